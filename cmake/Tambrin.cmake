@@ -1,0 +1,90 @@
+# Helpers shared by every deliverable's CMakeLists.txt.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(TAMBRIN_INCLUDE_DIR ${CMAKE_SOURCE_DIR}/include)
+
+# Copies home/ into the build folder, which then is the home folder of the
+# libraries in build/lib.
+function(tambrin_stage_home)
+  add_custom_target(tambrin_home ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/home ${CMAKE_BINARY_DIR}
+    COMMENT "Staging the home folder")
+endfunction()
+
+# tambrin_test(NAME name SOURCES ... [LIBS ...] [QT] [DISPLAY])
+#   One GoogleTest program; each test case becomes one CTest test.
+#   QT: Qt's offscreen platform.  DISPLAY: runs under xvfb-run (OpenGL).
+function(tambrin_test)
+  cmake_parse_arguments(T "QT;DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${T_NAME} PRIVATE ${TAMBRIN_INCLUDE_DIR})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${T_NAME} tambrin_home)
+  set(env
+    "TAMBRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "TAMBRIN_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    "TAMBRIN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  if(T_QT OR T_DISPLAY)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(T_DISPLAY)
+    list(POP_BACK env)
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a;-s;-screen 0 1280x1024x24")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${T_NAME}")
+endfunction()
+
+# tambrin_bench(NAME name SOURCES ... [LIBS ...])  Google Benchmark program.
+function(tambrin_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${B_NAME} PRIVATE ${TAMBRIN_INCLUDE_DIR})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  add_dependencies(${B_NAME} tambrin_home)
+endfunction()
+
+# tambrin_fuzz(NAME name SOURCES ... [LIBS ...])
+#   A libFuzzer target (LLVMFuzzerTestOneInput).  In the normal build it links
+#   a small driver that replays fuzz/<name>/ (corpus and regression inputs) as
+#   a CTest test; with TAMBRIN_FUZZ it links libFuzzer.
+function(tambrin_fuzz)
+  cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${F_NAME} ${F_SOURCES})
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  target_include_directories(${F_NAME} PRIVATE ${TAMBRIN_INCLUDE_DIR})
+  set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(${F_NAME} tambrin_home)
+  if(TAMBRIN_FUZZ)
+    target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+  else()
+    target_sources(${F_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+    add_test(NAME fuzz_replay.${F_NAME}
+      COMMAND ${F_NAME} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${F_NAME})
+    set_tests_properties(fuzz_replay.${F_NAME} PROPERTIES
+      ENVIRONMENT "TAMBRIN_BINARY_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300 LABELS fuzz)
+  endif()
+endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt.
+macro(tambrin_add_subfolders)
+  file(GLOB _tambrin_subs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _tambrin_subs)
+  foreach(_sub IN LISTS _tambrin_subs)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_sub} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_sub}/CMakeLists.txt)
+      add_subdirectory(${_sub})
+    endif()
+  endforeach()
+endmacro()

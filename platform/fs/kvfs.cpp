@@ -1,0 +1,189 @@
+#include "kvfs.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kvfs {
+namespace {
+
+bool Exists(const std::string& p)
+{
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+// Finds an entry of `folder` equal to `name` ignoring case.
+bool FindNoCase(const std::string& folder, const std::string& name, std::string& found)
+{
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d)
+        return false;
+    bool ok = false;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            ok = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return ok;
+}
+
+} // namespace
+
+std::string NativePath(std::string_view path)
+{
+    std::string in(path);
+    for (char& c : in)
+        if (c == '\\')
+            c = '/';
+
+    std::string out;
+    size_t pos = 0;
+    if (!in.empty() && in[0] == '/') {
+        out = "/";
+        pos = 1;
+    }
+    bool resolving = true;
+    while (pos <= in.size()) {
+        size_t next = in.find('/', pos);
+        if (next == std::string::npos)
+            next = in.size();
+        std::string part = in.substr(pos, next - pos);
+        pos = next + 1;
+        if (part.empty()) {
+            if (next == in.size())
+                break;
+            continue;
+        }
+        std::string candidate = out.empty() || out.back() == '/' ? out + part : out + "/" + part;
+        if (resolving && part != "." && part != ".." && !Exists(candidate)) {
+            std::string folder = out.empty() ? "." : out;
+            std::string found;
+            if (FindNoCase(folder, part, found))
+                candidate = out.empty() || out.back() == '/' ? out + found : out + "/" + found;
+            else
+                resolving = false;
+        }
+        out = candidate;
+    }
+    if (!in.empty() && in.back() == '/' && (out.empty() || out.back() != '/'))
+        out += '/';
+    return out;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view relative)
+{
+    std::string f(folder);
+    std::string r(relative);
+    while (!r.empty() && (r.front() == '\\' || r.front() == '/'))
+        r.erase(0, 1);
+    if (f.empty())
+        return r;
+    if (f.back() != '/' && f.back() != '\\')
+        f += '/';
+    return f + r;
+}
+
+AtomicFile::AtomicFile(std::string target, bool binary)
+    : m_target(std::move(target))
+{
+    m_temp = m_target + ".tmpXXXXXX";
+    int fd = ::mkstemp(m_temp.data());
+    if (fd < 0) {
+        m_error = "cannot create " + m_temp + ": " + std::strerror(errno);
+        m_temp.clear();
+        return;
+    }
+    // Keep the permissions of an existing target.
+    struct stat st;
+    if (::stat(m_target.c_str(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    else
+        ::fchmod(fd, 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+    m_file = ::fdopen(fd, binary ? "wb" : "w");
+    if (!m_file) {
+        m_error = std::strerror(errno);
+        ::close(fd);
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+    }
+}
+
+AtomicFile::~AtomicFile()
+{
+    Abort();
+}
+
+bool AtomicFile::Write(std::string_view bytes)
+{
+    if (!m_file)
+        return false;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+        m_failed = true;
+        m_error = std::strerror(errno);
+    }
+    return !m_failed;
+}
+
+bool AtomicFile::Commit()
+{
+    if (!m_file)
+        return false;
+    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+    if (!ok && m_error.empty())
+        m_error = std::strerror(errno);
+    ok = (std::fclose(m_file) == 0) && ok;
+    m_file = nullptr;
+    if (ok && ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        m_error = "cannot rename to " + m_target + ": " + std::strerror(errno);
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+    return ok;
+}
+
+void AtomicFile::Abort()
+{
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+    }
+}
+
+bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error)
+{
+    AtomicFile f(target);
+    bool ok = f.IsOpen() && f.Write(bytes) && f.Commit();
+    if (!ok && error)
+        *error = f.Error();
+    return ok;
+}
+
+bool ReadFile(const std::string& path, std::string& out)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    out.clear();
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+} // namespace kvfs

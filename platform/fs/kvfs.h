@@ -1,0 +1,56 @@
+// File-system helpers shared by every deliverable: Windows-style relative
+// paths resolved on a case-sensitive file system, and files written through
+// a temporary that is renamed into place.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace kvfs {
+
+// Turns a path written with "\" or "/" into a native path.  Each component
+// that does not exist under its exact spelling is matched case-insensitively
+// against the entries of its folder ("Template\Constants.dat" finds
+// "template/constants.dat"); components that match nothing are kept as given,
+// so the result also names files still to be created.
+std::string NativePath(std::string_view path);
+
+// Joins a folder and a relative path written with either separator.
+std::string JoinPath(std::string_view folder, std::string_view relative);
+
+// Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
+// renamed over the target by Commit().  Destroying the writer without a
+// successful Commit() removes the temporary and leaves the target untouched.
+class AtomicFile
+{
+public:
+    explicit AtomicFile(std::string target, bool binary = true);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool IsOpen() const { return m_file != nullptr; }
+    FILE* Handle() const { return m_file; }
+    bool Write(std::string_view bytes);
+    // Flushes, syncs and renames; false (and the target untouched) on any
+    // write error met on the way.
+    bool Commit();
+    void Abort();
+    const std::string& Error() const { return m_error; }
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    FILE* m_file = nullptr;
+    bool m_failed = false;
+    std::string m_error;
+};
+
+// One-shot form of AtomicFile.
+bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr);
+
+// Whole file into a string; false when it cannot be opened or read.
+bool ReadFile(const std::string& path, std::string& out);
+
+} // namespace kvfs

@@ -1,0 +1,78 @@
+#include "kvfs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+class KvfsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("kvfs_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "template");
+        std::ofstream(m_dir / "template" / "con_dos.asc") << "x";
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    fs::path m_dir;
+};
+
+TEST_F(KvfsTest, NativePathResolvesCaseAndSeparators)
+{
+    const std::string base = m_dir.string();
+    struct Case { std::string in, out; } cases[] = {
+        {base + "\\template\\con_dos.asc", base + "/template/con_dos.asc"},
+        {base + "\\Template\\CON_DOS.ASC", base + "/template/con_dos.asc"},
+        {base + "/TEMPLATE/new.dat", base + "/template/new.dat"},        // last part kept as given
+        {base + "\\Missing\\Sub\\f.txt", base + "/Missing/Sub/f.txt"},   // nothing to match
+        {base + "\\template\\", base + "/template/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvfs::NativePath(c.in), c.out) << c.in;
+}
+
+TEST_F(KvfsTest, JoinPathTrimsLeadingSeparators)
+{
+    EXPECT_EQ(kvfs::JoinPath("/home/x", "\\template\\a.dat"), "/home/x/template\\a.dat");
+    EXPECT_EQ(kvfs::JoinPath("/home/x/", "b"), "/home/x/b");
+    EXPECT_EQ(kvfs::JoinPath("", "/b"), "b");
+}
+
+TEST_F(KvfsTest, AtomicWriteReplacesOnlyOnCommit)
+{
+    const std::string target = (m_dir / "out.txt").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(target, "first"));
+    {
+        kvfs::AtomicFile f(target);
+        ASSERT_TRUE(f.IsOpen());
+        f.Write("second");
+        // no commit: target keeps its old content, no temporary remains
+    }
+    std::string s;
+    ASSERT_TRUE(kvfs::ReadFile(target, s));
+    EXPECT_EQ(s, "first");
+    int files = 0;
+    for (auto& e : fs::directory_iterator(m_dir))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+
+    kvfs::AtomicFile g(target);
+    g.Write("third");
+    ASSERT_TRUE(g.Commit());
+    ASSERT_TRUE(kvfs::ReadFile(target, s));
+    EXPECT_EQ(s, "third");
+}
+
+TEST_F(KvfsTest, AtomicWriteFailsInMissingFolder)
+{
+    std::string err;
+    EXPECT_FALSE(kvfs::WriteFileAtomic((m_dir / "nope" / "x.txt").string(), "a", &err));
+    EXPECT_FALSE(err.empty());
+    std::string s;
+    EXPECT_FALSE(kvfs::ReadFile((m_dir / "nope" / "x.txt").string(), s));
+}

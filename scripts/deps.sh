@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs; quiet and quick when they are
+# all there.  Usage: scripts/deps.sh run|test|fuzz
+set -euo pipefail
+build=(cmake ninja-build g++ ccache pkg-config)
+runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev libshp-dev
+         libdxflib-dev libgl-dev libglu1-mesa-dev freeglut3-dev libxlsxwriter-dev xauth xvfb)
+tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-dev libgeos-dev gfortran)
+fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+
+case "${1:-test}" in
+  run)  want=("${build[@]}" "${runtime[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev libproj-dev) ;;
+  test) want=("${build[@]}" "${runtime[@]}" "${tests[@]}") ;;
+  fuzz) want=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${fuzz[@]}") ;;
+  *) echo "usage: $0 run|test|fuzz" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Run as root, or install them with: sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq >/dev/null
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
