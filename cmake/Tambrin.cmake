@@ -88,3 +88,26 @@ macro(tambrin_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# tambrin_glob_tests(LIBS ...): every tests/*_test.cpp of the current folder
+# becomes one test program named <folder>_<file>; *_qttest.cpp run on Qt's
+# offscreen platform and *_gltest.cpp under xvfb-run.  Shared helpers of the
+# folder's tests go in tests/*_support.cpp and are linked into each program.
+function(tambrin_glob_tests)
+  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_support.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_qttest.cpp
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_gltest.cpp)
+  foreach(src IN LISTS tests)
+    get_filename_component(base ${src} NAME_WE)
+    set(flags)
+    if(base MATCHES "_qttest$")
+      set(flags QT)
+    elseif(base MATCHES "_gltest$")
+      set(flags DISPLAY)
+    endif()
+    tambrin_test(NAME ${folder}_${base} SOURCES ${src} ${support} LIBS ${G_LIBS} ${flags})
+  endforeach()
+endfunction()
