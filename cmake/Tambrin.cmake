@@ -1,6 +1,11 @@
 # Helpers shared by every deliverable's CMakeLists.txt.
 
 find_package(GTest REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport Svg)
+set(CMAKE_AUTOMOC ON)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+find_package(SQLite3 REQUIRED)
 include(GoogleTest)
 
 set(TAMBRIN_INCLUDE_DIR ${CMAKE_SOURCE_DIR}/include)
