@@ -14,7 +14,7 @@ set(TAMBRIN_INCLUDE_DIR ${CMAKE_SOURCE_DIR}/include)
 # libraries in build/lib.
 function(tambrin_stage_home)
   add_custom_target(tambrin_home ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/home ${CMAKE_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/home -DDST=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/StageHome.cmake
     COMMENT "Staging the home folder")
 endfunction()
 
