@@ -32,13 +32,17 @@ function(tambrin_test)
     "TAMBRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "TAMBRIN_BINARY_DIR=${CMAKE_BINARY_DIR}"
     "TAMBRIN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  if(T_QT OR T_DISPLAY)
+  if(T_QT)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
+  # The variables reach the test through env(1): gtest_discover_tests in
+  # PRE_TEST mode splits a list-valued ENVIRONMENT property and keeps only
+  # its first variable.
+  set(launcher env ${env})
   if(T_DISPLAY)
-    list(POP_BACK env)
-    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a;-s;-screen 0 1280x1024x24")
+    set(launcher xvfb-run -a -s "-screen 0 1280x1024x24" ${launcher})
   endif()
+  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -46,7 +50,7 @@ function(tambrin_test)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${T_NAME}")
+    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_NAME}")
 endfunction()
 
 # tambrin_bench(NAME name SOURCES ... [LIBS ...])  Google Benchmark program.
