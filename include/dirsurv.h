@@ -12,6 +12,10 @@ extern "C" {
 #define DIRSURV_API
 #endif
 
+// Vertical depth, east and north offsets of the lower station from the
+// upper one.  When the magnetic model cannot give a declination (its file
+// missing or unusable) the declination is 0 and the interval is still
+// computed and logged.
 DIRSURV_API void dirsurv(int logMode, int continuation, int logValue1, int logValue2, int logDate,
                          int methodMode, double* tvdOut, double* eastOut, double* northOut,
                          double secondDate, double surveyDate, double latitude, double longitude,
@@ -24,7 +28,9 @@ DIRSURV_API void dirsurv(int logMode, int continuation, int logValue1, int logVa
 
 DIRSURV_API void dirsurvTest(const char* text, int mode);
 
-// The survey library's own copies of the declination and decimal-date routines.
+// The survey library's own copies of the declination and decimal-date
+// routines; field behaves as MagneticDeclination of the geodesy library and
+// also tells the user in a message box when the coefficient file is missing.
 DIRSURV_API void field(double latitude, double longitude, double elevation, double year,
                        double* declination, int* status);
 DIRSURV_API void dec_date_(int* date, double* year);

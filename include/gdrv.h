@@ -27,12 +27,20 @@ GDRV_API double lldrv_dbl(double latitude, double longitude, int zone, int which
 // Sets the home folder; returns its length plus one.
 GDRV_API unsigned SetPath(const char* path);
 
+// NADCON datum shifts, degrees, longitude first.  Status 0: shifted;
+// 1: no grid area holds the point; 2: the grid files could not be read, or
+// the inverse did not converge.  Nadcon27To83 leaves the outputs untouched
+// on failure, Nadcon83To27 then returns the input position.
 GDRV_API void Nadcon27To83(double longitude, double latitude, double* longitudeOut, double* latitudeOut,
                            int* status);
 GDRV_API void Nadcon83To27(double longitude, double latitude, double* longitudeOut, double* latitudeOut,
                            int* status);
 GDRV_API void NadconClean(void);
 
+// Declination in degrees, east-positive (elevation in km, decimal year).
+// The status is written only on failure: 888 coefficient file missing, 999
+// elevation out of range, bad coefficients or declination undefined; the
+// declination is then left as it was.
 GDRV_API void MagneticDeclination(double latitude, double longitude, double elevation, double year,
                                   double* declination, int* status);
 GDRV_API int converge_new(double latitude, double longitude, double* angle, int zone);

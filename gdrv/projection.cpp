@@ -1,0 +1,44 @@
+#include "projection.h"
+
+#include <cmath>
+
+namespace gdrv {
+
+Ellipsoid::Ellipsoid(const double* record)
+    : a(record[0])
+    , e2(record[1])
+    , e(record[2])
+    , e4(e * e * e * e)
+    , e6(e4 * e * e)
+{
+}
+
+double MeridianDistance(const Ellipsoid& g, double phi)
+{
+    return g.a * ((1.0 - g.e2 / 4.0 - 3.0 * g.e4 / 64.0 - 5.0 * g.e6 / 256.0) * phi
+                  - (3.0 * g.e2 / 8.0 + 3.0 * g.e4 / 32.0 + 45.0 * g.e6 / 1024.0) * std::sin(2.0 * phi)
+                  + (15.0 * g.e4 / 256.0 + 45.0 * g.e6 / 1024.0) * std::sin(4.0 * phi)
+                  - (35.0 * g.e6 / 3072.0) * std::sin(6.0 * phi));
+}
+
+double RectifyingLatitude(const Ellipsoid& g, double meridianDistance)
+{
+    return meridianDistance / (g.a * (1.0 - g.e2 / 4.0 - 3.0 * g.e4 / 64.0 - 5.0 * g.e6 / 256.0));
+}
+
+double FootpointLatitude(const Ellipsoid& g, double mu, bool eighthOrder)
+{
+    const double root = std::sqrt(1.0 - g.e2);
+    const double e1 = (1.0 - root) / (1.0 + root);
+    const double e1p2 = e1 * e1;
+    const double e1p3 = e1p2 * e1;
+    const double e1p4 = e1p2 * e1p2;
+    double phi = mu + (3.0 * e1 / 2.0 - 27.0 * e1p3 / 32.0) * std::sin(2.0 * mu)
+                 + (21.0 * e1p2 / 16.0 - 55.0 * e1p4 / 32.0) * std::sin(4.0 * mu)
+                 + (151.0 * e1p3 / 96.0) * std::sin(6.0 * mu);
+    if (eighthOrder)
+        phi += (1097.0 * e1p4 / 512.0) * std::sin(8.0 * mu);
+    return phi;
+}
+
+} // namespace gdrv
