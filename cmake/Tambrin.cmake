@@ -35,6 +35,9 @@ function(tambrin_test)
   if(T_QT)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
+  if(SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+  endif()
   # The variables reach the test through env(1): gtest_discover_tests in
   # PRE_TEST mode splits a list-valued ENVIRONMENT property and keeps only
   # its first variable.
@@ -76,8 +79,7 @@ function(tambrin_fuzz)
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(${F_NAME} tambrin_home)
   if(TAMBRIN_FUZZ)
-    target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   else()
     target_sources(${F_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
     add_test(NAME fuzz_replay.${F_NAME}

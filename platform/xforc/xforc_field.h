@@ -1,0 +1,138 @@
+// Blank-padded fixed-length text fields, as the loaders keep every text.
+//
+// A field has a declared width; its text starts at the first position and
+// the rest is blanks.  Assigning a text pads it with blanks or cuts it at
+// the width; two texts compare equal when they are equal once trailing
+// blanks are dropped; positions are counted from 1.  `Field` is a view of
+// storage owned elsewhere (a piece of a record, a caller's buffer), `Char<N>`
+// owns N characters.  The transfers of the run time (xforc_runtime.h) read
+// into and write from both.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace xforc {
+
+// Number of positions up to the last character that is not a blank.
+std::size_t LenTrim(std::string_view text);
+
+// Length of a text as the loaders measure it: the position of the last
+// character that is neither a blank nor a NUL; 0 for an empty text.
+std::size_t TextLength(std::string_view text);
+
+// Compares two texts as if the shorter were padded with blanks: <0, 0, >0.
+int Compare(std::string_view a, std::string_view b);
+inline bool Equal(std::string_view a, std::string_view b) { return Compare(a, b) == 0; }
+
+// Position (from 1) of the first occurrence of `part` in `text`, or of the
+// last one with `back`; 0 when absent.  An empty `part` is found at 1 (at
+// LEN + 1 with `back`), as the Fortran INDEX intrinsic does.
+std::size_t Index(std::string_view text, std::string_view part, bool back = false);
+
+// The texts joined at their full widths (trailing blanks kept), ready to be
+// assigned to a field.
+std::string Concat(std::initializer_list<std::string_view> pieces);
+
+// A view of `width` characters of someone else's storage.  Copying a Field
+// copies the view; assigning to a Field copies the text into the viewed
+// storage (padding or cutting), as a Fortran assignment does.
+class Field
+{
+public:
+    Field(char* data, std::size_t width) : m_data(data), m_width(width) {}
+    Field(const Field&) = default;
+
+    // Assignment copies text, never the view.  Overlapping texts are fine.
+    Field& operator=(const Field& other) { Assign(other.View()); return *this; }
+    Field& operator=(std::string_view text) { Assign(text); return *this; }
+    Field& operator=(const char* text) { Assign(text); return *this; }
+    Field& operator=(const std::string& text) { Assign(text); return *this; }
+    void Assign(std::string_view text);
+
+    char* Data() const { return m_data; }
+    std::size_t Width() const { return m_width; }
+    std::string_view View() const { return {m_data, m_width}; }
+    operator std::string_view() const { return View(); }
+
+    // Character at position `pos` (1 to Width()).
+    char& At(std::size_t pos) const { return m_data[pos - 1]; }
+
+    // The `width` characters from position `first` (from 1), clipped to the
+    // field: a piece that starts beyond the end is empty.
+    Field Sub(std::size_t first, std::size_t width) const;
+    // Positions `first` to `last` inclusive (Fortran's text(first:last)).
+    Field Range(std::size_t first, std::size_t last) const;
+
+    std::size_t LenTrim() const { return xforc::LenTrim(View()); }
+    std::size_t TextLength() const { return xforc::TextLength(View()); }
+    // The text without trailing blanks, as file-system calls receive it.
+    std::string Trimmed() const { return std::string(m_data, LenTrim()); }
+    // The text up to its first NUL (the whole field when there is none).
+    std::string_view Terminated() const;
+
+    void Blank();
+
+    friend bool operator==(const Field& a, std::string_view b) { return Equal(a.View(), b); }
+
+private:
+    char* m_data;
+    std::size_t m_width;
+};
+
+// An owned field of N characters, all blank at the start.  One hidden NUL
+// follows the N characters, so Data() is always a terminated C text.
+template <std::size_t N>
+class Char
+{
+    static_assert(N > 0, "a field has at least one character");
+
+public:
+    static constexpr std::size_t kWidth = N;
+
+    Char() { Blank(); }
+    Char(std::string_view text) { m_data[N] = '\0'; F().Assign(text); }
+    Char(const char* text) : Char(std::string_view(text)) {}
+    Char(const std::string& text) : Char(std::string_view(text)) {}
+    Char(const Char& other) = default;
+    Char& operator=(const Char& other) = default;
+    Char& operator=(std::string_view text) { F().Assign(text); return *this; }
+    Char& operator=(const char* text) { F().Assign(text); return *this; }
+    Char& operator=(const std::string& text) { F().Assign(text); return *this; }
+    Char& operator=(Field text) { F().Assign(text.View()); return *this; }
+
+    Field F() { return Field(m_data, N); }
+    operator Field() { return F(); }
+    std::string_view View() const { return {m_data, N}; }
+    operator std::string_view() const { return View(); }
+
+    char* Data() { return m_data; }
+    const char* Data() const { return m_data; }
+    static constexpr std::size_t Width() { return N; }
+    char& At(std::size_t pos) { return m_data[pos - 1]; }
+    char At(std::size_t pos) const { return m_data[pos - 1]; }
+
+    Field Sub(std::size_t first, std::size_t width) { return F().Sub(first, width); }
+    Field Range(std::size_t first, std::size_t last) { return F().Range(first, last); }
+
+    std::size_t LenTrim() const { return xforc::LenTrim(View()); }
+    std::size_t TextLength() const { return xforc::TextLength(View()); }
+    std::string Trimmed() const { return std::string(m_data, LenTrim()); }
+    std::string_view Terminated() const { return std::string_view(m_data); }
+
+    void Blank()
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            m_data[i] = ' ';
+        m_data[N] = '\0';
+    }
+
+    friend bool operator==(const Char& a, std::string_view b) { return Equal(a.View(), b); }
+
+private:
+    char m_data[N + 1];
+};
+
+} // namespace xforc

@@ -1,0 +1,197 @@
+// Numbered units and their transfers: open, close, inquire, backspace,
+// rewind, formatted, list-directed and unformatted reads and writes, and
+// the stop that ends a loader.
+//
+// Units are process-wide, as in Fortran: the free functions at the end of
+// this header act on Runtime::Instance().  Unit 5 reads standard input,
+// unit 6 writes standard output, and unit 102, the message unit, writes
+// standard error; they need no open.  The unit `kStar` ("*") is unit 5 for
+// reads and unit 6 for writes.
+//
+// Every operation returns an IoStatus and leaves it on the unit, where
+// UnitStatus() finds it later.  A write statement's records reach the file
+// before the statement returns, so a log written up to a crash is kept.
+// A formatted record written to a unit ends at its first NUL character:
+// the one-character NUL item that ends many of the loaders' FORMATs (see
+// kNul) ends the line there, as it ends a text built by an internal write.  File names are taken without trailing
+// blanks and may be written the Windows way ("data\Wells.dat"): they are
+// resolved as kvfs::NativePath does.
+#pragma once
+
+#include "xforc_format.h"
+#include "xforc_item.h"
+#include "xforc_status.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace xforc {
+
+namespace detail {
+class Unit;
+}
+
+inline constexpr int kStar = -1;         // "*": standard input or output
+inline constexpr int kStdIn = 5;
+inline constexpr int kStdOut = 6;
+inline constexpr int kMessageUnit = 102; // standard error
+
+// A unit and, for direct access, the record to transfer (from 1).
+struct UnitRef
+{
+    UnitRef(int unit) : number(unit) {}
+    UnitRef(int unit, long rec) : number(unit), record(rec) {}
+    int number;
+    long record = 0; // 0: sequential transfer
+};
+inline UnitRef Rec(int unit, long record) { return UnitRef(unit, record); }
+
+// The specifiers of an open, as words (case does not matter).
+struct OpenSpec
+{
+    std::string file;                  // required unless status is SCRATCH
+    std::string status = "UNKNOWN";    // OLD, NEW, UNKNOWN (created when missing), SCRATCH
+    std::string access = "SEQUENTIAL"; // SEQUENTIAL, DIRECT
+    std::string form = "FORMATTED";    // FORMATTED, PRINT (formatted text), UNFORMATTED
+    std::string action;                // READWRITE, READ (read only), WRITE; empty: read-write, or
+                                       // read only when the file allows no writing
+    long recl = 0;                     // record length in bytes; required for DIRECT
+};
+
+// What an inquiry finds.
+struct Inquiry
+{
+    bool exists = false;  // the file exists (by file), the number is valid (by unit)
+    bool opened = false;  // a unit is connected
+    int number = -1;      // the unit connected to the file, -1 when none
+    std::string name;     // the name given at open (by unit), or the name asked about (by file)
+    std::string fullName; // the file's absolute name, empty for a standard stream or scratch file
+    bool direct = false;
+    bool formatted = true;
+    long recl = 0;
+};
+
+// Thrown by Stop() once the units are closed and "[Stop]" is written; the
+// loader's main turns it into the process exit (see RunMain).
+class StopRequest : public std::exception
+{
+public:
+    explicit StopRequest(int exitCode = 0) : m_exitCode(exitCode) {}
+    int ExitCode() const { return m_exitCode; }
+    const char* what() const noexcept override { return "program stopped"; }
+
+private:
+    int m_exitCode;
+};
+
+class Runtime
+{
+public:
+    // Units 5, 6 and 102 on the process's standard streams.
+    Runtime();
+    // Units 5, 6 and 102 on the given streams, which stay the caller's.
+    Runtime(FILE* in, FILE* out, FILE* messages);
+    // Closes every unit (keeping their files).
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Instance();
+
+    IoStatus Open(int unit, const OpenSpec& spec);
+    // status: KEEP, DELETE, or empty for the default (DELETE for a scratch
+    // file, KEEP otherwise).  Closing a unit that is not open does nothing.
+    IoStatus Close(int unit, std::string_view status = {});
+    // Closes every unit on a file; the standard units stay connected.
+    void CloseAll();
+    IoStatus Backspace(int unit);
+    IoStatus Rewind(int unit);
+    Inquiry InquireFile(std::string_view name) const;
+    Inquiry InquireUnit(int unit) const;
+    // The status the unit's last operation left (success when none).
+    IoStatus UnitStatus(int unit) const;
+
+    IoStatus ReadList(UnitRef unit, const Format& format, std::span<const InItem> items);
+    IoStatus WriteList(UnitRef unit, const Format& format, std::span<const OutItem> items);
+    IoStatus ReadUnformattedList(UnitRef unit, std::span<const InItem> items);
+    IoStatus WriteUnformattedList(UnitRef unit, std::span<const OutItem> items);
+
+    template <class... T>
+    IoStatus Read(UnitRef unit, const Format& format, T&&... items)
+    {
+        const InItem list[] = {InItem(items)..., InItem(m_dummy)};
+        return ReadList(unit, format, std::span<const InItem>(list, sizeof...(T)));
+    }
+    template <class... T>
+    IoStatus Write(UnitRef unit, const Format& format, T&&... items)
+    {
+        const OutItem list[] = {OutItem(items)..., OutItem(0)};
+        return WriteList(unit, format, std::span<const OutItem>(list, sizeof...(T)));
+    }
+
+    // Closes every unit, writes "[Stop]" on standard output and throws
+    // StopRequest(0).
+    [[noreturn]] void Stop();
+
+private:
+    detail::Unit* Find(int unit) const;
+    IoStatus Record(int unit, IoStatus status);
+    int Resolve(int unit, bool forRead) const;
+    void Preconnect(FILE* in, FILE* out, FILE* messages);
+
+    std::map<int, std::unique_ptr<detail::Unit>> m_units;
+    std::map<int, IoStatus> m_status;
+    FILE* m_stdout;
+    int m_dummy = 0; // keeps the item arrays of empty lists non-empty
+};
+
+// ---------------------------------------------------------------- free functions on Runtime::Instance()
+
+IoStatus Open(int unit, const OpenSpec& spec);
+// The usual open of the loaders: a formatted sequential file.
+IoStatus Open(int unit, std::string_view file, std::string_view status = "UNKNOWN", std::string_view form = "FORMATTED");
+IoStatus Close(int unit, std::string_view status = {});
+void CloseAll();
+IoStatus Backspace(int unit);
+IoStatus Rewind(int unit);
+Inquiry InquireFile(std::string_view name);
+Inquiry InquireUnit(int unit);
+IoStatus UnitStatus(int unit);
+[[noreturn]] void Stop();
+
+template <class... T>
+IoStatus Read(UnitRef unit, const Format& format, T&&... items)
+{
+    return Runtime::Instance().Read(unit, format, std::forward<T>(items)...);
+}
+template <class... T>
+IoStatus Write(UnitRef unit, const Format& format, T&&... items)
+{
+    return Runtime::Instance().Write(unit, format, std::forward<T>(items)...);
+}
+template <class... T>
+IoStatus ReadUnformatted(UnitRef unit, T&&... items)
+{
+    int dummy = 0;
+    const InItem list[] = {InItem(items)..., InItem(dummy)};
+    return Runtime::Instance().ReadUnformattedList(unit, std::span<const InItem>(list, sizeof...(T)));
+}
+template <class... T>
+IoStatus WriteUnformatted(UnitRef unit, T&&... items)
+{
+    const OutItem list[] = {OutItem(items)..., OutItem(0)};
+    return Runtime::Instance().WriteUnformattedList(unit, std::span<const OutItem>(list, sizeof...(T)));
+}
+
+// Runs a loader's main body: returns 0 after a normal end and the exit code
+// of a Stop(); the units are closed either way.
+int RunMain(const std::function<void()>& body);
+
+} // namespace xforc

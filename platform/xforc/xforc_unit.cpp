@@ -1,0 +1,278 @@
+// Record I/O of one unit over a C stream.  Formatted sequential records are
+// lines; direct-access records are Recl() bytes at (n - 1) * Recl();
+// unformatted sequential records carry a 4-byte little-endian length before
+// and after their bytes (the common layout of Fortran run times on Linux).
+#include "xforc_unit_p.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+static_assert(std::endian::native == std::endian::little, "record length marks are written in host order");
+
+namespace xforc::detail {
+
+namespace {
+
+// Bytes read backwards at a time when looking for the start of a line.
+constexpr long long kScanChunk = 4096;
+
+} // namespace
+
+Unit::Unit(FILE* file, bool owns, std::string name, std::string path, Access access, Form form, Action action, long recl,
+           bool scratch)
+    : m_file(file), m_owns(owns), m_name(std::move(name)), m_path(std::move(path)), m_access(access), m_form(form),
+      m_action(action), m_recl(recl), m_scratch(scratch)
+{
+}
+
+Unit::~Unit()
+{
+    if (m_file) {
+        std::fflush(m_file);
+        if (m_owns)
+            std::fclose(m_file);
+    }
+    std::free(m_lineBuffer);
+}
+
+bool Unit::Prepare(Op op)
+{
+    if (m_owns && m_last != Op::None && m_last != op) {
+        if (fseeko(m_file, 0, SEEK_CUR) != 0)
+            return false;
+    }
+    if (op == Op::Write && m_last != Op::Write && m_access == Access::Sequential && m_owns) {
+        if (!TruncateHere())
+            return false;
+    }
+    m_last = op;
+    return true;
+}
+
+bool Unit::TruncateHere()
+{
+    if (std::fflush(m_file) != 0)
+        return false;
+    const off_t pos = ftello(m_file);
+    if (pos < 0)
+        return false;
+    if (ftruncate(fileno(m_file), pos) != 0)
+        return false;
+    return fseeko(m_file, pos, SEEK_SET) == 0;
+}
+
+IoStatus Unit::ReadLine(std::string& record)
+{
+    if (m_atEnd)
+        return IoStatus::End();
+    if (!Prepare(Op::Read))
+        return IoStatus::Error(kIoSystem);
+    const ssize_t n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
+    if (n < 0) {
+        if (std::ferror(m_file)) {
+            std::clearerr(m_file);
+            return IoStatus::Error(kIoSystem);
+        }
+        std::clearerr(m_file);
+        m_atEnd = true;
+        return IoStatus::End();
+    }
+    std::size_t len = static_cast<std::size_t>(n);
+    if (len > 0 && m_lineBuffer[len - 1] == '\n')
+        --len;
+    // Vendor files written on Windows end their lines with CR LF.
+    if (len > 0 && m_lineBuffer[len - 1] == '\r')
+        --len;
+    record.assign(m_lineBuffer, len);
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::WriteLine(std::string_view record)
+{
+    if (!Prepare(Op::Write))
+        return IoStatus::Error(kIoSystem);
+    m_atEnd = false;
+    if (std::fwrite(record.data(), 1, record.size(), m_file) != record.size() || std::fputc('\n', m_file) == EOF) {
+        std::clearerr(m_file);
+        return IoStatus::Error(kIoSystem);
+    }
+    if (!m_owns)
+        std::fflush(m_file);
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::ReadDirect(long n, std::string& record)
+{
+    if (n < 1)
+        return IoStatus::Error(kIoNoRecord);
+    if (!Prepare(Op::Read) || fseeko(m_file, static_cast<off_t>(n - 1) * m_recl, SEEK_SET) != 0)
+        return IoStatus::Error(kIoSystem);
+    record.resize(static_cast<std::size_t>(m_recl));
+    const std::size_t got = std::fread(record.data(), 1, record.size(), m_file);
+    if (got < record.size()) {
+        const bool failed = std::ferror(m_file);
+        std::clearerr(m_file);
+        return IoStatus::Error(failed ? kIoSystem : kIoNoRecord);
+    }
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::WriteDirect(long n, std::string_view record)
+{
+    if (n < 1)
+        return IoStatus::Error(kIoNoRecord);
+    if (record.size() > static_cast<std::size_t>(m_recl))
+        return IoStatus::Error(kIoRecordOverflow);
+    std::string padded(record);
+    padded.resize(static_cast<std::size_t>(m_recl), m_form == Form::Formatted ? ' ' : '\0');
+    if (!Prepare(Op::Write) || fseeko(m_file, static_cast<off_t>(n - 1) * m_recl, SEEK_SET) != 0)
+        return IoStatus::Error(kIoSystem);
+    if (std::fwrite(padded.data(), 1, padded.size(), m_file) != padded.size()) {
+        std::clearerr(m_file);
+        return IoStatus::Error(kIoSystem);
+    }
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::ReadBinary(std::string& record)
+{
+    if (m_atEnd)
+        return IoStatus::End();
+    if (!Prepare(Op::Read))
+        return IoStatus::Error(kIoSystem);
+    std::int32_t head = 0, tail = 0;
+    const std::size_t got = std::fread(&head, 1, sizeof head, m_file);
+    if (got == 0 && !std::ferror(m_file)) {
+        std::clearerr(m_file);
+        m_atEnd = true;
+        return IoStatus::End();
+    }
+    if (got != sizeof head || head < 0) {
+        std::clearerr(m_file);
+        return IoStatus::Error(kIoCorruptRecord);
+    }
+    record.resize(static_cast<std::size_t>(head));
+    if (std::fread(record.data(), 1, record.size(), m_file) != record.size() ||
+        std::fread(&tail, 1, sizeof tail, m_file) != sizeof tail || tail != head) {
+        std::clearerr(m_file);
+        return IoStatus::Error(kIoCorruptRecord);
+    }
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::WriteBinary(std::string_view record)
+{
+    if (record.size() > static_cast<std::size_t>(INT32_MAX))
+        return IoStatus::Error(kIoRecordOverflow);
+    if (!Prepare(Op::Write))
+        return IoStatus::Error(kIoSystem);
+    m_atEnd = false;
+    const std::int32_t mark = static_cast<std::int32_t>(record.size());
+    if (std::fwrite(&mark, 1, sizeof mark, m_file) != sizeof mark ||
+        std::fwrite(record.data(), 1, record.size(), m_file) != record.size() ||
+        std::fwrite(&mark, 1, sizeof mark, m_file) != sizeof mark) {
+        std::clearerr(m_file);
+        return IoStatus::Error(kIoSystem);
+    }
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::Backspace()
+{
+    if (m_access == Access::Direct)
+        return IoStatus::Error(kIoWrongAccess);
+    if (!m_owns)
+        return IoStatus::Error(kIoSystem);
+    // After the end of the file the unit stands before the end mark: the
+    // next read meets the end again.
+    if (m_atEnd) {
+        m_atEnd = false;
+        return IoStatus::Ok();
+    }
+    if (std::fflush(m_file) != 0)
+        return IoStatus::Error(kIoSystem);
+    const off_t pos = ftello(m_file);
+    if (pos < 0)
+        return IoStatus::Error(kIoSystem);
+    m_last = Op::None;
+    if (pos == 0)
+        return IoStatus::Ok();
+    return m_form == Form::Formatted ? BackspaceLine(pos) : BackspaceBinary(pos);
+}
+
+IoStatus Unit::BackspaceLine(long long pos)
+{
+    // The line break just before `pos` ends the record to step back over.
+    long long end = pos;
+    if (fseeko(m_file, static_cast<off_t>(pos - 1), SEEK_SET) != 0)
+        return IoStatus::Error(kIoSystem);
+    if (std::fgetc(m_file) == '\n')
+        end = pos - 1;
+    long long start = 0;
+    char buf[kScanChunk];
+    for (long long hi = end; hi > 0 && start == 0;) {
+        const long long lo = hi > kScanChunk ? hi - kScanChunk : 0;
+        if (fseeko(m_file, static_cast<off_t>(lo), SEEK_SET) != 0)
+            return IoStatus::Error(kIoSystem);
+        const std::size_t n = static_cast<std::size_t>(hi - lo);
+        if (std::fread(buf, 1, n, m_file) != n)
+            return IoStatus::Error(kIoSystem);
+        for (std::size_t i = n; i-- > 0;) {
+            if (buf[i] == '\n') {
+                start = lo + static_cast<long long>(i) + 1;
+                break;
+            }
+        }
+        hi = lo;
+    }
+    if (fseeko(m_file, static_cast<off_t>(start), SEEK_SET) != 0)
+        return IoStatus::Error(kIoSystem);
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::BackspaceBinary(long long pos)
+{
+    std::int32_t mark = 0;
+    if (pos < 8 || fseeko(m_file, static_cast<off_t>(pos - 4), SEEK_SET) != 0 ||
+        std::fread(&mark, 1, sizeof mark, m_file) != sizeof mark || mark < 0 || pos - 8 - mark < 0)
+        return IoStatus::Error(kIoCorruptRecord);
+    if (fseeko(m_file, static_cast<off_t>(pos - 8 - mark), SEEK_SET) != 0)
+        return IoStatus::Error(kIoSystem);
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::Rewind()
+{
+    if (m_access == Access::Direct)
+        return IoStatus::Error(kIoWrongAccess);
+    if (!m_owns)
+        return IoStatus::Error(kIoSystem);
+    if (std::fflush(m_file) != 0 || fseeko(m_file, 0, SEEK_SET) != 0)
+        return IoStatus::Error(kIoSystem);
+    std::clearerr(m_file);
+    m_atEnd = false;
+    m_last = Op::None;
+    return IoStatus::Ok();
+}
+
+IoStatus Unit::Close(bool remove)
+{
+    int rc = std::fflush(m_file);
+    if (m_owns)
+        rc |= std::fclose(m_file);
+    m_file = nullptr;
+    if (remove && !m_path.empty())
+        rc |= std::remove(m_path.c_str());
+    return rc == 0 ? IoStatus::Ok() : IoStatus::Error(kIoSystem);
+}
+
+void Unit::Flush()
+{
+    if (m_file)
+        std::fflush(m_file);
+}
+
+} // namespace xforc::detail

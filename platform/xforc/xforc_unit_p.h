@@ -1,0 +1,89 @@
+// One connection of a unit number to a file or standard stream: record
+// reads and writes for the four combinations of access (sequential,
+// direct) and form (formatted, unformatted), backspace, rewind and close.
+// The run time (xforc_runtime.cpp) owns the units and checks the
+// operation against the unit's access, form and action first.
+#pragma once
+
+#include "xforc_status.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace xforc::detail {
+
+enum class Access { Sequential, Direct };
+enum class Form { Formatted, Unformatted };
+enum class Action { ReadWrite, Read, Write };
+
+class Unit
+{
+public:
+    // A unit on an open stream.  `owns` says whether Close() closes it (the
+    // standard streams are never closed, nor moved).  `path` is the full
+    // name of the file, empty for a standard stream or a scratch file.
+    Unit(FILE* file, bool owns, std::string name, std::string path, Access access, Form form, Action action, long recl,
+         bool scratch);
+    ~Unit();
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    const std::string& Path() const { return m_path; }
+    Access GetAccess() const { return m_access; }
+    Form GetForm() const { return m_form; }
+    Action GetAction() const { return m_action; }
+    long Recl() const { return m_recl; }
+    bool IsScratch() const { return m_scratch; }
+    bool IsStandardStream() const { return !m_owns; }
+
+    // Formatted sequential: one line, without its line break (and without a
+    // carriage return before it).
+    IoStatus ReadLine(std::string& record);
+    IoStatus WriteLine(std::string_view record);
+
+    // Direct access: record n (from 1) of Recl() bytes.  A formatted record
+    // is padded with blanks, an unformatted one with zero bytes.
+    IoStatus ReadDirect(long n, std::string& record);
+    IoStatus WriteDirect(long n, std::string_view record);
+
+    // Unformatted sequential: one record between two 4-byte length marks.
+    IoStatus ReadBinary(std::string& record);
+    IoStatus WriteBinary(std::string_view record);
+
+    IoStatus Backspace();
+    IoStatus Rewind();
+
+    // Flushes and closes; removes the file when asked (or for a scratch
+    // file, whose name is already gone).
+    IoStatus Close(bool remove);
+    void Flush();
+
+private:
+    enum class Op { None, Read, Write };
+
+    // Switches the stream between reading and writing, as C requires.
+    bool Prepare(Op op);
+    // Cuts the file after the current position before a sequential write
+    // that does not start at the end: that record becomes the last.
+    bool TruncateHere();
+    IoStatus BackspaceLine(long long pos);
+    IoStatus BackspaceBinary(long long pos);
+
+    FILE* m_file;
+    bool m_owns;
+    std::string m_name;
+    std::string m_path;
+    Access m_access;
+    Form m_form;
+    Action m_action;
+    long m_recl;
+    bool m_scratch;
+    bool m_atEnd = false; // a read met the end of the file
+    Op m_last = Op::None;
+    char* m_lineBuffer = nullptr; // getline's buffer, kept between reads
+    std::size_t m_lineCapacity = 0;
+};
+
+} // namespace xforc::detail
