@@ -1,0 +1,212 @@
+// CKvMisc's database login: the process-wide user, password and service,
+// the login files and the command-line form.  The file format is in
+// KvLoginFile.cpp, the dialog in KvGuiDbInfo.cpp.
+#include "KvMisc.h"
+
+#include "KvCryptString.h"
+#include "KvGuiDbInfo.h"
+#include "KvLoginFile_p.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kLoginFile = "kvLogin.ini";
+
+// Owner-only for the per-user file; the all-users file is also readable by
+// the owner's group, the users who share the installation.
+constexpr mode_t kUserFileMode = 0600;
+constexpr mode_t kSharedFileMode = 0640;
+
+std::string UserLoginPath()
+{
+    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) + "\\" +
+           kLoginFile;
+}
+
+std::string SharedLoginPath()
+{
+    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true) +
+           "\\APP" + "\\" + kLoginFile;
+}
+
+// Writes the login file through a temporary; false when it cannot be written.
+bool WriteLoginFile(const std::string& native, const std::string& text, mode_t mode)
+{
+    kvfs::AtomicFile out(native);
+    if (!out.IsOpen())
+        return false;
+    ::fchmod(::fileno(out.Handle()), mode);
+    return out.Write(text) && out.Commit();
+}
+
+bool WriteOrReport(const std::string& path, const std::string& text, mode_t mode)
+{
+    const std::string native = kvfs::NativePath(path);
+    if (WriteLoginFile(native, text, mode))
+        return true;
+    KvShowMessage((native + "could not be opened!").c_str(), "", KV_MB_OK);
+    return false;
+}
+
+std::string Trim(const std::string& s)
+{
+    const char* ws = " \t\r\n";
+    size_t b = s.find_first_not_of(ws);
+    if (b == std::string::npos)
+        return "";
+    return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+} // namespace
+
+std::string CKvMisc::m_strUID;
+std::string CKvMisc::m_strPWD;
+std::string CKvMisc::m_strServer;
+bool CKvMisc::m_bConnection = false;
+
+void CKvMisc::RunLoginDialog()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        std::fprintf(stderr, "No database login: %s cannot be read and there is no window to ask for one.\n",
+                     kLoginFile);
+        std::exit(1);
+    }
+    int result = kvui::IDCANCEL;
+    bool setDefault = false;
+    auto ask = [&] {
+        CKvGuiDbInfo dlg(nullptr);
+        result = dlg.DoModal();
+        setDefault = dlg.GetDefDbInfo();
+    };
+    // windows live on the application's thread; a worker waits for the answer
+    if (QThread::currentThread() == app->thread())
+        ask();
+    else
+        QMetaObject::invokeMethod(app, ask, Qt::BlockingQueuedConnection);
+    if (result != kvui::IDOK)
+        std::exit(0);
+    if (setDefault)
+        SaveConnectStringToFile(true);
+}
+
+std::string CKvMisc::GetConnectString()
+{
+    if (!m_bConnection) {
+        if (!GetConnectStringFromFile())
+            RunLoginDialog();
+        m_bConnection = true;
+    }
+    return m_strUID + "/" + m_strPWD + "@" + m_strServer;
+}
+
+void CKvMisc::GetParsedConnectString(std::string& user, std::string& password, std::string& service, bool useSaved)
+{
+    m_bConnection = false;
+    if (!useSaved || !GetConnectStringFromFile())
+        RunLoginDialog();
+    m_bConnection = true;
+    user = m_strUID;
+    password = m_strPWD;
+    service = m_strServer;
+}
+
+void CKvMisc::SetConnectString(const std::string& user, const std::string& password, const std::string& service)
+{
+    m_strUID = user;
+    m_strPWD = password;
+    m_strServer = service;
+    m_bConnection = true;
+}
+
+bool CKvMisc::S_SetConnectStringFromCmdLine(const std::string& commandLine)
+{
+    const std::string text = Trim(commandLine);
+    const char* blanks = " \t";
+    size_t userEnd = text.find_first_of(blanks);
+    if (text.empty() || userEnd == std::string::npos)
+        return false;
+    size_t pwdBegin = text.find_first_not_of(blanks, userEnd);
+    size_t pwdEnd = text.find_first_of(blanks, pwdBegin);
+    if (pwdEnd == std::string::npos)
+        return false;
+    size_t serviceBegin = text.find_first_not_of(blanks, pwdEnd);
+    SetConnectString(text.substr(0, userEnd), text.substr(pwdBegin, pwdEnd - pwdBegin), text.substr(serviceBegin));
+    return true;
+}
+
+bool CKvMisc::SaveConnectStringToFile(bool allUsers)
+{
+    CKvCryptString crypt;
+    std::string text;
+    if (!kvlogin::Format({m_strUID, m_strPWD, m_strServer, false}, crypt, text)) {
+        KvShowMessage("The password could not be encrypted; the login was not saved.", "", KV_MB_OK);
+        return false;
+    }
+    if (allUsers && !WriteOrReport(SharedLoginPath(), text, kSharedFileMode))
+        return false;
+    WriteOrReport(UserLoginPath(), text, kUserFileMode);
+    return true;
+}
+
+bool CKvMisc::GetConnectStringFromFile()
+{
+    if (m_bConnection)
+        return true;
+    std::string path = UserLoginPath();
+    mode_t mode = kUserFileMode;
+    std::string bytes;
+    if (!kvfs::ReadFile(kvfs::NativePath(path), bytes)) {
+        path = SharedLoginPath();
+        mode = kSharedFileMode;
+        if (!kvfs::ReadFile(kvfs::NativePath(path), bytes)) {
+            ErrorOpenning();
+            return false;
+        }
+    }
+    CKvCryptString crypt;
+    kvlogin::Login login;
+    switch (kvlogin::Parse(bytes, crypt, login)) {
+    case kvlogin::Result::NotLoginFile:
+        return false;
+    case kvlogin::Result::Broken:
+        ErrorReading(nullptr);
+        return false;
+    case kvlogin::Result::Ok:
+        break;
+    }
+    m_strUID = login.user;
+    m_strPWD = login.password;
+    m_strServer = login.service;
+    // A plain-text password does not stay on disk: the file is rewritten
+    // encrypted (silently kept as it was when that is not allowed).
+    std::string text;
+    if (login.oldForm && kvlogin::Format(login, crypt, text))
+        WriteLoginFile(kvfs::NativePath(path), text, mode);
+    return true;
+}
+
+void CKvMisc::DeleteLoginFile()
+{
+    ::unlink(kvfs::NativePath(UserLoginPath()).c_str());
+}
+
+void CKvMisc::ErrorOpenning()
+{
+}
+
+void CKvMisc::ErrorReading(FILE* file)
+{
+    KvShowMessage("Error when reading file kvLogin.ini", "", KV_MB_OK);
+    if (file)
+        std::fclose(file);
+}

@@ -1,0 +1,89 @@
+// The product's registry paths and the two folders read through them.
+#include "KvUtRegistry.h"
+
+#include "KvMisc.h"
+#include "gdrv.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+#include "kvregistry.h"
+
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+// What a value enumeration can hold: longer names or data make it fail.
+constexpr size_t kMaxValueName = 259; // characters
+constexpr size_t kMaxValueData = 260; // bytes, the terminating zero included
+
+} // namespace
+
+const char* const CKvUtRegistry::NO_VALUE = "no value from registry";
+
+std::string CKvUtRegistry::m_strHomePath;
+std::string CKvUtRegistry::m_strHomeKey;
+std::string CKvUtRegistry::m_strWorkPath;
+std::string CKvUtRegistry::m_strWorkKey;
+std::string CKvUtRegistry::m_strInstallKey;
+
+std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser)
+{
+    std::vector<kvreg::Value> values;
+    if (!kvreg::ListValues(keyPath, values))
+        return NO_VALUE;
+    std::string result = NO_VALUE;
+    bool found = false;
+    for (const kvreg::Value& v : values) {
+        if (v.name.size() > kMaxValueName || v.data.size() + 1 > kMaxValueData)
+            return NO_VALUE;
+        if (v.name == valueName) {
+            result = v.data.substr(0, v.data.find('\0'));
+            found = true;
+            break;
+        }
+    }
+    if (perUser && valueName == m_strWorkKey) {
+        const bool folder = found && !result.empty();
+        std::string user;
+        CKvMisc::S_GetMUserName(user);
+        result += "\\" + user;
+        // only a folder the registry names is created, one level deep
+        if (folder)
+            ::mkdir(kvfs::NativePath(result).c_str(), 0777);
+    }
+    return result;
+}
+
+bool CKvUtRegistry::SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value)
+{
+    const std::string where = keyPath + "\\" + valueName;
+    if (!kvreg::KeyExists(keyPath) && !kvreg::CreateKey(keyPath)) {
+        KvShowMessage(("CKvUtRegistry::SetRegistry-RegCreateKeyEx - " + where + " FAILED").c_str(), "", KV_MB_OK);
+        return false;
+    }
+    if (!kvreg::SetValue(keyPath, valueName, value)) {
+        KvShowMessage(("CKvUtRegistry::SetRegistry-RegSetValueEx - " + where + " FAILED").c_str(), "", KV_MB_OK);
+        return false;
+    }
+    return true;
+}
+
+std::string CKvUtRegistry::S_GetHomePath() { return m_strHomePath; }
+std::string CKvUtRegistry::S_GetHomeKey() { return m_strHomeKey; }
+std::string CKvUtRegistry::S_GetWorkPath() { return m_strWorkPath; }
+std::string CKvUtRegistry::S_GetWorkKey() { return m_strWorkKey; }
+std::string CKvUtRegistry::S_GetInstallKey() { return m_strInstallKey; }
+void CKvUtRegistry::S_SetHomePath(const std::string& path) { m_strHomePath = path; }
+void CKvUtRegistry::S_SetHomeKey(const std::string& key) { m_strHomeKey = key; }
+void CKvUtRegistry::S_SetWorkPath(const std::string& path) { m_strWorkPath = path; }
+void CKvUtRegistry::S_SetWorkKey(const std::string& key) { m_strWorkKey = key; }
+void CKvUtRegistry::S_SetInstallKey(const std::string& key) { m_strInstallKey = key; }
+
+void CKvUtRegistry::S_SetPathOnLLdrv()
+{
+    std::string home = GetRegistry(m_strHomePath, m_strHomeKey, true);
+    // Without a registered home folder gdrv keeps its own rule (the folder
+    // above the library) rather than looking under the fallback text.
+    if (home != NO_VALUE)
+        SetPath(kvfs::NativePath(home).c_str());
+}

@@ -1,0 +1,112 @@
+// Raster label point of a closed ring (FindPolygonCenterPoint).
+//
+// A grid of 101 x 101 square cells is laid over the ring's bounding box,
+// the cell size being one hundredth of the larger side.  Cells that an edge
+// passes through are edge cells.  In each row the other cells are inside
+// when an odd number of edges crosses the row's centre line to the left of
+// the cell's centre (even-odd rule).  The label point is the box's minimum
+// corner plus the cell size times the mean column and mean row of the
+// inside cells, both means taken in whole cells; with no inside cell it is
+// the centre of the box.
+#include "KvUtilGeo.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kCells = 101;
+
+struct Grid
+{
+    double minX = 0.0;
+    double minY = 0.0;
+    double size = 0.0;
+    std::array<std::array<bool, kCells>, kCells> edge{};  // [row][column]
+
+    int Index(double value, double origin) const
+    {
+        const double cell = std::floor((value - origin) / size);
+        return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(kCells - 1)));
+    }
+
+    // Marks the cells along a segment by sampling it at under half a cell.
+    void MarkSegment(double x0, double y0, double x1, double y1)
+    {
+        const double cells = std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)) / size;
+        const int steps = static_cast<int>(std::min(std::ceil(cells * 2.0), 4.0 * kCells)) + 1;
+        for (int k = 0; k <= steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const double x = x0 + (x1 - x0) * t;
+            const double y = y0 + (y1 - y0) * t;
+            edge[Index(y, minY)][Index(x, minX)] = true;
+        }
+    }
+};
+
+// X values where the ring's edges cross the horizontal line at y, sorted.
+void RowCrossings(const double* xs, const double* ys, int n, double y, std::vector<double>& out)
+{
+    out.clear();
+    for (int i = 0; i + 1 < n; ++i) {
+        const double y0 = ys[i], y1 = ys[i + 1];
+        if ((y0 <= y) == (y1 <= y))
+            continue;
+        out.push_back(xs[i] + (y - y0) * (xs[i + 1] - xs[i]) / (y1 - y0));
+    }
+    std::sort(out.begin(), out.end());
+}
+
+} // namespace
+
+void FindPolygonCenterPoint(const double* x, const double* y, int n, double* centerX, double* centerY)
+{
+    if (n <= 0 || x == nullptr || y == nullptr) {
+        *centerX = 0.0;
+        *centerY = 0.0;
+        return;
+    }
+    const auto [minX, maxX] = std::minmax_element(x, x + n);
+    const auto [minY, maxY] = std::minmax_element(y, y + n);
+    *centerX = (*minX + *maxX) * 0.5;
+    *centerY = (*minY + *maxY) * 0.5;
+
+    // Non-finite coordinates would spoil the ordering of the crossings.
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!std::all_of(x, x + n, finite) || !std::all_of(y, y + n, finite))
+        return;
+
+    Grid grid;
+    grid.minX = *minX;
+    grid.minY = *minY;
+    grid.size = std::max(*maxX - *minX, *maxY - *minY) / 100.0;
+    if (!(grid.size > 0.0) || !std::isfinite(grid.size))
+        return;
+
+    for (int i = 0; i + 1 < n; ++i)
+        grid.MarkSegment(x[i], y[i], x[i + 1], y[i + 1]);
+
+    std::int64_t sumColumns = 0, sumRows = 0, count = 0;
+    std::vector<double> crossings;
+    for (int row = 0; row < kCells; ++row) {
+        RowCrossings(x, y, n, grid.minY + (row + 0.5) * grid.size, crossings);
+        size_t left = 0;  // crossings left of the current cell's centre
+        for (int column = 0; column < kCells; ++column) {
+            const double cellX = grid.minX + (column + 0.5) * grid.size;
+            while (left < crossings.size() && crossings[left] < cellX)
+                ++left;
+            if (left % 2 == 1 && !grid.edge[row][column]) {
+                sumColumns += column;
+                sumRows += row;
+                ++count;
+            }
+        }
+    }
+    if (count == 0)
+        return;
+    *centerX = grid.minX + grid.size * static_cast<double>(sumColumns / count);
+    *centerY = grid.minY + grid.size * static_cast<double>(sumRows / count);
+}

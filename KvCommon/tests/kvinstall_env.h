@@ -1,0 +1,90 @@
+// A throw-away installation for tests: a registry file, a home folder and a
+// work folder in a temporary folder, and the map program's registry paths.
+#pragma once
+
+#include "KvUtRegistry.h"
+#include "kvregistry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace kvtest {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void WriteAll(const fs::path& p, const std::string& bytes)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// The login name, looked up here independently of the library.
+inline std::string LoginName()
+{
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw ? pw->pw_name : "Tambrin";
+}
+
+class TempInstall
+{
+public:
+    TempInstall()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::temp_directory_path() /
+               ("kvinst_" + std::to_string(::getpid()) + "_" + (info ? info->name() : "x"));
+        fs::remove_all(root);
+        home = root / "home";
+        work = root / "work";
+        fs::create_directories(home);
+        fs::create_directories(work);
+        kvreg::SetFile((root / "registry.ini").string());
+        kvreg::SetValue(KEY, "HOME_DIR", home.string());
+        kvreg::SetValue(KEY, "WORK_DIR", work.string());
+        CKvUtRegistry::S_SetHomePath(KEY);
+        CKvUtRegistry::S_SetWorkPath(KEY);
+        CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+        CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    }
+    ~TempInstall()
+    {
+        kvreg::SetFile("");
+        for (auto set : {CKvUtRegistry::S_SetHomePath, CKvUtRegistry::S_SetWorkPath, CKvUtRegistry::S_SetHomeKey,
+                         CKvUtRegistry::S_SetWorkKey})
+            set("");
+        fs::remove_all(root);
+    }
+    TempInstall(const TempInstall&) = delete;
+    TempInstall& operator=(const TempInstall&) = delete;
+
+    // For death tests: the child process ends by exit(), without running
+    // destructors, so it removes its own folder then.
+    void RemoveAtExit() const
+    {
+        static fs::path s_root;
+        s_root = root;
+        std::atexit([] { fs::remove_all(s_root); });
+    }
+
+    // The per-user work folder.
+    fs::path UserWork() const { return work / LoginName(); }
+
+    static constexpr const char* KEY = "SOFTWARE\\KORVANE\\TAMBRIN";
+    fs::path root, home, work;
+};
+
+} // namespace kvtest

@@ -1,0 +1,102 @@
+// CKvUtRegistry: values, the fallback text, the per-user work folder.
+#include "kvinstall_env.h"
+
+#include "KvMisc.h"
+#include "kvmessagebox.h"
+
+using namespace kvtest;
+
+TEST(CKvUtRegistry, FoldersOfTheMapProgram)
+{
+    TempInstall inst;
+    const std::string user = LoginName();
+    // the home key is not the work key: no user folder
+    EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "HOME_DIR", true), inst.home.string());
+    // the work key with the per-user flag: value \ user, and that folder is made
+    EXPECT_FALSE(fs::exists(inst.UserWork()));
+    EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "WORK_DIR", true), inst.work.string() + "\\" + user);
+    EXPECT_TRUE(fs::is_directory(inst.UserWork()));
+    // without the flag, the value itself
+    EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "WORK_DIR", false), inst.work.string());
+}
+
+TEST(CKvUtRegistry, FallbackTextNeverBecomesAFolder)
+{
+    TempInstall inst;
+    const std::string user = LoginName();
+    const fs::path cwd = fs::current_path();
+    fs::current_path(inst.root); // a relative folder would appear here
+    struct Case { const char* what; std::string key, name; bool perUser; std::string expected; } cases[] = {
+        {"value name differs in case", inst.KEY, "work_dir", true, std::string("no value from registry")},
+        {"missing key", "SOFTWARE\\NOBODY", "WORK_DIR", true, "no value from registry"},
+        {"missing value", inst.KEY, "NOTHING", true, "no value from registry"},
+    };
+    // the lower-case name is not the work key either: no user folder appended
+    for (const Case& c : cases)
+        EXPECT_EQ(CKvUtRegistry::GetRegistry(c.key, c.name, c.perUser), c.expected) << c.what;
+    // a missing value under the work key's own name: fallback \ user, nothing created
+    kvreg::DeleteValue(inst.KEY, "WORK_DIR");
+    EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "WORK_DIR", true), std::string("no value from registry\\") + user);
+    // a program that set no paths at all: the root key, the empty value name
+    CKvUtRegistry::S_SetWorkKey("");
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("", "", true), std::string("no value from registry\\") + user);
+    // an empty folder value would name "/user": not created either
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    kvreg::SetValue(inst.KEY, "WORK_DIR", "");
+    EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "WORK_DIR", true), "\\" + user);
+    fs::current_path(cwd);
+    EXPECT_FALSE(fs::exists(inst.root / "no value from registry"));
+}
+
+TEST(CKvUtRegistry, ValuesThatDoNotFitTheBuffersEndTheSearch)
+{
+    TempInstall inst;
+    kvreg::SetValue("SOFTWARE\\T", "FIRST", std::string(259, 'a')); // 260 bytes with its terminator: fits
+    kvreg::SetValue("SOFTWARE\\T", "WANTED", "x");
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\T", "WANTED", false), "x");
+    kvreg::SetValue("SOFTWARE\\T", "FIRST", std::string(260, 'a')); // 261 bytes
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\T", "WANTED", false), "no value from registry");
+    // a value after the wanted one does not matter
+    kvreg::SetValue("SOFTWARE\\U", "WANTED", "y");
+    kvreg::SetValue("SOFTWARE\\U", "LATER", std::string(1000, 'b'));
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\U", "WANTED", false), "y");
+    // a name longer than 259 characters before the wanted one
+    kvreg::SetValue("SOFTWARE\\V", std::string(260, 'n'), "1");
+    kvreg::SetValue("SOFTWARE\\V", "WANTED", "z");
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\V", "WANTED", false), "no value from registry");
+    // data is text up to its first zero byte
+    kvreg::SetValue("SOFTWARE\\W", "WANTED", std::string("ab\0cd", 5));
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\W", "WANTED", false), "ab");
+}
+
+TEST(CKvUtRegistry, SetRegistryCreatesReplacesAndReportsFailure)
+{
+    TempInstall inst;
+    EXPECT_TRUE(CKvUtRegistry::SetRegistry("SOFTWARE\\KORVANE\\NEW", "WORK_DIR", "/a"));
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\KORVANE\\NEW", "WORK_DIR", false), "/a");
+    EXPECT_TRUE(CKvUtRegistry::SetRegistry("SOFTWARE\\KORVANE\\NEW", "WORK_DIR", "/b"));
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\KORVANE\\NEW", "WORK_DIR", false), "/b");
+
+    // a registry that cannot be written: a file stands where its folder should be
+    kvtest::WriteAll(inst.root / "blocked", "x");
+    kvreg::SetFile((inst.root / "blocked" / "registry.ini").string());
+    kvui::MessageCapture capture;
+    EXPECT_FALSE(CKvUtRegistry::SetRegistry("SOFTWARE\\X", "V", "1"));
+    EXPECT_EQ(capture.Texts(),
+              std::vector<std::string>{"CKvUtRegistry::SetRegistry-RegCreateKeyEx - SOFTWARE\\X\\V FAILED"});
+}
+
+TEST(CKvUtRegistry, StaticsStartEmptyAndKeepWhatIsSet)
+{
+    EXPECT_EQ(CKvUtRegistry::S_GetInstallKey(), "");
+    CKvUtRegistry::S_SetInstallKey("INSTALL_OPTION");
+    EXPECT_EQ(CKvUtRegistry::S_GetInstallKey(), "INSTALL_OPTION");
+    CKvUtRegistry::S_SetInstallKey("");
+}
+
+TEST(CKvMisc, LoginUserNameIsTheAccountName)
+{
+    std::string name;
+    EXPECT_TRUE(CKvMisc::S_GetMUserName(name));
+    EXPECT_EQ(name, LoginName());
+}

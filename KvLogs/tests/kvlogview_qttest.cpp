@@ -1,0 +1,246 @@
+// CKvLogView: trimming, the overflow notice, copy and clear, the context
+// menu, the horizontal extent, and its place as CKvLog's window sink.
+#include "kvlogs_env.h"
+
+#include "KvLog.h"
+#include "KvLogView.h"
+#include "kvclipboard.h"
+#include "kvmessagebox.h"
+#include "kvtestapp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <thread>
+
+using namespace kvlogtest;
+
+namespace {
+
+// A view that lets the test see its protected parts.
+class TestView : public CKvLogView
+{
+public:
+    using CKvLogView::SetBackpointer;
+};
+
+class LogViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kvui::TestApplication();
+        m_work = std::make_unique<TempWork>();
+    }
+    void TearDown() override { m_work.reset(); }
+
+    // Lines of the view, oldest first.
+    static std::vector<std::string> Lines(const CKvLogView& v)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < v.ListBox()->count(); ++i)
+            out.push_back(v.ListBox()->item(i)->text().toStdString());
+        return out;
+    }
+
+    std::unique_ptr<TempWork> m_work;
+};
+
+} // namespace
+
+TEST_F(LogViewTest, TrimsByTheClearPercentage)
+{
+    struct Case { float max, percent; int lines; int kept; } cases[] = {
+        {500, 90, 501, 50}, // keep = 501 - 450 = 51: the newest 50 remain
+        {100, 50, 101, 50}, // keep = 101 - 50 = 51
+        {10, 100, 11, 0},
+        {10, 0, 11, 10},    // keep = 11: only the oldest line goes
+    };
+    for (const Case& c : cases) {
+        CKvLog::SetConfigParams("1 1 500 90 0 APPEND"); // debug off: no notice
+        CKvLogView view;
+        view.SetBufferViewSize(c.max);
+        view.SetBufferClearSize(c.percent);
+        for (int i = 1; i <= c.lines; ++i)
+            view.Output("line " + std::to_string(i));
+        std::vector<std::string> lines = Lines(view);
+        ASSERT_EQ(static_cast<int>(lines.size()), c.kept) << c.max << "/" << c.percent;
+        if (c.kept > 0) {
+            EXPECT_EQ(lines.back(), "line " + std::to_string(c.lines));
+            EXPECT_EQ(lines.front(), "line " + std::to_string(c.lines - c.kept + 1));
+        }
+    }
+}
+
+TEST_F(LogViewTest, OverflowNoticeFollowsTheTrimWhenDebugIsOn)
+{
+    CKvLog::SetConfigParams("1101 1 500 90 0 APPEND");
+    CKvLogView view;
+    view.OnInitialUpdate(); // attached: the options set its limits
+    for (int i = 1; i <= 501; ++i)
+        CKvLog::Output("line " + std::to_string(i), KVLOG_SYSTEM);
+    std::vector<std::string> lines = Lines(view);
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[0], "line 452");
+    EXPECT_EQ(lines[49], "line 501");
+    EXPECT_EQ(lines[50].rfind("Reach Maximum Buffer Setting - At:", 0), 0u) << lines[50];
+}
+
+TEST_F(LogViewTest, TinyLimitsDoNotTrimWithoutEnd)
+{
+    CKvLog::SetConfigParams("1101 1 500 90 0 APPEND");
+    struct Case { float max, percent; } cases[] = {{0, 50}, {-5, 50}, {3, 1}, {1, 0.5f}, {2, -10}, {1e30f, 1e30f}};
+    for (const Case& c : cases) {
+        CKvLogView view;
+        view.OnInitialUpdate();
+        view.SetBufferViewSize(c.max);
+        view.SetBufferClearSize(c.percent);
+        for (int i = 0; i < 20; ++i)
+            CKvLog::Output("x", KVLOG_SYSTEM);
+        EXPECT_LE(view.ListBox()->count(), 40) << c.max << "/" << c.percent;
+    }
+}
+
+TEST_F(LogViewTest, ViewGetsEntriesWithoutTheFilesBlankLine)
+{
+    CKvLog::SetConfigParams("1001 1 500 90 0 APPEND");
+    CKvLogView view;
+    view.OnInitialUpdate();
+    CKvLog::Output("entry", KVLOG_SYSTEM);
+    CKvLog::Output("sql is off", KVLOG_SQL);
+    CKvLog::ClearLogView();
+    CKvLog::Output("after clear", KVLOG_SYSTEM);
+    EXPECT_EQ(Lines(view), std::vector<std::string>{"after clear"});
+    CKvLog::SetConfigParams("1001 0 500 90 0 APPEND"); // view switch off
+    CKvLog::Output("hidden", KVLOG_SYSTEM);
+    EXPECT_EQ(Lines(view), std::vector<std::string>{"after clear"});
+}
+
+TEST_F(LogViewTest, CopyNeedsASelectionAndCopiesSelectedLines)
+{
+    CKvLogView view;
+    for (const char* s : {"alpha", "beta", "gamma"})
+        view.Output(s);
+    kvui::SetClipboardText("untouched");
+    kvui::MessageCapture capture;
+    view.OnLogCopy();
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"nothing selected for copying"});
+    std::string clip;
+    kvui::GetClipboardText(clip);
+    EXPECT_EQ(clip, "untouched");
+
+    view.ListBox()->item(2)->setSelected(true);
+    view.ListBox()->item(0)->setSelected(true);
+    view.OnLogCopy();
+    kvui::GetClipboardText(clip);
+    EXPECT_EQ(clip, "alpha\r\ngamma\r\n");
+    EXPECT_EQ(view.GetTextDataAll(), "alpha\r\nbeta\r\ngamma\r\n");
+
+    view.ListBox()->clearSelection();
+    view.OnEditCopy(); // no message: an empty text
+    kvui::GetClipboardText(clip);
+    EXPECT_EQ(clip, "");
+    view.ListBox()->item(1)->setSelected(true);
+    view.OnEditCut();
+    kvui::GetClipboardText(clip);
+    EXPECT_EQ(clip, "beta\r\n");
+    EXPECT_EQ(view.ListBox()->count(), 0);
+    EXPECT_EQ(capture.Count(), 1u);
+}
+
+TEST_F(LogViewTest, ContextMenuGraysCopyWithoutASelection)
+{
+    CKvLogView view;
+    view.Output("one");
+    view.Output("two");
+    std::unique_ptr<QMenu> menu(view.CreateContextMenu());
+    QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), "&Copy");
+    EXPECT_FALSE(actions[0]->isEnabled());
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_EQ(actions[2]->text(), "C&lear");
+    EXPECT_TRUE(actions[2]->isEnabled());
+    EXPECT_EQ(actions[0]->statusTip(), "Copy selected text to the clip board");
+    EXPECT_EQ(actions[2]->statusTip(), "Clear the content of the log window");
+    actions[2]->trigger();
+    EXPECT_EQ(view.ListBox()->count(), 0);
+
+    view.Output("three");
+    view.ListBox()->item(0)->setSelected(true);
+    std::unique_ptr<QMenu> again(view.CreateContextMenu());
+    EXPECT_TRUE(again->actions()[0]->isEnabled());
+    again->actions()[0]->trigger();
+    std::string clip;
+    kvui::GetClipboardText(clip);
+    EXPECT_EQ(clip, "three\r\n");
+}
+
+TEST_F(LogViewTest, HorizontalExtentFollowsTheLongestSelectedLine)
+{
+    CKvLogView view;
+    view.resize(300, 200);
+    view.Output("short");
+    view.Output(std::string(200, 'w'));
+    EXPECT_EQ(view.GetHorizontalExtent(), 0); // nothing selected
+    view.ListBox()->setCurrentRow(1);         // the user selects the long line
+    EXPECT_EQ(view.GetHorizontalExtent(), static_cast<int>(202 * static_cast<double>(view.GetCharWidth())));
+    EXPECT_GT(view.ListBox()->horizontalScrollBar()->maximum(), 0);
+    view.ListBox()->setCurrentRow(0);
+    EXPECT_EQ(view.GetHorizontalExtent(), static_cast<int>(7 * static_cast<double>(view.GetCharWidth())));
+    view.ListBox()->clearSelection();
+    EXPECT_EQ(view.GetHorizontalExtent(), 0);
+    // the character width is a tenth of "I love you" in the list's font, plus one
+    EXPECT_FLOAT_EQ(view.GetCharWidth(),
+                    QFontMetrics(view.ListBox()->font()).horizontalAdvance("I love you") * 0.1f + 1);
+}
+
+TEST_F(LogViewTest, ListFillsTheViewInsideAFiveUnitMargin)
+{
+    CKvLogView view;
+    view.resize(400, 300);
+    view.show();
+    EXPECT_EQ(view.ListBox()->geometry(), QRect(5, 5, 395, 295));
+}
+
+TEST_F(LogViewTest, DestroyedViewLeavesTheFacadeAndTheOwnersPointer)
+{
+    CKvLog::SetConfigParams("1001 1 500 90 0 APPEND");
+    auto* view = new TestView;
+    CKvLogView* owner = view;
+    view->SetBackpointer(&owner);
+    view->OnInitialUpdate();
+    CKvLog::Output("while alive", KVLOG_SYSTEM);
+    EXPECT_EQ(view->ListBox()->count(), 1);
+    delete view;
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_TRUE(CKvLog::Output("after", KVLOG_SYSTEM)); // no view to reach
+}
+
+TEST_F(LogViewTest, LinesFromAnotherThreadArriveOnTheViewsThread)
+{
+    CKvLog::SetConfigParams("1001 1 500 90 0 APPEND");
+    CKvLogView view;
+    view.OnInitialUpdate();
+    std::thread([] { CKvLog::Output("from a worker", KVLOG_SYSTEM); }).join();
+    EXPECT_EQ(view.ListBox()->count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Lines(view), std::vector<std::string>{"from a worker"});
+}
+
+TEST_F(LogViewTest, AttachingAgainReadsTheOptionsFileAgain)
+{
+    CKvLog::SetConfigParams("1001 1 300 20 0 APPEND");
+    CKvLogView view;
+    view.OnInitialUpdate();
+    WriteAll(m_work->OptionsFile(), "1001 1 5 40 0 APPEND\n");
+    view.OnInitialUpdate();
+    for (int i = 0; i < 6; ++i)
+        view.Output(std::to_string(i));
+    // maximum 5, 40 percent: 6 lines, keep = 6 - 2 = 4, so 3 remain
+    EXPECT_EQ(Lines(view), (std::vector<std::string>{"3", "4", "5"}));
+}

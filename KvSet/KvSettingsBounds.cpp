@@ -1,0 +1,180 @@
+// The bounds block of a map: one "KEY value" line per field of the map's
+// bounds, in a fixed order.  It is read by position: only the optional
+// "US_FT_MAP" and "MAP_PICKCUSTOMFLG" keys are compared.  From "MAX_LAT" on,
+// floating-point numbers are written in fixed notation with six decimals,
+// and the stream is left in that state for whatever follows in the file.
+#include "KvSettingsManager.h"
+#include "KvSettingsReader_p.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+// A value of the pick texts: "#" stands for an empty text.
+std::string OrHash(const std::string& text, bool blankToo)
+{
+    if (text.empty() || (blankToo && text == " "))
+        return "#";
+    return text;
+}
+
+std::string Trim(const std::string& text)
+{
+    const char* space = " \t\r\n\f\v";
+    size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+int ReadInt(std::istream& in)
+{
+    std::string key;
+    int value = 0;
+    in >> key >> value;
+    return value;
+}
+
+double ReadDouble(std::istream& in)
+{
+    std::string key;
+    double value = 0.0;
+    in >> key >> value;
+    return value;
+}
+
+// A number truncated toward zero; 0 when it does not fit an int.
+int Truncate(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 2147483648.0)
+        return 0;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+bool CKvSettingsManager::SaveNewBounds(std::ostream& out, bool forVersion5)
+{
+    CKvMapBounds& b = m_mapBounds;
+    out << "PRIMARY_PROJECTION " << b.GetPrimeProj() << '\n';
+    out << "SECONDARY_PROJECTION " << b.GetSecProj() << '\n';
+    out << "XY_BOUNDED " << (m_bXYBounded ? 1 : 0) << '\n';
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.setf(std::ios::showpoint);
+    out.precision(6);
+    out << "MAX_LAT " << b.GetLatMax() << '\n';
+    out << "MAX_LON " << b.GetLonMax() << '\n';
+    out << "MAX_DEPTH " << b.GetDepthMax() << '\n';
+    out << "MIN_LAT " << b.GetLatMin() << '\n';
+    out << "MIN_LON " << b.GetLonMin() << '\n';
+    out << "MIN_DEPTH " << b.GetDepthMin() << '\n';
+    out << "MAX_X " << b.GetXMax() << '\n';
+    out << "MAX_Y " << b.GetYMax() << '\n';
+    out << "MAX_Z " << b.GetZMax() << '\n';
+    out << "MIN_X " << b.GetXMin() << '\n';
+    out << "MIN_Y " << b.GetYMin() << '\n';
+    out << "MIN_Z " << b.GetZMin() << '\n';
+    out << "SCALE " << b.GetScale() << '\n';
+    if (!forVersion5)
+        out << "US_FT_MAP " << (b.GetFeet() ? 1 : 0) << '\n';
+    out << "MAP_WIDTH " << OrHash(b.GetPickMapWidth(), false) << '\n';
+    out << "MAP_HEIGHT " << OrHash(b.GetPickMapHeight(), false) << '\n';
+    out << "MAP_PERCENT " << OrHash(b.GetPickMapPercent(), true) << '\n';
+    out << "MAP_PICK1FLG " << (b.GetPickOneFlag() ? 1 : 0) << '\n';
+    out << "MAP_PICKMULTFLG " << (b.GetPickMultFlag() ? 1 : 0) << '\n';
+    out << "MAP_PICKWINFLG " << (b.GetPickWinFlag() ? 1 : 0) << '\n';
+    out << "MAP_PICKCUSTOMFLG " << (b.GetCustomMapFlag() ? 1 : 0) << '\n';
+    const std::vector<std::string> areas = b.GetPickArea();
+    out << "NUM_OF_PICKED_AREA " << static_cast<unsigned>(areas.size()) << '\n';
+    for (const std::string& area : areas)
+        out << "PICKED_AREA " << area << '\n';
+    for (const std::string& block : b.GetPickBlock())
+        out << "PICKED_BLOCK " << block << '\n';
+    for (const std::string& ext : b.GetPickExt())
+        out << "PICKED_EXT " << OrHash(ext, true) << '\n';
+    const bool rectified = b.GetProjZoneCode() == 99;
+    out << "UTM_ZONE " << b.GetProjZoneCode() << '\n';
+    out << "UTM_RECTSPEC " << (rectified && b.GetRectSpec() ? 1 : 0) << '\n';
+    out << "UTM_RECTLAT " << (rectified ? b.GetRectifyingLat() : 0.0) << '\n';
+    out << "UTRM_RECTLON " << (rectified ? b.GetRectifyingLon() : 0.0) << '\n';
+    return true;
+}
+
+bool CKvSettingsManager::ReadNewBounds(std::istream& in)
+{
+    CKvMapBounds& b = m_mapBounds;
+    b.SetPrimeProj(ReadInt(in));
+    b.SetSecProj(ReadInt(in));
+    m_bXYBounded = ReadInt(in) != 0;
+    b.SetXYBounded(m_bXYBounded);
+    b.SetLatMax(ReadDouble(in));
+    b.SetLonMax(ReadDouble(in));
+    b.SetDepthMax(ReadDouble(in));
+    b.SetLatMin(ReadDouble(in));
+    b.SetLonMin(ReadDouble(in));
+    b.SetDepthMin(ReadDouble(in));
+    b.SetXMax(ReadDouble(in));
+    b.SetYMax(ReadDouble(in));
+    b.SetZMax(ReadDouble(in));
+    b.SetXMin(ReadDouble(in));
+    b.SetYMin(ReadDouble(in));
+    b.SetZMin(ReadDouble(in));
+    b.SetScale(Truncate(ReadDouble(in)));
+
+    // Files saved for version 5 have no feet line: their maps are in feet.
+    std::string key;
+    std::string text;
+    in >> key;
+    if (key == "US_FT_MAP") {
+        int feet = 0;
+        in >> feet >> key;
+        b.SetFeet(feet != 0);
+    } else {
+        b.SetFeet(true);
+    }
+    in >> text;
+    b.SetPickMapWidth(text);
+    text.clear();
+    in >> key >> text;
+    b.SetPickMapHeight(text);
+    in >> key >> std::ws;
+    CKvSettingsReader::ReadLine(in, text);
+    text = Trim(text);
+    b.SetPickMapPercent(text.empty() ? "#" : text);
+    b.SetPickOneFlag(ReadInt(in) != 0);
+    b.SetPickMultFlag(ReadInt(in) != 0);
+    b.SetPickWinFlag(ReadInt(in) != 0);
+
+    // Older files have no custom-map line; the flag then stays as it was.
+    in >> key;
+    if (key == "MAP_PICKCUSTOMFLG") {
+        int custom = 0;
+        in >> custom >> key;
+        b.SetCustomMapFlag(custom != 0);
+    }
+    int count = 0;
+    in >> count;
+    b.ResetABEVec();
+    for (int i = 0; i < count && in; ++i) {
+        text.clear();
+        in >> key >> text;
+        b.SetPickArea(text);
+    }
+    for (int i = 0; i < count && in; ++i) {
+        text.clear();
+        in >> key >> text;
+        b.SetPickBlock(text);
+    }
+    for (int i = 0; i < count && in; ++i) {
+        text.clear();
+        in >> key >> text;
+        b.SetPickExt(text);
+    }
+    b.SetProjZoneCode(ReadInt(in));
+    b.SetRectSpec(ReadInt(in) != 0);
+    b.SetRectifyingLat(ReadDouble(in));
+    b.SetRectifyingLon(ReadDouble(in));
+    return true;
+}

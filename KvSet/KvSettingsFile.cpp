@@ -1,0 +1,205 @@
+// The settings text file of a store: a version line, one line (or a small
+// block of lines for a vector) per item in key order, and "END_OF_FILE".
+// The same block is written alone as a settings file and several times into
+// a map file on a stream the settings manager has opened.  Files are written
+// through a temporary that is renamed into place.
+#include "KvSettings.h"
+#include "KvSetItemVec_p.h"
+#include "KvSettingsReader_p.h"
+
+#include "KvColor.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const char* const kBlank = "##BLANK##";
+const char* const kEndOfList = "END_OF_LIST";
+
+template <typename T>
+void WriteElements(std::ostream& out, const std::vector<T>& values)
+{
+    for (const T& value : values)
+        out << ' ' << value << '\n';
+    out << kEndOfList << '\n';
+}
+
+void ShowWriteError(const std::string& file)
+{
+    std::string text = "Can't write to settings file " + file;
+    KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+}
+
+} // namespace
+
+std::string CKvSettings::StripLeadingSpace(const std::string& text)
+{
+    return CKvSettingsReader::StripLeadingSpace(text);
+}
+
+bool CKvSettings::WriteItems(std::ostream& out, ItemMap::const_iterator item, const std::string& prefix,
+                             bool strip)
+{
+    const std::string& fullKey = item->first;
+    std::string key = strip ? fullKey.substr(std::min(fullKey.size(), prefix.size() + 1)) : fullKey;
+    const CKvSetItem& value = *item->second;
+    switch (value.GetType()) {
+    case CKvSetItem::C_SET_INT: {
+        int number = static_cast<const CKvSetInt&>(value).GetValue();
+        if (m_bOldFormat && fullKey.find("COLOR") != std::string::npos)
+            number = CKvColor::Convert256To40(number);
+        out << "0 " << key << ' ' << number << '\n';
+        break;
+    }
+    case CKvSetItem::C_SET_DBL:
+        out << "1 " << key << ' ' << static_cast<const CKvSetDbl&>(value).GetValue() << '\n';
+        break;
+    case CKvSetItem::C_SET_STR: {
+        const std::string& text = static_cast<const CKvSetStr&>(value).GetValue();
+        out << "2 " << key << ' ' << (text.empty() ? kBlank : text) << '\n';
+        break;
+    }
+    case CKvSetItem::C_SET_BOOL:
+        out << "3 " << key << ' ' << (static_cast<const CKvSetBool&>(value).GetValue() ? '1' : '0') << '\n';
+        break;
+    case CKvSetItem::C_SET_VEC_INT:
+        out << "4 " << key << '\n';
+        WriteElements(out, static_cast<const CKvSetVecInt&>(value).GetValue());
+        break;
+    case CKvSetItem::C_SET_VEC_DBL:
+        out << "5 " << key << '\n';
+        WriteElements(out, static_cast<const CKvSetVecDbl&>(value).GetValue());
+        break;
+    case CKvSetItem::C_SET_VEC_STR: {
+        if (CKvSettingsReader::IsRunTimeKey(fullKey))
+            break;
+        out << "6 " << key << '\n';
+        for (const std::string& text : static_cast<const CKvSetVecString&>(value).GetValue())
+            out << ' ' << (text.empty() ? kBlank : text) << '\n';
+        out << kEndOfList << '\n';
+        break;
+    }
+    case CKvSetItem::C_SET_VEC_BOOL:
+        out << "7 " << key << '\n';
+        for (bool flag : static_cast<const CKvSetVecBool&>(value).GetValue())
+            out << ' ' << (flag ? '1' : '0') << '\n';
+        out << kEndOfList << '\n';
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool CKvSettings::WriteBlock(std::ostream& out)
+{
+    out << "# KORVANE TAMBRIN PC VER " << (m_bOldFormat ? 5.0 : 5.1) << '\n';
+    for (auto it = m_mapItems.cbegin(); it != m_mapItems.cend(); ++it)
+        WriteItems(out, it, std::string(), false);
+    out << "END_OF_FILE" << '\n';
+    return true;
+}
+
+bool CKvSettings::WriteSettingsFile(std::ostream& out, bool oldFormat)
+{
+    m_bOldFormat = oldFormat;
+    return WriteBlock(out);
+}
+
+bool CKvSettings::WriteSettingsFile(const std::string& file)
+{
+    if (m_mapItems.empty())
+        return false;
+    m_bOldFormat = false;
+    std::ostringstream out;
+    WriteBlock(out);
+    if (file.empty() || !kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
+        ShowWriteError(file);
+        return false;
+    }
+    return true;
+}
+
+bool CKvSettings::WriteSettings()
+{
+    return WriteSettingsFile(m_strFilename);
+}
+
+// A post file holds no version line and its integers, colour numbers
+// included, are written as they are held (ImportSubset reads them back the
+// same way).
+bool CKvSettings::ExportSubset(const std::string& prefix, const std::string& file)
+{
+    if (m_mapItems.empty())
+        return false;
+    std::ostringstream out;
+    bool oldFormat = m_bOldFormat;
+    m_bOldFormat = false;
+    for (auto it = m_mapItems.lower_bound(prefix); it != m_mapItems.end(); ++it) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0)
+            break;
+        // A key with nothing left after the cut cannot be written.
+        if (it->first.size() > prefix.size() + 1)
+            WriteItems(out, it, prefix, true);
+    }
+    m_bOldFormat = oldFormat;
+    out << "END_OF_FILE" << '\n';
+    if (file.empty() || !kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
+        ShowWriteError(file);
+        return false;
+    }
+    return true;
+}
+
+bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double initialVersion)
+{
+    if (dataset.empty())
+        DeleteAll();
+    std::string prefix = dataset == kBlank ? std::string() : dataset;
+    CKvSettingsReader reader(in, prefix, initialVersion);
+    CKvSettingsStoreSink sink(*this);
+    return reader.Read(sink);
+}
+
+bool CKvSettings::ReadNewSettings(std::istream& in, std::string dataset)
+{
+    return ReadBlock(in, dataset, 0.0);
+}
+
+bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion)
+{
+    if (file.empty())
+        return false;
+    std::ifstream in(kvfs::NativePath(file));
+    if (!in) {
+        std::string text = "Can't open settings file " + file + ".\nSettings not read.";
+        KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+        return false;
+    }
+    return ReadBlock(in, dataset, initialVersion);
+}
+
+bool CKvSettings::ReadSettingsFile(const std::string& file, const std::string& dataset)
+{
+    return ReadFileBlock(file, dataset, 0.0);
+}
+
+bool CKvSettings::ReadSettings(bool merge)
+{
+    if (m_strFilename.empty())
+        return false;
+    std::ifstream probe(kvfs::NativePath(m_strFilename));
+    if (!probe)
+        return false;
+    probe.close();
+    return ReadSettingsFile(m_strFilename, merge ? kBlank : "");
+}
+
+bool CKvSettings::ImportSubset(const std::string& file, const std::string& dataset, bool useDataset)
+{
+    DeleteDataset(dataset);
+    return ReadFileBlock(file, useDataset ? dataset : kBlank, 5.1);
+}

@@ -1,0 +1,245 @@
+// Loading and saving whole maps.  The map file is the map folder, the map
+// name and ".mpi": two header lines, the bounds block and one settings block
+// per layer behind a line "$ LAYER <title with _ for blanks>".  The older
+// form is the folder "<name>$" in the map folder, holding the bounds file
+// "<name>.bnd" and one settings file per layer; an old map is converted to a
+// map file the first time it is opened, and its folder is removed.
+#include "KvSettingsManager.h"
+#include "KvSettingsManager_p.h"
+
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+bool FolderExists(const std::string& folder)
+{
+    struct stat st;
+    return ::stat(kvfs::NativePath(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void CreateFolderLevel(const std::string& folder)
+{
+    if (!FolderExists(folder))
+        ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
+}
+
+std::string Underscored(std::string title)
+{
+    for (char& c : title)
+        if (c == ' ')
+            c = '_';
+    return title;
+}
+
+} // namespace
+
+void KvSetShowMessage(const std::string& text)
+{
+    KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+}
+
+std::string CKvSettingsManager::MapFilePath()
+{
+    return m_strPathName + "\\" + GetMapName() + ".mpi";
+}
+
+std::string CKvSettingsManager::OldFormFolder()
+{
+    return m_strPathName + GetMapName() + "$";
+}
+
+std::string CKvSettingsManager::BoundsFilePath()
+{
+    return OldFormFolder() + "\\" + GetMapName() + ".bnd";
+}
+
+bool CKvSettingsManager::CheckMapName()
+{
+    if (IsValidMapName(GetMapName()))
+        return true;
+    KvSetShowMessage("The map name \"" + GetMapName()
+                     + "\" can't be used: a map name must not be empty and must not contain \\, / or \"..\".");
+    return false;
+}
+
+int CKvSettingsManager::GetCurrentLayer(std::string title)
+{
+    for (auto& [layer, store] : m_mapLayers)
+        if (store && Underscored(store->GetLayerString()) == title)
+            return layer;
+    return -1;
+}
+
+bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
+{
+    if (!CheckMapName())
+        return false;
+    CreateFolderLevel(m_strPathName);
+    ChangeMapName(GetMapName());
+    const std::string file = MapFilePath();
+    std::ostringstream out;
+    out << "$ APP TAMBRIN_PC" << '\n';
+    out << "$ VERSION " << (forVersion5 ? 5.0 : 5.1) << '\n';
+    SaveNewBounds(out, forVersion5);
+    for (auto& [layer, store] : m_mapLayers) {
+        if (!store || layer < 1 || layer > 99)
+            continue;
+        out << "$ LAYER " << Underscored(store->GetLayerString()) << '\n';
+        store->WriteSettingsFile(out, forVersion5);
+    }
+    if (!kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
+        KvSetShowMessage("Can't write to settings file " + file);
+        return false;
+    }
+    return true;
+}
+
+bool CKvSettingsManager::ReadNewSettings()
+{
+    if (!CheckMapName())
+        return false;
+    ChangeMapName(GetMapName());
+    const std::string file = MapFilePath();
+    std::ifstream in(kvfs::NativePath(file));
+    if (!in) {
+        KvSetShowMessage("Can't read the settings file " + file);
+        return false;
+    }
+    std::string token;
+    for (int i = 0; i < 6; ++i)
+        in >> token;
+    ReadNewBounds(in);
+
+    std::vector<int> read;
+    while (in) {
+        std::string dollar, word, title;
+        in >> dollar >> word >> title;
+        if (title.empty() || title == " ")
+            break;
+        const int layer = GetCurrentLayer(title);
+        if (layer < 0) {
+            CKvSettings skipped;
+            skipped.ReadNewSettings(in, std::string());
+            continue;
+        }
+        read.push_back(layer);
+        ResetDefaults(static_cast<E_Layer>(layer));
+        CKvSettings* store = GetLayerSettings(static_cast<E_Layer>(layer));
+        store->ReadNewSettings(in, "##BLANK##");
+        store->SetBoolean(KVS_SET_DEFAULT_TEMPLATE_DS, true);
+    }
+    for (auto& [layer, store] : m_mapLayers)
+        if (store && std::find(read.begin(), read.end(), layer) == read.end())
+            ResetDefaults(static_cast<E_Layer>(layer));
+    return true;
+}
+
+bool CKvSettingsManager::WriteBounds()
+{
+    std::ostringstream out;
+    SaveNewBounds(out, false);
+    return kvfs::WriteFileAtomic(kvfs::NativePath(BoundsFilePath()), out.str());
+}
+
+bool CKvSettingsManager::ReadBounds()
+{
+    std::ifstream in(kvfs::NativePath(BoundsFilePath()));
+    if (!in)
+        return false;
+    return ReadNewBounds(in);
+}
+
+// Removes the older form's folder "<name>$" of the current map, with what it
+// holds.  Only that folder, a direct child of the map folder named after a
+// checked map name, is ever removed; links inside are removed, not followed.
+bool CKvSettingsManager::RemoveOldFormFolder()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = kvfs::NativePath(OldFormFolder());
+    if (IsValidMapName(GetMapName()) && fs::is_directory(fs::symlink_status(folder, error)))
+        fs::remove_all(folder, error);
+    else
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error || fs::exists(fs::symlink_status(folder))) {
+        KvSetShowMessage("can't delete file.");
+        return false;
+    }
+    return true;
+}
+
+bool CKvSettingsManager::LoadMap(bool mapFile)
+{
+    if (!CheckMapName())
+        return false;
+    ChangeMapName(GetMapName());
+    if (!mapFile) {
+        if (!ReadBounds()) {
+            if (!m_bIGIS)
+                KvSetShowMessage("Can't open settings file " + GetMapName() + ".\nSettings not read.");
+            return false;
+        }
+        for (auto& [layer, store] : m_mapLayers) {
+            if (!store)
+                continue;
+            ResetDefaults(static_cast<E_Layer>(layer));
+            store->ReadSettings(true);
+        }
+        return true;
+    }
+    if (ReadBounds()) {
+        LoadMap(false);
+        if (!SaveNewSettings(false))
+            return false;
+        if (!RemoveOldFormFolder())
+            return false;
+    }
+    return ReadNewSettings();
+}
+
+bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
+{
+    if (!CheckMapName())
+        return false;
+    if (mapFile) {
+        ChangeMapName(GetMapName());
+        // An older-form folder of this name is replaced by the map file; the
+        // bounds held now are the ones saved.
+        std::ifstream bounds(kvfs::NativePath(BoundsFilePath()));
+        if (bounds) {
+            bounds.close();
+            if (!RemoveOldFormFolder())
+                return false;
+        }
+        return SaveNewSettings(forVersion5);
+    }
+    CreateFolderLevel(m_strPathName);
+    ChangeMapName(GetMapName());
+    CreateFolderLevel(OldFormFolder());
+    if (!WriteBounds()) {
+        KvSetShowMessage("Can't write to settings file " + GetMapName());
+        return false;
+    }
+    for (auto& [layer, store] : m_mapLayers)
+        if (store && layer >= 1 && layer <= 99)
+            store->WriteSettings();
+    return true;
+}
+
+bool CKvSettingsManager::SaveMapAs(const std::string& folder, const std::string& name, bool mapFile,
+                                   bool forVersion5)
+{
+    SetPathName(folder);
+    SetMapName(name);
+    return SaveMap(mapFile, forVersion5);
+}

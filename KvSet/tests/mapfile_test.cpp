@@ -1,0 +1,311 @@
+// Map files and the older map form: the map file against hand-written
+// files, the bounds block, conversion of old maps, and the removal of the
+// older form's folder.
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "kvset_support.h"
+
+#include <gtest/gtest.h>
+
+using kvsettest::DataFile;
+using kvsettest::Messages;
+using kvsettest::ReadText;
+using kvsettest::TempFolder;
+using kvsettest::WriteText;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MapFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kvsettest::UseWorkFolder(m_folder);
+        kvsettest::ClearMessages();
+        m_savefiles = kvsettest::NativeWorkFolder() + "/Savefiles";
+        fs::create_directories(m_savefiles);
+    }
+
+    // A manager holding the Scout store with its defaults and one extra item.
+    void LoadScout(CKvSettingsManager& m)
+    {
+        const std::string file = m_folder.File("scout.tsf");
+        WriteText(file, "# KORVANE TAMBRIN PC VER 5.1\n0 EXTRA 1\nEND_OF_FILE\n");
+        m.LoadLayer(L_SCOUT, file);
+    }
+
+    static void SetBounds(CKvMapBounds& b)
+    {
+        b.SetPrimeProj(1015);
+        b.SetLatMax(29.5);
+        b.SetLonMax(-89.25);
+        b.SetLatMin(28.0);
+        b.SetLonMin(-91.0);
+        b.SetXMax(2500000.125);
+        b.SetYMax(350000.0);
+        b.SetXMin(1900000.0);
+        b.SetZMin(-100.5);
+        b.SetScale(125000);
+        b.SetFeet(true);
+        b.SetPickMapHeight("36");
+        b.SetPickMapPercent("25 % of sheet");
+        b.SetPickMultFlag(true);
+        b.SetCustomMapFlag(true);
+        b.SetPickArea("EI");
+        b.SetPickArea("SS");
+        b.SetPickBlock("330");
+        b.SetPickBlock("29");
+        b.SetPickExt("");
+        b.SetPickExt("N");
+        b.SetProjZoneCode(1015);
+        b.SetRectSpec(true);
+        b.SetRectifyingLat(12.5); // not written: the zone is not 99
+    }
+
+    TempFolder m_folder;
+    std::string m_savefiles;
+};
+
+int IntOf(CKvSettings* s, const std::string& key)
+{
+    int value = -1;
+    s->GetInteger(key, value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(MapFile, WritesTheHandWrittenMapFile)
+{
+    CKvSettingsManager m;
+    LoadScout(m);
+    SetBounds(m.GetMapBounds());
+    m.SetMapName("North");
+    ASSERT_TRUE(m.SaveNewSettings(false));
+    EXPECT_EQ(ReadText(m_savefiles + "/North.mpi"), ReadText(DataFile("scout_map.mpi")));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MapFile, VersionFiveLeavesOutTheFeetLine)
+{
+    CKvSettingsManager m;
+    LoadScout(m);
+    m.SetMapName("Five");
+    ASSERT_TRUE(m.SaveNewSettings(true));
+    const std::string text = ReadText(m_savefiles + "/Five.mpi");
+    EXPECT_EQ(text.rfind("$ APP TAMBRIN_PC\n$ VERSION 5\nPRIMARY_PROJECTION 1\n", 0), 0u);
+    EXPECT_EQ(text.find("US_FT_MAP"), std::string::npos);
+    EXPECT_NE(text.find("SCALE 0\nMAP_WIDTH #\nMAP_HEIGHT #\nMAP_PERCENT #\n"), std::string::npos);
+    EXPECT_NE(text.find("$ LAYER Scout\n# KORVANE TAMBRIN PC VER 5.000000\n"), std::string::npos);
+}
+
+TEST_F(MapFile, ReadsAnOlderHandWrittenMapFile)
+{
+    fs::copy_file(DataFile("read_map.mpi"), m_savefiles + "/Read.mpi");
+    CKvSettingsManager m;
+    LoadScout(m);
+    m.LoadLayer(L_OWNERSHIP, m_folder.File("scout.tsf")); // EXTRA 1 over the Ownership defaults
+    m.GetMapBounds().SetCustomMapFlag(true);
+    m.SetMapName("Read");
+    ASSERT_TRUE(m.ReadNewSettings());
+    EXPECT_TRUE(Messages().empty());
+
+    CKvMapBounds& b = m.GetMapBounds();
+    EXPECT_EQ(b.GetPrimeProj(), 99);
+    EXPECT_EQ(b.GetSecProj(), 2);
+    EXPECT_FALSE(m.GetXYBounded());
+    EXPECT_FALSE(b.GetXYBounded());
+    EXPECT_EQ(b.GetDepthMax(), 10.0);
+    EXPECT_EQ(b.GetLonMin(), -91.0);
+    EXPECT_EQ(b.GetScale(), 125000);
+    EXPECT_TRUE(b.GetFeet());
+    EXPECT_EQ(b.GetPickMapWidth(), "24");
+    EXPECT_EQ(b.GetPickMapHeight(), "#");
+    EXPECT_EQ(b.GetPickMapPercent(), "25 % of sheet");
+    EXPECT_TRUE(b.GetPickOneFlag());
+    EXPECT_TRUE(b.GetPickWinFlag());
+    EXPECT_TRUE(b.GetCustomMapFlag()); // no line: kept
+    EXPECT_EQ(b.GetPickArea(), std::vector<std::string>{"WC"});
+    EXPECT_EQ(b.GetPickBlock(), std::vector<std::string>{"45"});
+    EXPECT_EQ(b.GetPickExt(), std::vector<std::string>{"#"});
+    EXPECT_EQ(b.GetProjZoneCode(), 99);
+    EXPECT_TRUE(b.GetRectSpec());
+    EXPECT_EQ(b.GetRectifyingLat(), 28.75);
+    EXPECT_EQ(b.GetRectifyingLon(), -90.125);
+    EXPECT_EQ(m.GetMapName(), "Read");
+
+    CKvSettings* scout = m.GetLayerSettings(L_SCOUT);
+    EXPECT_EQ(IntOf(scout, "EXTRA"), 2);
+    EXPECT_EQ(IntOf(scout, "COLOR"), -1); // the unknown layer's block was skipped
+    bool on = true;
+    scout->GetBoolean("Post#1\\ON_OFF", on);
+    EXPECT_FALSE(on);
+    bool template_ds = false;
+    EXPECT_TRUE(scout->GetBoolean("SET_DEFAULT_TEMPLATE_DS", template_ds));
+    EXPECT_TRUE(template_ds);
+    EXPECT_EQ(IntOf(scout, "DEF_DLG"), 13);
+    // A layer missing from the file gets its built-in defaults.
+    CKvSettings* ownership = m.GetLayerSettings(L_OWNERSHIP);
+    EXPECT_EQ(IntOf(ownership, "EXTRA"), -1);
+    EXPECT_EQ(IntOf(ownership, "MAP_SCALE"), 4000);
+    EXPECT_EQ(ownership->GetFilename(), m.GetPathName() + "Read$\\Ownership.tsf");
+}
+
+TEST_F(MapFile, RoundTripKeepsBoundsAndSettings)
+{
+    CKvSettingsManager saved(true);
+    SetBounds(saved.GetMapBounds());
+    saved.SetXYBounded(false);
+    saved.GetMapBounds().SetLatMin(28.1234564);
+    saved.GetLayerSettings(L_LEASES)->SetString("Post#1\\USET#0\\DATASET", "GULF MEXICO");
+    saved.GetLayerSettings(L_LEASES)->SetDouble("Post#1\\FACTOR", 0.3333333);
+    ASSERT_TRUE(saved.SaveMapAs(m_folder.File("maps"), "Round Trip", true, false));
+    EXPECT_TRUE(fs::exists(m_folder.File("maps") + "/Round Trip.mpi"));
+
+    CKvSettingsManager loaded(true);
+    loaded.SetPathName(m_folder.File("maps"));
+    loaded.SetMapName("Round Trip");
+    ASSERT_TRUE(loaded.LoadMap(true));
+    CKvMapBounds& b = loaded.GetMapBounds();
+    EXPECT_FALSE(loaded.GetXYBounded());
+    EXPECT_EQ(b.GetLatMin(), 28.123456);
+    EXPECT_EQ(b.GetXMax(), 2500000.125);
+    EXPECT_EQ(b.GetPickMapWidth(), "#");
+    EXPECT_EQ(b.GetPickExt(), (std::vector<std::string>{"#", "N"}));
+    EXPECT_EQ(b.GetRectifyingLat(), 0.0);
+    std::string dataset;
+    loaded.GetLayerSettings(L_LEASES)->GetString("Post#1\\USET#0\\DATASET", dataset);
+    EXPECT_EQ(dataset, "GULF MEXICO");
+    double factor = 0;
+    loaded.GetLayerSettings(L_LEASES)->GetDouble("Post#1\\FACTOR", factor);
+    EXPECT_EQ(factor, 0.333333);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MapFile, OlderFormIsConvertedOnOpen)
+{
+    CKvSettingsManager old(true);
+    SetBounds(old.GetMapBounds());
+    old.GetLayerSettings(L_WELLS)->SetInteger("Post#1\\MARK", 77);
+    old.SetMapName("Old");
+    ASSERT_TRUE(old.SaveMap(false, false));
+    ASSERT_TRUE(fs::exists(m_savefiles + "/Old$/Old.bnd"));
+    ASSERT_TRUE(fs::exists(m_savefiles + "/Old$/Wells.tsf"));
+    EXPECT_EQ(ReadText(m_savefiles + "/Old$/Old.bnd").rfind("PRIMARY_PROJECTION 1015\n", 0), 0u);
+
+    CKvSettingsManager opened(true);
+    opened.SetMapName("Old");
+    ASSERT_TRUE(opened.LoadMap(true));
+    EXPECT_TRUE(fs::exists(m_savefiles + "/Old.mpi"));
+    EXPECT_FALSE(fs::exists(m_savefiles + "/Old$"));
+    EXPECT_EQ(IntOf(opened.GetLayerSettings(L_WELLS), "Post#1\\MARK"), 77);
+    EXPECT_EQ(opened.GetMapBounds().GetScale(), 125000);
+    EXPECT_TRUE(Messages().empty());
+
+    CKvSettingsManager older(true);
+    older.SetMapName("Old");
+    ASSERT_TRUE(older.LoadMap(true));
+    EXPECT_EQ(IntOf(older.GetLayerSettings(L_WELLS), "Post#1\\MARK"), 77);
+}
+
+TEST_F(MapFile, OlderFormLoadsItsLayerFiles)
+{
+    CKvSettingsManager old(true);
+    old.GetLayerSettings(L_PIPELINES)->SetInteger("Post#1\\MARK", 5);
+    old.SetMapName("Layers");
+    ASSERT_TRUE(old.SaveMap(false, true));
+
+    CKvSettingsManager loaded(true);
+    loaded.GetLayerSettings(L_PIPELINES)->SetInteger("Post#1\\OTHER", 1);
+    loaded.SetMapName("Layers");
+    ASSERT_TRUE(loaded.LoadMap(false));
+    EXPECT_EQ(IntOf(loaded.GetLayerSettings(L_PIPELINES), "Post#1\\MARK"), 5);
+    EXPECT_EQ(IntOf(loaded.GetLayerSettings(L_PIPELINES), "Post#1\\OTHER"), -1);
+    EXPECT_TRUE(fs::exists(m_savefiles + "/Layers$"));
+}
+
+TEST_F(MapFile, SavingOverAnOlderFormKeepsTheCurrentBounds)
+{
+    CKvSettingsManager old(true);
+    old.GetMapBounds().SetScale(1000);
+    old.SetMapName("Same");
+    ASSERT_TRUE(old.SaveMap(false, false));
+
+    CKvSettingsManager current(true);
+    current.GetMapBounds().SetScale(2000);
+    current.SetMapName("Same");
+    ASSERT_TRUE(current.SaveMap(true, false));
+    EXPECT_EQ(current.GetMapBounds().GetScale(), 2000);
+    EXPECT_FALSE(fs::exists(m_savefiles + "/Same$"));
+    EXPECT_NE(ReadText(m_savefiles + "/Same.mpi").find("\nSCALE 2000\n"), std::string::npos);
+}
+
+TEST_F(MapFile, Failures)
+{
+    CKvSettingsManager m(true);
+    m.SetMapName("Nowhere");
+    EXPECT_FALSE(m.LoadMap(false));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Can't open settings file Nowhere.\nSettings not read.");
+
+    kvsettest::ClearMessages();
+    m.SetIGIS(true);
+    EXPECT_FALSE(m.LoadMap(false));
+    EXPECT_TRUE(Messages().empty());
+
+    EXPECT_FALSE(m.LoadMap(true));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Can't read the settings file " + m.GetPathName() + "\\Nowhere.mpi");
+
+    kvsettest::ClearMessages();
+    m.SetPathName(m_folder.File("a/b/c"));
+    EXPECT_FALSE(m.SaveNewSettings(false));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Can't write to settings file " + m_folder.File("a/b/c") + "\\Nowhere.mpi");
+
+    kvsettest::ClearMessages();
+    EXPECT_FALSE(m.SaveMap(false, false));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Can't write to settings file Nowhere");
+}
+
+TEST_F(MapFile, MapNamesNeverLeaveTheMapFolder)
+{
+    const std::string outside = m_folder.File("outside");
+    fs::create_directories(outside);
+    WriteText(outside + "/keep.txt", "keep");
+    CKvSettingsManager m(true);
+    for (const char* name : {"../outside", "..", "a\\..\\..\\outside", ""}) {
+        kvsettest::ClearMessages();
+        EXPECT_FALSE(m.SaveMapAs(m_savefiles, name, true, false)) << name;
+        EXPECT_FALSE(m.SaveMap(false, false)) << name;
+        EXPECT_FALSE(m.LoadMap(true)) << name;
+        EXPECT_EQ(Messages().size(), 3u) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder.Path())) {
+        EXPECT_NE(entry.path().extension(), ".mpi") << entry.path();
+        EXPECT_NE(entry.path().extension(), ".bnd") << entry.path();
+    }
+}
+
+TEST_F(MapFile, OnlyTheMapsOwnFolderIsRemoved)
+{
+    // A link named like the older form's folder, leading to other files.
+    const std::string other = m_folder.File("other");
+    fs::create_directories(other);
+    WriteText(other + "/Linked.bnd", "PRIMARY_PROJECTION 1\n");
+    WriteText(other + "/precious.txt", "keep");
+    fs::create_directory_symlink(other, m_savefiles + "/Linked$");
+
+    CKvSettingsManager m(true);
+    m.SetMapName("Linked");
+    EXPECT_FALSE(m.SaveMap(true, false));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "can't delete file.");
+    EXPECT_TRUE(fs::exists(other + "/precious.txt"));
+    EXPECT_FALSE(fs::exists(m_savefiles + "/Linked.mpi"));
+}

@@ -1,0 +1,363 @@
+// The settings text file: the block format against hand-written files, the
+// reader's rules and limits, old-format colours, failures, and post files.
+#include "KvSettings.h"
+#include "kvset_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using kvsettest::DataFile;
+using kvsettest::Messages;
+using kvsettest::ReadText;
+using kvsettest::TempFolder;
+using kvsettest::WriteText;
+
+namespace {
+
+class SettingsFile : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { kvsettest::LoadTestColors(); }
+    void SetUp() override { kvsettest::ClearMessages(); }
+
+    // Reads one block from text into the store.
+    static bool Read(CKvSettings& s, const std::string& text, const std::string& dataset = std::string())
+    {
+        std::istringstream in(text);
+        return s.ReadNewSettings(in, dataset);
+    }
+
+    static CKvSettings AllTypes()
+    {
+        CKvSettings s;
+        s.SetVecInteger("AREAS", {1, -2});
+        s.SetDouble("BIG", 1234567.0);
+        s.SetInteger("COLOR", 5);
+        s.SetString("DATASET", "GULF MEXICO NORTH");
+        s.SetDouble("DEPTH", 1234.5);
+        s.SetString("EMPTY", "");
+        s.SetVecString("EMPTY_LIST", {});
+        s.SetVecBoolean("FLAGS", {true, false});
+        s.SetString("INDENT", "  two blanks");
+        s.SetVecDouble("LEVELS", {0.5, 100.0});
+        s.SetBoolean("ON_OFF", true);
+        s.SetVecString("POST_LIST", {"Post#1", ""});
+        s.SetVecString("POST_REQUERY", {"X"});
+        s.SetVecString("Post#1\\POST_REQUERY", {"Y"});
+        s.SetDouble("SMALL", 0.0001);
+        return s;
+    }
+};
+
+std::string StringOf(const CKvSettings& s, const std::string& key)
+{
+    std::string value = "<missing>";
+    s.GetString(key, value);
+    return value;
+}
+
+int IntOf(const CKvSettings& s, const std::string& key)
+{
+    int value = -9999;
+    s.GetInteger(key, value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(SettingsFile, WritesTheHandWrittenFile)
+{
+    TempFolder folder;
+    CKvSettings s = AllTypes();
+    ASSERT_TRUE(s.WriteSettingsFile(folder.File("out.tsf")));
+    EXPECT_EQ(ReadText(folder.File("out.tsf")), ReadText(DataFile("all_types.tsf")));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SettingsFile, ReadsTheHandWrittenFileBack)
+{
+    CKvSettings s;
+    ASSERT_TRUE(s.ReadSettingsFile(DataFile("all_types.tsf"), ""));
+    CKvSettings expected = AllTypes();
+    expected.Delete("POST_REQUERY");
+    ASSERT_EQ(s.GetSettingsCount(), expected.GetSettingsCount());
+    EXPECT_EQ(StringOf(s, "DATASET"), "GULF MEXICO NORTH");
+    EXPECT_EQ(StringOf(s, "EMPTY"), "");
+    EXPECT_EQ(StringOf(s, "INDENT"), "  two blanks");
+    double big = 0;
+    ASSERT_TRUE(s.GetDouble("BIG", big));
+    EXPECT_EQ(big, 1234570.0); // six significant digits
+    std::vector<std::string> posts;
+    ASSERT_TRUE(s.GetVecString("POST_LIST", posts));
+    EXPECT_EQ(posts, (std::vector<std::string>{"Post#1", ""}));
+    std::vector<std::string> list = {"x"};
+    ASSERT_TRUE(s.GetVecString("EMPTY_LIST", list));
+    EXPECT_TRUE(list.empty());
+    std::vector<bool> flags;
+    ASSERT_TRUE(s.GetVecBoolean("FLAGS", flags));
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+    std::vector<double> levels;
+    ASSERT_TRUE(s.GetVecDouble("LEVELS", levels));
+    EXPECT_EQ(levels, (std::vector<double>{0.5, 100.0}));
+    std::vector<int> areas;
+    ASSERT_TRUE(s.GetVecInteger("AREAS", areas));
+    EXPECT_EQ(areas, (std::vector<int>{1, -2}));
+    EXPECT_FALSE(s.GetVecString("POST_REQUERY", list));
+    EXPECT_TRUE(s.GetVecString("Post#1\\POST_REQUERY", list));
+    EXPECT_EQ(s.GetVersion(), 5.1);
+}
+
+TEST_F(SettingsFile, ReaderRules)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"string on the next line", "2 NAME\n next line\nEND_OF_FILE\n", "NAME", "next line"},
+        {"one blank stripped", "2 NAME    four\nEND_OF_FILE\n", "NAME", "   four"},
+        {"blank marker", "2 NAME ##BLANK##\nEND_OF_FILE\n", "NAME", ""},
+        {"carriage returns", "2 NAME text\r\nEND_OF_FILE\r\n", "NAME", "text"},
+        {"unknown type skipped", "9 JUNK\n2 NAME kept\nEND_OF_FILE\n", "NAME", "kept"},
+    };
+    for (const Case& c : cases) {
+        CKvSettings s;
+        EXPECT_TRUE(Read(s, c.text)) << c.name;
+        EXPECT_EQ(StringOf(s, c.key), c.value) << c.name;
+        EXPECT_EQ(s.GetSettingsCount(), 1) << c.name;
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SettingsFile, BooleanVectorRepeatsTheLastValueForOtherTokens)
+{
+    CKvSettings s;
+    ASSERT_TRUE(Read(s, "7 F\n 1\n x\n 0\n y\nEND_OF_LIST\nEND_OF_FILE\n"));
+    std::vector<bool> flags;
+    ASSERT_TRUE(s.GetVecBoolean("F", flags));
+    EXPECT_EQ(flags, (std::vector<bool>{true, true, false, false}));
+    ASSERT_TRUE(Read(s, "7 F\n z\nEND_OF_LIST\nEND_OF_FILE\n"));
+    ASSERT_TRUE(s.GetVecBoolean("F", flags));
+    EXPECT_EQ(flags, std::vector<bool>{false});
+}
+
+TEST_F(SettingsFile, VersionLine)
+{
+    struct Case
+    {
+        const char* line;
+        double version;
+        int color; // LAYER_COLOR 3 as read after the line
+    };
+    const Case cases[] = {
+        {"", 5.1, 103}, // no version line: old, the store's version untouched
+        {"# KORVANE TAMBRIN PC VER 5.1\n", 5.1, 3},
+        {"# KORVANE TAMBRIN PC VER 5.100000\n", 5.1, 3},
+        {"# KORVANE TAMBRIN PC VER 5\n", 5.0, 103},
+        {"# KORVANE TAMBRIN PC VER 5.1 \n", 0.0, 103}, // the trailing blank is the character found
+        {"# KORVANE\n", 0.0, 103},
+    };
+    for (const Case& c : cases) {
+        CKvSettings s;
+        ASSERT_TRUE(Read(s, std::string(c.line) + "0 LAYER_COLOR 3\n0 COUNT 3\nEND_OF_FILE\n")) << c.line;
+        EXPECT_EQ(s.GetVersion(), c.version) << c.line;
+        EXPECT_EQ(IntOf(s, "LAYER_COLOR"), c.color) << c.line;
+        EXPECT_EQ(IntOf(s, "COUNT"), 3) << c.line;
+    }
+}
+
+TEST_F(SettingsFile, OldFormatWritesFortyColourCodes)
+{
+    CKvSettings s;
+    s.SetInteger("LAYER_COLOR", 103);
+    s.SetInteger("Post#1\\COLOR_FILL", 139);
+    s.SetInteger("SIZE", 103);
+    std::ostringstream out;
+    ASSERT_TRUE(s.WriteSettingsFile(out, true));
+    EXPECT_EQ(out.str(), "# KORVANE TAMBRIN PC VER 5\n"
+                         "0 LAYER_COLOR 3\n"
+                         "0 Post#1\\COLOR_FILL 39\n"
+                         "0 SIZE 103\n"
+                         "END_OF_FILE\n");
+    EXPECT_EQ(IntOf(s, "LAYER_COLOR"), 103);
+
+    CKvSettings back;
+    ASSERT_TRUE(Read(back, out.str()));
+    EXPECT_EQ(IntOf(back, "LAYER_COLOR"), 103);
+    EXPECT_EQ(IntOf(back, "Post#1\\COLOR_FILL"), 139);
+}
+
+TEST_F(SettingsFile, StreamFormatAppliesToDoublesAndVersion)
+{
+    CKvSettings s;
+    s.SetDouble("D", 0.5);
+    std::ostringstream out;
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.setf(std::ios::showpoint);
+    out.precision(6);
+    s.WriteSettingsFile(out, false);
+    EXPECT_EQ(out.str(), "# KORVANE TAMBRIN PC VER 5.100000\n1 D 0.500000\nEND_OF_FILE\n");
+}
+
+TEST_F(SettingsFile, DatasetArgument)
+{
+    CKvSettings s;
+    s.SetInteger("OLD", 1);
+    ASSERT_TRUE(Read(s, "# KORVANE TAMBRIN PC VER 5.1\n0 COLOR 4\n6 POST_REQUERY\n a\nEND_OF_LIST\nEND_OF_FILE\n",
+                     "GULF_MEXICO"));
+    EXPECT_EQ(IntOf(s, "GULF_MEXICO\\COLOR"), 4);
+    std::vector<std::string> list;
+    EXPECT_TRUE(s.GetVecString("GULF_MEXICO\\POST_REQUERY", list));
+    EXPECT_EQ(IntOf(s, "OLD"), 1);
+
+    ASSERT_TRUE(Read(s, "0 NEW 2\nEND_OF_FILE\n", "##BLANK##"));
+    EXPECT_EQ(IntOf(s, "NEW"), 2);
+    EXPECT_EQ(IntOf(s, "OLD"), 1);
+
+    ASSERT_TRUE(Read(s, "0 ONLY 3\nEND_OF_FILE\n", ""));
+    EXPECT_EQ(s.GetSettingsCount(), 1);
+}
+
+TEST_F(SettingsFile, ReadingSetsChangedFlagsByTheChangeRules)
+{
+    CKvSettings s;
+    s.SetInteger("SAME", 4);
+    s.SetInteger("OTHER", 4);
+    s.ResetChanged();
+    ASSERT_TRUE(Read(s, "# KORVANE TAMBRIN PC VER 5.1\n0 SAME 4\n0 OTHER 5\n2 NEW N/A\nEND_OF_FILE\n",
+                     "##BLANK##"));
+    bool changed = true;
+    s.GetChanged("SAME", changed);
+    EXPECT_FALSE(changed);
+    s.GetChanged("OTHER", changed);
+    EXPECT_TRUE(changed);
+    s.GetChanged("NEW", changed);
+    EXPECT_FALSE(changed);
+}
+
+TEST_F(SettingsFile, DamagedBlocksStopWithAMessage)
+{
+    const char* damaged[] = {
+        "0 A 1\n0 B 2\n",                 // no END_OF_FILE
+        "0 A 1\n0 B two\nEND_OF_FILE\n",  // an integer that can't be read
+        "0 A 1\n3 B 2\nEND_OF_FILE\n",    // a boolean that is neither 0 nor 1
+        "0 A 1\n4 B\n 1\n",               // a list without its end
+    };
+    for (const char* text : damaged) {
+        kvsettest::ClearMessages();
+        CKvSettings s;
+        EXPECT_FALSE(Read(s, text)) << text;
+        ASSERT_EQ(Messages().size(), 1u) << text;
+        EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!");
+        EXPECT_EQ(IntOf(s, "A"), 1) << text;
+    }
+}
+
+TEST_F(SettingsFile, LinesAreLimitedTo255Characters)
+{
+    CKvSettings s;
+    const std::string longest(254, 'x');
+    s.SetString("TEXT", longest);
+    std::ostringstream out;
+    s.WriteSettingsFile(out, false);
+    CKvSettings back;
+    ASSERT_TRUE(Read(back, out.str()));
+    EXPECT_EQ(StringOf(back, "TEXT"), longest);
+    EXPECT_TRUE(Messages().empty());
+
+    const std::string tooLong(300, 'y');
+    EXPECT_FALSE(Read(back, "2 TEXT " + tooLong + "\n0 AFTER 1\nEND_OF_FILE\n"));
+    EXPECT_EQ(StringOf(back, "TEXT"), std::string(254, 'y'));
+    EXPECT_EQ(IntOf(back, "AFTER"), -9999);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(SettingsFile, FileLevelFailures)
+{
+    TempFolder folder;
+    CKvSettings s;
+    EXPECT_FALSE(s.ReadSettingsFile("", ""));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(s.ReadSettings(false)); // no file name
+    s.SetFilename(folder.File("missing.tsf"));
+    EXPECT_FALSE(s.ReadSettings(true));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(s.ReadSettingsFile(folder.File("missing.tsf"), ""));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Can't open settings file " + folder.File("missing.tsf") + ".\nSettings not read.");
+
+    // A failed read is reported, and what was read stays.
+    kvsettest::ClearMessages();
+    WriteText(folder.File("cut.tsf"), "0 A 1\n");
+    EXPECT_FALSE(s.ReadSettingsFile(folder.File("cut.tsf"), ""));
+    EXPECT_EQ(IntOf(s, "A"), 1);
+
+    // An empty store writes nothing and leaves the file alone.
+    WriteText(folder.File("kept.tsf"), "old");
+    CKvSettings empty;
+    EXPECT_FALSE(empty.WriteSettingsFile(folder.File("kept.tsf")));
+    EXPECT_EQ(ReadText(folder.File("kept.tsf")), "old");
+    empty.SetFilename(folder.File("never.tsf"));
+    EXPECT_FALSE(empty.WriteSettings());
+    EXPECT_FALSE(std::filesystem::exists(folder.File("never.tsf")));
+
+    kvsettest::ClearMessages();
+    s.SetInteger("A", 1);
+    const std::string unwritable = folder.File("no/such/folder.tsf");
+    EXPECT_FALSE(s.WriteSettingsFile(unwritable));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Can't write to settings file " + unwritable);
+}
+
+TEST_F(SettingsFile, ConstructorReadsItsFile)
+{
+    TempFolder folder;
+    WriteText(folder.File("Wells.tsf"), "# KORVANE TAMBRIN PC VER 5.1\n0 COLOR 7\nEND_OF_FILE\n");
+    CKvSettings s(folder.File("Wells.tsf"), L_WELLS);
+    EXPECT_EQ(IntOf(s, "COLOR"), 7);
+    EXPECT_EQ(s.GetLayerID(), L_WELLS);
+    s.SetInteger("COLOR", 8);
+    ASSERT_TRUE(s.WriteSettings());
+    CKvSettings missing(folder.File("none.tsf"), L_LEASES);
+    EXPECT_EQ(missing.GetSettingsCount(), 0);
+    EXPECT_TRUE(Messages().empty());
+    CKvSettings again(folder.File("Wells.tsf"), L_WELLS);
+    EXPECT_EQ(IntOf(again, "COLOR"), 8);
+}
+
+TEST_F(SettingsFile, PostFilesKeepColourNumbers)
+{
+    TempFolder folder;
+    CKvSettings s;
+    s.SetInteger("P\\COLOR", 103);
+    s.SetString("P\\NAME", "North Slope");
+    s.SetInteger("P", 1);
+    s.SetInteger("Q\\OTHER", 2);
+    std::ostringstream old;
+    s.WriteSettingsFile(old, true); // leaves the old-format flag set
+    ASSERT_TRUE(s.ExportSubset("P", folder.File("post.tpf")));
+    EXPECT_EQ(ReadText(folder.File("post.tpf")), ReadText(DataFile("post_export.tpf")));
+
+    ASSERT_TRUE(s.ImportSubset(folder.File("post.tpf"), "Q", true));
+    EXPECT_EQ(IntOf(s, "Q\\OTHER"), -9999);
+    EXPECT_EQ(IntOf(s, "Q\\COLOR"), 103);
+    EXPECT_EQ(StringOf(s, "Q\\NAME"), "North Slope");
+
+    CKvSettings merged;
+    merged.SetInteger("COLOR", 1);
+    merged.SetInteger("KEEP", 1);
+    ASSERT_TRUE(merged.ImportSubset(folder.File("post.tpf"), "Q", false));
+    EXPECT_EQ(IntOf(merged, "COLOR"), 103);
+    EXPECT_EQ(IntOf(merged, "KEEP"), 1);
+
+    CKvSettings empty;
+    EXPECT_FALSE(empty.ExportSubset("P", folder.File("none.tpf")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("none.tpf")));
+    EXPECT_FALSE(merged.ImportSubset(folder.File("none.tpf"), "Q", true));
+    EXPECT_EQ(Messages().size(), 1u);
+}

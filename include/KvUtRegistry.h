@@ -1,0 +1,52 @@
+// CKvUtRegistry: where the product keeps its registry entries and, through
+// them, its home folder (installation) and per-user work folder.  The five
+// key and value names are class-wide and start empty; each program sets them
+// at start-up (the map program: "SOFTWARE\KORVANE\TAMBRIN" for both paths,
+// "HOME_DIR", "WORK_DIR"), then calls S_SetPathOnLLdrv.  Values are read from
+// the registry stand-in (platform/registry) afresh at every call.
+//
+// Folders come back as the registry holds them, with "\" before the user
+// name; open files through kvfs::NativePath.
+#pragma once
+
+#include <string>
+
+class CKvUtRegistry
+{
+public:
+    CKvUtRegistry() = default;
+    CKvUtRegistry(const CKvUtRegistry&) {}
+    CKvUtRegistry& operator=(const CKvUtRegistry&) { return *this; }
+    virtual ~CKvUtRegistry() = default;
+
+    // What a read returns when it finds nothing.
+    static const char* const NO_VALUE; // "no value from registry"
+
+    // The named text value of `keyPath`, or NO_VALUE.  With `perUser` and
+    // `valueName` equal to the work key, "\" and the login user name are
+    // appended, and that folder is created when the value was found.
+    static std::string GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser);
+    // Writes a text value, creating the key; a message box and false on failure.
+    static bool SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value);
+
+    static std::string S_GetHomePath();
+    static std::string S_GetHomeKey();
+    static std::string S_GetWorkPath();
+    static std::string S_GetWorkKey();
+    static std::string S_GetInstallKey();
+    static void S_SetHomePath(const std::string& path);
+    static void S_SetHomeKey(const std::string& key);
+    static void S_SetWorkPath(const std::string& path);
+    static void S_SetWorkKey(const std::string& key);
+    static void S_SetInstallKey(const std::string& key);
+
+    // Hands the home folder to the geodesy library (gdrv's SetPath).
+    static void S_SetPathOnLLdrv();
+
+private:
+    static std::string m_strHomePath;    // key path of the home-folder value
+    static std::string m_strHomeKey;     // name of the home-folder value
+    static std::string m_strWorkPath;    // key path of the work-folder value
+    static std::string m_strWorkKey;     // name of the work-folder value
+    static std::string m_strInstallKey;  // name of the installation-option value
+};

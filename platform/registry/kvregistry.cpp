@@ -1,0 +1,572 @@
+// The registry file: parsing, lookup and rewriting.  The public functions at
+// the end each load the file, act, and (for changes) write it back whole.
+#include "kvregistry.h"
+
+#include "kvfs.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kvreg {
+namespace {
+
+std::mutex g_mutex;      // guards g_file and serialises this process's writers
+std::string g_file;      // "" = DefaultFile()
+
+// ---------------------------------------------------------------------------
+// Escaping of names, data and key paths.
+
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '%' || c == 0x7f; }
+
+void AppendEscaped(std::string& out, unsigned char c)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    out += '%';
+    out += hex[c >> 4];
+    out += hex[c & 15];
+}
+
+std::string EscapeData(std::string_view s)
+{
+    std::string out;
+    for (unsigned char c : s) {
+        if (NeedsEscape(c))
+            AppendEscaped(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string EscapeName(std::string_view s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        bool lead = i == 0 && (c == '[' || c == ';' || c == '#');
+        if (NeedsEscape(c) || c == '=' || lead)
+            AppendEscaped(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string EscapeKey(std::string_view s)
+{
+    std::string out;
+    for (unsigned char c : s) {
+        if (NeedsEscape(c) || c == ']')
+            AppendEscaped(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" becomes its byte; a "%" without two hex digits stays as it is.
+std::string Unescape(std::string_view s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            int hi = HexDigit(s[i + 1]), lo = HexDigit(s[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Key paths.
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameText(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Lower(x) == Lower(y);
+           });
+}
+
+// Components joined by one backslash, empty components dropped.
+std::string NormalKey(std::string_view key)
+{
+    std::string out;
+    size_t pos = 0;
+    while (pos <= key.size()) {
+        size_t next = key.find('\\', pos);
+        if (next == std::string_view::npos)
+            next = key.size();
+        if (next > pos) {
+            if (!out.empty())
+                out += '\\';
+            out.append(key.substr(pos, next - pos));
+        }
+        pos = next + 1;
+    }
+    return out;
+}
+
+// True when `path` is `key` itself or lies below it (both normal).
+bool IsAtOrBelow(std::string_view path, std::string_view key)
+{
+    if (key.empty())
+        return true;
+    if (path.size() < key.size() || !SameText(path.substr(0, key.size()), key))
+        return false;
+    return path.size() == key.size() || path[key.size()] == '\\';
+}
+
+// ---------------------------------------------------------------------------
+// The file as a list of sections; lines that are not values are kept raw.
+
+struct Line
+{
+    bool isValue = false;
+    std::string name; // values: unescaped
+    std::string data;
+    std::string raw;  // other lines: as read
+};
+
+struct Section
+{
+    bool hasHeader = false; // false for the lines before the first header (root key)
+    std::string path;       // normal key path
+    std::vector<Line> lines;
+};
+
+struct Store
+{
+    std::vector<Section> sections; // sections[0] is the preamble
+
+    Store() { sections.push_back({}); }
+
+    bool Parse(const std::string& text)
+    {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find('\n', pos);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string line = text.substr(pos, end - pos);
+            pos = end + 1;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            size_t close = line.rfind(']');
+            if (!line.empty() && line[0] == '[' && close != std::string::npos && close > 0) {
+                Section s;
+                s.hasHeader = true;
+                s.path = NormalKey(Unescape(std::string_view(line).substr(1, close - 1)));
+                sections.push_back(std::move(s));
+                continue;
+            }
+            Line l;
+            size_t eq = line.find('=');
+            if (line.empty() || line[0] == ';' || line[0] == '#' || eq == std::string::npos) {
+                l.raw = line;
+            } else {
+                l.isValue = true;
+                l.name = Unescape(std::string_view(line).substr(0, eq));
+                l.data = Unescape(std::string_view(line).substr(eq + 1));
+            }
+            sections.back().lines.push_back(std::move(l));
+        }
+        return true;
+    }
+
+    std::string Text() const
+    {
+        std::string out;
+        for (const Section& s : sections) {
+            if (s.hasHeader)
+                out += "[" + EscapeKey(s.path) + "]\n";
+            for (const Line& l : s.lines) {
+                if (l.isValue)
+                    out += EscapeName(l.name) + "=" + EscapeData(l.data) + "\n";
+                else
+                    out += l.raw + "\n";
+            }
+        }
+        return out;
+    }
+
+    // Sections that hold exactly this key (the preamble holds the root).
+    std::vector<Section*> SectionsOf(const std::string& key)
+    {
+        std::vector<Section*> out;
+        for (Section& s : sections)
+            if (SameText(s.path, key))
+                out.push_back(&s);
+        return out;
+    }
+
+    bool Exists(const std::string& key) const
+    {
+        if (key.empty())
+            return true;
+        for (const Section& s : sections)
+            if (s.hasHeader && IsAtOrBelow(s.path, key))
+                return true;
+        return false;
+    }
+
+    Line* FindValue(const std::string& key, std::string_view name)
+    {
+        for (Section* s : SectionsOf(key))
+            for (Line& l : s->lines)
+                if (l.isValue && SameText(l.name, name))
+                    return &l;
+        return nullptr;
+    }
+
+    // The section where new values of the key go; created when missing.
+    Section& SectionFor(const std::string& key)
+    {
+        auto found = SectionsOf(key);
+        if (!found.empty())
+            return *found.front();
+        Section s;
+        s.hasHeader = true;
+        s.path = key;
+        sections.push_back(std::move(s));
+        return sections.back();
+    }
+};
+
+std::string CurrentFileLocked() { return g_file.empty() ? DefaultFile() : g_file; }
+
+std::string HomeFolder()
+{
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return h;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return ".";
+}
+
+// Loads the file; a missing file is an empty registry.
+bool Load(const std::string& file, Store& store, std::string* error)
+{
+    std::string text;
+    if (!kvfs::ReadFile(file, text)) {
+        if (errno == ENOENT)
+            return true;
+        if (error)
+            *error = "cannot read " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    return store.Parse(text);
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    if (folder.empty())
+        return true;
+    struct stat st;
+    if (::stat(folder.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
+        return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool Save(const std::string& file, const Store& store, std::string* error)
+{
+    size_t slash = file.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(file.substr(0, slash))) {
+        if (error)
+            *error = "cannot create the folder of " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    bool isNew = ::stat(file.c_str(), &st) != 0;
+    kvfs::AtomicFile out(file, false);
+    if (!out.IsOpen()) {
+        if (error)
+            *error = out.Error();
+        return false;
+    }
+    if (isNew)
+        ::fchmod(::fileno(out.Handle()), 0600);
+    std::string text = store.Text();
+    if (isNew)
+        text = "; Tambrin registry: keys below HKEY_LOCAL_MACHINE\n" + text;
+    if (!out.Write(text) || !out.Commit()) {
+        if (error)
+            *error = "cannot write " + file + ": " + out.Error();
+        return false;
+    }
+    return true;
+}
+
+// Holds the process lock and an exclusive lock on "<file>.lock" while one
+// change is read, applied and written.
+class WriteLock
+{
+public:
+    explicit WriteLock(const std::string& file)
+        : m_guard(g_mutex)
+    {
+        size_t slash = file.rfind('/');
+        if (slash != std::string::npos && slash > 0)
+            MakeFolders(file.substr(0, slash));
+        m_fd = ::open((file + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~WriteLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    std::unique_lock<std::mutex> m_guard;
+    int m_fd = -1;
+};
+
+// Reads the file under the write lock, applies `change` and writes the file
+// back when `change` returns true.
+template <class F>
+bool Modify(std::string* error, F change)
+{
+    std::string file;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        file = CurrentFileLocked();
+    }
+    WriteLock lock(file);
+    Store store;
+    if (!Load(file, store, error))
+        return false;
+    if (!change(store))
+        return false;
+    return Save(file, store, error);
+}
+
+bool Snapshot(Store& store)
+{
+    std::string file;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        file = CurrentFileLocked();
+    }
+    return Load(file, store, nullptr);
+}
+
+void SetError(std::string* error, std::string text)
+{
+    if (error)
+        *error = std::move(text);
+}
+
+} // namespace
+
+std::string DefaultFile()
+{
+    if (const char* f = std::getenv("TAMBRIN_REGISTRY"); f && *f)
+        return f;
+    std::string config;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && x[0] == '/')
+        config = x;
+    else
+        config = HomeFolder() + "/.config";
+    return config + "/Tambrin/registry.ini";
+}
+
+void SetFile(std::string path)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_file = std::move(path);
+}
+
+std::string File()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return CurrentFileLocked();
+}
+
+bool KeyExists(std::string_view key)
+{
+    Store store;
+    return Snapshot(store) && store.Exists(NormalKey(key));
+}
+
+bool GetValue(std::string_view key, std::string_view name, std::string& data)
+{
+    Store store;
+    if (!Snapshot(store))
+        return false;
+    if (const Line* l = store.FindValue(NormalKey(key), name)) {
+        data = l->data;
+        return true;
+    }
+    return false;
+}
+
+bool ListValues(std::string_view key, std::vector<Value>& values)
+{
+    values.clear();
+    Store store;
+    std::string k = NormalKey(key);
+    if (!Snapshot(store) || !store.Exists(k))
+        return false;
+    for (Section* s : store.SectionsOf(k))
+        for (const Line& l : s->lines)
+            if (l.isValue)
+                values.push_back({l.name, l.data});
+    return true;
+}
+
+std::vector<std::string> SubKeys(std::string_view key)
+{
+    std::vector<std::string> out;
+    Store store;
+    std::string k = NormalKey(key);
+    if (!Snapshot(store))
+        return out;
+    for (const Section& s : store.sections) {
+        if (!s.hasHeader || s.path.size() <= k.size() || !IsAtOrBelow(s.path, k))
+            continue;
+        std::string rest = s.path.substr(k.empty() ? 0 : k.size() + 1);
+        std::string child = rest.substr(0, rest.find('\\'));
+        bool known = std::any_of(out.begin(), out.end(), [&](const std::string& c) { return SameText(c, child); });
+        if (!known)
+            out.push_back(child);
+    }
+    return out;
+}
+
+bool CreateKey(std::string_view key, std::string* error)
+{
+    std::string k = NormalKey(key);
+    bool existed = false;
+    bool written = Modify(error, [&](Store& store) {
+        existed = store.Exists(k);
+        if (!existed)
+            store.SectionFor(k);
+        return !existed;
+    });
+    return written || existed;
+}
+
+bool SetValue(std::string_view key, std::string_view name, std::string_view data, std::string* error)
+{
+    std::string k = NormalKey(key);
+    return Modify(error, [&](Store& store) {
+        if (Line* l = store.FindValue(k, name)) {
+            l->data = data;
+            return true;
+        }
+        Line l;
+        l.isValue = true;
+        l.name = name;
+        l.data = data;
+        store.SectionFor(k).lines.push_back(std::move(l));
+        return true;
+    });
+}
+
+bool DeleteValue(std::string_view key, std::string_view name, std::string* error)
+{
+    std::string k = NormalKey(key);
+    return Modify(error, [&](Store& store) {
+        for (Section* s : store.SectionsOf(k)) {
+            auto it = std::find_if(s->lines.begin(), s->lines.end(),
+                                   [&](const Line& l) { return l.isValue && SameText(l.name, name); });
+            if (it != s->lines.end()) {
+                s->lines.erase(it);
+                return true;
+            }
+        }
+        SetError(error, "no value " + std::string(name) + " in " + k);
+        return false;
+    });
+}
+
+bool DeleteKey(std::string_view key, std::string* error)
+{
+    std::string k = NormalKey(key);
+    if (k.empty()) {
+        SetError(error, "the root key cannot be deleted");
+        return false;
+    }
+    return Modify(error, [&](Store& store) {
+        auto& secs = store.sections;
+        auto first = std::stable_partition(secs.begin() + 1, secs.end(),
+                                           [&](const Section& s) { return !IsAtOrBelow(s.path, k); });
+        if (first == secs.end()) {
+            SetError(error, "no key " + k);
+            return false;
+        }
+        secs.erase(first, secs.end());
+        return true;
+    });
+}
+
+} // namespace kvreg
+
+extern "C" {
+
+void KvRegSetFile(const char* path)
+{
+    kvreg::SetFile(path ? path : "");
+}
+
+int KvRegGetValue(const char* key, const char* name, char* buf, size_t size)
+{
+    std::string data;
+    if (!kvreg::GetValue(key ? key : "", name ? name : "", data))
+        return -1;
+    if (buf && size > 0) {
+        size_t n = std::min(data.size(), size - 1);
+        std::memcpy(buf, data.data(), n);
+        buf[n] = '\0';
+    }
+    return static_cast<int>(std::min<size_t>(data.size(), 0x7fffffff));
+}
+
+int KvRegSetValue(const char* key, const char* name, const char* data)
+{
+    return kvreg::SetValue(key ? key : "", name ? name : "", data ? data : "") ? 1 : 0;
+}
+
+int KvRegDeleteValue(const char* key, const char* name)
+{
+    return kvreg::DeleteValue(key ? key : "", name ? name : "") ? 1 : 0;
+}
+
+int KvRegDeleteKey(const char* key)
+{
+    return kvreg::DeleteKey(key ? key : "") ? 1 : 0;
+}
+
+} // extern "C"

@@ -1,0 +1,84 @@
+// The kvreg command-line tool, run as a program with an argument list.
+#include "kvregistry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun
+{
+    int status = -1;
+    std::string out;
+};
+
+ToolRun Kvreg(std::vector<std::string> args)
+{
+    const char* bin = std::getenv("TAMBRIN_BINARY_DIR");
+    std::string tool = std::string(bin ? bin : ".") + "/bin/kvreg";
+    fs::path outFile = fs::temp_directory_path() / ("kvreg_out_" + std::to_string(::getpid()));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    args.insert(args.begin(), tool);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ToolRun r;
+    pid_t pid;
+    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int st = 0;
+        ::waitpid(pid, &st, 0);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(outFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.out = ss.str();
+    fs::remove(outFile);
+    return r;
+}
+
+} // namespace
+
+TEST(KvregTool, SetGetDeleteThroughTheFileOption)
+{
+    fs::path dir = fs::temp_directory_path() / ("kvregtool_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string file = (dir / "reg.ini").string();
+
+    EXPECT_EQ(Kvreg({"--file", file, "set", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "/w space"}).status, 0);
+    ToolRun got = Kvreg({"--file", file, "get", "software\\korvane\\tambrin", "work_dir"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.out, "/w space\n");
+
+    kvreg::SetFile(file); // the library sees what the tool wrote
+    std::string v;
+    EXPECT_TRUE(kvreg::GetValue("SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", v));
+    EXPECT_EQ(v, "/w space");
+
+    EXPECT_EQ(Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR"}).status, 1);
+    EXPECT_EQ(Kvreg({"--file", file, "delete", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"}).status, 0);
+    EXPECT_EQ(Kvreg({"--file", file, "delete", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"}).status, 1);
+    EXPECT_EQ(Kvreg({"--file", file, "delete", "SOFTWARE\\KORVANE"}).status, 0);
+    EXPECT_FALSE(kvreg::KeyExists("SOFTWARE\\KORVANE"));
+    EXPECT_EQ(Kvreg({"--file", file, "set", "K"}).status, 2);
+    EXPECT_EQ(Kvreg({}).status, 2);
+    kvreg::SetFile("");
+    fs::remove_all(dir);
+}

@@ -1,0 +1,261 @@
+#include "kvregistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class RegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("kvreg_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        m_file = m_dir / "cfg" / "registry.ini";
+        kvreg::SetFile(m_file.string());
+    }
+    void TearDown() override
+    {
+        kvreg::SetFile("");
+        fs::remove_all(m_dir);
+    }
+    std::string Get(const char* key, const char* name)
+    {
+        std::string v;
+        return kvreg::GetValue(key, name, v) ? v : "<missing>";
+    }
+    fs::path m_dir;
+    fs::path m_file;
+};
+
+} // namespace
+
+TEST_F(RegistryTest, WritesInIniLayoutAndReadsBack)
+{
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", "/opt/tambrin"));
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "C:\\Work"));
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", "/srv/ora"));
+
+    EXPECT_EQ(ReadAll(m_file), "; Tambrin registry: keys below HKEY_LOCAL_MACHINE\n"
+                               "[SOFTWARE\\KORVANE\\TAMBRIN]\n"
+                               "HOME_DIR=/opt/tambrin\n"
+                               "WORK_DIR=C:\\Work\n"
+                               "[SOFTWARE\\ORACLE]\n"
+                               "ORACLE_HOME=/srv/ora\n");
+    EXPECT_EQ(Get("SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"), "C:\\Work");
+    EXPECT_EQ(Get("SOFTWARE\\ORACLE", "ORACLE_HOME"), "/srv/ora");
+    // a new file is private to its owner
+    struct stat st;
+    ASSERT_EQ(::stat(m_file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(RegistryTest, KeysAndNamesMatchWithoutCaseAndKeepTheirSpelling)
+{
+    ASSERT_TRUE(kvreg::SetValue("Software\\Korvane\\Tambrin", "Home_Dir", "a"));
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", "b"));
+    ASSERT_TRUE(kvreg::SetValue("\\SOFTWARE\\\\KORVANE\\TAMBRIN\\", "OTHER", "c"));
+
+    std::vector<kvreg::Value> values;
+    ASSERT_TRUE(kvreg::ListValues("software\\korvane\\tambrin", values));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].name, "Home_Dir");
+    EXPECT_EQ(values[0].data, "b");
+    EXPECT_EQ(values[1].name, "OTHER");
+    EXPECT_EQ(kvreg::SubKeys("software"), std::vector<std::string>{"Korvane"});
+}
+
+TEST_F(RegistryTest, ValuesKeepCreationOrderWhenReplaced)
+{
+    for (const char* n : {"A", "B", "C"})
+        ASSERT_TRUE(kvreg::SetValue("K", n, n));
+    ASSERT_TRUE(kvreg::SetValue("K", "a", "new"));
+    std::vector<kvreg::Value> values;
+    ASSERT_TRUE(kvreg::ListValues("K", values));
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].name + "=" + values[0].data, "A=new");
+    EXPECT_EQ(values[2].name, "C");
+}
+
+TEST_F(RegistryTest, AnyNameAndDataSurviveTheFile)
+{
+    struct Case { std::string name, data; } cases[] = {
+        {"plain", "text with = and ; and [x]"},
+        {"lines", "one\ntwo\r\nthree"},
+        {"percent", "100% and %41 literally"},
+        {std::string("nul\0name", 8), std::string("a\0b", 3)},
+        {"a=b", "eq in name"},
+        {";comment-like", "x"},
+        {"[section-like", "y"},
+        {"#hash", "  padded  "},
+        {"empty", ""},
+        {"high", "\xc3\xa9\xff\x7f"},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\T]est", c.name, c.data));
+    for (const auto& c : cases) {
+        std::string v;
+        ASSERT_TRUE(kvreg::GetValue("SOFTWARE\\T]est", c.name, v)) << c.name;
+        EXPECT_EQ(v, c.data) << c.name;
+    }
+    // one line per value, one header, one comment
+    std::string text = ReadAll(m_file);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(std::size(cases)) + 2);
+}
+
+TEST_F(RegistryTest, HandWrittenFileKeepsCommentsAndUnknownLines)
+{
+    fs::create_directories(m_file.parent_path());
+    std::ofstream(m_file, std::ios::binary) << "; installed by hand\r\n"
+                                               "[SOFTWARE\\KORVANE\\TAMBRIN]\r\n"
+                                               "HOME_DIR=/opt/t\r\n"
+                                               "this line means nothing\r\n"
+                                               "\r\n"
+                                               "[SOFTWARE\\KVI]\r\n"
+                                               "WORK_DIR=/w\r\n";
+    EXPECT_EQ(Get("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR"), "/opt/t");
+    EXPECT_EQ(Get("SOFTWARE\\KVI", "WORK_DIR"), "/w");
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "/u"));
+    EXPECT_EQ(ReadAll(m_file), "; installed by hand\n"
+                               "[SOFTWARE\\KORVANE\\TAMBRIN]\n"
+                               "HOME_DIR=/opt/t\n"
+                               "this line means nothing\n"
+                               "\n"
+                               "WORK_DIR=/u\n"
+                               "[SOFTWARE\\KVI]\n"
+                               "WORK_DIR=/w\n");
+}
+
+TEST_F(RegistryTest, KeyExistenceRootParentsAndMissingKeys)
+{
+    EXPECT_TRUE(kvreg::KeyExists(""));       // no file yet: the root still exists
+    std::vector<kvreg::Value> values;
+    EXPECT_TRUE(kvreg::ListValues("", values));
+    EXPECT_TRUE(values.empty());
+    EXPECT_FALSE(kvreg::ListValues("SOFTWARE", values));
+    EXPECT_FALSE(fs::exists(m_file)); // reading creates nothing
+
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\A\\B", "v", "1"));
+    EXPECT_TRUE(kvreg::KeyExists("SOFTWARE"));
+    EXPECT_TRUE(kvreg::KeyExists("software\\a"));
+    EXPECT_FALSE(kvreg::KeyExists("SOFTWARE\\A\\B\\C"));
+    EXPECT_FALSE(kvreg::KeyExists("SOFTWARE\\AB"));
+    EXPECT_EQ(Get("SOFTWARE\\A", "v"), "<missing>");
+    ASSERT_TRUE(kvreg::CreateKey("SOFTWARE\\Empty"));
+    EXPECT_TRUE(kvreg::ListValues("SOFTWARE\\EMPTY", values));
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(RegistryTest, DeletesValuesAndKeysWithTheirSubKeys)
+{
+    ASSERT_TRUE(kvreg::SetValue("S\\A", "x", "1"));
+    ASSERT_TRUE(kvreg::SetValue("S\\A", "y", "2"));
+    ASSERT_TRUE(kvreg::SetValue("S\\A\\Sub", "z", "3"));
+    ASSERT_TRUE(kvreg::SetValue("S\\AB", "w", "4"));
+
+    EXPECT_TRUE(kvreg::DeleteValue("s\\a", "X"));
+    EXPECT_EQ(Get("S\\A", "x"), "<missing>");
+    EXPECT_EQ(Get("S\\A", "y"), "2");
+    std::string error;
+    EXPECT_FALSE(kvreg::DeleteValue("S\\A", "x", &error));
+    EXPECT_FALSE(error.empty());
+
+    EXPECT_TRUE(kvreg::DeleteKey("S\\A"));
+    EXPECT_FALSE(kvreg::KeyExists("S\\A"));
+    EXPECT_FALSE(kvreg::KeyExists("S\\A\\Sub"));
+    EXPECT_EQ(Get("S\\AB", "w"), "4"); // a key that only shares a prefix stays
+    EXPECT_FALSE(kvreg::DeleteKey("S\\A"));
+    EXPECT_FALSE(kvreg::DeleteKey(""));
+}
+
+TEST_F(RegistryTest, FailedWriteReportsAndLeavesTheFileAsItWas)
+{
+    ASSERT_TRUE(kvreg::SetValue("K", "v", "kept"));
+    const std::string before = ReadAll(m_file);
+    // a registry whose folder cannot exist: a regular file is in the way
+    fs::path blocked = m_dir / "blocker" / "registry.ini";
+    std::ofstream(m_dir / "blocker") << "not a folder";
+    kvreg::SetFile(blocked.string());
+    std::string error;
+    EXPECT_FALSE(kvreg::SetValue("K", "v", "lost", &error));
+    EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+    kvreg::SetFile(m_file.string());
+    EXPECT_EQ(ReadAll(m_file), before);
+}
+
+TEST_F(RegistryTest, ConcurrentWritersInSeveralProcessesLoseNothing)
+{
+    const int children = 4, perChild = 15;
+    std::vector<pid_t> pids;
+    for (int c = 0; c < children; ++c) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < perChild; ++i)
+                ok = kvreg::SetValue("SOFTWARE\\P" + std::to_string(c), "v" + std::to_string(i),
+                                     std::to_string(c * 100 + i)) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        pids.push_back(pid);
+    }
+    for (pid_t pid : pids) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int c = 0; c < children; ++c) {
+        std::vector<kvreg::Value> values;
+        ASSERT_TRUE(kvreg::ListValues("SOFTWARE\\P" + std::to_string(c), values));
+        EXPECT_EQ(values.size(), static_cast<size_t>(perChild)) << c;
+    }
+}
+
+TEST_F(RegistryTest, CInterfaceCutsAndReportsMissingValues)
+{
+    ASSERT_EQ(KvRegSetValue("K", "name", "0123456789"), 1);
+    char buf[5];
+    EXPECT_EQ(KvRegGetValue("K", "name", buf, sizeof buf), 10);
+    EXPECT_STREQ(buf, "0123");
+    EXPECT_EQ(KvRegGetValue("K", "other", buf, sizeof buf), -1);
+    EXPECT_EQ(KvRegDeleteValue("K", "name"), 1);
+    EXPECT_EQ(KvRegDeleteValue("K", "name"), 0);
+    EXPECT_EQ(KvRegDeleteKey("K"), 1);
+    EXPECT_EQ(KvRegDeleteKey("K"), 0);
+}
+
+TEST(RegistryDefaultFile, FollowsTheEnvironment)
+{
+    const char* saved = std::getenv("TAMBRIN_REGISTRY");
+    const std::string keep = saved ? saved : "";
+    ::setenv("TAMBRIN_REGISTRY", "/tmp/x/reg.ini", 1);
+    EXPECT_EQ(kvreg::DefaultFile(), "/tmp/x/reg.ini");
+    ::unsetenv("TAMBRIN_REGISTRY");
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(kvreg::DefaultFile(), "/cfg/Tambrin/registry.ini");
+    ::setenv("XDG_CONFIG_HOME", "relative", 1); // not absolute: ignored
+    ::setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(kvreg::DefaultFile(), "/home/someone/.config/Tambrin/registry.ini");
+    if (saved)
+        ::setenv("TAMBRIN_REGISTRY", keep.c_str(), 1);
+}

@@ -1,0 +1,181 @@
+// KvMessageBoxHook: QMessageBox, standard error, or the active capture.
+#include "kvmessagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <cstdio>
+#include <mutex>
+
+namespace kvui {
+namespace {
+
+std::mutex g_mutex;                  // guards g_capture and the records
+MessageCapture* g_capture = nullptr; // innermost live capture
+
+enum : unsigned { MB_ABORTRETRYIGNORE = 0x2, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0, MB_DEFMASK = 0xF00 };
+
+struct ButtonSpec
+{
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<ButtonSpec> Buttons(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case KV_MB_OKCANCEL:
+        return {{QMessageBox::Ok, KV_IDOK}, {QMessageBox::Cancel, KV_IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+        return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, KV_IDRETRY}, {QMessageBox::Ignore, 5}};
+    case KV_MB_YESNOCANCEL:
+        return {{QMessageBox::Yes, KV_IDYES}, {QMessageBox::No, KV_IDNO}, {QMessageBox::Cancel, KV_IDCANCEL}};
+    case KV_MB_YESNO:
+        return {{QMessageBox::Yes, KV_IDYES}, {QMessageBox::No, KV_IDNO}};
+    case KV_MB_RETRYCANCEL:
+        return {{QMessageBox::Retry, KV_IDRETRY}, {QMessageBox::Cancel, KV_IDCANCEL}};
+    default:
+        return {{QMessageBox::Ok, KV_IDOK}};
+    }
+}
+
+QMessageBox::Icon Icon(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case KV_MB_ICONERROR:
+        return QMessageBox::Critical;
+    case KV_MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case KV_MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case KV_MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int ShowQt(const char* text, const char* caption, unsigned type)
+{
+    // without a caption the box is titled with the program's name, as on Windows
+    QString title = *caption ? QString::fromUtf8(caption) : QGuiApplication::applicationDisplayName();
+    QMessageBox box(Icon(type), title, QString::fromUtf8(text), QMessageBox::NoButton, QApplication::activeWindow());
+    std::vector<ButtonSpec> specs = Buttons(type);
+    QMessageBox::StandardButtons set;
+    for (const ButtonSpec& s : specs)
+        set |= s.button;
+    box.setStandardButtons(set);
+    size_t def = (type & MB_DEFMASK) >> 8;
+    if (def < specs.size())
+        box.setDefaultButton(specs[def].button);
+    box.exec();
+    QAbstractButton* pressed = box.clickedButton();
+    for (const ButtonSpec& s : specs)
+        if (pressed && box.standardButton(pressed) == s.button)
+            return s.answer;
+    // closed without a button: Cancel where there is one, else the default
+    for (const ButtonSpec& s : specs)
+        if (s.answer == KV_IDCANCEL)
+            return KV_IDCANCEL;
+    return DefaultAnswer(type);
+}
+
+} // namespace
+
+int DefaultAnswer(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case KV_MB_YESNO:
+    case KV_MB_YESNOCANCEL:
+        return (type & KV_MB_DEFBUTTON2) ? KV_IDNO : KV_IDYES;
+    case KV_MB_RETRYCANCEL:
+        return KV_IDCANCEL;
+    case MB_ABORTRETRYIGNORE:
+        return 3; // abort
+    default:
+        return KV_IDOK;
+    }
+}
+
+int ShowMessage(const std::string& text, const std::string& caption, unsigned type)
+{
+    return KvShowMessage(text.c_str(), caption.c_str(), type);
+}
+
+MessageCapture::MessageCapture()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    m_outer = g_capture;
+    g_capture = this;
+}
+
+MessageCapture::~MessageCapture()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_capture == this)
+        g_capture = m_outer;
+}
+
+void MessageCapture::Answer(int button)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    m_answers.push_back(button);
+}
+
+std::vector<MessageRecord> MessageCapture::Messages() const
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return m_records;
+}
+
+std::vector<std::string> MessageCapture::Texts() const
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::vector<std::string> out;
+    for (const MessageRecord& r : m_records)
+        out.push_back(r.text);
+    return out;
+}
+
+size_t MessageCapture::Count() const
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return m_records.size();
+}
+
+void MessageCapture::Clear()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    m_records.clear();
+}
+
+int MessageCapture::Record(const char* text, const char* caption, unsigned type)
+{
+    // called with g_mutex held
+    int answer = DefaultAnswer(type);
+    if (!m_answers.empty()) {
+        answer = m_answers.front();
+        m_answers.pop_front();
+    }
+    m_records.push_back({caption ? caption : "", text ? text : "", type, answer});
+    return answer;
+}
+
+} // namespace kvui
+
+extern "C" int KvMessageBoxHook(const char* text, const char* caption, unsigned type)
+{
+    {
+        std::lock_guard<std::mutex> lock(kvui::g_mutex);
+        if (kvui::g_capture)
+            return kvui::g_capture->Record(text, caption, type);
+    }
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app && QThread::currentThread() == app->thread())
+        return kvui::ShowQt(text ? text : "", caption ? caption : "", type);
+    std::fprintf(stderr, "%s%s%s\n", caption && *caption ? caption : "", caption && *caption ? ": " : "",
+                 text ? text : "");
+    return kvui::DefaultAnswer(type);
+}

@@ -1,0 +1,58 @@
+// The one message box of the suite.  Every library calls KvShowMessage
+// (platform/msgbox/kvmsgbox.h); this library defines its hook: a QMessageBox
+// when the process has a QApplication and the call comes from its thread,
+// otherwise the text on standard error and the default answer.
+//
+// Tests capture the boxes instead: while a MessageCapture exists, each box is
+// recorded (caption, text, type) and answered from the queue of scripted
+// answers, then with the default answer.
+#pragma once
+
+#include "kvmsgbox.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kvui {
+
+struct MessageRecord
+{
+    std::string caption;
+    std::string text;
+    unsigned type = 0; // KV_MB_ button set | icon | default button
+    int answer = 0;    // what the box answered (KV_ID...)
+};
+
+// The answer of a box nobody can see: Yes (No with KV_MB_DEFBUTTON2) for the
+// yes/no sets, Cancel for retry/cancel, Abort for abort/retry/ignore, OK else.
+int DefaultAnswer(unsigned type);
+
+// Shows a box through KvShowMessage; the button pressed.
+int ShowMessage(const std::string& text, const std::string& caption = "", unsigned type = KV_MB_OK);
+
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    // Queues the answer of the next box not yet answered.
+    void Answer(int button);
+    std::vector<MessageRecord> Messages() const;
+    std::vector<std::string> Texts() const;
+    size_t Count() const;
+    void Clear();
+
+    // Used by the hook: records one box and gives its answer.
+    int Record(const char* text, const char* caption, unsigned type);
+
+private:
+    MessageCapture* m_outer;
+    std::deque<int> m_answers;
+    std::vector<MessageRecord> m_records;
+};
+
+} // namespace kvui

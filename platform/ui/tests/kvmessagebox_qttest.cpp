@@ -1,0 +1,99 @@
+// The message-box hook: captured boxes, real boxes answered by a click, and
+// the answer a box gives without a display.
+#include "kvmessagebox.h"
+
+#include "kvtestapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace kvui;
+
+namespace {
+
+QApplication& App() { return TestApplication(); }
+
+// Clicks `button` of the next message box once it is shown.
+void ClickWhenShown(QMessageBox::StandardButton button, QString* seenText)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *seenText = box->windowTitle() + "|" + box->text();
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+TEST(MessageCapture, RecordsBoxesAndAnswersFromTheScript)
+{
+    MessageCapture capture;
+    capture.Answer(KV_IDNO);
+    EXPECT_EQ(KvShowMessage("Save changes?", "Tambrin", KV_MB_YESNO | KV_MB_ICONQUESTION), KV_IDNO);
+    // script used up: the default answers
+    EXPECT_EQ(KvShowMessage("again?", "", KV_MB_YESNO), KV_IDYES);
+    EXPECT_EQ(KvShowMessage("again?", "", KV_MB_YESNOCANCEL | KV_MB_DEFBUTTON2), KV_IDNO);
+    EXPECT_EQ(ShowMessage("Can't get user name!"), KV_IDOK);
+    EXPECT_EQ(KvShowMessage(nullptr, nullptr, KV_MB_RETRYCANCEL), KV_IDCANCEL);
+
+    auto m = capture.Messages();
+    ASSERT_EQ(m.size(), 5u);
+    EXPECT_EQ(m[0].caption, "Tambrin");
+    EXPECT_EQ(m[0].text, "Save changes?");
+    EXPECT_EQ(m[0].type, unsigned(KV_MB_YESNO | KV_MB_ICONQUESTION));
+    EXPECT_EQ(m[0].answer, KV_IDNO);
+    EXPECT_EQ(m[3].text, "Can't get user name!");
+    EXPECT_EQ(m[4].text, "");
+    capture.Clear();
+    EXPECT_EQ(capture.Count(), 0u);
+}
+
+TEST(MessageCapture, InnermostCaptureWinsAndTheOuterResumes)
+{
+    MessageCapture outer;
+    {
+        MessageCapture inner;
+        KvShowMessage("inner", "", KV_MB_OK);
+        EXPECT_EQ(inner.Texts(), std::vector<std::string>{"inner"});
+    }
+    KvShowMessage("outer", "", KV_MB_OK);
+    EXPECT_EQ(outer.Texts(), std::vector<std::string>{"outer"});
+}
+
+TEST(MessageBoxHook, WithoutApplicationWritesStandardErrorAndGivesTheDefault)
+{
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    struct Case { unsigned type; int answer; } cases[] = {
+        {KV_MB_OK, KV_IDOK},           {KV_MB_OKCANCEL, KV_IDOK},
+        {KV_MB_YESNO, KV_IDYES},       {KV_MB_YESNO | KV_MB_DEFBUTTON2, KV_IDNO},
+        {KV_MB_YESNOCANCEL, KV_IDYES}, {KV_MB_RETRYCANCEL, KV_IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(KvShowMessage("disk full", "Tambrin", c.type), c.answer) << c.type;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tambrin: disk full\n");
+    }
+}
+
+TEST(MessageBoxHook, ShowsAQtBoxAndMapsTheClickedButton)
+{
+    App();
+    struct Case { unsigned type; QMessageBox::StandardButton click; int answer; } cases[] = {
+        {KV_MB_OK | KV_MB_ICONERROR, QMessageBox::Ok, KV_IDOK},
+        {KV_MB_OKCANCEL, QMessageBox::Cancel, KV_IDCANCEL},
+        {KV_MB_YESNO, QMessageBox::No, KV_IDNO},
+        {KV_MB_YESNOCANCEL, QMessageBox::Yes, KV_IDYES},
+        {KV_MB_RETRYCANCEL, QMessageBox::Retry, KV_IDRETRY},
+    };
+    for (const Case& c : cases) {
+        QString seen;
+        ClickWhenShown(c.click, &seen);
+        EXPECT_EQ(KvShowMessage("Really?", "Caption", c.type), c.answer) << c.type;
+        EXPECT_EQ(seen, "Caption|Really?");
+    }
+}
