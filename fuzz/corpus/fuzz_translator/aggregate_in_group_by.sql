@@ -1,0 +1,1 @@
+select decode(a, 1, 'one', null), count(distinct(b)) from t group by avg(a) > 1

@@ -1,0 +1,1 @@
+create table x (a number(11,6) not null, b varchar2(20), constraint pk_x primary key (a)) tablespace P storage (initial 1m)

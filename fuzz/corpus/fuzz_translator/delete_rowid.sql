@@ -1,0 +1,1 @@
+delete t where rowidtochar(t.rowid) in (select b from t)

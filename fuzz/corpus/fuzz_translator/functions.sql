@@ -1,0 +1,1 @@
+select decode(a, 1, 'one', null), nvl(c, sysdate), count(distinct(b)) from t group by a, c having avg(a) > 1

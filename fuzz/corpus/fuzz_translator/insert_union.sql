@@ -1,0 +1,1 @@
+insert into t (select 1, 'x', sysdate from dual) union (select 2, '', sysdate from dual)

@@ -1,0 +1,1 @@
+select t.a, u.d from t, u where t.a = u.a(+) and u.d(+) = 'x'

@@ -1,0 +1,1 @@
+((select a from t) union (select a from v)) order by lesort(a)

@@ -1,0 +1,1 @@
+SELECT unique(b) FROM t WHERE (a- b) in-((1,'a','b')) and c in 'x'

@@ -1,0 +1,1 @@
+select a, b from t where a = '1' and rownum < 3 order by c desc

@@ -1,0 +1,1 @@
+insert into t values (s.nextval, 'a' || 1/3, to_date('01/01/1001','dd/mm/yyyy'))

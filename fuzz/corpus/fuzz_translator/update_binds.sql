@@ -1,0 +1,1 @@
+update t set a = :c1, b = : c2 where c between to_date(:c3,'yyyymmdd') and sysdate - 1

@@ -1,0 +1,398 @@
+// The embedded-SQL run time (see kvesql.h).
+#include "kvesql.h"
+
+#include "ora_cursor.h"
+#include "ora_hostvalue_p.h"
+
+#include <cstring>
+
+namespace kvora::esql {
+
+struct Context::CursorState
+{
+    std::string statement; // prepared statement the cursor was declared for
+    std::unique_ptr<Cursor> cursor;
+    bool open = false;
+};
+
+namespace {
+
+char* Element(const HostVar& v, int row)
+{
+    return static_cast<char*>(v.data) + static_cast<std::size_t>(row) * v.size;
+}
+
+std::string_view InputText(const HostVar& v, int row)
+{
+    const char* p = Element(v, row);
+    return std::string_view(p, strnlen(p, v.size));
+}
+
+} // namespace
+
+Context::Context() = default;
+
+Context::~Context()
+{
+    m_cursors.clear();
+    m_prepared.clear();
+    m_session.reset();
+}
+
+// ---- status ------------------------------------------------------------------
+
+void Context::Begin(std::string_view text, const Where& where)
+{
+    m_sqlca = Sqlca{};
+    m_message.clear();
+    if (!text.empty())
+        m_statement = std::string(text);
+    m_line = static_cast<int>(where.line());
+    const std::string_view file = where.file_name();
+    const std::size_t slash = file.find_last_of('/');
+    m_unit = std::string(slash == std::string_view::npos ? file : file.substr(slash + 1));
+}
+
+void Context::SetError(const Error& e)
+{
+    m_sqlca.sqlcode = e.code == 1403 ? 1403 : -static_cast<long>(e.code);
+    m_message = e.text;
+    const std::size_t n = std::min<std::size_t>(m_message.size(), 70);
+    std::memcpy(m_sqlca.sqlerrm.sqlerrmc, m_message.data(), n);
+    m_sqlca.sqlerrm.sqlerrmc[n] = 0;
+    m_sqlca.sqlerrm.sqlerrml = static_cast<unsigned short>(n);
+}
+
+void Context::SetStatus(long code)
+{
+    SetError(MakeError(static_cast<int>(code)));
+}
+
+bool Context::RequireConnection()
+{
+    if (m_session)
+        return true;
+    SetStatus(1012);
+    return false;
+}
+
+std::string Context::ErrorMessage(std::size_t max) const
+{
+    return m_message.substr(0, max);
+}
+
+// ---- host variables ------------------------------------------------------------
+
+void Context::BindInputs(Cursor& c, const HostVars& in, int row)
+{
+    if (static_cast<int>(in.size()) < c.BindCount())
+        throw OraException(1008);
+    if (static_cast<int>(in.size()) > c.BindCount())
+        throw OraException(1006);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const HostVar& v = in[i];
+        const int position = static_cast<int>(i) + 1;
+        if ((v.indicator && v.indicator[row] == -1) || !v.data) {
+            c.BindNull(position);
+            continue;
+        }
+        const char* p = Element(v, row);
+        switch (v.type) {
+        case HostType::Text: c.BindText(position, InputText(v, row)); break;
+        case HostType::Int16: c.BindInteger(position, ReadHostInteger(p, 2)); break;
+        case HostType::Int32: c.BindInteger(position, ReadHostInteger(p, 4)); break;
+        case HostType::Float: {
+            float f;
+            std::memcpy(&f, p, sizeof f);
+            c.BindDouble(position, f);
+            break;
+        }
+        case HostType::Double: {
+            double d;
+            std::memcpy(&d, p, sizeof d);
+            c.BindDouble(position, d);
+            break;
+        }
+        }
+    }
+}
+
+void Context::StoreRow(Cursor& c, const HostVars& out, int row)
+{
+    if (static_cast<int>(out.size()) > c.ColumnCount())
+        throw OraException(1007);
+    std::string text;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const HostVar& v = out[i];
+        const int col = static_cast<int>(i);
+        char* p = Element(v, row);
+        short* indicator = v.indicator ? v.indicator + row : nullptr;
+        if (c.IsNull(col)) {
+            if (!indicator)
+                throw OraException(1405);
+            *indicator = -1;
+            if (v.type == HostType::Text && v.size > 0) {
+                std::memset(p, ' ', v.size - 1);
+                p[v.size - 1] = 0;
+            }
+            continue;
+        }
+        if (indicator)
+            *indicator = 0;
+        switch (v.type) {
+        case HostType::Text: {
+            if (v.size == 0)
+                break;
+            c.RenderText(col, text);
+            const std::size_t width = v.size - 1;
+            const std::size_t n = std::min(width, text.size());
+            std::memcpy(p, text.data(), n);
+            std::memset(p + n, ' ', width - n);
+            p[width] = 0;
+            if (text.size() > width && indicator)
+                *indicator = static_cast<short>(std::min<std::size_t>(text.size(), 32767));
+            break;
+        }
+        case HostType::Int16: WriteHostInteger(p, 2, ColumnAsInteger(c, col)); break;
+        case HostType::Int32: WriteHostInteger(p, 4, ColumnAsInteger(c, col)); break;
+        case HostType::Float: {
+            const auto f = static_cast<float>(ColumnAsDouble(c, col));
+            std::memcpy(p, &f, sizeof f);
+            break;
+        }
+        case HostType::Double: {
+            const double d = ColumnAsDouble(c, col);
+            std::memcpy(p, &d, sizeof d);
+            break;
+        }
+        }
+    }
+}
+
+// ---- statements ------------------------------------------------------------------
+
+void Context::Connect(std::string_view user, std::string_view password, std::string_view service, Where where)
+{
+    Begin({}, where);
+    m_cursors.clear();
+    m_prepared.clear();
+    m_statements.clear();
+    m_session.reset();
+    Error error;
+    m_session = Session::Logon(user, password, service, error);
+    if (!m_session)
+        SetError(error);
+}
+
+bool Context::IsConnected() const
+{
+    return m_session != nullptr;
+}
+
+void Context::ExecuteImmediate(std::string_view text, Where where)
+{
+    Begin(text, where);
+    if (!RequireConnection())
+        return;
+    try {
+        Cursor c(*m_session);
+        c.Parse(text);
+        if (c.BindCount() > 0)
+            throw OraException(1008);
+        const long long rows = c.Execute();
+        m_sqlca.sqlerrd[2] = static_cast<long>(rows);
+        if (c.IsDml() && rows == 0)
+            SetStatus(1403);
+    } catch (const OraException& e) {
+        SetError(e.error());
+    }
+}
+
+void Context::Prepare(std::string_view statement, std::string_view text, Where where)
+{
+    Begin(text, where);
+    if (!RequireConnection())
+        return;
+    const std::string name(statement);
+    try {
+        auto c = std::make_unique<Cursor>(*m_session);
+        c->Parse(text);
+        m_prepared[name] = std::move(c);
+        m_statements[name] = std::string(text);
+    } catch (const OraException& e) {
+        m_prepared.erase(name);
+        m_statements.erase(name);
+        SetError(e.error());
+    }
+}
+
+void Context::Execute(std::string_view statement, const HostVars& in, int rows, Where where)
+{
+    auto it = m_prepared.find(std::string(statement));
+    Begin(it == m_prepared.end() ? std::string_view() : std::string_view(it->second->Text()), where);
+    if (!RequireConnection())
+        return;
+    if (it == m_prepared.end()) {
+        SetStatus(1003);
+        return;
+    }
+    Cursor& c = *it->second;
+    long long done = 0;
+    try {
+        for (int r = 0; r < std::max(1, rows); ++r) {
+            BindInputs(c, in, r);
+            done += c.Execute();
+        }
+    } catch (const OraException& e) {
+        m_sqlca.sqlerrd[2] = static_cast<long>(done);
+        SetError(e.error());
+        return;
+    }
+    m_sqlca.sqlerrd[2] = static_cast<long>(done);
+    if (c.IsDml() && done == 0)
+        SetStatus(1403);
+}
+
+void Context::DeclareCursor(std::string_view cursor, std::string_view statement, Where where)
+{
+    Begin({}, where);
+    auto state = std::make_unique<CursorState>();
+    state->statement = std::string(statement);
+    m_cursors[std::string(cursor)] = std::move(state);
+}
+
+void Context::Open(std::string_view cursor, const HostVars& in, Where where)
+{
+    auto it = m_cursors.find(std::string(cursor));
+    const auto text = it == m_cursors.end() ? m_statements.end() : m_statements.find(it->second->statement);
+    Begin(text == m_statements.end() ? std::string_view() : std::string_view(text->second), where);
+    if (!RequireConnection())
+        return;
+    if (it == m_cursors.end() || text == m_statements.end()) {
+        SetStatus(1001);
+        return;
+    }
+    CursorState& s = *it->second;
+    try {
+        if (!s.cursor || s.cursor->Text() != text->second) {
+            s.cursor = std::make_unique<Cursor>(*m_session);
+            s.cursor->Parse(text->second);
+        }
+        BindInputs(*s.cursor, in, 0);
+        s.cursor->Execute();
+        s.open = true;
+    } catch (const OraException& e) {
+        s.open = false;
+        SetError(e.error());
+    }
+}
+
+void Context::Fetch(std::string_view cursor, const HostVars& out, int rows, Where where)
+{
+    auto it = m_cursors.find(std::string(cursor));
+    Begin(it == m_cursors.end() || !it->second->cursor ? std::string_view()
+                                                       : std::string_view(it->second->cursor->Text()),
+          where);
+    if (!RequireConnection())
+        return;
+    if (it == m_cursors.end() || !it->second->open || !it->second->cursor) {
+        SetStatus(1001);
+        return;
+    }
+    Cursor& c = *it->second->cursor;
+    try {
+        bool end = false;
+        for (int r = 0; r < std::max(1, rows); ++r) {
+            if (!c.Fetch()) {
+                end = true;
+                break;
+            }
+            StoreRow(c, out, r);
+        }
+        if (end)
+            SetStatus(1403);
+        m_sqlca.sqlerrd[2] = static_cast<long>(c.RowsProcessed());
+    } catch (const OraException& e) {
+        SetError(e.error());
+        m_sqlca.sqlerrd[2] = static_cast<long>(c.RowsProcessed());
+    }
+}
+
+void Context::Close(std::string_view cursor, Where where)
+{
+    Begin({}, where);
+    if (!RequireConnection())
+        return;
+    auto it = m_cursors.find(std::string(cursor));
+    if (it == m_cursors.end() || !it->second->open) {
+        SetStatus(1001);
+        return;
+    }
+    it->second->open = false;
+    it->second->cursor.reset();
+}
+
+void Context::SelectInto(std::string_view text, const HostVars& in, const HostVars& out, Where where)
+{
+    Begin(text, where);
+    if (!RequireConnection())
+        return;
+    try {
+        Cursor c(*m_session);
+        c.Parse(text);
+        BindInputs(c, in, 0);
+        c.Execute();
+        if (!c.Fetch()) {
+            SetStatus(1403);
+            return;
+        }
+        StoreRow(c, out, 0);
+        m_sqlca.sqlerrd[2] = 1;
+        if (c.Fetch()) {
+            m_sqlca.sqlerrd[2] = static_cast<long>(c.RowsProcessed());
+            SetStatus(1422);
+        }
+    } catch (const OraException& e) {
+        SetError(e.error());
+    }
+}
+
+void Context::Commit(bool release, Where where)
+{
+    Begin({}, where);
+    if (!RequireConnection())
+        return;
+    Error e;
+    if (!m_session->Commit(e))
+        SetError(e);
+    if (release)
+        End();
+}
+
+void Context::Rollback(bool release, Where where)
+{
+    Begin({}, where);
+    if (!RequireConnection())
+        return;
+    Error e;
+    if (!m_session->Rollback(e))
+        SetError(e);
+    if (release)
+        End();
+}
+
+void Context::End()
+{
+    m_cursors.clear();
+    m_prepared.clear();
+    m_statements.clear();
+    m_session.reset();
+}
+
+Context& DefaultContext()
+{
+    static Context context;
+    return context;
+}
+
+} // namespace kvora::esql

@@ -1,0 +1,165 @@
+// The embedded-SQL run time of the stand-in: what the loader programs did
+// with EXEC SQL statements, as C++ calls on a Context.  Each call maps one
+// embedded statement:
+//
+//   EXEC SQL CONNECT :u IDENTIFIED BY :p USING :s   ctx.Connect(u, p, s)
+//   EXEC SQL EXECUTE IMMEDIATE :text                ctx.ExecuteImmediate(text)
+//   EXEC SQL PREPARE S FROM :text                   ctx.Prepare("S", text)
+//   EXEC SQL [FOR :n] EXECUTE S USING :a, :b        ctx.Execute("S", {a, b}, n)
+//   EXEC SQL DECLARE C CURSOR FOR S                 ctx.DeclareCursor("C", "S")
+//   EXEC SQL OPEN C USING :a                        ctx.Open("C", {a})
+//   EXEC SQL [FOR :n] FETCH C INTO :x, :y           ctx.Fetch("C", {x, y}, n)
+//   EXEC SQL CLOSE C                                ctx.Close("C")
+//   EXEC SQL SELECT ... INTO :x FROM ... WHERE :a   ctx.SelectInto(text, {a}, {x})
+//   EXEC SQL COMMIT WORK [RELEASE]                  ctx.Commit(release)
+//   EXEC SQL ROLLBACK WORK [RELEASE]                ctx.Rollback(release)
+//
+// After every call sqlca() holds the status, as the precompiler's SQLCA:
+// sqlcode 0 for success, 1403 when no row was found (a fetch past the last
+// row, a single-row select finding nothing, an UPDATE or DELETE changing no
+// row), or the negative Oracle error number; sqlerrm the first 70
+// characters of the message; sqlerrd[2] the rows processed (after a fetch:
+// all rows fetched since OPEN, so one array fetch adds its batch).  An array
+// fetch that reaches the end returns its last, partial batch together with
+// 1403.  ErrorMessage() gives the whole message, LastStatement() the text
+// executed last and LastLine()/LastUnit() where in the program it ran.
+//
+// Host variables (HostVar) are bound by position to the placeholders :c1,
+// :b1, : c1 ... in order of appearance; their names do not matter.  A host
+// array of n elements serves FOR n: element i of every variable makes row
+// i.  Text variables have a width w and occupy w + 1 bytes: on input the
+// characters before the first NUL are the value (trailing blanks kept; an
+// empty text is NULL); on output the value is blank-padded to w and
+// terminated by a NUL, a longer value being cut (its indicator then holds
+// its full length).  Numbers are fetched into 2- and 4-byte integers (the
+// fraction dropped) and 4- and 8-byte reals.  An indicator of -1 makes an
+// input NULL and marks a fetched NULL; fetching a NULL into a variable
+// without indicator fails with -1405.
+//
+// Work stays open until Commit or Rollback; DDL commits by itself.  After a
+// RELEASE the connection is gone and every call fails with -1012.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvora {
+class Session;
+class Cursor;
+struct Error;
+} // namespace kvora
+
+namespace kvora::esql {
+
+enum class HostType { Text, Int16, Int32, Float, Double };
+
+// One host variable, or a host array whose elements lie `size` bytes apart.
+struct HostVar
+{
+    HostType type = HostType::Int32;
+    void* data = nullptr;
+    std::size_t size = 0;       // bytes of one element (text: width + 1)
+    short* indicator = nullptr; // one per element, or null
+
+    static HostVar Text(char* buffer, std::size_t size, short* indicator = nullptr)
+    {
+        return {HostType::Text, buffer, size, indicator};
+    }
+    static HostVar Int16(short* value, short* indicator = nullptr)
+    {
+        return {HostType::Int16, value, sizeof(short), indicator};
+    }
+    static HostVar Int32(int* value, short* indicator = nullptr)
+    {
+        return {HostType::Int32, value, sizeof(int), indicator};
+    }
+    static HostVar Float(float* value, short* indicator = nullptr)
+    {
+        return {HostType::Float, value, sizeof(float), indicator};
+    }
+    static HostVar Double(double* value, short* indicator = nullptr)
+    {
+        return {HostType::Double, value, sizeof(double), indicator};
+    }
+};
+
+using HostVars = std::vector<HostVar>;
+
+struct Sqlca
+{
+    long sqlcode = 0;
+    struct
+    {
+        unsigned short sqlerrml = 0; // length of sqlerrmc
+        char sqlerrmc[71] = {};      // message, at most 70 characters
+    } sqlerrm;
+    long sqlerrd[6] = {};            // [2]: rows processed
+};
+
+class Context
+{
+public:
+    using Where = std::source_location;
+
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    void Connect(std::string_view user, std::string_view password, std::string_view service = {},
+                 Where where = Where::current());
+    bool IsConnected() const;
+
+    void ExecuteImmediate(std::string_view text, Where where = Where::current());
+    void Prepare(std::string_view statement, std::string_view text, Where where = Where::current());
+    void Execute(std::string_view statement, const HostVars& in = {}, int rows = 1, Where where = Where::current());
+    void DeclareCursor(std::string_view cursor, std::string_view statement, Where where = Where::current());
+    void Open(std::string_view cursor, const HostVars& in = {}, Where where = Where::current());
+    void Fetch(std::string_view cursor, const HostVars& out, int rows = 1, Where where = Where::current());
+    void Close(std::string_view cursor, Where where = Where::current());
+    void SelectInto(std::string_view text, const HostVars& in, const HostVars& out, Where where = Where::current());
+    void Commit(bool release = false, Where where = Where::current());
+    void Rollback(bool release = false, Where where = Where::current());
+
+    const Sqlca& sqlca() const { return m_sqlca; }
+    // The whole message of the last error, cut to `max` characters.
+    std::string ErrorMessage(std::size_t max = 1000) const;
+    const std::string& LastStatement() const { return m_statement; }
+    int LastLine() const { return m_line; }
+    const std::string& LastUnit() const { return m_unit; }
+
+    // The connection, for code that also speaks through Cursor directly.
+    Session* session() { return m_session.get(); }
+
+private:
+    struct CursorState;
+
+    void Begin(std::string_view text, const Where& where);
+    void SetError(const Error& e);
+    void SetStatus(long code);
+    bool RequireConnection();
+    void BindInputs(Cursor& c, const HostVars& in, int row);
+    void StoreRow(Cursor& c, const HostVars& out, int row);
+    void End();
+
+    std::unique_ptr<Session> m_session;
+    std::map<std::string, std::string> m_statements;      // prepared name -> text
+    std::map<std::string, std::unique_ptr<Cursor>> m_prepared;
+    std::map<std::string, std::unique_ptr<CursorState>> m_cursors;
+    Sqlca m_sqlca;
+    std::string m_message;
+    std::string m_statement;
+    int m_line = 0;
+    std::string m_unit;
+};
+
+// The one implicit connection of the process, shared by all its embedded
+// SQL.  Like the precompiler's, it is not for use by several threads.
+Context& DefaultContext();
+
+} // namespace kvora::esql

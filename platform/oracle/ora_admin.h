@@ -1,0 +1,31 @@
+// Creating services and users of the Oracle stand-in (what a DBA does with
+// Oracle's own tools).  The demo-database builder and the kvoraadm program
+// use these; the services file is the one of the current Oracle home
+// (ora_home.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kvora {
+
+// Creates a service: its folder (relative paths are taken from the Oracle
+// home) with an empty catalog, and the alias "<NAME>.WORLD" in the services
+// file, which is created when missing and otherwise rewritten through a
+// temporary.  Fails when an alias of that name exists.
+bool CreateService(std::string_view name, std::string_view directory, std::string& message);
+
+// Adds a user, with its own schema, to a service.  The password is kept as
+// a salted hash.  A service holds at most kMaxUsersPerService users.
+bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
+                std::string_view defaultTablespace = "USERS");
+
+// Replaces a user's password.
+bool SetUserPassword(std::string_view service, std::string_view user, std::string_view password,
+                     std::string& message);
+
+// Each schema is a database file attached to every connection, and SQLite
+// attaches at most ten.
+constexpr int kMaxUsersPerService = 10;
+
+} // namespace kvora

@@ -1,0 +1,116 @@
+// The side catalog of a service: users, objects with their creation times,
+// columns with their Oracle types, constraints, indexes, views, synonyms and
+// sequences.  It lives in the service's system.db, which every logon opens
+// as its main database; each schema is a separate SQLite file attached under
+// the owner's name.  Sequence counters live in sequences.db, written outside
+// the caller's transaction.
+#pragma once
+
+#include "ora_status.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kvora {
+
+// Oracle column types as the dictionary and the describe step report them.
+enum class ColType { Number, Varchar2, Char, Date, Long, LongRaw, Raw, Rowid };
+
+const char* ColTypeName(ColType type); // "NUMBER", "VARCHAR2", ...
+
+struct ColumnInfo
+{
+    std::string name;   // upper case
+    ColType type = ColType::Varchar2;
+    int length = 0;     // VARCHAR2/CHAR/RAW length; 22 for NUMBER; 7 for DATE
+    int precision = -1; // NUMBER(p[,s]); -1 when not given
+    int scale = -1;     // -1 when not given
+    bool nullable = true;
+};
+
+enum class ObjectKind { Table, View, Dictionary };
+
+struct TableInfo
+{
+    std::string owner; // empty for dictionary views
+    std::string name;
+    ObjectKind kind = ObjectKind::Table;
+    std::vector<ColumnInfo> columns;
+    long long objectId = 0;
+    std::string viewText; // Oracle text of a view's query
+
+    int FindColumn(std::string_view upperName) const;
+};
+
+struct SequenceInfo
+{
+    std::string owner;
+    std::string name;
+    long long increment = 1;
+    long long minValue = 1;
+    long long maxValue = 0; // 0: none
+    bool cycle = false;
+};
+
+// File names of a service folder.
+std::string SystemDatabasePath(const std::string& folder);
+std::string SequenceDatabasePath(const std::string& folder);
+std::string SchemaDatabasePath(const std::string& folder, std::string_view owner);
+
+// Creates the catalog tables in a new system database (no-op when present).
+bool CreateCatalogTables(sqlite3* db, std::string* error);
+bool CreateSequenceTables(sqlite3* db, std::string* error);
+
+// Current local time as a stored DATE text.
+std::string NowDateText();
+
+// Read access to the catalog for one connection, with a cache of table
+// descriptions that is dropped whenever the catalog changes.
+class Catalog
+{
+public:
+    Catalog(sqlite3* db, std::string loginUser);
+    ~Catalog();
+    Catalog(const Catalog&) = delete;
+    Catalog& operator=(const Catalog&) = delete;
+
+    const std::string& LoginUser() const { return m_user; }
+
+    bool UserExists(std::string_view owner);
+    std::vector<std::string> Users();
+
+    // Object type ("TABLE", "VIEW", "SEQUENCE", "SYNONYM") of a name in the
+    // namespace of `owner` (indexes have their own namespace).
+    std::optional<std::string> ObjectType(std::string_view owner, std::string_view name);
+    std::optional<std::string> IndexOwnerTable(std::string_view owner, std::string_view name);
+
+    // Table or view of one owner, or nullptr.
+    std::shared_ptr<const TableInfo> Table(std::string_view owner, std::string_view name);
+    // Target "OWNER", "NAME" of a synonym, or nullopt.
+    std::optional<std::pair<std::string, std::string>> Synonym(std::string_view owner, std::string_view name);
+    std::optional<SequenceInfo> Sequence(std::string_view owner, std::string_view name);
+
+    // The catalog's change counter as of the last check; Refresh() drops the
+    // caches when another connection changed the catalog, and says so.
+    bool Refresh();
+    void Invalidate();
+    long long Generation() const { return m_generation; }
+
+private:
+    sqlite3_stmt* Prepared(int slot, const char* sql);
+
+    sqlite3* m_db;
+    std::string m_user;
+    std::vector<sqlite3_stmt*> m_statements;
+    std::unordered_map<std::string, std::shared_ptr<const TableInfo>> m_tables;
+    long long m_dataVersion = -1;
+    long long m_generation = 0;
+};
+
+} // namespace kvora

@@ -1,0 +1,249 @@
+// Statement execution and fetch (see ora_cursor.h).
+#include "ora_cursor.h"
+
+#include "ora_values.h"
+
+#include <charconv>
+
+namespace kvora {
+
+Cursor::Cursor(Session& session) : m_session(session) {}
+
+Cursor::~Cursor()
+{
+    Close();
+}
+
+void Cursor::Close()
+{
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_translation.reset();
+    m_text.clear();
+    m_rows = 0;
+    m_done = true;
+}
+
+void Cursor::Parse(std::string_view sql)
+{
+    Close();
+    m_session.Refresh();
+    m_text = std::string(sql);
+    m_translation = m_session.translator().Translate(sql);
+    try {
+        Prepare();
+    } catch (const OraException&) {
+        // A translation made before another connection changed the catalog.
+        m_session.CatalogChanged();
+        m_translation = m_session.translator().Translate(sql);
+        Prepare();
+    }
+}
+
+void Cursor::Prepare()
+{
+    if (!m_translation->IsQuery() && !m_translation->IsDml())
+        return;
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    const std::string& text = m_translation->sql;
+    const int rc = sqlite3_prepare_v3(m_session.Handle(), text.c_str(), static_cast<int>(text.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw OraException(m_session.SqliteError(rc, m_translation.get()));
+    }
+}
+
+bool Cursor::IsQuery() const
+{
+    return m_translation && m_translation->IsQuery();
+}
+
+bool Cursor::IsDml() const
+{
+    return m_translation && m_translation->IsDml();
+}
+
+int Cursor::ColumnCount() const
+{
+    return m_translation ? static_cast<int>(m_translation->columns.size()) : 0;
+}
+
+const ColumnInfo& Cursor::Column(int index) const
+{
+    return m_translation->columns[static_cast<std::size_t>(index)];
+}
+
+int Cursor::BindCount() const
+{
+    return m_translation ? static_cast<int>(m_translation->bindNames.size()) : 0;
+}
+
+const std::string& Cursor::BindName(int position) const
+{
+    return m_translation->bindNames[static_cast<std::size_t>(position - 1)];
+}
+
+// A statement takes new values only when it is not running.
+void Cursor::Rewind()
+{
+    if (m_stepped && m_stmt) {
+        sqlite3_reset(m_stmt);
+        m_done = true;
+        m_stepped = false;
+    }
+}
+
+void Cursor::BindNull(int position)
+{
+    Rewind();
+    if (m_stmt)
+        sqlite3_bind_null(m_stmt, position);
+}
+
+void Cursor::BindText(int position, std::string_view text)
+{
+    Rewind();
+    if (!m_stmt)
+        return;
+    if (text.empty())
+        sqlite3_bind_null(m_stmt, position);
+    else
+        sqlite3_bind_text(m_stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void Cursor::BindInteger(int position, long long value)
+{
+    Rewind();
+    if (m_stmt)
+        sqlite3_bind_int64(m_stmt, position, value);
+}
+
+void Cursor::BindDouble(int position, double value)
+{
+    Rewind();
+    if (m_stmt)
+        sqlite3_bind_double(m_stmt, position, value);
+}
+
+void Cursor::BindBlob(int position, std::string_view bytes)
+{
+    Rewind();
+    if (m_stmt)
+        sqlite3_bind_blob(m_stmt, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+}
+
+void Cursor::ClearBindings()
+{
+    Rewind();
+    if (m_stmt)
+        sqlite3_clear_bindings(m_stmt);
+}
+
+long long Cursor::Execute()
+{
+    if (!m_translation)
+        throw OraException(1001);
+    m_rows = 0;
+    if (!m_stmt) {
+        m_session.ExecuteStatement(*m_translation);
+        return 0;
+    }
+    sqlite3_reset(m_stmt);
+    m_stepped = false;
+    if (IsQuery()) {
+        m_done = false;
+        return 0;
+    }
+    m_session.BeginWork();
+    int rc;
+    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const Error e = m_session.SqliteError(rc, m_translation.get());
+        sqlite3_reset(m_stmt);
+        throw OraException(e);
+    }
+    m_rows = sqlite3_changes64(m_session.Handle());
+    sqlite3_reset(m_stmt);
+    return m_rows;
+}
+
+bool Cursor::Fetch()
+{
+    if (!m_stmt || !IsQuery())
+        throw OraException(1002);
+    if (m_done)
+        return false;
+    m_stepped = true;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) {
+        ++m_rows;
+        return true;
+    }
+    m_done = true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const Error e = m_session.SqliteError(rc, m_translation.get());
+    sqlite3_reset(m_stmt);
+    throw OraException(e);
+}
+
+bool Cursor::IsNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+int Cursor::ValueType(int column) const
+{
+    return sqlite3_column_type(m_stmt, column);
+}
+
+long long Cursor::Integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double Cursor::Double(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
+std::string_view Cursor::Bytes(int column) const
+{
+    const int type = sqlite3_column_type(m_stmt, column);
+    const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(m_stmt, column)
+                                        : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
+    const int n = sqlite3_column_bytes(m_stmt, column);
+    return p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string_view();
+}
+
+bool Cursor::RenderText(int column, std::string& out) const
+{
+    out.clear();
+    const int type = sqlite3_column_type(m_stmt, column);
+    if (type == SQLITE_NULL)
+        return false;
+    const ColumnInfo& c = Column(column);
+    if (type == SQLITE_INTEGER) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_column_int64(m_stmt, column));
+        out.assign(buf, r.ptr);
+    } else if (type == SQLITE_FLOAT) {
+        out = OracleNumberText(sqlite3_column_double(m_stmt, column));
+    } else {
+        out.assign(Bytes(column));
+        if (c.type == ColType::Date) {
+            std::string text = OracleDefaultDateText(out);
+            if (!text.empty())
+                out = std::move(text);
+        }
+    }
+    if (c.type == ColType::Char && out.size() < static_cast<std::size_t>(c.length))
+        out.append(static_cast<std::size_t>(c.length) - out.size(), ' ');
+    return true;
+}
+
+} // namespace kvora

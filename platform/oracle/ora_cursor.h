@@ -1,0 +1,84 @@
+// One statement of a session: parsed (translated and prepared), bound,
+// executed and fetched.  The OCI calls and the embedded-SQL context are thin
+// layers over this class.  Every method reports failures by throwing
+// OraException; the layers above turn them into return codes.
+#pragma once
+
+#include "ora_session.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kvora {
+
+class Cursor
+{
+public:
+    explicit Cursor(Session& session);
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    Session& session() { return m_session; }
+
+    // Translates and prepares; syntax and name errors are reported here.
+    void Parse(std::string_view sql);
+    bool IsParsed() const { return m_translation != nullptr; }
+    bool IsQuery() const;
+    bool IsDml() const;
+    const std::string& Text() const { return m_text; }
+    const Translation* translation() const { return m_translation.get(); }
+
+    // Select list of a query.
+    int ColumnCount() const;
+    const ColumnInfo& Column(int index) const; // 0-based
+
+    // Placeholders by position (1-based, in order of appearance).
+    int BindCount() const;
+    const std::string& BindName(int position) const;
+    void BindNull(int position);
+    void BindText(int position, std::string_view text); // "" binds NULL
+    void BindInteger(int position, long long value);
+    void BindDouble(int position, double value);
+    void BindBlob(int position, std::string_view bytes);
+    void ClearBindings();
+
+    // Runs the statement.  A query is positioned before its first row; DML
+    // returns the rows it changed (0 for other statements).
+    long long Execute();
+    // Next row of a query; false at the end.
+    bool Fetch();
+    // Rows fetched since Execute (queries), rows changed by the last Execute
+    // (DML).
+    long long RowsProcessed() const { return m_rows; }
+
+    // The current row.
+    bool IsNull(int column) const;
+    int ValueType(int column) const; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+    long long Integer(int column) const;
+    double Double(int column) const;
+    std::string_view Bytes(int column) const;
+    // The value as Oracle renders it as text for the column's type: numbers
+    // by Oracle's number rule, DATEs as DD-MON-YY, CHAR blank-padded.  False
+    // for NULL (and `out` empty).
+    bool RenderText(int column, std::string& out) const;
+
+    void Close();
+
+private:
+    void Prepare();
+    void Rewind();
+
+    Session& m_session;
+    std::string m_text;
+    std::shared_ptr<const Translation> m_translation;
+    sqlite3_stmt* m_stmt = nullptr;
+    long long m_rows = 0;
+    bool m_done = true;
+    bool m_stepped = false; // stepped since the last reset
+};
+
+} // namespace kvora

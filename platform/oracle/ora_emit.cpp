@@ -1,0 +1,652 @@
+// SQLite text of analyzed statements (see ora_emit.h).
+#include "ora_emit.h"
+
+#include "ora_ident.h"
+#include "ora_status.h"
+
+#include <cstdio>
+
+namespace kvora::sql {
+
+namespace {
+
+std::string Q(const std::string& name)
+{
+    return QuoteSqlIdentifier(name);
+}
+
+// Default text of a DATE, as Oracle's default date format gives it.
+const char* const kDateFormat = "'DD-MON-YY'";
+const char* const kDateInputFormat = "'DD-MON-RR'";
+
+bool IsLiteralNull(const Expr& e)
+{
+    return e.kind == ExprKind::Null;
+}
+
+bool NeedsNumber(const Expr& e)
+{
+    return e.type.kind == DataKind::Text || (e.type.kind == DataKind::Unknown && !IsLiteralNull(e));
+}
+
+class Emitter
+{
+public:
+    std::string Statement(const sql::Statement& s)
+    {
+        switch (s.kind) {
+        case StmtKind::Select: return Query(*s.query);
+        case StmtKind::Insert: return Insert(s);
+        case StmtKind::Update: return Update(s);
+        case StmtKind::Delete: return Delete(s);
+        default: return std::string();
+        }
+    }
+
+    std::string Query(const sql::Query& q)
+    {
+        if (q.block)
+            return Block(*q.block, &q);
+        if (!q.right) {
+            if (q.orderBy.empty())
+                return Query(*q.left);
+            return "SELECT * FROM (" + Query(*q.left) + ") AS " + Q(q.orderSource->emitAlias) + OrderBy(q, nullptr);
+        }
+        std::string op = q.setOp == "MINUS" ? std::string("EXCEPT") : q.setOp;
+        std::string body = Member(*q.left, true) + " " + op + " " + Member(*q.right, false);
+        if (q.orderBy.empty())
+            return body;
+        return "SELECT * FROM (" + body + ") AS " + Q(q.orderSource->emitAlias) + OrderBy(q, nullptr);
+    }
+
+private:
+    // ---- queries -------------------------------------------------------
+    std::string Member(const sql::Query& m, bool left)
+    {
+        if (m.block && m.orderBy.empty() && m.block->limit < 0)
+            return Block(*m.block, &m);
+        if (left && !m.block && m.right && m.orderBy.empty())
+            return Query(m);
+        return "SELECT * FROM (" + Query(m) + ")";
+    }
+
+    std::string Block(const Select& b, const sql::Query* q)
+    {
+        std::string out = b.distinct ? "SELECT DISTINCT " : "SELECT ";
+        for (std::size_t i = 0; i < b.items.size(); ++i) {
+            if (i)
+                out += ", ";
+            out += E(*b.items[i].expr);
+            out += " AS ";
+            out += Q(q->emitNames[i]);
+        }
+        std::vector<const Expr*> extraWhere;
+        out += " FROM ";
+        out += From(b, extraWhere);
+        std::string where;
+        if (b.where)
+            where = E(*b.where);
+        for (const Expr* c : extraWhere)
+            where = where.empty() ? E(*c) : where + " AND " + E(*c);
+        if (!where.empty())
+            out += " WHERE " + where;
+        if (!b.groupBy.empty()) {
+            out += " GROUP BY ";
+            for (std::size_t i = 0; i < b.groupBy.size(); ++i)
+                out += (i ? ", " : "") + E(*b.groupBy[i]);
+        }
+        if (b.having)
+            out += " HAVING " + E(*b.having);
+        if (!q->orderBy.empty())
+            out += OrderBy(*q, &b);
+        if (b.limit >= 0)
+            out += " LIMIT " + std::to_string(b.limit);
+        return out;
+    }
+
+    std::string From(const Select& b, std::vector<const Expr*>& extraWhere)
+    {
+        std::string out;
+        for (std::size_t i = 0; i < b.from.size(); ++i) {
+            const FromItem& f = *b.from[i];
+            if (f.outer && i > 0) {
+                out += " LEFT JOIN " + Source(f) + " ON ";
+                for (std::size_t k = 0; k < f.joinConditions.size(); ++k)
+                    out += (k ? " AND " : "") + E(*f.joinConditions[k]);
+                continue;
+            }
+            if (i)
+                out += ", ";
+            out += Source(f);
+            // An outer item with nothing before it: its conditions filter.
+            for (const ExprPtr& c : f.joinConditions)
+                extraWhere.push_back(c.get());
+        }
+        return out;
+    }
+
+    std::string Source(const FromItem& f)
+    {
+        std::string base;
+        if (f.subquery)
+            base = "(" + Query(*f.subquery) + ")";
+        else if (f.table->kind == ObjectKind::Dictionary)
+            base = "temp." + Q(f.table->name);
+        else
+            base = Q(f.table->owner) + "." + Q(f.table->name);
+        const std::string alias = Q(f.emitAlias);
+        if (f.limit < 0)
+            return base + " AS " + alias;
+        std::string inner = "SELECT * FROM " + base + " AS " + alias;
+        if (f.wrappedWhere)
+            inner += " WHERE " + E(*f.wrappedWhere);
+        inner += " LIMIT " + std::to_string(f.limit);
+        return "(" + inner + ") AS " + alias;
+    }
+
+    std::string OrderBy(const sql::Query& q, const Select* block)
+    {
+        std::string out = " ORDER BY ";
+        for (std::size_t i = 0; i < q.orderBy.size(); ++i) {
+            const OrderItem& o = q.orderBy[i];
+            if (i)
+                out += ", ";
+            const Expr& e = *o.expr;
+            if (e.selectItem >= 0) {
+                const std::string& name = q.emitNames[static_cast<std::size_t>(e.selectItem)];
+                out += block ? Q(name) : Q(q.orderSource->emitAlias) + "." + Q(name);
+            } else {
+                out += E(e);
+            }
+            const bool nullsFirst = o.nulls == 0 ? o.descending : o.nulls == 1;
+            out += o.descending ? " DESC" : " ASC";
+            out += nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+        }
+        return out;
+    }
+
+    // ---- DML -----------------------------------------------------------
+    std::string Target(const sql::Statement& s)
+    {
+        const TableInfo& t = *s.targetItem->table;
+        return Q(t.owner) + "." + Q(t.name);
+    }
+
+    std::string Insert(const sql::Statement& s)
+    {
+        const FromItem& target = *s.targetItem;
+        std::string out = "INSERT INTO " + Target(s) + " (";
+        for (std::size_t i = 0; i < s.insertColumnIndexes.size(); ++i)
+            out += (i ? ", " : "") + Q(target.columns[static_cast<std::size_t>(s.insertColumnIndexes[i])].name);
+        out += ") ";
+        if (!s.query) {
+            out += "VALUES (";
+            for (std::size_t i = 0; i < s.values.size(); ++i) {
+                const ColumnInfo& c = target.columns[static_cast<std::size_t>(s.insertColumnIndexes[i])];
+                out += (i ? ", " : "") + StoreAs(s, c, *s.values[i]);
+            }
+            return out + ")";
+        }
+        const std::string alias = Q(NewAlias());
+        out += "SELECT ";
+        for (std::size_t i = 0; i < s.insertColumnIndexes.size(); ++i) {
+            const ColumnInfo& c = target.columns[static_cast<std::size_t>(s.insertColumnIndexes[i])];
+            const std::string value = alias + "." + Q(s.query->emitNames[i]);
+            out += (i ? ", " : "") + StoreSql(s, c, value, s.query->outputTypes[i].kind);
+        }
+        return out + " FROM (" + Query(*s.query) + ") AS " + alias;
+    }
+
+    std::string Update(const sql::Statement& s)
+    {
+        const FromItem& target = *s.targetItem;
+        std::string out = "UPDATE " + Target(s) + " AS " + Q(target.emitAlias) + " SET ";
+        for (std::size_t i = 0; i < s.sets.size(); ++i) {
+            const ColumnInfo& c = target.columns[static_cast<std::size_t>(s.setColumnIndexes[i])];
+            out += (i ? ", " : "") + Q(c.name) + " = " + StoreAs(s, c, *s.sets[i].second);
+        }
+        if (s.where)
+            out += " WHERE " + E(*s.where);
+        return out;
+    }
+
+    std::string Delete(const sql::Statement& s)
+    {
+        std::string out = "DELETE FROM " + Target(s) + " AS " + Q(s.targetItem->emitAlias);
+        if (s.where)
+            out += " WHERE " + E(*s.where);
+        return out;
+    }
+
+    std::string StoreAs(const sql::Statement& s, const ColumnInfo& c, const Expr& value)
+    {
+        if (IsLiteralNull(value))
+            return "NULL";
+        return StoreSql(s, c, E(value), value.type.kind);
+    }
+
+    // A value converted to a column's type, rounded to its scale and checked
+    // against its length.
+    std::string StoreSql(const sql::Statement& s, const ColumnInfo& c, const std::string& value, DataKind kind)
+    {
+        const TableInfo& t = *s.targetItem->table;
+        switch (c.type) {
+        case ColType::Number: {
+            if (kind == DataKind::Date)
+                throw OraException(932, {"NUMBER", "DATE"});
+            std::string v = kind == DataKind::Number ? value : "ORA_NUM(" + value + ")";
+            if (c.precision >= 0)
+                v = "ORA_ROUND_SCALE(" + v + ", " + std::to_string(c.precision) + ", " +
+                    std::to_string(c.scale < 0 ? 0 : c.scale) + ")";
+            return v;
+        }
+        case ColType::Long:
+            return kind == DataKind::Text || kind == DataKind::Raw ? value : "ORA_TEXT(" + value + ")";
+        case ColType::Varchar2:
+        case ColType::Char: {
+            const std::string length = std::to_string(c.length);
+            const std::string v = "ORA_VARCHAR(" + value + ", " + length + ", " +
+                                  QuoteLiteral(QuotedName(t.owner, t.name) + "." + QuotedName("", c.name)) + ")";
+            // CHAR values are stored blank-padded to their length.
+            return c.type == ColType::Char ? "RPAD(" + v + ", " + length + ")" : v;
+        }
+        case ColType::Date:
+            if (kind == DataKind::Date)
+                return value;
+            if (kind == DataKind::Number)
+                throw OraException(932, {"DATE", "NUMBER"});
+            return "TO_DATE(" + value + ", " + kDateInputFormat + ")";
+        default:
+            return value;
+        }
+    }
+
+    std::string NewAlias() { return "_w" + std::to_string(++m_aliasCounter); }
+
+    // ---- expressions ---------------------------------------------------
+    std::string Num(const Expr& e)
+    {
+        if (IsLiteralNull(e))
+            return "NULL";
+        if (e.type.kind == DataKind::Number)
+            return E(e);
+        return "ORA_NUM(" + E(e) + ")";
+    }
+
+    std::string Text(const Expr& e)
+    {
+        if (e.type.kind == DataKind::Date)
+            return "TO_CHAR(" + E(e) + ", " + kDateFormat + ")";
+        return E(e);
+    }
+
+    std::string AsDate(const Expr& e)
+    {
+        return "TO_DATE(" + E(e) + ", " + kDateInputFormat + ")";
+    }
+
+    // A text literal compared with a CHAR column takes the column's blank
+    // padding, as Oracle compares CHAR values.
+    static bool PadsTo(const Expr& column, const Expr& literal)
+    {
+        return column.type.kind == DataKind::Text && column.type.col == ColType::Char && literal.kind == ExprKind::String &&
+               literal.text.size() < static_cast<std::size_t>(column.type.length);
+    }
+
+    static std::string Padded(const Expr& literal, int length)
+    {
+        std::string text = literal.text;
+        text.resize(static_cast<std::size_t>(length), ' ');
+        return QuoteLiteral(text);
+    }
+
+    // Both sides of a comparison, converted as Oracle converts them.
+    std::pair<std::string, std::string> Pair(const Expr& l, const Expr& r)
+    {
+        if (PadsTo(l, r))
+            return {E(l), Padded(r, l.type.length)};
+        if (PadsTo(r, l))
+            return {Padded(l, r.type.length), E(r)};
+        const DataKind a = l.type.kind;
+        const DataKind b = r.type.kind;
+        if (a == DataKind::Number && NeedsNumber(r))
+            return {E(l), Num(r)};
+        if (b == DataKind::Number && NeedsNumber(l))
+            return {Num(l), E(r)};
+        if (a == DataKind::Date && (b == DataKind::Text || r.kind == ExprKind::Bind))
+            return {E(l), AsDate(r)};
+        if (b == DataKind::Date && (a == DataKind::Text || l.kind == ExprKind::Bind))
+            return {AsDate(l), E(r)};
+        return {E(l), E(r)};
+    }
+
+    // The type a list of values is compared as: NUMBER when any is a
+    // number, else DATE when any is a date.
+    static DataKind CommonKind(const std::vector<const Expr*>& values)
+    {
+        DataKind kind = DataKind::Unknown;
+        for (const Expr* v : values) {
+            if (v->type.kind == DataKind::Number)
+                return DataKind::Number;
+            if (v->type.kind == DataKind::Date)
+                kind = DataKind::Date;
+        }
+        return kind;
+    }
+
+    std::string As(const Expr& e, DataKind kind)
+    {
+        if (kind == DataKind::Number && NeedsNumber(e))
+            return Num(e);
+        if (kind == DataKind::Date && (e.type.kind == DataKind::Text || e.kind == ExprKind::Bind))
+            return AsDate(e);
+        return E(e);
+    }
+
+    std::string InList(const Expr& e)
+    {
+        const Expr& left = *e.args[0];
+        const std::string op = e.negated ? " NOT IN (" : " IN (";
+        if (left.kind != ExprKind::Row) {
+            std::vector<const Expr*> all;
+            for (const ExprPtr& a : e.args)
+                all.push_back(a.get());
+            const DataKind kind = CommonKind(all);
+            std::string out = "(" + As(left, kind) + op;
+            for (std::size_t i = 1; i < e.args.size(); ++i) {
+                if (e.args[i]->kind == ExprKind::Row)
+                    throw OraException(920);
+                out += (i > 1 ? ", " : "") + As(*e.args[i], kind);
+            }
+            return out + "))";
+        }
+        // (a, b) IN ((x, y), (z, w)): SQLite wants a VALUES list.
+        const std::size_t width = left.args.size();
+        std::vector<DataKind> kinds(width);
+        for (std::size_t p = 0; p < width; ++p) {
+            std::vector<const Expr*> column{left.args[p].get()};
+            for (std::size_t i = 1; i < e.args.size(); ++i) {
+                const Expr& row = *e.args[i];
+                if (row.kind != ExprKind::Row || row.args.size() != width)
+                    throw OraException(920);
+                column.push_back(row.args[p].get());
+            }
+            kinds[p] = CommonKind(column);
+        }
+        std::string out = "((";
+        for (std::size_t p = 0; p < width; ++p)
+            out += (p ? ", " : "") + As(*left.args[p], kinds[p]);
+        out += ")" + op + "VALUES ";
+        for (std::size_t i = 1; i < e.args.size(); ++i) {
+            out += i > 1 ? ", (" : "(";
+            for (std::size_t p = 0; p < width; ++p)
+                out += (p ? ", " : "") + As(*e.args[i]->args[p], kinds[p]);
+            out += ")";
+        }
+        return out + "))";
+    }
+
+    std::string InQuery(const Expr& e)
+    {
+        const Expr& left = *e.args[0];
+        const sql::Query& q = *e.query;
+        std::vector<const Expr*> lefts;
+        if (left.kind == ExprKind::Row)
+            for (const ExprPtr& a : left.args)
+                lefts.push_back(a.get());
+        else
+            lefts.push_back(&left);
+        std::string l;
+        std::vector<std::string> outs;
+        bool wrap = false;
+        const std::string alias = Q(NewAlias());
+        for (std::size_t p = 0; p < lefts.size(); ++p) {
+            const Expr& x = *lefts[p];
+            const DataKind out = q.outputTypes[p].kind;
+            std::string column = alias + "." + Q(q.emitNames[p]);
+            std::string lx = E(x);
+            if (x.type.kind == DataKind::Number && out == DataKind::Text) {
+                column = "ORA_NUM(" + column + ")";
+                wrap = true;
+            } else if (out == DataKind::Number && NeedsNumber(x)) {
+                lx = Num(x);
+            } else if (x.type.kind == DataKind::Date && out == DataKind::Text) {
+                column = "TO_DATE(" + column + ", " + kDateInputFormat + ")";
+                wrap = true;
+            } else if (out == DataKind::Date && (x.type.kind == DataKind::Text || x.kind == ExprKind::Bind)) {
+                lx = AsDate(x);
+            }
+            l += (p ? ", " : "") + lx;
+            outs.push_back(column);
+        }
+        std::string sub;
+        if (wrap) {
+            sub = "SELECT ";
+            for (std::size_t p = 0; p < outs.size(); ++p)
+                sub += (p ? ", " : "") + outs[p];
+            sub += " FROM (" + Query(q) + ") AS " + alias;
+        } else {
+            sub = Query(q);
+        }
+        return "((" + l + ")" + (e.negated ? " NOT IN (" : " IN (") + sub + "))";
+    }
+
+    void ConcatParts(const Expr& e, std::vector<const Expr*>& out)
+    {
+        if (e.kind == ExprKind::Binary && e.text == "||") {
+            ConcatParts(*e.args[0], out);
+            ConcatParts(*e.args[1], out);
+        } else {
+            out.push_back(&e);
+        }
+    }
+
+    std::string Binary(const Expr& e)
+    {
+        const Expr& a = *e.args[0];
+        const Expr& b = *e.args[1];
+        if (e.text == "||") {
+            std::vector<const Expr*> parts;
+            ConcatParts(e, parts);
+            std::string out = "ORA_CONCAT(";
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                out += (i ? ", " : "") + Text(*parts[i]);
+            return out + ")";
+        }
+        const bool da = a.type.kind == DataKind::Date;
+        const bool db = b.type.kind == DataKind::Date;
+        if (e.text == "+" && (da || db))
+            return "ORA_DATE_ADD(" + (da ? E(a) : E(b)) + ", " + (da ? Num(b) : Num(a)) + ")";
+        if (e.text == "-" && da && db)
+            return "ORA_DATE_SUB(" + E(a) + ", " + E(b) + ")";
+        if (e.text == "-" && da)
+            return "ORA_DATE_ADD(" + E(a) + ", -(" + Num(b) + "))";
+        if (e.text == "/")
+            return "ORA_DIV(" + Num(a) + ", " + Num(b) + ")";
+        return "(" + Arithmetic(e) + ")";
+    }
+
+    static bool IsPlainArithmetic(const Expr& e)
+    {
+        if (e.kind != ExprKind::Binary || e.text == "||" || e.text == "/")
+            return false;
+        return e.args[0]->type.kind != DataKind::Date && e.args[1]->type.kind != DataKind::Date;
+    }
+
+    static int Precedence(const std::string& op) { return op == "*" ? 2 : 1; }
+
+    // "a + b - c": a left-leaning chain of one precedence without nested
+    // parentheses, which SQLite's parser stack could not take when long.
+    std::string Arithmetic(const Expr& e)
+    {
+        const Expr& a = *e.args[0];
+        std::string left = IsPlainArithmetic(a) && Precedence(a.text) == Precedence(e.text) ? Arithmetic(a) : Num(a);
+        return left + " " + e.text + " " + Num(*e.args[1]);
+    }
+
+    // "a AND b AND c" and "a OR b OR c" likewise.
+    std::string Chain(const Expr& e, const char* op)
+    {
+        const Expr& a = *e.args[0];
+        std::string left = a.kind == e.kind ? Chain(a, op) : E(a);
+        return left + op + E(*e.args[1]);
+    }
+
+    std::string Function(const Expr& e)
+    {
+        const std::string& name = e.text;
+        const std::size_t n = e.args.size();
+        if (name == "ROWIDTOCHAR")
+            return E(*e.args[0]);
+        if (name == "COUNT" && n == 1 && e.args[0]->kind == ExprKind::Star)
+            return "COUNT(*)";
+        if (name == "SUM" || name == "AVG")
+            return name + "(" + (e.distinct ? "DISTINCT " : "") + Num(*e.args[0]) + ")";
+        if (name == "COUNT" || name == "MIN" || name == "MAX")
+            return name + "(" + (e.distinct ? "DISTINCT " : "") + E(*e.args[0]) + ")";
+        if (name == "TO_CHAR" && n == 1 && e.args[0]->type.kind == DataKind::Date)
+            return "TO_CHAR(" + E(*e.args[0]) + ", " + kDateFormat + ")";
+        if ((name == "TRUNC" || name == "ROUND") && e.args[0]->type.kind == DataKind::Text)
+            return name + "(" + Num(*e.args[0]) + (n > 1 ? ", " + E(*e.args[1]) : std::string()) + ")";
+        if (name == "NVL")
+            return "NVL(" + E(*e.args[0]) + ", " + Like(*e.args[1], e.args[0]->type.kind) + ")";
+        if (name == "DECODE")
+            return Decode(e);
+        std::string out = name + "(";
+        for (std::size_t i = 0; i < n; ++i) {
+            const Expr& a = *e.args[i];
+            out += i ? ", " : "";
+            out += TakesText(name, i) ? Text(a) : E(a);
+        }
+        return out + ")";
+    }
+
+    static bool TakesText(const std::string& name, std::size_t i)
+    {
+        static const char* const kFirst[] = {"ASCII", "INITCAP", "LENGTH", "LESORT", "LOWER", "SUBSTR",
+                                             "TO_NUMBER", "UPPER"};
+        for (const char* f : kFirst)
+            if (name == f)
+                return i == 0;
+        if (name == "INSTR" || name == "LTRIM" || name == "RTRIM" || name == "CONCAT")
+            return i <= 1;
+        if (name == "LPAD" || name == "RPAD")
+            return i == 0 || i == 2;
+        return name == "REPLACE" || name == "TRANSLATE";
+    }
+
+    // `e` converted to `kind` the way NVL and DECODE convert their values.
+    std::string Like(const Expr& e, DataKind kind)
+    {
+        if (IsLiteralNull(e))
+            return "NULL";
+        switch (kind) {
+        case DataKind::Number:
+            return NeedsNumber(e) ? Num(e) : E(e);
+        case DataKind::Text:
+            if (e.type.kind == DataKind::Date)
+                return Text(e);
+            if (e.type.kind == DataKind::Number)
+                return "ORA_TEXT(" + E(e) + ")";
+            return E(e);
+        case DataKind::Date:
+            return (e.type.kind == DataKind::Text || e.kind == ExprKind::Bind) ? AsDate(e) : E(e);
+        default:
+            return E(e);
+        }
+    }
+
+    std::string Decode(const Expr& e)
+    {
+        const std::size_t n = e.args.size();
+        const DataKind searchKind = e.args[1]->type.kind;
+        const DataKind resultKind = e.args[2]->type.kind == DataKind::Unknown ? DataKind::Text : e.args[2]->type.kind;
+        const Expr& value = *e.args[0];
+        std::string out = "DECODE(";
+        out += searchKind == DataKind::Text && value.type.kind == DataKind::Date ? Text(value) : E(value);
+        for (std::size_t i = 1; i < n; ++i) {
+            const bool isResult = (i % 2 == 0) || i == n - 1;
+            const Expr& a = *e.args[i];
+            out += ", ";
+            if (isResult)
+                out += Like(a, resultKind);
+            else if (value.type.kind == DataKind::Date && searchKind != DataKind::Text)
+                out += Like(a, DataKind::Date);
+            else
+                out += E(a);
+        }
+        return out + ")";
+    }
+
+    std::string E(const Expr& e)
+    {
+        switch (e.kind) {
+        case ExprKind::Number: return e.text;
+        case ExprKind::String: return QuoteLiteral(e.text);
+        case ExprKind::Null: return "NULL";
+        case ExprKind::Bind: return "?" + std::to_string(e.bindIndex);
+        case ExprKind::Column:
+            return Q(e.source->emitAlias) + "." + Q(e.source->emitColumns[static_cast<std::size_t>(e.column)]);
+        case ExprKind::Star: return "*";
+        case ExprKind::Function: return Function(e);
+        case ExprKind::Unary:
+            return e.text == "-" ? "(-" + Num(*e.args[0]) + ")" : Num(*e.args[0]);
+        case ExprKind::Binary: return Binary(e);
+        case ExprKind::Compare: {
+            auto [l, r] = Pair(*e.args[0], *e.args[1]);
+            return "(" + l + " " + e.text + " " + r + ")";
+        }
+        case ExprKind::And: return "(" + Chain(e, " AND ") + ")";
+        case ExprKind::Or: return "(" + Chain(e, " OR ") + ")";
+        case ExprKind::Not: return "(NOT " + E(*e.args[0]) + ")";
+        case ExprKind::IsNull: return "(" + E(*e.args[0]) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
+        case ExprKind::Like: {
+            std::string out = e.negated ? "(NOT ORA_LIKE(" : "(ORA_LIKE(";
+            for (std::size_t i = 0; i < e.args.size(); ++i)
+                out += (i ? ", " : "") + Text(*e.args[i]);
+            return out + "))";
+        }
+        case ExprKind::Between: {
+            std::vector<const Expr*> all{e.args[0].get(), e.args[1].get(), e.args[2].get()};
+            const DataKind kind = CommonKind(all);
+            return "(" + As(*e.args[0], kind) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + As(*e.args[1], kind) +
+                   " AND " + As(*e.args[2], kind) + ")";
+        }
+        case ExprKind::InList: return InList(e);
+        case ExprKind::InQuery: return InQuery(e);
+        case ExprKind::Exists: return "(EXISTS (" + Query(*e.query) + "))";
+        case ExprKind::Subquery: return "(" + Query(*e.query) + ")";
+        case ExprKind::Row: {
+            std::string out = "(";
+            for (std::size_t i = 0; i < e.args.size(); ++i)
+                out += (i ? ", " : "") + E(*e.args[i]);
+            return out + ")";
+        }
+        case ExprKind::RowNum: throw OraException(3001);
+        case ExprKind::SysDate: return "SYSDATE()";
+        case ExprKind::SeqValue:
+            return (e.text == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") + QuoteLiteral(e.sequenceOwner) + ", " +
+                   QuoteLiteral(e.sequenceName) + ")";
+        case ExprKind::RowId:
+            return "ORA_ROWID(" + std::to_string(e.source->table->objectId) + ", " + Q(e.source->emitAlias) + ".rowid)";
+        case ExprKind::True: return "1";
+        }
+        return "NULL";
+    }
+
+    int m_aliasCounter = 0;
+};
+
+} // namespace
+
+std::string EmitStatement(const Statement& stmt)
+{
+    return Emitter().Statement(stmt);
+}
+
+std::string EmitQuery(const Query& query)
+{
+    return Emitter().Query(query);
+}
+
+} // namespace kvora::sql

@@ -1,0 +1,20 @@
+// Writes an analyzed statement as SQLite text.  Oracle's value rules are
+// made explicit here, from the types the analyzer found: text compared with
+// a number becomes a number (ORA_NUM), || is ORA_CONCAT, / is ORA_DIV, date
+// arithmetic goes through ORA_DATE_ADD/ORA_DATE_SUB, LIKE is ORA_LIKE, NULLs
+// sort last ascending, and values stored into a column are converted,
+// rounded and checked against its declared type.
+#pragma once
+
+#include "ora_ast.h"
+
+#include <string>
+
+namespace kvora::sql {
+
+// Statement kinds Select, Insert, Update, Delete.
+std::string EmitStatement(const Statement& stmt);
+// A query on its own.
+std::string EmitQuery(const Query& query);
+
+} // namespace kvora::sql

@@ -1,0 +1,301 @@
+// Registration of the Oracle SQL functions and the argument and result
+// helpers they share (see ora_functions.h and ora_functions_p.h).  The
+// functions themselves live in ora_functions_choice.cpp (NVL, DECODE, ||),
+// ora_functions_text.cpp, ora_functions_match.cpp (LIKE, LESORT),
+// ora_functions_number.cpp and ora_functions_date.cpp.
+#include "ora_functions.h"
+
+#include "ora_errors.h"
+#include "ora_functions_p.h"
+
+#include <cmath>
+
+namespace kvora {
+
+namespace detail {
+
+// ------------------------------------------------------------- arguments
+
+bool IsNull(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return true;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: return sqlite3_value_bytes(v) == 0;
+    default: return false;
+    }
+}
+
+std::string_view RawText(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_BLOB) {
+        const void* p = sqlite3_value_blob(v);
+        const int n = sqlite3_value_bytes(v);
+        return p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string_view();
+    }
+    const unsigned char* p = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string_view();
+}
+
+ValueKind KindOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return ValueKind::Null;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return ValueKind::Number;
+    default: break;
+    }
+    const std::string_view text = RawText(v);
+    if (text.empty())
+        return ValueKind::Null;
+    return IsStoredDate(text) ? ValueKind::Date : ValueKind::Text;
+}
+
+bool TextOf(sqlite3_value* v, std::string& out)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return false;
+    case SQLITE_INTEGER: out = OracleNumberText(static_cast<std::int64_t>(sqlite3_value_int64(v))); return true;
+    case SQLITE_FLOAT: out = OracleNumberText(sqlite3_value_double(v)); return true;
+    default: break;
+    }
+    const std::string_view text = RawText(v);
+    if (text.empty())
+        return false;
+    if (text.size() == kStoredDateLength) {
+        OracleDate d;
+        if (ParseStoredDate(text, d)) {
+            out = OracleDefaultDateText(d);
+            return true;
+        }
+    }
+    out.assign(text.data(), text.size());
+    return true;
+}
+
+Got NumberOf(sqlite3_context* ctx, sqlite3_value* v, OracleNumber& out)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return Got::Null;
+    case SQLITE_INTEGER: out = OracleNumber::Integer(sqlite3_value_int64(v)); return Got::Value;
+    case SQLITE_FLOAT: out = OracleNumber::Real(sqlite3_value_double(v)); return Got::Value;
+    default: break;
+    }
+    const std::string_view text = RawText(v);
+    if (text.empty())
+        return Got::Null;
+    if (IsStoredDate(text)) {
+        ResultError(ctx, OraInconsistentDatatypes, {"NUMBER", "DATE"});
+        return Got::Error;
+    }
+    switch (ParseOracleNumber(text, out)) {
+    case TextNumber::Number: return Got::Value;
+    case TextNumber::Null: return Got::Null;
+    case TextNumber::Overflow: ResultError(ctx, OraNumericOverflow); return Got::Error;
+    case TextNumber::Invalid: break;
+    }
+    ResultError(ctx, OraInvalidNumber);
+    return Got::Error;
+}
+
+Got IntegerOf(sqlite3_context* ctx, sqlite3_value* v, std::int64_t& out)
+{
+    OracleNumber n;
+    const Got got = NumberOf(ctx, v, n);
+    if (got != Got::Value)
+        return got;
+    if (n.isInteger) {
+        out = n.i;
+    } else if (n.d >= 9.2e18) {
+        out = INT64_MAX;
+    } else if (n.d <= -9.2e18) {
+        out = INT64_MIN;
+    } else {
+        OracleDecimal::FromDouble(n.d).Truncated(0).ToInt64(out);
+    }
+    return Got::Value;
+}
+
+Got DateOf(sqlite3_context* ctx, sqlite3_value* v, OracleDate& out)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return Got::Null;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: ResultError(ctx, OraInconsistentDatatypes, {"DATE", "NUMBER"}); return Got::Error;
+    default: break;
+    }
+    const std::string_view text = RawText(v);
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return Got::Null;
+    if (ParseStoredDate(text, out))
+        return Got::Value;
+    const int rc = OracleDateModel::Session().Parse(text, OracleNow(), out);
+    if (rc == 0)
+        return Got::Value;
+    ResultError(ctx, rc);
+    return Got::Error;
+}
+
+bool CheckArgs(sqlite3_context* ctx, int argc, int min, int max)
+{
+    if (argc < min) {
+        ResultError(ctx, OraNotEnoughArguments);
+        return false;
+    }
+    if (max >= 0 && argc > max) {
+        ResultError(ctx, OraTooManyArguments);
+        return false;
+    }
+    return true;
+}
+
+// --------------------------------------------------------------- results
+
+void ResultError(sqlite3_context* ctx, int code, std::initializer_list<std::string_view> args)
+{
+    const std::string text = OracleErrorText(code, args);
+    sqlite3_result_error(ctx, text.c_str(), static_cast<int>(text.size()));
+}
+
+void ResultText(sqlite3_context* ctx, std::string_view text)
+{
+    if (text.empty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text64(ctx, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void ResultNumber(sqlite3_context* ctx, const OracleNumber& n)
+{
+    if (n.isInteger)
+        sqlite3_result_int64(ctx, n.i);
+    else if (!std::isfinite(n.d))
+        ResultError(ctx, OraNumericOverflow);
+    else
+        sqlite3_result_double(ctx, n.d);
+}
+
+void ResultDecimal(sqlite3_context* ctx, const OracleDecimal& d) { ResultNumber(ctx, NumberFromDecimal(d)); }
+
+void ResultDouble(sqlite3_context* ctx, double v)
+{
+    if (!std::isfinite(v))
+        ResultError(ctx, OraNumericOverflow);
+    else
+        ResultNumber(ctx, NumberFromDouble(v));
+}
+
+void ResultDate(sqlite3_context* ctx, const OracleDate& d) { ResultText(ctx, StoredDateText(d)); }
+
+void ResultValue(sqlite3_context* ctx, sqlite3_value* v)
+{
+    if (IsNull(v))
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_value(ctx, v);
+}
+
+// ------------------------------------------------------------ characters
+
+namespace {
+
+constexpr char32_t kRawByteBase = 0xDC00; // invalid bytes 0x80..0xFF as U+DC80..U+DCFF
+
+int SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char32_t>(c);
+            ++i;
+            continue;
+        }
+        const int len = SequenceLength(c);
+        char32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        bool valid = len > 0 && i + static_cast<std::size_t>(len) <= text.size();
+        for (int k = 1; valid && k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (cc & 0xC0) == 0x80;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (valid) {
+            valid = (len == 2 && cp >= 0x80) || (len == 3 && cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) ||
+                    (len == 4 && cp >= 0x10000 && cp <= 0x10FFFF);
+        }
+        if (!valid) {
+            out += kRawByteBase + c;
+            ++i;
+            continue;
+        }
+        out += cp;
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view chars)
+{
+    std::string out;
+    out.reserve(chars.size());
+    for (char32_t cp : chars) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF) {
+            out += static_cast<char>(cp - kRawByteBase);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------- registration
+
+int Register(sqlite3* db, const char* name, SqlFunction fn, bool deterministic)
+{
+    const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (deterministic ? SQLITE_DETERMINISTIC : 0);
+    return sqlite3_create_function_v2(db, name, -1, flags, nullptr, fn, nullptr, nullptr, nullptr);
+}
+
+} // namespace detail
+
+int RegisterOracleFunctions(sqlite3* db)
+{
+    using namespace detail;
+    for (auto group : {RegisterChoiceFunctions, RegisterTextFunctions, RegisterMatchFunctions,
+                       RegisterNumberFunctions, RegisterDateFunctions}) {
+        const int rc = group(db);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace kvora

@@ -1,0 +1,236 @@
+// Oracle home and services file (see ora_home.h).
+#include "ora_home.h"
+
+#include "ora_ident.h"
+#include "kvfs.h"
+
+#include <cctype>
+#include <mutex>
+
+namespace kvora {
+
+namespace {
+
+std::mutex g_homeMutex;
+std::string g_home;
+
+// A small reader of the parenthesised parameter lists of the services file.
+class ServicesReader
+{
+public:
+    explicit ServicesReader(std::string_view text) : m_text(text) {}
+
+    std::vector<ServiceEntry> Read()
+    {
+        std::vector<ServiceEntry> entries;
+        while (SkipBlanksAndComments()) {
+            if (Peek() == '(' || Peek() == ')') {
+                SkipValue(); // stray list: not an alias
+                continue;
+            }
+            std::vector<std::string> aliases = ReadAliasNames();
+            if (aliases.empty() || !Accept('=')) {
+                SkipLine();
+                continue;
+            }
+            std::string directory;
+            ReadValue(directory);
+            for (std::string& alias : aliases)
+                entries.push_back({std::move(alias), directory});
+        }
+        return entries;
+    }
+
+private:
+    char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
+    bool AtEnd() const { return m_pos >= m_text.size(); }
+
+    bool SkipBlanksAndComments()
+    {
+        while (!AtEnd()) {
+            const char c = m_text[m_pos];
+            if (c == '#')
+                SkipLine();
+            else if (std::isspace(static_cast<unsigned char>(c)))
+                ++m_pos;
+            else
+                return true;
+        }
+        return false;
+    }
+
+    void SkipLine()
+    {
+        while (!AtEnd() && m_text[m_pos] != '\n')
+            ++m_pos;
+    }
+
+    bool Accept(char c)
+    {
+        SkipBlanksAndComments();
+        if (Peek() != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    // "A.WORLD, B.WORLD =": names up to '=' separated by commas.
+    std::vector<std::string> ReadAliasNames()
+    {
+        std::vector<std::string> names;
+        std::string current;
+        while (!AtEnd()) {
+            const char c = m_text[m_pos];
+            if (c == '=' || c == '\n' || c == '(' || c == ')')
+                break;
+            ++m_pos;
+            if (c == ',') {
+                if (!current.empty())
+                    names.push_back(current);
+                current.clear();
+            } else if (!std::isspace(static_cast<unsigned char>(c))) {
+                current += c;
+            }
+        }
+        if (!current.empty())
+            names.push_back(current);
+        return names;
+    }
+
+    // The value after "alias =": a parameter list or a bare word.
+    void ReadValue(std::string& directory)
+    {
+        SkipBlanksAndComments();
+        if (Peek() != '(') {
+            SkipLine();
+            return;
+        }
+        while (SkipBlanksAndComments() && Peek() == '(')
+            ReadParameter(directory);
+    }
+
+    // "(KEY = value)" or "(KEY = (..)(..))".
+    void ReadParameter(std::string& directory)
+    {
+        ++m_pos; // '('
+        SkipBlanksAndComments();
+        std::string key;
+        while (!AtEnd() && m_text[m_pos] != '=' && m_text[m_pos] != ')' && m_text[m_pos] != '(') {
+            if (!std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+                key += m_text[m_pos];
+            ++m_pos;
+        }
+        if (!Accept('=')) {
+            SkipValue();
+            return;
+        }
+        SkipBlanksAndComments();
+        if (Peek() == '(') {
+            while (SkipBlanksAndComments() && Peek() == '(')
+                ReadParameter(directory);
+            Accept(')');
+            return;
+        }
+        std::string value = ReadWord();
+        Accept(')');
+        if (ToUpperAscii(key) == "DIRECTORY" && directory.empty())
+            directory = value;
+    }
+
+    std::string ReadWord()
+    {
+        std::string value;
+        if (Peek() == '"') {
+            ++m_pos;
+            while (!AtEnd() && m_text[m_pos] != '"')
+                value += m_text[m_pos++];
+            if (!AtEnd())
+                ++m_pos;
+            return value;
+        }
+        while (!AtEnd() && m_text[m_pos] != ')' && m_text[m_pos] != '\n')
+            value += m_text[m_pos++];
+        while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+            value.pop_back();
+        return value;
+    }
+
+    // Skips to the end of the current parenthesised list.
+    void SkipValue()
+    {
+        int depth = 0;
+        while (!AtEnd()) {
+            const char c = m_text[m_pos++];
+            if (c == '(')
+                ++depth;
+            else if (c == ')' && --depth <= 0)
+                return;
+        }
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return ToUpperAscii(a) == ToUpperAscii(b);
+}
+
+} // namespace
+
+void SetOracleHome(std::string path)
+{
+    std::lock_guard<std::mutex> lock(g_homeMutex);
+    g_home = std::move(path);
+}
+
+std::string OracleHome()
+{
+    std::lock_guard<std::mutex> lock(g_homeMutex);
+    return g_home;
+}
+
+std::string ServicesFilePath()
+{
+    return kvfs::NativePath(kvfs::JoinPath(OracleHome(), "NETWORK\\ADMIN\\Tnsnames.ora"));
+}
+
+std::vector<ServiceEntry> ParseServices(std::string_view text)
+{
+    return ServicesReader(text).Read();
+}
+
+bool ResolveService(std::string_view service, std::string& folder, Error& error)
+{
+    const std::string home = OracleHome();
+    std::string text;
+    if (home.empty() || !kvfs::ReadFile(ServicesFilePath(), text)) {
+        error = MakeError(12154);
+        return false;
+    }
+    const std::vector<ServiceEntry> entries = ParseServices(text);
+    const ServiceEntry* found = nullptr;
+    if (service.empty()) {
+        if (!entries.empty())
+            found = &entries.front();
+    } else {
+        for (const ServiceEntry& e : entries) {
+            const std::string_view alias = e.alias;
+            const std::size_t dot = alias.find('.');
+            if (SameName(alias, service) || (dot != std::string_view::npos && SameName(alias.substr(0, dot), service))) {
+                found = &e;
+                break;
+            }
+        }
+    }
+    if (!found || found->directory.empty()) {
+        error = MakeError(12154);
+        return false;
+    }
+    const std::string& dir = found->directory;
+    folder = (dir.front() == '/') ? kvfs::NativePath(dir) : kvfs::NativePath(kvfs::JoinPath(home, dir));
+    return true;
+}
+
+} // namespace kvora

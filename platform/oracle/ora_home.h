@@ -1,0 +1,46 @@
+// The Oracle home of the stand-in and its services file.
+//
+// The callers set the home folder (the registry value ORACLE_HOME of
+// SOFTWARE\ORACLE); nothing is read from the environment.  The services file
+// is <home>/NETWORK/ADMIN/Tnsnames.ora in the usual alias syntax; each alias
+// carries a (DIRECTORY = <folder>) naming the folder of SQLite files that
+// holds the service, relative paths being taken from the home:
+//
+//     DEMO.WORLD =
+//       (DESCRIPTION =
+//         (DIRECTORY = demo)
+//       )
+#pragma once
+
+#include "ora_status.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvora {
+
+void SetOracleHome(std::string path);
+std::string OracleHome();
+
+// Native path of the services file below the current home.
+std::string ServicesFilePath();
+
+struct ServiceEntry
+{
+    std::string alias;     // as written, e.g. "DEMO.WORLD"
+    std::string directory; // as written in (DIRECTORY = ...)
+};
+
+// Parses the text of a services file.  Aliases without a DIRECTORY entry are
+// listed with an empty directory.
+std::vector<ServiceEntry> ParseServices(std::string_view text);
+
+// Resolves a connect identifier to the absolute folder of its service.  The
+// name matches an alias case-insensitively, either whole or without the
+// alias's domain ("DEMO" finds "DEMO.WORLD"); an empty name is the local
+// default database, the first alias of the file.  ORA-12154 when nothing
+// matches or the file cannot be read.
+bool ResolveService(std::string_view service, std::string& folder, Error& error);
+
+} // namespace kvora

@@ -1,0 +1,26 @@
+// Conversions between Oracle values and a program's host variables, shared
+// by the OCI calls and the embedded-SQL context.
+#pragma once
+
+#include "ora_cursor.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kvora {
+
+// Integer host variable of `size` bytes (1, 2, 4 or 8).
+long long ReadHostInteger(const void* p, std::size_t size);
+void WriteHostInteger(void* p, std::size_t size, long long value);
+
+// A fetched column as an integer or a floating-point number: NUMBERs
+// directly, text through Oracle's text-to-number rule (ORA-01722).
+long long ColumnAsInteger(const Cursor& c, int column);
+double ColumnAsDouble(const Cursor& c, int column);
+
+// Oracle's 7-byte DATE form of a stored DATE text; false when `stored` is
+// not one.
+bool DateBytes(std::string_view stored, unsigned char out[7]);
+
+} // namespace kvora

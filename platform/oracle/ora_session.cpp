@@ -1,0 +1,432 @@
+// Logon, transactions, error mapping and sequences of a session (see
+// ora_session.h).  DDL lives in ora_ddl.cpp.
+#include "ora_session.h"
+
+#include "ora_dictionary.h"
+#include "ora_errors.h"
+#include "ora_functions.h"
+#include "ora_home.h"
+#include "ora_ident.h"
+#include "ora_password_p.h"
+#include "ora_sqlite_p.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+namespace kvora {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 30000;
+
+bool FileExists(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// ---- SQL functions that need the session ----------------------------------
+
+void ResultOraError(sqlite3_context* ctx, const Error& e)
+{
+    sqlite3_result_error(ctx, e.text.c_str(), static_cast<int>(e.text.size()));
+}
+
+std::string ArgText(sqlite3_value* v)
+{
+    const unsigned char* p = sqlite3_value_text(v);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+             : std::string();
+}
+
+void NextValFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* session = static_cast<Session*>(sqlite3_user_data(ctx));
+    try {
+        sqlite3_result_int64(ctx, session->NextValue(ArgText(argv[0]), ArgText(argv[1])));
+    } catch (const OraException& e) {
+        ResultOraError(ctx, e.error());
+    }
+}
+
+void CurrValFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* session = static_cast<Session*>(sqlite3_user_data(ctx));
+    try {
+        sqlite3_result_int64(ctx, session->CurrentValue(ArgText(argv[0]), ArgText(argv[1])));
+    } catch (const OraException& e) {
+        ResultOraError(ctx, e.error());
+    }
+}
+
+// Row ids print as Oracle's 18 characters of base 64: object (6), file (3),
+// then the SQLite row id in the block and row places (9).
+void RowIdFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto object = static_cast<unsigned long long>(sqlite3_value_int64(argv[0]));
+    const auto row = static_cast<unsigned long long>(sqlite3_value_int64(argv[1]));
+    char text[18];
+    auto put = [&](int offset, int count, unsigned long long value) {
+        for (int i = count - 1; i >= 0; --i) {
+            text[offset + i] = kDigits[value & 63u];
+            value >>= 6;
+        }
+    };
+    put(0, 6, object);
+    put(6, 3, 1);
+    put(9, 9, row);
+    sqlite3_result_text(ctx, text, 18, SQLITE_TRANSIENT);
+}
+
+int RegisterSessionFunctions(sqlite3* db, Session* session)
+{
+    int rc = sqlite3_create_function(db, "ORA_NEXTVAL", 2, SQLITE_UTF8, session, NextValFunction, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "ORA_CURRVAL", 2, SQLITE_UTF8, session, CurrValFunction, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "ORA_ROWID", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, RowIdFunction,
+                                     nullptr, nullptr);
+    return rc;
+}
+
+// "NOT NULL constraint failed: T.C" -> ("T", "C")
+std::pair<std::string, std::string> TableColumnOf(const char* message)
+{
+    const char* colon = std::strrchr(message, ':');
+    std::string rest = colon ? std::string(colon + 1) : std::string();
+    while (!rest.empty() && rest.front() == ' ')
+        rest.erase(rest.begin());
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string::npos)
+        return {std::string(), rest};
+    return {rest.substr(0, dot), rest.substr(dot + 1)};
+}
+
+// "UNIQUE constraint failed: T.A, T.B" -> "A,B"
+std::string ColumnListOf(const char* message)
+{
+    const char* colon = std::strrchr(message, ':');
+    std::string out;
+    if (!colon)
+        return out;
+    std::string rest(colon + 1);
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        std::size_t comma = rest.find(',', pos);
+        std::string part = rest.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        const std::size_t dot = part.find('.');
+        part = dot == std::string::npos ? part : part.substr(dot + 1);
+        while (!part.empty() && part.front() == ' ')
+            part.erase(part.begin());
+        if (!out.empty())
+            out += ',';
+        out += part;
+        if (comma == std::string::npos)
+            break;
+        pos = comma + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+// ---- logon -------------------------------------------------------------------
+
+std::unique_ptr<Session> Session::Logon(std::string_view user, std::string_view password, std::string_view service,
+                                        Error& error)
+{
+    std::unique_ptr<Session> s(new Session());
+    if (!s->Open(user, password, service, error))
+        return nullptr;
+    return s;
+}
+
+bool Session::Open(std::string_view user, std::string_view password, std::string_view service, Error& error)
+{
+    m_user = ToUpperAscii(user);
+    if (!ResolveService(service, m_folder, error))
+        return false;
+    const std::string system = SystemDatabasePath(m_folder);
+    if (!FileExists(system) ||
+        sqlite3_open_v2(system.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        error = MakeError(1034);
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(m_db, 1);
+
+    if (password.empty()) {
+        error = MakeError(1005);
+        return false;
+    }
+    PasswordHash stored;
+    bool known = false;
+    if (IsPlainIdentifier(m_user)) {
+        SqlStatement q(m_db, "SELECT salt, digest, iterations FROM main._ora_users WHERE username = ?1");
+        q.Bind(1, m_user);
+        if (q.Ok() && q.Row()) {
+            stored.salt = q.Blob(0);
+            stored.digest = q.Blob(1);
+            stored.iterations = static_cast<int>(q.Int(2));
+            known = true;
+        }
+    }
+    if (!known || !VerifyPassword(password, stored)) {
+        error = MakeError(1017);
+        return false;
+    }
+
+    std::string message;
+    if (!ExecSql(m_db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;", &message)) {
+        error = MakeError(1034);
+        return false;
+    }
+    m_catalog = std::make_unique<Catalog>(m_db, m_user);
+    if (!AttachSchemas(error))
+        return false;
+    if (RegisterOracleFunctions(m_db) != SQLITE_OK || RegisterSessionFunctions(m_db, this) != SQLITE_OK ||
+        !CreateDictionaryViews(m_db, m_user, &message)) {
+        error = MakeError(600, {"logon", message.empty() ? sqlite3_errmsg(m_db) : message});
+        return false;
+    }
+    m_catalog->Refresh();
+    m_translator = std::make_unique<Translator>(*m_catalog, m_user);
+    return true;
+}
+
+bool Session::AttachSchemas(Error& error)
+{
+    for (const std::string& owner : m_catalog->Users()) {
+        if (m_attached.count(owner))
+            continue;
+        SqlStatement attach(m_db, "ATTACH DATABASE ?1 AS ?2");
+        attach.Bind(1, SchemaDatabasePath(m_folder, owner)).Bind(2, owner);
+        if (!attach.Ok() || !attach.Run()) {
+            error = MakeError(600, {"attach", sqlite3_errmsg(m_db)});
+            return false;
+        }
+        const std::string pragma = "PRAGMA " + QuoteSqlIdentifier(owner) + ".synchronous = NORMAL";
+        ExecSql(m_db, pragma.c_str());
+        m_attached.insert(owner);
+    }
+    return true;
+}
+
+void Session::Refresh()
+{
+    if (!m_catalog->Refresh() || InTransaction())
+        return;
+    Error ignored;
+    AttachSchemas(ignored);
+}
+
+Session::~Session()
+{
+    m_translator.reset();
+    m_catalog.reset();
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        ExecSql(m_db, "ROLLBACK");
+    sqlite3_close_v2(m_db);
+    sqlite3_close_v2(m_sequenceDb);
+}
+
+// ---- transactions --------------------------------------------------------------
+
+bool Session::InTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+void Session::BeginWork()
+{
+    if (InTransaction())
+        return;
+    const int rc = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw OraException(SqliteError(rc, nullptr));
+}
+
+bool Session::Commit(Error& error)
+{
+    if (!InTransaction())
+        return true;
+    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    error = SqliteError(rc, nullptr);
+    return false;
+}
+
+bool Session::Rollback(Error& error)
+{
+    if (!InTransaction())
+        return true;
+    const int rc = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    error = SqliteError(rc, nullptr);
+    return false;
+}
+
+void Session::CatalogChanged()
+{
+    m_catalog->Invalidate();
+    m_translator->Clear();
+}
+
+// ---- errors --------------------------------------------------------------------
+
+std::string Session::ConstraintForColumns(const std::string& owner, const std::string& table,
+                                          const std::string& columns, const char* types) const
+{
+    if (std::strcmp(types, "U") == 0) {
+        SqlStatement q(m_db,
+                       "SELECT i.owner || '.' || i.index_name FROM main._ora_indexes i"
+                       " WHERE i.table_owner = ?1 AND i.table_name = ?2 AND i.uniqueness = 'UNIQUE'"
+                       " AND (SELECT group_concat(column_name, ',') FROM (SELECT column_name FROM main._ora_ind_columns c"
+                       " WHERE c.index_owner = i.owner AND c.index_name = i.index_name ORDER BY column_position)) = ?3");
+        q.Bind(1, owner).Bind(2, table).Bind(3, columns);
+        return q.Ok() && q.Row() ? q.Text(0) : owner + ".SYS_C000000";
+    }
+    // Foreign keys: of the table (parent missing) or on it (children left).
+    SqlStatement q(m_db, std::strcmp(types, "R") == 0
+                             ? "SELECT owner || '.' || constraint_name FROM main._ora_constraints"
+                               " WHERE constraint_type = 'R' AND owner = ?1 AND table_name = ?2"
+                             : "SELECT owner || '.' || constraint_name FROM main._ora_constraints"
+                               " WHERE constraint_type = 'R' AND r_owner = ?1 AND r_table_name = ?2");
+    q.Bind(1, owner).Bind(2, table);
+    return q.Ok() && q.Row() ? q.Text(0) : owner + ".SYS_C000000";
+}
+
+Error Session::SqliteError(int rc, const Translation* t) const
+{
+    const char* message = sqlite3_errmsg(m_db);
+    if (const int code = OracleErrorCodeFromText(message))
+        return Error{code, message};
+    const int ext = sqlite3_extended_errcode(m_db);
+    const std::string owner = t ? t->targetOwner : std::string();
+    switch (ext) {
+    case SQLITE_CONSTRAINT_NOTNULL: {
+        const auto [table, column] = TableColumnOf(message);
+        const std::string name = QuotedName(owner, table) + "." + QuotedName("", column);
+        return MakeError(t && t->kind == sql::StmtKind::Update ? 1407 : 1400, {name});
+    }
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return MakeError(1, {ConstraintForColumns(owner, t ? t->targetName : std::string(), ColumnListOf(message), "U")});
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        if (t && t->kind == sql::StmtKind::Delete)
+            return MakeError(2292, {ConstraintForColumns(owner, t->targetName, std::string(), "P")});
+        return MakeError(2291, {ConstraintForColumns(owner, t ? t->targetName : std::string(), std::string(), "R")});
+    case SQLITE_BUSY_SNAPSHOT:
+        return MakeError(8177);
+    default:
+        break;
+    }
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return MakeError(54);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return MakeError(1031);
+    case SQLITE_FULL:
+        return MakeError(1653, {t ? owner + "." + t->targetName : std::string()});
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return MakeError(1578);
+    case SQLITE_INTERRUPT:
+        return MakeError(1013);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // The files of the service are gone from under the connection: as a
+        // dropped link to the server.
+        return MakeError(3113);
+    case SQLITE_TOOBIG:
+        return MakeError(1489);
+    default:
+        break;
+    }
+    if (std::strncmp(message, "no such table", 13) == 0)
+        return MakeError(942);
+    if (std::strncmp(message, "no such column: ", 16) == 0 || std::strncmp(message, "no such function: ", 18) == 0) {
+        const char* name = std::strchr(message, ':') + 2;
+        return MakeError(904, {"\"" + ToUpperAscii(name) + "\""});
+    }
+    return MakeError(600, {"sqlite", message});
+}
+
+// ---- sequences -------------------------------------------------------------------
+
+sqlite3* Session::SequenceHandle()
+{
+    if (m_sequenceDb)
+        return m_sequenceDb;
+    const std::string path = SequenceDatabasePath(m_folder);
+    if (sqlite3_open_v2(path.c_str(), &m_sequenceDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(m_sequenceDb);
+        m_sequenceDb = nullptr;
+        throw OraException(1034);
+    }
+    sqlite3_busy_timeout(m_sequenceDb, kBusyTimeoutMs);
+    ExecSql(m_sequenceDb, "PRAGMA synchronous = NORMAL");
+    return m_sequenceDb;
+}
+
+long long Session::NextValue(const std::string& owner, const std::string& name)
+{
+    sqlite3* db = SequenceHandle();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw OraException(54);
+    long long value = 0;
+    try {
+        SqlStatement q(db,
+                       "SELECT next_value, increment_by, min_value, max_value, cycle_flag FROM main._ora_sequence_values"
+                       " WHERE owner = ?1 AND sequence_name = ?2");
+        q.Bind(1, owner).Bind(2, name);
+        if (!q.Ok() || !q.Row())
+            throw OraException(2289);
+        value = q.Int(0);
+        const long long increment = q.Int(1);
+        const long long minValue = q.Int(2);
+        const bool bounded = !q.IsNull(3);
+        const long long maxValue = q.Int(3);
+        const bool cycle = q.Text(4) == "Y";
+        const bool beyond = increment > 0 ? (bounded && value > maxValue) : value < minValue;
+        if (beyond) {
+            if (!cycle)
+                throw OraException(8004, {owner + "." + name});
+            value = increment > 0 ? minValue : maxValue;
+        }
+        SqlStatement u(db, "UPDATE main._ora_sequence_values SET next_value = ?3 WHERE owner = ?1 AND sequence_name = ?2");
+        u.Bind(1, owner).Bind(2, name).Bind(3, value + increment);
+        if (!u.Ok() || !u.Run())
+            throw OraException(54);
+    } catch (...) {
+        ExecSql(db, "ROLLBACK");
+        throw;
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ExecSql(db, "ROLLBACK");
+        throw OraException(54);
+    }
+    m_currval[owner + "." + name] = value;
+    return value;
+}
+
+long long Session::CurrentValue(const std::string& owner, const std::string& name) const
+{
+    auto it = m_currval.find(owner + "." + name);
+    if (it == m_currval.end())
+        throw OraException(8002, {name});
+    return it->second;
+}
+
+} // namespace kvora

@@ -1,0 +1,85 @@
+// A logon to a service of the Oracle stand-in: one SQLite connection (each
+// thread that needs the database opens its own Session), with the service's
+// system.db as main database, every schema file attached under its owner's
+// name, the dictionary views, and Oracle's functions.
+//
+// Transactions follow Oracle: the first INSERT, UPDATE or DELETE opens one,
+// COMMIT or ROLLBACK ends it, and every DDL statement commits before and
+// after itself.  Statements run through a Cursor (ora_cursor.h).
+#pragma once
+
+#include "ora_catalog.h"
+#include "ora_status.h"
+#include "ora_translate.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kvora {
+
+class Session
+{
+public:
+    // Logs on as user/password to a service named in the services file
+    // (ora_home.h); "" is the local default database.  On failure returns
+    // nullptr with ORA-12154 (unknown service), ORA-01034 (the service's
+    // database is missing) or ORA-01017 (wrong user or password).
+    static std::unique_ptr<Session> Logon(std::string_view user, std::string_view password,
+                                          std::string_view service, Error& error);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const std::string& User() const { return m_user; }
+    const std::string& Folder() const { return m_folder; }
+    sqlite3* Handle() const { return m_db; }
+
+    bool InTransaction() const;
+    // COMMIT / ROLLBACK of the open transaction (nothing open: no-op).
+    bool Commit(Error& error);
+    bool Rollback(Error& error);
+
+    // ---- used by cursors and the statement layer ----
+    Catalog& catalog() { return *m_catalog; }
+    Translator& translator() { return *m_translator; }
+    // Opens a transaction when none is open (before DML).  Throws.
+    void BeginWork();
+    // Runs a DDL, GRANT, COMMIT or ROLLBACK statement.  Throws.
+    void ExecuteStatement(const Translation& t);
+    // Oracle's error for a failed SQLite call of a statement.
+    Error SqliteError(int rc, const Translation* t) const;
+    // Sequences: NEXTVAL outside the caller's transaction; CURRVAL of this
+    // session.  Throw.
+    long long NextValue(const std::string& owner, const std::string& name);
+    long long CurrentValue(const std::string& owner, const std::string& name) const;
+    // The side connection that holds the sequence counters.
+    sqlite3* SequenceHandle();
+    // Called after this session changed the catalog.
+    void CatalogChanged();
+    // Picks up catalog changes of other connections (new users' schemas are
+    // attached when no transaction is open).
+    void Refresh();
+
+private:
+    Session() = default;
+    bool Open(std::string_view user, std::string_view password, std::string_view service, Error& error);
+    bool AttachSchemas(Error& error);
+    std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,
+                                     const char* types) const;
+
+    sqlite3* m_db = nullptr;
+    sqlite3* m_sequenceDb = nullptr;
+    std::string m_user;
+    std::string m_folder;
+    std::unique_ptr<Catalog> m_catalog;
+    std::unique_ptr<Translator> m_translator;
+    std::map<std::string, long long> m_currval;
+    std::set<std::string> m_attached;
+};
+
+} // namespace kvora

@@ -1,0 +1,56 @@
+// The one place where Oracle statement text becomes SQLite text: parse,
+// analyze against the catalog, emit.  Translations are kept per statement
+// text until the catalog changes.
+#pragma once
+
+#include "ora_ast.h"
+#include "ora_catalog.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kvora {
+
+struct Translation
+{
+    sql::StmtKind kind = sql::StmtKind::Select;
+    std::string sql;                     // SQLite text (queries and DML)
+    std::vector<std::string> bindNames;  // name of placeholder ?1, ?2, ...
+    std::vector<ColumnInfo> columns;     // select list: names and Oracle types
+    std::string targetOwner;             // DML target
+    std::string targetName;
+    std::shared_ptr<sql::Statement> tree; // DDL, GRANT, COMMIT, ROLLBACK
+
+    bool IsQuery() const { return kind == sql::StmtKind::Select; }
+    bool IsDml() const
+    {
+        return kind == sql::StmtKind::Insert || kind == sql::StmtKind::Update || kind == sql::StmtKind::Delete;
+    }
+};
+
+class Translator
+{
+public:
+    Translator(Catalog& catalog, std::string loginUser);
+
+    // Throws OraException for statements Oracle would reject.
+    std::shared_ptr<const Translation> Translate(std::string_view sql);
+
+    void SetCacheEnabled(bool enabled) { m_cacheEnabled = enabled; }
+    void Clear() { m_cache.clear(); }
+    std::size_t CacheSize() const { return m_cache.size(); }
+
+private:
+    std::shared_ptr<const Translation> Build(std::string_view sql);
+
+    Catalog& m_catalog;
+    std::string m_user;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> m_cache;
+    long long m_generation = -1;
+    bool m_cacheEnabled = true;
+};
+
+} // namespace kvora

@@ -1,0 +1,122 @@
+// Every Oracle error the stand-in raises for statements, provoked and
+// checked by number, and the texts callers match exactly.
+#include "ora_core_fixture.h"
+
+namespace kvora::test {
+
+namespace {
+
+class Errors : public OraFixture
+{
+protected:
+    void SetUp() override
+    {
+        OraFixture::SetUp();
+        Exec("create table ctl (refnum number, well_id varchar2(20) not null, constraint pk_ctl primary key (refnum),"
+             " constraint uk_ctl unique (well_id))");
+        Exec("create table dat (refnum number, depth number(5), constraint fk_dat foreign key (refnum)"
+             " references ctl (refnum) on delete cascade)");
+        Exec("create table loose (refnum number, constraint fk_loose foreign key (refnum) references ctl)");
+        Exec("insert into ctl values (1, 'W1')");
+        Exec("insert into dat values (1, 100)");
+        Exec("commit");
+    }
+};
+
+struct Case
+{
+    const char* sql;
+    int code;
+};
+
+TEST_F(Errors, StatementErrorsCarryOracleNumbers)
+{
+    const Case cases[] = {
+        {"select * from no_such_table", 942},
+        {"select nosuch from ctl", 904},
+        {"select c.nosuch from ctl c", 904},
+        {"select no_such_function(refnum) from ctl", 904},
+        {"create table ctl (a number)", 955},
+        {"insert into ctl values (1, 'W2')", 1},
+        {"insert into ctl values (2, 'W1')", 1},
+        {"insert into ctl (refnum) values (3)", 1400},
+        {"update ctl set well_id = null", 1407},
+        {"insert into dat values (9, 1)", 2291},
+        {"drop table ctl", 2449},
+        {"insert into all_tables values ('A', 'B')", 1031},
+        {"select refnum from ctl, dat", 918},
+        {"select 1 from dual where", 936},
+        {"select (1 from dual", 907},
+        {"select 1 from dual dual2 dual3", 933},
+        {"select 1 dual", 923},
+        {"select 'abc from dual", 1756},
+        {"select 1 from dual where 1 = @", 911},
+        {"select a23456789012345678901234567890x from dual", 972},
+        {"insert into ctl values (1)", 947},
+        {"insert into ctl values (1, 'a', 'b')", 913},
+        {"insert into ctl (refnum, refnum) values (1, 2)", 957},
+        {"create table t2 (a number, a number)", 957},
+        {"create index ctl_idx on ctl (refnum)", 1408},
+        {"select 1/0 from dual", 1476},
+        {"select to_number('x') from dual", 1722},
+        {"select no_seq.nextval from dual", 2289},
+        {"insert into dat (refnum, depth) values (1, 123456)", 1438},
+        {"select substr('a') from dual", 909},
+        {"frobnicate the database", 900},
+        {"select ctl.refnum from ctl, dat where ctl.refnum = dat.refnum(+) or ctl.refnum = 1", 1719},
+        {"create table t3 (a number, constraint p1 primary key (a), constraint p2 primary key (a))", 2260},
+        {"create table t4 (a number references dat (depth))", 2270},
+        {"create index i1 on no_such_table (a)", 942},
+        {"drop sequence no_seq", 2289},
+        {"drop table no_such_table", 942},
+        {"select (1, 2) from dual", 920},
+        {"select refnum from ctl where (refnum, 1) = (1, 1)", 920},
+        {"select refnum from ctl where refnum in ((1, 2))", 920},
+        {"select refnum from ctl where count(*) > 1", 934},
+        {"select count(*) from ctl group by max(refnum)", 934},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.sql).code, c.code) << c.sql;
+}
+
+TEST_F(Errors, MessagesReadAsOracleWritesThem)
+{
+    EXPECT_EQ(ErrorOf("select * from no_such_table").text, "ORA-00942: table or view does not exist");
+    EXPECT_EQ(ErrorOf("select nosuch from ctl").text, "ORA-00904: \"NOSUCH\": invalid identifier");
+    EXPECT_EQ(ErrorOf("select c.nosuch from ctl c").text, "ORA-00904: \"C\".\"NOSUCH\": invalid identifier");
+    EXPECT_EQ(ErrorOf("insert into ctl values (1, 'W2')").text, "ORA-00001: unique constraint (TAMBRIN.PK_CTL) violated");
+    EXPECT_EQ(ErrorOf("insert into ctl values (2, 'W1')").text, "ORA-00001: unique constraint (TAMBRIN.UK_CTL) violated");
+    EXPECT_EQ(ErrorOf("insert into dat values (9, 1)").text,
+              "ORA-02291: integrity constraint (TAMBRIN.FK_DAT) violated - parent key not found");
+    EXPECT_EQ(ErrorOf("drop table ctl").text, "ORA-02449: unique/primary keys in table referenced by foreign keys");
+    EXPECT_EQ(ErrorOf("create table ctl (a number)").text, "ORA-00955: name is already used by an existing object");
+}
+
+TEST_F(Errors, ForeignKeysCascadeAndProtectParents)
+{
+    Exec("insert into loose values (1)");
+    EXPECT_EQ(ErrorOf("delete from ctl where refnum = 1").code, 2292);
+    Exec("delete from loose");
+    EXPECT_EQ(Exec("delete from ctl where refnum = 1"), 1);
+    EXPECT_EQ(Value("select count(*) from dat"), "0");
+    // a failed statement leaves the transaction's earlier work in place
+    Exec("insert into ctl values (5, 'W5')");
+    EXPECT_EQ(ErrorOf("insert into ctl values (5, 'W6')").code, 1);
+    EXPECT_EQ(Value("select count(*) from ctl"), "1");
+    Exec("drop table loose");
+    Exec("drop table dat");
+    Exec("drop table ctl");
+}
+
+TEST_F(Errors, UniqueIndexOverDuplicatesIsRefused)
+{
+    Exec("create table dup (a number)");
+    Exec("insert into dup values (1)");
+    Exec("insert into dup values (1)");
+    EXPECT_EQ(ErrorOf("create unique index dup_idx on dup (a)").code, 1452);
+    EXPECT_EQ(Value("select count(*) from user_indexes where index_name = 'DUP_IDX'"), "0");
+}
+
+} // namespace
+
+} // namespace kvora::test

@@ -1,0 +1,173 @@
+// The embedded-SQL context as the loaders use it: EXECUTE IMMEDIATE of DDL,
+// array inserts FOR n rows, cursors opened with input values and fetched
+// singly and in arrays, indicators, blank-padded texts, sqlca codes, the
+// error text and the statement of the last call.
+#include "ora_core_fixture.h"
+
+#include "kvesql.h"
+
+#include <cstring>
+#include <string>
+
+namespace kvora::test {
+
+namespace {
+
+using esql::Context;
+using esql::HostVar;
+
+class Esql : public OraFixture
+{
+protected:
+    void SetUp() override
+    {
+        OraFixture::SetUp();
+        ctx.Connect("tambrin", "tambrin", "TEST");
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+        ctx.ExecuteImmediate("create table ds_lel (refnum number, ptnum number(4), lat number(11,6), ptype"
+                             " varchar2(1), note varchar2(8)) tablespace PROD_DATA storage (initial 1m next 1m"
+                             " pctincrease 10)");
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    }
+
+    std::string Text(const char* p) { return std::string(p); }
+
+    Context ctx;
+};
+
+TEST_F(Esql, ArrayInsertForNRowsWithIndicators)
+{
+    int refnum[3] = {7, 7, 7};
+    short ptnum[3] = {1, 2, 3};
+    float lat[3] = {29.1234f, 29.5f, -89.25f};
+    char ptype[3][2] = {"u", "d", ""};
+    char note[3][9] = {"first", "  blank ", "x"};
+    short noteInd[3] = {0, 0, -1};
+    ctx.Prepare("S1", "insert into ds_lel values (:c1, :c2, :c3, :c4, :c5)");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+    ctx.Execute("S1",
+                {HostVar::Int32(refnum), HostVar::Int16(ptnum), HostVar::Float(lat), HostVar::Text(ptype[0], 2),
+                 HostVar::Text(note[0], 9, noteInd)},
+                3);
+    EXPECT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 3);
+    ctx.Commit();
+    // single-precision floats are rounded to the column's scale; trailing
+    // blanks are kept; an empty text and a -1 indicator store NULL
+    EXPECT_EQ(Query("select ptnum, lat, nvl(ptype, '?'), nvl(note, '?') || '#' from ds_lel order by ptnum"),
+              (Rows{{"1", "29.1234", "u", "first#"}, {"2", "29.5", "d", "  blank #"}, {"3", "-89.25", "?", "?#"}}));
+}
+
+TEST_F(Esql, CursorsFetchSinglyAndInArraysEndingOn1403)
+{
+    ctx.Prepare("S1", "insert into ds_lel (refnum, ptnum, note) values (:c1, :c2, :c3)");
+    int refnum[5] = {1, 1, 1, 2, 2};
+    int ptnum[5] = {1, 2, 3, 1, 2};
+    char note[5][9] = {"a", "bb", "", "dddddddd", "e"};
+    ctx.Execute("S1", {HostVar::Int32(refnum), HostVar::Int32(ptnum), HostVar::Text(note[0], 9)}, 5);
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+    ctx.Prepare("Q1", "SELECT ptnum, note FROM ds_lel WHERE refnum = :c1 ORDER BY ptnum");
+    ctx.DeclareCursor("C1", "Q1");
+    int key = 1;
+    ctx.Open("C1", {HostVar::Int32(&key)});
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+    int pt[2] = {};
+    char text[2][5] = {};
+    short ind[2] = {};
+    ctx.Fetch("C1", {HostVar::Int32(pt), HostVar::Text(text[0], 5, ind)}, 2);
+    EXPECT_EQ(ctx.sqlca().sqlcode, 0);
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 2);
+    EXPECT_EQ(Text(text[0]), "a   ");
+    EXPECT_EQ(Text(text[1]), "bb  ");
+    ctx.Fetch("C1", {HostVar::Int32(pt), HostVar::Text(text[0], 5, ind)}, 2);
+    EXPECT_EQ(ctx.sqlca().sqlcode, 1403);
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 3); // the last, partial batch: one row
+    EXPECT_EQ(pt[0], 3);
+    EXPECT_EQ(ind[0], -1);
+    // re-open with a new key runs the query again
+    key = 2;
+    ctx.Open("C1", {HostVar::Int32(&key)});
+    ctx.Fetch("C1", {HostVar::Int32(pt), HostVar::Text(text[0], 5, ind)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, 0);
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 1);
+    EXPECT_EQ(Text(text[0]), "dddd"); // cut to the host width
+    EXPECT_EQ(ind[0], 8);
+    ctx.Fetch("C1", {HostVar::Int32(pt), HostVar::Text(text[0], 5, ind)});
+    ctx.Fetch("C1", {HostVar::Int32(pt), HostVar::Text(text[0], 5, ind)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, 1403);
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 2);
+    ctx.Close("C1");
+    EXPECT_EQ(ctx.sqlca().sqlcode, 0);
+    ctx.Fetch("C1", {HostVar::Int32(pt)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1001);
+}
+
+TEST_F(Esql, NullWithoutIndicatorAndSingleRowSelects)
+{
+    ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
+    char note[9] = "keep";
+    ctx.SelectInto("select note from ds_lel where refnum = :c1", {}, {HostVar::Text(note, 9)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1008);
+    int key = 1;
+    ctx.SelectInto("select note from ds_lel where refnum = :c1", {HostVar::Int32(&key)}, {HostVar::Text(note, 9)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1405);
+    key = 99;
+    ctx.SelectInto("select nvl(note, ' ') from ds_lel where refnum = :c1", {HostVar::Int32(&key)},
+                   {HostVar::Text(note, 9)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, 1403);
+    EXPECT_STREQ(note, "keep"); // left as it was
+    double count = 0;
+    ctx.SelectInto("select count(*) / 4 from ds_lel", {}, {HostVar::Double(&count)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, 0);
+    EXPECT_DOUBLE_EQ(count, 0.25);
+}
+
+TEST_F(Esql, UpdateChangingNoRowGives1403AndErrorsAreNegative)
+{
+    ctx.ExecuteImmediate("update ds_lel set note = 'x' where refnum = 5");
+    EXPECT_EQ(ctx.sqlca().sqlcode, 1403);
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 0);
+    ctx.Prepare("U", "update ds_lel set ptnum = :c1 where refnum = :c11");
+    int values[2] = {12345, 1};
+    ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
+    ctx.Execute("U", {HostVar::Int32(&values[0]), HostVar::Int32(&values[1])});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1438);
+    EXPECT_STREQ(ctx.sqlca().sqlerrm.sqlerrmc, "ORA-01438: value larger than specified precision allowed for this colu");
+    EXPECT_EQ(ctx.sqlca().sqlerrm.sqlerrml, 70);
+    EXPECT_EQ(ctx.ErrorMessage(), "ORA-01438: value larger than specified precision allowed for this column");
+    EXPECT_EQ(ctx.LastStatement(), "update ds_lel set ptnum = :c1 where refnum = :c11");
+    EXPECT_GT(ctx.LastLine(), 0);
+    EXPECT_EQ(ctx.LastUnit(), "ora_core_esql_test.cpp");
+    ctx.ExecuteImmediate("select * from nowhere");
+    EXPECT_EQ(ctx.sqlca().sqlcode, -942);
+}
+
+TEST_F(Esql, ReleaseEndsTheConnection)
+{
+    ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
+    ctx.Rollback();
+    ctx.ExecuteImmediate("insert into ds_lel (refnum) values (2)");
+    ctx.Commit(true);
+    EXPECT_EQ(ctx.sqlca().sqlcode, 0);
+    EXPECT_FALSE(ctx.IsConnected());
+    ctx.ExecuteImmediate("select 1 from dual");
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1012);
+    EXPECT_EQ(Value("select refnum from ds_lel"), "2");
+    ctx.Connect("tambrin", "bad", "TEST");
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1017);
+}
+
+TEST_F(Esql, DdlCommitsTheWorkBeforeIt)
+{
+    ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
+    ctx.ExecuteImmediate("create sequence ds_leh_seq start with 1");
+    ctx.Rollback();
+    EXPECT_EQ(Value("select count(*) from ds_lel"), "1");
+    ctx.ExecuteImmediate("drop table ds_lel");
+    ctx.ExecuteImmediate("drop table ds_lel");
+    EXPECT_EQ(ctx.sqlca().sqlcode, -942);
+}
+
+} // namespace
+
+} // namespace kvora::test

@@ -1,0 +1,200 @@
+// Services and users: the services file, logon errors, password storage,
+// the identifier and literal helpers, and the kvoraadm program.
+#include "ora_core_fixture.h"
+
+#include "ora_admin.h"
+#include "ora_home.h"
+#include "ora_ident.h"
+#include "kvfs.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace kvora::test {
+
+namespace {
+
+TEST(ServicesFile, AliasesAndTheirFolders)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::pair<std::string, std::string>> expected;
+    };
+    const Case cases[] = {
+        {"DEMO.WORLD =\n  (DESCRIPTION =\n    (DIRECTORY = demo)\n  )\n", {{"DEMO.WORLD", "demo"}}},
+        {"# comment\nA.WORLD = (DESCRIPTION = (ADDRESS = (PROTOCOL = TCP)(HOST = h)) (DIRECTORY = /srv/a b))\n"
+         "B = (DESCRIPTION = (DIRECTORY = \"x(y)\"))",
+         {{"A.WORLD", "/srv/a b"}, {"B", "x(y)"}}},
+        {"ORCL.WORLD = \r\n (DESCRIPTION =\r\n (CONNECT_DATA = (SID = ORCL))\r\n )\r\n", {{"ORCL.WORLD", ""}}},
+        {"X, Y = (DIRECTORY = both)\n", {{"X", "both"}, {"Y", "both"}}},
+        {"(stray) ))\n  = \nZ=(DIRECTORY=z)", {{"Z", "z"}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const ServiceEntry& e : ParseServices(c.text))
+            got.emplace_back(e.alias, e.directory);
+        EXPECT_EQ(got, c.expected) << c.text;
+    }
+}
+
+TEST(Identifiers, PlainNamesOnly)
+{
+    const std::pair<const char*, bool> names[] = {
+        {"GULF_MEXICO", true}, {"ds_leh", true}, {"A$B#C", true}, {"A", true},
+        {"A23456789012345678901234567890", true}, {"A234567890123456789012345678901", false},
+        {"1ABC", false}, {"_A", false}, {"", false}, {"A B", false}, {"A;DROP", false}, {"A'B", false},
+        {"TAMBRIN.DS", false}, {"\"A\"", false}, {"A-B", false},
+    };
+    for (const auto& [name, ok] : names)
+        EXPECT_EQ(IsPlainIdentifier(name), ok) << name;
+    EXPECT_TRUE(IsPlainIdentifier("TAMBRIN.DS_LEH", true));
+    EXPECT_FALSE(IsPlainIdentifier("A.B.C", true));
+    EXPECT_FALSE(IsPlainIdentifier(".B", true));
+}
+
+TEST(Identifiers, LiteralsDoubleTheirQuotes)
+{
+    EXPECT_EQ(QuoteLiteral("BAY'S EDGE"), "'BAY''S EDGE'");
+    EXPECT_EQ(QuoteLiteral(""), "''");
+    EXPECT_EQ(QuoteLiteral("''"), "''''''");
+    EXPECT_EQ(QuoteLiteral(std::string_view("ab\0cd", 5)), "'ab'");
+}
+
+class Services : public OraFixture
+{
+};
+
+TEST_F(Services, ServiceNamesResolveWithOrWithoutDomain)
+{
+    std::string folder;
+    Error error;
+    for (const char* name : {"TEST", "test", "TEST.WORLD", ""}) {
+        EXPECT_TRUE(ResolveService(name, folder, error)) << name;
+        EXPECT_EQ(folder, m_home + "/test") << name;
+    }
+    EXPECT_FALSE(ResolveService("TEST.OTHER", folder, error));
+    EXPECT_EQ(error.code, 12154);
+    // the alias line ends in "= " as alias lists expect
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    EXPECT_NE(text.find("TEST.WORLD = \n"), std::string::npos);
+    std::string message;
+    EXPECT_FALSE(CreateService("test", "again", message));
+    EXPECT_FALSE(CreateService("OTHER", "bad)folder", message));
+    EXPECT_TRUE(CreateService("OTHER", "other", message)) << message;
+    EXPECT_TRUE(ResolveService("OTHER", folder, error));
+}
+
+TEST_F(Services, LogonErrors)
+{
+    struct Case
+    {
+        const char* user;
+        const char* password;
+        const char* service;
+        int code;
+    };
+    const Case cases[] = {
+        {"tambrin", "wrong", "TEST", 1017},
+        {"tambrin", "TAMBRIN", "TEST", 1017}, // passwords are case-sensitive
+        {"nobody", "tambrin", "TEST", 1017},
+        {"tam'brin", "x", "TEST", 1017},
+        {"tambrin", "", "TEST", 1005},
+        {"tambrin", "tambrin", "NOWHERE", 12154},
+    };
+    for (const Case& c : cases) {
+        Error error;
+        EXPECT_EQ(Session::Logon(c.user, c.password, c.service, error), nullptr);
+        EXPECT_EQ(error.code, c.code) << c.user << "/" << c.password << "@" << c.service;
+    }
+    std::filesystem::remove(m_home + "/test/system.db");
+    Error error;
+    EXPECT_EQ(Session::Logon("tambrin", "tambrin", "TEST", error), nullptr);
+    EXPECT_EQ(error.code, 1034);
+}
+
+TEST_F(Services, PasswordsAreStoredOnlyAsSaltedHashes)
+{
+    std::string message;
+    ASSERT_TRUE(CreateUser("TEST", "loader", "S3cret-Pa55", message)) << message;
+    ASSERT_TRUE(CreateUser("TEST", "loader2", "S3cret-Pa55", message)) << message;
+    m_session.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(m_home + "/test")) {
+        std::string bytes;
+        ASSERT_TRUE(kvfs::ReadFile(entry.path().string(), bytes));
+        EXPECT_EQ(bytes.find("S3cret-Pa55"), std::string::npos) << entry.path();
+    }
+    EXPECT_NE(Logon("LOADER", "S3cret-Pa55"), nullptr);
+    ASSERT_TRUE(SetUserPassword("TEST", "loader", "n3w", message)) << message;
+    Error error;
+    EXPECT_EQ(Session::Logon("loader", "S3cret-Pa55", "TEST", error), nullptr);
+    EXPECT_NE(Logon("loader", "n3w"), nullptr);
+}
+
+TEST_F(Services, UserNamesAndLimits)
+{
+    std::string message;
+    for (const char* bad : {"MAIN", "temp", "PUBLIC", "SELECT", "1X", "A B", "TAMBRIN"})
+        EXPECT_FALSE(CreateUser("TEST", bad, "pw", message)) << bad;
+    EXPECT_FALSE(CreateUser("TEST", "NOPASS", "", message));
+    for (int i = 3; i <= kMaxUsersPerService; ++i)
+        ASSERT_TRUE(CreateUser("TEST", "U" + std::to_string(i), "pw", message)) << message;
+    EXPECT_FALSE(CreateUser("TEST", "ONE_TOO_MANY", "pw", message));
+    // every schema is reachable, also from a logon made before it existed
+    auto last = Logon("U10", "pw");
+    ASSERT_NE(last, nullptr);
+    Exec(*last, "create table t (n number)");
+    EXPECT_EQ(Value("select count(*) from u10.t"), "0");
+}
+
+// Runs kvoraadm with `args`, feeding `input` on stdin; the exit status.
+int RunAdmin(const std::vector<std::string>& args, const std::string& input)
+{
+    const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
+    const std::string program = std::string(dir ? dir : ".") + "/bin/kvoraadm";
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[0], STDIN_FILENO);
+        close(pipeFds[1]);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeFds[0]);
+    if (write(pipeFds[1], input.data(), input.size()) < 0) {
+    }
+    close(pipeFds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Services, AdminProgramCreatesServicesAndUsers)
+{
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-service", "DEMO", "demo"}, ""), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "tambrin", "PROD_DATA"}, "secret\n"), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "nopass"}, ""), 1);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "tambrin"}, "again\n"), 1);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "frobnicate"}, ""), 2);
+    Error error;
+    auto s = Session::Logon("tambrin", "secret", "DEMO", error);
+    ASSERT_NE(s, nullptr) << error.text;
+    EXPECT_EQ(Value(*s, "select default_tablespace from user_users"), "PROD_DATA");
+    EXPECT_EQ(RunAdmin({"--home", m_home, "set-password", "DEMO", "tambrin"}, "other\r\n"), 0);
+    EXPECT_NE(Session::Logon("tambrin", "other", "DEMO", error), nullptr);
+}
+
+} // namespace
+
+} // namespace kvora::test
