@@ -1,0 +1,161 @@
+// Field formatting and the character reader of the drawing file's card
+// records (see DrawingCard_p.h).
+#include "DrawingCard_p.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kvcard {
+
+std::string Field(const std::string& text, int width)
+{
+    if (text.size() >= static_cast<size_t>(width))
+        return text.substr(0, static_cast<size_t>(width));
+    return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string Int(int value, int width)
+{
+    return Field(std::to_string(value), width);
+}
+
+std::string Real(double value, const char* format, int width)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return Field(buffer, width);
+}
+
+std::string Blanks(int count)
+{
+    return std::string(static_cast<size_t>(count > 0 ? count : 0), ' ');
+}
+
+std::string SymbolField(const CKvDispFileParam& param)
+{
+    return param.IsSymbol() ? Int(param.GetSymbolNum(), 3) : Blanks(3);
+}
+
+std::string RecordHead(const char* tag, const char* code, const CKvDispFileParam& param)
+{
+    const std::string layer = param.IsSymbol() ? std::string(" 999") : Int(param.GetLayerNum(), 4);
+    return std::string(tag) + SymbolField(param) + code + layer;
+}
+
+std::string PositionBlock(const CKvDispFileParam& param)
+{
+    if (param.IsSymbol())
+        return Blanks(24);
+    return std::string(kPositionTag) + Int(param.GetPostNum(), 3) + "UST:" + Int(param.GetUsetNum(), 3) + "CUL:" +
+           Int(param.GetCulture(), 3);
+}
+
+std::string Attributes(int width, int type, int color)
+{
+    return "LW:" + Int(width, 3) + "LT:" + Int(type, 3) + "COL:" + Int(color, 3);
+}
+
+void WriteLine(std::ostream& out, const std::string& line)
+{
+    out << line << "\r\n";
+}
+
+std::string CardReader::Read(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const int c = m_in.get();
+        if (c == std::char_traits<char>::eof())
+            break;
+        if (c == '\r' && m_in.peek() == '\n') {
+            m_in.get();
+            text.push_back('\n');
+        } else {
+            text.push_back(static_cast<char>(c));
+        }
+    }
+    return text;
+}
+
+int CardReader::ReadInt(int count)
+{
+    const std::string text = Read(count);
+    errno = 0;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double CardReader::ReadDouble(int count)
+{
+    const std::string text = Read(count);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+char CardReader::ReadChar()
+{
+    const std::string text = Read(1);
+    return text.empty() ? '\0' : text[0];
+}
+
+bool CardReader::ReadWord(std::string& word)
+{
+    word.clear();
+    return static_cast<bool>(m_in >> word);
+}
+
+std::string CardReader::ReadTag()
+{
+    std::string word;
+    if (!ReadWord(word))
+        return std::string();
+    const size_t colon = word.find(':');
+    if (colon == std::string::npos) {
+        StepBack(static_cast<int>(word.size()));
+        return std::string();
+    }
+    if (colon + 1 == word.size())
+        return word;
+    StepBack(static_cast<int>(word.size()));
+    return Read(static_cast<int>(colon) + 1);
+}
+
+void CardReader::StepBack(int count)
+{
+    if (count <= 0 || m_in.fail())
+        return;
+    m_in.clear();
+    m_in.seekg(-static_cast<std::streamoff>(count), std::ios::cur);
+}
+
+void CardReader::SkipLine()
+{
+    for (;;) {
+        const std::string c = Read(1);
+        if (c.empty() || c[0] == '\n')
+            return;
+    }
+}
+
+void CardReader::ReadPosition(CKvDispFileParam& param, int cultureChars)
+{
+    if (Read(7) != kPositionTag) {
+        SkipLine();
+        return;
+    }
+    const int post = ReadInt(3);
+    Read(4);
+    const int userSet = ReadInt(3);
+    Read(4);
+    const int culture = ReadInt(cultureChars);
+    param.SetPostNum(post);
+    param.SetUsetNum(userSet);
+    param.SetCulture(culture);
+}
+
+} // namespace kvcard

@@ -1,0 +1,70 @@
+// Fixed-column card records of the drawing file: formatting of the fields
+// (numbers right-justified and cut to their width), the parts every record
+// shares, and a reader that takes exactly n characters at a time, a CR LF
+// pair counting as one line-end character.
+#pragma once
+
+#include "KvDispFileParam.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace kvcard {
+
+constexpr int kLineWidth = 80;    // columns of a card line
+constexpr int kMaxLabel = 80;     // longest label or description a line holds
+constexpr const char* kPositionTag = "IB:POS:";
+
+// Blanks in front up to the width; a longer text keeps its leftmost
+// `width` characters.
+std::string Field(const std::string& text, int width);
+std::string Int(int value, int width);
+// `format` is a printf format of one double ("%.8lf", "%.4f" ...).
+std::string Real(double value, const char* format, int width);
+std::string Blanks(int count);
+// Columns 1-13: tag, symbol number or blanks, code, layer or " 999".
+std::string RecordHead(const char* tag, const char* code, const CKvDispFileParam& param);
+// Columns 5-7 alone: symbol number or blanks.
+std::string SymbolField(const CKvDispFileParam& param);
+// The 24-column position block, or 24 blanks in a symbol definition.
+std::string PositionBlock(const CKvDispFileParam& param);
+// "LW:", width, "LT:", type, "COL:", colour (19 columns).
+std::string Attributes(int width, int type, int color);
+// The line and CR LF.
+void WriteLine(std::ostream& out, const std::string& line);
+
+class CardReader
+{
+public:
+    explicit CardReader(std::istream& in) : m_in(in) {}
+
+    // Exactly `count` characters, fewer at the end of the stream; CR LF
+    // reads as one '\n'.
+    std::string Read(int count);
+    // The number at the start of the next `count` characters (blanks
+    // skipped first); 0 when there is none.
+    int ReadInt(int count);
+    double ReadDouble(int count);
+    char ReadChar();
+    // The next blank-separated word; false at the end of the stream.
+    bool ReadWord(std::string& word);
+    // A word read, split after its first ':' when that is not its last
+    // character; a word without ':' is given back to the stream (empty).
+    std::string ReadTag();
+    void StepBack(int count);
+    // Up to and including the next line end (or the end of the stream).
+    void SkipLine();
+    // Reads 7 characters; on the position tag reads post, user set and
+    // culture into the parameter record, the culture field being
+    // `cultureChars` characters long; otherwise skips to the line end.
+    void ReadPosition(CKvDispFileParam& param, int cultureChars);
+    // Marks the record as unreadable; the drawing reader then stops.
+    void Fail() { m_in.setstate(std::ios::failbit); }
+    bool Failed() const { return m_in.fail(); }
+
+private:
+    std::istream& m_in;
+};
+
+} // namespace kvcard

@@ -1,0 +1,112 @@
+// CKvDispArc: drawing, erasing, rotation, clipping, the editor's update and
+// the swap-file record (kind, base record, centre, radius, end angle, start
+// angle).  The drawing-file record is in KvDispArcCircleFile.cpp.
+#include "KvDispArc.h"
+
+#include "KvDispMapClipper.h"
+#include "KvDispUpdate.h"
+#include "KvDisplayContext.h"
+#include "KvUtilGeo.h"
+
+CKvDispArc::CKvDispArc(const CKvDispPoint& centre, double radius, float startAngle, float endAngle)
+    : m_dRadius(radius), m_ptCenter(centre), m_fEndAngle(endAngle), m_fStartAngle(startAngle)
+{
+}
+
+CKvDispArc& CKvDispArc::operator=(const CKvDispArc& other)
+{
+    if (this != &other) {
+        CKvDisplayItem::operator=(other);
+        m_dRadius = other.m_dRadius;
+        m_ptCenter = other.m_ptCenter;
+        m_fEndAngle = other.m_fEndAngle;
+        m_fStartAngle = other.m_fStartAngle;
+    }
+    return *this;
+}
+
+CKvDispArc::~CKvDispArc() = default;
+
+void CKvDispArc::V_Rotate(const CKvDispPoint& centre, double degrees)
+{
+    if (degrees == 0.0)
+        return;
+    CKvUtilGeo::RotatePoint(m_ptCenter, centre, degrees);
+    m_fEndAngle = static_cast<float>(m_fEndAngle + degrees);
+    m_fStartAngle = static_cast<float>(m_fStartAngle + degrees);
+}
+
+bool CKvDispArc::Clip(CKvDispMapClipper* const clipper)
+{
+    return !clipper || clipper->ClipArc(this);
+}
+
+void CKvDispArc::Draw(CKvDisplayContext* const context)
+{
+    if (HasCustomBit('d') || !context)
+        return;
+    const KVColor color = GetColor();
+    const bool custom = HasCustomBit('c');
+    if (custom)
+        SetColor(HasCustomBit('m') || HasCustomBit('r') ? KV_COLOR_MOVED : KV_COLOR_HIGHLIGHT, 0);
+    context->DrawArc(*this);
+    if (custom)
+        SetColor(color, 0);
+}
+
+void CKvDispArc::Erase(CKvDisplayContext* const context)
+{
+    if (!context)
+        return;
+    const KVColor color = GetColor();
+    SetColorField(0);
+    context->DrawArc(*this);
+    SetColorField(color);
+}
+
+void CKvDispArc::V_Update(const void* update)
+{
+    const auto* record = static_cast<const T_KV_STRUC_UPDATE*>(update);
+    if (!record)
+        return;
+    Erase(record->m_pContext);
+    SetCustomCode(static_cast<unsigned char>(record->m_cCode));
+    switch (record->m_cCode) {
+    case 'm':
+        m_ptCenter.SetX(m_ptCenter.GetX() + record->m_dX);
+        m_ptCenter.SetY(m_ptCenter.GetY() + record->m_dY);
+        break;
+    case 'd':
+    case 'f':
+    case 'r':
+    case 'v':
+        break;
+    default:
+        return;
+    }
+    CKvDisplayItem::V_Update(update);
+}
+
+bool CKvDispArc::V_DispHib(CKvDispFileParam& param)
+{
+    DispOut(static_cast<int>(KV_DISP_ARC));
+    CKvDisplayItem::V_DispHib(param);
+    DispOut(m_ptCenter);
+    DispOut(m_dRadius);
+    DispOut(static_cast<double>(m_fEndAngle));
+    DispOut(static_cast<double>(m_fStartAngle));
+    return true;
+}
+
+bool CKvDispArc::V_DispWake(CKvDispFileParam& param)
+{
+    CKvDisplayItem::V_DispWake(param);
+    double endAngle = 0.0, startAngle = 0.0;
+    DispIn(m_ptCenter);
+    DispIn(m_dRadius);
+    DispIn(endAngle);
+    DispIn(startAngle);
+    m_fEndAngle = static_cast<float>(endAngle);
+    m_fStartAngle = static_cast<float>(startAngle);
+    return !IsSwapShort();
+}

@@ -1,0 +1,98 @@
+// CKvDispCircle: drawing, erasing, rotation, clipping, the editor's update
+// and the swap-file record (kind, base record, centre, radius).  The
+// drawing-file record is in KvDispArcCircleFile.cpp.
+#include "KvDispCircle.h"
+
+#include "KvDispMapClipper.h"
+#include "KvDispUpdate.h"
+#include "KvDisplayContext.h"
+#include "KvUtilGeo.h"
+
+CKvDispCircle::CKvDispCircle(const CKvDispPoint& centre, double radius) : m_ptCenter(centre), m_dRadius(radius) {}
+
+CKvDispCircle& CKvDispCircle::operator=(const CKvDispCircle& other)
+{
+    if (this != &other) {
+        CKvDisplayItem::operator=(other);
+        m_ptCenter = other.m_ptCenter;
+        m_dRadius = other.m_dRadius;
+    }
+    return *this;
+}
+
+CKvDispCircle::~CKvDispCircle() = default;
+
+void CKvDispCircle::V_Rotate(const CKvDispPoint& centre, double degrees)
+{
+    if (degrees == 0.0)
+        return;
+    CKvUtilGeo::RotatePoint(m_ptCenter, centre, degrees);
+}
+
+bool CKvDispCircle::Clip(CKvDispMapClipper* const clipper)
+{
+    return !clipper || clipper->ClipCircle(this);
+}
+
+void CKvDispCircle::Draw(CKvDisplayContext* const context)
+{
+    if (HasCustomBit('d') || !context)
+        return;
+    const KVColor color = GetColor();
+    const bool custom = HasCustomBit('c');
+    if (custom)
+        SetColor(HasCustomBit('m') || HasCustomBit('r') ? KV_COLOR_MOVED : KV_COLOR_HIGHLIGHT, 0);
+    context->DrawCircle(*this);
+    if (custom)
+        SetColor(color, 0);
+}
+
+void CKvDispCircle::Erase(CKvDisplayContext* const context)
+{
+    if (!context)
+        return;
+    const KVColor color = GetColor();
+    SetColorField(0);
+    context->DrawCircle(*this);
+    SetColorField(color);
+}
+
+void CKvDispCircle::V_Update(const void* update)
+{
+    const auto* record = static_cast<const T_KV_STRUC_UPDATE*>(update);
+    if (!record)
+        return;
+    Erase(record->m_pContext);
+    SetCustomCode(static_cast<unsigned char>(record->m_cCode));
+    switch (record->m_cCode) {
+    case 'm':
+        m_ptCenter.SetX(m_ptCenter.GetX() + record->m_dX);
+        m_ptCenter.SetY(m_ptCenter.GetY() + record->m_dY);
+        break;
+    case 'd':
+    case 'f':
+    case 'r':
+    case 'v':
+        break;
+    default:
+        return;
+    }
+    CKvDisplayItem::V_Update(update);
+}
+
+bool CKvDispCircle::V_DispHib(CKvDispFileParam& param)
+{
+    DispOut(static_cast<int>(KV_DISP_CIRCLE));
+    CKvDisplayItem::V_DispHib(param);
+    DispOut(m_ptCenter);
+    DispOut(m_dRadius);
+    return true;
+}
+
+bool CKvDispCircle::V_DispWake(CKvDispFileParam& param)
+{
+    CKvDisplayItem::V_DispWake(param);
+    DispIn(m_ptCenter);
+    DispIn(m_dRadius);
+    return !IsSwapShort();
+}

@@ -1,0 +1,151 @@
+// CKvDispPolyLine: drawing, erasing, rotation, clipping, the editor's update
+// and the swap-file record (kind, base record, vertex block).  The
+// drawing-file records are in KvDispPolyLineFile.cpp.
+#include "KvDispPolyLine.h"
+
+#include "KvDispMapClipper.h"
+#include "KvDispUpdate.h"
+#include "KvDisplayContext.h"
+#include "KvLog.h"
+#include "KvUtilGeo.h"
+
+CKvDispPolyLine::CKvDispPolyLine(const std::vector<CKvDispPoint>& vertices) : m_vecVertices(vertices) {}
+
+CKvDispPolyLine& CKvDispPolyLine::operator=(const CKvDispPolyLine& other)
+{
+    if (this != &other) {
+        CKvDisplayItem::operator=(other);
+        m_vecVertices = other.m_vecVertices;
+    }
+    return *this;
+}
+
+CKvDispPolyLine::~CKvDispPolyLine() = default;
+
+void CKvDispPolyLine::V_Rotate(const CKvDispPoint& centre, double degrees)
+{
+    if (degrees == 0.0)
+        return;
+    std::vector<CKvDispPoint> turned = m_vecVertices;
+    CKvUtilGeo::RotatePolyline(turned, centre, degrees);
+    SetVertices(turned);
+}
+
+bool CKvDispPolyLine::Clip(CKvDispMapClipper* const clipper)
+{
+    return !clipper || clipper->ClipPolyline(this);
+}
+
+void CKvDispPolyLine::Draw(CKvDisplayContext* const context)
+{
+    if (!GetVisibility() || !context)
+        return;
+    const KVColor color = GetColor();
+    const bool custom = HasCustomBit('c');
+    if (custom)
+        SetColor(HasCustomBit('m') || HasCustomBit('r') ? KV_COLOR_MOVED : KV_COLOR_HIGHLIGHT, 0);
+    context->DrawPolyLine(*this);
+    if (custom)
+        SetColor(color, 0);
+}
+
+void CKvDispPolyLine::Erase(CKvDisplayContext* const context)
+{
+    if (!context)
+        return;
+    const KVColor color = GetColor();
+    SetColor(KV_COLOR_ERASE, 0);
+    context->DrawPolyLine(*this);
+    SetColorField(color);
+}
+
+CKvDispPoint CKvDispPolyLine::GetCenterPt() const
+{
+    if (m_vecVertices.empty())
+        return CKvDisplayItem::GetCenterPt();
+    std::vector<CKvDispPoint> closed = m_vecVertices;
+    closed.push_back(m_vecVertices.front());
+    return CKvUtilGeo::S_FindPolylineCenter(closed);
+}
+
+void CKvDispPolyLine::V_Update(const void* update)
+{
+    const auto* record = static_cast<const T_KV_STRUC_UPDATE*>(update);
+    if (!record)
+        return;
+    SetCustomCode(static_cast<unsigned char>(record->m_cCode));
+    Erase(record->m_pContext);
+    switch (record->m_cCode) {
+    case 'd':
+    case 'f':
+    case 'v':
+        break;
+    case 'm':
+        for (CKvDispPoint& p : m_vecVertices) {
+            p.SetX(p.GetX() + record->m_dX);
+            p.SetY(p.GetY() + record->m_dY);
+        }
+        break;
+    case 'r':
+        CKvLog::Output("can't rotate this object", 101, false);
+        break;
+    default:
+        return;
+    }
+    CKvDisplayItem::V_Update(update);
+}
+
+void CKvDispPolyLine::DispOutVertices()
+{
+    const int count = GetSize();
+    DispOut(count);
+    if (count <= 0)
+        return;
+    std::vector<double> xs, ys, zs;
+    std::vector<unsigned char> pens;
+    for (const CKvDispPoint& p : m_vecVertices) {
+        xs.push_back(p.GetX());
+        ys.push_back(p.GetY());
+        zs.push_back(p.GetZ());
+        pens.push_back(p.GetDown() ? 1 : 0);
+    }
+    DispOutArray(xs.data(), count);
+    DispOutArray(ys.data(), count);
+    DispOutArray(zs.data(), count);
+    std::fwrite(pens.data(), 1, pens.size(), GetSwapStream());
+}
+
+void CKvDispPolyLine::DispInVertices()
+{
+    m_vecVertices.clear();
+    int count = 0;
+    DispIn(count);
+    if (count <= 0)
+        return;
+    std::vector<double> xs, ys, zs;
+    if (!DispInArray(xs, count) || !DispInArray(ys, count) || !DispInArray(zs, count))
+        return;
+    std::vector<unsigned char> pens(static_cast<size_t>(count));
+    if (std::fread(pens.data(), 1, pens.size(), GetSwapStream()) != pens.size()) {
+        MarkSwapShort();
+        return;
+    }
+    m_vecVertices.reserve(pens.size());
+    for (size_t i = 0; i < pens.size(); ++i)
+        m_vecVertices.emplace_back(xs[i], ys[i], zs[i], pens[i] != 0);
+}
+
+bool CKvDispPolyLine::V_DispHib(CKvDispFileParam& param)
+{
+    DispOut(static_cast<int>(KV_DISP_POLYLINE));
+    CKvDisplayItem::V_DispHib(param);
+    DispOutVertices();
+    return true;
+}
+
+bool CKvDispPolyLine::V_DispWake(CKvDispFileParam& param)
+{
+    CKvDisplayItem::V_DispWake(param);
+    DispInVertices();
+    return !IsSwapShort();
+}

@@ -1,0 +1,376 @@
+// The symbol table of the process and the static operations of
+// CKvDispSymbols on it: loading and writing symbol files, lookups, external
+// symbols, deletion, and the symbol-name map "symmap.tab".
+#include "KvDispSymbolTable_p.h"
+
+#include "KvDispSymbols.h"
+#include "KvLog.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr size_t kMaxMapLine = 99;
+
+std::unique_ptr<CKvSymbolTable> g_table;
+std::unique_ptr<CKvSymbolNameMap> g_nameMap;
+
+std::string HomeFolder()
+{
+    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
+}
+
+std::string WorkFolder()
+{
+    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+}
+
+std::string HomeTemplateFile(const std::string& name)
+{
+    return HomeFolder() + "\\Template\\" + name;
+}
+
+KvOwnedItemList NewList()
+{
+    return KvOwnedItemList(new KvDispItemList);
+}
+
+// The Yes/No question about a number defined twice; true for Yes.
+bool AskReplace(int number)
+{
+    const std::string text = "Same symbol number(" + std::to_string(number) +
+                             ") already found from the list.\nDo you want to replace existing one?" +
+                             "\nClick Yes to replace existing,\n click No if you want to Keep existing one";
+    return KvShowMessage(text.c_str(), nullptr, KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
+}
+
+// Reads one block of a symbol file into the table.  `number` is the block's
+// symbol number.  False when the drawing-file reader refused a record.
+bool LoadBlock(std::istream& in, int number, const std::string& description)
+{
+    KvOwnedItemList members = NewList();
+    KvOwnedItemList texts = NewList();
+    CKvDispFileParam param;
+    param.SetInFile(&in);
+    param.SetSymbol(true);
+    param.SetSymbolNum(number);
+    std::string read;
+    if (!CKvDisplayItem::S_ReadDrawingFile(members.get(), texts.get(), param, read))
+        return false;
+
+    CKvSymbolTable& table = CKvSymbolTable::Get();
+    if (table.IsDefined(number)) {
+        if (!AskReplace(number))
+            return true;
+        CKvDispSymbols::S_DeleteSymbol(number);
+    }
+    const std::string& kept = description.empty() ? read : description;
+    table.Store(number, std::move(members), std::move(texts), &kept);
+    return true;
+}
+
+} // namespace
+
+void KvDispItemListDeleter::operator()(KvDispItemList* list) const
+{
+    if (!list)
+        return;
+    for (CKvDisplayItem* item : *list)
+        delete item;
+    delete list;
+}
+
+// ---------------------------------------------------------------------
+// The table.
+// ---------------------------------------------------------------------
+
+CKvSymbolTable& CKvSymbolTable::Get()
+{
+    if (!g_table)
+        g_table = std::make_unique<CKvSymbolTable>();
+    return *g_table;
+}
+
+void CKvSymbolTable::Destroy()
+{
+    g_table.reset();
+}
+
+KvDispItemList* CKvSymbolTable::Members(int number) const
+{
+    auto it = m_mapDefinitions.find(number);
+    return it == m_mapDefinitions.end() ? nullptr : it->second.get();
+}
+
+KvDispItemList* CKvSymbolTable::VariableTexts(int number) const
+{
+    auto it = m_mapVariableTexts.find(number);
+    return it == m_mapVariableTexts.end() ? nullptr : it->second.get();
+}
+
+const std::string* CKvSymbolTable::Description(int number) const
+{
+    auto it = m_mapDescriptions.find(number);
+    return it == m_mapDescriptions.end() ? nullptr : &it->second;
+}
+
+void CKvSymbolTable::Store(int number, KvOwnedItemList members, KvOwnedItemList variableTexts,
+                           const std::string* description)
+{
+    m_mapDefinitions[number] = std::move(members);
+    if (variableTexts)
+        m_mapVariableTexts[number] = std::move(variableTexts);
+    if (description)
+        m_mapDescriptions[number] = *description;
+    m_listNumbers.push_back(number);
+}
+
+void CKvSymbolTable::Remove(int number)
+{
+    m_mapDefinitions.erase(number);
+    m_mapDescriptions.erase(number);
+    m_mapVariableTexts.erase(number);
+    auto it = std::find(m_listNumbers.begin(), m_listNumbers.end(), number);
+    if (it != m_listNumbers.end())
+        m_listNumbers.erase(it);
+}
+
+std::vector<std::string>& KvLoadedSymbolFiles()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+// ---------------------------------------------------------------------
+// The name map.
+// ---------------------------------------------------------------------
+
+CKvSymbolNameMap& CKvSymbolNameMap::Get()
+{
+    if (!g_nameMap) {
+        g_nameMap = std::make_unique<CKvSymbolNameMap>();
+        g_nameMap->Load();
+    }
+    return *g_nameMap;
+}
+
+void CKvSymbolNameMap::Destroy()
+{
+    g_nameMap.reset();
+}
+
+void CKvSymbolNameMap::Load()
+{
+    const std::string path = kvfs::NativePath(HomeTemplateFile("symmap.tab"));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const std::string text = "Could not open symbol map file:\n" + path + "\nSymbols will not display properly.";
+        KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONWARNING);
+        return;
+    }
+    Parse(in);
+}
+
+void CKvSymbolNameMap::Parse(std::istream& in)
+{
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() > kMaxMapLine)
+            line.resize(kMaxMapLine);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.pop_back();
+        if (line.empty() || line[0] == 'c')
+            continue;
+        std::string name = line.substr(0, 6);
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        if (name.find_first_not_of(" \t") == std::string::npos)
+            continue; // a blank line
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string number = line.size() > 17 ? line.substr(17, 3) : std::string();
+        m_mapNames[name] = std::atoi(number.c_str());
+    }
+}
+
+int CKvSymbolNameMap::LookUp(const std::string& name) const
+{
+    auto it = m_mapNames.find(name);
+    return it == m_mapNames.end() ? CKvDispSymbols::UNKNOWN_WELL_TYPE : it->second;
+}
+
+// ---------------------------------------------------------------------
+// Static operations of CKvDispSymbols.
+// ---------------------------------------------------------------------
+
+void CKvDispSymbols::S_LoadStandardFiles()
+{
+    for (const char* name : {"welsym.tab", "shotsym.tab", "master.sym"})
+        S_LoadSymbols(name, "-1", false, "", false);
+    S_LoadSymbols(S_GetGlobalSymFilePath(), "-1", true, "", false);
+    S_LoadSymbols(WorkFolder() + "\\Template\\UserTitle.tab", "-1", true, "", false);
+}
+
+bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, bool fullPath,
+                                   const std::string& description, bool showMessages)
+{
+    std::vector<std::string>& loaded = KvLoadedSymbolFiles();
+    if (std::find(loaded.begin(), loaded.end(), file) != loaded.end()) {
+        if (showMessages)
+            KvShowMessage("Could not load the symbols\nSame file may already been loaded", nullptr, KV_MB_OK);
+        return false;
+    }
+    const bool wholeFile = number == "-1";
+    if (wholeFile)
+        loaded.push_back(file);
+
+    const std::string path = kvfs::NativePath(fullPath ? file : HomeTemplateFile(file));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (file.find("user.tab") == std::string::npos && file.find("UserTitle.tab") == std::string::npos) {
+            const std::string text = "Could not open symbol file:\n" + path + "\nSymbols will not display properly.";
+            KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONWARNING);
+        }
+        return false;
+    }
+
+    if (!wholeFile)
+        return LoadBlock(in, std::atoi(number.c_str()), description);
+
+    for (;;) {
+        std::string symbolWord, hashWord;
+        if (!(in >> symbolWord >> hashWord))
+            return true;
+        int blockNumber = 0;
+        if (!(in >> blockNumber)) {
+            CKvLog::Output("Symbol file " + path + ": no symbol number after \"" + symbolWord + " " + hashWord +
+                               "\"; loading stopped.",
+                           KVLOG_SYSTEM, false);
+            return false;
+        }
+        if (!LoadBlock(in, blockNumber, description))
+            return false;
+    }
+}
+
+void CKvDispSymbols::S_WriteSymbolsToFile(const std::string& path, std::vector<std::string>& numbers, bool all)
+{
+    const std::string target = kvfs::NativePath(path);
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directory(folder, ignored);
+
+    std::ostringstream out;
+    CKvDispFileParam param;
+    param.SetOutFile(&out);
+    param.SetSymbol(true);
+    auto writeOne = [&](int number) {
+        param.SetSymbolNum(number);
+        CKvDispSymbols symbol(CKvDispPoint(0.0, 0.0, 0.0, true), number);
+        symbol.DrwWrite(param);
+    };
+
+    if (all) {
+        std::vector<int> defined(S_GetSymbolNumList().begin(), S_GetSymbolNumList().end());
+        for (int number : defined)
+            if (number > 0 && CKvSymbolTable::Get().IsDefined(number))
+                writeOne(number);
+    } else {
+        for (const std::string& text : numbers) {
+            const int number = std::atoi(text.c_str());
+            if (CKvSymbolTable::Get().IsDefined(number))
+                writeOne(number);
+            else
+                CKvLog::Output("Symbol number " + text +
+                                   " has been removed from the memory and won't be saved to the file",
+                               KVLOG_SYSTEM, false);
+        }
+    }
+
+    std::string error;
+    if (!kvfs::WriteFileAtomic(target, out.str(), &error))
+        CKvLog::Output("Could not write symbol file " + target + ": " + error, KVLOG_SYSTEM, false);
+}
+
+KvDispItemList* CKvDispSymbols::S_GetItemList(int number)
+{
+    return CKvSymbolTable::Get().Members(number);
+}
+
+KvDispItemList* CKvDispSymbols::S_GetVtxpItemList(int number)
+{
+    return CKvSymbolTable::Get().VariableTexts(number);
+}
+
+const std::list<int>& CKvDispSymbols::S_GetSymbolNumList()
+{
+    std::list<int>& numbers = CKvSymbolTable::Get().Numbers();
+    numbers.sort();
+    return numbers;
+}
+
+bool CKvDispSymbols::S_GetSymDesc(int number, std::string& description)
+{
+    const CKvSymbolTable& table = CKvSymbolTable::Get();
+    const std::string* text = table.Description(number);
+    if (!table.IsDefined(number) || !text)
+        return false;
+    description = *text;
+    return true;
+}
+
+int CKvDispSymbols::S_GetNextAvailableSymbolNum(int first, int last)
+{
+    if (last < first)
+        return -1;
+    const CKvSymbolTable& table = CKvSymbolTable::Get();
+    for (long long number = first; number <= last; ++number)
+        if (!table.IsDefined(static_cast<int>(number)))
+            return static_cast<int>(number);
+    return -1;
+}
+
+int CKvDispSymbols::S_AddExternalSymbols(KvDispItemList* items, int number)
+{
+    CKvSymbolTable& table = CKvSymbolTable::Get();
+    if (table.IsDefined(number))
+        S_DeleteSymbol(number);
+    table.Store(number, KvOwnedItemList(items ? items : new KvDispItemList), nullptr, nullptr);
+    return number;
+}
+
+void CKvDispSymbols::S_DeleteSymbol(int number)
+{
+    CKvSymbolTable::Get().Remove(number);
+}
+
+void CKvDispSymbols::S_DeleteExternalSymbols()
+{
+    for (int number = FIRST_EXTERNAL; number <= LAST_EXTERNAL; ++number)
+        S_DeleteSymbol(number);
+}
+
+void CKvDispSymbols::S_ClearSymbolsMap()
+{
+    CKvSymbolTable::Destroy();
+    CKvSymbolNameMap::Destroy();
+}
+
+std::string CKvDispSymbols::S_GetGlobalSymFilePath()
+{
+    return WorkFolder() + "\\Template\\user.tab";
+}
+
+int CKvDispSymbols::S_LookUpSymbolName(const std::string& name)
+{
+    return CKvSymbolNameMap::Get().LookUp(name);
+}

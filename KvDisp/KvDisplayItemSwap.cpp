@@ -1,0 +1,343 @@
+// CKvDisplayItem: the swap-file records.  The typed output and input on the
+// item's swap stream, the base record, hibernating and waking an item, and
+// making a new item from the kind that opens a record.
+//
+// A record that ends early (a truncated or damaged swap file) never makes a
+// read run past the stream: numbers read as 0, strings and vectors stop at
+// what is there, and waking answers false.
+#include "KvDisplayItem.h"
+
+#include "KvDispArc.h"
+#include "KvDispCircle.h"
+#include "KvDispGroup.h"
+#include "KvDispPolygon.h"
+#include "KvDispSymbols.h"
+#include "KvDispText.h"
+#include "SwapIO_p.h"
+
+#include <algorithm>
+
+using namespace kvswap;
+
+namespace {
+
+// Strings and vectors are read in pieces of this many elements, so that a
+// damaged count cannot make one huge allocation.
+constexpr size_t kReadChunk = 65536;
+
+} // namespace
+
+void CKvDisplayItem::DispOut(unsigned char value)
+{
+    WriteBytes(m_pSwapFile, &value, 1);
+}
+
+void CKvDisplayItem::DispOut(bool value)
+{
+    const unsigned char byte = value ? 1 : 0;
+    WriteBytes(m_pSwapFile, &byte, 1);
+}
+
+void CKvDisplayItem::DispOut(int value)
+{
+    DispOut(static_cast<unsigned int>(value));
+}
+
+void CKvDisplayItem::DispOut(unsigned int value)
+{
+    unsigned char bytes[4];
+    EncodeU32(value, bytes);
+    WriteBytes(m_pSwapFile, bytes, 4);
+}
+
+void CKvDisplayItem::DispOut(double value)
+{
+    unsigned char bytes[8];
+    EncodeDouble(value, bytes);
+    WriteBytes(m_pSwapFile, bytes, 8);
+}
+
+void CKvDisplayItem::DispOut(const std::string& value)
+{
+    DispOut(static_cast<int>(value.size()));
+    WriteBytes(m_pSwapFile, reinterpret_cast<const unsigned char*>(value.data()), value.size());
+}
+
+void CKvDisplayItem::DispOut(const std::vector<int>& values)
+{
+    DispOut(static_cast<int>(values.size()));
+    for (int v : values)
+        DispOut(v);
+}
+
+void CKvDisplayItem::DispOut(const std::vector<double>& values)
+{
+    DispOut(static_cast<int>(values.size()));
+    DispOutArray(values.data(), static_cast<int>(values.size()));
+}
+
+void CKvDisplayItem::DispOut(const std::vector<bool>& values)
+{
+    DispOut(static_cast<int>(values.size()));
+    for (bool v : values)
+        DispOut(v);
+}
+
+void CKvDisplayItem::DispOut(const std::vector<std::string>& values)
+{
+    DispOut(static_cast<int>(values.size()));
+    for (const std::string& v : values)
+        DispOut(v);
+}
+
+void CKvDisplayItem::DispOut(const CKvDispPoint& point)
+{
+    DispOut(point.GetX());
+    DispOut(point.GetY());
+    DispOut(point.GetZ());
+    DispOut(point.GetDown());
+}
+
+void CKvDisplayItem::DispOutArray(const double* values, int count)
+{
+    if (count <= 0)
+        return;
+    std::vector<unsigned char> bytes(static_cast<size_t>(count) * 8);
+    for (int i = 0; i < count; ++i)
+        EncodeDouble(values[i], &bytes[static_cast<size_t>(i) * 8]);
+    WriteBytes(m_pSwapFile, bytes.data(), bytes.size());
+}
+
+void CKvDisplayItem::DispIn(unsigned char& value)
+{
+    if (!ReadBytes(m_pSwapFile, &value, 1)) {
+        value = 0;
+        m_bSwapShort = true;
+    }
+}
+
+void CKvDisplayItem::DispIn(bool& value)
+{
+    unsigned char byte = 0;
+    DispIn(byte);
+    value = byte != 0;
+}
+
+void CKvDisplayItem::DispIn(unsigned int& value)
+{
+    unsigned char bytes[4];
+    if (ReadBytes(m_pSwapFile, bytes, 4)) {
+        value = DecodeU32(bytes);
+    } else {
+        value = 0;
+        m_bSwapShort = true;
+    }
+}
+
+void CKvDisplayItem::DispIn(int& value)
+{
+    unsigned int raw = 0;
+    DispIn(raw);
+    value = static_cast<int>(raw);
+}
+
+void CKvDisplayItem::DispIn(double& value)
+{
+    unsigned char bytes[8];
+    if (ReadBytes(m_pSwapFile, bytes, 8)) {
+        value = DecodeDouble(bytes);
+    } else {
+        value = 0.0;
+        m_bSwapShort = true;
+    }
+}
+
+void CKvDisplayItem::DispIn(std::string& value)
+{
+    int length = 0;
+    DispIn(length);
+    value.clear();
+    if (length <= 0 || !m_pSwapFile || std::feof(m_pSwapFile))
+        return;
+    std::string text;
+    size_t remaining = static_cast<size_t>(length);
+    while (remaining > 0) {
+        const size_t piece = std::min(remaining, kReadChunk);
+        const size_t at = text.size();
+        text.resize(at + piece);
+        if (!ReadBytes(m_pSwapFile, reinterpret_cast<unsigned char*>(&text[at]), piece)) {
+            m_bSwapShort = true;
+            return;
+        }
+        remaining -= piece;
+    }
+    value = text.substr(0, text.find('\0'));
+}
+
+void CKvDisplayItem::DispIn(std::vector<int>& values)
+{
+    int count = 0;
+    DispIn(count);
+    for (int i = 0; i < count && !m_bSwapShort; ++i) {
+        int v = 0;
+        DispIn(v);
+        if (!m_bSwapShort)
+            values.push_back(v);
+    }
+}
+
+void CKvDisplayItem::DispIn(std::vector<double>& values)
+{
+    int count = 0;
+    DispIn(count);
+    std::vector<double> read;
+    if (count > 0 && DispInArray(read, count))
+        values.insert(values.end(), read.begin(), read.end());
+}
+
+void CKvDisplayItem::DispIn(std::vector<bool>& values)
+{
+    values.clear();
+    int count = 0;
+    DispIn(count);
+    for (int i = 0; i < count && !m_bSwapShort; ++i) {
+        bool v = false;
+        DispIn(v);
+        if (!m_bSwapShort)
+            values.push_back(v);
+    }
+}
+
+void CKvDisplayItem::DispIn(std::vector<std::string>& values)
+{
+    values.clear();
+    int count = 0;
+    DispIn(count);
+    for (int i = 0; i < count && !m_bSwapShort; ++i) {
+        std::string v;
+        DispIn(v);
+        if (!m_bSwapShort)
+            values.push_back(v);
+    }
+}
+
+void CKvDisplayItem::DispIn(CKvDispPoint& point)
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+    bool down = false;
+    DispIn(x);
+    DispIn(y);
+    DispIn(z);
+    DispIn(down);
+    point = CKvDispPoint(x, y, z, down);
+}
+
+bool CKvDisplayItem::DispInArray(std::vector<double>& values, int count)
+{
+    values.clear();
+    if (count <= 0)
+        return true;
+    unsigned char bytes[8 * 1024];
+    size_t remaining = static_cast<size_t>(count);
+    while (remaining > 0) {
+        const size_t piece = std::min(remaining, sizeof bytes / 8);
+        if (!ReadBytes(m_pSwapFile, bytes, piece * 8)) {
+            m_bSwapShort = true;
+            values.clear();
+            return false;
+        }
+        for (size_t i = 0; i < piece; ++i)
+            values.push_back(DecodeDouble(bytes + i * 8));
+        remaining -= piece;
+    }
+    return true;
+}
+
+// The base record: 35 bytes and the id's characters.
+bool CKvDisplayItem::V_DispHib(CKvDispFileParam& /*param*/)
+{
+    DispOut(m_bFill);
+    DispOut(m_bInActive);
+    DispOut(m_bSmooth);
+    DispOut(m_bVisible);
+    DispOut(static_cast<unsigned char>(m_eColor & 0xFF));
+    DispOut(m_dDegree);
+    DispOut(m_ucLineWidth);
+    DispOut(m_ucLineType);
+    DispOut(static_cast<int>(m_eFillStyle));
+    DispOut(m_strID);
+    DispOut(m_uPickID);
+    DispOut(m_dBrightness);
+    return true;
+}
+
+bool CKvDisplayItem::V_DispWake(CKvDispFileParam& /*param*/)
+{
+    unsigned char color = 0;
+    int fillStyle = 0;
+    DispIn(m_bFill);
+    DispIn(m_bInActive);
+    DispIn(m_bSmooth);
+    DispIn(m_bVisible);
+    DispIn(color);
+    DispIn(m_dDegree);
+    DispIn(m_ucLineWidth);
+    DispIn(m_ucLineType);
+    DispIn(fillStyle);
+    DispIn(m_strID);
+    DispIn(m_uPickID);
+    DispIn(m_dBrightness);
+    m_eColor = color;
+    m_eFillStyle = static_cast<E_FILL_STYLE>(fillStyle);
+    return !m_bSwapShort;
+}
+
+bool CKvDisplayItem::HibDispItem(FILE* stream)
+{
+    if (!stream)
+        return false;
+    m_pSwapFile = stream;
+    CKvDispFileParam param;
+    const bool written = V_DispHib(param);
+    m_pSwapFile = nullptr;
+    return written;
+}
+
+bool CKvDisplayItem::WakeDispItem(FILE* stream)
+{
+    if (!stream)
+        return false;
+    m_pSwapFile = stream;
+    m_bSwapShort = false;
+    CKvDispFileParam param;
+    const bool woken = V_DispWake(param) && !m_bSwapShort;
+    m_pSwapFile = nullptr;
+    return woken;
+}
+
+CKvDisplayItem* CKvDisplayItem::S_MakeNewItem(FILE* stream)
+{
+    if (!stream || std::feof(stream))
+        return nullptr;
+    unsigned char bytes[4];
+    if (!ReadBytes(stream, bytes, 4))
+        return nullptr;
+    switch (static_cast<int>(DecodeU32(bytes))) {
+    case KV_DISP_TEXT:
+        return new CKvDispText;
+    case KV_DISP_POLYLINE:
+        return new CKvDispPolyLine;
+    case KV_DISP_POLYGON:
+        return new CKvDispPolygon;
+    case KV_DISP_SYMBOL:
+        return new CKvDispSymbols;
+    case KV_DISP_CIRCLE:
+        return new CKvDispCircle;
+    case KV_DISP_GROUP:
+        return new CKvDispGroup;
+    case KV_DISP_ARC:
+        return new CKvDispArc;
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,53 @@
+// Little-endian encoding of the swap-file records' fixed-width fields.
+// Records are written field by field, whatever the host's byte order.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace kvswap {
+
+inline bool WriteBytes(FILE* stream, const unsigned char* bytes, size_t count)
+{
+    return stream && std::fwrite(bytes, 1, count, stream) == count;
+}
+
+inline bool ReadBytes(FILE* stream, unsigned char* bytes, size_t count)
+{
+    return stream && std::fread(bytes, 1, count, stream) == count;
+}
+
+inline void EncodeU32(uint32_t value, unsigned char* out)
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+inline uint32_t DecodeU32(const unsigned char* in)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= static_cast<uint32_t>(in[i]) << (8 * i);
+    return value;
+}
+
+inline void EncodeDouble(double value, unsigned char* out)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i)
+        out[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+inline double DecodeDouble(const unsigned char* in)
+{
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<uint64_t>(in[i]) << (8 * i);
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+} // namespace kvswap
