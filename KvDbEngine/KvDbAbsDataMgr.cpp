@@ -1,0 +1,218 @@
+// CKvDbAbsDataMgr: connection, statements and the result table.  The
+// interactive logon is in KvDbAbsDataMgrLogon.cpp.
+#include "KvDbAbsDataMgr.h"
+
+#include "KvLog.h"
+#include "KvOciConnection.h"
+#include "ora_ident.h"
+
+std::string CKvDbAbsDataMgr::m_strLoginUID;
+std::string CKvDbAbsDataMgr::m_strLoginPWD;
+std::string CKvDbAbsDataMgr::m_strLoginSVR;
+bool CKvDbAbsDataMgr::m_bDB11g = false;
+
+namespace {
+
+// What a statement without a logged-on connection reports.
+constexpr int kNotConnected = 3114;
+
+} // namespace
+
+CKvDbAbsDataMgr::CKvDbAbsDataMgr(enuConnectType type)
+    : m_eConnectType(type)
+{
+}
+
+CKvDbAbsDataMgr::CKvDbAbsDataMgr(int type)
+    : m_eConnectType(static_cast<enuConnectType>(type))
+{
+}
+
+CKvDbAbsDataMgr::~CKvDbAbsDataMgr()
+{
+    if (m_pConnection && m_bDataHeld)
+        m_pConnection->FreeResult(m_Result);
+    m_pConnection.reset();
+}
+
+void CKvDbAbsDataMgr::Log(const std::string& text) const
+{
+    if (m_bLog)
+        CKvLog::Output(text, KVLOG_SQL, false);
+}
+
+int CKvDbAbsDataMgr::Connect()
+{
+    FreeData();
+    m_pConnection.reset();
+    const std::string user = CKvDbInfo::GetUsername();
+    const std::string service = CKvDbInfo::GetConnectType();
+    m_pConnection = std::make_unique<CKvOciConnection>(user, CKvDbInfo::GetPassword(), service);
+    Log("CONNECT " + user + " TO " + service);
+    if (m_pConnection->Logon())
+        return 1;
+    const std::string message = m_pConnection->GetErrorText();
+    Log(message);
+    throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+}
+
+bool CKvDbAbsDataMgr::IsConnected() const
+{
+    return m_pConnection && m_pConnection->IsConnected();
+}
+
+void CKvDbAbsDataMgr::Disconnect()
+{
+    Log("DISCONNECT " + CKvDbInfo::GetUsername() + " FROM " + CKvDbInfo::GetConnectType());
+    if (m_pConnection)
+        m_pConnection->Logoff();
+}
+
+void CKvDbAbsDataMgr::ThrowStatementError(const std::string& sql, const char* file, int line)
+{
+    const std::string oracle = IsConnected() ? std::string(m_pConnection->GetErrorText())
+                                             : CKvOciSession::OracleMessage(kNotConnected);
+    const std::string message = oracle + "\n" + sql;
+    Log(message);
+    throw CKvException(KV_EXC_DB_ERROR, file, line, message);
+}
+
+int CKvDbAbsDataMgr::Select(const std::string& sql)
+{
+    if (m_bDataHeld)
+        FreeData();
+    Log(sql);
+    if (!IsConnected())
+        ThrowStatementError(sql, __FILE__, __LINE__);
+    const int rows = m_pConnection->Select(m_Result, sql);
+    if (rows < 0)
+        ThrowStatementError(sql, __FILE__, __LINE__);
+    m_bDataHeld = true;
+    return rows;
+}
+
+const char* CKvDbAbsDataMgr::GetItem(int row, int col) const
+{
+    if (row < 0 || row >= NumberOfRows() || col < 0 || col >= NumberOfCols())
+        throw CKvException(KV_EXC_OUT_OF_BOUNDS, __FILE__, __LINE__, "");
+    return m_Result.m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].c_str();
+}
+
+int CKvDbAbsDataMgr::NumberOfRows() const
+{
+    return m_Result.m_nRows;
+}
+
+int CKvDbAbsDataMgr::NumberOfCols() const
+{
+    return m_Result.m_nCols;
+}
+
+void CKvDbAbsDataMgr::FreeData()
+{
+    if (m_pConnection)
+        m_pConnection->FreeResult(m_Result);
+    m_bDataHeld = false;
+}
+
+int CKvDbAbsDataMgr::RunModifying(const std::string& sql)
+{
+    Log(sql);
+    if (!IsConnected())
+        ThrowStatementError(sql, __FILE__, __LINE__);
+    const int rows = m_pConnection->Execute(sql);
+    if (rows < 0) {
+        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
+        m_pConnection->Rollback();
+        Log(message);
+        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+    }
+    // a commit that fails leaves nothing done: report it like the statement
+    if (m_pConnection->Commit() != 0) {
+        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
+        m_pConnection->Rollback();
+        Log(message);
+        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+    }
+    return rows;
+}
+
+int CKvDbAbsDataMgr::Insert(const std::string& sql)
+{
+    return RunModifying(sql);
+}
+
+int CKvDbAbsDataMgr::Update(const std::string& sql)
+{
+    return RunModifying(sql);
+}
+
+int CKvDbAbsDataMgr::Delete(const std::string& sql)
+{
+    return RunModifying(sql);
+}
+
+bool CKvDbAbsDataMgr::RunAndCommit(const std::string& sql)
+{
+    if (!m_pConnection)
+        ThrowStatementError(sql, __FILE__, __LINE__);
+    if (!m_pConnection->ExecuteAndCommit(sql)) {
+        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
+        Log(message);
+        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+    }
+    return true;
+}
+
+bool CKvDbAbsDataMgr::ExecuteDDL(std::string sql)
+{
+    return RunAndCommit(sql);
+}
+
+bool CKvDbAbsDataMgr::ExecuteDML(std::string sql)
+{
+    return RunAndCommit(sql);
+}
+
+bool CKvDbAbsDataMgr::IsObjectExist(std::string name)
+{
+    FreeData();
+    if (!IsConnected())
+        return false;
+    const std::string sql = "select object_name from user_objects where object_name = " + kvora::QuoteLiteral(name);
+    if (m_pConnection->Select(m_Result, sql) < 0)
+        return false;
+    m_bDataHeld = true;
+    return m_Result.m_nRows > 0;
+}
+
+void CKvDbAbsDataMgr::Set11gDB(bool flag)
+{
+    m_bDB11g = flag;
+    CKvDbInfo info;
+    info.Set11gDB(flag);
+}
+
+int CKvDbAbsDataMgr::SetLog(bool on)
+{
+    m_bLog = on;
+    return m_bLog ? 1 : 0;
+}
+
+const CKvDbInfo& CKvDbAbsDataMgr::GetDbInfo() const
+{
+    static const CKvDbInfo info;
+    return info;
+}
+
+void CKvDbAbsDataMgr::SetDbInfo(CKvDbInfo&)
+{
+}
+
+void CKvDbAbsDataMgr::CatchException(std::string)
+{
+}
+
+void CKvDbAbsDataMgr::PostProgressMessage()
+{
+}

@@ -1,0 +1,65 @@
+// CKvDbInfo: the process-wide logon data.
+#include "KvDbInfo.h"
+
+#include <algorithm>
+#include <cctype>
+
+std::string CKvDbInfo::m_strUsername;
+std::string CKvDbInfo::m_strPassword;
+std::string CKvDbInfo::m_strConnectType;
+bool CKvDbInfo::m_bDB11g = false;
+
+namespace {
+
+std::string Text(const char* s)
+{
+    return s ? std::string(s) : std::string();
+}
+
+} // namespace
+
+CKvDbInfo::CKvDbInfo(const char* user, const char* password, const char* service)
+    : CKvDbInfo(Text(user), Text(password), Text(service))
+{
+}
+
+CKvDbInfo::CKvDbInfo(const std::string& user, const std::string& password, const std::string& service)
+{
+    m_strUsername = user;
+    m_strPassword = password;
+    m_strConnectType = service;
+}
+
+void CKvDbInfo::SetUsername(const char* user) { m_strUsername = Text(user); }
+void CKvDbInfo::SetUsername(const std::string& user) { m_strUsername = user; }
+void CKvDbInfo::SetPassword(const char* password) { m_strPassword = Text(password); }
+void CKvDbInfo::SetPassword(const std::string& password) { m_strPassword = password; }
+void CKvDbInfo::SetConnectType(const char* service) { m_strConnectType = Text(service); }
+void CKvDbInfo::SetConnectType(const std::string& service) { m_strConnectType = service; }
+
+std::string CKvDbInfo::GetUsername()
+{
+    return m_strUsername;
+}
+
+// The stored password keeps its capitals, so clearing the flag gives the
+// password back as it was entered.
+std::string CKvDbInfo::GetPassword()
+{
+    if (!m_bDB11g)
+        return m_strPassword;
+    std::string lower = m_strPassword;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::string CKvDbInfo::GetConnectType()
+{
+    return m_strConnectType;
+}
+
+void CKvDbInfo::Set11gDB(bool flag)
+{
+    m_bDB11g = flag;
+}

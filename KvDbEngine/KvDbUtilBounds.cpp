@@ -1,0 +1,180 @@
+// CKvDbUtil: the latitude/longitude and grid boxes of lease blocks and
+// areas (_LBD, _LBI, _LBV), and the projection and area code of a point or
+// of an area.  Coordinates go into the statements as exact literals.
+#include "KvDbUtil.h"
+
+#include "KvDbLookup_p.h"
+#include "KvLog.h"
+#include "KvUtilLLdrv.h"
+#include "kvmsgbox.h"
+
+using namespace kvdbengine;
+
+namespace {
+
+// Latitude/longitude pairs of a box lookup: the two corners of an area's
+// first _LBD row, or every outline vertex of a block.
+struct BoxRows
+{
+    bool wholeArea = false;
+    std::vector<std::pair<double, double>> latLon;
+};
+
+enum class BoxRead { Found, NotFound, Failed };
+
+BoxRead ReadBoxRows(const std::string& area, const std::string& block, const std::string& ext,
+                    const std::string& dataset, BoxRows& out)
+{
+    const std::string code = AreaCode5(area);
+    out.wholeArea = block == "ALL" || block.empty();
+    const bool ok = RunLookup([&](CKvDbAbsDataMgr& mgr) {
+        if (out.wholeArea) {
+            mgr.Select("select minlon, maxlon, minlat, maxlat from " + TableName(dataset, "_LBD") +
+                       " where areacode = " + Quote(code));
+            if (mgr.NumberOfRows() > 0) {
+                out.latLon.emplace_back(LeadingDouble(mgr.GetItem(0, 2)), LeadingDouble(mgr.GetItem(0, 0)));
+                out.latLon.emplace_back(LeadingDouble(mgr.GetItem(0, 3)), LeadingDouble(mgr.GetItem(0, 1)));
+            }
+            return;
+        }
+        mgr.Select("select v.lat, v.lon, nvl(v.ptype,' ') from " + TableName(dataset, "_LBI") + " i, " +
+                   TableName(dataset, "_LBV") + " v where i.refnum = v.refnum and i.areacode = " + Quote(code) +
+                   " and i.lbnum = " + Quote(block) + " and nvl(i.lbext,' ') = " + Quote(ext));
+        for (int r = 0; r < mgr.NumberOfRows(); ++r)
+            out.latLon.emplace_back(LeadingDouble(mgr.GetItem(r, 0)), LeadingDouble(mgr.GetItem(r, 1)));
+    });
+    if (!ok)
+        return BoxRead::Failed;
+    return out.latLon.empty() ? BoxRead::NotFound : BoxRead::Found;
+}
+
+void ShowNotValid(const std::string& area, const std::string& block, const std::string& ext)
+{
+    const std::string text =
+        "Areacode (" + area + ") or Block number (" + block + ") or Extension (" + ext + ") is not valid.";
+    KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+}
+
+CKvDispPoint ToGrid(double lat, double lon, int zone, int units)
+{
+    double x = 0.0, y = 0.0;
+    CKvUtilLLdrv::LLdrv(lat, lon, &x, &y, zone, units == 1 ? 1 : 0, 1, 100.0f, 0.0f, 0.0f);
+    return CKvDispPoint(x, y, 0.0, true);
+}
+
+} // namespace
+
+bool CKvDbUtil::S_GetLLBounds(std::string area, std::string block, std::string ext, CMinMax2Dd_t& box,
+                              std::string dataset)
+{
+    BoxRows rows;
+    const BoxRead read = ReadBoxRows(area, block, ext, dataset, rows);
+    if (read == BoxRead::Failed)
+        return false;
+    if (rows.wholeArea) {
+        if (read == BoxRead::Found) {
+            box.m_dMinX = rows.latLon[0].first;
+            box.m_dMaxX = rows.latLon[1].first;
+            box.m_dMinY = rows.latLon[0].second;
+            box.m_dMaxY = rows.latLon[1].second;
+        }
+    } else {
+        std::vector<CKvDispPoint> points;
+        for (const auto& [lat, lon] : rows.latLon)
+            points.emplace_back(lat, lon, 0.0, true);
+        box = CKvUtilGeo::PolyLineGetMinMax(points);
+    }
+    if (read == BoxRead::NotFound) {
+        ShowNotValid(area, block, ext);
+        return false;
+    }
+    return true;
+}
+
+bool CKvDbUtil::S_GetXYBounds(std::string area, std::string block, std::string ext, CMinMax2Dd_t& box, int zone,
+                              std::string dataset, int units)
+{
+    BoxRows rows;
+    const BoxRead read = ReadBoxRows(area, block, ext, dataset, rows);
+    if (read == BoxRead::Failed)
+        return false;
+    if (rows.wholeArea) {
+        if (read == BoxRead::Found) {
+            const CKvDispPoint low = ToGrid(rows.latLon[0].first, rows.latLon[0].second, zone, units);
+            const CKvDispPoint high = ToGrid(rows.latLon[1].first, rows.latLon[1].second, zone, units);
+            box.m_dMinX = low.GetX();
+            box.m_dMinY = low.GetY();
+            box.m_dMaxX = high.GetX();
+            box.m_dMaxY = high.GetY();
+        }
+    } else {
+        std::vector<CKvDispPoint> points;
+        for (const auto& [lat, lon] : rows.latLon)
+            points.push_back(ToGrid(lat, lon, zone, units));
+        box = CKvUtilGeo::PolyLineGetMinMax(points);
+    }
+    if (read == BoxRead::NotFound) {
+        ShowNotValid(area, block, ext);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The first cell of the first _lbd row whose box holds the point (both ends
+// included); false when none does or the database failed.
+bool FirstBoxCell(const char* column, double latitude, double longitude, const std::string& dataset,
+                  std::string& cell)
+{
+    bool found = false;
+    RunLookup([&](CKvDbAbsDataMgr& mgr) {
+        mgr.Select(std::string("select ") + column + " from " + TableName(dataset, "_lbd") + " where " +
+                   NumberLiteral(longitude) + " between minlon and maxlon and " + NumberLiteral(latitude) +
+                   " between minlat and maxlat");
+        if (mgr.NumberOfRows() > 0) {
+            cell = mgr.GetItem(0, 0);
+            found = true;
+        }
+    });
+    return found;
+}
+
+} // namespace
+
+int CKvDbUtil::S_GetProjectionByLatLon(double latitude, double longitude, std::string dataset)
+{
+    std::string cell;
+    return FirstBoxCell("bproj", latitude, longitude, dataset, cell) ? LeadingInt(cell) : -1;
+}
+
+std::string CKvDbUtil::S_GetAreacodeByLatLon(double latitude, double longitude, std::string dataset)
+{
+    std::string cell;
+    return FirstBoxCell("areacode", latitude, longitude, dataset, cell) ? cell : std::string();
+}
+
+int CKvDbUtil::S_GetProjectionByArea(std::string area, std::string dataset)
+{
+    static std::string s_lastArea;
+    static int s_lastAnswer = -1;
+    if (area == s_lastArea)
+        return s_lastAnswer;
+    int answer = -1;
+    const std::string code = AreaCode5(area);
+    RunLookup(
+        [&](CKvDbAbsDataMgr& mgr) {
+            mgr.Select("select baseproj from " + TableName(dataset, "_connam2") + " where stcode = " + Quote(code));
+            if (mgr.NumberOfRows() > 0) {
+                answer = LeadingInt(mgr.GetItem(0, 0));
+                return;
+            }
+            mgr.Select("select bproj from " + TableName(dataset, "_lbd") + " where areacode = " + Quote(code));
+            if (mgr.NumberOfRows() > 0)
+                answer = LeadingInt(mgr.GetItem(0, 0));
+        },
+        [](const std::string& message) { CKvLog::Output(message, KVLOG_DEBUG, false); });
+    s_lastArea = area;
+    s_lastAnswer = answer;
+    return answer;
+}

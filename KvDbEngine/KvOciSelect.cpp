@@ -1,0 +1,218 @@
+// The select sequence of CKvOciSession: parse, describe until ORA-01007,
+// define one fetch array per column, execute, then array fetches until
+// ORA-01403, turning every element into a text.  Rows come 100 at a time,
+// one at a time when a LONG RAW column is present (its value is read in
+// 32,768-byte pieces).
+#include "KvOciSession.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+constexpr int kArraySize = 100;
+constexpr int kLongPiece = 32768;
+
+constexpr int kEndOfFetch = 1403;
+constexpr int kEndOfSelectList = 1007;
+
+// How a described column is fetched: the type it is defined as and its
+// element size; the database size of some types is fixed here.
+void FetchShape(CKvOciColumn& column, int& fetchType, int& elementSize)
+{
+    switch (column.m_nDbType) {
+    case OciNumber:
+        fetchType = OciString;
+        elementSize = column.m_nDbSize + 1;
+        break;
+    case OciLong:
+        column.m_nDbSize = kLongPiece;
+        fetchType = OciLong;
+        elementSize = kLongPiece + 1;
+        break;
+    case OciRowid:
+        column.m_nDbSize = 18;
+        fetchType = OciRowid;
+        elementSize = 19;
+        break;
+    case OciDate:
+        column.m_nDbSize = 9;
+        fetchType = OciDate;
+        elementSize = 10;
+        break;
+    case OciLongRaw:
+        column.m_nDbSize = kLongPiece;
+        fetchType = OciLongRaw;
+        elementSize = kLongPiece;
+        break;
+    default:
+        fetchType = column.m_nDbType;
+        elementSize = column.m_nDbSize > kLongPiece ? kLongPiece : column.m_nDbSize + 1;
+        break;
+    }
+}
+
+} // namespace
+
+int CKvOciSession::OciSelect(CKvOciResult& result, const std::string& sql)
+{
+    FreeRows(result);
+    FreeTransient(result);
+    result.m_pszStatement = sql.c_str();
+    try {
+        if (OciParse(sql.c_str()) != 0)
+            return -1;
+        if (!DescribeColumns(result) || !DefineColumns(result)) {
+            FreeTransient(result);
+            return -1;
+        }
+        if (oexec(&m_cda) != 0) {
+            OciRecordError(m_cda.rc);
+            FreeTransient(result);
+            return -1;
+        }
+        if (!FetchRows(result)) {
+            FreeTransient(result);
+            FreeRows(result);
+            return -1;
+        }
+    } catch (const std::bad_alloc&) {
+        SetErrorText("Out of memory while fetching the rows of a select.");
+        FreeTransient(result);
+        FreeRows(result);
+        return -1;
+    }
+    FreeTransient(result);
+    if (result.m_nRows == 0) {
+        result.m_rows.clear();
+        result.m_rows.shrink_to_fit();
+        result.m_nRowSlots = 0;
+    }
+    return result.m_nRows;
+}
+
+bool CKvOciSession::DescribeColumns(CKvOciResult& result)
+{
+    for (int pos = 1;; ++pos) {
+        CKvOciColumn column;
+        char name[128];
+        int nameLength = sizeof name;
+        int displaySize = 0;
+        short precision = 0, scale = 0, nullsAllowed = 0;
+        if (odescr(&m_cda, pos, &column.m_nDbSize, &column.m_nDbType, name, &nameLength, &displaySize, &precision,
+                   &scale, &nullsAllowed) != 0) {
+            if (m_cda.rc == kEndOfSelectList)
+                break;
+            OciRecordError(m_cda.rc);
+            return false;
+        }
+        if (pos > CKvOciResult::MAX_COLUMNS) {
+            SetErrorText("A select list of more than " + std::to_string(CKvOciResult::MAX_COLUMNS) +
+                         " columns is not supported.");
+            return false;
+        }
+        result.m_columns.push_back(column);
+    }
+    result.m_nCols = static_cast<int>(result.m_columns.size());
+    return true;
+}
+
+bool CKvOciSession::DefineColumns(CKvOciResult& result)
+{
+    result.m_nArraySize = kArraySize;
+    for (const CKvOciColumn& c : result.m_columns)
+        if (c.m_nDbType == OciLongRaw)
+            result.m_nArraySize = 1;
+    const auto n = static_cast<std::size_t>(result.m_nArraySize);
+    result.m_buffers.resize(result.m_columns.size());
+    for (std::size_t i = 0; i < result.m_columns.size(); ++i) {
+        CKvOciFetchBuffer& b = result.m_buffers[i];
+        FetchShape(result.m_columns[i], b.m_nFetchType, b.m_nElementSize);
+        b.m_data.assign(n * static_cast<std::size_t>(b.m_nElementSize), 0);
+        b.m_indicators.assign(n, 0);
+        b.m_lengths.assign(n, 0);
+        b.m_codes.assign(n, 0);
+        if (odefin(&m_cda, static_cast<int>(i) + 1, b.m_data.data(), b.m_nElementSize, b.m_nFetchType, -1,
+                   b.m_indicators.data(), nullptr, -1, -1, b.m_lengths.data(), b.m_codes.data()) != 0) {
+            OciRecordError(m_cda.rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CKvOciSession::FetchRows(CKvOciResult& result)
+{
+    for (;;) {
+        const bool failed = ofen(&m_cda, result.m_nArraySize) != 0;
+        if (failed && m_cda.rc != kEndOfFetch) {
+            OciRecordError(m_cda.rc);
+            return false;
+        }
+        // reading LONG RAW pieces changes the cursor's return code
+        const bool atEnd = m_cda.rc == kEndOfFetch;
+        const int fresh = std::min(static_cast<int>(m_cda.rpc) - result.m_nRows, result.m_nArraySize);
+        for (int k = 0; k < fresh; ++k)
+            StoreRow(result, k);
+        if (atEnd)
+            return true;
+    }
+}
+
+void CKvOciSession::StoreRow(CKvOciResult& result, int element)
+{
+    if (result.m_nRows == result.m_nRowSlots) {
+        result.m_nRowSlots += result.m_nArraySize;
+        // the storage itself grows geometrically, so many rows cost no more
+        // than a few moves each
+        const auto slots = static_cast<std::size_t>(result.m_nRowSlots);
+        if (result.m_rows.capacity() < slots)
+            result.m_rows.reserve(std::max(slots, 2 * result.m_rows.capacity()));
+    }
+    std::vector<std::string> row;
+    row.reserve(static_cast<std::size_t>(result.m_nCols));
+    for (int c = 0; c < result.m_nCols; ++c)
+        row.push_back(CellText(result, c, element));
+    result.m_rows.push_back(std::move(row));
+    ++result.m_nRows;
+}
+
+std::string CKvOciSession::CellText(CKvOciResult& result, int column, int element)
+{
+    const CKvOciFetchBuffer& b = result.m_buffers[static_cast<std::size_t>(column)];
+    const auto k = static_cast<std::size_t>(element);
+    if (b.m_indicators[k] == -1)
+        return std::string();
+    const char* data = reinterpret_cast<const char*>(b.m_data.data()) + k * static_cast<std::size_t>(b.m_nElementSize);
+    const std::size_t length = b.m_lengths[k];
+    switch (result.m_columns[static_cast<std::size_t>(column)].m_nDbType) {
+    case OciChar:
+        // the element is one position longer than the column
+        return length == 0 ? std::string() : std::string(data, length - 1);
+    case OciLongRaw: {
+        std::string bytes(data, length);
+        for (long offset = kLongPiece; length == kLongPiece && bytes.size() == static_cast<std::size_t>(offset);
+             offset += kLongPiece) {
+            bytes.resize(static_cast<std::size_t>(offset) + kLongPiece);
+            unsigned long piece = 0;
+            if (oflng(&m_cda, column + 1, reinterpret_cast<unsigned char*>(bytes.data()) + offset, kLongPiece,
+                      OciLongRaw, &piece, offset) != 0) {
+                OciRecordError(m_cda.rc);
+                piece = 0;
+            }
+            bytes.resize(static_cast<std::size_t>(offset) + piece);
+        }
+        return bytes;
+    }
+    default:
+        return std::string(data, length);
+    }
+}
+
+void CKvOciSession::FreeTransient(CKvOciResult& result)
+{
+    result.m_columns.clear();
+    result.m_columns.shrink_to_fit();
+    result.m_buffers.clear();
+    result.m_buffers.shrink_to_fit();
+}

@@ -1,0 +1,148 @@
+// CKvOciSession: logon, logoff, commit, rollback, parse, execute and the
+// error text.  The select sequence is in KvOciSelect.cpp.
+#include "KvOciSession.h"
+
+#include <cstdio>
+#include <cstring>
+
+CKvOciSession::CKvOciSession()
+{
+    std::memset(m_szErrorText, 0, sizeof m_szErrorText);
+    std::memset(m_hda, 0, sizeof m_hda);
+    std::memset(m_szUser, 0, sizeof m_szUser);
+    std::memset(m_szPassword, 0, sizeof m_szPassword);
+    std::memset(m_szService, 0, sizeof m_szService);
+}
+
+CKvOciSession::~CKvOciSession() = default;
+
+std::string CKvOciSession::OracleMessage(int code)
+{
+    char text[512];
+    Lda_Def none;
+    oerhms(&none, code, text, sizeof text);
+    std::string message = text;
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+        message.pop_back();
+    return message;
+}
+
+void CKvOciSession::SetErrorText(const std::string& text)
+{
+    std::snprintf(m_szErrorText, sizeof m_szErrorText, "%s", text.c_str());
+}
+
+void CKvOciSession::OciRecordError(int rc)
+{
+    oerhms(&m_lda, rc, m_szErrorText, sizeof m_szErrorText);
+    // the message alone: callers put their own line end before the statement
+    std::size_t n = std::strlen(m_szErrorText);
+    while (n > 0 && (m_szErrorText[n - 1] == '\n' || m_szErrorText[n - 1] == '\r'))
+        m_szErrorText[--n] = 0;
+}
+
+int CKvOciSession::OciOpen(const std::string& user, const std::string& password, const std::string& service)
+{
+    // Longer values would be cut, which could name another account: refuse them.
+    if (user.size() > MAX_USER || password.size() > MAX_PASSWORD) {
+        SetErrorText(OracleMessage(1017));
+        return -1;
+    }
+    if (service.size() > MAX_SERVICE || user.size() + 1 + service.size() > MAX_LOGON_TEXT) {
+        SetErrorText(OracleMessage(12154));
+        return -1;
+    }
+    std::snprintf(m_szUser, sizeof m_szUser, "%s", user.c_str());
+    std::snprintf(m_szPassword, sizeof m_szPassword, "%s", password.c_str());
+    std::snprintf(m_szService, sizeof m_szService, "%s", service.c_str());
+
+    // "user@service", or the user alone for the local default database
+    const std::string logon = m_szService[0] ? std::string(m_szUser) + "@" + m_szService : std::string(m_szUser);
+    const int rc = orlon(&m_lda, m_hda, logon.c_str(), -1, m_szPassword, -1, 0);
+    std::memset(m_szPassword, 0, sizeof m_szPassword);
+    if (rc != 0) {
+        OciRecordError(m_lda.rc);
+        return -1;
+    }
+    if (oopen(&m_cda, &m_lda, nullptr, -1, -1, nullptr, -1) != 0) {
+        OciRecordError(m_cda.rc);
+        ologof(&m_lda);
+        return -1;
+    }
+    return 0;
+}
+
+int CKvOciSession::OciClose()
+{
+    if (m_cda.rc != 3113 && m_lda.rc != 3114) {
+        if (oclose(&m_cda) != 0)
+            OciRecordError(m_cda.rc);
+    }
+    const int rc = ologof(&m_lda);
+    if (rc != 0) {
+        OciRecordError(m_lda.rc);
+        return -1;
+    }
+    return rc;
+}
+
+int CKvOciSession::OciCommit()
+{
+    if (ocom(&m_lda) != 0) {
+        OciRecordError(m_lda.rc);
+        return -1;
+    }
+    return 0;
+}
+
+int CKvOciSession::OciRollback()
+{
+    if (orol(&m_lda) != 0) {
+        OciRecordError(m_lda.rc);
+        return -1;
+    }
+    return 0;
+}
+
+int CKvOciSession::OciParse(const char* sql)
+{
+    if (oparse(&m_cda, sql, -1, 0, 2) != 0) {
+        OciRecordError(m_cda.rc);
+        return -1;
+    }
+    return 0;
+}
+
+int CKvOciSession::OciExecute(const char* sql)
+{
+    if (OciParse(sql) != 0)
+        return -1;
+    if (oexec(&m_cda) != 0) {
+        OciRecordError(m_cda.rc);
+        return -1;
+    }
+    return static_cast<int>(m_cda.rpc);
+}
+
+int CKvOciSession::OciExecuteAndCommit(const char* sql)
+{
+    if (OciExecute(sql) < 0) {
+        // keep the statement's message; the rollback only releases its work
+        orol(&m_lda);
+        return -1;
+    }
+    if (OciCommit() != 0) {
+        orol(&m_lda);
+        return -1;
+    }
+    return 0;
+}
+
+void CKvOciSession::FreeRows(CKvOciResult& result)
+{
+    result.m_rows.clear();
+    result.m_rows.shrink_to_fit();
+    result.m_nRows = 0;
+    result.m_nCols = 0;
+    result.m_nRowSlots = 0;
+}

@@ -1,0 +1,21 @@
+# Writes a C++ source that holds the text of each SQL script.
+#   cmake -DOUT=<file.cpp> -DFILES=<a.sql|b.sql|...> -P embed_sql.cmake
+# The file is only replaced when its content changes.
+string(REPLACE "|" ";" files "${FILES}")
+set(body "// Generated from KvDbEngine/schema/sql by embed_sql.cmake; do not edit.\n")
+string(APPEND body "#include \"kvschema_embedded.h\"\n\nnamespace kvschema::detail {\n\n")
+string(APPEND body "const EmbeddedScript kEmbeddedScripts[] = {\n")
+set(count 0)
+foreach(file IN LISTS files)
+  get_filename_component(name "${file}" NAME_WE)
+  file(READ "${file}" text)
+  if(text MATCHES "\\)kvsql\"")
+    message(FATAL_ERROR "${file} contains the raw-string delimiter )kvsql\"")
+  endif()
+  string(APPEND body "    {\"${name}\", R\"kvsql(${text})kvsql\"},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND body "};\n\nconst int kEmbeddedScriptCount = ${count};\n\n} // namespace kvschema::detail\n")
+file(WRITE "${OUT}.new" "${body}")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")

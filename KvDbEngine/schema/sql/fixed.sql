@@ -1,0 +1,134 @@
+-- Fixed tables of the product schema ${OWNER}: the marker table, code
+-- tables, the shared operator table, program versions and the per-workstation
+-- work tables of the map program and the reports.
+--
+-- A statement ends with a semicolon at the end of a line.  "--@empty" before a
+-- CREATE TABLE marks a table that data loads leave empty (marker and
+-- per-workstation work tables).
+
+-- The owner of this table is the owner of the data tables.
+--@empty
+create table ${OWNER}.WORLD (
+  NAME VARCHAR2(30)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select on ${OWNER}.WORLD to PUBLIC;
+
+create table ${OWNER}.GULF_MEXICO_ZONE_CODE (
+  ZONE_CODE        NUMBER NOT NULL,
+  DESCRIPTION      VARCHAR2(80),
+  CATEGORY         VARCHAR2(30),
+  STATE_PLANE_CODE NUMBER,
+  CONSTRAINT pk_GULF_MEXICO_ZONE_CODE PRIMARY KEY (ZONE_CODE)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select on ${OWNER}.GULF_MEXICO_ZONE_CODE to PUBLIC;
+
+-- Area name, area code, state/county code and block range of the pipeline areas.
+create table ${OWNER}.PIPEAREA (
+  AREACODE VARCHAR2(33),
+  ACODE    VARCHAR2(5),
+  SCCODE   VARCHAR2(5),
+  MINBLOCK NUMBER,
+  MAXBLOCK NUMBER
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select on ${OWNER}.PIPEAREA to PUBLIC;
+
+create table ${OWNER}.UQI_AREA_ABBR (
+  STCODE VARCHAR2(6),
+  ABBR   VARCHAR2(4)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select on ${OWNER}.UQI_AREA_ABBR to PUBLIC;
+
+-- The shared operator table: the layout of the dataset operator tables.
+create table ${OWNER}.KVI_OPERATORS (
+  CODE          NUMBER NOT NULL,
+  OPERATOR      VARCHAR(60),
+  DB_NAME       VARCHAR(25),
+  MAP_NAME      VARCHAR(16),
+  SHORT_NAME    VARCHAR(12),
+  OWNED_BY_CODE NUMBER,
+  ENTRY_DATE    DATE,
+  REVISION_DATE DATE,
+  SOURCE        VARCHAR(3),
+  LAST_REV_BY   VARCHAR(10),
+  CONSTRAINT pk_KVI_OPERATORS PRIMARY KEY (CODE)
+    USING INDEX TABLESPACE PROD_INDEXES STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0),
+  CONSTRAINT uk_KVI_OPERATORS UNIQUE (OPERATOR)
+    USING INDEX TABLESPACE PROD_INDEXES STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)
+) tablespace PROD_DATA storage (initial 100K next 100K pctincrease 0);
+grant select on ${OWNER}.KVI_OPERATORS to PUBLIC;
+
+-- Latest versions of the programs; APP_NAME is blank-padded.
+create table ${OWNER}.KVI_APPLICATIONS (
+  APP_NAME    VARCHAR2(20) NOT NULL,
+  APP_VERSION VARCHAR2(10)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select on ${OWNER}.KVI_APPLICATIONS to PUBLIC;
+
+-- The default and the user's order of the area names.
+create table ${OWNER}.TAM2000_AREA_ORDER (
+  AREANAME VARCHAR2(33),
+  SEQ      NUMBER,
+  DEFSEQ   NUMBER
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 10);
+grant select, insert, update, delete on ${OWNER}.TAM2000_AREA_ORDER to PUBLIC;
+
+-- Ids selected per workstation and report.
+--@empty
+create table ${OWNER}.TAM2000_RPT_REFNUMS (
+  MACHINE_ID VARCHAR2(128),
+  REPORT_ID  VARCHAR2(10),
+  REFNUM     VARCHAR2(200)
+) tablespace PROD_DATA storage (initial 100k next 100k pctincrease 0);
+create index ${OWNER}.TAM2000_RPT_REFNUMS_IDX on ${OWNER}.TAM2000_RPT_REFNUMS (MACHINE_ID,REPORT_ID)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select, insert, delete on ${OWNER}.TAM2000_RPT_REFNUMS to PUBLIC;
+
+-- Areas and blocks selected per workstation; a null BLOCKEXT is the whole area.
+--@empty
+create table ${OWNER}.TAM2000_TMP_ABE (
+  MACHINE_ID VARCHAR2(128),
+  AREA       VARCHAR2(6),
+  BLOCKEXT   VARCHAR2(20)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+create index ${OWNER}.TAM2000_TMP_ABE_IDX on ${OWNER}.TAM2000_TMP_ABE (MACHINE_ID)
+  tablespace PROD_INDEXES storage (initial 10k next 10k pctincrease 0);
+grant select, insert, delete on ${OWNER}.TAM2000_TMP_ABE to PUBLIC;
+
+-- Neighbour blocks per workstation; AREA_TYPE is N, C or M.
+--@empty
+create table ${OWNER}.TAM2000_TMP_ABE2 (
+  MACHINE_ID VARCHAR2(128),
+  O_AREA     VARCHAR2(6),
+  O_BEXT     VARCHAR2(20),
+  N_AREA     VARCHAR2(6),
+  N_BEXT     VARCHAR2(20),
+  AREA_TYPE  VARCHAR2(1)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select, insert, delete on ${OWNER}.TAM2000_TMP_ABE2 to PUBLIC;
+
+-- A stored where-clause per workstation.
+--@empty
+create table ${OWNER}.ZV9I_WHERE (
+  MACHINE_ID   VARCHAR2(128),
+  WHERE_CLAUSE VARCHAR2(4000)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select, insert, delete on ${OWNER}.ZV9I_WHERE to PUBLIC;
+
+-- Outline exchange with the outside editor.
+--@empty
+create table ${OWNER}.TEMP_LEHLEL (
+  REFNUM NUMBER,
+  SEQ    NUMBER,
+  LAT    NUMBER(11,6),
+  LON    NUMBER(11,6)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select, insert, delete on ${OWNER}.TEMP_LEHLEL to PUBLIC;
+
+--@empty
+create table ${OWNER}.TEMP_PROSPECT (
+  REFNUM NUMBER,
+  SEQ    NUMBER,
+  LAT    NUMBER(11,6),
+  LON    NUMBER(11,6)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select, insert, delete on ${OWNER}.TEMP_PROSPECT to PUBLIC;

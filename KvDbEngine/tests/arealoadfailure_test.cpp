@@ -1,0 +1,24 @@
+// The area caches are read once per process, even when that read fails (a
+// program of its own, since the caches live for the process).
+#include "dbengine_env.h"
+
+#include "KvDbUtil.h"
+
+using namespace dbtest;
+
+namespace {
+
+TEST_F(EngineDb, AreaTableIsReadOncePerProcessEvenWhenTheReadFails)
+{
+    // no area table yet: the loading call answers "" at once
+    EXPECT_EQ(CKvDbUtil::S_GetAreaName("17707", false), "");
+    CreateLeaseBlocks();
+    // the by-code cache is not read again; the by-name one is read now, once
+    EXPECT_EQ(CKvDbUtil::S_GetAreaName("17707", false), "");
+    EXPECT_TRUE(CKvDbUtil::S_GetAreacodesFromMMS("EI").empty());
+    EXPECT_EQ(CKvDbUtil::S_GetArea("EUGENE ISLAND", false), "17707");
+    Sql({"insert into GULF_MEXICO_CONNAM2 values ('17799', 'NEW AREA', 'NA', 3)"});
+    EXPECT_EQ(CKvDbUtil::S_GetArea("NEW AREA", false), "");
+}
+
+} // namespace

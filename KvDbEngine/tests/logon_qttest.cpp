@@ -1,0 +1,177 @@
+// CKvDbAbsDataMgr::OnConnection: the saved login first, then the login
+// dialog, at most three attempts in all, each failure shown with the
+// attempts left and never with the password; Cancel leaves the logon data
+// as they were.
+#include "dbengine_env.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvGuiDbInfo.h"
+#include "KvMisc.h"
+#include "kvmessagebox.h"
+#include "kvtestapp.h"
+#include "ora_admin.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <deque>
+
+using namespace dbtest;
+
+namespace {
+
+// What to do with the next login dialog: fill it and press OK, or Cancel.
+struct DialogAnswer
+{
+    std::string user, password, alias;
+    bool ok = true;
+};
+
+// Answers every login dialog that opens, in order, from a queue.
+class DialogScript
+{
+public:
+    explicit DialogScript(std::deque<DialogAnswer> answers)
+        : m_answers(std::move(answers))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+
+    int Shown() const { return m_shown; }
+
+private:
+    void Poll()
+    {
+        auto* dlg = dynamic_cast<CKvGuiDbInfo*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("answered").toBool())
+            return;
+        dlg->setProperty("answered", true);
+        ++m_shown;
+        if (m_answers.empty()) {
+            ADD_FAILURE() << "an unexpected login dialog";
+            dlg->Item<QPushButton>(kvui::IDCANCEL)->click();
+            return;
+        }
+        const DialogAnswer a = m_answers.front();
+        m_answers.pop_front();
+        if (!a.ok) {
+            dlg->Item<QPushButton>(kvui::IDCANCEL)->click();
+            return;
+        }
+        dlg->Item<QLineEdit>(CKvGuiDbInfo::IDC_USER)->setText(QString::fromStdString(a.user));
+        dlg->Item<QLineEdit>(CKvGuiDbInfo::IDC_PASSWORD)->setText(QString::fromStdString(a.password));
+        dlg->Item<QComboBox>(CKvGuiDbInfo::IDC_ALIAS)->setEditText(QString::fromStdString(a.alias));
+        dlg->Item<QPushButton>(kvui::IDOK)->click();
+    }
+
+    std::deque<DialogAnswer> m_answers;
+    QTimer m_timer;
+    int m_shown = 0;
+};
+
+class Logon : public EngineDb
+{
+protected:
+    void SetUp() override
+    {
+        kvui::TestApplication();
+        EngineDb::SetUp();
+    }
+
+    static std::string Failure(int left, const std::string& user = "TAMBRIN", const std::string& service = "TEST")
+    {
+        return "Unable to connect - " + user + "/Password@" + service + " - " + std::to_string(left) +
+               " attempt left\r\nORA-01017: invalid username/password; logon denied";
+    }
+};
+
+TEST_F(Logon, SavedLoginThatWorksShowsNoDialog)
+{
+    CKvMisc::SetConnectString("TAMBRIN", "tambrin", "TEST");
+    ASSERT_TRUE(CKvMisc::SaveConnectStringToFile(false));
+    CKvDbInfo reset("", "", "");
+    kvui::MessageCapture boxes;
+    DialogScript script({});
+    CKvDbAbsDataMgr mgr;
+    EXPECT_TRUE(mgr.OnConnection(true));
+    EXPECT_TRUE(mgr.IsConnected());
+    EXPECT_EQ(script.Shown(), 0);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(CKvDbAbsDataMgr::m_strLoginUID, "TAMBRIN");
+    EXPECT_EQ(CKvDbAbsDataMgr::m_strLoginPWD, "tambrin");
+    EXPECT_EQ(CKvDbAbsDataMgr::m_strLoginSVR, "TEST");
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "TEST");
+}
+
+TEST_F(Logon, SavedLoginThatFailsThenThreeDialogs)
+{
+    CKvMisc::SetConnectString("TAMBRIN", "stale", "TEST");
+    ASSERT_TRUE(CKvMisc::SaveConnectStringToFile(false));
+    kvui::MessageCapture boxes;
+    DialogScript script({{"TAMBRIN", "wrong1", "TEST"}, {"TAMBRIN", "wrong2", "TEST"}, {"TAMBRIN", "wrong3", "TEST"}});
+    CKvDbAbsDataMgr mgr;
+    EXPECT_FALSE(mgr.OnConnection(true));
+    EXPECT_FALSE(mgr.IsConnected());
+    EXPECT_EQ(script.Shown(), 3);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{Failure(3), Failure(2), Failure(1), Failure(0)}));
+    for (const std::string& text : boxes.Texts())
+        for (const char* secret : {"stale", "wrong1", "wrong2", "wrong3"})
+            EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    EXPECT_EQ(LogText().find("wrong"), std::string::npos);
+}
+
+TEST_F(Logon, DialogUntilTheLogonWorks)
+{
+    kvui::MessageCapture boxes;
+    DialogScript script({{"TAMBRIN", "nope", "TEST"}, {"TAMBRIN", "tambrin", "TEST"}});
+    CKvDbAbsDataMgr mgr;
+    EXPECT_TRUE(mgr.OnConnection(false));
+    EXPECT_TRUE(mgr.IsConnected());
+    EXPECT_EQ(script.Shown(), 2);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{Failure(2)}));
+    EXPECT_EQ(CKvDbInfo::GetPassword(), "tambrin");
+    EXPECT_EQ(CKvDbAbsDataMgr::m_strLoginPWD, "tambrin");
+    // later access objects use the logon the dialog gave
+    CKvDbAbsDataMgr other;
+    EXPECT_EQ(other.Connect(), 1);
+}
+
+TEST_F(Logon, CancelLeavesTheLogonDataUnchanged)
+{
+    CKvDbInfo before("SCOTT", "tiger", "TEST");
+    kvui::MessageCapture boxes;
+    DialogScript script({{"", "", "", false}});
+    CKvDbAbsDataMgr mgr;
+    EXPECT_FALSE(mgr.OnConnection(false));
+    EXPECT_EQ(script.Shown(), 1);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "SCOTT");
+    EXPECT_EQ(CKvDbInfo::GetPassword(), "tiger");
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "TEST");
+}
+
+TEST_F(Logon, ConnectStringPartsWithSeparatorsInThePassword)
+{
+    std::string error;
+    ASSERT_TRUE(kvora::SetUserPassword("TEST", "SCOTT", "p@ss/w@rd", error)) << error;
+    kvui::MessageCapture boxes;
+    DialogScript script({{"SCOTT", "p@ss/w@rd", "TEST"}, {"SCOTT", "p@ss/w@rd", ""}});
+    CKvDbAbsDataMgr mgr;
+    EXPECT_TRUE(mgr.OnConnection(false));
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "SCOTT");
+    EXPECT_EQ(CKvDbInfo::GetPassword(), "p@ss/w@rd");
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "TEST");
+    // without a service: the local default database, the first one of the file
+    CKvDbAbsDataMgr local;
+    EXPECT_TRUE(local.OnConnection(false));
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "");
+    EXPECT_EQ(CKvDbInfo::GetPassword(), "p@ss/w@rd");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// CKvDbAbsDataMgr: the database access object of the whole suite.  Each
+// caller owns one: Connect (with the process-wide logon of CKvDbInfo), run
+// SQL texts, read results as tables of texts, Disconnect.  Every database
+// failure becomes a CKvException (code 6 with the Oracle text and, for a
+// statement, a line end and the statement; code 5 for a cell outside the
+// result).  Statements, connects and errors are written to the log as SQL
+// entries (kind 102); the password never is.
+//
+// OnConnection is the applications' interactive logon (login dialog, up to
+// three attempts).  Use one object from one thread at a time.
+#pragma once
+
+#include "KvDbInfo.h"
+#include "KvException.h"
+#include "KvOciResult.h"
+
+#include <memory>
+#include <string>
+
+class CKvOciConnection;
+
+enum enuConnectType : int { KV_CONNECT_ORACLE = 1 };
+
+class CKvDbAbsDataMgr
+{
+public:
+    // No connection, empty result, logging on.  The type is kept and has no
+    // further effect (1 is the only one in use).
+    explicit CKvDbAbsDataMgr(enuConnectType type = KV_CONNECT_ORACLE);
+    explicit CKvDbAbsDataMgr(int type);
+    ~CKvDbAbsDataMgr();
+    CKvDbAbsDataMgr(const CKvDbAbsDataMgr&) = delete;
+    CKvDbAbsDataMgr& operator=(const CKvDbAbsDataMgr&) = delete;
+
+    // A new connection with the current logon data; 1, or throws.
+    int Connect();
+    bool IsConnected() const;
+    // Logs the connection off; the object stays until the next Connect.
+    void Disconnect();
+
+    // Frees the held result, runs the query and keeps all its rows; the row
+    // count.  Throws on a database error (the result then holds no rows).
+    int Select(const std::string& sql);
+    // The cell text, "" for NULL; valid until FreeData, the next Select or
+    // IsObjectExist, or destruction.  Throws code 5 outside the result.
+    const char* GetItem(int row, int col) const;
+    int NumberOfRows() const;
+    int NumberOfCols() const;
+    void FreeData();
+
+    // Execute, then commit; rows processed.  A failure throws and is rolled
+    // back, never committed.
+    int Insert(const std::string& sql);
+    int Update(const std::string& sql);
+    int Delete(const std::string& sql);
+    // Execute and commit, logging on first when the connection is not
+    // connected; true, or throws.
+    bool ExecuteDDL(std::string sql);
+    bool ExecuteDML(std::string sql);
+
+    // Whether the logged-on user owns an object of exactly that name; the
+    // rows found become the current result.  False on any failure.
+    bool IsObjectExist(std::string name);
+
+    // The interactive logon: the saved (or command-line) login first when
+    // `useSaved`, then the login dialog, up to three attempts in all.
+    bool OnConnection(bool useSaved);
+
+    void Set11gDB(bool flag);
+    // Switches the logging of statements and errors; the new value.
+    int SetLog(bool on);
+    const CKvDbInfo& GetDbInfo() const;
+    // Nothing to do: constructing a CKvDbInfo already set the logon data.
+    void SetDbInfo(CKvDbInfo& info);
+    // Where callers hand the message of an exception they caught and do not
+    // show; it shows nothing.
+    static void CatchException(std::string message);
+
+    // Logon of the last interactive logon, for modules that pass it on.
+    static std::string m_strLoginUID;
+    static std::string m_strLoginPWD;
+    static std::string m_strLoginSVR;
+    static bool m_bDB11g;
+
+protected:
+    // Room for a progress report of long statements; none is shown.
+    void PostProgressMessage();
+
+private:
+    int RunModifying(const std::string& sql);
+    bool RunAndCommit(const std::string& sql);
+    [[noreturn]] void ThrowStatementError(const std::string& sql, const char* file, int line);
+    void Log(const std::string& text) const;
+
+    enuConnectType m_eConnectType;
+    std::unique_ptr<CKvOciConnection> m_pConnection;
+    CKvOciResult m_Result;
+    bool m_bLog = true;
+    bool m_bDataHeld = false;
+};

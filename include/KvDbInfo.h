@@ -1,0 +1,42 @@
+// CKvDbInfo: the process-wide logon data (user, password, service) from
+// which every CKvDbAbsDataMgr::Connect builds its connection, and the flag
+// of Oracle 11g databases, whose passwords are given in lower case.
+// Constructing one with data sets the logon of the whole process; the
+// getters need no object.  Written by the logon code of the user-interface
+// thread.
+#pragma once
+
+#include <string>
+
+class CKvDbInfo
+{
+public:
+    // Leaves the logon data as they are.
+    CKvDbInfo() = default;
+    CKvDbInfo(const char* user, const char* password, const char* service);
+    CKvDbInfo(const std::string& user, const std::string& password, const std::string& service);
+    CKvDbInfo(const CKvDbInfo&) = default;
+    CKvDbInfo& operator=(const CKvDbInfo&) = default;
+    virtual ~CKvDbInfo() = default;
+
+    void SetUsername(const char* user);
+    void SetUsername(const std::string& user);
+    void SetPassword(const char* password);
+    void SetPassword(const std::string& password);
+    void SetConnectType(const char* service);
+    void SetConnectType(const std::string& service);
+
+    static std::string GetUsername();
+    // The password as given, or its lower-case form while the 11g flag is set.
+    static std::string GetPassword();
+    // The service; empty means the local default database.
+    static std::string GetConnectType();
+
+    void Set11gDB(bool flag);
+
+private:
+    static std::string m_strUsername;
+    static std::string m_strPassword;    // as given; its capitals are kept
+    static std::string m_strConnectType;
+    static bool m_bDB11g;
+};

@@ -1,0 +1,285 @@
+#include "demo_database.h"
+
+#include "kvschema.h"
+
+#include "kvesql.h"
+#include "ora_admin.h"
+#include "ora_home.h"
+#include "ora_ident.h"
+#include "ora_log.h"
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace demodb {
+
+namespace {
+
+namespace fs = std::filesystem;
+using kvora::esql::Context;
+
+constexpr const char* kOwner = "TAMBRIN";
+constexpr const char* kDataset = "GULF_MEXICO";
+
+// Restores the process-wide Oracle home and log handler when the build ends.
+class OracleHomeScope
+{
+public:
+    OracleHomeScope() : m_saved(kvora::OracleHome())
+    {
+        kvora::SetLogHandler([](std::string_view) {});
+    }
+    ~OracleHomeScope()
+    {
+        kvora::SetOracleHome(m_saved);
+        kvora::SetLogHandler({});
+    }
+    OracleHomeScope(const OracleHomeScope&) = delete;
+    OracleHomeScope& operator=(const OracleHomeScope&) = delete;
+
+private:
+    std::string m_saved;
+};
+
+// A folder removed with everything in it when the build ends.
+class TemporaryFolder
+{
+public:
+    bool Create(const fs::path& parent, std::string& error)
+    {
+        std::string pattern = (parent / ".demodb-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            error = "cannot create a staging folder in " + parent.string();
+            return false;
+        }
+        m_path = pattern;
+        return true;
+    }
+    ~TemporaryFolder()
+    {
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            fs::remove_all(m_path, ignored);
+        }
+    }
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+bool CheckOptions(const Options& o, std::string& error)
+{
+    if (o.home.empty()) {
+        error = "no product home folder given";
+    } else if (!kvora::IsPlainIdentifier(o.service)) {
+        error = "the service name \"" + o.service + "\" is not a plain identifier";
+    } else if (!kvora::IsPlainIdentifier(o.ownerUser) || kvora::ToUpperAscii(o.ownerUser) == kOwner) {
+        error = "the dataset owner \"" + o.ownerUser + "\" must be a plain identifier other than " + kOwner;
+    } else if (!kvschema::IsDatasetPrefix(o.ownerDataset)) {
+        error = "the dataset \"" + o.ownerDataset + "\" is not a dataset prefix";
+    } else if (o.tambrinPassword.empty() || o.ownerPassword.empty()) {
+        error = "the demo passwords must not be empty";
+    } else if (o.sizes.wells < 0 || o.sizes.blocks < 0) {
+        error = "the numbers of wells and blocks must not be negative";
+    } else {
+        return true;
+    }
+    return false;
+}
+
+bool Connect(Context& ctx, const std::string& user, const std::string& password, const std::string& service,
+             std::string& error)
+{
+    ctx.Connect(user, password, service);
+    if (ctx.sqlca().sqlcode != 0) {
+        error = "cannot log on as " + user + ": " + ctx.ErrorMessage();
+        return false;
+    }
+    return true;
+}
+
+bool Release(Context& ctx, std::string& error)
+{
+    ctx.Commit(true);
+    if (ctx.sqlca().sqlcode < 0) {
+        error = ctx.ErrorMessage();
+        return false;
+    }
+    return true;
+}
+
+bool WriteProductSchema(const Options& o, const DemoData& d, TableCounts& counts, std::string& error)
+{
+    Context ctx;
+    if (!Connect(ctx, kOwner, o.tambrinPassword, o.service, error))
+        return false;
+    kvschema::Outcome outcome;
+    if (!kvschema::CreateOwnerTables(ctx, kOwner, outcome, error) ||
+        !kvschema::CreateDataset(ctx, kOwner, kDataset, {}, outcome, error) ||
+        !kvschema::CreateGlobalViews(ctx, kOwner, kDataset, outcome, error))
+        return false;
+    Writer fixed(ctx, kOwner, "", counts);
+    Writer w(ctx, kOwner, kDataset, counts);
+    const bool ok = WriteOwnerTables(fixed, d) && WriteAreas(w, d) && WriteOperators(w) && WriteLeases(w, d) &&
+                    WriteWells(w, d, {}) && WriteDirectional(w, d, {}) && WriteFields(w, d) &&
+                    WritePlatforms(w, d) && WritePipelines(w, d) && WriteCulture(w, d);
+    if (!ok) {
+        error = !fixed.Error().empty() ? fixed.Error() : w.Error();
+        return false;
+    }
+    return Release(ctx, error);
+}
+
+bool WriteOwnerDataset(const Options& o, const DemoData& d, TableCounts& counts, std::string& error)
+{
+    Context ctx;
+    if (!Connect(ctx, o.ownerUser, o.ownerPassword, o.service, error))
+        return false;
+    const std::string owner = kvora::ToUpperAscii(o.ownerUser);
+    const std::string dataset = kvora::ToUpperAscii(o.ownerDataset);
+    kvschema::Outcome outcome;
+    if (!kvschema::CreateDataset(ctx, owner, dataset, {"operators", "wells", "directional"}, outcome, error))
+        return false;
+    const std::vector<int> wells = OwnerDatasetWells(d);
+    Writer w(ctx, owner, dataset, counts);
+    if (wells.empty() ? !WriteOperators(w)
+                      : !(WriteOperators(w) && WriteWells(w, d, wells) && WriteDirectional(w, d, wells))) {
+        error = w.Error();
+        return false;
+    }
+    return Release(ctx, error);
+}
+
+// The finished service answers at its final place.
+bool CheckService(const Options& o, std::size_t wells, std::string& error)
+{
+    Context ctx;
+    if (!Connect(ctx, kOwner, o.tambrinPassword, o.service, error))
+        return false;
+    int count = -1;
+    ctx.SelectInto(std::string("select count(*) from ") + kOwner + "." + kDataset + "_WELL_HDR", {},
+                   {kvora::esql::HostVar::Int32(&count)});
+    if (ctx.sqlca().sqlcode != 0 || count != static_cast<int>(wells)) {
+        error = "the new service does not answer as built: " + ctx.ErrorMessage();
+        return false;
+    }
+    return Release(ctx, error);
+}
+
+// Adds the service to the Oracle home and puts the staged folder in its
+// place.
+bool Publish(const Options& o, const fs::path& target, const fs::path& staged, const fs::path& staging,
+             const std::string& folder, std::string& error)
+{
+    kvora::SetOracleHome(target.string());
+    std::string message;
+    if (!kvora::CreateService(o.service, folder, message)) {
+        error = message;
+        return false;
+    }
+    const fs::path place = target / folder;
+    const fs::path empty = staging / "empty";
+    std::error_code ec;
+    fs::rename(place, empty, ec);
+    if (!ec)
+        fs::rename(staged, place, ec);
+    if (ec) {
+        std::error_code ignored;
+        if (!fs::exists(place))
+            fs::rename(empty, place, ignored);
+        error = "cannot move the new service into " + place.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<int> OwnerDatasetWells(const DemoData& d)
+{
+    std::vector<int> wells;
+    bool surveyed = false;
+    for (std::size_t i = 0; i < d.wells.size(); ++i) {
+        const Well& w = d.wells[i];
+        const bool take = i % 20 == 0 || w.onshore != 0 || (!surveyed && w.survey >= 0);
+        if (take) {
+            wells.push_back(static_cast<int>(i));
+            surveyed = surveyed || w.survey >= 0;
+        }
+    }
+    return wells;
+}
+
+bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string& error)
+{
+    const auto start = std::chrono::steady_clock::now();
+    report = BuildReport{};
+    if (!CheckOptions(options, error))
+        return false;
+    Options o = options;
+    o.service = kvora::ToUpperAscii(o.service);
+    if (o.oracleHome.empty())
+        o.oracleHome = (fs::path(o.home) / "oracle").string();
+    if (!InitGeodesy(o.home, error))
+        return false;
+
+    OracleHomeScope scope;
+    const fs::path target = fs::absolute(o.oracleHome);
+    const std::string folder = LowerAscii(o.service);
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    if (ec) {
+        error = "cannot create the Oracle home " + target.string() + ": " + ec.message();
+        return false;
+    }
+    kvora::SetOracleHome(target.string());
+    std::string existing;
+    kvora::Error lookup;
+    if (kvora::ResolveService(o.service, existing, lookup)) {
+        error = "the Oracle home " + target.string() + " already has a service " + o.service + " (in " + existing +
+                "); remove it first to build a new one";
+        return false;
+    }
+    if (fs::exists(target / folder)) {
+        error = "the folder " + (target / folder).string() + " is in the way of the new service";
+        return false;
+    }
+
+    DemoData data;
+    Generate(o.sizes, data);
+
+    TemporaryFolder staging;
+    if (!staging.Create(target, error))
+        return false;
+    kvora::SetOracleHome(staging.Path().string());
+    std::string message;
+    if (!kvora::CreateService(o.service, folder, message) ||
+        !kvora::CreateUser(o.service, kOwner, o.tambrinPassword, message, "PROD_DATA") ||
+        !kvora::CreateUser(o.service, o.ownerUser, o.ownerPassword, message, "PROD_DATA")) {
+        error = message;
+        return false;
+    }
+    if (!WriteProductSchema(o, data, report.tables, error) || !WriteOwnerDataset(o, data, report.tables, error))
+        return false;
+    if (!Publish(o, target, staging.Path() / folder, staging.Path(), folder, error) ||
+        !CheckService(o, data.wells.size(), error))
+        return false;
+    report.serviceFolder = (target / folder).string();
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return true;
+}
+
+} // namespace demodb

@@ -1,0 +1,48 @@
+// Building the demo database: a new service of the Oracle stand-in with the
+// product schema TAMBRIN holding the Gulf of Mexico data set GULF_MEXICO, and
+// a dataset owner holding a small well data set TEST.
+//
+// The service is built in a staging folder inside the Oracle home and moved
+// into place only when it is complete, so a failed build leaves the Oracle
+// home as it was.  An existing service or folder of the same name is never
+// touched.
+#pragma once
+
+#include "demo_model.h"
+#include "demo_write.h"
+
+#include <string>
+
+namespace demodb {
+
+struct Options
+{
+    std::string home;            // product home folder: template/con_dos.asc for the geodesy
+    std::string oracleHome;      // default: <home>/oracle
+    std::string service = "DEMO";
+    std::string tambrinPassword; // password of TAMBRIN
+    std::string ownerUser = "GOMDATA";
+    std::string ownerPassword;   // password of the dataset owner
+    std::string ownerDataset = "TEST";
+    Sizes sizes;
+};
+
+// Documented defaults of the demo passwords (settings, see the program's
+// help): used when no other password is given.
+inline constexpr const char* kDefaultTambrinPassword = "tambrin";
+inline constexpr const char* kDefaultOwnerPassword = "gomdata";
+
+struct BuildReport
+{
+    TableCounts tables;          // OWNER.TABLE and its rows, in writing order
+    std::string serviceFolder;
+    double seconds = 0;
+};
+
+bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string& error);
+
+// The wells the dataset owner's TEST data set takes: every twentieth well,
+// the onshore wells and the first surveyed well.
+std::vector<int> OwnerDatasetWells(const DemoData& d);
+
+} // namespace demodb

@@ -1,0 +1,77 @@
+// Writing the demo data into the tables made by the schema scripts, one
+// transaction per table family.
+#pragma once
+
+#include "demo_batch.h"
+#include "demo_model.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvora::esql {
+class Context;
+}
+
+namespace demodb {
+
+using TableCounts = std::vector<std::pair<std::string, long long>>;
+
+class Writer
+{
+public:
+    Writer(kvora::esql::Context& ctx, std::string owner, std::string dataset, TableCounts& counts)
+        : m_ctx(ctx), m_owner(std::move(owner)), m_dataset(std::move(dataset)), m_counts(counts)
+    {
+    }
+
+    kvora::esql::Context& ctx() { return m_ctx; }
+    const std::string& Owner() const { return m_owner; }
+    // OWNER.DATASET<suffix>
+    std::string Table(const std::string& suffix) const { return m_owner + "." + m_dataset + suffix; }
+    // OWNER.<name>
+    std::string OwnerTable(const std::string& name) const { return m_owner + "." + name; }
+
+    // Sends the rest of a table's rows and records its count.
+    bool Done(BatchInsert& batch);
+    bool Commit();
+    bool Fail(std::string message);
+    const std::string& Error() const { return m_error; }
+
+private:
+    kvora::esql::Context& m_ctx;
+    std::string m_owner;
+    std::string m_dataset;
+    TableCounts& m_counts;
+    std::string m_error;
+};
+
+// The product schema's fixed tables (code tables, shared operators, program
+// versions, the default area order).
+bool WriteOwnerTables(Writer& w, const DemoData& d);
+
+// The dataset families; `wells` lists the wells to write (all when empty).
+bool WriteAreas(Writer& w, const DemoData& d);
+bool WriteOperators(Writer& w);
+bool WriteLeases(Writer& w, const DemoData& d);
+bool WriteWells(Writer& w, const DemoData& d, const std::vector<int>& wells);
+bool WriteDirectional(Writer& w, const DemoData& d, const std::vector<int>& wells);
+bool WriteFields(Writer& w, const DemoData& d);
+bool WritePlatforms(Writer& w, const DemoData& d);
+bool WritePipelines(Writer& w, const DemoData& d);
+bool WriteCulture(Writer& w, const DemoData& d);
+
+// Values as the tables keep them.
+double RoundTo(double value, int decimals);
+// Distances in feet of a grid point from the nearer north/south and
+// east/west lines of its block, with their texts (FNL/FSL, FEL/FWL).
+struct BlockOffsets
+{
+    double ns = 0, ew = 0;
+    const char* nsText = "FNL";
+    const char* ewText = "FWL";
+};
+BlockOffsets OffsetsInBlock(const Block& b, GridPoint g);
+
+} // namespace demodb
