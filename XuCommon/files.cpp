@@ -1,0 +1,191 @@
+// The interactive file opener of the loaders (getfil), the file inquiry
+// behind it (inq) and the path completion (set_fullpath).
+#include "xucommon_p.h"
+
+#include "XuCommon.h"
+#include "xforc.h"
+
+#include <cstring>
+#include <string>
+
+using namespace xucommon::detail;
+
+namespace {
+
+constexpr std::size_t kWorkField = 128;
+constexpr int kStatusLeave = 1;
+constexpr int kStatusNo = 2;
+constexpr int kStatusRefused = -1;
+constexpr int kStatusAlreadyOpen = -34;
+
+enum Kind { kExisting = 1, kNew = 2, kConfirmed = 3, kAny = 5 };
+
+struct Request
+{
+    int unit;
+    bool retry;
+    int kind;
+    int form;
+};
+
+// Status and form words of the open.
+const char* StatusWord(int kind)
+{
+    switch (kind) {
+    case kNew: return "NEW";
+    case kConfirmed:
+    case kAny: return "UNKNOWN";
+    default: return "OLD";
+    }
+}
+
+const char* FormWord(int kind, int form)
+{
+    if (form == 2)
+        return "FORMATTED";
+    if (form != 0)
+        return "UNFORMATTED";
+    const bool printForm = kind == kNew || kind == kConfirmed || kind == kAny;
+    return printForm ? "PRINT" : "FORMATTED";
+}
+
+// Outcome of one attempt: done with a status, or ask for another name.
+struct Attempt
+{
+    bool done;
+    int status;
+};
+
+Attempt Refuse(const Request& r, int status)
+{
+    return r.retry ? Attempt{false, 0} : Attempt{true, status};
+}
+
+Attempt OpenFailure(const Request& r, int code)
+{
+    Line(" *** File Error code = " + RightAligned(code, 6) + " ***");
+    if (code == xforc::kIoFileNotFound)
+        Line(" ** Error : File not found **");
+    return Refuse(r, -code);
+}
+
+// Steps after the name: inquiry, checks by kind, confirmation, open.
+Attempt TryFile(const Request& r, const std::string& path, int* notfound)
+{
+    if (r.kind != kNew) {
+        char full[kWorkField];
+        int missing = 0;
+        int opened = 0;
+        int status = 0;
+        const int width = static_cast<int>(path.size());
+        const int fullWidth = static_cast<int>(kWorkField);
+        inq(path.c_str(), &width, full, &fullWidth, &missing, &opened, &status);
+        if (status != 0)
+            return OpenFailure(r, -status);
+        if (notfound)
+            *notfound = missing;
+        if (opened) {
+            Line(" ** FILE ALREADY OPEN **");
+            return Refuse(r, kStatusAlreadyOpen);
+        }
+        if (missing && r.kind == kExisting) {
+            Line(" ** Must be an old file **");
+            Line(" *** Can`t find : " + path + "***");
+            return Refuse(r, kStatusRefused);
+        }
+        if (missing && r.kind != kConfirmed && r.kind != kAny)
+            return Refuse(r, kStatusRefused);
+        if (r.kind == kConfirmed) {
+            Line(" " + path);
+            const int answer = getkvan2(missing ? "     ... New file OK ? " : "     ... Old file OK ? ", 0,
+                                        missing ? XU_ANSWER_YES : XU_ANSWER_NO, 1);
+            if (answer == XU_ANSWER_NO)
+                return Refuse(r, kStatusRefused);
+        }
+    }
+    const xforc::IoStatus s = xforc::Open(r.unit, path, StatusWord(r.kind), FormWord(r.kind, r.form));
+    if (s.IsOk())
+        return {true, 0};
+    return OpenFailure(r, s.code > 0 ? s.code : xforc::kIoSystem);
+}
+
+} // namespace
+
+extern "C" {
+
+void inq(const char* name, const int* nwidth, char* fullname, const int* fwidth, int* notfound, int* opened,
+         int* status)
+{
+    const std::string file = TrimRight(CText(name, Width(nwidth)));
+    const xforc::Inquiry q = xforc::InquireFile(file);
+    *status = 0;
+    *opened = q.opened ? 1 : 0;
+    if (!q.exists) {
+        *notfound = 1;
+        *opened = 0;
+        AssignField(fullname, Width(fwidth), file);
+        return;
+    }
+    *notfound = 0;
+    AssignField(fullname, Width(fwidth), q.fullName.empty() ? file : q.fullName);
+}
+
+void set_fullpath(char* path, const int* width, int* length, int* status)
+{
+    const std::size_t n = FieldText(path, Width(width)).size();
+    *length = static_cast<int>(n);
+    *status = 0;
+    if (n > 0 && path[0] == '/') {
+        path[n] = '\0';
+        return;
+    }
+    *status = -1;
+}
+
+void getfil(char* name, const int* nwidth, const int* usegiven, const int* unit, const int* retry, const int* kind,
+            const int* form, const int* /*unused*/, int* notfound, char* fullpath, const int* fwidth, int* status)
+{
+    const Request r{*unit, retry && *retry == 1, kind ? *kind : kExisting, form ? *form : 0};
+    const std::size_t width = Width(nwidth);
+    std::string prompt;
+    bool askName = !(usegiven && *usegiven == 1);
+    for (;;) {
+        if (askName) {
+            char answer[kWorkField];
+            int typed = 0;
+            const int answerWidth = static_cast<int>(kWorkField);
+            const int noDefault = 0;
+            getkvst(prompt.c_str(), nullptr, answer, &answerWidth, "", nullptr, &noDefault, &typed);
+            AssignField(name, width, std::string_view(answer, static_cast<std::size_t>(typed)));
+        }
+        askName = true;
+        prompt = "Enter filename (\"xx\" = exit) :  ";
+
+        const std::string typedName = FieldText(name, width);
+        *status = 0;
+        if (typedName == "XX" || typedName == "xx") {
+            *status = kStatusLeave;
+            return;
+        }
+        if (typedName == "NO" || typedName == "no") {
+            *status = kStatusNo;
+            return;
+        }
+        char work[kWorkField + 1];
+        AssignField(work, kWorkField, typedName);
+        int length = 0;
+        int pathStatus = 0;
+        const int workWidth = static_cast<int>(kWorkField);
+        set_fullpath(work, &workWidth, &length, &pathStatus);
+        const std::string path = typedName.substr(0, kWorkField);
+        AssignField(fullpath, Width(fwidth), path);
+
+        const Attempt a = TryFile(r, path, notfound);
+        if (a.done) {
+            *status = a.status;
+            return;
+        }
+    }
+}
+
+} // extern "C"

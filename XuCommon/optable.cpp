@@ -1,0 +1,145 @@
+// cre_optable: makes sure the dataset's operator table exists, after the
+// access-mode and tablespace dialogue.  Access goes only to the users the
+// operator names; the default mode gives none.
+#include "xucommon_p.h"
+
+#include "XuCommon.h"
+#include "kvesql.h"
+#include "xforc.h"
+
+#include <string>
+
+using namespace xucommon::detail;
+using kvora::esql::Context;
+
+namespace {
+
+constexpr const char* kOwner = "TAMBRIN";
+constexpr std::size_t kPrefixWidth = 12;
+constexpr std::size_t kTablespaceWidth = 30;
+constexpr int kStatusBadPrefix = -1;
+constexpr int kExitTablespaceFailure = 1;
+constexpr const char* kRoutine = "cre_optable";
+constexpr const char* kStorage = "STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)";
+
+enum AccessMode { kNone = 0, kShared = 1, kPrivate = 2, kReadOnly = 3 };
+
+AccessMode AskAccessMode()
+{
+    Line(" ---- Database Access Modes ----");
+    Line("");
+    Line(" 1 - Shared:  Select, Insert, Update, Delete to the users you name");
+    Line(" 2 - Private:  No access to other users");
+    Line(" 3 - Read Only:  Select only access to the users you name");
+    Line("");
+    int answer = 0;
+    const int defaultMode = kPrivate;
+    const int useDefault = 1;
+    getkvi2("  Enter your access mode : [ 2 ] ", nullptr, &answer, &defaultMode, &useDefault);
+    return answer == kShared || answer == kPrivate || answer == kReadOnly ? static_cast<AccessMode>(answer) : kNone;
+}
+
+struct Tablespaces
+{
+    std::string tables;
+    std::string indexes;
+};
+
+// The tablespace dialogue; a failure ends the program.
+Tablespaces AskTablespaces()
+{
+    char deflt[kTablespaceWidth];
+    char tables[kTablespaceWidth];
+    char indexes[kTablespaceWidth];
+    const int width = static_cast<int>(kTablespaceWidth);
+    const int ownerWidth = static_cast<int>(std::char_traits<char>::length(kOwner));
+    const int mode = 0;
+    int status = 0;
+    get_tbsp(kOwner, &ownerWidth, &mode, deflt, &width, tables, &width, indexes, &width, &status);
+    if (status < 0) {
+        Line(" *** Error in get_tbsp ***", 1);
+        xforc::CloseAll();
+        Line("[Stop]");
+        throw xforc::StopRequest(kExitTablespaceFailure);
+    }
+    return {FieldText(tables, kTablespaceWidth), FieldText(indexes, kTablespaceWidth)};
+}
+
+std::string CreateStatement(const std::string& fullName, const std::string& shortName, const Tablespaces& ts)
+{
+    const std::string keyIndex = " USING INDEX TABLESPACE " + ts.indexes + " " + kStorage;
+    return "CREATE TABLE " + fullName +
+           " (CODE NUMBER NOT NULL, OPERATOR VARCHAR(60), DB_NAME VARCHAR(25), MAP_NAME VARCHAR(16),"
+           " SHORT_NAME VARCHAR(12), OWNED_BY_CODE NUMBER, ENTRY_DATE DATE, REVISION_DATE DATE, SOURCE VARCHAR(3),"
+           " LAST_REV_BY VARCHAR(10), CONSTRAINT pk_" +
+           shortName + " PRIMARY KEY (CODE)" + keyIndex + ", CONSTRAINT uk_" + shortName + " UNIQUE (OPERATOR)" +
+           keyIndex + ") TABLESPACE " + ts.tables + " " + kStorage;
+}
+
+const char* Privileges(AccessMode mode)
+{
+    switch (mode) {
+    case kShared: return "select, delete, update, insert";
+    case kReadOnly: return "select";
+    default: return nullptr;
+    }
+}
+
+// Oracle error report and rollback after a failed statement; the code.
+int Failure(Context& ctx)
+{
+    const int code = static_cast<int>(ctx.sqlca().sqlcode);
+    OracleErrorReport(ctx, kRoutine, true);
+    ctx.Rollback();
+    return code;
+}
+
+int CreateTable(AccessMode mode, const std::string& fullName, const std::string& shortName, const Tablespaces& ts)
+{
+    Context& ctx = kvora::esql::DefaultContext();
+    ctx.ExecuteImmediate(CreateStatement(fullName, shortName, ts));
+    if (ctx.sqlca().sqlcode < 0)
+        return Failure(ctx);
+    if (const char* privileges = Privileges(mode)) {
+        const std::string grantees = AskGrantees({}, false);
+        if (!grantees.empty()) {
+            ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + fullName + " TO " + grantees);
+            if (ctx.sqlca().sqlcode < 0)
+                return Failure(ctx);
+        }
+    }
+    Line("");
+    Line(" >>>> Table " + shortName + " created");
+    return 0;
+}
+
+} // namespace
+
+extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtbsp, const int* ilen, int* status)
+{
+    const std::string name = TrimRight(CText(prefix, kPrefixWidth));
+    if (!IsDatasetPrefix(name)) {
+        Line(" *** Invalid dataset name: use a letter, then letters, digits or _ (at most 12) ***");
+        *status = kStatusBadPrefix;
+        return;
+    }
+    const AccessMode mode = AskAccessMode();
+    const Tablespaces ts = AskTablespaces();
+    AssignField(idxtbsp, Width(ilen), ts.indexes);
+
+    const std::string shortName = Upper(name + "_OPERATORS");
+    const std::string fullName = std::string(kOwner) + "." + shortName;
+    const int width = static_cast<int>(shortName.size());
+    int exists = 0;
+    kv_qtable(shortName.c_str(), &width, &exists, status);
+    if (*status != 0)
+        return;
+    if (!exists) {
+        *status = CreateTable(mode, fullName, shortName, ts);
+        if (*status != 0)
+            return;
+    }
+    Context& ctx = kvora::esql::DefaultContext();
+    ctx.Commit();
+    *status = ctx.sqlca().sqlcode < 0 ? Failure(ctx) : 0;
+}

@@ -1,0 +1,72 @@
+// Helpers shared by the parts of the loader common library: the console
+// streams, text-field conversions, the home folder and the Oracle error
+// report.  Nothing here is exported.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kvora::esql {
+class Context;
+}
+
+namespace xucommon::detail {
+
+// ---- console (console.cpp)
+
+// Writes text as it stands, no line break, no flush.
+void Write(std::string_view text);
+// Rings the bell `bells` times, writes the line and a line break, flushes.
+void Line(std::string_view text, int bells = 0);
+void Flush();
+// Reads one line without its line break.  At the end of the input the
+// program quits (see XuCommon.h); this returns only with a line.
+std::string ReadLine();
+// Whether the input stream is a terminal (for the echo of get_pass).
+int InputDescriptor();
+
+// ---- text fields (fields.cpp)
+
+// Width of a field passed by address; a null or negative width counts as 0.
+inline std::size_t Width(const int* width)
+{
+    return width && *width > 0 ? static_cast<std::size_t>(*width) : 0;
+}
+// The characters before the first NUL, at most max.
+std::string_view CText(const char* text, std::size_t max = std::string_view::npos);
+// The field's text without trailing blanks and NULs (as charcount measures).
+std::string FieldText(const char* field, std::size_t width);
+// Blank-pads or cuts text into the field.
+void AssignField(char* field, std::size_t width, std::string_view text);
+// Copies text and a NUL into a buffer of `size` bytes, cutting to size - 1.
+void CopyTerminated(char* buffer, std::size_t size, std::string_view text);
+std::string Upper(std::string_view text);
+std::string Lower(std::string_view text);
+std::string TrimRight(std::string_view text);
+// A number as a decimal integer right-aligned in `width` columns, or
+// `width` asterisks when it does not fit.
+std::string RightAligned(long long value, int width);
+
+// ---- home folder (home.cpp)
+
+std::string HomeFolder();
+// Home folder plus a relative path written with "\" ("\template\x.txt").
+std::string HomeFile(std::string_view relative);
+
+// ---- Oracle (oracle_report.cpp)
+
+// The error report of a failed statement: a blank line (with `blankLine`),
+// " ORACLE error: code is " and the code, the message, the statement and
+// where it ran (`routine`).
+void OracleErrorReport(const kvora::esql::Context& ctx, std::string_view routine, bool blankLine);
+// A dataset prefix: a letter, then letters, digits or "_", 1 to 12 in all.
+bool IsDatasetPrefix(std::string_view prefix);
+
+// ---- grants (grants.cpp)
+
+// Asks which users get access (each a plain identifier, upper-cased); an
+// empty list when the operator names none.
+std::string AskGrantees(std::string_view question, bool askFirst);
+
+} // namespace xucommon::detail

@@ -1,0 +1,356 @@
+// The loader common library: what the console loader and its loaders call
+// for fixed-length text fields, console dialogue, logical units, Oracle
+// logon and dictionary queries, the dataset well tables and operator table,
+// dates, API numbers, area codes, zones and conversions, and well locations
+// from area, block and offsets.  getblktyp is declared in blockgeom.h;
+// converge_new in XuConverge.h.
+//
+// Conventions: plain C functions with all state static (single-threaded, not
+// re-entrant).  Numbers are passed by address unless a prototype takes them
+// by value.  A text field is a blank-padded character array passed with its
+// width; where a routine writes a NUL after a field's text, a text filling
+// the whole field gets its NUL on the character after the field, so such
+// fields are declared one character longer.  Status arguments are 0 on
+// success.
+//
+// Console: lines go to standard output and answers come from standard input,
+// one line at a time (xucommon::SetConsoleStreams redirects both).  When the
+// input ends while a prompt waits for an answer, the program quits as an
+// operator's quit does: every unit is closed, "[Stop]" is written and
+// xforc::StopRequest is thrown (the loader's xforc::RunMain ends the process).
+#pragma once
+
+#include "blockgeom.h"
+
+#ifdef __cplusplus
+#include <cstdio>
+#include <string>
+#include <vector>
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define XUCOMMON_API __attribute__((visibility("default")))
+#else
+#define XUCOMMON_API
+#endif
+
+// ---------------------------------------------------------------- logon and NUL-terminated texts
+
+// Connects the process's embedded SQL as user/password to the service named
+// by host; 1 when connected, 0 after the database's message was written as
+// an "ERROR" line.
+XUCOMMON_API int OraLogon(const char* user, const char* password, const char* host);
+
+// Cuts the trailing blanks of a NUL-terminated text (a text of blanks keeps
+// its first character); returns 0.
+XUCOMMON_API int rm_endblank(char* text);
+
+// ---------------------------------------------------------------- fixed-length fields
+
+// Length of the field's text: the position of the last character that is
+// neither a blank nor a NUL (0 when none); status 0.  Returns the length.
+XUCOMMON_API int charcount(const char* field, const int* width, int* count, int* status);
+// Writes a NUL just after the text; returns its length.
+XUCOMMON_API int fixstring(char* field, const int* width);
+// Blanks every position after the text (the reverse of fixstring).
+XUCOMMON_API void fix_fstring(char* field, const int* width);
+// Mode 1: letters to upper case; any other mode: to lower case.  Returns width.
+XUCOMMON_API int case_c(char* field, const int* width, int mode);
+// Moves the text to position 1 (fields of up to 257 characters).
+XUCOMMON_API void ljuststr(char* field, const int* width);
+// Moves the text to the end of the field, then blanks from the first NUL on.
+XUCOMMON_API void rjuststr(char* field, const int* width);
+// Removes every blank from the text (at most 40 characters are kept),
+// left-justified and blank-padded; status 0.
+XUCOMMON_API void rm_strblank(char* field, const int* width, int* status);
+// Copies count characters of the field into bytes, one byte each (never more
+// than the field's width); status 0.
+XUCOMMON_API void chtoby(unsigned char* bytes, const char* field, const int* width, short* count, short* status);
+// Pads an API number of an 18-character field with zeros to 12 characters.
+XUCOMMON_API void padapi(char* api);
+
+// ---------------------------------------------------------------- console
+
+// Writes the NUL-terminated line and a line break, after ringing the bell
+// *bells times when bells is not null; flushes.  length is not used.
+XUCOMMON_API void kv_msg(const char* line, const int* length, const int* bells);
+// Writes the text with no line break.
+XUCOMMON_API void kv_prompt(const char* text);
+// Rings the bell *count times, at least once.
+XUCOMMON_API void noise(const int* count);
+// Writes tag, "-" and text, no line break added.
+XUCOMMON_API void print_text(const char* tag, const char* text);
+// A modal message box with the text and an OK button.
+XUCOMMON_API void ShowMsg(const char* text);
+// A modal message box with the text "Hello".
+XUCOMMON_API void Test(void);
+
+// Answer codes of getkvan and getkvan2.
+enum { XU_ANSWER_NO = 0, XU_ANSWER_YES = 1, XU_ANSWER_HIDDEN = 2, XU_ANSWER_FINISHED = 3, XU_ANSWER_HELP = 4,
+       XU_ANSWER_OOPS = 5 };
+
+// Answer-word question; with *usedef the prompt shows " [ <default word> ] "
+// and an empty line takes *defans.  status is not touched.
+XUCOMMON_API void getkvan(const char* prompt, const int* plen, int* answer, const int* defans, const int* usedef,
+                          int* status);
+// The same with the length and defaults by value; returns the code.
+XUCOMMON_API int getkvan2(const char* prompt, int plen, int defans, int usedef);
+// Integer question (the default goes in the caller's prompt text); stores
+// and returns the value.  getkvi2 is the same routine.
+XUCOMMON_API int getkvi4(const char* prompt, const int* plen, int* value, const int* defval, const int* usedef);
+XUCOMMON_API int getkvi2(const char* prompt, const int* plen, int* value, const int* defval, const int* usedef);
+// Real question; a default is kept to six decimals.
+XUCOMMON_API void getkvr8(const char* prompt, const int* plen, double* value, const double* defval, const int* usedef);
+// Text question.  A typed line replaces the answer, NUL-terminated, cut to
+// *awidth - 1 characters; *typed is the count stored.  An empty line with
+// *usedef copies the default's characters over the start of the answer (no
+// NUL) and sets *typed to 0.
+XUCOMMON_API void getkvst(const char* prompt, const int* plen, char* answer, const int* awidth, const char* deftext,
+                          const int* dwidth, const int* usedef, int* typed);
+// Whole number for a month (*kind 1: 1-12), a day (*kind 2: 1-31) or any
+// number; *typed is the count of characters read as the number.
+XUCOMMON_API void getkvmorday(const char* prompt, const int* plen, int* value, const int* defval, const int* usedef,
+                              int* typed, const int* kind);
+// A number typed on its own line.
+XUCOMMON_API void numin(float* value);
+// One line read with the terminal's echo off into buffer (size bytes, NUL
+// included).
+XUCOMMON_API void get_pass(char* buffer, int size);
+
+// ---------------------------------------------------------------- logical units, files, home folder
+
+// A free unit number of group *group (0-9, else 0): 100 g + 36 to 100 g + 99;
+// status -1 when 64 are in use or the group is full.
+XUCOMMON_API void getlun(int* unit, const int* group, int* status);
+// Returns the number to its pool and closes the unit.
+XUCOMMON_API void freelun(const int* unit);
+// Asks for (unless *usegiven is 1), checks and opens a file on *unit.
+// kind 1 existing, 2 new, 3 any (confirmed), 5 any, other existing (quiet);
+// form 0 text ("PRINT" for new files), 2 formatted, other unformatted.
+// status 0 open, 1 "xx", 2 "no", -1 refused, -34 already open, -code on a
+// run-time error.
+XUCOMMON_API void getfil(char* name, const int* nwidth, const int* usegiven, const int* unit, const int* retry,
+                         const int* kind, const int* form, const int* unused, int* notfound, char* fullpath,
+                         const int* fwidth, int* status);
+// Whether the named file exists and is open, and its full name.
+XUCOMMON_API void inq(const char* name, const int* nwidth, char* fullname, const int* fwidth, int* notfound,
+                      int* opened, int* status);
+// Measures a path; an absolute one ("/...") gets a NUL after its text and
+// status 0, any other keeps its form and gets status -1.
+XUCOMMON_API void set_fullpath(char* path, const int* width, int* length, int* status);
+// Sets the home folder; returns its length plus one.
+XUCOMMON_API unsigned SetPath(const char* path);
+// The home folder, NUL-terminated, in a buffer of at least 100 characters
+// (longer folders are cut at 99).
+XUCOMMON_API void GetHomeDir(char* buffer);
+// Makes the zone constants ll1 of the zone code ll2[0] current.
+XUCOMMON_API void rd_zonecon(void);
+
+// ---------------------------------------------------------------- dictionary queries and tablespaces
+
+// Whether an object of the name (upper-cased, at most 30 characters) exists
+// in the user's schema; status 0 or the (negative) Oracle error code.
+XUCOMMON_API void kv_qtable(const char* name, const int* nlen, int* exists, int* status);
+// Whether an index of the name exists in the user's schema.
+XUCOMMON_API void kv_qindex(const char* name, const int* nlen, int* exists, int* status);
+// Whether an object of the name is visible to the user; its owner (30) and
+// type (12), blank when none.
+XUCOMMON_API void kv_qobject(const char* name, const int* nlen, char* owner, const int* olen, char* type,
+                             const int* tlen, int* exists, int* status);
+// The user's default tablespace and the tablespaces the operator picks for
+// tables (*mode 0 or 1) and indexes (*mode 0 or 2); answers are plain
+// identifiers in upper case.  status 0, or -2 after an Oracle error.
+XUCOMMON_API void get_tbsp(const char* user, const int* ulen, const int* mode, char* deftbsp, const int* dlen,
+                           char* tabtbsp, const int* tlen, char* idxtbsp, const int* ilen, int* status);
+
+// ---------------------------------------------------------------- dataset tables
+
+// Creates the missing tables of the families whose flag is 1 (well,
+// directional survey, tops, well history, logs, velocity) for the dataset
+// prefix (12 characters), writes "PROD_INDEXES" into tbsp (30) and grants
+// access only to the users the operator names.  Returns the status: 0, the
+// existence check's status, the Oracle error code, or -1 for a prefix that
+// is not a letter followed by letters, digits or "_" (at most 12).
+XUCOMMON_API int cora_new_welltb(const char* prefix, const int* plen, char* tbsp, const int* tlen, const int* flags,
+                                 int* status);
+// Creates the dataset's operator table after the access-mode and tablespace
+// dialogue; the indexes' tablespace goes to idxtbsp.
+XUCOMMON_API void cre_optable(const char* prefix, const int* plen, char* idxtbsp, const int* ilen, int* status);
+
+// ---------------------------------------------------------------- dates
+
+// *mode 1 splits a date number (yyyymmdd) into year, month and day, 2 joins
+// them; status 0, or -1 for another mode.
+XUCOMMON_API void kvdate(const int* mode, int* date, int* year, int* month, int* day, int* status);
+// Repairs a vendor date number in place (two-digit years pivot on the current
+// year) and writes it right-aligned in 8 columns of text (blank for none).
+XUCOMMON_API void fixdate(int* date, char* text, const int* tlen);
+// status 0 valid (or all 0), -1 bad month, -2 bad day.
+XUCOMMON_API void validdate(const int* month, const int* day, const int* year, int* status);
+// getdate (asks for month, day and year; *mode 1 shows today's date) is
+// declared after this block: the C library's time.h declares a getdate of
+// its own.
+// The current local date and time; status 0.
+XUCOMMON_API void gettim(int* month, int* day, int* year, int* hour, int* minute, int* second, int* status);
+// The date number as a decimal year.
+XUCOMMON_API void dec_date_(int* date, double* year);
+
+// ---------------------------------------------------------------- API numbers and wildcards
+
+// found 1 when the sorted list (entries of 14 characters) holds the first
+// *ncompare characters of api.  The widths are not used.
+XUCOMMON_API void matchapi(const char* list, int ewidth, const int* count, const char* api, int awidth,
+                           const int* ncompare, int* found);
+// result 1 when text matches pattern ("*" any run, "?" any character);
+// *exact 0 ignores case.
+XUCOMMON_API void vexsteq(const char* text, int tlen, const char* pattern, int plen, const int* exact, int* result);
+// -1, 0 or 1 over the first max(alen, blen) characters of both texts.
+XUCOMMON_API int comparapi(const char* a, int alen, const char* b, int blen);
+// Sets *value to 5555 and writes a ten-character test text and a NUL.
+XUCOMMON_API void TestOOSA(int* value, char* buffer);
+
+// ---------------------------------------------------------------- area codes, flags, ages, concession names
+
+// Location flag of a state and county code (the first five characters of an
+// API number): -1 not a code, 0 offshore, 1 land, 2 Texas, 3, 4, 5.
+XUCOMMON_API void set_loflag(const char* code, int clen, int* flag);
+// The five-digit area code of a state or federal offshore map name, or blank.
+XUCOMMON_API void mapname_new(const char* name, int nlen, char* code, int clen);
+// Splits a leading geologic age off a lower-case formation name (80
+// characters each).
+XUCOMMON_API void blank_name(const char* name, const int* nlen, char* rem, const int* rlen, char* age, const int* alen,
+                             int* found);
+// Loads the concession-name file ("\template\gulconnam.tab" of the home
+// folder) into the library's table under the 3-character key.
+XUCOMMON_API void ldaname(const char* key, const int* klen);
+
+// ---------------------------------------------------------------- zones and conversions
+
+// Zone constants of the current zone (20 values).
+XUCOMMON_API extern double ll1[20];
+// Conversion parameters: [0] zone code, [1] a flag the convergence clears,
+// [2] direction (1 load, 2 grid to geographic, 3 geographic to grid),
+// [3] input units, [4] output units (1 metres or degrees, 0 feet or
+// seconds), [5] quadrant (1 NW, 2 SW, 3 NE, 4 SE); [6], [7] spare.
+XUCOMMON_API extern int ll2[8];
+// Extra zone parameters in degrees: [0] central meridian (codes ending 61),
+// [1], [2] rectifying latitude and longitude (codes ending 99).
+XUCOMMON_API extern float ll3[3];
+
+// Projection menu: zone code and central meridian (degrees).
+XUCOMMON_API void getkvzone(int* zone, float* cm);
+// Shows help section *section (1-8) of zonecode.txt.
+XUCOMMON_API void helpzone(const int* section);
+// Shows the section whose key line equals topic (lower-cased in place).
+XUCOMMON_API void vexhelp(char* topic, int len);
+// Completes a zone code from a longitude; status 0, 1 (meridian asked),
+// 2 (zone derived), 3 (straight Mercator) or -1.
+XUCOMMON_API void zoneinfo(int* zone, const double* lon, float* cm, const int* unused1, const int* unused2,
+                           int* status);
+// Quadrant list (*mode 0) or question (1 with heading, other without);
+// returns the quadrant (0 for mode 0).
+XUCOMMON_API int geoquad(const int* mode, int* quad);
+// Asks for feet (0) or metres (1).
+XUCOMMON_API void getunits(int* units);
+// (zone mod 100) x 6 - 183 degrees.
+XUCOMMON_API void getcm(const int* zone, float* cm);
+// Converts one point with ll2 and ll3; status (when not null) 0.
+XUCOMMON_API void lldrv2(double* x, double* y, double* lat, double* lon, int* status);
+// Grid convergence (radians) at a point for the zone of ll2; returns the zone.
+XUCOMMON_API int converge(double lat, double lon, double* gamma);
+// Magnetic declination (degrees) by the IGRF file "\template\igrf_c.dat";
+// status 888 file missing, 999 elevation out of range or bad coefficients,
+// untouched on success.
+XUCOMMON_API void field(double lat, double lon, double elev, double date, double* decl, int* status);
+
+// ---------------------------------------------------------------- well locations
+
+// Largest vertex count a block search returns; vertex arrays hold as many.
+enum { XU_MAX_BLOCK_VERTICES = 50 };
+
+// Block search by block (*kind 1: area, block, extension in) or by point
+// (*kind 2: lat, lon in; area, block, extension out).  status 0 regular
+// block, -1 none, -2 some true corners, -3 too few or many vertices or no
+// true corner.  vlat, vlon hold XU_MAX_BLOCK_VERTICES values; corners four.
+XUCOMMON_API void getwellb8_n(double* lat, double* lon, const int* kind, char* area, const int* alen, int* block,
+                              char* ext, const int* elen, int* nvert, const int* unused1, const int* unused2,
+                              double* vlat, double* vlon, int* corners, int* status);
+// *mode 3: location from block and offsets; 1 (from lat, lon) and 2 (from
+// x, y in feet): block and offsets from a location.  status 0, -1 block not
+// found (or a database failure), -5 block without the corners needed.
+XUCOMMON_API void compwelloc(const int* mode, const int* kind, char* area, const int* alen, int* block, char* ext,
+                             const int* elen, double* lat, double* lon, double* x, double* y, int* nsdist,
+                             char* nslet, const int* nslen, int* ewdist, char* ewlet, const int* ewlen, int* status);
+// compwelloc for outside callers: the zone becomes ll2[0]; each search logs
+// on with user, password and service.  area holds 6 characters with its NUL,
+// ext 3, the letters one each; the four outputs are set empty.
+XUCOMMON_API void DiziWellLocByAreaBlkExt(const int* zone, const int* mode, const int* kind, char* area, int* block,
+                                          char* ext, double* lat, double* lon, double* x, double* y, int* nsdist,
+                                          char* nslet, int* ewdist, char* ewlet, int* status, const char* user,
+                                          const char* password, const char* service, char* out1, char* out2,
+                                          char* out3, char* out4);
+
+// ---------------------------------------------------------------- point in polygon
+
+// inside 1 when (px, py) lies in or on the polygon pts (x, y pairs, *n
+// points, closed by repeating the first) with its box; status -1 below 2
+// points.
+XUCOMMON_API void testinout8(double* pts, int* n, double* xmax, double* xmin, double* ymax, double* ymin, double* px,
+                             double* py, int* inside, int* status);
+// Intersection of the lines P1P2 and P3P4: result 0 parallel (x, y not
+// written), 1 within both segments widened by tol, -1 otherwise.
+XUCOMMON_API void dinter8(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                          double tol, double* x, double* y, int* result);
+
+#ifdef __cplusplus
+}
+
+namespace xucommon {
+
+// Asks for month, day and year (*mode 1 shows today's date).  Exported as
+// "getdate"; the C library's getdate(const char*) stays a separate overload
+// for the compiler, so a call with these arguments reaches this one.
+XUCOMMON_API void getdate(const int* mode, int* month, int* day, int* year, int* status) __asm__("getdate");
+
+} // namespace xucommon
+
+using xucommon::getdate;
+
+namespace xucommon {
+
+// Redirects the console: null restores standard input or output.  The
+// streams stay the caller's.
+XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out);
+
+// Exit code of the quit at the end of the input (an operator's quit).
+inline constexpr int kEndOfInputExitCode = 0;
+
+// One entry of the concession-name file.
+struct ConcessionName
+{
+    std::string code;  // columns 2-6
+    std::string name;  // columns 10-42
+    std::string code2; // columns 46-47
+    std::string text;  // columns 51-59
+    short number = 0;  // columns 64-67
+    char flag = ' ';   // column 71
+};
+
+// Capacity of the concession-name table; later entries are skipped.
+inline constexpr int kMaxConcessionNames = 1500;
+
+struct ConcessionTable
+{
+    std::vector<ConcessionName> entries;
+    std::string key; // blank after a failed load
+};
+
+// The table ldaname fills.
+XUCOMMON_API const ConcessionTable& ConcessionNames();
+
+} // namespace xucommon
+#else
+// getdate under another name in C, where time.h may declare its own.
+XUCOMMON_API void xu_getdate(const int* mode, int* month, int* day, int* year, int* status) __asm__("getdate");
+#endif
