@@ -43,7 +43,10 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <version>
+#if defined(__cpp_lib_source_location)
 #include <source_location>
+#endif
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,10 +104,28 @@ struct Sqlca
     long sqlerrd[6] = {};            // [2]: rows processed
 };
 
+#if defined(__cpp_lib_source_location)
+using SourceWhere = std::source_location;
+#else
+// The caller's position where the library lacks std::source_location
+// (clang with older libstdc++, as in the fuzz build).
+struct SourceWhere
+{
+    static constexpr SourceWhere current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+    {
+        return SourceWhere{file, line};
+    }
+    constexpr const char* file_name() const { return m_file; }
+    constexpr unsigned line() const { return m_line; }
+    const char* m_file = "";
+    unsigned m_line = 0;
+};
+#endif
+
 class Context
 {
 public:
-    using Where = std::source_location;
+    using Where = SourceWhere;
 
     Context();
     ~Context();
