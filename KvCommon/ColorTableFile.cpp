@@ -6,6 +6,15 @@
 
 namespace kvcommon {
 
+namespace {
+
+int ClampToInt(long v)
+{
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+
+} // namespace
+
 void ColorTableReader::SkipHeader()
 {
     std::string token;
@@ -16,38 +25,40 @@ void ColorTableReader::SkipHeader()
             return;
 }
 
-bool ColorTableReader::ReadIntRow(int* values, int count)
+template <class T, class Parse>
+bool ColorTableReader::ReadRow(T* values, int count, Parse parse)
 {
     std::string label, token;
     if (!Next(label))
         return false;
-    for (int i = 0; i < count; ++i) {
-        if (!Next(token))
+    for (int i = 0; i < count; ++i)
+        if (!Next(token) || !parse(token.c_str(), values[i]))
             return false;
-        char* end = nullptr;
-        const long v = std::strtol(token.c_str(), &end, 10);
-        if (end == token.c_str())
-            return false;
-        values[i] = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-    }
     return true;
+}
+
+bool ColorTableReader::ReadIntRow(int* values, int count)
+{
+    return ReadRow(values, count, [](const char* text, int& value) {
+        char* end = nullptr;
+        const long v = std::strtol(text, &end, 10);
+        if (end == text)
+            return false;
+        value = ClampToInt(v);
+        return true;
+    });
 }
 
 bool ColorTableReader::ReadFloatRow(double* values, int count)
 {
-    std::string label, token;
-    if (!Next(label))
-        return false;
-    for (int i = 0; i < count; ++i) {
-        if (!Next(token))
-            return false;
+    return ReadRow(values, count, [](const char* text, double& value) {
         char* end = nullptr;
-        const float v = std::strtof(token.c_str(), &end);
-        if (end == token.c_str())
+        const float v = std::strtof(text, &end);
+        if (end == text)
             return false;
-        values[i] = v;
-    }
-    return true;
+        value = v;
+        return true;
+    });
 }
 
 bool ColorTableReader::ReadTokenRow(std::string& value)
@@ -58,8 +69,7 @@ bool ColorTableReader::ReadTokenRow(std::string& value)
 
 int LeadingInt(const std::string& text)
 {
-    const long v = std::strtol(text.c_str(), nullptr, 10);
-    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    return ClampToInt(std::strtol(text.c_str(), nullptr, 10));
 }
 
 } // namespace kvcommon

@@ -25,6 +25,9 @@ public:
 
 private:
     bool Next(std::string& token) { return static_cast<bool>(m_in >> token); }
+    // A label and `count` values that `parse` reads from their tokens.
+    template <class T, class Parse>
+    bool ReadRow(T* values, int count, Parse parse);
 
     std::istream& m_in;
 };

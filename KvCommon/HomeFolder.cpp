@@ -8,7 +8,7 @@ namespace kvcommon {
 
 std::string HomeFolder()
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
+    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false);
 }
 
 std::string HomeFile(const std::string& relative)

@@ -3,6 +3,7 @@
 // KvLoginFile.cpp, the dialog in KvGuiDbInfo.cpp.
 #include "KvMisc.h"
 
+#include "HomeFolder_p.h"
 #include "KvCryptString.h"
 #include "KvGuiDbInfo.h"
 #include "KvLoginFile_p.h"
@@ -34,8 +35,7 @@ std::string UserLoginPath()
 
 std::string SharedLoginPath()
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true) +
-           "\\APP" + "\\" + kLoginFile;
+    return kvcommon::HomeFolder() + "\\APP" + "\\" + kLoginFile;
 }
 
 // Writes the login file through a temporary; false when it cannot be written.

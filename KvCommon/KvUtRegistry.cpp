@@ -1,6 +1,7 @@
 // The product's registry paths and the two folders read through them.
 #include "KvUtRegistry.h"
 
+#include "HomeFolder_p.h"
 #include "KvMisc.h"
 #include "gdrv.h"
 #include "kvfs.h"
@@ -81,7 +82,7 @@ void CKvUtRegistry::S_SetInstallKey(const std::string& key) { m_strInstallKey = 
 
 void CKvUtRegistry::S_SetPathOnLLdrv()
 {
-    std::string home = GetRegistry(m_strHomePath, m_strHomeKey, true);
+    const std::string home = kvcommon::HomeFolder();
     // Without a registered home folder gdrv keeps its own rule (the folder
     // above the library) rather than looking under the fallback text.
     if (home != NO_VALUE)

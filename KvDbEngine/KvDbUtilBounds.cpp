@@ -62,27 +62,27 @@ CKvDispPoint ToGrid(double lat, double lon, int zone, int units)
     return CKvDispPoint(x, y, 0.0, true);
 }
 
-} // namespace
-
-bool CKvDbUtil::S_GetLLBounds(std::string area, std::string block, std::string ext, CMinMax2Dd_t& box,
-                              std::string dataset)
+// The box of an area (its first _LBD row's corners, the first the minimum)
+// or of a block's outline, each latitude/longitude made a point by
+// `toPoint`; the message and false for an unknown area or block.
+template <class ToPoint>
+bool ReadBounds(const std::string& area, const std::string& block, const std::string& ext,
+                const std::string& dataset, CMinMax2Dd_t& box, ToPoint toPoint)
 {
     BoxRows rows;
     const BoxRead read = ReadBoxRows(area, block, ext, dataset, rows);
     if (read == BoxRead::Failed)
         return false;
-    if (rows.wholeArea) {
-        if (read == BoxRead::Found) {
-            box.m_dMinX = rows.latLon[0].first;
-            box.m_dMaxX = rows.latLon[1].first;
-            box.m_dMinY = rows.latLon[0].second;
-            box.m_dMaxY = rows.latLon[1].second;
-        }
-    } else {
-        std::vector<CKvDispPoint> points;
-        for (const auto& [lat, lon] : rows.latLon)
-            points.emplace_back(lat, lon, 0.0, true);
+    std::vector<CKvDispPoint> points;
+    for (const auto& [lat, lon] : rows.latLon)
+        points.push_back(toPoint(lat, lon));
+    if (!rows.wholeArea) {
         box = CKvUtilGeo::PolyLineGetMinMax(points);
+    } else if (read == BoxRead::Found) {
+        box.m_dMinX = points[0].GetX();
+        box.m_dMinY = points[0].GetY();
+        box.m_dMaxX = points[1].GetX();
+        box.m_dMaxY = points[1].GetY();
     }
     if (read == BoxRead::NotFound) {
         ShowNotValid(area, block, ext);
@@ -91,33 +91,20 @@ bool CKvDbUtil::S_GetLLBounds(std::string area, std::string block, std::string e
     return true;
 }
 
+} // namespace
+
+bool CKvDbUtil::S_GetLLBounds(std::string area, std::string block, std::string ext, CMinMax2Dd_t& box,
+                              std::string dataset)
+{
+    return ReadBounds(area, block, ext, dataset, box,
+                      [](double lat, double lon) { return CKvDispPoint(lat, lon, 0.0, true); });
+}
+
 bool CKvDbUtil::S_GetXYBounds(std::string area, std::string block, std::string ext, CMinMax2Dd_t& box, int zone,
                               std::string dataset, int units)
 {
-    BoxRows rows;
-    const BoxRead read = ReadBoxRows(area, block, ext, dataset, rows);
-    if (read == BoxRead::Failed)
-        return false;
-    if (rows.wholeArea) {
-        if (read == BoxRead::Found) {
-            const CKvDispPoint low = ToGrid(rows.latLon[0].first, rows.latLon[0].second, zone, units);
-            const CKvDispPoint high = ToGrid(rows.latLon[1].first, rows.latLon[1].second, zone, units);
-            box.m_dMinX = low.GetX();
-            box.m_dMinY = low.GetY();
-            box.m_dMaxX = high.GetX();
-            box.m_dMaxY = high.GetY();
-        }
-    } else {
-        std::vector<CKvDispPoint> points;
-        for (const auto& [lat, lon] : rows.latLon)
-            points.push_back(ToGrid(lat, lon, zone, units));
-        box = CKvUtilGeo::PolyLineGetMinMax(points);
-    }
-    if (read == BoxRead::NotFound) {
-        ShowNotValid(area, block, ext);
-        return false;
-    }
-    return true;
+    return ReadBounds(area, block, ext, dataset, box,
+                      [&](double lat, double lon) { return ToGrid(lat, lon, zone, units); });
 }
 
 namespace {

@@ -78,21 +78,14 @@ Step RadiusOfCurvature(double dmd, const Angles& r)
     const bool turns = std::fabs(da) > kAzimuthStep;
 
     Step step;
+    double horizontal = 0.0;
     if (std::fabs(di) > kInclinationStep) {
-        const double horizontal = dmd * (std::cos(r.i1) - std::cos(r.i2)) / di;
+        horizontal = dmd * (std::cos(r.i1) - std::cos(r.i2)) / di;
         step.tvd = dmd * (std::sin(r.i2) - std::sin(r.i1)) / di;
-        if (turns) {
-            step.east = horizontal * (std::cos(r.a1) - std::cos(r.a2)) / da;
-            step.north = horizontal * (std::sin(r.a2) - std::sin(r.a1)) / da;
-        } else {
-            step.east = horizontal * std::sin(r.a2);
-            step.north = horizontal * std::cos(r.a2);
-        }
-        return step;
+    } else {
+        horizontal = dmd * std::sin(r.i2);
+        step.tvd = dmd * std::cos(r.i2);
     }
-
-    const double horizontal = dmd * std::sin(r.i2);
-    step.tvd = dmd * std::cos(r.i2);
     if (turns) {
         step.east = horizontal * (std::cos(r.a1) - std::cos(r.a2)) / da;
         step.north = horizontal * (std::sin(r.a2) - std::sin(r.a1)) / da;

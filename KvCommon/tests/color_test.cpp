@@ -124,9 +124,9 @@ TEST(CKvColor, TableFileRules)
     std::string tpc = "# cross\nindex # a 10 256 b 11 7\n";
     for (int code = 2; code < 40; ++code)
         tpc += "c 100 2\n";
-    geotest::WriteText(dir / "cgm_color.tab", cgm);
-    geotest::WriteText(dir / "rgb_color.tab", rgb);
-    geotest::WriteText(dir / "tpc_color.tab", tpc);
+    kvtest::WriteAll(dir / "cgm_color.tab", cgm);
+    kvtest::WriteAll(dir / "rgb_color.tab", rgb);
+    kvtest::WriteAll(dir / "tpc_color.tab", tpc);
     ASSERT_TRUE(CKvColor::LoadFile(dir.Path()));
     double r, g, b;
     CKvColor::GetCGMColor(255, r, g, b);
@@ -147,8 +147,8 @@ TEST(CKvColor, TableFileRules)
 TEST(CKvColor, MissingTableLeavesThePaletteAndSaysSo)
 {
     geotest::TempDir dir;
-    geotest::WriteText(dir / "tpc_color.tab", Rows(40, "2 2"));
-    geotest::WriteText(dir / "rgb_color.tab", Rows(256, "9 9 9"));
+    kvtest::WriteAll(dir / "tpc_color.tab", Rows(40, "2 2"));
+    kvtest::WriteAll(dir / "rgb_color.tab", Rows(256, "9 9 9"));
     const Rgb before = Screen(5);
     const int crossBefore = CKvColor::Get256CrossIndexRGB(3);
     kvui::MessageCapture capture;
@@ -167,7 +167,7 @@ TEST(CKvColor, ImportTable)
     geotest::RegistryHome registry(home.Path());
     CKvColor::ClearImpColorVector();
     EXPECT_EQ(CKvColor::GetImpColor(5, CKvColor::IMP_DXF), 8);  // nothing loaded
-    geotest::WriteText(home / "TAB/dxf_import_color.tab", "# dxf #\n0 9\n1 3\n2 abc\n3 12x\n");
+    kvtest::WriteAll(home / "TAB/dxf_import_color.tab", "# dxf #\n0 9\n1 3\n2 abc\n3 12x\n");
     ASSERT_TRUE(CKvColor::LoadImpColorFile(CKvColor::IMP_DXF));
     ASSERT_EQ(CKvColor::m_vecIMP_Color.size(), 257u);  // missing rows are empty texts
     EXPECT_EQ(CKvColor::GetImpColor(1, CKvColor::IMP_DXF), 2);
@@ -185,9 +185,9 @@ TEST(CKvColor, ExportTables)
 {
     geotest::TempDir home;
     geotest::RegistryHome registry(home.Path());
-    geotest::WriteText(home / "TAB/lm_color.tab", Rows(256, "red"));
-    geotest::WriteText(home / "TAB/dxf_color.tab", "# dxf #\n0 7\n1 150\n");
-    geotest::WriteText(home / "mine.tab", "# mine #\n0 33\n");
+    kvtest::WriteAll(home / "TAB/lm_color.tab", Rows(256, "red"));
+    kvtest::WriteAll(home / "TAB/dxf_color.tab", "# dxf #\n0 7\n1 150\n");
+    kvtest::WriteAll(home / "mine.tab", "# mine #\n0 33\n");
 
     ASSERT_TRUE(CKvColor::LoadExpColorFile(CKvColor::EXP_LANDMARK, ""));
     EXPECT_EQ(CKvColor::GetEXPColor(255, CKvColor::EXP_LANDMARK), "red");

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,27 @@ Described Read(const std::string& text, int zone, int units)
     return d;
 }
 
+// The description S_GetProjectionInfo gives, every text first set to "x" so
+// that what it leaves alone shows.
+Described Lookup(int zone, int units)
+{
+    Described d{true, {"x", "x", "x", "x", "x"}};
+    kvcommon::ProjectionInfo& i = d.info;
+    d.found = CKvUtilLLdrv::S_GetProjectionInfo(zone, i.name, i.spheroid, i.centralMeridian, i.falseEasting,
+                                                i.falseNorthing, units);
+    return d;
+}
+
+// Name, spheroid, central meridian, false easting and false northing.
+using Fields = std::vector<std::string>;
+
+Fields FieldsOf(const kvcommon::ProjectionInfo& i)
+{
+    return {i.name, i.spheroid, i.centralMeridian, i.falseEasting, i.falseNorthing};
+}
+
+const Fields kNotFound = {"Not Found", "Not Found", "0", "0", "0"};
+
 const char* kLambert =
     "c Zone: 3 = NAD27 / Louisiana South , State: Louisiana : Clarke 1866 :\n"
     "3|01| 6378206.4|m 3|07| -328800|-91 20 00 z\n"
@@ -40,11 +63,8 @@ TEST(ProjectionFile, LambertRecord)
 {
     const Described metres = Read(kLambert, 3, 1);
     ASSERT_TRUE(metres.found);
-    EXPECT_EQ(metres.info.name, "NAD27 / Louisiana South");
-    EXPECT_EQ(metres.info.spheroid, "Clarke 1866");
-    EXPECT_EQ(metres.info.centralMeridian, "91\t20'W");
-    EXPECT_EQ(metres.info.falseEasting, "2000000 M");
-    EXPECT_EQ(metres.info.falseNorthing, "10 M");
+    EXPECT_EQ(FieldsOf(metres.info),
+              (Fields{"NAD27 / Louisiana South", "Clarke 1866", "91\t20'W", "2000000 M", "10 M"}));
     const Described feet = Read(kLambert, 3, 0);
     EXPECT_EQ(feet.info.falseEasting, "6561667 FT");  // 2000000 * 3.28083333, rounded
     EXPECT_EQ(feet.info.falseNorthing, "34 FT");
@@ -57,21 +77,13 @@ TEST(ProjectionFile, MissingRecordOrFileKeepsTheDefaults)
 {
     const Described d = Read(kLambert, 4, 1);
     EXPECT_FALSE(d.found);
-    EXPECT_EQ(d.info.name, "Not Found");
-    EXPECT_EQ(d.info.spheroid, "Not Found");
-    EXPECT_EQ(d.info.centralMeridian, "0");
-    EXPECT_EQ(d.info.falseEasting, "0");
-    EXPECT_EQ(d.info.falseNorthing, "0");
+    EXPECT_EQ(FieldsOf(d.info), kNotFound);
 
     geotest::TempDir home;
     geotest::RegistryHome registry(home.Path());
-    std::string name = "x", spheroid = "x", cm = "x", fe = "x", fn = "x";
-    EXPECT_FALSE(CKvUtilLLdrv::S_GetProjectionInfo(1715, name, spheroid, cm, fe, fn, 0));
-    EXPECT_EQ(name, "Not Found");
-    EXPECT_EQ(spheroid, "Not Found");
-    EXPECT_EQ(cm, "0");
-    EXPECT_EQ(fe, "0");
-    EXPECT_EQ(fn, "0");
+    const Described looked = Lookup(1715, 0);
+    EXPECT_FALSE(looked.found);
+    EXPECT_EQ(FieldsOf(looked.info), kNotFound);
 }
 
 TEST(ProjectionFile, RegionZonesTakeTheirMeridianFromTheCode)
@@ -79,11 +91,7 @@ TEST(ProjectionFile, RegionZonesTakeTheirMeridianFromTheCode)
     const std::string text = "c Zone: 1700 = UTM - NAD83 , State: - : GRS 1980 : 1700|01| 6378137|m\n";
     const Described d = Read(text, 1715, 1);
     ASSERT_TRUE(d.found);
-    EXPECT_EQ(d.info.name, "UTM");
-    EXPECT_EQ(d.info.spheroid, "GRS 1980");
-    EXPECT_EQ(d.info.centralMeridian, "93\t00'W");
-    EXPECT_EQ(d.info.falseEasting, "");
-    EXPECT_EQ(d.info.falseNorthing, "");
+    EXPECT_EQ(FieldsOf(d.info), (Fields{"UTM", "GRS 1980", "93\t00'W", "", ""}));
     EXPECT_EQ(Read(text, 1731, 1).info.centralMeridian, "3\t00'E");
     // A name that starts with a blank-free word and no "-" stays whole.
     EXPECT_EQ(Read("c Zone: 100 = Region , State: x : Clarke 1866 :", 100, 1).info.name, "Region");
@@ -177,8 +185,9 @@ TEST(ProjectionFile, ShippedFileDescribesEveryZone)
             f.push_back(cell);
         ASSERT_GE(f.size(), 14u) << line;
         const int code = std::stoi(f[0]);
-        std::string name, spheroid, cm, fe, fn;
-        ASSERT_TRUE(CKvUtilLLdrv::S_GetProjectionInfo(code, name, spheroid, cm, fe, fn, 1)) << code;
+        const Described d = Lookup(code, 1);
+        ASSERT_TRUE(d.found) << code;
+        const auto& [name, spheroid, cm, fe, fn] = d.info;
         EXPECT_EQ(spheroid, f[4]) << code;
         ++zones;
         if (code >= 100 && code <= 4999) {
@@ -197,9 +206,8 @@ TEST(ProjectionFile, ShippedFileDescribesEveryZone)
         const double northing = f[13].empty() ? 0.0 : std::stod(f[13]);
         EXPECT_EQ(fe, std::to_string(std::llround(easting)) + " M") << code;
         EXPECT_EQ(fn, std::to_string(std::llround(northing)) + " M") << code;
-        std::string feFeet, unused;
-        CKvUtilLLdrv::S_GetProjectionInfo(code, unused, unused, unused, feFeet, unused, 0);
-        EXPECT_EQ(feFeet, std::to_string(std::llround(easting * 3.28083333)) + " FT") << code;
+        EXPECT_EQ(Lookup(code, 0).info.falseEasting, std::to_string(std::llround(easting * 3.28083333)) + " FT")
+            << code;
     }
     // One description per record of the zone-constant file (a key and 20
     // numbers each).

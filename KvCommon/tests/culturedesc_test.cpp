@@ -49,11 +49,11 @@ TEST(CKvLayerInfoDescriptions, MissingFileIsWrittenWithEveryDefault)
 {
     geotest::TempDir dir;
     const std::string path = dir / "SETTINGS/DXF/DxfLayerName.def";
-    geotest::WriteText(dir / "SETTINGS/DXF/.keep", "");
+    kvtest::WriteAll(dir / "SETTINGS/DXF/.keep", "");
     kvui::MessageCapture capture;
     CKvLayerInfo::S_LoadUserCultDesc(path);
 
-    const std::vector<std::string> lines = Lines(geotest::ReadText(path));
+    const std::vector<std::string> lines = Lines(kvtest::ReadAll(path));
     ASSERT_EQ(lines.size(), 4u + 38u + 249u);
     EXPECT_EQ(lines[0], "# USER-DEFINED LAYER DESCRIPTIONS");
     EXPECT_EQ(lines[3], "# THE LAYER NAMES (1ST COLUMN) SHOULD NOT BE MODIFIED");
@@ -73,7 +73,7 @@ TEST(CKvLayerInfoDescriptions, MissingFileIsWrittenWithEveryDefault)
     // Written in full, with one warning each: the nine defaults over 26.
     ASSERT_EQ(capture.Count(), 9u);
     EXPECT_EQ(capture.Texts()[0], "Warning! 'SA_SURVEY_SECTION_SURVEY_NAME' is longer than 26 letters!");
-    EXPECT_NE(geotest::ReadText(path).find(Padded("C_CULT_OL_LINE_CULT", "OL_ONSHORE_LEASES_LINE_CULT")),
+    EXPECT_NE(kvtest::ReadAll(path).find(Padded("C_CULT_OL_LINE_CULT", "OL_ONSHORE_LEASES_LINE_CULT")),
               std::string::npos);
     // In memory the missing descriptions are the bare keys.
     EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(10)), "POLYGONS");
@@ -91,7 +91,7 @@ TEST(CKvLayerInfoDescriptions, DescriptionsOnTheNextLineAndOverLongOnes)
 {
     geotest::TempDir dir;
     const std::string path = dir / "names.def";
-    geotest::WriteText(path, std::string(kHeader) +
+    kvtest::WriteAll(path, std::string(kHeader) +
                                  "## Lease Blocks (LB)\r\n"
                                  "C_CULT_LB_POLYGON\r\n"
                                  "    Block  Fill   \r\n"
@@ -106,7 +106,7 @@ TEST(CKvLayerInfoDescriptions, DescriptionsOnTheNextLineAndOverLongOnes)
     ASSERT_GE(capture.Count(), 1u);
     EXPECT_EQ(capture.Texts()[0], "Warning! 'ABCDEFGHIJKLMNOPQRSTUVWXYZ1234' is longer than 26 letters!");
     // The file was completed: the user's texts stay, the rest are defaults.
-    const std::string text = geotest::ReadText(path);
+    const std::string text = kvtest::ReadAll(path);
     EXPECT_NE(text.find(Padded("C_CULT_LB_POLYGON", "Block  Fill")), std::string::npos);
     EXPECT_NE(text.find(Padded("C_CULT_LB_BOUND", "ABCDEFGHIJKLMNOPQRSTUV")), std::string::npos);
     EXPECT_NE(text.find(Padded("C_CULT_3M_LINE", "3M_3MILE_LINES")), std::string::npos);
@@ -119,15 +119,15 @@ TEST(CKvLayerInfoDescriptions, AFileAsLongAsTheBuiltInsIsNotCompleted)
     geotest::TempDir dir;
     const std::string path = dir / "names.def";
     CKvLayerInfo::S_UpdateUserDescFile(path);  // every default
-    std::string text = geotest::ReadText(path);
+    std::string text = kvtest::ReadAll(path);
     const size_t at = text.find("C_CULT_TICK_BOUNDS");
     ASSERT_NE(at, std::string::npos);
     text.erase(at, text.find('\n', at) - at + 1);
     text += "NOT_A_CULTURE   Something\nXX   Named\n";
-    geotest::WriteText(path, text);
+    kvtest::WriteAll(path, text);
 
     CKvLayerInfo::S_LoadUserCultDesc(path);
-    EXPECT_EQ(geotest::ReadText(path), text);  // not rewritten
+    EXPECT_EQ(kvtest::ReadAll(path), text);  // not rewritten
     EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(367)), "XX");
     EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(366)), "TM_XY_Z_V_NORTH_WALL");
     // Cultures without a title look up "XX", which this file names.
@@ -138,19 +138,19 @@ TEST(CKvLayerInfoDescriptions, LaterLoadsAddAndReplace)
 {
     geotest::TempDir dir;
     const std::string first = dir / "first.def", second = dir / "second.def";
-    geotest::WriteText(first, std::string(kHeader) + "C_CULT_LB_POLYGON  Mine\nC_CULT_LB_BOUND  Edge\n");
+    kvtest::WriteAll(first, std::string(kHeader) + "C_CULT_LB_POLYGON  Mine\nC_CULT_LB_BOUND  Edge\n");
     CKvLayerInfo::S_LoadUserCultDesc(first);
     { CKvLayerInfo emptiesTheBuiltIns; }
     const std::string secondText = std::string(kHeader) + "C_CULT_LB_POLYGON  Yours\n";
-    geotest::WriteText(second, secondText);
+    kvtest::WriteAll(second, secondText);
     CKvLayerInfo::S_LoadUserCultDesc(second);
     EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(10)), "Yours");
     EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(11)), "Edge");
     EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(12)), "TEXT");
     // Every identifier already has a description, so the second file is
     // left as it is.
-    EXPECT_EQ(geotest::ReadText(second), secondText);
-    EXPECT_EQ(Lines(geotest::ReadText(first)).size(), 4u + 38u + 249u);
+    EXPECT_EQ(kvtest::ReadAll(second), secondText);
+    EXPECT_EQ(Lines(kvtest::ReadAll(first)).size(), 4u + 38u + 249u);
 }
 
 TEST(CKvLayerInfoDescriptions, UnwritableFileIsLeftWithoutAMessage)

@@ -1,16 +1,12 @@
 // Test environment of the colour, description and projection tests: a
 // temporary folder, and a registry file of its own whose home-folder value
-// names the home folder under test.
+// names the home folder under test.  Files are read and written with
+// kvtest::ReadAll and kvtest::WriteAll.
 #pragma once
 
-#include "KvUtRegistry.h"
-#include "kvregistry.h"
-
-#include <gtest/gtest.h>
+#include "kvinstall_env.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace geotest {
@@ -44,18 +40,6 @@ private:
     std::string m_path;
 };
 
-inline void WriteText(const std::string& path, const std::string& text)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Points the registry at a file of its own whose home-folder value is `home`.
 class RegistryHome
 {
@@ -63,11 +47,8 @@ public:
     explicit RegistryHome(const std::string& home)
     {
         kvreg::SetFile(m_dir / "registry.ini");
-        CKvUtRegistry::S_SetHomePath("SOFTWARE\\KORVANE\\TAMBRIN");
-        CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-        CKvUtRegistry::S_SetWorkPath("SOFTWARE\\KORVANE\\TAMBRIN");
-        CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-        EXPECT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", home));
+        kvtest::SetProductKeys(kvtest::TempInstall::KEY, "HOME_DIR", "WORK_DIR");
+        EXPECT_TRUE(kvreg::SetValue(kvtest::TempInstall::KEY, "HOME_DIR", home));
     }
     ~RegistryHome() { kvreg::SetFile(""); }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <pwd.h>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace kvtest {
@@ -39,6 +40,15 @@ inline std::string LoginName()
     return pw ? pw->pw_name : "Tambrin";
 }
 
+// Sets the registry paths and value names of CKvUtRegistry.
+inline void SetProductKeys(const std::string& path, const std::string& homeKey, const std::string& workKey)
+{
+    CKvUtRegistry::S_SetHomePath(path);
+    CKvUtRegistry::S_SetWorkPath(path);
+    CKvUtRegistry::S_SetHomeKey(homeKey);
+    CKvUtRegistry::S_SetWorkKey(workKey);
+}
+
 class TempInstall
 {
 public:
@@ -55,17 +65,12 @@ public:
         kvreg::SetFile((root / "registry.ini").string());
         kvreg::SetValue(KEY, "HOME_DIR", home.string());
         kvreg::SetValue(KEY, "WORK_DIR", work.string());
-        CKvUtRegistry::S_SetHomePath(KEY);
-        CKvUtRegistry::S_SetWorkPath(KEY);
-        CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-        CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+        SetProductKeys(KEY, "HOME_DIR", "WORK_DIR");
     }
     ~TempInstall()
     {
         kvreg::SetFile("");
-        for (auto set : {CKvUtRegistry::S_SetHomePath, CKvUtRegistry::S_SetWorkPath, CKvUtRegistry::S_SetHomeKey,
-                         CKvUtRegistry::S_SetWorkKey})
-            set("");
+        SetProductKeys("", "", "");
         fs::remove_all(root);
     }
     TempInstall(const TempInstall&) = delete;

@@ -2,7 +2,10 @@
 #include "kvinstall_env.h"
 
 #include "KvMisc.h"
+#include "gdrv.h"
 #include "kvmessagebox.h"
+
+#include <utility>
 
 using namespace kvtest;
 
@@ -46,6 +49,34 @@ TEST(CKvUtRegistry, FallbackTextNeverBecomesAFolder)
     EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "WORK_DIR", true), "\\" + user);
     fs::current_path(cwd);
     EXPECT_FALSE(fs::exists(inst.root / "no value from registry"));
+}
+
+// A program that set no registry paths asks for its home folder with the
+// empty value name, which is also the (empty) work key: the per-user rule is
+// for the work folder only, so the home folder stays the fallback text and
+// the geodesy library keeps its own home (the folder above the library).
+TEST(CKvUtRegistry, HomeFolderWithoutProductKeysIsNotPerUser)
+{
+    TempInstall inst;
+    SetProductKeys("", "", "");
+    const std::string user = LoginName();
+    EXPECT_EQ(CKvUtRegistry::GetRegistry("", "", true), std::string("no value from registry\\") + user);
+
+    const auto toGrid = [](int zone) {
+        double lat = 29.0, lon = -91.0, x = 0.0, y = 0.0;
+        LLDRV_NEW(&lat, &lon, &x, &y, zone, 3, 1, 1, 1, 0.0f, 0.0f, 0.0f);
+        return std::make_pair(x, y);
+    };
+    kvui::MessageCapture capture;
+    CKvUtRegistry::S_SetPathOnLLdrv();
+    const std::pair<double, double> afterStartUp = toGrid(3);
+    EXPECT_TRUE(capture.Texts().empty());
+    EXPECT_NE(afterStartUp.first, 0.0);
+    // the library's own rule, the zone cache emptied of code 3 first
+    SetPath("");
+    toGrid(1);
+    toGrid(2);
+    EXPECT_EQ(afterStartUp, toGrid(3));
 }
 
 TEST(CKvUtRegistry, ValuesThatDoNotFitTheBuffersEndTheSearch)

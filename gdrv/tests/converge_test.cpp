@@ -2,30 +2,19 @@
 // (Clarke 1866; UTM zone 15 through code 1015, and a State Plane zone with
 // its own record), Lambert zones against n (lambda - lambda0) worked by hand.
 #include "gdrv.h"
-#include "temphome.h"
+#include "home_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr double kDeg = 0.017453292519943295;
 constexpr double kClarkeA = 6378206.4;
 constexpr double kClarkeE2 = 0.006768657997291;
-
-std::string Record(int key, const double (&values)[20])
-{
-    std::ostringstream out;
-    out.precision(17);
-    out << key;
-    for (double v : values)
-        out << ' ' << v;
-    out << '\n';
-    return out.str();
-}
 
 class Convergence : public ::testing::Test
 {
@@ -35,17 +24,19 @@ protected:
         const double e = std::sqrt(kClarkeE2);
         // UTM region record: central meridian and false northing come from
         // the zone number of the code.
-        const double utm[20] = {kClarkeA, kClarkeE2, e, 0.9996, 0, 0, 500000};
+        const std::vector<double> utm = {kClarkeA, kClarkeE2, e, 0.9996, 0, 0, 500000};
         // Alabama East: central meridian -85 50', scale 1 - 1/25000.
-        const double alabama[20] = {kClarkeA, kClarkeE2, e, 0.99996, 0, -85.8333333333333 * kDeg, 152400.30480061};
+        const std::vector<double> alabama = {kClarkeA, kClarkeE2, e, 0.99996, 0, -85.8333333333333 * kDeg,
+                                             152400.30480061};
         // A Lambert zone with meridian -91 and cone constant 0.5.
-        const double lambert[20] = {kClarkeA, kClarkeE2, e, 0, 0, 0, -91.0 * 3600, 609601.22, 0, 0.5};
-        m_home.Write("con_dos.asc", Record(3, lambert) + Record(1000, utm) + Record(5001, alabama));
-        SetPath(m_home.Root().c_str());
+        const std::vector<double> lambert = {kClarkeA, kClarkeE2, e, 0, 0, 0, -91.0 * 3600, 609601.22, 0, 0.5};
+        using gdrvtest::Record;
+        m_home.WriteZoneFile(Record(3, lambert) + Record(1000, utm) + Record(5001, alabama));
+        SetPath(m_home.Path().c_str());
     }
     void TearDown() override { SetPath(""); }
 
-    testhome::TempHome m_home;
+    gdrvtest::TempHome m_home;
 };
 
 struct Case

@@ -3,13 +3,12 @@
 // (data/igrf_reference.txt, made by data/igrf_reference.py); small
 // coefficient files whose declination is worked by hand; and the failures.
 #include "gdrv.h"
+#include "home_support.h"
 #include "kvmsgbox.h"
-#include "temphome.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,11 +44,7 @@ struct Reference
 std::vector<Reference> LoadReferences()
 {
     std::vector<Reference> refs;
-    std::ifstream in(testhome::TestData("igrf_reference.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+    for (const std::string& line : gdrvtest::ReferenceLines("igrf_reference.txt")) {
         std::istringstream fields(line);
         Reference r;
         fields >> r.place >> r.lat >> r.lon >> r.elevation >> r.year >> r.declination;
@@ -60,7 +55,7 @@ std::vector<Reference> LoadReferences()
 
 TEST(DeclinationShipped, MatchesIndependentSynthesisAcrossEpochs)
 {
-    SetPath(testhome::StagedHome().c_str());
+    SetPath(gdrvtest::StagedHome().c_str());
     const std::vector<Reference> refs = LoadReferences();
     ASSERT_EQ(refs.size(), 108u);
     for (const Reference& r : refs) {
@@ -97,7 +92,7 @@ class DeclinationFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetPath(m_home.Root().c_str());
+        SetPath(m_home.Path().c_str());
         g_boxes = 0;
     }
     void TearDown() override { SetPath(""); }
@@ -112,7 +107,7 @@ protected:
         return declination;
     }
 
-    testhome::TempHome m_home;
+    gdrvtest::TempHome m_home;
 };
 
 // A dipole g10 = -30000 nT with h11 gives, on the equator at longitude 0,

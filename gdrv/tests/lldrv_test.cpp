@@ -1,7 +1,7 @@
 // The conversion driver: zone-code scheme, request flags, units and the
 // convenience exports.
 #include "gdrv.h"
-#include "gridhome_support.h"
+#include "home_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,15 @@
 
 namespace {
 
-using gridtest::Forward;
-using gridtest::Inverse;
+using gdrvtest::Forward;
+using gdrvtest::Inverse;
 
 class Driver : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_home = std::make_unique<gridtest::TempHome>(gridtest::ShippedZoneFile().c_str()); }
+    void SetUp() override { m_home = std::make_unique<gdrvtest::TempHome>(gdrvtest::ShippedZoneFile().c_str()); }
 
-    std::unique_ptr<gridtest::TempHome> m_home;
+    std::unique_ptr<gdrvtest::TempHome> m_home;
 };
 
 // The 12-argument call with all four coordinates given.
@@ -113,17 +113,17 @@ TEST_F(Driver, RegionCodeTakesMeridianAndFalseNorthingFromTheFirstLoad)
     north = Forward(1015, 29.0, -95.0, 2);
     EXPECT_NEAR(north.northing, 3209634.5268, 0.01);
 
-    gridtest::FlushZoneCache();
+    gdrvtest::FlushZoneCache();
     const auto south = Forward(1015, -5.0, -93.0, 2);
     EXPECT_NEAR(south.easting, 500000.0, 1e-6);
     EXPECT_NEAR(south.northing, 9447335.7031, 0.01);
 
     for (int hemisphere : {1, 3}) {
-        gridtest::FlushZoneCache();
+        gdrvtest::FlushZoneCache();
         EXPECT_NEAR(Forward(1015, 29.0, -95.0, hemisphere).northing, 3209634.5268, 0.01) << hemisphere;
     }
     for (int hemisphere : {0, 2, 4}) {
-        gridtest::FlushZoneCache();
+        gdrvtest::FlushZoneCache();
         EXPECT_NEAR(Forward(1015, 29.0, -95.0, hemisphere).northing, 13209634.5268, 0.01) << hemisphere;
     }
 }
@@ -144,12 +144,12 @@ TEST_F(Driver, ZoneSixtyOneTakesTheCallersMeridian)
 TEST(DriverIllegalZone, WritesTheGconLineAndKeepsTheFileMeridian)
 {
     // Region 1000 with central meridian -1.5 rad and false northing 123 in the file.
-    const std::string file = gridtest::Record(1000, {6378137.0, 0.0066943799901413165, 0.08181919084262149, 0.9996,
+    const std::string file = gdrvtest::Record(1000, {6378137.0, 0.0066943799901413165, 0.08181919084262149, 0.9996,
                                                      0.0, -1.5, 500000.0, 123.0, 0.0});
-    gridtest::TempHome home(file.c_str());
+    gdrvtest::TempHome home(file.c_str());
     const double meridian = -1.5 * 57.29577951;
     for (int zone : {1000, 1062, 1098}) {
-        gridtest::FlushZoneCache();
+        gdrvtest::FlushZoneCache();
         testing::internal::CaptureStdout();
         const auto grid = Forward(zone, 0.0, meridian);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), " *** Error: GCON: Illegal CM/zonecode ***\n") << zone;
@@ -157,7 +157,7 @@ TEST(DriverIllegalZone, WritesTheGconLineAndKeepsTheFileMeridian)
         EXPECT_NEAR(grid.northing, 123.0, 1e-6) << zone;
     }
     // A legal zone prints nothing.
-    gridtest::FlushZoneCache();
+    gdrvtest::FlushZoneCache();
     testing::internal::CaptureStdout();
     Forward(1015, 0.0, -93.0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -167,8 +167,8 @@ TEST(DriverMercator, ZoneEndingInNinetyNineUsesTheRegionRecord)
 {
     // Record 99 and record 100 with different semi-major axes: a point on
     // the equator 1 degree east of the meridian lies a * 1 degree east.
-    const std::string file = gridtest::Record(99, {6378206.4, 0.0, 0.0}) + gridtest::Record(100, {6000000.0, 0.0, 0.0});
-    gridtest::TempHome home(file.c_str());
+    const std::string file = gdrvtest::Record(99, {6378206.4, 0.0, 0.0}) + gdrvtest::Record(100, {6000000.0, 0.0, 0.0});
+    gdrvtest::TempHome home(file.c_str());
     const double oneDegree = 0.01745329237161969;
     EXPECT_NEAR(Forward(99, 0.0, 1.0).easting, 6378206.4 * oneDegree, 1e-6);
     EXPECT_NEAR(Forward(199, 0.0, 1.0).easting, 6000000.0 * oneDegree, 1e-6);

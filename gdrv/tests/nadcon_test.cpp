@@ -2,9 +2,9 @@
 // same grids (data/nadcon_cs2cs.txt, made by data/nadcon_cs2cs.sh), the area
 // rules, and grid files that are missing, mismatched or unreadable.
 #include "gdrv.h"
+#include "home_support.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
-#include "temphome.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -61,11 +60,7 @@ struct Reference
 std::vector<Reference> LoadReferences()
 {
     std::vector<Reference> refs;
-    std::ifstream in(testhome::TestData("nadcon_cs2cs.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+    for (const std::string& line : gdrvtest::ReferenceLines("nadcon_cs2cs.txt")) {
         std::istringstream fields(line);
         Reference r;
         fields >> r.direction >> r.area >> r.lon >> r.lat >> r.lonOut >> r.latOut;
@@ -110,7 +105,7 @@ class NadconShipped : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetPath(testhome::StagedHome().c_str());
+        SetPath(gdrvtest::StagedHome().c_str());
         NadconClean();
         Boxes().clear();
         m_refs = LoadReferences();
@@ -276,7 +271,7 @@ class NadconTempHome : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetPath(m_home.Root().c_str());
+        SetPath(m_home.Path().c_str());
         NadconClean();
         Boxes().clear();
     }
@@ -288,7 +283,7 @@ protected:
 
     std::string Path(const std::string& name) const { return m_home.Template(name).string(); }
 
-    testhome::TempHome m_home;
+    gdrvtest::TempHome m_home;
 };
 
 const char* const kAreas[] = {"conus", "hawaii", "prvi", "stlrnc", "stgeorge", "stpaul", "alaska"};
@@ -389,7 +384,7 @@ TEST_F(NadconTempHome, MismatchedHeadersLeaveTheAreaUnusable)
 {
     m_home.CopyStaged("conus.las");
     std::string los;
-    ASSERT_TRUE(kvfs::ReadFile(testhome::StagedHome() + "/template/conus.los", los));
+    ASSERT_TRUE(kvfs::ReadFile(gdrvtest::StagedHome() + "/template/conus.los", los));
     const float otherYmin = 21.0f;
     std::memcpy(los.data() + 84, &otherYmin, 4);
     m_home.Write("conus.los", los);
@@ -429,7 +424,7 @@ TEST_F(NadconTempHome, TruncatedGridIsAFailure)
 {
     m_home.CopyStaged("conus.las");
     std::string los;
-    ASSERT_TRUE(kvfs::ReadFile(testhome::StagedHome() + "/template/conus.los", los));
+    ASSERT_TRUE(kvfs::ReadFile(gdrvtest::StagedHome() + "/template/conus.los", los));
     m_home.Write("conus.los", los.substr(0, los.size() / 2));
 
     double lon = 1234.5, lat = 678.5;

@@ -2,13 +2,11 @@
 // data/proj_reference.txt (written by tools/zoneconst/reference.py with
 // PROJ's proj program) must come out to the centimetre, both ways.
 #include "gdrv.h"
-#include "gridhome_support.h"
+#include "home_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,8 +14,8 @@
 
 namespace {
 
-using gridtest::Forward;
-using gridtest::Inverse;
+using gdrvtest::Forward;
+using gdrvtest::Inverse;
 
 struct ReferencePoint
 {
@@ -33,13 +31,8 @@ struct ReferencePoint
 
 std::vector<ReferencePoint> LoadReference()
 {
-    const char* data = std::getenv("TAMBRIN_TEST_DATA");
-    std::ifstream in(std::string(data != nullptr ? data : ".") + "/proj_reference.txt");
     std::vector<ReferencePoint> points;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+    for (const std::string& line : gdrvtest::ReferenceLines("proj_reference.txt")) {
         std::istringstream fields(line);
         ReferencePoint p;
         fields >> p.zone >> p.hemisphere >> p.mercatorLatitude >> p.mercatorMeridian >> p.latitude >> p.longitude
@@ -76,12 +69,12 @@ class ProjReference : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_home = std::make_unique<gridtest::TempHome>(gridtest::ShippedZoneFile().c_str());
+        m_home = std::make_unique<gdrvtest::TempHome>(gdrvtest::ShippedZoneFile().c_str());
         m_points = LoadReference();
         ASSERT_GT(m_points.size(), 200u) << "data/proj_reference.txt is missing or short";
     }
 
-    std::unique_ptr<gridtest::TempHome> m_home;
+    std::unique_ptr<gdrvtest::TempHome> m_home;
     std::vector<ReferencePoint> m_points;
 };
 
@@ -91,7 +84,7 @@ TEST_F(ProjReference, ForwardMatchesProjToTheCentimetre)
     for (const ReferencePoint& p : m_points) {
         // A fresh load per point: the hemisphere flag only counts when the
         // record is read.
-        gridtest::FlushZoneCache();
+        gdrvtest::FlushZoneCache();
         const auto grid = Forward(p.zone, p.latitude, p.longitude, p.hemisphere, p.mercatorLatitude,
                                   p.mercatorMeridian);
         const Tolerance tolerance = ToleranceFor(p.zone);
@@ -108,7 +101,7 @@ TEST_F(ProjReference, ForwardMatchesProjToTheCentimetre)
 TEST_F(ProjReference, InverseMatchesProjToTheCentimetre)
 {
     for (const ReferencePoint& p : m_points) {
-        gridtest::FlushZoneCache();
+        gdrvtest::FlushZoneCache();
         const auto geographic = Inverse(p.zone, p.easting, p.northing, p.hemisphere, p.mercatorLatitude,
                                         p.mercatorMeridian);
         const Tolerance tolerance = ToleranceFor(p.zone);

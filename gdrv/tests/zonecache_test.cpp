@@ -1,6 +1,6 @@
 // The zone-constant file, its two-slot cache and the home-folder rule.
 #include "gdrv.h"
-#include "gridhome_support.h"
+#include "home_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using gridtest::Forward;
-using gridtest::Record;
+using gdrvtest::Forward;
+using gdrvtest::Record;
 
 // A transverse Mercator record on a sphere-like ellipsoid whose false
 // easting tells records apart: at the origin (0, 0) the easting is the
@@ -34,7 +34,7 @@ double EastingAtOrigin(int zone)
 
 TEST(ZoneFile, KeyedRecordIsFoundAndMissingKeyTakesTheLastRecord)
 {
-    gridtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0) + Marked(7003, 3.0)).c_str());
+    gdrvtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0) + Marked(7003, 3.0)).c_str());
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7002), 2.0);
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7001), 1.0);
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7100), 3.0);
@@ -42,7 +42,7 @@ TEST(ZoneFile, KeyedRecordIsFoundAndMissingKeyTakesTheLastRecord)
 
 TEST(ZoneFile, ReadsOnlyOnAMissAndKeepsTwoZones)
 {
-    gridtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0) + Marked(7003, 3.0)).c_str());
+    gdrvtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0) + Marked(7003, 3.0)).c_str());
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7001), 1.0);
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7002), 2.0);
 
@@ -60,7 +60,7 @@ TEST(ZoneFile, ReadsOnlyOnAMissAndKeepsTwoZones)
 
 TEST(ZoneFile, MissingFileLeavesTheRecordOfTheExchange)
 {
-    gridtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0)).c_str());
+    gdrvtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0)).c_str());
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7001), 1.0);
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7002), 2.0);
     fs::remove(fs::path(home.Path()) / "template" / "con_dos.asc");
@@ -89,7 +89,7 @@ TEST(ZoneFile, ReadingStopsAtTheFirstRecordThatDoesNotParse)
         {"key out of range", first + "99999999999 " + Marked(7003, 3.0), 1.0},
     };
     for (const Case& c : cases) {
-        gridtest::TempHome home(c.text.c_str());
+        gdrvtest::TempHome home(c.text.c_str());
         EXPECT_DOUBLE_EQ(EastingAtOrigin(7003), c.expected) << c.name;
     }
 }
@@ -97,7 +97,7 @@ TEST(ZoneFile, ReadingStopsAtTheFirstRecordThatDoesNotParse)
 TEST(ZoneFile, FileWithoutCompleteRecordLeavesTheRecordOfTheExchange)
 {
     for (const char* text : {"", " \n\t\r\n", "7001 1 2"}) {
-        gridtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0)).c_str());
+        gdrvtest::TempHome home((Marked(7001, 1.0) + Marked(7002, 2.0)).c_str());
         EXPECT_DOUBLE_EQ(EastingAtOrigin(7001), 1.0);
         EXPECT_DOUBLE_EQ(EastingAtOrigin(7002), 2.0);
         home.WriteZoneFile(text);
@@ -110,7 +110,7 @@ TEST(ZoneFile, ReadsScanfNumberForms)
     // Signs, exponents, leading points, CR LF line ends and tabs.
     const std::string text = "+7001\t6378206.4 6.768657997291205e-3 .0822718542230039 1E0 -0\r\n"
                              " 0 +2.5e+0 0 0. 0\r\n 0 0 0 0 0\r\n 0 0 0 0 0\r\n";
-    gridtest::TempHome home(text.c_str());
+    gdrvtest::TempHome home(text.c_str());
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7001), 2.5);
 }
 
@@ -126,7 +126,7 @@ protected:
     {
         const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
         ASSERT_NE(binary, nullptr);
-        m_home = std::make_unique<gridtest::TempHome>(nullptr);
+        m_home = std::make_unique<gdrvtest::TempHome>(nullptr);
         SetPath("");
         fs::create_directories(fs::path(m_home->Path()) / "Bin");
         const fs::path copy = fs::path(m_home->Path()) / "Bin" / "libgdrv.so";
@@ -154,7 +154,7 @@ protected:
         return easting;
     }
 
-    std::unique_ptr<gridtest::TempHome> m_home;
+    std::unique_ptr<gdrvtest::TempHome> m_home;
     void* m_library = nullptr;
     SetPathFn m_setPath = nullptr;
     ConvertFn m_lldrv = nullptr;
@@ -169,7 +169,7 @@ TEST_F(LibraryCopy, HomeIsTheFolderAboveTheLibrarysFolder)
 TEST_F(LibraryCopy, SetPathOverridesAndEmptyPathRestoresTheRule)
 {
     m_home->WriteZoneFile(Marked(7001, 1000.0));
-    gridtest::TempHome other(Marked(7001, 2000.0).c_str());
+    gdrvtest::TempHome other(Marked(7001, 2000.0).c_str());
     SetPath("");
 
     EXPECT_EQ(m_setPath(other.Path().c_str()), other.Path().size() + 1);
@@ -187,7 +187,7 @@ TEST(SetPathLimit, KeepsNinetyNineCharacters)
 {
     // A home folder whose path is exactly 99 characters long, given with
     // more characters after it.
-    gridtest::TempHome base(nullptr);
+    gdrvtest::TempHome base(nullptr);
     std::string home = base.Path() + "/";
     home.append(99 - home.size(), 'h');
     ASSERT_EQ(home.size(), 99u);
@@ -196,7 +196,7 @@ TEST(SetPathLimit, KeepsNinetyNineCharacters)
 
     const std::string longer = home + std::string(300, 'x');
     EXPECT_EQ(SetPath(longer.c_str()), 100u);
-    gridtest::FlushZoneCache();
+    gdrvtest::FlushZoneCache();
     EXPECT_DOUBLE_EQ(EastingAtOrigin(7001), 4000.0);
 
     EXPECT_EQ(SetPath(nullptr), 1u);

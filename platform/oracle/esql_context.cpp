@@ -34,9 +34,7 @@ Context::Context() = default;
 
 Context::~Context()
 {
-    m_cursors.clear();
-    m_prepared.clear();
-    m_session.reset();
+    End();
 }
 
 // ---- status ------------------------------------------------------------------
@@ -101,18 +99,8 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
         case HostType::Text: c.BindText(position, InputText(v, row)); break;
         case HostType::Int16: c.BindInteger(position, ReadHostInteger(p, 2)); break;
         case HostType::Int32: c.BindInteger(position, ReadHostInteger(p, 4)); break;
-        case HostType::Float: {
-            float f;
-            std::memcpy(&f, p, sizeof f);
-            c.BindDouble(position, f);
-            break;
-        }
-        case HostType::Double: {
-            double d;
-            std::memcpy(&d, p, sizeof d);
-            c.BindDouble(position, d);
-            break;
-        }
+        case HostType::Float: c.BindDouble(position, ReadHostFloat(p, 4)); break;
+        case HostType::Double: c.BindDouble(position, ReadHostFloat(p, 8)); break;
         }
     }
 }
@@ -155,16 +143,8 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
         }
         case HostType::Int16: WriteHostInteger(p, 2, ColumnAsInteger(c, col)); break;
         case HostType::Int32: WriteHostInteger(p, 4, ColumnAsInteger(c, col)); break;
-        case HostType::Float: {
-            const auto f = static_cast<float>(ColumnAsDouble(c, col));
-            std::memcpy(p, &f, sizeof f);
-            break;
-        }
-        case HostType::Double: {
-            const double d = ColumnAsDouble(c, col);
-            std::memcpy(p, &d, sizeof d);
-            break;
-        }
+        case HostType::Float: WriteHostFloat(p, 4, ColumnAsDouble(c, col)); break;
+        case HostType::Double: WriteHostFloat(p, 8, ColumnAsDouble(c, col)); break;
         }
     }
 }
@@ -174,10 +154,7 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
 void Context::Connect(std::string_view user, std::string_view password, std::string_view service, Where where)
 {
     Begin({}, where);
-    m_cursors.clear();
-    m_prepared.clear();
-    m_statements.clear();
-    m_session.reset();
+    End();
     Error error;
     m_session = Session::Logon(user, password, service, error);
     if (!m_session)
@@ -359,23 +336,21 @@ void Context::SelectInto(std::string_view text, const HostVars& in, const HostVa
 
 void Context::Commit(bool release, Where where)
 {
-    Begin({}, where);
-    if (!RequireConnection())
-        return;
-    Error e;
-    if (!m_session->Commit(e))
-        SetError(e);
-    if (release)
-        End();
+    EndWork(true, release, where);
 }
 
 void Context::Rollback(bool release, Where where)
+{
+    EndWork(false, release, where);
+}
+
+void Context::EndWork(bool commit, bool release, const Where& where)
 {
     Begin({}, where);
     if (!RequireConnection())
         return;
     Error e;
-    if (!m_session->Rollback(e))
+    if (!(commit ? m_session->Commit(e) : m_session->Rollback(e)))
         SetError(e);
     if (release)
         End();

@@ -166,6 +166,8 @@ private:
     bool RequireConnection();
     void BindInputs(Cursor& c, const HostVars& in, int row);
     void StoreRow(Cursor& c, const HostVars& out, int row);
+    // COMMIT or ROLLBACK [RELEASE].
+    void EndWork(bool commit, bool release, const Where& where);
     void End();
 
     std::unique_ptr<Session> m_session;

@@ -182,17 +182,10 @@ void StoreRow(OciCursor& oc, int k)
             WriteHostInteger(el, static_cast<std::size_t>(d.size), ColumnAsInteger(c, col));
             SetReturn(d, k, d.size, 0, 0);
             break;
-        case OciFloat: {
-            const double v = ColumnAsDouble(c, col);
-            if (d.size == 4) {
-                const auto f = static_cast<float>(v);
-                std::memcpy(el, &f, 4);
-            } else {
-                std::memcpy(el, &v, 8);
-            }
+        case OciFloat:
+            WriteHostFloat(el, static_cast<std::size_t>(d.size), ColumnAsDouble(c, col));
             SetReturn(d, k, d.size, 0, 0);
             break;
-        }
         case OciDate: {
             unsigned char bytes[7];
             if (c.Column(col).type != ColType::Date || !DateBytes(c.Bytes(col), bytes))
@@ -246,15 +239,7 @@ void ApplyBinds(OciCursor& oc)
             c.BindInteger(p, ReadHostInteger(b.value, static_cast<std::size_t>(b.size)));
             break;
         case OciFloat:
-            if (b.size == 4) {
-                float f;
-                std::memcpy(&f, b.value, 4);
-                c.BindDouble(p, f);
-            } else {
-                double d;
-                std::memcpy(&d, b.value, 8);
-                c.BindDouble(p, d);
-            }
+            c.BindDouble(p, ReadHostFloat(b.value, static_cast<std::size_t>(b.size)));
             break;
         case OciRaw:
         case OciLongRaw:
@@ -300,6 +285,19 @@ int Bind(Cda_Def* cda, std::string name, unsigned char* progv, int progvl, int f
     else
         *it = b;
     cda->rc = 0;
+    return 0;
+}
+
+// ocom / orol: ends the logon's transaction.
+int EndWork(Lda_Def* lda, bool commit)
+{
+    OciLogon* logon = LogonOf(lda);
+    if (!logon || logon->lost)
+        return lda ? (lda->rc = 3114) : 3114;
+    Error e;
+    if (!(commit ? logon->session->Commit(e) : logon->session->Rollback(e)))
+        return Fail(lda, e);
+    lda->rc = 0;
     return 0;
 }
 
@@ -429,21 +427,9 @@ int odefin(Cda_Def* cda, int pos, unsigned char* buf, int bufl, int ftype, int, 
         return rc;
     if (pos < 1 || pos > static_cast<int>(c->defines.size()))
         return Fail(cda, c, MakeError(1007));
-    switch (ftype) {
-    case OciVarchar2: case OciString: case OciChar: case OciCharz: case OciLong: case OciLongRaw: case OciRaw:
-    case OciRowid: case OciDate:
-        break;
-    case OciInteger:
-        if (bufl == 1 || bufl == 2 || bufl == 4 || bufl == 8)
-            break;
+    // A fetch takes what a bind takes, and ROWID and the 7-byte DATE.
+    if (!ValidBindType(ftype, bufl) && ftype != OciRowid && ftype != OciDate)
         return Fail(cda, c, MakeError(3115));
-    case OciFloat:
-        if (bufl == 4 || bufl == 8)
-            break;
-        return Fail(cda, c, MakeError(3115));
-    default:
-        return Fail(cda, c, MakeError(3115));
-    }
     if (!buf || bufl <= 0)
         return Fail(cda, c, MakeError(1036));
     OciDefine& d = c->defines[static_cast<std::size_t>(pos - 1)];
@@ -546,26 +532,12 @@ int oflng(Cda_Def* cda, int pos, unsigned char* buf, long bufl, int, unsigned lo
 
 int ocom(Lda_Def* lda)
 {
-    OciLogon* logon = LogonOf(lda);
-    if (!logon || logon->lost)
-        return lda ? (lda->rc = 3114) : 3114;
-    Error e;
-    if (!logon->session->Commit(e))
-        return Fail(lda, e);
-    lda->rc = 0;
-    return 0;
+    return EndWork(lda, true);
 }
 
 int orol(Lda_Def* lda)
 {
-    OciLogon* logon = LogonOf(lda);
-    if (!logon || logon->lost)
-        return lda ? (lda->rc = 3114) : 3114;
-    Error e;
-    if (!logon->session->Rollback(e))
-        return Fail(lda, e);
-    lda->rc = 0;
-    return 0;
+    return EndWork(lda, false);
 }
 
 int oclose(Cda_Def* cda)

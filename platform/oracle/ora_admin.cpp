@@ -51,6 +51,14 @@ bool ServiceFolder(std::string_view service, std::string& folder, std::string& m
     return true;
 }
 
+// The system database of an existing service, and the service's folder.
+DbHandle OpenSystemDatabase(std::string_view service, std::string& folder, std::string& message)
+{
+    if (!ServiceFolder(service, folder, message))
+        return nullptr;
+    return OpenDatabase(SystemDatabasePath(folder), false, message);
+}
+
 bool ValidUserName(const std::string& user, std::string& message)
 {
     if (!IsPlainIdentifier(user) || sql::IsReservedWord(user) || user == "MAIN" || user == "TEMP" ||
@@ -143,9 +151,7 @@ bool CreateUser(std::string_view service, std::string_view user, std::string_vie
         return false;
     }
     std::string folder;
-    if (!ServiceFolder(service, folder, message))
-        return false;
-    DbHandle system = OpenDatabase(SystemDatabasePath(folder), false, message);
+    DbHandle system = OpenSystemDatabase(service, folder, message);
     if (!system)
         return false;
     SqlStatement count(system.get(), "SELECT count(*), sum(username = ?1) FROM main._ora_users");
@@ -177,9 +183,7 @@ bool SetUserPassword(std::string_view service, std::string_view user, std::strin
         return false;
     }
     std::string folder;
-    if (!ServiceFolder(service, folder, message))
-        return false;
-    DbHandle system = OpenDatabase(SystemDatabasePath(folder), false, message);
+    DbHandle system = OpenSystemDatabase(service, folder, message);
     return system && StorePassword(system.get(), name, password, false, {}, message);
 }
 

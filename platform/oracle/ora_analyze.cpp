@@ -291,7 +291,7 @@ void Analyzer::ResolveFromItem(FromItem& item)
     m_schemas.pop_back();
     --m_viewDepth;
     if (item.subquery->outputs.size() != item.columns.size())
-        throw OraException(4063);
+        throw OraException(4063, {item.table->owner + "." + item.table->name});
     item.emitColumns = item.subquery->emitNames;
 }
 

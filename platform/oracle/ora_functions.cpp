@@ -150,6 +150,54 @@ bool CheckArgs(sqlite3_context* ctx, int argc, int min, int max)
     return true;
 }
 
+bool CheckArgsNotNull(sqlite3_context* ctx, int argc, sqlite3_value** argv, int min, int max)
+{
+    if (!CheckArgs(ctx, argc, min, max))
+        return false;
+    for (int i = 0; i < argc; ++i) {
+        if (IsNull(argv[i])) {
+            sqlite3_result_null(ctx);
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The value of a Got: true for a value; NULL as the result for a NULL.
+bool ValueOrNull(sqlite3_context* ctx, Got got)
+{
+    if (got == Got::Null)
+        sqlite3_result_null(ctx);
+    return got == Got::Value;
+}
+
+} // namespace
+
+bool TextArg(sqlite3_context* ctx, sqlite3_value* v, std::string& out)
+{
+    if (TextOf(v, out))
+        return true;
+    sqlite3_result_null(ctx);
+    return false;
+}
+
+bool NumberArg(sqlite3_context* ctx, sqlite3_value* v, OracleNumber& out)
+{
+    return ValueOrNull(ctx, NumberOf(ctx, v, out));
+}
+
+bool IntegerArg(sqlite3_context* ctx, sqlite3_value* v, std::int64_t& out)
+{
+    return ValueOrNull(ctx, IntegerOf(ctx, v, out));
+}
+
+bool DateArg(sqlite3_context* ctx, sqlite3_value* v, OracleDate& out)
+{
+    return ValueOrNull(ctx, DateOf(ctx, v, out));
+}
+
 // --------------------------------------------------------------- results
 
 void ResultError(sqlite3_context* ctx, int code, std::initializer_list<std::string_view> args)
@@ -278,10 +326,15 @@ std::string EncodeUtf8(std::u32string_view chars)
 
 // ---------------------------------------------------------- registration
 
-int Register(sqlite3* db, const char* name, SqlFunction fn, bool deterministic)
+int Register(sqlite3* db, std::initializer_list<FunctionEntry> functions)
 {
-    const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (deterministic ? SQLITE_DETERMINISTIC : 0);
-    return sqlite3_create_function_v2(db, name, -1, flags, nullptr, fn, nullptr, nullptr, nullptr);
+    for (const FunctionEntry& f : functions) {
+        const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+        const int rc = sqlite3_create_function_v2(db, f.name, -1, flags, nullptr, f.fn, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
 }
 
 } // namespace detail

@@ -150,14 +150,8 @@ void Decode(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void Extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, int sign)
 {
-    if (!CheckArgs(ctx, argc, 1, -1))
+    if (!CheckArgsNotNull(ctx, argc, argv, 1, -1))
         return;
-    for (int i = 0; i < argc; ++i) {
-        if (IsNull(argv[i])) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-    }
     const ValueKind mode = ModeOf(argv[0]);
     Typed best;
     int bestIndex = 0;
@@ -200,24 +194,16 @@ void ConcatTwo(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void ToText(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 1, 1))
-        return;
     std::string text;
-    if (TextOf(argv[0], text))
+    if (CheckArgs(ctx, argc, 1, 1) && TextArg(ctx, argv[0], text))
         ResultText(ctx, text);
-    else
-        sqlite3_result_null(ctx);
 }
 
 void Varchar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 2, 3))
-        return;
     std::string text;
-    if (!TextOf(argv[0], text)) {
-        sqlite3_result_null(ctx);
+    if (!CheckArgs(ctx, argc, 2, 3) || !TextArg(ctx, argv[0], text))
         return;
-    }
     std::int64_t limit = 0;
     const Got got = IntegerOf(ctx, argv[1], limit);
     if (got == Got::Error)
@@ -237,21 +223,11 @@ void Varchar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 int RegisterChoiceFunctions(sqlite3* db)
 {
-    const struct
-    {
-        const char* name;
-        SqlFunction fn;
-    } functions[] = {
+    return Register(db, {
         {"NVL", Nvl},         {"NVL2", Nvl2},       {"DECODE", Decode},       {"GREATEST", Greatest},
         {"LEAST", Least},     {"CONCAT", ConcatTwo}, {"ORA_CONCAT", Concat},  {"ORA_TEXT", ToText},
         {"ORA_VARCHAR", Varchar},
-    };
-    for (const auto& f : functions) {
-        const int rc = Register(db, f.name, f.fn);
-        if (rc != SQLITE_OK)
-            return rc;
-    }
-    return SQLITE_OK;
+    });
 }
 
 } // namespace kvora::detail

@@ -13,14 +13,6 @@ namespace kvora::detail {
 
 namespace {
 
-bool DateArg(sqlite3_context* ctx, sqlite3_value* v, OracleDate& out)
-{
-    const Got got = DateOf(ctx, v, out);
-    if (got == Got::Null)
-        sqlite3_result_null(ctx);
-    return got == Got::Value;
-}
-
 void Sysdate(sqlite3_context* ctx, int argc, sqlite3_value**)
 {
     if (CheckArgs(ctx, argc, 0, 0))
@@ -104,14 +96,8 @@ void AddMonthsFn(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     OracleDate d, r;
     std::int64_t months = 0;
-    if (!DateArg(ctx, argv[0], d))
+    if (!DateArg(ctx, argv[0], d) || !IntegerArg(ctx, argv[1], months))
         return;
-    const Got got = IntegerOf(ctx, argv[1], months);
-    if (got != Got::Value) {
-        if (got == Got::Null)
-            sqlite3_result_null(ctx);
-        return;
-    }
     if (!AddMonths(d, months, r))
         ResultError(ctx, OraYearOutOfRange);
     else
@@ -249,10 +235,8 @@ void RoundOrTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool 
     Unit unit = Unit::Day;
     if (argc > 1) {
         std::string text;
-        if (!TextOf(argv[1], text)) {
-            sqlite3_result_null(ctx);
+        if (!TextArg(ctx, argv[1], text))
             return;
-        }
         if (!UnitOf(text, unit)) {
             ResultError(ctx, OraBadPrecisionSpecifier);
             return;
@@ -276,14 +260,8 @@ void DateAdd(sqlite3_context* ctx, sqlite3_value* date, sqlite3_value* days, boo
 {
     OracleDate d, r;
     OracleNumber n;
-    if (!DateArg(ctx, date, d))
+    if (!DateArg(ctx, date, d) || !NumberArg(ctx, days, n))
         return;
-    const Got got = NumberOf(ctx, days, n);
-    if (got != Got::Value) {
-        if (got == Got::Null)
-            sqlite3_result_null(ctx);
-        return;
-    }
     if (!AddDays(d, subtract ? -n.AsDouble() : n.AsDouble(), r))
         ResultError(ctx, OraYearOutOfRange);
     else
@@ -352,31 +330,20 @@ void Subtract(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 int RegisterDateFunctions(sqlite3* db)
 {
-    const struct
-    {
-        const char* name;
-        SqlFunction fn;
-        bool deterministic;
-    } functions[] = {
+    return Register(db, {
         {"SYSDATE", Sysdate, false},
         {"TO_DATE", ToDate, false}, // a model without year or month takes today's
-        {"TO_CHAR", ToChar, true},
-        {"ADD_MONTHS", AddMonthsFn, true},
-        {"MONTHS_BETWEEN", MonthsBetweenFn, true},
-        {"LAST_DAY", LastDay, true},
-        {"ROUND", Round, true},
-        {"TRUNC", Trunc, true},
-        {"ORA_DATE_ADD", DateAddFn, true},
-        {"ORA_DATE_SUB", DateSubFn, true},
-        {"ORA_ADD", Add, true},
-        {"ORA_SUB", Subtract, true},
-    };
-    for (const auto& f : functions) {
-        const int rc = Register(db, f.name, f.fn, f.deterministic);
-        if (rc != SQLITE_OK)
-            return rc;
-    }
-    return SQLITE_OK;
+        {"TO_CHAR", ToChar},
+        {"ADD_MONTHS", AddMonthsFn},
+        {"MONTHS_BETWEEN", MonthsBetweenFn},
+        {"LAST_DAY", LastDay},
+        {"ROUND", Round},
+        {"TRUNC", Trunc},
+        {"ORA_DATE_ADD", DateAddFn},
+        {"ORA_DATE_SUB", DateSubFn},
+        {"ORA_ADD", Add},
+        {"ORA_SUB", Subtract},
+    });
 }
 
 } // namespace kvora::detail

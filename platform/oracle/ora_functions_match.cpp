@@ -72,10 +72,8 @@ void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (!CheckArgs(ctx, argc, 2, 3))
         return;
     std::string s, pattern, escape;
-    if (!TextOf(argv[0], s) || !TextOf(argv[1], pattern) || (argc > 2 && !TextOf(argv[2], escape))) {
-        sqlite3_result_null(ctx);
+    if (!TextArg(ctx, argv[0], s) || !TextArg(ctx, argv[1], pattern) || (argc > 2 && !TextArg(ctx, argv[2], escape)))
         return;
-    }
     const std::u32string escapeChars = DecodeUtf8(escape);
     if (argc > 2 && escapeChars.size() != 1) {
         ResultError(ctx, OraEscapeLength);
@@ -96,13 +94,9 @@ void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // "OCS-G 0099" < "OCS-G 100".
 void Lesort(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 1, 1))
-        return;
     std::string s;
-    if (!TextOf(argv[0], s)) {
-        sqlite3_result_null(ctx);
+    if (!CheckArgs(ctx, argc, 1, 1) || !TextArg(ctx, argv[0], s))
         return;
-    }
     std::string key;
     key.reserve(s.size() + 8);
     for (std::size_t i = 0; i < s.size();) {
@@ -131,10 +125,7 @@ void Lesort(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 int RegisterMatchFunctions(sqlite3* db)
 {
-    int rc = Register(db, "ORA_LIKE", Like);
-    if (rc == SQLITE_OK)
-        rc = Register(db, "LESORT", Lesort);
-    return rc;
+    return Register(db, {{"ORA_LIKE", Like}, {"LESORT", Lesort}});
 }
 
 } // namespace kvora::detail

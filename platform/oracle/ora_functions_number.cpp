@@ -14,24 +14,6 @@ namespace kvora::detail {
 
 namespace {
 
-// Reads a number argument; false when the result is set already (NULL for
-// a NULL argument, or an error).
-bool NumArg(sqlite3_context* ctx, sqlite3_value* v, OracleNumber& out)
-{
-    const Got got = NumberOf(ctx, v, out);
-    if (got == Got::Null)
-        sqlite3_result_null(ctx);
-    return got == Got::Value;
-}
-
-bool IntArg(sqlite3_context* ctx, sqlite3_value* v, std::int64_t& out)
-{
-    const Got got = IntegerOf(ctx, v, out);
-    if (got == Got::Null)
-        sqlite3_result_null(ctx);
-    return got == Got::Value;
-}
-
 // Digits after the point of a decimal (0 for integers).
 int FractionDigits(const OracleDecimal& d)
 {
@@ -44,7 +26,7 @@ void ToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     OracleNumber n;
     if (argc == 1) {
-        if (NumArg(ctx, argv[0], n))
+        if (NumberArg(ctx, argv[0], n))
             ResultNumber(ctx, n);
         return;
     }
@@ -69,14 +51,14 @@ void ToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void ToNum(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     OracleNumber n;
-    if (CheckArgs(ctx, argc, 1, 1) && NumArg(ctx, argv[0], n))
+    if (CheckArgs(ctx, argc, 1, 1) && NumberArg(ctx, argv[0], n))
         ResultNumber(ctx, n);
 }
 
 void Abs(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     OracleNumber n;
-    if (!CheckArgs(ctx, argc, 1, 1) || !NumArg(ctx, argv[0], n))
+    if (!CheckArgs(ctx, argc, 1, 1) || !NumberArg(ctx, argv[0], n))
         return;
     if (n.isInteger && n.i != INT64_MIN)
         sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
@@ -87,7 +69,7 @@ void Abs(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void Sign(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     OracleNumber n;
-    if (!CheckArgs(ctx, argc, 1, 1) || !NumArg(ctx, argv[0], n))
+    if (!CheckArgs(ctx, argc, 1, 1) || !NumberArg(ctx, argv[0], n))
         return;
     const double v = n.AsDouble();
     sqlite3_result_int(ctx, v > 0 ? 1 : v < 0 ? -1 : 0);
@@ -96,7 +78,7 @@ void Sign(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void Bound(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool up)
 {
     OracleNumber n;
-    if (!CheckArgs(ctx, argc, 1, 1) || !NumArg(ctx, argv[0], n))
+    if (!CheckArgs(ctx, argc, 1, 1) || !NumberArg(ctx, argv[0], n))
         return;
     if (n.isInteger) {
         sqlite3_result_int64(ctx, n.i);
@@ -113,7 +95,7 @@ void Floor(sqlite3_context* ctx, int argc, sqlite3_value** argv) { Bound(ctx, ar
 void Mod(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     OracleNumber m, n;
-    if (!CheckArgs(ctx, argc, 2, 2) || !NumArg(ctx, argv[0], m) || !NumArg(ctx, argv[1], n))
+    if (!CheckArgs(ctx, argc, 2, 2) || !NumberArg(ctx, argv[0], m) || !NumberArg(ctx, argv[1], n))
         return;
     if (m.isInteger && n.isInteger) {
         if (n.i == 0)
@@ -143,7 +125,7 @@ void Mod(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void Power(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     OracleNumber m, n;
-    if (!CheckArgs(ctx, argc, 2, 2) || !NumArg(ctx, argv[0], m) || !NumArg(ctx, argv[1], n))
+    if (!CheckArgs(ctx, argc, 2, 2) || !NumberArg(ctx, argv[0], m) || !NumberArg(ctx, argv[1], n))
         return;
     if (m.isInteger && n.isInteger && n.i >= 0) {
         std::int64_t result = 1, base = m.i, e = n.i;
@@ -171,7 +153,7 @@ void Power(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void Sqrt(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     OracleNumber n;
-    if (!CheckArgs(ctx, argc, 1, 1) || !NumArg(ctx, argv[0], n))
+    if (!CheckArgs(ctx, argc, 1, 1) || !NumberArg(ctx, argv[0], n))
         return;
     if (n.AsDouble() < 0) {
         ResultError(ctx, OraArgumentOutOfRange, {OracleNumberText(n)});
@@ -183,7 +165,7 @@ void Sqrt(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void Divide(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     OracleNumber a, b;
-    if (!CheckArgs(ctx, argc, 2, 2) || !NumArg(ctx, argv[0], a) || !NumArg(ctx, argv[1], b))
+    if (!CheckArgs(ctx, argc, 2, 2) || !NumberArg(ctx, argv[0], a) || !NumberArg(ctx, argv[1], b))
         return;
     if (b.AsDouble() == 0.0) {
         ResultError(ctx, OraDivisorZero);
@@ -202,7 +184,7 @@ void RoundScale(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (!CheckArgs(ctx, argc, 2, 3))
         return;
     OracleNumber x;
-    if (!NumArg(ctx, argv[0], x))
+    if (!NumberArg(ctx, argv[0], x))
         return;
     std::int64_t precision = 0, scale = 0;
     const bool hasPrecision = !IsNull(argv[1]);
@@ -232,10 +214,10 @@ void RoundScale(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void RoundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool truncate)
 {
     OracleNumber x;
-    if (!NumArg(ctx, argv[0], x))
+    if (!NumberArg(ctx, argv[0], x))
         return;
     std::int64_t places = 0;
-    if (argc > 1 && !IntArg(ctx, argv[1], places))
+    if (argc > 1 && !IntegerArg(ctx, argv[1], places))
         return;
     if (x.isInteger && places >= 0) {
         sqlite3_result_int64(ctx, x.i);
@@ -249,7 +231,7 @@ void RoundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool trun
 void AddNumbers(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b, bool subtract)
 {
     OracleNumber x, y;
-    if (!NumArg(ctx, a, x) || !NumArg(ctx, b, y))
+    if (!NumberArg(ctx, a, x) || !NumberArg(ctx, b, y))
         return;
     std::int64_t r = 0;
     if (x.isInteger && y.isInteger &&
@@ -262,21 +244,11 @@ void AddNumbers(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b, bool s
 
 int RegisterNumberFunctions(sqlite3* db)
 {
-    const struct
-    {
-        const char* name;
-        SqlFunction fn;
-    } functions[] = {
+    return Register(db, {
         {"TO_NUMBER", ToNumber}, {"ORA_NUM", ToNum}, {"ABS", Abs},     {"SIGN", Sign},
         {"CEIL", Ceil},          {"FLOOR", Floor},   {"MOD", Mod},     {"POWER", Power},
         {"SQRT", Sqrt},          {"ORA_DIV", Divide}, {"ORA_ROUND_SCALE", RoundScale},
-    };
-    for (const auto& f : functions) {
-        const int rc = Register(db, f.name, f.fn);
-        if (rc != SQLITE_OK)
-            return rc;
-    }
-    return SQLITE_OK;
+    });
 }
 
 } // namespace kvora::detail

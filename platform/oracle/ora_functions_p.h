@@ -46,6 +46,16 @@ Got DateOf(sqlite3_context* ctx, sqlite3_value* v, OracleDate& out);
 // Checks the argument count; raises ORA-00938/ORA-00939 when it is outside
 // [min, max] (max < 0: no upper bound).
 bool CheckArgs(sqlite3_context* ctx, int argc, int min, int max);
+// CheckArgs, then NULL as the result when any argument is NULL; false when
+// the result is set.
+bool CheckArgsNotNull(sqlite3_context* ctx, int argc, sqlite3_value** argv, int min, int max);
+
+// TextOf, NumberOf, IntegerOf and DateOf that set NULL as the result for a
+// NULL argument; false when the result is set (NULL or an error).
+bool TextArg(sqlite3_context* ctx, sqlite3_value* v, std::string& out);
+bool NumberArg(sqlite3_context* ctx, sqlite3_value* v, OracleNumber& out);
+bool IntegerArg(sqlite3_context* ctx, sqlite3_value* v, std::int64_t& out);
+bool DateArg(sqlite3_context* ctx, sqlite3_value* v, OracleDate& out);
 
 // --------------------------------------------------------------- results
 
@@ -116,9 +126,17 @@ private:
 
 using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
 
-// Registers `fn` under `name` for any number of arguments (so that it also
-// replaces SQLite's function of that name); `deterministic` marks it pure.
-int Register(sqlite3* db, const char* name, SqlFunction fn, bool deterministic = true);
+struct FunctionEntry
+{
+    const char* name;
+    SqlFunction fn;
+    bool deterministic = true; // pure: same arguments, same result
+};
+
+// Registers each function under its name for any number of arguments (so
+// that it also replaces SQLite's function of that name); the first
+// failure's code.
+int Register(sqlite3* db, std::initializer_list<FunctionEntry> functions);
 
 int RegisterChoiceFunctions(sqlite3* db); // NVL, DECODE, ||, GREATEST ...
 int RegisterTextFunctions(sqlite3* db);   // SUBSTR, INSTR, LPAD ...

@@ -13,14 +13,6 @@ namespace kvora::detail {
 
 namespace {
 
-bool AnyNull(int argc, sqlite3_value** argv)
-{
-    for (int i = 0; i < argc; ++i)
-        if (IsNull(argv[i]))
-            return true;
-    return false;
-}
-
 // Reads the text argument `v` as characters; false for NULL.
 bool CharsOf(sqlite3_value* v, std::u32string& out)
 {
@@ -35,12 +27,8 @@ void ResultChars(sqlite3_context* ctx, std::u32string_view chars) { ResultText(c
 
 void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 2, 3))
+    if (!CheckArgsNotNull(ctx, argc, argv, 2, 3))
         return;
-    if (AnyNull(argc, argv)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     std::u32string s;
     CharsOf(argv[0], s);
     std::int64_t position = 0, length = 0;
@@ -62,12 +50,8 @@ void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void Instr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 2, 4))
+    if (!CheckArgsNotNull(ctx, argc, argv, 2, 4))
         return;
-    if (AnyNull(argc, argv)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     std::u32string s, t;
     CharsOf(argv[0], s);
     CharsOf(argv[1], t);
@@ -113,12 +97,8 @@ void Length(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
 {
-    if (!CheckArgs(ctx, argc, 2, 3))
+    if (!CheckArgsNotNull(ctx, argc, argv, 2, 3))
         return;
-    if (AnyNull(argc, argv)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     std::u32string s, pad = U" ";
     CharsOf(argv[0], s);
     if (argc > 2)
@@ -148,12 +128,8 @@ void Rpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) { Pad(ctx, argc,
 
 void Strip(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left, bool right)
 {
-    if (!CheckArgs(ctx, argc, 1, 2))
+    if (!CheckArgsNotNull(ctx, argc, argv, 1, 2))
         return;
-    if (AnyNull(argc, argv)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     std::u32string s, set = U" ";
     CharsOf(argv[0], s);
     if (argc > 1)
@@ -177,10 +153,8 @@ void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (!CheckArgs(ctx, argc, 2, 3))
         return;
     std::string s, search, with;
-    if (!TextOf(argv[0], s)) {
-        sqlite3_result_null(ctx);
+    if (!TextArg(ctx, argv[0], s))
         return;
-    }
     if (!TextOf(argv[1], search)) {
         ResultText(ctx, s);
         return;
@@ -202,13 +176,9 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 void MapCase(sqlite3_context* ctx, int argc, sqlite3_value** argv, char (*map)(char))
 {
-    if (!CheckArgs(ctx, argc, 1, 1))
-        return;
     std::string s;
-    if (!TextOf(argv[0], s)) {
-        sqlite3_result_null(ctx);
+    if (!CheckArgs(ctx, argc, 1, 1) || !TextArg(ctx, argv[0], s))
         return;
-    }
     for (char& c : s)
         c = map(c);
     ResultText(ctx, s);
@@ -219,13 +189,9 @@ void Lower(sqlite3_context* ctx, int argc, sqlite3_value** argv) { MapCase(ctx, 
 
 void Initcap(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 1, 1))
-        return;
     std::string s;
-    if (!TextOf(argv[0], s)) {
-        sqlite3_result_null(ctx);
+    if (!CheckArgs(ctx, argc, 1, 1) || !TextArg(ctx, argv[0], s))
         return;
-    }
     // Words are runs of letters and digits (bytes of other scripts count
     // as word characters but keep their case).
     bool inWord = false;
@@ -241,12 +207,8 @@ void Initcap(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void Translate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 3, 3))
+    if (!CheckArgsNotNull(ctx, argc, argv, 3, 3))
         return;
-    if (AnyNull(argc, argv)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     std::u32string s, from, to, out;
     CharsOf(argv[0], s);
     CharsOf(argv[1], from);
@@ -268,12 +230,8 @@ void Chr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (!CheckArgs(ctx, argc, 1, 1))
         return;
     std::int64_t n = 0;
-    const Got got = IntegerOf(ctx, argv[0], n);
-    if (got != Got::Value) {
-        if (got == Got::Null)
-            sqlite3_result_null(ctx);
+    if (!IntegerArg(ctx, argv[0], n))
         return;
-    }
     if (n < 0 || n > 0xFFFFFFFFLL) {
         ResultError(ctx, OraArgumentOutOfRange, {OracleNumberText(n)});
         return;
@@ -289,13 +247,9 @@ void Chr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // ASCII(s): the code of the first character, the inverse of CHR.
 void Ascii(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (!CheckArgs(ctx, argc, 1, 1))
-        return;
     std::string s;
-    if (!TextOf(argv[0], s)) {
-        sqlite3_result_null(ctx);
+    if (!CheckArgs(ctx, argc, 1, 1) || !TextArg(ctx, argv[0], s))
         return;
-    }
     const std::u32string first = DecodeUtf8(s).substr(0, 1);
     const std::string bytes = EncodeUtf8(first);
     std::int64_t code = 0;
@@ -308,21 +262,11 @@ void Ascii(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 int RegisterTextFunctions(sqlite3* db)
 {
-    const struct
-    {
-        const char* name;
-        SqlFunction fn;
-    } functions[] = {
+    return Register(db, {
         {"SUBSTR", Substr},   {"INSTR", Instr}, {"LENGTH", Length}, {"LPAD", Lpad},       {"RPAD", Rpad},
         {"LTRIM", Ltrim},     {"RTRIM", Rtrim}, {"TRIM", Trim},     {"REPLACE", Replace}, {"UPPER", Upper},
         {"LOWER", Lower},     {"INITCAP", Initcap}, {"TRANSLATE", Translate}, {"CHR", Chr}, {"ASCII", Ascii},
-    };
-    for (const auto& f : functions) {
-        const int rc = Register(db, f.name, f.fn);
-        if (rc != SQLITE_OK)
-            return rc;
-    }
-    return SQLITE_OK;
+    });
 }
 
 } // namespace kvora::detail

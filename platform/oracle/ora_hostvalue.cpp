@@ -57,6 +57,28 @@ void WriteHostInteger(void* p, std::size_t size, long long value)
     }
 }
 
+double ReadHostFloat(const void* p, std::size_t size)
+{
+    if (size == 4) {
+        float f;
+        std::memcpy(&f, p, 4);
+        return f;
+    }
+    double d;
+    std::memcpy(&d, p, 8);
+    return d;
+}
+
+void WriteHostFloat(void* p, std::size_t size, double value)
+{
+    if (size == 4) {
+        const auto f = static_cast<float>(value);
+        std::memcpy(p, &f, 4);
+    } else {
+        std::memcpy(p, &value, 8);
+    }
+}
+
 namespace {
 
 OracleNumber NumberOf(const Cursor& c, int column)

@@ -14,6 +14,10 @@ namespace kvora {
 long long ReadHostInteger(const void* p, std::size_t size);
 void WriteHostInteger(void* p, std::size_t size, long long value);
 
+// Floating-point host variable of `size` bytes (4: float, else double).
+double ReadHostFloat(const void* p, std::size_t size);
+void WriteHostFloat(void* p, std::size_t size, double value);
+
 // A fetched column as an integer or a floating-point number: NUMBERs
 // directly, text through Oracle's text-to-number rule (ORA-01722).
 long long ColumnAsInteger(const Cursor& c, int column);

@@ -252,22 +252,11 @@ void Session::BeginWork()
         throw OraException(SqliteError(rc, nullptr));
 }
 
-bool Session::Commit(Error& error)
+bool Session::EndWork(const char* statement, Error& error)
 {
     if (!InTransaction())
         return true;
-    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        return true;
-    error = SqliteError(rc, nullptr);
-    return false;
-}
-
-bool Session::Rollback(Error& error)
-{
-    if (!InTransaction())
-        return true;
-    const int rc = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return true;
     error = SqliteError(rc, nullptr);

@@ -41,8 +41,8 @@ public:
 
     bool InTransaction() const;
     // COMMIT / ROLLBACK of the open transaction (nothing open: no-op).
-    bool Commit(Error& error);
-    bool Rollback(Error& error);
+    bool Commit(Error& error) { return EndWork("COMMIT", error); }
+    bool Rollback(Error& error) { return EndWork("ROLLBACK", error); }
 
     // ---- used by cursors and the statement layer ----
     Catalog& catalog() { return *m_catalog; }
@@ -67,6 +67,7 @@ public:
 
 private:
     Session() = default;
+    bool EndWork(const char* statement, Error& error);
     bool Open(std::string_view user, std::string_view password, std::string_view service, Error& error);
     bool AttachSchemas(Error& error);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,

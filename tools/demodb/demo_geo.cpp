@@ -120,6 +120,12 @@ bool OnLand(LatLon p)
     return PointInRing(land, p);
 }
 
+double DistanceKm(LatLon a, LatLon b)
+{
+    const Plane plane = PlaneAt((a.lat + b.lat) / 2);
+    return std::hypot(plane.x(a.lon - b.lon), plane.y(a.lat - b.lat));
+}
+
 double CoastDistanceKm(LatLon p)
 {
     const Plane plane = PlaneAt(p.lat);

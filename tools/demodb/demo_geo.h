@@ -54,6 +54,10 @@ bool OnLand(LatLon p);
 // Distance in kilometres from the point to the coastline.
 double CoastDistanceKm(LatLon p);
 
+// Distance in kilometres between two points, on the plane of their mean
+// latitude.
+double DistanceKm(LatLon a, LatLon b);
+
 // Water depth in feet at a point at sea (0 on land): a shelf that deepens
 // gently out to a shelf break whose distance from the coast varies along the
 // Gulf, then the slope.

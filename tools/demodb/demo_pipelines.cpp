@@ -3,6 +3,7 @@
 #include "demo_model.h"
 
 #include "demo_dates.h"
+#include "demo_geo.h"
 #include "demo_random.h"
 
 #include <algorithm>
@@ -12,16 +13,8 @@ namespace demodb {
 
 namespace {
 
-constexpr double kKmPerDegreeLat = 110.9;
 constexpr double kFeetPerKm = 3280.8333;
 constexpr double kReachKm = 60.0;
-constexpr double kPi = 3.14159265358979323846;
-
-double DistanceKm(LatLon a, LatLon b)
-{
-    const double kx = kKmPerDegreeLat * std::cos((a.lat + b.lat) / 2 * kPi / 180.0);
-    return std::hypot((a.lon - b.lon) * kx, (a.lat - b.lat) * kKmPerDegreeLat);
-}
 
 // The nearest point of the coastline (vertices and points between them).
 LatLon NearestShore(LatLon p)

@@ -62,6 +62,10 @@ TEST_F(Errors, StatementErrorsCarryOracleNumbers)
         {"select no_seq.nextval from dual", 2289},
         {"insert into dat (refnum, depth) values (1, 123456)", 1438},
         {"select substr('a') from dual", 909},
+        // the NLS argument of the conversions is not supported
+        {"select to_char(sysdate, 'DD-MON-YY', 'NLS_DATE_LANGUAGE = AMERICAN') from dual", 909},
+        {"select to_date('01-JAN-90', 'DD-MON-YY', 'NLS_DATE_LANGUAGE = AMERICAN') from dual", 909},
+        {"select to_number('1,5', '9D9', 'NLS_NUMERIC_CHARACTERS = '',.''') from dual", 909},
         {"frobnicate the database", 900},
         {"select ctl.refnum from ctl, dat where ctl.refnum = dat.refnum(+) or ctl.refnum = 1", 1719},
         {"create table t3 (a number, constraint p1 primary key (a), constraint p2 primary key (a))", 2260},
@@ -90,6 +94,12 @@ TEST_F(Errors, MessagesReadAsOracleWritesThem)
               "ORA-02291: integrity constraint (TAMBRIN.FK_DAT) violated - parent key not found");
     EXPECT_EQ(ErrorOf("drop table ctl").text, "ORA-02449: unique/primary keys in table referenced by foreign keys");
     EXPECT_EQ(ErrorOf("create table ctl (a number)").text, "ORA-00955: name is already used by an existing object");
+    // a view whose query no longer gives its columns names itself
+    Exec("create table base (a number)");
+    Exec("create view over_base as select * from base");
+    Exec("drop table base");
+    Exec("create table base (a number, b number)");
+    EXPECT_EQ(ErrorOf("select * from over_base").text, "ORA-04063: view \"TAMBRIN.OVER_BASE\" has errors");
 }
 
 TEST_F(Errors, ForeignKeysCascadeAndProtectParents)

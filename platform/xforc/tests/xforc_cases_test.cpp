@@ -151,34 +151,12 @@ public:
 
     std::vector<xforc::InItem> In()
     {
-        std::vector<xforc::InItem> list;
-        Walk([&](char k, std::size_t i) {
-            if (k == 'I')
-                list.emplace_back(m_ints[i]);
-            else if (k == 'R')
-                list.emplace_back(m_reals[i]);
-            else if (k == 'D')
-                list.emplace_back(m_doubles[i]);
-            else
-                list.emplace_back(xforc::Field(m_texts[i].data(), m_texts[i].size()));
-        });
-        return list;
+        return Items<xforc::InItem>([](std::string& t) { return xforc::Field(t.data(), t.size()); });
     }
 
     std::vector<xforc::OutItem> Out()
     {
-        std::vector<xforc::OutItem> list;
-        Walk([&](char k, std::size_t i) {
-            if (k == 'I')
-                list.emplace_back(m_ints[i]);
-            else if (k == 'R')
-                list.emplace_back(m_reals[i]);
-            else if (k == 'D')
-                list.emplace_back(m_doubles[i]);
-            else
-                list.emplace_back(std::string_view(m_texts[i]));
-        });
-        return list;
+        return Items<xforc::OutItem>([](const std::string& t) { return std::string_view(t); });
     }
 
     std::string Print()
@@ -213,6 +191,24 @@ private:
         std::map<char, std::size_t> next;
         for (char k : m_order)
             f(k, next[k]++);
+    }
+
+    // The item list of the values, each text as `text` makes its item.
+    template <class ItemType, class Text>
+    std::vector<ItemType> Items(Text text)
+    {
+        std::vector<ItemType> list;
+        Walk([&](char k, std::size_t i) {
+            if (k == 'I')
+                list.emplace_back(m_ints[i]);
+            else if (k == 'R')
+                list.emplace_back(m_reals[i]);
+            else if (k == 'D')
+                list.emplace_back(m_doubles[i]);
+            else
+                list.emplace_back(text(m_texts[i]));
+        });
+        return list;
     }
 
     std::vector<char> m_order;

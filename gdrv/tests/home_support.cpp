@@ -1,51 +1,38 @@
-#include "gridhome_support.h"
+#include "home_support.h"
 
 #include "gdrv.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
-namespace gridtest {
+namespace gdrvtest {
 
-TempHome::TempHome(const char* zoneFile)
+std::string StagedHome()
 {
-    std::string pattern = (fs::temp_directory_path() / "gdrv_home_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary home folder");
-    m_path = pattern;
-    fs::create_directories(fs::path(m_path) / "template");
-    if (zoneFile != nullptr)
-        WriteZoneFile(zoneFile);
-    SetPath(m_path.c_str());
-    FlushZoneCache();
+    const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
+    return dir != nullptr ? dir : ".";
 }
 
-TempHome::~TempHome()
+std::string TestData(const std::string& name)
 {
-    SetPath("");
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
+    const char* dir = std::getenv("TAMBRIN_TEST_DATA");
+    return std::string(dir != nullptr ? dir : "tests/data") + "/" + name;
 }
 
-void TempHome::WriteZoneFile(const std::string& text) const
+std::vector<std::string> ReferenceLines(const std::string& name)
 {
-    std::ofstream out(fs::path(m_path) / "template" / "con_dos.asc", std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-void FlushZoneCache()
-{
-    double latitude = 0.0;
-    double longitude = 0.0;
-    double easting = 0.0;
-    double northing = 0.0;
-    for (int zone : {9998, 9999})
-        LLDRV_NEW(&latitude, &longitude, &easting, &northing, zone, 1, 1, 1, 1, 0.0f, 0.0f, 0.0f);
+    std::ifstream in(TestData(name));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    return lines;
 }
 
 std::string ShippedZoneFile()
@@ -59,6 +46,58 @@ std::string ShippedZoneFile()
     if (text.str().empty())
         throw std::runtime_error("the shipped con_dos.asc is missing");
     return text.str();
+}
+
+TempHome::TempHome()
+{
+    std::string pattern = (fs::temp_directory_path() / "gdrv_home_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary home folder");
+    m_path = pattern;
+    fs::create_directories(fs::path(m_path) / "template");
+}
+
+TempHome::TempHome(const char* zoneFile) : TempHome()
+{
+    if (zoneFile != nullptr)
+        WriteZoneFile(zoneFile);
+    SetPath(m_path.c_str());
+    m_setPath = true;
+    FlushZoneCache();
+}
+
+TempHome::~TempHome()
+{
+    if (m_setPath)
+        SetPath("");
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+fs::path TempHome::Template(const std::string& name) const
+{
+    return fs::path(m_path) / "template" / name;
+}
+
+void TempHome::Write(const std::string& name, std::string_view bytes) const
+{
+    std::ofstream out(Template(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempHome::CopyStaged(const std::string& name) const
+{
+    fs::copy_file(fs::path(StagedHome()) / "template" / name, Template(name), fs::copy_options::overwrite_existing);
+}
+
+void FlushZoneCache()
+{
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double easting = 0.0;
+    double northing = 0.0;
+    for (int zone : {9998, 9999})
+        LLDRV_NEW(&latitude, &longitude, &easting, &northing, zone, 1, 1, 1, 1, 0.0f, 0.0f, 0.0f);
 }
 
 std::string Record(int key, std::vector<double> values)
@@ -91,4 +130,4 @@ Geographic Inverse(int zone, double easting, double northing, int hemisphere, fl
     return geographic;
 }
 
-} // namespace gridtest
+} // namespace gdrvtest
