@@ -1,0 +1,245 @@
+// A culture list's swap file: its name, the one handle open for reading or
+// for writing, records written at the end or rewritten in place (a grown
+// record is appended and its index entry moved), and the error thrown when
+// the file cannot be opened or written.
+#include "KvDispCult.h"
+
+#include "KvDispCultIndexes_p.h"
+#include "KvDispMap.h"
+#include "KvDispSwapFolder_p.h"
+#include "KvUvException.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// A memory stream into which one record is hibernated, so that its size is
+// known before it reaches the swap file.
+class RecordBuffer
+{
+public:
+    RecordBuffer() { m_pStream = ::open_memstream(&m_pData, &m_nSize); }
+    ~RecordBuffer()
+    {
+        if (m_pStream)
+            std::fclose(m_pStream);
+        std::free(m_pData);
+    }
+    RecordBuffer(const RecordBuffer&) = delete;
+    RecordBuffer& operator=(const RecordBuffer&) = delete;
+
+    // The item's record; valid until the next call.  False when the item
+    // cannot be hibernated.
+    bool Serialize(CKvDisplayItem* item, const char*& data, size_t& size)
+    {
+        if (!m_pStream)
+            return false;
+        std::rewind(m_pStream);
+        if (!item->HibDispItem(m_pStream) || std::fflush(m_pStream) != 0)
+            return false;
+        const long end = std::ftell(m_pStream);
+        if (end < 0)
+            return false;
+        data = m_pData;
+        size = static_cast<size_t>(end);
+        return true;
+    }
+
+private:
+    char* m_pData = nullptr;
+    size_t m_nSize = 0;
+    FILE* m_pStream = nullptr;
+};
+
+RecordBuffer& Buffer()
+{
+    thread_local RecordBuffer buffer;
+    return buffer;
+}
+
+// Lists that hold a write handle, so that one that runs out of file
+// handles can have the others closed (they reopen in append mode).
+std::set<CKvDispCult*>& OpenWriters()
+{
+    static std::set<CKvDispCult*> writers;
+    return writers;
+}
+
+} // namespace
+
+std::string CKvDispCult::GetFileName()
+{
+    if (m_strFileName.empty()) {
+        m_pSwapFolder = m_pMap ? m_pMap->GetSwapFolder() : std::make_shared<kvdisp::SwapFolder>("DispDefault");
+        m_strFileName = m_pSwapFolder->Path() + "/" + CKvLayerInfo::GetLayerAbbr(m_eLayer) + "_" +
+                        std::to_string(m_nPost) + "_" + std::to_string(m_nUSet) + "_" + std::to_string(m_eCulture);
+    }
+    return m_strFileName;
+}
+
+FILE* CKvDispCult::OpenStream(const char* mode)
+{
+    const std::string name = GetFileName();
+    FILE* file = std::fopen(name.c_str(), mode);
+    if (!file && (errno == EMFILE || errno == ENFILE)) {
+        const std::set<CKvDispCult*> writers = OpenWriters();
+        for (CKvDispCult* other : writers)
+            if (other != this)
+                other->CloseWrite();
+        file = std::fopen(name.c_str(), mode);
+    }
+    return file;
+}
+
+// The first opening truncates the file; later ones write at its end (an
+// update stream positioned at the end, whose position stdio can tell
+// without asking the system, unlike an append stream's).
+bool CKvDispCult::OpenForWrite()
+{
+    if (m_bOpenWrite)
+        return true;
+    CloseRead();
+    if (m_bWriteFailed) {
+        m_bWriteFailed = false;
+        ThrowFileError(false);
+    }
+    FILE* file = OpenStream(m_bFirstWrite ? "wb" : "r+b");
+    if (!file)
+        ThrowFileError(false);
+    m_lWriteEnd = 0;
+    if (!m_bFirstWrite && (std::fseek(file, 0, SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0)) {
+        std::fclose(file);
+        ThrowFileError(false);
+    }
+    m_bFirstWrite = false;
+    m_pFile = file;
+    m_bOpenWrite = true;
+    OpenWriters().insert(this);
+    return true;
+}
+
+bool CKvDispCult::OpenForRead()
+{
+    if (m_bOpenRead)
+        return true;
+    CloseWrite();
+    if (m_bWriteFailed) {
+        m_bWriteFailed = false;
+        ThrowFileError(false);
+    }
+    FILE* file = OpenStream("r+b");
+    if (!file)
+        ThrowFileError(true);
+    m_pFile = file;
+    m_bOpenRead = true;
+    return true;
+}
+
+bool CKvDispCult::CloseRead()
+{
+    if (!m_bOpenRead)
+        return false;
+    std::fclose(m_pFile);
+    m_pFile = nullptr;
+    m_bOpenRead = false;
+    return true;
+}
+
+bool CKvDispCult::CloseWrite()
+{
+    if (!m_bOpenWrite)
+        return false;
+    if (std::fclose(m_pFile) != 0)
+        m_bWriteFailed = true;
+    m_pFile = nullptr;
+    m_bOpenWrite = false;
+    OpenWriters().erase(this);
+    return true;
+}
+
+bool CKvDispCult::CloseFiles()
+{
+    return CloseWrite();
+}
+
+bool CKvDispCult::HibRecord(CKvDisplayItem* item, const char*& data, size_t& size)
+{
+    return Buffer().Serialize(item, data, size);
+}
+
+// Writes the record at the end of the file, where the write handle stands.
+bool CKvDispCult::HibItem(CKvDisplayItem* item)
+{
+    if (!item->HibDispItem(m_pFile) || std::ferror(m_pFile))
+        return false;
+    const long end = std::ftell(m_pFile);
+    if (end < m_lWriteEnd)
+        return false;
+    m_lWriteEnd = end;
+    return true;
+}
+
+CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
+{
+    if (!m_pFile || std::fseek(m_pFile, offset, SEEK_SET) != 0)
+        return nullptr;
+    CKvDisplayItem* item = CKvDisplayItem::S_MakeNewItem(m_pFile);
+    if (!item)
+        return nullptr;
+    if (!item->WakeDispItem(m_pFile)) {
+        delete item;
+        return nullptr;
+    }
+    if (end)
+        *end = std::ftell(m_pFile);
+    return item;
+}
+
+bool CKvDispCult::UpdateItem(CKvDisplayItem* item)
+{
+    unsigned int pickId = item->GetPickID();
+    long offset = 0;
+    if (!_LookUp(pickId, offset))
+        return false;
+    long oldSize = 0;
+    long end = 0;
+    if (CKvDisplayItem* stored = ReadItemAt(offset, &end)) {
+        oldSize = end - offset;
+        delete stored;
+    }
+    const char* data = nullptr;
+    size_t size = 0;
+    if (!HibRecord(item, data, size))
+        return false;
+    const std::string record(data, size);
+    if (!WriteRecordAt(record, offset, oldSize))
+        ThrowFileError(false);
+    _AddItem(pickId, offset);
+    return true;
+}
+
+// A record no longer than the one it replaces is written in its place;
+// a longer one goes to the end of the file, and `offset` follows it.
+bool CKvDispCult::WriteRecordAt(const std::string& record, long& offset, long oldSize)
+{
+    if (static_cast<long>(record.size()) > oldSize) {
+        if (std::fseek(m_pFile, 0, SEEK_END) != 0)
+            return false;
+        const long end = std::ftell(m_pFile);
+        if (end < 0)
+            return false;
+        offset = end;
+    } else if (std::fseek(m_pFile, offset, SEEK_SET) != 0) {
+        return false;
+    }
+    return std::fwrite(record.data(), 1, record.size(), m_pFile) == record.size() && std::fflush(m_pFile) == 0;
+}
+
+void CKvDispCult::ThrowFileError(bool reading)
+{
+    const std::string text = std::string(reading ? "Can't Read File " : "Can't Write File ") + GetFileName() +
+                             ". " + "Please check you disk space or access right.";
+    throw CKvUvException(KVUV_USER_TEXT, __FILE__, __LINE__, text);
+}

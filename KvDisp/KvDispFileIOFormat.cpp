@@ -1,0 +1,235 @@
+// Little-endian fields, buffer records, strings and point lists of the
+// binary map file.
+#include "KvDispFileIOFormat_p.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kvmapfile {
+
+namespace {
+
+constexpr int32_t kCountOne = 1; // the element count of every buffer record written
+
+void EncodeU32(uint32_t value, unsigned char* out)
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+uint32_t DecodeU32(const unsigned char* in)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= static_cast<uint32_t>(in[i]) << (8 * i);
+    return value;
+}
+
+} // namespace
+
+void Block::PutU32(size_t at, uint32_t value)
+{
+    EncodeU32(value, &m_bytes[at]);
+}
+
+void Block::PutF32(size_t at, float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutU32(at, bits);
+}
+
+void Block::PutF64(size_t at, double value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutU32(at, static_cast<uint32_t>(bits));
+    PutU32(at + 4, static_cast<uint32_t>(bits >> 32));
+}
+
+void Block::PutPoint(size_t at, const CKvDispPoint& point)
+{
+    PutU8(at, point.GetDown() ? 1 : 0);
+    PutF64(at + 8, point.GetX());
+    PutF64(at + 16, point.GetY());
+    PutF64(at + 24, point.GetZ());
+}
+
+void Block::Fill(size_t at, size_t count, unsigned char value)
+{
+    std::fill(m_bytes.begin() + static_cast<std::ptrdiff_t>(at),
+              m_bytes.begin() + static_cast<std::ptrdiff_t>(at + count), value);
+}
+
+uint32_t Block::GetU32(size_t at) const
+{
+    return DecodeU32(&m_bytes[at]);
+}
+
+float Block::GetF32(size_t at) const
+{
+    const uint32_t bits = GetU32(at);
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+double Block::GetF64(size_t at) const
+{
+    const uint64_t bits = static_cast<uint64_t>(GetU32(at)) | static_cast<uint64_t>(GetU32(at + 4)) << 32;
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+CKvDispPoint Block::GetPoint(size_t at) const
+{
+    return CKvDispPoint(GetF64(at + 8), GetF64(at + 16), GetF64(at + 24), GetU8(at) != 0);
+}
+
+CKvDispPoint Block::GetLegacyPoint(size_t at) const
+{
+    return CKvDispPoint(GetF64(at + 16), GetF64(at + 24), GetF64(at + 32), GetU8(at + 8) != 0);
+}
+
+bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size)
+{
+    unsigned char head[8];
+    EncodeU32(static_cast<uint32_t>(size), head);
+    if (size == 0)
+        return std::fwrite(head, 1, 4, file) == 4;
+    EncodeU32(static_cast<uint32_t>(kCountOne), head + 4);
+    return std::fwrite(head, 1, 8, file) == 8 && std::fwrite(bytes, 1, size, file) == size;
+}
+
+bool WriteBlock(FILE* file, const Block& block)
+{
+    return WriteBuffer(file, block.Data(), block.Size());
+}
+
+bool WriteInt(FILE* file, int32_t value)
+{
+    Block block(4);
+    block.PutI32(0, value);
+    return WriteBlock(file, block);
+}
+
+bool WriteString(FILE* file, const std::string& text)
+{
+    if (!WriteInt(file, static_cast<int32_t>(text.size())))
+        return false;
+    return text.empty() ||
+           WriteBuffer(file, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points)
+{
+    unsigned char count[4];
+    EncodeU32(static_cast<uint32_t>(points.size()), count);
+    if (std::fwrite(count, 1, 4, file) != 4)
+        return false;
+    Block block(POINT);
+    for (const CKvDispPoint& point : points) {
+        block.PutPoint(0, point);
+        if (std::fwrite(block.Data(), 1, POINT, file) != POINT)
+            return false;
+    }
+    return true;
+}
+
+Reader::Reader(FILE* file) : m_pFile(file), m_nLeft(0)
+{
+    const long start = std::ftell(file);
+    if (start >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        m_nLeft = end > start ? end - start : 0;
+    }
+    std::fseek(file, start < 0 ? 0 : start, SEEK_SET);
+}
+
+bool Reader::ReadRaw(unsigned char* bytes, size_t count)
+{
+    if (static_cast<long>(count) > m_nLeft || std::fread(bytes, 1, count, m_pFile) != count) {
+        m_nLeft = 0;
+        return false;
+    }
+    m_nLeft -= static_cast<long>(count);
+    return true;
+}
+
+bool Reader::ReadU32(uint32_t& value)
+{
+    unsigned char bytes[4];
+    if (!ReadRaw(bytes, 4))
+        return false;
+    value = DecodeU32(bytes);
+    return true;
+}
+
+bool Reader::ReadBlock(Block& block)
+{
+    uint32_t size = 0;
+    uint32_t count = 0;
+    if (!ReadU32(size) || static_cast<int32_t>(size) <= 0 || !ReadU32(count))
+        return false;
+    if (count != static_cast<uint32_t>(kCountOne) || size != block.Size())
+        return false;
+    return ReadRaw(block.Data(), block.Size());
+}
+
+bool Reader::ReadInt(int32_t& value)
+{
+    Block block(4);
+    if (!ReadBlock(block))
+        return false;
+    value = block.GetI32(0);
+    return true;
+}
+
+bool Reader::ReadString(std::string& text)
+{
+    text.clear();
+    int32_t length = 0;
+    if (!ReadInt(length) || length < 0)
+        return false;
+    if (length == 0)
+        return true;
+    if (length > m_nLeft)
+        return false;
+    Block block(static_cast<size_t>(length));
+    if (!ReadBlock(block))
+        return false;
+    const char* characters = reinterpret_cast<const char*>(block.Data());
+    text.assign(characters, strnlen(characters, block.Size()));
+    return true;
+}
+
+bool Reader::ReadPointList(std::vector<CKvDispPoint>& points)
+{
+    points.clear();
+    uint32_t count = 0;
+    if (!ReadU32(count) || static_cast<int32_t>(count) < 0 || count > static_cast<uint32_t>(m_nLeft) / POINT)
+        return false;
+    points.reserve(count);
+    Block block(POINT);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!ReadRaw(block.Data(), POINT))
+            return false;
+        points.push_back(block.GetPoint(0));
+    }
+    return true;
+}
+
+bool Reader::Skip(size_t size)
+{
+    uint32_t stored = 0;
+    uint32_t count = 0;
+    if (!ReadU32(stored) || stored != size || !ReadU32(count) || count != static_cast<uint32_t>(kCountOne))
+        return false;
+    if (static_cast<long>(size) > m_nLeft || std::fseek(m_pFile, static_cast<long>(size), SEEK_CUR) != 0)
+        return false;
+    m_nLeft -= static_cast<long>(size);
+    return true;
+}
+
+} // namespace kvmapfile

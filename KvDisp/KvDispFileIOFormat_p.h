@@ -1,0 +1,95 @@
+// The building blocks of the binary map file: fixed-size blocks filled field
+// by field in little-endian order, buffer records, strings and point lists,
+// the block sizes of each file version, and a reader that never reads past
+// the end of the file or trusts a stored length beyond what is left.
+#pragma once
+
+#include "KvDispPoint.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kvmapfile {
+
+// Sizes of the blocks by version.
+inline size_t ItemHeaderSize(int version) { return version <= 7 ? 28 : 12; }
+inline size_t PolylineBlockSize(int version) { return version < 52000 ? 24 : 8; }
+inline size_t PolygonBlockSize(int version) { return version < 52000 ? 32 : 12; }
+inline size_t CircleBlockSize(int version) { return version == 5046 ? 48 : 40; }
+inline size_t SymbolBlockSize(int version) { return version <= 5 ? 56 : version < 52000 ? 64 : 72; }
+inline size_t TextBlockSize(int version) { return version <= 6 ? 96 : version == 7 ? 104 : 64; }
+constexpr size_t ARC_BLOCK = 48;
+constexpr size_t HEADER_A = 104;
+constexpr size_t HEADER_B = 112;
+constexpr size_t TAG_BLOCK = 20;
+constexpr size_t LEGACY_BOUNDS = 88;
+constexpr size_t POINT = 32;
+
+// A block of reserved (zero) bytes with typed fields at given offsets.
+class Block
+{
+public:
+    explicit Block(size_t size) : m_bytes(size, 0) {}
+
+    void PutU8(size_t at, unsigned value) { m_bytes[at] = static_cast<unsigned char>(value); }
+    void PutI32(size_t at, int32_t value) { PutU32(at, static_cast<uint32_t>(value)); }
+    void PutU32(size_t at, uint32_t value);
+    void PutF32(size_t at, float value);
+    void PutF64(size_t at, double value);
+    // 32 bytes: pen-down byte, 7 reserved, x, y, z.
+    void PutPoint(size_t at, const CKvDispPoint& point);
+    void Fill(size_t at, size_t count, unsigned char value);
+
+    unsigned GetU8(size_t at) const { return m_bytes[at]; }
+    int32_t GetI32(size_t at) const { return static_cast<int32_t>(GetU32(at)); }
+    uint32_t GetU32(size_t at) const;
+    float GetF32(size_t at) const;
+    double GetF64(size_t at) const;
+    CKvDispPoint GetPoint(size_t at) const;
+    // The 40-byte point of the legacy temporary-bounds record: pen-down byte
+    // at +8, x, y and z at +16, +24 and +32.
+    CKvDispPoint GetLegacyPoint(size_t at) const;
+
+    unsigned char* Data() { return m_bytes.data(); }
+    const unsigned char* Data() const { return m_bytes.data(); }
+    size_t Size() const { return m_bytes.size(); }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+// Writing; each false when the stream refused the bytes.
+bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size);
+bool WriteBlock(FILE* file, const Block& block);
+bool WriteInt(FILE* file, int32_t value);
+bool WriteString(FILE* file, const std::string& text);
+bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points);
+
+class Reader
+{
+public:
+    explicit Reader(FILE* file);
+
+    // A buffer record holding one element of the block's size: true when it
+    // did.  A record of another size or count, or one that the file cuts
+    // short, is damage.
+    bool ReadBlock(Block& block);
+    bool ReadInt(int32_t& value);
+    bool ReadString(std::string& text);
+    bool ReadPointList(std::vector<CKvDispPoint>& points);
+    // Skips a buffer record of `size` bytes.
+    bool Skip(size_t size);
+    // Nothing is left to read.
+    bool AtEnd() const { return m_nLeft <= 0; }
+
+private:
+    bool ReadRaw(unsigned char* bytes, size_t count);
+    bool ReadU32(uint32_t& value);
+
+    FILE* m_pFile;
+    long m_nLeft; // bytes left in the file
+};
+
+} // namespace kvmapfile

@@ -1,0 +1,180 @@
+// The display map's label offsets: the ids under which moved labels keep
+// their displacement, the table of displacements and its text file
+// "<map>.off":
+//
+//   CULTURE NAME                            X              Y
+//   e222+API17700-1234  1520.5  -310  <CR LF>
+//
+// The header is "CULTURE NAME", "X" and "Y" left-aligned in fields of 40,
+// 15 and 15 characters; then one line per offset: id, X and Y (six
+// significant digits), each followed by two blanks.  The reader splits the
+// file on white space, drops the four header words and reads triples.
+#include "KvDispMap.h"
+
+#include "KvDispOffsetTable_p.h"
+#include "KvDispText.h"
+#include "KvLog.h"
+#include "kvfs.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+// Offset ids are written as single words.
+std::string AsWord(std::string id)
+{
+    for (char& c : id)
+        if (std::isspace(static_cast<unsigned char>(c)))
+            c = '-';
+    return id;
+}
+
+} // namespace
+
+void CKvDispMap::SetOffsetFileName(const std::string& mapFileName)
+{
+    const std::string base = mapFileName.size() >= 3 ? mapFileName.substr(0, mapFileName.size() - 3) : mapFileName;
+    m_strOffsetFileName = base + "off";
+}
+
+int CKvDispMap::LoadOffsetItems()
+{
+    ResetOffsetItems(static_cast<E_Layer>(DISP_SELECT_ALL));
+    std::ifstream in(kvfs::NativePath(m_strOffsetFileName), std::ios::binary);
+    if (!in)
+        return 0;
+    std::string word;
+    for (int i = 0; i < 4; ++i)
+        in >> word;
+    std::string id, x, y;
+    // A triple counts when all three words were read, also when the file
+    // ends right after the last one.
+    while (in >> id >> x >> y)
+        SetOffsetPoint(id, CKvDispPoint(std::atof(x.c_str()), std::atof(y.c_str()), 0.0, true));
+    return static_cast<int>(m_pOffsets->Size());
+}
+
+int CKvDispMap::SaveOffsetItems()
+{
+    if (m_pOffsets->Empty())
+        return 0;
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::left << std::setw(40) << "CULTURE NAME" << std::setw(15) << "X" << std::setw(15) << "Y" << "\r\n";
+    int count = 0;
+    m_pOffsets->ForEach([&](const std::string& id, const CKvDispPoint& point) {
+        if (id.empty())
+            return;
+        out << AsWord(id) << "  " << point.GetX() << "  " << point.GetY() << "  " << "\r\n";
+        ++count;
+    });
+    std::string error;
+    if (!kvfs::WriteFileAtomic(kvfs::NativePath(m_strOffsetFileName), out.str(), &error)) {
+        CKvLog::Output("Could not write the label offset file " + m_strOffsetFileName + ": " + error, KVLOG_SYSTEM,
+                       true);
+        return -1;
+    }
+    return count;
+}
+
+void CKvDispMap::ResetOffsetItems(E_Layer)
+{
+    m_pOffsets->Clear();
+}
+
+void CKvDispMap::ResetOffsetSeqs(E_Layer) {}
+
+void CKvDispMap::SetOffsetPoint(const std::string& id, const CKvDispPoint& point)
+{
+    m_pOffsets->Set(id, point);
+}
+
+bool CKvDispMap::GetOffsetPoint(const std::string& id, CKvDispPoint& point) const
+{
+    const CKvDispPoint* stored = m_pOffsets->Find(id);
+    if (!stored)
+        return false;
+    point = *stored;
+    return true;
+}
+
+bool CKvDispMap::IsOffsetIDExisted(const std::string& id) const
+{
+    return m_pOffsets->Find(id) != nullptr;
+}
+
+bool CKvDispMap::IsOffsetAllow(E_Layer, KVCulture culture, KVDispType type) const
+{
+    return type == KV_DISP_TEXT && culture != 0;
+}
+
+std::string CKvDispMap::GetCultureAsText(KVCulture culture) const
+{
+    return "e" + std::to_string(static_cast<int>(culture));
+}
+
+std::string CKvDispMap::GetLayerAsText(E_Layer layer) const
+{
+    return "L" + std::to_string(static_cast<int>(layer));
+}
+
+bool CKvDispMap::BuildMapOffsetID(CKvDisplayItem* item, E_Layer layer, int, int, KVCulture culture, bool)
+{
+    auto* text = dynamic_cast<CKvDispText*>(item);
+    if (!text)
+        return true;
+    const std::string cultureText = GetCultureAsText(culture);
+    std::string id;
+    switch (layer) {
+    case L_CONCESSIONS:
+    case L_PROSPECTS:
+        id = cultureText + "+" + text->GetID() + "+" + text->GetLabel();
+        break;
+    case L_WATER_DEPTH:
+    case L_PIPELINES: {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "+%.2f+%.2f", text->GetPoint().GetX(), text->GetPoint().GetY());
+        id = cultureText + buffer;
+        break;
+    }
+    default:
+        id = cultureText + "+" + text->GetID();
+        break;
+    }
+    text->SetOffsetID(AsWord(id));
+    return true;
+}
+
+bool CKvDispMap::AddItemWithOffsetOption(CKvDisplayItem* item, E_Layer layer, int post, int userSet,
+                                         KVCulture culture, bool clip, bool useOffset, bool idFlag)
+{
+    BuildMapOffsetID(item, layer, post, userSet, culture, idFlag);
+    if (auto* text = dynamic_cast<CKvDispText*>(item)) {
+        CKvDispPoint offset;
+        if (useOffset && GetOffsetPoint(text->GetOffsetID(), offset))
+            text->SetPoint(text->GetPoint() + offset);
+    }
+    return AddItem(item, layer, post, userSet, culture, clip);
+}
+
+bool CKvDispMap::AddOffsetItem(CKvDisplayItem* item)
+{
+    auto* text = dynamic_cast<CKvDispText*>(item);
+    if (!text || !text->GetUseOffsetFlag())
+        return false;
+    const std::string id = text->GetOffsetID();
+    if (id.size() < 2 || !IsOffsetAllow(item->GetLayerID(), item->GetCultureID(), item->GetDispType()))
+        return false;
+    CKvDispPoint offset = text->GetOffsetPoint();
+    CKvDispPoint stored;
+    if (GetOffsetPoint(id, stored))
+        offset = offset + stored;
+    SetOffsetPoint(id, offset);
+    return true;
+}

@@ -1,0 +1,112 @@
+// The swap-file folder of a display map and the sweep of folders left by
+// ended processes.  Folders are named "s<host>-<pid>-XXXXXX" below
+// <work folder>\<display-file folder>.
+#include "KvDispSwapFolder_p.h"
+
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kvdisp {
+
+namespace {
+
+std::string HostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return "host";
+    std::string host;
+    for (const char* c = name; *c; ++c)
+        host += (*c == '-' || *c == '/') ? '_' : *c;
+    return host.empty() ? "host" : host;
+}
+
+std::string FolderPrefix()
+{
+    return "s" + HostName() + "-";
+}
+
+// <work>\<dispFilePath> as a native path, made one level deep.
+std::string DispFileFolder(const std::string& dispFilePath)
+{
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    const std::string folder = kvfs::NativePath(work + "\\" + dispFilePath);
+    ::mkdir(folder.c_str(), 0777); // a failure shows when a file is opened
+    return folder;
+}
+
+// The pid of a folder of this host's prefix, or 0 for any other name.
+pid_t FolderPid(const std::string& name, const std::string& prefix)
+{
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const std::string rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0)
+        return 0;
+    pid_t pid = 0;
+    for (size_t i = 0; i < dash; ++i) {
+        if (rest[i] < '0' || rest[i] > '9' || pid > 100000000)
+            return 0;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    return pid;
+}
+
+} // namespace
+
+SwapFolder::SwapFolder(std::string dispFilePath) : m_strDispFilePath(std::move(dispFilePath)) {}
+
+SwapFolder::~SwapFolder()
+{
+    if (m_bMade) {
+        std::error_code error;
+        std::filesystem::remove_all(m_strPath, error);
+    }
+}
+
+const std::string& SwapFolder::Path()
+{
+    if (!m_strPath.empty())
+        return m_strPath;
+    SweepStaleSwapFolders(m_strDispFilePath);
+    const std::string parent = DispFileFolder(m_strDispFilePath);
+    std::string pattern = parent + "/" + FolderPrefix() + std::to_string(::getpid()) + "-XXXXXX";
+    if (::mkdtemp(pattern.data())) {
+        m_strPath = pattern;
+        m_bMade = true;
+    } else {
+        m_strPath = parent;
+    }
+    return m_strPath;
+}
+
+void SweepStaleSwapFolders(const std::string& dispFilePath)
+{
+    static bool swept = false;
+    if (swept)
+        return;
+    swept = true;
+    const std::string parent = DispFileFolder(dispFilePath);
+    const std::string prefix = FolderPrefix();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
+        const pid_t pid = FolderPid(entry.path().filename().string(), prefix);
+        if (pid <= 0 || pid == ::getpid())
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
+} // namespace kvdisp

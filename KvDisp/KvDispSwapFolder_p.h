@@ -1,0 +1,37 @@
+// The folder that holds the swap files of one display map: a folder of its
+// own below the user's work folder and the map's display-file folder
+// ("DispDefault" unless the map sets another), named after the host and the
+// process, so that two maps (in one process or in two) never share a swap
+// file of the same name.  It is removed with its files when the last of its
+// users lets it go.
+#pragma once
+
+#include <string>
+
+namespace kvdisp {
+
+class SwapFolder
+{
+public:
+    // dispFilePath: the map's display-file folder name, below the work folder.
+    explicit SwapFolder(std::string dispFilePath);
+    ~SwapFolder();
+    SwapFolder(const SwapFolder&) = delete;
+    SwapFolder& operator=(const SwapFolder&) = delete;
+
+    // Native path of the folder, made on the first call.  When it cannot be
+    // made, the path of the display-file folder itself, so that opening a
+    // file below it fails with the list's own error.
+    const std::string& Path();
+
+private:
+    std::string m_strDispFilePath;
+    std::string m_strPath;   // empty until made
+    bool m_bMade = false;    // this object made m_strPath and removes it
+};
+
+// Removes the swap folders that processes of this host which have ended
+// left below the work folder's display-file folder.  Runs once per process.
+void SweepStaleSwapFolders(const std::string& dispFilePath);
+
+} // namespace kvdisp

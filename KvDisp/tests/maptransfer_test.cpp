@@ -1,0 +1,114 @@
+// The display map's drawing-file export and import: the records of a map
+// (the 80-column polyline record of the drawing-file layout, then the end
+// record without a line end), every exported kind read back into its layer,
+// post, user set and culture, and files that cannot be opened or are not
+// drawing files.
+#include "KvDispArc.h"
+#include "KvDispLayer.h"
+#include "KvDispMap.h"
+#include "dispmap_testutil.h"
+#include "kvmessagebox.h"
+
+#include <gtest/gtest.h>
+
+using disptest::ReadAll;
+using disptest::TempInstall;
+using disptest::WriteAll;
+
+namespace {
+
+const std::string kEndRecord = "EOF:  120" + std::string(71, ' ');
+
+class DrawingTransfer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        map.SetUseWaitCursor(false);
+        loaded.SetUseWaitCursor(false);
+    }
+    std::string Path(const std::string& name) const { return (install.root / name).string(); }
+    std::unique_ptr<CKvDisplayItem> Only(E_Layer layer, int post, int userSet, int culture)
+    {
+        CKvDispLayer* container = loaded.GetDispLayer(layer);
+        KvDispItemList* items = container ? container->GetDispList(post, userSet, culture) : nullptr;
+        if (!items || items->size() != 1)
+            return nullptr;
+        return std::unique_ptr<CKvDisplayItem>(items->front());
+    }
+
+    TempInstall install;
+    CKvDispMap map{nullptr};
+    CKvDispMap loaded{nullptr};
+};
+
+} // namespace
+
+TEST_F(DrawingTransfer, MapIsWrittenAsRecordsAndAnEndLine)
+{
+    map.AddItem(maptest::Line({{0, 0}, {10, 0}, {10, 10}}), L_KV_DRAWING, 2, 3, static_cast<KVCulture>(750), false);
+    auto* hidden = maptest::Line({{5, 5}, {6, 6}});
+    hidden->SetVisibility(false);
+    map.AddItem(hidden, L_KV_DRAWING, 2, 3, static_cast<KVCulture>(751), false);
+    ASSERT_TRUE(map.Write(Path("out.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
+    EXPECT_EQ(ReadAll(Path("out.drw")), ReadAll(disptest::TestData("polyline_layer91.drw")) + kEndRecord);
+
+    ASSERT_TRUE(map.Write(Path("one layer.drw"), L_KV_DRAWING, 99, 99, static_cast<KVCulture>(900)));
+    EXPECT_EQ(ReadAll(Path("one layer.drw")), "");
+    EXPECT_FALSE(map.Write(Path("no folder/out.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
+}
+
+TEST_F(DrawingTransfer, EveryExportedKindIsReadBackToItsPlace)
+{
+    map.AddItem(maptest::Line({{0, 0}, {10, 0}, {10, 10}}, 6), L_KV_DRAWING, 2, 3, static_cast<KVCulture>(750), false);
+    map.AddItem(maptest::Polygon({{0, 0}, {4, 0}, {4, 3}, {0, 0}}), L_SHAPE, 1, 0, static_cast<KVCulture>(762),
+                false);
+    auto* text = maptest::Text("WEST CAMERON 45", 1500.25, -20.5);
+    text->SetVertHeight(250.0f);
+    text->SetHorzJustify('l');
+    map.AddItem(text, L_CUSTOM, 0, 1, C_CULT_CUSTOM_TEXT, false);
+    map.AddItem(new CKvDispArc(CKvDispPoint(3, 4, 0, true), 9.0, 30.0f, 120.0f), L_CUSTOM, 0, 1,
+                C_CULT_CUSTOM_ARC_TEXT, false);
+    map.AddItem(maptest::Circle(-7, 8, 2.5), L_CUSTOM, 0, 2, C_CULT_CUSTOM_CIRCLE_TEXT, false);
+    ASSERT_TRUE(map.Write(Path("all.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
+    loaded.Read(Path("all.drw"));
+
+    auto line = Only(L_KV_DRAWING, 2, 3, 750);
+    ASSERT_TRUE(line);
+    const auto& vertices = static_cast<CKvDispPolyLine*>(line.get())->GetVertices();
+    ASSERT_EQ(vertices.size(), 3u);
+    EXPECT_DOUBLE_EQ(vertices[2].GetY(), 10);
+    EXPECT_EQ(line->GetColor(), 6);
+    auto polygon = Only(L_SHAPE, 1, 0, 762);
+    ASSERT_TRUE(polygon);
+    EXPECT_EQ(polygon->GetDispType(), KV_DISP_POLYGON);
+    EXPECT_EQ(static_cast<CKvDispPolygon*>(polygon.get())->GetSize(), 4);
+    EXPECT_TRUE(polygon->GetFill());
+    auto label = Only(L_CUSTOM, 0, 1, C_CULT_CUSTOM_TEXT);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(static_cast<CKvDispText*>(label.get())->GetLabel(), "WEST CAMERON 45");
+    EXPECT_DOUBLE_EQ(static_cast<CKvDispText*>(label.get())->GetPoint().GetX(), 1500.25);
+    EXPECT_FLOAT_EQ(static_cast<CKvDispText*>(label.get())->GetVertHeight(), 250.0f);
+    auto arc = Only(L_CUSTOM, 0, 1, C_CULT_CUSTOM_ARC_TEXT);
+    ASSERT_TRUE(arc);
+    EXPECT_FLOAT_EQ(static_cast<CKvDispArc*>(arc.get())->GetStartAngle(), 30.0f);
+    EXPECT_FLOAT_EQ(static_cast<CKvDispArc*>(arc.get())->GetEndAngle(), 120.0f);
+    auto circle = Only(L_CUSTOM, 0, 2, C_CULT_CUSTOM_CIRCLE_TEXT);
+    ASSERT_TRUE(circle);
+    EXPECT_DOUBLE_EQ(static_cast<CKvDispCircle*>(circle.get())->GetRadius(), 2.5);
+    EXPECT_DOUBLE_EQ(static_cast<CKvDispCircle*>(circle.get())->GetCenter().GetX(), -7);
+}
+
+TEST_F(DrawingTransfer, UnreadableFilesSaySoAndForeignTextDoesNoHarm)
+{
+    kvui::MessageCapture boxes;
+    loaded.Read(Path("missing.drw"));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"Could not open file:\n" + Path("missing.drw")}));
+    for (const std::string& text :
+         {std::string("no colon at all here"), std::string("A:"), std::string(":::::::::::"), std::string("X:  99"),
+          std::string("COV:   13  91LW:")}) {
+        WriteAll(Path("foreign.drw"), text);
+        loaded.Read(Path("foreign.drw"));
+    }
+    EXPECT_EQ(boxes.Count(), 1u);
+}

@@ -1,0 +1,174 @@
+// CKvDispCult: the display items of one culture of one user set of one post
+// of one display layer, the leaf of the map's tree (layer, post, user set,
+// culture).  Every item added is written at once to the list's swap file
+// and, from the first draw on, lives only there: drawing, attribute changes,
+// picking and the editor read items back one at a time as new objects.  In
+// memory the list keeps indexes: pick id to record offset, item id to pick
+// ids (layers 2, 13, 25 and 68), and a 60 by 60 grid of cells to pick ids
+// for the memory control of large layers (KvDispMemCtrl.h).
+//
+// Swap file: <work>\<display-file folder>\<map's own folder>\<layer
+// abbreviation>_<post>_<user set>_<culture>, the items' hibernation records
+// one after another, no header.  Records of deleted items stay in the file;
+// a rewritten record that has grown is appended and its index entry moved.
+//
+// Sources: KvDispCult.cpp (items and indexes), KvDispCultFile.cpp (swap
+// file), KvDispCultDraw.cpp (drawing, grid index, attributes).
+#pragma once
+
+#include "KvDispFileParam.h"
+#include "KvDisplayItem.h"
+#include "KvLayerInfo.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKvDisplayContext;
+class CKvDispListContext;
+class CKvDispMap;
+class CKvDispMapClipper;
+class CKvDispMemCtrl;
+
+namespace kvdisp {
+class SwapFolder;
+class CultIndexes;
+} // namespace kvdisp
+
+class CKvDispCult
+{
+public:
+    // Attribute codes of SetAttribute.
+    enum E_SET_ATTR { SET_ATTR_COLOR = 0, SET_ATTR_LINE_TYPE = 1, SET_ATTR_LINE_WIDTH = 2 };
+
+    CKvDispCult(E_Layer layer, int post, int userSet, KVCulture culture);
+    CKvDispCult(const CKvDispCult&) = delete;
+    CKvDispCult& operator=(const CKvDispCult&) = delete;
+    // Frees the items in memory and the indexes; the swap file stays.
+    virtual ~CKvDispCult();
+
+    void SetMapPtr(CKvDispMap* map);
+    // The context the list redraws into when an attribute or its visibility
+    // changes (a CKvDisplayContext*); the record is not used.
+    void SetPara(CKvDispFileParam& param, void* context);
+    KVCulture GetCultureName() const { return m_eCulture; }
+    // Entries of the offset index.
+    int GetCultureCount() const;
+    bool IsOpen() const { return true; }
+
+    // Clips the item when asked (an item outside is deleted: false), else
+    // files it.  The list owns the item from then on.  Throws
+    // CKvUvException (code 6) when the swap file cannot be written.
+    bool AddItem(CKvDisplayItem* item, CKvDispMapClipper* const clipper, bool clip);
+    // Drops the item's pick id from the indexes; its record stays in the
+    // file and the caller keeps the item.
+    bool DeleteItemFromList(CKvDisplayItem* item);
+    // Frees the items in memory, deletes the items' display lists on the
+    // owner context and empties the offset and secondary indexes.
+    void RemoveAll();
+    // Deletes the items still in memory.
+    bool FreeItems();
+
+    // Reading back: every item returned is a new object the caller deletes.
+    // Throws CKvUvException (code 6) when the swap file cannot be read.
+    CKvDisplayItem* GetItem(unsigned int pickId);
+    bool IsItemPresent(unsigned int pickId) const;
+    // New copies of all items in walk order, in a list shared by all
+    // culture lists and emptied at each call; the caller deletes the items.
+    KvDispItemList* GetDispList();
+
+    // Rewrites the stored record of the item (by its pick id); false when
+    // the list does not hold it.
+    bool OpenAndUpdateItem(CKvDisplayItem* item);
+    void SetColor(KVColor color, int key);
+    void SetLineWidth(double width, int key);
+    void SetLineType(unsigned char type, int key);
+    void SetVisibility(bool visible);
+
+    // Draws every item (redraw false) or replays the compiled lists and
+    // brings the memory-control zones up to date (redraw true).
+    void Draw(CKvDisplayContext* const context, bool redraw);
+    // Every visible item as drawing-file records on the parameter's stream.
+    void Write(CKvDispFileParam& param);
+    bool CloseFiles();
+
+    // The secondary index's pick ids of an id (not owned by the caller).
+    bool LookUpItemPickID(const std::string& id, std::vector<unsigned int>*& pickIds);
+    std::vector<std::string> GetApiSndIdxVec();
+    // Appends the pick ids of every grid cell of the zones, a pick id once
+    // per cell that holds it.
+    void GetVecZonePickIDs(std::vector<int> zones, std::vector<unsigned int>& pickIds, CKvDispMemCtrl* control);
+
+    // The swap file's path (made on the first call).
+    std::string GetFileName();
+
+protected:
+    void Redraw(CKvDisplayContext* const context);
+
+private:
+    bool SetAttribute(E_SET_ATTR attribute, int value, int key);
+    bool AddItemToList(CKvDisplayItem* item);
+    bool RemoveItemPickID(CKvDisplayItem* item);
+    bool UpdateItem(CKvDisplayItem* item);
+    // The record at the offset, or null; `end` receives where it ends.
+    CKvDisplayItem* ReadItemAt(long offset, long* end = nullptr);
+    CKvDisplayItem* GetFirstItem();
+    CKvDisplayItem* GetNextItem();
+
+    // Offset index.
+    bool _AddItem(unsigned int pickId, long offset);
+    bool _LookUp(unsigned int& pickId, long& offset) const;
+    bool _RemoveKey(unsigned int pickId);
+    void _RemoveAllKeys();
+    int _GetItemCount() const;
+    bool _GetFirstOffset(unsigned int& pickId, long& offset);
+    bool _GetNextOffset(unsigned int& pickId, long& offset);
+    void RemoveGridMap();
+    void RemoveSecondIdxMap();
+
+    // Drawing.
+    void FullDraw(CKvDisplayContext* const context);
+    void ClearDispList();
+    bool BuildGridPickIDMap(CKvDisplayItem* item, CKvDispMemCtrl* control);
+    bool FindGridIndex(const CKvDispPoint& point, CKvDispMemCtrl* control, int& column, int& row);
+    void InsertToGridMap(int cell, unsigned int pickId);
+    void DrawVecZoneDetails(CKvDisplayContext* const context, bool draw, const std::vector<int>& zones,
+                            CKvDispMemCtrl* control);
+    void DrawGridDetails(CKvDisplayContext* const context, bool draw, int cell);
+    void DrawDetails(CKvDisplayContext* const context, unsigned int pickId, bool draw);
+    void DrawItem(CKvDisplayContext* const context, CKvDisplayItem* item);
+    std::vector<int> ZoneCells(int zone, CKvDispMemCtrl* control) const;
+    CKvDisplayContext* OwnerContext() const;
+
+    // Swap file.
+    bool OpenForRead();
+    bool OpenForWrite();
+    bool CloseRead();
+    bool CloseWrite();
+    bool HibItem(CKvDisplayItem* item);
+    // The item's record in a buffer valid until the next call.
+    static bool HibRecord(CKvDisplayItem* item, const char*& data, size_t& size);
+    FILE* OpenStream(const char* mode);
+    bool WriteRecordAt(const std::string& record, long& offset, long oldSize);
+    [[noreturn]] void ThrowFileError(bool reading);
+
+    FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
+    bool m_bVisible = true;
+    void* m_pOwnerContext = nullptr;  // CKvDisplayContext*, not owned
+    bool m_bFirstWrite = true;        // the next opening for writing truncates
+    KVCulture m_eCulture;
+    int m_nUSet;
+    int m_nPost;
+    E_Layer m_eLayer;
+    std::map<unsigned int, CKvDisplayItem*> m_mapItems; // items added since the last FreeItems
+    std::unique_ptr<kvdisp::CultIndexes> m_pIndexes;     // offset, secondary and grid indexes
+    bool m_bOpenRead = false;
+    bool m_bOpenWrite = false;
+    CKvDispMap* m_pMap = nullptr;     // not owned
+    long m_lWriteEnd = 0;             // end of the file while open for writing
+    bool m_bWriteFailed = false;      // buffered records were lost when the write handle closed
+    std::string m_strFileName;        // built once
+    std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
+};

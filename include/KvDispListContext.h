@@ -1,0 +1,64 @@
+// What the display model asks of the contexts that compile one display list
+// per item, named by the item's pick id (the OpenGL screen, 3-D and pick
+// contexts).  A context whose GetIsOpenGL is true implements this beside
+// CKvDisplayContext; the culture lists use it to make the context current,
+// replay an item's list on a redraw and drop the list of an item that
+// leaves the view.
+//
+// A context that stores items instead of drawing them (the binary map
+// file) implements CKvDispItemStore: the culture lists hand it every item
+// as it is, past the drawing dispatch, which leaves out what cannot be
+// drawn (a one-point line, a symbol without a definition).
+//
+// The pick context also implements CKvDispPickContext.  The display map
+// makes it through the factory that the OpenGL library installs
+// (CKvDispMap::S_SetPickContextFactory), so that the map itself stays free
+// of OpenGL.
+#pragma once
+
+#include "KvDispPickedItem.h"
+
+#include <vector>
+
+class CKvDisplayItem;
+
+class CKvDispListContext
+{
+public:
+    virtual ~CKvDispListContext() = default;
+
+    // Makes the context's rendering context current unless it already is.
+    virtual void Start() = 0;
+    // Replays the display list numbered `list`, when it exists.
+    virtual void Redraw(unsigned list) = 0;
+    // Deletes the display list named by the item's pick id, when it exists.
+    virtual bool DeleteDispItem(CKvDisplayItem* item) = 0;
+};
+
+class CKvDispItemStore
+{
+public:
+    virtual ~CKvDispItemStore() = default;
+
+    // Stores one item of the list being drawn.
+    virtual void StoreDispItem(CKvDisplayItem* item) = 0;
+};
+
+// The selection pass of a pick: the map sets the window point, opens the
+// pass (V_Open of the context), lets every layer replay its items into the
+// context with redraw, closes the pass (V_Close) and then completes the
+// records of the picked list.
+class CKvDispPickContext
+{
+public:
+    virtual ~CKvDispPickContext() = default;
+
+    // Window pixels, y counted from the top.
+    virtual void SetXpos(int x) = 0;
+    virtual void SetYpos(int y) = 0;
+    virtual void SetPickMode(EPickMode mode) = 0;
+    virtual EPickMode GetPickMode() const = 0;
+    // The records of the last pass, one per distinct pick id; the context
+    // owns them and the items attached to them until the next pass.
+    virtual std::vector<CKvDispPickedItem*>& GetPickedItemList() = 0;
+};
