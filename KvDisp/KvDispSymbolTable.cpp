@@ -213,6 +213,12 @@ int CKvSymbolNameMap::LookUp(const std::string& name) const
 
 void CKvDispSymbols::S_LoadStandardFiles()
 {
+    // Each standard file loads once per process (the loaded-file list is
+    // never cleared), so the folder lookups are needed only the first time.
+    static bool attempted = false;
+    if (attempted)
+        return;
+    attempted = true;
     for (const char* name : {"welsym.tab", "shotsym.tab", "master.sym"})
         S_LoadSymbols(name, "-1", false, "", false);
     S_LoadSymbols(S_GetGlobalSymFilePath(), "-1", true, "", false);
