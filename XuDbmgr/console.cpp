@@ -1,0 +1,89 @@
+// Console lines and prompts of the loader program, through the loader
+// common library, and the small text helpers of its fields.
+#include "xudbmgr_p.h"
+
+#include "XuCommon.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace xudbmgr::detail {
+
+void Msg(std::string_view line, int bells)
+{
+    const std::string text(line);
+    const int length = static_cast<int>(text.size());
+    kv_msg(text.c_str(), &length, &bells);
+}
+
+int AskWord(std::string_view prompt, int defaultAnswer, bool useDefault)
+{
+    const std::string text(prompt);
+    const int length = static_cast<int>(text.size());
+    const int use = useDefault ? 1 : 0;
+    int answer = 0;
+    int status = 0;
+    getkvan(text.c_str(), &length, &answer, &defaultAnswer, &use, &status);
+    return answer;
+}
+
+int AskInt(std::string_view prompt, int defaultValue, bool useDefault)
+{
+    const std::string text(prompt);
+    const int length = static_cast<int>(text.size());
+    const int use = useDefault ? 1 : 0;
+    int value = 0;
+    getkvi4(text.c_str(), &length, &value, &defaultValue, &use);
+    return value;
+}
+
+int AskText(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault)
+{
+    const std::string text(prompt);
+    const int length = static_cast<int>(text.size());
+    // getkvst writes a NUL after a typed answer: one character of room more.
+    std::vector<char> buffer(answer.Width() + 1, '\0');
+    std::copy(answer.Data(), answer.Data() + answer.Width(), buffer.begin());
+    const int width = static_cast<int>(buffer.size());
+    std::string def(defaultText.substr(0, answer.Width()));
+    const int defWidth = static_cast<int>(def.size());
+    const int use = useDefault ? 1 : 0;
+    int typed = 0;
+    getkvst(text.c_str(), &length, buffer.data(), &width, def.c_str(), &defWidth, &use, &typed);
+    answer = std::string_view(buffer.data(), strnlen(buffer.data(), answer.Width()));
+    return typed;
+}
+
+std::string Text(std::string_view field)
+{
+    return std::string(field.substr(0, xforc::TextLength(field)));
+}
+
+std::string Upper(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string Trim(std::string_view text)
+{
+    const auto notBlank = [](char c) { return c != ' ' && c != '\0' && c != '\t'; };
+    const auto first = std::find_if(text.begin(), text.end(), notBlank);
+    const auto last = std::find_if(text.rbegin(), text.rend(), notBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+} // namespace xudbmgr::detail

@@ -1,0 +1,618 @@
+// The MMS directional-survey loader and its load frame: datasets, the
+// directional table set, the refnum counter, the input file, the survey's
+// stations computed from the well's surface location, and its rows.
+//
+// A survey is written in one transaction: the deletes of an overwritten
+// survey and every row of the new one are committed together, so a failure
+// leaves the tables as they were before the survey.
+#include "mms_survey.h"
+#include "xudbmgr_p.h"
+
+#include "XuCommon.h"
+#include "dirsurv.h"
+#include "ora_ident.h"
+
+#include <vector>
+
+namespace xudbmgr::wdir {
+
+namespace {
+
+using detail::AskText;
+using detail::AskWord;
+using detail::Msg;
+using detail::Sql;
+using detail::SqlFailed;
+using detail::Text;
+using kvora::esql::HostVar;
+using kvora::esql::HostVars;
+
+enum class Outcome { NextPass, Return };
+
+// What the frame keeps from one pass to the next.
+struct Frame
+{
+    int unit = 0;
+    int refnum = 0;
+    int wells = 0;
+    int today = 0;
+    int creationStatus = 0;
+    std::string infoDataset;
+    std::string ds;
+    std::string hdr, comm, ssum, srun, ties, surv; // owner-qualified, upper case
+};
+
+Frame g_frame;
+mms::Reader g_reader;
+
+void ReleaseUnit()
+{
+    if (g_frame.unit != 0)
+        freelun(&g_frame.unit);
+    g_frame.unit = 0;
+}
+
+// The end of the process on a failure the operator cannot go on from.
+[[noreturn]] void FailStop(bool stopLine)
+{
+    SetLoadFailed();
+    xforc::CloseAll();
+    if (stopLine)
+        Msg("[Stop]");
+    throw xforc::StopRequest(1);
+}
+
+// The SQL error lines: the report, rollback, commit and end of the
+// connection, the unit released.
+Outcome SqlError()
+{
+    detail::OracleErrorReport(true);
+    Sql().Rollback();
+    Sql().Commit(true);
+    ReleaseUnit();
+    SetLoadFailed();
+    Msg(" *** The survey was not loaded: the directional tables are as they were before it ***");
+    return Outcome::Return;
+}
+
+void Banner()
+{
+    Msg(" Read MMS data and load to Directional Survey tables");
+    if (AskWord(" Continue ? ", 1) != 1)
+        xforc::Stop();
+}
+
+int Today()
+{
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, status = 0;
+    gettim(&month, &day, &year, &hour, &minute, &second, &status);
+    int mode = 2, date = 0;
+    kvdate(&mode, &date, &year, &month, &day, &status);
+    return date;
+}
+
+void Datasets()
+{
+    detail::DatasetPrompt info;
+    info.prompt = " Enter  Well Info Dataset : [  GULF_MEXICO ] ";
+    info.defaultName = "GULF_MEXICO";
+    info.emptyMessage = " --- MUST enter ORACLE INFO dataset  ---";
+    info.writeBack = false;
+    g_frame.infoDataset = detail::AskDataset(info);
+
+    detail::DatasetPrompt dir;
+    dir.prompt = " Enter Well Directional Dataset: [ TEST  ] ";
+    dir.defaultName = "TEST";
+    dir.emptyMessage = " --- MUST enter well direction dataset  ---";
+    g_frame.ds = detail::AskDataset(dir);
+}
+
+// False when the logon user cannot name the owner of the tables.
+bool TableNames()
+{
+    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
+    if (!kvora::IsPlainIdentifier(owner)) {
+        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***");
+        return false;
+    }
+    const std::string prefix = owner + "." + g_frame.ds;
+    g_frame.hdr = prefix + "_WDIR_HDR";
+    g_frame.comm = prefix + "_WDIR_COMM";
+    g_frame.ssum = prefix + "_WDIR_SSUM";
+    g_frame.srun = prefix + "_WDIR_SRUN";
+    g_frame.ties = prefix + "_WDIR_TIES";
+    g_frame.surv = prefix + "_WDIR_SURV";
+    return true;
+}
+
+// Steps 6 to 9: the table test, the drop and creation offers and the
+// refnum counter.
+Outcome Tables()
+{
+    const std::string tested = detail::Lower(g_frame.ds) + "_wdir_hdr";
+    const int nlen = static_cast<int>(tested.size());
+    int exists = 0, status = 0;
+    kv_qtable(tested.c_str(), &nlen, &exists, &status);
+    if (status != 0) {
+        Msg(" Error in querying a table ");
+        FailStop(false);
+    }
+    int maxRefnum = 0, headers = 0;
+    if (exists) {
+        Msg("  *** WDIR table : " + tested + "   exists ***");
+        if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
+            for (const std::string* t : {&g_frame.comm, &g_frame.surv, &g_frame.ssum, &g_frame.srun, &g_frame.ties,
+                                         &g_frame.hdr}) {
+                const std::string name = detail::Lower(*t);
+                Sql().ExecuteImmediate("drop table " + name);
+                if (SqlFailed())
+                    return SqlError();
+                Msg(" Table " + name + " dropped");
+            }
+            Sql().Commit();
+            exists = 0;
+        } else {
+            Sql().SelectInto("select nvl(max(refnum),0),nvl(count(refnum),0) from " + g_frame.ds + "_wdir_hdr", {},
+                             {HostVar::Int32(&maxRefnum), HostVar::Int32(&headers)});
+            if (SqlFailed())
+                return SqlError();
+        }
+    }
+    if (!exists) {
+        if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
+            xforc::Stop();
+        const int flags[6] = {0, 1, 0, 0, 0, 0};
+        char tbsp[31];
+        std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
+        tbsp[30] = '\0';
+        const int plen = static_cast<int>(g_frame.ds.size()), tlen = 30;
+        cora_new_welltb(g_frame.ds.c_str(), &plen, tbsp, &tlen, flags, &g_frame.creationStatus);
+        if (g_frame.creationStatus != 0) {
+            Msg(" *** Error opening well database files ***", 1);
+            FailStop(true);
+        }
+        maxRefnum = 0;
+        headers = 0;
+    }
+    Msg(detail::Formatted("(1x,' Number of Directionals / maximum refnum in WDIR_HDR table  = ',2i7,a)", headers,
+                          maxRefnum, xforc::kNul));
+    g_frame.refnum = maxRefnum + 1;
+    return Outcome::NextPass;
+}
+
+// Step 10: the input file; false when the operator gives up.
+bool InputFile()
+{
+    for (;;) {
+        xforc::Char<80> name;
+        AskText(" Enter your input data file name : ", name.F(), "", false);
+        int status = 0;
+        const int group = 0;
+        getlun(&g_frame.unit, &group, &status);
+        if (status == 0) {
+            const int nwidth = 80, usegiven = 1, retry = 0, kind = 1, form = 2, unused = 0, fwidth = 128;
+            int notfound = 0;
+            char full[129] = {};
+            getfil(name.Data(), &nwidth, &usegiven, &g_frame.unit, &retry, &kind, &form, &unused, &notfound, full,
+                   &fwidth, &status);
+        }
+        if (status == 0)
+            return true;
+        int one = 1;
+        noise(&one);
+        Msg("*** ERROR getting input file ***\n");
+        xforc::CloseAll();
+        ReleaseUnit();
+        if (AskWord(" Continue ? ", 1) != 1)
+            return false;
+    }
+}
+
+// Step 11: the six inserts.
+bool PrepareInserts()
+{
+    const std::pair<const char*, std::string> statements[] = {
+        {"XW_HDR", "INSERT INTO " + g_frame.hdr + " values(" + ":c1,:c2," + "to_date(to_char(:c3),'yyyymmdd')," +
+                       "to_date(to_char(:c4),'yyyymmdd')," + ":c5)"},
+        {"XW_COMM", "INSERT INTO  " + g_frame.comm + " values(" + ":c1,:c2)"},
+        {"XW_SSUM", "INSERT INTO  " + g_frame.ssum + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8," + ":c9,:c10," +
+                        ":c11,to_number(:c12))"},
+        {"XW_SRUN", "INSERT INTO   " + g_frame.srun + " values(" + ":c1,:c2,:c3," + "to_date(to_char(:c4),'yyyymmdd')," +
+                        ":c5,:c6,:c7,:c8,:c9,:c10,:c11,:c12,:c13," + ":c14,:c15,:c16,:c17,:c18)"},
+        {"XW_TIES", "INSERT INTO  " + g_frame.ties + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)"},
+        {"XW_SURV", "INSERT INTO  " + g_frame.surv + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)"},
+    };
+    for (const auto& [name, text] : statements) {
+        Sql().Prepare(name, text);
+        if (SqlFailed())
+            return false;
+    }
+    return true;
+}
+
+enum class ReadResult { Survey, ReadError };
+
+// Step 12: the first survey of the file.
+ReadResult ReadSurvey()
+{
+    g_reader.Start();
+    xforc::Char<80> record;
+    for (;;) {
+        const xforc::IoStatus s = xforc::Read(g_frame.unit, "(a)", record);
+        if (s.IsError()) {
+            int one = 1;
+            noise(&one);
+            Msg(detail::Formatted("(a,i5)", "error reading input file, err =", s.code));
+            return ReadResult::ReadError;
+        }
+        if (s.IsEnd() || g_reader.Record(record.View()))
+            break;
+    }
+    g_reader.Finish();
+    return ReadResult::Survey;
+}
+
+// Where the well is: its surface location, date and base projection.
+struct WellPlace
+{
+    double lat = 0, lon = 0;
+    int date = 0;
+    int baseProjection = 0;
+};
+
+bool LookUpWell(const mms::Survey& survey, WellPlace& place)
+{
+    xforc::Char<20> key(survey.header.wellId);
+    xforc::Char<12> dataset(g_frame.infoDataset);
+    int mode = 4, order = 0, index = 0, count = 0, status = 0;
+    const int klen = 20, dlen = 12;
+    rd_welldata(&mode, key.Data(), &klen, dataset.Data(), &dlen, &order, &index, &count, &status);
+    if (status == -3) {
+        Msg(detail::Formatted("(' . . . This API Number is not in WELL_HDR : ',a,a)",
+                              survey.header.wellId.substr(0, 14), xforc::kNul));
+        return true;
+    }
+    if (status != 0)
+        return false;
+    mode = 7;
+    for (index = 1; index <= count; ++index)
+        rd_welldata(&mode, key.Data(), &klen, dataset.Data(), &dlen, &order, &index, &count, &status);
+    place.lat = welldata.surflat;
+    place.lon = welldata.surflong;
+    place.date = welldata.compdate != 0 ? welldata.compdate : welldata.spuddate;
+    detail::TextVar<5> stcode;
+    stcode.SetField(welldata.surfscc.View());
+    int baseProj = 0;
+    Sql().Prepare("XW_PROJ", std::string("select nvl(BASEPROJ,0) from ") + "gulf_mexico_connam2 " + " where " +
+                                 " stcode = :c");
+    Sql().DeclareCursor("XW_PROJ_C", "XW_PROJ");
+    Sql().Open("XW_PROJ_C", {stcode.Var()});
+    if (SqlFailed())
+        return false;
+    Sql().Fetch("XW_PROJ_C", {HostVar::Int32(&baseProj)});
+    if (SqlFailed())
+        return false;
+    if (!detail::SqlNoRow())
+        place.baseProjection = baseProj;
+    Sql().Close("XW_PROJ_C");
+    return true;
+}
+
+// Each written station's TVD, offsets and corrected azimuth by dirsurv.
+void ComputeStations(mms::Survey& survey, const WellPlace& place)
+{
+    std::vector<mms::Station>& st = survey.stations;
+    const std::size_t written = survey.WrittenStations();
+    const mms::Header& h = survey.header;
+    double tvd = 0, east = 0, north = 0;
+    std::size_t run = 0;
+    int call = 0;
+    for (std::size_t k = 1; k < written; ++k) {
+        const mms::Station& prev = st[k - 1];
+        mms::Station& cur = st[k];
+        char northRef = h.northRef, refFlag = h.refFlag, declFlag = h.declFlag;
+        double correction = h.correction;
+        int top = 0, base = 0;
+        if (!survey.runs.empty()) {
+            while (run + 1 < survey.runs.size() && cur.md >= survey.runs[run + 1].top &&
+                   cur.md <= survey.runs[run + 1].base)
+                ++run;
+            const mms::Run& r = survey.runs[run];
+            top = r.top;
+            base = r.base;
+            northRef = r.northRef;
+            refFlag = r.refFlag;
+            declFlag = r.declFlag;
+            correction = r.correction;
+        }
+        if (survey.tie.given() && cur.md == survey.tie.md) {
+            tvd = survey.tie.tvd;
+            east = survey.tie.ewDir == 'W' ? -survey.tie.ew : survey.tie.ew;
+            north = survey.tie.nsDir == 'S' ? -survey.tie.ns : survey.tie.ns;
+        }
+        ++call;
+        const int count = call <= 2 ? 0 : call - 2;
+        double outTvd = 0, outEast = 0, outNorth = 0, corrected = 0, extra1 = 0, extra2 = 0;
+        const char nref[2] = {northRef, '\0'}, flag[2] = {refFlag, '\0'}, decl[2] = {declFlag, '\0'};
+        dirsurv(0, count, top, base, h.surveyDate, 0, &outTvd, &outEast, &outNorth, h.surveyDate, place.date,
+                place.lat, place.lon, prev.md, cur.md, prev.inclination, cur.inclination, prev.azimuth, cur.azimuth,
+                tvd, east, north, &corrected, "RC", nref, correction, flag, decl, place.baseProjection, &extra1,
+                &extra2);
+        if (corrected > 360)
+            corrected -= 360;
+        if (corrected < 0)
+            corrected += 360;
+        cur.tvd = outTvd;
+        cur.east = outEast;
+        cur.north = outNorth;
+        cur.correctedAzimuth = corrected;
+        tvd = outTvd;
+        east = outEast;
+        north = outNorth;
+    }
+}
+
+// Text host arrays for the array inserts.
+class TextArray
+{
+public:
+    TextArray(std::size_t rows, std::size_t width) : m_width(width), m_data(rows * (width + 1), '\0') {}
+    void Set(std::size_t row, std::string_view text)
+    {
+        char* p = &m_data[row * (m_width + 1)];
+        const std::size_t n = std::min(text.size(), m_width);
+        std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), p);
+        p[n] = '\0';
+    }
+    HostVar Var() { return HostVar::Text(m_data.data(), m_width + 1); }
+
+private:
+    std::size_t m_width;
+    std::vector<char> m_data;
+};
+
+std::string Letter(char c)
+{
+    return c == ' ' || c == '\0' ? std::string() : std::string(1, c);
+}
+
+bool Execute(const char* name, const HostVars& vars, int rows = 1)
+{
+    Sql().Execute(name, vars, rows);
+    return !SqlFailed();
+}
+
+bool WriteRuns(const mms::Survey& s, int refnum)
+{
+    const std::size_t n = s.runs.size();
+    std::vector<int> ref(n, refnum), top(n), base(n), date(n), kb(n, 0);
+    std::vector<short> dateInd(n);
+    std::vector<float> corr(n);
+    TextArray flag(n, 1), decl(n, 1), nref(n, 1), tool(n, 3), method(n, 2), values(n, 1), version(n, 4),
+        cont(n, 5), wrong(n, 1), incorrect(n, 1), zone(n, 4), adjust(n, 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        const mms::Run& r = s.runs[i];
+        top[i] = r.top;
+        base[i] = r.base;
+        date[i] = r.date;
+        dateInd[i] = r.date == 0 ? -1 : 0;
+        flag.Set(i, Letter(r.refFlag));
+        corr[i] = static_cast<float>(r.correction);
+        decl.Set(i, Letter(r.declFlag));
+        nref.Set(i, Letter(r.northRef));
+        tool.Set(i, r.toolType);
+        method.Set(i, "RC");
+        for (TextArray* empty : {&values, &version, &cont, &wrong, &incorrect, &zone, &adjust})
+            empty->Set(i, "");
+    }
+    return Execute("XW_SRUN",
+                   {HostVar::Int32(ref.data()), HostVar::Int32(top.data()), HostVar::Int32(base.data()),
+                    HostVar::Int32(date.data(), dateInd.data()), flag.Var(), HostVar::Float(corr.data()), decl.Var(),
+                    nref.Var(), tool.Var(), method.Var(), values.Var(), version.Var(), cont.Var(), wrong.Var(),
+                    incorrect.Var(), zone.Var(), HostVar::Int32(kb.data()), adjust.Var()},
+                   static_cast<int>(n));
+}
+
+bool WriteStations(const mms::Survey& s, int refnum)
+{
+    const std::size_t n = s.WrittenStations();
+    if (n == 0)
+        return true;
+    std::vector<int> ref(n, refnum);
+    std::vector<float> md(n), tvd(n), inc(n), azi(n), x(n), y(n), corr(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const mms::Station& st = s.stations[i];
+        md[i] = static_cast<float>(st.md);
+        tvd[i] = static_cast<float>(st.tvd);
+        inc[i] = static_cast<float>(st.inclination);
+        azi[i] = static_cast<float>(st.azimuth);
+        x[i] = static_cast<float>(st.east);
+        y[i] = static_cast<float>(st.north);
+        corr[i] = static_cast<float>(st.correctedAzimuth);
+    }
+    return Execute("XW_SURV",
+                   {HostVar::Int32(ref.data()), HostVar::Float(md.data()), HostVar::Float(tvd.data()),
+                    HostVar::Float(inc.data()), HostVar::Float(azi.data()), HostVar::Float(x.data()),
+                    HostVar::Float(y.data()), HostVar::Float(corr.data())},
+                   static_cast<int>(n));
+}
+
+// Step 14: the rows of the survey, not yet committed.
+bool WriteRows(const mms::Survey& s, int refnum)
+{
+    int ref = refnum;
+    detail::TextVar<20> wellId;
+    wellId.Set(s.header.wellId);
+    detail::NumVar<int> entry, revision;
+    entry.SetOrNull(g_frame.today, g_frame.today == 0);
+    revision.SetOrNull(g_frame.today, g_frame.today == 0);
+    detail::TextVar<10> source;
+    source.Set(s.header.sourceTag);
+    if (!Execute("XW_HDR", {HostVar::Int32(&ref), wellId.Var(), entry.Var(), revision.Var(), source.Var()}))
+        return false;
+    if (!s.comments.empty()) {
+        detail::TextVar<1024> comment;
+        comment.Set(s.Comment());
+        if (!Execute("XW_COMM", {HostVar::Int32(&ref), comment.Var()}))
+            return false;
+    }
+    if (s.hasSummary) {
+        int top = s.summary.top, base = s.summary.base, dist = 0;
+        float corr = static_cast<float>(s.summary.correction);
+        detail::TextVar<1> nflag, nref, cflag, cdir, unc;
+        detail::TextVar<3> qc;
+        detail::TextVar<5> oper;
+        nflag.Set("S");
+        nref.Set(Letter(s.summary.northRef));
+        cflag.Set("S");
+        cdir.Set(Letter(s.summary.corrDir));
+        unc.Set("");
+        qc.Set("");
+        oper.Set("");
+        if (!Execute("XW_SSUM", {HostVar::Int32(&ref), HostVar::Int32(&top), HostVar::Int32(&base), nflag.Var(),
+                                 nref.Var(), cflag.Var(), HostVar::Float(&corr), cdir.Var(), unc.Var(),
+                                 HostVar::Int32(&dist), qc.Var(), oper.Var()}))
+            return false;
+    } else {
+        Msg(detail::Formatted("(a,a)", "** WARNING ** No SSUM record for api : ", s.header.apiText), 1);
+    }
+    if (!s.runs.empty() && !WriteRuns(s, refnum))
+        return false;
+    if (s.tie.given() && s.tie.read()) {
+        const bool top = !s.stations.empty() && s.tie.md == s.stations.front().md;
+        detail::TextVar<4> type;
+        type.Set(top ? "STIE" : "MTIE");
+        float md = static_cast<float>(s.tie.md), tvd = static_cast<float>(s.tie.tvd);
+        float ns = static_cast<float>(s.tie.ns), ew = static_cast<float>(s.tie.ew);
+        detail::TextVar<1> nsDir, ewDir;
+        nsDir.Set(Letter(s.tie.nsDir));
+        ewDir.Set(Letter(s.tie.ewDir));
+        if (!Execute("XW_TIES", {HostVar::Int32(&ref), type.Var(), HostVar::Float(&md), HostVar::Float(&tvd),
+                                 HostVar::Float(&ns), nsDir.Var(), HostVar::Float(&ew), ewDir.Var()}))
+            return false;
+    }
+    return WriteStations(s, refnum);
+}
+
+// Step 13: an earlier survey of the well; false when it stays and this pass
+// writes nothing.  oldRefnum 0 when there is none.
+bool ExistingSurvey(const mms::Survey& s, int& oldRefnum, bool& failed)
+{
+    failed = false;
+    oldRefnum = 0;
+    detail::TextVar<20> wellId;
+    wellId.Set(s.header.wellId);
+    Sql().Prepare("XW_EXISTS", "select refnum from " + g_frame.hdr + " where " + "well_id = :c1 ");
+    Sql().DeclareCursor("XW_EXISTS_C", "XW_EXISTS");
+    Sql().Open("XW_EXISTS_C", {wellId.Var()});
+    int refnum = 0;
+    if (!SqlFailed())
+        Sql().Fetch("XW_EXISTS_C", {HostVar::Int32(&refnum)});
+    if (SqlFailed()) {
+        failed = true;
+        return false;
+    }
+    if (!detail::SqlNoRow())
+        oldRefnum = refnum;
+    Sql().Close("XW_EXISTS_C");
+    if (oldRefnum <= 0)
+        return true;
+    Msg(" This directional survey exists in WDIR table.");
+    return AskWord(" Do you want to overwrite data to tables ? ", 1) == 1;
+}
+
+bool DeleteSurvey(int oldRefnum)
+{
+    for (const std::string* t : {&g_frame.comm, &g_frame.ssum, &g_frame.srun, &g_frame.ties, &g_frame.surv,
+                                 &g_frame.hdr}) {
+        Sql().Prepare("XW_DEL", "delete " + *t + " where " + "refnum = :c1 ");
+        if (SqlFailed())
+            return false;
+        Sql().Execute("XW_DEL", {HostVar::Int32(&oldRefnum)});
+        if (SqlFailed())
+            return false;
+    }
+    return true;
+}
+
+// Step 15: the end of a pass.
+Outcome EndOfPass()
+{
+    ReleaseUnit();
+    Msg(detail::Formatted("(1x,'Total wells processed : ',i4,a)", g_frame.wells, xforc::kNul));
+    Sql().Commit();
+    if (AskWord(" Continue to load this format ? ", 1) == 1) {
+        Banner();
+        return Outcome::NextPass;
+    }
+    Sql().Commit(true);
+    return Outcome::Return;
+}
+
+// One pass, steps 2 to 15.
+Outcome Pass()
+{
+    Datasets();
+    g_frame.wells = 0;
+    g_frame.today = Today();
+    if (!TableNames()) {
+        SetLoadFailed();
+        return Outcome::Return;
+    }
+    if (Tables() == Outcome::Return)
+        return Outcome::Return;
+    if (!InputFile())
+        return Outcome::Return;
+    if (!PrepareInserts())
+        return SqlError();
+    ++g_frame.wells;
+    if (ReadSurvey() == ReadResult::ReadError) {
+        Sql().Rollback(true);
+        ReleaseUnit();
+        SetLoadFailed();
+        return Outcome::Return;
+    }
+    mms::Survey& survey = g_reader.survey();
+    WellPlace place;
+    if (!LookUpWell(survey, place))
+        return SqlError();
+    int oldRefnum = 0;
+    bool failed = false;
+    if (!ExistingSurvey(survey, oldRefnum, failed)) {
+        if (failed)
+            return SqlError();
+        ReleaseUnit();
+        return Outcome::Return;
+    }
+    if (oldRefnum > 0 && !DeleteSurvey(oldRefnum))
+        return SqlError();
+    ComputeStations(survey, place);
+    if (!WriteRows(survey, g_frame.refnum))
+        return SqlError();
+    Sql().Commit();
+    if (SqlFailed())
+        return SqlError();
+    ++g_frame.refnum;
+    return EndOfPass();
+}
+
+} // namespace
+
+} // namespace xudbmgr::wdir
+
+extern "C" void load_wdir(int* /*selection*/)
+{
+    using namespace xudbmgr;
+    using namespace xudbmgr::wdir;
+    const std::string user = detail::Trim(logon.user.Terminated());
+    const std::string password(logon.password.Terminated());
+    const std::string host = detail::Trim(logon.host.Terminated());
+    if (OraLogon(user.c_str(), password.c_str(), host.c_str()) == 0) {
+        Msg(" Login Error : Unable to connect to ORACLE");
+        SqlError();
+        return;
+    }
+    Banner();
+    while (Pass() == Outcome::NextPass) {
+    }
+}

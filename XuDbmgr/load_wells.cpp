@@ -1,0 +1,624 @@
+// The well loader's driver: format menu, dataset, checks and creation of the
+// well, operator and directional tables, loading options, files, then the
+// record loop, the index set and the counters.  Every pass ends at the
+// question that starts the next one or stops the program.
+#include "load_wells_p.h"
+
+#include "XuCommon.h"
+#include "ora_ident.h"
+
+#include <cstdio>
+
+namespace xudbmgr::wells {
+
+namespace {
+
+using detail::AskInt;
+using detail::AskText;
+using detail::AskWord;
+using detail::Msg;
+using detail::Sql;
+using detail::Text;
+using kvora::esql::HostVar;
+
+constexpr int kMaxNoUpdateCodes = 25;
+
+struct FormatEntry
+{
+    int code;
+    const char* prompt;
+};
+
+const FormatEntry kFormats[] = {
+    {1, " Please enter your HALVIK format well file : "},
+    {8, " Please enter your DWIGHTS WDS format well file : "},
+    {12, " Please enter your  PI297 format well file : "},
+    {4, " Please enter your onshore HALVIK SHAPE File : "},
+    {6, " Please enter your INTERA format well file : "},
+    {7, " Please enter your Petroconsultants format well file : "},
+    {9, " Please enter your  PI97 format well file : "},
+    {10, "Please enter your GCS format well file : "},
+    {11, "Please enter your Daniel IG3 well file : "},
+    {13, "Please enter your OXY format well file : "},
+    {14, "Please enter your UNOCAL format well file : "},
+    {15, "Please enter your CHEVRON format well file : "},
+    {16, "Please enter your GDS II format well file : "},
+    {17, "Please enter your Petroconsultants Sequential format well file : "},
+    {18, "Please enter your Geomasters format well file : "},
+    {19, "Please enter your GSD format well file : "},
+    {20, "Please enter your Geographix ASCII well file : "},
+};
+
+const FormatEntry* FindFormat(int code)
+{
+    for (const FormatEntry& f : kFormats)
+        if (f.code == code)
+            return &f;
+    return nullptr;
+}
+
+enum class Next { NewPass, EndOfPass };
+
+// ---- small helpers
+
+int ObjectQuery(const std::string& name, int& found)
+{
+    const int nlen = static_cast<int>(name.size());
+    char owner[31] = {};
+    char type[13] = {};
+    const int olen = 30, tlen = 12;
+    int status = 0;
+    found = 0;
+    kv_qobject(name.c_str(), &nlen, owner, &olen, type, &tlen, &found, &status);
+    return status;
+}
+
+// Two integers of a one-row query; the SQL error rule on failure.
+void SelectTwo(Pass& p, const std::string& sql, int& a, int& b)
+{
+    Sql().SelectInto(sql, {}, {HostVar::Int32(&a), HostVar::Int32(&b)});
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+}
+
+int SelectOne(Pass& p, const std::string& sql)
+{
+    int value = 0;
+    Sql().SelectInto(sql, {}, {HostVar::Int32(&value)});
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+    return value;
+}
+
+// ---- steps of a pass
+
+int FormatMenu()
+{
+    Msg(" ");
+    for (const char* line : {" *** Available Input Format Options ***", "  1 - Halvik ",
+                             "  2 - DWIGHTS Well Data System WDS Format (Load WEI & WEH )",
+                             "  3 - PI 297 Down Load Format ", "  5 - Exit "})
+        Msg(line);
+    int code = AskInt(" Please enter your input format option : ", 0, false);
+    if (code == 2)
+        code = kDwights;
+    if (code == 3)
+        code = kPi297;
+    if (code == 5 || code == 24)
+        xforc::Stop();
+    return code;
+}
+
+void TableNames(Pass& p)
+{
+    const std::string owner = p.user + ".";
+    p.hdr = owner + p.dataset + "_WELL_HDR";
+    p.loc = owner + p.dataset + "_WELL_LOC";
+    p.off = owner + p.dataset + "_WELL_OFFSHORE";
+    p.ons = owner + p.dataset + "_WELL_ONSHORE";
+    p.ontx = owner + p.dataset + "_WELL_ONSTEXAS";
+    p.comm = owner + p.dataset + "_WELL_COMM";
+    p.opShort = p.dataset + "_OPERATORS";
+    const std::string ds = detail::Lower(p.dataset);
+    p.dirHdr = ds + "_wdir_hdr";
+    p.dirComm = ds + "_wdir_comm";
+    p.dirSurv = ds + "_wdir_surv";
+    p.dirSrun = ds + "_wdir_srun";
+    p.dirSsum = ds + "_wdir_ssum";
+    p.dirTies = ds + "_wdir_ties";
+}
+
+void CreateTables(Pass& p, int family)
+{
+    int flags[6] = {};
+    flags[family] = 1;
+    char tbsp[31];
+    std::fill(std::begin(tbsp), std::end(tbsp), ' ');
+    tbsp[30] = '\0';
+    const int plen = static_cast<int>(p.dataset.size());
+    const int tlen = 30;
+    cora_new_welltb(p.dataset.c_str(), &plen, tbsp, &tlen, flags, &p.tableStatus);
+    p.tablespace = Text(std::string_view(tbsp, 30));
+}
+
+// Step 6: the well tables.
+bool WellTables(Pass& p)
+{
+    int found = 0;
+    const int status = ObjectQuery(p.dataset + "_WELL_HDR", found);
+    if (status > 0)
+        xforc::Stop();
+    if (status < 0) {
+        Msg(" *** Oracle error while querying a table_name ***");
+        return false;
+    }
+    if (found) {
+        Msg(" *** WELL_HDR table : " + p.dataset + "_WELL_HDR   exists ***");
+        if (AskWord(" Would you like to drop these  WELL INFO related tables ? ", 0) == 1) {
+            for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
+                const std::string name = p.user + "." + p.dataset + "_WELL_" + x;
+                ExecOrExit(p, "drop table " + name);
+                Msg(" Table " + name + " dropped");
+            }
+            found = 0;
+        }
+    }
+    if (!found) {
+        if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0)
+            xforc::Stop();
+        CreateTables(p, 0);
+        return true;
+    }
+    if (p.tableStatus != 0) {
+        AskWord(" *** Error opening well database files ***", 1);
+        xforc::Stop();
+    }
+    return true;
+}
+
+// Step 7: the operator table; false when the pass ends.
+bool OperatorTable(Pass& p)
+{
+    if (p.dataset == "GULF_MEXICO" || p.dataset == "SCOUT" || p.dataset == "SCOUTCHECK")
+        return true;
+    const auto create = [&p] {
+        const int plen = static_cast<int>(p.dataset.size());
+        char idx[31] = {};
+        const int ilen = 30;
+        cre_optable(p.dataset.c_str(), &plen, idx, &ilen, &p.tableStatus);
+    };
+    int found = 0;
+    if (ObjectQuery(p.opShort, found) < 0) {
+        Msg(" *** Oracle error while querying a table_name ***");
+        return false;
+    }
+    if (!found) {
+        Msg(" Operator Table " + p.opShort + " is NOT found");
+        Msg(" We are creating this operators table now. ");
+        create();
+        return true;
+    }
+    detail::TextVar<30> table, column;
+    table.Set(p.opShort);
+    column.Set("NAME_20");
+    int count = 0;
+    Sql().Prepare("XU_OPCOLS", " select count(distinct(column_name)) from all_tab_columns  where table_name = :B1 "
+                               "and column_name = : c1");
+    Sql().DeclareCursor("XU_OPCOLS_C", "XU_OPCOLS");
+    Sql().Open("XU_OPCOLS_C", {table.Var(), column.Var()});
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+    Sql().Fetch("XU_OPCOLS_C", {HostVar::Int32(&count)});
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+    Sql().Close("XU_OPCOLS_C");
+    if (count < 1)
+        return true;
+    Msg(" ");
+    Msg(" Operator Table " + p.opShort + " is an OLD STRUCTURED table");
+    Msg(" ");
+    if (AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
+        Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
+        return false;
+    }
+    ExecOrExit(p, "drop table " + p.opShort);
+    create();
+    return true;
+}
+
+// Step 8: the directional tables.
+bool DirectionalTables(Pass& p)
+{
+    int found = 0;
+    const int status = ObjectQuery(p.dirHdr, found);
+    if (status > 0)
+        xforc::Stop();
+    if (status < 0) {
+        Msg(" *** Oracle error while querying a table_name ***");
+        return false;
+    }
+    if (found) {
+        Msg("   *** WED table : " + p.dirHdr + "   exists ***");
+        if (AskWord(" Would you like to drop this WDIR_HDR table ? ", 0) == 1) {
+            for (const char* x : {"COMM", "SURV", "SSUM", "SRUN", "TIES", "HDR"}) {
+                const std::string name = p.user + "." + p.dataset + "_WDIR_" + x;
+                ExecOrExit(p, "drop table " + name);
+                Msg(" Table " + name + " dropped");
+            }
+            found = 0;
+        } else {
+            SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.dirHdr, p.dirRefnum, p.dirRows);
+            if (p.tableStatus != 0) {
+                AskWord(" *** Error opening DIR database files ***", 1);
+                xforc::Stop();
+            }
+        }
+    }
+    if (!found) {
+        CreateTables(p, 1);
+        p.dirRefnum = 0;
+        p.dirRows = 0;
+    }
+    p.dirWells = SelectOne(p, "select count(distinct well_id) from " + p.dirHdr);
+    p.dirCheckArmed = p.dirWells > 0;
+    return true;
+}
+
+// Steps 10 and 11: the input file and the error log; false when the
+// operator gives up.
+Next OpenError(int code)
+{
+    if (code == xforc::kIoFileNotFound)
+        Msg(" Cannot find your file.  Re-enter your file name.");
+    else
+        Msg(detail::Formatted("(' --- FATAL ERROR opening the ascii input file ---','\\n','        Please report error "
+                              "number ---> ',i5)",
+                              code));
+    return AskWord(" Return to main menu ? ", 0) == 0 ? Next::EndOfPass : Next::NewPass;
+}
+
+bool FilePrompts(Pass& p, const FormatEntry& f)
+{
+    xforc::Char<80> name;
+    AskText(f.prompt, name.F(), "", false);
+    p.inFile = Text(name.View());
+    if (p.format == 9 || p.format == 12)
+        p.truncateApi = AskWord(" Do you want to truncate API to 12 digits ? ", 1);
+    const auto areaCode = [] {
+        xforc::Char<5> area;
+        AskText(" Please enter your 5 digit areacode for these wells : ", area.F(), " ", true);
+    };
+    if (p.format == 6)
+        areaCode();
+    if (p.format == 7) {
+        for (const char* line : {"UK00A format has :", "     API Number      Col 1  to 12",
+                                 "     Lat D/M/Sec     Col 25 to 33   N/S Col 34",
+                                 "     Lon D/M/Sec     Col 35 to 43   E/W Col 44", "**** Available Tape Format Options",
+                                 " 1 - UK00A format", " 2 - SEGP1 format ", " 3 - Different from the above 2",
+                                 "---------------------------------"})
+            Msg(line);
+        if (AskInt(" Enter your Tape format :", 0, false) != 1)
+            areaCode();
+    }
+    return true;
+}
+
+// The input file and the error log; false with the way on when one of
+// them cannot be opened.
+bool OpenFiles(Pass& p, Next& next)
+{
+    xforc::OpenSpec in;
+    in.file = p.inFile;
+    in.status = "OLD";
+    in.action = "READ";
+    xforc::IoStatus s = xforc::Open(p.inUnit, in);
+    if (!s.IsError())
+        s = xforc::Open(p.logUnit, "error_" + detail::Lower(p.dataset) + "_wel.log", "UNKNOWN");
+    if (s.IsError()) {
+        next = OpenError(s.code);
+        return false;
+    }
+    return true;
+}
+
+// Step 12: the source codes.
+void SourceCodes(Pass& p)
+{
+    p.counters = Counters();
+    p.modifySource = 1;
+    const int wells = SelectOne(p, "select count(well_id) from " + p.hdr);
+    if (wells > 0) {
+        if (AskWord(" Enable Source Code checking ? ", 0) != 0) {
+            p.noUpdateCodes.clear();
+            Sql().Prepare("XU_SOURCES", "select distinct (source) from " + p.hdr + " order by source");
+            Sql().DeclareCursor("XU_SOURCES_C", "XU_SOURCES");
+            Sql().Open("XU_SOURCES_C");
+            if (detail::SqlFailed())
+                SqlErrorExit(p);
+            detail::TextVar<10> first;
+            Sql().Fetch("XU_SOURCES_C", {first.Var()});
+            if (detail::SqlFailed())
+                SqlErrorExit(p);
+            Sql().Close("XU_SOURCES_C");
+            Msg("--- Enter Source Codes for wells that SHOULD NOT BE UPDATED ---");
+            while (static_cast<int>(p.noUpdateCodes.size()) < kMaxNoUpdateCodes) {
+                xforc::Char<3> code;
+                const int n = static_cast<int>(p.noUpdateCodes.size()) + 1;
+                const int typed = AskText(detail::Formatted("('  Enter source code #',i2,' : [ no more ] ',a)", n, ""),
+                                          code.F(), "", true);
+                const std::string c = detail::Upper(Text(code.View()));
+                if (typed == 0 || c.empty())
+                    break;
+                p.noUpdateCodes.push_back(c);
+            }
+            if (!p.noUpdateCodes.empty())
+                p.modifySource = 0;
+        }
+        p.modifySource = AskWord(" Modify the Source Code for updated wells : ", p.modifySource);
+    }
+    if (p.modifySource == 0)
+        return;
+    for (;;) {
+        xforc::Char<80> answer;
+        AskText(" Enter source code for input data : [ from input file ] ", answer.F(), " ", true);
+        const std::string code = Text(answer.View());
+        if (code.size() > 3) {
+            Msg(" *** Your source code must be between 0 and 3 characters ***");
+            continue;
+        }
+        if (!code.empty()) {
+            p.overrideSource = detail::Upper(code);
+            p.overrideFlag = true;
+        }
+        return;
+    }
+}
+
+// Step 13: the directional policy; false for QUIT.
+bool DirectionalPolicy(Pass& p)
+{
+    for (;;) {
+        for (const char* line : {"   How would you like to handle Entering Directional Wells",
+                                 " whose API Number may already Exist in the Database ?", " ",
+                                 " 1.  DO NOT Enter any Data if API already Exists.",
+                                 " 2.  DELETE Old Data and REPLACE with New Data.",
+                                 " 3.  GET Confirmation before Appending New Data", " 4.  QUIT/EXIT "})
+            Msg(line);
+        const int option = AskInt(" Enter your Option : ", 0, false);
+        if (option >= 1 && option <= 4) {
+            p.policy = option;
+            return option != 4;
+        }
+        Msg("--- INVALID Option, valid options are between 1 and 4 ---");
+    }
+}
+
+// Step 14: the exception file; false with the way on when it cannot be
+// opened.
+bool ExceptionFile(Pass& p, Next& next)
+{
+    const std::string def = "unprocessed_" + detail::Lower(p.dataset) + "_wel.log";
+    Msg(" DEFAULT exception file : " + def);
+    xforc::Char<80> name;
+    AskText(" Enter well exception file : [ default ] ", name.F(), "", true);
+    std::string file = Text(name.View());
+    if (file.empty())
+        file = def;
+    int status = 0;
+    const int group = 0;
+    getlun(&p.excUnit, &group, &status);
+    if (status != 0) {
+        Msg(" *** ERROR getting LUNs for loading ***");
+        xforc::Stop();
+    }
+    const xforc::IoStatus s = xforc::Open(p.excUnit, file, "UNKNOWN");
+    if (s.IsError()) {
+        next = OpenError(s.code);
+        return false;
+    }
+    return true;
+}
+
+int Today()
+{
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, status = 0;
+    gettim(&month, &day, &year, &hour, &minute, &second, &status);
+    int mode = 2, date = 0;
+    kvdate(&mode, &date, &year, &month, &day, &status);
+    return date;
+}
+
+void FillTableBlock(Pass& p)
+{
+    const std::string names[kWellTableCount] = {p.hdr, p.loc, p.off, "NONE", p.ons, p.ontx};
+    for (int t = 0; t < kWellTableCount; ++t)
+        wellcomp.well_tables[t] = names[t];
+    wellcomp.loc_kind = 0;
+    ResetWellWriteStatements();
+}
+
+struct IndexDef
+{
+    const char* suffix;
+    bool directional;
+    const char* columns;
+};
+
+const IndexDef kIndexes[] = {
+    {"_well_loc_idx1", false, "surf_lat,surf_long"},
+    {"_well_loc_idx2", false, "bott_lat,bott_long"},
+    {"_well_offshore_idx1", false, "surf_area,surf_block,surf_bext"},
+    {"_well_offshore_idx2", false, "bott_area,bott_block,bott_bext"},
+    {"_wed_idx", true, "refnum,mdepth"},
+};
+
+std::string IndexTable(const Pass& p, const IndexDef& d)
+{
+    if (d.directional)
+        return p.dirSurv;
+    return std::string(d.suffix).rfind("_well_loc", 0) == 0 ? p.loc : p.off;
+}
+
+// The index set of the well tables; false after a database error.
+bool IndexSet(Pass& p)
+{
+    if (Text(p.tablespace).empty()) {
+        detail::TextVar<30> ts;
+        Sql().Prepare("XU_DEFTS", "select default_tablespace from user_users");
+        Sql().DeclareCursor("XU_DEFTS_C", "XU_DEFTS");
+        Sql().Open("XU_DEFTS_C");
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        Sql().Fetch("XU_DEFTS_C", {ts.Var()});
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        Sql().Close("XU_DEFTS_C");
+        p.tablespace = ts.Value();
+    }
+    const bool withDirectional = p.directional != 0 && (p.dirWells > 0 || p.counters.directional > 0);
+    std::vector<const IndexDef*> missing;
+    for (const IndexDef& d : kIndexes) {
+        if (d.directional && !withDirectional)
+            continue;
+        const std::string name = p.dataset + d.suffix;
+        const int nlen = static_cast<int>(name.size());
+        int found = 0, status = 0;
+        kv_qindex(name.c_str(), &nlen, &found, &status);
+        if (status != 0) {
+            detail::OracleErrorReport(true);
+            Sql().Rollback();
+            return false;
+        }
+        if (!found)
+            missing.push_back(&d);
+    }
+    if (!missing.empty())
+        Msg(" Please wait ... Creating indexes");
+    const std::string tablespace = Text(p.tablespace).empty() ? std::string("PROD_INDEXES") : Text(p.tablespace);
+    for (const IndexDef* d : missing) {
+        const std::string name = p.dataset + d->suffix;
+        Sql().ExecuteImmediate("create index " + p.user + "." + name + " on " + IndexTable(p, *d) + "(" + d->columns +
+                               ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
+        if (detail::SqlNoRow())
+            break;
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        Msg(" Created index " + name);
+    }
+    Sql().Commit();
+    return true;
+}
+
+void ShowCounters(const Counters& c)
+{
+    const std::pair<const char*, int> lines[] = {
+        {"(' Number of Well Records  added         = ',i10, a)", c.added},
+        {"(' Number of Well Records  updated       = ',i10, a)", c.updated},
+        {"(' Number of Well Records  deleted       = ',i10, a)", c.deleted},
+        {"(' Number of Zeroed Lat/Long Wells       = ',i10, a)", c.zeroed},
+        {"(' Number of Wells in Exception file     = ',i10, a)", c.exceptions},
+        {"(' Number of ERRORS  in  Logfile         = ',i10, a)", c.errors},
+        {"(' Total of PRINTOUT ONLY Wells          = ',i10, a)", c.printout},
+        {"(' Total of history records written      = ',i10, a)", c.history},
+        {"(' Total of directional records written  = ',i10, a)", c.directional},
+    };
+    for (const auto& [format, value] : lines)
+        Msg(detail::Formatted(format, value, xforc::kNul));
+}
+
+// Step 16.
+void EndOfLoad(Pass& p)
+{
+    CommitProgress(p);
+    if (!IndexSet(p))
+        return;
+    ShowCounters(p.counters);
+}
+
+// One pass, steps 1 to 16; the caller runs step 17.
+Next RunPass(Pass& p)
+{
+    int status = 0;
+    const int group = 0;
+    getlun(&p.inUnit, &group, &status);
+    int logStatus = 0;
+    if (status == 0)
+        getlun(&p.logUnit, &group, &logStatus);
+    if (status != 0 || logStatus != 0) {
+        Msg(" *** ERROR getting LUNs for loading ***");
+        xforc::Stop();
+    }
+    p.format = FormatMenu();
+    if (p.format == kDwights || p.format == kPi297) {
+        Msg(std::string(" *** The ") + (p.format == kDwights ? "DWIGHTS WDS" : "PI 297") +
+            " well reader is not part of this version of XuDbmgr ***");
+        return Next::EndOfPass;
+    }
+    if (p.format == 9 || p.format == 12) {
+        Msg(" Your input file may contain Directional Survey Data.");
+        p.directional = AskWord(" Do you want to load this Directional Survey Data ? ", 0) != 0 ? 1 : 0;
+    }
+    detail::DatasetPrompt prompt;
+    prompt.prompt = " Enter ORACLE DATASET : ";
+    prompt.defaultName = detail::Upper(Text(logon.dataset.View()).substr(0, 12));
+    p.dataset = detail::AskDataset(prompt);
+    p.user = detail::Upper(detail::Trim(logon.user.Terminated()));
+    if (!kvora::IsPlainIdentifier(p.user)) {
+        Msg(" *** The user name " + p.user + " cannot name the owner of the tables ***");
+        SetLoadFailed();
+        return Next::EndOfPass;
+    }
+    TableNames(p);
+    if (!WellTables(p) || !OperatorTable(p))
+        return Next::EndOfPass;
+    if (p.directional && !DirectionalTables(p))
+        return Next::EndOfPass;
+    SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.hdr, p.hdrMaxRefnum, p.hdrRows);
+    if (p.directional && p.dirCheckArmed) {
+        Sql().Prepare("XU_DIR_EXISTS", "select well_id from " + p.dirHdr + " where well_id = :c1 ");
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+    }
+    const FormatEntry* f = FindFormat(p.format);
+    if (!f)
+        return Next::NewPass; // no file of that format: the format menu again
+    FilePrompts(p, *f);
+    Next next = Next::EndOfPass;
+    if (!OpenFiles(p, next))
+        return next;
+    SourceCodes(p);
+    if (p.directional && p.dirCheckArmed && !DirectionalPolicy(p))
+        return Next::EndOfPass;
+    if (!ExceptionFile(p, next))
+        return next;
+    p.today = Today();
+    Msg(" --- Beginning Load of Well Data ---");
+    FillTableBlock(p);
+    if (LoadLoop(p) == 0)
+        EndOfLoad(p);
+    return Next::EndOfPass;
+}
+
+} // namespace
+
+} // namespace xudbmgr::wells
+
+extern "C" void load_wells(void)
+{
+    using namespace xudbmgr::wells;
+    for (;;) {
+        Pass p;
+        const Next next = RunPass(p);
+        // The pass's units go back to the pool and their files are closed.
+        freelun(&p.inUnit);
+        freelun(&p.logUnit);
+        freelun(&p.excUnit);
+        xforc::CloseAll();
+        if (next == Next::NewPass)
+            continue;
+        // Step 17: the end of the pass.
+        Msg(" ");
+        if (AskWord(" Return to main menu  ? ", 0) == 0)
+            xforc::Stop();
+    }
+}

@@ -1,0 +1,376 @@
+// The well loader's record loop: one well per reader call, checked, logged
+// and written, with a commit every 5,000 new API numbers; and the loader's
+// rules for failures.
+#include "load_wells_p.h"
+
+#include "XuCommon.h"
+
+#include <cmath>
+
+namespace xudbmgr::wells {
+
+namespace {
+
+using detail::AskWord;
+using detail::Msg;
+using detail::Sql;
+using detail::Text;
+using kvora::esql::HostVar;
+
+constexpr int kRecordLength = 460;
+constexpr int kCommitEvery = 5000;
+
+const char* const kFormat55 =
+    "(t5,'API Number',t20,'| Area  Code | Blk. | Ext |',t54,'Company  Name',t74,'| Type  | W.Num','\\n',a,' | ',a,"
+    "' | ',i4,' | ',a,' | ',a,' | ',a,' | ',a,'\\n',t13,'Surf. Lon. | Surf. Lat. | Bot.  Lon. | Bot. Lat. |  MD   |  "
+    "TVD','\\n',t13,f10.5,' | ',f10.5,' | ',f10.5,' | ',f10.5,' | ',i5,' | ',i5,'\\n','=============================="
+    "===========================================================')";
+const char* const kFormat70 = "(' Bad Surface and/or Bottom hole Location, API : ',a,'\\n','============================"
+                              "====================================================')";
+const char* const kFormat71 = "(' Bad completion date of: ',i8,' for API : ',a,'\\n',80('='))";
+const char* const kFormat72 = "(' Bad spud date of: ',i8,' for API : ',a,'\\n',80('='))";
+const char* const kRule79 = "(79('='))";
+
+// What the loop keeps between records.
+struct LoopState
+{
+    int newApis = 0;
+    std::string previousApi;
+    int written = 0;          // wells added or updated
+    std::string lastWritten;  // API of the last of them
+};
+
+// The reader of the format code; false for a code without one.
+bool ReadWell(Pass& p, char* record, int& status)
+{
+    const int length = kRecordLength;
+    status = 0;
+    switch (p.format) {
+    case kHalvik:
+        rd_halvik_fmt(record, &length, &p.inUnit, &status);
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string Api(const WellRecord& w)
+{
+    return Text(w.apinum.View());
+}
+
+void LogBlankApi(Pass& p, const WellRecord& w)
+{
+    xforc::Write(p.logUnit, kFormat55, w.apinum, w.surfscc, static_cast<int>(w.bottblk), w.bottext, w.coname, w.type,
+                 w.wellnum, w.surflong, w.surflat, w.bottlong, w.bottlat, w.mdepth, w.tvd);
+    ++p.counters.errors;
+}
+
+// A date that does not validate is logged and cleared.
+void CheckDate(Pass& p, int& date, const char* format, const WellRecord& w)
+{
+    int mode = 1, year = 0, month = 0, day = 0, status = 0;
+    kvdate(&mode, &date, &year, &month, &day, &status);
+    validdate(&month, &day, &year, &status);
+    if (status == 0)
+        return;
+    xforc::Write(p.logUnit, format, date, w.apinum);
+    date = 0;
+    ++p.counters.errors;
+}
+
+void CheckWell(Pass& p, WellRecord& w)
+{
+    const int zeros = (w.surflong == 0) + (w.surflat == 0) + (w.bottlong == 0) + (w.bottlat == 0);
+    if (zeros == 4) {
+        w.act = "P";
+        ++p.counters.zeroed;
+    } else if (zeros > 0) {
+        xforc::Write(p.logUnit, kFormat70, w.apinum);
+        w.act = "N";
+        ++p.counters.errors;
+    }
+    CheckDate(p, w.compdate, kFormat71, w);
+    CheckDate(p, w.spuddate, kFormat72, w);
+    if (w.bottblk == 0) {
+        w.bottblk = w.surfblk;
+        w.bottext = w.surfext;
+    }
+    if (Text(w.bottscc.View()).empty())
+        w.bottscc = w.surfscc;
+    if (Text(w.botttr.View()).empty())
+        w.botttr = w.surftr;
+    if (w.bottsurvn == 0) {
+        w.bottsurvn = w.surfsurvn;
+        w.bottsurve = w.surfsurve;
+        w.bottsurvc = w.surfsurvc;
+    }
+    if (w.bottabstn == 0)
+        w.bottabstn = w.surfabstn;
+    if (w.bottnsoff == 0 && w.bottewoff == 0) {
+        w.bottnstxt.Blank();
+        w.bottewtxt.Blank();
+    }
+}
+
+// The source the well already has in the header table; empty for a new
+// well.
+std::string ExistingSource(Pass& p, const WellRecord& w)
+{
+    detail::TextVar<20> id;
+    id.SetField(w.apinum.View());
+    detail::TextVar<10> source;
+    Sql().SelectInto("select nvl(source,' ') from " + p.hdr + " where well_id = :c1", {id.Var()}, {source.Var()});
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+    return detail::SqlNoRow() ? std::string() : source.Value();
+}
+
+void ListWell(Pass& p, const WellRecord& w, const std::string& source)
+{
+    xforc::Write(p.excUnit, kRule79);
+    xforc::Write(p.excUnit, "(a)", "This well was not written because of a match in source code");
+    xforc::Write(p.excUnit, kRule79);
+    xforc::Write(p.excUnit, "(' API Number : ',a,'   Source in table : ',a,'   Source of input : ',a)", w.apinum,
+                 source, w.source);
+    xforc::Write(p.excUnit, "(' Operator   : ',a,'   Well number : ',a,'   Type : ',a)", w.coname, w.wellnum, w.type);
+    xforc::Write(p.excUnit, "(' Area/Block : ',a,1x,i5,1x,a,'   Surface lat/long : ',f10.5,1x,f11.5)", w.surfscc,
+                 static_cast<int>(w.surfblk), w.surfext, w.surflat, w.surflong);
+    ++p.counters.exceptions;
+}
+
+// Do-not-update codes (step 7) and the source to write (step 9); false
+// when the well is not to be written.
+bool SourceRules(Pass& p, WellRecord& w)
+{
+    const bool needExisting = !p.noUpdateCodes.empty() || p.modifySource == 0;
+    const std::string existing = needExisting ? ExistingSource(p, w) : std::string();
+    if (!p.noUpdateCodes.empty() && !existing.empty()) {
+        for (const std::string& code : p.noUpdateCodes) {
+            if (existing == code) {
+                ListWell(p, w, existing);
+                return false;
+            }
+        }
+    }
+    if (w.act.At(1) == 'D') {
+        ++p.counters.deleted;
+        return false;
+    }
+    if (p.modifySource != 0) {
+        if (p.overrideFlag)
+            w.source = p.overrideSource;
+    } else if (!existing.empty()) {
+        w.source = existing;
+    }
+    w.revdate = p.today;
+    return true;
+}
+
+// The well-table access for writing (rd_welldata mode 9): the table names
+// checked and the operator table chosen.  Done once before the first well:
+// nothing the loop does changes the tables it checks.  False when the pass
+// ends.
+bool PrepareWellTables(Pass& p)
+{
+    int mode = 9, order = -1, index = -1, count = -1, status = 0;
+    const char key[21] = "                    ";
+    const int klen = 20;
+    const int dlen = static_cast<int>(p.dataset.size());
+    rd_welldata(&mode, key, &klen, p.dataset.c_str(), &dlen, &order, &index, &count, &status);
+    if (status < 0)
+        Msg(" Error in function rd_welldata.");
+    return status == 0;
+}
+
+// Step 10: the write; false when the pass ends.
+bool WriteWell(Pass& p, LoopState& s, WellRecord& w)
+{
+    wellcomp.loc_kind = 0;
+    wellcomp.max_refnum = p.hdrMaxRefnum;
+    int insert = 0;
+    wr_welldata(&insert, &p.tableStatus);
+    if (p.tableStatus == -1)
+        Msg(" SQL Error inside function wr_welldata.");
+    else if (p.tableStatus == -2)
+        Msg(" Error calling function wr_welldata.");
+    if (p.tableStatus != 0)
+        return false;
+    p.hdrMaxRefnum = wellcomp.max_refnum;
+    if (insert == 1)
+        ++p.counters.added;
+    else
+        ++p.counters.updated;
+    ++s.written;
+    s.lastWritten = Api(w);
+    return true;
+}
+
+} // namespace
+
+void DirectionalRows(Pass& p)
+{
+    const WellStations& st = wellstations;
+    if (st.count <= 0)
+        return;
+    detail::TextVar<14> api;
+    api.SetField(st.station[0].api.View());
+    if (p.dirCheckArmed) {
+        detail::TextVar<20> found;
+        Sql().DeclareCursor("XU_DIR_EXISTS_C", "XU_DIR_EXISTS");
+        Sql().Open("XU_DIR_EXISTS_C", {api.Var()});
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        Sql().Fetch("XU_DIR_EXISTS_C", {found.Var()});
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        const bool exists = !detail::SqlNoRow();
+        Sql().Close("XU_DIR_EXISTS_C");
+        if (exists) {
+            if (p.policy == 1) {
+                Msg(detail::Formatted("(' . . . Existing Directional Well, skipping API Number : ',a,a)", api.Value(),
+                                      xforc::kNul));
+                return;
+            }
+            if (p.policy == 3) {
+                const std::string q = detail::Formatted(
+                    "(' * WARNING : Existing History, API Number : ',a,' *','\\n',' Should we REPLACE it ?')",
+                    api.Value());
+                if (AskWord(q, 1) == 0) {
+                    Msg(" Skipping this Directional Well  . . .");
+                    return;
+                }
+                Msg(" OK, will REPLACE this Directional Well  . . .");
+                Msg(" ");
+            }
+            Sql().Prepare("XU_DIR_DEL", "DELETE FROM " + p.dirHdr + " WHERE well_id  = :B1");
+            Sql().Execute("XU_DIR_DEL", {api.Var()});
+            if (detail::SqlFailed())
+                SqlErrorExit(p);
+        }
+    }
+    int refnum = p.dirRefnum;
+    Sql().Prepare("XU_DIR_HDR", "INSERT INTO " + p.dirHdr + " VALUES(:c1,:c2,trunc(sysdate),trunc(sysdate),'DBMGR')");
+    Sql().Execute("XU_DIR_HDR", {HostVar::Int32(&refnum), api.Var()});
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+    ++p.counters.directional;
+    for (int i = 0; i < st.count && i < WellStations::kMax; ++i) {
+        const WellStation& s = st.station[i];
+        float values[7] = {s.md, s.tvd, s.inclination, s.azimuth == 360.0f ? 0.0f : s.azimuth, s.ewOffset,
+                           s.nsOffset, 0};
+        values[6] = values[3];
+        Sql().Prepare("XU_DIR_SURV", "INSERT INTO  " + p.dirSurv + " values(:c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)");
+        Sql().Execute("XU_DIR_SURV", {HostVar::Int32(&refnum), HostVar::Float(&values[0]), HostVar::Float(&values[1]),
+                                      HostVar::Float(&values[2]), HostVar::Float(&values[3]),
+                                      HostVar::Float(&values[4]), HostVar::Float(&values[5]),
+                                      HostVar::Float(&values[6])});
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        ++p.counters.directional;
+    }
+}
+
+namespace {
+
+LoopState g_state; // of the running load, for the failure reports
+
+} // namespace
+
+void CommitProgress(Pass& p)
+{
+    Sql().Commit();
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+    p.committed.wells = g_state.written;
+    p.committed.lastApi = g_state.lastWritten;
+}
+
+void ReportLoadFailure(Pass& p, const std::string& why)
+{
+    Sql().Rollback();
+    SetLoadFailed();
+    Msg(" *** The load" + (p.inFile.empty() ? std::string() : " of " + p.inFile) + " failed: " + why + " ***");
+    if (p.committed.wells == 0) {
+        Msg(" *** Nothing of this file was committed: the well tables are as they were before the load ***");
+    } else {
+        Msg(detail::Formatted("(' *** Committed before the failure: ',i10,' wells, the last API Number ',a,' ***')",
+                              p.committed.wells, p.committed.lastApi));
+        Msg(" *** The wells read after it were rolled back ***");
+    }
+}
+
+void SqlErrorExit(Pass& p)
+{
+    kvora::esql::Context& ctx = Sql();
+    Msg(ctx.ErrorMessage(200));
+    Msg(" ");
+    Msg("SQL: " + ctx.LastStatement());
+    ReportLoadFailure(p, "database error");
+    xforc::CloseAll();
+    throw xforc::StopRequest(1);
+}
+
+void ExecOrExit(Pass& p, const std::string& sql)
+{
+    Sql().ExecuteImmediate(sql);
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+}
+
+int LoadLoop(Pass& p)
+{
+    g_state = LoopState();
+    p.committed = Committed();
+    if (!PrepareWellTables(p)) {
+        ReportLoadFailure(p, "the well tables are not ready");
+        return -1;
+    }
+    char record[kRecordLength + 1] = {};
+    for (;;) {
+        int status = 0;
+        if (!ReadWell(p, record, status))
+            return 0; // no reader for this format: the pass ends at once
+        if (p.format == kPi297)
+            ++p.dirRefnum;
+        if (status == -1)
+            return 0;
+        if (status != 0 && (p.format == kHalvik || status == -2 || status == -5)) {
+            ReportLoadFailure(p, "the input file could not be read");
+            return -1;
+        }
+        if (status != 0)
+            continue; // a record to skip
+        ++p.recordsRead;
+        WellRecord& w = welldata;
+        w.entdate = p.today;
+        if (Text(w.source.View()).empty())
+            w.source = p.overrideSource;
+        const std::string api = Api(w);
+        if (api != g_state.previousApi) {
+            ++g_state.newApis;
+            g_state.previousApi = api;
+            if (g_state.newApis % kCommitEvery == 0) {
+                Msg(detail::Formatted("(1x,i10,1x,' Processing API Number ---> ',a,a)", g_state.newApis, api,
+                                      xforc::kNul));
+                CommitProgress(p);
+            }
+        }
+        if (p.format == kPi297 && p.directional)
+            DirectionalRows(p);
+        if (w.apinum.At(1) == ' ') {
+            LogBlankApi(p, w);
+            continue;
+        }
+        if (w.act.At(1) != 'D')
+            CheckWell(p, w);
+        if (!SourceRules(p, w))
+            continue;
+        if (!WriteWell(p, g_state, w)) {
+            ReportLoadFailure(p, "a well could not be written");
+            return -1;
+        }
+    }
+}
+
+} // namespace xudbmgr::wells

@@ -1,0 +1,87 @@
+// The well loader's pass state, shared by its driver (load_wells.cpp) and
+// its record loop (load_wells_loop.cpp).
+#pragma once
+
+#include "xudbmgr_p.h"
+
+#include <string>
+#include <vector>
+
+namespace xudbmgr::wells {
+
+// Format codes that reach a record reader.
+enum FormatCode { kHalvik = 1, kDwights = 8, kPi297 = 12 };
+
+// What the loop counts and the end of the load shows.
+struct Counters
+{
+    int added = 0, updated = 0, deleted = 0, zeroed = 0, exceptions = 0, errors = 0, printout = 0, history = 0,
+        directional = 0;
+};
+
+// What the last commit made permanent, to say after a failure.
+struct Committed
+{
+    int wells = 0;        // wells written (added or updated) up to the commit
+    std::string lastApi;  // API number of the last of them
+};
+
+struct Pass
+{
+    int format = 0;
+    int directional = 0;    // directional choice
+    int truncateApi = 0;    // PI reader's option
+    std::string dataset;    // upper case
+    std::string user;       // owner of the tables, upper case
+
+    // Owner-qualified, upper case.
+    std::string hdr, loc, off, ons, ontx, comm;
+    std::string opShort;    // <DS>_OPERATORS
+    // Lower case, not owner-qualified.
+    std::string dirHdr, dirComm, dirSurv, dirSrun, dirSsum, dirTies;
+
+    std::string tablespace; // filled when tables were created
+    int tableStatus = 0;    // shared table status
+    int hdrMaxRefnum = 0, hdrRows = 0;
+    int dirRefnum = 0, dirRows = 0, dirWells = 0;
+    bool dirCheckArmed = false;
+
+    std::vector<std::string> noUpdateCodes; // at most 25 codes of 3 characters
+    int modifySource = 1;
+    std::string overrideSource;
+    bool overrideFlag = false;
+
+    int policy = 0;         // directional policy 1 to 3
+
+    int inUnit = 0, logUnit = 0, excUnit = 0;
+    std::string inFile;
+    int today = 0;          // yyyymmdd
+
+    Counters counters;
+    Committed committed;
+    int recordsRead = 0;
+};
+
+// The directional stations that the record reader left in wellstations,
+// into the directional header and station tables (PI input).
+XUDBMGR_API void DirectionalRows(Pass& p);
+
+// The record loop: 0 at the end of the input, -1 when the pass ends on a
+// failure (reported, the work since the last commit rolled back).
+int LoadLoop(Pass& p);
+
+// Commits and remembers what is committed.
+void CommitProgress(Pass& p);
+
+// The failure of a load: rolls the open work back, says what the tables
+// hold of the file, and marks the run as failed.
+void ReportLoadFailure(Pass& p, const std::string& why);
+
+// The well loader's rule for a failed statement: the message, the
+// statement, what was committed, and the end of the process (exit code 1).
+[[noreturn]] void SqlErrorExit(Pass& p);
+
+// Runs `sql` at once; a failure takes the SQL error rule.
+void ExecOrExit(Pass& p, const std::string& sql);
+
+} // namespace xudbmgr::wells

@@ -1,0 +1,219 @@
+// Reading one MMS directional survey record by record.
+#include "mms_survey.h"
+
+#include "xforc.h"
+
+#include <cmath>
+
+namespace xudbmgr::mms {
+
+namespace {
+
+constexpr std::size_t kRecordWidth = 80;
+constexpr std::size_t kValueColumn = 43;
+constexpr std::size_t kMaxComment = 1024;
+
+std::string TrimRight(std::string_view s)
+{
+    return std::string(s.substr(0, xforc::LenTrim(s)));
+}
+
+// A number of the record; 0 when it does not read.
+double Number(std::string_view piece, const char* format)
+{
+    double value = 0;
+    if (xforc::Read(piece, format, value).IsError())
+        return 0;
+    return value;
+}
+
+// The leading digits of the text (after leading blanks) as an integer.
+int LeadingDigits(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
+        value = value * 10 + (text[i] - '0');
+    return static_cast<int>(value);
+}
+
+int Whole(double depth)
+{
+    return static_cast<int>(std::trunc(depth));
+}
+
+} // namespace
+
+std::string ToolType(char code)
+{
+    switch (code) {
+    case '1':
+        return "INC";
+    case '2':
+        return "MAG";
+    case '4':
+        return "DIP";
+    case '5':
+        return "MWD";
+    case '6':
+    case '7':
+        return "GYR";
+    default:
+        return "   ";
+    }
+}
+
+std::string Survey::Comment() const
+{
+    std::string joined;
+    for (std::size_t i = 0; i < comments.size(); ++i)
+        joined += (i ? " " : "") + comments[i];
+    return TrimRight(joined).substr(0, kMaxComment);
+}
+
+void Reader::Start()
+{
+    m_survey = Survey();
+    m_currentTool = '\0';
+    m_runByCode = false;
+    m_runOpen = false;
+}
+
+bool Reader::Record(std::string_view line)
+{
+    std::string rec(line.substr(0, kRecordWidth));
+    rec.resize(kRecordWidth, ' ');
+    if (rec[0] == 'H') {
+        Header(std::string_view(rec).substr(0, 5), std::string_view(rec).substr(kValueColumn - 1));
+        return false;
+    }
+    if (rec[0] != 'D')
+        return false;
+    if (rec[1] == '|')
+        return !m_survey.stations.empty();
+    if (rec[1] == ' ')
+        StationRecord(rec);
+    return false;
+}
+
+void Reader::Header(std::string_view tag, std::string_view value)
+{
+    ::xudbmgr::mms::Header& h = m_survey.header;
+    TieIn& tie = m_survey.tie;
+    if (tag == "H0130") {
+        h.apiText = TrimRight(value);
+        h.wellId = TrimRight(value.substr(0, 20));
+        h.sourceTag = "MMS";
+    } else if (tag == "H0450") {
+        int date = LeadingDigits(value.substr(0, 8));
+        if (date < 100000)
+            date += 20000000;
+        h.surveyDate = date;
+    } else if (tag == "H0500") {
+        h.northRef = value[0];
+        if (value[0] == 'M')
+            h.refFlag = '1';
+        else if (value[0] == 'T')
+            h.refFlag = '2';
+        else if (value[0] == 'G')
+            h.refFlag = '3';
+    } else if (tag == "H0510") {
+        h.angleA = Number(value.substr(0, 6), "(f6.3)");
+        h.corrDir = h.angleA >= 0 ? 'E' : 'W';
+    } else if (tag == "H0520") {
+        h.correction = h.angleA - Number(value.substr(0, 6), "(f6.3)");
+        h.declFlag = h.correction >= 0 ? 'E' : 'W';
+    } else if (tag == "H0624") {
+        tie.md = Number(value.substr(0, 8), "(f8.2)");
+        tie.type = "STIE";
+    } else if (tag == "H0625") {
+        tie.tvd = Number(value.substr(0, 8), "(f8.2)");
+    } else if (tag == "H0630") {
+        const double ns = Number(value.substr(0, 8), "(f8.2)");
+        tie.ns = std::fabs(ns);
+        tie.nsDir = ns >= 0 ? 'N' : 'S';
+    } else if (tag == "H0635") {
+        const double ew = Number(value.substr(0, 8), "(f8.2)");
+        tie.ew = std::fabs(ew);
+        tie.ewDir = ew >= 0 ? 'E' : 'W';
+    } else if (tag == "H0700") {
+        m_survey.comments.push_back(TrimRight(value.substr(0, 38)));
+    }
+}
+
+void Reader::StationRecord(std::string_view rec)
+{
+    Station s;
+    s.md = Number(rec.substr(2, 8), "(f8.2)");
+    s.inclination = Number(rec.substr(11, 7), "(f7.3)");
+    s.azimuth = Number(rec.substr(19, 7), "(f7.3)");
+    s.tool = rec[29];
+    if (s.md < 0)
+        return;
+    std::vector<Station>& st = m_survey.stations;
+    if (s.md == 100.0)
+        m_currentTool = s.tool;
+    if (s.md > 100.0 && s.tool != m_currentTool) {
+        // A new tool code starts a run here; the open one ends at the
+        // station before.
+        m_runByCode = true;
+        m_currentTool = s.tool;
+        if (!st.empty()) {
+            CloseRun(st.size() - 1);
+            Run r;
+            r.top = Whole(s.md);
+            m_survey.runs.push_back(r);
+            m_runOpen = true;
+        }
+    }
+    if (st.empty()) {
+        // The first run opens at station 1.
+        Run r;
+        r.top = Whole(s.md);
+        m_survey.runs.push_back(r);
+        m_runOpen = true;
+    }
+    st.push_back(s);
+}
+
+// Ends the open run at station `lastStation` (from 0) with the header
+// values of now.
+void Reader::CloseRun(std::size_t lastStation)
+{
+    if (!m_runOpen || m_survey.runs.empty())
+        return;
+    const ::xudbmgr::mms::Header& h = m_survey.header;
+    const Station& last = m_survey.stations[lastStation];
+    Run& r = m_survey.runs.back();
+    r.base = Whole(last.md);
+    r.toolType = ToolType(last.tool);
+    r.date = h.surveyDate;
+    r.refFlag = h.refFlag;
+    r.correction = h.correction;
+    r.declFlag = h.declFlag;
+    r.northRef = h.northRef;
+    m_runOpen = false;
+}
+
+void Reader::Finish()
+{
+    std::vector<Station>& st = m_survey.stations;
+    if (!m_runByCode || st.size() < 2) {
+        // No tool code started a run: neither runs nor a summary.
+        m_survey.runs.clear();
+        m_survey.hasSummary = false;
+        return;
+    }
+    CloseRun(st.size() - 2);
+    const ::xudbmgr::mms::Header& h = m_survey.header;
+    m_survey.hasSummary = true;
+    m_survey.summary.top = Whole(st.front().md);
+    m_survey.summary.base = Whole(st[st.size() - 2].md);
+    m_survey.summary.northRef = h.northRef;
+    m_survey.summary.correction = h.correction;
+    m_survey.summary.corrDir = h.corrDir;
+}
+
+} // namespace xudbmgr::mms

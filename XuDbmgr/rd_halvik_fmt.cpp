@@ -1,0 +1,555 @@
+// The Halvik well record reader: one well per call, from its header record
+// ("1", "2" or "3" in column 1) and the offset records ("4") behind it, into
+// the well record.
+#include "xudbmgr_p.h"
+
+#include "XuCommon.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace xudbmgr {
+
+namespace {
+
+using detail::Msg;
+using xforc::Char;
+using xforc::Field;
+
+constexpr int kRecordWidth = 276;
+using Record = Char<kRecordWidth>;
+
+// Where a location is and how it is described.
+struct Location
+{
+    int block = 0;
+    Char<3> bext;
+    Char<12> text;
+    Char<1> sectKind;
+    Char<1> sectExt;
+    int section10 = 0;
+    int abstract = 0;
+    int ewOffset = 0;
+    Char<4> ewDir;
+    int nsOffset = 0;
+    Char<4> nsDir;
+};
+
+// The reader's work fields, reset for every well.
+struct Work
+{
+    Char<14> api;
+    Char<5> area;
+    Char<25> operatorName;
+    Char<30> leaseName;
+    Char<8> wellNumber;
+    Char<30> fieldName;
+    Location surf, bott;
+    int completion = 0;
+    int depth = 0;
+    Char<6> status;
+    float surfLat = 0, surfLon = 0, bottLat = 0, bottLon = 0;
+    int elevation = 0;
+    int tvd = 0;
+    Char<10> leaseNumber;
+    Char<1> locFlag;
+};
+
+std::string Code5(int code)
+{
+    return detail::Formatted("(i5)", code);
+}
+
+// A field that does not convert: its message, then the record in four lines.
+void FieldError(const char* message, int code, const Record& rec)
+{
+    Msg(std::string(message) + Code5(code));
+    const std::string_view r = rec.View();
+    Msg(std::string(r.substr(0, 80)));
+    Msg(std::string(r.substr(80, 80)));
+    Msg(std::string(r.substr(160, 80)));
+    Msg(std::string(r.substr(240, 36)));
+}
+
+// Columns first..last (from 1) of the record.
+std::string_view Cols(const Record& rec, int first, int last)
+{
+    return rec.View().substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+}
+
+bool IsBlank(std::string_view s)
+{
+    return xforc::LenTrim(s) == 0;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads an integer; the I/O status tells whether it converted.
+template <class T>
+xforc::IoStatus ReadNumber(std::string_view piece, const char* format, T& value)
+{
+    T v{};
+    xforc::IoStatus s = xforc::Read(piece, format, v);
+    if (!s.IsError())
+        value = v;
+    return s;
+}
+
+// Location kinds "A" and "S": the extension from the first three
+// characters that are neither digits nor blanks, the block number from the
+// first to the last digit.
+void DecodeAreaBlock(const Record& rec, int first, Location& loc, const char* message)
+{
+    const std::string_view text = Cols(rec, first, first + 6);
+    std::string ext;
+    std::size_t firstDigit = std::string::npos, lastDigit = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            if (firstDigit == std::string::npos)
+                firstDigit = i;
+            lastDigit = i;
+        } else if (c != ' ' && ext.size() < 3) {
+            ext.push_back(c);
+        }
+    }
+    loc.bext = ext;
+    if (firstDigit == std::string::npos) {
+        loc.block = 0;
+        return;
+    }
+    const xforc::IoStatus s = ReadNumber(text.substr(firstDigit, lastDigit - firstDigit + 1), "(i7)", loc.block);
+    if (s.IsError()) {
+        loc.block = 0;
+        FieldError(message, s.code, rec);
+    }
+}
+
+// The characters from the first column to the last non-blank one, placed
+// right-aligned in the 12-character location text.
+void RightAligned(std::string_view text, Char<12>& out)
+{
+    const std::string t(text.substr(0, xforc::LenTrim(text)));
+    const std::size_t n = std::min<std::size_t>(t.size(), 12);
+    for (std::size_t i = 0; i < n; ++i)
+        out.At(12 - n + 1 + i) = t[t.size() - n + i];
+}
+
+// Kind "T" with a zero marker: "12N 5W" gives digits in positions 1-4, the
+// township letter in 6, digits in 7-10 and the range letter in 12.
+void DecodeTownshipRange(std::string_view text, Char<12>& out)
+{
+    std::size_t twn = text.find('N');
+    if (twn == std::string::npos)
+        twn = text.find('S');
+    std::size_t rge = text.find('E');
+    if (rge == std::string::npos)
+        rge = text.find('W');
+    // Digits scanned back from `from` (exclusive) to `to`, right to left
+    // into the positions from `last` down to `first`.
+    const auto place = [&out, text](std::size_t from, std::size_t to, int last, int first) {
+        int pos = last;
+        for (std::size_t i = from; i-- > to && pos >= first;) {
+            if (IsDigit(text[i]))
+                out.At(static_cast<std::size_t>(pos--)) = text[i];
+        }
+    };
+    if (twn != std::string::npos) {
+        out.At(6) = text[twn];
+        place(twn, 0, 4, 1);
+    }
+    if (rge != std::string::npos) {
+        out.At(12) = text[rge];
+        const std::size_t to = twn != std::string::npos && twn < rge ? twn + 1 : 0;
+        place(rge, to, 10, 7);
+    }
+}
+
+void DecodeLocationText(const Record& rec, int markerCol, int kindCol, const Work& w, Location& loc,
+                        const char* blockMessage)
+{
+    const char kind = rec.At(static_cast<std::size_t>(kindCol));
+    const std::string_view text = Cols(rec, kindCol + 1, kindCol + 7);
+    switch (kind) {
+    case 'A':
+    case 'S':
+        DecodeAreaBlock(rec, kindCol + 1, loc, blockMessage);
+        break;
+    case 'B':
+        if (!IsBlank(text)) {
+            if (ReadNumber(text, "(i7)", loc.block).IsError())
+                loc.block = 0;
+            RightAligned(text, loc.text);
+        }
+        break;
+    case 'L':
+        if (!IsBlank(text)) {
+            loc.text.At(1) = 'L';
+            RightAligned(text, loc.text);
+        }
+        break;
+    case 'T': {
+        int marker = 0;
+        ReadNumber(Cols(rec, markerCol, markerCol + 2), "(i3)", marker);
+        if (marker != 0) {
+            Msg(" ** Found Block/Township for API # " + detail::Text(w.api.View()));
+            loc.text = text;
+        } else {
+            DecodeTownshipRange(text, loc.text);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Section kind, tract number and section number (columns 128-133 or
+// 218-223).
+void DecodeSection(const Record& rec, int kindCol, Location& loc, const char* message)
+{
+    switch (rec.At(static_cast<std::size_t>(kindCol))) {
+    case 'S':
+        loc.sectKind = IsBlank(loc.text.View()) ? "u" : "s";
+        break;
+    case 'T':
+        loc.sectKind = "t";
+        if (loc.block == 0 && ReadNumber(Cols(rec, kindCol + 2, kindCol + 5), "(i4)", loc.block).IsError())
+            loc.block = 0;
+        break;
+    case 'L':
+        loc.sectKind = "l";
+        break;
+    default:
+        loc.sectKind.Blank();
+        break;
+    }
+    const std::string_view field = Cols(rec, kindCol + 1, kindCol + 5);
+    const std::size_t len = xforc::LenTrim(field);
+    std::string number;
+    for (std::size_t i = 0; i < len; ++i) {
+        const char c = field[i];
+        if (c >= 'A' && c <= 'Y')
+            loc.sectExt = std::string(1, c);
+        else if (number.size() < 5)
+            number.push_back(c);
+    }
+    if (IsBlank(number))
+        return;
+    xforc::IoStatus s;
+    if (number.find('.') != std::string::npos) {
+        double value = 0;
+        const int width = static_cast<int>(number.size());
+        s = xforc::Read(number, xforc::Format("(f<idum>.0)", {width}), value);
+        if (!s.IsError())
+            loc.section10 = static_cast<int>(std::lround(value * 10.0));
+    } else {
+        int value = 0;
+        s = xforc::Read(number, "(i5)", value);
+        if (!s.IsError())
+            loc.section10 = value * 10;
+    }
+    if (s.IsError()) {
+        loc.section10 = 0;
+        FieldError(message, s.code, rec);
+    }
+}
+
+void DecodeAbstract(const Record& rec, int markerCol, Location& loc, const char* message)
+{
+    if (rec.At(static_cast<std::size_t>(markerCol)) != 'A')
+        return;
+    const std::string_view field = Cols(rec, markerCol + 1, markerCol + 5);
+    const std::size_t len = xforc::LenTrim(field);
+    if (len == 0)
+        return;
+    const xforc::IoStatus s = ReadNumber(field.substr(0, len), "(i5)", loc.abstract);
+    if (s.IsError()) {
+        loc.abstract = 0;
+        FieldError(message, s.code, rec);
+    }
+}
+
+// A two-digit year: up to the current year of the century it is 20yy,
+// later ones are 19yy.
+int FullYear(int yy)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int current = (local.tm_year + 1900) % 100;
+    return yy <= current ? 2000 + yy : 1900 + yy;
+}
+
+void DecodeCompletion(const Record& rec, Work& w)
+{
+    if (IsBlank(Cols(rec, 140, 145)))
+        return; // no date
+    int parts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const xforc::IoStatus s = xforc::Read(Cols(rec, 140 + 2 * i, 141 + 2 * i), "(i2)", parts[i]);
+        if (s.IsError()) {
+            w.completion = 0;
+            FieldError(" *** INTERNAL read ERROR on date *** ERR =", s.code, rec);
+            return;
+        }
+    }
+    int mode = 2, year = FullYear(parts[0]), month = parts[1], day = parts[2], status = 0;
+    kvdate(&mode, &w.completion, &year, &month, &day, &status);
+}
+
+// Longitude first; when it does not convert both coordinates are 0.
+void DecodeCoordinates(const Record& rec, int latCol, float& lat, float& lon, const char* message)
+{
+    xforc::IoStatus s = ReadNumber(Cols(rec, latCol + 7, latCol + 14), "(f8.5)", lon);
+    if (!s.IsError())
+        s = ReadNumber(Cols(rec, latCol, latCol + 6), "(f7.5)", lat);
+    if (s.IsError()) {
+        lat = 0;
+        lon = 0;
+        FieldError(message, s.code, rec);
+    }
+}
+
+std::string Upper(std::string_view s)
+{
+    return detail::Upper(s);
+}
+
+void DecodeLeaseNumber(Work& w)
+{
+    const std::string name = Upper(w.leaseName.View());
+    std::string number;
+    if (name.compare(0, 3, "OCS") == 0)
+        number = name[4] == 'G' ? name.substr(4, 6) : "G" + name.substr(4, 6);
+    else if (name.compare(0, 2, "SL") == 0)
+        number = name.substr(0, 8);
+    const std::size_t len = xforc::LenTrim(number);
+    for (std::size_t i = 0; i < len; ++i)
+        if (number[i] == ' ')
+            number[i] = '0';
+    w.leaseNumber = number.substr(0, len);
+}
+
+void DecodeHeader(const Record& rec, Work& w)
+{
+    w.api = Cols(rec, 2, 13);
+    w.area = Cols(rec, 2, 6);
+    w.operatorName = Upper(Cols(rec, 15, 39));
+    w.leaseName = Upper(Cols(rec, 45, 74));
+    std::string number;
+    for (char c : Upper(Cols(rec, 75, 80)))
+        if ((c >= 'A' && c <= 'Z') || IsDigit(c))
+            number.push_back(c);
+    w.fieldName = Upper(Cols(rec, 81, 110));
+
+    DecodeLocationText(rec, 117, 120, w, w.surf, " *** INTERNAL read ERROR on surf. block *** ERR =");
+    DecodeSection(rec, 128, w.surf, " *** INTERNAL read ERROR on surf. surv. num. *** ERR =");
+    DecodeAbstract(rec, 134, w.surf, " *** INTERNAL read ERROR on surf. abst. num *** ERR =");
+    DecodeCompletion(rec, w);
+    xforc::IoStatus s = ReadNumber(Cols(rec, 146, 150), "(i5)", w.depth);
+    if (s.IsError()) {
+        w.depth = 0;
+        FieldError(" *** INTERNAL read ERROR on depth *** ERR =", s.code, rec);
+    }
+    w.status = Upper(Cols(rec, 151, 153));
+    if (w.status.View().substr(0, 2) == "ST") {
+        w.status = "undt  ";
+        number = (number + "ST").substr(0, 8);
+    }
+    w.wellNumber = number;
+    DecodeCoordinates(rec, 186, w.surfLat, w.surfLon, " *** INTERNAL read ERROR on surface locations *** ERR =");
+    if (Cols(rec, 202, 206) != "99999") {
+        s = ReadNumber(Cols(rec, 202, 206), "(i5)", w.elevation);
+        if (s.IsError()) {
+            w.elevation = 0;
+            FieldError(" *** INTERNAL read ERROR on elev *** ERR =", s.code, rec);
+        }
+    }
+    if (IsBlank(Cols(rec, 210, 276))) {
+        w.bott.block = w.surf.block;
+        w.bott.bext = w.surf.bext;
+        w.bott.text = w.surf.text;
+        w.bott.sectKind = w.surf.sectKind;
+        w.bott.sectExt = w.surf.sectExt;
+        w.bott.section10 = w.surf.section10;
+        w.bott.abstract = w.surf.abstract;
+    } else {
+        DecodeLocationText(rec, 207, 210, w, w.bott, " *** INTERNAL read ERROR on bott. block *** ERR =");
+        DecodeSection(rec, 218, w.bott, " *** INTERNAL read ERROR on surf. surv. num. *** ERR =");
+        DecodeAbstract(rec, 224, w.bott, " *** INTERNAL read ERROR on bottom abst. num. *** ERR =");
+        DecodeCoordinates(rec, 262, w.bottLat, w.bottLon, " *** INTERNAL read ERROR on bottom locations *** ERR =");
+    }
+    DecodeLeaseNumber(w);
+    int flag = 0;
+    set_loflag(w.api.Data(), static_cast<int>(w.api.Width()), &flag);
+    w.locFlag = flag == 0 ? "o" : "l";
+    if (w.surfLon > 0)
+        w.surfLon = -w.surfLon;
+    if (w.bottLon > 0)
+        w.bottLon = -w.bottLon;
+    if (w.bottLon == 0)
+        w.bottLon = w.surfLon;
+    if (w.bottLat == 0)
+        w.bottLat = w.surfLat;
+}
+
+bool HasRef(std::string_view ref, const char* a, const char* b)
+{
+    return ref.find(a) != std::string_view::npos || ref.find(b) != std::string_view::npos;
+}
+
+void DecodeOffsets(const Record& rec, Work& w)
+{
+    if (Cols(rec, 33, 37) != "99999") {
+        const xforc::IoStatus s = ReadNumber(Cols(rec, 33, 37), "(i5)", w.tvd);
+        if (s.IsError()) {
+            w.tvd = 0;
+            FieldError(" *** INTERNAL read ERROR on tvd *** ERR =", s.code, rec);
+        }
+    }
+    int first = 0, second = 0;
+    xforc::IoStatus s = ReadNumber(Cols(rec, 15, 19), "(i5)", first);
+    if (!s.IsError())
+        s = ReadNumber(Cols(rec, 24, 28), "(i5)", second);
+    if (s.IsError()) {
+        FieldError(" *** INTERNAL read ERROR on offsets *** ERR =", s.code, rec);
+        for (Location* loc : {&w.surf, &w.bott}) {
+            loc->nsOffset = 0;
+            loc->nsDir.Blank();
+        }
+        return;
+    }
+    const std::string_view ref1 = Cols(rec, 20, 23), ref2 = Cols(rec, 29, 32);
+    if (IsBlank(ref1) && IsBlank(ref2))
+        return;
+    // The first pair is east-west only when its reference says so.
+    const bool firstIsNs = HasRef(ref1, "FNL", "FSL") || !HasRef(ref1, "FEL", "FWL");
+    Location& loc = rec.At(14) == 'S' ? w.surf : w.bott;
+    if (firstIsNs) {
+        loc.nsOffset = first;
+        loc.nsDir = ref1;
+        loc.ewOffset = second;
+        loc.ewDir = ref2;
+    } else {
+        loc.ewOffset = first;
+        loc.ewDir = ref1;
+        loc.nsOffset = second;
+        loc.nsDir = ref2;
+    }
+}
+
+// The text cut after its last non-blank character, into the field.
+template <std::size_t N, std::size_t M>
+void Put(Char<N>& to, const Char<M>& from)
+{
+    to = detail::Text(from.View());
+}
+
+void HandOver(Work& w)
+{
+    if (w.bottLat == w.surfLat && w.bottLon == w.surfLon && w.tvd == 0)
+        w.tvd = w.depth;
+    WellRecord& d = welldata;
+    ClearWellRecord(d);
+    Put(d.apinum, w.api);
+    d.act = "a";
+    Put(d.loflag, w.locFlag);
+    d.surflong = w.surfLon;
+    d.surflat = w.surfLat;
+    d.bottlong = w.bottLon;
+    d.bottlat = w.bottLat;
+    const auto location = [](const Location& from, short& block, Char<3>& bext, Char<1>& kind, Char<1>& ext,
+                             int& section, int& abstract, Char<12>& text, int& ew, Char<4>& ewDir, int& ns,
+                             Char<4>& nsDir) {
+        block = static_cast<short>(from.block);
+        Put(bext, from.bext);
+        Put(kind, from.sectKind);
+        Put(ext, from.sectExt);
+        section = from.section10;
+        abstract = from.abstract;
+        Put(text, from.text);
+        ew = from.ewOffset;
+        Put(ewDir, from.ewDir);
+        ns = from.nsOffset;
+        Put(nsDir, from.nsDir);
+    };
+    location(w.surf, d.surfblk, d.surfext, d.surfsurvc, d.surfsurve, d.surfsurvn, d.surfabstn, d.surftr, d.surfewoff,
+             d.surfewtxt, d.surfnsoff, d.surfnstxt);
+    location(w.bott, d.bottblk, d.bottext, d.bottsurvc, d.bottsurve, d.bottsurvn, d.bottabstn, d.botttr, d.bottewoff,
+             d.bottewtxt, d.bottnsoff, d.bottnstxt);
+    Put(d.surfscc, w.area);
+    Put(d.bottscc, w.area);
+    Put(d.ocsnum, w.leaseNumber);
+    Put(d.leasename, w.leaseName);
+    Put(d.wellname, w.leaseName);
+    Put(d.type, w.status);
+    Put(d.wellnum, w.wellNumber);
+    Put(d.coname, w.operatorName);
+    d.cocode = 0;
+    d.depthu = "f";
+    d.elevu = "f";
+    d.wdepthu = "f";
+    d.mdepth = w.depth;
+    d.tvd = w.tvd;
+    d.elev = static_cast<short>(w.elevation);
+    d.compdate = w.completion;
+    Put(d.fldname, w.fieldName);
+    d.source = "HLV";
+    d.confl = "Y";
+}
+
+void ReadError(int code)
+{
+    Msg(" *** ERROR reading input file *** ERR =" + Code5(code));
+}
+
+} // namespace
+
+} // namespace xudbmgr
+
+extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, int* status)
+{
+    using namespace xudbmgr;
+    if (text && text_len && *text_len > 0)
+        text[0] = ' ';
+    Work w;
+    Record rec;
+    // The header record: records before it are passed over.
+    for (;;) {
+        const xforc::IoStatus s = xforc::Read(*unit, "(a)", rec);
+        if (s.IsError()) {
+            ReadError(s.code);
+            *status = -2;
+            return;
+        }
+        if (s.IsEnd()) {
+            *status = -1;
+            return;
+        }
+        const char kind = rec.At(1);
+        if (kind == '1' || kind == '2' || kind == '3')
+            break;
+    }
+    DecodeHeader(rec, w);
+    // The records of the well, up to the next header or the end.
+    for (;;) {
+        const xforc::IoStatus s = xforc::Read(*unit, "(a)", rec);
+        if (s.IsError()) {
+            ReadError(s.code);
+            *status = -2;
+            return;
+        }
+        const char kind = rec.At(1);
+        if (s.IsEnd() || kind == '1' || kind == '2' || kind == '3') {
+            xforc::Backspace(*unit);
+            break;
+        }
+        if (kind == '4')
+            DecodeOffsets(rec, w);
+    }
+    HandOver(w);
+}

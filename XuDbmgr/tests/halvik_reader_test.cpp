@@ -1,0 +1,332 @@
+// The Halvik well record reader on small files built column by column.
+#include "XuCommon.h"
+#include "XuDbmgr.h"
+#include "xforc.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using xudbmgr::welldata;
+
+constexpr int kUnit = 77;
+
+// A record of 276 columns with texts placed at their columns (from 1).
+struct Rec
+{
+    std::string text = std::string(276, ' ');
+    Rec& At(std::size_t col, const std::string& s)
+    {
+        text.replace(col - 1, s.size(), s);
+        return *this;
+    }
+};
+
+// A plain offshore header: API 177194000100, block A 7, completion
+// 1986-09-27, depth 9500, status OIL, surface 28.98582 / -89.64163.
+Rec Header(const std::string& api = "177194000100")
+{
+    Rec r;
+    r.At(1, "1").At(2, api).At(15, "Cypress Point Oil").At(45, "OCS G01058").At(75, "A-001").At(81, "WD7");
+    r.At(120, "A").At(121, "      7").At(140, "860927").At(146, " 9500").At(151, "OIL");
+    r.At(186, "2898582").At(193, "08964163").At(202, "   95");
+    return r;
+}
+
+struct Reading
+{
+    std::vector<int> statuses;
+    std::vector<xudbmgr::WellRecord> wells;
+    std::string console;
+};
+
+// Writes the records to a file and reads it well by well until the end or
+// an error (at most `calls` reader calls).
+Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
+{
+    char path[] = "/tmp/xu-halvik-XXXXXX";
+    const int fd = mkstemp(path);
+    close(fd);
+    {
+        std::ofstream out(path);
+        for (const std::string& l : lines)
+            out << l << '\n';
+    }
+    std::FILE* console = std::tmpfile();
+    xucommon::SetConsoleStreams(nullptr, console);
+    xforc::Open(kUnit, path, "OLD");
+    Reading r;
+    char text[461] = {};
+    const int len = 460;
+    for (int i = 0; i < calls; ++i) {
+        int status = 0;
+        rd_halvik_fmt(text, &len, &kUnit, &status);
+        r.statuses.push_back(status);
+        if (status != 0)
+            break;
+        r.wells.push_back(welldata);
+    }
+    xforc::Close(kUnit);
+    xucommon::SetConsoleStreams(nullptr, nullptr);
+    std::rewind(console);
+    for (int c; (c = std::fgetc(console)) != EOF;)
+        r.console.push_back(static_cast<char>(c));
+    std::fclose(console);
+    std::remove(path);
+    return r;
+}
+
+std::string T(std::string_view field)
+{
+    return std::string(field.substr(0, field.find_last_not_of(' ') + 1));
+}
+
+int CurrentYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+TEST(HalvikReader, PassesOverRecordsBeforeTheHeaderAndEndsWithMinusOne)
+{
+    const Reading none = ReadAll({"4 offset before anything", "X other", ""});
+    EXPECT_EQ(none.statuses, (std::vector<int>{-1}));
+
+    Rec second = Header("177054000100");
+    second.At(1, "3");
+    const Reading two = ReadAll({"9 junk", Header().text, "5 ignored", second.text});
+    ASSERT_EQ(two.statuses, (std::vector<int>{0, 0, -1}));
+    EXPECT_EQ(T(two.wells[0].apinum.View()), "177194000100");
+    EXPECT_EQ(T(two.wells[1].apinum.View()), "177054000100");
+}
+
+TEST(HalvikReader, DecodesTheHeaderIntoTheWellRecord)
+{
+    const Reading r = ReadAll({Header().text});
+    ASSERT_EQ(r.wells.size(), 1u);
+    const xudbmgr::WellRecord& w = r.wells[0];
+    EXPECT_EQ(std::string(w.apinum.View()), "177194000100  ");
+    EXPECT_EQ(T(w.surfscc.View()), "17719");
+    EXPECT_EQ(T(w.bottscc.View()), "17719");
+    EXPECT_EQ(T(w.coname.View()), "CYPRESS POINT OIL");
+    EXPECT_EQ(T(w.leasename.View()), "OCS G01058");
+    EXPECT_EQ(T(w.wellname.View()), "OCS G01058");
+    EXPECT_EQ(T(w.wellnum.View()), "A001"); // only letters and digits remain
+    EXPECT_EQ(T(w.fldname.View()), "WD7");
+    EXPECT_EQ(w.surfblk, 7);
+    EXPECT_EQ(w.bottblk, 7);
+    EXPECT_EQ(w.compdate, 19860927);
+    EXPECT_EQ(w.mdepth, 9500);
+    EXPECT_EQ(w.tvd, 9500); // bottom at the surface and no offset record
+    EXPECT_EQ(T(w.type.View()), "OIL");
+    EXPECT_FLOAT_EQ(w.surflat, 28.98582f);
+    EXPECT_FLOAT_EQ(w.surflong, -89.64163f);
+    EXPECT_FLOAT_EQ(w.bottlat, 28.98582f);
+    EXPECT_FLOAT_EQ(w.bottlong, -89.64163f);
+    EXPECT_EQ(w.elev, 95);
+    EXPECT_EQ(T(w.ocsnum.View()), "G01058");
+    EXPECT_EQ(T(w.source.View()), "HLV");
+    EXPECT_EQ(T(w.act.View()), "a");
+    EXPECT_EQ(T(w.loflag.View()), "o");
+    EXPECT_EQ(T(w.confl.View()), "Y");
+    EXPECT_EQ(T(w.depthu.View()), "f");
+    EXPECT_EQ(w.cocode, 0);
+    EXPECT_EQ(w.spuddate, 0);
+    EXPECT_TRUE(r.console.empty()) << r.console;
+}
+
+TEST(HalvikReader, BottomColumnsBlankMeanTheBottomIsTheSurface)
+{
+    Rec r = Header();
+    r.At(120, "S").At(121, "  A123 ").At(128, "S").At(129, "12A").At(134, "A").At(135, "  45");
+    const xudbmgr::WellRecord w = ReadAll({r.text}).wells.at(0);
+    EXPECT_EQ(w.surfblk, 123);
+    EXPECT_EQ(T(w.surfext.View()), "A");
+    EXPECT_EQ(T(w.surfsurvc.View()), "u"); // section kind S with a blank location text
+    EXPECT_EQ(T(w.surfsurve.View()), "A");
+    EXPECT_EQ(w.surfsurvn, 120);
+    EXPECT_EQ(w.surfabstn, 45);
+    EXPECT_EQ(w.bottblk, 123);
+    EXPECT_EQ(T(w.bottext.View()), "A");
+    EXPECT_EQ(T(w.bottsurvc.View()), "u");
+    EXPECT_EQ(T(w.bottsurve.View()), "A");
+    EXPECT_EQ(w.bottsurvn, 120);
+    EXPECT_EQ(w.bottabstn, 45);
+}
+
+TEST(HalvikReader, SectionNumbersKeepOneImpliedDecimal)
+{
+    struct Case
+    {
+        const char* text;
+        int section10;
+        const char* letter;
+    };
+    for (const Case& c : {Case{"12A", 120, "A"}, Case{"3.5", 35, ""}, Case{" 7", 70, ""}, Case{"1.25", 13, ""}}) {
+        Rec r = Header();
+        r.At(128, "L").At(129, c.text);
+        const xudbmgr::WellRecord w = ReadAll({r.text}).wells.at(0);
+        EXPECT_EQ(w.surfsurvn, c.section10) << c.text;
+        EXPECT_EQ(T(w.surfsurve.View()), c.letter) << c.text;
+        EXPECT_EQ(T(w.surfsurvc.View()), "l");
+    }
+}
+
+TEST(HalvikReader, LocationTextsByKind)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* text;
+        const char* locText; // 12 characters
+        int block;
+    };
+    const Case cases[] = {
+        {"T", "12N 5W ", "  12 N   5 W", 0},
+        {"T", "3S12E  ", "   3 S  12 E", 0},
+        {"B", "   77B ", "         77B", 0},
+        {"B", "    77 ", "          77", 77},
+        {"L", "  14   ", "L         14", 0},
+    };
+    for (const Case& c : cases) {
+        Rec r = Header();
+        r.At(120, c.kind).At(121, c.text);
+        const xudbmgr::WellRecord w = ReadAll({r.text}).wells.at(0);
+        EXPECT_EQ(std::string(w.surftr.View()), c.locText) << c.kind << " " << c.text;
+        EXPECT_EQ(w.surfblk, c.block) << c.kind << " " << c.text;
+    }
+    Rec marked = Header();
+    marked.At(117, "  1").At(120, "T").At(121, "BLK 9  ");
+    const Reading r = ReadAll({marked.text});
+    EXPECT_EQ(T(r.wells.at(0).surftr.View()), "BLK 9");
+    EXPECT_NE(r.console.find(" ** Found Block/Township for API # 177194000100"), std::string::npos);
+}
+
+TEST(HalvikReader, CompletionDatesTakeTheirCenturyFromTheCurrentYear)
+{
+    const int yy = CurrentYear() % 100;
+    struct Case
+    {
+        std::string columns;
+        int date;
+    };
+    const std::vector<Case> cases = {
+        {"860927", 19860927},
+        {"200115", 20200115},
+        {"      ", 0},
+        {std::string(yy < 10 ? "0" : "") + std::to_string(yy) + "0102", (2000 + yy) * 10000 + 102},
+        {"990101", yy >= 99 ? 20990101 : 19990101},
+    };
+    for (const Case& c : cases) {
+        Rec r = Header();
+        r.At(140, c.columns);
+        EXPECT_EQ(ReadAll({r.text}).wells.at(0).compdate, c.date) << c.columns;
+    }
+}
+
+TEST(HalvikReader, LeaseNumbersFromTheLeaseName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"OCS G 1234", "G01234"}, {"OCS 01234", "G01234"}, {"ocs g12345", "G12345"},
+        {"SL 5678", "SL05678"},   {"STATE 17", ""},       {"", ""},
+    };
+    for (const auto& [name, number] : cases) {
+        Rec r = Header();
+        r.At(45, std::string(30, ' ')).At(45, name);
+        EXPECT_EQ(T(ReadAll({r.text}).wells.at(0).ocsnum.View()), number) << name;
+    }
+}
+
+TEST(HalvikReader, StatusStGivesAnUndefinedTypeAndMarksTheWellNumber)
+{
+    Rec r = Header();
+    r.At(151, "st ");
+    const xudbmgr::WellRecord w = ReadAll({r.text}).wells.at(0);
+    EXPECT_EQ(T(w.type.View()), "undt");
+    EXPECT_EQ(T(w.wellnum.View()), "A001ST");
+}
+
+TEST(HalvikReader, LongitudesAreWestAndNinesMeanNoValue)
+{
+    Rec r = Header();
+    r.At(193, "-8964163").At(202, "99999").At(210, "A").At(211, "      8").At(262, "2899000").At(269, "08960000");
+    Rec offsets;
+    offsets.At(1, "4").At(14, "B").At(33, "99999");
+    const xudbmgr::WellRecord w = ReadAll({r.text, offsets.text}).wells.at(0);
+    EXPECT_FLOAT_EQ(w.surflong, -89.64163f);
+    EXPECT_FLOAT_EQ(w.bottlong, -89.6f);
+    EXPECT_FLOAT_EQ(w.bottlat, 28.99f);
+    EXPECT_EQ(w.elev, 0);
+    EXPECT_EQ(w.tvd, 0); // the bottom is away from the surface
+    EXPECT_EQ(w.bottblk, 8);
+}
+
+TEST(HalvikReader, OffsetRecordsSetTheSurfaceOrTheBottomPairs)
+{
+    Rec surf, bott, blank;
+    surf.At(1, "4").At(14, "S").At(15, " 6663").At(20, "FEL ").At(24, " 6512").At(29, "FNL ").At(33, " 9338");
+    bott.At(1, "4").At(14, "B").At(15, " 5672").At(20, "FSL ").At(24, " 7564").At(29, "FWL ").At(33, "99999");
+    blank.At(1, "4").At(14, "B").At(15, "  100").At(24, "  200").At(33, "99999");
+    const Reading r = ReadAll({Header().text, surf.text, bott.text, blank.text});
+    const xudbmgr::WellRecord& w = r.wells.at(0);
+    EXPECT_EQ(w.surfewoff, 6663);
+    EXPECT_EQ(T(w.surfewtxt.View()), "FEL");
+    EXPECT_EQ(w.surfnsoff, 6512);
+    EXPECT_EQ(T(w.surfnstxt.View()), "FNL");
+    EXPECT_EQ(w.bottnsoff, 5672);
+    EXPECT_EQ(T(w.bottnstxt.View()), "FSL");
+    EXPECT_EQ(w.bottewoff, 7564);
+    EXPECT_EQ(T(w.bottewtxt.View()), "FWL");
+    EXPECT_EQ(w.tvd, 9338);
+}
+
+TEST(HalvikReader, FieldsThatDoNotConvertAreReportedWithTheRecord)
+{
+    struct Case
+    {
+        std::size_t column;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {146, "12X45", " *** INTERNAL read ERROR on depth *** ERR ="},
+        {140, "8A0927", " *** INTERNAL read ERROR on date *** ERR ="},
+        {193, "0X964163", " *** INTERNAL read ERROR on surface locations *** ERR ="},
+        {202, "  9Z5", " *** INTERNAL read ERROR on elev *** ERR ="},
+    };
+    for (const Case& c : cases) {
+        Rec r = Header();
+        r.At(c.column, c.text);
+        const Reading read = ReadAll({r.text});
+        ASSERT_EQ(read.wells.size(), 1u) << c.text;
+        EXPECT_EQ(read.console.find(c.message), 0u) << read.console;
+        // The record follows in four lines of 80, 80, 80 and 36 columns.
+        EXPECT_NE(read.console.find("\n" + r.text.substr(0, 80) + "\n"), std::string::npos) << c.text;
+    }
+    Rec bad = Header();
+    bad.At(193, "0X964163");
+    const xudbmgr::WellRecord w = ReadAll({bad.text}).wells.at(0);
+    EXPECT_EQ(w.surflat, 0.0f); // both coordinates of the pair
+    EXPECT_EQ(w.surflong, 0.0f);
+    Rec offsets;
+    offsets.At(1, "4").At(14, "S").At(15, "1A2").At(20, "FNL").At(24, "  300").At(29, "FEL");
+    const Reading o = ReadAll({Header().text, offsets.text});
+    EXPECT_EQ(o.console.find(" *** INTERNAL read ERROR on offsets *** ERR ="), 0u);
+    EXPECT_EQ(o.wells.at(0).surfnsoff, 0);
+}
+
+TEST(HalvikReader, LocationFlagFromTheStateAndCountyCode)
+{
+    EXPECT_EQ(T(ReadAll({Header("177194000100").text}).wells.at(0).loflag.View()), "o");
+    EXPECT_EQ(T(ReadAll({Header("170010012300").text}).wells.at(0).loflag.View()), "l");
+}
+
+} // namespace

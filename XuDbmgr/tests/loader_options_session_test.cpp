@@ -1,0 +1,139 @@
+// The well loader's and the directional loader's questions on a scripted
+// console: the format menu, the dataset prompt, source codes, dropping
+// tables.
+#include "xudbmgr_fixture.h"
+
+namespace xutest {
+
+namespace {
+
+std::string ReadLines(const std::string& path)
+{
+    std::string text;
+    for (const std::string& line : FileLines(path))
+        text += line + "\n";
+    return text;
+}
+
+class LoaderOptions : public DemoDatabase
+{
+protected:
+    Session Answers(std::initializer_list<std::string> list)
+    {
+        std::vector<std::string> a = Logon();
+        a.insert(a.end(), list.begin(), list.end());
+        return Run(a);
+    }
+    // The sample file into a new dataset HLV.
+    void LoadSample()
+    {
+        const Session s = Answers({"2", "1", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "n"});
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+    }
+};
+
+TEST_F(LoaderOptions, TheDatasetPromptWantsAPlainNameOfTwelveCharacters)
+{
+    const Session s = Answers({"2", "1", "", "ABCDEFGHIJKLM", "A-B", "hlv", "n"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE dataset  ---"), 1);
+    EXPECT_EQ(Occurrences(s.output, "--- DATASET name longer than 12 characters ---"), 1);
+    EXPECT_EQ(Occurrences(s.output, "--- try again                              ---"), 2);
+    // The name in upper case names the tables; "n" declines their creation.
+    EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
+    EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");
+}
+
+TEST_F(LoaderOptions, FormatsWithoutAReaderSaySoOrAskTheMenuAgain)
+{
+    Session s = Answers({"2", "2", "n"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " *** The DWIGHTS WDS well reader is not part of this version of XuDbmgr ***"));
+    EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
+
+    // A number of no format goes through the dataset and the tables, then
+    // the format menu comes again; 24 stops.
+    s = Answers({"2", "0", "HLV", "", "", "", "", "", "24"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_EQ(Occurrences(s.output, " *** Available Input Format Options ***"), 2);
+    EXPECT_EQ(Count("HLV_WELL_HDR"), 0);
+    EXPECT_TRUE(Contains(s.output, "[Stop]"));
+}
+
+TEST_F(LoaderOptions, AnInputFileThatIsNotThereCanBeGivenUp)
+{
+    const Session s = Answers({"2", "1", "HLV", "", "", "", "", "", m_folder + "/missing.dat", "", "n"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " Cannot find your file.  Re-enter your file name."));
+    EXPECT_TRUE(Contains(s.output, " Return to main menu ? "));
+    EXPECT_EQ(Count("HLV_WELL_HDR"), 0);
+}
+
+TEST_F(LoaderOptions, WellsOfAProtectedSourceAreNotUpdated)
+{
+    LoadSample();
+    const long wells = Count("HLV_WELL_HDR");
+    const Session s = Answers({"2", "1", "HLV", "", DataFile("halvik_wells.dat"), "y", "hlv", "", "", "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "--- Enter Source Codes for wells that SHOULD NOT BE UPDATED ---"));
+    EXPECT_TRUE(Contains(s.output, "  Enter source code # 1 : [ no more ] "));
+    EXPECT_TRUE(Contains(s.output, " Modify the Source Code for updated wells :  [ No ] "));
+    EXPECT_FALSE(Contains(s.output, " Enter source code for input data : [ from input file ] "));
+    const std::string counted = std::to_string(wells);
+    EXPECT_TRUE(Contains(s.output, " Number of Wells in Exception file     = " + std::string(10 - counted.size(), ' ') +
+                                       counted));
+    EXPECT_TRUE(Contains(s.output, " Number of Well Records  updated       =          0"));
+    EXPECT_EQ(Occurrences(ReadLines(m_folder + "/unprocessed_hlv_wel.log"),
+                          "This well was not written because of a match in source code"),
+              static_cast<int>(wells));
+}
+
+TEST_F(LoaderOptions, AnInputSourceCodeReplacesTheFileOne)
+{
+    LoadSample();
+    const Session s = Answers({"2", "1", "HLV", "", DataFile("halvik_wells.dat"), "", "", "ABCD", "abc", "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Occurrences(s.output, " *** Your source code must be between 0 and 3 characters ***"), 1);
+    EXPECT_EQ(Query("select distinct source from HLV_WELL_HDR"), (Rows{{"ABC"}}));
+}
+
+TEST_F(LoaderOptions, TheWellTablesCanBeDroppedAndMadeAnew)
+{
+    LoadSample();
+    const Session s = Answers({"2", "1", "HLV", "y", "", "", DataFile("halvik_onshore.dat"), "", "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    for (const char* t : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"})
+        EXPECT_TRUE(Contains(s.output, std::string(" Table TAMBRIN.HLV_WELL_") + t + " dropped")) << t;
+    EXPECT_EQ(Count("HLV_WELL_HDR"), 1);
+    EXPECT_EQ(Count("HLV_WELL_ONSHORE"), 1);
+}
+
+TEST_F(LoaderOptions, TheDirectionalTablesCanBeDroppedAndMadeAnew)
+{
+    const std::vector<std::string> load = {"4", "1", "1", "", "", "DIRT", "", "", DataFile("mms_survey.dat"), "n",
+                                           "n"};
+    std::vector<std::string> first = Logon();
+    first.insert(first.end(), load.begin(), load.end());
+    ASSERT_EQ(Run(first).exitCode, 0);
+    const Session s = Answers({"4", "1", "1", "", "", "DIRT", "y", "", "", DataFile("mms_survey.dat"), "n", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "  *** WDIR table : dirt_wdir_hdr   exists ***"));
+    for (const char* t : {"comm", "surv", "ssum", "srun", "ties", "hdr"})
+        EXPECT_TRUE(Contains(s.output, std::string(" Table tambrin.dirt_wdir_") + t + " dropped")) << t;
+    EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
+}
+
+// The directional loader ends the connection when it returns to the menu:
+// the next loader still works on the database.
+TEST_F(LoaderOptions, AWellLoadAfterADirectionalLoad)
+{
+    const Session s = Answers({"4", "1", "1", "", "", "DIRT", "", "", DataFile("mms_survey.dat"), "n", "", "2", "1",
+                               "HLV", "", "", "", "", "", DataFile("halvik_onshore.dat"), "", "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("DIRT_WDIR_HDR"), 1);
+    EXPECT_EQ(Count("HLV_WELL_HDR"), 1);
+}
+
+} // namespace
+
+} // namespace xutest

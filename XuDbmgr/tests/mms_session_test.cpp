@@ -1,0 +1,275 @@
+// The MMS directional-survey loader on a scripted console: the sample
+// survey (written from a demo database survey) loaded into a fresh demo
+// database, its stations checked against an independent computation of the
+// well path, its correction against the geodesy library's grid convergence;
+// overwrites, and surveys that fail leaving the tables as they were.
+#include "xudbmgr_fixture.h"
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace xutest {
+
+namespace {
+
+constexpr double kRad = 3.14159265358979323846 / 180.0;
+
+struct FileStation
+{
+    double md, inc, azi;
+};
+
+std::vector<FileStation> ReadStations(const std::string& path)
+{
+    std::vector<FileStation> st;
+    for (std::string line : FileLines(path)) {
+        if (line.size() < 2 || line[0] != 'D' || line[1] != ' ')
+            continue;
+        line.resize(80, ' ');
+        st.push_back({std::atof(line.substr(2, 8).c_str()), std::atof(line.substr(11, 7).c_str()),
+                      std::atof(line.substr(19, 7).c_str())});
+    }
+    return st;
+}
+
+struct Position
+{
+    double tvd = 0, east = 0, north = 0;
+};
+
+// The textbook radius-of-curvature step (API Bulletin D20), with the
+// vertical and straight-azimuth limits.
+Position RadiusOfCurvature(const Position& p, double md1, double i1, double a1, double md2, double i2, double a2)
+{
+    const double dmd = md2 - md1;
+    // A vertical station has no azimuth of its own: it takes the other's.
+    if (i1 == 0)
+        a1 = a2;
+    if (i2 == 0)
+        a2 = a1;
+    i1 *= kRad, i2 *= kRad, a1 *= kRad, a2 *= kRad;
+    double da = a2 - a1;
+    if (da > M_PI)
+        da -= 2 * M_PI;
+    if (da < -M_PI)
+        da += 2 * M_PI;
+    const double di = i2 - i1;
+    Position q = p;
+    double horizontal = 0;
+    if (std::fabs(di) > 1e-4) {
+        q.tvd += dmd * (std::sin(i2) - std::sin(i1)) / di;
+        horizontal = dmd * (std::cos(i1) - std::cos(i2)) / di;
+    } else {
+        q.tvd += dmd * std::cos(i2);
+        horizontal = dmd * std::sin(i2);
+    }
+    if (std::fabs(da) > 1e-3) {
+        q.east += horizontal * (std::cos(a1) - std::cos(a2)) / da;
+        q.north += horizontal * (std::sin(a2) - std::sin(a1)) / da;
+    } else {
+        q.east += horizontal * std::sin(a2);
+        q.north += horizontal * std::cos(a2);
+    }
+    return q;
+}
+
+// The minimum-curvature step.
+Position MinimumCurvature(const Position& p, double md1, double i1, double a1, double md2, double i2, double a2)
+{
+    const double dmd = md2 - md1;
+    i1 *= kRad, i2 *= kRad, a1 *= kRad, a2 *= kRad;
+    const double dl = std::acos(std::cos(i2 - i1) - std::sin(i1) * std::sin(i2) * (1 - std::cos(a2 - a1)));
+    const double rf = dl < 1e-9 ? 1.0 : 2 / dl * std::tan(dl / 2);
+    Position q = p;
+    q.tvd += dmd / 2 * (std::cos(i1) + std::cos(i2)) * rf;
+    q.east += dmd / 2 * (std::sin(i1) * std::sin(a1) + std::sin(i2) * std::sin(a2)) * rf;
+    q.north += dmd / 2 * (std::sin(i1) * std::cos(a1) + std::sin(i2) * std::cos(a2)) * rf;
+    return q;
+}
+
+class MmsLoad : public DemoDatabase
+{
+protected:
+    Session Load(const std::string& file, bool tablesExist, bool surveyExists = false, bool overwrite = true)
+    {
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"4", "1", "1", "", "", "DIRT"})
+            a.push_back(s);
+        if (tablesExist) {
+            a.push_back(""); // keep the tables
+        } else {
+            a.push_back(""); // create them
+            a.push_back(""); // grant nothing
+        }
+        a.push_back(file);
+        if (surveyExists)
+            a.push_back(overwrite ? "" : "n");
+        a.push_back("n"); // no further file of this format
+        a.push_back("n"); // the closing question
+        return Run(a);
+    }
+
+    Rows Stations() { return Query("select mdepth, tvd, inc_ang, azimuth, xoffset, yoffset, corr_azi, refnum from "
+                                   "DIRT_WDIR_SURV order by refnum, mdepth"); }
+};
+
+TEST_F(MmsLoad, StationsFollowTheSurveyComputedIndependently)
+{
+    const std::vector<FileStation> file = ReadStations(DataFile("mms_survey.dat"));
+    ASSERT_GT(file.size(), 5u);
+    const Session s = Load(DataFile("mms_survey.dat"), false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "Total wells processed :    1"));
+    EXPECT_EQ(Query("select refnum, well_id, last_rev_by from DIRT_WDIR_HDR"),
+              (Rows{{"1", "177194000100", "MMS"}}));
+
+    // The last station of the survey is not written.
+    const Rows rows = Stations();
+    ASSERT_EQ(rows.size(), file.size() - 1);
+    EXPECT_EQ(rows[0], (Row{"0", "0", "0", "48.57", "0", "0", "0", "1"}));
+
+    // Grid north: the azimuths are turned by minus the grid convergence at
+    // the well, as the geodesy library computes it for the area's zone.
+    const Rows well = Query("select l.surf_lat, l.surf_long, c.baseproj from GULF_MEXICO_WELL_HDR h, "
+                            "GULF_MEXICO_WELL_LOC l, GULF_MEXICO_WELL_OFFSHORE o, GULF_MEXICO_CONNAM2 c where "
+                            "h.well_id = '177194000100' and l.refnum = h.refnum and o.refnum = h.refnum and "
+                            "c.stcode = o.surf_area");
+    ASSERT_EQ(well.size(), 1u);
+    // The geodesy library's own routine: the loader's common library exports
+    // one of the same name.
+    void* gdrv = dlopen("libgdrv.so", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(gdrv, nullptr);
+    const auto convergeNew = reinterpret_cast<int (*)(double, double, double*, int)>(dlsym(gdrv, "converge_new"));
+    ASSERT_NE(convergeNew, nullptr);
+    double gamma = 0;
+    convergeNew(std::atof(well[0][0].c_str()), std::atof(well[0][1].c_str()), &gamma, std::atoi(well[0][2].c_str()));
+    dlclose(gdrv);
+    const double convergence = gamma / kRad;
+    const double expected = std::fabs(convergence) > 0.5 ? -convergence : 0.0;
+
+    // One correction for the whole survey, stored to two decimals: the
+    // corrected azimuths of the file's stations give it to a few
+    // thousandths of a degree.
+    double correction = 0;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        double c = std::atof(rows[k][6].c_str()) - file[k].azi;
+        c = c > 180 ? c - 360 : c < -180 ? c + 360 : c;
+        if (k > 1) {
+            EXPECT_NEAR(c, correction, 0.011) << "station " << k;
+        }
+        correction = c;
+    }
+    EXPECT_NEAR(correction, expected, 0.011);
+    Position rc, mc;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        const FileStation& a = file[k - 1];
+        const FileStation& b = file[k];
+        rc = RadiusOfCurvature(rc, a.md, a.inc, a.azi + expected, b.md, b.inc, b.azi + expected);
+        mc = MinimumCurvature(mc, a.md, a.inc, a.azi + expected, b.md, b.inc, b.azi + expected);
+        const double tvd = std::atof(rows[k][1].c_str());
+        const double east = std::atof(rows[k][4].c_str());
+        const double north = std::atof(rows[k][5].c_str());
+        EXPECT_NEAR(std::atof(rows[k][0].c_str()), b.md, 0.5);
+        // The loader computes by radius of curvature ...
+        EXPECT_NEAR(tvd, rc.tvd, 0.02) << "station " << k;
+        EXPECT_NEAR(east, rc.east, 0.02) << "station " << k;
+        EXPECT_NEAR(north, rc.north, 0.02) << "station " << k;
+        // ... which a survey of these doglegs keeps within a foot of the
+        // minimum-curvature path.
+        EXPECT_NEAR(tvd, mc.tvd, 1.0) << "station " << k;
+        EXPECT_NEAR(std::hypot(east - mc.east, north - mc.north), 0.0, 1.0) << "station " << k;
+    }
+    EXPECT_GT(std::hypot(rc.east, rc.north), 100.0); // a deviated well
+
+    // Runs split by the tool codes, the summary and the tie-in point.
+    EXPECT_EQ(Query("select top_depth, base_depth, surv_eqip_type, calc_method, to_char(surv_date,'yyyymmdd'), "
+                    "corr_ang_flag, surv_n_ref from DIRT_WDIR_SRUN order by top_depth"),
+              (Rows{{"0", "0", "GYR", "RC", "19860927", "3", "G"},
+                    {"500", "4500", "GYR", "RC", "19860927", "3", "G"},
+                    {"5000", "9000", "MWD", "RC", "19860927", "3", "G"}}));
+    EXPECT_EQ(Query("select top_depth, base_depth, n_ref_flag, surv_n_ref, corr_ang_flag, corr_ang, oper_code from "
+                    "DIRT_WDIR_SSUM"),
+              (Rows{{"0", "9000", "S", "G", "S", "0", kNull}}));
+    EXPECT_EQ(Query("select tie_type, mdepth, tvd, ns_dir, ew_dir from DIRT_WDIR_TIES"),
+              (Rows{{"STIE", "0", "0", "N", "E"}}));
+    EXPECT_EQ(Value("select comm from DIRT_WDIR_COMM"), "SURVEY OF WELL 177194000100 DEMO DATA SET, MWD TOOL");
+}
+
+TEST_F(MmsLoad, AnOverwrittenSurveyTakesANewRefnum)
+{
+    ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
+    const std::size_t stations = Stations().size();
+    const Session s = Load(DataFile("mms_survey.dat"), true, true, true);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Number of Directionals / maximum refnum in WDIR_HDR table  =       1      1"));
+    EXPECT_TRUE(Contains(s.output, " This directional survey exists in WDIR table."));
+    EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"2"}}));
+    EXPECT_EQ(Value("select count(*) from DIRT_WDIR_SURV where refnum = 2"), std::to_string(stations));
+    EXPECT_EQ(Count("DIRT_WDIR_SURV"), static_cast<long>(stations));
+    EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 3);
+}
+
+TEST_F(MmsLoad, RefusingTheOverwriteWritesNothing)
+{
+    ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
+    const Rows before = Stations();
+    const Session s = Load(DataFile("mms_survey.dat"), true, true, false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
+    EXPECT_EQ(Stations(), before);
+}
+
+// A survey date that is no date makes the run insert fail: the survey's
+// rows and the deletes of the survey it replaces are rolled back together.
+TEST_F(MmsLoad, AFailedSurveyLeavesTheOldOneInPlace)
+{
+    ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
+    const Rows before = Stations();
+    const Session s = Load(DataFile("mms_bad_date.dat"), true, true, true);
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " ORACLE error: code is")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " in INSERT INTO   "));
+    EXPECT_TRUE(Contains(s.output, " *** The survey was not loaded: the directional tables are as they were before it ***"));
+    EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
+    EXPECT_EQ(Stations(), before);
+    EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 3);
+    EXPECT_EQ(Count("DIRT_WDIR_COMM"), 1);
+}
+
+TEST_F(MmsLoad, ADepthBeyondFiveDigitsFailsTheSurveyWhole)
+{
+    const Session s = Load(DataFile("mms_too_deep.dat"), false);
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " ORACLE error: code is")) << s.output;
+    for (const char* t : {"DIRT_WDIR_HDR", "DIRT_WDIR_SURV", "DIRT_WDIR_SRUN", "DIRT_WDIR_SSUM", "DIRT_WDIR_TIES",
+                          "DIRT_WDIR_COMM"})
+        EXPECT_EQ(Count(t), 0) << t;
+}
+
+TEST_F(MmsLoad, AWellThatIsNotInTheWellTablesIsLoadedFromZero)
+{
+    const Session s = Load(DataFile("mms_unknown_well.dat"), false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " . . . This API Number is not in WELL_HDR : 608999999900"));
+    EXPECT_EQ(Query("select well_id from DIRT_WDIR_HDR"), (Rows{{"608999999900"}}));
+    EXPECT_EQ(Count("DIRT_WDIR_SURV"), static_cast<long>(ReadStations(DataFile("mms_unknown_well.dat")).size() - 1));
+}
+
+TEST_F(MmsLoad, StationsWithoutAnglesAreVertical)
+{
+    const Session s = Load(DataFile("mms_short_records.dat"), false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const Rows rows = Stations();
+    ASSERT_GT(rows.size(), 2u);
+    for (const Row& r : rows) {
+        EXPECT_EQ(r[0], r[1]); // TVD = MD
+        EXPECT_EQ(r[4], "0");
+        EXPECT_EQ(r[5], "0");
+    }
+}
+
+} // namespace
+
+} // namespace xutest

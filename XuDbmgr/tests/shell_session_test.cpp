@@ -1,0 +1,112 @@
+// The loader program on a scripted console: banner, logon loop, menu tree,
+// the closing question and the ways the program ends.
+#include "xudbmgr_fixture.h"
+
+namespace xutest {
+
+namespace {
+
+class Shell : public DemoDatabase
+{
+protected:
+    Session RunMenu(const std::vector<std::string>& menuAnswers)
+    {
+        std::vector<std::string> answers = Logon();
+        answers.insert(answers.end(), menuAnswers.begin(), menuAnswers.end());
+        return Run(answers);
+    }
+};
+
+TEST_F(Shell, BannerLogonAndOperatorExit)
+{
+    const Session s = RunMenu({"13"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_EQ(s.output.find(" *****************************************************\n"), 0u) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *                    D B M A N A G E R              *\n"));
+    EXPECT_TRUE(Contains(s.output, "Korvane"));
+    EXPECT_TRUE(Contains(s.output, " Enter ORACLE username : [  TAMBRIN ] "));
+    EXPECT_TRUE(Contains(s.output, " Enter ORACLE password : "));
+    EXPECT_TRUE(Contains(s.output, "********\n"));
+    EXPECT_TRUE(Contains(s.output, " Please enter your Host String [ PRODUCTION ]:"));
+    EXPECT_TRUE(Contains(s.output, "         13.  EXIT                 \n"));
+    EXPECT_TRUE(Contains(s.output, " ***** Operator Exit *****\n[Stop]\n"));
+    EXPECT_FALSE(Contains(s.output, "Hello from MFC!"));
+    // The password is never shown.
+    EXPECT_FALSE(Contains(s.output, "tambrin"));
+}
+
+TEST_F(Shell, AFailedLogonAsksAgainAndABlankPasswordIsRefused)
+{
+    const Session s = Run({"", "wrong1", "DEMO", "", "   ", "tambrin", "DEMO", "13"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, "ERROR-ORA-01017"));
+    EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);
+    EXPECT_EQ(Occurrences(s.output, " Enter ORACLE username : [  TAMBRIN ] "), 2);
+    EXPECT_EQ(Occurrences(s.output, " *** Must enter ORACLE pasword ***"), 1);
+    EXPECT_FALSE(Contains(s.output, "wrong1"));
+    EXPECT_FALSE(Contains(s.output, "tambrin"));
+}
+
+TEST_F(Shell, AnEmptyHostStringIsProductionWhichIsNoService)
+{
+    const Session s = Run({"", "tambrin", "", "", "tambrin", "DEMO", "13"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, "ORA-12154"));
+    EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);
+}
+
+TEST_F(Shell, MenuChoicesEndAtTheClosingQuestion)
+{
+    struct Case
+    {
+        std::vector<std::string> answers;
+        std::vector<std::string> expected;
+        std::vector<std::string> absent;
+        bool hello; // the program ends through the closing question
+    };
+    const std::string invalid = "\a ***** Error.... Invalid Selection ***** \n";
+    const std::string closing = " ....................................................\n \n Return to Main Menu ? [ Yes ] ";
+    const std::vector<Case> cases = {
+        {{"abc", "n"}, {invalid, closing, "[Stop]\nHello from MFC!\n"}, {}, true},
+        {{"0", "n"}, {invalid}, {}, true},
+        {{"11", "n"}, {closing}, {invalid}, true},
+        {{"", "3", "n"}, {"  -------- SCOUT / OOSA Loader  ---------- ", closing}, {invalid}, true},
+        {{"3", "n"},
+         {"      ****        Load WELL TOPS data       **** ",
+          " *** ld_newtops : this loader is not part of this version of XuDbmgr ***"},
+         {invalid},
+         true},
+        {{"1", "4", "n"}, {closing}, {invalid}, true},
+        {{"1", "5", "n"}, {invalid}, {}, true},
+        {{"1", "3", "n"}, {" ***** Operator Exit *****\n[Stop]\n", closing}, {invalid}, true},
+        {{"8", "3", "5", "n"}, {" TEXAS Shape Files Load Options :"}, {invalid}, true},
+        {{"8", "3", "11", "n"}, {invalid}, {}, true},
+        {{"8", "7", "2", "n"},
+         {" ****        Load PROTLMT Shape File       **** ",
+          " *** ld_alaska_shp : this loader is not part of this version of XuDbmgr ***"},
+         {},
+         true},
+        {{"4", "1", "0", "n"}, {" ----        Directional Survey Format       ---- ", "[Stop]\n", closing}, {}, true},
+        {{"4", "1", "7", "n"}, {" ***** Operator Exit *****\n[Stop]\n[Stop]\n"}, {}, true},
+        {{"4", "2", "n"}, {" *** uqi_output : this loader is not part of this version of XuDbmgr ***"}, {}, true},
+        {{"11", "", "13"}, {closing}, {}, false},
+        // The unlisted entry 10 of the ARC INFO menu runs the well loader.
+        {{"8", "1", "10", "5"}, {" *** Available Input Format Options ***"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (const std::string& a : c.answers)
+            name += "'" + a + "' ";
+        const Session s = RunMenu(c.answers);
+        EXPECT_EQ(s.exitCode, 0) << name;
+        for (const std::string& e : c.expected)
+            EXPECT_TRUE(Contains(s.output, e)) << name << "\nexpected: " << e << "\n" << s.output;
+        for (const std::string& a : c.absent)
+            EXPECT_FALSE(Contains(s.output, a)) << name << "\nabsent: " << a;
+        EXPECT_EQ(Contains(s.output, "Hello from MFC!"), c.hello) << name;
+    }
+}
+
+} // namespace
+
+} // namespace xutest

@@ -1,0 +1,69 @@
+// Test fixtures of the console loader: a fresh demo database in a temporary
+// Oracle home, the loader program run on a scripted console, and queries
+// of the tables it wrote.
+#pragma once
+
+#include "ora_session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace xutest {
+
+using Row = std::vector<std::string>;
+using Rows = std::vector<Row>;
+
+// Rendered text of NULL in Rows.
+inline const std::string kNull = "<null>";
+
+// A path of the test data folder.
+std::string DataFile(const std::string& name);
+// The source tree, the build folder.
+std::string SourceDir();
+std::string BinaryDir();
+
+struct Session
+{
+    int exitCode = -1;
+    std::string output; // standard output and error
+};
+
+// A temporary folder with a demo database (service DEMO, user TAMBRIN) and
+// a registry file that names its Oracle home.
+class DemoDatabase : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the loader program in the folder with `answers`, one line each,
+    // as its standard input.
+    Session Run(const std::vector<std::string>& answers);
+    // The logon answers: the default user, the demo password, DEMO.
+    static std::vector<std::string> Logon();
+
+    // Rows of a query as the database renders them; NULL as kNull.
+    Rows Query(const std::string& sql);
+    // The single value of a one-row, one-column query.
+    std::string Value(const std::string& sql);
+    long Count(const std::string& table);
+    // Runs a statement on the service's database files directly (SQLite),
+    // for what the Oracle dialect has no words for (triggers).
+    void Sqlite(const std::string& schemaFile, const std::string& sql);
+
+    std::string m_folder;
+    std::string m_oracleHome;
+    std::unique_ptr<kvora::Session> m_session;
+};
+
+// Whether `text` holds `part`.
+bool Contains(const std::string& text, const std::string& part);
+// How often `part` occurs in `text`.
+int Occurrences(const std::string& text, const std::string& part);
+// The lines of a file; empty when it is missing.
+std::vector<std::string> FileLines(const std::string& path);
+
+} // namespace xutest

@@ -1,0 +1,221 @@
+// The loader's test fixtures: a demo database per test, the program run on
+// a scripted console, and queries.
+#include "xudbmgr_fixture.h"
+
+#include "demo_database.h"
+#include "kvregistry.h"
+#include "ora_cursor.h"
+#include "ora_home.h"
+#include "ora_session.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace xutest {
+
+namespace {
+
+std::string Env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+std::string DataFile(const std::string& name)
+{
+    return Env("TAMBRIN_TEST_DATA") + "/" + name;
+}
+
+std::string SourceDir()
+{
+    return Env("TAMBRIN_SOURCE_DIR");
+}
+
+std::string BinaryDir()
+{
+    return Env("TAMBRIN_BINARY_DIR");
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+std::vector<std::string> FileLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void DemoDatabase::SetUp()
+{
+    char pattern[] = "/tmp/xudbmgr-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+    m_oracleHome = m_folder + "/oracle";
+    demodb::Options options;
+    options.home = BinaryDir();
+    options.oracleHome = m_oracleHome;
+    options.tambrinPassword = demodb::kDefaultTambrinPassword;
+    options.ownerPassword = demodb::kDefaultOwnerPassword;
+    options.sizes.wells = 300;
+    options.sizes.blocks = 500;
+    options.sizes.seed = 1;
+    demodb::BuildReport report;
+    std::string error;
+    ASSERT_TRUE(demodb::BuildDemoDatabase(options, report, error)) << error;
+
+    kvreg::SetFile(m_folder + "/registry.ini");
+    ASSERT_EQ(KvRegSetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", m_oracleHome.c_str()), 1);
+    kvreg::SetFile("");
+
+    kvora::SetOracleHome(m_oracleHome);
+    kvora::Error e;
+    m_session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", e);
+    ASSERT_TRUE(m_session) << e.text;
+}
+
+void DemoDatabase::TearDown()
+{
+    m_session.reset();
+    std::error_code ec;
+    if (!HasFailure())
+        std::filesystem::remove_all(m_folder, ec);
+}
+
+std::vector<std::string> DemoDatabase::Logon()
+{
+    return {"", demodb::kDefaultTambrinPassword, "DEMO"};
+}
+
+Session DemoDatabase::Run(const std::vector<std::string>& answers)
+{
+    const std::string input = m_folder + "/console.in";
+    const std::string output = m_folder + "/console.out";
+    {
+        std::ofstream in(input, std::ios::binary);
+        for (const std::string& a : answers)
+            in << a << '\n';
+    }
+    // The program's environment: the registry file of the folder, and no
+    // display (the file pickers ask on the console).
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.rfind("TAMBRIN_REGISTRY=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0)
+            continue;
+        env.emplace_back(v);
+    }
+    env.push_back("TAMBRIN_REGISTRY=" + m_folder + "/registry.ini");
+    std::vector<char*> envp;
+    for (std::string& s : env)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    const std::string program = BinaryDir() + "/bin/XuDbmgr";
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, m_folder.c_str());
+    pid_t pid = 0;
+    Session s;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(rc);
+        return s;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    s.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    s.output = ReadAll(output);
+    // The program's writes are committed in its own connection.
+    m_session->Refresh();
+    return s;
+}
+
+Rows DemoDatabase::Query(const std::string& sql)
+{
+    Rows rows;
+    try {
+        kvora::Cursor c(*m_session);
+        c.Parse(sql);
+        c.Execute();
+        while (c.Fetch()) {
+            Row row;
+            for (int i = 0; i < c.ColumnCount(); ++i) {
+                std::string text;
+                row.push_back(c.RenderText(i, text) ? text : kNull);
+            }
+            rows.push_back(row);
+        }
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << sql << ": " << e.what();
+    }
+    return rows;
+}
+
+std::string DemoDatabase::Value(const std::string& sql)
+{
+    const Rows rows = Query(sql);
+    if (rows.size() != 1 || rows[0].size() != 1) {
+        ADD_FAILURE() << sql << " gave " << rows.size() << " rows";
+        return std::string();
+    }
+    return rows[0][0];
+}
+
+long DemoDatabase::Count(const std::string& table)
+{
+    return std::atol(Value("select count(*) from " + table).c_str());
+}
+
+void DemoDatabase::Sqlite(const std::string& schemaFile, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    const std::string path = m_oracleHome + "/demo/" + schemaFile;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK) << path;
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "") << " in " << sql;
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+} // namespace xutest

@@ -1,0 +1,609 @@
+// Writes of the well record into a dataset's well tables: the operator, the
+// header, location and offshore rows, and the onshore or Texas onshore row.
+// One well's writes stand or fall together; committing is the caller's.
+#include "xudbmgr_p.h"
+
+#include "XuCommon.h"
+
+#include <cstdlib>
+
+namespace xudbmgr {
+
+namespace {
+
+using detail::Msg;
+using detail::NumVar;
+using detail::Sql;
+using detail::SqlFailed;
+using detail::Text;
+using detail::TextVar;
+using kvora::esql::HostVar;
+using kvora::esql::HostVars;
+
+// The ten write statements, each prepared on its first use after
+// ResetWellWriteStatements.
+enum Stmt { kHdrUpd, kHdrIns, kLocUpd, kLocIns, kOffUpd, kOffIns, kTexUpd, kTexIns, kOnsUpd, kOnsIns, kStmtCount };
+
+const char* const kStmtNames[kStmtCount] = {"XU_HDR_UPD", "XU_HDR_INS", "XU_LOC_UPD", "XU_LOC_INS", "XU_OFF_UPD",
+                                            "XU_OFF_INS", "XU_TEX_UPD", "XU_TEX_INS", "XU_ONS_UPD", "XU_ONS_INS"};
+
+bool g_prepared[kStmtCount] = {};
+
+// The operator and well lookups, prepared once per run as well.
+enum Lookup { kFindOperator, kFindWell, kLookupCount };
+const char* const kLookupNames[kLookupCount] = {"XU_OPER_FIND", "XU_WELL_FIND"};
+const char* const kLookupCursors[kLookupCount] = {"XU_OPER_FIND_C", "XU_WELL_FIND_C"};
+bool g_lookupReady[kLookupCount] = {};
+
+std::string Table(WellTable t)
+{
+    return Text(wellcomp.well_tables[t].View());
+}
+
+std::string DateBind(int n)
+{
+    return "to_date(to_char(:c" + std::to_string(n) + "),'yyyymmdd')";
+}
+
+// "name = :cN," for each column from bind number `first`; dates converted.
+std::string SetList(std::initializer_list<const char*> columns, int first, std::initializer_list<const char*> dates = {})
+{
+    std::string s;
+    int n = first;
+    for (const char* c : columns) {
+        bool isDate = false;
+        for (const char* d : dates)
+            isDate = isDate || std::string_view(c) == d;
+        s += std::string(c) + " = " + (isDate ? DateBind(n) : ":c" + std::to_string(n)) + ",";
+        ++n;
+    }
+    return s;
+}
+
+std::string Placeholders(int from, int to)
+{
+    std::string s;
+    for (int i = from; i <= to; ++i)
+        s += ":c" + std::to_string(i) + (i < to ? "," : "");
+    return s;
+}
+
+std::string StatementText(Stmt s)
+{
+    static const std::initializer_list<const char*> kHdrDates = {"status_date", "dizi_date", "spud_date", "entry_date",
+                                                                 "revision_date"};
+    switch (s) {
+    case kHdrUpd: {
+        std::string set = SetList({"well_id", "well_type", "well_number", "operator_code", "mdepth", "tvd",
+                                   "depth_unit", "status_date", "dizi_date", "spud_date", "entry_date",
+                                   "revision_date", "location_ref", "rigoper", "source", "last_rev_by", "wellname",
+                                   "rigname", "field_name"},
+                                  1, kHdrDates);
+        return "update " + Table(kWellHdr) + " set " + set + "field_type = :c20  where " + "refnum = :c21";
+    }
+    case kHdrIns:
+        return "insert into " + Table(kWellHdr) + " values(" + Placeholders(1, 8) + "," + DateBind(9) + "," +
+               DateBind(10) + "," + DateBind(11) + "," + DateBind(12) + "," + DateBind(13) + "," +
+               Placeholders(14, 21) + ")";
+    case kLocUpd:
+        return "update " + Table(kWellLoc) + " set " +
+               SetList({"priority", "surf_lat", "surf_long", "bott_lat", "bott_long", "location_type"}, 1) +
+               "source = :c7  where " + "refnum = :c8";
+    case kLocIns:
+        return "insert into " + Table(kWellLoc) + " values (" + Placeholders(1, 8) + ")";
+    case kOffUpd:
+        return "update " + Table(kWellOffshore) + " set " +
+               SetList({"surf_area", "surf_block", "surf_bext", "surf_ns_offset", "surf_ns_text", "surf_ew_offset",
+                        "surf_ew_text", "bott_area", "bott_block", "bott_bext", "bott_ns_offset", "bott_ns_text",
+                        "bott_ew_offset", "bott_ew_text", "lease_number", "lease_type", "depth_unit", "water_depth",
+                        "drilling_elevation", "elevation_datum"},
+                       1) +
+               "elevation_unit = :c21  where " + "refnum = :c22";
+    case kOffIns:
+        return "insert into " + Table(kWellOffshore) + " values(" + Placeholders(1, 22) + ")";
+    case kTexUpd:
+        return "update " + Table(kWellOnsTexas) + " set " + "rail_dist  = :c1," +
+               SetList({"surveyname", "blk_leag_flag", "sect_lab_flag", "surf_block", "surf_section", "surf_abstract",
+                        "surf_lot", "surf_twn_ns", "surf_twn_num", "surf_ns_dir", "surf_ns_offset", "surf_ew_dir",
+                        "surf_ew_offset", "bott_block", "bott_section", "bott_abstract", "bott_lot", "bott_twn_ns",
+                        "bott_twn_num", "bott_ns_dir", "bott_ns_offset", "bott_ew_dir"},
+                       2) +
+               "bott_ew_offset = :c24  where " + "refnum = :c25";
+    case kTexIns:
+        return "insert into " + Table(kWellOnsTexas) + " values(" + Placeholders(1, 25) + ")";
+    case kOnsUpd:
+        return "update " + Table(kWellOnshore) + " set " +
+               SetList({"meridian_code", "meridian_name", "surf_twn_ns", "surf_twn_num", "surf_rge_ew", "surf_rge_num",
+                        "surf_section", "surf_section_ext", "surf_spot", "surf_ns_dir", "surf_ns_offset", "surf_ew_dir",
+                        "surf_ew_offset", "bott_twn_ns", "bott_twn_num", "bott_rge_ew", "bott_rge_num",
+                        "bott_section", "bott_section_ext", "bott_spot", "bott_ns_dir", "bott_ns_offset",
+                        "bott_ew_dir"},
+                       1) +
+               "bott_ew_offset  = :c24  where " + "refnum = :c25";
+    case kOnsIns:
+        return "insert into " + Table(kWellOnshore) + " values(" + Placeholders(1, 25) + ")";
+    case kStmtCount:
+        break;
+    }
+    return std::string();
+}
+
+// Prepares the statement on its first use; false after a database error.
+bool Prepare(Stmt s)
+{
+    if (g_prepared[s])
+        return true;
+    Sql().Prepare(kStmtNames[s], StatementText(s));
+    if (SqlFailed())
+        return false;
+    g_prepared[s] = true;
+    return true;
+}
+
+// Executes a write; an update that changes no row is no failure.
+bool Run(Stmt s, const HostVars& vars)
+{
+    if (!Prepare(s))
+        return false;
+    Sql().Execute(kStmtNames[s], vars);
+    return !SqlFailed();
+}
+
+// ---- values
+
+// A field's text in upper case, in place (Algorithms step 1).
+void UpperInPlace(xforc::Field f)
+{
+    for (std::size_t i = 1; i <= f.Width(); ++i) {
+        char& c = f.At(i);
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+}
+
+void UpperCaseRecord(WellRecord& w)
+{
+    for (xforc::Field f : {w.loflag.F(), w.surfext.F(), w.surfsurvc.F(), w.surftr.F(), w.surfewtxt.F(),
+                           w.surfnstxt.F(), w.bottsurvc.F(), w.bottsurve.F(), w.botttr.F(), w.bottewtxt.F(),
+                           w.bottnstxt.F(), w.ocsnum.F(), w.leasetype.F(), w.leasename.F(), w.type.F(),
+                           w.wellnum.F(), w.wellname.F(), w.coname.F(), w.confl.F(), w.depthu.F(), w.wdepthu.F(),
+                           w.elevu.F(), w.rigoper.F(), w.rigname.F(), w.fldname.F(), w.fldtype.F(), w.stwell.F(),
+                           w.source.F(), w.borest.F(), w.finlst.F()})
+        UpperInPlace(f);
+}
+
+// The location kind of the well, when none is set.
+void DecideLocationKind(const WellRecord& w)
+{
+    if (wellcomp.loc_kind >= 1)
+        return;
+    int flag = 0;
+    set_loflag(w.apinum.Data(), static_cast<int>(w.apinum.Width()), &flag);
+    if (flag == 0) {
+        wellcomp.loc_kind = 1;
+        wellcomp.loc_kind_code = "OFF";
+    } else if (std::atoi(std::string(w.surfscc.View().substr(0, 5)).c_str()) > 42000) {
+        wellcomp.loc_kind = 3;
+        wellcomp.loc_kind_code = "OST";
+    } else {
+        wellcomp.loc_kind = 2;
+        wellcomp.loc_kind_code = "ONS";
+    }
+    wellcomp.well_status_date.Blank();
+}
+
+// The leading decimal integer of a text (leading blanks skipped; 0 when none).
+int LeadingInt(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000; ++i)
+        value = value * 10 + (text[i] - '0');
+    return static_cast<int>(value);
+}
+
+struct TownshipRange
+{
+    std::string twnLetter, rgeLetter;
+    int twn = 0, rge = 0;
+};
+
+// The township number is read from the text before the township letter,
+// the range number from the text between the two letters.
+TownshipRange ParseTownshipRange(std::string_view field)
+{
+    const std::string text = Text(field);
+    TownshipRange tr;
+    if (text.empty())
+        return tr;
+    std::size_t ns = std::string::npos, ew = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == 'N' || text[i] == 'S')
+            ns = i;
+        if (text[i] == 'E' || text[i] == 'W')
+            ew = i;
+    }
+    const std::size_t nsPos = ns == std::string::npos ? 0 : ns;
+    tr.twnLetter = std::string(1, text[nsPos]);
+    tr.rgeLetter = std::string(1, text[ew == std::string::npos ? 0 : ew]);
+    tr.twn = ns == std::string::npos ? 0 : LeadingInt(std::string_view(text).substr(0, nsPos));
+    const std::size_t from = nsPos + 1;
+    const std::size_t to = ew != std::string::npos && ew > nsPos ? ew : text.size();
+    tr.rge = from < text.size() ? LeadingInt(std::string_view(text).substr(from, to - from)) : 0;
+    return tr;
+}
+
+bool IsNull(int date)
+{
+    return date == 0;
+}
+
+// ---- the steps
+
+std::string LookupText(Lookup l)
+{
+    if (l == kFindOperator)
+        // An exact match: "%" and "_" in a company name are plain characters.
+        return "select nvl(code,0) from " + Table(kWellOperators) + " where " + " operator = :c";
+    return "select refnum from " + Table(kWellHdr) + " where " + " well_id = :c";
+}
+
+// Runs a lookup with one text bound; false after a database error,
+// `found` false when no row came back.
+bool RunLookup(Lookup l, std::string_view key, int& value, bool& found)
+{
+    if (!g_lookupReady[l]) {
+        Sql().Prepare(kLookupNames[l], LookupText(l));
+        if (SqlFailed())
+            return false;
+        Sql().DeclareCursor(kLookupCursors[l], kLookupNames[l]);
+        g_lookupReady[l] = true;
+    }
+    TextVar<60> bind;
+    bind.Set(key);
+    Sql().Open(kLookupCursors[l], {bind.Var()});
+    if (SqlFailed())
+        return false;
+    // Fetching past the one row ends the query, so the cursor is reopened
+    // for the next well without being prepared again.
+    int values[2] = {};
+    Sql().Fetch(kLookupCursors[l], {HostVar::Int32(values)}, 2);
+    if (SqlFailed())
+        return false;
+    found = Sql().sqlca().sqlerrd[2] > 0;
+    value = values[0];
+    return true;
+}
+
+// Finds or adds the operator; false after a database error.
+bool OperatorStep(const WellRecord& w, short& code)
+{
+    code = w.cocode;
+    const std::string name = Text(w.coname.View());
+    if (w.cocode != 0 || name.empty())
+        return true;
+    int found = 0;
+    bool exists = false;
+    if (!RunLookup(kFindOperator, name, found, exists))
+        return false;
+    if (exists) {
+        code = static_cast<short>(found);
+        return true;
+    }
+    const std::string table = Table(kWellOperators);
+    int maxCode = 0;
+    Sql().SelectInto("select nvl(max(code),0) from " + table, {}, {HostVar::Int32(&maxCode)});
+    if (SqlFailed())
+        return false;
+    NumVar<int> newCode, owned, entry, revision;
+    newCode.Set(maxCode + 1);
+    owned.Set(0);
+    entry.SetOrNull(w.entdate, IsNull(w.entdate));
+    revision.SetOrNull(w.entdate, IsNull(w.entdate));
+    TextVar<60> operatorName;
+    TextVar<25> dbName;
+    TextVar<16> mapName;
+    TextVar<12> shortName;
+    TextVar<3> source;
+    TextVar<10> lastRevBy;
+    operatorName.Set(name);
+    dbName.Set(name.substr(0, 25));
+    mapName.Set(name.substr(0, 16));
+    shortName.Set(name.substr(0, 12));
+    source.Set("PDI");
+    lastRevBy.Set(" ");
+    Sql().Prepare("XU_OPER_INS", "insert into " + table + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6," + DateBind(7) + "," +
+                                     DateBind(8) + "," + ":c9,:c10)");
+    if (SqlFailed())
+        return false;
+    Sql().Execute("XU_OPER_INS", {newCode.Var(), operatorName.Var(), dbName.Var(), mapName.Var(), shortName.Var(),
+                                  owned.Var(), entry.Var(), revision.Var(), source.Var(), lastRevBy.Var()});
+    if (SqlFailed())
+        return false;
+    code = static_cast<short>(maxCode + 1);
+    return true;
+}
+
+// Finds the well's refnum (mode 0); false after a database error.
+bool LookUp(const WellRecord& w, int& mode, bool& update)
+{
+    update = false;
+    if (mode != 0)
+        return true;
+    int refnum = 0;
+    bool found = false;
+    if (!RunLookup(kFindWell, Text(w.apinum.View()), refnum, found))
+        return false;
+    if (found) {
+        wellcomp.well_refnum = refnum;
+        update = true;
+        return true;
+    }
+    wellcomp.well_refnum = wellcomp.max_refnum;
+    mode = 1;
+    return true;
+}
+
+bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
+{
+    NumVar<int> refnum, mdepth, tvd, status, dizi, spud, entry, revision;
+    NumVar<short> opCode;
+    TextVar<20> wellId;
+    TextVar<8> wellType;
+    TextVar<10> wellNumber, source, lastRevBy;
+    TextVar<1> depthUnit, fieldType;
+    TextVar<2> locationRef;
+    TextVar<15> rigoper, rigname;
+    TextVar<30> wellname, fieldName;
+
+    refnum.Set(wellcomp.well_refnum);
+    wellId.SetField(w.apinum.View());
+    wellType.SetField(w.type.View());
+    wellNumber.SetField(w.wellnum.View());
+    opCode.Set(operatorCode);
+    mdepth.Set(w.mdepth);
+    tvd.Set(w.tvd);
+    depthUnit.Set(Text(w.depthu.View()).empty() ? std::string("F") : Text(w.depthu.View()));
+    const std::string statusText = Text(wellcomp.well_status_date.View());
+    const int statusDate = statusText.size() == 8 ? std::atoi(statusText.c_str()) : 0;
+    status.SetOrNull(statusDate, statusDate == 0);
+    dizi.SetOrNull(w.compdate, IsNull(w.compdate));
+    spud.SetOrNull(w.spuddate, IsNull(w.spuddate));
+    entry.SetOrNull(w.entdate, IsNull(w.entdate));
+    revision.SetOrNull(w.revdate, IsNull(w.revdate));
+    locationRef.SetField(wellcomp.location_ref.View());
+    rigoper.SetField(w.rigoper.View());
+    const std::string src = Text(w.source.View());
+    source.Set(src == "SCO" ? std::string() : src);
+    lastRevBy.Set("");
+    wellname.SetField(w.wellname.View());
+    rigname.SetField(w.rigname.View());
+    fieldName.SetField(w.fldname.View());
+    fieldType.SetField(w.fldtype.View());
+
+    HostVars values = {wellId.Var(), wellType.Var(),    wellNumber.Var(), opCode.Var(),   mdepth.Var(),
+                       tvd.Var(),    depthUnit.Var(),   status.Var(),     dizi.Var(),     spud.Var(),
+                       entry.Var(),  revision.Var(),    locationRef.Var(), rigoper.Var(), source.Var(),
+                       lastRevBy.Var(), wellname.Var(), rigname.Var(),    fieldName.Var(), fieldType.Var()};
+    if (update) {
+        values.push_back(refnum.Var());
+        return Run(kHdrUpd, values);
+    }
+    values.insert(values.begin(), refnum.Var());
+    return Run(kHdrIns, values);
+}
+
+bool LocationStep(const WellRecord& w, bool update)
+{
+    NumVar<int> refnum, priority;
+    NumVar<double> surfLat, surfLong, bottLat, bottLong;
+    TextVar<3> type;
+    TextVar<10> source;
+    refnum.Set(wellcomp.well_refnum);
+    priority.Set(1);
+    const double* p = wellcomp.precise_coords;
+    if (p[0] != 0) {
+        surfLong.Set(p[0]);
+        surfLat.Set(p[1]);
+        bottLong.Set(p[2]);
+        bottLat.Set(p[3]);
+    } else {
+        surfLong.Set(w.surflong);
+        surfLat.Set(w.surflat);
+        bottLong.Set(w.bottlong);
+        bottLat.Set(w.bottlat);
+    }
+    type.SetField(wellcomp.loc_kind_code.View());
+    if (Text(w.source.View()) == "MMS")
+        source.Set("MMS");
+    else if (Text(wellcomp.source_marker.View()) == "SCOUT")
+        source.Set("SCOUT");
+    else
+        source.Set("");
+    HostVars values = {priority.Var(), surfLat.Var(), surfLong.Var(), bottLat.Var(), bottLong.Var(), type.Var(),
+                       source.Var()};
+    if (update) {
+        values.push_back(refnum.Var());
+        return Run(kLocUpd, values);
+    }
+    values.insert(values.begin(), refnum.Var());
+    return Run(kLocIns, values);
+}
+
+bool OffshoreStep(const WellRecord& w, bool update)
+{
+    NumVar<int> refnum, surfBlock, surfNs, surfEw, bottBlock, bottNs, bottEw, water, elevation;
+    TextVar<6> surfArea, bottArea;
+    TextVar<3> surfBext, bottBext;
+    TextVar<4> surfNsText, surfEwText, bottNsText, bottEwText;
+    TextVar<10> lease;
+    TextVar<1> leaseType, depthUnit, elevUnit;
+    TextVar<2> datum;
+    refnum.Set(wellcomp.well_refnum);
+    surfArea.SetField(w.surfscc.View());
+    surfBlock.Set(w.surfblk);
+    surfBext.SetField(w.surfext.View());
+    surfNs.Set(w.surfnsoff);
+    surfNsText.SetField(w.surfnstxt.View());
+    surfEw.Set(w.surfewoff);
+    surfEwText.SetField(w.surfewtxt.View());
+    bottArea.SetField(w.bottscc.View());
+    bottBlock.Set(w.bottblk);
+    bottBext.SetField(w.bottext.View());
+    bottNs.Set(w.bottnsoff);
+    bottNsText.SetField(w.bottnstxt.View());
+    bottEw.Set(w.bottewoff);
+    bottEwText.SetField(w.bottewtxt.View());
+    lease.SetField(w.ocsnum.View());
+    leaseType.Set("");
+    depthUnit.Set("F");
+    water.SetOrNull(w.wdepth, w.wdepth == -1);
+    const std::string datumText = Text(wellcomp.elev_datum.View());
+    const short chosen = datumText == "KB" ? w.elevkb : datumText == "DF" ? w.elevdf : w.elev;
+    elevation.SetOrNull(chosen, chosen == -1);
+    datum.Set(datumText);
+    elevUnit.Set("F");
+    HostVars values = {surfArea.Var(),   surfBlock.Var(), surfBext.Var(),  surfNs.Var(),     surfNsText.Var(),
+                       surfEw.Var(),     surfEwText.Var(), bottArea.Var(), bottBlock.Var(),  bottBext.Var(),
+                       bottNs.Var(),     bottNsText.Var(), bottEw.Var(),   bottEwText.Var(), lease.Var(),
+                       leaseType.Var(),  depthUnit.Var(), water.Var(),     elevation.Var(),  datum.Var(),
+                       elevUnit.Var()};
+    if (update) {
+        values.push_back(refnum.Var());
+        return Run(kOffUpd, values);
+    }
+    values.insert(values.begin(), refnum.Var());
+    return Run(kOffIns, values);
+}
+
+bool TexasStep(const WellRecord& w, bool update)
+{
+    NumVar<int> refnum, surfAbstract, bottAbstract, zero;
+    TextVar<1> empty;
+    refnum.Set(wellcomp.well_refnum);
+    surfAbstract.Set(w.surfabstn);
+    bottAbstract.Set(w.bottabstn);
+    zero.Set(0);
+    empty.Set("");
+    // rail_dist .. bott_ew_offset: empty texts and zeros but the abstracts.
+    HostVars values = {empty.Var(), empty.Var(), empty.Var(), empty.Var(), empty.Var(), empty.Var(),
+                       surfAbstract.Var(), empty.Var(), empty.Var(), zero.Var(), empty.Var(), zero.Var(),
+                       empty.Var(), zero.Var(), empty.Var(), empty.Var(), bottAbstract.Var(), empty.Var(),
+                       empty.Var(), zero.Var(), empty.Var(), zero.Var(), empty.Var(), zero.Var()};
+    if (update) {
+        values.push_back(refnum.Var());
+        return Run(kTexUpd, values);
+    }
+    values.insert(values.begin(), refnum.Var());
+    return Run(kTexIns, values);
+}
+
+bool OnshoreStep(const WellRecord& w, bool update)
+{
+    const TownshipRange surf = ParseTownshipRange(w.surftr.View());
+    const TownshipRange bott = ParseTownshipRange(w.botttr.View());
+    NumVar<int> refnum, surfTwn, surfRge, surfSection, bottTwn, bottRge, bottSection, zero;
+    TextVar<1> surfNs, surfEw, bottNs, bottEw;
+    TextVar<3> meridianCode;
+    TextVar<35> meridianName;
+    TextVar<2> surfExt, bottExt;
+    TextVar<20> surfSpot, bottSpot;
+    TextVar<4> surfNsDir, bottNsDir, bottEwDir, surfEwDir;
+    refnum.Set(wellcomp.well_refnum);
+    meridianCode.Set(std::string(3, ' '));
+    meridianName.Set(std::string(35, ' '));
+    surfNs.Set(surf.twnLetter);
+    surfTwn.Set(surf.twn);
+    surfEw.Set(surf.rgeLetter);
+    surfRge.Set(surf.rge);
+    surfSection.Set(w.surfsurvn);
+    surfExt.Set(std::string(2, ' '));
+    surfSpot.Set(std::string(20, ' '));
+    surfNsDir.Set(std::string(4, ' '));
+    zero.Set(0);
+    surfEwDir.Set("");
+    bottNs.Set(bott.twnLetter);
+    bottTwn.Set(bott.twn);
+    bottEw.Set(bott.rgeLetter);
+    bottRge.Set(bott.rge);
+    bottSection.Set(w.bottsurvn);
+    bottExt.Set(std::string(2, ' '));
+    bottSpot.Set(std::string(20, ' '));
+    bottNsDir.Set(std::string(4, ' '));
+    bottEwDir.Set(std::string(4, ' '));
+    HostVars values = {meridianCode.Var(), meridianName.Var(), surfNs.Var(),   surfTwn.Var(),   surfEw.Var(),
+                       surfRge.Var(),      surfSection.Var(),  surfExt.Var(),  surfSpot.Var(),  surfNsDir.Var(),
+                       zero.Var(),         surfEwDir.Var(),    zero.Var(),     bottNs.Var(),    bottTwn.Var(),
+                       bottEw.Var(),       bottRge.Var(),      bottSection.Var(), bottExt.Var(), bottSpot.Var(),
+                       bottNsDir.Var(),    zero.Var(),         bottEwDir.Var(), zero.Var()};
+    if (update) {
+        values.push_back(refnum.Var());
+        return Run(kOnsUpd, values);
+    }
+    values.insert(values.begin(), refnum.Var());
+    return Run(kOnsIns, values);
+}
+
+void ReportFailure(const WellRecord& w, int mode, bool update)
+{
+    Msg(" ERROR found while processing well = ");
+    Msg(detail::Formatted("(1x,i8,2x,' Refnum for Well_id ---> ',a)", wellcomp.max_refnum, Text(w.apinum.View())));
+    if (update || mode == 1)
+        Msg(detail::Formatted("(' --- FATAL ERROR Writing Well record',i6,' ---')", wellcomp.well_refnum));
+    else
+        Msg(" --- FATAL ERROR Writing Well record");
+    Msg(" ---------- Please report this error. ----------");
+    Msg(" ");
+    Msg(" ");
+    detail::OracleMessageLine();
+}
+
+} // namespace
+
+void ResetWellWriteStatements()
+{
+    for (bool& p : g_prepared)
+        p = false;
+    for (bool& l : g_lookupReady)
+        l = false;
+}
+
+} // namespace xudbmgr
+
+extern "C" void wr_welldata(int* mode, int* status)
+{
+    using namespace xudbmgr;
+    WellRecord& w = welldata;
+    *status = 0;
+    UpperCaseRecord(w);
+    DecideLocationKind(w);
+
+    detail::WellSavepoint savepoint;
+    short operatorCode = 0;
+    bool update = false;
+    const int modeIn = *mode;
+    const int maxRefnumIn = wellcomp.max_refnum;
+    bool ok = OperatorStep(w, operatorCode) && LookUp(w, *mode, update);
+    if (ok && !update) {
+        if (*mode == 1)
+            ++wellcomp.max_refnum;
+        wellcomp.well_refnum = wellcomp.max_refnum;
+    }
+    ok = ok && HeaderStep(w, operatorCode, update) && LocationStep(w, update) && OffshoreStep(w, update);
+    const std::string kind = detail::Text(wellcomp.loc_kind_code.View());
+    if (ok && kind == "OST")
+        ok = TexasStep(w, update);
+    if (ok && kind == "ONS")
+        ok = OnshoreStep(w, update);
+    if (ok) {
+        savepoint.Keep();
+        return;
+    }
+    ReportFailure(w, modeIn == 0 ? *mode : modeIn, update);
+    savepoint.Undo();
+    // Nothing of the well was kept: its reference number is free again.
+    wellcomp.max_refnum = maxRefnumIn;
+    *status = -1;
+}

@@ -1,0 +1,166 @@
+// Helpers shared by the parts of the loader program: console lines and
+// prompts over the loader common library, FORMAT-built lines, the embedded
+// SQL connection and its error reports, host variables, the loader table,
+// and the home folder.  Nothing here is exported.
+#pragma once
+
+#include "XuDbmgr.h"
+#include "kvesql.h"
+#include "xforc.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace xudbmgr::detail {
+
+// ---- console (console.cpp)
+
+// One line through kv_msg, after `bells` bells.
+void Msg(std::string_view line, int bells = 0);
+// Answer-word question (getkvan): 0 No, 1 Yes, 2 Hidden, 3 Finished, 4 ?, 5 Ooops.
+int AskWord(std::string_view prompt, int defaultAnswer, bool useDefault = true);
+// Integer question (getkvi4); the prompt shows the default itself.
+int AskInt(std::string_view prompt, int defaultValue, bool useDefault);
+// Text question (getkvst) into the field (its width without the hidden NUL);
+// returns the typed length (0 when the default was taken).
+int AskText(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault);
+
+// The line an internal FORMAT write builds, up to its first NUL and without
+// trailing blanks.
+template <class... T>
+std::string Formatted(const xforc::Format& format, T&&... items)
+{
+    xforc::Char<400> line;
+    xforc::Write(line.F(), format, std::forward<T>(items)...);
+    std::string text(line.Terminated());
+    return text.substr(0, xforc::LenTrim(text));
+}
+
+// A field's text without trailing blanks and NULs.
+std::string Text(std::string_view field);
+std::string Upper(std::string_view text);
+std::string Lower(std::string_view text);
+std::string Trim(std::string_view text); // both ends
+
+// ---- database (sql.cpp)
+
+inline kvora::esql::Context& Sql()
+{
+    return kvora::esql::DefaultContext();
+}
+inline bool SqlFailed()
+{
+    return Sql().sqlca().sqlcode < 0;
+}
+inline bool SqlNoRow()
+{
+    return Sql().sqlca().sqlcode == 1403;
+}
+
+// The Oracle error report of a failed statement: " ORACLE error: code is "
+// with the code and message, " in " with the statement, " on line " with
+// where it ran.  With `blankLine` a line of one blank comes first.
+void OracleErrorReport(bool blankLine);
+// " ORACLE error: code is " followed by the message without trailing blanks
+// (up to 70 characters).
+void OracleMessageLine();
+
+// A text host variable of W characters: the value before the NUL; empty
+// binds NULL.
+template <std::size_t W>
+struct TextVar
+{
+    std::array<char, W + 1> buf{};
+    short ind = 0;
+
+    void Set(std::string_view text)
+    {
+        const std::size_t n = std::min(text.size(), W);
+        std::memcpy(buf.data(), text.data(), n);
+        buf[n] = '\0';
+        ind = 0;
+    }
+    // The field's text without trailing blanks.
+    void SetField(std::string_view field) { Set(Text(field)); }
+    kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
+    std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
+};
+
+// A number host variable with an indicator.
+template <class T>
+struct NumVar
+{
+    T value{};
+    short ind = 0;
+
+    void Set(T v) { value = v; ind = 0; }
+    // NULL when `null` holds.
+    void SetOrNull(T v, bool null) { value = v; ind = null ? -1 : 0; }
+    kvora::esql::HostVar Var()
+    {
+        if constexpr (std::is_same_v<T, short>)
+            return kvora::esql::HostVar::Int16(&value, &ind);
+        else if constexpr (std::is_same_v<T, int>)
+            return kvora::esql::HostVar::Int32(&value, &ind);
+        else if constexpr (std::is_same_v<T, float>)
+            return kvora::esql::HostVar::Float(&value, &ind);
+        else
+            return kvora::esql::HostVar::Double(&value, &ind);
+    }
+};
+
+// Work of one well that a failure undoes without touching the caller's
+// earlier, uncommitted work (a savepoint inside the open transaction).
+class WellSavepoint
+{
+public:
+    WellSavepoint();
+    ~WellSavepoint();
+    WellSavepoint(const WellSavepoint&) = delete;
+    WellSavepoint& operator=(const WellSavepoint&) = delete;
+    // Keeps the well's writes in the open transaction.
+    void Keep();
+    // Undoes the well's writes.
+    void Undo();
+
+private:
+    bool m_open = false;
+};
+
+// ---- shell state (shell_state.cpp)
+
+// The loader program's home folder: the stored path, else the folder two
+// levels above the program (the folder that holds bin/ and lib/).
+std::string HomeFolder();
+// Points the Oracle client at its home: the registry's ORACLE_HOME of
+// SOFTWARE\ORACLE, else the "oracle" folder of the home folder.
+void ApplyOracleHome();
+// Logs on again with the logon record when a loader has ended the
+// connection; false when that fails (reported).
+bool EnsureConnected();
+
+// ---- loaders (loaders.cpp)
+
+// Runs the loader of that name (with its argument when it takes one).  A
+// loader that is not part of this build says so and returns.
+void RunLoader(std::string_view name, int argument = 0);
+
+// ---- datasets (dataset_prompt.cpp)
+
+struct DatasetPrompt
+{
+    std::string prompt;          // as shown
+    std::string defaultName;     // taken by an empty answer
+    std::string emptyMessage = " --- MUST enter ORACLE dataset  ---";
+    bool checkLength = true;
+    bool upperCase = true;
+    bool writeBack = true;       // into logon.dataset and shared.datasetPrefix
+};
+
+// Asks until a dataset name of letters, digits and underscores is given.
+std::string AskDataset(const DatasetPrompt& p);
+
+} // namespace xudbmgr::detail
