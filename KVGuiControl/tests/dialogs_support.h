@@ -1,0 +1,74 @@
+// Helpers of the dialog tests: running a dialog modally while a scripted
+// action works on it, and typing into a control with key events.
+#pragma once
+
+#include "kvdialog.h"
+#include "kvtestapp.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace dlgtest {
+
+// The process's application exists before any test makes a widget.
+class AppEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { kvui::TestApplication(); }
+};
+
+inline ::testing::Environment* const s_appEnvironment =
+    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+// Runs `dlg` modally; `act` runs once it is open.  The result code.
+template <class Dialog>
+int Run(Dialog& dlg, std::function<void(Dialog&)> act)
+{
+    kvui::TestApplication();
+    QTimer::singleShot(0, &dlg, [&dlg, act] { act(dlg); });
+    return dlg.DoModal();
+}
+
+// Runs `act` on the next modal dialog that opens (a dialog opened by
+// another one), polling until it is there.
+inline void OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* notThis = nullptr)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, notThis] {
+        auto* dlg = qobject_cast<kvui::KvDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg == notThis || !dlg->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*dlg);
+    });
+    timer->start();
+}
+
+inline void Click(kvui::KvDialog& dlg, int id)
+{
+    dlg.Item<QPushButton>(id)->click();
+}
+
+// Types `text` into `w` with key events (so that edit-time filters run).
+inline void Type(QWidget* w, const QString& text)
+{
+    w->setFocus();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &release);
+    }
+}
+
+} // namespace dlgtest

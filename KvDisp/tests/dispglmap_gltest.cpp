@@ -1,0 +1,349 @@
+// A display map drawn through the OpenGL context: two passes in draw order
+// compiled into lists and replayed, picks through the map's pick context,
+// the map drawn off screen and written as a 24-bit bitmap file (read back
+// with Qt's own bitmap reader), and the preview dialog on its window or on
+// a frame control.
+#include "KvDispCircle.h"
+#include "KvDispGLWidget.h"
+#include "KvDispMap.h"
+#include "KvDispPolygon.h"
+#include "KvDispText.h"
+#include "KvGuiGLDlg.h"
+#include "KvOffScreenRender.h"
+#include "gl_testenv.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QWidget>
+
+#include <filesystem>
+
+using gltest::GLCanvas;
+using gltest::IsBackground;
+using gltest::P;
+
+namespace {
+
+constexpr KVCulture kAllCultures = static_cast<KVCulture>(900);
+
+// Four items on a map of 200 x 100 units: a lease fill (green), a lease
+// block outline (red), a well (yellow disc) and a lease-block label.
+void FillMap(CKvDispMap& map)
+{
+    auto* fill = new CKvDispPolygon({P(20, 20), P(80, 20), P(80, 80), P(20, 80), P(20, 20)});
+    fill->SetFill(true);
+    fill->SetFillStyle(FILL_STYLE_OPAQUE);
+    fill->SetColor(6, 0);
+    map.AddItem(fill, L_LEASES, 0, 0, static_cast<KVCulture>(137), false);
+
+    auto* outline = new CKvDispPolyLine(
+        {P(10.5, 10.5), P(190.5, 10.5), P(190.5, 90.5), P(10.5, 90.5), P(10.5, 10.5)});
+    outline->SetColor(5, 0);
+    map.AddItem(outline, L_LEASE_BLOCKS, 0, 0, C_CULT_LB_BOUND, false);
+
+    auto* well = new CKvDispCircle(P(150, 50), 8.0);
+    well->SetFill(true);
+    well->SetColor(3, 0);
+    map.AddItem(well, L_WELLS, 0, 0, C_CULT_WELL_BOTTOM, false);
+
+    auto* label = new CKvDispText();
+    label->SetLabel("A1");
+    label->SetPoint(P(150, 70));
+    label->SetVertHeight(12.0f);
+    label->SetColor(7, 0);
+    map.AddItem(label, L_LEASE_BLOCKS, 0, 0, static_cast<KVCulture>(12), false);
+}
+
+// The picture of the map at any size: the four items where they belong.
+void ExpectMapPicture(const QImage& image)
+{
+    ASSERT_FALSE(image.isNull());
+    auto at = [&image](double x, double y) {
+        return gltest::PixelAt(image, static_cast<int>(x / 200.0 * image.width()),
+                               static_cast<int>(y / 100.0 * image.height()));
+    };
+    EXPECT_EQ(at(50, 50), QColor(0, 255, 0)) << "lease fill";
+    EXPECT_EQ(at(150, 50), QColor(255, 255, 0)) << "well";
+    EXPECT_TRUE(IsBackground(at(110, 50)));
+    int outline = 0, label = 0;
+    const int edge = static_cast<int>(10.5 / 200.0 * image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        bool red = false;
+        for (int x = edge - 2; x <= edge + 2; ++x)
+            red = red || gltest::PixelAt(image, x, y) == QColor(255, 0, 0);
+        outline += red;
+        for (int x = image.width() * 140 / 200; x < image.width() * 165 / 200; ++x)
+            label += y > image.height() * 70 / 100 && gltest::PixelAt(image, x, y) == QColor(255, 255, 255);
+    }
+    EXPECT_GT(outline, image.height() / 2) << "lease block outline";
+    EXPECT_GT(label, 10) << "label";
+}
+
+class DispGLMap : public ::testing::Test
+{
+protected:
+    DispGLMap() : canvas(200, 100), map(nullptr)
+    {
+        map.SetDispFilePath("DispGLTest");
+        map.SetViewPort(P(0, 0), P(200, 100));
+        map.SetUseWaitCursor(false);
+    }
+
+    void Build()
+    {
+        ASSERT_TRUE(canvas.Ok());
+        map.SetContext(&canvas.Gl());
+        FillMap(map);
+        map.Draw(L_ALL_LAYERS, 99, 99, kAllCultures, false);
+        map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    }
+
+    GLCanvas<> canvas;
+    CKvDispMap map;
+};
+
+std::string Bytes(const std::filesystem::path& path)
+{
+    return disptest::ReadAll(path);
+}
+
+unsigned U32(const std::string& bytes, size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
+           static_cast<unsigned char>(bytes[at + 2]) << 16 | static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+}
+
+unsigned U16(const std::string& bytes, size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+// Waits for the event loop to show something.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------
+// Drawing and picking through the display map.
+// ---------------------------------------------------------------------
+
+TEST_F(DispGLMap, DrawCompilesTheMapAndRedrawReplaysIt)
+{
+    Build();
+    ExpectMapPicture(canvas.Image());
+
+    // a refresh replays the lists without reading the items again
+    canvas.Gl().SetBKColor(4);
+    map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    const QImage again = canvas.Image();
+    EXPECT_EQ(gltest::PixelAt(again, 50, 50), QColor(0, 255, 0));
+    EXPECT_EQ(gltest::PixelAt(again, 110, 50), QColor(58, 64, 105)) << "the new background";
+}
+
+TEST_F(DispGLMap, PickFindsTheItemsUnderThePointByMode)
+{
+    Build();
+    canvas.Gl().Start();
+
+    map.SetPickMode(PICK_REPORT);
+    std::vector<CKvDispPickedItem*>& wells = map.Pick(150, 50);
+    ASSERT_EQ(wells.size(), 1u);
+    EXPECT_EQ(wells[0]->GetLayer(), L_WELLS);
+    EXPECT_EQ(wells[0]->GetCulture(), C_CULT_WELL_BOTTOM);
+    ASSERT_NE(wells[0]->GetPickedItem(), nullptr);
+    EXPECT_EQ(wells[0]->GetPickedItem()->GetDispType(), KV_DISP_CIRCLE);
+    EXPECT_EQ(wells[0]->GetPickID(), wells[0]->GetPickedItem()->GetPickID());
+
+    EXPECT_TRUE(map.Pick(10, 50).empty()) << "lease-block outlines are not in the report set";
+    map.SetPickMode(PICK_SNAP);
+    std::vector<CKvDispPickedItem*>& edges = map.Pick(10, 50);
+    ASSERT_EQ(edges.size(), 1u);
+    EXPECT_EQ(edges[0]->GetLayer(), L_LEASE_BLOCKS);
+    EXPECT_EQ(edges[0]->GetCulture(), C_CULT_LB_BOUND);
+    map.SetPickMode(PICK_TEMPLATE);
+    EXPECT_TRUE(map.Pick(150, 50).empty());
+
+    // the view draws as before after the picks
+    map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    ExpectMapPicture(canvas.Image());
+}
+
+// ---------------------------------------------------------------------
+// Off-screen bitmaps.
+// ---------------------------------------------------------------------
+
+TEST_F(DispGLMap, OffScreenBitmapIsA24BitPictureOfTheTargetsSize)
+{
+    Build();
+    QWidget target;
+    target.resize(200, 100);
+    const auto path = gltest::GLEnvironment::Install().root / "map.bmp";
+    {
+        CKvOffScreenRender renderer(&target, &map);
+        ASSERT_TRUE(renderer.SaveBitmap(path.string()));
+    }
+    const std::string bytes = Bytes(path);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(U32(bytes, 2), bytes.size());
+    EXPECT_EQ(U32(bytes, 10), 54u) << "no colour table";
+    EXPECT_EQ(U32(bytes, 14), 40u);
+    EXPECT_EQ(U32(bytes, 18), 200u);
+    EXPECT_EQ(U32(bytes, 22), 100u);
+    EXPECT_EQ(U16(bytes, 26), 1u);
+    EXPECT_EQ(U16(bytes, 28), 24u);
+    EXPECT_EQ(U32(bytes, 30), 0u);
+    EXPECT_EQ(bytes.size(), 54u + 600u * 100u);
+
+    const QImage image(QString::fromStdString(path.string()));
+    ASSERT_EQ(image.size(), QSize(200, 100));
+    ExpectMapPicture(image);
+}
+
+TEST_F(DispGLMap, SavingTwiceGivesTheSameFileAndTheScreenDrawsOn)
+{
+    Build();
+    QWidget target;
+    target.resize(120, 60);
+    const auto first = gltest::GLEnvironment::Install().root / "first.bmp";
+    const auto second = gltest::GLEnvironment::Install().root / "second.bmp";
+    {
+        CKvOffScreenRender renderer(&target, &map);
+        ASSERT_TRUE(renderer.SaveBitmap(first.string()));
+        ASSERT_TRUE(renderer.SaveBitmap(second.string()));
+    }
+    EXPECT_EQ(Bytes(first), Bytes(second));
+    EXPECT_EQ(QImage(QString::fromStdString(first.string())).size(), QSize(120, 60));
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr) << "no context is left current";
+
+    map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    ExpectMapPicture(canvas.Image());
+}
+
+TEST_F(DispGLMap, UnwritableFileFailsWithoutAMessage)
+{
+    Build();
+    QWidget target;
+    target.resize(50, 50);
+    kvui::MessageCapture boxes;
+    CKvOffScreenRender renderer(&target, &map);
+    EXPECT_FALSE(renderer.SaveBitmap("/nonexistent-folder/map.bmp"));
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(DispGLMap, EmptyTargetReportsTheBitmapFailure)
+{
+    Build();
+    QWidget target;
+    target.resize(0, 0);
+    kvui::MessageCapture boxes;
+    CKvOffScreenRender renderer(&target, &map);
+    EXPECT_FALSE(renderer.SaveBitmap((gltest::GLEnvironment::Install().root / "none.bmp").string()));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Offscreen Render - Create DIB Failed");
+    EXPECT_FALSE(std::filesystem::exists(gltest::GLEnvironment::Install().root / "none.bmp"));
+}
+
+// ---------------------------------------------------------------------
+// The preview dialog.
+// ---------------------------------------------------------------------
+
+namespace {
+
+// A tool's dialog: a frame control receives the drawing.
+class FramedDialog : public CKvGuiGLDlg
+{
+public:
+    static constexpr int IDC_FRAME = 1001;
+
+    FramedDialog() : CKvGuiGLDlg(Resource(), P(0, 0), P(200, 100), "DispGLFramed") { SetGLFrame(IDC_FRAME); }
+    static kvui::DialogResource Resource()
+    {
+        kvui::DialogResource resource = PreviewResource();
+        resource.id = 2000;
+        resource.controls.push_back({IDC_FRAME, kvui::Kind::Custom, "", 7, 7, 110, 55, 0});
+        return resource;
+    }
+    using CKvGuiGLDlg::DlgWriteWindowToDIB;
+};
+
+class PreviewDialog : public CKvGuiGLDlg
+{
+public:
+    PreviewDialog() : CKvGuiGLDlg(P(0, 0), P(200, 100), "DispGLPreview") {}
+    using CKvGuiGLDlg::DlgWriteWindowToDIB;
+};
+
+template <class Dialog>
+bool ShowAndPaint(Dialog& dialog)
+{
+    FillMap(*dialog.GetMap());
+    dialog.GetMap()->SetUseWaitCursor(false);
+    dialog.show();
+    return WaitFor([&dialog] {
+        return dialog.GetGLWindow() && dialog.GetGLWindow()->isValid() &&
+               !IsBackground(gltest::PixelAt(dialog.GetGLWindow()->GrabImage(),
+                                             dialog.GetGLWindow()->GetWidth() / 4,
+                                             dialog.GetGLWindow()->GetHeight() / 2));
+    });
+}
+
+} // namespace
+
+TEST(DispGLDialog, PreviewDrawsTheMapOnItsClientArea)
+{
+    PreviewDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), QString("Preview"));
+    ASSERT_TRUE(ShowAndPaint(dialog));
+    CKvGLWidget* window = dialog.GetGLWindow();
+    EXPECT_EQ(window->size(), dialog.size());
+    ExpectMapPicture(window->GrabImage());
+
+    const auto saved = gltest::GLEnvironment::Install().root / "preview.bmp";
+    ASSERT_TRUE(dialog.OffScreenSaveBitmap(saved.string()));
+    const QImage picture(QString::fromStdString(saved.string()));
+    EXPECT_EQ(picture.size(), QSize(window->GetWidth(), window->GetHeight()));
+    ExpectMapPicture(picture);
+
+    // the window draws on after the save
+    window->update();
+    QCoreApplication::processEvents();
+    ExpectMapPicture(window->GrabImage());
+}
+
+TEST(DispGLDialog, FrameControlReceivesTheDrawing)
+{
+    FramedDialog dialog;
+    ASSERT_TRUE(ShowAndPaint(dialog));
+    CKvGLWidget* window = dialog.GetGLWindow();
+    EXPECT_EQ(window->geometry(), dialog.MapDialogRect(7, 7, 110, 55));
+    ExpectMapPicture(window->GrabImage());
+
+    const auto offscreen = gltest::GLEnvironment::Install().root / "framed.bmp";
+    ASSERT_TRUE(dialog.OffScreenSaveBitmap(offscreen.string()));
+    EXPECT_EQ(QImage(QString::fromStdString(offscreen.string())).size(), window->size());
+
+    const auto copied = gltest::GLEnvironment::Install().root / "copied.bmp";
+    ASSERT_TRUE(dialog.DlgWriteWindowToDIB(copied.string()));
+    const QImage copy(QString::fromStdString(copied.string()));
+    EXPECT_EQ(copy.size(), window->size());
+    ExpectMapPicture(copy);
+}
+
+TEST(DispGLDialog, WithoutAFileTheBitmapGoesToTheOutputFolder)
+{
+    PreviewDialog dialog;
+    ASSERT_TRUE(ShowAndPaint(dialog));
+    ASSERT_TRUE(dialog.OffScreenSaveBitmap());
+    const auto expected = gltest::GLEnvironment::Install().UserWork() / "output" / "temp.bmp";
+    EXPECT_TRUE(std::filesystem::exists(expected)) << expected;
+    EXPECT_EQ(kvfs::NativePath(CKvGuiGLDlg::DefaultBitmapPath()), expected.string());
+}

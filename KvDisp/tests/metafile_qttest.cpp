@@ -1,0 +1,527 @@
+// The print and picture context: device positions and the page frame,
+// the skew rotation, pen widths, styles and colours, polyline runs,
+// smoothed and filled work, text placement and sizes, the recording's close
+// and its SVG file (parsed back), playback, and printing a map to a PDF file
+// (pages and text read back with poppler's pdfinfo and pdftotext).
+#include "KvDispMap.h"
+#include "KvDispMetaFile.h"
+#include "KvDispPolygon.h"
+#include "KvDispText.h"
+#include "disp_testenv.h"
+#include "kvmessagebox.h"
+#include "kvtestapp.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using disptest::LogCapture;
+using disptest::TempInstall;
+
+namespace {
+
+CKvDispPoint P(double x, double y, bool down = true)
+{
+    return CKvDispPoint(x, y, 0.0, down);
+}
+
+// Exposes the protected text position.
+class ProbeMetaFile : public CKvDispMetaFile
+{
+public:
+    using CKvDispMetaFile::CKvDispMetaFile;
+    using CKvDispMetaFile::GetTextPostion;
+};
+
+// A picture page: map 0..100 x 0..100 at 100 map units an inch (600
+// logical units a side while saving).
+void OpenPicture(CKvDispMetaFile& context, const std::filesystem::path& file)
+{
+    context.SetScale(100);
+    context.SaveEMF(0, 0, 100, 100, 0, 0, 0, 0, file.string(), nullptr, true, false, false);
+}
+
+// The closed picture on a white image, a logical unit a pixel.
+QImage Rendered(const CKvDispMetaFile& context)
+{
+    QImage image(600, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(1.0, -1.0);
+    painter.drawPicture(0, 0, *context.GetPicture());
+    painter.end();
+    return image;
+}
+
+// The image pixel of a map point of the picture page.
+QColor At(const QImage& image, double x, double y)
+{
+    return QColor(image.pixel(static_cast<int>(x * 6), static_cast<int>((100 - y) * 6)));
+}
+
+bool IsWhite(const QColor& c)
+{
+    return c == QColor(255, 255, 255);
+}
+
+std::string RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return std::string();
+    return process.readAllStandardOutput().toStdString();
+}
+
+class MetaFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kvui::TestApplication();
+        install.CopyFromSourceHome("template/glfonts.tab");
+    }
+    TempInstall install;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------
+// Positions.
+// ---------------------------------------------------------------------
+
+TEST_F(MetaFile, PageFrameAndDevicePositions)
+{
+    QImage printerPage(100, 100, QImage::Format_RGB32);
+    QPainter printer(&printerPage);
+    CKvDispMetaFile printing;
+    printing.SetScale(1000);
+    printing.Print(0, 0, 10000, 5000, &printer, "page", true, false);
+    EXPECT_EQ(printing.GetFrameLeft(), 0);
+    EXPECT_EQ(printing.GetFrameTop(), 0);
+    EXPECT_EQ(printing.GetFrameRight(), 10000);
+    EXPECT_EQ(printing.GetFrameBottom(), -5000);
+    float x = 0.0f, y = 0.0f;
+    EXPECT_TRUE(printing.GetWinPos(2500, 2500, &x, &y, false));
+    EXPECT_FLOAT_EQ(x, 2500.0f);
+    EXPECT_FLOAT_EQ(y, -2500.0f);
+    EXPECT_FALSE(printing.GetWinPos(2500, 6000, &x, &y, false)) << "above the page";
+    printing.EndPrint();
+    printing.Quit();
+
+    CKvDispMetaFile saving;
+    saving.SetScale(1000);
+    saving.SaveEMF(0, 0, 10000, 5000, 0, 0, 0, 0, (install.root / "frame.emf").string(), nullptr, true, false, false);
+    EXPECT_EQ(saving.GetFrameRight(), 6000);
+    EXPECT_EQ(saving.GetFrameBottom(), -3000);
+    saving.Quit();
+}
+
+TEST_F(MetaFile, SkewTurnsPositionsBackAboutThePageCentre)
+{
+    CKvDispMetaFile saving;
+    saving.SetScale(1000);
+    saving.SetSkewAngle(90.0);
+    saving.SaveEMF(0, 0, 10000, 5000, 0, 0, 0, 0, (install.root / "skew.emf").string(), nullptr, true, false, false);
+    float x = 0.0f, y = 0.0f;
+    // the page's top-left corner, 5 and -2.5 inches from the centre, turned
+    // by -90 degrees: 7.5 inches right of the page and 2.5 above it
+    saving.GetWinPos(0, 5000, &x, &y, false);
+    EXPECT_NEAR(x, 7.5 * 600, 1e-2);
+    EXPECT_NEAR(y, 2.5 * 600, 1e-2);
+    saving.Quit();
+}
+
+// ---------------------------------------------------------------------
+// Pens.
+// ---------------------------------------------------------------------
+
+TEST_F(MetaFile, LineWidthUnitFollowsThePrintersPixel)
+{
+    struct Case
+    {
+        int dotsPerMetre, unit;
+    };
+    const Case cases[] = {{11811, 5}, {3937, 10}, {2835, 14}}; // 300, 100 and 72 dots an inch
+    for (const Case& c : cases) {
+        QImage page(50, 50, QImage::Format_RGB32);
+        page.setDotsPerMeterX(c.dotsPerMetre);
+        page.setDotsPerMeterY(c.dotsPerMetre);
+        QPainter printer(&page);
+        CKvDispMetaFile printing;
+        printing.SetScale(100);
+        printing.Print(0, 0, 100, 100, &printer, "p", true, false);
+        EXPECT_EQ(printing.GetLineWidthUnit(), c.unit) << c.dotsPerMetre;
+        EXPECT_EQ(printing.SetPrintLineWidth(2), 3 * c.unit);
+        printing.EndPrint();
+        printing.Quit();
+    }
+    CKvDispMetaFile saving;
+    OpenPicture(saving, install.root / "w.emf");
+    EXPECT_EQ(saving.GetLineWidthUnit(), 5);
+    EXPECT_EQ(saving.SetPrintLineWidth(0), 5);
+    EXPECT_EQ(saving.SetPrintLineWidth(2), 15);
+    EXPECT_EQ(saving.SetPrintLineWidth(25), 130);
+    saving.Quit();
+}
+
+TEST_F(MetaFile, PenColoursByFillLayerActivityAndMode)
+{
+    CKvDispMetaFile context;
+    CKvDispPolygon white;
+    white.SetColor(7, 0);
+    EXPECT_EQ(context.SetPenColor(&white), QColor(0, 0, 0)) << "white lines print black";
+    white.SetFill(true);
+    int pipelines = L_PIPELINES, leases = L_LEASES;
+    context.WriteTagInfo(1, &pipelines);
+    EXPECT_EQ(context.SetPenColor(&white), QColor(0, 0, 0));
+    context.WriteTagInfo(1, &leases);
+    EXPECT_EQ(context.SetPenColor(&white), QColor(255, 255, 255));
+
+    CKvDispPolygon red;
+    red.SetColor(5, 0);
+    EXPECT_EQ(context.SetPenColor(&red), QColor(255, 0, 0));
+    red.SetInActive(true);
+    EXPECT_EQ(context.SetPenColor(&red), QColor(128, 128, 128));
+    red.SetInActive(false);
+    context.SetBlackWhiteMode(true);
+    EXPECT_EQ(context.SetPenColor(&red), QColor(0, 0, 0));
+    EXPECT_EQ(context.SetPenColor(&white), QColor(255, 255, 255)) << "black-and-white keeps white fills";
+
+    EXPECT_EQ(context.SetPenColor(1.0f, 1.0f, 1.0f, false), QColor(0, 0, 0));
+    EXPECT_EQ(context.SetPenColor(0.5f, 0.0f, 1.0f, false), QColor(127, 0, 255));
+    EXPECT_EQ(context.SetPenColor(0.5f, 0.0f, 1.0f, true), QColor(128, 128, 128));
+}
+
+TEST_F(MetaFile, LineTypesChooseThePenStyle)
+{
+    CKvDispMetaFile context;
+    OpenPicture(context, install.root / "types.emf");
+    struct Case
+    {
+        int type, style;
+    };
+    for (const Case& c : {Case{1, 1}, Case{3, 3}, Case{4, 4}, Case{9, 0}, Case{0, 0}}) {
+        CKvDispPolyLine line({P(10, 10), P(90, 10)});
+        line.SetLineType(c.type, 0);
+        context.DrawDispItem(&line);
+        EXPECT_EQ(context.GetPenStyle(), c.style) << c.type;
+    }
+    CKvDispPolygon filled({P(10, 10), P(90, 10), P(90, 90), P(10, 10)});
+    filled.SetFill(true);
+    filled.SetLineType(3, 0);
+    context.DrawDispItem(&filled);
+    EXPECT_EQ(context.GetPenStyle(), 0) << "a filled polygon's outline is solid";
+    context.Quit();
+}
+
+// ---------------------------------------------------------------------
+// Line work.
+// ---------------------------------------------------------------------
+
+TEST_F(MetaFile, PenUpVerticesBreakRuns)
+{
+    CKvDispMetaFile context;
+    OpenPicture(context, install.root / "runs.emf");
+    CKvDispPolyLine runs({P(10, 90), P(30, 90), P(50, 90), P(50, 50, false), P(70, 50), P(90, 50)});
+    runs.SetColor(5, 0);
+    CKvDispPolyLine late({P(10, 20), P(30, 20, false), P(50, 20)});
+    late.SetColor(5, 0);
+    context.DrawDispItem(&runs);
+    context.DrawDispItem(&late);
+    ASSERT_TRUE(context.CloseEMF());
+    const QImage image = Rendered(context);
+    EXPECT_FALSE(IsWhite(At(image, 20, 90)));
+    EXPECT_FALSE(IsWhite(At(image, 60, 50))) << "D-E";
+    EXPECT_TRUE(IsWhite(At(image, 50, 70))) << "no C-D";
+    EXPECT_TRUE(IsWhite(At(image, 20, 20))) << "the first vertex of the second line is left out";
+    EXPECT_FALSE(IsWhite(At(image, 40, 20)));
+    context.Quit();
+}
+
+TEST_F(MetaFile, ShortAndEmptyItemsAreLogged)
+{
+    LogCapture log;
+    CKvDispMetaFile context;
+    OpenPicture(context, install.root / "short.emf");
+    CKvDispPolyLine one({P(10, 10)});
+    CKvDispPolygon unfilled({P(10, 10)});
+    CKvDispPolygon empty;
+    empty.SetFill(true);
+    context.DrawPolyLine(one);
+    context.DrawPolygon(unfilled);
+    context.DrawPolygon(empty);
+    EXPECT_EQ(log.Count("Vertice < 2 "), 2u);
+    EXPECT_EQ(log.Count("Vertice = 0 "), 1u);
+    context.Quit();
+}
+
+TEST_F(MetaFile, SmoothedRunsBendThroughTheirVertices)
+{
+    CKvDispMetaFile context;
+    OpenPicture(context, install.root / "smooth.emf");
+    CKvDispPolyLine hump({P(10, 20), P(50, 80), P(90, 20)});
+    hump.SetSmooth(true);
+    context.DrawDispItem(&hump);
+    CKvDispPolyLine straight({P(10, 20), P(50, 80), P(90, 20)});
+    ASSERT_TRUE(context.CloseEMF());
+    const QImage smooth = Rendered(context);
+    // the spline passes above the chord at a third of the way: the hump
+    // 1.5 u - 0.5 u^3 of the natural spline reaches 0.852 of its height at
+    // u = 2/3 where the chord is at 0.667
+    EXPECT_FALSE(IsWhite(At(smooth, 10 + 40 * 2.0 / 3.0, 20 + 60 * 23.0 / 27.0)));
+    EXPECT_TRUE(IsWhite(At(smooth, 10 + 40 * 2.0 / 3.0, 20 + 60 * 2.0 / 3.0)));
+    context.Quit();
+}
+
+TEST_F(MetaFile, FilledPolygonUsesTheWindingRule)
+{
+    CKvDispMetaFile context;
+    OpenPicture(context, install.root / "fill.emf");
+    // a ring walked twice round the same way: winding 2 inside stays filled
+    CKvDispPolygon twice({P(20, 20), P(80, 20), P(80, 80), P(20, 80), P(20, 20), P(80, 20), P(80, 80), P(20, 80),
+                          P(20, 20)});
+    twice.SetFill(true);
+    twice.SetColor(6, 0);
+    context.DrawDispItem(&twice);
+    ASSERT_TRUE(context.CloseEMF());
+    EXPECT_EQ(At(Rendered(context), 50, 50), QColor(0, 255, 0));
+    context.Quit();
+}
+
+// ---------------------------------------------------------------------
+// Text.
+// ---------------------------------------------------------------------
+
+TEST_F(MetaFile, TextPositionIsTheVerticalOffsetOnly)
+{
+    ProbeMetaFile context;
+    CKvDispText text;
+    text.SetPoint(P(100, 200));
+    text.SetVertHeight(6.0f);
+    text.SetVertJustify('b');
+    text.SetHorzJustify('r');
+    context.SetTrueTypeFont(false);
+    EXPECT_DOUBLE_EQ(context.GetTextPostion(text).GetY(), 200 - 8.0);
+    EXPECT_DOUBLE_EQ(context.GetTextPostion(text).GetX(), 100.0);
+    context.SetTrueTypeFont(true);
+    EXPECT_DOUBLE_EQ(context.GetTextPostion(text).GetY(), 200 - 7.5);
+    text.SetDegree(90.0);
+    EXPECT_NEAR(context.GetTextPostion(text).GetX(), 100 + 7.5, 1e-4) << "turned with the text";
+}
+
+TEST_F(MetaFile, FontNamesAndMinimalSize)
+{
+    CKvDispMetaFile context;
+    context.SetFontIndex(0);
+    EXPECT_EQ(context.GetFontNameInUse(), "Times New Roman");
+    context.SetFontIndex(1);
+    EXPECT_EQ(context.GetFontNameInUse(), "Times");
+    EXPECT_EQ(CKvDispMetaFile::m_nFontIndex, 1);
+
+    OpenPicture(context, install.root / "font.emf");
+    context.SetMinimalFontSize(10);
+    CKvDispText tiny;
+    tiny.SetLabel("x");
+    tiny.SetPoint(P(50, 50));
+    tiny.SetVertHeight(0.5f);
+    context.DrawDispItem(&tiny);
+    EXPECT_EQ(context.GetLastFontHeight(), 100);
+    CKvDispText large;
+    large.SetLabel("X");
+    large.SetPoint(P(50, 50));
+    large.SetVertHeight(20.0f); // a fifth of an inch visible
+    context.DrawDispItem(&large);
+    EXPECT_GT(context.GetLastFontHeight(), 200) << "the cell is taller than the visible height";
+    EXPECT_LT(context.GetLastFontHeight(), 400);
+    context.Quit();
+}
+
+// ---------------------------------------------------------------------
+// Pictures and their files.
+// ---------------------------------------------------------------------
+
+TEST_F(MetaFile, ClosedPictureIsWrittenAsSvgWithTheMapsPaths)
+{
+    CKvDispMetaFile context;
+    context.SetFontIndex(1);
+    const auto emf = install.root / "north.emf";
+    OpenPicture(context, emf);
+    EXPECT_EQ(context.GetFileNameBase(), (install.root / "north").string());
+    CKvDispPolyLine line({P(10, 10), P(90, 90)});
+    line.SetColor(5, 0);
+    CKvDispPolygon block({P(20, 60), P(40, 60), P(40, 80), P(20, 80), P(20, 60)});
+    block.SetFill(true);
+    block.SetColor(6, 0);
+    CKvDispText label;
+    label.SetLabel("GC 12\t5");
+    label.SetPoint(P(50, 30));
+    label.SetVertHeight(10.0f);
+    for (CKvDisplayItem* item : std::vector<CKvDisplayItem*>{&line, &block, &label})
+        context.DrawDispItem(item);
+    ASSERT_TRUE(context.CloseEMF());
+
+    const auto svgPath = install.root / "north.svg";
+    ASSERT_TRUE(std::filesystem::exists(svgPath));
+    QXmlStreamReader xml(QByteArray::fromStdString(disptest::ReadAll(svgPath)));
+    int paths = 0;
+    QString text, viewBox;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("svg"))
+            viewBox = xml.attributes().value("viewBox").toString();
+        else if (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline"))
+            ++paths;
+        else if (xml.name() == QLatin1String("text"))
+            text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(viewBox, "0 0 600 600");
+    EXPECT_GE(paths, 2);
+    EXPECT_EQ(text.trimmed(), QString::fromUtf8("GC 12\u00B05"));
+
+    // a second close finds no recording to close
+    LogCapture log;
+    EXPECT_FALSE(context.CloseEMF());
+    EXPECT_EQ(log.Count("CloseEMF Metafile - bad pointer"), 1u);
+    context.Quit();
+    EXPECT_EQ(context.GetPicture(), nullptr);
+}
+
+TEST_F(MetaFile, EndPrintPlaysThePictureAndAFailedPlaybackLastsOnePicture)
+{
+    CKvDispMetaFile context;
+    QImage view(600, 600, QImage::Format_RGB32);
+    view.fill(Qt::white);
+    QPainter output(&view);
+    output.scale(1.0, -1.0);
+    context.SetScale(100);
+    context.SaveEMF(0, 0, 100, 100, 0, 0, 0, 0, (install.root / "play.emf").string(), &output, true, false, false);
+    CKvDispPolyLine line({P(0, 50), P(100, 50)});
+    line.SetColor(5, 0);
+    context.DrawDispItem(&line);
+    EXPECT_TRUE(context.EndPrint());
+    output.end();
+    EXPECT_EQ(At(view, 50, 50), QColor(255, 0, 0));
+
+    // playback on a painter that is not drawing fails and whitens pens ...
+    kvui::MessageCapture boxes;
+    QPainter closed;
+    context.SaveEMF(0, 0, 100, 100, 0, 0, 0, 0, (install.root / "fail.emf").string(), &closed, true, false, false);
+    EXPECT_TRUE(context.EndPrint());
+    EXPECT_TRUE(context.GetPlaybackFailed());
+    EXPECT_EQ(context.SetPenColor(&line), QColor(255, 255, 255));
+    // ... until the next picture starts
+    context.SaveEMF(0, 0, 100, 100, 0, 0, 0, 0, (install.root / "next.emf").string(), nullptr, true, false, false);
+    EXPECT_FALSE(context.GetPlaybackFailed());
+    EXPECT_EQ(context.SetPenColor(&line), QColor(255, 0, 0));
+    context.Quit();
+}
+
+TEST_F(MetaFile, DefaultFileBaseLivesInTheWorkOutputFolder)
+{
+    CKvDispMetaFile context;
+    const std::filesystem::path base = kvfs::NativePath(context.GetFileNameBase());
+    EXPECT_EQ(base.filename(), "123456.WMF");
+    EXPECT_EQ(base.parent_path(), install.UserWork() / "output");
+}
+
+// ---------------------------------------------------------------------
+// Printing a map.
+// ---------------------------------------------------------------------
+
+TEST_F(MetaFile, PrintingAMapToPdfGivesItsPagesAndTexts)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    CKvDispMap map(nullptr);
+    map.SetDispFilePath("PrintTest");
+    map.SetUseWaitCursor(false);
+    map.SetViewPort(P(0, 0), P(20000, 10000));
+    auto* outline = new CKvDispPolyLine({P(1000, 1000), P(19000, 1000), P(19000, 9000), P(1000, 9000), P(1000, 1000)});
+    outline->SetColor(5, 0);
+    map.AddItem(outline, L_LEASE_BLOCKS, 0, 0, C_CULT_LB_BOUND, false);
+    const char* labels[] = {"EUGENE ISLAND 330", "SHIP SHOAL 12"};
+    for (int page = 0; page < 2; ++page) {
+        auto* label = new CKvDispText();
+        label->SetLabel(labels[page]);
+        label->SetPoint(P(5000 + page * 10000, 5000));
+        label->SetVertHeight(400.0f);
+        label->SetColor(6, 0);
+        map.AddItem(label, L_LEASE_BLOCKS, 0, 0, static_cast<KVCulture>(12), false);
+    }
+
+    const auto pdf = install.root / "map.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    CKvDispMetaFile context;
+    context.SetMinimalFontSize(10);
+    context.SetIsOpenGL(false);
+    map.SetContext(&context);
+    const double pageWidth = 10000.0; // two pages across the map, 5 inches each at 2000 units an inch
+    for (int page = 0; page < 2; ++page) {
+        if (page > 0)
+            printer.newPage();
+        context.SetTrueTypeFont(true);
+        context.SetScale(2000);
+        context.SetSkewAngle(0.0);
+        context.SetFontIndex(1);
+        context.Print(page * pageWidth, 0, (page + 1) * pageWidth, 10000, &painter, "map", true, false);
+        map.Draw(L_ALL_LAYERS, 99, 99, static_cast<KVCulture>(900), false);
+        EXPECT_FALSE(context.EndPrint());
+    }
+    context.Quit();
+    painter.end();
+
+    const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
+    const size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+    for (int page = 1; page <= 2; ++page) {
+        const QString number = QString::number(page);
+        const std::string text =
+            RunTool("pdftotext", {"-f", number, "-l", number, QString::fromStdString(pdf.string()), "-"});
+        EXPECT_NE(text.find(labels[page - 1]), std::string::npos) << page << ": " << text;
+        EXPECT_EQ(text.find(labels[2 - page]), std::string::npos) << page << ": " << text;
+    }
+}
+
+TEST_F(MetaFile, TurnedLabelRunsCounterClockwiseLikeTheScreen)
+{
+    CKvDispMetaFile context;
+    context.SetFontIndex(5);
+    OpenPicture(context, install.root / "turned.emf");
+    CKvDispText label;
+    label.SetLabel("WWWW");
+    label.SetPoint(P(50, 20));
+    label.SetVertHeight(8.0f);
+    label.SetHorzJustify('l');
+    label.SetDegree(90.0);
+    label.SetColor(5, 0);
+    context.DrawDispItem(&label);
+    ASSERT_TRUE(context.CloseEMF());
+    const QImage image = Rendered(context);
+    int above = 0, below = 0;
+    for (int y = 1; y < 100; ++y)
+        for (int x = 35; x <= 65; ++x) {
+            const bool inked = !IsWhite(At(image, x, y));
+            above += y > 22 && inked;
+            below += y < 18 && inked;
+        }
+    EXPECT_GT(above, 50) << "a label turned by 90 degrees reads upward from its anchor";
+    EXPECT_EQ(below, 0);
+    context.Quit();
+}

@@ -1,0 +1,217 @@
+// Drawing and picking the display-model benchmark's map (polylines,
+// polygons, texts and symbols over 40 layers) through the OpenGL context on
+// an off-screen bitmap of 1024 x 1024 pixels with Mesa: frames per second
+// of a full redraw (every item's display list replayed), the same vertices
+// drawn from vertex arrays in the same run (captured from a redraw in
+// OpenGL's feedback mode: every line and triangle the lists produce), and
+// the latency of a pick over the first rows of items.
+//
+// Goals: a redraw of the 100,000-item map within 3 times the vertex-array
+// reference ("redraw_to_reference" <= 3) and a pick within 50 ms
+// ("pick_ms").  Run with a display:  xvfb-run -a build/bench/bench_disp_gl
+#include "KvDispGL.h"
+#include "KvDispGLDevice.h"
+#include "disp_bench_map.h"
+
+#include <QGuiApplication>
+
+#include <GL/gl.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPixels = 1024;
+constexpr KVCulture kAllCultures = static_cast<KVCulture>(900);
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// A map of `count` items compiled into the lists of a context on a bitmap,
+// and the vertices a redraw produces, as lines and triangles in pixels.
+struct Scene
+{
+    explicit Scene(size_t count) : map(nullptr)
+    {
+        dispbench::DefineBenchSymbol();
+        device.SetSize(kPixels, kPixels);
+        ok = gl.Create(&device);
+        gl.Resize(0, 0, kPixels, kPixels);
+        map.SetDispFilePath("BenchGL" + std::to_string(count));
+        dispbench::BuildMap(map, count);
+        map.SetContext(&gl);
+        map.Draw(L_ALL_LAYERS, 99, 99, kAllCultures, false);
+        Capture();
+    }
+
+    void Redraw()
+    {
+        map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+        glFinish();
+    }
+
+    // The captured vertices, drawn in window coordinates from two arrays.
+    void DrawReference()
+    {
+        gl.Start();
+        glViewport(0, 0, kPixels, kPixels);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glOrtho(0, kPixels, 0, kPixels, -1, 1);
+        glColor3f(1.0f, 1.0f, 1.0f);
+        glLineWidth(1.0f);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, lines.data());
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size() / 2));
+        glVertexPointer(2, GL_FLOAT, 0, triangles.data());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size() / 2));
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glFinish();
+    }
+
+    void Capture()
+    {
+        std::vector<GLfloat> buffer(size_t{1} << 22);
+        GLint used = -1;
+        while (used < 0) {
+            gl.Start();
+            glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+            glRenderMode(GL_FEEDBACK);
+            map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+            used = glRenderMode(GL_RENDER);
+            if (used < 0)
+                buffer.resize(buffer.size() * 2);
+        }
+        for (GLint i = 0; i < used;) {
+            const GLint token = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
+            auto vertex = [&](std::vector<GLfloat>& out) {
+                out.push_back(buffer[static_cast<size_t>(i++)]);
+                out.push_back(buffer[static_cast<size_t>(i++)]);
+            };
+            switch (token) {
+            case GL_LINE_TOKEN:
+            case GL_LINE_RESET_TOKEN:
+                vertex(lines);
+                vertex(lines);
+                break;
+            case GL_POLYGON_TOKEN: {
+                const GLint n = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
+                std::vector<GLfloat> fan;
+                for (GLint k = 0; k < n; ++k)
+                    vertex(fan);
+                for (GLint k = 1; k + 1 < n; ++k)
+                    for (GLint v : {0, k, k + 1}) {
+                        triangles.push_back(fan[static_cast<size_t>(2 * v)]);
+                        triangles.push_back(fan[static_cast<size_t>(2 * v + 1)]);
+                    }
+                break;
+            }
+            case GL_PASS_THROUGH_TOKEN:
+                ++i;
+                break;
+            default: // points, bitmaps, pixel rectangles: one vertex
+                i += 2;
+                break;
+            }
+        }
+    }
+
+    dispbench::TempWork work;
+    CKvGLOffscreenDevice device;
+    CKvDispGL gl;
+    CKvDispMap map;
+    bool ok = false;
+    std::vector<GLfloat> lines;
+    std::vector<GLfloat> triangles;
+};
+
+// One map at a time, released before the application goes.
+std::unique_ptr<Scene> g_scene;
+size_t g_sceneCount = 0;
+
+Scene& SceneOf(size_t count)
+{
+    if (!g_scene || g_sceneCount != count) {
+        g_scene.reset();
+        g_scene = std::make_unique<Scene>(count);
+        g_sceneCount = count;
+    }
+    return *g_scene;
+}
+
+void BM_FullRedraw(benchmark::State& state)
+{
+    Scene& scene = SceneOf(static_cast<size_t>(state.range(0)));
+    if (!scene.ok) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    constexpr int kReference = 5;
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < kReference; ++i)
+        scene.DrawReference();
+    const double reference = Seconds(start) / kReference;
+
+    double total = 0.0;
+    for (auto _ : state) {
+        start = Clock::now();
+        scene.Redraw();
+        const double seconds = Seconds(start);
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double redraw = total / static_cast<double>(state.iterations());
+    state.counters["fps"] = 1.0 / redraw;
+    state.counters["reference_ms"] = reference * 1000.0;
+    state.counters["redraw_to_reference"] = redraw / reference;
+    state.counters["vertices"] = static_cast<double>(scene.lines.size() + scene.triangles.size()) / 2.0;
+}
+
+void BM_Pick(benchmark::State& state)
+{
+    Scene& scene = SceneOf(static_cast<size_t>(state.range(0)));
+    if (!scene.ok) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    scene.Redraw(); // the view's last refresh sets what the pick sees
+    scene.map.SetPickMode(PICK_REPORT);
+    double total = 0.0;
+    size_t hits = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        scene.gl.Start();
+        hits = scene.map.Pick(kPixels / 2, kPixels - 50).size(); // over the first rows of items
+        const double seconds = Seconds(start);
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["pick_ms"] = total / static_cast<double>(state.iterations()) * 1000.0;
+    state.counters["hits"] = static_cast<double>(hits);
+}
+
+BENCHMARK(BM_FullRedraw)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Pick)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_scene.reset();
+    return 0;
+}
