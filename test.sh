@@ -4,5 +4,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh test
 ./scripts/build.sh "$@"
+
+# One virtual X server for all the OpenGL tests, unless a display is there.
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 99 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
+  done
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  export DISPLAY=":$display"
+fi
+
 cd build
 ctest --output-on-failure -j"$(nproc)" --timeout 900

@@ -43,7 +43,7 @@ function(tambrin_test)
   # its first variable.
   set(launcher env ${env})
   if(T_DISPLAY)
-    set(launcher xvfb-run -a -s "-screen 0 1280x1024x24" ${launcher})
+    set(launcher ${CMAKE_SOURCE_DIR}/scripts/with-display.sh ${launcher})
   endif()
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   if(NOT T_TIMEOUT)
