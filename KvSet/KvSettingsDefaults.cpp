@@ -1,12 +1,16 @@
 // Layer defaults and posts: the dispatch of ResetDefaults and InitializePost
-// to the layers' default writers (defaults_*.cpp), and the steps every
-// writer shares: the target store, the post list and the layer's
-// visibility.
+// to the layers' default writers (defaults_*.cpp), the steps every writer
+// shares (the target store, the post list and the layer's visibility), and
+// the writers' helpers: typed writes under a key path, the change lists and
+// the title block's date.
 #include "KvSettingsManager.h"
+#include "KvSettingsDefaults_p.h"
 
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
+
+#include <utility>
 
 namespace {
 
@@ -145,4 +149,73 @@ void CKvSettingsManager::WriteFrameDefaults(bool reset, E_Layer layer, CKvSettin
         return;
     if (usetList)
         store->SetVecString(post + "\\" + KVS_USET_LIST, {KVS_USET_0});
+}
+
+bool CKvSettingsManager::IsGisProject() const
+{
+    return m_pProjectInfo && m_pProjectInfo->GetIsGIS();
+}
+
+std::string KvSetJoin(const std::string& first, const std::string& second)
+{
+    return first + "\\" + second;
+}
+
+CKvDefaultsPath::CKvDefaultsPath(CKvSettings* store, std::string path)
+    : m_pStore(store)
+    , m_strPath(std::move(path))
+{
+}
+
+CKvDefaultsPath CKvDefaultsPath::Under(const std::string& part) const
+{
+    return CKvDefaultsPath(m_pStore, Key(part));
+}
+
+std::string CKvDefaultsPath::Key(const std::string& key) const
+{
+    return m_strPath.empty() ? key : KvSetJoin(m_strPath, key);
+}
+
+void CKvDefaultsPath::Int(const std::string& key, int value) const
+{
+    m_pStore->SetInteger(Key(key), value);
+}
+
+void CKvDefaultsPath::Dbl(const std::string& key, double value) const
+{
+    m_pStore->SetDouble(Key(key), value);
+}
+
+void CKvDefaultsPath::Str(const std::string& key, const std::string& value) const
+{
+    m_pStore->SetString(Key(key), value);
+}
+
+void CKvDefaultsPath::Bool(const std::string& key, bool value) const
+{
+    m_pStore->SetBoolean(Key(key), value);
+}
+
+void CKvDefaultsPath::List(const std::string& key, const KvStringList& value) const
+{
+    m_pStore->SetVecString(Key(key), value);
+}
+
+void KvSetWriteChangeLists(CKvSettings* store, const KvChangeLists& lists)
+{
+    const std::pair<const std::string&, const std::optional<KvStringList>&> entries[] = {
+        {KVS_POST_REQUERY, lists.postRequery}, {KVS_POST_REBUILD, lists.postRebuild},
+        {KVS_POST_MODIFY, lists.postModify},   {KVS_USET_REQUERY, lists.usetRequery},
+        {KVS_USET_REBUILD, lists.usetRebuild}, {KVS_USET_MODIFY, lists.usetModify},
+    };
+    for (const auto& [key, list] : entries)
+        if (list)
+            store->SetVecString(key, *list);
+}
+
+std::string KvSetTitleDate(const std::tm& date)
+{
+    return std::to_string(date.tm_mon + 1) + "-" + std::to_string(date.tm_mday) + "-"
+        + std::to_string(date.tm_year + 1900);
 }

@@ -128,6 +128,9 @@ private:
                        std::optional<bool> shown, CKvSettings*& store, std::string& post);
     // The visibility of layers under the GIS rule.
     bool GisRuleShown() const;
+    // True when the manager has project information of a GIS project; the
+    // writers then use colour 0 for their project-dependent colours.
+    bool IsGisProject() const;
     // The defaults of a layer whose post items come with its own writer
     // later: the frame, and the user-set list ["USET#0"] when asked for.
     void WriteFrameDefaults(bool reset, E_Layer layer, CKvSettings* given, const std::string& name,

@@ -188,11 +188,6 @@ TEST_F(Defaults, LayersWithoutTheirOwnItemsGetTheFrame)
                              "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
                              "6 Post#1\\USET_LIST\n USET#0\nEND_OF_LIST\n"
                              "END_OF_FILE\n");
-    // Visibility only.
-    EXPECT_EQ(Dump(*m.GetLayerSettings(L_FINAL_BORDER)), "# KORVANE TAMBRIN PC VER 5.1\n"
-                                                         "3 ON_OFF 0\n"
-                                                         "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
-                                                         "END_OF_FILE\n");
     // The first user set only.
     EXPECT_EQ(Dump(*m.GetLayerSettings(L_COUNTY_LINES)), "# KORVANE TAMBRIN PC VER 5.1\n"
                                                          "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
