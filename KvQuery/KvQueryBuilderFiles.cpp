@@ -1,0 +1,51 @@
+// CKvQueryBuilder: the two files through which the builders talk to the ZV
+// modules, both in the per-user work folder: output\ZVField.sql (the
+// criteria string, rewritten at every ExecuteQuery) and settings\ZVField.ini
+// (owner.dataset, report id, "1").  Both are written through a temporary
+// that is renamed into place.
+#include "KvQueryBuilder.h"
+
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The per-user work folder; "" when the registry names none.
+std::string WorkFolder()
+{
+    const std::string folder =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return folder == CKvUtRegistry::NO_VALUE ? std::string() : folder;
+}
+
+bool WriteWorkFile(const std::string& path, const std::string& bytes)
+{
+    return kvfs::WriteFileAtomic(kvfs::NativePath(path), bytes);
+}
+
+} // namespace
+
+void CKvQueryBuilder::WriteZVFieldSql()
+{
+    const std::string work = WorkFolder();
+    const std::string folder = kvfs::JoinPath(work, "output");
+    const std::string path = kvfs::JoinPath(folder, "ZVField.sql");
+    std::error_code ec;
+    if (!work.empty())
+        std::filesystem::create_directories(kvfs::NativePath(folder), ec);
+    if (work.empty() || !WriteWorkFile(path, m_strCriteria))
+        ShowMessage("File " + path + " could not be created or modified");
+}
+
+bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
+{
+    const std::string work = WorkFolder();
+    path = kvfs::JoinPath(kvfs::JoinPath(work, "settings"), "ZVField.ini");
+    if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n"))
+        return true;
+    ShowMessage("File " + path + " could not be created or modified");
+    return false;
+}
