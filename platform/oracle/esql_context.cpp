@@ -43,12 +43,13 @@ void Context::Begin(std::string_view text, const Where& where)
 {
     m_sqlca = Sqlca{};
     m_message.clear();
+    // assign() keeps the buffers: this runs for every statement.
     if (!text.empty())
-        m_statement = std::string(text);
+        m_statement.assign(text);
     m_line = static_cast<int>(where.line());
     const std::string_view file = where.file_name();
     const std::size_t slash = file.find_last_of('/');
-    m_unit = std::string(slash == std::string_view::npos ? file : file.substr(slash + 1));
+    m_unit.assign(slash == std::string_view::npos ? file : file.substr(slash + 1));
 }
 
 void Context::SetError(const Error& e)
@@ -63,7 +64,13 @@ void Context::SetError(const Error& e)
 
 void Context::SetStatus(long code)
 {
-    SetError(MakeError(static_cast<int>(code)));
+    // Statuses such as 1403 come once per fetch or lookup: their message is
+    // made once.
+    static thread_local std::map<long, Error> made;
+    auto it = made.find(code);
+    if (it == made.end())
+        it = made.emplace(code, MakeError(static_cast<int>(code))).first;
+    SetError(it->second);
 }
 
 bool Context::RequireConnection()
@@ -87,6 +94,9 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
         throw OraException(1008);
     if (static_cast<int>(in.size()) > c.BindCount())
         throw OraException(1006);
+    // DML runs at once (Execute), while the host variables stand; a query
+    // keeps its values until it is fetched, so they are copied.
+    const bool copyText = !c.IsDml();
     for (std::size_t i = 0; i < in.size(); ++i) {
         const HostVar& v = in[i];
         const int position = static_cast<int>(i) + 1;
@@ -96,7 +106,7 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
         }
         const char* p = Element(v, row);
         switch (v.type) {
-        case HostType::Text: c.BindText(position, InputText(v, row)); break;
+        case HostType::Text: c.BindText(position, InputText(v, row), copyText); break;
         case HostType::Int16: c.BindInteger(position, ReadHostInteger(p, 2)); break;
         case HostType::Int32: c.BindInteger(position, ReadHostInteger(p, 4)); break;
         case HostType::Float: c.BindDouble(position, ReadHostFloat(p, 4)); break;
@@ -221,10 +231,12 @@ void Context::Execute(std::string_view statement, const HostVars& in, int rows, 
             done += c.Execute();
         }
     } catch (const OraException& e) {
+        c.ClearBindings(); // no reference to the host variables is left behind
         m_sqlca.sqlerrd[2] = static_cast<long>(done);
         SetError(e.error());
         return;
     }
+    c.ClearBindings();
     m_sqlca.sqlerrd[2] = static_cast<long>(done);
     if (c.IsDml() && done == 0)
         SetStatus(1403);

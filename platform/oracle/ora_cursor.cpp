@@ -16,7 +16,8 @@ Cursor::~Cursor()
 
 void Cursor::Close()
 {
-    sqlite3_finalize(m_stmt);
+    if (m_stmt)
+        m_session.KeepStatement(m_translation->sql, m_stmt, m_generation);
     m_stmt = nullptr;
     m_translation.reset();
     m_text.clear();
@@ -47,6 +48,10 @@ void Cursor::Prepare()
     sqlite3_finalize(m_stmt);
     m_stmt = nullptr;
     const std::string& text = m_translation->sql;
+    m_generation = m_session.catalog().Generation();
+    m_stepped = false;
+    if ((m_stmt = m_session.TakeStatement(text)) != nullptr)
+        return;
     const int rc = sqlite3_prepare_v3(m_session.Handle(), text.c_str(), static_cast<int>(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -103,7 +108,7 @@ void Cursor::BindNull(int position)
         sqlite3_bind_null(m_stmt, position);
 }
 
-void Cursor::BindText(int position, std::string_view text)
+void Cursor::BindText(int position, std::string_view text, bool copy)
 {
     Rewind();
     if (!m_stmt)
@@ -111,7 +116,8 @@ void Cursor::BindText(int position, std::string_view text)
     if (text.empty())
         sqlite3_bind_null(m_stmt, position);
     else
-        sqlite3_bind_text(m_stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_stmt, position, text.data(), static_cast<int>(text.size()),
+                          copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
 }
 
 void Cursor::BindInteger(int position, long long value)

@@ -40,7 +40,9 @@ public:
     int BindCount() const;
     const std::string& BindName(int position) const;
     void BindNull(int position);
-    void BindText(int position, std::string_view text); // "" binds NULL
+    // "" binds NULL.  Without `copy` the statement reads the caller's bytes
+    // when it runs: they must stay until Execute has returned.
+    void BindText(int position, std::string_view text, bool copy = true);
     void BindInteger(int position, long long value);
     void BindDouble(int position, double value);
     void BindBlob(int position, std::string_view bytes);
@@ -76,6 +78,7 @@ private:
     std::string m_text;
     std::shared_ptr<const Translation> m_translation;
     sqlite3_stmt* m_stmt = nullptr;
+    long long m_generation = 0; // catalog generation m_stmt was prepared in
     long long m_rows = 0;
     bool m_done = true;
     bool m_stepped = false; // stepped since the last reset

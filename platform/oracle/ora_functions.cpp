@@ -46,10 +46,14 @@ ValueKind KindOf(sqlite3_value* v)
     case SQLITE_FLOAT: return ValueKind::Number;
     default: break;
     }
-    const std::string_view text = RawText(v);
-    if (text.empty())
+    // Only a text of the stored form's length can be a date; its length
+    // needs no conversion of the value.
+    const int n = sqlite3_value_bytes(v);
+    if (n == 0)
         return ValueKind::Null;
-    return IsStoredDate(text) ? ValueKind::Date : ValueKind::Text;
+    if (static_cast<std::size_t>(n) != kStoredDateLength)
+        return ValueKind::Text;
+    return IsStoredDate(RawText(v)) ? ValueKind::Date : ValueKind::Text;
 }
 
 bool TextOf(sqlite3_value* v, std::string& out)
@@ -101,6 +105,10 @@ Got NumberOf(sqlite3_context* ctx, sqlite3_value* v, OracleNumber& out)
 
 Got IntegerOf(sqlite3_context* ctx, sqlite3_value* v, std::int64_t& out)
 {
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+        out = sqlite3_value_int64(v);
+        return Got::Value;
+    }
     OracleNumber n;
     const Got got = NumberOf(ctx, v, n);
     if (got != Got::Value)
@@ -234,7 +242,15 @@ void ResultDouble(sqlite3_context* ctx, double v)
         ResultNumber(ctx, NumberFromDouble(v));
 }
 
-void ResultDate(sqlite3_context* ctx, const OracleDate& d) { ResultText(ctx, StoredDateText(d)); }
+void ResultDate(sqlite3_context* ctx, const OracleDate& d)
+{
+    // With its NUL, which spares the readers of the result from adding one.
+    char text[kStoredDateLength + 1] = {};
+    if (StoredDateText(d, text))
+        sqlite3_result_text(ctx, text, -1, SQLITE_TRANSIENT);
+    else
+        ResultText(ctx, StoredDateText(d));
+}
 
 void ResultValue(sqlite3_context* ctx, sqlite3_value* v)
 {

@@ -199,8 +199,24 @@ void ToText(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         ResultText(ctx, text);
 }
 
+// A text that fits and is no stored date (which would read as DD-MON-YY)
+// is the result as it stands.
+bool VarcharAsItStands(int argc, sqlite3_value** argv)
+{
+    if (argc < 2 || argc > 3 || sqlite3_value_type(argv[0]) != SQLITE_TEXT ||
+        sqlite3_value_type(argv[1]) != SQLITE_INTEGER)
+        return false;
+    const int n = sqlite3_value_bytes(argv[0]);
+    return n > 0 && n <= sqlite3_value_int64(argv[1]) &&
+           (static_cast<std::size_t>(n) != kStoredDateLength || !IsStoredDate(RawText(argv[0])));
+}
+
 void Varchar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
+    if (VarcharAsItStands(argc, argv)) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
     std::string text;
     if (!CheckArgs(ctx, argc, 2, 3) || !TextArg(ctx, argv[0], text))
         return;

@@ -8,6 +8,7 @@
 #include "ora_functions_p.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace kvora::detail {
 
@@ -42,7 +43,7 @@ void ToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (argc == 1) {
         rc = OracleDateModel::Session().Parse(text, OracleNow(), d);
     } else {
-        CachedModel<OracleDateModel> model(ctx, 1, RawText(argv[1]));
+        CachedModel<OracleDateModel> model(RawText(argv[1]));
         rc = model.Error() ? model.Error() : model.Get().Parse(text, OracleNow(), d);
     }
     if (rc != 0)
@@ -53,7 +54,7 @@ void ToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void FormatNumber(sqlite3_context* ctx, const OracleNumber& n, sqlite3_value* model)
 {
-    CachedModel<OracleNumberModel> compiled(ctx, 1, RawText(model));
+    CachedModel<OracleNumberModel> compiled(RawText(model));
     if (compiled.Error())
         ResultError(ctx, compiled.Error());
     else
@@ -62,6 +63,13 @@ void FormatNumber(sqlite3_context* ctx, const OracleNumber& n, sqlite3_value* mo
 
 void ToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
+    if (argc == 1 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        // An integer's digits, NUL-terminated so that no reader must add one.
+        char text[24] = {};
+        std::to_chars(text, text + sizeof text - 1, sqlite3_value_int64(argv[0]));
+        sqlite3_result_text(ctx, text, -1, SQLITE_TRANSIENT);
+        return;
+    }
     if (!CheckArgs(ctx, argc, 1, 2))
         return;
     if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) {
@@ -78,7 +86,7 @@ void ToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (kind == ValueKind::Date) {
         OracleDate d;
         ParseStoredDate(RawText(argv[0]), d);
-        CachedModel<OracleDateModel> model(ctx, 1, RawText(argv[1]));
+        CachedModel<OracleDateModel> model(RawText(argv[1]));
         if (model.Error())
             ResultError(ctx, model.Error());
         else

@@ -35,7 +35,7 @@ void ToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    CachedModel<OracleNumberModel> model(ctx, 1, RawText(argv[1]));
+    CachedModel<OracleNumberModel> model(RawText(argv[1]));
     if (model.Error()) {
         ResultError(ctx, model.Error());
         return;
@@ -50,6 +50,14 @@ void ToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void ToNum(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
+    // A number stays as it is (the common case of a bound number).
+    if (argc == 1) {
+        const int type = sqlite3_value_type(argv[0]);
+        if (type == SQLITE_INTEGER || (type == SQLITE_FLOAT && std::isfinite(sqlite3_value_double(argv[0])))) {
+            sqlite3_result_value(ctx, argv[0]);
+            return;
+        }
+    }
     OracleNumber n;
     if (CheckArgs(ctx, argc, 1, 1) && NumberArg(ctx, argv[0], n))
         ResultNumber(ctx, n);
@@ -178,6 +186,18 @@ void Divide(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     ResultDouble(ctx, a.AsDouble() / b.AsDouble());
 }
 
+// Decimal digits of |v|.
+std::int64_t IntegerDigits(std::int64_t v)
+{
+    std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    std::int64_t n = 1;
+    while (u >= 10) {
+        u /= 10;
+        ++n;
+    }
+    return n;
+}
+
 // ORA_ROUND_SCALE(x, p[, s]): x as a NUMBER(p, s) column stores it.
 void RoundScale(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -201,6 +221,24 @@ void RoundScale(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
     scale = std::clamp<std::int64_t>(scale, -130, 130);
+    if (x.isInteger && scale >= 0) {
+        // An integer keeps its value; only its digits count.
+        if (hasPrecision && x.i != 0 && IntegerDigits(x.i) > precision - scale)
+            ResultError(ctx, OraPrecisionExceeded);
+        else
+            sqlite3_result_int64(ctx, x.i);
+        return;
+    }
+    OracleNumber quick;
+    int point = 0;
+    if (!x.isInteger && RoundDoubleToScale(x.d, static_cast<int>(scale), quick, point)) {
+        const bool zero = quick.isInteger && quick.i == 0;
+        if (hasPrecision && !zero && point > precision - scale)
+            ResultError(ctx, OraPrecisionExceeded);
+        else
+            ResultNumber(ctx, quick);
+        return;
+    }
     const OracleDecimal rounded = x.AsDecimal().Rounded(static_cast<int>(scale));
     if (hasPrecision && !rounded.IsZero() && rounded.point > precision - scale) {
         ResultError(ctx, OraPrecisionExceeded);

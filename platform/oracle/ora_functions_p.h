@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kvora::detail {
 
@@ -80,46 +81,52 @@ constexpr std::int64_t kMaxVarchar = 4000;
 
 // ----------------------------------------------------------- format cache
 
-// The compiled format model of argument `arg`, kept by SQLite for the
-// statement when the argument is constant (sqlite3_set_auxdata).
+// The compiled format model of a text, kept per thread: a statement run
+// once per row compiles its model once (SQLite's auxiliary data would not
+// outlive the reset between rows).
 template <class Model>
 class CachedModel
 {
 public:
-    CachedModel(sqlite3_context* ctx, int arg, std::string_view text) : m_ctx(ctx), m_arg(arg)
-    {
-        auto* kept = static_cast<Holder*>(sqlite3_get_auxdata(ctx, arg));
-        if (kept && kept->text == text) {
-            m_holder = kept;
-            return;
-        }
-        m_owned = std::make_unique<Holder>();
-        m_owned->text = std::string(text);
-        m_owned->error = m_owned->model.Compile(text);
-        m_holder = m_owned.get();
-    }
-    ~CachedModel()
-    {
-        if (m_owned)
-            sqlite3_set_auxdata(m_ctx, m_arg, m_owned.release(), [](void* p) { delete static_cast<Holder*>(p); });
-    }
+    explicit CachedModel(std::string_view text) : m_entry(Compiled(text)) {}
     CachedModel(const CachedModel&) = delete;
     CachedModel& operator=(const CachedModel&) = delete;
 
-    int Error() const { return m_holder->error; }
-    const Model& Get() const { return m_holder->model; }
+    int Error() const { return m_entry->error; }
+    const Model& Get() const { return m_entry->model; }
 
 private:
     struct Holder
     {
-        std::string text;
         Model model;
         int error = 0;
     };
-    sqlite3_context* m_ctx;
-    int m_arg;
-    Holder* m_holder = nullptr;
-    std::unique_ptr<Holder> m_owned;
+    using Entry = std::shared_ptr<const Holder>;
+
+    static constexpr std::size_t kKept = 64;
+
+    static Entry Compiled(std::string_view text)
+    {
+        thread_local std::unordered_map<std::string, Entry> kept;
+        thread_local std::string lastText;
+        thread_local Entry last;
+        if (last && lastText == text)
+            return last; // the common case: one statement's model row after row
+        std::string key(text);
+        auto it = kept.find(key);
+        if (it == kept.end()) {
+            auto holder = std::make_shared<Holder>();
+            holder->error = holder->model.Compile(text);
+            if (kept.size() >= kKept)
+                kept.clear();
+            it = kept.emplace(key, std::move(holder)).first;
+        }
+        lastText = std::move(key);
+        last = it->second;
+        return last;
+    }
+
+    Entry m_entry;
 };
 
 // ---------------------------------------------------------- registration

@@ -19,6 +19,8 @@ namespace kvora {
 namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
+// Prepared statements kept per connection for reuse.
+constexpr std::size_t kKeptStatements = 64;
 
 bool FileExists(const std::string& path)
 {
@@ -228,6 +230,7 @@ void Session::Refresh()
 
 Session::~Session()
 {
+    DropStatements();
     m_translator.reset();
     m_catalog.reset();
     if (m_db && !sqlite3_get_autocommit(m_db))
@@ -267,6 +270,45 @@ void Session::CatalogChanged()
 {
     m_catalog->Invalidate();
     m_translator->Clear();
+    DropStatements();
+}
+
+// ---- kept statements -----------------------------------------------------------
+
+sqlite3_stmt* Session::TakeStatement(const std::string& sql)
+{
+    if (m_statementGeneration != m_catalog->Generation()) {
+        DropStatements();
+        m_statementGeneration = m_catalog->Generation();
+        return nullptr;
+    }
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        return nullptr;
+    sqlite3_stmt* stmt = it->second;
+    m_statements.erase(it);
+    return stmt;
+}
+
+void Session::KeepStatement(const std::string& sql, sqlite3_stmt* stmt, long long generation)
+{
+    if (!stmt)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (generation != m_catalog->Generation() || m_statementGeneration != generation ||
+        m_statements.size() >= kKeptStatements || m_statements.count(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    m_statements.emplace(sql, stmt);
+}
+
+void Session::DropStatements()
+{
+    for (auto& [sql, stmt] : m_statements)
+        sqlite3_finalize(stmt);
+    m_statements.clear();
 }
 
 // ---- errors --------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kvora {
 
@@ -65,6 +66,13 @@ public:
     // attached when no transaction is open).
     void Refresh();
 
+    // Prepared statements kept for reuse, by their SQLite text.  Take hands
+    // one out (nullptr when none is kept); Keep takes it back reset, or
+    // finalizes it when the catalog changed since `generation` or the store
+    // is full.  Every catalog change empties the store.
+    sqlite3_stmt* TakeStatement(const std::string& sql);
+    void KeepStatement(const std::string& sql, sqlite3_stmt* stmt, long long generation);
+
 private:
     Session() = default;
     bool EndWork(const char* statement, Error& error);
@@ -72,6 +80,7 @@ private:
     bool AttachSchemas(Error& error);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,
                                      const char* types) const;
+    void DropStatements();
 
     sqlite3* m_db = nullptr;
     sqlite3* m_sequenceDb = nullptr;
@@ -81,6 +90,8 @@ private:
     std::unique_ptr<Translator> m_translator;
     std::map<std::string, long long> m_currval;
     std::set<std::string> m_attached;
+    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
+    long long m_statementGeneration = 0;
 };
 
 } // namespace kvora

@@ -3,10 +3,12 @@
 // so that the C locale a Qt program sets cannot change a decimal point.
 #include "ora_values.h"
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -52,6 +54,62 @@ OracleDecimal Cut(const OracleDecimal& d, int keep, bool roundHalfUp)
     return r;
 }
 
+// Powers of ten up to 10^22 as 128-bit integers.
+constexpr auto kPowersOfTen = [] {
+    std::array<unsigned __int128, 23> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The fifteen significant digits of |v| (1e-8 <= |v| < 1e15) as an integer
+// of fifteen digits and the decimal exponent of the first, rounded half to
+// even as std::to_chars rounds; exact integer arithmetic, as |v| = m * 2^-s
+// with m below 2^53 and 3 <= s <= 80 here.  False outside that range.
+bool FifteenDigits(double v, std::uint64_t& digits, int& exponent)
+{
+    const double a = std::fabs(v);
+    if (!(a >= 1e-8 && a < 1e15))
+        return false;
+    int k = 0;
+    const double fraction = std::frexp(a, &k); // a = fraction * 2^k, fraction in [0.5, 1)
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - k;
+    constexpr std::uint64_t kLow = 100000000000000ULL; // 10^14
+    constexpr std::uint64_t kHigh = 10 * kLow;         // 10^15
+    // floor(log10(a)) from the binary exponent (k - 1 <= log2(a) < k),
+    // corrected below by the digit count.
+    int e = static_cast<int>(std::floor((k - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int q = 14 - e;
+        if (q < 0 || q >= static_cast<int>(kPowersOfTen.size()))
+            return false;
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowersOfTen[static_cast<std::size_t>(q)];
+        std::uint64_t d = static_cast<std::uint64_t>(scaled >> shift);
+        if (d >= kHigh) {
+            ++e;
+            continue;
+        }
+        if (d < kLow) {
+            --e;
+            continue;
+        }
+        const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(d) << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (d & 1) != 0))
+            ++d;
+        if (d == kHigh) {
+            d = kLow;
+            ++e;
+        }
+        digits = d;
+        exponent = e;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 OracleDecimal OracleDecimal::FromInteger(std::int64_t v)
@@ -78,6 +136,16 @@ OracleDecimal OracleDecimal::FromDouble(double v, int significant)
         significant = 1;
     if (significant > 17)
         significant = 17;
+    std::uint64_t fifteen = 0;
+    int exponent15 = 0;
+    if (significant == 15 && FifteenDigits(v, fifteen, exponent15)) {
+        char text[24];
+        d.digits.assign(text, std::to_chars(text, text + sizeof text, fifteen).ptr);
+        d.negative = v < 0;
+        d.point = exponent15 + 1;
+        StripTrailingZeros(d);
+        return d;
+    }
     char buf[48];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
                                    significant - 1);
@@ -130,11 +198,21 @@ double OracleDecimal::ToDouble() const
 {
     if (IsZero())
         return 0.0;
-    std::string text = digits;
-    text += 'e';
-    text += std::to_string(point - static_cast<int>(digits.size()));
+    // "<digits>e<exponent>", on the stack for the usual lengths.
+    char buffer[64];
+    std::string longText;
+    char* text = buffer;
+    const std::size_t size = digits.size() + 16;
+    if (size > sizeof buffer) {
+        longText.resize(size);
+        text = longText.data();
+    }
+    std::memcpy(text, digits.data(), digits.size());
+    char* end = text + digits.size();
+    *end++ = 'e';
+    end = std::to_chars(end, text + size, point - static_cast<int>(digits.size())).ptr;
     double v = 0.0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto res = std::from_chars(text, end, v);
     if (res.ec == std::errc::result_out_of_range)
         v = point > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -v : v;
@@ -181,6 +259,51 @@ OracleNumber NumberFromDouble(double v)
     if (std::isfinite(v) && std::fabs(v) < 1e15 && v == std::trunc(v))
         return OracleNumber::Integer(static_cast<std::int64_t>(v));
     return OracleNumber::Real(v);
+}
+
+bool RoundDoubleToScale(double x, int scale, OracleNumber& out, int& point)
+{
+    std::uint64_t fifteen = 0;
+    int exponent = 0;
+    if (scale < 0 || scale > 22 || !FifteenDigits(x, fifteen, exponent))
+        return false;
+    // The value is kept / 10^places.
+    std::uint64_t kept = 0;
+    int places = 0;
+    const int keep = exponent + 1 + scale; // significant digits that stay
+    if (keep >= 15) {
+        kept = fifteen;
+        places = 14 - exponent;
+    } else if (keep >= 0) {
+        const auto divisor = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(15 - keep)]);
+        kept = fifteen / divisor;
+        if (fifteen % divisor >= divisor / 2) // the next digit is 5 or more
+            ++kept;
+        places = scale;
+    }
+    if (kept == 0) {
+        out = OracleNumber::Integer(0);
+        point = 0;
+        return true;
+    }
+    int digits = 1;
+    for (std::uint64_t k = kept; k >= 10; k /= 10)
+        ++digits;
+    point = digits - places;
+    const bool negative = x < 0;
+    if (places <= 19) {
+        const auto power = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(places)]);
+        if (kept % power == 0) {
+            const auto whole = static_cast<std::int64_t>(kept / power);
+            out = OracleNumber::Integer(negative ? -whole : whole);
+            return true;
+        }
+    }
+    // Both exact as doubles (kept below 2^53, 10^places up to 10^22): one
+    // correctly rounded division, as reading the decimal text would give.
+    const double value = static_cast<double>(kept) / static_cast<double>(kPowersOfTen[static_cast<std::size_t>(places)]);
+    out = OracleNumber::Real(negative ? -value : value);
+    return true;
 }
 
 // ------------------------------------------------------------ number text
@@ -408,8 +531,35 @@ bool ParseStoredDate(std::string_view text, OracleDate& out)
     return true;
 }
 
+bool StoredDateText(const OracleDate& d, char out[kStoredDateLength])
+{
+    const auto inRange = [](int v, int max) { return v >= 0 && v <= max; };
+    if (!inRange(d.year, 9999) || !inRange(d.month, 99) || !inRange(d.day, 99) || !inRange(d.hour, 99) ||
+        !inRange(d.minute, 99) || !inRange(d.second, 99))
+        return false;
+    const auto put = [out](std::size_t at, std::size_t digits, int value) {
+        for (std::size_t i = digits; i-- > 0; value /= 10)
+            out[at + i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, 4, d.year);
+    out[4] = '-';
+    put(5, 2, d.month);
+    out[7] = '-';
+    put(8, 2, d.day);
+    out[10] = ' ';
+    put(11, 2, d.hour);
+    out[13] = ':';
+    put(14, 2, d.minute);
+    out[16] = ':';
+    put(17, 2, d.second);
+    return true;
+}
+
 std::string StoredDateText(const OracleDate& d)
 {
+    char text[kStoredDateLength];
+    if (StoredDateText(d, text))
+        return std::string(text, kStoredDateLength);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
                   d.second);
@@ -482,7 +632,13 @@ std::atomic<OracleClock> g_clock{nullptr};
 
 OracleDate SystemNow()
 {
+    // The local time changes once a second: statements run per row ask
+    // far more often.
+    thread_local std::time_t lastTime = -1;
+    thread_local OracleDate last;
     const std::time_t now = std::time(nullptr);
+    if (now == lastTime)
+        return last;
     std::tm local{};
     localtime_r(&now, &local);
     OracleDate d;
@@ -492,6 +648,8 @@ OracleDate SystemNow()
     d.hour = local.tm_hour;
     d.minute = local.tm_min;
     d.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    lastTime = now;
+    last = d;
     return d;
 }
 

@@ -74,6 +74,11 @@ OracleNumber NumberFromDecimal(const OracleDecimal& d);
 // A REAL result kept as INTEGER when it is integral and exact.
 OracleNumber NumberFromDouble(double v);
 
+// NumberFromDecimal(OracleDecimal::FromDouble(x).Rounded(scale)) without
+// decimal texts, for scales 0 to 22 and 1e-8 <= |x| < 1e15; `point` is the
+// rounded decimal's point.  False outside that range.
+bool RoundDoubleToScale(double x, int scale, OracleNumber& out, int& point);
+
 // Longest text of a NUMBER: the 22 characters of an OCI string element.
 constexpr std::size_t kOracleNumberTextMax = 22;
 
@@ -134,6 +139,9 @@ int DayOfYear(const OracleDate& d); // 1 ... 366
 bool IsStoredDate(std::string_view text);
 bool ParseStoredDate(std::string_view text, OracleDate& out);
 std::string StoredDateText(const OracleDate& d);
+// The same into exactly kStoredDateLength characters (no NUL); false when
+// a field is out of the form's range (StoredDateText then tells).
+bool StoredDateText(const OracleDate& d, char out[kStoredDateLength]);
 
 // Oracle's default date text, DD-MON-YY with upper-case English months
 // ("05-JAN-98"); for a text that is not a stored date, the empty string.

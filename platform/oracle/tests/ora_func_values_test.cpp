@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kvora {
 namespace {
@@ -118,6 +123,97 @@ TEST(OracleDecimal, RoundsOnDecimalDigits)
     EXPECT_EQ(v, 1000000000000000);
     EXPECT_FALSE(OracleDecimal::FromDouble(1e19).ToInt64(v));
     EXPECT_FALSE(OracleDecimal::FromDouble(0.5).ToInt64(v));
+}
+
+// Fifteen significant digits as the C++ library's correctly rounded
+// conversion gives them (ties to even): the digits without trailing zeros
+// and the place of the point.
+std::pair<std::string, int> LibraryDigits(double v)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    std::string digits;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), res.ptr, exponent);
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return {digits, exponent + 1};
+}
+
+TEST(OracleDecimal, FifteenDigitsAreTheLibrarysOnAllMagnitudesAndTies)
+{
+    std::vector<double> values;
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int exponent = -12; exponent <= 17; ++exponent)
+        for (int i = 0; i < 2000; ++i)
+            values.push_back((i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent));
+    // Exact ties in the sixteenth digit: an integer of 16 - j digits plus
+    // an odd multiple of 2^-j, whose last decimal is a 5 at place j.
+    for (int j = 1; j <= 15; ++j) {
+        const double whole = std::pow(10.0, 15 - j);
+        for (int r = 1; r < 400; r += 2)
+            values.push_back(whole + r * std::ldexp(1.0, -j));
+    }
+    // Powers of ten and their neighbours, where the exponent estimate is
+    // off by one.
+    for (int exponent = -9; exponent <= 15; ++exponent) {
+        const double p = std::pow(10.0, exponent);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), 9.999999999999995 * p,
+                                     9.9999999999999995 * p});
+    }
+    values.insert(values.end(), {1e-8, 1e15, std::nextafter(1e15, 0.0), 0.1 + 0.2, 28.512300491333008, 2.675});
+    for (double v : values) {
+        const OracleDecimal d = OracleDecimal::FromDouble(v, 15);
+        const auto [digits, point] = LibraryDigits(v);
+        ASSERT_EQ(d.digits, digits) << std::hexfloat << v;
+        ASSERT_EQ(d.point, point) << std::hexfloat << v;
+        ASSERT_EQ(d.negative, v < 0) << v;
+    }
+}
+
+TEST(OracleDecimal, RoundingToAScaleWithoutTextsIsTheDecimalRounding)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::vector<double> values = {2.675, -2.675, 9.995, 0.05, -0.05, 0.4, 0.5, 0.6, 99.5, 999999999999999.0,
+                                  1234.5678, 28.512300491333008, 1e-8, 0.00049999999999999, 0.1 + 0.2};
+    for (int exponent = -9; exponent <= 15; ++exponent)
+        for (int i = 0; i < 300; ++i)
+            values.push_back((i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent));
+    // Halves at the rounding place, as decimal texts would have them.
+    for (int scale = 0; scale <= 6; ++scale)
+        for (int k = 0; k < 50; ++k)
+            values.push_back((k * 2 + 1) * 0.5 * std::pow(10.0, -scale));
+    for (double v : values) {
+        for (int scale : {0, 1, 2, 3, 6, 9, 14, 15, 20, 22}) {
+            OracleNumber quick;
+            int point = 0;
+            if (!RoundDoubleToScale(v, scale, quick, point))
+                continue;
+            const OracleDecimal rounded = OracleDecimal::FromDouble(v, 15).Rounded(scale);
+            const OracleNumber expected = NumberFromDecimal(rounded);
+            ASSERT_EQ(quick.isInteger, expected.isInteger) << v << " scale " << scale;
+            if (expected.isInteger) {
+                ASSERT_EQ(quick.i, expected.i) << v << " scale " << scale;
+            } else {
+                ASSERT_EQ(quick.d, expected.d) << std::hexfloat << v << " scale " << scale;
+            }
+            if (!rounded.IsZero()) {
+                ASSERT_EQ(point, rounded.point) << v << " scale " << scale;
+            }
+        }
+    }
+    OracleNumber out;
+    int point = 0;
+    EXPECT_FALSE(RoundDoubleToScale(1e15, 2, out, point));  // beyond the exact range
+    EXPECT_FALSE(RoundDoubleToScale(5e-9, 2, out, point));
+    EXPECT_FALSE(RoundDoubleToScale(1.5, -1, out, point));  // left of the point
+    EXPECT_FALSE(RoundDoubleToScale(1.5, 23, out, point));
 }
 
 TEST(OracleDates, JulianDayNumbersAreThePublishedOnes)

@@ -1,0 +1,142 @@
+// Statements run over and over, as the loaders run them: the same text
+// parsed again after the table changed, two cursors on one text at once,
+// a statement prepared again for every row with the host variables changed
+// in between, and format models that alternate row after row.
+#include "ora_core_fixture.h"
+
+#include "kvesql.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace kvora::test {
+
+namespace {
+
+using esql::Context;
+using esql::HostVar;
+
+class Reuse : public OraFixture
+{
+protected:
+    // Columns of the select list of `sql`.
+    int ColumnsOf(const std::string& sql)
+    {
+        Cursor c(*m_session);
+        c.Parse(sql);
+        return c.ColumnCount();
+    }
+};
+
+TEST_F(Reuse, TheSameTextFollowsATableThatWasMadeAgain)
+{
+    Exec("create table r (a number)");
+    Exec("insert into r values (1)");
+    EXPECT_EQ(ColumnsOf("select * from r"), 1);
+    EXPECT_EQ(ErrorOf("insert into r values ('x')").code, 1722);
+
+    Exec("drop table r");
+    Exec("create table r (a varchar2(5), b varchar2(5))");
+    EXPECT_EQ(ColumnsOf("select * from r"), 2);
+    // The column is text now: the same insert text stores the text.
+    EXPECT_EQ(ErrorOf("insert into r values ('x')").code, 947); // not enough values
+    Exec("insert into r (a) values ('x')");
+    EXPECT_EQ(Query("select * from r"), (Rows{{"x", kNull}}));
+}
+
+TEST_F(Reuse, TwoCursorsOnOneTextFetchEachTheirOwnRows)
+{
+    Exec("create table r (n number)");
+    for (int i = 1; i <= 5; ++i)
+        Exec("insert into r values (" + std::to_string(i) + ")");
+    const char* sql = "select n from r where n >= :lo order by n";
+    {
+        // Run once and closed before: its statement may serve again.
+        Cursor earlier(*m_session);
+        earlier.Parse(sql);
+        earlier.BindInteger(1, 2);
+        earlier.Execute();
+        ASSERT_TRUE(earlier.Fetch());
+    }
+    Cursor first(*m_session), second(*m_session);
+    first.Parse(sql);
+    first.BindInteger(1, 1);
+    first.Execute();
+    ASSERT_TRUE(first.Fetch());
+    EXPECT_EQ(first.Integer(0), 1);
+    {
+        // A cursor closed while the first one runs leaves it alone.
+        Cursor passing(*m_session);
+        passing.Parse(sql);
+        passing.BindInteger(1, 4);
+        passing.Execute();
+        ASSERT_TRUE(passing.Fetch());
+        EXPECT_EQ(passing.Integer(0), 4);
+    }
+    second.Parse(sql);
+    second.BindInteger(1, 3);
+    second.Execute();
+    std::string both;
+    for (;;) {
+        const bool a = first.Fetch();
+        const bool b = second.Fetch();
+        if (!a && !b)
+            break;
+        both += (a ? std::to_string(first.Integer(0)) : "-") + (b ? std::to_string(second.Integer(0)) : "-") + " ";
+    }
+    EXPECT_EQ(both, "23 34 45 5- ");
+}
+
+TEST_F(Reuse, APreparedStatementKeepsTheValuesOfEachExecute)
+{
+    Exec("create table r (n number, t varchar2(8))");
+    Context ctx;
+    ctx.Connect("tambrin", "tambrin", "TEST");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+    char text[9] = {};
+    int n = 0;
+    for (int row = 1; row <= 3; ++row) {
+        // As a loader does it: the statement prepared again for every row,
+        // the host variables filled anew.
+        ctx.Prepare("INS", "insert into r values (:c1, :c2)");
+        n = row;
+        std::snprintf(text, sizeof text, "row %d", row);
+        ctx.Execute("INS", {HostVar::Int32(&n), HostVar::Text(text, sizeof text)});
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+        std::memset(text, 'z', sizeof text - 1); // changed after the execute
+    }
+    // An array whose second row fails keeps the first one.
+    int numbers[3] = {4, 5, 6};
+    char wide[3][10] = {"four", "toolongtx", "six"}; // nine characters do not fit
+    ctx.Execute("INS", {HostVar::Int32(numbers), HostVar::Text(wide[0], 10)}, 3);
+    EXPECT_EQ(ctx.sqlca().sqlcode, -12899);
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 1);
+    ctx.Commit();
+    EXPECT_EQ(Query("select n, t from r order by n"),
+              (Rows{{"1", "row 1"}, {"2", "row 2"}, {"3", "row 3"}, {"4", "four"}}));
+    // No row found keeps its own text after another error.
+    ctx.SelectInto("select n from nosuch", {}, {HostVar::Int32(&n)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -942);
+    ctx.SelectInto("select n from r where n = 99", {}, {HostVar::Int32(&n)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, 1403);
+    EXPECT_EQ(ctx.ErrorMessage(), "ORA-01403: no data found");
+}
+
+TEST_F(Reuse, FormatModelsThatAlternateRowAfterRow)
+{
+    Exec("create table r (n number, d varchar2(10), m varchar2(10))");
+    Exec("insert into r values (1, '01/02/2003', 'mm/dd/yyyy')");
+    Exec("insert into r values (2, '01/02/2003', 'dd/mm/yyyy')");
+    Exec("insert into r values (3, '2003.02.01', 'yyyy.mm.dd')");
+    Exec("insert into r values (4, '01/02/2003', 'qq/zz')");
+    EXPECT_EQ(Query("select n, to_char(to_date(d, m), 'yyyy-mm-dd') from r where n < 4 order by n"),
+              (Rows{{"1", "2003-01-02"}, {"2", "2003-02-01"}, {"3", "2003-02-01"}}));
+    // A model that does not compile fails every time it is used.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ErrorOf("select to_date(d, m) from r where n = 4").code, 1821) << i;
+}
+
+} // namespace
+
+} // namespace kvora::test
