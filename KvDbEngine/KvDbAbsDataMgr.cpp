@@ -127,6 +127,8 @@ int CKvDbAbsDataMgr::RunModifying(const std::string& sql)
         Log(message);
         throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
     }
+    if (m_bHoldCommit)
+        return rows;
     // a commit that fails leaves nothing done: report it like the statement
     if (m_pConnection->Commit() != 0) {
         const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
@@ -150,6 +152,26 @@ int CKvDbAbsDataMgr::Update(const std::string& sql)
 int CKvDbAbsDataMgr::Delete(const std::string& sql)
 {
     return RunModifying(sql);
+}
+
+void CKvDbAbsDataMgr::BeginTransaction()
+{
+    m_bHoldCommit = true;
+}
+
+bool CKvDbAbsDataMgr::EndTransaction(bool commit)
+{
+    m_bHoldCommit = false;
+    if (!IsConnected())
+        return false;
+    if (commit) {
+        if (m_pConnection->Commit() == 0)
+            return true;
+        Log(m_pConnection->GetErrorText());
+        m_pConnection->Rollback();
+        return false;
+    }
+    return m_pConnection->Rollback() == 0;
 }
 
 bool CKvDbAbsDataMgr::RunAndCommit(const std::string& sql)

@@ -58,6 +58,16 @@ public:
     bool ExecuteDDL(std::string sql);
     bool ExecuteDML(std::string sql);
 
+    // Holds back the commits of Insert, Update and Delete until
+    // EndTransaction, so that a caller can undo a run of statements as a
+    // whole.  A statement that fails still rolls back: then everything
+    // since BeginTransaction.  DDL and ExecuteDML commit at once.
+    void BeginTransaction();
+    // Ends the hold: commits (true) or rolls back (false).  False when there
+    // is no connection or the commit or rollback failed; a failed commit is
+    // rolled back.
+    bool EndTransaction(bool commit);
+
     // Whether the logged-on user owns an object of exactly that name; the
     // rows found become the current result.  False on any failure.
     bool IsObjectExist(std::string name);
@@ -97,4 +107,5 @@ private:
     CKvOciResult m_Result;
     bool m_bLog = true;
     bool m_bDataHeld = false;
+    bool m_bHoldCommit = false; // BeginTransaction is in force
 };
