@@ -1,0 +1,189 @@
+// CKvDataItem: construction, the build entry, the hand-over of primitives to
+// the display map, the unit and coordinate conversions, label offsets and
+// operator names.  The record I/O is in KvDataItemRecord.cpp, the factory in
+// KvDataItemFactory.cpp.
+#include "KvDataItem.h"
+
+#include "KvDispMap.h"
+#include "KvDispText.h"
+#include "KvItemSettings_p.h"
+#include "KvLog.h"
+#include "KvMapBounds.h"
+#include "KvProjectInfo.h"
+#include "KvSettingKeys.h"
+#include "KvUtilLLdrv.h"
+
+namespace {
+
+// Paper inches per metre of the map: 3.28083333 feet of 12 inches.
+constexpr double kInchesPerMetre = 39.36999996;
+// Scale of a map of the ZV product line.
+constexpr int kZVScale = 2000;
+
+// Units code of the geodesy driver: 0 US feet, 1 metres.
+int UnitsOf(const CKvDataPara* para)
+{
+    const CKvMapBounds* bounds = para ? para->GetMapBounds() : nullptr;
+    return bounds && !bounds->GetFeet() ? 1 : 0;
+}
+
+} // namespace
+
+CKvDataItem::CKvDataItem() = default;
+
+CKvDataItem::CKvDataItem(CKvDispMap*, CKvSettings*) {}
+
+CKvDataItem::CKvDataItem(const CKvDataItem& other) = default;
+
+CKvDataItem& CKvDataItem::operator=(const CKvDataItem& other) = default;
+
+CKvDataItem::~CKvDataItem() = default;
+
+bool CKvDataItem::V_Sleep(CKvSettings*, std::string)
+{
+    return false;
+}
+
+bool CKvDataItem::V_Wake(CKvSettings*, std::string)
+{
+    return false;
+}
+
+void CKvDataItem::V_AddAlpha(CKvDataPara* para)
+{
+    if (!para || para->GetItemSt() == CKvDataPara::KV_ITEMST_NO_ALPHA)
+        return;
+    auto* text = new CKvDispText;
+    text->SetLabel("");
+    text->SetVisibility(false);
+    AddDispItem(para, text, C_CULT_ALPHA_TEXT, false);
+}
+
+std::string CKvDataItem::V_GetItemId()
+{
+    return m_strDbID;
+}
+
+void CKvDataItem::V_AddToMap(CKvDataPara*) {}
+
+void CKvDataItem::SetInFileStream(std::ifstream*) {}
+
+void CKvDataItem::SetOutFileStream(std::ofstream*) {}
+
+void CKvDataItem::BuildItem(CKvDataPara* para)
+{
+    if (!para)
+        return;
+    CKvLog::Output("Begin BuildItem (V_AddToMap)", KVLOG_DEBUG, true);
+    m_pDataPara = para;
+    para->SetItemSt(CKvDataPara::KV_ITEMST_NORMAL);
+    V_AddToMap(para);
+    V_AddAlpha(para);
+    para->SetItemSt(CKvDataPara::KV_ITEMST_NORMAL);
+    if (CKvDispMap* map = para->GetDispMap())
+        map->FreeItems(m_eLayer, para->GetPost(), para->GetUSet());
+    CKvLog::Output("Finish BuildItem (V_AddToMap)", KVLOG_DEBUG, true);
+}
+
+bool CKvDataItem::AddDispItem(CKvDataPara* para, CKvDisplayItem* item, KVCulture culture, bool clip)
+{
+    if (!item)
+        return false;
+    CKvDispMap* map = para ? para->GetDispMap() : nullptr;
+    if (!map) {
+        delete item; // the primitive is never the caller's again
+        return false;
+    }
+    // The offset switch comes from the para of the running build.
+    const bool applyOffset =
+        m_pDataPara ? kvitem::ReadBool(m_pDataPara, kvitem::PostKey(m_pDataPara, KVS_APPLY_CUSTOM_OFFSET), true)
+                    : true;
+    if (map->IsOffsetAllow(m_eLayer, culture, item->GetDispType()))
+        return map->AddItemWithOffsetOption(item, m_eLayer, para->GetPost(), para->GetUSet(), culture, clip,
+                                            applyOffset, true);
+    return map->AddItem(item, m_eLayer, para->GetPost(), para->GetUSet(), culture, clip);
+}
+
+double CKvDataItem::ConvertToXY(CKvDataPara* para, double inches)
+{
+    const CKvMapBounds* bounds = para ? para->GetMapBounds() : nullptr;
+    double scale = 0.0;
+    if (para && para->IsPreviewMap())
+        scale = para->GetPreviewScale();
+    else if (m_pProjInfo && m_pProjInfo->GetIsZV())
+        scale = kZVScale;
+    else if (bounds)
+        scale = bounds->GetScale();
+    if (!bounds || bounds->GetFeet())
+        return inches * scale;
+    return inches / kInchesPerMetre * scale;
+}
+
+void CKvDataItem::ConvertLLDrv(CKvDataPara* para, double first, double second, double* outX, double* outY,
+                               int projection)
+{
+    double x = 0.0, y = 0.0;
+    CKvUtilLLdrv::LLdrv(first, second, &x, &y, projection, UnitsOf(para), 1, 100.0f, 0.0f, 0.0f);
+    *outX = x;
+    *outY = y;
+}
+
+void CKvDataItem::ConvertXYDrv(CKvDataPara* para, double x, double y, double* outFirst, double* outSecond,
+                               int projection)
+{
+    double first = 0.0, second = 0.0;
+    CKvUtilLLdrv::XYdrv(x, y, &first, &second, projection, UnitsOf(para), 1, 100.0f, 0.0f, 0.0f);
+    *outFirst = first;
+    *outSecond = second;
+}
+
+CKvDispPoint CKvDataItem::GetOffsetPoint(const std::string& label)
+{
+    CKvDataPara* para = m_pDataPara;
+    if (!para)
+        return CKvDispPoint(0.0, 0.0, 0.0, true);
+    // One direction: grid steps times the grid size, moved further from the
+    // symbol by the symbol distance unless it is 0.
+    auto shift = [&](const std::string& key) {
+        const double steps = kvitem::ReadDouble(para, kvitem::PostKey(para, label + "\\" + key), 0.0);
+        const double grid = kvitem::ReadDouble(para, kvitem::PostKey(para, KVS_TEX_GRIDSIZE), 0.0);
+        const double distance = kvitem::ReadDouble(para, kvitem::PostKey(para, KVS_TEX_SYMBOLDISTANCE), 0.0);
+        double offset = grid * steps;
+        if (offset < 0.0)
+            offset -= distance;
+        else if (offset > 0.0)
+            offset += distance;
+        return ConvertToXY(para, offset);
+    };
+    const double x = shift(KVS_TEX_HOFFSET);
+    const double y = shift(KVS_TEX_VOFFSET);
+    return CKvDispPoint(x, y, y, true);
+}
+
+std::string CKvDataItem::GetOperatorName(const std::string& code, bool byCode, E_KV_OPRNAME kind)
+{
+    CKvDataPara* para = m_pDataPara;
+    std::string dataset = KVS_GULF_MEXICO;
+    std::string userTable;
+    if (para) {
+        dataset = kvitem::ReadString(para, kvitem::USetKey(para, KVS_DATASET), dataset);
+        // The switch and table-name settings of the layers with user tables.
+        const std::string* select = nullptr;
+        const std::string* table = nullptr;
+        switch (m_eLayer) {
+        case L_WELLS: select = &KVS_WELL_SELECT_USER_OPTABLE; table = &KVS_WELL_USER_OPERATOR_TABLE; break;
+        case L_PIPELINES: select = &KVS_PIPE_SELECT_USER_OPTABLE; table = &KVS_PIPE_USER_OPERATOR_TABLE; break;
+        case L_LEASES: select = &KVS_LEASE_SELECT_USER_OPTABLE; table = &KVS_LEASE_USER_OPERATOR_TABLE; break;
+        case L_PLANS: select = &KVS_PLANS_SELECT_USER_OPTABLE; table = &KVS_PLANS_USER_OPERATOR_TABLE; break;
+        case L_APDS: select = &KVS_APD_SELECT_USER_OPTABLE; table = &KVS_APD_USER_OPERATOR_TABLE; break;
+        case L_PLATFORMS:
+            select = &KVS_PLATFORM_SELECT_USER_OPTABLE;
+            table = &KVS_PLATFORM_USER_OPERATOR_TABLE;
+            break;
+        default: break;
+        }
+        if (select && kvitem::ReadBool(para, kvitem::PostKey(para, *select), false))
+            userTable = kvitem::ReadString(para, kvitem::PostKey(para, *table), "");
+    }
+    return CKvDbUtil::S_GetOprName(dataset, code, byCode, kind, userTable);
+}

@@ -1,0 +1,336 @@
+// CKvDataItem: the record I/O of the item data files.  SleepItem and
+// WakeItem select the stream of the para and run the class's V_Sleep or
+// V_Wake; DataOut and DataIn write and read one value in the file's fixed
+// little-endian form, whatever the machine's byte order.
+//
+// Damage is seen where it happens and answered once: a write that fails
+// makes SleepItem false (with one log line), a read the file cannot give (a
+// record cut short, a string length outside 0 to 1000, a negative count)
+// makes WakeItem false, so that the layer data store drops the item instead
+// of drawing half of it.  Lists are read in blocks that grow only with what
+// the file really holds.
+#include "KvDataItem.h"
+
+#include "KvLog.h"
+#include "kvmsgbox.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Elements of one block of a list read.
+constexpr size_t kBlockElements = 4096;
+
+void PutLE(unsigned char* out, uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+uint64_t GetLE(const unsigned char* in, int bytes)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<uint64_t>(in[i]) << (8 * i);
+    return value;
+}
+
+void Encode(unsigned char* out, int value) { PutLE(out, static_cast<uint32_t>(value), 4); }
+
+void Encode(unsigned char* out, double value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutLE(out, bits, 8);
+}
+
+void Decode(const unsigned char* in, int& value) { value = static_cast<int32_t>(static_cast<uint32_t>(GetLE(in, 4))); }
+
+void Decode(const unsigned char* in, double& value)
+{
+    const uint64_t bits = GetLE(in, 8);
+    std::memcpy(&value, &bits, sizeof value);
+}
+
+} // namespace
+
+FILE* CKvDataItem::SelectStream(CKvDataPara* para, int index)
+{
+    m_pDataPara = para;
+    m_pDataFile = para ? static_cast<FILE*>(para->GetStreamObject(index == -1 ? 0 : index)) : nullptr;
+    return m_pDataFile;
+}
+
+bool CKvDataItem::SleepItem(CKvDataPara* para, int index)
+{
+    SelectStream(para, index);
+    m_bWriteFailed = false;
+    const bool written = V_Sleep(nullptr, std::string());
+    if (m_bWriteFailed) {
+        CKvLog::Output("The item data file could not take the record of " + m_strDbID + ".", KVLOG_SYSTEM, false);
+        return false;
+    }
+    return written;
+}
+
+bool CKvDataItem::WakeItem(CKvDataPara* para, int index)
+{
+    FILE* file = SelectStream(para, index);
+    if (!file || std::feof(file))
+        return false;
+    m_bReadFailed = false;
+    const bool read = V_Wake(nullptr, std::string());
+    return read && !m_bReadFailed;
+}
+
+long CKvDataItem::DataTell() const
+{
+    return m_pDataFile ? std::ftell(m_pDataFile) : -1;
+}
+
+void CKvDataItem::DataSeek(long position)
+{
+    if (m_pDataFile && position >= 0 && !std::feof(m_pDataFile))
+        std::fseek(m_pDataFile, position, SEEK_SET);
+}
+
+bool CKvDataItem::DataAtEnd() const
+{
+    return !m_pDataFile || std::feof(m_pDataFile);
+}
+
+void CKvDataItem::DataRewind(int n)
+{
+    if (m_pDataFile)
+        std::fseek(m_pDataFile, -(static_cast<long>(n) + 4), SEEK_CUR);
+}
+
+// --- Output ----------------------------------------------------------------
+
+void CKvDataItem::WriteBytes(const void* buffer, size_t size)
+{
+    if (size == 0)
+        return;
+    if (!m_pDataFile || std::fwrite(buffer, 1, size, m_pDataFile) != size)
+        m_bWriteFailed = true;
+}
+
+void CKvDataItem::DataOut(const int& value)
+{
+    unsigned char bytes[4];
+    Encode(bytes, value);
+    WriteBytes(bytes, sizeof bytes);
+}
+
+void CKvDataItem::DataOut(const double& value)
+{
+    unsigned char bytes[8];
+    Encode(bytes, value);
+    WriteBytes(bytes, sizeof bytes);
+}
+
+void CKvDataItem::DataOut(const bool& value)
+{
+    const unsigned char byte = value ? 1 : 0;
+    WriteBytes(&byte, 1);
+}
+
+void CKvDataItem::DataOut(const std::string& value)
+{
+    // A reader refuses a longer string, and with it the rest of the file.
+    size_t size = value.size();
+    if (size > static_cast<size_t>(MAX_RECORD_STRING)) {
+        CKvLog::Output("A text of " + m_strDbID + " was cut to " + std::to_string(MAX_RECORD_STRING) +
+                           " characters in the item data file.",
+                       KVLOG_SYSTEM, false);
+        size = MAX_RECORD_STRING;
+    }
+    DataOut(static_cast<int>(size));
+    WriteBytes(value.data(), size);
+}
+
+void CKvDataItem::DataOut(const CKvDispPoint& value)
+{
+    DataOut(value.GetX());
+    DataOut(value.GetY());
+    DataOut(value.GetZ());
+    DataOut(value.GetDown());
+}
+
+void CKvDataItem::DataOut(const std::vector<int>& values)
+{
+    DataOut(static_cast<int>(values.size()));
+    std::vector<unsigned char> block(values.size() * 4);
+    for (size_t i = 0; i < values.size(); ++i)
+        Encode(&block[i * 4], values[i]);
+    WriteBytes(block.data(), block.size());
+}
+
+void CKvDataItem::DataOut(const std::vector<double>& values)
+{
+    DataOut(static_cast<int>(values.size()));
+    std::vector<unsigned char> block(values.size() * 8);
+    for (size_t i = 0; i < values.size(); ++i)
+        Encode(&block[i * 8], values[i]);
+    WriteBytes(block.data(), block.size());
+}
+
+void CKvDataItem::DataOut(const std::vector<bool>& values)
+{
+    DataOut(static_cast<int>(values.size()));
+    for (bool value : values)
+        DataOut(value);
+}
+
+void CKvDataItem::DataOut(const std::vector<std::string>& values)
+{
+    DataOut(static_cast<int>(values.size()));
+    for (const std::string& value : values)
+        DataOut(value);
+}
+
+// --- Input -----------------------------------------------------------------
+
+bool CKvDataItem::ReadBytes(void* buffer, size_t size)
+{
+    if (size == 0)
+        return true;
+    if (!m_pDataFile || std::fread(buffer, 1, size, m_pDataFile) != size) {
+        m_bReadFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void CKvDataItem::DataIn(int& value)
+{
+    value = 0;
+    unsigned char bytes[4];
+    if (ReadBytes(bytes, sizeof bytes))
+        Decode(bytes, value);
+}
+
+void CKvDataItem::DataIn(double& value)
+{
+    value = 0.0;
+    unsigned char bytes[8];
+    if (ReadBytes(bytes, sizeof bytes))
+        Decode(bytes, value);
+}
+
+void CKvDataItem::DataIn(bool& value)
+{
+    unsigned char byte = 0;
+    value = ReadBytes(&byte, 1) && byte != 0;
+}
+
+void CKvDataItem::DataIn(std::string& value)
+{
+    int length = 0;
+    DataIn(length);
+    if (DataAtEnd()) {
+        value.clear();
+        return;
+    }
+    if (length > MAX_RECORD_STRING || length < 0) {
+        KvShowMessage("Internal error when reading data file. Please report to Korvane.", nullptr, KV_MB_OK);
+        m_bReadFailed = true;
+        return;
+    }
+    std::string text(static_cast<size_t>(length), '\0');
+    if (!ReadBytes(text.data(), text.size())) {
+        value.clear();
+        return;
+    }
+    const size_t zero = text.find('\0');
+    value = zero == std::string::npos ? text : text.substr(0, zero);
+}
+
+void CKvDataItem::DataIn(CKvDispPoint& value)
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+    bool down = false;
+    DataIn(x);
+    DataIn(y);
+    DataIn(z);
+    DataIn(down);
+    value.SetX(x);
+    value.SetY(y);
+    value.SetZ(z);
+    value.SetDown(down);
+}
+
+template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count)
+{
+    constexpr size_t width = sizeof(T) == sizeof(int) ? 4 : 8;
+    std::vector<unsigned char> block;
+    size_t left = static_cast<size_t>(count);
+    while (left > 0) {
+        const size_t elements = std::min(left, kBlockElements);
+        block.resize(elements * width);
+        const size_t got = m_pDataFile ? std::fread(block.data(), 1, block.size(), m_pDataFile) : 0;
+        for (size_t i = 0; i + width <= got; i += width) {
+            T value{};
+            Decode(&block[i], value);
+            values.push_back(value);
+        }
+        if (got != block.size()) {
+            m_bReadFailed = true;
+            return;
+        }
+        left -= elements;
+    }
+}
+
+void CKvDataItem::DataIn(std::vector<int>& values)
+{
+    int count = 0;
+    DataIn(count);
+    if (count < 0)
+        m_bReadFailed = true;
+    else if (count > 0)
+        ReadBlock(values, count);
+}
+
+void CKvDataItem::DataIn(std::vector<double>& values)
+{
+    int count = 0;
+    DataIn(count);
+    if (count < 0)
+        m_bReadFailed = true;
+    else if (count > 0)
+        ReadBlock(values, count);
+}
+
+void CKvDataItem::DataIn(std::vector<bool>& values)
+{
+    int count = 0;
+    DataIn(count);
+    values.clear();
+    if (count < 0)
+        m_bReadFailed = true;
+    for (int i = 0; i < count; ++i) {
+        unsigned char byte = 0;
+        if (!ReadBytes(&byte, 1))
+            return;
+        values.push_back(byte != 0);
+    }
+}
+
+void CKvDataItem::DataIn(std::vector<std::string>& values)
+{
+    int count = 0;
+    DataIn(count);
+    values.clear();
+    if (count < 0)
+        m_bReadFailed = true;
+    for (int i = 0; i < count && !m_bReadFailed && !DataAtEnd(); ++i) {
+        std::string value;
+        DataIn(value);
+        if (m_bReadFailed)
+            return;
+        values.push_back(value);
+    }
+}

@@ -1,0 +1,162 @@
+// CKvDbLineDataItem: the vertex list, its record in the item data file, its
+// conversion to map coordinates and the checks that run on converted copies.
+#include "KvDbLineDataItem.h"
+
+#include "KvLog.h"
+#include "KvMapBounds.h"
+#include "KvUtilGeo.h"
+#include "KvUtilLLdrv.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr double kSamePoint = 0.000001;
+
+} // namespace
+
+CKvDbLineDataItem::~CKvDbLineDataItem() = default;
+
+void CKvDbLineDataItem::AddPoint(double x, double y, bool down)
+{
+    m_vecPoints.emplace_back(x, y, 0.0, down);
+}
+
+bool CKvDbLineDataItem::V_Sleep(CKvSettings*, std::string)
+{
+    SleepVecDisppoints(m_vecPoints);
+    return true;
+}
+
+bool CKvDbLineDataItem::V_Wake(CKvSettings*, std::string)
+{
+    WakeVecDisppoints(m_vecPoints);
+    return true;
+}
+
+void CKvDbLineDataItem::SleepVecDisppoints(std::vector<CKvDispPoint>& points)
+{
+    const int count = static_cast<int>(points.size());
+    DataOut(count);
+    if (count > 0) {
+        std::vector<double> xs, ys, zs;
+        for (const CKvDispPoint& p : points) {
+            xs.push_back(p.GetX());
+            ys.push_back(p.GetY());
+            zs.push_back(p.GetZ());
+        }
+        // The blocks without their counts: write each as raw doubles.
+        for (const std::vector<double>* block : {&xs, &ys, &zs})
+            for (double v : *block)
+                DataOut(v);
+        for (const CKvDispPoint& p : points)
+            DataOut(p.GetDown());
+    }
+    points.clear();
+}
+
+void CKvDbLineDataItem::WakeVecDisppoints(std::vector<CKvDispPoint>& points)
+{
+    points.clear();
+    int count = 0;
+    DataIn(count);
+    if (count < 0) {
+        MarkRecordDamaged();
+        return;
+    }
+    // Read coordinate by coordinate, so that a damaged count stops at the end
+    // of the file instead of asking for memory it does not hold.
+    std::vector<double> blocks[3];
+    for (std::vector<double>& block : blocks)
+        for (int i = 0; i < count && !DataAtEnd(); ++i) {
+            double v = 0.0;
+            DataIn(v);
+            block.push_back(v);
+        }
+    std::vector<bool> flags;
+    for (int i = 0; i < count && !DataAtEnd(); ++i) {
+        bool down = false;
+        DataIn(down);
+        flags.push_back(down);
+    }
+    if (flags.size() != static_cast<size_t>(count) || blocks[2].size() != static_cast<size_t>(count)) {
+        MarkRecordDamaged();
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        points.emplace_back(blocks[0][i], blocks[1][i], blocks[2][i], flags[i]);
+}
+
+void CKvDbLineDataItem::ConvertVertices(std::vector<CKvDispPoint>& out, CKvDataPara* para)
+{
+    out.clear();
+    const CKvMapBounds* bounds = para ? para->GetMapBounds() : nullptr;
+    const int units = bounds && !bounds->GetFeet() ? 1 : 0;
+    const int projection = bounds ? bounds->GetPrimeProj() : 0;
+    for (const CKvDispPoint& v : m_vecPoints) {
+        double x = 0.0, y = 0.0;
+        CKvUtilLLdrv::LLdrv(v.GetX(), v.GetY(), &x, &y, projection, units, 1, 100.0f, 0.0f, 0.0f);
+        out.emplace_back(x, y, 0.0, v.GetDown());
+    }
+}
+
+void CKvDbLineDataItem::CheckDuplicatePoints(std::vector<CKvDispPoint>& points)
+{
+    if (points.empty())
+        return;
+    const std::vector<CKvDispPoint> copy = points;
+    points.clear();
+    for (size_t i = 0; i + 1 < copy.size(); ++i) {
+        const CKvDispPoint& p = copy[i];
+        const CKvDispPoint& next = copy[i + 1];
+        if (std::fabs(p.GetX() - next.GetX()) > kSamePoint || std::fabs(p.GetY() - next.GetY()) > kSamePoint)
+            points.push_back(p);
+        else
+            CKvLog::Output(V_GetItemId() + " - There are duplicate points in the vector!\n", KVLOG_DEBUG, false);
+    }
+    points.push_back(copy.back());
+}
+
+bool CKvDbLineDataItem::CheckClosedPolygon(std::vector<CKvDispPoint>& points)
+{
+    if (points.empty())
+        return true;
+    const CKvDispPoint& first = points.front();
+    const CKvDispPoint& last = points.back();
+    if (std::fabs(first.GetX() - last.GetX()) >= kSamePoint || std::fabs(first.GetY() - last.GetY()) >= kSamePoint) {
+        const CKvDispPoint closing(first.GetX(), first.GetY(), 0.0, false);
+        points.push_back(closing);
+        CKvLog::Output(V_GetItemId() + " - This was not a closed polygon!\nThe first point has been added to the vector\n",
+                       KVLOG_DEBUG, false);
+        return false;
+    }
+    return true;
+}
+
+bool CKvDbLineDataItem::FindDirection(std::vector<CKvDispPoint> points)
+{
+    int error = 0;
+    const bool clockwise = CKvUtilGeo::S_FindDirection(points, &error);
+    if (error == 1)
+        CKvLog::Output("Error in finding direction for " + GetItemID(), KVLOG_SYSTEM, false);
+    else if (error == 2)
+        CKvLog::Output("Can't find direction: " + GetItemID() + " has no enough points", KVLOG_SYSTEM, false);
+    return !clockwise;
+}
+
+void CKvDbLineDataItem::SortClockWise(std::vector<CKvDispPoint>& points)
+{
+    const std::vector<CKvDispPoint> copy = points;
+    points.assign(copy.rbegin(), copy.rend());
+}
+
+void CKvDbLineDataItem::LogPoints(const std::string& title, const std::vector<CKvDispPoint>& points)
+{
+    std::ostringstream text;
+    text << title << "\n";
+    for (const CKvDispPoint& p : points)
+        text << p.GetX() << ", " << p.GetY() << "\n";
+    CKvLog::Output(text.str(), KVLOG_DEBUG, false);
+}

@@ -1,0 +1,120 @@
+// CKvDbWellSubItem: construction, the common record part, the own-id check
+// of the sub-item records and the look-ups of the sub-layer's user sets.
+#include "KvDbWellSubItem.h"
+
+#include "KvDbDatasetSet.h"
+#include "KvLog.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+
+int CKvDbWellSubItem::m_snWellColor = 1;
+int CKvDbWellSubItem::m_snWellLineWidth = 1;
+int CKvDbWellSubItem::m_snWellRadius = 100;
+
+CKvDbWellSubItem::CKvDbWellSubItem(CKvDispPoint surface, CKvDispPoint bottom)
+    : m_ptSurfLL(surface), m_ptBottLL(bottom)
+{
+    SetLayerID(L_WELLS);
+}
+
+CKvDbWellSubItem::~CKvDbWellSubItem() = default;
+
+bool CKvDbWellSubItem::V_Sleep(CKvSettings* settings, std::string key)
+{
+    DataOut(m_nIndex);
+    DataOut(m_strAPINum);
+    DataOut(m_ptBottLL);
+    DataOut(m_ptSurfLL);
+    DataOut(m_ptBottXY);
+    DataOut(m_ptSurfXY);
+    DataOut(m_strWellType);
+    return CKvDbLineDataItem::V_Sleep(settings, key);
+}
+
+bool CKvDbWellSubItem::V_Wake(CKvSettings* settings, std::string key)
+{
+    DataIn(m_nIndex);
+    DataIn(m_strAPINum);
+    DataIn(m_ptBottLL);
+    DataIn(m_ptSurfLL);
+    DataIn(m_ptBottXY);
+    DataIn(m_ptSurfXY);
+    DataIn(m_strWellType);
+    return CKvDbLineDataItem::V_Wake(settings, key);
+}
+
+void CKvDbWellSubItem::V_AddToMap(CKvDataPara* para)
+{
+    SetDataPara(para);
+}
+
+bool CKvDbWellSubItem::WakeOwnId()
+{
+    const long before = DataTell();
+    std::string id;
+    DataIn(id);
+    if (!DataAtEnd() && !id.empty() && id == GetItemID())
+        return true;
+    // Equivalent to DataRewind(id length), also after a refused length word.
+    DataSeek(before);
+    return false;
+}
+
+int CKvDbWellSubItem::GetDatasetCount(CKvSettings* settings, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    if (settings)
+        settings->GetVecString(prefix + "\\" + KVS_USET_LIST, names);
+    return static_cast<int>(names.size());
+}
+
+std::string CKvDbWellSubItem::GetNthDataset(CKvSettings* settings, const std::string& prefix, E_DATASET_INDEX kind,
+                                            int n)
+{
+    if (n == -1)
+        n = m_nIndex;
+    std::vector<std::string> names;
+    if (!settings || !settings->GetVecString(prefix + "\\" + KVS_USET_LIST, names) || n < 0 ||
+        n >= static_cast<int>(names.size()))
+        return std::string();
+    const std::string key = prefix + "\\" + names[n] + "\\" + KVS_DATASET;
+    std::string dataset;
+    settings->GetString(key, dataset);
+    if (dataset == "VELDRA_INFO") {
+        dataset = KVS_UQI;
+        settings->SetString(key, dataset);
+        CKvLog::Output("VELDRA_INFO dataset is no longer used. We have replaced it with UQI.", KVLOG_SYSTEM, false);
+    }
+    return CKvDbDatasetSet::GetDSOwner(kind, dataset) + "." + dataset;
+}
+
+int CKvDbWellSubItem::GetNthValue(CKvSettings* settings, const std::string& prefix, const std::string& word)
+{
+    std::vector<std::string> names;
+    if (!settings || !settings->GetVecString(prefix + "\\" + KVS_USET_LIST, names) || m_nIndex < 0 ||
+        m_nIndex >= static_cast<int>(names.size()))
+        return 0;
+    int value = 0;
+    settings->GetInteger(prefix + "\\" + names[m_nIndex] + "\\" + word, value);
+    return value;
+}
+
+int CKvDbWellSubItem::GetNthColor(CKvSettings* settings, const std::string& prefix)
+{
+    return GetNthValue(settings, prefix, KVS_COLOR);
+}
+
+int CKvDbWellSubItem::GetNthInactiveColor(CKvSettings* settings, const std::string& prefix)
+{
+    return GetNthValue(settings, prefix, KVS_INACTIVE_WELL_COLOR);
+}
+
+int CKvDbWellSubItem::GetNthLineWidth(CKvSettings* settings, const std::string& prefix)
+{
+    return GetNthValue(settings, prefix, KVS_LINE_WIDTH);
+}
+
+int CKvDbWellSubItem::GetNthLineType(CKvSettings* settings, const std::string& prefix)
+{
+    return GetNthValue(settings, prefix, KVS_LINE_TYPE);
+}

@@ -1,0 +1,291 @@
+// The item data file: the byte form of every encoding (golden file written
+// by hand), reading values back, the end of the file, the string limit, list
+// reads into lists that hold values, the stream selection and the rewind,
+// and the refusal of damaged records and failed writes.
+#include "dbitem_env.h"
+
+#include "KvDataItem.h"
+#include "kvmessagebox.h"
+
+#include <functional>
+
+using itemtest::Str;
+using itemtest::TempStream;
+
+namespace {
+
+// An item whose record is what the test says.
+class Probe : public CKvDataItem
+{
+public:
+    using CKvDataItem::DataIn;
+    using CKvDataItem::DataOut;
+    using CKvDataItem::DataRewind;
+
+    std::function<void(Probe&)> sleep, wake;
+
+    bool V_Sleep(CKvSettings*, std::string) override
+    {
+        if (sleep)
+            sleep(*this);
+        return true;
+    }
+    bool V_Wake(CKvSettings*, std::string) override
+    {
+        if (wake)
+            wake(*this);
+        return true;
+    }
+};
+
+class ItemFile : public ::testing::Test
+{
+protected:
+    void SetUp() override { para.SetStreamObject(stream.get(), 0); }
+    // Writes through SleepItem, then rewinds for reading.
+    bool Write(const std::function<void(Probe&)>& body)
+    {
+        Probe p;
+        p.sleep = body;
+        const bool ok = p.SleepItem(&para, 0);
+        stream.Rewind();
+        return ok;
+    }
+    bool Read(const std::function<void(Probe&)>& body)
+    {
+        Probe p;
+        p.wake = body;
+        return p.WakeItem(&para, 0);
+    }
+
+    TempStream stream;
+    CKvDataPara para;
+};
+
+} // namespace
+
+TEST_F(ItemFile, EveryEncodingMatchesTheHandWrittenBytes)
+{
+    ASSERT_TRUE(Write([](Probe& p) {
+        p.DataOut(3);
+        p.DataOut(-2);
+        p.DataOut(1.5);
+        p.DataOut(true);
+        p.DataOut(false);
+        p.DataOut(std::string("abc"));
+        p.DataOut(std::string());
+        p.DataOut(CKvDispPoint(1.5, 2.5, 0.0, true));
+        p.DataOut(std::vector<int>{1, -2, 3});
+        p.DataOut(std::vector<double>{0.5});
+        p.DataOut(std::vector<bool>{true, true, false});
+        p.DataOut(std::vector<std::string>{"a", ""});
+        p.DataOut(std::vector<double>{});
+    }));
+    EXPECT_EQ(stream.Bytes(), itemtest::Golden("encodings.hex"));
+}
+
+TEST_F(ItemFile, ValuesReadBackAsWritten)
+{
+    Write([](Probe& p) {
+        p.DataOut(-7);
+        p.DataOut(-0.125);
+        p.DataOut(true);
+        p.DataOut(std::string("EUGENE ISLAND"));
+        p.DataOut(CKvDispPoint(-91.25, 28.5, -1200.0, false));
+        p.DataOut(std::vector<double>{1.0, 2.0});
+    });
+    int i = 0;
+    double d = 0;
+    bool b = false;
+    std::string s;
+    CKvDispPoint pt;
+    std::vector<double> ds;
+    EXPECT_TRUE(Read([&](Probe& p) {
+        p.DataIn(i);
+        p.DataIn(d);
+        p.DataIn(b);
+        p.DataIn(s);
+        p.DataIn(pt);
+        p.DataIn(ds);
+    }));
+    EXPECT_EQ(i, -7);
+    EXPECT_EQ(d, -0.125);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(s, "EUGENE ISLAND");
+    EXPECT_EQ(pt.GetX(), -91.25);
+    EXPECT_EQ(pt.GetY(), 28.5);
+    EXPECT_EQ(pt.GetZ(), -1200.0);
+    EXPECT_FALSE(pt.GetDown());
+    EXPECT_EQ(ds, (std::vector<double>{1.0, 2.0}));
+}
+
+TEST_F(ItemFile, IntAndDoubleListsAppendWhileBoolAndStringListsReplace)
+{
+    Write([](Probe& p) {
+        p.DataOut(std::vector<int>{7, 8, 9});
+        p.DataOut(std::vector<double>{3.0});
+        p.DataOut(std::vector<bool>{false});
+        p.DataOut(std::vector<std::string>{"x", "y", "z"});
+    });
+    std::vector<int> ints{1, 2};
+    std::vector<double> doubles{1.0};
+    std::vector<bool> bools{true, true};
+    std::vector<std::string> strings{"a", "b"};
+    Read([&](Probe& p) {
+        p.DataIn(ints);
+        p.DataIn(doubles);
+        p.DataIn(bools);
+        p.DataIn(strings);
+    });
+    EXPECT_EQ(ints, (std::vector<int>{1, 2, 7, 8, 9}));
+    EXPECT_EQ(doubles, (std::vector<double>{1.0, 3.0}));
+    EXPECT_EQ(bools, (std::vector<bool>{false}));
+    EXPECT_EQ(strings, (std::vector<std::string>{"x", "y", "z"}));
+}
+
+TEST_F(ItemFile, AtTheEndValuesReadAsZeroAndAStartingRecordIsRefused)
+{
+    // An empty stream: every value reads as nothing.
+    int i = 5;
+    double d = 5;
+    bool b = true;
+    std::string s = "kept?";
+    std::vector<std::string> list{"old"};
+    Probe p;
+    p.wake = [&](Probe& q) {
+        q.DataIn(i);
+        q.DataIn(d);
+        q.DataIn(b);
+        q.DataIn(s);
+        q.DataIn(list);
+    };
+    EXPECT_FALSE(p.WakeItem(&para, 0)); // cut short
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(d, 0.0);
+    EXPECT_FALSE(b);
+    EXPECT_EQ(s, "");
+    EXPECT_TRUE(list.empty());
+    // The end-of-file indicator is now set: the next record is not started.
+    bool started = false;
+    EXPECT_FALSE(Read([&](Probe&) { started = true; }));
+    EXPECT_FALSE(started);
+}
+
+TEST_F(ItemFile, StringsOfUpToAThousandCharactersReadBack)
+{
+    const std::string longest(1000, 'q');
+    Write([&](Probe& p) { p.DataOut(longest); });
+    std::string s;
+    EXPECT_TRUE(Read([&](Probe& p) { p.DataIn(s); }));
+    EXPECT_EQ(s, longest);
+}
+
+TEST_F(ItemFile, AnOverlongLengthIsReportedAndTheRecordRefused)
+{
+    stream.Fill(itemtest::I32(1001) + std::string(1001, 'x'));
+    kvui::MessageCapture boxes;
+    std::string s = "before";
+    long after = -1;
+    EXPECT_FALSE(Read([&](Probe& p) {
+        p.DataIn(s);
+        after = stream.Tell();
+    }));
+    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Internal error when reading data file. Please report to Korvane."});
+    EXPECT_EQ(s, "before");
+    EXPECT_EQ(after, 4); // on the first character
+    stream.Fill(itemtest::I32(-1));
+    EXPECT_FALSE(Read([&](Probe& p) { p.DataIn(s); }));
+    EXPECT_EQ(boxes.Count(), 2u);
+}
+
+TEST_F(ItemFile, AStringLongerThanTheLimitIsWrittenCutSoTheFileStaysReadable)
+{
+    const std::string text = std::string(1000, 'a') + "bcd";
+    itemtest::LogMark log;
+    EXPECT_TRUE(Write([&](Probe& p) {
+        p.SetItemID("W1");
+        p.DataOut(text);
+        p.DataOut(42);
+    }));
+    EXPECT_EQ(stream.Bytes(), Str(std::string(1000, 'a')) + itemtest::I32(42));
+    EXPECT_EQ(log.Count("A text of W1 was cut to 1000 characters in the item data file."), 1u);
+}
+
+TEST_F(ItemFile, DamagedRecordsAreRefused)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"list count beyond the file", itemtest::I32(1000000) + itemtest::F64(1.0)},
+        {"negative list count", itemtest::I32(-3)},
+        {"string cut short", itemtest::I32(10) + "abc"},
+        {"double cut short", std::string("\x01\x02\x03", 3)},
+    };
+    for (const auto& c : cases) {
+        stream.Fill(c.bytes);
+        std::vector<double> values;
+        const std::string what = c.what;
+        const bool read = Read([&](Probe& p) {
+            if (what.rfind("list", 0) == 0) {
+                p.DataIn(values);
+            } else if (what.rfind("string", 0) == 0) {
+                std::string s;
+                p.DataIn(s);
+            } else {
+                double d = 0;
+                p.DataIn(d);
+            }
+        });
+        EXPECT_FALSE(read) << c.what;
+    }
+}
+
+TEST_F(ItemFile, AFailedWriteMakesSleepItemFalse)
+{
+    FILE* readOnly = std::fopen("/dev/null", "rb");
+    ASSERT_NE(readOnly, nullptr);
+    para.SetStreamObject(readOnly, 0);
+    itemtest::LogMark log;
+    Probe p;
+    p.SetItemID("W9");
+    p.sleep = [](Probe& q) { q.DataOut(1); };
+    EXPECT_FALSE(p.SleepItem(&para, 0));
+    EXPECT_EQ(log.Count("The item data file could not take the record of W9."), 1u);
+    std::fclose(readOnly);
+    // No stream registered under the index: nothing can be written either.
+    EXPECT_FALSE(p.SleepItem(&para, 7));
+}
+
+TEST_F(ItemFile, IndexMinusOneSelectsStreamZeroAndRewindStepsBackOverAString)
+{
+    Probe p;
+    p.sleep = [](Probe& q) { q.DataOut(std::string("abc")); };
+    EXPECT_TRUE(p.SleepItem(&para, -1));
+    EXPECT_EQ(stream.Bytes(), Str("abc"));
+    stream.Rewind();
+    std::string first, again;
+    Probe r;
+    r.wake = [&](Probe& q) {
+        q.DataIn(first);
+        q.DataRewind(static_cast<int>(first.size()));
+        q.DataIn(again);
+    };
+    EXPECT_TRUE(r.WakeItem(&para, -1));
+    EXPECT_EQ(first, "abc");
+    EXPECT_EQ(again, "abc");
+}
+
+TEST(CKvDataItemBase, WritesAndReadsNoRecord)
+{
+    TempStream stream;
+    CKvDataPara para;
+    para.SetStreamObject(stream.get(), 0);
+    CKvDataItem item;
+    EXPECT_FALSE(item.SleepItem(&para, 0));
+    EXPECT_EQ(stream.Bytes(), "");
+    stream.Fill("abcd");
+    EXPECT_FALSE(item.WakeItem(&para, 0));
+    EXPECT_EQ(stream.Tell(), 0);
+}
