@@ -549,11 +549,6 @@ Next RunPass(Pass& p)
         xforc::Stop();
     }
     p.format = FormatMenu();
-    if (p.format == kDwights || p.format == kPi297) {
-        Msg(std::string(" *** The ") + (p.format == kDwights ? "DWIGHTS WDS" : "PI 297") +
-            " well reader is not part of this version of XuDbmgr ***");
-        return Next::EndOfPass;
-    }
     if (p.format == 9 || p.format == 12) {
         Msg(" Your input file may contain Directional Survey Data.");
         p.directional = AskWord(" Do you want to load this Directional Survey Data ? ", 0) != 0 ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "load_wells_p.h"
 
 #include "XuCommon.h"
+#include "well_readers_p.h"
 
 #include <cmath>
 
@@ -40,14 +41,42 @@ struct LoopState
     std::string lastWritten;  // API of the last of them
 };
 
+// A Dwights well record line into the record; a line that does not read
+// back is logged and counted, and the well is skipped (status 1).
+void LineIntoRecord(Pass& p, const char* record, int& status)
+{
+    WellRecord w;
+    ClearWellRecord(w);
+    const xforc::IoStatus s = readers::ReadWellLine(std::string_view(record, readers::kWellLineWidth), w);
+    if (s.IsError()) {
+        xforc::Write(p.logUnit, "(' Bad well record line, ERR =',i5,' : ',a,'\\n',80('='))", s.code,
+                     std::string_view(record, 14));
+        ++p.counters.errors;
+        status = 1;
+        return;
+    }
+    welldata = w;
+}
+
 // The reader of the format code; false for a code without one.
 bool ReadWell(Pass& p, char* record, int& status)
 {
     const int length = kRecordLength;
     status = 0;
+    // Only the PI reader gives full-precision coordinates.
+    std::fill(std::begin(wellcomp.precise_coords), std::end(wellcomp.precise_coords), 0.0);
     switch (p.format) {
     case kHalvik:
         rd_halvik_fmt(record, &length, &p.inUnit, &status);
+        return true;
+    case kDwights:
+        rd_dwight_fmt(record, &length, &p.inUnit, &status);
+        if (status == 0)
+            LineIntoRecord(p, record, status);
+        return true;
+    case kPi297:
+        readers::truncateApi = p.truncateApi;
+        rd_whcs_fmt(record, &length, &p.inUnit, &status);
         return true;
     default:
         return false;
@@ -189,7 +218,9 @@ bool WriteWell(Pass& p, LoopState& s, WellRecord& w)
     wellcomp.loc_kind = 0;
     wellcomp.max_refnum = p.hdrMaxRefnum;
     int insert = 0;
-    wr_welldata(&insert, &p.tableStatus);
+    // A failed write ends the pass with a rollback of all open work, so the
+    // well needs no undo of its own.
+    WriteWellRecord(&insert, &p.tableStatus, WellUndo::ByCaller);
     if (p.tableStatus == -1)
         Msg(" SQL Error inside function wr_welldata.");
     else if (p.tableStatus == -2)

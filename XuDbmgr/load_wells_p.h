@@ -7,6 +7,20 @@
 #include <string>
 #include <vector>
 
+namespace xudbmgr {
+
+// Who undoes a well's writes when one of them fails.
+enum class WellUndo
+{
+    OwnWrites, // the writes of that well alone (a savepoint), as wr_welldata does
+    ByCaller,  // the caller, which rolls back all its open work after a failure
+};
+
+// wr_welldata with the choice of who undoes a failed well.
+void WriteWellRecord(int* mode, int* status, WellUndo undo);
+
+} // namespace xudbmgr
+
 namespace xudbmgr::wells {
 
 // Format codes that reach a record reader.

@@ -1,11 +1,13 @@
 // Writes of the well record into a dataset's well tables: the operator, the
 // header, location and offshore rows, and the onshore or Texas onshore row.
 // One well's writes stand or fall together; committing is the caller's.
+#include "load_wells_p.h"
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace xudbmgr {
 
@@ -572,15 +574,18 @@ void ResetWellWriteStatements()
 
 } // namespace xudbmgr
 
-extern "C" void wr_welldata(int* mode, int* status)
+namespace xudbmgr {
+
+void WriteWellRecord(int* mode, int* status, WellUndo undo)
 {
-    using namespace xudbmgr;
     WellRecord& w = welldata;
     *status = 0;
     UpperCaseRecord(w);
     DecideLocationKind(w);
 
-    detail::WellSavepoint savepoint;
+    std::optional<detail::WellSavepoint> savepoint;
+    if (undo == WellUndo::OwnWrites)
+        savepoint.emplace();
     short operatorCode = 0;
     bool update = false;
     const int modeIn = *mode;
@@ -598,12 +603,21 @@ extern "C" void wr_welldata(int* mode, int* status)
     if (ok && kind == "ONS")
         ok = OnshoreStep(w, update);
     if (ok) {
-        savepoint.Keep();
+        if (savepoint)
+            savepoint->Keep();
         return;
     }
     ReportFailure(w, modeIn == 0 ? *mode : modeIn, update);
-    savepoint.Undo();
+    if (savepoint)
+        savepoint->Undo();
     // Nothing of the well was kept: its reference number is free again.
     wellcomp.max_refnum = maxRefnumIn;
     *status = -1;
+}
+
+} // namespace xudbmgr
+
+extern "C" void wr_welldata(int* mode, int* status)
+{
+    xudbmgr::WriteWellRecord(mode, status, xudbmgr::WellUndo::OwnWrites);
 }

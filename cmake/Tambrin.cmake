@@ -6,6 +6,14 @@ set(CMAKE_AUTOMOC ON)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 find_package(SQLite3 REQUIRED)
+# shapelib (Debian libshp-dev) has no CMake or pkg-config file.
+if(NOT TARGET Shapelib::shp)
+  find_library(SHAPELIB_LIBRARY shp REQUIRED)
+  find_path(SHAPELIB_INCLUDE_DIR shapefil.h REQUIRED)
+  add_library(Shapelib::shp UNKNOWN IMPORTED)
+  set_target_properties(Shapelib::shp PROPERTIES IMPORTED_LOCATION ${SHAPELIB_LIBRARY}
+                                                 INTERFACE_INCLUDE_DIRECTORIES ${SHAPELIB_INCLUDE_DIR})
+endif()
 include(GoogleTest)
 
 set(TAMBRIN_INCLUDE_DIR ${CMAKE_SOURCE_DIR}/include)

@@ -47,6 +47,8 @@ struct SharedLoaderRecord
 {
     Char<31> user;
     Char<3> datasetPrefix;
+    Char<80> inputFolder; // default folder of input files, blank for the current one
+    int api14 = 0;        // 1: the tops load extends API numbers to 14 characters
 };
 
 XUDBMGR_API extern LogonRecord logon;
@@ -154,6 +156,64 @@ struct WellStations
 
 XUDBMGR_API extern WellStations wellstations;
 
+// The history entries of the current well, as the record readers that
+// carry remarks or report lines leave them: per entry the well id, an entry
+// code, a four-character sequence field, an 80-character text and a flag
+// letter.
+struct WellHistEntry
+{
+    Char<14> wellId;
+    Char<2> code;
+    Char<4> seq;
+    Char<80> text;
+    Char<1> flag;
+};
+
+struct WellHistory
+{
+    static constexpr int kMax = 500;
+    int count = 0;            // entries of the current well
+    int counter = 0;          // running entry counter
+    int base = 0;             // the counter's value at the start of a well
+    bool firstRemark = false; // the well's first remark entry is made
+    WellHistEntry entry[kMax];
+};
+
+XUDBMGR_API extern WellHistory wellhist;
+
+// One well's production as rd_prodata leaves it: the monthly rows of every
+// production header of the well, header after header, each header's rows
+// in production-date order.  Texts are NUL-terminated.
+struct ProdataResult
+{
+    static constexpr int kMaxRows = 4000;
+    static constexpr int kMaxHeaders = 30;
+    int rowRefnum[kMaxRows];
+    int prodDate[kMaxRows];   // yyyymm
+    int daysProd[kMaxRows];
+    int monOil[kMaxRows];
+    int monGas[kMaxRows];
+    int monWater[kMaxRows];
+    int injectVol[kMaxRows];
+    char diziName[kMaxRows][7];
+    char prodCode[kMaxRows][2];
+    char wellStat[kMaxRows][3];
+    char intervalCode[kMaxRows][4];
+    int headerCount;           // header rows of the well
+    int rowCount;              // rows stored
+    int refnum[kMaxHeaders];
+    int blockNum[kMaxHeaders];
+    int operatorCode[kMaxHeaders];
+    char lease[kMaxHeaders][11];
+    char wellId[kMaxHeaders][13];
+    char areaCode[kMaxHeaders][6];
+    char areaAbbr[kMaxHeaders][3];
+    char blockExt[kMaxHeaders][2];
+    char fieldName[kMaxHeaders][9];
+};
+
+XUDBMGR_API extern ProdataResult prodata_result;
+
 // Clears the ten prepared-statement flags of wr_welldata: the next write
 // prepares its statements on the table names then in wellcomp.well_tables.
 XUDBMGR_API void ResetWellWriteStatements();
@@ -243,5 +303,100 @@ XUDBMGR_API void rd_halvik_fmt(char* text, const int* text_len, const int* unit,
 // The directional-survey menu and its MMS loader.
 XUDBMGR_API void load_dir(void);
 XUDBMGR_API void load_wdir(int* selection);
+
+// The other readers of the well loader: Dwights WDS (the well as a well
+// record line of 460 columns in text) and PI 297 cards (the well in the
+// record, its remarks in wellhist, its stations in wellstations).  status
+// 0 a well, -1 the end of the input, -2 a read error, -5 (Dwights) a line
+// that could not be written.
+XUDBMGR_API void rd_dwight_fmt(char* text, const int* text_len, const int* unit, int* status);
+XUDBMGR_API void rd_whcs_fmt(char* text, const int* text_len, const int* unit, int* status);
+// Rewrites the selected wells of a dataset (12 characters) into its well
+// tables; the first text is not used.
+XUDBMGR_API void weiascio(const char* unused, const int* unused_len, const char* dataset, const int* dataset_len);
+// The Halvik well shape loader and the operator table builder; both end
+// the program (the shape loader returns when a shape cannot be read).
+XUDBMGR_API void ldwellshape(void);
+XUDBMGR_API void optabledrv(void);
+// The OOSA and Scout well-history loaders (both end the program) and their
+// record readers: one well per call into the record, wellhist and the
+// loader's card lists.  status 0 a well, -1 the last well, -9 the end with
+// no well, -2 missing tables, -3 a well to skip (OOSA), -5 a database error.
+XUDBMGR_API void ldoosa(void);
+XUDBMGR_API void ldscout(void);
+XUDBMGR_API void rd_oosa_fmt(char* card, const int* card_len, const int* unit, const int* log_unit, int* status);
+XUDBMGR_API void rd_scout_fmt(char* text, const int* unit, int* status);
+
+// The MMS lease-sale loader: its menu (ends the program) and its seven
+// operations.  Texts are blank-padded fields: the sale name of 4
+// characters, the file names of 80.  status 0 means success.
+XUDBMGR_API void ld_sale(void);
+XUDBMGR_API void saleleh(int* status, int saleDate, const char* saleName, const char* bidFile,
+                         const char* acreageFile, const char* companyFile);
+XUDBMGR_API void saleleo(int* status, int saleDate, const char* saleName, const char* bidFile,
+                         const char* acreageFile, const char* companyFile);
+XUDBMGR_API void salebid(int* status, int saleDate, const char* saleName, const char* bidFile,
+                         const char* acreageFile, const char* companyFile);
+XUDBMGR_API void salelehapp(int* status, int saleDate, const char* saleName, const char* bidFile,
+                            const char* acreageFile, const char* companyFile);
+XUDBMGR_API void salebidapp(int* status, int saleDate, const char* saleName, const char* bidFile,
+                            const char* acreageFile, const char* companyFile);
+XUDBMGR_API void salelehpf(int* status, int saleDate, const char* saleName, const char* bidFile,
+                           const char* acreageFile, const char* companyFile);
+XUDBMGR_API void prtsaleh(int* status);
+
+// The PI state-lease loader and the Halvik land loader; both end the
+// program.
+XUDBMGR_API void ld_pilease(void);
+XUDBMGR_API void loadhalvik(void);
+// The listing loaders of the directional menu (Halliburton, Schlumberger,
+// OpenWorks); the selection is not used.
+XUDBMGR_API void load_halwdir(int* selection);
+XUDBMGR_API void load_schwdir(int* selection);
+XUDBMGR_API void load_opwdir(int* selection);
+
+// The well angle report; ends the program.
+XUDBMGR_API void dizi_ang(void);
+// The UQI directional output; ends the program.
+XUDBMGR_API void uqi_output(void);
+// The production output in the 298 layout; ends the program.
+XUDBMGR_API void output_prod(void);
+// One well's production into prodata_result: *mode 11 reads, any other
+// returns at once.  Texts are blank-padded fields of the given widths (20,
+// 12, 6, 3); status 0 (a database error is reported and rolled back).
+XUDBMGR_API void rd_prodata(const int* mode, const char* wellId, int wellIdLen, const char* dataset, int datasetLen,
+                            const char* completion, int completionLen, const char* interval, int intervalLen,
+                            int* status);
+
+// The tops menu (ends the program) and the velocity menu (returns).
+XUDBMGR_API void ld_newtops(void);
+XUDBMGR_API void load_wvels(void);
+// The tops load of the current dataset from a file of source kind *kind (1
+// fixed columns, 2 Paleo_Data.Inc, 3 EDS, 5 MMS paleo); the first argument
+// is not read.  Returns 0.
+XUDBMGR_API int wtop_ascio(const int* unused, const int* kind);
+// The MMS velocity load of the current dataset; *status becomes -1 when the
+// operator leaves through the travel-time menu's EXIT, else stays.
+XUDBMGR_API void rd_mmsvel_fmt(int* status);
+
+// The shapefile loaders of culture and leases.  Each takes the mode the
+// menu passes (the kind of data) and runs its whole console dialogue; the
+// pipeline and LA DNR lease loaders return to the menu when done, the
+// onshore lease-history loader loops on its own menu, the others end the
+// program.  A failed load says so, leaves no row of it in the tables and
+// ends with a non-zero exit code.
+XUDBMGR_API void ld_stctsh(int* mode);
+XUDBMGR_API void ldstctshape(int* mode);
+XUDBMGR_API void ld_alaska_shp(int* kind);
+XUDBMGR_API void ld_cultsh(int* mode);
+XUDBMGR_API void ld_field_shp(int* mode);
+XUDBMGR_API void ld_lblock_shp(int* mode);
+XUDBMGR_API void ld_shoreline_shp(int* mode);
+XUDBMGR_API void ld_twnsecsh(int* mode);
+XUDBMGR_API void ld_pipeline_shp(int* mode);
+XUDBMGR_API void loadtwshape(int* selection);
+XUDBMGR_API void ld_newleash(int* mode);
+XUDBMGR_API void ld_releasesh(int* mode);
+XUDBMGR_API void ld_onslehshp(void);
 
 } // extern "C"

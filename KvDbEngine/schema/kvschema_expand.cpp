@@ -229,7 +229,9 @@ bool CheckNames(Statement& s, const std::vector<Word>& words, std::size_t nameWo
 const std::vector<std::string_view>& DatasetFamilies()
 {
     static const std::vector<std::string_view> families = {
-        "areas", "operators", "leases", "wells", "directional", "fields", "platforms", "pipelines", "culture"};
+        "areas",      "operators", "leases", "wells",     "directional", "tops",
+        "velocity",   "production", "fields", "platforms", "pipelines",  "culture",
+        "bids",       "land"};
     return families;
 }
 

@@ -46,10 +46,11 @@ TEST_F(LoaderOptions, TheDatasetPromptWantsAPlainNameOfTwelveCharacters)
 
 TEST_F(LoaderOptions, FormatsWithoutAReaderSaySoOrAskTheMenuAgain)
 {
-    Session s = Answers({"2", "2", "n"});
+    // Typing 2 reaches the Dwights WDS format: its dataset and tables.
+    Session s = Answers({"2", "2", "DWS", "n"});
     EXPECT_EQ(s.exitCode, 0);
-    EXPECT_TRUE(Contains(s.output, " *** The DWIGHTS WDS well reader is not part of this version of XuDbmgr ***"));
-    EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
+    EXPECT_FALSE(Contains(s.output, "not part of this version of XuDbmgr"));
+    EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
 
     // A number of no format goes through the dataset and the tables, then
     // the format menu comes again; 24 stops.

@@ -1,7 +1,8 @@
 // Speed of the well loader: a 100,000-well Halvik file loaded through the
 // loader's dialogue and record loop, beside a bare SQLite bulk insert of the
 // same rows (header, location and offshore) in the same run.  Goal: the
-// load within 2 times the bare insert.
+// load within 2 times the bare insert.  The reader alone shows how much of
+// the load is reading the file rather than writing the database.
 #include "XuCommon.h"
 #include "XuDbmgr.h"
 #include "kvesql.h"
@@ -84,6 +85,31 @@ void BM_LoadHalvikFile(benchmark::State& state)
         first = false;
     }
     state.SetItemsProcessed(state.iterations() * kWells);
+}
+
+// The record reader alone on the same file: the part of the load that is
+// not database work.
+void BM_ReadHalvikFile(benchmark::State& state)
+{
+    BenchSetup& setup = BenchSetup::Get();
+    constexpr int kUnit = 91;
+    long wells = 0;
+    for (auto _ : state) {
+        xforc::Open(kUnit, setup.File(), "OLD");
+        char text[461] = {};
+        const int length = 460;
+        for (;;) {
+            int status = 0;
+            rd_halvik_fmt(text, &length, &kUnit, &status);
+            if (status != 0)
+                break;
+            ++wells;
+        }
+        xforc::Close(kUnit);
+    }
+    if (wells != static_cast<long>(state.iterations()) * kWells)
+        state.SkipWithError("wrong well count");
+    state.SetItemsProcessed(wells);
 }
 
 void Exec(sqlite3* db, const char* sql)
@@ -176,6 +202,7 @@ void BM_BareSqliteInsert(benchmark::State& state)
 
 BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadHalvikFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadHalvikFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

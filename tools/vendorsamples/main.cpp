@@ -1,6 +1,8 @@
 // tambrin_vendorsamples: writes the console loader's sample files (a Halvik
 // well file, an MMS directional survey and their malformed variants) from
 // the wells of a database, by default the demo database.
+#include "leasesamples.h"
+#include "shapesamples.h"
 #include "vendorsamples.h"
 
 #include "kvesql.h"
@@ -19,7 +21,9 @@ void Usage(std::FILE* out)
     std::fputs("usage: tambrin_vendorsamples --out DIR [--oracle-home DIR] [--service NAME] [--user NAME]\n"
                "\n"
                "Writes halvik_wells.dat and mms_survey.dat from the GULF_MEXICO wells and\n"
-               "surveys of the database, and their malformed variants, into DIR.\n"
+               "surveys of the database, and their malformed variants, into DIR, and the\n"
+               "shapefile samples of the shape loaders into DIR/shapes, and the lease,\n"
+               "sale and land samples into DIR.\n"
                "\n"
                "  --oracle-home DIR  Oracle home of the service (default: <home>/oracle)\n"
                "  --service NAME     service (default DEMO)\n"
@@ -82,6 +86,18 @@ int main(int argc, char** argv)
     std::vector<std::string> written;
     std::string error;
     if (!vendorsamples::WriteSampleSet(ctx, out, written, error)) {
+        std::fprintf(stderr, "tambrin_vendorsamples: %s\n", error.c_str());
+        return 1;
+    }
+    // The shape samples go to the folder's shapes/ sub-folder.
+    std::vector<std::string> shapes;
+    if (!shapesamples::WriteShapeSampleSet(ctx, out + "/shapes", shapes, error)) {
+        std::fprintf(stderr, "tambrin_vendorsamples: %s\n", error.c_str());
+        return 1;
+    }
+    for (const std::string& name : shapes)
+        written.push_back("shapes/" + name);
+    if (!leasesamples::WriteLeaseSampleSet(ctx, out, written, error)) {
         std::fprintf(stderr, "tambrin_vendorsamples: %s\n", error.c_str());
         return 1;
     }

@@ -1,6 +1,7 @@
 // The sample set: the well file and a directional survey from the database,
 // and their malformed variants.
 #include "vendorsamples.h"
+#include "wellsamples.h"
 
 #include "kvfs.h"
 
@@ -151,7 +152,9 @@ bool WriteSampleSet(kvora::esql::Context& ctx, const std::string& folder, std::v
            out.Write("halvik_onshore.dat", Onshore()) && out.Write("mms_survey.dat", MmsRecords(s)) &&
            out.Write("mms_bad_date.dat", MmsRecords(badDate)) &&
            out.Write("mms_unknown_well.dat", MmsRecords(unknown)) &&
-           out.Write("mms_short_records.dat", shortRecords) && out.Write("mms_too_deep.dat", MmsRecords(deep));
+           out.Write("mms_short_records.dat", shortRecords) && out.Write("mms_too_deep.dat", MmsRecords(deep)) &&
+           WriteBoreSampleSet(ctx, folder, written, error) &&
+           wellsamples::WriteWellFormatSampleSet(ctx, folder, written, error);
 }
 
 } // namespace vendorsamples

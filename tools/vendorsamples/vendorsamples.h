@@ -87,6 +87,94 @@ bool ReadSurveys(kvora::esql::Context& ctx, const std::string& dataset, int limi
 // `count` synthetic offshore wells with distinct API numbers (deterministic).
 std::vector<Well> SyntheticWells(int count);
 
+// ---- directional listings, tops and velocity files (bores.cpp)
+
+// One station of a computed survey as the listings carry it: feet and
+// degrees, north and east positive.
+struct ListingStation
+{
+    double md = 0, inclination = 0, azimuth = 0, tvd = 0, ns = 0, ew = 0;
+};
+
+// One 80-column Halliburton station line (values between commas, offsets
+// with their N/S and E/W letters) and a whole listing with its title and
+// column headings.
+std::string HalliburtonLine(const ListingStation& s);
+std::vector<std::string> HalliburtonListing(const std::string& title, const std::vector<ListingStation>& stations);
+// One Schlumberger station line (eleven values with a decimal point), the
+// "API" line, and a listing with headings and dotted rules.
+std::string SchlumbergerLine(int number, const ListingStation& s);
+std::string SchlumbergerApiLine(const std::string& api);
+std::vector<std::string> SchlumbergerListing(const std::string& api, const std::vector<ListingStation>& stations);
+// One OpenWorks station line (seven values with a decimal point) and a
+// listing with its headings.
+std::string OpenWorksLine(const ListingStation& s);
+std::vector<std::string> OpenWorksListing(const std::string& title, const std::vector<ListingStation>& stations);
+
+// The computed stations of the first `limit` directional surveys of a
+// dataset, in refnum order, with the well id of each.
+struct ListingSurvey
+{
+    std::string api;
+    std::vector<ListingStation> stations;
+};
+bool ReadListingSurveys(kvora::esql::Context& ctx, const std::string& dataset, int limit,
+                        std::vector<ListingSurvey>& surveys, std::string& error);
+
+// A top (or fault, or ecozone pick) of a well as the tops files carry it.
+struct Top
+{
+    std::string name;        // formation, fauna or description
+    std::string extension;   // EDS name extension
+    double md = 0, tvd = 0, time = 0;
+    int faultThrow = 0;      // faults
+    int code = 0;            // fauna id, paleo code
+    std::string ecozone;
+    std::string quality;     // MMS pick quality
+    std::string comment;     // Paleo_Data comment
+};
+
+struct TopsWell
+{
+    std::string api;          // as the file writes it
+    std::string fileId;       // record id (9)
+    int revisionDate = 0, entryDate = 0; // yyyymmdd (MMS paleo header)
+    std::string source, geologist, company;
+    std::vector<Top> tops;
+    std::vector<Top> faults;  // EDS fault groups
+};
+
+// The four tops layouts: fixed 80-column records (one per top), the
+// Paleo_Data.Inc header line and records, one EDS record per well, and the
+// MMS paleo header with its top records.
+std::vector<std::string> TopsFixedRecords(const TopsWell& w);
+std::string PaleoHeaderLine();
+std::vector<std::string> PaleoRecords(const TopsWell& w);
+std::string EdsRecord(const TopsWell& w);
+std::vector<std::string> MmsPaleoRecords(const TopsWell& w);
+// Deterministic tops for the wells (formations above their depth).
+std::vector<TopsWell> SyntheticTops(const std::vector<Well>& wells, int count);
+
+// A checkshot survey: one MMS velocity line per time-depth point.
+struct VelocityPoint
+{
+    double time = 0, depth = 0;
+};
+struct VelocitySurvey
+{
+    std::string api;
+    int date = 0; // yyyymmdd
+    std::vector<VelocityPoint> points;
+};
+std::string VelocityLine(const std::string& api, int date, const VelocityPoint& p);
+std::vector<std::string> VelocityRecords(const VelocitySurvey& s);
+// Deterministic surveys for the wells, times growing with depth.
+std::vector<VelocitySurvey> SyntheticVelocities(const std::vector<Well>& wells, int count);
+
+// The sample set of these formats and their malformed variants.
+bool WriteBoreSampleSet(kvora::esql::Context& ctx, const std::string& folder, std::vector<std::string>& written,
+                        std::string& error);
+
 // ---- files
 
 // Writes the records, one a line, through a temporary renamed into place.

@@ -1,0 +1,181 @@
+// Pieces both directional loaders use: argument buffers, the load's access
+// object and transaction, the SQL texts of header and station rows, the
+// debug log and the two questions about a data line.
+#include "Loaders_p.h"
+
+#include "KvMisc.h"
+#include "ora_ident.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace kvdbmgr {
+
+namespace {
+
+std::string Format(const char* format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+bool AskStop(const std::string& text)
+{
+    return Message(text, KV_MB_YESNO) == KV_IDYES;
+}
+
+} // namespace
+
+std::string ArgText(const char* text, std::size_t capacity)
+{
+    if (text == nullptr || capacity == 0)
+        return std::string();
+    return std::string(text, strnlen(text, capacity - 1));
+}
+
+std::string WellIdArg(const char* buffer)
+{
+    return ArgText(buffer, kWellIdLength + 1);
+}
+
+void SetWellIdArg(char* buffer, const std::string& id)
+{
+    if (buffer == nullptr)
+        return;
+    const std::size_t n = std::min(id.size(), kWellIdLength);
+    std::memcpy(buffer, id.data(), n);
+    buffer[n] = '\0';
+}
+
+LoadSession::LoadSession()
+    : m_mgr(std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE))
+{
+}
+
+LoadSession::~LoadSession()
+{
+    if (m_open)
+        Fail();
+    Release();
+}
+
+bool LoadSession::Logon(const LoadArgs& args)
+{
+    return ConnectDB(args.user, args.password, args.service, m_mgr.get());
+}
+
+void LoadSession::Begin()
+{
+    m_mgr->BeginTransaction();
+    m_open = true;
+    m_changed = false;
+}
+
+bool LoadSession::Insert(const std::string& sql)
+{
+    const bool done = InsertRows(m_mgr.get(), sql);
+    m_changed = m_changed || done;
+    return done;
+}
+
+bool LoadSession::Delete(const std::string& sql)
+{
+    const bool done = DeleteRows(m_mgr.get(), sql);
+    m_changed = m_changed || done;
+    return done;
+}
+
+bool LoadSession::Commit()
+{
+    if (!m_open)
+        return true;
+    m_open = false;
+    if (m_mgr->EndTransaction(true))
+        return true;
+    Message("Load Directional Data failed - the rows could not be committed, nothing was written");
+    return false;
+}
+
+void LoadSession::Fail()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_mgr->EndTransaction(false);
+    if (m_changed)
+        Message("Load Directional Data failed - nothing of this load was written");
+}
+
+void LoadSession::Release()
+{
+    m_mgr->FreeData();
+    if (m_mgr->IsConnected())
+        m_mgr->Disconnect();
+}
+
+void ShowLoadError(const CKvException& e)
+{
+    Message(e.GetErrorMessage(true, true));
+}
+
+std::string Literal(const std::string& text)
+{
+    return kvora::QuoteLiteral(text);
+}
+
+std::string HeaderInsert(const std::string& table, int refnum, const std::string& wellId, const std::string& today)
+{
+    const std::string date = "to_date(" + Literal(today) + ",'MM/DD/YYYY')";
+    return "INSERT INTO " + table + " (REFNUM, WELL_ID, ENTRY_DATE, REV_DATE, LAST_REV_BY) VALUES (" +
+           std::to_string(refnum) + ", " + Literal(wellId) + ", " + date + ", " + date + ", 'KVClient')";
+}
+
+std::string StationInsert(const std::string& table, int refnum, const float values[ST_COUNT])
+{
+    std::string sql = "INSERT INTO " + table +
+                      " (REFNUM, MDEPTH, TVD, INC_ANG, AZIMUTH, XOFFSET, YOFFSET, CORR_AZI) VALUES (" +
+                      std::to_string(refnum);
+    const StationValue order[] = {ST_MD, ST_TVD, ST_INC, ST_AZI, ST_EW, ST_NS, ST_CORR_AZI};
+    for (StationValue v : order)
+        sql += ", " + Format("%f", values[v]);
+    return sql + ")";
+}
+
+void DebugLog(const std::string& text, int mode)
+{
+    CKvMisc::WriteLogMsg("output\\DbLoaderDebug.log", text, mode);
+}
+
+bool AskNegativeMd(int record, const std::string& line)
+{
+    return AskStop("Detected Negative Value for MD at record = " + std::to_string(record) + "\r\n" + line +
+                   "\r\nData file must be corrected prior to loading again\r\nDo you want to STOP loading?");
+}
+
+bool AskRetrieval(const ColumnDef& def, int record, const std::string& line)
+{
+    return AskStop("Unable to retrieve " + def.name + "[" + std::to_string(def.first) + "," +
+                   std::to_string(def.last) + "] at record " + std::to_string(record) + "\r\n" + line +
+                   "\r\nThe software need your input prior to continue loading\r\nDo you want to STOP loading?");
+}
+
+float SignedOffset(float value, const std::string& line, std::size_t from, char letter)
+{
+    if (from >= line.size())
+        return value;
+    const char* start = line.c_str() + from;
+    char* end = nullptr;
+    std::strtod(start, &end);
+    if (end == start)
+        return value;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (std::toupper(static_cast<unsigned char>(*end)) == letter)
+        return -std::fabs(value);
+    return value;
+}
+
+} // namespace kvdbmgr

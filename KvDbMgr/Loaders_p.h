@@ -1,0 +1,109 @@
+// What the two directional loaders share: their arguments, the load's own
+// access object with its transaction, and the SQL texts of the header and
+// station rows.
+//
+// A load writes inside one transaction that begins after the tables exist:
+// it is committed at the normal end (also when the user stops a file part
+// way, as the summary then reports), and rolled back when the load fails,
+// so a failed load leaves the tables as they were.
+#pragma once
+
+#include "ColumnDefs_p.h"
+#include "KvDbMgr_p.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kvdbmgr {
+
+struct LoadArgs
+{
+    int inputType = 0;
+    std::string wellDataset;
+    std::string dirDataset;
+    std::string dataFile;
+    std::string columnFile;
+    char* wellId = nullptr; // the caller's 16-character buffer, or null
+    int firstLine = 1;
+    int deleteAll = 0;
+    int overwrite = 0;
+    const char* user = nullptr;
+    const char* password = nullptr;
+    const char* service = nullptr;
+};
+
+// Copies a text argument as into a fixed buffer of `capacity` bytes.
+std::string ArgText(const char* text, std::size_t capacity);
+
+// The caller's well-identifier buffer as a text, and back.
+std::string WellIdArg(const char* buffer);
+void SetWellIdArg(char* buffer, const std::string& id);
+
+// One load's access object and transaction.
+class LoadSession
+{
+public:
+    LoadSession();
+    ~LoadSession();
+    LoadSession(const LoadSession&) = delete;
+    LoadSession& operator=(const LoadSession&) = delete;
+
+    CKvDbAbsDataMgr* Mgr() { return m_mgr.get(); }
+    bool Logon(const LoadArgs& args);
+
+    // Starts holding the commits (after the DDL of the load).
+    void Begin();
+    // InsertRows and DeleteRows that remember that the load changed rows.
+    bool Insert(const std::string& sql);
+    bool Delete(const std::string& sql);
+    // The normal end: commits.  False (after a message) when the commit fails.
+    bool Commit();
+    // A failed load: everything it wrote is rolled back, with a message when
+    // it had written rows.
+    void Fail();
+    // Frees the result and disconnects (the destructor does the same).
+    void Release();
+
+private:
+    std::unique_ptr<CKvDbAbsDataMgr> m_mgr;
+    bool m_open = false;
+    bool m_changed = false;
+};
+
+// Shows the exception of a database error that ends a load.
+void ShowLoadError(const CKvException& e);
+
+// SQL texts of the rows both loaders write.
+std::string HeaderInsert(const std::string& table, int refnum, const std::string& wellId, const std::string& today);
+std::string StationInsert(const std::string& table, int refnum, const float values[7]);
+std::string Literal(const std::string& text);
+
+// The debug log of a load, "output\DbLoaderDebug.log" in the work folder:
+// mode 1 starts it afresh, 0 appends.
+void DebugLog(const std::string& text, int mode = 0);
+
+// The questions both loaders ask; true when the answer is Yes (stop).
+bool AskNegativeMd(int record, const std::string& line);
+bool AskRetrieval(const ColumnDef& def, int record, const std::string& line);
+
+// Stations of a line: MD, TVD, inclination, azimuth, east/west offset,
+// north/south offset, corrected azimuth.
+enum StationValue { ST_MD = 0, ST_TVD, ST_INC, ST_AZI, ST_EW, ST_NS, ST_CORR_AZI, ST_COUNT };
+
+// The offset sign rule of XOFFSET and YOFFSET: reads a number and the first
+// non-blank character after it from `line` at the 0-based index `from`;
+// when that character is `letter` (either case) the value becomes minus its
+// absolute value.
+float SignedOffset(float value, const std::string& line, std::size_t from, char letter);
+
+// The comma fields of a Halliburton data line (the line as read, with its
+// line end): only delimiters among the first length - 2 characters count,
+// and the text after the last of them is no field.
+void SplitLine(const std::string& line, std::vector<std::string>& fields, char delimiter);
+// MD, inclination, azimuth, TVD, north/south and east/west offset of a
+// Halliburton line into `values`; false (values untouched) when the line
+// gives no field.  Line ends "\n" and "\r\n" read alike.
+bool ParseHalliburtonRecord(const std::string& line, float values[ST_COUNT]);
+
+} // namespace kvdbmgr

@@ -1,0 +1,301 @@
+// The directional loading library's test environment (see kvdbmgr_env.h).
+#include "kvdbmgr_env.h"
+
+#include "KvUtRegistry.h"
+#include "kvesql.h"
+#include "kvregistry.h"
+#include "kvschema.h"
+#include "ora_admin.h"
+#include "ora_cursor.h"
+#include "ora_home.h"
+#include "ora_session.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+extern char** environ;
+
+namespace dmtest {
+
+std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string LoginName()
+{
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw ? pw->pw_name : "Tambrin";
+}
+
+std::string BinaryDir()
+{
+    const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
+    return dir ? dir : ".";
+}
+
+std::vector<std::string> HostRun::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const Box& b : boxes)
+        texts.push_back(b.text);
+    return texts;
+}
+
+namespace {
+
+// Registry keys of the editions and the work folder each names.
+const std::pair<const char*, const char*> kEditionKeys[] = {
+    {"SOFTWARE\\KORVANE\\TAMBRIN", "work"},
+    {"SOFTWARE\\KORVANE\\TAMBRIN REPORT", "work_report"},
+    {"SOFTWARE\\KORVANE\\TAMBRIN EXTENSION", "work_extension"},
+    {"SOFTWARE\\KORVANE", "work_none"},
+};
+
+// "USER" on the service TEST, or "USER@SERVICE".
+std::unique_ptr<kvora::Session> Logon(const std::string& logon)
+{
+    kvora::Error error;
+    const std::size_t at = logon.find('@');
+    const std::string user = logon.substr(0, at);
+    const std::string service = at == std::string::npos ? "TEST" : logon.substr(at + 1);
+    const std::string password = user == "SCOTT" ? "tiger" : "tambrin";
+    auto session = kvora::Session::Logon(user, password, service, error);
+    EXPECT_NE(session, nullptr) << error.text;
+    return session;
+}
+
+std::string Unescape(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char c = text[++i];
+            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void SetKeys(const std::string& key)
+{
+    CKvUtRegistry::S_SetHomePath(key);
+    CKvUtRegistry::S_SetWorkPath(key);
+    CKvUtRegistry::S_SetHomeKey(key.empty() ? "" : "HOME_DIR");
+    CKvUtRegistry::S_SetWorkKey(key.empty() ? "" : "WORK_DIR");
+}
+
+void ParseOutput(HostRun& run)
+{
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("MSG ", 0) == 0) {
+            std::istringstream words(line.substr(4));
+            Box box;
+            words >> box.type >> box.answer;
+            std::string rest;
+            std::getline(words, rest);
+            box.text = Unescape(rest.empty() ? rest : rest.substr(1));
+            run.boxes.push_back(box);
+        } else if (line.rfind("VAL ", 0) == 0) {
+            const std::size_t space = line.find(' ', 4);
+            if (space != std::string::npos)
+                run.values[line.substr(4, space - 4)] = Unescape(line.substr(space + 1));
+        }
+    }
+}
+
+} // namespace
+
+void Installation::SetUp()
+{
+    std::string pattern = (fs::temp_directory_path() / "kvdbmgrXXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_root = pattern;
+    m_home = m_root / "home";
+    m_libFolder = m_root / "LoadDesk";
+    m_oracleHome = m_root / "oracle";
+    m_registry = m_root / "registry.ini";
+    fs::create_directories(m_home);
+    fs::create_directories(m_oracleHome);
+
+    kvreg::SetFile(m_registry.string());
+    for (const auto& [key, work] : kEditionKeys) {
+        kvreg::SetValue(key, "HOME_DIR", m_home.string());
+        kvreg::SetValue(key, "WORK_DIR", (m_root / work).string());
+        fs::create_directories(m_root / work / LoginName() / "output");
+    }
+    kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", m_oracleHome.string());
+    SetKeys(kEditionKeys[0].first);
+
+    kvora::SetOracleHome(m_oracleHome.string());
+    std::string message;
+    ASSERT_TRUE(kvora::CreateService("TEST", "test", message)) << message;
+    ASSERT_TRUE(kvora::CreateUser("TEST", "TAMBRIN", "tambrin", message)) << message;
+    ASSERT_TRUE(kvora::CreateUser("TEST", "SCOTT", "tiger", message)) << message;
+}
+
+void Installation::TearDown()
+{
+    SetKeys("");
+    kvreg::SetFile("");
+    std::error_code ec;
+    if (!HasFailure())
+        fs::remove_all(m_root, ec);
+}
+
+void Installation::Sql(const std::vector<std::string>& statements, const std::string& user)
+{
+    auto session = Logon(user);
+    ASSERT_NE(session, nullptr);
+    for (const std::string& sql : statements) {
+        try {
+            kvora::Cursor c(*session);
+            c.Parse(sql);
+            c.Execute();
+        } catch (const kvora::OraException& e) {
+            ADD_FAILURE() << sql << "\n -> " << e.what();
+        }
+    }
+    kvora::Error error;
+    ASSERT_TRUE(session->Commit(error)) << error.text;
+}
+
+Rows Installation::Query(const std::string& sql, const std::string& user)
+{
+    Rows rows;
+    auto session = Logon(user);
+    if (!session)
+        return rows;
+    try {
+        kvora::Cursor c(*session);
+        c.Parse(sql);
+        c.Execute();
+        while (c.Fetch()) {
+            Row row;
+            for (int i = 0; i < c.ColumnCount(); ++i) {
+                std::string text;
+                row.push_back(c.RenderText(i, text) ? text : kNull);
+            }
+            rows.push_back(row);
+        }
+    } catch (const kvora::OraException& e) {
+        ADD_FAILURE() << sql << "\n -> " << e.what();
+    }
+    return rows;
+}
+
+std::string Installation::Value(const std::string& sql)
+{
+    const Rows rows = Query(sql);
+    return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
+}
+
+long Installation::Count(const std::string& table)
+{
+    return std::stol("0" + Value("select count(*) from " + table));
+}
+
+void Installation::CreateFamilies(const std::string& dataset, const std::vector<std::string_view>& families)
+{
+    kvora::esql::Context ctx;
+    try {
+        ctx.Connect("TAMBRIN", "tambrin", "TEST");
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    kvschema::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", dataset, families, outcome, error)) << error;
+    ctx.Commit(true);
+}
+
+void Installation::InstallLibrary(const std::vector<std::string>& iniLines, bool withIni)
+{
+    fs::create_directories(m_libFolder);
+    const fs::path lib = fs::path(BinaryDir()) / "lib";
+    fs::copy_file(lib / "libKvDbMgr.so", m_libFolder / "libKvDbMgr.so", fs::copy_options::overwrite_existing);
+    fs::copy(lib / "Loader_Spec", m_libFolder / "Loader_Spec",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (withIni) {
+        std::string text;
+        for (const std::string& line : iniLines)
+            text += line + "\n";
+        WriteAll(m_libFolder / "LoadDesk.ini", text);
+    }
+}
+
+HostRun Installation::Host(const std::vector<std::vector<std::string>>& commands, const std::vector<int>& answers)
+{
+    HostRun run;
+    std::vector<std::string> args = {BinaryDir() + "/tests/kvdbmgr_host", (m_libFolder / m_libName).string()};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (i > 0)
+            args.push_back("+");
+        args.insert(args.end(), commands[i].begin(), commands[i].end());
+    }
+    std::string answerText;
+    for (int a : answers)
+        answerText += (answerText.empty() ? "" : ",") + std::to_string(a);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0 && v.rfind("KVHOST_ANSWERS=", 0) != 0)
+            env.emplace_back(v);
+    }
+    env.push_back("TAMBRIN_REGISTRY=" + m_registry.string());
+    env.push_back("KVHOST_ANSWERS=" + answerText);
+
+    const fs::path out = m_root / "host.out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv, envp;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        ADD_FAILURE() << "cannot start " << args[0];
+        return run;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.output = ReadAll(out);
+    ParseOutput(run);
+    return run;
+}
+
+fs::path Installation::DebugLog(const std::string& workFolder) const
+{
+    return m_root / workFolder / LoginName() / "output" / "DbLoaderDebug.log";
+}
+
+} // namespace dmtest

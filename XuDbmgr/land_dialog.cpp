@@ -1,0 +1,264 @@
+// loadhalvik: the Halvik land loader's dialogue: the dataset and its seven
+// land tables (drop, append or create), the culture classes to load, up to
+// 50 input files and the log file; then the load run, which ends the
+// program.
+#include "land_p.h"
+
+#include "XuCommon.h"
+
+
+namespace xudbmgr::land {
+
+namespace {
+
+using detail::AskInt;
+using detail::AskText;
+using detail::AskWord;
+using detail::Formatted;
+using detail::Msg;
+
+constexpr int kAllClasses = -9;
+constexpr int kNoMore = -1;
+
+struct ClassDescription
+{
+    int number;
+    const char* text;
+};
+
+const ClassDescription kDescriptions[] = {
+    {10, "  Class 10 = Political boundaries "},
+    {20, "  Class 20 = Non-political boundaries "},
+    {30, "  Class 30 = Ocean features (Flats, Shoal, etc.)"},
+    {31, "  Class 31 = Lake features (Lake, Pond, Reservoir, etc.)"},
+    {32, "  Class 32 = Shorelines"},
+    {33, "  Class 33 = River features"},
+    {34, "  Class 34 = Man-Made watercourses (Dam, Cannal, ect.)"},
+    {35, "  Class 35 = Special-Use water features (Rice field, etc.)"},
+    {36, "  Class 36 = Miscellaneous hydrography..."},
+    {40, "  Class 40 = Roads (Street, Trail, etc.)"},
+    {41, "  Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)"},
+    {42, "  Class 42 = Bridges and Tunnels..."},
+    {43, "  Class 43 = Miscellaneous road features (Weigh station, etc.)"},
+    {60, "  Class 60 = Railroad Tracks "},
+    {61, "  Class 61 = Railroad Yards and Stations "},
+    {62, "  Class 62 = Miscellaneous Railroad features "},
+    {70, "  Class 70 = Electrical power features..."},
+    {71, "  Class 71 = Oil and Gas features (Pipeline)..."},
+    {72, "  Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)"},
+    {73, "  Class 73 = Aviation features (Airport, Seaplane ramp, etc.)"},
+    {80, "  Class 80 = Cemetary, Church, School, Hospital, etc."},
+    {90, "  Class 90 = Island, Summit, Bend, Ridge, etc."},
+};
+
+const char* const kMenu[] = {
+    " Select culture class to load :",
+    "  Political class (10,20) :",
+    "  ------------------------",
+    "   Class 10 = Political boundaries ",
+    "   Class 20 = Non-political boundaries",
+    "",
+    "  Water features  (30-36)",
+    "  ------------------------",
+    "   Class 30 = Ocean features (Flats, Shoal, etc.)",
+    "   Class 31 = Lake features (Lake, Pond, Reservoir, etc.)",
+    "   Class 32 = Shorelines",
+    "   Class 33 = River features",
+    "   Class 34 = Man-Made watercourses (Dam, Cannal, ect.)",
+    "   Class 35 = Special-Use water features (Rice field, etc.)",
+    "   Class 36 = Miscellaneous hydrography...",
+    " ",
+    "  Transportation  (40-43) ",
+    "  ------------------------",
+    "   Class 40 = Roads (Street, Trail, etc.)",
+    "   Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)",
+    "   Class 42 = Bridges and Tunnels...",
+    "   Class 43 = Miscellaneous road features (Weigh station, etc.)",
+    " ",
+    "  Railroad Class  (60-62) ",
+    "  ------------------------",
+    "   Class 60 = Railroad Tracks ",
+    "   Class 61 = Railroad Yards and Stations ",
+    "   Class 62 = Miscellaneous Railroad features ",
+    " ",
+    "  Utility class   (70-73) ",
+    "  ------------------------",
+    "   Class 70 = Electrical power features...",
+    "   Class 71 = Oil and Gas features (Pipeline)...",
+    "   Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)",
+    "   Class 73 = Aviation features (Airport, Seaplane ramp, etc.)",
+    " ",
+    "  Miscellaneous   (80-90) ",
+    "  ------------------------",
+    "   Class 80 = Other Man-Made features ...",
+    "              (Cemetary, Church, School, Hospital, etc.)",
+    "   Class 90 = Other Natural features ...",
+    "              (Island, Summit, Bend, Ridge, etc.)",
+    " ",
+};
+
+[[noreturn]] void Cancel()
+{
+    Msg(" Cancel by User !!!!!");
+    xforc::Stop();
+}
+
+bool Accepted(int c)
+{
+    return c == 10 || c == 20 || (c >= 30 && c <= 36) || (c >= 40 && c <= 43) || (c >= 60 && c <= 62) ||
+           (c >= 70 && c <= 73) || c == 80 || c == 90;
+}
+
+void SelectAll(Run& r)
+{
+    r.selected.fill(true);
+    r.allClasses = true;
+}
+
+// The classes typed one by one; the count of answers that selected one.
+int TypeClasses(Run& r)
+{
+    int count = 0;
+    for (;;) {
+        for (const char* line : kMenu)
+            Msg(line);
+        const int answer = AskInt(" Enter Culture Class to load (-9 = ALL ) : [ No more ] ", kNoMore, true);
+        if (answer == kAllClasses) {
+            SelectAll(r);
+            return kClasses;
+        }
+        if (answer == kNoMore)
+            return count;
+        if (Accepted(answer)) {
+            r.selected[static_cast<std::size_t>(answer)] = true;
+            ++count;
+        } else {
+            Msg(" Invalid class number... please try again...", 1);
+        }
+    }
+}
+
+void SelectClasses(Run& r)
+{
+    for (;;) {
+        r.selected.fill(false);
+        r.allClasses = false;
+        if (AskWord(" Load all culture class ?  ", 1) == 1) {
+            SelectAll(r);
+            return;
+        }
+        const int count = TypeClasses(r);
+        if (r.allClasses)
+            return;
+        if (count < 1) {
+            Msg("  You did not select a culture class to load. ", 1);
+            if (AskWord(" Do you want to re-select the class ?", 1) == 1)
+                continue;
+            return;
+        }
+        for (const char* line : {"  ", "  Culture class selected : ", "  ------------------------ ", "  "})
+            Msg(line);
+        for (const ClassDescription& d : kDescriptions)
+            if (r.selected[static_cast<std::size_t>(d.number)])
+                Msg(d.text);
+        Msg("  ");
+        if (AskWord(" Input culture class ok ?", 1) == 1)
+            return;
+        if (AskWord(" Continue with loading  ? ", 0) != 1)
+            Cancel();
+    }
+}
+
+void InputFiles(Run& r)
+{
+    for (;;) {
+        Msg("  -- You will now be prompted to enter the input file names --");
+        Msg(" You may enter up to 50 names, but all");
+        Msg(" input files must contain the same units");
+        r.files.clear();
+        while (static_cast<int>(r.files.size()) < kMaxFiles) {
+            xforc::Char<80> name;
+            const int typed = AskText(" Enter input filename  : [ no more ] ", name.F(), " ", true);
+            const std::string file = name.Trimmed();
+            if (typed == 0 || file.empty())
+                break;
+            r.files.push_back(file);
+            if (static_cast<int>(r.files.size()) == kMaxFiles)
+                Msg(" - You have reached the maximum number(50) of input files -");
+        }
+        if (r.files.empty()) {
+            if (AskWord(" Continue with loading ? ", 0) == 1)
+                continue;
+            Cancel();
+        }
+        for (const char* line : {" ", "------------------ Confirm input files --------------",
+                                 "-------------------- Input filename -----------------", " "})
+            Msg(line);
+        for (const std::string& f : r.files)
+            Msg(Formatted("(1x,a,a)", f, xforc::kNul));
+        Msg(" ");
+        Msg(Formatted("(1x,'   There are',i3,' input files',a)", static_cast<int>(r.files.size()), xforc::kNul), 1);
+        Msg(" ");
+        if (AskWord(" Input files ok ? ", 1) == 1)
+            return;
+        if (AskWord(" Continue with loading ? ", 0) != 1)
+            Cancel();
+    }
+}
+
+void OpenLog(Run& r)
+{
+    r.logName = detail::Lower(r.dataset + "_HALVIK.LOG");
+    int code = 0;
+    if (!r.log.Open(r.logName, code)) {
+        ToConsole(Lines("(1x,' *** Error opening output log file *** err = ',i4,'\\n',' ***  Please check for disk "
+                        "space ... Disk may be full... ','\\n',' ***  Or... check on permission to open file ...',a)",
+                        code, xforc::kNul));
+        r.status = -1;
+        CommonEnd(r);
+    }
+    Msg(" ");
+    Msg(" Loading HALVIK Land Culture Data...");
+    Msg(" ");
+}
+
+} // namespace
+
+} // namespace xudbmgr::land
+
+extern "C" void loadhalvik(void)
+{
+    using namespace xudbmgr::land;
+    using xudbmgr::detail::Msg;
+    for (const char* line : {" ", " Reads ascii file of Survey/Abstract, Township/Range and Culture data",
+                             " in Halvik format.  Up to 50 input files are allowed.  ", " "})
+        Msg(line);
+    if (xudbmgr::detail::AskWord(" Continue ? ", 1) == 0)
+        xforc::Stop();
+    Run r;
+    const std::string current = xudbmgr::detail::Text(xudbmgr::logon.dataset.View());
+    r.dataset = xudbmgr::lease::AskDatasetName(" Enter ORACLE DATASET : [ " + current + " ] ", current,
+                                               " --- MUST enter ORACLE DATASET ---");
+    r.owner = xudbmgr::lease::OwnerPrefix();
+    if (r.owner.empty())
+        xudbmgr::lease::FailStop();
+    if (!TableStep(r)) {
+        SqlErrorHandler(r);
+        r.status = -1;
+        CommonEnd(r);
+    }
+    SelectClasses(r);
+    InputFiles(r);
+    OpenLog(r);
+    if (r.surveyBothExisted) {
+        r.surveyAngle = 0;
+        r.surveyHeight = 500.0;
+    }
+    const std::pair<const char*, Kind> bases[] = {
+        {"Survey            ", kSurvey}, {"Culture           ", kCulture}, {"Township/Range    ", kTownship}};
+    for (const auto& [name, kind] : bases)
+        Msg(xudbmgr::detail::Formatted("(1x,'# of records in ',a,' file = ',i7,a)", name, r.bases[kind],
+                                       xforc::kNul));
+    Msg(" ");
+    LoadRun(r);
+}

@@ -1,0 +1,518 @@
+// The OOSA well-history loader: its dialogue, the dataset's well and
+// history tables (dropped on request, created when missing), the removal of
+// completed wells, then the file read one well at a time by rd_oosa_fmt:
+// each well logged, looked up among the stored wells, its drilling history
+// and well information written, and the deletion lines of the file listed.
+//
+// Commit points: the completed wells removed at the start are committed
+// together; every well (history and well information) is committed once
+// it is written whole, so a failure rolls back only the well in progress
+// and the report names the last well committed.
+#include "ldoosa_p.h"
+
+#include "XuCommon.h"
+#include "ora_ident.h"
+
+#include <cstdio>
+
+namespace xudbmgr::oosa {
+
+namespace {
+
+using detail::AskText;
+using detail::AskWord;
+using detail::Msg;
+using detail::Sql;
+using detail::Text;
+using hist::Trimmed;
+using kvora::esql::HostVar;
+
+constexpr int kQuit = 3;
+constexpr int kRecordLength = 460;
+
+void StopNow()
+{
+    xforc::CloseAll();
+    xforc::Stop();
+}
+
+} // namespace
+
+// ---- logs and ends
+
+void Log(Load& l, const std::string& text)
+{
+    xforc::Write(l.logUnit, "(a)", text);
+}
+
+void Both(Load& l, const std::string& text)
+{
+    Msg(text);
+    Log(l, text);
+}
+
+// The end of the load: the work committed, the counters in the loading log
+// and the bad-locations log, the reader's counts on the console too.
+[[noreturn]] void End(Load& l)
+{
+    Sql().Commit();
+    const hist::Control& c = hist::ReaderControl();
+    const std::pair<const char*, int> lines[] = {
+        {" Number of NEW Location wells         = ", l.n.newLocation},
+        {" Number of drilling wells             = ", l.n.drilling},
+        {" Number of completed wells            = ", l.n.completed},
+        {" Number of duplicate wells            = ", l.n.duplicates},
+        {" Number of Well Records added         = ", l.n.added},
+        {" Number of Well Records updated       = ", l.n.updated},
+        {" Number of Well Records deleted       = ", l.n.deleted},
+        {" Number of Zeroed Lat/Long Wells      = ", l.n.zeroed},
+        {" Number of Wells in Exception file    = ", l.n.exceptions},
+        {" Number of ERRORS  in  Logfile        = ", l.n.errors},
+        {" Total of PRINTOUT ONLY Wells         = ", l.n.printout},
+        {" Total of history records written     = ", l.n.history},
+        {" Total of directional records written = ", l.n.directional},
+    };
+    for (const auto& [text, value] : lines) {
+        const std::string line = text + detail::Formatted("(i10)", value);
+        for (int unit : {l.logUnit, l.badUnit})
+            if (unit > 0)
+                xforc::Write(unit, "(a)", line);
+    }
+    const std::pair<const char*, int> reader[] = {
+        {" Number of wells with BAD API           = ", c.madeUpCount},
+        {" Number of wells with KV updated API    = ", c.madeUpAtEnd},
+        {" Number of BAD location wells           = ", c.badLocations},
+        {" Number of ZEROED bottom locations      = ", c.zeroedBottoms},
+        {" Last number used for PHONY API         = ", c.phonyCounter - 1},
+        {" Number of wells with GOOD bottom       = ", l.wells - c.badLocations - c.zeroedBottoms},
+    };
+    for (const auto& [text, value] : reader) {
+        const std::string line = text + detail::Formatted("(i10)", value);
+        Msg(line);
+        for (int unit : {l.logUnit, l.badUnit})
+            if (unit > 0)
+                xforc::Write(unit, "(a)", line);
+    }
+    AskWord(" Continue ? ", 1);
+    StopNow();
+    throw xforc::StopRequest(0); // not reached: Stop throws
+}
+
+// A database error: the message and "Continue ?".  The work of the well in
+// progress is rolled back; "no" stops at once, "yes" goes to the end.
+[[noreturn]] void DbError(Load& l)
+{
+    const std::string message = Text(Sql().ErrorMessage(70));
+    const long code = Sql().sqlca().sqlcode;
+    Sql().Rollback();
+    SetLoadFailed();
+    l.failed = true;
+    Msg(" ORACLE error: code is " + detail::Formatted("(i6)", static_cast<int>(code)) + " " + message);
+    if (l.committed == 0)
+        Msg(" *** Nothing of the file was committed: the tables are as they were before the load ***");
+    else
+        Msg(detail::Formatted("(' *** Committed before the failure: ',i8,' wells, the last API Number ',a,' ***')",
+                              l.committed, l.lastCommitted));
+    if (AskWord("Continue ? ", 1) == 0)
+        StopNow();
+    End(l);
+}
+
+namespace {
+
+bool Select2(const std::string& sql, int& a, int& b)
+{
+    a = b = 0;
+    Sql().SelectInto(sql, {}, {HostVar::Int32(&a), HostVar::Int32(&b)});
+    return !detail::SqlFailed();
+}
+
+bool Select1(const std::string& sql, int& a)
+{
+    a = 0;
+    Sql().SelectInto(sql, {}, {HostVar::Int32(&a)});
+    return !detail::SqlFailed();
+}
+
+// ---- start
+
+void TakeUnits(Load& l)
+{
+    const int group = 0;
+    const std::pair<int*, const char*> units[] = {
+        {&l.inUnit, " *** ERROR getting LUNs for input file ***"},
+        {&l.logUnit, " *** ERROR getting LUNs for loading log ***"},
+        {&l.badUnit, " *** ERROR getting LUNs for writing bad locs ***"},
+        {&l.datUnit, " *** ERROR getting LUNs for card_00  ***"},
+        {&l.delUnit, " *** ERROR getting LUNs for delete card_00  ***"},
+    };
+    for (const auto& [unit, message] : units) {
+        int status = 0;
+        getlun(unit, &group, &status);
+        if (status != 0) {
+            Msg(message);
+            SetLoadFailed();
+            StopNow();
+        }
+    }
+}
+
+void Names(Load& l)
+{
+    const std::string q = l.owner + "." + l.dataset;
+    l.hdr = q + "_WELL_HDR";
+    l.loc = q + "_WELL_LOC";
+    l.off = q + "_WELL_OFFSHORE";
+    l.ons = q + "_WELL_ONSHORE";
+    l.ontx = q + "_WELL_ONSTEXAS";
+    l.comm = q + "_WELL_COMM";
+    l.ops = l.dataset + "_OPERATORS";
+    l.weh = hist::HistoryTablesOf(q);
+}
+
+int Exists(const std::string& name)
+{
+    const int e = hist::ObjectExists(name);
+    if (e < 0) {
+        Msg(" *** Oracle error while querying a table_name ***");
+        SetLoadFailed();
+        StopNow();
+    }
+    return e;
+}
+
+void CreateTables(Load& l)
+{
+    int flags[6] = {1, 0, 0, 1, 0, 0};
+    char tablespace[31] = {};
+    const int plen = static_cast<int>(l.dataset.size()), tlen = 30;
+    int status = 0;
+    cora_new_welltb(l.dataset.c_str(), &plen, tablespace, &tlen, flags, &status);
+    if (status != 0) {
+        Msg(" *** The well tables of " + l.dataset + " could not be created ***");
+        SetLoadFailed();
+        StopNow();
+    }
+}
+
+// The dataset's tables: dropped on request, created when missing.
+void Tables(Load& l)
+{
+    const std::string ds = l.dataset;
+    bool dropped = false;
+    if (Exists(ds + "_WELL_HDR")) {
+        Msg(" *** Well Info table : " + ds + "_WELL_HDR   exists ***");
+        if (AskWord(" Would you like to drop this table ? ", 0) == 1) {
+            for (const char* s : {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_OFFSHORE", "_WELL_LOC",
+                                  "_WELL_HDR", "_WEH_DIZI_INFO", "_WEH_HDR"})
+                hist::DropTable(l.owner, ds + s);
+            dropped = true;
+        }
+    }
+    if (Exists(ds + "_WEH_HDR")) {
+        Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
+        if (AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1) {
+            for (const char* s : {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC",
+                                  "_WEH_CASE_INFO"})
+                hist::DropTable(l.owner, ds + s);
+            dropped = true;
+        }
+    }
+    bool missing = false;
+    for (const char* s : {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WEH_HDR",
+                          "_WEH_SPBHLOC", "_WEH_ABHLOC", "_WEH_CASCOMP", "_WEH_DRLG", "_WEH_MAINT"})
+        missing = missing || !Exists(ds + s);
+    if (missing || dropped) {
+        if (missing && AskWord(" Would you like to create Well info/ history databases at this time ? ", 1) == 0)
+            StopNow();
+        if (missing)
+            CreateTables(l);
+    }
+    if (!hist::MaxRefnum(l.weh.hdr, l.histRefnum) ||
+        !Select1("select count(distinct well_id) from " + l.weh.hdr, l.histWells) ||
+        !Select2("select nvl(max(refnum),0),nvl(count(refnum),0) from " + l.hdr, l.wellRefnum, l.wellRows))
+        DbError(l);
+}
+
+bool OpenInput(Load& l)
+{
+    Msg(" You will need to provide the ASCII Input file name for your OOSA loader  ");
+    for (;;) {
+        Msg(" Enter your input data file name ");
+        char path[501] = {};
+        get_openfile_nofilter(path);
+        l.file = detail::Trim(path);
+        Msg(" Input File Name = " + l.file + " \n");
+        if (l.file.size() < 3)
+            continue;
+        xforc::OpenSpec in;
+        in.file = l.file;
+        in.status = "OLD";
+        in.action = "READ";
+        const xforc::IoStatus s = xforc::Open(l.inUnit, in);
+        if (!s.IsError())
+            return true;
+        if (s.code == xforc::kIoFileNotFound) {
+            Msg(" Cannot find your file.  Re-enter your file name.");
+            continue;
+        }
+        Msg(" --- FATAL ERROR opening the ascii input file ---");
+        Msg(detail::Formatted("('        Please report error number ---> ',i5)", s.code));
+        SetLoadFailed();
+        AskWord(" Continue ? ", 1);
+        StopNow();
+    }
+}
+
+void OpenLogs(Load& l)
+{
+    const std::string ds = detail::Lower(l.dataset);
+    Msg(" * * *  Well Deletion file : " + ds + "_00.dat * * *");
+    Msg(" * * * SQL Well Deletion file : " + ds + "_00.del * * *");
+    for (const std::string& name : {ds + "_wel.log", ds + "_badlocs.log"})
+        Msg(" . . .  Your logfile is = " + name + " . . . ");
+    const std::pair<int, std::string> files[] = {{l.logUnit, ds + "_wel.log"},
+                                                 {l.badUnit, ds + "_badlocs.log"},
+                                                 {l.datUnit, ds + "_00.dat"},
+                                                 {l.delUnit, ds + "_00.del"}};
+    for (const auto& [unit, name] : files) {
+        const xforc::IoStatus s = xforc::Open(unit, name, "UNKNOWN");
+        if (s.IsError()) {
+            Msg(" *** Cannot open " + name + " : " + xforc::ErrorText(s.code) + " ***");
+            SetLoadFailed();
+            StopNow();
+        }
+    }
+}
+
+// The counter of made-up API numbers starts after the highest stored.
+void MadeUpCounter(Load& l)
+{
+    detail::TextVar<20> pattern;
+    pattern.Set(kMadeUpPattern);
+    int count = 0;
+    Sql().SelectInto("select count(refnum) from " + l.hdr + " where " + "well_id like :c1 ", {pattern.Var()},
+                     {HostVar::Int32(&count)});
+    if (detail::SqlFailed())
+        DbError(l);
+    int highest = 0;
+    if (count > 0) {
+        short ind = 0;
+        Sql().SelectInto("select max(to_number(substr(well_id,6,5))) from " + l.hdr + " where " + "well_id like :c1 ",
+                         {pattern.Var()}, {HostVar::Int32(&highest, &ind)});
+        if (detail::SqlFailed())
+            DbError(l);
+        if (ind < 0)
+            highest = 0;
+    }
+    hist::ReaderControl().phonyCounter = highest + 1;
+}
+
+void OperatorTable(Load& l)
+{
+    Msg("------------- OPERATORS table -------------");
+    bool exists = Exists(l.ops) == 1;
+    if (exists) {
+        Msg(" Operators table existed =" + l.ops + " \n");
+        if (AskWord(" Would you like to drop this OPERATORS table ? ", 0) == 1) {
+            hist::DropTable(l.owner, l.ops);
+            exists = Exists(l.ops) == 1;
+        }
+    }
+    if (!exists) {
+        Msg(" Operator Table " + l.ops + " is NOT found");
+        Msg(" We are creating this operators table now. ");
+        const int plen = static_cast<int>(l.dataset.size()), tlen = 30;
+        char tablespace[31] = {};
+        int status = 0;
+        cre_optable(l.dataset.c_str(), &plen, tablespace, &tlen, &status);
+        if (Exists(l.ops) != 1) {
+            Msg(" *** Operator Table " + l.ops + " could not be created ***");
+            SetLoadFailed();
+            StopNow();
+        }
+    }
+    Msg(" Operator Table is : " + l.ops);
+    int code = 0;
+    if (!Select1("select nvl(max(CODE),0) from " + l.ops, code))
+        DbError(l);
+}
+
+void ExceptionFile(Load& l)
+{
+    const std::string def = "unprocessed_" + detail::Lower(l.dataset) + "_wel.log";
+    xforc::Char<80> name;
+    AskText(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
+    const int group = 0;
+    int status = 0;
+    getlun(&l.excUnit, &group, &status);
+    const xforc::IoStatus s = status == 0 ? xforc::Open(l.excUnit, Trimmed(name.View()), "UNKNOWN")
+                                          : xforc::IoStatus::Error(xforc::kIoBadUnit);
+    if (s.IsError()) {
+        Msg(" *** Cannot open the well exception file " + Trimmed(name.View()) + " ***");
+        SetLoadFailed();
+        StopNow();
+    }
+}
+
+// The completed wells of the well header: listed, and (unless this is a
+// check run) removed from the history and well headers, committed
+// together.
+void CompletedWells(Load& l)
+{
+    std::vector<std::pair<std::string, std::pair<std::string, int>>> wells;
+    detail::TextVar<20> id;
+    detail::TextVar<8> type;
+    int entry = 0;
+    Sql().Prepare("XU_OOSA_DONE", "select well_id , nvl(well_type,' '),nvl(to_number(to_char(entry_date,'yyyymmdd')),0) "
+                                  "from " + l.hdr + " where " + "well_type != 'DRL' and " +
+                                  "well_type != 'UNK' and well_type != 'LOC'  ");
+    if (!detail::SqlFailed())
+        Sql().DeclareCursor("XU_OOSA_DONE_C", "XU_OOSA_DONE");
+    if (!detail::SqlFailed())
+        Sql().Open("XU_OOSA_DONE_C");
+    while (!detail::SqlFailed()) {
+        Sql().Fetch("XU_OOSA_DONE_C", {id.Var(), type.Var(), HostVar::Int32(&entry)});
+        if (detail::SqlFailed() || detail::SqlNoRow())
+            break;
+        wells.push_back({id.Value(), {type.Value(), entry}});
+    }
+    if (detail::SqlFailed())
+        DbError(l);
+    Sql().Close("XU_OOSA_DONE_C");
+    for (const auto& [wellId, rest] : wells)
+        Both(l, "     ~~~ Completed wells deleted : ---> ~~~ " + wellId + " " + rest.first + " " +
+                    detail::Formatted("(i8)", rest.second));
+    Both(l, "~~~ Total of Completed wells deleted : ---> ~~~ " +
+                detail::Formatted("(i8)", static_cast<int>(wells.size())));
+    if (l.loadOption == kCheckRun)
+        return;
+    for (const auto& [wellId, rest] : wells) {
+        detail::TextVar<20> b1;
+        b1.Set(wellId);
+        for (const std::string& sql : {"DELETE  " + l.weh.hdr + " WHERE well_id = :B1",
+                                       "DELETE   " + l.hdr + " WHERE well_id   = :B1"}) {
+            Sql().Prepare("XU_OOSA_DEL", sql);
+            if (!detail::SqlFailed())
+                Sql().Execute("XU_OOSA_DEL", {b1.Var()});
+            if (detail::SqlFailed())
+                DbError(l);
+        }
+        ++l.n.deleted;
+    }
+    Sql().Commit();
+    if (detail::SqlFailed())
+        DbError(l);
+}
+
+} // namespace
+
+namespace {
+
+// The load option menu: 1 check run, 2 load, 3 quit.
+int LoadOption()
+{
+    Msg("---------------------------------");
+    Msg("**** Load OOSA Options  ****");
+    Msg(" 1 - QC Load.  Error Check ");
+    Msg(" 2 - Interactive Loading data to DB ");
+    Msg(" 3 - QUIT ");
+    Msg("---------------------------------");
+    const int option = detail::AskInt(" Enter your load option : [2]  ", 2, true);
+    return option == kCheckRun || option == kQuit ? option : 2;
+}
+
+// The dialogue up to the first well; the load's settings in `l`.
+void Start(Load& l)
+{
+    Msg(" Input Functions to Well History File ");
+    if (AskWord(" Continue ? ", 1) == 0)
+        StopNow();
+    TakeUnits(l);
+    l.dataset = hist::AskCheckDataset(" Enter OOSA DATASET : [ OOSA ] ", "OOSA");
+    l.owner = detail::Upper(detail::Trim(logon.user.Terminated()));
+    if (!kvora::IsPlainIdentifier(l.owner)) {
+        Msg(" *** The user name " + l.owner + " cannot name the owner of the tables ***");
+        SetLoadFailed();
+        StopNow();
+    }
+    hist::Control& c = hist::ReaderControl();
+    ResetReader();
+    c.owner = l.owner;
+    c.region = l.dataset;
+    c.operatorsTable = l.dataset + "_OPERATORS";
+    wellcomp.source_marker = "SCOUT";
+    Names(l);
+    Tables(l);
+    l.loadOption = LoadOption();
+    if (l.loadOption == kQuit)
+        End(l);
+    OpenInput(l);
+    MadeUpCounter(l);
+    OpenLogs(l);
+    l.history = AskWord(" Do you want to load well drilling history ? ", 1) == 1;
+    c.history = l.history;
+    Msg("----------- Existing Well ID -------------");
+    l.existing = hist::AskExistingOption(" Enter Your Option : [2]  ", 2, true);
+    if (l.existing == 4)
+        End(l);
+    OperatorTable(l);
+    ExceptionFile(l);
+    if (AskWord(" Continue ? ", 1) == 0)
+        End(l);
+    l.today = hist::Today();
+    c.today = l.today;
+    Msg(" --- Beginning Load of Well Data ---");
+    const std::string names[kWellTableCount] = {l.hdr, l.loc, l.off, l.owner + "." + l.ops, l.ons, l.ontx};
+    for (int t = 0; t < kWellTableCount; ++t)
+        wellcomp.well_tables[t] = names[t];
+    ResetWellWriteStatements();
+    CompletedWells(l);
+}
+
+// The deletion lines the reader collected, into the two deletion lists.
+void Deletions(Load& l)
+{
+    const hist::Control& c = hist::ReaderControl();
+    if (c.deletions.empty())
+        return;
+    if (!hist::DeletionLines(c.deletions, 1, {{l.weh.hdr, "scout"}, {l.weh.hdr, "scoutcheck"}}, l.datUnit,
+                             l.delUnit))
+        DbError(l);
+}
+
+} // namespace
+
+} // namespace xudbmgr::oosa
+
+extern "C" void ldoosa(void)
+{
+    using namespace xudbmgr;
+    using namespace xudbmgr::oosa;
+    Load l;
+    Start(l);
+    char card[kRecordLength + 1] = {};
+    const int length = kRecordLength;
+    for (;;) {
+        int status = 0;
+        rd_oosa_fmt(card, &length, &l.inUnit, &l.badUnit, &status);
+        if (status == -2 || status == -5) {
+            SetLoadFailed();
+            l.failed = true;
+            End(l);
+        }
+        if (status == -9) {
+            Deletions(l);
+            End(l);
+        }
+        if (status == -3)
+            continue;
+        const bool more = ProcessWell(l);
+        if (!more)
+            End(l);
+        if (status == -1) {
+            Deletions(l);
+            End(l);
+        }
+    }
+}

@@ -1,0 +1,153 @@
+// What the lease, sale and land loaders share: the owner-qualified names of
+// a dataset's tables, the table dialogue (existence, access mode, grantees,
+// tablespaces, grants), the standard SQL-error path, and host arrays for
+// the batch copies.
+//
+// Transactions: every one of these loaders writes its rows in one
+// transaction and commits once, when the whole load went through.  Tables
+// and indexes are created by DDL, which commits at once, so a failed load
+// leaves the tables as they were before it, apart from tables it created,
+// which are left empty.  A failure after the commit (an index that cannot
+// be built) says that the rows were committed.
+#pragma once
+
+#include "xudbmgr_p.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xudbmgr::lease {
+
+// ---- names
+
+// The owner of the loaders' tables: the first 10 characters of the logon
+// user name, upper case.  Empty, after a message, when it cannot name an
+// owner (not a plain identifier).
+std::string OwnerPrefix();
+// owner + "." + dataset + suffix, upper case.
+std::string Qualified(const std::string& owner, const std::string& dataset, std::string_view suffix);
+// Index names are cut at 30 characters after the owner and the dot.
+std::string QualifiedIndex(const std::string& owner, const std::string& dataset, std::string_view suffix);
+
+// The dataset question of these loaders: a name of letters, digits and
+// underscores (at most 12), upper case; the shell's current dataset stays.
+std::string AskDatasetName(std::string_view prompt, std::string_view defaultName, std::string_view emptyMessage);
+
+// Whether the user owns a table of the name (kv_qtable).  False when the
+// lookup failed; it has reported the error itself.
+bool TableExists(const std::string& name, bool& exists);
+
+// ---- creation dialogue
+
+enum class Access { None, Shared, Private, ReadOnly };
+
+struct Creation
+{
+    Access access = Access::Private;
+    std::string grantees;       // "A, B": the users named for a shared or read-only table
+    std::string tables;         // tablespace of tables
+    std::string indexes;        // tablespace of indexes
+};
+
+// The access-mode menu, the users a shared or read-only table is granted to,
+// and the two tablespaces (get_tbsp for the owner).  A failing tablespace
+// query ends the program as a failed load.
+Creation AskCreation(const std::string& owner);
+// The access-mode menu and grantees alone.
+void AskAccess(Creation& c);
+// The grant of a new table by its access mode; false after a database
+// error (not yet reported).
+bool Grant(const Creation& c, const std::string& table);
+
+// ---- failures
+
+// Ends the program as a failed load: every unit closed, "[Stop]" (with
+// `stopLine`), a non-zero exit code.
+[[noreturn]] void FailStop(bool stopLine = true);
+
+// The standard SQL-error path: a blank line, " ORACLE error: code is " and
+// the message, then "Continue ? ".  No ends the program as a failed load;
+// any other answer rolls the open work back, marks the run as failed and
+// returns, after the line that says nothing was kept.
+void SqlErrorPath();
+// The line after a rollback: nothing of the load was kept.
+void RolledBackLine();
+// A failure after the load's commit (an index that cannot be built): the
+// message, the line that says the rows were committed, then "Continue ? "
+// as above, without rollback.
+void CommittedErrorPath(const std::string& what);
+
+// The numbers of the units an operation took, released (and their files
+// closed) when it ends.
+class Units
+{
+public:
+    Units() = default;
+    ~Units() { ReleaseAll(); }
+    Units(const Units&) = delete;
+    Units& operator=(const Units&) = delete;
+
+    // A free unit of group 0; 0 when none is free.
+    int Take();
+    void ReleaseAll();
+
+private:
+    std::vector<int> m_taken;
+};
+
+// ---- host arrays
+
+// Parallel host arrays of a batch copy: one column per Add call, `rows`
+// elements each.
+class HostColumns
+{
+public:
+    explicit HostColumns(int rows) : m_rows(rows) {}
+
+    int AddText(int width);
+    int AddInt32();
+    int AddInt16();
+    int AddDouble();
+
+    kvora::esql::HostVars Vars();
+    int Rows() const { return m_rows; }
+
+    // Text of a row (without trailing blanks), and its replacement.
+    std::string Text(int column, int row) const;
+    void SetText(int column, int row, std::string_view text);
+    // Cuts the trailing blanks of a fetched text: a blank text becomes NULL.
+    void TrimText(int column, int row);
+    int& Int32(int column, int row);
+    short& Int16(int column, int row);
+    double& Double(int column, int row);
+
+private:
+    struct Column
+    {
+        kvora::esql::HostType type;
+        std::size_t size;           // bytes of one element
+        std::vector<char> data;
+        std::vector<short> indicator;
+    };
+    char* Element(int column, int row);
+    const char* Element(int column, int row) const;
+
+    int m_rows;
+    std::vector<Column> m_columns;
+};
+
+// The first row of a query (prepared and opened under `cursor`, then
+// closed); `found` tells whether there was one.  False after a database
+// error.
+bool FirstRow(const std::string& cursor, const std::string& text, const kvora::esql::HostVars& in,
+              const kvora::esql::HostVars& out, bool& found);
+
+// Fetches every row of an open cursor into `rows`, `batch` rows at a time
+// (at most rows.Rows()), calling `take` for each fetched row of a batch and
+// `batchDone` after each batch.  False after a database error.
+bool FetchAll(const std::string& cursor, HostColumns& rows, int batch, const std::function<void(int row)>& take,
+              const std::function<void()>& batchDone = {});
+
+} // namespace xudbmgr::lease

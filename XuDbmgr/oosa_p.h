@@ -1,0 +1,47 @@
+// The OOSA record reader's work on one well, apart from the file and the
+// database: the lines it keeps as it reads them, and the decoding of the
+// kept lines into the well record (oosa_decode.cpp).  rd_oosa_fmt.cpp
+// reads the file and runs the lookups in the database.
+#pragma once
+
+#include "wellhist_p.h"
+
+#include <string>
+#include <vector>
+
+namespace xudbmgr::oosa {
+
+// The lines of one well as the reader keeps them apart.
+struct Collected
+{
+    bool open = false;                  // its "01" line was read
+    std::string header;                 // "01"
+    std::vector<std::string> surface;   // "02", at most 2
+    std::string coordinates;            // "03"
+    std::vector<std::string> bottom;    // "04", at most 3
+    std::vector<std::string> directional; // "05", at most 10
+    std::string elevation;              // "08"
+    std::vector<std::string> raw;       // every line as read
+    bool fullShown = false;             // the card-list message was shown
+};
+
+// Takes one upper-cased line of 230 columns: files it, adds it to the card
+// list and, in history mode, turns it into history entries or keeps it as a
+// deletion line.
+XUDBMGR_API void TakeLine(const std::string& line, Collected& well, hist::Control& c);
+
+// Decodes the kept lines into the record: 0, -3 for the API that is always
+// skipped, -5 after a database error of the lookups.  `previousApi` is the
+// API of the well before; `logUnit` (0: none) receives the bad-location
+// lines.
+XUDBMGR_API int Decode(Collected& well, hist::Lookups& lookups, hist::Control& c, const std::string& previousApi,
+                       int logUnit, WellRecord& w);
+
+// Forgets the set-up, the lookups and the previous API of a run.
+XUDBMGR_API void ResetReader();
+
+// The made-up API numbers' pattern of a dataset's well header: characters
+// 11-12 "X0".
+inline constexpr const char* kMadeUpPattern = "__________X0%";
+
+} // namespace xudbmgr::oosa

@@ -1,0 +1,124 @@
+// The main menu's "Create a new Operator Table": checks the operator table
+// of a dataset, offers to replace one of the old layout (the one with a
+// NAME_20 column), and creates a missing one through cre_optable.  Every
+// pass ends at the question that starts the next one or stops the program.
+#include "xudbmgr_p.h"
+
+#include "XuCommon.h"
+
+namespace xudbmgr {
+
+namespace {
+
+using detail::AskWord;
+using detail::Msg;
+using detail::Sql;
+using detail::Text;
+using kvora::esql::HostVar;
+
+constexpr std::size_t kMaxTableName = 30;
+
+bool WithoutOperatorTable(const std::string& dataset)
+{
+    return dataset == "GULF_MEXICO" || dataset == "SCOUT" || dataset == "SCOUTCHECK";
+}
+
+// A failed statement: the Oracle error report and a rollback; the run ends
+// with a non-zero exit code.
+void SqlError()
+{
+    detail::OracleErrorReport(true);
+    Sql().Rollback();
+    SetLoadFailed();
+}
+
+void Create(const std::string& dataset)
+{
+    const int plen = static_cast<int>(dataset.size());
+    char tablespace[31] = {};
+    const int tlen = 30;
+    int status = 0;
+    cre_optable(dataset.c_str(), &plen, tablespace, &tlen, &status);
+}
+
+// The count of NAME_20 columns of the table; -1 after a database error.
+int OldColumns(const std::string& table)
+{
+    detail::TextVar<30> name, column;
+    name.Set(table);
+    column.Set("NAME_20");
+    int count = 0;
+    Sql().Prepare("XU_OPT_COLS", " select count(distinct(column_name)) from all_tab_columns  where table_name = :B1 "
+                                 "and column_name = : c1");
+    if (!detail::SqlFailed())
+        Sql().DeclareCursor("XU_OPT_COLS_C", "XU_OPT_COLS");
+    if (!detail::SqlFailed())
+        Sql().Open("XU_OPT_COLS_C", {name.Var(), column.Var()});
+    if (!detail::SqlFailed())
+        Sql().Fetch("XU_OPT_COLS_C", {HostVar::Int32(&count)});
+    if (detail::SqlFailed())
+        return -1;
+    Sql().Close("XU_OPT_COLS_C");
+    return count;
+}
+
+void Pass()
+{
+    Msg(" ");
+    Msg(" **********************************");
+    Msg("   Create a new Operator Table ");
+    detail::DatasetPrompt prompt;
+    prompt.prompt = " Enter Operator Table dataset to be created : ";
+    prompt.defaultName = detail::Upper(Text(logon.dataset.View())).substr(0, 12);
+    const std::string dataset = detail::AskDataset(prompt);
+    if (WithoutOperatorTable(dataset))
+        return;
+    const std::string table = (dataset + "_OPERATORS").substr(0, kMaxTableName);
+    const int nlen = static_cast<int>(table.size());
+    char owner[31] = {};
+    char type[13] = {};
+    const int olen = 30, tlen = 12;
+    int exists = 0, status = 0;
+    kv_qobject(table.c_str(), &nlen, owner, &olen, type, &tlen, &exists, &status);
+    // A query that failed has reported itself; the table then counts as
+    // present, and the structure test says what the database holds.
+    if (exists == 0 && status == 0) {
+        Msg(" Operator Table " + table + " is NOT found");
+        Msg(" We are creating this operators table now. ");
+        Create(dataset);
+        return;
+    }
+    const int old = OldColumns(table);
+    if (old < 0)
+        return SqlError();
+    if (old >= 1) {
+        Msg(" ");
+        Msg(" Operator Table " + table + " is an OLD STRUCTURED table");
+        Msg(" ");
+        if (AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
+            Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
+            return;
+        }
+        Sql().ExecuteImmediate("drop table " + table);
+        if (detail::SqlFailed())
+            return SqlError();
+        Create(dataset);
+    }
+    Msg(" >>>> Operator Table " + table + " already exists");
+}
+
+} // namespace
+
+} // namespace xudbmgr
+
+extern "C" void optabledrv(void)
+{
+    using namespace xudbmgr;
+    for (;;) {
+        Pass();
+        xforc::CloseAll();
+        detail::Msg(" ");
+        if (detail::AskWord(" Return to main menu  ? ", 0) == 0)
+            xforc::Stop();
+    }
+}

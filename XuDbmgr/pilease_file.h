@@ -1,0 +1,75 @@
+// The PI state-lease file: comma-separated text lines, a lease line (its
+// fields quoted, 'field 1','field 2',...) followed by the vertex lines of
+// its outline ("X,Y" in feet).  This reader turns a lease line into the
+// values of one lease-history row and a vertex line into its grid
+// coordinates; numbering and writing are the loader's.
+#pragma once
+
+#include "XuDbmgr.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xudbmgr::pilease {
+
+inline constexpr std::size_t kLineWidth = 1000;
+inline constexpr int kMaxSeparators = 20;
+
+enum class LineKind { Skipped, Lease, Vertex };
+
+// Blank, or its last non-blank character in column 1: skipped; an
+// apostrophe in column 1: a lease line; anything else: a vertex line.
+XUDBMGR_API LineKind Classify(std::string_view line);
+
+// The values of one lease line.  A number of 0 and an empty text are
+// written as null.
+struct LeaseValues
+{
+    std::string number;    // field 1: left-justified, cut to 10, trailing blanks cut
+    int mrov = 0;          // field 2
+    std::string lessee;    // field 3, at most 31 characters
+    double inita = 0;      // field 4
+    double acres = 0;      // field 5
+    double bonus = 0;      // field 6
+    double bonusPerAcre = 0; // field 6 / field 4 (0 when field 4 is 0)
+    std::string effective; // field 7 as yyyymmdd, empty for none
+    std::string status;    // fields 11 and 8, upper case, at most 25
+    double royalty = 0;    // field 9 in percent, 0 for none
+};
+
+// The field texts of a lease line: field k runs between the quotes that
+// the k-th separator (an apostrophe followed by a comma) closes.  Fields
+// after the last separator are empty.
+XUDBMGR_API std::vector<std::string> Fields(std::string_view line);
+
+XUDBMGR_API LeaseValues ParseLease(std::string_view line);
+
+// The royalty of field 9 in percent: "1/6" 16.6667, "12.5%" 12.5; 0 for a
+// text longer than 6 characters, without "%" or "/", or a zero divisor.
+XUDBMGR_API double Royalty(std::string_view field);
+
+// The effective date of field 7 ("mm/dd/yyyy"; two-digit years below 21 are
+// 20xx, others 19xx) as yyyymmdd after the usual repairs; empty for none.
+XUDBMGR_API std::string EffectiveDate(std::string_view field);
+
+// X and Y of a vertex line: the text before and after the first comma,
+// each read from its first 10 characters.  False without a comma or when
+// either does not read as a number.
+XUDBMGR_API bool ParseVertex(std::string_view line, double& x, double& y);
+
+// The lease numbers of a run and the rule that makes repeats unique: the
+// n-th earlier number that begins with the same text gets the letter A to
+// P (1 to 16) appended.
+class XUDBMGR_API LeaseNumbers
+{
+public:
+    // The number to use (before any prefix), upper case; false when the
+    // number repeats more than 16 times.
+    bool Next(const std::string& number, std::string& unique);
+
+private:
+    std::vector<std::string> m_seen; // as read, with their letters
+};
+
+} // namespace xudbmgr::pilease

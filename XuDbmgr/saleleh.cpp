@@ -1,0 +1,432 @@
+// saleleh: one MMS lease sale into the lease-history table _LEH of a sale
+// dataset (default SALE), one row per tract of the sale acreage file with
+// its area code, block, acreage, bonus, royalty and operator; the outline
+// table _LEL is created alongside, empty.
+//
+// The rows are written in one transaction, committed after the last tract:
+// a fatal input error or a database error leaves the tables as they were.
+#include "lease_row_p.h"
+#include "sale_load_p.h"
+#include "sale_operators_p.h"
+
+#include "XuCommon.h"
+
+#include <cstdio>
+
+namespace xudbmgr::sale {
+
+namespace {
+
+using detail::Msg;
+using detail::Sql;
+using detail::SqlFailed;
+using kvora::esql::HostVar;
+using lease::SqlErrorPath;
+
+constexpr const char* kFind = "SLEH_FIND";
+constexpr const char* kFindCursor = "SLEH_FIND_C";
+constexpr const char* kInsert = "SLEH_INSERT";
+constexpr const char* kUpdate = "SLEH_UPDATE";
+
+const char* const kPlanningLines[] = {
+    "   1.  Western Gulf of Mexico                          ", "   2.  Central Gulf of Mexico                          ",
+    "   3.  Eastern Gulf of Mexico                          ", "   4.  Texas     State Water                           ",
+    "   5.  Louisiana State Water                           ", "   6.  EXIT                                            ",
+};
+constexpr char kPlanningLetters[] = {'W', 'C', 'E', 'T', 'L'};
+
+class LeaseInfoLoad
+{
+public:
+    explicit LeaseInfoLoad(Parameters p) : m_p(std::move(p)), m_ops(Caller::LeaseInfo, SaleDateText(m_p.saleDate)) {}
+    int Run();
+
+private:
+    bool Tables();
+    bool Create();
+    char AskPlanningArea();
+    bool Load();
+    // A tract that cannot be loaded: status 1 after the rollback.
+    int Fatal(const std::string& message);
+    int SqlFailure();
+    bool WriteTract(const Tract& t, const std::string& mapName);
+    bool Indexes();
+    void Summary() const;
+
+    Parameters m_p;
+    OperatorNames m_ops;
+    lease::Units m_units;
+    lease::Creation m_creation;
+    std::string m_owner, m_ds, m_leh, m_lel;
+    bool m_lehExists = false, m_lelExists = false, m_lehCreated = false;
+    int m_companyUnit = 0, m_bidUnit = 0, m_acreageUnit = 0;
+    CompanyTable m_companies;
+    BidLines m_bids;
+    lease::LeaseRow m_row;
+    int m_existing = 0, m_inserted = 0;
+    std::string m_fatal;
+};
+
+int LeaseInfoLoad::SqlFailure()
+{
+    SqlErrorPath();
+    return 1;
+}
+
+int LeaseInfoLoad::Fatal(const std::string& message)
+{
+    Msg(message);
+    Sql().Rollback();
+    lease::RolledBackLine();
+    SetLoadFailed();
+    return 1;
+}
+
+bool LeaseInfoLoad::Tables()
+{
+    if (!lease::TableExists(m_ds + "_leh", m_lehExists) || !lease::TableExists(m_ds + "_lel", m_lelExists))
+        return false;
+    if (!m_lehExists && !m_lelExists)
+        return true;
+    Msg(" ");
+    Msg(" Lease History Tables exist");
+    if (detail::AskWord(" Drop ALL Lease History tables ?", 1) != 1)
+        return true;
+    if (m_lehExists) {
+        Sql().ExecuteImmediate("drop table " + m_leh);
+        if (SqlFailed())
+            return false;
+        Msg(" Table    " + m_leh + " dropped");
+        Sql().ExecuteImmediate("drop sequence " + m_leh + "_seq");
+        if (SqlFailed())
+            return false;
+        Msg(" Sequence " + m_leh + "_seq dropped");
+    }
+    if (m_lelExists) {
+        Sql().ExecuteImmediate("drop table " + m_lel);
+        if (SqlFailed())
+            return false;
+        Msg(" Table    " + m_lel + " dropped");
+    }
+    m_lehExists = m_lelExists = false;
+    return true;
+}
+
+bool LeaseInfoLoad::Create()
+{
+    if (!(m_lehExists && m_lelExists))
+        m_creation = lease::AskCreation(m_owner);
+    if (!m_lehExists) {
+        Sql().ExecuteImmediate("create table " + m_leh + "(" + lease::kLehColumns + "TABLESPACE " + m_creation.tables +
+                               " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");
+        if (SqlFailed() || !lease::Grant(m_creation, m_leh))
+            return false;
+        Msg(" Table    " + m_leh + " created");
+        Sql().ExecuteImmediate("create sequence " + m_leh + "_seq start with 1");
+        if (SqlFailed())
+            return false;
+        Msg(" Sequence " + m_leh + "_SEQ created");
+        m_lehCreated = true;
+    } else {
+        Sql().SelectInto("select count(refnum) from " + m_leh, {}, {HostVar::Int32(&m_existing)});
+        if (SqlFailed())
+            return false;
+        Sql().Prepare(kFind, "select refnum from " + m_leh + " where " + "lenum = :c");
+        if (SqlFailed())
+            return false;
+        Sql().DeclareCursor(kFindCursor, kFind);
+        if (SqlFailed())
+            return false;
+    }
+    if (!m_lelExists) {
+        Sql().ExecuteImmediate("create table " + m_lel + "(" + lease::kOutlineColumns + "TABLESPACE " +
+                               m_creation.tables);
+        if (SqlFailed() || !lease::Grant(m_creation, m_lel))
+            return false;
+        Msg(" Table    " + m_lel + " created");
+    }
+    return true;
+}
+
+char LeaseInfoLoad::AskPlanningArea()
+{
+    const std::string dashes(55, '-');
+    std::string title = " PLANNING AREA:";
+    title.resize(55, ' ');
+    Msg(" ");
+    Msg(dashes);
+    Msg(title);
+    for (const char* line : kPlanningLines)
+        Msg(line);
+    Msg(dashes);
+    Msg(" ");
+    for (;;) {
+        const int answer = detail::AskInt(" Enter the planning area for this sale : [ 1 ] ", 1, true);
+        if (answer == 6)
+            xforc::Stop();
+        if (answer >= 1 && answer <= 5)
+            return kPlanningLetters[answer - 1];
+        Msg(" *** Ambiguous Planning area . Enter <CR> to End ***");
+    }
+}
+
+// The operator of a lease: among the lines of the highest amount, the one
+// with the largest share (the first on ties); 0 when none.
+int Operator(const BidLines& bids, std::pair<std::size_t, std::size_t> run)
+{
+    double highest = 0;
+    bool any = false;
+    for (std::size_t i = run.first; i < run.second; ++i) {
+        const double amount = ParseBid(bids.lines[i]).amount;
+        if (!any || amount > highest)
+            highest = amount;
+        any = true;
+    }
+    double share = -999;
+    int code = 0;
+    for (std::size_t i = run.first; i < run.second; ++i) {
+        const Bid b = ParseBid(bids.lines[i]);
+        if (b.amount == highest && b.share > share) {
+            share = b.share;
+            code = b.company;
+        }
+    }
+    return code;
+}
+
+bool LeaseInfoLoad::WriteTract(const Tract& t, const std::string& areaCode)
+{
+    const std::pair<std::size_t, std::size_t> run = m_bids.Run(t.lease.substr(0, 6));
+    if (run.first == run.second) {
+        m_fatal = " FATAL ERROR : lease # " + t.lease + " not found in bid.dat";
+        return false;
+    }
+    const double acres = t.Acres();
+    const double bonus = ParseBid(m_bids.lines[run.first]).amount;
+    const int opc = Operator(m_bids, run);
+    std::string opn;
+    if (opc != 0) {
+        bool isNew = false;
+        if (!m_ops.LookUp(opc, m_companies, opn, isNew))
+            return false;
+    }
+    lease::LeaseRow& r = m_row;
+    r.areacode.Set(areaCode);
+    r.lbnum.Set(t.block);
+    r.lbext.Set(t.suffix == ' ' ? std::string() : std::string(1, t.suffix));
+    r.lenum.SetField(t.lease);
+    r.opn.Set(opn);
+    r.opc.Set(opc);
+    r.acr.Set(acres);
+    r.inita.Set(acres);
+    r.bon.Set(bonus);
+    // A tract of no acreage has no bonus per acre.
+    r.bona.SetOrNull(acres > 0 ? bonus / acres : 0, acres <= 0);
+    r.leflag.Set(0);
+    r.lyears.Set(static_cast<short>(t.years));
+    r.lroyalty.Set(t.Royalty(r.lroyalty.value));
+
+    bool found = false;
+    if (!m_lehCreated) {
+        detail::NumVar<int> refnum;
+        Sql().Open(kFindCursor, {r.lenum.Var()});
+        if (SqlFailed())
+            return false;
+        Sql().Fetch(kFindCursor, {refnum.Var()});
+        if (SqlFailed())
+            return false;
+        found = !detail::SqlNoRow();
+        Sql().Close(kFindCursor);
+        if (SqlFailed())
+            return false;
+    }
+    if (found)
+        Sql().Execute(kUpdate, r.Binds(true, true));
+    else
+        Sql().Execute(kInsert, r.Binds(true, false));
+    if (SqlFailed())
+        return false;
+    if (!found)
+        ++m_inserted;
+
+    char line[200];
+    std::snprintf(line, sizeof line, "%s %s %-31s %s %s %g %g %g %ld %s ", t.lease.c_str(),
+                  m_row.snam.Value().append(4 - m_row.snam.Value().size(), ' ').c_str(), opn.c_str(), "OIL & GAS",
+                  "PRELIMINARY", acres, bonus, acres > 0 ? bonus / acres : 0.0, static_cast<long>(opc), "");
+    Msg(line);
+    return true;
+}
+
+bool LeaseInfoLoad::Load()
+{
+    lease::LeaseRow& r = m_row;
+    r.snam.Set(m_p.saleName);
+    r.stat.Set("PRELIMINARY");
+    r.miner.Set("OIL & GAS");
+    const std::string date = SaleDateText(m_p.saleDate);
+    r.sdate.Set(date);
+    r.revdate.Set(date);
+    r.dist.Set("0");
+    r.int_.Set("N");
+    r.ord4.Set("N");
+    r.plotflg.Set("Y");
+    r.llowat.Set(0);
+    r.lhiwat.Set(0);
+    r.lmrov.Set(0);
+    r.ldrov.Set(0);
+    r.lnumblk.Set(1);
+    r.lsrcode.Set("    ");
+    r.lroyalty.Set(0);
+
+    std::string lastMap(7, ' '), areaCode;
+    for (;;) {
+        xforc::Char<kRecordWidth> record;
+        const xforc::IoStatus s = xforc::Read(m_acreageUnit, "(a80)", record);
+        if (s.IsError()) {
+            m_fatal = detail::Formatted("(' ** Error reading MMS Bidder data file, err = ',i6,a)", s.code,
+                                        xforc::kNul);
+            return false;
+        }
+        if (s.IsEnd())
+            return true;
+        const Tract t = ParseTract(record.View());
+        if (t.mapName != lastMap || areaCode.empty()) {
+            xforc::Char<6> code;
+            mapname_new(t.mapName.c_str(), 7, code.Data(), 6);
+            areaCode = code.Trimmed();
+            lastMap = t.mapName;
+        }
+        if (areaCode.empty()) {
+            m_fatal = " FATAL ERROR : areacode not found for mapname " + t.mapName;
+            return false;
+        }
+        if (!t.blockOk) {
+            m_fatal = " FATAL ERROR : Lease block have illegal Characters " + record.Range(1, 20).Trimmed();
+            return false;
+        }
+        if (!t.areaOk) {
+            m_fatal = " FATAL ERROR : Acres have illegal Characters " + std::string(record.Range(25, 31).View());
+            return false;
+        }
+        if (!WriteTract(t, areaCode))
+            return false;
+    }
+}
+
+bool LeaseInfoLoad::Indexes()
+{
+    const struct
+    {
+        const char* suffix;
+        const char* text;
+    } indexes[] = {
+        {"_LEH_IDX", " (areacode,lbnum,lbext) tablespace %s storage (initial 100k next 100k pctincrease 10)"},
+        {"_LEH_IDX2", " (lenum) tablespace %s storage (initial 50k next 50k pctincrease 10)"},
+        {"_LEH_IDX3", " (refnum) tablespace %s storage (initial 100k next 100k pctincrease 10)"},
+    };
+    for (const auto& ix : indexes) {
+        const std::string name = lease::QualifiedIndex(m_owner, m_ds, ix.suffix);
+        char tail[200];
+        std::snprintf(tail, sizeof tail, ix.text, m_creation.indexes.c_str());
+        const bool unique = std::string_view(ix.suffix) == "_LEH_IDX2";
+        Sql().ExecuteImmediate(std::string(unique ? "create unique index " : "create index ") + name + " on " + m_leh +
+                               tail);
+        if (SqlFailed()) {
+            lease::CommittedErrorPath("index " + name + " was not created");
+            return false;
+        }
+        Msg(" Index " + name + " created");
+    }
+    return true;
+}
+
+void LeaseInfoLoad::Summary() const
+{
+    Msg(" ");
+    Msg(detail::Formatted("(' Number of existing LEH recs            = ',i10,a)", m_existing, xforc::kNul));
+    Msg(detail::Formatted("(' Number of bidder in                    = ',i10,a)",
+                          static_cast<int>(m_bids.lines.size()), xforc::kNul));
+    Msg(detail::Formatted("(' Number of   new LEH records            = ',i10,a)", m_inserted, xforc::kNul));
+    Msg(detail::Formatted("(' Total number of LEH records            = ',i10,a)", m_existing + m_inserted,
+                          xforc::kNul));
+}
+
+int LeaseInfoLoad::Run()
+{
+    if (!Opening("        Create new lease info tables from MMS sale file     "))
+        return 0;
+    m_ds = AskSaleDataset();
+    m_owner = lease::OwnerPrefix();
+    if (m_owner.empty()) {
+        SetLoadFailed();
+        return 1;
+    }
+    m_leh = lease::Qualified(m_owner, m_ds, "_LEH");
+    m_lel = lease::Qualified(m_owner, m_ds, "_LEL");
+    if (!Tables()) {
+        if (SqlFailed())
+            return SqlFailure();
+        SetLoadFailed();
+        return 1;
+    }
+    if (!Create() || !m_ops.Prepare())
+        return SqlFailure();
+
+    int code = 0;
+    m_companyUnit = OpenOld(m_units, m_p.companyFile, code);
+    if (m_companyUnit == 0)
+        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
+    m_bidUnit = OpenQuiet(m_units, m_p.bidFile);
+    const char planning = AskPlanningArea();
+    m_row.lplana.Set(std::string(1, planning));
+    m_acreageUnit = OpenQuiet(m_units, m_p.acreageFile);
+    if (m_acreageUnit == 0)
+        return Fatal(" *** The sale acreage file " + m_p.acreageFile + " cannot be opened ***");
+    Msg(" ");
+    if (detail::AskWord(" Start loading sale to lease history table. Do you want to continue ? ", 1) != 1)
+        return 0;
+    if (!LoadCompanies(m_companyUnit, m_companies, code))
+        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
+    if (!LoadBidLines(m_bidUnit, m_bids, code))
+        return Fatal(detail::Formatted("(' ** Error reading MMS Bidder data file, err = ',i6,a)", code, xforc::kNul));
+
+    Sql().Prepare(kInsert, lease::LeaseInsert(m_leh, false));
+    if (SqlFailed())
+        return SqlFailure();
+    if (!m_lehCreated) {
+        Sql().Prepare(kUpdate, lease::LeaseUpdate(m_leh, false));
+        if (SqlFailed())
+            return SqlFailure();
+    }
+    if (!Load())
+        return m_fatal.empty() ? SqlFailure() : Fatal(m_fatal);
+    if (m_lehCreated) {
+        std::string twice;
+        if (!lease::DuplicateLease(m_leh, twice))
+            return SqlFailure();
+        if (!twice.empty())
+            return Fatal(" FATAL ERROR : lease # " + twice + " occurs more than once in the sale acreage file");
+    }
+    Sql().Commit();
+    if (SqlFailed())
+        return SqlFailure();
+    if (m_lehCreated && !Indexes())
+        return 1;
+    Sql().Commit();
+    Summary();
+    m_ops.ShowList();
+    return 0;
+}
+
+} // namespace
+
+} // namespace xudbmgr::sale
+
+extern "C" void saleleh(int* status, int saleDate, const char* saleName, const char* bidFile, const char* acreageFile,
+                        const char* companyFile)
+{
+    using namespace xudbmgr::sale;
+    *status = 0;
+    LeaseInfoLoad load(MakeParameters(saleDate, saleName, bidFile, acreageFile, companyFile));
+    *status = load.Run();
+}

@@ -1,0 +1,297 @@
+// saleleo: the lessees of one MMS lease sale into the lessee table _LEO of
+// a sale dataset (default SALE): one row per bidder of each tract's first
+// bid group, with the bidder's name, company number and share.  The second
+// outline table _LEL2 is created alongside, empty.
+//
+// The rows are written in one transaction, committed after the last tract:
+// a fatal input error or a database error leaves the tables as they were.
+#include "lease_row_p.h"
+#include "sale_load_p.h"
+#include "sale_operators_p.h"
+
+#include "XuCommon.h"
+
+#include <cstdio>
+
+namespace xudbmgr::sale {
+
+namespace {
+
+using detail::Msg;
+using detail::Sql;
+using detail::SqlFailed;
+using kvora::esql::HostVar;
+
+constexpr const char* kInsert = "SLEO_INSERT";
+
+class LesseeLoad
+{
+public:
+    explicit LesseeLoad(Parameters p) : m_p(std::move(p)), m_ops(Caller::Lessee, SaleDateText(m_p.saleDate)) {}
+    int Run();
+
+private:
+    bool Tables();
+    bool Create();
+    bool Load();
+    bool WriteLessees(const Tract& t);
+    int Fatal(const std::string& message);
+    int SqlFailure();
+    bool Indexes();
+    void Summary() const;
+
+    Parameters m_p;
+    OperatorNames m_ops;
+    lease::Units m_units;
+    lease::Creation m_creation;
+    std::string m_owner, m_ds, m_leo, m_lel2;
+    bool m_leoExists = false, m_lel2Exists = false, m_leoCreated = false;
+    int m_companyUnit = 0, m_bidUnit = 0, m_acreageUnit = 0;
+    CompanyTable m_companies;
+    BidLines m_bids;
+    int m_existing = 0, m_maxRefnum = 0, m_inserted = 0, m_refnum = 0;
+    std::string m_fatal;
+};
+
+int LesseeLoad::SqlFailure()
+{
+    lease::SqlErrorPath();
+    return 1;
+}
+
+int LesseeLoad::Fatal(const std::string& message)
+{
+    Msg(message);
+    Sql().Rollback();
+    lease::RolledBackLine();
+    SetLoadFailed();
+    return 1;
+}
+
+bool LesseeLoad::Tables()
+{
+    if (!lease::TableExists(m_ds + "_leo", m_leoExists) || !lease::TableExists(m_ds + "_lel2", m_lel2Exists))
+        return false;
+    if (!m_leoExists && !m_lel2Exists)
+        return true;
+    Msg(" ");
+    Msg(" Lessee Tables exists");
+    if (detail::AskWord(" Drop Lessee Tables ? ", 1) != 1)
+        return true;
+    for (const auto& [exists, name] : {std::pair{m_leoExists, m_leo}, std::pair{m_lel2Exists, m_lel2}}) {
+        if (!exists)
+            continue;
+        Sql().ExecuteImmediate("drop table " + name);
+        if (SqlFailed())
+            return false;
+        Msg("  Table " + name + " dropped");
+    }
+    m_leoExists = m_lel2Exists = false;
+    return true;
+}
+
+bool LesseeLoad::Create()
+{
+    if (!(m_leoExists && m_lel2Exists))
+        m_creation = lease::AskCreation(m_owner);
+    if (!m_leoExists) {
+        Sql().ExecuteImmediate("create table " + m_leo + "(" + lease::kLeoColumns + "TABLESPACE " + m_creation.tables +
+                               " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");
+        if (SqlFailed() || !lease::Grant(m_creation, m_leo))
+            return false;
+        Msg("  Table " + m_leo + " created");
+        m_leoCreated = true;
+    } else {
+        detail::NumVar<int> highest;
+        Sql().SelectInto("select count(refnum),max(refnum) from " + m_leo, {},
+                         {HostVar::Int32(&m_existing), highest.Var()});
+        if (SqlFailed())
+            return false;
+        // A kept table without rows has no highest number: numbering starts at 1.
+        m_maxRefnum = highest.ind < 0 ? 0 : highest.value;
+    }
+    if (!m_lel2Exists) {
+        Sql().ExecuteImmediate("create table " + m_lel2 + "(" + lease::kOutlineColumns + "TABLESPACE " +
+                               m_creation.tables);
+        if (SqlFailed() || !lease::Grant(m_creation, m_lel2))
+            return false;
+        Msg("  Table " + m_lel2 + " created");
+    }
+    return true;
+}
+
+bool LesseeLoad::WriteLessees(const Tract& t)
+{
+    const std::pair<std::size_t, std::size_t> run = m_bids.Run(t.lease.substr(0, 6));
+    if (run.first == run.second) {
+        m_fatal = "  FATAL ERROR : lease # " + t.lease + " not found in bid.dat";
+        return false;
+    }
+    const double firstAmount = ParseBid(m_bids.lines[run.first]).amount;
+    ++m_refnum;
+    short bidOrder = 0;
+    const std::string date = SaleDateText(m_p.saleDate);
+    for (std::size_t i = run.first; i < run.second; ++i) {
+        const Bid b = ParseBid(m_bids.lines[i]);
+        if (b.amount != firstAmount)
+            break;
+        if (b.company == 0)
+            continue;
+        std::string name;
+        bool isNew = false;
+        if (!m_ops.LookUp(b.company, m_companies, name, isNew))
+            return false;
+        const std::string owner = detail::Upper(name);
+        ++bidOrder;
+        const std::string leocode = detail::Formatted("(i5)", b.company);
+
+        detail::NumVar<int> refnum, depthGroup;
+        detail::NumVar<short> order;
+        detail::NumVar<double> percent, acres;
+        detail::TextVar<10> ocsnum;
+        detail::TextVar<1> assignment;
+        detail::TextVar<8> appdate, effdate, opdate;
+        detail::TextVar<31> ownerVar;
+        detail::TextVar<5> code;
+        detail::TextVar<80> script;
+        refnum.Set(m_maxRefnum + m_refnum);
+        ocsnum.SetField(t.lease);
+        assignment.Set("");
+        depthGroup.Set(1);
+        order.Set(bidOrder);
+        appdate.Set(date);
+        effdate.Set(date);
+        ownerVar.Set(owner);
+        percent.Set(b.share);
+        opdate.Set(date);
+        code.Set(leocode);
+        acres.Set(t.Acres());
+        script.Set("");
+        Sql().Execute(kInsert, {refnum.Var(), ocsnum.Var(), assignment.Var(), depthGroup.Var(), order.Var(),
+                                appdate.Var(), effdate.Var(), ownerVar.Var(), percent.Var(), opdate.Var(), code.Var(),
+                                acres.Var(), script.Var()});
+        if (SqlFailed())
+            return false;
+        ++m_inserted;
+
+        std::string head = t.lease + detail::Formatted("(i4)", static_cast<int>(bidOrder));
+        head.resize(14, ' ');
+        char line[200];
+        std::snprintf(line, sizeof line, "%s  %-31s %g  %s %s ", head.c_str(), owner.c_str(), b.share,
+                      leocode.c_str(), "");
+        Msg(line);
+    }
+    return true;
+}
+
+bool LesseeLoad::Load()
+{
+    for (;;) {
+        xforc::Char<kRecordWidth> record;
+        const xforc::IoStatus s = xforc::Read(m_acreageUnit, "(a80)", record);
+        if (s.IsError()) {
+            m_fatal = detail::Formatted("(' ** Error reading lease data file, err = ',i6,a)", s.code, xforc::kNul);
+            return false;
+        }
+        if (s.IsEnd())
+            return true;
+        if (!WriteLessees(ParseTract(record.View())))
+            return false;
+    }
+}
+
+bool LesseeLoad::Indexes()
+{
+    const std::pair<const char*, std::string> indexes[] = {
+        {"_LEO_IDX", "(ocsnum,assignment) tablespace " + m_creation.indexes +
+                         " storage (initial 100k next 100k pctincrease 10)"},
+        {"_LEO_IDX2", "(refnum) tablespace " + m_creation.indexes + " storage (initial 50k next 50k pctincrease 10)"},
+    };
+    for (const auto& [suffix, tail] : indexes) {
+        const std::string name = lease::QualifiedIndex(m_owner, m_ds, suffix);
+        Sql().ExecuteImmediate("create index " + name + " on " + m_leo + tail);
+        if (SqlFailed()) {
+            lease::CommittedErrorPath("index " + name + " was not created");
+            return false;
+        }
+        Msg("  Index " + name + " created");
+    }
+    return true;
+}
+
+void LesseeLoad::Summary() const
+{
+    Msg(detail::Formatted("(' Number of existing leo recs            = ',i10,a)", m_existing, xforc::kNul));
+    Msg(detail::Formatted("(' Number of bidder in                    = ',i10,a)",
+                          static_cast<int>(m_bids.lines.size()), xforc::kNul));
+    Msg(detail::Formatted("(' Number of new lessee records           = ',i10,a)", m_inserted, xforc::kNul));
+    Msg(detail::Formatted("(' Total number of lessee records         = ',i10,a)", m_existing + m_inserted,
+                          xforc::kNul));
+}
+
+int LesseeLoad::Run()
+{
+    if (!Opening("        Create new lessee tables from MMS sale file     "))
+        return 0;
+    m_ds = AskSaleDataset();
+    m_owner = lease::OwnerPrefix();
+    if (m_owner.empty()) {
+        SetLoadFailed();
+        return 1;
+    }
+    m_leo = lease::Qualified(m_owner, m_ds, "_LEO");
+    m_lel2 = lease::Qualified(m_owner, m_ds, "_LEL2");
+    if (!Tables()) {
+        if (SqlFailed())
+            return SqlFailure();
+        SetLoadFailed();
+        return 1;
+    }
+    if (!Create() || !m_ops.Prepare())
+        return SqlFailure();
+
+    int code = 0;
+    m_companyUnit = OpenOld(m_units, m_p.companyFile, code);
+    if (m_companyUnit == 0)
+        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
+    m_bidUnit = OpenQuiet(m_units, m_p.bidFile);
+    m_acreageUnit = OpenQuiet(m_units, m_p.acreageFile);
+    Msg(" ");
+    if (detail::AskWord(" Do you want to continue ? ", 1) != 1)
+        return 0;
+    if (m_acreageUnit == 0)
+        return Fatal(" *** The sale acreage file " + m_p.acreageFile + " cannot be opened ***");
+    Sql().Prepare(kInsert, "insert into " + m_leo + " values(" + ":c1,:c2,:c3,:c4," + ":c5," +
+                               "to_date(:c6,'yyyymmdd')," + "to_date(:c7,'yyyymmdd')," + ":c8,:c9," +
+                               "to_date(:c10,'yyyymmdd')," + ":c11,:c12,:c13)");
+    if (SqlFailed())
+        return SqlFailure();
+    if (!LoadCompanies(m_companyUnit, m_companies, code))
+        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
+    if (!LoadBidLines(m_bidUnit, m_bids, code))
+        return Fatal(detail::Formatted("(' ** Error reading lease data file, err = ',i6,a)", code, xforc::kNul));
+    if (!Load())
+        return m_fatal.empty() ? SqlFailure() : Fatal(m_fatal);
+    Sql().Commit();
+    if (SqlFailed())
+        return SqlFailure();
+    if (m_leoCreated && !Indexes())
+        return 1;
+    Sql().Commit();
+    Summary();
+    m_ops.ShowList();
+    return 0;
+}
+
+} // namespace
+
+} // namespace xudbmgr::sale
+
+extern "C" void saleleo(int* status, int saleDate, const char* saleName, const char* bidFile, const char* acreageFile,
+                        const char* companyFile)
+{
+    using namespace xudbmgr::sale;
+    *status = 0;
+    LesseeLoad load(MakeParameters(saleDate, saleName, bidFile, acreageFile, companyFile));
+    *status = load.Run();
+}

@@ -1,0 +1,270 @@
+// The Scout loader's tables: the names of the check dataset's and the main
+// dataset's tables, the old-structure tables _wei and _weh and the drilling
+// history dropped on request, missing tables created (the well and history
+// families, _wei, _weh, and the main dataset's casing and completion
+// detail), the reference numbers read; last week's completed wells removed
+// from the check dataset; and the indexes made at the end.
+#include "scout_p.h"
+
+#include "XuCommon.h"
+
+namespace xudbmgr::scout {
+
+namespace {
+
+using detail::AskWord;
+using detail::Msg;
+using detail::Sql;
+using hist::Trimmed;
+using kvora::esql::HostVar;
+
+// The well-information table: the well record's fields in their order.
+const char* const kWeiColumns =
+    "(apinum VARCHAR2(14), act VARCHAR2(1), loflag VARCHAR2(1), surflong NUMBER, surflat NUMBER, bottlong NUMBER, "
+    "bottlat NUMBER, surfblk NUMBER, surfext VARCHAR2(3), surfscc VARCHAR2(5), surfsurvc VARCHAR2(1), "
+    "surfsurve VARCHAR2(1), surfsurvn NUMBER, surfabstn NUMBER, surftr VARCHAR2(12), surfewoff NUMBER, "
+    "surfewtxt VARCHAR2(4), surfnsoff NUMBER, surfnstxt VARCHAR2(4), bottblk NUMBER, bottext VARCHAR2(3), "
+    "bottscc VARCHAR2(5), bottsurvc VARCHAR2(1), bottsurve VARCHAR2(1), bottsurvn NUMBER, bottabstn NUMBER, "
+    "botttr VARCHAR2(12), bottewoff NUMBER, bottewtxt VARCHAR2(4), bottnsoff NUMBER, bottnstxt VARCHAR2(4), "
+    "ocsnum VARCHAR2(10), leasetype VARCHAR2(1), leasename VARCHAR2(30), type VARCHAR2(6), wellnum VARCHAR2(8), "
+    "wellname VARCHAR2(30), coname VARCHAR2(25), cocode NUMBER, conflag NUMBER, confl VARCHAR2(1), "
+    "depthu VARCHAR2(1), wdepthu VARCHAR2(1), elevu VARCHAR2(1), mdepth NUMBER, pmdepth NUMBER, pbmdepth NUMBER, "
+    "tvd NUMBER, ptvd NUMBER, pbtvd NUMBER, wdepth NUMBER, elev NUMBER, elevdf NUMBER, elevkb NUMBER, "
+    "spuddate NUMBER, compdate NUMBER, entdate NUMBER, revdate NUMBER, rigoper VARCHAR2(15), rigname VARCHAR2(15), "
+    "fldname VARCHAR2(30), fldtype VARCHAR2(1), district VARCHAR2(2), stwell VARCHAR2(6), source VARCHAR2(3), "
+    "borest VARCHAR2(3), finlst VARCHAR2(1))";
+
+const char* const kWehColumns =
+    "(apinum VARCHAR2(14), rectype VARCHAR2(2), cardnum VARCHAR2(4), actflag VARCHAR2(1), well_info VARCHAR2(80))";
+
+Dataset Names(const std::string& owner, const std::string& name)
+{
+    Dataset d;
+    d.name = name;
+    const std::string q = owner + "." + name;
+    d.wei = q + "_WEI";
+    d.weh = q + "_WEH";
+    d.well = {q + "_WELL_HDR", q + "_WELL_LOC", q + "_WELL_OFFSHORE"};
+    d.ons = q + "_WELL_ONSHORE";
+    d.ontx = q + "_WELL_ONSTEXAS";
+    d.history = hist::HistoryTablesOf(q);
+    return d;
+}
+
+int Exists(const std::string& name)
+{
+    const int e = hist::ObjectExists(name);
+    if (e < 0) {
+        Msg(" *** Oracle error while querying a table_name ***");
+        SetLoadFailed();
+        xforc::CloseAll();
+        xforc::Stop();
+    }
+    return e;
+}
+
+const char* const kFamilyTables[] = {"_WELL_HDR",    "_WELL_LOC",   "_WELL_OFFSHORE", "_WELL_ONSHORE",
+                                     "_WELL_ONSTEXAS", "_WEH_HDR",  "_WEH_SPBHLOC",   "_WEH_ABHLOC",
+                                     "_WEH_CASCOMP", "_WEH_DRLG",   "_WEH_MAINT"};
+
+bool FamilyMissing(const std::string& ds)
+{
+    for (const char* s : kFamilyTables)
+        if (!Exists(ds + s))
+            return true;
+    return false;
+}
+
+bool CreateTable(const std::string& name, const char* columns)
+{
+    if (Exists(name))
+        return true;
+    Sql().ExecuteImmediate("CREATE TABLE " + name + " " + columns);
+    if (detail::SqlFailed()) {
+        detail::OracleMessageLine();
+        return false;
+    }
+    Msg(" Table " + name.substr(name.find('.') + 1) + " created");
+    return true;
+}
+
+// The missing tables of a dataset; false when one could not be made.
+bool Create(Load& l, const Dataset& d, bool main)
+{
+    int flags[6] = {1, 0, 0, 1, 0, 0};
+    char tablespace[31] = {};
+    const int plen = static_cast<int>(d.name.size()), tlen = 30;
+    int status = 0;
+    cora_new_welltb(d.name.c_str(), &plen, tablespace, &tlen, flags, &status);
+    if (status != 0 || !CreateTable(d.wei, kWeiColumns) || !CreateTable(d.weh, kWehColumns))
+        return false;
+    if (!main)
+        return true;
+    return CreateTable(l.caseInfo, "(refnum NUMBER, case_info VARCHAR2(1024))") &&
+           CreateTable(l.diziInfo, "(refnum NUMBER, dizi_info VARCHAR2(1024))");
+}
+
+bool Count(const std::string& sql, int& value)
+{
+    value = 0;
+    Sql().SelectInto(sql, {}, {HostVar::Int32(&value)});
+    return !detail::SqlFailed();
+}
+
+} // namespace
+
+void Tables(Load& l)
+{
+    l.check = Names(l.owner, l.check.name);
+    l.main = Names(l.owner, "SCOUT");
+    l.caseInfo = l.owner + ".SCOUT_WEH_CASE_INFO";
+    l.diziInfo = l.owner + ".SCOUT_WEH_DIZI_INFO";
+    const std::string ds = l.check.name;
+    if (Exists(ds + "_WEI")) {
+        Msg(" *** Old structure _WEI table : " + ds + "_WEI   exists ***");
+        if (AskWord(" Would you like to drop this table ? ", 0) == 1)
+            hist::DropTable(l.owner, ds + "_WEI");
+    }
+    if (Exists(ds + "_WEH")) {
+        Msg(" *** Old structure _WEH table : " + ds + "_WEH   exists ***");
+        if (AskWord(" Would you like to drop this table ? ", 0) == 1)
+            hist::DropTable(l.owner, ds + "_WEH");
+    }
+    if (Exists(ds + "_WEH_HDR")) {
+        Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
+        if (AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1)
+            for (const char* s : {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC", "_WEH_HDR"})
+                hist::DropTable(l.owner, ds + s);
+    }
+    const bool missing = FamilyMissing(ds) || !Exists(ds + "_WEI") || !Exists(ds + "_WEH") ||
+                         FamilyMissing("SCOUT") || !Exists("SCOUT_WEI") || !Exists("SCOUT_WEH") ||
+                         !Exists("SCOUT_WEH_CASE_INFO") || !Exists("SCOUT_WEH_DIZI_INFO");
+    if (missing) {
+        if (AskWord(" Would you like to create databases at this time ? ", 1) == 0) {
+            xforc::CloseAll();
+            xforc::Stop();
+        }
+        if (!Create(l, l.check, false) || !Create(l, l.main, true)) {
+            Msg(" *** The tables of " + ds + " and SCOUT could not be created ***");
+            SetLoadFailed();
+            xforc::CloseAll();
+            xforc::Stop();
+        }
+    }
+    l.wehExists = true;
+    int histWells = 0, weiWells = 0, rows = 0;
+    if (!hist::MaxRefnum(l.check.history.hdr, l.check.histRefnum) ||
+        !hist::MaxRefnum(l.main.history.hdr, l.main.histRefnum) ||
+        !Count("select count(distinct well_id) from " + l.check.history.hdr, histWells) ||
+        !Count("select count(apinum) from " + l.check.wei, weiWells) ||
+        !hist::MaxRefnum(l.check.well.hdr, l.check.wellRefnum) || !Count("select nvl(count(refnum),0) from " +
+                                                                             l.check.well.hdr, rows) ||
+        !hist::MaxRefnum(l.main.well.hdr, l.main.wellRefnum))
+        DbError(l);
+    l.historyChecks = histWells > 0;
+    l.weiHolds = weiWells > 0;
+}
+
+void DeleteCompleted(Load& l)
+{
+    struct Gone
+    {
+        std::string id, type;
+        int entry = 0;
+        bool header = false;
+    };
+    std::vector<Gone> gone;
+    const auto fetch = [&l, &gone](const std::string& sql, bool header) {
+        detail::TextVar<20> id;
+        detail::TextVar<8> type;
+        int entry = 0;
+        short ind = 0;
+        Sql().Prepare("XU_SC_DONE", sql);
+        if (!detail::SqlFailed())
+            Sql().DeclareCursor("XU_SC_DONE_C", "XU_SC_DONE");
+        if (!detail::SqlFailed())
+            Sql().Open("XU_SC_DONE_C");
+        while (!detail::SqlFailed()) {
+            Sql().Fetch("XU_SC_DONE_C", {id.Var(), type.Var(), HostVar::Int32(&entry, &ind)});
+            if (detail::SqlFailed() || detail::SqlNoRow())
+                break;
+            gone.push_back({id.Value(), type.Value(), ind < 0 ? 0 : entry, header});
+        }
+        if (detail::SqlFailed())
+            DbError(l);
+        Sql().Close("XU_SC_DONE_C");
+    };
+    fetch("select apinum , nvl(type,' '), entdate from " + l.check.wei + " where " +
+              "type != 'DRL' and type!= 'UNK' and type != 'LOC'",
+          false);
+    fetch("select well_id , nvl(well_type,' '),nvl(to_number(to_char(entry_date,'yyyymmdd')),0) from " +
+              l.check.well.hdr + " where " + "well_type != 'DRL' and " + "well_type != 'UNK' and well_type != 'LOC'  ",
+          true);
+    for (const Gone& g : gone) {
+        Both(l, "     ~~~ Completed wells deleted : ---> ~~~ " + g.id + " " + g.type + " " +
+                    detail::Formatted("(i8)", g.entry));
+        l.deletedCompleted.push_back({g.id, g.entry});
+    }
+    Both(l, "~~~ Total of Completed wells deleted : ---> ~~~ " +
+                detail::Formatted("(i8)", static_cast<int>(gone.size())));
+    if (l.loadOption == kCheckRun)
+        return;
+    for (const Gone& g : gone) {
+        detail::TextVar<20> b1;
+        b1.Set(g.id);
+        const std::vector<std::string> statements =
+            g.header ? std::vector<std::string>{"DELETE  " + l.check.history.hdr + " WHERE well_id = :B1",
+                                                "DELETE   " + l.check.well.hdr + " WHERE well_id   = :B1"}
+                     : std::vector<std::string>{"DELETE  " + l.check.weh + " WHERE APINUM = :B1",
+                                                "DELETE   " + l.check.wei + " WHERE APINUM  = :B1"};
+        for (const std::string& sql : statements) {
+            Sql().Prepare("XU_SC_DEL", sql);
+            if (!detail::SqlFailed())
+                Sql().Execute("XU_SC_DEL", {b1.Var()});
+            if (detail::SqlFailed())
+                DbError(l);
+        }
+        ++l.n.deleted;
+    }
+    Sql().Commit();
+    if (detail::SqlFailed())
+        DbError(l);
+}
+
+void Indexes(Load& l)
+{
+    detail::TextVar<30> ts;
+    Sql().SelectInto("select default_tablespace from user_users", {}, {ts.Var()});
+    if (detail::SqlFailed()) {
+        detail::OracleMessageLine();
+        return;
+    }
+    const std::string tablespace = ts.Value().empty() ? std::string("PROD_INDEXES") : ts.Value();
+    struct Index
+    {
+        std::string name, table;
+        const char* columns;
+    };
+    std::vector<Index> indexes = {{l.check.name + "_WEI_IDX", l.check.wei, "(bottlat,bottlong,surflong,surflat)"},
+                                  {l.check.name + "_WEI_IDX2", l.check.wei, "(apinum)"}};
+    if (l.history)
+        indexes.push_back({l.check.name + "_WEH_IDX", l.check.weh, "(apinum,rectype,cardnum)"});
+    for (const Index& x : indexes) {
+        const int nlen = static_cast<int>(x.name.size());
+        int found = 0, status = 0;
+        kv_qindex(x.name.c_str(), &nlen, &found, &status);
+        if (status != 0 || found)
+            continue;
+        Msg(" Please wait ... Creating indexes");
+        Sql().ExecuteImmediate("create index " + l.owner + "." + x.name + " on " + x.table + x.columns +
+                               " tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
+        if (detail::SqlFailed()) {
+            detail::OracleMessageLine();
+            continue;
+        }
+        Msg(" Created index " + l.owner + "." + x.name);
+    }
+    Sql().Commit();
+}
+
+} // namespace xudbmgr::scout

@@ -1,0 +1,209 @@
+// The console dialogue of the shape loaders: the opening question, the
+// dataset, the owner and table names, the access modes with the users to
+// grant to, the tablespaces, and the input files with their coordinate
+// questions.
+#include "shape_loader.h"
+
+#include "XuCommon.h"
+#include "ora_ident.h"
+
+namespace xudbmgr::shape {
+
+namespace {
+
+constexpr std::size_t kDatasetWidth = 12;
+constexpr std::size_t kOwnerWidth = 10;
+constexpr std::size_t kTablespaceWidth = 30;
+constexpr int kMaxGrantees = 20;
+constexpr int kDefaultAccess = 2;
+
+// The users the operator names for the grants, each a plain identifier.
+std::string AskGrantees()
+{
+    std::vector<std::string> users;
+    while (static_cast<int>(users.size()) < kMaxGrantees) {
+        xforc::Char<31> answer;
+        const int typed = detail::AskText("  Enter a user to grant access to : [ No more entries ] ", answer.F(), " ",
+                                          true);
+        const std::string name = detail::Upper(detail::Text(answer.View()));
+        if (typed == 0 || name.empty())
+            break;
+        if (!kvora::IsPlainIdentifier(name)) {
+            Msg(" *** Not a valid user name: use a letter, then letters, digits or _ ***", 1);
+            continue;
+        }
+        if (std::find(users.begin(), users.end(), name) == users.end())
+            users.push_back(name);
+    }
+    std::string list;
+    for (const std::string& u : users)
+        list += (list.empty() ? "" : ", ") + u;
+    return list;
+}
+
+std::string Field(const char* data)
+{
+    return detail::Text(std::string_view(data, kTablespaceWidth));
+}
+
+void CoordinateQuestions(Load& load, CoordQuestions kind)
+{
+    Coordinates& c = load.coords;
+    c = Coordinates();
+    float* meridian = &ll3[0];
+    switch (kind) {
+    case CoordQuestions::None:
+        return;
+    case CoordQuestions::Grid:
+    case CoordQuestions::Alaska:
+        if (detail::AskWord(" Are shape bounds in LATITUDE/LONGITUDE? ", 1) == 0) {
+            c.xy = true;
+            c.nad83 = detail::AskWord(" Are shape bounds in NAD83? ", 1) == 1;
+            getunits(&c.units);
+            getkvzone(&c.zone, meridian);
+        }
+        break;
+    case CoordQuestions::Always:
+        c.xy = detail::AskWord(" Are shape bounds in LATITUDE/LONGITUDE? ", 1) != 1;
+        c.nad83 = detail::AskWord(" Are shape bounds in NAD83? ", 1) == 1;
+        c.units = 0;
+        if (c.xy)
+            getunits(&c.units);
+        getkvzone(&c.zone, meridian);
+        break;
+    }
+    SetConversionBlock(c);
+}
+
+void Confirmation(const std::vector<std::string>& files)
+{
+    Msg(" ");
+    Msg("------------------ Confirm input files --------------");
+    Msg("-------------------- Input filename -----------------");
+    Msg(" ");
+    for (const std::string& f : files)
+        Msg(" " + f);
+    Msg(" ");
+    Msg(" " + std::string("   There are") + Right(static_cast<long long>(files.size()), 3) + " input files", 1);
+    Msg(" ");
+}
+
+// The names of one pass: one, or several until an empty answer.
+std::vector<std::string> AskNames(int maxFiles)
+{
+    std::vector<std::string> files;
+    for (;;) {
+        xforc::Char<80> name;
+        const int typed =
+            detail::AskText(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), " ", true);
+        const std::string text = detail::Trim(name.View());
+        if (typed == 0 || text.empty())
+            break;
+        files.push_back(text);
+        if (maxFiles == 1)
+            break;
+        if (static_cast<int>(files.size()) >= maxFiles) {
+            Msg(" *** At most " + std::to_string(maxFiles) + " input files: no more names are asked ***");
+            break;
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+bool Opening(std::string_view banner)
+{
+    Msg(" ");
+    Msg(banner);
+    Msg(" ");
+    return detail::AskWord(" Continue ? ", 1) != 0;
+}
+
+std::string LogonDataset()
+{
+    return detail::Trim(detail::Text(logon.dataset.View()).substr(0, kDatasetWidth));
+}
+
+void AskDataset(Load& load, const DatasetPrompt& p)
+{
+    detail::DatasetPrompt ask;
+    ask.prompt = (p.lead + p.defaultName + " ] ").substr(0, p.width);
+    ask.defaultName = p.defaultName;
+    ask.emptyMessage = p.emptyMessage;
+    ask.writeBack = false;
+    load.dataset = detail::AskDataset(ask);
+}
+
+void NameTables(Load& load, std::initializer_list<const char*> suffixes)
+{
+    load.owner = detail::Upper(detail::Trim(logon.user.Terminated())).substr(0, kOwnerWidth);
+    if (!kvora::IsPlainIdentifier(load.owner)) {
+        Msg(" *** The user name " + load.owner + " cannot name the owner of the tables ***");
+        Fail(load, "no owner for the tables");
+    }
+    load.tables.clear();
+    for (const char* s : suffixes) {
+        Table t;
+        t.suffix = s;
+        t.name = detail::Upper(load.owner + "." + load.dataset + s);
+        load.tables.push_back(t);
+    }
+}
+
+void AccessAndTablespaces(Load& load)
+{
+    for (const char* line : {" ", "---- Database Access Modes ----", " ",
+                             " 1 - Shared:  Select, Insert, Update, Delete to the users you name",
+                             " 2 - Private:  No access to other users",
+                             " 3 - Read Only:  Select only access to the users you name", " "})
+        Msg(line);
+    load.access = detail::AskInt(" Enter your access mode : [ 2 ] ", kDefaultAccess, true);
+    load.grantees = load.access == 1 || load.access == 3 ? AskGrantees() : std::string();
+
+    char deflt[kTablespaceWidth + 1] = {}, tables[kTablespaceWidth + 1] = {}, indexes[kTablespaceWidth + 1] = {};
+    const int width = static_cast<int>(kTablespaceWidth);
+    const int ulen = static_cast<int>(load.owner.size());
+    const int mode = 0;
+    int status = 0;
+    get_tbsp(load.owner.c_str(), &ulen, &mode, deflt, &width, tables, &width, indexes, &width, &status);
+    if (status < 0) {
+        Msg(" *** Error in get_tbsp ***", 1);
+        Fail(load, "the tablespaces could not be read");
+    }
+    load.defaultTs = Field(deflt);
+    load.ts = Field(tables);
+    load.indexTs = Field(indexes);
+    load.tablespacesAsked = true;
+}
+
+void AskInputFiles(Load& load, const InputDialogue& d)
+{
+    for (;;) {
+        Msg("  -- You will now be prompted to enter the input SHAPE file names --");
+        if (d.dashedLines) {
+            Msg(" ------  Please do not enter extension   -----");
+            Msg(" -----   input files must contain the same units  --");
+        } else {
+            Msg(" Please do not enter extension");
+            Msg(" input files must contain the same units");
+        }
+        if (d.blankAfterLines)
+            Msg(" ");
+        CoordinateQuestions(load, d.coords);
+        load.files = AskNames(d.maxFiles);
+        if (!load.files.empty()) {
+            Confirmation(load.files);
+            if (detail::AskWord(" Input files ok ? ", 1) == 1)
+                return;
+        }
+        if (detail::AskWord(" Continue with loading ? ", 0) != 1) {
+            Msg(" Cancel by User !!!!!");
+            load.files.clear();
+            Stop(load);
+        }
+        load.files.clear();
+    }
+}
+
+} // namespace xudbmgr::shape

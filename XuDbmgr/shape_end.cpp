@@ -1,0 +1,139 @@
+// How a shape load ends other than by its completion: the operator's stop,
+// a failure (with what the tables hold afterwards), the Oracle error
+// dialogue and the exits of an input that cannot be opened.
+#include "shape_loader.h"
+
+#include "XuCommon.h"
+
+namespace xudbmgr::shape {
+
+namespace {
+
+constexpr std::size_t kOracleTextWidth = 70;
+constexpr int kFailureExitCode = 1;
+
+std::string Subject(const Load& load)
+{
+    if (load.files.empty())
+        return load.dataset.empty() ? std::string() : " into dataset " + load.dataset;
+    std::string names;
+    for (const std::string& f : load.files)
+        names += (names.empty() ? "" : ", ") + f;
+    return " of " + names;
+}
+
+void SayWhatTheTablesHold(const Load& load)
+{
+    if (load.committed)
+        Msg(" *** " + load.loaded + " ***");
+    else if (load.rowsWritten)
+        Msg(" *** Nothing of this load was committed: its rows were rolled back ***");
+    else
+        Msg(" *** No row of this load was written ***");
+}
+
+[[noreturn]] void EndProcess(int code, bool stopLine)
+{
+    xforc::CloseAll();
+    if (stopLine)
+        Msg("[Stop]");
+    throw xforc::StopRequest(code);
+}
+
+} // namespace
+
+void Release(int& unit)
+{
+    if (unit != 0)
+        freelun(&unit);
+    unit = 0;
+}
+
+void Stop(Load& load)
+{
+    if (load.rowsWritten && !load.committed) {
+        detail::Sql().Rollback();
+        Msg(" *** Loading stopped: the rows of this load were rolled back ***");
+    }
+    xforc::Stop();
+}
+
+void Fail(Load& load, const std::string& why)
+{
+    if (!load.committed)
+        detail::Sql().Rollback();
+    SetLoadFailed();
+    Msg(" *** The load" + Subject(load) + " failed: " + why + " ***");
+    SayWhatTheTablesHold(load);
+    if (load.ending == Ending::Process)
+        EndProcess(kFailureExitCode, true);
+    Release(load.shapeUnit);
+    Release(load.logUnit);
+    throw LeaveLoader{};
+}
+
+void OracleError(Load& load)
+{
+    const std::string message = detail::Text(detail::Sql().ErrorMessage(kOracleTextWidth));
+    const std::string statement = detail::Sql().LastStatement();
+    Msg(" ");
+    Msg(" ORACLE error: code is " + message);
+    Msg(" in " + statement.substr(0, kOracleTextWidth));
+    if (detail::AskWord("Continue ? ", 1) == 0) {
+        if (!load.committed)
+            detail::Sql().Rollback();
+        SetLoadFailed();
+        Msg(" *** The load" + Subject(load) + " failed: database error ***");
+        SayWhatTheTablesHold(load);
+        EndProcess(kFailureExitCode, true);
+    }
+    Fail(load, "database error");
+}
+
+void NoSuchMode(Load& load, const std::string& loader)
+{
+    Msg(" *** " + loader + ": the mode " + std::to_string(load.mode) + " names no kind of data; nothing is loaded ***");
+    Stop(load);
+}
+
+void Check(Load& load)
+{
+    if (detail::SqlFailed())
+        OracleError(load);
+}
+
+void OpenFailure(Load& load, const std::string& line, int code)
+{
+    Msg(line);
+    if (!load.committed)
+        detail::Sql().Rollback();
+    SetLoadFailed();
+    if (load.rowsWritten)
+        SayWhatTheTablesHold(load);
+    EndProcess(code, false);
+}
+
+void Complete(Load& load, bool blankLine, bool continueQuestion)
+{
+    Release(load.shapeUnit);
+    CommitRows(load, "The rows of this load were committed");
+    if (blankLine)
+        Msg(" ");
+    Release(load.logUnit);
+    Msg(" --- Normal completion ---");
+    if (continueQuestion) {
+        Msg(" ");
+        detail::AskWord(" Continue ? ", 1);
+    }
+    xforc::Stop();
+}
+
+void CommitRows(Load& load, const std::string& what)
+{
+    detail::Sql().Commit();
+    Check(load);
+    load.committed = true;
+    load.loaded = what;
+}
+
+} // namespace xudbmgr::shape

@@ -1,0 +1,199 @@
+// Reading dBase tables and shapes through shapelib's documented calls.
+#include "shape_file.h"
+
+#include <shapefil.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace xudbmgr::shape {
+
+namespace {
+
+DBFHandle Dbf(void* h)
+{
+    return static_cast<DBFHandle>(h);
+}
+
+SHPHandle Shp(void* h)
+{
+    return static_cast<SHPHandle>(h);
+}
+
+std::string TrimBlanks(const char* text)
+{
+    std::string s(text ? text : "");
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    const std::size_t last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+FieldType TypeOf(char native, int decimals)
+{
+    switch (native) {
+    case 'N':
+    case 'F':
+    case 'D':
+        return decimals > 0 ? FieldType::Double : FieldType::Integer;
+    default:
+        return FieldType::String;
+    }
+}
+
+double ParseNumber(const std::string& text)
+{
+    if (text.empty())
+        return 0.0;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    return end == text.c_str() || !std::isfinite(v) ? 0.0 : v;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- dBase
+
+DbfTable::~DbfTable()
+{
+    Close();
+}
+
+bool DbfTable::Open(const std::string& path)
+{
+    Close();
+    DBFHandle h = DBFOpen(path.c_str(), "rb");
+    if (!h)
+        return false;
+    m_handle = h;
+    m_records = std::max(0, DBFGetRecordCount(h));
+    const int fields = std::max(0, DBFGetFieldCount(h));
+    for (int j = 0; j < fields; ++j) {
+        char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+        int width = 0, decimals = 0;
+        DBFGetFieldInfo(h, j, name, &width, &decimals);
+        FieldInfo f;
+        f.name = TrimBlanks(name);
+        f.native = DBFGetNativeFieldType(h, j);
+        f.width = width;
+        f.decimals = decimals;
+        f.type = TypeOf(f.native, decimals);
+        m_fields.push_back(f);
+    }
+    return true;
+}
+
+void DbfTable::Close()
+{
+    if (m_handle)
+        DBFClose(Dbf(m_handle));
+    m_handle = nullptr;
+    m_fields.clear();
+    m_records = 0;
+}
+
+std::string DbfTable::Raw(int record, int field) const
+{
+    if (!m_handle || record < 0 || record >= m_records || field < 0 || field >= FieldCount())
+        return std::string();
+    return TrimBlanks(DBFReadStringAttribute(Dbf(m_handle), record, field));
+}
+
+std::string DbfTable::String(int record, int field) const
+{
+    return Raw(record, field);
+}
+
+int DbfTable::Integer(int record, int field) const
+{
+    const double v = std::trunc(ParseNumber(Raw(record, field)));
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+double DbfTable::Double(int record, int field) const
+{
+    return ParseNumber(Raw(record, field));
+}
+
+// ---------------------------------------------------------------- shapes
+
+std::vector<Run> Shape::Runs(long long* outside) const
+{
+    const long long n = Vertices();
+    long long lost = 0;
+    std::vector<Run> runs;
+    if (partStart.empty()) {
+        runs.push_back({0, static_cast<int>(n)});
+    } else {
+        for (std::size_t p = 0; p < partStart.size(); ++p) {
+            const long long from = partStart[p];
+            const long long to = p + 1 < partStart.size() ? partStart[p + 1] : n;
+            const long long wanted = std::max(0LL, to - from);
+            const long long first = std::clamp(from, 0LL, n);
+            const long long last = std::clamp(to, first, n);
+            lost += wanted - (last - first);
+            runs.push_back({static_cast<int>(first), static_cast<int>(last - first)});
+        }
+    }
+    if (outside)
+        *outside = lost;
+    return runs;
+}
+
+ShpFile::~ShpFile()
+{
+    Close();
+}
+
+bool ShpFile::Open(const std::string& path)
+{
+    Close();
+    SHPHandle h = SHPOpen(path.c_str(), "rb");
+    if (!h)
+        return false;
+    m_handle = h;
+    double minBound[4] = {}, maxBound[4] = {};
+    SHPGetInfo(h, &m_entities, &m_type, minBound, maxBound);
+    m_entities = std::max(0, m_entities);
+    return true;
+}
+
+void ShpFile::Close()
+{
+    if (m_handle)
+        SHPClose(Shp(m_handle));
+    m_handle = nullptr;
+    m_entities = 0;
+    m_type = 0;
+}
+
+bool ShpFile::Read(int index, Shape& shape) const
+{
+    shape = Shape();
+    if (!m_handle || index < 0 || index >= m_entities)
+        return false;
+    SHPObject* o = SHPReadObject(Shp(m_handle), index);
+    if (!o)
+        return false;
+    shape.type = o->nSHPType;
+    const int n = std::max(0, o->nVertices);
+    if (n > 0 && o->padfX && o->padfY) {
+        shape.x.assign(o->padfX, o->padfX + n);
+        shape.y.assign(o->padfY, o->padfY + n);
+    }
+    if (o->nParts > 0 && o->panPartStart)
+        shape.partStart.assign(o->panPartStart, o->panPartStart + o->nParts);
+    SHPDestroyObject(o);
+    return true;
+}
+
+} // namespace xudbmgr::shape

@@ -1,0 +1,109 @@
+// The shapefile and dBase readers of the shape loaders, over shapelib: a
+// dBase table whose fields are typed as the loaders see them (number,
+// float and date fields without decimals are integers, with decimals
+// doubles, every other field a string), and a .shp/.shx pair read one
+// shape at a time, with its parts turned into vertex ranges that never
+// reach outside the shape's vertices.
+#pragma once
+
+#include "XuDbmgr.h"
+
+#include <string>
+#include <vector>
+
+namespace xudbmgr::shape {
+
+enum class FieldType { String, Integer, Double };
+
+struct FieldInfo
+{
+    std::string name;        // as the header holds it, without trailing blanks
+    FieldType type = FieldType::String;
+    char native = 'C';       // the dBase type letter
+    int width = 0;
+    int decimals = 0;
+};
+
+// A dBase table opened for reading.
+class XUDBMGR_API DbfTable
+{
+public:
+    DbfTable() = default;
+    ~DbfTable();
+    DbfTable(const DbfTable&) = delete;
+    DbfTable& operator=(const DbfTable&) = delete;
+
+    // False when the file cannot be opened as a dBase table.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return m_handle != nullptr; }
+
+    int FieldCount() const { return static_cast<int>(m_fields.size()); }
+    int RecordCount() const { return m_records; }
+    const FieldInfo& Field(int field) const { return m_fields[static_cast<std::size_t>(field)]; }
+
+    // A field of a record; a record or field outside the table reads as
+    // empty or 0.  Texts come without leading and trailing blanks.
+    std::string String(int record, int field) const;
+    // The number truncated toward zero and kept within the int range.
+    int Integer(int record, int field) const;
+    // A number that is not finite reads as 0.
+    double Double(int record, int field) const;
+
+private:
+    std::string Raw(int record, int field) const;
+
+    void* m_handle = nullptr;
+    std::vector<FieldInfo> m_fields;
+    int m_records = 0;
+};
+
+// A range of vertex indexes: one part of a shape.
+struct Run
+{
+    int first = 0;
+    int count = 0;
+};
+
+// One shape as read from the .shp file.
+struct Shape
+{
+    int type = 0;                // shapelib's SHPT_ value
+    std::vector<double> x, y;
+    std::vector<int> partStart;  // empty for a shape without parts
+
+    int Vertices() const { return static_cast<int>(x.size()); }
+    bool HasParts() const { return !partStart.empty(); }
+    // The parts as vertex ranges: part p from its start up to the next
+    // part's start (the last one to the vertex count); a shape without
+    // parts is one range of all its vertices.  Ranges are clipped to the
+    // shape's vertices; `outside` receives how many vertex indexes the
+    // part table named beyond them.
+    XUDBMGR_API std::vector<Run> Runs(long long* outside = nullptr) const;
+};
+
+// A .shp file with its .shx, opened for reading.
+class XUDBMGR_API ShpFile
+{
+public:
+    ShpFile() = default;
+    ~ShpFile();
+    ShpFile(const ShpFile&) = delete;
+    ShpFile& operator=(const ShpFile&) = delete;
+
+    // False when the pair cannot be opened.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return m_handle != nullptr; }
+    int EntityCount() const { return m_entities; }
+    int ShapeType() const { return m_type; }
+    // False when shape `index` is not in the file or cannot be read.
+    bool Read(int index, Shape& shape) const;
+
+private:
+    void* m_handle = nullptr;
+    int m_entities = 0;
+    int m_type = 0;
+};
+
+} // namespace xudbmgr::shape

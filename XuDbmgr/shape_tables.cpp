@@ -1,0 +1,144 @@
+// The tables of a shape load: existence checks, the drop offer, creation
+// with the grants of the access mode, indexes, and the small queries of the
+// table steps.
+#include "shape_loader.h"
+
+#include "XuCommon.h"
+#include "ora_ident.h"
+
+namespace xudbmgr::shape {
+
+namespace {
+
+using kvora::esql::HostVar;
+
+constexpr std::size_t kTablespaceWidth = 30;
+
+// The user's default tablespace from the dictionary; empty when there is
+// none or it is no plain name.
+std::string DictionaryTablespace(Load& load)
+{
+    char text[kTablespaceWidth + 1] = {};
+    short indicator = 0;
+    detail::Sql().SelectInto("select default_tablespace from user_users", {},
+                             {HostVar::Text(text, sizeof text, &indicator)});
+    Check(load);
+    if (detail::SqlNoRow() || indicator < 0)
+        return std::string();
+    const std::string name = detail::Upper(detail::Text(text));
+    return kvora::IsPlainIdentifier(name) ? name : std::string();
+}
+
+void Grant(Load& load, const Table& table)
+{
+    if (load.grantees.empty())
+        return;
+    if (load.access == 1)
+        Exec(load, "GRANT SELECT,DELETE,UPDATE,INSERT ON " + table.name + " TO " + load.grantees);
+    else if (load.access == 3)
+        Exec(load, "GRANT SELECT ON " + table.name + " TO " + load.grantees);
+}
+
+} // namespace
+
+void Exec(Load& load, const std::string& text)
+{
+    detail::Sql().ExecuteImmediate(text);
+    Check(load);
+}
+
+int SelectInt(Load& load, const std::string& text)
+{
+    int value = 0;
+    short indicator = 0;
+    detail::Sql().SelectInto(text, {}, {HostVar::Int32(&value, &indicator)});
+    Check(load);
+    return detail::SqlNoRow() || indicator < 0 ? 0 : value;
+}
+
+void CheckTables(Load& load, std::initializer_list<int> which)
+{
+    std::vector<int> list(which);
+    if (list.empty())
+        for (std::size_t i = 0; i < load.tables.size(); ++i)
+            list.push_back(static_cast<int>(i));
+    for (int i : list) {
+        Table& t = load.T(i);
+        const std::string name = detail::Upper(load.dataset + t.suffix);
+        const int length = static_cast<int>(name.size());
+        int exists = 0, status = 0;
+        kv_qtable(name.c_str(), &length, &exists, &status);
+        if (status > 0)
+            Stop(load);
+        if (status < 0) {
+            Msg(" *** Oracle error while querying a table_name ***");
+            Fail(load, "database error");
+        }
+        t.exists = exists != 0;
+    }
+}
+
+void DropTable(Load& load, Table& table, std::string_view prefix)
+{
+    Exec(load, " drop table " + table.name);
+    Msg(std::string(prefix) + table.name + " dropped");
+    table.exists = false;
+}
+
+bool OfferDrop(Load& load, const std::vector<int>& which)
+{
+    Msg(" ");
+    Msg(" *** Table(s) already exist **** ");
+    const bool drop = detail::AskWord(" Would you like to drop the table(s) ? ", 0) == 1;
+    Msg(" ");
+    if (drop)
+        for (int i : which)
+            if (load.T(i).exists)
+                DropTable(load, load.T(i));
+    return drop;
+}
+
+void CreateTable(Load& load, Table& table, const std::string& columns, std::string_view storage,
+                 std::string_view tablespaceWord, std::string_view linePrefix)
+{
+    if (load.ts.empty())
+        load.ts = DictionaryTablespace(load);
+    std::string text = "create table " + table.name + "(" + columns;
+    if (!load.ts.empty())
+        text += std::string(tablespaceWord) + load.ts;
+    text += storage;
+    Exec(load, text);
+    Grant(load, table);
+    Msg(std::string(linePrefix) + table.name + " created");
+    table.exists = true;
+    table.created = true;
+}
+
+void DefaultIndexTablespace(Load& load)
+{
+    load.ix = load.defaultTs.empty() ? DictionaryTablespace(load) : load.defaultTs;
+}
+
+void CreateIndex(Load& load, const std::string& name, const Table& table, std::string_view columns,
+                 std::string_view storage, const std::string& tablespace, bool check)
+{
+    const std::string index = detail::Upper(name);
+    if (check) {
+        const int length = static_cast<int>(index.size());
+        int exists = 0, status = 0;
+        kv_qindex(index.c_str(), &length, &exists, &status);
+        if (status != 0)
+            Fail(load, "database error");
+        if (exists)
+            return;
+    }
+    const std::string full = load.owner + "." + index;
+    std::string text = "create index " + full + " on " + table.name + std::string(columns);
+    if (!tablespace.empty())
+        text += " tablespace " + tablespace;
+    text += storage;
+    Exec(load, text);
+    Msg(detail::Upper(" created index " + full));
+}
+
+} // namespace xudbmgr::shape

@@ -1,0 +1,266 @@
+// The Halvik land loader on a scripted console: the sample land file loaded
+// into a new dataset and its rows checked against the records, read here
+// column by column; culture classes, an append, several files, and the
+// malformed variants.
+#include "xudbmgr_fixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace xutest {
+
+namespace {
+
+std::string Cols(const std::string& line, std::size_t first, std::size_t last)
+{
+    std::string s = line.size() >= first ? line.substr(first - 1, last - first + 1) : std::string();
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+// A coordinate written with five implied decimals.
+double Degrees(const std::string& line, std::size_t first, std::size_t last)
+{
+    return std::atol(Cols(line, first, last).c_str()) / 1e5;
+}
+
+double Num(const std::string& text)
+{
+    return std::atof(text.c_str());
+}
+
+// A count line of the log: the label from column 5, `equals` at column 50,
+// the count in 10 columns.
+std::string LogLine(const std::string& label, const std::string& equals, long count)
+{
+    std::string line = "    " + label;
+    line.resize(49, ' ');
+    char number[24];
+    std::snprintf(number, sizeof number, "%10ld", count);
+    return line + equals + number;
+}
+
+class LandLoad : public DemoDatabase
+{
+protected:
+    void SetUp() override
+    {
+        DemoDatabase::SetUp();
+        for (const char* f : {"land_halvik.dat", "land_bad_latitude.dat", "land_short_records.dat", "land_no_items.dat"})
+            std::filesystem::copy_file(DataFile(f), m_folder + "/" + f);
+    }
+
+    // Dataset LAND; tables new unless `append`; all culture classes unless
+    // `classes` lists answers of the class dialogue; the files.
+    Session Load(std::initializer_list<std::string> files, bool append = false,
+                 std::vector<std::string> classes = {""}, std::vector<std::string> after = {})
+    {
+        std::vector<std::string> a = Logon();
+        for (const std::string& s : {std::string("7"), std::string(""), std::string("land")})
+            a.push_back(s);
+        if (append) {
+            a.push_back(""); // keep the tables
+            a.push_back(""); // append
+        } else {
+            for (int i = 0; i < 3; ++i)
+                a.push_back(""); // access mode and tablespaces
+        }
+        a.insert(a.end(), classes.begin(), classes.end());
+        a.insert(a.end(), files.begin(), files.end());
+        a.push_back(""); // no more files
+        a.push_back(""); // the files are right
+        a.insert(a.end(), after.begin(), after.end());
+        return Run(a);
+    }
+
+    std::vector<std::string> Log() { return FileLines(m_folder + "/land_halvik.log"); }
+};
+
+TEST_F(LandLoad, ItemsOfTheSampleFile)
+{
+    const std::vector<std::string> file = FileLines(DataFile("land_halvik.dat"));
+    const Session s = Load({"land_halvik.dat"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " --- Normal completion ---"));
+    EXPECT_TRUE(Contains(s.output, " *** Input file contain Unrecognize data type."));
+    EXPECT_TRUE(Contains(s.output, " *** Record = 0X1 17055"));
+    EXPECT_EQ(Occurrences(s.output, " created index TAMBRIN.LAND_"), 6);
+
+    // Township and section outlines: their headers' keys and boxes, the
+    // points B of their point records.
+    EXPECT_EQ(Query("select refnum, trkey, svclass, areacode, regflag, editflag from LAND_TRI order by refnum"),
+              (Rows{{"1", "12N5W", "10", "17055", "n", "n"}, {"2", "12N5W", "20", "17055", "n", "n"}}));
+    EXPECT_EQ(Query("select maxlon, minlon, maxlat, minlat from LAND_TRI where refnum = 1"),
+              (Rows{{"-92.6", "-92.7", "30.2", "30.1"}}));
+    EXPECT_EQ(Query("select refnum, sno, count(*), min(ptnum), max(ptnum), nvl(max(sectext),'-'), max(secnum) from "
+                    "LAND_TRV2 group by refnum, sno order by refnum"),
+              (Rows{{"1", "1", "5", "1", "5", "-", "0"}, {"2", "2", "5", "1", "5", "A", "12"}}));
+    EXPECT_EQ(Query("select ptype, lat, lon from LAND_TRV2 where refnum = 1 and ptnum <= 2 order by ptnum"),
+              (Rows{{"u", "30.2", "-92.7"}, {"d", "30.2", "-92.6"}}));
+    EXPECT_EQ(Count("LAND_TRV"), 0);
+
+    // The survey: its header's names, then those of its labels.
+    EXPECT_EQ(Query("select refnum, svclass, subclass, areacode, section, nctnam, survey from LAND_SAI"),
+              (Rows{{"1", "20", "29", "17055", "BLK 12", "A-456", "NORTH TRACT & EAST TRACT"}}));
+    EXPECT_EQ(Query("select sclat, sclon, scang, sctht, ablat, ablon, abang, abtht, sulat, sulon, suang, sutht from "
+                    "LAND_SAI"),
+              (Rows{{"30.152", "-92.682", "90", "80", "30.153", "-92.683", "10.25", "60", "30.151", "-92.681", "0",
+                     "100"}}));
+    // Its two lines: points A and B where a line starts, B within it.
+    std::vector<std::string> survey;
+    for (std::size_t i = 0; i < file.size(); ++i)
+        if (file[i].rfind("029617055", 0) == 0)
+            for (std::size_t k = i + 1; k < file.size() && file[k][0] == '3'; ++k)
+                survey.push_back(file[k]);
+    ASSERT_EQ(survey.size(), 5u);
+    Rows expected;
+    for (std::size_t k = 0; k < survey.size(); ++k) {
+        const std::string& r = survey[k];
+        const bool start = k == 0 || (survey[k - 1].size() >= 80 && survey[k - 1][79] == '9');
+        if (start)
+            expected.push_back({"u", std::to_string(Degrees(r, 2, 8)), std::to_string(-Degrees(r, 9, 16))});
+        expected.push_back({"d", std::to_string(Degrees(r, 37, 43)), std::to_string(-Degrees(r, 44, 51))});
+    }
+    Rows points = Query("select ptype, lat, lon from LAND_SAV order by ptnum");
+    for (Row& p : points)
+        p = {p[0], std::to_string(Num(p[1])), std::to_string(Num(p[2]))};
+    EXPECT_EQ(points, expected);
+
+    // Culture: the river, the boundary without points (its number is used,
+    // no row), the road and the pipeline.
+    EXPECT_EQ(Query("select refnum, svclass, nvl(subclass,'-'), areacode, cultname, db_lat, db_lon, db_angle, db_tht "
+                    "from LAND_CUI order by refnum"),
+              (Rows{{"1", "33", "-", "17055", "BAYOU TECHE", "30.15", "-92.65", "30", "250"},
+                    {"3", "40", "-", "17055", "US 90", "30.125", "-92.64", "0", "90"},
+                    {"4", "71", "-", "17055", "TRANSCO 30 IN", "30.14", "-92.67", "0", "70"}}));
+    EXPECT_EQ(Query("select refnum, count(*), min(ptype), max(svclass) from LAND_CUV group by refnum order by refnum"),
+              (Rows{{"1", "5", "d", "33"}, {"3", "3", "d", "40"}, {"4", "4", "d", "71"}}));
+    EXPECT_EQ(Query("select ptype from LAND_CUV where ptnum = 1"), (Rows{{"u"}, {"u"}, {"u"}}));
+
+    // The log: the file's counts (every record read) and the totals.
+    const std::vector<std::string> log = Log();
+    const auto logged = [&log](const std::string& line) {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    };
+    EXPECT_TRUE(logged(" --------------------INPUT FILE #  1--------------------"));
+    EXPECT_TRUE(logged(LogLine("Total records read from input file", "= ", static_cast<long>(file.size()))));
+    EXPECT_TRUE(logged(LogLine("Total Points Loaded from input file ", "= ", 29)));
+    EXPECT_TRUE(logged(LogLine("Total Segments loaded from input file", "= ", 7)));
+    EXPECT_TRUE(logged(LogLine("Total Culture Points Loaded         ", "= ", 12)));
+    EXPECT_TRUE(logged(LogLine("Total Segments loaded from input file(s)", "=", 7)));
+    // The summary: extent and area codes of each kind.
+    EXPECT_TRUE(Contains(s.output, " Survey        : Min. Lat  =    30.140000      Max. Lat  =    30.160000"));
+    EXPECT_TRUE(Contains(s.output, " Culture  Areacode :  17055"));
+    EXPECT_TRUE(Contains(s.output, " Township/Range     Areacode :  17055"));
+}
+
+TEST_F(LandLoad, OnlyTheChosenCultureClassesAndTheBoundaries)
+{
+    // Not all classes: 33, an invalid 45, 33 again, no more; the list is
+    // right.
+    const Session s = Load({"land_halvik.dat"}, false, {"n", "33", "45", "33", "", ""});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Invalid class number... please try again..."));
+    EXPECT_EQ(Occurrences(s.output, "\n  Class 33 = River features\n"), 1); // the list of chosen classes
+    // The river and the boundary's number; the road and pipeline skipped.
+    EXPECT_EQ(Query("select refnum, svclass from LAND_CUI"), (Rows{{"1", "33"}}));
+    EXPECT_EQ(Count("LAND_CUV"), 5);
+    EXPECT_EQ(Count("LAND_SAI"), 1);
+    EXPECT_EQ(Count("LAND_TRI"), 2);
+}
+
+TEST_F(LandLoad, AnAppendNumbersItemsAboveTheTablesOwn)
+{
+    ASSERT_EQ(Load({"land_halvik.dat"}).exitCode, 0);
+    const Session s = Load({"land_halvik.dat"}, true);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " # of records in Township/Range     file =       2"));
+    EXPECT_FALSE(Contains(s.output, " created index "));
+    EXPECT_EQ(Query("select refnum from LAND_TRI order by refnum"), (Rows{{"1"}, {"2"}, {"3"}, {"4"}}));
+    // The run's township/range ordinal starts again at 1.
+    EXPECT_EQ(Query("select distinct refnum, sno from LAND_TRV2 where refnum > 2 order by refnum"),
+              (Rows{{"3", "1"}, {"4", "2"}}));
+    EXPECT_EQ(Query("select refnum from LAND_CUI order by refnum"),
+              (Rows{{"1"}, {"3"}, {"4"}, {"5"}, {"7"}, {"8"}}));
+    EXPECT_EQ(Count("LAND_SAI"), 2);
+}
+
+TEST_F(LandLoad, AnUnreadableLatitudeLoadsNothing)
+{
+    const Session s = Load({"land_bad_latitude.dat"});
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " *** The load was rolled back: nothing of it was committed ***")) << s.output;
+    EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
+    const std::vector<std::string> log = Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), " ** ERROR READING IN LAT =    0 ERR =  109"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "    Last 0rec read = 330A400009269000" + std::string(20, ' ') + "301466709269000"),
+              log.end());
+    for (const char* t : {"LAND_TRI", "LAND_TRV2", "LAND_SAI", "LAND_SAV", "LAND_CUI", "LAND_CUV"})
+        EXPECT_EQ(Count(t), 0) << t;
+}
+
+TEST_F(LandLoad, OutlinesWithoutTheirEndMarkAreDropped)
+{
+    const Session s = Load({"land_short_records.dat"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("LAND_TRI"), 0);
+    EXPECT_EQ(Count("LAND_SAI"), 1);
+    EXPECT_TRUE(Contains(s.output, "******* Input file does not contain T/R data"));
+    // Without end marks the survey is one line: A and B of its first record.
+    EXPECT_EQ(Count("LAND_SAV"), 6);
+}
+
+TEST_F(LandLoad, FilesThatGiveNothingOrCannotBeOpened)
+{
+    const Session s = Load({"land_no_items.dat", "missing.dat", "land_halvik.dat"});
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, "  **** Error opening input file ****\n missing.dat")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** Input files that could not be opened were not loaded ***"));
+    EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain Land data *****"), 1);
+    EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain T/R data"), 1);
+    EXPECT_TRUE(Contains(s.output, "Number of files processed :         3  of :         3"));
+    // The file that opened is loaded.
+    EXPECT_EQ(Count("LAND_TRI"), 2);
+    EXPECT_EQ(Count("LAND_CUI"), 3);
+}
+
+// An insert refused by the database: going on leaves that item out whole
+// and the load ends as failed; No rolls the whole load back.
+TEST_F(LandLoad, AnItemTheDatabaseRefuses)
+{
+    ASSERT_EQ(Load({"land_halvik.dat"}).exitCode, 0);
+    Sqlite("tambrin.db", "CREATE TRIGGER xu_test_refuse BEFORE INSERT ON LAND_CUI WHEN NEW.cultname = 'US 90' BEGIN "
+                         "SELECT RAISE(ABORT, 'refused by the test'); END");
+    const struct
+    {
+        const char* answer;
+        long items, points, townships;
+    } cases[] = {{"", 5, 21, 4}, {"n", 5, 21, 4}}; // No leaves the tables as the first answer left them
+    for (const auto& c : cases) {
+        const Session s = Load({"land_halvik.dat"}, true, {""}, {c.answer});
+        EXPECT_NE(s.exitCode, 0) << c.answer;
+        EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-00600")) << s.output;
+        EXPECT_EQ(Count("LAND_CUI"), c.items) << c.answer;
+        EXPECT_EQ(Count("LAND_CUV"), c.points) << c.answer;
+        EXPECT_EQ(Count("LAND_TRI"), c.townships) << c.answer;
+        EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
+    }
+}
+
+TEST_F(LandLoad, NoInputFileCancelsTheLoad)
+{
+    std::vector<std::string> a = Logon();
+    for (const char* s : {"7", "", "land", "", "", "", "", "", ""})
+        a.push_back(s);
+    const Session s = Run(a);
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Continue with loading ? "));
+    EXPECT_TRUE(Contains(s.output, " Cancel by User !!!!!\n[Stop]"));
+    EXPECT_TRUE(FileLines(m_folder + "/land_halvik.log").empty());
+}
+
+} // namespace
+
+} // namespace xutest

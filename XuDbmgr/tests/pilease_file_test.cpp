@@ -1,0 +1,153 @@
+// Lines of the PI state-lease file: their kinds, the quoted fields of a
+// lease line and their conversions, vertex lines and the numbering of
+// repeated lease numbers.
+#include "pilease_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace xudbmgr::pilease;
+
+// A lease line of twelve quoted fields; `fields` replaces fields 1 to n.
+std::string LeaseLine(std::vector<std::string> fields)
+{
+    fields.resize(12);
+    std::string line;
+    for (const std::string& f : fields)
+        line += (line.empty() ? "'" : ",'") + f + "'";
+    return line;
+}
+
+TEST(PiLine, KindsOfLines)
+{
+    const struct
+    {
+        const char* line;
+        LineKind kind;
+    } cases[] = {
+        {"", LineKind::Skipped},          {"    ", LineKind::Skipped},
+        {"'", LineKind::Skipped},         {"'   ", LineKind::Skipped},
+        {"'1','2'", LineKind::Lease},     {"2105000.5,3512000.0", LineKind::Vertex},
+        {" 2105000.5,1", LineKind::Vertex},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Classify(c.line), c.kind) << "'" << c.line << "'";
+}
+
+TEST(PiLine, FieldsLieBetweenTheirQuotes)
+{
+    EXPECT_EQ(Fields("'a','1,250','','x y','last'"), (std::vector<std::string>{"a", "1,250", "", "x y"}));
+    // A field holding an apostrophe and a comma ends there, and the next
+    // one starts past what would have been its opening quote.
+    EXPECT_EQ(Fields("'O',BRIEN','b','c'"), (std::vector<std::string>{"O", "RIEN", "b"}));
+    // Only 20 separators are kept.
+    std::string many;
+    for (int i = 0; i < 25; ++i)
+        many += "'f" + std::to_string(i) + "',";
+    EXPECT_EQ(Fields(many).size(), 20u);
+}
+
+TEST(PiLease, ConvertsTheFieldsOfALeaseLine)
+{
+    const LeaseValues v = ParseLease(LeaseLine({"  12345 extra text beyond", "1,250", " BAYOU STATE OIL CO",
+                                                "640.0000", "1,234.5000", "125,000.0000", "07/04/1998", "producing",
+                                                "1/6", "TERREBONNE", "active"}));
+    EXPECT_EQ(v.number, "12345 extr");
+    EXPECT_EQ(v.mrov, 1250);
+    EXPECT_EQ(v.lessee, "BAYOU STATE OIL CO");
+    EXPECT_DOUBLE_EQ(v.inita, 640.0);
+    EXPECT_DOUBLE_EQ(v.acres, 1234.5);
+    EXPECT_DOUBLE_EQ(v.bonus, 125000.0);
+    EXPECT_DOUBLE_EQ(v.bonusPerAcre, 125000.0 / 640.0);
+    EXPECT_EQ(v.effective, "19980704");
+    EXPECT_EQ(v.status, "ACTIVE PRODUCING");
+    EXPECT_NEAR(v.royalty, 16.6666667, 1e-6);
+}
+
+TEST(PiLease, EmptyAndZeroFieldsGiveNoValue)
+{
+    const LeaseValues v = ParseLease(LeaseLine({"678", "", "", "0", "", "0", "", "shut-in", "", "", ""}));
+    EXPECT_EQ(v.mrov, 0);
+    EXPECT_EQ(v.lessee, "");
+    EXPECT_EQ(v.inita, 0);
+    EXPECT_EQ(v.acres, 0);
+    EXPECT_EQ(v.bonusPerAcre, 0);
+    EXPECT_EQ(v.effective, "");
+    // Without field 11 the status keeps its blank.
+    EXPECT_EQ(v.status, " SHUT-IN");
+    // A line of fewer fields leaves the others empty.
+    const LeaseValues s = ParseLease("'55555','10','SHORT','40.0000'");
+    EXPECT_EQ(s.number, "55555");
+    EXPECT_EQ(s.mrov, 10);
+    EXPECT_EQ(s.lessee, "SHORT");
+    EXPECT_EQ(s.inita, 0);
+}
+
+TEST(PiLease, EffectiveDates)
+{
+    const struct
+    {
+        const char* field;
+        const char* date;
+    } cases[] = {
+        {"07/04/1998", "19980704"}, {"02/30/1999", "19990228"}, {"02/30/2000", "20000229"},
+        {"04/31/2001", "20010430"}, {"01/15/05", "20050115"},   {"01/15/20", "20200115"},
+        {"01/15/21", "19210115"},   {"13/01/1999", ""},         {"", ""},
+        {"xx/yy/zzzz", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EffectiveDate(c.field), c.date) << c.field;
+}
+
+TEST(PiLease, Royalties)
+{
+    const struct
+    {
+        const char* field;
+        double royalty;
+    } cases[] = {
+        {"1/6", 100.0 / 6}, {"3/16", 18.75}, {"12.5%", 12.5}, {"20%", 20},   {"1/5  ", 20},
+        {"0.125", 0},       {"1/8 plus", 0}, {"", 0},         {"1/0", 0},    {"1234567", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Royalty(c.field), c.royalty, 1e-9) << c.field;
+}
+
+TEST(PiVertex, XAndYAreReadFromTheirFirstTenCharacters)
+{
+    double x = 0, y = 0;
+    ASSERT_TRUE(ParseVertex("2105000.5,3512000.255", x, y));
+    EXPECT_DOUBLE_EQ(x, 2105000.5);
+    EXPECT_DOUBLE_EQ(y, 3512000.25);
+    ASSERT_TRUE(ParseVertex("2218000.0,142000.2   ", x, y));
+    EXPECT_DOUBLE_EQ(y, 142000.2);
+    for (const char* bad : {"2105000.5;3512000.0", "2105000.5,", ",3512000.0", "abc,def"})
+        EXPECT_FALSE(ParseVertex(bad, x, y)) << bad;
+}
+
+TEST(PiNumbers, RepeatsTakeTheLettersAToP)
+{
+    LeaseNumbers n;
+    std::string u;
+    const struct
+    {
+        const char* number;
+        const char* unique;
+    } cases[] = {
+        {"100", "100"}, {"100", "100A"}, {"100", "100B"},
+        // An earlier number that begins with the same text counts too.
+        {"10", "10C"},  {"abc", "ABC"},  {"123456789X", "123456789X"}, {"123456789X", "123456789X"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(n.Next(c.number, u));
+        EXPECT_EQ(u, c.unique) << c.number;
+    }
+    LeaseNumbers m;
+    for (int i = 0; i <= 16; ++i)
+        ASSERT_TRUE(m.Next("77", u));
+    EXPECT_EQ(u, "77P");
+    EXPECT_FALSE(m.Next("77", u));
+}
+
+} // namespace

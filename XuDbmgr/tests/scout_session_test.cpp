@@ -1,0 +1,234 @@
+// The Scout well-history loader on a scripted console over a fresh demo
+// database: two weeks of reports (written from the demo's wells) loaded
+// into the check dataset SCOUTCHECK and the main dataset SCOUT, the
+// surface positions located from block and offsets compared with the
+// demo's own positions, completed wells moving to the main dataset, a lost
+// API found again by place, refused source codes, a check run and the
+// malformed variants.
+#include "xudbmgr_fixture.h"
+
+#include "ora_cursor.h"
+#include "ora_session.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace xutest {
+
+namespace {
+
+std::string Cols(const std::string& line, std::size_t first, std::size_t last)
+{
+    std::string s = line.size() >= first ? line.substr(first - 1, last - first + 1) : std::string();
+    const std::size_t end = s.find_last_not_of(' ');
+    const std::size_t begin = s.find_first_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(begin, end - begin + 1);
+}
+
+struct FileWells
+{
+    std::vector<std::string> apis;
+    std::set<std::string> drilling; // status AACTV
+    int casing = 0;                 // completed wells with an "06" line
+};
+
+FileWells ReadWells(const std::string& path)
+{
+    FileWells f;
+    std::string api;
+    bool completed = false;
+    for (const std::string& l : FileLines(path)) {
+        const std::string code = l.size() >= 47 ? l.substr(45, 2) : std::string();
+        if (code == "01") {
+            api = Cols(l, 169, 182);
+            f.apis.push_back(api);
+            completed = Cols(l, 187, 191) != "AACTV";
+            if (!completed)
+                f.drilling.insert(api);
+        }
+        f.casing += code == "06" && completed;
+    }
+    return f;
+}
+
+class ScoutLoad : public DemoDatabase
+{
+protected:
+    // The first load: the tables of both datasets are created.
+    Session FirstLoad(const std::string& file, bool checkRun = false)
+    {
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"1", "1", "", "", "", "", "", checkRun ? "1" : "2"})
+            a.push_back(s);
+        a.push_back(file);
+        a.push_back(""); // the phony API counter
+        a.push_back(""); // drilling history
+        if (!checkRun)
+            a.push_back("2"); // the existing-history option
+        for (const char* s : {"", "", "y", ""})
+            a.push_back(s);
+        return Run(a);
+    }
+    // A later load: the source-code answers, then the deletion of last
+    // week's completed wells.
+    Session NextLoad(const std::string& file, std::initializer_list<const char*> sources, const char* deleteCompleted)
+    {
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"1", "1", "", "", "n", "n", "n", "2"})
+            a.push_back(s);
+        a.push_back(file);
+        a.push_back("");
+        a.insert(a.end(), sources.begin(), sources.end());
+        for (const char* s : {"", "2", deleteCompleted, "", "y", ""})
+            a.push_back(s);
+        return Run(a);
+    }
+    std::string Log() const
+    {
+        std::string text;
+        for (const std::string& l : FileLines(m_folder + "/scoutcheck_wel.log"))
+            text += l + "\n";
+        return text;
+    }
+};
+
+TEST_F(ScoutLoad, CompletedWellsGoToTheMainDatasetTheOthersToTheCheckDataset)
+{
+    const FileWells f = ReadWells(DataFile("scout_week1.dat"));
+    ASSERT_EQ(f.apis.size(), 150u);
+    ASSERT_FALSE(f.drilling.empty());
+    const Session s = FirstLoad(DataFile("scout_week1.dat"));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string log = Log();
+    const int fresh = Occurrences(log, "= NEW well.  Will write to Scout DB");
+    ASSERT_GT(fresh, 100);
+    // Every well is in the check dataset (a completed one as a copy); the
+    // new completed wells are in the main dataset, and no drilling well.
+    EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 150);
+    EXPECT_EQ(Count("SCOUTCHECK_WEI"), 150);
+    EXPECT_EQ(Count("SCOUTCHECK_WEH_HDR"), 150);
+    EXPECT_EQ(Count("SCOUT_WELL_HDR"), fresh);
+    EXPECT_EQ(Count("SCOUT_WEI"), fresh);
+    EXPECT_EQ(Count("SCOUT_WEH_HDR"), fresh);
+    for (const std::string& api : f.drilling)
+        EXPECT_EQ(Value("select count(*) from SCOUT_WELL_HDR where well_id = '" + api + "'"), "0") << api;
+    EXPECT_EQ(Value("select count(*) from SCOUT_WEH_CASE_INFO"),
+              Value("select count(*) from SCOUT_WEH_HDR h where exists (select 1 from SCOUT_WEH_CASCOMP c where "
+                    "c.refnum = h.refnum and c.data_type = '06')"));
+    // The card images of the wells: one row per history entry.
+    EXPECT_GT(Count("SCOUT_WEH"), 10 * fresh);
+    // Drilling reports are numbered by date.
+    EXPECT_EQ(Value("select count(*) from SCOUT_WEH_DRLG a, SCOUT_WEH_DRLG b where a.refnum = b.refnum and "
+                    "a.rec_seq < b.rec_seq and a.scout_date > b.scout_date"),
+              "0");
+}
+
+// The surface positions come from area, block and offsets through the
+// block outlines; the demo database placed its wells itself, and the
+// offsets of the file were taken from its rows.
+TEST_F(ScoutLoad, SurfacePositionsAgreeWithTheDemoWells)
+{
+    ASSERT_EQ(FirstLoad(DataFile("scout_week1.dat")).exitCode, 0);
+    const Rows rows = Query("select count(*), max(abs(l.surf_lat - g.surf_lat)), max(abs(l.surf_long - "
+                            "g.surf_long)) from SCOUTCHECK_WELL_HDR h, SCOUTCHECK_WELL_LOC l, GULF_MEXICO_WELL_HDR "
+                            "gh, GULF_MEXICO_WELL_LOC g where l.refnum = h.refnum and gh.well_id = h.well_id and "
+                            "g.refnum = gh.refnum");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "150");
+    // A foot is about 3e-6 degree.
+    EXPECT_LT(std::atof(rows[0][1].c_str()), 1e-5);
+    EXPECT_LT(std::atof(rows[0][2].c_str()), 1e-5);
+}
+
+TEST_F(ScoutLoad, TheNextWeekMovesCompletedWellsAndFindsALostApiAgain)
+{
+    const FileWells f = ReadWells(DataFile("scout_week1.dat"));
+    ASSERT_EQ(FirstLoad(DataFile("scout_week1.dat")).exitCode, 0);
+    const long before = Count("SCOUT_WELL_HDR");
+    const Session s = NextLoad(DataFile("scout_week2.dat"), {"", "", ""}, "n");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string log = Log();
+    // The drilling wells completed move to the main dataset.
+    for (const std::string& api : f.drilling) {
+        EXPECT_EQ(Value("select well_type from SCOUT_WELL_HDR where well_id = '" + api + "'"), "OIL") << api;
+        EXPECT_EQ(Value("select count(*) from SCOUT_WEI where apinum = '" + api + "'"), "1") << api;
+    }
+    EXPECT_EQ(Occurrences(log, "%%%%%%  Will write data to SCOUT DB   %%%%% "), static_cast<int>(f.drilling.size()) + 2);
+    // The API cut to its area code is made up and then takes the stored
+    // well's identifier.
+    EXPECT_EQ(Occurrences(log, "^^^^ Program will use OLD api ="), 1);
+    EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WELL_HDR where well_id like '%X0%'"), "0");
+    EXPECT_EQ(Value("select count(*) from SCOUT_WELL_HDR where well_id like '%X0%'"), "0");
+    // The new well.
+    EXPECT_EQ(Occurrences(log, "= NEW well.  Will write to Scout DB"), 1);
+    EXPECT_EQ(Count("SCOUT_WELL_HDR"), before + static_cast<long>(f.drilling.size()) + 1);
+    // The deletion line of the first well, found in both datasets.
+    const std::vector<std::string> dat = FileLines(m_folder + "/scoutcheck_00.dat");
+    ASSERT_GE(dat.size(), 2u);
+    EXPECT_EQ(dat[0].rfind(" *** REMOVE well_id, refnum,seq number =" + f.apis[0], 0), 0u);
+    const std::vector<std::string> del = FileLines(m_folder + "/scoutcheck_00.del");
+    ASSERT_FALSE(del.empty());
+    EXPECT_EQ(del.back(), "commit;");
+    EXPECT_TRUE(std::find(del.begin(), del.end(), "delete  scoutcheck_wei where apinum        ='" + f.apis[0] + "';") !=
+                del.end());
+}
+
+TEST_F(ScoutLoad, WellsOfARefusedSourceCodeGoToTheExceptionFile)
+{
+    const FileWells f = ReadWells(DataFile("scout_week1.dat"));
+    ASSERT_EQ(FirstLoad(DataFile("scout_week1.dat")).exitCode, 0);
+    {
+        kvora::Cursor c(*m_session);
+        c.Parse("update SCOUTCHECK_WEI set source = 'KVE' where type = 'DRL'");
+        c.Execute();
+        kvora::Error e;
+        ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+    const Session s = NextLoad(DataFile("scout_week1.dat"), {"y", "kve", "", ""}, "n");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::vector<std::string> exc = FileLines(m_folder + "/unprocessed_scoutcheck_wel.log");
+    int refused = 0;
+    for (const std::string& l : exc)
+        refused += l == "This well was not written because of a match in source code";
+    EXPECT_EQ(refused, static_cast<int>(f.drilling.size()));
+    EXPECT_TRUE(Contains(Log(), " Number of Wells in Exception file    = " +
+                                    std::string(10 - std::to_string(f.drilling.size()).size(), ' ') +
+                                    std::to_string(f.drilling.size())));
+    // Refused wells keep their stored source.
+    EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WEI where source = 'KVE'"), std::to_string(f.drilling.size()));
+}
+
+TEST_F(ScoutLoad, ACheckRunComparesAndWritesNothing)
+{
+    const Session s = FirstLoad(DataFile("scout_week1.dat"), true);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 0);
+    EXPECT_EQ(Count("SCOUT_WELL_HDR"), 0);
+    EXPECT_EQ(Count("SCOUT_WEH"), 0);
+    // Each well is looked for by API, then (found nowhere) by place.
+    EXPECT_EQ(Occurrences(Log(), " matching wells in SCOUTCHECK DB: "), 300);
+    EXPECT_EQ(Occurrences(Log(), "INPUT DATA  :"), 300);
+}
+
+TEST_F(ScoutLoad, MalformedWellsGiveTheirLinesAndWholeWells)
+{
+    const Session s = FirstLoad(DataFile("scout_bad.dat"));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string log = Log();
+    EXPECT_EQ(Occurrences(log, " Bad spud date of: 20231345 for API : "), 1);
+    EXPECT_EQ(Occurrences(log, " @@@@ WARNING @@@@@@ OOSA API DUPLICATE; change API to 01  "), 1);
+    EXPECT_EQ(Occurrences(log, "&&&&&& Apinum from BM scout input : ---> &&&&&& "), 1);
+    EXPECT_GE(Occurrences(log, "#!#!#!# Cannot compute surface/bott locations with offsets  ##### "), 1);
+    // Every well read is written whole: header, location and offshore rows
+    // in the check dataset, and its drilling history.
+    const long wells = Count("SCOUTCHECK_WELL_HDR");
+    EXPECT_EQ(wells, 8);
+    EXPECT_EQ(Count("SCOUTCHECK_WELL_LOC"), wells);
+    EXPECT_EQ(Count("SCOUTCHECK_WELL_OFFSHORE"), wells);
+    EXPECT_EQ(Count("SCOUTCHECK_WEH_HDR"), wells);
+    EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WELL_HDR where well_id like '1000000001X0%'"), "1");
+}
+
+} // namespace
+
+} // namespace xutest

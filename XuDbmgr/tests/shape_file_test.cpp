@@ -1,0 +1,154 @@
+// The shapefile and dBase readers of the shape loaders: field types as the
+// loaders see them (numbers and dates without decimals are integers,
+// whatever their width), values of every type, parts turned into vertex
+// ranges that never leave the shape, and shapes that cannot be read.
+#include "shape_file.h"
+#include "shapesamples.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using xudbmgr::shape::DbfTable;
+using xudbmgr::shape::FieldType;
+using ShapeRun = xudbmgr::shape::Run;
+using xudbmgr::shape::Shape;
+using xudbmgr::shape::ShpFile;
+
+class ShapeFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/shape-file-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    std::string Write(const std::string& name, const shapesamples::ShapeSet& set)
+    {
+        std::string error;
+        const std::string base = m_folder + "/" + name;
+        EXPECT_TRUE(shapesamples::WriteShapeSet(base, set, error)) << error;
+        return base;
+    }
+    std::string m_folder;
+};
+
+TEST_F(ShapeFiles, FieldsAreTypedAsTheLoadersReadThem)
+{
+    shapesamples::ShapeSet set;
+    set.fields = {{"NAME", 'C', 12, 0},  {"COUNT", 'N', 6, 0}, {"WIDE", 'N', 14, 0}, {"RATIO", 'N', 10, 3},
+                  {"FLOAT", 'F', 8, 0},  {"FRAC", 'F', 9, 2},  {"DAY", 'D', 8, 0},   {"FLAG", 'L', 1, 0}};
+    set.records = {{{"  Padded ", "-42", "12345678901234", "2.500", "7", "1.25", "20080315", "T"}, {}},
+                   {{"", "", "", "", "", "", "", ""}, {}}};
+    DbfTable dbf;
+    ASSERT_TRUE(dbf.Open(Write("types", set) + ".dbf"));
+    ASSERT_EQ(dbf.FieldCount(), 8);
+    ASSERT_EQ(dbf.RecordCount(), 2);
+    const FieldType expected[] = {FieldType::String,  FieldType::Integer, FieldType::Integer, FieldType::Double,
+                                  FieldType::Integer, FieldType::Double,  FieldType::Integer, FieldType::String};
+    for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(dbf.Field(j).type, expected[j]) << dbf.Field(j).name;
+    EXPECT_EQ(dbf.Field(2).name, "WIDE");
+    EXPECT_EQ(dbf.Field(6).native, 'D');
+
+    EXPECT_EQ(dbf.String(0, 0), "Padded");
+    EXPECT_EQ(dbf.Integer(0, 1), -42);
+    EXPECT_EQ(dbf.Integer(0, 2), INT_MAX); // kept within the int range
+    EXPECT_DOUBLE_EQ(dbf.Double(0, 3), 2.5);
+    EXPECT_EQ(dbf.Integer(0, 3), 2);
+    EXPECT_EQ(dbf.Integer(0, 6), 20080315);
+    EXPECT_EQ(dbf.String(0, 7), "T");
+    // Empty fields read as empty text and 0; outside the table as well.
+    for (int j = 0; j < 8; ++j) {
+        EXPECT_EQ(dbf.Integer(1, j), 0) << j;
+        EXPECT_EQ(dbf.Double(1, j), 0.0) << j;
+    }
+    EXPECT_EQ(dbf.String(1, 0), "");
+    EXPECT_EQ(dbf.String(5, 0), "");
+    EXPECT_EQ(dbf.Integer(0, 9), 0);
+    EXPECT_EQ(dbf.Double(-1, 1), 0.0);
+}
+
+TEST(ShapeRuns, PartsBecomeRangesThatStayWithinTheVertices)
+{
+    struct Case
+    {
+        std::vector<int> starts;
+        std::vector<std::pair<int, int>> runs; // first, count
+        long long outside;
+    };
+    const Case cases[] = {
+        {{}, {{0, 5}}, 0},
+        {{0, 3}, {{0, 3}, {3, 2}}, 0},
+        {{0, 7}, {{0, 5}, {5, 0}}, 2},          // a part table that names vertices past the end
+        {{-2, 3}, {{0, 3}, {3, 2}}, 2},         // a start before the first vertex
+        {{3, 1}, {{3, 0}, {1, 4}}, 0},          // starts out of order
+        {{0, 5}, {{0, 5}, {5, 0}}, 0},          // an empty last part
+        {{0, 2000000000}, {{0, 5}, {5, 0}}, 1999999995},
+    };
+    for (const Case& c : cases) {
+        Shape s;
+        s.x.assign(5, 0.0);
+        s.y.assign(5, 0.0);
+        s.partStart = c.starts;
+        long long outside = -1;
+        const std::vector<ShapeRun> runs = s.Runs(&outside);
+        ASSERT_EQ(runs.size(), c.runs.size());
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            EXPECT_EQ(runs[k].first, c.runs[k].first) << k;
+            EXPECT_EQ(runs[k].count, c.runs[k].second) << k;
+            EXPECT_LE(runs[k].first + runs[k].count, 5);
+        }
+        EXPECT_EQ(outside, c.outside);
+    }
+}
+
+TEST_F(ShapeFiles, ShapesAreReadWithTheirPartsAndMissingOnesAreRefused)
+{
+    shapesamples::ShapeSet set;
+    set.fields = {{"ID", 'N', 4, 0}};
+    set.records = {{{"1"}, {{{-90, 29}, {-89, 29}, {-89, 28}, {-90, 29}}, {{-88, 28}, {-87, 28}}}},
+                   {{"2"}, {}},
+                   {{"3"}, {{{-91, 30}, {-90.5, 30.5}}}}};
+    set.type = shapesamples::kArc;
+    const std::string base = Write("lines", set);
+    ShpFile shp;
+    ASSERT_TRUE(shp.Open(base + ".shp"));
+    EXPECT_EQ(shp.EntityCount(), 3);
+    EXPECT_EQ(shp.ShapeType(), shapesamples::kArc);
+    Shape s;
+    ASSERT_TRUE(shp.Read(0, s));
+    EXPECT_EQ(s.Vertices(), 6);
+    EXPECT_EQ(s.partStart, (std::vector<int>{0, 4}));
+    EXPECT_DOUBLE_EQ(s.x[4], -88);
+    EXPECT_DOUBLE_EQ(s.y[4], 28);
+    ASSERT_TRUE(shp.Read(1, s));
+    EXPECT_EQ(s.Vertices(), 0);
+    EXPECT_FALSE(s.HasParts());
+    EXPECT_FALSE(shp.Read(3, s));
+    EXPECT_FALSE(shp.Read(-1, s));
+
+    // A .shp cut inside its last shape: that shape cannot be read.
+    std::filesystem::resize_file(base + ".shp", std::filesystem::file_size(base + ".shp") - 8);
+    ShpFile cut;
+    ASSERT_TRUE(cut.Open(base + ".shp"));
+    EXPECT_TRUE(cut.Read(0, s));
+    EXPECT_FALSE(cut.Read(2, s));
+
+    DbfTable missing;
+    EXPECT_FALSE(missing.Open(m_folder + "/none.dbf"));
+    ShpFile none;
+    EXPECT_FALSE(none.Open(m_folder + "/none.shp"));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The listings of the Dwights WDS and PI 297 readers, the well record line
+// of 460 columns through which the Dwights reader hands a well to the well
+// loader, and the column helpers of both readers.
+#include "well_readers_p.h"
+
+namespace xudbmgr::readers {
+
+namespace {
+
+// The line's items follow the order of the record block of the loaders
+// that the line stood for, not the order of WellRecord.
+const char* const kWellLineFormat =
+    "(2a,4f13.8,2a,i5,2a,2(a,i5),2(i5,a),a,i5,2a,4(a,i5),8a,i5,a,6i5,2(a,i5),2i5,4i8,7a,i5,2a)";
+
+Listings g_listings;
+
+} // namespace
+
+int truncateApi = 0;
+
+Listings& SharedListings()
+{
+    return g_listings;
+}
+
+void OpenListings(const char* locationFile, const char* errorFile)
+{
+    if (g_listings.open && xforc::InquireUnit(kLocUnit).opened && xforc::InquireUnit(kErrUnit).opened)
+        return;
+    xforc::Close(kLocUnit);
+    xforc::Close(kErrUnit);
+    xforc::Open(kLocUnit, locationFile, "UNKNOWN");
+    xforc::Open(kErrUnit, errorFile, "UNKNOWN");
+    g_listings.open = true;
+    g_listings.errors = 0;
+    xforc::Write(kLocUnit, "(/,a,a,/,80('-'))", "apinum          surfx        surfy        ",
+                 "bottx        botty        u  p  zone");
+}
+
+void CloseListings()
+{
+    xforc::Close(kLocUnit);
+    xforc::Close(kErrUnit);
+    g_listings.open = false;
+}
+
+xforc::IoStatus WriteWellLine(xforc::Field line, const WellRecord& w)
+{
+    return xforc::Write(line, kWellLineFormat, w.apinum, w.act, w.surflong, w.surflat, w.bottlong, w.bottlat,
+                        w.loflag, w.surfscc, w.surfblk, w.surfext, w.surftr, w.surfsurvc, w.surfsurvn, w.surfsurve,
+                        w.surfabstn, w.surfewoff, w.surfewtxt, w.surfnsoff, w.surfnstxt, w.bottscc, w.bottblk,
+                        w.bottext, w.botttr, w.bottsurvc, w.bottsurvn, w.bottsurve, w.bottabstn, w.district,
+                        w.bottewoff, w.bottewtxt, w.bottnsoff, w.bottnstxt, w.ocsnum, w.leasetype, w.leasename,
+                        w.type, w.wellnum, w.wellname, w.coname, w.cocode, w.depthu, w.mdepth, w.pbmdepth,
+                        w.pmdepth, w.tvd, w.pbtvd, w.ptvd, w.wdepthu, w.wdepth, w.elevu, w.elev, w.elevdf,
+                        w.elevkb, w.spuddate, w.compdate, w.entdate, w.revdate, w.rigoper, w.rigname, w.fldtype,
+                        w.fldname, w.stwell, w.source, w.confl, w.conflag, w.borest, w.finlst);
+}
+
+xforc::IoStatus ReadWellLine(std::string_view line, WellRecord& w)
+{
+    return xforc::Read(line, kWellLineFormat, w.apinum, w.act, w.surflong, w.surflat, w.bottlong, w.bottlat,
+                       w.loflag, w.surfscc, w.surfblk, w.surfext, w.surftr, w.surfsurvc, w.surfsurvn, w.surfsurve,
+                       w.surfabstn, w.surfewoff, w.surfewtxt, w.surfnsoff, w.surfnstxt, w.bottscc, w.bottblk,
+                       w.bottext, w.botttr, w.bottsurvc, w.bottsurvn, w.bottsurve, w.bottabstn, w.district,
+                       w.bottewoff, w.bottewtxt, w.bottnsoff, w.bottnstxt, w.ocsnum, w.leasetype, w.leasename,
+                       w.type, w.wellnum, w.wellname, w.coname, w.cocode, w.depthu, w.mdepth, w.pbmdepth,
+                       w.pmdepth, w.tvd, w.pbtvd, w.ptvd, w.wdepthu, w.wdepth, w.elevu, w.elev, w.elevdf,
+                       w.elevkb, w.spuddate, w.compdate, w.entdate, w.revdate, w.rigoper, w.rigname, w.fldtype,
+                       w.fldname, w.stwell, w.source, w.confl, w.conflag, w.borest, w.finlst);
+}
+
+std::string_view Cols(std::string_view text, int first, int last)
+{
+    const std::size_t from = static_cast<std::size_t>(first - 1);
+    if (from >= text.size() || last < first)
+        return {};
+    return text.substr(from, static_cast<std::size_t>(last - first + 1));
+}
+
+bool Blank(std::string_view text)
+{
+    return xforc::LenTrim(text) == 0;
+}
+
+bool ReadInt(std::string_view piece, const char* format, int& value)
+{
+    int v = 0;
+    if (xforc::Read(piece, format, v).IsError())
+        return false;
+    value = v;
+    return true;
+}
+
+bool ReadReal(std::string_view piece, const char* format, double& value)
+{
+    double v = 0;
+    if (xforc::Read(piece, format, v).IsError())
+        return false;
+    value = v;
+    return true;
+}
+
+} // namespace xudbmgr::readers

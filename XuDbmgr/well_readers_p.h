@@ -1,0 +1,50 @@
+// What the Dwights WDS and PI 297 record readers share with each other and
+// with the well loader's record loop: the two listings, the PI reader's
+// API option, the well record line of 460 columns and small column helpers.
+#pragma once
+
+#include "xudbmgr_p.h"
+
+#include <string>
+#include <string_view>
+
+namespace xudbmgr::readers {
+
+// The well loader's choice to cut PI API numbers to 12 characters.
+XUDBMGR_API extern int truncateApi;
+
+// The location listing (unit 31) and the error listing (unit 32) of a load,
+// with the count of errors written to the error listing.
+constexpr int kLocUnit = 31;
+constexpr int kErrUnit = 32;
+
+struct Listings
+{
+    bool open = false;
+    int errors = 0;
+};
+
+Listings& SharedListings();
+
+// Opens both listings with status UNKNOWN on the first call of a load (also
+// when a pass that ended early closed them) and writes the location
+// listing's heading; the error count starts at 0.
+void OpenListings(const char* locationFile, const char* errorFile);
+// Closes both listings.
+XUDBMGR_API void CloseListings();
+
+// The well record line: the record's fields in the line's order, 460
+// columns.
+constexpr int kWellLineWidth = 460;
+XUDBMGR_API xforc::IoStatus WriteWellLine(xforc::Field line, const WellRecord& w);
+XUDBMGR_API xforc::IoStatus ReadWellLine(std::string_view line, WellRecord& w);
+
+// Columns first..last (from 1) of a text, clipped to its length.
+std::string_view Cols(std::string_view text, int first, int last);
+bool Blank(std::string_view text);
+// An integer or real read from the piece with the FORMAT; false (and the
+// value unchanged) when it does not convert.
+bool ReadInt(std::string_view piece, const char* format, int& value);
+bool ReadReal(std::string_view piece, const char* format, double& value);
+
+} // namespace xudbmgr::readers

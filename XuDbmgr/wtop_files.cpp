@@ -1,0 +1,425 @@
+// Readers of the four well-tops layouts and the grouping of their records
+// into wells.
+#include "wtop_files.h"
+
+#include "XuCommon.h"
+#include "xforc.h"
+
+#include <algorithm>
+
+namespace xudbmgr::tops {
+
+namespace {
+
+constexpr std::size_t kCsvField = 80;
+constexpr std::size_t kNameWidth = 75;
+constexpr std::size_t kPaleoDescription = 80; // the age splitter's field
+constexpr int kTopGroups = 12;
+constexpr int kFaultGroups = 10;
+constexpr int kFirstTopField = 16;   // from 1
+constexpr int kFirstFaultField = 64;
+constexpr const char* kIgnoredHeader = "177034091600";
+
+std::string Trim(std::string_view s)
+{
+    const std::size_t n = xforc::TextLength(s);
+    return std::string(s.substr(0, n));
+}
+
+// Columns first..first+width-1 (from 1) of a record, blank beyond its end.
+std::string Cols(const std::string& record, std::size_t first, std::size_t width)
+{
+    std::string s = first - 1 < record.size() ? record.substr(first - 1, width) : std::string();
+    s.resize(width, ' ');
+    return s;
+}
+
+bool IsBlank(std::string_view s)
+{
+    return xforc::TextLength(s) == 0;
+}
+
+// A number read from text with `format`; false when it does not convert.
+template <class T>
+bool ReadNumber(std::string_view text, const char* format, T& value)
+{
+    T v{};
+    if (!xforc::Read(text, format, v).IsOk())
+        return false;
+    value = v;
+    return true;
+}
+
+// Blanks of the first 12 characters turned into zeros.
+std::string ZeroBlanks(std::string api)
+{
+    for (std::size_t i = 0; i < api.size() && i < 12; ++i)
+        if (api[i] == ' ')
+            api[i] = '0';
+    return api;
+}
+
+// The text between the double quotes of a field.
+std::string Unquoted(std::string_view field)
+{
+    if (!field.empty() && field.front() == '"')
+        field.remove_prefix(1);
+    if (!field.empty() && field.back() == '"')
+        field.remove_suffix(1);
+    return std::string(field);
+}
+
+// An EDS depth: the digits before the first point read with width 3 when
+// there are three of them, 4 when four, else 5; a field without a point is
+// read whole; an empty field or one that does not convert gives 0.
+int EdsDepth(std::string_view field)
+{
+    if (field.empty())
+        return 0;
+    const std::size_t point = field.find('.');
+    std::size_t width = field.size();
+    if (point != std::string_view::npos)
+        width = point == 3 ? 3 : point == 4 ? 4 : 5;
+    width = std::min(width, field.size());
+    const std::string format = "(i" + std::to_string(width) + ")";
+    int value = 0;
+    return ReadNumber(field.substr(0, width), format.c_str(), value) ? value : 0;
+}
+
+// yyyymmdd of the month, day and year columns, or 0 when the date does not
+// make one.
+int HeaderDate(const std::string& columns)
+{
+    int month = 0, day = 0, year = 0;
+    if (!xforc::Read(columns, "(i2,i2,i4)", month, day, year).IsOk())
+        return 0;
+    int mode = 2, date = 0, status = 0;
+    kvdate(&mode, &date, &year, &month, &day, &status);
+    char text[9];
+    const int width = 8;
+    fixdate(&date, text, &width);
+    return date > 0 ? date : 0;
+}
+
+std::string HeaderSource(const std::string& columns)
+{
+    const std::string s = Trim(columns);
+    if (s == "MINERALS MANAGEMENT SERVICE")
+        return "MMS";
+    if (s == "COMPLETION REPORT (WELL SUMMARY)")
+        return "DIZI REP";
+    return s;
+}
+
+std::string Lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- sources and helpers
+
+std::string StoredApi(int kind, std::string_view apiRead, bool api14)
+{
+    std::string api = Trim(apiRead);
+    if (kind == 5)
+        return ZeroBlanks(api.substr(0, 12));
+    if (api14 && api.size() < 14)
+        api.resize(14, ' ');
+    std::replace(api.begin(), api.end(), ' ', '0');
+    return api;
+}
+
+std::vector<std::string> CsvFields(std::string_view record)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = record.find(',', start);
+        const std::string_view f = record.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                                         : comma - start);
+        fields.emplace_back(f.substr(0, std::min(f.size(), kCsvField)));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return fields;
+}
+
+std::vector<std::string> Reader::TakeMessages()
+{
+    std::vector<std::string> m;
+    m.swap(m_messages);
+    return m;
+}
+
+Top Reader::Blank() const
+{
+    Top t;
+    t.quality = m_defaults.quality;
+    t.company = m_defaults.company;
+    t.geologist = m_defaults.geologist;
+    return t;
+}
+
+void Reader::Add(Well& well, const Top& top)
+{
+    if (well.tops.size() >= kMaxTops) {
+        well.tooManyTops = true;
+        return;
+    }
+    well.tops.push_back(top);
+}
+
+Status Reader::Next(LineSource& in, Well& well)
+{
+    well = Well();
+    switch (m_kind) {
+    case 1:
+    case 2:
+        return FixedOrPaleo(in, well);
+    case 3:
+        return Eds(in, well);
+    case 5:
+        return MmsPaleo(in, well);
+    default:
+        return Status::End;
+    }
+}
+
+// ---------------------------------------------------------------- kinds 1 and 2
+
+bool Reader::FixedTop(const std::string& record, Top& top, std::string& api)
+{
+    xforc::Char<14> apiField;
+    xforc::Char<24> name;
+    float md = 0, tvd = 0, time = 0, faultThrow = 0;
+    const xforc::IoStatus s =
+        xforc::Read(record, "(a14,6x,a24,1x,f5.0,f10.0,f10.0,5x,f5.0)", apiField, name, md, tvd, time, faultThrow);
+    if (!s.IsOk()) {
+        m_error = s.code > 0 ? s.code : xforc::kIoBadValue;
+        return false;
+    }
+    api = std::string(apiField.View());
+    top.name = Trim(name.View());
+    top.topMdepth = md;
+    top.topTvd = tvd;
+    top.topTime = time;
+    top.faultThrow = faultThrow;
+    top.type = faultThrow > 0 ? "FLT" : "GEO";
+    return true;
+}
+
+void Reader::PaleoTop(const std::string& record, Top& top, std::string& api, std::string& fileId)
+{
+    std::vector<std::string> f = CsvFields(record);
+    f.resize(std::max<std::size_t>(f.size(), 8));
+    api = f[0].substr(0, std::min<std::size_t>(f[0].size(), 20));
+    fileId = f[1].substr(0, std::min<std::size_t>(f[1].size(), 9));
+    const std::string depth = f[2].substr(0, std::min<std::size_t>(f[2].size(), 15));
+    if (depth.compare(0, 2, "RD") == 0)
+        top.quality = depth.substr(0, std::min<std::size_t>(depth.size(), 5));
+    double md = 0;
+    int code = 0;
+    const bool isNumber = ReadNumber(depth, "(f15.0)", md);
+    if (isNumber && ReadNumber(f[3].substr(0, std::min<std::size_t>(f[3].size(), 2)), "(i2)", code)) {
+        top.topMdepth = md;
+        top.code = code;
+    }
+    top.ecozone = Trim(f[4].substr(0, std::min<std::size_t>(f[4].size(), 6)));
+    top.comment = Trim(f[5]);
+    top.name = Trim(f[6].substr(0, std::min<std::size_t>(f[6].size(), kNameWidth)));
+    top.type = top.name.empty() && !top.ecozone.empty() ? "ECO" : "PAL";
+}
+
+Status Reader::FixedOrPaleo(LineSource& in, Well& well)
+{
+    const auto passedOver = [this](const std::string& record) {
+        return IsBlank(record) || (m_kind == 2 && record.compare(0, 3, "API") == 0);
+    };
+    std::string record;
+    bool started = false;
+    for (;;) {
+        const int rc = in.Next(record);
+        if (rc < 0) {
+            m_error = -rc;
+            return Status::ReadError;
+        }
+        if (rc == 0)
+            return started ? Status::Well : Status::End;
+        if (!started && IsBlank(record))
+            continue;
+        if (started && m_kind == 2 && passedOver(record))
+            continue;
+        if (!started && passedOver(record))
+            continue;
+        Top top = Blank();
+        std::string api, fileId;
+        if (m_kind == 1) {
+            if (!FixedTop(record, top, api))
+                return Status::ReadError;
+        } else {
+            PaleoTop(record, top, api, fileId);
+        }
+        if (!started) {
+            started = true;
+            well.apiRead = Trim(api);
+            well.fileId = fileId;
+        } else if (Trim(api) != well.apiRead) {
+            in.Back();
+            return Status::Well;
+        }
+        Add(well, top);
+    }
+}
+
+// ---------------------------------------------------------------- kind 3
+
+Status Reader::Eds(LineSource& in, Well& well)
+{
+    std::string record;
+    const int rc = in.Next(record);
+    if (rc < 0) {
+        m_error = -rc;
+        return Status::ReadError;
+    }
+    if (rc == 0)
+        return Status::End;
+    if (static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) > kMaxCommas) {
+        m_offending = record.substr(0, std::min<std::size_t>(record.size(), 80));
+        return Status::TooManyCommas;
+    }
+    std::vector<std::string> f = CsvFields(record);
+    f.resize(std::max<std::size_t>(f.size(), kFirstFaultField + 3 * kFaultGroups - 1));
+    const std::string& first = f[0];
+    const std::string inner = first.size() >= 2 ? first.substr(1, first.size() - 2) : std::string();
+    if ((first.size() >= 2 && first.front() != '"') || inner.size() <= 10) {
+        m_messages.push_back(" -- Cannot decode API number : " + record.substr(0, std::min<std::size_t>(record.size(), 80)));
+        return Status::Skipped;
+    }
+    const std::string api = inner.substr(0, std::min<std::size_t>(inner.size(), 20));
+    if (xforc::LenTrim(api) <= 9)
+        return Status::Skipped;
+    well.apiRead = ZeroBlanks(api);
+    if (Trim(well.apiRead) == "000000000000")
+        return Status::Skipped;
+    for (int g = 0; g < kTopGroups; ++g) {
+        const std::size_t at = static_cast<std::size_t>(kFirstTopField - 1 + 4 * g);
+        std::string name = Unquoted(f[at]);
+        if (name.size() < 2)
+            break;
+        Top top = Blank();
+        const std::string extension = Trim(Unquoted(f[at + 3]));
+        name = Trim(name);
+        if (!extension.empty())
+            name += "  " + extension;
+        top.name = name.substr(0, std::min(name.size(), kNameWidth));
+        top.type = "PAL";
+        top.topMdepth = EdsDepth(f[at + 1]);
+        top.topTvd = EdsDepth(f[at + 2]);
+        Add(well, top);
+    }
+    for (int g = 0; g < kFaultGroups; ++g) {
+        const std::size_t at = static_cast<std::size_t>(kFirstFaultField - 1 + 3 * g);
+        const std::string faultThrow = Unquoted(f[at]);
+        if (faultThrow.size() < 2)
+            break;
+        Top top = Blank();
+        top.name = "FAULT" + std::to_string(g + 1);
+        top.type = "FLT";
+        int value = 0;
+        if (ReadNumber(faultThrow.substr(0, std::min<std::size_t>(faultThrow.size(), 4)), "(i4)", value) && value >= 1)
+            top.faultThrow = value;
+        top.topMdepth = EdsDepth(f[at + 1]);
+        top.topTvd = EdsDepth(f[at + 2]);
+        Add(well, top);
+    }
+    return Status::Well;
+}
+
+// ---------------------------------------------------------------- kind 5
+
+Status Reader::MmsPaleo(LineSource& in, Well& well)
+{
+    bool headerTaken = false, topsRead = false;
+    std::string api, source, geologist, company;
+    std::string record;
+    const auto finish = [&]() {
+        for (Top& t : well.tops) {
+            t.source = source;
+            t.geologist = geologist;
+            t.company = company;
+        }
+        well.apiRead = api;
+        well.headerDates = true;
+        if (Trim(api).empty() || Trim(api) == "000000000000")
+            return Status::Skipped;
+        return Status::Well;
+    };
+    for (;;) {
+        const int rc = in.Next(record);
+        if (rc < 0) {
+            m_error = -rc;
+            return Status::ReadError;
+        }
+        if (rc == 0)
+            return headerTaken || topsRead ? finish() : Status::End;
+        if (record.empty())
+            continue;
+        if (record[0] == 'H') {
+            const std::string headerApi = ZeroBlanks(Cols(record, 2, 12));
+            if (!headerTaken && topsRead && headerApi == kIgnoredHeader)
+                continue;
+            if (headerTaken && headerApi != api) {
+                in.Back();
+                return finish();
+            }
+            headerTaken = true;
+            api = headerApi;
+            well.fileId = Trim(Cols(record, 16, 9));
+            well.revisionDate = HeaderDate(Cols(record, 39, 8));
+            well.entryDate = HeaderDate(Cols(record, 47, 8));
+            const std::string s = HeaderSource(Cols(record, 55, 35));
+            source = s.substr(0, std::min<std::size_t>(s.size(), 10));
+            geologist = Trim(Cols(record, 90, 37).substr(0, 10));
+            company = Trim(Cols(record, 127, 20));
+        } else if (record[0] == 'P') {
+            topsRead = true;
+            Top top = Blank();
+            int code = 0;
+            float md = 0, tvd = 0;
+            ReadNumber(Cols(record, 14, 2), "(i2)", code);
+            ReadNumber(Cols(record, 18, 5), "(f5.0)", md);
+            ReadNumber(Cols(record, 23, 5), "(f5.0)", tvd);
+            top.code = code;
+            top.topMdepth = md;
+            top.topTvd = tvd;
+            top.quality = Trim(Cols(record, 28, 5));
+            top.ecozone = Trim(Cols(record, 133, 6));
+            top.type = "PAL";
+            char description[kPaleoDescription + 1];
+            const std::string lowered = Lower(Cols(record, 33, 76));
+            std::fill(description, description + kPaleoDescription, ' ');
+            std::copy(lowered.begin(), lowered.end(), description);
+            description[kPaleoDescription] = '\0';
+            char rest[kPaleoDescription + 1] = {}, age[kPaleoDescription + 1] = {};
+            std::fill(age, age + kPaleoDescription, ' ');
+            const int width = static_cast<int>(kPaleoDescription);
+            int found = 0;
+            blank_name(description, &width, rest, &width, age, &width, &found);
+            // The name is the text after the age, without the blank between.
+            std::string name = Trim(std::string_view(rest, kPaleoDescription));
+            name.erase(0, found ? name.find_first_not_of(' ') : 0);
+            top.name = name.substr(0, std::min(name.size(), kNameWidth));
+            if (found)
+                top.comment = Trim(std::string_view(age, kPaleoDescription));
+            Add(well, top);
+        }
+    }
+}
+
+} // namespace xudbmgr::tops

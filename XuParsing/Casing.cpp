@@ -1,0 +1,146 @@
+// The casing exports: a casing description parsed for a refnum, then the
+// refnum's rows of TAMBRIN.scout_weh_case_info replaced by the parsed ones,
+// or, when a casing string was not sound, the refnum's error row of
+// TAMBRIN.TEMP_CASING replaced by one that lists every problem.
+#include "XuParsing.h"
+#include "XuParsing_p.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
+#include "ora_ident.h"
+
+#include <cstring>
+#include <memory>
+
+namespace xuparsing {
+
+namespace {
+
+void WriteCasingError(int refnum, CKvDbAbsDataMgr* mgr)
+{
+    const std::string sql = "INSERT INTO TAMBRIN.TEMP_CASING (REFNUM,ERR_MESG)  VALUES ( " + std::to_string(refnum) +
+                            "," + kvora::QuoteLiteral(JoinErrors(CasingErrors())) + " )";
+    write_parsing_log(sql);
+    InTransaction(mgr, [&] {
+        if (!delete_refnum_rows(refnum, "TEMP_CASING", mgr))
+            return false;
+        try {
+            mgr->Insert(sql);
+            return true;
+        } catch (const CKvException& e) {
+            ShowDbError(e.GetErrorMessage(true, true));
+            return false;
+        }
+    });
+}
+
+void RunCasing(const char* user, const char* password, const char* service, int refnum, const char* text)
+{
+    write_parsing_log("BEGIN KvCasing Function");
+    auto mgr = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
+    CKvDbInfo info(user ? user : "", password ? password : "", service ? service : "");
+    mgr->Set11gDB(false);
+    std::string buffer = std::string(text ? text : "").substr(0, kTextLimit);
+    if (parse_string_casing(refnum, buffer) == 1)
+        sql_commit_casing(refnum, mgr.get());
+    else
+        WriteCasingError(refnum, mgr.get());
+    free_casing_data();
+    free_casing_errors();
+    write_parsing_log("END KvCasing Function");
+    mgr->FreeData();
+    mgr->Set11gDB(false);
+}
+
+} // namespace
+
+bool delete_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr)
+{
+    const std::string del = "delete from TAMBRIN." + table + " where REFNUM =" + std::to_string(refnum);
+    const std::string sel = "select refnum from TAMBRIN." + table + " where REFNUM =" + std::to_string(refnum) + " ";
+    try {
+        write_parsing_log(sel);
+        mgr->Select(sel);
+        write_parsing_log(del);
+        mgr->Delete(del);
+        return true;
+    } catch (const CKvException& e) {
+        write_parsing_log(del);
+        ShowDbError(e.GetErrorMessage(true, true));
+        return false;
+    }
+}
+
+bool insert_casing_row(const CASING_DATA& r, CKvDbAbsDataMgr* mgr)
+{
+    write_parsing_log(" ");
+    const std::string sql =
+        "INSERT INTO TAMBRIN.scout_weh_case_info (refnum, casing_type, size_at_top, size_at_base, depth_at_top, "
+        "depth_at_base, penetration_depth, sacks, comments) VALUES (" +
+        sql_int_value(r.refnum) + ", " + sql_text_value(r.casing_type) + ", " + sql_float_value(r.size_at_top) + ", " +
+        sql_float_value(r.size_at_base) + ", " + sql_float_value(r.depth_at_top) + ", " +
+        sql_float_value(r.depth_at_base) + ", " + sql_float_value(r.penetration_depth) + ", " +
+        sql_float_value(r.sacks) + ", " + sql_text_value(r.comments) + ")";
+    try {
+        write_parsing_log(sql);
+        mgr->Insert(sql);
+        write_parsing_log("pDataMgr->Inserted scout_weh_case_info ok");
+        return true;
+    } catch (const CKvException& e) {
+        write_parsing_log("ERROR Inserted scout_weh_case_info");
+        ShowDbError(e.GetErrorMessage(true, true));
+        return false;
+    }
+}
+
+void sql_commit_casing(int refnum, CKvDbAbsDataMgr* mgr)
+{
+    write_parsing_log("BEGIN sql_commit_casing Function");
+    InTransaction(mgr, [&] {
+        if (!delete_refnum_rows(refnum, "scout_weh_case_info", mgr) || !delete_refnum_rows(refnum, "TEMP_CASING", mgr))
+            return false;
+        for (const CASING_DATA& r : CasingRecords()) {
+            if (!insert_casing_row(r, mgr))
+                return false;
+        }
+        return true;
+    });
+    write_parsing_log("END sql_commit_casing Function");
+}
+
+} // namespace xuparsing
+
+extern "C" {
+
+XUPARSING_API void KvCasing(const char* user, const char* password, const char* service, int refnum,
+                            const char* text)
+{
+    try {
+        xuparsing::RunCasing(user, password, service, refnum, text);
+    } catch (const std::exception& e) {
+        xuparsing::write_parsing_log(std::string("KvCasing - ") + e.what());
+        xuparsing::free_casing_data();
+        xuparsing::free_casing_errors();
+    }
+}
+
+XUPARSING_API void ParseCasing(int refnum, char* message, const char* user, const char* password,
+                               const char* service)
+{
+    if (message == nullptr)
+        return;
+    // Three leading fields, each ended by '$', are dropped; a message with
+    // fewer keeps what follows its last '$'.
+    char* text = message;
+    for (int field = 0; field < 3; ++field) {
+        char* dollar = std::strchr(text, '$');
+        if (dollar == nullptr)
+            break;
+        text = dollar + 1;
+    }
+    std::memmove(message, text, std::strlen(text) + 1);
+    xuparsing::write_parsing_log("PARSE CASING Refnum = " + std::to_string(refnum) + ", Message => " + message);
+    KvCasing(user, password, service, refnum, message);
+}
+
+} // extern "C"

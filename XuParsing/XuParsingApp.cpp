@@ -1,0 +1,95 @@
+// Start-up of the parsing library and its log: the registry key of the
+// editor installation, the log "XuParsing.log" in the "Parsing" folder of
+// the user's work folder (started afresh at every load), and the database
+// engine, which the library links and also opens by its file name.
+//
+// The library's load hook is in XuParsingLoad.cpp, compiled into the shared
+// library only.
+#include "XuParsing_p.h"
+
+#include "KvDbEngine.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace xuparsing {
+
+namespace {
+
+constexpr const char* kEditorKey = "SOFTWARE\\KORVANE\\TAMBRINEditor";
+constexpr const char* kEngineFile = "libKvDbEngine.so";
+
+std::string& LogPathStore()
+{
+    static std::string path;
+    return path;
+}
+
+} // namespace
+
+const std::string& LogPath()
+{
+    return LogPathStore();
+}
+
+void SetLogPath(const std::string& path)
+{
+    LogPathStore() = path;
+}
+
+void write_parsing_log(const std::string& message, int mode)
+{
+    if (LogPath().empty())
+        return;
+    std::FILE* file = std::fopen(kvfs::NativePath(LogPath()).c_str(), mode == 1 ? "w" : "a");
+    if (file == nullptr)
+        return;
+    std::fprintf(file, "%s\n", message.c_str());
+    std::fclose(file);
+}
+
+void write_parsing_log(const char* message, int mode)
+{
+    write_parsing_log(std::string(message ? message : ""), mode);
+}
+
+void Console(const std::string& text)
+{
+    std::cout << text << std::endl;
+}
+
+void StartUp()
+{
+    InitDbEngineDll();
+    CKvUtRegistry::S_SetHomePath(kEditorKey);
+    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+    CKvUtRegistry::S_SetWorkPath(kEditorKey);
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    CKvUtRegistry::S_SetPathOnLLdrv();
+
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    const std::string folder = work + "\\Parsing";
+    const std::string native = kvfs::NativePath(folder);
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        ::mkdir(native.c_str(), 0777);
+    SetLogPath(folder + "\\XuParsing.log");
+    write_parsing_log("CXuParsingApp::InitInstance", 1);
+
+    // The engine stays loaded for the life of the process.
+    if (dlopen(kEngineFile, RTLD_NOW | RTLD_GLOBAL) != nullptr) {
+        write_parsing_log("Open KvDbEngine.dll successfully");
+    } else {
+        KvShowMessage("Could not open KvDbEngine.dll", nullptr, KV_MB_OK);
+        write_parsing_log("Could not open KvDbEngine.dll");
+    }
+}
+
+} // namespace xuparsing

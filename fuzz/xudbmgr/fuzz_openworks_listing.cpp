@@ -1,0 +1,8 @@
+// The OpenWorks listing reader on arbitrary lines.
+#include "fuzz_listing_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzListingLines(data, size, &xudbmgr::wdirlist::OpenWorksStation);
+    return 0;
+}
