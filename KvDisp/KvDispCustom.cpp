@@ -429,6 +429,8 @@ bool CKvDispCustom::V_OnItemClick(QPoint point)
 // the lease texts of the clicked lease text.
 void CKvDispCustom::SelectRelatedLabels(QPoint point, CKvDisplayItem* item)
 {
+    // A menu that cannot be made stays empty: nothing is chosen from it.
+    const bool menuMade = kvdispedit::CreatePopupMenu();
     std::vector<std::unique_ptr<CKvDispPickedItem>> kept;
     for (CKvDispPickedItem* hit : m_pMap->Pick(point.x(), point.y())) {
         const CKvDisplayItem* picked = hit->GetPickedItem();
@@ -460,7 +462,7 @@ void CKvDispCustom::SelectRelatedLabels(QPoint point, CKvDisplayItem* item)
     bool hasChoice = !ids.empty();
     if (ids.size() == 1) {
         chosen = ids[0];
-    } else if (ids.size() > 1) {
+    } else if (ids.size() > 1 && menuMade) {
         const int command = kvdispedit::TrackPopupMenu(m_pParent, point + QPoint(5, 5), menu);
         for (const auto& [text, number] : menu)
             if (number == command)

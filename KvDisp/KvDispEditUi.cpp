@@ -1,6 +1,8 @@
 // The map editor's popup menu, beep, cursor files and application profile.
 #include "KvDispEditUi_p.h"
 
+#include "kvmsgbox.h"
+
 #include "kvfs.h"
 #include "kvregistry.h"
 
@@ -41,6 +43,14 @@ bool ReadBounded(const std::string& path, std::string& bytes)
 }
 
 } // namespace
+
+bool CreatePopupMenu()
+{
+    if (PopupHook() || qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return true;
+    KvShowMessage("Create menu failed!", "", KV_MB_OK);
+    return false;
+}
 
 int TrackPopupMenu(QWidget* parent, QPoint point, const MenuEntries& entries)
 {

@@ -20,6 +20,9 @@ namespace kvdispedit {
 // One menu entry: its text and its command number.
 typedef std::vector<std::pair<std::string, int>> MenuEntries;
 
+// Whether a popup menu can be made: only in a widget application (or with a
+// test's chooser); otherwise shows "Create menu failed!" and answers false.
+bool CreatePopupMenu();
 // Shows a popup menu at `point` (window pixels of `parent`) and waits for
 // the choice: the chosen entry's command, 0 when none was chosen.
 int TrackPopupMenu(QWidget* parent, QPoint point, const MenuEntries& entries);

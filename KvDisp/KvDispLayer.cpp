@@ -9,6 +9,7 @@
 #include "KvDispUSet.h"
 #include "KvDisplayContext.h"
 
+#include <set>
 
 namespace {
 
@@ -226,6 +227,19 @@ int CKvDispLayer::GetCultureCount(int post, int userSet, int culture) const
 {
     const CKvDispPost* target = GetPost(post);
     return target ? target->GetCultureCount(userSet, culture) : 0;
+}
+
+bool CKvDispLayer::GetSubLayerList(std::vector<int>& cultures) const
+{
+    std::set<int> used;
+    for (const auto& entry : m_mapPosts) {
+        for (int userSet : GetUSetList(entry.first)) {
+            for (int culture : GetCultureList(entry.first, userSet))
+                used.insert(culture);
+        }
+    }
+    cultures.assign(used.begin(), used.end());
+    return true;
 }
 
 CKvDispPost* CKvDispLayer::GetPost(int post) const

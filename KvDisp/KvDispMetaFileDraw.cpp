@@ -118,6 +118,11 @@ bool CKvDispMetaFile::RestorePen()
 // ---------------------------------------------------------------------------
 // Polylines
 
+void CKvDispMetaFile::DrawSquare(CKvDispSquare&)
+{
+    CKvLog::Output("Print quare", KVLOG_DEBUG, false);
+}
+
 void CKvDispMetaFile::DrawPolyLine(CKvDispPolyLine& polyline)
 {
     const std::vector<CKvDispPoint>& vertices = polyline.GetVertices();

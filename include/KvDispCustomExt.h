@@ -94,6 +94,20 @@ public:
     void V_DoAddNewPoly(bool flag, KVCulture culture, E_Layer layer, int post, int uset);
     void V_DoAddNewPolyGroup(bool flag, KVCulture culture, E_Layer layer, int post, int uset);
     void V_DoAddNewPolygon(bool flag, KVCulture culture, E_Layer layer, int post, int uset);
+    // Entries of the tool set that do nothing here; subclasses may give them
+    // a meaning.
+    virtual void V_DoAddNewFilledRect(QPoint) {}
+    virtual void V_DoAddNewFreePoly(QPoint) {}
+    virtual void V_UnDoAddNewCircle(QPoint) {}
+    virtual void V_UnDoAddNewFilledRect(QPoint) {}
+    virtual void V_UnDoAddNewFreePoly(QPoint) {}
+    virtual void V_UnDoAddNewFreePolygon(QPoint) {}
+    virtual void V_UnDoAddNewLine(QPoint) {}
+    virtual void V_UnDoAddNewPoly(QPoint) {}
+    virtual void V_UnDoAddNewPolygon(QPoint) {}
+    virtual void V_UnDoAddNewRect(QPoint) {}
+    virtual void V_UnDoAddNewText(QPoint) {}
+    virtual void V_SelectLeaseText() {}
     bool OpenLineCtrlDlg(bool modify);
     bool OpenTextCtrlDlg(bool);
     bool OpenColorFillCtrlDlg();

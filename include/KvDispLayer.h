@@ -69,6 +69,8 @@ public:
     void PopulateMemCtrl(bool redraw);
 
 private:
+    // Every culture number used by any user set of any post, ascending, once.
+    bool GetSubLayerList(std::vector<int>& cultures) const;
     void InitializeMemCtrl();
     void DeletePost(int post);
     void DrawPost(CKvDisplayContext* context, int postNumber, CKvDispPost* post, int userSet, int culture,

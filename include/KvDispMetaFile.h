@@ -32,6 +32,12 @@ class QPaintDevice;
 class QPainter;
 class QPicture;
 
+// A square primitive.  No display item makes one; the print context only
+// logs it.
+class CKvDispSquare
+{
+};
+
 class CKvDispMetaFile : public CKvDisplayContext
 {
 public:
@@ -59,6 +65,8 @@ public:
     void DrawCircle(CKvDispCircle& circle) override;
     void DrawArc(CKvDispArc& arc) override;
     void DrawSymbol(CKvDispSymbols& symbol) override;
+    // Logs "Print quare" and draws nothing.
+    void DrawSquare(CKvDispSquare& square);
     // Font name of the index ("Times New Roman" for 0).
     void SetFontIndex(int index) override;
 

@@ -260,8 +260,16 @@ TEST_F(MetaFile, ShortAndEmptyItemsAreLogged)
     context.DrawPolyLine(one);
     context.DrawPolygon(unfilled);
     context.DrawPolygon(empty);
+    CKvDispSquare square;
+    context.DrawSquare(square);
     EXPECT_EQ(log.Count("Vertice < 2 "), 2u);
     EXPECT_EQ(log.Count("Vertice = 0 "), 1u);
+    EXPECT_EQ(log.Count("Print quare"), 1u);
+    ASSERT_TRUE(context.CloseEMF());
+    const QImage image = Rendered(context);
+    for (int x = 0; x < image.width(); x += 7)
+        for (int y = 0; y < image.height(); y += 7)
+            ASSERT_TRUE(IsWhite(image.pixelColor(x, y))) << x << "," << y;
     context.Quit();
 }
 
