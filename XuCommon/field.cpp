@@ -2,11 +2,9 @@
 // "\template\igrf_c.dat" of the home folder.  The file's lines are read as
 // the geodesy library reads them (fields separated by white space, a line
 // starting with two blanks a model header, "EN" the end), at most 2,000
-// lines and 31 models.  The model of the date is one per five years from
-// 1900 (index at least 1); a model without secular variation is
-// interpolated with the next one between the five-year epochs around the
-// date, a model with it is carried forward from its start year.  The
-// geodesy library's synthesis gives the field and its declination.
+// lines and 31 models.  The model of the date, its interpolation or
+// carrying forward and the field synthesis are the geodesy library's, so
+// both give the same declination.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
@@ -29,8 +27,6 @@ constexpr int kStatusRefused = 999;
 constexpr std::size_t kMaxLines = 2000;
 constexpr std::size_t kLineSlot = 80;
 constexpr std::size_t kMaxModels = 31;
-constexpr double kFirstEpoch = 1900.0;
-constexpr double kYearsPerModel = 5.0;
 constexpr float kRadToDeg = 57.29578f;
 
 // The file's lines as the table holds them: each cut to its slot, the table
@@ -72,72 +68,6 @@ bool ElevationInRange(const Model& model, double elevation)
     return false;
 }
 
-// a + f (b - a), a coefficient missing from one array counting as 0.
-Coefficients Blend(const Coefficients& a, const Coefficients& b, float f)
-{
-    Coefficients out(std::max(a.size(), b.size()), 0.0f);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float x = i < a.size() ? a[i] : 0.0f;
-        const float y = i < b.size() ? b[i] : 0.0f;
-        out[i] = x + f * (y - x);
-    }
-    return out;
-}
-
-// main + t rates, a missing value counting as 0.
-Coefficients Carry(const Coefficients& main, const Coefficients& rates, float years)
-{
-    Coefficients out(std::max(main.size(), rates.size()), 0.0f);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float g = i < main.size() ? main[i] : 0.0f;
-        const float gdot = i < rates.size() ? rates[i] : 0.0f;
-        out[i] = g + years * gdot;
-    }
-    return out;
-}
-
-int DegreeOf(const Coefficients& gh)
-{
-    int n = 0;
-    while ((n + 1) * (n + 3) <= static_cast<int>(gh.size()))
-        ++n;
-    return n;
-}
-
-bool MainField(const Model& m, Coefficients& out)
-{
-    return m.header.valid && gdrv::igrf::ReadBlock(m, m.header.mainDegree, false, out);
-}
-
-bool CoefficientsAt(const std::vector<Model>& models, std::size_t d, double date, Coefficients& gh)
-{
-    const Model& model = models[d];
-    Coefficients main;
-    if (!MainField(model, main))
-        return false;
-    if (model.header.svDegree != 0) {
-        Coefficients rates;
-        if (!gdrv::igrf::ReadBlock(model, model.header.svDegree, true, rates))
-            return false;
-        gh = Carry(main, rates, static_cast<float>(date - model.header.firstYear));
-        return true;
-    }
-    Coefficients next;
-    if (d + 1 >= models.size() || !MainField(models[d + 1], next))
-        return false;
-    const double epoch = kYearsPerModel * std::trunc(std::trunc(date) / kYearsPerModel);
-    gh = Blend(main, next, static_cast<float>((date - epoch) / kYearsPerModel));
-    return true;
-}
-
-std::size_t ModelIndex(double date, std::size_t count)
-{
-    const double index = std::trunc((date - kFirstEpoch) * 0.2);
-    const double last = static_cast<double>(count - 1);
-    const double chosen = std::max(std::min(index, last), 1.0);
-    return static_cast<std::size_t>(std::min(chosen, last));
-}
-
 } // namespace
 
 extern "C" void field(double lat, double lon, double elev, double date, double* decl, int* status)
@@ -155,18 +85,20 @@ extern "C" void field(double lat, double lon, double elev, double date, double* 
         *status = kStatusRefused;
         return;
     }
-    const std::size_t d = ModelIndex(date, models.size());
+    // Years before 1905 take the 1900 model, not the 1905 one, as the geodesy
+    // library does.
+    const std::size_t d = gdrv::igrf::ModelIndex(date, models.size());
     if (!ElevationInRange(models[d], elev)) {
         *status = kStatusRefused;
         return;
     }
     Coefficients gh;
-    if (!CoefficientsAt(models, d, date, gh)) {
+    if (!gdrv::igrf::CoefficientsForYear(models, d, date, gh)) {
         *status = kStatusRefused;
         return;
     }
     const gdrv::igrf::FieldVector f = gdrv::igrf::Synthesize(static_cast<float>(lat), static_cast<float>(lon),
-                                                             static_cast<float>(elev), DegreeOf(gh), gh);
+                                                             static_cast<float>(elev), gdrv::igrf::DegreeOf(gh), gh);
     float radians = 0.0f;
     if (!gdrv::igrf::DeclinationOf(f, radians) || !std::isfinite(radians)) {
         *status = kStatusRefused;

@@ -43,8 +43,6 @@ using gdrv::igrf::Model;
 constexpr int kStatusNoFile = 888;
 constexpr int kStatusRefused = 999;
 
-constexpr double kFirstEpoch = 1900.0;
-constexpr double kYearsPerModel = 5.0;
 constexpr double kYearLimit = 1.0e6;   // beyond this a year is not a date
 constexpr float kRadToDeg = 57.29578f;
 
@@ -59,16 +57,6 @@ void ReportMissingFile(const std::string& path)
     std::printf("Can't open file igrf_c.dat\n");
 }
 
-// Index of the model for the year: one per five years from 1900, limited
-// to the models the file holds.
-size_t ModelIndex(double year, size_t modelCount)
-{
-    const double index = std::trunc((year - kFirstEpoch) / kYearsPerModel);
-    if (index <= 0.0)
-        return 0;
-    return std::min(static_cast<size_t>(index), modelCount - 1);
-}
-
 bool ElevationInRange(const Model& model, double elevation)
 {
     if (elevation >= model.header.minAltitude && elevation <= model.header.maxAltitude)
@@ -78,69 +66,6 @@ bool ElevationInRange(const Model& model, double elevation)
     std::printf("Maximun elevation permissiable =%f \n", model.header.maxAltitude);
     std::printf("Entered elevation =%f \n", elevation);
     return false;
-}
-
-// Main field between two epochs: g1 + f (g2 - g1), a coefficient missing
-// from one model counting as 0 there.
-Coefficients Interpolate(const Coefficients& first, const Coefficients& second, float fraction)
-{
-    Coefficients out(std::max(first.size(), second.size()), 0.0f);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float g1 = i < first.size() ? first[i] : 0.0f;
-        const float g2 = i < second.size() ? second[i] : 0.0f;
-        out[i] = g1 + fraction * (g2 - g1);
-    }
-    return out;
-}
-
-// Main field carried forward by its rates: g + t gdot, a missing value
-// counting as 0.
-Coefficients Extrapolate(const Coefficients& main, const Coefficients& rates, float years)
-{
-    Coefficients out(std::max(main.size(), rates.size()), 0.0f);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float g = i < main.size() ? main[i] : 0.0f;
-        const float gdot = i < rates.size() ? rates[i] : 0.0f;
-        out[i] = g + years * gdot;
-    }
-    return out;
-}
-
-// Degree of a coefficient array of n(n + 2) values.
-int DegreeOf(const Coefficients& gh)
-{
-    int n = 0;
-    while ((n + 1) * (n + 3) <= static_cast<int>(gh.size()))
-        ++n;
-    return n;
-}
-
-// The coefficients of the field at the year, from model k (and k + 1).
-bool CoefficientsForYear(const std::vector<Model>& models, size_t k, double year, Coefficients& gh)
-{
-    const Model& model = models[k];
-    Coefficients main;
-    if (!model.header.valid || !gdrv::igrf::ReadBlock(model, model.header.mainDegree, false, main))
-        return false;
-
-    if (model.header.svDegree > 0) {
-        Coefficients rates;
-        if (!gdrv::igrf::ReadBlock(model, model.header.svDegree, true, rates))
-            return false;
-        gh = Extrapolate(main, rates, static_cast<float>(year - model.header.firstYear));
-        return true;
-    }
-
-    if (k + 1 >= models.size())
-        return false;
-    const Model& next = models[k + 1];
-    Coefficients nextMain;
-    if (!next.header.valid || !gdrv::igrf::ReadBlock(next, next.header.mainDegree, false, nextMain))
-        return false;
-    const double t1 = kYearsPerModel * (static_cast<long>(year) / static_cast<long>(kYearsPerModel));
-    const double fraction = (year - t1) / kYearsPerModel;
-    gh = Interpolate(main, nextMain, static_cast<float>(fraction));
-    return true;
 }
 
 void Declination(double latitude, double longitude, double elevation, double year, double* declination,
@@ -159,20 +84,20 @@ void Declination(double latitude, double longitude, double elevation, double yea
         return;
     }
 
-    const size_t k = ModelIndex(year, models.size());
+    const size_t k = gdrv::igrf::ModelIndex(year, models.size());
     if (!ElevationInRange(models[k], elevation)) {
         *status = kStatusRefused;
         return;
     }
     Coefficients gh;
-    if (!CoefficientsForYear(models, k, year, gh)) {
+    if (!gdrv::igrf::CoefficientsForYear(models, k, year, gh)) {
         *status = kStatusRefused;
         return;
     }
 
     const gdrv::igrf::FieldVector field =
         gdrv::igrf::Synthesize(static_cast<float>(latitude), static_cast<float>(longitude),
-                               static_cast<float>(elevation), DegreeOf(gh), gh);
+                               static_cast<float>(elevation), gdrv::igrf::DegreeOf(gh), gh);
     float radians = 0.0f;
     if (!gdrv::igrf::DeclinationOf(field, radians) || !std::isfinite(radians)) {
         *status = kStatusRefused;

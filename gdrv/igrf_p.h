@@ -59,6 +59,19 @@ using Coefficients = std::vector<float>;
 // out of the n, m sequence.
 bool ReadBlock(const Model& model, int degree, bool rates, Coefficients& out);
 
+// Index of the model of a decimal year: one per five years from 1900 (years
+// before 1905 take the first), limited to the `count` models held.
+size_t ModelIndex(double year, size_t count);
+
+// Degree of a coefficient array of n(n + 2) values.
+int DegreeOf(const Coefficients& gh);
+
+// The coefficients of the field at the year from model k: carried forward
+// by its secular variation when it has one, else interpolated with model
+// k + 1 between the five-year epochs around the year.  False when a model
+// is malformed or the next one is missing.
+bool CoefficientsForYear(const std::vector<Model>& models, size_t k, double year, Coefficients& gh);
+
 // Field components in nT at a geodetic position (degrees, km above the
 // ellipsoid): north X, east Y, vertically down Z.
 struct FieldVector

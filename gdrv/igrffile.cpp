@@ -10,6 +10,7 @@
 // Fields are separated by white space, so values of any width are read.
 #include "igrf_p.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -151,6 +152,82 @@ bool ReadBlock(const Model& model, int degree, bool rates, Coefficients& out)
                 out.push_back(static_cast<float>(line.values[first + 1]));
         }
     }
+    return true;
+}
+
+namespace {
+
+constexpr double kFirstEpoch = 1900.0;
+constexpr double kYearsPerModel = 5.0;
+
+// Main field between two epochs: g1 + f (g2 - g1), a coefficient missing
+// from one model counting as 0 there.
+Coefficients Interpolate(const Coefficients& first, const Coefficients& second, float fraction)
+{
+    Coefficients out(std::max(first.size(), second.size()), 0.0f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float g1 = i < first.size() ? first[i] : 0.0f;
+        const float g2 = i < second.size() ? second[i] : 0.0f;
+        out[i] = g1 + fraction * (g2 - g1);
+    }
+    return out;
+}
+
+// Main field carried forward by its rates: g + t gdot, a missing value
+// counting as 0.
+Coefficients Extrapolate(const Coefficients& main, const Coefficients& rates, float years)
+{
+    Coefficients out(std::max(main.size(), rates.size()), 0.0f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float g = i < main.size() ? main[i] : 0.0f;
+        const float gdot = i < rates.size() ? rates[i] : 0.0f;
+        out[i] = g + years * gdot;
+    }
+    return out;
+}
+
+} // namespace
+
+size_t ModelIndex(double year, size_t count)
+{
+    const double index = std::trunc((year - kFirstEpoch) / kYearsPerModel);
+    if (index <= 0.0)
+        return 0;
+    return std::min(static_cast<size_t>(index), count - 1);
+}
+
+int DegreeOf(const Coefficients& gh)
+{
+    int n = 0;
+    while ((n + 1) * (n + 3) <= static_cast<int>(gh.size()))
+        ++n;
+    return n;
+}
+
+bool CoefficientsForYear(const std::vector<Model>& models, size_t k, double year, Coefficients& gh)
+{
+    const Model& model = models[k];
+    Coefficients main;
+    if (!model.header.valid || !ReadBlock(model, model.header.mainDegree, false, main))
+        return false;
+
+    if (model.header.svDegree > 0) {
+        Coefficients rates;
+        if (!ReadBlock(model, model.header.svDegree, true, rates))
+            return false;
+        gh = Extrapolate(main, rates, static_cast<float>(year - model.header.firstYear));
+        return true;
+    }
+
+    if (k + 1 >= models.size())
+        return false;
+    const Model& next = models[k + 1];
+    Coefficients nextMain;
+    if (!next.header.valid || !ReadBlock(next, next.header.mainDegree, false, nextMain))
+        return false;
+    const double t1 = kYearsPerModel * (static_cast<long>(year) / static_cast<long>(kYearsPerModel));
+    const double fraction = (year - t1) / kYearsPerModel;
+    gh = Interpolate(main, nextMain, static_cast<float>(fraction));
     return true;
 }
 

@@ -341,14 +341,16 @@ TEST_F(Declination, AgreesWithAnIndependentIgrfEvaluation)
     EXPECT_GE(checked, 40);
 }
 
-TEST_F(Declination, DatesBefore1905UseTheSecondModel)
+TEST_F(Declination, DatesBefore1905UseTheFirstModel)
 {
+    // 1902.5 at New Orleans by an independent IGRF evaluation.
     double early = 0, later = 0;
     int status = 0;
     field(29.95, -90.07, 0.0, 1902.5, &early, &status);
     field(29.95, -90.07, 0.0, 1907.5, &later, &status);
     EXPECT_EQ(status, 0);
-    EXPECT_DOUBLE_EQ(early, later);
+    EXPECT_NEAR(early, 5.58916, 0.001);
+    EXPECT_GT(std::fabs(early - later), 0.01);
 }
 
 TEST_F(Declination, ElevationOutOfRange)
