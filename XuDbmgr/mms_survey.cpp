@@ -75,6 +75,10 @@ std::string Survey::Comment() const
 
 void Reader::Start()
 {
+    // Header values, tie-in values and the current tool code are cleared for
+    // every survey, not kept for the run: a file without a header record
+    // would otherwise store the previous well's date, north reference and
+    // tie-in, and its runs would split by the previous file's tool code.
     m_survey = Survey();
     m_currentTool = '\0';
     m_runByCode = false;

@@ -286,8 +286,10 @@ int FullYear(int yy)
 
 void DecodeCompletion(const Record& rec, Work& w)
 {
+    // Blank columns leave 0, no date: the 20000000 they would join to is not
+    // a date, and writing it would fail the well.
     if (IsBlank(Cols(rec, 140, 145)))
-        return; // no date
+        return;
     int parts[3] = {};
     for (int i = 0; i < 3; ++i) {
         const xforc::IoStatus s = xforc::Read(Cols(rec, 140 + 2 * i, 141 + 2 * i), "(i2)", parts[i]);

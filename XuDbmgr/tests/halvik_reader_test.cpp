@@ -108,6 +108,16 @@ TEST(HalvikReader, PassesOverRecordsBeforeTheHeaderAndEndsWithMinusOne)
     EXPECT_EQ(T(two.wells[1].apinum.View()), "177054000100");
 }
 
+TEST(HalvikReader, BlankCompletionColumnsAreNoDate)
+{
+    Rec blank = Header();
+    blank.At(140, "      ");
+    const Reading r = ReadAll({blank.text});
+    ASSERT_EQ(r.wells.size(), 1u);
+    EXPECT_EQ(r.wells[0].compdate, 0); // written as NULL, not as the non-date 20000000
+    EXPECT_TRUE(r.console.empty()) << r.console;
+}
+
 TEST(HalvikReader, DecodesTheHeaderIntoTheWellRecord)
 {
     const Reading r = ReadAll({Header().text});

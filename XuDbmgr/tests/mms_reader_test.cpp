@@ -163,6 +163,31 @@ TEST(MmsReader, TieInPointWithSignsTurnedIntoDirections)
     EXPECT_FALSE(Read({D(0, 0, 0, '5'), "D|"}).tie.given());
 }
 
+TEST(MmsReader, ASecondSurveyKeepsNothingOfTheFirst)
+{
+    Reader r;
+    r.Start();
+    for (const std::string& rec : {H("H0130", "60812345670000"), H("H0450", "20190305"), H("H0500", "M"),
+                                   H("H0624", " 1500.00"), H("H0625", " 1490.25"), D(100, 1, 1, '5'),
+                                   D(1500, 3, 90, '5'), D(1600, 4, 91, '5'), std::string("D|")})
+        r.Record(rec);
+    r.Finish();
+    ASSERT_EQ(r.survey().header.surveyDate, 20190305);
+
+    r.Start();
+    for (const std::string& rec : {D(0, 0, 0, '5'), D(200, 1, 1, '5'), D(300, 2, 2, '5'), std::string("D|")})
+        r.Record(rec);
+    r.Finish();
+    const Survey& second = r.survey();
+    EXPECT_EQ(second.header.wellId, "");
+    EXPECT_EQ(second.header.surveyDate, 0);
+    EXPECT_EQ(second.header.northRef, ' ');
+    EXPECT_FALSE(second.tie.given());
+    // The first station deeper than 100 starts a run, as in the first
+    // survey of a run of the program.
+    EXPECT_FALSE(second.runs.empty());
+}
+
 TEST(MmsReader, TheSurveyEndsAtTheFirstEndRecordAfterAStation)
 {
     std::size_t used = 0;
