@@ -224,6 +224,65 @@ TEST(WellRecord, AWellWithoutLogsLeavesTheNextWellsLogRecord)
     EXPECT_EQ(logs->GetIndex(), 1);
 }
 
+TEST(WellRecord, AWellThatCannotBeWrittenWholeLeavesNoRecordAndKeepsItsSubItems)
+{
+    // The first well is written; the second fails once on its own long
+    // remark and once on its survey's long name (the tops and logs of the
+    // survey's well are written before the survey is refused).
+    for (const char* where : {"well", "survey"}) {
+        WellStreams s;
+        std::unique_ptr<CKvDbWellItem> first = Well("W0");
+        first->AddSubItem(Logs("W0"), L_WELL_LOGS);
+        ASSERT_TRUE(first->SleepItem(&s.para, 0));
+        std::map<int, long> ends;
+        for (auto& [index, stream] : s.streams)
+            ends[index] = stream.Tell();
+
+        std::unique_ptr<CKvDbWellItem> well = Well("W1");
+        const std::string tooLong(1001, 'r');
+        if (std::string(where) == "well")
+            well->SetLastDR(tooLong);
+        CKvDbDirectionalItem* survey = Survey();
+        if (std::string(where) == "survey")
+            survey->SetWellName(tooLong);
+        CKvDbWTopsItem* tops = Tops();
+        tops->SetDirItem(survey);
+        well->AddSubItem(Velocities(), L_WELL_VELOCITIES);
+        well->AddSubItem(Logs(), L_WELL_LOGS);
+        well->AddSubItem(tops, L_WELL_TOPS);
+        well->AddSubItem(survey, L_WELL_DIRECTIONALS);
+        EXPECT_FALSE(well->SleepItem(&s.para, 0)) << where;
+        for (auto& [index, stream] : s.streams)
+            EXPECT_EQ(stream.Tell(), ends[index]) << where << " " << index;
+        // Nothing of the well is lost.
+        ASSERT_EQ(well->GetSubItem(L_WELL_DIRECTIONALS), survey) << where;
+        ASSERT_EQ(well->GetSubItem(L_WELL_TOPS), tops) << where;
+        EXPECT_EQ(survey->GetPointsList().size(), 2u) << where;
+        EXPECT_EQ(tops->GetDirItem(), survey) << where;
+        auto* velocities = dynamic_cast<CKvDbWVelocityItem*>(well->GetSubItem(L_WELL_VELOCITIES));
+        ASSERT_NE(velocities, nullptr) << where;
+        EXPECT_EQ(velocities->GetPointsList().size(), 0u);
+        EXPECT_EQ(velocities->GetVecDepth(), (std::vector<double>{1000, 2000}));
+
+        // Mended, the well is written in the place of the refused record,
+        // and both wells read back.
+        well->SetLastDR("");
+        survey->SetWellName("A-01");
+        ASSERT_TRUE(well->SleepItem(&s.para, 0)) << where;
+        s.Rewind();
+        CKvDbWellItem backFirst, back;
+        ASSERT_TRUE(backFirst.WakeItem(&s.para, 0));
+        ASSERT_TRUE(back.WakeItem(&s.para, 0)) << where;
+        EXPECT_EQ(back.GetWellID(), "W1");
+        auto* dir = dynamic_cast<CKvDbDirectionalItem*>(back.GetSubItem(L_WELL_DIRECTIONALS));
+        ASSERT_NE(dir, nullptr) << where;
+        EXPECT_EQ(dir->GetPointsList().size(), 2u);
+        ASSERT_NE(back.GetSubItem(L_WELL_LOGS), nullptr);
+        ASSERT_NE(back.GetSubItem(L_WELL_VELOCITIES), nullptr);
+        ASSERT_NE(backFirst.GetSubItem(L_WELL_LOGS), nullptr);
+    }
+}
+
 TEST(WellRecord, AnEmptyItemIdEndsTheReading)
 {
     WellStreams s;
