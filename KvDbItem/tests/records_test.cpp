@@ -9,6 +9,7 @@
 #include "KvDbWTopsItem.h"
 #include "KvDbWVelocityItem.h"
 #include "KvDbWellItem.h"
+#include "kvmessagebox.h"
 
 #include <functional>
 #include <map>
@@ -330,6 +331,46 @@ TEST(SubItemRecords, EachKindMatchesItsGoldenFileAndReadsBack)
         ASSERT_TRUE(back->SleepItem(&para, c.kind));
         EXPECT_EQ(again.Bytes(), bytes) << c.golden;
     }
+}
+
+TEST(ItemRecords, CutOrDamagedRecordsOfEveryKindAreRefused)
+{
+    // Each golden record, cut at every length short of its end, and with its
+    // first length word (the item id's) made impossible, is refused whole by
+    // a new item of its kind from the factory.
+    kvui::MessageCapture boxes;
+    const struct
+    {
+        const char* golden;
+        E_Layer code;
+    } cases[] = {
+        {"well_record.hex", L_WELLS},          {"directional_record.hex", L_WELL_DIRECTIONALS},
+        {"velocity_record.hex", L_WELL_VELOCITIES}, {"tops_record.hex", L_WELL_TOPS},
+        {"log_record.hex", L_WELL_LOGS},       {"apd_record.hex", L_APDS},
+    };
+    for (const auto& c : cases) {
+        const std::string whole = Golden(c.golden);
+        std::vector<std::string> damaged;
+        for (size_t n = 0; n < whole.size(); ++n)
+            damaged.push_back(whole.substr(0, n));
+        damaged.push_back(itemtest::I32(0x7fffffff) + whole.substr(4));
+        damaged.push_back(itemtest::I32(-2) + whole.substr(4));
+        for (const std::string& bytes : damaged) {
+            WellStreams s; // every stream empty but the one read
+            s.streams[0].Fill(bytes);
+            std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(c.code, nullptr));
+            ASSERT_NE(item, nullptr);
+            item->SetItemID("W1");
+            EXPECT_FALSE(item->WakeItem(&s.para, 0)) << c.golden << " cut at " << bytes.size();
+        }
+        // The whole record is read.
+        WellStreams s;
+        s.streams[0].Fill(whole);
+        std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(c.code, nullptr));
+        item->SetItemID("W1");
+        EXPECT_TRUE(item->WakeItem(&s.para, 0)) << c.golden;
+    }
+    EXPECT_EQ(boxes.Count(), 12u); // one per impossible length
 }
 
 TEST(SubItemRecords, ARecordOfAnotherWellOrTheEndIsLeftAlone)
