@@ -3,16 +3,20 @@
 // V_Wake; DataOut and DataIn write and read one value in the file's fixed
 // little-endian form, whatever the machine's byte order.
 //
-// Damage is seen where it happens and answered once: a write that fails
-// makes SleepItem false (with one log line), a read the file cannot give (a
-// record cut short, a string length outside 0 to 1000, a negative count)
-// makes WakeItem false, so that the layer data store drops the item instead
-// of drawing half of it.  Lists are read in blocks that grow only with what
-// the file really holds.
+// Damage is seen where it happens and answered once.  A write that fails,
+// or a string too long to be read back, stops the record: nothing more of it
+// is written, the stream goes back to where the record began and SleepItem
+// answers false (with one log line).  A read the file cannot give (a record
+// cut short, a string length outside 0 to 1000, a count beyond what the file
+// still holds) stops the record as well: every later value of it reads as 0,
+// false or empty, and WakeItem answers false, so that the layer data store
+// drops the item instead of drawing half of it.
 #include "KvDataItem.h"
 
 #include "KvLog.h"
 #include "kvmsgbox.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -65,14 +69,18 @@ FILE* CKvDataItem::SelectStream(CKvDataPara* para, int index)
 
 bool CKvDataItem::SleepItem(CKvDataPara* para, int index)
 {
-    SelectStream(para, index);
-    m_bWriteFailed = false;
+    FILE* file = SelectStream(para, index);
+    m_eWriteState = WRITE_OK;
+    const long start = file ? std::ftell(file) : -1;
     const bool written = V_Sleep(nullptr, std::string());
-    if (m_bWriteFailed) {
+    if (written && m_eWriteState == WRITE_OK)
+        return true;
+    if (m_eWriteState == WRITE_FAILED)
         CKvLog::Output("The item data file could not take the record of " + m_strDbID + ".", KVLOG_SYSTEM, false);
-        return false;
-    }
-    return written;
+    // The next record takes the place of what was written of this one.
+    if (start >= 0)
+        std::fseek(file, start, SEEK_SET);
+    return false;
 }
 
 bool CKvDataItem::WakeItem(CKvDataPara* para, int index)
@@ -101,6 +109,36 @@ bool CKvDataItem::DataAtEnd() const
     return !m_pDataFile || std::feof(m_pDataFile);
 }
 
+bool CKvDataItem::DataCountFits(int count, size_t bytesEach)
+{
+    if (count < 0 || m_bReadFailed) {
+        m_bReadFailed = true;
+        return false;
+    }
+    if (count == 0 || !m_pDataFile)
+        return true;
+    // The bytes left behind the position, when the stream is a file.
+    struct stat info {};
+    const int fd = fileno(m_pDataFile);
+    long left = -1;
+    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const long position = std::ftell(m_pDataFile);
+        if (position >= 0)
+            left = static_cast<long>(info.st_size) - position;
+    } else {
+        const long position = std::ftell(m_pDataFile);
+        if (position >= 0 && std::fseek(m_pDataFile, 0, SEEK_END) == 0) {
+            left = std::ftell(m_pDataFile) - position;
+            std::fseek(m_pDataFile, position, SEEK_SET);
+        }
+    }
+    if (left >= 0 && static_cast<unsigned long long>(count) * bytesEach > static_cast<unsigned long long>(left)) {
+        m_bReadFailed = true;
+        return false;
+    }
+    return true;
+}
+
 void CKvDataItem::DataRewind(int n)
 {
     if (m_pDataFile)
@@ -111,10 +149,10 @@ void CKvDataItem::DataRewind(int n)
 
 void CKvDataItem::WriteBytes(const void* buffer, size_t size)
 {
-    if (size == 0)
+    if (size == 0 || m_eWriteState != WRITE_OK)
         return;
     if (!m_pDataFile || std::fwrite(buffer, 1, size, m_pDataFile) != size)
-        m_bWriteFailed = true;
+        m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const int& value)
@@ -139,16 +177,17 @@ void CKvDataItem::DataOut(const bool& value)
 
 void CKvDataItem::DataOut(const std::string& value)
 {
-    // A reader refuses a longer string, and with it the rest of the file.
-    size_t size = value.size();
-    if (size > static_cast<size_t>(MAX_RECORD_STRING)) {
-        CKvLog::Output("A text of " + m_strDbID + " was cut to " + std::to_string(MAX_RECORD_STRING) +
-                           " characters in the item data file.",
-                       KVLOG_SYSTEM, false);
-        size = MAX_RECORD_STRING;
+    // A reader refuses a longer string: the record is not written.
+    if (value.size() > static_cast<size_t>(MAX_RECORD_STRING)) {
+        if (m_eWriteState == WRITE_OK)
+            CKvLog::Output("A text of " + m_strDbID + " is longer than " + std::to_string(MAX_RECORD_STRING) +
+                               " characters: its record is not written to the item data file.",
+                           KVLOG_SYSTEM, false);
+        m_eWriteState = WRITE_REFUSED;
+        return;
     }
-    DataOut(static_cast<int>(size));
-    WriteBytes(value.data(), size);
+    DataOut(static_cast<int>(value.size()));
+    WriteBytes(value.data(), value.size());
 }
 
 void CKvDataItem::DataOut(const CKvDispPoint& value)
@@ -195,6 +234,8 @@ void CKvDataItem::DataOut(const std::vector<std::string>& values)
 
 bool CKvDataItem::ReadBytes(void* buffer, size_t size)
 {
+    if (m_bReadFailed)
+        return false;
     if (size == 0)
         return true;
     if (!m_pDataFile || std::fread(buffer, 1, size, m_pDataFile) != size) {
@@ -265,6 +306,8 @@ void CKvDataItem::DataIn(CKvDispPoint& value)
 template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count)
 {
     constexpr size_t width = sizeof(T) == sizeof(int) ? 4 : 8;
+    if (!DataCountFits(count, width))
+        return;
     std::vector<unsigned char> block;
     size_t left = static_cast<size_t>(count);
     while (left > 0) {
@@ -288,20 +331,14 @@ void CKvDataItem::DataIn(std::vector<int>& values)
 {
     int count = 0;
     DataIn(count);
-    if (count < 0)
-        m_bReadFailed = true;
-    else if (count > 0)
-        ReadBlock(values, count);
+    ReadBlock(values, count);
 }
 
 void CKvDataItem::DataIn(std::vector<double>& values)
 {
     int count = 0;
     DataIn(count);
-    if (count < 0)
-        m_bReadFailed = true;
-    else if (count > 0)
-        ReadBlock(values, count);
+    ReadBlock(values, count);
 }
 
 void CKvDataItem::DataIn(std::vector<bool>& values)
@@ -309,8 +346,8 @@ void CKvDataItem::DataIn(std::vector<bool>& values)
     int count = 0;
     DataIn(count);
     values.clear();
-    if (count < 0)
-        m_bReadFailed = true;
+    if (!DataCountFits(count, 1))
+        return;
     for (int i = 0; i < count; ++i) {
         unsigned char byte = 0;
         if (!ReadBytes(&byte, 1))
@@ -324,9 +361,10 @@ void CKvDataItem::DataIn(std::vector<std::string>& values)
     int count = 0;
     DataIn(count);
     values.clear();
-    if (count < 0)
-        m_bReadFailed = true;
-    for (int i = 0; i < count && !m_bReadFailed && !DataAtEnd(); ++i) {
+    // Each string is its length word at least.
+    if (!DataCountFits(count, 4))
+        return;
+    for (int i = 0; i < count && !m_bReadFailed; ++i) {
         std::string value;
         DataIn(value);
         if (m_bReadFailed)

@@ -54,7 +54,9 @@ void CKvDbLineDataItem::SleepVecDisppoints(std::vector<CKvDispPoint>& points)
         for (const CKvDispPoint& p : points)
             DataOut(p.GetDown());
     }
-    points.clear();
+    // A record that was not written keeps its vertices in the item.
+    if (IsRecordWritten())
+        points.clear();
 }
 
 void CKvDbLineDataItem::WakeVecDisppoints(std::vector<CKvDispPoint>& points)
@@ -62,29 +64,24 @@ void CKvDbLineDataItem::WakeVecDisppoints(std::vector<CKvDispPoint>& points)
     points.clear();
     int count = 0;
     DataIn(count);
-    if (count < 0) {
-        MarkRecordDamaged();
+    // Three doubles and a flag byte per vertex.
+    if (!DataCountFits(count, 25))
         return;
-    }
-    // Read coordinate by coordinate, so that a damaged count stops at the end
-    // of the file instead of asking for memory it does not hold.
     std::vector<double> blocks[3];
     for (std::vector<double>& block : blocks)
-        for (int i = 0; i < count && !DataAtEnd(); ++i) {
+        for (int i = 0; i < count && !IsRecordDamaged(); ++i) {
             double v = 0.0;
             DataIn(v);
             block.push_back(v);
         }
     std::vector<bool> flags;
-    for (int i = 0; i < count && !DataAtEnd(); ++i) {
+    for (int i = 0; i < count && !IsRecordDamaged(); ++i) {
         bool down = false;
         DataIn(down);
         flags.push_back(down);
     }
-    if (flags.size() != static_cast<size_t>(count) || blocks[2].size() != static_cast<size_t>(count)) {
-        MarkRecordDamaged();
+    if (IsRecordDamaged())
         return;
-    }
     for (int i = 0; i < count; ++i)
         points.emplace_back(blocks[0][i], blocks[1][i], blocks[2][i], flags[i]);
 }

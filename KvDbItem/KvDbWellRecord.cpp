@@ -2,7 +2,9 @@
 // The record holds 37 fields; each sub-item then goes to the stream
 // registered under its kind (60, 63, 64, 65) and is deleted.  Reading back
 // takes the sub-items in the order 60, 65, 64, 63; a kind whose next record
-// belongs to another well is left for that well.
+// belongs to another well is left for that well.  A well that cannot be
+// written whole leaves no record in any of the files and keeps its
+// sub-items.
 #include "KvDbWellItem.h"
 
 #include "KvDbDirectionalItem.h"
@@ -36,17 +38,51 @@ bool CKvDbWellItem::V_Sleep(CKvSettings*, std::string)
         DataOut(*text);
     DataOut(m_nDeepestMD);
 
-    bool written = true;
+    m_statStrArea.clear();
+    // A well whose own record was refused keeps its sub-items.
+    if (!IsRecordWritten())
+        return false;
+    return SleepSubItems();
+}
+
+bool CKvDbWellItem::SleepSubItems()
+{
+    // Where each sub-item's record began, to take the well's records back
+    // when one of them cannot be written.
+    struct Written
+    {
+        FILE* stream;
+        long start;
+        CKvDbWellSubItem* item;
+        std::vector<CKvDispPoint> vertices;
+    };
+    std::vector<Written> written;
+    CKvDataPara* para = GetDataPara();
     for (auto& [key, sub] : m_mapSubItem) {
         if (!sub)
             continue;
-        if (!sub->SleepItem(GetDataPara(), key))
-            written = false;
-        delete sub;
+        FILE* stream = para ? static_cast<FILE*>(para->GetStreamObject(key)) : nullptr;
+        Written entry{stream, stream ? std::ftell(stream) : -1, sub, sub->GetPointsList()};
+        if (sub->SleepItem(para, key)) {
+            written.push_back(std::move(entry));
+            continue;
+        }
+        // The well stays whole: its sub-items keep their data and the files
+        // hold no record of it.
+        for (Written& w : written) {
+            if (w.start >= 0)
+                std::fseek(w.stream, w.start, SEEK_SET);
+            w.item->GetPointsList() = w.vertices;
+        }
+        auto* tops = dynamic_cast<CKvDbWTopsItem*>(GetSubItem(L_WELL_TOPS));
+        if (tops)
+            tops->SetDirItem(dynamic_cast<CKvDbDirectionalItem*>(GetSubItem(L_WELL_DIRECTIONALS)));
+        return false;
     }
+    for (auto& entry : m_mapSubItem)
+        delete entry.second;
     m_mapSubItem.clear();
-    m_statStrArea.clear();
-    return written;
+    return true;
 }
 
 bool CKvDbWellItem::V_Wake(CKvSettings*, std::string)

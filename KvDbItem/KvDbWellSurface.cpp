@@ -34,11 +34,8 @@ void CKvDbWellSurface::AddWell(CKvDbWellItem* well)
     // The dataset of the operator names: the layer's, else the user set's.
     const CKvDataPara* para = m_pMainWell->GetDataPara();
     std::string dataset;
-    if (para) {
-        dataset = kvitem::ReadString(para, kvitem::PostKey(para, KVS_DATASET), "");
-        if (dataset.empty())
-            dataset = kvitem::ReadString(para, kvitem::USetKey(para, KVS_DATASET), "");
-    }
+    if (para && para->GetSettings() && !para->GetSettings()->GetString(kvitem::PostKey(para, KVS_DATASET), dataset))
+        para->GetSettings()->GetString(kvitem::USetKey(para, KVS_DATASET), dataset);
     if (copy->GetOCSNum() != m_pMainWell->GetOCSNum())
         m_bOCSDiffer = true;
     const std::string mainName = CKvDbUtil::S_GetOprName(dataset, m_pMainWell->GetOpCode(), true, KV_OPRNAME_SHORT2, "");

@@ -44,7 +44,8 @@ public:
     // Makes an empty item of one kind (the factory's table).
     typedef CKvDataItem* (*ItemMaker)();
 
-    // Longest string a record may hold; a longer one is written cut to it.
+    // Longest string a record may hold; a record with a longer one is not
+    // written (SleepItem answers false).
     static constexpr int MAX_RECORD_STRING = 1000;
 
     CKvDataItem();
@@ -97,9 +98,10 @@ public:
     void SetItemID(const std::string& id) { m_strDbID = id; }
 
     // Record I/O on the stream registered under the index (-1 reads as 0).
-    // SleepItem: the item's record; false when the class writes none or a
-    // write failed.  WakeItem: false without reading at the end of the
-    // stream, and false when the record was damaged or cut short.
+    // SleepItem: the item's record; false when the class writes none, a
+    // write failed or a string was too long, and the stream is then back
+    // where the record began.  WakeItem: false without reading at the end of
+    // the stream, and false when the record was damaged or cut short.
     bool SleepItem(CKvDataPara* para, int index);
     bool WakeItem(CKvDataPara* para, int index);
 
@@ -158,6 +160,13 @@ protected:
     bool DataAtEnd() const;
     // Marks the record being read as damaged (WakeItem answers false).
     void MarkRecordDamaged() { m_bReadFailed = true; }
+    bool IsRecordDamaged() const { return m_bReadFailed; }
+    // Whether the record written so far is whole (no failed or refused write).
+    bool IsRecordWritten() const { return m_eWriteState == WRITE_OK; }
+    // Whether `count` values of at least `bytesEach` bytes can still be read
+    // from the data file; a negative count, or one the file cannot hold,
+    // marks the record damaged.
+    bool DataCountFits(int count, size_t bytesEach);
 
 private:
     FILE* SelectStream(CKvDataPara* para, int index);
@@ -170,6 +179,7 @@ private:
     std::string m_strDbID;                // id in the dataset
     FILE* m_pDataFile = nullptr;          // item data file; not owned
     CKvProjectInfo* m_pProjInfo = nullptr; // not owned
-    bool m_bWriteFailed = false;          // a write of the running SleepItem failed
+    enum WriteState { WRITE_OK, WRITE_FAILED, WRITE_REFUSED };
+    WriteState m_eWriteState = WRITE_OK;  // of the running SleepItem: refused, a string too long
     bool m_bReadFailed = false;           // the running WakeItem met a damaged record
 };

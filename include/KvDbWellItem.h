@@ -188,6 +188,9 @@ private:
     void AddDummyWell(CKvDataPara* para);
     void AddWellTexts();
     CKvDbWellSubItem* MakeSubItem(E_Layer code);
+    // Each sub-item to the stream of its kind, then deleted; false (and
+    // nothing of the well left in the streams) when one cannot be written.
+    bool SleepSubItems();
     // The operator's name with the standard abbreviation switched off.
     std::string PlainAbbreviation();
     std::string NewWellName(const std::string& tail);

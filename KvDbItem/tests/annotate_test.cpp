@@ -151,3 +151,35 @@ TEST(Annotation, ALineOfOneVertexGetsOneLevelLabel)
         EXPECT_NEAR(texts[0].record.points[0].GetY(), 50.0, 1e-9);
     }
 }
+
+TEST(Annotation, ALabelOnTheLastVertexFollowsTheLastSegment)
+{
+    // The walk reaches the end of a line exactly one spacing (100 units)
+    // long and labels its last vertex in the direction the line ends in.
+    const struct
+    {
+        std::vector<std::pair<double, double>> line;
+        double x, y, degree; // of the label at the last vertex
+    } cases[] = {
+        {{{0, 0}, {100, 0}}, 100, 10, 0},
+        {{{0, 0}, {0, 100}}, -10, 100, 90},
+        {{{0, 0}, {60, 0}, {60, 40}}, 50, 40, 90}, // 60 + 40 along the line
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        std::vector<CKvDispPoint> line;
+        for (const auto& [x, y] : c.line)
+            line.emplace_back(x, y, 0.0, true);
+        EXPECT_TRUE(f.item.AnnotateByDistance(line, C_CULT_ES_POLYLINE_TEXT, "GAS", false, 1.0, 0, 1, 0.1, false));
+        const std::vector<Drawn> texts = f.Texts();
+        ASSERT_EQ(texts.size(), 2u) << c.x;
+        // The other label stands at the start of the line.
+        const auto distance = [&](const Drawn& d) {
+            return std::hypot(d.record.points[0].GetX() - c.x, d.record.points[0].GetY() - c.y);
+        };
+        const Drawn& last = distance(texts[0]) < distance(texts[1]) ? texts[0] : texts[1];
+        EXPECT_NEAR(last.record.points[0].GetX(), c.x, 1e-9);
+        EXPECT_NEAR(last.record.points[0].GetY(), c.y, 1e-9);
+        EXPECT_NEAR(last.record.degree, c.degree, 1e-9);
+    }
+}

@@ -163,29 +163,19 @@ TEST(CKvDataItem, ConvertToXYUsesThePreviewTheProductLineOrTheMapScale)
 
 TEST(CKvDataItem, GeographicToGridMatchesPROJAndComesBack)
 {
-    std::ifstream in(itemtest::TestData("proj_grid_points.txt"));
-    int rows = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream row(line);
-        int zone = 0, units = 0;
-        double lat = 0, lon = 0, x = 0, y = 0;
-        ASSERT_TRUE(row >> zone >> units >> lat >> lon >> x >> y);
+    for (const itemtest::ProjPoint& p : itemtest::ProjPoints()) {
         TestMap m;
-        m.bounds.SetFeet(units == 0);
+        m.bounds.SetFeet(p.units == 0);
         double gx = 0, gy = 0;
-        CKvDataItem::ConvertLLDrv(&m.para, lat, lon, &gx, &gy, zone);
-        const double tolerance = units == 0 ? 0.03 : 0.01; // feet, metres
-        EXPECT_NEAR(gx, x, tolerance) << line;
-        EXPECT_NEAR(gy, y, tolerance) << line;
+        CKvDataItem::ConvertLLDrv(&m.para, p.lat, p.lon, &gx, &gy, p.zone);
+        const double tolerance = p.units == 0 ? 0.03 : 0.01; // feet, metres
+        EXPECT_NEAR(gx, p.x, tolerance) << p.line;
+        EXPECT_NEAR(gy, p.y, tolerance) << p.line;
         double first = 0, second = 0;
-        CKvDataItem::ConvertXYDrv(&m.para, x, y, &first, &second, zone);
-        EXPECT_NEAR(first, lat, 1e-7) << line;
-        EXPECT_NEAR(second, lon, 1e-7) << line;
-        ++rows;
+        CKvDataItem::ConvertXYDrv(&m.para, p.x, p.y, &first, &second, p.zone);
+        EXPECT_NEAR(first, p.lat, 1e-7) << p.line;
+        EXPECT_NEAR(second, p.lon, 1e-7) << p.line;
     }
-    EXPECT_EQ(rows, 4);
 }
 
 TEST(CKvDataItem, LabelOffsetsAddTheSymbolDistanceAwayFromTheSymbol)

@@ -54,6 +54,19 @@ std::string I32(int value);
 std::string F64(double value);
 std::string Str(const std::string& text);
 
+// One row of data/proj_grid_points.txt: a point of a zone as PROJ converts
+// it, with the meridian convergence there.
+struct ProjPoint
+{
+    int zone = 0;
+    int units = 0; // 1 metres, 0 US survey feet
+    double lat = 0, lon = 0;
+    double x = 0, y = 0;
+    double convergence = 0; // degrees
+    std::string line;       // the row as written, for messages
+};
+std::vector<ProjPoint> ProjPoints();
+
 // A temporary binary stream, closed at the end of the test.
 class TempStream
 {

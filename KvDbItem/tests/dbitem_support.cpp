@@ -242,6 +242,23 @@ std::string Golden(const std::string& name)
     return Hex(text);
 }
 
+std::vector<ProjPoint> ProjPoints()
+{
+    std::vector<ProjPoint> points;
+    std::ifstream in(TestData("proj_grid_points.txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream row(line);
+        ProjPoint p;
+        p.line = line;
+        EXPECT_TRUE(row >> p.zone >> p.units >> p.lat >> p.lon >> p.x >> p.y >> p.convergence) << line;
+        points.push_back(p);
+    }
+    EXPECT_FALSE(points.empty()) << "proj_grid_points.txt not found";
+    return points;
+}
+
 std::string I32(int value)
 {
     return LittleEndian(static_cast<uint32_t>(value), 4);

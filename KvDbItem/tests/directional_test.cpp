@@ -194,6 +194,45 @@ TEST(DirectionalGeometry, OffsetsTurnedToTrueNorth)
     EXPECT_NEAR(azimuths[1], 10.0 - turned, 0.01);
 }
 
+TEST(DirectionalGeometry, AzimuthsTurnByTheConvergenceOfPROJ)
+{
+    // Two stations at one point of South Marsh Island (zone 3 of the demo
+    // database), the second bearing N45E in the grid of zone 3: true north
+    // and the grid north of UTM zone 15 by proj -V's convergences there.
+    double c3 = 0, c115 = 0;
+    for (const itemtest::ProjPoint& p : itemtest::ProjPoints()) {
+        if (p.lat != 28.75 || p.lon != -91.3)
+            continue;
+        if (p.zone == 3)
+            c3 = p.convergence;
+        if (p.zone == 115)
+            c115 = p.convergence;
+    }
+    ASSERT_NE(c3, 0.0);
+    ASSERT_NE(c115, 0.0);
+    TestMap m;
+    std::unique_ptr<CKvDbDirectionalItem> d = Survey(m, "177074000100", CKvDispPoint(28.75, -91.3, 0, true));
+    Station(*d, 0, 0, 0, 0);
+    Station(*d, 0, 0, 1000, 1000);
+    for (int i = 0; i < 2; ++i) {
+        d->AddDriftQuad("NE");
+        d->AddAziQuadAngle(45);
+    }
+    std::vector<CKvDispPoint> offsets;
+    std::vector<double> trueNorth;
+    d->GetOffsetXYAzimuthInTrueNorth(offsets, trueNorth, 3);
+    ASSERT_EQ(trueNorth.size(), 2u);
+    EXPECT_EQ(trueNorth[0], 45.0); // the first station is never turned
+    EXPECT_NEAR(trueNorth[1], 45.0 + c3, 1e-5);
+    std::vector<double> azimuths, quadAngles;
+    std::vector<std::string> quadrants;
+    d->GetAzimuth_QuadAngle_DriftQuad_InGridNorth(azimuths, quadAngles, quadrants, 3, 115);
+    ASSERT_EQ(azimuths.size(), 2u);
+    EXPECT_NEAR(azimuths[1], 45.0 + c3 - c115, 1e-5);
+    EXPECT_NEAR(quadAngles[1], 45.0 + c3 - c115, 1e-5);
+    EXPECT_EQ(quadrants[1], "NE");
+}
+
 TEST(DirectionalGeometry, ThePointOfThePathAtADepth)
 {
     TestMap m;

@@ -103,34 +103,41 @@ TEST(DirectionalDrawing, NothingWhenSwitchedOffOrCloseToVertical)
 
 TEST(DirectionalDrawing, TheStraightLineOfAWellWithoutSurvey)
 {
+    // The rules measure feet in either kind of map: 400 ft short of a
+    // location is 121.92 m short of it on a metric map.
+    const double ft400 = 400 / 3.28083333;
     const struct
     {
-        bool surfaceCentre, bottomCentre, visible;
-        double startX, endX;
+        bool metric, surfaceCentre, bottomCentre, visible;
+        double bottomX, startX, endX;
     } cases[] = {
-        {true, true, true, 0, -600},
-        {true, false, true, 0, -200},   // 600 > 400
-        {false, false, false, -400, -200}, // 600 <= 800
+        {false, true, true, true, -600, 0, -600},
+        {false, true, false, true, -600, 0, -200},    // 600 > 400
+        {false, false, false, false, -600, -400, -200}, // 600 <= 800
+        {true, false, false, true, -600, -ft400, -600 + ft400}, // 1968.5 ft > 800
+        {true, true, false, true, -200, 0, -200 + ft400},       // 656.2 ft > 400
+        {true, false, false, false, -200, -ft400, -200 + ft400}, // 656.2 ft <= 800
     };
     for (const auto& c : cases) {
         DirMap m;
+        m.bounds.SetFeet(!c.metric);
         m.settings.SetBoolean(m.Key("DIR_SURFACE_CENTER"), c.surfaceCentre);
         m.settings.SetBoolean(m.Key("DIR_BOTTOM_CENTER"), c.bottomCentre);
         m.settings.SetInteger(m.Key("DIR_LINE_WIDTH"), 3);
         m.settings.SetInteger(m.Key("DIR_LINE_TYPE"), 4);
-        std::unique_ptr<CKvDbDirectionalItem> d = Survey(-1, CKvDispPoint(-600, 0, 0, true));
+        std::unique_ptr<CKvDbDirectionalItem> d = Survey(-1, CKvDispPoint(c.bottomX, 0, 0, true));
         Station(*d, 0, 0, 0);
-        Station(*d, -600, 0, 10000);
+        Station(*d, c.bottomX, 0, 10000);
         d->BuildItem(&m.para);
         const std::vector<Drawn> drawn = m.Draw();
         ASSERT_EQ(drawn.size(), 1u); // no markers after a straight line
         const T_KV_RECORDED& line = drawn[0].record;
         EXPECT_EQ(line.kind, "polyline");
         EXPECT_EQ(line.culture, C_CULT_WELL_DIR_DEFLINE);
-        EXPECT_EQ(drawn[0].visible, c.visible);
+        EXPECT_EQ(drawn[0].visible, c.visible) << c.metric << c.bottomX;
         ASSERT_EQ(line.points.size(), 2u);
-        EXPECT_NEAR(line.points[0].GetX(), c.startX, 1e-9);
-        EXPECT_NEAR(line.points[1].GetX(), c.endX, 1e-9);
+        EXPECT_NEAR(line.points[0].GetX(), c.startX, 1e-6) << c.metric << c.bottomX;
+        EXPECT_NEAR(line.points[1].GetX(), c.endX, 1e-6) << c.metric << c.bottomX;
         EXPECT_NEAR(line.points[1].GetY(), 0.0, 1e-9);
         EXPECT_EQ(line.points[1].GetZ(), -10000.0);
         EXPECT_EQ(line.colour, 9);

@@ -1,7 +1,7 @@
 // The item data file: the byte form of every encoding (golden file written
-// by hand), reading values back, the end of the file, the string limit, list
-// reads into lists that hold values, the stream selection and the rewind,
-// and the refusal of damaged records and failed writes.
+// by hand), reading values back, the end of the file, the string limit on
+// both sides, list reads into lists that hold values, the stream selection
+// and the rewind, and the refusal of damaged records and failed writes.
 #include "dbitem_env.h"
 
 #include "KvDataItem.h"
@@ -198,48 +198,121 @@ TEST_F(ItemFile, AnOverlongLengthIsReportedAndTheRecordRefused)
     EXPECT_EQ(boxes.Count(), 2u);
 }
 
-TEST_F(ItemFile, AStringLongerThanTheLimitIsWrittenCutSoTheFileStaysReadable)
+TEST_F(ItemFile, ARecordWithAStringLongerThanTheLimitIsNotWritten)
 {
-    const std::string text = std::string(1000, 'a') + "bcd";
+    const std::string text = std::string(1000, 'a') + "b";
     itemtest::LogMark log;
-    EXPECT_TRUE(Write([&](Probe& p) {
-        p.SetItemID("W1");
+    EXPECT_TRUE(Write([&](Probe& p) { p.DataOut(std::string("first")); }));
+    std::fseek(stream.get(), 0, SEEK_END);
+    const long end = stream.Tell();
+    Probe refused;
+    refused.SetItemID("W1");
+    refused.sleep = [&](Probe& p) {
+        p.DataOut(7);
         p.DataOut(text);
         p.DataOut(42);
+    };
+    EXPECT_FALSE(refused.SleepItem(&para, 0));
+    EXPECT_EQ(stream.Tell(), end); // back where the record began
+    EXPECT_EQ(log.Count("A text of W1 is longer than 1000 characters: its record is not written to the item data file."),
+              1u);
+    // The next record takes its place, and the file reads as whole records.
+    Probe next;
+    next.sleep = [](Probe& p) { p.DataOut(std::string("second")); };
+    EXPECT_TRUE(next.SleepItem(&para, 0));
+    stream.Rewind();
+    std::string first, second;
+    EXPECT_TRUE(Read([&](Probe& p) { p.DataIn(first); }));
+    EXPECT_TRUE(Read([&](Probe& p) { p.DataIn(second); }));
+    EXPECT_EQ(first, "first");
+    EXPECT_EQ(second, "second");
+}
+
+TEST_F(ItemFile, ABadLengthStopsTheRecord)
+{
+    // After the refused length the file holds "xxxx...": nothing of it is
+    // taken for the values that follow.
+    stream.Fill(itemtest::I32(1001) + std::string(1001, 'x') + itemtest::I32(5));
+    kvui::MessageCapture boxes;
+    std::string s = "before", t = "before";
+    int i = -1;
+    std::vector<int> list{9};
+    EXPECT_FALSE(Read([&](Probe& p) {
+        p.DataIn(s);
+        p.DataIn(i);
+        p.DataIn(list);
+        p.DataIn(t);
     }));
-    EXPECT_EQ(stream.Bytes(), Str(std::string(1000, 'a')) + itemtest::I32(42));
-    EXPECT_EQ(log.Count("A text of W1 was cut to 1000 characters in the item data file."), 1u);
+    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(s, "before");
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(list, std::vector<int>{9});
+    EXPECT_EQ(t, "");
+    EXPECT_EQ(stream.Tell(), 4); // still just behind the length word
 }
 
 TEST_F(ItemFile, DamagedRecordsAreRefused)
 {
+    using itemtest::F64;
+    using itemtest::I32;
+    // Every count is held against what the file still holds before anything
+    // of it is read.
     const struct
     {
         const char* what;
         std::string bytes;
+        std::function<void(Probe&)> read;
     } cases[] = {
-        {"list count beyond the file", itemtest::I32(1000000) + itemtest::F64(1.0)},
-        {"negative list count", itemtest::I32(-3)},
-        {"string cut short", itemtest::I32(10) + "abc"},
-        {"double cut short", std::string("\x01\x02\x03", 3)},
+        {"double list beyond the file", I32(1000000) + F64(1.0),
+         [](Probe& p) {
+             std::vector<double> v;
+             p.DataIn(v);
+         }},
+        {"int list of the largest count", I32(0x7fffffff) + I32(1),
+         [](Probe& p) {
+             std::vector<int> v;
+             p.DataIn(v);
+         }},
+        {"negative list count", I32(-3),
+         [](Probe& p) {
+             std::vector<double> v;
+             p.DataIn(v);
+         }},
+        {"bool list beyond the file", I32(5) + std::string("\x01\x01", 2),
+         [](Probe& p) {
+             std::vector<bool> v;
+             p.DataIn(v);
+         }},
+        {"string list beyond the file", I32(0x7fffffff) + I32(0) + I32(0),
+         [](Probe& p) {
+             std::vector<std::string> v;
+             p.DataIn(v);
+         }},
+        {"string cut short", I32(10) + "abc",
+         [](Probe& p) {
+             std::string s;
+             p.DataIn(s);
+         }},
+        {"double cut short", std::string("\x01\x02\x03", 3),
+         [](Probe& p) {
+             double d = 0;
+             p.DataIn(d);
+         }},
     };
     for (const auto& c : cases) {
         stream.Fill(c.bytes);
-        std::vector<double> values;
-        const std::string what = c.what;
-        const bool read = Read([&](Probe& p) {
-            if (what.rfind("list", 0) == 0) {
-                p.DataIn(values);
-            } else if (what.rfind("string", 0) == 0) {
-                std::string s;
-                p.DataIn(s);
-            } else {
-                double d = 0;
-                p.DataIn(d);
-            }
-        });
-        EXPECT_FALSE(read) << c.what;
+        EXPECT_FALSE(Read(c.read)) << c.what;
     }
+    // A refused count leaves the lists as the end of the file does.
+    stream.Fill(I32(1000) + F64(2.0) + I32(1000) + I32(1));
+    std::vector<double> doubles{1.0};
+    std::vector<std::string> strings{"old"};
+    EXPECT_FALSE(Read([&](Probe& p) {
+        p.DataIn(doubles);
+        p.DataIn(strings);
+    }));
+    EXPECT_EQ(doubles, std::vector<double>{1.0});
+    EXPECT_TRUE(strings.empty());
 }
 
 TEST_F(ItemFile, AFailedWriteMakesSleepItemFalse)

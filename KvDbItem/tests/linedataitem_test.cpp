@@ -65,6 +65,47 @@ TEST(CKvDbLineDataItem, VertexRecordIsBlockedByCoordinateAndReadsBack)
     EXPECT_FALSE(points[1].GetDown());
 }
 
+TEST(CKvDbLineDataItem, AVertexCountTheFileCannotHoldIsRefused)
+{
+    using itemtest::F64;
+    using itemtest::I32;
+    // Two vertices take 50 bytes: a count of 3 over them, and counts that
+    // would ask for gigabytes, are refused before anything is read.
+    const std::string two =
+        I32(2) + F64(1) + F64(2) + F64(3) + F64(4) + F64(0) + F64(0) + std::string("\x01\x01", 2);
+    for (const std::string& bytes :
+         {I32(3) + two.substr(4), I32(0x7fffffff) + two.substr(4), I32(-1) + two.substr(4), two.substr(0, 40)}) {
+        TempStream stream;
+        stream.Fill(bytes);
+        CKvDataPara para;
+        para.SetStreamObject(stream.get(), 0);
+        Line line;
+        line.AddPoint(9, 9, true);
+        EXPECT_FALSE(line.WakeItem(&para, 0)) << bytes.size();
+        EXPECT_TRUE(line.GetPointsList().empty());
+    }
+    TempStream stream;
+    stream.Fill(two);
+    CKvDataPara para;
+    para.SetStreamObject(stream.get(), 0);
+    Line line;
+    EXPECT_TRUE(line.WakeItem(&para, 0));
+    EXPECT_EQ(line.GetPointsList().size(), 2u);
+}
+
+TEST(CKvDbLineDataItem, ARecordThatIsNotWrittenKeepsItsVertices)
+{
+    FILE* readOnly = std::fopen("/dev/null", "rb");
+    ASSERT_NE(readOnly, nullptr);
+    CKvDataPara para;
+    para.SetStreamObject(readOnly, 0);
+    Line line;
+    line.AddPoint(28.25, -90.5, true);
+    EXPECT_FALSE(line.SleepItem(&para, 0));
+    EXPECT_EQ(line.GetPointsList().size(), 1u);
+    std::fclose(readOnly);
+}
+
 TEST(CKvDbLineDataItem, AnEmptyListIsItsCountAlone)
 {
     TempStream stream;

@@ -9,6 +9,7 @@
 #include "KvDbWTopsItem.h"
 #include "KvDbWVelocityItem.h"
 #include "KvDbWellItem.h"
+#include "kvmessagebox.h"
 
 #include <functional>
 #include <map>
@@ -224,6 +225,65 @@ TEST(WellRecord, AWellWithoutLogsLeavesTheNextWellsLogRecord)
     EXPECT_EQ(logs->GetIndex(), 1);
 }
 
+TEST(WellRecord, AWellThatCannotBeWrittenWholeLeavesNoRecordAndKeepsItsSubItems)
+{
+    // The first well is written; the second fails once on its own long
+    // remark and once on its survey's long name (the tops and logs of the
+    // survey's well are written before the survey is refused).
+    for (const char* where : {"well", "survey"}) {
+        WellStreams s;
+        std::unique_ptr<CKvDbWellItem> first = Well("W0");
+        first->AddSubItem(Logs("W0"), L_WELL_LOGS);
+        ASSERT_TRUE(first->SleepItem(&s.para, 0));
+        std::map<int, long> ends;
+        for (auto& [index, stream] : s.streams)
+            ends[index] = stream.Tell();
+
+        std::unique_ptr<CKvDbWellItem> well = Well("W1");
+        const std::string tooLong(1001, 'r');
+        if (std::string(where) == "well")
+            well->SetLastDR(tooLong);
+        CKvDbDirectionalItem* survey = Survey();
+        if (std::string(where) == "survey")
+            survey->SetWellName(tooLong);
+        CKvDbWTopsItem* tops = Tops();
+        tops->SetDirItem(survey);
+        well->AddSubItem(Velocities(), L_WELL_VELOCITIES);
+        well->AddSubItem(Logs(), L_WELL_LOGS);
+        well->AddSubItem(tops, L_WELL_TOPS);
+        well->AddSubItem(survey, L_WELL_DIRECTIONALS);
+        EXPECT_FALSE(well->SleepItem(&s.para, 0)) << where;
+        for (auto& [index, stream] : s.streams)
+            EXPECT_EQ(stream.Tell(), ends[index]) << where << " " << index;
+        // Nothing of the well is lost.
+        ASSERT_EQ(well->GetSubItem(L_WELL_DIRECTIONALS), survey) << where;
+        ASSERT_EQ(well->GetSubItem(L_WELL_TOPS), tops) << where;
+        EXPECT_EQ(survey->GetPointsList().size(), 2u) << where;
+        EXPECT_EQ(tops->GetDirItem(), survey) << where;
+        auto* velocities = dynamic_cast<CKvDbWVelocityItem*>(well->GetSubItem(L_WELL_VELOCITIES));
+        ASSERT_NE(velocities, nullptr) << where;
+        EXPECT_EQ(velocities->GetPointsList().size(), 0u);
+        EXPECT_EQ(velocities->GetVecDepth(), (std::vector<double>{1000, 2000}));
+
+        // Mended, the well is written in the place of the refused record,
+        // and both wells read back.
+        well->SetLastDR("");
+        survey->SetWellName("A-01");
+        ASSERT_TRUE(well->SleepItem(&s.para, 0)) << where;
+        s.Rewind();
+        CKvDbWellItem backFirst, back;
+        ASSERT_TRUE(backFirst.WakeItem(&s.para, 0));
+        ASSERT_TRUE(back.WakeItem(&s.para, 0)) << where;
+        EXPECT_EQ(back.GetWellID(), "W1");
+        auto* dir = dynamic_cast<CKvDbDirectionalItem*>(back.GetSubItem(L_WELL_DIRECTIONALS));
+        ASSERT_NE(dir, nullptr) << where;
+        EXPECT_EQ(dir->GetPointsList().size(), 2u);
+        ASSERT_NE(back.GetSubItem(L_WELL_LOGS), nullptr);
+        ASSERT_NE(back.GetSubItem(L_WELL_VELOCITIES), nullptr);
+        ASSERT_NE(backFirst.GetSubItem(L_WELL_LOGS), nullptr);
+    }
+}
+
 TEST(WellRecord, AnEmptyItemIdEndsTheReading)
 {
     WellStreams s;
@@ -271,6 +331,46 @@ TEST(SubItemRecords, EachKindMatchesItsGoldenFileAndReadsBack)
         ASSERT_TRUE(back->SleepItem(&para, c.kind));
         EXPECT_EQ(again.Bytes(), bytes) << c.golden;
     }
+}
+
+TEST(ItemRecords, CutOrDamagedRecordsOfEveryKindAreRefused)
+{
+    // Each golden record, cut at every length short of its end, and with its
+    // first length word (the item id's) made impossible, is refused whole by
+    // a new item of its kind from the factory.
+    kvui::MessageCapture boxes;
+    const struct
+    {
+        const char* golden;
+        E_Layer code;
+    } cases[] = {
+        {"well_record.hex", L_WELLS},          {"directional_record.hex", L_WELL_DIRECTIONALS},
+        {"velocity_record.hex", L_WELL_VELOCITIES}, {"tops_record.hex", L_WELL_TOPS},
+        {"log_record.hex", L_WELL_LOGS},       {"apd_record.hex", L_APDS},
+    };
+    for (const auto& c : cases) {
+        const std::string whole = Golden(c.golden);
+        std::vector<std::string> damaged;
+        for (size_t n = 0; n < whole.size(); ++n)
+            damaged.push_back(whole.substr(0, n));
+        damaged.push_back(itemtest::I32(0x7fffffff) + whole.substr(4));
+        damaged.push_back(itemtest::I32(-2) + whole.substr(4));
+        for (const std::string& bytes : damaged) {
+            WellStreams s; // every stream empty but the one read
+            s.streams[0].Fill(bytes);
+            std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(c.code, nullptr));
+            ASSERT_NE(item, nullptr);
+            item->SetItemID("W1");
+            EXPECT_FALSE(item->WakeItem(&s.para, 0)) << c.golden << " cut at " << bytes.size();
+        }
+        // The whole record is read.
+        WellStreams s;
+        s.streams[0].Fill(whole);
+        std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(c.code, nullptr));
+        item->SetItemID("W1");
+        EXPECT_TRUE(item->WakeItem(&s.para, 0)) << c.golden;
+    }
+    EXPECT_EQ(boxes.Count(), 12u); // one per impossible length
 }
 
 TEST(SubItemRecords, ARecordOfAnotherWellOrTheEndIsLeftAlone)

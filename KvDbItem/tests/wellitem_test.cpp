@@ -170,6 +170,32 @@ TEST(CKvDbWellItem, InactiveWellTypes)
         EXPECT_FALSE(CKvDbWellItem::S_IsInactiveWell(type)) << type;
 }
 
+TEST(CKvDbWellItem, BottomOffsetTurnsByTheConvergenceOfPROJ)
+{
+    // A bottom hole 1000 units grid north of the surface lies at the
+    // convergence east of true north (proj -V at the bottom hole), in every
+    // zone of the demo database.
+    for (const itemtest::ProjPoint& p : itemtest::ProjPoints()) {
+        TestMap m;
+        m.bounds.SetFeet(p.units == 0);
+        CKvDbWellItem well;
+        well.SetDataPara(&m.para);
+        well.SetSurfPtLL(CKvDispPoint(p.lat, p.lon, 0, true));
+        well.SetBottPtLL(CKvDispPoint(p.lat, p.lon, 0, true));
+        well.PopulateData(p.zone);
+        EXPECT_NEAR(well.GetBottPointXY().GetX(), p.x, p.units == 0 ? 0.03 : 0.01) << p.line;
+        EXPECT_NEAR(well.GetBottPointXY().GetY(), p.y, p.units == 0 ? 0.03 : 0.01) << p.line;
+        CKvDispPoint surface = well.GetBottPointXY();
+        surface.SetY(surface.GetY() - 1000.0);
+        well.SetSurfPointXY(surface);
+        double dx = 0, dy = 0;
+        well.GetBottOffXYinTrueNorth(dx, dy, p.zone);
+        const double c = p.convergence * M_PI / 180.0;
+        EXPECT_NEAR(dx, 1000.0 * std::sin(c), 2e-4) << p.line; // 1e-5 degree
+        EXPECT_NEAR(dy, 1000.0 * std::cos(c), 2e-4) << p.line;
+    }
+}
+
 TEST(CKvDbWellItem, BottomOffsetInTrueNorth)
 {
     // East of the zone's central meridian grid north leans away from true

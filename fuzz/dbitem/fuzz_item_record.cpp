@@ -1,19 +1,18 @@
-// Item data file records: the first byte picks the item kind (a permit, a
-// directional survey, velocities, tops, logs, a plain line item), the rest
-// is its data file.  Records are read until one is refused; each record
-// read is written again and its geometry asked for.
-#include "KvDbAPDItem.h"
+// Item data file records of every item kind the factory makes: the first
+// byte picks the layer code (permits, directional surveys, velocities,
+// tops, logs and wells first, then every other kind the factory knows), the
+// rest is its data file, registered under every stream index a kind reads.
+// Records are read until one is refused; each record read is written again
+// and a directional survey is asked for its geometry.
+#include "KvDataItem.h"
 #include "KvDbDirectionalItem.h"
-#include "KvDbLineDataItem.h"
-#include "KvDbWLogItem.h"
-#include "KvDbWTopsItem.h"
-#include "KvDbWVelocityItem.h"
 #include "KvMapBounds.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
 {
@@ -22,17 +21,23 @@ extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
 
 namespace {
 
-std::unique_ptr<CKvDataItem> MakeItem(uint8_t selector)
+// The layer codes the factory makes an item for, the well kinds first.
+const std::vector<E_Layer>& Codes()
 {
-    const CKvDispPoint zero(0.0, 0.0, 0.0, true);
-    switch (selector % 6) {
-    case 0: return std::make_unique<CKvDbAPDItem>();
-    case 1: return std::make_unique<CKvDbDirectionalItem>(zero, zero);
-    case 2: return std::make_unique<CKvDbWVelocityItem>(zero, zero);
-    case 3: return std::make_unique<CKvDbWTopsItem>(zero, zero);
-    case 4: return std::make_unique<CKvDbWLogItem>(zero, zero);
-    default: return std::make_unique<CKvDbLineDataItem>();
-    }
+    static const std::vector<E_Layer> codes = [] {
+        std::vector<E_Layer> list = {L_APDS, L_WELL_DIRECTIONALS, L_WELL_VELOCITIES, L_WELL_TOPS, L_WELL_LOGS, L_WELLS};
+        for (int code = 0; code < 100; ++code) {
+            const E_Layer layer = static_cast<E_Layer>(code);
+            bool listed = false;
+            for (E_Layer known : list)
+                listed = listed || known == layer;
+            std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(layer, nullptr));
+            if (item && !listed)
+                list.push_back(layer);
+        }
+        return list;
+    }();
+    return codes;
 }
 
 void AskGeometry(CKvDataItem& item)
@@ -60,15 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FILE* in = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
     if (!in)
         return 0;
+    const E_Layer code = Codes()[data[0] % Codes().size()];
     CKvMapBounds bounds;
     bounds.SetPrimeProj(3);
-    CKvDataPara reading;
+    CKvDataPara reading, writing;
     reading.SetMapBounds(&bounds);
-    reading.SetStreamObject(in, 0);
-    CKvDataPara writing;
-    writing.SetStreamObject(sink, 0);
+    for (int index : {0, 60, 63, 64, 65}) {
+        reading.SetStreamObject(in, index);
+        writing.SetStreamObject(sink, index);
+    }
     for (int records = 0; records < 10000; ++records) {
-        std::unique_ptr<CKvDataItem> item = MakeItem(data[0]);
+        std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(code, nullptr));
         item->SetItemID("W1"); // the id the sub-items accept
         if (!item->WakeItem(&reading, 0))
             break;
