@@ -229,9 +229,10 @@ bool CheckNames(Statement& s, const std::vector<Word>& words, std::size_t nameWo
 const std::vector<std::string_view>& DatasetFamilies()
 {
     static const std::vector<std::string_view> families = {
-        "areas",      "operators", "leases", "wells",     "directional", "tops",
-        "velocity",   "production", "fields", "platforms", "pipelines",  "culture",
-        "bids",       "land"};
+        "areas",     "operators", "leases",    "wells",    "directional", "tops",
+        "velocity",  "logs",      "scout",     "production", "permits",   "fields",
+        "prospects", "plans",     "units",     "platforms", "pipelines",  "culture",
+        "bids",      "land",      "seismic2d", "seismic3d"};
     return families;
 }
 

@@ -67,6 +67,9 @@ protected:
         m_a = wells[0][0];
         m_b = wells[1][0];
         m_c = wells[2][0];
+        // Only these wells produce: the demo's own production goes first.
+        for (const char* table : {"GULF_MEXICO_WPRO_DAT", "GULF_MEXICO_WPRO_HDR", "GULF_MEXICO_WELL_DIZI"})
+            Exec(std::string("delete from ") + table);
         const std::string hdr = "insert into GULF_MEXICO_WPRO_HDR values(";
         Exec(hdr + "1,'G01234','" + m_a + "','17719','EI',' ',330,'EI330',1)");
         Exec(hdr + "2,'G05555','" + m_b + "','17705','SS',' ',12,'SS012',2)");

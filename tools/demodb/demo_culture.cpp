@@ -1,7 +1,9 @@
 // Culture lines: the shoreline, the state boundary (three marine leagues off
 // Texas, three nautical miles off Louisiana and further east), the outer edge
-// of the 8(g) zone three nautical miles beyond it, shipping safety fairways
-// and the planning areas.
+// of the 8(g) zone three nautical miles beyond it, shipping safety fairways,
+// the lease-term lines (where the water reaches about 400 and 800 metres, and
+// the primary term of a lease grows from five to eight and ten years) and the
+// planning areas.
 #include "demo_model.h"
 
 namespace demodb {
@@ -36,6 +38,30 @@ std::vector<LatLon> Ring(std::vector<LatLon> points)
     return points;
 }
 
+// Where the sea first reaches `depthFt` going out from each coast point
+// (kilometre by kilometre along the seaward normal).
+std::vector<LatLon> DepthLine(double depthFt)
+{
+    const std::vector<LatLon>& coast = Coastline();
+    std::vector<LatLon> line(coast.size());
+    std::vector<bool> found(coast.size(), false);
+    for (double km = 1; km <= 600; km += 1) {
+        const std::vector<LatLon> out = OffsetSeaward(coast, km);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (!found[i] && WaterDepthFeet(out[i]) >= depthFt) {
+                line[i] = out[i];
+                found[i] = true;
+            }
+        }
+    }
+    std::vector<LatLon> kept;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (found[i])
+            kept.push_back(line[i]);
+    }
+    return kept;
+}
+
 } // namespace
 
 void MakeCulture(DemoData& d)
@@ -61,6 +87,9 @@ void MakeCulture(DemoData& d)
         {{28.92, -89.43}, {28.70, -89.60}, {28.40, -89.80}});
     Add(c.fairways, "GULF EAST-WEST SAFETY FAIRWAY", kLouisianaSouth,
         {{28.55, -94.40}, {28.65, -92.50}, {28.55, -91.00}, {28.35, -90.00}, {28.30, -89.80}});
+
+    for (const auto& [depthM, script] : {std::pair{400.0, "400 M LEASE TERM LINE"}, std::pair{800.0, "800 M LEASE TERM LINE"}})
+        Add(c.leaseTerms, script, kUtm15, DepthLine(depthM * kFeetPerMetre));
 
     std::vector<LatLon> western = CoastPart(true);
     for (LatLon p : {LatLon{28.40, -93.75}, LatLon{28.00, -92.00}, LatLon{25.00, -92.00}, LatLon{25.00, -97.50}})

@@ -121,6 +121,22 @@ bool Release(Context& ctx, std::string& error)
     return true;
 }
 
+constexpr const char* kScoutDataset = "SCOUT";
+constexpr const char* k2DDataset = "TGSGOM";
+constexpr const char* k3DDataset = "VERITAS_SPEC";
+
+// The families of GULF_MEXICO: all but the scout histories and the seismic
+// kinds, which have datasets of their own.
+std::vector<std::string_view> GlobalFamilies()
+{
+    std::vector<std::string_view> families;
+    for (std::string_view f : kvschema::DatasetFamilies()) {
+        if (f != "scout" && f != "seismic2d" && f != "seismic3d")
+            families.push_back(f);
+    }
+    return families;
+}
+
 bool WriteProductSchema(const Options& o, const DemoData& d, TableCounts& counts, std::string& error)
 {
     Context ctx;
@@ -128,22 +144,37 @@ bool WriteProductSchema(const Options& o, const DemoData& d, TableCounts& counts
         return false;
     kvschema::Outcome outcome;
     if (!kvschema::CreateOwnerTables(ctx, kOwner, outcome, error) ||
-        !kvschema::CreateDataset(ctx, kOwner, kDataset, {}, outcome, error) ||
-        !kvschema::CreateGlobalViews(ctx, kOwner, kDataset, outcome, error))
+        !kvschema::CreateDataset(ctx, kOwner, kDataset, GlobalFamilies(), outcome, error) ||
+        !kvschema::CreateGlobalViews(ctx, kOwner, kDataset, outcome, error) ||
+        !kvschema::CreateDataset(ctx, kOwner, k2DDataset, {"seismic2d"}, outcome, error) ||
+        !kvschema::CreateDataset(ctx, kOwner, k3DDataset, {"seismic3d"}, outcome, error))
         return false;
     Writer fixed(ctx, kOwner, "", counts);
     Writer w(ctx, kOwner, kDataset, counts);
+    Writer seismic2d(ctx, kOwner, k2DDataset, counts);
+    Writer seismic3d(ctx, kOwner, k3DDataset, counts);
     const bool ok = WriteOwnerTables(fixed, d) && WriteAreas(w, d) && WriteOperators(w) && WriteLeases(w, d) &&
-                    WriteWells(w, d, {}) && WriteDirectional(w, d, {}) && WriteFields(w, d) &&
-                    WritePlatforms(w, d) && WritePipelines(w, d) && WriteCulture(w, d);
+                    WriteWells(w, d, {}) && WriteDirectional(w, d, {}) && WriteTops(w, d, {}) &&
+                    WriteVelocity(w, d, {}) && WriteLogs(w, d, {}) && WriteProduction(w, d) &&
+                    WritePermits(w, d) && WriteFields(w, d) && WriteProspects(w, d) && WritePlans(w, d) &&
+                    WriteUnitsAndConcessions(w, d) && WritePlatforms(w, d) && WritePipelines(w, d) &&
+                    WriteCulture(w, d) && WriteBids(w, d) && WriteLand(w) && WriteSeismic2D(seismic2d, d) &&
+                    WriteSeismic3D(seismic3d, d);
     if (!ok) {
-        error = !fixed.Error().empty() ? fixed.Error() : w.Error();
+        for (const Writer* writer : {&fixed, &w, &seismic2d, &seismic3d}) {
+            if (!writer->Error().empty()) {
+                error = writer->Error();
+                break;
+            }
+        }
         return false;
     }
     return Release(ctx, error);
 }
 
-bool WriteOwnerDataset(const Options& o, const DemoData& d, TableCounts& counts, std::string& error)
+// The dataset owner's well datasets: TEST, and the scout dataset SCOUT with
+// its histories.
+bool WriteOwnerDatasets(const Options& o, const DemoData& d, TableCounts& counts, std::string& error)
 {
     Context ctx;
     if (!Connect(ctx, o.ownerUser, o.ownerPassword, o.service, error))
@@ -151,13 +182,21 @@ bool WriteOwnerDataset(const Options& o, const DemoData& d, TableCounts& counts,
     const std::string owner = kvora::ToUpperAscii(o.ownerUser);
     const std::string dataset = kvora::ToUpperAscii(o.ownerDataset);
     kvschema::Outcome outcome;
-    if (!kvschema::CreateDataset(ctx, owner, dataset, {"operators", "wells", "directional"}, outcome, error))
+    if (!kvschema::CreateDataset(ctx, owner, dataset, {"operators", "wells", "directional"}, outcome, error) ||
+        !kvschema::CreateDataset(ctx, owner, kScoutDataset, {"operators", "wells", "directional", "scout"}, outcome,
+                                 error))
         return false;
     const std::vector<int> wells = OwnerDatasetWells(d);
+    const std::vector<int> scoutWells = ScoutDatasetWells(d);
     Writer w(ctx, owner, dataset, counts);
-    if (wells.empty() ? !WriteOperators(w)
-                      : !(WriteOperators(w) && WriteWells(w, d, wells) && WriteDirectional(w, d, wells))) {
-        error = w.Error();
+    Writer scout(ctx, owner, kScoutDataset, counts);
+    const bool ok = WriteOperators(w) &&
+                    (wells.empty() || (WriteWells(w, d, wells) && WriteDirectional(w, d, wells))) &&
+                    WriteOperators(scout) &&
+                    (scoutWells.empty() || (WriteWells(scout, d, scoutWells) && WriteDirectional(scout, d, scoutWells) &&
+                                            WriteScout(scout, d, scoutWells)));
+    if (!ok) {
+        error = !w.Error().empty() ? w.Error() : scout.Error();
         return false;
     }
     return Release(ctx, error);
@@ -223,6 +262,15 @@ std::vector<int> OwnerDatasetWells(const DemoData& d)
     return wells;
 }
 
+std::vector<DemoDataset> DemoDatasets(const Options& o)
+{
+    return {{kOwner, kDataset, GlobalFamilies()},
+            {kOwner, k2DDataset, {"seismic2d"}},
+            {kOwner, k3DDataset, {"seismic3d"}},
+            {kvora::ToUpperAscii(o.ownerUser), kvora::ToUpperAscii(o.ownerDataset), {"operators", "wells", "directional"}},
+            {kvora::ToUpperAscii(o.ownerUser), kScoutDataset, {"operators", "wells", "directional", "scout"}}};
+}
+
 bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string& error)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -272,7 +320,7 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
         error = message;
         return false;
     }
-    if (!WriteProductSchema(o, data, report.tables, error) || !WriteOwnerDataset(o, data, report.tables, error))
+    if (!WriteProductSchema(o, data, report.tables, error) || !WriteOwnerDatasets(o, data, report.tables, error))
         return false;
     if (!Publish(o, target, staging.Path() / folder, staging.Path(), folder, error) ||
         !CheckService(o, data.wells.size(), error))

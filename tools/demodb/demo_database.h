@@ -1,6 +1,7 @@
 // Building the demo database: a new service of the Oracle stand-in with the
-// product schema TAMBRIN holding the Gulf of Mexico data set GULF_MEXICO, and
-// a dataset owner holding a small well data set TEST.
+// product schema TAMBRIN holding the Gulf of Mexico data set GULF_MEXICO and
+// the seismic data sets TGSGOM (2-D) and VERITAS_SPEC (3-D), and a dataset
+// owner holding a small well data set TEST and the scout data set SCOUT.
 //
 // The service is built in a staging folder inside the Oracle home and moved
 // into place only when it is complete, so a failed build leaves the Oracle
@@ -12,6 +13,8 @@
 #include "demo_write.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace demodb {
 
@@ -44,5 +47,15 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
 // The wells the dataset owner's TEST data set takes: every twentieth well,
 // the onshore wells and the first surveyed well.
 std::vector<int> OwnerDatasetWells(const DemoData& d);
+
+// The datasets of a demo database and the table families each holds (the
+// names of the schema scripts); every dataset family is in at least one.
+struct DemoDataset
+{
+    std::string owner;
+    std::string dataset;
+    std::vector<std::string_view> families;
+};
+std::vector<DemoDataset> DemoDatasets(const Options& options);
 
 } // namespace demodb

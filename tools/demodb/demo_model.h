@@ -161,7 +161,7 @@ struct CultureLine
 
 struct Culture
 {
-    std::vector<CultureLine> shoreline, stateLine, line8g, fairways, planningAreas;
+    std::vector<CultureLine> shoreline, stateLine, line8g, fairways, leaseTerms, planningAreas;
 };
 
 struct DemoData

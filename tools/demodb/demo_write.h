@@ -61,6 +61,26 @@ bool WriteFields(Writer& w, const DemoData& d);
 bool WritePlatforms(Writer& w, const DemoData& d);
 bool WritePipelines(Writer& w, const DemoData& d);
 bool WriteCulture(Writer& w, const DemoData& d);
+bool WriteTops(Writer& w, const DemoData& d, const std::vector<int>& wells);
+bool WriteVelocity(Writer& w, const DemoData& d, const std::vector<int>& wells);
+bool WriteLogs(Writer& w, const DemoData& d, const std::vector<int>& wells);
+bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells);
+bool WriteProduction(Writer& w, const DemoData& d);
+bool WritePermits(Writer& w, const DemoData& d);
+bool WriteProspects(Writer& w, const DemoData& d);
+bool WritePlans(Writer& w, const DemoData& d);
+bool WriteBids(Writer& w, const DemoData& d);
+bool WriteUnitsAndConcessions(Writer& w, const DemoData& d);
+bool WriteLand(Writer& w);
+bool WriteSeismic2D(Writer& w, const DemoData& d);
+bool WriteSeismic3D(Writer& w, const DemoData& d);
+// Part of WriteFields: the reservoirs and sands of the fields (no commit).
+bool WriteReservoirsAndSands(Writer& w, const DemoData& d);
+
+// The wells of the scout dataset SCOUT: every seventh well, those still
+// drilling, those spudded since 2015 and the onshore wells (which have no
+// scout history).
+std::vector<int> ScoutDatasetWells(const DemoData& d);
 
 // Values as the tables keep them.
 double RoundTo(double value, int decimals);

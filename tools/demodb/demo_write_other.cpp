@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace demodb {
 
@@ -80,6 +81,33 @@ bool WriteLines(Writer& w, const std::vector<CultureLine>& lines, const std::str
     return w.Done(info) && w.Done(points);
 }
 
+// The water-depth grid: every node of 30 arc-seconds over the chosen
+// blocks, at sea.
+bool WriteWaterDepth(Writer& w, const DemoData& d)
+{
+    constexpr int kSpacing = 30;
+    std::set<std::pair<int, int>> nodes; // (lat, lon) in arc-seconds, in order
+    for (const Block& b : d.blocks) {
+        std::vector<LatLon> corners(b.corners.begin(), b.corners.end());
+        const Box box = BoxOf(corners);
+        const int lat0 = static_cast<int>(std::floor(box.minLat * 3600 / kSpacing));
+        const int lat1 = static_cast<int>(std::ceil(box.maxLat * 3600 / kSpacing));
+        const int lon0 = static_cast<int>(std::floor(box.minLon * 3600 / kSpacing));
+        const int lon1 = static_cast<int>(std::ceil(box.maxLon * 3600 / kSpacing));
+        for (int la = lat0; la <= lat1; ++la) {
+            for (int lo = lon0; lo <= lon1; ++lo)
+                nodes.emplace(la * kSpacing, lo * kSpacing);
+        }
+    }
+    C b(w.ctx(), w.Table("_WDV"), {C::Int(), C::Int(), C::Num()});
+    for (const auto& [lat, lon] : nodes) {
+        const double feet = WaterDepthFeet({lat / 3600.0, lon / 3600.0});
+        if (feet > 0)
+            b.Int(lat).Int(lon).Num(RoundTo(feet / kFeetPerMetre, 1)).EndRow();
+    }
+    return w.Done(b);
+}
+
 } // namespace
 
 bool WriteFields(Writer& w, const DemoData& d)
@@ -150,10 +178,27 @@ bool WriteFields(Writer& w, const DemoData& d)
                 pts.Num(RoundTo(f.outline[k].lat, 8)).Num(RoundTo(f.outline[k].lon, 8)).EndRow();
             }
         }
+        // The blocks of each field as its legal boundaries, numbered after the outlines.
+        int refnum = static_cast<int>(d.fields.size());
+        for (const Field& f : d.fields) {
+            for (int bi : f.blocks) {
+                const Block& blk = d.blocks[static_cast<std::size_t>(bi)];
+                std::vector<LatLon> ring(blk.corners.begin(), blk.corners.end());
+                ring.push_back(blk.corners[0]);
+                const Box box = BoxOf(ring);
+                ++refnum;
+                hdr.Int(refnum).Text(f.name).Text("B").Num(box.maxLat).Num(box.minLat).Num(box.maxLon);
+                hdr.Num(box.minLon).EndRow();
+                for (std::size_t k = 0; k < ring.size(); ++k) {
+                    pts.Int(refnum).Int(static_cast<int>(k) + 1).Text(k == 0 ? "u" : "d");
+                    pts.Num(RoundTo(ring[k].lat, 8)).Num(RoundTo(ring[k].lon, 8)).EndRow();
+                }
+            }
+        }
         if (!w.Done(hdr) || !w.Done(pts))
             return false;
     }
-    return w.Commit();
+    return WriteReservoirsAndSands(w, d) && w.Commit();
 }
 
 bool WritePlatforms(Writer& w, const DemoData& d)
@@ -284,7 +329,8 @@ bool WriteCulture(Writer& w, const DemoData& d)
     const Culture& c = d.culture;
     return WriteLines(w, c.shoreline, "_SHI", "_SHV", true) && WriteLines(w, c.stateLine, "_MII", "_MIV", false) &&
            WriteLines(w, c.line8g, "_8GI", "_8GV", false) && WriteLines(w, c.fairways, "_FWI", "_FWV", false) &&
-           WriteLines(w, c.planningAreas, "_PAI", "_PAV", false) && w.Commit();
+           WriteLines(w, c.leaseTerms, "_LTI", "_LTV", false) &&
+           WriteLines(w, c.planningAreas, "_PAI", "_PAV", false) && WriteWaterDepth(w, d) && w.Commit();
 }
 
 } // namespace demodb

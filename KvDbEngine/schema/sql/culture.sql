@@ -1,7 +1,8 @@
 -- Offshore culture lines of dataset ${DS}: shoreline, state-boundary
--- (three-mile) line, 8(g) line, shipping fairways and planning areas.  Each
--- kind is an index table (one row per line with its box) and a vertex table
--- (PTYPE "u" starts a run, "d" continues it).
+-- (three-mile) line, 8(g) line, shipping fairways, lease-term lines and
+-- planning areas.  Each kind is an index table (one row per line with its
+-- box) and a vertex table (PTYPE "u" starts a run, "d" continues it).  The
+-- water-depth grid closes the family.
 
 -- Shoreline: BPROJ/BUNIT as in _LBD; SCRIPT names the line.
 create table ${OWNER}.${DS}_SHI (
@@ -116,3 +117,38 @@ create table ${OWNER}.${DS}_PAV (
 create index ${OWNER}.${DS}_PAV_IDX on ${OWNER}.${DS}_PAV (refnum)
   tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
 grant select on ${OWNER}.${DS}_PAV to PUBLIC;
+
+-- Lease-term lines: the water depths at which the primary term of a lease
+-- changes.
+create table ${OWNER}.${DS}_LTI (
+  refnum number,
+  maxlon number,
+  minlon number,
+  maxlat number,
+  minlat number
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_LTI_IDX on ${OWNER}.${DS}_LTI (refnum,maxlon,minlon,maxlat,minlat)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_LTI to PUBLIC;
+
+create table ${OWNER}.${DS}_LTV (
+  refnum number,
+  ptnum  number,
+  ptype  varchar2(1),
+  lat    number,
+  lon    number
+) tablespace PROD_DATA storage (initial 1m next 1m pctincrease 10);
+create index ${OWNER}.${DS}_LTV_IDX on ${OWNER}.${DS}_LTV (refnum)
+  tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
+grant select on ${OWNER}.${DS}_LTV to PUBLIC;
+
+-- Water depth on a regular grid: LAT and LON in arc-seconds (west
+-- negative), DEPTH in metres.
+create table ${OWNER}.${DS}_WDV (
+  lat   number,
+  lon   number,
+  depth number
+) tablespace PROD_DATA storage (initial 1m next 1m pctincrease 10);
+create index ${OWNER}.${DS}_WDV_IDX on ${OWNER}.${DS}_WDV (lat,lon)
+  tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
+grant select on ${OWNER}.${DS}_WDV to PUBLIC;

@@ -1,6 +1,7 @@
 -- Land data of dataset ${DS}: culture (_CUI items, _CUV points), survey and
--- abstract outlines (_SAI, _SAV) and the township/range and section grid
--- (_TRI items, _TRV corner points, _TRV2 outline points).  Items carry their
+-- abstract outlines (_SAI, _SAV), the township/range and section grid
+-- (_TRI items, _TRV corner points, _TRV2 outline points) and county and
+-- state lines (_SCI items, _SCV points).  Items carry their
 -- box; points PTYPE "u" starts a line (pen up), "d" continues it.  Rows are
 -- inserted by position, so the column order is binding.
 
@@ -123,3 +124,36 @@ create table ${OWNER}.${DS}_TRV2 (
 create index ${OWNER}.${DS}_TRV2_IDX on ${OWNER}.${DS}_TRV2 (refnum,sno,svclass,secnum,sectext)
   tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
 grant select on ${OWNER}.${DS}_TRV2 to PUBLIC;
+
+-- SUBCLASS "30" county (parish) line, "10" state line; CULTNAME and DB_*
+-- the label.
+create table ${OWNER}.${DS}_SCI (
+  refnum      number,
+  maxlon      number,
+  minlon      number,
+  maxlat      number,
+  minlat      number,
+  svclass     varchar2(2),
+  subclass    varchar2(2),
+  cultname    varchar2(40),
+  areacode    varchar2(6),
+  rr_district varchar2(4),
+  db_lat      number,
+  db_lon      number,
+  db_angle    number,
+  db_tht      number
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_SCI_IDX on ${OWNER}.${DS}_SCI (refnum,maxlon,minlon,maxlat,minlat)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_SCI to PUBLIC;
+
+create table ${OWNER}.${DS}_SCV (
+  refnum number,
+  ptnum  number,
+  ptype  varchar2(1),
+  lat    number,
+  lon    number
+) tablespace PROD_DATA storage (initial 1m next 1m pctincrease 10);
+create index ${OWNER}.${DS}_SCV_IDX on ${OWNER}.${DS}_SCV (refnum)
+  tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
+grant select on ${OWNER}.${DS}_SCV to PUBLIC;

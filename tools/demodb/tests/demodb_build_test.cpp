@@ -175,8 +175,9 @@ TEST(DemoBuild, TheEngineLookupsFindTheDemoData)
     }
     const Rows wellSets = q("select distinct owner, object_name from all_objects where object_name like '%#_WELL_HDR'"
                             "escape '#'  and object_name not like 'WORK%' and object_type in "
-                            "('VIEW','TABLE','SYNONYM','SNAPSHOT') order by owner");
-    EXPECT_EQ(wellSets, (Rows{{"GOMDATA", "TEST_WELL_HDR"}, {"TAMBRIN", "GULF_MEXICO_WELL_HDR"}}));
+                            "('VIEW','TABLE','SYNONYM','SNAPSHOT') order by owner, object_name");
+    EXPECT_EQ(wellSets, (Rows{{"GOMDATA", "SCOUT_WELL_HDR"}, {"GOMDATA", "TEST_WELL_HDR"},
+                          {"TAMBRIN", "GULF_MEXICO_WELL_HDR"}}));
 
     // A block's outline, the block given without extension as one blank.
     const Rows block = q("select areacode, lbnum from TAMBRIN.GULF_MEXICO_LBI where rownum < 2");

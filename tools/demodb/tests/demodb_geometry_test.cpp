@@ -92,22 +92,180 @@ std::string* DemoDatabase::s_error = nullptr;
 
 TEST_F(DemoDatabase, EveryTableOfTheSchemaHasRows)
 {
-    for (const kvschema::Script& script : kvschema::Scripts()) {
-        for (const kvschema::TableName& t : kvschema::ScriptTables(script, "GULF_MEXICO")) {
-            const Rows r = Q("select count(*) from TAMBRIN." + t.name);
-            ASSERT_EQ(r.size(), 1u) << t.name;
-            if (t.empty) {
-                EXPECT_EQ(r[0][0], "0") << t.name;
-            } else {
-                EXPECT_NE(r[0][0], "0") << t.name;
+    std::set<std::string_view> filled;
+    for (const demodb::DemoDataset& ds : demodb::DemoDatasets(*s_options)) {
+        for (std::string_view family : ds.families) {
+            const kvschema::Script* script = kvschema::FindScript(family);
+            ASSERT_NE(script, nullptr) << family;
+            filled.insert(family);
+            for (const kvschema::TableName& t : kvschema::ScriptTables(*script, ds.dataset)) {
+                const Rows r = Q("select count(*) from " + ds.owner + "." + t.name);
+                ASSERT_EQ(r.size(), 1u) << t.name;
+                EXPECT_EQ(r[0][0] == "0", t.empty) << ds.owner << "." << t.name << " has " << r[0][0] << " rows";
             }
         }
     }
-    for (std::string_view family : {"operators", "wells", "directional"}) {
-        for (const kvschema::TableName& t : kvschema::ScriptTables(*kvschema::FindScript(family), "TEST"))
-            EXPECT_NE(Q("select count(*) from GOMDATA." + t.name)[0][0], "0") << t.name;
+    for (const kvschema::Script& script : kvschema::Scripts()) {
+        if (script.scope != kvschema::Scope::Dataset)
+            continue;
+        EXPECT_EQ(filled.count(script.name), 1u) << "no demo dataset holds the family " << script.name;
     }
+    for (const kvschema::TableName& t : kvschema::ScriptTables(*kvschema::FindScript("fixed"), ""))
+        EXPECT_EQ(Q("select count(*) from TAMBRIN." + t.name)[0][0] == "0", t.empty) << t.name;
     EXPECT_EQ(Q("select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR")[0][0], "400");
+}
+
+// Every layer kind of the map finds rows in a window over the northern Gulf
+// and the coast, through the tables and columns its data set reads.
+TEST_F(DemoDatabase, EveryLayerKindHasRowsInAWindowOfTheNorthernGulf)
+{
+    const std::string latMin = "26.000000", latMax = "30.500000", lonMin = "-97.500000", lonMax = "-88.000000";
+    const std::string g = "TAMBRIN.GULF_MEXICO";
+    const std::string box = " nvl(maxlon,0) >= " + lonMin + " AND nvl(minlon,0) <= " + lonMax +
+                            " AND nvl(maxlat,0) >= " + latMin + " AND nvl(minlat,0) <= " + latMax;
+    const std::string inLatLon = " lat BETWEEN " + latMin + " AND " + latMax + " AND lon BETWEEN " + lonMin +
+                                 " AND " + lonMax;
+    const std::string wellWindow = " AND ((nvl(surf_long,0) >= " + lonMin + " AND nvl(surf_long,0) <= " + lonMax +
+                                   " AND nvl(surf_lat,0) >= " + latMin + " AND nvl(surf_lat,0) <= " + latMax + "))";
+    const auto line = [&](const char* index, const char* vertex) {
+        return "SELECT refnum,lat,lon, ptype, ptnum FROM " + g + vertex + " WHERE refnum IN (SELECT refnum FROM " + g +
+               index + " WHERE" + box + ") ORDER BY refnum,ptnum";
+    };
+    const auto wellJoin = [&](const std::string& tables, const std::string& join) {
+        return "select h.well_id from " + g + "_well_hdr h, " + g + "_well_loc l, " + tables +
+               " where h.refnum = l.refnum and " + join + wellWindow;
+    };
+    const std::pair<const char*, std::string> kinds[] = {
+        {"lease blocks", "SELECT unique areacode, lbnum, nvl(lbext,' '), refnum FROM " + g + "_LBI WHERE refnum IN"
+                         " (SELECT distinct refnum from " + g + "_LBV WHERE" + inLatLon + ")"},
+        {"leases", "select lenum, lel.lat from " + g + "_LEH leh, " + g + "_LEL lel, " + g +
+                       "_LEO leo where leh.refnum = lel.refnum and leo.ocsnum = leh.lenum and" + inLatLon},
+        {"wells", "SELECT l.refnum,surf_lat,surf_long,bott_lat,bott_long,h.well_id, h.mDepth, h.tvd, "
+                  "drilling_elevation, h.well_type, lease_number, h.well_number, wellname, operator_code, "
+                  "o.surf_area, o.surf_block, o.surf_bext, o.bott_area, o.bott_block, o.bott_bext, "
+                  "to_char(h.spud_date, 'MM/DD/YYYY'), to_char(h.dizi_date, 'MM/DD/YYYY'), field_name, o.water_depth, "
+                  "elevation_datum, to_char(h.spud_date, 'YYYY/MM/DD') FROM " + g + "_well_hdr h, " + g +
+                      "_well_offshore o, " + g + "_well_loc l  WHERE h.refnum = l.refnum and h.refnum = o.refnum " +
+                      wellWindow + " order by h.well_id"},
+        {"well directional surveys", wellJoin(g + "_wdir_hdr hdr, " + g + "_wdir_surv surv",
+                                              "hdr.well_id = h.well_id and surv.refnum = hdr.refnum and corr_azi is not null")},
+        {"well logs", wellJoin(g + "_wlog_cntl cn, " + g + "_wlog_curve cu",
+                               "cn.well_id = h.well_id and cn.refnum = cu.refnum and curve_depth_st > 0")},
+        {"well tops", wellJoin(g + "_wtop_cntl c, " + g + "_wtop_data d",
+                               "c.well_id = h.well_id and c.refnum = d.refnum and top_time > 0")},
+        {"well velocities", wellJoin(g + "_wvel_cntl c, " + g + "_wvel_data d",
+                                     "c.well_id = h.well_id and c.refnum = d.refnum and two_way = 2")},
+        {"well reservoirs", wellJoin(g + "_WELL_DIZI wc", "wc.well_id = h.well_id and MER_RES_NAME is not null")},
+        {"scout values", "select d.mud_wt, d.presdep, h.deepest_md, h.prop_md, h.prop_tvd, p.prospect_name from"
+                         " GOMDATA.SCOUT_WEH_HDR h, GOMDATA.SCOUT_WEH_DRLG d, GOMDATA.SCOUT_WEH_MAINT p, "
+                         "GOMDATA.SCOUT_well_loc l, GOMDATA.SCOUT_well_hdr w where h.refnum = d.refnum and"
+                         " p.refnum = h.refnum and w.well_id = h.well_id and w.refnum = l.refnum and mud_wt is not"
+                         " null" + wellWindow},
+        {"permits", "SELECT well_id, company_code, to_char(apd_received_date), to_char(apd_approved_date), "
+                    "well_name_suffix, surf_lat, surf_long, bott_area, bott_block, bott_bext, well_name, surf_area, "
+                    "surf_block, surf_bext, bott_lease FROM " + g + "_WELL_APD wapd where (surf_long between " + lonMin +
+                        " AND " + lonMax + ") AND (surf_lat between " + latMin + " AND " + latMax + ")"},
+        {"three-mile lines", line("_MIi", "_MIv")},
+        {"8(g) lines", line("_8GI", "_8GV")},
+        {"shorelines", line("_SHi", "_SHv")},
+        {"fairways", line("_FWi", "_FWv")},
+        {"lease-term lines", line("_LTI", "_LTV")},
+        {"planning areas", line("_PAI", "_PAV")},
+        {"county lines", "SELECT UNIQUE cultname, cultname||db_lat, db_lat, db_lon, db_angle, db_tht, areacode FROM " +
+                             g + "_SCI where refnum IN (SELECT distinct refnum FROM " + g + "_SCV WHERE" + inLatLon +
+                             ") AND (subclass = '30')"},
+        {"state lines", "SELECT UNIQUE cultname FROM " + g + "_SCI where refnum IN (SELECT distinct refnum FROM " + g +
+                            "_SCV WHERE" + inLatLon + ") AND (subclass = '10')"},
+        {"regular townships", "SELECT unique trkey, tri.refnum, regflag FROM " + g + "_TRI tri, " + g +
+                                  "_TRV trv where tri.refnum = trv.refnum and regflag = 'Y' and" + box},
+        {"irregular townships and sections",
+         "SELECT DISTINCT TRI.REFNUM, TRKEY, TRI.SVCLASS, AREACODE, SNO, PTNUM, LAT, LON, PTYPE, SECNUM, SECTEXT, "
+         "REGFLAG FROM " + g + "_TRI TRI, " + g + "_TRV2 TRV WHERE TRI.REFNUM = TRV.REFNUM AND SECNUM != 0 AND"
+         " regflag = 'N' and" + box},
+        {"surveys and abstracts", "SELECT unique refnum, svclass, subclass, areacode, section, nctnam, survey, sclat, "
+                                  "sclon, scang, sctht, ablat, ablon, abang, abtht, sulat, sulon, suang, sutht FROM " +
+                                      g + "_SAI where refnum IN (SELECT distinct refnum from " + g + "_SAV WHERE" +
+                                      inLatLon + ")"},
+        {"land culture", "SELECT unique refnum, svclass, areacode, cultname, db_lat, db_lon, db_angle, db_tht FROM " +
+                             g + "_CUI where refnum IN (SELECT distinct refnum from " + g + "_CUV WHERE" + inLatLon +
+                             ")"},
+        {"2-D seismic", "select distinct REFNUM, LINE_NUMBER, PREFIX, POS_INC, NEG_INC, POS_FF, NEG_FF, FIRST_SP, "
+                        "LAST_SP, CONTRACTOR, YEAR_SHOT, VERSION, SOURCE from TAMBRIN.TGSGOM_HDR where (ACTFLAG = 'A')"
+                        " AND refnum in (SELECT refnum FROM TAMBRIN.TGSGOM_PTS WHERE" + inLatLon +
+                            " AND (ACTFLAG = 'A'))"},
+        {"3-D seismic with outlines",
+         "SELECT SURV_NAME, NVL(IN_LINE, -1), NVL(X_LINE, -1), LAT, LON FROM TAMBRIN.VERITAS_SPEC_3D_HDR HDR, "
+         "TAMBRIN.VERITAS_SPEC_3D_BND BND WHERE HDR.REFNUM = BND.REFNUM AND nvl(max_long,0) >= " + lonMin +
+             " * 3600 AND nvl(min_long,0) <= " + lonMax + " * 3600 AND nvl(max_lat,0) >= " + latMin +
+             " * 3600 AND nvl(min_lat,0) <= " + latMax + " * 3600"},
+        {"regular 3-D surveys", "SELECT SURV_NAME FROM TAMBRIN.VERITAS_SPEC_3D_HDR HDR WHERE NOT EXISTS (SELECT 1 FROM"
+                                " TAMBRIN.VERITAS_SPEC_3D_BND BND WHERE BND.REFNUM = HDR.REFNUM) AND nvl(max_long,0) >= " +
+                                    lonMin + " * 3600 AND nvl(min_lat,0) <= " + latMax + " * 3600"},
+        {"pipelines", "SELECT nsegnum, noperator, nprodcode, npipelength, npipesize, nstatus FROM " + g +
+                          "_PLI pli where nvl(nmaxlong,0) >= " + lonMin + " AND nvl(nminlong,0) <= " + lonMax +
+                          " AND nvl(nmaxlat,0) >= " + latMin + " AND nvl(nminlat,0) <= " + latMax},
+        {"platforms", "SELECT distinct mas.com_id_num, lat, lon, abandon_fl, dist_2_sh, drill_flag, operator, "
+                      "heliport_f, prod_fg, oil_pfg, str.struc_name, to_char(removal_date), mas.area_abbr, "
+                      "mas.block_num, mas.block_ext, str.struc_num, mas.areacode FROM " + g + "_PLAT_MAS mas, " + g +
+                          "_PLAT_STR str, " + g + "_PLAT_LOC loc, " + g + "_OPERATORS op, " + g +
+                          "_CONNAM2 con WHERE (mas.com_id_num = str.com_id_num) AND (mas.com_id_num = loc.com_id_num)"
+                          " AND (str.struc_num = loc.struc_num) AND dizi_code = code AND mas.area_abbr = con.area_abbr"
+                          " AND" + inLatLon},
+        {"water depth", "SELECT lat,lon,depth FROM " + g + "_WDV WHERE lon between " + lonMin + " * 3600 and " +
+                            lonMax + " * 3600 and lat between " + latMin + " * 3600 and " + latMax + " * 3600"},
+        {"concessions", "SELECT areacode, script FROM " + g + "_COI coi where" + box},
+        {"units", "SELECT distinct i.refnum, i.unit_number, i.unit_name, i.unit_aloc_suffix, l.lease_number FROM " + g +
+                      "_UOI i, " + g + "_UOV v, " + g + "_UNIT_LEASE l WHERE i.refnum = v.refnum AND l.refnum = "
+                      "i.refnum AND" + inLatLon},
+        {"fields", "SELECT hdr.field_name, lat, lon, upper(ptype), (maxlat+minlat)/2, (maxlong+minlong)/2, "
+                   "nvl(hydrocarbon_type, 0), water_depth, discovered_oil, discovered_gas, proved_rem_oil, "
+                   "proved_rem_gas, nvl(total_oil_prod, 0), nvl(total_gas_prod, 0), total_water_prod, avg_daily_oil_prod, "
+                   "avg_daily_gas_prod, avg_daily_water_prod, status, primary_trap_type, to_char(first_prod_date, "
+                   "'MM/DD/YYYY'), to_char(last_prod_date, 'MM/DD/YYYY'), to_char(discovery_date, 'MM/DD/YYYY'), "
+                   "SSDEPTH, bnd.refnum, field_nickname FROM " + g + "_field_hdr hdr, " + g + "_field_bnd_pts pts, " +
+                       g + "_field_bnd_hdr bnd WHERE hdr.field_name = bnd.field_name and bnd.refnum = pts.refnum and "
+                       "upper(bnd.boundry_type) = 'O' and" + inLatLon},
+        {"field blocks", "SELECT hdr.field_name, lat, lon FROM " + g + "_field_hdr hdr, " + g + "_field_bnd_pts pts, " +
+                             g + "_field_bnd_hdr bnd WHERE hdr.field_name = bnd.field_name and bnd.refnum = pts.refnum"
+                             " and upper(bnd.boundry_type) = 'B' and" + inLatLon},
+        {"reservoirs", "SELECT hdr.res_name, lat, lon, upper(ptype), (maxlat+minlat)/2, (maxlong+minlong)/2, "
+                       "hydrocarbon_type, water_depth, ORIG_OIL_RESERVES, ORIG_GAS_RESERVES, REM_OIL_RESERVES, "
+                       "REM_GAS_RESERVES, TOTAL_OIL_PROD, TOTAL_GAS_PROD, TOTAL_WATER_PROD, AVG_DAILY_OIL_PROD, "
+                       "AVG_DAILY_GAS_PROD, AVG_DAILY_WATER_PROD, GEOLOGICAL_AGE, DRIVE_MECH, DEPOSITIONAL_MODE, "
+                       "RES_DEPTH, DISCOVERY_YEAR, hdr.res_code FROM " + g + "_res_bnd_pts pts, " + g +
+                           "_res_bnd_hdr bnd, " + g + "_res_hdr hdr WHERE hdr.res_name = bnd.res_name and bnd.refnum = "
+                           "pts.refnum and hdr.field_name = bnd.field_name and" + inLatLon},
+        {"sands", "SELECT hdr.sand_name, lat, lon, upper(ptype), (maxlat+minlat)/2, (maxlong+minlong)/2, "
+                  "HYDROCARBON_TYPE, WATER_DEPTH, DISCOVERED_OIL, DISCOVERED_GAS, PROVED_REM_OIL, PROVED_REM_GAS, "
+                  "TOTAL_OIL_PROD, TOTAL_GAS_PROD, TOTAL_WATER_PROD, AVG_DAILY_OIL_PROD, AVG_DAILY_GAS_PROD, "
+                  "AVG_DAILY_WATER_PROD, GEOLOGICAL_AGE, DOMINANT_RES_DRIVE, SSDEPTH FROM " + g + "_sands_bnd_pts pts, " +
+                      g + "_sands_bnd_hdr bnd, " + g + "_sands_hdr hdr WHERE hdr.sand_name = bnd.sand_name and "
+                      "bnd.refnum = pts.refnum and hdr.field_name = bnd.field_name and" + inLatLon},
+        {"prospects", "SELECT distinct PRSP.refnum, PBLK.areacode, block_number||block_ext, prospect_name, "
+                      "operator_code, field_name, water_depth, nvl(to_char(discovery_date,'mm/dd/yyyy'),' '), "
+                      "production_year, projected_prod_year, production_type,nvl(to_char(entry_date,'mm/dd/yyyy'),' '),"
+                      " nvl(to_char(revision_date,'mm/dd/yyyy'),' '), last_rev_by, status, operator FROM " + g +
+                          "_PROSPECT_HDR PRSP, " + g + "_PROSPECT_BLOCKS PBLK, " + g + "_PROSPECT_BND_PTS PTS WHERE"
+                          " PRSP.refnum = PTS.refnum AND (PRSP.refnum = PBLK.refnum) AND" + inLatLon},
+        {"prospects drawn with their block", "SELECT PRSP.refnum FROM " + g + "_PROSPECT_HDR PRSP, " + g +
+                                                 "_PROSPECT_BLOCKS PBLK, " + g + "_LBI lbi WHERE PRSP.refnum = "
+                                                 "PBLK.refnum AND lbi.areacode = PBLK.areacode AND lbi.lbnum = "
+                                                 "PBLK.block_number AND PRSP.refnum NOT IN (SELECT refnum FROM " + g +
+                                                 "_PROSPECT_BND_PTS)"},
+        {"plans", "SELECT distinct nvl(phdr.PLAN_CONTROL_CODE,' '), nvl(phdr.PLAN_TYPE_CODE, ' '), "
+                  "nvl(OPERATOR_CODE, -1), nvl(to_char(RECEIVED_DATE,'mm/dd/yyyy'),' '), pblocks.surf_lease_number, "
+                  "pblocks.bott_lease_number, pblocks.bott_area_code, pblocks.bott_block, nvl(pblocks.bott_block_ext,"
+                  " ' '), nvl(phdr.PLAN_CONTROL_NUMBER, -1), s.plan_site_name, s.surf_lat FROM " + g +
+                      "_PLANS_HDR phdr, " + g + "_PLANS_BLOCKS pblocks, " + g + "_PLANS_SITES s WHERE "
+                      "pblocks.bott_area_code IN (SELECT distinct areacode FROM " + g + "_LBI lbi, " + g +
+                      "_LBV lbv WHERE (lon BETWEEN " + lonMin + " AND " + lonMax + ") AND (lat BETWEEN " + latMin +
+                      " AND " + latMax + ") AND (lbi.refnum = lbv.refnum)) AND (phdr.PLAN_CONTROL_CODE||"
+                      "phdr.PLAN_CONTROL_NUMBER) = (pblocks.PLAN_CONTROL_CODE||pblocks.PLAN_CONTROL_NUMBER) AND "
+                      "s.plan_control_code = phdr.plan_control_code AND s.plan_control_number = "
+                      "phdr.plan_control_number"},
+    };
+    for (const auto& [kind, sql] : kinds)
+        EXPECT_FALSE(Q(sql).empty()) << kind << ": " << sql;
 }
 
 TEST_F(DemoDatabase, BlockOutlinesAreClosedSquaresOfTheirGrids)
