@@ -38,20 +38,7 @@ public:
     using CKvDbFinalBorderItem::GetYMax;
 };
 
-struct FrameMap
-{
-    FrameMap()
-    {
-        frametest::XYMap(m, 1800000, 100000, 1900000, 160000, 2000);
-        frametest::LatLon(m, 29.0, -92.0, 29.2, -91.7);
-        frametest::WriteDefaults(m, L_FINAL_BORDER);
-        frame.SetDataPara(&m.para);
-    }
-    std::string Key(const std::string& path) const { return m.Key(path); }
-
-    TestMap m;
-    Frame frame;
-};
+using FrameMap = frametest::FrameMap<Frame>;
 
 void ExpectPoint(const CKvDispPoint& p, double x, double y, double tolerance, const std::string& what)
 {

@@ -69,6 +69,27 @@ inline void InstallHomeFile(const std::string& relative)
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
 
+// The frame map of the frame tests: zone 3 (feet, or metres when asked),
+// grid X 1,800,000 to 1,900,000 and Y 100,000 to 160,000, 2000 map units
+// per inch unless another scale is given, the rectangle 29.0 to 29.2 N,
+// 92.0 to 91.7 W, the final border's layer defaults, and an item of the
+// class T (a probe of CKvDbFinalBorderItem) built on it.
+template <class T> struct FrameMap
+{
+    explicit FrameMap(bool feet = true, int scale = 2000)
+    {
+        m.bounds.SetFeet(feet);
+        XYMap(m, 1800000, 100000, 1900000, 160000, scale);
+        LatLon(m, 29.0, -92.0, 29.2, -91.7);
+        WriteDefaults(m, L_FINAL_BORDER);
+        frame.SetDataPara(&m.para);
+    }
+    std::string Key(const std::string& path) const { return m.Key(path); }
+
+    TestMap m;
+    T frame;
+};
+
 // The primitives of a culture that follow its group marker (the members
 // of the groups of that culture), without the marker.
 inline std::vector<Drawn> Members(TestMap& m, int culture, E_Layer layer)

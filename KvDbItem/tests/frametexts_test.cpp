@@ -28,22 +28,13 @@ public:
     using CKvDbFinalBorderItem::TrimScaleText;
 };
 
-struct FrameMap
+struct FrameMap : frametest::FrameMap<Frame>
 {
-    explicit FrameMap(bool feet = true, int scale = 2000)
+    explicit FrameMap(bool feet = true, int scale = 2000) : frametest::FrameMap<Frame>(feet, scale)
     {
         frametest::InstallHomeFile("template/constants.dat");
-        m.bounds.SetFeet(feet);
-        frametest::XYMap(m, 1800000, 100000, 1900000, 160000, scale);
-        frametest::LatLon(m, 29.0, -92.0, 29.2, -91.7);
-        frametest::WriteDefaults(m, L_FINAL_BORDER);
-        frame.SetDataPara(&m.para);
     }
-    std::string Key(const std::string& path) const { return m.Key(path); }
     std::vector<Drawn> Texts(int culture) { return OfKind(Members(m, culture, L_FINAL_BORDER), "text"); }
-
-    TestMap m;
-    Frame frame;
 };
 
 std::vector<std::string> LabelsOf(const std::vector<Drawn>& texts)

@@ -35,15 +35,8 @@ struct Entry
     int colour;
 };
 
-struct FrameMap
+struct FrameMap : frametest::FrameMap<Frame>
 {
-    FrameMap()
-    {
-        frametest::XYMap(m, 1800000, 100000, 1900000, 160000, 2000);
-        frametest::LatLon(m, 29.0, -92.0, 29.2, -91.7);
-        frametest::WriteDefaults(m, L_FINAL_BORDER);
-        frame.SetDataPara(&m.para);
-    }
     std::string Prefix(const std::string& legend) const { return m.Key("LEGEND_DETAIL\\" + legend); }
     // Switches the legend on with the entries (keys E1, E2 ...), its corner
     // at UPPER_LEFT(MAP), text height 0.1 inch = 200 ft.
@@ -83,9 +76,6 @@ struct FrameMap
         return box;
     }
     std::vector<Drawn> Drawn_() { return Members(m, C_CULT_FB_LEGEND_TEXT, L_FINAL_BORDER); }
-
-    TestMap m;
-    Frame frame;
 };
 
 std::vector<Entry> Entries(int n)

@@ -36,25 +36,14 @@ public:
     using CKvDbFinalBorderItem::SetLatLonBounds;
 };
 
-struct FrameMap
+struct FrameMap : frametest::FrameMap<Frame>
 {
-    FrameMap()
-    {
-        frametest::XYMap(m, 1800000, 100000, 1900000, 160000, 2000);
-        frametest::LatLon(m, 29.0, -92.0, 29.2, -91.7);
-        frametest::WriteDefaults(m, L_FINAL_BORDER);
-        frame.SetDataPara(&m.para);
-    }
-    std::string Key(const std::string& path) const { return m.Key(path); }
     void Set(const std::string& word, const std::string& value)
     {
         m.settings.SetString(Key("TITLE_BLOCK_DETAIL\\" + word), value);
     }
     void Set(const std::string& word, double value) { m.settings.SetDouble(Key("TITLE_BLOCK_DETAIL\\" + word), value); }
     std::vector<Drawn> Block() { return Members(m, C_CULT_FB_TITLEBLK_TEXT, L_FINAL_BORDER); }
-
-    TestMap m;
-    Frame frame;
 };
 
 void ExpectLine(const Drawn& d, const std::vector<std::pair<double, double>>& offsets, int width,
