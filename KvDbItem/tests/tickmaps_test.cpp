@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using frametest::OfKind;
 using itemtest::Drawn;
@@ -58,6 +59,20 @@ void LatLonMap(TestMap& m)
         m.settings.SetInteger(m.Key(step), 15);
 }
 
+// A map of one kind, its settings changed as the test asks, with its tick
+// marks built.
+struct Built : TestMap
+{
+    explicit Built(void (*kind)(TestMap&), const std::function<void(TestMap&)>& change = {})
+    {
+        kind(*this);
+        if (change)
+            change(*this);
+        ticks.BuildItem(&para);
+    }
+    CKvDbTickItem ticks;
+};
+
 std::vector<Drawn> Sorted(std::vector<Drawn> drawn, bool byX)
 {
     std::sort(drawn.begin(), drawn.end(), [byX](const Drawn& a, const Drawn& b) {
@@ -88,10 +103,7 @@ std::vector<CKvDispPoint> Exported(CKvDbTickItem& ticks, int type)
 
 TEST(GridBoundedTicks, MeridiansAndParallelsMeetTheEdgesWherePROJPutsThem)
 {
-    TestMap m;
-    GridMap(m);
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(GridMap);
     // Top edge first (sorted by Y, then X): 4 top, 2 right and left, 4 bottom.
     const std::vector<Drawn> edge = Sorted(m.Of(C_CULT_TICK_LL_EDGE, "polyline", L_TICK_MARKS), true);
     ASSERT_EQ(edge.size(), 12u);
@@ -131,10 +143,7 @@ TEST(GridBoundedTicks, MeridiansAndParallelsMeetTheEdgesWherePROJPutsThem)
 
 TEST(GridBoundedTicks, GridTicksStandOnWholeStepsAndNeverOnTheLastEdge)
 {
-    TestMap m;
-    GridMap(m);
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(GridMap);
     // X 1,800,000 to 1,890,000 on top and bottom; Y 100,000 to 150,000 on
     // the sides; a quarter-inch tick reaches 3000 ft in.
     EXPECT_EQ(m.Of(C_CULT_TICK_XY_EDGE, "polyline", L_TICK_MARKS).size(), 2u * 10 + 2u * 6);
@@ -213,11 +222,7 @@ TEST(GridBoundedTicks, TheExportListsHoldTheSamePlacesInLatitudeAndLongitude)
 
 TEST(GridBoundedTicks, CornerLabelsNameTheBoundsLatitudesAndLongitudes)
 {
-    TestMap m;
-    GridMap(m);
-    m.settings.SetString(m.Key("LL_ANNOTATE_LON_CORNER"), "NORTH");
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(GridMap, [](TestMap& t) { t.settings.SetString(t.Key("LL_ANNOTATE_LON_CORNER"), "NORTH"); });
     // Latitude corners "BOTH", vertical: along the sides; d' = 0.5 x 0.2 +
     // 0.2 inch = 7200 ft.
     const std::vector<Drawn> lat = Sorted(m.Of(C_CULT_TICK_LL_LAT_CNR, "text", L_TICK_MARKS), false);
@@ -244,20 +249,13 @@ TEST(GridBoundedTicks, CornerLabelsNameTheBoundsLatitudesAndLongitudes)
     EXPECT_EQ(lon[1].record.horzJust, 'r');
 
     // Without the latitude/longitude edge ticks, no corner labels.
-    TestMap off;
-    GridMap(off);
-    off.settings.SetBoolean(off.Key("LL_EDGE_TICKS"), false);
-    CKvDbTickItem none;
-    none.BuildItem(&off.para);
+    Built off(GridMap, [](TestMap& t) { t.settings.SetBoolean(t.Key("LL_EDGE_TICKS"), false); });
     EXPECT_TRUE(off.Of(C_CULT_TICK_LL_LAT_CNR, "", L_TICK_MARKS).empty());
 }
 
 TEST(GridBoundedTicks, TheBoxIsOneClosedLineFromTheUpperLeft)
 {
-    TestMap m;
-    GridMap(m);
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(GridMap);
     const std::vector<Drawn> box = m.Of(C_CULT_TICK_BOUNDS, "polyline", L_TICK_MARKS);
     ASSERT_EQ(box.size(), 1u);
     const std::vector<CKvDispPoint>& p = box[0].record.points;
@@ -282,20 +280,13 @@ TEST(GridBoundedTicks, TheBoxIsOneClosedLineFromTheUpperLeft)
     EXPECT_EQ(plainBox[0].record.colour, 8);
     EXPECT_EQ(plainBox[0].record.width, 2);
     EXPECT_EQ(plainBox[0].record.type, 0);
-    TestMap off;
-    GridMap(off);
-    off.settings.SetBoolean(off.Key("TM_BNDS_ON"), false);
-    CKvDbTickItem none;
-    none.BuildItem(&off.para);
+    Built off(GridMap, [](TestMap& t) { t.settings.SetBoolean(t.Key("TM_BNDS_ON"), false); });
     EXPECT_TRUE(off.Of(C_CULT_TICK_BOUNDS, "", L_TICK_MARKS).empty());
 }
 
 TEST(LatLonBoundedTicks, MeridianTicksTurnWithTheMapAndStopShortOfTheEdges)
 {
-    TestMap m;
-    LatLonMap(m);
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(LatLonMap);
     const double angle = m.bounds.GetMapCenterAngle();
     EXPECT_NEAR(angle, 0.29167407, 1e-5);
     // 15 minute steps: -91.0, -90.75 and -90.5 on top and bottom (none at
@@ -320,10 +311,7 @@ TEST(LatLonBoundedTicks, MeridianTicksTurnWithTheMapAndStopShortOfTheEdges)
 
 TEST(LatLonBoundedTicks, GridTicksAreSearchedOnEachEdgeAgainstPROJ)
 {
-    TestMap m;
-    LatLonMap(m);
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(LatLonMap);
     // The top edge: X 2,040,000 to 2,340,000 by 20000.
     std::vector<Drawn> top;
     for (const Drawn& d : Sorted(m.Of(C_CULT_TICK_XY_EDGE, "polyline", L_TICK_MARKS), false))
@@ -379,10 +367,7 @@ TEST(LatLonBoundedTicks, ExportedGridTicksOfEachEdgeAreThatEdgesOwn)
 
 TEST(LatLonBoundedTicks, CornerLabelsAndTheirExport)
 {
-    TestMap m;
-    LatLonMap(m);
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(LatLonMap);
     const double angle = m.bounds.GetMapCenterAngle();
     // d = 0.2 + 0.2 inch = 9600 ft beside the projected corners.
     const std::vector<Drawn> lat = Sorted(m.Of(C_CULT_TICK_LL_LAT_CNR, "text", L_TICK_MARKS), false);
@@ -424,10 +409,7 @@ TEST(LatLonBoundedTicks, CornerLabelsAndTheirExport)
 
 TEST(LatLonBoundedTicks, TheBoxFollowsTheParallelsAndMeridians)
 {
-    TestMap m;
-    LatLonMap(m);
-    CKvDbTickItem ticks;
-    ticks.BuildItem(&m.para);
+    Built m(LatLonMap);
     const std::vector<Drawn> box = m.Of(C_CULT_TICK_BOUNDS, "polyline", L_TICK_MARKS);
     ASSERT_EQ(box.size(), 4u);
     for (const Drawn& d : box)
