@@ -1,10 +1,13 @@
 // Item data file records: the first byte picks the item kind (a permit, a
-// directional survey, velocities, tops, logs, a plain line item), the rest
+// directional survey, velocities, tops, logs, a plain line item, the final
+// border, the tick marks, the tick marks of a 3-D project), the rest
 // is its data file.  Records are read until one is refused; each record
 // read is written again and its geometry asked for.
 #include "KvDbAPDItem.h"
 #include "KvDbDirectionalItem.h"
+#include "KvDbFinalBorderItem.h"
 #include "KvDbLineDataItem.h"
+#include "KvDbTickItem.h"
 #include "KvDbWLogItem.h"
 #include "KvDbWTopsItem.h"
 #include "KvDbWVelocityItem.h"
@@ -25,18 +28,25 @@ namespace {
 std::unique_ptr<CKvDataItem> MakeItem(uint8_t selector)
 {
     const CKvDispPoint zero(0.0, 0.0, 0.0, true);
-    switch (selector % 6) {
+    switch (selector % 9) {
     case 0: return std::make_unique<CKvDbAPDItem>();
     case 1: return std::make_unique<CKvDbDirectionalItem>(zero, zero);
     case 2: return std::make_unique<CKvDbWVelocityItem>(zero, zero);
     case 3: return std::make_unique<CKvDbWTopsItem>(zero, zero);
     case 4: return std::make_unique<CKvDbWLogItem>(zero, zero);
+    case 6: return std::make_unique<CKvDbFinalBorderItem>();
+    case 7: return std::make_unique<CKvDbTickItem>();
+    case 8: return std::make_unique<CKvDb3DTickItem>();
     default: return std::make_unique<CKvDbLineDataItem>();
     }
 }
 
 void AskGeometry(CKvDataItem& item)
 {
+    if (auto* ticks = dynamic_cast<CKvDbTickItem*>(&item)) {
+        ticks->PopulateMapBoundData(item.GetDataPara()->GetMapBounds());
+        return;
+    }
     auto* survey = dynamic_cast<CKvDbDirectionalItem*>(&item);
     if (!survey)
         return;
