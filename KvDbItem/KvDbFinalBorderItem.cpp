@@ -58,7 +58,9 @@ std::string CKvDbFinalBorderItem::V_GetItemId()
 
 bool CKvDbFinalBorderItem::V_Sleep(CKvSettings* settings, std::string key)
 {
-    DataOut(GetItemID());
+    // The frame's id, never empty: an empty id would read back as the end
+    // of the item list.
+    DataOut(V_GetItemId());
     CKvDbLineDataItem::V_Sleep(settings, key);
     return true;
 }

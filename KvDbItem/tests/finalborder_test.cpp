@@ -65,6 +65,19 @@ TEST(FinalBorderRecord, IsTheIdAndAnEmptyVertexBlock)
     EXPECT_TRUE(woken.GetPointsList().empty());
 }
 
+TEST(FinalBorderRecord, AnItemWithoutIdIsStillWrittenAsTheFrame)
+{
+    TempStream stream;
+    CKvDataPara para;
+    para.SetStreamObject(stream.get(), 0);
+    CKvDbFinalBorderItem item; // a new item holds no id
+    ASSERT_TRUE(item.SleepItem(&para, 0));
+    stream.Rewind();
+    CKvDbFinalBorderItem woken;
+    EXPECT_TRUE(woken.WakeItem(&para, 0));
+    EXPECT_EQ(woken.GetItemID(), "FINALBDR");
+}
+
 TEST(FinalBorderRecord, AnEmptyIdEndsTheListAndStaysToBeRead)
 {
     TempStream stream;
