@@ -3,9 +3,10 @@
 // tops, logs and wells first, then every other kind the factory knows), the
 // rest is its data file, registered under every stream index a kind reads.
 // Records are read until one is refused; each record read is written again
-// and a directional survey is asked for its geometry.
+// and a directional survey or a tick-mark item is asked for its geometry.
 #include "KvDataItem.h"
 #include "KvDbDirectionalItem.h"
+#include "KvDbTickItem.h"
 #include "KvMapBounds.h"
 
 #include <cstddef>
@@ -42,6 +43,10 @@ const std::vector<E_Layer>& Codes()
 
 void AskGeometry(CKvDataItem& item)
 {
+    if (auto* ticks = dynamic_cast<CKvDbTickItem*>(&item)) {
+        ticks->PopulateMapBoundData(item.GetDataPara()->GetMapBounds());
+        return;
+    }
     auto* survey = dynamic_cast<CKvDbDirectionalItem*>(&item);
     if (!survey)
         return;
