@@ -73,15 +73,6 @@ CKvDbUSetData::~CKvDbUSetData()
     CloseFile();
 }
 
-std::string CKvDbUSetData::GetBaseName() const
-{
-    std::string folder, error;
-    if (!SpillFolder(m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr, folder, error))
-        return std::string();
-    return folder + CKvLayerInfo::GetLayerAbbr(m_eLayer) + "Post#" + std::to_string(m_nPost) + "USET#" +
-           std::to_string(m_nUSet);
-}
-
 void CKvDbUSetData::Fail(const std::string& message, bool show)
 {
     m_bFailed = true;

@@ -59,8 +59,6 @@ public:
     void SetLayerData(CKvDbLayerData* store) { m_pLayerData = store; }
     // A spill file could not be opened, written or read back.
     bool GetFailed() const { return m_bFailed; }
-    // The spill files' path without extension.
-    std::string GetBaseName() const;
 
 protected:
     CKvDataPara* m_pStreams = nullptr; // while files are open: the streams of the items
