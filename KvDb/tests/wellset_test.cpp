@@ -32,9 +32,10 @@ class WellSet : public DataSetTest
 {
 protected:
     // Runs the query of post 1, user set 0; the wells read back by id.
-    bool Run(CKvProjectInfo* project = nullptr)
+    bool Run(CKvProjectInfo* project = nullptr, bool fresh = true)
     {
-        m_store.DeleteUSet(1, 0);
+        if (fresh)
+            m_store.DeleteUSet(1, 0);
         m_store.SetProjInfo(project);
         CKvDbWellSet set(&m_store, &m_progress, &m_bounds, nullptr, &m_settings);
         set.SetProjInfo(project);
@@ -327,6 +328,22 @@ TEST_F(WellSet, ALongIdListGoesThroughThisSessionsTemporaryRows)
     EXPECT_EQ(WellIds(), (std::vector<std::string>{"177090001000", "177090002000", "17709O'5"}));
     // This session's rows are gone once read; the other session's stay.
     EXPECT_EQ(Query("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS"), (Rows{{"177100003000"}}));
+}
+
+TEST_F(WellSet, WellsTheUserSetHoldsAreSkipped)
+{
+    Set(kPost + "\\CHOSEN_LIST_ITEMS", std::vector<std::string>{"WELLS_RESERVOIR_NAME"});
+    ASSERT_TRUE(Run());
+    const std::size_t queries = Statements("MER_RES_NAME").size();
+    // Queried again without the store emptied: no well is filed twice, no
+    // sub-query runs, and the deepest TVD still counts them.
+    m_settings.SetDouble(kKey + "\\USET_DEPTH", 0);
+    ASSERT_TRUE(Run(nullptr, false));
+    EXPECT_EQ(m_store.GetUSetSize(1, 0), 4);
+    EXPECT_EQ(Statements("MER_RES_NAME").size(), queries);
+    double depth = 0;
+    m_settings.GetDouble(kKey + "\\USET_DEPTH", depth);
+    EXPECT_EQ(depth, 11000);
 }
 
 TEST_F(WellSet, AThreeDProjectMakesThreeDWells)
