@@ -1,0 +1,89 @@
+// CKvDbAPDSet: the permits to drill of a user set.
+#include "KvDbAPDSet.h"
+
+#include "KvDbAPDItem.h"
+#include "KvDbAbsDataMgr.h"
+#include "KvDbDatasetSet.h"
+#include "KvDbUtil.h"
+#include "KvException.h"
+#include "KvLog.h"
+#include "KvQueryBuilder.h"
+#include "ora_ident.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+const char* const kReportId = "WA";
+
+} // namespace
+
+unsigned CKvDbAPDSet::V_QueryUSet(std::string key, int post, int uset)
+{
+    const std::string dataset = GetDataset(key);
+    const std::string owner = CKvDbDatasetSet::GetDSOwner(DSI_WELL_APD, dataset);
+    std::string table;
+    if (!TableName(owner, dataset, "_WELL_APD", table))
+        return QUERY_DONE;
+    std::ostringstream window;
+    SetStreamPrecision(window);
+    window << " AND (surf_long between " << GetLonMin() << " AND " << GetLonMax() << ")"
+           << " AND (surf_lat between " << GetLatMin() << " AND " << GetLatMax() << ")";
+    const std::string machine = GetComputerID();
+    const auto builder = std::make_unique<CKvQueryBuilder>(m_pSettings, key, machine, kReportId, table + " wapd ",
+                                                           "well_id", owner, window.str());
+    try {
+        SetStatus("Querying...", KVLOG_DEBUG);
+        const bool plain = builder->ExecuteQuery(true);
+        const std::string select = std::string("SELECT well_id, company_code, to_char(apd_received_date),") +
+                                   " to_char(apd_approved_date), well_name_suffix, surf_lat, surf_long, " +
+                                   " bott_area, bott_block, bott_bext, well_name, " +
+                                   " surf_area, surf_block, surf_bext, bott_lease ";
+        const std::string sql =
+            plain ? select + " FROM " + builder->GetStrTable() + " where rownum != 0 " + builder->GetStrWhere() +
+                        " ORDER BY well_id"
+                  : select + " FROM " + table + " WHERE well_id IN " + " (SELECT refnum " + " FROM " + owner +
+                        ".tam2000_rpt_refnums" + " WHERE report_id = " + kvora::QuoteLiteral(kReportId) + " " +
+                        " AND machine_id = " + kvora::QuoteLiteral(machine) + ")" + " ORDER BY well_id";
+        m_pDb->Select(sql);
+        StepIt();
+        const int n = m_pDb->NumberOfRows();
+        int step = 1;
+        bool extra = false;
+        ProgressPlan(n, step, extra);
+        SetStatus(("Retrieving " + std::to_string(n) + " Record(s)\n").c_str(), KVLOG_SYSTEM);
+        for (int i = 0; i < n; ++i) {
+            const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
+            auto* item = new CKvDbAPDItem;
+            item->SetItemID(cell(0));
+            item->SetWellID(cell(0));
+            item->SetWellName(cell(10));
+            item->SetCompanyCode(cell(1));
+            item->SetReceivedDate(cell(2));
+            item->SetApprovedDate(cell(3));
+            item->SetWellNameSuffix(cell(4));
+            item->AddPoint(std::atof(m_pDb->GetItem(i, 5)), std::atof(m_pDb->GetItem(i, 6)), true);
+            item->SetBottArea(CKvDbUtil::S_GetAreaName(cell(7), true));
+            item->SetBottBlock(cell(8));
+            item->SetBottExt(cell(9));
+            item->SetSurfArea(CKvDbUtil::S_GetAreaName(cell(11), true));
+            item->SetSurfBlock(cell(12));
+            item->SetSurfExt(cell(13));
+            item->SetBottLease(cell(14));
+            if (!AddItem(post, uset, item))
+                delete item; // a duplicate of a user set ranked before this one
+            if (CheckCancelButton())
+                return QUERY_CANCELLED;
+            if ((i + 1) % step == 0)
+                StepIt();
+        }
+        FinishProgress(n, extra);
+        if (!plain)
+            DeleteTempRows(owner, kReportId);
+    } catch (const CKvException& e) {
+        ReportFailure(e.GetErrorMessage(true, true));
+    }
+    return QUERY_DONE;
+}

@@ -1,0 +1,313 @@
+// CKvDbBuff: the local bounds cache: certification, index, records, lock
+// and clearing.
+#include "KvDbBuff.h"
+
+#include "KvDataItem.h"
+#include "KvDataPara.h"
+#include "KvLog.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+#include "ora_ident.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+const char* const kDataFile = "BoundsData.dat";
+const char* const kIndexFile = "DataIndex.idx";
+const char* const kCertifyFile = "CertifyFile.hdr";
+const char* const kCacheFiles[] = {kDataFile, kIndexFile, kCertifyFile};
+
+// Field widths of an index record, terminator included.
+constexpr std::size_t kAreaField = 7;
+constexpr std::size_t kBlockField = 5;
+constexpr std::size_t kExtField = 4;
+
+std::string RightTrim(std::string text)
+{
+    const std::size_t end = text.find_last_not_of(" \t\r\n\f\v");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+// The text of a field: up to its terminator, or the whole field without one.
+std::string FieldText(const unsigned char* field, std::size_t width)
+{
+    std::size_t n = 0;
+    while (n < width && field[n] != 0)
+        ++n;
+    return std::string(reinterpret_cast<const char*>(field), n);
+}
+
+std::string WorkFolder()
+{
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return work == CKvUtRegistry::NO_VALUE ? std::string() : work;
+}
+
+bool MakeFolder(const std::string& path)
+{
+    return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+} // namespace
+
+CKvDbBuff::CKvDbBuff() : m_lastHit(m_index.end()) {}
+
+CKvDbBuff::~CKvDbBuff()
+{
+    SaveIndexFile();
+    // Only a cache this object certified is certified again: the header then
+    // vouches for files that were checked against it.
+    if (m_bCertified)
+        SaveCertifyFile();
+    if (m_pDataFile)
+        std::fclose(m_pDataFile); // releases the lock
+    m_pDataFile = nullptr;
+    delete m_pStreams;
+    m_pStreams = nullptr;
+}
+
+bool CKvDbBuff::CreateBufferFiles()
+{
+    if (m_strDataset.empty() || m_strDataset == " ") {
+        KvShowMessage("Undefined Dataset or Dataset not set!", nullptr, KV_MB_OK);
+        return false;
+    }
+    // The dataset names a folder: only a plain name may.
+    if (!kvora::IsPlainIdentifier(m_strDataset)) {
+        CKvLog::Output("The dataset \"" + m_strDataset + "\" cannot name a local data buffer; it is not used.",
+                       KVLOG_SYSTEM, true);
+        return false;
+    }
+    const std::string work = WorkFolder();
+    if (work.empty()) {
+        CKvLog::Output("The work folder is not set; the local data buffer is not used.", KVLOG_SYSTEM, true);
+        return false;
+    }
+    const std::string root = kvfs::NativePath(kvfs::JoinPath(work, "DataBuff"));
+    const std::string folder = root + "/" + m_strDataset;
+    if (!MakeFolder(root) || !MakeFolder(folder)) {
+        CKvLog::Output("Can't create the folder " + folder, KVLOG_SYSTEM, true);
+        return false;
+    }
+    m_strFolder = folder + "/";
+    return true;
+}
+
+FILE* CKvDbBuff::OpenFile(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "a+b");
+    if (!file)
+        CKvLog::Output("Can't open file " + path, KVLOG_SYSTEM, false);
+    return file;
+}
+
+bool CKvDbBuff::LockFiles()
+{
+    if (::flock(::fileno(m_pDataFile), LOCK_EX | LOCK_NB) != 0) {
+        CKvLog::Output("The local data buffer of " + m_strDataset +
+                           " is in use by another program; the blocks are read from the database.",
+                       KVLOG_SYSTEM, true);
+        return false;
+    }
+    m_bLocked = true;
+    return true;
+}
+
+bool CKvDbBuff::CheckCertified()
+{
+    if (m_bChecked)
+        return m_bCertified;
+    m_bChecked = true;
+    m_bCertified = false;
+    if (!CreateBufferFiles())
+        return false;
+
+    bool reset = false;
+    std::ifstream header(m_strFolder + kCertifyFile);
+    if (!header) {
+        CKvLog::Output("Local data buffer is empty.", KVLOG_SYSTEM, false);
+        reset = true;
+    } else {
+        std::string tokens[6];
+        for (std::string& t : tokens)
+            header >> t;
+        char* end = nullptr;
+        const long version = std::strtol(tokens[5].c_str(), &end, 10);
+        if (tokens[1] != m_strDataset || tokens[3] != m_strTableDate || tokens[5].empty() || *end != '\0' ||
+            version != kVersion) {
+            CKvLog::Output("Databases or versions mismatch.Reset the local data buffer.", KVLOG_SYSTEM, false);
+            reset = true;
+        }
+    }
+
+    m_pDataFile = OpenFile(m_strFolder + kDataFile);
+    m_pIndexFile = m_pDataFile ? OpenFile(m_strFolder + kIndexFile) : nullptr;
+    if (!m_pDataFile || !m_pIndexFile || !LockFiles()) {
+        SaveIndexFile();
+        if (m_pDataFile)
+            std::fclose(m_pDataFile);
+        m_pDataFile = nullptr;
+        return false;
+    }
+    if (reset && (::ftruncate(::fileno(m_pDataFile), 0) != 0 || ::ftruncate(::fileno(m_pIndexFile), 0) != 0)) {
+        CKvLog::Output("The local data buffer of " + m_strDataset + " could not be reset.", KVLOG_SYSTEM, true);
+        return false;
+    }
+    m_bCertified = PopulateIndexMap();
+    return m_bCertified;
+}
+
+bool CKvDbBuff::PopulateIndexMap()
+{
+    if (!m_pIndexFile)
+        return false;
+    m_index.clear();
+    std::fseek(m_pIndexFile, 0, SEEK_SET);
+    unsigned char record[kIndexRecord];
+    while (std::fread(record, 1, sizeof record, m_pIndexFile) == sizeof record) {
+        const std::string area = FieldText(record, kAreaField);
+        const std::string block = FieldText(record + kAreaField, kBlockField);
+        const std::string ext = FieldText(record + kAreaField + kBlockField, kExtField);
+        const std::uint32_t raw = static_cast<std::uint32_t>(record[16]) | static_cast<std::uint32_t>(record[17]) << 8 |
+                                  static_cast<std::uint32_t>(record[18]) << 16 |
+                                  static_cast<std::uint32_t>(record[19]) << 24;
+        const long offset = static_cast<std::int32_t>(raw);
+        if (offset < 0)
+            continue; // no record lies before the file's start
+        m_index[area + "#" + block + "#" + ext] = offset;
+    }
+    m_lastHit = m_index.end();
+    return true;
+}
+
+bool CKvDbBuff::DataExist(CKvDataItem* item, std::string key)
+{
+    if (!item || !CheckCertified())
+        return false;
+    key = RightTrim(key);
+    m_lastHit = m_index.find(key);
+    if (m_lastHit == m_index.end())
+        return false;
+    if (std::fseek(m_pDataFile, m_lastHit->second, SEEK_SET) != 0)
+        return false;
+    if (!m_pStreams) {
+        m_pStreams = new CKvDataPara;
+        m_pStreams->SetStreamObject(m_pDataFile, 0);
+    }
+    return item->WakeItem(m_pStreams, -1);
+}
+
+void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
+{
+    if (!item || !CheckCertified())
+        return;
+    if (std::fseek(m_pDataFile, 0, SEEK_END) != 0)
+        return;
+    const long offset = std::ftell(m_pDataFile);
+    if (offset < 0 || offset > INT32_MAX) {
+        CKvLog::Output("The local data buffer of " + m_strDataset + " is full.", KVLOG_SYSTEM, false);
+        return;
+    }
+    if (!m_pStreams) {
+        m_pStreams = new CKvDataPara;
+        m_pStreams->SetStreamObject(m_pDataFile, 0);
+    }
+    if (!item->SleepItem(m_pStreams, -1))
+        return;
+    std::fflush(m_pDataFile);
+
+    key = RightTrim(key);
+    const std::size_t first = key.find('#');
+    if (first == std::string::npos)
+        return;
+    const std::size_t last = key.rfind('#');
+    const std::string area = key.substr(0, first);
+    const std::string block = first == last ? std::string() : key.substr(first + 1, last - first - 1);
+    const std::string ext = key.substr(last + 1);
+    if (area.size() >= kAreaField || block.size() >= kBlockField || ext.size() >= kExtField) {
+        // The record stays without an index entry: the block is read from the database next time.
+        CKvLog::Output("The key " + key + " does not fit the local data buffer's index.", KVLOG_DEBUG, false);
+        return;
+    }
+    unsigned char record[kIndexRecord] = {};
+    std::memcpy(record, area.data(), area.size());
+    std::memcpy(record + kAreaField, block.data(), block.size());
+    std::memcpy(record + kAreaField + kBlockField, ext.data(), ext.size());
+    const std::uint32_t raw = static_cast<std::uint32_t>(offset);
+    for (int k = 0; k < 4; ++k)
+        record[16 + k] = static_cast<unsigned char>(raw >> (8 * k));
+    if (std::fseek(m_pIndexFile, 0, SEEK_END) != 0 ||
+        std::fwrite(record, 1, sizeof record, m_pIndexFile) != sizeof record || std::fflush(m_pIndexFile) != 0) {
+        CKvLog::Output("Can't write file " + m_strFolder + kIndexFile, KVLOG_SYSTEM, false);
+        return;
+    }
+    m_index[key] = offset;
+}
+
+void CKvDbBuff::SaveIndexFile()
+{
+    if (m_pIndexFile)
+        std::fclose(m_pIndexFile);
+    m_pIndexFile = nullptr;
+}
+
+void CKvDbBuff::SaveCertifyFile()
+{
+    std::ostringstream text;
+    text << "Dataset " << m_strDataset << "\n"
+         << "Table_Date " << m_strTableDate << "\n"
+         << "Version " << kVersion;
+    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str()))
+        KvShowMessage("Cannot open Certify File to write.", nullptr, KV_MB_OK);
+}
+
+void CKvDbBuff::ClearDataBuff()
+{
+    const std::string work = WorkFolder();
+    if (work.empty())
+        return;
+    const std::string root = kvfs::NativePath(kvfs::JoinPath(work, "DataBuff"));
+    if (::mkdir(root.c_str(), 0777) == 0) {
+        CKvLog::Output("The folder doesn't exist! No need to clear the buffer!", KVLOG_SYSTEM, false);
+        return;
+    }
+    DIR* dir = ::opendir(root.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> folders;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat info;
+        // Only the cache's own folders: real folders named as datasets.
+        if (name == "." || name == ".." || !kvora::IsPlainIdentifier(name) ||
+            ::lstat((root + "/" + name).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            continue;
+        folders.push_back(root + "/" + name);
+    }
+    ::closedir(dir);
+    for (const std::string& folder : folders) {
+        for (const char* file : kCacheFiles) {
+            const std::string path = folder + "/" + file;
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                KvShowMessage(("Cannot remove file" + path).c_str(), nullptr, KV_MB_OK);
+        }
+        if (::rmdir(folder.c_str()) != 0)
+            KvShowMessage("Clear Local Buffer Failed!", nullptr, KV_MB_OK);
+        else
+            CKvLog::Output("Local Data Buffer Cleared Successfully!", KVLOG_SYSTEM, false);
+    }
+}

@@ -1,0 +1,189 @@
+// CKvDbLayerData and CKvDbPostData: the layer item store and its posts, the
+// duplicate test by user-set priority, read-back and hibernation.
+#include "KvDbLayerData.h"
+
+#include "KvDataItem.h"
+#include "KvSettings.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kAll = 99; // post or user set 99: all of them
+
+std::string USetName(int uset)
+{
+    return "USET#" + std::to_string(uset);
+}
+
+} // namespace
+
+// --- CKvDbPostData ------------------------------------------------------------
+
+CKvDbUSetData* CKvDbPostData::Find(int uset) const
+{
+    const auto it = m_usets.find(uset);
+    return it == m_usets.end() ? nullptr : it->second.get();
+}
+
+CKvDbUSetData* CKvDbPostData::Make(int uset)
+{
+    std::unique_ptr<CKvDbUSetData>& slot = m_usets[uset];
+    if (!slot)
+        slot = std::make_unique<CKvDbUSetData>(m_eLayer, m_nPost, uset);
+    return slot.get();
+}
+
+bool CKvDbPostData::AddItem(int uset, CKvDataItem* item)
+{
+    CKvDbUSetData* record = Make(uset);
+    record->SetNewQueryFlag(m_bNewQuery);
+    record->SetLayerData(m_pLayerData);
+    return record->AddItem(item);
+}
+
+bool CKvDbPostData::IsItemIDFound(int uset, const std::string& id, CKvSettings* settings) const
+{
+    std::vector<std::string> order;
+    if (settings)
+        settings->GetVecString("Post#" + std::to_string(m_nPost) + "\\USET_LIST", order);
+    if (!order.empty() && order.front() == USetName(uset))
+        return false; // the user set of highest priority takes everything
+    const auto rank = [&](int u) {
+        const auto it = std::find(order.begin(), order.end(), USetName(u));
+        return it == order.end() ? 0 : static_cast<int>(it - order.begin());
+    };
+    const int own = rank(uset);
+    for (const auto& [number, record] : m_usets) {
+        if (!(own < rank(number)) && record->IsItemIDFound(id))
+            return true;
+    }
+    return false;
+}
+
+void CKvDbPostData::Hibernate(int uset)
+{
+    for (auto& [number, record] : m_usets) {
+        if (uset == kAll || uset == number) {
+            record->SetNewQueryFlag(m_bNewQuery);
+            record->Sleep(m_eLayer, std::string());
+        }
+    }
+}
+
+// --- CKvDbLayerData -----------------------------------------------------------
+
+CKvDbLayerData::CKvDbLayerData(E_Layer layer) : m_bPrioritized(CKvLayerInfo::GetPriortized(layer)), m_eLayer(layer) {}
+
+CKvDbLayerData::~CKvDbLayerData()
+{
+    DeleteAll();
+}
+
+CKvDbPostData* CKvDbLayerData::FindPost(int post) const
+{
+    const auto it = m_posts.find(post);
+    return it == m_posts.end() ? nullptr : it->second.get();
+}
+
+CKvDbUSetData* CKvDbLayerData::FindUSet(int post, int uset) const
+{
+    const CKvDbPostData* p = FindPost(post);
+    return p ? p->Find(uset) : nullptr;
+}
+
+bool CKvDbLayerData::AddItem(int post, int uset, CKvDataItem* item, CKvSettings* settings)
+{
+    if (!item)
+        return false;
+    if (m_bPrioritized && IsItemIDFound(post, uset, item->GetItemID(), settings))
+        return false;
+    std::unique_ptr<CKvDbPostData>& slot = m_posts[post];
+    if (!slot)
+        slot = std::make_unique<CKvDbPostData>(m_eLayer, post);
+    slot->SetNewQueryFlag(m_bNewQuery);
+    slot->SetLayerData(this);
+    return slot->AddItem(uset, item);
+}
+
+bool CKvDbLayerData::IsItemIDFound(int post, int uset, const std::string& id, CKvSettings* settings)
+{
+    const CKvDbPostData* p = FindPost(post);
+    return p && p->IsItemIDFound(uset, id, settings);
+}
+
+CKvDataItem* CKvDbLayerData::GetNextItem(int post, int uset)
+{
+    CKvDbUSetData* record = FindUSet(post, uset);
+    return record ? record->GetNextItem() : nullptr;
+}
+
+int CKvDbLayerData::GetUSetSize(int post, int uset) const
+{
+    const CKvDbUSetData* record = FindUSet(post, uset);
+    return record ? record->GetSize() : 0;
+}
+
+int CKvDbLayerData::GetPostSize(int post) const
+{
+    const CKvDbPostData* p = FindPost(post);
+    return p ? p->GetSize() : 0;
+}
+
+void CKvDbLayerData::Hibernate(CKvSettings*, int post, int uset)
+{
+    for (auto& [number, p] : m_posts) {
+        if (post == kAll || post == number) {
+            p->SetNewQueryFlag(m_bNewQuery);
+            p->Hibernate(uset);
+        }
+    }
+}
+
+bool CKvDbLayerData::SetHasData(int post, int uset, bool)
+{
+    std::unique_ptr<CKvDbPostData>& slot = m_posts[post];
+    if (!slot)
+        slot = std::make_unique<CKvDbPostData>(m_eLayer, post);
+    if (slot->Find(uset))
+        return false;
+    slot->Make(uset)->SetLayerData(this);
+    return true;
+}
+
+bool CKvDbLayerData::GetHasData(int post, int uset) const
+{
+    return FindUSet(post, uset) != nullptr;
+}
+
+bool CKvDbLayerData::GetUSetFailed(int post, int uset) const
+{
+    const CKvDbUSetData* record = FindUSet(post, uset);
+    return record && record->GetFailed();
+}
+
+void CKvDbLayerData::DeleteUSet(int post, int uset)
+{
+    if (CKvDbPostData* p = FindPost(post))
+        p->Delete(uset);
+}
+
+void CKvDbLayerData::DeletePost(int post)
+{
+    m_posts.erase(post);
+}
+
+void CKvDbLayerData::DeleteAll()
+{
+    m_posts.clear();
+}
+
+// --- CKvDataItemList ----------------------------------------------------------
+
+void CKvDataItemList::ClearList()
+{
+    for (CKvDataItem* item : m_items)
+        delete item;
+    m_items.clear();
+}

@@ -1,0 +1,235 @@
+// CKvDbUSetData: the record of one user set of the item store, with its
+// spill files and the offsets of its items in them.
+#include "KvDbLayerData.h"
+
+#include "KvDataItem.h"
+#include "KvDataPara.h"
+#include "KvLog.h"
+#include "KvProjectInfo.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace
+{
+
+// Stream numbers of the well sub-item files ".001" to ".004".
+constexpr int kSubStreams[] = {60, 65, 64, 63};
+
+// A project folder name used as part of a file name: one plain component.
+bool IsPlainFolderName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// The folder of the spill files (created, one level), with a trailing
+// separator; false with a message when there is none.
+bool SpillFolder(CKvProjectInfo* project, std::string& folder, std::string& error)
+{
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    if (work.empty() || work == CKvUtRegistry::NO_VALUE) {
+        error = "The work folder is not set; the layer's items cannot be kept.";
+        return false;
+    }
+    std::string sub = "Temp";
+    if (project && project->GetIsZV()) {
+        if (!IsPlainFolderName(project->GetProjFolder())) {
+            error = "The project folder \"" + project->GetProjFolder() + "\" is not a plain folder name.";
+            return false;
+        }
+        sub = "Data" + project->GetProjFolder();
+    }
+    folder = kvfs::NativePath(kvfs::JoinPath(work, sub));
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+        error = "Can't create the folder " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    folder += '/';
+    return true;
+}
+
+std::string Extension(int subFile)
+{
+    return ".00" + std::to_string(subFile + 1);
+}
+
+} // namespace
+
+CKvDbUSetData::CKvDbUSetData(E_Layer layer, int post, int uset)
+    : m_eLayer(layer), m_nPost(post), m_nUSet(uset), m_cursor(m_offsets.end())
+{
+}
+
+CKvDbUSetData::CKvDbUSetData() : m_cursor(m_offsets.end()) {}
+
+CKvDbUSetData::~CKvDbUSetData()
+{
+    CloseFile();
+}
+
+void CKvDbUSetData::Fail(const std::string& message, bool show)
+{
+    m_bFailed = true;
+    CKvLog::Output(message, KVLOG_SYSTEM, true);
+    if (show)
+        KvShowMessage(message.c_str(), nullptr, KV_MB_OK);
+}
+
+bool CKvDbUSetData::OpenFile(bool write)
+{
+    if (m_bOpenWrite || m_bOpenRead)
+        CloseFile();
+    std::string folder, error;
+    if (!SpillFolder(m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr, folder, error)) {
+        Fail(error, true);
+        return false;
+    }
+    const std::string base = folder + CKvLayerInfo::GetLayerAbbr(m_eLayer) + "Post#" + std::to_string(m_nPost) +
+                             "USET#" + std::to_string(m_nUSet);
+    // Items filed again after a read are added to the files, which keep the
+    // records the offsets already point at.
+    const bool append = write && !m_offsets.empty();
+    const char* mode = !write ? "rb" : append ? "r+b" : "wb";
+    FILE* main = std::fopen((base + ".dat").c_str(), mode);
+    FILE* subs[kSubFiles] = {nullptr, nullptr, nullptr, nullptr};
+    bool opened = main != nullptr;
+    for (int k = 0; IsWells() && k < kSubFiles && opened; ++k) {
+        subs[k] = std::fopen((base + Extension(k)).c_str(), mode);
+        opened = subs[k] != nullptr;
+    }
+    if (!opened) {
+        if (main)
+            std::fclose(main);
+        for (FILE* f : subs) {
+            if (f)
+                std::fclose(f);
+        }
+        Fail(IsWells() ? "Can't Open File " + base + ".dat or other files." : "Can't open file " + base + ".dat", true);
+        return false;
+    }
+    m_pFile = main;
+    m_pStreams = new CKvDataPara;
+    m_pStreams->SetStreamObject(main, 0);
+    for (int k = 0; IsWells() && k < kSubFiles; ++k) {
+        m_pSubFiles[k] = subs[k];
+        m_pStreams->SetStreamObject(subs[k], kSubStreams[k]);
+    }
+    if (append) {
+        std::fseek(m_pFile, 0, SEEK_END);
+        for (int k = 0; IsWells() && k < kSubFiles; ++k)
+            std::fseek(m_pSubFiles[k], 0, SEEK_END);
+    }
+    m_bOpenWrite = write;
+    m_bOpenRead = !write;
+    m_cursor = m_offsets.begin();
+    return true;
+}
+
+void CKvDbUSetData::CloseFile()
+{
+    if (!m_bOpenWrite && !m_bOpenRead)
+        return;
+    m_bOpenWrite = m_bOpenRead = false;
+    delete m_pStreams;
+    m_pStreams = nullptr;
+    if (m_pFile)
+        std::fclose(m_pFile);
+    m_pFile = nullptr;
+    for (FILE*& f : m_pSubFiles) {
+        if (f)
+            std::fclose(f);
+        f = nullptr;
+    }
+}
+
+bool CKvDbUSetData::AddItem(CKvDataItem* item)
+{
+    if (!item)
+        return false;
+    if (!m_bOpenWrite && !OpenFile(true))
+        return false;
+    const std::string id = item->GetItemID();
+    // The entries the id had, to put back when the write fails.
+    const auto previous = m_offsets.find(id);
+    const bool had = previous != m_offsets.end();
+    const long before = had ? previous->second : 0;
+    long subBefore[kSubFiles] = {0, 0, 0, 0};
+
+    const long offset = std::ftell(m_pFile);
+    m_offsets[id] = offset;
+    std::string log = "write ID = " + id + " offset = " + std::to_string(offset) + "\n";
+    for (int k = 0; IsWells() && k < kSubFiles; ++k) {
+        if (had)
+            subBefore[k] = m_subOffsets[k][id];
+        const long subOffset = std::ftell(m_pSubFiles[k]);
+        m_subOffsets[k][id] = subOffset;
+        log += "write00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
+    }
+    CKvLog::Output(log, KVLOG_DEBUG, false);
+
+    if (!item->SleepItem(m_pStreams, -1)) {
+        if (had) {
+            m_offsets[id] = before;
+            for (int k = 0; IsWells() && k < kSubFiles; ++k)
+                m_subOffsets[k][id] = subBefore[k];
+        } else {
+            m_offsets.erase(id);
+            for (int k = 0; IsWells() && k < kSubFiles; ++k)
+                m_subOffsets[k].erase(id);
+        }
+        Fail("The item " + id + " could not be written to the layer's spill file.", false);
+        return false;
+    }
+    if (!IsWells())
+        delete item;
+    return true;
+}
+
+CKvDataItem* CKvDbUSetData::GetNextItem()
+{
+    if (m_bOpenWrite)
+        CloseFile();
+    if (!m_bOpenRead && !OpenFile(false))
+        return nullptr;
+    while (m_cursor != m_offsets.end()) {
+        const std::string id = m_cursor->first;
+        const long offset = m_cursor->second;
+        ++m_cursor;
+        bool placed = std::fseek(m_pFile, offset, SEEK_SET) == 0;
+        std::string log = "read ID = " + id + " offset = " + std::to_string(offset) + "\n";
+        for (int k = 0; IsWells() && k < kSubFiles; ++k) {
+            const long subOffset = m_subOffsets[k][id];
+            placed = std::fseek(m_pSubFiles[k], subOffset, SEEK_SET) == 0 && placed;
+            log += "read00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
+        }
+        CKvLog::Output(log, KVLOG_DEBUG, false);
+        CKvProjectInfo* project = m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr;
+        CKvDataItem* item = placed ? CKvDataItem::S_MakeNewItem(m_eLayer, project) : nullptr;
+        if (!item && placed) {
+            Fail("The layer " + CKvLayerInfo::GetLayerTitle(m_eLayer) + " has no item kind to read back.", false);
+            return nullptr;
+        }
+        if (item) {
+            item->SetProjectInfo(project);
+            if (item->WakeItem(m_pStreams, -1))
+                return item;
+            delete item;
+        }
+        // A damaged record: said, and passed over, so that the items after it are read.
+        Fail("The item " + id + " could not be read back from the layer's spill file.", false);
+    }
+    return nullptr;
+}
+
+void CKvDbUSetData::Sleep(E_Layer, const std::string&)
+{
+    CloseFile();
+}
+
+void CKvDbUSetData::Wake(E_Layer, const std::string&) {}

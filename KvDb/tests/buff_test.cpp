@@ -1,0 +1,216 @@
+// The local bounds cache: the byte layouts of its index and header files,
+// certification against dataset, table date and version, the lock between
+// two programs, names that cannot become folders, and clearing.
+#include "kvdb_env.h"
+
+#include "KvDbAPDItem.h"
+#include "KvDbBuff.h"
+
+#include <fstream>
+
+namespace dbtest
+{
+namespace
+{
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A line item standing for a lease block: id, name and outline.
+std::unique_ptr<CKvDbAPDItem> Block(const std::string& id, double lat)
+{
+    auto item = std::make_unique<CKvDbAPDItem>();
+    item->SetItemID(id);
+    item->SetWellName("BLOCK " + id);
+    item->AddPoint(lat, -91.0, false);
+    item->AddPoint(lat + 0.04, -91.0, true);
+    item->AddPoint(lat + 0.04, -90.95, true);
+    return item;
+}
+
+// One index record as the layout gives it.
+std::string IndexRecord(const std::string& area, const std::string& block, const std::string& ext, int offset)
+{
+    std::string r(CKvDbBuff::kIndexRecord, '\0');
+    r.replace(0, area.size(), area);
+    r.replace(7, block.size(), block);
+    r.replace(12, ext.size(), ext);
+    for (int k = 0; k < 4; ++k)
+        r[static_cast<std::size_t>(16 + k)] = static_cast<char>(static_cast<unsigned>(offset) >> (8 * k));
+    return r;
+}
+
+class BoundsCache : public DataSetTest
+{
+protected:
+    void SetUp() override
+    {
+        DataSetTest::SetUp();
+        fs::remove_all(Folder().parent_path());
+    }
+    static fs::path Folder(const std::string& dataset = kDataset) { return WorkFolder() / "DataBuff" / dataset; }
+    std::unique_ptr<CKvDbBuff> Open(const std::string& date, const std::string& dataset = kDataset)
+    {
+        auto buff = std::make_unique<CKvDbBuff>();
+        buff->SetDataset(dataset);
+        buff->SetTableDate(date);
+        return buff;
+    }
+};
+
+TEST_F(BoundsCache, AFirstRunSavesEveryBlockAndASecondRunFindsThem)
+{
+    {
+        auto buff = Open("01/02/2003");
+        CKvDbAPDItem probe;
+        EXPECT_FALSE(buff->DataExist(&probe, "17709#330# "));
+        EXPECT_NE(LogText().find("Local data buffer is empty."), std::string::npos);
+        buff->SaveBoundsData(Block("17709#330#", 29.0).get(), "17709#330# ");
+        buff->SaveBoundsData(Block("17709#331#A", 29.1).get(), "17709#331#A");
+    }
+    EXPECT_EQ(ReadBytes(Folder() / "CertifyFile.hdr"), "Dataset GULF_MEXICO\nTable_Date 01/02/2003\nVersion 5048");
+    const std::string index = ReadBytes(Folder() / "DataIndex.idx");
+    ASSERT_EQ(index.size(), 40u);
+    const std::string data = ReadBytes(Folder() / "BoundsData.dat");
+    EXPECT_EQ(index.substr(0, 20), IndexRecord("17709", "330", "", 0));
+    EXPECT_EQ(index.substr(20, 16), IndexRecord("17709", "331", "A", 0).substr(0, 16));
+    // The second record starts where the first ends: its id's length word.
+    const std::size_t second = static_cast<unsigned char>(index[36]) | static_cast<unsigned char>(index[37]) << 8 |
+                               static_cast<unsigned char>(index[38]) << 16 |
+                               static_cast<std::size_t>(static_cast<unsigned char>(index[39])) << 24;
+    ASSERT_LT(second, data.size());
+    EXPECT_EQ(data.substr(second, 15), std::string("\x0b\0\0\0", 4) + "17709#331#A");
+
+    auto buff = Open("01/02/2003");
+    CKvDbAPDItem found;
+    ASSERT_TRUE(buff->DataExist(&found, "17709#331#A  "));
+    EXPECT_EQ(found.GetWellName(), "BLOCK 17709#331#A");
+    ASSERT_EQ(found.GetPointsList().size(), 3u);
+    EXPECT_DOUBLE_EQ(found.GetPointsList()[0].GetX(), 29.1);
+    EXPECT_FALSE(found.GetPointsList()[0].GetDown());
+    EXPECT_TRUE(buff->DataExist(&found, "17709#330#"));
+    EXPECT_EQ(found.GetWellName(), "BLOCK 17709#330#");
+}
+
+TEST_F(BoundsCache, AChangedTableDateEmptiesTheCache)
+{
+    {
+        auto buff = Open("01/02/2003");
+        buff->SaveBoundsData(Block("17709#330#", 29.0).get(), "17709#330#");
+    }
+    auto buff = Open("05/06/2007");
+    CKvDbAPDItem probe;
+    EXPECT_FALSE(buff->DataExist(&probe, "17709#330#"));
+    EXPECT_NE(LogText().find("Databases or versions mismatch.Reset the local data buffer."), std::string::npos);
+    EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 0u);
+    EXPECT_EQ(fs::file_size(Folder() / "BoundsData.dat"), 0u);
+}
+
+TEST_F(BoundsCache, IndexRecordsAreReadToTheLastWholeOne)
+{
+    {
+        auto buff = Open("01/02/2003");
+        buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+    }
+    // Three records of the same data record and a partial one.
+    std::ofstream(Folder() / "DataIndex.idx", std::ios::binary)
+        << IndexRecord("GA", "123", "A", 0) + IndexRecord("GA", "124", "", 0) + IndexRecord("HI", "7", "B", 0) +
+               std::string(12, 'x');
+    auto buff = Open("01/02/2003");
+    CKvDbAPDItem found;
+    EXPECT_TRUE(buff->DataExist(&found, "GA#123#A  "));
+    EXPECT_TRUE(buff->DataExist(&found, "GA#124#"));
+    EXPECT_TRUE(buff->DataExist(&found, "HI#7#B"));
+    EXPECT_FALSE(buff->DataExist(&found, "xxxxxxx#xxxxx#"));
+}
+
+TEST_F(BoundsCache, KeysLongerThanTheFieldsAreNotIndexed)
+{
+    auto buff = Open("01/02/2003");
+    buff->SaveBoundsData(Block("1234567#1#", 29.0).get(), "1234567#1#");
+    buff->SaveBoundsData(Block("AB#12345#", 29.0).get(), "AB#12345#");
+    buff->SaveBoundsData(Block("AB#1#ABCD", 29.0).get(), "AB#1#ABCD");
+    buff->SaveBoundsData(Block("123456#1234#ABC", 29.0).get(), "123456#1234#ABC");
+    CKvDbAPDItem found;
+    EXPECT_FALSE(buff->DataExist(&found, "1234567#1#"));
+    EXPECT_FALSE(buff->DataExist(&found, "AB#12345#"));
+    EXPECT_TRUE(buff->DataExist(&found, "123456#1234#ABC"));
+    EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 20u);
+}
+
+TEST_F(BoundsCache, ASecondProgramOnTheSameDatasetWorksWithoutTheCache)
+{
+    auto first = Open("01/02/2003");
+    first->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+    auto second = Open("01/02/2003");
+    CKvDbAPDItem found;
+    EXPECT_FALSE(second->DataExist(&found, "A#1#"));
+    second->SaveBoundsData(Block("B#1#", 29.0).get(), "B#1#");
+    EXPECT_NE(LogText().find("in use by another program"), std::string::npos);
+    second.reset();
+    EXPECT_TRUE(first->DataExist(&found, "A#1#"));
+    EXPECT_FALSE(first->DataExist(&found, "B#1#"));
+    first.reset();
+    EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 20u);
+}
+
+TEST_F(BoundsCache, OnlyPlainDatasetNamesBecomeFolders)
+{
+    for (const std::string name : {"../../outside", "A/B", "WITH SPACE", ""}) {
+        {
+            auto buff = Open("01/02/2003", name);
+            CKvDbAPDItem found;
+            EXPECT_FALSE(buff->DataExist(&found, "A#1#")) << name;
+            buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+        }
+        EXPECT_FALSE(fs::exists(WorkFolder() / "outside")) << name;
+    }
+    EXPECT_FALSE(fs::exists(WorkFolder() / "DataBuff" / "A"));
+    // The empty dataset is the one the user is told about.
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Undefined Dataset or Dataset not set!"});
+}
+
+TEST_F(BoundsCache, AHeaderThatCannotBeWrittenIsShown)
+{
+    {
+        auto buff = Open("01/02/2003");
+        CKvDbAPDItem found;
+        buff->DataExist(&found, "A#1#");
+        fs::create_directory(Folder() / "CertifyFile.hdr"); // a folder is in the way
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot open Certify File to write."});
+}
+
+TEST_F(BoundsCache, ClearingRemovesOnlyTheCachesOwnFiles)
+{
+    for (const char* dataset : {"GULF_MEXICO", "OTHER"}) {
+        auto buff = Open("01/02/2003", dataset);
+        buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+    }
+    std::ofstream(Folder("OTHER") / "notes.txt") << "the user's own file";
+    const fs::path elsewhere = WorkFolder() / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "BoundsData.dat") << "not the cache's";
+    fs::create_directory_symlink(elsewhere, Folder().parent_path() / "LINKED");
+
+    CKvDbBuff::ClearDataBuff();
+    EXPECT_FALSE(fs::exists(Folder()));
+    EXPECT_FALSE(fs::exists(Folder("OTHER") / "BoundsData.dat"));
+    EXPECT_TRUE(fs::exists(Folder("OTHER") / "notes.txt"));
+    EXPECT_TRUE(fs::exists(elsewhere / "BoundsData.dat"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Clear Local Buffer Failed!"});
+    EXPECT_NE(LogText().find("Local Data Buffer Cleared Successfully!"), std::string::npos);
+}
+
+TEST_F(BoundsCache, ClearingWithoutACacheSaysSo)
+{
+    CKvDbBuff::ClearDataBuff();
+    EXPECT_TRUE(fs::is_directory(Folder().parent_path()));
+    EXPECT_NE(LogText().find("The folder doesn't exist! No need to clear the buffer!"), std::string::npos);
+}
+
+} // namespace
+} // namespace dbtest

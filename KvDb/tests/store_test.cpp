@@ -1,0 +1,260 @@
+// The layer item store: spill files and read-back in id order, duplicate
+// suppression by user-set priority, wells with their four sub-item files,
+// hibernation, and spill files that cannot be opened, written or read.
+#include "kvdb_env.h"
+
+#include "KvDbAPDItem.h"
+#include "KvDbDirectionalItem.h"
+#include "KvDbLayerData.h"
+#include "KvDbWLogItem.h"
+#include "KvDbWellItem.h"
+#include "KvLog.h"
+#include "KvProjectInfo.h"
+#include "KvUtRegistry.h"
+#include "kvregistry.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace dbtest
+{
+namespace
+{
+
+CKvDbAPDItem* Permit(const std::string& id, const std::string& name = "A001")
+{
+    auto* item = new CKvDbAPDItem;
+    item->SetItemID(id);
+    item->SetWellID(id);
+    item->SetWellName(name);
+    item->AddPoint(29.0, -91.0, true);
+    return item;
+}
+
+std::vector<std::string> Ids(const std::vector<std::unique_ptr<CKvDataItem>>& items)
+{
+    std::vector<std::string> ids;
+    for (const auto& i : items)
+        ids.push_back(i->GetItemID());
+    return ids;
+}
+
+int OpenFiles()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+class ItemStore : public DataSetTest
+{
+protected:
+    void SetUp() override
+    {
+        DataSetTest::SetUp();
+        UseLayer(L_APDS);
+    }
+};
+
+TEST_F(ItemStore, ItemsGoToTheSpillFileAndComeBackInIdOrder)
+{
+    CKvDbLayerData store(L_APDS);
+    for (const char* id : {"30", "100", "200"})
+        ASSERT_TRUE(store.AddItem(1, 0, Permit(id, std::string("NAME") + id), &m_settings));
+    EXPECT_EQ(store.GetUSetSize(1, 0), 3);
+    EXPECT_EQ(store.GetPostSize(1), 1);
+    EXPECT_TRUE(fs::exists(WorkFolder() / "Temp" / "WAPost#1USET#0.dat"));
+
+    const auto items = ReadBack(store, 1, 0);
+    ASSERT_EQ(Ids(items), (std::vector<std::string>{"100", "200", "30"}));
+    const auto* permit = dynamic_cast<const CKvDbAPDItem*>(items[2].get());
+    ASSERT_NE(permit, nullptr);
+    EXPECT_EQ(permit->GetWellName(), "NAME30");
+    // The pass is over; after hibernation the next pass starts again.
+    EXPECT_EQ(store.GetNextItem(1, 0), nullptr);
+    store.Hibernate(&m_settings, 99, 99);
+    EXPECT_EQ(Ids(ReadBack(store, 1, 0)).size(), 3u);
+    EXPECT_FALSE(store.GetUSetFailed(1, 0));
+    // Unknown posts and user sets answer nothing and create nothing.
+    EXPECT_EQ(store.GetNextItem(2, 0), nullptr);
+    EXPECT_EQ(store.GetUSetSize(1, 5), 0);
+    EXPECT_FALSE(store.GetHasData(2, 0));
+}
+
+// USET_LIST of post 1 is USET#1, USET#0: user set 1 ranks first.
+TEST_F(ItemStore, DuplicatesAreRefusedByUserSetPriority)
+{
+    struct Case {
+        std::vector<int> filing; // user sets, in filing order, of the id "A"
+        std::vector<bool> accepted;
+        int lastSize; // items of the user set filed last
+    };
+    const Case cases[] = {
+        {{0, 1}, {true, true}, 1},  // the first-ranked set takes what a later one holds
+        {{1, 0}, {true, false}, 0}, // a later-ranked set refuses what the first holds
+        {{0, 0}, {true, false}, 1}, // the same set twice
+        {{1, 1}, {true, true}, 1},  // the first-ranked set takes it again (one item still)
+        {{2, 0}, {true, false}, 0}, // a set missing from the list ranks as the first entry
+    };
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#1", "USET#0"});
+    for (const Case& c : cases) {
+        CKvDbLayerData store(L_APDS);
+        for (std::size_t k = 0; k < c.filing.size(); ++k) {
+            CKvDbAPDItem* item = Permit("A");
+            const bool filed = store.AddItem(1, c.filing[k], item, &m_settings);
+            EXPECT_EQ(filed, c.accepted[k]) << c.filing[0] << " then " << c.filing[1];
+            if (!filed)
+                delete item; // refused: still ours
+        }
+        EXPECT_EQ(store.GetUSetSize(1, c.filing.back()), c.lastSize);
+    }
+}
+
+TEST_F(ItemStore, WellsKeepTheirSubItemsInFourFiles)
+{
+    UseLayer(L_WELLS);
+    CKvDbLayerData store(L_WELLS);
+    // Three wells: the middle one without logs, so the log file's records
+    // do not follow the main file one to one.
+    for (const char* id : {"177090001000", "177090002000", "177090003000"}) {
+        auto well = std::make_unique<CKvDbWellItem>();
+        well->SetItemID(id);
+        well->SetWellID(id);
+        well->SetMD(1000);
+        auto* dir = new CKvDbDirectionalItem(CKvDispPoint(29, -91, 0, true), CKvDispPoint(29, -91, 0, true));
+        dir->SetItemID(id);
+        dir->AddMD(0);
+        dir->AddMD(std::string(id).back() - '0' + 100.0);
+        well->AddSubItem(dir, L_WELL_DIRECTIONALS);
+        if (std::string(id) != "177090002000") {
+            auto* log = new CKvDbWLogItem;
+            log->SetItemID(id);
+            log->AddCurName(std::string("GR") + id);
+            well->AddSubItem(log, L_WELL_LOGS);
+        }
+        ASSERT_TRUE(store.AddItem(1, 0, well.get(), &m_settings));
+        // The well is written and stays ours; its sub-items went with it.
+        EXPECT_EQ(well->GetSubItem(L_WELL_DIRECTIONALS), nullptr);
+    }
+    for (const char* ext : {".dat", ".001", ".002", ".003", ".004"})
+        EXPECT_TRUE(fs::exists(WorkFolder() / "Temp" / (std::string("WEPost#1USET#0") + ext))) << ext;
+
+    const auto items = ReadBack(store, 1, 0);
+    ASSERT_EQ(items.size(), 3u);
+    for (const auto& item : items) {
+        auto* well = dynamic_cast<CKvDbWellItem*>(item.get());
+        ASSERT_NE(well, nullptr);
+        const std::string id = well->GetWellID();
+        auto* dir = dynamic_cast<CKvDbDirectionalItem*>(well->GetSubItem(L_WELL_DIRECTIONALS));
+        ASSERT_NE(dir, nullptr) << id;
+        EXPECT_EQ(dir->GetVecMD()->back(), id.back() - '0' + 100.0) << id;
+        auto* log = dynamic_cast<CKvDbWLogItem*>(well->GetSubItem(L_WELL_LOGS));
+        if (id == "177090002000") {
+            EXPECT_EQ(log, nullptr);
+        } else {
+            ASSERT_NE(log, nullptr) << id;
+            EXPECT_EQ(log->GetVecCurName(), std::vector<std::string>{"GR" + id});
+        }
+    }
+}
+
+TEST_F(ItemStore, RecordsMadeBySetHasDataAreEmpty)
+{
+    CKvDbLayerData store(L_APDS);
+    EXPECT_TRUE(store.SetHasData(3, 4, true));
+    EXPECT_FALSE(store.SetHasData(3, 4, true));
+    EXPECT_TRUE(store.GetHasData(3, 4));
+    EXPECT_EQ(store.GetUSetSize(3, 4), 0);
+    EXPECT_EQ(store.GetNextItem(3, 4), nullptr);
+    store.DeleteUSet(3, 4);
+    EXPECT_FALSE(store.GetHasData(3, 4));
+}
+
+TEST_F(ItemStore, ItemsFiledAfterAReadAreAddedToThoseThere)
+{
+    CKvDbLayerData store(L_APDS);
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("B"), &m_settings));
+    EXPECT_EQ(Ids(ReadBack(store, 1, 0)), std::vector<std::string>{"B"});
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+    EXPECT_EQ(Ids(ReadBack(store, 1, 0)), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(ItemStore, ADamagedRecordIsSaidAndPassedOver)
+{
+    CKvDbLayerData store(L_APDS);
+    for (const char* id : {"A", "B", "C"})
+        ASSERT_TRUE(store.AddItem(1, 0, Permit(id), &m_settings));
+    store.Hibernate(&m_settings, 1, 0);
+    // Record B's string length is made impossible.
+    const fs::path file = WorkFolder() / "Temp" / "WAPost#1USET#0.dat";
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t recordB = bytes.find("B", bytes.find("A") + 1) - 4;
+    bytes[recordB + 3] = '\x7f';
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    EXPECT_EQ(Ids(ReadBack(store, 1, 0)), (std::vector<std::string>{"A", "C"}));
+    EXPECT_TRUE(store.GetUSetFailed(1, 0));
+    EXPECT_NE(LogText().find("The item B could not be read back"), std::string::npos);
+}
+
+TEST_F(ItemStore, ASpillFileThatCannotBeOpenedIsShownAndKeepsNothingOpen)
+{
+    // The Temp folder is taken by a file.
+    const fs::path temp = WorkFolder() / "Temp";
+    fs::create_directories(WorkFolder());
+    fs::remove_all(temp);
+    std::ofstream(temp) << "not a folder";
+    const int before = OpenFiles();
+    {
+        CKvDbLayerData store(L_APDS);
+        CKvDbAPDItem* item = Permit("A");
+        EXPECT_FALSE(store.AddItem(1, 0, item, &m_settings));
+        delete item; // not filed: still ours
+        EXPECT_TRUE(store.GetUSetFailed(1, 0));
+        EXPECT_EQ(store.GetNextItem(1, 0), nullptr);
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages()[0].rfind("Can't open file ", 0), 0u) << Messages()[0];
+    }
+    EXPECT_EQ(OpenFiles(), before);
+    fs::remove(temp);
+}
+
+TEST_F(ItemStore, DestroyingAStoreWithOpenFilesClosesThem)
+{
+    const int before = OpenFiles();
+    {
+        CKvDbLayerData store(L_APDS);
+        ASSERT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+        EXPECT_EQ(OpenFiles(), before + 1);
+    }
+    EXPECT_EQ(OpenFiles(), before);
+}
+
+TEST_F(ItemStore, ZvProjectsKeepTheirFilesInTheirDataFolder)
+{
+    CKvProjectInfo project;
+    project.SetIsZV(true);
+    project.SetProjFolder("Survey1");
+    CKvDbLayerData store(L_APDS);
+    store.SetProjInfo(&project);
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+    EXPECT_TRUE(fs::exists(WorkFolder() / "DataSurvey1" / "WAPost#1USET#0.dat"));
+
+    // A project folder name that would lead elsewhere is refused.
+    project.SetProjFolder("../elsewhere");
+    CKvDbLayerData other(L_APDS);
+    other.SetProjInfo(&project);
+    CKvDbAPDItem* item = Permit("A");
+    EXPECT_FALSE(other.AddItem(1, 0, item, &m_settings));
+    delete item;
+    EXPECT_FALSE(fs::exists(WorkFolder().parent_path() / "elsewhere"));
+    EXPECT_TRUE(other.GetUSetFailed(1, 0));
+}
+
+} // namespace
+} // namespace dbtest

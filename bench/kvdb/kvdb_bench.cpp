@@ -1,0 +1,341 @@
+// Speed of the well data sets on the demo database (built once at its
+// default size: every Gulf block, 2,000 wells): the wells of a window of
+// half a degree (about a hundred blocks) where the wells are densest, with their
+// directional surveys, tops, logs, velocities and reservoirs, and the
+// permits of the same window, as a map build loads them (query, fetch,
+// items, spill files) -- beside the very statements the data sets ran, run
+// bare through the Oracle stand-in (CKvDbAbsDataMgr, every cell read) and
+// through the raw SQLite API on the stand-in's own connection (their
+// translated text, every value read as text).  Goal: the data sets within
+// three times the bare SQL through SQLite.  BM_Ratios measures the three in
+// turn in each iteration and reports the ratios.
+#include "KvDb.h"
+#include "KvDbAPDSet.h"
+#include "KvDbAbsDataMgr.h"
+#include "KvDbDatasetSet.h"
+#include "KvDbInfo.h"
+#include "KvDbLayerData.h"
+#include "KvDbProgress.h"
+#include "KvDbWellSet.h"
+#include "KvLog.h"
+#include "KvLogFile.h"
+#include "KvMapBounds.h"
+#include "KvSettings.h"
+#include "KvUtRegistry.h"
+#include "demo_database.h"
+#include "kvfs.h"
+#include "kvregistry.h"
+#include "ora_session.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
+{
+    return 1;
+}
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const char* const kKey = "SOFTWARE\\KORVANE\\TAMBRIN";
+constexpr double kSide = 0.5; // degrees: a square of about ten blocks a side
+
+class NullProgress : public CKvDbProgress
+{
+public:
+    int CheckCancelButton() override { return 0; }
+    void SetStatus(const char*) override {}
+    int StepIt() override { return 0; }
+    bool IsWindow() const override { return true; }
+};
+
+class BenchMap
+{
+public:
+    BenchMap()
+    {
+        std::string pattern = (fs::temp_directory_path() / "kvdbbenchXXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            Fail("no temporary folder");
+        m_root = pattern;
+        const std::string oracleHome = (fs::path(m_root) / "oracle").string();
+        demodb::Options options;
+        options.home = TAMBRIN_HOME_DIR;
+        options.oracleHome = oracleHome;
+        options.tambrinPassword = demodb::kDefaultTambrinPassword;
+        options.ownerPassword = demodb::kDefaultOwnerPassword;
+        demodb::BuildReport report;
+        std::string error;
+        if (!demodb::BuildDemoDatabase(options, report, error))
+            Fail(error);
+        kvreg::SetFile((fs::path(m_root) / "registry.ini").string());
+        kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracleHome);
+        kvreg::SetValue(kKey, "HOME_DIR", TAMBRIN_HOME_DIR);
+        fs::create_directories(fs::path(m_root) / "work");
+        kvreg::SetValue(kKey, "WORK_DIR", (fs::path(m_root) / "work").string());
+        CKvUtRegistry::S_SetHomePath(kKey);
+        CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+        CKvUtRegistry::S_SetWorkPath(kKey);
+        CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+        CKvUtRegistry::S_SetPathOnLLdrv();
+        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+        CKvDbDatasetSet::Clear();
+        CKvLog::SetLogLevel(0); // the log is not what is measured
+        ChooseWindow();
+        Configure();
+        CaptureStatements();
+    }
+    ~BenchMap()
+    {
+        kvreg::SetFile("");
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    // One load of both layers; the wells filed.
+    int LoadLayers()
+    {
+        NullProgress progress;
+        m_wellStore.DeleteUSet(1, 0);
+        m_permitStore.DeleteUSet(1, 0);
+        CKvDbWellSet wells(&m_wellStore, &progress, &m_bounds, nullptr, &m_wellSettings);
+        CKvDbAPDSet permits(&m_permitStore, &progress, &m_bounds, nullptr, &m_permitSettings);
+        if (!wells.DoQueryUSet(1, 0) || !permits.DoQueryUSet(1, 0))
+            Fail("a data set failed");
+        return m_wellStore.GetUSetSize(1, 0) + m_permitStore.GetUSetSize(1, 0);
+    }
+
+    // The captured statements through the access object; the bytes read.
+    std::size_t RunThroughStandIn(CKvDbAbsDataMgr& mgr)
+    {
+        std::size_t bytes = 0;
+        for (const std::string& sql : m_statements) {
+            const int rows = mgr.Select(sql);
+            const int cols = mgr.NumberOfCols();
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c)
+                    bytes += std::strlen(mgr.GetItem(r, c));
+            mgr.FreeData();
+        }
+        return bytes;
+    }
+
+    // Their translations on the stand-in's own SQLite connection, every
+    // value read as text and copied.
+    std::size_t RunRawSqlite()
+    {
+        std::size_t cells = 0;
+        sqlite3* db = m_session->Handle();
+        for (const std::string& sql : m_translated) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+                Fail(std::string(sqlite3_errmsg(db)) + " in " + sql);
+            std::vector<std::vector<std::string>> rows;
+            const int cols = sqlite3_column_count(stmt);
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                std::vector<std::string> row;
+                row.reserve(static_cast<std::size_t>(cols));
+                for (int c = 0; c < cols; ++c) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                    row.emplace_back(text ? text : "");
+                }
+                rows.push_back(std::move(row));
+            }
+            sqlite3_finalize(stmt);
+            cells += rows.size() * static_cast<std::size_t>(cols);
+            benchmark::DoNotOptimize(rows);
+        }
+        return cells;
+    }
+
+    std::size_t Statements() const { return m_statements.size(); }
+    int Blocks() const { return m_blocks; }
+
+private:
+    [[noreturn]] static void Fail(const std::string& message)
+    {
+        std::fprintf(stderr, "well data set benchmark: %s\n", message.c_str());
+        std::abort();
+    }
+
+    // The square of kSide degrees with the most wells.
+    void ChooseWindow()
+    {
+        CKvDbAbsDataMgr mgr;
+        mgr.Connect();
+        std::vector<std::pair<double, double>> wells;
+        for (int r = 0, n = mgr.Select("select surf_lat, surf_long from GULF_MEXICO_WELL_LOC"); r < n; ++r)
+            wells.emplace_back(std::atof(mgr.GetItem(r, 0)), std::atof(mgr.GetItem(r, 1)));
+        std::size_t best = 0;
+        double lat = 0, lon = 0;
+        for (const auto& [la, lo] : wells) {
+            const std::size_t inside = std::count_if(wells.begin(), wells.end(), [&](const auto& w) {
+                return std::fabs(w.first - la) <= kSide / 2 && std::fabs(w.second - lo) <= kSide / 2;
+            });
+            if (inside > best) {
+                best = inside;
+                lat = la;
+                lon = lo;
+            }
+        }
+        m_bounds.SetLatMin(lat - kSide / 2);
+        m_bounds.SetLatMax(lat + kSide / 2);
+        m_bounds.SetLonMin(lon - kSide / 2);
+        m_bounds.SetLonMax(lon + kSide / 2);
+        m_bounds.SetXYBounded(false);
+        m_bounds.SetFeet(true);
+        m_bounds.SetPrimeProj(3);
+        std::ostringstream blocks;
+        blocks << "select count(distinct refnum) from GULF_MEXICO_LBV where lat between " << lat - kSide / 2 << " and "
+               << lat + kSide / 2 << " and lon between " << lon - kSide / 2 << " and " << lon + kSide / 2;
+        mgr.Select(blocks.str());
+        m_blocks = std::atoi(mgr.GetItem(0, 0));
+        mgr.Disconnect();
+    }
+
+    // Wells with every sub-layer of the GULF_MEXICO dataset, and permits.
+    void Configure()
+    {
+        m_wellSettings.SetLayerID(L_WELLS);
+        m_wellSettings.SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
+        m_wellSettings.SetBoolean("Post#1\\DIR_SHOW_DIR", true);
+        m_wellSettings.SetBoolean("Post#1\\TOP_DISPLAY", true);
+        m_wellSettings.SetVecString("Post#1\\CHOSEN_LIST_ITEMS",
+                                    {"LETTER_'L'_FOR_LOG", "LETTER_'V'_FOR_VEL.", "WELLS_RESERVOIR_NAME"});
+        for (const char* word : {"MUL_WELLDIR", "MUL_WELLLOG", "MUL_WELLTOP", "MUL_WELLVEL"}) {
+            m_wellSettings.SetVecString(std::string("Post#1\\") + word + "\\USET_LIST", {"USET#0"});
+            m_wellSettings.SetString(std::string("Post#1\\") + word + "\\USET#0\\DATASET", "GULF_MEXICO");
+        }
+        m_permitSettings.SetLayerID(L_APDS);
+        m_permitSettings.SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
+    }
+
+    // The statements of one load, from the SQL log, and their translations.
+    void CaptureStatements()
+    {
+        {
+            CKvLogFile file("kvdbbench");
+            CKvLog::SetLogLevel(10); // statements only
+            LoadLayers();
+            CKvLog::SetLogLevel(0);
+            CKvLog::AttachLogFile(nullptr);
+            m_logName = kvfs::NativePath(file.GetFileName());
+            std::ifstream in(m_logName);
+            std::string line;
+            while (std::getline(in, line)) {
+                if (line.rfind("SELECT", 0) == 0 || line.rfind("select", 0) == 0 || line.rfind(" SELECT", 0) == 0)
+                    m_statements.push_back(line);
+            }
+        }
+        if (m_statements.empty())
+            Fail("no statement was captured in " + m_logName);
+        kvora::Error error;
+        m_session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
+        if (!m_session)
+            Fail(error.text);
+        for (const std::string& sql : m_statements)
+            m_translated.push_back(m_session->translator().Translate(sql)->sql);
+    }
+
+    std::string m_root;
+    CKvMapBounds m_bounds;
+    CKvSettings m_wellSettings, m_permitSettings;
+    CKvDbLayerData m_wellStore{L_WELLS}, m_permitStore{L_APDS};
+    std::vector<std::string> m_statements, m_translated;
+    std::string m_logName;
+    std::unique_ptr<kvora::Session> m_session;
+    int m_blocks = 0;
+};
+
+BenchMap& Map()
+{
+    static BenchMap map;
+    return map;
+}
+
+// The shared connections stay open across iterations, as while a map build
+// loads its layers one after the other.
+class KeepConnections : public CKvDb
+{
+};
+
+void BM_WellDataSets(benchmark::State& state)
+{
+    BenchMap& map = Map();
+    KeepConnections keep;
+    int items = 0;
+    for (auto _ : state)
+        items = map.LoadLayers();
+    state.counters["items"] = items;
+    state.counters["blocks"] = map.Blocks();
+}
+BENCHMARK(BM_WellDataSets)->Unit(benchmark::kMillisecond);
+
+void BM_SameSqlThroughStandIn(benchmark::State& state)
+{
+    BenchMap& map = Map();
+    CKvDbAbsDataMgr mgr;
+    mgr.Connect();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(map.RunThroughStandIn(mgr));
+    mgr.Disconnect();
+    state.counters["statements"] = static_cast<double>(map.Statements());
+}
+BENCHMARK(BM_SameSqlThroughStandIn)->Unit(benchmark::kMillisecond);
+
+void BM_SameSqlRawSqlite(benchmark::State& state)
+{
+    BenchMap& map = Map();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(map.RunRawSqlite());
+    state.counters["statements"] = static_cast<double>(map.Statements());
+}
+BENCHMARK(BM_SameSqlRawSqlite)->Unit(benchmark::kMillisecond);
+
+// The three in turn, iteration by iteration, and their ratios.
+void BM_Ratios(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    BenchMap& map = Map();
+    KeepConnections keep;
+    CKvDbAbsDataMgr mgr;
+    mgr.Connect();
+    double sets = 0, standIn = 0, raw = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        map.LoadLayers();
+        const auto t1 = Clock::now();
+        map.RunThroughStandIn(mgr);
+        const auto t2 = Clock::now();
+        map.RunRawSqlite();
+        const auto t3 = Clock::now();
+        sets += std::chrono::duration<double>(t1 - t0).count();
+        standIn += std::chrono::duration<double>(t2 - t1).count();
+        raw += std::chrono::duration<double>(t3 - t2).count();
+    }
+    mgr.Disconnect();
+    state.counters["sets_per_sqlite"] = sets / raw;
+    state.counters["sets_per_standin"] = sets / standIn;
+    state.counters["standin_per_sqlite"] = standIn / raw;
+    state.counters["goal_sets_per_sqlite"] = 3.0;
+}
+BENCHMARK(BM_Ratios)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,184 @@
+// The layer item store: CKvDbLayerData (one per layer) maps post numbers to
+// CKvDbPostData, which maps user-set numbers to CKvDbUSetData, the record of
+// one user set.  No item stays in memory: AddItem writes the item to the
+// user set's spill file at once (wells also their four sub-items to four
+// files of their own) and GetNextItem rebuilds items from it, one at a time,
+// in ascending order of their ids.  An item whose id a user set of the same
+// post ranked at or before the receiving one (USET_LIST under the post's key)
+// already holds is refused.
+//
+// Spill files: <work folder>\Temp\ (ZV projects: <work folder>\Data<project
+// folder>\), named by the layer abbreviation, "Post#" and the post,
+// "USET#" and the user set: "WEPost#1USET#0.dat", wells also ".001" to
+// ".004".  The files carry no index; the offsets live in the record.
+//
+// A spill file that cannot be opened, an item that cannot be written and a
+// record that cannot be read back are shown or logged and mark the user set
+// as failed (GetUSetFailed); a damaged record is skipped, so the items after
+// it are still read.
+#pragma once
+
+#include "KvLayerInfo.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKvDataItem;
+class CKvDataPara;
+class CKvDbLayerData;
+class CKvProjectInfo;
+class CKvSettings;
+
+class CKvDbUSetData
+{
+public:
+    CKvDbUSetData(E_Layer layer, int post, int uset);
+    // No layer, post or user set (the base of the bounds cache).
+    CKvDbUSetData();
+    CKvDbUSetData(const CKvDbUSetData&) = delete;
+    CKvDbUSetData& operator=(const CKvDbUSetData&) = delete;
+    // Closes the files.
+    virtual ~CKvDbUSetData();
+
+    // Writes the item to the spill files; true when it was written.  Then
+    // the record destroys it (a well stays the caller's); on false the item
+    // stays the caller's.
+    bool AddItem(CKvDataItem* item);
+    // The next item in id order, rebuilt from the files and owned by the
+    // caller; null after the last.
+    CKvDataItem* GetNextItem();
+    int GetSize() const { return static_cast<int>(m_offsets.size()); }
+    bool IsItemIDFound(const std::string& id) const { return m_offsets.count(id) != 0; }
+    // Closes the files; the next read starts again at the first item.
+    void Sleep(E_Layer layer, const std::string& key);
+    void Wake(E_Layer layer, const std::string& key);
+    void SetNewQueryFlag(bool on) { m_bNewQuery = on; }
+    void SetLayerData(CKvDbLayerData* store) { m_pLayerData = store; }
+    // A spill file could not be opened, written or read back.
+    bool GetFailed() const { return m_bFailed; }
+
+protected:
+    CKvDataPara* m_pStreams = nullptr; // while files are open: the streams of the items
+
+private:
+    using Offsets = std::map<std::string, long>;
+    static constexpr int kSubFiles = 4;
+
+    bool OpenFile(bool write);
+    void CloseFile();
+    bool IsWells() const { return m_eLayer == L_WELLS; }
+    void Fail(const std::string& message, bool show);
+
+    bool m_bNewQuery = false;
+    E_Layer m_eLayer = L_NO_LAYER;
+    int m_nPost = 0;
+    int m_nUSet = 0;
+    FILE* m_pFile = nullptr;
+    FILE* m_pSubFiles[kSubFiles] = {nullptr, nullptr, nullptr, nullptr};
+    Offsets m_offsets;
+    Offsets::const_iterator m_cursor;
+    Offsets m_subOffsets[kSubFiles];
+    bool m_bOpenWrite = false;
+    bool m_bOpenRead = false;
+    CKvDbLayerData* m_pLayerData = nullptr;
+    bool m_bFailed = false;
+};
+
+class CKvDbPostData
+{
+public:
+    CKvDbPostData(E_Layer layer, int post) : m_eLayer(layer), m_nPost(post) {}
+    CKvDbPostData(const CKvDbPostData&) = delete;
+    CKvDbPostData& operator=(const CKvDbPostData&) = delete;
+    virtual ~CKvDbPostData() = default;
+
+    bool AddItem(int uset, CKvDataItem* item);
+    // The duplicate test of the store (see CKvDbLayerData::IsItemIDFound).
+    bool IsItemIDFound(int uset, const std::string& id, CKvSettings* settings) const;
+    CKvDbUSetData* Find(int uset) const;
+    CKvDbUSetData* Make(int uset);
+    void Delete(int uset) { m_usets.erase(uset); }
+    int GetSize() const { return static_cast<int>(m_usets.size()); }
+    // Closes the files of one user set, or of all for 99.
+    void Hibernate(int uset);
+    void SetNewQueryFlag(bool on) { m_bNewQuery = on; }
+    void SetLayerData(CKvDbLayerData* store) { m_pLayerData = store; }
+
+private:
+    std::map<int, std::unique_ptr<CKvDbUSetData>> m_usets;
+    bool m_bNewQuery = false;
+    E_Layer m_eLayer;
+    int m_nPost;
+    CKvDbLayerData* m_pLayerData = nullptr;
+};
+
+class CKvDbLayerData
+{
+public:
+    explicit CKvDbLayerData(E_Layer layer);
+    CKvDbLayerData() = default;
+    CKvDbLayerData(const CKvDbLayerData&) = delete;
+    CKvDbLayerData& operator=(const CKvDbLayerData&) = delete;
+    virtual ~CKvDbLayerData();
+
+    // False when refused as a duplicate or not written (the item stays the
+    // caller's); true when filed (the store wrote and destroyed it; a well is
+    // written and stays the caller's).
+    bool AddItem(int post, int uset, CKvDataItem* item, CKvSettings* settings);
+    // Whether the user set, or one listed before it in the post's USET_LIST
+    // ("Post#<post>\USET_LIST"), holds the id; the first user set of the
+    // list accepts every id.  A user set not in the list ranks as the first.
+    bool IsItemIDFound(int post, int uset, const std::string& id, CKvSettings* settings);
+    CKvDataItem* GetNextItem(int post, int uset);
+    int GetUSetSize(int post, int uset) const;
+    int GetPostSize(int post) const;
+    // Closes the files of a user set, of every user set of a post (uset 99)
+    // or of every post (post 99).
+    void Hibernate(CKvSettings* settings, int post, int uset);
+    // Reading reopens the files by itself.
+    void Wake(CKvSettings*, int, int) {}
+    // Makes an empty record; false when the user set has one.
+    bool SetHasData(int post, int uset, bool has);
+    bool GetHasData(int post, int uset) const;
+    // A spill file of the user set could not be opened, written or read.
+    bool GetUSetFailed(int post, int uset) const;
+    void DeleteUSet(int post, int uset);
+    void DeletePost(int post);
+    void DeleteAll();
+    void SetNewQueryFlag(bool on) { m_bNewQuery = on; }
+    void SetProjInfo(CKvProjectInfo* info) { m_pProjInfo = info; }
+    CKvProjectInfo* GetProjInfo() const { return m_pProjInfo; }
+    E_Layer GetLayerID() const { return m_eLayer; }
+
+private:
+    CKvDbPostData* FindPost(int post) const;
+    CKvDbUSetData* FindUSet(int post, int uset) const;
+
+    bool m_bPrioritized = false;
+    std::map<int, std::unique_ptr<CKvDbPostData>> m_posts;
+    E_Layer m_eLayer = L_NO_LAYER;
+    bool m_bNewQuery = false;
+    CKvProjectInfo* m_pProjInfo = nullptr;
+};
+
+// A plain owning list of items.
+class CKvDataItemList
+{
+public:
+    CKvDataItemList() = default;
+    CKvDataItemList(const CKvDataItemList&) = delete;
+    CKvDataItemList& operator=(const CKvDataItemList&) = delete;
+    // Frees the list, not the items.
+    virtual ~CKvDataItemList() = default;
+
+    void AddDataItem(CKvDataItem* item) { m_items.push_back(item); }
+    int GetSize() const { return static_cast<int>(m_items.size()); }
+    // Destroys every item and empties the list.
+    void ClearList();
+
+private:
+    std::vector<CKvDataItem*> m_items;
+};
