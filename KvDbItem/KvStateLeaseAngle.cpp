@@ -80,7 +80,8 @@ bool PickReference(int area, int n, const std::string& ext, Reference& out)
 // The lease-block tables of the map's dataset, owner-qualified.
 std::string DatasetOf(const CKvDataPara* para)
 {
-    std::string dataset = kvitem::ReadString(para, kvitem::USetKey(para, KVS_DATASET), KVS_GULF_MEXICO);
+    std::string dataset =
+        para ? kvitem::ReadString(para, kvitem::USetKey(para, KVS_DATASET), KVS_GULF_MEXICO) : KVS_GULF_MEXICO;
     if (dataset.find('.') == std::string::npos)
         dataset = CKvTableOwner().GetTableOwner() + "." + dataset;
     return dataset;
