@@ -67,6 +67,13 @@ void CKvDbLeaseItem::V_AddToMap(CKvDataPara* para)
         para->SetItemSt(CKvDataPara::KV_ITEMST_NO_ALPHA);
         return;
     }
+    // The band replaces the visible outline.  Set before the hand-over: the
+    // display map keeps an item as it was handed over.
+    const bool band = ReadBool(para, USetKey(para, KVS_COLOR_BAND), false);
+    if (band) {
+        outline->SetFill(false);
+        outline->SetVisibility(false);
+    }
     if (!AddDispItem(para, outline, C_CULT_LEASE_BNDS, false)) {
         para->SetItemSt(CKvDataPara::KV_ITEMST_NO_ALPHA);
         return;
@@ -75,13 +82,9 @@ void CKvDbLeaseItem::V_AddToMap(CKvDataPara* para)
     if (FILE* posted = para->GetFilePostedItems())
         CKvMisc::FileDataOut(GetLeaseNum(), posted, nullptr);
 
-    if (ReadBool(para, USetKey(para, KVS_COLOR_BAND), false)) {
+    if (band) {
         const double bandWidth = ReadDouble(para, USetKey(para, KVS_COLOR_BAND_WIDTH), 0.0);
         const int bandColour = ReadInt(para, USetKey(para, KVS_COLOR), 0);
-        if (ReadBool(para, PostKey(para, KVS_INACTIVE_LEASE_DARK_COLOR), false) && IsInactiveLease())
-            outline->SetInActive(true);
-        outline->SetFill(false);
-        outline->SetVisibility(false);
         Colorband(para, bandColour, bandWidth, C_CULT_LEASE_CLRBAND_TEXT);
     }
     if (ReadBool(para, USetKey(para, KVS_LEASE_COLOR_FILL), false)) {
