@@ -64,6 +64,15 @@ public:
     using CKvDbLeaseBlockItem::PostText;
 };
 
+class ConcessionProbe : public CKvDbConcessionItem
+{
+public:
+    using CKvDbConcessionItem::GetTotalTextBlockHeight;
+    using CKvDbConcessionItem::InterpolateForStraightMercator;
+    using CKvDbConcessionItem::PostText;
+    using CKvDbConcessionItem::SplitName;
+};
+
 // An axis-parallel rectangle, closed.
 inline std::vector<CKvDispPoint> Rectangle(double x0, double y0, double x1, double y1)
 {
