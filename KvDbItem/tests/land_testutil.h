@@ -89,6 +89,16 @@ inline void AddGridPoints(CKvDbLineDataItem& item, const std::vector<CKvDispPoin
     }
 }
 
+// The drawn primitives of one culture.
+inline std::vector<itemtest::Drawn> OfCulture(const std::vector<itemtest::Drawn>& drawn, int culture)
+{
+    std::vector<itemtest::Drawn> out;
+    for (const itemtest::Drawn& d : drawn)
+        if (d.record.culture == culture)
+            out.push_back(d);
+    return out;
+}
+
 // A map of the test environment whose paper inch is one map unit (feet,
 // scale 1).
 struct UnitMap : itemtest::TestMap

@@ -17,6 +17,7 @@ using itemtest::LogMark;
 using itemtest::TempStream;
 using itemtest::TestMap;
 using landtest::LeaseBlockProbe;
+using landtest::OfCulture;
 using landtest::Rectangle;
 
 namespace {
@@ -60,15 +61,6 @@ std::string Numbered(const std::vector<Drawn>& drawn)
     for (int n : numbers)
         joined += (joined.empty() ? "" : "|") + std::to_string(n);
     return joined;
-}
-
-std::vector<Drawn> OfCulture(const std::vector<Drawn>& drawn, int culture)
-{
-    std::vector<Drawn> out;
-    for (const Drawn& d : drawn)
-        if (d.record.culture == culture)
-            out.push_back(d);
-    return out;
 }
 
 } // namespace
@@ -132,8 +124,9 @@ TEST(LeaseDraw, RejectedLeasesLeaveNothingAndNoPostedEntry)
         // A rejected lease adds no placeholder either.
         EXPECT_EQ(OfCulture(drawn, C_CULT_ALPHA_TEXT).size(), c.drawn ? 1u : 0u);
         EXPECT_EQ(Posted(posted), c.drawn ? std::vector<std::string>{"G00123"} : std::vector<std::string>{});
-        if (c.drawn && c.preview)
+        if (c.drawn && c.preview) {
             EXPECT_EQ(OfCulture(drawn, C_CULT_LEASE_BNDS)[0].record.points[0].GetX(), -9000);
+        }
     }
     // Without a display map to take the outline nothing is posted.
     TestMap m;
@@ -235,8 +228,9 @@ TEST(LeaseBlockDraw, PolygonsAndCulturesBySettings)
         const Drawn& last = main.front();
         EXPECT_EQ(last.visible, c.visible);
         EXPECT_EQ(last.record.fill, c.filled);
-        if (c.fill)
+        if (c.fill) {
             EXPECT_EQ(last.record.colour, 9);
+        }
         EXPECT_EQ(OfCulture(drawn, C_CULT_LB_TEXT).size(), 1u);
     }
 }

@@ -114,8 +114,9 @@ TEST(PipelineItem, InactiveStatuses)
         pipe->SetPipeStatus(c.status);
         pipe->BuildItem(&m.para);
         for (const Drawn& d : m.Draw(L_PIPELINES))
-            if (d.record.culture != C_CULT_ALPHA_TEXT)
+            if (d.record.culture != C_CULT_ALPHA_TEXT) {
                 EXPECT_EQ(d.record.inActive, c.inActive) << c.status << " " << d.record.kind << d.record.culture;
+            }
     }
 }
 

@@ -15,6 +15,7 @@ using itemtest::Drawn;
 using itemtest::TempStream;
 using itemtest::TestMap;
 using landtest::AddGridPoints;
+using landtest::OfCulture;
 using landtest::Rectangle;
 
 namespace {
@@ -37,15 +38,6 @@ std::unique_ptr<CKvDbPlanItem> Plan(double width = 20000, double height = 12000,
         plan->AddSitePts(lat, lon);
     }
     return plan;
-}
-
-std::vector<Drawn> OfCulture(const std::vector<Drawn>& drawn, int culture)
-{
-    std::vector<Drawn> out;
-    for (const Drawn& d : drawn)
-        if (d.record.culture == culture)
-            out.push_back(d);
-    return out;
 }
 
 } // namespace
@@ -110,13 +102,15 @@ TEST(PlanItem, PolygonsPostedItemsAndTheStandardAbbreviation)
         const std::vector<Drawn> outlined = OfCulture(drawn, C_CULT_PLANS_POLYGON_BOUND);
         ASSERT_EQ(filled.size(), c.filled) << c.fill << c.boundary;
         ASSERT_EQ(outlined.size(), c.outlined) << c.fill << c.boundary;
-        if (c.filled)
+        if (c.filled) {
             EXPECT_TRUE(filled[0].record.fill);
+        }
         // Fill alone goes under the boundary culture, filled.
         EXPECT_EQ(outlined[0].visible, c.visible);
         EXPECT_EQ(outlined[0].record.fill, c.fill && !c.boundary);
-        if (c.boundary)
+        if (c.boundary) {
             EXPECT_EQ(outlined[0].record.colour, 3);
+        }
         EXPECT_EQ(posted.Bytes(), itemtest::Str("PL1"));
         bool standard = false;
         EXPECT_TRUE(m.settings.GetBoolean(m.Key("PLAN_OPERATOR\\STANDARD_OPABBR"), standard));
@@ -220,10 +214,11 @@ TEST(PlanItem, SiteTextsInsteadOfThePlanLabel)
         ASSERT_EQ(label.size(), 1u) << siteText;
         EXPECT_EQ(label[0].record.label, "G12");
         // In the polygon the label hangs from its top edge; at the site, below it.
-        if (siteText)
+        if (siteText) {
             EXPECT_LT(label[0].record.points[0].GetY(), 5000);
-        else
+        } else {
             EXPECT_GT(label[0].record.points[0].GetY(), 11000);
+        }
     }
 }
 
