@@ -1,6 +1,7 @@
 // Item data file records: the first byte picks the item kind (a permit, a
-// directional survey, velocities, tops, logs, a plain line item), the rest
-// is its data file.  Records are read until one is refused; each record
+// directional survey, velocities, tops, logs, a plain line item, or one of
+// the lease and field items made by the factory for its layer), the rest is
+// its data file.  Records are read until one is refused; each record
 // read is written again and its geometry asked for.
 #include "KvDbAPDItem.h"
 #include "KvDbDirectionalItem.h"
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
@@ -22,10 +24,19 @@ extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
 
 namespace {
 
+// The layers of the lease and field items.
+const E_Layer kLandLayers[] = {L_LEASES,       L_LEASE_BLOCKS, L_CONCESSIONS, L_UNITS,         L_FIELDS,
+                               L_FIELD_BLOCKS, L_SANDS,        L_RESERVOIRS,  L_PROSPECTS,     L_PLANS,
+                               L_PLANNING_AREA, L_PIPELINES,   L_PLATFORMS};
+constexpr unsigned kOwnKinds = 6;
+
 std::unique_ptr<CKvDataItem> MakeItem(uint8_t selector)
 {
     const CKvDispPoint zero(0.0, 0.0, 0.0, true);
-    switch (selector % 6) {
+    const unsigned kind = selector % (kOwnKinds + std::size(kLandLayers));
+    if (kind >= kOwnKinds)
+        return std::unique_ptr<CKvDataItem>(CKvDataItem::S_MakeNewItem(kLandLayers[kind - kOwnKinds], nullptr));
+    switch (kind) {
     case 0: return std::make_unique<CKvDbAPDItem>();
     case 1: return std::make_unique<CKvDbDirectionalItem>(zero, zero);
     case 2: return std::make_unique<CKvDbWVelocityItem>(zero, zero);
