@@ -105,6 +105,7 @@ bool CKvDbPlanItem::V_Wake(CKvSettings* settings, std::string key)
         MarkRecordDamaged();
     if (IsRecordDamaged())
         return false;
+    // The X list holds the latitudes and the Y list the longitudes.
     for (size_t i = 0; i < xs.size(); ++i)
         AddSitePts(xs[i], ys[i]);
     for (std::vector<std::string>* list : {&m_vecSiteNames, &m_vecSiteTypes, &m_vecSiteCancelDates}) {
