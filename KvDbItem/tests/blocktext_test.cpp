@@ -65,6 +65,18 @@ std::unique_ptr<LeaseProbe> Lease(TestMap& m, const std::vector<CKvDispPoint>& o
     return lease;
 }
 
+// A lease with two lessees (62.5 % and 37.5 %) that shows up to three.
+std::unique_ptr<LeaseProbe> TwoLessees(TestMap& m)
+{
+    std::unique_ptr<LeaseProbe> lease = Lease(m, Rectangle(100, 100, 1100, 600));
+    std::vector<std::string> owners{"100", "200"};
+    std::vector<double> shares{62.5, 37.5};
+    lease->SetOwnerCodes(owners);
+    lease->SetPercents(shares);
+    m.settings.SetInteger(m.Key("NUM_OF_LESSEE_&_PERCENT"), 3);
+    return lease;
+}
+
 } // namespace
 
 TEST(BlockPosting, TopDownStacksOfOnLines)
@@ -189,12 +201,7 @@ TEST(LeasePosting, ColumnsStartAtTheirOwnCorners)
 TEST(LeasePosting, LesseeLinesTopDownFromTheSingleEntry)
 {
     UnitMap m;
-    std::unique_ptr<LeaseProbe> lease = Lease(m, Rectangle(100, 100, 1100, 600));
-    std::vector<std::string> owners{"100", "200"};
-    std::vector<double> shares{62.5, 37.5};
-    lease->SetOwnerCodes(owners);
-    lease->SetPercents(shares);
-    m.settings.SetInteger(m.Key("NUM_OF_LESSEE_&_PERCENT"), 3);
+    std::unique_ptr<LeaseProbe> lease = TwoLessees(m);
     m.settings.SetVecString(m.Key("CHOSEN_LIST_ITEMS"), {"OPERATOR", "LESSEE_&_PERCENT", "STATUS"});
     CKvDispPolygon outline(Rectangle(100, 100, 1100, 600));
     CKvDispPoint pen;
@@ -214,12 +221,7 @@ TEST(LeasePosting, LesseeLinesTopDownFromTheSingleEntry)
 TEST(LeasePosting, LesseeLinesBottomUpLeaveTheMissingLesseeBlank)
 {
     UnitMap m;
-    std::unique_ptr<LeaseProbe> lease = Lease(m, Rectangle(100, 100, 1100, 600));
-    std::vector<std::string> owners{"100", "200"};
-    std::vector<double> shares{62.5, 37.5};
-    lease->SetOwnerCodes(owners);
-    lease->SetPercents(shares);
-    m.settings.SetInteger(m.Key("NUM_OF_LESSEE_&_PERCENT"), 3);
+    std::unique_ptr<LeaseProbe> lease = TwoLessees(m);
     m.settings.SetVecString(m.Key("CHOSEN_LIST_ITEMS"),
                             {"LESSEE_&_PERCENT1", "LESSEE_&_PERCENT2", "LESSEE_&_PERCENT3"});
     CKvDispPolygon outline(Rectangle(100, 100, 1100, 600));
