@@ -140,7 +140,7 @@ void CKvDbPipelineItem::V_AddToMap(CKvDataPara* para)
                                       PostKey(para, KVS_PIPELINE_STANDARD_OPABBR), true);
     const bool checkFit = ReadBool(para, PostKey(para, KVS_TEXT_CHECK_FIT), false);
     if (accepted && line->GetSize() > 0) {
-        if (FILE* posted = GetDataPara()->GetFilePostedItems())
+        if (FILE* posted = para->GetFilePostedItems())
             CKvMisc::FileDataOut(V_GetItemId(), posted, nullptr);
         PostSegmentLabels(para, line, items, checkFit);
     }

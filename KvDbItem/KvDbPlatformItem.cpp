@@ -158,7 +158,7 @@ void CKvDbPlatformItem::V_AddToMap(CKvDataPara* para)
                                       PostKey(para, KVS_PLATFORM_STANDARD_OPABBR), true);
     if (!accepted)
         return;
-    if (FILE* posted = GetDataPara()->GetFilePostedItems())
+    if (FILE* posted = para->GetFilePostedItems())
         CKvMisc::FileDataOut(V_GetItemId(), posted, nullptr);
     CKvDispPoint anchor(points.back().GetX(), points.back().GetY() - half, 0.0, true);
     double height = 0.0, offset = 0.0;

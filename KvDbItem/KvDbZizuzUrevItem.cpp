@@ -96,11 +96,11 @@ void CKvDbZizuzUrevItem::V_AddToMap(CKvDataPara* para)
         return;
     const int projection = para->GetMapBounds() ? para->GetMapBounds()->GetPrimeProj() : 0;
     double x = 0.0, y = 0.0;
-    ConvertLLDrv(GetDataPara(), m_ptCenter.GetX(), m_ptCenter.GetY(), &x, &y, projection);
+    ConvertLLDrv(para, m_ptCenter.GetX(), m_ptCenter.GetY(), &x, &y, projection);
     CKvDispPoint label(x, y, 0.0, true);
     std::vector<CKvDispPoint> converted, kept;
     for (const CKvDispPoint& vertex : GetPointsList()) {
-        ConvertLLDrv(GetDataPara(), vertex.GetX(), vertex.GetY(), &x, &y, projection);
+        ConvertLLDrv(para, vertex.GetX(), vertex.GetY(), &x, &y, projection);
         converted.emplace_back(x, y, -m_dAvgDepth, true);
     }
 
@@ -140,7 +140,7 @@ void CKvDbZizuzUrevItem::V_AddToMap(CKvDataPara* para)
         }
     }
     if (taken && !kept.empty())
-        if (FILE* posted = GetDataPara()->GetFilePostedItems())
+        if (FILE* posted = para->GetFilePostedItems())
             CKvMisc::FileDataOut(V_GetItemId(), posted, nullptr);
 
     colour = ReadInt(para, PostKey(para, KVS_FIELD_COLOR), colour);
