@@ -5,6 +5,7 @@
 
 #include "KvDbAPDItem.h"
 #include "KvDbDirectionalItem.h"
+#include "KvDbLeaseItem.h"
 #include "KvDbWLogItem.h"
 #include "KvDbWTopsItem.h"
 #include "KvDbWVelocityItem.h"
@@ -74,7 +75,7 @@ TEST(ItemFactory, CodesWithoutAClassGiveNothing)
 
 TEST(ItemFactory, LayersOfOtherItemKindsAreMadeOnceTheirClassRegisters)
 {
-    EXPECT_EQ(Make(L_LEASES), nullptr);
+    EXPECT_NE(dynamic_cast<CKvDbLeaseItem*>(Make(L_LEASES).get()), nullptr);
     ASSERT_TRUE(CKvDataItem::S_RegisterItemKind(
         L_LEASES, [] { return static_cast<CKvDataItem*>(new StandIn(L_LEASES)); }, nullptr));
     std::unique_ptr<CKvDataItem> lease = Make(L_LEASES, true);
@@ -94,6 +95,8 @@ TEST(ItemFactory, LayersOfOtherItemKindsAreMadeOnceTheirClassRegisters)
     EXPECT_EQ(Make(L_PLAYS), nullptr);
     CKvDataItem::S_RegisterItemKind(L_LEASES, nullptr, nullptr);
     EXPECT_EQ(Make(L_LEASES), nullptr);
+    // The lease class again, for the tests that follow.
+    CKvDataItem::S_RegisterItemKind(L_LEASES, [] { return static_cast<CKvDataItem*>(new CKvDbLeaseItem); }, nullptr);
 }
 
 TEST(ItemFactory, TheCustomItemDrawsOnlyItsPlaceholderAndKeepsNoRecord)
