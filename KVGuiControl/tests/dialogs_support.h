@@ -13,8 +13,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
+
+// Readable Qt strings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace dlgtest {
 
