@@ -45,8 +45,9 @@ int Run(Dialog& dlg, std::function<void(Dialog&)> act)
 }
 
 // Runs `act` on the next modal dialog that opens (a dialog opened by
-// another one), polling until it is there.
-inline void OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* notThis = nullptr)
+// another one), polling until it is there.  Deleting the returned timer
+// stops the polling.
+inline QTimer* OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* notThis = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -59,6 +60,7 @@ inline void OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* notTh
         act(*dlg);
     });
     timer->start();
+    return timer;
 }
 
 inline void Click(kvui::KvDialog& dlg, int id)
