@@ -30,7 +30,7 @@ const DialogResource& CKvImportConfigDlg::Resource()
 }
 
 CKvImportConfigDlg::CKvImportConfigDlg(QWidget* parent)
-    : KvDialog(Resource(), parent)
+    : CKvReusableDialog(Resource(), parent)
 {
     OnCommand(IDC_TAB, [this] { OnTab(); });
     OnCommand(IDC_YES_DELIMITER, [this] { OnDelimiterChoice(); });

@@ -228,7 +228,7 @@ const DialogResource& COrderDlg::Resource()
 }
 
 COrderDlg::COrderDlg(QWidget* parent)
-    : KvDialog(Resource(), parent)
+    : CKvReusableDialog(Resource(), parent)
 {
     OnCommand(IDC_CUSTOM, [this] { EnableItem(IDC_CUSTOMIZE, true); });
     OnCommand(IDC_AREA_NAME, [this] { EnableItem(IDC_CUSTOMIZE, false); });

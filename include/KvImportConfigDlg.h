@@ -6,11 +6,11 @@
 // Escape keeps the earlier ones.
 #pragma once
 
-#include "kvdialog.h"
+#include "KvReusableDialog.h"
 
 #include <string>
 
-class CKvImportConfigDlg : public kvui::KvDialog
+class CKvImportConfigDlg : public CKvReusableDialog
 {
 public:
     enum {

@@ -11,7 +11,7 @@
 // (WM_USER) and about each command it has handled (WM_USER + 1).
 #pragma once
 
-#include "kvdialog.h"
+#include "KvReusableDialog.h"
 
 #include <QComboBox>
 
@@ -61,7 +61,7 @@ private:
     static std::map<std::string, int> s_mapDefault;
 };
 
-class COrderDlg : public kvui::KvDialog
+class COrderDlg : public CKvReusableDialog
 {
 public:
     enum { IDD = 15109, IDC_GROUP = 29090, IDC_CUSTOM = 29091, IDC_AREA_NAME = 29092, IDC_CUSTOMIZE = 29093 };
