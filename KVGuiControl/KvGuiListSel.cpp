@@ -20,7 +20,6 @@
 #include <QListWidget>
 
 #include <algorithm>
-#include <fstream>
 
 using namespace kvui;
 
@@ -412,21 +411,33 @@ void CKvGuiListSel::OnImportButton()
     LoadQualifiers(file.toStdString());
 }
 
-void CKvGuiListSel::LoadQualifiers(const std::string& path)
+std::vector<std::string> CKvGuiListSel::ParseQualifiers(std::string_view text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ShowMessage("Can't open settings file " + path + ".\nSettings not read.");
-        return;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
+    std::vector<std::string> values;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string line(text.substr(start, end - start));
+        start = end + 1;
         if (line.empty() || line.front() == '#')
             continue;
         const std::string value = Upper(Trim(line));
         if (!value.empty())
-            AddString(Selected(), QString::fromStdString(value));
+            values.push_back(value);
     }
+    return values;
+}
+
+void CKvGuiListSel::LoadQualifiers(const std::string& path)
+{
+    std::string text;
+    if (!kvfs::ReadFile(path, text)) {
+        ShowMessage("Can't open settings file " + path + ".\nSettings not read.");
+        return;
+    }
+    ParseSelectedItems(ParseQualifiers(text));
     UpdateActionButtons();
 }
 

@@ -17,6 +17,7 @@
 #include "kvdialog.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -79,6 +80,10 @@ public:
 
     // The statement that fills Available for the find text; "" runs none.
     virtual std::string V_SqlQuery();
+
+    // The values of a list file's text: one a line, trimmed and in upper
+    // case; empty lines and lines starting with "#" are left out.
+    static std::vector<std::string> ParseQualifiers(std::string_view text);
 
 protected:
     bool OnInitDialog() override;
