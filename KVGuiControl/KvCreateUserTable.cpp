@@ -114,6 +114,8 @@ bool CKvCreateUserTable::Grantees(std::vector<std::string>& users)
     return true;
 }
 
+// A connection of its own with the dialog's logon: the process's logon
+// data stay as they were.
 std::unique_ptr<CKvOciConnection> CKvCreateUserTable::Logon()
 {
     const std::string user = GetDlgItemText(IDC_USER);
@@ -179,6 +181,7 @@ bool CKvCreateUserTable::Create_Comment_Table()
     std::string list;
     for (const std::string& u : users)
         list += (list.empty() ? "" : ", ") + u;
+    // granted to the users named, never to PUBLIC
     if (!list.empty())
         for (const char* privilege : kPrivileges)
             statements.push_back(std::string("GRANT ") + privilege + " ON TAMBRIN." + table + " TO " + list);
@@ -193,6 +196,7 @@ bool CKvCreateUserTable::Create_Comment_Table()
     return true;
 }
 
+// A failure was shown; the dialog stays open for another try or Cancel.
 void CKvCreateUserTable::OnOK()
 {
     if (Create_Comment_Table())
