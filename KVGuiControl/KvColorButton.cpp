@@ -38,6 +38,8 @@ void CColorButton::DrawItem(QPainter& painter, const QRect& item, unsigned state
     painter.fillRect(item.adjusted(3, 3, -3, -3), GetColorValue(m_nValue));
 }
 
+// The parent's focus-loss message that follows a press on Windows has no
+// counterpart here: Qt moves the focus itself.
 void CColorButton::mousePressEvent(QMouseEvent* event)
 {
     if (m_eEventType == EVT_BUTTON || event->button() != Qt::LeftButton) {
