@@ -310,6 +310,19 @@ bool CKvDbExternalShpItem::AddShpToMap(CKvDataPara* para, tagSHPObject* object, 
     }
 }
 
+CKvDbExternalShpItem::TextOptions CKvDbExternalShpItem::ReadTextOptions(CKvDataPara* para)
+{
+    TextOptions t;
+    t.text1 = ReadInt(para, PostKey(para, KVS_ES_TEXT), 0) != 0;
+    t.text2 = ReadInt(para, PostKey(para, KVS_ES_TEXT2), 0) != 0;
+    t.index1 = ReadInt(para, PostKey(para, KVS_ES_TEXT_INDEX), 0);
+    t.index2 = ReadInt(para, PostKey(para, KVS_ES_TEXT_INDEX2), 0);
+    t.colour = ReadInt(para, PostKey(para, KVS_ES_TEXT_COLOR), 8);
+    t.weight = ReadInt(para, PostKey(para, KVS_ES_TEXT_WEIGHT), 0);
+    t.height = ReadDouble(para, PostKey(para, KVS_ES_TEXT_HEIGHT), 0.02);
+    return t;
+}
+
 bool CKvDbExternalShpItem::AddShpPoint(CKvDataPara* para, std::vector<CKvDispPoint>& points, int record, bool clip)
 {
     if (CKvSettings* settings = para->GetSettings())
@@ -317,13 +330,7 @@ bool CKvDbExternalShpItem::AddShpPoint(CKvDataPara* para, std::vector<CKvDispPoi
     const int symbolType = ReadInt(para, PostKey(para, KVS_ES_POINT_TYPE), 5);
     const double size = ReadDouble(para, PostKey(para, KVS_ES_POINT_SIZE), 0.1);
     const int colour = ReadInt(para, PostKey(para, KVS_ES_POINT_COLOR), 8);
-    const bool text1 = ReadInt(para, PostKey(para, KVS_ES_TEXT), 0) != 0;
-    const bool text2 = ReadInt(para, PostKey(para, KVS_ES_TEXT2), 0) != 0;
-    const int index1 = ReadInt(para, PostKey(para, KVS_ES_TEXT_INDEX), 0);
-    const int index2 = ReadInt(para, PostKey(para, KVS_ES_TEXT_INDEX2), 0);
-    const int textColour = ReadInt(para, PostKey(para, KVS_ES_TEXT_COLOR), 8);
-    const int textWeight = ReadInt(para, PostKey(para, KVS_ES_TEXT_WEIGHT), 0);
-    const double textHeight = ReadDouble(para, PostKey(para, KVS_ES_TEXT_HEIGHT), 0.02);
+    const TextOptions t = ReadTextOptions(para);
     const double scale = para->GetMapBounds() ? para->GetMapBounds()->GetScale() : 0;
     if (points.empty())
         return false;
@@ -334,11 +341,11 @@ bool CKvDbExternalShpItem::AddShpPoint(CKvDataPara* para, std::vector<CKvDispPoi
     symbol->SetColor(colour, 0);
     symbol->SetScale(scale * size * 0.005);
     const bool added = AddDispItem(para, symbol, C_CULT_ES_POINT, clip);
-    if (!text1 && !text2)
+    if (!t.text1 && !t.text2)
         return added;
-    const double h = ConvertToXY(para, textHeight);
+    const double h = ConvertToXY(para, t.height);
     double y0 = at.GetY() - scale * size * 0.5 - 0.75 * h;
-    if (text1 && text2)
+    if (t.text1 && t.text2)
         y0 -= 0.75 * h;
     auto post = [&](int field, double y) {
         std::string label;
@@ -347,17 +354,17 @@ bool CKvDbExternalShpItem::AddShpPoint(CKvDataPara* para, std::vector<CKvDispPoi
         text->SetID(id);
         text->SetLabel(label);
         text->SetVertHeight(static_cast<float>(h));
-        text->SetLineWidth(static_cast<unsigned char>(textWeight), 0);
+        text->SetLineWidth(static_cast<unsigned char>(t.weight), 0);
         text->SetPoint(CKvDispPoint(at.GetX(), y, 0.0, true));
-        text->SetColor(textColour, 0);
+        text->SetColor(t.colour, 0);
         text->SetVertJustify('o');
         AddDispItem(para, text, C_CULT_ES_POINT_TEXT, clip);
     };
-    if (text1 && text2) {
-        post(index1, y0 + 0.75 * h);
-        post(index2, y0 - 0.75 * h);
+    if (t.text1 && t.text2) {
+        post(t.index1, y0 + 0.75 * h);
+        post(t.index2, y0 - 0.75 * h);
     } else {
-        post(text1 ? index1 : index2, y0);
+        post(t.text1 ? t.index1 : t.index2, y0);
     }
     return added;
 }
@@ -368,13 +375,7 @@ bool CKvDbExternalShpItem::AddShpPolyline(CKvDataPara* para, std::vector<CKvDisp
     const int width = ReadInt(para, PostKey(para, KVS_ES_POLYLINE_WIDTH), 0);
     const int type = ReadInt(para, PostKey(para, KVS_ES_POLYLINE_TYPE), 0);
     const int colour = ReadInt(para, PostKey(para, KVS_ES_POLYLINE_COLOR), 8);
-    const bool text1 = ReadInt(para, PostKey(para, KVS_ES_TEXT), 0) != 0;
-    const bool text2 = ReadInt(para, PostKey(para, KVS_ES_TEXT2), 0) != 0;
-    const int index1 = ReadInt(para, PostKey(para, KVS_ES_TEXT_INDEX), 0);
-    const int index2 = ReadInt(para, PostKey(para, KVS_ES_TEXT_INDEX2), 0);
-    const int textColour = ReadInt(para, PostKey(para, KVS_ES_TEXT_COLOR), 8);
-    const int textWeight = ReadInt(para, PostKey(para, KVS_ES_TEXT_WEIGHT), 0);
-    const double textHeight = ReadDouble(para, PostKey(para, KVS_ES_TEXT_HEIGHT), 0.02);
+    const TextOptions t = ReadTextOptions(para);
     const bool scaleText = ReadBool(para, PostKey(para, KVS_SCALE_TEXT), false);
     const std::string placement = ReadString(para, PostKey(para, KVS_ES_TEXT_PLACEMENT), "CENTER");
     const bool multiple = ReadBool(para, PostKey(para, KVS_ES_TEXT_MULTIPLE), false);
@@ -386,19 +387,19 @@ bool CKvDbExternalShpItem::AddShpPolyline(CKvDataPara* para, std::vector<CKvDisp
     line->SetColor(colour, 0);
     line->SetLineType(type, 0);
     line->SetLineWidth(static_cast<unsigned char>(width), 0);
-    if (!AddDispItem(para, line, C_CULT_ES_POLYLINE, clip) || (!text1 && !text2))
+    if (!AddDispItem(para, line, C_CULT_ES_POLYLINE, clip) || (!t.text1 && !t.text2))
         return true;
     std::string first, second;
-    ReadDbRecord(para, index1, record, first);
-    ReadDbRecord(para, index2, record, second);
-    const std::string label = text1 && text2 ? first + " - " + second : text1 ? first : second;
+    ReadDbRecord(para, t.index1, record, first);
+    ReadDbRecord(para, t.index2, record, second);
+    const std::string label = t.text1 && t.text2 ? first + " - " + second : t.text1 ? first : second;
     const std::vector<CKvDispPoint> kept = line->GetVertices();
     if (multiple)
-        AnnotateByDistance(kept, C_CULT_ES_POLYLINE_TEXT, label, scaleText, distance, textWeight, textColour,
-                           textHeight, true);
+        AnnotateByDistance(kept, C_CULT_ES_POLYLINE_TEXT, label, scaleText, distance, t.weight, t.colour, t.height,
+                           true);
     else
-        AnnotateByPlacement(kept, C_CULT_ES_POLYLINE_TEXT, label, scaleText, placement, textWeight, textColour,
-                            textHeight, true);
+        AnnotateByPlacement(kept, C_CULT_ES_POLYLINE_TEXT, label, scaleText, placement, t.weight, t.colour,
+                            t.height, true);
     return true;
 }
 

@@ -304,6 +304,18 @@ void CKvDxfCreationAdapter::FlushPolyline()
     m_vecBulges.clear();
 }
 
+CKvDispText* CKvDxfCreationAdapter::NewText(const std::string& label, double height, double degrees)
+{
+    auto* text = new CKvDispText;
+    text->SetID(kTempId);
+    text->SetLabel(label);
+    text->SetVertHeight(static_cast<float>(height));
+    text->SetLineWidth(0, 0);
+    text->SetColor(GetCurrentColor(), 0);
+    text->SetDegree(degrees);
+    return text;
+}
+
 void CKvDxfCreationAdapter::addText(const DL_TextData& data)
 {
     if (Drawing() && m_entity.visibility == 0) {
@@ -315,13 +327,7 @@ void CKvDxfCreationAdapter::addText(const DL_TextData& data)
         const size_t degree = label.find("%%d");
         if (degree != std::string::npos)
             label = label.substr(0, degree) + '\x09' + label.substr(degree + 3);
-        auto* text = new CKvDispText;
-        text->SetID(kTempId);
-        text->SetLabel(label);
-        text->SetVertHeight(static_cast<float>(data.height));
-        text->SetLineWidth(0, 0);
-        text->SetColor(GetCurrentColor(), 0);
-        text->SetDegree(data.angle * kRadToDeg);
+        CKvDispText* text = NewText(label, data.height, data.angle * kRadToDeg);
         text->SetHorzJustify(data.hJustification == 0 ? 'l' : data.hJustification == 2 ? 'r' : 'c');
         switch (data.vJustification) {
         case 1:
@@ -365,15 +371,9 @@ void CKvDxfCreationAdapter::addMText(const DL_MTextData& data)
                           nullptr, KV_MB_OK);
             m_bLongTextWarned = true;
         }
-        auto* text = new CKvDispText;
+        // The angle is stored in radians in the file; dxflib hands it over unchanged.
+        CKvDispText* text = NewText(label, data.height, data.angle * kRadToDeg);
         text->SetPoint(Point(data.ipx, data.ipy, data.ipz));
-        text->SetID(kTempId);
-        text->SetLabel(label);
-        text->SetVertHeight(static_cast<float>(data.height));
-        text->SetLineWidth(0, 0);
-        text->SetColor(GetCurrentColor(), 0);
-        // Stored in radians in the file; dxflib hands it over unchanged.
-        text->SetDegree(data.angle * kRadToDeg);
         const int a = data.attachmentPoint;
         text->SetHorzJustify(a == 2 || a == 5 || a == 8 ? 'c' : a == 3 || a == 6 || a == 9 ? 'r' : 'l');
         text->SetVertJustify('o');

@@ -50,6 +50,16 @@ public:
     const std::vector<FieldDescription>& GetFieldDescriptions() const { return m_vecFields; }
 
 private:
+    // The text settings of points and lines.
+    struct TextOptions
+    {
+        bool text1 = false, text2 = false;
+        int index1 = 0, index2 = 0;
+        int colour = 8, weight = 0;
+        double height = 0.02; // inches of paper
+    };
+    static TextOptions ReadTextOptions(CKvDataPara* para);
+
     bool ValidateShapFile(CKvDataPara* para);
     bool AddShpToMap(CKvDataPara* para, tagSHPObject* object, int record);
     bool AddShpPoint(CKvDataPara* para, std::vector<CKvDispPoint>& points, int record, bool clip);
