@@ -14,6 +14,8 @@
 #include "KvUtilGeo.h"
 #include "kvmsgbox.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,6 +34,15 @@ bool IsOwnSymbol(const std::string& name)
     return name.size() > kOwnSymbol.size() && name.compare(0, kOwnSymbol.size(), kOwnSymbol) == 0;
 }
 
+// A value of the file as a float: 0 for one the file leaves out, held
+// within the range of a float.
+float Float(double v)
+{
+    if (!std::isfinite(v))
+        return 0.0f;
+    return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
 CKvDispPoint OnCircle(const CKvDispPoint& centre, double radius, double degrees)
 {
     return CKvDispPoint(centre.GetX() + radius * std::cos(degrees * kDegToRad),
@@ -44,11 +55,17 @@ CKvDxfCreationAdapter::CKvDxfCreationAdapter() = default;
 
 CKvDxfCreationAdapter::~CKvDxfCreationAdapter()
 {
-    if (m_pBlockItems) {
-        for (CKvDisplayItem* item : *m_pBlockItems)
-            delete item;
-        delete m_pBlockItems;
-    }
+    DropBlock();
+}
+
+void CKvDxfCreationAdapter::DropBlock()
+{
+    if (!m_pBlockItems)
+        return;
+    for (CKvDisplayItem* item : *m_pBlockItems)
+        delete item;
+    delete m_pBlockItems;
+    m_pBlockItems = nullptr;
 }
 
 void CKvDxfCreationAdapter::SetItem(CKvDbExternalDxfItem* item)
@@ -86,6 +103,11 @@ bool CKvDxfCreationAdapter::Drawing() const
 
 CKvDispPoint CKvDxfCreationAdapter::Point(double x, double y, double z) const
 {
+    // A coordinate the file leaves out (dxflib: not a number) is 0, as DXF has it.
+    auto given = [](double v) { return std::isfinite(v) ? v : 0.0; };
+    x = given(x);
+    y = given(y);
+    z = given(z);
     if (m_bInBlock)
         return CKvDispPoint(x - m_ptBlockBase.GetX(), y - m_ptBlockBase.GetY(), z - m_ptBlockBase.GetZ(), true);
     return CKvDispPoint(x, y, z, true);
@@ -126,6 +148,7 @@ void CKvDxfCreationAdapter::addLayer(const DL_LayerData& data)
 
 void CKvDxfCreationAdapter::addBlock(const DL_BlockData& data)
 {
+    DropBlock(); // a block begun before the last one ended is not kept
     m_bInBlock = true;
     if (IsOwnSymbol(data.name)) {
         m_pBlockItems = nullptr;
@@ -142,8 +165,7 @@ void CKvDxfCreationAdapter::endBlock()
     if (!m_pBlockItems)
         return;
     if (m_pBlockItems->empty()) {
-        delete m_pBlockItems;
-        m_pBlockItems = nullptr;
+        DropBlock();
         return;
     }
     // The file's block keeps its number from build to build.
@@ -152,13 +174,11 @@ void CKvDxfCreationAdapter::endBlock()
         // Every number taken: no other symbol is replaced; the block's
         // references draw nothing.
         KvShowMessage("Too many blocks!", nullptr, KV_MB_OK);
-        for (CKvDisplayItem* item : *m_pBlockItems)
-            delete item;
-        delete m_pBlockItems;
+        DropBlock();
         m_mapBlockSymbols[m_strBlockName] = -1;
-    } else {
-        m_mapBlockSymbols[m_strBlockName] = CKvDispSymbols::S_AddExternalSymbols(m_pBlockItems, number);
+        return;
     }
+    m_mapBlockSymbols[m_strBlockName] = CKvDispSymbols::S_AddExternalSymbols(m_pBlockItems, number);
     m_pBlockItems = nullptr;
 }
 
@@ -205,8 +225,8 @@ void CKvDxfCreationAdapter::addArc(const DL_ArcData& data)
 {
     if (!Drawing())
         return;
-    auto* arc = new CKvDispArc(Point(data.cx, data.cy, data.cz), data.radius, static_cast<float>(data.angle1),
-                               static_cast<float>(data.angle2));
+    auto* arc = new CKvDispArc(Point(data.cx, data.cy, data.cz), Float(data.radius), Float(data.angle1),
+                               Float(data.angle2));
     arc->SetColor(GetCurrentColor(), 0);
     Place(arc, C_CULT_EX_DXF_DEFAULT);
 }
@@ -215,7 +235,7 @@ void CKvDxfCreationAdapter::addCircle(const DL_CircleData& data)
 {
     if (!Drawing())
         return;
-    auto* circle = new CKvDispCircle(Point(data.cx, data.cy, data.cz), data.radius);
+    auto* circle = new CKvDispCircle(Point(data.cx, data.cy, data.cz), Float(data.radius));
     circle->SetColor(GetCurrentColor(), 0);
     Place(circle, C_CULT_EX_DXF_DEFAULT);
 }
@@ -224,6 +244,8 @@ void CKvDxfCreationAdapter::addPolyline(const DL_PolylineData& data)
 {
     if (!Drawing())
         return;
+    // An entity left open by the file ends here.
+    endEntity();
     m_bInPolyline = true;
     m_vecVertices.clear();
     m_vecBulges.clear();
@@ -242,6 +264,8 @@ void CKvDxfCreationAdapter::addVertex(const DL_VertexData& data)
 void CKvDxfCreationAdapter::AddBulgeArc(std::vector<CKvDispPoint>& points, const CKvDispPoint& start,
                                         const CKvDispPoint& end, double bulge)
 {
+    if (!std::isfinite(bulge))
+        return;
     const double dx = start.GetX() - end.GetX();
     const double dy = start.GetY() - end.GetY();
     const double chord = std::sqrt(dx * dx + dy * dy);
@@ -261,6 +285,8 @@ void CKvDxfCreationAdapter::AddBulgeArc(std::vector<CKvDispPoint>& points, const
     }
     double s = CKvUtilGeo::FindAngle(centre, start);
     double e = CKvUtilGeo::FindAngle(centre, end);
+    if (!std::isfinite(s) || !std::isfinite(e) || !std::isfinite(radius))
+        return;
     if (bulge >= 0.0) {
         if (e < s)
             s -= 360.0;
@@ -279,7 +305,7 @@ void CKvDxfCreationAdapter::FlushPolyline()
     std::vector<CKvDispPoint> points;
     const size_t n = m_vecVertices.size();
     for (size_t i = 0; i < n; ++i) {
-        if (m_vecBulges[i] != 0.0 && i + 1 < n)
+        if (i < m_vecBulges.size() && m_vecBulges[i] != 0.0 && i + 1 < n)
             AddBulgeArc(points, m_vecVertices[i], m_vecVertices[i + 1], m_vecBulges[i]);
         else
             points.push_back(m_vecVertices[i]);
@@ -289,8 +315,9 @@ void CKvDxfCreationAdapter::FlushPolyline()
     CKvDataPara* para = m_pItem ? m_pItem->GetDataPara() : nullptr;
     const int scale = para && para->GetMapBounds() ? para->GetMapBounds()->GetScale() : 0;
     // The width in line-width steps of 0.05 inch, held in one byte.
-    const double steps = scale > 0 ? static_cast<int>(m_dPolylineWidth) / (scale * 0.05) : 0.0;
-    const int width = std::min(255, std::max(0, static_cast<int>(steps)));
+    const double value = std::isfinite(m_dPolylineWidth) ? std::trunc(std::min(std::max(m_dPolylineWidth, 0.0), 1e9)) : 0.0;
+    const double steps = scale > 0 ? value / (scale * 0.05) : 0.0;
+    const int width = static_cast<int>(std::min(255.0, steps));
     auto* line = new CKvDispPolyLine(points);
     line->SetID(kTempId);
     line->SetColor(GetCurrentColor(), 0);
@@ -309,7 +336,7 @@ CKvDispText* CKvDxfCreationAdapter::NewText(const std::string& label, double hei
     auto* text = new CKvDispText;
     text->SetID(kTempId);
     text->SetLabel(label);
-    text->SetVertHeight(static_cast<float>(height));
+    text->SetVertHeight(Float(height));
     text->SetLineWidth(0, 0);
     text->SetColor(GetCurrentColor(), 0);
     text->SetDegree(degrees);
@@ -386,6 +413,7 @@ void CKvDxfCreationAdapter::addHatch(const DL_HatchData&)
 {
     if (!Drawing())
         return;
+    endEntity();
     m_bInHatch = true;
     m_bFirstHatchLoop = true;
     m_vecVertices.clear();
@@ -414,6 +442,9 @@ void CKvDxfCreationAdapter::addHatchEdge(const DL_HatchEdgeData& data)
     } else if (data.type == 2) {
         const CKvDispPoint centre = Point(data.cx, data.cy, 0.0);
         const double start = data.angle1 * kRadToDeg, end = data.angle2 * kRadToDeg;
+        // An arc goes round once at the most.
+        if (!std::isfinite(start) || !std::isfinite(end) || std::fabs(start) > 720.0 || end - start > 360.0)
+            return;
         for (int k = static_cast<int>(start); k <= static_cast<int>(end); k += 5)
             m_vecVertices.push_back(OnCircle(centre, data.radius, k));
     }

@@ -80,6 +80,8 @@ private:
     CKvDispPoint Point(double x, double y, double z) const;
     // Into the block being defined, or onto the map.
     void Place(CKvDisplayItem* item, KVCulture culture);
+    // Frees the block being collected.
+    void DropBlock();
     // A text of the current colour.
     CKvDispText* NewText(const std::string& label, double height, double degrees);
     void FlushPolyline();

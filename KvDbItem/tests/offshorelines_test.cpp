@@ -7,6 +7,7 @@
 #include "KvDbCountyStateItems.h"
 #include "KvDbOffshoreLineItems.h"
 #include "KvDbUtil.h"
+#include "KvProjectInfo.h"
 
 #include <cmath>
 #include <memory>
@@ -385,17 +386,40 @@ TEST(CountyLines, ANameWithoutStoredPositionIsCentred)
 
 TEST(OffshoreLines, FactoryMakesEveryClass)
 {
+    // Every item kind of the seismic, culture, water-depth and overlay layers.
     const struct
     {
         E_Layer layer;
         const char* name;
-    } cases[] = {{L_3MILE_LINES, "3Mile"},       {L_8G_LINES, "8Mile"},         {L_SHORELINES, "ShoreLine"},
-                 {L_FAIRWAYS, "FairWay"},        {L_LEASE_TERM, "LTILine"},     {L_COUNTY_LINES, "Countyline"},
-                 {L_STATE_LINES, "Stateline"}};
-    for (const auto& c : cases) {
-        std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(c.layer, nullptr));
-        ASSERT_TRUE(item) << c.name;
-        EXPECT_EQ(item->GetLayerID(), c.layer);
-        EXPECT_NE(std::string(typeid(*item).name()).find(c.name), std::string::npos) << typeid(*item).name();
-    }
+        const char* name3D;
+    } cases[] = {{L_3MILE_LINES, "CKvDb3MileItem", nullptr},
+                 {L_8G_LINES, "CKvDb8MileItem", nullptr},
+                 {L_SHORELINES, "CKvDbShoreLineItem", nullptr},
+                 {L_FAIRWAYS, "CKvDbFairWayItem", nullptr},
+                 {L_LEASE_TERM, "CKvDbLTILineItem", nullptr},
+                 {L_COUNTY_LINES, "CKvDbCountylineItem", nullptr},
+                 {L_STATE_LINES, "CKvDbStatelineItem", nullptr},
+                 {L_WATER_DEPTH, "CKvDbDepthContour", "CKvDb3DDepthContour"},
+                 {L_2D_SHOTPOINTS, "CKvDb2DItem", nullptr},
+                 {L_3D_SHOTPOINTS, "CKvDb3DItem", nullptr},
+                 {L_TOWNSHIP_SECTION, "CKvDbTwnSecItem", nullptr},
+                 {L_SURVEY_ABSTRACT, "CKvDbSrvAbsItem", nullptr},
+                 {L_LAND_CULTURE, "CKvDbLandCultureItem", nullptr},
+                 {L_KV_DRAWING, "CKvDbExternalDataItem", nullptr},
+                 {L_SHAPE, "CKvDbExternalShpItem", nullptr},
+                 {L_DXF, "CKvDbExternalDxfItem", nullptr},
+                 {L_LANDMARK, "CKvDbExternalLMItem", nullptr}};
+    for (const auto& c : cases)
+        for (bool threeD : {false, true}) {
+            CKvProjectInfo project;
+            project.SetIs3D(threeD);
+            std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(c.layer, &project));
+            ASSERT_TRUE(item) << c.name;
+            EXPECT_EQ(item->GetLayerID(), c.layer);
+            const std::string expected = threeD && c.name3D ? c.name3D : c.name;
+            EXPECT_NE(std::string(typeid(*item).name()).find(expected.substr(3)), std::string::npos)
+                << typeid(*item).name() << " for " << expected;
+            EXPECT_EQ(std::string(typeid(*item).name()).find("3DDepth") != std::string::npos,
+                      threeD && c.name3D != nullptr);
+        }
 }
