@@ -151,6 +151,10 @@ protected:
     void DataIn(std::vector<std::string>& values);
     // Steps back over a string of n characters and its length word.
     void DataRewind(int n);
+    // Reads the item id that begins a record.  Empty (the end of the user
+    // set's items): false, the file stepped back to where it began; otherwise
+    // it becomes the item id.
+    bool WakeItemId();
 
     FILE* GetDataFile() const { return m_pDataFile; }
     // The position of the data file, -1 without one.
