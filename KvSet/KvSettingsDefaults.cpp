@@ -141,17 +141,6 @@ bool CKvSettingsManager::BeginDefaults(bool reset, E_Layer layer, CKvSettings* g
     return true;
 }
 
-void CKvSettingsManager::WriteFrameDefaults(bool reset, E_Layer layer, CKvSettings* given,
-                                            const std::string& name, std::optional<bool> shown, bool usetList)
-{
-    CKvSettings* store = nullptr;
-    std::string post;
-    if (!BeginDefaults(reset, layer, given, name, shown, store, post))
-        return;
-    if (usetList)
-        store->SetVecString(post + "\\" + KVS_USET_LIST, {KVS_USET_0});
-}
-
 void CKvSettingsManager::WriteLayerDefaults(bool reset, E_Layer layer, CKvSettings* given, const std::string& name,
                                             std::optional<bool> shown, const PostItems& items,
                                             const KvChangeLists& lists)

@@ -59,7 +59,8 @@ void WriteLandmarkPost(const CKvDefaultsPath& post)
 // Custom (90): the store, the post list, the visibility and the user-set list ["USET#0"].
 void CKvSettingsManager::InitCustom(bool reset, CKvSettings* store, std::string post)
 {
-    WriteFrameDefaults(reset, L_CUSTOM, store, post, GisRuleShown(), true);
+    WriteLayerDefaults(reset, L_CUSTOM, store, post, GisRuleShown(),
+                       [](const CKvDefaultsPath& items) { items.List(KVS_USET_LIST, {KVS_USET_0}); }, KvChangeLists{});
 }
 
 // DXF (93): the user-set list ["USET#0"], the clipping switch and, in every

@@ -134,10 +134,6 @@ private:
     // True when the manager has project information of a GIS project; the
     // writers then use colour 0 for their project-dependent colours.
     bool IsGisProject() const;
-    // The defaults of a layer whose post items come with its own writer
-    // later: the frame, and the user-set list ["USET#0"] when asked for.
-    void WriteFrameDefaults(bool reset, E_Layer layer, CKvSettings* given, const std::string& name,
-                            std::optional<bool> shown, bool usetList);
     // A writer of post items and change lists: the frame with the
     // visibility shown, the post items (unless only the lists are asked
     // for) and the change lists in every mode.
