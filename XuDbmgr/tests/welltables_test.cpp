@@ -111,7 +111,7 @@ protected:
         welldata.entdate = 20200304;
         welldata.source = "HLV";
         wellcomp.loc_kind = 0;
-        wellcomp.precise_coords[0] = 0;
+        std::fill(std::begin(wellcomp.precise_coords), std::end(wellcomp.precise_coords), 0.0);
         wellcomp.elev_datum.Blank();
         wellcomp.well_status_date.Blank();
         wellcomp.location_ref = "FW";
