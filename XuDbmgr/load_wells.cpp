@@ -719,11 +719,15 @@ extern "C" void load_wells(void)
     for (;;) {
         Pass p;
         const Next next = RunPass(p);
-        // The pass's units go back to the pool and their files are closed.
+        // The pass's units go back to the pool and their files are closed;
+        // other loaders may write the tables and logs again.
         freelun(&p.inUnit);
         freelun(&p.logUnit);
         freelun(&p.excUnit);
         xforc::CloseAll();
+        p.tablesLock.Unlock();
+        p.logLock.Unlock();
+        p.excLock.Unlock();
         if (next == Next::NewPass)
             continue;
         // Step 17: the end of the pass.
