@@ -396,6 +396,7 @@ bool LockTables(Pass& p)
 bool OpenErrorLog(Pass& p, Next& next)
 {
     const std::string log = "error_" + detail::Lower(p.dataset) + "_wel.log";
+    p.logFile = log;
     if (!WaitForLock(p.logLock, log, "The error log " + log + " is"))
         return false;
     const xforc::IoStatus s = xforc::Open(p.logUnit, log, "UNKNOWN");
@@ -493,9 +494,13 @@ bool ExceptionFile(Pass& p, Next& next)
             file = def;
             break;
         }
+        std::error_code ec;
+        if (std::filesystem::equivalent(file, p.inFile, ec) || std::filesystem::equivalent(file, p.logFile, ec)) {
+            Msg(" *** " + file + " is the input file or the error log: please give another name ***");
+            continue;
+        }
         // A name the user typed may be any file: it is emptied only when
         // the user says so.
-        std::error_code ec;
         if (std::filesystem::file_size(file, ec) == 0 || ec)
             break;
         if (AskWord(" The file " + file + " exists.  Overwrite it ? ", 0) == 1)

@@ -71,6 +71,7 @@ struct Pass
 
     int inUnit = 0, logUnit = 0, excUnit = 0;
     std::string inFile;
+    std::string logFile;
     std::string excFile;
     int today = 0;          // yyyymmdd
 

@@ -184,11 +184,13 @@ TEST_F(WellLoadRun, ATypedExceptionFileIsOverwrittenOnlyWhenTheUserSaysSo)
     // No keeps the file and asks for a name again; an empty file is no
     // question.
     std::ofstream(m_folder + "/empty.log").flush();
-    a.insert(a.end(), {"", mine, "n", "empty.log", "n"});
+    // The input file and the error log are never taken.
+    a.insert(a.end(), {"", file, "error_exc_wel.log", mine, "n", "empty.log", "n"});
     Session s = Run(a);
     ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Occurrences(s.output, " is the input file or the error log: please give another name ***"), 2);
     EXPECT_EQ(Occurrences(s.output, " The file " + mine + " exists.  Overwrite it ? "), 1);
-    EXPECT_EQ(Occurrences(s.output, " Enter well exception file : [ default ] "), 2);
+    EXPECT_EQ(Occurrences(s.output, " Enter well exception file : [ default ] "), 4);
     EXPECT_EQ(FileLines(mine), (std::vector<std::string>{"my own notes"}));
     EXPECT_TRUE(Contains(FileLines(m_folder + "/empty.log").at(1), "This record was not loaded"));
 
