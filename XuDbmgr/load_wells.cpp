@@ -309,7 +309,8 @@ bool AskInputFile(Pass& p, const FormatEntry& f, Next& next)
             next = OpenError(s.code);
             return false;
         }
-        // The message asks for the name again, and so does the loader.
+        // The message asks for the name again, so the loader does that
+        // rather than ask whether to return to the menu.
         Msg(" Cannot find your file.  Re-enter your file name.");
         Msg(" (Enter alone gives up this file.)");
         again = true;
@@ -704,6 +705,7 @@ Next RunPass(Pass& p)
         EndOfLoad(p);
         break;
     case LoopEnd::NoReader:
+        // Said, so that a pass that read nothing is not taken for a load.
         Msg(detail::Formatted("(' *** Input format ',i2,' is not part of this version of XuDbmgr: nothing was "
                               "read ***')",
                               p.format));

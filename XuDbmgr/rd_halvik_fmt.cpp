@@ -515,7 +515,8 @@ void ReadError(int code)
 }
 
 // Why a record of kind 1 to 4 is no Halvik record; empty when it is one.
-// Departure: such records are passed over and noted, not decoded.
+// Such records are passed over and noted rather than decoded: no value of
+// them can be trusted.
 std::string NotHalvik(const Record& rec)
 {
     const std::string_view text = rec.View();
