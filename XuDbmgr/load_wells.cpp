@@ -377,7 +377,7 @@ bool WaitForLock(kvfs::FileLock& lock, const std::string& path, const std::strin
                 what, limit));
     }
     if (r == kvfs::FileLock::Result::Failed)
-        Msg(" *** " + what + " cannot be locked: " + error + " ***");
+        Msg(" *** " + error + " ***");
     if (r != kvfs::FileLock::Result::Held)
         SetLoadFailed();
     return r == kvfs::FileLock::Result::Held;
