@@ -1,7 +1,8 @@
-// The fill-colour dialog of the map editor.
+// The fill-colour dialog of the map editor: one basic colour button that
+// opens the colour palette.
 #include "KvColorFillCtrlDlg.h"
 
-#include "KvAttributePickers_p.h"
+#include "KvColorButton.h"
 
 using namespace kvui;
 
@@ -11,7 +12,7 @@ const DialogResource& CKvColorFillCtrlDlg::Resource()
         IDD, "Color Fill Options", "MS Sans Serif", 8, 150, 62, st::ModalFrame | st::SysMenu,
         {
             {IDC_STATIC, Kind::Static, "Color", 12, 14, 30, 10, 0},
-            {IDC_FILL_COLOR, Kind::Custom, "FULCLRBTN", 48, 12, 88, 14, 0},
+            {IDC_FILL_COLOR, Kind::Button, "FULCLRBTN", 48, 12, 38, 12, 0},
             {IDOK, Kind::Button, "OK", 16, 40, 50, 14, st::Default},
             {IDCANCEL, Kind::Button, "Cancel", 84, 40, 50, 14, 0},
         }};
@@ -20,21 +21,23 @@ const DialogResource& CKvColorFillCtrlDlg::Resource()
 
 CKvColorFillCtrlDlg::CKvColorFillCtrlDlg(QWidget* parent)
     : KvDialog(Resource(), parent)
-    , m_pColorButton(new kvgui::ColorPicker)
 {
-    Place(IDC_FILL_COLOR, m_pColorButton);
 }
 
 CKvColorFillCtrlDlg::~CKvColorFillCtrlDlg() = default;
 
 bool CKvColorFillCtrlDlg::OnInitDialog()
 {
-    m_pColorButton->SetColor(m_eFillColor);
+    m_pColorButton = new CKvGuiBasicColorButton;
+    m_pColorButton->AutoLoad(IDC_FILL_COLOR, this);
+    m_pColorButton->SetDlgType(DLG_BASIC_COLOR);
+    m_pColorButton->SetChange(m_eFillColor);
     return true;
 }
 
 void CKvColorFillCtrlDlg::OnOK()
 {
-    m_eFillColor = m_pColorButton->GetColor();
+    if (m_pColorButton)
+        m_eFillColor = m_pColorButton->GetCWTValue();
     EndDialog(IDOK);
 }

@@ -44,6 +44,13 @@ const DialogResource& CKvGuiWellSearch::Resource()
             {IDC_WELL_NUMBER, Kind::Edit, "", 96, 88, 90, 13, st::AutoHScroll | st::Border},
             {IDOK, Kind::Button, "OK", 70, 128, 50, 14, st::Default},
             {IDCANCEL, Kind::Button, "Cancel", 145, 128, 50, 14, 0},
+            // controls of the template without behaviour
+            {IDC_LIST_AREA, Kind::Button, "List...", 196, 104, 50, 14, st::Hidden},
+            {IDC_LIST_BLOCK, Kind::Button, "List...", 196, 88, 50, 14, st::Hidden},
+            {1146, Kind::RadioButton, "", 14, 112, 10, 10, st::Hidden | st::Group},
+            {1147, Kind::RadioButton, "", 26, 112, 10, 10, st::Hidden},
+            {1148, Kind::RadioButton, "", 38, 112, 10, 10, st::Hidden},
+            {1149, Kind::RadioButton, "", 50, 112, 10, 10, st::Hidden},
         }};
     return r;
 }
@@ -53,6 +60,15 @@ CKvGuiWellSearch::CKvGuiWellSearch(QWidget* parent)
 {
     OnCommand(IDC_RADIO_API, [this] { OnRadioWellsearchApi(); });
     OnCommand(IDC_RADIO_ABE, [this] { OnRadioSearchWellAbe(); });
+    // starts reading area codes, as the map editor that opens it without
+    // setting a mode expects
+    SetMode(MODE_AREA_CODE);
+}
+
+void CKvGuiWellSearch::SetMode(int mode)
+{
+    m_cAreaCombo.SetMode(mode);
+    m_cBlkCombo.SetMode(mode);
 }
 
 CKvGuiWellSearch::~CKvGuiWellSearch() = default;
@@ -93,10 +109,26 @@ bool CKvGuiWellSearch::OnInitDialog()
         AddString(api, QString::fromStdString(entry.first));
     api->setCurrentIndex(api->count() > 0 ? 0 : -1);
 
-    SetDlgItemText(IDC_AREA, m_strArea);
-    SetDlgItemText(IDC_BLOCK, TrimRight(m_strBlock + m_strExt));
-    if (QWidget* area = GetDlgItem(IDC_AREA))
-        area->setFocus();
+    m_cAreaCombo.SubclassDlgItem(IDC_AREA, this);
+    m_cBlkCombo.SubclassDlgItem(IDC_BLOCK, this);
+    m_cAreaCombo.SetBlkCombo(&m_cBlkCombo);
+    m_cAreaCombo.SetMinLat(m_dMinLat);
+    m_cAreaCombo.SetMaxLat(m_dMaxLat);
+    m_cAreaCombo.SetMinLon(m_dMinLon);
+    m_cAreaCombo.SetMaxLon(m_dMaxLon);
+    m_cAreaCombo.V_InitializeCombo();
+    m_cBlkCombo.SetIncludeAll(false);
+    m_cBlkCombo.SetMinLat(m_dMinLat);
+    m_cBlkCombo.SetMaxLat(m_dMaxLat);
+    m_cBlkCombo.SetMinLon(m_dMinLon);
+    m_cBlkCombo.SetMaxLon(m_dMaxLon);
+
+    // no preset area: nothing to look up (an empty code is logged as unknown)
+    if (!m_strArea.empty())
+        m_cAreaCombo.SetArea(m_strArea);
+    m_cBlkCombo.SetWindowText(TrimRight(m_strBlock + m_strExt));
+    m_cAreaCombo.setFocus();
+    m_cAreaCombo.SetEditSel(0, -1);
     return true;
 }
 

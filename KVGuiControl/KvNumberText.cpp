@@ -26,6 +26,21 @@ std::string FormatFixed(double value, int decimals)
     return std::string(buffer, result.ptr);
 }
 
+std::string FormatG(double value)
+{
+    if (std::isnan(value))
+        return std::signbit(value) ? "-NAN" : "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
+    return text;
+}
+
 bool ScanNumber(std::string_view text, size_t& pos, double& value)
 {
     size_t at = pos;

@@ -11,6 +11,10 @@ namespace kvgui {
 // `value` with `decimals` digits after the point, as printf's "%.*f".
 std::string FormatFixed(double value, int decimals);
 
+// `value` as printf's "%G": six significant digits, trailing zeros
+// dropped, an exponent ("1E-05") for very small or large values.
+std::string FormatG(double value);
+
 // Reads a number at `pos` as scanf's "%lf" does: white space skipped, an
 // optional sign, then a decimal or exponent form.  On success `pos` moves
 // past it; otherwise false and `pos` unchanged.

@@ -1,15 +1,15 @@
 // CKvColorFillCtrlDlg: the small modal dialog "Color Fill Options" (15125)
 // with which the map editor asks for the fill colour of new filled polygons
-// and lease-block colour fills.  The caller presets the colour, runs the
-// dialog and reads the colour back; Cancel leaves it unchanged.
+// and lease-block colour fills: a basic colour button (KvColorButton.h) that
+// opens the colour palette.  The caller presets the colour (6 when it does
+// not), runs the dialog and reads the colour back; Cancel leaves it
+// unchanged.
 #pragma once
 
 #include "KvDispTypes.h"
 #include "kvdialog.h"
 
-namespace kvgui {
-class ColorPicker;
-}
+class CKvGuiBasicColorButton;
 
 class CKvColorFillCtrlDlg : public kvui::KvDialog
 {
@@ -29,6 +29,6 @@ protected:
     void OnOK() override;
 
 private:
-    kvgui::ColorPicker* m_pColorButton; // owned by the dialog's widget tree
+    CKvGuiBasicColorButton* m_pColorButton = nullptr; // made when the dialog opens; a child of it
     KVColor m_eFillColor = 6;
 };

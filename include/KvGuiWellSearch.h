@@ -6,10 +6,13 @@
 //   by API number:        the number as typed or chosen;
 //   by area/block/well:   area "#" block "#" well, an empty area or block
 //                         written "_" (GC#640#A001, _#_#7).
-// The area box holds what the user typed; GetMode says how to read it
-// (0 MMS abbreviation, 1 area name, 2 area code).
+// The area and block boxes are the built-map combos (KvAreaComboBox.h):
+// they offer only areas and blocks with a block vertex inside the built
+// map's corners.  The area box holds what the user chose or typed; GetMode
+// says how to read it (0 MMS abbreviation, 1 area name, 2 area code).
 #pragma once
 
+#include "KvAreaComboBox.h"
 #include "kvdialog.h"
 
 #include <map>
@@ -28,7 +31,9 @@ public:
         IDC_AREA = 1042,
         IDC_BLOCK = 1064,
         IDC_WELL_LABEL = 29254,
-        IDC_WELL_NUMBER = 29253
+        IDC_WELL_NUMBER = 29253,
+        IDC_LIST_AREA = 1170,
+        IDC_LIST_BLOCK = 1171
     };
     // How the area box is read.
     enum { MODE_ABBREVIATION = 0, MODE_AREA_NAME = 1, MODE_AREA_CODE = 2 };
@@ -55,8 +60,9 @@ public:
     std::string GetBlockNumber() const { return m_strBlock; }
     void SetExtension(std::string ext) { m_strExt = std::move(ext); }
     std::string GetExtension() const { return m_strExt; }
-    void SetMode(int mode) { m_nMode = mode; }
-    int GetMode() const { return m_nMode; }
+    // Sets the mode of both combos; the area combo's mode.
+    void SetMode(int mode);
+    int GetMode() const { return m_cAreaCombo.GetMode(); }
     // True after OK; false after Cancel or before the dialog ran.
     bool GetTermination() const { return m_bTermination; }
 
@@ -80,5 +86,6 @@ private:
     std::map<std::string, std::string> m_mapApiNumbers;
     bool m_bSearchByAPI = true;
     bool m_bTermination = false;
-    int m_nMode = MODE_AREA_CODE;
+    CKvBuiltMapBlkComboBox m_cBlkCombo;
+    CKvBuiltMapAreaComboBox m_cAreaCombo;
 };

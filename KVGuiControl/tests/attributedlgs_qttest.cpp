@@ -1,5 +1,7 @@
 // The text, colour-fill, clearing and search-and-replace dialogs: defaults,
 // values read back after OK, Cancel keeping the values, and typing rules.
+#include "KvColor.h"
+#include "KvColorButton.h"
 #include "KvColorFillCtrlDlg.h"
 #include "KvGuiClearCustomObjDlg.h"
 #include "KvGuiSearchReplaceDlg.h"
@@ -87,16 +89,31 @@ TEST(CKvColorFillCtrlDlg, OkTakesTheChosenColourAndCancelKeepsThePreset)
         CKvColorFillCtrlDlg dlg;
         dlg.SetFillColor(20);
         int shown = -1;
+        E_DIALOG_TYPE kind = DLG_NONE;
         const int result = dlgtest::Run<CKvColorFillCtrlDlg>(dlg, [&](CKvColorFillCtrlDlg& d) {
-            auto* picker = d.Item<QComboBox>(CKvColorFillCtrlDlg::IDC_FILL_COLOR);
-            shown = picker->currentIndex();
-            picker->setCurrentIndex(3);
+            auto* button = qobject_cast<CKvGuiBasicColorButton*>(d.GetDlgItem(CKvColorFillCtrlDlg::IDC_FILL_COLOR));
+            ASSERT_NE(button, nullptr);
+            shown = button->GetCWTValue();
+            kind = button->GetDlgType();
+            // the palette's fourth colour
+            dlgtest::OnNextModal([](kvui::KvDialog& palette) { palette.SendCommand(12036 + 3); }, &d);
+            button->SetLButtonDown();
             dlgtest::Click(d, ok ? kvui::IDOK : kvui::IDCANCEL);
         });
         EXPECT_EQ(shown, 20);
+        EXPECT_EQ(kind, DLG_BASIC_COLOR);
         EXPECT_EQ(result, ok ? kvui::IDOK : kvui::IDCANCEL);
-        EXPECT_EQ(dlg.GetFillColor(), ok ? 3 : 20);
+        EXPECT_EQ(dlg.GetFillColor(), ok ? CKvColor::Get256CrossIndexRGB(3) : 20);
     }
+}
+
+TEST(CKvColorFillCtrlDlg, OffersColourSixWithoutAPreset)
+{
+    kvui::TestApplication();
+    CKvColorFillCtrlDlg dlg;
+    EXPECT_EQ(dlg.GetFillColor(), 6);
+    dlgtest::Run<CKvColorFillCtrlDlg>(dlg, [](CKvColorFillCtrlDlg& d) { dlgtest::Click(d, kvui::IDOK); });
+    EXPECT_EQ(dlg.GetFillColor(), 6);
 }
 
 TEST(CKvGuiClearCustomObjDlg, FlagsFollowTheCheckBoxes)

@@ -13,8 +13,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
+
+// Readable Qt strings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace dlgtest {
 
@@ -38,8 +45,9 @@ int Run(Dialog& dlg, std::function<void(Dialog&)> act)
 }
 
 // Runs `act` on the next modal dialog that opens (a dialog opened by
-// another one), polling until it is there.
-inline void OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* notThis = nullptr)
+// another one), polling until it is there.  Deleting the returned timer
+// stops the polling.
+inline QTimer* OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* notThis = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -52,6 +60,7 @@ inline void OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* notTh
         act(*dlg);
     });
     timer->start();
+    return timer;
 }
 
 inline void Click(kvui::KvDialog& dlg, int id)

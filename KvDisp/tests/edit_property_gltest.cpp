@@ -1,6 +1,7 @@
 // Changing drawn objects through their dialogs: the property change of a
 // text, a polyline and a filled polygon, clearing the custom layer, search
 // and replace from the editor, and the mode stack behind redo.
+#include "KvColorButton.h"
 #include "KvColorFillCtrlDlg.h"
 #include "KvGuiClearCustomObjDlg.h"
 #include "KvGuiSearchReplaceDlg.h"
@@ -220,7 +221,7 @@ TEST(EditProperty, CancelledFillColourKeepsTheSharedColour)
     EditView view(false);
     CKvDispCustomExt::m_eFillColor = 6;
     DialogScript script([](kvui::KvDialog& d) {
-        d.Item<QComboBox>(CKvColorFillCtrlDlg::IDC_FILL_COLOR)->setCurrentIndex(40);
+        qobject_cast<CColorButton*>(d.GetDlgItem(CKvColorFillCtrlDlg::IDC_FILL_COLOR))->SetChange(40);
         DialogScript::Press(d, kvui::IDCANCEL);
     });
     EXPECT_FALSE(view.editor->OpenColorFillCtrlDlg());

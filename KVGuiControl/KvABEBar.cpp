@@ -1,0 +1,227 @@
+// The area/block/extension bar: its template, the first fill of the area
+// list, the command update of its controls and the run message.
+#include "KvABEBar.h"
+
+#include "KvBitmaps_p.h"
+#include "KvWindowMessage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <initializer_list>
+#include <utility>
+
+using namespace kvui;
+
+namespace {
+
+// The layer list's entries, in order.
+const char* const kLayerEntries[] = {"Wells",    "Leases",    "APDs",   "Platforms",     "Plans",
+                                     "Pipelines", "Prospects", "Fields", "2D Shotpoints", "3D Shotpoints"};
+
+const std::pair<const char*, E_Layer> kLayerTitles[] = {
+    {"Wells", L_WELLS},           {"Leases", L_LEASES},
+    {"APDs", L_APDS},             {"Platforms", L_PLATFORMS},
+    {"Plans", L_PLANS},           {"Prospects", L_PROSPECTS},
+    {"Well Completions", L_WELL_COMPLETIONS},
+    {"Fields", L_FIELDS},         {"Pipelines", L_PIPELINES},
+    {"Bids", L_BIDS},             {"2D Shotpoints", L_2D_SHOTPOINTS},
+    {"3D Shotpoints", L_3D_SHOTPOINTS},
+};
+
+} // namespace
+
+CKvABEBar::CKvABEBar(QWidget* parent)
+    : QToolBar(parent)
+{
+}
+
+CKvABEBar::~CKvABEBar() = default;
+
+const DialogResource& CKvABEBar::Resource()
+{
+    static const DialogResource r{
+        IDD, "", "MS Sans Serif", 8, 428, 19, 0,
+        {
+            {IDC_STATIC, Kind::Static, "Area", 5, 5, 18, 8, 0},
+            {IDC_STATIC, Kind::Static, "Blk/Ext", 157, 5, 24, 8, 0},
+            {IDC_AREA, Kind::ComboBox, "", 24, 3, 127, 76, st::DropDown | st::Sort | st::AutoHScroll},
+            {IDC_BLOCK, Kind::ComboBox, "", 186, 3, 51, 75, st::DropDown | st::AutoHScroll},
+            {IDC_LAYER, Kind::ComboBox, "", 264, 3, 68, 84, st::DropList},
+            {IDC_STATIC, Kind::Static, "Layer", 243, 5, 18, 8, 0},
+            {IDC_MAP, Kind::RadioButton, "Map", 338, 5, 29, 10, st::Group},
+            {IDC_REPORT, Kind::RadioButton, "Report", 372, 5, 37, 10, 0},
+            {IDC_RUN, Kind::Button, "Run", 410, 3, 15, 12, st::Default},
+        }};
+    return r;
+}
+
+int CKvABEBar::Create(QWidget* parent, unsigned, unsigned, int id)
+{
+    if (id != IDD)
+        return 0;
+    return Create(parent, Resource());
+}
+
+int CKvABEBar::Create(QWidget* parent, const DialogResource& resource)
+{
+    auto* controls = new KvDialog(resource, nullptr);
+    for (int id : {IDC_AREA, IDC_BLOCK, IDC_LAYER}) {
+        if (!controls->Item<QComboBox>(id)) {
+            delete controls;
+            return 0;
+        }
+    }
+    for (int id : {IDC_MAP, IDC_REPORT, IDC_RUN}) {
+        if (!controls->Item<QAbstractButton>(id)) {
+            delete controls;
+            return 0;
+        }
+    }
+    if (parent)
+        setParent(parent);
+    controls->setParent(this, Qt::Widget);
+    m_pControls = controls;
+    addWidget(controls);
+
+    m_cAreaCombo.SubclassDlgItem(IDC_AREA, controls);
+    m_cBlkCombo.SubclassDlgItem(IDC_BLOCK, controls);
+    m_cAreaCombo.SetBlkCombo(&m_cBlkCombo);
+
+    auto* layers = controls->Item<QComboBox>(IDC_LAYER);
+    for (const char* entry : kLayerEntries)
+        layers->addItem(entry);
+    layers->setCurrentIndex(0);
+
+    controls->CheckDlgButton(IDC_REPORT, true);
+    controls->EnableItem(IDC_RUN, true);
+    auto* run = controls->Item<QPushButton>(IDC_RUN);
+    run->setIcon(kvgui::ResourceIcon(IDI_RUN));
+    run->setText(QString());
+    m_cAreaCombo.setFocus();
+    SetRadioState(false);
+
+    connect(&m_cAreaCombo, &CComboBoxExx::focusIn, this, [this] { FillIfPending(); });
+    connect(&m_cAreaCombo, &CComboBoxExx::dropDown, this, [this] { FillIfPending(); });
+    // a key fills the list before the combo completes from it
+    m_cAreaCombo.installEventFilter(this);
+    connect(m_cAreaCombo.lineEdit(), &QLineEdit::textEdited, this, [this] {
+        FillIfPending();
+        m_cAreaCombo.V_SelChanged(true);
+    });
+    controls->OnCommand(IDC_RUN, [this] { OnABERun(); });
+    controls->Connect(IDC_LAYER, Notify::SelChange, [this] { OnSelchangeComboLayer(); });
+    for (int id : {IDC_AREA, IDC_BLOCK})
+        controls->Connect(id, Notify::Changed, [this] { ScheduleUpdate(); });
+    controls->OnCommand(IDC_MAP, [this] { ScheduleUpdate(); });
+    controls->OnCommand(IDC_REPORT, [this] { ScheduleUpdate(); });
+    ScheduleUpdate();
+    return 1;
+}
+
+bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_cAreaCombo && event->type() == QEvent::KeyPress)
+        FillIfPending();
+    return QToolBar::eventFilter(watched, event);
+}
+
+void CKvABEBar::FillIfPending()
+{
+    if (!m_bFillPending)
+        return;
+    m_bFillPending = false;
+    m_cAreaCombo.V_InitializeCombo();
+}
+
+E_Layer CKvABEBar::GetLayer()
+{
+    if (m_pControls)
+        SetLayerFromTitle(m_pControls->GetDlgItemText(IDC_LAYER));
+    return m_eLayer;
+}
+
+void CKvABEBar::SetLayerFromTitle(const std::string& title)
+{
+    m_eLayer = static_cast<E_Layer>(0);
+    for (const auto& [text, layer] : kLayerTitles)
+        if (title == text)
+            m_eLayer = layer;
+}
+
+void CKvABEBar::OnSelchangeComboLayer()
+{
+    SetLayerFromTitle(m_pControls->GetDlgItemText(IDC_LAYER));
+    ScheduleUpdate();
+}
+
+bool CKvABEBar::IsMapSelected() const
+{
+    return m_pControls && m_pControls->IsDlgButtonChecked(IDC_MAP);
+}
+
+void CKvABEBar::SetArea(const std::string& areaCode)
+{
+    FillIfPending();
+    m_cAreaCombo.SetArea(areaCode);
+}
+
+void CKvABEBar::SetBlkExt(const std::string& text)
+{
+    m_cBlkCombo.SetWindowText(text);
+}
+
+void CKvABEBar::SetRadioState(bool report)
+{
+    if (!m_pControls)
+        return;
+    m_pControls->CheckDlgButton(IDC_REPORT, report);
+    m_pControls->CheckDlgButton(IDC_MAP, !report);
+    ScheduleUpdate();
+}
+
+void CKvABEBar::SetEnableABE(bool enable)
+{
+    m_bEnableABE = enable;
+    ScheduleUpdate();
+}
+
+void CKvABEBar::OnABERun()
+{
+    KvSendMessage(KvMainWindowOf(this), WM_ABE_RUN, 0, 0);
+}
+
+void CKvABEBar::ScheduleUpdate()
+{
+    if (m_bUpdateQueued)
+        return;
+    m_bUpdateQueued = true;
+    QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
+}
+
+void CKvABEBar::UpdateCommandUI()
+{
+    m_bUpdateQueued = false;
+    if (!m_pControls)
+        return;
+    const bool both = !m_cBlkCombo.GetWindowText().empty() && !m_cAreaCombo.GetWindowText().empty();
+    m_pControls->EnableItem(IDC_RUN, both);
+    m_pControls->EnableItem(IDC_MAP, both);
+    m_pControls->EnableItem(IDC_REPORT, both && m_eLayer != L_2D_SHOTPOINTS);
+    m_pControls->EnableItem(IDC_LAYER, !IsMapSelected() && both);
+    m_cBlkCombo.setEnabled(m_cAreaCombo.EnableBlkCombo());
+    m_cAreaCombo.setEnabled(m_bEnableABE);
+    if (!m_bEnableABE)
+        m_cAreaCombo.SetWindowText(std::string());
+}
+
+CZVABEBar::CZVABEBar(QWidget* parent)
+    : CKvABEBar(parent)
+{
+}
+
+CZVABEBar::~CZVABEBar() = default;

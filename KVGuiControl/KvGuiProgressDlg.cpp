@@ -1,0 +1,172 @@
+// The progress window: owner disabling, the bar and its percent read-out,
+// event pumping and the cancel flag.
+#include "KvGuiProgressDlg.h"
+
+#include "KvWindowMessage.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QWindow>
+
+#include <algorithm>
+
+using namespace kvui;
+
+CKvGuiProgressDlg::CKvGuiProgressDlg(unsigned caption)
+    : KvDialog(Resource(), nullptr)
+    , m_nCaption(caption)
+{
+    m_pBar = Item<QProgressBar>(IDC_BAR);
+}
+
+CKvGuiProgressDlg::~CKvGuiProgressDlg()
+{
+    if (m_bWindow)
+        DestroyWindow();
+}
+
+const DialogResource& CKvGuiProgressDlg::Resource()
+{
+    static const DialogResource r{
+        IDD, "Progress", "MS Sans Serif", 8, 186, 79, st::ModalFrame | st::SysMenu,
+        {
+            {IDC_STATUS, Kind::Static, "", 13, 7, 158, 8, 0},
+            {IDC_PERCENT, Kind::Static, " 0 %", 85, 23, 18, 8, 0},
+            {IDC_BAR, Kind::Progress, "Progress1", 15, 34, 154, 13, 0},
+            {IDCANCEL, Kind::Button, "Cancel", 67, 58, 50, 14, st::Default},
+        }};
+    return r;
+}
+
+bool CKvGuiProgressDlg::Create(QWidget* parent)
+{
+    QWidget* owner = KvMainWindowOf(parent ? parent : QApplication::activeWindow());
+    m_pOwner = owner;
+    if (owner && owner->isEnabled()) {
+        owner->setEnabled(false);
+        m_bParentDisabled = true;
+    }
+    m_bWindow = true;
+    show();
+    // not a child of the owner, which would disable it with the owner; kept
+    // above it as its transient window instead
+    if (owner && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    return true;
+}
+
+bool CKvGuiProgressDlg::DestroyWindow()
+{
+    ReEnableParent();
+    hide();
+    m_bWindow = false;
+    return true;
+}
+
+void CKvGuiProgressDlg::ReEnableParent()
+{
+    if (m_bParentDisabled && m_pOwner)
+        m_pOwner->setEnabled(true);
+    m_bParentDisabled = false;
+}
+
+bool CKvGuiProgressDlg::OnInitDialog()
+{
+    m_pBar->setRange(m_nLower, m_nUpper);
+    m_nPos = m_nLower;
+    m_pBar->setValue(m_nLower);
+    setWindowTitle("Progress");
+    return true;
+}
+
+void CKvGuiProgressDlg::OnOK()
+{
+}
+
+void CKvGuiProgressDlg::OnCancel()
+{
+    m_bCancel = 1;
+    hide();
+}
+
+void CKvGuiProgressDlg::PumpMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void CKvGuiProgressDlg::SetStatus(const char* text)
+{
+    SetDlgItemText(IDC_STATUS, text ? text : "");
+}
+
+void CKvGuiProgressDlg::SetRange(int lower, int upper)
+{
+    m_nLower = lower;
+    m_nUpper = upper;
+    m_pBar->setRange(lower, std::max(lower, upper));
+    m_nPos = std::clamp(m_nPos, lower, std::max(lower, upper));
+    m_pBar->setValue(m_nPos);
+}
+
+int CKvGuiProgressDlg::Wrap(int position) const
+{
+    const int span = m_nUpper - m_nLower;
+    if (position <= m_nUpper || span <= 0)
+        return std::clamp(position, m_nLower, std::max(m_nLower, m_nUpper));
+    return m_nLower + (position - m_nLower) % span;
+}
+
+int CKvGuiProgressDlg::SetPos(int position)
+{
+    PumpMessages();
+    const int previous = m_nPos;
+    m_nPos = std::clamp(position, m_nLower, std::max(m_nLower, m_nUpper));
+    m_pBar->setValue(m_nPos);
+    UpdatePercent(position);
+    return previous;
+}
+
+int CKvGuiProgressDlg::SetStep(int step)
+{
+    const int previous = m_bWindow ? m_nStep : 0;
+    m_nStep = step;
+    return previous;
+}
+
+int CKvGuiProgressDlg::OffsetPos(int delta)
+{
+    PumpMessages();
+    const int previous = m_nPos;
+    m_nPos = std::clamp(previous + delta, m_nLower, std::max(m_nLower, m_nUpper));
+    m_pBar->setValue(m_nPos);
+    UpdatePercent(previous + delta);
+    return previous;
+}
+
+int CKvGuiProgressDlg::StepIt()
+{
+    PumpMessages();
+    const int previous = m_nPos;
+    m_nPos = Wrap(previous + m_nStep);
+    m_pBar->setValue(m_nPos);
+    UpdatePercent(previous + m_nStep);
+    return previous;
+}
+
+int CKvGuiProgressDlg::CheckCancelButton()
+{
+    PumpMessages();
+    return m_bCancel;
+}
+
+void CKvGuiProgressDlg::UpdatePercent(int position)
+{
+    const int span = m_nUpper - m_nLower;
+    // an empty range shows 0%
+    int percent = span == 0 ? 0 : static_cast<int>(static_cast<long long>(position - m_nLower) * 100 / span);
+    if (percent != 100)
+        percent %= 100;
+    const std::string text = std::to_string(percent) + "%";
+    if (GetDlgItemText(IDC_PERCENT) != text)
+        SetDlgItemText(IDC_PERCENT, text);
+}

@@ -1,0 +1,177 @@
+// The area/block/extension bar in a main window on the test database: its
+// state after Create, the first fill of the area list, the command update
+// of its controls, and the run message read back by the main window.
+#include "KvABEBar.h"
+#include "KvWindowMessage.h"
+#include "dialogs_support.h"
+#include "guictl_db.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The host: records each run message with what the bar shows then.
+class Frame : public QMainWindow
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == CKvWindowMessage::EventType()) {
+            auto* m = static_cast<CKvWindowMessage*>(e);
+            runs.push_back({m->Message(), static_cast<int>(m->WParam()), static_cast<int>(m->LParam()),
+                            bar->IsMapSelected(), bar->GetAreaMode(), bar->GetArea(), bar->GetAreacode(true),
+                            bar->GetBlk(true)});
+            return true;
+        }
+        return QMainWindow::event(e);
+    }
+    struct Run
+    {
+        int message, wParam, lParam;
+        bool map;
+        int mode;
+        std::string area, code, block;
+    };
+    std::vector<Run> runs;
+    CKvABEBar* bar = nullptr;
+};
+
+class AbeBar : public guitest::GuiDb
+{
+protected:
+    void SetUp() override
+    {
+        GuiDb::SetUp();
+        kvui::TestApplication();
+        CreateLeaseBlocks();
+        frame.bar = new CKvABEBar;
+        ASSERT_EQ(frame.bar->Create(&frame, 0, 0, CKvABEBar::IDD), 1);
+        frame.addToolBar(Qt::TopToolBarArea, frame.bar);
+        bar = frame.bar;
+        controls = bar->GetControls();
+    }
+    bool Enabled(int id) { return controls->GetDlgItem(id)->isEnabled(); }
+    void Update()
+    {
+        QCoreApplication::processEvents();
+        bar->UpdateCommandUI();
+    }
+    void ChooseLayer(const QString& title)
+    {
+        auto* layers = controls->Item<QComboBox>(CKvABEBar::IDC_LAYER);
+        layers->setCurrentIndex(layers->findText(title));
+        emit layers->activated(layers->currentIndex());
+    }
+
+    Frame frame;
+    CKvABEBar* bar = nullptr;
+    kvui::KvDialog* controls = nullptr;
+};
+
+} // namespace
+
+TEST_F(AbeBar, StartsWithMapCheckedWellsChosenAndNoAreaList)
+{
+    EXPECT_TRUE(bar->IsMapSelected());
+    EXPECT_FALSE(controls->IsDlgButtonChecked(CKvABEBar::IDC_REPORT));
+    EXPECT_EQ(controls->GetDlgItemText(CKvABEBar::IDC_LAYER), "Wells");
+    EXPECT_EQ(controls->Item<QComboBox>(CKvABEBar::IDC_LAYER)->count(), 10);
+    EXPECT_EQ(bar->GetAreaCombo()->count(), 0) << "read on first use only";
+    Update();
+    EXPECT_FALSE(Enabled(CKvABEBar::IDC_RUN)) << "no area and block yet";
+
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bar->GetAreaCombo()->hasFocus());
+    EXPECT_EQ(bar->GetAreaCombo()->count(), 4) << "focused: switch entries, EI and SM";
+}
+
+TEST_F(AbeBar, TypingAnAreaFillsTheListAndItsBlocks)
+{
+    dlgtest::Type(bar->GetAreaCombo(), "S");
+    EXPECT_EQ(bar->GetArea(), "SM") << "completed from the list read on the first key";
+    bar->GetAreaCombo()->lineEdit()->setCursorPosition(2);
+    bar->GetAreaCombo()->V_SelChanged(true);
+    EXPECT_EQ(bar->GetBlkCombo()->count(), 2) << "ALL and 200";
+}
+
+TEST_F(AbeBar, CommandUpdateFollowsTheChoices)
+{
+    bar->SetArea("17708");
+    EXPECT_EQ(bar->GetArea(), "SM");
+    bar->SetBlkExt("200");
+    Update();
+    EXPECT_TRUE(Enabled(CKvABEBar::IDC_RUN));
+    EXPECT_TRUE(Enabled(CKvABEBar::IDC_MAP));
+    EXPECT_TRUE(Enabled(CKvABEBar::IDC_REPORT));
+    EXPECT_FALSE(Enabled(CKvABEBar::IDC_LAYER)) << "Map is checked";
+
+    bar->SetRadioState(true);
+    Update();
+    EXPECT_TRUE(Enabled(CKvABEBar::IDC_LAYER));
+    ChooseLayer("2D Shotpoints");
+    Update();
+    EXPECT_FALSE(Enabled(CKvABEBar::IDC_REPORT));
+    EXPECT_EQ(bar->GetLayer(), L_2D_SHOTPOINTS);
+    ChooseLayer("Pipelines");
+    Update();
+    EXPECT_TRUE(Enabled(CKvABEBar::IDC_REPORT));
+
+    bar->SetEnableABE(false);
+    Update();
+    EXPECT_FALSE(bar->GetAreaCombo()->isEnabled());
+    EXPECT_EQ(bar->GetArea(), "");
+    Update();
+    EXPECT_FALSE(bar->GetBlkCombo()->isEnabled()) << "the empty area names no area";
+    EXPECT_EQ(bar->GetBlk(false), "");
+    EXPECT_FALSE(Enabled(CKvABEBar::IDC_RUN));
+}
+
+TEST_F(AbeBar, LayerTitles)
+{
+    const std::pair<const char*, int> cases[] = {{"Wells", 25},     {"Leases", 13},       {"APDs", 67},
+                                                 {"Platforms", 66}, {"Plans", 68},        {"Pipelines", 15},
+                                                 {"Prospects", 54}, {"Fields", 28},       {"2D Shotpoints", 16},
+                                                 {"3D Shotpoints", 26}, {"Anything else", 0}};
+    auto* layers = controls->Item<QComboBox>(CKvABEBar::IDC_LAYER);
+    layers->addItem("Anything else");
+    for (const auto& [title, layer] : cases) {
+        layers->setCurrentIndex(layers->findText(title));
+        EXPECT_EQ(bar->GetLayer(), layer) << title;
+    }
+}
+
+TEST_F(AbeBar, RunSendsTheMessageToTheMainWindowWhichReadsTheChoice)
+{
+    bar->SetArea("42701");
+    bar->GetBlkCombo()->setCurrentIndex(bar->GetBlkCombo()->findText("12-L"));
+    controls->Item<QAbstractButton>(CKvABEBar::IDC_RUN)->setEnabled(true);
+    controls->Item<QAbstractButton>(CKvABEBar::IDC_RUN)->click();
+    ASSERT_EQ(frame.runs.size(), 1u) << "sent, not posted";
+    const Frame::Run& run = frame.runs[0];
+    EXPECT_EQ(run.message, 1039);
+    EXPECT_EQ(run.wParam, 0);
+    EXPECT_EQ(run.lParam, 0);
+    EXPECT_TRUE(run.map);
+    EXPECT_EQ(run.mode, 0);
+    EXPECT_EQ(run.area, "EI");
+    EXPECT_EQ(run.code, "'42701'") << "the area of that block";
+    EXPECT_EQ(run.block, "12");
+}
+
+TEST(CKvABEBar, CreateRefusesOtherTemplates)
+{
+    kvui::TestApplication();
+    CKvABEBar bar;
+    EXPECT_EQ(bar.Create(nullptr, 0, 0, 12345), 0);
+    kvui::DialogResource lacking = CKvABEBar::Resource();
+    lacking.controls.pop_back(); // no Run button
+    EXPECT_EQ(bar.Create(nullptr, lacking), 0);
+    EXPECT_EQ(bar.GetControls(), nullptr);
+}

@@ -1,0 +1,104 @@
+// The progress window: the percent read-out as the bar steps, the owner
+// disabled while it exists, and Cancel seen by a worker loop.
+#include "KvGuiProgressDlg.h"
+#include "dialogs_support.h"
+
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Percent(CKvGuiProgressDlg& d)
+{
+    return d.GetDlgItemText(CKvGuiProgressDlg::IDC_PERCENT);
+}
+
+} // namespace
+
+TEST(CKvGuiProgressDlg, PercentFollowsTheStepsAndWrapsWithTheBar)
+{
+    kvui::TestApplication();
+    CKvGuiProgressDlg dlg(0);
+    EXPECT_EQ(dlg.SetStep(20), 0) << "before Create the step is only stored";
+    ASSERT_TRUE(dlg.Create(nullptr));
+    EXPECT_EQ(Percent(dlg), " 0 %") << "the resource text before the first update";
+    std::vector<std::string> shown;
+    for (int i = 0; i < 6; ++i) {
+        dlg.StepIt();
+        shown.push_back(Percent(dlg));
+    }
+    EXPECT_EQ(shown, std::vector<std::string>({"20%", "40%", "60%", "80%", "100%", "20%"}));
+    EXPECT_EQ(dlg.Item<QProgressBar>(CKvGuiProgressDlg::IDC_BAR)->value(), 20);
+
+    dlg.SetRange(10, 30);
+    dlg.SetStep(1);
+    EXPECT_EQ(dlg.SetPos(10), 20);
+    EXPECT_EQ(Percent(dlg), "0%");
+    dlg.SetPos(30);
+    EXPECT_EQ(Percent(dlg), "100%");
+    EXPECT_EQ(dlg.OffsetPos(-5), 30);
+    EXPECT_EQ(Percent(dlg), "75%");
+    EXPECT_EQ(dlg.StepIt(), 25);
+    EXPECT_EQ(Percent(dlg), "80%");
+
+    dlg.SetRange(5, 5);
+    dlg.SetPos(5);
+    EXPECT_EQ(Percent(dlg), "0%") << "an empty range does not fault";
+}
+
+TEST(CKvGuiProgressDlg, OwnerIsDisabledWhileTheWindowExists)
+{
+    kvui::TestApplication();
+    QWidget owner;
+    owner.show();
+    {
+        CKvGuiProgressDlg dlg;
+        dlg.Create(&owner);
+        EXPECT_FALSE(owner.isEnabled());
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(dlg.isEnabled()) << "the window itself stays usable";
+        dlg.SendCommand(kvui::IDOK);
+        EXPECT_TRUE(dlg.isVisible()) << "OK changes nothing";
+        dlg.SendCommand(kvui::IDCANCEL);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_TRUE(dlg.IsWindow());
+        EXPECT_FALSE(owner.isEnabled()) << "still disabled after Cancel";
+    }
+    EXPECT_TRUE(owner.isEnabled()) << "enabled again when the dialog goes";
+
+    owner.setEnabled(false);
+    {
+        CKvGuiProgressDlg dlg;
+        dlg.Create(&owner);
+        dlg.DestroyWindow();
+        EXPECT_FALSE(dlg.IsWindow());
+    }
+    EXPECT_FALSE(owner.isEnabled()) << "an owner disabled before stays disabled";
+}
+
+TEST(CKvGuiProgressDlg, WorkerLoopSeesCancel)
+{
+    kvui::TestApplication();
+    CKvGuiProgressDlg dlg;
+    dlg.Create(nullptr);
+    dlg.SetStep(1);
+    dlg.SetRange(0, 1000000);
+    QTimer::singleShot(20, &dlg, [&dlg] { dlgtest::Click(dlg, kvui::IDCANCEL); });
+    int units = 0;
+    while (!dlg.CheckCancelButton() && units < 100000) {
+        QThread::msleep(1);
+        ++units;
+        if (dlg.IsWindow())
+            dlg.StepIt();
+    }
+    EXPECT_LT(units, 100000) << "the loop stopped on Cancel";
+    EXPECT_NE(dlg.CheckCancelButton(), 0) << "it keeps answering cancelled";
+
+    CKvGuiProgressDlg second;
+    second.Create(nullptr);
+    EXPECT_EQ(second.CheckCancelButton(), 0);
+    EXPECT_NE(dlg.CheckCancelButton(), 0) << "a new dialog does not clear the first one's Cancel";
+}

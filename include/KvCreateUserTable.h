@@ -1,0 +1,60 @@
+// CKvCreateUserTable (15131 "Create Table Dialog"): creates the well
+// comment table of a dataset, TAMBRIN.<dataset>_WELL_COMMENT, for a dataset
+// that has a well header table (TAMBRIN.<dataset>_WELL_HDR), and grants
+// access to it to the users the operator names.  The dialog logs on as the
+// user and password typed into it, on a connection of its own: the
+// process's logon stays as it was.  A failure (logon, existing table, SQL)
+// is shown and the dialog stays open; OK closes it once the table is made.
+#pragma once
+
+#include "KvComboBoxExx.h"
+#include "kvdialog.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKvOciConnection;
+
+class CKvCreateUserTable : public kvui::KvDialog
+{
+public:
+    enum {
+        IDD = 15131,
+        IDC_USER = 29280,
+        IDC_PASSWORD = 29281,
+        IDC_ALIAS = 29282,
+        IDC_DATASET = 29283,
+        IDC_TABLE = 29286,
+        IDC_GRANTEES = 29288
+    };
+
+    explicit CKvCreateUserTable(QWidget* parent = nullptr);
+    ~CKvCreateUserTable() override;
+
+    static const kvui::DialogResource& Resource();
+
+    // Fills the log-on fields (all but the password, which the user types)
+    // and the dataset and table lists.
+    void PopulateTableName();
+    // Creates and grants the table; false (after a message) when it did not.
+    bool Create_Comment_Table();
+    // Whether TAMBRIN holds a table of that name, asked as the dialog's user.
+    bool IsTableExisted(const std::string& table);
+
+    // The users named in the grant field, or false (after a message) when
+    // one of them is no plain user name.
+    bool Grantees(std::vector<std::string>& users);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    // A logged-on connection as the dialog's user; null after a message.
+    std::unique_ptr<CKvOciConnection> Logon();
+    bool TableExists(CKvOciConnection& connection, const std::string& table, bool& exists);
+
+    CComboBoxExx m_cTableName;
+    CComboBoxExx m_cDataset;
+};

@@ -1,0 +1,71 @@
+// CKvGuiProgressDlg: the modeless progress window of long operations
+// (dialog 12001 "Progress"): a status line, a bar, a percent read-out and
+// Cancel.  The operation creates it, hands it down, advances it after each
+// unit of work and polls CheckCancelButton before the next; every progress
+// call first handles the events waiting in the queue, so the window repaints
+// and Cancel works although the work never yields.  While it exists its
+// owner window is disabled (when it was enabled).  Cancel (also Escape and
+// the close box) hides it and marks this dialog cancelled; Cancel of one
+// progress dialog is not seen by another.
+#pragma once
+
+#include "kvdialog.h"
+
+#include <QPointer>
+
+class QProgressBar;
+
+class CKvGuiProgressDlg : public kvui::KvDialog
+{
+public:
+    enum { IDD = 12001, IDC_BAR = 1003, IDC_PERCENT = 1004, IDC_STATUS = 1005 };
+
+    // `caption` is kept; it changes nothing shown.
+    explicit CKvGuiProgressDlg(unsigned caption = 0);
+    ~CKvGuiProgressDlg() override;
+
+    static const kvui::DialogResource& Resource();
+
+    // Shows the window; its owner is the top-level window of `parent`, or
+    // the application's active window for null.  TRUE.
+    bool Create(QWidget* parent);
+    // Enables the owner again (when this dialog disabled it) and removes
+    // the window; true.
+    bool DestroyWindow();
+    // Whether the window exists (between Create and DestroyWindow).
+    bool IsWindow() const { return m_bWindow; }
+
+    void SetStatus(const char* text);
+    void SetRange(int lower, int upper);
+    // Each returns the previous position (or step).
+    int SetPos(int position);
+    int SetStep(int step);
+    int OffsetPos(int delta);
+    int StepIt();
+    // Nonzero once Cancel was pressed on this dialog.
+    int CheckCancelButton();
+
+protected:
+    void ReEnableParent();
+    void PumpMessages();
+    void UpdatePercent(int position);
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    // The bar's position after moving to `position`: past the upper bound
+    // it starts over from the lower one.
+    int Wrap(int position) const;
+
+    QProgressBar* m_pBar = nullptr;
+    unsigned m_nCaption;
+    int m_nLower = 0;
+    int m_nUpper = 100;
+    int m_nStep = 20;
+    int m_nPos = 0;
+    bool m_bParentDisabled = false;
+    bool m_bWindow = false;
+    int m_bCancel = 0; // per dialog: a Cancel of one dialog is not seen by another
+    QPointer<QWidget> m_pOwner;
+};
