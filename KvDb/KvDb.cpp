@@ -390,6 +390,15 @@ int CKvDb::AddVertices(CKvDbLineDataItem& item, CKvDbAbsDataMgr& db, int lat, Pe
     return rows;
 }
 
+int CKvDb::ReadOutline(CKvDbLineDataItem& item, const std::string& table, const std::string& refnum)
+{
+    m_pDbPoints->Select("select  REFNUM,  LAT, LON, PTYPE FROM " + table +
+                        " where REFNUM = " + kvora::QuoteLiteral(refnum) + " ORDER BY PTNUM");
+    const int points = AddVertices(item, *m_pDbPoints, 1, PenRule::UI);
+    m_pDbPoints->FreeData();
+    return points;
+}
+
 std::string CKvDb::SqlNumber(const std::string& text)
 {
     std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;

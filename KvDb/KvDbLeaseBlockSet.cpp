@@ -90,10 +90,7 @@ unsigned CKvDbLeaseBlockSet::V_QueryUSet(std::string key, int post, int uset)
                 FileItem(post, uset, item.release());
                 continue;
             }
-            m_pDbPoints->Select("select  REFNUM,  LAT, LON, PTYPE FROM " + vertices +
-                                " lbv where REFNUM = " + kvora::QuoteLiteral(m_pDb->GetItem(i, 3)) + " ORDER BY PTNUM");
-            const int points = AddVertices(*item, *m_pDbPoints, 1, PenRule::UI);
-            m_pDbPoints->FreeData();
+            const int points = ReadOutline(*item, vertices + " lbv", m_pDb->GetItem(i, 3));
             if (points == 0)
                 continue; // a block without outline is left out
             CKvDbLeaseBlockItem copy(*item);

@@ -157,6 +157,10 @@ protected:
     // longitude in the next and, unless the rule is None, the point type in
     // the one after.  The number of rows.
     static int AddVertices(CKvDbLineDataItem& item, CKvDbAbsDataMgr& db, int lat, PenRule rule);
+    // The outline of one feature on m_pDbPoints: "select  REFNUM,  LAT, LON,
+    // PTYPE FROM <table and alias> where REFNUM = '<refnum>' ORDER BY PTNUM",
+    // pen up on "u", "U", "i", "I"; the number of vertices.
+    int ReadOutline(CKvDbLineDataItem& item, const std::string& table, const std::string& refnum);
     // A value of a result row written into SQL as a number when it is one,
     // else as a quoted literal.
     static std::string SqlNumber(const std::string& text);
