@@ -7,7 +7,6 @@
 #include "KvException.h"
 #include "KvLog.h"
 #include "KvQueryBuilder.h"
-#include "ora_ident.h"
 
 #include <cstdlib>
 
