@@ -29,7 +29,8 @@
 // Pipelines: segment 100 (three vertices, the second "U"), 101 (box in, no
 //   vertex), 102 (out).
 // Platforms (operator 100 OPER A): complex 10 structures 1 (A) and 2 (B);
-//   complex 11 structure 1 with two locations.
+//   complex 11 structure 1 with two locations.  Dataset NOAREA: complex 10
+//   in a table without the areacode column.
 // Plans: N1234 with bottom blocks 17709 330 and 331 and two sites; S77 with
 //   bottom block 17700 10 (out).
 // Culture lines (the same rows in every family): line 1 (box in, three
@@ -266,6 +267,15 @@ void Facilities(std::vector<std::string>& sql)
     location(10, 2, 29.02);
     location(11, 1, 29.06);
     location(11, 1, 29.07);
+    // Dataset NOAREA: a complex table without the areacode column holding
+    // complex 10, the other tables those of GULF_MEXICO.
+    sql.push_back("create table TAMBRIN.NOAREA_PLAT_MAS (COM_ID_NUM NUMBER, AREA_ABBR VARCHAR2(2), BLOCK_NUM NUMBER, "
+                  "BLOCK_EXT VARCHAR2(1), DIZI_CODE NUMBER, DIST_2_SH NUMBER, ABANDON_FL VARCHAR2(1), "
+                  "DRILL_FLAG VARCHAR2(1), HELIPORT_F VARCHAR2(1), PROD_FG VARCHAR2(1), OIL_PFG VARCHAR2(1))");
+    sql.push_back("insert into TAMBRIN.NOAREA_PLAT_MAS (com_id_num, area_abbr, block_num, dizi_code) values "
+                  "(10, 'EI', 330, 100)");
+    for (const char* table : {"_PLAT_STR", "_PLAT_LOC", "_OPERATORS", "_CONNAM2"})
+        sql.push_back(std::string("create view TAMBRIN.NOAREA") + table + " as select * from " + g + table);
 
     const auto plan = [&](const char* code, int number) {
         sql.push_back("insert into " + g +
