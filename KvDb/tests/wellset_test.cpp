@@ -66,11 +66,7 @@ protected:
             ids.push_back(id);
         return ids;
     }
-    template <class T>
-    T* Sub(const std::string& id, int kind)
-    {
-        return dynamic_cast<T*>(Well(id).GetSubItem(kind));
-    }
+    template <class T> T* Sub(const std::string& id, int kind) { return dynamic_cast<T*>(Well(id).GetSubItem(kind)); }
 
     CKvDbLayerData m_store{L_WELLS};
     std::map<std::string, std::unique_ptr<CKvDbWellItem>> m_wells;
