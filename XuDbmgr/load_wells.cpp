@@ -54,6 +54,8 @@ const FormatEntry kFormats[] = {
     {18, "Please enter your Geomasters format well file : "},
     {19, "Please enter your GSD format well file : "},
     {20, "Please enter your Geographix ASCII well file : "},
+    {21, "Please enter Alaska well file 1 : "},
+    {22, "Please enter your MMS PUBBHT 5010 well file : "},
 };
 
 const FormatEntry* FindFormat(int code)
@@ -284,25 +286,25 @@ Next OpenError(int code)
     return AskWord(" Return to main menu ? ", 0) == 0 ? Next::EndOfPass : Next::NewPass;
 }
 
-// The input file, asked until it opens or, after a name that was not
-// found, an empty answer gives it up; false with the way on then or after
-// another open error.
-bool AskInputFile(Pass& p, const FormatEntry& f, Next& next)
+// A file asked with `prompt` and opened on `unit`, asked again after a name
+// that was not found until it opens or an empty answer gives it up; false
+// with the way on then or after another open error.
+bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
 {
     bool again = false;
     for (;;) {
         xforc::Char<80> name;
-        AskText(f.prompt, name.F(), "", again);
-        p.inFile = Text(name.View());
-        if (p.inFile.empty()) {
+        AskText(prompt, name.F(), "", again);
+        file = Text(name.View());
+        if (file.empty()) {
             next = Next::EndOfPass;
             return false;
         }
         xforc::OpenSpec in;
-        in.file = p.inFile;
+        in.file = file;
         in.status = "OLD";
         in.action = "READ";
-        const xforc::IoStatus s = xforc::Open(p.inUnit, in);
+        const xforc::IoStatus s = xforc::Open(unit, in);
         if (!s.IsError())
             return true;
         if (s.code != xforc::kIoFileNotFound) {
@@ -317,7 +319,35 @@ bool AskInputFile(Pass& p, const FormatEntry& f, Next& next)
     }
 }
 
-void FilePrompts(Pass& p)
+bool AskInputFile(Pass& p, const FormatEntry& f, Next& next)
+{
+    return AskAndOpen(f.prompt, p.inUnit, p.inFile, next);
+}
+
+// Alaska well files 2 and 3 (format 21), each opened on a unit of its own
+// as soon as it is named; false with the way on when one is given up or
+// cannot be opened.
+bool AlaskaFiles(Pass& p, Next& next)
+{
+    const char* prompts[2] = {"Please enter Alaska well file 2 : ", "Please enter Alaska well file 3 : "};
+    for (int k = 0; k < 2; ++k) {
+        int status = 0;
+        const int group = 0;
+        getlun(&p.alaskaUnits[k], &group, &status);
+        if (status != 0) {
+            Msg(" *** ERROR getting LUNs for loading ***");
+            xforc::Stop();
+        }
+        std::string file;
+        if (!AskAndOpen(prompts[k], p.alaskaUnits[k], file, next))
+            return false;
+    }
+    return true;
+}
+
+// The questions that follow the file prompt; false with the way on when an
+// Alaska file is given up or cannot be opened.
+bool FilePrompts(Pass& p, Next& next)
 {
     if (p.format == 9 || p.format == 12)
         p.truncateApi = AskWord(" Do you want to truncate API to 12 digits ? ", 1);
@@ -337,6 +367,9 @@ void FilePrompts(Pass& p)
         if (AskInt(" Enter your Tape format :", 0, false) != 1)
             areaCode();
     }
+    if (p.format == 21)
+        return AlaskaFiles(p, next);
+    return true;
 }
 
 // Seconds a loader waits for another one that writes the same tables or
@@ -689,7 +722,8 @@ Next RunPass(Pass& p)
     Next next = Next::EndOfPass;
     if (!AskInputFile(p, *f, next))
         return next;
-    FilePrompts(p);
+    if (!FilePrompts(p, next))
+        return next;
     if (!OpenErrorLog(p, next))
         return next;
     SourceCodes(p);
@@ -731,6 +765,8 @@ extern "C" void load_wells(void)
         freelun(&p.inUnit);
         freelun(&p.logUnit);
         freelun(&p.excUnit);
+        for (int& unit : p.alaskaUnits)
+            freelun(&unit);
         xforc::CloseAll();
         p.tablesLock.Unlock();
         p.logLock.Unlock();

@@ -70,6 +70,7 @@ struct Pass
     int policy = 0;         // directional policy 1 to 3
 
     int inUnit = 0, logUnit = 0, excUnit = 0;
+    int alaskaUnits[2] = {0, 0}; // Alaska well files 2 and 3 (format 21)
     std::string inFile;
     std::string logFile;
     std::string excFile;

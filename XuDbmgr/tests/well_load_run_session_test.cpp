@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -223,6 +224,48 @@ TEST_F(WellLoadRun, AFormatWithoutAReaderEndsThePassWithoutLoading)
     EXPECT_FALSE(Contains(s.output, " Number of Well Records  added"));
     EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
     EXPECT_EQ(Value("select count(*) from user_indexes where index_name like 'INTERA%'"), "0");
+}
+
+TEST_F(WellLoadRun, TheAlaskaAndPubbhtFormatsAskTheirFilesAndReadNothing)
+{
+    const std::string file = DataFile("halvik_wells.dat");
+    // A file is opened on one unit at a time: files 2 and 3 are copies.
+    const std::string second = m_folder + "/alaska2.dat", third = m_folder + "/alaska3.dat";
+    for (const std::string& copy : {second, third})
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    struct Case
+    {
+        const char* format;
+        const char* dataset;
+        std::vector<std::string> files; // answers from the first file prompt on
+        std::vector<std::string> prompts;
+    };
+    const Case cases[] = {
+        {"22", "PUBBHT", {file}, {"Please enter your MMS PUBBHT 5010 well file : "}},
+        // Files 2 and 3 are opened as they are named: a missing one is asked again.
+        {"21",
+         "ALASKA",
+         {file, m_folder + "/no_such_file.dat", second, third},
+         {"Please enter Alaska well file 1 : ", "Please enter Alaska well file 2 : ",
+          " Cannot find your file.  Re-enter your file name.", "Please enter Alaska well file 3 : "}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> a = Logon();
+        for (const char* x : {"2", c.format, c.dataset, "", "", "", "", ""})
+            a.push_back(x);
+        a.insert(a.end(), c.files.begin(), c.files.end());
+        for (const char* x : {"", "", "", "n"})
+            a.push_back(x);
+        const Session s = Run(a);
+        ASSERT_EQ(s.exitCode, 0) << c.format << "\n" << s.output;
+        for (const std::string& prompt : c.prompts)
+            EXPECT_TRUE(Contains(s.output, prompt)) << c.format << ": " << prompt;
+        EXPECT_TRUE(Contains(s.output, std::string(" *** Input format ") + c.format +
+                                           " is not part of this version of XuDbmgr: nothing was read ***"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, " Number of Well Records  added")) << c.format;
+        EXPECT_TRUE(Contains(s.output, " Return to main menu  ? ")) << c.format;
+    }
 }
 
 TEST_F(WellLoadRun, ADefaultTablespaceThatIsNoNameBuildsNoIndex)
