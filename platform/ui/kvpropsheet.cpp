@@ -1,0 +1,160 @@
+// Property sheet and page: tabs of resource-table dialogs with OK and Cancel.
+#include "kvpropsheet.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace kvui {
+
+KvPropertyPage::KvPropertyPage(const DialogResource& resource)
+    : KvDialog(resource, nullptr)
+{
+    // a page is a plain child widget of its sheet, not a window of its own
+    setWindowFlags(Qt::Widget);
+}
+
+KvPropertyPage::~KvPropertyPage() = default;
+
+void KvPropertyPage::OnOK()
+{
+    if (m_pSheet)
+        m_pSheet->PressOK();
+}
+
+void KvPropertyPage::OnCancel()
+{
+    if (m_pSheet)
+        m_pSheet->PressCancel();
+}
+
+KvPropertySheet::KvPropertySheet(const std::string& caption, QWidget* parent, int firstPage)
+    : QDialog(parent)
+    , m_nFirstPage(firstPage)
+{
+    setWindowTitle(QString::fromStdString(caption));
+    auto* layout = new QVBoxLayout(this);
+    // a tab bar over a stack, so that a page is asked before it is left
+    m_pTabs = new QTabBar(this);
+    m_pStack = new QStackedWidget(this);
+    layout->addWidget(m_pTabs);
+    layout->addWidget(m_pStack);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("IDOK");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("IDCANCEL");
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { PressOK(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { PressCancel(); });
+    connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) { OnTabChanged(index); });
+}
+
+KvPropertySheet::~KvPropertySheet() = default;
+
+void KvPropertySheet::AddPage(KvPropertyPage* page)
+{
+    if (!page)
+        return;
+    page->m_pSheet = this;
+    m_bSwitching = true;
+    m_pStack->addWidget(page);
+    int index = m_pTabs->addTab(page->windowTitle());
+    m_pages.push_back(page);
+    if (index == 0 || index == m_nFirstPage) {
+        m_pTabs->setCurrentIndex(index);
+        m_pStack->setCurrentIndex(index);
+    }
+    m_bSwitching = false;
+}
+
+KvPropertyPage* KvPropertySheet::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? m_pages[index] : nullptr;
+}
+
+KvPropertyPage* KvPropertySheet::GetActivePage() const
+{
+    return GetPage(GetActiveIndex());
+}
+
+int KvPropertySheet::GetActiveIndex() const
+{
+    return m_pTabs->currentIndex();
+}
+
+bool KvPropertySheet::SetActivePage(int index)
+{
+    if (!GetPage(index))
+        return false;
+    m_pTabs->setCurrentIndex(index);
+    return m_pTabs->currentIndex() == index;
+}
+
+void KvPropertySheet::SetTitle(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string KvPropertySheet::GetTitle() const
+{
+    return windowTitle().toStdString();
+}
+
+int KvPropertySheet::DoModal()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return -1;
+    return exec();
+}
+
+void KvPropertySheet::PressOK()
+{
+    KvPropertyPage* page = GetActivePage();
+    if (page && !page->OnKillActive())
+        return;
+    EndDialog(IDOK);
+}
+
+void KvPropertySheet::PressCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void KvPropertySheet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_bShown)
+        return;
+    // the current page was shown (and initialised) with the sheet
+    m_bShown = true;
+    m_nCurrent = GetActiveIndex();
+    if (KvPropertyPage* page = GetActivePage())
+        page->OnSetActive();
+}
+
+void KvPropertySheet::OnTabChanged(int index)
+{
+    if (m_bSwitching)
+        return;
+    if (!m_bShown) {
+        m_pStack->setCurrentIndex(index);
+        return;
+    }
+    KvPropertyPage* old = GetPage(m_nCurrent);
+    if (old && old != GetPage(index) && !old->OnKillActive()) {
+        m_bSwitching = true;
+        m_pTabs->setCurrentIndex(m_nCurrent);
+        m_bSwitching = false;
+        return;
+    }
+    m_nCurrent = index;
+    m_pStack->setCurrentIndex(index);
+    if (KvPropertyPage* page = GetPage(index))
+        page->OnSetActive();
+}
+
+} // namespace kvui

@@ -1,0 +1,90 @@
+// Property sheets: a modal dialog with one tab per page and OK and Cancel
+// below.  A page is a resource-table dialog (KvDialog) shown inside the
+// sheet; as on Windows, a page is initialised (OnInitDialog) only when it is
+// first shown, and OnSetActive runs each time it becomes the current page.
+// Enter and Escape inside a page act on the sheet.
+#pragma once
+
+#include "kvdialog.h"
+
+#include <string>
+#include <vector>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace kvui {
+
+class KvPropertySheet;
+
+class KvPropertyPage : public KvDialog
+{
+    Q_OBJECT
+public:
+    explicit KvPropertyPage(const DialogResource& resource);
+    ~KvPropertyPage() override;
+
+    // The sheet that holds the page; null before AddPage.
+    KvPropertySheet* GetParentSheet() const { return m_pSheet; }
+
+    // The page became the current one (after its initialisation).
+    virtual bool OnSetActive() { return true; }
+    // The page is left (another tab, or OK); false keeps it current.
+    virtual bool OnKillActive() { return true; }
+
+protected:
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    friend class KvPropertySheet;
+    KvPropertySheet* m_pSheet = nullptr; // not owned
+};
+
+class KvPropertySheet : public QDialog
+{
+    Q_OBJECT
+public:
+    // `firstPage`: index of the page shown first (clamped to the pages added).
+    explicit KvPropertySheet(const std::string& caption, QWidget* parent = nullptr, int firstPage = 0);
+    ~KvPropertySheet() override;
+
+    // The tab shows the page's caption; the sheet becomes its parent widget.
+    void AddPage(KvPropertyPage* page);
+    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    KvPropertyPage* GetPage(int index) const;
+    KvPropertyPage* GetActivePage() const;
+    int GetActiveIndex() const;
+    // Leaves the current page (OnKillActive) and shows another; false when
+    // the index is out of range or the current page refuses.
+    bool SetActivePage(int index);
+
+    void SetTitle(const std::string& caption);
+    std::string GetTitle() const;
+
+    // Runs the sheet modally: IDOK or IDCANCEL; -1 without a QApplication.
+    int DoModal();
+    void EndDialog(int result) { QDialog::done(result); }
+    // The sheet's OK (refused while the current page's OnKillActive is
+    // false) and Cancel, as the buttons do.
+    void PressOK();
+    void PressCancel();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void accept() override { PressOK(); }
+    void reject() override { PressCancel(); }
+
+private:
+    void OnTabChanged(int index);
+
+    QTabBar* m_pTabs = nullptr;
+    QStackedWidget* m_pStack = nullptr;
+    std::vector<KvPropertyPage*> m_pages; // children of the stack
+    int m_nFirstPage = 0;
+    int m_nCurrent = -1;
+    bool m_bShown = false;
+    bool m_bSwitching = false;
+};
+
+} // namespace kvui

@@ -1,0 +1,135 @@
+// Property sheets: pages initialised when first shown, activation order,
+// refusal to leave a page, Escape and Enter inside a page acting on the sheet.
+#include "kvpropsheet.h"
+
+#include "kvtestapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace kvui;
+
+namespace {
+
+DialogResource PageResource(int id, const char* caption)
+{
+    DialogResource r;
+    r.id = id;
+    r.caption = caption;
+    r.cx = 120;
+    r.cy = 60;
+    r.controls = {{10, Kind::Edit, "", 5, 5, 80, 14, 0}};
+    return r;
+}
+
+class TracePage : public KvPropertyPage
+{
+public:
+    TracePage(int id, const char* caption, std::vector<std::string>& trace)
+        : KvPropertyPage(PageResource(id, caption))
+        , m_trace(trace)
+        , m_name(caption)
+    {
+    }
+    bool OnInitDialog() override
+    {
+        m_trace.push_back(m_name + " init");
+        return true;
+    }
+    bool OnSetActive() override
+    {
+        m_trace.push_back(m_name + " active");
+        return true;
+    }
+    bool OnKillActive() override
+    {
+        m_trace.push_back(m_name + " kill");
+        return m_allowLeave;
+    }
+    bool m_allowLeave = true;
+
+private:
+    std::vector<std::string>& m_trace;
+    std::string m_name;
+};
+
+class PropSheet : public ::testing::Test
+{
+protected:
+    PropSheet() { TestApplication(); }
+};
+
+} // namespace
+
+TEST_F(PropSheet, OnlyPagesShownAreInitialisedAndTheFirstPageIsChosen)
+{
+    std::vector<std::string> trace;
+    KvPropertySheet sheet("Sheet", nullptr, 1);
+    auto* a = new TracePage(1, "A", trace);
+    auto* b = new TracePage(2, "B", trace);
+    auto* c = new TracePage(3, "C", trace);
+    sheet.AddPage(a);
+    sheet.AddPage(b);
+    sheet.AddPage(c);
+    EXPECT_EQ(sheet.GetPageCount(), 3);
+    EXPECT_EQ(sheet.GetActivePage(), b);
+    EXPECT_EQ(a->GetParentSheet(), &sheet);
+    sheet.show();
+    EXPECT_EQ(trace, (std::vector<std::string>{"B init", "B active"}));
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    EXPECT_EQ(trace, (std::vector<std::string>{"B init", "B active", "B kill", "C init", "C active"}));
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(trace.back(), "B active");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "B init"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "A init"), 0);
+    EXPECT_FALSE(sheet.SetActivePage(3));
+    EXPECT_EQ(sheet.GetPage(-1), nullptr);
+}
+
+TEST_F(PropSheet, APageThatRefusesToBeLeftStaysCurrentAndHoldsBackOK)
+{
+    std::vector<std::string> trace;
+    KvPropertySheet sheet("Sheet");
+    auto* a = new TracePage(1, "A", trace);
+    auto* b = new TracePage(2, "B", trace);
+    sheet.AddPage(a);
+    sheet.AddPage(b);
+    sheet.show();
+    a->m_allowLeave = false;
+    EXPECT_FALSE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.GetActivePage(), a);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "B init"), 0);
+
+    int result = -2;
+    QTimer::singleShot(0, [&] {
+        sheet.PressOK();
+        EXPECT_TRUE(sheet.isVisible());
+        a->m_allowLeave = true;
+        sheet.PressOK();
+    });
+    sheet.hide();
+    result = sheet.DoModal();
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(PropSheet, EscapeInsideAPageCancelsTheSheetAndKeepsThePage)
+{
+    std::vector<std::string> trace;
+    KvPropertySheet sheet("Sheet");
+    auto* a = new TracePage(1, "A", trace);
+    sheet.AddPage(a);
+    QTimer::singleShot(0, [&] {
+        auto* edit = a->Item<QLineEdit>(10);
+        ASSERT_NE(edit, nullptr);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(edit, &esc);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_FALSE(a->isHidden());
+    sheet.SetTitle("Datasets");
+    EXPECT_EQ(sheet.GetTitle(), "Datasets");
+}
