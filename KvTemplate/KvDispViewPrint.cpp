@@ -116,17 +116,20 @@ int CKvDispView::GetScaleForPlot(CMinMax2Dd_t& extent, bool& blackWhite, bool& c
     return scale;
 }
 
+bool CKvDispView::AskPlotSettings()
+{
+    m_bBlackWhite = false;
+    CMinMax2Dd_t extent;
+    bool cancelled = true, colour = false, grey = false;
+    m_nPlotScale = GetScaleForPlot(extent, m_bBlackWhite, cancelled, m_bTrueType, colour, m_bLandscape, grey,
+                                   m_nMinimalFontSize);
+    return !cancelled;
+}
+
 bool CKvDispView::OnPreparePrinting(bool preview)
 {
-    if (m_bSettingsPending) {
-        m_bBlackWhite = false;
-        CMinMax2Dd_t extent;
-        bool cancelled = true, colour = false, grey = false;
-        m_nPlotScale = GetScaleForPlot(extent, m_bBlackWhite, cancelled, m_bTrueType, colour, m_bLandscape, grey,
-                                       m_nMinimalFontSize);
-        if (cancelled)
-            return false;
-    }
+    if (m_bSettingsPending && !AskPlotSettings())
+        return false;
     QPrinter* printer = GetPrinter();
     printer->setFromTo(1, 1);
     if (!preview && !m_bPrintDirect) {
@@ -229,12 +232,7 @@ void CKvDispView::OnFilePrintPreview()
     if (!m_pMap)
         return;
     m_bSettingsPending = true;
-    m_bBlackWhite = false;
-    CMinMax2Dd_t extent;
-    bool cancelled = true, colour = false, grey = false;
-    m_nPlotScale = GetScaleForPlot(extent, m_bBlackWhite, cancelled, m_bTrueType, colour, m_bLandscape, grey,
-                                   m_nMinimalFontSize);
-    if (cancelled)
+    if (!AskPlotSettings())
         return;
     m_bSettingsPending = false;
     if (!OnPreparePrinting(true))

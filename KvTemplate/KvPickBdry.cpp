@@ -96,10 +96,8 @@ void CloseWindowOf(CDocument* document)
 
 } // namespace
 
-bool CKvPickBdryDoc::Inspect(std::vector<std::string>& picks)
+bool CKvPickBdryDoc::RunPickDialog(CKvPickBdryDlg& dialog, bool withScale)
 {
-    CKvPickBdryDlg dialog(GetViews().empty() ? nullptr : GetViews().front()->window());
-    dialog.SetIDs(picks);
     dialog.GetOwnerDataset(LeaseBlockPrefix());
     dialog.SetMode(m_bPickOne, m_bPickMult, m_bPickWin);
     dialog.SetXYBounded(m_bXYChoice);
@@ -111,11 +109,19 @@ bool CKvPickBdryDoc::Inspect(std::vector<std::string>& picks)
         return false;
     if (m_pPickedBounds) {
         *m_pPickedBounds = dialog.GetBounds();
-        m_pPickedBounds->SetScale(dialog.GetScale());
+        if (withScale)
+            m_pPickedBounds->SetScale(dialog.GetScale());
         m_pPickedBounds->SetDefaultFlag(false);
     }
     CloseWindowOf(this);
     return true;
+}
+
+bool CKvPickBdryDoc::Inspect(std::vector<std::string>& picks)
+{
+    CKvPickBdryDlg dialog(GetViews().empty() ? nullptr : GetViews().front()->window());
+    dialog.SetIDs(picks);
+    return RunPickDialog(dialog, true);
 }
 
 CKvTempDoc::KV_RETURN_TYPE CKvPickBdryDoc::InspectWindow()
@@ -125,21 +131,7 @@ CKvTempDoc::KV_RETURN_TYPE CKvPickBdryDoc::InspectWindow()
         dialog.SetProj(GetBounds().GetPrimeProj());
         dialog.SetBounds(GetBounds());
     }
-    dialog.GetOwnerDataset(LeaseBlockPrefix());
-    dialog.SetMode(m_bPickOne, m_bPickMult, m_bPickWin);
-    dialog.SetXYBounded(m_bXYChoice);
-    dialog.DoModal();
-    const bool accepted = dialog.GetTermination();
-    SetPickOneMode();
-    dialog.SetMode(1, 0, 0);
-    if (!accepted)
-        return KV_NO_BUILD;
-    if (m_pPickedBounds) {
-        *m_pPickedBounds = dialog.GetBounds();
-        m_pPickedBounds->SetDefaultFlag(false);
-    }
-    CloseWindowOf(this);
-    return KV_MAP_BUILT;
+    return RunPickDialog(dialog, false) ? KV_MAP_BUILT : KV_NO_BUILD;
 }
 
 CKvPickBdryView::CKvPickBdryView(QWidget* parent)

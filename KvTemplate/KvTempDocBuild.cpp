@@ -18,6 +18,7 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvTempDocLog_p.h"
 #include "KvUtilGeo.h"
 
 #include <sstream>
@@ -26,18 +27,8 @@ namespace {
 
 constexpr double kMapMargin = 0.1; // the view port is 10 % wider on each side
 
-void Log(const std::string& text, bool stamp = false)
-{
-    CKvLog::Output(text, KVLOG_SYSTEM, stamp);
-}
-
-// Standard stream formatting: six significant digits.
-std::string Number(double value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+using kvtemplate::Log;
+using kvtemplate::Number;
 
 std::string MapType(bool xyBounded)
 {
@@ -115,6 +106,28 @@ void CKvTempDoc::EndBuild()
     }
 }
 
+bool CKvTempDoc::RunQuickBuilder(CKvGuiQuickOffBldDlg& dialog)
+{
+    dialog.SetMode(m_bPickOne, m_bPickMult, m_bPickWin);
+    dialog.SetXYBounded(GetSettingsMgr()->GetXYBounded());
+    dialog.DoModal();
+    if (dialog.GetTermination())
+        return true;
+    SetPickOneMode();
+    dialog.SetMode(1, 0, 0);
+    return false;
+}
+
+bool CKvTempDoc::QueryPickedMap()
+{
+    TurnOffMapAutoData();
+    const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, true, true, false);
+    if (failed)
+        Log("Cancelled Map Build", true);
+    SetPickOneMode();
+    return failed;
+}
+
 CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
 {
     CKvGuiQuickOffBldDlg dialog(nullptr);
@@ -124,14 +137,8 @@ CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
         dialog.SetBounds(GetBounds());
     }
     dialog.GetOwnerDataset(LeaseBlockPrefix());
-    dialog.SetMode(m_bPickOne, m_bPickMult, m_bPickWin);
-    dialog.SetXYBounded(GetSettingsMgr()->GetXYBounded());
-    dialog.DoModal();
-    if (!dialog.GetTermination()) {
-        SetPickOneMode();
-        dialog.SetMode(1, 0, 0);
+    if (!RunQuickBuilder(dialog))
         return KV_NO_BUILD;
-    }
     SetUpMap(dialog.GetBounds(), dialog.IsXYBounded(), dialog.GetMapName(), dialog.GetProjection(),
              dialog.GetScale(), false, false);
     Log("Pick By Window: ");
@@ -143,11 +150,7 @@ CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
     LogBounds(GetBounds(), "\n");
     Log("Map Percent: " + dialog.GetBounds().GetPickMapPercent());
 
-    TurnOffMapAutoData();
-    const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, true, true, false);
-    if (failed)
-        Log("Cancelled Map Build", true);
-    SetPickOneMode();
+    const bool failed = QueryPickedMap();
     dialog.SetMode(1, 0, 0);
     UpdateAllViews(nullptr, HINT_MAP_BUILT);
     MapChanged(true);
@@ -174,23 +177,13 @@ bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
     dialog.SetTemplateType(GetDispMap()->GetMapBoundPtr()->GetTemplateType());
     const std::string dataset = CKvDbDatasetSet::S_GetGlobalDataset();
     dialog.GetOwnerDataset(CKvDbDatasetSet::GetDSOwner(DSI_LBI, dataset) + "." + dataset);
-    dialog.SetMode(m_bPickOne, m_bPickMult, m_bPickWin);
-    dialog.SetXYBounded(GetSettingsMgr()->GetXYBounded());
-    dialog.DoModal();
-    if (!dialog.GetTermination()) {
-        SetPickOneMode();
-        dialog.SetMode(1, 0, 0);
+    if (!RunQuickBuilder(dialog))
         return false;
-    }
     Log("Beginning Map Build", true);
     SetUpMap(dialog.GetBounds(), dialog.IsXYBounded(), dialog.GetMapName(), dialog.GetProjection(),
              dialog.GetScale(), true, true);
 
-    TurnOffMapAutoData();
-    const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, true, true, false);
-    if (failed)
-        Log("Cancelled Map Build", true);
-    SetPickOneMode();
+    const bool failed = QueryPickedMap();
     dialog.SetMode(1, 0, 0);
     MapChanged(true);
     if (CKvDispView* view = V_GetMapView())

@@ -11,6 +11,7 @@
 #include "KvLayerMgr.h"
 #include "KvLog.h"
 #include "KvSettingsManager.h"
+#include "KvTempDocLog_p.h"
 
 #include <cmath>
 #include <sstream>
@@ -20,17 +21,8 @@ namespace {
 constexpr double kXYTolerance = 0.01;
 constexpr double kLLTolerance = 0.000001;
 
-void Log(const std::string& text, bool stamp = false)
-{
-    CKvLog::Output(text, KVLOG_SYSTEM, stamp);
-}
-
-std::string Number(double value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+using kvtemplate::Log;
+using kvtemplate::Number;
 
 // "#" stands for an empty value in the stored texts.
 std::string Shown(const std::string& text)

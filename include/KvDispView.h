@@ -81,7 +81,7 @@ public:
 
     CKvDispDoc* GetDispDocument() const;
 
-    // --- 13.111: context, drawing, sizing ----------------------------------
+    // --- context, drawing, sizing ----------------------------------
     void OnInitialUpdate() override;
     // Draws the whole map in the OpenGL context (printing draws through the
     // print steps, never here).
@@ -106,7 +106,7 @@ public:
     // Bounds of a 3-D map; false here.
     virtual bool V_Compute3DBoundry() { return false; }
 
-    // --- 13.112: zoom, pan, fitting ------------------------------------------
+    // --- zoom, pan, fitting ------------------------------------------
     bool FitMapIntoView();
     void ResetZoom();
     void OnZoominButton();
@@ -150,7 +150,7 @@ public:
     // The rubber bands shown over the drawing window.
     const kvtemplate::ViewOverlay* GetOverlay() const { return m_pOverlay; }
 
-    // --- 13.113: picking and reports -----------------------------------------
+    // --- picking and reports -----------------------------------------
     int GetPickString(QPoint point, std::string& label);
     // The pop-up's command: the hit of index id - 1124 runs its report.
     bool OnCmdMsg(int id, int code);
@@ -163,7 +163,7 @@ public:
     // The labels of the last pop-up with their command ids, for inspection.
     const std::vector<std::pair<int, std::string>>& GetPopupEntries() const { return m_vPopupEntries; }
 
-    // --- 13.114: tool read-outs ------------------------------------------------
+    // --- tool read-outs ------------------------------------------------
     void OnToolCheckCoord();
     void OnToolCheckDist();
     void OnToolConverter();
@@ -177,7 +177,7 @@ public:
     // The distance end points that every map view shares.
     static void S_GetDistancePoints(double& x1, double& y1, double& x2, double& y2);
 
-    // --- 13.120: printing and plot scale ---------------------------------------
+    // --- printing and plot scale ---------------------------------------
     virtual void OnFilePrintPreview();
     // The print command: plot settings, printer, one page; `direct` prints
     // on the view's printer without the print dialog.
@@ -189,6 +189,8 @@ public:
     int GetScaleForPlot(CMinMax2Dd_t& extent, bool& blackWhite, bool& cancelled, bool& trueType, bool& colour,
                         bool& landscape, bool& grey, int& minimalFontSize);
     // The framework's print steps, as the print command runs them.
+    // The print-control dialog sets the plot scale; false when cancelled.
+    bool AskPlotSettings();
     bool OnPreparePrinting(bool preview);
     void OnBeginPrinting(QPrinter* printer);
     void OnPrint(QPainter* painter, QPrinter* printer, bool preview);
@@ -203,7 +205,7 @@ public:
     float GetPlotPageHeight() const { return m_fPlotPageHeight; }
     bool IsSettingsPending() const { return m_bSettingsPending; }
 
-    // --- 13.121: files and view utilities ----------------------------------------
+    // --- files and view utilities ----------------------------------------
     void BuildCGM(int state, const std::string& path, const std::string& fileName);
     // The picture of the printed page, written as an SVG file (in place of
     // an EMF): the path with its extension replaced by "svg".
@@ -241,7 +243,7 @@ protected:
     void CreateGLContext();
     void OnDestroy();
     void RedrawAll();
-    // The plot extent (Part 13.120).
+    // The plot extent.
     void GetMapBoundForPlot(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight);
     // The rubber line from m_ptAnchor, the previous one (to m_ptLast) gone.
     void DrawRubberLine(QPoint to);
@@ -284,7 +286,7 @@ protected:
     std::vector<CKvDispPickedItem*> m_vPicked;      // owned, with their display items
     std::vector<CKvDispPickedItem*> m_vReportItems; // into m_vPicked
 
-    // Printing (Part 13.120).
+    // Printing.
     bool m_bSettingsPending = true;      // the next print shows the plot settings
     bool m_bPrinted = false;             // the page of this job is drawn
     int m_nPlotScale = 0;

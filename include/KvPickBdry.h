@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class CKvExportPage2;
+class CKvPickBdryDlg;
 class QAction;
 
 class CKvPickBdryDoc : public CKvTempDoc
@@ -33,6 +34,9 @@ public:
     void RefreshFrameCommands();
 
 private:
+    // Runs the pick dialog; an accepted pick fills the picked bounds.
+    bool RunPickDialog(CKvPickBdryDlg& dialog, bool withScale);
+
     CKvMapBounds* m_pPickedBounds = nullptr; // the export page's, not owned
     bool m_bXYChoice = false;
 };

@@ -11,8 +11,7 @@
 // and help), KvTempDocBuild.cpp (map builds), KvTempDocProps.cpp (map
 // properties and resize), KvTempDocSave.cpp (save, automatic layers),
 // KvTempDocZV.cpp (ZV settings), KvTempDocExport.cpp (export),
-// KvTempDocImport.cpp (import), KvTempDocBrevane.cpp (the outside
-// map-document exporter).
+// KvTempDocImport.cpp (import and the outside map-document exporter).
 #pragma once
 
 #include "KvDispDoc.h"
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class CKvGuiQuickOffBldDlg;
 class CKvSettings;
 class CKvTempTreeView;
 class CKvTempView;
@@ -58,7 +58,7 @@ public:
     virtual bool V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings);
     virtual void V_OnSettingsConnection() {}
 
-    // --- pick modes (13.102) ----------------------------------------------------
+    // --- pick modes ----------------------------------------------------
     bool IsPickMult() const { return m_bPickMult; }
     bool IsPickWin() const { return m_bPickWin; }
     bool IsPicksFinished() const { return m_bPicksFinished; }
@@ -80,7 +80,7 @@ public:
     // The region dataset of the region template loaded last (process-wide).
     static std::string m_strCurrentTemplate;
 
-    // --- user options and help (13.105) ----------------------------------------
+    // --- user options and help ----------------------------------------
     void InitRefresh();
     void HelpContents(bool gis);
     void HelpFeedback();
@@ -93,20 +93,20 @@ public:
     static void S_SetShellOpen(ShellOpen open);
     static bool S_ShellOpen(const std::string& target);
 
-    // --- map save and automatic layers (13.143) ----------------------------------
+    // --- map save and automatic layers ----------------------------------
     bool TurnOffMapAutoData();
     void SaveMap();
     // The map file this document saved or opened last: saving under its
     // name needs no confirmation.  Hosts that open a map set it.
     void SetSavedMapFile(const std::string& path) { m_strSavedMapFile = path; }
 
-    // --- export, import, outside exporter (13.122 to 13.124) --------------------
+    // --- export, import, outside exporter --------------------
     bool Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings);
     bool Import();
     bool Brevane(bool start, E_Layer layer);
     virtual bool V_AddCustomLandmarkProj(const std::string& path);
 
-    // --- ZV settings (13.160) ------------------------------------------------------
+    // --- ZV settings ------------------------------------------------------
     void InitUnit();
     void InitProspect();
     void SaveSettingsConnection();
@@ -134,18 +134,18 @@ protected:
     void OnSettingsUnixstylePick();
     void OnSettingsFullmapdisplaymode();
 
-    // Templates (13.103).
+    // Templates.
     bool LoadTemplate(std::string name);
     void LoadTemplates();
 
-    // Map builds (13.140, 13.141).
+    // Map builds.
     bool InspectCustom();
     void ExpandMapBound(CKvDispMap* map, double factor);
     int GetMapScale(CKvDispMap* map);
-    // Map properties and resize (13.142).
+    // Map properties and resize.
     bool OnUpdateMapProperties(bool external);
     bool OnMapReSize();
-    // Layer colours to culture colours (13.143).
+    // Layer colours to culture colours.
     void DocSetLayerColorToCultureColor(CKvSettingsManager* settings);
 
     // The export writer of the program's own map (the other formats'
@@ -182,12 +182,16 @@ protected:
 
 private:
     void InitMembers();
-    // The set-up of a map build from accepted bounds (13.140).
+    // The set-up of a map build from accepted bounds.
     void SetUpMap(CKvMapBounds& bounds, bool xyBounded, const std::string& name, int projection, int scale,
                   bool resetOffsets, bool settingsFirst);
     void WriteTickMarkZone();
+    // Runs the quick map builder in the current pick mode; false when cancelled.
+    bool RunQuickBuilder(CKvGuiQuickOffBldDlg& dialog);
+    // Queries every layer for the set-up map; true when the build failed.
+    bool QueryPickedMap();
     // The end of a completed build: log, the auto-data save.
     void EndBuild();
-    // The map's export folders and files (13.124).
+    // The map's export folders and files.
     static std::string CleanMapName(const std::string& name);
 };
