@@ -1,6 +1,12 @@
 // The layer library's test environment (see layers_env.h).
 #include "layers_env.h"
 
+#include "KvDispSymbols.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmessagebox.h"
+
+#include <cstdlib>
 #include <sstream>
 
 namespace layertest
@@ -39,9 +45,32 @@ int RecordingMap::Draws() const
     return opened;
 }
 
+namespace
+{
+
+// The standard symbol files, from the staged product home into the test
+// installation's home, loaded once.
+void LoadSymbols()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    const fs::path home = kvfs::NativePath(
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false));
+    const fs::path staged = fs::path(std::getenv("TAMBRIN_BINARY_DIR")) / "template";
+    for (const char* file : {"welsym.tab", "shotsym.tab", "master.sym", "symmap.tab"})
+        fs::copy_file(staged / file, home / "template" / file, fs::copy_options::overwrite_existing);
+    kvui::MessageCapture boxes;
+    CKvDispSymbols first;
+}
+
+} // namespace
+
 void LayerTest::SetUp()
 {
     DataSetTest::SetUp();
+    LoadSymbols();
 }
 
 std::vector<std::string> LayerTest::LogLines() const
