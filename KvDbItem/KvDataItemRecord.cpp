@@ -145,6 +145,19 @@ void CKvDataItem::DataRewind(int n)
         std::fseek(m_pDataFile, -(static_cast<long>(n) + 4), SEEK_CUR);
 }
 
+bool CKvDataItem::WakeItemId()
+{
+    const long before = DataTell();
+    std::string id;
+    DataIn(id);
+    if (id.empty()) {
+        DataSeek(before);
+        return false;
+    }
+    m_strDbID = id;
+    return true;
+}
+
 // --- Output ----------------------------------------------------------------
 
 void CKvDataItem::WriteBytes(const void* buffer, size_t size)

@@ -1,8 +1,9 @@
 // Layer defaults and posts: the dispatch of ResetDefaults and InitializePost
 // to the layers' default writers (defaults_*.cpp), the steps every writer
 // shares (the target store, the post list and the layer's visibility), and
-// the writers' helpers: typed writes under a key path, the change lists and
-// the title block's date.
+// the writers' helpers: typed writes under a key path, the change lists, the
+// single user set of a layer that draws all its items, chosen texts and the
+// title block's date.
 #include "KvSettingsManager.h"
 #include "KvSettingsDefaults_p.h"
 
@@ -140,15 +141,18 @@ bool CKvSettingsManager::BeginDefaults(bool reset, E_Layer layer, CKvSettings* g
     return true;
 }
 
-void CKvSettingsManager::WriteFrameDefaults(bool reset, E_Layer layer, CKvSettings* given,
-                                            const std::string& name, std::optional<bool> shown, bool usetList)
+void CKvSettingsManager::WriteLayerDefaults(bool reset, E_Layer layer, CKvSettings* given, const std::string& name,
+                                            std::optional<bool> shown, const PostItems& items,
+                                            const KvChangeLists& lists)
 {
     CKvSettings* store = nullptr;
     std::string post;
-    if (!BeginDefaults(reset, layer, given, name, shown, store, post))
+    const bool posted = BeginDefaults(reset, layer, given, name, shown, store, post);
+    if (!store)
         return;
-    if (usetList)
-        store->SetVecString(post + "\\" + KVS_USET_LIST, {KVS_USET_0});
+    if (posted)
+        items(CKvDefaultsPath(store, post));
+    KvSetWriteChangeLists(store, lists);
 }
 
 bool CKvSettingsManager::IsGisProject() const
@@ -212,6 +216,44 @@ void KvSetWriteChangeLists(CKvSettings* store, const KvChangeLists& lists)
     for (const auto& [key, list] : entries)
         if (list)
             store->SetVecString(key, *list);
+}
+
+CKvDefaultsPath KvSetWriteAllItemsSet(const CKvDefaultsPath& post)
+{
+    post.Bool(KVS_ALL_QUALIFIERS, true);
+    post.Bool(KVS_SELECT_QUALIFIER, false);
+    post.List(KVS_USET_LIST, {KVS_USET_0});
+    const CKvDefaultsPath uset = post.Under(KVS_USET_0);
+    uset.Str(KVS_DATASET, KVS_GULF_MEXICO);
+    return uset;
+}
+
+void KvSetWriteBoundary(const CKvDefaultsPath& uset, int color)
+{
+    uset.Bool(KVS_PLOT_BOUNDARY, true);
+    uset.Int(KVS_COLOR, color);
+    uset.Int(KVS_WIDTH, 0);
+    uset.Int(KVS_TYPE, 0);
+}
+
+void KvSetSetQualifierRequery(KvChangeLists& lists)
+{
+    lists.postRequery = KvStringList{KVS_ALL_QUALIFIERS, KVS_SELECT_QUALIFIER};
+    lists.usetRequery = KvStringList{KVS_DATASET};
+}
+
+std::vector<CKvDefaultsPath> KvSetWriteChosenTexts(const CKvDefaultsPath& post, const std::string& listKey,
+                                                   const std::vector<KvPostedText>& texts)
+{
+    KvStringList chosen;
+    std::vector<CKvDefaultsPath> paths;
+    for (const KvPostedText& text : texts) {
+        chosen.push_back(text.moniker);
+        paths.push_back(post.Under(text.moniker));
+        paths.back().Str(KVS_DESCRIPTIVE_NAME, text.caption);
+    }
+    post.List(listKey, chosen);
+    return paths;
 }
 
 std::string KvSetTitleDate(const std::tm& date)

@@ -1,6 +1,7 @@
 // Helpers of the layer default writers (defaults_*.cpp): typed writes under
-// one key path of a store, the six change lists, and the date text of the
-// map frame's title block.
+// one key path of a store, the six change lists, the single user set of a
+// layer that draws all its items, the chosen texts of a post, and the date
+// text of the map frame's title block.
 #pragma once
 
 #include <ctime>
@@ -52,6 +53,34 @@ struct KvChangeLists
 // POST_REQUERY, POST_REBUILD, POST_MODIFY, USET_REQUERY, USET_REBUILD,
 // USET_MODIFY.
 void KvSetWriteChangeLists(CKvSettings* store, const KvChangeLists& lists);
+
+// The post of a layer that draws every item of its dataset through the one
+// user set "USET#0" (the "All" mode of the qualifier sets): the two mode
+// switches, the user-set list and the user set's dataset "GULF_MEXICO".
+// Returns the path of the user set.
+CKvDefaultsPath KvSetWriteAllItemsSet(const CKvDefaultsPath& post);
+
+// The boundary of a user set: drawn ("PLOT_BOUNDARY") in the colour, line
+// width and type 0.
+void KvSetWriteBoundary(const CKvDefaultsPath& uset, int color);
+
+// The requery lists of such a layer: the two mode switches of the post and
+// the dataset of a user set.
+void KvSetSetQualifierRequery(KvChangeLists& lists);
+
+// A text a layer can post beside its items: the word its keys use and the
+// name the layer's text page shows for it.
+struct KvPostedText
+{
+    const std::string& moniker;
+    const char* caption;
+};
+
+// The chosen texts of a post under the list key: the list and each text's
+// caption under the text ("DESCRIPTIVE_NAME"), which the text page needs to
+// show a chosen text.  Returns the paths of the chosen texts.
+std::vector<CKvDefaultsPath> KvSetWriteChosenTexts(const CKvDefaultsPath& post, const std::string& listKey,
+                                                   const std::vector<KvPostedText>& texts);
 
 // The date of the title block: month, day and four-digit year joined by "-",
 // without leading zeros (7 March 2014 gives "3-7-2014").

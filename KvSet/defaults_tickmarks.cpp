@@ -97,7 +97,8 @@ void WriteTickItems(CKvSettings* store, const std::string& post, bool gis)
 {
     const CKvDefaultsPath path(store, post);
     store->SetInteger(KVS_MAP_SCALE, 4000);
-    store->SetBoolean(KVS_USE_DEFAULTS, true);
+    // Under the post, where the tick item and the tick sheet keep it, not at the top level.
+    path.Bool(KVS_USE_DEFAULTS, true);
     path.Int(KVS_LAYER_COLOR, 8);
     path.List(KVS_USET_LIST, {KVS_USET_0});
     // The refresh level goes under the first post of the layer's list, which

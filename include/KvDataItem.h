@@ -151,6 +151,10 @@ protected:
     void DataIn(std::vector<std::string>& values);
     // Steps back over a string of n characters and its length word.
     void DataRewind(int n);
+    // Reads the item id that begins a record.  Empty (the end of the user
+    // set's items): false, the file stepped back to where it began; otherwise
+    // it becomes the item id.
+    bool WakeItemId();
 
     FILE* GetDataFile() const { return m_pDataFile; }
     // The position of the data file, -1 without one.
@@ -167,21 +171,6 @@ protected:
     // from the data file; a negative count, or one the file cannot hold,
     // marks the record damaged.
     bool DataCountFits(int count, size_t bytesEach);
-    // Reads the item id that opens a record.  An empty id ends the item list:
-    // false, with the file back before it.  Otherwise the id read becomes
-    // the item id.
-    bool WakeItemId()
-    {
-        const long before = DataTell();
-        std::string id;
-        DataIn(id);
-        if (id.empty()) {
-            DataSeek(before);
-            return false;
-        }
-        SetItemID(id);
-        return true;
-    }
     // Reads the strings in order; false at the first the file cannot give.
     bool WakeStrings(const std::vector<std::string*>& fields)
     {

@@ -16,6 +16,7 @@
 #include "KvLayerInfo.h"
 #include "KvMapBounds.h"
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -23,8 +24,10 @@
 #include <string>
 #include <vector>
 
+class CKvDefaultsPath;
 class CKvProjectInfo;
 class CKvSettings;
+struct KvChangeLists;
 
 class CKvSettingsManager
 {
@@ -131,10 +134,12 @@ private:
     // True when the manager has project information of a GIS project; the
     // writers then use colour 0 for their project-dependent colours.
     bool IsGisProject() const;
-    // The defaults of a layer whose post items come with its own writer
-    // later: the frame, and the user-set list ["USET#0"] when asked for.
-    void WriteFrameDefaults(bool reset, E_Layer layer, CKvSettings* given, const std::string& name,
-                            std::optional<bool> shown, bool usetList);
+    // A writer of post items and change lists: the frame with the
+    // visibility shown, the post items (unless only the lists are asked
+    // for) and the change lists in every mode.
+    using PostItems = std::function<void(const CKvDefaultsPath& post)>;
+    void WriteLayerDefaults(bool reset, E_Layer layer, CKvSettings* given, const std::string& name,
+                            std::optional<bool> shown, const PostItems& items, const KvChangeLists& lists);
 
     void InitFinalBorder(bool reset, CKvSettings* store, std::string post);
     void InitLeaseBlocks(bool reset, CKvSettings* store, std::string post);

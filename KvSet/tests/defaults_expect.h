@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -134,6 +135,90 @@ inline std::optional<Strings> ListOf(const CKvSettings& store, const std::string
     if (!store.GetVecString(key, list))
         return std::nullopt;
     return list;
+}
+
+// The number of items whose key begins with the prefix.
+inline int CountUnder(const CKvSettings& store, const std::string& prefix)
+{
+    std::unique_ptr<CKvSettings> group(store.GetSettingsSubset(prefix));
+    return group->GetSettingsCount();
+}
+
+// The names in the change lists of a store that no item stands for: a name
+// of a POST_ list is looked for under the first post, one of a USET_ list
+// under the first user set of that post.
+inline Strings MissingListedKeys(const CKvSettings& store)
+{
+    Strings posts, usets, missing;
+    store.GetVecString("POST_LIST", posts);
+    const std::string post = posts.empty() ? std::string() : posts.front();
+    store.GetVecString(Join(post, "USET_LIST"), usets);
+    const std::string uset = usets.empty() ? post : Join(post, usets.front());
+    for (const std::string& list : ChangeListKeys()) {
+        const std::string& prefix = list.rfind("USET_", 0) == 0 ? uset : post;
+        for (const std::string& name : ListOf(store, list).value_or(Strings{}))
+            if (!Exists(store, Join(prefix, name)))
+                missing.push_back(list + ": " + name);
+    }
+    return missing;
+}
+
+// The keys a layer restyles that no change list brings to the modify or
+// rebuild level: a user-set key is looked for in USET_MODIFY and
+// USET_REBUILD, a post key in POST_MODIFY and POST_REBUILD.
+inline Strings UnrefreshedKeys(const CKvSettings& store, const Strings& uset, const Strings& post)
+{
+    auto listed = [&store](const char* modify, const char* rebuild, const std::string& key) {
+        for (const char* list : {modify, rebuild}) {
+            const Strings names = ListOf(store, list).value_or(Strings{});
+            if (std::find(names.begin(), names.end(), key) != names.end())
+                return true;
+        }
+        return false;
+    };
+    Strings missing;
+    for (const std::string& key : uset)
+        if (!listed("USET_MODIFY", "USET_REBUILD", key))
+            missing.push_back(key);
+    for (const std::string& key : post)
+        if (!listed("POST_MODIFY", "POST_REBUILD", key))
+            missing.push_back(key);
+    return missing;
+}
+
+// One layer's items under its post "Post#1" and the keys of its restyle
+// table: those of the user set "USET#0", those of the post, and the chosen
+// texts whose colour and weight it restyles.
+struct LayerDefaults
+{
+    E_Layer layer;
+    std::vector<Item> post;
+    Strings usetRestyled;
+    Strings postRestyled;
+    Strings textsRestyled = {};
+};
+
+// The post holds its items and nothing else; the layer starts hidden with
+// its one post.
+inline void ExpectHiddenLayerPost(const CKvSettings& store, const LayerDefaults& layer)
+{
+    ExpectItems(store, "Post#1", layer.post);
+    EXPECT_EQ(CountUnder(store, "Post#1\\"), static_cast<int>(layer.post.size()));
+    ExpectItems(store, "", {Bool("ON_OFF", false), List("POST_LIST", {"Post#1"})});
+}
+
+// Every key of the restyle table is written, and those of the user set and
+// the post reach the layer through its change lists.
+inline void ExpectRestyledKeys(const CKvSettings& store, const LayerDefaults& layer)
+{
+    for (const std::string& key : layer.usetRestyled)
+        EXPECT_TRUE(Exists(store, "Post#1\\USET#0\\" + key)) << key;
+    for (const std::string& key : layer.postRestyled)
+        EXPECT_TRUE(Exists(store, "Post#1\\" + key)) << key;
+    for (const std::string& text : layer.textsRestyled)
+        for (const char* key : {"TEXT_COLOR", "TEXT_WEIGHT"})
+            EXPECT_TRUE(Exists(store, "Post#1\\" + text + "\\" + key)) << text << " " << key;
+    EXPECT_EQ(UnrefreshedKeys(store, layer.usetRestyled, layer.postRestyled), Strings{});
 }
 
 // The settings text of a store (change lists are left out by the writer).

@@ -23,6 +23,14 @@ const std::pair<E_Layer, Shown> kVisibility[] = {
     {L_TICK_MARKS, Shown::GisRule},    {L_BIDS, Shown::Never},             {L_LEASE_TERM, Shown::Never},
     {L_PLANNING_AREA, Shown::Never},   {L_PLATFORMS, Shown::Never},        {L_SCOUT, Shown::GisRule},
     {L_CUSTOM, Shown::GisRule},        {L_KV_DRAWING, Shown::Never},       {L_SHAPE, Shown::Never},
+    // The layers whose Parts give no visibility start hidden, as a layer
+    // without "ON_OFF" is.
+    {L_COUNTY_LINES, Shown::Never},    {L_STATE_LINES, Shown::Never},      {L_TOWNSHIP_SECTION, Shown::Never},
+    {L_SURVEY_ABSTRACT, Shown::Never}, {L_LAND_CULTURE, Shown::Never},     {L_FIELDS, Shown::Never},
+    {L_PROSPECTS, Shown::Never},       {L_UNITS, Shown::Never},            {L_APDS, Shown::Never},
+    {L_PLANS, Shown::Never},           {L_FIELD_BLOCKS, Shown::Never},     {L_SANDS, Shown::Never},
+    {L_RESERVOIRS, Shown::Never},      {L_PLAYS, Shown::Never},            {L_POOLS, Shown::Never},
+    {L_DXF, Shown::Never},             {L_LANDMARK, Shown::Never},
 };
 
 // Every layer that has a default writer.

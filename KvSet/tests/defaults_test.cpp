@@ -188,9 +188,4 @@ TEST_F(Defaults, LayersWithoutTheirOwnItemsGetTheFrame)
                              "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
                              "6 Post#1\\USET_LIST\n USET#0\nEND_OF_LIST\n"
                              "END_OF_FILE\n");
-    // The first user set only.
-    EXPECT_EQ(Dump(*m.GetLayerSettings(L_COUNTY_LINES)), "# KORVANE TAMBRIN PC VER 5.1\n"
-                                                         "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
-                                                         "6 Post#1\\USET_LIST\n USET#0\nEND_OF_LIST\n"
-                                                         "END_OF_FILE\n");
 }

@@ -212,9 +212,11 @@ TEST_F(TickDefaults, TickMarksResetInFull)
 {
     auto m = Manager();
     const CKvSettings& s = *m->GetLayerSettings(L_TICK_MARKS);
+    // The tick item reads USE_DEFAULTS under the post, so it is written there.
     ExpectItems(s, "",
-                {Bool("ON_OFF", true), Int("MAP_SCALE", 4000), Bool("USE_DEFAULTS", true),
+                {Bool("ON_OFF", true), Int("MAP_SCALE", 4000), Bool("Post#1\\USE_DEFAULTS", true),
                  List("POST_LIST", {"Post#1"}), Int("Post#1\\USET#0\\REFRESH_LEVEL", 0)});
+    EXPECT_FALSE(Exists(s, "USE_DEFAULTS"));
     ExpectItems(s, "Post#1", kTickPost);
     ExpectTickColors(s, "Post#1", 8);
     ExpectItems(s, "", kTickLists);
@@ -245,12 +247,13 @@ TEST_F(TickDefaults, NewTickPostPutsTheRefreshLevelUnderTheFirstPost)
     auto m = Manager();
     CKvSettings s(*m->GetLayerSettings(L_TICK_MARKS));
     s.SetInteger("Post#1\\USET#0\\REFRESH_LEVEL", 3);
-    s.SetBoolean("USE_DEFAULTS", false);
+    s.SetBoolean("Post#1\\USE_DEFAULTS", false);
     s.SetBoolean("ON_OFF", false);
     m->InitializePost(L_TICK_MARKS, &s, "Post#2");
+    // The user's saved tick settings of the first post stay in force.
     ExpectItems(s, "",
-                {Bool("ON_OFF", false), Bool("USE_DEFAULTS", true), List("POST_LIST", {"Post#1", "Post#2"}),
-                 Int("Post#1\\USET#0\\REFRESH_LEVEL", 0)});
+                {Bool("ON_OFF", false), Bool("Post#1\\USE_DEFAULTS", false), Bool("Post#2\\USE_DEFAULTS", true),
+                 List("POST_LIST", {"Post#1", "Post#2"}), Int("Post#1\\USET#0\\REFRESH_LEVEL", 0)});
     EXPECT_FALSE(Exists(s, "Post#2\\USET#0\\REFRESH_LEVEL"));
     ExpectItems(s, "Post#2", kTickPost);
 
