@@ -3,7 +3,6 @@
 #include "KvApdLayer.h"
 
 #include "KvDbAPDSet.h"
-#include "KvLog.h"
 #include "KvSettings.h"
 #include "KvRestyle_p.h"
 
@@ -46,46 +45,27 @@ std::vector<Step> Steps(const Restyle& run)
 
 CKvDb* CKvApdLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    bool on = false;
-    if (!m_pSettings || !m_pSettings->GetBoolean("ON_OFF", on) || !on)
-        return nullptr;
-    return new CKvDbAPDSet(m_pLayerData, progress, bounds, m_pDispMap, m_pSettings);
+    return MakeDataSet<CKvDbAPDSet>(progress, bounds);
 }
 
 bool CKvApdLayer::IsPostModifyChanged(std::string post)
 {
-    if (CKvLayer::IsPostModifyChanged(post))
-        return true;
-    for (const std::string& text : ChosenItems(m_pSettings, post)) {
-        if (IsAnyKeyChanged(post + "\\" + text, {"TEXT_COLOR", "TEXT_WEIGHT"}))
-            return true;
-    }
-    return false;
+    return CKvLayer::IsPostModifyChanged(post) || IsChosenItemChanged(post, {"TEXT_COLOR", "TEXT_WEIGHT"});
 }
 
 bool CKvApdLayer::IsPostRebuildChanged(std::string post)
 {
-    if (CKvLayer::IsPostRebuildChanged(post))
-        return true;
-    for (const std::string& text : ChosenItems(m_pSettings, post)) {
-        if (IsAnyKeyChanged(post + "\\" + text, {"TEXT_OFFSET", "TEXT_HEIGHT"}))
-            return true;
-    }
-    return false;
+    return CKvLayer::IsPostRebuildChanged(post) || IsChosenItemChanged(post, {"TEXT_OFFSET", "TEXT_HEIGHT"});
 }
 
 bool CKvApdLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
     Restyle run(*this, post, uset);
-    if (!run.HasDisplay(kMissing))
-        return false;
-    ShowStatus("Modifying Primitives...", progress, KVLOG_DEBUG);
-    run.Apply(Steps(run));
-    return true;
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvApdLayer::Refresh(std::string post, std::string uset)
 {
     Restyle run(*this, post, uset);
-    return run.HasDisplay(kMissing) && run.AnyChanged(Steps(run));
+    return run.Refresh(kMissing, Steps(run));
 }
