@@ -1,0 +1,167 @@
+// The map view's files: the picture of the printed page (SVG in place of an
+// enhanced metafile), the program's map file with its label offsets (older
+// files converted once), the preparation of a DXF overlay, and the CGM
+// command, whose writer is not part of this version.
+#include "KvDispView.h"
+
+#include "KvDispDoc.h"
+#include "KvDispFileIO.h"
+#include "KvDispGL.h"
+#include "KvDispGLWidget.h"
+#include "KvDispMap.h"
+#include "KvDispMetaFile.h"
+#include <algorithm>
+#include "KvLog.h"
+#include "kvmsgbox.h"
+
+namespace {
+
+constexpr KVCulture kAllCultures = static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES);
+
+// The document learns the title stored in a map file it loads.
+class DocumentTitle : public CKvDispFileIOParent
+{
+public:
+    explicit DocumentTitle(CDocument* document) : m_pDocument(document) {}
+    void SetDocumentTitle(const std::string& title) override
+    {
+        if (m_pDocument)
+            m_pDocument->SetTitle(title);
+    }
+
+private:
+    CDocument* m_pDocument;
+};
+
+void LogSaved(const std::string& path)
+{
+    CKvLog::Output("Saving map to - " + path + " - is completed successfully.", KVLOG_SYSTEM);
+}
+
+} // namespace
+
+void CKvDispView::BuildCGM(int, const std::string&, const std::string&)
+{
+    KvShowMessage("CGM output is not in this version.", "", KV_MB_OK | KV_MB_ICONINFORMATION);
+}
+
+void CKvDispView::BuildEMF(const std::string& path)
+{
+    if (!m_pMap)
+        return;
+    // The window in thousandths of an inch (the DC's MM_HIENGLISH units).
+    const int dpi = std::max(1, logicalDpiY());
+    const CRect client = GetClientRect();
+    const double right = client.Width() * 1000.0 / dpi, bottom = -client.Height() * 1000.0 / dpi;
+    CKvDispPoint lowerLeft, upperRight;
+    GetMapBoundForPlot(lowerLeft, upperRight);
+    auto* picture = new CKvDispMetaFile();
+    picture->SetIsOpenGL(false);
+    picture->SetFontIndex(1);
+    m_bBlackWhite = false;
+    CMinMax2Dd_t extent;
+    bool cancelled = true, trueType = false, colour = false, landscape = false, grey = false;
+    const int scale = GetScaleForPlot(extent, m_bBlackWhite, cancelled, trueType, colour, landscape, grey,
+                                      m_nMinimalFontSize);
+    if (cancelled) {
+        delete picture;
+        return;
+    }
+    GetMapBoundForPlot(lowerLeft, upperRight);
+    picture->SetScale(scale);
+    picture->SetTrueTypeFont(trueType);
+    picture->SetMinimalFontSize(m_nMinimalFontSize);
+    const size_t dot = path.find_last_of('.');
+    const std::string file = (dot == std::string::npos ? path : path.substr(0, dot)) + ".emf";
+    picture->SaveEMF(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), 0.0, 0.0, right,
+                     bottom, file, nullptr, colour, trueType, m_nZoomIndex != 0);
+    m_pMap->SetContext(picture);
+    m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    const bool written = picture->CloseEMF();
+    picture->Quit();
+    delete picture;
+    m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+    if (written)
+        LogSaved(path);
+}
+
+bool CKvDispView::SaveMapToFile(const std::string& path, bool r5)
+{
+    if (!m_pMap)
+        return false;
+    CKvDispFileIO file(m_pMap);
+    file.SaveR5Map(r5);
+    if (r5)
+        file.SetCurVer(CKvDispFileIO::MAP_FILE_R5_VERSION);
+    if (!file.OpenFile(path))
+        return false;
+    m_pMap->SetContext(&file);
+    m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    const bool written = file.CloseFile();
+    m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+    // A map file that could not be written is no saved map.
+    if (!written)
+        return false;
+    CDocument::S_AddToRecentFileList(path);
+    LogSaved(path);
+    m_pMap->SetOffsetFileName(path);
+    m_pMap->SaveOffsetItems();
+    return true;
+}
+
+bool CKvDispView::LoadMapFromFile(const std::string& path)
+{
+    if (!m_pMap)
+        return false;
+    DocumentTitle title(GetDocument());
+    // An older file is converted once: when the file saved back still
+    // reads as older, the load stops instead of converting again.
+    for (int pass = 0; pass < 2; ++pass) {
+        m_pMap->Clear(true);
+        m_pMap->SetOffsetFileName(path);
+        m_pMap->LoadOffsetItems();
+        CKvDispFileIO file(m_pMap);
+        file.SetParent(&title);
+        if (!file.LoadFile(path))
+            return false;
+        if (file.IsLatestVersion()) {
+            m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+            m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures,
+                         false);
+            if (CKvDispDoc* doc = GetDispDocument())
+                doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
+            ResetZoom();
+            FitMapIntoView();
+            return pass == 0;
+        }
+        if (pass > 0 || !SaveMapToFile(path, false))
+            break;
+    }
+    KvShowMessage(("The map file " + path + " could not be converted to the current layout.").c_str(), "",
+                  KV_MB_OK);
+    return false;
+}
+
+void CKvDispView::LoadOffsetItems()
+{
+    if (m_pMap)
+        m_pMap->LoadOffsetItems();
+}
+
+bool CKvDispView::LoadDXF(const std::string&, bool clear, bool ask)
+{
+    if (!m_pMap)
+        return true;
+    m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+    if (clear) {
+        m_pMap->Clear(true);
+    } else if (ask) {
+        const int answer = KvShowMessage(
+            "If you wish to Overlay the new data, Press Yes.\nIf you want replace the old data with the new data, "
+            "Press No.",
+            "Overlay New Data?", KV_MB_YESNO);
+        if (answer == KV_IDNO)
+            m_pMap->Clear(true);
+    }
+    return true;
+}

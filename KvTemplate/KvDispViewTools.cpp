@@ -1,0 +1,119 @@
+// The map view's tool read-outs: the coordinate and distance windows, made
+// on first use and fed with the clicked points, the two converters (not
+// part of this version) and the well-log page.
+#include "KvDispView.h"
+
+#include "KvCoordDialog.h"
+#include "KvDispDoc.h"
+#include "KvDispGLWidget.h"
+#include "KvDispMap.h"
+#include "KvMapBounds.h"
+#include "KvTempDoc.h"
+#include "KvUtRegistry.h"
+#include "kvmsgbox.h"
+
+#include <QAction>
+
+namespace {
+
+// The end points of the distance line, shared by every map view.
+double s_dStartX = 0.0, s_dStartY = 0.0, s_dEndX = 0.0, s_dEndY = 0.0;
+
+std::string UnitWord(const CKvMapBounds* bounds)
+{
+    return !bounds || bounds->GetFeet() ? "feet" : "meter";
+}
+
+} // namespace
+
+void CKvDispView::S_GetDistancePoints(double& x1, double& y1, double& x2, double& y2)
+{
+    x1 = s_dStartX;
+    y1 = s_dStartY;
+    x2 = s_dEndX;
+    y2 = s_dEndY;
+}
+
+void CKvDispView::OnToolCheckCoord()
+{
+    m_eEventMode = static_cast<KVEventMode>(EVENT_COORDINATE);
+    if (!m_pCoordDlg) {
+        m_pCoordDlg = new CKvCoordDialog(nullptr, nullptr);
+        m_pCoordDlg->SetModePtr(m_pEventMode);
+    }
+    const CKvMapBounds* bounds = m_pMap ? m_pMap->GetMapBoundPtr() : nullptr;
+    m_pCoordDlg->ResetToDefault(bounds ? bounds->GetPrimeProj() : 0, UnitWord(bounds));
+    m_pCoordDlg->Create();
+}
+
+void CKvDispView::OnToolCheckDist()
+{
+    m_eEventMode = static_cast<KVEventMode>(EVENT_DISTANCE);
+    if (!m_pDistDlg) {
+        m_pDistDlg = new CKvDistanceDialog(nullptr, nullptr, nullptr);
+        m_pDistDlg->SetModePtr(m_pEventMode);
+    }
+    const CKvMapBounds* bounds = m_pMap ? m_pMap->GetMapBoundPtr() : nullptr;
+    m_pDistDlg->ResetToDefault(bounds ? bounds->GetPrimeProj() : 0, UnitWord(bounds));
+    m_pDistDlg->Create();
+}
+
+void CKvDispView::OnToolConverter()
+{
+    KvShowMessage("The latitude/longitude and XY converter is not in this version.", "",
+                  KV_MB_OK | KV_MB_ICONINFORMATION);
+}
+
+void CKvDispView::OnToolNadConvert()
+{
+    KvShowMessage("The NAD27/NAD83 converter is not in this version.", "", KV_MB_OK | KV_MB_ICONINFORMATION);
+}
+
+void CKvDispView::OnToolLogimages()
+{
+    // The page's address is a setting of the installation.
+    std::string page = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), "LOG_IMAGES_PAGE", false);
+    if (page.empty() || page == CKvUtRegistry::NO_VALUE)
+        page = "https://www.korvane.com/logimages/sdb1.asp";
+    CKvTempDoc::S_ShellOpen(page);
+}
+
+void CKvDispView::OnUpdateToolLogImages(QAction* ui)
+{
+    if (ui)
+        ui->setEnabled(true);
+}
+
+bool CKvDispView::UpdateCoordDlg(QPoint point)
+{
+    if (!m_pMap || !m_pCoordDlg)
+        return true;
+    double x = 0, y = 0;
+    const CRect client = GetClientRect();
+    m_pMap->ConvertXY(client, point.x(), point.y(), x, y, 0);
+    const CKvMapBounds* bounds = m_pMap->GetMapBoundPtr();
+    m_pCoordDlg->DialogUpdateText(x, y, bounds ? bounds->GetPrimeProj() : 0, UnitWord(bounds));
+    return true;
+}
+
+bool CKvDispView::UpdateDistDlg(QPoint point, bool end)
+{
+    if (!m_pMap)
+        return true;
+    double x = 0, y = 0;
+    m_pMap->ConvertXY(GetClientRect(), point.x(), point.y(), x, y, 0);
+    if (end) {
+        s_dEndX = x;
+        s_dEndY = y;
+    } else {
+        s_dStartX = x;
+        s_dStartY = y;
+        s_dEndX = s_dEndY = 0.0;
+    }
+    if (m_pDistDlg) {
+        const CKvMapBounds* bounds = m_pMap->GetMapBoundPtr();
+        m_pDistDlg->DialogUpdateText(s_dStartX, s_dStartY, s_dEndX, s_dEndY, bounds ? bounds->GetPrimeProj() : 0,
+                                     UnitWord(bounds));
+    }
+    return true;
+}

@@ -1,0 +1,179 @@
+// The export driver: the export wizard, the layers a format needs, the
+// re-query of the layers and the writer of the format.  This version writes
+// the program's own map ("MAP File"); the writers of the other formats
+// belong to the exporter libraries and are not part of it, which the driver
+// says as soon as such a format is chosen.
+#include "KvTempDoc.h"
+
+#include "KvDbUtil.h"
+#include "KvDispMap.h"
+#include "KvDispMapClipper.h"
+#include "KvDispView.h"
+#include "KvExportPropSheet.h"
+#include "KvLayerMgr.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <filesystem>
+
+namespace {
+
+const char* const kMapFile = "MAP File";
+
+bool LayerOn(CKvSettingsManager* settings, E_Layer layer)
+{
+    bool on = false;
+    if (CKvSettings* store = settings->GetLayerSettings(layer))
+        store->GetBoolean(KVS_ON_OFF, on);
+    return on;
+}
+
+bool Flag(CKvSettings* settings, const char* key)
+{
+    bool value = false;
+    if (settings)
+        settings->GetBoolean(key, value);
+    return value;
+}
+
+} // namespace
+
+bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
+{
+    return format == kMapFile;
+}
+
+bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings)
+{
+    CKvSettingsManager* settings = GetSettingsMgr();
+    CKvLayerMgr* layers = GetLayerManager();
+    CKvExportPropSheet sheet("Export Selection");
+    if (!dxfName.empty()) {
+        const size_t slash = dxfName.find_last_of('\\');
+        const size_t dot = dxfName.find_last_of('.');
+        const size_t start = slash == std::string::npos ? 0 : slash + 1;
+        sheet.SetFileType("DXF File");
+        sheet.SetInitDir(slash == std::string::npos ? std::string() : dxfName.substr(0, slash + 1));
+        sheet.SetExportFileName(dxfName.substr(start, dot == std::string::npos || dot < start ? std::string::npos
+                                                                                                : dot - start));
+        sheet.SetSaveAsDXFFlg(true);
+    }
+    if (readSaved) {
+        const std::string folder = settings->GetPathName() + "\\";
+        std::error_code error;
+        std::filesystem::create_directories(kvfs::NativePath(folder), error);
+        GetGlobalSettings()->SetFilename(folder + "Globals.tsf");
+        GetGlobalSettings()->ReadSettings(false);
+        layers->SetBounds(settings->GetMapBoundsPtr());
+    }
+    sheet.SetExpSetMngr(settings);
+    sheet.SetLayerMngr(layers);
+    sheet.SetActiveMap(layers->GetActiveMap());
+    sheet.SetPCFlag(!notPC);
+    sheet.SetExpSettings(expSettings);
+    if (dxfName.empty())
+        sheet.SetExportFileName(settings->GetMapName());
+    sheet.SetProjInfo(GetProjInfo());
+    if (sheet.DoModal() != CKvWizardSheet::ID_WIZFINISH)
+        return false;
+
+    const std::string format = sheet.GetFileType();
+    if (!S_IsExportFormatAvailable(format)) {
+        KvShowMessage(("Exporting to \"" + format + "\" is not in this version.").c_str(), "",
+                      KV_MB_OK | KV_MB_ICONINFORMATION);
+        return false;
+    }
+    settings->SetExportFileName(sheet.GetExportFileName());
+    const bool wells = LayerOn(settings, L_WELLS);
+    const bool apds = LayerOn(settings, L_APDS);
+    const bool shots = LayerOn(settings, L_2D_SHOTPOINTS);
+    const char* refusal = nullptr;
+    if (!wells && (format == "Geographix WellBase ASCII4" || format == "Tambrin Well Export File"))
+        refusal = "Well layer is not on.";
+    else if (!wells && !apds && (format == "GeoFrame Well File" || format == "Landmark Well Data"))
+        refusal = "Well or APD layer is not on.";
+    else if (!shots && (format == "UK00A 2D Shotpoints File" || format == "SEGP1 2D Shotpoints File"))
+        refusal = "2D shotpoints layer is not on.";
+    if (refusal) {
+        KvShowMessage(refusal, "", KV_MB_OK);
+        return false;
+    }
+    V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
+    const bool result = ExportMapFile(sheet.GetInitDir());
+    if (result)
+        KvShowMessage("Files exported successfully.\n", "", KV_MB_OK | KV_MB_ICONINFORMATION);
+    else
+        KvShowMessage("File export failed. See log for details.", "", KV_MB_OK | KV_MB_ICONWARNING);
+    return result;
+}
+
+bool CKvTempDoc::V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings)
+{
+    CKvSettingsManager* settings = GetSettingsMgr();
+    CKvLayerMgr* layers = GetLayerManager();
+    CKvDispMap* map = GetDispMap();
+    if (readSaved) {
+        LoadSettingsFromZV(settings);
+        const CKvMapBounds& bounds = settings->GetMapBounds();
+        const std::vector<std::string> areas = bounds.GetPickArea();
+        const std::vector<std::string> blocks = bounds.GetPickBlock();
+        const std::vector<std::string> exts = bounds.GetPickExt();
+        if (!areas.empty()) {
+            std::string name = CKvDbUtil::S_GetAreaName(areas.front(), true);
+            if (name.empty())
+                name = CKvDbUtil::S_GetAreaName(areas.front(), false);
+            const std::string ext = exts.empty() || exts.front() == "#" ? " " : exts.front();
+            settings->SetMapName(name + (blocks.empty() ? std::string() : blocks.front()) + ext);
+        }
+        map->SetDispFilePath("DispExport");
+    }
+    if (!notPC)
+        return true;
+    const bool api = Flag(expSettings, "EXPORT_API");
+    layers->Synchronize();
+    layers->SetUpdateView(false);
+    const bool itemFormat = format == "ESRI Shapefile" || format == "GeoFrame Well File" ||
+                            format == "Landmark Well Data" || format == "Geographix WellBase ASCII4";
+    if (!itemFormat && !api) {
+        layers->SetDrawMapFlag(false);
+        SetState(STATE_MAP_BUILT);
+        settings->GetMapBounds().SetXYBounded(true);
+        settings->SetXYBounded(true);
+        layers->SetBoundsType(true);
+        map->GetScissors()->CreateXYBounds(settings->GetMapBounds());
+        if (readSaved) {
+            ExpandMapBound(map, 0.0);
+            settings->GetMapBounds().SetScale(GetMapScale(map));
+        } else {
+            ExpandMapBound(map, 0.1);
+        }
+    } else {
+        layers->SetExportFlag(true);
+    }
+    if (api)
+        layers->ExecuteQuery(L_WELLS, true, true, false);
+    else
+        layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+    layers->SetExportFlag(false);
+    layers->SetNewQueryFlag(false);
+    layers->SetDrawMapFlag(true);
+    return true;
+}
+
+bool CKvTempDoc::ExportMapFile(const std::string& folder)
+{
+    std::string path = folder;
+    while (!path.empty() && (path.back() == '\\' || path.back() == '/'))
+        path.pop_back();
+    const size_t slash = path.find_last_of("\\/");
+    const std::string parent = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    GetSettingsMgr()->SaveMapAs(parent, name, true, false);
+    if (CKvDispView* view = V_GetMapView())
+        view->SaveMapToFile(parent + name + "\\temp.map", false);
+    MapChanged(false);
+    return true;
+}

@@ -1,0 +1,99 @@
+// The 3-D and ZV document bases: the start module of the ZV host with its
+// settings file, and the project's global settings file.
+#include "KvZVDocument.h"
+
+#include "KvProjectInfo.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kGlobalsFile = "Globals.tsf";
+const char* const kStartModuleKey = "ZVMAIN_START_MODULE";
+
+// Creates one folder level (an existing folder is fine).
+void MakeFolder(const std::string& folder)
+{
+    ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
+}
+
+} // namespace
+
+ZVDocType CZVDocument::m_eStartModule = ZV_EXPRESS;
+
+CKvDisp3DDoc::CKvDisp3DDoc() = default;
+CKvDisp3DDoc::~CKvDisp3DDoc() = default;
+
+bool CKvDisp3DDoc::OnNewDocument()
+{
+    return CKvTempDoc::OnNewDocument();
+}
+
+CZVDocument::CZVDocument() = default;
+CZVDocument::~CZVDocument() = default;
+
+bool CZVDocument::OnNewDocument()
+{
+    return CKvTempDoc::OnNewDocument();
+}
+
+void CZVDocument::V_SettingsSaveasdefault()
+{
+    CKvTempDoc::V_SettingsSaveasdefault();
+}
+
+void CZVDocument::V_SettingsReset()
+{
+    CKvTempDoc::V_SettingsReset();
+}
+
+std::string CZVDocument::S_HostSettingsFile()
+{
+    const std::string folder =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) +
+        "\\Savefiles\\";
+    MakeFolder(folder);
+    return folder + kGlobalsFile;
+}
+
+void CZVDocument::S_LoadGlobalSettingsForZVMain()
+{
+    CKvSettings settings;
+    settings.SetFilename(S_HostSettingsFile());
+    settings.ReadSettings(false);
+    int module = 0;
+    if (settings.GetInteger(kStartModuleKey, module)) {
+        m_eStartModule = static_cast<ZVDocType>(module);
+        return;
+    }
+    m_eStartModule = ZV_EXPRESS;
+    settings.SetInteger(kStartModuleKey, ZV_EXPRESS);
+    settings.WriteSettings();
+}
+
+void CZVDocument::S_SaveGlobalSettingsForZVMain()
+{
+    CKvSettings settings;
+    settings.SetFilename(S_HostSettingsFile());
+    // The file keeps the host's other settings: only the start module changes.
+    settings.ReadSettings(false);
+    settings.SetInteger(kStartModuleKey, m_eStartModule);
+    settings.WriteSettings();
+}
+
+bool CZVDocument::ZVReadGlobalSettings(bool read)
+{
+    CKvSettings* global = GetGlobalSettings();
+    if (!global)
+        return false;
+    const std::string project = GetProjInfo() ? GetProjInfo()->GetProjFolder() : std::string();
+    global->SetString("TEST_GLOBAL", "Test" + project);
+    const std::string folder = GetSettingsMgr()->GetPathName() + project + "\\";
+    MakeFolder(folder);
+    global->SetFilename(folder + kGlobalsFile);
+    return read ? global->ReadSettings(false) : false;
+}

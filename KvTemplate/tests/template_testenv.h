@@ -1,0 +1,97 @@
+// Helpers of the map-document tests: a throw-away installation with the
+// shipped templates, a main window that records the window messages sent to
+// it, a plain view that only hosts a document, and the template document
+// with its protected operations open to the tests.
+#pragma once
+
+#include "KvTempDoc.h"
+#include "KvWindowMessage.h"
+#include "disp_testenv.h"
+#include "kvfs.h"
+#include "kvtestapp.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace temptest {
+
+namespace fs = std::filesystem;
+
+// Copies the shipped template folder (region, area, onshore and Alaska
+// templates, symbol and geodesy files) into the installation's home.
+inline void CopyTemplates(const disptest::TempInstall& install)
+{
+    fs::copy(disptest::SourceHome() / "template", install.home / "template",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+inline bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(kvfs::NativePath(path), error);
+}
+
+struct Message
+{
+    int message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+};
+
+// A top-level window standing for the program's frame.
+class MainWindow : public QWidget
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == CKvWindowMessage::EventType()) {
+            auto* m = static_cast<CKvWindowMessage*>(e);
+            messages.push_back({m->Message(), m->WParam(), m->LParam()});
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    std::vector<Message> messages;
+};
+
+// A view that only joins the document (no drawing), inside the main window.
+class HostView : public CView
+{
+public:
+    explicit HostView(QWidget* parent) : CView(parent) {}
+    void OnUpdate(CView*, std::intptr_t hint, void*) override { hints.push_back(hint); }
+    std::vector<std::intptr_t> hints;
+};
+
+// The template document with the operations the commands reach opened up.
+class TempDoc : public CKvTempDoc
+{
+public:
+    using CKvDispDoc::CheckVELDRA_INFO;
+    using CKvDispDoc::GetBounds;
+    using CKvDispDoc::SetXYBounded;
+    using CKvTempDoc::DocSetLayerColorToCultureColor;
+    using CKvTempDoc::ExpandMapBound;
+    using CKvTempDoc::ExportMapFile;
+    using CKvTempDoc::GetMapScale;
+    using CKvTempDoc::LoadTemplate;
+    using CKvTempDoc::LoadTemplates;
+    using CKvTempDoc::OnAlaskaoffTemplate;
+    using CKvTempDoc::OnMapReSize;
+    using CKvTempDoc::OnPickByWindow;
+    using CKvTempDoc::OnPickFinished;
+    using CKvTempDoc::OnPickMultiple;
+    using CKvTempDoc::OnPickOne;
+    using CKvTempDoc::OnSettingsFullmapdisplaymode;
+    using CKvTempDoc::OnSettingsUnixstylePick;
+    using CKvTempDoc::OnUpdateMapProperties;
+    using CKvTempDoc::OnUsaTemplate;
+    using CKvTempDoc::RewriteDatasets;
+    using CKvTempDoc::S_IsExportFormatAvailable;
+    std::vector<std::string>& PickList() { return m_vecPickList; }
+};
+
+} // namespace temptest

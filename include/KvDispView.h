@@ -1,0 +1,309 @@
+// CKvDispView: the map view.  A scroll view whose client area is an OpenGL
+// window (CKvGLWidget) on which the document's display map draws itself
+// through the view's OpenGL context (CKvDispGL).  The view borrows the
+// display map and owns its OpenGL context, its map editor, its zoom history
+// and the items of the last pick.
+//
+// The window is a view port onto the map in map units: the display map's
+// view port (lower-left and upper-right corners) with the scale m_dScale in
+// map units per pixel.  Fitting puts the whole map (with a margin on an
+// active map) into the window; zooming narrows the view port and records
+// the previous one in a history of at most five steps; scrolling moves it
+// inside the fitted map.
+//
+// Sources: KvDispView.cpp (construction, OpenGL context, drawing, sizing,
+// accessors), KvDispViewZoom.cpp (zoom, pan, fitting, left-button
+// dispatch), KvDispViewPick.cpp (picking and reports), KvDispViewTools.cpp
+// (coordinate and distance read-outs, converters), KvDispViewPrint.cpp
+// (printing and plot scale), KvDispViewFiles.cpp (CGM, SVG pictures, map
+// files, DXF overlay, item files, editor hooks).
+#pragma once
+
+#include "KvDispCustom.h"
+#include "KvDispPoint.h"
+#include "KvDispTypes.h"
+#include "KvLayerInfo.h"
+#include "KvScrollView.h"
+#include "KvUtilGeo.h"
+
+#include <QPoint>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKvCoordDialog;
+class CKvDispCustomExt;
+class CKvDispDoc;
+class CKvDispGL;
+class CKvDispMap;
+class CKvDispMetaFile;
+class CKvDispPickedItem;
+class CKvDisplayContext;
+class CKvDisplayItem;
+class CKvDistanceDialog;
+class CKvGLWidget;
+namespace kvtemplate {
+class ViewOverlay;
+}
+class QAction;
+class QMenu;
+class QPainter;
+class QPrinter;
+
+// One step of the zoom history: the view port's lower-left corner before a
+// zoom-in and the scale that went with it.
+struct KvZoomHistoryEntry
+{
+    CKvDispPoint lowerLeft;
+    double scale = 0.0;
+};
+
+class CKvDispView : public CKvScrollView
+{
+    Q_OBJECT
+public:
+    // Tool modes of the left button besides the editor's.
+    static constexpr int EVENT_COORDINATE = 0;
+    static constexpr int EVENT_DISTANCE = 1;
+    static constexpr int EVENT_NONE = 3;
+    // Zoom steps the commands stack at most.
+    static constexpr int MAX_ZOOM_STEPS = 5;
+    // Pop-up menu commands of a pick: 1124 + the hit's index, 50 at most.
+    static constexpr int PICK_MENU_FIRST = 1124;
+    static constexpr int PICK_MENU_LAST = 1173;
+    // Pan flags.
+    enum { PAN_ON = 1, PAN_ANCHOR = 2, PAN_DRAGGED = 4 };
+
+    explicit CKvDispView(QWidget* parent = nullptr);
+    ~CKvDispView() override;
+
+    CKvDispDoc* GetDispDocument() const;
+
+    // --- context, drawing, sizing ----------------------------------
+    void OnInitialUpdate() override;
+    // Draws the whole map in the OpenGL context (printing draws through the
+    // print steps, never here).
+    virtual void OnDraw();
+    // The drawing window is painted again.
+    void OnUpdate(CView* sender, std::intptr_t hint, void* object) override;
+    void OnSize(int width, int height);
+    void SetMap(CKvDispMap* map) { m_pMap = map; }
+    CKvDispMap* GetMap() const { return m_pMap; }
+    CKvDispGL* GetGLContext() const { return m_pGL; }
+    CKvGLWidget* GetGLWindow() const { return m_pGLWidget; }
+    bool IsGLCreated() const { return m_bGLCreated; }
+    CKvDispCustomExt* GetCustom() const { return m_pCustom; }
+    // Draws one item in the OpenGL context and presents it.
+    void DrawItem(CKvDisplayItem* item);
+    // The user's font index of the global settings, when there is one.
+    void ConfigFont(CKvDisplayContext* context);
+    // FONT_USED = 0 in every existing layer store 1 to 99.
+    void SetFontSetting();
+    // The report of every item of one layer on the built map.
+    virtual void V_RunReportForMap(E_Layer layer, const std::string& area, const std::string& block, int, int);
+    // Bounds of a 3-D map; false here.
+    virtual bool V_Compute3DBoundry() { return false; }
+
+    // --- zoom, pan, fitting ------------------------------------------
+    bool FitMapIntoView();
+    void ResetZoom();
+    void OnZoominButton();
+    void OnZoomPercentButton();
+    void OnUnzoomButton();
+    void OnUpdateZoomin(QAction* ui);
+    void OnUpdateZoomPercent(QAction* ui);
+    void OnUpdateUnzoom(QAction* ui);
+    bool IsZoomInEnabled() const { return m_nZoomIndex >= 0 && m_nZoomIndex <= MAX_ZOOM_STEPS - 1; }
+    bool IsZoomOutEnabled() const { return m_nZoomIndex != 0; }
+    bool GetZoominState() const { return m_bZoomIn; }
+    void SetZoominState(bool on) { m_bZoomIn = on; }
+    double GetViewPortPercent() const { return m_dViewPortPercent; }
+    void SetViewPortPercent(double percent) { m_dViewPortPercent = percent; }
+    bool V_DoScroll(double dx, double dy, double dz) override;
+    // A framework scroll request in pixels; FALSE when only asked whether
+    // it could scroll.
+    bool OnScrollBy(QSize offset, bool doScroll);
+    void ResetScrollTotalRange();
+    void UpdateScrollBar();
+    bool UpdateView();
+    bool ShiftViewPort(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight);
+    bool QuickZoom(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight);
+    static RECT FindFocusRect(QPoint a, QPoint b);
+    bool ZoomOnLButtonDown(unsigned flags, QPoint point);
+    bool ZoomOnMouseMove(unsigned flags, QPoint point);
+    bool ZoomOnLButtonUp(unsigned flags, QPoint point);
+    void ZoomInByPercentage(int percent);
+    bool ZoomOut();
+    void OnMouseMovePan(unsigned flags, QPoint point);
+    // Left-button dispatch between the zoom and the read-out tools.
+    virtual void OnLButtonDown(unsigned flags, QPoint point);
+    virtual void OnLButtonUp(unsigned flags, QPoint point);
+    virtual void OnMouseMove(unsigned flags, QPoint point);
+
+    double GetScale() const { return m_dScale; }
+    int GetZoomIndex() const { return m_nZoomIndex; }
+    const std::deque<KvZoomHistoryEntry>& GetZoomHistory() const { return m_dqZoomHistory; }
+    CKvDispPoint GetMapMin() const { return m_ptMapMin; }
+    CKvDispPoint GetMapMax() const { return m_ptMapMax; }
+    // The rubber bands shown over the drawing window.
+    const kvtemplate::ViewOverlay* GetOverlay() const { return m_pOverlay; }
+
+    // --- picking and reports -----------------------------------------
+    int GetPickString(QPoint point, std::string& label);
+    // The pop-up's command: the hit of index id - 1124 runs its report.
+    bool OnCmdMsg(int id, int code);
+    void RunReport();
+    void RunReport(E_Layer layer, const std::string& area, const std::string& block);
+    // The layer whose report builder serves a layer's items (the builder's
+    // code), or L_NO_LAYER when the layer has no report.
+    static E_Layer GetReportLayer(E_Layer layer);
+    const std::vector<CKvDispPickedItem*>& GetPicked() const { return m_vPicked; }
+    // The labels of the last pop-up with their command ids, for inspection.
+    const std::vector<std::pair<int, std::string>>& GetPopupEntries() const { return m_vPopupEntries; }
+
+    // --- tool read-outs ------------------------------------------------
+    void OnToolCheckCoord();
+    void OnToolCheckDist();
+    void OnToolConverter();
+    void OnToolNadConvert();
+    void OnToolLogimages();
+    void OnUpdateToolLogImages(QAction* ui);
+    bool UpdateCoordDlg(QPoint point);
+    bool UpdateDistDlg(QPoint point, bool end);
+    CKvCoordDialog* GetCoordDlg() const { return m_pCoordDlg; }
+    CKvDistanceDialog* GetDistDlg() const { return m_pDistDlg; }
+    // The distance end points that every map view shares.
+    static void S_GetDistancePoints(double& x1, double& y1, double& x2, double& y2);
+
+    // --- printing and plot scale ---------------------------------------
+    virtual void OnFilePrintPreview();
+    // The print command: plot settings, printer, one page; `direct` prints
+    // on the view's printer without the print dialog.
+    void OnFilePrint(bool direct = false);
+    void OnFilePrintSetup();
+    bool GetPrinterDevice(char* name, void** mode, void** names);
+    int OnMapSize();
+    // The plot-settings step; the plot scale.
+    int GetScaleForPlot(CMinMax2Dd_t& extent, bool& blackWhite, bool& cancelled, bool& trueType, bool& colour,
+                        bool& landscape, bool& grey, int& minimalFontSize);
+    // The framework's print steps, as the print command runs them.
+    // The print-control dialog sets the plot scale; false when cancelled.
+    bool AskPlotSettings();
+    bool OnPreparePrinting(bool preview);
+    void OnBeginPrinting(QPrinter* printer);
+    void OnPrint(QPainter* painter, QPrinter* printer, bool preview);
+    void OnEndPrinting(bool preview);
+    void OnEndPrintPreview();
+    // The printer the print steps use (the view's own by default).
+    void SetPrinter(QPrinter* printer) { m_pPrinter = printer; }
+    QPrinter* GetPrinter();
+    int GetPlotScale() const { return m_nPlotScale; }
+    bool GetFullMapFlag() const { return m_bFullMap; }
+    float GetPlotPageWidth() const { return m_fPlotPageWidth; }
+    float GetPlotPageHeight() const { return m_fPlotPageHeight; }
+    bool IsSettingsPending() const { return m_bSettingsPending; }
+
+    // --- files and view utilities ----------------------------------------
+    void BuildCGM(int state, const std::string& path, const std::string& fileName);
+    // The picture of the printed page, written as an SVG file (in place of
+    // an EMF): the path with its extension replaced by "svg".
+    void BuildEMF(const std::string& path);
+    bool SaveMapToFile(const std::string& path, bool r5);
+    bool LoadMapFromFile(const std::string& path);
+    void LoadOffsetItems();
+    bool LoadDXF(const std::string& path, bool clear, bool ask);
+    std::string GetNameForItemFile(E_Layer layer, const std::string& first, const std::string& second);
+    void SetUnixStylePick(bool on) { m_bUnixStylePick = on; }
+    bool GetUnixStylePick() const { return m_bUnixStylePick; }
+    void SetEditMode(bool on) { m_bEditMode = on; }
+    bool GetEditMode() const { return m_bEditMode; }
+    void SetEventMode(KVEventMode mode) { m_eEventMode = mode; }
+    KVEventMode GetEventMode() const { return m_eEventMode; }
+    bool SaveUserGraphics();
+    bool AddSpecialPolygon(const std::string& path);
+    void SetDigitalTVOption(bool on);
+    bool GetDigitalTVOption() const { return m_bDigitalTV; }
+    void OnUpdateCustomPan(QAction* ui);
+    unsigned GetPanFlags() const { return m_nPanFlags; }
+
+protected:
+    // The drawing window's events, as window messages.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual void OnRButtonDown(unsigned, QPoint) {}
+    virtual void OnRButtonUp(unsigned, QPoint) {}
+    virtual void OnMButtonDown(unsigned, QPoint) {}
+    virtual void OnMButtonUp(unsigned, QPoint) {}
+    virtual void OnKeyDown(unsigned, unsigned, unsigned) {}
+    virtual void OnKeyUp(unsigned, unsigned, unsigned) {}
+    // False while the default handling of a message should not run.
+    virtual bool OnSetCursor() { return false; }
+    // Creates the OpenGL context once the window has its rendering context.
+    void CreateGLContext();
+    void OnDestroy();
+    void RedrawAll();
+    // The plot extent.
+    void GetMapBoundForPlot(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight);
+    // The rubber line from m_ptAnchor, the previous one (to m_ptLast) gone.
+    void DrawRubberLine(QPoint to);
+    // The popup of a pick on a built map.
+    void BuildPickMenu(QPoint point);
+    // Shows the menu; the command chosen (0 for none).  Tests replace it.
+    virtual int TrackPickMenu(QMenu& menu, QPoint global);
+    void ClearPicked();
+    // The report of items: until the report builders exist, the identity
+    // of each item goes to the log.
+    void LogReport(E_Layer layer, const std::vector<std::string>& ids, const std::string& what);
+
+    CKvDispMap* m_pMap = nullptr;        // the document's display map, not owned
+    QPoint m_ptLast;                     // zoom anchor, or the end of the distance line
+    QPoint m_ptAnchor;                   // start of the distance line, pan anchor
+    QPoint m_ptPanCurrent;               // the point the pan has reached
+    int m_bRubberDrawn = 0;              // a rubber line or rectangle is shown
+    bool m_bMeasuring = false;           // the left button is down in distance mode
+    RECT m_rcLastZoom{0, 0, 0, 0};       // the rubber rectangle last drawn
+    CKvDispGL* m_pGL = nullptr;          // owned
+    KVEventMode m_eEventMode = static_cast<KVEventMode>(EVENT_NONE);
+    KVEventMode* m_pEventMode = &m_eEventMode;
+    CKvCoordDialog* m_pCoordDlg = nullptr;      // made on first use
+    CKvDistanceDialog* m_pDistDlg = nullptr;
+    bool m_bZoomIn = false;              // the next left-button action zooms
+    bool m_bUnixStylePick = false;       // zoom rectangles by two clicks
+    bool m_bEditMode = false;            // the drawing editor is open
+    CKvDispCustomExt* m_pCustom = nullptr; // owned
+    double m_dScale = 0.0;               // map units per pixel
+    std::deque<KvZoomHistoryEntry> m_dqZoomHistory; // oldest first
+    int m_nZoomIndex = 0;                // zoom-in steps from the fitted map
+    CKvDispPoint m_ptMapMin;             // the fitted full-map window
+    CKvDispPoint m_ptMapMax;
+    unsigned m_nPanFlags = 0;            // PAN_ON, PAN_ANCHOR, PAN_DRAGGED
+    int m_nMinimalFontSize = 10;         // printing
+    double m_dViewPortPercent = 0.1;     // margin of a fitted active map
+    bool m_bDigitalTV = false;           // redraw the map before a zoom rectangle goes
+    bool m_bZooming = false;             // a zoom drag is under way
+    bool m_bSecondClick = false;         // second click of a two-click zoom
+    std::vector<CKvDispPickedItem*> m_vPicked;      // owned, with their display items
+    std::vector<CKvDispPickedItem*> m_vReportItems; // into m_vPicked
+
+    // Printing.
+    bool m_bSettingsPending = true;      // the next print shows the plot settings
+    bool m_bPrinted = false;             // the page of this job is drawn
+    int m_nPlotScale = 0;
+    bool m_bBlackWhite = false;
+    bool m_bTrueType = false;
+    bool m_bLandscape = false;
+    bool m_bFullMap = true;              // plot the whole map, not the view port
+    CKvDispMetaFile* m_pMetaFile = nullptr; // the print context, owned
+    QPrinter* m_pPrinter = nullptr;      // not owned when set from outside
+    std::unique_ptr<QPrinter> m_pOwnPrinter;
+    float m_fPlotPageWidth = 0.0f;
+    float m_fPlotPageHeight = 0.0f;
+    bool m_bPrintDirect = false;         // this job asks no print dialog
+
+private:
+    CKvGLWidget* m_pGLWidget = nullptr;  // the drawing window (the client)
+    kvtemplate::ViewOverlay* m_pOverlay = nullptr; // rubber bands over it, a child of it
+    bool m_bGLCreated = false;
+    std::vector<std::pair<int, std::string>> m_vPopupEntries;
+};

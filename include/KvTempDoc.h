@@ -1,0 +1,197 @@
+// CKvTempDoc: the template map document.  It carries the user's way from a
+// region template to a built map: region templates are shown, picks on
+// them load area templates, and picks of areas or blocks, or a dragged
+// window, build a map through the quick map builder.  It also holds the
+// pick modes (one, multiple, by window) the map views read, the user
+// options and help commands, the map properties, resize and save, the
+// automatic layers, the ZV settings, and the export and import drivers.
+//
+// Sources: KvTempDoc.cpp (members, pick modes, region commands, Alaska
+// zone), KvTempDocTemplates.cpp (templates), KvTempDocOptions.cpp (options
+// and help), KvTempDocBuild.cpp (map builds), KvTempDocProps.cpp (map
+// properties and resize), KvTempDocSave.cpp (save, automatic layers),
+// KvTempDocZV.cpp (ZV settings), KvTempDocExport.cpp (export),
+// KvTempDocImport.cpp (import and the outside map-document exporter).
+#pragma once
+
+#include "KvDispDoc.h"
+#include "KvLayerInfo.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CKvGuiQuickOffBldDlg;
+class CKvSettings;
+class CKvTempTreeView;
+class CKvTempView;
+
+class CKvTempDoc : public CKvDispDoc
+{
+public:
+    // What a window-pick build answers.
+    enum KV_RETURN_TYPE { KV_MAP_BUILT = 0, KV_BUILD_CANCELLED = 1, KV_NO_BUILD = 2 };
+    // View update hints.
+    static constexpr std::intptr_t HINT_REGION_TEMPLATE = 111;
+    static constexpr std::intptr_t HINT_AREA_TEMPLATES = 0;
+    static constexpr std::intptr_t HINT_MAP_BUILT = 113;
+
+    CKvTempDoc();
+    explicit CKvTempDoc(bool gis);
+    ~CKvTempDoc() override;
+
+    void Serialize() override {}
+    // The display document's handling, then the title "Untitled".
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+
+    // --- virtual operations, in slot order -----------------------------------
+    virtual KV_RETURN_TYPE InspectWindow();
+    virtual bool InspectMult();
+    virtual void V_InitializeZVSettings();
+    virtual void V_InitZVWellText();
+    virtual bool Inspect(std::vector<std::string>& picks);
+    virtual void V_SettingsSaveasdefault();
+    virtual void V_SettingsReset();
+    // The document's first view when it is a layer tree, else null.
+    virtual CKvTempTreeView* V_GetTreeView();
+    virtual bool V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings);
+    virtual void V_OnSettingsConnection() {}
+
+    // --- pick modes ----------------------------------------------------
+    bool IsPickMult() const { return m_bPickMult; }
+    bool IsPickWin() const { return m_bPickWin; }
+    bool IsPicksFinished() const { return m_bPicksFinished; }
+    bool IsPickMultFirstPick() const { return m_bPickMultFirstPick; }
+    void SetPickMultFirstPick(bool first) { m_bPickMultFirstPick = first; }
+    void SetTemplateType(ETemplateType type);
+    void MapChanged(bool changed) { m_bMapChanged = changed; }
+    bool IsMapChanged() const { return m_bMapChanged; }
+    void SetUpdateView(bool update) { m_bUpdateView = update; }
+    void SetCustomLayerOnOff(bool on) { m_bCustomLayerOn = on; }
+    bool GetCustomLayerOnOff() const { return m_bCustomLayerOn; }
+    // "UTM_Zone_" and the last two characters of the area's BASEPROJ, or
+    // empty; kept as the document's Alaska pick zone.
+    std::string FindAlaskaPickTempZone(std::string areaCode);
+    std::string GetAlaskaPickZone() const { return m_strAlaskaPickZone; }
+    CKvSettingsManager* GetSettingsManager() const { return GetSettingsMgr(); }
+    CKvSettingsManager* GetSettingsManger() const { return GetSettingsMgr(); }
+
+    // The region dataset of the region template loaded last (process-wide).
+    static std::string m_strCurrentTemplate;
+
+    // --- user options and help ----------------------------------------
+    void InitRefresh();
+    void HelpContents(bool gis);
+    void HelpFeedback();
+    void HelpDownload();
+    void HelpReleaseNotes();
+    void HelpReportError();
+    // Opens a file or address with the desktop (tests replace it); true
+    // when it was opened.
+    using ShellOpen = std::function<bool(const std::string& target)>;
+    static void S_SetShellOpen(ShellOpen open);
+    static bool S_ShellOpen(const std::string& target);
+
+    // --- map save and automatic layers ----------------------------------
+    bool TurnOffMapAutoData();
+    void SaveMap();
+    // The map file this document saved or opened last: saving under its
+    // name needs no confirmation.  Hosts that open a map set it.
+    void SetSavedMapFile(const std::string& path) { m_strSavedMapFile = path; }
+
+    // --- export, import, outside exporter --------------------
+    bool Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings);
+    bool Import();
+    bool Brevane(bool start, E_Layer layer);
+    virtual bool V_AddCustomLandmarkProj(const std::string& path);
+
+    // --- ZV settings ------------------------------------------------------
+    void InitUnit();
+    void InitProspect();
+    void SaveSettingsConnection();
+    bool LoadSettingsFromZV(CKvSettingsManager* settings);
+    // The running program's name as the save-as-default message shows it.
+    static std::string S_ProgramDisplayName(const std::string& executable);
+
+    // --- state for inspection ------------------------------------------------------
+    bool IsPickOne() const { return m_bPickOne; }
+    bool GetUpdateView() const { return m_bUpdateView; }
+
+protected:
+    // Pick-mode commands.
+    void OnPickOne();
+    void OnPickMultiple();
+    void OnPickByWindow();
+    void OnPickFinished();
+    // Region-template commands.
+    void OnWestCentralTemplate();
+    void OnEastTemplate();
+    void OnUsaTemplate();
+    void OnGulfMexicoTemplate();
+    void OnAlaskaoffTemplate();
+    // Options.
+    void OnSettingsUnixstylePick();
+    void OnSettingsFullmapdisplaymode();
+
+    // Templates.
+    bool LoadTemplate(std::string name);
+    void LoadTemplates();
+
+    // Map builds.
+    bool InspectCustom();
+    void ExpandMapBound(CKvDispMap* map, double factor);
+    int GetMapScale(CKvDispMap* map);
+    // Map properties and resize.
+    bool OnUpdateMapProperties(bool external);
+    bool OnMapReSize();
+    // Layer colours to culture colours.
+    void DocSetLayerColorToCultureColor(CKvSettingsManager* settings);
+
+    // The export writer of the program's own map (the other formats'
+    // writers are not part of this version).
+    bool ExportMapFile(const std::string& folder);
+    // Whether this version writes a format of the export wizard.
+    static bool S_IsExportFormatAvailable(const std::string& format);
+
+    // The owner-qualified lease-block table prefix of the Lease Blocks
+    // settings' first post and user set; empty without them.
+    std::string LeaseBlockPrefix();
+    // Rewrites the user sets' DATASET from one region dataset to the other.
+    // templateRule: a region template's rule (well layers only where they
+    // name `from`, every other layer takes `to`); else only values equal
+    // to `from` change, in every layer.
+    void RewriteDatasets(const std::string& from, const std::string& to, bool templateRule);
+
+    bool m_bMapChanged = false;
+    bool m_bPickOne = true;
+    bool m_bPickMult = false;
+    bool m_bPickWin = false;
+    bool m_bPicksFinished = true;
+    bool m_bUpdateView = true;
+    bool m_bPickMultFirstPick = true;
+    std::string m_strAlaskaPickZone;
+    bool m_bCustomLayerOn = false;
+    std::string m_strSavedMapFile;
+
+    friend class CKvTempView;
+    friend class CKvTempTreeView;
+
+    // Pick one on, multiple and window off.
+    void SetPickOneMode();
+
+private:
+    void InitMembers();
+    // The set-up of a map build from accepted bounds.
+    void SetUpMap(CKvMapBounds& bounds, bool xyBounded, const std::string& name, int projection, int scale,
+                  bool resetOffsets, bool settingsFirst);
+    void WriteTickMarkZone();
+    // Runs the quick map builder in the current pick mode; false when cancelled.
+    bool RunQuickBuilder(CKvGuiQuickOffBldDlg& dialog);
+    // Queries every layer for the set-up map; true when the build failed.
+    bool QueryPickedMap();
+    // The end of a completed build: log, the auto-data save.
+    void EndBuild();
+    // The map's export folders and files.
+    static std::string CleanMapName(const std::string& name);
+};
