@@ -1,9 +1,10 @@
-// The text, colour-fill, clearing and search-and-replace dialogs: defaults,
+// The text, colour-fill, clearing, projection and search-and-replace dialogs: defaults,
 // values read back after OK, Cancel keeping the values, and typing rules.
 #include "KvColor.h"
 #include "KvColorButton.h"
 #include "KvColorFillCtrlDlg.h"
 #include "KvGuiClearCustomObjDlg.h"
+#include "KvGuiMapRptProjChooser.h"
 #include "KvGuiSearchReplaceDlg.h"
 #include "KvNewTextDlg.h"
 #include "dialogs_support.h"
@@ -12,6 +13,8 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -154,4 +157,31 @@ TEST(CKvGuiSearchReplaceDlg, LayersAreSortedTypingIsUpperCaseAndTheReplacementSh
     EXPECT_EQ(dlg.GetLayerSelect(), "LEASES");
     EXPECT_EQ(dlg.GetSearchContent(), "OCS-G 1234");
     EXPECT_EQ(dlg.GetReplaceContent(), std::string(50, 'X'));
+}
+
+TEST(CKvGuiMapRptProjChooser, OKReadsTheRadiosAndEscapeKeepsThePreset)
+{
+    kvui::TestApplication();
+    for (bool preset : {true, false}) {
+        CKvGuiMapRptProjChooser dlg;
+        dlg.SetRptUseMapProjFlag(preset);
+        bool mapShown = !preset;
+        dlgtest::Run<CKvGuiMapRptProjChooser>(dlg, [&](CKvGuiMapRptProjChooser& d) {
+            mapShown = d.IsDlgButtonChecked(CKvGuiMapRptProjChooser::IDC_MAP_PROJECTION);
+            EXPECT_NE(d.IsDlgButtonChecked(CKvGuiMapRptProjChooser::IDC_BASE_PROJECTION), mapShown);
+            dlgtest::Click(d, kvui::IDOK);
+        });
+        EXPECT_EQ(mapShown, preset);
+        EXPECT_EQ(dlg.GetRptUseMapProjFlag(), preset);
+    }
+    CKvGuiMapRptProjChooser dlg;
+    dlg.SetRptUseMapProjFlag(true);
+    const int result = dlgtest::Run<CKvGuiMapRptProjChooser>(dlg, [](CKvGuiMapRptProjChooser& d) {
+        d.Item<QRadioButton>(CKvGuiMapRptProjChooser::IDC_BASE_PROJECTION)->click();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &escape);
+    });
+    EXPECT_EQ(result, kvui::IDCANCEL);
+    EXPECT_TRUE(dlg.GetRptUseMapProjFlag());
+    EXPECT_EQ(dlg.GetDlgItem(kvui::IDCANCEL), nullptr);
 }
