@@ -1,0 +1,193 @@
+// The map program's start-up, message loop and exit.
+#include "TambrinPCApp.h"
+
+#include "KvColor.h"
+#include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
+#include "KvDispSymbols.h"
+#include "KvDispView.h"
+#include "KvException.h"
+#include "KvLog.h"
+#include "KvLogFile.h"
+#include "KvMisc.h"
+#include "KvUtRegistry.h"
+#include "KvUvException.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCPaths.h"
+#include "TambrinPCRecentFiles.h"
+#include "TambrinPCSplash.h"
+#include "TambrinPCViews.h"
+#include "kvfs.h"
+#include "kvmessagebox.h"
+
+#include <filesystem>
+
+using namespace tambrin;
+
+namespace {
+
+const char* const PRODUCT_KEY = "SOFTWARE\\KORVANE\\TAMBRIN";
+
+bool IsOption(const std::string& word)
+{
+    return word == "/s" || word == "--logon";
+}
+
+} // namespace
+
+CTambrinPCQtApp::CTambrinPCQtApp(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName("TAMBRIN PC");
+    setOrganizationName("Korvane");
+}
+
+bool CTambrinPCQtApp::notify(QObject* receiver, QEvent* event)
+{
+    std::string message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const CKvUvException& e) {
+        message = e.GetErrorMessage(false, false);
+    } catch (const CKvException& e) {
+        message = e.GetErrorMessage(false, false);
+    }
+    if (m_strEscaped.empty()) {
+        m_strEscaped = message;
+        kvui::ShowMessage("Unhandled Exception. Please Report to korvane.\n" + message);
+        exit(-1);
+    }
+    return false;
+}
+
+CTambrinPCApp::CTambrinPCApp(std::vector<std::string> arguments)
+    : m_arguments(std::move(arguments))
+{
+}
+
+CTambrinPCApp::~CTambrinPCApp()
+{
+    // the frame goes before the document its views show
+    m_pFrame.reset();
+    m_pDoc.reset();
+    CKvLog::AttachLogFile(nullptr);
+}
+
+void CTambrinPCApp::SetRegistryPaths()
+{
+    CKvUtRegistry::S_SetHomePath(PRODUCT_KEY);
+    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+    CKvUtRegistry::S_SetWorkPath(PRODUCT_KEY);
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    CKvUtRegistry::S_SetPathOnLLdrv();
+}
+
+bool CTambrinPCApp::LogOn()
+{
+    // Only a saved login with its password is tried; otherwise the dialog
+    // asks (with a saved user and service filled in), and its Cancel ends
+    // the start-up here rather than the process elsewhere.
+    for (size_t i = 0; i + 1 < m_arguments.size(); ++i) {
+        if (m_arguments[i] != "--logon" || SavedLoginExists())
+            continue;
+        const std::string& logon = m_arguments[i + 1];
+        const size_t at = logon.find('@');
+        CKvMisc::SetConnectString(logon.substr(0, at), "", at == std::string::npos ? "" : logon.substr(at + 1));
+        CKvMisc::SaveConnectStringToFile(false);
+    }
+    bool useSaved = false;
+    if (SavedLoginExists()) {
+        std::string user, password, service;
+        CKvMisc::GetParsedConnectString(user, password, service, true);
+        useSaved = !password.empty();
+    }
+    CKvDbAbsDataMgr logon(KV_CONNECT_ORACLE);
+    return logon.OnConnection(useSaved);
+}
+
+bool CTambrinPCApp::SavedLoginExists()
+{
+    std::error_code error;
+    for (const std::string& file : {UserWorkFolder() + "\\kvLogin.ini", HomeFolder() + "\\APP\\kvLogin.ini"})
+        if (std::filesystem::is_regular_file(kvfs::NativePath(file), error))
+            return true;
+    return false;
+}
+
+CTambrinPCApp::Start CTambrinPCApp::InitInstance()
+{
+    CTambrinPCSplashWnd::EnableSplashScreen(true);
+    // The Windows steps of OLE, the control container and the libraries'
+    // resource chains have no counterpart here: Qt needs none of them.
+    SetRegistryPaths();
+    CKvColor::LoadFile(HomeFolder() + "\\TAB");
+    CTambrinPCRecentFiles::Instance().Load();
+    CDocument::S_SetRecentFileHook([](const std::string& path) { CTambrinPCRecentFiles::Instance().Add(path); });
+
+    if (!LogOn())
+        return Start::LogonRefused;
+
+    std::string commandLine, file;
+    for (size_t i = 0; i < m_arguments.size(); ++i) {
+        commandLine += (i ? " " : "") + m_arguments[i];
+        if (m_arguments[i] == "--logon")
+            ++i;
+        else if (!IsOption(m_arguments[i]) && m_arguments[i].find("/s") != 0)
+            file = m_arguments[i];
+    }
+    m_pDoc = std::make_unique<CTambrinPCDoc>();
+    m_pFrame = std::make_unique<CTambrinPC3SplitterFrame>(m_pDoc.get(), commandLine);
+    if (!m_pFrame->Create())
+        return Start::Failed;
+    m_pDoc->OnNewDocument();
+    m_pFrame->GetLogView()->OnInitialUpdate();
+    m_pFrame->GetTreeView()->OnInitialUpdate();
+    m_pFrame->GetMapView()->OnInitialUpdate();
+    if (!file.empty() && !m_pDoc->OnOpenDocument(file))
+        return Start::Failed;
+
+    CKvLog::SetUserName(CKvDbInfo::GetUsername());
+    m_pLogFile = std::make_unique<CKvLogFile>();
+    WriteBanner();
+
+    m_pFrame->showMaximized();
+    m_pFrame->repaint();
+    if (CKvDispView* view = m_pDoc->V_GetMapView())
+        view->FitMapIntoView();
+    m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW);
+    return Start::Ready;
+}
+
+void CTambrinPCApp::WriteBanner()
+{
+    CKvLog::Output(" ", KVLOG_SYSTEM, false);
+    CKvLog::Output("********** ", KVLOG_SYSTEM, false);
+    CKvLog::Output("TAMBRIN PC start...", KVLOG_SYSTEM, true);
+    CKvLog::Output("********** ", KVLOG_SYSTEM, false);
+    CKvLog::Output(" ", KVLOG_SYSTEM, false);
+}
+
+int CTambrinPCApp::Run()
+{
+    CKvLog::Output("Click on the concession name to display the concession", KVLOG_HELP, false);
+    return QApplication::exec();
+}
+
+int CTambrinPCApp::ExitInstance(int result)
+{
+    CTambrinPCRecentFiles::Instance().Save();
+    CKvDispSymbols::S_ClearSymbolsMap();
+    return result;
+}
+
+std::string CTambrinPCApp::GetRecentFilePath(int id)
+{
+    return CTambrinPCRecentFiles::Instance().Get(id - ID_FILE_MRU_FIRST);
+}
+
+void CTambrinPCApp::RemoveRecentFile(int id)
+{
+    CTambrinPCRecentFiles::Instance().Remove(id - ID_FILE_MRU_FIRST);
+}

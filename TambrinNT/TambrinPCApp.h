@@ -1,0 +1,73 @@
+// CTambrinPCApp: the map program.  Start-up in this order: the registry
+// paths and the geodesy's home, the colour tables, the recent maps, the
+// database logon (refused: the program ends at once, exit code 0), the
+// document with its frame and views, the log file and the start banner,
+// the main window.  The message loop runs under a guard that reports an
+// escaped database or common-library exception and ends the program.
+//
+// CTambrinPCQtApp is the Qt application whose event delivery is that guard.
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKvLogFile;
+class CTambrinPC3SplitterFrame;
+class CTambrinPCDoc;
+
+class CTambrinPCQtApp : public QApplication
+{
+    Q_OBJECT
+public:
+    CTambrinPCQtApp(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+    // The text of the escaped exception, "" while none escaped.
+    const std::string& GetEscapedMessage() const { return m_strEscaped; }
+
+private:
+    std::string m_strEscaped;
+};
+
+class CTambrinPCApp
+{
+public:
+    enum class Start { Ready, LogonRefused, Failed };
+
+    // `arguments`: the program's arguments without its name.  "/s" ignores
+    // the saved bar layout; "--logon USER@SERVICE" offers that user and
+    // service in the login dialog when no login is saved; another word
+    // names a map file to open.
+    explicit CTambrinPCApp(std::vector<std::string> arguments);
+    ~CTambrinPCApp();
+    CTambrinPCApp(const CTambrinPCApp&) = delete;
+    CTambrinPCApp& operator=(const CTambrinPCApp&) = delete;
+
+    Start InitInstance();
+    // The message loop; its result, -1 after an escaped exception.
+    int Run();
+    int ExitInstance(int result);
+
+    CTambrinPC3SplitterFrame* GetMainFrame() const { return m_pFrame.get(); }
+    CTambrinPCDoc* GetDocument() const { return m_pDoc.get(); }
+
+    // The recent-file commands 57616 and on.
+    static std::string GetRecentFilePath(int id);
+    static void RemoveRecentFile(int id);
+
+    // The registry key and value names of the map program.
+    static void SetRegistryPaths();
+
+private:
+    bool LogOn();
+    // A login file of this user or of all users.
+    static bool SavedLoginExists();
+    void WriteBanner();
+
+    std::vector<std::string> m_arguments;
+    std::unique_ptr<CTambrinPCDoc> m_pDoc;
+    std::unique_ptr<CTambrinPC3SplitterFrame> m_pFrame;
+    std::unique_ptr<CKvLogFile> m_pLogFile;
+};

@@ -1,0 +1,159 @@
+// Map setting files (.mpi: every layer's settings and the bounds, without
+// the drawing) and the user's default settings (the map "Default").
+#include "TambrinPCDoc.h"
+
+#include "CommonFrameWork.h"
+#include "FilePickCtrl.h"
+#include "KvDbDatasetSet.h"
+#include "KvDbUtil.h"
+#include "KvDispMap.h"
+#include "KvLayerMgr.h"
+#include "KvLog.h"
+#include "KvMapBounds.h"
+#include "KvSettingsManager.h"
+#include "TambrinPCFileDlg.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCPaths.h"
+#include "kvfs.h"
+#include "kvmessagebox.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+using namespace tambrin;
+
+namespace {
+
+const char* const SETTINGS_FILTER = "Map Setting Files (*.mpi)|*.mpi|";
+
+} // namespace
+
+void CTambrinPCDoc::OnSaveSettings()
+{
+    const std::string folder = UserWorkFolder() + "\\SETTINGS\\";
+    std::error_code error;
+    std::filesystem::create_directories(kvfs::NativePath(folder), error);
+    if (m_nFilterIndex == 0)
+        m_nFilterIndex = 1;
+    CTambrinPCFileDlg dialog(false, "mpi", "",
+                             CTambrinPCFileDlg::OFN_FILEMUSTEXIST | CTambrinPCFileDlg::OFN_HIDEREADONLY,
+                             SETTINGS_FILTER, GetMainWindow());
+    dialog.SetFilterIndex(m_nFilterIndex);
+    dialog.SetInitialFolder(folder);
+    dialog.SetTitle("Save TambrinPC Map");
+    dialog.SetMapName(GetSettingsMgr()->GetMapName());
+    if (dialog.DoModal() != kvui::IDOK)
+        return;
+    m_nFilterIndex = dialog.GetFilterIndex();
+    if (m_nFilterIndex != 1)
+        return;
+    std::string target, file;
+    SplitPath(dialog.GetPathName(), target, file);
+    const size_t dot = file.rfind('.');
+    const std::string name = dot == std::string::npos ? file : file.substr(0, dot);
+    const std::string shown = "Saving map to - " + target + name + ".mpi";
+    // the log says what the write did
+    if (GetSettingsMgr()->SaveMapAs(target, name, true, false))
+        CKvLog::Output(shown + " - is completed successfully.", KVLOG_SYSTEM, false);
+    else
+        CKvLog::Output(shown + " - failed.", KVLOG_SYSTEM, false);
+}
+
+void CTambrinPCDoc::OnLoadSettings()
+{
+    std::string folder;
+    CKvImportFromDlg where;
+    if (CKvImportFromDlg::IsUserFolderSameAsSysFolder()) {
+        folder = UserWorkFolder();
+    } else {
+        where.DoModal();
+        folder = CKvImportFromDlg::IsUserFolder() ? UserWorkFolder() : HomeFolder();
+    }
+    CTambrinPCFileDlg dialog(true, "", "", CTambrinPCFileDlg::OFN_FILEMUSTEXIST | CTambrinPCFileDlg::OFN_HIDEREADONLY,
+                             SETTINGS_FILTER, GetMainWindow());
+    dialog.SetInitialFolder(folder + "\\SETTINGS\\");
+    dialog.SetTitle("Open TambrinPC File");
+    if (dialog.DoModal() != kvui::IDOK)
+        return;
+    const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (cursor)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        CommonFrameWork frame;
+        std::string fileFolder, file;
+        SplitPath(dialog.GetPathName(), fileFolder, file);
+        std::string extension = dialog.GetFileExt();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        if (extension == "MPI")
+            ApplyMapSettingFile(fileFolder, file.size() > 4 ? file.substr(0, file.size() - 4) : std::string(), false);
+        UpdateAllViews(nullptr, HINT_REDRAW);
+    }
+    if (cursor)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void CTambrinPCDoc::ApplyMapSettingFile(const std::string& folder, const std::string& name, bool checkFirst)
+{
+    CKvSettingsManager* settings = GetSettingsMgr();
+    CKvLayerMgr* layers = GetLayerManager();
+    const std::string keptFolder = settings->GetPathName();
+    const std::string keptName = settings->GetMapName();
+    const CKvMapBounds keptBounds = settings->GetMapBounds();
+    const bool wasActive = layers->GetActiveMap();
+
+    layers->Reset(L_ALL_LAYERS, CKvLayerMgr::LM_RESET_KEEP);
+    settings->SetPathName(folder);
+    settings->SetMapName(name);
+    settings->LoadMap(true);
+    if (checkFirst)
+        CheckVELDRA_INFO();
+    settings->SetPathName(keptFolder);
+    settings->SetMapName(keptName);
+    settings->SetMapBounds(keptBounds);
+    if (!checkFirst)
+        CheckVELDRA_INFO();
+    layers->SetBounds(GetMapBoundPtr());
+    layers->SetRefreshLevel(KV_REFRESH_IGNORE);
+    layers->SetActiveMap(false);
+    ApplySettingsToTree();
+    if (!wasActive)
+        return;
+    layers->SetActiveMap(true);
+    if (kvui::ShowMessage("Apply settings now?", "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES) {
+        GetDispMap()->Clear(true);
+        layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+    }
+}
+
+void CTambrinPCDoc::OnLoadUserDefaults()
+{
+    CKvSettingsManager* settings = GetSettingsMgr();
+    const std::string keptFolder = settings->GetPathName();
+    const std::string keptName = settings->GetMapName();
+    settings->ResetPathName();
+    settings->SetMapName("Default");
+    const bool loaded = settings->LoadMap(false);
+    CKvDbUtil::S_CalculateAngle(&settings->GetMapBounds(), CKvDbDatasetSet::S_GetGlobalDataset());
+    settings->SetPathName(keptFolder);
+    settings->SetMapName(keptName);
+    UpdateTitleName();
+    GetLayerManager()->SetActiveMap(false);
+    if (loaded) {
+        ApplySettingsToTree();
+        kvui::ShowMessage("Default Settings Loaded.");
+    }
+}
+
+void CTambrinPCDoc::OnSettingsSaveAsDefaults()
+{
+    V_SettingsSaveasdefault();
+}
+
+void CTambrinPCDoc::OnSettingsReset()
+{
+    V_SettingsReset();
+}

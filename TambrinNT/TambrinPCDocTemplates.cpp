@@ -1,0 +1,142 @@
+// Region templates and Change Working Folder.
+#include "TambrinPCDoc.h"
+
+#include "DirDialog.h"
+#include "KvLog.h"
+#include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
+#include "TambrinPCPaths.h"
+#include "kvdialog.h"
+#include "kvfs.h"
+#include "kvmessagebox.h"
+
+#include <filesystem>
+
+using namespace tambrin;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const ENSURE_SAVED = "Ensure that the current map is saved";
+
+// Copies the files of `from`, with its sub-folders that hold files, into
+// `to`; a file already there is replaced only by a newer one.  False at
+// the first error.
+bool CopyFolder(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::recursive_directory_iterator it(from, fs::directory_options::none, error);
+    if (error)
+        return false;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            return false;
+        if (!it->is_regular_file(error))
+            continue;
+        const fs::path target = to / fs::relative(it->path(), from, error);
+        if (error)
+            return false;
+        fs::create_directories(target.parent_path(), error);
+        if (error)
+            return false;
+        fs::copy_file(it->path(), target, fs::copy_options::update_existing, error);
+        if (error)
+            return false;
+    }
+    return !error;
+}
+
+} // namespace
+
+bool CTambrinPCDoc::RunRegionTemplate(void (CKvTempDoc::*show)(), const char* trying, const char* cancel)
+{
+    if (!AskToSave(trying, ENSURE_SAVED, cancel, false))
+        return false;
+    LeaveEditMode();
+    (this->*show)();
+    TurnOffMapAutoData();
+    MapChanged(false);
+    return true;
+}
+
+void CTambrinPCDoc::OnFileNew()
+{
+    // the framework's new document: the default template the map view starts with
+    if (!RunRegionTemplate(&CTambrinPCDoc::OnWestCentralTemplate, "Trying to load the west and central template",
+                           "Cancel loading the west and central template"))
+        return;
+    OnNewDocument();
+    UpdateAllViews(nullptr, 111);
+}
+
+void CTambrinPCDoc::OnRegionWestCentral()
+{
+    RunRegionTemplate(&CTambrinPCDoc::OnWestCentralTemplate, "Trying to load the west and central template",
+                      "Cancel loading the west and central template");
+}
+
+void CTambrinPCDoc::OnRegionEast()
+{
+    RunRegionTemplate(&CTambrinPCDoc::OnEastTemplate, "Trying to load the east template",
+                      "Cancel loading the east template");
+}
+
+void CTambrinPCDoc::OnRegionUsa()
+{
+    RunRegionTemplate(&CTambrinPCDoc::OnUsaTemplate, "Trying to load USA template", "Cancel loading USA template");
+}
+
+void CTambrinPCDoc::OnRegionGulfMexico()
+{
+    RunRegionTemplate(&CTambrinPCDoc::OnGulfMexicoTemplate, "Trying to load the gulf of mexico template",
+                      "Cancel loading the gulf of mexico template");
+}
+
+void CTambrinPCDoc::OnRegionAlaskaOffshore()
+{
+    RunRegionTemplate(&CTambrinPCDoc::OnAlaskaoffTemplate, "Trying to load the Alaska offshore template",
+                      "Cancel loading the Alaska offshore template");
+}
+
+void CTambrinPCDoc::OnChangeWorkingFolder()
+{
+    const std::string old =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), false);
+    CDirDialog dialog(HasValue(old) ? old.c_str() : "", "", GetMainWindow(), false);
+    if (dialog.DoModal() != kvui::IDOK)
+        return;
+    std::string folder = dialog.GetPath();
+    if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    if (folder == old) {
+        kvui::ShowMessage("You have selected the same folder! No changes will be made.");
+        return;
+    }
+    if (HasValue(old) && folder.compare(0, old.size(), old) == 0) {
+        kvui::ShowMessage("Can't use a sub folder of the current folder.");
+        return;
+    }
+    // a bare drive there, the root of the file system here
+    if (folder.size() == 2 || folder.empty()) {
+        kvui::ShowMessage("Can't select root as working folder.");
+        return;
+    }
+    if (kvui::ShowMessage("Do you really want to change your working folder to " + folder + "?" +
+                              " It may take a few minutes to copy the files.",
+                          "", KV_MB_YESNO | KV_MB_ICONINFORMATION) != KV_IDYES)
+        return;
+    // The files are copied first and the folder changes only when they all
+    // arrived: a failed copy leaves the user in the old folder, not an empty one.
+    if (!HasValue(old) || !CopyFolder(kvfs::NativePath(old), kvfs::NativePath(folder))) {
+        kvui::ShowMessage("Can't copy files.");
+        return;
+    }
+    if (!CKvUtRegistry::SetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), folder))
+        return;
+    GetSettingsMgr()->SetPathName(UserWorkFolder() + "\\Savefiles\\");
+    CKvLog::Output("Working folder changed.", KVLOG_SYSTEM, false);
+    kvui::ShowMessage("Your working folder has been changed to " + folder +
+                          "\nThe files from the old folder have been copied to the new folder.",
+                      "", KV_MB_OK | KV_MB_ICONINFORMATION);
+}

@@ -1,0 +1,354 @@
+// The main frame: the split client area, creation, command routing and the
+// idle update of the commands, window messages, Run on the area/block bar,
+// and closing.
+#include "TambrinPCFrame.h"
+
+#include "KvDbUtil.h"
+#include "KvGuiMapRptProjChooser.h"
+#include "KvLog.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "KvToolBar.h"
+#include "KvWindowMessage.h"
+#include "TambrinPCAbout.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCRecentFiles.h"
+#include "TambrinPCSplash.h"
+#include "TambrinPCViews.h"
+#include "kvmessagebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+
+using namespace tambrin;
+
+CTambrinPC3SplitterFrame::CTambrinPC3SplitterFrame(CTambrinPCDoc* doc, const std::string& commandLine)
+    : m_pDoc(doc)
+    , m_strCommandLine(commandLine)
+{
+    setWindowTitle("TAMBRIN PC");
+    setObjectName("CTambrinPC3SplitterFrame");
+}
+
+CTambrinPC3SplitterFrame::~CTambrinPC3SplitterFrame()
+{
+    CommonFrameWork::S_SetMainFrame(nullptr);
+}
+
+bool CTambrinPC3SplitterFrame::OnCreateClient()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    m_pOuter = new QSplitter(Qt::Horizontal, this);
+    m_pTreeView = new CTambrinPCTreeView(m_pOuter);
+    m_pOuter->addWidget(m_pTreeView);
+    m_pInner = new QSplitter(Qt::Vertical, m_pOuter);
+    m_pOuter->addWidget(m_pInner);
+    m_pMapView = new CTambrinPCMapView(m_pInner);
+    m_pInner->addWidget(m_pMapView);
+    m_pLogView = new CTambrinPCLogView(m_pInner);
+    m_pInner->addWidget(m_pLogView);
+    m_pOuter->setSizes({size.width() / 8, size.width() - size.width() / 8});
+    m_pInner->setSizes({size.height() * 4 / 5, size.height() / 5});
+    setCentralWidget(m_pOuter);
+    // views join the document in the frame's order: the tree first, the map second
+    m_pTreeView->SetDocument(m_pDoc);
+    m_pMapView->SetDocument(m_pDoc);
+    m_pActiveView = m_pMapView;
+    return true;
+}
+
+bool CTambrinPC3SplitterFrame::Create()
+{
+    CTambrinPCSplashWnd::ShowSplashScreen(this);
+    if (!OnCreateClient())
+        return false;
+    CommonFrameWork::S_SetMainFrame(this);
+    CreateMenus();
+    LoadWindowPlacement();
+    CreateToolBars();
+    if (!CreateABEBarAndStatus())
+        return false;
+    DockBars();
+    RestoreBarState();
+    m_pABEBar->GetAreaCombo()->setFocus();
+
+    m_pIdle = new QTimer(this);
+    connect(m_pIdle, &QTimer::timeout, this, [this] { UpdateCommandUI(); });
+    m_pIdle->start(250);
+    return true;
+}
+
+void CTambrinPC3SplitterFrame::AddAction(QMenu* menu, int id, const char* text)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    m_actions.emplace(id, action);
+}
+
+QAction* CTambrinPC3SplitterFrame::Action(int id) const
+{
+    auto it = m_actions.find(id);
+    if (it != m_actions.end())
+        return it->second;
+    for (CKvToolBar* bar : {m_pStandardBar, m_pMapBar, m_pPickBar, m_pEditBar, m_pOptionBar})
+        if (bar)
+            for (QAction* action : bar->actions())
+                if (action->data().isValid() && action->data().toInt() == id)
+                    return action;
+    return nullptr;
+}
+
+bool CTambrinPC3SplitterFrame::OnCommand(int id)
+{
+    bool handled = (m_pMapView && m_pMapView->OnCmdMsg(id)) || (m_pDoc && m_pDoc->OnCmdMsg(id)) || OnFrameCommand(id);
+    UpdateCommandUI();
+    return handled;
+}
+
+void CTambrinPC3SplitterFrame::UpdateCommandUI()
+{
+    std::vector<QAction*> actions;
+    for (const auto& entry : m_actions)
+        actions.push_back(entry.second);
+    for (CKvToolBar* bar : {m_pStandardBar, m_pMapBar, m_pPickBar, m_pEditBar, m_pOptionBar})
+        if (bar)
+            for (QAction* action : bar->actions())
+                if (action->data().isValid())
+                    actions.push_back(action);
+    for (QAction* action : actions) {
+        const int id = action->data().toInt();
+        if (!(m_pMapView && m_pMapView->OnUpdateCmdUI(id, action)) && !(m_pDoc && m_pDoc->OnUpdateCmdUI(id, action)))
+            OnFrameUpdate(id, action);
+    }
+    if (m_pABEBar && m_pDoc)
+        m_pABEBar->UpdateStateRules(m_pDoc->GetState());
+}
+
+bool CTambrinPC3SplitterFrame::OnFrameCommand(int id)
+{
+    auto toggle = [this](int record, QToolBar* bar) {
+        if (!bar || m_barRecord.size() != BAR_COUNT)
+            return;
+        m_barRecord[record] = bar->isHidden() ? 1 : 0;
+        ApplyBar(record, bar);
+    };
+    switch (id) {
+    case ID_VIEW_STANDARD: toggle(BAR_STANDARD, m_pStandardBar); return true;
+    case ID_VIEW_MAP: toggle(BAR_MAP, m_pMapBar); return true;
+    case ID_VIEW_PICK: toggle(BAR_PICK, m_pPickBar); return true;
+    case ID_VIEW_ABE: toggle(BAR_ABE, m_pABEBar); return true;
+    case ID_VIEW_EDIT:
+        toggle(BAR_EDIT, m_pEditBar);
+        if (m_barRecord.size() == BAR_COUNT) {
+            m_barRecord[BAR_OPTION] = 0;
+            ApplyBar(BAR_OPTION, m_pOptionBar);
+        }
+        return true;
+    case ID_VIEW_OPTION:
+        // toggled as the other bars: a flag that stayed 0 would never show it
+        toggle(BAR_OPTION, m_pOptionBar);
+        return true;
+    case ID_VIEW_LABELS:
+        if (m_barRecord.size() == BAR_COUNT) {
+            m_barRecord[BAR_LABELS] = m_barRecord[BAR_LABELS] ? 0 : 1;
+            ApplyLabels();
+        }
+        return true;
+    case ID_FILE_NEW: OnFileNew(); return true;
+    case ID_FILE_SAVE:
+        // the document serialises nothing: saving it is saving its map
+        if (m_pDoc)
+            m_pDoc->OnSaveMap();
+        return true;
+    case ID_APP_ABOUT: {
+        CTambrinPCAboutDlg about(this);
+        about.DoModal();
+        return true;
+    }
+    case ID_APP_EXIT: close(); return true;
+    default: return false;
+    }
+}
+
+bool CTambrinPC3SplitterFrame::OnFrameUpdate(int id, QAction* action)
+{
+    auto check = [action](QToolBar* bar) {
+        action->setCheckable(true);
+        action->setChecked(bar && !bar->isHidden());
+    };
+    switch (id) {
+    case ID_VIEW_STANDARD: check(m_pStandardBar); return true;
+    case ID_VIEW_MAP: check(m_pMapBar); return true;
+    case ID_VIEW_PICK: check(m_pPickBar); return true;
+    case ID_VIEW_EDIT: check(m_pEditBar); return true;
+    case ID_VIEW_ABE: check(m_pABEBar); return true;
+    case ID_VIEW_OPTION: check(m_pOptionBar); return true;
+    case ID_VIEW_LABELS:
+        action->setCheckable(true);
+        action->setChecked(m_barRecord.size() == BAR_COUNT && m_barRecord[BAR_LABELS] != 0);
+        return true;
+    case ID_REGION_USA:
+        // the area and block lists serve every template but the United States
+        if (m_pABEBar && m_pDoc && m_pDoc->GetMapBoundPtr())
+            m_pABEBar->SetEnableABE(m_pDoc->GetMapBoundPtr()->GetTemplateType() != 0);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CTambrinPC3SplitterFrame::OnFileNew()
+{
+    if (m_pDoc)
+        m_pDoc->OnFileNew();
+}
+
+void CTambrinPC3SplitterFrame::UpdateRecentFileMenu()
+{
+    CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
+    recent.RemoveMissing();
+    for (QAction* action : m_recentActions) {
+        m_pFileMenu->removeAction(action);
+        auto range = m_actions.equal_range(action->data().toInt());
+        for (auto it = range.first; it != range.second;)
+            it = it->second == action ? m_actions.erase(it) : std::next(it);
+        delete action;
+    }
+    m_recentActions.clear();
+    for (int i = 0; i < recent.Count(); ++i) {
+        const int id = ID_FILE_MRU_FIRST + i;
+        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(recent.Get(i))), m_pFileMenu);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_pFileMenu->insertAction(m_pRecentSeparator, action);
+        m_recentActions.push_back(action);
+        m_actions.emplace(id, action);
+    }
+}
+
+bool CTambrinPC3SplitterFrame::event(QEvent* event)
+{
+    if (event->type() != CKvWindowMessage::EventType())
+        return QMainWindow::event(event);
+    auto* message = static_cast<CKvWindowMessage*>(event);
+    switch (message->Message()) {
+    case WM_ABE_RUN:
+        OnABERun();
+        break;
+    case WM_AREA_BLOCK:
+        if (message->LParam())
+            OnAreaBlock(reinterpret_cast<const char*>(message->LParam()));
+        break;
+    default:
+        break; // 1041, the document's state: nothing to do here
+    }
+    return true;
+}
+
+void CTambrinPC3SplitterFrame::OnAreaBlock(const std::string& areaBlock)
+{
+    const size_t hash = areaBlock.find('#');
+    m_pABEBar->SetArea(areaBlock.substr(0, hash));
+    m_pABEBar->SetBlkExt(hash == std::string::npos ? std::string() : areaBlock.substr(hash + 1));
+}
+
+void CTambrinPC3SplitterFrame::OnABERun()
+{
+    if (!m_pDoc || !m_pMapView)
+        return;
+    const E_Layer layer = m_pABEBar->GetLayer();
+    switch (m_pABEBar->GetMode()) {
+    case 0: {
+        const std::string block = m_pABEBar->GetBlk(true);
+        if (m_pABEBar->GetAreaMode() == 0 && block == "ALL") {
+            for (const std::string& code : CKvDbUtil::S_GetAreacodesFromMMS(m_pABEBar->GetArea()))
+                m_pDoc->AddTemplate(code + "#" + block);
+        } else {
+            m_pDoc->AddTemplate(m_pABEBar->GetAreacode(false) + "#" + block);
+        }
+        m_pDoc->InspectMult();
+        break;
+    }
+    case 1:
+        m_pMapView->RunReport(layer, m_pABEBar->GetAreacode(true), m_pABEBar->GetBlk(true));
+        break;
+    case 2:
+        if (layer == L_WELLS) {
+            CKvSettings* wells = m_pDoc->GetSettingsManager()->GetLayerSettings(L_WELLS);
+            bool useMap = true;
+            if (wells)
+                wells->GetBoolean("RPT_USE_MAP_PROJ", useMap);
+            CKvGuiMapRptProjChooser chooser(this);
+            chooser.SetRptUseMapProjFlag(useMap);
+            if (chooser.DoModal() == kvui::IDOK && wells)
+                wells->SetBoolean("RPT_USE_MAP_PROJ", chooser.GetRptUseMapProjFlag());
+        }
+        m_pMapView->V_RunReportForMap(layer, m_pABEBar->GetAreacode(true), m_pABEBar->GetBlk(true), 1, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTambrinPC3SplitterFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_pDoc && m_pDoc->IsMapChanged()) {
+        CKvLog::Output("Trying to close the application", KVLOG_SYSTEM, false);
+        CKvLog::Output("Ensure that the current map is saved", KVLOG_SYSTEM, false);
+        int answer = kvui::ShowMessage("Would you like to save the current map?", "",
+                                             KV_MB_YESNOCANCEL | KV_MB_ICONQUESTION);
+        if (answer == KV_IDYES) {
+            m_pDoc->OnCmdMsg(ID_SAVE_MAP);
+            // a save the user cancelled leaves the map unsaved: keep it open
+            if (m_pDoc->IsMapChanged())
+                answer = KV_IDCANCEL;
+            else
+                CKvLog::Output("The current map has been saved", KVLOG_SYSTEM, false);
+        }
+        if (answer == KV_IDCANCEL) {
+            CKvLog::Output("Cancel exiting the application", KVLOG_SYSTEM, false);
+            event->ignore();
+            return;
+        }
+    }
+    SaveBarState();
+    SaveWindowPlacement();
+    CTambrinPCRecentFiles::Instance().Save();
+    CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
+    CKvLog::Output("Tambrin PC Exists.", KVLOG_HELP, true);
+    CKvLog::Output("Exiting Tambrin PC", KVLOG_HELP, false);
+    CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
+    if (m_pIdle)
+        m_pIdle->stop();
+    event->accept();
+}
+
+CDocument* CTambrinPC3SplitterFrame::GetActiveDocument()
+{
+    return m_pDoc;
+}
+
+CTambrinPCDoc* CTambrinPC3SplitterFrame::GetActiveTambrinPCDoc()
+{
+    return m_pDoc;
+}
+
+CTambrinPCTreeView* CTambrinPC3SplitterFrame::GetFirstViewOfActiveDocument()
+{
+    return m_pDoc ? dynamic_cast<CTambrinPCTreeView*>(m_pDoc->GetView(0)) : nullptr;
+}
+
+void CTambrinPC3SplitterFrame::UpdateAllViewsOfActiveDocument()
+{
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(nullptr, 0);
+}

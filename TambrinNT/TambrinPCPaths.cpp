@@ -1,0 +1,56 @@
+// Folders of the registry and the trash.
+#include "TambrinPCPaths.h"
+
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+
+#include <QFile>
+#include <QString>
+
+#include <filesystem>
+
+namespace tambrin {
+
+bool HasValue(const std::string& value)
+{
+    return !value.empty() && value != CKvUtRegistry::NO_VALUE;
+}
+
+std::string HomeFolder()
+{
+    std::string home = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
+    return HasValue(home) ? home : std::string();
+}
+
+std::string UserWorkFolder()
+{
+    std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return HasValue(work) ? work : std::string();
+}
+
+std::string WorkFolderKeyText()
+{
+    return CKvUtRegistry::S_GetWorkPath() + CKvUtRegistry::S_GetWorkKey();
+}
+
+std::string NativeFolder(const std::string& folder)
+{
+    if (folder.empty())
+        return std::string();
+    std::string native = kvfs::NativePath(folder);
+    if (native.back() != '/')
+        native += '/';
+    return native;
+}
+
+bool MoveToTrash(const std::string& path)
+{
+    const std::string native = kvfs::NativePath(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(native, error))
+        return false;
+    QFile file(QString::fromStdString(native));
+    return file.moveToTrash();
+}
+
+} // namespace tambrin

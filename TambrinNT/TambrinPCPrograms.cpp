@@ -1,0 +1,131 @@
+// Starting the outside programs of the map program.
+#include "TambrinPCPrograms.h"
+
+#include "KvTempDoc.h"
+#include "KvUtRegistry.h"
+#include "TambrinPCPaths.h"
+#include "kvfs.h"
+#include "kvmessagebox.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace tambrin {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ProgramStarter& StarterHook()
+{
+    static ProgramStarter hook;
+    return hook;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Starts the configured command with `arguments`; `failure` is the message
+// when the program is not installed or does not start.
+bool StartConfigured(const char* valueName, const std::vector<std::string>& fallback,
+                     const std::vector<std::string>& arguments, const std::string& folder, const std::string& failure)
+{
+    std::vector<std::string> argv = ConfiguredCommand(valueName, fallback);
+    const std::string program = FindProgram(argv.front());
+    if (program.empty()) {
+        kvui::ShowMessage(failure + "\n" + argv.front() + " is not installed.");
+        return false;
+    }
+    argv.front() = program;
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    if (!StartProgram(argv, folder)) {
+        kvui::ShowMessage(failure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetProgramStarter(ProgramStarter starter)
+{
+    StarterHook() = std::move(starter);
+}
+
+bool StartProgram(const std::vector<std::string>& argv, const std::string& folder)
+{
+    if (argv.empty())
+        return false;
+    if (StarterHook())
+        return StarterHook()(argv, folder);
+    QStringList arguments;
+    for (size_t i = 1; i < argv.size(); ++i)
+        arguments << QString::fromStdString(argv[i]);
+    return QProcess::startDetached(QString::fromStdString(argv.front()), arguments,
+                                   QString::fromStdString(folder.empty() ? std::string() : kvfs::NativePath(folder)));
+}
+
+std::vector<std::string> ConfiguredCommand(const char* valueName, const std::vector<std::string>& fallback)
+{
+    const std::string value = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), valueName, false);
+    std::vector<std::string> words = Words(HasValue(value) ? value : std::string());
+    return words.empty() ? fallback : words;
+}
+
+std::string FindProgram(const std::string& word)
+{
+    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) {
+        const std::string path = kvfs::NativePath(word);
+        std::error_code error;
+        return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0 ? path : std::string();
+    }
+    return QStandardPaths::findExecutable(QString::fromStdString(word)).toStdString();
+}
+
+std::string LoaderPath()
+{
+    return kvfs::NativePath(HomeFolder() + "\\bin\\XuDbmgr");
+}
+
+bool StartDbManager()
+{
+    // The loader runs in a terminal of its own, started directly: no script
+    // is written, so none from an earlier run can be run instead.
+    const std::string work = UserWorkFolder();
+    const std::string loader = LoaderPath();
+    if (HomeFolder().empty() || FindProgram(loader).empty()) {
+        kvui::ShowMessage("Can't start DB Manager! \n" + loader + " is not installed.");
+        return false;
+    }
+    return StartConfigured("TERMINAL", {"x-terminal-emulator", "-e"}, {loader}, work, "Can't start DB Manager! ");
+}
+
+bool StartLoadDesk()
+{
+    return StartConfigured("LOADDESK", {HomeFolder() + "\\LoadDesk\\LoadDesk"}, {}, std::string(),
+                           "Unable to open the LoadDesk application.");
+}
+
+bool StartOrthavel()
+{
+    return StartConfigured("ORTHAVEL", {HomeFolder() + "\\LoadDesk\\Orthavel"}, {}, std::string(),
+                           "Unable to open the Orthavel application.");
+}
+
+void OpenCgmColorChart()
+{
+    CKvTempDoc::S_ShellOpen(HomeFolder() + "\\CGMChart");
+}
+
+} // namespace tambrin

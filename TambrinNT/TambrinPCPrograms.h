@@ -1,0 +1,45 @@
+// Outside programs of the map program: the console loader in a terminal
+// window, the outside loader LoadDesk and the tool Orthavel.  Each is
+// started directly with an argument list (never through a shell or a
+// script) from a command the installation configures in the registry
+// (values of the product key; blanks separate the words of a command):
+//   TERMINAL   the terminal and its execute option ("x-terminal-emulator -e")
+//   LOADDESK   LoadDesk      (<home>/LoadDesk/LoadDesk)
+//   ORTHAVEL   Orthavel      (<home>/LoadDesk/Orthavel)
+// A program that is not installed is reported and nothing else happens.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tambrin {
+
+// Starts argv[0] with the other words as its arguments in `folder` (the
+// current folder when empty), without waiting; false when it cannot start.
+using ProgramStarter = std::function<bool(const std::vector<std::string>& argv, const std::string& folder)>;
+// Tests replace the starter; null restores the real one.
+void SetProgramStarter(ProgramStarter starter);
+bool StartProgram(const std::vector<std::string>& argv, const std::string& folder);
+
+// The words of the configured command of `valueName`, else `fallback`.
+std::vector<std::string> ConfiguredCommand(const char* valueName, const std::vector<std::string>& fallback);
+// The program file a command word names: an existing executable path, or
+// the word found on the search path; "" when there is none.
+std::string FindProgram(const std::string& word);
+
+// The console loader of the installation: <home>/bin/XuDbmgr.
+std::string LoaderPath();
+
+// The map document's and map view's commands.
+// DB Manager: the console loader in a terminal window, started in the
+// user's work folder.  False (after saying why) when it did not start.
+bool StartDbManager();
+// DB Loader and Import 2D.
+bool StartLoadDesk();
+// Corner Call.
+bool StartOrthavel();
+// CGM Color Chart: the home folder's colour-chart folder on the desktop.
+void OpenCgmColorChart();
+
+} // namespace tambrin

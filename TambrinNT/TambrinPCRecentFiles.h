@@ -1,0 +1,34 @@
+// The map program's list of recently used maps: four entries, newest first,
+// kept in the profile (section "Recent File List", entries File1 to File4)
+// and shown on the File menu as commands 57616 and on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CTambrinPCRecentFiles
+{
+public:
+    static constexpr int MAX_ENTRIES = 4;
+
+    // The program's list.
+    static CTambrinPCRecentFiles& Instance();
+
+    // To the top; an entry of the same path moves there.
+    void Add(const std::string& path);
+    // The path of entry `index`; "" outside the list.
+    std::string Get(int index) const;
+    void Remove(int index);
+    int Count() const { return static_cast<int>(m_vecPaths.size()); }
+    const std::vector<std::string>& Paths() const { return m_vecPaths; }
+    void Clear() { m_vecPaths.clear(); }
+    // Removes every entry whose file is gone (an empty entry counts as gone).
+    void RemoveMissing();
+
+    // The profile of the product key.
+    void Load();
+    void Save() const;
+
+private:
+    std::vector<std::string> m_vecPaths;
+};

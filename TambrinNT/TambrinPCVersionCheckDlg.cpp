@@ -1,0 +1,155 @@
+// The latest-version check: the reminder date, the applications table read
+// on the session's own logon, and the dialog with its download button.
+#include "TambrinPCVersionCheckDlg.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvDbDatasetSet.h"
+#include "KvException.h"
+#include "KvSettings.h"
+#include "KvTempDoc.h"
+#include "KvUtRegistry.h"
+#include "TambrinPCPaths.h"
+#include "kvmessagebox.h"
+
+#include <QComboBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace kvui;
+
+namespace {
+
+struct RemindChoice
+{
+    const char* text;
+    int days;
+};
+const RemindChoice kChoices[] = {{"One Week", 7}, {"Two Weeks", 14}, {"One Month", 30}, {"Three Months", 90}};
+
+const char* const APPLICATION = "TAMBRIN PC";
+const char* const DEFAULT_DOWNLOAD_PAGE = "https://www.korvane.com/download";
+
+} // namespace
+
+const DialogResource& CTambrinPCVersionCheckDlg::Resource()
+{
+    static const DialogResource r{
+        IDD, "Check The Latest Version", "MS Sans Serif", 8, 260, 96, st::ModalFrame | st::SysMenu,
+        {
+            {IDC_MESSAGE, Kind::Static, "", 10, 10, 240, 30, 0},
+            {IDC_STATIC, Kind::Static, "Remind me again in ", 10, 52, 76, 8, 0},
+            {IDC_REMIND, Kind::ComboBox, "", 88, 50, 80, 70, st::DropList | st::VScroll},
+            {IDC_DOWNLOAD, Kind::Button, "Download ", 180, 49, 60, 14, 0},
+            {IDOK, Kind::Button, "OK", 105, 75, 50, 14, st::Default},
+            {IDCANCEL, Kind::Button, "Cancel", 180, 75, 50, 14, st::Hidden},
+        }};
+    return r;
+}
+
+CTambrinPCVersionCheckDlg::CTambrinPCVersionCheckDlg(QWidget* parent)
+    : KvDialog(Resource(), parent)
+    , m_strReminderDate(CKvUtRegistry::NO_VALUE)
+{
+    Connect(IDC_REMIND, Notify::SelChange, [this] { OnSelchangeRemind(); });
+    OnCommand(IDC_DOWNLOAD, [this] { OnDownload(); });
+
+    CKvSettings admin;
+    admin.SetFilename(tambrin::HomeFolder() + "\\SETTINGS\\admin.tsf");
+    if (admin.ReadSettings(false))
+        admin.GetBoolean("ENABLE_UPDATE", m_bDownload);
+}
+
+CTambrinPCVersionCheckDlg::~CTambrinPCVersionCheckDlg() = default;
+
+bool CTambrinPCVersionCheckDlg::IsDue(const std::string& reminder, std::time_t now)
+{
+    if (reminder == CKvUtRegistry::NO_VALUE)
+        return true;
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(reminder.c_str(), "%d%d%d", &year, &month, &day) != 3)
+        return true;
+    std::tm date = {};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_isdst = -1;
+    return std::difftime(std::mktime(&date), now) <= 0;
+}
+
+std::string CTambrinPCVersionCheckDlg::DateAfter(std::time_t now, int days)
+{
+    std::tm local = *std::localtime(&now);
+    local.tm_mday += days;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y %m %d", &local);
+    return text;
+}
+
+std::string CTambrinPCVersionCheckDlg::DownloadPage()
+{
+    const std::string page = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), "DOWNLOAD_PAGE", false);
+    return tambrin::HasValue(page) ? page : DEFAULT_DOWNLOAD_PAGE;
+}
+
+void CTambrinPCVersionCheckDlg::CheckLatestVersion()
+{
+    if (!IsDue(m_strReminderDate, std::time(nullptr)))
+        return;
+    const std::string sql = "select app_version from " + CKvDbDatasetSet::S_GetGlobalOwner() +
+                            ".kvi_applications where rtrim(app_name) = '" + APPLICATION + "'";
+    try {
+        // the running session's logon: the check never switches the logon
+        // to a saved one, nor asks for one
+        CKvDbAbsDataMgr data(KV_CONNECT_ORACLE);
+        data.Connect();
+        data.Select(sql);
+        const double version = std::atof(data.GetItem(0, 0));
+        data.Disconnect();
+        data.FreeData();
+        if (version > m_dVersion && DoModal() == IDOK)
+            m_strReminderDate = DateAfter(std::time(nullptr), m_nRemindDays);
+    } catch (const CKvException& e) {
+        const std::string message = e.GetErrorMessage(false, false);
+        if (message.compare(0, 10, "ORA-00942:") != 0)
+            ShowMessage(message);
+    }
+}
+
+bool CTambrinPCVersionCheckDlg::OnInitDialog()
+{
+    auto* remind = Item<QComboBox>(IDC_REMIND);
+    remind->clear();
+    for (const RemindChoice& choice : kChoices)
+        remind->addItem(choice.text);
+    remind->setCurrentIndex(0);
+
+    const std::string install = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), "INSTALL_TYPE", false);
+    const bool download = (install == "LOCAL" || install == "SERVER") && m_bDownload;
+    std::string message = "There is a newer version of Tambrin PC available. \n";
+    message += download ? "Please push the Download button to get the newest version."
+                        : "Please contact your system administrator or Korvane to update.";
+    SetDlgItemText(IDC_MESSAGE, message);
+    ShowItem(IDC_DOWNLOAD, download);
+    return true;
+}
+
+void CTambrinPCVersionCheckDlg::OnSelchangeRemind()
+{
+    const std::string text = GetDlgItemText(IDC_REMIND);
+    for (const RemindChoice& choice : kChoices)
+        if (text == choice.text)
+            m_nRemindDays = choice.days;
+}
+
+void CTambrinPCVersionCheckDlg::OnDownload()
+{
+    CKvTempDoc::S_ShellOpen(DownloadPage());
+}
+
+void CTambrinPCVersionCheckDlg::OnOK()
+{
+    EndDialog(IDOK);
+}

@@ -1,0 +1,18 @@
+// TambrinNT: the map program.
+#include "TambrinPCApp.h"
+
+int main(int argc, char** argv)
+{
+    CTambrinPCQtApp qt(argc, argv);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    CTambrinPCApp app(std::move(arguments));
+    switch (app.InitInstance()) {
+    case CTambrinPCApp::Start::LogonRefused:
+        return 0;
+    case CTambrinPCApp::Start::Failed:
+        return 1;
+    case CTambrinPCApp::Start::Ready:
+        break;
+    }
+    return app.ExitInstance(app.Run());
+}

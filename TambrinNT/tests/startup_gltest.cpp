@@ -1,0 +1,156 @@
+// The map program's start-up on the demo database: the logon with the saved
+// login or through the dialog, a refused logon ending it without a window,
+// the three panes, the status panes, the start banner in the log view and
+// file, the default template, and the first-start bar layout.
+#include "tambrin_testenv.h"
+
+#include "KvDbInfo.h"
+#include "KvGuiDbInfo.h"
+#include "KvLog.h"
+#include "KvLogView.h"
+#include "KvToolBar.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCViews.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+
+using namespace tambrintest;
+using namespace tambrin;
+
+namespace {
+
+class Startup : public TambrinApp
+{
+};
+
+std::vector<std::string> LogViewLines(CTambrinPC3SplitterFrame* frame)
+{
+    std::vector<std::string> lines;
+    QListWidget* list = frame->GetLogView()->ListBox();
+    for (int i = 0; i < list->count(); ++i)
+        lines.push_back(list->item(i)->text().toStdString());
+    return lines;
+}
+
+} // namespace
+
+TEST_F(Startup, LogsOnWithTheSavedLoginAndShowsTheThreePanes)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "DEMO");
+    CTambrinPC3SplitterFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->windowTitle().startsWith("TAMBRIN PC"));
+
+    // the tree left, the map above the log right; the document's views in that order
+    EXPECT_EQ(frame->GetOuterSplitter()->widget(0), frame->GetTreeView());
+    EXPECT_EQ(frame->GetOuterSplitter()->widget(1), frame->GetInnerSplitter());
+    EXPECT_EQ(frame->GetInnerSplitter()->widget(0), frame->GetMapView());
+    EXPECT_EQ(frame->GetInnerSplitter()->widget(1), frame->GetLogView());
+    EXPECT_EQ(Doc()->V_GetTreeView(), frame->GetTreeView());
+    EXPECT_EQ(Doc()->V_GetMapView(), frame->GetMapView());
+    EXPECT_GT(frame->GetMapView()->height(), 3 * frame->GetLogView()->height());
+
+    // the default template of a new map
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+    EXPECT_FALSE(Doc()->IsMapChanged());
+
+    // status panes: message, the three of the map view, Done, the key states
+    CTambrinPCStatusBar* status = frame->GetStatusBar();
+    ASSERT_EQ(status->GetCount(), 8);
+    EXPECT_EQ(status->GetPaneText(1), "TAMBRIN PC");
+    EXPECT_EQ(status->GetPaneText(2), "Status Field 2");
+    EXPECT_EQ(status->GetPaneText(3), "Status Field 3");
+    EXPECT_EQ(status->GetPaneText(4), "Done");
+    EXPECT_FALSE(status->AddPane(ID_INDICATOR_X, 1));
+    EXPECT_FALSE(status->AddPane(999, 9));
+
+    // the banner: five system lines, the third with its time stamp
+    const std::vector<std::string> view = LogViewLines(frame);
+    auto start = std::find_if(view.begin(), view.end(),
+                              [](const std::string& l) { return l.rfind("TAMBRIN PC start...", 0) == 0; });
+    ASSERT_NE(start, view.end());
+    EXPECT_NE(start->find(" - At:"), std::string::npos) << *start;
+    ASSERT_GE(start - view.begin(), 2);
+    EXPECT_EQ(*(start - 1), "********** ");
+    ASSERT_NE(start + 1, view.end());
+    EXPECT_EQ(*(start + 1), "********** ");
+    const std::vector<std::string> file = LogLines();
+    EXPECT_NE(std::find_if(file.begin(), file.end(),
+                           [](const std::string& l) { return l.rfind("TAMBRIN PC start...", 0) == 0; }),
+              file.end());
+
+    // the version check waits for its timer
+    EXPECT_TRUE(frame->GetMapView()->IsVersionTimerRunning());
+}
+
+TEST_F(Startup, FirstStartShowsEveryBarButOptionWithoutLabels)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CTambrinPC3SplitterFrame* frame = Frame();
+    for (int bar : {ID_VIEW_STANDARD, ID_VIEW_MAP, ID_VIEW_PICK, ID_VIEW_EDIT})
+        EXPECT_FALSE(frame->GetToolBar(bar)->isHidden()) << bar;
+    EXPECT_TRUE(frame->GetToolBar(ID_VIEW_OPTION)->isHidden());
+    EXPECT_FALSE(frame->GetABEBar()->isHidden());
+    EXPECT_EQ(frame->GetBarRecord()[CTambrinPC3SplitterFrame::BAR_LABELS], 0);
+    EXPECT_EQ(frame->toolBarArea(frame->GetABEBar()), Qt::TopToolBarArea);
+
+    // toggling Edit always leaves Option hidden
+    frame->OnCommand(ID_VIEW_OPTION);
+    EXPECT_FALSE(frame->GetToolBar(ID_VIEW_OPTION)->isHidden());
+    frame->OnCommand(ID_VIEW_EDIT);
+    EXPECT_TRUE(frame->GetToolBar(ID_VIEW_EDIT)->isHidden());
+    EXPECT_TRUE(frame->GetToolBar(ID_VIEW_OPTION)->isHidden());
+    frame->OnCommand(ID_VIEW_LABELS);
+    EXPECT_EQ(frame->GetBarRecord()[CTambrinPC3SplitterFrame::BAR_LABELS], 1);
+
+    // the layout is kept at close and read at the next start
+    frame->close();
+    m_app.reset();
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    EXPECT_TRUE(Frame()->GetToolBar(ID_VIEW_EDIT)->isHidden());
+    EXPECT_FALSE(Frame()->GetToolBar(ID_VIEW_MAP)->isHidden());
+    EXPECT_EQ(Frame()->GetBarRecord()[CTambrinPC3SplitterFrame::BAR_LABELS], 1);
+    Frame()->close();
+    m_app.reset();
+    // "/s" ignores the saved layout
+    ASSERT_EQ(StartApp({"/s"}), CTambrinPCApp::Start::Ready);
+    EXPECT_FALSE(Frame()->GetToolBar(ID_VIEW_EDIT)->isHidden());
+    EXPECT_EQ(Frame()->GetBarRecord()[CTambrinPC3SplitterFrame::BAR_LABELS], 0);
+}
+
+TEST_F(Startup, ACancelledLoginEndsWithoutAWindow)
+{
+    SaveLogin("TAMBRIN", "", "DEMO");
+    OnModal<CKvGuiDbInfo>([](CKvGuiDbInfo& dlg) { dlg.SendCommand(kvui::IDCANCEL); });
+    EXPECT_EQ(StartApp(), CTambrinPCApp::Start::LogonRefused);
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(Doc(), nullptr);
+}
+
+TEST_F(Startup, TheLogonOptionFillsInUserAndServiceAndAsksThePassword)
+{
+    RemoveLogin();
+    std::string user, password, service;
+    OnModal<CKvGuiDbInfo>([&](CKvGuiDbInfo& dlg) {
+        user = dlg.GetDlgItemText(CKvGuiDbInfo::IDC_USER);
+        password = dlg.GetDlgItemText(CKvGuiDbInfo::IDC_PASSWORD);
+        service = dlg.GetDlgItemText(CKvGuiDbInfo::IDC_ALIAS);
+        dlg.SetDlgItemText(CKvGuiDbInfo::IDC_PASSWORD, "tambrin");
+        dlg.SendCommand(kvui::IDOK);
+    });
+    ASSERT_EQ(StartApp({"--logon", "TAMBRIN@DEMO"}), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(user, "TAMBRIN");
+    EXPECT_EQ(password, "");
+    EXPECT_EQ(service, "DEMO");
+    // no failed attempt with the empty password was shown
+    EXPECT_EQ(m_boxes->Count(), 0u);
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+}

@@ -1,0 +1,79 @@
+// The map program's test installation: a copy of the shipped home folder
+// with a small demo database (service DEMO, built once per test program),
+// a registry file of its own, a fresh work folder and trash per test, and
+// the session's saved login TAMBRIN/tambrin@DEMO.  StartApp runs the
+// program's start-up; the frame and the document are then the program's.
+#pragma once
+
+#include "TambrinPCApp.h"
+#include "kvmessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CTambrinPCDoc;
+class CTambrinPC3SplitterFrame;
+class CKvDispMap;
+
+namespace tambrintest {
+
+namespace fs = std::filesystem;
+
+class TambrinApp : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program's start-up with these arguments.
+    CTambrinPCApp::Start StartApp(std::vector<std::string> arguments = {});
+    CTambrinPCDoc* Doc() const;
+    CTambrinPC3SplitterFrame* Frame() const;
+    // Saves the user's login (an empty password: a login without one).
+    void SaveLogin(const std::string& user, const std::string& password, const std::string& service);
+    void RemoveLogin();
+
+    // Runs `act` on the next modal window while `run` shows it.
+    template <class Dialog>
+    static void OnModal(std::function<void(Dialog&)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no modal dialog of the expected kind";
+            act(*dialog);
+        });
+    }
+
+    // Display items drawn on a layer, all posts, user sets and cultures.
+    static int DrawnItems(CKvDispMap* map, int layer);
+    // Lines of the log file written so far.
+    std::vector<std::string> LogLines() const;
+
+    static fs::path Root() { return s_root; }
+    fs::path Home() const { return s_root / "home"; }
+    fs::path Work() const { return m_work; }
+    fs::path UserWork() const;
+    fs::path Trash() const { return s_root / "share" / "Trash" / "files"; }
+
+    std::unique_ptr<CTambrinPCApp> m_app;
+    std::unique_ptr<kvui::MessageCapture> m_boxes;
+
+private:
+    static fs::path s_root;
+    static bool s_built;
+    static std::string s_error;
+    fs::path m_work;
+};
+
+} // namespace tambrintest
