@@ -4,6 +4,7 @@
 #include "TambrinPCDoc.h"
 
 #include "KvDispMap.h"
+#include "KvDispOrder.h"
 #include "KvDispView.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
@@ -64,6 +65,18 @@ CTambrinPCDoc::CTambrinPCDoc()
         V_InitializeGlobalSettings();
     MapChanged(false);
     GetLayerManager()->GetDispMap()->SetDispFilePath("Disp");
+    // The layer manager walks its layers in an order its owner fills: the
+    // display's default order, the tick marks last as they are drawn.  The
+    // user's own drawing (Custom) is the map editor's and is not queried:
+    // having no data set, its requery would fail and end every build.
+    CKvDispOrder order;
+    CKvDispOrder* query = GetLayerManager()->GetQueryOrder();
+    if (query->GetLayerOrderMapSize() == 0) {
+        for (E_Layer layer = order.GetFirstLayer(); !order.IsEndOfList(); layer = order.GetNextLayer())
+            if (layer != L_CUSTOM)
+                query->AddLayer(layer);
+        query->AddLayer(L_TICK_MARKS);
+    }
 }
 
 CTambrinPCDoc::~CTambrinPCDoc()

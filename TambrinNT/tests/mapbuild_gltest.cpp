@@ -1,0 +1,135 @@
+// A map of demo blocks built the way a user builds it: the Gulf of Mexico
+// region template, an area and block on the area/block bar, Run, OK in the
+// map builder; then saved, replaced by a template and opened again with the
+// same layers drawn.
+#include "tambrin_testenv.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvDispMap.h"
+#include "KvGuiQuickOffBldDlg.h"
+#include "KvLayerInfo.h"
+#include "KvSettingsManager.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCRecentFiles.h"
+#include "TambrinPCViews.h"
+
+using namespace tambrintest;
+using namespace tambrin;
+
+namespace {
+
+class MapBuild : public TambrinApp
+{
+protected:
+    void TearDown() override
+    {
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+        TambrinApp::TearDown();
+    }
+
+    // The area code and block of the first lease block of the demo data.
+    static std::pair<std::string, std::string> FirstBlock()
+    {
+        CKvDbAbsDataMgr db;
+        db.Connect();
+        db.Select("select areacode, lbnum from TAMBRIN.GULF_MEXICO_LBI order by refnum");
+        return {db.GetItem(0, 0), db.GetItem(0, 1)};
+    }
+
+    // Builds the map of one block through the frame; the layers with items.
+    std::map<int, int> BuildBlockMap()
+    {
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+        const auto [area, block] = FirstBlock();
+        Frame()->OnAreaBlock(area + "#" + block);
+        EXPECT_EQ(Frame()->GetABEBar()->GetMode(), 0);
+        OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+        Frame()->OnABERun();
+        return Counts();
+    }
+
+    std::map<int, int> Counts()
+    {
+        std::map<int, int> counts;
+        CKvDispMap* map = Doc()->GetDispMap();
+        for (int layer : map->GetLayerList())
+            if (int n = DrawnItems(map, layer))
+                counts[layer] = n;
+        return counts;
+    }
+};
+
+} // namespace
+
+TEST_F(MapBuild, ABlockFromTheRegionTemplateBecomesAMap)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const std::map<int, int> counts = BuildBlockMap();
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_TRUE(Doc()->IsMapChanged());
+    ASSERT_TRUE(counts.count(L_LEASE_BLOCKS)) << "no lease blocks drawn";
+    EXPECT_GE(counts.at(L_LEASE_BLOCKS), 1);
+    EXPECT_GE(counts.size(), 2u);
+    // the build ran to its end
+    const std::vector<std::string> log = LogLines();
+    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Ending Map Build", 0) == 0; }),
+              log.end());
+
+    // the frame's bar now offers the map report
+    Frame()->UpdateCommandUI();
+    EXPECT_TRUE(Frame()->GetABEBar()->GetControls()->GetDlgItem(CTambrinPCABEBar::IDC_MAP_REPORT)->isEnabled());
+    EXPECT_TRUE(Frame()->Action(ID_MAP_REBUILD)->isEnabled());
+    EXPECT_FALSE(Frame()->Action(ID_SETTINGS_RESET)->isEnabled());
+}
+
+TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const std::map<int, int> built = BuildBlockMap();
+    ASSERT_FALSE(built.empty());
+
+    const fs::path folder = Work() / "maps";
+    fs::create_directories(folder);
+    std::string title, filter;
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        title = dlg.GetTitle();
+        filter = dlg.GetFilter();
+        dlg.SetResult({(folder / "block one").string()}, 1);
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(title, "Save TambrinPC Map");
+    EXPECT_EQ(filter, "TambrinPC Maps (*.map)|*.map|CGM Files (*.cgm)|*.cgm|Template File (*.jie)|*.jie|");
+    for (const char* ext : {".map", ".mpi"})
+        EXPECT_TRUE(fs::exists(folder / (std::string("block one") + ext))) << ext;
+    EXPECT_FALSE(Doc()->IsMapChanged());
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "block one");
+
+    // another map replaces it without a question (nothing changed)
+    Frame()->OnCommand(ID_REGION_WEST_CENTRAL);
+    EXPECT_EQ(m_boxes->Count(), 0u);
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        title = dlg.GetTitle();
+        dlg.SetResult({(folder / "block one.map").string()}, 1);
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(title, "Open TambrinPC File");
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "block one");
+    EXPECT_EQ(Counts(), built);
+    EXPECT_FALSE(Doc()->IsMapChanged());
+    ASSERT_GE(CTambrinPCRecentFiles::Instance().Count(), 1);
+    EXPECT_EQ(CTambrinPCRecentFiles::Instance().Get(0), (folder / "block one.map").string());
+
+    // through the recent-file list as well
+    Frame()->OnCommand(ID_REGION_WEST_CENTRAL);
+    Frame()->OnCommand(ID_FILE_MRU_FIRST);
+    EXPECT_EQ(Counts(), built);
+}
