@@ -4,7 +4,9 @@
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QString>
 
 #include <filesystem>
@@ -48,6 +50,11 @@ bool MoveToTrash(const std::string& path)
     const std::string native = kvfs::NativePath(path);
     std::error_code error;
     if (!std::filesystem::is_regular_file(native, error))
+        return false;
+    // Qt falls back to the current folder when the data folder holding the
+    // trash is missing: make it first
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
         return false;
     QFile file(QString::fromStdString(native));
     return file.moveToTrash();

@@ -1,0 +1,173 @@
+// Map files and setting files through the document's commands: a cancelled
+// Save As keeps the map marked changed, closing asks to save, Delete Maps
+// asks and moves the three files of a map to the trash, Save Settings logs
+// what the write did, and the save dialogs share their filter.
+#include "tambrin_testenv.h"
+
+#include "KvSettingsManager.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCProfile.h"
+#include "kvfs.h"
+
+#include <fstream>
+
+using namespace tambrintest;
+using namespace tambrin;
+
+namespace {
+
+class Files : public TambrinApp
+{
+protected:
+    void TearDown() override
+    {
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+        TambrinApp::TearDown();
+    }
+    static void Touch(const fs::path& file)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    bool Logged(const std::string& text) const
+    {
+        for (const std::string& line : LogLines())
+            if (line.rfind(text, 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(Files, ACancelledSaveAsLeavesTheMapChanged)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    Doc()->GetSettingsManager()->SetMapName("Map1");
+    Doc()->MapChanged(true);
+    int shown = 0;
+    std::string start;
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        ++shown;
+        start = dlg.GetInitialName();
+        return kvui::IDCANCEL;
+    });
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(start, "Map1");
+    EXPECT_TRUE(Doc()->IsMapChanged());
+
+    // closing asks; Cancel keeps the window, so does a save cancelled in its dialog
+    m_boxes->Answer(KV_IDCANCEL);
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_TRUE(Logged("Cancel exiting the application"));
+    m_boxes->Answer(KV_IDYES);
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_EQ(shown, 2);
+    m_boxes->Answer(KV_IDNO);
+    EXPECT_TRUE(Frame()->close());
+    EXPECT_TRUE(Logged("Exiting Tambrin PC"));
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>(3, "Would you like to save the current map?"));
+    // the placement is kept either way
+    EXPECT_FALSE(GetProfileString("Settings", "WindowPos", "").empty());
+    EXPECT_EQ(GetProfileInt("ToolBar-Summary", "First-Run", 1), 0);
+}
+
+TEST_F(Files, DeleteMapsAsksAndMovesTheFilesToTheTrash)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const fs::path saved = UserWork() / "savefiles";
+    for (const char* name : {"a.map", "a.mpi", "a.off", "b.map", "c.map"})
+        Touch(saved / name);
+    std::string title, accept, folder;
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        title = dlg.GetTitle();
+        accept = dlg.GetAcceptLabel();
+        folder = dlg.GetInitialFolder();
+        dlg.SetResult({(saved / "a.map").string(), (saved / "b.map").string()}, 1);
+        return kvui::IDOK;
+    });
+    m_boxes->Answer(KV_IDNO);
+    Frame()->OnCommand(ID_DELETE_MAPS);
+    EXPECT_EQ(title, "Delete TambrinPC File");
+    EXPECT_EQ(accept, "Delete");
+    EXPECT_EQ(kvfs::NativePath(folder), saved.string() + "/");
+    EXPECT_TRUE(fs::exists(saved / "a.map"));
+    EXPECT_FALSE(fs::exists(Trash()));
+
+    m_boxes->Answer(KV_IDYES);
+    Frame()->OnCommand(ID_DELETE_MAPS);
+    for (const char* name : {"a.map", "a.mpi", "a.off", "b.map"}) {
+        EXPECT_FALSE(fs::exists(saved / name)) << name;
+        EXPECT_TRUE(fs::exists(Trash() / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(saved / "c.map"));
+    ASSERT_EQ(m_boxes->Count(), 2u);
+    EXPECT_NE(m_boxes->Texts()[1].find("a.map"), std::string::npos);
+}
+
+TEST_F(Files, SaveSettingsLogsWhatTheWriteDid)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const fs::path folder = Work() / "set";
+    fs::create_directories(folder);
+    int filter = 0;
+    std::string start;
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        filter = dlg.GetFilterIndex();
+        start = dlg.GetInitialFolder();
+        dlg.SetResult({(folder / "wells.txt").string()}, 1);
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(ID_SAVE_SETTINGS);
+    EXPECT_EQ(filter, 1);
+    EXPECT_TRUE(fs::exists(folder / "wells.mpi"));
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "wells");
+    EXPECT_TRUE(Logged("Saving map to - " + folder.string() + "/wells.mpi - is completed successfully."));
+
+    // a folder that is a file cannot take the settings: no success is logged
+    Touch(Work() / "blocked");
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        dlg.SetResult({(Work() / "blocked" / "x.mpi").string()}, 1);
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(ID_SAVE_SETTINGS);
+    EXPECT_TRUE(Logged("Saving map to - " + (Work() / "blocked").string() + "/x.mpi - failed."));
+    EXPECT_FALSE(Logged("Saving map to - " + (Work() / "blocked").string() + "/x.mpi - is completed"));
+
+    // the settings dialog's filter is the one Save As starts with
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        filter = dlg.GetFilterIndex();
+        return kvui::IDCANCEL;
+    });
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(filter, 1);
+}
+
+TEST_F(Files, SaveAsWritesCgmAndTemplateNamesByTheirFilters)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const fs::path folder = Work() / "out";
+    fs::create_directories(folder);
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        dlg.SetResult({(folder / "east gulf").string()}, 3);
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(Logged("The original DXF file name has blank spaces"));
+    ASSERT_FALSE(m_boxes->Texts().empty());
+    EXPECT_NE(m_boxes->Texts().back().find("east_gulf.jie"), std::string::npos);
+    // the next Save As starts with the filter chosen last
+    int filter = 0;
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        filter = dlg.GetFilterIndex();
+        return kvui::IDCANCEL;
+    });
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(filter, 3);
+    Frame()->OnCommand(ID_SAVE_CGM);
+    EXPECT_EQ(filter, 2);
+}
