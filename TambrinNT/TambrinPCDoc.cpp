@@ -9,6 +9,7 @@
 #include "KvLayerMgr.h"
 #include "KvLog.h"
 #include "KvMapBounds.h"
+#include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvTempTreeView.h"
@@ -157,7 +158,7 @@ void CTambrinPCDoc::OnLogOptions()
 {
     CTambrinPCLogOptionsDlg dialog;
     if (dialog.DoModal() == kvui::IDOK)
-        GetGlobalSettings()->SetString(UserKey("LOG_CONFIG_PARAMS"), dialog.GetOptions());
+        GetGlobalSettings()->SetString(UserKey(KVS_LOG_CONFIG_PARAMS), dialog.GetOptions());
 }
 
 void CTambrinPCDoc::OnRebuildMap()
@@ -388,16 +389,16 @@ bool CTambrinPCDoc::OnUpdateCmdUI(int id, QAction* action)
         return true;
     }
     case ID_AUTO_ADD_DATA:
-        Check(action, GetUserSwitch("MAP_AUTO_DATA"));
+        Check(action, GetUserSwitch(KVS_MAP_AUTO_DATA));
         return true;
     case ID_AUTO_REFRESH:
         Check(action, GetLayerManager()->GetAutoRefresh());
         return true;
     case ID_DATA_BUFFER_ON:
-        Check(action, GetUserSwitch("DATABUFF_ON"));
+        Check(action, GetUserSwitch(KVS_DATABUFF_ON));
         return true;
     case ID_CLEAR_DATA_BUFFER:
-        Enable(action, GetUserSwitch("DATABUFF_ON"));
+        Enable(action, GetUserSwitch(KVS_DATABUFF_ON));
         return true;
     case ID_UNIX_STYLE_PICK:
         Check(action, V_GetMapView() && V_GetMapView()->GetUnixStylePick());

@@ -93,7 +93,7 @@ public:
     void OnOpenGLOption();
     bool IsDownloadLatestEnabled() const;
     // A per-user switch of the global settings (missing: on).
-    bool GetUserSwitch(const char* key) const;
+    bool GetUserSwitch(const std::string& key) const;
 
     // Outside programs.
     void OnDbManager();

@@ -7,6 +7,7 @@
 #include "KvDispMap.h"
 #include "KvDispView.h"
 #include "KvLayerMgr.h"
+#include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "TambrinPCPaths.h"
 #include "TambrinPCPrograms.h"
@@ -15,13 +16,6 @@
 using namespace tambrin;
 
 namespace {
-
-const char* const AUTO_REFRESH = "AUTO_REFRESH";
-const char* const MAP_AUTO_DATA = "MAP_AUTO_DATA";
-const char* const DATABUFF_ON = "DATABUFF_ON";
-const char* const UNIX_STYLE_PICK = "UNIX_STYLE_PICK";
-const char* const MEMORY_MANAGEMENT = "MEMORY_MANAGEMENT";
-const char* const DIGITAL_TV_OPTION = "DIGITAL_TV_OPTION";
 
 bool Ask(const std::string& question)
 {
@@ -35,7 +29,7 @@ void Explain(const std::string& text)
 
 } // namespace
 
-bool CTambrinPCDoc::GetUserSwitch(const char* key) const
+bool CTambrinPCDoc::GetUserSwitch(const std::string& key) const
 {
     bool on = true;
     if (GetGlobalSettings())
@@ -49,35 +43,35 @@ void CTambrinPCDoc::OnAutoRefresh()
     if (layers->GetAutoRefresh()) {
         Explain("Please be advise that the layer won't be refreshed automatically until it is rebuilt. ");
         layers->SetAutoRefresh(false);
-        GetGlobalSettings()->SetBoolean(UserKey(AUTO_REFRESH), false);
+        GetGlobalSettings()->SetBoolean(UserKey(KVS_AUTO_REFRESH), false);
     } else {
         layers->SetAutoRefresh(true);
-        GetGlobalSettings()->SetBoolean(UserKey(AUTO_REFRESH), true);
+        GetGlobalSettings()->SetBoolean(UserKey(KVS_AUTO_REFRESH), true);
     }
 }
 
 void CTambrinPCDoc::OnAutoAddData()
 {
-    if (!GetUserSwitch(MAP_AUTO_DATA)) {
-        GetGlobalSettings()->SetBoolean(UserKey(MAP_AUTO_DATA), true);
+    if (!GetUserSwitch(KVS_MAP_AUTO_DATA)) {
+        GetGlobalSettings()->SetBoolean(UserKey(KVS_MAP_AUTO_DATA), true);
         return;
     }
     Explain(std::string("If this option is turned off, ") + "the data will not be automatically added to the map " +
             "when the map is built. Only map boundaries will be built. " +
             "You'll need to manually turn on the layer to add data.");
-    GetGlobalSettings()->SetBoolean(UserKey(MAP_AUTO_DATA), false);
+    GetGlobalSettings()->SetBoolean(UserKey(KVS_MAP_AUTO_DATA), false);
     if (GetState() == STATE_REGION_TEMPLATE || GetState() == STATE_AREA_TEMPLATES)
         TurnOffMapAutoData();
 }
 
 void CTambrinPCDoc::OnDataBufferOn()
 {
-    if (!GetUserSwitch(DATABUFF_ON)) {
-        GetGlobalSettings()->SetBoolean(UserKey(DATABUFF_ON), true);
+    if (!GetUserSwitch(KVS_DATABUFF_ON)) {
+        GetGlobalSettings()->SetBoolean(UserKey(KVS_DATABUFF_ON), true);
     } else if (Ask(std::string("Using Local Data Buffer can reduce the number ") +
                    "of queries of leases and lease blocks. " + "The app will run faster when adding leases " +
                    "or lease blocks. Are you sure you want to turn it off?")) {
-        GetGlobalSettings()->SetBoolean(UserKey(DATABUFF_ON), false);
+        GetGlobalSettings()->SetBoolean(UserKey(KVS_DATABUFF_ON), false);
     }
     GetLayerManager()->SetGlobalSettings(GetGlobalSettings());
 }
@@ -104,7 +98,7 @@ void CTambrinPCDoc::OnUnixStylePick()
         on = true;
     }
     view->SetUnixStylePick(on);
-    GetGlobalSettings()->SetBoolean(UNIX_STYLE_PICK, on);
+    GetGlobalSettings()->SetBoolean(KVS_UNIX_STYLE_PICK, on);
 }
 
 void CTambrinPCDoc::OnMemoryManagement()
@@ -117,7 +111,7 @@ void CTambrinPCDoc::OnMemoryManagement()
         return;
     const bool on = !map->GetMemManage();
     map->SetMemManage(on);
-    GetGlobalSettings()->SetBoolean(MEMORY_MANAGEMENT, on);
+    GetGlobalSettings()->SetBoolean(KVS_MEMORY_MANAGEMENT, on);
     map->Draw(L_ALL_LAYERS, 99, 99, C_CULT_ALL_TEXT, false);
     map->Redraw(L_ALL_LAYERS, 99, 99, C_CULT_ALL_TEXT);
     if (CKvDispView* view = V_GetMapView(); view && view->GetGLContext())
@@ -131,7 +125,7 @@ void CTambrinPCDoc::OnOpenGLOption()
         return;
     const bool on = !view->GetDigitalTVOption();
     view->SetDigitalTVOption(on);
-    GetGlobalSettings()->SetBoolean(DIGITAL_TV_OPTION, on);
+    GetGlobalSettings()->SetBoolean(KVS_DIGITAL_TV_OPTION, on);
 }
 
 bool CTambrinPCDoc::IsDownloadLatestEnabled() const
