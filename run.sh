@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the program needs, builds it (the programs only: ./test.sh
+# Installs what the programs need, builds them (the programs only: ./test.sh
 # builds the rest), prepares the first start (the product's folders and the
-# demo database) and starts the program in the folder it was run from, so
+# demo database) and starts the map program TambrinNT, or with the first
+# argument XuDbmgr the console loader, in the folder it was run from, so
 # that the file names typed at it and the logs it writes are there.
 set -euo pipefail
 here="$PWD"
@@ -31,8 +32,15 @@ if [ ! -e "$home/oracle/demo" ]; then
 fi
 
 cd "$here"
+# "./run.sh XuDbmgr ..." runs the console loader; anything else the map
+# program, which offers the demo user and service at its logon.
+if [ "${1:-}" = XuDbmgr ]; then
+  shift
+  exec "$home/bin/XuDbmgr" "$@"
+fi
 for prog in TambrinNT XuDbmgr; do
   if [ -x "$home/bin/$prog" ]; then
+    [ "$prog" = TambrinNT ] && set -- --logon TAMBRIN@DEMO "$@"
     exec "$home/bin/$prog" "$@"
   fi
 done

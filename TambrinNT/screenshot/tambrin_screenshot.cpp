@@ -1,0 +1,99 @@
+// tambrin_screenshot: the README's pictures of the map program, made by the
+// program's own frame and document.  It starts the map program on the demo
+// database with a throw-away work folder and registry, follows the README's
+// steps (the Gulf of Mexico region template, an area and block on the
+// area/block bar, Run, OK in the map builder) and saves the main window
+// after the template and after the build.
+//
+//   tambrin_screenshot --home DIR --output-dir DIR [--area CODE --block N]
+//
+// The demo password is TAMBRIN_DEMO_PASSWORD, else the demo default.
+#include "KvDbAbsDataMgr.h"
+#include "KvGuiQuickOffBldDlg.h"
+#include "KvMisc.h"
+#include "KvUtRegistry.h"
+#include "TambrinPCApp.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "kvregistry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool Save(QWidget* window, const std::string& file)
+{
+    QApplication::processEvents();
+    const bool saved = window->grab().save(QString::fromStdString(file));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", file.c_str());
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CTambrinPCQtApp qt(argc, argv);
+    std::string home, output = ".", area, block;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--home")
+            home = argv[i + 1];
+        else if (option == "--output-dir")
+            output = argv[i + 1];
+        else if (option == "--area")
+            area = argv[i + 1];
+        else if (option == "--block")
+            block = argv[i + 1];
+    }
+    if (home.empty()) {
+        std::fprintf(stderr, "usage: %s --home DIR --output-dir DIR [--area CODE --block N]\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
+    const char* key = "SOFTWARE\\KORVANE\\TAMBRIN";
+    kvreg::SetFile((work.path() + "/registry.ini").toStdString());
+    kvreg::SetValue(key, "HOME_DIR", QDir(QString::fromStdString(home)).absolutePath().toStdString());
+    kvreg::SetValue(key, "WORK_DIR", work.path().toStdString());
+    CTambrinPCApp::SetRegistryPaths();
+    const char* password = std::getenv("TAMBRIN_DEMO_PASSWORD");
+    CKvMisc::SetConnectString("TAMBRIN", password && *password ? password : "tambrin", "DEMO");
+    CKvMisc::SaveConnectStringToFile(false);
+
+    CTambrinPCApp app({"/s"});
+    if (app.InitInstance() != CTambrinPCApp::Start::Ready)
+        return 1;
+    CTambrinPC3SplitterFrame* frame = app.GetMainFrame();
+    frame->resize(1400, 900);
+    frame->showNormal();
+
+    if (area.empty()) {
+        CKvDbAbsDataMgr db;
+        db.Connect();
+        db.Select("select areacode, lbnum from TAMBRIN.GULF_MEXICO_LBI order by refnum");
+        area = db.GetItem(0, 0);
+        block = db.GetItem(0, 1);
+    }
+    frame->OnCommand(tambrin::ID_REGION_GULF_MEXICO);
+    frame->OnAreaBlock(area + "#" + block);
+    bool ok = Save(frame, output + "/tambrin_template.png");
+
+    QTimer::singleShot(0, [] {
+        if (auto* builder = dynamic_cast<CKvGuiQuickOffBldDlg*>(QApplication::activeModalWidget()))
+            builder->SendCommand(kvui::IDOK);
+    });
+    frame->OnABERun();
+    ok = Save(frame, output + "/tambrin_map.png") && ok;
+    app.GetDocument()->MapChanged(false);
+    frame->close();
+    return app.ExitInstance(ok ? 0 : 1);
+}
