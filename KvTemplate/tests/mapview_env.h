@@ -19,6 +19,7 @@
 #include "kvmessagebox.h"
 #include "template_testenv.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,28 @@ inline CKvDispPoint P(double x, double y)
     return CKvDispPoint(x, y, 0.0, true);
 }
 
+// The template map view with its pop-up menu answered by the test: the
+// labels shown are kept, the entry labelled `choice` is chosen (none when
+// no entry has that label).
+class RecordingView : public CKvTempView
+{
+public:
+    using CKvTempView::CKvTempView;
+    int TrackPickMenu(QMenu& menu, QPoint) override
+    {
+        menus.emplace_back();
+        const QList<QAction*> actions = menu.actions();
+        for (const QAction* action : actions)
+            menus.back().push_back(action->text().toStdString());
+        for (const QAction* action : actions)
+            if (action->text().toStdString() == choice)
+                return action->data().toInt();
+        return 0;
+    }
+    std::vector<std::vector<std::string>> menus;
+    std::string choice;
+};
+
 // A template map view on a new template document, shown in a frame; the
 // view's first update loads the Western and Central Gulf template.
 class MapView : public ::testing::Test
@@ -106,7 +129,7 @@ protected:
         doc = std::make_unique<TempDoc>();
         ASSERT_TRUE(doc->OnNewDocument());
         frame = std::make_unique<temptest::MainWindow>();
-        view = new CKvTempView(frame.get());
+        view = new RecordingView(frame.get());
         view->SetMap(doc->GetDispMap());
         view->SetDocument(doc.get());
         view->GetGLWindow()->setFixedSize(800, 600);
@@ -174,7 +197,7 @@ protected:
     std::unique_ptr<disptest::LogCapture> log;
     std::unique_ptr<TempDoc> doc;
     std::unique_ptr<temptest::MainWindow> frame;
-    CKvTempView* view = nullptr; // owned by the frame
+    RecordingView* view = nullptr; // owned by the frame
 };
 
 } // namespace viewtest

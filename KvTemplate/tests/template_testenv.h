@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,7 +70,7 @@ public:
         m_timer.start();
     }
     int Runs() const { return m_runs; }
-    static void Press(kvui::KvDialog& dialog, int id) { dialog.Item<QPushButton>(id)->click(); }
+    static void Press(kvui::KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }
 
 private:
     QTimer m_timer;
