@@ -15,6 +15,7 @@
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvMisc.h"
+#include "KvTempTreeView.h"
 #include "KvTempView.h"
 #include "kvmessagebox.h"
 #include "template_testenv.h"
@@ -115,20 +116,37 @@ public:
     std::string choice;
 };
 
+// The document as the map program arranges its views: the layer tree
+// first, the map view second.
+class ProgramDoc : public TempDoc
+{
+public:
+    CKvDispView* V_GetMapView() override { return dynamic_cast<CKvDispView*>(GetView(1)); }
+    CKvTempTreeView* V_GetTreeView() override { return dynamic_cast<CKvTempTreeView*>(GetView(0)); }
+};
+
 // A template map view on a new template document, shown in a frame; the
-// view's first update loads the Western and Central Gulf template.
+// view's first update loads the Western and Central Gulf template.  With
+// `withTree` the document is the program's, with its layer tree.
 class MapView : public ::testing::Test
 {
 protected:
+    explicit MapView(bool withTree = false) : m_bWithTree(withTree) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(ViewEnvironment::Built()) << "the demo database was not built: " << ViewEnvironment::Error();
         CKvDbDatasetSet::Clear();
         boxes = std::make_unique<kvui::MessageCapture>();
         log = std::make_unique<disptest::LogCapture>();
-        doc = std::make_unique<TempDoc>();
+        doc = m_bWithTree ? std::make_unique<ProgramDoc>() : std::make_unique<TempDoc>();
         ASSERT_TRUE(doc->OnNewDocument());
         frame = std::make_unique<temptest::MainWindow>();
+        if (m_bWithTree) {
+            tree = new CKvTempTreeView(frame.get());
+            tree->SetDocument(doc.get());
+            tree->setGeometry(0, 0, 200, 600);
+        }
         view = new RecordingView(frame.get());
         view->SetMap(doc->GetDispMap());
         view->SetDocument(doc.get());
@@ -137,6 +155,8 @@ protected:
         view->resize(900, 700);
         frame->show();
         ASSERT_TRUE(temptest::WaitFor([this] { return view->IsGLCreated(); })) << "no OpenGL window";
+        if (tree)
+            tree->OnInitialUpdate();
         view->OnInitialUpdate();
         Settle();
     }
@@ -198,6 +218,8 @@ protected:
     std::unique_ptr<TempDoc> doc;
     std::unique_ptr<temptest::MainWindow> frame;
     RecordingView* view = nullptr; // owned by the frame
+    CKvTempTreeView* tree = nullptr; // owned by the frame
+    bool m_bWithTree = false;
 };
 
 } // namespace viewtest
