@@ -119,13 +119,14 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
 {
     if (static_cast<int>(out.size()) > c.ColumnCount())
         throw OraException(1007);
-    std::string text;
+    std::string scratch;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const HostVar& v = out[i];
         const int col = static_cast<int>(i);
         char* p = Element(v, row);
         short* indicator = v.indicator ? v.indicator + row : nullptr;
-        if (c.IsNull(col)) {
+        const int type = c.ValueType(col);
+        if (type == SQLITE_NULL) {
             if (!indicator)
                 throw OraException(1405);
             *indicator = -1;
@@ -141,7 +142,7 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
         case HostType::Text: {
             if (v.size == 0)
                 break;
-            c.RenderText(col, text);
+            const std::string_view text = c.RenderText(col, type, scratch);
             const std::size_t width = v.size - 1;
             const std::size_t n = std::min(width, text.size());
             std::memcpy(p, text.data(), n);

@@ -168,7 +168,8 @@ void StoreRow(OciCursor& oc, int k)
             continue;
         const int col = static_cast<int>(i);
         unsigned char* el = d.buf + static_cast<std::size_t>(k) * static_cast<std::size_t>(d.size);
-        if (c.IsNull(col)) {
+        const int type = c.ValueType(col);
+        if (type == SQLITE_NULL) {
             if (!d.ind)
                 throw OraException(1405);
             if ((d.type == OciString || d.type == OciCharz) && d.size > 0)
@@ -199,12 +200,13 @@ void StoreRow(OciCursor& oc, int k)
             d.longValue.assign(c.Bytes(col));
             StoreBytes(d, k, d.longValue);
             break;
-        default:
-            c.RenderText(col, text);
+        default: {
+            const std::string_view value = c.RenderText(col, type, text);
             if (d.type == OciLong)
-                d.longValue = text;
-            StoreBytes(d, k, text);
+                d.longValue.assign(value);
+            StoreBytes(d, k, value);
             break;
+        }
         }
     }
 }

@@ -3,7 +3,6 @@
 
 #include "ora_values.h"
 
-#include <charconv>
 
 namespace kvora {
 
@@ -228,28 +227,47 @@ std::string_view Cursor::Bytes(int column) const
 
 bool Cursor::RenderText(int column, std::string& out) const
 {
-    out.clear();
     const int type = sqlite3_column_type(m_stmt, column);
-    if (type == SQLITE_NULL)
+    if (type == SQLITE_NULL) {
+        out.clear();
         return false;
+    }
+    const std::string_view text = RenderText(column, type, out);
+    if (text.data() != out.data())
+        out.assign(text);
+    return true;
+}
+
+std::string_view Cursor::RenderText(int column, int type, std::string& scratch) const
+{
     const ColumnInfo& c = Column(column);
-    if (type == SQLITE_INTEGER) {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_column_int64(m_stmt, column));
-        out.assign(buf, r.ptr);
-    } else if (type == SQLITE_FLOAT) {
-        out = OracleNumberText(sqlite3_column_double(m_stmt, column));
+    std::string_view text;
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        scratch.resize(kOracleNumberTextMax);
+        scratch.resize(type == SQLITE_INTEGER ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), scratch.data())
+                                              : OracleNumberText(sqlite3_column_double(m_stmt, column), scratch.data()));
+        text = scratch;
     } else {
-        out.assign(Bytes(column));
+        const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(m_stmt, column)
+                                            : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
+        if (p)
+            text = std::string_view(static_cast<const char*>(p),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
         if (c.type == ColType::Date) {
-            std::string text = OracleDefaultDateText(out);
-            if (!text.empty())
-                out = std::move(text);
+            std::string date = OracleDefaultDateText(text);
+            if (!date.empty()) {
+                scratch = std::move(date);
+                text = scratch;
+            }
         }
     }
-    if (c.type == ColType::Char && out.size() < static_cast<std::size_t>(c.length))
-        out.append(static_cast<std::size_t>(c.length) - out.size(), ' ');
-    return true;
+    if (c.type == ColType::Char && text.size() < static_cast<std::size_t>(c.length)) {
+        if (text.data() != scratch.data())
+            scratch.assign(text);
+        scratch.append(static_cast<std::size_t>(c.length) - scratch.size(), ' ');
+        text = scratch;
+    }
+    return text;
 }
 
 } // namespace kvora
