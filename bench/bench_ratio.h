@@ -24,7 +24,7 @@ public:
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[BaseName(run.benchmark_name())].push_back(run.GetAdjustedRealTime());
+                m_times[Name(run)].push_back(run.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -72,11 +72,12 @@ public:
     }
 
 private:
-    // The name without its "/repeats:n" part.
-    static std::string BaseName(std::string name)
+    // The function name and its arguments ("BM_Pick/100000"), without the
+    // run's settings.
+    static std::string Name(const Run& run)
     {
-        const std::size_t at = name.find("/repeats:");
-        return at == std::string::npos ? name : name.erase(at, name.find('/', at + 1) - at);
+        const benchmark::BenchmarkName& n = run.run_name;
+        return n.args.empty() ? n.function_name : n.function_name + "/" + n.args;
     }
 
     std::map<std::string, std::vector<double>> m_times;
