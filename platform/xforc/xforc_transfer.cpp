@@ -10,6 +10,8 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
 
 namespace xforc::detail {
 
@@ -403,6 +405,35 @@ private:
     bool m_sinkFailed = false;
 };
 
+// Parsed formats of this thread by their text (and bracketed values): the
+// loaders run the same few formats for every record and field.
+const ParsedFormat* CachedFormat(const Format& format)
+{
+    struct Hash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    constexpr std::size_t kMostFormats = 512;
+    thread_local std::unordered_map<std::string, ParsedFormat, Hash, std::equal_to<>> cache;
+    std::string keyed;
+    std::string_view key = format.Text();
+    if (!format.Values().empty()) {
+        keyed.assign(key);
+        for (int v : format.Values())
+            keyed += '\x01' + std::to_string(v);
+        key = keyed;
+    }
+    if (auto it = cache.find(key); it != cache.end())
+        return &it->second;
+    ParsedFormat pf;
+    if (!ParseFormat(format.Text(), format.Values(), pf))
+        return nullptr;
+    if (cache.size() >= kMostFormats)
+        cache.clear();
+    return &cache.emplace(std::string(key), std::move(pf)).first->second;
+}
+
 IoStatus ToStatus(int code)
 {
     if (code == kIoOk)
@@ -418,22 +449,22 @@ IoStatus FormattedRead(const Format& format, RecordSource& source, std::span<con
 {
     if (format.IsListDirected())
         return ListDirectedRead(source, items);
-    ParsedFormat pf;
-    if (!ParseFormat(format.Text(), format.Values(), pf))
+    const ParsedFormat* pf = CachedFormat(format);
+    if (!pf)
         return IoStatus::Error(kIoFormatSyntax);
     Reader reader(source, items);
     if (const IoStatus s = reader.Start(); !s.IsOk())
         return s;
-    return ToStatus(reader.Run(pf));
+    return ToStatus(reader.Run(*pf));
 }
 
 IoStatus FormattedWrite(const Format& format, RecordSink& sink, std::span<const OutItem> items)
 {
-    ParsedFormat pf;
-    if (!ParseFormat(format.Text(), format.Values(), pf))
+    const ParsedFormat* pf = CachedFormat(format);
+    if (!pf)
         return IoStatus::Error(kIoFormatSyntax);
     Writer writer(sink, items);
-    const int code = writer.Run(pf);
+    const int code = writer.Run(*pf);
     const int finish = writer.Finish(code == kIoOk);
     return ToStatus(code != kIoOk ? code : finish);
 }
