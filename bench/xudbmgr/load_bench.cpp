@@ -61,12 +61,18 @@ void LoadWells(const std::string& file)
     std::fclose(out);
 }
 
-// Drops what a load made, so that every load starts alike.
-void DropLoadedTables()
+// Drops what a load made and gives the space back, so that every load
+// starts alike, in a database file that holds no free pages.
+void DropLoadedTables(const std::string& folder)
 {
     kvora::esql::Context& ctx = kvora::esql::DefaultContext();
     for (const char* table : kDropOrder)
         ctx.ExecuteImmediate(std::string("drop table TAMBRIN.") + table); // ORA-00942 when missing: fine
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((folder + "/bench/tambrin.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "VACUUM of the loaded database: %s\n", sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
 }
 
 // A service with the user TAMBRIN, the sample file, and the rows and
@@ -107,7 +113,7 @@ private:
         xudbmgr::logon.user = "TAMBRIN";
         LoadWells(m_file);
         ReadLoad();
-        DropLoadedTables();
+        DropLoadedTables(m_folder);
     }
     ~BenchSetup()
     {
@@ -179,7 +185,7 @@ void BM_LoadHalvikFile(benchmark::State& state)
     for (auto _ : state) {
         LoadWells(setup.File());
         state.PauseTiming();
-        DropLoadedTables();
+        DropLoadedTables(setup.Folder());
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kWells);
