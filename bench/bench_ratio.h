@@ -22,53 +22,59 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[Name(run)].push_back(run.GetAdjustedRealTime());
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            m_times[Name(run)].push_back(run.GetAdjustedRealTime());
+            m_cpuTimes[Name(run)].push_back(run.GetAdjustedCPUTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Median time per iteration of a benchmark (0 when it did not run).
-    double Median(const std::string& name) const
+    // Median wall-clock time per iteration of a benchmark (0 when it did
+    // not run); with `cpu`, the median CPU time.
+    double Median(const std::string& name, bool cpu = false) const
     {
-        auto it = m_times.find(name);
-        if (it == m_times.end() || it->second.empty())
+        const std::vector<double>* t = Times(name, cpu);
+        if (!t || t->empty())
             return 0.0;
-        std::vector<double> t = it->second;
-        std::sort(t.begin(), t.end());
-        const std::size_t n = t.size();
-        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2.0;
+        std::vector<double> sorted = *t;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
     }
 
-    // Largest distance of a run from the median, as a share of it.
+    // Largest distance of a run's wall-clock time from the median, as a
+    // share of it.
     double Spread(const std::string& name) const
     {
         const double median = Median(name);
-        auto it = m_times.find(name);
-        if (median <= 0.0 || it == m_times.end())
-            return 0.0;
+        const std::vector<double>* t = Times(name, false);
         double largest = 0.0;
-        for (double t : it->second)
-            largest = std::max(largest, t > median ? t / median - 1.0 : 1.0 - t / median);
+        for (double v : t && median > 0.0 ? *t : std::vector<double>())
+            largest = std::max(largest, v > median ? v / median - 1.0 : 1.0 - v / median);
         return largest;
     }
 
     std::size_t Runs(const std::string& name) const
     {
-        auto it = m_times.find(name);
-        return it == m_times.end() ? 0 : it->second.size();
+        const std::vector<double>* t = Times(name, false);
+        return t ? t->size() : 0;
     }
 
-    // "label: a / b = r (goal) over n runs, spread ±x % / ±y %"; nothing
-    // when either did not run.
+    // "label = r (goal); the same on CPU time; runs and spread", from the
+    // medians of a and b; nothing when either did not run.
     void PrintRatio(const char* label, const std::string& a, const std::string& b, const char* goal) const
     {
         const double ta = Median(a);
         const double tb = Median(b);
         if (ta <= 0.0 || tb <= 0.0)
             return;
-        std::printf("%s = %.2f (%s); median of %zu and %zu runs, spread %.0f %% and %.0f %%\n", label, ta / tb, goal,
-                    Runs(a), Runs(b), Spread(a) * 100.0, Spread(b) * 100.0);
+        const double ca = Median(a, true);
+        const double cb = Median(b, true);
+        std::printf("%s = %.2f (%s); on CPU time %.2f; median of %zu and %zu runs, spread %.0f %% and %.0f %%\n",
+                    label, ta / tb, goal, cb > 0.0 ? ca / cb : 0.0, Runs(a), Runs(b), Spread(a) * 100.0,
+                    Spread(b) * 100.0);
     }
 
 private:
@@ -80,7 +86,14 @@ private:
         return n.args.empty() ? n.function_name : n.function_name + "/" + n.args;
     }
 
-    std::map<std::string, std::vector<double>> m_times;
+    const std::vector<double>* Times(const std::string& name, bool cpu) const
+    {
+        const auto& all = cpu ? m_cpuTimes : m_times;
+        auto it = all.find(name);
+        return it == all.end() ? nullptr : &it->second;
+    }
+
+    std::map<std::string, std::vector<double>> m_times, m_cpuTimes;
 };
 
 // Runs the registered benchmarks with `reporter`, repetitions interleaved

@@ -3,6 +3,8 @@
 
 #include "ora_values.h"
 
+#include <algorithm>
+
 
 namespace kvora {
 
@@ -22,6 +24,9 @@ void Cursor::Close()
     m_text.clear();
     m_rows = 0;
     m_done = true;
+    m_hasStoreRules = false;
+    m_storeErrors.clear();
+    m_storeErrorCount = 0;
 }
 
 void Cursor::Parse(std::string_view sql)
@@ -49,6 +54,13 @@ void Cursor::Prepare()
     const std::string& text = m_translation->sql;
     m_generation = m_session.catalog().Generation();
     m_stepped = false;
+    const std::vector<StoreRule>& stores = m_translation->stores;
+    m_hasStoreRules = std::any_of(stores.begin(), stores.end(),
+                                  [](const StoreRule& r) { return r.kind != StoreRule::Kind::None; });
+    m_storeErrors.assign(m_hasStoreRules ? stores.size() : 0, Error());
+    m_storeErrorCount = 0;
+    if (m_storedTexts.size() < m_storeErrors.size())
+        m_storedTexts.resize(m_storeErrors.size());
     if ((m_stmt = m_session.TakeStatement(text)) != nullptr)
         return;
     const int rc = sqlite3_prepare_v3(m_session.Handle(), text.c_str(), static_cast<int>(text.size()),
@@ -100,9 +112,52 @@ void Cursor::Rewind()
     }
 }
 
+const StoreRule* Cursor::StoreRuleOf(int position) const
+{
+    if (!m_hasStoreRules || position < 1 || position > static_cast<int>(m_translation->stores.size()))
+        return nullptr;
+    const StoreRule& rule = m_translation->stores[static_cast<std::size_t>(position - 1)];
+    return rule.kind == StoreRule::Kind::None ? nullptr : &rule;
+}
+
+void Cursor::SetStoreError(int position, Error error)
+{
+    if (position < 1 || position > static_cast<int>(m_storeErrors.size()))
+        return;
+    Error& slot = m_storeErrors[static_cast<std::size_t>(position - 1)];
+    m_storeErrorCount += (error.code != 0) - (slot.code != 0);
+    slot = std::move(error);
+}
+
+void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy)
+{
+    std::string& scratch = m_storedTexts[static_cast<std::size_t>(position - 1)];
+    BoundValue stored;
+    Error error = ApplyStoreRule(rule, value, stored, scratch);
+    const bool refused = error.code != 0;
+    SetStoreError(position, std::move(error));
+    if (refused) {
+        sqlite3_bind_null(m_stmt, position);
+        return;
+    }
+    switch (stored.type) {
+    case BoundValue::Type::Null: sqlite3_bind_null(m_stmt, position); break;
+    case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, stored.i); break;
+    case BoundValue::Type::Real: sqlite3_bind_double(m_stmt, position, stored.d); break;
+    case BoundValue::Type::Text: {
+        // A text made by the rule stays in the cursor until the next bind.
+        const bool made = stored.text.data() == scratch.data();
+        sqlite3_bind_text(m_stmt, position, stored.text.data(), static_cast<int>(stored.text.size()),
+                          made || !copy ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
 void Cursor::BindNull(int position)
 {
     Rewind();
+    SetStoreError(position, Error());
     if (m_stmt)
         sqlite3_bind_null(m_stmt, position);
 }
@@ -112,6 +167,10 @@ void Cursor::BindText(int position, std::string_view text, bool copy)
     Rewind();
     if (!m_stmt)
         return;
+    if (const StoreRule* rule = StoreRuleOf(position)) {
+        BindStored(position, *rule, BoundValue::Text(text), copy);
+        return;
+    }
     if (text.empty())
         sqlite3_bind_null(m_stmt, position);
     else
@@ -122,27 +181,41 @@ void Cursor::BindText(int position, std::string_view text, bool copy)
 void Cursor::BindInteger(int position, long long value)
 {
     Rewind();
-    if (m_stmt)
+    if (!m_stmt)
+        return;
+    if (const StoreRule* rule = StoreRuleOf(position))
+        BindStored(position, *rule, BoundValue::Integer(value), true);
+    else
         sqlite3_bind_int64(m_stmt, position, value);
 }
 
 void Cursor::BindDouble(int position, double value)
 {
     Rewind();
-    if (m_stmt)
+    if (!m_stmt)
+        return;
+    if (const StoreRule* rule = StoreRuleOf(position))
+        BindStored(position, *rule, BoundValue::Real(value), true);
+    else
         sqlite3_bind_double(m_stmt, position, value);
 }
 
 void Cursor::BindBlob(int position, std::string_view bytes)
 {
     Rewind();
-    if (m_stmt)
+    if (!m_stmt)
+        return;
+    if (const StoreRule* rule = StoreRuleOf(position))
+        BindStored(position, *rule, BoundValue::Text(bytes), true);
+    else
         sqlite3_bind_blob(m_stmt, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
 }
 
 void Cursor::ClearBindings()
 {
     Rewind();
+    for (int p = 1; m_storeErrorCount > 0 && p <= static_cast<int>(m_storeErrors.size()); ++p)
+        SetStoreError(p, Error());
     if (m_stmt)
         sqlite3_clear_bindings(m_stmt);
 }
@@ -163,6 +236,11 @@ long long Cursor::Execute()
         return 0;
     }
     m_session.BeginWork();
+    if (m_storeErrorCount > 0) {
+        for (const Error& e : m_storeErrors)
+            if (e.code != 0)
+                throw OraException(e);
+    }
     int rc;
     while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvora {
 
@@ -36,7 +37,9 @@ public:
     int ColumnCount() const;
     const ColumnInfo& Column(int index) const; // 0-based
 
-    // Placeholders by position (1-based, in order of appearance).
+    // Placeholders by position (1-based, in order of appearance).  A value
+    // stored into a column takes the column's conversion as it is bound
+    // (ora_store.h); a value the column refuses makes Execute fail.
     int BindCount() const;
     const std::string& BindName(int position) const;
     void BindNull(int position);
@@ -77,6 +80,11 @@ public:
 private:
     void Prepare();
     void Rewind();
+    // The store rule of a placeholder, or nullptr.
+    const StoreRule* StoreRuleOf(int position) const;
+    // Binds `value` under `rule`; `copy` as for BindText.
+    void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
+    void SetStoreError(int position, Error error);
 
     Session& m_session;
     std::string m_text;
@@ -86,6 +94,10 @@ private:
     long long m_rows = 0;
     bool m_done = true;
     bool m_stepped = false; // stepped since the last reset
+    bool m_hasStoreRules = false;
+    std::vector<std::string> m_storedTexts; // texts made by store rules, by placeholder
+    std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
+    int m_storeErrorCount = 0;
 };
 
 } // namespace kvora
