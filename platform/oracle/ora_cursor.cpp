@@ -125,6 +125,8 @@ void Cursor::SetStoreError(int position, Error error)
     if (position < 1 || position > static_cast<int>(m_storeErrors.size()))
         return;
     Error& slot = m_storeErrors[static_cast<std::size_t>(position - 1)];
+    if (slot.code == 0 && error.code == 0)
+        return;
     m_storeErrorCount += (error.code != 0) - (slot.code != 0);
     slot = std::move(error);
 }
@@ -133,13 +135,13 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
 {
     std::string& scratch = m_storedTexts[static_cast<std::size_t>(position - 1)];
     BoundValue stored;
-    Error error = ApplyStoreRule(rule, value, stored, scratch);
-    const bool refused = error.code != 0;
-    SetStoreError(position, std::move(error));
-    if (refused) {
+    if (Error error = ApplyStoreRule(rule, value, stored, scratch); error.code != 0) {
+        SetStoreError(position, std::move(error));
         sqlite3_bind_null(m_stmt, position);
         return;
     }
+    if (m_storeErrorCount > 0)
+        SetStoreError(position, Error());
     switch (stored.type) {
     case BoundValue::Type::Null: sqlite3_bind_null(m_stmt, position); break;
     case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, stored.i); break;
@@ -157,7 +159,8 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
 void Cursor::BindNull(int position)
 {
     Rewind();
-    SetStoreError(position, Error());
+    if (m_storeErrorCount > 0)
+        SetStoreError(position, Error());
     if (m_stmt)
         sqlite3_bind_null(m_stmt, position);
 }
