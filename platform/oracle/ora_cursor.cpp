@@ -135,7 +135,7 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
 {
     std::string& scratch = m_storedTexts[static_cast<std::size_t>(position - 1)];
     BoundValue stored;
-    if (Error error = ApplyStoreRule(rule, value, stored, scratch); error.code != 0) {
+    if (Error error; !ApplyStoreRule(rule, value, stored, scratch, error)) {
         SetStoreError(position, std::move(error));
         sqlite3_bind_null(m_stmt, position);
         return;

@@ -61,89 +61,97 @@ std::string_view TextOfValue(const BoundValue& v, std::string& scratch)
     return v.text;
 }
 
+bool Refuse(Error& error, Error made)
+{
+    error = std::move(made);
+    return false;
+}
+
 // ORA_NUM: the number of any value.
-Error StoreNumber(const StoreRule& rule, const BoundValue& in, BoundValue& out)
+bool StoreNumber(const StoreRule& rule, const BoundValue& in, BoundValue& out, Error& error)
 {
     OracleNumber x;
     switch (in.type) {
-    case BoundValue::Type::Null: return {};
+    case BoundValue::Type::Null: return true;
     case BoundValue::Type::Integer: x = OracleNumber::Integer(in.i); break;
     case BoundValue::Type::Real: x = OracleNumber::Real(in.d); break;
     case BoundValue::Type::Text: {
         bool null = false;
         if (const int rc = TextToNumber(in.text, x, null))
-            return rc == OraInconsistentDatatypes ? MakeError(rc, {"NUMBER", "DATE"}) : MakeError(rc);
+            return Refuse(error, rc == OraInconsistentDatatypes ? MakeError(rc, {"NUMBER", "DATE"}) : MakeError(rc));
         if (null)
-            return {};
+            return true;
         break;
     }
     }
     if (const int rc = FiniteNumber(x))
-        return MakeError(rc);
+        return Refuse(error, MakeError(rc));
     if (rule.precision >= 0) {
         OracleNumber stored;
         if (const int rc = NumberForColumn(x, true, rule.precision, rule.scale, stored))
-            return MakeError(rc);
+            return Refuse(error, MakeError(rc));
         x = stored;
     }
     out = x.isInteger ? BoundValue::Integer(x.i) : BoundValue::Real(x.d);
-    return {};
+    return true;
 }
 
 // ORA_VARCHAR: the text of any value, no longer than the column.
-Error StoreVarchar(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch)
+bool StoreVarchar(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error)
 {
     const std::string_view text = TextOfValue(in, scratch);
     if (text.empty())
-        return {};
-    if (text.size() > static_cast<std::size_t>(rule.length))
-        return MakeError(OraValueTooLarge, {rule.column, OracleNumberText(static_cast<std::int64_t>(text.size())),
-                                            OracleNumberText(static_cast<std::int64_t>(rule.length))});
+        return true;
+    if (text.size() > static_cast<std::size_t>(rule.length)) {
+        const std::string actual = OracleNumberText(static_cast<std::int64_t>(text.size()));
+        const std::string maximum = OracleNumberText(static_cast<std::int64_t>(rule.length));
+        return Refuse(error, MakeError(OraValueTooLarge, {rule.column, actual, maximum}));
+    }
     out = TextValue(text);
-    return {};
+    return true;
 }
 
 // TO_DATE([TO_CHAR(]value[)], model).
-Error StoreDate(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch)
+bool StoreDate(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error)
 {
     if (in.type == BoundValue::Type::Null)
-        return {};
+        return true;
     std::string_view text;
     if (rule.throughText) {
         text = TextOfValue(in, scratch); // TO_CHAR never gives the stored form
     } else if (in.type == BoundValue::Type::Text && in.text.size() == kStoredDateLength && IsStoredDate(in.text)) {
         out = in; // already a date
-        return {};
+        return true;
     } else {
         text = TextOfValue(in, scratch);
     }
     OracleDate d;
     bool null = false;
     if (const int rc = DateFromText(text, *rule.model, d, null))
-        return MakeError(rc);
+        return Refuse(error, MakeError(rc));
     if (null)
-        return {};
+        return true;
     char stored[kStoredDateLength];
     if (StoredDateText(d, stored))
         scratch.assign(stored, kStoredDateLength);
     else
         scratch = StoredDateText(d);
     out = TextValue(scratch);
-    return {};
+    return true;
 }
 
 } // namespace
 
-Error ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch)
+bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error)
 {
     out = BoundValue();
     switch (rule.kind) {
-    case StoreRule::Kind::None: out = in; return {};
-    case StoreRule::Kind::Number: return StoreNumber(rule, in, out);
-    case StoreRule::Kind::Varchar: return StoreVarchar(rule, in, out, scratch);
-    case StoreRule::Kind::Date: return StoreDate(rule, in, out, scratch);
+    case StoreRule::Kind::None: out = in; return true;
+    case StoreRule::Kind::Number: return StoreNumber(rule, in, out, error);
+    case StoreRule::Kind::Varchar: return StoreVarchar(rule, in, out, scratch, error);
+    case StoreRule::Kind::Date: return StoreDate(rule, in, out, scratch, error);
     }
-    return {};
+    return true;
 }
 
 int TextToNumber(std::string_view text, OracleNumber& out, bool& null)

@@ -52,8 +52,9 @@ struct BoundValue
 
 // The value stored for `in` under `rule`.  A text made here is kept in
 // `scratch` (out.text then views it); a text that passes unchanged is
-// viewed where it was.  An error leaves `out` NULL.
-Error ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch);
+// viewed where it was.  False with `error` set (and `out` NULL) when the
+// column refuses the value.
+bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error);
 
 // ---- the conversions the SQL functions share
 
