@@ -27,21 +27,37 @@ public:
                 continue;
             m_times[Name(run)].push_back(run.GetAdjustedRealTime());
             m_cpuTimes[Name(run)].push_back(run.GetAdjustedCPUTime());
+            for (const auto& [counter, value] : run.counters)
+                m_counters[Name(run) + "|" + counter].push_back(value.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     // Median wall-clock time per iteration of a benchmark (0 when it did
     // not run); with `cpu`, the median CPU time.
-    double Median(const std::string& name, bool cpu = false) const
+    double Median(const std::string& name, bool cpu = false) const { return MedianOf(Times(name, cpu)); }
+
+    // Median of a counter of a benchmark over its runs, and the smallest
+    // and largest value; false when it did not run.
+    bool CounterRange(const std::string& name, const std::string& counter, double& median, double& low,
+                      double& high) const
     {
-        const std::vector<double>* t = Times(name, cpu);
-        if (!t || t->empty())
-            return 0.0;
-        std::vector<double> sorted = *t;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+        auto it = m_counters.find(name + "|" + counter);
+        if (it == m_counters.end() || it->second.empty())
+            return false;
+        median = MedianOf(&it->second);
+        low = *std::min_element(it->second.begin(), it->second.end());
+        high = *std::max_element(it->second.begin(), it->second.end());
+        return true;
+    }
+
+    // "label = median (goal); runs from low to high over n runs".
+    void PrintCounter(const char* label, const std::string& name, const std::string& counter, const char* goal) const
+    {
+        double median = 0.0, low = 0.0, high = 0.0;
+        if (CounterRange(name, counter, median, low, high))
+            std::printf("%s = %.2f (%s); median of %zu runs, from %.2f to %.2f\n", label, median, goal, Runs(name), low,
+                        high);
     }
 
     // Largest distance of a run's wall-clock time from the median, as a
@@ -86,6 +102,16 @@ private:
         return n.args.empty() ? n.function_name : n.function_name + "/" + n.args;
     }
 
+    static double MedianOf(const std::vector<double>* values)
+    {
+        if (!values || values->empty())
+            return 0.0;
+        std::vector<double> sorted = *values;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+    }
+
     const std::vector<double>* Times(const std::string& name, bool cpu) const
     {
         const auto& all = cpu ? m_cpuTimes : m_times;
@@ -93,25 +119,29 @@ private:
         return it == all.end() ? nullptr : &it->second;
     }
 
-    std::map<std::string, std::vector<double>> m_times, m_cpuTimes;
+    std::map<std::string, std::vector<double>> m_times, m_cpuTimes, m_counters;
 };
 
-// Runs the registered benchmarks with `reporter`, repetitions interleaved
-// at random unless the command line says otherwise.
-inline void RunInterleaved(int argc, char** argv, Reporter& reporter)
+// Runs the registered benchmarks with `reporter`; `first` arguments go
+// before the command line's (which may override them).
+inline void Run(int argc, char** argv, Reporter& reporter, std::vector<std::string> first = {})
 {
     std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || std::string(argv[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
-    if (!given)
-        args.insert(args.begin() + 1, interleave.data());
+    args.insert(args.begin() + 1, first.size(), nullptr);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        args[i + 1] = first[i].data();
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+}
+
+// The same with the repetitions of all benchmarks interleaved at random,
+// so that each side of a ratio meets the same changes of the machine's load.
+inline void RunInterleaved(int argc, char** argv, Reporter& reporter)
+{
+    Run(argc, argv, reporter, {"--benchmark_enable_random_interleaving=true"});
 }
 
 } // namespace benchratio
