@@ -216,7 +216,7 @@ void Context::Prepare(std::string_view statement, std::string_view text, Where w
 
 void Context::Execute(std::string_view statement, const HostVars& in, int rows, Where where)
 {
-    auto it = m_prepared.find(std::string(statement));
+    auto it = m_prepared.find(statement);
     Begin(it == m_prepared.end() ? std::string_view() : std::string_view(it->second->Text()), where);
     if (!RequireConnection())
         return;
@@ -253,7 +253,7 @@ void Context::DeclareCursor(std::string_view cursor, std::string_view statement,
 
 void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 {
-    auto it = m_cursors.find(std::string(cursor));
+    auto it = m_cursors.find(cursor);
     const auto text = it == m_cursors.end() ? m_statements.end() : m_statements.find(it->second->statement);
     Begin(text == m_statements.end() ? std::string_view() : std::string_view(text->second), where);
     if (!RequireConnection())
@@ -279,7 +279,7 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 
 void Context::Fetch(std::string_view cursor, const HostVars& out, int rows, Where where)
 {
-    auto it = m_cursors.find(std::string(cursor));
+    auto it = m_cursors.find(cursor);
     Begin(it == m_cursors.end() || !it->second->cursor ? std::string_view()
                                                        : std::string_view(it->second->cursor->Text()),
           where);
@@ -313,7 +313,7 @@ void Context::Close(std::string_view cursor, Where where)
     Begin({}, where);
     if (!RequireConnection())
         return;
-    auto it = m_cursors.find(std::string(cursor));
+    auto it = m_cursors.find(cursor);
     if (it == m_cursors.end() || !it->second->open) {
         SetStatus(1001);
         return;

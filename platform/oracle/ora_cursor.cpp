@@ -112,14 +112,6 @@ void Cursor::Rewind()
     }
 }
 
-const StoreRule* Cursor::StoreRuleOf(int position) const
-{
-    if (!m_hasStoreRules || position < 1 || position > static_cast<int>(m_translation->stores.size()))
-        return nullptr;
-    const StoreRule& rule = m_translation->stores[static_cast<std::size_t>(position - 1)];
-    return rule.kind == StoreRule::Kind::None ? nullptr : &rule;
-}
-
 void Cursor::SetStoreError(int position, Error error)
 {
     if (position < 1 || position > static_cast<int>(m_storeErrors.size()))

@@ -81,7 +81,13 @@ private:
     void Prepare();
     void Rewind();
     // The store rule of a placeholder, or nullptr.
-    const StoreRule* StoreRuleOf(int position) const;
+    const StoreRule* StoreRuleOf(int position) const
+    {
+        if (!m_hasStoreRules || position < 1 || position > static_cast<int>(m_translation->stores.size()))
+            return nullptr;
+        const StoreRule& rule = m_translation->stores[static_cast<std::size_t>(position - 1)];
+        return rule.kind == StoreRule::Kind::None ? nullptr : &rule;
+    }
     // Binds `value` under `rule`; `copy` as for BindText.
     void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
     void SetStoreError(int position, Error error);
