@@ -16,14 +16,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -107,30 +105,8 @@ struct FetchBuffers
     }
 };
 
-// A number as Oracle renders it, made here with std::to_chars: the 15
-// significant digits of %g without trailing zeros and without the zero
-// before the point; the rare texts with an exponent go to the stand-in's
-// rule.
-std::size_t NumberText(double v, char* out, std::size_t room)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
-    std::string slow;
-    if (text.find('e') != std::string_view::npos) {
-        slow = kvora::OracleNumberText(v);
-        text = slow;
-    }
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size() && n < room; ++i) {
-        if (text[i] == '0' && i + 1 < text.size() && text[i + 1] == '.' && (i == 0 || text[i - 1] == '-'))
-            continue;
-        out[n++] = text[i];
-    }
-    return n;
-}
-
-// One value of the current row into its element, as the engine receives it.
+// One value of the current row into its element, as the engine receives it;
+// numbers by the stand-in's own number text, the fastest there is here.
 void StoreRaw(sqlite3_stmt* stmt, int column, FetchBuffers& b, int row)
 {
     char* el = b.Element(column, row);
@@ -143,10 +119,10 @@ void StoreRaw(sqlite3_stmt* stmt, int column, FetchBuffers& b, int row)
         b.rlen[column][row] = 0;
         return;
     case SQLITE_INTEGER:
-        n = static_cast<std::size_t>(std::to_chars(el, el + room, sqlite3_column_int64(stmt, column)).ptr - el);
+        n = kvora::OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)), el);
         break;
     case SQLITE_FLOAT:
-        n = NumberText(sqlite3_column_double(stmt, column), el, room);
+        n = kvora::OracleNumberText(sqlite3_column_double(stmt, column), el);
         break;
     default: {
         const unsigned char* text = sqlite3_column_text(stmt, column);

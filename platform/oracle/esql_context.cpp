@@ -119,7 +119,6 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
 {
     if (static_cast<int>(out.size()) > c.ColumnCount())
         throw OraException(1007);
-    std::string scratch;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const HostVar& v = out[i];
         const int col = static_cast<int>(i);
@@ -142,7 +141,7 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
         case HostType::Text: {
             if (v.size == 0)
                 break;
-            const std::string_view text = c.RenderText(col, type, scratch);
+            const std::string_view text = c.RenderText(col, type, m_scratch);
             const std::size_t width = v.size - 1;
             const std::size_t n = std::min(width, text.size());
             std::memcpy(p, text.data(), n);

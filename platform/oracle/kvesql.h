@@ -176,6 +176,7 @@ private:
     std::map<std::string, std::unique_ptr<Cursor>, std::less<>> m_prepared;
     std::map<std::string, std::unique_ptr<CursorState>, std::less<>> m_cursors;
     Sqlca m_sqlca;
+    std::string m_scratch; // texts made for fetched values
     std::string m_message;
     std::string m_statement;
     int m_line = 0;

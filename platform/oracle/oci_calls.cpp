@@ -49,6 +49,7 @@ struct OciCursor
     std::unique_ptr<Cursor> cursor;
     std::vector<OciDefine> defines;
     std::vector<OciBind> binds;
+    std::string scratch;          // texts made for the fetched values
     bool executed = false;
     bool atEnd = false;
 };
@@ -161,7 +162,6 @@ void StoreBytes(OciDefine& d, int k, std::string_view value)
 void StoreRow(OciCursor& oc, int k)
 {
     Cursor& c = *oc.cursor;
-    std::string text;
     for (std::size_t i = 0; i < oc.defines.size(); ++i) {
         OciDefine& d = oc.defines[i];
         if (!d.buf)
@@ -201,7 +201,7 @@ void StoreRow(OciCursor& oc, int k)
             StoreBytes(d, k, d.longValue);
             break;
         default: {
-            const std::string_view value = c.RenderText(col, type, text);
+            const std::string_view value = c.RenderText(col, type, oc.scratch);
             if (d.type == OciLong)
                 d.longValue.assign(value);
             StoreBytes(d, k, value);

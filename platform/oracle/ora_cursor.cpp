@@ -306,7 +306,9 @@ bool Cursor::RenderText(int column, std::string& out) const
         return false;
     }
     const std::string_view text = RenderText(column, type, out);
-    if (text.data() != out.data())
+    if (text.data() == out.data())
+        out.resize(text.size());
+    else
         out.assign(text);
     return true;
 }
@@ -316,10 +318,14 @@ std::string_view Cursor::RenderText(int column, int type, std::string& scratch) 
     const ColumnInfo& c = Column(column);
     std::string_view text;
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-        scratch.resize(kOracleNumberTextMax);
-        scratch.resize(type == SQLITE_INTEGER ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), scratch.data())
-                                              : OracleNumberText(sqlite3_column_double(m_stmt, column), scratch.data()));
-        text = scratch;
+        // Written over the scratch's first characters; its size is left.
+        if (scratch.size() < kOracleNumberTextMax)
+            scratch.resize(kOracleNumberTextMax);
+        char* p = scratch.data();
+        const std::size_t n =
+            type == SQLITE_INTEGER ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), p)
+                                   : OracleNumberText(sqlite3_column_double(m_stmt, column), p);
+        text = std::string_view(p, n);
     } else {
         const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(m_stmt, column)
                                             : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
@@ -335,7 +341,9 @@ std::string_view Cursor::RenderText(int column, int type, std::string& scratch) 
         }
     }
     if (c.type == ColType::Char && text.size() < static_cast<std::size_t>(c.length)) {
-        if (text.data() != scratch.data())
+        if (text.data() == scratch.data())
+            scratch.resize(text.size());
+        else
             scratch.assign(text);
         scratch.append(static_cast<std::size_t>(c.length) - scratch.size(), ' ');
         text = scratch;

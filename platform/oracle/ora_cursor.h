@@ -71,8 +71,9 @@ public:
     // for NULL (and `out` empty).
     bool RenderText(int column, std::string& out) const;
     // The same for a value that is not NULL, of SQLite type `type`
-    // (ValueType(column)): a view of SQLite's text, or of `scratch` when the
-    // text is made here; valid until the next Fetch or use of `scratch`.
+    // (ValueType(column)): a view of SQLite's text, or of part of `scratch`
+    // when the text is made here; valid until the next Fetch or use of
+    // `scratch`.
     std::string_view RenderText(int column, int type, std::string& scratch) const;
 
     void Close();
