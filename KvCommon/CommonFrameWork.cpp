@@ -45,6 +45,12 @@ CTambrinPCTreeView* CommonFrameWork::GetKvTreeViewPtr()
     return frame ? frame->GetFirstViewOfActiveDocument() : nullptr;
 }
 
+void CommonFrameWork::UpdateKvActiveDocumentViews()
+{
+    if (CKvMainFrameAccess* frame = MainFrame())
+        frame->UpdateAllViewsOfActiveDocument();
+}
+
 CommonFrameWork::CommonFrameWork()
 {
     if (!g_bLookedUp) {

@@ -62,6 +62,21 @@ bool CKvDbPostData::IsItemIDFound(int uset, const std::string& id, CKvSettings* 
     return false;
 }
 
+std::unique_ptr<CKvDbUSetData> CKvDbPostData::Take(int uset)
+{
+    const auto it = m_usets.find(uset);
+    if (it == m_usets.end())
+        return nullptr;
+    std::unique_ptr<CKvDbUSetData> record = std::move(it->second);
+    m_usets.erase(it);
+    return record;
+}
+
+void CKvDbPostData::Put(int uset, std::unique_ptr<CKvDbUSetData> record)
+{
+    m_usets[uset] = std::move(record);
+}
+
 void CKvDbPostData::Hibernate(int uset)
 {
     for (auto& [number, record] : m_usets) {
@@ -167,6 +182,28 @@ void CKvDbLayerData::DeleteUSet(int post, int uset)
 {
     if (CKvDbPostData* p = FindPost(post))
         p->Delete(uset);
+}
+
+std::unique_ptr<CKvDbUSetData> CKvDbLayerData::TakeUSet(int post, int uset)
+{
+    CKvDbUSetData* record = FindUSet(post, uset);
+    if (!record || !record->SetAside(true))
+        return nullptr;
+    return FindPost(post)->Take(uset);
+}
+
+void CKvDbLayerData::PutBackUSet(int post, int uset, std::unique_ptr<CKvDbUSetData> record)
+{
+    if (!record)
+        return;
+    std::unique_ptr<CKvDbPostData>& slot = m_posts[post];
+    if (!slot)
+        slot = std::make_unique<CKvDbPostData>(m_eLayer, post);
+    // The new record's files go first, so that the old ones can take their names.
+    slot->Delete(uset);
+    if (!record->SetAside(false))
+        return; // the old files stay aside and go with the record
+    slot->Put(uset, std::move(record));
 }
 
 void CKvDbLayerData::DeletePost(int post)

@@ -17,6 +17,9 @@
 namespace
 {
 
+// Marks the files of a record set aside while its user set is queried again.
+const char* const kAsideMark = "~";
+
 // Stream numbers of the well sub-item files ".001" to ".004".
 constexpr int kSubStreams[] = {60, 65, 64, 63};
 
@@ -27,9 +30,14 @@ bool IsPlainFolderName(const std::string& name)
            name.find('\0') == std::string::npos;
 }
 
-// The folder of the spill files (created, one level), with a trailing
-// separator; false with a message when there is none.
-bool SpillFolder(CKvProjectInfo* project, std::string& folder, std::string& error)
+std::string Extension(int subFile)
+{
+    return ".00" + std::to_string(subFile + 1);
+}
+
+} // namespace
+
+bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error)
 {
     const std::string work =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
@@ -54,13 +62,6 @@ bool SpillFolder(CKvProjectInfo* project, std::string& folder, std::string& erro
     return true;
 }
 
-std::string Extension(int subFile)
-{
-    return ".00" + std::to_string(subFile + 1);
-}
-
-} // namespace
-
 CKvDbUSetData::CKvDbUSetData(E_Layer layer, int post, int uset)
     : m_eLayer(layer), m_nPost(post), m_nUSet(uset), m_cursor(m_offsets.end())
 {
@@ -71,6 +72,63 @@ CKvDbUSetData::CKvDbUSetData() : m_cursor(m_offsets.end()) {}
 CKvDbUSetData::~CKvDbUSetData()
 {
     CloseFile();
+    if (m_bAside)
+        RemoveFiles();
+}
+
+bool CKvDbUSetData::FileStem(std::string& stem, std::string& error) const
+{
+    std::string folder;
+    if (!CKvDbLayerData::S_DataFolder(m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr, folder, error))
+        return false;
+    stem = folder + CKvLayerInfo::GetLayerAbbr(m_eLayer) + "Post#" + std::to_string(m_nPost) + "USET#" +
+           std::to_string(m_nUSet) + (m_bAside ? kAsideMark : "");
+    return true;
+}
+
+std::vector<std::string> CKvDbUSetData::FileExtensions() const
+{
+    std::vector<std::string> extensions{".dat"};
+    for (int k = 0; IsWells() && k < kSubFiles; ++k)
+        extensions.push_back(Extension(k));
+    return extensions;
+}
+
+bool CKvDbUSetData::SetAside(bool aside)
+{
+    if (aside == m_bAside)
+        return true;
+    CloseFile();
+    std::string from, to, error;
+    if (!FileStem(from, error))
+        return false;
+    m_bAside = aside;
+    if (!FileStem(to, error)) {
+        m_bAside = !aside;
+        return false;
+    }
+    // A record without items may have no files yet.
+    const std::vector<std::string> extensions = m_offsets.empty() ? std::vector<std::string>() : FileExtensions();
+    for (size_t k = 0; k < extensions.size(); ++k) {
+        if (std::rename((from + extensions[k]).c_str(), (to + extensions[k]).c_str()) != 0) {
+            for (size_t back = 0; back < k; ++back)
+                std::rename((to + extensions[back]).c_str(), (from + extensions[back]).c_str());
+            m_bAside = !aside;
+            CKvLog::Output("Can't rename " + from + extensions[k] + ": " + std::strerror(errno), KVLOG_SYSTEM, true);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CKvDbUSetData::RemoveFiles()
+{
+    CloseFile();
+    std::string stem, error;
+    if (!FileStem(stem, error))
+        return;
+    for (const std::string& extension : FileExtensions())
+        std::remove((stem + extension).c_str());
 }
 
 void CKvDbUSetData::Fail(const std::string& message, bool show)
@@ -85,13 +143,11 @@ bool CKvDbUSetData::OpenFile(bool write)
 {
     if (m_bOpenWrite || m_bOpenRead)
         CloseFile();
-    std::string folder, error;
-    if (!SpillFolder(m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr, folder, error)) {
+    std::string base, error;
+    if (!FileStem(base, error)) {
         Fail(error, true);
         return false;
     }
-    const std::string base = folder + CKvLayerInfo::GetLayerAbbr(m_eLayer) + "Post#" + std::to_string(m_nPost) +
-                             "USET#" + std::to_string(m_nUSet);
     // Items filed again after a read are added to the files, which keep the
     // records the offsets already point at.
     const bool append = write && !m_offsets.empty();

@@ -141,8 +141,9 @@ bool CKvSettings::ExportSubset(const std::string& prefix, const std::string& fil
     for (auto it = m_mapItems.lower_bound(prefix); it != m_mapItems.end(); ++it) {
         if (it->first.compare(0, prefix.size(), prefix) != 0)
             break;
-        // A key with nothing left after the cut cannot be written.
-        if (it->first.size() > prefix.size() + 1)
+        // Only the keys of the post itself (Post#1\..., not Post#10\...); a
+        // key with nothing left after the cut cannot be written.
+        if (it->first.size() > prefix.size() + 1 && it->first[prefix.size()] == '\\')
             WriteItems(out, it, prefix, true);
     }
     m_bOldFormat = oldFormat;

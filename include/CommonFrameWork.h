@@ -26,6 +26,9 @@ public:
     virtual CTambrinPCDoc* GetActiveTambrinPCDoc() = 0;
     // The first view attached to the active document (the layer tree), or null.
     virtual CTambrinPCTreeView* GetFirstViewOfActiveDocument() = 0;
+    // Updates every view of the active document (no sender, hint 0, no
+    // object); nothing when there is none.
+    virtual void UpdateAllViewsOfActiveDocument() {}
 };
 
 class CommonFrameWork
@@ -39,6 +42,8 @@ public:
     static CDocument* GetKvActiveDocumentPtr();
     static CTambrinPCDoc* GetKvActiveTambrinPCDocPtr();
     static CTambrinPCTreeView* GetKvTreeViewPtr();
+    // Updates every view of the active document through the main window.
+    static void UpdateKvActiveDocumentViews();
 
     // The main window registers itself (null when it goes away); the calling
     // thread becomes the one whose lookups see it.

@@ -59,6 +59,10 @@ public:
     void SetLayerData(CKvDbLayerData* store) { m_pLayerData = store; }
     // A spill file could not be opened, written or read back.
     bool GetFailed() const { return m_bFailed; }
+    // Moves the files to a name of their own (aside) or back; false when a
+    // file cannot be renamed (nothing is moved then).  A record destroyed
+    // while aside deletes its files.
+    bool SetAside(bool aside);
 
 protected:
     CKvDataPara* m_pStreams = nullptr; // while files are open: the streams of the items
@@ -70,6 +74,10 @@ private:
     bool OpenFile(bool write);
     void CloseFile();
     bool IsWells() const { return m_eLayer == L_WELLS; }
+    // The path of the files without extension; false when there is no folder.
+    bool FileStem(std::string& stem, std::string& error) const;
+    std::vector<std::string> FileExtensions() const;
+    void RemoveFiles();
     void Fail(const std::string& message, bool show);
 
     bool m_bNewQuery = false;
@@ -85,6 +93,7 @@ private:
     bool m_bOpenRead = false;
     CKvDbLayerData* m_pLayerData = nullptr;
     bool m_bFailed = false;
+    bool m_bAside = false;
 };
 
 class CKvDbPostData
@@ -101,6 +110,8 @@ public:
     CKvDbUSetData* Find(int uset) const;
     CKvDbUSetData* Make(int uset);
     void Delete(int uset) { m_usets.erase(uset); }
+    std::unique_ptr<CKvDbUSetData> Take(int uset);
+    void Put(int uset, std::unique_ptr<CKvDbUSetData> record);
     int GetSize() const { return static_cast<int>(m_usets.size()); }
     // Closes the files of one user set, or of all for 99.
     void Hibernate(int uset);
@@ -148,6 +159,17 @@ public:
     void DeleteUSet(int post, int uset);
     void DeletePost(int post);
     void DeleteAll();
+    // A new query of a user set that keeps the old items until it succeeds:
+    // TakeUSet moves the record out of the store, its files aside, so that
+    // the query starts empty (null when the store holds none or the files
+    // cannot be moved); PutBackUSet puts it back in place of whatever the
+    // user set holds then.  Destroying a record taken out deletes its files.
+    std::unique_ptr<CKvDbUSetData> TakeUSet(int post, int uset);
+    void PutBackUSet(int post, int uset, std::unique_ptr<CKvDbUSetData> record);
+    // The folder of the layer data files (created, one level), with a
+    // trailing separator: the work folder's "Temp", or "Data" and the project
+    // folder for a ZV project.  False with a message when there is none.
+    static bool S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error);
     void SetNewQueryFlag(bool on) { m_bNewQuery = on; }
     void SetProjInfo(CKvProjectInfo* info) { m_pProjInfo = info; }
     CKvProjectInfo* GetProjInfo() const { return m_pProjInfo; }

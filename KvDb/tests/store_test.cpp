@@ -235,6 +235,59 @@ TEST_F(ItemStore, DestroyingAStoreWithOpenFilesClosesThem)
     EXPECT_EQ(OpenFiles(), before);
 }
 
+// A user set queried again keeps its old items aside until the new ones are
+// in: taken out, the store answers as for a user set never queried; put
+// back, the old items replace what the new query left.
+TEST_F(ItemStore, AUserSetTakenOutComesBackWithItsOldItems)
+{
+    CKvDbLayerData store(L_APDS);
+    for (const char* id : {"A", "B"})
+        ASSERT_TRUE(store.AddItem(1, 0, Permit(id), &m_settings));
+    const fs::path file = WorkFolder() / "Temp" / "WAPost#1USET#0.dat";
+
+    std::unique_ptr<CKvDbUSetData> old = store.TakeUSet(1, 0);
+    ASSERT_NE(old, nullptr);
+    EXPECT_FALSE(store.GetHasData(1, 0));
+    EXPECT_FALSE(fs::exists(file));
+    // The new query may file the same ids again.
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("A", "NEW"), &m_settings));
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("C"), &m_settings));
+
+    store.PutBackUSet(1, 0, std::move(old));
+    const auto items = ReadBack(store, 1, 0);
+    ASSERT_EQ(Ids(items), (std::vector<std::string>{"A", "B"}));
+    const auto* permit = dynamic_cast<const CKvDbAPDItem*>(items[0].get());
+    ASSERT_NE(permit, nullptr);
+    EXPECT_EQ(permit->GetWellName(), "A001");
+    EXPECT_FALSE(store.GetUSetFailed(1, 0));
+
+    // Dropped instead, the old record takes its files with it.
+    old = store.TakeUSet(1, 0);
+    ASSERT_NE(old, nullptr);
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("D"), &m_settings));
+    old.reset();
+    EXPECT_EQ(Ids(ReadBack(store, 1, 0)), std::vector<std::string>{"D"});
+    for (const auto& entry : fs::directory_iterator(WorkFolder() / "Temp"))
+        EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
+    EXPECT_EQ(store.TakeUSet(2, 0), nullptr);
+}
+
+TEST_F(ItemStore, WellsTakenOutKeepTheirSubItemFiles)
+{
+    UseLayer(L_WELLS);
+    CKvDbLayerData store(L_WELLS);
+    auto well = std::make_unique<CKvDbWellItem>();
+    well->SetItemID("177090001");
+    well->SetWellID("177090001");
+    ASSERT_TRUE(store.AddItem(1, 0, well.get(), &m_settings));
+    std::unique_ptr<CKvDbUSetData> old = store.TakeUSet(1, 0);
+    ASSERT_NE(old, nullptr);
+    for (const char* ext : {".dat", ".001", ".002", ".003", ".004"})
+        EXPECT_TRUE(fs::exists(WorkFolder() / "Temp" / (std::string("WEPost#1USET#0~") + ext))) << ext;
+    store.PutBackUSet(1, 0, std::move(old));
+    EXPECT_EQ(Ids(ReadBack(store, 1, 0)), std::vector<std::string>{"177090001"});
+}
+
 TEST_F(ItemStore, ZvProjectsKeepTheirFilesInTheirDataFolder)
 {
     CKvProjectInfo project;

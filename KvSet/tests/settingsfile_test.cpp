@@ -355,6 +355,14 @@ TEST_F(SettingsFile, PostFilesKeepColourNumbers)
     EXPECT_EQ(IntOf(merged, "COLOR"), 103);
     EXPECT_EQ(IntOf(merged, "KEEP"), 1);
 
+    // The post P1 is not part of P10.
+    CKvSettings posts;
+    posts.SetInteger("P1\\COLOR", 5);
+    posts.SetInteger("P10\\COLOR", 6);
+    posts.SetInteger("P10", 7);
+    ASSERT_TRUE(posts.ExportSubset("P1", folder.File("p1.tpf")));
+    EXPECT_EQ(ReadText(folder.File("p1.tpf")), "0 COLOR 5\nEND_OF_FILE\n");
+
     CKvSettings empty;
     EXPECT_FALSE(empty.ExportSubset("P", folder.File("none.tpf")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("none.tpf")));

@@ -1,0 +1,346 @@
+// CKvLayerMgr: the table of layers, their wiring, the walk over the query
+// order and the small one-layer and all-layer operations.  Refresh, query
+// and reset are in KvLayerMgrRefresh.cpp; export and the property sheets in
+// KvLayerMgrExport.cpp.
+#include "KvLayerMgr.h"
+
+#include "CommonFrameWork.h"
+#include "KvApdLayer.h"
+#include "KvCustomLayer.h"
+#include "KvDbBuff.h"
+#include "KvDbDatasetSet.h"
+#include "KvDbInfo.h"
+#include "KvDbLayerData.h"
+#include "KvDispMap.h"
+#include "KvDispOrder.h"
+#include "KvLog.h"
+#include "KvMapBounds.h"
+#include "KvMisc.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+
+#include <iterator>
+
+namespace
+{
+
+template <class T>
+CKvLayer* Make()
+{
+    return new T;
+}
+
+struct LayerRow {
+    E_Layer layer;
+    const char* textId;
+    CKvLayer* (*make)(); // null: the layer type joins the table with its class
+};
+
+// The layers in construction order.  The layer types from lease terms to
+// wells (and the data sets some types of this library need) are built in
+// their own step; until their classes exist their rows make no object.
+const LayerRow kLayers[] = {
+    {L_LEASES, "Leases", nullptr},
+    {L_WELLS, "Wells", nullptr},
+    {L_APDS, "APDs", &Make<CKvApdLayer>},
+    {L_PLANS, "Plans", nullptr},
+    {L_FAIRWAYS, "Fairways", nullptr},
+    {L_3MILE_LINES, "3 Mile Lines", nullptr},
+    {L_8G_LINES, "8 G Lines", nullptr},
+    {L_LEASE_TERM, "Lease Term Data", nullptr},
+    {L_SHORELINES, "Shorelines", nullptr},
+    {L_PIPELINES, "Pipelines", nullptr},
+    {L_CONCESSIONS, "Concessions", nullptr},
+    {L_LEASE_BLOCKS, "Lease Blocks", nullptr},
+    {L_PLATFORMS, "Platforms", nullptr},
+    {L_PROSPECTS, "Prospects", nullptr},
+    {L_UNITS, "Units", nullptr},
+    {L_TICK_MARKS, "Tick Marks", nullptr},
+    {L_2D_SHOTPOINTS, "2D Shotpoints", nullptr},
+    {L_3D_SHOTPOINTS, "3D Shotpoints", nullptr},
+    {L_WATER_DEPTH, "Water Depth", nullptr},
+    {L_FIELDS, "Fields", nullptr},
+    {L_FIELD_BLOCKS, "Fields", nullptr}, // the same identifier as layer 28
+    {L_RESERVOIRS, "Reservoirs", nullptr},
+    {L_SANDS, "Sands", nullptr},
+    {L_FINAL_BORDER, "Final Border", nullptr},
+    {L_KV_DRAWING, "KV Drawing", nullptr},
+    {L_SHAPE, "Shape", nullptr},
+    {L_DXF, "DXF", nullptr},
+    {L_LANDMARK, "Landmark", nullptr},
+    {L_COUNTY_LINES, "County Lines", nullptr},
+    {L_STATE_LINES, "State Lines", nullptr},
+    {L_TOWNSHIP_SECTION, "Township Section", nullptr},
+    {L_SURVEY_ABSTRACT, "Survey Abstract", nullptr},
+    {L_LAND_CULTURE, "Land Culture", nullptr},
+    {L_PLANNING_AREA, "Planning Area", nullptr},
+    {L_CUSTOM, "Custom", &Make<CKvCustomLayer>},
+};
+
+// The order in which the layers get their settings (layer 3 after 55).
+const E_Layer kSettingsOrder[] = {
+    L_LEASES, L_WELLS, L_APDS, L_PLANS, L_FAIRWAYS, L_3MILE_LINES, L_8G_LINES, L_LEASE_TERM, L_SHORELINES,
+    L_PIPELINES, L_CONCESSIONS, L_PLATFORMS, L_PROSPECTS, L_UNITS, L_LEASE_BLOCKS, L_TICK_MARKS, L_2D_SHOTPOINTS,
+    L_3D_SHOTPOINTS, L_WATER_DEPTH, L_FIELDS, L_FIELD_BLOCKS, L_RESERVOIRS, L_SANDS, L_FINAL_BORDER, L_KV_DRAWING,
+    L_SHAPE, L_DXF, L_LANDMARK, L_COUNTY_LINES, L_STATE_LINES, L_TOWNSHIP_SECTION, L_SURVEY_ABSTRACT,
+    L_LAND_CULTURE, L_PLANNING_AREA, L_CUSTOM};
+
+} // namespace
+
+CKvLayerMgr::CKvLayerMgr()
+{
+    for (const LayerRow& row : kLayers) {
+        if (!row.make)
+            continue;
+        CKvLayer* layer = row.make();
+        auto* store = new CKvDbLayerData(row.layer);
+        m_mapLayerData[row.layer] = store;
+        m_mapLayers[row.layer] = layer;
+        layer->SetLayerData(store);
+        layer->SetLayerID(row.layer);
+        layer->SetTextID(row.textId);
+        WireLayer(layer);
+    }
+    m_pDatasetSet = new CKvDbDatasetSet;
+    m_pQueryOrder = new CKvDispOrder;
+    m_pQueryOrder->ClearLayerOrderMap(); // the caller fills it
+}
+
+void CKvLayerMgr::WireLayer(CKvLayer*)
+{
+}
+
+void CKvLayerMgr::WireLeaseBlockSettings()
+{
+}
+
+CKvLayerMgr::~CKvLayerMgr()
+{
+    for (auto& [layer, store] : m_mapLayerData)
+        delete store;
+    for (auto& [layer, object] : m_mapLayers)
+        delete object;
+    delete m_pDatasetSet;
+    delete m_pQueryOrder;
+}
+
+CKvLayer* CKvLayerMgr::GetLayer(E_Layer layer) const
+{
+    const auto it = m_mapLayers.find(layer);
+    return it == m_mapLayers.end() ? nullptr : it->second;
+}
+
+void CKvLayerMgr::SetSettingsManager(CKvSettingsManager* settings)
+{
+    m_pSettingsManager = settings;
+    InitializeObjects();
+}
+
+void CKvLayerMgr::InitializeObjects()
+{
+    if (!m_pSettingsManager)
+        return;
+    for (E_Layer number : kSettingsOrder) {
+        if (CKvLayer* layer = GetLayer(number))
+            layer->SetSettings(m_pSettingsManager->GetLayerSettings(number));
+    }
+    WireLeaseBlockSettings();
+}
+
+void CKvLayerMgr::SetMap(CKvDispMap* map)
+{
+    m_pDispMap = map;
+    for (auto& [number, layer] : m_mapLayers)
+        layer->SetDispMap(map);
+}
+
+void CKvLayerMgr::SetScale(int scale)
+{
+    if (m_pMapBounds)
+        m_pMapBounds->SetScale(scale);
+}
+
+void CKvLayerMgr::SetProjInfo(CKvProjectInfo* info)
+{
+    m_pProjInfo = info;
+    for (auto& [number, layer] : m_mapLayers)
+        layer->SetProjInfo(info);
+}
+
+void CKvLayerMgr::QueryDatasets()
+{
+    std::string user, password, service;
+    CKvMisc::GetParsedConnectString(user, password, service, true);
+    CKvDbInfo login(user, password, service);
+    CKvDbDatasetSet::Clear();
+}
+
+void CKvLayerMgr::ClearLocalBuffer()
+{
+    CKvDbBuff::ClearDataBuff();
+}
+
+void CKvLayerMgr::SetActiveMap(bool on)
+{
+    m_bActiveMap = on;
+    for (auto& [number, layer] : m_mapLayers)
+        layer->SetActiveMap(on);
+}
+
+// --- the walk ----------------------------------------------------------------
+
+CKvLayer* CKvLayerMgr::NextOf(int number)
+{
+    while (!m_pQueryOrder->IsEndOfList()) {
+        if (CKvLayer* layer = GetLayer(static_cast<E_Layer>(number)))
+            return layer;
+        number = m_pQueryOrder->GetNextLayer();
+    }
+    return nullptr;
+}
+
+CKvLayer* CKvLayerMgr::GetFirstLayer()
+{
+    return NextOf(m_pQueryOrder->GetFirstLayer());
+}
+
+CKvLayer* CKvLayerMgr::GetNextLayer()
+{
+    return NextOf(m_pQueryOrder->GetNextLayer());
+}
+
+bool CKvLayerMgr::IsEndOfList() const
+{
+    return m_pQueryOrder->IsEndOfList();
+}
+
+// --- one layer ---------------------------------------------------------------
+
+bool CKvLayerMgr::SetLayerOn(E_Layer layer, bool on)
+{
+    CKvLayer* object = GetLayer(layer);
+    if (!object) {
+        CKvLog::Output("ERROR: Attempting to turn on an uninitialized Layer" + CKvLayerInfo::GetLayerTitle(layer),
+                       KVLOG_DEBUG, false);
+        return false;
+    }
+    return object->SetOnOff(on);
+}
+
+bool CKvLayerMgr::GetLayerOn(E_Layer layer)
+{
+    CKvLayer* object = GetLayer(layer);
+    if (!object) {
+        CKvLog::Output("ERROR: Attempting to access an uninitialized Layer" + CKvLayerInfo::GetLayerTitle(layer),
+                       KVLOG_DEBUG, false);
+        return false;
+    }
+    return object->GetOnOff();
+}
+
+bool CKvLayerMgr::IsLayerHasData(E_Layer layer)
+{
+    CKvLayer* object = GetLayer(layer);
+    return !object || object->HasData();
+}
+
+void CKvLayerMgr::SetLayerQueryFlag(E_Layer layer, bool on)
+{
+    if (layer != L_ALL_LAYERS) {
+        if (CKvLayer* object = GetLayer(layer))
+            object->SetQueryFlag(on);
+        return;
+    }
+    for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer())
+        object->SetQueryFlag(object->GetOnOff() ? on : object->HasData());
+}
+
+bool CKvLayerMgr::GetLayerQueryFlag(E_Layer layer)
+{
+    CKvLayer* object = GetLayer(layer);
+    return object && object->GetQueryFlag();
+}
+
+void CKvLayerMgr::SetNewMap(E_Layer layer, bool on)
+{
+    if (layer != L_ALL_LAYERS) {
+        if (CKvLayer* object = GetLayer(layer))
+            object->SetNewMap(on);
+        return;
+    }
+    for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer())
+        object->SetNewMap(on);
+}
+
+bool CKvLayerMgr::GetNewMapFlag(E_Layer layer)
+{
+    // The query flag, as the layer answers it (not the new-map flag).
+    return GetLayerQueryFlag(layer);
+}
+
+CKvSettings* CKvLayerMgr::GetTempSettings(E_Layer layer)
+{
+    CKvLayer* object = GetLayer(layer);
+    return object ? object->GetTempSettings() : nullptr;
+}
+
+std::string CKvLayerMgr::GetLayerTextID(E_Layer layer)
+{
+    CKvLayer* object = GetLayer(layer);
+    return object ? object->GetTextID() : std::string("Unknown");
+}
+
+void CKvLayerMgr::EstablishRefresh(E_Layer layer)
+{
+    if (CKvLayer* object = GetLayer(layer))
+        object->EstablishRefresh();
+}
+
+// --- all layers ----------------------------------------------------------------
+
+void CKvLayerMgr::SetRefreshLevel(KVRefresh level)
+{
+    for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
+        if (object->GetOnOff())
+            object->SetRefreshLevel(level);
+    }
+}
+
+void CKvLayerMgr::Synchronize()
+{
+    for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
+        // Without an "ON_OFF" setting the layer keeps its state.
+        bool on = object->GetOnOff();
+        if (CKvSettings* settings = m_pSettingsManager ? m_pSettingsManager->GetLayerSettings(object->GetLayerID())
+                                                       : nullptr)
+            settings->GetBoolean("ON_OFF", on);
+        object->SetOnOff(on);
+    }
+}
+
+bool CKvLayerMgr::ComputeMaxDepth()
+{
+    if (!m_pMapBounds || !m_bActiveMap)
+        return false;
+    m_pMapBounds->SetZMax(0.0);
+    for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
+        if (!object->GetOnOff())
+            continue;
+        const double depth = object->ComputeMaxDepth();
+        if (!(m_pMapBounds->GetZMax() >= depth))
+            m_pMapBounds->SetZMax(depth);
+    }
+    return true;
+}
+
+void CKvLayerMgr::UpdateViews() const
+{
+    if (!m_bSilenceMode && m_bUpdateView && CommonFrameWork::GetKvActiveDocumentPtr())
+        CommonFrameWork::UpdateKvActiveDocumentViews();
+}
+
+void InitLayerDll()
+{
+    // The library's dialogs are built from tables in code and its classes
+    // need no registration: there is no resource chain to join here.
+}

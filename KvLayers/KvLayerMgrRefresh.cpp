@@ -1,0 +1,136 @@
+// CKvLayerMgr: refresh, query, reset and the rebuild question of
+// CheckLayerData.  Refresh and ExecuteQuery answer kRefreshFailed (true)
+// when a layer refresh failed or was cancelled.
+#include "KvLayerMgr.h"
+
+#include "KvDb.h"
+#include "KvDbDatasetSet.h"
+#include "KvDbLeaseItem.h"
+#include "KvDbUtil.h"
+#include "KvManagerProgress_p.h"
+#include "KvUvException.h"
+#include "kvmessagebox.h"
+
+#include <memory>
+
+using kvlayers::ManagerProgress;
+
+bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
+{
+    ManagerProgress progress;
+    UpdateViews();
+    if (!m_bActiveMap)
+        return kRefreshDone;
+    // A new build: the data sets show their next failure to the user again.
+    CKvDb::S_BeginBuild();
+    const auto prepare = [this](CKvLayer* object) {
+        object->SetGlobalSettings(m_pGlobalSettings);
+        object->SetProjInfo(m_pProjInfo);
+        object->ApplyTempSettings();
+        return object->GetRefreshCount();
+    };
+    const auto run = [this, &progress](CKvLayer* object) {
+        object->SetExportFlag(m_bExportFlag);
+        object->SetQueryFlag(m_bNewQueryFlag);
+        object->SetDrawMapFlag(m_bDrawMapFlag);
+        return object->RunRefresh(m_pMapBounds, progress.Get());
+    };
+
+    if (layer == L_ALL_LAYERS) {
+        int total = 0;
+        for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
+            if (object->GetOnOff())
+                total += prepare(object);
+        }
+        if (total <= 0)
+            return kRefreshDone;
+        progress.Create(total);
+        for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
+            if (!object->GetOnOff())
+                continue;
+            if (run(object))
+                return kRefreshFailed;
+            UpdateViews();
+        }
+        UpdateViews();
+        return kRefreshDone;
+    }
+
+    CKvLayer* object = GetLayer(layer);
+    if (!object || !object->GetOnOff())
+        return kRefreshDone;
+    const int count = prepare(object);
+    progress.Create(count);
+    const bool failed = run(object);
+    if (!m_bSilenceMode) {
+        // A single layer with nothing to refresh counts as not refreshed.
+        if (count == 0 || failed)
+            return kRefreshFailed;
+        UpdateViews();
+        return kRefreshDone;
+    }
+    if (count == 0 && !acceptEmpty)
+        return kRefreshFailed;
+    return failed;
+}
+
+bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acceptEmpty)
+{
+    SetActiveMap(true);
+    const auto each = [this, layer](auto&& action) {
+        if (layer == L_ALL_LAYERS) {
+            for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer())
+                action(object);
+        } else if (CKvLayer* object = GetLayer(layer)) {
+            action(object);
+        }
+    };
+    try {
+        CKvDbUtil::S_CalculateAngle(m_pMapBounds, CKvDbDatasetSet::S_GetGlobalDataset());
+        each([this, newMap](CKvLayer* object) {
+            object->SetGlobalSettings(m_pGlobalSettings);
+            object->SetRefreshLevel(KV_REFRESH_REQUERY);
+            object->SetNewMap(newMap);
+        });
+        const bool result = Refresh(layer, unused, acceptEmpty);
+        if (newMap)
+            each([](CKvLayer* object) { object->SetNewMap(false); });
+        return result;
+    } catch (const CKvUvException& e) {
+        kvui::ShowMessage(e.GetErrorMessage(false, false), "", KV_MB_OK);
+        SetActiveMap(false);
+        return kRefreshFailed;
+    }
+}
+
+void CKvLayerMgr::Reset(E_Layer layer, E_LMRESET mode)
+{
+    const bool clearDisplay = mode != LM_RESET_KEEP;
+    SetActiveMap(false);
+    if (layer == L_ALL_LAYERS || layer == L_LEASES)
+        CKvDbLeaseItem::S_ClearOCSOperMap();
+    if (layer == L_ALL_LAYERS) {
+        for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer())
+            object->Reset(clearDisplay);
+    } else if (CKvLayer* object = GetLayer(layer)) {
+        object->Reset(clearDisplay);
+    }
+}
+
+bool CKvLayerMgr::CheckLayerData(E_Layer layer, bool ask)
+{
+    if (layer == L_ALL_LAYERS)
+        return true;
+    CKvLayer* object = GetLayer(layer);
+    if (!object || !object->GetOnOff() || object->HasData())
+        return true;
+    object->SetRefreshLevel(KV_REFRESH_REQUERY);
+    if (ask) {
+        const std::string text = object->GetTextID() + " - " +
+                                 " layer needs to be rebuilt for reporting or editing. \n Do you want to continue?";
+        if (kvui::ShowMessage(text, "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
+            return false;
+    }
+    ExecuteQuery(layer, false, true, false);
+    return true;
+}
