@@ -18,6 +18,7 @@
 #include "KvMisc.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvWellLayer.h"
 
 #include <iterator>
 
@@ -41,7 +42,7 @@ struct LayerRow {
 // their own step; until their classes exist their rows make no object.
 const LayerRow kLayers[] = {
     {L_LEASES, "Leases", nullptr},
-    {L_WELLS, "Wells", nullptr},
+    {L_WELLS, "Wells", &Make<CKvWellLayer>},
     {L_APDS, "APDs", &Make<CKvApdLayer>},
     {L_PLANS, "Plans", nullptr},
     {L_FAIRWAYS, "Fairways", nullptr},
