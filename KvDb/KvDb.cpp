@@ -5,6 +5,7 @@
 #include "KvDataItem.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvDbLayerData.h"
+#include "KvDbLineDataItem.h"
 #include "KvDbProgress.h"
 #include "KvDispPoint.h"
 #include "KvException.h"
@@ -17,6 +18,7 @@
 #include "kvmsgbox.h"
 #include "ora_ident.h"
 
+#include <cstdlib>
 #include <iomanip>
 #include <unistd.h>
 
@@ -322,6 +324,97 @@ void CKvDb::DeleteTempRows(const std::string& owner, const std::string& reportId
     }
 }
 
+std::string CKvDb::TempIdQuery(const std::string& owner, const std::string& reportId)
+{
+    return std::string(" (SELECT refnum ") + " FROM " + owner + ".tam2000_rpt_refnums" +
+           " WHERE report_id = " + kvora::QuoteLiteral(reportId) + " " +
+           " AND machine_id = " + kvora::QuoteLiteral(GetComputerID()) + ")";
+}
+
+int CKvDb::StartRows(int& step, bool& extra)
+{
+    StepIt();
+    const int n = m_pDb->NumberOfRows();
+    ProgressPlan(n, step, extra);
+    SetStatus(("Retrieving " + std::to_string(n) + " Record(s)\n").c_str(), KVLOG_SYSTEM);
+    return n;
+}
+
+unsigned CKvDb::FileRows(int post, int uset, bool cancellable, const std::function<CKvDataItem*(int row)>& make)
+{
+    int step = 1;
+    bool extra = false;
+    const int n = StartRows(step, extra);
+    for (int i = 0; i < n; ++i) {
+        CKvDataItem* item = make(i);
+        if (!item)
+            continue;
+        FileItem(post, uset, item);
+        if (cancellable && CheckCancelButton())
+            return QUERY_CANCELLED;
+        if ((i + 1) % step == 0)
+            StepIt();
+    }
+    FinishProgress(n, extra);
+    return QUERY_DONE;
+}
+
+void CKvDb::EndQuery(bool plain, const std::string& owner, const std::string& reportId)
+{
+    if (m_pDbPoints)
+        m_pDbPoints->FreeData();
+    if (!plain)
+        DeleteTempRows(owner, reportId);
+}
+
+void CKvDb::FileItem(int post, int uset, CKvDataItem* item)
+{
+    if (!AddItem(post, uset, item))
+        delete item; // a duplicate of a user set ranked before this one
+}
+
+bool CKvDb::PenDown(const char* ptype, PenRule rule)
+{
+    if (rule == PenRule::None || !ptype || !ptype[0] || ptype[1])
+        return true;
+    const char c = ptype[0];
+    return !(c == 'u' || c == 'U' || (rule == PenRule::UI && (c == 'i' || c == 'I')));
+}
+
+int CKvDb::AddVertices(CKvDbLineDataItem& item, CKvDbAbsDataMgr& db, int lat, PenRule rule)
+{
+    const int rows = db.NumberOfRows();
+    for (int r = 0; r < rows; ++r)
+        item.AddPoint(std::atof(db.GetItem(r, lat)), std::atof(db.GetItem(r, lat + 1)),
+                      rule == PenRule::None || PenDown(db.GetItem(r, lat + 2), rule));
+    return rows;
+}
+
+int CKvDb::ReadOutline(CKvDbLineDataItem& item, const std::string& table, const std::string& refnum)
+{
+    m_pDbPoints->Select("select  REFNUM,  LAT, LON, PTYPE FROM " + table +
+                        " where REFNUM = " + kvora::QuoteLiteral(refnum) + " ORDER BY PTNUM");
+    const int points = AddVertices(item, *m_pDbPoints, 1, PenRule::UI);
+    m_pDbPoints->FreeData();
+    return points;
+}
+
+std::string CKvDb::SqlNumber(const std::string& text)
+{
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return kvora::QuoteLiteral(text);
+    }
+    return digits ? text : kvora::QuoteLiteral(text);
+}
+
 void CKvDb::ProgressPlan(int rows, int& step, bool& extra)
 {
     step = rows / 10;
@@ -332,6 +425,24 @@ void CKvDb::ProgressPlan(int rows, int& step, bool& extra)
         ++step;
         extra = true;
     }
+}
+
+void CKvDb::CountStep(int row, int step, int& steps)
+{
+    if ((row + 1) % step == 0) {
+        StepIt();
+        ++steps;
+    }
+}
+
+void CKvDb::PadSteps(bool extra, int upTo, int& steps)
+{
+    if (extra) {
+        StepIt();
+        ++steps;
+    }
+    for (; steps < upTo; ++steps)
+        StepIt();
 }
 
 void CKvDb::FinishProgress(int rows, bool extra)

@@ -8,7 +8,6 @@
 #include "KvException.h"
 #include "KvLog.h"
 #include "KvQueryBuilder.h"
-#include "ora_ident.h"
 
 #include <cstdlib>
 #include <memory>
@@ -41,45 +40,32 @@ unsigned CKvDbAPDSet::V_QueryUSet(std::string key, int post, int uset)
                                    " to_char(apd_approved_date), well_name_suffix, surf_lat, surf_long, " +
                                    " bott_area, bott_block, bott_bext, well_name, " +
                                    " surf_area, surf_block, surf_bext, bott_lease ";
-        const std::string sql =
-            plain ? select + " FROM " + builder->GetStrTable() + " where rownum != 0 " + builder->GetStrWhere() +
-                        " ORDER BY well_id"
-                  : select + " FROM " + table + " WHERE well_id IN " + " (SELECT refnum " + " FROM " + owner +
-                        ".tam2000_rpt_refnums" + " WHERE report_id = " + kvora::QuoteLiteral(kReportId) + " " +
-                        " AND machine_id = " + kvora::QuoteLiteral(machine) + ")" + " ORDER BY well_id";
+        const std::string sql = plain ? select + " FROM " + builder->GetStrTable() + " where rownum != 0 " +
+                                            builder->GetStrWhere() + " ORDER BY well_id"
+                                      : select + " FROM " + table + " WHERE well_id IN " +
+                                            TempIdQuery(owner, kReportId) + " ORDER BY well_id";
         m_pDb->Select(sql);
-        StepIt();
-        const int n = m_pDb->NumberOfRows();
-        int step = 1;
-        bool extra = false;
-        ProgressPlan(n, step, extra);
-        SetStatus(("Retrieving " + std::to_string(n) + " Record(s)\n").c_str(), KVLOG_SYSTEM);
-        for (int i = 0; i < n; ++i) {
-            const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
-            auto* item = new CKvDbAPDItem;
-            item->SetItemID(cell(0));
-            item->SetWellID(cell(0));
-            item->SetWellName(cell(10));
-            item->SetCompanyCode(cell(1));
-            item->SetReceivedDate(cell(2));
-            item->SetApprovedDate(cell(3));
-            item->SetWellNameSuffix(cell(4));
-            item->AddPoint(std::atof(m_pDb->GetItem(i, 5)), std::atof(m_pDb->GetItem(i, 6)), true);
-            item->SetBottArea(CKvDbUtil::S_GetAreaName(cell(7), true));
-            item->SetBottBlock(cell(8));
-            item->SetBottExt(cell(9));
-            item->SetSurfArea(CKvDbUtil::S_GetAreaName(cell(11), true));
-            item->SetSurfBlock(cell(12));
-            item->SetSurfExt(cell(13));
-            item->SetBottLease(cell(14));
-            if (!AddItem(post, uset, item))
-                delete item; // a duplicate of a user set ranked before this one
-            if (CheckCancelButton())
-                return QUERY_CANCELLED;
-            if ((i + 1) % step == 0)
-                StepIt();
-        }
-        FinishProgress(n, extra);
+        if (FileRows(post, uset, true, [&](int i) {
+                const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
+                auto* item = new CKvDbAPDItem;
+                item->SetItemID(cell(0));
+                item->SetWellID(cell(0));
+                item->SetWellName(cell(10));
+                item->SetCompanyCode(cell(1));
+                item->SetReceivedDate(cell(2));
+                item->SetApprovedDate(cell(3));
+                item->SetWellNameSuffix(cell(4));
+                item->AddPoint(std::atof(m_pDb->GetItem(i, 5)), std::atof(m_pDb->GetItem(i, 6)), true);
+                item->SetBottArea(CKvDbUtil::S_GetAreaName(cell(7), true));
+                item->SetBottBlock(cell(8));
+                item->SetBottExt(cell(9));
+                item->SetSurfArea(CKvDbUtil::S_GetAreaName(cell(11), true));
+                item->SetSurfBlock(cell(12));
+                item->SetSurfExt(cell(13));
+                item->SetBottLease(cell(14));
+                return item;
+            }) == QUERY_CANCELLED)
+            return QUERY_CANCELLED;
         if (!plain)
             DeleteTempRows(owner, kReportId);
     } catch (const CKvException& e) {

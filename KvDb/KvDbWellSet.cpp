@@ -3,6 +3,7 @@
 #include "KvDbWellSet.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvDbConnection_p.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbDirectionalItem.h"
 #include "KvDbWellItem.h"
@@ -72,25 +73,6 @@ bool ReadOnlyIfMissing(CKvSettings* settings, const std::string& key)
     }
     return value;
 }
-
-// The sub-query connection of one call, logged off and freed on every way out.
-class SubConnection
-{
-public:
-    SubConnection() : m_db(std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE)) { m_db->Connect(); }
-    ~SubConnection()
-    {
-        m_db->FreeData();
-        if (m_db->IsConnected())
-            m_db->Disconnect();
-    }
-    SubConnection(const SubConnection&) = delete;
-    SubConnection& operator=(const SubConnection&) = delete;
-    CKvDbAbsDataMgr* get() { return m_db.get(); }
-
-private:
-    std::unique_ptr<CKvDbAbsDataMgr> m_db;
-};
 
 } // namespace
 
@@ -195,7 +177,7 @@ unsigned CKvDbWellSet::V_QueryUSet(std::string key, int post, int uset)
     int logsTotal = 0, topsTotal = 0, velocityTotal = 0;
     m_dMaxTVD = 0.0;
     try {
-        SubConnection sub;
+        CKvDbOwnConnection sub;
         CKvDbAbsDataMgr* db = sub.get();
         const bool threeD = m_pProjInfo && m_pProjInfo->GetIs3D();
         const bool drlForMD = ReadBool(m_pSettings, P + "\\MEASURED_DEPTH\\WELLS_POST_DRL_FOR_MD", false);

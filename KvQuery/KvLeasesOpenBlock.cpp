@@ -10,7 +10,6 @@
 #include "KvDatasetIndex.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
-#include "KvMisc.h"
 #include "KvQuerySql_p.h"
 
 #include <algorithm>
@@ -68,7 +67,8 @@ std::string CKvLeasesQueryBuilder::OpenBlockFilters(const std::string& statement
 
 void CKvLeasesQueryBuilder::DoNBLQuery(const std::string&)
 {
-    const std::string machine = Quote(CKvMisc::GetMachineID(true));
+    // The area rows were written under the caller's machine id (per session).
+    const std::string machine = Quote(m_strMachineId);
     SetSpecialQryRun(true);
     const std::string dataset = ReadString(Key("DATASET"));
     const std::string owner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);

@@ -21,12 +21,14 @@
 
 #include "KvLayerInfo.h"
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 class CKvDataItem;
 class CKvDbAbsDataMgr;
+class CKvDbLineDataItem;
 class CKvDbLayerData;
 class CKvDbProgress;
 class CKvDispMap;
@@ -127,12 +129,51 @@ protected:
     // Deletes this program's rows of a report id from the temporary id table
     // of the owner, once the main query has read them.
     void DeleteTempRows(const std::string& owner, const std::string& reportId);
+    // This program's ids of a report id as a sub-query: " (SELECT refnum
+    // FROM <owner>.tam2000_rpt_refnums WHERE report_id = '<id>' AND
+    // machine_id = '<GetComputerID>')".
+    std::string TempIdQuery(const std::string& owner, const std::string& reportId);
+    // After the main statement on m_pDb: one step, the pace of about ten
+    // steps for its rows (ProgressPlan) and the status "Retrieving <n>
+    // Record(s)"; the number of rows.
+    int StartRows(int& step, bool& extra);
+    // The rows of m_pDb's result, one item each: StartRows, then for every
+    // row the item `make` returns (null: no item and no step for the row)
+    // is filed, Cancel polled when `cancellable`, the bar stepped at the
+    // pace; FinishProgress.  QUERY_CANCELLED or QUERY_DONE.
+    unsigned FileRows(int post, int uset, bool cancellable, const std::function<CKvDataItem*(int row)>& make);
+    // The end of a query's database work: the point result freed and, when
+    // the ids came through the temporary id table, this program's rows of
+    // the report id deleted.
+    void EndQuery(bool plain, const std::string& owner, const std::string& reportId);
+    // Files the item, or deletes it when the store refuses it.
+    void FileItem(int post, int uset, CKvDataItem* item);
+
+    // Which point types of vertex rows lift the pen (start a new stroke).
+    enum class PenRule { None, U, UI };
+    // Pen down unless the type is "u" or "U" (and "i" or "I" for PenRule::UI).
+    static bool PenDown(const char* ptype, PenRule rule);
+    // Appends every row of the result as a vertex: latitude in column `lat`,
+    // longitude in the next and, unless the rule is None, the point type in
+    // the one after.  The number of rows.
+    static int AddVertices(CKvDbLineDataItem& item, CKvDbAbsDataMgr& db, int lat, PenRule rule);
+    // The outline of one feature on m_pDbPoints: "select  REFNUM,  LAT, LON,
+    // PTYPE FROM <table and alias> where REFNUM = '<refnum>' ORDER BY PTNUM",
+    // pen up on "u", "U", "i", "I"; the number of vertices.
+    int ReadOutline(CKvDbLineDataItem& item, const std::string& table, const std::string& refnum);
+    // A value of a result row written into SQL as a number when it is one,
+    // else as a quoted literal.
+    static std::string SqlNumber(const std::string& text);
     // The progress protocol: one step per `step` rows, about ten in all;
     // `extra` when one more step is owed at the end.
     static void ProgressPlan(int rows, int& step, bool& extra);
     // The extra step when owed, then steps until ten were made for fewer
     // than ten rows.
     void FinishProgress(int rows, bool extra);
+    // Progress counted in `steps`: a step after row `row` (from 0) when the
+    // pace says so; the extra step when owed, then steps until `upTo`.
+    void CountStep(int row, int step, int& steps);
+    void PadSteps(bool extra, int upTo, int& steps);
 
     CKvDispMap* m_pDispMap = nullptr;
     CKvSettings* m_pSettings = nullptr;

@@ -8,6 +8,8 @@
 // its start.
 #pragma once
 
+#include "KvDataItem.h"
+#include "KvDbLayerData.h"
 #include "KvDbProgress.h"
 #include "KvLayerInfo.h"
 #include "KvMapBounds.h"
@@ -21,8 +23,7 @@
 #include <string>
 #include <vector>
 
-class CKvDataItem;
-class CKvDbLayerData;
+class CKvProjectInfo;
 
 namespace dbtest
 {
@@ -36,6 +37,8 @@ inline const std::string kDataset = "GULF_MEXICO";
 
 bool EnsureDatabase(std::string& error);
 bool FillFixture(std::string& error);
+// The rows of the layer families beside the wells (kvdb_layers_support.cpp).
+void AddLayerRows(std::vector<std::string>& sql);
 // Runs statements as TAMBRIN and commits; false with the first error.
 bool Execute(const std::vector<std::string>& statements, std::string& error);
 // The rows of a query as TAMBRIN, cells as Oracle renders them ("" for NULL).
@@ -86,11 +89,51 @@ protected:
     // Reads back every item of the user set.
     static std::vector<std::unique_ptr<CKvDataItem>> ReadBack(CKvDbLayerData& store, int post, int uset);
 
+    // Queries post 1, user set 0 of the settings' layer with a data set of
+    // class Set (made on a fresh store, the test's progress, bounds and
+    // settings, then `more`, with m_global and m_project set on it); the
+    // items read back into m_items, a failure into m_failed.
+    template <class Set, class... More>
+    bool RunSet(More... more)
+    {
+        m_store = std::make_unique<CKvDbLayerData>(m_settings.GetLayerID());
+        m_store->SetProjInfo(m_project);
+        Set set(m_store.get(), &m_progress, &m_bounds, nullptr, &m_settings, more...);
+        set.SetGlobalSettings(m_global);
+        set.SetProjInfo(m_project);
+        set.SetNewMap(m_newMap);
+        const bool done = set.DoQueryUSet(1, 0);
+        m_failed = set.GetQueryFailed();
+        m_items = ReadBack(*m_store, 1, 0);
+        return done;
+    }
+    // The ids of m_items, in the order read back.
+    std::vector<std::string> ItemIds() const;
+    // The item with the id, as T (a test failure and null when missing).
+    template <class T>
+    T* Item(const std::string& id) const
+    {
+        for (const auto& item : m_items) {
+            if (item->GetItemID() == id)
+                return dynamic_cast<T*>(item.get());
+        }
+        ADD_FAILURE() << "no item " << id;
+        return nullptr;
+    }
+    // The log since the test began holds the text.
+    bool Logged(const std::string& text) const { return LogText().find(text) != std::string::npos; }
+
     CKvSettings m_settings;
     CKvMapBounds m_bounds;
     RecordingProgress m_progress;
     std::unique_ptr<kvui::MessageCapture> m_capture;
     std::string m_machine; // CKvDb::GetComputerID
+    std::unique_ptr<CKvDbLayerData> m_store;
+    std::vector<std::unique_ptr<CKvDataItem>> m_items;
+    bool m_failed = false;
+    CKvSettings* m_global = nullptr;     // handed to the data sets
+    CKvProjectInfo* m_project = nullptr; // handed to the data sets and the store
+    bool m_newMap = false;
 
 private:
     std::size_t m_logStart = 0;

@@ -174,6 +174,7 @@ bool FillFixture(std::string& error)
     permit("177090007000", 29.05, -91.05, "17710");
     permit("177090008000", 28.95, -90.95, "17709");
     permit("177000009000", 27.50, -93.00, "17700");
+    AddLayerRows(sql);
     return Execute(sql, error);
 }
 

@@ -122,7 +122,9 @@ bool CreateTables(std::string& error)
         kvschema::CreateOwnerTables(ctx, "TAMBRIN", outcome, error) &&
         kvschema::CreateDataset(
             ctx, "TAMBRIN", kDataset,
-            {"areas", "operators", "wells", "directional", "tops", "velocity", "logs", "production", "permits"},
+            {"areas", "operators", "leases", "wells", "directional", "tops", "velocity", "logs", "production",
+             "permits", "fields", "prospects", "plans", "units", "platforms", "pipelines", "culture", "land",
+             "seismic2d", "seismic3d"},
             outcome, error) &&
         kvschema::CreateDataset(ctx, "TAMBRIN", "SCOUT", {"wells", "scout"}, outcome, error) &&
         kvschema::CreateDataset(ctx, "TAMBRIN", "SECOND", {"directional", "tops", "logs"}, outcome, error) &&
@@ -280,6 +282,14 @@ std::vector<std::string> DataSetTest::Statements(const std::string& head) const
             found.push_back(line.substr(at));
     }
     return found;
+}
+
+std::vector<std::string> DataSetTest::ItemIds() const
+{
+    std::vector<std::string> ids;
+    for (const auto& item : m_items)
+        ids.push_back(item->GetItemID());
+    return ids;
 }
 
 std::vector<std::unique_ptr<CKvDataItem>> DataSetTest::ReadBack(CKvDbLayerData& store, int post, int uset)

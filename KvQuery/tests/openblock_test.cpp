@@ -136,6 +136,16 @@ TEST_F(OpenBlock, AreaAndBlockListOfTheUserSet)
     EXPECT_EQ(Run(), (Ids{kB6, kB10}));
 }
 
+TEST_F(OpenBlock, AreaListOfACallerKeyedPerSession)
+{
+    // The data sets key their rows by machine, user and process: the area
+    // rows and the open blocks both go under the key the caller gave.
+    m_machine += ":4242";
+    AreaField("AREA_BLOCK_EXT", "stcode", {"17707", "17709"}, {"", "331"});
+    Set("AREA_BLOCK_EXT\\ON_OFF", true);
+    EXPECT_EQ(Run(), (Ids{kB4, kB8}));
+}
+
 TEST_F(OpenBlock, EarlierRowsAreReplacedEvenWhenTheStatementFails)
 {
     std::string error;
