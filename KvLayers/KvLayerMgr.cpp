@@ -13,11 +13,26 @@
 #include "KvDbLayerData.h"
 #include "KvDispMap.h"
 #include "KvDispOrder.h"
+#include "KvLeaseTermLayer.h"
 #include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvMisc.h"
+#include "KvPipelineLayer.h"
+#include "KvPlanLayer.h"
+#include "KvPlanningAreaLayer.h"
+#include "KvPlatformLayer.h"
+#include "KvProspectLayer.h"
+#include "KvReservoirLayer.h"
+#include "KvSandLayer.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvShorelineLayer.h"
+#include "KvStateLineLayer.h"
+#include "KvSurveyAbstractLayer.h"
+#include "KvTickMarkLayer.h"
+#include "KvTownshipSectionLayer.h"
+#include "KvUnitLayer.h"
+#include "KvWaterDepthLayer.h"
 #include "KvWellLayer.h"
 
 #include <iterator>
@@ -44,37 +59,37 @@ const LayerRow kLayers[] = {
     {L_LEASES, "Leases", nullptr},
     {L_WELLS, "Wells", &Make<CKvWellLayer>},
     {L_APDS, "APDs", &Make<CKvApdLayer>},
-    {L_PLANS, "Plans", nullptr},
+    {L_PLANS, "Plans", &Make<CKvPlanLayer>},
     {L_FAIRWAYS, "Fairways", nullptr},
     {L_3MILE_LINES, "3 Mile Lines", nullptr},
     {L_8G_LINES, "8 G Lines", nullptr},
-    {L_LEASE_TERM, "Lease Term Data", nullptr},
-    {L_SHORELINES, "Shorelines", nullptr},
-    {L_PIPELINES, "Pipelines", nullptr},
+    {L_LEASE_TERM, "Lease Term Data", &Make<CKvLeaseTermLayer>},
+    {L_SHORELINES, "Shorelines", &Make<CKvShorelineLayer>},
+    {L_PIPELINES, "Pipelines", &Make<CKvPipelineLayer>},
     {L_CONCESSIONS, "Concessions", nullptr},
     {L_LEASE_BLOCKS, "Lease Blocks", nullptr},
-    {L_PLATFORMS, "Platforms", nullptr},
-    {L_PROSPECTS, "Prospects", nullptr},
-    {L_UNITS, "Units", nullptr},
-    {L_TICK_MARKS, "Tick Marks", nullptr},
+    {L_PLATFORMS, "Platforms", &Make<CKvPlatformLayer>},
+    {L_PROSPECTS, "Prospects", &Make<CKvProspectLayer>},
+    {L_UNITS, "Units", &Make<CKvUnitLayer>},
+    {L_TICK_MARKS, "Tick Marks", &Make<CKvTickMarkLayer>},
     {L_2D_SHOTPOINTS, "2D Shotpoints", nullptr},
     {L_3D_SHOTPOINTS, "3D Shotpoints", nullptr},
-    {L_WATER_DEPTH, "Water Depth", nullptr},
+    {L_WATER_DEPTH, "Water Depth", &Make<CKvWaterDepthLayer>},
     {L_FIELDS, "Fields", nullptr},
     {L_FIELD_BLOCKS, "Fields", nullptr}, // the same identifier as layer 28
-    {L_RESERVOIRS, "Reservoirs", nullptr},
-    {L_SANDS, "Sands", nullptr},
+    {L_RESERVOIRS, "Reservoirs", &Make<CKvReservoirLayer>},
+    {L_SANDS, "Sands", &Make<CKvSandLayer>},
     {L_FINAL_BORDER, "Final Border", nullptr},
     {L_KV_DRAWING, "KV Drawing", nullptr},
     {L_SHAPE, "Shape", nullptr},
     {L_DXF, "DXF", nullptr},
     {L_LANDMARK, "Landmark", nullptr},
     {L_COUNTY_LINES, "County Lines", nullptr},
-    {L_STATE_LINES, "State Lines", nullptr},
-    {L_TOWNSHIP_SECTION, "Township Section", nullptr},
-    {L_SURVEY_ABSTRACT, "Survey Abstract", nullptr},
+    {L_STATE_LINES, "State Lines", &Make<CKvStateLineLayer>},
+    {L_TOWNSHIP_SECTION, "Township Section", &Make<CKvTownshipSectionLayer>},
+    {L_SURVEY_ABSTRACT, "Survey Abstract", &Make<CKvSurveyAbstractLayer>},
     {L_LAND_CULTURE, "Land Culture", nullptr},
-    {L_PLANNING_AREA, "Planning Area", nullptr},
+    {L_PLANNING_AREA, "Planning Area", &Make<CKvPlanningAreaLayer>},
     {L_CUSTOM, "Custom", &Make<CKvCustomLayer>},
 };
 

@@ -9,6 +9,7 @@
 #include "layers_env.h"
 
 #include "KvDbLayerData.h"
+#include "KvDispLayer.h"
 #include "KvDispPolyLine.h"
 
 #include <map>
@@ -80,25 +81,42 @@ public:
     }
 
     // The changes against the first look of the user set under test; the
-    // neighbour must look as it did.
+    // neighbour must look as it did.  Hidden cultures are drawn again, shown,
+    // for their other attributes.
     Changes ChangesMade()
     {
+        const std::set<int> shown = ShownCultures(m_uset), shownNext = ShownCultures(m_neighbour);
+        if (CKvDispLayer* display = map.GetDispLayer(m_layer))
+            display->SetVisibility(true, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
+                                   CKvDispMap::DISP_ALL_CULTURES);
         const std::map<int, Look> looks = LooksOf(m_uset);
         const std::map<int, Look> next = LooksOf(m_neighbour);
-        for (int culture : m_cultures)
-            EXPECT_EQ(next.at(culture), Look()) << "the neighbour's culture " << culture << " changed";
         Changes changes;
-        for (const auto& [culture, look] : looks) {
+        for (int culture : m_cultures) {
+            EXPECT_TRUE(shownNext.count(culture)) << "the neighbour's culture " << culture << " was hidden";
+            EXPECT_EQ(next.at(culture), Look()) << "the neighbour's culture " << culture << " changed";
+            const Look& look = looks.at(culture);
             if (look.colour != 1)
                 changes.insert({culture, 'c', look.colour});
             if (look.width != 1)
                 changes.insert({culture, 'w', look.width});
             if (look.type != 1)
                 changes.insert({culture, 't', look.type});
-            if (!look.shown)
+            if (!shown.count(culture))
                 changes.insert({culture, 'v', 0});
         }
         return changes;
+    }
+
+    // The cultures of a user set that draw.
+    std::set<int> ShownCultures(int uset)
+    {
+        std::set<int> shown;
+        for (const auto& [culture, look] : LooksOf(uset)) {
+            if (look.shown)
+                shown.insert(culture);
+        }
+        return shown;
     }
 
     // Every culture list of a user set as drawn (a hidden one draws nothing).
@@ -138,19 +156,27 @@ inline void Put(CKvSettings& settings, const Setting& s)
         settings.SetVecString(s.key, std::get<std::vector<std::string>>(s.value));
 }
 
-// A restyle test of one layer type: the settings of a case (kept ones
-// first, their changed flags cleared, then the changed ones), a display map
-// filled for the cultures, and the type's Modify of the user set.
-template <class Layer>
+// One case of a restyle table: settings of its own besides the kept ones,
+// the settings it changes and the changes they must make.
+struct RestyleCase {
+    const char* name;
+    std::vector<Setting> own, changed;
+    Changes expected;
+};
+
+// A restyle test of a layer type: the settings of a case (kept ones first,
+// their changed flags cleared, then the changed ones), a display map filled
+// for the cultures, and the type's Modify of the user set.
 class RestyleTest : public LayerTest
 {
 protected:
-    void Bind(E_Layer id)
+    void Bind(CKvLayer& layer, E_Layer id)
     {
         UseLayer(id);
-        m_layer.SetLayerID(id);
-        m_layer.SetSettings(&m_settings);
-        m_layer.SetLayerData(&m_store);
+        layer.SetLayerID(id);
+        layer.SetSettings(&m_settings);
+        layer.SetLayerData(&m_store);
+        m_layer = &layer;
         m_id = id;
     }
 
@@ -168,12 +194,31 @@ protected:
     Changes Restyle(const std::vector<int>& cultures, int post, int uset, int neighbour)
     {
         RestyleMap display(&m_bounds, m_id, cultures, post, uset, neighbour);
-        m_layer.SetDispMap(&display.map);
-        EXPECT_TRUE(m_layer.Modify("Post#" + std::to_string(post), "USET#" + std::to_string(uset), &m_progress,
-                                   &m_bounds));
+        m_layer->SetDispMap(&display.map);
+        m_refreshed = m_layer->Refresh("Post#" + std::to_string(post), "USET#" + std::to_string(uset));
+        EXPECT_TRUE(m_layer->Modify("Post#" + std::to_string(post), "USET#" + std::to_string(uset), &m_progress,
+                                    &m_bounds));
         Changes changes = display.ChangesMade();
-        m_layer.SetDispMap(nullptr);
+        m_layer->SetDispMap(nullptr);
         return changes;
+    }
+
+    // Every case of the table on post 1: user set 2 restyled, user set 1 its
+    // neighbour.  Unless told otherwise, the layer's Refresh must tell
+    // whether Modify restyles anything.
+    void Check(const std::vector<int>& cultures, const std::vector<Setting>& kept,
+               const std::vector<RestyleCase>& cases)
+    {
+        for (const RestyleCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::vector<Setting> all = kept;
+            all.insert(all.end(), c.own.begin(), c.own.end());
+            Prepare(all, c.changed);
+            EXPECT_EQ(Restyle(cultures, 1, 2, 1), c.expected);
+            if (m_refreshAgrees) {
+                EXPECT_EQ(m_refreshed, !c.expected.empty());
+            }
+        }
     }
 
     // Without a display layer Modify and Refresh answer false and log the
@@ -181,16 +226,20 @@ protected:
     void ExpectMissingLayer(const std::string& line, int logged = 2)
     {
         RecordingMap empty(&m_bounds);
-        m_layer.SetDispMap(&empty.map);
+        m_layer->SetDispMap(&empty.map);
         m_settings.SetInteger("Post#1\\USET#0\\COLOR", 3);
-        EXPECT_FALSE(m_layer.Modify("Post#1", "USET#0", &m_progress, &m_bounds));
-        EXPECT_FALSE(m_layer.Refresh("Post#1", "USET#0"));
-        EXPECT_EQ(LogCount(line, false), logged);
-        EXPECT_EQ(LogCount(CKvLayerInfo::GetLayerTitle(m_id) + " - Modifying Primitives...", false), 0);
-        m_layer.SetDispMap(nullptr);
+        const std::string status = CKvLayerInfo::GetLayerTitle(m_id) + " - Modifying Primitives...";
+        const int lines = LogCount(line, false), statuses = LogCount(status, false);
+        EXPECT_FALSE(m_layer->Modify("Post#1", "USET#0", &m_progress, &m_bounds));
+        EXPECT_FALSE(m_layer->Refresh("Post#1", "USET#0"));
+        EXPECT_EQ(LogCount(line, false) - lines, logged);
+        EXPECT_EQ(LogCount(status, false), statuses);
+        m_layer->SetDispMap(nullptr);
     }
 
-    Layer m_layer;
+    CKvLayer* m_layer = nullptr;
+    bool m_refreshed = false;    // what Refresh answered before the last Restyle
+    bool m_refreshAgrees = true; // Refresh answers whether Modify restyles anything
     CKvDbLayerData m_store;
     E_Layer m_id = L_NO_LAYER;
 };

@@ -14,14 +14,15 @@ namespace
 const std::vector<int> kCultures{220, 221, 222, 231, 232, 233, 234, 235, 240, 241,
                                  250, 253, 260, 261, 331, 335, 340, 431, 440};
 
-class WellRestyle : public RestyleTest<CKvWellLayer>
+class WellRestyle : public RestyleTest
 {
 protected:
     void SetUp() override
     {
         RestyleTest::SetUp();
-        Bind(L_WELLS);
+        Bind(m_well, L_WELLS);
     }
+    CKvWellLayer m_well;
     const std::vector<Setting> m_kept{
         {"Post#2\\CHOSEN_LIST_ITEMS", std::vector<std::string>{"WELL_NAME", "API_NUMBER", "FIRST_TOP_NAME"}},
         {"Post#2\\USET#1\\COLOR", 4},
