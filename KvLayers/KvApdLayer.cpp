@@ -3,7 +3,6 @@
 #include "KvApdLayer.h"
 
 #include "KvDbAPDSet.h"
-#include "KvLog.h"
 #include "KvSettings.h"
 #include "KvRestyle_p.h"
 
@@ -46,10 +45,7 @@ std::vector<Step> Steps(const Restyle& run)
 
 CKvDb* CKvApdLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    bool on = false;
-    if (!m_pSettings || !m_pSettings->GetBoolean("ON_OFF", on) || !on)
-        return nullptr;
-    return new CKvDbAPDSet(m_pLayerData, progress, bounds, m_pDispMap, m_pSettings);
+    return MakeDataSet<CKvDbAPDSet>(progress, bounds);
 }
 
 bool CKvApdLayer::IsPostModifyChanged(std::string post)
@@ -77,15 +73,11 @@ bool CKvApdLayer::IsPostRebuildChanged(std::string post)
 bool CKvApdLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
     Restyle run(*this, post, uset);
-    if (!run.HasDisplay(kMissing))
-        return false;
-    ShowStatus("Modifying Primitives...", progress, KVLOG_DEBUG);
-    run.Apply(Steps(run));
-    return true;
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvApdLayer::Refresh(std::string post, std::string uset)
 {
     Restyle run(*this, post, uset);
-    return run.HasDisplay(kMissing) && run.AnyChanged(Steps(run));
+    return run.Refresh(kMissing, Steps(run));
 }

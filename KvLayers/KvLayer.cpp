@@ -50,6 +50,12 @@ bool CKvLayer::SetOnOff(bool on)
     return false;
 }
 
+bool CKvLayer::IsSwitchedOn() const
+{
+    bool on = false;
+    return m_pSettings && m_pSettings->GetBoolean("ON_OFF", on) && on;
+}
+
 bool CKvLayer::Modify(std::string, std::string, CKvDbProgress*, CKvMapBounds*)
 {
     return false;

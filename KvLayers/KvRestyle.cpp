@@ -14,6 +14,7 @@ Restyle::Restyle(const CKvLayer& layer, const std::string& post, const std::stri
     : colour(start.colour)
     , width(start.width)
     , type(start.type)
+    , m_layer(layer)
     , m_settings(layer.GetSettings())
     , m_display(layer.GetDispMap() ? layer.GetDispMap()->GetDispLayer(layer.GetLayerID()) : nullptr)
     , m_post(post)
@@ -29,6 +30,20 @@ bool Restyle::HasDisplay(const std::string& missing) const
         return true;
     CKvLog::Output(missing, KVLOG_DEBUG, false);
     return false;
+}
+
+bool Restyle::Modify(const std::string& missing, CKvDbProgress* progress, const std::vector<Step>& steps)
+{
+    if (!HasDisplay(missing))
+        return false;
+    m_layer.ShowStatus("Modifying Primitives...", progress, KVLOG_DEBUG);
+    Apply(steps);
+    return true;
+}
+
+bool Restyle::Refresh(const std::string& missing, const std::vector<Step>& steps) const
+{
+    return HasDisplay(missing) && AnyChanged(steps);
 }
 
 bool Restyle::Changed(const std::string& key) const
@@ -49,7 +64,7 @@ bool Restyle::ReadBool(const std::string& key, bool& value) const
 
 void Restyle::Apply(const Step& step)
 {
-    if (!Changed(step.key))
+    if (step.culture == kNoCulture || !Changed(step.key))
         return;
     const auto value = [&](int& carried) {
         int v = step.fallback == kCarry ? carried : step.fallback;

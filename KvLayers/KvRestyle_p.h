@@ -25,6 +25,7 @@ namespace kvlayers
 enum class Attr { Color, Width, Type, Visibility };
 
 inline constexpr int kCarry = -1000000; // no fallback: the carried value
+inline constexpr int kNoCulture = -1;   // a step only tested for a change, never applied
 
 struct Step {
     std::string key;      // full settings key
@@ -49,6 +50,14 @@ public:
     // The display layer exists; otherwise the line is logged (debug, no time
     // stamp) and false returned.
     bool HasDisplay(const std::string& missing) const;
+
+    // The modify frame of a layer type: false (and the missing line) without
+    // a display layer; else the status "Modifying Primitives...", the steps
+    // in order, and true.
+    bool Modify(const std::string& missing, CKvDbProgress* progress, const std::vector<Step>& steps);
+    // The matching change test: false (and the missing line) without a
+    // display layer; else whether a step's key changed.
+    bool Refresh(const std::string& missing, const std::vector<Step>& steps) const;
 
     bool Changed(const std::string& key) const;
     // Applies every step in order.
@@ -77,6 +86,7 @@ public:
     int type;
 
 private:
+    const CKvLayer& m_layer;
     CKvSettings* m_settings;
     CKvDispLayer* m_display;
     std::string m_post, m_uset;

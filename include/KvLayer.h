@@ -43,6 +43,11 @@ class CKvMapBounds;
 class CKvProjectInfo;
 class CKvSettings;
 
+namespace kvlayers
+{
+class Restyle;
+}
+
 // The refresh level of a layer, post or user set; the lower one wins wherever
 // two meet.
 enum KVRefresh : int {
@@ -161,6 +166,8 @@ public:
     static int S_KeyNumber(const std::string& key);
 
 protected:
+    friend class kvlayers::Restyle; // the restyle frame of the layer types shows their status
+
     CKvDispLayer* GetDispLayer() const;
     // True at the first name whose key (prefix\name) changed.
     bool IsAnyKeyChanged(const std::string& prefix, const std::vector<std::string>& names) const;
@@ -175,6 +182,16 @@ protected:
     // file and the layer's table; true when the check ran to its end.
     bool ReportUnpostedIds(const std::string& post, const std::string& uset, const std::string& field,
                            const std::string& column, const std::string& suffix);
+
+    // The layer's "ON_OFF" setting (false when missing).
+    bool IsSwitchedOn() const;
+    // A new data set of the kind over the layer's store, display map and
+    // settings when the layer is switched on, else null.
+    template <class T>
+    CKvDb* MakeDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
+    {
+        return IsSwitchedOn() ? new T(m_pLayerData, progress, bounds, m_pDispMap, m_pSettings) : nullptr;
+    }
 
     // Change tests over a layer-level list of names.
     bool IsListChanged(const std::string& list, const std::string& prefix) const;

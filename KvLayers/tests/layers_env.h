@@ -10,6 +10,7 @@
 #include "kvdb_env.h"
 #include "recording_context.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,27 @@ public:
 
     CKvDispMap map;
     CKvRecordingContext context;
+};
+
+// A display map with one probe item per culture list of a user set, for the
+// restyle tests: a polyline (colour 1, width 1, type 1) in a plain culture;
+// for a culture with a member part (culture << 16 | member) a group of
+// polylines, one per member 1 to 6, under the culture.
+class ProbeMap : public RecordingMap
+{
+public:
+    using RecordingMap::RecordingMap;
+
+    void Add(E_Layer layer, int post, int uset, const std::vector<int>& cultures);
+
+    struct Look {
+        int colour = -1, width = -1, type = -1;
+        bool shown = false;
+        bool operator==(const Look&) const = default;
+    };
+    static constexpr Look kUntouched{1, 1, 1, true};
+    // How a draw of the user set shows the probe of each culture value.
+    std::map<int, Look> Looks(E_Layer layer, int post, int uset);
 };
 
 class LayerTest : public DataSetTest

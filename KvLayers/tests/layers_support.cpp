@@ -1,6 +1,8 @@
 // The layer library's test environment (see layers_env.h).
 #include "layers_env.h"
 
+#include "KvDispGroup.h"
+#include "KvDispPolyLine.h"
 #include "KvDispSymbols.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
@@ -66,6 +68,50 @@ void LoadSymbols()
 }
 
 } // namespace
+
+namespace
+{
+
+CKvDispPolyLine* Probe(const std::string& id)
+{
+    auto* line = new CKvDispPolyLine({CKvDispPoint(0, 0, 0, true), CKvDispPoint(1, 1, 0, true)});
+    line->SetColor(1, 0);
+    line->SetLineWidth(1, 0);
+    line->SetLineType(1, 0);
+    line->SetID(id);
+    return line;
+}
+
+} // namespace
+
+void ProbeMap::Add(E_Layer layer, int post, int uset, const std::vector<int>& cultures)
+{
+    for (int value : cultures) {
+        const int culture = value > 65535 ? value >> 16 : value;
+        CKvDisplayItem* item;
+        if (value > 65535) {
+            auto* group = new CKvDispGroup;
+            for (int member = 1; member <= 6; ++member)
+                group->AddPrimitive(member, Probe("m" + std::to_string(member)));
+            item = group;
+        } else {
+            item = Probe("plain");
+        }
+        map.AddItem(item, layer, post, uset, static_cast<KVCulture>(culture), false);
+    }
+}
+
+std::map<int, ProbeMap::Look> ProbeMap::Looks(E_Layer layer, int post, int uset)
+{
+    Forget();
+    map.Draw(layer, post, uset, C_CULT_ALL_TEXT, false);
+    std::map<int, Look> looks;
+    for (const T_KV_RECORDED& r : Drawn(layer, "polyline", post, uset)) {
+        const int value = r.id == "plain" ? r.culture : (r.culture << 16) + std::atoi(r.id.c_str() + 1);
+        looks[value] = {r.colour, r.width, r.type, true};
+    }
+    return looks;
+}
 
 void LayerTest::SetUp()
 {
