@@ -18,27 +18,17 @@ bool RefitsCube(const CKvLayer& layer, bool baseAnswer)
     return project && project->GetIs3D() ? true : baseAnswer;
 }
 
-bool RestyleBySteps(const CKvLayer& layer, const std::string& post, const std::string& uset, const char* missing,
-                    const std::function<void()>& status, const StepsOf& steps, bool showUnreadable)
+bool ModifyShowingUnreadable(Restyle& run, const char* missing, CKvDbProgress* progress,
+                             const std::vector<Step>& steps)
 {
-    Restyle run(layer, post, uset);
-    if (!run.HasDisplay(missing))
+    if (!run.Modify(missing, progress, steps))
         return false;
-    status();
-    for (const Step& step : steps(run)) {
-        run.Apply(step);
+    for (const Step& step : steps) {
         bool shown = false;
-        if (showUnreadable && step.attr == Attr::Visibility && run.Changed(step.key) && !run.ReadBool(step.key, shown))
+        if (step.attr == Attr::Visibility && run.Changed(step.key) && !run.ReadBool(step.key, shown))
             run.SetVisible(true, step.culture);
     }
     return true;
-}
-
-bool StepsChanged(const CKvLayer& layer, const std::string& post, const std::string& uset, const char* missing,
-                  const StepsOf& steps)
-{
-    Restyle run(layer, post, uset);
-    return run.HasDisplay(missing) && run.AnyChanged(steps(run));
 }
 
 std::vector<Step> PostLineSteps(const Restyle& run, int culture)

@@ -1,9 +1,9 @@
 // What the layer types from lease terms to wells share beyond the restyle
-// steps (KvRestyle_p.h): the data set made when the layer is on, the answer
-// of the layers that have depth in a 3-D project, the frame of a restyle by
-// a table of steps, the steps of the plain line layers and of chosen texts,
-// the change test over the settings of chosen texts, and the legend entries
-// of the facility and area layers (one per user set).
+// steps (KvRestyle_p.h): the answer of the layers that have depth in a 3-D
+// project, the switches of the land grids that hold no boolean, the steps
+// of the plain line layers, area outlines, land-grid polygons and chosen
+// texts, the change test over the settings of chosen texts, and the legend
+// entries of the facility and area layers (one per user set).
 #pragma once
 
 #include "KvLayer.h"
@@ -14,46 +14,20 @@
 #include <string>
 #include <vector>
 
-class CKvDb;
 class CKvDbProgress;
 class CKvLegend;
-class CKvMapBounds;
 
 namespace kvlayers
 {
-
-inline const char* const kModifying = "Modifying Primitives...";
-
-// A new data set of the layer's kind over its store, display map and
-// settings, or null when the layer's ON_OFF is false or missing.  The
-// data sets take the map bounds before the display map.
-template <class T>
-CKvDb* MakeDataSet(const CKvLayer& layer, CKvDbProgress* progress, CKvMapBounds* bounds)
-{
-    bool on = false;
-    CKvSettings* settings = layer.GetSettings();
-    if (!settings || !settings->GetBoolean("ON_OFF", on) || !on)
-        return nullptr;
-    return new T(layer.GetLayerData(), progress, bounds, layer.GetDispMap(), settings);
-}
 
 // The answer of SetOnOff for a layer with depth: true in a 3-D project (the
 // 3-D view refits its cube), else the base's answer.
 bool RefitsCube(const CKvLayer& layer, bool baseAnswer);
 
-// The restyle steps of one user set, made from the settings.
-using StepsOf = std::function<std::vector<Step>(const Restyle&)>;
-
-// Modify of a layer restyled by a table of steps: false, and the missing
-// line logged, without a display layer; otherwise the status shown, the
-// steps applied and true.  With showUnreadable a changed visibility key
-// that holds no boolean shows its culture.
-bool RestyleBySteps(const CKvLayer& layer, const std::string& post, const std::string& uset, const char* missing,
-                    const std::function<void()>& status, const StepsOf& steps, bool showUnreadable = false);
-// Refresh of such a layer: whether the key of a step changed (false, and
-// the missing line logged, without a display layer).
-bool StepsChanged(const CKvLayer& layer, const std::string& post, const std::string& uset, const char* missing,
-                  const StepsOf& steps);
+// Modify of the land grids: Restyle::Modify, then a changed visibility
+// step whose key holds no boolean shows its culture.
+bool ModifyShowingUnreadable(Restyle& run, const char* missing, CKvDbProgress* progress,
+                             const std::vector<Step>& steps);
 
 // The post's COLOR, LINE_WIDTH and LINE_TYPE on one culture, in that order.
 std::vector<Step> PostLineSteps(const Restyle& run, int culture);

@@ -21,16 +21,17 @@ std::vector<Step> Steps(const Restyle& run)
 
 CKvDb* CKvLeaseTermLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbLTILineSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbLTILineSet>(progress, bounds);
 }
 
 bool CKvLeaseTermLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvLeaseTermLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }

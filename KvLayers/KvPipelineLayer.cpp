@@ -42,7 +42,7 @@ int CKvPipelineLayer::GetTextCulture(const std::string& text)
 
 CKvDb* CKvPipelineLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbPipeSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbPipeSet>(progress, bounds);
 }
 
 bool CKvPipelineLayer::IsPostModifyChanged(std::string post)
@@ -60,13 +60,14 @@ bool CKvPipelineLayer::IsPostRebuildChanged(std::string post)
 
 bool CKvPipelineLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvPipelineLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }
 
 void CKvPipelineLayer::AddLegendEntries(std::vector<CKvLegend*>& entries)

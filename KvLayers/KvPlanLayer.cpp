@@ -53,7 +53,7 @@ int CKvPlanLayer::GetTextCulture(const std::string& text)
 
 CKvDb* CKvPlanLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbPlanSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbPlanSet>(progress, bounds);
 }
 
 bool CKvPlanLayer::IsPostModifyChanged(std::string post)
@@ -76,11 +76,12 @@ bool CKvPlanLayer::IsPostRebuildChanged(std::string post)
 
 bool CKvPlanLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvPlanLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }

@@ -21,16 +21,17 @@ std::vector<Step> Steps(const Restyle& run)
 
 CKvDb* CKvPlanningAreaLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbPlanAreaSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbPlanAreaSet>(progress, bounds);
 }
 
 bool CKvPlanningAreaLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvPlanningAreaLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }

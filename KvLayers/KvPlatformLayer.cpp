@@ -35,7 +35,7 @@ int CKvPlatformLayer::GetTextCulture(const std::string& text)
 
 CKvDb* CKvPlatformLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbPlatformSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbPlatformSet>(progress, bounds);
 }
 
 bool CKvPlatformLayer::IsPostModifyChanged(std::string post)
@@ -53,13 +53,14 @@ bool CKvPlatformLayer::IsPostRebuildChanged(std::string post)
 
 bool CKvPlatformLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvPlatformLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }
 
 void CKvPlatformLayer::AddLegendEntries(std::vector<CKvLegend*>& entries)

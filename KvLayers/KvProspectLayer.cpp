@@ -44,7 +44,7 @@ std::vector<Step> Steps(const Restyle& run)
 
 CKvDb* CKvProspectLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbProspectSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbProspectSet>(progress, bounds);
 }
 
 bool CKvProspectLayer::IsPostModifyChanged(std::string post)
@@ -62,13 +62,14 @@ bool CKvProspectLayer::IsPostRebuildChanged(std::string post)
 
 bool CKvProspectLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvProspectLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }
 
 void CKvProspectLayer::AddLegendEntries(std::vector<CKvLegend*>& entries)

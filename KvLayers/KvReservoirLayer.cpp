@@ -32,18 +32,19 @@ bool CKvReservoirLayer::SetOnOff(bool on)
 
 CKvDb* CKvReservoirLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbReservoirSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbReservoirSet>(progress, bounds);
 }
 
 bool CKvReservoirLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvReservoirLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }
 
 void CKvReservoirLayer::AddLegendEntries(std::vector<CKvLegend*>& entries)

@@ -32,18 +32,19 @@ bool CKvSandLayer::SetOnOff(bool on)
 
 CKvDb* CKvSandLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbSandSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbSandSet>(progress, bounds);
 }
 
 bool CKvSandLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvSandLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }
 
 void CKvSandLayer::AddLegendEntries(std::vector<CKvLegend*>& entries)

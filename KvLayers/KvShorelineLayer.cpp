@@ -21,16 +21,17 @@ std::vector<Step> Steps(const Restyle& run)
 
 CKvDb* CKvShorelineLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbShoreLineSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbShoreLineSet>(progress, bounds);
 }
 
 bool CKvShorelineLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvShorelineLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }

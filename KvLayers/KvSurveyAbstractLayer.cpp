@@ -53,7 +53,7 @@ int CKvSurveyAbstractLayer::GetTextCulture(const std::string& text)
 
 CKvDb* CKvSurveyAbstractLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbSrvAbsSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbSrvAbsSet>(progress, bounds);
 }
 
 bool CKvSurveyAbstractLayer::IsPostModifyChanged(std::string post)
@@ -73,11 +73,12 @@ bool CKvSurveyAbstractLayer::IsPostRebuildChanged(std::string post)
 
 bool CKvSurveyAbstractLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps, true);
+    Restyle run(*this, post, uset);
+    return ModifyShowingUnreadable(run, kMissing, progress, Steps(run));
 }
 
 bool CKvSurveyAbstractLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }

@@ -78,10 +78,7 @@ std::vector<Step> Steps(const Restyle&)
 
 CKvDb* CKvTickMarkLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    bool on = false;
-    if (!m_pSettings || !m_pSettings->GetBoolean(KVS_ON_OFF, on) || !on)
-        return nullptr;
-    return new CKvDbTickSet(m_pLayerData, progress, m_pDispMap, bounds, m_pSettings);
+    return IsSwitchedOn() ? new CKvDbTickSet(m_pLayerData, progress, m_pDispMap, bounds, m_pSettings) : nullptr;
 }
 
 bool CKvTickMarkLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
@@ -90,7 +87,7 @@ bool CKvTickMarkLayer::Modify(std::string post, std::string uset, CKvDbProgress*
     Restyle run(*this, post, uset, StartValues{0, 2, 2});
     if (!run.HasDisplay(kMissing))
         return false;
-    ShowStatus(kModifying, progress, KVLOG_DEBUG);
+    ShowStatus("Modifying Primitives...", progress, KVLOG_DEBUG);
     bool shown = false; // the switch carried from the last one read
     for (const Step& step : Steps(run)) {
         if (step.attr != Attr::Visibility) {
@@ -109,5 +106,6 @@ bool CKvTickMarkLayer::Modify(std::string post, std::string uset, CKvDbProgress*
 
 bool CKvTickMarkLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }

@@ -36,7 +36,7 @@ int CKvTownshipSectionLayer::GetTextCulture(const std::string& text)
 
 CKvDb* CKvTownshipSectionLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbTwnSecSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbTwnSecSet>(progress, bounds);
 }
 
 bool CKvTownshipSectionLayer::IsPostModifyChanged(std::string post)
@@ -55,8 +55,8 @@ bool CKvTownshipSectionLayer::IsPostRebuildChanged(std::string post)
 
 bool CKvTownshipSectionLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps, true);
+    Restyle run(*this, post, uset);
+    return ModifyShowingUnreadable(run, kMissing, progress, Steps(run));
 }
 
 bool CKvTownshipSectionLayer::Refresh(std::string post, std::string)

@@ -28,18 +28,19 @@ std::vector<Step> Steps(const Restyle& run)
 
 CKvDb* CKvUnitLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbUnitSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbUnitSet>(progress, bounds);
 }
 
 bool CKvUnitLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvUnitLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }
 
 void CKvUnitLayer::AddLegendEntries(std::vector<CKvLegend*>& entries)

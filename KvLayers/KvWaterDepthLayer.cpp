@@ -49,7 +49,7 @@ bool CKvWaterDepthLayer::SetOnOff(bool on)
 
 CKvDb* CKvWaterDepthLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbDepthSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbDepthSet>(progress, bounds);
 }
 
 bool CKvWaterDepthLayer::IsPostRebuildChanged(std::string post)
@@ -64,11 +64,12 @@ bool CKvWaterDepthLayer::IsPostRebuildChanged(std::string post)
 
 bool CKvWaterDepthLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)
 {
-    return RestyleBySteps(*this, post, uset, kMissing, [&] { ShowStatus(kModifying, progress, KVLOG_DEBUG); },
-                          Steps);
+    Restyle run(*this, post, uset);
+    return run.Modify(kMissing, progress, Steps(run));
 }
 
 bool CKvWaterDepthLayer::Refresh(std::string post, std::string uset)
 {
-    return StepsChanged(*this, post, uset, kMissing, Steps);
+    Restyle run(*this, post, uset);
+    return run.Refresh(kMissing, Steps(run));
 }

@@ -116,7 +116,7 @@ int CKvWellLayer::GetTextCulture(const std::string& text)
 
 CKvDb* CKvWellLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 {
-    return MakeDataSet<CKvDbWellSet>(*this, progress, bounds);
+    return MakeDataSet<CKvDbWellSet>(progress, bounds);
 }
 
 bool CKvWellLayer::SetOnOff(bool on)

@@ -1,9 +1,9 @@
-// The restyle of the facility layers: pipelines (lines, symbols, symbol
-// texts, chosen texts), platforms (structures, chosen texts) and plans
-// (boundary and fill behind their switches, symbols, block and symbol
-// texts, symbol borders): each changed setting against the display-layer
-// changes it makes, and a map without the layer.
-#include "restyle_testutil.h"
+// The restyle of the facility layers, case by case on a probe map:
+// pipelines (lines, symbols, symbol texts, chosen texts), platforms
+// (structures, chosen texts) and plans (boundary and fill behind their
+// switches, symbols, block and symbol texts, symbol borders); a map without
+// the layer; the text cultures.
+#include "restyle_env.h"
 
 #include "KvPipelineLayer.h"
 #include "KvPlanLayer.h"
@@ -14,7 +14,8 @@ namespace layertest
 namespace
 {
 
-using Strings = std::vector<std::string>;
+using Names = std::vector<std::string>;
+const std::string p = "Post#2\\", u = "Post#2\\USET#1\\";
 
 class FacilityRestyle : public RestyleTest
 {
@@ -23,26 +24,29 @@ class FacilityRestyle : public RestyleTest
 TEST_F(FacilityRestyle, Pipelines)
 {
     CKvPipelineLayer layer;
-    Bind(layer, L_PIPELINES);
-    Check({50, 51, 52, 53, 54, 55, 56, 57, 58, 99},
-          {{"Post#1\\CHOSEN_LIST_ITEMS", Strings{"STATUS", "OPERATOR", "OTHER_FIELD"}}},
-          {
-              {"user set colour: lines and symbols", {}, {{"Post#1\\USET#2\\COLOR", 5}}, {{50, 'c', 5}, {52, 'c', 5}}},
-              {"user set width and type: lines",
-               {},
-               {{"Post#1\\USET#2\\WIDTH", 3}, {"Post#1\\USET#2\\TYPE", 0x102}},
-               {{50, 'w', 3}, {50, 't', 2}}},
-              {"symbol texts", {}, {{"Post#1\\SYMBOL_COLOR", 6}, {"Post#1\\SYMBOL_WEIGHT", 2}}, {{51, 'c', 6}, {51, 'w', 2}}},
-              {"a chosen field's colour", {}, {{"Post#1\\STATUS\\TEXT_COLOR", 7}}, {{57, 'c', 7}}},
-              {"a chosen field's weight", {}, {{"Post#1\\OPERATOR\\TEXT_WEIGHT", 4}}, {{53, 'w', 4}}},
-              {"a chosen field the items draw with the symbol texts",
-               {},
-               {{"Post#1\\OTHER_FIELD\\TEXT_COLOR", 9}},
-               {{51, 'c', 9}}},
-              {"a field not chosen", {}, {{"Post#1\\SIZE\\TEXT_COLOR", 7}}, {}},
-              {"the neighbour's colour", {}, {{"Post#1\\USET#1\\COLOR", 5}}, {}},
-          });
-    ExpectMissingLayer("Pipeline Layer does not exist.  No need to refresh!");
+    Attach(layer, L_PIPELINES, {50, 51, 52, 53, 54, 55, 56, 57, 58, 99});
+    const std::pair<std::string, Value> chosen{p + "CHOSEN_LIST_ITEMS", Names{"STATUS", "OPERATOR", "OTHER_FIELD"}};
+    const RestyleCase cases[] = {
+        {"user set colour: lines and symbols", {chosen}, {{u + "COLOR", 5}}, {{50, Colour(5)}, {52, Colour(5)}}, true},
+        {"user set width and type: lines",
+         {chosen},
+         {{u + "WIDTH", 3}, {u + "TYPE", 0x102}},
+         {{50, {1, 3, 2, true}}},
+         true},
+        {"symbol texts", {chosen}, {{p + "SYMBOL_COLOR", 6}, {p + "SYMBOL_WEIGHT", 2}}, {{51, {6, 2, 1, true}}}, true},
+        {"a chosen field's colour", {chosen}, {{p + "STATUS\\TEXT_COLOR", 7}}, {{57, Colour(7)}}, true},
+        {"a chosen field's weight", {chosen}, {{p + "OPERATOR\\TEXT_WEIGHT", 4}}, {{53, Width(4)}}, true},
+        {"a chosen field the items draw with the symbol texts",
+         {chosen},
+         {{p + "OTHER_FIELD\\TEXT_COLOR", 9}},
+         {{51, Colour(9)}},
+         true},
+        {"a field not chosen", {chosen}, {{p + "SIZE\\TEXT_COLOR", 7}}, {}, false},
+        {"the neighbour's colour", {chosen}, {{"Post#2\\USET#0\\COLOR", 5}}, {}, false},
+    };
+    for (const RestyleCase& c : cases)
+        Run(c);
+    Missing("Pipeline Layer does not exist.  No need to refresh!");
     for (const auto& [text, culture] : std::vector<std::pair<std::string, int>>{
              {"SEGMENT_NUMBER", 58}, {"OPERATOR", 53}, {"PROD_CODE", 54}, {"LENGTH", 55}, {"SIZE", 56}, {"STATUS", 57}})
         EXPECT_EQ(CKvPipelineLayer::GetTextCulture(text), culture) << text;
@@ -51,20 +55,22 @@ TEST_F(FacilityRestyle, Pipelines)
 TEST_F(FacilityRestyle, Platforms)
 {
     CKvPlatformLayer layer;
-    Bind(layer, L_PLATFORMS);
-    Check({400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 99},
-          {{"Post#1\\CHOSEN_LIST_ITEMS", Strings{"COMPLEX_ID", "PF_COMPANY", "OTHER_FIELD"}}},
-          {
-              {"user set colour: structures", {}, {{"Post#1\\USET#2\\COLOR", 5}}, {{400, 'c', 5}}},
-              {"a chosen field's colour", {}, {{"Post#1\\COMPLEX_ID\\TEXT_COLOR", 6}}, {{401, 'c', 6}}},
-              {"a chosen field's weight", {}, {{"Post#1\\PF_COMPANY\\TEXT_WEIGHT", 3}}, {{405, 'w', 3}}},
-              {"a chosen field the items draw with the structure names",
-               {},
-               {{"Post#1\\OTHER_FIELD\\TEXT_COLOR", 9}},
-               {{409, 'c', 9}}},
-              {"a pipeline key is not the platforms'", {}, {{"Post#1\\USET#2\\WIDTH", 3}}, {}},
-          });
-    ExpectMissingLayer("Platform Layer does not exist.  No need to refresh!");
+    Attach(layer, L_PLATFORMS, {400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 99});
+    const std::pair<std::string, Value> chosen{p + "CHOSEN_LIST_ITEMS", Names{"COMPLEX_ID", "PF_COMPANY", "OTHER_FIELD"}};
+    const RestyleCase cases[] = {
+        {"user set colour: structures", {chosen}, {{u + "COLOR", 5}}, {{400, Colour(5)}}, true},
+        {"a chosen field's colour", {chosen}, {{p + "COMPLEX_ID\\TEXT_COLOR", 6}}, {{401, Colour(6)}}, true},
+        {"a chosen field's weight", {chosen}, {{p + "PF_COMPANY\\TEXT_WEIGHT", 3}}, {{405, Width(3)}}, true},
+        {"a chosen field the items draw with the structure names",
+         {chosen},
+         {{p + "OTHER_FIELD\\TEXT_COLOR", 9}},
+         {{409, Colour(9)}},
+         true},
+        {"a pipeline key is not the platforms'", {chosen}, {{u + "WIDTH", 3}}, {}, false},
+    };
+    for (const RestyleCase& c : cases)
+        Run(c);
+    Missing("Platform Layer does not exist.  No need to refresh!");
     for (const auto& [text, culture] : std::vector<std::pair<std::string, int>>{
              {"COMPLEX_ID", 401}, {"ABANDONED_FLAG", 402}, {"DIST2SHORE", 403}, {"DRILL_FLAG", 404}, {"PF_COMPANY", 405},
              {"HELIPORT_FLAG", 406}, {"PROD_FLAG", 407}, {"OIL_PROD_FLAG", 408}, {"STRUC_NAME", 409}})
@@ -74,36 +80,46 @@ TEST_F(FacilityRestyle, Platforms)
 TEST_F(FacilityRestyle, Plans)
 {
     CKvPlanLayer layer;
-    Bind(layer, L_PLANS);
-    const std::vector<Setting> boundary{{"Post#1\\USET#2\\PLOT_BOUNDARY", true}};
-    const std::vector<Setting> fill{{"Post#1\\USET#2\\LEASE_COLOR_FILL", true}};
-    Check({0, 650, 651, 652, 654, 655, 658, 659, 661, 665, 666, 99},
-          {{"Post#1\\CHOSEN_LIST_ITEMS", Strings{"PLAN_OPERATOR", "PLAN_CTRL_CODE_NUM", "NOT_A_PLAN_TEXT"}},
-           {"Post#1\\SYMTXT_CHOSEN_TEXTS", Strings{"PLAN_SITE_NAME", "PLAN_SYM_OPEARTOR"}},
-           {"Post#1\\USET#2\\PLOT_BOUNDARY", false}},
-          {
-              {"boundary colour while plotted", boundary, {{"Post#1\\USET#2\\COLOR", 5}}, {{651, 'c', 5}}},
-              {"boundary width and type while plotted",
-               boundary,
-               {{"Post#1\\USET#2\\WIDTH", 3}, {"Post#1\\USET#2\\TYPE", 2}},
-               {{651, 'w', 3}, {651, 't', 2}}},
-              {"boundary colour while not plotted", {}, {{"Post#1\\USET#2\\COLOR", 5}}, {}},
-              {"switching the boundary on restyles nothing", {}, {{"Post#1\\USET#2\\PLOT_BOUNDARY", true}}, {}},
-              {"fill colour while filled", fill, {{"Post#1\\USET#2\\COLOR_FILL_BAND", 6}}, {{650, 'c', 6}}},
-              {"fill colour while not filled", {}, {{"Post#1\\USET#2\\COLOR_FILL_BAND", 6}}, {}},
-              {"symbol colour, not the borders", {}, {{"Post#1\\USET#2\\SYMBOL_COLOR", 7}}, {{658, 'c', 7}}},
-              {"a block text's colour", {}, {{"Post#1\\PLAN_OPERATOR\\TEXT_COLOR", 9}}, {{654, 'c', 9}}},
-              {"a block text's weight", {}, {{"Post#1\\PLAN_CTRL_CODE_NUM\\TEXT_WEIGHT", 2}}, {{666, 'w', 2}}},
-              {"a symbol text's colour", {}, {{"Post#1\\PLAN_SITE_NAME\\SYMTXT_COLOR", 4}}, {{661, 'c', 4}}},
-              {"a symbol text's weight", {}, {{"Post#1\\PLAN_SYM_OPEARTOR\\SYMTXT_WEIGHT", 3}}, {{665, 'w', 3}}},
-              {"a block key under a symbol text", {}, {{"Post#1\\PLAN_SITE_NAME\\TEXT_COLOR", 4}}, {}},
-              {"a chosen text the plans do not draw", {}, {{"Post#1\\NOT_A_PLAN_TEXT\\TEXT_COLOR", 4}}, {}},
-              {"symbol borders",
-               {},
-               {{"Post#1\\PLAN_SYMBOL_BORDER_COLOR", 5}, {"Post#1\\PLAN_SYMBOL_BORDER_WIDTH", 3}},
-               {{659, 'c', 5}, {659, 'w', 3}}},
-          });
-    ExpectMissingLayer("Plan Layer does not exist.  No need to refresh!");
+    Attach(layer, L_PLANS, {0, 650, 651, 652, 654, 655, 658, 659, 661, 665, 666, 99});
+    const std::vector<std::pair<std::string, Value>> texts{
+        {p + "CHOSEN_LIST_ITEMS", Names{"PLAN_OPERATOR", "PLAN_CTRL_CODE_NUM", "NOT_A_PLAN_TEXT"}},
+        {p + "SYMTXT_CHOSEN_TEXTS", Names{"PLAN_SITE_NAME", "PLAN_SYM_OPEARTOR"}}};
+    auto with = [&](std::vector<std::pair<std::string, Value>> more) {
+        more.insert(more.end(), texts.begin(), texts.end());
+        return more;
+    };
+    const RestyleCase cases[] = {
+        {"boundary colour while plotted", with({{u + "PLOT_BOUNDARY", true}}), {{u + "COLOR", 5}}, {{651, Colour(5)}},
+         true},
+        {"boundary width and type while plotted",
+         with({{u + "PLOT_BOUNDARY", true}}),
+         {{u + "WIDTH", 3}, {u + "TYPE", 2}},
+         {{651, {1, 3, 2, true}}},
+         true},
+        {"boundary colour while not plotted", with({{u + "PLOT_BOUNDARY", false}}), {{u + "COLOR", 5}}, {}, false},
+        {"switching the boundary on restyles nothing", with({}), {{u + "PLOT_BOUNDARY", true}}, {}, false},
+        {"fill colour while filled",
+         with({{u + "LEASE_COLOR_FILL", true}}),
+         {{u + "COLOR_FILL_BAND", 6}},
+         {{650, Colour(6)}},
+         true},
+        {"fill colour while not filled", with({}), {{u + "COLOR_FILL_BAND", 6}}, {}, false},
+        {"symbol colour, not the borders", with({}), {{u + "SYMBOL_COLOR", 7}}, {{658, Colour(7)}}, true},
+        {"a block text's colour", with({}), {{p + "PLAN_OPERATOR\\TEXT_COLOR", 9}}, {{654, Colour(9)}}, true},
+        {"a block text's weight", with({}), {{p + "PLAN_CTRL_CODE_NUM\\TEXT_WEIGHT", 2}}, {{666, Width(2)}}, true},
+        {"a symbol text's colour", with({}), {{p + "PLAN_SITE_NAME\\SYMTXT_COLOR", 4}}, {{661, Colour(4)}}, true},
+        {"a symbol text's weight", with({}), {{p + "PLAN_SYM_OPEARTOR\\SYMTXT_WEIGHT", 3}}, {{665, Width(3)}}, true},
+        {"a block key under a symbol text", with({}), {{p + "PLAN_SITE_NAME\\TEXT_COLOR", 4}}, {}, false},
+        {"a chosen text the plans do not draw", with({}), {{p + "NOT_A_PLAN_TEXT\\TEXT_COLOR", 4}}, {}, false},
+        {"symbol borders",
+         with({}),
+         {{p + "PLAN_SYMBOL_BORDER_COLOR", 5}, {p + "PLAN_SYMBOL_BORDER_WIDTH", 3}},
+         {{659, {5, 3, 1, true}}},
+         true},
+    };
+    for (const RestyleCase& c : cases)
+        Run(c);
+    Missing("Plan Layer does not exist.  No need to refresh!");
 }
 
 } // namespace

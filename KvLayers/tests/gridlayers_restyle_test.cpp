@@ -1,11 +1,11 @@
-// The restyle of the land-grid layers (survey abstracts, townships and
-// sections: polygon kinds per user set, chosen labels per post), of water
-// depths (contours, labels, bands; the contour widths while heavy lines are
-// plotted) and of tick marks (35 settings under the first post, whichever
-// post is restyled): each changed setting against the display-layer changes
-// it makes, and a map without the layer.
-#include "restyle_testutil.h"
+// The restyle, case by case on a probe map, of the land-grid layers (survey
+// abstracts, townships and sections: polygon kinds per user set, chosen
+// labels per post), of water depths (contours, labels, bands; the contour
+// widths while heavy lines are plotted) and of tick marks (35 settings under
+// the first post, whichever post is restyled); a map without the layer.
+#include "restyle_env.h"
 
+#include "KvDispLayer.h"
 #include "KvSurveyAbstractLayer.h"
 #include "KvTickMarkLayer.h"
 #include "KvTownshipSectionLayer.h"
@@ -16,7 +16,9 @@ namespace layertest
 namespace
 {
 
-using Strings = std::vector<std::string>;
+using Names = std::vector<std::string>;
+using Settings = std::vector<std::pair<std::string, Value>>;
+const std::string p = "Post#2\\", u = "Post#2\\USET#1\\";
 
 class GridRestyle : public RestyleTest
 {
@@ -25,98 +27,99 @@ class GridRestyle : public RestyleTest
 TEST_F(GridRestyle, SurveyAbstracts)
 {
     CKvSurveyAbstractLayer layer;
-    Bind(layer, L_SURVEY_ABSTRACT);
-    const std::vector<int> cultures{626, 627, 629, 631, 634, 636, 639, 641, 99};
-    std::vector<Setting> kept{
-        {"Post#1\\CHOSEN_LIST_ITEMS", Strings{"SURVEY_NAME", "ABSTRACT_NUMBER", "SRV_SECTION_NUMBER", "NOT_A_LABEL"}}};
+    Attach(layer, L_SURVEY_ABSTRACT, {626, 627, 629, 631, 634, 636, 639, 641, 99});
+    Settings before{{p + "CHOSEN_LIST_ITEMS", Names{"SURVEY_NAME", "ABSTRACT_NUMBER", "SRV_SECTION_NUMBER", "NOT_A_LABEL"}}};
     for (const char* kind : {"SURVEY_", "ABSTRACT_", "SRV_SECTION_", "LEAGUE_"})
-        kept.push_back({std::string("Post#1\\USET#2\\") + kind + "POST_LINE", true});
-    Check(cultures, kept,
-          {
-              {"abstract width", {}, {{"Post#1\\USET#2\\ABSTRACT_LINE_WIDTH", 3}}, {{636, 'w', 3}}},
-              {"survey colour, section type, league hidden",
-               {},
-               {{"Post#1\\USET#2\\SURVEY_LINE_COLOR", 5},
-                {"Post#1\\USET#2\\SRV_SECTION_LINE_TYPE", 0x103},
-                {"Post#1\\USET#2\\LEAGUE_POST_LINE", false}},
-               {{626, 'c', 5}, {631, 't', 3}, {641, 'v', 0}}},
-              {"a chosen label's colour", {}, {{"Post#1\\ABSTRACT_NUMBER\\TEXT_COLOR", 6}}, {{639, 'c', 6}}},
-              {"a chosen label's weight", {}, {{"Post#1\\SRV_SECTION_NUMBER\\TEXT_WEIGHT", 2}}, {{634, 'w', 2}}},
-              {"a chosen name outside the table", {}, {{"Post#1\\NOT_A_LABEL\\TEXT_COLOR", 6}}, {}},
-              {"a label's height is for a rebuild", {}, {{"Post#1\\SURVEY_NAME\\TEXT_HEIGHT", 2}}, {}},
-              {"a township key", {}, {{"Post#1\\USET#2\\TWN_LINE_COLOR", 5}}, {}},
-          });
-    ExpectMissingLayer("Survey and Abstract Layer does not exist.  No need to refresh!");
+        before.push_back({u + kind + "POST_LINE", true});
+    const RestyleCase cases[] = {
+        {"abstract width", before, {{u + "ABSTRACT_LINE_WIDTH", 3}}, {{636, Width(3)}}, true},
+        {"survey colour, section type, league hidden",
+         before,
+         {{u + "SURVEY_LINE_COLOR", 5}, {u + "SRV_SECTION_LINE_TYPE", 0x103}, {u + "LEAGUE_POST_LINE", false}},
+         {{626, Colour(5)}, {631, Type(3)}, {641, kHidden}},
+         true},
+        {"a chosen label's colour", before, {{p + "ABSTRACT_NUMBER\\TEXT_COLOR", 6}}, {{639, Colour(6)}}, true},
+        {"a chosen label's weight", before, {{p + "SRV_SECTION_NUMBER\\TEXT_WEIGHT", 2}}, {{634, Width(2)}}, true},
+        {"a chosen name outside the table", before, {{p + "NOT_A_LABEL\\TEXT_COLOR", 6}}, {}, false},
+        {"a label's height is for a rebuild", before, {{p + "SURVEY_NAME\\TEXT_HEIGHT", 2}}, {}, false},
+        {"a township key", before, {{u + "TWN_LINE_COLOR", 5}}, {}, false},
+    };
+    for (const RestyleCase& c : cases)
+        Run(c);
+    Missing("Survey and Abstract Layer does not exist.  No need to refresh!");
     EXPECT_EQ(CKvSurveyAbstractLayer::GetTextCulture("SRV_SECTION_NUMBER"), 634);
     EXPECT_EQ(CKvSurveyAbstractLayer::GetTextCulture("LEAGUE_ABSTRACT_NUMBER"), 644);
     EXPECT_EQ(CKvSurveyAbstractLayer::GetTextCulture("survey_name"), -1);
 }
 
+// Their Refresh answers the post's modify test: a polygon key of a user set
+// does not make it true.
 TEST_F(GridRestyle, TownshipsAndSections)
 {
     CKvTownshipSectionLayer layer;
-    Bind(layer, L_TOWNSHIP_SECTION);
-    m_refreshAgrees = false; // it answers the post's modify test
-    Check({106, 107, 111, 112, 99},
-          {{"Post#1\\CHOSEN_LIST_ITEMS", Strings{"TOWNSHIP_AREANAME", "SECTION_AREANAME"}},
-           {"Post#1\\USET#2\\TWN_POST_LINE", true},
-           {"Post#1\\USET#2\\SEC_POST_LINE", true}},
-          {
-              {"section colour", {}, {{"Post#1\\USET#2\\SEC_LINE_COLOR", 5}}, {{111, 'c', 5}}},
-              {"township width and type",
-               {},
-               {{"Post#1\\USET#2\\TWN_LINE_WIDTH", 3}, {"Post#1\\USET#2\\TWN_LINE_TYPE", 2}},
-               {{106, 'w', 3}, {106, 't', 2}}},
-              {"townships hidden", {}, {{"Post#1\\USET#2\\TWN_POST_LINE", false}}, {{106, 'v', 0}}},
-              {"township label weight", {}, {{"Post#1\\TOWNSHIP_AREANAME\\TEXT_WEIGHT", 4}}, {{107, 'w', 4}}},
-              {"section label colour", {}, {{"Post#1\\SECTION_AREANAME\\TEXT_COLOR", 6}}, {{112, 'c', 6}}},
-              {"a survey key", {}, {{"Post#1\\USET#2\\SURVEY_LINE_COLOR", 5}}, {}},
-          });
-    ExpectMissingLayer("Township & Section Layer does not exist.  No need to refresh!", 1);
+    Attach(layer, L_TOWNSHIP_SECTION, {106, 107, 111, 112, 99});
+    const Settings before{{p + "CHOSEN_LIST_ITEMS", Names{"TOWNSHIP_AREANAME", "SECTION_AREANAME"}},
+                          {u + "TWN_POST_LINE", true},
+                          {u + "SEC_POST_LINE", true}};
+    const RestyleCase cases[] = {
+        {"section colour", before, {{u + "SEC_LINE_COLOR", 5}}, {{111, Colour(5)}}, false},
+        {"township width and type",
+         before,
+         {{u + "TWN_LINE_WIDTH", 3}, {u + "TWN_LINE_TYPE", 2}},
+         {{106, {1, 3, 2, true}}},
+         false},
+        {"townships hidden", before, {{u + "TWN_POST_LINE", false}}, {{106, kHidden}}, false},
+        {"township label weight", before, {{p + "TOWNSHIP_AREANAME\\TEXT_WEIGHT", 4}}, {{107, Width(4)}}, true},
+        {"section label colour", before, {{p + "SECTION_AREANAME\\TEXT_COLOR", 6}}, {{112, Colour(6)}}, true},
+        {"a survey key", before, {{u + "SURVEY_LINE_COLOR", 5}}, {}, false},
+    };
+    for (const RestyleCase& c : cases)
+        Run(c);
+    m_map.map.Clear(L_TOWNSHIP_SECTION);
+    EXPECT_FALSE(layer.Modify("Post#1", "USET#0", &m_progress, &m_bounds));
+    EXPECT_EQ(LogCount("Township & Section Layer does not exist.  No need to refresh!", false), 1);
 }
 
 TEST_F(GridRestyle, APolygonSwitchThatIsNoBooleanShowsItsKind)
 {
     CKvTownshipSectionLayer layer;
-    Bind(layer, L_TOWNSHIP_SECTION);
-    Prepare({{"Post#1\\USET#2\\SEC_POST_LINE", false}}, {{"Post#1\\USET#2\\SEC_POST_LINE", 1}});
-    RestyleMap display(&m_bounds, L_TOWNSHIP_SECTION, {106, 111}, 1, 2, 1);
-    display.map.GetDispLayer(L_TOWNSHIP_SECTION)->SetVisibility(false, 1, 2, 111);
-    layer.SetDispMap(&display.map);
-    EXPECT_TRUE(layer.Modify("Post#1", "USET#2", &m_progress, &m_bounds));
-    EXPECT_TRUE(display.ShownCultures(2).count(111));
-    layer.SetDispMap(nullptr);
+    Attach(layer, L_TOWNSHIP_SECTION, {106, 111});
+    Run({"hidden", {{u + "SEC_POST_LINE", true}}, {{u + "SEC_POST_LINE", false}}, {{111, kHidden}}, false});
+    m_settings.ResetChanged();
+    Set(u + "SEC_POST_LINE", 1);
+    EXPECT_TRUE(layer.Modify("Post#2", "USET#1", &m_progress, &m_bounds));
+    EXPECT_EQ(m_map.Looks(L_TOWNSHIP_SECTION, 2, 1)[111], ProbeMap::kUntouched);
 }
 
 TEST_F(GridRestyle, WaterDepths)
 {
     CKvWaterDepthLayer layer;
-    Bind(layer, L_WATER_DEPTH);
-    const std::vector<Setting> heavy{{"Post#1\\WD_PLOT_HEAVYLINES", true}};
-    Check({20, 21, 22, 99}, {{"Post#1\\WD_PLOT_HEAVYLINES", false}},
-          {
-              {"label weight, not the lines", {}, {{"Post#1\\WD_TEXT_WEIGHT", 3}}, {{21, 'w', 3}}},
-              {"label colour", {}, {{"Post#1\\WD_TEXT_COLOR", 5}}, {{21, 'c', 5}}},
-              {"line width", {}, {{"Post#1\\WD_LINEWIDTH", 2}}, {{20, 'w', 2}}},
-              {"line colour and type",
-               {},
-               {{"Post#1\\WD_LINECOLOR", 6}, {"Post#1\\WD_LINETYPE", 0x104}},
-               {{20, 'c', 6}, {20, 't', 4}}},
-              {"band colour only", {}, {{"Post#1\\WD_POLYGONCOLOR", 7}}, {{22, 'c', 7}}},
-              {"the heavy width never reaches the culture", heavy, {{"Post#1\\WD_HEAVY_LINEWIDTH", 5}}, {}},
-              {"the line width with heavy lines plotted", heavy, {{"Post#1\\WD_LINEWIDTH", 2}}, {}},
-              {"line colour with heavy lines plotted", heavy, {{"Post#1\\WD_LINECOLOR", 6}}, {{20, 'c', 6}}},
-          });
-    ExpectMissingLayer("WaterDepth Layer does not exist.  No need to refresh!");
+    Attach(layer, L_WATER_DEPTH, {20, 21, 22, 99});
+    const Settings flat{{p + "WD_PLOT_HEAVYLINES", false}}, heavy{{p + "WD_PLOT_HEAVYLINES", true}};
+    const RestyleCase cases[] = {
+        {"label weight, not the lines", flat, {{p + "WD_TEXT_WEIGHT", 3}}, {{21, Width(3)}}, true},
+        {"label colour", flat, {{p + "WD_TEXT_COLOR", 5}}, {{21, Colour(5)}}, true},
+        {"line width", flat, {{p + "WD_LINEWIDTH", 2}}, {{20, Width(2)}}, true},
+        {"line colour and type", flat, {{p + "WD_LINECOLOR", 6}, {p + "WD_LINETYPE", 0x104}}, {{20, {6, 1, 4, true}}},
+         true},
+        {"band colour only", flat, {{p + "WD_POLYGONCOLOR", 7}}, {{22, Colour(7)}}, true},
+        {"the heavy width never reaches the culture", heavy, {{p + "WD_HEAVY_LINEWIDTH", 5}}, {}, false},
+        {"the line width with heavy lines plotted", heavy, {{p + "WD_LINEWIDTH", 2}}, {}, false},
+        {"line colour with heavy lines plotted", heavy, {{p + "WD_LINECOLOR", 6}}, {{20, Colour(6)}}, true},
+    };
+    for (const RestyleCase& c : cases)
+        Run(c);
+    Missing("WaterDepth Layer does not exist.  No need to refresh!");
 }
 
 TEST_F(GridRestyle, TickMarksFromTheFirstPost)
 {
     CKvTickMarkLayer layer;
-    Bind(layer, L_TICK_MARKS);
     std::vector<int> cultures;
     for (int c = 350; c <= 367; ++c)
         cultures.push_back(c);
+    Attach(layer, L_TICK_MARKS, cultures);
+    const std::string f = "Post#1\\";
     // The switches and colours of the marks, by culture.
     const std::pair<const char*, int> marks[] = {
         {"XY_EDGE_TICK", 350}, {"XY_ANNOTATE_X", 352}, {"XY_ANNOTATE_Y", 354}, {"XY_CENTER_TICK", 351},
@@ -127,40 +130,30 @@ TEST_F(GridRestyle, TickMarksFromTheFirstPost)
     std::vector<RestyleCase> cases;
     for (const auto& [mark, culture] : marks) {
         const std::string name = mark;
-        // The switches: "...TICKS", "..._ON" for corners and walls, the bare name for labels.
+        // The switches: "...TICKS", "..._ON" for corners, walls and floor, the bare name for labels.
         const bool ticks = name.ends_with("_TICK");
         const bool on = name.ends_with("CORNER") || name.ends_with("WALL") || name.ends_with("POLYGON");
-        const std::string onKey = "Post#1\\" + (ticks ? name + "S" : on ? name + "_ON" : name);
-        cases.push_back({mark, {}, {{"Post#1\\" + name + "_COLOR", 9}}, {{culture, 'c', 9}}});
-        cases.push_back({mark, {{onKey, true}}, {{onKey, false}}, {{culture, 'v', 0}}});
+        const std::string onKey = f + (ticks ? name + "S" : on ? name + "_ON" : name);
+        cases.push_back({mark, {}, {{f + name + "_COLOR", 9}}, {{culture, Colour(9)}}, true});
+        cases.push_back({mark, {{onKey, true}}, {{onKey, false}}, {{culture, kHidden}}, true});
     }
-    cases.push_back({"bounds colour only", {}, {{"Post#1\\TM_BNDS_COLOR", 5}}, {{367, 'c', 5}}});
-    cases.push_back({"bounds width and type",
-                     {},
-                     {{"Post#1\\TM_BNDS_WT", 2}, {"Post#1\\TM_BOUNDS_TYPE", 3}},
-                     {{367, 'w', 2}, {367, 't', 3}}});
-    cases.push_back({"lat/long label weight",
-                     {},
-                     {{"Post#1\\LL_TEXT_WEIGHT", 3}},
-                     {{358, 'w', 3}, {359, 'w', 3}, {360, 'w', 3}, {361, 'w', 3}}});
-    cases.push_back({"grid label weight", {}, {{"Post#1\\XY_TEXT_WEIGHT", 4}}, {{352, 'w', 4}, {354, 'w', 4}}});
-    cases.push_back({"a weight that is not a number: the start value 2",
-                     {},
-                     {{"Post#1\\XY_TEXT_WEIGHT", std::string("x")}},
-                     {{352, 'w', 2}, {354, 'w', 2}}});
-    cases.push_back({"a switch that is not a boolean: off",
-                     {{"Post#1\\LL_ANNOTATE_LAT", true}},
-                     {{"Post#1\\LL_ANNOTATE_LAT", 1}},
-                     {{358, 'v', 0}}});
-    cases.push_back({"the bounds switch is for a rebuild", {}, {{"Post#1\\TM_BNDS_ON", false}}, {}});
-    cases.push_back({"the restyled post's own settings", {}, {{"Post#3\\TM_BNDS_COLOR", 5}}, {}});
-    for (const RestyleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Prepare(c.own, c.changed);
-        EXPECT_EQ(Restyle(cultures, 3, 2, 1), c.expected);
-        EXPECT_EQ(m_refreshed, !c.expected.empty());
-    }
-    ExpectMissingLayer("TickMarks Layer does not exist.  No need to refresh!");
+    cases.push_back({"bounds colour only", {}, {{f + "TM_BNDS_COLOR", 5}}, {{367, Colour(5)}}, true});
+    cases.push_back({"bounds width and type", {}, {{f + "TM_BNDS_WT", 2}, {f + "TM_BOUNDS_TYPE", 3}},
+                     {{367, {1, 2, 3, true}}}, true});
+    cases.push_back({"lat/long label weight", {}, {{f + "LL_TEXT_WEIGHT", 3}},
+                     {{358, Width(3)}, {359, Width(3)}, {360, Width(3)}, {361, Width(3)}}, true});
+    cases.push_back({"grid label weight", {}, {{f + "XY_TEXT_WEIGHT", 4}}, {{352, Width(4)}, {354, Width(4)}}, true});
+    cases.push_back({"a weight that is not a number: the start value 2", {}, {{f + "XY_TEXT_WEIGHT", true}},
+                     {{352, Width(2)}, {354, Width(2)}}, true});
+    cases.push_back({"a colour that is not a number: the start value 0", {}, {{f + "TM_BNDS_COLOR", true}},
+                     {{367, Colour(0)}}, true});
+    cases.push_back({"a switch that is not a boolean: off", {{f + "LL_ANNOTATE_LAT", true}},
+                     {{f + "LL_ANNOTATE_LAT", 1}}, {{358, kHidden}}, true});
+    cases.push_back({"the bounds switch is for a rebuild", {}, {{f + "TM_BNDS_ON", false}}, {}, false});
+    cases.push_back({"the restyled post's own settings", {}, {{p + "TM_BNDS_COLOR", 5}}, {}, false});
+    for (const RestyleCase& c : cases)
+        Run(c);
+    Missing("TickMarks Layer does not exist.  No need to refresh!");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The legend entries of the facility and area layers: one per user set of
 // each post the layer has drawn, named by the user set and its count of
 // drawn items, with the symbol and colours of its fill, band or outline.
-#include "restyle_testutil.h"
+#include "layers_env.h"
 
 #include "KvDispText.h"
 #include "KvLegend.h"

@@ -2,7 +2,7 @@
 // text's settings (or of a depth range, or of a contour width) makes a
 // post's modify or rebuild test answer true, beyond the names of the
 // layer's POST_MODIFY and POST_REBUILD lists.
-#include "restyle_testutil.h"
+#include "restyle_env.h"
 
 #include "KvPipelineLayer.h"
 #include "KvPlanLayer.h"
@@ -20,13 +20,15 @@ namespace
 
 using Strings = std::vector<std::string>;
 
+using Setting = std::pair<std::string, Value>;
+
 struct Case {
     const char* name;
     std::vector<Setting> own, changed;
     bool modify, rebuild; // what IsPostModifyChanged and IsPostRebuildChanged answer for Post#1
 };
 
-class PostTests : public LayerTest
+class PostTests : public RestyleTest
 {
 protected:
     void Run(CKvLayer& layer, E_Layer id, const std::vector<Setting>& kept, const std::vector<Case>& cases)
@@ -38,12 +40,12 @@ protected:
             SCOPED_TRACE(c.name);
             m_settings.DeleteAll();
             for (const std::vector<Setting>* list : {&kept, &c.own}) {
-                for (const Setting& s : *list)
-                    Put(m_settings, s);
+                for (const auto& [key, value] : *list)
+                    Put(key, value);
             }
             m_settings.ResetChanged();
-            for (const Setting& s : c.changed)
-                Put(m_settings, s);
+            for (const auto& [key, value] : c.changed)
+                Put(key, value);
             EXPECT_EQ(layer.IsPostModifyChanged("Post#1"), c.modify);
             EXPECT_EQ(layer.IsPostRebuildChanged("Post#1"), c.rebuild);
         }

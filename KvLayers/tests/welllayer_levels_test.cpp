@@ -1,8 +1,7 @@
 // The well layer's change tests, through the framework's refresh levels on
 // the layer's default settings: which change of a post's settings asks for
 // a requery, a rebuild or a restyle of the post and its user sets.
-#include "layers_env.h"
-#include "restyle_testutil.h"
+#include "restyle_env.h"
 
 #include "KvDbLayerData.h"
 #include "KvSettingsManager.h"
@@ -13,16 +12,18 @@ namespace layertest
 namespace
 {
 
-class WellLevels : public LayerTest
+using Setting = std::pair<std::string, Value>;
+
+class WellLevels : public RestyleTest
 {
 protected:
     void SetUp() override
     {
-        LayerTest::SetUp();
+        RestyleTest::SetUp();
         UseLayer(L_WELLS);
-        m_layer.SetLayerID(L_WELLS);
-        m_layer.SetSettings(&m_settings);
-        m_layer.SetLayerData(&m_store);
+        m_wells.SetLayerID(L_WELLS);
+        m_wells.SetSettings(&m_settings);
+        m_wells.SetLayerData(&m_store);
         // Both user sets hold data: a rebuild stays a rebuild.
         m_store.SetHasData(1, 0, true);
         m_store.SetHasData(1, 1, true);
@@ -42,17 +43,17 @@ protected:
         Set("Post#1\\CHOSEN_LIST_ITEMS", chosen);
         Set("Post#1\\CHOSEN_LIST_ITEMS_OLD", chosen);
         Set("Post#1\\MUL_WELLLOG\\USET_LIST", std::vector<std::string>{"USET#0", "USET#1"});
-        for (const Setting& s : kept)
-            Put(m_settings, s);
+        for (const auto& [key, value] : kept)
+            Put(key, value);
         m_settings.ResetChanged();
-        for (const Setting& s : changed)
-            Put(m_settings, s);
-        m_layer.EstablishRefresh();
-        return {m_layer.GetUsetLevel("Post#1", "USET#0"), m_layer.GetUsetLevel("Post#1", "USET#1")};
+        for (const auto& [key, value] : changed)
+            Put(key, value);
+        m_wells.EstablishRefresh();
+        return {m_wells.GetUsetLevel("Post#1", "USET#0"), m_wells.GetUsetLevel("Post#1", "USET#1")};
     }
 
     CKvDbLayerData m_store{L_WELLS};
-    CKvWellLayer m_layer;
+    CKvWellLayer m_wells;
 };
 
 constexpr int Q = KV_REFRESH_REQUERY, B = KV_REFRESH_REBUILD, M = KV_REFRESH_MODIFY, I = KV_REFRESH_IGNORE;
@@ -95,7 +96,7 @@ TEST_F(WellLevels, EachChangeGetsItsLevel)
         {"drilling depth for MD switched off", {{md, true}, {md + "_OLD", true}}, {{md, false}}, {B, B}},
         {"drilling depth for MD without its old value", {{md, false}}, {{md, true}}, {B, B}},
         {"offset of a chosen text", {}, {{"Post#1\\WELL_NAME\\TEX_VOFFSET", 2}}, {B, B}},
-        {"justification of a chosen text", {}, {{"Post#1\\MEASURED_DEPTH\\TEX_HJUST", std::string("LEFT")}}, {B, B}},
+        {"justification of a chosen text", {}, {{"Post#1\\MEASURED_DEPTH\\TEX_HJUST", 1}}, {B, B}},
         {"offset of a text not chosen", {}, {{"Post#1\\API_NUMBER\\TEX_VOFFSET", 2}}, {I, I}},
         {"weight of a chosen text", {}, {{"Post#1\\WELL_NAME\\TEXT_WEIGHT", 3}}, {M, M}},
         {"width of a log user set", {}, {{"Post#1\\MUL_WELLLOG\\USET#1\\LINE_WIDTH", 3}}, {M, M}},
@@ -122,7 +123,7 @@ TEST_F(WellLevels, EachChangeGetsItsLevel)
 TEST_F(WellLevels, NoChangeAsksForARestyleOfItsOwn)
 {
     Levels({}, {{"Post#1\\USET#0\\COLOR", 3}, {"Post#1\\DIR_LINE_WIDTH", 4}});
-    EXPECT_FALSE(m_layer.Refresh("Post#1", "USET#0"));
+    EXPECT_FALSE(m_wells.Refresh("Post#1", "USET#0"));
 }
 
 } // namespace

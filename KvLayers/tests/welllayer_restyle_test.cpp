@@ -1,8 +1,7 @@
-// The well layer's restyle: each changed setting against the display-layer
-// changes it makes on the cultures of one user set (symbols, chosen texts,
-// default directional lines, tops, sub-layer user sets), the text colours it
-// writes back, and a map without wells.
-#include "restyle_testutil.h"
+// The well layer's restyle, case by case on a probe map: symbols, chosen
+// texts, default directional lines, tops and sub-layer user sets; the text
+// colours it writes back; the text cultures; a map without wells.
+#include "restyle_env.h"
 
 #include "KvWellLayer.h"
 
@@ -11,8 +10,7 @@ namespace layertest
 namespace
 {
 
-const std::vector<int> kCultures{220, 221, 222, 231, 232, 233, 234, 235, 240, 241,
-                                 250, 253, 260, 261, 331, 335, 340, 431, 440};
+using Names = std::vector<std::string>;
 
 class WellRestyle : public RestyleTest
 {
@@ -20,97 +18,111 @@ protected:
     void SetUp() override
     {
         RestyleTest::SetUp();
-        Bind(m_well, L_WELLS);
+        Attach(m_wells, L_WELLS, {220, 221, 222, 231, 232, 233, 234, 235, 240, 241, 250, 253, 260, 261, 331, 335, 340, 431, 440});
     }
-    CKvWellLayer m_well;
-    const std::vector<Setting> m_kept{
-        {"Post#2\\CHOSEN_LIST_ITEMS", std::vector<std::string>{"WELL_NAME", "API_NUMBER", "FIRST_TOP_NAME"}},
-        {"Post#2\\USET#1\\COLOR", 4},
-        {"Post#2\\USET#1\\LINE_WIDTH", 1},
-        {"Post#2\\TOP_DISPLAY", true},
-        {"Post#2\\TOP_INDICATION", true},
-        {"Post#2\\MUL_WELLDIR\\USET_LIST", std::vector<std::string>{"USET#0", "USET#7", "USET#2"}},
-        {"Post#2\\MUL_WELLLOG\\USET_LIST", std::vector<std::string>{"USET#0", "USET#3"}},
-    };
+    // The settings every case starts from, with the case's own.
+    std::vector<std::pair<std::string, Value>> Before(std::vector<std::pair<std::string, Value>> own = {}) const
+    {
+        const std::string p = "Post#2\\";
+        std::vector<std::pair<std::string, Value>> before{
+            {p + "CHOSEN_LIST_ITEMS", Names{"WELL_NAME", "API_NUMBER", "FIRST_TOP_NAME"}},
+            {p + "USET#1\\COLOR", 4},
+            {p + "USET#1\\LINE_WIDTH", 1},
+            {p + "TOP_DISPLAY", true},
+            {p + "TOP_INDICATION", true},
+            {p + "MUL_WELLDIR\\USET_LIST", Names{"USET#0", "USET#7", "USET#2"}},
+            {p + "MUL_WELLLOG\\USET_LIST", Names{"USET#0", "USET#3"}},
+        };
+        before.insert(before.end(), own.begin(), own.end());
+        return before;
+    }
+    CKvWellLayer m_wells;
 };
 
-TEST_F(WellRestyle, EachChangedSettingRestylesItsCultures)
+// The well layer asks for no restyle of its own: Refresh is false throughout.
+TEST_F(WellRestyle, EachSettingGoesToItsCultures)
 {
-    struct Case {
-        const char* name;
-        std::vector<Setting> changed;
-        Changes expected;
-    };
-    const Case cases[] = {
+    const std::string p = "Post#2\\", u = "Post#2\\USET#1\\";
+    const RestyleCase cases[] = {
         {"user set colour: chosen texts with a culture, symbols, default lines, names",
-         {{"Post#2\\USET#1\\COLOR", 5}},
-         {{220, 'c', 5}, {221, 'c', 5}, {241, 'c', 5}, {250, 'c', 5}, {253, 'c', 5}, {260, 'c', 5}}},
+         Before(),
+         {{u + "COLOR", 5}},
+         {{220, Colour(5)}, {221, Colour(5)}, {241, Colour(5)}, {250, Colour(5)}, {253, Colour(5)}, {260, Colour(5)}},
+         false},
+        {"user set colour without chosen texts: symbols, default lines, names",
+         Before({{p + "CHOSEN_LIST_ITEMS", Names{}}}),
+         {{u + "COLOR", 5}},
+         {{220, Colour(5)}, {221, Colour(5)}, {241, Colour(5)}, {260, Colour(5)}},
+         false},
         {"user set width: chosen texts and symbols",
-         {{"Post#2\\USET#1\\LINE_WIDTH", 3}},
-         {{220, 'w', 3}, {221, 'w', 3}, {250, 'w', 3}, {253, 'w', 3}}},
+         Before(),
+         {{u + "LINE_WIDTH", 3}},
+         {{220, Width(3)}, {221, Width(3)}, {250, Width(3)}, {253, Width(3)}},
+         false},
+        {"user set width without chosen texts: symbols",
+         Before({{p + "CHOSEN_LIST_ITEMS", Names{}}}),
+         {{u + "LINE_WIDTH", 3}},
+         {{220, Width(3)}, {221, Width(3)}},
+         false},
         {"a colour that is not a number is colour 8",
-         {{"Post#2\\USET#1\\COLOR", std::string("red")}},
-         {{220, 'c', 8}, {221, 'c', 8}, {241, 'c', 8}, {250, 'c', 8}, {253, 'c', 8}, {260, 'c', 8}}},
-        {"a chosen text's own weight", {{"Post#2\\WELL_NAME\\TEXT_WEIGHT", 4}}, {{250, 'w', 4}}},
-        {"the weight of a chosen text without culture", {{"Post#2\\FIRST_TOP_NAME\\TEXT_WEIGHT", 4}}, {}},
-        {"the weight of a text not chosen", {{"Post#2\\OCS_NUMBER\\TEXT_WEIGHT", 4}}, {}},
+         Before(),
+         {{u + "COLOR", true}},
+         {{220, Colour(8)}, {221, Colour(8)}, {241, Colour(8)}, {250, Colour(8)}, {253, Colour(8)}, {260, Colour(8)}},
+         false},
+        {"a chosen text's own weight", Before(), {{p + "WELL_NAME\\TEXT_WEIGHT", 4}}, {{250, Width(4)}}, false},
+        {"the weight of a chosen text without culture", Before(), {{p + "FIRST_TOP_NAME\\TEXT_WEIGHT", 4}}, {}, false},
+        {"the weight of a text not chosen", Before(), {{p + "OCS_NUMBER\\TEXT_WEIGHT", 4}}, {}, false},
         {"default directional lines: width, and the low byte of the type",
-         {{"Post#2\\DIR_LINE_WIDTH", 2}, {"Post#2\\DIR_LINE_TYPE", 0x103}},
-         {{241, 'w', 2}, {241, 't', 3}}},
-        {"tops switched off", {{"Post#2\\TOP_DISPLAY", false}}, {{233, 'v', 0}}},
-        {"tops indication switched off", {{"Post#2\\TOP_INDICATION", false}}, {{232, 'v', 0}}},
+         Before(),
+         {{p + "DIR_LINE_WIDTH", 2}, {p + "DIR_LINE_TYPE", 0x103}},
+         {{241, {1, 2, 3, true}}},
+         false},
+        {"tops switched off", Before(), {{p + "TOP_DISPLAY", false}}, {{233, kHidden}}, false},
+        {"tops indication switched off", Before(), {{p + "TOP_INDICATION", false}}, {{232, kHidden}}, false},
         {"second directional user set: lines and texts",
-         {{"Post#2\\MUL_WELLDIR\\USET#7\\COLOR", 6}},
-         {{331, 'c', 6}, {340, 'c', 6}}},
-        {"second log user set: inactive colour", {{"Post#2\\MUL_WELLLOG\\USET#3\\INACTIVE_WELL_COLOR", 9}}, {{335, 'c', 9}}},
+         Before(),
+         {{p + "MUL_WELLDIR\\USET#7\\COLOR", 6}},
+         {{331, Colour(6)}, {340, Colour(6)}},
+         false},
+        {"second log user set: inactive colour",
+         Before(),
+         {{p + "MUL_WELLLOG\\USET#3\\INACTIVE_WELL_COLOR", 9}},
+         {{335, Colour(9)}},
+         false},
         {"third directional user set: width on both, type on the lines",
-         {{"Post#2\\MUL_WELLDIR\\USET#2\\LINE_WIDTH", 5}, {"Post#2\\MUL_WELLDIR\\USET#2\\LINE_TYPE", 2}},
-         {{431, 'w', 5}, {440, 'w', 5}, {440, 't', 2}}},
-        {"a user set of a group without USET_LIST", {{"Post#2\\MUL_WELLTOP\\USET#0\\COLOR", 6}}, {}},
-        {"a post-level colour is not the wells'", {{"Post#2\\COLOR", 7}}, {}},
-        {"the neighbour's colour", {{"Post#2\\USET#0\\COLOR", 5}}, {}},
+         Before(),
+         {{p + "MUL_WELLDIR\\USET#2\\LINE_WIDTH", 5}, {p + "MUL_WELLDIR\\USET#2\\LINE_TYPE", 2}},
+         {{431, Width(5)}, {440, {1, 5, 2, true}}},
+         false},
+        {"a user set of a group without USET_LIST", Before(), {{p + "MUL_WELLTOP\\USET#0\\COLOR", 6}}, {}, false},
+        {"a post-level colour is not the wells'", Before(), {{p + "COLOR", 7}}, {}, false},
+        {"the neighbour's colour", Before(), {{p + "USET#0\\COLOR", 5}}, {}, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Prepare(m_kept, c.changed);
-        EXPECT_EQ(Restyle(kCultures, 2, 1, 0), c.expected);
-    }
-}
-
-TEST_F(WellRestyle, AColourReachesTheSymbolsAlsoWithoutChosenTexts)
-{
-    std::vector<Setting> kept = m_kept;
-    kept.front() = {"Post#2\\CHOSEN_LIST_ITEMS", std::vector<std::string>{}};
-    for (const Setting& changed : {Setting{"Post#2\\USET#1\\COLOR", 5}, Setting{"Post#2\\USET#1\\LINE_WIDTH", 3}}) {
-        SCOPED_TRACE(changed.key);
-        Prepare(kept, {changed});
-        const Changes expected = changed.key.ends_with("COLOR")
-                                     ? Changes{{220, 'c', 5}, {221, 'c', 5}, {241, 'c', 5}, {260, 'c', 5}}
-                                     : Changes{{220, 'w', 3}, {221, 'w', 3}};
-        EXPECT_EQ(Restyle(kCultures, 2, 1, 0), expected);
-    }
+    for (const RestyleCase& c : cases)
+        Run(c);
 }
 
 TEST_F(WellRestyle, AColourChangeIsWrittenIntoEveryChosenText)
 {
-    Prepare(m_kept, {{"Post#2\\USET#1\\COLOR", 5}});
-    Restyle(kCultures, 2, 1, 0);
+    Run({"colour", Before(), {{"Post#2\\USET#1\\COLOR", 5}},
+         {{220, Colour(5)}, {221, Colour(5)}, {241, Colour(5)}, {250, Colour(5)}, {253, Colour(5)}, {260, Colour(5)}},
+         false});
     for (const char* text : {"WELL_NAME", "API_NUMBER", "FIRST_TOP_NAME"}) {
         int colour = 0;
         EXPECT_TRUE(m_settings.GetInteger(std::string("Post#2\\") + text + "\\TEXT_COLOR", colour)) << text;
         EXPECT_EQ(colour, 5) << text;
     }
-    EXPECT_EQ(LogCount("Wells - Modifying Primitives...", false), 1);
 }
 
 TEST_F(WellRestyle, TextCulturesAreExactKeys)
 {
     const std::pair<const char*, int> cases[] = {
-        {"WELL_NUMBER", 222},   {"WELL_NAME", 250},          {"MEASURED_DEPTH", 251},
-        {"TRUE_VERT_DEPTH", 252}, {"API_NUMBER", 253},       {"OCS_NUMBER", 254},
-        {"OPERATOR_NAME", 255}, {"LAST_MUD_WEIGHT", 256},    {"WELLS_PROPOSED_MD", 257},
-        {"WELLS_PROPOSED_TVD", 258}, {"LAST_DRILLING_RECORD", 259}, {"api_number", -1},
-        {"FIRST_TOP_NAME", -1}, {"WELLS_PROSPECT_NAME", -1}, {"LETTER_'V'_FOR_VEL.", -1}, {" WELL_NAME", -1},
+        {"WELL_NUMBER", 222},         {"WELL_NAME", 250},           {"MEASURED_DEPTH", 251},
+        {"TRUE_VERT_DEPTH", 252},     {"API_NUMBER", 253},          {"OCS_NUMBER", 254},
+        {"OPERATOR_NAME", 255},       {"LAST_MUD_WEIGHT", 256},     {"WELLS_PROPOSED_MD", 257},
+        {"WELLS_PROPOSED_TVD", 258},  {"LAST_DRILLING_RECORD", 259}, {"api_number", -1},
+        {"FIRST_TOP_NAME", -1},       {"WELLS_PROSPECT_NAME", -1},  {"LETTER_'V'_FOR_VEL.", -1},
+        {" WELL_NAME", -1},
     };
     for (const auto& [text, culture] : cases)
         EXPECT_EQ(CKvWellLayer::GetTextCulture(text), culture) << text;
@@ -118,7 +130,10 @@ TEST_F(WellRestyle, TextCulturesAreExactKeys)
 
 TEST_F(WellRestyle, WithoutWellsOnTheMapNothingIsRestyled)
 {
-    ExpectMissingLayer("Well Layer does not exist.  No need to refresh!", 1);
+    m_map.map.Clear(L_WELLS);
+    EXPECT_FALSE(m_wells.Modify("Post#1", "USET#0", &m_progress, &m_bounds));
+    EXPECT_EQ(LogCount("Well Layer does not exist.  No need to refresh!", false), 1);
+    EXPECT_TRUE(m_progress.statuses.empty());
 }
 
 } // namespace
