@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs what the program needs, builds it, prepares the first start (the
-# product's folders and the demo database) and starts the program.
+# Installs what the program needs, builds it (the programs only: ./test.sh
+# builds the rest), prepares the first start (the product's folders and the
+# demo database) and starts the program in the folder it was run from, so
+# that the file names typed at it and the logs it writes are there.
 set -euo pipefail
-cd "$(dirname "$0")"
+here="$PWD"
+root="$(cd "$(dirname "$0")" && pwd)"
+cd "$root"
 ./scripts/deps.sh run
-./scripts/build.sh
+programs=(XuDbmgr kvreg tambrin_demodb)
+[ -f TambrinNT/CMakeLists.txt ] && programs+=(TambrinNT)
+TAMBRIN_BUILD_DIR=build ./scripts/build.sh --target "${programs[@]}"
 
-home="$PWD/build"
+home="$root/build"
 key='SOFTWARE\KORVANE\TAMBRIN'
-reg() { build/bin/kvreg "$@"; }
+reg() { "$home/bin/kvreg" "$@"; }
 
 # The product's home and work folders, kept in the registry stand-in
 # (~/.config/Tambrin/registry.ini); values already there are left alone.
@@ -21,12 +27,13 @@ fi
 # The demo database: service DEMO in the home folder's oracle folder.
 if [ ! -e "$home/oracle/demo" ]; then
   echo "Building the demo database in $home/oracle ..."
-  build/bin/tambrin_demodb --quiet
+  "$home/bin/tambrin_demodb" --quiet
 fi
 
+cd "$here"
 for prog in TambrinNT XuDbmgr; do
-  if [ -x "build/bin/$prog" ]; then
-    exec "build/bin/$prog" "$@"
+  if [ -x "$home/bin/$prog" ]; then
+    exec "$home/bin/$prog" "$@"
   fi
 done
 echo "No program is built yet: the tree holds the libraries only (see README.md)." >&2

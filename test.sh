@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test.
+# Arguments go to the configure step; $TAMBRIN_BUILD_DIR names another build
+# folder than build/.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh test
@@ -17,5 +19,5 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$display"
 fi
 
-cd build
+cd "${TAMBRIN_BUILD_DIR:-build}"
 ctest --output-on-failure -j"$(nproc)" --timeout 900

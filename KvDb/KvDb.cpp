@@ -12,6 +12,7 @@
 #include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvMisc.h"
+#include "KvQueryBuilder.h"
 #include "KvSettings.h"
 #include "KvUtilGeo.h"
 #include "KvUtilLLdrv.h"
@@ -365,6 +366,14 @@ void CKvDb::EndQuery(bool plain, const std::string& owner, const std::string& re
         m_pDbPoints->FreeData();
     if (!plain)
         DeleteTempRows(owner, reportId);
+}
+
+std::string CKvDb::QuerySource(CKvQueryBuilder& builder, bool plain, const std::string& table, const std::string& id,
+                               const std::string& owner, const std::string& reportId)
+{
+    if (plain)
+        return builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere();
+    return table + " WHERE " + id + " IN " + TempIdQuery(owner, reportId);
 }
 
 void CKvDb::FileItem(int post, int uset, CKvDataItem* item)

@@ -40,11 +40,8 @@ unsigned CKvDbAPDSet::V_QueryUSet(std::string key, int post, int uset)
                                    " to_char(apd_approved_date), well_name_suffix, surf_lat, surf_long, " +
                                    " bott_area, bott_block, bott_bext, well_name, " +
                                    " surf_area, surf_block, surf_bext, bott_lease ";
-        const std::string sql = plain ? select + " FROM " + builder->GetStrTable() + " where rownum != 0 " +
-                                            builder->GetStrWhere() + " ORDER BY well_id"
-                                      : select + " FROM " + table + " WHERE well_id IN " +
-                                            TempIdQuery(owner, kReportId) + " ORDER BY well_id";
-        m_pDb->Select(sql);
+        m_pDb->Select(select + " FROM " + QuerySource(*builder, plain, table, "well_id", owner, kReportId) +
+                      " ORDER BY well_id");
         if (FileRows(post, uset, true, [&](int i) {
                 const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
                 auto* item = new CKvDbAPDItem;

@@ -40,10 +40,8 @@ unsigned CKvDbConcessionsSet::V_QueryUSet(std::string key, int post, int uset)
     try {
         plain = builder.ExecuteQuery(true);
         const std::string select = "SELECT areacode, script FROM ";
-        m_pDb->Select(plain ? select + builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere() +
-                                  " ORDER BY areacode"
-                            : select + areas + " WHERE areacode IN " + TempIdQuery(owner, kConcessionReportId) +
-                                  " ORDER BY areacode");
+        m_pDb->Select(select + QuerySource(builder, plain, areas, "areacode", owner, kConcessionReportId) +
+                      " ORDER BY areacode");
         FileRows(post, uset, false, [&](int i) -> CKvDataItem* {
             m_pDbPoints->Select("select lat,lon, ptype FROM " + vertices + " cov  where areacode = " +
                                 kvora::QuoteLiteral(m_pDb->GetItem(i, 0)) + " ORDER BY PTNUM");

@@ -21,15 +21,35 @@ namespace
 
 constexpr double kDegreesPerSecond = 0.0002777777777777778;
 
-// A grid edge in whole arc-seconds, moved out to a multiple of the spacing
-// and one spacing further: `outward` is -1 for the low edge, 1 for the high.
-int GridEdge(double degrees, int spacing, int outward)
+} // namespace
+
+CKvDbDepthSet::Grid CKvDbDepthSet::Grid::Over(double latMin, double latMax, double lonMin, double lonMax, int spacing)
 {
-    const int t = static_cast<int>(degrees * -3600.0);
-    return (outward - t / spacing) * spacing;
+    // t = v x -3600 truncated toward zero; the low edge (-1 - t / a) x a, the
+    // high edge (1 - t / a) x a.
+    const auto edge = [spacing](double degrees, int outward) {
+        const int t = static_cast<int>(degrees * -3600.0);
+        return (outward - t / spacing) * spacing;
+    };
+    Grid g;
+    g.spacing = spacing;
+    g.lonLow = edge(lonMin, -1);
+    g.lonHigh = edge(lonMax, 1);
+    g.latLow = edge(latMin, -1);
+    g.latHigh = edge(latMax, 1);
+    g.ny = (g.latHigh - g.latLow) / spacing + 1;
+    g.nx = (g.lonHigh - g.lonLow) / spacing + 1;
+    return g;
 }
 
-} // namespace
+bool CKvDbDepthSet::Grid::Node(double latSeconds, double lonSeconds, std::size_t& index) const
+{
+    const double column = (lonSeconds - lonLow) / spacing, row = (latSeconds - latLow) / spacing;
+    if (!(column >= 0.0 && column < nx && row >= 0.0 && row < ny))
+        return false;
+    index = static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * static_cast<std::size_t>(nx);
+    return true;
+}
 
 unsigned CKvDbDepthSet::V_QueryUSet(std::string key, int post, int uset)
 {
@@ -54,9 +74,9 @@ unsigned CKvDbDepthSet::V_QueryUSet(std::string key, int post, int uset)
     std::string table;
     if (!TableName(owner, dataset, "_WDV", table))
         return QUERY_DONE;
-    const int lonLow = GridEdge(GetLonMin(), a, -1), lonHigh = GridEdge(GetLonMax(), a, 1);
-    const int latLow = GridEdge(GetLatMin(), a, -1), latHigh = GridEdge(GetLatMax(), a, 1);
-    const int ny = (latHigh - latLow) / a + 1, nx = (lonHigh - lonLow) / a + 1;
+    const Grid grid = Grid::Over(GetLatMin(), GetLatMax(), GetLonMin(), GetLonMax(), a);
+    const int lonLow = grid.lonLow, lonHigh = grid.lonHigh, latLow = grid.latLow, latHigh = grid.latHigh;
+    const int nx = grid.nx, ny = grid.ny;
     if (nx <= 0 || ny <= 0)
         return QUERY_CANCELLED;
     const std::size_t size = static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
@@ -87,12 +107,11 @@ unsigned CKvDbDepthSet::V_QueryUSet(std::string key, int post, int uset)
         int kept = 0;
         for (int r = 0; r < n; ++r) {
             const double lat = std::atof(m_pDb->GetItem(r, 0)), lon = std::atof(m_pDb->GetItem(r, 1));
-            const long column = static_cast<long>((lon - lonLow) / a), row = static_cast<long>((lat - latLow) / a);
-            // A row off the grid (the window's own edges are multiples of the
-            // spacing, a stored position need not be) is left out.
-            if (column < 0 || column >= nx || row < 0 || row >= ny)
+            // A row off the lattice (the window's own edges lie on it, a stored
+            // position need not) is left out.
+            std::size_t index = 0;
+            if (!grid.Node(lat, lon, index))
                 continue;
-            const std::size_t index = static_cast<std::size_t>(column + row * nx);
             indicator.get()[index] = 1;
             depths.get()[index] = std::atof(m_pDb->GetItem(r, 2));
             lats.get()[index] = lat * kDegreesPerSecond;

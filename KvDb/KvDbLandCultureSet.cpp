@@ -85,9 +85,7 @@ unsigned CKvDbLandCultureSet::V_QueryUSet(std::string key, int post, int uset)
         SetStatus("Querying...", KVLOG_DEBUG);
         plain = builder.ExecuteQuery(true);
         m_pDb->Select("SELECT unique refnum, svclass, areacode, cultname,  db_lat, db_lon, db_angle, db_tht  FROM " +
-                      (plain ? builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere()
-                             : features + " WHERE refnum IN " + TempIdQuery(owner, kReportId)) +
-                      " ORDER BY svclass, refnum");
+                      QuerySource(builder, plain, features, "refnum", owner, kReportId) + " ORDER BY svclass, refnum");
         int step = 1;
         bool extra = false;
         const int n = StartRows(step, extra);

@@ -69,10 +69,7 @@ unsigned CKvDbLeaseBlockSet::V_QueryUSet(std::string key, int post, int uset)
         SetStatus("Querying...", KVLOG_DEBUG);
         plain = builder.ExecuteQuery(true);
         const std::string select = "SELECT unique areacode, lbnum, nvl(lbext,' '), refnum FROM ";
-        const std::string sql =
-            plain ? select + builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere() + " ORDER BY refnum"
-                  : select + blocks + " WHERE refnum IN " + TempIdQuery(owner, kReportId) + " ORDER BY refnum";
-        m_pDb->Select(sql);
+        m_pDb->Select(select + QuerySource(builder, plain, blocks, "refnum", owner, kReportId) + " ORDER BY refnum");
         int step = 1;
         bool extra = false;
         const int n = StartRows(step, extra);

@@ -34,10 +34,8 @@ unsigned CKvDbPipeSet::V_QueryUSet(std::string key, int post, int uset)
         SetStatus("Querying...", KVLOG_DEBUG);
         plain = builder.ExecuteQuery(true);
         const std::string select = "SELECT nsegnum, noperator, nprodcode, npipelength, npipesize, nstatus FROM ";
-        m_pDb->Select(
-            plain
-                ? select + builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere() + " ORDER BY nsegnum"
-                : select + segments + " pli  WHERE nsegnum IN " + TempIdQuery(owner, kReportId) + " ORDER BY nsegnum");
+        m_pDb->Select(select + QuerySource(builder, plain, segments + " pli ", "nsegnum", owner, kReportId) +
+                      " ORDER BY nsegnum");
         FileRows(post, uset, false, [&](int i) -> CKvDataItem* {
             const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
             m_pDbPoints->Select("select  REFNUM, VLAT, VLONG, VTYPE FROM " + vertices +

@@ -57,8 +57,7 @@ unsigned CKvDbTwnSecSet::V_QueryUSet(std::string key, int post, int uset)
         SetStatus("Querying...", KVLOG_DEBUG);
         plain = builder.ExecuteQuery(true);
         m_pDb->Select("SELECT unique trkey, refnum, regflag FROM " +
-                      (plain ? builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere()
-                             : index + " WHERE refnum IN " + TempIdQuery(owner, kTownshipReportId)) +
+                      QuerySource(builder, plain, index, "refnum", owner, kTownshipReportId) +
                       " ORDER BY trkey, refnum");
         int step = 1;
         bool extra = false;
@@ -194,8 +193,7 @@ unsigned CKvDbSrvAbsSet::V_QueryUSet(std::string key, int post, int uset)
         plain = builder.ExecuteQuery(true);
         m_pDb->Select(std::string("SELECT unique refnum, svclass, subclass,  areacode, section, nctnam, survey, ") +
                       " sclat, sclon, scang, sctht,  ablat, ablon, abang, abtht,  sulat, sulon, suang, sutht FROM " +
-                      (plain ? builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere()
-                             : polygons + " WHERE refnum IN " + TempIdQuery(owner, kSurveyReportId)) +
+                      QuerySource(builder, plain, polygons, "refnum", owner, kSurveyReportId) +
                       " ORDER BY svclass, refnum");
         int step = 1;
         bool extra = false;

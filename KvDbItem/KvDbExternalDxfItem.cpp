@@ -13,9 +13,13 @@
 
 #include <dl_dxf.h>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 using namespace kvitem;
 
@@ -36,6 +40,32 @@ std::map<int, std::pair<std::string, std::string>>& NumberOwners()
 {
     static std::map<int, std::pair<std::string, std::string>> owners;
     return owners;
+}
+
+// dxflib reads MTEXT angles as degrees unless the file says it was written by
+// dxflib 2.0.2.0 or older, and leaves its version unset otherwise; DXF gives
+// them in radians.  So the file is read from a copy that begins with that
+// version comment (a version comment in the file itself still wins).  The
+// copy is read by name: dxflib passes the group codes on only then.
+bool ReadDxf(DL_Dxf& reader, const std::string& file, CKvDxfCreationAdapter& adapter)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    char name[] = "/tmp/kvdxfXXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0)
+        return false;
+    close(fd);
+    bool copied = false;
+    {
+        std::ofstream out(name, std::ios::binary | std::ios::trunc);
+        out << "999\ndxflib 2.0.2.0\n" << in.rdbuf();
+        copied = static_cast<bool>(out.flush());
+    }
+    const bool read = copied && reader.in(name, &adapter);
+    std::remove(name);
+    return read;
 }
 
 } // namespace
@@ -83,7 +113,7 @@ void CKvDbExternalDxfItem::V_AddToMap(CKvDataPara* para)
     CKvColor::LoadImpColorFile(CKvColor::IMP_DXF);
     bool read = false;
     try {
-        read = reader->in(file, &adapter);
+        read = ReadDxf(*reader, file, adapter);
     } catch (...) {
         read = false;
     }

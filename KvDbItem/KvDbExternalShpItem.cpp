@@ -415,15 +415,19 @@ bool CKvDbExternalShpItem::AddShpPolygon(CKvDataPara* para, std::vector<std::vec
     if (CKvSettings* settings = para->GetSettings())
         settings->SetInteger(PostKey(para, KVS_ES_TYPE), 3);
     const std::string id = std::to_string(record);
+    // The shape the texts are fitted in: its outer ring's outline, else its
+    // fill, as the map kept them.  Island rings get no texts of their own.
+    CKvDispPolygon* labelled = nullptr;
     if (boundary)
-        for (const std::vector<CKvDispPoint>& ring : rings) {
-            auto* outline = new CKvDispPolygon(ring);
+        for (size_t k = 0; k < rings.size(); ++k) {
+            auto* outline = new CKvDispPolygon(rings[k]);
             outline->SetFill(false);
             outline->SetID(id);
             outline->SetColor(colour, 0);
             outline->SetLineType(type, 0);
             outline->SetLineWidth(static_cast<unsigned char>(width), 0);
-            AddDispItem(para, outline, C_CULT_ES_POLYGON_BDRY, clip);
+            if (AddDispItem(para, outline, C_CULT_ES_POLYGON_BDRY, clip) && k == 0)
+                labelled = outline;
         }
     if (fill && !rings.empty() && !rings.front().empty()) {
         // One outline with its islands: each island is joined to the
@@ -443,9 +447,32 @@ bool CKvDbExternalShpItem::AddShpPolygon(CKvDataPara* para, std::vector<std::vec
         polygon->SetVisibility(true);
         polygon->SetFill(true);
         polygon->SetFillStyle(FILL_STYLE_BLENDED);
-        AddDispItem(para, polygon, C_CULT_ES_POLYGON, clip);
+        if (AddDispItem(para, polygon, C_CULT_ES_POLYGON, clip) && !labelled)
+            labelled = polygon;
     }
+    if (labelled)
+        PostText(para, labelled);
     return true;
+}
+
+bool CKvDbExternalShpItem::PostText(CKvDataPara* para, CKvDispPolygon* polygon)
+{
+    const std::string horz = ReadString(para, PostKey(para, KVS_TEXT_HOR_LOC), KVS_CENTER);
+    const std::string vert = ReadString(para, PostKey(para, KVS_TEXT_VER_LOC), KVS_TOP);
+    CKvDispPoint start;
+    GetStartingPoint(horz, vert, polygon->GetVertices(), start, 0.0);
+    int scale = 100;
+    if (ReadBool(para, PostKey(para, KVS_SCALE_TEXT), false)) {
+        CalculateTextBlock(para);
+        scale = CalculateScale(para, polygon, 0.0);
+    }
+    if (vert == KVS_TOP)
+        return PostTextTopDown(para, polygon, 0.0, start, scale, false);
+    if (vert == KVS_BOTTOM)
+        return PostTextBottomUp(para, polygon, 0.0, start, scale);
+    if (vert == KVS_CENTER)
+        return PostTextTopDown(para, polygon, 0.0, start, scale, true);
+    return false;
 }
 
 bool CKvDbExternalShpItem::GetDbFieldName(CKvDataPara* para)

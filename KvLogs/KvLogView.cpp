@@ -212,8 +212,22 @@ std::string CKvLogView::GetTextDataAll() const
 
 void CKvLogView::CopySelection()
 {
-    if (!kvui::SetClipboardText(GetTextData()))
+    switch (kvui::PutClipboardText(GetTextData())) {
+    case kvui::ClipboardStep::Done:
+        break;
+    case kvui::ClipboardStep::Open:
         KvShowMessage("Failed to open clipboard", "", KV_MB_OK);
+        break;
+    case kvui::ClipboardStep::Empty:
+        KvShowMessage("Failed to empty clipboard", "", KV_MB_OK);
+        break;
+    case kvui::ClipboardStep::Set:
+        KvShowMessage("Failed to set clipboard data", "", KV_MB_OK);
+        break;
+    case kvui::ClipboardStep::Close:
+        KvShowMessage("Failed to close clipboard", "", KV_MB_OK);
+        break;
+    }
 }
 
 void CKvLogView::OnLogCopy()

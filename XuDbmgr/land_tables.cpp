@@ -167,6 +167,8 @@ bool IndexStep(Run& r)
             return false;
         if (exists)
             continue;
+        if (!detail::IndexTablespaceUsable(r.creation.indexes))
+            return false;
         char tail[200];
         std::snprintf(tail, sizeof tail, ix.text, r.creation.indexes.c_str());
         Sql().ExecuteImmediate("create index " + name + " on " + r.names[ix.table] + tail);

@@ -429,6 +429,7 @@ void IndexSet(Pass& p)
                              {"_well_loc_idx2", &p.loc, "bott_lat,bott_long"},
                              {"_well_offshore_idx1", &p.off, "surf_area,surf_block,surf_bext"},
                              {"_well_offshore_idx2", &p.off, "bott_area,bott_block,bott_bext"}};
+    const std::string tablespace = p.tablespace.empty() ? std::string("PROD_INDEXES") : p.tablespace;
     bool announced = false;
     for (const Index& x : indexes) {
         const std::string name = p.dataset + x.suffix;
@@ -439,12 +440,13 @@ void IndexSet(Pass& p)
             return SqlError(p);
         if (found)
             continue;
+        if (!announced && !detail::IndexTablespaceUsable(tablespace))
+            return;
         if (!announced)
             Msg(" Please wait ... Creating indexes");
         announced = true;
         Sql().ExecuteImmediate("create index " + p.user + "." + name + " on " + *x.table + "(" + x.columns +
-                               ") tablespace " + (p.tablespace.empty() ? "PROD_INDEXES" : p.tablespace) +
-                               " storage (initial 100k next 100k pctincrease 10)");
+                               ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
         if (detail::SqlNoRow())
             break;
         if (detail::SqlFailed())

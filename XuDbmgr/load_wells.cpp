@@ -5,9 +5,16 @@
 #include "load_wells_p.h"
 
 #include "XuCommon.h"
+#include "kvregistry.h"
+#include "ora_catalog.h"
 #include "ora_ident.h"
+#include "ora_session.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 namespace xudbmgr::wells {
 
@@ -47,6 +54,8 @@ const FormatEntry kFormats[] = {
     {18, "Please enter your Geomasters format well file : "},
     {19, "Please enter your GSD format well file : "},
     {20, "Please enter your Geographix ASCII well file : "},
+    {21, "Please enter Alaska well file 1 : "},
+    {22, "Please enter your MMS PUBBHT 5010 well file : "},
 };
 
 const FormatEntry* FindFormat(int code)
@@ -277,11 +286,69 @@ Next OpenError(int code)
     return AskWord(" Return to main menu ? ", 0) == 0 ? Next::EndOfPass : Next::NewPass;
 }
 
-bool FilePrompts(Pass& p, const FormatEntry& f)
+// A file asked with `prompt` and opened on `unit`, asked again after a name
+// that was not found until it opens or an empty answer gives it up; false
+// with the way on then or after another open error.
+bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
 {
-    xforc::Char<80> name;
-    AskText(f.prompt, name.F(), "", false);
-    p.inFile = Text(name.View());
+    bool again = false;
+    for (;;) {
+        xforc::Char<80> name;
+        AskText(prompt, name.F(), "", again);
+        file = Text(name.View());
+        if (file.empty()) {
+            next = Next::EndOfPass;
+            return false;
+        }
+        xforc::OpenSpec in;
+        in.file = file;
+        in.status = "OLD";
+        in.action = "READ";
+        const xforc::IoStatus s = xforc::Open(unit, in);
+        if (!s.IsError())
+            return true;
+        if (s.code != xforc::kIoFileNotFound) {
+            next = OpenError(s.code);
+            return false;
+        }
+        // The message asks for the name again, so the loader does that
+        // rather than ask whether to return to the menu.
+        Msg(" Cannot find your file.  Re-enter your file name.");
+        Msg(" (Enter alone gives up this file.)");
+        again = true;
+    }
+}
+
+bool AskInputFile(Pass& p, const FormatEntry& f, Next& next)
+{
+    return AskAndOpen(f.prompt, p.inUnit, p.inFile, next);
+}
+
+// Alaska well files 2 and 3 (format 21), each opened on a unit of its own
+// as soon as it is named; false with the way on when one is given up or
+// cannot be opened.
+bool AlaskaFiles(Pass& p, Next& next)
+{
+    const char* prompts[2] = {"Please enter Alaska well file 2 : ", "Please enter Alaska well file 3 : "};
+    for (int k = 0; k < 2; ++k) {
+        int status = 0;
+        const int group = 0;
+        getlun(&p.alaskaUnits[k], &group, &status);
+        if (status != 0) {
+            Msg(" *** ERROR getting LUNs for loading ***");
+            xforc::Stop();
+        }
+        std::string file;
+        if (!AskAndOpen(prompts[k], p.alaskaUnits[k], file, next))
+            return false;
+    }
+    return true;
+}
+
+// The questions that follow the file prompt; false with the way on when an
+// Alaska file is given up or cannot be opened.
+bool FilePrompts(Pass& p, Next& next)
+{
     if (p.format == 9 || p.format == 12)
         p.truncateApi = AskWord(" Do you want to truncate API to 12 digits ? ", 1);
     const auto areaCode = [] {
@@ -300,20 +367,73 @@ bool FilePrompts(Pass& p, const FormatEntry& f)
         if (AskInt(" Enter your Tape format :", 0, false) != 1)
             areaCode();
     }
+    if (p.format == 21)
+        return AlaskaFiles(p, next);
     return true;
 }
 
-// The input file and the error log; false with the way on when one of
-// them cannot be opened.
-bool OpenFiles(Pass& p, Next& next)
+// Seconds a loader waits for another one that writes the same tables or
+// logs: the registry's LOADER_WAIT of the product key, else ten minutes.
+int WaitLimit()
 {
-    xforc::OpenSpec in;
-    in.file = p.inFile;
-    in.status = "OLD";
-    in.action = "READ";
-    xforc::IoStatus s = xforc::Open(p.inUnit, in);
-    if (!s.IsError())
-        s = xforc::Open(p.logUnit, "error_" + detail::Lower(p.dataset) + "_wel.log", "UNKNOWN");
+    std::string text;
+    if (kvreg::GetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", text)) {
+        char* end = nullptr;
+        const long seconds = std::strtol(text.c_str(), &end, 10);
+        if (end != text.c_str() && *end == '\0' && seconds >= 0 && seconds <= 86400)
+            return static_cast<int>(seconds);
+    }
+    return 600;
+}
+
+// Takes `lock` on the file `path`, waiting while another loader holds it:
+// a line says so and how long the wait may last.  False (said plainly)
+// when the time passes or the file cannot be locked.
+bool WaitForLock(kvfs::FileLock& lock, const std::string& path, const std::string& what)
+{
+    std::string error;
+    kvfs::FileLock::Result r = lock.Lock(path, false, &error);
+    if (r == kvfs::FileLock::Result::Busy) {
+        const int limit = WaitLimit();
+        Msg(detail::Formatted("(' *** ',a,' in use by another loader: waiting for it, at most ',i6,' seconds ***')",
+                              what, limit));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
+        while (r == kvfs::FileLock::Result::Busy && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            r = lock.Lock(path, false, &error);
+        }
+        if (r == kvfs::FileLock::Result::Held)
+            Msg(" *** The other loader is done: the load goes on ***");
+        else if (r == kvfs::FileLock::Result::Busy)
+            Msg(detail::Formatted(
+                "(' *** ',a,' still in use by another loader after ',i6,' seconds: this load did not start ***')",
+                what, limit));
+    }
+    if (r == kvfs::FileLock::Result::Failed)
+        Msg(" *** " + error + " ***");
+    if (r != kvfs::FileLock::Result::Held)
+        SetLoadFailed();
+    return r == kvfs::FileLock::Result::Held;
+}
+
+// No other loader writes the user's tables while this pass does.
+bool LockTables(Pass& p)
+{
+    const kvora::Session* session = Sql().session();
+    if (!session)
+        return true; // no connection: the first statement reports it
+    return WaitForLock(p.tablesLock, kvora::SchemaDatabasePath(session->Folder(), p.user) + ".lock",
+                       "The tables of " + p.user + " are");
+}
+
+// The error log; false with the way on when it cannot be opened.
+bool OpenErrorLog(Pass& p, Next& next)
+{
+    const std::string log = "error_" + detail::Lower(p.dataset) + "_wel.log";
+    p.logFile = log;
+    if (!WaitForLock(p.logLock, log, "The error log " + log + " is"))
+        return false;
+    const xforc::IoStatus s = xforc::Open(p.logUnit, log, "UNKNOWN");
     if (s.IsError()) {
         next = OpenError(s.code);
         return false;
@@ -399,11 +519,30 @@ bool ExceptionFile(Pass& p, Next& next)
 {
     const std::string def = "unprocessed_" + detail::Lower(p.dataset) + "_wel.log";
     Msg(" DEFAULT exception file : " + def);
-    xforc::Char<80> name;
-    AskText(" Enter well exception file : [ default ] ", name.F(), "", true);
-    std::string file = Text(name.View());
-    if (file.empty())
-        file = def;
+    std::string file;
+    for (;;) {
+        xforc::Char<80> name;
+        AskText(" Enter well exception file : [ default ] ", name.F(), "", true);
+        file = Text(name.View());
+        if (file.empty()) {
+            file = def;
+            break;
+        }
+        std::error_code ec;
+        if (std::filesystem::equivalent(file, p.inFile, ec) || std::filesystem::equivalent(file, p.logFile, ec)) {
+            Msg(" *** " + file + " is the input file or the error log: please give another name ***");
+            continue;
+        }
+        // A name the user typed may be any file: it is emptied only when
+        // the user says so.
+        if (std::filesystem::file_size(file, ec) == 0 || ec)
+            break;
+        if (AskWord(" The file " + file + " exists.  Overwrite it ? ", 0) == 1)
+            break;
+    }
+    p.excFile = file;
+    if (!WaitForLock(p.excLock, file, "The exception file " + file + " is"))
+        return false;
     int status = 0;
     const int group = 0;
     getlun(&p.excUnit, &group, &status);
@@ -492,9 +631,10 @@ bool IndexSet(Pass& p)
         if (!found)
             missing.push_back(&d);
     }
-    if (!missing.empty())
-        Msg(" Please wait ... Creating indexes");
     const std::string tablespace = Text(p.tablespace).empty() ? std::string("PROD_INDEXES") : Text(p.tablespace);
+    if (missing.empty() || !detail::IndexTablespaceUsable(tablespace))
+        return true;
+    Msg(" Please wait ... Creating indexes");
     for (const IndexDef* d : missing) {
         const std::string name = p.dataset + d->suffix;
         Sql().ExecuteImmediate("create index " + p.user + "." + name + " on " + IndexTable(p, *d) + "(" + d->columns +
@@ -564,6 +704,8 @@ Next RunPass(Pass& p)
         return Next::EndOfPass;
     }
     TableNames(p);
+    if (!LockTables(p))
+        return Next::EndOfPass;
     if (!WellTables(p) || !OperatorTable(p))
         return Next::EndOfPass;
     if (p.directional && !DirectionalTables(p))
@@ -577,9 +719,12 @@ Next RunPass(Pass& p)
     const FormatEntry* f = FindFormat(p.format);
     if (!f)
         return Next::NewPass; // no file of that format: the format menu again
-    FilePrompts(p, *f);
     Next next = Next::EndOfPass;
-    if (!OpenFiles(p, next))
+    if (!AskInputFile(p, *f, next))
+        return next;
+    if (!FilePrompts(p, next))
+        return next;
+    if (!OpenErrorLog(p, next))
         return next;
     SourceCodes(p);
     if (p.directional && p.dirCheckArmed && !DirectionalPolicy(p))
@@ -589,8 +734,19 @@ Next RunPass(Pass& p)
     p.today = Today();
     Msg(" --- Beginning Load of Well Data ---");
     FillTableBlock(p);
-    if (LoadLoop(p) == 0)
+    switch (LoadLoop(p)) {
+    case LoopEnd::EndOfInput:
         EndOfLoad(p);
+        break;
+    case LoopEnd::NoReader:
+        // Said, so that a pass that read nothing is not taken for a load.
+        Msg(detail::Formatted("(' *** Input format ',i2,' is not part of this version of XuDbmgr: nothing was "
+                              "read ***')",
+                              p.format));
+        break;
+    case LoopEnd::Failed:
+        break;
+    }
     return Next::EndOfPass;
 }
 
@@ -604,11 +760,17 @@ extern "C" void load_wells(void)
     for (;;) {
         Pass p;
         const Next next = RunPass(p);
-        // The pass's units go back to the pool and their files are closed.
+        // The pass's units go back to the pool and their files are closed;
+        // other loaders may write the tables and logs again.
         freelun(&p.inUnit);
         freelun(&p.logUnit);
         freelun(&p.excUnit);
+        for (int& unit : p.alaskaUnits)
+            freelun(&unit);
         xforc::CloseAll();
+        p.tablesLock.Unlock();
+        p.logLock.Unlock();
+        p.excLock.Unlock();
         if (next == Next::NewPass)
             continue;
         // Step 17: the end of the pass.

@@ -6,7 +6,9 @@
 #include "XuCommon.h"
 #include "well_readers_p.h"
 
+#include <atomic>
 #include <cmath>
+#include <csignal>
 
 namespace xudbmgr::wells {
 
@@ -31,6 +33,8 @@ const char* const kFormat70 = "(' Bad Surface and/or Bottom hole Location, API :
 const char* const kFormat71 = "(' Bad completion date of: ',i8,' for API : ',a,'\\n',80('='))";
 const char* const kFormat72 = "(' Bad spud date of: ',i8,' for API : ',a,'\\n',80('='))";
 const char* const kRule79 = "(79('='))";
+const char* const kNotLoaded = "(' Record not loaded (',a,'): see ',a,'\\n',80('='))";
+const char* const kFieldError = "(a,' for API : ',a,'\\n',80('='))";
 
 // What the loop keeps between records.
 struct LoopState
@@ -58,8 +62,8 @@ void LineIntoRecord(Pass& p, const char* record, int& status)
     welldata = w;
 }
 
-// The reader of the format code; false for a code without one.
-bool ReadWell(Pass& p, char* record, int& status)
+// The reader of the format code (one of the three that have one).
+void ReadWell(Pass& p, char* record, int& status)
 {
     const int length = kRecordLength;
     status = 0;
@@ -68,24 +72,69 @@ bool ReadWell(Pass& p, char* record, int& status)
     switch (p.format) {
     case kHalvik:
         rd_halvik_fmt(record, &length, &p.inUnit, &status);
-        return true;
+        return;
     case kDwights:
         rd_dwight_fmt(record, &length, &p.inUnit, &status);
         if (status == 0)
             LineIntoRecord(p, record, status);
-        return true;
+        return;
     case kPi297:
         readers::truncateApi = p.truncateApi;
         rd_whcs_fmt(record, &length, &p.inUnit, &status);
-        return true;
+        return;
     default:
-        return false;
+        return;
     }
 }
 
 std::string Api(const WellRecord& w)
 {
     return Text(w.apinum.View());
+}
+
+// A record that is no record of the format: into the exception file as it
+// is (control bytes shown as "?"), a line in the error log, one error.
+void RejectRecord(Pass& p, std::string record, const std::string& reason)
+{
+    for (char& c : record)
+        if (readers::FirstControlByte(std::string_view(&c, 1)) == 0)
+            c = '?';
+    xforc::Write(p.excUnit, kRule79);
+    xforc::Write(p.excUnit, "(a)", "This record was not loaded: " + reason);
+    xforc::Write(p.excUnit, kRule79);
+    xforc::Write(p.excUnit, "(a)", record);
+    xforc::Write(p.logUnit, kNotLoaded, reason, p.excFile);
+    ++p.counters.errors;
+    ++p.recordsRejected;
+}
+
+// What the Halvik reader noted at its last call: rejected records, and the
+// fields of the delivered well that did not convert.
+void LogHalvikNotes(Pass& p, int status)
+{
+    const readers::HalvikNotes& notes = readers::LastHalvikNotes();
+    for (const readers::HalvikNotes::Rejected& r : notes.rejected)
+        RejectRecord(p, r.record, "no Halvik record: " + r.reason);
+    const std::string api = status == 0 ? Api(welldata) : std::string();
+    for (const std::string& message : notes.fieldErrors) {
+        xforc::Write(p.logUnit, kFieldError, message, api);
+        ++p.counters.errors;
+    }
+}
+
+// The text fields of a well, up to their NUL.
+bool HasControlBytes(const WellRecord& w)
+{
+    const std::string_view fields[] = {
+        w.apinum.View(),  w.surfext.View(),   w.surfscc.View(),  w.surftr.View(),    w.surfewtxt.View(),
+        w.surfnstxt.View(), w.bottext.View(), w.bottscc.View(),  w.botttr.View(),    w.bottewtxt.View(),
+        w.bottnstxt.View(), w.ocsnum.View(),  w.leasename.View(), w.type.View(),     w.wellnum.View(),
+        w.wellname.View(), w.coname.View(),   w.rigoper.View(),  w.rigname.View(),   w.fldname.View(),
+        w.source.View()};
+    for (std::string_view f : fields)
+        if (readers::FirstControlByte(f.substr(0, f.find('\0'))) != std::string_view::npos)
+            return true;
+    return false;
 }
 
 void LogBlankApi(Pass& p, const WellRecord& w)
@@ -108,15 +157,35 @@ void CheckDate(Pass& p, int& date, const char* format, const WellRecord& w)
     ++p.counters.errors;
 }
 
+// A position no place on earth has (a latitude outside -90..90 or a
+// longitude outside -180..180) loses both of its coordinates; true when it
+// did.
+bool ClearImpossible(float& lon, float& lat, double& preciseLon, double& preciseLat)
+{
+    const double x = preciseLon != 0 || preciseLat != 0 ? preciseLon : lon;
+    const double y = preciseLon != 0 || preciseLat != 0 ? preciseLat : lat;
+    if (x >= -180 && x <= 180 && y >= -90 && y <= 90)
+        return false;
+    lon = lat = 0;
+    preciseLon = preciseLat = 0;
+    return true;
+}
+
 void CheckWell(Pass& p, WellRecord& w)
 {
+    double* precise = wellcomp.precise_coords;
+    bool bad = ClearImpossible(w.surflong, w.surflat, precise[0], precise[1]);
+    bad = ClearImpossible(w.bottlong, w.bottlat, precise[2], precise[3]) || bad;
     const int zeros = (w.surflong == 0) + (w.surflat == 0) + (w.bottlong == 0) + (w.bottlat == 0);
     if (zeros == 4) {
         w.act = "P";
         ++p.counters.zeroed;
     } else if (zeros > 0) {
-        xforc::Write(p.logUnit, kFormat70, w.apinum);
         w.act = "N";
+        bad = true;
+    }
+    if (bad) {
+        xforc::Write(p.logUnit, kFormat70, w.apinum);
         ++p.counters.errors;
     }
     CheckDate(p, w.compdate, kFormat71, w);
@@ -306,6 +375,69 @@ namespace {
 
 LoopState g_state; // of the running load, for the failure reports
 
+// Set by the first Ctrl-C of a load; a second one ends the program at once
+// (the database undoes the open work).
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    g_interrupted = 1;
+}
+
+// Ctrl-C handled by the loop while it lives.
+class InterruptGuard
+{
+public:
+    InterruptGuard()
+    {
+        g_interrupted = 0;
+        struct sigaction a = {};
+        a.sa_handler = OnInterrupt;
+        a.sa_flags = SA_RESETHAND | SA_RESTART;
+        sigemptyset(&a.sa_mask);
+        sigaction(SIGINT, &a, &m_saved);
+    }
+    ~InterruptGuard() { sigaction(SIGINT, &m_saved, nullptr); }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+private:
+    struct sigaction m_saved = {};
+};
+
+// What the tables hold of the file after the load stopped on `event`.
+void SayCommitted(const Pass& p, const char* event)
+{
+    if (p.committed.wells == 0) {
+        Msg(" *** Nothing of this file was committed: the well tables are as they were before the load ***");
+        return;
+    }
+    Msg(detail::Formatted("(' *** Committed before the ',a,': ',i10,' wells, the last API Number ',a,' ***')", event,
+                          p.committed.wells, p.committed.lastApi));
+}
+
+// Ctrl-C: the wells written so far are committed and named, and the
+// program ends.
+[[noreturn]] void StopOnInterrupt(Pass& p)
+{
+    CommitProgress(p);
+    SetLoadFailed();
+    Msg(" *** The load" + (p.inFile.empty() ? std::string() : " of " + p.inFile) +
+        " was interrupted: it stopped after the last well it had begun ***");
+    SayCommitted(p, "interruption");
+    xforc::CloseAll();
+    throw xforc::StopRequest(130);
+}
+
+const char* FormatName(int format)
+{
+    switch (format) {
+    case kHalvik: return "Halvik";
+    case kDwights: return "DWIGHTS WDS";
+    default: return "PI 297";
+    }
+}
+
 } // namespace
 
 void CommitProgress(Pass& p)
@@ -322,13 +454,9 @@ void ReportLoadFailure(Pass& p, const std::string& why)
     Sql().Rollback();
     SetLoadFailed();
     Msg(" *** The load" + (p.inFile.empty() ? std::string() : " of " + p.inFile) + " failed: " + why + " ***");
-    if (p.committed.wells == 0) {
-        Msg(" *** Nothing of this file was committed: the well tables are as they were before the load ***");
-    } else {
-        Msg(detail::Formatted("(' *** Committed before the failure: ',i10,' wells, the last API Number ',a,' ***')",
-                              p.committed.wells, p.committed.lastApi));
+    SayCommitted(p, "failure");
+    if (p.committed.wells != 0)
         Msg(" *** The wells read after it were rolled back ***");
-    }
 }
 
 void SqlErrorExit(Pass& p)
@@ -349,31 +477,50 @@ void ExecOrExit(Pass& p, const std::string& sql)
         SqlErrorExit(p);
 }
 
-int LoadLoop(Pass& p)
+LoopEnd LoadLoop(Pass& p)
 {
     g_state = LoopState();
     p.committed = Committed();
+    if (p.format != kHalvik && p.format != kDwights && p.format != kPi297)
+        return LoopEnd::NoReader;
     if (!PrepareWellTables(p)) {
         ReportLoadFailure(p, "the well tables are not ready");
-        return -1;
+        return LoopEnd::Failed;
     }
+    const InterruptGuard interrupts;
     char record[kRecordLength + 1] = {};
     for (;;) {
+        if (g_interrupted)
+            StopOnInterrupt(p);
         int status = 0;
-        if (!ReadWell(p, record, status))
-            return 0; // no reader for this format: the pass ends at once
+        ReadWell(p, record, status);
+        if (p.format == kHalvik)
+            LogHalvikNotes(p, status);
         if (p.format == kPi297)
             ++p.dirRefnum;
-        if (status == -1)
-            return 0;
+        if (status == -1) {
+            if (p.recordsRead > 0 || p.recordsRejected > 0)
+                return LoopEnd::EndOfInput;
+            Msg(std::string(" *** The file ") + p.inFile + " holds no " + FormatName(p.format) +
+                " records: nothing was loaded ***");
+            SetLoadFailed();
+            return LoopEnd::Failed;
+        }
         if (status != 0 && (p.format == kHalvik || status == -2 || status == -5)) {
             ReportLoadFailure(p, "the input file could not be read");
-            return -1;
+            return LoopEnd::Failed;
         }
         if (status != 0)
             continue; // a record to skip
         ++p.recordsRead;
         WellRecord& w = welldata;
+        if (HasControlBytes(w)) {
+            RejectRecord(p,
+                         Api(w) + " | " + Text(w.coname.View()) + " | " + Text(w.wellnum.View()) + " | " +
+                             Text(w.leasename.View()),
+                         "control bytes in its text fields");
+            continue;
+        }
         w.entdate = p.today;
         if (Text(w.source.View()).empty())
             w.source = p.overrideSource;
@@ -399,7 +546,7 @@ int LoadLoop(Pass& p)
             continue;
         if (!WriteWell(p, g_state, w)) {
             ReportLoadFailure(p, "a well could not be written");
-            return -1;
+            return LoopEnd::Failed;
         }
     }
 }

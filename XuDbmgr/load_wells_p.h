@@ -4,6 +4,8 @@
 
 #include "xudbmgr_p.h"
 
+#include "kvfs.h"
+
 #include <string>
 #include <vector>
 
@@ -68,21 +70,37 @@ struct Pass
     int policy = 0;         // directional policy 1 to 3
 
     int inUnit = 0, logUnit = 0, excUnit = 0;
+    int alaskaUnits[2] = {0, 0}; // Alaska well files 2 and 3 (format 21)
     std::string inFile;
+    std::string logFile;
+    std::string excFile;
     int today = 0;          // yyyymmdd
 
     Counters counters;
     Committed committed;
-    int recordsRead = 0;
+    int recordsRead = 0;    // wells the reader delivered
+    int recordsRejected = 0; // records that were no records of the format
+
+    // Held for the pass: the writers' lock of the user's tables, and the
+    // two logs, so that no other loader writes them at the same time.
+    kvfs::FileLock tablesLock, logLock, excLock;
+};
+
+// What ends the record loop.
+enum class LoopEnd
+{
+    EndOfInput, // the end-of-load step follows
+    Failed,     // reported, the open work rolled back
+    NoReader,   // the format has no record reader: nothing was read
 };
 
 // The directional stations that the record reader left in wellstations,
 // into the directional header and station tables (PI input).
 XUDBMGR_API void DirectionalRows(Pass& p);
 
-// The record loop: 0 at the end of the input, -1 when the pass ends on a
-// failure (reported, the work since the last commit rolled back).
-int LoadLoop(Pass& p);
+// The record loop.  Ctrl-C during it ends the program once the well being
+// written is complete, with what was committed said.
+LoopEnd LoadLoop(Pass& p);
 
 // Commits and remembers what is committed.
 void CommitProgress(Pass& p);

@@ -3,7 +3,9 @@
 
 #include "xforc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace xudbmgr::mms {
 
@@ -18,11 +20,11 @@ std::string TrimRight(std::string_view s)
     return std::string(s.substr(0, xforc::LenTrim(s)));
 }
 
-// A number of the record; 0 when it does not read.
+// A number of the record; 0 when it does not read or is not finite.
 double Number(std::string_view piece, const char* format)
 {
     double value = 0;
-    if (xforc::Read(piece, format, value).IsError())
+    if (xforc::Read(piece, format, value).IsError() || !std::isfinite(value))
         return 0;
     return value;
 }
@@ -39,9 +41,12 @@ int LeadingDigits(std::string_view text)
     return static_cast<int>(value);
 }
 
+// Whole feet, cut towards zero and held to the range of an int.
 int Whole(double depth)
 {
-    return static_cast<int>(std::trunc(depth));
+    constexpr double kMax = std::numeric_limits<int>::max();
+    constexpr double kMin = std::numeric_limits<int>::min();
+    return static_cast<int>(std::trunc(std::clamp(depth, kMin, kMax)));
 }
 
 } // namespace

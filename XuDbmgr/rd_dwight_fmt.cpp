@@ -28,6 +28,9 @@ struct Work
     bool coordinates = false; // a type "18" or "28" record was seen
     std::string zone;
     std::string surfX, surfY, bottX, bottY;
+    // The coordinates with the digits of the file: surface longitude and
+    // latitude, bottom longitude and latitude.
+    double precise[4] = {};
 };
 
 // A section or footage error is written only once in a run.
@@ -142,28 +145,29 @@ void DecodeCoordinates(const Record& rec, Work& k, bool bottom)
     const bool latOk = lonOk && ReadReal(Cols(r, 177, 185), "(f9.6)", lat);
     if (lon > 0)
         lon = -lon;
+    double* p = k.precise;
     if (bottom) {
         if (lonOk)
-            w.bottlong = static_cast<float>(lon);
+            p[2] = lon;
         if (latOk)
-            w.bottlat = static_cast<float>(lat);
+            p[3] = lat;
         if (!latOk)
             ErrorPair(" *** ERROR reading Lat/Long locations ***", rec);
-        if (w.surflat == 0)
-            w.surflat = w.bottlat;
-        if (w.surflong == 0)
-            w.surflong = w.bottlong;
-        return;
-    }
-    if (!latOk) {
-        w.surflat = w.surflong = 0;
+        if (p[1] == 0)
+            p[1] = p[3];
+        if (p[0] == 0)
+            p[0] = p[2];
+    } else if (!latOk) {
+        p[0] = p[1] = 0;
         ErrorPair(" *** ERROR reading Lat/Long locations ***", rec);
-        return;
+    } else {
+        p[0] = p[2] = lon;
+        p[1] = p[3] = lat;
     }
-    w.surflong = static_cast<float>(lon);
-    w.surflat = static_cast<float>(lat);
-    w.bottlong = w.surflong;
-    w.bottlat = w.surflat;
+    w.surflong = static_cast<float>(p[0]);
+    w.surflat = static_cast<float>(p[1]);
+    w.bottlong = static_cast<float>(p[2]);
+    w.bottlat = static_cast<float>(p[3]);
 }
 
 // Type "20": names, plugged-back depths, elevation and field type.
@@ -362,5 +366,8 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
     if (s.IsError()) {
         Msg(" *** WRITE ERROR or output buffer *** ERR =" + detail::Formatted("(i5)", s.code));
         *status = -5;
+        return;
     }
+    // The line holds single precision; the write takes these digits.
+    std::copy(std::begin(k.precise), std::end(k.precise), wellcomp.precise_coords);
 }

@@ -1,6 +1,7 @@
 // The Halvik well record reader: one well per call, from its header record
 // ("1", "2" or "3" in column 1) and the offset records ("4") behind it, into
 // the well record.
+#include "well_readers_p.h"
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
@@ -17,6 +18,9 @@ using xforc::Char;
 using xforc::Field;
 
 constexpr int kRecordWidth = 276;
+// The last column of the surface longitude: a header record ending before
+// it has no complete surface position.
+constexpr std::size_t kSurfaceEnd = 200;
 using Record = Char<kRecordWidth>;
 
 // Where a location is and how it is described.
@@ -48,7 +52,7 @@ struct Work
     int completion = 0;
     int depth = 0;
     Char<6> status;
-    float surfLat = 0, surfLon = 0, bottLat = 0, bottLon = 0;
+    double surfLat = 0, surfLon = 0, bottLat = 0, bottLon = 0; // as many digits as the file gives
     int elevation = 0;
     int tvd = 0;
     Char<10> leaseNumber;
@@ -63,6 +67,7 @@ std::string Code5(int code)
 // A field that does not convert: its message, then the record in four lines.
 void FieldError(const char* message, int code, const Record& rec)
 {
+    readers::LastHalvikNotes().fieldErrors.push_back(std::string(message) + Code5(code));
     Msg(std::string(message) + Code5(code));
     const std::string_view r = rec.View();
     Msg(std::string(r.substr(0, 80)));
@@ -304,7 +309,7 @@ void DecodeCompletion(const Record& rec, Work& w)
 }
 
 // Longitude first; when it does not convert both coordinates are 0.
-void DecodeCoordinates(const Record& rec, int latCol, float& lat, float& lon, const char* message)
+void DecodeCoordinates(const Record& rec, int latCol, double& lat, double& lon, const char* message)
 {
     xforc::IoStatus s = ReadNumber(Cols(rec, latCol + 7, latCol + 14), "(f8.5)", lon);
     if (!s.IsError())
@@ -460,10 +465,12 @@ void HandOver(Work& w)
     Put(d.apinum, w.api);
     d.act = "a";
     Put(d.loflag, w.locFlag);
-    d.surflong = w.surfLon;
-    d.surflat = w.surfLat;
-    d.bottlong = w.bottLon;
-    d.bottlat = w.bottLat;
+    d.surflong = static_cast<float>(w.surfLon);
+    d.surflat = static_cast<float>(w.surfLat);
+    d.bottlong = static_cast<float>(w.bottLon);
+    d.bottlat = static_cast<float>(w.bottLat);
+    const double precise[4] = {w.surfLon, w.surfLat, w.bottLon, w.bottLat};
+    std::copy(std::begin(precise), std::end(precise), wellcomp.precise_coords);
     const auto location = [](const Location& from, short& block, Char<3>& bext, Char<1>& kind, Char<1>& ext,
                              int& section, int& abstract, Char<12>& text, int& ew, Char<4>& ewDir, int& ns,
                              Char<4>& nsDir) {
@@ -509,7 +516,49 @@ void ReadError(int code)
     Msg(" *** ERROR reading input file *** ERR =" + Code5(code));
 }
 
+// Why a record of kind 1 to 4 is no Halvik record; empty when it is one.
+// Such records are passed over and noted rather than decoded: no value of
+// them can be trusted.
+std::string NotHalvik(const Record& rec)
+{
+    const std::string_view text = rec.View();
+    const std::size_t at = readers::FirstControlByte(text);
+    if (at != std::string_view::npos)
+        return detail::Formatted("('control byte ',i3,' in column ',i3)", static_cast<int>(static_cast<unsigned char>(text[at])),
+                                 static_cast<int>(at + 1));
+    if (rec.At(1) != '4' && xforc::LenTrim(text) < kSurfaceEnd)
+        return "the record ends before its surface position";
+    return std::string();
+}
+
+void Reject(const Record& rec, std::string reason)
+{
+    const std::string_view text = rec.View();
+    readers::LastHalvikNotes().rejected.push_back(
+        {std::string(text.substr(0, xforc::LenTrim(text))), std::move(reason)});
+}
+
 } // namespace
+
+namespace readers {
+
+HalvikNotes& LastHalvikNotes()
+{
+    static HalvikNotes notes;
+    return notes;
+}
+
+std::size_t FirstControlByte(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 32 || c == 127)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace readers
 
 } // namespace xudbmgr
 
@@ -518,6 +567,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     using namespace xudbmgr;
     if (text && text_len && *text_len > 0)
         text[0] = ' ';
+    readers::LastHalvikNotes() = readers::HalvikNotes();
     Work w;
     Record rec;
     // The header record: records before it are passed over.
@@ -533,8 +583,12 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
             return;
         }
         const char kind = rec.At(1);
-        if (kind == '1' || kind == '2' || kind == '3')
+        if (kind != '1' && kind != '2' && kind != '3')
+            continue;
+        std::string why = NotHalvik(rec);
+        if (why.empty())
             break;
+        Reject(rec, std::move(why));
     }
     DecodeHeader(rec, w);
     // The records of the well, up to the next header or the end.
@@ -550,7 +604,11 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
             xforc::Backspace(*unit);
             break;
         }
-        if (kind == '4')
+        if (kind != '4')
+            continue;
+        if (std::string why = NotHalvik(rec); !why.empty())
+            Reject(rec, std::move(why));
+        else
             DecodeOffsets(rec, w);
     }
     HandOver(w);

@@ -279,12 +279,12 @@ bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
     const std::string prefix = detail::Upper(Text(std::string_view(dataset ? dataset : "", dataset ? width : 0)));
     const bool plain = !prefix.empty() && prefix.size() <= kMaxPrefix && kvora::IsPlainIdentifier(prefix) &&
                        prefix.find_first_of("$#") == std::string::npos;
-    for (int t = 0; t < kWellTableCount; ++t)
-        wellcomp.well_tables[t] = prefix + kSuffixes[t];
     if (!plain) {
         MissingTable(prefix + kSuffixes[kWellHdr], status);
         return false;
     }
+    for (int t = 0; t < kWellTableCount; ++t)
+        wellcomp.well_tables[t] = prefix + kSuffixes[t];
     for (WellTable t : {kWellHdr, kWellLoc, kWellOffshore}) {
         const int exists = ObjectExists(TableName(t));
         if (exists < 0) {

@@ -255,6 +255,8 @@ void Indexes(Load& l)
         kv_qindex(x.name.c_str(), &nlen, &found, &status);
         if (status != 0 || found)
             continue;
+        if (!detail::IndexTablespaceUsable(tablespace))
+            break;
         Msg(" Please wait ... Creating indexes");
         Sql().ExecuteImmediate("create index " + l.owner + "." + x.name + " on " + x.table + x.columns +
                                " tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");

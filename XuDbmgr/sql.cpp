@@ -2,6 +2,7 @@
 // one well's writes all-or-nothing.
 #include "xudbmgr_p.h"
 
+#include "ora_ident.h"
 #include "ora_session.h"
 
 #include <sqlite3.h>
@@ -33,6 +34,15 @@ void OracleErrorReport(bool blankLine)
     Msg(" in " + ctx.LastStatement().substr(0, kReportWidth));
     const std::string unit = std::filesystem::path(ctx.LastUnit()).filename().string();
     Msg(Formatted("(1x,'on line ',i5,' of ',a)", ctx.LastLine(), unit.substr(0, kReportWidth)));
+}
+
+bool IndexTablespaceUsable(const std::string& name)
+{
+    if (kvora::IsPlainIdentifier(name))
+        return true;
+    Msg(" *** No tablespace for the indexes: they were not built ***", 1);
+    SetLoadFailed();
+    return false;
 }
 
 void OracleMessageLine()

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xudbmgr::readers {
 
@@ -38,6 +39,29 @@ XUDBMGR_API void CloseListings();
 constexpr int kWellLineWidth = 460;
 XUDBMGR_API xforc::IoStatus WriteWellLine(xforc::Field line, const WellRecord& w);
 XUDBMGR_API xforc::IoStatus ReadWellLine(std::string_view line, WellRecord& w);
+
+// What the Halvik reader met besides the well it delivered, for the well
+// loader's logs; emptied at the start of every call.
+struct HalvikNotes
+{
+    // Records that are no Halvik records, with the reason: a header or an
+    // offset record holding control bytes, or a header cut short before
+    // its surface position.  Nothing of them is delivered.
+    struct Rejected
+    {
+        std::string record;
+        std::string reason;
+    };
+    std::vector<Rejected> rejected;
+    // Fields of the delivered well that did not convert: the messages, as
+    // shown on the console.
+    std::vector<std::string> fieldErrors;
+};
+
+XUDBMGR_API HalvikNotes& LastHalvikNotes();
+
+// The first control byte (0-31 or 127) of a text, npos when it has none.
+XUDBMGR_API std::size_t FirstControlByte(std::string_view text);
 
 // Columns first..last (from 1) of a text, clipped to its length.
 std::string_view Cols(std::string_view text, int first, int last);

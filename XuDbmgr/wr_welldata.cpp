@@ -406,7 +406,8 @@ bool LocationStep(const WellRecord& w, bool update)
     refnum.Set(wellcomp.well_refnum);
     priority.Set(1);
     const double* p = wellcomp.precise_coords;
-    if (p[0] != 0) {
+    // A reader that gives full-precision coordinates gives all four.
+    if (p[0] != 0 || p[1] != 0 || p[2] != 0 || p[3] != 0) {
         surfLong.Set(p[0]);
         surfLat.Set(p[1]);
         bottLong.Set(p[2]);

@@ -67,6 +67,10 @@ void OracleErrorReport(bool blankLine);
 // " ORACLE error: code is " followed by the message without trailing blanks
 // (up to 70 characters).
 void OracleMessageLine();
+// Whether a tablespace name (from the dictionary) can go into a CREATE
+// statement: a plain identifier.  Otherwise says that the indexes were not
+// built and marks the run as failed.
+bool IndexTablespaceUsable(const std::string& name);
 
 // A text host variable of W characters: the value before the NUL; empty
 // binds NULL.

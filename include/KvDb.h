@@ -35,6 +35,7 @@ class CKvDispMap;
 class CKvDispPoint;
 class CKvMapBounds;
 class CKvProjectInfo;
+class CKvQueryBuilder;
 class CKvSettings;
 
 class CKvDb
@@ -146,6 +147,11 @@ protected:
     // the ids came through the temporary id table, this program's rows of
     // the report id deleted.
     void EndQuery(bool plain, const std::string& owner, const std::string& reportId);
+    // What follows " FROM " in a main statement: the builder's table,
+    // " where rownum != 0 " and its where-string when it answered with one,
+    // else `table`, " WHERE ", `id`, " IN " and TempIdQuery.
+    std::string QuerySource(CKvQueryBuilder& builder, bool plain, const std::string& table, const std::string& id,
+                            const std::string& owner, const std::string& reportId);
     // Files the item, or deletes it when the store refuses it.
     void FileItem(int post, int uset, CKvDataItem* item);
 

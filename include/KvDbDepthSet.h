@@ -8,9 +8,23 @@
 
 #include "KvDb.h"
 
+#include <cstddef>
+
 class CKvDbDepthSet : public CKvDb
 {
 public:
+    // The node lattice over a window, in whole arc-seconds: each edge moved
+    // out to a multiple of the spacing and one spacing further.
+    struct Grid {
+        int spacing = 0;
+        int latLow = 0, latHigh = 0, lonLow = 0, lonHigh = 0;
+        int nx = 0, ny = 0; // columns (longitude), rows (latitude)
+
+        static Grid Over(double latMin, double latMax, double lonMin, double lonMax, int spacing);
+        // The node of a position in seconds; false off the lattice.
+        bool Node(double latSeconds, double lonSeconds, std::size_t& index) const;
+    };
+
     CKvDbDepthSet(CKvDbLayerData* store, CKvDbProgress* progress, CKvMapBounds* bounds, CKvDispMap* map,
                   CKvSettings* settings)
         : CKvDb(store, progress, bounds, map, settings)

@@ -2,25 +2,28 @@
 // shapefile the user imported (user set setting "IMPORTED_FILES", the .shp
 // path; the .shx and .dbf beside it, the .prj optional), read with
 // shapelib.  Points become symbols, lines polylines, polygons outlines and
-// fills (island rings left open), with texts from the dBase attributes.
+// fills (island rings left open), with texts from the dBase attributes:
+// a polygon's texts are the block item's lines ("CHOSEN_LIST_ITEMS" of
+// monikers "ES_TEXTn", dBase field n - 1) fitted in its outer ring.
 // Coordinates are longitude and latitude unless the .prj names one of seven
 // NAD27 projections; projected coordinates are in the .prj's linear unit.
 // The build writes the dBase field names ("ES_TEXT_FIELDS") and the kind of
 // the last record drawn ("ES_TYPE") into the layer's settings.
 //
-// Record: the vertex record of the line item.
+// Record: the vertex record of the line item (after a build, the geographic
+// vertices of the last record part drawn).
 //
 // Sources: KvDbExternalShpItem.cpp (files, records, drawing).
 #pragma once
 
-#include "KvDbLineDataItem.h"
+#include "KvDbBlockItem.h"
 
 #include <string>
 #include <vector>
 
 struct tagSHPObject; // shapelib's SHPObject
 
-class CKvDbExternalShpItem : public CKvDbLineDataItem
+class CKvDbExternalShpItem : public CKvDbBlockItem
 {
 public:
     struct FieldDescription
@@ -35,9 +38,9 @@ public:
 
     void V_AddToMap(CKvDataPara* para) override;
     // Culture of polygon text line `line` (0 to 9).
-    virtual KVCulture V_GetCulture(int line);
+    KVCulture V_GetCulture(int line) override;
     // The attribute of the current record named by "ES_TEXTn" (field n - 1).
-    virtual std::string V_GetLocationText(CKvDataPara* para, std::string moniker);
+    std::string V_GetLocationText(CKvDataPara* para, std::string moniker) override;
 
     // The moniker from its eighth character read as a number, less 1.
     static int GetIndexFromMoniker(const std::string& moniker);
@@ -68,6 +71,8 @@ private:
     bool AddShpPolygon(CKvDataPara* para, std::vector<std::vector<CKvDispPoint>>& rings, int record, bool clip);
     bool GetDbFieldName(CKvDataPara* para);
     bool ReadDbRecord(CKvDataPara* para, int field, int record, std::string& text);
+    // The polygon texts of the current record fitted in the polygon.
+    bool PostText(CKvDataPara* para, CKvDispPolygon* polygon);
     // The vertices from..to of the record, geographic, into the vertex list.
     void LoadVertices(tagSHPObject* object, int from, int to);
 

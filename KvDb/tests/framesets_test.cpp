@@ -87,9 +87,12 @@ TEST_F(FrameSets, PlaceholdersOfTheAttachedFiles)
         int steps;
     };
     const Case cases[] = {
-        {L_KV_DRAWING, nullptr, {"EXTDATA"}, 10},     {L_SHAPE, "SHP", {"EXTSHPDATA"}, 11},
-        {L_SHAPE, "shp", {}, 11},                      {L_SHAPE, nullptr, {}, 11},
-        {L_DXF, nullptr, {"EXTSHPDATA"}, 11},          {L_LANDMARK, nullptr, {"EXTLMDATA"}, 0},
+        {L_KV_DRAWING, nullptr, {"EXTDATA"}, 10},
+        {L_SHAPE, "SHP", {"EXTSHPDATA"}, 11},
+        {L_SHAPE, "shp", {}, 11},
+        {L_SHAPE, nullptr, {}, 11},
+        {L_DXF, nullptr, {"EXTSHPDATA"}, 11},
+        {L_LANDMARK, nullptr, {"EXTLMDATA"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CKvLayerInfo::GetLayerTitle(c.layer) + " " + (c.extension ? c.extension : "-"));

@@ -39,8 +39,8 @@
 // County and state lines (_SCI): 1 TERREBONNE county, 2 ST. MARY'S county,
 //   3 LOUISIANA state (all in), 4 CAMERON county (out).
 // Townships (_TRI): 1 regular (14 corners), 2 regular without corners,
-//   3 irregular township (outline), 5 irregular sections 1 and 2 of it,
-//   4 flag "X" (dropped).
+//   3 irregular township T03S (outline), 5 irregular sections 1 and 2 of it,
+//   6 irregular township T05S (outline), 4 flag "X" (dropped).
 // Surveys (_SAI svclass): 1 "10", 2 "30", 3 "50" (all in), 4 "10" (out).
 // Land culture (_CUI svclass): 1 "61", 2 "61", 3 "50", 4 "10" (all in).
 // Seismic: 2-D lines 1 L-100 (three active points in, one inactive),
@@ -363,6 +363,7 @@ void LandGrid(std::vector<std::string>& sql)
     township(3, "T03S-R01E", "10", "N");
     township(4, "T04S-R01E", "10", "X");
     township(5, "T03S-R01E", "20", "n");
+    township(6, "T05S-R01E", "10", "N");
     for (int k = 1; k <= 14; ++k)
         sql.push_back("insert into " + g + "_TRV (refnum, sno, ptnum, lat, lon) values (1, 1, " + std::to_string(k) +
                       ", " + std::to_string(29.0 + k * 0.001) + ", -91.0)");
@@ -377,6 +378,7 @@ void LandGrid(std::vector<std::string>& sql)
     polygon(3, 1, 0, "null");
     polygon(5, 2, 1, "'1'");
     polygon(5, 3, 2, "'2'");
+    polygon(6, 4, 0, "null");
 
     const auto survey = [&](int refnum, const char* svclass, double lat) {
         sql.push_back("insert into " + g +

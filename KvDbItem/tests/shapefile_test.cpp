@@ -1,8 +1,9 @@
 // The shapefile overlay: small shapefiles written here with shapelib,
 // read back by GDAL's ogrinfo -al as the independent reading of their
 // records and attributes, and drawn by the item: point symbols with their
-// texts, lines with their labels, polygons with islands left open, the
-// file checks, the accepted projections and their units (against PROJ).
+// texts, lines with their labels, polygons with islands left open and their
+// fitted text lines, the file checks, the accepted projections and their
+// units (against PROJ); the item record after a build.
 #include "culture_testutil.h"
 
 #include "KvDbExternalShpItem.h"
@@ -163,6 +164,33 @@ std::vector<Drawn> Build(TestMap& m, const std::string& path)
     return m.Draw(L_SHAPE);
 }
 
+// Polygon text lines: NAME (0.2 inch high, gap 0.1) and VALUE (0.1 inch,
+// gap 0.05, colour 5), by their monikers.
+void PolygonTextLines(TestMap& m)
+{
+    m.settings.SetVecString(m.Key("CHOSEN_LIST_ITEMS"), {"ES_TEXT1", "ES_TEXT3"});
+    m.settings.SetDouble(m.Key("ES_TEXT1\\TEXT_HEIGHT"), 0.2);
+    m.settings.SetDouble(m.Key("ES_TEXT1\\TEXT_OFFSET"), 0.1);
+    m.settings.SetDouble(m.Key("ES_TEXT3\\TEXT_HEIGHT"), 0.1);
+    m.settings.SetDouble(m.Key("ES_TEXT3\\TEXT_OFFSET"), 0.05);
+    m.settings.SetInteger(m.Key("ES_TEXT3\\TEXT_COLOR"), 5);
+}
+
+// Area centroid of a ring of map points (shoelace).
+CKvDispPoint Centroid(const std::vector<CKvDispPoint>& ring)
+{
+    double a = 0, cx = 0, cy = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const CKvDispPoint& p = ring[i];
+        const CKvDispPoint& q = ring[(i + 1) % ring.size()];
+        const double cross = p.GetX() * q.GetY() - q.GetX() * p.GetY();
+        a += cross;
+        cx += (p.GetX() + q.GetX()) * cross;
+        cy += (p.GetY() + q.GetY()) * cross;
+    }
+    return CKvDispPoint(cx / (3 * a), cy / (3 * a), 0, true);
+}
+
 const Record kWellA{{{{-91.5, 28.5}}}, "WELL A", 42, 3.5};
 const Record kWellB{{{{-91.45, 28.55}}}, "WELL B", 7, -1.25};
 
@@ -264,9 +292,12 @@ TEST(Shapefile, PolygonIslandsStayOpen)
     TestMap m;
     m.settings.SetInteger(m.Key("ES_POLYGON_COLOR_FILL"), 1);
     m.settings.SetInteger(m.Key("ES_POLYGON_FILL_COLOR"), 12);
+    m.settings.SetVecString(m.Key("CHOSEN_LIST_ITEMS"), {"ES_TEXT1"});
     Build(m, path);
-    // An outline per ring; one fill per outer ring, its island joined in.
+    // An outline per ring; one fill per outer ring, its island joined in;
+    // texts per outer ring, none in the island.
     EXPECT_EQ(m.Of(C_CULT_ES_POLYGON_BDRY, "polygon", L_SHAPE).size(), 3u);
+    EXPECT_EQ(itemtest::Labels(m.Of(C_CULT_ES_POLYGON_TEXT1, "text", L_SHAPE)), "FIELD|LAKE");
     const std::vector<Drawn> fills = m.Of(C_CULT_ES_POLYGON, "polygon", L_SHAPE);
     ASSERT_EQ(fills.size(), 2u);
     const Drawn& lakeFill = fills[0].record.id == "0" ? fills[0] : fills[1];
@@ -372,4 +403,183 @@ TEST(Shapefile, MonikersAndCultures)
     CKvDbExternalShpItem item;
     EXPECT_EQ(item.V_GetCulture(0), C_CULT_ES_POLYGON_TEXT1);
     EXPECT_EQ(item.V_GetCulture(9), C_CULT_ES_POLYGON_TEXT10);
+}
+
+TEST(Shapefile, PolygonTextsStackFromTheirStartPoint)
+{
+    // A pond of 0.1 by 0.1 degrees and a marsh beside it: each polygon
+    // shows its own record's attributes.
+    const Record pond{{{{-91.5, 28.5}, {-91.5, 28.6}, {-91.4, 28.6}, {-91.4, 28.5}, {-91.5, 28.5}}}, "POND", 3, 12.5};
+    const Record marsh{{{{-91.3, 28.5}, {-91.3, 28.6}, {-91.2, 28.6}, {-91.2, 28.5}, {-91.3, 28.5}}},
+                       "MARSH", 4, 0.25};
+    const std::string path = WriteShapefile("texts", SHPT_POLYGON, {pond, marsh});
+    const std::vector<Feature> ogr = OgrInfo(path);
+    ASSERT_EQ(ogr.size(), 2u);
+    std::vector<CKvDispPoint> ring;
+    for (const auto& [lon, lat] : ogr[0].rings.at(0))
+        ring.push_back(OnMap(lon, lat));
+    ring.pop_back();
+    const CKvDispPoint sw = ring[0], nw = ring[1], ne = ring[2];
+    const CKvDispPoint centre = Centroid(ring);
+    // One paper inch is 24000 map units: lines 4800 and 2400 high, gaps
+    // 2400 and 1200.  Top-down from the top centre or a top corner; bottom-up
+    // from a bottom corner, the last line first; centred, the block of
+    // 0.35 inch hangs from the polygon's label point raised by half of it
+    // (a raster point: within two cells of 1/100 of the larger side of the
+    // centroid).
+    const double cell = (ne.GetY() - sw.GetY()) / 100;
+    const struct
+    {
+        const char *horz, *vert; // nullptr: the key is missing
+        double x, y;             // the start point
+        double name, value;      // the lines' Y less the start's
+        double tolerance;
+    } cases[] = {
+        {nullptr, nullptr, (nw.GetX() + ne.GetX()) / 2, (nw.GetY() + ne.GetY()) / 2, -4800, -9600, 1e-6},
+        {"RIGHT", "TOP", ne.GetX(), ne.GetY(), -4800, -9600, 1e-6},
+        {"LEFT", "BOTTOM", sw.GetX(), sw.GetY(), 8400, 2400, 1e-6},
+        {"CENTER", "CENTER", centre.GetX(), centre.GetY() + 4200, -2400, -7200, 2 * cell},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vert ? c.vert : "default");
+        TestMap m;
+        PolygonTextLines(m);
+        if (c.horz)
+            m.settings.SetString(m.Key("TEXT_HOR_LOC"), c.horz);
+        if (c.vert)
+            m.settings.SetString(m.Key("TEXT_VER_LOC"), c.vert);
+        Build(m, path);
+        const std::vector<Drawn> names = m.Of(C_CULT_ES_POLYGON_TEXT1, "text", L_SHAPE);
+        const std::vector<Drawn> values = m.Of(C_CULT_ES_POLYGON_TEXT2, "text", L_SHAPE);
+        ASSERT_EQ(names.size(), 2u);
+        ASSERT_EQ(values.size(), 2u);
+        culturetest::TextOf(names, ogr[1].attributes.at("NAME"));
+        culturetest::TextOf(values, ogr[1].attributes.at("VALUE"));
+        const Drawn name = culturetest::TextOf(names, ogr[0].attributes.at("NAME"));
+        const Drawn value = culturetest::TextOf(values, ogr[0].attributes.at("VALUE"));
+        EXPECT_EQ(value.record.label, "12.50");
+        EXPECT_NEAR(name.record.points[0].GetX(), c.x, c.tolerance);
+        EXPECT_NEAR(name.record.points[0].GetY() - c.y, c.name, c.tolerance);
+        EXPECT_NEAR(value.record.points[0].GetX(), name.record.points[0].GetX(), 1e-6);
+        EXPECT_NEAR(value.record.points[0].GetY() - name.record.points[0].GetY(), c.value - c.name, 1e-6);
+        EXPECT_NEAR(name.record.height, 4800, 1e-3);
+        EXPECT_NEAR(value.record.height, 2400, 1e-3);
+        EXPECT_EQ(name.record.colour, 0);
+        EXPECT_EQ(value.record.colour, 5);
+        EXPECT_EQ(name.record.id, "EXTSHPDATA");
+    }
+
+    // The texts go on the outline, else on the fill; neither drawn, or an
+    // unknown vertical word: no texts.
+    const struct
+    {
+        int boundary, fill;
+        const char* vert;
+        size_t texts;
+    } shown[] = {{0, 1, "TOP", 4}, {1, 1, "TOP", 4}, {0, 0, "TOP", 0}, {1, 0, "MIDDLE", 0}};
+    for (const auto& c : shown) {
+        TestMap m;
+        PolygonTextLines(m);
+        m.settings.SetInteger(m.Key("ES_POLYGON_PLOT_BOUNDRY"), c.boundary);
+        m.settings.SetInteger(m.Key("ES_POLYGON_COLOR_FILL"), c.fill);
+        m.settings.SetString(m.Key("TEXT_VER_LOC"), c.vert);
+        Build(m, path);
+        const std::vector<Drawn> names = m.Of(C_CULT_ES_POLYGON_TEXT1, "text", L_SHAPE);
+        EXPECT_EQ(names.size() + m.Of(C_CULT_ES_POLYGON_TEXT2, "text", L_SHAPE).size(), c.texts)
+            << c.boundary << c.fill << c.vert;
+        if (!names.empty()) {
+            const Drawn name = culturetest::TextOf(names, "POND");
+            EXPECT_NEAR(name.record.points[0].GetY(), (nw.GetY() + ne.GetY()) / 2 - 4800, 1e-6);
+        }
+    }
+}
+
+TEST(Shapefile, ScaledPolygonTextsShrinkIntoASmallPolygon)
+{
+    // 0.01 by 0.005 degrees (about 3200 by 1800 feet): at 1:5000 the 0.35
+    // inch block (1750 map units) and its gap of 0.1 inch cannot stand at
+    // full size in 90 % of the height.
+    const Record plot{{{{-91.5, 28.5}, {-91.5, 28.505}, {-91.49, 28.505}, {-91.49, 28.5}, {-91.5, 28.5}}},
+                      "PLOT", 1, 1};
+    const std::string path = WriteShapefile("scaled", SHPT_POLYGON, {plot});
+    TestMap m;
+    m.bounds.SetScale(5000); // one inch: 5000 map units
+    PolygonTextLines(m);
+    m.settings.SetBoolean(m.Key("SCALE_TEXT"), true);
+    Build(m, path);
+    const Drawn name = culturetest::TextOf(m.Of(C_CULT_ES_POLYGON_TEXT1, "text", L_SHAPE), "PLOT");
+    const Drawn value = culturetest::TextOf(m.Of(C_CULT_ES_POLYGON_TEXT2, "text", L_SHAPE), "1.00");
+    const double top = OnMap(-91.5, 28.505).GetY(), bottom = OnMap(-91.5, 28.5).GetY();
+    const double scale = name.record.height / 1000;
+    EXPECT_LT(scale, 1.0);
+    EXPECT_GT(scale, 0.5);
+    EXPECT_NEAR(value.record.height / 500, scale, 0.001);
+    // The stack, from the top of the first line to the bottom of the last,
+    // lies inside the polygon.
+    EXPECT_LT(name.record.points[0].GetY() + name.record.height / 2, top);
+    EXPECT_GT(value.record.points[0].GetY() - value.record.height / 2, bottom);
+}
+
+TEST(Shapefile, TheRecordIsTheLastDrawnPartAndReadsBackByteForByte)
+{
+    // After a build the item holds the last part drawn as latitude and
+    // longitude; the record written from it, read into an item of the
+    // factory, is written again unchanged.
+    const Record pond{{{{-91.5, 28.5}, {-91.5, 28.6}, {-91.4, 28.6}, {-91.5, 28.5}}}, "POND", 3, 12.5};
+    const Record field{{{{-91.3, 28.5}, {-91.3, 28.55}, {-91.25, 28.55}, {-91.3, 28.5}}}, "FIELD", 2, 0};
+    const std::string path = WriteShapefile("record", SHPT_POLYGON, {pond, field});
+    TestMap m;
+    PolygonTextLines(m);
+    m.settings.SetString(m.USetKey("IMPORTED_FILES"), path);
+    CKvDbExternalShpItem item;
+    item.SetItemID("EXTSHPDATA");
+    item.BuildItem(&m.para);
+    ASSERT_EQ(m.Of(C_CULT_ES_POLYGON_TEXT1, "text", L_SHAPE).size(), 2u);
+    using itemtest::F64;
+    using itemtest::I32;
+    const std::string expected = I32(4) + F64(28.5) + F64(28.55) + F64(28.55) + F64(28.5) + F64(-91.3) +
+                                 F64(-91.3) + F64(-91.25) + F64(-91.3) + std::string(32, '\0') +
+                                 std::string(4, '\1');
+    itemtest::TempStream stream;
+    CKvDataPara para;
+    EXPECT_EQ(culturetest::SleepBytes(item, stream, para), expected);
+    std::unique_ptr<CKvDataItem> back(CKvDataItem::S_MakeNewItem(L_SHAPE, nullptr));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->WakeItem(&para, 0));
+    itemtest::TempStream again;
+    CKvDataPara writing;
+    EXPECT_EQ(culturetest::SleepBytes(*back, again, writing), expected);
+}
+
+TEST(Shapefile, APolygonWithoutVerticesGetsNoTexts)
+{
+    // A polygon record with no parts and no points (shapelib reads it),
+    // written byte by byte, and its dBase record: the map refuses its
+    // outline, and the texts are not posted at the map's origin.
+    const std::string base = (Folder() / "empty").string();
+    auto be = [](int v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const std::string content = itemtest::I32(SHPT_POLYGON) + std::string(32, '\0') + itemtest::I32(0) +
+                                itemtest::I32(0);
+    auto header = [&](int words) {
+        return be(9994) + std::string(20, '\0') + be(words) + itemtest::I32(1000) + itemtest::I32(SHPT_POLYGON) +
+               std::string(64, '\0');
+    };
+    const int half = static_cast<int>(content.size() / 2);
+    std::ofstream(base + ".shp", std::ios::binary) << header(50 + 4 + half) << be(1) << be(half) << content;
+    std::ofstream(base + ".shx", std::ios::binary) << header(50 + 4) << be(50) << be(half);
+    DBFHandle dbf = DBFCreate(base.c_str());
+    DBFAddField(dbf, "NAME", FTString, 16, 0);
+    DBFWriteStringAttribute(dbf, 0, 0, "NOWHERE");
+    DBFClose(dbf);
+    TestMap m;
+    PolygonTextLines(m);
+    Build(m, base + ".shp");
+    int type = 0;
+    EXPECT_TRUE(m.settings.GetInteger(m.Key("ES_TYPE"), type));
+    EXPECT_EQ(type, 3);
+    EXPECT_TRUE(m.Of(C_CULT_ES_POLYGON_TEXT1, "", L_SHAPE).empty());
+    EXPECT_TRUE(m.Of(C_CULT_ES_POLYGON_TEXT2, "", L_SHAPE).empty());
 }

@@ -152,6 +152,37 @@ TEST_F(LogViewTest, CopyNeedsASelectionAndCopiesSelectedLines)
     EXPECT_EQ(capture.Count(), 1u);
 }
 
+TEST_F(LogViewTest, EachFailedClipboardStepHasItsMessage)
+{
+    struct Case
+    {
+        kvui::ClipboardStep step;
+        const char* message;
+        const char* clipboard; // what it holds afterwards
+    };
+    const Case cases[] = {
+        {kvui::ClipboardStep::Open, "Failed to open clipboard", "before"},
+        {kvui::ClipboardStep::Empty, "Failed to empty clipboard", "before"},
+        {kvui::ClipboardStep::Set, "Failed to set clipboard data", ""},
+        {kvui::ClipboardStep::Close, "Failed to close clipboard", "line\r\n"},
+    };
+    CKvLogView view;
+    view.Output("line");
+    view.ListBox()->item(0)->setSelected(true);
+    for (const Case& c : cases) {
+        kvui::SetClipboardText("before");
+        kvui::MessageCapture capture;
+        {
+            const kvui::ClipboardFault fault(c.step);
+            view.OnLogCopy();
+        }
+        EXPECT_EQ(capture.Texts(), std::vector<std::string>{c.message});
+        std::string clip;
+        kvui::GetClipboardText(clip);
+        EXPECT_EQ(clip, c.clipboard) << c.message;
+    }
+}
+
 TEST_F(LogViewTest, ContextMenuGraysCopyWithoutASelection)
 {
     CKvLogView view;

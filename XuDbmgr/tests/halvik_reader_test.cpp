@@ -1,6 +1,7 @@
 // The Halvik well record reader on small files built column by column.
 #include "XuCommon.h"
 #include "XuDbmgr.h"
+#include "well_readers_p.h"
 #include "xforc.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ struct Reading
     std::vector<int> statuses;
     std::vector<xudbmgr::WellRecord> wells;
     std::string console;
+    std::vector<xudbmgr::readers::HalvikNotes> notes; // after each call
 };
 
 // Writes the records to a file and reads it well by well until the end or
@@ -68,6 +70,7 @@ Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
         int status = 0;
         rd_halvik_fmt(text, &len, &kUnit, &status);
         r.statuses.push_back(status);
+        r.notes.push_back(xudbmgr::readers::LastHalvikNotes());
         if (status != 0)
             break;
         r.wells.push_back(welldata);
@@ -337,6 +340,63 @@ TEST(HalvikReader, LocationFlagFromTheStateAndCountyCode)
 {
     EXPECT_EQ(T(ReadAll({Header("177194000100").text}).wells.at(0).loflag.View()), "o");
     EXPECT_EQ(T(ReadAll({Header("170010012300").text}).wells.at(0).loflag.View()), "l");
+}
+
+TEST(HalvikReader, RecordsThatAreNoHalvikRecordsArePassedOverAndNoted)
+{
+    struct Case
+    {
+        const char* name;
+        std::string record;
+        const char* reason;
+    };
+    Rec bell = Header("177194000101");
+    bell.At(19, "\x07");
+    Rec nul = Header("177194000102");
+    nul.text[50] = '\0';
+    const Case cases[] = {
+        {"a bell in the operator", bell.text, "control byte   7 in column  19"},
+        {"a NUL in the lease name", nul.text, "control byte   0 in column  51"},
+        {"cut in the latitude", Header("177194000103").text.substr(0, 190), "the record ends before its surface position"},
+        {"cut before the position", Header("177194000104").text.substr(0, 150),
+         "the record ends before its surface position"},
+    };
+    for (const Case& c : cases) {
+        // The bad header, its offsets, then a sound well.
+        const Reading r = ReadAll({c.record, "4177194000100S 1200FNL  3300FEL", Header("177054000100").text});
+        ASSERT_EQ(r.statuses, (std::vector<int>{0, -1})) << c.name;
+        EXPECT_EQ(T(r.wells[0].apinum.View()), "177054000100") << c.name;
+        ASSERT_EQ(r.notes[0].rejected.size(), 1u) << c.name;
+        EXPECT_EQ(r.notes[0].rejected[0].reason, c.reason) << c.name;
+        EXPECT_EQ(r.notes[0].rejected[0].record.substr(0, 13), c.record.substr(0, 13)) << c.name;
+        EXPECT_TRUE(r.notes[1].rejected.empty()) << c.name;
+    }
+    // A header without coordinates that goes on behind them is a well.
+    Rec noPosition = Header("177194000105");
+    noPosition.At(186, std::string(15, ' '));
+    const Reading kept = ReadAll({noPosition.text});
+    ASSERT_EQ(kept.statuses, (std::vector<int>{0, -1}));
+    EXPECT_TRUE(kept.notes[0].rejected.empty());
+    // An offset record with a control byte: the well keeps no offsets.
+    const Reading offsets = ReadAll({Header().text, std::string("4177194000100S 12\x01") + "0FNL  3300FEL"});
+    ASSERT_EQ(offsets.wells.size(), 1u);
+    EXPECT_EQ(offsets.wells[0].surfnsoff, 0);
+    ASSERT_EQ(offsets.notes[0].rejected.size(), 1u);
+    EXPECT_EQ(offsets.notes[0].rejected[0].reason, "control byte   1 in column  18");
+}
+
+TEST(HalvikReader, FieldErrorsAreNotedForTheLoaderAndCoordinatesKeepTheirDigits)
+{
+    Rec r = Header();
+    r.At(146, "12X45").At(202, "  9Z5");
+    const Reading read = ReadAll({r.text});
+    ASSERT_EQ(read.wells.size(), 1u);
+    EXPECT_EQ(read.notes[0].fieldErrors,
+              (std::vector<std::string>{" *** INTERNAL read ERROR on depth *** ERR =  109",
+                                        " *** INTERNAL read ERROR on elev *** ERR =  109"}));
+    EXPECT_EQ(xudbmgr::wellcomp.precise_coords[1], 28.98582);
+    EXPECT_EQ(xudbmgr::wellcomp.precise_coords[0], -89.64163);
+    EXPECT_EQ(xudbmgr::wellcomp.precise_coords[3], 28.98582);
 }
 
 } // namespace

@@ -222,18 +222,25 @@ struct Variant
 TEST_F(HalvikLoad, MalformedFilesGiveTheirLogLinesAndNoPartialWells)
 {
     const std::vector<Variant> variants = {
+        // Fields that do not convert are logged and counted too.
         {"halvik_bad_dates.dat", "BADDATES", 4,
-         {{" Bad completion date of: ", 2}, {" Bad spud date of: ", 0}},
+         {{" Bad completion date of: ", 2}, {" Bad spud date of: ", 0},
+          {" *** INTERNAL read ERROR on date *** ERR =  109 for API : 177074000100", 1}},
          {{" *** INTERNAL read ERROR on date *** ERR =", 1}},
-         0, 2, 0},
+         0, 3, 0},
         {"halvik_bad_locations.dat", "BADLOCS", 3,
-         {{" Bad Surface and/or Bottom hole Location, API : ", 1}},
+         {{" Bad Surface and/or Bottom hole Location, API : ", 1},
+          {" *** INTERNAL read ERROR on surface locations *** ERR =", 2}},
          {{" *** INTERNAL read ERROR on surface locations *** ERR =", 2}},
-         2, 1, 0},
-        {"halvik_short_records.dat", "SHORTREC", 3,
-         {{" Bad Surface and/or Bottom hole Location, API : ", 1}},
+         2, 3, 0},
+        // Headers that end before their surface position are no wells.
+        {"halvik_short_records.dat", "SHORTREC", 1,
+         {{" Bad Surface and/or Bottom hole Location, API : ", 0},
+          {" Record not loaded (no Halvik record: the record ends before its surface position): see "
+           "unprocessed_shortrec_wel.log",
+           2}},
          {},
-         1, 1, 0},
+         0, 2, 0},
         {"halvik_unknown_areas.dat", "UNKNOWN", 2,
          {{"    API Number", 1}, {"| Area  Code | Blk. | Ext |", 1}},
          {},

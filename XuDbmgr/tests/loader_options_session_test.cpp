@@ -3,6 +3,8 @@
 // tables.
 #include "xudbmgr_fixture.h"
 
+#include <filesystem>
+
 namespace xutest {
 
 namespace {
@@ -61,13 +63,27 @@ TEST_F(LoaderOptions, FormatsWithoutAReaderSaySoOrAskTheMenuAgain)
     EXPECT_TRUE(Contains(s.output, "[Stop]"));
 }
 
-TEST_F(LoaderOptions, AnInputFileThatIsNotThereCanBeGivenUp)
+TEST_F(LoaderOptions, AnInputFileThatIsNotThereIsAskedAgainOrGivenUp)
 {
-    const Session s = Answers({"2", "1", "HLV", "", "", "", "", "", m_folder + "/missing.dat", "", "n"});
+    // Relative names are taken from the folder the program runs in.
+    const std::string copy = "wells copy.dat";
+    std::filesystem::copy_file(DataFile("halvik_wells.dat"), m_folder + "/" + copy);
+    const Session found = Answers({"2", "1", "HLV", "", "", "", "", "", "missing.dat", "nor this.dat", copy, "", "",
+                                   "n"});
+    ASSERT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_EQ(Occurrences(found.output, " Cannot find your file.  Re-enter your file name."), 2);
+    EXPECT_EQ(Occurrences(found.output, " Please enter your HALVIK format well file : "), 3);
+    long headers = 0;
+    for (const std::string& line : FileLines(DataFile("halvik_wells.dat")))
+        headers += !line.empty() && line[0] >= '1' && line[0] <= '3';
+    EXPECT_EQ(Count("HLV_WELL_HDR"), headers);
+
+    const Session s = Answers({"2", "1", "NONE", "", "", "", "", "", m_folder + "/missing.dat", "", "n"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, " Cannot find your file.  Re-enter your file name."));
-    EXPECT_TRUE(Contains(s.output, " Return to main menu ? "));
-    EXPECT_EQ(Count("HLV_WELL_HDR"), 0);
+    EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
+    EXPECT_FALSE(Contains(s.output, " --- Beginning Load of Well Data ---"));
+    EXPECT_EQ(Count("NONE_WELL_HDR"), 0);
 }
 
 TEST_F(LoaderOptions, WellsOfAProtectedSourceAreNotUpdated)

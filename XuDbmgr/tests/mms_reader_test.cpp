@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,22 @@ TEST(MmsReader, NumbersThatDoNotReadCountAsZero)
     EXPECT_DOUBLE_EQ(s.stations[0].inclination, 0.0);
     EXPECT_DOUBLE_EQ(s.stations[1].inclination, 0.0);
     EXPECT_DOUBLE_EQ(s.stations[1].azimuth, 12.5);
+}
+
+TEST(MmsReader, NumbersBeyondAnyDepthAreHeldInRange)
+{
+    // An exponent that overflows reads as no number; a huge finite depth
+    // gives the largest whole depth to the runs.
+    const Survey s = Read({D(0, 1, 45, '6'), D(100, 1, 45, '6'), "D   1E9999   1.000  45.000   5",
+                           "D    1E300   2.000  1E999    7", D(5000, 3, 45, '7'), "D|"});
+    ASSERT_EQ(s.stations.size(), 5u);
+    EXPECT_DOUBLE_EQ(s.stations[2].md, 0.0);
+    EXPECT_GT(s.stations[3].md, 1e290);
+    EXPECT_DOUBLE_EQ(s.stations[3].azimuth, 0.0);
+    ASSERT_EQ(s.runs.size(), 2u);
+    EXPECT_EQ(s.runs[0].base, 0);
+    EXPECT_EQ(s.runs[1].top, std::numeric_limits<int>::max());
+    EXPECT_EQ(s.summary.base, std::numeric_limits<int>::max());
 }
 
 TEST(MmsReader, ToolTypes)

@@ -47,9 +47,15 @@ TEST_F(Shell, AFailedLogonAsksAgainAndABlankPasswordIsRefused)
     EXPECT_FALSE(Contains(s.output, "tambrin"));
 }
 
-TEST_F(Shell, AnEmptyHostStringIsProductionWhichIsNoService)
+TEST_F(Shell, AnEmptyHostStringReachesTheDemoServiceAndAnUnknownOneAsksAgain)
 {
-    const Session s = Run({"", "tambrin", "", "", "tambrin", "DEMO", "13"});
+    // The demo service also answers to PRODUCTION, the default.
+    const Session first = Run({"", "tambrin", "", "13"});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_FALSE(Contains(first.output, "ORA-12154")) << first.output;
+    EXPECT_FALSE(Contains(first.output, " Login Error : Unable to connect to ORACLE"));
+    EXPECT_TRUE(Contains(first.output, " ***** Operator Exit *****"));
+    const Session s = Run({"", "tambrin", "NOWHERE", "", "tambrin", "", "13"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, "ORA-12154"));
     EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);

@@ -103,9 +103,9 @@ TEST_F(WellFormats, DwightsWellsLoadWithTheirValuesAndTheOnshoreWellItsTownship)
         EXPECT_EQ(std::atoi(r[2].c_str()), w.mdepth) << r[0];
         EXPECT_EQ(std::atoi(r[3].c_str()), w.completion) << r[0];
         EXPECT_EQ(r[4], "WDS");
-        // Single precision through the well record line.
-        EXPECT_NEAR(std::atof(r[5].c_str()), w.lat, 5e-6) << r[0];
-        EXPECT_NEAR(std::atof(r[6].c_str()), w.lon, 5e-6) << r[0];
+        // The digits of the file, not those of a float.
+        EXPECT_EQ(std::atof(r[5].c_str()), w.lat) << r[0];
+        EXPECT_EQ(std::atof(r[6].c_str()), w.lon) << r[0];
     }
     EXPECT_EQ(Query("select ons.surf_twn_num, ons.surf_twn_ns, ons.surf_rge_num, ons.surf_rge_ew, ons.surf_section, "
                     "l.location_type from DWS_WELL_HDR h, DWS_WELL_LOC l, DWS_WELL_ONSHORE ons where l.refnum = "

@@ -111,7 +111,7 @@ protected:
         welldata.entdate = 20200304;
         welldata.source = "HLV";
         wellcomp.loc_kind = 0;
-        wellcomp.precise_coords[0] = 0;
+        std::fill(std::begin(wellcomp.precise_coords), std::end(wellcomp.precise_coords), 0.0);
         wellcomp.elev_datum.Blank();
         wellcomp.well_status_date.Blank();
         wellcomp.location_ref = "FW";
@@ -168,11 +168,16 @@ TEST_F(WellTableAccess, TheTableCheckCreatesTheOnshoreTablesAndFindsTheSharedOpe
 
 TEST_F(WellTableAccess, MissingTablesAndBadPrefixesAreRefused)
 {
-    for (const char* prefix : {"NOSUCH", "A-B", "1ABC", ""}) {
+    ASSERT_EQ(Read(8, "GULF_MEXICO"), 0) << Console();
+    for (const char* prefix : {"A-B", "1ABC", "", "X' OR 'A'='A", "T1 T2", "NOSUCH"}) {
         std::rewind(m_console);
         EXPECT_EQ(Read(8, prefix), -1) << prefix;
         EXPECT_NE(Console().find(" ***** Error reading the well table : "), std::string::npos) << prefix;
         EXPECT_NE(Console().find(" ORACLE error: code is "), std::string::npos) << prefix;
+        // A name that is no dataset never becomes a table name.
+        if (std::string(prefix) != "NOSUCH") {
+            EXPECT_EQ(Trimmed(wellcomp.well_tables[xudbmgr::kWellHdr].View()), "GULF_MEXICO_WELL_HDR") << prefix;
+        }
     }
 }
 

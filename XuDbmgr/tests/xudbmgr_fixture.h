@@ -42,6 +42,16 @@ protected:
     // Runs the loader program in the folder with `answers`, one line each,
     // as its standard input.
     Session Run(const std::vector<std::string>& answers);
+    // The same in steps: Start returns at once (the program's id), the
+    // program runs in `folder` (default: the test's folder) and writes its
+    // console to `name`.out there; Finish waits for it.
+    int Start(const std::vector<std::string>& answers, const std::string& name = "console",
+              const std::string& folder = "");
+    Session Finish(int pid, const std::string& name = "console", const std::string& folder = "");
+    // Waits until the console of a started program holds `text`; false
+    // when it ends or `seconds` pass first.
+    bool WaitForOutput(int pid, const std::string& text, double seconds, const std::string& name = "console",
+                       const std::string& folder = "");
     // The logon answers: the default user, the demo password, DEMO.
     static std::vector<std::string> Logon();
 

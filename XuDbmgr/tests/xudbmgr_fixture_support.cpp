@@ -15,8 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,8 +125,14 @@ std::vector<std::string> DemoDatabase::Logon()
 
 Session DemoDatabase::Run(const std::vector<std::string>& answers)
 {
-    const std::string input = m_folder + "/console.in";
-    const std::string output = m_folder + "/console.out";
+    return Finish(Start(answers));
+}
+
+int DemoDatabase::Start(const std::vector<std::string>& answers, const std::string& name, const std::string& folder)
+{
+    const std::string where = folder.empty() ? m_folder : folder;
+    const std::string input = where + "/" + name + ".in";
+    const std::string output = where + "/" + name + ".out";
     {
         std::ofstream in(input, std::ios::binary);
         for (const std::string& a : answers)
@@ -152,22 +160,49 @@ Session DemoDatabase::Run(const std::vector<std::string>& answers)
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addchdir_np(&actions, m_folder.c_str());
+    posix_spawn_file_actions_addchdir_np(&actions, where.c_str());
     pid_t pid = 0;
-    Session s;
     const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(rc);
-        return s;
+        return -1;
     }
+    return pid;
+}
+
+Session DemoDatabase::Finish(int pid, const std::string& name, const std::string& folder)
+{
+    Session s;
+    if (pid <= 0)
+        return s;
     int status = 0;
     waitpid(pid, &status, 0);
     s.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    s.output = ReadAll(output);
+    s.output = ReadAll((folder.empty() ? m_folder : folder) + "/" + name + ".out");
     // The program's writes are committed in its own connection.
     m_session->Refresh();
     return s;
+}
+
+bool DemoDatabase::WaitForOutput(int pid, const std::string& text, double seconds, const std::string& name,
+                                 const std::string& folder)
+{
+    const std::string output = (folder.empty() ? m_folder : folder) + "/" + name + ".out";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        // Whether it has ended, asked before the output is read (left to
+        // Finish to collect).
+        siginfo_t info{};
+        const bool ended =
+            waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+        if (ReadAll(output).find(text) != std::string::npos)
+            return true;
+        if (ended)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 Rows DemoDatabase::Query(const std::string& sql)

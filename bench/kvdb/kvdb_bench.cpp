@@ -1,22 +1,41 @@
-// Speed of the well data sets on the demo database (built once at its
-// default size: every Gulf block, 2,000 wells): the wells of a window of
-// half a degree (about a hundred blocks) where the wells are densest, with their
-// directional surveys, tops, logs, velocities and reservoirs, and the
-// permits of the same window, as a map build loads them (query, fetch,
-// items, spill files) -- beside the very statements the data sets ran, run
-// bare through the Oracle stand-in (CKvDbAbsDataMgr, every cell read) and
-// through the raw SQLite API on the stand-in's own connection (their
-// translated text, every value read as text).  Goal: the data sets within
-// three times the bare SQL through SQLite.  BM_Ratios measures the three in
-// turn in each iteration and reports the ratios.
+// Speed of the layer data sets on the demo database (built once at its
+// default size: every Gulf block, 2,000 wells): every layer kind of a Gulf
+// of Mexico map over a window of half a degree (about a hundred blocks)
+// where the wells are densest -- wells with their directional surveys,
+// tops, logs, velocities and reservoirs, permits, lease blocks, leases with
+// their lessees, concessions, units, the field family, prospects,
+// pipelines, platforms, plans, the culture lines, county and state lines,
+// the onshore land grid and culture, 2-D and 3-D seismic, water depth and
+// the map frame -- as a map build loads them (query, fetch, items, spill
+// files), beside the very statements the data sets ran, run bare through
+// the Oracle stand-in (CKvDbAbsDataMgr, every cell read) and through the
+// raw SQLite API on the stand-in's own connection (their translated text,
+// every value read as text).  Goal: the data sets within three times the
+// bare SQL through SQLite.  BM_Ratios measures the three in turn in each
+// iteration and reports the ratios.
 #include "KvDb.h"
 #include "KvDbAPDSet.h"
 #include "KvDbAbsDataMgr.h"
+#include "KvDbConcessionsSet.h"
+#include "KvDbCountyStateSets.h"
 #include "KvDbDatasetSet.h"
+#include "KvDbDepthSet.h"
 #include "KvDbInfo.h"
+#include "KvDbLandCultureSet.h"
 #include "KvDbLayerData.h"
+#include "KvDbLeaseBlockSet.h"
+#include "KvDbLeaseSet.h"
+#include "KvDbLineCultureSets.h"
+#include "KvDbMapFrameSets.h"
+#include "KvDbPipeSet.h"
+#include "KvDbPlanSet.h"
+#include "KvDbPlatformSet.h"
 #include "KvDbProgress.h"
+#include "KvDbProspectSet.h"
+#include "KvDbSeismicSets.h"
+#include "KvDbTwnSecSet.h"
 #include "KvDbWellSet.h"
+#include "KvDbZizuzUrevSet.h"
 #include "KvLog.h"
 #include "KvLogFile.h"
 #include "KvMapBounds.h"
@@ -37,6 +56,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -107,17 +127,20 @@ public:
         fs::remove_all(m_root, ec);
     }
 
-    // One load of both layers; the wells filed.
+    // One load of every layer; the items filed.
     int LoadLayers()
     {
         NullProgress progress;
-        m_wellStore.DeleteUSet(1, 0);
-        m_permitStore.DeleteUSet(1, 0);
-        CKvDbWellSet wells(&m_wellStore, &progress, &m_bounds, nullptr, &m_wellSettings);
-        CKvDbAPDSet permits(&m_permitStore, &progress, &m_bounds, nullptr, &m_permitSettings);
-        if (!wells.DoQueryUSet(1, 0) || !permits.DoQueryUSet(1, 0))
-            Fail("a data set failed");
-        return m_wellStore.GetUSetSize(1, 0) + m_permitStore.GetUSetSize(1, 0);
+        int items = 0;
+        for (Layer& layer : m_layers) {
+            layer.store->DeleteUSet(1, 0);
+            const std::unique_ptr<CKvDb> set = layer.make(layer.store.get(), &progress, &m_bounds, &layer.settings);
+            set->DoQueryUSet(1, 0);
+            if (set->GetQueryFailed())
+                Fail(CKvLayerInfo::GetLayerTitle(layer.id) + ": the data set failed");
+            items += layer.store->GetUSetSize(1, 0);
+        }
+        return items;
     }
 
     // The captured statements through the access object; the bytes read.
@@ -164,12 +187,19 @@ public:
     }
 
     std::size_t Statements() const { return m_statements.size(); }
+    std::size_t Layers() const { return m_layers.size(); }
+    // The items of each layer in the last load, by the layer's abbreviation.
+    void CountItems(benchmark::State& state) const
+    {
+        for (const Layer& layer : m_layers)
+            state.counters["items_" + CKvLayerInfo::GetLayerAbbr(layer.id)] = layer.store->GetUSetSize(1, 0);
+    }
     int Blocks() const { return m_blocks; }
 
 private:
     [[noreturn]] static void Fail(const std::string& message)
     {
-        std::fprintf(stderr, "well data set benchmark: %s\n", message.c_str());
+        std::fprintf(stderr, "data set benchmark: %s\n", message.c_str());
         std::abort();
     }
 
@@ -208,21 +238,105 @@ private:
         mgr.Disconnect();
     }
 
-    // Wells with every sub-layer of the GULF_MEXICO dataset, and permits.
+    using Make = std::function<std::unique_ptr<CKvDb>(CKvDbLayerData*, CKvDbProgress*, CKvMapBounds*, CKvSettings*)>;
+
+    // A layer of the map: its settings (user set 0 of post 1 on the
+    // dataset), its store and its data set.
+    struct Layer {
+        E_Layer id;
+        CKvSettings settings;
+        std::unique_ptr<CKvDbLayerData> store;
+        Make make;
+    };
+
+    template <class Set>
+    static Make Plain()
+    {
+        return [](CKvDbLayerData* store, CKvDbProgress* progress, CKvMapBounds* bounds, CKvSettings* settings) {
+            return std::make_unique<Set>(store, progress, bounds, nullptr, settings);
+        };
+    }
+
+    CKvSettings& Add(E_Layer id, const char* dataset, Make make)
+    {
+        Layer& layer = m_layers.emplace_back();
+        layer.id = id;
+        layer.settings.SetLayerID(id);
+        layer.settings.SetString("Post#1\\USET#0\\DATASET", dataset);
+        layer.store = std::make_unique<CKvDbLayerData>(id);
+        layer.make = std::move(make);
+        return layer.settings;
+    }
+
+    // Every layer kind of the Gulf of Mexico map, on the demo datasets.
     void Configure()
     {
-        m_wellSettings.SetLayerID(L_WELLS);
-        m_wellSettings.SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
-        m_wellSettings.SetBoolean("Post#1\\DIR_SHOW_DIR", true);
-        m_wellSettings.SetBoolean("Post#1\\TOP_DISPLAY", true);
-        m_wellSettings.SetVecString("Post#1\\CHOSEN_LIST_ITEMS",
-                                    {"LETTER_'L'_FOR_LOG", "LETTER_'V'_FOR_VEL.", "WELLS_RESERVOIR_NAME"});
+        m_layers.reserve(40);
+        CKvSettings& wells = Add(L_WELLS, "GULF_MEXICO", Plain<CKvDbWellSet>());
+        wells.SetBoolean("Post#1\\DIR_SHOW_DIR", true);
+        wells.SetBoolean("Post#1\\TOP_DISPLAY", true);
+        wells.SetVecString("Post#1\\CHOSEN_LIST_ITEMS",
+                           {"LETTER_'L'_FOR_LOG", "LETTER_'V'_FOR_VEL.", "WELLS_RESERVOIR_NAME"});
         for (const char* word : {"MUL_WELLDIR", "MUL_WELLLOG", "MUL_WELLTOP", "MUL_WELLVEL"}) {
-            m_wellSettings.SetVecString(std::string("Post#1\\") + word + "\\USET_LIST", {"USET#0"});
-            m_wellSettings.SetString(std::string("Post#1\\") + word + "\\USET#0\\DATASET", "GULF_MEXICO");
+            wells.SetVecString(std::string("Post#1\\") + word + "\\USET_LIST", {"USET#0"});
+            wells.SetString(std::string("Post#1\\") + word + "\\USET#0\\DATASET", "GULF_MEXICO");
         }
-        m_permitSettings.SetLayerID(L_APDS);
-        m_permitSettings.SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
+        Add(L_APDS, "GULF_MEXICO", Plain<CKvDbAPDSet>());
+        Add(L_LEASE_BLOCKS, "GULF_MEXICO", Plain<CKvDbLeaseBlockSet>());
+        CKvSettings& leases =
+            Add(L_LEASES, "GULF_MEXICO",
+                [this](CKvDbLayerData* store, CKvDbProgress* progress, CKvMapBounds* bounds, CKvSettings* settings) {
+                    return std::make_unique<CKvDbLeaseSet>(store, progress, bounds, nullptr, settings,
+                                                           &m_layers[2].settings);
+                });
+        leases.SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"LESSEE_&_PERCENT"});
+        Add(L_CONCESSIONS, "GULF_MEXICO", Plain<CKvDbConcessionsSet>());
+        Add(L_UNITS, "GULF_MEXICO", Plain<CKvDbUnitSet>());
+        Add(L_FIELDS, "GULF_MEXICO", Plain<CKvDbFieldSet>());
+        Add(L_FIELD_BLOCKS, "GULF_MEXICO", Plain<CKvDbFieldBlkSet>());
+        Add(L_RESERVOIRS, "GULF_MEXICO", Plain<CKvDbReservoirSet>());
+        Add(L_SANDS, "GULF_MEXICO", Plain<CKvDbSandSet>());
+        Add(L_PROSPECTS, "GULF_MEXICO", Plain<CKvDbProspectSet>());
+        Add(L_PIPELINES, "GULF_MEXICO", Plain<CKvDbPipeSet>());
+        Add(L_PLATFORMS, "GULF_MEXICO", Plain<CKvDbPlatformSet>());
+        Add(L_PLANS, "GULF_MEXICO", Plain<CKvDbPlanSet>());
+        Add(L_3MILE_LINES, "GULF_MEXICO", Plain<CKvDb3MileSet>());
+        Add(L_8G_LINES, "GULF_MEXICO", Plain<CKvDb8MileSet>());
+        Add(L_SHORELINES, "GULF_MEXICO", Plain<CKvDbShoreLineSet>());
+        Add(L_FAIRWAYS, "GULF_MEXICO", Plain<CKvDbFairWaySet>());
+        Add(L_LEASE_TERM, "GULF_MEXICO", Plain<CKvDbLTILineSet>());
+        Add(L_PLANNING_AREA, "GULF_MEXICO", Plain<CKvDbPlanAreaSet>());
+        Add(L_COUNTY_LINES, "GULF_MEXICO", Plain<CKvDbCountylineSet>());
+        Add(L_STATE_LINES, "GULF_MEXICO", Plain<CKvDbStatelineSet>());
+        CKvSettings& townships = Add(L_TOWNSHIP_SECTION, "GULF_MEXICO", Plain<CKvDbTwnSecSet>());
+        townships.SetBoolean("Post#1\\USET#0\\TWN_POST_LINE", true);
+        townships.SetBoolean("Post#1\\USET#0\\SEC_POST_LINE", true);
+        Add(L_SURVEY_ABSTRACT, "GULF_MEXICO", Plain<CKvDbSrvAbsSet>());
+        Add(L_LAND_CULTURE, "GULF_MEXICO", Plain<CKvDbLandCultureSet>());
+        Add(L_2D_SHOTPOINTS, "TGSGOM", Plain<CKvDb2DSet>());
+        Add(L_3D_SHOTPOINTS, "VERITAS_SPEC", Plain<CKvDb3DSet>());
+        Add(L_WATER_DEPTH, "GULF_MEXICO", Plain<CKvDbDepthSet>());
+        Add(L_FINAL_BORDER, "GULF_MEXICO", Plain<CKvDbFinalBorderSet>());
+        Add(L_TICK_MARKS, "GULF_MEXICO",
+            [](CKvDbLayerData* store, CKvDbProgress* progress, CKvMapBounds* bounds, CKvSettings* settings) {
+                return std::make_unique<CKvDbTickSet>(store, progress, nullptr, bounds, settings);
+            });
+    }
+
+    static bool StartsWith(const std::string& line, const char* head) { return line.rfind(head, 0) == 0; }
+    static bool StartsStatement(const std::string& line)
+    {
+        return StartsWith(line, "SELECT") || StartsWith(line, "select") || StartsWith(line, " SELECT") ||
+               StartsWith(line, " select");
+    }
+    // The other entries of the SQL log: statements, logons, milestones, errors.
+    static bool StartsEntry(const std::string& line)
+    {
+        for (const char* head : {"INSERT", "insert", "DELETE", "delete", "CONNECT", "DISCONNECT", "Begin ", "Finish ",
+                                 "ORA-", "(", "write", "read"})
+            if (StartsWith(line, head))
+                return true;
+        return false;
     }
 
     // The statements of one load, from the SQL log, and their translations.
@@ -236,10 +350,20 @@ private:
             CKvLog::AttachLogFile(nullptr);
             m_logName = kvfs::NativePath(file.GetFileName());
             std::ifstream in(m_logName);
+            // A statement may run over several lines (the lease outline
+            // clause holds line feeds): a line that opens no other log entry
+            // continues the statement before it.
             std::string line;
+            bool open = false;
             while (std::getline(in, line)) {
-                if (line.rfind("SELECT", 0) == 0 || line.rfind("select", 0) == 0 || line.rfind(" SELECT", 0) == 0)
+                if (StartsStatement(line)) {
                     m_statements.push_back(line);
+                    open = true;
+                } else if (open && !StartsEntry(line)) {
+                    m_statements.back() += "\n" + line;
+                } else {
+                    open = false;
+                }
             }
         }
         if (m_statements.empty())
@@ -254,8 +378,7 @@ private:
 
     std::string m_root;
     CKvMapBounds m_bounds;
-    CKvSettings m_wellSettings, m_permitSettings;
-    CKvDbLayerData m_wellStore{L_WELLS}, m_permitStore{L_APDS};
+    std::vector<Layer> m_layers;
     std::vector<std::string> m_statements, m_translated;
     std::string m_logName;
     std::unique_ptr<kvora::Session> m_session;
@@ -274,7 +397,7 @@ class KeepConnections : public CKvDb
 {
 };
 
-void BM_WellDataSets(benchmark::State& state)
+void BM_DataSets(benchmark::State& state)
 {
     BenchMap& map = Map();
     KeepConnections keep;
@@ -283,8 +406,10 @@ void BM_WellDataSets(benchmark::State& state)
         items = map.LoadLayers();
     state.counters["items"] = items;
     state.counters["blocks"] = map.Blocks();
+    state.counters["layers"] = static_cast<double>(map.Layers());
+    map.CountItems(state);
 }
-BENCHMARK(BM_WellDataSets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataSets)->Unit(benchmark::kMillisecond);
 
 void BM_SameSqlThroughStandIn(benchmark::State& state)
 {

@@ -1,18 +1,21 @@
 // Item data file records of every item kind the factory makes: the first
-// byte picks the layer code (permits, directional surveys, velocities,
-// tops, logs and wells first, then every other kind the factory knows), the
-// rest is its data file, registered under every stream index a kind reads.
+// byte picks the kind (permits, directional surveys, velocities, tops, logs
+// and wells first, then every other layer code the factory knows, then the
+// kinds it makes only for a 3-D project), the rest is its data file,
+// registered under every stream index a kind reads.
 // Records are read until one is refused; each record read is written again
 // and a directional survey or a tick-mark item is asked for its geometry.
 #include "KvDataItem.h"
 #include "KvDbDirectionalItem.h"
 #include "KvDbTickItem.h"
 #include "KvMapBounds.h"
+#include "KvProjectInfo.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
@@ -22,19 +25,50 @@ extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
 
 namespace {
 
-// The layer codes the factory makes an item for, the well kinds first.
-const std::vector<E_Layer>& Codes()
+struct Kind
 {
-    static const std::vector<E_Layer> codes = [] {
-        std::vector<E_Layer> list = {L_APDS, L_WELL_DIRECTIONALS, L_WELL_VELOCITIES, L_WELL_TOPS, L_WELL_LOGS, L_WELLS};
+    E_Layer layer;
+    bool threeD; // made for a 3-D project
+};
+
+CKvProjectInfo* Project3D()
+{
+    static CKvProjectInfo* const project = [] {
+        auto* p = new CKvProjectInfo;
+        p->SetIs3D(true);
+        return p;
+    }();
+    return project;
+}
+
+// The kinds the factory makes an item for, the well kinds first, then the
+// other layer codes, then the layers whose 3-D project item differs.
+const std::vector<Kind>& Codes()
+{
+    static const std::vector<Kind> codes = [] {
+        std::vector<Kind> list;
+        for (E_Layer layer : {L_APDS, L_WELL_DIRECTIONALS, L_WELL_VELOCITIES, L_WELL_TOPS, L_WELL_LOGS, L_WELLS})
+            list.push_back({layer, false});
+        const size_t wells = list.size();
         for (int code = 0; code < 100; ++code) {
             const E_Layer layer = static_cast<E_Layer>(code);
             bool listed = false;
-            for (E_Layer known : list)
-                listed = listed || known == layer;
+            for (size_t k = 0; k < wells; ++k)
+                listed = listed || list[k].layer == layer;
             std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(layer, nullptr));
             if (item && !listed)
-                list.push_back(layer);
+                list.push_back({layer, false});
+        }
+        for (int code = 0; code < 100; ++code) {
+            const E_Layer layer = static_cast<E_Layer>(code);
+            std::unique_ptr<CKvDataItem> plain(CKvDataItem::S_MakeNewItem(layer, nullptr));
+            std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(layer, Project3D()));
+            if (!item || !plain)
+                continue;
+            const CKvDataItem& made = *item;
+            const CKvDataItem& usual = *plain;
+            if (typeid(made) != typeid(usual))
+                list.push_back({layer, true});
         }
         return list;
     }();
@@ -70,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FILE* in = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
     if (!in)
         return 0;
-    const E_Layer code = Codes()[data[0] % Codes().size()];
+    const Kind kind = Codes()[data[0] % Codes().size()];
     CKvMapBounds bounds;
     bounds.SetPrimeProj(3);
     CKvDataPara reading, writing;
@@ -80,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         writing.SetStreamObject(sink, index);
     }
     for (int records = 0; records < 10000; ++records) {
-        std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(code, nullptr));
+        std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(kind.layer, kind.threeD ? Project3D() : nullptr));
         item->SetItemID("W1"); // the id the sub-items accept
         if (!item->WakeItem(&reading, 0))
             break;

@@ -1,7 +1,8 @@
 // Shapefiles through the shapefile overlay item.  The input holds the four
 // files of a set: three little-endian 4-byte lengths (of the .shp, .shx and
 // .dbf), then the .shp, .shx and .dbf bytes, and the rest as the .prj (none
-// when empty).
+// when empty).  Polygons are labelled with scaled text lines, stacked from
+// the top, the bottom or the centre by the input's length.
 #include "fuzz_overlay_env.h"
 
 #include "KvDbExternalShpItem.h"
@@ -44,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     overlay->settings.SetInteger("Post#1\\ES_TEXT2", 1);
     overlay->settings.SetInteger("Post#1\\ES_TEXT_INDEX2", 1);
     overlay->settings.SetInteger("Post#1\\ES_POLYGON_COLOR_FILL", 1);
+    overlay->settings.SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"ES_TEXT1", "ES_TEXT2", "ES_TEXT40", "ES_TEXT"});
+    overlay->settings.SetBoolean("Post#1\\SCALE_TEXT", true);
+    const char* const vertical[] = {"TOP", "BOTTOM", "CENTER"};
+    overlay->settings.SetString("Post#1\\TEXT_VER_LOC", vertical[size % 3]);
     CKvDbExternalShpItem item;
     overlay->Build(item, shp);
     return 0;

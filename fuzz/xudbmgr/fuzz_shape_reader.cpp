@@ -26,18 +26,19 @@ void RemoveFolder()
     rmdir(Folder().c_str());
 }
 
-// A private folder for the files of one input, removed at exit.
+// A private folder for the files of one input, removed at exit (its name
+// outlives the static destructors, which run before the exit handler).
 const std::string& Folder()
 {
-    static const std::string folder = [] {
+    static const std::string* folder = [] {
         char pattern[] = "/tmp/fuzz-shape-XXXXXX";
         const char* made = mkdtemp(pattern);
         if (!made)
             std::abort();
         std::atexit(RemoveFolder);
-        return std::string(made);
+        return new std::string(made);
     }();
-    return folder;
+    return *folder;
 }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size)

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +33,22 @@ bool FindNoCase(const std::string& folder, const std::string& name, std::string&
         }
     }
     ::closedir(d);
+    return ok;
+}
+
+// Syncs the folder that holds `path`, so that a rename in it is on disk.
+// File systems that cannot sync folders count as synced.
+bool SyncFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
     return ok;
 }
 
@@ -147,6 +165,10 @@ bool AtomicFile::Commit()
     if (!ok)
         ::unlink(m_temp.c_str());
     m_temp.clear();
+    if (ok && !SyncFolderOf(m_target)) {
+        m_error = "the folder of " + m_target + " cannot be synced: " + std::strerror(errno);
+        ok = false;
+    }
     return ok;
 }
 
@@ -159,6 +181,44 @@ void AtomicFile::Abort()
     if (!m_temp.empty()) {
         ::unlink(m_temp.c_str());
         m_temp.clear();
+    }
+}
+
+FileLock::~FileLock()
+{
+    Unlock();
+}
+
+FileLock::Result FileLock::Lock(const std::string& path, bool wait, std::string* error)
+{
+    Unlock();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (error)
+            *error = "cannot open " + path + ": " + std::strerror(errno);
+        return Result::Failed;
+    }
+    int rc = 0;
+    while ((rc = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
+    }
+    if (rc != 0) {
+        const int saved = errno;
+        ::close(fd);
+        if (saved == EWOULDBLOCK)
+            return Result::Busy;
+        if (error)
+            *error = "cannot lock " + path + ": " + std::strerror(saved);
+        return Result::Failed;
+    }
+    m_fd = fd;
+    return Result::Held;
+}
+
+void FileLock::Unlock()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 

@@ -33,8 +33,9 @@ public:
     bool IsOpen() const { return m_file != nullptr; }
     FILE* Handle() const { return m_file; }
     bool Write(std::string_view bytes);
-    // Flushes, syncs and renames; false (and the target untouched) on any
-    // write error met on the way.
+    // Flushes, syncs, renames and syncs the folder; false (and the target
+    // untouched) on any write error met on the way.  A folder that cannot be
+    // synced after the rename also gives false, with the target replaced.
     bool Commit();
     void Abort();
     const std::string& Error() const { return m_error; }
@@ -45,6 +46,31 @@ private:
     FILE* m_file = nullptr;
     bool m_failed = false;
     std::string m_error;
+};
+
+// An exclusive advisory lock (flock) on a file, held until Unlock() or the
+// object's end.  Other processes, and other FileLock objects of this one,
+// that lock the same file wait for it or are refused.  The file is created
+// when missing; its content is never touched.
+class FileLock
+{
+public:
+    enum class Result { Held, Busy, Failed };
+
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // With `wait` the call waits while another holder has the lock;
+    // without it Busy comes back at once.  Failed: the file cannot be
+    // opened or locked (`error` says why).
+    Result Lock(const std::string& path, bool wait, std::string* error = nullptr);
+    void Unlock();
+    bool Held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
 };
 
 // One-shot form of AtomicFile.

@@ -90,29 +90,84 @@ bool StorePassword(sqlite3* db, const std::string& user, std::string_view passwo
     return true;
 }
 
+// The services file, read and parsed under `lock`, which keeps other
+// writers of the file out until the caller has written it back.
+struct ServicesFile
+{
+    std::string path;
+    std::string text;
+    std::vector<ServiceEntry> entries;
+    kvfs::FileLock lock;
+
+    bool Open(std::string& message)
+    {
+        path = ServicesFilePath();
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        if (lock.Lock(path + ".lock", true, &message) != kvfs::FileLock::Result::Held)
+            return false;
+        text.clear();
+        kvfs::ReadFile(path, text);
+        std::string damage;
+        entries = ParseServices(text, &damage);
+        if (!damage.empty()) {
+            message = "the services file " + path + " is damaged: " + damage;
+            return false;
+        }
+        return true;
+    }
+
+    // The entry an alias names, whole or without its domain.
+    const ServiceEntry* Find(const std::string& name) const
+    {
+        for (const ServiceEntry& e : entries) {
+            const std::string existing = ToUpperAscii(e.alias);
+            if (existing == name || existing.substr(0, existing.find('.')) == name)
+                return &e;
+        }
+        return nullptr;
+    }
+
+    // Opens the file to add the alias `name` (upper case; `typed` as
+    // given): false when it is no plain name or the file names it already.
+    bool OpenForNewAlias(const std::string& name, std::string_view typed, std::string& message)
+    {
+        if (!IsPlainIdentifier(name)) {
+            message = "invalid service name: " + std::string(typed);
+            return false;
+        }
+        if (OracleHome().empty()) {
+            message = "no Oracle home is set";
+            return false;
+        }
+        if (!Open(message))
+            return false;
+        if (const ServiceEntry* e = Find(name)) {
+            message = "the services file already names " + e->alias;
+            return false;
+        }
+        return true;
+    }
+
+    // Adds "<NAME>.WORLD" for the folder `directory` and writes the file.
+    bool Append(const std::string& name, const std::string& directory, std::string& message)
+    {
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
+        // The alias line ends in "= " so that alias lists read it as one.
+        text += name + ".WORLD = \n  (DESCRIPTION =\n    (DIRECTORY = " + directory + ")\n  )\n";
+        return kvfs::WriteFileAtomic(path, text, &message);
+    }
+};
+
 } // namespace
 
 bool CreateService(std::string_view name, std::string_view directory, std::string& message)
 {
     const std::string alias = ToUpperAscii(name);
-    if (!IsPlainIdentifier(alias)) {
-        message = "invalid service name: " + std::string(name);
+    ServicesFile services;
+    if (!services.OpenForNewAlias(alias, name, message))
         return false;
-    }
-    if (OracleHome().empty()) {
-        message = "no Oracle home is set";
-        return false;
-    }
-    const std::string servicesPath = ServicesFilePath();
-    std::string text;
-    kvfs::ReadFile(servicesPath, text);
-    for (const ServiceEntry& e : ParseServices(text)) {
-        const std::string existing = ToUpperAscii(e.alias);
-        if (existing == alias || existing.substr(0, existing.find('.')) == alias) {
-            message = "the services file already names " + e.alias;
-            return false;
-        }
-    }
     const std::string dir(directory);
     if (dir.empty() || dir.find_first_of("()#=\"\r\n") != std::string::npos) {
         message = "invalid service folder: " + dir;
@@ -131,13 +186,22 @@ bool CreateService(std::string_view name, std::string_view directory, std::strin
     DbHandle sequences = OpenDatabase(SequenceDatabasePath(folder), true, message);
     if (!sequences || !CreateSequenceTables(sequences.get(), &message))
         return false;
+    return services.Append(alias, dir, message);
+}
 
-    std::filesystem::create_directories(std::filesystem::path(servicesPath).parent_path(), ec);
-    if (!text.empty() && text.back() != '\n')
-        text += '\n';
-    // The alias line ends in "= " so that alias lists read it as one.
-    text += alias + ".WORLD = \n  (DESCRIPTION =\n    (DIRECTORY = " + dir + ")\n  )\n";
-    return kvfs::WriteFileAtomic(servicesPath, text, &message);
+bool AddServiceAlias(std::string_view alias, std::string_view service, std::string& message)
+{
+    const std::string name = ToUpperAscii(alias);
+    ServicesFile services;
+    if (!services.OpenForNewAlias(name, alias, message))
+        return false;
+    const ServiceEntry* target = services.Find(ToUpperAscii(service));
+    if (!target || target->directory.empty()) {
+        message = "the services file names no service " + std::string(service);
+        return false;
+    }
+    const std::string directory = target->directory;
+    return services.Append(name, directory, message);
 }
 
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
@@ -148,6 +212,11 @@ bool CreateUser(std::string_view service, std::string_view user, std::string_vie
         return false;
     if (password.empty()) {
         message = "a password is required";
+        return false;
+    }
+    // The dictionary hands it on to CREATE statements.
+    if (!IsPlainIdentifier(ToUpperAscii(defaultTablespace))) {
+        message = "invalid tablespace name: " + std::string(defaultTablespace);
         return false;
     }
     std::string folder;

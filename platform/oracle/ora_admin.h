@@ -12,11 +12,19 @@ namespace kvora {
 // Creates a service: its folder (relative paths are taken from the Oracle
 // home) with an empty catalog, and the alias "<NAME>.WORLD" in the services
 // file, which is created when missing and otherwise rewritten through a
-// temporary.  Fails when an alias of that name exists.
+// temporary.  Fails when an alias of that name exists.  This and
+// AddServiceAlias change the services file under a lock ("<file>.lock"
+// beside it), so that programs changing it at once lose none of their
+// changes; a damaged file is reported and left alone.
 bool CreateService(std::string_view name, std::string_view directory, std::string& message);
 
+// Makes an existing service answer to one more name: the alias
+// "<ALIAS>.WORLD" for the service's folder.  Fails when an alias of that
+// name exists or the service does not.
+bool AddServiceAlias(std::string_view alias, std::string_view service, std::string& message);
+
 // Adds a user, with its own schema, to a service.  The password is kept as
-// a salted hash.  A service holds at most kMaxUsersPerService users.
+// a salted hash; the default tablespace must be a plain identifier.  A service holds at most kMaxUsersPerService users.
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
                 std::string_view defaultTablespace = "USERS");
 

@@ -98,6 +98,11 @@ long long RownumCondition(const Expr& e)
         n = -std::strtod(b->args[0]->text.c_str(), nullptr);
     else
         return -2;
+    // No query reaches this many rows: a bound beyond it limits nothing, and
+    // keeps the conversions below in range.
+    constexpr double kNoLimit = 9.0e18;
+    if (!(n < kNoLimit))
+        n = kNoLimit;
     // ROWNUM numbers the rows that passed so far, from 1: a row failing
     // "ROWNUM op n" keeps the next row from passing at that number too.
     if (op == "<>")

@@ -4,6 +4,7 @@
 #include "ora_ident.h"
 #include "kvfs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 
@@ -14,11 +15,17 @@ namespace {
 std::mutex g_homeMutex;
 std::string g_home;
 
+// Deepest nesting of parameter lists read; Oracle's own files use five.
+constexpr int kMaxNesting = 64;
+
 // A small reader of the parenthesised parameter lists of the services file.
 class ServicesReader
 {
 public:
     explicit ServicesReader(std::string_view text) : m_text(text) {}
+
+    // Why the text is not a services file; empty when it is one.
+    const std::string& Damage() const { return m_damage; }
 
     std::vector<ServiceEntry> Read()
     {
@@ -35,6 +42,8 @@ public:
             }
             std::string directory;
             ReadValue(directory);
+            if (!m_damage.empty())
+                break;
             for (std::string& alias : aliases)
                 entries.push_back({std::move(alias), directory});
         }
@@ -105,13 +114,19 @@ private:
             SkipLine();
             return;
         }
-        while (SkipBlanksAndComments() && Peek() == '(')
-            ReadParameter(directory);
+        while (SkipBlanksAndComments() && Peek() == '(' && m_damage.empty())
+            ReadParameter(directory, 1);
     }
 
-    // "(KEY = value)" or "(KEY = (..)(..))".
-    void ReadParameter(std::string& directory)
+    // "(KEY = value)" or "(KEY = (..)(..))" at nesting `depth`.
+    void ReadParameter(std::string& directory, int depth)
     {
+        if (depth > kMaxNesting) {
+            m_damage = "parameter lists nested deeper than " + std::to_string(kMaxNesting) + " at line " +
+                       std::to_string(1 + std::count(m_text.begin(), m_text.begin() + m_pos, '\n'));
+            m_pos = m_text.size();
+            return;
+        }
         ++m_pos; // '('
         SkipBlanksAndComments();
         std::string key;
@@ -126,8 +141,8 @@ private:
         }
         SkipBlanksAndComments();
         if (Peek() == '(') {
-            while (SkipBlanksAndComments() && Peek() == '(')
-                ReadParameter(directory);
+            while (SkipBlanksAndComments() && Peek() == '(' && m_damage.empty())
+                ReadParameter(directory, depth + 1);
             Accept(')');
             return;
         }
@@ -170,6 +185,7 @@ private:
 
     std::string_view m_text;
     std::size_t m_pos = 0;
+    std::string m_damage;
 };
 
 bool SameName(std::string_view a, std::string_view b)
@@ -196,9 +212,13 @@ std::string ServicesFilePath()
     return kvfs::NativePath(kvfs::JoinPath(OracleHome(), "NETWORK\\ADMIN\\Tnsnames.ora"));
 }
 
-std::vector<ServiceEntry> ParseServices(std::string_view text)
+std::vector<ServiceEntry> ParseServices(std::string_view text, std::string* damage)
 {
-    return ServicesReader(text).Read();
+    ServicesReader reader(text);
+    std::vector<ServiceEntry> entries = reader.Read();
+    if (damage)
+        *damage = reader.Damage();
+    return entries;
 }
 
 bool ResolveService(std::string_view service, std::string& folder, Error& error)
@@ -209,7 +229,13 @@ bool ResolveService(std::string_view service, std::string& folder, Error& error)
         error = MakeError(12154);
         return false;
     }
-    const std::vector<ServiceEntry> entries = ParseServices(text);
+    std::string damage;
+    const std::vector<ServiceEntry> entries = ParseServices(text, &damage);
+    if (!damage.empty()) {
+        error = MakeError(12154);
+        error.text += " (the services file " + ServicesFilePath() + " is damaged: " + damage + ")";
+        return false;
+    }
     const ServiceEntry* found = nullptr;
     if (service.empty()) {
         if (!entries.empty())

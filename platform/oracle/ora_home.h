@@ -33,14 +33,16 @@ struct ServiceEntry
 };
 
 // Parses the text of a services file.  Aliases without a DIRECTORY entry are
-// listed with an empty directory.
-std::vector<ServiceEntry> ParseServices(std::string_view text);
+// listed with an empty directory.  A text that is no services file (lists
+// nested beyond any real one) gives the aliases before the damage, and
+// `damage` says what it is; it is empty for a sound file.
+std::vector<ServiceEntry> ParseServices(std::string_view text, std::string* damage = nullptr);
 
 // Resolves a connect identifier to the absolute folder of its service.  The
 // name matches an alias case-insensitively, either whole or without the
 // alias's domain ("DEMO" finds "DEMO.WORLD"); an empty name is the local
 // default database, the first alias of the file.  ORA-12154 when nothing
-// matches or the file cannot be read.
+// matches or the file cannot be read or is damaged.
 bool ResolveService(std::string_view service, std::string& folder, Error& error);
 
 } // namespace kvora

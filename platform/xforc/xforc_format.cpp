@@ -156,8 +156,6 @@ private:
             return Fail("digits required after the period");
         if (node.kind == EditKind::I && d.value > node.width)
             return Fail("minimum digits exceed the width");
-        if (node.kind == EditKind::E && d.value < 1)
-            return Fail("positive digits required");
         node.digits = d.value;
         if (node.kind == EditKind::E && Peek() == 'E') {
             ++m_pos;

@@ -311,6 +311,8 @@ protected:
             const double v = RealAt(item.Kind(), source);
             if (node.kind == EditKind::F)
                 FormatFixed(v, node.width, node.digits, m_field);
+            else if (node.digits < 1)
+                return kIoFormatSyntax; // Ew.0 reads, but has no digits to write
             else
                 FormatExponent(v, node.width, node.digits, node.exponent, m_field);
         }

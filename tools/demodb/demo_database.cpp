@@ -218,8 +218,8 @@ bool CheckService(const Options& o, std::size_t wells, std::string& error)
     return Release(ctx, error);
 }
 
-// Adds the service to the Oracle home and puts the staged folder in its
-// place.
+// Adds the service to the Oracle home, puts the staged folder in its place
+// and gives the service its host alias when that name is free.
 bool Publish(const Options& o, const fs::path& target, const fs::path& staged, const fs::path& staging,
              const std::string& folder, std::string& error)
 {
@@ -240,6 +240,13 @@ bool Publish(const Options& o, const fs::path& target, const fs::path& staged, c
         if (!fs::exists(place))
             fs::rename(empty, place, ignored);
         error = "cannot move the new service into " + place.string() + ": " + ec.message();
+        return false;
+    }
+    std::string taken;
+    kvora::Error lookup;
+    if (!o.hostAlias.empty() && !kvora::ResolveService(o.hostAlias, taken, lookup) &&
+        !kvora::AddServiceAlias(o.hostAlias, o.service, message)) {
+        error = message;
         return false;
     }
     return true;

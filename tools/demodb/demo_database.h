@@ -27,6 +27,10 @@ struct Options
     std::string ownerUser = "GOMDATA";
     std::string ownerPassword;   // password of the dataset owner
     std::string ownerDataset = "TEST";
+    // A second name of the service, so that the loader's default host
+    // string reaches it; given only when the Oracle home has no service of
+    // that name yet.  Empty: none.
+    std::string hostAlias = "PRODUCTION";
     Sizes sizes;
 };
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -75,4 +77,41 @@ TEST_F(KvfsTest, AtomicWriteFailsInMissingFolder)
     EXPECT_FALSE(err.empty());
     std::string s;
     EXPECT_FALSE(kvfs::ReadFile((m_dir / "nope" / "x.txt").string(), s));
+}
+
+TEST_F(KvfsTest, AtomicWriteSyncsTheFolderOfAnyTargetName)
+{
+    // A bare file name (its folder is the current one) commits like a path
+    // with folders.
+    const fs::path saved = fs::current_path();
+    fs::current_path(m_dir);
+    const bool bare = kvfs::WriteFileAtomic("bare.txt", "b");
+    fs::current_path(saved);
+    EXPECT_TRUE(bare);
+    EXPECT_TRUE(kvfs::WriteFileAtomic((m_dir / "template" / "deep.txt").string(), "d"));
+    std::string s;
+    ASSERT_TRUE(kvfs::ReadFile((m_dir / "bare.txt").string(), s));
+    EXPECT_EQ(s, "b");
+    ASSERT_TRUE(kvfs::ReadFile((m_dir / "template" / "deep.txt").string(), s));
+    EXPECT_EQ(s, "d");
+}
+
+TEST_F(KvfsTest, FileLockIsExclusiveUntilReleased)
+{
+    const std::string path = (m_dir / "x.lock").string();
+    kvfs::FileLock first, second;
+    ASSERT_EQ(first.Lock(path, false), kvfs::FileLock::Result::Held);
+    EXPECT_EQ(second.Lock(path, false), kvfs::FileLock::Result::Busy);
+    EXPECT_FALSE(second.Held());
+    // A waiting lock gets it as soon as the holder lets go.
+    std::thread waiter([&] { EXPECT_EQ(second.Lock(path, true), kvfs::FileLock::Result::Held); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    first.Unlock();
+    waiter.join();
+    EXPECT_TRUE(second.Held());
+    EXPECT_EQ(first.Lock(path, false), kvfs::FileLock::Result::Busy);
+    std::string error;
+    kvfs::FileLock missing;
+    EXPECT_EQ(missing.Lock((m_dir / "nope" / "x.lock").string(), false, &error), kvfs::FileLock::Result::Failed);
+    EXPECT_FALSE(error.empty());
 }

@@ -172,6 +172,14 @@ TEST_F(Dialect, SelectUniqueAndRownum)
         {"select count(*) from (select refnum from ds_leh where rownum = 1)", "1"},
         {"select count(*) from (select refnum from ds_leh where rownum > 1)", "0"},
         {"select (select area_abbr from gulf_mexico_connam2 where stcode in '17707' and rownum = 1) from dual", "EC"},
+        // bounds beyond any row count limit nothing
+        {"select count(*) from ds_leh where rownum < 1e30", "3"},
+        {"select count(*) from ds_leh where rownum <= 1e30", "3"},
+        {"select count(*) from ds_leh where rownum <= 1e400", "3"},
+        {"select count(*) from ds_leh where 1e30 > rownum", "3"},
+        {"select count(*) from ds_leh where rownum <> 1e30", "3"},
+        {"select count(*) from ds_leh where rownum = 1e30", "0"},
+        {"select count(*) from ds_leh where rownum > -1e30", "3"},
     });
 }
 

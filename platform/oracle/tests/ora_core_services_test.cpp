@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace kvora::test {
 
@@ -40,6 +41,25 @@ TEST(ServicesFile, AliasesAndTheirFolders)
             got.emplace_back(e.alias, e.directory);
         EXPECT_EQ(got, c.expected) << c.text;
     }
+}
+
+TEST(ServicesFile, NestingBeyondAnyRealFileIsReportedAsDamage)
+{
+    std::string damage;
+    const std::string sound = "A = (DESCRIPTION = (ADDRESS_LIST = (ADDRESS = (PROTOCOL = TCP)))(DIRECTORY = a))\n";
+    EXPECT_EQ(ParseServices(sound, &damage).size(), 1u);
+    EXPECT_TRUE(damage.empty()) << damage;
+    // Sixty thousand nested lists after a sound entry: the entry before the
+    // damage is still read.
+    std::string deep = sound + "B =\n ";
+    for (int i = 0; i < 60000; ++i)
+        deep += "(L=";
+    deep += "(DIRECTORY = b)" + std::string(60000, ')');
+    const std::vector<ServiceEntry> entries = ParseServices(deep, &damage);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].alias, "A");
+    EXPECT_NE(damage.find("nested deeper than"), std::string::npos) << damage;
+    EXPECT_NE(damage.find("line 3"), std::string::npos) << damage;
 }
 
 TEST(Identifiers, PlainNamesOnly)
@@ -88,6 +108,51 @@ TEST_F(Services, ServiceNamesResolveWithOrWithoutDomain)
     EXPECT_FALSE(CreateService("OTHER", "bad)folder", message));
     EXPECT_TRUE(CreateService("OTHER", "other", message)) << message;
     EXPECT_TRUE(ResolveService("OTHER", folder, error));
+}
+
+TEST_F(Services, ADamagedServicesFileIsReportedAndLeftAlone)
+{
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    std::string damaged = text + "BROKEN = ";
+    for (int i = 0; i < 70; ++i)
+        damaged += "(L = ";
+    damaged += "\n";
+    ASSERT_TRUE(kvfs::WriteFileAtomic(ServicesFilePath(), damaged));
+    std::string folder;
+    Error error;
+    EXPECT_FALSE(ResolveService("TEST", folder, error));
+    EXPECT_EQ(error.code, 12154);
+    EXPECT_NE(error.text.find("is damaged"), std::string::npos) << error.text;
+    std::string message;
+    EXPECT_FALSE(CreateService("OTHER", "other", message));
+    EXPECT_NE(message.find("is damaged"), std::string::npos) << message;
+    EXPECT_FALSE(AddServiceAlias("PRODUCTION", "TEST", message));
+    std::string after;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), after));
+    EXPECT_EQ(after, damaged);
+    EXPECT_FALSE(std::filesystem::exists(m_home + "/other"));
+}
+
+TEST_F(Services, AnAliasAnswersForItsService)
+{
+    std::string message;
+    ASSERT_TRUE(AddServiceAlias("production", "TEST", message)) << message;
+    std::string folder;
+    Error error;
+    for (const char* name : {"PRODUCTION", "production", "PRODUCTION.WORLD"}) {
+        EXPECT_TRUE(ResolveService(name, folder, error)) << name;
+        EXPECT_EQ(folder, m_home + "/test") << name;
+    }
+    EXPECT_NE(Session::Logon("tambrin", "tambrin", "PRODUCTION", error), nullptr) << error.text;
+    // The first alias stays the default database.
+    EXPECT_TRUE(ResolveService("", folder, error));
+    EXPECT_EQ(folder, m_home + "/test");
+    EXPECT_FALSE(AddServiceAlias("PRODUCTION", "TEST", message));
+    EXPECT_NE(message.find("already names"), std::string::npos) << message;
+    EXPECT_FALSE(AddServiceAlias("OTHER", "NOWHERE", message));
+    EXPECT_FALSE(AddServiceAlias("A;B", "TEST", message));
+    EXPECT_FALSE(CreateService("PRODUCTION", "prod", message));
 }
 
 TEST_F(Services, LogonErrors)
@@ -142,6 +207,8 @@ TEST_F(Services, UserNamesAndLimits)
     for (const char* bad : {"MAIN", "temp", "PUBLIC", "SELECT", "1X", "A B", "TAMBRIN"})
         EXPECT_FALSE(CreateUser("TEST", bad, "pw", message)) << bad;
     EXPECT_FALSE(CreateUser("TEST", "NOPASS", "", message));
+    for (const char* bad : {"USERS STORAGE (INITIAL 1)", "X;Y", "", "9A"})
+        EXPECT_FALSE(CreateUser("TEST", "BADSPACE", "pw", message, bad)) << bad;
     for (int i = 3; i <= kMaxUsersPerService; ++i)
         ASSERT_TRUE(CreateUser("TEST", "U" + std::to_string(i), "pw", message)) << message;
     EXPECT_FALSE(CreateUser("TEST", "ONE_TOO_MANY", "pw", message));
@@ -193,6 +260,32 @@ TEST_F(Services, AdminProgramCreatesServicesAndUsers)
     EXPECT_EQ(Value(*s, "select default_tablespace from user_users"), "PROD_DATA");
     EXPECT_EQ(RunAdmin({"--home", m_home, "set-password", "DEMO", "tambrin"}, "other\r\n"), 0);
     EXPECT_NE(Session::Logon("tambrin", "other", "DEMO", error), nullptr);
+}
+
+TEST_F(Services, AdminProgramsRunAtOnceLoseNoService)
+{
+    // Eight programs add a service each to the same file at the same time.
+    std::vector<std::thread> runs;
+    std::vector<int> codes(8, -1);
+    for (int i = 0; i < 8; ++i)
+        runs.emplace_back([&, i] {
+            codes[static_cast<std::size_t>(i)] =
+                RunAdmin({"--home", m_home, "create-service", "S" + std::to_string(i), "s" + std::to_string(i)}, "");
+        });
+    for (std::thread& t : runs)
+        t.join();
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    std::string damage;
+    const std::vector<ServiceEntry> entries = ParseServices(text, &damage);
+    EXPECT_TRUE(damage.empty());
+    EXPECT_EQ(entries.size(), 9u) << text;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(codes[static_cast<std::size_t>(i)], 0) << i;
+        std::string folder;
+        Error error;
+        EXPECT_TRUE(ResolveService("S" + std::to_string(i), folder, error)) << i;
+    }
 }
 
 } // namespace

@@ -98,12 +98,20 @@ TEST(DemoBuild, AnExistingServiceIsNeverReplaced)
     auto s = Logon(o);
     EXPECT_EQ(Query(*s, "select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR")[0][0], "60");
 
-    // A second service beside it.
+    // A second service beside it; the default host string stays with the
+    // first.
     auto other = o;
     other.service = "demo2";
     Build(other);
     EXPECT_NE(ReadFile(services).find("DEMO2.WORLD"), std::string::npos);
     EXPECT_EQ(Query(*Logon(other), "select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR")[0][0], "60");
+    std::string folder;
+    kvora::Error lookup;
+    kvora::SetOracleHome((dir.Path() / "oracle").string());
+    ASSERT_TRUE(kvora::ResolveService("PRODUCTION", folder, lookup)) << lookup.text;
+    EXPECT_EQ(fs::path(folder), dir.Path() / "oracle" / "demo");
+    kvora::Error error2;
+    EXPECT_NE(kvora::Session::Logon("TAMBRIN", o.tambrinPassword, "PRODUCTION", error2), nullptr) << error2.text;
 }
 
 TEST(DemoBuild, FailuresLeaveTheOracleHomeAsItWas)

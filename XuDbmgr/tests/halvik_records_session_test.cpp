@@ -1,0 +1,200 @@
+// Halvik files as a new user brings them, loaded on a scripted console:
+// positions no place has, control bytes, records cut short, files without
+// a Halvik record, and coordinates kept with the digits the file gives.
+// The tables are checked after each load.
+#include "xudbmgr_fixture.h"
+
+#include <fstream>
+
+namespace xutest {
+
+namespace {
+
+// A header record of 276 columns with texts placed at their columns.
+struct Rec
+{
+    std::string text = std::string(276, ' ');
+    Rec& At(std::size_t col, const std::string& s)
+    {
+        text.replace(col - 1, s.size(), s);
+        return *this;
+    }
+};
+
+// An offshore header: block A 7, depth 9500, surface 28.98582 / -89.64163,
+// elevation 95.
+Rec Header(const std::string& api, const std::string& operatorName = "Cypress Point Oil")
+{
+    Rec r;
+    r.At(1, "1").At(2, api).At(15, operatorName).At(45, "OCS G01058").At(75, "A-001").At(81, "WD7");
+    r.At(120, "A").At(121, "      7").At(140, "860927").At(146, " 9500").At(151, "OIL");
+    r.At(186, "2898582").At(193, "08964163").At(202, "   95");
+    return r;
+}
+
+Rec Offsets(const std::string& api)
+{
+    Rec r;
+    r.At(1, "4").At(2, api).At(14, "S").At(15, " 1200").At(20, "FNL").At(24, " 3300").At(29, "FEL");
+    r.text.resize(37);
+    return r;
+}
+
+std::string Counter(const char* label, int n)
+{
+    const std::string value = std::to_string(n);
+    return std::string(label) + std::string(10 - value.size(), ' ') + value;
+}
+
+class HalvikRecords : public DemoDatabase
+{
+protected:
+    // The lines as a file (each ended by a line end unless `lastEnd` is
+    // false), loaded into a new dataset.
+    Session Load(const std::string& dataset, const std::vector<std::string>& lines, bool lastEnd = true)
+    {
+        const std::string file = m_folder + "/" + dataset + ".dat";
+        {
+            std::ofstream out(file, std::ios::binary);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                out << lines[i] << (i + 1 < lines.size() || lastEnd ? "\n" : "");
+        }
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+            a.push_back(s);
+        return Run(a);
+    }
+
+    std::string Log(const std::string& kind, const std::string& dataset)
+    {
+        std::string text;
+        for (const std::string& line : FileLines(m_folder + "/" + kind + "_" + dataset + "_wel.log"))
+            text += line + "\n";
+        return text;
+    }
+};
+
+TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t column;
+        const char* text;
+        const char* zeroedPair; // "surface", "bottom" or "both"
+    };
+    const Case cases[] = {
+        {"latitude 95", 186, "9500000", "both"}, // the bottom takes the surface
+        {"longitude 200", 193, "20000000", "both"},
+        {"latitude beyond any number", 186, "  1E999", "both"},
+        {"bottom latitude -91", 262, "-91.000", "bottom"},
+        {"bottom longitude 181", 269, "18100000", "bottom"},
+    };
+    std::vector<std::string> lines;
+    int n = 0;
+    for (const Case& c : cases) {
+        Rec r = Header("1770540001" + std::to_string(10 + n++));
+        if (std::string(c.zeroedPair) == "bottom")
+            r.At(210, "A").At(211, "      7").At(262, "2898000").At(269, "08964000");
+        r.At(c.column, c.text);
+        lines.push_back(r.text);
+    }
+    lines.push_back(Header("177054000199").text); // a sound one
+    const Session s = Load("POS", lines);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("POS_WELL_HDR"), 6);
+    EXPECT_EQ(Value("select count(*) from POS_WELL_LOC where abs(surf_lat) > 90 or abs(bott_lat) > 90 or "
+                    "abs(surf_long) > 180 or abs(bott_long) > 180"),
+              "0");
+    const Rows rows = Query("select h.well_id, l.surf_lat, l.surf_long, l.bott_lat, l.bott_long from POS_WELL_HDR h, "
+                            "POS_WELL_LOC l where l.refnum = h.refnum order by h.well_id");
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string pair = cases[i].zeroedPair;
+        EXPECT_EQ(rows[i][1] == "0" && rows[i][2] == "0", pair == "both") << cases[i].name;
+        EXPECT_EQ(rows[i][3] == "0" && rows[i][4] == "0", true) << cases[i].name;
+        EXPECT_EQ(Occurrences(Log("error", "pos"), " Bad Surface and/or Bottom hole Location, API : " + rows[i][0]), 1)
+            << cases[i].name;
+    }
+    EXPECT_EQ(rows[5][1], "28.98582");
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 5))) << s.output;
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of Zeroed Lat/Long Wells       = ", 3)));
+}
+
+TEST_F(HalvikRecords, RecordsWithControlBytesAreNoWellsAndGoToTheUnprocessedLog)
+{
+    Rec bell = Header("177054000101", std::string("Bell") + '\x07' + "Energy");
+    Rec nul = Header("177054000102");
+    nul.text[50] = '\0';
+    Rec binary = Header("177054000103");
+    for (std::size_t i = 0; i < 40; ++i)
+        binary.text[100 + i] = static_cast<char>(0x80 + i * 3 - 7 * (i % 5));
+    binary.text[104] = '\x1b';
+    Rec offsets = Offsets("177054000104");
+    offsets.text[16] = '\x02';
+    const Session s = Load("BIN", {bell.text, Offsets("177054000101").text, nul.text, binary.text,
+                                   Header("177054000104", "Sound Operator").text, offsets.text});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    // Only the sound well, without the offsets of the bad offset record.
+    EXPECT_EQ(Query("select h.well_id, o.surf_ns_offset from BIN_WELL_HDR h, BIN_WELL_OFFSHORE o where o.refnum = "
+                    "h.refnum"),
+              (Rows{{"177054000104", "0"}}));
+    EXPECT_EQ(Query("select operator from BIN_OPERATORS"), (Rows{{"SOUND OPERATOR"}}));
+    const std::string unprocessed = Log("unprocessed", "bin");
+    EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: no Halvik record: control byte "), 4) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "control byte   7 in column  19")) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "control byte   0 in column  51")) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "1177054000101 Bell?Energy")) << unprocessed;
+    EXPECT_EQ(Occurrences(Log("error", "bin"), " Record not loaded (no Halvik record: control byte "), 4);
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 4))) << s.output;
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
+}
+
+TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)
+{
+    Rec cut = Header("177054000103");
+    const Session s =
+        Load("CUT", {Header("177054000101").text, Header("177054000102").text, cut.text.substr(0, 150)}, false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Query("select well_id from CUT_WELL_HDR order by 1"), (Rows{{"177054000101"}, {"177054000102"}}));
+    EXPECT_EQ(Value("select count(*) from CUT_WELL_LOC where surf_lat = 0"), "0");
+    EXPECT_TRUE(Contains(Log("unprocessed", "cut"), "the record ends before its surface position"));
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1)));
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of Zeroed Lat/Long Wells       = ", 0)));
+}
+
+TEST_F(HalvikRecords, AFileWithoutHalvikRecordsSaysSo)
+{
+    const struct
+    {
+        const char* dataset;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"EMPTY", {}},
+        {"TEXT", {"Dear operator,", "this is a letter, not a well file.", "4 nor is this line"}},
+    };
+    for (const auto& c : cases) {
+        const Session s = Load(c.dataset, c.lines);
+        EXPECT_NE(s.exitCode, 0) << c.dataset;
+        EXPECT_TRUE(Contains(s.output, " *** The file " + m_folder + "/" + c.dataset +
+                                           ".dat holds no Halvik records: nothing was loaded ***"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, " Number of Well Records  added")) << c.dataset;
+        EXPECT_EQ(Count(std::string(c.dataset) + "_WELL_HDR"), 0);
+    }
+}
+
+TEST_F(HalvikRecords, CoordinatesKeepTheDigitsOfTheFile)
+{
+    Rec r = Header("177054000101");
+    r.At(210, "A").At(211, "      7").At(262, "2898851").At(269, "08963831");
+    const Session s = Load("DIG", {r.text, Header("177054000102").At(186, "28.5   ").At(193, "-89.125 ").text});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Query("select l.surf_lat, l.surf_long, l.bott_lat, l.bott_long from DIG_WELL_HDR h, DIG_WELL_LOC l "
+                    "where l.refnum = h.refnum order by h.well_id"),
+              (Rows{{"28.98582", "-89.64163", "28.98851", "-89.63831"}, {"28.5", "-89.125", "28.5", "-89.125"}}));
+}
+
+} // namespace
+
+} // namespace xutest

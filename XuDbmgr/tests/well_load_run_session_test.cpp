@@ -1,0 +1,298 @@
+// A well load as a new user runs it, on a scripted console: Ctrl-C in the
+// middle, two loaders at once, an exception file that is some other file,
+// a format without a reader and a default tablespace that is no name.  The
+// tables are checked after each run.
+#include "xudbmgr_fixture.h"
+
+#include "kvregistry.h"
+#include "vendorsamples.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace xutest {
+
+namespace {
+
+// An exclusive lock on a file, as another loader holds it.
+class HeldLock
+{
+public:
+    // Not handed to the programs the test starts.
+    explicit HeldLock(const std::string& path) : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        EXPECT_GE(m_fd, 0) << path;
+        EXPECT_EQ(::flock(m_fd, LOCK_EX), 0) << path;
+    }
+    ~HeldLock() { Release(); }
+    void Release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+class WellLoadRun : public DemoDatabase
+{
+protected:
+    // The answers of a Halvik load into a new dataset.
+    std::vector<std::string> NewLoad(const std::string& dataset, const std::string& file)
+    {
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+            a.push_back(s);
+        return a;
+    }
+
+    // How long a loader waits for another one, in the test's registry.
+    void SetWait(int seconds)
+    {
+        kvreg::SetFile(m_folder + "/registry.ini");
+        ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", std::to_string(seconds)));
+        kvreg::SetFile("");
+    }
+
+    std::string SyntheticFile(int wells, std::vector<vendorsamples::Well>* out = nullptr)
+    {
+        const std::vector<vendorsamples::Well> w = vendorsamples::SyntheticWells(wells);
+        const std::string file = m_folder + "/synthetic" + std::to_string(wells) + ".dat";
+        std::string error;
+        EXPECT_TRUE(vendorsamples::WriteLines(file, vendorsamples::HalvikFile(w), error)) << error;
+        if (out)
+            *out = w;
+        return file;
+    }
+
+    long SampleWells()
+    {
+        long headers = 0;
+        for (const std::string& line : FileLines(DataFile("halvik_wells.dat")))
+            headers += !line.empty() && line[0] >= '1' && line[0] <= '3';
+        return headers;
+    }
+};
+
+TEST_F(WellLoadRun, CtrlCEndsTheLoadAfterAWholeWellAndSaysWhatWasCommitted)
+{
+    std::vector<vendorsamples::Well> wells;
+    const std::string file = SyntheticFile(60000, &wells);
+    const int pid = Start(NewLoad("INT", file));
+    ASSERT_TRUE(WaitForOutput(pid, " Processing API Number ---> ", 120));
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    const Session s = Finish(pid);
+    EXPECT_EQ(s.exitCode, 130) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The load of " + file + " was interrupted")) << s.output;
+    std::smatch m;
+    const std::regex committed(" \\*\\*\\* Committed before the interruption: +([0-9]+) wells, the last API "
+                               "Number ([0-9]+) \\*\\*\\*");
+    ASSERT_TRUE(std::regex_search(s.output, m, committed)) << s.output;
+    const long n = std::stol(m[1].str());
+    EXPECT_GE(n, 4999);
+    EXPECT_LT(n, 60000) << "the load ended before the interruption";
+    // Every well up to the one named is there with all of its rows, and
+    // no other.
+    EXPECT_EQ(m[2].str(), wells[static_cast<std::size_t>(n - 1)].api);
+    EXPECT_EQ(Count("INT_WELL_HDR"), n);
+    EXPECT_EQ(Count("INT_WELL_LOC"), n);
+    EXPECT_EQ(Count("INT_WELL_OFFSHORE"), n);
+    EXPECT_EQ(Value("select well_id from INT_WELL_HDR where refnum = (select max(refnum) from INT_WELL_HDR)"),
+              m[2].str());
+}
+
+TEST_F(WellLoadRun, ALoaderWaitsForAnotherOneWithinItsTimeLimit)
+{
+    const std::string tablesLock = m_oracleHome + "/demo/tambrin.db.lock";
+    SetWait(1);
+    {
+        HeldLock other(tablesLock);
+        const Session s = Run(NewLoad("WAIT", DataFile("halvik_wells.dat")));
+        EXPECT_NE(s.exitCode, 0);
+        EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN are in use by another loader: waiting for it, at "
+                                       "most      1 seconds ***"))
+            << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN are still in use by another loader after      1 "
+                                       "seconds: this load did not start ***"));
+        EXPECT_FALSE(Contains(s.output, "ORA-00054"));
+        EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'WAIT%'"), "0");
+    }
+    // Let go while it waits: the load goes on.
+    SetWait(120);
+    HeldLock other(tablesLock);
+    const int pid = Start(NewLoad("WAIT", DataFile("halvik_wells.dat")));
+    ASSERT_TRUE(WaitForOutput(pid, "waiting for it, at most    120 seconds", 60));
+    other.Release();
+    const Session s = Finish(pid);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***"));
+    EXPECT_EQ(Count("WAIT_WELL_HDR"), SampleWells());
+
+    // The error log of a dataset is written by one loader at a time too.
+    SetWait(1);
+    HeldLock log(m_folder + "/error_wait_wel.log");
+    std::vector<std::string> again = Logon();
+    again.insert(again.end(), {"2", "1", "WAIT", "", DataFile("halvik_wells.dat"), "n"});
+    const Session busy = Run(again);
+    EXPECT_NE(busy.exitCode, 0);
+    EXPECT_TRUE(Contains(busy.output, " *** The error log error_wait_wel.log is still in use by another loader"))
+        << busy.output;
+}
+
+TEST_F(WellLoadRun, TwoLoadersAtOnceBothLoadEverything)
+{
+    SetWait(300);
+    const std::string file = SyntheticFile(8000);
+    // Two datasets of one user from one folder, started together.
+    const int first = Start(NewLoad("ONE", file), "first");
+    const int second = Start(NewLoad("TWO", file), "second");
+    const Session a = Finish(first, "first");
+    const Session b = Finish(second, "second");
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    for (const Session* s : {&a, &b}) {
+        EXPECT_FALSE(Contains(s->output, "ORA-00054")) << s->output;
+        EXPECT_TRUE(Contains(s->output, " Number of Well Records  added         =       8000")) << s->output;
+    }
+    EXPECT_EQ(Count("ONE_WELL_HDR"), 8000);
+    EXPECT_EQ(Count("TWO_WELL_HDR"), 8000);
+}
+
+TEST_F(WellLoadRun, ATypedExceptionFileIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    const std::string mine = m_folder + "/notes.txt";
+    std::ofstream(mine) << "my own notes\n";
+    // A file with a record for the exception file.
+    const std::string file = m_folder + "/bell.dat";
+    {
+        std::ofstream out(file);
+        for (const std::string& line : FileLines(DataFile("halvik_wells.dat")))
+            out << line << "\n";
+        out << "1177054999999 Bell" << '\x07' << std::string(260, '1') << "\n";
+    }
+    std::vector<std::string> a = Logon();
+    for (const char* s : {"2", "1", "EXC", "", "", "", "", ""})
+        a.push_back(s);
+    a.push_back(file);
+    // No keeps the file and asks for a name again; an empty file is no
+    // question.
+    std::ofstream(m_folder + "/empty.log").flush();
+    // The input file and the error log are never taken.
+    a.insert(a.end(), {"", file, "error_exc_wel.log", mine, "n", "empty.log", "n"});
+    Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Occurrences(s.output, " is the input file or the error log: please give another name ***"), 2);
+    EXPECT_EQ(Occurrences(s.output, " The file " + mine + " exists.  Overwrite it ? "), 1);
+    EXPECT_EQ(Occurrences(s.output, " Enter well exception file : [ default ] "), 4);
+    EXPECT_EQ(FileLines(mine), (std::vector<std::string>{"my own notes"}));
+    EXPECT_TRUE(Contains(FileLines(m_folder + "/empty.log").at(1), "This record was not loaded"));
+
+    // Yes lets the loader write it.
+    a = Logon();
+    for (const char* x : {"2", "1", "EXC", ""})
+        a.push_back(x);
+    a.push_back(file);
+    a.insert(a.end(), {"", "", "", mine, "y", "n"});
+    s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    ASSERT_GE(FileLines(mine).size(), 2u);
+    EXPECT_TRUE(Contains(FileLines(mine).at(1), "This record was not loaded"));
+    EXPECT_NE(FileLines(mine).at(0), "my own notes");
+}
+
+TEST_F(WellLoadRun, AFormatWithoutAReaderEndsThePassWithoutLoading)
+{
+    std::vector<std::string> a = Logon();
+    for (const char* s : {"2", "6", "INTERA", "", "", "", "", ""})
+        a.push_back(s);
+    a.push_back(DataFile("halvik_wells.dat"));
+    for (const char* s : {"", "", "", "n"})
+        a.push_back(s);
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Please enter your INTERA format well file : "));
+    EXPECT_TRUE(Contains(s.output, " *** Input format  6 is not part of this version of XuDbmgr: nothing was read ***"));
+    EXPECT_FALSE(Contains(s.output, " Please wait ... Creating indexes"));
+    EXPECT_FALSE(Contains(s.output, " Number of Well Records  added"));
+    EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
+    EXPECT_EQ(Value("select count(*) from user_indexes where index_name like 'INTERA%'"), "0");
+}
+
+TEST_F(WellLoadRun, TheAlaskaAndPubbhtFormatsAskTheirFilesAndReadNothing)
+{
+    const std::string file = DataFile("halvik_wells.dat");
+    // A file is opened on one unit at a time: files 2 and 3 are copies.
+    const std::string second = m_folder + "/alaska2.dat", third = m_folder + "/alaska3.dat";
+    for (const std::string& copy : {second, third})
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    struct Case
+    {
+        const char* format;
+        const char* dataset;
+        std::vector<std::string> files; // answers from the first file prompt on
+        std::vector<std::string> prompts;
+    };
+    const Case cases[] = {
+        {"22", "PUBBHT", {file}, {"Please enter your MMS PUBBHT 5010 well file : "}},
+        // Files 2 and 3 are opened as they are named: a missing one is asked again.
+        {"21",
+         "ALASKA",
+         {file, m_folder + "/no_such_file.dat", second, third},
+         {"Please enter Alaska well file 1 : ", "Please enter Alaska well file 2 : ",
+          " Cannot find your file.  Re-enter your file name.", "Please enter Alaska well file 3 : "}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> a = Logon();
+        for (const char* x : {"2", c.format, c.dataset, "", "", "", "", ""})
+            a.push_back(x);
+        a.insert(a.end(), c.files.begin(), c.files.end());
+        for (const char* x : {"", "", "", "n"})
+            a.push_back(x);
+        const Session s = Run(a);
+        ASSERT_EQ(s.exitCode, 0) << c.format << "\n" << s.output;
+        for (const std::string& prompt : c.prompts)
+            EXPECT_TRUE(Contains(s.output, prompt)) << c.format << ": " << prompt;
+        EXPECT_TRUE(Contains(s.output, std::string(" *** Input format ") + c.format +
+                                           " is not part of this version of XuDbmgr: nothing was read ***"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, " Number of Well Records  added")) << c.format;
+        EXPECT_TRUE(Contains(s.output, " Return to main menu  ? ")) << c.format;
+    }
+}
+
+TEST_F(WellLoadRun, ADefaultTablespaceThatIsNoNameBuildsNoIndex)
+{
+    // The tables of HLV without their indexes: made by a pass of a format
+    // without a reader.
+    std::vector<std::string> tables = Logon();
+    tables.insert(tables.end(), {"2", "6", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
+    ASSERT_EQ(Run(tables).exitCode, 0);
+    Sqlite("system.db", "UPDATE main._ora_users SET default_tablespace = 'USERS STORAGE (INITIAL 1)' WHERE username "
+                        "= 'TAMBRIN'");
+    std::vector<std::string> a = Logon();
+    for (const char* s : {"2", "1", "HLV", ""})
+        a.push_back(s);
+    a.push_back(DataFile("halvik_wells.dat"));
+    for (const char* s : {"", "", "", "", "n"})
+        a.push_back(s);
+    const Session s = Run(a);
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " *** No tablespace for the indexes: they were not built ***")) << s.output;
+    EXPECT_FALSE(Contains(s.output, "ORA-"));
+    EXPECT_EQ(Value("select count(*) from user_indexes where index_name like 'HLV%'"), "0");
+    const std::string added = std::to_string(SampleWells());
+    EXPECT_TRUE(Contains(s.output, " Number of Well Records  added         = " + std::string(10 - added.size(), ' ') +
+                                       added));
+}
+
+} // namespace
+
+} // namespace xutest
