@@ -120,15 +120,15 @@ void AddUsetLegends(const CKvLayer& layer, std::vector<CKvLegend*>& entries, con
                 map->GetCultureCount(layer.GetLayerID(), number, NumberAfterHash(uset), C_CULT_ALPHA_TEXT);
             const std::string description = name + rule.before + std::to_string(count) + ")";
 
-            int symbol = 500;
+            int symbol = 500; // filled
             int boundary = colour;
-            if (rule.alwaysFill || fill) {
-                symbol = 500;
-            } else if (band) {
-                symbol = 501;
-            } else {
-                symbol = rule.outlineSymbol;
-                settings->GetInteger(PostKey(post, KVS_LEASE_BOUND_COLOR), boundary);
+            if (!rule.alwaysFill && !fill) {
+                if (band) {
+                    symbol = 501;
+                } else {
+                    symbol = rule.outlineSymbol;
+                    settings->GetInteger(PostKey(post, KVS_LEASE_BOUND_COLOR), boundary);
+                }
             }
             if (rule.facility)
                 entries.push_back(new CKvLegend(symbol, description, boundary, boundary));

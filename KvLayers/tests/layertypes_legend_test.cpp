@@ -117,10 +117,12 @@ TEST_F(Legends, AreaLayers)
         m_map.map.Clear(L_ALL_LAYERS);
         Draw(l.id);
         const std::string b = l.before;
-        EXPECT_EQ(Entries(*l.layer), (std::vector<Entry>{{500, "Gas" + b + "12)", 15, 5}, {51, "Oil" + b + "0)", 16, 6}}));
+        EXPECT_EQ(Entries(*l.layer),
+                  (std::vector<Entry>{{500, "Gas" + b + "12)", 15, 5}, {51, "Oil" + b + "0)", 16, 6}}));
         Set("Post#1\\LEASE_BOUND_COLOR", 9);
         Set("Post#1\\USET#0\\LEASE_COLOR_FILL", false);
-        EXPECT_EQ(Entries(*l.layer), (std::vector<Entry>{{501, "Gas" + b + "12)", 15, 5}, {51, "Oil" + b + "0)", 16, 9}}));
+        EXPECT_EQ(Entries(*l.layer),
+                  (std::vector<Entry>{{501, "Gas" + b + "12)", 15, 5}, {51, "Oil" + b + "0)", 16, 9}}));
         // A post without user sets gives nothing.
         Set("Post#1\\USET_LIST", Strings{});
         EXPECT_TRUE(Entries(*l.layer).empty());
