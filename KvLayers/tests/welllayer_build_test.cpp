@@ -111,6 +111,19 @@ TEST_F(WellBuild, ARequeryWritesThePrimitiveFiles)
     EXPECT_EQ(Sorted(Ids("WEPost#1USET#0.ptm")), (Strings{kW1, kW2, kW3}));
 }
 
+TEST_F(WellBuild, AUserSetWithoutWellsGetsEmptyFilesAndZeroCounts)
+{
+    m_layer.Current("Post#1", "USET#5");
+    EXPECT_TRUE(m_layer.Build(&m_bounds, 1, 5));
+    for (const char* file : {"WEPost#1USET#5.ptm", "WEPost#1USET#5.ctm", "WDPost#1USET#5.ptm"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(fs::exists(WorkFolder() / "Temp" / file));
+        EXPECT_TRUE(Ids(file).empty());
+    }
+    EXPECT_EQ(LogCount("0 Records of Wells Displayed", false), 1);
+    EXPECT_EQ(LogCount("0 Records of Velocities Displayed", false), 1);
+}
+
 TEST_F(WellBuild, TheRecordCountsGoToTheLog)
 {
     ASSERT_FALSE(Requery());
