@@ -50,24 +50,12 @@ CKvDb* CKvApdLayer::CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds)
 
 bool CKvApdLayer::IsPostModifyChanged(std::string post)
 {
-    if (CKvLayer::IsPostModifyChanged(post))
-        return true;
-    for (const std::string& text : ChosenItems(m_pSettings, post)) {
-        if (IsAnyKeyChanged(post + "\\" + text, {"TEXT_COLOR", "TEXT_WEIGHT"}))
-            return true;
-    }
-    return false;
+    return CKvLayer::IsPostModifyChanged(post) || IsChosenItemChanged(post, {"TEXT_COLOR", "TEXT_WEIGHT"});
 }
 
 bool CKvApdLayer::IsPostRebuildChanged(std::string post)
 {
-    if (CKvLayer::IsPostRebuildChanged(post))
-        return true;
-    for (const std::string& text : ChosenItems(m_pSettings, post)) {
-        if (IsAnyKeyChanged(post + "\\" + text, {"TEXT_OFFSET", "TEXT_HEIGHT"}))
-            return true;
-    }
-    return false;
+    return CKvLayer::IsPostRebuildChanged(post) || IsChosenItemChanged(post, {"TEXT_OFFSET", "TEXT_HEIGHT"});
 }
 
 bool CKvApdLayer::Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds*)

@@ -129,6 +129,35 @@ int CKvLayer::S_KeyNumber(const std::string& key)
     return key.size() > 5 ? std::atoi(key.c_str() + 5) : 0;
 }
 
+bool CKvLayer::IsChosenItemChanged(const std::string& post, const std::vector<std::string>& names) const
+{
+    std::vector<std::string> items;
+    if (m_pSettings)
+        m_pSettings->GetVecString(PostKey(post, "CHOSEN_LIST_ITEMS"), items);
+    for (const std::string& item : items) {
+        if (IsAnyKeyChanged(PostKey(post, item), names))
+            return true;
+    }
+    return false;
+}
+
+std::vector<CKvLayer::LegendUset> CKvLayer::LegendUsets() const
+{
+    std::vector<LegendUset> shown;
+    std::vector<int> posts;
+    if (CKvDispLayer* display = GetDispLayer())
+        display->GetPostList(posts);
+    for (int number : posts) {
+        const std::string post = "Post#" + std::to_string(number);
+        if (!IsPostOn(m_pSettings, post))
+            continue;
+        for (const std::string& uset : UsetList(m_pSettings, post))
+            shown.push_back({post, uset,
+                             m_pDispMap->GetCultureCount(m_eLayer, number, NumberAfterHash(uset), C_CULT_ALPHA_TEXT)});
+    }
+    return shown;
+}
+
 CKvDispLayer* CKvLayer::GetDispLayer() const
 {
     return m_pDispMap ? m_pDispMap->GetDispLayer(m_eLayer) : nullptr;

@@ -5,8 +5,18 @@
 #include "KvLayerMgr.h"
 
 #include "CommonFrameWork.h"
+#include "Kv2DLayer.h"
+#include "Kv3DLayer.h"
 #include "KvApdLayer.h"
+#include "KvBoundaryLineLayers.h"
+#include "KvConcessionCountyLayers.h"
 #include "KvCustomLayer.h"
+#include "KvExternalLayers.h"
+#include "KvFieldLayers.h"
+#include "KvFinalBorderLayer.h"
+#include "KvLandCultureLayer.h"
+#include "KvLeaseBlockLayer.h"
+#include "KvLeaseLayer.h"
 #include "KvDbBuff.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
@@ -52,43 +62,41 @@ struct LayerRow {
     CKvLayer* (*make)(); // null: the layer type joins the table with its class
 };
 
-// The layers in construction order.  The layer types from lease terms to
-// wells (and the data sets some types of this library need) are built in
-// their own step; until their classes exist their rows make no object.
+// The layers in construction order.
 const LayerRow kLayers[] = {
-    {L_LEASES, "Leases", nullptr},
+    {L_LEASES, "Leases", &Make<CKvLeaseLayer>},
     {L_WELLS, "Wells", &Make<CKvWellLayer>},
     {L_APDS, "APDs", &Make<CKvApdLayer>},
     {L_PLANS, "Plans", &Make<CKvPlanLayer>},
-    {L_FAIRWAYS, "Fairways", nullptr},
-    {L_3MILE_LINES, "3 Mile Lines", nullptr},
-    {L_8G_LINES, "8 G Lines", nullptr},
+    {L_FAIRWAYS, "Fairways", &Make<CKvFairwayLayer>},
+    {L_3MILE_LINES, "3 Mile Lines", &Make<CKvThreeMileLayer>},
+    {L_8G_LINES, "8 G Lines", &Make<CKvEightMileLayer>},
     {L_LEASE_TERM, "Lease Term Data", &Make<CKvLeaseTermLayer>},
     {L_SHORELINES, "Shorelines", &Make<CKvShorelineLayer>},
     {L_PIPELINES, "Pipelines", &Make<CKvPipelineLayer>},
-    {L_CONCESSIONS, "Concessions", nullptr},
-    {L_LEASE_BLOCKS, "Lease Blocks", nullptr},
+    {L_CONCESSIONS, "Concessions", &Make<CKvConcessionLayer>},
+    {L_LEASE_BLOCKS, "Lease Blocks", &Make<CKvLeaseBlockLayer>},
     {L_PLATFORMS, "Platforms", &Make<CKvPlatformLayer>},
     {L_PROSPECTS, "Prospects", &Make<CKvProspectLayer>},
     {L_UNITS, "Units", &Make<CKvUnitLayer>},
     {L_TICK_MARKS, "Tick Marks", &Make<CKvTickMarkLayer>},
-    {L_2D_SHOTPOINTS, "2D Shotpoints", nullptr},
-    {L_3D_SHOTPOINTS, "3D Shotpoints", nullptr},
+    {L_2D_SHOTPOINTS, "2D Shotpoints", &Make<CKv2DLayer>},
+    {L_3D_SHOTPOINTS, "3D Shotpoints", &Make<CKv3DLayer>},
     {L_WATER_DEPTH, "Water Depth", &Make<CKvWaterDepthLayer>},
-    {L_FIELDS, "Fields", nullptr},
-    {L_FIELD_BLOCKS, "Fields", nullptr}, // the same identifier as layer 28
+    {L_FIELDS, "Fields", &Make<CKvFieldLayer>},
+    {L_FIELD_BLOCKS, "Fields", &Make<CKvFieldBlockLayer>}, // the same identifier as layer 28
     {L_RESERVOIRS, "Reservoirs", &Make<CKvReservoirLayer>},
     {L_SANDS, "Sands", &Make<CKvSandLayer>},
-    {L_FINAL_BORDER, "Final Border", nullptr},
-    {L_KV_DRAWING, "KV Drawing", nullptr},
-    {L_SHAPE, "Shape", nullptr},
-    {L_DXF, "DXF", nullptr},
-    {L_LANDMARK, "Landmark", nullptr},
-    {L_COUNTY_LINES, "County Lines", nullptr},
+    {L_FINAL_BORDER, "Final Border", &Make<CKvFinalBorderLayer>},
+    {L_KV_DRAWING, "KV Drawing", &Make<CKvExternalDataLayer>},
+    {L_SHAPE, "Shape", &Make<CKvExternalShapeLayer>},
+    {L_DXF, "DXF", &Make<CKvExternalDxfLayer>},
+    {L_LANDMARK, "Landmark", &Make<CKvExternalLmLayer>},
+    {L_COUNTY_LINES, "County Lines", &Make<CKvCountyLineLayer>},
     {L_STATE_LINES, "State Lines", &Make<CKvStateLineLayer>},
     {L_TOWNSHIP_SECTION, "Township Section", &Make<CKvTownshipSectionLayer>},
     {L_SURVEY_ABSTRACT, "Survey Abstract", &Make<CKvSurveyAbstractLayer>},
-    {L_LAND_CULTURE, "Land Culture", nullptr},
+    {L_LAND_CULTURE, "Land Culture", &Make<CKvLandCultureLayer>},
     {L_PLANNING_AREA, "Planning Area", &Make<CKvPlanningAreaLayer>},
     {L_CUSTOM, "Custom", &Make<CKvCustomLayer>},
 };
@@ -122,12 +130,27 @@ CKvLayerMgr::CKvLayerMgr()
     m_pQueryOrder->ClearLayerOrderMap(); // the caller fills it
 }
 
-void CKvLayerMgr::WireLayer(CKvLayer*)
+void CKvLayerMgr::WireLayer(CKvLayer* layer)
 {
+    auto* border = dynamic_cast<CKvFinalBorderLayer*>(layer);
+    if (!border)
+        return;
+    // Every source comes before the frame in the table.
+    border->SetWellLayer(GetLayer(L_WELLS));
+    border->SetLeaseLayer(GetLayer(L_LEASES));
+    border->SetPipelineLayer(GetLayer(L_PIPELINES));
+    border->SetProspectLayer(GetLayer(L_PROSPECTS));
+    border->SetFieldLayer(GetLayer(L_FIELDS));
+    border->SetFieldBlockLayer(GetLayer(L_FIELD_BLOCKS));
+    border->SetSandLayer(GetLayer(L_SANDS));
+    border->SetReservoirLayer(GetLayer(L_RESERVOIRS));
+    border->SetPlatformLayer(GetLayer(L_PLATFORMS));
 }
 
 void CKvLayerMgr::WireLeaseBlockSettings()
 {
+    if (auto* leases = dynamic_cast<CKvLeaseLayer*>(GetLayer(L_LEASES)))
+        leases->SetLeaseBlockSettings(m_pSettingsManager->GetLayerSettings(L_LEASE_BLOCKS));
 }
 
 CKvLayerMgr::~CKvLayerMgr()

@@ -193,6 +193,19 @@ protected:
         return IsSwitchedOn() ? new T(m_pLayerData, progress, bounds, m_pDispMap, m_pSettings) : nullptr;
     }
 
+    // True when, for a chosen item of the post (post\CHOSEN_LIST_ITEMS), a
+    // key post\item\name of the names changed.
+    bool IsChosenItemChanged(const std::string& post, const std::vector<std::string>& names) const;
+
+    // The user sets a legend shows: those of each post the display layer
+    // holds that is on, with the number of items drawn (one hidden text of
+    // culture 0 each).
+    struct LegendUset {
+        std::string post, uset;
+        int count = 0;
+    };
+    std::vector<LegendUset> LegendUsets() const;
+
     // Change tests over a layer-level list of names.
     bool IsListChanged(const std::string& list, const std::string& prefix) const;
 

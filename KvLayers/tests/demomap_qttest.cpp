@@ -96,23 +96,20 @@ protected:
 
 TEST_F(DemoMap, EveryLayerOnBuildsWithoutAMessage)
 {
-    std::vector<E_Layer> built;
     for (E_Layer layer : kLayers) {
-        if (!m_mgr.GetLayer(layer))
-            continue; // a layer type not made by this manager
+        ASSERT_NE(m_mgr.GetLayer(layer), nullptr) << CKvLayerInfo::GetLayerTitle(layer);
         m_settingsMgr.GetLayerSettings(layer)->SetBoolean("ON_OFF", true);
-        built.push_back(layer);
     }
     m_mgr.SetSettingsManager(&m_settingsMgr);
     m_mgr.SetMap(&m_map.map);
     m_mgr.SetBounds(&m_bounds);
-    for (E_Layer layer : built) {
+    for (E_Layer layer : kLayers) {
         m_mgr.GetQueryOrder()->AddLayer(layer);
         m_mgr.SetLayerOn(layer, true);
     }
     EXPECT_FALSE(m_mgr.ExecuteQuery(L_ALL_LAYERS, true, false, false));
     EXPECT_EQ(Messages(), std::vector<std::string>{});
-    for (E_Layer layer : built)
+    for (E_Layer layer : kLayers)
         EXPECT_GT(Drawn(layer), 0) << CKvLayerInfo::GetLayerTitle(layer);
 }
 

@@ -95,6 +95,8 @@ TEST_F(Manager, LayersAreFoundByNumber)
 {
     EXPECT_EQ(m_mgr.GetLayerTextID(L_APDS), "APDs");
     EXPECT_EQ(m_mgr.GetLayerTextID(L_CUSTOM), "Custom");
+    EXPECT_EQ(m_mgr.GetLayerTextID(L_FIELD_BLOCKS), "Fields"); // the field layer's identifier
+    EXPECT_EQ(m_mgr.GetLayerTextID(L_LEASE_BLOCKS), "Lease Blocks");
     EXPECT_EQ(m_mgr.GetLayerTextID(L_BIDS), "Unknown");
     EXPECT_EQ(m_mgr.GetLayer(L_APDS)->GetSettings(), &Permits());
     EXPECT_EQ(m_mgr.GetLayer(L_APDS)->GetDispMap(), &m_map.map);

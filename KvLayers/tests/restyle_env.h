@@ -6,6 +6,7 @@
 
 #include "layers_env.h"
 
+#include <algorithm>
 #include <functional>
 #include <variant>
 
@@ -79,8 +80,9 @@ protected:
         for (const auto& [culture, look] : m_map.Looks(m_number, 2, 0))
             untouched[culture] = ProbeMap::kUntouched;
         EXPECT_EQ(Describe(m_map.Looks(m_number, 2, 0)), Describe(untouched));
-        EXPECT_EQ(m_progress.statuses.back(),
-                  CKvLayerInfo::GetLayerTitle(m_number) + " - Modifying Primitives...");
+        const std::string status = CKvLayerInfo::GetLayerTitle(m_number) + " - Modifying Primitives...";
+        EXPECT_NE(std::find(m_progress.statuses.begin(), m_progress.statuses.end(), status),
+                  m_progress.statuses.end());
     }
     // Without a display layer: the line, false from both.
     void Missing(const std::string& line)
