@@ -32,7 +32,7 @@ const E_Layer kLayers[] = {
     L_COUNTY_LINES, L_STATE_LINES,   L_TOWNSHIP_SECTION, L_SURVEY_ABSTRACT, L_LAND_CULTURE, L_PLANNING_AREA,
 };
 
-class DemoMap : public LayerTest
+class EveryLayerDemoMap : public LayerTest
 {
 protected:
     void SetUp() override
@@ -94,7 +94,7 @@ protected:
     CKvLayerMgr m_mgr;
 };
 
-TEST_F(DemoMap, EveryLayerOnBuildsWithoutAMessage)
+TEST_F(EveryLayerDemoMap, BuildsWithoutAMessageAndDrawsEveryLayer)
 {
     for (E_Layer layer : kLayers) {
         ASSERT_NE(m_mgr.GetLayer(layer), nullptr) << CKvLayerInfo::GetLayerTitle(layer);
