@@ -491,7 +491,9 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
             skipping = false;
             if (!k.api.empty() && (ApiOf(c) != k.api || !Unsound(c).empty())) {
                 // Another well, or a header that is no PI card: the next
-                // call meets it first.
+                // call meets it first.  A rejected header ends the well in
+                // hand even with its API number, so that its cards never
+                // join that well.
                 xforc::Backspace(*unit);
                 break;
             }
