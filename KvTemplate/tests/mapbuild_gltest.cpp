@@ -1,7 +1,8 @@
 // The road of one map build on the demo database: the Western and Central
 // Gulf template, a pick of Eugene Island on it, three of its blocks picked
 // on the area template in multiple-pick mode, the map builder accepted,
-// and the layers of the built map counted against the database.
+// and the layers of the built map (lease blocks, wells, the coast's lines
+// and the concession outline) counted against the database.
 #include "mapview_env.h"
 
 #include "KvGuiQuickOffBldDlg.h"
@@ -136,6 +137,13 @@ TEST_F(MapBuild, ThreeBlocksPickedOnTheAreaTemplateBuildTheirMap)
     EXPECT_EQ(drawn[C_CULT_LB_BOUND], outlines);
     EXPECT_GE(drawn[C_CULT_LB_TEXT], 3);
     EXPECT_LE(drawn[C_CULT_LB_TEXT], outlines);
+    // Wells: one bottom symbol for every demo well whose bottom lies on the
+    // map.
+    const Rows wells = Query("select count(distinct refnum) from TAMBRIN.GULF_MEXICO_WELL_LOC where bott_lat between " +
+                             degrees(latMin) + " and " + degrees(latMax) + " and bott_long between " +
+                             degrees(lonMin) + " and " + degrees(lonMax));
+    ASSERT_EQ(wells.size(), 1u);
+    EXPECT_EQ(Counts(L_WELLS)[C_CULT_WELL_BOTTOM], std::stoi(wells[0][0]));
     // The 3 Mile Line of the coast and the area's concession outline.
     EXPECT_GE(Counts(L_3MILE_LINES)[C_CULT_3M_LINE], 1);
     EXPECT_FALSE(Counts(L_CONCESSIONS).empty());
