@@ -283,6 +283,20 @@ TEST_F(BuiltMap, AnOtherMapOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(other.GetTitle(), "EAST 1-2") << "the map goes on under the name it was saved as";
 }
 
+TEST_F(BuiltMap, TheMapExportWritesTheSettingsBesideAndTheMapInsideTheFolder)
+{
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, "W-ONE", P(2, 2), P(38, 18));
+    Compile();
+    doc->GetSettingsMgr()->SetMapName("Exported");
+    doc->MapChanged(true);
+    const std::string parent = (ViewEnvironment::Install().work / "Export").string() + "\\";
+    fs::create_directories(ViewEnvironment::Install().work / "Export" / "North Block"); // as the wizard makes it
+    ASSERT_TRUE(doc->ExportMapFile(parent + "North Block\\"));
+    EXPECT_TRUE(temptest::Exists(parent + "North Block.mpi"));
+    EXPECT_TRUE(temptest::Exists(parent + "North Block\\temp.map"));
+    EXPECT_FALSE(doc->IsMapChanged());
+}
+
 // A map of 60,000 x 60,000 feet with three labels; a feet scale is feet to
 // the inch: at 16,000 the 48,000 feet between the first two labels are 3
 // inches (216 points) on paper, the 24,000 feet up to the third 1.5 inches
