@@ -362,6 +362,49 @@ TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
 
+TEST_F(TemplateDocument, TheMapDocumentExporterGetsACleanNameAndAnEmptiedFolder)
+{
+    doc->GetMapBoundPtr()->SetMapName("EAST 1#2-3 X");
+    doc->GetSettingsMgr()->SetPathName(install.work.string() + "\\Maps\\");
+    const fs::path before = fs::current_path();
+    const fs::path mxd = install.UserWork() / "MXD Files";
+    const fs::path shapes = mxd / "Shapefiles_EAST_1_2_3_X";
+    EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
+    EXPECT_EQ(boxes.Texts().back(), "The shapefile export for the map-document exporter is not in this version.");
+    EXPECT_EQ(disptest::ReadAll(mxd / "map_param.txt"),
+              "EAST_1_2_3_X\r\n" + install.work.string() + "\\Maps\\EAST 1#2-3 X\r\n");
+    ASSERT_TRUE(fs::is_directory(shapes));
+
+    // A second export of all layers empties the folder, subfolders too; a
+    // link inside goes as a link, what it points at stays.
+    const fs::path outside = install.root / "keep.shp";
+    disptest::WriteAll(outside, "keep");
+    disptest::WriteAll(shapes / "Wells.shp", "old");
+    disptest::WriteAll(shapes / "sub" / "Leases.shp", "old");
+    fs::create_symlink(outside, shapes / "link.shp");
+    fs::create_directory_symlink(install.root, shapes / "linked folder");
+    EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
+    EXPECT_TRUE(fs::is_directory(shapes));
+    EXPECT_TRUE(fs::is_empty(shapes));
+    EXPECT_EQ(disptest::ReadAll(outside), "keep");
+    EXPECT_TRUE(fs::exists(install.root / "registry.ini"));
+
+    // One layer leaves the folder as it is.
+    disptest::WriteAll(shapes / "Wells.shp", "old");
+    EXPECT_FALSE(doc->Brevane(false, L_WELLS));
+    EXPECT_TRUE(fs::exists(shapes / "Wells.shp"));
+    EXPECT_EQ(fs::current_path(), before);
+
+    // A name that would leave the folder is refused before anything is written.
+    boxes.Clear();
+    fs::remove(mxd / "map_param.txt");
+    doc->GetMapBoundPtr()->SetMapName("../../outside");
+    EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("can't be used"), std::string::npos);
+    EXPECT_FALSE(fs::exists(mxd / "map_param.txt"));
+}
+
 class ZVHost : public TemplateDocument
 {
 protected:
