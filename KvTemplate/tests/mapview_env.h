@@ -116,6 +116,21 @@ public:
     std::string choice;
 };
 
+// The layer tree with its context menu answered by the test (no command
+// unless `command` is set); the menus shown are counted.
+class RecordingTree : public CKvTempTreeView
+{
+public:
+    using CKvTempTreeView::CKvTempTreeView;
+    int TrackMenu(QMenu&, QPoint) override
+    {
+        ++menus;
+        return command;
+    }
+    int menus = 0;
+    int command = 0;
+};
+
 // The document as the map program arranges its views: the layer tree
 // first, the map view second.
 class ProgramDoc : public TempDoc
@@ -143,7 +158,7 @@ protected:
         ASSERT_TRUE(doc->OnNewDocument());
         frame = std::make_unique<temptest::MainWindow>();
         if (m_bWithTree) {
-            tree = new CKvTempTreeView(frame.get());
+            tree = new RecordingTree(frame.get());
             tree->SetDocument(doc.get());
             tree->setGeometry(0, 0, 200, 600);
         }
@@ -218,7 +233,7 @@ protected:
     std::unique_ptr<TempDoc> doc;
     std::unique_ptr<temptest::MainWindow> frame;
     RecordingView* view = nullptr; // owned by the frame
-    CKvTempTreeView* tree = nullptr; // owned by the frame
+    RecordingTree* tree = nullptr; // owned by the frame
     bool m_bWithTree = false;
 };
 
