@@ -405,6 +405,76 @@ TEST_F(TemplateDocument, TheMapDocumentExporterGetsACleanNameAndAnEmptiedFolder)
     EXPECT_FALSE(fs::exists(mxd / "map_param.txt"));
 }
 
+TEST_F(TemplateDocument, ZVSettingsAdjustTheLayers)
+{
+    CKvSettingsManager* settings = doc->GetSettingsMgr();
+    CKvSettings* leases = settings->GetLayerSettings(L_LEASES);
+    CKvSettings* wells = settings->GetLayerSettings(L_WELLS);
+    leases->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {});
+    wells->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"LETTER_'V'_FOR_VEL.", "LETTER_'L'_FOR_LOG"});
+    settings->GetLayerSettings(L_FINAL_BORDER)->SetBoolean(KVS_ON_OFF, true);
+    doc->V_InitializeZVSettings();
+
+    double value = 0;
+    EXPECT_FALSE(leases->GetDouble("Post#1\\LEASE_NUMBER\\VERTICAL_OFFSET", value)) << "nothing chosen, no offset";
+    std::vector<std::string> chosen{"x"};
+    EXPECT_TRUE(wells->GetVecString("Post#1\\CHOSEN_LIST_ITEMS", chosen));
+    EXPECT_TRUE(chosen.empty());
+    for (const char* letter : {"LETTER_'V'_FOR_VEL.", "LETTER_'L'_FOR_LOG"}) {
+        EXPECT_TRUE(wells->GetDouble(std::string("Post#1\\") + letter + "\\TEX_TEXTHT", value) && value == 0.12)
+            << letter;
+    }
+    bool clip = false, border = true;
+    EXPECT_TRUE(wells->GetBoolean("Post#1\\ADV_CLIP_WELLS", clip) && clip) << "not a 3-D project";
+    EXPECT_TRUE(settings->GetLayerSettings(L_FINAL_BORDER)->GetBoolean(KVS_ON_OFF, border));
+    EXPECT_FALSE(border);
+
+    leases->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"LEASE_NUMBER"});
+    doc->V_InitializeZVSettings();
+    EXPECT_TRUE(leases->GetDouble("Post#1\\LEASE_NUMBER\\VERTICAL_OFFSET", value));
+    EXPECT_DOUBLE_EQ(value, 0.1);
+}
+
+TEST_F(TemplateDocument, ResettingTheSettingsAsksFirst)
+{
+    TempDoc lone; // no views: no tree to bring into line
+    EXPECT_EQ(lone.V_GetTreeView(), nullptr);
+    CKvSettings* wells = lone.GetSettingsMgr()->GetLayerSettings(L_WELLS);
+    wells->SetString("MARKER", "kept");
+    boxes.Answer(KV_IDCANCEL);
+    lone.V_SettingsReset();
+    std::string marker;
+    EXPECT_TRUE(wells->GetString("MARKER", marker));
+    EXPECT_EQ(boxes.Count(), 1u);
+    boxes.Answer(KV_IDOK);
+    lone.GetSettingsMgr()->SetMapName("Mine");
+    lone.V_SettingsReset();
+    EXPECT_FALSE(lone.GetSettingsMgr()->GetLayerSettings(L_WELLS)->GetString("MARKER", marker));
+    EXPECT_EQ(lone.GetSettingsMgr()->GetMapName(), "Mine");
+}
+
+TEST_F(TemplateDocument, SavingAsDefaultKeepsTheMapsOwnNameAndFolder)
+{
+    CKvSettingsManager* settings = doc->GetSettingsMgr();
+    const std::string folder = install.work.string() + "\\Maps\\";
+    settings->SetPathName(folder);
+    settings->SetMapName("North");
+    doc->V_SettingsSaveasdefault();
+    EXPECT_EQ(settings->GetPathName(), folder);
+    EXPECT_EQ(settings->GetMapName(), "North");
+    EXPECT_TRUE(fs::exists(install.UserWork() / "Savefiles" / "Default$" / "Wells.tsf")) << "the defaults' files";
+    int marked = 0, layers = 0;
+    for (E_Layer l = settings->GetFirstLayer(); l != L_NO_LAYER; l = settings->GetNextLayer()) {
+        bool on = false;
+        ++layers;
+        marked += settings->GetLayerSettings(l)->GetBoolean("SET_DEFAULT_TEMPLATE_DS", on) && on;
+    }
+    EXPECT_GT(layers, 20);
+    EXPECT_EQ(marked, layers);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("Settings Saved.  These settings will be the default next time ", 0), 0u);
+}
+
 class ZVHost : public TemplateDocument
 {
 protected:
