@@ -23,11 +23,27 @@
 #include "KvDbLayerData.h"
 #include "KvDispMap.h"
 #include "KvDispOrder.h"
+#include "KvLeaseTermLayer.h"
 #include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvMisc.h"
+#include "KvPipelineLayer.h"
+#include "KvPlanLayer.h"
+#include "KvPlanningAreaLayer.h"
+#include "KvPlatformLayer.h"
+#include "KvProspectLayer.h"
+#include "KvReservoirLayer.h"
+#include "KvSandLayer.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvShorelineLayer.h"
+#include "KvStateLineLayer.h"
+#include "KvSurveyAbstractLayer.h"
+#include "KvTickMarkLayer.h"
+#include "KvTownshipSectionLayer.h"
+#include "KvUnitLayer.h"
+#include "KvWaterDepthLayer.h"
+#include "KvWellLayer.h"
 
 #include <iterator>
 
@@ -46,44 +62,42 @@ struct LayerRow {
     CKvLayer* (*make)(); // null: the layer type joins the table with its class
 };
 
-// The layers in construction order.  The layer types from lease terms to
-// wells are built in their own step; until their classes exist their rows
-// make no object.
+// The layers in construction order.
 const LayerRow kLayers[] = {
     {L_LEASES, "Leases", &Make<CKvLeaseLayer>},
-    {L_WELLS, "Wells", nullptr},
+    {L_WELLS, "Wells", &Make<CKvWellLayer>},
     {L_APDS, "APDs", &Make<CKvApdLayer>},
-    {L_PLANS, "Plans", nullptr},
+    {L_PLANS, "Plans", &Make<CKvPlanLayer>},
     {L_FAIRWAYS, "Fairways", &Make<CKvFairwayLayer>},
     {L_3MILE_LINES, "3 Mile Lines", &Make<CKvThreeMileLayer>},
     {L_8G_LINES, "8 G Lines", &Make<CKvEightMileLayer>},
-    {L_LEASE_TERM, "Lease Term Data", nullptr},
-    {L_SHORELINES, "Shorelines", nullptr},
-    {L_PIPELINES, "Pipelines", nullptr},
+    {L_LEASE_TERM, "Lease Term Data", &Make<CKvLeaseTermLayer>},
+    {L_SHORELINES, "Shorelines", &Make<CKvShorelineLayer>},
+    {L_PIPELINES, "Pipelines", &Make<CKvPipelineLayer>},
     {L_CONCESSIONS, "Concessions", &Make<CKvConcessionLayer>},
     {L_LEASE_BLOCKS, "Lease Blocks", &Make<CKvLeaseBlockLayer>},
-    {L_PLATFORMS, "Platforms", nullptr},
-    {L_PROSPECTS, "Prospects", nullptr},
-    {L_UNITS, "Units", nullptr},
-    {L_TICK_MARKS, "Tick Marks", nullptr},
+    {L_PLATFORMS, "Platforms", &Make<CKvPlatformLayer>},
+    {L_PROSPECTS, "Prospects", &Make<CKvProspectLayer>},
+    {L_UNITS, "Units", &Make<CKvUnitLayer>},
+    {L_TICK_MARKS, "Tick Marks", &Make<CKvTickMarkLayer>},
     {L_2D_SHOTPOINTS, "2D Shotpoints", &Make<CKv2DLayer>},
     {L_3D_SHOTPOINTS, "3D Shotpoints", &Make<CKv3DLayer>},
-    {L_WATER_DEPTH, "Water Depth", nullptr},
+    {L_WATER_DEPTH, "Water Depth", &Make<CKvWaterDepthLayer>},
     {L_FIELDS, "Fields", &Make<CKvFieldLayer>},
     {L_FIELD_BLOCKS, "Fields", &Make<CKvFieldBlockLayer>}, // the same identifier as layer 28
-    {L_RESERVOIRS, "Reservoirs", nullptr},
-    {L_SANDS, "Sands", nullptr},
+    {L_RESERVOIRS, "Reservoirs", &Make<CKvReservoirLayer>},
+    {L_SANDS, "Sands", &Make<CKvSandLayer>},
     {L_FINAL_BORDER, "Final Border", &Make<CKvFinalBorderLayer>},
     {L_KV_DRAWING, "KV Drawing", &Make<CKvExternalDataLayer>},
     {L_SHAPE, "Shape", &Make<CKvExternalShapeLayer>},
     {L_DXF, "DXF", &Make<CKvExternalDxfLayer>},
     {L_LANDMARK, "Landmark", &Make<CKvExternalLmLayer>},
     {L_COUNTY_LINES, "County Lines", &Make<CKvCountyLineLayer>},
-    {L_STATE_LINES, "State Lines", nullptr},
-    {L_TOWNSHIP_SECTION, "Township Section", nullptr},
-    {L_SURVEY_ABSTRACT, "Survey Abstract", nullptr},
+    {L_STATE_LINES, "State Lines", &Make<CKvStateLineLayer>},
+    {L_TOWNSHIP_SECTION, "Township Section", &Make<CKvTownshipSectionLayer>},
+    {L_SURVEY_ABSTRACT, "Survey Abstract", &Make<CKvSurveyAbstractLayer>},
     {L_LAND_CULTURE, "Land Culture", &Make<CKvLandCultureLayer>},
-    {L_PLANNING_AREA, "Planning Area", nullptr},
+    {L_PLANNING_AREA, "Planning Area", &Make<CKvPlanningAreaLayer>},
     {L_CUSTOM, "Custom", &Make<CKvCustomLayer>},
 };
 

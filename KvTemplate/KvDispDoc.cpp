@@ -6,6 +6,7 @@
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
 #include "KvDispMap.h"
+#include "KvDispOrder.h"
 #include "KvDispView.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
@@ -69,6 +70,14 @@ void CKvDispDoc::Build(CKvProjectInfo* info)
     m_pLayerMgr->SetMap(m_pDispMap);
     m_pLayerMgr->SetSettingsManager(m_pSettingsMgr);
     m_pDispMap->SetMapBoundPtr(m_pSettingsMgr->GetMapBoundsPtr());
+    // The layers are queried in the order they are drawn: the layer manager
+    // walks only the layers its query order names.
+    CKvDispOrder* drawOrder = m_pDispMap->GetDispOrder();
+    CKvDispOrder* queryOrder = m_pLayerMgr->GetQueryOrder();
+    queryOrder->ClearLayerOrderMap();
+    int position = 0;
+    for (E_Layer layer = drawOrder->GetFirstLayer(); !drawOrder->IsEndOfList(); layer = drawOrder->GetNextLayer())
+        queryOrder->SetLayerOrder(position++, layer);
     FillExtraTemplates();
     CheckVELDRA_INFO();
 }

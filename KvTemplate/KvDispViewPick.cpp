@@ -123,7 +123,7 @@ void CKvDispView::BuildPickMenu(QPoint point)
             switch (hit.GetLayer()) {
             case L_WELLS:
                 if (!(table = TableOf(DSI_WELL_HDR, dataset, "_well_hdr")).empty())
-                    sql = "SELECT h.bott_area, h.bott_block || h.bott_bext || '-' || h.well_number FROM " + table +
+                    sql = "SELECT o.bott_area, o.bott_block || o.bott_bext || '-' || h.well_number FROM " + table +
                           " h, " + TableOf(DSI_WELL_HDR, dataset, "_well_offshore") +
                           " o WHERE h.refnum = o.refnum AND h.well_id = " + kvora::QuoteLiteral(id);
                 break;

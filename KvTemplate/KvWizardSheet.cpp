@@ -2,8 +2,10 @@
 // of Next, Back and Finish through the active page.
 #include "KvWizardSheet.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -88,7 +90,14 @@ bool CKvWizardSheet::Activate(int index)
         return false;
     m_nActive = index;
     m_pStack->setCurrentWidget(page);
-    page->show(); // the page's OnInitDialog runs on its first showing
+    page->show();
+    // A page is initialised before it is first activated, also while the
+    // sheet itself is not shown yet (its OnInitDialog runs once).
+    if (!page->m_bInitialised) {
+        page->m_bInitialised = true;
+        QShowEvent first;
+        QCoreApplication::sendEvent(page, &first);
+    }
     page->OnSetActive();
     return true;
 }

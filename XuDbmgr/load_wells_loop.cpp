@@ -67,7 +67,7 @@ void ReadWell(Pass& p, char* record, int& status)
 {
     const int length = kRecordLength;
     status = 0;
-    // Only the PI reader gives full-precision coordinates.
+    // Full-precision coordinates: set again by the readers that keep the digits of the file.
     std::fill(std::begin(wellcomp.precise_coords), std::end(wellcomp.precise_coords), 0.0);
     switch (p.format) {
     case kHalvik:
@@ -92,6 +92,15 @@ std::string Api(const WellRecord& w)
     return Text(w.apinum.View());
 }
 
+const char* FormatName(int format)
+{
+    switch (format) {
+    case kHalvik: return "Halvik";
+    case kDwights: return "DWIGHTS WDS";
+    default: return "PI 297";
+    }
+}
+
 // A record that is no record of the format: into the exception file as it
 // is (control bytes shown as "?"), a line in the error log, one error.
 void RejectRecord(Pass& p, std::string record, const std::string& reason)
@@ -108,13 +117,13 @@ void RejectRecord(Pass& p, std::string record, const std::string& reason)
     ++p.recordsRejected;
 }
 
-// What the Halvik reader noted at its last call: rejected records, and the
+// What the record reader noted at its last call: rejected records, and the
 // fields of the delivered well that did not convert.
-void LogHalvikNotes(Pass& p, int status)
+void LogReaderNotes(Pass& p, int status)
 {
-    const readers::HalvikNotes& notes = readers::LastHalvikNotes();
-    for (const readers::HalvikNotes::Rejected& r : notes.rejected)
-        RejectRecord(p, r.record, "no Halvik record: " + r.reason);
+    const readers::ReaderNotes& notes = readers::LastReaderNotes();
+    for (const readers::ReaderNotes::Rejected& r : notes.rejected)
+        RejectRecord(p, r.record, std::string("no ") + FormatName(p.format) + " record: " + r.reason);
     const std::string api = status == 0 ? Api(welldata) : std::string();
     for (const std::string& message : notes.fieldErrors) {
         xforc::Write(p.logUnit, kFieldError, message, api);
@@ -429,15 +438,6 @@ void SayCommitted(const Pass& p, const char* event)
     throw xforc::StopRequest(130);
 }
 
-const char* FormatName(int format)
-{
-    switch (format) {
-    case kHalvik: return "Halvik";
-    case kDwights: return "DWIGHTS WDS";
-    default: return "PI 297";
-    }
-}
-
 } // namespace
 
 void CommitProgress(Pass& p)
@@ -494,8 +494,7 @@ LoopEnd LoadLoop(Pass& p)
             StopOnInterrupt(p);
         int status = 0;
         ReadWell(p, record, status);
-        if (p.format == kHalvik)
-            LogHalvikNotes(p, status);
+        LogReaderNotes(p, status);
         if (p.format == kPi297)
             ++p.dirRefnum;
         if (status == -1) {

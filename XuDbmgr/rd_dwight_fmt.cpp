@@ -7,6 +7,8 @@
 
 #include "XuCommon.h"
 
+#include <cmath>
+
 namespace xudbmgr {
 
 namespace {
@@ -33,15 +35,34 @@ struct Work
     double precise[4] = {};
 };
 
-// A section or footage error is written only once in a run.
+// A section or footage error is written to the error listing only once in
+// a run.
 bool g_locationErrorWritten = false;
 
-// A bad field: its message and the record to the error listing.
-void ErrorPair(const char* message, const Record& rec)
+// A bad field: noted for the loader's log, and its message and the record
+// to the error listing unless `listed` is false.
+void BadField(const char* message, const Record& rec, bool listed = true)
 {
+    readers::LastReaderNotes().fieldErrors.emplace_back(message);
+    if (!listed)
+        return;
     xforc::Write(readers::kErrUnit, "(a)", message);
     xforc::Write(readers::kErrUnit, "(a)", rec);
     ++readers::SharedListings().errors;
+}
+
+// A record of a type the reader decodes that is no WDS record: one with
+// control bytes, a location record cut before the end of its API number or
+// a coordinate record cut before the end of its longitude.  It is noted,
+// not decoded.
+bool NotWds(const Record& rec, std::string_view type)
+{
+    const std::string_view r = rec.View();
+    if (type == "10")
+        return readers::Reject(r, readers::Unsound(r, 22, "API number"));
+    if (type == "18" || type == "28")
+        return readers::Reject(r, readers::Unsound(r, 194, "latitude and longitude"));
+    return readers::Reject(r, readers::Unsound(r, 0, ""));
 }
 
 // The two reference letters of a footage location ("N", "E") with the
@@ -115,10 +136,8 @@ void DecodeLocation(const Record& rec, Work& k)
     }
     if (!ok) {
         w.surfsurvn = 0;
-        if (!g_locationErrorWritten) {
-            g_locationErrorWritten = true;
-            ErrorPair(" *** ERROR reading Township/Range/ Sect number ***", rec);
-        }
+        BadField(" *** ERROR reading Township/Range/ Sect number ***", rec, !g_locationErrorWritten);
+        g_locationErrorWritten = true;
     }
     int flag = 0;
     set_loflag(w.apinum.Data(), static_cast<int>(w.apinum.Width()), &flag);
@@ -152,14 +171,14 @@ void DecodeCoordinates(const Record& rec, Work& k, bool bottom)
         if (latOk)
             p[3] = lat;
         if (!latOk)
-            ErrorPair(" *** ERROR reading Lat/Long locations ***", rec);
+            BadField(" *** ERROR reading Lat/Long locations ***", rec);
         if (p[1] == 0)
             p[1] = p[3];
         if (p[0] == 0)
             p[0] = p[2];
     } else if (!latOk) {
         p[0] = p[1] = 0;
-        ErrorPair(" *** ERROR reading Lat/Long locations ***", rec);
+        BadField(" *** ERROR reading Lat/Long locations ***", rec);
     } else {
         p[0] = p[2] = lon;
         p[1] = p[3] = lat;
@@ -191,7 +210,7 @@ void DecodeNames(const Record& rec, WellRecord& w)
     }
     if (!ok) {
         w.mdepth = 0;
-        ErrorPair(" *** ERROR reading mdepth ***", rec);
+        BadField(" *** ERROR reading mdepth ***", rec);
         return;
     }
     w.elev = static_cast<short>(value);
@@ -209,7 +228,7 @@ void DecodeDates(const Record& rec, WellRecord& w)
 {
     const std::string_view r = rec.View();
     int value = 0;
-    const auto fail = [&rec] { ErrorPair(" *** ERROR reading record type 21 ***", rec); };
+    const auto fail = [&rec] { BadField(" *** ERROR reading record type 21 ***", rec); };
     if (!ReadInt(Cols(r, 25, 32), "(i8)", value))
         return fail();
     w.spuddate = value;
@@ -262,12 +281,15 @@ void DecodeRemark(const Record& rec, Work& k)
     if (ok)
         ok = AddEntry(k.w, "20", Cols(rec.View(), 25, 103));
     if (!ok)
-        ErrorPair(" *** ERROR reading record type 40 ***", rec);
+        BadField(" *** ERROR reading record type 40 ***", rec);
 }
 
 void Decode(const Record& rec, Work& k)
 {
     const std::string type(Cols(rec.View(), 9, 10));
+    const bool decoded = type == "18" || type == "28" || type == "20" || type == "21" || type == "40";
+    if (!decoded || NotWds(rec, type))
+        return;
     if (type == "18")
         DecodeCoordinates(rec, k, false);
     else if (type == "28")
@@ -311,6 +333,7 @@ void LocationLine(const Work& k)
 extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, int* status)
 {
     using namespace xudbmgr;
+    readers::LastReaderNotes() = readers::ReaderNotes();
     readers::OpenListings("dwight_loc.lis", "dwight_error.lis");
     *status = 0;
     if (text && text_len && *text_len > 0)
@@ -337,7 +360,7 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
             *status = -1;
             return;
         }
-        if (Cols(rec.View(), 9, 10) == "10")
+        if (Cols(rec.View(), 9, 10) == "10" && !NotWds(rec, "10"))
             break;
     }
     k.key = Cols(rec.View(), 1, 8);
@@ -362,6 +385,12 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
         *status = -5;
         return;
     }
+    // The line's f13.8 items hold no coordinate beyond 999 in size: a larger
+    // one, no place's either, is written as 999 so that the line reads back;
+    // the loader takes the value itself from wellcomp.
+    for (float* c : {&k.w.surflong, &k.w.surflat, &k.w.bottlong, &k.w.bottlat})
+        if (std::isfinite(*c) && std::fabs(*c) > 999)
+            *c = std::copysign(999.0f, *c);
     const xforc::IoStatus s = readers::WriteWellLine(xforc::Field(text, readers::kWellLineWidth), k.w);
     if (s.IsError()) {
         Msg(" *** WRITE ERROR or output buffer *** ERR =" + detail::Formatted("(i5)", s.code));

@@ -67,7 +67,7 @@ std::string Code5(int code)
 // A field that does not convert: its message, then the record in four lines.
 void FieldError(const char* message, int code, const Record& rec)
 {
-    readers::LastHalvikNotes().fieldErrors.push_back(std::string(message) + Code5(code));
+    readers::LastReaderNotes().fieldErrors.push_back(std::string(message) + Code5(code));
     Msg(std::string(message) + Code5(code));
     const std::string_view r = rec.View();
     Msg(std::string(r.substr(0, 80)));
@@ -516,49 +516,17 @@ void ReadError(int code)
     Msg(" *** ERROR reading input file *** ERR =" + Code5(code));
 }
 
-// Why a record of kind 1 to 4 is no Halvik record; empty when it is one.
-// Such records are passed over and noted rather than decoded: no value of
-// them can be trusted.
-std::string NotHalvik(const Record& rec)
+// A record of kind 1 to 4 that is no Halvik record: one holding control
+// bytes, or a header cut short before its surface position.  Such records
+// are passed over and noted rather than decoded: no value of them can be
+// trusted.
+bool NotHalvik(const Record& rec)
 {
-    const std::string_view text = rec.View();
-    const std::size_t at = readers::FirstControlByte(text);
-    if (at != std::string_view::npos)
-        return detail::Formatted("('control byte ',i3,' in column ',i3)", static_cast<int>(static_cast<unsigned char>(text[at])),
-                                 static_cast<int>(at + 1));
-    if (rec.At(1) != '4' && xforc::LenTrim(text) < kSurfaceEnd)
-        return "the record ends before its surface position";
-    return std::string();
-}
-
-void Reject(const Record& rec, std::string reason)
-{
-    const std::string_view text = rec.View();
-    readers::LastHalvikNotes().rejected.push_back(
-        {std::string(text.substr(0, xforc::LenTrim(text))), std::move(reason)});
+    const std::size_t needed = rec.At(1) == '4' ? 0 : kSurfaceEnd;
+    return readers::Reject(rec.View(), readers::Unsound(rec.View(), needed, "surface position"));
 }
 
 } // namespace
-
-namespace readers {
-
-HalvikNotes& LastHalvikNotes()
-{
-    static HalvikNotes notes;
-    return notes;
-}
-
-std::size_t FirstControlByte(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 32 || c == 127)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
-} // namespace readers
 
 } // namespace xudbmgr
 
@@ -567,7 +535,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     using namespace xudbmgr;
     if (text && text_len && *text_len > 0)
         text[0] = ' ';
-    readers::LastHalvikNotes() = readers::HalvikNotes();
+    readers::LastReaderNotes() = readers::ReaderNotes();
     Work w;
     Record rec;
     // The header record: records before it are passed over.
@@ -585,10 +553,8 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
         const char kind = rec.At(1);
         if (kind != '1' && kind != '2' && kind != '3')
             continue;
-        std::string why = NotHalvik(rec);
-        if (why.empty())
+        if (!NotHalvik(rec))
             break;
-        Reject(rec, std::move(why));
     }
     DecodeHeader(rec, w);
     // The records of the well, up to the next header or the end.
@@ -606,9 +572,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
         }
         if (kind != '4')
             continue;
-        if (std::string why = NotHalvik(rec); !why.empty())
-            Reject(rec, std::move(why));
-        else
+        if (!NotHalvik(rec))
             DecodeOffsets(rec, w);
     }
     HandOver(w);

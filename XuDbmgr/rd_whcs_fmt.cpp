@@ -43,29 +43,47 @@ struct Work
     std::array<int, kCodes + 1> counters{};
     xforc::Char<80> text;   // the history text of the current card
     int code = 0;           // its entry code
+    std::vector<std::string> fieldErrors; // messages of the fields that did not convert
 };
 
-int Int(std::string_view piece, const char* format)
+// A numeric field that does not convert: its message for the loader's
+// error log (not silent: every reader's field errors reach that log).
+void BadField(Work& k, const Card& c, const char* field)
 {
-    int value = 0;
-    return ReadInt(piece, format, value) ? value : 0;
+    const std::string kind = c.At(1) == 'A' ? std::string("A") : std::string(Cols(c.View(), 1, 2));
+    k.fieldErrors.push_back(" *** ERROR reading " + std::string(field) + " of card " + kind + " ***");
 }
 
-double Real(std::string_view piece, const char* format)
+int Int(Work& k, const Card& c, int first, int last, const char* format, const char* field)
+{
+    int value = 0;
+    if (ReadInt(Cols(c.View(), first, last), format, value))
+        return value;
+    BadField(k, c, field);
+    return 0;
+}
+
+double Real(Work& k, const Card& c, int first, int last, const char* format, const char* field)
 {
     double value = 0;
-    return ReadReal(piece, format, value) ? value : 0;
+    if (ReadReal(Cols(c.View(), first, last), format, value))
+        return value;
+    BadField(k, c, field);
+    return 0;
 }
 
 // The integer of the columns up to their last non-blank one.
-int IntToLastNonBlank(std::string_view piece)
+int IntToLastNonBlank(Work& k, const Card& c, int first, int last, const char* field)
 {
+    const std::string_view piece = Cols(c.View(), first, last);
     const std::size_t len = xforc::LenTrim(piece);
     if (len == 0)
         return 0;
     int value = 0;
-    if (xforc::Read(piece.substr(0, len), xforc::Format("(i<w>)", {static_cast<int>(len)}), value).IsError())
+    if (xforc::Read(piece.substr(0, len), xforc::Format("(i<w>)", {static_cast<int>(len)}), value).IsError()) {
+        BadField(k, c, field);
         return 0;
+    }
     return value;
 }
 
@@ -112,13 +130,13 @@ void Header(const Card& c, Work& k)
     k.api = ApiOf(c);
     w.surfscc = Cols(r, 2, 6);
     w.bottscc = Cols(r, 2, 6);
-    k.surfLat = Real(Cols(r, 16, 24), "(f9.5)");
-    k.surfLon = Real(Cols(r, 25, 34), "(f10.5)");
+    k.surfLat = Real(k, c, 16, 24, "(f9.5)", "surface latitude");
+    k.surfLon = Real(k, c, 25, 34, "(f10.5)", "surface longitude");
     if (k.surfLon > 0)
         k.surfLon = -k.surfLon;
     w.type = Cols(r, 53, 58);
     w.stwell = Cols(r, 53, 58);
-    const int elevation = Int(Cols(r, 59, 63), "(i5)");
+    const int elevation = Int(k, c, 59, 63, "(i5)", "elevation");
     const std::string ref(Cols(r, 64, 65));
     if (ref == "DF")
         w.elevdf = static_cast<short>(elevation);
@@ -126,7 +144,7 @@ void Header(const Card& c, Work& k)
         w.elevkb = static_cast<short>(elevation);
     else
         w.elev = static_cast<short>(elevation);
-    w.mdepth = Int(Cols(r, 66, 70), "(i5)");
+    w.mdepth = Int(k, c, 66, 70, "(i5)", "measured depth");
     int year = 0, month = 0, day = 0;
     if (ReadInt(Cols(r, 71, 74), "(i4)", year) && ReadInt(Cols(r, 75, 76), "(i4)", month) &&
         ReadInt(Cols(r, 77, 78), "(i4)", day)) {
@@ -134,6 +152,7 @@ void Header(const Card& c, Work& k)
         kvdate(&mode, &w.compdate, &year, &month, &day, &status);
     } else {
         w.compdate = 0;
+        BadField(k, c, "completion date");
     }
     k.code = 3;
     Place(k.text, 1, Cols(r, 25, 34));
@@ -143,39 +162,41 @@ void Header(const Card& c, Work& k)
     k.operatorArmed = true;
 }
 
-void Footages(const Card& c, int& ns, xforc::Char<4>& nsDir, int& ew, xforc::Char<4>& ewDir)
+void Footages(Work& k, const Card& c, int& ns, xforc::Char<4>& nsDir, int& ew, xforc::Char<4>& ewDir)
 {
     const std::string_view r = c.View();
-    ns = Int(Cols(r, 3, 7), "(i5)");
+    ns = Int(k, c, 3, 7, "(i5)", "north-south footage");
     nsDir = Cols(r, 8, 11);
-    ew = Int(Cols(r, 12, 16), "(i5)");
+    ew = Int(k, c, 12, 16, "(i5)", "east-west footage");
     ewDir = Cols(r, 17, 20);
 }
 
-void Bt(const Card& c, WellRecord& w)
+void Bt(const Card& c, Work& k)
 {
+    WellRecord& w = k.w;
     const std::string_view r = c.View();
     w.district = Cols(r, 3, 4);
     if (c.At(5) != ' ')
         for (int i = 0; i < 4; ++i)
             w.surftr.At(static_cast<std::size_t>(1 + i)) = c.At(static_cast<std::size_t>(6 + i));
     w.surfsurvc = std::string(1, c.At(11));
-    w.surfsurvn = IntToLastNonBlank(Cols(r, 12, 15));
+    w.surfsurvn = IntToLastNonBlank(k, c, 12, 15, "section number");
     if (!Blank(Cols(r, 46, 52))) {
-        const int abstract = IntToLastNonBlank(Cols(r, 46, 52));
+        const int abstract = IntToLastNonBlank(k, c, 46, 52, "abstract number");
         w.surfabstn = abstract > 99999 ? 0 : abstract;
         w.surfsurvc = "u";
     }
     w.wellname = Cols(r, 30, 44);
 }
 
-void Bc(const Card& c, WellRecord& w)
+void Bc(const Card& c, Work& k)
 {
+    WellRecord& w = k.w;
     const std::size_t from[] = {4, 5, 6, 7, 3, 9, 10, 11, 12, 8};
     const std::size_t to[] = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12};
     for (std::size_t i = 0; i < std::size(from); ++i)
         w.surftr.At(to[i]) = c.At(from[i]);
-    w.surfsurvn = Int(Cols(c.View(), 16, 19), "(i4)") * 10;
+    w.surfsurvn = Int(k, c, 16, 19, "(i4)", "section number") * 10;
     w.surfsurvc = "s";
 }
 
@@ -184,17 +205,17 @@ void Da(const Card& c, Work& k)
     WellRecord& w = k.w;
     const std::string_view r = c.View();
     // The card kind takes columns 1-2: the latitude is read from column 3.
-    k.bottLat = Real(Cols(r, 3, 10), "(f8.5)");
+    k.bottLat = Real(k, c, 3, 10, "(f8.5)", "bottom-hole latitude");
     if (k.bottLat == 0)
         k.bottLat = k.surfLat;
-    k.bottLon = Real(Cols(r, 11, 20), "(f10.5)");
+    k.bottLon = Real(k, c, 11, 20, "(f10.5)", "bottom-hole longitude");
     if (k.bottLon == 0)
         k.bottLon = k.surfLon;
     if (k.bottLon > 0)
         k.bottLon = -k.bottLon;
     w.fldname = Cols(r, 22, 38);
     w.rigname = Cols(r, 39, 58);
-    w.wdepth = static_cast<short>(Int(Cols(r, 61, 65), "(i5)"));
+    w.wdepth = static_cast<short>(Int(k, c, 61, 65, "(i5)", "water depth"));
     k.code = 8;
     Place(k.text, 1, k.code7);
     Place(k.text, 61, Cols(r, 61, 66));
@@ -205,17 +226,16 @@ void U2(const Card& c, Work& k)
 {
     if (k.stations.size() >= static_cast<std::size_t>(WellStations::kMax))
         return;
-    const std::string_view r = c.View();
     Station s;
-    s.md = Int(Cols(r, 6, 10), "(i5)");
-    s.tvd = Real(Cols(r, 11, 18), "(f8.2)");
-    s.inclination = Real(Cols(r, 19, 24), "(f6.2)");
-    s.azimuth = Real(Cols(r, 25, 30), "(f6.2)");
-    s.ns = Real(Cols(r, 31, 38), "(f8.0)");
+    s.md = Int(k, c, 6, 10, "(i5)", "station measured depth");
+    s.tvd = Real(k, c, 11, 18, "(f8.2)", "station true vertical depth");
+    s.inclination = Real(k, c, 19, 24, "(f6.2)", "inclination");
+    s.azimuth = Real(k, c, 25, 30, "(f6.2)", "azimuth");
+    s.ns = Real(k, c, 31, 38, "(f8.0)", "north-south offset");
     s.nsLetter = c.At(39);
     if (s.nsLetter == 'S')
         s.ns = -s.ns;
-    s.ew = Real(Cols(r, 40, 47), "(f8.0)");
+    s.ew = Real(k, c, 40, 47, "(f8.0)", "east-west offset");
     s.ewLetter = c.At(48);
     if (s.ewLetter == 'W')
         s.ew = -s.ew;
@@ -277,23 +297,23 @@ void Decode(const Card& c, Work& k)
     k.text.Blank();
     k.code = 0;
     if (two == "BF") {
-        Footages(c, w.surfnsoff, w.surfnstxt, w.surfewoff, w.surfewtxt);
+        Footages(k, c, w.surfnsoff, w.surfnstxt, w.surfewoff, w.surfewtxt);
     } else if (two == "QF") {
-        Footages(c, w.bottnsoff, w.bottnstxt, w.bottewoff, w.bottewtxt);
+        Footages(k, c, w.bottnsoff, w.bottnstxt, w.bottewoff, w.bottewtxt);
     } else if (two == "BT") {
-        Bt(c, w);
+        Bt(c, k);
     } else if (two == "BC") {
-        Bc(c, w);
+        Bc(c, k);
     } else if (two == "BN") {
         Msg(" Northeast location records, fix the program.");
     } else if (two == "BO") {
         w.ocsnum = Cols(r, 3, 10);
-        w.surfblk = static_cast<short>(Int(Cols(r, 12, 15), "(i4)"));
+        w.surfblk = static_cast<short>(Int(k, c, 12, 15, "(i4)", "block number"));
         w.surfext = std::string(1, c.At(18));
         k.code = 2;
         Place(k.text, 1, Cols(r, 3, 80));
     } else if (two == "QO") {
-        w.bottblk = static_cast<short>(Int(Cols(r, 12, 15), "(i4)"));
+        w.bottblk = static_cast<short>(Int(k, c, 12, 15, "(i4)", "block number"));
         w.bottext = std::string(1, c.At(18));
     } else if (two == "DA") {
         Da(c, k);
@@ -331,6 +351,35 @@ Kind KindOf(const Card& c)
     if (c.At(1) == 'A')
         return Kind::Header;
     return Kind::Other;
+}
+
+// Whether the reader takes values from a card of this kind (other than a
+// header).
+bool TakesValues(const Card& c)
+{
+    const std::string_view two = Cols(c.View(), 1, 2);
+    for (std::string_view kind : {"BF", "QF", "BT", "BC", "BO", "QO", "DA", "U2"})
+        if (two == kind)
+            return true;
+    return std::string_view("CLOJYK").find(c.At(1)) != std::string_view::npos;
+}
+
+// Why a card is no PI card: it has control bytes, or it is a header cut
+// before the end of its surface longitude or a "DA" card cut before the end
+// of its bottom-hole longitude.  Empty for a sound card.
+std::string Unsound(const Card& c)
+{
+    if (KindOf(c) == Kind::Header)
+        return readers::Unsound(c.View(), 34, "surface latitude and longitude");
+    if (Cols(c.View(), 1, 2) == "DA")
+        return readers::Unsound(c.View(), 20, "bottom-hole latitude and longitude");
+    return readers::Unsound(c.View(), 0, "");
+}
+
+// A card that is no PI card is noted, not decoded.
+bool NotPi(const Card& c)
+{
+    return readers::Reject(c.View(), Unsound(c));
 }
 
 // The well in the work fields into the record, wellcoord and wellstations.
@@ -384,6 +433,7 @@ void Complete(Work& k)
     w.wdepthu = "f";
     w.elevu = "f";
     welldata = w;
+    readers::LastReaderNotes().fieldErrors = std::move(k.fieldErrors);
 }
 
 void ResetCall(Work& k)
@@ -402,6 +452,7 @@ void ResetCall(Work& k)
 extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, int* status)
 {
     using namespace xudbmgr;
+    readers::LastReaderNotes() = readers::ReaderNotes();
     readers::OpenListings("whcs_loc.lis", "whcs_error.lis");
     *status = 0;
     if (text && text_len && *text_len > 0)
@@ -409,6 +460,9 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
     Work k;
     ResetCall(k);
     Card c;
+    // After a header that is no PI card: its cards are passed over up to
+    // the next header or "END" card.
+    bool skipping = false;
     for (;;) {
         c.Blank();
         const xforc::IoStatus s = xforc::Read(*unit, "(a)", c);
@@ -428,14 +482,27 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
         }
         const Kind kind = KindOf(c);
         if (kind == Kind::End) {
+            skipping = false;
             if (k.api.empty())
                 continue;
             break;
         }
         if (kind == Kind::Header) {
-            if (!k.api.empty() && ApiOf(c) != k.api) {
+            skipping = false;
+            if (!k.api.empty() && (ApiOf(c) != k.api || !Unsound(c).empty())) {
+                // Another well, or a header that is no PI card: the next
+                // call meets it first.  A rejected header ends the well in
+                // hand even with its API number, so that its cards never
+                // join that well.
                 xforc::Backspace(*unit);
                 break;
+            }
+            if (NotPi(c)) {
+                // The cards before it belong to the well it would start.
+                k = Work();
+                ResetCall(k);
+                skipping = true;
+                continue;
             }
             k.text.Blank();
             Header(c, k);
@@ -443,6 +510,8 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
                 AddEntry(k, k.code, k.text);
             continue;
         }
+        if (skipping || (TakesValues(c) && NotPi(c)))
+            continue;
         Decode(c, k);
     }
     Complete(k);

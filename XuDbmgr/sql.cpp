@@ -16,10 +16,21 @@ namespace {
 constexpr std::size_t kReportWidth = 70;
 constexpr const char* kSavepoint = "xudbmgr_well";
 
+// Runs one of the savepoint statements; they are prepared once and kept
+// with the connection's statements.
 bool Exec(const std::string& sql)
 {
     kvora::Session* s = Sql().session();
-    return s && sqlite3_exec(s->Handle(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!s)
+        return false;
+    sqlite3_stmt* stmt = s->TakeStatement(sql);
+    if (!stmt && sqlite3_prepare_v3(s->Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    s->KeepStatement(sql, stmt, s->catalog().Generation());
+    return ok;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
-// The listings of the Dwights WDS and PI 297 readers, the well record line
-// of 460 columns through which the Dwights reader hands a well to the well
-// loader, and the column helpers of both readers.
+// What the well record readers note for the well loader's logs, the
+// listings of the Dwights WDS and PI 297 readers, the well record line of
+// 460 columns through which the Dwights reader hands a well to the well
+// loader, and the column helpers of the readers.
 #include "well_readers_p.h"
+
+#include "XuCommon.h"
 
 namespace xudbmgr::readers {
 
@@ -17,6 +20,40 @@ Listings g_listings;
 } // namespace
 
 int truncateApi = 0;
+
+ReaderNotes& LastReaderNotes()
+{
+    static ReaderNotes notes;
+    return notes;
+}
+
+std::size_t FirstControlByte(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 32 || c == 127)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+std::string Unsound(std::string_view record, std::size_t needed, const char* what)
+{
+    if (const std::size_t at = FirstControlByte(record); at != std::string_view::npos)
+        return detail::Formatted("('control byte ',i3,' in column ',i3)",
+                                 static_cast<int>(static_cast<unsigned char>(record[at])), static_cast<int>(at + 1));
+    if (xforc::LenTrim(record) < needed)
+        return std::string("the record ends before its ") + what;
+    return std::string();
+}
+
+bool Reject(std::string_view record, std::string reason)
+{
+    if (reason.empty())
+        return false;
+    LastReaderNotes().rejected.push_back({std::string(record.substr(0, xforc::LenTrim(record))), std::move(reason)});
+    return true;
+}
 
 Listings& SharedListings()
 {

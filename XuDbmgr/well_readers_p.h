@@ -1,6 +1,7 @@
-// What the Dwights WDS and PI 297 record readers share with each other and
-// with the well loader's record loop: the two listings, the PI reader's
-// API option, the well record line of 460 columns and small column helpers.
+// What the well record readers share with each other and with the well
+// loader's record loop: the notes for the loader's logs, the two listings
+// and the PI reader's API option, the well record line of 460 columns and
+// small column helpers.
 #pragma once
 
 #include "xudbmgr_p.h"
@@ -40,28 +41,35 @@ constexpr int kWellLineWidth = 460;
 XUDBMGR_API xforc::IoStatus WriteWellLine(xforc::Field line, const WellRecord& w);
 XUDBMGR_API xforc::IoStatus ReadWellLine(std::string_view line, WellRecord& w);
 
-// What the Halvik reader met besides the well it delivered, for the well
-// loader's logs; emptied at the start of every call.
-struct HalvikNotes
+// What a well record reader met besides the well it delivered, for the
+// well loader's logs; emptied at the start of every call.
+struct ReaderNotes
 {
-    // Records that are no Halvik records, with the reason: a header or an
-    // offset record holding control bytes, or a header cut short before
-    // its surface position.  Nothing of them is delivered.
+    // Records that are no records of the format, with the reason: a record
+    // holding control bytes, or one cut short before the columns it is read
+    // for.  Nothing of them is delivered.
     struct Rejected
     {
         std::string record;
         std::string reason;
     };
     std::vector<Rejected> rejected;
-    // Fields of the delivered well that did not convert: the messages, as
-    // shown on the console.
+    // Fields of the delivered well that did not convert: the messages.
     std::vector<std::string> fieldErrors;
 };
 
-XUDBMGR_API HalvikNotes& LastHalvikNotes();
+XUDBMGR_API ReaderNotes& LastReaderNotes();
 
 // The first control byte (0-31 or 127) of a text, npos when it has none.
 XUDBMGR_API std::size_t FirstControlByte(std::string_view text);
+
+// Why a record is no record of its format: it holds a control byte, or its
+// text ends before column `needed` (0: none), the last column of `what`.
+// Empty for a sound record.
+std::string Unsound(std::string_view record, std::size_t needed, const char* what);
+// Notes the record as no record of its format when `reason` is not empty;
+// true when it did.
+bool Reject(std::string_view record, std::string reason);
 
 // Columns first..last (from 1) of a text, clipped to its length.
 std::string_view Cols(std::string_view text, int first, int last);

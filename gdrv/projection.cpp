@@ -15,10 +15,20 @@ Ellipsoid::Ellipsoid(const double* record)
 
 double MeridianDistance(const Ellipsoid& g, double phi)
 {
+    return MeridianDistance(g, phi, std::sin(phi), std::cos(phi));
+}
+
+double MeridianDistance(const Ellipsoid& g, double phi, double sinPhi, double cosPhi)
+{
+    // sin 2phi, sin 4phi and sin 6phi from the multiple-angle identities.
+    const double sin2 = 2.0 * sinPhi * cosPhi;
+    const double cos2 = cosPhi * cosPhi - sinPhi * sinPhi;
+    const double sin4 = 2.0 * sin2 * cos2;
+    const double cos4 = cos2 * cos2 - sin2 * sin2;
+    const double sin6 = sin4 * cos2 + cos4 * sin2;
     return g.a * ((1.0 - g.e2 / 4.0 - 3.0 * g.e4 / 64.0 - 5.0 * g.e6 / 256.0) * phi
-                  - (3.0 * g.e2 / 8.0 + 3.0 * g.e4 / 32.0 + 45.0 * g.e6 / 1024.0) * std::sin(2.0 * phi)
-                  + (15.0 * g.e4 / 256.0 + 45.0 * g.e6 / 1024.0) * std::sin(4.0 * phi)
-                  - (35.0 * g.e6 / 3072.0) * std::sin(6.0 * phi));
+                  - (3.0 * g.e2 / 8.0 + 3.0 * g.e4 / 32.0 + 45.0 * g.e6 / 1024.0) * sin2
+                  + (15.0 * g.e4 / 256.0 + 45.0 * g.e6 / 1024.0) * sin4 - (35.0 * g.e6 / 3072.0) * sin6);
 }
 
 double RectifyingLatitude(const Ellipsoid& g, double meridianDistance)

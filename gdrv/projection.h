@@ -67,8 +67,10 @@ struct Ellipsoid
     double e6;
 };
 
-// Meridian distance from the equator to phi (radians), in metres.
+// Meridian distance from the equator to phi (radians), in metres; the
+// second form takes sin phi and cos phi already at hand.
 double MeridianDistance(const Ellipsoid& ellipsoid, double phi);
+double MeridianDistance(const Ellipsoid& ellipsoid, double phi, double sinPhi, double cosPhi);
 
 // mu from a meridian distance: M / (a (1 - e2/4 - 3e4/64 - 5e6/256)).
 double RectifyingLatitude(const Ellipsoid& ellipsoid, double meridianDistance);

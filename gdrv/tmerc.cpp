@@ -22,7 +22,7 @@ void Forward(const gdrv::Request& request, const double* record, double* easting
     const double ep2 = g.e2 / (1.0 - g.e2);
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
-    const double tanPhi = std::tan(phi);
+    const double tanPhi = sinPhi / cosPhi;
     const double n = g.a / std::sqrt(1.0 - g.e2 * sinPhi * sinPhi);
     const double t = tanPhi * tanPhi;
     const double c = ep2 * cosPhi * cosPhi;
@@ -37,7 +37,7 @@ void Forward(const gdrv::Request& request, const double* record, double* easting
                               + (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * ep2) * a4 * a / 120.0);
     const double y = record[7]
                      + k0
-                           * (gdrv::MeridianDistance(g, phi) - record[8]
+                           * (gdrv::MeridianDistance(g, phi, sinPhi, cosPhi) - record[8]
                               + n * tanPhi
                                     * (a2 / 2.0 + (5.0 - t + 9.0 * c + 4.0 * c * c) * a4 / 24.0
                                        + (61.0 - 58.0 * t + t * t + 600.0 * c - 330.0 * ep2) * a4 * a2 / 720.0));

@@ -72,7 +72,8 @@ public:
     // Stores the flag and ON_OFF; on an active map shows or hides the display
     // layer, or asks for a requery of every user set when there is none.
     virtual bool SetOnOff(bool on);
-    // A new sheet for the layer from the sheet factory, or null.
+    // A new sheet for the layer from the sheet factory, or null (the sheet
+    // library's sheets are reached through CKvLayerSheet, KvLayerSheet.h).
     virtual CKvLayerSheet* CreatePropertySheet();
     // A new data set of the layer's kind, or null; the caller deletes it.
     virtual CKvDb* CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds) = 0;

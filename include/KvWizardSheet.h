@@ -28,6 +28,7 @@ public:
 private:
     friend class CKvWizardSheet;
     CKvWizardSheet* m_pSheet = nullptr;
+    bool m_bInitialised = false; // the sheet has had its OnInitDialog run
 };
 
 class CKvWizardSheet : public QDialog

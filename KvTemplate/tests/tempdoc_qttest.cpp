@@ -362,6 +362,119 @@ TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
 
+TEST_F(TemplateDocument, TheMapDocumentExporterGetsACleanNameAndAnEmptiedFolder)
+{
+    doc->GetMapBoundPtr()->SetMapName("EAST 1#2-3 X");
+    doc->GetSettingsMgr()->SetPathName(install.work.string() + "\\Maps\\");
+    const fs::path before = fs::current_path();
+    const fs::path mxd = install.UserWork() / "MXD Files";
+    const fs::path shapes = mxd / "Shapefiles_EAST_1_2_3_X";
+    EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
+    EXPECT_EQ(boxes.Texts().back(), "The shapefile export for the map-document exporter is not in this version.");
+    EXPECT_EQ(disptest::ReadAll(mxd / "map_param.txt"),
+              "EAST_1_2_3_X\r\n" + install.work.string() + "\\Maps\\EAST 1#2-3 X\r\n");
+    ASSERT_TRUE(fs::is_directory(shapes));
+
+    // A second export of all layers empties the folder, subfolders too; a
+    // link inside goes as a link, what it points at stays.
+    const fs::path outside = install.root / "keep.shp";
+    disptest::WriteAll(outside, "keep");
+    disptest::WriteAll(shapes / "Wells.shp", "old");
+    disptest::WriteAll(shapes / "sub" / "Leases.shp", "old");
+    fs::create_symlink(outside, shapes / "link.shp");
+    fs::create_directory_symlink(install.root, shapes / "linked folder");
+    EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
+    EXPECT_TRUE(fs::is_directory(shapes));
+    EXPECT_TRUE(fs::is_empty(shapes));
+    EXPECT_EQ(disptest::ReadAll(outside), "keep");
+    EXPECT_TRUE(fs::exists(install.root / "registry.ini"));
+
+    // One layer leaves the folder as it is.
+    disptest::WriteAll(shapes / "Wells.shp", "old");
+    EXPECT_FALSE(doc->Brevane(false, L_WELLS));
+    EXPECT_TRUE(fs::exists(shapes / "Wells.shp"));
+    EXPECT_EQ(fs::current_path(), before);
+
+    // A name that would leave the folder is refused before anything is written.
+    boxes.Clear();
+    fs::remove(mxd / "map_param.txt");
+    doc->GetMapBoundPtr()->SetMapName("../../outside");
+    EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("can't be used"), std::string::npos);
+    EXPECT_FALSE(fs::exists(mxd / "map_param.txt"));
+}
+
+TEST_F(TemplateDocument, ZVSettingsAdjustTheLayers)
+{
+    CKvSettingsManager* settings = doc->GetSettingsMgr();
+    CKvSettings* leases = settings->GetLayerSettings(L_LEASES);
+    CKvSettings* wells = settings->GetLayerSettings(L_WELLS);
+    leases->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {});
+    wells->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"LETTER_'V'_FOR_VEL.", "LETTER_'L'_FOR_LOG"});
+    settings->GetLayerSettings(L_FINAL_BORDER)->SetBoolean(KVS_ON_OFF, true);
+    doc->V_InitializeZVSettings();
+
+    double value = 0;
+    EXPECT_FALSE(leases->GetDouble("Post#1\\LEASE_NUMBER\\VERTICAL_OFFSET", value)) << "nothing chosen, no offset";
+    std::vector<std::string> chosen{"x"};
+    EXPECT_TRUE(wells->GetVecString("Post#1\\CHOSEN_LIST_ITEMS", chosen));
+    EXPECT_TRUE(chosen.empty());
+    for (const char* letter : {"LETTER_'V'_FOR_VEL.", "LETTER_'L'_FOR_LOG"}) {
+        EXPECT_TRUE(wells->GetDouble(std::string("Post#1\\") + letter + "\\TEX_TEXTHT", value) && value == 0.12)
+            << letter;
+    }
+    bool clip = false, border = true;
+    EXPECT_TRUE(wells->GetBoolean("Post#1\\ADV_CLIP_WELLS", clip) && clip) << "not a 3-D project";
+    EXPECT_TRUE(settings->GetLayerSettings(L_FINAL_BORDER)->GetBoolean(KVS_ON_OFF, border));
+    EXPECT_FALSE(border);
+
+    leases->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"LEASE_NUMBER"});
+    doc->V_InitializeZVSettings();
+    EXPECT_TRUE(leases->GetDouble("Post#1\\LEASE_NUMBER\\VERTICAL_OFFSET", value));
+    EXPECT_DOUBLE_EQ(value, 0.1);
+}
+
+TEST_F(TemplateDocument, ResettingTheSettingsAsksFirst)
+{
+    TempDoc lone; // no views: no tree to bring into line
+    EXPECT_EQ(lone.V_GetTreeView(), nullptr);
+    CKvSettings* wells = lone.GetSettingsMgr()->GetLayerSettings(L_WELLS);
+    wells->SetString("MARKER", "kept");
+    boxes.Answer(KV_IDCANCEL);
+    lone.V_SettingsReset();
+    std::string marker;
+    EXPECT_TRUE(wells->GetString("MARKER", marker));
+    EXPECT_EQ(boxes.Count(), 1u);
+    boxes.Answer(KV_IDOK);
+    lone.GetSettingsMgr()->SetMapName("Mine");
+    lone.V_SettingsReset();
+    EXPECT_FALSE(lone.GetSettingsMgr()->GetLayerSettings(L_WELLS)->GetString("MARKER", marker));
+    EXPECT_EQ(lone.GetSettingsMgr()->GetMapName(), "Mine");
+}
+
+TEST_F(TemplateDocument, SavingAsDefaultKeepsTheMapsOwnNameAndFolder)
+{
+    CKvSettingsManager* settings = doc->GetSettingsMgr();
+    const std::string folder = install.work.string() + "\\Maps\\";
+    settings->SetPathName(folder);
+    settings->SetMapName("North");
+    doc->V_SettingsSaveasdefault();
+    EXPECT_EQ(settings->GetPathName(), folder);
+    EXPECT_EQ(settings->GetMapName(), "North");
+    EXPECT_TRUE(fs::exists(install.UserWork() / "Savefiles" / "Default$" / "Wells.tsf")) << "the defaults' files";
+    int marked = 0, layers = 0;
+    for (E_Layer l = settings->GetFirstLayer(); l != L_NO_LAYER; l = settings->GetNextLayer()) {
+        bool on = false;
+        ++layers;
+        marked += settings->GetLayerSettings(l)->GetBoolean("SET_DEFAULT_TEMPLATE_DS", on) && on;
+    }
+    EXPECT_GT(layers, 20);
+    EXPECT_EQ(marked, layers);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("Settings Saved.  These settings will be the default next time ", 0), 0u);
+}
+
 class ZVHost : public TemplateDocument
 {
 protected:

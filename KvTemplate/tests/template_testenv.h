@@ -10,9 +10,16 @@
 #include "kvfs.h"
 #include "kvtestapp.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QTimer>
 #include <QWidget>
 
+#include "kvdialog.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +40,42 @@ inline bool Exists(const std::string& path)
     std::error_code error;
     return fs::exists(kvfs::NativePath(path), error);
 }
+
+// Processes events until `done` answers true or the time is up.
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Acts on the next modal dialog of a resource (0: any) once it shows, as a
+// user would; counts the dialogs it acted on.
+class DialogScript
+{
+public:
+    explicit DialogScript(std::function<void(kvui::KvDialog&)> act, int resource = 0)
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, act, resource] {
+            auto* dialog = qobject_cast<kvui::KvDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || (resource && dialog->ResourceId() != resource))
+                return;
+            m_timer.stop();
+            ++m_runs;
+            act(*dialog);
+        });
+        m_timer.start();
+    }
+    int Runs() const { return m_runs; }
+    static void Press(kvui::KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }
+
+private:
+    QTimer m_timer;
+    int m_runs = 0;
+};
 
 struct Message
 {

@@ -45,7 +45,7 @@ struct Reading
     std::vector<int> statuses;
     std::vector<xudbmgr::WellRecord> wells;
     std::string console;
-    std::vector<xudbmgr::readers::HalvikNotes> notes; // after each call
+    std::vector<xudbmgr::readers::ReaderNotes> notes; // after each call
 };
 
 // Writes the records to a file and reads it well by well until the end or
@@ -70,7 +70,7 @@ Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
         int status = 0;
         rd_halvik_fmt(text, &len, &kUnit, &status);
         r.statuses.push_back(status);
-        r.notes.push_back(xudbmgr::readers::LastHalvikNotes());
+        r.notes.push_back(xudbmgr::readers::LastReaderNotes());
         if (status != 0)
             break;
         r.wells.push_back(welldata);

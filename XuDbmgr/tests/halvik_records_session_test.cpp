@@ -64,14 +64,6 @@ protected:
             a.push_back(s);
         return Run(a);
     }
-
-    std::string Log(const std::string& kind, const std::string& dataset)
-    {
-        std::string text;
-        for (const std::string& line : FileLines(m_folder + "/" + kind + "_" + dataset + "_wel.log"))
-            text += line + "\n";
-        return text;
-    }
 };
 
 TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
@@ -113,7 +105,7 @@ TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
         const std::string pair = cases[i].zeroedPair;
         EXPECT_EQ(rows[i][1] == "0" && rows[i][2] == "0", pair == "both") << cases[i].name;
         EXPECT_EQ(rows[i][3] == "0" && rows[i][4] == "0", true) << cases[i].name;
-        EXPECT_EQ(Occurrences(Log("error", "pos"), " Bad Surface and/or Bottom hole Location, API : " + rows[i][0]), 1)
+        EXPECT_EQ(Occurrences(WellLog("error", "pos"), " Bad Surface and/or Bottom hole Location, API : " + rows[i][0]), 1)
             << cases[i].name;
     }
     EXPECT_EQ(rows[5][1], "28.98582");
@@ -140,12 +132,12 @@ TEST_F(HalvikRecords, RecordsWithControlBytesAreNoWellsAndGoToTheUnprocessedLog)
                     "h.refnum"),
               (Rows{{"177054000104", "0"}}));
     EXPECT_EQ(Query("select operator from BIN_OPERATORS"), (Rows{{"SOUND OPERATOR"}}));
-    const std::string unprocessed = Log("unprocessed", "bin");
+    const std::string unprocessed = WellLog("unprocessed", "bin");
     EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: no Halvik record: control byte "), 4) << unprocessed;
     EXPECT_TRUE(Contains(unprocessed, "control byte   7 in column  19")) << unprocessed;
     EXPECT_TRUE(Contains(unprocessed, "control byte   0 in column  51")) << unprocessed;
     EXPECT_TRUE(Contains(unprocessed, "1177054000101 Bell?Energy")) << unprocessed;
-    EXPECT_EQ(Occurrences(Log("error", "bin"), " Record not loaded (no Halvik record: control byte "), 4);
+    EXPECT_EQ(Occurrences(WellLog("error", "bin"), " Record not loaded (no Halvik record: control byte "), 4);
     EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 4))) << s.output;
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
 }
@@ -158,7 +150,7 @@ TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Query("select well_id from CUT_WELL_HDR order by 1"), (Rows{{"177054000101"}, {"177054000102"}}));
     EXPECT_EQ(Value("select count(*) from CUT_WELL_LOC where surf_lat = 0"), "0");
-    EXPECT_TRUE(Contains(Log("unprocessed", "cut"), "the record ends before its surface position"));
+    EXPECT_TRUE(Contains(WellLog("unprocessed", "cut"), "the record ends before its surface position"));
     EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1)));
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Zeroed Lat/Long Wells       = ", 0)));
 }

@@ -41,13 +41,6 @@ std::string Upper(std::string s)
     return s;
 }
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::vector<FileWell> ReadFile(const std::string& path)
 {
     std::vector<FileWell> wells;
@@ -258,9 +251,7 @@ TEST_F(HalvikLoad, MalformedFilesGiveTheirLogLinesAndNoPartialWells)
         EXPECT_EQ(Value("select count(*) from " + ds + "_WELL_LOC where location_type = 'ONS'"),
                   std::to_string(v.onshore))
             << v.file;
-        std::string log;
-        for (const std::string& line : FileLines(m_folder + "/error_" + Lower(ds) + "_wel.log"))
-            log += line + "\n";
+        const std::string log = WellLog("error", ds);
         for (const auto& [text, n] : v.log)
             EXPECT_EQ(Occurrences(log, text), n) << v.file << ": " << text << "\n" << log;
         for (const auto& [text, n] : v.console)

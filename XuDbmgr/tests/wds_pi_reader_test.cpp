@@ -320,6 +320,29 @@ TEST_F(PiReader, HeadersDecideWhereAWellEnds)
     EXPECT_EQ(Pi(), -1);
 }
 
+TEST_F(PiReader, CardsOfAHeaderThatIsNoPiCardBelongToNoWell)
+{
+    Record bad = Header("17719400020000");
+    bad.Put(40, "\x07");
+    Open({Header("17719400010000"), Card("END"), Card("L").Put(2, "A REMARK OF THE BAD HEADER"), bad,
+          Card("BO").Put(3, "G01058").Put(12, "  99"), Card("BT").Put(11, "S 1Z"), Header("17719400030000"),
+          Card("END")});
+    ASSERT_EQ(Pi(), 0);
+    EXPECT_EQ(T(xudbmgr::welldata.apinum.View()), "177194000100");
+    ASSERT_EQ(Pi(), 0);
+    EXPECT_EQ(T(xudbmgr::welldata.apinum.View()), "177194000300");
+    EXPECT_EQ(xudbmgr::welldata.surfblk, 0);
+    const xudbmgr::readers::ReaderNotes& notes = xudbmgr::readers::LastReaderNotes();
+    ASSERT_EQ(notes.rejected.size(), 1u);
+    EXPECT_EQ(notes.rejected[0].reason, "control byte   7 in column  40");
+    EXPECT_TRUE(notes.fieldErrors.empty()); // the bad section number was not this well's
+    std::string codes;
+    for (int i = 0; i < xudbmgr::wellhist.count; ++i)
+        codes += T(xudbmgr::wellhist.entry[i].code.View()) + " ";
+    EXPECT_EQ(codes, "03 ");
+    EXPECT_EQ(Pi(), -1);
+}
+
 TEST_F(PiReader, EntriesPastTwoHundredReplaceTheLast)
 {
     std::vector<Record> cards{Header("17719400010000")};

@@ -63,6 +63,9 @@ protected:
     // Runs a statement on the service's database files directly (SQLite),
     // for what the Oracle dialect has no words for (triggers).
     void Sqlite(const std::string& schemaFile, const std::string& sql);
+    // The well loader's log of `kind` ("error" or "unprocessed") for a
+    // dataset, in the test's folder: its lines, each ended by a line end.
+    std::string WellLog(const std::string& kind, const std::string& dataset);
 
     std::string m_folder;
     std::string m_oracleHome;

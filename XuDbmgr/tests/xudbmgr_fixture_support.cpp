@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -239,6 +240,17 @@ std::string DemoDatabase::Value(const std::string& sql)
 long DemoDatabase::Count(const std::string& table)
 {
     return std::atol(Value("select count(*) from " + table).c_str());
+}
+
+std::string DemoDatabase::WellLog(const std::string& kind, const std::string& dataset)
+{
+    std::string lower = dataset;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string text;
+    for (const std::string& line : FileLines(m_folder + "/" + kind + "_" + lower + "_wel.log"))
+        text += line + "\n";
+    return text;
 }
 
 void DemoDatabase::Sqlite(const std::string& schemaFile, const std::string& sql)

@@ -7,11 +7,15 @@
 // the latency of a pick over the first rows of items.
 //
 // Goals: a redraw of the 100,000-item map within 3 times the vertex-array
-// reference ("redraw_to_reference" <= 3) and a pick within 50 ms
-// ("pick_ms").  Run with a display:  xvfb-run -a build/bench/bench_disp_gl
+// reference, drawn in turns with it ("redraw_to_reference" <= 3), and a
+// pick in the 1,000,000-item map under 50 ms ("pick_ms"); the medians of
+// five runs are printed at the end.
+// Run with a display:  xvfb-run -a build/bench/bench_disp_gl
 #include "KvDispGL.h"
 #include "KvDispGLDevice.h"
 #include "disp_bench_map.h"
+
+#include "bench_ratio.h"
 
 #include <QGuiApplication>
 
@@ -148,6 +152,9 @@ Scene& SceneOf(size_t count)
     return *g_scene;
 }
 
+// Every iteration draws the map and the vertex-array reference once each,
+// in turns the one first and the other, so that both meet the same load of
+// the machine.
 void BM_FullRedraw(benchmark::State& state)
 {
     Scene& scene = SceneOf(static_cast<size_t>(state.range(0)));
@@ -155,24 +162,31 @@ void BM_FullRedraw(benchmark::State& state)
         state.SkipWithError("no OpenGL context");
         return;
     }
-    constexpr int kReference = 5;
-    Clock::time_point start = Clock::now();
-    for (int i = 0; i < kReference; ++i)
-        scene.DrawReference();
-    const double reference = Seconds(start) / kReference;
-
-    double total = 0.0;
+    auto timed = [](auto&& draw) {
+        const Clock::time_point start = Clock::now();
+        draw();
+        return Seconds(start);
+    };
+    double redraws = 0.0;
+    double references = 0.0;
+    bool referenceFirst = true;
     for (auto _ : state) {
-        start = Clock::now();
-        scene.Redraw();
-        const double seconds = Seconds(start);
-        total += seconds;
-        state.SetIterationTime(seconds);
+        double reference = 0.0;
+        double redraw = 0.0;
+        if (referenceFirst)
+            reference = timed([&] { scene.DrawReference(); });
+        redraw = timed([&] { scene.Redraw(); });
+        if (!referenceFirst)
+            reference = timed([&] { scene.DrawReference(); });
+        referenceFirst = !referenceFirst;
+        redraws += redraw;
+        references += reference;
+        state.SetIterationTime(redraw);
     }
-    const double redraw = total / static_cast<double>(state.iterations());
-    state.counters["fps"] = 1.0 / redraw;
-    state.counters["reference_ms"] = reference * 1000.0;
-    state.counters["redraw_to_reference"] = redraw / reference;
+    const double count = static_cast<double>(state.iterations());
+    state.counters["fps"] = count / redraws;
+    state.counters["reference_ms"] = references / count * 1000.0;
+    state.counters["redraw_to_reference"] = redraws / references;
     state.counters["vertices"] = static_cast<double>(scene.lines.size() + scene.triangles.size()) / 2.0;
 }
 
@@ -199,19 +213,25 @@ void BM_Pick(benchmark::State& state)
     state.counters["hits"] = static_cast<double>(hits);
 }
 
-BENCHMARK(BM_FullRedraw)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Pick)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The benchmarks of one map run one after the other: a map is built once.
+BENCHMARK(BM_FullRedraw)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+BENCHMARK(BM_Pick)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+BENCHMARK(BM_FullRedraw)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+BENCHMARK(BM_Pick)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchratio::Reporter reporter;
+    benchratio::Run(argc, argv, reporter);
     g_scene.reset();
+    reporter.PrintCounter("redraw of 100000 items, time / vertex-array reference", "BM_FullRedraw/100000",
+                          "redraw_to_reference", "goal: 3 or less");
+    reporter.PrintCounter("redraw of 1000000 items, time / vertex-array reference", "BM_FullRedraw/1000000",
+                          "redraw_to_reference", "for comparison");
+    reporter.PrintCounter("pick in 100000 items, ms", "BM_Pick/100000", "pick_ms", "for comparison");
+    reporter.PrintCounter("pick in 1000000 items, ms", "BM_Pick/1000000", "pick_ms", "goal: under 50");
     return 0;
 }

@@ -1,11 +1,19 @@
 // Grid conversions per second, transverse Mercator and Lambert, forward and
-// inverse, beside PROJ's proj_trans on the same points in the same run.
-// Prints the ratio of our speed to PROJ's per pair (goal: at least 1).
+// inverse, beside PROJ's proj_trans on the same points in the same run;
+// transverse Mercator also beside PROJ's +approx algorithm, the same
+// series as ours.  Before the timings it prints how far ours and PROJ's
+// +approx lie from PROJ's exact transverse Mercator over the Gulf of
+// Mexico's UTM zones, then our speed over PROJ's for each pair (goal: at
+// least 1).
 #include "gdrv.h"
+
+#include "bench_ratio.h"
 
 #include <benchmark/benchmark.h>
 #include <proj.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -27,6 +35,8 @@ struct Case
 
 // NAD27 UTM zone 15 and NAD27 / Texas South Central, as the zone file holds them.
 const Case kTransverseMercator{"TransverseMercator", 115, "+proj=utm +zone=15 +ellps=clrk66", 18.0, 31.0, -96.0, -90.0};
+const Case kTransverseMercatorApprox{"TransverseMercator", 115, "+proj=utm +zone=15 +ellps=clrk66 +approx", 18.0, 31.0,
+                                     -96.0, -90.0};
 const Case kLambert{"Lambert", 1,
                     "+proj=lcc +lat_0=27.8333333333333 +lon_0=-99 +lat_1=28.3833333333333 +lat_2=30.2833333333333 "
                     "+x_0=609601.219202438 +y_0=0 +ellps=clrk66",
@@ -139,50 +149,65 @@ void ProjInverse(benchmark::State& state, const Case& c)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grid.size()));
 }
 
-// Console output plus, at the end, our speed over PROJ's for each pair.
-class RatioReporter : public benchmark::ConsoleReporter
+// Largest distances, in mm, of our grid points and of PROJ's +approx ones
+// from PROJ's exact transverse Mercator, over NAD27 UTM zones 14 to 17
+// between 18 and 31 degrees north, each zone's full width.
+void PrintTransverseMercatorAccuracy()
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                m_rates[run.benchmark_name()] = it->second.value;
+    double ours = 0.0;
+    double approx = 0.0;
+    for (int zone = 14; zone <= 17; ++zone) {
+        const std::string utm = "+proj=utm +zone=" + std::to_string(zone) + " +ellps=clrk66";
+        const ProjHandle exact(utm.c_str());
+        const ProjHandle series((utm + " +approx").c_str());
+        const double meridian = -183.0 + 6.0 * zone;
+        const Case c{"", 100 + zone, "", 18.0, 31.0, meridian - 3.0, meridian + 3.0};
+        const std::vector<PJ_COORD> points = Points(c);
+        const std::vector<PJ_COORD> grid = GridPoints(c);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const PJ_COORD radians = proj_coord(proj_torad(points[i].xy.x), proj_torad(points[i].xy.y), 0, 0);
+            const PJ_COORD e = proj_trans(exact.pj, PJ_FWD, radians);
+            const PJ_COORD a = proj_trans(series.pj, PJ_FWD, radians);
+            ours = std::max(ours, std::hypot(grid[i].xy.x - e.xy.x, grid[i].xy.y - e.xy.y));
+            approx = std::max(approx, std::hypot(a.xy.x - e.xy.x, a.xy.y - e.xy.y));
         }
     }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, rate] : m_rates) {
-            if (name.rfind("Gdrv", 0) != 0)
-                continue;
-            const auto proj = m_rates.find("Proj" + name.substr(4));
-            if (proj != m_rates.end() && proj->second > 0.0)
-                std::printf("%-40s gdrv / PROJ = %.2f\n", name.substr(4).c_str(), rate / proj->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_rates;
-};
+    std::printf("transverse Mercator, largest distance from PROJ's exact algorithm over NAD27 UTM zones 14-17, "
+                "18-31 N: ours %.3f mm, PROJ +approx %.3f mm\n",
+                ours * 1000.0, approx * 1000.0);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (const Case* c : {&kTransverseMercator, &kLambert}) {
-        const std::string name = c->name;
-        benchmark::RegisterBenchmark(("GdrvForward/" + name).c_str(), GdrvForward, *c);
-        benchmark::RegisterBenchmark(("ProjForward/" + name).c_str(), ProjForward, *c);
-        benchmark::RegisterBenchmark(("GdrvInverse/" + name).c_str(), GdrvInverse, *c);
-        benchmark::RegisterBenchmark(("ProjInverse/" + name).c_str(), ProjInverse, *c);
+    PrintTransverseMercatorAccuracy();
+    struct Pair
+    {
+        const Case* ours;
+        const Case* proj;
+        std::string projName;
+    };
+    const Pair pairs[] = {{&kTransverseMercator, &kTransverseMercator, "Proj"},
+                          {&kTransverseMercatorApprox, &kTransverseMercatorApprox, "ProjApprox"},
+                          {&kLambert, &kLambert, "Proj"}};
+    for (const Pair& p : pairs) {
+        const std::string name = p.ours->name;
+        if (p.projName == "Proj") {
+            benchmark::RegisterBenchmark(("GdrvForward/" + name).c_str(), GdrvForward, *p.ours)->Repetitions(5);
+            benchmark::RegisterBenchmark(("GdrvInverse/" + name).c_str(), GdrvInverse, *p.ours)->Repetitions(5);
+        }
+        benchmark::RegisterBenchmark((p.projName + "Forward/" + name).c_str(), ProjForward, *p.proj)->Repetitions(5);
+        benchmark::RegisterBenchmark((p.projName + "Inverse/" + name).c_str(), ProjInverse, *p.proj)->Repetitions(5);
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    benchratio::Reporter reporter;
+    benchratio::RunInterleaved(argc, argv, reporter);
+    for (const char* way : {"Forward", "Inverse"}) {
+        for (const Pair& p : pairs) {
+            const std::string name = std::string(way) + "/" + p.ours->name;
+            const std::string label = name + ", our speed / PROJ" + (p.projName == "Proj" ? "" : " +approx");
+            reporter.PrintRatio(label.c_str(), p.projName + name, "Gdrv" + name, "goal: 1 or more");
+        }
+    }
     return 0;
 }

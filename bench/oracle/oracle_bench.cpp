@@ -1,16 +1,22 @@
 // Speed of the Oracle stand-in: a 100,000-row select through the OCI calls
-// against the same query through the raw SQLite API (goal: at least 70 % of
-// SQLite's rows per second), and the cost of translating a statement with
-// and without the translation cache.
+// against the same query through the raw SQLite API, opened and converted
+// as the stand-in must (goal: at least 70 % of SQLite's rows per second;
+// the ratio is printed at the end), and the cost of translating a
+// statement with and without the translation cache.
 #include "kvoci.h"
 #include "ora_admin.h"
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
+#include "ora_values.h"
+
+#include "bench_ratio.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -68,73 +74,215 @@ private:
     std::string m_folder;
 };
 
-// Raw SQLite: the same rows read as text, as the engine needs them.
-void BM_RawSqliteSelect(benchmark::State& state)
+// The fetch buffers of the three columns, as the engine defines them:
+// NUL-terminated strings of the described size + 1, kBatch rows.
+struct FetchBuffers
 {
-    BenchDatabase& db = BenchDatabase::Get();
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2((db.Folder() + "/tambrin.db").c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(handle, "SELECT N, V, X FROM BENCH_ROWS", -1, &stmt, nullptr);
-    std::vector<char> buffer(3 * 100 * 24);
-    long rows = 0;
-    for (auto _ : state) {
-        sqlite3_reset(stmt);
-        int k = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int col = 0; col < 3; ++col) {
-                const unsigned char* text = sqlite3_column_text(stmt, col);
-                const int n = sqlite3_column_bytes(stmt, col);
-                std::memcpy(buffer.data() + (col * 100 + k) * 24, text, static_cast<std::size_t>(std::min(n, 23)));
-            }
-            k = (k + 1) % 100;
-            ++rows;
-        }
-        benchmark::DoNotOptimize(buffer.data());
+    static constexpr int kBatch = 100;
+    static constexpr int kColumns = 3;
+
+    int size[kColumns] = {};
+    std::vector<unsigned char> data[kColumns];
+    short ind[kColumns][kBatch] = {};
+    unsigned short rlen[kColumns][kBatch] = {};
+    unsigned short rcode[kColumns][kBatch] = {};
+
+    void Define(int column, int dbsize)
+    {
+        size[column] = dbsize + 1;
+        data[column].assign(static_cast<std::size_t>(size[column] * kBatch), 0);
     }
-    state.SetItemsProcessed(rows);
-    sqlite3_finalize(stmt);
-    sqlite3_close_v2(handle);
+    char* Element(int column, int row)
+    {
+        return reinterpret_cast<char*>(data[column].data()) + static_cast<std::size_t>(row * size[column]);
+    }
+    // The texts of the first `rows` rows, row by row.
+    void Collect(int rows, std::vector<std::string>& out)
+    {
+        for (int k = 0; k < rows; ++k)
+            for (int c = 0; c < kColumns; ++c)
+                out.emplace_back(ind[c][k] == -1 ? std::string("<null>") : std::string(Element(c, k), rlen[c][k]));
+    }
+};
+
+// One value of the current row into its element, as the engine receives it;
+// numbers by the stand-in's own number text, the fastest there is here.
+void StoreRaw(sqlite3_stmt* stmt, int column, FetchBuffers& b, int row)
+{
+    char* el = b.Element(column, row);
+    const std::size_t room = static_cast<std::size_t>(b.size[column] - 1);
+    std::size_t n = 0;
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        el[0] = 0;
+        b.ind[column][row] = -1;
+        b.rlen[column][row] = 0;
+        return;
+    case SQLITE_INTEGER:
+        n = kvora::OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)), el);
+        break;
+    case SQLITE_FLOAT:
+        n = kvora::OracleNumberText(sqlite3_column_double(stmt, column), el);
+        break;
+    default: {
+        const unsigned char* text = sqlite3_column_text(stmt, column);
+        n = std::min(room, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+        std::memcpy(el, text, n);
+        break;
+    }
+    }
+    el[n] = 0;
+    b.ind[column][row] = 0;
+    b.rlen[column][row] = static_cast<unsigned short>(n);
 }
-BENCHMARK(BM_RawSqliteSelect)->Unit(benchmark::kMillisecond);
+
+// The fair reference: the same query on the same rows through the raw
+// SQLite API, opened without mutexes as the stand-in opens it, every value
+// turned to the text the engine receives, in the same buffers.
+class RawSelect
+{
+public:
+    RawSelect()
+    {
+        const std::string path = BenchDatabase::Get().Folder() + "/tambrin.db";
+        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_prepare_v2(m_db, "SELECT N, V, X FROM BENCH_ROWS", -1, &m_stmt, nullptr);
+        m_buffers.Define(0, 22);
+        m_buffers.Define(1, 20);
+        m_buffers.Define(2, 22);
+    }
+    ~RawSelect()
+    {
+        sqlite3_finalize(m_stmt);
+        sqlite3_close_v2(m_db);
+    }
+    RawSelect(const RawSelect&) = delete;
+    RawSelect& operator=(const RawSelect&) = delete;
+
+    // All rows, batch by batch; the rows read.
+    template <class OnBatch>
+    long Run(OnBatch onBatch)
+    {
+        sqlite3_reset(m_stmt);
+        long rows = 0;
+        int k = 0;
+        while (sqlite3_step(m_stmt) == SQLITE_ROW) {
+            for (int c = 0; c < FetchBuffers::kColumns; ++c)
+                StoreRaw(m_stmt, c, m_buffers, k);
+            ++rows;
+            if (++k == FetchBuffers::kBatch) {
+                onBatch(m_buffers, k);
+                k = 0;
+            }
+        }
+        if (k)
+            onBatch(m_buffers, k);
+        return rows;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    FetchBuffers m_buffers;
+};
 
 // The engine's select sequence: parse, describe, define, execute, fetch in
 // arrays of 100.
-void BM_OciSelect(benchmark::State& state)
+class OciSelect
 {
-    BenchDatabase::Get();
-    Lda_Def lda;
-    unsigned char hda[512] = {};
-    Cda_Def cda;
-    orlon(&lda, hda, "tambrin@BENCH", -1, "tambrin", -1, 0);
-    oopen(&cda, &lda, nullptr, -1, -1, nullptr, -1);
-    std::vector<unsigned char> buffers[3];
-    short ind[3][100];
-    unsigned short rlen[3][100], rcode[3][100];
-    long rows = 0;
-    for (auto _ : state) {
-        oparse(&cda, kQuery, -1, 0, 2);
-        for (int pos = 1;; ++pos) {
+public:
+    OciSelect()
+    {
+        BenchDatabase::Get();
+        orlon(&m_lda, m_hda, "tambrin@BENCH", -1, "tambrin", -1, 0);
+        oopen(&m_cda, &m_lda, nullptr, -1, -1, nullptr, -1);
+    }
+    ~OciSelect()
+    {
+        oclose(&m_cda);
+        ologof(&m_lda);
+    }
+    OciSelect(const OciSelect&) = delete;
+    OciSelect& operator=(const OciSelect&) = delete;
+
+    template <class OnBatch>
+    long Run(OnBatch onBatch)
+    {
+        oparse(&m_cda, kQuery, -1, 0, 2);
+        for (int pos = 1; pos <= FetchBuffers::kColumns; ++pos) {
             int dbsize = 0;
             short dbtype = 0;
-            if (odescr(&cda, pos, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
+            if (odescr(&m_cda, pos, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
                 break;
-            buffers[pos - 1].resize(static_cast<std::size_t>((dbsize + 1) * 100));
-            odefin(&cda, pos, buffers[pos - 1].data(), dbsize + 1, 5, -1, ind[pos - 1], nullptr, -1, -1,
-                   rlen[pos - 1], rcode[pos - 1]);
+            const int c = pos - 1;
+            m_buffers.Define(c, dbsize);
+            odefin(&m_cda, pos, m_buffers.data[c].data(), m_buffers.size[c], OciString, -1, m_buffers.ind[c], nullptr,
+                   -1, -1, m_buffers.rlen[c], m_buffers.rcode[c]);
         }
-        oexec(&cda);
-        while (ofen(&cda, 100) == 0) {
+        oexec(&m_cda);
+        unsigned long before = 0;
+        for (;;) {
+            const int rc = ofen(&m_cda, FetchBuffers::kBatch);
+            const int got = static_cast<int>(m_cda.rpc - before);
+            before = m_cda.rpc;
+            if (got > 0)
+                onBatch(m_buffers, got);
+            if (rc != 0)
+                break;
         }
-        rows += static_cast<long>(cda.rpc);
+        return static_cast<long>(m_cda.rpc);
     }
+
+private:
+    Lda_Def m_lda;
+    unsigned char m_hda[512] = {};
+    Cda_Def m_cda;
+    FetchBuffers m_buffers;
+};
+
+void NoBatch(FetchBuffers&, int) {}
+
+void BM_RawSqliteSelect(benchmark::State& state)
+{
+    RawSelect raw;
+    long rows = 0;
+    for (auto _ : state)
+        rows += raw.Run(NoBatch);
     state.SetItemsProcessed(rows);
-    if (static_cast<int>(cda.rpc) != kRows)
-        state.SkipWithError("wrong row count");
-    oclose(&cda);
-    ologof(&lda);
 }
-BENCHMARK(BM_OciSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_OciSelect(benchmark::State& state)
+{
+    OciSelect oci;
+    long rows = 0;
+    long last = 0;
+    for (auto _ : state)
+        rows += last = oci.Run(NoBatch);
+    state.SetItemsProcessed(rows);
+    if (last != kRows)
+        state.SkipWithError("wrong row count");
+}
+BENCHMARK(BM_OciSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Both paths hand the engine the same texts.
+bool SameOutput()
+{
+    std::vector<std::string> raw, oci;
+    RawSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, raw); });
+    OciSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, oci); });
+    if (raw.size() != oci.size() || raw.size() != static_cast<std::size_t>(3 * kRows)) {
+        std::fprintf(stderr, "row counts differ: %zu raw values, %zu through OCI\n", raw.size(), oci.size());
+        return false;
+    }
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != oci[i]) {
+            std::fprintf(stderr, "value %zu differs: raw \"%s\", OCI \"%s\"\n", i, raw[i].c_str(), oci[i].c_str());
+            return false;
+        }
+    }
+    return true;
+}
 
 // Translating a report statement with an outer join, conversions and
 // ordering; the cached run finds the text again.
@@ -180,4 +328,13 @@ BENCHMARK(BM_TranslateUncached);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (!SameOutput())
+        return 1;
+    benchratio::Reporter reporter;
+    benchratio::RunInterleaved(argc, argv, reporter);
+    reporter.PrintRatio("select through OCI, speed / raw SQLite", "BM_RawSqliteSelect", "BM_OciSelect",
+                        "goal: 0.7 or more");
+    return 0;
+}

@@ -1,8 +1,12 @@
 // Speed of the well loader: a 100,000-well Halvik file loaded through the
-// loader's dialogue and record loop, beside a bare SQLite bulk insert of the
-// same rows (header, location and offshore) in the same run.  Goal: the
-// load within 2 times the bare insert.  The reader alone shows how much of
-// the load is reading the file rather than writing the database.
+// loader's dialogue and record loop, beside a fair reference in the same
+// run: the same rows (read back from a load) inserted with raw SQLite
+// prepared statements into the same well tables (the same CREATE TABLE and
+// CREATE INDEX texts, so the same columns, keys and foreign keys), with the
+// stand-in's WAL and synchronous settings, a commit every 5,000 wells and
+// the indexes built at the end.  Goal: the load within 2 times the
+// reference.  The reader alone on the same file shows how much of the load
+// is reading the file.  The ratios are printed at the end.
 #include "XuCommon.h"
 #include "XuDbmgr.h"
 #include "kvesql.h"
@@ -11,58 +15,39 @@
 #include "vendorsamples.h"
 #include "xforc.h"
 
+#include "bench_ratio.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
 
 constexpr int kWells = 100000;
+constexpr int kCommitEvery = 5000;
+const char* const kTables[] = {"BENCH_OPERATORS", "BENCH_WELL_HDR", "BENCH_WELL_LOC", "BENCH_WELL_OFFSHORE"};
 
-// A service with the user TAMBRIN and the sample file, made once per run.
-class BenchSetup
-{
-public:
-    static BenchSetup& Get()
-    {
-        static BenchSetup s;
-        return s;
-    }
-    const std::string& Folder() const { return m_folder; }
-    const std::string& File() const { return m_file; }
-    const std::vector<vendorsamples::Well>& Wells() const { return m_wells; }
+// The tables a load makes, children first.
+const char* const kDropOrder[] = {"BENCH_WELL_COMM",     "BENCH_WELL_ONSHORE", "BENCH_WELL_ONSTEXAS",
+                                  "BENCH_WELL_OFFSHORE", "BENCH_WELL_LOC",     "BENCH_WELL_HDR",
+                                  "BENCH_OPERATORS"};
 
-private:
-    BenchSetup()
-    {
-        char pattern[] = "/tmp/xudbmgr-bench-XXXXXX";
-        m_folder = mkdtemp(pattern);
-        kvora::SetOracleHome(m_folder);
-        std::string message;
-        kvora::CreateService("BENCH", "bench", message);
-        kvora::CreateUser("BENCH", "TAMBRIN", "tambrin", message);
-        m_wells = vendorsamples::SyntheticWells(kWells);
-        m_file = m_folder + "/wells.dat";
-        std::string error;
-        vendorsamples::WriteLines(m_file, vendorsamples::HalvikFile(m_wells), error);
-        OraLogon("TAMBRIN", "tambrin", "BENCH");
-        xudbmgr::logon.user = "TAMBRIN";
-    }
-    std::string m_folder, m_file;
-    std::vector<vendorsamples::Well> m_wells;
-};
+// One column value as SQLite holds it.
+using Value = std::variant<std::monostate, long long, double, std::string>;
+using Row = std::vector<Value>;
 
 // The well loader run through its dialogue: Halvik format into dataset
-// BENCH, tables dropped and created afresh each time.
-void LoadWells(const std::string& file, bool first)
+// BENCH, the tables created afresh.
+void LoadWells(const std::string& file)
 {
-    std::string script = "1\nBENCH\n";
-    script += first ? "\n\n\n\n\n" : "y\n\n\n";   // create (and grant, access mode, tablespaces) or drop
+    std::string script = "1\nBENCH\n\n\n\n\n\n"; // create (and grant, access mode, tablespaces)
     script += file + "\n\n\nn\n";
     std::FILE* in = fmemopen(script.data(), script.size(), "r");
     std::FILE* out = std::fopen(std::getenv("XU_BENCH_LOG") ? std::getenv("XU_BENCH_LOG") : "/dev/null", "w");
@@ -76,13 +61,132 @@ void LoadWells(const std::string& file, bool first)
     std::fclose(out);
 }
 
+// Drops what a load made and gives the space back, so that every load
+// starts alike, in a database file that holds no free pages.
+void DropLoadedTables(const std::string& folder)
+{
+    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    for (const char* table : kDropOrder)
+        ctx.ExecuteImmediate(std::string("drop table TAMBRIN.") + table); // ORA-00942 when missing: fine
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((folder + "/bench/tambrin.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "VACUUM of the loaded database: %s\n", sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+}
+
+// A service with the user TAMBRIN, the sample file, and the rows and
+// table definitions of one load for the reference; made once per run in a
+// folder that is also the working folder (the loader writes its logs
+// there) and removed at the end.
+class BenchSetup
+{
+public:
+    static BenchSetup& Get()
+    {
+        static BenchSetup s;
+        return s;
+    }
+    const std::string& Folder() const { return m_folder; }
+    const std::string& File() const { return m_file; }
+    const std::vector<std::string>& TableSql() const { return m_tableSql; }
+    const std::vector<std::string>& IndexSql() const { return m_indexSql; }
+    const std::vector<std::string>& InsertSql() const { return m_insertSql; }
+    // Rows of kTables[t], in refnum (operators: code) order.
+    const std::vector<Row>& Rows(int t) const { return m_rows[t]; }
+
+private:
+    BenchSetup()
+    {
+        char pattern[] = "/tmp/xudbmgr-bench-XXXXXX";
+        m_folder = mkdtemp(pattern);
+        m_cwd = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder);
+        kvora::SetOracleHome(m_folder);
+        std::string message;
+        kvora::CreateService("BENCH", "bench", message);
+        kvora::CreateUser("BENCH", "TAMBRIN", "tambrin", message);
+        m_file = m_folder + "/wells.dat";
+        std::string error;
+        vendorsamples::WriteLines(m_file, vendorsamples::HalvikFile(vendorsamples::SyntheticWells(kWells)), error);
+        OraLogon("TAMBRIN", "tambrin", "BENCH");
+        xudbmgr::logon.user = "TAMBRIN";
+        LoadWells(m_file);
+        ReadLoad();
+        DropLoadedTables(m_folder);
+    }
+    ~BenchSetup()
+    {
+        kvora::esql::DefaultContext().Rollback(true);
+        std::error_code ec;
+        std::filesystem::current_path(m_cwd, ec);
+        std::filesystem::remove_all(m_folder, ec);
+    }
+
+    // The loaded rows and the SQLite texts of the tables and indexes.
+    void ReadLoad()
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((m_folder + "/bench/tambrin.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        for (int t = 0; t < 4; ++t) {
+            const std::string name = kTables[t];
+            Query(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '" + name + "'",
+                  [&](sqlite3_stmt* q) { m_tableSql.emplace_back(Text(q, 0)); });
+            Query(db, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = '" +
+                          name + "' ORDER BY name",
+                  [&](sqlite3_stmt* q) { m_indexSql.emplace_back(Text(q, 0)); });
+            std::string marks;
+            Query(db, "SELECT * FROM \"" + name + "\" ORDER BY 1", [&](sqlite3_stmt* q) {
+                Row row;
+                for (int c = 0; c < sqlite3_column_count(q); ++c) {
+                    switch (sqlite3_column_type(q, c)) {
+                    case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(q, c))); break;
+                    case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(q, c)); break;
+                    case SQLITE_NULL: row.emplace_back(); break;
+                    default: row.emplace_back(Text(q, c)); break;
+                    }
+                }
+                marks.assign(row.size() * 2 - 1, ',');
+                m_rows[t].push_back(std::move(row));
+            });
+            for (std::size_t i = 0; i < marks.size(); i += 2)
+                marks[i] = '?';
+            m_insertSql.push_back("INSERT INTO \"" + name + "\" VALUES (" + marks + ")");
+        }
+        sqlite3_close_v2(db);
+    }
+
+    template <class OnRow>
+    static void Query(sqlite3* db, const std::string& sql, OnRow onRow)
+    {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr);
+        while (q && sqlite3_step(q) == SQLITE_ROW)
+            onRow(q);
+        sqlite3_finalize(q);
+    }
+
+    static std::string Text(sqlite3_stmt* q, int column)
+    {
+        const unsigned char* p = sqlite3_column_text(q, column);
+        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(q, column)))
+                 : std::string();
+    }
+
+    std::string m_folder, m_file;
+    std::filesystem::path m_cwd;
+    std::vector<std::string> m_tableSql, m_indexSql, m_insertSql;
+    std::vector<Row> m_rows[4];
+};
+
 void BM_LoadHalvikFile(benchmark::State& state)
 {
     BenchSetup& setup = BenchSetup::Get();
-    bool first = true;
     for (auto _ : state) {
-        LoadWells(setup.File(), first);
-        first = false;
+        LoadWells(setup.File());
+        state.PauseTiming();
+        DropLoadedTables(setup.Folder());
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kWells);
 }
@@ -112,98 +216,92 @@ void BM_ReadHalvikFile(benchmark::State& state)
     state.SetItemsProcessed(wells);
 }
 
-void Exec(sqlite3* db, const char* sql)
+void Exec(sqlite3* db, const std::string& sql)
 {
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "reference: %s: %s\n", sql.c_str(), sqlite3_errmsg(db));
 }
 
-// The same rows inserted with the raw SQLite API: one transaction, one
-// prepared statement per table.
-void BM_BareSqliteInsert(benchmark::State& state)
+void Insert(sqlite3_stmt* stmt, const Row& row)
+{
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const Value& v = row[i];
+        if (const auto* integer = std::get_if<long long>(&v))
+            sqlite3_bind_int64(stmt, n, *integer);
+        else if (const auto* real = std::get_if<double>(&v))
+            sqlite3_bind_double(stmt, n, *real);
+        else if (const auto* text = std::get_if<std::string>(&v))
+            sqlite3_bind_text(stmt, n, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        else
+            sqlite3_bind_null(stmt, n);
+    }
+    sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+}
+
+// The fair reference: the loaded rows inserted well by well (header,
+// location, offshore) through raw prepared statements into a new database
+// with the same tables, a commit every 5,000 wells, then the indexes.
+void BM_FairSqliteInsert(benchmark::State& state)
 {
     BenchSetup& setup = BenchSetup::Get();
-    const std::string path = setup.Folder() + "/bare.db";
+    const std::string path = setup.Folder() + "/reference.db";
+    const std::vector<Row>& operators = setup.Rows(0);
+    const std::vector<Row>& hdr = setup.Rows(1);
+    const std::vector<Row>& loc = setup.Rows(2);
+    const std::vector<Row>& off = setup.Rows(3);
+    if (hdr.size() != static_cast<std::size_t>(kWells) || loc.size() != hdr.size() || off.size() != hdr.size()) {
+        state.SkipWithError("the load did not write every well");
+        return;
+    }
     for (auto _ : state) {
-        std::filesystem::remove(path);
+        state.PauseTiming();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path + suffix);
+        state.ResumeTiming();
         sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        Exec(db, "create table hdr (refnum integer primary key, well_id text unique, well_type text, well_number "
-                 "text, operator_code integer, mdepth integer, tvd integer, depth_unit text, dizi_date text, "
-                 "entry_date text, revision_date text, location_ref text, source text, wellname text, field_name "
-                 "text)");
-        Exec(db, "create table loc (refnum integer, priority integer, surf_lat real, surf_long real, bott_lat real, "
-                 "bott_long real, location_type text, unique (refnum, priority))");
-        Exec(db, "create table off (refnum integer unique, surf_area text, surf_block integer, surf_ns_offset "
-                 "integer, surf_ns_text text, surf_ew_offset integer, surf_ew_text text, bott_area text, bott_block "
-                 "integer, bott_ns_offset integer, bott_ns_text text, bott_ew_offset integer, bott_ew_text text, "
-                 "lease_number text, depth_unit text, drilling_elevation integer, elevation_unit text)");
-        Exec(db, "begin");
-        sqlite3_stmt *h = nullptr, *l = nullptr, *o = nullptr;
-        sqlite3_prepare_v2(db, "insert into hdr values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &h, nullptr);
-        sqlite3_prepare_v2(db, "insert into loc values (?,?,?,?,?,?,?)", -1, &l, nullptr);
-        sqlite3_prepare_v2(db, "insert into off values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &o, nullptr);
-        int refnum = 0;
-        for (const vendorsamples::Well& w : setup.Wells()) {
-            ++refnum;
-            sqlite3_bind_int(h, 1, refnum);
-            sqlite3_bind_text(h, 2, w.api.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 3, w.status.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 4, w.wellNumber.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_int(h, 5, 1 + refnum % 12);
-            sqlite3_bind_int(h, 6, w.mdepth);
-            sqlite3_bind_int(h, 7, w.tvd);
-            sqlite3_bind_text(h, 8, "F", -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 9, "1990-01-01 00:00:00", -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 10, "2024-01-01 00:00:00", -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 11, "2024-01-01 00:00:00", -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 12, "FW", -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 13, "HLV", -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 14, w.leaseName.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(h, 15, w.fieldName.c_str(), -1, SQLITE_STATIC);
-            sqlite3_step(h);
-            sqlite3_reset(h);
-            sqlite3_bind_int(l, 1, refnum);
-            sqlite3_bind_int(l, 2, 1);
-            sqlite3_bind_double(l, 3, w.surfLat);
-            sqlite3_bind_double(l, 4, w.surfLon);
-            sqlite3_bind_double(l, 5, w.bottLat);
-            sqlite3_bind_double(l, 6, w.bottLon);
-            sqlite3_bind_text(l, 7, "OFF", -1, SQLITE_STATIC);
-            sqlite3_step(l);
-            sqlite3_reset(l);
-            sqlite3_bind_int(o, 1, refnum);
-            sqlite3_bind_text(o, 2, w.api.substr(0, 5).c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(o, 3, w.block);
-            sqlite3_bind_int(o, 4, w.surf.ns);
-            sqlite3_bind_text(o, 5, w.surf.nsRef.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_int(o, 6, w.surf.ew);
-            sqlite3_bind_text(o, 7, w.surf.ewRef.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(o, 8, w.api.substr(0, 5).c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(o, 9, w.block);
-            sqlite3_bind_int(o, 10, w.bott.ns);
-            sqlite3_bind_text(o, 11, w.bott.nsRef.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_int(o, 12, w.bott.ew);
-            sqlite3_bind_text(o, 13, w.bott.ewRef.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(o, 14, w.leaseName.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(o, 15, "F", -1, SQLITE_STATIC);
-            sqlite3_bind_int(o, 16, w.elevation);
-            sqlite3_bind_text(o, 17, "F", -1, SQLITE_STATIC);
-            sqlite3_step(o);
-            sqlite3_reset(o);
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        Exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        for (const std::string& sql : setup.TableSql())
+            Exec(db, sql);
+        sqlite3_stmt* insert[4] = {};
+        for (int t = 0; t < 4; ++t)
+            sqlite3_prepare_v3(db, setup.InsertSql()[static_cast<std::size_t>(t)].c_str(), -1,
+                               SQLITE_PREPARE_PERSISTENT, &insert[t], nullptr);
+        Exec(db, "BEGIN");
+        for (const Row& row : operators)
+            Insert(insert[0], row);
+        for (std::size_t w = 0; w < hdr.size(); ++w) {
+            if (w > 0 && w % kCommitEvery == 0)
+                Exec(db, "COMMIT; BEGIN");
+            Insert(insert[1], hdr[w]);
+            Insert(insert[2], loc[w]);
+            Insert(insert[3], off[w]);
         }
-        Exec(db, "commit");
-        sqlite3_finalize(h);
-        sqlite3_finalize(l);
-        sqlite3_finalize(o);
-        sqlite3_close(db);
+        Exec(db, "COMMIT");
+        for (sqlite3_stmt* stmt : insert)
+            sqlite3_finalize(stmt);
+        for (const std::string& sql : setup.IndexSql())
+            Exec(db, sql);
+        sqlite3_close_v2(db);
     }
     state.SetItemsProcessed(state.iterations() * kWells);
 }
 
-BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LoadHalvikFile)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadHalvikFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FairSqliteInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LoadHalvikFile)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ReadHalvikFile)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchratio::Reporter reporter;
+    benchratio::RunInterleaved(argc, argv, reporter);
+    reporter.PrintRatio("well load, time / fair SQLite insert", "BM_LoadHalvikFile", "BM_FairSqliteInsert",
+                        "goal: 2 or less");
+    reporter.PrintRatio("reading the file alone, time / fair SQLite insert", "BM_ReadHalvikFile",
+                        "BM_FairSqliteInsert", "part of the load");
+    return 0;
+}

@@ -1,5 +1,6 @@
 // The Dwights WDS record reader on arbitrary files: every call delivers a
-// well record line, ends with the end of the file, or reports an error.
+// well record line, ends with the end of the file, or reports an error; a
+// record with control bytes is never decoded, so no line holds one.
 #include "XuCommon.h"
 #include "XuDbmgr.h"
 #include "well_readers_p.h"
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (xudbmgr::wellhist.count > xudbmgr::WellHistory::kMax)
             std::abort();
         if (status == 0) {
+            if (xudbmgr::readers::FirstControlByte(std::string_view(text, 460)) != std::string_view::npos)
+                std::abort();
             xudbmgr::WellRecord w;
             xudbmgr::readers::ReadWellLine(std::string_view(text, 460), w);
         }

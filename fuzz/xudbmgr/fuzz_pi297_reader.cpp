@@ -1,6 +1,7 @@
 // The PI 297 card reader on arbitrary files: every call delivers a well,
 // ends with the end of the file, or reports an error; the history entries
-// and stations stay within their tables.
+// and stations stay within their tables, and a card with control bytes is
+// never decoded, so no text of a well holds one.
 #include "XuCommon.h"
 #include "XuDbmgr.h"
 #include "well_readers_p.h"
@@ -42,6 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         if (xudbmgr::wellhist.count > kMaxEntries || xudbmgr::wellstations.count > xudbmgr::WellStations::kMax)
             std::abort();
+        const xudbmgr::WellRecord& w = xudbmgr::welldata;
+        for (std::string_view f : {w.apinum.View(), w.coname.View(), w.leasename.View(), w.wellname.View(),
+                                   w.wellnum.View(), w.fldname.View(), w.rigname.View(), w.surftr.View(),
+                                   w.ocsnum.View(), w.type.View(), w.surfnstxt.View(), w.bottewtxt.View()})
+            if (xudbmgr::readers::FirstControlByte(f.substr(0, f.find('\0'))) != std::string_view::npos)
+                std::abort();
+        for (int e = 0; e < xudbmgr::wellhist.count; ++e)
+            if (xudbmgr::readers::FirstControlByte(xudbmgr::wellhist.entry[e].text.View()) != std::string_view::npos)
+                std::abort();
     }
     xforc::Close(kUnit);
     xudbmgr::readers::CloseListings();

@@ -119,13 +119,13 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
 {
     if (static_cast<int>(out.size()) > c.ColumnCount())
         throw OraException(1007);
-    std::string text;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const HostVar& v = out[i];
         const int col = static_cast<int>(i);
         char* p = Element(v, row);
         short* indicator = v.indicator ? v.indicator + row : nullptr;
-        if (c.IsNull(col)) {
+        const int type = c.ValueType(col);
+        if (type == SQLITE_NULL) {
             if (!indicator)
                 throw OraException(1405);
             *indicator = -1;
@@ -141,7 +141,7 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
         case HostType::Text: {
             if (v.size == 0)
                 break;
-            c.RenderText(col, text);
+            const std::string_view text = c.RenderText(col, type, m_scratch);
             const std::size_t width = v.size - 1;
             const std::size_t n = std::min(width, text.size());
             std::memcpy(p, text.data(), n);
@@ -215,7 +215,7 @@ void Context::Prepare(std::string_view statement, std::string_view text, Where w
 
 void Context::Execute(std::string_view statement, const HostVars& in, int rows, Where where)
 {
-    auto it = m_prepared.find(std::string(statement));
+    auto it = m_prepared.find(statement);
     Begin(it == m_prepared.end() ? std::string_view() : std::string_view(it->second->Text()), where);
     if (!RequireConnection())
         return;
@@ -252,7 +252,7 @@ void Context::DeclareCursor(std::string_view cursor, std::string_view statement,
 
 void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 {
-    auto it = m_cursors.find(std::string(cursor));
+    auto it = m_cursors.find(cursor);
     const auto text = it == m_cursors.end() ? m_statements.end() : m_statements.find(it->second->statement);
     Begin(text == m_statements.end() ? std::string_view() : std::string_view(text->second), where);
     if (!RequireConnection())
@@ -278,7 +278,7 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 
 void Context::Fetch(std::string_view cursor, const HostVars& out, int rows, Where where)
 {
-    auto it = m_cursors.find(std::string(cursor));
+    auto it = m_cursors.find(cursor);
     Begin(it == m_cursors.end() || !it->second->cursor ? std::string_view()
                                                        : std::string_view(it->second->cursor->Text()),
           where);
@@ -312,7 +312,7 @@ void Context::Close(std::string_view cursor, Where where)
     Begin({}, where);
     if (!RequireConnection())
         return;
-    auto it = m_cursors.find(std::string(cursor));
+    auto it = m_cursors.find(cursor);
     if (it == m_cursors.end() || !it->second->open) {
         SetStatus(1001);
         return;

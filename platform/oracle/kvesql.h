@@ -41,6 +41,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <version>
@@ -171,10 +172,11 @@ private:
     void End();
 
     std::unique_ptr<Session> m_session;
-    std::map<std::string, std::string> m_statements;      // prepared name -> text
-    std::map<std::string, std::unique_ptr<Cursor>> m_prepared;
-    std::map<std::string, std::unique_ptr<CursorState>> m_cursors;
+    std::map<std::string, std::string, std::less<>> m_statements; // prepared name -> text
+    std::map<std::string, std::unique_ptr<Cursor>, std::less<>> m_prepared;
+    std::map<std::string, std::unique_ptr<CursorState>, std::less<>> m_cursors;
     Sqlca m_sqlca;
+    std::string m_scratch; // texts made for fetched values
     std::string m_message;
     std::string m_statement;
     int m_line = 0;

@@ -49,6 +49,7 @@ struct OciCursor
     std::unique_ptr<Cursor> cursor;
     std::vector<OciDefine> defines;
     std::vector<OciBind> binds;
+    std::string scratch;          // texts made for the fetched values
     bool executed = false;
     bool atEnd = false;
 };
@@ -161,14 +162,14 @@ void StoreBytes(OciDefine& d, int k, std::string_view value)
 void StoreRow(OciCursor& oc, int k)
 {
     Cursor& c = *oc.cursor;
-    std::string text;
     for (std::size_t i = 0; i < oc.defines.size(); ++i) {
         OciDefine& d = oc.defines[i];
         if (!d.buf)
             continue;
         const int col = static_cast<int>(i);
         unsigned char* el = d.buf + static_cast<std::size_t>(k) * static_cast<std::size_t>(d.size);
-        if (c.IsNull(col)) {
+        const int type = c.ValueType(col);
+        if (type == SQLITE_NULL) {
             if (!d.ind)
                 throw OraException(1405);
             if ((d.type == OciString || d.type == OciCharz) && d.size > 0)
@@ -199,12 +200,13 @@ void StoreRow(OciCursor& oc, int k)
             d.longValue.assign(c.Bytes(col));
             StoreBytes(d, k, d.longValue);
             break;
-        default:
-            c.RenderText(col, text);
+        default: {
+            const std::string_view value = c.RenderText(col, type, oc.scratch);
             if (d.type == OciLong)
-                d.longValue = text;
-            StoreBytes(d, k, text);
+                d.longValue.assign(value);
+            StoreBytes(d, k, value);
             break;
+        }
         }
     }
 }

@@ -3,7 +3,8 @@
 
 #include "ora_values.h"
 
-#include <charconv>
+#include <algorithm>
+
 
 namespace kvora {
 
@@ -23,6 +24,9 @@ void Cursor::Close()
     m_text.clear();
     m_rows = 0;
     m_done = true;
+    m_hasStoreRules = false;
+    m_storeErrors.clear();
+    m_storeErrorCount = 0;
 }
 
 void Cursor::Parse(std::string_view sql)
@@ -50,6 +54,13 @@ void Cursor::Prepare()
     const std::string& text = m_translation->sql;
     m_generation = m_session.catalog().Generation();
     m_stepped = false;
+    const std::vector<StoreRule>& stores = m_translation->stores;
+    m_hasStoreRules = std::any_of(stores.begin(), stores.end(),
+                                  [](const StoreRule& r) { return r.kind != StoreRule::Kind::None; });
+    m_storeErrors.assign(m_hasStoreRules ? stores.size() : 0, Error());
+    m_storeErrorCount = 0;
+    if (m_storedTexts.size() < m_storeErrors.size())
+        m_storedTexts.resize(m_storeErrors.size());
     if ((m_stmt = m_session.TakeStatement(text)) != nullptr)
         return;
     const int rc = sqlite3_prepare_v3(m_session.Handle(), text.c_str(), static_cast<int>(text.size()),
@@ -101,9 +112,47 @@ void Cursor::Rewind()
     }
 }
 
+void Cursor::SetStoreError(int position, Error error)
+{
+    if (position < 1 || position > static_cast<int>(m_storeErrors.size()))
+        return;
+    Error& slot = m_storeErrors[static_cast<std::size_t>(position - 1)];
+    if (slot.code == 0 && error.code == 0)
+        return;
+    m_storeErrorCount += (error.code != 0) - (slot.code != 0);
+    slot = std::move(error);
+}
+
+void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy)
+{
+    std::string& scratch = m_storedTexts[static_cast<std::size_t>(position - 1)];
+    BoundValue stored;
+    if (Error error; !ApplyStoreRule(rule, value, stored, scratch, error)) {
+        SetStoreError(position, std::move(error));
+        sqlite3_bind_null(m_stmt, position);
+        return;
+    }
+    if (m_storeErrorCount > 0)
+        SetStoreError(position, Error());
+    switch (stored.type) {
+    case BoundValue::Type::Null: sqlite3_bind_null(m_stmt, position); break;
+    case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, stored.i); break;
+    case BoundValue::Type::Real: sqlite3_bind_double(m_stmt, position, stored.d); break;
+    case BoundValue::Type::Text: {
+        // A text made by the rule stays in the cursor until the next bind.
+        const bool made = stored.text.data() == scratch.data();
+        sqlite3_bind_text(m_stmt, position, stored.text.data(), static_cast<int>(stored.text.size()),
+                          made || !copy ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
 void Cursor::BindNull(int position)
 {
     Rewind();
+    if (m_storeErrorCount > 0)
+        SetStoreError(position, Error());
     if (m_stmt)
         sqlite3_bind_null(m_stmt, position);
 }
@@ -113,6 +162,10 @@ void Cursor::BindText(int position, std::string_view text, bool copy)
     Rewind();
     if (!m_stmt)
         return;
+    if (const StoreRule* rule = StoreRuleOf(position)) {
+        BindStored(position, *rule, BoundValue::Text(text), copy);
+        return;
+    }
     if (text.empty())
         sqlite3_bind_null(m_stmt, position);
     else
@@ -123,27 +176,41 @@ void Cursor::BindText(int position, std::string_view text, bool copy)
 void Cursor::BindInteger(int position, long long value)
 {
     Rewind();
-    if (m_stmt)
+    if (!m_stmt)
+        return;
+    if (const StoreRule* rule = StoreRuleOf(position))
+        BindStored(position, *rule, BoundValue::Integer(value), true);
+    else
         sqlite3_bind_int64(m_stmt, position, value);
 }
 
 void Cursor::BindDouble(int position, double value)
 {
     Rewind();
-    if (m_stmt)
+    if (!m_stmt)
+        return;
+    if (const StoreRule* rule = StoreRuleOf(position))
+        BindStored(position, *rule, BoundValue::Real(value), true);
+    else
         sqlite3_bind_double(m_stmt, position, value);
 }
 
 void Cursor::BindBlob(int position, std::string_view bytes)
 {
     Rewind();
-    if (m_stmt)
+    if (!m_stmt)
+        return;
+    if (const StoreRule* rule = StoreRuleOf(position))
+        BindStored(position, *rule, BoundValue::Text(bytes), true);
+    else
         sqlite3_bind_blob(m_stmt, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
 }
 
 void Cursor::ClearBindings()
 {
     Rewind();
+    for (int p = 1; m_storeErrorCount > 0 && p <= static_cast<int>(m_storeErrors.size()); ++p)
+        SetStoreError(p, Error());
     if (m_stmt)
         sqlite3_clear_bindings(m_stmt);
 }
@@ -164,6 +231,11 @@ long long Cursor::Execute()
         return 0;
     }
     m_session.BeginWork();
+    if (m_storeErrorCount > 0) {
+        for (const Error& e : m_storeErrors)
+            if (e.code != 0)
+                throw OraException(e);
+    }
     int rc;
     while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
     }
@@ -228,28 +300,55 @@ std::string_view Cursor::Bytes(int column) const
 
 bool Cursor::RenderText(int column, std::string& out) const
 {
-    out.clear();
     const int type = sqlite3_column_type(m_stmt, column);
-    if (type == SQLITE_NULL)
+    if (type == SQLITE_NULL) {
+        out.clear();
         return false;
+    }
+    const std::string_view text = RenderText(column, type, out);
+    if (text.data() == out.data())
+        out.resize(text.size());
+    else
+        out.assign(text);
+    return true;
+}
+
+std::string_view Cursor::RenderText(int column, int type, std::string& scratch) const
+{
     const ColumnInfo& c = Column(column);
-    if (type == SQLITE_INTEGER) {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_column_int64(m_stmt, column));
-        out.assign(buf, r.ptr);
-    } else if (type == SQLITE_FLOAT) {
-        out = OracleNumberText(sqlite3_column_double(m_stmt, column));
+    std::string_view text;
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        // Written over the scratch's first characters; its size is left.
+        if (scratch.size() < kOracleNumberTextMax)
+            scratch.resize(kOracleNumberTextMax);
+        char* p = scratch.data();
+        const std::size_t n =
+            type == SQLITE_INTEGER ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), p)
+                                   : OracleNumberText(sqlite3_column_double(m_stmt, column), p);
+        text = std::string_view(p, n);
     } else {
-        out.assign(Bytes(column));
+        const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(m_stmt, column)
+                                            : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
+        if (p)
+            text = std::string_view(static_cast<const char*>(p),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
         if (c.type == ColType::Date) {
-            std::string text = OracleDefaultDateText(out);
-            if (!text.empty())
-                out = std::move(text);
+            std::string date = OracleDefaultDateText(text);
+            if (!date.empty()) {
+                scratch = std::move(date);
+                text = scratch;
+            }
         }
     }
-    if (c.type == ColType::Char && out.size() < static_cast<std::size_t>(c.length))
-        out.append(static_cast<std::size_t>(c.length) - out.size(), ' ');
-    return true;
+    if (c.type == ColType::Char && text.size() < static_cast<std::size_t>(c.length)) {
+        if (text.data() == scratch.data())
+            scratch.resize(text.size());
+        else
+            scratch.assign(text);
+        scratch.append(static_cast<std::size_t>(c.length) - scratch.size(), ' ');
+        text = scratch;
+    }
+    return text;
 }
 
 } // namespace kvora

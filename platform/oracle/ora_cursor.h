@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvora {
 
@@ -36,7 +37,9 @@ public:
     int ColumnCount() const;
     const ColumnInfo& Column(int index) const; // 0-based
 
-    // Placeholders by position (1-based, in order of appearance).
+    // Placeholders by position (1-based, in order of appearance).  A value
+    // stored into a column takes the column's conversion as it is bound
+    // (ora_store.h); a value the column refuses makes Execute fail.
     int BindCount() const;
     const std::string& BindName(int position) const;
     void BindNull(int position);
@@ -67,12 +70,28 @@ public:
     // by Oracle's number rule, DATEs as DD-MON-YY, CHAR blank-padded.  False
     // for NULL (and `out` empty).
     bool RenderText(int column, std::string& out) const;
+    // The same for a value that is not NULL, of SQLite type `type`
+    // (ValueType(column)): a view of SQLite's text, or of part of `scratch`
+    // when the text is made here; valid until the next Fetch or use of
+    // `scratch`.
+    std::string_view RenderText(int column, int type, std::string& scratch) const;
 
     void Close();
 
 private:
     void Prepare();
     void Rewind();
+    // The store rule of a placeholder, or nullptr.
+    const StoreRule* StoreRuleOf(int position) const
+    {
+        if (!m_hasStoreRules || position < 1 || position > static_cast<int>(m_translation->stores.size()))
+            return nullptr;
+        const StoreRule& rule = m_translation->stores[static_cast<std::size_t>(position - 1)];
+        return rule.kind == StoreRule::Kind::None ? nullptr : &rule;
+    }
+    // Binds `value` under `rule`; `copy` as for BindText.
+    void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
+    void SetStoreError(int position, Error error);
 
     Session& m_session;
     std::string m_text;
@@ -82,6 +101,10 @@ private:
     long long m_rows = 0;
     bool m_done = true;
     bool m_stepped = false; // stepped since the last reset
+    bool m_hasStoreRules = false;
+    std::vector<std::string> m_storedTexts; // texts made by store rules, by placeholder
+    std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
+    int m_storeErrorCount = 0;
 };
 
 } // namespace kvora

@@ -32,6 +32,8 @@ bool NeedsNumber(const Expr& e)
 class Emitter
 {
 public:
+    explicit Emitter(std::vector<StoreRule>* stores = nullptr) : m_stores(stores) {}
+
     std::string Statement(const sql::Statement& s)
     {
         switch (s.kind) {
@@ -222,7 +224,56 @@ private:
     {
         if (IsLiteralNull(value))
             return "NULL";
+        if (m_stores) {
+            StoreRule rule;
+            if (const Expr* bind = BoundStore(s, c, value, rule)) {
+                (*m_stores)[static_cast<std::size_t>(bind->bindIndex - 1)] = std::move(rule);
+                return E(*bind);
+            }
+        }
         return StoreSql(s, c, E(value), value.type.kind);
+    }
+
+    static bool IsUntypedBind(const Expr& e)
+    {
+        return e.kind == ExprKind::Bind && e.type.kind == DataKind::Unknown;
+    }
+
+    // The placeholder of a value whose conversion into column `c` the
+    // cursor can make as the value is bound, with the rule it follows: a
+    // bare placeholder into a NUMBER or VARCHAR2 column, or TO_DATE of a
+    // placeholder (or of TO_CHAR of one) with a literal model into a DATE.
+    static const Expr* BoundStore(const sql::Statement& s, const ColumnInfo& c, const Expr& value, StoreRule& rule)
+    {
+        if (IsUntypedBind(value) && c.type == ColType::Number) {
+            rule.kind = StoreRule::Kind::Number;
+            rule.precision = c.precision;
+            rule.scale = c.scale < 0 ? 0 : c.scale;
+            return &value;
+        }
+        if (IsUntypedBind(value) && c.type == ColType::Varchar2) {
+            const TableInfo& t = *s.targetItem->table;
+            rule.kind = StoreRule::Kind::Varchar;
+            rule.length = c.length;
+            rule.column = QuotedName(t.owner, t.name) + "." + QuotedName("", c.name);
+            return &value;
+        }
+        if (c.type != ColType::Date || value.kind != ExprKind::Function || value.text != "TO_DATE" ||
+            value.args.size() != 2 || value.args[1]->kind != ExprKind::String)
+            return nullptr;
+        const Expr& arg = *value.args[0];
+        const bool throughText = arg.kind == ExprKind::Function && arg.text == "TO_CHAR" && arg.args.size() == 1 &&
+                                 IsUntypedBind(*arg.args[0]);
+        const Expr* bind = throughText ? arg.args[0].get() : IsUntypedBind(arg) ? &arg : nullptr;
+        if (!bind)
+            return nullptr;
+        auto model = std::make_shared<OracleDateModel>();
+        if (model->Compile(value.args[1]->text) != 0)
+            return nullptr; // the SQL function reports it
+        rule.kind = StoreRule::Kind::Date;
+        rule.model = std::move(model);
+        rule.throughText = throughText;
+        return bind;
     }
 
     // A value converted to a column's type, rounded to its scale and checked
@@ -635,13 +686,16 @@ private:
     }
 
     int m_aliasCounter = 0;
+    std::vector<StoreRule>* m_stores = nullptr;
 };
 
 } // namespace
 
-std::string EmitStatement(const Statement& stmt)
+std::string EmitStatement(const Statement& stmt, std::vector<StoreRule>* stores)
 {
-    return Emitter().Statement(stmt);
+    if (stores)
+        stores->assign(static_cast<std::size_t>(stmt.bindCount), StoreRule());
+    return Emitter(stores).Statement(stmt);
 }
 
 std::string EmitQuery(const Query& query)

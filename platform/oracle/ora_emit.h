@@ -7,13 +7,18 @@
 #pragma once
 
 #include "ora_ast.h"
+#include "ora_store.h"
 
 #include <string>
+#include <vector>
 
 namespace kvora::sql {
 
-// Statement kinds Select, Insert, Update, Delete.
-std::string EmitStatement(const Statement& stmt);
+// Statement kinds Select, Insert, Update, Delete.  With `stores`, a
+// placeholder that is a value stored into a column is written bare and
+// gets its column's rule there (indexed by placeholder, 0-based); the
+// cursor applies the rule when the value is bound (ora_store.h).
+std::string EmitStatement(const Statement& stmt, std::vector<StoreRule>* stores = nullptr);
 // A query on its own.
 std::string EmitQuery(const Query& query);
 

@@ -8,6 +8,8 @@
 #include "ora_errors.h"
 #include "ora_functions_p.h"
 
+#include "ora_store.h"
+
 #include <cmath>
 
 namespace kvora {
@@ -86,21 +88,13 @@ Got NumberOf(sqlite3_context* ctx, sqlite3_value* v, OracleNumber& out)
     case SQLITE_FLOAT: out = OracleNumber::Real(sqlite3_value_double(v)); return Got::Value;
     default: break;
     }
-    const std::string_view text = RawText(v);
-    if (text.empty())
-        return Got::Null;
-    if (IsStoredDate(text)) {
-        ResultError(ctx, OraInconsistentDatatypes, {"NUMBER", "DATE"});
-        return Got::Error;
-    }
-    switch (ParseOracleNumber(text, out)) {
-    case TextNumber::Number: return Got::Value;
-    case TextNumber::Null: return Got::Null;
-    case TextNumber::Overflow: ResultError(ctx, OraNumericOverflow); return Got::Error;
-    case TextNumber::Invalid: break;
-    }
-    ResultError(ctx, OraInvalidNumber);
-    return Got::Error;
+    bool null = false;
+    const int rc = TextToNumber(RawText(v), out, null);
+    if (rc == OraInconsistentDatatypes)
+        ResultError(ctx, rc, {"NUMBER", "DATE"});
+    else if (rc != 0)
+        ResultError(ctx, rc);
+    return rc != 0 ? Got::Error : null ? Got::Null : Got::Value;
 }
 
 Got IntegerOf(sqlite3_context* ctx, sqlite3_value* v, std::int64_t& out)

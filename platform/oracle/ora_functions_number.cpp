@@ -6,6 +6,7 @@
 // turns to REAL only when it would overflow.
 #include "ora_errors.h"
 #include "ora_functions_p.h"
+#include "ora_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,18 +187,6 @@ void Divide(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     ResultDouble(ctx, a.AsDouble() / b.AsDouble());
 }
 
-// Decimal digits of |v|.
-std::int64_t IntegerDigits(std::int64_t v)
-{
-    std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    std::int64_t n = 1;
-    while (u >= 10) {
-        u /= 10;
-        ++n;
-    }
-    return n;
-}
-
 // ORA_ROUND_SCALE(x, p[, s]): x as a NUMBER(p, s) column stores it.
 void RoundScale(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -220,31 +209,11 @@ void RoundScale(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         ResultNumber(ctx, x);
         return;
     }
-    scale = std::clamp<std::int64_t>(scale, -130, 130);
-    if (x.isInteger && scale >= 0) {
-        // An integer keeps its value; only its digits count.
-        if (hasPrecision && x.i != 0 && IntegerDigits(x.i) > precision - scale)
-            ResultError(ctx, OraPrecisionExceeded);
-        else
-            sqlite3_result_int64(ctx, x.i);
-        return;
-    }
-    OracleNumber quick;
-    int point = 0;
-    if (!x.isInteger && RoundDoubleToScale(x.d, static_cast<int>(scale), quick, point)) {
-        const bool zero = quick.isInteger && quick.i == 0;
-        if (hasPrecision && !zero && point > precision - scale)
-            ResultError(ctx, OraPrecisionExceeded);
-        else
-            ResultNumber(ctx, quick);
-        return;
-    }
-    const OracleDecimal rounded = x.AsDecimal().Rounded(static_cast<int>(scale));
-    if (hasPrecision && !rounded.IsZero() && rounded.point > precision - scale) {
-        ResultError(ctx, OraPrecisionExceeded);
-        return;
-    }
-    ResultDecimal(ctx, rounded);
+    OracleNumber stored;
+    if (const int rc = NumberForColumn(x, hasPrecision, precision, scale, stored))
+        ResultError(ctx, rc);
+    else
+        ResultNumber(ctx, stored);
 }
 
 } // namespace

@@ -185,7 +185,10 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
     }
 
     std::string message;
-    if (!ExecSql(m_db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;", &message)) {
+    // Statement and savepoint journals stay in memory: spilled to a file,
+    // every later savepoint would write its pages there once more.
+    if (!ExecSql(m_db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;",
+                 &message)) {
         error = MakeError(1034);
         return false;
     }

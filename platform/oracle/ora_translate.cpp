@@ -47,7 +47,7 @@ std::shared_ptr<const Translation> Translator::Build(std::string_view sql)
     }
     sql::Analyzer analyzer(m_catalog, m_user, sql);
     analyzer.Analyze(*stmt);
-    t->sql = sql::EmitStatement(*stmt);
+    t->sql = sql::EmitStatement(*stmt, t->IsDml() ? &t->stores : nullptr);
     if (t->IsQuery()) {
         t->columns = stmt->query->outputs;
     } else {

@@ -5,6 +5,7 @@
 
 #include "ora_ast.h"
 #include "ora_catalog.h"
+#include "ora_store.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct Translation
     std::vector<ColumnInfo> columns;     // select list: names and Oracle types
     std::string targetOwner;             // DML target
     std::string targetName;
+    std::vector<StoreRule> stores;       // DML: by placeholder, the rule of a value stored bare
     std::shared_ptr<sql::Statement> tree; // DDL, GRANT, COMMIT, ROLLBACK
 
     bool IsQuery() const { return kind == sql::StmtKind::Select; }

@@ -3,6 +3,7 @@
 // so that the C locale a Qt program sets cannot change a decimal point.
 #include "ora_values.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -353,10 +354,66 @@ std::string LimitedText(OracleDecimal d)
     return text;
 }
 
+// The positional text straight from the fifteen digits, when it fits in
+// kOracleNumberTextMax characters (almost every number); 0 otherwise.
+std::size_t ShortNumberText(double v, char* out)
+{
+    std::uint64_t fifteen = 0;
+    int exponent = 0;
+    if (!FifteenDigits(v, fifteen, exponent))
+        return 0;
+    int n = 15;
+    while (fifteen % 10 == 0) {
+        fifteen /= 10;
+        --n;
+    }
+    const int point = exponent + 1;
+    const int sign = v < 0 ? 1 : 0;
+    const int length = sign + (point <= 0 ? 1 - point + n : point >= n ? point : n + 1);
+    if (length > static_cast<int>(kOracleNumberTextMax))
+        return 0;
+    char digits[16];
+    std::to_chars(digits, digits + sizeof digits, fifteen);
+    char* p = out;
+    if (sign)
+        *p++ = '-';
+    if (point <= 0) {
+        *p++ = '.';
+        p = std::fill_n(p, -point, '0');
+        std::copy_n(digits, n, p);
+    } else if (point >= n) {
+        p = std::copy_n(digits, n, p);
+        std::fill_n(p, point - n, '0');
+    } else {
+        p = std::copy_n(digits, point, p);
+        *p++ = '.';
+        std::copy_n(digits + point, n - point, p);
+    }
+    return static_cast<std::size_t>(length);
+}
+
 } // namespace
+
+std::size_t OracleNumberText(double v, char* out)
+{
+    if (const std::size_t n = ShortNumberText(v, out))
+        return n;
+    const std::string text = OracleNumberText(v);
+    const std::size_t n = std::min(text.size(), kOracleNumberTextMax);
+    std::memcpy(out, text.data(), n);
+    return n;
+}
+
+std::size_t OracleNumberText(std::int64_t v, char* out)
+{
+    return static_cast<std::size_t>(std::to_chars(out, out + kOracleNumberTextMax, v).ptr - out);
+}
 
 std::string OracleNumberText(double v)
 {
+    char text[kOracleNumberTextMax];
+    if (const std::size_t n = ShortNumberText(v, text))
+        return std::string(text, n);
     if (std::isnan(v))
         return "Nan";
     if (std::isinf(v))
@@ -366,9 +423,8 @@ std::string OracleNumberText(double v)
 
 std::string OracleNumberText(std::int64_t v)
 {
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+    char buf[kOracleNumberTextMax];
+    return std::string(buf, OracleNumberText(v, buf));
 }
 
 std::string OracleNumberText(const OracleNumber& v)

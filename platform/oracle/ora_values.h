@@ -91,6 +91,10 @@ std::string OracleNumberText(double v);
 std::string OracleNumberText(std::int64_t v);
 inline std::string OracleNumberText(int v) { return OracleNumberText(static_cast<std::int64_t>(v)); }
 std::string OracleNumberText(const OracleNumber& v);
+// The same into `out`, which has room for kOracleNumberTextMax characters
+// (no NUL is written); the length of the text.
+std::size_t OracleNumberText(double v, char* out);
+std::size_t OracleNumberText(std::int64_t v, char* out);
 
 enum class TextNumber { Number, Null, Invalid, Overflow };
 

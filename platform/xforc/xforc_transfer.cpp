@@ -8,8 +8,11 @@
 
 #include "xforc_edit_p.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
 
 namespace xforc::detail {
 
@@ -221,10 +224,10 @@ private:
     {
         const std::size_t from = w >= len ? m_pos + (w - len) : m_pos;
         const std::size_t take = w >= len ? len : w;
-        for (std::size_t i = 0; i < len; ++i) {
-            const std::size_t at = from + i;
-            target[i] = (i < take && at < m_record.size()) ? m_record[at] : ' ';
-        }
+        const std::size_t there = from < m_record.size() ? std::min(take, m_record.size() - from) : 0;
+        if (there > 0)
+            std::memcpy(target, m_record.data() + from, there);
+        std::memset(target + there, ' ', len - there);
     }
 
     static int ReadNumber(const FormatNode& node, ItemKind kind, char* target, std::string_view field)
@@ -405,6 +408,49 @@ private:
     bool m_sinkFailed = false;
 };
 
+// Parsed formats of this thread by their text (and bracketed values): the
+// loaders run the same few formats for every record and field.
+const ParsedFormat* CachedFormat(const Format& format)
+{
+    struct Hash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    constexpr std::size_t kMostFormats = 512;
+    thread_local std::unordered_map<std::string, ParsedFormat, Hash, std::equal_to<>> cache;
+    // The few formats a reader alternates between, found without hashing;
+    // the keys view the cache's own.
+    constexpr std::size_t kRecent = 8;
+    thread_local std::pair<std::string_view, const ParsedFormat*> recent[kRecent];
+    thread_local std::size_t next = 0;
+    std::string keyed;
+    std::string_view key = format.Text();
+    if (!format.Values().empty()) {
+        keyed.assign(key);
+        for (int v : format.Values())
+            keyed += '\x01' + std::to_string(v);
+        key = keyed;
+    }
+    for (const auto& [text, parsed] : recent)
+        if (parsed && text == key)
+            return parsed;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        ParsedFormat pf;
+        if (!ParseFormat(format.Text(), format.Values(), pf))
+            return nullptr;
+        if (cache.size() >= kMostFormats) {
+            cache.clear();
+            std::fill(std::begin(recent), std::end(recent), std::pair<std::string_view, const ParsedFormat*>());
+        }
+        it = cache.emplace(std::string(key), std::move(pf)).first;
+    }
+    recent[next] = {it->first, &it->second};
+    next = (next + 1) % kRecent;
+    return &it->second;
+}
+
 IoStatus ToStatus(int code)
 {
     if (code == kIoOk)
@@ -420,22 +466,22 @@ IoStatus FormattedRead(const Format& format, RecordSource& source, std::span<con
 {
     if (format.IsListDirected())
         return ListDirectedRead(source, items);
-    ParsedFormat pf;
-    if (!ParseFormat(format.Text(), format.Values(), pf))
+    const ParsedFormat* pf = CachedFormat(format);
+    if (!pf)
         return IoStatus::Error(kIoFormatSyntax);
     Reader reader(source, items);
     if (const IoStatus s = reader.Start(); !s.IsOk())
         return s;
-    return ToStatus(reader.Run(pf));
+    return ToStatus(reader.Run(*pf));
 }
 
 IoStatus FormattedWrite(const Format& format, RecordSink& sink, std::span<const OutItem> items)
 {
-    ParsedFormat pf;
-    if (!ParseFormat(format.Text(), format.Values(), pf))
+    const ParsedFormat* pf = CachedFormat(format);
+    if (!pf)
         return IoStatus::Error(kIoFormatSyntax);
     Writer writer(sink, items);
-    const int code = writer.Run(pf);
+    const int code = writer.Run(*pf);
     const int finish = writer.Finish(code == kIoOk);
     return ToStatus(code != kIoOk ? code : finish);
 }

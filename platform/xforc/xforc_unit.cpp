@@ -38,8 +38,20 @@ Unit::~Unit()
     std::free(m_lineBuffer);
 }
 
+bool Unit::Settle()
+{
+    m_lineRead = 0;
+    if (m_lineAgain == 0)
+        return true;
+    const off_t back = static_cast<off_t>(m_lineAgain);
+    m_lineAgain = 0;
+    return fseeko(m_file, -back, SEEK_CUR) == 0;
+}
+
 bool Unit::Prepare(Op op)
 {
+    if (!Settle())
+        return false;
     if (m_owns && m_last != Op::None && m_last != op) {
         if (fseeko(m_file, 0, SEEK_CUR) != 0)
             return false;
@@ -68,9 +80,14 @@ IoStatus Unit::ReadLine(std::string& record)
 {
     if (m_atEnd)
         return IoStatus::End();
-    if (!Prepare(Op::Read))
-        return IoStatus::Error(kIoSystem);
-    const ssize_t n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
+    ssize_t n = static_cast<ssize_t>(m_lineAgain);
+    if (m_lineAgain != 0) {
+        m_lineAgain = 0; // the stream already stands after it
+    } else {
+        if (!Prepare(Op::Read))
+            return IoStatus::Error(kIoSystem);
+        n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
+    }
     if (n < 0) {
         if (std::ferror(m_file)) {
             std::clearerr(m_file);
@@ -81,6 +98,7 @@ IoStatus Unit::ReadLine(std::string& record)
         return IoStatus::End();
     }
     std::size_t len = static_cast<std::size_t>(n);
+    m_lineRead = len;
     if (len > 0 && m_lineBuffer[len - 1] == '\n')
         --len;
     // Vendor files written on Windows end their lines with CR LF.
@@ -192,7 +210,13 @@ IoStatus Unit::Backspace()
         m_atEnd = false;
         return IoStatus::Ok();
     }
-    if (std::fflush(m_file) != 0)
+    // Over the line just read: it is read again from memory.
+    if (m_lineRead != 0 && m_lineAgain == 0) {
+        m_lineAgain = m_lineRead;
+        m_lineRead = 0;
+        return IoStatus::Ok();
+    }
+    if (!Settle() || std::fflush(m_file) != 0)
         return IoStatus::Error(kIoSystem);
     const off_t pos = ftello(m_file);
     if (pos < 0)
@@ -250,6 +274,7 @@ IoStatus Unit::Rewind()
         return IoStatus::Error(kIoWrongAccess);
     if (!m_owns)
         return IoStatus::Error(kIoSystem);
+    m_lineRead = m_lineAgain = 0;
     if (std::fflush(m_file) != 0 || fseeko(m_file, 0, SEEK_SET) != 0)
         return IoStatus::Error(kIoSystem);
     std::clearerr(m_file);

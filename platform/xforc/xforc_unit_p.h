@@ -70,6 +70,9 @@ private:
     bool TruncateHere();
     IoStatus BackspaceLine(long long pos);
     IoStatus BackspaceBinary(long long pos);
+    // Moves the stream back before a line that a backspace left to be read
+    // again from memory, ahead of any other operation.
+    bool Settle();
 
     FILE* m_file;
     bool m_owns;
@@ -84,6 +87,10 @@ private:
     Op m_last = Op::None;
     char* m_lineBuffer = nullptr; // getline's buffer, kept between reads
     std::size_t m_lineCapacity = 0;
+    // Bytes of the line just read (0 after any other operation), and of a
+    // line stepped back over that the next ReadLine takes from m_lineBuffer.
+    std::size_t m_lineRead = 0;
+    std::size_t m_lineAgain = 0;
 };
 
 } // namespace xforc::detail

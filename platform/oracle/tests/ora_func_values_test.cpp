@@ -65,6 +65,30 @@ TEST(OracleNumberText, NeverPassesTwentyTwoCharacters)
         EXPECT_LE(OracleNumberText(v).size(), kOracleNumberTextMax) << v;
 }
 
+// The text made straight from the digits is the decimal's positional text,
+// and the buffer form writes the same characters.
+TEST(OracleNumberText, ShortFormIsTheDecimalText)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::vector<double> values = {0.5, -0.25, 1e-8, -1e-8, 999999999999999.0, 0.1 + 0.2, 1.0 / 3.0, 12500.125};
+    for (int exponent = -9; exponent <= 15; ++exponent)
+        for (int i = 0; i < 200; ++i)
+            values.push_back((i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent));
+    for (double v : values) {
+        const std::string fixed = OracleDecimal::FromDouble(v, 15).FixedText();
+        const std::string text = OracleNumberText(v);
+        if (fixed.size() <= kOracleNumberTextMax) {
+            ASSERT_EQ(text, fixed) << std::hexfloat << v;
+        }
+        char buffer[kOracleNumberTextMax];
+        ASSERT_EQ(std::string(buffer, OracleNumberText(v, buffer)), text) << v;
+    }
+    char buffer[kOracleNumberTextMax];
+    const std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(std::string(buffer, OracleNumberText(lowest, buffer)), "-9223372036854775808");
+}
+
 TEST(ParseOracleNumber, AcceptsOraclesNumberTexts)
 {
     const struct

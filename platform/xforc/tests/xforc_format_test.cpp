@@ -47,6 +47,11 @@ TEST(XforcFormat, BracketedNumbersTakeValues)
     auto [two, s2] = Compose(12, Format("(<r>i<w>)", {3, 4}), 1, 2, 3);
     EXPECT_TRUE(s2.IsOk());
     EXPECT_EQ(two, "   1   2   3");
+    // The same text with other values is another format.
+    for (int width = 1; width <= 4; ++width) {
+        ASSERT_TRUE(xforc::Read("4213", Format("(i<idum>)", {width}), n).IsOk());
+        EXPECT_EQ(n, std::stoi(std::string("4213").substr(0, static_cast<std::size_t>(width))));
+    }
 }
 
 TEST(XforcFormat, MalformedTextsAreRefused)
@@ -70,6 +75,7 @@ TEST(XforcFormat, MalformedTextsAreRefused)
         EXPECT_FALSE(message.empty()) << text;
         int n = 0;
         EXPECT_EQ(xforc::Read("12345", text, n).code, xforc::kIoFormatSyntax) << text;
+        EXPECT_EQ(xforc::Read("12345", text, n).code, xforc::kIoFormatSyntax) << text; // not kept as parsed
     }
     std::string deep(200, '(');
     deep += "i5" + std::string(200, ')');

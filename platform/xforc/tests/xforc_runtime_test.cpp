@@ -252,6 +252,49 @@ TEST_F(XforcRuntime, EndOfFileStaysTheEnd)
     EXPECT_EQ(rec.View(), "one  ");
 }
 
+// A backspace right after a read hands the same line to the next read
+// from memory; every other step then starts where the file really stands.
+TEST_F(XforcRuntime, BackspaceAfterAReadThenAnyStep)
+{
+    const struct
+    {
+        const char* steps;    // r read, b backspace, w write "new", z rewind
+        const char* reads;    // what the reads gave, "|" after each, "<end>" at the end
+        const char* contents; // the file afterwards
+    } cases[] = {
+        {"rrbr", "one|two|two|", "one\ntwo\r\nthree\n"},
+        {"rrbbr", "one|two|one|", "one\ntwo\r\nthree\n"},
+        {"rrbrbbr", "one|two|two|one|", "one\ntwo\r\nthree\n"},
+        {"rrrbrr", "one|two|three|three|<end>|", "one\ntwo\r\nthree\n"},
+        {"rrbw", "one|two|", "one\nnew\n"},
+        {"rbbw", "one|", "new\n"},
+        {"rrbzr", "one|two|one|", "one\ntwo\r\nthree\n"},
+        {"rrbrw", "one|two|two|", "one\ntwo\r\nnew\n"},
+    };
+    for (const auto& c : cases) {
+        Put(Path("lines.dat"), "one\ntwo\r\nthree\n");
+        ASSERT_TRUE(Open(40, Path("lines.dat"), "OLD").IsOk());
+        std::string reads;
+        for (const char* step = c.steps; *step; ++step) {
+            Char<8> rec;
+            switch (*step) {
+            case 'r': {
+                const IoStatus st = m_rt->Read(40, "(a)", rec);
+                reads += st.IsEnd() ? std::string("<end>") : std::string(rec.Trimmed());
+                reads += '|';
+                break;
+            }
+            case 'b': ASSERT_TRUE(m_rt->Backspace(40).IsOk()) << c.steps; break;
+            case 'w': ASSERT_TRUE(m_rt->Write(40, "(a)", "new").IsOk()) << c.steps; break;
+            case 'z': ASSERT_TRUE(m_rt->Rewind(40).IsOk()) << c.steps; break;
+            }
+        }
+        ASSERT_TRUE(m_rt->Close(40).IsOk());
+        EXPECT_EQ(reads, c.reads) << c.steps;
+        EXPECT_EQ(Contents(Path("lines.dat")), c.contents) << c.steps;
+    }
+}
+
 TEST_F(XforcRuntime, BackspaceOverLongLines)
 {
     // Lines longer than the backward scan's chunk.

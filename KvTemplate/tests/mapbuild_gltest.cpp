@@ -1,0 +1,174 @@
+// The road of one map build on the demo database: the Western and Central
+// Gulf template, a pick of Eugene Island on it, three of its blocks picked
+// on the area template in multiple-pick mode, the map builder accepted,
+// and the layers of the built map (lease blocks, wells, the coast's lines
+// and the concession outline) counted against the database.
+#include "mapview_env.h"
+
+#include "KvGuiQuickOffBldDlg.h"
+#include "KvLayerMgr.h"
+#include "KvMapBounds.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace viewtest;
+
+class MapBuild : public MapView
+{
+protected:
+    MapBuild() : MapView(true) {}
+
+    // A pixel whose template pick answers `id`, searched around the item's
+    // grid point; (-1, -1) when there is none.
+    QPoint FindPick(const std::string& id, double x, double y)
+    {
+        CKvDispPoint ll, ur;
+        ViewPort(ll, ur);
+        const CRect client = view->GetClientRect();
+        const int px = static_cast<int>((x - ll.GetX()) / (ur.GetX() - ll.GetX()) * client.Width());
+        const int py = static_cast<int>((ur.GetY() - y) / (ur.GetY() - ll.GetY()) * client.Height());
+        for (int r = 0; r <= 12; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != r)
+                        continue;
+                    std::string label;
+                    if (view->GetPickString({px + dx, py + dy}, label) == 1 && label == id)
+                        return {px + dx, py + dy};
+                }
+        return {-1, -1};
+    }
+    // Items of a layer in the display map, by culture.
+    std::map<int, int> Counts(E_Layer layer)
+    {
+        std::map<int, int> counts;
+        CKvDispMap* map = doc->GetDispMap();
+        std::vector<int> posts;
+        map->GetPostList(layer, posts);
+        for (int post : posts)
+            for (int uset : map->GetUSetList(layer, post))
+                for (int culture : map->GetCultureList(layer, post, uset))
+                    counts[culture] +=
+                        map->GetCultureCount(layer, post, uset, static_cast<KVCulture>(culture));
+        return counts;
+    }
+};
+
+TEST_F(MapBuild, ThreeBlocksPickedOnTheAreaTemplateBuildTheirMap)
+{
+    ASSERT_EQ(doc->GetTitle(), "Western and Central Gulf");
+    // The area template of Eugene Island, as a pick on the region template
+    // loads it.
+    doc->AddTemplate("17709");
+    doc->LoadTemplates();
+    ASSERT_EQ(doc->GetState(), CKvDispDoc::STATE_AREA_TEMPLATES);
+    Settle();
+
+    // Block labels of the shipped template: block 20 at (2255364.55,
+    // 10574307.27), 21 at (2271203.02, 10574530.55), 27 at (2255587.74,
+    // 10558469.07).
+    const struct
+    {
+        const char* id;
+        double x, y;
+    } blocks[] = {{"17709#20", 2255364.55, 10574307.27},
+                  {"17709#21", 2271203.02, 10574530.55},
+                  {"17709#27", 2255587.74, 10558469.07}};
+    std::vector<QPoint> pixels;
+    for (const auto& b : blocks) {
+        pixels.push_back(FindPick(b.id, b.x, b.y));
+        ASSERT_NE(pixels.back().x(), -1) << b.id;
+    }
+    doc->OnPickMultiple();
+    for (const QPoint& p : pixels)
+        Click(p);
+    EXPECT_EQ(doc->GetPickList(), (std::vector<std::string>{"17709#20", "17709#21", "17709#27"}));
+    EXPECT_EQ(view->GetAreaMessages(), (std::vector<std::string>{"17709#20", "17709#21", "17709#27"}));
+
+    std::string name;
+    temptest::DialogScript accept(
+        [&name](kvui::KvDialog& d) {
+            name = d.GetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME);
+            temptest::DialogScript::Press(d, kvui::IDOK);
+        },
+        CKvGuiQuickOffBldDlg::IDD);
+    doc->OnPickFinished();
+    ASSERT_EQ(accept.Runs(), 1);
+    EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_TRUE(doc->GetPickList().empty());
+    EXPECT_EQ(doc->GetTitle(), name);
+    for (const std::string& text : boxes->Texts())
+        ADD_FAILURE() << "message: " << text;
+
+    // The map is the union of the three blocks (no margin) in the area's
+    // own projection, Louisiana South.
+    const CKvMapBounds* bounds = doc->GetMapBoundPtr();
+    EXPECT_EQ(bounds->GetPrimeProj(), 3);
+    const Rows box = Query("select min(v.lat), max(v.lat), min(v.lon), max(v.lon) from TAMBRIN.GULF_MEXICO_LBI i, "
+                           "TAMBRIN.GULF_MEXICO_LBV v where i.refnum = v.refnum and i.areacode = '17709' and "
+                           "i.lbnum in (20, 21, 27)");
+    ASSERT_EQ(box.size(), 1u);
+    const double latMin = std::stod(box[0][0]), latMax = std::stod(box[0][1]);
+    const double lonMin = std::stod(box[0][2]), lonMax = std::stod(box[0][3]);
+    EXPECT_NEAR(bounds->GetLatMin(), latMin, 1e-3);
+    EXPECT_NEAR(bounds->GetLatMax(), latMax, 1e-3);
+    EXPECT_NEAR(bounds->GetLonMin(), lonMin, 1e-3);
+    EXPECT_NEAR(bounds->GetLonMax(), lonMax, 1e-3);
+
+    // Lease Blocks: one outline for every block with a corner on the map,
+    // that is the three and the blocks that touch them.
+    auto degrees = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", v);
+        return std::string(text);
+    };
+    const Rows touching = Query("select count(distinct refnum) from TAMBRIN.GULF_MEXICO_LBV where lat between " +
+                                degrees(latMin - 0.001) + " and " + degrees(latMax + 0.001) + " and lon between " +
+                                degrees(lonMin - 0.001) + " and " + degrees(lonMax + 0.001));
+    ASSERT_EQ(touching.size(), 1u);
+    const int outlines = std::stoi(touching[0][0]);
+    EXPECT_GE(outlines, 8);
+    std::map<int, int> drawn = Counts(L_LEASE_BLOCKS);
+    EXPECT_EQ(drawn[C_CULT_LB_BOUND], outlines);
+    EXPECT_GE(drawn[C_CULT_LB_TEXT], 3);
+    EXPECT_LE(drawn[C_CULT_LB_TEXT], outlines);
+    // Wells: one bottom symbol for every demo well whose bottom lies on the
+    // map.
+    const Rows wells = Query("select count(distinct refnum) from TAMBRIN.GULF_MEXICO_WELL_LOC where bott_lat between " +
+                             degrees(latMin) + " and " + degrees(latMax) + " and bott_long between " +
+                             degrees(lonMin) + " and " + degrees(lonMax));
+    ASSERT_EQ(wells.size(), 1u);
+    EXPECT_EQ(Counts(L_WELLS)[C_CULT_WELL_BOTTOM], std::stoi(wells[0][0]));
+    // The 3 Mile Line of the coast and the area's concession outline.
+    EXPECT_GE(Counts(L_3MILE_LINES)[C_CULT_3M_LINE], 1);
+    EXPECT_FALSE(Counts(L_CONCESSIONS).empty());
+    EXPECT_EQ(log->Count("Map Name: " + name + "\n") + log->Count("Map Name: " + name), 1u);
+    EXPECT_EQ(log->Count("Cancelled Map Build"), 0u);
+}
+
+TEST_F(MapBuild, ClosingTheBuilderAfterBlockPicksBuildsNothing)
+{
+    doc->AddTemplate("17709");
+    doc->LoadTemplates();
+    Settle();
+    const QPoint pixel = FindPick("17709#20", 2255364.55, 10574307.27);
+    ASSERT_NE(pixel.x(), -1);
+    const std::string title = doc->GetTitle();
+    temptest::DialogScript close([](kvui::KvDialog& d) { d.EndDialog(kvui::IDCANCEL); },
+                                 CKvGuiQuickOffBldDlg::IDD);
+    Click(pixel); // pick one: the builder opens at once
+    EXPECT_EQ(close.Runs(), 1);
+    EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_AREA_TEMPLATES);
+    EXPECT_TRUE(doc->GetPickList().empty());
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_TRUE(doc->IsPickOne());
+    EXPECT_EQ(log->Count("Beginning Map Build"), 0u);
+    EXPECT_TRUE(Counts(L_LEASE_BLOCKS).empty());
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// A built map in the map view: the pop-up of the items under a click with
+// labels from the demo database, the map's save and reopening (.map, .mpi
+// and .off) with the same picture, printing to PDF at a plot scale measured
+// with pdfinfo and pdftotext, and the coordinate read-out.
+#include "mapview_env.h"
+
+#include "KvCoordDialog.h"
+#include "KvDispPolyLine.h"
+#include "KvDispText.h"
+#include "KvGuiPrintControl.h"
+#include "KvMapBounds.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+
+namespace {
+
+using namespace viewtest;
+
+const KVCulture kAll = static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES);
+
+// The output of a command line the test composes from its own paths.
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+struct WordBox
+{
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// The words of a PDF with their boxes in points (y from the top), by pdftotext.
+std::map<std::string, WordBox> Words(const fs::path& pdf)
+{
+    std::map<std::string, WordBox> words;
+    const std::string html = Output("pdftotext -bbox '" + pdf.string() + "' -");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
+    return words;
+}
+
+class BuiltMap : public MapView
+{
+protected:
+    void SetUp() override
+    {
+        MapView::SetUp();
+        if (HasFatalFailure())
+            return;
+        map = doc->GetDispMap();
+        map->Clear(true);
+        ResizeClient(800, 400);
+        UseMapBounds(0, 0, 40, 20);
+        doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
+    }
+    void Line(E_Layer layer, KVCulture culture, const std::string& id, CKvDispPoint a, CKvDispPoint b, int post = 1)
+    {
+        auto* item = new CKvDispPolyLine({a, b});
+        item->SetID(id);
+        map->AddItem(item, layer, post, 0, culture, false);
+    }
+    void Text(const std::string& label, CKvDispPoint at, float height)
+    {
+        auto* text = new CKvDispText();
+        text->SetLabel(label);
+        text->SetID(label);
+        text->SetPoint(at);
+        text->SetVertHeight(height);
+        map->AddItem(text, L_WELLS, 1, 0, static_cast<KVCulture>(222), false);
+    }
+    void Compile()
+    {
+        map->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAll, false);
+        view->OnDraw();
+    }
+    void SetDataset(E_Layer layer, const std::string& dataset)
+    {
+        CKvSettings* s = doc->GetSettingsMgr()->GetLayerSettings(layer);
+        s->SetVecString(KVS_POST_LIST, {"Post#1"});
+        s->SetVecString("Post#1\\" + KVS_USET_LIST, {"USET#0"});
+        s->SetString("Post#1\\USET#0\\" + KVS_DATASET, dataset);
+    }
+    std::string ReportLine(E_Layer layer, const std::string& id) const
+    {
+        return "Report of " + CKvLayerInfo::GetLayerTitle(layer) + " item: " + id;
+    }
+
+    CKvDispMap* map = nullptr;
+};
+
+TEST_F(BuiltMap, APickOffersEachDistinctLabelOnceAndReportsTheChosenItem)
+{
+    SetDataset(L_WELLS, "GULF_MEXICO");
+    // The expected labels, by the test's own statement: area abbreviation,
+    // bottom block, extension, "-", well number.
+    const Rows wells = Query(
+        "select h.well_id, a.area_abbr || o.bott_block || o.bott_bext || '-' || h.well_number "
+        "from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o, TAMBRIN.GULF_MEXICO_CONNAM2 a "
+        "where h.refnum = o.refnum and a.stcode = o.bott_area order by h.refnum");
+    ASSERT_GE(wells.size(), 2u);
+    const std::string first = wells[0][1] + " (Well Header)-GULF_MEXICO";
+    const std::string second = wells[1][1] + " (Well Header)-GULF_MEXICO";
+    ASSERT_NE(first, second);
+
+    // Three items through pixel (400, 200), map point (20, 10): two of
+    // the first well, one of the second.
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, wells[0][0], P(0, 10), P(40, 10));
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, wells[0][0], P(20, 0), P(20, 20));
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, wells[1][0], P(10, 0), P(30, 20));
+    Compile();
+    view->choice = second;
+    Click({400, 200});
+    ASSERT_EQ(view->menus.size(), 1u);
+    std::vector<std::string> shown = view->menus[0];
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> expected{first, second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[1][0])), 1u);
+    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[0][0])), 0u);
+    EXPECT_TRUE(boxes->Texts().empty());
+
+    // Choosing nothing runs nothing; a command past the hits runs nothing.
+    view->choice.clear();
+    Click({400, 200});
+    EXPECT_EQ(view->menus.size(), 2u);
+    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[0][0])), 0u);
+    EXPECT_FALSE(view->OnCmdMsg(CKvDispView::PICK_MENU_FIRST + 50, 0));
+    EXPECT_FALSE(view->OnCmdMsg(CKvDispView::PICK_MENU_FIRST + 3, 0));
+}
+
+TEST_F(BuiltMap, OneDistinctLabelReportsAtOnceUnlessALineLayerWasHit)
+{
+    SetDataset(L_WELLS, "GULF_MEXICO");
+    const Rows wells = Query("select well_id from TAMBRIN.GULF_MEXICO_WELL_HDR order by refnum");
+    ASSERT_FALSE(wells.empty());
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, wells[0][0], P(0, 10), P(40, 10));
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, wells[0][0], P(20, 0), P(20, 20));
+    Compile();
+    Click({400, 200});
+    EXPECT_TRUE(view->menus.empty());
+    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[0][0])), 1u);
+
+    // A 3 Mile Line alone: its label, and the menu all the same.
+    map->Clear(true);
+    UseMapBounds(0, 0, 40, 20);
+    SetDataset(L_3MILE_LINES, "GULF_MEXICO");
+    Line(L_3MILE_LINES, C_CULT_3M_LINE, "TML-7", P(0, 10), P(40, 10));
+    Compile();
+    Click({400, 200});
+    ASSERT_EQ(view->menus.size(), 1u);
+    EXPECT_EQ(view->menus[0],
+              std::vector<std::string>{"TML-7 (" + CKvLayerInfo::GetLayerTitle(L_3MILE_LINES) + ")-GULF_MEXICO"});
+}
+
+// Two views of the same client size show the same map the same way.
+class SecondView
+{
+public:
+    SecondView(TempDoc& doc, int width, int height)
+    {
+        frame = std::make_unique<temptest::MainWindow>();
+        view = new RecordingView(frame.get());
+        view->SetMap(doc.GetDispMap());
+        view->SetDocument(&doc);
+        view->GetGLWindow()->setFixedSize(width, height);
+        frame->resize(width + 100, height + 100);
+        view->resize(width + 100, height + 100);
+        frame->show();
+        created = temptest::WaitFor([this] { return view->IsGLCreated(); });
+    }
+    ~SecondView() { frame.reset(); }
+    std::unique_ptr<temptest::MainWindow> frame;
+    RecordingView* view = nullptr;
+    bool created = false;
+};
+
+TEST_F(BuiltMap, ASavedMapReopensWithTheSamePictureSettingsAndLabelOffsets)
+{
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, "W-ONE", P(2, 2), P(38, 18));
+    Line(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "B-330", P(5, 15), P(35, 15));
+    Text("ROUNDTRIP", P(10, 5), 2.0f);
+    map->SetOffsetPoint("LABEL-7", P(12.5, -3));
+    Compile();
+    CKvSettingsManager* settings = doc->GetSettingsMgr();
+    const std::string folder = (ViewEnvironment::Install().work / "RoundTrip").string() + "\\";
+    settings->SetPathName(folder);
+    settings->SetMapName("Round Trip");
+    doc->GetMapBoundPtr()->SetScale(24000);
+    doc->MapChanged(true);
+    doc->SaveMap();
+    EXPECT_TRUE(boxes->Texts().empty());
+    for (const char* ext : {".map", ".mpi", ".off"})
+        EXPECT_TRUE(temptest::Exists(folder + "Round Trip" + ext)) << ext;
+    EXPECT_FALSE(doc->IsMapChanged());
+    EXPECT_EQ(doc->GetTitle(), "Round Trip");
+    view->OnDraw();
+    const QImage before = view->GetGLWindow()->GrabImage();
+
+    // Saving again under the name it wrote asks nothing.
+    doc->SaveMap();
+    EXPECT_TRUE(boxes->Texts().empty());
+
+    TempDoc reopened;
+    ASSERT_TRUE(reopened.OnNewDocument());
+    reopened.GetSettingsMgr()->SetPathName(folder);
+    reopened.GetSettingsMgr()->SetMapName("Round Trip");
+    ASSERT_TRUE(reopened.GetSettingsMgr()->LoadMap(true));
+    EXPECT_EQ(reopened.GetMapBoundPtr()->GetScale(), 24000);
+    SecondView second(reopened, 800, 400);
+    ASSERT_TRUE(second.created);
+    ASSERT_TRUE(second.view->LoadMapFromFile(folder + "Round Trip.map"));
+    EXPECT_EQ(reopened.GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    CKvDispPoint offset;
+    ASSERT_TRUE(reopened.GetDispMap()->GetOffsetPoint("LABEL-7", offset));
+    EXPECT_DOUBLE_EQ(offset.GetX(), 12.5);
+    EXPECT_DOUBLE_EQ(offset.GetY(), -3);
+
+    CKvDispPoint ll1, ur1, ll2, ur2;
+    map->GetViewPort(ll1, ur1);
+    reopened.GetDispMap()->GetViewPort(ll2, ur2);
+    EXPECT_DOUBLE_EQ(ll2.GetX(), ll1.GetX());
+    EXPECT_DOUBLE_EQ(ur2.GetY(), ur1.GetY());
+    second.view->OnDraw();
+    const QImage after = second.view->GetGLWindow()->GrabImage();
+    ASSERT_EQ(after.size(), before.size());
+    int differing = 0, drawn = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            differing += before.pixel(x, y) != after.pixel(x, y);
+            drawn += (before.pixel(x, y) & 0xFFFFFF) != 0;
+        }
+    EXPECT_GT(drawn, 100) << "the map is drawn";
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(BuiltMap, AnOtherMapOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, "W-ONE", P(2, 2), P(38, 18));
+    CKvSettingsManager* settings = doc->GetSettingsMgr();
+    const std::string folder = (ViewEnvironment::Install().work / "Replace").string() + "\\";
+    settings->SetPathName(folder);
+    settings->SetMapName("EAST 1/2");
+    doc->SaveMap();
+    EXPECT_TRUE(temptest::Exists(folder + "EAST 1-2.map")) << "the slash becomes a dash";
+    EXPECT_TRUE(temptest::Exists(folder + "EAST 1-2.mpi"));
+
+    TempDoc other;
+    ASSERT_TRUE(other.OnNewDocument());
+    SecondView second(other, 400, 200);
+    ASSERT_TRUE(second.created);
+    second.view->OnInitialUpdate();
+    other.GetSettingsMgr()->SetPathName(folder);
+    other.GetSettingsMgr()->SetMapName("EAST 1/2");
+    const auto written = fs::last_write_time(kvfs::NativePath(folder + "EAST 1-2.map"));
+    boxes->Answer(KV_IDNO);
+    other.SaveMap();
+    ASSERT_EQ(boxes->Count(), 1u);
+    EXPECT_EQ(fs::last_write_time(kvfs::NativePath(folder + "EAST 1-2.map")), written);
+    boxes->Answer(KV_IDYES);
+    other.SaveMap();
+    EXPECT_EQ(boxes->Count(), 2u);
+    EXPECT_EQ(other.GetTitle(), "EAST 1-2") << "the map goes on under the name it was saved as";
+}
+
+TEST_F(BuiltMap, TheMapExportWritesTheSettingsBesideAndTheMapInsideTheFolder)
+{
+    Line(L_WELLS, C_CULT_WELL_BOTTOM, "W-ONE", P(2, 2), P(38, 18));
+    Compile();
+    doc->GetSettingsMgr()->SetMapName("Exported");
+    doc->MapChanged(true);
+    const std::string parent = (ViewEnvironment::Install().work / "Export").string() + "\\";
+    fs::create_directories(ViewEnvironment::Install().work / "Export" / "North Block"); // as the wizard makes it
+    ASSERT_TRUE(doc->ExportMapFile(parent + "North Block\\"));
+    EXPECT_TRUE(temptest::Exists(parent + "North Block.mpi"));
+    EXPECT_TRUE(temptest::Exists(parent + "North Block\\temp.map"));
+    EXPECT_FALSE(doc->IsMapChanged());
+}
+
+// A map of 60,000 x 60,000 feet with three labels; a feet scale is feet to
+// the inch: at 16,000 the 48,000 feet between the first two labels are 3
+// inches (216 points) on paper, the 24,000 feet up to the third 1.5 inches
+// (108 points).
+class Printing : public BuiltMap
+{
+protected:
+    void SetUp() override
+    {
+        BuiltMap::SetUp();
+        if (HasFatalFailure())
+            return;
+        map->Clear(true);
+        CKvMapBounds& bounds = doc->GetBounds();
+        bounds.SetFeet(true);
+        bounds.SetScale(16000);
+        UseMapBounds(0, 0, 60000, 60000);
+        Text("MARKA1", P(4000, 20000), 2000.0f);
+        Text("MARKA2", P(52000, 20000), 2000.0f);
+        Text("MARKA3", P(4000, 44000), 2000.0f);
+        Compile();
+        pdf = ViewEnvironment::Install().work / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdf");
+        fs::remove(pdf);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        view->SetPrinter(&printer);
+    }
+    // Prints with the plot settings answered: the print scale and the
+    // orientation chosen, then OK.
+    int PrintAt(int scale, bool landscape)
+    {
+        temptest::DialogScript answer(
+            [scale, landscape](kvui::KvDialog& d) {
+                auto& control = static_cast<CKvGuiPrintControl&>(d);
+                if (landscape)
+                    temptest::DialogScript::Press(d, CKvGuiPrintControl::IDC_PRINT_LANDSCAPE);
+                control.SetPrintScale(scale, true);
+                temptest::DialogScript::Press(d, kvui::IDOK);
+            },
+            CKvGuiPrintControl::IDD);
+        view->OnFilePrint(true);
+        return answer.Runs();
+    }
+
+    QPrinter printer{QPrinter::HighResolution};
+    fs::path pdf;
+};
+
+TEST_F(Printing, ThePrintedMapHasThePlotScale)
+{
+    ASSERT_EQ(PrintAt(16000, false), 1);
+    EXPECT_EQ(view->GetPlotScale(), 16000);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
+    EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+    const auto words = Words(pdf);
+    ASSERT_TRUE(words.count("MARKA1") && words.count("MARKA2") && words.count("MARKA3")) << words.size();
+    EXPECT_NEAR(words.at("MARKA2").xMin - words.at("MARKA1").xMin, 216.0, 1.0);
+    EXPECT_NEAR(words.at("MARKA1").yMin - words.at("MARKA3").yMin, 108.0, 1.0);
+    EXPECT_NEAR(words.at("MARKA1").yMin, words.at("MARKA2").yMin, 0.5);
+    EXPECT_TRUE(view->IsSettingsPending()) << "the next print asks again";
+}
+
+TEST_F(Printing, AnotherScaleAndLandscape)
+{
+    ASSERT_EQ(PrintAt(8000, true), 1);
+    const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
+    const auto words = Words(pdf);
+    ASSERT_TRUE(words.count("MARKA1") && words.count("MARKA2")) << words.size();
+    EXPECT_NEAR(words.at("MARKA2").xMin - words.at("MARKA1").xMin, 432.0, 1.0);
+    EXPECT_NEAR(words.at("MARKA1").yMin - words.at("MARKA3").yMin, 216.0, 1.0);
+}
+
+TEST_F(Printing, CancellingThePlotSettingsPrintsNothing)
+{
+    temptest::DialogScript cancel([](kvui::KvDialog& d) { d.EndDialog(kvui::IDCANCEL); }, CKvGuiPrintControl::IDD);
+    view->OnFilePrint(true);
+    EXPECT_EQ(cancel.Runs(), 1);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_TRUE(view->IsSettingsPending());
+}
+
+TEST_F(BuiltMap, TheCoordinateReadOutShowsTheViewPortCorners)
+{
+    doc->GetBounds().SetFeet(true);
+    UseMapBounds(100, 200, 140, 220);
+    view->OnToolCheckCoord();
+    ASSERT_NE(view->GetCoordDlg(), nullptr);
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_COORDINATE);
+    CKvCoordDialog* dialog = view->GetCoordDlg();
+    const struct
+    {
+        QPoint click;
+        const char* x;
+        const char* y;
+    } cases[] = {{{0, 400}, "100.00", "200.00"}, {{800, 0}, "140.00", "220.00"}, {{200, 100}, "110.00", "215.00"}};
+    for (const auto& c : cases) {
+        Click(c.click);
+        EXPECT_EQ(dialog->GetDlgItemText(CKvCoordDialog::IDC_X), c.x);
+        EXPECT_EQ(dialog->GetDlgItemText(CKvCoordDialog::IDC_Y), c.y);
+    }
+    // A second Check Coordinate uses the open dialog.
+    view->OnToolCheckCoord();
+    EXPECT_EQ(view->GetCoordDlg(), dialog);
+}
+
+} // namespace

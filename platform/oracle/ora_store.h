@@ -1,0 +1,77 @@
+// How a column takes a value stored into it (INSERT ... VALUES, UPDATE ...
+// SET), by Oracle's conversion rules: a NUMBER reads text as a number and
+// rounds to its scale, a VARCHAR2 takes the text of any value up to its
+// length, and a DATE filled by TO_DATE(TO_CHAR(:b), 'model') or
+// TO_DATE(:b, 'model') reads the value with the model.
+//
+// The translator gives each placeholder that is such a value the rule of
+// its column, and the cursor applies the rule to the value as it is bound,
+// so the statement's SQLite text holds the bare placeholder.  Values that
+// are not a bare placeholder keep the SQL functions of ora_functions.h,
+// which share the conversions below.
+#pragma once
+
+#include "ora_format.h"
+#include "ora_status.h"
+#include "ora_values.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kvora {
+
+struct StoreRule
+{
+    enum class Kind { None, Number, Varchar, Date };
+    Kind kind = Kind::None;
+    int precision = -1;  // Number: digits, -1 for none (no rounding either)
+    int scale = 0;       // Number with a precision: places kept
+    int length = 0;      // Varchar: bytes
+    std::string column;  // Varchar: "OWNER"."TABLE"."COLUMN", for ORA-12899
+    std::shared_ptr<const OracleDateModel> model; // Date
+    bool throughText = false;                      // Date: TO_CHAR comes first
+};
+
+// A value as bound, or as stored.  A BLOB bound under a rule counts as the
+// text of its bytes, as the SQL functions read it.
+struct BoundValue
+{
+    enum class Type { Null, Integer, Real, Text };
+    Type type = Type::Null;
+    std::int64_t i = 0;
+    double d = 0.0;
+    std::string_view text;
+
+    static BoundValue Integer(std::int64_t v) { return {Type::Integer, v, 0.0, {}}; }
+    static BoundValue Real(double v) { return {Type::Real, 0, v, {}}; }
+    // "" is NULL.
+    static BoundValue Text(std::string_view v) { return {v.empty() ? Type::Null : Type::Text, 0, 0.0, v}; }
+};
+
+// The value stored for `in` under `rule`.  A text made here is kept in
+// `scratch` (out.text then views it); a text that passes unchanged is
+// viewed where it was.  False with `error` set (and `out` NULL) when the
+// column refuses the value.
+bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error);
+
+// ---- the conversions the SQL functions share
+
+// A text read as a number (implicit conversion, ORA_NUM): 0 with `out`, or
+// with `null` set for a blank text; ORA-00932 for a text in the stored date
+// form, ORA-01426 beyond NUMBER's range, ORA-01722 for no number.
+int TextToNumber(std::string_view text, OracleNumber& out, bool& null);
+
+// `x` as a NUMBER(precision, scale) column holds it (ORA_ROUND_SCALE):
+// rounded to `scale` places, ORA-01438 when more than `precision` - `scale`
+// digits stand before the point (`hasPrecision` false: rounding only);
+// ORA-01426 for a result beyond range.
+int NumberForColumn(const OracleNumber& x, bool hasPrecision, std::int64_t precision, std::int64_t scale,
+                    OracleNumber& out);
+
+// TO_DATE(text, model) for a text that is not a stored date: 0 with `out`,
+// or with `null` set for a blank text; otherwise the model's error.
+int DateFromText(std::string_view text, const OracleDateModel& model, OracleDate& out, bool& null);
+
+} // namespace kvora

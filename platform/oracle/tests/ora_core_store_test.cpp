@@ -1,0 +1,166 @@
+// Values bound into columns: a placeholder stored into a NUMBER, VARCHAR2
+// or DATE column (INSERT ... VALUES, UPDATE ... SET, TO_DATE of it) is
+// converted as it is bound.  Each case holds the value Oracle stores,
+// worked out by hand, and is run both ways: bound, and written as a literal
+// into the same statement, which the SQL functions convert.
+#include "ora_core_fixture.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <variant>
+
+namespace kvora::test {
+
+namespace {
+
+using Bound = std::variant<std::monostate, long long, double, std::string>;
+
+class Store : public OraFixture
+{
+protected:
+    // Binds `value` to every placeholder of `sql` and runs it: "" or the
+    // error's text.
+    std::string RunBound(const std::string& sql, const Bound& value)
+    {
+        Cursor c(*m_session);
+        try {
+            c.Parse(sql);
+            for (int p = 1; p <= c.BindCount(); ++p) {
+                if (const auto* i = std::get_if<long long>(&value))
+                    c.BindInteger(p, *i);
+                else if (const auto* d = std::get_if<double>(&value))
+                    c.BindDouble(p, *d);
+                else if (const auto* t = std::get_if<std::string>(&value))
+                    c.BindText(p, *t);
+                else
+                    c.BindNull(p);
+            }
+            c.Execute();
+        } catch (const OraException& e) {
+            return e.what();
+        }
+        return std::string();
+    }
+
+    // The stored value of column C of table S as SQLite holds it:
+    // "integer 12", "real 2.68", "text 02-JAN-24" or "null"; the table is
+    // emptied.
+    std::string Stored()
+    {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(m_session->Handle(), "SELECT typeof(C), C FROM TAMBRIN.S", -1, &q, nullptr);
+        std::string out = "no row";
+        if (q && sqlite3_step(q) == SQLITE_ROW) {
+            out = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+            if (const unsigned char* v = sqlite3_column_text(q, 1))
+                out += " " + std::string(reinterpret_cast<const char*>(v));
+        }
+        sqlite3_finalize(q);
+        Exec("delete from s");
+        return out;
+    }
+};
+
+struct Case
+{
+    const char* column;  // the type of column C
+    const char* value;   // the value expression, with :v for the bound value
+    Bound bound;
+    const char* literal; // the same value as a literal
+    const char* stored;  // what Oracle stores, or its error
+};
+
+TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
+{
+    const std::string tooLong = "ORA-12899: value too large for column \"TAMBRIN\".\"S\".\"C\" (actual: 4, maximum: 3)";
+    const Case cases[] = {
+        {"number", ":v", 12LL, "12", "integer 12"},
+        {"number", ":v", 2.5, "2.5", "real 2.5"},
+        {"number", ":v", std::string(" 12 "), "' 12 '", "integer 12"},
+        {"number", ":v", std::string("1e3"), "'1e3'", "integer 1000"},
+        {"number", ":v", std::string("   "), "'   '", "null"},
+        {"number", ":v", std::string("12a"), "'12a'", "ORA-01722: invalid number"},
+        {"number", ":v", std::string("2024-01-02 00:00:00"), "'2024-01-02 00:00:00'",
+         "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+        {"number", ":v", Bound(), "null", "null"},
+        {"number(5,2)", ":v", 2.675, "2.675", "real 2.68"},
+        {"number(5,2)", ":v", std::string("-1.005"), "'-1.005'", "real -1.01"},
+        {"number(4)", ":v", 9999.4, "9999.4", "integer 9999"},
+        {"number(4)", ":v", 12345LL, "12345",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {"number(4)", ":v", 9999.5, "9999.5",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {"varchar2(3)", ":v", std::string("abc"), "'abc'", "text abc"},
+        {"varchar2(3)", ":v", std::string("abcd"), "'abcd'", tooLong.c_str()},
+        {"varchar2(3)", ":v", 1234LL, "1234", tooLong.c_str()},
+        {"varchar2(3)", ":v", 0.5, "0.5", "text .5"},
+        {"varchar2(3)", ":v", std::string("a  "), "'a  '", "text a  "},
+        {"varchar2(9)", ":v", std::string("2024-01-02 00:00:00"), "'2024-01-02 00:00:00'", "text 02-JAN-24"},
+        {"varchar2(3)", ":v", std::string(), "''", "null"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 19900101LL, "to_date(to_char(19900101), 'yyyymmdd')",
+         "text 1990-01-01 00:00:00"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", std::string("19900102"),
+         "to_date(to_char('19900102'), 'yyyymmdd')", "text 1990-01-02 00:00:00"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 19900230LL, "to_date(to_char(19900230), 'yyyymmdd')",
+         "ORA-01839: date not valid for month specified"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", Bound(), "to_date(to_char(null), 'yyyymmdd')", "null"},
+        {"date", "to_date(:v, 'yyyymmdd')", std::string("2024-01-02 10:20:30"),
+         "to_date('2024-01-02 10:20:30', 'yyyymmdd')", "text 2024-01-02 10:20:30"},
+        {"date", "to_date(:v, 'yyyymmdd')", std::string("  "), "to_date('  ', 'yyyymmdd')", "null"},
+        {"date", "to_date(:v, 'mm/dd/yyyy')", std::string("1/2/2003"), "to_date('1/2/2003', 'mm/dd/yyyy')",
+         "text 2003-01-02 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        Exec(std::string("create table s (k number, c ") + c.column + ")");
+        for (const bool bound : {true, false}) {
+            const std::string value = bound ? c.value : c.literal;
+            const std::string sql = "insert into s (k, c) values (1, " + value + ")";
+            const std::string error = bound ? RunBound(sql, c.bound) : ErrorOf(sql).text;
+            const std::string row = Stored();
+            EXPECT_EQ(error.empty() ? row : error, c.stored) << c.column << " " << (bound ? "bound" : c.literal);
+            // The same value through UPDATE ... SET.
+            if (!bound)
+                continue;
+            Exec("insert into s (k) values (1)");
+            const std::string updateError = RunBound("update s set c = " + value + " where k = 1", c.bound);
+            const std::string updated = Stored();
+            EXPECT_EQ(updateError.empty() ? updated : updateError, c.stored) << c.column << " update";
+        }
+        Exec("drop table s");
+    }
+}
+
+TEST_F(Store, ARefusedValueFailsTheExecuteUntilItIsBoundAgain)
+{
+    Exec("create table s (k number, c varchar2(3))");
+    Cursor c(*m_session);
+    c.Parse("insert into s values (:k, :c)");
+    c.BindInteger(1, 1);
+    c.BindText(2, "abcd"); // refused, but only the execute says so
+    EXPECT_THROW(c.Execute(), OraException);
+    EXPECT_THROW(c.Execute(), OraException);
+    c.BindText(2, "abc");
+    EXPECT_EQ(c.Execute(), 1);
+    c.BindText(2, "wxyz");
+    c.ClearBindings(); // every placeholder NULL again
+    EXPECT_EQ(c.Execute(), 1);
+    EXPECT_EQ(Query("select k, c from s order by c"), (Rows{{"1", "abc"}, {kNull, kNull}}));
+}
+
+TEST_F(Store, TextsMadeForAValueLastUntilTheExecute)
+{
+    // Each placeholder keeps its own converted text: all three reach the row.
+    Exec("create table s (a varchar2(10), b varchar2(10), d date)");
+    Cursor c(*m_session);
+    c.Parse("insert into s values (:a, :b, to_date(to_char(:d), 'yyyymmdd'))");
+    c.BindInteger(1, 123);
+    c.BindDouble(2, -0.25);
+    c.BindInteger(3, 20240229);
+    c.Execute();
+    EXPECT_EQ(Query("select a, b, to_char(d, 'yyyy-mm-dd') from s"), (Rows{{"123", "-.25", "2024-02-29"}}));
+}
+
+} // namespace
+
+} // namespace kvora::test
