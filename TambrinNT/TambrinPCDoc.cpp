@@ -66,18 +66,16 @@ CTambrinPCDoc::CTambrinPCDoc()
         V_InitializeGlobalSettings();
     MapChanged(false);
     GetLayerManager()->GetDispMap()->SetDispFilePath("Disp");
-    // The layer manager walks its layers in an order its owner fills: the
-    // display's default order, the tick marks last as they are drawn.  The
-    // user's own drawing (Custom) is the map editor's and is not queried:
-    // having no data set, its requery would fail and end every build.
-    CKvDispOrder order;
+    // The layers are queried in the order they are drawn, but for the
+    // user's own drawing (Custom): it is the map editor's, has no data set,
+    // and its requery would fail and end every build.
+    CKvDispOrder* drawOrder = GetDispMap()->GetDispOrder();
     CKvDispOrder* query = GetLayerManager()->GetQueryOrder();
-    if (query->GetLayerOrderMapSize() == 0) {
-        for (E_Layer layer = order.GetFirstLayer(); !order.IsEndOfList(); layer = order.GetNextLayer())
-            if (layer != L_CUSTOM)
-                query->AddLayer(layer);
-        query->AddLayer(L_TICK_MARKS);
-    }
+    query->ClearLayerOrderMap();
+    int position = 0;
+    for (E_Layer layer = drawOrder->GetFirstLayer(); !drawOrder->IsEndOfList(); layer = drawOrder->GetNextLayer())
+        if (layer != L_CUSTOM)
+            query->SetLayerOrder(position++, layer);
 }
 
 CTambrinPCDoc::~CTambrinPCDoc()

@@ -73,7 +73,9 @@ TEST_F(MapBuild, ABlockFromTheRegionTemplateBecomesAMap)
     EXPECT_TRUE(Doc()->IsMapChanged());
     ASSERT_TRUE(counts.count(L_LEASE_BLOCKS)) << "no lease blocks drawn";
     EXPECT_GE(counts.at(L_LEASE_BLOCKS), 1);
-    EXPECT_GE(counts.size(), 2u);
+    // the demo data of the first block and its margin hold leases and wells
+    for (int layer : {L_LEASES, L_WELLS, L_TICK_MARKS})
+        EXPECT_TRUE(counts.count(layer)) << "layer " << layer << " not drawn";
     // the build ran to its end
     const std::vector<std::string> log = LogLines();
     EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Ending Map Build", 0) == 0; }),
