@@ -14,6 +14,7 @@
 #include "KvDispGL.h"
 #include "KvDispGLDevice.h"
 #include "disp_bench_map.h"
+#include "gl_reference.h"
 
 #include "bench_ratio.h"
 
@@ -63,70 +64,11 @@ struct Scene
     }
 
     // The captured vertices, drawn in window coordinates from two arrays.
-    void DrawReference()
-    {
-        gl.Start();
-        glViewport(0, 0, kPixels, kPixels);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glOrtho(0, kPixels, 0, kPixels, -1, 1);
-        glColor3f(1.0f, 1.0f, 1.0f);
-        glLineWidth(1.0f);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glVertexPointer(2, GL_FLOAT, 0, lines.data());
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size() / 2));
-        glVertexPointer(2, GL_FLOAT, 0, triangles.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size() / 2));
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glFinish();
-    }
+    void DrawReference() { vertices.Draw(gl, kPixels, kPixels); }
 
     void Capture()
     {
-        std::vector<GLfloat> buffer(size_t{1} << 22);
-        GLint used = -1;
-        while (used < 0) {
-            gl.Start();
-            glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
-            glRenderMode(GL_FEEDBACK);
-            map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
-            used = glRenderMode(GL_RENDER);
-            if (used < 0)
-                buffer.resize(buffer.size() * 2);
-        }
-        for (GLint i = 0; i < used;) {
-            const GLint token = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
-            auto vertex = [&](std::vector<GLfloat>& out) {
-                out.push_back(buffer[static_cast<size_t>(i++)]);
-                out.push_back(buffer[static_cast<size_t>(i++)]);
-            };
-            switch (token) {
-            case GL_LINE_TOKEN:
-            case GL_LINE_RESET_TOKEN:
-                vertex(lines);
-                vertex(lines);
-                break;
-            case GL_POLYGON_TOKEN: {
-                const GLint n = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
-                std::vector<GLfloat> fan;
-                for (GLint k = 0; k < n; ++k)
-                    vertex(fan);
-                for (GLint k = 1; k + 1 < n; ++k)
-                    for (GLint v : {0, k, k + 1}) {
-                        triangles.push_back(fan[static_cast<size_t>(2 * v)]);
-                        triangles.push_back(fan[static_cast<size_t>(2 * v + 1)]);
-                    }
-                break;
-            }
-            case GL_PASS_THROUGH_TOKEN:
-                ++i;
-                break;
-            default: // points, bitmaps, pixel rectangles: one vertex
-                i += 2;
-                break;
-            }
-        }
+        vertices.Capture(gl, [this] { map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures); });
     }
 
     dispbench::TempWork work;
@@ -134,8 +76,7 @@ struct Scene
     CKvDispGL gl;
     CKvDispMap map;
     bool ok = false;
-    std::vector<GLfloat> lines;
-    std::vector<GLfloat> triangles;
+    glreference::Vertices vertices;
 };
 
 // One map at a time, released before the application goes.
@@ -187,7 +128,7 @@ void BM_FullRedraw(benchmark::State& state)
     state.counters["fps"] = count / redraws;
     state.counters["reference_ms"] = references / count * 1000.0;
     state.counters["redraw_to_reference"] = redraws / references;
-    state.counters["vertices"] = static_cast<double>(scene.lines.size() + scene.triangles.size()) / 2.0;
+    state.counters["vertices"] = static_cast<double>(scene.vertices.Count());
 }
 
 void BM_Pick(benchmark::State& state)

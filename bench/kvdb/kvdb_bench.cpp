@@ -45,6 +45,7 @@
 #include "kvfs.h"
 #include "kvregistry.h"
 #include "ora_session.h"
+#include "sql_capture.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -162,28 +163,7 @@ public:
     // value read as text and copied.
     std::size_t RunRawSqlite()
     {
-        std::size_t cells = 0;
-        sqlite3* db = m_session->Handle();
-        for (const std::string& sql : m_translated) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-                Fail(std::string(sqlite3_errmsg(db)) + " in " + sql);
-            std::vector<std::vector<std::string>> rows;
-            const int cols = sqlite3_column_count(stmt);
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-                std::vector<std::string> row;
-                row.reserve(static_cast<std::size_t>(cols));
-                for (int c = 0; c < cols; ++c) {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                    row.emplace_back(text ? text : "");
-                }
-                rows.push_back(std::move(row));
-            }
-            sqlite3_finalize(stmt);
-            cells += rows.size() * static_cast<std::size_t>(cols);
-            benchmark::DoNotOptimize(rows);
-        }
-        return cells;
+        return sqlcapture::RunRawSqlite(m_session->Handle(), m_translated, [](const std::string& m) { Fail(m); });
     }
 
     std::size_t Statements() const { return m_statements.size(); }
@@ -323,51 +303,12 @@ private:
             });
     }
 
-    static bool StartsWith(const std::string& line, const char* head) { return line.rfind(head, 0) == 0; }
-    static bool StartsStatement(const std::string& line)
-    {
-        return StartsWith(line, "SELECT") || StartsWith(line, "select") || StartsWith(line, " SELECT") ||
-               StartsWith(line, " select");
-    }
-    // The other entries of the SQL log: statements, logons, milestones, errors.
-    static bool StartsEntry(const std::string& line)
-    {
-        for (const char* head : {"INSERT", "insert", "DELETE", "delete", "CONNECT", "DISCONNECT", "Begin ", "Finish ",
-                                 "ORA-", "(", "write", "read"})
-            if (StartsWith(line, head))
-                return true;
-        return false;
-    }
-
     // The statements of one load, from the SQL log, and their translations.
     void CaptureStatements()
     {
-        {
-            CKvLogFile file("kvdbbench");
-            CKvLog::SetLogLevel(10); // statements only
-            LoadLayers();
-            CKvLog::SetLogLevel(0);
-            CKvLog::AttachLogFile(nullptr);
-            m_logName = kvfs::NativePath(file.GetFileName());
-            std::ifstream in(m_logName);
-            // A statement may run over several lines (the lease outline
-            // clause holds line feeds): a line that opens no other log entry
-            // continues the statement before it.
-            std::string line;
-            bool open = false;
-            while (std::getline(in, line)) {
-                if (StartsStatement(line)) {
-                    m_statements.push_back(line);
-                    open = true;
-                } else if (open && !StartsEntry(line)) {
-                    m_statements.back() += "\n" + line;
-                } else {
-                    open = false;
-                }
-            }
-        }
+        m_statements = sqlcapture::Capture("kvdbbench", [this] { LoadLayers(); });
         if (m_statements.empty())
-            Fail("no statement was captured in " + m_logName);
+            Fail("no statement was captured in the SQL log");
         kvora::Error error;
         m_session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
         if (!m_session)
@@ -380,7 +321,6 @@ private:
     CKvMapBounds m_bounds;
     std::vector<Layer> m_layers;
     std::vector<std::string> m_statements, m_translated;
-    std::string m_logName;
     std::unique_ptr<kvora::Session> m_session;
     int m_blocks = 0;
 };
