@@ -1,0 +1,251 @@
+// The frame and document rules around the map: the enable and check rules
+// by document state and template, the layer submenu on the tree's item,
+// Rebuild's question, the log options kept per user, the reminder date kept
+// at close, the area/block bar's Run and its "ALL", the status panes of the
+// mouse position, the About text and the splash window.
+#include "tambrin_testenv.h"
+
+#include "KvDispMap.h"
+#include "KvGuiQuickOffBldDlg.h"
+#include "KvMapBounds.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "KvTempTreeView.h"
+#include "KvUtRegistry.h"
+#include "TambrinPCAbout.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCLogOptionsDlg.h"
+#include "TambrinPCSplash.h"
+#include "TambrinPCViews.h"
+#include "kvtestapp.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <ctime>
+#include <regex>
+
+using namespace tambrintest;
+using namespace tambrin;
+
+namespace {
+
+class FrameRules : public TambrinApp
+{
+protected:
+    bool Enabled(int id)
+    {
+        Frame()->UpdateCommandUI();
+        return Frame()->Action(id)->isEnabled();
+    }
+    bool Checked(int id)
+    {
+        Frame()->UpdateCommandUI();
+        return Frame()->Action(id)->isChecked();
+    }
+    bool Logged(const std::string& text) const
+    {
+        for (const std::string& line : LogLines())
+            if (line.rfind(text, 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+std::string Today(const char* format)
+{
+    std::time_t now = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof text, format, std::localtime(&now));
+    return text;
+}
+
+} // namespace
+
+TEST_F(FrameRules, CommandsFollowTheDocumentState)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+    for (int id : {ID_SETTINGS_LOAD_DEFAULTS, ID_SETTINGS_RESET, ID_CHANGE_WORK_FOLDER, ID_SETTINGS_CONNECTION,
+                   ID_XY_BOUNDED, ID_PICK_ONE})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {ID_MAP_REBUILD, ID_MAP_REFRESH, ID_MAP_PROPERTIES, ID_MAP_SCALE, ID_EXPORT, ID_IMPORT})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_NE(Checked(ID_XY_BOUNDED), Checked(ID_LL_BOUNDED));
+    EXPECT_TRUE(Checked(ID_PICK_ONE));
+
+    // Stop Picking waits for the first pick of a multiple pick
+    Frame()->OnCommand(ID_PICK_MULTIPLE);
+    EXPECT_TRUE(Checked(ID_PICK_MULTIPLE));
+    EXPECT_FALSE(Enabled(ID_PICK_STOP));
+    Doc()->AddTemplate("17709#1");
+    EXPECT_TRUE(Enabled(ID_PICK_STOP));
+
+    // the United States template shown: no multiple or window pick there
+    Frame()->OnCommand(ID_REGION_USA);
+    ASSERT_EQ(Doc()->GetMapBoundPtr()->GetTemplateType(), 0);
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+    EXPECT_FALSE(Enabled(ID_PICK_MULTIPLE));
+    EXPECT_FALSE(Enabled(ID_PICK_WINDOW));
+    // and the area/block bar is off for it
+    EXPECT_FALSE(Frame()->GetABEBar()->GetEnableABE());
+}
+
+TEST_F(FrameRules, LayerSubmenuFollowsTheTreesItem)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CKvTempTreeView* tree = Frame()->GetTreeView();
+    tree->SetCurrentItem(nullptr);
+    EXPECT_FALSE(Enabled(ID_LAYER_ON));
+    EXPECT_FALSE(Enabled(ID_LAYER_CONFIG));
+    const auto groups = tree->GetTreeCtrl()->findItems("Field Layers", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(groups.size(), 1);
+    tree->SetCurrentItem(groups.front());
+    EXPECT_FALSE(Enabled(ID_LAYER_ON));
+    QTreeWidgetItem* prospects = tree->FindLayerHTREEITEM("Prospects");
+    ASSERT_NE(prospects, nullptr);
+    tree->SetCurrentItem(prospects);
+    ASSERT_FALSE(tree->GetLayerState("Prospects"));
+    EXPECT_TRUE(Enabled(ID_LAYER_ON));
+    EXPECT_FALSE(Enabled(ID_LAYER_OFF));
+    EXPECT_FALSE(Enabled(ID_LAYER_REBUILD));
+    tree->SetCurrentItem(tree->FindLayerHTREEITEM("Lease Blocks"));
+    ASSERT_TRUE(tree->GetLayerState("Lease Blocks"));
+    EXPECT_FALSE(Enabled(ID_LAYER_ON));
+    EXPECT_TRUE(Enabled(ID_LAYER_OFF));
+    EXPECT_TRUE(Enabled(ID_LAYER_CONFIG));
+    // a template is shown: nothing to rebuild
+    EXPECT_FALSE(Enabled(ID_LAYER_REBUILD));
+}
+
+TEST_F(FrameRules, RebuildAsksAndLogOptionsAreKeptPerUser)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    m_boxes->Answer(KV_IDNO);
+    Doc()->OnRebuildMap();
+    EXPECT_FALSE(Doc()->IsMapChanged());
+    m_boxes->Answer(KV_IDYES);
+    Doc()->OnRebuildMap();
+    EXPECT_TRUE(Doc()->IsMapChanged());
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>(2, "Are you sure you would like to rebuild this map?"));
+
+    const std::string key = "TAMBRIN\\LOG_CONFIG_PARAMS";
+    OnModal<CTambrinPCLogOptionsDlg>([](CTambrinPCLogOptionsDlg& dlg) { dlg.SendCommand(kvui::IDCANCEL); });
+    Doc()->OnLogOptions();
+    std::string stored = "<none>";
+    Doc()->GetGlobalSettings()->GetString(key, stored);
+    EXPECT_EQ(stored, "<none>");
+    OnModal<CTambrinPCLogOptionsDlg>([](CTambrinPCLogOptionsDlg& dlg) {
+        dlg.CheckDlgButton(CTambrinPCLogOptionsDlg::IDC_SQL, true);
+        dlg.SendCommand(kvui::IDOK);
+    });
+    Doc()->OnLogOptions();
+    Doc()->GetGlobalSettings()->GetString(key, stored);
+    EXPECT_EQ(stored.substr(0, 5), "1011 ");
+}
+
+TEST_F(FrameRules, TheReminderDateIsKeptAtClose)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(Doc()->GetFutureCheckTime(), Today("%Y %m %d"));
+    const std::string file = Doc()->GetSettingsManager()->GetPathName() + "Globals.tsf";
+    Doc()->SetFutureCheckTime("2031 01 02");
+    Frame()->close();
+    m_app.reset();
+    CKvSettings globals;
+    globals.SetFilename(file);
+    ASSERT_TRUE(globals.ReadSettings(false));
+    std::string date;
+    EXPECT_TRUE(globals.GetString("FUTURE_CHECKTIME", date));
+    EXPECT_EQ(date, "2031 01 02");
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(Doc()->GetFutureCheckTime(), "2031 01 02");
+}
+
+TEST_F(FrameRules, RunNeedsAreaAndBlockAndAllTakesEveryAreaCode)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    kvui::KvDialog* bar = Frame()->GetABEBar()->GetControls();
+    Frame()->OnAreaBlock("#");
+    Frame()->UpdateCommandUI();
+    EXPECT_FALSE(bar->GetDlgItem(CTambrinPCABEBar::IDC_RUN)->isEnabled());
+    EXPECT_FALSE(bar->GetDlgItem(CTambrinPCABEBar::IDC_MAP_REPORT)->isEnabled());
+    Frame()->OnAreaBlock("17709#ALL");
+    Frame()->UpdateCommandUI();
+    EXPECT_TRUE(bar->GetDlgItem(CTambrinPCABEBar::IDC_RUN)->isEnabled());
+    OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    Frame()->OnABERun();
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    // the area's MMS code names both halves of Eugene Island
+    EXPECT_TRUE(Logged("17709#ALL"));
+    EXPECT_TRUE(Logged("17710#ALL"));
+}
+
+TEST_F(FrameRules, StatusPanesShowTheMousePosition)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CTambrinPCMapView* view = Frame()->GetMapView();
+    view->OnMouseMove(0, QPoint(20, 30));
+    const CKvDispPoint expected = view->GetMapPosition(QPoint(20, 30));
+    CTambrinPCStatusBar* status = Frame()->GetStatusBar();
+    char x[64], y[64];
+    std::snprintf(x, sizeof x, "X=%.2f", expected.GetX());
+    std::snprintf(y, sizeof y, "Y=%.2f", expected.GetY());
+    EXPECT_EQ(status->GetPaneText(2), x);
+    EXPECT_EQ(status->GetPaneText(3), y);
+    EXPECT_EQ(status->GetPaneWidth(2), 200);
+    EXPECT_EQ(status->GetPaneWidth(3), 200);
+    EXPECT_TRUE(std::regex_match(status->GetPaneText(2), std::regex("X=-?[0-9]+\\.[0-9]{2}")));
+    EXPECT_EQ(Frame()->GetActiveView(), view);
+}
+
+TEST_F(FrameRules, AboutShowsWhenTheLeaseDataWereLoaded)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    std::string text;
+    OnModal<CTambrinPCAboutDlg>([&](CTambrinPCAboutDlg& dlg) {
+        text = dlg.GetDlgItemText(CTambrinPCAboutDlg::IDC_ABOUT_TEXT);
+        dlg.SendCommand(kvui::IDOK);
+    });
+    Frame()->OnCommand(ID_APP_ABOUT);
+    // the demo database was built today
+    EXPECT_EQ(text.rfind("TambrinPC Version 14.8.1 \n(build on 08/26/2014)\n\nData Last Updated On: " +
+                             Today("%m/%d/%Y") + "\n\n",
+                         0),
+              0u)
+        << text;
+}
+
+TEST_F(FrameRules, TheSplashGoesAtTheFirstKey)
+{
+    kvui::TestApplication();
+    CTambrinPCSplashWnd::EnableSplashScreen(true);
+    struct Owner : QWidget
+    {
+        int keys = 0;
+        void keyPressEvent(QKeyEvent*) override { ++keys; }
+    } owner;
+    CTambrinPCSplashWnd::ShowSplashScreen(&owner);
+    CTambrinPCSplashWnd* splash = CTambrinPCSplashWnd::Current();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    // a second one is not made while it shows
+    CTambrinPCSplashWnd::ShowSplashScreen(&owner);
+    EXPECT_EQ(CTambrinPCSplashWnd::Current(), splash);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(&owner, &key);
+    EXPECT_EQ(CTambrinPCSplashWnd::Current(), nullptr);
+    // the press that ended it went no further
+    EXPECT_EQ(owner.keys, 0);
+    QApplication::sendEvent(&owner, &key);
+    EXPECT_EQ(owner.keys, 1);
+    CTambrinPCSplashWnd::EnableSplashScreen(false);
+    CTambrinPCSplashWnd::ShowSplashScreen(&owner);
+    EXPECT_EQ(CTambrinPCSplashWnd::Current(), nullptr);
+}
