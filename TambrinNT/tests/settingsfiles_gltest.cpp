@@ -1,0 +1,161 @@
+// Map setting files applied to the current map (its name, folder and
+// bounds kept; a built map asked whether to apply them now), the user's
+// defaults, and recent maps whose files are gone.
+#include "tambrin_testenv.h"
+
+#include "FilePickCtrl.h"
+#include "KvDispMap.h"
+#include "KvGuiQuickOffBldDlg.h"
+#include "KvLayerMgr.h"
+#include "KvMapBounds.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCRecentFiles.h"
+
+#include <fstream>
+
+using namespace tambrintest;
+using namespace tambrin;
+
+namespace {
+
+class SettingsFiles : public TambrinApp
+{
+protected:
+    void TearDown() override
+    {
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+        TambrinApp::TearDown();
+    }
+    // Saves the current settings as `name`.mpi in the user's SETTINGS folder.
+    fs::path SaveSettingsAs(const std::string& name)
+    {
+        const fs::path file = UserWork() / "SETTINGS" / (name + ".mpi");
+        CTambrinPCFileDlg::S_SetScript([file](CTambrinPCFileDlg& dlg) {
+            dlg.SetResult({file.string()}, 1);
+            return kvui::IDOK;
+        });
+        Frame()->OnCommand(ID_SAVE_SETTINGS);
+        return file;
+    }
+    void OpenSettings(const fs::path& file)
+    {
+        std::string start;
+        CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+            start = dlg.GetInitialFolder();
+            dlg.SetResult({file.string()}, 1);
+            return kvui::IDOK;
+        });
+        Frame()->OnCommand(ID_LOAD_SETTINGS);
+    }
+    bool LeaseBlocksOn()
+    {
+        bool on = false;
+        Doc()->GetSettingsManager()->GetLayerSettings(L_LEASE_BLOCKS)->GetBoolean("ON_OFF", on);
+        return on;
+    }
+    void SetLeaseBlocks(bool on)
+    {
+        Doc()->GetSettingsManager()->GetLayerSettings(L_LEASE_BLOCKS)->SetBoolean("ON_OFF", on);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsFiles, ASettingFileChangesTheLayersOnly)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    // work and home folder differ: the location is asked, the user's chosen
+    OnModal<CKvImportFromDlg>([](CKvImportFromDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    SetLeaseBlocks(false);
+    const fs::path file = SaveSettingsAs("off");
+    ASSERT_TRUE(fs::exists(file));
+    SetLeaseBlocks(true);
+    Doc()->GetSettingsManager()->SetMapName("kept");
+    const std::string folder = Doc()->GetSettingsManager()->GetPathName();
+    const double latMin = Doc()->GetSettingsManager()->GetMapBounds().GetLatMin();
+
+    // no map built: nothing asked, nothing queried
+    m_boxes->Clear();
+    OpenSettings(file);
+    EXPECT_FALSE(LeaseBlocksOn());
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "kept");
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetPathName(), folder);
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapBounds().GetLatMin(), latMin);
+    EXPECT_EQ(m_boxes->Count(), 0u);
+    EXPECT_FALSE(Doc()->GetLayerManager()->GetActiveMap());
+}
+
+TEST_F(SettingsFiles, ABuiltMapIsAskedToApplyThemNow)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    SetLeaseBlocks(false);
+    const fs::path file = SaveSettingsAs("noblocks");
+    SetLeaseBlocks(true);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    Frame()->OnAreaBlock("17709#1");
+    OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    Frame()->OnABERun();
+    ASSERT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASE_BLOCKS), 0);
+
+    // No: the drawing stays as it was
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDNO);
+    OnModal<CKvImportFromDlg>([](CKvImportFromDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    OpenSettings(file);
+    ASSERT_EQ(m_boxes->Texts(), std::vector<std::string>{"Apply settings now?"});
+    EXPECT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASE_BLOCKS), 0);
+    EXPECT_TRUE(Doc()->GetLayerManager()->GetActiveMap());
+    // Yes: drawn again without the lease blocks
+    m_boxes->Answer(KV_IDYES);
+    OnModal<CKvImportFromDlg>([](CKvImportFromDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    OpenSettings(file);
+    EXPECT_EQ(DrawnItems(Doc()->GetDispMap(), L_LEASE_BLOCKS), 0);
+    EXPECT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASES), 0);
+}
+
+TEST_F(SettingsFiles, UserDefaultsLoadOnlyWhenSaved)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    Doc()->GetLayerManager()->SetActiveMap(true);
+    Doc()->GetSettingsManager()->SetMapName("mine");
+    Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
+    // the settings manager says it found no file; nothing claims a load
+    for (const std::string& text : m_boxes->Texts())
+        EXPECT_EQ(text.find("Default Settings Loaded."), std::string::npos);
+    EXPECT_FALSE(Doc()->GetLayerManager()->GetActiveMap());
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "mine");
+
+    // saved as defaults, they load with their message
+    Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
+    EXPECT_EQ(m_boxes->Texts().back(), "Default Settings Loaded.");
+}
+
+TEST_F(SettingsFiles, RecentMapsWhoseFilesAreGone)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
+    const fs::path kept = Work() / "kept.map";
+    std::ofstream(kept) << "x";
+    recent.Clear();
+    for (const fs::path& p : {Work() / "gone1.map", Work() / "gone2.map", kept, Work() / "gone3.map"})
+        recent.Add(p.string());
+    // newest first: gone3, kept, gone2, gone1; two neighbours go in one pass
+    recent.RemoveMissing();
+    EXPECT_EQ(recent.Paths(), std::vector<std::string>{kept.string()});
+
+    recent.Add((Work() / "gone4.map").string());
+    Frame()->OnCommand(ID_FILE_MRU_FIRST);
+    EXPECT_EQ(m_boxes->Texts().back(), "Can't open this file - " + (Work() / "gone4.map").string());
+    EXPECT_EQ(recent.Paths(), std::vector<std::string>{kept.string()});
+    for (int i = 0; i < 6; ++i)
+        recent.Add((Work() / ("m" + std::to_string(i))).string());
+    EXPECT_EQ(recent.Count(), CTambrinPCRecentFiles::MAX_ENTRIES);
+    EXPECT_EQ(recent.Get(0), (Work() / "m5").string());
+}
