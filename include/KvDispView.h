@@ -252,8 +252,8 @@ protected:
     // Shows the menu; the command chosen (0 for none).  Tests replace it.
     virtual int TrackPickMenu(QMenu& menu, QPoint global);
     void ClearPicked();
-    // The report of items: until the report builders exist, the identity
-    // of each item goes to the log.
+    // The report of items: the report builders are not in this version, so
+    // the identity of each item goes to the log.
     void LogReport(E_Layer layer, const std::vector<std::string>& ids, const std::string& what);
 
     CKvDispMap* m_pMap = nullptr;        // the document's display map, not owned

@@ -272,6 +272,54 @@ TEST_F(Navigation, ATemplatePickReturnsTheItemUnderThePixel)
     EXPECT_EQ(log->Count("Pick Item not found"), 2u);
 }
 
+TEST_F(Navigation, AClickOnARegionLabelBringsUpItsAreaTemplate)
+{
+    CKvDispMap* map = doc->GetDispMap();
+    map->Clear(true);
+    UseMapBounds(0, 0, 40, 20);
+    auto line = [&](double y, const std::string& id) {
+        auto* item = new CKvDispPolyLine({P(0, y), P(40, y)});
+        item->SetID(id);
+        map->AddItem(item, L_TEMPLATE, 0, 0, C_CULT_TEMPLATE, false);
+    };
+    line(15, "ABCD");               // pixel row 100
+    line(10, "WEST CAMERON 17700"); // pixel row 200
+    map->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
+              static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES), false);
+    view->OnDraw();
+    ASSERT_EQ(doc->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+
+    Click({400, 100});
+    EXPECT_EQ(log->Count("Not a valid area name: ABCD"), 1u);
+    EXPECT_TRUE(view->GetAreaMessages().empty());
+    EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+
+    Click({400, 200});
+    EXPECT_EQ(view->GetAreaMessages(), std::vector<std::string>{"17700#ALL"});
+    ASSERT_GE(frame->messages.size(), 1u);
+    EXPECT_EQ(frame->messages.back().message, CKvDispDoc::WM_KV_MAP_STATE);
+    EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_AREA_TEMPLATES);
+    EXPECT_EQ(doc->GetTitle(), "WEST CAMERON");
+    EXPECT_TRUE(doc->GetPickList().empty());
+    EXPECT_FALSE(map->GetLayerList().empty()) << "the area template is shown";
+}
+
+TEST_F(Navigation, TheOpenGLWindowIsSetUpFromTheGlobalSettings)
+{
+    EXPECT_EQ(log->Count("PFD_SUPPORT_OPENGL deteced."), 1u) << "logged once, when the window was made";
+    EXPECT_TRUE(view->IsGLCreated());
+    EXPECT_TRUE(doc->GetDispMap()->GetMemManage()) << "no MEMORY_MANAGEMENT key: on";
+    int font = -1, layers = 0, zero = 0;
+    CKvSettingsManager* settings = doc->GetSettingsMgr();
+    for (int layer = 1; layer <= 99; ++layer)
+        if (CKvSettings* store = settings->GetLayerSettings(static_cast<E_Layer>(layer))) {
+            ++layers;
+            zero += store->GetInteger(KVS_FONT_USED, font) && font == 0;
+        }
+    EXPECT_GT(layers, 20);
+    EXPECT_EQ(zero, layers);
+}
+
 // The window pick on the Gulf template (UTM zone 15 on NAD27, US survey
 // feet), with no lease-block table to choose another projection from.  The
 // view port puts pixel (200, 500) at grid (1,400,000, 9,900,000) and pixel
