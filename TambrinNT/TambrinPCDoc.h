@@ -125,5 +125,6 @@ private:
 
     std::string m_strFutureCheckTime;
     bool m_bSettingsLoaded = false; // the last LoadMapSettings read its file
+    bool m_bReopening = false;      // an older map file is being opened again
     static int m_nFilterIndex;
 };

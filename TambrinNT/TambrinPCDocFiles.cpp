@@ -212,10 +212,14 @@ bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
     if (CKvDispView* view = V_GetMapView())
         loaded = view->LoadMapFromFile(path);
     SetSavedMapFile(path);
-    if (!loaded) {
+    if (!loaded && !m_bReopening) {
         // the view rewrote a map file of an older version: open it once more
+        // (once: a file that still does not load ends here)
         FrameworkSave();
-        return OnOpenDocument(path);
+        m_bReopening = true;
+        const bool reopened = OnOpenDocument(path);
+        m_bReopening = false;
+        return reopened;
     }
     MapChanged(false);
     UpdateAllViews(nullptr, HINT_REDRAW);

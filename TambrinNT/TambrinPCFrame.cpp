@@ -81,7 +81,8 @@ bool CTambrinPC3SplitterFrame::Create()
     m_pABEBar->GetAreaCombo()->setFocus();
 
     m_pIdle = new QTimer(this);
-    connect(m_pIdle, &QTimer::timeout, this, [this] { UpdateCommandUI(); });
+    // the menus are brought up to date when they open, the bars at idle time
+    connect(m_pIdle, &QTimer::timeout, this, [this] { UpdateBars(); });
     m_pIdle->start(250);
     return true;
 }
@@ -119,18 +120,30 @@ void CTambrinPC3SplitterFrame::UpdateCommandUI()
     std::vector<QAction*> actions;
     for (const auto& entry : m_actions)
         actions.push_back(entry.second);
+    UpdateActions(actions);
+    UpdateBars();
+}
+
+void CTambrinPC3SplitterFrame::UpdateBars()
+{
+    std::vector<QAction*> actions;
     for (CKvToolBar* bar : {m_pStandardBar, m_pMapBar, m_pPickBar, m_pEditBar, m_pOptionBar})
-        if (bar)
+        if (bar && !bar->isHidden())
             for (QAction* action : bar->actions())
                 if (action->data().isValid())
                     actions.push_back(action);
+    UpdateActions(actions);
+    if (m_pABEBar && m_pDoc)
+        m_pABEBar->UpdateStateRules(m_pDoc->GetState());
+}
+
+void CTambrinPC3SplitterFrame::UpdateActions(const std::vector<QAction*>& actions)
+{
     for (QAction* action : actions) {
         const int id = action->data().toInt();
         if (!(m_pMapView && m_pMapView->OnUpdateCmdUI(id, action)) && !(m_pDoc && m_pDoc->OnUpdateCmdUI(id, action)))
             OnFrameUpdate(id, action);
     }
-    if (m_pABEBar && m_pDoc)
-        m_pABEBar->UpdateStateRules(m_pDoc->GetState());
 }
 
 bool CTambrinPC3SplitterFrame::OnFrameCommand(int id)

@@ -123,8 +123,10 @@ public:
     bool OnCommand(int id);
     // The menu's or tool bar's action of a command (the menu's first).
     QAction* Action(int id) const;
-    // Every action's enabled and checked state, as at idle time.
+    // Every action's enabled and checked state (menus and tool bars); the
+    // tool bars' and the area/block bar's alone, as at idle time.
     void UpdateCommandUI();
+    void UpdateBars();
 
     // Run on the area/block bar; a block picked on a template.
     void OnABERun();
@@ -154,6 +156,7 @@ private:
     void SaveWindowPlacement();
     bool OnFrameCommand(int id);
     bool OnFrameUpdate(int id, QAction* action);
+    void UpdateActions(const std::vector<QAction*>& actions);
     void OnFileNew();
     void UpdateRecentFileMenu();
     void AddAction(QMenu* menu, int id, const char* text);

@@ -104,8 +104,6 @@ bool CTambrinPCMapView::event(QEvent* event)
 void CTambrinPCMapView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_nVersionTimer && m_nVersionTimer != 0) {
-        killTimer(m_nVersionTimer);
-        m_nVersionTimer = 0;
         RunVersionCheck();
         return;
     }
@@ -114,6 +112,11 @@ void CTambrinPCMapView::timerEvent(QTimerEvent* event)
 
 void CTambrinPCMapView::RunVersionCheck()
 {
+    // the check runs once per program run
+    if (m_nVersionTimer != 0) {
+        killTimer(m_nVersionTimer);
+        m_nVersionTimer = 0;
+    }
     CTambrinPCVersionCheckDlg check;
     CTambrinPCDoc* doc = GetDocument();
     if (doc)
