@@ -70,14 +70,17 @@ void CKvDispDoc::Build(CKvProjectInfo* info)
     m_pLayerMgr->SetMap(m_pDispMap);
     m_pLayerMgr->SetSettingsManager(m_pSettingsMgr);
     m_pDispMap->SetMapBoundPtr(m_pSettingsMgr->GetMapBoundsPtr());
-    // The layers are queried in the order they are drawn: the layer manager
-    // walks only the layers its query order names.
+    // The layers are queried in the order they are drawn (the layer manager
+    // walks only the layers its query order names), but for the user's own
+    // drawing (Custom): it is the map editor's, has no data set, and its
+    // requery would fail and end every build.
     CKvDispOrder* drawOrder = m_pDispMap->GetDispOrder();
     CKvDispOrder* queryOrder = m_pLayerMgr->GetQueryOrder();
     queryOrder->ClearLayerOrderMap();
     int position = 0;
     for (E_Layer layer = drawOrder->GetFirstLayer(); !drawOrder->IsEndOfList(); layer = drawOrder->GetNextLayer())
-        queryOrder->SetLayerOrder(position++, layer);
+        if (layer != L_CUSTOM)
+            queryOrder->SetLayerOrder(position++, layer);
     FillExtraTemplates();
     CheckVELDRA_INFO();
 }

@@ -66,16 +66,6 @@ CTambrinPCDoc::CTambrinPCDoc()
         V_InitializeGlobalSettings();
     MapChanged(false);
     GetLayerManager()->GetDispMap()->SetDispFilePath("Disp");
-    // The layers are queried in the order they are drawn, but for the
-    // user's own drawing (Custom): it is the map editor's, has no data set,
-    // and its requery would fail and end every build.
-    CKvDispOrder* drawOrder = GetDispMap()->GetDispOrder();
-    CKvDispOrder* query = GetLayerManager()->GetQueryOrder();
-    query->ClearLayerOrderMap();
-    int position = 0;
-    for (E_Layer layer = drawOrder->GetFirstLayer(); !drawOrder->IsEndOfList(); layer = drawOrder->GetNextLayer())
-        if (layer != L_CUSTOM)
-            query->SetLayerOrder(position++, layer);
 }
 
 CTambrinPCDoc::~CTambrinPCDoc()
