@@ -72,6 +72,10 @@ std::string CKvSettingsReader::ReadTextLine()
     ReadLine(m_in, line);
     if (line.empty() && m_in)
         ReadLine(m_in, line);
+    // Carriage returns at the end belong to the line end: a text never ends
+    // in one, so that what is written back reads back the same.
+    while (!line.empty() && line.back() == '\r')
+        line.pop_back();
     line = StripLeadingSpace(line);
     if (line == kBlank)
         line.clear();

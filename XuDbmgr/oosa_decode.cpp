@@ -69,8 +69,8 @@ void Entries(const std::string& line, const std::string& text)
 // 69), cut to whole feet.
 void Offsets(const std::string& line, int& ns, xforc::Char<4>& nsText, int& ew, xforc::Char<4>& ewText)
 {
-    ns = static_cast<int>(std::trunc(Real(Cols(line, 58, 62), 0)));
-    ew = static_cast<int>(std::trunc(Real(Cols(line, 64, 68), 0)));
+    ns = hist::Feet(Cols(line, 58, 62));
+    ew = hist::Feet(Cols(line, 64, 68));
     const char n = line[62], e = line[68];
     nsText = n == 'N' ? "FNL " : n == 'S' ? "FSL " : "";
     ewText = e == 'E' ? "FEL " : e == 'W' ? "FWL " : "";
@@ -191,9 +191,9 @@ void Bottom(Collected& k, hist::Lookups& lk, hist::Control& c, int headerBlock, 
 {
     if (!k.directional.empty()) {
         for (const std::string& line : k.directional) {
-            w.bottnsoff = static_cast<int>(std::trunc(Real(Cols(line, 70, 74), 0)));
+            w.bottnsoff = hist::Feet(Cols(line, 70, 74));
             w.bottnstxt = line[74] == 'S' ? "SOS " : "NOS ";
-            w.bottewoff = static_cast<int>(std::trunc(Real(Cols(line, 76, 80), 0)));
+            w.bottewoff = hist::Feet(Cols(line, 76, 80));
             w.bottewtxt = line[80] == 'W' ? "WOS " : "EOS ";
             w.mdepth = hist::Depth6(Cols(line, 58, 63));
             w.tvd = hist::Depth6(Cols(line, 64, 69));

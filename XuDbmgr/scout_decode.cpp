@@ -157,8 +157,8 @@ std::string FieldName(const std::string& header, const std::string& area)
 // Offsets of a location line and their reference texts.
 void Offsets(const std::string& line, int& ns, xforc::Char<4>& nsText, int& ew, xforc::Char<4>& ewText)
 {
-    ns = static_cast<int>(std::trunc(Real(Cols(line, 58, 62), 0)));
-    ew = static_cast<int>(std::trunc(Real(Cols(line, 64, 68), 0)));
+    ns = hist::Feet(Cols(line, 58, 62));
+    ew = hist::Feet(Cols(line, 64, 68));
     nsText = line[62] == 'S' ? "FSL " : "FNL ";
     ewText = line[68] == 'W' ? "FWL " : "FEL ";
 }
@@ -299,9 +299,9 @@ void BottomFromPoints(Collected& k, hist::Lookups& lk, hist::Control& c, WellRec
     for (const std::string& line : k.directional) {
         w.mdepth = hist::Depth6(Cols(line, 58, 63));
         w.tvd = hist::Depth6(Cols(line, 64, 69));
-        w.bottnsoff = static_cast<int>(std::trunc(Real(Cols(line, 70, 74), 0)));
+        w.bottnsoff = hist::Feet(Cols(line, 70, 74));
         w.bottnstxt = line[74] == 'S' ? "SOS " : "NOS ";
-        w.bottewoff = static_cast<int>(std::trunc(Real(Cols(line, 76, 80), 0)));
+        w.bottewoff = hist::Feet(Cols(line, 76, 80));
         w.bottewtxt = line[80] == 'W' ? "WOS " : "EOS ";
         const bool direction = line[74] == 'S' || line[74] == 'N' || line[80] == 'W' || line[80] == 'E';
         if (!direction)

@@ -114,6 +114,9 @@ std::string Trimmed(std::string_view text);
 // read.  Blank columns read as 0.
 int Number(std::string_view piece, bool* ok = nullptr);
 double Real(std::string_view piece, int decimals, bool* ok = nullptr);
+// An offset in whole feet, cut towards zero; 0 when the columns do not read
+// or hold no number within the range of an int.
+int Feet(std::string_view piece);
 // An eight-column date as yyyymmdd when it reads, is not all zero and is a
 // valid date; otherwise "".
 std::string DateText(std::string_view piece);

@@ -6,6 +6,8 @@
 #include "XuCommon.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace xudbmgr {
 
@@ -88,6 +90,15 @@ double Real(std::string_view piece, int decimals, bool* ok)
     if (ok)
         *ok = good;
     return good ? value : 0;
+}
+
+int Feet(std::string_view piece)
+{
+    const double value = std::trunc(Real(piece, 0));
+    // Not a number, or no int: read as a field that does not read.
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+        return 0;
+    return static_cast<int>(value);
 }
 
 std::string DateText(std::string_view piece)

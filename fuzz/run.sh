@@ -10,7 +10,9 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPIL
       -DTAMBRIN_FUZZ=ON -DTAMBRIN_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=$(find fuzz -mindepth 2 -name CMakeLists.txt -not -path 'fuzz/corpus/*' -exec grep -ho 'NAME [A-Za-z0-9_]*' {} + | awk '{print $2}')
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
-cmake --build build-fuzz --target $targets
+cmake --build build-fuzz --parallel 8 --target $targets
+# An undefined-behaviour report ends the run and keeps its input, as a crash does.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 status=0
 for t in $targets; do
   work=build-fuzz/work/$t; crashes=build-fuzz/crashes/$t

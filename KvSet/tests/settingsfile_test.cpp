@@ -123,6 +123,7 @@ TEST_F(SettingsFile, ReaderRules)
         {"one blank stripped", "2 NAME    four\nEND_OF_FILE\n", "NAME", "   four"},
         {"blank marker", "2 NAME ##BLANK##\nEND_OF_FILE\n", "NAME", ""},
         {"carriage returns", "2 NAME text\r\nEND_OF_FILE\r\n", "NAME", "text"},
+        {"every carriage return of the line end", "2 NAME text\r\r\nEND_OF_FILE\n", "NAME", "text"},
         {"unknown type skipped", "9 JUNK\n2 NAME kept\nEND_OF_FILE\n", "NAME", "kept"},
     };
     for (const Case& c : cases) {

@@ -374,6 +374,41 @@ TEST_F(ScoutReader, AnIrregularBlockAndAFileXyCloseToTheComputedOne)
     EXPECT_NEAR(close.w.surflat, 1993338 / 1e5, 1e-4);
 }
 
+// Offsets are whole feet cut towards zero; a five-column field holding no
+// number within an int reads as 0, as one that does not read.
+TEST_F(ScoutReader, OffsetsBeyondAnIntReadAsZeroInBothReaders)
+{
+    struct Case
+    {
+        const char* field;
+        int feet;
+    };
+    const Case cases[] = {{" 6663", 6663}, {"-45.7", -45}, {"7.2e9", 0}, {"-2e10", 0}, {"1e+99", 0}, {"  inf", 0}};
+    for (const Case& k : cases) {
+        const std::string offsets = std::string(k.field) + "N" + k.field + "W17719    7";
+        Scout s;
+        ASSERT_EQ(s.Decode({Header("177194000100", " OIL", 220), Line("02", 220).Put(58, offsets),
+                            Line("05", 220).Put(58, "009500009338" + std::string(k.field) + "N" + k.field + "E"),
+                            Line("10", 220)}),
+                  0)
+            << k.field;
+        EXPECT_EQ(s.w.surfnsoff, k.feet) << k.field;
+        EXPECT_EQ(s.w.surfewoff, k.feet) << k.field;
+        EXPECT_EQ(s.w.bottnsoff, k.feet) << k.field;
+        EXPECT_EQ(s.w.bottewoff, k.feet) << k.field;
+
+        Oosa o;
+        ASSERT_EQ(o.Decode({Header("177194000100"), Line("02").Put(58, offsets), Coordinates(),
+                            Line("05").Put(58, "009500009338" + std::string(k.field) + "N" + k.field + "E")}),
+                  0)
+            << k.field;
+        EXPECT_EQ(o.w.surfnsoff, k.feet) << k.field;
+        EXPECT_EQ(o.w.surfewoff, k.feet) << k.field;
+        EXPECT_EQ(o.w.bottnsoff, k.feet) << k.field;
+        EXPECT_EQ(o.w.bottewoff, k.feet) << k.field;
+    }
+}
+
 TEST_F(ScoutReader, TypesOperatorsAndFieldNames)
 {
     Scout s;

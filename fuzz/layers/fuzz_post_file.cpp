@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,12 +26,15 @@ namespace
 
 const std::string& Folder()
 {
-    static const std::string folder = [] {
+    static const std::string* folder = new std::string([] {
         char pattern[] = "/tmp/fuzzpostXXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return folder;
+        if (!::mkdtemp(pattern))
+            std::abort();
+        return std::string(pattern);
+    }());
+    static const bool cleanup = std::atexit([] { std::filesystem::remove_all(*folder); }) == 0;
+    (void)cleanup;
+    return *folder;
 }
 
 std::string ReadAll(const std::string& path)

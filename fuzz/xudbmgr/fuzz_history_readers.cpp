@@ -44,7 +44,7 @@ public:
         x = ew;
         y = ns;
         lat = ns / 1e5;
-        lon = -ew / 1e5;
+        lon = -static_cast<double>(ew) / 1e5;
         return block % 7 == 0 ? -5 : 0;
     }
     void ToGeographic(double x, double y, double& lat, double& lon) override
