@@ -37,6 +37,8 @@ std::string AskDataset(const DatasetPrompt& p)
             name = Upper(name);
         if (name.empty() || Trim(name).empty()) {
             Msg(p.emptyMessage);
+            if (p.blankAfterMessage)
+                Msg(" ");
             continue;
         }
         if (p.checkLength && name.size() > kMaxDataset) {

@@ -19,6 +19,7 @@ using detail::Msg;
 
 constexpr int kAllClasses = -9;
 constexpr int kNoMore = -1;
+constexpr std::size_t kDescriptionWidth = 70;
 
 struct ClassDescription
 {
@@ -158,9 +159,13 @@ void SelectClasses(Run& r)
         }
         for (const char* line : {"  ", "  Culture class selected : ", "  ------------------------ ", "  "})
             Msg(line);
-        for (const ClassDescription& d : kDescriptions)
-            if (r.selected[static_cast<std::size_t>(d.number)])
-                Msg(d.text);
+        for (const ClassDescription& d : kDescriptions) {
+            if (!r.selected[static_cast<std::size_t>(d.number)])
+                continue;
+            std::string line = d.text;
+            line.resize(kDescriptionWidth, ' ');
+            Msg(line);
+        }
         Msg("  ");
         if (AskWord(" Input culture class ok ?", 1) == 1)
             return;

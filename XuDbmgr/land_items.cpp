@@ -275,7 +275,12 @@ bool FileLoader::Dispatch(const std::string& record)
     switch (kind) {
     case ItemKind::Township:
     case ItemKind::Section:
-        return Township(record, kind, key);
+        if (!Township(record, kind, key))
+            return false;
+        // Back at the dispatch (not at the end of the file), written or dropped.
+        if (!m_ended || m_hasPending)
+            Progress(kTownship, m_lastArea[kTownship]);
+        return true;
     case ItemKind::Survey: {
         SurveyHeader h;
         return !ParseSurveyHeader(record, h) || Survey(record, h);
@@ -389,10 +394,7 @@ bool FileLoader::WriteTownship(Item& item)
                                    svclass.Var(), area.Var(), regflag.Var(), editflag.Var()});
         ok = !SqlFailed();
     }
-    if (!Finish(savepoint, ok))
-        return false;
-    Progress(kTownship, item.area);
-    return true;
+    return Finish(savepoint, ok);
 }
 
 bool FileLoader::Survey(const std::string& header, const SurveyHeader& h)

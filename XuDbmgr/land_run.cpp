@@ -124,6 +124,7 @@ bool SqlErrorHandler(Run& r)
 void CommonEnd(Run& r)
 {
     r.log.Close();
+    // A failed run says so and exits non-zero, not " --- Normal completion ---".
     if (r.status < 0) {
         if (r.committed) {
             Msg(" *** The rows of this load were committed ***");

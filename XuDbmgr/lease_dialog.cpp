@@ -89,12 +89,14 @@ std::string QualifiedIndex(const std::string& owner, const std::string& dataset,
     return detail::Upper(owner) + "." + name.substr(0, std::min(name.size(), kMaxIdentifier));
 }
 
-std::string AskDatasetName(std::string_view prompt, std::string_view defaultName, std::string_view emptyMessage)
+std::string AskDatasetName(std::string_view prompt, std::string_view defaultName, std::string_view emptyMessage,
+                           bool blankAfterMessage)
 {
     detail::DatasetPrompt p;
     p.prompt = std::string(prompt);
     p.defaultName = std::string(defaultName);
     p.emptyMessage = std::string(emptyMessage);
+    p.blankAfterMessage = blankAfterMessage;
     p.writeBack = false;
     return detail::AskDataset(p);
 }
@@ -114,6 +116,8 @@ bool TableExists(const std::string& name, bool& exists)
 
 void AskAccess(Creation& c)
 {
+    // Mode 1 grants to the users named, not to PUBLIC, and the default is 2:
+    // every account could otherwise change or delete the loaded data.
     for (const char* line : {" ", "---- Database Access Modes ----", " ",
                              " 1 - Shared:  Select, Insert, Update, Delete to the users you name",
                              " 2 - Private:  No access to other users",
@@ -184,6 +188,12 @@ void SqlErrorPath()
     SetLoadFailed();
     if (answer == 0)
         FailStop();
+}
+
+int FailedOperation()
+{
+    SqlErrorPath();
+    return 1;
 }
 
 void CommittedErrorPath(const std::string& what)

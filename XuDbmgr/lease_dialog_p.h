@@ -33,7 +33,9 @@ std::string QualifiedIndex(const std::string& owner, const std::string& dataset,
 
 // The dataset question of these loaders: a name of letters, digits and
 // underscores (at most 12), upper case; the shell's current dataset stays.
-std::string AskDatasetName(std::string_view prompt, std::string_view defaultName, std::string_view emptyMessage);
+// With `blankAfterMessage` a blank line follows the empty-answer message.
+std::string AskDatasetName(std::string_view prompt, std::string_view defaultName, std::string_view emptyMessage,
+                           bool blankAfterMessage = false);
 
 // Whether the user owns a table of the name (kv_qtable).  False when the
 // lookup failed; it has reported the error itself.
@@ -72,6 +74,10 @@ bool Grant(const Creation& c, const std::string& table);
 // any other answer rolls the open work back, marks the run as failed and
 // returns, after the line that says nothing was kept.
 void SqlErrorPath();
+// The standard SQL-error path of an operation of the sale menu, and the
+// status the operation returns: 1, so that the menu shows its error line
+// (the operation returned 0 after the rollback, a failure shown as success).
+int FailedOperation();
 // The line after a rollback: nothing of the load was kept.
 void RolledBackLine();
 // A failure after the load's commit (an index that cannot be built): the

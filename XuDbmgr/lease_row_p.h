@@ -25,9 +25,9 @@ inline constexpr const char* kLehColumns =
 inline constexpr const char* kOutlineColumns =
     "REFNUM  NUMBER,PTNUM   NUMBER(4),LAT     NUMBER(11,6),LON     NUMBER(11,6)) ";
 
-// The lessee table _LEO.
-inline constexpr const char* kLeoColumns =
-    "REFNUM  NUMBER,OCSNUM  VARCHAR2(10),ASSIGNMENT VARCHAR2(1),DEPTHGROUP NUMBER(1),BIDORDER   NUMBER(2),"
+// The lessee table _LEO: REFNUM, then these columns.
+inline constexpr const char* kLeoColumnsAfterRefnum =
+    "OCSNUM  VARCHAR2(10),ASSIGNMENT VARCHAR2(1),DEPTHGROUP NUMBER(1),BIDORDER   NUMBER(2),"
     "APPDATE    DATE,EFFDATE    DATE,OWNER      VARCHAR2(31),OPCENT     NUMBER(9,5),OPDATE     DATE,"
     "LEOCODE    VARCHAR2(5),LEACRES    NUMBER(10,3),SCRIPT     VARCHAR2(80)) ";
 
@@ -42,6 +42,8 @@ struct LeaseRow
     detail::TextVar<4> snam;
     detail::TextVar<31> opn;
     detail::NumVar<int> opc;
+    // Amounts are doubles, not single precision: a float loses the dollars
+    // of a bonus above 16,777,216.
     detail::NumVar<double> acr, inita, bon, bona;
     detail::TextVar<25> stat;
     detail::TextVar<11> miner;

@@ -122,7 +122,8 @@ void ListSourceCodes(Run& r)
     Msg(" --- Enter Source Codes for LEH that should not be updated ---");
     for (int n = 1; n <= kMaxProtected; ++n) {
         xforc::Char<10> answer;
-        const int typed = AskText(detail::Formatted("('Enter source code #',i2,' : [ no more ] ',a)", n, xforc::kNul),
+        // The prompt's trailing blank is added after the formatted part, which drops it.
+        const int typed = AskText(detail::Formatted("('Enter source code #',i2,a)", n, xforc::kNul) + " : [ no more ] ",
                                   answer.F(), "no more", true);
         if (typed == 0)
             break;
@@ -324,6 +325,8 @@ extern "C" void ld_pilease(void)
     Counts(r);
     if (!BlockStep(r))
         SqlFailure(r);
+    // A lease number twice in a new table fails the load before its commit,
+    // where the unique index failed after the rows were kept.
     if (!r.qc) {
         std::string twice;
         if (!r.existed[kLeh] && !xudbmgr::lease::DuplicateLease(r.names[kLeh], twice))

@@ -20,19 +20,26 @@ using kvora::esql::HostVar;
 constexpr const char* kSuffixes[kTableCount] = {"_LEH", "_LEL", "_LEO", "_LEL2", "_LBD", "_LBI", "_LBV"};
 constexpr const char* kLeaseStorage = " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )";
 
+// This loader's outline and lessee tables: REFNUM NUMBER(6), and the
+// outline's LAT and LON of full precision.
+constexpr const char* kOutlineColumns = "REFNUM  NUMBER(6),PTNUM   NUMBER(4),LAT     NUMBER,LON     NUMBER) ";
+const std::string kLeoColumns = std::string("REFNUM  NUMBER(6),") + lease::kLeoColumnsAfterRefnum;
+
 struct TableText
 {
-    const char* columns;
+    std::string columns;
     const char* pctfree;  // for the block tables
     const char* tablespaceWord;
     const char* storage;
 };
 
+// The block tables take the schema's block-table columns (see above), not
+// the narrower ones of this loader alone.
 const TableText kTexts[kTableCount] = {
     {lease::kLehColumns, "", "TABLESPACE ", kLeaseStorage},
-    {lease::kOutlineColumns, "", "TABLESPACE ", kLeaseStorage},
-    {lease::kLeoColumns, "", "TABLESPACE ", kLeaseStorage},
-    {lease::kOutlineColumns, "", "TABLESPACE ", kLeaseStorage},
+    {kOutlineColumns, "", "TABLESPACE ", kLeaseStorage},
+    {kLeoColumns, "", "TABLESPACE ", kLeaseStorage},
+    {kOutlineColumns, "", "TABLESPACE ", kLeaseStorage},
     {"areacode varchar2(6),maxlon number,minlon number,maxlat number,minlat number,bproj number,"
      "bunit varchar2(2)) ",
      "pctfree 0 ", "tablespace ", " storage (initial 10k next 10k pctincrease 10)"},

@@ -30,7 +30,7 @@ using detail::Msg;
 using detail::Sql;
 using detail::SqlFailed;
 
-constexpr const char* kListFile = "prtlehsale.dat";
+constexpr const char* kListFile = "prtlehsale.dat"; // in the current folder, not the root of drive C
 constexpr const char* kSettingsKey = "SOFTWARE\\KORVANE\\TAMBRIN\\XuDbmgr";
 constexpr int kSaleBatch = 1000;
 constexpr int kOtherBatch = 100;
@@ -255,12 +255,6 @@ void OfferPrinting(const std::string& file)
     }
 }
 
-int SqlFailure()
-{
-    lease::SqlErrorPath();
-    return 1;
-}
-
 int Failed(int status)
 {
     SetLoadFailed();
@@ -276,10 +270,10 @@ int List()
         return 0;
     Msg(" ");
     const std::string saleDs = lease::AskDatasetName("  Enter SALE Oracle Dataset : [ SALE ] ", "SALE",
-                                                     " --- MUST enter SALE Oracle Dataset ---");
+                                                     " --- MUST enter SALE Oracle Dataset ---", true);
     Msg(" ");
     const std::string leaseDs = lease::AskDatasetName("  Enter ORACLE DATASET : [ GULF_MEXICO ] ", "GULF_MEXICO",
-                                                      " --- MUST enter existing Oracle Dataset ---");
+                                                      " --- MUST enter existing Oracle Dataset ---", true);
     Msg(" ");
     std::error_code ec;
     const std::string path = (std::filesystem::current_path(ec) / kListFile).string();
@@ -296,6 +290,8 @@ int List()
     const std::string saleTable = lease::Qualified(owner, saleDs, "_LEH");
     for (const auto& [ds, table] : {std::pair{leaseDs, leaseTable}, std::pair{saleDs, saleTable}}) {
         bool exists = false;
+        // Among the user's own tables (kv_qtable), not all schemas (kv_qobject):
+        // another user's table of the name must not pass for the dataset's.
         if (!lease::TableExists(ds + "_leh", exists))
             return Failed(1);
         if (!exists) {
@@ -305,7 +301,7 @@ int List()
     }
     LeaseList list(saleTable, leaseTable, file);
     if (!list.Prepare() || !list.Write())
-        return SqlFailure();
+        return lease::FailedOperation();
     if (list.WriteFailed() || !file.Commit()) {
         Msg(" Error writing " + path);
         return Failed(-1);

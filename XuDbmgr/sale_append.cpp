@@ -11,14 +11,15 @@ using detail::SqlFailed;
 
 } // namespace
 
-AppendDatasets AskAppendDatasets(const char* saleEmptyMessage)
+AppendDatasets AskAppendDatasets(const char* saleEmptyMessage, bool blankAfterMessage)
 {
     AppendDatasets d;
     Msg(" ");
-    d.sale = lease::AskDatasetName(" Enter SALE Oracle Dataset : [ SALE ] ", "SALE", saleEmptyMessage);
+    d.sale = lease::AskDatasetName(" Enter SALE Oracle Dataset : [ SALE ] ", "SALE", saleEmptyMessage,
+                                   blankAfterMessage);
     Msg(" ");
     d.target = lease::AskDatasetName("  Enter ORACLE DATASET : [ GULF_MEXICO ] ", "GULF_MEXICO",
-                                     " --- MUST enter existing Oracle Dataset ---");
+                                     " --- MUST enter existing Oracle Dataset ---", blankAfterMessage);
     return d;
 }
 

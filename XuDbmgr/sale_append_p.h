@@ -12,6 +12,8 @@
 namespace xudbmgr::sale {
 
 inline constexpr int kBatchRows = 1000;
+// The reals of a copy travel as doubles, not single precision, so that the
+// target holds the sale's values unrounded.
 
 // The SALE dataset and the target dataset, asked as the appends ask them.
 struct AppendDatasets
@@ -19,7 +21,8 @@ struct AppendDatasets
     std::string sale;
     std::string target;
 };
-AppendDatasets AskAppendDatasets(const char* saleEmptyMessage);
+// With `blankAfterMessage` a blank line follows each empty-answer message.
+AppendDatasets AskAppendDatasets(const char* saleEmptyMessage, bool blankAfterMessage);
 
 // Whether each table exists; for the first missing one " Table <name> does
 // not exist".  False also when a lookup failed (it has reported itself).

@@ -101,6 +101,7 @@ bool LoadBidLines(int unit, BidLines& lines, int& code)
         if (lines.truncated)
             break;
     }
+    // Said, where the lines after the 5000th were dropped without a word.
     if (lines.truncated)
         Msg(detail::Formatted("(' *** The bidder file holds more than ',i5,' lines: the lines after the ',i5,"
                               "'th are not read ***',a)",

@@ -105,23 +105,30 @@ Today Now()
     return t;
 }
 
+// A date question with its default: the formatted start and " ] ", whose
+// trailing blank the formatted line would lose.
+std::string DatePrompt(const char* format, int value)
+{
+    return detail::Formatted(format, value, xforc::kNul) + " ] ";
+}
+
 int AskSaleDate()
 {
     int year = 0;
     for (;;) {
         const Today t = Now();
-        year = AskInt(detail::Formatted("(' Enter sale year  : [ ',i4,' ] ',a)", t.year, xforc::kNul), t.year, true);
+        year = AskInt(DatePrompt("(' Enter sale year  : [ ',i4,a)", t.year), t.year, true);
         if (year >= kFirstYear)
             break;
     }
     const Today t = Now();
     int month = 0;
     do
-        month = AskInt(detail::Formatted("(' Enter sale month : [ ',i2,' ] ',a)", t.month, xforc::kNul), t.month, true);
+        month = AskInt(DatePrompt("(' Enter sale month : [ ',i2,a)", t.month), t.month, true);
     while (month < 1 || month > 12);
     int day = 0;
     do
-        day = AskInt(detail::Formatted("(' Enter sale date  : [ ',i2,' ] ',a)", t.day, xforc::kNul), t.day, true);
+        day = AskInt(DatePrompt("(' Enter sale date  : [ ',i2,a)", t.day), t.day, true);
     while (day < 1 || day > 31);
     int mode = 2, date = 0, status = 0;
     kvdate(&mode, &date, &year, &month, &day, &status);
@@ -200,6 +207,7 @@ extern "C" void ld_sale(void)
         }
         if (r.continueAnswer != 1) {
             xforc::CloseAll();
+            // A run with a failed operation exits non-zero (the menu exited 0).
             throw xforc::StopRequest(xudbmgr::LoadFailed() ? 1 : 0);
         }
     }

@@ -42,7 +42,6 @@ private:
     bool WriteTract(const Tract& t, const std::string& areaCode);
     bool WriteBids(const Tract& t);
     int Fatal(const std::string& message);
-    int SqlFailure();
     bool Indexes();
     void Summary() const;
     std::string FileError(const std::string& file) const { return " *** Error opening/reading " + file + " ***"; }
@@ -59,12 +58,6 @@ private:
     int m_refnum = 0, m_existingInfo = 0, m_existingValues = 0, m_newInfo = 0, m_newValues = 0;
     std::string m_fatal;
 };
-
-int BidHistoryLoad::SqlFailure()
-{
-    lease::SqlErrorPath();
-    return 1;
-}
 
 int BidHistoryLoad::Fatal(const std::string& message)
 {
@@ -164,7 +157,7 @@ bool BidHistoryLoad::WriteBids(const Tract& t)
         detail::NumVar<int> refnum, code;
         detail::NumVar<short> groupNo, bidOrder;
         detail::TextVar<31> ownerVar;
-        detail::NumVar<double> percent, total, perAcre;
+        detail::NumVar<double> percent, total, perAcre; // doubles: a float loses dollars of large bids
         refnum.Set(m_refnum);
         groupNo.Set(static_cast<short>(group));
         bidOrder.Set(order);
@@ -316,12 +309,12 @@ int BidHistoryLoad::Run()
     m_bhv = lease::Qualified(m_owner, m_ds, "_BHV");
     if (!Tables()) {
         if (SqlFailed())
-            return SqlFailure();
+            return lease::FailedOperation();
         SetLoadFailed();
         return 1;
     }
     if (!Create() || !m_ops.Prepare())
-        return SqlFailure();
+        return lease::FailedOperation();
 
     Msg(" ");
     int code = 0;
@@ -341,19 +334,19 @@ int BidHistoryLoad::Run()
     Sql().Prepare(kInsertInfo, "insert into " + m_bhi + " values(:c1,:c2,:c3,:c4,:c5,:c6,to_date(:c7,'yyyymmdd')," +
                                    ":c8,:c9)");
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     Sql().Prepare(kInsertValue, "insert into " + m_bhv + " values(:c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)");
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     if (!LoadCompanies(m_companyUnit, m_companies, code))
         return Fatal(FileError(m_p.companyFile));
     if (!LoadBidLines(m_bidUnit, m_bids, code))
         return Fatal(FileError(m_p.bidFile));
     if (!Load())
-        return m_fatal.empty() ? SqlFailure() : Fatal(m_fatal);
+        return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
     Sql().Commit();
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     if (!Indexes())
         return 1;
     Sql().Commit();

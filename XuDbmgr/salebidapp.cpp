@@ -16,12 +16,6 @@ using detail::Sql;
 using detail::SqlFailed;
 using kvora::esql::HostVar;
 
-int SqlFailure()
-{
-    lease::SqlErrorPath();
-    return 1;
-}
-
 int Refused()
 {
     SetLoadFailed();
@@ -81,7 +75,7 @@ int Append(const Parameters& p)
     Msg(" ");
     if (detail::AskWord(" Continue ? ", 1) == 0)
         return 0;
-    const AppendDatasets d = AskAppendDatasets(" --- MUST enter SALE Oracle Dataset ---");
+    const AppendDatasets d = AskAppendDatasets(" --- MUST enter SALE Oracle Dataset ---", true);
     Msg(" ");
     const std::string owner = lease::OwnerPrefix();
     if (owner.empty())
@@ -91,11 +85,11 @@ int Append(const Parameters& p)
     const std::string saleInfo = lease::Qualified(owner, d.sale, "_BHI");
     const std::string saleValues = lease::Qualified(owner, d.sale, "_BHV");
     if (!TablesExist(owner, {{d.target, "_BHI"}, {d.target, "_BHV"}, {d.sale, "_BHI"}, {d.sale, "_BHV"}}))
-        return SqlFailed() ? SqlFailure() : Refused();
+        return SqlFailed() ? lease::FailedOperation() : Refused();
 
     int present = 0;
     if (!CountSale(targetInfo, p.saleName, present))
-        return SqlFailure();
+        return lease::FailedOperation();
     if (present > 0) {
         std::string name = p.saleName;
         name.resize(4, ' ');
@@ -107,7 +101,7 @@ int Append(const Parameters& p)
     Sql().SelectInto("select max(refnum),count(refnum) from " + targetInfo, {},
                      {highest.Var(), HostVar::Int32(&existingInfo)});
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     // An empty target keeps the sale's numbers.
     const int shift = highest.ind < 0 ? 0 : highest.value;
     lease::HostColumns offset(kBatchRows);
@@ -118,7 +112,7 @@ int Append(const Parameters& p)
     Msg("  --- Appending bid history information table ---");
     int newInfo = 0;
     if (!CopyInfo(saleInfo, targetInfo, offset, newInfo))
-        return SqlFailure();
+        return lease::FailedOperation();
     Msg("  --- Finished appending bid history informtion table ---");
     CountLine(" Number of existing BHI recs     = ", existingInfo);
     CountLine(" Number of new      BHI recs     = ", newInfo);
@@ -128,10 +122,10 @@ int Append(const Parameters& p)
     int existingValues = 0, newValues = 0;
     Sql().SelectInto("select count(*) from " + targetValues, {}, {HostVar::Int32(&existingValues)});
     if (SqlFailed() || !CopyValues(saleValues, targetValues, offset, newValues))
-        return SqlFailure();
+        return lease::FailedOperation();
     Sql().Commit();
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     Msg("  --- Finished appending bid history value table ---");
     CountLine(" Number of existing BHV recs     = ", existingValues);
     CountLine(" Number of new      BHV recs     = ", newValues);

@@ -21,7 +21,6 @@ using detail::Msg;
 using detail::Sql;
 using detail::SqlFailed;
 using kvora::esql::HostVar;
-using lease::SqlErrorPath;
 
 constexpr const char* kFind = "SLEH_FIND";
 constexpr const char* kFindCursor = "SLEH_FIND_C";
@@ -48,7 +47,6 @@ private:
     bool Load();
     // A tract that cannot be loaded: status 1 after the rollback.
     int Fatal(const std::string& message);
-    int SqlFailure();
     bool WriteTract(const Tract& t, const std::string& mapName);
     bool Indexes();
     void Summary() const;
@@ -66,12 +64,6 @@ private:
     int m_existing = 0, m_inserted = 0;
     std::string m_fatal;
 };
-
-int LeaseInfoLoad::SqlFailure()
-{
-    SqlErrorPath();
-    return 1;
-}
 
 int LeaseInfoLoad::Fatal(const std::string& message)
 {
@@ -365,12 +357,12 @@ int LeaseInfoLoad::Run()
     m_lel = lease::Qualified(m_owner, m_ds, "_LEL");
     if (!Tables()) {
         if (SqlFailed())
-            return SqlFailure();
+            return lease::FailedOperation();
         SetLoadFailed();
         return 1;
     }
     if (!Create() || !m_ops.Prepare())
-        return SqlFailure();
+        return lease::FailedOperation();
 
     int code = 0;
     m_companyUnit = OpenOld(m_units, m_p.companyFile, code);
@@ -380,6 +372,7 @@ int LeaseInfoLoad::Run()
     const char planning = AskPlanningArea();
     m_row.lplana.Set(std::string(1, planning));
     m_acreageUnit = OpenQuiet(m_units, m_p.acreageFile);
+    // A failed operation, where the operation returned as if it had loaded.
     if (m_acreageUnit == 0)
         return Fatal(" *** The sale acreage file " + m_p.acreageFile + " cannot be opened ***");
     Msg(" ");
@@ -392,24 +385,26 @@ int LeaseInfoLoad::Run()
 
     Sql().Prepare(kInsert, lease::LeaseInsert(m_leh, false));
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     if (!m_lehCreated) {
         Sql().Prepare(kUpdate, lease::LeaseUpdate(m_leh, false));
         if (SqlFailed())
-            return SqlFailure();
+            return lease::FailedOperation();
     }
     if (!Load())
-        return m_fatal.empty() ? SqlFailure() : Fatal(m_fatal);
+        return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
+    // A lease number twice in the file fails the load before its commit,
+    // where the unique index failed after the rows were kept.
     if (m_lehCreated) {
         std::string twice;
         if (!lease::DuplicateLease(m_leh, twice))
-            return SqlFailure();
+            return lease::FailedOperation();
         if (!twice.empty())
             return Fatal(" FATAL ERROR : lease # " + twice + " occurs more than once in the sale acreage file");
     }
     Sql().Commit();
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     if (m_lehCreated && !Indexes())
         return 1;
     Sql().Commit();

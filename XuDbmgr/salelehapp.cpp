@@ -22,12 +22,6 @@ using detail::SqlFailed;
 using kvora::esql::HostVar;
 using kvora::esql::HostType;
 
-int SqlFailure()
-{
-    lease::SqlErrorPath();
-    return 1;
-}
-
 int Refused()
 {
     SetLoadFailed();
@@ -180,7 +174,7 @@ int Append(const Parameters& p)
     Msg(" ");
     if (detail::AskWord(" Continue ? ", 1) == 0)
         return 0;
-    const AppendDatasets d = AskAppendDatasets(" --- MUST enter SALE Oracle Dataset  ---");
+    const AppendDatasets d = AskAppendDatasets(" --- MUST enter SALE Oracle Dataset  ---", false);
     Msg(" ");
     const std::string owner = lease::OwnerPrefix();
     if (owner.empty())
@@ -191,10 +185,10 @@ int Append(const Parameters& p)
     const std::string saleLessees = lease::Qualified(owner, d.sale, "_LEO");
     const std::string sequence = lease::Qualified(owner, d.target, "_LEH_SEQ");
     if (!TablesExist(owner, {{d.target, "_LEH"}, {d.target, "_LEO"}, {d.sale, "_LEH"}, {d.sale, "_LEO"}}))
-        return SqlFailed() ? SqlFailure() : Refused();
+        return SqlFailed() ? lease::FailedOperation() : Refused();
     bool sequenceExists = false;
     if (!SequenceExists(d.target + "_LEH_SEQ", sequenceExists))
-        return SqlFailure();
+        return lease::FailedOperation();
     if (!sequenceExists) {
         Msg("  --- FATAL ERROR ---");
         Msg(" Sequence " + sequence + " does not exist");
@@ -204,7 +198,7 @@ int Append(const Parameters& p)
     }
     int present = 0;
     if (!CountSale(targetLeases, p.saleName, present))
-        return SqlFailure();
+        return lease::FailedOperation();
     if (present > 0) {
         std::string name = p.saleName;
         name.resize(4, ' ');
@@ -214,12 +208,12 @@ int Append(const Parameters& p)
     int existing = 0;
     Sql().SelectInto("select count(refnum) from " + targetLeases, {}, {HostVar::Int32(&existing)});
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
 
     Msg("  --- Appending lease history table ---");
     int copied = 0;
     if (!CopyLeases(saleLeases, targetLeases, copied))
-        return SqlFailure();
+        return lease::FailedOperation();
     Msg("  --- Finished appending lease history table ---");
     CountLine(" Number of existing LEH recs     = ", existing);
     CountLine(" Number of new      LEH recs     = ", copied);
@@ -231,13 +225,13 @@ int Append(const Parameters& p)
     copied = 0;
     Sql().SelectInto("select max(refnum),count(*) from " + targetLessees, {}, {highest.Var(), HostVar::Int32(&existing)});
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     // An empty target keeps the sale's numbers.
     if (!CopyLessees(saleLessees, targetLessees, highest.ind < 0 ? 0 : highest.value, copied))
-        return SqlFailure();
+        return lease::FailedOperation();
     Sql().Commit();
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     Msg("  --- Finished appending Lessee value table ---");
     CountLine(" Number of existing LEO recs     = ", existing);
     CountLine(" Number of new      LEO recs     = ", copied);

@@ -251,8 +251,7 @@ bool PlotFlags::Walk()
 int Failure()
 {
     Msg(detail::Formatted("(' Failed at sql #         = ',i10,a)", g_statement, xforc::kNul));
-    lease::SqlErrorPath();
-    return 1;
+    return lease::FailedOperation();
 }
 
 int Refused()
@@ -270,10 +269,10 @@ int SetPlotFlags(const Parameters& p)
         return 0;
     Msg(" ");
     const std::string saleDs = lease::AskDatasetName(" Enter SALE Oracle Dataset : [ SALE ] ", "SALE",
-                                                     " --- MUST enter SALE Oracle Dataset  ---");
+                                                     " --- MUST enter SALE Oracle Dataset  ---", true);
     Msg(" ");
     const std::string leaseDs = lease::AskDatasetName(" Enter Lease  Oracle Dataset: [ GULF_MEXICO ] ", "GULF_MEXICO",
-                                                      " --- MUST enter existing Oracle Dataset ---");
+                                                      " --- MUST enter existing Oracle Dataset ---", true);
     Msg(" ");
     const std::string owner = lease::OwnerPrefix();
     if (owner.empty())

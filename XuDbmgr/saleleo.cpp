@@ -36,7 +36,6 @@ private:
     bool Load();
     bool WriteLessees(const Tract& t);
     int Fatal(const std::string& message);
-    int SqlFailure();
     bool Indexes();
     void Summary() const;
 
@@ -52,12 +51,6 @@ private:
     int m_existing = 0, m_maxRefnum = 0, m_inserted = 0, m_refnum = 0;
     std::string m_fatal;
 };
-
-int LesseeLoad::SqlFailure()
-{
-    lease::SqlErrorPath();
-    return 1;
-}
 
 int LesseeLoad::Fatal(const std::string& message)
 {
@@ -95,8 +88,8 @@ bool LesseeLoad::Create()
     if (!(m_leoExists && m_lel2Exists))
         m_creation = lease::AskCreation(m_owner);
     if (!m_leoExists) {
-        Sql().ExecuteImmediate("create table " + m_leo + "(" + lease::kLeoColumns + "TABLESPACE " + m_creation.tables +
-                               " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");
+        Sql().ExecuteImmediate("create table " + m_leo + "(REFNUM  NUMBER," + lease::kLeoColumnsAfterRefnum +
+                               "TABLESPACE " + m_creation.tables + " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");
         if (SqlFailed() || !lease::Grant(m_creation, m_leo))
             return false;
         Msg("  Table " + m_leo + " created");
@@ -147,7 +140,7 @@ bool LesseeLoad::WriteLessees(const Tract& t)
 
         detail::NumVar<int> refnum, depthGroup;
         detail::NumVar<short> order;
-        detail::NumVar<double> percent, acres;
+        detail::NumVar<double> percent, acres; // doubles: a float cuts the share's fifth decimal
         detail::TextVar<10> ocsnum;
         detail::TextVar<1> assignment;
         detail::TextVar<8> appdate, effdate, opdate;
@@ -243,12 +236,12 @@ int LesseeLoad::Run()
     m_lel2 = lease::Qualified(m_owner, m_ds, "_LEL2");
     if (!Tables()) {
         if (SqlFailed())
-            return SqlFailure();
+            return lease::FailedOperation();
         SetLoadFailed();
         return 1;
     }
     if (!Create() || !m_ops.Prepare())
-        return SqlFailure();
+        return lease::FailedOperation();
 
     int code = 0;
     m_companyUnit = OpenOld(m_units, m_p.companyFile, code);
@@ -265,16 +258,16 @@ int LesseeLoad::Run()
                                "to_date(:c6,'yyyymmdd')," + "to_date(:c7,'yyyymmdd')," + ":c8,:c9," +
                                "to_date(:c10,'yyyymmdd')," + ":c11,:c12,:c13)");
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     if (!LoadCompanies(m_companyUnit, m_companies, code))
         return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
     if (!LoadBidLines(m_bidUnit, m_bids, code))
         return Fatal(detail::Formatted("(' ** Error reading lease data file, err = ',i6,a)", code, xforc::kNul));
     if (!Load())
-        return m_fatal.empty() ? SqlFailure() : Fatal(m_fatal);
+        return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
     Sql().Commit();
     if (SqlFailed())
-        return SqlFailure();
+        return lease::FailedOperation();
     if (m_leoCreated && !Indexes())
         return 1;
     Sql().Commit();

@@ -159,6 +159,7 @@ struct DatasetPrompt
     std::string prompt;          // as shown
     std::string defaultName;     // taken by an empty answer
     std::string emptyMessage = " --- MUST enter ORACLE dataset  ---";
+    bool blankAfterMessage = false; // a line of one blank after the empty message
     bool checkLength = true;
     bool upperCase = true;
     bool writeBack = true;       // into logon.dataset and shared.datasetPrefix

@@ -163,7 +163,10 @@ TEST_F(LandLoad, OnlyTheChosenCultureClassesAndTheBoundaries)
     const Session s = Load({"land_halvik.dat"}, false, {"n", "33", "45", "33", "", ""});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " Invalid class number... please try again..."));
-    EXPECT_EQ(Occurrences(s.output, "\n  Class 33 = River features\n"), 1); // the list of chosen classes
+    // The list of chosen classes: each description in its 70-character field.
+    std::string river = "  Class 33 = River features";
+    river.resize(70, ' ');
+    EXPECT_EQ(Occurrences(s.output, "\n" + river + "\n"), 1);
     // The river and the boundary's number; the road and pipeline skipped.
     EXPECT_EQ(Query("select refnum, svclass from LAND_CUI"), (Rows{{"1", "33"}}));
     EXPECT_EQ(Count("LAND_CUV"), 5);
@@ -208,6 +211,8 @@ TEST_F(LandLoad, OutlinesWithoutTheirEndMarkAreDropped)
     EXPECT_EQ(Count("LAND_TRI"), 0);
     EXPECT_EQ(Count("LAND_SAI"), 1);
     EXPECT_TRUE(Contains(s.output, "******* Input file does not contain T/R data"));
+    // Back at the dispatch after each dropped outline, at a township base of 0.
+    EXPECT_EQ(Occurrences(s.output, "          0  Loading T/R  ---> 17055\n"), 2) << s.output;
     // Without end marks the survey is one line: A and B of its first record.
     EXPECT_EQ(Count("LAND_SAV"), 6);
 }
