@@ -173,6 +173,8 @@ TEST_F(PiLoad, LeasesAndOutlinesOfANewDataset)
     }
     EXPECT_EQ(Count("LOU_STATE_LEO"), 0);
     EXPECT_EQ(Count("LOU_STATE_LEL2"), 0);
+    // The outline keeps the conversion's digits beyond the sixth decimal.
+    EXPECT_NE(Value("select count(*) from LOU_STATE_LEL where lat <> round(lat, 6) or lon <> round(lon, 6)"), "0");
 }
 
 TEST_F(PiLoad, ReplacingKeepsTheReferenceNumbersAndRenewsTheOutlines)
@@ -212,6 +214,7 @@ TEST_F(PiLoad, ProtectedSourceCodesKeepTheStoredLeases)
     const Session s = Run(a);
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " --- List of unique source codes in your database ---"));
+    EXPECT_TRUE(Contains(s.output, "Enter source code # 1 : [ no more ] Enter source code # 2 : [ no more ] "));
     // A lease without source code lists as a blank code, first.
     EXPECT_TRUE(Contains(s.output, "   1.        2. ABC"));
     EXPECT_TRUE(Contains(s.output, " Modify the Source Code for updated LEH :  [ No ] "));

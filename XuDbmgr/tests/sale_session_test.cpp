@@ -7,7 +7,9 @@
 #include "ora_cursor.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -505,6 +507,115 @@ TEST_F(SaleLoad, ADatabaseFailureRollsTheLoadBack)
         EXPECT_EQ(Contains(s.output, " ERROR = = In loading LEH info file from MMS Sale"), std::string(answer) == "y");
         EXPECT_EQ(Contains(s.output, "[Stop]"), std::string(answer) == "n");
         EXPECT_EQ(Value("select count(*) from SALE_LEH where bon = 1"), "6") << answer;
+    }
+}
+
+// Later passes of the menu: an empty option runs the plot flags and asks the
+// sale name first; option 5 then asks nothing; option 1 asks the name again,
+// and empty date answers take today's date.
+TEST_F(SaleLoad, LaterPassesAskOnlyWhatIsMissing)
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm today = *std::localtime(&now);
+    char date[9], prompts[200];
+    std::strftime(date, sizeof date, "%Y%m%d", &today);
+    std::snprintf(prompts, sizeof prompts,
+                  " Enter sale year  : [ %4d ]  Enter sale month : [ %2d ]  Enter sale date  : [ %2d ]  Enter Company "
+                  "Name file : [ company2.dat ] ",
+                  today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+    std::vector<std::string> a = Start();
+    Add(a, {"", "S001", "n"}); // 6, its sale name, declined
+    Add(a, {"5", "n"});        // asks nothing, declined
+    // 1: the name again, today's date, the default files; every default of
+    // the load (planning area W), the file's name of the new operator.
+    Add(a, {"1", "S002", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "9"});
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "--- Set plotflag for regular leases in sale blocks ---"));
+    EXPECT_TRUE(Contains(s.output, "--- Append new bid history info into existing database from MMS sale ---"));
+    EXPECT_EQ(Occurrences(s.output, " Enter sale name  : "), 2);
+    EXPECT_EQ(Occurrences(s.output, " Enter sale year  : [ "), 1);
+    EXPECT_TRUE(Contains(s.output, prompts)) << s.output;
+    EXPECT_EQ(Query("select distinct snam, to_char(sdate,'yyyymmdd'), lplana from SALE_LEH"),
+              (Rows{{"S002", date, "W"}}));
+    EXPECT_TRUE(Contains(s.output, "[Stop]"));
+}
+
+// A second load into kept tables updates the leases it finds (their
+// numbers stay) and inserts the others; a lease table dropped beside a kept
+// outline table is created again with its sequence and indexes.
+TEST_F(SaleLoad, KeptTablesUpdateTheirLeasesAndMissingOnesAreCreated)
+{
+    std::vector<std::string> a = Start();
+    LeaseInfo(a);
+    Add(a, {"9"});
+    ASSERT_EQ(Run(a).exitCode, 0);
+    Exec("delete from SALE_LEH where lenum = 'G90006'");
+    Exec("update SALE_LEH set bon = 1, opn = 'OLD'");
+    Exec("insert into SALE_LEL values(1, 1, 28.5, -90.5)");
+
+    a = Start();
+    Option(a, "1");
+    Add(a, {"", "", "n", "2", "", "9"}); // keep both tables
+    Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_FALSE(Contains(s.output, "Database Access Modes"));
+    EXPECT_FALSE(Contains(s.output, " created"));
+    EXPECT_FALSE(Contains(s.output, " Index "));
+    EXPECT_TRUE(Contains(s.output, " Number of existing LEH recs            =          5"));
+    EXPECT_TRUE(Contains(s.output, " Number of   new LEH records            =          1"));
+    EXPECT_TRUE(Contains(s.output, " Total number of LEH records            =          6"));
+    EXPECT_EQ(Query("select refnum, lenum from SALE_LEH order by refnum"),
+              (Rows{{"1", "G90001"}, {"2", "G90002"}, {"3", "G90003"}, {"4", "G90004"}, {"5", "G90005"},
+                    {"7", "G90006"}}));
+    EXPECT_EQ(Value("select count(*) from SALE_LEH where bon = 1 or opn = 'OLD'"), "0");
+
+    Exec("drop table SALE_LEH");
+    Exec("drop sequence SALE_LEH_SEQ");
+    a = Start();
+    Option(a, "1");
+    Add(a, {"", "", "n", "", "", "", "2", "", "9"}); // keep the outline table
+    s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Table    TAMBRIN.SALE_LEH created\n Sequence TAMBRIN.SALE_LEH_SEQ created"));
+    EXPECT_FALSE(Contains(s.output, "SALE_LEL created"));
+    EXPECT_EQ(Occurrences(s.output, " Index TAMBRIN.SALE_LEH_IDX"), 3);
+    EXPECT_EQ(Query("select min(refnum), max(refnum), count(*) from SALE_LEH"), (Rows{{"1", "6", "6"}}));
+    EXPECT_EQ(Query("select refnum, ptnum, lat, lon from SALE_LEL"), (Rows{{"1", "1", "28.5", "-90.5"}}));
+}
+
+// The access modes of new tables: mode 1 grants to the users named, every
+// other mode grants nothing; 7 asks nothing further.  A dataset answered
+// in lower case names its tables in upper case.
+TEST_F(SaleLoad, AccessModesGrantOnlyToTheUsersNamed)
+{
+    const struct
+    {
+        const char* dataset;
+        const char* tables;
+        std::vector<std::string> access; // the answers of the access dialogue
+        bool grants;
+    } cases[] = {
+        {"acc1", "ACC1", {"1", "scott", ""}, true},
+        {"acc2", "ACC2", {"2"}, false},
+        {"acc3", "ACC3", {"3", ""}, false},
+        {"acc7", "ACC7", {"7"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> a = Start();
+        Option(a, "3");
+        a.push_back("");
+        a.push_back(c.dataset);
+        a.insert(a.end(), c.access.begin(), c.access.end());
+        Add(a, {"", "", "", "X", "Y", "", "9"});
+        const Session s = Run(a);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        const std::string upper = c.tables;
+        EXPECT_EQ(Count(upper + "_BHI"), 6) << c.dataset;
+        EXPECT_EQ(Contains(s.output, "Enter a user to grant access to"), c.access.size() > 1) << c.dataset;
+        for (const char* suffix : {"_BHI", "_BHV"})
+            EXPECT_EQ(Contains(s.output, "grant on TAMBRIN." + upper + suffix + " accepted"), c.grants)
+                << c.dataset << s.output;
     }
 }
 
