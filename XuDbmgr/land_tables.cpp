@@ -50,7 +50,8 @@ const Definition kDefinitions[kTableCount] = {
      " storage (initial 1m next 1m pctincrease 10)"},
 };
 
-// Ends the program after a failure of the dialogue's table steps.
+// Ends the program after a failure of the dialogue's table steps, with a
+// failure status (not 0).
 [[noreturn]] void Stop()
 {
     lease::FailStop();

@@ -43,7 +43,7 @@ constexpr int kMaxProtected = 25;
                           file, code, xforc::kNul));
     Sql().Rollback();
     lease::RolledBackLine();
-    lease::FailStop();
+    lease::FailStop(); // a failed load exits non-zero, not 0
 }
 
 // The SQL-error path, then the end of the run.

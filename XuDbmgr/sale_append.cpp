@@ -27,6 +27,7 @@ bool TablesExist(const std::string& owner, const std::vector<std::pair<std::stri
 {
     for (const auto& [dataset, suffix] : tables) {
         bool exists = false;
+        // A failed lookup fails the operation, where it counted as a table present.
         if (!lease::TableExists(dataset + detail::Lower(suffix), exists))
             return false;
         if (!exists) {

@@ -307,6 +307,7 @@ int BidHistoryLoad::Run()
     }
     m_bhi = lease::Qualified(m_owner, m_ds, "_BHI");
     m_bhv = lease::Qualified(m_owner, m_ds, "_BHV");
+    // A failed lookup or drop fails the operation (it returned status 0).
     if (!Tables()) {
         if (SqlFailed())
             return lease::FailedOperation();

@@ -355,6 +355,7 @@ int LeaseInfoLoad::Run()
     }
     m_leh = lease::Qualified(m_owner, m_ds, "_LEH");
     m_lel = lease::Qualified(m_owner, m_ds, "_LEL");
+    // A failed lookup or drop fails the operation (it returned status 0).
     if (!Tables()) {
         if (SqlFailed())
             return lease::FailedOperation();

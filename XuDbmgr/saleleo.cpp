@@ -234,6 +234,7 @@ int LesseeLoad::Run()
     }
     m_leo = lease::Qualified(m_owner, m_ds, "_LEO");
     m_lel2 = lease::Qualified(m_owner, m_ds, "_LEL2");
+    // A failed lookup or drop fails the operation (it returned status 0).
     if (!Tables()) {
         if (SqlFailed())
             return lease::FailedOperation();
