@@ -430,9 +430,10 @@ TEST_F(SaleLoad, AppendsNeedEveryTable)
     std::vector<std::string> a = Start();
     Option(a, "3");
     Add(a, {"", "", "", "", "", "", "X", "Y", ""});
-    Add(a, {"5", "", "", "NOBIDS", "n"});
+    Add(a, {"5", "", "  ", "", "NOBIDS", "n"}); // a blank sale dataset is asked again
     const Session s = Run(a);
     EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " --- MUST enter SALE Oracle Dataset ---\n \n Enter SALE Oracle Dataset : [ SALE ] "));
     EXPECT_TRUE(Contains(s.output, " Table TAMBRIN.NOBIDS_BHI does not exist")) << s.output;
     EXPECT_TRUE(Contains(s.output, " ERROR = = In appending Bid History from MMS Sale"));
     EXPECT_TRUE(Query("select table_name from user_tables where table_name like 'NOBIDS%'").empty());
