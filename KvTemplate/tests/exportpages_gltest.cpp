@@ -315,6 +315,23 @@ TEST_F(BoundaryWindow, ItsCommandsShowThePickModeAtOnce)
     ASSERT_TRUE(one && multiple && stop && zoomOut);
     EXPECT_TRUE(one->isChecked());
     EXPECT_FALSE(stop->isEnabled());
+    // The status-bar prompts and tool tips.
+    const struct
+    {
+        int id;
+        const char* prompt;
+        const char* tip;
+    } texts[] = {{CKvPickBdryDoc::ID_WEST_CENTRAL, "Display Western and Central Gulf Template", "Western and Central Gulf"},
+                 {CKvPickBdryDoc::ID_EAST, "Display Eastern Gulf of Mexico Template", "Eastern Gulf"},
+                 {CKvPickBdryDoc::ID_ZOOM_IN, "Zoom in an screen area", "Zoom In"},
+                 {CKvPickBdryDoc::ID_ZOOM_OUT, "UnZoom", "Zoom Out"},
+                 {CKvPickBdryDoc::ID_PICK_WINDOW, "Pick By Window", "Pick By Window"},
+                 {CKvPickBdryDoc::ID_STOP, "Stop Picking", "Stop Picking"}};
+    for (const auto& t : texts) {
+        EXPECT_EQ(frame->GetAction(t.id)->statusTip().toStdString(), t.prompt);
+        EXPECT_EQ(frame->GetAction(t.id)->toolTip().toStdString(), t.tip);
+    }
+    EXPECT_FALSE(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     multiple->trigger();
     EXPECT_TRUE(multiple->isChecked());
     EXPECT_FALSE(one->isChecked());

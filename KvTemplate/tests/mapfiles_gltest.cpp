@@ -269,6 +269,12 @@ TEST_F(BuiltMap, TheMapExportWritesTheSettingsBesideAndTheMapInsideTheFolder)
     EXPECT_TRUE(temptest::Exists(parent + "North Block.mpi"));
     EXPECT_TRUE(temptest::Exists(parent + "North Block\\temp.map"));
     EXPECT_FALSE(doc->IsMapChanged());
+
+    // Without the map's folder the drawn map cannot be written: no success.
+    doc->MapChanged(true);
+    EXPECT_FALSE(doc->ExportMapFile(parent + "No Folder\\"));
+    EXPECT_FALSE(temptest::Exists(parent + "No Folder\\temp.map"));
+    EXPECT_TRUE(doc->IsMapChanged());
 }
 
 // A map of 60,000 x 60,000 feet with three labels; a feet scale is feet to

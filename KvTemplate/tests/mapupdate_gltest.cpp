@@ -258,7 +258,7 @@ protected:
         doc->GetBounds().SetXYBounded(xy);
     }
     // Runs the properties dialog with a change made by `change`, then OK.
-    bool Update(const std::function<void(CKvGuiMapBuildingProp&)>& change)
+    bool Update(const std::function<void(CKvGuiMapBuildingProp&)>& change, bool external = false)
     {
         temptest::DialogScript answer(
             [&change](kvui::KvDialog& d) {
@@ -267,7 +267,7 @@ protected:
                 temptest::DialogScript::Press(dialog, kvui::IDOK);
             },
             CKvGuiQuickOffBldDlg::IDD);
-        const bool result = doc->OnUpdateMapProperties(false);
+        const bool result = doc->OnUpdateMapProperties(external);
         EXPECT_EQ(answer.Runs(), 1);
         return result;
     }
@@ -351,6 +351,17 @@ TEST_F(MapProperties, TheNewValuesAreTheMapsAfterAnUpdate)
     doc->GetDispMap()->GetMapBound(ll, ur);
     EXPECT_DOUBLE_EQ(ur.GetX(), 1700000);
     EXPECT_EQ(log->Count("Map Name: Smaller\n") + log->Count("Map Name: Smaller"), 1u);
+}
+
+// The external map interface's requery neither resets the zoom nor fits
+// the view.
+TEST_F(MapProperties, AnExternalRequeryKeepsTheZoom)
+{
+    XYBounded(true);
+    EXPECT_TRUE(Update([](CKvGuiMapBuildingProp& d) { d.GetBounds().SetXMin(1300000); }, true));
+    EXPECT_EQ(log->CountStarting("Begin Updating Map Properties"), 1u);
+    EXPECT_EQ(view->GetZoomIndex(), 1);
+    EXPECT_DOUBLE_EQ(doc->GetMapBoundPtr()->GetXMin(), 1300000);
 }
 
 TEST_F(MapProperties, ClosingTheDialogChangesNothing)
