@@ -254,9 +254,10 @@ bool CKvDispMetaFile::CloseEMF()
     m_pMetaFile = m_pRecording;
     m_pRecording = nullptr;
     kvdisp::WaitCursor wait(true);
-    ConvertToEMF();
+    // a picture whose file could not be written is not saved
+    const bool written = ConvertToEMF();
     RemoveWMFMetaFile();
-    return true;
+    return written;
 }
 
 bool CKvDispMetaFile::ConvertToEMF()
@@ -266,7 +267,8 @@ bool CKvDispMetaFile::ConvertToEMF()
     delete m_pEnhMetaFile;
     m_pEnhMetaFile = new QPicture(*m_pMetaFile);
 
-    // the page in logical units, y flipped so the page's top is up
+    // the page in the recording's logical units (SAVE_UNITS an inch), y
+    // flipped so the page's top is up
     const int width = std::abs(m_nFrameRight - m_nFrameLeft);
     const int height = std::abs(m_nFrameBottom - m_nFrameTop);
     QBuffer svg;
@@ -275,12 +277,16 @@ bool CKvDispMetaFile::ConvertToEMF()
     generator.setOutputDevice(&svg);
     generator.setSize(QSize(width, height));
     generator.setViewBox(QRect(0, 0, width, height));
-    generator.setResolution(PRINT_UNITS);
+    generator.setResolution(SAVE_UNITS);
     generator.setTitle(QString::fromStdString(m_strFileBase));
     QPainter painter;
     bool written = false;
     if (painter.begin(&generator)) {
-        painter.scale(1.0, -1.0);
+        // a picture plays scaled by the device's resolution over its own;
+        // undone, so one logical unit stays one unit of the view box
+        const double x = double(m_pEnhMetaFile->logicalDpiX()) / generator.logicalDpiX();
+        const double y = double(m_pEnhMetaFile->logicalDpiY()) / generator.logicalDpiY();
+        painter.scale(x, -y);
         painter.drawPicture(0, 0, *m_pEnhMetaFile);
         painter.end();
         const std::string path = kvfs::NativePath(m_strFileBase + ".svg");

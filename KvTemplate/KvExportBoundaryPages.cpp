@@ -123,9 +123,19 @@ CKvExportPage2::CKvExportPage2()
 
 CKvExportPage2::~CKvExportPage2()
 {
+    // The pick window goes with the page and no longer calls it back.
+    if (m_pFrame) {
+        m_pFrame->GetView()->SetExportPage(nullptr);
+        delete m_pFrame;
+    }
     for (CKvGuiDMSCtrl* group : m_pGroups)
         delete group;
     delete m_pBounds;
+}
+
+CKvPickBdryFrame* CKvExportPage2::GetPickFrame() const
+{
+    return m_pFrame;
 }
 
 CKvExportPropSheet* CKvExportPage2::Sheet() const
@@ -218,15 +228,17 @@ void CKvExportPage2::OnButtonExp2Bdry()
     doc->SetXYChoice(Sheet()->GetFileType() == "SMT File" || Sheet()->GetFileType() == "MAP File" ||
                      Sheet()->GetFileType() == "Landmark File");
     doc->SetPickedBounds(m_pBounds);
-    m_pFrame = new CKvPickBdryFrame(doc);
+    // The window is the sheet's and modal to it instead of the sheet being
+    // disabled: a window of its own would be blocked by the modal sheet, and
+    // a disabled sheet would disable its window too.
+    m_pFrame = new CKvPickBdryFrame(doc, GetSheet() ? static_cast<QWidget*>(GetSheet()) : window());
+    m_pFrame->setWindowModality(Qt::WindowModal);
     m_pFrame->GetView()->SetExportPage(this);
     m_pFrame->GetView()->OnInitialUpdate();
     doc->OnCommand(CKvPickBdryDoc::ID_WEST_CENTRAL);
     m_pFrame->show();
     m_bPickOpened = true;
     setEnabled(false);
-    if (GetSheet())
-        GetSheet()->setEnabled(false);
     m_pFrame->activateWindow();
     doc->RefreshFrameCommands();
 }

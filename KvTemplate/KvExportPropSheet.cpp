@@ -99,8 +99,8 @@ const KvExportFileType* CKvExportPropSheet::S_FindFileType(const std::string& na
     return nullptr;
 }
 
-CKvExportPropSheet::CKvExportPropSheet(const char* caption, QWidget* parent, unsigned)
-    : CKvWizardSheet(caption, parent)
+CKvExportPropSheet::CKvExportPropSheet(const char* caption, QWidget* parent, unsigned firstPage)
+    : CKvWizardSheet(caption, parent, static_cast<int>(firstPage))
 {
     m_vOwnPages = {new CKvExportPage1(),  new CKvExportPage1A(), new CKvExportPage1B(), new CKvExportPage1C(),
                    new CKvExportPage1D(), new CKvExportPage1E(), new CKvExportPage1F(), new CKvExportFinish()};

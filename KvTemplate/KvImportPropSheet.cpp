@@ -57,8 +57,8 @@ const char* CKvImportPropSheet::S_FilterOf(const std::string& type)
     return nullptr;
 }
 
-CKvImportPropSheet::CKvImportPropSheet(const char* caption, QWidget* parent, unsigned)
-    : CKvWizardSheet(caption, parent)
+CKvImportPropSheet::CKvImportPropSheet(const char* caption, QWidget* parent, unsigned firstPage)
+    : CKvWizardSheet(caption, parent, static_cast<int>(firstPage))
 {
     AddPage(new CKvImportPage1());
     AddPage(new CKvImportFinish());

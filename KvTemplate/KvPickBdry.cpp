@@ -191,26 +191,50 @@ CKvPickBdryFrame::CKvPickBdryFrame(CKvPickBdryDoc* document, QWidget* parent)
     QMenu* view = menuBar()->addMenu("&View");
     QMenu* region = view->addMenu("Region.");
     QMenu* pick = menuBar()->addMenu("&Pick Mode");
-    const struct { int id; const char* text; QMenu* menu; bool tool; bool checkable; } commands[] = {
-        {CKvPickBdryDoc::ID_EXIT, "E&xit", file, false, false},
-        {CKvPickBdryDoc::ID_WEST_CENTRAL, "Western and Central Gulf", region, true, false},
-        {CKvPickBdryDoc::ID_EAST, "Eastern Gulf", region, true, false},
-        {CKvPickBdryDoc::ID_ZOOM_IN, "Zoom In", view, true, false},
-        {CKvPickBdryDoc::ID_ZOOM_OUT, "Zoom Out", view, true, false},
-        {CKvPickBdryDoc::ID_PICK_ONE, "Pick &One", pick, true, true},
-        {CKvPickBdryDoc::ID_PICK_MULTIPLE, "Pick &Multiple", pick, true, true},
-        {CKvPickBdryDoc::ID_PICK_WINDOW, "Pick by &Window", pick, true, true},
-        {CKvPickBdryDoc::ID_STOP, "&Stop Picking", pick, true, false},
+    // Menu and tool bar of the window; the prompt is the status-bar text,
+    // the tip the tool tip.
+    // Separators before an entry: in its menu, on the tool bar.
+    const struct { int id; const char* text; QMenu* menu; bool tool; bool checkable; const char* prompt;
+                   const char* tip; bool menuSeparator; bool toolSeparator; } commands[] = {
+        {CKvPickBdryDoc::ID_EXIT, "E&xit", file, false, false, nullptr, nullptr, false, false},
+        {CKvPickBdryDoc::ID_WEST_CENTRAL, "Western and Central Gulf", region, true, false,
+         "Display Western and Central Gulf Template", "Western and Central Gulf", false, false},
+        {CKvPickBdryDoc::ID_EAST, "Eastern Gulf", region, true, false, "Display Eastern Gulf of Mexico Template",
+         "Eastern Gulf", false, false},
+        {CKvPickBdryDoc::ID_ZOOM_IN, "Zoom In", view, true, false, "Zoom in an screen area", "Zoom In", true, true},
+        {CKvPickBdryDoc::ID_ZOOM_OUT, "Zoom Out", view, true, false, "UnZoom", "Zoom Out", false, false},
+        {CKvPickBdryDoc::ID_PICK_ONE, "Pick &One", pick, true, true, "Pick One", "Pick One", false, true},
+        {CKvPickBdryDoc::ID_PICK_MULTIPLE, "Pick &Multiple", pick, true, true, "Pick Multiple", "Pick Multiple",
+         false, false},
+        {CKvPickBdryDoc::ID_PICK_WINDOW, "Pick by &Window", pick, true, true, "Pick By Window", "Pick By Window",
+         false, false},
+        {CKvPickBdryDoc::ID_STOP, "&Stop Picking", pick, true, false, "Stop Picking", "Stop Picking", true, false},
     };
     for (const auto& c : commands) {
+        if (c.menuSeparator)
+            c.menu->addSeparator();
+        if (c.toolSeparator)
+            toolbar->addSeparator();
         QAction* action = c.menu->addAction(c.text);
         action->setCheckable(c.checkable);
+        if (c.prompt)
+            action->setStatusTip(c.prompt);
+        if (c.tip)
+            action->setToolTip(c.tip);
         connect(action, &QAction::triggered, this, [this, id = c.id] { m_pDocument->OnCommand(id); });
         if (c.tool)
             toolbar->addAction(action);
         m_vActions.emplace_back(c.id, action);
     }
-    statusBar();
+    view->addSeparator();
+    QAction* showTools = toolbar->toggleViewAction();
+    showTools->setText("&Toolbar");
+    view->addAction(showTools);
+    QAction* showStatus = view->addAction("&Status Bar");
+    showStatus->setCheckable(true);
+    showStatus->setChecked(true);
+    connect(showStatus, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    pick->addSeparator();
     RefreshCommands();
 }
 

@@ -171,9 +171,12 @@ bool CKvTempDoc::ExportMapFile(const std::string& folder)
     const size_t slash = path.find_last_of("\\/");
     const std::string parent = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    GetSettingsMgr()->SaveMapAs(parent, name, true, false);
+    // A map that was not written is no exported map (the driver then says
+    // the export failed instead of reporting success).
+    bool written = GetSettingsMgr()->SaveMapAs(parent, name, true, false);
     if (CKvDispView* view = V_GetMapView())
-        view->SaveMapToFile(parent + name + "\\temp.map", false);
-    MapChanged(false);
-    return true;
+        written = view->SaveMapToFile(parent + name + "\\temp.map", false) && written;
+    if (written)
+        MapChanged(false);
+    return written;
 }

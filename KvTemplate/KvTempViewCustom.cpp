@@ -65,6 +65,9 @@ void CKvTempView::V_OnCustomCommandUI(QAction* ui, int code)
 void CKvTempView::OnCustomPan()
 {
     m_nPanFlags ^= PAN_ON;
+    // The editor is told first, so that the event mode after the pan is the
+    // mode it restores, not its pan mode.
+    m_pCustom->SetPanMode((m_nPanFlags & PAN_ON) != 0);
     if (m_nPanFlags & PAN_ON) {
         GetGLWindow()->setCursor(m_pPanCursor ? *m_pPanCursor : QCursor(Qt::BlankCursor));
         m_bEditModeBeforePan = m_bEditMode;
@@ -73,7 +76,6 @@ void CKvTempView::OnCustomPan()
         m_bEditMode = m_bEditModeBeforePan;
         m_eEventMode = m_bEditMode ? m_pCustom->GetCurMode() : static_cast<KVEventMode>(EVENT_NONE);
     }
-    m_pCustom->SetPanMode((m_nPanFlags & PAN_ON) != 0);
 }
 
 void CKvTempView::OnMapProperty()

@@ -15,8 +15,9 @@ CKvWizardPage::CKvWizardPage(const kvui::DialogResource& resource, QWidget* pare
     setWindowFlags(Qt::Widget);
 }
 
-CKvWizardSheet::CKvWizardSheet(const char* caption, QWidget* parent)
+CKvWizardSheet::CKvWizardSheet(const char* caption, QWidget* parent, int firstPage)
     : QDialog(parent)
+    , m_nFirstPage(firstPage)
 {
     setWindowTitle(QString::fromUtf8(caption));
     auto* layout = new QVBoxLayout(this);
@@ -108,7 +109,8 @@ void CKvWizardSheet::Start()
         return;
     m_bStarted = true;
     OnInitDialog();
-    Activate(0);
+    if (!Activate(m_nFirstPage))
+        Activate(0);
 }
 
 int CKvWizardSheet::DoModal()

@@ -13,6 +13,9 @@ public:
 
     // Always null: the custom drawing is not queried.
     CKvDb* CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds) override;
+    // Nothing to query: the user set's requery succeeds and leaves the
+    // drawing as it is.
+    bool RequeryUsets(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds* bounds) override;
     // Changes nothing and asks for the user set to be drawn again.
     bool Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds* bounds) override;
     // Always true.

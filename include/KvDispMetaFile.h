@@ -84,7 +84,8 @@ public:
     // second flag are not read.
     bool SaveEMF(double x0, double y0, double x1, double y1, double, double, double, double, std::string fileName,
                  QPainter* dc, bool fileFlag, bool, bool clipToBorder);
-    // Closes the recorded picture and writes its SVG file.
+    // Closes the recorded picture and writes its SVG file; false when there
+    // was no recording or the file could not be written.
     bool CloseEMF();
     // Releases the recording and the pictures and leaves printing and saving.
     void Quit();

@@ -9,6 +9,8 @@
 #include "KvExportPropSheet.h"
 #include "KvLayerInfo.h"
 
+#include <QPointer>
+
 #include <vector>
 
 class CKvGuiDMSCtrl;
@@ -35,7 +37,8 @@ public:
     bool OnSetActive() override;
     int OnWizardNext() override;
     CKvGuiDMSCtrl* GetGroup(int i) const { return m_pGroups[i]; }
-    CKvPickBdryFrame* GetPickFrame() const { return m_pFrame; }
+    // The open pick-boundary window, or null.
+    CKvPickBdryFrame* GetPickFrame() const;
 
 protected:
     bool OnInitDialog() override;
@@ -49,7 +52,7 @@ private:
     bool m_bBoundary = true;
     CKvMapBounds* m_pBounds = nullptr; // owned
     CKvPickBdryDoc* m_pDoc = nullptr;
-    CKvPickBdryFrame* m_pFrame = nullptr;
+    QPointer<CKvPickBdryFrame> m_pFrame; // deletes itself when closed
     bool m_bPickOpened = false;
 };
 

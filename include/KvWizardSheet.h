@@ -37,7 +37,9 @@ public:
     static constexpr int ID_WIZFINISH = 12325;
     enum { PSWIZB_BACK = 1, PSWIZB_NEXT = 2, PSWIZB_FINISH = 4 };
 
-    explicit CKvWizardSheet(const char* caption, QWidget* parent = nullptr);
+    // `firstPage`: the index of the page shown first (the first page added
+    // when there is no page of that index).
+    explicit CKvWizardSheet(const char* caption, QWidget* parent = nullptr, int firstPage = 0);
     ~CKvWizardSheet() override;
 
     // The sheet owns the pages (they become its children).
@@ -76,6 +78,7 @@ private:
     QPushButton* m_pCancel = nullptr;
     unsigned m_nButtons = PSWIZB_NEXT;
     int m_nActive = -1;
+    int m_nFirstPage = 0;
     int m_nResult = kvui::IDCANCEL;
     bool m_bStarted = false;
 };

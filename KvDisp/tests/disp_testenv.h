@@ -148,6 +148,14 @@ public:
             n += line == text;
         return n;
     }
+    // Lines that begin with the text (a time-stamped line carries more).
+    size_t CountStarting(const std::string& text) const
+    {
+        size_t n = 0;
+        for (const std::string& line : Lines())
+            n += line.rfind(text, 0) == 0;
+        return n;
+    }
 
 private:
     std::unique_ptr<CKvLogFile> m_sink;

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -382,12 +383,14 @@ TEST_F(MetaFile, ClosedPictureIsWrittenAsSvgWithTheMapsPaths)
     ASSERT_TRUE(std::filesystem::exists(svgPath));
     QXmlStreamReader xml(QByteArray::fromStdString(disptest::ReadAll(svgPath)));
     int paths = 0;
-    QString text, viewBox;
+    QString text, viewBox, width;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("svg"))
+        if (xml.name() == QLatin1String("svg")) {
             viewBox = xml.attributes().value("viewBox").toString();
+            width = xml.attributes().value("width").toString();
+        }
         else if (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline"))
             ++paths;
         else if (xml.name() == QLatin1String("text"))
@@ -395,8 +398,25 @@ TEST_F(MetaFile, ClosedPictureIsWrittenAsSvgWithTheMapsPaths)
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(viewBox, "0 0 600 600");
+    EXPECT_EQ(width, "25.4mm") << "the page is an inch wide";
     EXPECT_GE(paths, 2);
     EXPECT_EQ(text.trimmed(), QString::fromUtf8("GC 12\u00B05"));
+
+    // Read back, the map lies on the page as it was drawn: the filled block covers (20, 60) to (40, 80), the line runs
+    // from the lower left to the upper right.
+    QSvgRenderer renderer(QString::fromStdString(svgPath.string()));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 600, 600));
+    QImage page(600, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_FALSE(IsWhite(At(page, 30, 70)));
+    EXPECT_TRUE(IsWhite(At(page, 30, 50)));
+    EXPECT_TRUE(IsWhite(At(page, 50, 70)));
+    EXPECT_FALSE(IsWhite(At(page, 80, 80)));
+    EXPECT_TRUE(IsWhite(At(page, 80, 20)));
 
     // a second close finds no recording to close
     LogCapture log;

@@ -313,6 +313,13 @@ TEST_F(TypeRestyle, LayersThatOnlyRedrawOrDoNothing)
     Set("ON_OFF", true);
     custom.SetSettings(&m_settings);
     EXPECT_EQ(custom.CreateDataSet(&progress, &m_bounds), nullptr);
+    // A map build requeries every layer that is on: the custom layer has
+    // nothing to query, and its user sets do not fail the build.
+    Set("POST_LIST", std::vector<std::string>{"Post#1"});
+    Set("Post#1\\USET_LIST", std::vector<std::string>{"USET#0", "USET#1"});
+    custom.SetRefreshLevel(KV_REFRESH_REQUERY);
+    EXPECT_FALSE(custom.RunRefresh(&m_bounds, &progress));
+    EXPECT_EQ(custom.GetUsetLevel("Post#1", "USET#1"), KV_REFRESH_IGNORE);
     CKvExternalDataLayer drawing;
     CKvExternalDxfLayer dxf;
     for (CKvLayer* layer : std::initializer_list<CKvLayer*>{&drawing, &dxf}) {

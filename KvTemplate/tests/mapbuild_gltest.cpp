@@ -148,7 +148,8 @@ TEST_F(MapBuild, ThreeBlocksPickedOnTheAreaTemplateBuildTheirMap)
     EXPECT_GE(Counts(L_3MILE_LINES)[C_CULT_3M_LINE], 1);
     EXPECT_FALSE(Counts(L_CONCESSIONS).empty());
     EXPECT_EQ(log->Count("Map Name: " + name + "\n") + log->Count("Map Name: " + name), 1u);
-    EXPECT_EQ(log->Count("Cancelled Map Build"), 0u);
+    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 0u);
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
 }
 
 TEST_F(MapBuild, ClosingTheBuilderAfterBlockPicksBuildsNothing)
@@ -167,7 +168,7 @@ TEST_F(MapBuild, ClosingTheBuilderAfterBlockPicksBuildsNothing)
     EXPECT_TRUE(doc->GetPickList().empty());
     EXPECT_EQ(doc->GetTitle(), title);
     EXPECT_TRUE(doc->IsPickOne());
-    EXPECT_EQ(log->Count("Beginning Map Build"), 0u);
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 0u);
     EXPECT_TRUE(Counts(L_LEASE_BLOCKS).empty());
 }
 

@@ -27,8 +27,6 @@ namespace {
 
 using namespace viewtest;
 
-const KVCulture kAll = static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES);
-
 // The output of a command line the test composes from its own paths.
 std::string Output(const std::string& command)
 {
@@ -59,26 +57,9 @@ std::map<std::string, WordBox> Words(const fs::path& pdf)
     return words;
 }
 
-class BuiltMap : public MapView
+class BuiltMap : public BuiltMapView
 {
 protected:
-    void SetUp() override
-    {
-        MapView::SetUp();
-        if (HasFatalFailure())
-            return;
-        map = doc->GetDispMap();
-        map->Clear(true);
-        ResizeClient(800, 400);
-        UseMapBounds(0, 0, 40, 20);
-        doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
-    }
-    void Line(E_Layer layer, KVCulture culture, const std::string& id, CKvDispPoint a, CKvDispPoint b, int post = 1)
-    {
-        auto* item = new CKvDispPolyLine({a, b});
-        item->SetID(id);
-        map->AddItem(item, layer, post, 0, culture, false);
-    }
     void Text(const std::string& label, CKvDispPoint at, float height)
     {
         auto* text = new CKvDispText();
@@ -87,11 +68,6 @@ protected:
         text->SetPoint(at);
         text->SetVertHeight(height);
         map->AddItem(text, L_WELLS, 1, 0, static_cast<KVCulture>(222), false);
-    }
-    void Compile()
-    {
-        map->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAll, false);
-        view->OnDraw();
     }
     void SetDataset(E_Layer layer, const std::string& dataset)
     {
@@ -104,8 +80,6 @@ protected:
     {
         return "Report of " + CKvLayerInfo::GetLayerTitle(layer) + " item: " + id;
     }
-
-    CKvDispMap* map = nullptr;
 };
 
 TEST_F(BuiltMap, APickOffersEachDistinctLabelOnceAndReportsTheChosenItem)
@@ -295,6 +269,12 @@ TEST_F(BuiltMap, TheMapExportWritesTheSettingsBesideAndTheMapInsideTheFolder)
     EXPECT_TRUE(temptest::Exists(parent + "North Block.mpi"));
     EXPECT_TRUE(temptest::Exists(parent + "North Block\\temp.map"));
     EXPECT_FALSE(doc->IsMapChanged());
+
+    // Without the map's folder the drawn map cannot be written: no success.
+    doc->MapChanged(true);
+    EXPECT_FALSE(doc->ExportMapFile(parent + "No Folder\\"));
+    EXPECT_FALSE(temptest::Exists(parent + "No Folder\\temp.map"));
+    EXPECT_TRUE(doc->IsMapChanged());
 }
 
 // A map of 60,000 x 60,000 feet with three labels; a feet scale is feet to

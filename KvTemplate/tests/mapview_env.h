@@ -14,6 +14,7 @@
 #include "KvDbInfo.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
+#include "KvDispPolyLine.h"
 #include "KvMisc.h"
 #include "KvTempTreeView.h"
 #include "KvTempView.h"
@@ -235,6 +236,39 @@ protected:
     RecordingView* view = nullptr; // owned by the frame
     RecordingTree* tree = nullptr; // owned by the frame
     bool m_bWithTree = false;
+};
+
+// A built map of 40 x 20 map units in a drawing window of 800 x 400 pixels,
+// 0.05 units a pixel, filled by the test.
+class BuiltMapView : public MapView
+{
+protected:
+    void SetUp() override
+    {
+        MapView::SetUp();
+        if (HasFatalFailure())
+            return;
+        map = doc->GetDispMap();
+        map->Clear(true);
+        ResizeClient(800, 400);
+        UseMapBounds(0, 0, 40, 20);
+        doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
+    }
+    void Line(E_Layer layer, KVCulture culture, const std::string& id, CKvDispPoint a, CKvDispPoint b, int post = 1)
+    {
+        auto* item = new CKvDispPolyLine({a, b});
+        item->SetID(id);
+        map->AddItem(item, layer, post, 0, culture, false);
+    }
+    // Every item drawn into the lists and the window.
+    void Compile()
+    {
+        map->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
+                  static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES), false);
+        view->OnDraw();
+    }
+
+    CKvDispMap* map = nullptr;
 };
 
 } // namespace viewtest

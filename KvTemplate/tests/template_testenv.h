@@ -120,6 +120,7 @@ public:
     using CKvTempDoc::ExpandMapBound;
     using CKvTempDoc::ExportMapFile;
     using CKvTempDoc::GetMapScale;
+    using CKvTempDoc::InspectCustom;
     using CKvTempDoc::LoadTemplate;
     using CKvTempDoc::LoadTemplates;
     using CKvTempDoc::OnAlaskaoffTemplate;

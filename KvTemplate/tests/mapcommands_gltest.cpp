@@ -1,0 +1,372 @@
+// Commands of the map view on a built map: the drawing editor's commands
+// with the click-to-click pan, their enabling by the document's state, the
+// map settings, the distance read-out, and the view's files: CGM, the
+// picture of the printed page as SVG, map files in the older layout and
+// their one conversion, and the preparation of a DXF overlay.
+#include "mapview_env.h"
+
+#include "KvCoordDialog.h"
+#include "KvDispCustomExt.h"
+#include "KvDispFileIO.h"
+#include "KvDispPolyLine.h"
+#include "KvGuiPrintControl.h"
+#include "KvMapBounds.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <regex>
+#include <cstring>
+
+namespace {
+
+using namespace viewtest;
+
+// Editor codes of the commands used here.
+enum { kNewLine = 19, kNewText = 20, kMoveItem = 13, kPan = 31 };
+
+// The version in a map file's first header block.
+int FileVersion(const fs::path& file)
+{
+    const std::string bytes = disptest::ReadAll(file);
+    if (bytes.size() < 12)
+        return -1;
+    int32_t version = 0;
+    std::memcpy(&version, bytes.data() + 8, sizeof version); // after the block's size and count
+    return version;
+}
+
+class MapCommands : public BuiltMapView
+{
+protected:
+    void Line(const std::string& id, CKvDispPoint a, CKvDispPoint b)
+    {
+        BuiltMapView::Line(L_WELLS, C_CULT_WELL_BOTTOM, id, a, b);
+    }
+    std::string Work(const std::string& name) const { return (ViewEnvironment::Install().work / name).string(); }
+};
+
+// ---------------------------------------------------------------------------
+// Drawing editor and pan
+
+TEST_F(MapCommands, ACommandEndsThePanAndASecondPanGivesTheEditorBack)
+{
+    CKvDispCustomExt* editor = view->GetCustom();
+    view->V_OnCustomButtonClick(kNewLine);
+    EXPECT_TRUE(view->GetEditMode());
+    EXPECT_EQ(view->GetEventMode(), kNewLine);
+
+    view->OnCustomPan();
+    EXPECT_TRUE(view->GetPanFlags() & CKvDispView::PAN_ON);
+    EXPECT_EQ(editor->GetCurMode(), kPan) << "the editor pans";
+    view->OnCustomPan();
+    EXPECT_FALSE(view->GetPanFlags() & CKvDispView::PAN_ON);
+    EXPECT_TRUE(view->GetEditMode()) << "the editor's activity comes back";
+    EXPECT_EQ(editor->GetCurMode(), kNewLine);
+    EXPECT_EQ(view->GetEventMode(), kNewLine);
+
+    // A command while panning: the pan goes first, then the editor has it.
+    view->OnCustomPan();
+    view->V_OnCustomButtonClick(kMoveItem);
+    EXPECT_FALSE(view->GetPanFlags() & CKvDispView::PAN_ON);
+    EXPECT_EQ(editor->GetCurMode(), kMoveItem);
+    EXPECT_TRUE(view->GetEditMode());
+    EXPECT_EQ(view->GetEventMode(), kMoveItem);
+
+    // Panning an idle editor leaves no tool.
+    view->V_OnCustomButtonClick(kMoveItem); // the second press ends the command
+    EXPECT_FALSE(view->GetEditMode());
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_NONE);
+    view->OnCustomPan();
+    view->OnCustomPan();
+    EXPECT_FALSE(view->GetEditMode());
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_NONE);
+}
+
+TEST_F(MapCommands, TheDrawingCommandsFollowTheDocumentsState)
+{
+    QAction command("New Text");
+    command.setCheckable(true);
+    auto framework = [&command] {
+        command.setEnabled(true);
+        command.setChecked(true);
+    };
+
+    // Templates shown: an open editor is saved and closed; disabled.
+    for (int state : {CKvDispDoc::STATE_REGION_TEMPLATE, CKvDispDoc::STATE_AREA_TEMPLATES}) {
+        doc->SetState(state);
+        view->SetEditMode(true);
+        framework();
+        view->V_OnCustomCommandUI(&command, kNewLine);
+        EXPECT_FALSE(view->GetEditMode()) << state;
+        EXPECT_FALSE(command.isEnabled()) << state;
+        EXPECT_FALSE(command.isChecked()) << state;
+    }
+    // The state of the Alaska region's first template: left as it was.
+    doc->SetState(CKvDispDoc::STATE_PARENT_TEMPLATE);
+    framework();
+    view->V_OnCustomCommandUI(&command, kNewLine);
+    EXPECT_TRUE(command.isEnabled());
+    EXPECT_TRUE(command.isChecked());
+
+    // A built map: New Text only while the custom layer is on.
+    doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
+    doc->SetCustomLayerOnOff(true);
+    view->V_OnCustomButtonClick(kNewText);
+    ASSERT_TRUE(view->GetEditMode());
+    view->V_OnCustomCommandUI(&command, kNewText);
+    EXPECT_TRUE(command.isEnabled());
+    EXPECT_TRUE(view->GetEditMode());
+    doc->SetCustomLayerOnOff(false);
+    view->V_OnCustomCommandUI(&command, kNewText);
+    EXPECT_FALSE(command.isEnabled());
+    EXPECT_FALSE(command.isChecked());
+    EXPECT_FALSE(view->GetEditMode()) << "the editor opened through New Text is closed";
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_NONE);
+    // Without an open editor a command is shown unchecked.
+    framework();
+    view->V_OnCustomCommandUI(&command, kNewLine);
+    EXPECT_FALSE(command.isChecked());
+}
+
+TEST_F(MapCommands, TheMapSettingsSheetSaysItIsNotInThisVersion)
+{
+    CKvSettings* global = doc->GetGlobalSettings();
+    const std::string key = CKvDbInfo::GetUsername() + "\\" + KVS_BACKGRD_COLOR;
+    int colour = 0;
+    const bool before = global->GetInteger(key, colour);
+    view->OnMapProperty();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The Map Settings sheet is not in this version."});
+    EXPECT_EQ(global->GetInteger(key, colour), before) << "nothing is written";
+}
+
+// ---------------------------------------------------------------------------
+// Distance read-out
+
+TEST_F(MapCommands, TheDistanceReadOutMeasuresTheDraggedLineInMapUnits)
+{
+    doc->GetBounds().SetFeet(false);
+    view->OnToolCheckDist();
+    CKvDistanceDialog* dialog = view->GetDistDlg();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_DISTANCE);
+    EXPECT_EQ(dialog->GetDlgItemText(CKvDistanceDialog::IDC_UNIT), "meter");
+
+    // 0.05 map units a pixel: pixel (80, 360) is (4, 2), pixel (320, 40)
+    // is (16, 18); offsets 12 and 16 make a distance of 20.
+    Press({80, 360});
+    double x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    CKvDispView::S_GetDistancePoints(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, 4.0);
+    EXPECT_DOUBLE_EQ(y1, 2.0);
+    EXPECT_EQ(x2, 0.0) << "a new line clears the end point";
+    EXPECT_EQ(y2, 0.0);
+    Drag({200, 200});
+    Drag({320, 40});
+    Release({320, 40});
+    CKvDispView::S_GetDistancePoints(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x2, 16.0);
+    EXPECT_DOUBLE_EQ(y2, 18.0);
+    EXPECT_DOUBLE_EQ(dialog->GetDistance(), 20.0);
+    EXPECT_EQ(dialog->GetDlgItemText(CKvDistanceDialog::IDC_DISTANCE), "20.00");
+    EXPECT_EQ(dialog->GetDlgItemText(CKvDistanceDialog::IDC_OFFSET_X), "12.00");
+    EXPECT_EQ(dialog->GetDlgItemText(CKvDistanceDialog::IDC_OFFSET_Y), "16.00");
+    EXPECT_TRUE(boxes->Texts().empty());
+
+    // The next press starts again from nothing.
+    Press({0, 400});
+    CKvDispView::S_GetDistancePoints(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, 0.0);
+    EXPECT_DOUBLE_EQ(y1, 0.0);
+    EXPECT_EQ(x2, 0.0);
+    EXPECT_EQ(dialog->GetDlgItemText(CKvDistanceDialog::IDC_DISTANCE), "");
+    Release({800, 0});
+    EXPECT_NEAR(dialog->GetDistance(), std::hypot(40.0, 20.0), 1e-9);
+
+    // On a map in feet the read-out says so; OK ends the tool.
+    doc->GetBounds().SetFeet(true);
+    view->OnToolCheckDist();
+    EXPECT_EQ(view->GetDistDlg(), dialog) << "one dialog per view";
+    EXPECT_EQ(dialog->GetDlgItemText(CKvDistanceDialog::IDC_UNIT), "feet");
+    temptest::DialogScript::Press(*dialog, kvui::IDOK);
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_NONE);
+    Press({100, 100});
+    Release({100, 100});
+    CKvDispView::S_GetDistancePoints(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, 0.0) << "no longer measured";
+    EXPECT_DOUBLE_EQ(x2, 40.0);
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+TEST_F(MapCommands, CGMSaysItIsNotInThisVersion)
+{
+    view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work("plot\\"), "map.cgm");
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"CGM output is not in this version."});
+    EXPECT_FALSE(temptest::Exists(Work("plot\\map.cgm")));
+}
+
+// The picture of the printed page: a square of 36,000 feet on a map in
+// feet, at 16,000 feet to the inch, is 2.25 inches wide in the SVG file.
+TEST_F(MapCommands, ThePictureOfThePageIsAnSvgFileAtThePlotScale)
+{
+    map->Clear(true);
+    doc->GetBounds().SetFeet(true);
+    UseMapBounds(0, 0, 60000, 60000);
+    auto* square = new CKvDispPolyLine({P(12000, 12000), P(48000, 12000), P(48000, 48000), P(12000, 48000),
+                                        P(12000, 12000)});
+    square->SetID("SQUARE");
+    map->AddItem(square, L_WELLS, 1, 0, C_CULT_WELL_BOTTOM, false);
+    Compile();
+    temptest::DialogScript answer(
+        [](kvui::KvDialog& d) {
+            static_cast<CKvGuiPrintControl&>(d).SetPrintScale(16000, true);
+            temptest::DialogScript::Press(d, kvui::IDOK);
+        },
+        CKvGuiPrintControl::IDD);
+    const std::string path = Work("page.emf");
+    view->BuildEMF(path);
+    ASSERT_EQ(answer.Runs(), 1);
+    const fs::path svg = kvfs::NativePath(Work("page.svg"));
+    ASSERT_TRUE(fs::exists(svg));
+    EXPECT_EQ(log->Count("Saving map to - " + path + " - is completed successfully."), 1u);
+
+    QSvgRenderer renderer(QString::fromStdString(svg.string()));
+    ASSERT_TRUE(renderer.isValid());
+    // The page is the map at the plot scale: 60,000 feet are 3.75 inches.
+    const std::string text = disptest::ReadAll(svg);
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(text, size, std::regex(R"re(<svg width="([0-9.]+)mm" height="([0-9.]+)mm")re")));
+    EXPECT_NEAR(std::stod(size[1]), 3.75 * 25.4, 0.1);
+    EXPECT_NEAR(std::stod(size[2]), 3.75 * 25.4, 0.1);
+    // Drawn at a hundredth of an inch a pixel, the square is 2.25 inches
+    // wide and high, 0.75 inch from the page's left and top.
+    QImage image(375, 375, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "the square is drawn";
+    EXPECT_NEAR(right - left, 225, 3);
+    EXPECT_NEAR(bottom - top, 225, 3);
+    EXPECT_NEAR(left, 75, 3);
+    EXPECT_NEAR(top, 75, 3);
+}
+
+TEST_F(MapCommands, CancellingThePlotSettingsWritesNoPicture)
+{
+    temptest::DialogScript cancel([](kvui::KvDialog& d) { d.EndDialog(kvui::IDCANCEL); }, CKvGuiPrintControl::IDD);
+    view->BuildEMF(Work("none.emf"));
+    EXPECT_EQ(cancel.Runs(), 1);
+    EXPECT_FALSE(temptest::Exists(Work("none.svg")));
+    EXPECT_EQ(log->Count("Saving map to - " + Work("none.emf") + " - is completed successfully."), 0u);
+}
+
+TEST_F(MapCommands, APictureThatCannotBeWrittenIsNotReportedSaved)
+{
+    temptest::DialogScript answer([](kvui::KvDialog& d) { temptest::DialogScript::Press(d, kvui::IDOK); },
+                                  CKvGuiPrintControl::IDD);
+    const std::string path = Work("no such folder\\page.emf");
+    view->BuildEMF(path);
+    ASSERT_EQ(answer.Runs(), 1);
+    EXPECT_FALSE(temptest::Exists(Work("no such folder\\page.svg")));
+    ASSERT_EQ(boxes->Count(), 1u);
+    EXPECT_NE(boxes->Texts()[0].find("could not be written"), std::string::npos) << boxes->Texts()[0];
+    EXPECT_EQ(log->Count("Saving map to - " + path + " - is completed successfully."), 0u);
+}
+
+TEST_F(MapCommands, AnOlderMapFileIsConvertedOnceAndThenLoads)
+{
+    Line("W-ONE", P(2, 2), P(38, 18));
+    Line("W-TWO", P(2, 18), P(38, 2));
+    Compile();
+    const std::string current = Work("Current.map"), older = Work("Older.map");
+    ASSERT_TRUE(view->SaveMapToFile(current, false));
+    ASSERT_TRUE(view->SaveMapToFile(older, true));
+    EXPECT_EQ(FileVersion(kvfs::NativePath(current)), CKvDispFileIO::MAP_FILE_VERSION);
+    EXPECT_EQ(FileVersion(kvfs::NativePath(older)), CKvDispFileIO::MAP_FILE_R5_VERSION);
+
+    EXPECT_FALSE(view->LoadMapFromFile(older)) << "converted";
+    EXPECT_EQ(FileVersion(kvfs::NativePath(older)), CKvDispFileIO::MAP_FILE_VERSION);
+    EXPECT_EQ(map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM), 2);
+    EXPECT_TRUE(view->LoadMapFromFile(older));
+    EXPECT_EQ(map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM), 2);
+    EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_TRUE(boxes->Texts().empty());
+}
+
+// The file written back cannot grow beyond half the older file's size:
+// the load says so once and stops, and the older file stays.
+TEST_F(MapCommands, AnOlderMapFileThatCannotBeWrittenBackIsTriedOnce)
+{
+    Line("W-ONE", P(2, 2), P(38, 18));
+    Compile();
+    const std::string older = Work("Stuck.map");
+    ASSERT_TRUE(view->SaveMapToFile(older, true));
+    const std::string before = disptest::ReadAll(kvfs::NativePath(older));
+    ASSERT_GT(before.size(), 64u);
+
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = before.size() / 2;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool loaded = view->LoadMapFromFile(older);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(disptest::ReadAll(kvfs::NativePath(older)), before);
+    const std::vector<std::string> texts = boxes->Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "The map file " + older + " could not be converted to the current layout.");
+}
+
+TEST_F(MapCommands, ADxfOverlayKeepsOrReplacesTheMapAsAsked)
+{
+    Line("W-ONE", P(2, 2), P(38, 18));
+    Compile();
+    const std::string dxf = Work("coast.dxf");
+    auto wells = [this] { return map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM); };
+
+    EXPECT_TRUE(view->LoadDXF(dxf, false, false));
+    EXPECT_EQ(wells(), 1) << "neither cleared nor asked";
+    EXPECT_TRUE(boxes->Texts().empty());
+
+    boxes->Answer(KV_IDYES);
+    EXPECT_TRUE(view->LoadDXF(dxf, false, true));
+    EXPECT_EQ(wells(), 1) << "overlaid";
+    ASSERT_EQ(boxes->Count(), 1u);
+    EXPECT_EQ(boxes->Messages()[0].caption, "Overlay New Data?");
+    EXPECT_EQ(boxes->Texts()[0], "If you wish to Overlay the new data, Press Yes.\nIf you want replace the old data "
+                                 "with the new data, Press No.");
+
+    boxes->Answer(KV_IDNO);
+    EXPECT_TRUE(view->LoadDXF(dxf, false, true));
+    EXPECT_EQ(wells(), 0) << "replaced";
+
+    Line("W-ONE", P(2, 2), P(38, 18));
+    EXPECT_TRUE(view->LoadDXF(dxf, true, true));
+    EXPECT_EQ(wells(), 0);
+    EXPECT_EQ(boxes->Count(), 2u) << "clearing asks nothing";
+}
+
+} // namespace
