@@ -130,6 +130,8 @@ public:
     }
 
     friend bool operator==(const Char& a, std::string_view b) { return Equal(a.View(), b); }
+    template <std::size_t M>
+    friend bool operator==(const Char& a, const Char<M>& b) { return Equal(a.View(), b.View()); }
 
 private:
     char m_data[N + 1];
