@@ -679,6 +679,9 @@ void Output::NormalEnd()
     xforc::Stop();
 }
 
+// Also the end after a database error or a missing magnetic model, which
+// end the run as a normal one otherwise: the failure is said and the run
+// rolled back, rather than committed with an exit code of 0.
 void Output::ErrorEnd(const char* why)
 {
     if (why == nullptr)

@@ -48,7 +48,8 @@ void ReleaseUnit()
     g_pass.unit = 0;
 }
 
-// The end of the process on a failure the operator cannot go on from.
+// The end of the process on a failure the operator cannot go on from:
+// exit code 1 rather than 0, so that the failure is not taken for success.
 [[noreturn]] void FailStop(bool stopLine)
 {
     SetLoadFailed();
