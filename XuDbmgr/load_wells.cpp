@@ -768,8 +768,9 @@ extern "C" void load_wells(void)
     for (;;) {
         Pass p;
         const Next next = RunPass(p);
-        // The pass's units go back to the pool and their files are closed;
-        // other loaders may write the tables and logs again.
+        // The pass's units go back to the pool and their files are closed,
+        // also after a pass that goes back to the format menu (no unit is
+        // leaked); other loaders may write the tables and logs again.
         freelun(&p.inUnit);
         freelun(&p.logUnit);
         freelun(&p.excUnit);
