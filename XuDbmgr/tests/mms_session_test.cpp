@@ -270,6 +270,58 @@ TEST_F(MmsLoad, StationsWithoutAnglesAreVertical)
     }
 }
 
+// The format menu: an empty answer is the MMS loader; 0 calls no loader,
+// 5 and above say so; each returns to the directional menu.
+TEST_F(MmsLoad, TheFormatMenuCallsTheChosenLoaderOrNone)
+{
+    struct Case
+    {
+        const char* answer;
+        bool mms;
+        bool operatorExit;
+    };
+    for (const Case& c : {Case{"", true, false}, Case{"0", false, false}, Case{"5", false, true},
+                          Case{"7", false, true}}) {
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"4", "1", c.answer})
+            a.push_back(s);
+        if (c.mms)
+            a.push_back("n"); // leave at the banner
+        else
+            a.push_back("4"); // leave the directional menu
+        a.push_back("n");
+        const Session s = Run(a);
+        EXPECT_EQ(s.exitCode, 0) << c.answer << s.output;
+        EXPECT_EQ(Contains(s.output, " Read MMS data and load to Directional Survey tables"), c.mms) << c.answer;
+        EXPECT_EQ(Contains(s.output, " ***** Operator Exit *****"), c.operatorExit) << c.answer;
+    }
+}
+
+// Dropping the tables: each in its order with its line, the creation offer,
+// and the survey loaded under refnum 1 again.
+TEST_F(MmsLoad, DroppedTablesAreMadeAgainAndTheRefnumsStartOver)
+{
+    ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
+    std::vector<std::string> a = Logon();
+    for (const char* s : {"4", "1", "1", "", "", "DIRT", "y", "", ""})
+        a.push_back(s);
+    for (const std::string& s : {DataFile("mms_survey.dat"), std::string("n"), std::string("n")})
+        a.push_back(s);
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    std::size_t at = s.output.find("  *** WDIR table : dirt_wdir_hdr   exists ***");
+    ASSERT_NE(at, std::string::npos) << s.output;
+    for (const char* t : {"comm", "surv", "ssum", "srun", "ties", "hdr"}) {
+        const std::size_t next = s.output.find(std::string(" Table tambrin.dirt_wdir_") + t + " dropped", at);
+        ASSERT_NE(next, std::string::npos) << t << s.output;
+        at = next;
+    }
+    EXPECT_NE(s.output.find(" Would you like to create databases at this time ? ", at), std::string::npos);
+    EXPECT_TRUE(Contains(s.output, " Number of Directionals / maximum refnum in WDIR_HDR table  =       0      0"));
+    EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
+    EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 3);
+}
+
 } // namespace
 
 } // namespace xutest
