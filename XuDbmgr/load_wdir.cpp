@@ -314,6 +314,8 @@ void ComputeStations(mms::Survey& survey, const WellPlace& place)
         char northRef = h.northRef, refFlag = h.refFlag, declFlag = h.declFlag;
         double correction = h.correction;
         int top = 0, base = 0;
+        // A survey without runs computes with its header values, where the
+        // old flow took those of a run that was never given any.
         if (!survey.runs.empty()) {
             while (run + 1 < survey.runs.size() && cur.md >= survey.runs[run + 1].top &&
                    cur.md <= survey.runs[run + 1].base)

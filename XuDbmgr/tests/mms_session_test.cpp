@@ -4,6 +4,7 @@
 // well path, its correction against the geodesy library's grid convergence;
 // overwrites, and surveys that fail leaving the tables as they were.
 #include "xudbmgr_fixture.h"
+#include "vendorsamples.h"
 
 #include <dlfcn.h>
 
@@ -320,6 +321,46 @@ TEST_F(MmsLoad, DroppedTablesAreMadeAgainAndTheRefnumsStartOver)
     EXPECT_TRUE(Contains(s.output, " Number of Directionals / maximum refnum in WDIR_HDR table  =       0      0"));
     EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
     EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 3);
+}
+
+// One tool code throughout, set at MD 100: no run and no summary, the
+// warning, and the other rows.  A 14-character API is the well id; only
+// the first survey of the file is loaded.
+TEST_F(MmsLoad, ASurveyOfOneToolCodeHasNoRunsAndNoSummary)
+{
+    const auto pad = [](std::string s) {
+        s.resize(42, ' ');
+        return s;
+    };
+    const std::vector<std::string> lines = {
+        pad("H0130 API WELL NUMBER") + "17719400010000",
+        pad("H0450 SURVEY DATE") + "19860927",
+        pad("H0500 NORTH REFERENCE") + "T",
+        pad("H0624 TIE-IN MEASURED DEPTH") + "    0.00",
+        pad("H0625 TIE-IN TRUE VERTICAL DEPTH") + "    0.00",
+        "D     0.00   0.000   0.000   5",
+        "D   100.00   1.000  90.000   5",
+        "D   500.00   2.000  90.000   5",
+        "D  1000.00   3.000  90.000   5",
+        "D|",
+        pad("H0130 API WELL NUMBER") + "608999999900",
+        "D     0.00   0.000   0.000   5",
+        "D   700.00   1.000  90.000   6",
+        "D|",
+    };
+    const std::string file = m_folder + "/onetool.dat";
+    std::string error;
+    ASSERT_TRUE(vendorsamples::WriteLines(file, lines, error)) << error;
+    const Session s = Load(file, false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "** WARNING ** No SSUM record for api : 17719400010000")) << s.output;
+    EXPECT_EQ(Query("select refnum, well_id from DIRT_WDIR_HDR"), (Rows{{"1", "17719400010000"}}));
+    EXPECT_EQ(Count("DIRT_WDIR_SSUM"), 0);
+    EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 0);
+    EXPECT_EQ(Query("select tie_type, mdepth from DIRT_WDIR_TIES"), (Rows{{"STIE", "0"}}));
+    // The last station is not written.
+    EXPECT_EQ(Query("select mdepth, inc_ang from DIRT_WDIR_SURV order by mdepth"),
+              (Rows{{"0", "0"}, {"100", "1"}, {"500", "2"}}));
 }
 
 } // namespace
