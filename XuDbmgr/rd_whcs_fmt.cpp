@@ -485,6 +485,8 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
         const Kind kind = KindOf(c);
         if (kind == Kind::End) {
             skipping = false;
+            // An "END" card before any header is passed over rather than
+            // deliver a well without an API number.
             if (k.api.empty())
                 continue;
             break;
