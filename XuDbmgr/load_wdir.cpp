@@ -144,6 +144,8 @@ Outcome Tables()
         if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
             for (const std::string* t : {&g_frame.comm, &g_frame.surv, &g_frame.ssum, &g_frame.srun, &g_frame.ties,
                                          &g_frame.hdr}) {
+                // The whole owner-qualified name, not one cut to 30
+                // characters, which could name another table or none.
                 const std::string name = detail::Lower(*t);
                 Sql().ExecuteImmediate("drop table " + name);
                 if (SqlFailed())
