@@ -66,15 +66,14 @@ int Today()
     return date;
 }
 
+// Whether the logon user has a table of the name: the user's own schema
+// rather than any owner's, where the tables are created and written.
 int Object(const std::string& name, int& status)
 {
     const int nlen = static_cast<int>(name.size());
-    char owner[31] = {};
-    char type[13] = {};
-    const int olen = 30, tlen = 12;
     int found = 0;
     status = 0;
-    kv_qobject(name.c_str(), &nlen, owner, &olen, type, &tlen, &found, &status);
+    kv_qtable(name.c_str(), &nlen, &found, &status);
     return found;
 }
 
@@ -192,7 +191,7 @@ bool FileName(Pass& p)
 bool OperatorTable(Pass& p)
 {
     if (p.dataset == "GULF_MEXICO" || p.dataset == "SCOUT" || p.dataset == "SCOUTCHECK") {
-        // No table of its own: operators are found in the shared table.
+        // The shared table rather than "NONE": the well write finds its operators there.
         p.operators = "GULF_MEXICO_OPERATORS";
         return true;
     }
@@ -202,8 +201,14 @@ bool OperatorTable(Pass& p)
         Msg(" Operator Table " + p.operators + " is NOT found");
         Msg(" We are creating this operators table now. ");
         const int plen = static_cast<int>(p.dataset.size()), tlen = 30;
-        char tablespace[31] = {};
+        char tablespace[31];
+        std::fill(std::begin(tablespace), std::end(tablespace) - 1, ' ');
+        tablespace[30] = '\0';
         cre_optable(p.dataset.c_str(), &plen, tablespace, &tlen, &p.tableStatus);
+        // The index tablespace the builder asks for serves the index set too.
+        const std::string filled = Text(std::string_view(tablespace, 30));
+        if (!filled.empty())
+            p.tablespace = filled;
         return true;
     }
     Msg(" Operator Table is : " + p.operators + " ");
@@ -305,6 +310,7 @@ bool WriteWell(Pass& p)
     int mode = exists ? 0 : 1;
     int status = 0;
     wr_welldata(&mode, &status);
+    // Checked at once, not before the next new well: a failed write is not committed.
     if (status != 0) {
         SqlError(p, true);
         return false;
@@ -342,6 +348,7 @@ End Records(Pass& p, DBFHandle dbf, SHPHandle shp, int logStatus)
         SHPGetInfo(shp, &entities, &type, nullptr, nullptr);
         SHPObject* shape = i < entities ? SHPReadObject(shp, i) : nullptr;
         if (!shape) {
+            // Said, and the load counts as failed, rather than a silent return.
             Msg(detail::Formatted("(' *** Shape ',i7,' of ',a,' cannot be read: the load stops here ***')", i + 1,
                                   p.file));
             SetLoadFailed();

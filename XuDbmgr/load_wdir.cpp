@@ -52,7 +52,8 @@ void ReleaseUnit()
     g_frame.unit = 0;
 }
 
-// The end of the process on a failure the operator cannot go on from.
+// The end of the process on a failure the operator cannot go on from:
+// exit code 1 rather than 0, so that the failure is not taken for success.
 [[noreturn]] void FailStop(bool stopLine)
 {
     SetLoadFailed();
@@ -143,6 +144,8 @@ Outcome Tables()
         if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
             for (const std::string* t : {&g_frame.comm, &g_frame.surv, &g_frame.ssum, &g_frame.srun, &g_frame.ties,
                                          &g_frame.hdr}) {
+                // The whole owner-qualified name, not one cut to 30
+                // characters, which could name another table or none.
                 const std::string name = detail::Lower(*t);
                 Sql().ExecuteImmediate("drop table " + name);
                 if (SqlFailed())
@@ -313,6 +316,8 @@ void ComputeStations(mms::Survey& survey, const WellPlace& place)
         char northRef = h.northRef, refFlag = h.refFlag, declFlag = h.declFlag;
         double correction = h.correction;
         int top = 0, base = 0;
+        // A survey without runs computes with its header values, where the
+        // old flow took those of a run that was never given any.
         if (!survey.runs.empty()) {
             while (run + 1 < survey.runs.size() && cur.md >= survey.runs[run + 1].top &&
                    cur.md <= survey.runs[run + 1].base)

@@ -70,15 +70,15 @@ enum class Next { NewPass, EndOfPass };
 
 // ---- small helpers
 
+// Whether the logon user has a table of the name.  The user's own schema
+// rather than any owner's: the tables are created and written there, and
+// another user's table of the name would make the load fail.
 int ObjectQuery(const std::string& name, int& found)
 {
     const int nlen = static_cast<int>(name.size());
-    char owner[31] = {};
-    char type[13] = {};
-    const int olen = 30, tlen = 12;
     int status = 0;
     found = 0;
-    kv_qobject(name.c_str(), &nlen, owner, &olen, type, &tlen, &found, &status);
+    kv_qtable(name.c_str(), &nlen, &found, &status);
     return status;
 }
 
@@ -190,11 +190,17 @@ bool OperatorTable(Pass& p)
 {
     if (p.dataset == "GULF_MEXICO" || p.dataset == "SCOUT" || p.dataset == "SCOUTCHECK")
         return true;
+    // The index tablespace the builder asks for serves the index set too.
     const auto create = [&p] {
         const int plen = static_cast<int>(p.dataset.size());
-        char idx[31] = {};
+        char idx[31];
+        std::fill(std::begin(idx), std::end(idx) - 1, ' ');
+        idx[30] = '\0';
         const int ilen = 30;
         cre_optable(p.dataset.c_str(), &plen, idx, &ilen, &p.tableStatus);
+        const std::string filled = Text(std::string_view(idx, 30));
+        if (!filled.empty())
+            p.tablespace = filled;
     };
     int found = 0;
     if (ObjectQuery(p.opShort, found) < 0) {
@@ -211,7 +217,8 @@ bool OperatorTable(Pass& p)
     table.Set(p.opShort);
     column.Set("NAME_20");
     int count = 0;
-    Sql().Prepare("XU_OPCOLS", " select count(distinct(column_name)) from all_tab_columns  where table_name = :B1 "
+    // The columns of the user's own table, the one found above.
+    Sql().Prepare("XU_OPCOLS", " select count(distinct(column_name)) from user_tab_columns  where table_name = :B1 "
                                "and column_name = : c1");
     Sql().DeclareCursor("XU_OPCOLS_C", "XU_OPCOLS");
     Sql().Open("XU_OPCOLS_C", {table.Var(), column.Var()});
@@ -487,6 +494,7 @@ void SourceCodes(Pass& p)
             continue;
         }
         if (!code.empty()) {
+            // Upper-cased like the do-not-update codes, so that sources compare alike.
             p.overrideSource = detail::Upper(code);
             p.overrideFlag = true;
         }
@@ -760,8 +768,9 @@ extern "C" void load_wells(void)
     for (;;) {
         Pass p;
         const Next next = RunPass(p);
-        // The pass's units go back to the pool and their files are closed;
-        // other loaders may write the tables and logs again.
+        // The pass's units go back to the pool and their files are closed,
+        // also after a pass that goes back to the format menu (no unit is
+        // leaked); other loaders may write the tables and logs again.
         freelun(&p.inUnit);
         freelun(&p.logUnit);
         freelun(&p.excUnit);

@@ -498,6 +498,7 @@ LoopEnd LoadLoop(Pass& p)
         if (p.format == kPi297)
             ++p.dirRefnum;
         if (status == -1) {
+            // A file without one record of its format is a failed load, not an empty one.
             if (p.recordsRead > 0 || p.recordsRejected > 0)
                 return LoopEnd::EndOfInput;
             Msg(std::string(" *** The file ") + p.inFile + " holds no " + FormatName(p.format) +

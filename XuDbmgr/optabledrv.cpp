@@ -48,7 +48,8 @@ int OldColumns(const std::string& table)
     name.Set(table);
     column.Set("NAME_20");
     int count = 0;
-    Sql().Prepare("XU_OPT_COLS", " select count(distinct(column_name)) from all_tab_columns  where table_name = :B1 "
+    // The columns of the user's own table, the one found above.
+    Sql().Prepare("XU_OPT_COLS", " select count(distinct(column_name)) from user_tab_columns  where table_name = :B1 "
                                  "and column_name = : c1");
     if (!detail::SqlFailed())
         Sql().DeclareCursor("XU_OPT_COLS_C", "XU_OPT_COLS");
@@ -75,11 +76,10 @@ void Pass()
         return;
     const std::string table = (dataset + "_OPERATORS").substr(0, kMaxTableName);
     const int nlen = static_cast<int>(table.size());
-    char owner[31] = {};
-    char type[13] = {};
-    const int olen = 30, tlen = 12;
     int exists = 0, status = 0;
-    kv_qobject(table.c_str(), &nlen, owner, &olen, type, &tlen, &exists, &status);
+    // The user's own table rather than any owner's: cre_optable creates it
+    // there, and the well write finds it there.
+    kv_qtable(table.c_str(), &nlen, &exists, &status);
     // A query that failed has reported itself; the table then counts as
     // present, and the structure test says what the database holds.
     if (exists == 0 && status == 0) {

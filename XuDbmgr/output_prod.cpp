@@ -87,7 +87,8 @@ void OutputFile(Run& r)
     Msg("  -- You will now be prompted to enter the output file name --");
     Msg("   ");
     char path[501] = {};
-    // A cancelled dialogue writes nothing.
+    // A cancelled dialogue ends the run without a file rather than write the
+    // proposed name: the operator chose no file.
     if (!get_savefile(path))
         OperatorEnd();
     Msg(detail::Formatted("(' *** Output filename : ',a,a)", std::string(path), xforc::kNul));

@@ -279,7 +279,8 @@ void DecodeAbstract(const Record& rec, int markerCol, Location& loc, const char*
 }
 
 // A two-digit year: up to the current year of the century it is 20yy,
-// later ones are 19yy.
+// later ones are 19yy.  A fixed turn at 21 would date the wells of 2021 on
+// in the 1920s.
 int FullYear(int yy)
 {
     const std::time_t now = std::time(nullptr);

@@ -219,17 +219,15 @@ void MissingTable(const std::string& name, int* status)
     ErrorTail(status);
 }
 
-// Whether an object of the name exists; -1 after a database error.
+// Whether a table of the name exists; -1 after a database error.  The
+// user's own schema, where the unqualified statements find the tables,
+// rather than any owner's.
 int ObjectExists(const std::string& name)
 {
     const int nlen = static_cast<int>(name.size());
-    char owner[31] = {};
-    char type[13] = {};
-    const int olen = 30;
-    const int tlen = 12;
     int exists = 0;
     int status = 0;
-    kv_qobject(name.c_str(), &nlen, owner, &olen, type, &tlen, &exists, &status);
+    kv_qtable(name.c_str(), &nlen, &exists, &status);
     if (status != 0)
         return -1;
     return exists ? 1 : 0;

@@ -228,6 +228,8 @@ void U2(const Card& c, Work& k)
         return;
     Station s;
     s.md = Int(k, c, 6, 10, "(i5)", "station measured depth");
+    // All 8 columns with f8.2, not f7.2 over the first 7: a value
+    // right-aligned in the field keeps its last digit.
     s.tvd = Real(k, c, 11, 18, "(f8.2)", "station true vertical depth");
     s.inclination = Real(k, c, 19, 24, "(f6.2)", "inclination");
     s.azimuth = Real(k, c, 25, 30, "(f6.2)", "azimuth");
@@ -483,6 +485,8 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
         const Kind kind = KindOf(c);
         if (kind == Kind::End) {
             skipping = false;
+            // An "END" card before any header is passed over rather than
+            // deliver a well without an API number.
             if (k.api.empty())
                 continue;
             break;

@@ -130,6 +130,7 @@ private:
     std::vector<std::vector<HostVar>> Binds();
     void Loop();
     [[noreturn]] void NormalEnd();
+    // `why`: null after a database error, empty when the failure was said.
     [[noreturn]] void ErrorEnd(const char* why);
 
     Options m_opt;
@@ -640,6 +641,8 @@ void Output::Loop()
                 ErrorEnd(nullptr);
             case WellWriter::Result::NoIgrf:
                 ErrorEnd("the magnetic model cannot be read");
+            case WellWriter::Result::Unconverted:
+                ErrorEnd("");
             }
         }
         Sql().Close("XU_WELLQ_C");
@@ -679,11 +682,14 @@ void Output::NormalEnd()
     xforc::Stop();
 }
 
+// Also the end after a database error or a missing magnetic model, which
+// end the run as a normal one otherwise: the failure is said and the run
+// rolled back, rather than committed with an exit code of 0.
 void Output::ErrorEnd(const char* why)
 {
     if (why == nullptr)
         detail::OracleErrorReport(true);
-    else
+    else if (*why != '\0')
         Msg(std::string(" *** ") + why + " ***", 1);
     if (m_queryOpen)
         Sql().Close("XU_WELLQ_C");

@@ -179,7 +179,9 @@ XUDBMGR_API void OffsetLatLong(char kind, const PassInput& in, double e, double 
 class WellWriter
 {
 public:
-    enum class Result { Written, Skipped, Failed, NoIgrf };
+    // Failed: a database error; Unconverted: the well's location would not
+    // convert (said already).
+    enum class Result { Written, Skipped, Failed, NoIgrf, Unconverted };
 
     // `dataset`: the directional dataset (its tables, lower case, no owner).
     WellWriter(const Options& options, Files& files, const std::string& dataset);

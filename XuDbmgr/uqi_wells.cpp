@@ -546,7 +546,12 @@ WellWriter::Result WellWriter::Write(int refnum, const std::string& wellId)
     ll2[3] = 1;
     ll2[4] = 0;
     ll2[5] = 1;
-    lldrv2(&sx, &sy, &lat, &lon, nullptr);
+    int converted = 0;
+    lldrv2(&sx, &sy, &lat, &lon, &converted);
+    if (converted != 0) {
+        Msg("*** ERROR converting lat/long ***", 1);
+        return Result::Unconverted;
+    }
     // The date of the declination: spud, else completion, else 1900.
     int declDate = w.spuddate;
     double wellYear = DecimalYear(w.spuddate);

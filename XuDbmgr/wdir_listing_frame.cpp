@@ -48,7 +48,8 @@ void ReleaseUnit()
     g_pass.unit = 0;
 }
 
-// The end of the process on a failure the operator cannot go on from.
+// The end of the process on a failure the operator cannot go on from:
+// exit code 1 rather than 0, so that the failure is not taken for success.
 [[noreturn]] void FailStop(bool stopLine)
 {
     SetLoadFailed();
@@ -130,6 +131,8 @@ Outcome Tables()
         if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
             for (const std::string* t : {&g_pass.comm, &g_pass.surv, &g_pass.ssum, &g_pass.srun, &g_pass.ties,
                                          &g_pass.hdr}) {
+                // The whole owner-qualified name, not one cut to 30
+                // characters, which could name another table or none.
                 const std::string name = detail::Lower(*t);
                 Sql().ExecuteImmediate("drop table " + name);
                 if (SqlFailed())

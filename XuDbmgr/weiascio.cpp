@@ -128,7 +128,8 @@ bool WriteBatch(int count, int& written)
             continue;
         wellcomp.loc_kind = 1;
         wellcomp.loc_kind_code = "OFF";
-        // Each well is found by its API number and updated in place.
+        // Flag 0 (find by API number, update in place) rather than 1: an
+        // insert under the well's own refnum would collide with its row.
         int write = 0;
         wr_welldata(&write, &status);
         if (status != 0) {
@@ -165,6 +166,7 @@ bool Rewrite(const std::string& ds)
     }
     if (status != 0 && status != -3)
         return false;
+    // Committed here: no caller commits the rewrite for it.
     Sql().Commit();
     if (detail::SqlFailed()) {
         detail::OracleErrorReport(true);

@@ -170,6 +170,7 @@ bool Load::Decide()
     tbsp[30] = '\0';
     const int plen = static_cast<int>(ds.size()), tlen = 30;
     cora_new_welltb(ds.c_str(), &plen, tbsp, &tlen, flags, &g_creationStatus);
+    // The load ends here rather than go on into tables that are not there.
     if (g_creationStatus != 0) {
         Msg(" *** Error opening well database files ***");
         return false;

@@ -125,6 +125,29 @@ TEST_F(WellAngles, DatasetAnswersAndMissingTables)
     EXPECT_FALSE(Contains(s.output, "Enter well API number : "));
 }
 
+// A well without a spud date takes its completion date and prints a zero
+// spud line; a well whose area has no projection row is named so, and the
+// dialogue goes on to the next API number.
+TEST_F(WellAngles, ACompletionDateAndAWellWithoutProjection)
+{
+    const Rows w = Query("select h.well_id, to_char(h.dizi_date,'yyyymmdd'), h.refnum from GULF_MEXICO_WELL_HDR h, "
+                         "GULF_MEXICO_WELL_LOC l, GULF_MEXICO_WELL_OFFSHORE o, GULF_MEXICO_CONNAM2 c where "
+                         "l.refnum = h.refnum and o.refnum = h.refnum and c.stcode = o.surf_area and "
+                         "h.dizi_date is not null order by h.refnum");
+    ASSERT_GE(w.size(), 2u);
+    Sqlite("tambrin.db", "UPDATE GULF_MEXICO_WELL_HDR SET spud_date = NULL WHERE refnum = " + w[0][2]);
+    Sqlite("tambrin.db", "UPDATE GULF_MEXICO_WELL_OFFSHORE SET surf_area = '99999' WHERE refnum = " + w[1][2]);
+    const Session s = Report({"", w[0][0], "", w[1][0], ""});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Spud Date: 0/ 0/   0\n")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Date Type : DIZI  \n"));
+    EXPECT_TRUE(Contains(s.output, " Date  : " + w[0][1] + "  \n"));
+    EXPECT_EQ(Occurrences(s.output, " Angle type 1  [ang2 - ang3] :"), 1);
+    EXPECT_TRUE(Contains(s.output, " >>>>>>>>>> Cannot find PROJECTION for this well in database  \n \n"
+                                   " Enter well API number : [exit] "))
+        << s.output;
+}
+
 } // namespace
 
 } // namespace xutest

@@ -201,6 +201,20 @@ TEST_F(HalvikLoad, AnOnshoreWellGetsItsTownshipAndRange)
               (Rows{{"ONS", "12", "N", "5", "W", "SL05678", "1A"}}));
 }
 
+// The demo's GOMDATA owns well tables of the dataset TEST; the logon user
+// has none: the loader makes and fills its own, and leaves GOMDATA's alone.
+TEST_F(HalvikLoad, AnotherUsersTablesOfTheDatasetAreNotTakenForItsOwn)
+{
+    const std::string gomdata = Value("select count(*) from GOMDATA.TEST_WELL_HDR");
+    const Session s = FirstLoad(DataFile("halvik_onshore.dat"), "TEST");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_FALSE(Contains(s.output, " *** WELL_HDR table : TEST_WELL_HDR   exists ***"));
+    EXPECT_TRUE(Contains(s.output, " Operator Table TEST_OPERATORS is NOT found"));
+    EXPECT_EQ(Count("TEST_WELL_HDR"), 1);
+    EXPECT_EQ(Count("TEST_OPERATORS"), 1);
+    EXPECT_EQ(Value("select count(*) from GOMDATA.TEST_WELL_HDR"), gomdata);
+}
+
 struct Variant
 {
     const char* file;

@@ -4,6 +4,7 @@
 // well path, its correction against the geodesy library's grid convergence;
 // overwrites, and surveys that fail leaving the tables as they were.
 #include "xudbmgr_fixture.h"
+#include "vendorsamples.h"
 
 #include <dlfcn.h>
 
@@ -268,6 +269,98 @@ TEST_F(MmsLoad, StationsWithoutAnglesAreVertical)
         EXPECT_EQ(r[4], "0");
         EXPECT_EQ(r[5], "0");
     }
+}
+
+// The format menu: an empty answer is the MMS loader; 0 calls no loader,
+// 5 and above say so; each returns to the directional menu.
+TEST_F(MmsLoad, TheFormatMenuCallsTheChosenLoaderOrNone)
+{
+    struct Case
+    {
+        const char* answer;
+        bool mms;
+        bool operatorExit;
+    };
+    for (const Case& c : {Case{"", true, false}, Case{"0", false, false}, Case{"5", false, true},
+                          Case{"7", false, true}}) {
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"4", "1", c.answer})
+            a.push_back(s);
+        if (c.mms)
+            a.push_back("n"); // leave at the banner
+        else
+            a.push_back("4"); // leave the directional menu
+        a.push_back("n");
+        const Session s = Run(a);
+        EXPECT_EQ(s.exitCode, 0) << c.answer << s.output;
+        EXPECT_EQ(Contains(s.output, " Read MMS data and load to Directional Survey tables"), c.mms) << c.answer;
+        EXPECT_EQ(Contains(s.output, " ***** Operator Exit *****"), c.operatorExit) << c.answer;
+    }
+}
+
+// Dropping the tables: each in its order with its line, the creation offer,
+// and the survey loaded under refnum 1 again.
+TEST_F(MmsLoad, DroppedTablesAreMadeAgainAndTheRefnumsStartOver)
+{
+    ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
+    std::vector<std::string> a = Logon();
+    for (const char* s : {"4", "1", "1", "", "", "DIRT", "y", "", ""})
+        a.push_back(s);
+    for (const std::string& s : {DataFile("mms_survey.dat"), std::string("n"), std::string("n")})
+        a.push_back(s);
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    std::size_t at = s.output.find("  *** WDIR table : dirt_wdir_hdr   exists ***");
+    ASSERT_NE(at, std::string::npos) << s.output;
+    for (const char* t : {"comm", "surv", "ssum", "srun", "ties", "hdr"}) {
+        const std::size_t next = s.output.find(std::string(" Table tambrin.dirt_wdir_") + t + " dropped", at);
+        ASSERT_NE(next, std::string::npos) << t << s.output;
+        at = next;
+    }
+    EXPECT_NE(s.output.find(" Would you like to create databases at this time ? ", at), std::string::npos);
+    EXPECT_TRUE(Contains(s.output, " Number of Directionals / maximum refnum in WDIR_HDR table  =       0      0"));
+    EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
+    EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 3);
+}
+
+// One tool code throughout, set at MD 100: no run and no summary, the
+// warning, and the other rows.  A 14-character API is the well id; only
+// the first survey of the file is loaded.
+TEST_F(MmsLoad, ASurveyOfOneToolCodeHasNoRunsAndNoSummary)
+{
+    const auto pad = [](std::string s) {
+        s.resize(42, ' ');
+        return s;
+    };
+    const std::vector<std::string> lines = {
+        pad("H0130 API WELL NUMBER") + "17719400010000",
+        pad("H0450 SURVEY DATE") + "19860927",
+        pad("H0500 NORTH REFERENCE") + "T",
+        pad("H0624 TIE-IN MEASURED DEPTH") + "    0.00",
+        pad("H0625 TIE-IN TRUE VERTICAL DEPTH") + "    0.00",
+        "D     0.00   0.000   0.000   5",
+        "D   100.00   1.000  90.000   5",
+        "D   500.00   2.000  90.000   5",
+        "D  1000.00   3.000  90.000   5",
+        "D|",
+        pad("H0130 API WELL NUMBER") + "608999999900",
+        "D     0.00   0.000   0.000   5",
+        "D   700.00   1.000  90.000   6",
+        "D|",
+    };
+    const std::string file = m_folder + "/onetool.dat";
+    std::string error;
+    ASSERT_TRUE(vendorsamples::WriteLines(file, lines, error)) << error;
+    const Session s = Load(file, false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "** WARNING ** No SSUM record for api : 17719400010000")) << s.output;
+    EXPECT_EQ(Query("select refnum, well_id from DIRT_WDIR_HDR"), (Rows{{"1", "17719400010000"}}));
+    EXPECT_EQ(Count("DIRT_WDIR_SSUM"), 0);
+    EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 0);
+    EXPECT_EQ(Query("select tie_type, mdepth from DIRT_WDIR_TIES"), (Rows{{"STIE", "0"}}));
+    // The last station is not written.
+    EXPECT_EQ(Query("select mdepth, inc_ang from DIRT_WDIR_SURV order by mdepth"),
+              (Rows{{"0", "0"}, {"100", "1"}, {"500", "2"}}));
 }
 
 } // namespace

@@ -396,6 +396,49 @@ TEST_F(UqiOutput, AFailureWritesNoFile)
         EXPECT_TRUE(FileLines(base + ext).empty()) << ext;
 }
 
+// An empty API list opens no query and writes the log's header and total;
+// a well id that the well dataset does not hold ends the run there, with
+// the wells written before it.
+TEST_F(UqiOutput, AnEmptyListAndAWellMissingFromTheWellDataset)
+{
+    MakeDataset();
+    Exec("insert into UQT_WDIR_HDR values(2,'608999999900',null,null,'TEST')");
+    Commit();
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> apis;
+        long count;
+        bool missing;
+    };
+    const Case cases[] = {{"empty list", {}, 0, false}, {"missing well", {m_well, "608999999900"}, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string base = m_folder + "/list";
+        std::vector<std::string> a = {"", "GULF_MEXICO", "UQT", "r", "", "", "", "", ""};
+        a.insert(a.end(), c.apis.begin(), c.apis.end());
+        for (const std::string& s : {std::string(), base, std::string()})
+            a.push_back(s);
+        const Session s = Output(a);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_TRUE(Contains(s.output, I(c.count, 5) + " Wells Output")) << s.output;
+        EXPECT_EQ(Contains(s.output, "  There are no well in well _info for this wellid"), c.missing);
+        const std::vector<std::string> log = FileLines(base + ".log");
+        ASSERT_GE(log.size(), 17u);
+        EXPECT_EQ(log[14], "API # List:");
+        EXPECT_EQ(log.back(), "Total Wells Output:" + I(c.count, 6));
+        EXPECT_EQ(log[log.size() - 2], "");
+        const std::vector<std::string> raw = FileLines(base + ".raw");
+        if (c.missing) {
+            ASSERT_FALSE(raw.empty());
+            EXPECT_EQ(raw[0].substr(0, 17), "HDR1 " + m_well.substr(0, 12));
+        } else {
+            EXPECT_EQ(log.size(), 17u);
+            EXPECT_TRUE(raw.empty());
+        }
+    }
+}
+
 } // namespace
 
 } // namespace xutest

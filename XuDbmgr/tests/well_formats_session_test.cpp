@@ -202,6 +202,29 @@ TEST_F(WellFormats, TheWellShapefileLoadsSurfaceAndBottomRecords)
     EXPECT_EQ(Count("WSH_WELL_ONSTEXAS"), 1);
 }
 
+// A dataset without an operator table of its own: no operator step, and
+// the operators of its wells are those of the shared table.  The demo's
+// GOMDATA owns well tables of SCOUT; the logon user's own are made.
+TEST_F(WellFormats, AWellShapeDatasetWithoutOperatorTableUsesTheSharedOne)
+{
+    const long shared = Count("GULF_MEXICO_OPERATORS");
+    const std::string gomdata = Value("select count(*) from GOMDATA.SCOUT_WELL_HDR");
+    const Session s = Answers({"8", "6", "scout", "", "", DataFile("wellshape"), "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_FALSE(Contains(s.output, " Operator Table SCOUT_OPERATORS")) << s.output;
+    EXPECT_FALSE(Contains(s.output, " Operator Table is : ")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " --- Normal completion ---")) << s.output;
+    EXPECT_FALSE(Contains(s.output, "exists ***")) << s.output;
+    EXPECT_EQ(Count("SCOUT_WELL_HDR"), 4);
+    EXPECT_EQ(Value("select count(*) from GOMDATA.SCOUT_WELL_HDR"), gomdata);
+    EXPECT_EQ(Value("select count(*) from user_tables where table_name = 'SCOUT_OPERATORS'"), "0");
+    // Its two operators are added to the shared table and carried by the wells.
+    EXPECT_EQ(Count("GULF_MEXICO_OPERATORS"), shared + 2);
+    EXPECT_EQ(Query("select h.well_id, op.operator from SCOUT_WELL_HDR h, GULF_MEXICO_OPERATORS op where "
+                    "op.code = h.operator_code and h.well_id in ('17001001230000', '42001005670000') order by 1"),
+              (Rows{{"17001001230000", "BAYOU STATE OIL"}, {"42001005670000", "LONE STAR PETROLEUM"}}));
+}
+
 TEST_F(WellFormats, AShapefileThatCannotBeOpenedFailsTheLoad)
 {
     // No shapefile at all: reported, nothing loaded, a failed load.

@@ -44,7 +44,7 @@ select default_tablespace from user_users
 /
 SELECT column_name, data_type FROM all_tab_columns WHERE (table_name = 'GULF_MEXICO_LEH') 
 /
- select count(distinct(column_name)) from all_tab_columns  where table_name = :B1 and column_name = : c1
+ select count(distinct(column_name)) from user_tab_columns  where table_name = :B1 and column_name = : c1
 /
 select table_name from all_tables where table_name like '%WELL_HDR' and owner='TAMBRIN'
 /
