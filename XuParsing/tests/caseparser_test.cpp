@@ -10,13 +10,6 @@ namespace {
 using namespace xuparsing;
 using Texts = std::vector<std::string>;
 
-struct Parsed
-{
-    int result = -1;
-    Texts rows;
-    Texts errors;
-};
-
 Parsed Parse(const std::string& text, int refnum = 7)
 {
     std::string buffer = text;

@@ -8,12 +8,6 @@ namespace {
 using namespace xuparsing;
 using Tokens = std::vector<std::string>;
 
-struct TokenCase
-{
-    const char* text;
-    Tokens tokens;
-};
-
 std::vector<std::string> Tokenize(const char* text)
 {
     get_case_tokens(text);

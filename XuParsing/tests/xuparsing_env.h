@@ -38,6 +38,21 @@ std::vector<std::string> CompletionTexts();
 std::vector<std::string> CaseTokenTexts();
 std::vector<std::string> DiziTokenTexts();
 
+// A tokenizer case: the text and its token texts.
+struct TokenCase
+{
+    const char* text;
+    std::vector<std::string> tokens;
+};
+
+// What one parse gave: its result, its records as texts and its error texts.
+struct Parsed
+{
+    int result = -1;
+    std::vector<std::string> rows;
+    std::vector<std::string> errors;
+};
+
 // What a run of the host program printed.
 struct HostRun
 {
