@@ -71,6 +71,8 @@ bool insert_casing_row(const CASING_DATA& r, CKvDbAbsDataMgr* mgr)
 void sql_commit_casing(int refnum, CKvDbAbsDataMgr* mgr)
 {
     write_parsing_log("BEGIN sql_commit_casing Function");
+    // One transaction rather than a commit per statement: a failing statement
+    // leaves the refnum's rows as they were.
     InTransaction(mgr, [&] {
         if (!delete_refnum_rows(refnum, "scout_weh_case_info", mgr) || !delete_refnum_rows(refnum, "TEMP_CASING", mgr))
             return false;

@@ -81,6 +81,8 @@ bool insert_completion_row(const COMPLETION_DATA& r, CKvDbAbsDataMgr* mgr)
 void sql_commit_completion(int refnum, CKvDbAbsDataMgr* mgr)
 {
     write_parsing_log("sql_commit_completion");
+    // One transaction rather than a commit per statement: a failing statement
+    // leaves the refnum's rows as they were.
     InTransaction(mgr, [&] {
         if (!delete_dizi_refnum_rows(refnum, "SCOUT_WEH_DIZI_INFO", mgr) ||
             !delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", mgr))

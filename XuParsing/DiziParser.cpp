@@ -618,7 +618,9 @@ bool CompletionParser::TailRules()
                 Print("comment: Selective Zones...\n");
                 AddPiece("SELECTIVE ZONES", Piece::ZoneSoftDivider);
             }
-            if (Has(m_cursor + 1))
+            // Back onto the range whenever the pair stepped past it: a check
+            // of the token after the step would leave a last token unread.
+            if (Has(t + 1))
                 --m_cursor;
         }
         if (handled == 1)

@@ -94,6 +94,9 @@ TEST(DiziParser, PerforationsRatesAndPressures)
         {"PERFS 8500-8510 SCR FT", {"top=8500 base=8510 perf_flag=SCR"}},
         {"PF 8500-10 8600-20 O/A", {"top=8500 base=8510", "top=8600 base=8620 perf_flag=O/A"}},
         {"8500-8510", {"top=8500 base=8510"}},
+        // the token after a bare range is read, also when it is the last one
+        {"8500-8510 A-1", {"name=A-1 top=8500 base=8510"}},
+        {"8500-8510 9000-9010", {"top=8500 base=8510", "top=9000 base=9010"}},
         {"ALT ZONES 9000-9010, 9050-9060",
          {"top=9000 base=9010 comments=ALTERNATE ZONES| ALTERNATE ZONES", "top=9050 base=9060 comments=ALTERNATE ZONES"}},
         {"SEL ZONES 9000-9010", {"top=9000 base=9010 comments=SELECTIVE ZONES| SELECTIVE ZONES"}},
