@@ -75,9 +75,24 @@ bool FamilyMissing(const std::string& ds)
     return false;
 }
 
+// Whether the owner named in "OWNER.TABLE" holds the table: a table of the
+// same name in another schema does not make it.
+bool OwnerHolds(const std::string& qualified)
+{
+    const std::size_t dot = qualified.find('.');
+    detail::TextVar<30> owner, table;
+    owner.Set(detail::Upper(qualified.substr(0, dot)));
+    table.Set(detail::Upper(qualified.substr(dot + 1)));
+    int found = 0;
+    Sql().SelectInto("select count(*) from all_objects where owner = :o and object_name = :t",
+                     {owner.Var(), table.Var()}, {HostVar::Int32(&found)});
+    return !detail::SqlFailed() && found > 0;
+}
+
 bool CreateTable(const std::string& name, const char* columns)
 {
-    if (Exists(name))
+    // Checked in the owner's schema: the name alone may be another owner's.
+    if (OwnerHolds(name))
         return true;
     Sql().ExecuteImmediate("CREATE TABLE " + name + " " + columns);
     if (detail::SqlFailed()) {

@@ -54,6 +54,7 @@ struct StringState
     std::vector<float> sackList;
     float withNumber = 0;
     std::size_t commentCount = 0;
+    std::size_t tokens = 0; // tokens read in the string
     bool markedOld = false;
     bool sound = true;
 };
@@ -133,10 +134,9 @@ void CasingParser::Token()
     const CASE_TOKEN* t = &m_tokens[m_i];
     if (OneOf(t->text, {"OLD", "OLD:", "OLD("}) && m_i + 1 < m_tokens.size())
         t = &m_tokens[++m_i];
-    // A change between the OLD part and the new text starts a new string,
-    // which the token belongs to.  (The change is looked for before the
-    // token marks the string as OLD, so that the string it ends keeps its
-    // own marking.)
+    // A change between the OLD part and the new text ends the string and
+    // the token starts the next one.  Looked for before the OLD marking
+    // below, so that a new string ended by an OLD part is not marked OLD.
     const bool old = (t->kind & TOKEN_TYPE_OLD) != 0;
     const bool change = m_anyRead && old != m_prevOld;
     m_anyRead = true;
@@ -157,6 +157,7 @@ void CasingParser::Token()
         EndString();
         return;
     }
+    ++m_s.tokens;
     if (t->kind & (TOKEN_TYPE_QUOTED | TOKEN_TYPE_COMMENT)) {
         Console("comment...");
         AddComment(t->text);
@@ -394,6 +395,13 @@ void CasingParser::AddComment(const std::string& piece)
 void CasingParser::EndString()
 {
     Console("flushing data...");
+    // A divider at the end of the text, or two in a row, end no casing
+    // string: nothing stands between them to be written or refused.
+    if (m_s.tokens == 0) {
+        m_s = StringState{};
+        InitRecord();
+        return;
+    }
     if (m_s.size && !m_s.depth)
         Error("ERROR: incomplete data - missing depth_at_top");
     else if (m_s.size && m_s.depth && m_s.withPending)

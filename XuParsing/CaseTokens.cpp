@@ -399,18 +399,17 @@ float case_token_value(const char* text)
     }
     if (s.find('/') == std::string::npos)
         return static_cast<float>(std::strtod(s.c_str(), nullptr));
-    // A fraction in decimal form, such as a choke of 12.5/64.
+    float whole = 0, numerator = 0, denominator = 0;
     const std::size_t bar = s.find('/');
     if (s.find_first_of(" -") == std::string::npos && s.find('.') < bar) {
-        const double v = std::strtod(s.c_str(), nullptr);
-        const double d = std::strtod(s.c_str() + bar + 1, nullptr);
-        return d >= 1 ? static_cast<float>(v / d) : -1.0f;
-    }
-    float whole = 0, numerator = 0, denominator = 0;
-    if (s.find('-') != std::string::npos)
+        // A fraction in decimal form, such as a choke of 12.5/64, which the
+        // scan below would read as having no numerator.
+        std::sscanf(s.c_str(), "%f/%f", &numerator, &denominator);
+    } else if (s.find('-') != std::string::npos) {
         std::sscanf(s.c_str(), "%f-%f/%f", &whole, &numerator, &denominator);
-    else
+    } else {
         std::sscanf(s.c_str(), "%f %f/%f", &whole, &numerator, &denominator);
+    }
     if (numerator > denominator || numerator < 1 || denominator < 1)
         return -1;
     return whole + numerator / denominator;

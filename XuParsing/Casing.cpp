@@ -7,7 +7,6 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvDbInfo.h"
-#include "ora_ident.h"
 
 #include <cstring>
 #include <memory>
@@ -18,20 +17,9 @@ namespace {
 
 void WriteCasingError(int refnum, CKvDbAbsDataMgr* mgr)
 {
-    const std::string sql = "INSERT INTO TAMBRIN.TEMP_CASING (REFNUM,ERR_MESG)  VALUES ( " + std::to_string(refnum) +
-                            "," + kvora::QuoteLiteral(JoinErrors(CasingErrors())) + " )";
+    const std::string sql = ErrorRowStatement("TEMP_CASING", refnum, JoinErrors(CasingErrors()));
     write_parsing_log(sql);
-    InTransaction(mgr, [&] {
-        if (!delete_refnum_rows(refnum, "TEMP_CASING", mgr))
-            return false;
-        try {
-            mgr->Insert(sql);
-            return true;
-        } catch (const CKvException& e) {
-            ShowDbError(e.GetErrorMessage(true, true));
-            return false;
-        }
-    });
+    ReplaceErrorRow(mgr, sql, [&] { return delete_refnum_rows(refnum, "TEMP_CASING", mgr); });
 }
 
 void RunCasing(const char* user, const char* password, const char* service, int refnum, const char* text)
@@ -56,19 +44,9 @@ void RunCasing(const char* user, const char* password, const char* service, int 
 
 bool delete_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr)
 {
-    const std::string del = "delete from TAMBRIN." + table + " where REFNUM =" + std::to_string(refnum);
-    const std::string sel = "select refnum from TAMBRIN." + table + " where REFNUM =" + std::to_string(refnum) + " ";
-    try {
-        write_parsing_log(sel);
-        mgr->Select(sel);
-        write_parsing_log(del);
-        mgr->Delete(del);
-        return true;
-    } catch (const CKvException& e) {
-        write_parsing_log(del);
-        ShowDbError(e.GetErrorMessage(true, true));
-        return false;
-    }
+    const std::string where = " where REFNUM =" + std::to_string(refnum);
+    return DeleteRows(mgr, "select refnum from TAMBRIN." + table + where + " ", "delete from TAMBRIN." + table + where,
+                      false);
 }
 
 bool insert_casing_row(const CASING_DATA& r, CKvDbAbsDataMgr* mgr)
@@ -81,21 +59,20 @@ bool insert_casing_row(const CASING_DATA& r, CKvDbAbsDataMgr* mgr)
         sql_float_value(r.size_at_base) + ", " + sql_float_value(r.depth_at_top) + ", " +
         sql_float_value(r.depth_at_base) + ", " + sql_float_value(r.penetration_depth) + ", " +
         sql_float_value(r.sacks) + ", " + sql_text_value(r.comments) + ")";
-    try {
-        write_parsing_log(sql);
-        mgr->Insert(sql);
-        write_parsing_log("pDataMgr->Inserted scout_weh_case_info ok");
-        return true;
-    } catch (const CKvException& e) {
+    write_parsing_log(sql);
+    if (!TryInsert(mgr, sql)) {
         write_parsing_log("ERROR Inserted scout_weh_case_info");
-        ShowDbError(e.GetErrorMessage(true, true));
         return false;
     }
+    write_parsing_log("pDataMgr->Inserted scout_weh_case_info ok");
+    return true;
 }
 
 void sql_commit_casing(int refnum, CKvDbAbsDataMgr* mgr)
 {
     write_parsing_log("BEGIN sql_commit_casing Function");
+    // One transaction rather than a commit per statement: a failing statement
+    // leaves the refnum's rows as they were.
     InTransaction(mgr, [&] {
         if (!delete_refnum_rows(refnum, "scout_weh_case_info", mgr) || !delete_refnum_rows(refnum, "TEMP_CASING", mgr))
             return false;
@@ -115,13 +92,12 @@ extern "C" {
 XUPARSING_API void KvCasing(const char* user, const char* password, const char* service, int refnum,
                             const char* text)
 {
-    try {
-        xuparsing::RunCasing(user, password, service, refnum, text);
-    } catch (const std::exception& e) {
-        xuparsing::write_parsing_log(std::string("KvCasing - ") + e.what());
-        xuparsing::free_casing_data();
-        xuparsing::free_casing_errors();
-    }
+    xuparsing::Guarded(
+        "KvCasing", [&] { xuparsing::RunCasing(user, password, service, refnum, text); },
+        [] {
+            xuparsing::free_casing_data();
+            xuparsing::free_casing_errors();
+        });
 }
 
 XUPARSING_API void ParseCasing(int refnum, char* message, const char* user, const char* password,

@@ -349,6 +349,8 @@ bool IsPerforationKeyword(const std::string& text)
 
 } // namespace
 
+// Two-digit years up to the current one are of this century rather than
+// all of 19YY, so that recent completion dates are not stored a century early.
 int FullYear(int twoDigitYear)
 {
     const std::time_t now = std::time(nullptr);

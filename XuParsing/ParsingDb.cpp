@@ -5,6 +5,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "kvmsgbox.h"
+#include "ora_ident.h"
 
 namespace xuparsing {
 
@@ -31,7 +32,63 @@ void InTransaction(CKvDbAbsDataMgr* mgr, const std::function<bool()>& write)
         return;
     mgr->BeginTransaction();
     const bool done = write();
-    mgr->EndTransaction(done);
+    if (!mgr->EndTransaction(done) && done)
+        ShowDbError("The rows could not be committed; the tables are left as they were.");
+}
+
+std::string ErrorRowStatement(const std::string& table, int refnum, const std::string& errors)
+{
+    return "INSERT INTO TAMBRIN." + table + " (REFNUM,ERR_MESG)  VALUES ( " + std::to_string(refnum) + "," +
+           kvora::QuoteLiteral(errors) + " )";
+}
+
+bool TryInsert(CKvDbAbsDataMgr* mgr, const std::string& sql)
+{
+    try {
+        mgr->Insert(sql);
+        return true;
+    } catch (const CKvException& e) {
+        ShowDbError(e.GetErrorMessage(true, true));
+        return false;
+    }
+}
+
+void ReplaceErrorRow(CKvDbAbsDataMgr* mgr, const std::string& sql, const std::function<bool()>& deleteOld)
+{
+    InTransaction(mgr, [&] { return deleteOld() && TryInsert(mgr, sql); });
+}
+
+bool DeleteRows(CKvDbAbsDataMgr* mgr, const std::string& select, const std::string& del, bool onlyWhenFound)
+{
+    try {
+        write_parsing_log(select);
+        const int found = mgr->Select(select);
+        mgr->FreeData();
+        if (found > 0 || !onlyWhenFound) {
+            write_parsing_log(del);
+            mgr->Delete(del);
+        }
+        return true;
+    } catch (const CKvException& e) {
+        write_parsing_log(del);
+        ShowDbError(e.GetErrorMessage(true, true));
+        return false;
+    }
+}
+
+void Guarded(const char* name, const std::function<void()>& run, const std::function<void()>& cleanUp)
+{
+    // Nothing is thrown to the caller; out of memory ends the call rather
+    // than the caller's process.
+    try {
+        run();
+    } catch (const CKvException& e) {
+        ShowDbError(e.GetErrorMessage(true, true));
+        cleanUp();
+    } catch (const std::exception& e) {
+        write_parsing_log(std::string(name) + " - " + e.what());
+        cleanUp();
+    }
 }
 
 std::string JoinErrors(const std::vector<std::string>& errors)

@@ -125,7 +125,7 @@ void mult_perf_test();
 // Two-digit years of dates: this century up to the current year.
 int FullYear(int twoDigitYear);
 
-// --- Completion grammar and value pairs (DiziParser.cpp, DiziPairs.cpp) -----------
+// --- Completion grammar and value pairs (DiziRecord.cpp, DiziParser.cpp, DiziPairs.cpp) --
 
 // Field indexes of the completion values, in the order of the table.
 enum DiziField : int {
@@ -208,7 +208,7 @@ int parse_string_completion(int refnum, std::string& text, std::string& errors);
 int check_token_pair(int refnum, std::size_t& cursor, const DIZI_TOKEN& keyword, std::size_t valueIndex,
                      bool& newCompletion, std::string& errors);
 
-// --- Rows (ParsingDb.cpp, Casing.cpp, Completion.cpp) -------------------------------
+// --- Rows (ParsingDb.cpp, Casing.cpp, Completion.cpp) --------------------------------
 
 // Connects the data manager when it is not connected; false after the
 // error's message box when the logon fails.
@@ -219,6 +219,19 @@ void ShowDbError(const std::string& message);
 // returns true, rolled back otherwise, so that a failing statement never
 // leaves a refnum's old rows deleted and its new rows half written.
 void InTransaction(CKvDbAbsDataMgr* mgr, const std::function<bool()>& write);
+// Insert; false after the error's message box.
+bool TryInsert(CKvDbAbsDataMgr* mgr, const std::string& sql);
+// The select, then the delete (only when the select found rows, with
+// `onlyWhenFound`); false after the error's message box.
+bool DeleteRows(CKvDbAbsDataMgr* mgr, const std::string& select, const std::string& del, bool onlyWhenFound);
+// Runs an export's work: a database error shows its message box, any other
+// failure is logged under `name`; `cleanUp` then frees the work lists.
+void Guarded(const char* name, const std::function<void()>& run, const std::function<void()>& cleanUp);
+// "INSERT INTO TAMBRIN.<table> (REFNUM,ERR_MESG) ..." of a refnum's error row.
+std::string ErrorRowStatement(const std::string& table, int refnum, const std::string& errors);
+// Replaces a refnum's error row: `deleteOld`, then the insert `sql`, as one
+// transaction.
+void ReplaceErrorRow(CKvDbAbsDataMgr* mgr, const std::string& sql, const std::function<bool()>& deleteOld);
 // The joined error texts, each followed by a line feed, within 1,023
 // characters.
 std::string JoinErrors(const std::vector<std::string>& errors);

@@ -304,6 +304,48 @@ std::vector<int> ScoutDatasetWells(const DemoData& d)
     return wells;
 }
 
+namespace
+{
+
+// The completion remark of a completed well and the completion row that the
+// parsing library makes of it (rec_seq 3 of the remarks).
+void WriteCompletion(C& cascomp, C& dizi, const Well& well)
+{
+    if (well.completionDate == 0)
+        return;
+    Random r(static_cast<std::uint64_t>(well.refnum) * 7919u + 5u);
+    const int date = well.completionDate;
+    char dateText[16];
+    std::snprintf(dateText, sizeof dateText, "%02d/%02d/%04d", date / 100 % 100, date % 100, date / 10000);
+    const bool producing = well.type == "OIL" || well.type == "GAS";
+    const char* status = well.type == "D&A" ? "D&A" : well.type == "P&A" ? "P&A" : well.type == "TA" ? "T&A" : "";
+    std::string remark;
+    dizi.Int(well.refnum).Text(status).Date(date).Null().Null();
+    if (producing) {
+        const int top = well.mdFt * 9 / 10 / 10 * 10;
+        const int base = top + 10 * r.Int(2, 8);
+        const bool gas = well.type == "GAS";
+        const int rate = gas ? 100 * r.Int(5, 40) : 50 * r.Int(2, 30);
+        const int ftp = 100 * r.Int(5, 30);
+        remark = "DIZI " + std::string(dateText) + " PERFS " + std::to_string(top) + "-" + std::to_string(base) +
+                 " IP " + std::to_string(rate) + (gas ? " MCF" : " BOPD") + " 20/64 CK FTP " + std::to_string(ftp);
+        dizi.Num(top).Num(base).Null();
+        if (gas)
+            dizi.Num(rate).Null().Null();
+        else
+            dizi.Null().Null().Num(rate);
+        dizi.Null().Null().Null().Null().Num(ftp).Null().Null().Null().Null().Null().Num(0.3125);
+    } else {
+        remark = (*status != '\0' ? std::string(status) : "DIZI") + " " + dateText;
+        dizi.Null().Null().Null().Null().Null().Null().Null().Null().Null().Null().Null().Null().Null().Null().Null();
+        dizi.Null().Null();
+    }
+    dizi.Null().Null().EndRow();
+    cascomp.Int(well.refnum).Int(3).Text("CO").Text(remark).EndRow();
+}
+
+} // namespace
+
 bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
 {
     static const char* const kActivities[] = {"MIRU", "DRILLING", "DRILLING", "LOGGING", "CASING", "DRILLING", "TD"};
@@ -318,6 +360,12 @@ bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
         w.ctx(), w.Table("_weh_abhloc"),
         {C::Int(), C::Int(), C::Num(), C::Num(), C::Num(), C::Text(1), C::Num(), C::Text(1), C::Text(122), C::Text(4)});
     C cascomp(w.ctx(), w.Table("_weh_cascomp"), {C::Int(), C::Int(), C::Text(2), C::Text(126)});
+    C caseInfo(w.ctx(), w.Table("_weh_case_info"),
+               {C::Int(), C::Text(20), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(), C::Text(255)});
+    C dizi(w.ctx(), w.Table("_weh_dizi_info"),
+           {C::Int(), C::Text(9), C::Date(), C::Text(9), C::Text(29), C::Num(), C::Num(), C::Text(9), C::Num(),
+            C::Text(9), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(),
+            C::Num(), C::Num(), C::Num(), C::Text(9), C::Text(255)});
     C drlg(w.ctx(), w.Table("_weh_drlg"),
            {C::Int(), C::Int(), C::Date(), C::Text(10), C::Num(), C::Text(4), C::Num(), C::Text(120)});
     C maint(w.ctx(), w.Table("_weh_maint"),
@@ -362,12 +410,18 @@ bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
             const BlockOffsets b = OffsetsInBlock(blk, well.bottomGrid);
             actual.Int(well.refnum).Int(1).Num(well.mdFt).Num(std::round(well.tvdFt)).Num(b.ns).Text(Dir(b.nsText));
             actual.Num(b.ew).Text(Dir(b.ewText)).Text("BOTTOM HOLE AT TD").Text("OH").EndRow();
+            const int surfaceCasing = well.mdFt / 4 / 10 * 10;
             cascomp.Int(well.refnum).Int(1).Text("CA").Text("20 IN CONDUCTOR AT 600 FT").EndRow();
             cascomp.Int(well.refnum)
                 .Int(2)
                 .Text("CA")
-                .Text("13 3/8 IN SURFACE CASING AT " + std::to_string(well.mdFt / 4 / 10 * 10) + " FT")
+                .Text("13 3/8 IN SURFACE CASING AT " + std::to_string(surfaceCasing) + " FT")
                 .EndRow();
+            // The casing strings of the two remarks, as parsed.
+            caseInfo.Int(well.refnum).Text("CASING").Num(20).Null().Num(600).Null().Null().Null().Null().EndRow();
+            caseInfo.Int(well.refnum).Text("CASING").Num(13.375).Null().Num(surfaceCasing).Null().Null().Null();
+            caseInfo.Null().EndRow();
+            WriteCompletion(cascomp, dizi, well);
 
             const int reports = r.Int(3, 7);
             for (int k = 1; k <= reports; ++k) {
@@ -385,7 +439,8 @@ bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
         if (pass == 0 && !w.Done(hdr))
             return false;
     }
-    return w.Done(spot) && w.Done(actual) && w.Done(cascomp) && w.Done(drlg) && w.Done(maint) && w.Commit();
+    return w.Done(spot) && w.Done(actual) && w.Done(cascomp) && w.Done(caseInfo) && w.Done(dizi) && w.Done(drlg) &&
+           w.Done(maint) && w.Commit();
 }
 
 bool WriteProduction(Writer& w, const DemoData& d)

@@ -132,3 +132,19 @@ create table ${OWNER}.TEMP_PROSPECT (
   LON    NUMBER(11,6)
 ) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
 grant select, insert, delete on ${OWNER}.TEMP_PROSPECT to PUBLIC;
+
+-- The parse errors of a scout record's casing and completion remarks, one
+-- row per refnum, kept until its remarks parse without error.
+--@empty
+create table ${OWNER}.TEMP_CASING (
+  REFNUM   NUMBER,
+  ERR_MESG VARCHAR2(1024)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select, insert, delete on ${OWNER}.TEMP_CASING to PUBLIC;
+
+--@empty
+create table ${OWNER}.TEMP_COMPLETION (
+  REFNUM   NUMBER,
+  ERR_MESG VARCHAR2(1024)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select, insert, delete on ${OWNER}.TEMP_COMPLETION to PUBLIC;

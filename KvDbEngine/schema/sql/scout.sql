@@ -1,8 +1,9 @@
 -- Scout well histories of dataset ${DS} (the scout datasets SCOUT and
 -- SCOUTCHECK): one header per well with its proposed and deepest depths,
 -- spotted and actual bottom-hole locations, casing and completion remarks,
--- the dated drilling reports (REC_SEQ numbers them, the latest highest) and
--- the maintenance record with the prospect.  Rows are inserted by position,
+-- the dated drilling reports (REC_SEQ numbers them, the latest highest),
+-- the maintenance record with the prospect, and the casing strings and
+-- completions parsed from the remarks.  Rows are inserted by position,
 -- so the column order is binding.
 
 create table ${OWNER}.${DS}_weh_hdr (
@@ -105,3 +106,48 @@ create table ${OWNER}.${DS}_weh_maint (
   CONSTRAINT fk_${DS}_weh_maint FOREIGN KEY (refnum) REFERENCES ${OWNER}.${DS}_weh_hdr (refnum) ON DELETE CASCADE
 ) TABLESPACE PROD_DATA STORAGE (INITIAL 50K NEXT 50K PCTINCREASE 10);
 grant select on ${OWNER}.${DS}_weh_maint to PUBLIC;
+
+-- The casing strings of the casing remarks, one row each, as the parsing
+-- library reads them; sizes in inches, depths in feet.
+create table ${OWNER}.${DS}_weh_case_info (
+  refnum            NUMBER,
+  casing_type       VARCHAR2(20),
+  size_at_top       NUMBER,
+  size_at_base      NUMBER,
+  depth_at_top      NUMBER,
+  depth_at_base     NUMBER,
+  penetration_depth NUMBER,
+  sacks             NUMBER,
+  comments          VARCHAR2(255)
+) TABLESPACE PROD_DATA STORAGE (INITIAL 50K NEXT 50K PCTINCREASE 10);
+grant select on ${OWNER}.${DS}_weh_case_info to PUBLIC;
+
+-- The completions of the completion remarks, one row each, as the parsing
+-- library reads them; -9999 stands for a value given as N/A.
+create table ${OWNER}.${DS}_weh_dizi_info (
+  refnum                    NUMBER,
+  status                    VARCHAR2(9),
+  dizi_date                 DATE,
+  dizi_name                 VARCHAR2(9),
+  sand_name                 VARCHAR2(29),
+  top_of_perf               NUMBER,
+  base_of_perf              NUMBER,
+  perf_flag                 VARCHAR2(9),
+  initial_prod_gas          NUMBER,
+  gas_flag                  VARCHAR2(9),
+  initial_prod_oil          NUMBER,
+  initial_prod_pipeline_oil NUMBER,
+  initial_prod_cond         NUMBER,
+  initial_prod_sediment     NUMBER,
+  initial_prod_water        NUMBER,
+  flowing_tubing_pressure   NUMBER,
+  shut_in_tubing_pressure   NUMBER,
+  casing_pressure           NUMBER,
+  gas_oil_ratio             NUMBER,
+  gas_condensate_ratio      NUMBER,
+  gravity                   NUMBER,
+  choke_size                NUMBER,
+  choke_type                VARCHAR2(9),
+  comments                  VARCHAR2(255)
+) TABLESPACE PROD_DATA STORAGE (INITIAL 50K NEXT 50K PCTINCREASE 10);
+grant select on ${OWNER}.${DS}_weh_dizi_info to PUBLIC;

@@ -115,7 +115,8 @@ TEST(SchemaExpand, EmptyTablesAreMarked)
             empty.insert(t.name);
     }
     const std::set<std::string> expected = {"WORLD",     "TAM2000_RPT_REFNUMS", "TAM2000_TMP_ABE", "TAM2000_TMP_ABE2",
-                                            "ZV9I_WHERE", "TEMP_LEHLEL",        "TEMP_PROSPECT"};
+                                            "ZV9I_WHERE", "TEMP_LEHLEL",        "TEMP_PROSPECT",
+                                            "TEMP_CASING", "TEMP_COMPLETION"};
     EXPECT_EQ(empty, expected);
     for (std::string_view family : kvschema::DatasetFamilies()) {
         for (const kvschema::TableName& t : kvschema::ScriptTables(*kvschema::FindScript(family), "GM"))

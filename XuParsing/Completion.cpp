@@ -1,0 +1,120 @@
+// The completion exports: a completion description parsed for a refnum,
+// then the refnum's rows of TAMBRIN.SCOUT_WEH_DIZI_INFO replaced by the
+// parsed completions, or, when the parse found any error, the refnum's error
+// row of TAMBRIN.TEMP_COMPLETION replaced by one that holds the error text.
+#include "XuParsing.h"
+#include "XuParsing_p.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
+
+#include <cstring>
+#include <memory>
+
+namespace xuparsing {
+
+namespace {
+
+constexpr std::size_t kMessageLimit = 511;
+
+void RunCompletion(const char* user, const char* password, const char* service, int refnum, const char* text)
+{
+    write_parsing_log("BEGIN KvCompletion Function");
+    auto mgr = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
+    CKvDbInfo info(user ? user : "", password ? password : "", service ? service : "");
+    mgr->Set11gDB(true);
+    std::string buffer = std::string(text ? text : "").substr(0, kTextLimit);
+    std::string errors;
+    const int result = parse_string_completion(refnum, buffer, errors);
+    if (result == 1 && errors.empty())
+        sql_commit_completion(refnum, mgr.get());
+    if (!errors.empty()) {
+        const std::string sql = ErrorRowStatement("TEMP_COMPLETION", refnum, errors);
+        ReplaceErrorRow(mgr.get(), sql, [&] { return delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", mgr.get()); });
+    }
+    mgr->Set11gDB(false);
+    mgr.reset();
+    clear_completion_data();
+    clear_completion_errors();
+    write_parsing_log("END KvCompletion Function");
+}
+
+// The completion date as a DATE value.
+std::string DateValue(const std::string& date)
+{
+    // The column is a DATE, which the text MM/DD/YYYY only fills through
+    // to_date; the Part's insert names the text alone.
+    return date.empty() ? "null" : "to_date(" + sql_text_value(date) + ",'MM/DD/YYYY')";
+}
+
+} // namespace
+
+bool delete_dizi_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr)
+{
+    const std::string where = " where REFNUM =" + std::to_string(refnum) + " ";
+    return DeleteRows(mgr, "select refnum from TAMBRIN." + table + where, "delete TAMBRIN." + table + where, true);
+}
+
+bool insert_completion_row(const COMPLETION_DATA& r, CKvDbAbsDataMgr* mgr)
+{
+    const std::string sql =
+        "INSERT INTO TAMBRIN.SCOUT_WEH_DIZI_INFO (refnum, status, dizi_date, dizi_name, sand_name, top_of_perf, "
+        "base_of_perf, perf_flag, initial_prod_gas, gas_flag, initial_prod_oil, initial_prod_pipeline_oil, "
+        "initial_prod_cond, initial_prod_sediment, initial_prod_water, flowing_tubing_pressure, "
+        "shut_in_tubing_pressure, casing_pressure, gas_oil_ratio, gas_condensate_ratio, gravity, choke_size, "
+        "choke_type, comments) VALUES (" +
+        sql_int_value(r.refnum) + ", " + sql_text_value(r.status) + ", " + DateValue(r.dizi_date) + ", " +
+        sql_text_value(r.dizi_name) + ", " + sql_text_value(r.sand_name) + ", " + sql_float_value(r.top_of_perf) +
+        ", " + sql_float_value(r.base_of_perf) + ", " + sql_text_value(r.perf_flag) + ", " +
+        sql_float_value(r.initial_prod_gas) + ", " + sql_text_value(r.gas_flag) + ", " +
+        sql_float_value(r.initial_prod_oil) + ", " + sql_float_value(r.initial_prod_pipeline_oil) + ", " +
+        sql_float_value(r.initial_prod_cond) + ", " + sql_float_value(r.initial_prod_sediment) + ", " +
+        sql_float_value(r.initial_prod_water) + ", " + sql_float_value(r.flowing_tubing_pressure) + ", " +
+        sql_float_value(r.shut_in_tubing_pressure) + ", " + sql_float_value(r.casing_pressure) + ", " +
+        sql_float_value(r.gas_oil_ratio) + ", " + sql_float_value(r.gas_condensate_ratio) + ", " +
+        sql_float_value(r.gravity) + ", " + sql_float_value(r.choke_size) + ", " + sql_text_value(r.choke_type) +
+        ", " + sql_text_value(r.comments) + " )";
+    write_parsing_log(sql);
+    return TryInsert(mgr, sql);
+}
+
+void sql_commit_completion(int refnum, CKvDbAbsDataMgr* mgr)
+{
+    write_parsing_log("sql_commit_completion");
+    // One transaction rather than a commit per statement: a failing statement
+    // leaves the refnum's rows as they were.
+    InTransaction(mgr, [&] {
+        if (!delete_dizi_refnum_rows(refnum, "SCOUT_WEH_DIZI_INFO", mgr) ||
+            !delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", mgr))
+            return false;
+        for (const COMPLETION_DATA& r : CompletionRecords()) {
+            if (!insert_completion_row(r, mgr))
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace xuparsing
+
+extern "C" {
+
+XUPARSING_API void KvCompletion(const char* user, const char* password, const char* service, int refnum,
+                                const char* text)
+{
+    xuparsing::Guarded(
+        "KvCompletion", [&] { xuparsing::RunCompletion(user, password, service, refnum, text); },
+        [] { xuparsing::clear_completion_data(); });
+}
+
+XUPARSING_API void parsecom(int refnum, const char* message, const char* user, const char* password,
+                            const char* service)
+{
+    const std::string buffer = std::string(message ? message : "").substr(0, xuparsing::kMessageLimit);
+    const std::size_t dollar = buffer.rfind('$');
+    const std::string text = dollar == std::string::npos ? buffer : buffer.substr(dollar + 1);
+    xuparsing::write_parsing_log(" PARSE DIZI Refnum = " + std::to_string(refnum) + ", Message => " + text);
+    KvCompletion(user, password, service, refnum, text.c_str());
+}
+
+} // extern "C"

@@ -1,0 +1,333 @@
+// The parsing library's test environment (see xuparsing_env.h).
+#include "xuparsing_env.h"
+
+#include "kvesql.h"
+#include "kvregistry.h"
+#include "kvschema.h"
+#include "ora_admin.h"
+#include "ora_cursor.h"
+#include "ora_home.h"
+#include "ora_session.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+extern char** environ;
+
+namespace xptest {
+
+using namespace xuparsing;
+
+std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+namespace {
+
+std::string Number(float value)
+{
+    if (value == 0)
+        return "NULL";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string LoginName()
+{
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw ? pw->pw_name : "Tambrin";
+}
+
+std::string BinaryDir()
+{
+    const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
+    return dir ? dir : ".";
+}
+
+std::string Unescape(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char c = text[++i];
+            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+template <class Token> std::vector<std::string> TokenTexts(const std::vector<Token>& tokens,
+                                                           const std::vector<std::pair<int, const char*>>& names)
+{
+    std::vector<std::string> texts;
+    for (const Token& t : tokens) {
+        std::string text = t.text;
+        for (const auto& [bit, name] : names) {
+            if (t.kind & bit)
+                text += std::string("/") + name;
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+constexpr const char* kEditorKey = "SOFTWARE\\KORVANE\\TAMBRINEditor";
+
+} // namespace
+
+std::string CasingText(const CASING_DATA& r)
+{
+    return "(" + r.casing_type + ", " + Number(r.size_at_top) + ", " + Number(r.size_at_base) + ", " +
+           Number(r.depth_at_top) + ", " + Number(r.depth_at_base) + ", " + Number(r.penetration_depth) + ", " +
+           Number(r.sacks) + ", " + (r.comments.empty() ? "NULL" : r.comments) + ")";
+}
+
+std::vector<std::string> CasingTexts()
+{
+    std::vector<std::string> texts;
+    for (const CASING_DATA& r : CasingRecords())
+        texts.push_back(CasingText(r));
+    return texts;
+}
+
+std::string CompletionText(const COMPLETION_DATA& r)
+{
+    std::string text;
+    const auto add = [&](const char* name, const std::string& value) {
+        if (!value.empty() && value != "NULL")
+            text += (text.empty() ? "" : " ") + std::string(name) + "=" + value;
+    };
+    add("status", r.status);
+    add("date", r.dizi_date);
+    add("name", r.dizi_name);
+    add("sand", r.sand_name);
+    add("top", Number(r.top_of_perf));
+    add("base", Number(r.base_of_perf));
+    add("perf_flag", r.perf_flag);
+    add("gas", Number(r.initial_prod_gas));
+    add("gas_flag", r.gas_flag);
+    add("oil", Number(r.initial_prod_oil));
+    add("pipeline_oil", Number(r.initial_prod_pipeline_oil));
+    add("cond", Number(r.initial_prod_cond));
+    add("sediment", Number(r.initial_prod_sediment));
+    add("water", Number(r.initial_prod_water));
+    add("ftp", Number(r.flowing_tubing_pressure));
+    add("sitp", Number(r.shut_in_tubing_pressure));
+    add("cp", Number(r.casing_pressure));
+    add("gor", Number(r.gas_oil_ratio));
+    add("gcr", Number(r.gas_condensate_ratio));
+    add("gravity", Number(r.gravity));
+    add("choke", Number(r.choke_size));
+    add("choke_type", r.choke_type);
+    add("comments", r.comments);
+    return text;
+}
+
+std::vector<std::string> CompletionTexts()
+{
+    std::vector<std::string> texts;
+    for (const COMPLETION_DATA& r : CompletionRecords())
+        texts.push_back(CompletionText(r));
+    return texts;
+}
+
+std::vector<std::string> CaseTokenTexts()
+{
+    return TokenTexts(CaseTokens(), {{TOKEN_TYPE_NUMBER, "number"},
+                                     {TOKEN_TYPE_RANGE, "range"},
+                                     {TOKEN_TYPE_FRACTION, "fraction"},
+                                     {TOKEN_TYPE_DECIMAL, "decimal"},
+                                     {TOKEN_TYPE_COMMAS, "commas"},
+                                     {TOKEN_TYPE_TEXT, "text"},
+                                     {TOKEN_TYPE_DIVIDER, "divider"},
+                                     {TOKEN_TYPE_QUOTED, "quoted"},
+                                     {TOKEN_TYPE_COMMENT, "comment"},
+                                     {TOKEN_TYPE_OLD, "old"}});
+}
+
+std::vector<std::string> DiziTokenTexts()
+{
+    return TokenTexts(DiziTokens(), {{DIZI_TYPE_NUMBER, "number"},
+                                     {DIZI_TYPE_RANGE, "range"},
+                                     {DIZI_TYPE_RATIO, "ratio"},
+                                     {DIZI_TYPE_FRACTION, "fraction"},
+                                     {DIZI_TYPE_DECIMAL, "decimal"},
+                                     {DIZI_TYPE_COMMAS, "commas"},
+                                     {DIZI_TYPE_PERCENT, "percent"},
+                                     {DIZI_TYPE_DATE, "date"},
+                                     {DIZI_TYPE_TEXT, "text"},
+                                     {DIZI_TYPE_DIVIDER, "divider"},
+                                     {DIZI_TYPE_QUOTED, "quoted"},
+                                     {DIZI_TYPE_COMMENT, "comment"},
+                                     {DIZI_TYPE_SAND, "sand"},
+                                     {DIZI_TYPE_NAME, "name"}});
+}
+
+void Installation::SetUp()
+{
+    std::string pattern = (fs::temp_directory_path() / "xuparsingXXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_root = pattern;
+    m_home = m_root / "home";
+    m_work = m_root / "work";
+    m_oracleHome = m_root / "oracle";
+    m_registry = m_root / "registry.ini";
+    fs::create_directories(m_home);
+    fs::create_directories(m_work);
+    fs::create_directories(m_oracleHome);
+
+    kvreg::SetFile(m_registry.string());
+    kvreg::SetValue(kEditorKey, "HOME_DIR", m_home.string());
+    kvreg::SetValue(kEditorKey, "WORK_DIR", m_work.string());
+    kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", m_oracleHome.string());
+
+    kvora::SetOracleHome(m_oracleHome.string());
+    std::string message;
+    ASSERT_TRUE(kvora::CreateService("TEST", "test", message)) << message;
+    ASSERT_TRUE(kvora::CreateUser("TEST", "TAMBRIN", "tambrin", message)) << message;
+
+    kvora::esql::Context ctx;
+    ctx.Connect("TAMBRIN", "tambrin", "TEST");
+    kvschema::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(kvschema::CreateOwnerTables(ctx, "TAMBRIN", outcome, error)) << error;
+    ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "SCOUT", {"scout"}, outcome, error)) << error;
+    ctx.Commit(true);
+}
+
+void Installation::TearDown()
+{
+    kvreg::SetFile("");
+    std::error_code ec;
+    if (!HasFailure())
+        fs::remove_all(m_root, ec);
+}
+
+void Installation::Sql(const std::vector<std::string>& statements)
+{
+    kvora::Error error;
+    auto session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", error);
+    ASSERT_NE(session, nullptr) << error.text;
+    for (const std::string& sql : statements) {
+        try {
+            kvora::Cursor c(*session);
+            c.Parse(sql);
+            c.Execute();
+        } catch (const kvora::OraException& e) {
+            ADD_FAILURE() << sql << "\n -> " << e.what();
+        }
+    }
+    ASSERT_TRUE(session->Commit(error)) << error.text;
+}
+
+Rows Installation::Query(const std::string& sql)
+{
+    Rows rows;
+    kvora::Error error;
+    auto session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", error);
+    EXPECT_NE(session, nullptr) << error.text;
+    if (!session)
+        return rows;
+    try {
+        kvora::Cursor c(*session);
+        c.Parse(sql);
+        c.Execute();
+        while (c.Fetch()) {
+            Row row;
+            for (int i = 0; i < c.ColumnCount(); ++i) {
+                std::string text;
+                row.push_back(c.RenderText(i, text) ? text : kNull);
+            }
+            rows.push_back(row);
+        }
+    } catch (const kvora::OraException& e) {
+        ADD_FAILURE() << sql << "\n -> " << e.what();
+    }
+    return rows;
+}
+
+std::string Installation::Value(const std::string& sql)
+{
+    const Rows rows = Query(sql);
+    return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
+}
+
+std::string Installation::WorkFolder() const
+{
+    return (m_work / LoginName()).string();
+}
+
+fs::path Installation::LogFile() const
+{
+    return m_work / LoginName() / "Parsing" / "XuParsing.log";
+}
+
+HostRun Installation::Host(const std::vector<std::vector<std::string>>& commands)
+{
+    HostRun run;
+    std::vector<std::string> args = {BinaryDir() + "/tests/xuparsing_host", BinaryDir() + "/lib/libXuParsing.so"};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (i > 0)
+            args.push_back("+");
+        args.insert(args.end(), commands[i].begin(), commands[i].end());
+    }
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0)
+            env.emplace_back(v);
+    }
+    env.push_back("TAMBRIN_REGISTRY=" + m_registry.string());
+
+    const fs::path out = m_root / "host.out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv, envp;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        ADD_FAILURE() << "cannot start " << args[0];
+        return run;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.output = ReadAll(out);
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("MSG ", 0) == 0) {
+            const std::size_t text = line.find(' ', line.find(' ', 4) + 1);
+            run.boxes.push_back(Unescape(line.substr(text + 1)));
+        } else if (line.rfind("VAL MESSAGE ", 0) == 0) {
+            run.messages.push_back(Unescape(line.substr(12)));
+        }
+    }
+    return run;
+}
+
+} // namespace xptest
