@@ -251,6 +251,8 @@ std::pair<int, bool> LeaseLoad::WriteHeader(std::vector<HeaderValue>& h, const s
         return found;
     };
     h[kLenum].text = lease;
+    // The lease is looked up also in a table created by this run, so a
+    // lease number repeated in the file updates its first row.
     if (find()) {
         kvora::esql::HostVars vars;
         for (int c = 0; c < kHeaderColumnCount; ++c)
@@ -313,6 +315,10 @@ void LeaseLoad::Records()
     LogInputLine(load);
     DbfTable dbf;
     ShpFile shp;
+    // The statements on tambrin.kvi_operators are not prepared: nothing
+    // runs them, and a missing table would stop the load for nothing.
+    if (m_releases)
+        Msg(" ");
     OpenInput(load, name, dbf, &shp);
     const std::string& header = load.T(kHeader).name;
     Prepare(load, "LE_INS", "insert into " + header + " values(" + header + "_seq.nextval," + kHeaderValues);
@@ -354,8 +360,7 @@ void LeaseLoad::Records()
         }
         const auto [refnum, known] = WriteHeader(h, *lease);
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         WriteOutline(shape, refnum, known, *lease);
     }
     Finish(shp.EntityCount());
@@ -377,6 +382,7 @@ void LeaseLoad::Finish(int shapes)
     }
     Msg(" ");
     Msg(" Number of existing LEH recs            = " + Right(m_existing, 10));
+    // New rows and updated rows are counted apart (not every record as new).
     Msg(" Number of   new LEH records            = " + Right(m_inserted, 10));
     Msg(" Number of updated LEH records          = " + Right(m_updated, 10));
     if (m_skipped > 0)

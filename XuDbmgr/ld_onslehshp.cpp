@@ -252,8 +252,7 @@ void Records(Load& load, const FileKind& k)
         ReadFields(load.mode, k, dbf, r, values);
         if (shapes) {
             Shape shape;
-            if (!shp.Read(r, shape))
-                Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+            ReadShape(load, shp, r, name, shape);
             rows.Clear();
             for (const Run& run : ShapeRuns(shape))
                 rows.AddRun(refnum, StoredPart(shape, run));

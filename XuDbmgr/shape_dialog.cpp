@@ -153,6 +153,8 @@ void NameTables(Load& load, std::initializer_list<const char*> suffixes)
 
 void AccessAndTablespaces(Load& load)
 {
+    // Grants go to the users the operator names, never to PUBLIC, and the
+    // default mode is private.
     for (const char* line : {" ", "---- Database Access Modes ----", " ",
                              " 1 - Shared:  Select, Insert, Update, Delete to the users you name",
                              " 2 - Private:  No access to other users",

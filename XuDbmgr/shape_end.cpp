@@ -79,6 +79,8 @@ void OracleError(Load& load)
     Msg(" ");
     Msg(" ORACLE error: code is " + message);
     Msg(" in " + statement.substr(0, kOracleTextWidth));
+    // Either answer ends the load as failed (rolled back, non-zero status)
+    // rather than with " --- Normal completion ---" and status 0.
     if (detail::AskWord("Continue ? ", 1) == 0) {
         if (!load.committed)
             detail::Sql().Rollback();
@@ -100,6 +102,14 @@ void Check(Load& load)
 {
     if (detail::SqlFailed())
         OracleError(load);
+}
+
+void ReadShape(Load& load, const ShpFile& shp, int r, const std::string& name, Shape& shape)
+{
+    // A shape that cannot be read ends the load as a failure, not as a
+    // silent return to the menu.
+    if (!shp.Read(r, shape))
+        Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
 }
 
 void OpenFailure(Load& load, const std::string& line, int code)

@@ -106,6 +106,9 @@ void Guard(Body&& body)
 [[noreturn]] void NoSuchMode(Load& load, const std::string& loader);
 // The Oracle error dialogue when the last statement failed.
 void Check(Load& load);
+// Reads shape `r` of the input `name`; a shape that cannot be read fails
+// the load.
+void ReadShape(Load& load, const ShpFile& shp, int r, const std::string& name, Shape& shape);
 // The exits of an input that shapelib cannot open: the line on standard
 // output, the rows of the load rolled back, the process ends with `code`.
 [[noreturn]] void OpenFailure(Load& load, const std::string& line, int code);

@@ -122,6 +122,8 @@ void DefaultIndexTablespace(Load& load)
 void CreateIndex(Load& load, const std::string& name, const Table& table, std::string_view columns,
                  std::string_view storage, const std::string& tablespace, bool check)
 {
+    // The index is named from the dataset (not the owner-qualified table
+    // name cut at 30), so the check finds it again on a later load.
     const std::string index = detail::Upper(name);
     if (check) {
         const int length = static_cast<int>(index.size());
