@@ -182,6 +182,8 @@ void AccessAndTablespaces(Load& load)
 void AskInputFiles(Load& load, const InputDialogue& d)
 {
     for (;;) {
+        for (const std::string& line : d.leadLines)
+            Msg(line);
         Msg("  -- You will now be prompted to enter the input SHAPE file names --");
         if (d.dashedLines) {
             Msg(" ------  Please do not enter extension   -----");
@@ -192,7 +194,11 @@ void AskInputFiles(Load& load, const InputDialogue& d)
         }
         if (d.blankAfterLines)
             Msg(" ");
+        for (const std::string& line : d.noteLines)
+            Msg(line);
         CoordinateQuestions(load, d.coords);
+        for (const std::string& line : d.fileLeadLines)
+            Msg(line);
         load.files = AskNames(d.maxFiles);
         if (!load.files.empty()) {
             Confirmation(load.files);

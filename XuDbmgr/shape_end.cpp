@@ -60,6 +60,8 @@ void Stop(Load& load)
 
 void Fail(Load& load, const std::string& why)
 {
+    if (load.failure == Failure::None)
+        load.failure = Failure::Other;
     if (!load.committed)
         detail::Sql().Rollback();
     SetLoadFailed();
@@ -89,6 +91,7 @@ void OracleError(Load& load)
         SayWhatTheTablesHold(load);
         EndProcess(kFailureExitCode, true);
     }
+    load.failure = Failure::Database;
     Fail(load, "database error");
 }
 
@@ -108,8 +111,10 @@ void ReadShape(Load& load, const ShpFile& shp, int r, const std::string& name, S
 {
     // A shape that cannot be read ends the load as a failure, not as a
     // silent return to the menu.
-    if (!shp.Read(r, shape))
+    if (!shp.Read(r, shape)) {
+        load.failure = Failure::Menu;
         Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+    }
 }
 
 void OpenFailure(Load& load, const std::string& line, int code)

@@ -33,6 +33,15 @@ struct LeaveLoader
 {
 };
 
+// How a failed load ended, for the loaders that go on after it.
+enum class Failure
+{
+    None,
+    Database, // the Oracle error dialogue, answered to go on
+    Menu,     // back to the menu at once: a table test failed, a shape could not be read
+    Other,
+};
+
 struct Table
 {
     std::string suffix;   // "_SCI"
@@ -76,6 +85,8 @@ public:
     bool rowsWritten = false;    // a row of this load went to the database
     bool committed = false;      // the rows of this load are committed
     std::string loaded;          // what the committed rows hold, for a later failure
+    Failure failure = Failure::None;
+    std::string ddlLog;          // a file of the home folder that gets each CREATE statement before it runs
 
     Table& T(int i) { return tables[static_cast<std::size_t>(i)]; }
 };
@@ -168,6 +179,9 @@ struct InputDialogue
     bool dashedLines = false;    // the dashed wording of the guidance lines
     bool blankAfterLines = true; // a line " " after the guidance lines
     int maxFiles = 1;            // names asked until an empty answer, at most this many
+    std::vector<std::string> leadLines;     // before the guidance lines
+    std::vector<std::string> noteLines;     // after the guidance lines (and the blank line)
+    std::vector<std::string> fileLeadLines; // before the file-name question
 };
 
 // The input files, their confirmation and the repetition; an empty list
@@ -182,10 +196,14 @@ void Exec(Load& load, const std::string& text);
 int SelectInt(Load& load, const std::string& text);
 
 // "create table " + name + "(" + columns + tablespace + storage, the grant
-// of the access mode and the creation line.  `tablespaceWord` lets the
-// callers write "TABLESPACE "; an empty tablespace leaves the clause out.
+// of the access mode and the creation line (none for an empty prefix).
+// `tablespaceWord` lets the callers write "TABLESPACE "; an empty
+// tablespace leaves the clause out.
 void CreateTable(Load& load, Table& table, const std::string& columns, std::string_view storage,
                  std::string_view tablespaceWord = "tablespace ", std::string_view linePrefix = " Table ");
+// A statement of the table steps: written to the load's DDL log (when it
+// has one), then run.
+void ExecDdl(Load& load, const std::string& text);
 // The index tablespace of S6: the user's default tablespace, asked from
 // the database when the dialogue did not give it.
 void DefaultIndexTablespace(Load& load);

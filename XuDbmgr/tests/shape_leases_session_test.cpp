@@ -36,17 +36,11 @@ TEST(LeaseNumbers, FollowTheirRules)
 class LeaseLoad : public ShapeSession
 {
 protected:
-    // LA DNR entry 6 (new leases) or 8 (releases) into LA_KVSTLEH: X/Y in
-    // metres, NAD83, UTM 15; then the closing question of the menu.
+    // LA DNR entry 6 (new leases) or 8 (releases).
     Session LoadLeases(const char* entry, const std::string& file, const std::vector<std::string>& tables)
     {
-        std::vector<std::string> a = {entry, "", ""};
-        a.insert(a.end(), tables.begin(), tables.end());
-        a.insert(a.end(), {"n", "", "me", "4", file, "", "n"});
-        return Load(menu::kLaDnr, a);
+        return LaDnrLeases(entry, file, tables);
     }
-    const std::vector<std::string> kNewTables = {"", "", ""};
-    const std::vector<std::string> kKeep = {"n"};
 };
 
 TEST_F(LeaseLoad, NewLeasesGetHeaderRowsOutlinesAndASummary)
@@ -88,21 +82,8 @@ TEST_F(LeaseLoad, NewLeasesGetHeaderRowsOutlinesAndASummary)
 
     // Lease 01345 appears twice: the second record updates it and replaces
     // its outline with the seventh shape's, shifted to NAD27.
-    const std::vector<GeoPoint> source = SamplePoints("la_new_leases");
-    std::vector<GeoPoint> seventh;
-    for (const GeoPoint& p : source)
-        if (p.record == 7)
-            seventh.push_back(p);
-    const Rows outline = Query("select PTNUM, LAT, LON from LA_KVSTLEH_LEL where REFNUM = 2 order by PTNUM");
-    ASSERT_EQ(outline.size(), seventh.size());
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-        double lon27 = 0, lat27 = 0;
-        int status = 9;
-        Nadcon83To27(seventh[k].lon, seventh[k].lat, &lon27, &lat27, &status);
-        EXPECT_EQ(outline[k][0], std::to_string(k + 1));
-        EXPECT_NEAR(Num(outline[k][1]), lat27, 1e-5);
-        EXPECT_NEAR(Num(outline[k][2]), lon27, 1e-5);
-    }
+    ExpectShiftedOutline(Query("select PTNUM, LAT, LON from LA_KVSTLEH_LEL where REFNUM = 2 order by PTNUM"),
+                         "la_new_leases", 7);
     EXPECT_EQ(Value("select count(distinct refnum) from LA_KVSTLEH_LEL"), "5");
     EXPECT_EQ(Count("LA_KVSTLEH_LEO"), 0);
     EXPECT_EQ(Count("LA_KVSTLEH_LEL2"), 0);
