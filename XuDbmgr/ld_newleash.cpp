@@ -161,15 +161,7 @@ private:
 bool LeaseLoad::Tables()
 {
     Load& load = m_load;
-    DatasetPrompt prompt;
-    prompt.lead = " Enter Oracle Dataset : [ ";
-    prompt.defaultName = "LA_KVSTLEH";
-    prompt.width = 80;
-    prompt.emptyMessage = " --- MUST enter Oracle Dataset ---";
-    AskDataset(load, prompt);
-    LeaseTableForm form;
-    form.headerColumns = lease::kLehColumns;
-    const LeaseFamily family = LeaseTablesDialogue(load, form);
+    const LeaseFamily family = LeaseDatasetAndTables(load, "LA_KVSTLEH", lease::kLehColumns);
     m_headerCreated = family.headerCreated;
     if (!m_headerCreated)
         m_existing = SelectInt(load, "select count(refnum) from " + load.T(kLeh).name);

@@ -140,6 +140,19 @@ void CreateFamily(Load& load, const LeaseTableForm& form, LeaseFamily& f)
 
 } // namespace
 
+LeaseFamily LeaseDatasetAndTables(Load& load, const std::string& defaultName, const char* headerColumns)
+{
+    DatasetPrompt prompt;
+    prompt.lead = " Enter Oracle Dataset : [ ";
+    prompt.defaultName = defaultName;
+    prompt.width = 80;
+    prompt.emptyMessage = " --- MUST enter Oracle Dataset ---";
+    AskDataset(load, prompt);
+    LeaseTableForm form;
+    form.headerColumns = headerColumns;
+    return LeaseTablesDialogue(load, form);
+}
+
 std::string KeyedHeaderColumns(const Load& load)
 {
     const std::string ds = detail::Upper(load.dataset);
@@ -169,6 +182,14 @@ LeaseFamily LeaseTablesDialogue(Load& load, const LeaseTableForm& form)
         AccessAndTablespaces(load);
     CreateFamily(load, form, f);
     return f;
+}
+
+bool StructureKnown(int structure)
+{
+    if (structure == 1 || structure == 2)
+        return true;
+    Msg(" *** The structure " + std::to_string(structure) + " is neither 1 (DBF) nor 2 (KV); nothing is loaded ***");
+    return false;
 }
 
 void StartLeaseRow(lease::LeaseRow& row, const std::string& areacode, short lnumblk, short lyears,

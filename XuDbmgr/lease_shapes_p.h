@@ -44,8 +44,17 @@ struct LeaseFamily
 // lease table is missing, and the creation of what is missing.
 LeaseFamily LeaseTablesDialogue(Load& load, const LeaseTableForm& form);
 
+// The dataset question " Enter Oracle Dataset : [ <default> ] " of the
+// lease loaders, then the family's dialogue with a header of `headerColumns`
+// in the plain form (no keys, no operator table).
+LeaseFamily LeaseDatasetAndTables(Load& load, const std::string& defaultName, const char* headerColumns);
+
 // The 39 header columns with the family's primary and unique key.
 std::string KeyedHeaderColumns(const Load& load);
+
+// The header structures of the Louisiana and Texas loaders: 1 (DBF) or 2
+// (KV); any other code is said and nothing is loaded.
+bool StructureKnown(int structure);
 
 // A header row at the starting values of the lease-shape loaders:
 // AREACODE, LBNUM 1, STAT "ACTIVE 5 YRS", MINER "OIL & GAS", DIST "0",

@@ -105,15 +105,9 @@ void LouisianaLoad::Run(Load& load)
     *this = LouisianaLoad(m_tracts, m_structure);
     Msg(" ");
     Msg(" ");
-    DatasetPrompt prompt;
-    prompt.lead = " Enter Oracle Dataset : [ ";
-    prompt.defaultName = m_structure == kDbfStructure ? "LA_STLEASE" : "LA_KVSTLEH";
-    prompt.width = 80;
-    prompt.emptyMessage = " --- MUST enter Oracle Dataset ---";
-    AskDataset(load, prompt);
-    LeaseTableForm form;
-    form.headerColumns = m_structure == kDbfStructure ? kDbfHeaderColumns : lease::kLehColumns;
-    m_family = LeaseTablesDialogue(load, form);
+    const bool dbf = m_structure == kDbfStructure;
+    m_family = LeaseDatasetAndTables(load, dbf ? "LA_STLEASE" : "LA_KVSTLEH",
+                                     dbf ? kDbfHeaderColumns : lease::kLehColumns);
     const std::string& header = load.T(kLeh).name;
     m_existing = SelectInt(load, (m_tracts ? "select count(refnum) from " : "select max(refnum) from ") + header);
     // DBF-structure rows are numbered after the rows a kept table holds, so
@@ -330,10 +324,8 @@ std::string TractLeaseNumber(const std::string& text)
 
 void RunLouisiana(int structure, bool tracts)
 {
-    if (structure != kDbfStructure && structure != kKvStructure) {
-        Msg(" *** The structure " + std::to_string(structure) + " is neither 1 (DBF) nor 2 (KV); nothing is loaded ***");
+    if (!StructureKnown(structure))
         return;
-    }
     LouisianaLoad(tracts, structure).Go();
 }
 

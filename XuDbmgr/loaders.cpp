@@ -49,7 +49,7 @@ constexpr LoaderEntry kLoaders[] = {
     {"ld_hlvownsh", nullptr, nullptr},
     {"ld_tractsh", nullptr, &ld_tractsh},
     {"load_lakvleh", nullptr, &load_lakvleh},
-    {"load_txkvleh", nullptr, nullptr},
+    {"load_txkvleh", nullptr, &load_txkvleh},
     {"load_wdir", nullptr, &load_wdir},
     {"load_halwdir", nullptr, &load_halwdir},
     {"load_schwdir", nullptr, &load_schwdir},
