@@ -231,15 +231,9 @@ void Records(Load& load, const FileKind& k)
 {
     const bool shapes = load.mode != kLessees;
     const std::string& name = load.files.front();
-    load.fileNumber = 1;
-    if (shapes)
-        CheckInputFiles(load, name, {".dbf", ".shp", ".shx"});
-    else
-        CheckInputFiles(load, name, {".dbf"});
-    LogInputLine(load);
     DbfTable dbf;
     ShpFile shp;
-    OpenInput(load, name, dbf, shapes ? &shp : nullptr);
+    OpenOneInput(load, dbf, shapes ? &shp : nullptr);
     if (shapes)
         Prepare(load, "ON_V", "insert into " + load.T(kVertex).name + " values(:c1,:c2,:c3,:c4,:c5)");
     Prepare(load, "ON_I", "insert into " + load.T(kInfo).name + " values(" + Placeholders(k.columns.size() + 1));

@@ -21,7 +21,7 @@ constexpr const char* kLinePrefix = " Table    ";
 
 // The highest code of the operator table; the table is made (with its own
 // dialogue) when it is missing.
-int OperatorCodes(Load& load)
+int HighestOperatorCode(Load& load)
 {
     Table& ops = load.T(kOperators);
     if (ops.exists) {
@@ -153,6 +153,66 @@ LeaseFamily LeaseDatasetAndTables(Load& load, const std::string& defaultName, co
     return LeaseTablesDialogue(load, form);
 }
 
+LeaseTableForm HalvikTableForm(bool ownership)
+{
+    LeaseTableForm form;
+    form.dropDefault = false;
+    form.dropWarning = true;
+    form.operators = true;
+    if (ownership) {
+        form.headerColumns = lease::kLehColumns;
+        form.linesTogether = true;
+    } else {
+        form.keys = true;
+        form.headerStorage = " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 1 )";
+        form.headerDroppedFirst = false;
+    }
+    return form;
+}
+
+std::string NumberedLeaseInsert(const std::string& table)
+{
+    std::string text = lease::LeaseInsert(table, false);
+    const std::string sequence = table + "_seq.nextval";
+    return text.replace(text.find(sequence), sequence.size(), ":c0");
+}
+
+void OperatorCodes::Prepare(Load& load)
+{
+    const std::string& ops = load.T(kOperators).name;
+    m_find.Declare(load, "SELECT code FROM " + ops + " WHERE OPERATOR = :c3 ");
+    shape::Prepare(load, "OP_INS",
+                   "insert into " + ops + " values(:c1,:c2,:c3,:c4,:c5,:c6,to_date(to_char(:c7),'yyyymmdd'),"
+                                          "to_date(to_char(:c8),'yyyymmdd'),:c9,:c10)");
+}
+
+int OperatorCodes::Code(Load& load, const std::string& name, int& maxCode)
+{
+    int code = 0;
+    if (m_find.Find(load, name, code))
+        return code;
+    code = ++maxCode;
+    detail::TextVar<60> op;
+    detail::TextVar<25> db;
+    detail::TextVar<16> map;
+    detail::TextVar<12> shortName;
+    detail::TextVar<3> source;
+    detail::TextVar<10> revBy;
+    op.Set(name);
+    db.Set(Cut(name, 25));
+    map.Set(Cut(name, 16));
+    shortName.Set(Cut(name, 12));
+    source.Set(m_source);
+    detail::NumVar<int> ownedBy, entry, revision;
+    ownedBy.SetOrNull(m_ownedBy, m_ownedBy < 0);
+    entry.SetOrNull(0, true);
+    revision.SetOrNull(0, true);
+    Execute(load, "OP_INS",
+            {HostVar::Int32(&code), op.Var(), db.Var(), map.Var(), shortName.Var(), ownedBy.Var(), entry.Var(),
+             revision.Var(), source.Var(), revBy.Var()});
+    return code;
+}
+
 std::string KeyedHeaderColumns(const Load& load)
 {
     const std::string ds = detail::Upper(load.dataset);
@@ -171,7 +231,7 @@ LeaseFamily LeaseTablesDialogue(Load& load, const LeaseTableForm& form)
     CheckTables(load);
     LeaseFamily f;
     if (form.operators)
-        f.maxOperator = OperatorCodes(load);
+        f.maxOperator = HighestOperatorCode(load);
     DropOffer(load, form);
     bool all = true;
     for (int t = kLeh; t <= kLel2; ++t) {

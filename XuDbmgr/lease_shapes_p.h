@@ -114,6 +114,33 @@ void WriteOutline(Load& load, const std::string& name, int refnum, const std::ve
 // `keyColumns` and index 3 on " (refnum) ", each followed by its line.
 void HeaderIndexes(Load& load, const std::string& keyColumns);
 
+// The Halvik loaders' family form: the operator table, the drop question
+// with its warning (default No); the lease set's tables carry their keys
+// and indexes and drop the header last, the ownership set's are plain and
+// its lessees and tract lines come only with the lease lines.
+LeaseTableForm HalvikTableForm(bool ownership);
+
+// "insert into <t> values(:c0, :c1 ... :c38)": a header row whose REFNUM
+// the loader gives.
+std::string NumberedLeaseInsert(const std::string& table);
+
+// The operators of a dataset's operator table by name: the code of a
+// known name, or a new row with the next code (`maxCode` moves on).
+class OperatorCodes
+{
+public:
+    // `ownedBy` is OWNED_BY_CODE of a new row (negative: NULL); `source`
+    // its SOURCE.
+    OperatorCodes(int ownedBy, std::string source) : m_ownedBy(ownedBy), m_source(std::move(source)) {}
+    void Prepare(Load& load);
+    int Code(Load& load, const std::string& name, int& maxCode);
+
+private:
+    int m_ownedBy;
+    std::string m_source;
+    RefnumLookup m_find{"OP_FIND"};
+};
+
 // The Louisiana lease shape loaders: structure 1 (DBF) or 2 (KV); active
 // leases, or state tracts.
 void RunLouisiana(int structure, bool tracts);

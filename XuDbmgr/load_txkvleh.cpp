@@ -217,12 +217,9 @@ void TexasLoad::Header(Load& load, const DbfTable& dbf, int r, std::string& leas
 void TexasLoad::Records(Load& load)
 {
     const std::string& name = load.files.front();
-    load.fileNumber = 1;
-    CheckInputFiles(load, name, {".shp", ".dbf", ".shx"});
-    LogInputLine(load);
     DbfTable dbf;
     ShpFile shp;
-    OpenInput(load, name, dbf, &shp);
+    OpenOneInput(load, dbf, &shp, true);
     const std::string& header = load.T(kLeh).name;
     if (m_structure == kDbfStructure) {
         Prepare(load, "TX_INS",

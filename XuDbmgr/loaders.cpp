@@ -46,7 +46,7 @@ constexpr LoaderEntry kLoaders[] = {
     {"ld_onslehshp", &ld_onslehshp, nullptr},
     {"ld_releasesh", nullptr, &ld_releasesh},
     {"ld_hlvlsesh", nullptr, nullptr},
-    {"ld_hlvownsh", nullptr, nullptr},
+    {"ld_hlvownsh", &ld_hlvownsh, nullptr},
     {"ld_tractsh", nullptr, &ld_tractsh},
     {"load_lakvleh", nullptr, &load_lakvleh},
     {"load_txkvleh", nullptr, &load_txkvleh},

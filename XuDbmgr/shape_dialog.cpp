@@ -75,6 +75,8 @@ void CoordinateQuestions(Load& load, CoordQuestions kind)
     SetConversionBlock(c);
 }
 
+} // namespace
+
 void Confirmation(const std::vector<std::string>& files)
 {
     Msg(" ");
@@ -87,6 +89,8 @@ void Confirmation(const std::vector<std::string>& files)
     Msg(" " + std::string("   There are") + Right(static_cast<long long>(files.size()), 3) + " input files", 1);
     Msg(" ");
 }
+
+namespace {
 
 // The names of one pass: one, or several until an empty answer.
 std::vector<std::string> AskNames(int maxFiles)

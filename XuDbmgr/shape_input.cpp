@@ -149,6 +149,20 @@ void CheckInputFiles(Load& load, const std::string& name, std::initializer_list<
     }
 }
 
+void OpenOneInput(Load& load, DbfTable& dbf, ShpFile* shp, bool shapeFirst)
+{
+    const std::string& name = load.files.front();
+    load.fileNumber = 1;
+    if (!shp)
+        CheckInputFiles(load, name, {".dbf"});
+    else if (shapeFirst)
+        CheckInputFiles(load, name, {".shp", ".dbf", ".shx"});
+    else
+        CheckInputFiles(load, name, {".dbf", ".shp", ".shx"});
+    LogInputLine(load);
+    OpenInput(load, name, dbf, shp);
+}
+
 void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp)
 {
     const std::string dbfName = name + ".dbf";

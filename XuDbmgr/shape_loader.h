@@ -184,6 +184,10 @@ struct InputDialogue
     std::vector<std::string> fileLeadLines; // before the file-name question
 };
 
+// The confirmation block of the input names, up to the blank line before
+// " Input files ok ? ".
+void Confirmation(const std::vector<std::string>& files);
+
 // The input files, their confirmation and the repetition; an empty list
 // that the operator does not want to retry stops the run.
 void AskInputFiles(Load& load, const InputDialogue& dialogue);
@@ -231,6 +235,10 @@ void CheckInputFiles(Load& load, const std::string& name, std::initializer_list<
 // Opens the .dbf and (when `shp` is given) the .shp/.shx of an input; the
 // exits 1, 2 and 3 of an input that cannot be used.
 void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp);
+// The one input of a load, file number 1: its files checked (the .dbf,
+// and with `shp` the .shp and .shx; `shapeFirst` checks the .shp first),
+// the log line, then the files opened.
+void OpenOneInput(Load& load, DbfTable& dbf, ShpFile* shp, bool shapeFirst = false);
 // The segment-limit text on the console and in the log, then Fail.
 [[noreturn]] void SegmentLimit(Load& load, const std::string& file);
 
