@@ -63,21 +63,17 @@ public:
 private:
     // One pass; false when the loader returns to the menu.
     bool Pass(const Option& option);
-    void Tables(Load& load);
-    bool AskFile(Load& load, bool first);
+    void AskFile(Load& load, bool first);
     void Records(Load& load, const Option& option);
     OwnershipRecord ReadRecord(const DbfTable& dbf, int r, int option) const;
     void HeaderStep(Load& load, int option, const OwnershipRecord& rec, int& refnum, bool& known);
-    void Outline(Load& load, const ShpFile& shp, int r, const std::string& name, const OwnershipRecord& rec,
-                 int refnum, bool known);
 
     int m_selection = 1;
     std::string m_answer; // the typed file name, for the later passes
     bool m_asked = false;
-    LeaseFamily m_family;
-    RefnumLookup m_lookup{"OW_FIND"};
+    HalvikTables m_tables;
     OperatorCodes m_operators{0, ""};
-    int m_existing = 0, m_input = 0, m_new = 0, m_modified = 0, m_shapes = 0;
+    int m_input = 0, m_new = 0, m_modified = 0, m_shapes = 0;
 };
 
 void OwnershipLoad::Go()
@@ -125,39 +121,16 @@ bool OwnershipLoad::Pass(const Option& option)
 {
     Load load(Ending::Menu);
     load.mode = option.selection;
-    try {
-        Tables(load);
-        if (!AskFile(load, !m_asked))
-            return true;
+    return RunHalvikPass(load, [&] {
+        m_input = m_new = m_modified = m_shapes = 0;
+        AskHalvikTables(load, "LA_TOWN", true, m_tables);
+        AskFile(load, !m_asked);
         m_asked = true;
         Records(load, option);
-        return true;
-    } catch (const LeaveLoader&) {
-        // The Oracle error dialogue answered to go on ends the pass; a
-        // failed table test or an unreadable shape returns to the menu.
-        Release(load.logUnit);
-        Release(load.shapeUnit);
-        return load.failure == Failure::Database;
-    }
+    });
 }
 
-void OwnershipLoad::Tables(Load& load)
-{
-    m_existing = m_input = m_new = m_modified = m_shapes = 0;
-    DatasetPrompt prompt;
-    prompt.lead = " Enter Oracle Dataset : [ ";
-    prompt.defaultName = "LA_TOWN";
-    prompt.width = 80;
-    prompt.emptyMessage = " --- MUST enter Oracle Dataset ---";
-    AskDataset(load, prompt);
-    m_family = LeaseTablesDialogue(load, HalvikTableForm(true));
-    if (m_family.existed[kLeh]) {
-        m_existing = SelectInt(load, "select count(refnum) from " + load.T(kLeh).name);
-        m_lookup.Declare(load, "select refnum from " + load.T(kLeh).name + " where lenum = :c");
-    }
-}
-
-bool OwnershipLoad::AskFile(Load& load, bool first)
+void OwnershipLoad::AskFile(Load& load, bool first)
 {
     bool ask = first;
     if (first)
@@ -180,12 +153,9 @@ bool OwnershipLoad::AskFile(Load& load, bool first)
             load.files = {base};
             Confirmation(load.files);
             if (detail::AskWord(" Input files ok ? ", 1) == 1)
-                return true;
+                return;
         }
-        if (detail::AskWord(" Continue with loading ? ", 0) != 1) {
-            Msg(" Cancel by User !!!!!");
-            Stop(load);
-        }
+        ContinueOrCancel(load);
     }
 }
 
@@ -196,13 +166,10 @@ OwnershipRecord OwnershipLoad::ReadRecord(const DbfTable& dbf, int r, int option
         const FieldInfo& f = dbf.Field(j);
         if (f.type == FieldType::String) {
             const std::string v = dbf.String(r, j);
-            if (f.name == "PCN") {
-                const std::string pcn = v.substr(0, 12);
-                rec.areacode = Cut(pcn, 5);
-                rec.lenum = pcn.size() > 2 ? Cut(pcn.substr(2), 10) : std::string();
-            } else if (option == 3 && (f.name == "GRANTOR_NA" || f.name == "GRANTEE_NA")) {
+            if (f.name == "PCN")
+                HalvikKey(v, rec.areacode, rec.lenum);
+            else if (option == 3 && (f.name == "GRANTOR_NA" || f.name == "GRANTEE_NA"))
                 rec.operatorName = detail::Upper(Cut(v, 60));
-            }
         } else if (f.type == FieldType::Double) {
             const float v = static_cast<float>(dbf.Double(r, j));
             if ((option == 1 && f.name == "AREA") || (option == 2 && f.name == "DEED_ACRES"))
@@ -225,8 +192,8 @@ void OwnershipLoad::HeaderStep(Load& load, int option, const OwnershipRecord& re
     ++m_input;
     int code = 0;
     if (option == 3)
-        code = m_operators.Code(load, rec.operatorName, m_family.maxOperator);
-    known = m_family.existed[kLeh] && m_lookup.Find(load, rec.lenum, refnum);
+        code = m_operators.Code(load, rec.operatorName, m_tables.family.maxOperator);
+    known = m_tables.family.existed[kLeh] && m_tables.lookup.Find(load, rec.lenum, refnum);
     if (option == 3) {
         if (!known)
             return;
@@ -242,12 +209,7 @@ void OwnershipLoad::HeaderStep(Load& load, int option, const OwnershipRecord& re
     if (option != 1 && option != 2)
         return;
     if (!known) {
-        lease::LeaseRow row;
-        StartLeaseRow(row, rec.areacode, 0, 0, "");
-        row.lenum.Set(rec.lenum);
-        kvora::esql::HostVars binds = row.Binds(true, false);
-        binds.insert(binds.begin(), HostVar::Int32(&refnum));
-        Execute(load, "OW_INS", binds);
+        InsertHalvikLease(load, "OW_INS", refnum, rec.areacode, rec.lenum);
         ++m_new;
         return;
     }
@@ -265,27 +227,8 @@ void OwnershipLoad::HeaderStep(Load& load, int option, const OwnershipRecord& re
     Msg(" Updated lease number :" + Pad(rec.lenum, 10) + "  reference number " + Right(refnum, 6));
 }
 
-void OwnershipLoad::Outline(Load& load, const ShpFile& shp, int r, const std::string& name,
-                            const OwnershipRecord& rec, int refnum, bool known)
-{
-    Shape shape;
-    ReadShape(load, shp, r, name, shape);
-    OutlineRule rule;
-    rule.partLimit = 14999;
-    rule.refusal = "Lease has more then 15000 data points :  ";
-    rule.refuseOutside = true;
-    std::vector<Point> points;
-    // Every part of an outline is stored, one after another, PTNUM running on.
-    if (!OutlinePoints(load, shape, Converter(load.coords), rule, rec.lenum, points))
-        return;
-    WriteOutline(load, "OW_L", refnum, points, known);
-    Msg(" Reference Number being processed :" + Right(refnum, 8) + "  # points " +
-        Right(static_cast<long long>(points.size()), 6));
-}
-
 void OwnershipLoad::Records(Load& load, const Option& option)
 {
-    const std::string& name = load.files.front();
     const bool shapes = option.selection == 1;
     OpenLog(load, "_.LOG", "", " ** Error opening /reading location file err = ");
     DbfTable dbf;
@@ -306,21 +249,22 @@ void OwnershipLoad::Records(Load& load, const Option& option)
     const int records = option.selection < kExit ? dbf.RecordCount() : 0;
     for (int r = 0; r < records; ++r) {
         const OwnershipRecord rec = ReadRecord(dbf, r, option.selection);
-        int refnum = m_existing + r + 1;
+        int refnum = m_tables.base + r + 1;
         bool known = false;
         HeaderStep(load, option.selection, rec, refnum, known);
-        if (shapes)
-            Outline(load, shp, r, name, rec, refnum, known);
+        if (!shapes)
+            continue;
+        const int points = HalvikOutline(load, shp, r, rec.lenum, "OW_L", refnum, known);
+        if (points >= 0)
+            Msg(" Reference Number being processed :" + Right(refnum, 8) + "  # points " + Right(points, 6));
     }
     CommitRows(load, "The rows of this pass were committed");
     Msg(" ");
-    Msg(" Number of existing LEH recs            = " + Right(m_existing, 10));
+    Msg(" Number of existing LEH recs            = " + Right(m_tables.existing, 10));
     Msg(" Number of input    LEH records         = " + Right(m_input, 10));
     Msg(" Number of   new    LEH records         = " + Right(m_new, 10));
     Msg(" Number of modified LEH records         = " + Right(m_modified, 10));
     Msg(" Total number of    LEL records         = " + Right(m_shapes, 10));
-    Release(load.logUnit);
-    Release(load.shapeUnit);
 }
 
 } // namespace

@@ -213,6 +213,84 @@ int OperatorCodes::Code(Load& load, const std::string& name, int& maxCode)
     return code;
 }
 
+void AskHalvikTables(Load& load, const std::string& defaultName, bool ownership, HalvikTables& t)
+{
+    DatasetPrompt prompt;
+    prompt.lead = " Enter Oracle Dataset : [ ";
+    prompt.defaultName = defaultName;
+    prompt.width = 80;
+    prompt.emptyMessage = " --- MUST enter Oracle Dataset ---";
+    AskDataset(load, prompt);
+    t.family = LeaseTablesDialogue(load, HalvikTableForm(ownership));
+    t.existing = t.base = 0;
+    if (!t.family.existed[kLeh])
+        return;
+    const std::string& header = load.T(kLeh).name;
+    t.existing = SelectInt(load, "select count(refnum) from " + header);
+    // New rows are numbered after the highest stored REFNUM, not after the
+    // row count, so that no two leases share a number.
+    t.base = SelectInt(load, "select nvl(max(refnum),0) from " + header);
+    t.lookup.Declare(load, "select refnum from " + header + " where lenum = :c");
+}
+
+bool RunHalvikPass(Load& load, const std::function<void()>& body)
+{
+    bool goOn = true;
+    try {
+        body();
+    } catch (const LeaveLoader&) {
+        goOn = load.failure == Failure::Database;
+    }
+    Release(load.logUnit);
+    Release(load.shapeUnit);
+    return goOn;
+}
+
+void HalvikKey(const std::string& key, std::string& areacode, std::string& lenum)
+{
+    const std::string k = key.substr(0, 12);
+    areacode = Cut(k, 5);
+    lenum = k.size() > 2 ? Cut(k.substr(2), 10) : std::string();
+}
+
+void ContinueOrCancel(Load& load)
+{
+    if (detail::AskWord(" Continue with loading ? ", 0) == 1)
+        return;
+    Msg(" Cancel by User !!!!!");
+    Stop(load);
+}
+
+void InsertHalvikLease(Load& load, const std::string& statement, int refnum, const std::string& areacode,
+                       const std::string& lenum, const std::string& opn, int opc)
+{
+    lease::LeaseRow row;
+    StartLeaseRow(row, areacode, 0, 0, "");
+    row.lenum.Set(lenum);
+    row.opn.Set(opn);
+    row.opc.Set(opc);
+    kvora::esql::HostVars binds = row.Binds(true, false);
+    binds.insert(binds.begin(), HostVar::Int32(&refnum));
+    Execute(load, statement, binds);
+}
+
+int HalvikOutline(Load& load, const ShpFile& shp, int r, const std::string& lenum, const std::string& name,
+                  int refnum, bool replace)
+{
+    Shape shape;
+    ReadShape(load, shp, r, load.files.front(), shape);
+    OutlineRule rule;
+    rule.partLimit = 14999;
+    rule.refusal = "Lease has more then 15000 data points :  ";
+    rule.refuseOutside = true;
+    std::vector<Point> points;
+    // Every part of an outline is stored, one after another, PTNUM running on.
+    if (!OutlinePoints(load, shape, Converter(load.coords), rule, lenum, points))
+        return -1;
+    WriteOutline(load, name, refnum, points, replace);
+    return static_cast<int>(points.size());
+}
+
 std::string KeyedHeaderColumns(const Load& load)
 {
     const std::string ds = detail::Upper(load.dataset);
@@ -289,8 +367,21 @@ bool RefnumLookup::Find(Load& load, const std::string& key, int& refnum)
 {
     detail::TextVar<80> value;
     value.Set(key);
+    return Run(load, {value.Var()}, refnum);
+}
+
+bool RefnumLookup::Find(Load& load, const std::string& key, const std::string& second, int& refnum)
+{
+    detail::TextVar<80> value, other;
+    value.Set(key);
+    other.Set(second);
+    return Run(load, {value.Var(), other.Var()}, refnum);
+}
+
+bool RefnumLookup::Run(Load& load, const kvora::esql::HostVars& binds, int& refnum)
+{
     int found = 0;
-    detail::Sql().Open(m_cursor, {value.Var()});
+    detail::Sql().Open(m_cursor, binds);
     Check(load);
     detail::Sql().Fetch(m_cursor, {HostVar::Int32(&found)});
     Check(load);

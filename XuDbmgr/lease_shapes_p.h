@@ -8,6 +8,7 @@
 #include "lease_row_p.h"
 #include "shape_loader.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,11 @@ public:
     void Declare(Load& load, const std::string& text);
     // The first REFNUM of the rows for `key`; false for none.
     bool Find(Load& load, const std::string& key, int& refnum);
+    // The same with two text binds.
+    bool Find(Load& load, const std::string& key, const std::string& second, int& refnum);
 
 private:
+    bool Run(Load& load, const kvora::esql::HostVars& binds, int& refnum);
     std::string m_cursor;
 };
 
@@ -140,6 +144,39 @@ private:
     std::string m_source;
     RefnumLookup m_find{"OP_FIND"};
 };
+
+// What a pass of the Halvik loaders keeps of its table dialogue.
+struct HalvikTables
+{
+    LeaseFamily family;
+    RefnumLookup lookup{"HV_FIND"}; // REFNUM by LENUM, declared for a kept header table
+    int existing = 0;               // header rows when the pass began
+    int base = 0;                   // the highest stored REFNUM: new rows are numbered after it
+};
+// The dataset question with `defaultName`, the family's dialogue in the
+// loader's form, and what a kept header table gives.
+void AskHalvikTables(Load& load, const std::string& defaultName, bool ownership, HalvikTables& t);
+// Runs a pass; false when the loader returns to the menu (a failed table
+// test, an unreadable shape), true when the pass ended, also through the
+// Oracle error dialogue answered to go on.  The units are released.
+bool RunHalvikPass(Load& load, const std::function<void()>& body);
+// The area code (characters 1 to 5) and lease number (3 to 12) of a key.
+void HalvikKey(const std::string& key, std::string& areacode, std::string& lenum);
+// " Continue with loading ? " (default No); anything but Yes cancels the run.
+void ContinueOrCancel(Load& load);
+// The header row of a new lease at the starting values, REFNUM given,
+// through the prepared NumberedLeaseInsert `statement`.
+void InsertHalvikLease(Load& load, const std::string& statement, int refnum, const std::string& areacode,
+                       const std::string& lenum, const std::string& opn = "", int opc = 0);
+// The outline of shape `r` under `refnum` through the prepared outline
+// statements `name`; the number of points, or -1 when it is refused.
+int HalvikOutline(Load& load, const ShpFile& shp, int r, const std::string& lenum, const std::string& name,
+                  int refnum, bool replace);
+
+// The assignment letter of a Halvik tract code: its second and third
+// characters "10" to "19" give K to T, any other second character with a
+// digit A to J; empty when the third character is no digit.
+XUDBMGR_API std::string AssignmentLetter(const std::string& code);
 
 // The Louisiana lease shape loaders: structure 1 (DBF) or 2 (KV); active
 // leases, or state tracts.

@@ -45,7 +45,7 @@ constexpr LoaderEntry kLoaders[] = {
     {"ld_newleash", nullptr, &ld_newleash},
     {"ld_onslehshp", &ld_onslehshp, nullptr},
     {"ld_releasesh", nullptr, &ld_releasesh},
-    {"ld_hlvlsesh", nullptr, nullptr},
+    {"ld_hlvlsesh", &ld_hlvlsesh, nullptr},
     {"ld_hlvownsh", &ld_hlvownsh, nullptr},
     {"ld_tractsh", nullptr, &ld_tractsh},
     {"load_lakvleh", nullptr, &load_lakvleh},
