@@ -149,6 +149,23 @@ TEST_F(HalvikShapes, LeaseSetPassesBuildLeasesTermsOperatorsTractsAndLessees)
                     {"6", "0459999999", "H", "1", "0", "-", "-", "X", "100", "2", "0"}}));
 }
 
+TEST_F(HalvikShapes, AFailedPassLeavesItsTablesEmptyAndOffersTheNextPass)
+{
+    // A lease number twice in one LSE file breaks the header's unique key.
+    Write("la045lse", {{"LCN", 'C', 16, 0}}, {{"LA0451111111"}, {"LA0451111111"}},
+          {Square(30.0, -92.0), Square(30.5, -92.5)});
+    // The Oracle error answered to go on ends the pass; No at its
+    // "Continue ? " ends the program.
+    const Session s = Load({"8", "4"}, {"", "", "", "", "", "", "", "", "la045lse.dbf", "", "", "n"});
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " ORACLE error: code is "));
+    EXPECT_TRUE(Contains(s.output, " ***::Load LEASE  [LSE] completed.  \n"));
+    EXPECT_FALSE(Contains(s.output, " Number of input    LEH records"));
+    EXPECT_TRUE(Contains(s.output, "[Stop]"));
+    EXPECT_EQ(Count("LA_TLSE_LEH"), 0);
+    EXPECT_EQ(Count("LA_TLSE_LEL"), 0);
+}
+
 TEST(AssignmentLetters, FollowTheTractCode)
 {
     struct Case
