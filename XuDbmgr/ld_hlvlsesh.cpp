@@ -361,6 +361,9 @@ void LeaseSetLoad::Records(Load& load, int pass, DbfTable& dbf, ShpFile& shp)
                                     pass == 1 && known) >= 0 && pass == 4)
             ++m_lel2;
     }
+    // The rows of a pass are committed together, and every statement error
+    // takes the Oracle error dialogue (none is passed over): a failed pass
+    // leaves none of its rows.
     CommitRows(load, "The rows of this pass were committed");
     Msg(" ");
     Msg(" Number of existing LEH records         = " + Right(m_tables.existing, 10));

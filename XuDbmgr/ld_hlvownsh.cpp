@@ -258,6 +258,7 @@ void OwnershipLoad::Records(Load& load, const Option& option)
         if (points >= 0)
             Msg(" Reference Number being processed :" + Right(refnum, 8) + "  # points " + Right(points, 6));
     }
+    // The rows of a pass are committed together: a failed pass leaves none of them.
     CommitRows(load, "The rows of this pass were committed");
     Msg(" ");
     Msg(" Number of existing LEH recs            = " + Right(m_tables.existing, 10));

@@ -166,6 +166,24 @@ TEST_F(HalvikShapes, AFailedPassLeavesItsTablesEmptyAndOffersTheNextPass)
     EXPECT_EQ(Count("LA_TLSE_LEL"), 0);
 }
 
+TEST_F(HalvikShapes, ALessorFileLoadedTwiceReplacesItsRows)
+{
+    Write("la045lsr",
+          {{"LCN", 'C', 16, 0}, {"TRACT_", 'N', 4, 0}, {"DATE_OPEN", 'N', 8, 0}, {"LESSOR_NAM", 'C', 40, 0},
+           {"LTCN", 'C', 5, 0}},
+          {{"LA0451111111", "3", "20050101", "owner one", "T12"}, {"LA0451111111", "3", "20050101", "owner two", "T12"}});
+    // Selection 5 alone, into new tables, then again keeping them.
+    Session s = Load({"8", "4"}, {"5", "", "", "", "", "", "", "", "la045lsr.dbf", "", ""});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    s = Load({"8", "4"}, {"5", "", "", "la045lsr.dbf", "", ""});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Updated Lessee Name for OCS number :0451111111  Assignment M\n"));
+    // The second run finds the rows by lease number and letter and writes
+    // each owner's row again under its REFNUM.
+    EXPECT_EQ(Query("select REFNUM, OWNER, ASSIGNMENT, nvl(LEOCODE,'-') from LA_TLSE_LEO order by OWNER"),
+              (Rows{{"3", "OWNER ONE", "M", "-"}, {"3", "OWNER TWO", "M", "-"}}));
+}
+
 TEST(AssignmentLetters, FollowTheTractCode)
 {
     struct Case
