@@ -222,6 +222,8 @@ void Tables(Load& load, const FileKind& k)
     if (shapes && !load.T(kVertex).exists)
         CreateTable(load, load.T(kVertex), kVertexColumns, kStorageVertex);
     DefaultIndexTablespace(load);
+    // The index checks look for the kind's own index names (not the county
+    // ones), so a later pass into kept tables finds them and creates none.
     CreateIndex(load, load.dataset + k.info + "_IDX", info, "(refnum)", kStorageInfo, load.ix);
     if (shapes)
         CreateIndex(load, load.dataset + k.vertex + "_IDX", load.T(kVertex), "(refnum)", kStorageVertex, load.ix);
@@ -258,8 +260,10 @@ void Records(Load& load, const FileKind& k)
     }
 }
 
-// One pass of the loader's menu: one file kind, one input file.
-void Pass(int selection)
+// One pass of the loader's menu: one file kind, one input file.  False
+// when the loader goes back to its caller: a shape could not be read (or a
+// table test failed).
+bool Pass(int selection)
 {
     Load load(Ending::Menu);
     load.mode = selection;
@@ -283,6 +287,7 @@ void Pass(int selection)
         xforc::CloseAll();
         Msg("[Stop]");
     });
+    return load.failure != Failure::Menu;
 }
 
 } // namespace
@@ -310,6 +315,7 @@ extern "C" void ld_onslehshp(void)
             xforc::CloseAll();
             throw xforc::StopRequest(0);
         }
-        xudbmgr::shape::Pass(selection);
+        if (!xudbmgr::shape::Pass(selection))
+            return;
     }
 }

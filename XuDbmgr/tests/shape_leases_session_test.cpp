@@ -8,6 +8,7 @@
 
 #include "gdrv.h"
 #include "shape_cores_p.h"
+#include "shapesamples.h"
 
 namespace xutest {
 
@@ -188,6 +189,28 @@ TEST_F(OnshoreLoad, TractsAndLesseesTakeTheirColumnsByPositionAndName)
               (Rows{{"1", "LCN0000001", "BAYOU STATE OIL", "7", "19970611", "MIOCENE ONE", "MIOCENE NINE",
                      "GULF ASSIGNEE", ".5", "40", "LCN0000001-A"},
                     {"2", "LCN0000002", "CYPRESS POINT OIL", "0", "0", kNull, kNull, kNull, "1", "0", kNull}}));
+}
+
+TEST_F(OnshoreLoad, AShapeThatCannotBeReadGoesBackToTheMainMenu)
+{
+    // Two shapes, and a third attribute record without its shape.
+    shapesamples::ShapeSet set;
+    set.fields = {{"AREA", 'N', 10, 2}};
+    const shapesamples::Part square = shapesamples::AsPart(shapesamples::Rectangle({30.0, -92.0}, 0.01, 0.01));
+    set.records.assign(2, {{"1.5"}, {square}});
+    std::string error;
+    ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/ons_bad", set, error)) << error;
+    set.records.push_back({{"2.5"}, {square}});
+    ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/ons_three", set, error)) << error;
+    std::filesystem::copy_file(m_folder + "/ons_three.dbf", m_folder + "/ons_bad.dbf",
+                               std::filesystem::copy_options::overwrite_existing);
+    const Session s = Load(menu::kArcInfo, {"7", "1", "", "ONS", "", "", "", "ons_bad", "", "n"});
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "shape 3 of ons_bad.shp cannot be read")) << s.output;
+    // The loader's own menu is not shown again.
+    EXPECT_EQ(s.output.find(" Main Menu Options :\n          1.  Load *LSE"),
+              s.output.rfind(" Main Menu Options :\n          1.  Load *LSE"));
+    EXPECT_EQ(Count("ONS_LSEI"), 0);
 }
 
 TEST_F(OnshoreLoad, TheLoadersMenuEndsOnAnInvalidSelection)
