@@ -88,6 +88,18 @@ TEST_F(HalvikShapes, OwnershipPassesBuildLeasesOutlinesAndOperators)
     EXPECT_EQ(Count("LA_TOWN_LEL2"), 0);
 }
 
+TEST_F(HalvikShapes, TheTractSelectionReadsNoRecord)
+{
+    Write("la045ptc", {{"PCN", 'C', 16, 0}}, {{"LA0451234567"}});
+    const Session s = Load({"8", "5"}, {"33", "", "", "", "", "", "", "", "la045own", "", ""});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " **** Otion 3:       Load Property tract dbf File       **** \n"));
+    EXPECT_TRUE(Contains(s.output, " la045ptc\n"));
+    EXPECT_TRUE(Contains(s.output, " Number of input    LEH records         =          0\n"));
+    EXPECT_TRUE(Contains(s.output, " ***::Load Property Ownership Tract  [PTC] completed.  \n"));
+    EXPECT_EQ(Count("LA_TOWN_LEH"), 0);
+}
+
 TEST_F(HalvikShapes, LeaseSetPassesBuildLeasesTermsOperatorsTractsAndLessees)
 {
     const FieldDef lcn = {"LCN", 'C', 16, 0};
