@@ -173,7 +173,7 @@ Kind KindOf(int kind)
                    {"SRCSCALE", FieldType::String, 4, 20},  {"SRCBEGINYR", FieldType::String, 5, 5},
                    {"SRCENDYR", FieldType::String, 6, 5},   {"SRCDATUM", FieldType::String, 7, 20}};
         k.leading = 3;
-        k.bounds = true;
+        k.bounds = true; // bound columns added: the map reads this family by its box
         return k;
     }
     case 9: {
@@ -183,7 +183,7 @@ Kind KindOf(int kind)
         k.rules = {{"SCALE", FieldType::Double, 4},         {"OBJECT_ID", FieldType::String, 0, 30},
                    {"NAME", FieldType::String, 1, 50},      {"WATER_TYPE", FieldType::String, 2, 50},
                    {"SOURCE", FieldType::String, 3, 30},    {"DATE", FieldType::String, 5, 5}};
-        k.bounds = true;
+        k.bounds = true; // the shoreline family's box, bproj, bunit and script added for the map
         k.shoreline = true;
         return k;
     }
@@ -372,8 +372,7 @@ void Records(Load& load, const Kind& kind)
         if (load.mode == kKinds && values[3].i == 0)
             continue;
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         if (!shape.HasParts())
             continue;
         for (const Run& run : ShapeRuns(shape)) {
@@ -399,6 +398,8 @@ extern "C" void ld_alaska_shp(int* kind)
     using namespace xudbmgr::shape;
     Load load(Ending::Process);
     load.mode = kind ? *kind : 0;
+    // Kind 12 (and any other number) has no tables: said and stopped, not
+    // run into an SQL error with blank table names.
     if (load.mode < 1 || load.mode > kKinds)
         NoSuchMode(load, "ld_alaska_shp");
     const Kind k = KindOf(load.mode);

@@ -131,7 +131,7 @@ void ReadFields(const DbfTable& dbf, int r, const Layout& layout, std::vector<Va
                 v.i = dbf.Integer(r, j);
             else if (c.kind == Kind::Double)
                 v.d = dbf.Double(r, j);
-            else
+            else // GISPLAY is cut at its column's 10 characters, not 11, so the row fits
                 v.text = Cut(dbf.String(r, j), c.width);
             break;
         }
@@ -236,8 +236,7 @@ void Records(Load& load)
     for (int r = 0; r < dbf.RecordCount(); ++r) {
         ReadFields(dbf, r, layout, values);
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         ++refnum;
         rows.Clear();
         ShapePoints(shape, refnum, rows);

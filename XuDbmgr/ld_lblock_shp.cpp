@@ -142,8 +142,7 @@ void Records(Load& load)
             continue;
         Bounds bounds;
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         rows.Clear();
         for (const std::vector<Point>& run : ConvertRuns(load, shape, converter, bounds, name, {true, false}))
             rows.AddRun(refnum, run);

@@ -6,6 +6,7 @@
 // an earlier run, or earlier in the same file) is updated and its outline
 // replaced; records without a usable lease number are skipped with a
 // line.  The loaders return to the menu when done.
+#include "lease_shapes_p.h"
 #include "shape_cores_p.h"
 
 #include "XuCommon.h"
@@ -19,27 +20,10 @@ namespace {
 
 using kvora::esql::HostVar;
 
-enum { kHeader, kLine, kLessee, kLine2 };
 
 constexpr std::size_t kMaxPartPoints = 2000;
 constexpr std::size_t kLeaseWidth = 10;
 
-const char* const kHeaderColumns =
-    " REFNUM NUMBER NOT NULL,AREACODE VARCHAR2(6) NOT NULL,LBNUM    NUMBER(4) NOT NULL,LBEXT    VARCHAR2(3),"
-    "LENUM    VARCHAR2(10),SNAM     VARCHAR2(4),OPN      VARCHAR2(31),OPC      NUMBER(6),ACR      NUMBER(10,3),"
-    "INITA    NUMBER(14,4),BON      NUMBER(16,2),BONA     NUMBER(12,2),STAT     VARCHAR2(25),"
-    "MINER    VARCHAR2(11),SDATE    DATE,STATDAT  DATE,EFDATE   DATE,TDATE    DATE,EDATE    DATE,"
-    "REVDATE  DATE,DIST     VARCHAR2(1),LEFLAG   NUMBER(2),INT      VARCHAR2(1),ORD4     VARCHAR2(1),"
-    "PLOTFLG  VARCHAR2(1),LPLANA   VARCHAR2(1),LSOPAC   VARCHAR2(1),LQUALT   VARCHAR2(1),LLOWAT   NUMBER(5),"
-    "LHIWAT   NUMBER(5),LMROV    NUMBER(9),LDROV    NUMBER(9),LFPRODAT DATE,LYEARS   NUMBER(2),"
-    "LNUMBLK  NUMBER(2),LEASTYP  VARCHAR2(2),LAHFLAG  VARCHAR2(2),LROYALTY NUMBER(10,7),LSRCODE  VARCHAR2(4)) ";
-const char* const kLineColumns = "REFNUM  NUMBER,PTNUM   NUMBER(4),LAT     NUMBER(11,6),LON     NUMBER(11,6)) ";
-const char* const kLesseeColumns =
-    "REFNUM  NUMBER,OCSNUM  VARCHAR2(10),ASSIGNMENT VARCHAR2(1),DEPTHGROUP NUMBER(1),BIDORDER   NUMBER(2),"
-    "APPDATE    DATE,EFFDATE    DATE,OWNER      VARCHAR2(31),OPCENT     NUMBER(9,5),OPDATE     DATE,"
-    "LEOCODE    VARCHAR2(5),LEACRES    NUMBER(10,3),SCRIPT     VARCHAR2(80)) ";
-const char* const kStorage = " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )";
-const char* const kIndexStorage = " storage (initial 100k next 100k pctincrease 10)";
 
 const char* const kHeaderValues =
     ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8,:c9,:c10,:c11,:c12,:c13,to_date(:c14,'yyyymmdd'),to_date(:c15,'yyyymmdd'),"
@@ -151,14 +135,6 @@ std::optional<std::string> RuleB(const std::string& text)
     return kept;
 }
 
-std::string DateText(int date)
-{
-    char text[9] = {};
-    const int width = 8;
-    fixdate(&date, text, &width);
-    return detail::Trim(std::string_view(text, 8));
-}
-
 class LeaseLoad
 {
 public:
@@ -179,59 +155,17 @@ private:
     Load m_load;
     bool m_headerCreated = false;
     int m_existing = 0, m_inserted = 0, m_updated = 0, m_skipped = 0;
+    RefnumLookup m_find{"LE_FIND"};
 };
 
 bool LeaseLoad::Tables()
 {
     Load& load = m_load;
-    DatasetPrompt prompt;
-    prompt.lead = " Enter Oracle Dataset : [ ";
-    prompt.defaultName = "LA_KVSTLEH";
-    prompt.width = 80;
-    prompt.emptyMessage = " --- MUST enter Oracle Dataset ---";
-    AskDataset(load, prompt);
-    NameTables(load, {"_LEH", "_LEL", "_LEO", "_LEL2"});
-    CheckTables(load);
-    if (load.T(kHeader).exists || load.T(kLine).exists) {
-        Msg(" ");
-        Msg(" Lease History Tables exist");
-        Msg(" ");
-        if (detail::AskWord(" Drop ALL Lease History tables ?", 1) == 1) {
-            if (load.T(kHeader).exists) {
-                DropTable(load, load.T(kHeader), " Table    ");
-                Exec(load, "drop sequence " + load.T(kHeader).name + "_seq");
-                Msg(" Sequence " + load.T(kHeader).name + "_seq dropped");
-            }
-            for (int t : {kLessee, kLine2, kLine})
-                if (load.T(t).exists)
-                    DropTable(load, load.T(t), " Table    ");
-        }
-    }
-    bool all = true;
-    for (const Table& t : load.tables)
-        all = all && t.exists;
-    if (!all) {
-        AccessAndTablespaces(load);
-        load.ix = load.indexTs;
-    }
-    Table& header = load.T(kHeader);
-    if (!header.exists) {
-        CreateTable(load, header, kHeaderColumns, kStorage, "TABLESPACE ", " Table    ");
-        Exec(load, "create sequence " + header.name + "_seq start with 1");
-        Msg(" Sequence " + header.name + "_SEQ created");
-        m_headerCreated = true;
-    } else {
-        m_existing = SelectInt(load, "select count(refnum) from " + header.name);
-    }
-    if (!load.T(kLine).exists)
-        CreateTable(load, load.T(kLine), kLineColumns, "", "TABLESPACE ", " Table    ");
-    if (!load.T(kLessee).exists)
-        CreateTable(load, load.T(kLessee), kLesseeColumns, kStorage, "TABLESPACE ", " Table    ");
-    if (!load.T(kLine2).exists)
-        CreateTable(load, load.T(kLine2), kLineColumns, "", "TABLESPACE ", " Table    ");
-    Prepare(load, "LE_FIND", "select refnum from " + header.name + " where lenum = :c");
-    detail::Sql().DeclareCursor("LE_FIND_C", "LE_FIND");
-    Check(load);
+    const LeaseFamily family = LeaseDatasetAndTables(load, "LA_KVSTLEH", lease::kLehColumns);
+    m_headerCreated = family.headerCreated;
+    if (!m_headerCreated)
+        m_existing = SelectInt(load, "select count(refnum) from " + load.T(kLeh).name);
+    m_find.Declare(load, "select refnum from " + load.T(kLeh).name + " where lenum = :c");
     return true;
 }
 
@@ -241,16 +175,10 @@ std::pair<int, bool> LeaseLoad::WriteHeader(std::vector<HeaderValue>& h, const s
     detail::TextVar<10> key;
     key.Set(lease);
     int refnum = 0;
-    const auto find = [&] {
-        detail::Sql().Open("LE_FIND_C", {key.Var()});
-        Check(load);
-        detail::Sql().Fetch("LE_FIND_C", {HostVar::Int32(&refnum)});
-        Check(load);
-        const bool found = !detail::SqlNoRow();
-        detail::Sql().Close("LE_FIND_C");
-        return found;
-    };
+    const auto find = [&] { return m_find.Find(load, lease, refnum); };
     h[kLenum].text = lease;
+    // The lease is looked up also in a table created by this run, so a
+    // lease number repeated in the file updates its first row.
     if (find()) {
         kvora::esql::HostVars vars;
         for (int c = 0; c < kHeaderColumnCount; ++c)
@@ -273,35 +201,13 @@ std::pair<int, bool> LeaseLoad::WriteHeader(std::vector<HeaderValue>& h, const s
 
 void LeaseLoad::WriteOutline(const Shape& shape, int refnum, bool known, const std::string& lease)
 {
-    Load& load = m_load;
-    long long outside = 0;
-    const std::vector<Run> runs = shape.Runs(&outside);
-    bool tooLong = outside > 0;
-    for (const Run& r : runs)
-        tooLong = tooLong || static_cast<std::size_t>(r.count) > kMaxPartPoints;
-    if (tooLong) {
-        Msg("Lease has more then 2000 data points :  " + lease);
-        return;
-    }
-    if (known) {
-        int ref = refnum;
-        Execute(load, "LE_DEL", {HostVar::Int32(&ref)});
-    }
-    const Converter converter(load.coords);
-    std::vector<int> refs, ptnums;
-    std::vector<float> lats, lons;
-    for (const Run& r : runs) {
-        for (const Point& p : ConvertRun(load, shape, r, converter, nullptr, load.files.front())) {
-            refs.push_back(refnum);
-            ptnums.push_back(static_cast<int>(ptnums.size()) + 1);
-            lats.push_back(static_cast<float>(p.lat));
-            lons.push_back(static_cast<float>(p.lon));
-        }
-    }
-    Execute(load, "LE_LINE",
-            {HostVar::Int32(refs.data()), HostVar::Int32(ptnums.data()), HostVar::Float(lats.data()),
-             HostVar::Float(lons.data())},
-            static_cast<int>(refs.size()));
+    OutlineRule rule;
+    rule.partLimit = static_cast<int>(kMaxPartPoints);
+    rule.refusal = "Lease has more then 2000 data points :  ";
+    rule.refuseOutside = true;
+    std::vector<Point> points;
+    if (OutlinePoints(m_load, shape, Converter(m_load.coords), rule, lease, points))
+        shape::WriteOutline(m_load, "LE_L", refnum, points, known);
 }
 
 void LeaseLoad::Records()
@@ -313,12 +219,15 @@ void LeaseLoad::Records()
     LogInputLine(load);
     DbfTable dbf;
     ShpFile shp;
+    // The statements on tambrin.kvi_operators are not prepared: nothing
+    // runs them, and a missing table would stop the load for nothing.
+    if (m_releases)
+        Msg(" ");
     OpenInput(load, name, dbf, &shp);
-    const std::string& header = load.T(kHeader).name;
+    const std::string& header = load.T(kLeh).name;
     Prepare(load, "LE_INS", "insert into " + header + " values(" + header + "_seq.nextval," + kHeaderValues);
     Prepare(load, "LE_UPD", "update " + header + kHeaderSet);
-    Prepare(load, "LE_DEL", "delete from " + load.T(kLine).name + " where refnum = :c1");
-    Prepare(load, "LE_LINE", "insert into " + load.T(kLine).name + " values(:c1,:c2,:c3,:c4)");
+    PrepareOutline(load, "LE_L", load.T(kLel).name);
     for (int r = 0; r < dbf.RecordCount(); ++r) {
         std::vector<HeaderValue> h = FixedHeader(m_releases);
         std::string date;
@@ -338,7 +247,7 @@ void LeaseLoad::Records()
             } else if (type == FieldType::Double && j == 6) {
                 h[kBona].f = static_cast<float>(dbf.Double(r, j));
             } else if (type == FieldType::Integer) {
-                date = DateText(dbf.Integer(r, j));
+                date = FixedDate(dbf.Integer(r, j));
             }
         }
         if (!m_releases) {
@@ -354,8 +263,7 @@ void LeaseLoad::Records()
         }
         const auto [refnum, known] = WriteHeader(h, *lease);
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         WriteOutline(shape, refnum, known, *lease);
     }
     Finish(shp.EntityCount());
@@ -365,18 +273,11 @@ void LeaseLoad::Finish(int shapes)
 {
     Load& load = m_load;
     CommitRows(load, "The leases of this load were committed");
-    if (m_headerCreated) {
-        const std::string& header = load.T(kHeader).name;
-        const std::string ts = load.ix.empty() ? std::string() : "tablespace " + load.ix;
-        const std::pair<const char*, const char*> indexes[] = {{"_LEH_IDX", " (lenum) "}, {"_LEH_IDX3", " (refnum) "}};
-        for (const auto& [suffix, columns] : indexes) {
-            const std::string index = load.owner + "." + load.dataset + suffix;
-            Exec(load, "create index " + index + " on " + header + columns + ts + kIndexStorage);
-            Msg(" Index " + index + " created");
-        }
-    }
+    if (m_headerCreated)
+        HeaderIndexes(load, " (lenum) ");
     Msg(" ");
     Msg(" Number of existing LEH recs            = " + Right(m_existing, 10));
+    // New rows and updated rows are counted apart (not every record as new).
     Msg(" Number of   new LEH records            = " + Right(m_inserted, 10));
     Msg(" Number of updated LEH records          = " + Right(m_updated, 10));
     if (m_skipped > 0)

@@ -222,6 +222,8 @@ void Tables(Load& load, const FileKind& k)
     if (shapes && !load.T(kVertex).exists)
         CreateTable(load, load.T(kVertex), kVertexColumns, kStorageVertex);
     DefaultIndexTablespace(load);
+    // The index checks look for the kind's own index names (not the county
+    // ones), so a later pass into kept tables finds them and creates none.
     CreateIndex(load, load.dataset + k.info + "_IDX", info, "(refnum)", kStorageInfo, load.ix);
     if (shapes)
         CreateIndex(load, load.dataset + k.vertex + "_IDX", load.T(kVertex), "(refnum)", kStorageVertex, load.ix);
@@ -231,15 +233,9 @@ void Records(Load& load, const FileKind& k)
 {
     const bool shapes = load.mode != kLessees;
     const std::string& name = load.files.front();
-    load.fileNumber = 1;
-    if (shapes)
-        CheckInputFiles(load, name, {".dbf", ".shp", ".shx"});
-    else
-        CheckInputFiles(load, name, {".dbf"});
-    LogInputLine(load);
     DbfTable dbf;
     ShpFile shp;
-    OpenInput(load, name, dbf, shapes ? &shp : nullptr);
+    OpenOneInput(load, dbf, shapes ? &shp : nullptr);
     if (shapes)
         Prepare(load, "ON_V", "insert into " + load.T(kVertex).name + " values(:c1,:c2,:c3,:c4,:c5)");
     Prepare(load, "ON_I", "insert into " + load.T(kInfo).name + " values(" + Placeholders(k.columns.size() + 1));
@@ -252,8 +248,7 @@ void Records(Load& load, const FileKind& k)
         ReadFields(load.mode, k, dbf, r, values);
         if (shapes) {
             Shape shape;
-            if (!shp.Read(r, shape))
-                Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+            ReadShape(load, shp, r, name, shape);
             rows.Clear();
             for (const Run& run : ShapeRuns(shape))
                 rows.AddRun(refnum, StoredPart(shape, run));
@@ -265,8 +260,10 @@ void Records(Load& load, const FileKind& k)
     }
 }
 
-// One pass of the loader's menu: one file kind, one input file.
-void Pass(int selection)
+// One pass of the loader's menu: one file kind, one input file.  False
+// when the loader goes back to its caller: a shape could not be read (or a
+// table test failed).
+bool Pass(int selection)
 {
     Load load(Ending::Menu);
     load.mode = selection;
@@ -290,6 +287,7 @@ void Pass(int selection)
         xforc::CloseAll();
         Msg("[Stop]");
     });
+    return load.failure != Failure::Menu;
 }
 
 } // namespace
@@ -317,6 +315,7 @@ extern "C" void ld_onslehshp(void)
             xforc::CloseAll();
             throw xforc::StopRequest(0);
         }
-        xudbmgr::shape::Pass(selection);
+        if (!xudbmgr::shape::Pass(selection))
+            return;
     }
 }

@@ -213,9 +213,12 @@ void Tables(Load& load)
     Check(load);
 }
 
-// One record's segment: its points and bounds.
-void Segment(const Shape& shape, int segment, PipeRows& rows, Bounds& bounds)
+// One record's segment: its points and bounds.  A shape without parts of
+// more points than a load can hold ends the load on the segment limit.
+void Segment(Load& load, const std::string& name, const Shape& shape, int segment, PipeRows& rows, Bounds& bounds)
 {
+    if (!shape.HasParts() && shape.Vertices() > kSegmentLimit)
+        SegmentLimit(load, name);
     for (int j = 0; j < shape.Vertices(); ++j)
         bounds.Add(shape.y[static_cast<std::size_t>(j)], shape.x[static_cast<std::size_t>(j)]);
     for (const Run& r : ShapeRuns(shape)) {
@@ -242,11 +245,12 @@ int LoadFile(Load& load, const std::string& name, int base)
         segment = base + r + 1;
         ReadFields(dbf, r, attributes);
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         Bounds bounds;
         rows.Clear();
-        Segment(shape, segment, rows, bounds);
+        Segment(load, name, shape, segment, rows, bounds);
+        if (rows.Count() == 0)
+            continue;
         Execute(load, "PL_V",
                 {HostVar::Int32(rows.refnum.data()), rows.vtype.Var(), rows.curve.Var(),
                  HostVar::Int32(rows.ptnum.data()), HostVar::Double(rows.lon.data()), HostVar::Double(rows.lat.data())},
@@ -254,8 +258,6 @@ int LoadFile(Load& load, const std::string& name, int base)
         if (segment % kProgressEvery == 0)
             Msg(" Pipeline segment being processed :" + Right(segment, 10) + " # points " +
                 Right(rows.Count() > 1 ? rows.Count() : 0, 6));
-        if (rows.Count() == 0)
-            continue;
         InsertSegment(load, segment, bounds, attributes);
     }
     Msg(" File # and File Name being processed :" + Right(load.fileNumber, 10) + "   " + name);

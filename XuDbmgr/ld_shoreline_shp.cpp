@@ -129,8 +129,7 @@ void Records(Load& load)
             ReadFields(dbf, r, attributes);
         Bounds bounds;
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         const bool parts = shape.HasParts();
         const int bproj = load.mode == 1 && parts ? attributes.projection : load.mode == 1 ? 2 : 3;
         const std::string script = load.mode == 1 && parts ? Cut(attributes.number + attributes.name, kScriptWidth)

@@ -3,9 +3,8 @@
 // _TRI/_TRV/_TRV2 of a dataset.  Sections without a usable number get a
 // generated one: 1A to 998A, 1B ..., no W, then AA to FF.
 //
-// Every run of a shape is stored without its last point: the grids are
-// closed rings whose last point repeats the first.  A run of fewer than
-// two points stores nothing.
+// A run stored leaves out a last point that repeats its first (the grids
+// are closed rings); a run of fewer than two points stores nothing.
 #include "shape_cores_p.h"
 
 #include "XuDbmgr.h"
@@ -121,14 +120,15 @@ void Records(Load& load)
         }
         rec.trkey = TownshipKey(township, range);
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         const int sno = shape.HasParts() ? r + 1 : 0;
         rows.Clear();
         for (std::vector<Point> run : ConvertRuns(load, shape, converter, rec.bounds, name, {true, false})) {
             if (run.size() < 2)
                 continue;
-            run.pop_back();
+            // Only a closing point is left out: an open line keeps its end point.
+            if (IsClosed(run))
+                run.pop_back();
             rows.AddRun(rec.refnum, sno, run, rec.svclass, section.number, section.text);
         }
         if (rec.trkey.empty() || rows.Count() == 0)

@@ -5,8 +5,8 @@
 // rows.  Attributes come by name ("TSRG", "SEC") and, in mode 1, the area
 // code from the sixteenth field.
 //
-// Every run is stored without its last point (the grids are closed rings)
-// and with at most 9,999 points; every record gets an info row.
+// A run stored leaves out a last point that repeats its first (the grids
+// are closed rings); every record gets an info row.
 #include "shape_cores_p.h"
 
 #include "XuDbmgr.h"
@@ -20,7 +20,6 @@ namespace {
 enum { kCui, kCuv, kSai, kSav, kTri, kTrv, kTrv2 };
 
 constexpr std::size_t kTrkeyWidth = 12;
-constexpr std::size_t kSlots = 10000;
 constexpr int kAreaField = 15;
 constexpr int kClasses = 100;
 
@@ -277,18 +276,18 @@ void Records(Load& load)
         rec.trkey = carried.trkey;
         rec.areacode = carried.areacode;
         Shape shape;
-        if (!shp.Read(r, shape))
-            Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+        ReadShape(load, shp, r, name, shape);
         const bool parts = shape.HasParts();
         const int sno = parts ? r + 1 : 0;
         rows.Clear();
         for (const Run& run : ShapeRuns(shape)) {
             std::vector<Point> points = ConvertRun(load, shape, run, converter, parts ? &rec.bounds : nullptr, name);
-            if (points.empty())
+            if (points.size() < 2)
                 continue;
-            points.pop_back();
-            if (points.size() > kSlots - 1)
-                points.resize(kSlots - 1);
+            // Only a closing point is left out, and every point is kept: an
+            // open line keeps its end point, a long run is not cut at 9,999.
+            if (IsClosed(points))
+                points.pop_back();
             rows.AddRun(rec.refnum, sno, points, svclass, carried.secnum, "   ");
         }
         rows.Insert(load);

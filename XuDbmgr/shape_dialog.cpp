@@ -75,6 +75,8 @@ void CoordinateQuestions(Load& load, CoordQuestions kind)
     SetConversionBlock(c);
 }
 
+} // namespace
+
 void Confirmation(const std::vector<std::string>& files)
 {
     Msg(" ");
@@ -87,6 +89,8 @@ void Confirmation(const std::vector<std::string>& files)
     Msg(" " + std::string("   There are") + Right(static_cast<long long>(files.size()), 3) + " input files", 1);
     Msg(" ");
 }
+
+namespace {
 
 // The names of one pass: one, or several until an empty answer.
 std::vector<std::string> AskNames(int maxFiles)
@@ -153,6 +157,8 @@ void NameTables(Load& load, std::initializer_list<const char*> suffixes)
 
 void AccessAndTablespaces(Load& load)
 {
+    // Grants go to the users the operator names, never to PUBLIC, and the
+    // default mode is private.
     for (const char* line : {" ", "---- Database Access Modes ----", " ",
                              " 1 - Shared:  Select, Insert, Update, Delete to the users you name",
                              " 2 - Private:  No access to other users",
@@ -180,6 +186,8 @@ void AccessAndTablespaces(Load& load)
 void AskInputFiles(Load& load, const InputDialogue& d)
 {
     for (;;) {
+        for (const std::string& line : d.leadLines)
+            Msg(line);
         Msg("  -- You will now be prompted to enter the input SHAPE file names --");
         if (d.dashedLines) {
             Msg(" ------  Please do not enter extension   -----");
@@ -190,7 +198,11 @@ void AskInputFiles(Load& load, const InputDialogue& d)
         }
         if (d.blankAfterLines)
             Msg(" ");
+        for (const std::string& line : d.noteLines)
+            Msg(line);
         CoordinateQuestions(load, d.coords);
+        for (const std::string& line : d.fileLeadLines)
+            Msg(line);
         load.files = AskNames(d.maxFiles);
         if (!load.files.empty()) {
             Confirmation(load.files);

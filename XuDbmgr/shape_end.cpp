@@ -60,6 +60,8 @@ void Stop(Load& load)
 
 void Fail(Load& load, const std::string& why)
 {
+    if (load.failure == Failure::None)
+        load.failure = Failure::Other;
     if (!load.committed)
         detail::Sql().Rollback();
     SetLoadFailed();
@@ -79,6 +81,8 @@ void OracleError(Load& load)
     Msg(" ");
     Msg(" ORACLE error: code is " + message);
     Msg(" in " + statement.substr(0, kOracleTextWidth));
+    // Either answer ends the load as failed (rolled back, non-zero status)
+    // rather than with " --- Normal completion ---" and status 0.
     if (detail::AskWord("Continue ? ", 1) == 0) {
         if (!load.committed)
             detail::Sql().Rollback();
@@ -87,6 +91,7 @@ void OracleError(Load& load)
         SayWhatTheTablesHold(load);
         EndProcess(kFailureExitCode, true);
     }
+    load.failure = Failure::Database;
     Fail(load, "database error");
 }
 
@@ -100,6 +105,16 @@ void Check(Load& load)
 {
     if (detail::SqlFailed())
         OracleError(load);
+}
+
+void ReadShape(Load& load, const ShpFile& shp, int r, const std::string& name, Shape& shape)
+{
+    // A shape that cannot be read ends the load as a failure, not as a
+    // silent return to the menu.
+    if (!shp.Read(r, shape)) {
+        load.failure = Failure::Menu;
+        Fail(load, "shape " + std::to_string(r + 1) + " of " + name + ".shp cannot be read");
+    }
 }
 
 void OpenFailure(Load& load, const std::string& line, int code)

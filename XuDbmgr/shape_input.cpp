@@ -99,6 +99,7 @@ void OpenLog(Load& load, std::string_view ending, std::string_view loadingLine, 
             Msg(" ***  Please check for disk space ... Disk may be full... ");
             Msg(" ***  Or... check on permission to open file ...");
         }
+        // A log that does not open fails the load instead of completing it.
         Fail(load, "the log file " + file + " cannot be opened");
     }
     load.logOpen = true;
@@ -146,6 +147,20 @@ void CheckInputFiles(Load& load, const std::string& name, std::initializer_list<
         if (status != 0)
             InputErrorBlock(file, status);
     }
+}
+
+void OpenOneInput(Load& load, DbfTable& dbf, ShpFile* shp, bool shapeFirst)
+{
+    const std::string& name = load.files.front();
+    load.fileNumber = 1;
+    if (!shp)
+        CheckInputFiles(load, name, {".dbf"});
+    else if (shapeFirst)
+        CheckInputFiles(load, name, {".shp", ".dbf", ".shx"});
+    else
+        CheckInputFiles(load, name, {".dbf", ".shp", ".shx"});
+    LogInputLine(load);
+    OpenInput(load, name, dbf, shp);
 }
 
 void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp)

@@ -33,6 +33,15 @@ struct LeaveLoader
 {
 };
 
+// How a failed load ended, for the loaders that go on after it.
+enum class Failure
+{
+    None,
+    Database, // the Oracle error dialogue, answered to go on
+    Menu,     // back to the menu at once: a table test failed, a shape could not be read
+    Other,
+};
+
 struct Table
 {
     std::string suffix;   // "_SCI"
@@ -76,6 +85,8 @@ public:
     bool rowsWritten = false;    // a row of this load went to the database
     bool committed = false;      // the rows of this load are committed
     std::string loaded;          // what the committed rows hold, for a later failure
+    Failure failure = Failure::None;
+    std::string ddlLog;          // a file of the home folder that gets each CREATE statement before it runs
 
     Table& T(int i) { return tables[static_cast<std::size_t>(i)]; }
 };
@@ -106,6 +117,9 @@ void Guard(Body&& body)
 [[noreturn]] void NoSuchMode(Load& load, const std::string& loader);
 // The Oracle error dialogue when the last statement failed.
 void Check(Load& load);
+// Reads shape `r` of the input `name`; a shape that cannot be read fails
+// the load.
+void ReadShape(Load& load, const ShpFile& shp, int r, const std::string& name, Shape& shape);
 // The exits of an input that shapelib cannot open: the line on standard
 // output, the rows of the load rolled back, the process ends with `code`.
 [[noreturn]] void OpenFailure(Load& load, const std::string& line, int code);
@@ -165,7 +179,14 @@ struct InputDialogue
     bool dashedLines = false;    // the dashed wording of the guidance lines
     bool blankAfterLines = true; // a line " " after the guidance lines
     int maxFiles = 1;            // names asked until an empty answer, at most this many
+    std::vector<std::string> leadLines;     // before the guidance lines
+    std::vector<std::string> noteLines;     // after the guidance lines (and the blank line)
+    std::vector<std::string> fileLeadLines; // before the file-name question
 };
+
+// The confirmation block of the input names, up to the blank line before
+// " Input files ok ? ".
+void Confirmation(const std::vector<std::string>& files);
 
 // The input files, their confirmation and the repetition; an empty list
 // that the operator does not want to retry stops the run.
@@ -179,10 +200,14 @@ void Exec(Load& load, const std::string& text);
 int SelectInt(Load& load, const std::string& text);
 
 // "create table " + name + "(" + columns + tablespace + storage, the grant
-// of the access mode and the creation line.  `tablespaceWord` lets the
-// callers write "TABLESPACE "; an empty tablespace leaves the clause out.
+// of the access mode and the creation line (none for an empty prefix).
+// `tablespaceWord` lets the callers write "TABLESPACE "; an empty
+// tablespace leaves the clause out.
 void CreateTable(Load& load, Table& table, const std::string& columns, std::string_view storage,
                  std::string_view tablespaceWord = "tablespace ", std::string_view linePrefix = " Table ");
+// A statement of the table steps: written to the load's DDL log (when it
+// has one), then run.
+void ExecDdl(Load& load, const std::string& text);
 // The index tablespace of S6: the user's default tablespace, asked from
 // the database when the dialogue did not give it.
 void DefaultIndexTablespace(Load& load);
@@ -210,6 +235,10 @@ void CheckInputFiles(Load& load, const std::string& name, std::initializer_list<
 // Opens the .dbf and (when `shp` is given) the .shp/.shx of an input; the
 // exits 1, 2 and 3 of an input that cannot be used.
 void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp);
+// The one input of a load, file number 1: its files checked (the .dbf,
+// and with `shp` the .shp and .shx; `shapeFirst` checks the .shp first),
+// the log line, then the files opened.
+void OpenOneInput(Load& load, DbfTable& dbf, ShpFile* shp, bool shapeFirst = false);
 // The segment-limit text on the console and in the log, then Fail.
 [[noreturn]] void SegmentLimit(Load& load, const std::string& file);
 

@@ -28,6 +28,8 @@ void Bounds::Add(double lat, double lon)
 
 void SetConversionBlock(const Coordinates& c)
 {
+    // Written once per input dialogue: the operator's units answer governs
+    // every conversion (the units word is not forced to metres per record).
     ll2[0] = c.zone;
     ll2[1] = 0;
     ll2[2] = kGridToGeographic;
@@ -59,6 +61,8 @@ bool Converter::Convert(double x, double y, Point& p) const
         double lon27 = 0, lat27 = 0;
         int status = 0;
         Nadcon83To27(p.lon, p.lat, &lon27, &lat27, &status);
+        // A point outside the shift grids is reported in every loader and
+        // kept unshifted.
         if (status != 0) {
             Msg(" ");
             Msg("NADCON83to27 Error. Please report to Korvane.");

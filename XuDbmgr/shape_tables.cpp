@@ -47,6 +47,13 @@ void Exec(Load& load, const std::string& text)
     Check(load);
 }
 
+void ExecDdl(Load& load, const std::string& text)
+{
+    if (!load.ddlLog.empty())
+        append_logline(load.ddlLog.c_str(), text.c_str(), 0);
+    Exec(load, text);
+}
+
 int SelectInt(Load& load, const std::string& text)
 {
     int value = 0;
@@ -72,6 +79,7 @@ void CheckTables(Load& load, std::initializer_list<int> which)
             Stop(load);
         if (status < 0) {
             Msg(" *** Oracle error while querying a table_name ***");
+            load.failure = Failure::Menu;
             Fail(load, "database error");
         }
         t.exists = exists != 0;
@@ -107,9 +115,10 @@ void CreateTable(Load& load, Table& table, const std::string& columns, std::stri
     if (!load.ts.empty())
         text += std::string(tablespaceWord) + load.ts;
     text += storage;
-    Exec(load, text);
+    ExecDdl(load, text);
     Grant(load, table);
-    Msg(std::string(linePrefix) + table.name + " created");
+    if (!linePrefix.empty())
+        Msg(std::string(linePrefix) + table.name + " created");
     table.exists = true;
     table.created = true;
 }
@@ -122,6 +131,8 @@ void DefaultIndexTablespace(Load& load)
 void CreateIndex(Load& load, const std::string& name, const Table& table, std::string_view columns,
                  std::string_view storage, const std::string& tablespace, bool check)
 {
+    // The index is named from the dataset (not the owner-qualified table
+    // name cut at 30), so the check finds it again on a later load.
     const std::string index = detail::Upper(name);
     if (check) {
         const int length = static_cast<int>(index.size());

@@ -398,5 +398,14 @@ XUDBMGR_API void loadtwshape(int* selection);
 XUDBMGR_API void ld_newleash(int* mode);
 XUDBMGR_API void ld_releasesh(int* mode);
 XUDBMGR_API void ld_onslehshp(void);
+// The lease-shape loaders: the Halvik lease set and ownership set (their
+// own menus of passes), the Louisiana active leases and state tracts and
+// the Texas subleases (structure 1 DBF, 2 KV).  They return to the menu
+// when done.
+XUDBMGR_API void ld_hlvlsesh(void);
+XUDBMGR_API void ld_hlvownsh(void);
+XUDBMGR_API void load_lakvleh(int* structure);
+XUDBMGR_API void ld_tractsh(int* structure);
+XUDBMGR_API void load_txkvleh(int* structure);
 
 } // extern "C"

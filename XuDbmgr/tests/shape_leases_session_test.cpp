@@ -8,6 +8,7 @@
 
 #include "gdrv.h"
 #include "shape_cores_p.h"
+#include "shapesamples.h"
 
 namespace xutest {
 
@@ -36,17 +37,11 @@ TEST(LeaseNumbers, FollowTheirRules)
 class LeaseLoad : public ShapeSession
 {
 protected:
-    // LA DNR entry 6 (new leases) or 8 (releases) into LA_KVSTLEH: X/Y in
-    // metres, NAD83, UTM 15; then the closing question of the menu.
+    // LA DNR entry 6 (new leases) or 8 (releases).
     Session LoadLeases(const char* entry, const std::string& file, const std::vector<std::string>& tables)
     {
-        std::vector<std::string> a = {entry, "", ""};
-        a.insert(a.end(), tables.begin(), tables.end());
-        a.insert(a.end(), {"n", "", "me", "4", file, "", "n"});
-        return Load(menu::kLaDnr, a);
+        return LaDnrLeases(entry, file, tables);
     }
-    const std::vector<std::string> kNewTables = {"", "", ""};
-    const std::vector<std::string> kKeep = {"n"};
 };
 
 TEST_F(LeaseLoad, NewLeasesGetHeaderRowsOutlinesAndASummary)
@@ -88,21 +83,8 @@ TEST_F(LeaseLoad, NewLeasesGetHeaderRowsOutlinesAndASummary)
 
     // Lease 01345 appears twice: the second record updates it and replaces
     // its outline with the seventh shape's, shifted to NAD27.
-    const std::vector<GeoPoint> source = SamplePoints("la_new_leases");
-    std::vector<GeoPoint> seventh;
-    for (const GeoPoint& p : source)
-        if (p.record == 7)
-            seventh.push_back(p);
-    const Rows outline = Query("select PTNUM, LAT, LON from LA_KVSTLEH_LEL where REFNUM = 2 order by PTNUM");
-    ASSERT_EQ(outline.size(), seventh.size());
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-        double lon27 = 0, lat27 = 0;
-        int status = 9;
-        Nadcon83To27(seventh[k].lon, seventh[k].lat, &lon27, &lat27, &status);
-        EXPECT_EQ(outline[k][0], std::to_string(k + 1));
-        EXPECT_NEAR(Num(outline[k][1]), lat27, 1e-5);
-        EXPECT_NEAR(Num(outline[k][2]), lon27, 1e-5);
-    }
+    ExpectShiftedOutline(Query("select PTNUM, LAT, LON from LA_KVSTLEH_LEL where REFNUM = 2 order by PTNUM"),
+                         "la_new_leases", 7);
     EXPECT_EQ(Value("select count(distinct refnum) from LA_KVSTLEH_LEL"), "5");
     EXPECT_EQ(Count("LA_KVSTLEH_LEO"), 0);
     EXPECT_EQ(Count("LA_KVSTLEH_LEL2"), 0);
@@ -207,6 +189,28 @@ TEST_F(OnshoreLoad, TractsAndLesseesTakeTheirColumnsByPositionAndName)
               (Rows{{"1", "LCN0000001", "BAYOU STATE OIL", "7", "19970611", "MIOCENE ONE", "MIOCENE NINE",
                      "GULF ASSIGNEE", ".5", "40", "LCN0000001-A"},
                     {"2", "LCN0000002", "CYPRESS POINT OIL", "0", "0", kNull, kNull, kNull, "1", "0", kNull}}));
+}
+
+TEST_F(OnshoreLoad, AShapeThatCannotBeReadGoesBackToTheMainMenu)
+{
+    // Two shapes, and a third attribute record without its shape.
+    shapesamples::ShapeSet set;
+    set.fields = {{"AREA", 'N', 10, 2}};
+    const shapesamples::Part square = shapesamples::AsPart(shapesamples::Rectangle({30.0, -92.0}, 0.01, 0.01));
+    set.records.assign(2, {{"1.5"}, {square}});
+    std::string error;
+    ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/ons_bad", set, error)) << error;
+    set.records.push_back({{"2.5"}, {square}});
+    ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/ons_three", set, error)) << error;
+    std::filesystem::copy_file(m_folder + "/ons_three.dbf", m_folder + "/ons_bad.dbf",
+                               std::filesystem::copy_options::overwrite_existing);
+    const Session s = Load(menu::kArcInfo, {"7", "1", "", "ONS", "", "", "", "ons_bad", "", "n"});
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, "shape 3 of ons_bad.shp cannot be read")) << s.output;
+    // The loader's own menu is not shown again.
+    EXPECT_EQ(s.output.find(" Main Menu Options :\n          1.  Load *LSE"),
+              s.output.rfind(" Main Menu Options :\n          1.  Load *LSE"));
+    EXPECT_EQ(Count("ONS_LSEI"), 0);
 }
 
 TEST_F(OnshoreLoad, TheLoadersMenuEndsOnAnInvalidSelection)

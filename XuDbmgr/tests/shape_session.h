@@ -7,6 +7,7 @@
 #include "XuCommon.h"
 #include "XuDbmgr.h"
 #include "demo_database.h"
+#include "gdrv.h"
 #include "kvesql.h"
 #include "xforc.h"
 #include "xudbmgr_fixture.h"
@@ -162,6 +163,38 @@ protected:
     }
 
     static double Num(const std::string& text) { return std::atof(text.c_str()); }
+
+    // An LA DNR entry that loads a lease file in grid X/Y into LA_KVSTLEH:
+    // `tables` answers the table dialogue, then metres, NAD83, UTM 15, and
+    // No at the menu's closing question.
+    Session LaDnrLeases(const char* entry, const std::string& file, const std::vector<std::string>& tables)
+    {
+        std::vector<std::string> a = {entry, "", ""};
+        a.insert(a.end(), tables.begin(), tables.end());
+        a.insert(a.end(), {"n", "", "me", "4", file, "", "n"});
+        return Load(menu::kLaDnr, a);
+    }
+    const std::vector<std::string> kNewTables = {"", "", ""};
+    const std::vector<std::string> kKeep = {"n"};
+
+    // Rows PTNUM, LAT, LON hold the points of `record` of a grid sample,
+    // numbered from 1, shifted from NAD83 to NAD27 (single precision).
+    void ExpectShiftedOutline(const Rows& outline, const std::string& sample, int record)
+    {
+        std::vector<GeoPoint> points;
+        for (const GeoPoint& p : SamplePoints(sample))
+            if (p.record == record)
+                points.push_back(p);
+        ASSERT_EQ(outline.size(), points.size());
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            double lon27 = 0, lat27 = 0;
+            int status = 9;
+            Nadcon83To27(points[k].lon, points[k].lat, &lon27, &lat27, &status);
+            EXPECT_EQ(outline[k][0], std::to_string(k + 1));
+            EXPECT_NEAR(Num(outline[k][1]), lat27, 1e-5);
+            EXPECT_NEAR(Num(outline[k][2]), lon27, 1e-5);
+        }
+    }
 };
 
 } // namespace xutest

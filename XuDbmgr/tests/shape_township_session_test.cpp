@@ -135,6 +135,53 @@ TEST_F(TownshipLoad, LatitudeLongitudeGridsTakeTheirKeyByNameAndTheAreaByPositio
               (Rows{{"4", "T12SR04E", "-", "5"}, {"5", "T12SR04E", "-", "6"}}));
 }
 
+// Lines in latitude and longitude: a closed ring, an open line and a long
+// open line.  Both township loaders leave out only a closing point.
+shapesamples::ShapeSet RunSamples()
+{
+    shapesamples::ShapeSet set;
+    set.type = shapesamples::kArc;
+    set.fields = {{"TWP", 'C', 6, 0}, {"RNG", 'C', 6, 0}, {"TSRG", 'C', 12, 0}};
+    const shapesamples::Part ring = shapesamples::AsPart(shapesamples::Rectangle({30.0, -91.0}, 0.01, 0.01));
+    shapesamples::Part open;
+    for (int k = 0; k < 5; ++k)
+        open.push_back({-91.1 + k * 0.01, 30.1 + (k % 2) * 0.01});
+    shapesamples::Part longLine;
+    for (int k = 0; k < 10500; ++k)
+        longLine.push_back({-92.0 + k * 1e-5, 30.2});
+    set.records = {{{"T1S", "R1E", "ABCT1SR1E"}, {ring}},
+                   {{"T2S", "R2E", "ABCT2SR2E"}, {open}},
+                   {{"T3S", "R3E", "ABCT3SR3E"}, {longLine}}};
+    return set;
+}
+
+TEST_F(TownshipLoad, OnlyAClosingPointIsLeftOutOfARun)
+{
+    std::string error;
+    ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/runs", RunSamples(), error)) << error;
+    struct Case
+    {
+        std::vector<std::string> path;
+        std::vector<std::string> answers;
+        std::string dataset;
+    };
+    const Case cases[] = {
+        {menu::kLaDnr, {"1", "", "RUNA", "", "", "", "", "runs", ""}, "RUNA"},     // X/Y loader, answered lat/long
+        {menu::kArcInfo, {"1", "", "RUNB", "", "", "", "runs", ""}, "RUNB"},      // lat/long loader
+    };
+    for (const Case& c : cases) {
+        const Session s = Load(c.path, c.answers);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_EQ(Query("select refnum, count(*), max(ptnum) from " + c.dataset + "_TRV2 group by refnum order by refnum"),
+                  (Rows{{"1", "4", "4"}, {"2", "5", "5"}, {"3", "10500", "10500"}}))
+            << c.dataset;
+        // The open line's end point is stored.
+        EXPECT_EQ(Query("select round(lon, 4), round(lat, 4) from " + c.dataset + "_TRV2 where refnum = 2 and ptnum = 5"),
+                  (Rows{{"-91.06", "30.1"}}))
+            << c.dataset;
+    }
+}
+
 TEST_F(TownshipLoad, SurveyAndCultureModesCreateTheirTablesAndLoadNothing)
 {
     ASSERT_TRUE(CopySample("townships_ll"));
