@@ -124,7 +124,8 @@ void CreateFamily(Load& load, const LeaseTableForm& form, LeaseFamily& f)
     const bool others = !form.linesTogether || linesMissing;
     Table& lessees = load.T(kLeo);
     if (!lessees.exists && others) {
-        CreateTable(load, lessees, lease::kLeoColumns, kTableStorage, "TABLESPACE ", kLinePrefix);
+        CreateTable(load, lessees, std::string("REFNUM  NUMBER,") + lease::kLeoColumnsAfterRefnum, kTableStorage,
+                    "TABLESPACE ", kLinePrefix);
         if (form.keys) {
             FamilyIndex(load, "_LEO_IDX", lessees, " (ocsnum,assignment,opcent)");
             FamilyIndex(load, "_LEO_IDX2", lessees, " (refnum)");
