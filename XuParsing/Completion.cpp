@@ -23,19 +23,10 @@ void RunCompletion(const char* user, const char* password, const char* service, 
     auto mgr = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
     CKvDbInfo info(user ? user : "", password ? password : "", service ? service : "");
     mgr->Set11gDB(true);
-    std::string buffer = std::string(text ? text : "").substr(0, kTextLimit);
-    std::string errors;
-    const int result = parse_string_completion(refnum, buffer, errors);
-    if (result == 1 && errors.empty())
-        sql_commit_completion(refnum, mgr.get());
-    if (!errors.empty()) {
-        const std::string sql = ErrorRowStatement("TEMP_COMPLETION", refnum, errors);
-        ReplaceErrorRow(mgr.get(), sql, [&] { return delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", mgr.get()); });
-    }
+    DataMgrWriter writer(mgr.get());
+    WriteCompletion(writer, refnum, text ? text : "");
     mgr->Set11gDB(false);
     mgr.reset();
-    clear_completion_data();
-    clear_completion_errors();
     write_parsing_log("END KvCompletion Function");
 }
 
@@ -49,13 +40,36 @@ std::string DateValue(const std::string& date)
 
 } // namespace
 
-bool delete_dizi_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr)
+bool WriteCompletion(RowWriter& writer, int refnum, const std::string& text)
 {
-    const std::string where = " where REFNUM =" + std::to_string(refnum) + " ";
-    return DeleteRows(mgr, "select refnum from TAMBRIN." + table + where, "delete TAMBRIN." + table + where, true);
+    // The lists are module-wide: freed whatever ends the call.
+    struct Free
+    {
+        ~Free()
+        {
+            clear_completion_data();
+            clear_completion_errors();
+        }
+    } free;
+    std::string buffer = text.substr(0, kTextLimit);
+    std::string errors;
+    const int result = parse_string_completion(refnum, buffer, errors);
+    if (result == 1 && errors.empty())
+        sql_commit_completion(refnum, writer);
+    if (!errors.empty()) {
+        const std::string sql = ErrorRowStatement("TEMP_COMPLETION", refnum, errors);
+        ReplaceErrorRow(writer, sql, [&] { return delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", writer); });
+    }
+    return result == 1 && errors.empty();
 }
 
-bool insert_completion_row(const COMPLETION_DATA& r, CKvDbAbsDataMgr* mgr)
+bool delete_dizi_refnum_rows(int refnum, const std::string& table, RowWriter& writer)
+{
+    const std::string where = " where REFNUM =" + std::to_string(refnum) + " ";
+    return DeleteRows(writer, "select refnum from TAMBRIN." + table + where, "delete TAMBRIN." + table + where, true);
+}
+
+bool insert_completion_row(const COMPLETION_DATA& r, RowWriter& writer)
 {
     const std::string sql =
         "INSERT INTO TAMBRIN.SCOUT_WEH_DIZI_INFO (refnum, status, dizi_date, dizi_name, sand_name, top_of_perf, "
@@ -75,20 +89,20 @@ bool insert_completion_row(const COMPLETION_DATA& r, CKvDbAbsDataMgr* mgr)
         sql_float_value(r.gravity) + ", " + sql_float_value(r.choke_size) + ", " + sql_text_value(r.choke_type) +
         ", " + sql_text_value(r.comments) + " )";
     write_parsing_log(sql);
-    return TryInsert(mgr, sql);
+    return writer.Insert(sql);
 }
 
-void sql_commit_completion(int refnum, CKvDbAbsDataMgr* mgr)
+void sql_commit_completion(int refnum, RowWriter& writer)
 {
     write_parsing_log("sql_commit_completion");
     // One transaction rather than a commit per statement: a failing statement
     // leaves the refnum's rows as they were.
-    InTransaction(mgr, [&] {
-        if (!delete_dizi_refnum_rows(refnum, "SCOUT_WEH_DIZI_INFO", mgr) ||
-            !delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", mgr))
+    InTransaction(writer, [&] {
+        if (!delete_dizi_refnum_rows(refnum, "SCOUT_WEH_DIZI_INFO", writer) ||
+            !delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", writer))
             return false;
         for (const COMPLETION_DATA& r : CompletionRecords()) {
-            if (!insert_completion_row(r, mgr))
+            if (!insert_completion_row(r, writer))
                 return false;
         }
         return true;
