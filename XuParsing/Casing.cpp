@@ -1,15 +1,8 @@
-// The casing exports: a casing description parsed for a refnum, then the
+// The casing rows: a casing description parsed for a refnum, then the
 // refnum's rows of TAMBRIN.scout_weh_case_info replaced by the parsed ones,
 // or, when a casing string was not sound, the refnum's error row of
 // TAMBRIN.TEMP_CASING replaced by one that lists every problem.
-#include "XuParsing.h"
 #include "XuParsing_p.h"
-
-#include "KvDbAbsDataMgr.h"
-#include "KvDbInfo.h"
-
-#include <cstring>
-#include <memory>
 
 namespace xuparsing {
 
@@ -20,19 +13,6 @@ void WriteCasingError(int refnum, RowWriter& writer)
     const std::string sql = ErrorRowStatement("TEMP_CASING", refnum, JoinErrors(CasingErrors()));
     write_parsing_log(sql);
     ReplaceErrorRow(writer, sql, [&] { return delete_refnum_rows(refnum, "TEMP_CASING", writer); });
-}
-
-void RunCasing(const char* user, const char* password, const char* service, int refnum, const char* text)
-{
-    write_parsing_log("BEGIN KvCasing Function");
-    auto mgr = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
-    CKvDbInfo info(user ? user : "", password ? password : "", service ? service : "");
-    mgr->Set11gDB(false);
-    DataMgrWriter writer(mgr.get());
-    WriteCasing(writer, refnum, text ? text : "");
-    write_parsing_log("END KvCasing Function");
-    mgr->FreeData();
-    mgr->Set11gDB(false);
 }
 
 } // namespace
@@ -60,8 +40,8 @@ bool WriteCasing(RowWriter& writer, int refnum, const std::string& text)
 bool delete_refnum_rows(int refnum, const std::string& table, RowWriter& writer)
 {
     const std::string where = " where REFNUM =" + std::to_string(refnum);
-    return DeleteRows(writer, "select refnum from TAMBRIN." + table + where + " ", "delete from TAMBRIN." + table + where,
-                      false);
+    return DeleteRows(writer, "select refnum from TAMBRIN." + table + where + " ",
+                      "delete from TAMBRIN." + table + where, false);
 }
 
 bool insert_casing_row(const CASING_DATA& r, RowWriter& writer)
@@ -102,37 +82,3 @@ void sql_commit_casing(int refnum, RowWriter& writer)
 }
 
 } // namespace xuparsing
-
-extern "C" {
-
-XUPARSING_API void KvCasing(const char* user, const char* password, const char* service, int refnum,
-                            const char* text)
-{
-    xuparsing::Guarded(
-        "KvCasing", [&] { xuparsing::RunCasing(user, password, service, refnum, text); },
-        [] {
-            xuparsing::free_casing_data();
-            xuparsing::free_casing_errors();
-        });
-}
-
-XUPARSING_API void ParseCasing(int refnum, char* message, const char* user, const char* password,
-                               const char* service)
-{
-    if (message == nullptr)
-        return;
-    // Three leading fields, each ended by '$', are dropped; a message with
-    // fewer keeps what follows its last '$'.
-    char* text = message;
-    for (int field = 0; field < 3; ++field) {
-        char* dollar = std::strchr(text, '$');
-        if (dollar == nullptr)
-            break;
-        text = dollar + 1;
-    }
-    std::memmove(message, text, std::strlen(text) + 1);
-    xuparsing::write_parsing_log("PARSE CASING Refnum = " + std::to_string(refnum) + ", Message => " + message);
-    KvCasing(user, password, service, refnum, message);
-}
-
-} // extern "C"

@@ -1,40 +1,18 @@
-// The completion exports: a completion description parsed for a refnum,
+// The completion rows: a completion description parsed for a refnum,
 // then the refnum's rows of TAMBRIN.SCOUT_WEH_DIZI_INFO replaced by the
 // parsed completions, or, when the parse found any error, the refnum's error
 // row of TAMBRIN.TEMP_COMPLETION replaced by one that holds the error text.
-#include "XuParsing.h"
 #include "XuParsing_p.h"
-
-#include "KvDbAbsDataMgr.h"
-#include "KvDbInfo.h"
-
-#include <cstring>
-#include <memory>
 
 namespace xuparsing {
 
 namespace {
 
-constexpr std::size_t kMessageLimit = 511;
-
-void RunCompletion(const char* user, const char* password, const char* service, int refnum, const char* text)
-{
-    write_parsing_log("BEGIN KvCompletion Function");
-    auto mgr = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
-    CKvDbInfo info(user ? user : "", password ? password : "", service ? service : "");
-    mgr->Set11gDB(true);
-    DataMgrWriter writer(mgr.get());
-    WriteCompletion(writer, refnum, text ? text : "");
-    mgr->Set11gDB(false);
-    mgr.reset();
-    write_parsing_log("END KvCompletion Function");
-}
-
 // The completion date as a DATE value.
 std::string DateValue(const std::string& date)
 {
     // The column is a DATE, which the text MM/DD/YYYY only fills through
-    // to_date; the Part's insert names the text alone.
+    // to_date, not as the bare text.
     return date.empty() ? "null" : "to_date(" + sql_text_value(date) + ",'MM/DD/YYYY')";
 }
 
@@ -110,25 +88,3 @@ void sql_commit_completion(int refnum, RowWriter& writer)
 }
 
 } // namespace xuparsing
-
-extern "C" {
-
-XUPARSING_API void KvCompletion(const char* user, const char* password, const char* service, int refnum,
-                                const char* text)
-{
-    xuparsing::Guarded(
-        "KvCompletion", [&] { xuparsing::RunCompletion(user, password, service, refnum, text); },
-        [] { xuparsing::clear_completion_data(); });
-}
-
-XUPARSING_API void parsecom(int refnum, const char* message, const char* user, const char* password,
-                            const char* service)
-{
-    const std::string buffer = std::string(message ? message : "").substr(0, xuparsing::kMessageLimit);
-    const std::size_t dollar = buffer.rfind('$');
-    const std::string text = dollar == std::string::npos ? buffer : buffer.substr(dollar + 1);
-    xuparsing::write_parsing_log(" PARSE DIZI Refnum = " + std::to_string(refnum) + ", Message => " + text);
-    KvCompletion(user, password, service, refnum, text.c_str());
-}
-
-} // extern "C"
