@@ -321,6 +321,28 @@ TEST_F(ScoutLoad, CasingAndCompletionTextsGiveTheParsedRows)
     EXPECT_EQ(Value("select count(*) from TAMBRIN.TEMP_COMPLETION where refnum = " + unsound), "0");
 }
 
+// A detail row the table refuses goes to the loader's error handler, which
+// undoes the well.
+TEST_F(ScoutLoad, AFailingDetailRowUndoesTheWell)
+{
+    {
+        kvora::Cursor c(*m_session);
+        c.Parse("create table TAMBRIN.SCOUT_WEH_CASE_INFO (refnum NUMBER, casing_type VARCHAR2(20), size_at_top "
+                "NUMBER(1), size_at_base NUMBER, depth_at_top NUMBER, depth_at_base NUMBER, penetration_depth NUMBER, "
+                "sacks NUMBER, comments VARCHAR2(255))");
+        c.Execute();
+    }
+    const std::string file = m_folder + "/detail.dat";
+    const std::vector<std::string> apis = WithDetail(DataFile("scout_week1.dat"), file, {{"20 @ 150'", "D&A"}});
+    ASSERT_EQ(apis.size(), 1u);
+    const Session s = FirstLoad(file);
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-01438")) << s.output;
+    EXPECT_EQ(Value("select count(*) from SCOUT_WEH_HDR where well_id = '" + apis[0] + "'"), "0");
+    EXPECT_EQ(Count("TAMBRIN.SCOUT_WEH_CASE_INFO"), 0);
+    EXPECT_EQ(Count("TAMBRIN.SCOUT_WEH_DIZI_INFO"), 0);
+}
+
 TEST_F(ScoutLoad, ACheckRunComparesAndWritesNothing)
 {
     const Session s = FirstLoad(DataFile("scout_week1.dat"), true);
