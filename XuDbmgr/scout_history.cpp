@@ -162,7 +162,7 @@ private:
 // library's rows, or its error rows.
 void Detail(Load& l, int refnum, const hist::HistoryRows& rows)
 {
-    struct Part
+    struct Side
     {
         const std::string* table;
         const std::string* text;
@@ -170,7 +170,7 @@ void Detail(Load& l, int refnum, const hist::HistoryRows& rows)
         const char* written;
         const char* error;
     };
-    const Part parts[] = {
+    const Side sides[] = {
         {&l.caseInfo, &rows.casingText, xuparsing::WriteCasing,
          " ~!~!~!~!  Casing data written to scout_weh_case_info ~!~!~!~!  ",
          " ~!~!~!~!  &&&&&&&&&   ERROR IN PARSE_CASING ~!~!~!~!  "},
@@ -178,7 +178,7 @@ void Detail(Load& l, int refnum, const hist::HistoryRows& rows)
          " >!>!>!>!  Completion data written to scout_weh_dizi_info  >!>!>!>!  ",
          " ~!~!~!~!  $$$$$$$$$   ERROR IN PARSE_COMPLETION ~!~!~!~!  "},
     };
-    for (const Part& p : parts) {
+    for (const Side& p : sides) {
         if (p.text->empty())
             continue;
         int ref = refnum;

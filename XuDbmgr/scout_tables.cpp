@@ -114,9 +114,9 @@ bool CreateDetail()
         const char* script;
         const char* dataset;
         std::vector<std::string> tables;
-    } parts[] = {{"scout", "SCOUT", {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"}},
-                 {"fixed", "", {"TEMP_CASING", "TEMP_COMPLETION"}}};
-    for (const auto& p : parts) {
+    } scripts[] = {{"scout", "SCOUT", {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"}},
+                   {"fixed", "", {"TEMP_CASING", "TEMP_COMPLETION"}}};
+    for (const auto& p : scripts) {
         kvschema::Outcome outcome;
         std::string error;
         const bool made = kvschema::CreateTables(Sql(), *kvschema::FindScript(p.script), xuparsing::kTablesOwner,
