@@ -8,6 +8,7 @@
 #include "scout_p.h"
 
 #include "XuCommon.h"
+#include "XuParsingRows.h"
 
 namespace xudbmgr::scout {
 
@@ -121,31 +122,77 @@ std::vector<hist::DrillingRow> Carried(Load& l, const Match& m, const Dataset& t
     return rows;
 }
 
-// The casing and completion detail of a completed well of the main dataset.
+// The parsing library's statements on the loader's own connection, inside
+// the well's transaction: a second logon would wait on the loader's locks.
+// The rows go with the well's commit; a failing statement leaves its error
+// for the loader's handler, which undoes the well.
+class LoaderRows : public xuparsing::RowWriter
+{
+public:
+    bool Begin() override { return !m_failed; }
+    bool End(bool) override { return true; }
+    int Select(const std::string& sql) override
+    {
+        int found = 0;
+        Sql().SelectInto("select count(*) from (" + sql + ")", {}, {kvora::esql::HostVar::Int32(&found)});
+        return Check() ? -1 : found;
+    }
+    bool Insert(const std::string& sql) override { return Execute(sql); }
+    bool Delete(const std::string& sql) override { return Execute(sql); }
+    bool Failed() const { return m_failed; }
+
+private:
+    bool Execute(const std::string& sql)
+    {
+        Sql().ExecuteImmediate(sql);
+        return !Check();
+    }
+    // Whether this or an earlier statement failed.
+    bool Check()
+    {
+        m_failed = m_failed || detail::SqlFailed();
+        return m_failed;
+    }
+
+    bool m_failed = false;
+};
+
+// The casing and completion detail of a completed well of the main dataset:
+// the well's old rows deleted, then the texts parsed into the parsing
+// library's rows, or its error rows.
 void Detail(Load& l, int refnum, const hist::HistoryRows& rows)
 {
-    const std::pair<const std::string*, const std::string*> parts[] = {{&l.caseInfo, &rows.casingText},
-                                                                         {&l.diziInfo, &rows.completionText}};
-    for (const auto& [table, text] : parts) {
-        if (text->empty())
+    struct Side
+    {
+        const std::string* table;
+        const std::string* text;
+        bool (*write)(xuparsing::RowWriter&, int, const std::string&);
+        const char* written;
+        const char* error;
+    };
+    const Side sides[] = {
+        {&l.caseInfo, &rows.casingText, xuparsing::WriteCasing,
+         " ~!~!~!~!  Casing data written to scout_weh_case_info ~!~!~!~!  ",
+         " ~!~!~!~!  &&&&&&&&&   ERROR IN PARSE_CASING ~!~!~!~!  "},
+        {&l.diziInfo, &rows.completionText, xuparsing::WriteCompletion,
+         " >!>!>!>!  Completion data written to scout_weh_dizi_info  >!>!>!>!  ",
+         " ~!~!~!~!  $$$$$$$$$   ERROR IN PARSE_COMPLETION ~!~!~!~!  "},
+    };
+    for (const Side& p : sides) {
+        if (p.text->empty())
             continue;
         int ref = refnum;
-        Sql().Prepare("XU_SC_DETDEL", "DELETE FROM " + *table + " WHERE REFNUM  = :B1");
+        Sql().Prepare("XU_SC_DETDEL", "DELETE FROM " + *p.table + " WHERE REFNUM  = :B1");
         if (!detail::SqlFailed())
             Sql().Execute("XU_SC_DETDEL", {kvora::esql::HostVar::Int32(&ref)});
-        TextVar<1024> value;
-        value.Set(*text);
-        if (!detail::SqlFailed())
-            Sql().Prepare("XU_SC_DETINS", "insert into " + *table + " values(:c1,:c2)");
-        if (!detail::SqlFailed())
-            Sql().Execute("XU_SC_DETINS", {kvora::esql::HostVar::Int32(&ref), value.Var()});
         if (detail::SqlFailed())
             DbError(l);
+        LoaderRows writer;
+        const bool sound = p.write(writer, refnum, *p.text);
+        if (writer.Failed())
+            DbError(l);
+        Log(l, sound ? p.written : p.error);
     }
-    if (!rows.casingText.empty())
-        Log(l, " ~!~!~!~!  Casing data written to scout_weh_case_info ~!~!~!~!  ");
-    if (!rows.completionText.empty())
-        Log(l, " >!>!>!>!  Completion data written to scout_weh_dizi_info  >!>!>!>!  ");
 }
 
 // The rows under a dataset's number: the stored header's when the

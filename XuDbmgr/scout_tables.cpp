@@ -1,12 +1,14 @@
 // The Scout loader's tables: the names of the check dataset's and the main
 // dataset's tables, the old-structure tables _wei and _weh and the drilling
 // history dropped on request, missing tables created (the well and history
-// families, _wei, _weh, and the main dataset's casing and completion
-// detail), the reference numbers read; last week's completed wells removed
+// families, _wei, _weh, and the parsing library's casing and completion
+// tables), the reference numbers read; last week's completed wells removed
 // from the check dataset; and the indexes made at the end.
 #include "scout_p.h"
 
 #include "XuCommon.h"
+#include "XuParsingRows.h"
+#include "kvschema.h"
 
 namespace xudbmgr::scout {
 
@@ -103,8 +105,34 @@ bool CreateTable(const std::string& name, const char* columns)
     return true;
 }
 
+// The tables of the parsing library that the casing and completion detail
+// goes to, as the schema scripts make them, in the library's schema.
+bool CreateDetail()
+{
+    const struct
+    {
+        const char* script;
+        const char* dataset;
+        std::vector<std::string> tables;
+    } scripts[] = {{"scout", "SCOUT", {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"}},
+                   {"fixed", "", {"TEMP_CASING", "TEMP_COMPLETION"}}};
+    for (const auto& p : scripts) {
+        kvschema::Outcome outcome;
+        std::string error;
+        const bool made = kvschema::CreateTables(Sql(), *kvschema::FindScript(p.script), xuparsing::kTablesOwner,
+                                                 p.dataset, p.tables, outcome, error);
+        for (const std::string& name : outcome.created)
+            Msg(" Table " + name.substr(name.find('.') + 1) + " created");
+        if (!made) {
+            detail::OracleMessageLine();
+            return false;
+        }
+    }
+    return true;
+}
+
 // The missing tables of a dataset; false when one could not be made.
-bool Create(Load& l, const Dataset& d, bool main)
+bool Create(const Dataset& d, bool main)
 {
     int flags[6] = {1, 0, 0, 1, 0, 0};
     char tablespace[31] = {};
@@ -113,10 +141,7 @@ bool Create(Load& l, const Dataset& d, bool main)
     cora_new_welltb(d.name.c_str(), &plen, tablespace, &tlen, flags, &status);
     if (status != 0 || !CreateTable(d.wei, kWeiColumns) || !CreateTable(d.weh, kWehColumns))
         return false;
-    if (!main)
-        return true;
-    return CreateTable(l.caseInfo, "(refnum NUMBER, case_info VARCHAR2(1024))") &&
-           CreateTable(l.diziInfo, "(refnum NUMBER, dizi_info VARCHAR2(1024))");
+    return !main || CreateDetail();
 }
 
 bool Count(const std::string& sql, int& value)
@@ -132,8 +157,11 @@ void Tables(Load& l)
 {
     l.check = Names(l.owner, l.check.name);
     l.main = Names(l.owner, "SCOUT");
-    l.caseInfo = l.owner + ".SCOUT_WEH_CASE_INFO";
-    l.diziInfo = l.owner + ".SCOUT_WEH_DIZI_INFO";
+    // The detail goes to the parsing library's tables, which sit in its schema
+    // whoever loads.
+    const std::string detailOwner = xuparsing::kTablesOwner;
+    l.caseInfo = detailOwner + ".SCOUT_WEH_CASE_INFO";
+    l.diziInfo = detailOwner + ".SCOUT_WEH_DIZI_INFO";
     const std::string ds = l.check.name;
     if (Exists(ds + "_WEI")) {
         Msg(" *** Old structure _WEI table : " + ds + "_WEI   exists ***");
@@ -153,13 +181,14 @@ void Tables(Load& l)
     }
     const bool missing = FamilyMissing(ds) || !Exists(ds + "_WEI") || !Exists(ds + "_WEH") ||
                          FamilyMissing("SCOUT") || !Exists("SCOUT_WEI") || !Exists("SCOUT_WEH") ||
-                         !Exists("SCOUT_WEH_CASE_INFO") || !Exists("SCOUT_WEH_DIZI_INFO");
+                         !OwnerHolds(l.caseInfo) || !OwnerHolds(l.diziInfo) ||
+                         !OwnerHolds(detailOwner + ".TEMP_CASING") || !OwnerHolds(detailOwner + ".TEMP_COMPLETION");
     if (missing) {
         if (AskWord(" Would you like to create databases at this time ? ", 1) == 0) {
             xforc::CloseAll();
             xforc::Stop();
         }
-        if (!Create(l, l.check, false) || !Create(l, l.main, true)) {
+        if (!Create(l.check, false) || !Create(l.main, true)) {
             Msg(" *** The tables of " + ds + " and SCOUT could not be created ***");
             SetLoadFailed();
             xforc::CloseAll();

@@ -1,55 +1,50 @@
-// The casing exports: a casing description parsed for a refnum, then the
+// The casing rows: a casing description parsed for a refnum, then the
 // refnum's rows of TAMBRIN.scout_weh_case_info replaced by the parsed ones,
 // or, when a casing string was not sound, the refnum's error row of
 // TAMBRIN.TEMP_CASING replaced by one that lists every problem.
-#include "XuParsing.h"
 #include "XuParsing_p.h"
-
-#include "KvDbAbsDataMgr.h"
-#include "KvDbInfo.h"
-
-#include <cstring>
-#include <memory>
 
 namespace xuparsing {
 
 namespace {
 
-void WriteCasingError(int refnum, CKvDbAbsDataMgr* mgr)
+void WriteCasingError(int refnum, RowWriter& writer)
 {
     const std::string sql = ErrorRowStatement("TEMP_CASING", refnum, JoinErrors(CasingErrors()));
     write_parsing_log(sql);
-    ReplaceErrorRow(mgr, sql, [&] { return delete_refnum_rows(refnum, "TEMP_CASING", mgr); });
-}
-
-void RunCasing(const char* user, const char* password, const char* service, int refnum, const char* text)
-{
-    write_parsing_log("BEGIN KvCasing Function");
-    auto mgr = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
-    CKvDbInfo info(user ? user : "", password ? password : "", service ? service : "");
-    mgr->Set11gDB(false);
-    std::string buffer = std::string(text ? text : "").substr(0, kTextLimit);
-    if (parse_string_casing(refnum, buffer) == 1)
-        sql_commit_casing(refnum, mgr.get());
-    else
-        WriteCasingError(refnum, mgr.get());
-    free_casing_data();
-    free_casing_errors();
-    write_parsing_log("END KvCasing Function");
-    mgr->FreeData();
-    mgr->Set11gDB(false);
+    ReplaceErrorRow(writer, sql, [&] { return delete_refnum_rows(refnum, "TEMP_CASING", writer); });
 }
 
 } // namespace
 
-bool delete_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr)
+bool WriteCasing(RowWriter& writer, int refnum, const std::string& text)
 {
-    const std::string where = " where REFNUM =" + std::to_string(refnum);
-    return DeleteRows(mgr, "select refnum from TAMBRIN." + table + where + " ", "delete from TAMBRIN." + table + where,
-                      false);
+    // The lists are module-wide: freed whatever ends the call.
+    struct Free
+    {
+        ~Free()
+        {
+            free_casing_data();
+            free_casing_errors();
+        }
+    } free;
+    std::string buffer = text.substr(0, kTextLimit);
+    const bool sound = parse_string_casing(refnum, buffer) == 1;
+    if (sound)
+        sql_commit_casing(refnum, writer);
+    else
+        WriteCasingError(refnum, writer);
+    return sound;
 }
 
-bool insert_casing_row(const CASING_DATA& r, CKvDbAbsDataMgr* mgr)
+bool delete_refnum_rows(int refnum, const std::string& table, RowWriter& writer)
+{
+    const std::string where = " where REFNUM =" + std::to_string(refnum);
+    return DeleteRows(writer, "select refnum from TAMBRIN." + table + where + " ",
+                      "delete from TAMBRIN." + table + where, false);
+}
+
+bool insert_casing_row(const CASING_DATA& r, RowWriter& writer)
 {
     write_parsing_log(" ");
     const std::string sql =
@@ -60,7 +55,7 @@ bool insert_casing_row(const CASING_DATA& r, CKvDbAbsDataMgr* mgr)
         sql_float_value(r.depth_at_base) + ", " + sql_float_value(r.penetration_depth) + ", " +
         sql_float_value(r.sacks) + ", " + sql_text_value(r.comments) + ")";
     write_parsing_log(sql);
-    if (!TryInsert(mgr, sql)) {
+    if (!writer.Insert(sql)) {
         write_parsing_log("ERROR Inserted scout_weh_case_info");
         return false;
     }
@@ -68,16 +63,17 @@ bool insert_casing_row(const CASING_DATA& r, CKvDbAbsDataMgr* mgr)
     return true;
 }
 
-void sql_commit_casing(int refnum, CKvDbAbsDataMgr* mgr)
+void sql_commit_casing(int refnum, RowWriter& writer)
 {
     write_parsing_log("BEGIN sql_commit_casing Function");
     // One transaction rather than a commit per statement: a failing statement
     // leaves the refnum's rows as they were.
-    InTransaction(mgr, [&] {
-        if (!delete_refnum_rows(refnum, "scout_weh_case_info", mgr) || !delete_refnum_rows(refnum, "TEMP_CASING", mgr))
+    InTransaction(writer, [&] {
+        if (!delete_refnum_rows(refnum, "scout_weh_case_info", writer) ||
+            !delete_refnum_rows(refnum, "TEMP_CASING", writer))
             return false;
         for (const CASING_DATA& r : CasingRecords()) {
-            if (!insert_casing_row(r, mgr))
+            if (!insert_casing_row(r, writer))
                 return false;
         }
         return true;
@@ -86,37 +82,3 @@ void sql_commit_casing(int refnum, CKvDbAbsDataMgr* mgr)
 }
 
 } // namespace xuparsing
-
-extern "C" {
-
-XUPARSING_API void KvCasing(const char* user, const char* password, const char* service, int refnum,
-                            const char* text)
-{
-    xuparsing::Guarded(
-        "KvCasing", [&] { xuparsing::RunCasing(user, password, service, refnum, text); },
-        [] {
-            xuparsing::free_casing_data();
-            xuparsing::free_casing_errors();
-        });
-}
-
-XUPARSING_API void ParseCasing(int refnum, char* message, const char* user, const char* password,
-                               const char* service)
-{
-    if (message == nullptr)
-        return;
-    // Three leading fields, each ended by '$', are dropped; a message with
-    // fewer keeps what follows its last '$'.
-    char* text = message;
-    for (int field = 0; field < 3; ++field) {
-        char* dollar = std::strchr(text, '$');
-        if (dollar == nullptr)
-            break;
-        text = dollar + 1;
-    }
-    std::memmove(message, text, std::strlen(text) + 1);
-    xuparsing::write_parsing_log("PARSE CASING Refnum = " + std::to_string(refnum) + ", Message => " + message);
-    KvCasing(user, password, service, refnum, message);
-}
-
-} // extern "C"

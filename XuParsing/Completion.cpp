@@ -1,61 +1,53 @@
-// The completion exports: a completion description parsed for a refnum,
+// The completion rows: a completion description parsed for a refnum,
 // then the refnum's rows of TAMBRIN.SCOUT_WEH_DIZI_INFO replaced by the
 // parsed completions, or, when the parse found any error, the refnum's error
 // row of TAMBRIN.TEMP_COMPLETION replaced by one that holds the error text.
-#include "XuParsing.h"
 #include "XuParsing_p.h"
-
-#include "KvDbAbsDataMgr.h"
-#include "KvDbInfo.h"
-
-#include <cstring>
-#include <memory>
 
 namespace xuparsing {
 
 namespace {
 
-constexpr std::size_t kMessageLimit = 511;
-
-void RunCompletion(const char* user, const char* password, const char* service, int refnum, const char* text)
-{
-    write_parsing_log("BEGIN KvCompletion Function");
-    auto mgr = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
-    CKvDbInfo info(user ? user : "", password ? password : "", service ? service : "");
-    mgr->Set11gDB(true);
-    std::string buffer = std::string(text ? text : "").substr(0, kTextLimit);
-    std::string errors;
-    const int result = parse_string_completion(refnum, buffer, errors);
-    if (result == 1 && errors.empty())
-        sql_commit_completion(refnum, mgr.get());
-    if (!errors.empty()) {
-        const std::string sql = ErrorRowStatement("TEMP_COMPLETION", refnum, errors);
-        ReplaceErrorRow(mgr.get(), sql, [&] { return delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", mgr.get()); });
-    }
-    mgr->Set11gDB(false);
-    mgr.reset();
-    clear_completion_data();
-    clear_completion_errors();
-    write_parsing_log("END KvCompletion Function");
-}
-
 // The completion date as a DATE value.
 std::string DateValue(const std::string& date)
 {
     // The column is a DATE, which the text MM/DD/YYYY only fills through
-    // to_date; the Part's insert names the text alone.
+    // to_date, not as the bare text.
     return date.empty() ? "null" : "to_date(" + sql_text_value(date) + ",'MM/DD/YYYY')";
 }
 
 } // namespace
 
-bool delete_dizi_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr)
+bool WriteCompletion(RowWriter& writer, int refnum, const std::string& text)
 {
-    const std::string where = " where REFNUM =" + std::to_string(refnum) + " ";
-    return DeleteRows(mgr, "select refnum from TAMBRIN." + table + where, "delete TAMBRIN." + table + where, true);
+    // The lists are module-wide: freed whatever ends the call.
+    struct Free
+    {
+        ~Free()
+        {
+            clear_completion_data();
+            clear_completion_errors();
+        }
+    } free;
+    std::string buffer = text.substr(0, kTextLimit);
+    std::string errors;
+    const int result = parse_string_completion(refnum, buffer, errors);
+    if (result == 1 && errors.empty())
+        sql_commit_completion(refnum, writer);
+    if (!errors.empty()) {
+        const std::string sql = ErrorRowStatement("TEMP_COMPLETION", refnum, errors);
+        ReplaceErrorRow(writer, sql, [&] { return delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", writer); });
+    }
+    return result == 1 && errors.empty();
 }
 
-bool insert_completion_row(const COMPLETION_DATA& r, CKvDbAbsDataMgr* mgr)
+bool delete_dizi_refnum_rows(int refnum, const std::string& table, RowWriter& writer)
+{
+    const std::string where = " where REFNUM =" + std::to_string(refnum) + " ";
+    return DeleteRows(writer, "select refnum from TAMBRIN." + table + where, "delete TAMBRIN." + table + where, true);
+}
+
+bool insert_completion_row(const COMPLETION_DATA& r, RowWriter& writer)
 {
     const std::string sql =
         "INSERT INTO TAMBRIN.SCOUT_WEH_DIZI_INFO (refnum, status, dizi_date, dizi_name, sand_name, top_of_perf, "
@@ -75,20 +67,20 @@ bool insert_completion_row(const COMPLETION_DATA& r, CKvDbAbsDataMgr* mgr)
         sql_float_value(r.gravity) + ", " + sql_float_value(r.choke_size) + ", " + sql_text_value(r.choke_type) +
         ", " + sql_text_value(r.comments) + " )";
     write_parsing_log(sql);
-    return TryInsert(mgr, sql);
+    return writer.Insert(sql);
 }
 
-void sql_commit_completion(int refnum, CKvDbAbsDataMgr* mgr)
+void sql_commit_completion(int refnum, RowWriter& writer)
 {
     write_parsing_log("sql_commit_completion");
     // One transaction rather than a commit per statement: a failing statement
     // leaves the refnum's rows as they were.
-    InTransaction(mgr, [&] {
-        if (!delete_dizi_refnum_rows(refnum, "SCOUT_WEH_DIZI_INFO", mgr) ||
-            !delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", mgr))
+    InTransaction(writer, [&] {
+        if (!delete_dizi_refnum_rows(refnum, "SCOUT_WEH_DIZI_INFO", writer) ||
+            !delete_dizi_refnum_rows(refnum, "TEMP_COMPLETION", writer))
             return false;
         for (const COMPLETION_DATA& r : CompletionRecords()) {
-            if (!insert_completion_row(r, mgr))
+            if (!insert_completion_row(r, writer))
                 return false;
         }
         return true;
@@ -96,25 +88,3 @@ void sql_commit_completion(int refnum, CKvDbAbsDataMgr* mgr)
 }
 
 } // namespace xuparsing
-
-extern "C" {
-
-XUPARSING_API void KvCompletion(const char* user, const char* password, const char* service, int refnum,
-                                const char* text)
-{
-    xuparsing::Guarded(
-        "KvCompletion", [&] { xuparsing::RunCompletion(user, password, service, refnum, text); },
-        [] { xuparsing::clear_completion_data(); });
-}
-
-XUPARSING_API void parsecom(int refnum, const char* message, const char* user, const char* password,
-                            const char* service)
-{
-    const std::string buffer = std::string(message ? message : "").substr(0, xuparsing::kMessageLimit);
-    const std::size_t dollar = buffer.rfind('$');
-    const std::string text = dollar == std::string::npos ? buffer : buffer.substr(dollar + 1);
-    xuparsing::write_parsing_log(" PARSE DIZI Refnum = " + std::to_string(refnum) + ", Message => " + text);
-    KvCompletion(user, password, service, refnum, text.c_str());
-}
-
-} // extern "C"

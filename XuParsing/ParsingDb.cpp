@@ -1,4 +1,4 @@
-// What both parsing sides share to write their rows: the connection of the
+// What both parsing sides share to write their rows: the writer over the
 // call's data manager, the message box of a database error, and the one
 // transaction over a refnum's replacement.
 #include "XuParsing_p.h"
@@ -26,13 +26,58 @@ bool EnsureConnected(CKvDbAbsDataMgr* mgr)
     }
 }
 
-void InTransaction(CKvDbAbsDataMgr* mgr, const std::function<bool()>& write)
+bool DataMgrWriter::Begin()
 {
-    if (!EnsureConnected(mgr))
+    if (!EnsureConnected(m_mgr))
+        return false;
+    m_mgr->BeginTransaction();
+    return true;
+}
+
+bool DataMgrWriter::End(bool commit)
+{
+    return m_mgr->EndTransaction(commit);
+}
+
+int DataMgrWriter::Select(const std::string& sql)
+{
+    try {
+        const int found = m_mgr->Select(sql);
+        m_mgr->FreeData();
+        return found;
+    } catch (const CKvException& e) {
+        ShowDbError(e.GetErrorMessage(true, true));
+        return -1;
+    }
+}
+
+bool DataMgrWriter::Insert(const std::string& sql)
+{
+    return Run(&CKvDbAbsDataMgr::Insert, sql);
+}
+
+bool DataMgrWriter::Delete(const std::string& sql)
+{
+    return Run(&CKvDbAbsDataMgr::Delete, sql);
+}
+
+bool DataMgrWriter::Run(int (CKvDbAbsDataMgr::*statement)(const std::string&), const std::string& sql)
+{
+    try {
+        (m_mgr->*statement)(sql);
+        return true;
+    } catch (const CKvException& e) {
+        ShowDbError(e.GetErrorMessage(true, true));
+        return false;
+    }
+}
+
+void InTransaction(RowWriter& writer, const std::function<bool()>& write)
+{
+    if (!writer.Begin())
         return;
-    mgr->BeginTransaction();
     const bool done = write();
-    if (!mgr->EndTransaction(done) && done)
+    if (!writer.End(done) && done)
         ShowDbError("The rows could not be committed; the tables are left as they were.");
 }
 
@@ -42,38 +87,19 @@ std::string ErrorRowStatement(const std::string& table, int refnum, const std::s
            kvora::QuoteLiteral(errors) + " )";
 }
 
-bool TryInsert(CKvDbAbsDataMgr* mgr, const std::string& sql)
+void ReplaceErrorRow(RowWriter& writer, const std::string& sql, const std::function<bool()>& deleteOld)
 {
-    try {
-        mgr->Insert(sql);
-        return true;
-    } catch (const CKvException& e) {
-        ShowDbError(e.GetErrorMessage(true, true));
-        return false;
-    }
+    InTransaction(writer, [&] { return deleteOld() && writer.Insert(sql); });
 }
 
-void ReplaceErrorRow(CKvDbAbsDataMgr* mgr, const std::string& sql, const std::function<bool()>& deleteOld)
+bool DeleteRows(RowWriter& writer, const std::string& select, const std::string& del, bool onlyWhenFound)
 {
-    InTransaction(mgr, [&] { return deleteOld() && TryInsert(mgr, sql); });
-}
-
-bool DeleteRows(CKvDbAbsDataMgr* mgr, const std::string& select, const std::string& del, bool onlyWhenFound)
-{
-    try {
-        write_parsing_log(select);
-        const int found = mgr->Select(select);
-        mgr->FreeData();
-        if (found > 0 || !onlyWhenFound) {
-            write_parsing_log(del);
-            mgr->Delete(del);
-        }
+    write_parsing_log(select);
+    const int found = writer.Select(select);
+    if (found == 0 && onlyWhenFound)
         return true;
-    } catch (const CKvException& e) {
-        write_parsing_log(del);
-        ShowDbError(e.GetErrorMessage(true, true));
-        return false;
-    }
+    write_parsing_log(del);
+    return found >= 0 && writer.Delete(del);
 }
 
 void Guarded(const char* name, const std::function<void()>& run, const std::function<void()>& cleanUp)

@@ -6,6 +6,8 @@
 // one call at a time; tests reach every stage through these declarations.
 #pragma once
 
+#include "XuParsingRows.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -215,15 +217,32 @@ int check_token_pair(int refnum, std::size_t& cursor, const DIZI_TOKEN& keyword,
 bool EnsureConnected(CKvDbAbsDataMgr* mgr);
 // The message box of a database error (message with source file and line).
 void ShowDbError(const std::string& message);
+
+// The writer of the exports: their data manager, connected when needed, a
+// transaction per replacement, each database error in its message box.
+class DataMgrWriter : public RowWriter
+{
+public:
+    explicit DataMgrWriter(CKvDbAbsDataMgr* mgr) : m_mgr(mgr) {}
+    bool Begin() override;
+    bool End(bool commit) override;
+    int Select(const std::string& sql) override;
+    bool Insert(const std::string& sql) override;
+    bool Delete(const std::string& sql) override;
+
+private:
+    bool Run(int (CKvDbAbsDataMgr::*statement)(const std::string&), const std::string& sql);
+
+    CKvDbAbsDataMgr* m_mgr;
+};
+
 // Runs the statements of `write` as one transaction: committed when it
 // returns true, rolled back otherwise, so that a failing statement never
 // leaves a refnum's old rows deleted and its new rows half written.
-void InTransaction(CKvDbAbsDataMgr* mgr, const std::function<bool()>& write);
-// Insert; false after the error's message box.
-bool TryInsert(CKvDbAbsDataMgr* mgr, const std::string& sql);
+void InTransaction(RowWriter& writer, const std::function<bool()>& write);
 // The select, then the delete (only when the select found rows, with
-// `onlyWhenFound`); false after the error's message box.
-bool DeleteRows(CKvDbAbsDataMgr* mgr, const std::string& select, const std::string& del, bool onlyWhenFound);
+// `onlyWhenFound`); false after a database error.
+bool DeleteRows(RowWriter& writer, const std::string& select, const std::string& del, bool onlyWhenFound);
 // Runs an export's work: a database error shows its message box, any other
 // failure is logged under `name`; `cleanUp` then frees the work lists.
 void Guarded(const char* name, const std::function<void()>& run, const std::function<void()>& cleanUp);
@@ -231,17 +250,17 @@ void Guarded(const char* name, const std::function<void()>& run, const std::func
 std::string ErrorRowStatement(const std::string& table, int refnum, const std::string& errors);
 // Replaces a refnum's error row: `deleteOld`, then the insert `sql`, as one
 // transaction.
-void ReplaceErrorRow(CKvDbAbsDataMgr* mgr, const std::string& sql, const std::function<bool()>& deleteOld);
+void ReplaceErrorRow(RowWriter& writer, const std::string& sql, const std::function<bool()>& deleteOld);
 // The joined error texts, each followed by a line feed, within 1,023
 // characters.
 std::string JoinErrors(const std::vector<std::string>& errors);
 
-void sql_commit_casing(int refnum, CKvDbAbsDataMgr* mgr);
-bool delete_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr);
-bool insert_casing_row(const CASING_DATA& record, CKvDbAbsDataMgr* mgr);
+void sql_commit_casing(int refnum, RowWriter& writer);
+bool delete_refnum_rows(int refnum, const std::string& table, RowWriter& writer);
+bool insert_casing_row(const CASING_DATA& record, RowWriter& writer);
 
-void sql_commit_completion(int refnum, CKvDbAbsDataMgr* mgr);
-bool delete_dizi_refnum_rows(int refnum, const std::string& table, CKvDbAbsDataMgr* mgr);
-bool insert_completion_row(const COMPLETION_DATA& record, CKvDbAbsDataMgr* mgr);
+void sql_commit_completion(int refnum, RowWriter& writer);
+bool delete_dizi_refnum_rows(int refnum, const std::string& table, RowWriter& writer);
+bool insert_completion_row(const COMPLETION_DATA& record, RowWriter& writer);
 
 } // namespace xuparsing

@@ -91,6 +91,11 @@ struct Outcome
 bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
                Outcome& outcome, std::string& error);
 
+// Only the named tables of a script (names without owner, as the expanded
+// script names them) and the grants on them, as RunScript runs them.
+bool CreateTables(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
+                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error);
+
 // The fixed tables of the product schema `owner`.
 bool CreateOwnerTables(kvora::esql::Context& ctx, std::string_view owner, Outcome& outcome, std::string& error);
 

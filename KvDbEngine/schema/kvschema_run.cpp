@@ -2,6 +2,7 @@
 #include "kvschema.h"
 
 #include "kvesql.h"
+#include "ora_ident.h"
 
 #include <cstring>
 #include <set>
@@ -69,14 +70,16 @@ bool Execute(kvora::esql::Context& ctx, const std::string& text, std::string& er
     return true;
 }
 
-} // namespace
-
-bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
-               Outcome& outcome, std::string& error)
+// Runs the statements that `wanted` takes (every one without it).
+bool RunStatements(kvora::esql::Context& ctx, const Script& script, std::string_view owner,
+                   std::string_view dataset, const std::set<std::string>* wanted, Outcome& outcome,
+                   std::string& error)
 {
     std::vector<Statement> statements;
     if (!ExpandScript(script, owner, dataset, statements, error))
         return false;
+    if (wanted != nullptr)
+        std::erase_if(statements, [wanted](const Statement& s) { return wanted->count(s.object) == 0; });
     if (!ctx.IsConnected()) {
         error = "not connected to a database";
         return false;
@@ -104,6 +107,23 @@ bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view
         }
     }
     return true;
+}
+
+} // namespace
+
+bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
+               Outcome& outcome, std::string& error)
+{
+    return RunStatements(ctx, script, owner, dataset, nullptr, outcome, error);
+}
+
+bool CreateTables(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
+                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error)
+{
+    std::set<std::string> wanted;
+    for (const std::string& t : tables)
+        wanted.insert(kvora::ToUpperAscii(t));
+    return RunStatements(ctx, script, owner, dataset, &wanted, outcome, error);
 }
 
 bool CreateOwnerTables(kvora::esql::Context& ctx, std::string_view owner, Outcome& outcome, std::string& error)

@@ -11,6 +11,8 @@
 #include "ora_session.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <set>
 
 namespace xutest {
@@ -49,6 +51,54 @@ FileWells ReadWells(const std::string& path)
         f.casing += code == "06" && completed;
     }
     return f;
+}
+
+// Casing and completion texts of a well.
+struct WellDetail
+{
+    std::string casing, completion;
+};
+
+// A copy of `from` in which the first completed wells with casing and
+// completion lines take the given texts, each in one "06" and one "07" line;
+// the APIs of those wells.
+std::vector<std::string> WithDetail(const std::string& from, const std::string& to,
+                                    std::vector<WellDetail> details)
+{
+    const std::vector<std::string> lines = FileLines(from);
+    std::map<std::string, std::set<std::string>> codes;
+    std::string api;
+    for (const std::string& l : lines) {
+        const std::string code = l.size() >= 47 ? l.substr(45, 2) : std::string();
+        if (code == "01")
+            api = Cols(l, 169, 182) + (Cols(l, 187, 191) == "AACTV" ? "" : "*");
+        codes[api].insert(code);
+    }
+    std::vector<std::string> apis;
+    std::ofstream out(to);
+    WellDetail* detail = nullptr;
+    for (const std::string& l : lines) {
+        const std::string code = l.size() >= 47 ? l.substr(45, 2) : std::string();
+        if (code == "01") {
+            api = Cols(l, 169, 182);
+            const std::set<std::string>& c = codes[api + "*"];
+            detail = apis.size() < details.size() && c.count("06") && c.count("07") ? &details[apis.size()] : nullptr;
+            if (detail != nullptr)
+                apis.push_back(api);
+        }
+        if (detail != nullptr && (code == "06" || code == "07")) {
+            std::string& text = code == "06" ? detail->casing : detail->completion;
+            if (text.empty())
+                continue; // a later line of the same code
+            std::string line = l;
+            line.replace(57, 126, (text + std::string(126, ' ')).substr(0, 126));
+            out << line << "\n";
+            text.clear();
+            continue;
+        }
+        out << l << "\n";
+    }
+    return apis;
 }
 
 class ScoutLoad : public DemoDatabase
@@ -112,9 +162,21 @@ TEST_F(ScoutLoad, CompletedWellsGoToTheMainDatasetTheOthersToTheCheckDataset)
     EXPECT_EQ(Count("SCOUT_WEH_HDR"), fresh);
     for (const std::string& api : f.drilling)
         EXPECT_EQ(Value("select count(*) from SCOUT_WELL_HDR where well_id = '" + api + "'"), "0") << api;
-    EXPECT_EQ(Value("select count(*) from SCOUT_WEH_CASE_INFO"),
-              Value("select count(*) from SCOUT_WEH_HDR h where exists (select 1 from SCOUT_WEH_CASCOMP c where "
-                    "c.refnum = h.refnum and c.data_type = '06')"));
+    // Each completed well with casing lines has its parsed casing rows or
+    // its error row, never both, and one log line that says which.
+    const std::string casingWells = Value("select count(*) from SCOUT_WEH_HDR h where exists (select 1 from "
+                                          "SCOUT_WEH_CASCOMP c where c.refnum = h.refnum and c.data_type = '06')");
+    ASSERT_NE(casingWells, "0");
+    EXPECT_EQ(Value("select count(distinct refnum) from TAMBRIN.SCOUT_WEH_CASE_INFO") + " + " +
+                  Value("select count(*) from TAMBRIN.TEMP_CASING"),
+              std::to_string(Occurrences(log, "Casing data written to scout_weh_case_info")) + " + " +
+                  std::to_string(Occurrences(log, "ERROR IN PARSE_CASING")));
+    EXPECT_EQ(Occurrences(log, "Casing data written to scout_weh_case_info") +
+                  Occurrences(log, "ERROR IN PARSE_CASING"),
+              std::atoi(casingWells.c_str()));
+    EXPECT_EQ(Value("select count(*) from TAMBRIN.SCOUT_WEH_CASE_INFO c, TAMBRIN.TEMP_CASING t where "
+                    "c.refnum = t.refnum"),
+              "0");
     // The card images of the wells: one row per history entry.
     EXPECT_GT(Count("SCOUT_WEH"), 10 * fresh);
     // Drilling reports are numbered by date.
@@ -198,6 +260,89 @@ TEST_F(ScoutLoad, WellsOfARefusedSourceCodeGoToTheExceptionFile)
     EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WEI where source = 'KVE'"), std::to_string(f.drilling.size()));
 }
 
+// The casing and completion texts of completed wells are parsed into the
+// parsing library's rows, or its error rows; a later load replaces them.
+TEST_F(ScoutLoad, CasingAndCompletionTextsGiveTheParsedRows)
+{
+    const std::string first = m_folder + "/detail1.dat";
+    const std::vector<std::string> apis =
+        WithDetail(DataFile("scout_week1.dat"), first,
+                   {{"20 @ 150' W/ 300 SXS 13-3/8 @ 2500' W/ 1200 SX, 7 LNR @ 9000-12000' <SET IN SALT>",
+                     "DIZI 5/12/87 PERFS 8500-8510, 8600-8620 IP 1200 MCF DRY GAS 20/64 CK GTY N/A 'B-4 SAND'"},
+                    {"20 @ 150', 9-5/8 @ 40000', 7 @ 9000 O'NEIL", "FOO"}});
+    ASSERT_EQ(apis.size(), 2u);
+    const Session s = FirstLoad(first);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string sound = Value("select refnum from SCOUT_WEH_HDR where well_id = '" + apis[0] + "'");
+    const std::string unsound = Value("select refnum from SCOUT_WEH_HDR where well_id = '" + apis[1] + "'");
+    ASSERT_NE(sound, kNull);
+    ASSERT_NE(unsound, kNull);
+    const auto caseRows = [this](const std::string& refnum) {
+        return Query("select casing_type, size_at_top, depth_at_top, depth_at_base, penetration_depth, sacks, "
+                     "comments from TAMBRIN.SCOUT_WEH_CASE_INFO where refnum = " +
+                     refnum + " order by depth_at_top");
+    };
+    EXPECT_EQ(caseRows(sound), (Rows{{"CASING", "20", "150", kNull, "300", kNull, kNull},
+                                     {"CASING", "13.375", "2500", kNull, kNull, "1200", kNull},
+                                     {"LINER", "7", "9000", "12000", kNull, kNull, "SET IN SALT"}}));
+    EXPECT_EQ(Query("select to_char(dizi_date,'MM/DD/YYYY'), sand_name, top_of_perf, base_of_perf, "
+                    "initial_prod_gas, gas_flag, gravity, choke_size from TAMBRIN.SCOUT_WEH_DIZI_INFO where refnum = " +
+                    sound + " order by top_of_perf"),
+              (Rows{{"05/12/1987", kNull, "8500", "8510", kNull, kNull, kNull, kNull},
+                    {kNull, "B-4 SAND", "8600", "8620", "1200", "DRY GAS", "-9999", ".3125"}}));
+    // An unsound text: the error row and no rows.
+    EXPECT_EQ(caseRows(unsound), Rows{});
+    EXPECT_EQ(Query("select err_mesg from TAMBRIN.TEMP_CASING where refnum = " + unsound),
+              (Rows{{"ERROR: depth_at_top [40000] out of bounds\n"
+                     "ERROR: unexpected token [O'NEIL] expecting size_at_base\n"}}));
+    EXPECT_EQ(Value("select count(*) from TAMBRIN.SCOUT_WEH_DIZI_INFO where refnum = " + unsound), "0");
+    EXPECT_EQ(Query("select err_mesg from TAMBRIN.TEMP_COMPLETION where refnum = " + unsound),
+              (Rows{{"ERROR: Unexpected token [FOO]\n"}}));
+    EXPECT_EQ(Value("select count(*) from TAMBRIN.TEMP_CASING where refnum = " + sound), "0");
+    EXPECT_GE(Occurrences(Log(), " ~!~!~!~!  &&&&&&&&&   ERROR IN PARSE_CASING ~!~!~!~!  \n"), 1);
+    EXPECT_GE(Occurrences(Log(), " ~!~!~!~!  $$$$$$$$$   ERROR IN PARSE_COMPLETION ~!~!~!~!  \n"), 1);
+    EXPECT_GE(Occurrences(Log(), " ~!~!~!~!  Casing data written to scout_weh_case_info ~!~!~!~!  \n"), 1);
+    EXPECT_GE(Occurrences(Log(), " >!>!>!>!  Completion data written to scout_weh_dizi_info  >!>!>!>!  \n"), 1);
+
+    // The next load replaces the histories and with them the rows: the first
+    // well's by its new text, the second's error rows by its rows.
+    const std::string second = m_folder + "/detail2.dat";
+    ASSERT_EQ(WithDetail(DataFile("scout_week1.dat"), second, {{"7 @ 9000", "D&A"}, {"9-5/8 @ 4000'", "P&A 6/3/81"}}),
+              apis);
+    const Session again = NextLoad(second, {"", "", ""}, "n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Value("select refnum from SCOUT_WEH_HDR where well_id = '" + apis[0] + "'"), sound);
+    EXPECT_EQ(caseRows(sound), (Rows{{"CASING", "7", "9000", kNull, kNull, kNull, kNull}}));
+    EXPECT_EQ(caseRows(unsound), (Rows{{"CASING", "9.625", "4000", kNull, kNull, kNull, kNull}}));
+    EXPECT_EQ(Query("select refnum, status from TAMBRIN.SCOUT_WEH_DIZI_INFO where refnum in (" + sound + ", " +
+                    unsound + ") order by status"),
+              (Rows{{sound, "D&A"}, {unsound, "P&A"}}));
+    EXPECT_EQ(Value("select count(*) from TAMBRIN.TEMP_CASING where refnum = " + unsound), "0");
+    EXPECT_EQ(Value("select count(*) from TAMBRIN.TEMP_COMPLETION where refnum = " + unsound), "0");
+}
+
+// A detail row the table refuses goes to the loader's error handler, which
+// undoes the well.
+TEST_F(ScoutLoad, AFailingDetailRowUndoesTheWell)
+{
+    {
+        kvora::Cursor c(*m_session);
+        c.Parse("create table TAMBRIN.SCOUT_WEH_CASE_INFO (refnum NUMBER, casing_type VARCHAR2(20), size_at_top "
+                "NUMBER(1), size_at_base NUMBER, depth_at_top NUMBER, depth_at_base NUMBER, penetration_depth NUMBER, "
+                "sacks NUMBER, comments VARCHAR2(255))");
+        c.Execute();
+    }
+    const std::string file = m_folder + "/detail.dat";
+    const std::vector<std::string> apis = WithDetail(DataFile("scout_week1.dat"), file, {{"20 @ 150'", "D&A"}});
+    ASSERT_EQ(apis.size(), 1u);
+    const Session s = FirstLoad(file);
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-01438")) << s.output;
+    EXPECT_EQ(Value("select count(*) from SCOUT_WEH_HDR where well_id = '" + apis[0] + "'"), "0");
+    EXPECT_EQ(Count("TAMBRIN.SCOUT_WEH_CASE_INFO"), 0);
+    EXPECT_EQ(Count("TAMBRIN.SCOUT_WEH_DIZI_INFO"), 0);
+}
+
 TEST_F(ScoutLoad, ACheckRunComparesAndWritesNothing)
 {
     const Session s = FirstLoad(DataFile("scout_week1.dat"), true);
@@ -205,6 +350,8 @@ TEST_F(ScoutLoad, ACheckRunComparesAndWritesNothing)
     EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 0);
     EXPECT_EQ(Count("SCOUT_WELL_HDR"), 0);
     EXPECT_EQ(Count("SCOUT_WEH"), 0);
+    for (const char* table : {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO", "TEMP_CASING", "TEMP_COMPLETION"})
+        EXPECT_EQ(Count(std::string("TAMBRIN.") + table), 0) << table;
     // Each well is looked for by API, then (found nowhere) by place.
     EXPECT_EQ(Occurrences(Log(), " matching wells in SCOUTCHECK DB: "), 300);
     EXPECT_EQ(Occurrences(Log(), "INPUT DATA  :"), 300);

@@ -279,6 +279,36 @@ TEST_F(SchemaDatabase, SecondRunCreatesOnlyWhatIsMissingAndKeepsRows)
     EXPECT_EQ(Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_LOC"), 1);
 }
 
+// Single tables of a script, as a loader makes the tables it writes: only
+// those, once, with the script's columns.
+TEST_F(SchemaDatabase, NamedTablesOfAScriptAreCreatedAlone)
+{
+    kvschema::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(kvschema::CreateTables(m_ctx, *kvschema::FindScript("scout"), "TAMBRIN", "SCOUT",
+                                       {"SCOUT_WEH_CASE_INFO", "scout_weh_dizi_info"}, outcome, error))
+        << error;
+    ASSERT_TRUE(kvschema::CreateTables(m_ctx, *kvschema::FindScript("fixed"), "TAMBRIN", "", {"TEMP_CASING"}, outcome,
+                                       error))
+        << error;
+    const std::vector<std::string> expected = {"TAMBRIN.SCOUT_WEH_CASE_INFO", "TAMBRIN.SCOUT_WEH_DIZI_INFO",
+                                               "TAMBRIN.TEMP_CASING"};
+    EXPECT_EQ(outcome.created, expected);
+    EXPECT_EQ(Count("select count(*) from all_tables where owner = 'TAMBRIN'"), 3);
+    EXPECT_EQ(Count("select count(*) from all_tab_columns where owner = 'TAMBRIN' and table_name = "
+                    "'SCOUT_WEH_CASE_INFO'"),
+              9);
+    Exec("insert into TAMBRIN.SCOUT_WEH_CASE_INFO (refnum, casing_type, sacks) values (1, 'LINER', 300)");
+
+    kvschema::Outcome second;
+    ASSERT_TRUE(kvschema::CreateTables(m_ctx, *kvschema::FindScript("scout"), "TAMBRIN", "SCOUT",
+                                       {"SCOUT_WEH_CASE_INFO"}, second, error))
+        << error;
+    EXPECT_TRUE(second.created.empty());
+    EXPECT_EQ(second.existing, std::vector<std::string>{"TAMBRIN.SCOUT_WEH_CASE_INFO"});
+    EXPECT_EQ(Count("select count(*) from TAMBRIN.SCOUT_WEH_CASE_INFO"), 1);
+}
+
 TEST_F(SchemaDatabase, FamiliesCanBeCreatedAloneAndErrorsNameTheStatement)
 {
     kvschema::Outcome outcome;
