@@ -89,7 +89,7 @@ class Services : public OraFixture
 {
 };
 
-TEST_F(Services, ServiceNamesResolveWithOrWithoutDomain)
+TEST_P(Services, ServiceNamesResolveWithOrWithoutDomain)
 {
     std::string folder;
     Error error;
@@ -110,7 +110,7 @@ TEST_F(Services, ServiceNamesResolveWithOrWithoutDomain)
     EXPECT_TRUE(ResolveService("OTHER", folder, error));
 }
 
-TEST_F(Services, ADamagedServicesFileIsReportedAndLeftAlone)
+TEST_P(Services, ADamagedServicesFileIsReportedAndLeftAlone)
 {
     std::string text;
     ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
@@ -134,7 +134,7 @@ TEST_F(Services, ADamagedServicesFileIsReportedAndLeftAlone)
     EXPECT_FALSE(std::filesystem::exists(m_home + "/other"));
 }
 
-TEST_F(Services, AnAliasAnswersForItsService)
+TEST_P(Services, AnAliasAnswersForItsService)
 {
     std::string message;
     ASSERT_TRUE(AddServiceAlias("production", "TEST", message)) << message;
@@ -155,7 +155,7 @@ TEST_F(Services, AnAliasAnswersForItsService)
     EXPECT_FALSE(CreateService("PRODUCTION", "prod", message));
 }
 
-TEST_F(Services, LogonErrors)
+TEST_P(Services, LogonErrors)
 {
     struct Case
     {
@@ -183,7 +183,7 @@ TEST_F(Services, LogonErrors)
     EXPECT_EQ(error.code, 1034);
 }
 
-TEST_F(Services, PasswordsAreStoredOnlyAsSaltedHashes)
+TEST_P(Services, PasswordsAreStoredOnlyAsSaltedHashes)
 {
     std::string message;
     ASSERT_TRUE(CreateUser("TEST", "loader", "S3cret-Pa55", message)) << message;
@@ -201,7 +201,7 @@ TEST_F(Services, PasswordsAreStoredOnlyAsSaltedHashes)
     EXPECT_NE(Logon("loader", "n3w"), nullptr);
 }
 
-TEST_F(Services, UserNamesAndLimits)
+TEST_P(Services, UserNamesAndLimits)
 {
     std::string message;
     for (const char* bad : {"MAIN", "temp", "PUBLIC", "SELECT", "1X", "A B", "TAMBRIN"})
@@ -247,7 +247,7 @@ int RunAdmin(const std::vector<std::string>& args, const std::string& input)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(Services, AdminProgramCreatesServicesAndUsers)
+TEST_P(Services, AdminProgramCreatesServicesAndUsers)
 {
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-service", "DEMO", "demo"}, ""), 0);
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "tambrin", "PROD_DATA"}, "secret\n"), 0);
@@ -262,7 +262,7 @@ TEST_F(Services, AdminProgramCreatesServicesAndUsers)
     EXPECT_NE(Session::Logon("tambrin", "other", "DEMO", error), nullptr);
 }
 
-TEST_F(Services, AdminProgramsRunAtOnceLoseNoService)
+TEST_P(Services, AdminProgramsRunAtOnceLoseNoService)
 {
     // Eight programs add a service each to the same file at the same time.
     std::vector<std::thread> runs;
@@ -289,5 +289,7 @@ TEST_F(Services, AdminProgramsRunAtOnceLoseNoService)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Files, Services, ::testing::Values(Backend::File), BackendName);
 
 } // namespace kvora::test

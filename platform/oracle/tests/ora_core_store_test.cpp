@@ -71,7 +71,7 @@ struct Case
     const char* stored;  // what Oracle stores, or its error
 };
 
-TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
+TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
 {
     const std::string tooLong = "ORA-12899: value too large for column \"TAMBRIN\".\"S\".\"C\" (actual: 4, maximum: 3)";
     const Case cases[] = {
@@ -131,7 +131,7 @@ TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
     }
 }
 
-TEST_F(Store, ARefusedValueFailsTheExecuteUntilItIsBoundAgain)
+TEST_P(Store, ARefusedValueFailsTheExecuteUntilItIsBoundAgain)
 {
     Exec("create table s (k number, c varchar2(3))");
     Cursor c(*m_session);
@@ -148,7 +148,7 @@ TEST_F(Store, ARefusedValueFailsTheExecuteUntilItIsBoundAgain)
     EXPECT_EQ(Query("select k, c from s order by c"), (Rows{{"1", "abc"}, {kNull, kNull}}));
 }
 
-TEST_F(Store, TextsMadeForAValueLastUntilTheExecute)
+TEST_P(Store, TextsMadeForAValueLastUntilTheExecute)
 {
     // Each placeholder keeps its own converted text: all three reach the row.
     Exec("create table s (a varchar2(10), b varchar2(10), d date)");
@@ -162,5 +162,7 @@ TEST_F(Store, TextsMadeForAValueLastUntilTheExecute)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Store);
 
 } // namespace kvora::test

@@ -32,7 +32,7 @@ protected:
     std::unique_ptr<Session> m_scott;
 };
 
-TEST_F(Transactions, WorkIsSeenOnlyAfterCommit)
+TEST_P(Transactions, WorkIsSeenOnlyAfterCommit)
 {
     Exec("insert into log_rows values (1, 'a')");
     EXPECT_TRUE(m_session->InTransaction());
@@ -46,7 +46,7 @@ TEST_F(Transactions, WorkIsSeenOnlyAfterCommit)
     EXPECT_EQ(Value("select count(*) from log_rows"), "1");
 }
 
-TEST_F(Transactions, WritersOfOtherSchemasDoNotWait)
+TEST_P(Transactions, WritersOfOtherSchemasDoNotWait)
 {
     Exec("insert into log_rows values (1, 'open')");
     // TAMBRIN holds an open write; SCOTT writes and commits its own schema.
@@ -59,7 +59,7 @@ TEST_F(Transactions, WritersOfOtherSchemasDoNotWait)
     EXPECT_TRUE(m_session->Commit(e));
 }
 
-TEST_F(Transactions, SessionsOnSeveralThreads)
+TEST_P(Transactions, SessionsOnSeveralThreads)
 {
     Exec("commit");
     constexpr int kThreads = 4;
@@ -96,5 +96,7 @@ TEST_F(Transactions, SessionsOnSeveralThreads)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Transactions);
 
 } // namespace kvora::test

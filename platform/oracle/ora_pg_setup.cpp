@@ -1,0 +1,388 @@
+// The schema "kvora" of a PostgreSQL database that serves as a service of
+// the stand-in (see ora_pg_setup_p.h).
+//
+// The Oracle function library lives on the server as SQL and PL/pgSQL
+// functions, so that it works in WHERE clauses, joins and ORDER BY as the
+// SQLite functions do; each keeps Oracle's rules ('' is NULL, Oracle's
+// number text, DD-MON-YY).  Format models go through PostgreSQL's own
+// TO_CHAR and TO_TIMESTAMP, which follow Oracle's models for the ones the
+// system uses.  Values bound for a column are converted by the client
+// (ora_store.h) as on SQLite.
+#include "ora_pg_setup_p.h"
+
+#include "ora_pg_p.h"
+
+namespace kvora::pg {
+
+namespace {
+
+const char* const kSetup = R"SQL(
+CREATE SCHEMA IF NOT EXISTS kvora;
+GRANT USAGE ON SCHEMA kvora TO PUBLIC;
+
+CREATE TABLE IF NOT EXISTS kvora.users (
+  username varchar(30) PRIMARY KEY, default_tablespace varchar(30) NOT NULL, created timestamp(0) NOT NULL);
+CREATE TABLE IF NOT EXISTS kvora.created (object_id oid PRIMARY KEY, created timestamp(0) NOT NULL);
+CREATE TABLE IF NOT EXISTS kvora.synonyms (
+  owner varchar(30) NOT NULL, synonym_name varchar(30) NOT NULL, table_owner varchar(30) NOT NULL,
+  table_name varchar(30) NOT NULL, created timestamp(0) NOT NULL, PRIMARY KEY (owner, synonym_name));
+CREATE SEQUENCE IF NOT EXISTS kvora.constraint_names;
+GRANT SELECT ON kvora.users, kvora.created, kvora.synonyms TO PUBLIC;
+GRANT USAGE ON SEQUENCE kvora.constraint_names TO PUBLIC;
+
+-- Creation times and synonyms change only through these, each checking
+-- that the caller may.
+CREATE OR REPLACE FUNCTION kvora.note_created(obj regclass, at timestamp DEFAULT NULL) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = obj AND pg_has_role(session_user, c.relowner, 'USAGE')) THEN
+    RAISE EXCEPTION 'ORA-01031: insufficient privileges';
+  END IF;
+  INSERT INTO kvora.created (object_id, created) VALUES (obj, COALESCE(at, date_trunc('second', localtimestamp)))
+  ON CONFLICT (object_id) DO UPDATE SET created = EXCLUDED.created;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.may_act_for(owner text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = owner AND pg_has_role(session_user, r.oid, 'USAGE'))
+      OR EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = session_user AND (r.rolsuper OR r.rolcreaterole))
+$$;
+
+-- A private synonym is its owner's; a public one may be made by the owner
+-- of the object it names.
+CREATE OR REPLACE FUNCTION kvora.create_synonym(owner text, name text, target_owner text, target_name text)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+  IF NOT kvora.may_act_for(CASE WHEN owner = 'PUBLIC' THEN target_owner ELSE owner END) THEN
+    RAISE EXCEPTION 'ORA-01031: insufficient privileges';
+  END IF;
+  INSERT INTO kvora.synonyms VALUES (owner, name, target_owner, target_name, date_trunc('second', localtimestamp))
+  ON CONFLICT (owner, synonym_name) DO UPDATE SET table_owner = EXCLUDED.table_owner, table_name = EXCLUDED.table_name;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.drop_synonym(owner text, name text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE s kvora.synonyms;
+BEGIN
+  SELECT * INTO s FROM kvora.synonyms WHERE synonyms.owner = drop_synonym.owner AND synonym_name = name;
+  IF NOT kvora.may_act_for(CASE WHEN owner = 'PUBLIC' THEN s.table_owner ELSE owner END) THEN
+    RAISE EXCEPTION 'ORA-01031: insufficient privileges';
+  END IF;
+  DELETE FROM kvora.synonyms WHERE synonyms.owner = drop_synonym.owner AND synonym_name = name;
+END $$;
+
+-- ---- conversions the translator writes out
+CREATE OR REPLACE FUNCTION kvora.ora_text(n numeric) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE t text;
+BEGIN
+  IF n = trunc(n) THEN
+    RETURN trunc(n)::text;
+  END IF;
+  -- 15 significant digits, as a binary double renders on the file back end
+  t := trim_scale(round(n, 14 - floor(log(abs(n)))::int))::text;
+  RETURN regexp_replace(t, '^(-?)0\.', '\1.');
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_num(t text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+  IF t ~ '^\s*$' THEN
+    RETURN NULL;
+  END IF;
+  IF t !~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$' THEN
+    RAISE EXCEPTION 'ORA-01722: invalid number';
+  END IF;
+  RETURN trim(t)::numeric;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_varchar(t text, n int, col text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF octet_length(t) > n THEN
+    RAISE EXCEPTION 'ORA-12899: value too large for column % (actual: %, maximum: %)', col, octet_length(t), n;
+  END IF;
+  RETURN NULLIF(t, '');
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_escape(e text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF e IS NULL OR char_length(e) <> 1 THEN
+    RAISE EXCEPTION 'ORA-01425: escape character must be character string of length 1';
+  END IF;
+  RETURN e;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_date_add(d timestamp, n numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT d + make_interval(secs => round(n * 86400)) $$;
+CREATE OR REPLACE FUNCTION kvora.ora_date_sub(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT extract(epoch FROM (a - b)) / 86400 $$;
+
+CREATE OR REPLACE FUNCTION kvora.sysdate() RETURNS timestamp LANGUAGE sql STABLE AS $$
+  SELECT date_trunc('second', statement_timestamp())::timestamp $$;
+
+-- Oracle's 18 characters of base 64: object (6), file (3), block and row (9).
+CREATE OR REPLACE FUNCTION kvora.ora_rowid(obj bigint, t tid) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  digits constant text := 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+  parts text[] := regexp_match(t::text, '\((\d+),(\d+)\)');
+  row_key bigint := parts[1]::bigint * 65536 + parts[2]::bigint;
+  object_part text := '';
+  row_part text := '';
+BEGIN
+  FOR i IN 1..6 LOOP object_part := substr(digits, (obj % 64)::int + 1, 1) || object_part; obj := obj / 64; END LOOP;
+  FOR i IN 1..9 LOOP row_part := substr(digits, (row_key % 64)::int + 1, 1) || row_part; row_key := row_key / 64; END LOOP;
+  RETURN object_part || 'AAB' || row_part;
+END $$;
+
+-- ---- text functions ('' is NULL)
+CREATE OR REPLACE FUNCTION kvora.length(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT NULLIF(char_length(s), 0)::numeric $$;
+CREATE OR REPLACE FUNCTION kvora.substr(s text, p numeric, n numeric DEFAULT NULL) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE len int := char_length(s); start int := trunc(p);
+BEGIN
+  IF s IS NULL OR p IS NULL OR (n IS NOT NULL AND trunc(n) < 1) THEN RETURN NULL; END IF;
+  IF start = 0 THEN start := 1; END IF;
+  IF start < 0 THEN start := len + start + 1; IF start < 1 THEN RETURN NULL; END IF; END IF;
+  IF n IS NULL THEN RETURN NULLIF(pg_catalog.substr(s, start), ''); END IF;
+  RETURN NULLIF(pg_catalog.substr(s, start, trunc(n)::int), '');
+END $$;
+CREATE OR REPLACE FUNCTION kvora.instr(s text, t text, p numeric DEFAULT 1, n numeric DEFAULT 1) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE len int := char_length(s); tl int := char_length(t); pos int := trunc(p); k int := trunc(n);
+        found int := 0; i int;
+BEGIN
+  IF s IS NULL OR t IS NULL OR p IS NULL OR n IS NULL THEN RETURN NULL; END IF;
+  IF pos = 0 OR k < 1 THEN RETURN 0; END IF;
+  IF pos > 0 THEN
+    i := pos;
+    WHILE i + tl - 1 <= len LOOP
+      IF pg_catalog.substr(s, i, tl) = t THEN found := found + 1; IF found = k THEN RETURN i; END IF; END IF;
+      i := i + 1;
+    END LOOP;
+  ELSE
+    i := len + pos + 1;
+    IF i + tl - 1 > len THEN i := len - tl + 1; END IF;
+    WHILE i >= 1 LOOP
+      IF pg_catalog.substr(s, i, tl) = t THEN found := found + 1; IF found = k THEN RETURN i; END IF; END IF;
+      i := i - 1;
+    END LOOP;
+  END IF;
+  RETURN 0;
+END $$;
+CREATE OR REPLACE FUNCTION kvora.lpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.lpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+CREATE OR REPLACE FUNCTION kvora.rpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+CREATE OR REPLACE FUNCTION kvora.ltrim(s text, t text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.ltrim(s, t), '') $$;
+CREATE OR REPLACE FUNCTION kvora.rtrim(s text, t text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rtrim(s, t), '') $$;
+CREATE OR REPLACE FUNCTION kvora.replace(s text, a text, b text DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN a IS NULL THEN s ELSE NULLIF(pg_catalog.replace(s, a, COALESCE(b, '')), '') END $$;
+CREATE OR REPLACE FUNCTION kvora.translate(s text, a text, b text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT NULLIF(pg_catalog.translate(s, a, b), '') $$;
+CREATE OR REPLACE FUNCTION kvora.upper(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.upper(s) $$;
+CREATE OR REPLACE FUNCTION kvora.lower(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.lower(s) $$;
+CREATE OR REPLACE FUNCTION kvora.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.initcap(s) $$;
+CREATE OR REPLACE FUNCTION kvora.concat(a text, b text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.concat(a, b), '') $$;
+CREATE OR REPLACE FUNCTION kvora.chr(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT pg_catalog.chr(trunc(n)::int) $$;
+CREATE OR REPLACE FUNCTION kvora.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT pg_catalog.ascii(s)::numeric $$;
+-- Letters in upper case; a run of digits as its length (two digits, without
+-- leading zeros) and the digits, so that runs compare as numbers.
+CREATE OR REPLACE FUNCTION kvora.lesort(s text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE m text[]; key text := ''; run text; rest text := s;
+BEGIN
+  LOOP
+    m := regexp_match(rest, '^([^0-9]*)([0-9]+)(.*)$');
+    EXIT WHEN m IS NULL;
+    key := key || translate(m[1], 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ');
+    run := COALESCE(NULLIF(ltrim(m[2], '0'), ''), '');
+    key := key || lpad(least(char_length(run), 99)::text, 2, '0') || run;
+    rest := m[3];
+  END LOOP;
+  RETURN NULLIF(key || translate(rest, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'), '');
+END $$;
+
+-- ---- numbers
+CREATE OR REPLACE FUNCTION kvora.abs(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.abs(n) $$;
+CREATE OR REPLACE FUNCTION kvora.sign(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.sign(n) $$;
+CREATE OR REPLACE FUNCTION kvora.ceil(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.ceil(n) $$;
+CREATE OR REPLACE FUNCTION kvora.floor(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.floor(n) $$;
+CREATE OR REPLACE FUNCTION kvora.sqrt(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.sqrt(n) $$;
+CREATE OR REPLACE FUNCTION kvora.power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT pg_catalog.power(a, b) $$;
+-- MOD(m, 0) is m.
+CREATE OR REPLACE FUNCTION kvora.mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN b = 0 THEN a ELSE pg_catalog.mod(a, b) END $$;
+CREATE OR REPLACE FUNCTION kvora.round(n numeric, d numeric DEFAULT 0) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.round(n, trunc(d)::int) $$;
+CREATE OR REPLACE FUNCTION kvora.trunc(n numeric, d numeric DEFAULT 0) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.trunc(n, trunc(d)::int) $$;
+CREATE OR REPLACE FUNCTION kvora.greatest(VARIADIC a anyarray) RETURNS anyelement
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN array_position(a, NULL) IS NOT NULL THEN NULL ELSE (SELECT max(x) FROM unnest(a) x) END $$;
+CREATE OR REPLACE FUNCTION kvora.least(VARIADIC a anyarray) RETURNS anyelement
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN array_position(a, NULL) IS NOT NULL THEN NULL ELSE (SELECT min(x) FROM unnest(a) x) END $$;
+
+-- ---- dates
+CREATE OR REPLACE FUNCTION kvora.date_unit(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  CASE upper(COALESCE(f, 'DD'))
+    WHEN 'YYYY', 'YYY', 'YY', 'Y', 'YEAR', 'SYYYY', 'SYEAR' THEN RETURN 'year';
+    WHEN 'Q' THEN RETURN 'quarter';
+    WHEN 'MM', 'MON', 'MONTH', 'RM' THEN RETURN 'month';
+    WHEN 'IW' THEN RETURN 'week';
+    WHEN 'DD', 'DDD', 'J' THEN RETURN 'day';
+    WHEN 'HH', 'HH12', 'HH24' THEN RETURN 'hour';
+    WHEN 'MI' THEN RETURN 'minute';
+    ELSE RAISE EXCEPTION 'ORA-01899: bad precision specifier';
+  END CASE;
+END $$;
+CREATE OR REPLACE FUNCTION kvora.trunc(d timestamp, f text DEFAULT 'DD') RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc(kvora.date_unit(f), d) $$;
+CREATE OR REPLACE FUNCTION kvora.round(d timestamp, f text DEFAULT 'DD') RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE kvora.date_unit(f)
+    WHEN 'year' THEN date_trunc('year', d + interval '6 months')
+    WHEN 'month' THEN date_trunc('month', d + interval '1 month' - (extract(day FROM date_trunc('month', d) + interval '1 month' - interval '1 day') - 15) * interval '1 day')
+    WHEN 'day' THEN date_trunc('day', d + interval '12 hours')
+    WHEN 'hour' THEN date_trunc('hour', d + interval '30 minutes')
+    WHEN 'minute' THEN date_trunc('minute', d + interval '30 seconds')
+    ELSE date_trunc(kvora.date_unit(f), d) END $$;
+CREATE OR REPLACE FUNCTION kvora.last_day(d timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT date_trunc('month', d) + interval '1 month' - interval '1 day' + (d - date_trunc('day', d)) $$;
+CREATE OR REPLACE FUNCTION kvora.add_months(d timestamp, n numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN date_trunc('day', d) = date_trunc('day', kvora.last_day(d))
+    THEN kvora.last_day(date_trunc('month', d) + trunc(n)::int * interval '1 month') + (d - date_trunc('day', d))
+    ELSE d + trunc(n)::int * interval '1 month' END $$;
+CREATE OR REPLACE FUNCTION kvora.months_between(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN extract(day FROM a) = extract(day FROM b)
+              OR (date_trunc('day', a) = date_trunc('day', kvora.last_day(a))
+                  AND date_trunc('day', b) = date_trunc('day', kvora.last_day(b)))
+    THEN ((extract(year FROM a) - extract(year FROM b)) * 12 + extract(month FROM a) - extract(month FROM b))::numeric
+    ELSE ((extract(year FROM a) - extract(year FROM b)) * 12 + extract(month FROM a) - extract(month FROM b)
+          + (extract(day FROM a) - extract(day FROM b)) / 31
+          + extract(epoch FROM ((a - date_trunc('day', a)) - (b - date_trunc('day', b)))) / 86400 / 31)::numeric END $$;
+
+-- TO_CHAR of a date and of a number; TO_CHAR of a text is the text.
+CREATE OR REPLACE FUNCTION kvora.to_char(d timestamp, f text DEFAULT 'DD-MON-YY') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, replace(f, 'RR', 'YY')), '') $$;
+CREATE OR REPLACE FUNCTION kvora.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT kvora.ora_text(n) $$;
+CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT NULLIF(pg_catalog.to_char(n, f), '') $$;
+CREATE OR REPLACE FUNCTION kvora.to_char(s text, f text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT s $$;
+
+-- TO_DATE: a blank text is NULL; DD-MON-RR reads two-digit years 00-49 as
+-- 20xx and 50-99 as 19xx.
+CREATE OR REPLACE FUNCTION kvora.to_date(s text, f text DEFAULT 'DD-MON-RR') RETURNS timestamp
+LANGUAGE plpgsql STABLE AS $$
+DECLARE m text[]; y int;
+BEGIN
+  IF s IS NULL OR s ~ '^\s*$' OR f IS NULL THEN RETURN NULL; END IF;
+  IF s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' AND f = 'DD-MON-RR' THEN RETURN s::timestamp; END IF;
+  IF upper(f) IN ('DD-MON-RR', 'DD-MON-YY') THEN
+    m := regexp_match(s, '^\s*(\d{1,2})-([A-Za-z]{3})-(\d{2}|\d{4})\s*$');
+    IF m IS NULL THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string'; END IF;
+    y := m[3]::int;
+    IF char_length(m[3]) = 2 THEN y := y + CASE WHEN y < 50 THEN 2000 ELSE 1900 END; END IF;
+    RETURN to_timestamp(lpad(y::text, 4, '0') || '-' || m[2] || '-' || m[1], 'YYYY-MON-DD')::timestamp;
+  END IF;
+  RETURN to_timestamp(s, replace(f, 'RR', 'YY'))::timestamp;
+EXCEPTION
+  WHEN invalid_datetime_format THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+  WHEN datetime_field_overflow THEN RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+END $$;
+CREATE OR REPLACE FUNCTION kvora.to_date(d timestamp, f text DEFAULT NULL) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$ SELECT d $$;
+
+CREATE OR REPLACE FUNCTION kvora.to_number(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT kvora.ora_num(s) $$;
+CREATE OR REPLACE FUNCTION kvora.to_number(s text, f text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN s ~ '^\s*$' THEN NULL ELSE pg_catalog.to_number(s, f) END $$;
+
+-- ---- the dictionary: every schema of a user, as far as the caller may see
+CREATE OR REPLACE VIEW kvora.visible_objects AS
+  SELECT c.oid AS object_id, s.nspname::varchar(30) AS owner, c.relname::varchar(30) AS object_name,
+         (CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'S' THEN 'SEQUENCE' WHEN 'i' THEN 'INDEX' ELSE 'TABLE' END)::varchar(19)
+           AS object_type,
+         k.created AS created, x.indrelid AS table_id, x.indisunique AS is_unique
+  FROM pg_catalog.pg_class c
+  JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace
+  JOIN kvora.users u ON u.username = s.nspname
+  LEFT JOIN pg_catalog.pg_index x ON x.indexrelid = c.oid
+  LEFT JOIN kvora.created k ON k.object_id = c.oid
+  WHERE c.relkind IN ('r', 'p', 'v', 'S', 'i')
+    AND (pg_catalog.pg_has_role(c.relowner, 'USAGE')
+         OR (c.relkind = 'S' AND pg_catalog.has_sequence_privilege(c.oid, 'USAGE, SELECT'))
+         OR (c.relkind <> 'S' AND pg_catalog.has_table_privilege(COALESCE(x.indrelid, c.oid),
+                                                                 'SELECT, INSERT, UPDATE, DELETE, REFERENCES')));
+
+CREATE OR REPLACE VIEW kvora."DUAL" AS SELECT 'X'::varchar(1) AS "DUMMY";
+CREATE OR REPLACE VIEW kvora."ALL_OBJECTS" AS
+  SELECT owner AS "OWNER", object_name AS "OBJECT_NAME", object_type AS "OBJECT_TYPE", created AS "CREATED"
+  FROM kvora.visible_objects
+  UNION ALL SELECT owner, synonym_name, 'SYNONYM'::varchar(19), created FROM kvora.synonyms;
+CREATE OR REPLACE VIEW kvora."ALL_TABLES" AS
+  SELECT owner AS "OWNER", object_name AS "TABLE_NAME" FROM kvora.visible_objects WHERE object_type = 'TABLE';
+CREATE OR REPLACE VIEW kvora.visible_columns AS
+  SELECT o.owner, o.object_name AS table_name, a.attname::varchar(30) AS column_name,
+         (CASE t.typname WHEN 'numeric' THEN 'NUMBER' WHEN 'int2' THEN 'NUMBER' WHEN 'int4' THEN 'NUMBER'
+            WHEN 'int8' THEN 'NUMBER' WHEN 'float8' THEN 'NUMBER' WHEN 'timestamp' THEN 'DATE'
+            WHEN 'bpchar' THEN 'CHAR' WHEN 'bytea' THEN 'RAW' ELSE 'VARCHAR2' END)::varchar(106) AS data_type,
+         a.attnum AS column_id
+  FROM kvora.visible_objects o
+  JOIN pg_catalog.pg_attribute a ON a.attrelid = o.object_id AND a.attnum > 0 AND NOT a.attisdropped
+  JOIN pg_catalog.pg_type t ON t.oid = a.atttypid
+  WHERE o.object_type IN ('TABLE', 'VIEW');
+CREATE OR REPLACE VIEW kvora."ALL_TAB_COLUMNS" AS
+  SELECT owner AS "OWNER", table_name AS "TABLE_NAME", column_name AS "COLUMN_NAME", data_type AS "DATA_TYPE"
+  FROM kvora.visible_columns;
+CREATE OR REPLACE VIEW kvora."ALL_INDEXES" AS
+  SELECT owner AS "OWNER", object_name AS "INDEX_NAME" FROM kvora.visible_objects WHERE object_type = 'INDEX';
+CREATE OR REPLACE VIEW kvora."USER_OBJECTS" AS
+  SELECT "OBJECT_NAME", "OBJECT_TYPE" FROM kvora."ALL_OBJECTS" WHERE "OWNER" = current_user;
+CREATE OR REPLACE VIEW kvora."USER_TABLES" AS
+  SELECT "TABLE_NAME" FROM kvora."ALL_TABLES" WHERE "OWNER" = current_user;
+CREATE OR REPLACE VIEW kvora."USER_TAB_COLUMNS" AS
+  SELECT table_name AS "TABLE_NAME", column_name AS "COLUMN_NAME", data_type AS "DATA_TYPE"
+  FROM kvora.visible_columns WHERE owner = current_user;
+CREATE OR REPLACE VIEW kvora."USER_INDEXES" AS
+  SELECT o.object_name AS "INDEX_NAME", (CASE WHEN o.is_unique THEN 'UNIQUE' ELSE 'NONUNIQUE' END)::varchar(9)
+           AS "UNIQUENESS", t.relname::varchar(30) AS "TABLE_NAME"
+  FROM kvora.visible_objects o JOIN pg_catalog.pg_class t ON t.oid = o.table_id
+  WHERE o.object_type = 'INDEX' AND o.owner = current_user;
+CREATE OR REPLACE VIEW kvora."USER_IND_COLUMNS" AS
+  SELECT o.object_name AS "INDEX_NAME", a.attname::varchar(4000) AS "COLUMN_NAME", k.o::numeric AS "COLUMN_POSITION",
+         t.relname::varchar(30) AS "TABLE_NAME"
+  FROM kvora.visible_objects o
+  JOIN pg_catalog.pg_index x ON x.indexrelid = o.object_id
+  JOIN pg_catalog.pg_class t ON t.oid = x.indrelid
+  CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY k(n, o)
+  JOIN pg_catalog.pg_attribute a ON a.attrelid = x.indrelid AND a.attnum = k.n
+  WHERE o.object_type = 'INDEX' AND o.owner = current_user;
+CREATE OR REPLACE VIEW kvora."USER_USERS" AS
+  SELECT username AS "USERNAME", default_tablespace AS "DEFAULT_TABLESPACE" FROM kvora.users
+  WHERE username = current_user;
+CREATE OR REPLACE VIEW kvora."USER_SEQUENCES" AS
+  SELECT object_name AS "SEQUENCE_NAME" FROM kvora.visible_objects
+  WHERE object_type = 'SEQUENCE' AND owner = current_user;
+GRANT SELECT ON ALL TABLES IN SCHEMA kvora TO PUBLIC;
+)SQL";
+
+} // namespace
+
+void SetUpDatabase(Connection& admin)
+{
+    admin.Exec(std::string("BEGIN; ") + kSetup + " COMMIT;");
+}
+
+} // namespace kvora::pg
