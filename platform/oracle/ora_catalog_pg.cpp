@@ -21,6 +21,14 @@ std::string Arg(std::string_view v)
     return std::string(v);
 }
 
+// An object the user has no privilege on does not exist for it, as in
+// Oracle (ORA-00942); one it has some privilege on answers ORA-01031 for
+// the others.
+#define VISIBLE                                                                                                       \
+    "(pg_catalog.pg_has_role(c.relowner, 'USAGE') OR CASE c.relkind WHEN 'S' THEN"                                   \
+    " pg_catalog.has_sequence_privilege(c.oid, 'USAGE, SELECT, UPDATE') ELSE"                                         \
+    " pg_catalog.has_table_privilege(c.oid, 'SELECT, INSERT, UPDATE, DELETE, REFERENCES') END)"
+
 } // namespace
 
 // Oracle's type of a column of PostgreSQL type `type` with modifier `mod`.
@@ -43,6 +51,10 @@ static void SetColumnType(ColumnInfo& c, const std::string& type, int mod)
     } else if (type == "bytea") {
         c.type = ColType::Raw;
         c.length = 2000;
+    } else if (type == "long_raw") {
+        c.type = ColType::LongRaw;
+    } else if (type == "long") {
+        c.type = ColType::Long;
     } else {
         c.type = ColType::Varchar2;
         c.length = type == "varchar" && mod >= 4 ? mod - 4 : 4000;
@@ -62,7 +74,7 @@ std::optional<std::string> Catalog::ServerObjectType(std::string_view owner, std
     pg::Result r = m_server->Query(
         "SELECT CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'S' THEN 'SEQUENCE' ELSE 'TABLE' END"
         " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace"
-        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p', 'v', 'S')"
+        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p', 'v', 'S') AND " VISIBLE
         " UNION ALL SELECT 'SYNONYM' FROM kvora.synonyms WHERE owner = $1 AND synonym_name = $2",
         {o.c_str(), n.c_str()});
     if (PQntuples(r.get()) == 0)
@@ -91,7 +103,8 @@ std::shared_ptr<TableInfo> Catalog::ServerTable(std::string_view owner, std::str
         " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace"
         " LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
         " LEFT JOIN pg_catalog.pg_type t ON t.oid = a.atttypid"
-        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p', 'v') ORDER BY a.attnum",
+        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p', 'v') AND " VISIBLE
+        " ORDER BY a.attnum",
         {o.c_str(), n.c_str()});
     const int rows = PQntuples(r.get());
     if (rows == 0)
@@ -132,7 +145,7 @@ std::optional<SequenceInfo> Catalog::ServerSequence(std::string_view owner, std:
     pg::Result r = m_server->Query(
         "SELECT q.seqmin, q.seqmax, q.seqincrement, q.seqcycle FROM pg_catalog.pg_sequence q"
         " JOIN pg_catalog.pg_class c ON c.oid = q.seqrelid JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace"
-        " WHERE s.nspname = $1 AND c.relname = $2",
+        " WHERE s.nspname = $1 AND c.relname = $2 AND " VISIBLE,
         {o.c_str(), n.c_str()});
     if (PQntuples(r.get()) == 0)
         return std::nullopt;

@@ -222,7 +222,14 @@ void Cursor::BindDouble(int position, double value)
 void Cursor::BindBlob(int position, std::string_view bytes)
 {
     if (m_server) {
-        ServerBindStored(position, BoundValue::Text(bytes));
+        // The server reads bytes as hex text.
+        static const char kHex[] = "0123456789abcdef";
+        std::string hex = bytes.empty() ? std::string() : "\\x";
+        for (unsigned char c : bytes) {
+            hex += kHex[c >> 4];
+            hex += kHex[c & 15];
+        }
+        ServerBind(position, BoundValue::Text(hex));
         return;
     }
     Rewind();

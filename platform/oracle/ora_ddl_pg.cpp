@@ -41,9 +41,9 @@ std::string ServerType(const ColumnInfo& c)
         return "numeric(" + std::to_string(c.precision) + ", " + std::to_string(c.scale < 0 ? 0 : c.scale) + ")";
     case ColType::Char: return "char(" + std::to_string(c.length > 0 ? c.length : 1) + ")";
     case ColType::Date: return "timestamp(0)";
-    case ColType::Long: return "text";
-    case ColType::Raw:
-    case ColType::LongRaw: return "bytea";
+    case ColType::Long: return "kvora.long";
+    case ColType::LongRaw: return "kvora.long_raw";
+    case ColType::Raw: return "bytea";
     case ColType::Rowid: return "varchar(18)";
     case ColType::Varchar2: break;
     }

@@ -4,6 +4,7 @@
 #include "ora_ident.h"
 #include "ora_status.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kvora::sql {
@@ -46,7 +47,7 @@ public:
     std::string Statement(const sql::Statement& s)
     {
         switch (s.kind) {
-        case StmtKind::Select: return Query(*s.query);
+        case StmtKind::Select: return m_pg ? Sorted(*s.query) : Query(*s.query);
         case StmtKind::Insert: return Insert(s);
         case StmtKind::Update: return Update(s);
         case StmtKind::Delete: return Delete(s);
@@ -72,6 +73,18 @@ public:
 
 private:
     // ---- queries -------------------------------------------------------
+    // Oracle's UNION, INTERSECT and MINUS come out sorted (callers put
+    // " -AREA NAME-" first so); PostgreSQL's may come out hashed.
+    std::string Sorted(const sql::Query& q)
+    {
+        if (q.block || !q.right || !q.orderBy.empty() || q.setOp == "UNION ALL")
+            return Query(q);
+        std::string order;
+        for (std::size_t i = 1; i <= q.outputs.size(); ++i)
+            order += (i > 1 ? ", " : "") + std::to_string(i);
+        return "SELECT * FROM (" + Query(q) + ") AS " + Q(NewAlias()) + " ORDER BY " + order;
+    }
+
     std::string Member(const sql::Query& m, bool left)
     {
         if (m.block && m.orderBy.empty() && m.block->limit < 0)
@@ -84,6 +97,8 @@ private:
 
     std::string Block(const Select& b, const sql::Query* q)
     {
+        if (m_pg && b.distinct && HidesOrder(*q))
+            return DistinctOrdered(b, *q);
         std::string out = b.distinct ? "SELECT DISTINCT " : "SELECT ";
         for (std::size_t i = 0; i < b.items.size(); ++i) {
             if (i)
@@ -92,6 +107,62 @@ private:
             out += " AS ";
             out += Q(q->emitNames[i]);
         }
+        out += Body(b);
+        if (!q->orderBy.empty())
+            out += OrderBy(*q, &b);
+        if (b.limit >= 0)
+            out += " LIMIT " + std::to_string(b.limit);
+        return out;
+    }
+
+    static bool HidesOrder(const sql::Query& q)
+    {
+        for (const OrderItem& o : q.orderBy)
+            if (o.expr->selectItem < 0)
+                return true;
+        return false;
+    }
+
+    static std::string Direction(const OrderItem& o)
+    {
+        const bool nullsFirst = o.nulls == 0 ? o.descending : o.nulls == 1;
+        return std::string(o.descending ? " DESC" : " ASC") + (nullsFirst ? " NULLS FIRST" : " NULLS LAST");
+    }
+
+    // SELECT DISTINCT ordered by expressions of its columns that it does
+    // not select, which PostgreSQL refuses: the expressions are selected as
+    // well, inside, and the rows ordered by them outside.
+    std::string DistinctOrdered(const Select& b, const sql::Query& q)
+    {
+        const std::string alias = Q(NewAlias());
+        std::string inner = "SELECT DISTINCT ";
+        std::string outer = "SELECT ";
+        for (std::size_t i = 0; i < b.items.size(); ++i) {
+            inner += (i ? ", " : "") + E(*b.items[i].expr) + " AS " + Q(q.emitNames[i]);
+            outer += (i ? ", " : "") + alias + "." + Q(q.emitNames[i]) + " AS " + Q(q.emitNames[i]);
+        }
+        std::string order;
+        for (std::size_t i = 0; i < q.orderBy.size(); ++i) {
+            const OrderItem& o = q.orderBy[i];
+            std::string name;
+            if (o.expr->selectItem >= 0) {
+                name = q.emitNames[static_cast<std::size_t>(o.expr->selectItem)];
+            } else {
+                name = "_o" + std::to_string(i);
+                inner += ", " + E(*o.expr) + " AS " + Q(name);
+            }
+            order += (i ? ", " : "") + alias + "." + Q(name) + Direction(o);
+        }
+        outer += " FROM (" + inner + Body(b) + ") AS " + alias + " ORDER BY " + order;
+        if (b.limit >= 0)
+            outer += " LIMIT " + std::to_string(b.limit);
+        return outer;
+    }
+
+    // FROM ... WHERE ... GROUP BY ... HAVING ... of a block.
+    std::string Body(const Select& b)
+    {
+        std::string out;
         std::vector<const Expr*> extraWhere;
         out += " FROM ";
         out += From(b, extraWhere);
@@ -109,15 +180,15 @@ private:
         }
         if (b.having)
             out += " HAVING " + E(*b.having);
-        if (!q->orderBy.empty())
-            out += OrderBy(*q, &b);
-        if (b.limit >= 0)
-            out += " LIMIT " + std::to_string(b.limit);
         return out;
     }
 
     std::string From(const Select& b, std::vector<const Expr*>& extraWhere)
     {
+        // PostgreSQL's ON sees only the items joined before it: the items
+        // are joined one to the next there.
+        const bool joined = m_pg && std::any_of(b.from.begin(), b.from.end(),
+                                                [](const std::unique_ptr<FromItem>& f) { return f->outer; });
         std::string out;
         for (std::size_t i = 0; i < b.from.size(); ++i) {
             const FromItem& f = *b.from[i];
@@ -128,7 +199,7 @@ private:
                 continue;
             }
             if (i)
-                out += ", ";
+                out += joined ? " CROSS JOIN " : ", ";
             out += Source(f);
             // An outer item with nothing before it: its conditions filter.
             for (const ExprPtr& c : f.joinConditions)
@@ -170,9 +241,7 @@ private:
             } else {
                 out += E(e);
             }
-            const bool nullsFirst = o.nulls == 0 ? o.descending : o.nulls == 1;
-            out += o.descending ? " DESC" : " ASC";
-            out += nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+            out += Direction(o);
         }
         return out;
     }
@@ -304,6 +373,10 @@ private:
         }
         case ColType::Long:
             return kind == DataKind::Text || kind == DataKind::Raw ? value : F("ORA_TEXT") + "(" + value + ")";
+        case ColType::Raw:
+        case ColType::LongRaw:
+            // Bytes travel to the server as hex text (\x...).
+            return m_pg ? "CAST(" + value + " AS bytea)" : value;
         case ColType::Varchar2:
         case ColType::Char: {
             const std::string length = std::to_string(c.length);
@@ -356,6 +429,9 @@ private:
     {
         if (e.type.kind == DataKind::Date)
             return F("TO_CHAR") + "(" + E(e) + ", " + kDateFormat + ")";
+        // A CHAR value as text keeps its padding, which PostgreSQL drops.
+        if (m_pg && e.type.kind == DataKind::Text && e.type.col == ColType::Char && e.type.length > 0)
+            return "rpad(" + E(e) + ", " + std::to_string(e.type.length) + ")";
         if (m_pg && !IsLiteralNull(e) && e.kind != ExprKind::String && e.kind != ExprKind::Bind)
             return TextOf(E(e), e.type.kind);
         return E(e);

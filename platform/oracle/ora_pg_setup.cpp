@@ -19,6 +19,13 @@ namespace {
 const char* const kSetup = R"SQL(
 CREATE SCHEMA IF NOT EXISTS kvora;
 GRANT USAGE ON SCHEMA kvora TO PUBLIC;
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace
+                 WHERE n.nspname = 'kvora' AND t.typname = 'long') THEN
+    CREATE DOMAIN kvora.long AS text;
+    CREATE DOMAIN kvora.long_raw AS bytea;
+  END IF;
+END $$;
 
 CREATE TABLE IF NOT EXISTS kvora.users (
   username varchar(30) PRIMARY KEY, default_tablespace varchar(30) NOT NULL, created timestamp(0) NOT NULL);
@@ -50,25 +57,26 @@ $$;
 
 -- A private synonym is its owner's; a public one may be made by the owner
 -- of the object it names.
-CREATE OR REPLACE FUNCTION kvora.create_synonym(owner text, name text, target_owner text, target_name text)
+CREATE OR REPLACE FUNCTION kvora.create_synonym(p_owner text, p_name text, p_target_owner text, p_target_name text)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 BEGIN
-  IF NOT kvora.may_act_for(CASE WHEN owner = 'PUBLIC' THEN target_owner ELSE owner END) THEN
+  IF NOT kvora.may_act_for(CASE WHEN p_owner = 'PUBLIC' THEN p_target_owner ELSE p_owner END) THEN
     RAISE EXCEPTION 'ORA-01031: insufficient privileges';
   END IF;
-  INSERT INTO kvora.synonyms VALUES (owner, name, target_owner, target_name, date_trunc('second', localtimestamp))
+  INSERT INTO kvora.synonyms AS s VALUES (p_owner, p_name, p_target_owner, p_target_name,
+                                          date_trunc('second', localtimestamp))
   ON CONFLICT (owner, synonym_name) DO UPDATE SET table_owner = EXCLUDED.table_owner, table_name = EXCLUDED.table_name;
 END $$;
 
-CREATE OR REPLACE FUNCTION kvora.drop_synonym(owner text, name text) RETURNS void
+CREATE OR REPLACE FUNCTION kvora.drop_synonym(p_owner text, p_name text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
-DECLARE s kvora.synonyms;
+DECLARE target text;
 BEGIN
-  SELECT * INTO s FROM kvora.synonyms WHERE synonyms.owner = drop_synonym.owner AND synonym_name = name;
-  IF NOT kvora.may_act_for(CASE WHEN owner = 'PUBLIC' THEN s.table_owner ELSE owner END) THEN
+  SELECT s.table_owner INTO target FROM kvora.synonyms s WHERE s.owner = p_owner AND s.synonym_name = p_name;
+  IF NOT kvora.may_act_for(CASE WHEN p_owner = 'PUBLIC' THEN target ELSE p_owner END) THEN
     RAISE EXCEPTION 'ORA-01031: insufficient privileges';
   END IF;
-  DELETE FROM kvora.synonyms WHERE synonyms.owner = drop_synonym.owner AND synonym_name = name;
+  DELETE FROM kvora.synonyms s WHERE s.owner = p_owner AND s.synonym_name = p_name;
 END $$;
 
 -- ---- conversions the translator writes out
@@ -271,9 +279,19 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
           + (extract(day FROM a) - extract(day FROM b)) / 31
           + extract(epoch FROM ((a - date_trunc('day', a)) - (b - date_trunc('day', b)))) / 86400 / 31)::numeric END $$;
 
+-- ORA-01821 for a date model with anything but Oracle's elements.
+CREATE OR REPLACE FUNCTION kvora.date_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+  IF regexp_replace(upper(f), '"[^"]*"|SYYYY|YYYY|YYY|YY|Y|RRRR|RR|MONTH|MON|MM|DDD|DD|DAY|DY|D|HH24|HH12|HH|MI|SSSSS|SS'
+                    '|AM|PM|A\.M\.|P\.M\.|J|Q|WW|IW|W|FM|FX|[-/,.;: ]', '', 'g') <> '' THEN
+    RAISE EXCEPTION 'ORA-01821: date format not recognized';
+  END IF;
+  RETURN replace(replace(f, 'RRRR', 'YYYY'), 'RR', 'YY');
+END $$;
+
 -- TO_CHAR of a date and of a number; TO_CHAR of a text is the text.
 CREATE OR REPLACE FUNCTION kvora.to_char(d timestamp, f text DEFAULT 'DD-MON-YY') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, replace(f, 'RR', 'YY')), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, kvora.date_model(f)), '') $$;
 CREATE OR REPLACE FUNCTION kvora.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT kvora.ora_text(n) $$;
 CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
@@ -296,7 +314,7 @@ BEGIN
     IF char_length(m[3]) = 2 THEN y := y + CASE WHEN y < 50 THEN 2000 ELSE 1900 END; END IF;
     RETURN to_timestamp(lpad(y::text, 4, '0') || '-' || m[2] || '-' || m[1], 'YYYY-MON-DD')::timestamp;
   END IF;
-  RETURN to_timestamp(s, replace(f, 'RR', 'YY'))::timestamp;
+  RETURN to_timestamp(s, kvora.date_model(f))::timestamp;
 EXCEPTION
   WHEN invalid_datetime_format THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string';
   WHEN datetime_field_overflow THEN RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
@@ -337,7 +355,8 @@ CREATE OR REPLACE VIEW kvora.visible_columns AS
   SELECT o.owner, o.object_name AS table_name, a.attname::varchar(30) AS column_name,
          (CASE t.typname WHEN 'numeric' THEN 'NUMBER' WHEN 'int2' THEN 'NUMBER' WHEN 'int4' THEN 'NUMBER'
             WHEN 'int8' THEN 'NUMBER' WHEN 'float8' THEN 'NUMBER' WHEN 'timestamp' THEN 'DATE'
-            WHEN 'bpchar' THEN 'CHAR' WHEN 'bytea' THEN 'RAW' ELSE 'VARCHAR2' END)::varchar(106) AS data_type,
+            WHEN 'bpchar' THEN 'CHAR' WHEN 'bytea' THEN 'RAW' WHEN 'long' THEN 'LONG' WHEN 'long_raw' THEN 'LONG RAW'
+            ELSE 'VARCHAR2' END)::varchar(106) AS data_type,
          a.attnum AS column_id
   FROM kvora.visible_objects o
   JOIN pg_catalog.pg_attribute a ON a.attrelid = o.object_id AND a.attnum > 0 AND NOT a.attisdropped

@@ -303,6 +303,7 @@ TEST_P(Dialect, SequencesGiveNextAndCurrentValues)
     Exec("rollback");
     // numbers handed out are not given back by a rollback
     EXPECT_EQ(Value("select ds_leh_seq.nextval from dual"), "8");
+    Exec("grant select on ds_leh_seq to scott");
     auto other = Logon("SCOTT", "tiger");
     EXPECT_EQ(ErrorOf(*other, "select tambrin.ds_leh_seq.currval from dual").code, 8002);
     EXPECT_EQ(Value("select sequence_name from user_sequences where sequence_name = 'DS_LEH_SEQ'"), "DS_LEH_SEQ");
@@ -337,6 +338,7 @@ TEST_P(Dialect, ColumnTypesAreEnforced)
 
 TEST_P(Dialect, DdlCommitsImplicitlyAndClausesAreDropped)
 {
+    Exec("grant select on ds_leo to scott");
     auto other = Logon("SCOTT", "tiger");
     Exec("insert into ds_leo values ('G1', 'NEW', 1)");
     EXPECT_EQ(Value(*other, "select count(*) from tambrin.ds_leo"), "4");
@@ -354,7 +356,9 @@ TEST_P(Dialect, DdlCommitsImplicitlyAndClausesAreDropped)
     Exec(" GRANT ALTER ON TAMBRIN.DS_LBD TO PUBLIC;");
     Exec(" Commit;");
     SetLogHandler({});
-    ASSERT_EQ(lines.size(), 2u);
+    // The server grants SELECT, DELETE, UPDATE and INSERT; ALTER stays with
+    // the owner there.  The file database keeps no privileges at all.
+    ASSERT_EQ(lines.size(), OnServer() ? 1u : 2u);
     EXPECT_NE(lines[0].find("TAMBRIN.DS_LBD"), std::string::npos);
     EXPECT_EQ(ErrorOf("grant select on no_such_table to public").code, 942);
     Exec(" drop table DS_LBD");
@@ -363,6 +367,7 @@ TEST_P(Dialect, DdlCommitsImplicitlyAndClausesAreDropped)
 
 TEST_P(Dialect, NamesResolveThroughLoginSchemaThenPublicSynonyms)
 {
+    Exec("grant select on ds_leh to scott");
     auto scott = Logon("SCOTT", "tiger");
     EXPECT_EQ(Value(*scott, "select count(*) from tambrin.ds_leh"), "3");
     EXPECT_EQ(ErrorOf(*scott, "select count(*) from ds_leh").code, 942);
@@ -374,6 +379,7 @@ TEST_P(Dialect, NamesResolveThroughLoginSchemaThenPublicSynonyms)
     EXPECT_EQ(Value(*scott, "select count(*) from ds_leh"), "0");
     Exec("create view lease_areas as select h.lenum, c.areaname from ds_leh h, gulf_mexico_connam2 c"
          " where h.areacode = c.stcode");
+    Exec("grant select on lease_areas to scott");
     EXPECT_EQ(Flat(Query(*scott, "select lenum, areaname from tambrin.lease_areas order by lenum")),
               "G1234|EAST CAMERON;G1235|WEST CAMERON");
 }

@@ -26,6 +26,7 @@ protected:
         Exec("create sequence DS_LEH_seq start with 1");
         auto scott = Logon("SCOTT", "tiger");
         Exec(*scott, "create table WORLD (id number)");
+        Exec(*scott, "grant select on WORLD to public");
     }
 };
 
@@ -167,6 +168,7 @@ TEST_P(Dictionary, OtherSessionsSeeNewTables)
     auto scott = Logon("SCOTT", "tiger");
     EXPECT_EQ(ErrorOf(*scott, "select count(*) from tambrin.late").code, 942);
     Exec("create table late (n number)");
+    Exec("grant select on late to scott");
     EXPECT_EQ(Value(*scott, "select count(*) from tambrin.late"), "0");
     Exec("drop table late");
     EXPECT_EQ(ErrorOf(*scott, "select count(*) from tambrin.late").code, 942);

@@ -249,6 +249,7 @@ TEST_P(Oci, ErrorsLeaveTheirCodeAndText)
 TEST_P(Oci, DmlCountsRowsAndCommitsOnRequest)
 {
     ASSERT_EQ(Run("create table t (n number)"), 0);
+    ASSERT_EQ(Run("grant select on t to scott"), 0);
     ASSERT_EQ(oparse(&m_cda, "insert into t (select 1 from dual) union (select 2 from dual)", -1, 0, 2), 0);
     ASSERT_EQ(oexec(&m_cda), 0);
     EXPECT_EQ(m_cda.rpc, 2u);

@@ -73,6 +73,8 @@ struct Case
 
 TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
 {
+    if (OnServer())
+        GTEST_SKIP() << "reads the stored values through SQLite's own types";
     const std::string tooLong = "ORA-12899: value too large for column \"TAMBRIN\".\"S\".\"C\" (actual: 4, maximum: 3)";
     const Case cases[] = {
         {"number", ":v", 12LL, "12", "integer 12"},

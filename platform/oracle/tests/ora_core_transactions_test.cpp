@@ -20,6 +20,8 @@ protected:
         OraFixture::SetUp();
         Exec("create table log_rows (n number, who varchar2(10))");
         Exec("create sequence log_seq");
+        Exec("grant select on log_rows to scott");
+        Exec("grant select on log_seq to scott");
         m_scott = Logon("SCOTT", "tiger");
         Exec(*m_scott, "create table notes (n number)");
     }
