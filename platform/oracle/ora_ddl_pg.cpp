@@ -377,6 +377,21 @@ private:
             grantees += (grantees.empty() ? "" : ", ") + (g == "PUBLIC" ? g : Q(g));
         const std::string object = std::string(sequence ? "SEQUENCE " : "TABLE ") + QualifiedName(owner, name);
         const std::string list = Join(privileges, ", ", false);
+        // The server only warns when a grantor may not grant; Oracle refuses.
+        const std::string target = QualifiedName(owner, name);
+        std::string each; // every privilege held with its grant option
+        for (std::size_t p = 0; p < list.size();) {
+            const std::size_t comma = list.find(", ", p);
+            const std::string one = list.substr(p, comma == std::string::npos ? std::string::npos : comma - p);
+            each += std::string(" AND pg_catalog.") + (sequence ? "has_sequence_privilege" : "has_table_privilege") +
+                    "(c.oid, '" + one + " WITH GRANT OPTION')";
+            p = comma == std::string::npos ? list.size() : comma + 2;
+        }
+        pg::Result may = m_server.Query("SELECT pg_catalog.pg_has_role(c.relowner, 'USAGE') OR (TRUE" + each +
+                                            ") FROM pg_catalog.pg_class c WHERE c.oid = $1::regclass",
+                                        {target.c_str()});
+        if (PQntuples(may.get()) == 0 || std::string(PQgetvalue(may.get(), 0, 0)) != "t")
+            throw OraException(1031);
         if (s.kind == StmtKind::Revoke) {
             Change("REVOKE " + list + " ON " + object + " FROM " + grantees);
             return;
