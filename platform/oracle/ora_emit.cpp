@@ -701,8 +701,12 @@ private:
             return E(a);
         const std::string& name = f.text;
         const DataKind first = f.args[0]->type.kind;
-        if (name == "GREATEST" || name == "LEAST")
-            return Like(a, first == DataKind::Unknown ? DataKind::Text : first);
+        if (name == "GREATEST" || name == "LEAST") {
+            const DataKind kind = first == DataKind::Unknown ? DataKind::Text : first;
+            // Typed, so that the server's polymorphic function takes literals.
+            const char* type = kind == DataKind::Number ? "numeric" : kind == DataKind::Date ? "timestamp" : "text";
+            return "CAST(" + Like(a, kind) + " AS " + type + ")";
+        }
         const bool datePlace = ((name == "ADD_MONTHS" || name == "LAST_DAY") && i == 0) || name == "MONTHS_BETWEEN";
         if (datePlace)
             return a.type.kind == DataKind::Date ? E(a) : AsDate(a);

@@ -1,0 +1,116 @@
+// The Oracle function library through a session, on both back ends: the
+// same statements give the same texts ('' is NULL, Oracle's number text,
+// DD-MON-YY), whether SQLite's functions or the server's compute them.
+#include "ora_core_fixture.h"
+
+namespace kvora::test {
+
+namespace {
+
+struct Case
+{
+    const char* expr;
+    const char* expected; // rendered text, kNull for NULL
+};
+
+class Functions : public OraFixture
+{
+protected:
+    void SetUp() override
+    {
+        OraFixture::SetUp();
+        if (IsSkipped())
+            return;
+        Exec("create table v (n number, t varchar2(20), d date, c char(4))");
+        Exec("insert into v values (-2.5, 'Abc', to_date('05-01-1998 13:45:10', 'DD-MM-YYYY HH24:MI:SS'), 'x')");
+        Exec("commit");
+    }
+
+    void Check(std::initializer_list<Case> cases)
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Value(std::string("select ") + c.expr + " from v"), c.expected) << c.expr;
+    }
+};
+
+TEST_P(Functions, TextFunctionsTreatEmptyTextAsNull)
+{
+    Check({{"substr(t, 2)", "bc"},
+           {"substr(t, -2, 1)", "b"},
+           {"substr(t, 0, 2)", "Ab"},
+           {"substr(t, 5)", kNull.c_str()},
+           {"substr(t, 2, 0)", kNull.c_str()},
+           {"instr('CORPORATE FLOOR', 'OR', 3, 2)", "14"},
+           {"instr('CORPORATE FLOOR', 'OR', -3, 2)", "2"},
+           {"instr(t, 'z')", "0"},
+           {"length('')", kNull.c_str()},
+           {"length(c)", "4"},
+           {"c || '#'", "x   #"},
+           {"lpad(t, 6, '*')", "***Abc"},
+           {"rpad(t, 2)", "Ab"},
+           {"ltrim('xxAxx', 'x')", "Axx"},
+           {"rtrim('   ')", kNull.c_str()},
+           {"replace(t, 'b')", "Ac"},
+           {"replace(t, 'Abc', '')", kNull.c_str()},
+           {"translate('2KRW229', '0123456789', '9999999999')", "9KRW999"},
+           {"upper(t) || lower(t) || initcap('the SOAP')", "ABCabcThe Soap"},
+           {"nvl(substr(t, 9), 'none')", "none"},
+           {"nvl2(t, 'set', 'unset')", "set"},
+           {"decode(t, 'x', 1, 'Abc', 2, 3)", "2"},
+           {"decode(null, null, 'null matches', 'no')", "null matches"},
+           {"lesort('ocs-g 0099') || '<' || lesort('OCS-G 100')", "OCS-G 0299<OCS-G 03100"},
+           {"concat(t, null)", "Abc"},
+           {"ascii('A') || chr(66)", "65B"}});
+}
+
+TEST_P(Functions, NumbersRenderAsOracleDoes)
+{
+    Check({{"n", "-2.5"},
+           {"n * 2", "-5"},
+           {"1 / 3", ".333333333333333"},
+           {"7 / 2", "3.5"},
+           {"n || '|' || to_char(n / 10)", "-2.5|-.25"},
+           {"round(n)", "-3"},
+           {"round(2.345, 2)", "2.35"},
+           {"trunc(-2.7)", "-2"},
+           {"mod(11, 4) || mod(5, 0)", "35"},
+           {"abs(n) + sign(n) + ceil(1.1) + floor(1.9)", "4.5"},
+           {"power(2, 10)", "1024"},
+           {"sqrt(16)", "4"},
+           {"to_number(' 12.50 ')", "12.5"},
+           {"to_number('')", kNull.c_str()},
+           {"greatest(3, 7, 5) || least('b', 'a')", "7a"},
+           {"to_char(1234.5, '9999.99')", " 1234.50"},
+           {"to_char(0.5, 'FM990.00')", "0.50"}});
+    EXPECT_EQ(ErrorOf("select to_number('12x') from v").code, 1722);
+    EXPECT_EQ(ErrorOf("select 1 / (n + 2.5) from v").code, 1476);
+}
+
+TEST_P(Functions, DatesReadAndWriteWithOracleModels)
+{
+    Check({{"d", "05-JAN-98"},
+           {"to_char(d)", "05-JAN-98"},
+           {"to_char(d, 'YYYY-MM-DD HH24:MI:SS')", "1998-01-05 13:45:10"},
+           {"to_char(d, 'MM/DD/YYYY')", "01/05/1998"},
+           {"to_char(trunc(d), 'HH24:MI')", "00:00"},
+           {"to_char(trunc(d, 'MM'), 'DD')", "01"},
+           {"to_char(round(d), 'DD')", "06"},
+           {"to_char(add_months(d, 1), 'DD-MON-YYYY')", "05-FEB-1998"},
+           {"to_char(add_months(to_date('31-01-1998', 'DD-MM-YYYY'), 1), 'DD')", "28"},
+           {"to_char(last_day(d), 'DD')", "31"},
+           {"months_between(to_date('02-02-1995', 'MM-DD-YYYY'), to_date('01-01-1995', 'MM-DD-YYYY'))",
+            "1.03225806451613"},
+           {"to_char(d + 1, 'DD')", "06"},
+           {"trunc(d + 1.5 - d, 1)", "1.5"},
+           {"to_char(to_date('01-JAN-49'), 'YYYY') || to_char(to_date('01-JAN-50'), 'YYYY')", "20491950"},
+           {"to_char(to_date(199807, 'yyyymm'), 'MON YYYY')", "JUL 1998"},
+           {"to_date('  ', 'YYYY')", kNull.c_str()},
+           {"count(*)", "1"}});
+    EXPECT_EQ(ErrorOf("select to_date('01/02/2003', 'qq/zz') from v").code, 1821);
+}
+
+KVORA_ON_BOTH_BACKENDS(Functions);
+
+} // namespace
+
+} // namespace kvora::test
