@@ -218,7 +218,7 @@ bool AddServiceAlias(std::string_view alias, std::string_view service, std::stri
     if (!services.OpenForNewAlias(name, alias, message))
         return false;
     const ServiceEntry* target = services.Find(ToUpperAscii(service));
-    if (!target || target->directory.empty()) {
+    if (!target || (target->directory.empty() && !target->IsServer())) {
         message = "the services file names no service " + std::string(service);
         return false;
     }

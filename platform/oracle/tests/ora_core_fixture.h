@@ -30,6 +30,10 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 // The test server's socket folder and port, or false when none is named.
 bool TestServer(std::string& host, std::string& port);
 
+// Runs the kvoraadm program with `args`, `input` on its standard input;
+// its exit status.
+int RunAdmin(const std::vector<std::string>& args, const std::string& input);
+
 class OraFixture : public ::testing::TestWithParam<Backend>
 {
 protected:

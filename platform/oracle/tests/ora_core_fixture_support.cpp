@@ -5,6 +5,7 @@
 #include "ora_home.h"
 
 #include <libpq-fe.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -131,6 +132,33 @@ Rows OraFixture::Query(Session& s, const std::string& sql)
         ADD_FAILURE() << sql << "\n -> " << e.what();
     }
     return rows;
+}
+
+int RunAdmin(const std::vector<std::string>& args, const std::string& input)
+{
+    const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
+    const std::string program = std::string(dir ? dir : ".") + "/bin/kvoraadm";
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[0], STDIN_FILENO);
+        close(pipeFds[1]);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeFds[0]);
+    if (write(pipeFds[1], input.data(), input.size()) < 0) {
+    }
+    close(pipeFds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string OraFixture::Value(Session& s, const std::string& sql)

@@ -12,6 +12,8 @@
 
 #include <libpq-fe.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -197,6 +199,43 @@ TEST_P(ServerOnly, TwoLoadersAndAMapReaderAtOnceLoseNothing)
                     " select refnum from DS2_WELL_HDR)"),
               std::to_string(2 * kWells));
     EXPECT_EQ(Value("select max(lat) from DS2_WELL_HDR"), "28.099");
+}
+
+TEST_P(ServerOnly, AdminProgramMakesServerServicesAndUsers)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string database = m_database + "_adm";
+    // roles are the whole server's: a name of this run only
+    const std::string user = "LOADER_" + std::to_string(getpid());
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-server-service", "OFFICE", host, port, database}, ""), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-server-service", "OFFICE2", host, port, "bad(name"}, ""), 1);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "OFFICE", user, "PROD_DATA"}, "S3cret-Pa55\n"), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "OFFICE", user}, "again\n"), 1);
+    Error error;
+    {
+        auto s = Session::Logon(user, "S3cret-Pa55", "OFFICE", error);
+        ASSERT_NE(s, nullptr) << error.text;
+        EXPECT_EQ(Value(*s, "select default_tablespace from user_users"), "PROD_DATA");
+        Exec(*s, "create table t (n number)");
+        EXPECT_EQ(Value(*s, "select owner || '.' || table_name from all_tables"), user + ".T");
+    }
+    EXPECT_EQ(RunAdmin({"--home", m_home, "set-password", "OFFICE", user}, "other\n"), 0);
+    EXPECT_EQ(Session::Logon(user, "S3cret-Pa55", "OFFICE", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+    EXPECT_NE(Session::Logon(user, "other", "OFFICE", error), nullptr) << error.text;
+    // the server keeps no clear password
+    const char* keys[] = {"host", "port", "dbname", nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), database.c_str(), nullptr};
+    PGconn* admin = PQconnectdbParams(keys, values, 0);
+    const char* params[] = {user.c_str()};
+    PGresult* r = PQexecParams(admin, "SELECT rolpassword FROM pg_authid WHERE rolname = $1", 1, nullptr, params,
+                               nullptr, nullptr, 0);
+    ASSERT_EQ(PQntuples(r), 1);
+    EXPECT_EQ(std::string(PQgetvalue(r, 0, 0)).rfind("SCRAM-SHA-256$", 0), 0u);
+    PQclear(r);
+    PQclear(PQexec(admin, ("DROP DATABASE IF EXISTS \"" + database + "\" WITH (FORCE)").c_str()));
+    PQfinish(admin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerOnly, ::testing::Values(Backend::Server), BackendName);

@@ -61,6 +61,26 @@ TEST_P(Transactions, WritersOfOtherSchemasDoNotWait)
     EXPECT_TRUE(m_session->Commit(e));
 }
 
+TEST_P(Transactions, AFailedStatementUndoesOnlyItself)
+{
+    Exec("create table keyed (n number primary key)");
+    Exec("insert into keyed values (1)");
+    EXPECT_EQ(ErrorOf("insert into keyed values (1)").code, 1);
+    EXPECT_EQ(ErrorOf("select to_number('x') from keyed").code, 1722);
+    EXPECT_EQ(ErrorOf("select * from no_such_table").code, 942);
+    Exec("insert into keyed values (2)");
+    EXPECT_TRUE(m_session->InTransaction());
+    Error e;
+    ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    EXPECT_EQ(Value("select count(*) from keyed"), "2");
+    Exec("update keyed set n = n + 10");
+    EXPECT_EQ(ErrorOf("insert into keyed values (null)").code, 1400);
+    EXPECT_EQ(ErrorOf("update keyed set n = 11 where n = 12").code, 1);
+    EXPECT_EQ(Value("select sum(n) from keyed"), "23");
+    ASSERT_TRUE(m_session->Rollback(e)) << e.text;
+    EXPECT_EQ(Value("select sum(n) from keyed"), "3");
+}
+
 TEST_P(Transactions, SessionsOnSeveralThreads)
 {
     Exec("commit");
