@@ -313,6 +313,53 @@ bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::s
 
 } // namespace
 
+namespace {
+
+// The administrator's connection to the server's maintenance database.
+std::unique_ptr<pg::Connection> MaintenanceConnection(std::string_view host, std::string_view port,
+                                                      std::string& message)
+{
+    ServiceLocation at;
+    at.host = std::string(host);
+    at.port = std::string(port);
+    at.database = "postgres";
+    return AdminConnection(at, message);
+}
+
+} // namespace
+
+bool ServerDatabaseExists(std::string_view host, std::string_view port, std::string_view database, bool& exists,
+                          std::string& message)
+{
+    std::unique_ptr<pg::Connection> admin = MaintenanceConnection(host, port, message);
+    if (!admin)
+        return false;
+    try {
+        const std::string name(database);
+        pg::Result r = admin->Query("SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", {name.c_str()});
+        exists = PQntuples(r.get()) > 0;
+    } catch (const OraException& e) {
+        message = e.error().text;
+        return false;
+    }
+    return true;
+}
+
+bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
+                        std::string& message)
+{
+    std::unique_ptr<pg::Connection> admin = MaintenanceConnection(host, port, message);
+    if (!admin)
+        return false;
+    try {
+        admin->Exec("DROP DATABASE IF EXISTS " + QuoteSqlIdentifier(database) + " WITH (FORCE)");
+    } catch (const OraException& e) {
+        message = e.error().text;
+        return false;
+    }
+    return true;
+}
+
 bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
                          std::string_view database, std::string& message)
 {

@@ -29,6 +29,14 @@ bool CreateService(std::string_view name, std::string_view directory, std::strin
 bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
                          std::string_view database, std::string& message);
 
+// Whether a database of that name is on the server; false with `message`
+// when the server cannot be asked.  The administrator connects as above.
+bool ServerDatabaseExists(std::string_view host, std::string_view port, std::string_view database, bool& exists,
+                          std::string& message);
+// Drops a database of the server (a build that failed cleans up so).
+bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
+                        std::string& message);
+
 // Makes an existing service answer to one more name: the alias
 // "<ALIAS>.WORLD" for the service's folder.  Fails when an alias of that
 // name exists or the service does not.
