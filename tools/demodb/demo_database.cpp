@@ -272,22 +272,10 @@ namespace {
 
 // The demo database in a new database of a server: written while the
 // services file of a staging home names it, then named in the real one.
-bool BuildOnServer(const Options& o, const fs::path& target, BuildReport& report,
-                   std::chrono::steady_clock::time_point start, std::string& error)
+bool BuildOnServer(const Options& o, const fs::path& target, const DemoData& data, const fs::path& staging,
+                   BuildReport& report, std::chrono::steady_clock::time_point start, std::string& error)
 {
-    bool exists = false;
-    if (!kvora::ServerDatabaseExists(o.serverHost, o.serverPort, o.serverDatabase, exists, error))
-        return false;
-    if (exists) {
-        error = "the server already has a database " + o.serverDatabase + "; remove it first to build a new one";
-        return false;
-    }
-    DemoData data;
-    Generate(o.sizes, data);
-    TemporaryFolder staging;
-    if (!staging.Create(target, error))
-        return false;
-    kvora::SetOracleHome(staging.Path().string());
+    kvora::SetOracleHome(staging.string());
     std::string message;
     bool ok = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message) &&
               CreateUsers(o, message);
@@ -368,10 +356,16 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
                 "); remove it first to build a new one";
         return false;
     }
-    if (!o.serverDatabase.empty())
-        return BuildOnServer(o, target, report, start, error);
-    if (fs::exists(target / folder)) {
+    if (o.serverDatabase.empty() && fs::exists(target / folder)) {
         error = "the folder " + (target / folder).string() + " is in the way of the new service";
+        return false;
+    }
+    bool exists = false;
+    if (!o.serverDatabase.empty() &&
+        !kvora::ServerDatabaseExists(o.serverHost, o.serverPort, o.serverDatabase, exists, error))
+        return false;
+    if (exists) {
+        error = "the server already has a database " + o.serverDatabase + "; remove it first to build a new one";
         return false;
     }
 
@@ -381,6 +375,8 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
     TemporaryFolder staging;
     if (!staging.Create(target, error))
         return false;
+    if (!o.serverDatabase.empty())
+        return BuildOnServer(o, target, data, staging.Path(), report, start, error);
     kvora::SetOracleHome(staging.Path().string());
     std::string message;
     if (!kvora::CreateService(o.service, folder, message) || !CreateUsers(o, message)) {
