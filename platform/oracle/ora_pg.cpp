@@ -81,6 +81,7 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
     PQsetNoticeProcessor(c->m_conn, IgnoreNotice, nullptr);
     try {
         c->Exec(kSessionSettings);
+        c->PrepareGuards();
     } catch (const OraException& e) {
         error = e.error();
         return nullptr;
@@ -91,6 +92,23 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
 Connection::~Connection()
 {
     PQfinish(m_conn);
+}
+
+// Prepared once, so that the server does not parse them for every
+// statement.
+void Connection::PrepareGuards()
+{
+    for (const char* command : {"SAVEPOINT kvora_statement", "RELEASE SAVEPOINT kvora_statement", "BEGIN"}) {
+        Result r(PQprepare(m_conn, command, command, 0, nullptr));
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+            Throw(r.get());
+    }
+}
+
+void Connection::DropStatements()
+{
+    Exec("DEALLOCATE ALL");
+    PrepareGuards();
 }
 
 bool Connection::InTransaction() const
@@ -170,9 +188,9 @@ Result Connection::Run(Send send, Guard guard)
     if (!PQenterPipelineMode(m_conn))
         Throw(nullptr);
     const char* open = guard == Guard::Begin ? "BEGIN" : "SAVEPOINT kvora_statement";
-    bool sent = PQsendQueryParams(m_conn, open, 0, nullptr, nullptr, nullptr, nullptr, 0) && send();
+    bool sent = PQsendQueryPrepared(m_conn, open, 0, nullptr, nullptr, nullptr, 0) && send();
     if (sent && guard == Guard::Savepoint)
-        sent = PQsendQueryParams(m_conn, "RELEASE SAVEPOINT kvora_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        sent = PQsendQueryPrepared(m_conn, "RELEASE SAVEPOINT kvora_statement", 0, nullptr, nullptr, nullptr, 0);
     sent = sent && PQpipelineSync(m_conn);
     Result kept;
     if (sent) {

@@ -63,6 +63,8 @@ public:
     // Prepares `sql` under `name`; a failure inside a transaction leaves the
     // transaction as it was.  Throws OraException.
     void Prepare(const std::string& name, const std::string& sql);
+    // Drops every statement prepared by Prepare.  Throws OraException.
+    void DropStatements();
     // Runs a prepared statement.  Throws OraException.
     Result Execute(const std::string& name, int count, const char* const* values, Guard guard, bool update = false);
 
@@ -78,6 +80,7 @@ private:
     template <typename Send>
     Result Run(Send send, Guard guard);
     [[noreturn]] void Throw(const PGresult* r, bool update = false) const;
+    void PrepareGuards();
 
     PGconn* m_conn = nullptr;
 };

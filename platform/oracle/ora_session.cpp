@@ -235,7 +235,7 @@ const std::string& Session::ServerStatement(const std::string& sql)
     if (m_serverStatementGeneration != m_catalog->Generation()) {
         // Plans of the old catalog may no longer fit their tables.
         if (!m_serverStatements.empty())
-            m_server->Exec("DEALLOCATE ALL");
+            m_server->DropStatements();
         m_serverStatements.clear();
         m_serverStatementGeneration = m_catalog->Generation();
     }

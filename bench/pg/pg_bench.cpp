@@ -1,0 +1,470 @@
+// Speed of the Oracle stand-in on a PostgreSQL server, beside raw libpq on
+// the same server in the same run:
+// - the OCI select of 100,000 rows (parse, describe, define, execute, fetch
+//   in arrays of 100) against the same query through PQexec with text
+//   results, every value turned into the text the engine receives, in the
+//   same buffers (goal: at least 0.7 times libpq's speed);
+// - the well loader on a Halvik file against the same rows (read back from
+//   a load) inserted through libpq prepared statements into copies of the
+//   loaded tables, a commit every 5,000 wells (goal: within 2 times).
+// The server is the one $TAMBRIN_PG_HOST and $TAMBRIN_PG_PORT name, with
+// the administrator of $PGUSER/$PGPASSWORD (bench/pg/run.sh starts a
+// throwaway one).  The ratios are printed at the end.
+#include "XuCommon.h"
+#include "XuDbmgr.h"
+#include "kvesql.h"
+#include "kvoci.h"
+#include "ora_admin.h"
+#include "ora_cursor.h"
+#include "ora_home.h"
+#include "ora_pg_p.h"
+#include "vendorsamples.h"
+#include "xforc.h"
+
+#include "bench_ratio.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kWells = 20000;
+constexpr int kCommitEvery = 5000;
+const char* const kQuery = "select n, v, x from bench_rows";
+const char* const kTables[] = {"BENCH_OPERATORS", "BENCH_WELL_HDR", "BENCH_WELL_LOC", "BENCH_WELL_OFFSHORE"};
+const char* const kDropOrder[] = {"BENCH_WELL_COMM",     "BENCH_WELL_ONSHORE", "BENCH_WELL_ONSTEXAS",
+                                  "BENCH_WELL_OFFSHORE", "BENCH_WELL_LOC",     "BENCH_WELL_HDR",
+                                  "BENCH_OPERATORS"};
+
+std::string Env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// A libpq connection to the bench database as `user` (empty: libpq's
+// defaults, the administrator).
+PGconn* Connect(const std::string& database, const std::string& user = {}, const std::string& password = {})
+{
+    const std::string host = Env("TAMBRIN_PG_HOST"), port = Env("TAMBRIN_PG_PORT");
+    std::vector<const char*> keys{"host", "port", "dbname"};
+    std::vector<const char*> values{host.c_str(), port.c_str(), database.c_str()};
+    if (!user.empty()) {
+        keys.insert(keys.end(), {"user", "password"});
+        values.insert(values.end(), {user.c_str(), password.c_str()});
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (PQstatus(c) != CONNECTION_OK)
+        std::fprintf(stderr, "cannot connect: %s", PQerrorMessage(c));
+    return c;
+}
+
+void Exec(PGconn* c, const std::string& sql)
+{
+    PGresult* r = PQexec(c, sql.c_str());
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+        std::fprintf(stderr, "%s: %s", sql.c_str(), PQerrorMessage(c));
+    PQclear(r);
+}
+
+// The well loader run through its dialogue: Halvik format into dataset
+// BENCH, the tables created afresh.
+void LoadWells(const std::string& file)
+{
+    std::string script = "1\nBENCH\n\n\n\n\n\n";
+    script += file + "\n\n\nn\n";
+    std::FILE* in = fmemopen(script.data(), script.size(), "r");
+    std::FILE* out = std::fopen("/dev/null", "w");
+    xucommon::SetConsoleStreams(in, out);
+    try {
+        load_wells();
+    } catch (const xforc::StopRequest&) {
+    }
+    xucommon::SetConsoleStreams(nullptr, nullptr);
+    std::fclose(in);
+    std::fclose(out);
+}
+
+void DropLoadedTables()
+{
+    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    for (const char* table : kDropOrder)
+        ctx.ExecuteImmediate(std::string("drop table TAMBRIN.") + table); // ORA-00942 when missing: fine
+}
+
+// The service BENCH in a new database of the server, with the user TAMBRIN,
+// the select table, the sample file and the rows of one load; made once
+// per run and dropped at the end.
+class BenchSetup
+{
+public:
+    static BenchSetup& Get()
+    {
+        static BenchSetup s;
+        return s;
+    }
+    bool Ok() const { return m_ok; }
+    const std::string& Database() const { return m_database; }
+    const std::string& File() const { return m_file; }
+    // Rows of kTables[t] as text (nullptr for NULL), in key order.
+    const std::vector<std::vector<std::string>>& Rows(int t) const { return m_rows[t]; }
+    const std::vector<std::vector<char>>& Nulls(int t) const { return m_nulls[t]; }
+
+private:
+    BenchSetup()
+    {
+        char pattern[] = "/tmp/kvora-pg-bench-XXXXXX";
+        m_folder = mkdtemp(pattern);
+        m_cwd = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder);
+        kvora::SetOracleHome(m_folder);
+        m_database = "kvbench_" + std::to_string(getpid());
+        std::string message;
+        if (!kvora::CreateServerService("BENCH", Env("TAMBRIN_PG_HOST"), Env("TAMBRIN_PG_PORT"), m_database,
+                                        message) ||
+            !kvora::CreateUser("BENCH", "TAMBRIN", "tambrin", message)) {
+            std::fprintf(stderr, "bench service: %s\n", message.c_str());
+            return;
+        }
+        kvora::Error error;
+        auto s = kvora::Session::Logon("TAMBRIN", "tambrin", "BENCH", error);
+        kvora::Cursor c(*s);
+        c.Parse("create table bench_rows (n number, v varchar2(20), x number(10,3))");
+        c.Execute();
+        c.Parse("insert into bench_rows values (:n, :v, :x)");
+        for (int i = 0; i < kRows; ++i) {
+            c.BindInteger(1, i);
+            c.BindText(2, "row " + std::to_string(i));
+            c.BindDouble(3, i / 8.0);
+            c.Execute();
+        }
+        s->Commit(error);
+        m_file = m_folder + "/wells.dat";
+        vendorsamples::WriteLines(m_file, vendorsamples::HalvikFile(vendorsamples::SyntheticWells(kWells)), message);
+        OraLogon("TAMBRIN", "tambrin", "BENCH");
+        xudbmgr::logon.user = "TAMBRIN";
+        LoadWells(m_file);
+        ReadLoad();
+        DropLoadedTables();
+        m_ok = m_rows[1].size() == static_cast<std::size_t>(kWells);
+    }
+    ~BenchSetup()
+    {
+        kvora::esql::DefaultContext().Rollback(true);
+        std::string message;
+        kvora::DropServerDatabase(Env("TAMBRIN_PG_HOST"), Env("TAMBRIN_PG_PORT"), m_database, message);
+        std::error_code ec;
+        std::filesystem::current_path(m_cwd, ec);
+        std::filesystem::remove_all(m_folder, ec);
+    }
+
+    void ReadLoad()
+    {
+        PGconn* c = Connect(m_database);
+        for (int t = 0; t < 4; ++t) {
+            PGresult* r = PQexec(c, (std::string("SELECT * FROM \"TAMBRIN\".\"") + kTables[t] + "\" ORDER BY 1").c_str());
+            for (int i = 0; i < PQntuples(r); ++i) {
+                std::vector<std::string> row;
+                std::vector<char> nulls;
+                for (int k = 0; k < PQnfields(r); ++k) {
+                    row.emplace_back(PQgetvalue(r, i, k));
+                    nulls.push_back(static_cast<char>(PQgetisnull(r, i, k)));
+                }
+                m_rows[t].push_back(std::move(row));
+                m_nulls[t].push_back(std::move(nulls));
+            }
+            PQclear(r);
+        }
+        // The reference's tables: copies of the loaded ones with their keys
+        // and indexes, in a schema of their own.
+        Exec(c, "CREATE SCHEMA reference");
+        for (const char* table : kTables)
+            Exec(c, std::string("CREATE TABLE reference.\"") + table + "_TEMPLATE\" (LIKE \"TAMBRIN\".\"" + table +
+                        "\" INCLUDING ALL)");
+        PQfinish(c);
+    }
+
+    bool m_ok = false;
+    std::string m_folder, m_database, m_file;
+    std::filesystem::path m_cwd;
+    std::vector<std::vector<std::string>> m_rows[4];
+    std::vector<std::vector<char>> m_nulls[4];
+};
+
+// ---- the select ----------------------------------------------------------------
+
+struct FetchBuffers
+{
+    static constexpr int kBatch = 100;
+    static constexpr int kColumns = 3;
+
+    int size[kColumns] = {};
+    std::vector<unsigned char> data[kColumns];
+    short ind[kColumns][kBatch] = {};
+    unsigned short rlen[kColumns][kBatch] = {};
+    unsigned short rcode[kColumns][kBatch] = {};
+
+    void Define(int column, int dbsize)
+    {
+        size[column] = dbsize + 1;
+        data[column].assign(static_cast<std::size_t>(size[column] * kBatch), 0);
+    }
+    char* Element(int column, int row)
+    {
+        return reinterpret_cast<char*>(data[column].data()) + static_cast<std::size_t>(row * size[column]);
+    }
+    void Collect(int rows, std::vector<std::string>& out)
+    {
+        for (int k = 0; k < rows; ++k)
+            for (int c = 0; c < kColumns; ++c)
+                out.emplace_back(ind[c][k] == -1 ? std::string("<null>") : std::string(Element(c, k), rlen[c][k]));
+    }
+};
+
+// The reference: the same query through PQexec, text results, every value
+// into its element as the engine receives it (numbers in Oracle's text).
+class RawSelect
+{
+public:
+    RawSelect() : m_conn(Connect(BenchSetup::Get().Database(), "TAMBRIN", "tambrin"))
+    {
+        m_buffers.Define(0, 22);
+        m_buffers.Define(1, 20);
+        m_buffers.Define(2, 22);
+    }
+    ~RawSelect() { PQfinish(m_conn); }
+    RawSelect(const RawSelect&) = delete;
+    RawSelect& operator=(const RawSelect&) = delete;
+
+    template <class OnBatch>
+    long Run(OnBatch onBatch)
+    {
+        PGresult* r = PQexec(m_conn, "SELECT \"N\", \"V\", \"X\" FROM \"TAMBRIN\".\"BENCH_ROWS\"");
+        const int rows = PQntuples(r);
+        int k = 0;
+        std::string scratch;
+        for (int i = 0; i < rows; ++i) {
+            for (int c = 0; c < FetchBuffers::kColumns; ++c) {
+                char* el = m_buffers.Element(c, k);
+                if (PQgetisnull(r, i, c)) {
+                    el[0] = 0;
+                    m_buffers.ind[c][k] = -1;
+                    m_buffers.rlen[c][k] = 0;
+                    continue;
+                }
+                std::string_view text(PQgetvalue(r, i, c), static_cast<std::size_t>(PQgetlength(r, i, c)));
+                if (c != 1)
+                    text = kvora::pg::NumericText(text, scratch);
+                const std::size_t n = std::min(text.size(), static_cast<std::size_t>(m_buffers.size[c] - 1));
+                std::memcpy(el, text.data(), n);
+                el[n] = 0;
+                m_buffers.ind[c][k] = 0;
+                m_buffers.rlen[c][k] = static_cast<unsigned short>(n);
+            }
+            if (++k == FetchBuffers::kBatch) {
+                onBatch(m_buffers, k);
+                k = 0;
+            }
+        }
+        if (k)
+            onBatch(m_buffers, k);
+        PQclear(r);
+        return rows;
+    }
+
+private:
+    PGconn* m_conn;
+    FetchBuffers m_buffers;
+};
+
+class OciSelect
+{
+public:
+    OciSelect()
+    {
+        orlon(&m_lda, m_hda, "tambrin@BENCH", -1, "tambrin", -1, 0);
+        oopen(&m_cda, &m_lda, nullptr, -1, -1, nullptr, -1);
+    }
+    ~OciSelect()
+    {
+        oclose(&m_cda);
+        ologof(&m_lda);
+    }
+    OciSelect(const OciSelect&) = delete;
+    OciSelect& operator=(const OciSelect&) = delete;
+
+    template <class OnBatch>
+    long Run(OnBatch onBatch)
+    {
+        oparse(&m_cda, kQuery, -1, 0, 2);
+        for (int pos = 1; pos <= FetchBuffers::kColumns; ++pos) {
+            int dbsize = 0;
+            short dbtype = 0;
+            if (odescr(&m_cda, pos, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
+                break;
+            const int c = pos - 1;
+            m_buffers.Define(c, dbsize);
+            odefin(&m_cda, pos, m_buffers.data[c].data(), m_buffers.size[c], OciString, -1, m_buffers.ind[c], nullptr,
+                   -1, -1, m_buffers.rlen[c], m_buffers.rcode[c]);
+        }
+        oexec(&m_cda);
+        unsigned long before = 0;
+        for (;;) {
+            const int rc = ofen(&m_cda, FetchBuffers::kBatch);
+            const int got = static_cast<int>(m_cda.rpc - before);
+            before = m_cda.rpc;
+            if (got > 0)
+                onBatch(m_buffers, got);
+            if (rc != 0)
+                break;
+        }
+        return static_cast<long>(m_cda.rpc);
+    }
+
+private:
+    Lda_Def m_lda;
+    unsigned char m_hda[512] = {};
+    Cda_Def m_cda;
+    FetchBuffers m_buffers;
+};
+
+void NoBatch(FetchBuffers&, int) {}
+
+void BM_RawLibpqSelect(benchmark::State& state)
+{
+    RawSelect raw;
+    long rows = 0;
+    for (auto _ : state)
+        rows += raw.Run(NoBatch);
+    state.SetItemsProcessed(rows);
+}
+BENCHMARK(BM_RawLibpqSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_OciSelect(benchmark::State& state)
+{
+    OciSelect oci;
+    long rows = 0;
+    long last = 0;
+    for (auto _ : state)
+        rows += last = oci.Run(NoBatch);
+    state.SetItemsProcessed(rows);
+    if (last != kRows)
+        state.SkipWithError("wrong row count");
+}
+BENCHMARK(BM_OciSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+bool SameOutput()
+{
+    std::vector<std::string> raw, oci;
+    RawSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, raw); });
+    OciSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, oci); });
+    if (raw.size() != oci.size() || raw.size() != static_cast<std::size_t>(3 * kRows)) {
+        std::fprintf(stderr, "row counts differ: %zu raw values, %zu through OCI\n", raw.size(), oci.size());
+        return false;
+    }
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != oci[i]) {
+            std::fprintf(stderr, "value %zu differs: raw \"%s\", OCI \"%s\"\n", i, raw[i].c_str(), oci[i].c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- the well load ---------------------------------------------------------------
+
+void BM_LoadHalvikFile(benchmark::State& state)
+{
+    BenchSetup& setup = BenchSetup::Get();
+    for (auto _ : state) {
+        LoadWells(setup.File());
+        state.PauseTiming();
+        DropLoadedTables();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kWells);
+}
+
+// The reference: the loaded rows inserted well by well (header, location,
+// offshore) through prepared statements as TAMBRIN into fresh copies of
+// the loaded tables, a commit every 5,000 wells.
+void BM_PreparedLibpqInsert(benchmark::State& state)
+{
+    BenchSetup& setup = BenchSetup::Get();
+    PGconn* admin = Connect(setup.Database());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Exec(admin, "DROP SCHEMA IF EXISTS copies CASCADE; CREATE SCHEMA copies AUTHORIZATION \"TAMBRIN\"");
+        for (const char* table : kTables)
+            Exec(admin, std::string("CREATE TABLE copies.\"") + table + "\" (LIKE reference.\"" + table +
+                            "_TEMPLATE\" INCLUDING ALL); ALTER TABLE copies.\"" + table + "\" OWNER TO \"TAMBRIN\"");
+        PGconn* c = Connect(setup.Database(), "TAMBRIN", "tambrin");
+        state.ResumeTiming();
+        for (int t = 0; t < 4; ++t) {
+            std::string marks;
+            for (std::size_t k = 0; k < setup.Rows(t).front().size(); ++k)
+                marks += (k ? ", $" : "$") + std::to_string(k + 1);
+            PQclear(PQprepare(c, kTables[t], (std::string("INSERT INTO copies.\"") + kTables[t] + "\" VALUES (" +
+                                              marks + ")").c_str(),
+                              0, nullptr));
+        }
+        auto insert = [&](int t, std::size_t i) {
+            const std::vector<std::string>& row = setup.Rows(t)[i];
+            const std::vector<char>& nulls = setup.Nulls(t)[i];
+            const char* values[64];
+            for (std::size_t k = 0; k < row.size(); ++k)
+                values[k] = nulls[k] ? nullptr : row[k].c_str();
+            PGresult* r = PQexecPrepared(c, kTables[t], static_cast<int>(row.size()), values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                std::fprintf(stderr, "reference insert: %s", PQerrorMessage(c));
+            PQclear(r);
+        };
+        Exec(c, "BEGIN");
+        for (std::size_t i = 0; i < setup.Rows(0).size(); ++i)
+            insert(0, i);
+        for (std::size_t w = 0; w < setup.Rows(1).size(); ++w) {
+            if (w > 0 && w % kCommitEvery == 0)
+                Exec(c, "COMMIT; BEGIN");
+            insert(1, w);
+            insert(2, w);
+            insert(3, w);
+        }
+        Exec(c, "COMMIT");
+        PQfinish(c);
+    }
+    PQfinish(admin);
+    state.SetItemsProcessed(state.iterations() * kWells);
+}
+
+BENCHMARK(BM_PreparedLibpqInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LoadHalvikFile)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (Env("TAMBRIN_PG_HOST").empty()) {
+        std::fprintf(stderr, "bench_pg: no server; $TAMBRIN_PG_HOST names none (bench/pg/run.sh starts one)\n");
+        return 1;
+    }
+    if (!BenchSetup::Get().Ok() || !SameOutput())
+        return 1;
+    benchratio::Reporter reporter;
+    benchratio::RunInterleaved(argc, argv, reporter);
+    reporter.PrintRatio("select through OCI on the server, speed / raw libpq", "BM_RawLibpqSelect", "BM_OciSelect",
+                        "goal: 0.7 or more");
+    reporter.PrintRatio("well load on the server, time / libpq prepared insert", "BM_LoadHalvikFile",
+                        "BM_PreparedLibpqInsert", "goal: 2 or less");
+    return 0;
+}
