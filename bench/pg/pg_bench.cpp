@@ -22,6 +22,8 @@
 #include "xforc.h"
 
 #include "bench_ratio.h"
+#include "oci_select.h"
+#include "well_load.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -36,14 +38,16 @@
 
 namespace {
 
+using ocibench::FetchBuffers;
+using ocibench::NoBatch;
+using ocibench::OciSelect;
+using wellbench::LoadWells;
+using wellbench::kTables;
+
 constexpr int kRows = 100000;
 constexpr int kWells = 20000;
 constexpr int kCommitEvery = 5000;
 const char* const kQuery = "select n, v, x from bench_rows";
-const char* const kTables[] = {"BENCH_OPERATORS", "BENCH_WELL_HDR", "BENCH_WELL_LOC", "BENCH_WELL_OFFSHORE"};
-const char* const kDropOrder[] = {"BENCH_WELL_COMM",     "BENCH_WELL_ONSHORE", "BENCH_WELL_ONSTEXAS",
-                                  "BENCH_WELL_OFFSHORE", "BENCH_WELL_LOC",     "BENCH_WELL_HDR",
-                                  "BENCH_OPERATORS"};
 
 std::string Env(const char* name)
 {
@@ -76,31 +80,6 @@ void Exec(PGconn* c, const std::string& sql)
     if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
         std::fprintf(stderr, "%s: %s", sql.c_str(), PQerrorMessage(c));
     PQclear(r);
-}
-
-// The well loader run through its dialogue: Halvik format into dataset
-// BENCH, the tables created afresh.
-void LoadWells(const std::string& file)
-{
-    std::string script = "1\nBENCH\n\n\n\n\n\n";
-    script += file + "\n\n\nn\n";
-    std::FILE* in = fmemopen(script.data(), script.size(), "r");
-    std::FILE* out = std::fopen("/dev/null", "w");
-    xucommon::SetConsoleStreams(in, out);
-    try {
-        load_wells();
-    } catch (const xforc::StopRequest&) {
-    }
-    xucommon::SetConsoleStreams(nullptr, nullptr);
-    std::fclose(in);
-    std::fclose(out);
-}
-
-void DropLoadedTables()
-{
-    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
-    for (const char* table : kDropOrder)
-        ctx.ExecuteImmediate(std::string("drop table TAMBRIN.") + table); // ORA-00942 when missing: fine
 }
 
 // The service BENCH in a new database of the server, with the user TAMBRIN,
@@ -156,7 +135,7 @@ private:
         xudbmgr::logon.user = "TAMBRIN";
         LoadWells(m_file);
         ReadLoad();
-        DropLoadedTables();
+        wellbench::DropWellTables();
         m_ok = m_rows[1].size() == static_cast<std::size_t>(kWells);
     }
     ~BenchSetup()
@@ -203,34 +182,6 @@ private:
 };
 
 // ---- the select ----------------------------------------------------------------
-
-struct FetchBuffers
-{
-    static constexpr int kBatch = 100;
-    static constexpr int kColumns = 3;
-
-    int size[kColumns] = {};
-    std::vector<unsigned char> data[kColumns];
-    short ind[kColumns][kBatch] = {};
-    unsigned short rlen[kColumns][kBatch] = {};
-    unsigned short rcode[kColumns][kBatch] = {};
-
-    void Define(int column, int dbsize)
-    {
-        size[column] = dbsize + 1;
-        data[column].assign(static_cast<std::size_t>(size[column] * kBatch), 0);
-    }
-    char* Element(int column, int row)
-    {
-        return reinterpret_cast<char*>(data[column].data()) + static_cast<std::size_t>(row * size[column]);
-    }
-    void Collect(int rows, std::vector<std::string>& out)
-    {
-        for (int k = 0; k < rows; ++k)
-            for (int c = 0; c < kColumns; ++c)
-                out.emplace_back(ind[c][k] == -1 ? std::string("<null>") : std::string(Element(c, k), rlen[c][k]));
-    }
-};
 
 // The reference: the same query through PQexec, text results, every value
 // into its element as the engine receives it (numbers in Oracle's text).
@@ -288,59 +239,6 @@ private:
     FetchBuffers m_buffers;
 };
 
-class OciSelect
-{
-public:
-    OciSelect()
-    {
-        orlon(&m_lda, m_hda, "tambrin@BENCH", -1, "tambrin", -1, 0);
-        oopen(&m_cda, &m_lda, nullptr, -1, -1, nullptr, -1);
-    }
-    ~OciSelect()
-    {
-        oclose(&m_cda);
-        ologof(&m_lda);
-    }
-    OciSelect(const OciSelect&) = delete;
-    OciSelect& operator=(const OciSelect&) = delete;
-
-    template <class OnBatch>
-    long Run(OnBatch onBatch)
-    {
-        oparse(&m_cda, kQuery, -1, 0, 2);
-        for (int pos = 1; pos <= FetchBuffers::kColumns; ++pos) {
-            int dbsize = 0;
-            short dbtype = 0;
-            if (odescr(&m_cda, pos, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
-                break;
-            const int c = pos - 1;
-            m_buffers.Define(c, dbsize);
-            odefin(&m_cda, pos, m_buffers.data[c].data(), m_buffers.size[c], OciString, -1, m_buffers.ind[c], nullptr,
-                   -1, -1, m_buffers.rlen[c], m_buffers.rcode[c]);
-        }
-        oexec(&m_cda);
-        unsigned long before = 0;
-        for (;;) {
-            const int rc = ofen(&m_cda, FetchBuffers::kBatch);
-            const int got = static_cast<int>(m_cda.rpc - before);
-            before = m_cda.rpc;
-            if (got > 0)
-                onBatch(m_buffers, got);
-            if (rc != 0)
-                break;
-        }
-        return static_cast<long>(m_cda.rpc);
-    }
-
-private:
-    Lda_Def m_lda;
-    unsigned char m_hda[512] = {};
-    Cda_Def m_cda;
-    FetchBuffers m_buffers;
-};
-
-void NoBatch(FetchBuffers&, int) {}
-
 void BM_RawLibpqSelect(benchmark::State& state)
 {
     RawSelect raw;
@@ -353,7 +251,7 @@ BENCHMARK(BM_RawLibpqSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_OciSelect(benchmark::State& state)
 {
-    OciSelect oci;
+    OciSelect oci(kQuery);
     long rows = 0;
     long last = 0;
     for (auto _ : state)
@@ -364,24 +262,6 @@ void BM_OciSelect(benchmark::State& state)
 }
 BENCHMARK(BM_OciSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-bool SameOutput()
-{
-    std::vector<std::string> raw, oci;
-    RawSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, raw); });
-    OciSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, oci); });
-    if (raw.size() != oci.size() || raw.size() != static_cast<std::size_t>(3 * kRows)) {
-        std::fprintf(stderr, "row counts differ: %zu raw values, %zu through OCI\n", raw.size(), oci.size());
-        return false;
-    }
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != oci[i]) {
-            std::fprintf(stderr, "value %zu differs: raw \"%s\", OCI \"%s\"\n", i, raw[i].c_str(), oci[i].c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
 // ---- the well load ---------------------------------------------------------------
 
 void BM_LoadHalvikFile(benchmark::State& state)
@@ -390,7 +270,7 @@ void BM_LoadHalvikFile(benchmark::State& state)
     for (auto _ : state) {
         LoadWells(setup.File());
         state.PauseTiming();
-        DropLoadedTables();
+        wellbench::DropWellTables();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kWells);
@@ -458,8 +338,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_pg: no server; $TAMBRIN_PG_HOST names none (bench/pg/run.sh starts one)\n");
         return 1;
     }
-    if (!BenchSetup::Get().Ok() || !SameOutput())
+    if (!BenchSetup::Get().Ok())
         return 1;
+    {
+        RawSelect raw;
+        OciSelect oci(kQuery);
+        if (!ocibench::SameOutput(raw, oci, kRows))
+            return 1;
+    }
     benchratio::Reporter reporter;
     benchratio::RunInterleaved(argc, argv, reporter);
     reporter.PrintRatio("select through OCI on the server, speed / raw libpq", "BM_RawLibpqSelect", "BM_OciSelect",
