@@ -128,6 +128,7 @@ CREATE OR REPLACE FUNCTION kvora.sysdate() RETURNS timestamp LANGUAGE sql STABLE
   SELECT date_trunc('second', statement_timestamp())::timestamp $$;
 
 -- Oracle's 18 characters of base 64: object (6), file (3), block and row (9).
+-- The row's place (ctid) stands for its row id: the same until the row is updated.
 CREATE OR REPLACE FUNCTION kvora.ora_rowid(obj bigint, t tid) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 DECLARE
   digits constant text := 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';

@@ -118,6 +118,7 @@ TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)
     EXPECT_EQ(cda.rc, 3114);
     ctx.ExecuteImmediate("insert into t values (2)");
     EXPECT_EQ(ctx.sqlca().sqlcode, -3113);
+    EXPECT_EQ(oclose(&cda), 0);
     ologof(&lda);
     // the open work went with the connection
     std::unique_ptr<Session> fresh = Logon();
