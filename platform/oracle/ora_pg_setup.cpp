@@ -258,7 +258,8 @@ CREATE OR REPLACE FUNCTION kvora.round(d timestamp, f text DEFAULT 'DD') RETURNS
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE kvora.date_unit(f)
     WHEN 'year' THEN date_trunc('year', d + interval '6 months')
-    WHEN 'month' THEN date_trunc('month', d + interval '1 month' - (extract(day FROM date_trunc('month', d) + interval '1 month' - interval '1 day') - 15) * interval '1 day')
+    WHEN 'month' THEN date_trunc('month', d) + CASE WHEN extract(day FROM d) >= 16 THEN interval '1 month'
+                                                     ELSE interval '0' END
     WHEN 'day' THEN date_trunc('day', d + interval '12 hours')
     WHEN 'hour' THEN date_trunc('hour', d + interval '30 minutes')
     WHEN 'minute' THEN date_trunc('minute', d + interval '30 seconds')

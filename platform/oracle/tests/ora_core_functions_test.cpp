@@ -95,6 +95,8 @@ TEST_P(Functions, DatesReadAndWriteWithOracleModels)
            {"to_char(trunc(d), 'HH24:MI')", "00:00"},
            {"to_char(trunc(d, 'MM'), 'DD')", "01"},
            {"to_char(round(d), 'DD')", "06"},
+           {"to_char(round(d, 'MM'), 'DD-MM') || to_char(round(d + 11, 'MM'), ' DD-MM')", "01-01 01-02"},
+           {"to_char(round(d, 'YYYY'), 'YYYY') || to_char(round(add_months(d, 6), 'YYYY'), ' YYYY')", "1998 1999"},
            {"to_char(add_months(d, 1), 'DD-MON-YYYY')", "05-FEB-1998"},
            {"to_char(add_months(to_date('31-01-1998', 'DD-MM-YYYY'), 1), 'DD')", "28"},
            {"to_char(last_day(d), 'DD')", "31"},
