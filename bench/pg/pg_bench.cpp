@@ -99,6 +99,8 @@ public:
     // Rows of kTables[t] as text (nullptr for NULL), in key order.
     const std::vector<std::vector<std::string>>& Rows(int t) const { return m_rows[t]; }
     const std::vector<std::vector<char>>& Nulls(int t) const { return m_nulls[t]; }
+    // The loaded tables' foreign keys, for the copies.
+    const std::vector<std::string>& ForeignKeys() const { return m_foreignKeys; }
 
 private:
     BenchSetup()
@@ -166,14 +168,26 @@ private:
             PQclear(r);
         }
         // The reference's tables: copies of the loaded ones with their keys
-        // and indexes, in a schema of their own.
+        // and indexes, in a schema of their own, and their foreign keys.
         Exec(c, "CREATE SCHEMA reference");
-        for (const char* table : kTables)
+        for (const char* table : kTables) {
             Exec(c, std::string("CREATE TABLE reference.\"") + table + "_TEMPLATE\" (LIKE \"TAMBRIN\".\"" + table +
                         "\" INCLUDING ALL)");
+            const std::string name = std::string("\"TAMBRIN\".\"") + table + "\"";
+            const char* params[] = {name.c_str()};
+            PGresult* r = PQexecParams(c,
+                                       "SELECT quote_ident(conname), replace(pg_get_constraintdef(oid), '\"TAMBRIN\".',"
+                                       " 'copies.') FROM pg_constraint WHERE conrelid = $1::regclass AND contype = 'f'",
+                                       1, nullptr, params, nullptr, nullptr, 0);
+            for (int i = 0; i < PQntuples(r); ++i)
+                m_foreignKeys.push_back(std::string("ALTER TABLE copies.\"") + table + "\" ADD CONSTRAINT " +
+                                        PQgetvalue(r, i, 0) + " " + PQgetvalue(r, i, 1));
+            PQclear(r);
+        }
         PQfinish(c);
     }
 
+    std::vector<std::string> m_foreignKeys;
     bool m_ok = false;
     std::string m_folder, m_database, m_file;
     std::filesystem::path m_cwd;
@@ -278,7 +292,8 @@ void BM_LoadHalvikFile(benchmark::State& state)
 
 // The reference: the loaded rows inserted well by well (header, location,
 // offshore) through prepared statements as TAMBRIN into fresh copies of
-// the loaded tables, a commit every 5,000 wells.
+// the loaded tables (columns, keys, indexes and foreign keys), a commit
+// every 5,000 wells.
 void BM_PreparedLibpqInsert(benchmark::State& state)
 {
     BenchSetup& setup = BenchSetup::Get();
@@ -289,6 +304,8 @@ void BM_PreparedLibpqInsert(benchmark::State& state)
         for (const char* table : kTables)
             Exec(admin, std::string("CREATE TABLE copies.\"") + table + "\" (LIKE reference.\"" + table +
                             "_TEMPLATE\" INCLUDING ALL); ALTER TABLE copies.\"" + table + "\" OWNER TO \"TAMBRIN\"");
+        for (const std::string& key : setup.ForeignKeys())
+            Exec(admin, key);
         PGconn* c = Connect(setup.Database(), "TAMBRIN", "tambrin");
         state.ResumeTiming();
         for (int t = 0; t < 4; ++t) {
