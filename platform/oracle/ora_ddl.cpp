@@ -639,7 +639,8 @@ private:
                 throw e;
             }
         }
-        LogLine("grant on " + object + " accepted without effect: a file database keeps no privileges,"
+        LogLine(std::string(s.kind == StmtKind::Revoke ? "revoke" : "grant") + " on " + object +
+                " accepted without effect: a file database keeps no privileges,"
                 " so PUBLIC and every user of the service can use it already");
     }
 
