@@ -168,7 +168,7 @@ TEST_P(ServerOnly, TwoLoadersAndAMapReaderAtOnceLoseNothing)
         Error error;
         std::unique_ptr<Session> s = Session::Logon("TAMBRIN", "tambrin", "TEST", error);
         int last1 = 0;
-        while (loading) {
+        while (loading) try {
             Cursor c(*s);
             c.Parse("select count(*), min(lat), max(lat) from MAP_WELL_HDR where lon between -91 and -89");
             c.Execute();
@@ -185,6 +185,8 @@ TEST_P(ServerOnly, TwoLoadersAndAMapReaderAtOnceLoseNothing)
             if (now < last1 || now % kBatch != 0)
                 ++failures;
             last1 = now;
+        } catch (const std::exception&) {
+            ++failures;
         }
     });
     std::thread one(load, "DS1");
