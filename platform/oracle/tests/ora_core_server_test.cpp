@@ -7,6 +7,7 @@
 #include "kvesql.h"
 #include "kvoci.h"
 #include "ora_home.h"
+#include "ora_pg_p.h"
 #include "kvfs.h"
 #include "ora_admin.h"
 
@@ -124,6 +125,27 @@ TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)
     std::unique_ptr<Session> fresh = Logon();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(Value(*fresh, "select count(*) from t"), "0");
+}
+
+TEST_P(ServerOnly, ALockWaitEndsInResourceBusy)
+{
+    Exec("create table t (n number)");
+    Exec("insert into t values (1)");
+    Exec("commit");
+    auto other = Logon();
+    Exec(*other, "update t set n = 2");
+    // the wait is the server's lock_timeout (30 s); shorter here
+    m_session->Server()->Exec("SET lock_timeout TO '200ms'");
+    Exec("insert into t values (5)");
+    const Error busy = ErrorOf("update t set n = 3");
+    EXPECT_EQ(busy.code, 54);
+    EXPECT_EQ(busy.text, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    // only the waiting statement failed
+    EXPECT_TRUE(m_session->InTransaction());
+    EXPECT_EQ(Value("select sum(n) from t"), "6");
+    Error e;
+    ASSERT_TRUE(other->Rollback(e)) << e.text;
+    EXPECT_EQ(Exec("update t set n = 3"), 2);
 }
 
 TEST_P(ServerOnly, TwoLoadersAndAMapReaderAtOnceLoseNothing)
