@@ -301,14 +301,15 @@ CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAG
 CREATE OR REPLACE FUNCTION kvora.to_char(s text, f text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT s $$;
 
--- TO_DATE: a blank text is NULL; DD-MON-RR reads two-digit years 00-49 as
--- 20xx and 50-99 as 19xx.
+-- TO_DATE: a blank text is NULL; a text in the stored form of a date is
+-- that date, whatever the model (as on the file back end); DD-MON-RR reads
+-- two-digit years 00-49 as 20xx and 50-99 as 19xx.
 CREATE OR REPLACE FUNCTION kvora.to_date(s text, f text DEFAULT 'DD-MON-RR') RETURNS timestamp
 LANGUAGE plpgsql STABLE AS $$
 DECLARE m text[]; y int;
 BEGIN
   IF s IS NULL OR s ~ '^\s*$' OR f IS NULL THEN RETURN NULL; END IF;
-  IF s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' AND f = 'DD-MON-RR' THEN RETURN s::timestamp; END IF;
+  IF s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' THEN RETURN s::timestamp; END IF;
   IF upper(f) IN ('DD-MON-RR', 'DD-MON-YY') THEN
     m := regexp_match(s, '^\s*(\d{1,2})-([A-Za-z]{3})-(\d{2}|\d{4})\s*$');
     IF m IS NULL THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string'; END IF;
@@ -319,6 +320,8 @@ BEGIN
   RETURN to_timestamp(s, kvora.date_model(f))::timestamp;
 EXCEPTION
   WHEN invalid_datetime_format THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+  -- PostgreSQL does not say which field is out of range: a day past the end
+  -- of its month (ORA-01839 on the file back end) gives ORA-01847 here.
   WHEN datetime_field_overflow THEN RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
 END $$;
 CREATE OR REPLACE FUNCTION kvora.to_date(d timestamp, f text DEFAULT NULL) RETURNS timestamp
