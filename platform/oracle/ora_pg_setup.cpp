@@ -301,27 +301,148 @@ CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAG
 CREATE OR REPLACE FUNCTION kvora.to_char(s text, f text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT s $$;
 
+-- Oracle's reading of a date text by the models the system uses (years,
+-- months by number or name, days, hours, minutes, seconds, AM/PM,
+-- punctuation and quoted text): blanks are skipped, a field may have fewer
+-- digits, any punctuation stands for any other and may be left out, the
+-- time may be left out; a missing year or month is this one's, a missing
+-- day the first.  NULL when the model has another element.
+CREATE OR REPLACE FUNCTION kvora.parse_date(s text, f text) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  names constant text[] := ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
+                                 'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'];
+  model text := upper(f);
+  elements text[] := '{}';
+  e text; m text[]; digits text; quoted text;
+  p int := 1; n int := char_length(s);
+  yr int; yform text; mon int; dy int; hr int; mi int; se int; mer int; hh24 boolean := false;
+  now timestamp := kvora.sysdate(); y0 int;
+BEGIN
+  WHILE model <> '' LOOP
+    m := regexp_match(model, '^(YYYY|RRRR|YY|RR|MONTH|MON|MM|DD|HH24|HH12|HH|MI|SS|A\.M\.|P\.M\.|AM|PM|"[^"]*"|[-/,.;: ])');
+    IF m IS NULL THEN RETURN NULL; END IF;
+    elements := elements || m[1];
+    model := substr(model, char_length(m[1]) + 1);
+  END LOOP;
+  FOR i IN 1..COALESCE(array_length(elements, 1), 0) LOOP
+    e := elements[i];
+    WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
+    IF p > n THEN
+      FOR j IN i..array_length(elements, 1) LOOP
+        IF elements[j] !~ '^(HH24|HH12|HH|MI|SS|A\.M\.|P\.M\.|AM|PM|"[^"]*"|[-/,.;: ])$' THEN
+          RAISE EXCEPTION 'ORA-01840: input value not long enough for date format';
+        END IF;
+      END LOOP;
+      EXIT;
+    END IF;
+    IF e ~ '^[-/,.;: ]$' THEN
+      IF e <> ' ' AND substr(s, p, 1) ~ '^[^A-Za-z0-9]$' AND ascii(substr(s, p, 1)) < 128 THEN p := p + 1; END IF;
+      CONTINUE;
+    END IF;
+    IF left(e, 1) = '"' THEN
+      quoted := substr(f, strpos(upper(f), e) + 1, char_length(e) - 2);
+      IF upper(substr(s, p, char_length(quoted))) <> upper(quoted) THEN
+        RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+      END IF;
+      p := p + char_length(quoted);
+      CONTINUE;
+    END IF;
+    IF e IN ('AM', 'PM', 'A.M.', 'P.M.') THEN
+      m := regexp_match(upper(substr(s, p)), '^(A\.M\.|P\.M\.|AM|PM)');
+      IF m IS NULL THEN RAISE EXCEPTION 'ORA-01855: AM/A.M. or PM/P.M. required'; END IF;
+      mer := CASE WHEN left(m[1], 1) = 'P' THEN 1 ELSE 0 END;
+      p := p + char_length(m[1]);
+      CONTINUE;
+    END IF;
+    IF e IN ('MON', 'MONTH') OR (e = 'MM' AND substr(s, p, 1) ~ '^[A-Za-z]$') THEN
+      mon := NULL;
+      FOR k IN 1..12 LOOP
+        IF upper(substr(s, p, char_length(names[k]))) = names[k] THEN
+          mon := k; p := p + char_length(names[k]); EXIT;
+        END IF;
+      END LOOP;
+      IF mon IS NULL THEN
+        FOR k IN 1..12 LOOP
+          IF upper(substr(s, p, 3)) = left(names[k], 3) THEN mon := k; p := p + 3; EXIT; END IF;
+        END LOOP;
+      END IF;
+      IF mon IS NULL THEN RAISE EXCEPTION 'ORA-01843: not a valid month'; END IF;
+      CONTINUE;
+    END IF;
+    digits := substring(substr(s, p) FROM CASE WHEN e IN ('YYYY', 'RRRR') THEN '^[0-9]{1,4}' ELSE '^[0-9]{1,2}' END);
+    IF digits IS NULL THEN
+      RAISE EXCEPTION 'ORA-01858: a non-numeric character was found where a numeric was expected';
+    END IF;
+    p := p + char_length(digits);
+    CASE
+      WHEN e IN ('YYYY', 'RRRR') THEN
+        yr := digits::int; yform := 'full';
+        IF yr = 0 THEN RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'; END IF;
+      WHEN e IN ('YY', 'RR') THEN
+        -- YY and RR also take a four-digit year
+        IF char_length(digits) = 2 AND substr(s, p, 2) ~ '^[0-9]{2}$' AND substr(s, p + 2, 1) !~ '^[0-9]$' THEN
+          yr := (digits || substr(s, p, 2))::int; p := p + 2; yform := 'full';
+          IF yr = 0 THEN RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'; END IF;
+        ELSE
+          yr := digits::int; yform := e;
+        END IF;
+      WHEN e = 'MM' THEN
+        mon := digits::int;
+        IF mon < 1 OR mon > 12 THEN RAISE EXCEPTION 'ORA-01843: not a valid month'; END IF;
+      WHEN e = 'DD' THEN
+        dy := digits::int;
+        IF dy < 1 OR dy > 31 THEN
+          RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+        END IF;
+      WHEN e = 'HH24' THEN
+        hr := digits::int; hh24 := true;
+        IF hr > 23 THEN RAISE EXCEPTION 'ORA-01850: hour must be between 0 and 23'; END IF;
+      WHEN e IN ('HH', 'HH12') THEN
+        hr := digits::int;
+        IF hr < 1 OR hr > 12 THEN RAISE EXCEPTION 'ORA-01849: hour must be between 1 and 12'; END IF;
+      WHEN e = 'MI' THEN
+        mi := digits::int;
+        IF mi > 59 THEN RAISE EXCEPTION 'ORA-01851: minutes must be between 0 and 59'; END IF;
+      ELSE
+        se := digits::int;
+        IF se > 59 THEN RAISE EXCEPTION 'ORA-01852: seconds must be between 0 and 59'; END IF;
+    END CASE;
+  END LOOP;
+  WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
+  IF p <= n THEN RAISE EXCEPTION 'ORA-01830: date format picture ends before converting entire input string'; END IF;
+  IF hh24 AND mer IS NOT NULL THEN RAISE EXCEPTION 'ORA-01818: ''HH24'' precludes use of meridian indicator'; END IF;
+  y0 := extract(year FROM now)::int;
+  yr := CASE yform
+          WHEN 'YY' THEN y0 - y0 % 100 + yr
+          WHEN 'RR' THEN CASE WHEN yr < 50 THEN CASE WHEN y0 % 100 < 50 THEN 0 ELSE 100 END
+                              ELSE CASE WHEN y0 % 100 < 50 THEN -100 ELSE 0 END END + y0 - y0 % 100 + yr
+          WHEN 'full' THEN yr
+          ELSE y0 END;
+  mon := COALESCE(mon, extract(month FROM now)::int);
+  dy := COALESCE(dy, 1);
+  IF dy > extract(day FROM make_date(yr, mon, 1) + interval '1 month' - interval '1 day') THEN
+    RAISE EXCEPTION 'ORA-01839: date not valid for month specified';
+  END IF;
+  IF mer IS NOT NULL THEN hr := hr % 12 + 12 * mer; END IF;
+  RETURN make_timestamp(yr, mon, dy, COALESCE(hr, 0), COALESCE(mi, 0), COALESCE(se, 0));
+END $$;
+
 -- TO_DATE: a blank text is NULL; a text in the stored form of a date is
--- that date, whatever the model (as on the file back end); DD-MON-RR reads
--- two-digit years 00-49 as 20xx and 50-99 as 19xx.
+-- that date, whatever the model (as on the file back end); other models
+-- than parse_date reads go to PostgreSQL's TO_TIMESTAMP.
 CREATE OR REPLACE FUNCTION kvora.to_date(s text, f text DEFAULT 'DD-MON-RR') RETURNS timestamp
 LANGUAGE plpgsql STABLE AS $$
-DECLARE m text[]; y int;
+DECLARE d timestamp;
 BEGIN
   IF s IS NULL OR s ~ '^\s*$' OR f IS NULL THEN RETURN NULL; END IF;
   IF s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' THEN RETURN s::timestamp; END IF;
-  IF upper(f) IN ('DD-MON-RR', 'DD-MON-YY') THEN
-    m := regexp_match(s, '^\s*(\d{1,2})-([A-Za-z]{3})-(\d{2}|\d{4})\s*$');
-    IF m IS NULL THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string'; END IF;
-    y := m[3]::int;
-    IF char_length(m[3]) = 2 THEN y := y + CASE WHEN y < 50 THEN 2000 ELSE 1900 END; END IF;
-    RETURN to_timestamp(lpad(y::text, 4, '0') || '-' || m[2] || '-' || m[1], 'YYYY-MON-DD')::timestamp;
-  END IF;
+  d := kvora.parse_date(s, f);
+  IF d IS NOT NULL THEN RETURN d; END IF;
   RETURN to_timestamp(s, kvora.date_model(f))::timestamp;
 EXCEPTION
   WHEN invalid_datetime_format THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string';
-  -- PostgreSQL does not say which field is out of range: a day past the end
-  -- of its month (ORA-01839 on the file back end) gives ORA-01847 here.
+  -- for the models left to TO_TIMESTAMP, which does not say which field is
+  -- out of range
   WHEN datetime_field_overflow THEN RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
 END $$;
 CREATE OR REPLACE FUNCTION kvora.to_date(d timestamp, f text DEFAULT NULL) RETURNS timestamp

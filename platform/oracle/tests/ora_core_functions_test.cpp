@@ -3,6 +3,9 @@
 // DD-MON-YY), whether SQLite's functions or the server's compute them.
 #include "ora_core_fixture.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace kvora::test {
 
 namespace {
@@ -109,6 +112,53 @@ TEST_P(Functions, DatesReadAndWriteWithOracleModels)
            {"to_date('  ', 'YYYY')", kNull.c_str()},
            {"count(*)", "1"}});
     EXPECT_EQ(ErrorOf("select to_date('01/02/2003', 'qq/zz') from v").code, 1821);
+}
+
+// The models the programs read dates with, from texts typed by users or
+// written by programs: Oracle's leniency and its error numbers.
+TEST_P(Functions, DateTextsReadAsOracleReadsThem)
+{
+    const struct
+    {
+        const char* text;
+        const char* model;
+        const char* stored; // the start of the date's stored form, or the error number
+    } cases[] = {
+        {"12/17/2026", "MM/DD/YYYY", "2026-12-17 00:00:00"},
+        {" 1/2/2026 ", "MM/DD/YYYY", "2026-01-02 00:00:00"},
+        {"12.17.2026", "MM/DD/YYYY", "2026-12-17 00:00:00"},
+        {"12172026", "MM/DD/YYYY", "2026-12-17 00:00:00"},
+        {"12/17/2026 15:04:05", "MM/DD/YYYY HH24:MI:SS", "2026-12-17 15:04:05"},
+        {"12/17/2026", "MM/DD/YYYY HH24:MI:SS", "2026-12-17 00:00:00"},
+        {"20261217", "yyyymmdd", "2026-12-17 00:00:00"},
+        {"200501", "yyyymm", "2005-01-01 00:00:00"},
+        {"01/01/1001", "dd/mm/yyyy", "1001-01-01 00:00:00"},
+        {"05-jan-98", "DD-MON-RR", "1998-01-05 00:00:00"},
+        {"17-December-2026", "DD-MON-YYYY", "2026-12-17 00:00:00"},
+        {"17-DEC-2026", "DD-MM-YYYY", "2026-12-17 00:00:00"},
+        {"Year 2026 03:30 PM", "\"Year\" YYYY HH:MI AM", "2026-"},
+        {"12/17", "MM/DD/YYYY", "1840"},
+        {"2026", "yyyymmdd", "1840"},
+        {"12/17/2026 extra", "MM/DD/YYYY", "1830"},
+        {"2026121701", "yyyymmdd", "1830"},
+        {"13/17/2026", "MM/DD/YYYY", "1843"},
+        {"17-12-2026", "DD-MON-YYYY", "1843"},
+        {"02/29/2026", "MM/DD/YYYY", "1839"},
+        {"02/32/2026", "MM/DD/YYYY", "1847"},
+        {"12/xx/2026", "MM/DD/YYYY", "1858"},
+        {"00000101", "yyyymmdd", "1841"},
+        {"12/17/2026 25:00", "MM/DD/YYYY HH24:MI", "1850"},
+        {"12/17/2026 10:61", "MM/DD/YYYY HH24:MI", "1851"},
+        {"Yr 2026", "\"Year \"YYYY", "1861"},
+    };
+    for (const auto& c : cases) {
+        const std::string sql = std::string("select to_char(to_date('") + c.text + "', '" + c.model +
+                                "'), 'YYYY-MM-DD HH24:MI:SS') from v";
+        if (std::strchr(c.stored, '-'))
+            EXPECT_EQ(Value(sql).rfind(c.stored, 0), 0u) << c.text << " / " << c.model << ": " << Value(sql);
+        else
+            EXPECT_EQ(ErrorOf(sql).code, std::atoi(c.stored)) << c.text << " / " << c.model;
+    }
 }
 
 KVORA_ON_BOTH_BACKENDS(Functions);
