@@ -284,8 +284,9 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
 -- ORA-01821 for a date model with anything but Oracle's elements.
 CREATE OR REPLACE FUNCTION kvora.date_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 BEGIN
-  IF regexp_replace(upper(f), '"[^"]*"|SYYYY|YYYY|YYY|YY|Y|RRRR|RR|MONTH|MON|MM|DDD|DD|DAY|DY|D|HH24|HH12|HH|MI|SSSSS|SS'
-                    '|AM|PM|A\.M\.|P\.M\.|J|Q|WW|IW|W|FM|FX|[-/,.;: ]', '', 'g') <> '' THEN
+  IF regexp_replace(upper(f), '"[^"]*"|SYYYY|Y,YYY|IYYY|YYYY|IYY|YYY|IY|YY|Y|RRRR|RR|MONTH|MON|MM|DDD|DD|DAY|DY|D'
+                    '|HH24|HH12|HH|MI|SSSSS|SS|AM|PM|A\.M\.|P\.M\.|AD|BC|A\.D\.|B\.C\.|CC|RM|J|Q|WW|IW|W|I|FM|FX|TH'
+                    '|[-/,.;: ]', '', 'g') <> '' THEN
     RAISE EXCEPTION 'ORA-01821: date format not recognized';
   END IF;
   RETURN replace(replace(f, 'RRRR', 'YYYY'), 'RR', 'YY');
@@ -296,8 +297,24 @@ CREATE OR REPLACE FUNCTION kvora.to_char(d timestamp, f text DEFAULT 'DD-MON-YY'
 LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, kvora.date_model(f)), '') $$;
 CREATE OR REPLACE FUNCTION kvora.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT kvora.ora_text(n) $$;
-CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT NULLIF(pg_catalog.to_char(n, f), '') $$;
+-- A number by a model through PostgreSQL's TO_CHAR, with Oracle's
+-- differences: a number too wide is all '#', '$' stands next to the digits,
+-- B leaves zero blank, EEEE writes 'E', TM is the number's own text.
+CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE u text := upper(f); r text;
+BEGIN
+  IF n IS NULL OR f IS NULL THEN RETURN NULL; END IF;
+  IF u ~ '^(FM)?TM9?$' THEN RETURN kvora.ora_text(n); END IF;
+  IF u ~ '^(FM)?TME$' THEN
+    RETURN upper(regexp_replace(ltrim(pg_catalog.to_char(n, '9.999999999999999EEEE')), '\.?0*e', 'e'));
+  END IF;
+  r := pg_catalog.to_char(n, f);
+  IF strpos(r, '#') > 0 THEN RETURN repeat('#', char_length(r)); END IF;
+  IF strpos(u, 'B') > 0 AND n = 0 THEN RETURN repeat(' ', char_length(r)); END IF;
+  IF strpos(u, '$') > 0 THEN r := regexp_replace(replace(r, '$', ''), '^( *)([-<]?)', '\1\2$'); END IF;
+  IF strpos(u, 'EEEE') > 0 THEN r := upper(r); END IF;
+  RETURN NULLIF(r, '');
+END $$;
 CREATE OR REPLACE FUNCTION kvora.to_char(s text, f text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT s $$;
 

@@ -84,7 +84,12 @@ TEST_P(Functions, NumbersRenderAsOracleDoes)
            {"to_number('')", kNull.c_str()},
            {"greatest(3, 7, 5) || least('b', 'a')", "7a"},
            {"to_char(1234.5, '9999.99')", " 1234.50"},
-           {"to_char(0.5, 'FM990.00')", "0.50"}});
+           {"to_char(0.5, 'FM990.00')", "0.50"},
+           {"'[' || to_char(1000, '999.99') || ']'", "[#######]"},
+           {"'[' || to_char(-5, '$999') || to_char(1234, '$9,999') || ']'", "[  -$5 $1,234]"},
+           {"'[' || to_char(0, 'B999') || ']'", "[    ]"},
+           {"to_char(-0.00012, '9.9EEEE') || to_char(1234.5, 'TME') || to_char(n / 10, 'TM')",
+            "-1.2E-041.2345E+03-.25"}});
     EXPECT_EQ(ErrorOf("select to_number('12x') from v").code, 1722);
     EXPECT_EQ(ErrorOf("select 1 / (n + 2.5) from v").code, 1476);
 }
