@@ -745,12 +745,11 @@ private:
 
     static bool TakesText(const std::string& name, std::size_t i)
     {
-        static const char* const kFirst[] = {"ASCII", "INITCAP", "LENGTH", "LESORT", "LOWER", "SUBSTR",
-                                             "TO_NUMBER", "UPPER"};
+        static const char* const kFirst[] = {"ASCII", "INITCAP", "LENGTH", "LESORT", "LOWER", "SUBSTR", "UPPER"};
         for (const char* f : kFirst)
             if (name == f)
                 return i == 0;
-        if (name == "INSTR" || name == "LTRIM" || name == "RTRIM" || name == "CONCAT")
+        if (name == "INSTR" || name == "LTRIM" || name == "RTRIM" || name == "CONCAT" || name == "TO_NUMBER")
             return i <= 1;
         if (name == "LPAD" || name == "RPAD")
             return i == 0 || i == 2;

@@ -91,6 +91,18 @@ BEGIN
   RETURN regexp_replace(t, '^(-?)0\.', '\1.');
 END $$;
 
+-- A NUMBER holds less than 1E126.
+CREATE OR REPLACE FUNCTION kvora.ora_fits(n numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+  IF abs(n) >= 1e126 THEN RAISE EXCEPTION 'ORA-01426: numeric overflow'; END IF;
+  RETURN n;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.out_of_range(n numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RAISE EXCEPTION 'ORA-01428: argument ''%'' is out of range', kvora.ora_text(n);
+END $$;
+
 CREATE OR REPLACE FUNCTION kvora.ora_num(t text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 BEGIN
   IF t ~ '^\s*$' THEN
@@ -99,7 +111,7 @@ BEGIN
   IF t !~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$' THEN
     RAISE EXCEPTION 'ORA-01722: invalid number';
   END IF;
-  RETURN trim(t)::numeric;
+  RETURN kvora.ora_fits(trim(t)::numeric);
 END $$;
 
 CREATE OR REPLACE FUNCTION kvora.ora_varchar(t text, n int, col text) RETURNS text
@@ -145,14 +157,16 @@ END $$;
 -- ---- text functions ('' is NULL)
 CREATE OR REPLACE FUNCTION kvora.length(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT NULLIF(char_length(s), 0)::numeric $$;
-CREATE OR REPLACE FUNCTION kvora.substr(s text, p numeric, n numeric DEFAULT NULL) RETURNS text
-LANGUAGE plpgsql IMMUTABLE AS $$
+-- A length left out is NaN (the rest of the text); one given as NULL gives
+-- NULL.
+CREATE OR REPLACE FUNCTION kvora.substr(s text, p numeric, n numeric DEFAULT 'NaN') RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 DECLARE len int := char_length(s); start int := trunc(p);
 BEGIN
-  IF s IS NULL OR p IS NULL OR (n IS NOT NULL AND trunc(n) < 1) THEN RETURN NULL; END IF;
+  IF n <> 'NaN' AND trunc(n) < 1 THEN RETURN NULL; END IF;
   IF start = 0 THEN start := 1; END IF;
   IF start < 0 THEN start := len + start + 1; IF start < 1 THEN RETURN NULL; END IF; END IF;
-  IF n IS NULL THEN RETURN NULLIF(pg_catalog.substr(s, start), ''); END IF;
+  IF n = 'NaN' THEN RETURN NULLIF(pg_catalog.substr(s, start), ''); END IF;
   RETURN NULLIF(pg_catalog.substr(s, start, trunc(n)::int), '');
 END $$;
 CREATE OR REPLACE FUNCTION kvora.instr(s text, t text, p numeric DEFAULT 1, n numeric DEFAULT 1) RETURNS numeric
@@ -161,7 +175,8 @@ DECLARE len int := char_length(s); tl int := char_length(t); pos int := trunc(p)
         found int := 0; i int;
 BEGIN
   IF s IS NULL OR t IS NULL OR p IS NULL OR n IS NULL THEN RETURN NULL; END IF;
-  IF pos = 0 OR k < 1 THEN RETURN 0; END IF;
+  IF k < 1 THEN RAISE EXCEPTION 'ORA-01428: argument ''%'' is out of range', k; END IF;
+  IF pos = 0 THEN RETURN 0; END IF;
   IF pos > 0 THEN
     i := pos;
     WHILE i + tl - 1 <= len LOOP
@@ -197,7 +212,7 @@ CREATE OR REPLACE FUNCTION kvora.initcap(s text) RETURNS text LANGUAGE sql IMMUT
 CREATE OR REPLACE FUNCTION kvora.concat(a text, b text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.concat(a, b), '') $$;
 CREATE OR REPLACE FUNCTION kvora.chr(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT pg_catalog.chr(trunc(n)::int) $$;
+  SELECT pg_catalog.chr(trunc(CASE WHEN n < 0 THEN kvora.out_of_range(n) ELSE n END)::int) $$;
 CREATE OR REPLACE FUNCTION kvora.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT pg_catalog.ascii(s)::numeric $$;
 -- Letters in upper case; a run of digits as its length (two digits, without
@@ -221,9 +236,11 @@ CREATE OR REPLACE FUNCTION kvora.abs(n numeric) RETURNS numeric LANGUAGE sql IMM
 CREATE OR REPLACE FUNCTION kvora.sign(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.sign(n) $$;
 CREATE OR REPLACE FUNCTION kvora.ceil(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.ceil(n) $$;
 CREATE OR REPLACE FUNCTION kvora.floor(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.floor(n) $$;
-CREATE OR REPLACE FUNCTION kvora.sqrt(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.sqrt(n) $$;
+-- In binary floating point, as the file back end computes it.
+CREATE OR REPLACE FUNCTION kvora.sqrt(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT pg_catalog.sqrt(CASE WHEN n < 0 THEN kvora.out_of_range(n) ELSE n END::float8)::numeric $$;
 CREATE OR REPLACE FUNCTION kvora.power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT pg_catalog.power(a, b) $$;
+  SELECT kvora.ora_fits(pg_catalog.power(CASE WHEN a < 0 AND b <> trunc(b) THEN kvora.out_of_range(a) ELSE a END, b)) $$;
 -- MOD(m, 0) is m.
 CREATE OR REPLACE FUNCTION kvora.mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT CASE WHEN b = 0 THEN a ELSE pg_catalog.mod(a, b) END $$;
@@ -243,27 +260,39 @@ CREATE OR REPLACE FUNCTION kvora.date_unit(f text) RETURNS text LANGUAGE plpgsql
 BEGIN
   CASE upper(COALESCE(f, 'DD'))
     WHEN 'YYYY', 'YYY', 'YY', 'Y', 'YEAR', 'SYYYY', 'SYEAR' THEN RETURN 'year';
+    WHEN 'CC', 'SCC' THEN RETURN 'century';
     WHEN 'Q' THEN RETURN 'quarter';
     WHEN 'MM', 'MON', 'MONTH', 'RM' THEN RETURN 'month';
     WHEN 'IW' THEN RETURN 'week';
+    WHEN 'WW' THEN RETURN 'year week';
+    WHEN 'W' THEN RETURN 'month week';
     WHEN 'DD', 'DDD', 'J' THEN RETURN 'day';
     WHEN 'HH', 'HH12', 'HH24' THEN RETURN 'hour';
     WHEN 'MI' THEN RETURN 'minute';
     ELSE RAISE EXCEPTION 'ORA-01899: bad precision specifier';
   END CASE;
 END $$;
+-- WW weeks start on the weekday of the year's first day, W weeks on that
+-- of the month's.
 CREATE OR REPLACE FUNCTION kvora.trunc(d timestamp, f text DEFAULT 'DD') RETURNS timestamp
-LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc(kvora.date_unit(f), d) $$;
-CREATE OR REPLACE FUNCTION kvora.round(d timestamp, f text DEFAULT 'DD') RETURNS timestamp
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT CASE kvora.date_unit(f)
+    WHEN 'year week' THEN date_trunc('day', d) - ((d::date - date_trunc('year', d)::date) % 7) * interval '1 day'
+    WHEN 'month week' THEN date_trunc('day', d) - ((extract(day FROM d)::int - 1) % 7) * interval '1 day'
+    ELSE date_trunc(kvora.date_unit(f), d) END $$;
+CREATE OR REPLACE FUNCTION kvora.round(d timestamp, f text DEFAULT 'DD') RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE kvora.date_unit(f)
+    WHEN 'century' THEN date_trunc('century', d + interval '50 years')
+    WHEN 'quarter' THEN date_trunc('quarter', d) + CASE WHEN d >= date_trunc('quarter', d) + interval '1 month 15 days'
+                                                         THEN interval '3 months' ELSE interval '0' END
     WHEN 'year' THEN date_trunc('year', d + interval '6 months')
     WHEN 'month' THEN date_trunc('month', d) + CASE WHEN extract(day FROM d) >= 16 THEN interval '1 month'
                                                      ELSE interval '0' END
     WHEN 'day' THEN date_trunc('day', d + interval '12 hours')
     WHEN 'hour' THEN date_trunc('hour', d + interval '30 minutes')
     WHEN 'minute' THEN date_trunc('minute', d + interval '30 seconds')
-    ELSE date_trunc(kvora.date_unit(f), d) END $$;
+    ELSE kvora.trunc(d, f) END $$;
 CREATE OR REPLACE FUNCTION kvora.last_day(d timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT date_trunc('month', d) + interval '1 month' - interval '1 day' + (d - date_trunc('day', d)) $$;
 CREATE OR REPLACE FUNCTION kvora.add_months(d timestamp, n numeric) RETURNS timestamp
@@ -315,8 +344,12 @@ BEGIN
   IF strpos(u, 'EEEE') > 0 THEN r := upper(r); END IF;
   RETURN NULLIF(r, '');
 END $$;
+-- By a model, a text is read as the number it holds (or the date, in the
+-- stored form of a date, as on the file back end).
 CREATE OR REPLACE FUNCTION kvora.to_char(s text, f text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT s $$;
+  SELECT CASE WHEN f IS NULL THEN s
+              WHEN s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' THEN kvora.to_char(s::timestamp, f)
+              ELSE kvora.to_char(kvora.ora_num(s), f) END $$;
 
 -- Oracle's reading of a date text by the models the system uses (years,
 -- months by number or name, days, hours, minutes, seconds, AM/PM,
@@ -467,8 +500,17 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT d $$;
 
 CREATE OR REPLACE FUNCTION kvora.to_number(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
   SELECT kvora.ora_num(s) $$;
-CREATE OR REPLACE FUNCTION kvora.to_number(s text, f text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN s ~ '^\s*$' THEN NULL ELSE pg_catalog.to_number(s, f) END $$;
+CREATE OR REPLACE FUNCTION kvora.to_number(s text, f text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE r numeric; digits text := regexp_replace(s, '[^0-9.]', '', 'g');
+BEGIN
+  IF s IS NULL OR f IS NULL OR s ~ '^\s*$' THEN RETURN NULL; END IF;
+  r := pg_catalog.to_number(s, f);
+  -- PostgreSQL drops the digits a model has no room for; Oracle refuses them
+  IF upper(f) !~ 'E' AND digits ~ '^[0-9]*\.?[0-9]*$' AND digits ~ '[0-9]' AND abs(r) <> digits::numeric THEN
+    RAISE EXCEPTION 'ORA-01722: invalid number';
+  END IF;
+  RETURN r;
+END $$;
 
 -- ---- the dictionary: every schema of a user, as far as the caller may see
 CREATE OR REPLACE VIEW kvora.visible_objects AS

@@ -58,12 +58,15 @@ TEST_P(Functions, TextFunctionsTreatEmptyTextAsNull)
            {"translate('2KRW229', '0123456789', '9999999999')", "9KRW999"},
            {"upper(t) || lower(t) || initcap('the SOAP')", "ABCabcThe Soap"},
            {"nvl(substr(t, 9), 'none')", "none"},
+           {"nvl(substr(t, 1, null), 'none')", "none"},
            {"nvl2(t, 'set', 'unset')", "set"},
            {"decode(t, 'x', 1, 'Abc', 2, 3)", "2"},
            {"decode(null, null, 'null matches', 'no')", "null matches"},
            {"lesort('ocs-g 0099') || '<' || lesort('OCS-G 100')", "OCS-G 0299<OCS-G 03100"},
            {"concat(t, null)", "Abc"},
            {"ascii('A') || chr(66)", "65B"}});
+    EXPECT_EQ(ErrorOf("select instr(t, 'b', 1, 0) from v").code, 1428);
+    EXPECT_EQ(ErrorOf("select chr(-1) from v").code, 1428);
 }
 
 TEST_P(Functions, NumbersRenderAsOracleDoes)
@@ -85,12 +88,19 @@ TEST_P(Functions, NumbersRenderAsOracleDoes)
            {"greatest(3, 7, 5) || least('b', 'a')", "7a"},
            {"to_char(1234.5, '9999.99')", " 1234.50"},
            {"to_char(0.5, 'FM990.00')", "0.50"},
+           {"to_char('12.5', '999.99')", "  12.50"},
+           {"to_number('1,234.50', '9,999.99')", "1234.5"},
+           {"sqrt(26)", "5.09901951359278"},
            {"'[' || to_char(1000, '999.99') || ']'", "[#######]"},
            {"'[' || to_char(-5, '$999') || to_char(1234, '$9,999') || ']'", "[  -$5 $1,234]"},
            {"'[' || to_char(0, 'B999') || ']'", "[    ]"},
            {"to_char(-0.00012, '9.9EEEE') || to_char(1234.5, 'TME') || to_char(n / 10, 'TM')",
             "-1.2E-041.2345E+03-.25"}});
     EXPECT_EQ(ErrorOf("select to_number('12x') from v").code, 1722);
+    EXPECT_EQ(ErrorOf("select to_number('123', '99') from v").code, 1722);
+    EXPECT_EQ(ErrorOf("select to_number('1e200') from v").code, 1426);
+    EXPECT_EQ(ErrorOf("select power(10, 400) from v").code, 1426);
+    EXPECT_EQ(ErrorOf("select sqrt(n) from v").code, 1428);
     EXPECT_EQ(ErrorOf("select 1 / (n + 2.5) from v").code, 1476);
 }
 
@@ -114,6 +124,10 @@ TEST_P(Functions, DatesReadAndWriteWithOracleModels)
            {"trunc(d + 1.5 - d, 1)", "1.5"},
            {"to_char(to_date('01-JAN-49'), 'YYYY') || to_char(to_date('01-JAN-50'), 'YYYY')", "20491950"},
            {"to_char(to_date(199807, 'yyyymm'), 'MON YYYY')", "JUL 1998"},
+           {"to_char(trunc(to_date('20-DEC-2026', 'DD-MON-YYYY'), 'WW'), 'MM/DD')", "12/17"},
+           {"to_char(round(to_date('16-NOV-2026', 'DD-MON-YYYY'), 'Q'), 'MM/DD/YYYY')", "01/01/2027"},
+           {"to_char(round(to_date('15-NOV-2026', 'DD-MON-YYYY'), 'Q'), 'MM/DD/YYYY')", "10/01/2026"},
+           {"to_char(round(to_date('01-JAN-2051', 'DD-MON-YYYY'), 'CC'), 'YYYY')", "2101"},
            {"to_date('  ', 'YYYY')", kNull.c_str()},
            {"count(*)", "1"}});
     EXPECT_EQ(ErrorOf("select to_date('01/02/2003', 'qq/zz') from v").code, 1821);
