@@ -64,9 +64,26 @@ protected:
     // for what the Oracle dialect has no words for (triggers).
     void Sqlite(const std::string& schemaFile, const std::string& sql);
 
+    // On a PostgreSQL server: the demo database in a new database of the
+    // test server ($TAMBRIN_PG_HOST, $TAMBRIN_PG_PORT), dropped at the end;
+    // the test is skipped when no server is named.
+    bool m_onServer = false;
+    std::string m_serverDatabase;
+
     std::string m_folder;
     std::string m_oracleHome;
     std::unique_ptr<kvora::Session> m_session;
+};
+
+// DemoDatabase on the test server.
+class ServerDemoDatabase : public DemoDatabase
+{
+protected:
+    void SetUp() override
+    {
+        m_onServer = true;
+        DemoDatabase::SetUp();
+    }
 };
 
 // Whether `text` holds `part`.
