@@ -719,6 +719,9 @@ private:
             return first == DataKind::Date ? Text(a) : Num(a);
         if ((name == "TRUNC" || name == "ROUND") && i == 0 && first == DataKind::Date)
             return E(a);
+        // A bare NULL would fit the number and the date forms alike.
+        if ((name == "TRUNC" || name == "ROUND") && i == 0 && IsLiteralNull(a))
+            return "CAST(NULL AS numeric)";
         return NeedsNumber(a) ? Num(a) : E(a);
     }
 

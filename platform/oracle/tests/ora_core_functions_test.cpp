@@ -79,6 +79,7 @@ TEST_P(Functions, NumbersRenderAsOracleDoes)
            {"round(n)", "-3"},
            {"round(2.345, 2)", "2.35"},
            {"trunc(-2.7)", "-2"},
+           {"nvl(round(null), 1) + nvl(trunc(null, 1), 2)", "3"},
            {"mod(11, 4) || mod(5, 0)", "35"},
            {"abs(n) + sign(n) + ceil(1.1) + floor(1.9)", "4.5"},
            {"power(2, 10)", "1024"},
