@@ -7,6 +7,16 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh test
 ./scripts/build.sh "$@"
 
+cleanup=()
+trap 'for c in "${cleanup[@]}"; do eval "$c"; done' EXIT
+
+# A throwaway PostgreSQL server for the tests of the server back end, unless
+# one is named already.
+if [ -z "${TAMBRIN_PG_HOST:-}" ]; then
+  eval "$(./scripts/pg-test-server.sh start)"
+  cleanup+=("'$PWD/scripts/pg-test-server.sh' stop '$TAMBRIN_PG_HOST'")
+fi
+
 # One virtual X server for all the OpenGL tests, unless a display is there.
 if [ -z "${DISPLAY:-}" ]; then
   for n in $(seq 99 199); do
@@ -14,7 +24,7 @@ if [ -z "${DISPLAY:-}" ]; then
   done
   Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+  cleanup+=("kill $xvfb_pid 2>/dev/null || true")
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
   export DISPLAY=":$display"
 fi

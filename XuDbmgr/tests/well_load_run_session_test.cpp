@@ -4,17 +4,21 @@
 // tables are checked after each run.
 #include "xudbmgr_fixture.h"
 
+#include "demo_database.h"
 #include "kvregistry.h"
+#include "ora_cursor.h"
 #include "vendorsamples.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 namespace xutest {
 
@@ -42,13 +46,15 @@ private:
     int m_fd;
 };
 
-class WellLoadRun : public DemoDatabase
+// On the demo database in a folder, or on the test server.
+template <class Base>
+class WellLoads : public Base
 {
 protected:
     // The answers of a Halvik load into a new dataset.
     std::vector<std::string> NewLoad(const std::string& dataset, const std::string& file)
     {
-        std::vector<std::string> a = Logon();
+        std::vector<std::string> a = Base::Logon();
         for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
         return a;
@@ -57,7 +63,7 @@ protected:
     // How long a loader waits for another one, in the test's registry.
     void SetWait(int seconds)
     {
-        kvreg::SetFile(m_folder + "/registry.ini");
+        kvreg::SetFile(this->m_folder + "/registry.ini");
         ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", std::to_string(seconds)));
         kvreg::SetFile("");
     }
@@ -65,7 +71,7 @@ protected:
     std::string SyntheticFile(int wells, std::vector<vendorsamples::Well>* out = nullptr)
     {
         const std::vector<vendorsamples::Well> w = vendorsamples::SyntheticWells(wells);
-        const std::string file = m_folder + "/synthetic" + std::to_string(wells) + ".dat";
+        const std::string file = this->m_folder + "/synthetic" + std::to_string(wells) + ".dat";
         std::string error;
         EXPECT_TRUE(vendorsamples::WriteLines(file, vendorsamples::HalvikFile(w), error)) << error;
         if (out)
@@ -81,6 +87,9 @@ protected:
         return headers;
     }
 };
+
+using WellLoadRun = WellLoads<DemoDatabase>;
+using ServerWellLoadRun = WellLoads<ServerDemoDatabase>;
 
 TEST_F(WellLoadRun, CtrlCEndsTheLoadAfterAWholeWellAndSaysWhatWasCommitted)
 {
@@ -164,6 +173,69 @@ TEST_F(WellLoadRun, TwoLoadersAtOnceBothLoadEverything)
     }
     EXPECT_EQ(Count("ONE_WELL_HDR"), 8000);
     EXPECT_EQ(Count("TWO_WELL_HDR"), 8000);
+}
+
+// On a database server: two loaders into different datasets while a map
+// build reads the demo dataset's wells over and over; nothing is lost and
+// every count is right.
+TEST_F(ServerWellLoadRun, TwoLoadersAndAMapReaderAtOnce)
+{
+    SetWait(300);
+    const std::string file = SyntheticFile(3000);
+    const std::string wells = Value("select count(*) from GULF_MEXICO_WELL_HDR");
+    const std::string placed = Value("select count(*) from GULF_MEXICO_WELL_HDR h, GULF_MEXICO_WELL_LOC l"
+                                     " where l.refnum = h.refnum and l.surf_lat is not null");
+    std::atomic<bool> loading{true};
+    std::atomic<int> reads{0};
+    std::vector<std::string> wrong;
+    std::thread reader([&] {
+        kvora::Error error;
+        auto s = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
+        if (!s) {
+            wrong.push_back(error.text);
+            return;
+        }
+        while (loading && wrong.size() < 5) {
+            try {
+                kvora::Cursor c(*s);
+                std::string a, b;
+                c.Parse("select count(*) from GULF_MEXICO_WELL_HDR");
+                c.Execute();
+                c.Fetch();
+                c.RenderText(0, a);
+                c.Parse("select count(*) from GULF_MEXICO_WELL_HDR h, GULF_MEXICO_WELL_LOC l"
+                        " where l.refnum = h.refnum and l.surf_lat is not null");
+                c.Execute();
+                c.Fetch();
+                c.RenderText(0, b);
+                if (a != wells || b != placed)
+                    wrong.push_back(a + " " + b);
+                ++reads;
+            } catch (const kvora::OraException& e) {
+                wrong.push_back(e.what());
+            }
+        }
+    });
+    const int first = Start(NewLoad("ONE", file), "first");
+    const int second = Start(NewLoad("TWO", file), "second");
+    const Session a = Finish(first, "first");
+    const Session b = Finish(second, "second");
+    loading = false;
+    reader.join();
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    for (const Session* s : {&a, &b}) {
+        EXPECT_FALSE(Contains(s->output, "ORA-")) << s->output;
+        EXPECT_TRUE(Contains(s->output, " Number of Well Records  added         =       3000")) << s->output;
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+    EXPECT_GT(reads, 0);
+    for (const char* dataset : {"ONE", "TWO"}) {
+        const std::string d = dataset;
+        EXPECT_EQ(Count(d + "_WELL_HDR"), 3000);
+        EXPECT_EQ(Count(d + "_WELL_LOC"), 3000);
+        EXPECT_EQ(Value("select count(distinct well_id) from " + d + "_WELL_HDR"), "3000");
+    }
 }
 
 TEST_F(WellLoadRun, ATypedExceptionFileIsOverwrittenOnlyWhenTheUserSaysSo)

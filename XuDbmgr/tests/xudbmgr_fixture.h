@@ -67,9 +67,26 @@ protected:
     // dataset, in the test's folder: its lines, each ended by a line end.
     std::string WellLog(const std::string& kind, const std::string& dataset);
 
+    // On a PostgreSQL server: the demo database in a new database of the
+    // test server ($TAMBRIN_PG_HOST, $TAMBRIN_PG_PORT), dropped at the end;
+    // the test is skipped when no server is named.
+    bool m_onServer = false;
+    std::string m_serverDatabase;
+
     std::string m_folder;
     std::string m_oracleHome;
     std::unique_ptr<kvora::Session> m_session;
+};
+
+// DemoDatabase on the test server.
+class ServerDemoDatabase : public DemoDatabase
+{
+protected:
+    void SetUp() override
+    {
+        m_onServer = true;
+        DemoDatabase::SetUp();
+    }
 };
 
 // Whether `text` holds `part`.

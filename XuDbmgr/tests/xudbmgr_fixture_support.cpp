@@ -4,6 +4,7 @@
 
 #include "demo_database.h"
 #include "kvregistry.h"
+#include "ora_admin.h"
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
@@ -85,6 +86,8 @@ std::vector<std::string> FileLines(const std::string& path)
 
 void DemoDatabase::SetUp()
 {
+    if (m_onServer && Env("TAMBRIN_PG_HOST").empty())
+        GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
     char pattern[] = "/tmp/xudbmgr-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_folder = pattern;
@@ -97,6 +100,16 @@ void DemoDatabase::SetUp()
     options.sizes.wells = 300;
     options.sizes.blocks = 500;
     options.sizes.seed = 1;
+    if (m_onServer) {
+        // a name of this test: the process and the folder's random part
+        const std::string folder = std::filesystem::path(m_folder).filename().string();
+        m_serverDatabase = "xudbmgr_" + std::to_string(getpid()) + "_" + folder.substr(folder.rfind('-') + 1);
+        for (char& c : m_serverDatabase)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        options.serverDatabase = m_serverDatabase;
+        options.serverHost = Env("TAMBRIN_PG_HOST");
+        options.serverPort = Env("TAMBRIN_PG_PORT");
+    }
     demodb::BuildReport report;
     std::string error;
     ASSERT_TRUE(demodb::BuildDemoDatabase(options, report, error)) << error;
@@ -114,6 +127,12 @@ void DemoDatabase::SetUp()
 void DemoDatabase::TearDown()
 {
     m_session.reset();
+    if (!m_serverDatabase.empty()) {
+        std::string message;
+        EXPECT_TRUE(kvora::DropServerDatabase(Env("TAMBRIN_PG_HOST"), Env("TAMBRIN_PG_PORT"), m_serverDatabase,
+                                              message))
+            << message;
+    }
     std::error_code ec;
     if (!HasFailure())
         std::filesystem::remove_all(m_folder, ec);

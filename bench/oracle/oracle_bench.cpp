@@ -11,6 +11,7 @@
 #include "ora_values.h"
 
 #include "bench_ratio.h"
+#include "oci_select.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -25,6 +26,10 @@
 #include <vector>
 
 namespace {
+
+using ocibench::FetchBuffers;
+using ocibench::NoBatch;
+using ocibench::OciSelect;
 
 constexpr int kRows = 100000;
 const char* const kQuery = "select n, v, x from bench_rows";
@@ -72,37 +77,6 @@ private:
 
     std::string m_home;
     std::string m_folder;
-};
-
-// The fetch buffers of the three columns, as the engine defines them:
-// NUL-terminated strings of the described size + 1, kBatch rows.
-struct FetchBuffers
-{
-    static constexpr int kBatch = 100;
-    static constexpr int kColumns = 3;
-
-    int size[kColumns] = {};
-    std::vector<unsigned char> data[kColumns];
-    short ind[kColumns][kBatch] = {};
-    unsigned short rlen[kColumns][kBatch] = {};
-    unsigned short rcode[kColumns][kBatch] = {};
-
-    void Define(int column, int dbsize)
-    {
-        size[column] = dbsize + 1;
-        data[column].assign(static_cast<std::size_t>(size[column] * kBatch), 0);
-    }
-    char* Element(int column, int row)
-    {
-        return reinterpret_cast<char*>(data[column].data()) + static_cast<std::size_t>(row * size[column]);
-    }
-    // The texts of the first `rows` rows, row by row.
-    void Collect(int rows, std::vector<std::string>& out)
-    {
-        for (int k = 0; k < rows; ++k)
-            for (int c = 0; c < kColumns; ++c)
-                out.emplace_back(ind[c][k] == -1 ? std::string("<null>") : std::string(Element(c, k), rlen[c][k]));
-    }
 };
 
 // One value of the current row into its element, as the engine receives it;
@@ -186,62 +160,6 @@ private:
     FetchBuffers m_buffers;
 };
 
-// The engine's select sequence: parse, describe, define, execute, fetch in
-// arrays of 100.
-class OciSelect
-{
-public:
-    OciSelect()
-    {
-        BenchDatabase::Get();
-        orlon(&m_lda, m_hda, "tambrin@BENCH", -1, "tambrin", -1, 0);
-        oopen(&m_cda, &m_lda, nullptr, -1, -1, nullptr, -1);
-    }
-    ~OciSelect()
-    {
-        oclose(&m_cda);
-        ologof(&m_lda);
-    }
-    OciSelect(const OciSelect&) = delete;
-    OciSelect& operator=(const OciSelect&) = delete;
-
-    template <class OnBatch>
-    long Run(OnBatch onBatch)
-    {
-        oparse(&m_cda, kQuery, -1, 0, 2);
-        for (int pos = 1; pos <= FetchBuffers::kColumns; ++pos) {
-            int dbsize = 0;
-            short dbtype = 0;
-            if (odescr(&m_cda, pos, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
-                break;
-            const int c = pos - 1;
-            m_buffers.Define(c, dbsize);
-            odefin(&m_cda, pos, m_buffers.data[c].data(), m_buffers.size[c], OciString, -1, m_buffers.ind[c], nullptr,
-                   -1, -1, m_buffers.rlen[c], m_buffers.rcode[c]);
-        }
-        oexec(&m_cda);
-        unsigned long before = 0;
-        for (;;) {
-            const int rc = ofen(&m_cda, FetchBuffers::kBatch);
-            const int got = static_cast<int>(m_cda.rpc - before);
-            before = m_cda.rpc;
-            if (got > 0)
-                onBatch(m_buffers, got);
-            if (rc != 0)
-                break;
-        }
-        return static_cast<long>(m_cda.rpc);
-    }
-
-private:
-    Lda_Def m_lda;
-    unsigned char m_hda[512] = {};
-    Cda_Def m_cda;
-    FetchBuffers m_buffers;
-};
-
-void NoBatch(FetchBuffers&, int) {}
-
 void BM_RawSqliteSelect(benchmark::State& state)
 {
     RawSelect raw;
@@ -254,7 +172,8 @@ BENCHMARK(BM_RawSqliteSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_OciSelect(benchmark::State& state)
 {
-    OciSelect oci;
+    BenchDatabase::Get();
+    OciSelect oci(kQuery);
     long rows = 0;
     long last = 0;
     for (auto _ : state)
@@ -264,25 +183,6 @@ void BM_OciSelect(benchmark::State& state)
         state.SkipWithError("wrong row count");
 }
 BENCHMARK(BM_OciSelect)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// Both paths hand the engine the same texts.
-bool SameOutput()
-{
-    std::vector<std::string> raw, oci;
-    RawSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, raw); });
-    OciSelect().Run([&](FetchBuffers& b, int rows) { b.Collect(rows, oci); });
-    if (raw.size() != oci.size() || raw.size() != static_cast<std::size_t>(3 * kRows)) {
-        std::fprintf(stderr, "row counts differ: %zu raw values, %zu through OCI\n", raw.size(), oci.size());
-        return false;
-    }
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != oci[i]) {
-            std::fprintf(stderr, "value %zu differs: raw \"%s\", OCI \"%s\"\n", i, raw[i].c_str(), oci[i].c_str());
-            return false;
-        }
-    }
-    return true;
-}
 
 // Translating a report statement with an outer join, conversions and
 // ordering; the cached run finds the text again.
@@ -330,8 +230,13 @@ BENCHMARK(BM_TranslateUncached);
 
 int main(int argc, char** argv)
 {
-    if (!SameOutput())
-        return 1;
+    BenchDatabase::Get();
+    {
+        RawSelect raw;
+        OciSelect oci(kQuery);
+        if (!ocibench::SameOutput(raw, oci, kRows))
+            return 1;
+    }
     benchratio::Reporter reporter;
     benchratio::RunInterleaved(argc, argv, reporter);
     reporter.PrintRatio("select through OCI, speed / raw SQLite", "BM_RawSqliteSelect", "BM_OciSelect",

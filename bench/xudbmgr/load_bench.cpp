@@ -16,6 +16,7 @@
 #include "xforc.h"
 
 #include "bench_ratio.h"
+#include "well_load.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -30,44 +31,21 @@
 
 namespace {
 
+using wellbench::LoadWells;
+using wellbench::kTables;
+
 constexpr int kWells = 100000;
 constexpr int kCommitEvery = 5000;
-const char* const kTables[] = {"BENCH_OPERATORS", "BENCH_WELL_HDR", "BENCH_WELL_LOC", "BENCH_WELL_OFFSHORE"};
-
-// The tables a load makes, children first.
-const char* const kDropOrder[] = {"BENCH_WELL_COMM",     "BENCH_WELL_ONSHORE", "BENCH_WELL_ONSTEXAS",
-                                  "BENCH_WELL_OFFSHORE", "BENCH_WELL_LOC",     "BENCH_WELL_HDR",
-                                  "BENCH_OPERATORS"};
 
 // One column value as SQLite holds it.
 using Value = std::variant<std::monostate, long long, double, std::string>;
 using Row = std::vector<Value>;
 
-// The well loader run through its dialogue: Halvik format into dataset
-// BENCH, the tables created afresh.
-void LoadWells(const std::string& file)
-{
-    std::string script = "1\nBENCH\n\n\n\n\n\n"; // create (and grant, access mode, tablespaces)
-    script += file + "\n\n\nn\n";
-    std::FILE* in = fmemopen(script.data(), script.size(), "r");
-    std::FILE* out = std::fopen(std::getenv("XU_BENCH_LOG") ? std::getenv("XU_BENCH_LOG") : "/dev/null", "w");
-    xucommon::SetConsoleStreams(in, out);
-    try {
-        load_wells();
-    } catch (const xforc::StopRequest&) {
-    }
-    xucommon::SetConsoleStreams(nullptr, nullptr);
-    std::fclose(in);
-    std::fclose(out);
-}
-
 // Drops what a load made and gives the space back, so that every load
 // starts alike, in a database file that holds no free pages.
 void DropLoadedTables(const std::string& folder)
 {
-    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
-    for (const char* table : kDropOrder)
-        ctx.ExecuteImmediate(std::string("drop table TAMBRIN.") + table); // ORA-00942 when missing: fine
+    wellbench::DropWellTables();
     sqlite3* db = nullptr;
     sqlite3_open_v2((folder + "/bench/tambrin.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)

@@ -1,6 +1,7 @@
 // Fuzz target of the Oracle statement translator: any text goes through the
 // lexer, parser, analyzer and emitter against a small catalog, and what the
-// translator accepts must prepare on SQLite or fail cleanly.
+// translator accepts must prepare on SQLite or fail cleanly; the PostgreSQL
+// emitter writes the same trees.
 #include "ora_catalog.h"
 #include "ora_functions.h"
 #include "ora_status.h"
@@ -20,6 +21,7 @@ struct Fixture
     sqlite3* db = nullptr;
     std::unique_ptr<kvora::Catalog> catalog;
     std::unique_ptr<kvora::Translator> translator;
+    std::unique_ptr<kvora::Translator> server;
 
     Fixture()
     {
@@ -44,6 +46,8 @@ struct Fixture
         catalog = std::make_unique<kvora::Catalog>(db, "TAMBRIN");
         translator = std::make_unique<kvora::Translator>(*catalog, "TAMBRIN");
         translator->SetCacheEnabled(false);
+        server = std::make_unique<kvora::Translator>(*catalog, "TAMBRIN", kvora::sql::Dialect::Postgres);
+        server->SetCacheEnabled(false);
     }
 };
 
@@ -60,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             sqlite3_prepare_v2(fixture.db, t->sql.c_str(), static_cast<int>(t->sql.size()), &stmt, nullptr);
             sqlite3_finalize(stmt);
         }
+    } catch (const kvora::OraException&) {
+    }
+    try {
+        fixture.server->Translate(sql);
     } catch (const kvora::OraException&) {
     }
     return 0;

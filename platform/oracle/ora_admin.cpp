@@ -6,6 +6,8 @@
 #include "ora_ident.h"
 #include "ora_parser.h"
 #include "ora_password_p.h"
+#include "ora_pg_p.h"
+#include "ora_pg_setup_p.h"
 #include "ora_sqlite_p.h"
 #include "kvfs.h"
 
@@ -152,10 +154,30 @@ struct ServicesFile
     // Adds "<NAME>.WORLD" for the folder `directory` and writes the file.
     bool Append(const std::string& name, const std::string& directory, std::string& message)
     {
+        return AppendEntry(name, "    (DIRECTORY = " + directory + ")\n", message);
+    }
+
+    // Adds "<NAME>.WORLD" for the database of a server and writes the file.
+    bool AppendServer(const std::string& name, const ServiceEntry& server, std::string& message)
+    {
+        std::string address;
+        if (!server.host.empty())
+            address += "(HOST = " + server.host + ")";
+        if (!server.port.empty())
+            address += "(PORT = " + server.port + ")";
+        std::string body;
+        if (!address.empty())
+            body += "    (ADDRESS = " + address + ")\n";
+        body += "    (CONNECT_DATA = (DATABASE = " + server.database + "))\n";
+        return AppendEntry(name, body, message);
+    }
+
+    bool AppendEntry(const std::string& name, const std::string& body, std::string& message)
+    {
         if (!text.empty() && text.back() != '\n')
             text += '\n';
         // The alias line ends in "= " so that alias lists read it as one.
-        text += name + ".WORLD = \n  (DESCRIPTION =\n    (DIRECTORY = " + directory + ")\n  )\n";
+        text += name + ".WORLD = \n  (DESCRIPTION =\n" + body + "  )\n";
         return kvfs::WriteFileAtomic(path, text, &message);
     }
 };
@@ -196,12 +218,200 @@ bool AddServiceAlias(std::string_view alias, std::string_view service, std::stri
     if (!services.OpenForNewAlias(name, alias, message))
         return false;
     const ServiceEntry* target = services.Find(ToUpperAscii(service));
-    if (!target || target->directory.empty()) {
+    if (!target || (target->directory.empty() && !target->IsServer())) {
         message = "the services file names no service " + std::string(service);
         return false;
     }
+    if (target->IsServer()) {
+        const ServiceEntry server = *target;
+        return services.AppendServer(name, server, message);
+    }
     const std::string directory = target->directory;
     return services.Append(name, directory, message);
+}
+
+// ---- services on a PostgreSQL server -----------------------------------------
+
+namespace {
+
+bool FitsServicesFile(const std::string& value)
+{
+    return value.find_first_of("()#=\"\r\n") == std::string::npos;
+}
+
+// The administrator's connection to the database of a server service.
+std::unique_ptr<pg::Connection> AdminConnection(const ServiceLocation& at, std::string& message)
+{
+    Error error;
+    std::unique_ptr<pg::Connection> admin = pg::Connection::Open(at, "", "", error);
+    if (!admin)
+        message = "cannot connect to database " + at.database + " as the administrator: " + error.text;
+    return admin;
+}
+
+bool ServerOfService(std::string_view service, ServiceLocation& at, std::string& message)
+{
+    Error error;
+    if (!ResolveService(service, at, error)) {
+        message = error.text;
+        return false;
+    }
+    return true;
+}
+
+std::string ScramVerifier(pg::Connection& admin, const std::string& user, std::string_view password)
+{
+    const std::string clear(password);
+    char* verifier = PQencryptPasswordConn(admin.get(), clear.c_str(), user.c_str(), "scram-sha-256");
+    if (!verifier)
+        throw OraException(600, {"password", PQerrorMessage(admin.get())});
+    std::string out(verifier);
+    PQfreemem(verifier);
+    return out;
+}
+
+bool RoleExists(pg::Connection& admin, const std::string& user)
+{
+    pg::Result r = admin.Query("SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = $1", {user.c_str()});
+    return PQntuples(r.get()) > 0;
+}
+
+// A user on a server: a login role (the server's own for all its
+// databases, so one that exists keeps its password), a schema of that name
+// owned by it, and its row in kvora.users.
+bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::string_view password,
+                      std::string_view tablespace, std::string& message)
+{
+    std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
+    if (!admin)
+        return false;
+    try {
+        pg::Result known = admin->Query("SELECT 1 FROM kvora.users WHERE username = $1", {name.c_str()});
+        if (PQntuples(known.get()) > 0) {
+            message = "user " + name + " already exists";
+            return false;
+        }
+        if (!RoleExists(*admin, name)) {
+            try {
+                admin->Exec("CREATE ROLE " + QuoteSqlIdentifier(name) + " LOGIN PASSWORD " +
+                            QuoteLiteral(ScramVerifier(*admin, name, password)));
+            } catch (const OraException&) {
+                if (!RoleExists(*admin, name)) // made at the same time by another program
+                    throw;
+            }
+        }
+        const std::string space = ToUpperAscii(tablespace);
+        admin->Exec("BEGIN; CREATE SCHEMA IF NOT EXISTS " + QuoteSqlIdentifier(name) + " AUTHORIZATION " +
+                    QuoteSqlIdentifier(name) + "; INSERT INTO kvora.users VALUES (" + QuoteLiteral(name) + ", " +
+                    QuoteLiteral(space) + ", date_trunc('second', localtimestamp)); COMMIT");
+    } catch (const OraException& e) {
+        message = e.error().text;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// The administrator's connection to the server's maintenance database.
+std::unique_ptr<pg::Connection> MaintenanceConnection(std::string_view host, std::string_view port,
+                                                      std::string& message)
+{
+    ServiceLocation at;
+    at.host = std::string(host);
+    at.port = std::string(port);
+    at.database = "postgres";
+    return AdminConnection(at, message);
+}
+
+} // namespace
+
+bool ServerDatabaseExists(std::string_view host, std::string_view port, std::string_view database, bool& exists,
+                          std::string& message)
+{
+    std::unique_ptr<pg::Connection> admin = MaintenanceConnection(host, port, message);
+    if (!admin)
+        return false;
+    try {
+        const std::string name(database);
+        pg::Result r = admin->Query("SELECT 1 FROM pg_catalog.pg_database WHERE datname = $1", {name.c_str()});
+        exists = PQntuples(r.get()) > 0;
+    } catch (const OraException& e) {
+        message = e.error().text;
+        return false;
+    }
+    return true;
+}
+
+bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
+                        std::string& message)
+{
+    std::unique_ptr<pg::Connection> admin = MaintenanceConnection(host, port, message);
+    if (!admin)
+        return false;
+    try {
+        admin->Exec("DROP DATABASE IF EXISTS " + QuoteSqlIdentifier(database) + " WITH (FORCE)");
+    } catch (const OraException& e) {
+        message = e.error().text;
+        return false;
+    }
+    return true;
+}
+
+bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
+                         std::string_view database, std::string& message)
+{
+    const std::string alias = ToUpperAscii(name);
+    ServiceEntry server;
+    server.host = std::string(host);
+    server.port = std::string(port);
+    server.database = std::string(database);
+    if (server.database.empty() || !FitsServicesFile(server.host) || !FitsServicesFile(server.port) ||
+        !FitsServicesFile(server.database) || server.database.find_first_of(" \t") != std::string::npos) {
+        message = "invalid server address or database name";
+        return false;
+    }
+    ServicesFile services;
+    if (!services.OpenForNewAlias(alias, name, message))
+        return false;
+    ServiceLocation at;
+    at.host = server.host;
+    at.port = server.port;
+    at.database = server.database;
+    Error error;
+    std::unique_ptr<pg::Connection> admin = pg::Connection::Open(at, "", "", error);
+    try {
+        if (!admin && error.code == 1034) {
+            // A new database sorts and compares text by bytes, as Oracle does.
+            ServiceLocation maintenance = at;
+            maintenance.database = "postgres";
+            std::unique_ptr<pg::Connection> creator = AdminConnection(maintenance, message);
+            if (!creator)
+                return false;
+            creator->Exec("CREATE DATABASE " + QuoteSqlIdentifier(server.database) +
+                          " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
+            admin = AdminConnection(at, message);
+        } else if (!admin) {
+            message = "cannot connect to database " + at.database + " as the administrator: " + error.text;
+        }
+        if (!admin)
+            return false;
+        pg::Result collation = admin->Query(
+            "SELECT datcollate FROM pg_catalog.pg_database WHERE datname = current_database()");
+        const std::string collate = PQgetvalue(collation.get(), 0, 0);
+        if (collate != "C" && collate != "POSIX") {
+            message = "database " + server.database + " compares text by its collation " + collate +
+                      "; a service needs collation C (create it with LC_COLLATE 'C')";
+            return false;
+        }
+        pg::SetUpDatabase(*admin);
+    } catch (const OraException& e) {
+        message = e.error().text;
+        return false;
+    }
+    return services.AppendServer(alias, server, message);
 }
 
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
@@ -219,6 +429,11 @@ bool CreateUser(std::string_view service, std::string_view user, std::string_vie
         message = "invalid tablespace name: " + std::string(defaultTablespace);
         return false;
     }
+    ServiceLocation at;
+    if (!ServerOfService(service, at, message))
+        return false;
+    if (at.IsServer())
+        return CreateServerUser(at, name, password, defaultTablespace, message);
     std::string folder;
     DbHandle system = OpenSystemDatabase(service, folder, message);
     if (!system)
@@ -250,6 +465,27 @@ bool SetUserPassword(std::string_view service, std::string_view user, std::strin
     if (password.empty()) {
         message = "a password is required";
         return false;
+    }
+    ServiceLocation at;
+    if (!ServerOfService(service, at, message))
+        return false;
+    if (at.IsServer()) {
+        std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
+        if (!admin)
+            return false;
+        try {
+            pg::Result known = admin->Query("SELECT 1 FROM kvora.users WHERE username = $1", {name.c_str()});
+            if (PQntuples(known.get()) == 0) {
+                message = "user " + name + " does not exist";
+                return false;
+            }
+            admin->Exec("ALTER ROLE " + QuoteSqlIdentifier(name) + " PASSWORD " +
+                        QuoteLiteral(ScramVerifier(*admin, name, password)));
+        } catch (const OraException& e) {
+            message = e.error().text;
+            return false;
+        }
+        return true;
     }
     std::string folder;
     DbHandle system = OpenSystemDatabase(service, folder, message);

@@ -18,13 +18,36 @@ namespace kvora {
 // changes; a damaged file is reported and left alone.
 bool CreateService(std::string_view name, std::string_view directory, std::string& message);
 
+// Creates a service on a PostgreSQL server: the database when it is missing
+// (with collation "C", so that text compares and sorts by bytes), its
+// schema "kvora" (the Oracle functions and the dictionary views), and the
+// alias "<NAME>.WORLD" naming host, port and database.  `host` is a host
+// name or the folder of the server's Unix socket; empty host or port take
+// libpq's defaults.  The administrator connects with libpq's own settings
+// (PGUSER, PGPASSWORD, ~/.pgpass ...) and needs the right to create
+// databases and roles.
+bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
+                         std::string_view database, std::string& message);
+
+// Whether a database of that name is on the server; false with `message`
+// when the server cannot be asked.  The administrator connects as above.
+bool ServerDatabaseExists(std::string_view host, std::string_view port, std::string_view database, bool& exists,
+                          std::string& message);
+// Drops a database of the server (a build that failed cleans up so).
+bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
+                        std::string& message);
+
 // Makes an existing service answer to one more name: the alias
 // "<ALIAS>.WORLD" for the service's folder.  Fails when an alias of that
 // name exists or the service does not.
 bool AddServiceAlias(std::string_view alias, std::string_view service, std::string& message);
 
 // Adds a user, with its own schema, to a service.  The password is kept as
-// a salted hash; the default tablespace must be a plain identifier.  A service holds at most kMaxUsersPerService users.
+// a salted hash; the default tablespace must be a plain identifier.  A
+// service in a folder holds at most kMaxUsersPerService users.  On a
+// server the user is a login role of the server (its password checked by
+// the server, which keeps only a SCRAM verifier of it) with a schema of the
+// same name; a role the server has already keeps its password.
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
                 std::string_view defaultTablespace = "USERS");
 

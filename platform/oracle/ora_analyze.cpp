@@ -272,7 +272,8 @@ void Analyzer::ResolveFromItem(FromItem& item)
     item.table = ResolveTable(item.nameParts);
     item.columns = item.table->columns;
     item.emitAlias = UniqueAlias(item.alias.empty() ? item.table->name : item.alias);
-    if (item.table->kind != ObjectKind::View) {
+    // A view without its Oracle text is one the server keeps itself.
+    if (item.table->kind != ObjectKind::View || item.table->viewText.empty()) {
         for (const ColumnInfo& c : item.columns)
             item.emitColumns.push_back(c.name);
         return;

@@ -161,6 +161,7 @@ enum class StmtKind {
     DropView,
     DropSynonym,
     Grant,
+    Revoke,
     Commit,
     Rollback
 };
@@ -215,8 +216,12 @@ struct Statement
     // CREATE / DROP SYNONYM
     bool isPublic = false;
     std::vector<std::string> synonymTarget;
-    // GRANT
+    // GRANT / REVOKE: privileges (upper case, "ALL" for ALL PRIVILEGES),
+    // grantees ("PUBLIC" or user names)
     std::string grantText;
+    std::vector<std::string> privileges;
+    std::vector<std::string> grantees;
+    bool grantOption = false;
 
     int bindCount = 0;
     std::vector<std::string> bindNames; // by position of appearance

@@ -151,6 +151,8 @@ Catalog::Catalog(sqlite3* db, std::string loginUser)
 {
 }
 
+Catalog::Catalog(pg::Connection* server, std::string loginUser) : m_server(server), m_user(std::move(loginUser)) {}
+
 Catalog::~Catalog()
 {
     for (sqlite3_stmt* s : m_statements)
@@ -192,6 +194,8 @@ bool StepOnce(sqlite3_stmt* s)
 
 bool Catalog::UserExists(std::string_view owner)
 {
+    if (m_server)
+        return ServerUserExists(owner);
     sqlite3_stmt* s = Prepared(kUserExists, "SELECT 1 FROM main._ora_users WHERE username = ?1");
     BindText(s, 1, owner);
     const bool found = StepOnce(s);
@@ -202,6 +206,8 @@ bool Catalog::UserExists(std::string_view owner)
 std::vector<std::string> Catalog::Users()
 {
     std::vector<std::string> users;
+    if (m_server)
+        return users; // schemas need no attaching there
     sqlite3_stmt* s = Prepared(kUsers, "SELECT username FROM main._ora_users ORDER BY username");
     while (s && sqlite3_step(s) == SQLITE_ROW)
         users.push_back(ColumnText(s, 0));
@@ -212,6 +218,8 @@ std::vector<std::string> Catalog::Users()
 
 std::optional<std::string> Catalog::ObjectType(std::string_view owner, std::string_view name)
 {
+    if (m_server)
+        return ServerObjectType(owner, name);
     sqlite3_stmt* s = Prepared(kObjectType,
                                "SELECT object_type FROM main._ora_objects WHERE owner = ?1 AND object_name = ?2"
                                " AND object_type <> 'INDEX'");
@@ -226,6 +234,8 @@ std::optional<std::string> Catalog::ObjectType(std::string_view owner, std::stri
 
 std::optional<std::string> Catalog::IndexOwnerTable(std::string_view owner, std::string_view name)
 {
+    if (m_server)
+        return ServerIndexOwnerTable(owner, name);
     sqlite3_stmt* s = Prepared(kIndexTable,
                                "SELECT table_owner || '.' || table_name FROM main._ora_indexes"
                                " WHERE owner = ?1 AND index_name = ?2");
@@ -245,6 +255,12 @@ std::shared_ptr<const TableInfo> Catalog::Table(std::string_view owner, std::str
     key += name;
     if (auto it = m_tables.find(key); it != m_tables.end())
         return it->second;
+    if (m_server) {
+        std::shared_ptr<TableInfo> info = ServerTable(owner, name);
+        if (info)
+            m_tables.emplace(std::move(key), info);
+        return info;
+    }
 
     sqlite3_stmt* s = Prepared(kTableObject,
                                "SELECT object_id, object_type FROM main._ora_objects WHERE owner = ?1"
@@ -294,6 +310,8 @@ std::shared_ptr<const TableInfo> Catalog::Table(std::string_view owner, std::str
 
 std::optional<std::pair<std::string, std::string>> Catalog::Synonym(std::string_view owner, std::string_view name)
 {
+    if (m_server)
+        return ServerSynonym(owner, name);
     sqlite3_stmt* s = Prepared(kSynonym,
                                "SELECT table_owner, table_name FROM main._ora_synonyms WHERE owner = ?1"
                                " AND synonym_name = ?2");
@@ -308,6 +326,8 @@ std::optional<std::pair<std::string, std::string>> Catalog::Synonym(std::string_
 
 std::optional<SequenceInfo> Catalog::Sequence(std::string_view owner, std::string_view name)
 {
+    if (m_server)
+        return ServerSequence(owner, name);
     sqlite3_stmt* s = Prepared(kSequence,
                                "SELECT min_value, max_value, increment_by, cycle_flag FROM main._ora_sequences"
                                " WHERE owner = ?1 AND sequence_name = ?2");
@@ -330,6 +350,12 @@ std::optional<SequenceInfo> Catalog::Sequence(std::string_view owner, std::strin
 
 bool Catalog::Refresh()
 {
+    if (m_server) {
+        if (!ServerChanged())
+            return false;
+        Invalidate();
+        return true;
+    }
     sqlite3_stmt* s = Prepared(kDataVersion, "PRAGMA main.data_version");
     long long version = -1;
     if (StepOnce(s))

@@ -19,6 +19,10 @@
 
 namespace kvora {
 
+namespace pg {
+class Connection;
+}
+
 // Oracle column types as the dictionary and the describe step report them.
 enum class ColType { Number, Varchar2, Char, Date, Long, LongRaw, Raw, Rowid };
 
@@ -76,6 +80,8 @@ class Catalog
 {
 public:
     Catalog(sqlite3* db, std::string loginUser);
+    // On a PostgreSQL server: its own catalog, and the schema "kvora".
+    Catalog(pg::Connection* server, std::string loginUser);
     ~Catalog();
     Catalog(const Catalog&) = delete;
     Catalog& operator=(const Catalog&) = delete;
@@ -104,8 +110,17 @@ public:
 
 private:
     sqlite3_stmt* Prepared(int slot, const char* sql);
+    // The server's answers (ora_catalog_pg.cpp).
+    std::optional<std::string> ServerObjectType(std::string_view owner, std::string_view name);
+    std::optional<std::string> ServerIndexOwnerTable(std::string_view owner, std::string_view name);
+    std::shared_ptr<TableInfo> ServerTable(std::string_view owner, std::string_view name);
+    std::optional<std::pair<std::string, std::string>> ServerSynonym(std::string_view owner, std::string_view name);
+    std::optional<SequenceInfo> ServerSequence(std::string_view owner, std::string_view name);
+    bool ServerUserExists(std::string_view owner);
+    bool ServerChanged();
 
-    sqlite3* m_db;
+    sqlite3* m_db = nullptr;
+    pg::Connection* m_server = nullptr;
     std::string m_user;
     std::vector<sqlite3_stmt*> m_statements;
     std::unordered_map<std::string, std::shared_ptr<const TableInfo>> m_tables;

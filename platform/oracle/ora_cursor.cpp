@@ -1,14 +1,16 @@
 // Statement execution and fetch (see ora_cursor.h).
 #include "ora_cursor.h"
 
+#include "ora_pg_p.h"
 #include "ora_values.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 
 namespace kvora {
 
-Cursor::Cursor(Session& session) : m_session(session) {}
+Cursor::Cursor(Session& session) : m_session(session), m_server(session.IsServer()) {}
 
 Cursor::~Cursor()
 {
@@ -20,6 +22,8 @@ void Cursor::Close()
     if (m_stmt)
         m_session.KeepStatement(m_translation->sql, m_stmt, m_generation);
     m_stmt = nullptr;
+    if (m_server)
+        ServerClear();
     m_translation.reset();
     m_text.clear();
     m_rows = 0;
@@ -49,8 +53,10 @@ void Cursor::Prepare()
 {
     if (!m_translation->IsQuery() && !m_translation->IsDml())
         return;
-    sqlite3_finalize(m_stmt);
-    m_stmt = nullptr;
+    if (!m_server) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
     const std::string& text = m_translation->sql;
     m_generation = m_session.catalog().Generation();
     m_stepped = false;
@@ -61,6 +67,10 @@ void Cursor::Prepare()
     m_storeErrorCount = 0;
     if (m_storedTexts.size() < m_storeErrors.size())
         m_storedTexts.resize(m_storeErrors.size());
+    if (m_server) {
+        ServerPrepare();
+        return;
+    }
     if ((m_stmt = m_session.TakeStatement(text)) != nullptr)
         return;
     const int rc = sqlite3_prepare_v3(m_session.Handle(), text.c_str(), static_cast<int>(text.size()),
@@ -153,12 +163,18 @@ void Cursor::BindNull(int position)
     Rewind();
     if (m_storeErrorCount > 0)
         SetStoreError(position, Error());
-    if (m_stmt)
+    if (m_server)
+        ServerBind(position, BoundValue());
+    else if (m_stmt)
         sqlite3_bind_null(m_stmt, position);
 }
 
 void Cursor::BindText(int position, std::string_view text, bool copy)
 {
+    if (m_server) {
+        ServerBindStored(position, BoundValue::Text(text));
+        return;
+    }
     Rewind();
     if (!m_stmt)
         return;
@@ -175,6 +191,10 @@ void Cursor::BindText(int position, std::string_view text, bool copy)
 
 void Cursor::BindInteger(int position, long long value)
 {
+    if (m_server) {
+        ServerBindStored(position, BoundValue::Integer(value));
+        return;
+    }
     Rewind();
     if (!m_stmt)
         return;
@@ -186,6 +206,10 @@ void Cursor::BindInteger(int position, long long value)
 
 void Cursor::BindDouble(int position, double value)
 {
+    if (m_server) {
+        ServerBindStored(position, BoundValue::Real(value));
+        return;
+    }
     Rewind();
     if (!m_stmt)
         return;
@@ -197,6 +221,17 @@ void Cursor::BindDouble(int position, double value)
 
 void Cursor::BindBlob(int position, std::string_view bytes)
 {
+    if (m_server) {
+        // The server reads bytes as hex text.
+        static const char kHex[] = "0123456789abcdef";
+        std::string hex = bytes.empty() ? std::string() : "\\x";
+        for (unsigned char c : bytes) {
+            hex += kHex[c >> 4];
+            hex += kHex[c & 15];
+        }
+        ServerBind(position, BoundValue::Text(hex));
+        return;
+    }
     Rewind();
     if (!m_stmt)
         return;
@@ -213,6 +248,8 @@ void Cursor::ClearBindings()
         SetStoreError(p, Error());
     if (m_stmt)
         sqlite3_clear_bindings(m_stmt);
+    for (std::size_t i = 0; i < m_paramValues.size(); ++i)
+        m_paramValues[i] = nullptr;
 }
 
 long long Cursor::Execute()
@@ -220,6 +257,8 @@ long long Cursor::Execute()
     if (!m_translation)
         throw OraException(1001);
     m_rows = 0;
+    if (m_server && (IsQuery() || IsDml()))
+        return ServerExecute();
     if (!m_stmt) {
         m_session.ExecuteStatement(*m_translation);
         return 0;
@@ -251,6 +290,18 @@ long long Cursor::Execute()
 
 bool Cursor::Fetch()
 {
+    if (m_server) {
+        if (!IsQuery() || !m_result)
+            throw OraException(1002);
+        if (m_done)
+            return false;
+        if (++m_row < PQntuples(m_result)) {
+            ++m_rows;
+            return true;
+        }
+        m_done = true;
+        return false;
+    }
     if (!m_stmt || !IsQuery())
         throw OraException(1002);
     if (m_done)
@@ -271,26 +322,39 @@ bool Cursor::Fetch()
 
 bool Cursor::IsNull(int column) const
 {
+    if (m_server)
+        return PQgetisnull(m_result, m_row, column) != 0;
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
 int Cursor::ValueType(int column) const
 {
+    if (m_server)
+        return ServerValueType(column);
     return sqlite3_column_type(m_stmt, column);
 }
 
 long long Cursor::Integer(int column) const
 {
+    if (m_server) {
+        const char* v = ServerValue(column);
+        return ServerValueType(column) == SQLITE_FLOAT ? static_cast<long long>(std::strtod(v, nullptr))
+                                                       : std::strtoll(v, nullptr, 10);
+    }
     return sqlite3_column_int64(m_stmt, column);
 }
 
 double Cursor::Double(int column) const
 {
+    if (m_server)
+        return std::strtod(ServerValue(column), nullptr);
     return sqlite3_column_double(m_stmt, column);
 }
 
 std::string_view Cursor::Bytes(int column) const
 {
+    if (m_server)
+        return ServerBytes(column);
     const int type = sqlite3_column_type(m_stmt, column);
     const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(m_stmt, column)
                                         : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
@@ -300,7 +364,7 @@ std::string_view Cursor::Bytes(int column) const
 
 bool Cursor::RenderText(int column, std::string& out) const
 {
-    const int type = sqlite3_column_type(m_stmt, column);
+    const int type = ValueType(column);
     if (type == SQLITE_NULL) {
         out.clear();
         return false;
@@ -322,10 +386,23 @@ std::string_view Cursor::RenderText(int column, int type, std::string& scratch) 
         if (scratch.size() < kOracleNumberTextMax)
             scratch.resize(kOracleNumberTextMax);
         char* p = scratch.data();
-        const std::size_t n =
-            type == SQLITE_INTEGER ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), p)
-                                   : OracleNumberText(sqlite3_column_double(m_stmt, column), p);
-        text = std::string_view(p, n);
+        if (m_server) {
+            text = pg::NumericText(ServerValue(column), scratch);
+        } else {
+            const std::size_t n = type == SQLITE_INTEGER
+                                      ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), p)
+                                      : OracleNumberText(sqlite3_column_double(m_stmt, column), p);
+            text = std::string_view(p, n);
+        }
+    } else if (m_server) {
+        text = ServerBytes(column);
+        if (c.type == ColType::Date) {
+            std::string date = OracleDefaultDateText(text);
+            if (!date.empty()) {
+                scratch = std::move(date);
+                text = scratch;
+            }
+        }
     } else {
         const void* p = type == SQLITE_BLOB ? sqlite3_column_blob(m_stmt, column)
                                             : static_cast<const void*>(sqlite3_column_text(m_stmt, column));

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+struct pg_result;
+
 namespace kvora {
 
 class Cursor
@@ -62,7 +64,9 @@ public:
 
     // The current row.
     bool IsNull(int column) const;
-    int ValueType(int column) const; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL (on
+    // a server too: a number is INTEGER when it has no fraction)
+    int ValueType(int column) const;
     long long Integer(int column) const;
     double Double(int column) const;
     std::string_view Bytes(int column) const;
@@ -93,6 +97,17 @@ private:
     void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
     void SetStoreError(int position, Error error);
 
+    // The same on a server (ora_cursor_pg.cpp).
+    void ServerPrepare();
+    void ServerBind(int position, const BoundValue& value);
+    // Under the placeholder's store rule, if it has one.
+    void ServerBindStored(int position, const BoundValue& value);
+    long long ServerExecute();
+    void ServerClear();
+    const char* ServerValue(int column) const;
+    int ServerValueType(int column) const;
+    std::string_view ServerBytes(int column) const;
+
     Session& m_session;
     std::string m_text;
     std::shared_ptr<const Translation> m_translation;
@@ -105,6 +120,16 @@ private:
     std::vector<std::string> m_storedTexts; // texts made by store rules, by placeholder
     std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
     int m_storeErrorCount = 0;
+
+    // On a server: parameters as text (nullptr for NULL), the whole result
+    // of a query, its current row, and which result columns are numbers.
+    const bool m_server;
+    std::vector<std::string> m_params;
+    std::vector<const char*> m_paramValues;
+    pg_result* m_result = nullptr;
+    int m_row = -1;
+    std::vector<char> m_numberColumns;
+    mutable std::string m_bytes;
 };
 
 } // namespace kvora

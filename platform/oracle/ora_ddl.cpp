@@ -4,6 +4,7 @@
 #include "ora_session.h"
 
 #include "ora_analyze.h"
+#include "ora_ddl_p.h"
 #include "ora_ident.h"
 #include "ora_log.h"
 #include "ora_sqlite_p.h"
@@ -14,13 +15,7 @@
 
 namespace kvora {
 
-namespace {
-
-using sql::ConstraintDef;
-using sql::Statement;
-using sql::StmtKind;
-
-std::string Join(const std::vector<std::string>& names, const char* separator, bool quote)
+std::string ddl::Join(const std::vector<std::string>& names, const char* separator, bool quote)
 {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -30,6 +25,28 @@ std::string Join(const std::vector<std::string>& names, const char* separator, b
     }
     return out;
 }
+
+ddl::SequenceSpec ddl::CheckedSequence(const sql::Statement& s)
+{
+    SequenceSpec q;
+    q.increment = s.incrementBy;
+    q.minValue = s.minValue ? *s.minValue : (q.increment > 0 ? 1 : LLONG_MIN / 2);
+    q.bounded = s.maxValue.has_value() || q.increment < 0;
+    q.maxValue = s.maxValue ? *s.maxValue : (q.increment > 0 ? 0 : -1);
+    q.start = s.startWith ? *s.startWith : (q.increment > 0 ? q.minValue : q.maxValue);
+    if (q.start < q.minValue)
+        throw OraException(4006);
+    if (q.bounded && q.start > q.maxValue)
+        throw OraException(4008);
+    return q;
+}
+
+namespace {
+
+using ddl::Join;
+using sql::ConstraintDef;
+using sql::Statement;
+using sql::StmtKind;
 
 const char* Affinity(ColType type)
 {
@@ -61,7 +78,8 @@ public:
         case StmtKind::DropSequence: DropSequence(s); break;
         case StmtKind::DropView: DropView(s); break;
         case StmtKind::DropSynonym: DropSynonym(s); break;
-        case StmtKind::Grant: Grant(s); break;
+        case StmtKind::Grant:
+        case StmtKind::Revoke: Grant(s); break;
         default: throw OraException(900);
         }
     }
@@ -422,15 +440,12 @@ private:
         RequireUser(owner);
         if (m_catalog.ObjectType(owner, name))
             throw OraException(955);
-        const long long increment = s.incrementBy;
-        const long long minValue = s.minValue ? *s.minValue : (increment > 0 ? 1 : LLONG_MIN / 2);
-        const bool bounded = s.maxValue.has_value() || increment < 0;
-        const long long maxValue = s.maxValue ? *s.maxValue : (increment > 0 ? 0 : -1);
-        const long long start = s.startWith ? *s.startWith : (increment > 0 ? minValue : maxValue);
-        if (start < minValue)
-            throw OraException(4006);
-        if (bounded && start > maxValue)
-            throw OraException(4008);
+        const ddl::SequenceSpec spec = ddl::CheckedSequence(s);
+        const long long increment = spec.increment;
+        const long long minValue = spec.minValue;
+        const bool bounded = spec.bounded;
+        const long long maxValue = spec.maxValue;
+        const long long start = spec.start;
 
         sqlite3* side = m_session.SequenceHandle();
         {
@@ -624,7 +639,8 @@ private:
                 throw e;
             }
         }
-        LogLine("grant on " + object + " accepted without effect: a file database keeps no privileges,"
+        LogLine(std::string(s.kind == StmtKind::Revoke ? "revoke" : "grant") + " on " + object +
+                " accepted without effect: a file database keeps no privileges,"
                 " so PUBLIC and every user of the service can use it already");
     }
 
@@ -653,7 +669,10 @@ void Session::ExecuteStatement(const Translation& t)
         return;
     m_catalog->Refresh();
     try {
-        SchemaChange(*this).Run(s);
+        if (m_server)
+            RunServerChange(s);
+        else
+            SchemaChange(*this).Run(s);
     } catch (...) {
         CatalogChanged();
         throw;

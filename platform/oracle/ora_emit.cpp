@@ -4,6 +4,7 @@
 #include "ora_ident.h"
 #include "ora_status.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kvora::sql {
@@ -29,15 +30,24 @@ bool NeedsNumber(const Expr& e)
     return e.type.kind == DataKind::Text || (e.type.kind == DataKind::Unknown && !IsLiteralNull(e));
 }
 
+std::string Lower(const std::string& name)
+{
+    std::string out = name;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 class Emitter
 {
 public:
-    explicit Emitter(std::vector<StoreRule>* stores = nullptr) : m_stores(stores) {}
+    Emitter(std::vector<StoreRule>* stores, Dialect dialect) : m_stores(stores), m_pg(dialect == Dialect::Postgres) {}
 
     std::string Statement(const sql::Statement& s)
     {
         switch (s.kind) {
-        case StmtKind::Select: return Query(*s.query);
+        case StmtKind::Select: return m_pg ? Sorted(*s.query) : Query(*s.query);
         case StmtKind::Insert: return Insert(s);
         case StmtKind::Update: return Update(s);
         case StmtKind::Delete: return Delete(s);
@@ -63,17 +73,32 @@ public:
 
 private:
     // ---- queries -------------------------------------------------------
+    // Oracle's UNION, INTERSECT and MINUS come out sorted (callers put
+    // " -AREA NAME-" first so); PostgreSQL's may come out hashed.
+    std::string Sorted(const sql::Query& q)
+    {
+        if (q.block || !q.right || !q.orderBy.empty() || q.setOp == "UNION ALL")
+            return Query(q);
+        std::string order;
+        for (std::size_t i = 1; i <= q.outputs.size(); ++i)
+            order += (i > 1 ? ", " : "") + std::to_string(i);
+        return "SELECT * FROM (" + Query(q) + ") AS " + Q(NewAlias()) + " ORDER BY " + order;
+    }
+
     std::string Member(const sql::Query& m, bool left)
     {
         if (m.block && m.orderBy.empty() && m.block->limit < 0)
             return Block(*m.block, &m);
         if (left && !m.block && m.right && m.orderBy.empty())
             return Query(m);
-        return "SELECT * FROM (" + Query(m) + ")";
+        // PostgreSQL names every derived table.
+        return "SELECT * FROM (" + Query(m) + ")" + (m_pg ? " AS " + Q(NewAlias()) : std::string());
     }
 
     std::string Block(const Select& b, const sql::Query* q)
     {
+        if (m_pg && b.distinct && HidesOrder(*q))
+            return DistinctOrdered(b, *q);
         std::string out = b.distinct ? "SELECT DISTINCT " : "SELECT ";
         for (std::size_t i = 0; i < b.items.size(); ++i) {
             if (i)
@@ -82,6 +107,62 @@ private:
             out += " AS ";
             out += Q(q->emitNames[i]);
         }
+        out += Body(b);
+        if (!q->orderBy.empty())
+            out += OrderBy(*q, &b);
+        if (b.limit >= 0)
+            out += " LIMIT " + std::to_string(b.limit);
+        return out;
+    }
+
+    static bool HidesOrder(const sql::Query& q)
+    {
+        for (const OrderItem& o : q.orderBy)
+            if (o.expr->selectItem < 0)
+                return true;
+        return false;
+    }
+
+    static std::string Direction(const OrderItem& o)
+    {
+        const bool nullsFirst = o.nulls == 0 ? o.descending : o.nulls == 1;
+        return std::string(o.descending ? " DESC" : " ASC") + (nullsFirst ? " NULLS FIRST" : " NULLS LAST");
+    }
+
+    // SELECT DISTINCT ordered by expressions of its columns that it does
+    // not select, which PostgreSQL refuses: the expressions are selected as
+    // well, inside, and the rows ordered by them outside.
+    std::string DistinctOrdered(const Select& b, const sql::Query& q)
+    {
+        const std::string alias = Q(NewAlias());
+        std::string inner = "SELECT DISTINCT ";
+        std::string outer = "SELECT ";
+        for (std::size_t i = 0; i < b.items.size(); ++i) {
+            inner += (i ? ", " : "") + E(*b.items[i].expr) + " AS " + Q(q.emitNames[i]);
+            outer += (i ? ", " : "") + alias + "." + Q(q.emitNames[i]) + " AS " + Q(q.emitNames[i]);
+        }
+        std::string order;
+        for (std::size_t i = 0; i < q.orderBy.size(); ++i) {
+            const OrderItem& o = q.orderBy[i];
+            std::string name;
+            if (o.expr->selectItem >= 0) {
+                name = q.emitNames[static_cast<std::size_t>(o.expr->selectItem)];
+            } else {
+                name = "_o" + std::to_string(i);
+                inner += ", " + E(*o.expr) + " AS " + Q(name);
+            }
+            order += (i ? ", " : "") + alias + "." + Q(name) + Direction(o);
+        }
+        outer += " FROM (" + inner + Body(b) + ") AS " + alias + " ORDER BY " + order;
+        if (b.limit >= 0)
+            outer += " LIMIT " + std::to_string(b.limit);
+        return outer;
+    }
+
+    // FROM ... WHERE ... GROUP BY ... HAVING ... of a block.
+    std::string Body(const Select& b)
+    {
+        std::string out;
         std::vector<const Expr*> extraWhere;
         out += " FROM ";
         out += From(b, extraWhere);
@@ -99,15 +180,15 @@ private:
         }
         if (b.having)
             out += " HAVING " + E(*b.having);
-        if (!q->orderBy.empty())
-            out += OrderBy(*q, &b);
-        if (b.limit >= 0)
-            out += " LIMIT " + std::to_string(b.limit);
         return out;
     }
 
     std::string From(const Select& b, std::vector<const Expr*>& extraWhere)
     {
+        // PostgreSQL's ON sees only the items joined before it: the items
+        // are joined one to the next there.
+        const bool joined = m_pg && std::any_of(b.from.begin(), b.from.end(),
+                                                [](const std::unique_ptr<FromItem>& f) { return f->outer; });
         std::string out;
         for (std::size_t i = 0; i < b.from.size(); ++i) {
             const FromItem& f = *b.from[i];
@@ -118,7 +199,7 @@ private:
                 continue;
             }
             if (i)
-                out += ", ";
+                out += joined ? " CROSS JOIN " : ", ";
             out += Source(f);
             // An outer item with nothing before it: its conditions filter.
             for (const ExprPtr& c : f.joinConditions)
@@ -133,7 +214,7 @@ private:
         if (f.subquery)
             base = "(" + Query(*f.subquery) + ")";
         else if (f.table->kind == ObjectKind::Dictionary)
-            base = "temp." + Q(f.table->name);
+            base = (m_pg ? "kvora." : "temp.") + Q(f.table->name);
         else
             base = Q(f.table->owner) + "." + Q(f.table->name);
         const std::string alias = Q(f.emitAlias);
@@ -160,9 +241,7 @@ private:
             } else {
                 out += E(e);
             }
-            const bool nullsFirst = o.nulls == 0 ? o.descending : o.nulls == 1;
-            out += o.descending ? " DESC" : " ASC";
-            out += nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+            out += Direction(o);
         }
         return out;
     }
@@ -228,7 +307,7 @@ private:
             StoreRule rule;
             if (const Expr* bind = BoundStore(s, c, value, rule)) {
                 (*m_stores)[static_cast<std::size_t>(bind->bindIndex - 1)] = std::move(rule);
-                return E(*bind);
+                return m_pg ? "$" + std::to_string(bind->bindIndex) : E(*bind);
             }
         }
         return StoreSql(s, c, E(value), value.type.kind);
@@ -285,34 +364,56 @@ private:
         case ColType::Number: {
             if (kind == DataKind::Date)
                 throw OraException(932, {"NUMBER", "DATE"});
-            std::string v = kind == DataKind::Number ? value : "ORA_NUM(" + value + ")";
-            if (c.precision >= 0)
+            std::string v = kind == DataKind::Number ? value : F("ORA_NUM") + "(" + TextOf(value, kind) + ")";
+            // A NUMERIC(p,s) column rounds and checks the value itself.
+            if (c.precision >= 0 && !m_pg)
                 v = "ORA_ROUND_SCALE(" + v + ", " + std::to_string(c.precision) + ", " +
                     std::to_string(c.scale < 0 ? 0 : c.scale) + ")";
             return v;
         }
         case ColType::Long:
-            return kind == DataKind::Text || kind == DataKind::Raw ? value : "ORA_TEXT(" + value + ")";
+            return kind == DataKind::Text || kind == DataKind::Raw ? value : F("ORA_TEXT") + "(" + value + ")";
+        case ColType::Raw:
+        case ColType::LongRaw:
+            // Bytes travel to the server as hex text (\x...).
+            return m_pg ? "CAST(" + value + " AS bytea)" : value;
         case ColType::Varchar2:
         case ColType::Char: {
             const std::string length = std::to_string(c.length);
-            const std::string v = "ORA_VARCHAR(" + value + ", " + length + ", " +
+            const std::string v = F("ORA_VARCHAR") + "(" + TextOf(value, kind) + ", " + length + ", " +
                                   QuoteLiteral(QuotedName(t.owner, t.name) + "." + QuotedName("", c.name)) + ")";
             // CHAR values are stored blank-padded to their length.
-            return c.type == ColType::Char ? "RPAD(" + v + ", " + length + ")" : v;
+            return c.type == ColType::Char ? F("RPAD") + "(" + v + ", " + length + ")" : v;
         }
         case ColType::Date:
             if (kind == DataKind::Date)
                 return value;
             if (kind == DataKind::Number)
                 throw OraException(932, {"DATE", "NUMBER"});
-            return "TO_DATE(" + value + ", " + kDateInputFormat + ")";
+            return F("TO_DATE") + "(" + TextOf(value, kind) + ", " + kDateInputFormat + ")";
         default:
             return value;
         }
     }
 
     std::string NewAlias() { return "_w" + std::to_string(++m_aliasCounter); }
+
+    // The name a function of the library is called by.
+    std::string F(const char* name) const { return m_pg ? "kvora." + Lower(name) : std::string(name); }
+    std::string F(const std::string& name) const { return F(name.c_str()); }
+
+    // An emitted value of type `kind` as text, for PostgreSQL's typed
+    // functions (SQLite's functions convert it themselves).
+    std::string TextOf(const std::string& value, DataKind kind) const
+    {
+        if (!m_pg || kind == DataKind::Text)
+            return value;
+        if (kind == DataKind::Number)
+            return "kvora.ora_text(" + value + ")";
+        if (kind == DataKind::Date)
+            return "kvora.to_char(" + value + ", " + kDateFormat + ")";
+        return "CAST(" + value + " AS text)";
+    }
 
     // ---- expressions ---------------------------------------------------
     std::string Num(const Expr& e)
@@ -321,19 +422,24 @@ private:
             return "NULL";
         if (e.type.kind == DataKind::Number)
             return E(e);
-        return "ORA_NUM(" + E(e) + ")";
+        return F("ORA_NUM") + "(" + TextOf(E(e), e.type.kind) + ")";
     }
 
     std::string Text(const Expr& e)
     {
         if (e.type.kind == DataKind::Date)
-            return "TO_CHAR(" + E(e) + ", " + kDateFormat + ")";
+            return F("TO_CHAR") + "(" + E(e) + ", " + kDateFormat + ")";
+        // A CHAR value as text keeps its padding, which PostgreSQL drops.
+        if (m_pg && e.type.kind == DataKind::Text && e.type.col == ColType::Char && e.type.length > 0)
+            return "rpad(" + E(e) + ", " + std::to_string(e.type.length) + ")";
+        if (m_pg && !IsLiteralNull(e) && e.kind != ExprKind::String && e.kind != ExprKind::Bind)
+            return TextOf(E(e), e.type.kind);
         return E(e);
     }
 
     std::string AsDate(const Expr& e)
     {
-        return "TO_DATE(" + E(e) + ", " + kDateInputFormat + ")";
+        return F("TO_DATE") + "(" + TextOf(E(e), e.type.kind) + ", " + kDateInputFormat + ")";
     }
 
     // A text literal compared with a CHAR column takes the column's blank
@@ -457,12 +563,12 @@ private:
             std::string column = alias + "." + Q(q.emitNames[p]);
             std::string lx = E(x);
             if (x.type.kind == DataKind::Number && out == DataKind::Text) {
-                column = "ORA_NUM(" + column + ")";
+                column = F("ORA_NUM") + "(" + column + ")";
                 wrap = true;
             } else if (out == DataKind::Number && NeedsNumber(x)) {
                 lx = Num(x);
             } else if (x.type.kind == DataKind::Date && out == DataKind::Text) {
-                column = "TO_DATE(" + column + ", " + kDateInputFormat + ")";
+                column = F("TO_DATE") + "(" + column + ", " + kDateInputFormat + ")";
                 wrap = true;
             } else if (out == DataKind::Date && (x.type.kind == DataKind::Text || x.kind == ExprKind::Bind)) {
                 lx = AsDate(x);
@@ -499,19 +605,23 @@ private:
         if (e.text == "||") {
             std::vector<const Expr*> parts;
             ConcatParts(e, parts);
-            std::string out = "ORA_CONCAT(";
+            // PostgreSQL's CONCAT skips NULLs; all NULL gives ''.
+            std::string out = m_pg ? "NULLIF(CONCAT(" : "ORA_CONCAT(";
             for (std::size_t i = 0; i < parts.size(); ++i)
                 out += (i ? ", " : "") + Text(*parts[i]);
-            return out + ")";
+            return out + (m_pg ? "), '')" : ")");
         }
         const bool da = a.type.kind == DataKind::Date;
         const bool db = b.type.kind == DataKind::Date;
         if (e.text == "+" && (da || db))
-            return "ORA_DATE_ADD(" + (da ? E(a) : E(b)) + ", " + (da ? Num(b) : Num(a)) + ")";
+            return F("ORA_DATE_ADD") + "(" + (da ? E(a) : E(b)) + ", " + (da ? Num(b) : Num(a)) + ")";
         if (e.text == "-" && da && db)
-            return "ORA_DATE_SUB(" + E(a) + ", " + E(b) + ")";
+            return F("ORA_DATE_SUB") + "(" + E(a) + ", " + E(b) + ")";
         if (e.text == "-" && da)
-            return "ORA_DATE_ADD(" + E(a) + ", -(" + Num(b) + "))";
+            return F("ORA_DATE_ADD") + "(" + E(a) + ", -(" + Num(b) + "))";
+        // NUMERIC division is decimal; a zero divisor is ORA-01476 there too.
+        if (e.text == "/" && m_pg)
+            return "(CAST(" + Num(a) + " AS numeric) / " + Num(b) + ")";
         if (e.text == "/")
             return "ORA_DIV(" + Num(a) + ", " + Num(b) + ")";
         return "(" + Arithmetic(e) + ")";
@@ -556,30 +666,93 @@ private:
         if (name == "COUNT" || name == "MIN" || name == "MAX")
             return name + "(" + (e.distinct ? "DISTINCT " : "") + E(*e.args[0]) + ")";
         if (name == "TO_CHAR" && n == 1 && e.args[0]->type.kind == DataKind::Date)
-            return "TO_CHAR(" + E(*e.args[0]) + ", " + kDateFormat + ")";
+            return F("TO_CHAR") + "(" + E(*e.args[0]) + ", " + kDateFormat + ")";
         if ((name == "TRUNC" || name == "ROUND") && e.args[0]->type.kind == DataKind::Text)
-            return name + "(" + Num(*e.args[0]) + (n > 1 ? ", " + E(*e.args[1]) : std::string()) + ")";
+            return F(name) + "(" + Num(*e.args[0]) + (n > 1 ? ", " + PgArg(e, 1) : std::string()) + ")";
+        if (name == "NVL" && m_pg) {
+            const DataKind kind = e.args[0]->type.kind == DataKind::Unknown ? e.args[1]->type.kind : e.args[0]->type.kind;
+            return "COALESCE(" + Like(*e.args[0], kind) + ", " + Like(*e.args[1], kind) + ")";
+        }
         if (name == "NVL")
             return "NVL(" + E(*e.args[0]) + ", " + Like(*e.args[1], e.args[0]->type.kind) + ")";
         if (name == "DECODE")
-            return Decode(e);
-        std::string out = name + "(";
+            return m_pg ? DecodeCase(e) : Decode(e);
+        if (name == "NVL2" && m_pg) {
+            const DataKind kind = e.args[1]->type.kind == DataKind::Unknown ? DataKind::Text : e.args[1]->type.kind;
+            return "(CASE WHEN " + E(*e.args[0]) + " IS NOT NULL THEN " + Like(*e.args[1], kind) + " ELSE " +
+                   Like(*e.args[2], kind) + " END)";
+        }
+        std::string out = F(name) + "(";
         for (std::size_t i = 0; i < n; ++i) {
             const Expr& a = *e.args[i];
             out += i ? ", " : "";
-            out += TakesText(name, i) ? Text(a) : E(a);
+            out += TakesText(name, i) ? Text(a) : PgArg(e, i);
         }
         return out + ")";
     }
 
+    // Argument `i` of a function that does not take text there: for
+    // PostgreSQL, a number, a date or the first argument's type, as the
+    // function is declared in the schema "kvora".
+    std::string PgArg(const Expr& f, std::size_t i)
+    {
+        const Expr& a = *f.args[i];
+        if (!m_pg)
+            return E(a);
+        const std::string& name = f.text;
+        const DataKind first = f.args[0]->type.kind;
+        if (name == "GREATEST" || name == "LEAST") {
+            const DataKind kind = first == DataKind::Unknown ? DataKind::Text : first;
+            // Typed, so that the server's polymorphic function takes literals.
+            const char* type = kind == DataKind::Number ? "numeric" : kind == DataKind::Date ? "timestamp" : "text";
+            return "CAST(" + Like(a, kind) + " AS " + type + ")";
+        }
+        const bool datePlace = ((name == "ADD_MONTHS" || name == "LAST_DAY") && i == 0) || name == "MONTHS_BETWEEN";
+        if (datePlace)
+            return a.type.kind == DataKind::Date ? E(a) : AsDate(a);
+        if (name == "TO_CHAR" || name == "TO_DATE") {
+            if (i == 1 || (name == "TO_DATE" && a.type.kind != DataKind::Date))
+                return Text(a);
+            return a.type.kind == DataKind::Unknown ? Text(a) : E(a);
+        }
+        if ((name == "TRUNC" || name == "ROUND") && i == 1)
+            return first == DataKind::Date ? Text(a) : Num(a);
+        if ((name == "TRUNC" || name == "ROUND") && i == 0 && first == DataKind::Date)
+            return E(a);
+        // A bare NULL would fit the number and the date forms alike.
+        if ((name == "TRUNC" || name == "ROUND") && i == 0 && IsLiteralNull(a))
+            return "CAST(NULL AS numeric)";
+        return NeedsNumber(a) ? Num(a) : E(a);
+    }
+
+    // DECODE as a CASE: NULL matches NULL; values compared as the first
+    // search value's type; results of the first result's type.
+    std::string DecodeCase(const Expr& e)
+    {
+        const std::size_t n = e.args.size();
+        const DataKind searchKind = e.args[1]->type.kind;
+        const DataKind resultKind = e.args[2]->type.kind == DataKind::Unknown ? DataKind::Text : e.args[2]->type.kind;
+        const DataKind compareKind = searchKind == DataKind::Unknown ? e.args[0]->type.kind : searchKind;
+        const std::string value = Like(*e.args[0], compareKind == DataKind::Unknown ? DataKind::Text : compareKind);
+        std::string out = "(CASE";
+        std::size_t i = 1;
+        for (; i + 1 < n; i += 2) {
+            const std::string search =
+                Like(*e.args[i], compareKind == DataKind::Unknown ? DataKind::Text : compareKind);
+            out += " WHEN " + value + " IS NOT DISTINCT FROM " + search + " THEN " + Like(*e.args[i + 1], resultKind);
+        }
+        if (i < n)
+            out += " ELSE " + Like(*e.args[i], resultKind);
+        return out + " END)";
+    }
+
     static bool TakesText(const std::string& name, std::size_t i)
     {
-        static const char* const kFirst[] = {"ASCII", "INITCAP", "LENGTH", "LESORT", "LOWER", "SUBSTR",
-                                             "TO_NUMBER", "UPPER"};
+        static const char* const kFirst[] = {"ASCII", "INITCAP", "LENGTH", "LESORT", "LOWER", "SUBSTR", "UPPER"};
         for (const char* f : kFirst)
             if (name == f)
                 return i == 0;
-        if (name == "INSTR" || name == "LTRIM" || name == "RTRIM" || name == "CONCAT")
+        if (name == "INSTR" || name == "LTRIM" || name == "RTRIM" || name == "CONCAT" || name == "TO_NUMBER")
             return i <= 1;
         if (name == "LPAD" || name == "RPAD")
             return i == 0 || i == 2;
@@ -598,8 +771,8 @@ private:
             if (e.type.kind == DataKind::Date)
                 return Text(e);
             if (e.type.kind == DataKind::Number)
-                return "ORA_TEXT(" + E(e) + ")";
-            return E(e);
+                return F("ORA_TEXT") + "(" + E(e) + ")";
+            return m_pg ? Text(e) : E(e);
         case DataKind::Date:
             return (e.type.kind == DataKind::Text || e.kind == ExprKind::Bind) ? AsDate(e) : E(e);
         default:
@@ -635,7 +808,8 @@ private:
         case ExprKind::Number: return e.text;
         case ExprKind::String: return QuoteLiteral(e.text);
         case ExprKind::Null: return "NULL";
-        case ExprKind::Bind: return "?" + std::to_string(e.bindIndex);
+        case ExprKind::Bind:
+            return m_pg ? "$" + std::to_string(e.bindIndex) + "::text" : "?" + std::to_string(e.bindIndex);
         case ExprKind::Column:
             return Q(e.source->emitAlias) + "." + Q(e.source->emitColumns[static_cast<std::size_t>(e.column)]);
         case ExprKind::Star: return "*";
@@ -652,6 +826,12 @@ private:
         case ExprKind::Not: return "(NOT " + E(*e.args[0]) + ")";
         case ExprKind::IsNull: return "(" + E(*e.args[0]) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
         case ExprKind::Like: {
+            if (m_pg) {
+                // Without ESCAPE PostgreSQL would take '\\' as the escape.
+                std::string out = "(" + Text(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") + Text(*e.args[1]);
+                out += " ESCAPE " + (e.args.size() > 2 ? F("ORA_ESCAPE") + "(" + Text(*e.args[2]) + ")" : "''");
+                return out + ")";
+            }
             std::string out = e.negated ? "(NOT ORA_LIKE(" : "(ORA_LIKE(";
             for (std::size_t i = 0; i < e.args.size(); ++i)
                 out += (i ? ", " : "") + Text(*e.args[i]);
@@ -674,33 +854,40 @@ private:
             return out + ")";
         }
         case ExprKind::RowNum: throw OraException(3001);
-        case ExprKind::SysDate: return "SYSDATE()";
+        case ExprKind::SysDate: return m_pg ? "kvora.sysdate()" : "SYSDATE()";
         case ExprKind::SeqValue:
+            if (m_pg)
+                return std::string(e.text == "NEXTVAL" ? "nextval(" : "currval(") +
+                       QuoteLiteral(Q(e.sequenceOwner) + "." + Q(e.sequenceName)) + ")";
             return (e.text == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") + QuoteLiteral(e.sequenceOwner) + ", " +
                    QuoteLiteral(e.sequenceName) + ")";
         case ExprKind::RowId:
+            if (m_pg)
+                return "kvora.ora_rowid(" + std::to_string(e.source->table->objectId) + ", " + Q(e.source->emitAlias) +
+                       ".ctid)";
             return "ORA_ROWID(" + std::to_string(e.source->table->objectId) + ", " + Q(e.source->emitAlias) + ".rowid)";
-        case ExprKind::True: return "1";
+        case ExprKind::True: return m_pg ? "TRUE" : "1";
         }
         return "NULL";
     }
 
     int m_aliasCounter = 0;
     std::vector<StoreRule>* m_stores = nullptr;
+    bool m_pg = false;
 };
 
 } // namespace
 
-std::string EmitStatement(const Statement& stmt, std::vector<StoreRule>* stores)
+std::string EmitStatement(const Statement& stmt, std::vector<StoreRule>* stores, Dialect dialect)
 {
     if (stores)
         stores->assign(static_cast<std::size_t>(stmt.bindCount), StoreRule());
-    return Emitter(stores).Statement(stmt);
+    return Emitter(stores, dialect).Statement(stmt);
 }
 
-std::string EmitQuery(const Query& query)
+std::string EmitQuery(const Query& query, Dialect dialect)
 {
-    return Emitter().Query(query);
+    return Emitter(nullptr, dialect).Query(query);
 }
 
 } // namespace kvora::sql

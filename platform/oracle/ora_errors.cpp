@@ -20,6 +20,7 @@ struct Entry
 constexpr Entry kErrors[] = {
     {1, "unique constraint (%s) violated"},
     {54, "resource busy and acquire with NOWAIT specified or timeout expired"},
+    {60, "deadlock detected while waiting for resource"},
     {100, "no data found"},
     {600, "internal error code, arguments: [%s], [%s]"},
     {900, "invalid SQL statement"},
@@ -178,6 +179,7 @@ constexpr Entry kErrors[] = {
     {8004, "sequence %s.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
     {8177, "can't serialize access for this transaction"},
     {12154, "TNS:could not resolve the connect identifier specified"},
+    {12541, "TNS:no listener"},
     {12899, "value too large for column %s (actual: %s, maximum: %s)"},
 };
 
@@ -224,6 +226,47 @@ std::string OracleErrorText(int code, std::initializer_list<std::string_view> ar
         out += *p;
     }
     return out;
+}
+
+namespace {
+
+struct StateEntry
+{
+    const char* state; // a SQLSTATE, or its class ("08")
+    int code;
+};
+
+// PostgreSQL's SQLSTATEs and the Oracle number each stands for; a class
+// entry covers the states of its class not listed on their own.
+constexpr StateEntry kStates[] = {
+    {"21000", 1427}, // more than one row from a scalar subquery
+    {"22001", 12899}, {"22003", 1438}, {"22012", 1476}, {"22P02", 1722}, {"2200H", 8004},
+    {"23502", 1400}, {"23503", 2291}, {"23505", 1},
+    {"28000", 1017}, {"28P01", 1017},
+    {"3D000", 1034}, {"3F000", 1918},
+    {"40001", 8177}, {"40P01", 60},
+    {"42501", 1031}, {"42703", 904}, {"42883", 904}, {"42P01", 942}, {"42P07", 955}, {"42710", 955},
+    {"53100", 1653},
+    {"55000", 8002}, {"55P03", 54},
+    {"57014", 1013}, {"57P01", 3113}, {"57P02", 3113}, {"57P03", 1034},
+    {"08", 3113},
+    {"53", 1653},
+};
+
+} // namespace
+
+int OracleErrorCodeFromState(const char* state)
+{
+    if (!state)
+        return 0;
+    const std::string_view s(state);
+    for (const StateEntry& e : kStates)
+        if (s == e.state)
+            return e.code;
+    for (const StateEntry& e : kStates)
+        if (std::string_view(e.state).size() == 2 && s.substr(0, 2) == e.state)
+            return e.code;
+    return 0;
 }
 
 int OracleErrorCodeFromText(const char* text)

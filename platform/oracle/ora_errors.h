@@ -136,4 +136,8 @@ const char* OracleErrorTemplate(int code);
 // callers test them); 0 when the text does not start that way.
 int OracleErrorCodeFromText(const char* text);
 
+// The Oracle number of a PostgreSQL SQLSTATE ("23505" gives 1); 0 when the
+// state has none.
+int OracleErrorCodeFromState(const char* state);
+
 } // namespace kvora

@@ -40,12 +40,14 @@ public:
                 SkipLine();
                 continue;
             }
-            std::string directory;
-            ReadValue(directory);
+            ServiceEntry found;
+            ReadValue(found);
             if (!m_damage.empty())
                 break;
-            for (std::string& alias : aliases)
-                entries.push_back({std::move(alias), directory});
+            for (std::string& alias : aliases) {
+                entries.push_back(found);
+                entries.back().alias = std::move(alias);
+            }
         }
         return entries;
     }
@@ -107,7 +109,7 @@ private:
     }
 
     // The value after "alias =": a parameter list or a bare word.
-    void ReadValue(std::string& directory)
+    void ReadValue(ServiceEntry& entry)
     {
         SkipBlanksAndComments();
         if (Peek() != '(') {
@@ -115,11 +117,11 @@ private:
             return;
         }
         while (SkipBlanksAndComments() && Peek() == '(' && m_damage.empty())
-            ReadParameter(directory, 1);
+            ReadParameter(entry, 1);
     }
 
     // "(KEY = value)" or "(KEY = (..)(..))" at nesting `depth`.
-    void ReadParameter(std::string& directory, int depth)
+    void ReadParameter(ServiceEntry& entry, int depth)
     {
         if (depth > kMaxNesting) {
             m_damage = "parameter lists nested deeper than " + std::to_string(kMaxNesting) + " at line " +
@@ -142,14 +144,20 @@ private:
         SkipBlanksAndComments();
         if (Peek() == '(') {
             while (SkipBlanksAndComments() && Peek() == '(' && m_damage.empty())
-                ReadParameter(directory, depth + 1);
+                ReadParameter(entry, depth + 1);
             Accept(')');
             return;
         }
         std::string value = ReadWord();
         Accept(')');
-        if (ToUpperAscii(key) == "DIRECTORY" && directory.empty())
-            directory = value;
+        const std::string upper = ToUpperAscii(key);
+        std::string* slot = upper == "DIRECTORY" ? &entry.directory
+                            : upper == "HOST"    ? &entry.host
+                            : upper == "PORT"    ? &entry.port
+                            : upper == "DATABASE" ? &entry.database
+                                                  : nullptr;
+        if (slot && slot->empty())
+            *slot = value;
     }
 
     std::string ReadWord()
@@ -221,7 +229,7 @@ std::vector<ServiceEntry> ParseServices(std::string_view text, std::string* dama
     return entries;
 }
 
-bool ResolveService(std::string_view service, std::string& folder, Error& error)
+bool ResolveService(std::string_view service, ServiceLocation& location, Error& error)
 {
     const std::string home = OracleHome();
     std::string text;
@@ -250,12 +258,32 @@ bool ResolveService(std::string_view service, std::string& folder, Error& error)
             }
         }
     }
-    if (!found || found->directory.empty()) {
+    if (!found || (found->directory.empty() && !found->IsServer())) {
         error = MakeError(12154);
         return false;
     }
+    location = ServiceLocation();
+    if (found->IsServer()) {
+        location.host = found->host;
+        location.port = found->port;
+        location.database = found->database;
+        return true;
+    }
     const std::string& dir = found->directory;
-    folder = (dir.front() == '/') ? kvfs::NativePath(dir) : kvfs::NativePath(kvfs::JoinPath(home, dir));
+    location.folder = (dir.front() == '/') ? kvfs::NativePath(dir) : kvfs::NativePath(kvfs::JoinPath(home, dir));
+    return true;
+}
+
+bool ResolveService(std::string_view service, std::string& folder, Error& error)
+{
+    ServiceLocation location;
+    if (!ResolveService(service, location, error))
+        return false;
+    if (location.IsServer()) {
+        error = MakeError(12154);
+        return false;
+    }
+    folder = location.folder;
     return true;
 }
 

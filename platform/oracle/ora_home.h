@@ -10,6 +10,15 @@
 //       (DESCRIPTION =
 //         (DIRECTORY = demo)
 //       )
+//
+// or a PostgreSQL server: a (DATABASE = <name>) with the server's HOST (a
+// host name, or the folder of its Unix socket) and PORT, both optional:
+//
+//     OFFICE.WORLD =
+//       (DESCRIPTION =
+//         (ADDRESS = (HOST = db.example.com)(PORT = 5432))
+//         (CONNECT_DATA = (DATABASE = tambrin))
+//       )
 #pragma once
 
 #include "ora_status.h"
@@ -30,6 +39,22 @@ struct ServiceEntry
 {
     std::string alias;     // as written, e.g. "DEMO.WORLD"
     std::string directory; // as written in (DIRECTORY = ...)
+    std::string host;      // (HOST = ...), (PORT = ...), (DATABASE = ...)
+    std::string port;
+    std::string database;
+
+    bool IsServer() const { return !database.empty(); }
+};
+
+// Where a service lives: a folder of SQLite files, or a PostgreSQL database.
+struct ServiceLocation
+{
+    std::string folder;   // absolute; empty for a server
+    std::string host;
+    std::string port;
+    std::string database; // non-empty for a server
+
+    bool IsServer() const { return !database.empty(); }
 };
 
 // Parses the text of a services file.  Aliases without a DIRECTORY entry are
@@ -43,6 +68,8 @@ std::vector<ServiceEntry> ParseServices(std::string_view text, std::string* dama
 // alias's domain ("DEMO" finds "DEMO.WORLD"); an empty name is the local
 // default database, the first alias of the file.  ORA-12154 when nothing
 // matches or the file cannot be read or is damaged.
+bool ResolveService(std::string_view service, ServiceLocation& location, Error& error);
+// The same for a service held in a folder; ORA-12154 for a server's.
 bool ResolveService(std::string_view service, std::string& folder, Error& error);
 
 } // namespace kvora

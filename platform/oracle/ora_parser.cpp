@@ -52,7 +52,7 @@ std::unique_ptr<Statement> Parser::Statement_()
         ParseCreate(*stmt);
     } else if (t.text == "DROP") {
         ParseDrop(*stmt);
-    } else if (t.text == "GRANT") {
+    } else if (t.text == "GRANT" || t.text == "REVOKE") {
         ParseGrant(*stmt);
     } else if (t.text == "COMMIT" || t.text == "ROLLBACK") {
         stmt->kind = t.text == "COMMIT" ? StmtKind::Commit : StmtKind::Rollback;

@@ -350,24 +350,28 @@ void Parser::ParseDrop(Statement& s)
 
 void Parser::ParseGrant(Statement& s)
 {
-    s.kind = StmtKind::Grant;
+    s.kind = IsWord("REVOKE") ? StmtKind::Revoke : StmtKind::Grant;
     const std::size_t start = Cur().pos;
     Advance();
     do {
         if (Cur().kind != TokKind::Ident)
             Fail(990);
+        s.privileges.push_back(Cur().text);
         Advance();
         while (Cur().kind == TokKind::Ident && !IsWord("ON"))
             Advance(); // "ALL PRIVILEGES"
     } while (AcceptOp(","));
     ExpectWord("ON", 969);
     s.target = QualifiedName(903);
-    ExpectWord("TO", 905);
+    ExpectWord(s.kind == StmtKind::Revoke ? "FROM" : "TO", 905);
     do {
-        if (!AcceptWord("PUBLIC"))
-            Name(987);
+        if (AcceptWord("PUBLIC"))
+            s.grantees.emplace_back("PUBLIC");
+        else
+            s.grantees.push_back(Name(987));
     } while (AcceptOp(","));
-    if (AcceptWord("WITH")) {
+    if (s.kind == StmtKind::Grant && AcceptWord("WITH")) {
+        s.grantOption = true;
         ExpectWord("GRANT", 905);
         ExpectWord("OPTION", 905);
     }

@@ -126,6 +126,7 @@ private:
     void ParseDrop(Statement& s);
 
     // GRANT priv[, priv] ON object TO grantee[, grantee] [WITH GRANT OPTION]
+    // REVOKE priv[, priv] ON object FROM grantee[, grantee]
     void ParseGrant(Statement& s);
     std::string_view m_sql;
     std::vector<Token> m_tokens;

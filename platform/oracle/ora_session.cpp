@@ -8,6 +8,7 @@
 #include "ora_home.h"
 #include "ora_ident.h"
 #include "ora_password_p.h"
+#include "ora_pg_p.h"
 #include "ora_sqlite_p.h"
 
 #include <sys/stat.h>
@@ -152,8 +153,12 @@ std::unique_ptr<Session> Session::Logon(std::string_view user, std::string_view 
 bool Session::Open(std::string_view user, std::string_view password, std::string_view service, Error& error)
 {
     m_user = ToUpperAscii(user);
-    if (!ResolveService(service, m_folder, error))
+    ServiceLocation location;
+    if (!ResolveService(service, location, error))
         return false;
+    if (location.IsServer())
+        return OpenServer(location, password, error);
+    m_folder = location.folder;
     const std::string system = SystemDatabasePath(m_folder);
     if (!FileExists(system) ||
         sqlite3_open_v2(system.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -205,6 +210,42 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
     return true;
 }
 
+// The server authenticates the user as its role; the schema of the same
+// name holds the user's objects.
+bool Session::OpenServer(const ServiceLocation& location, std::string_view password, Error& error)
+{
+    if (password.empty()) {
+        error = MakeError(1005);
+        return false;
+    }
+    if (!IsPlainIdentifier(m_user)) {
+        error = MakeError(1017);
+        return false;
+    }
+    m_server = pg::Connection::Open(location, m_user, password, error);
+    if (!m_server)
+        return false;
+    m_catalog = std::make_unique<Catalog>(m_server.get(), m_user);
+    m_translator = std::make_unique<Translator>(*m_catalog, m_user, sql::Dialect::Postgres);
+    return true;
+}
+
+const std::string& Session::ServerStatement(const std::string& sql)
+{
+    if (m_serverStatementGeneration != m_catalog->Generation()) {
+        // Plans of the old catalog may no longer fit their tables.
+        if (!m_serverStatements.empty())
+            m_server->DropStatements();
+        m_serverStatements.clear();
+        m_serverStatementGeneration = m_catalog->Generation();
+    }
+    if (auto it = m_serverStatements.find(sql); it != m_serverStatements.end())
+        return it->second;
+    std::string name = "kvora_" + std::to_string(++m_serverStatementCount);
+    m_server->Prepare(name, sql);
+    return m_serverStatements.emplace(sql, std::move(name)).first->second;
+}
+
 bool Session::AttachSchemas(Error& error)
 {
     for (const std::string& owner : m_catalog->Users()) {
@@ -246,12 +287,15 @@ Session::~Session()
 
 bool Session::InTransaction() const
 {
+    if (m_server)
+        return m_server->InTransaction();
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
 void Session::BeginWork()
 {
-    if (InTransaction())
+    // A server's statement opens the transaction itself (pg::Guard::Begin).
+    if (m_server || InTransaction())
         return;
     const int rc = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -262,6 +306,15 @@ bool Session::EndWork(const char* statement, Error& error)
 {
     if (!InTransaction())
         return true;
+    if (m_server) {
+        try {
+            m_server->Exec(statement);
+        } catch (const OraException& e) {
+            error = e.error();
+            return false;
+        }
+        return true;
+    }
     const int rc = sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return true;

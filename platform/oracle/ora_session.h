@@ -1,7 +1,9 @@
 // A logon to a service of the Oracle stand-in: one SQLite connection (each
 // thread that needs the database opens its own Session), with the service's
 // system.db as main database, every schema file attached under its owner's
-// name, the dictionary views, and Oracle's functions.
+// name, the dictionary views, and Oracle's functions.  On a service that
+// names a PostgreSQL server, one connection to it as the user's role
+// (ora_pg_p.h).
 //
 // Transactions follow Oracle: the first INSERT, UPDATE or DELETE opens one,
 // COMMIT or ROLLBACK ends it, and every DDL statement commits before and
@@ -9,6 +11,7 @@
 #pragma once
 
 #include "ora_catalog.h"
+#include "ora_home.h"
 #include "ora_status.h"
 #include "ora_translate.h"
 
@@ -29,7 +32,8 @@ public:
     // Logs on as user/password to a service named in the services file
     // (ora_home.h); "" is the local default database.  On failure returns
     // nullptr with ORA-12154 (unknown service), ORA-01034 (the service's
-    // database is missing) or ORA-01017 (wrong user or password).
+    // database is missing), ORA-01017 (wrong user or password) or, for a
+    // server, ORA-12541 (no server answers).
     static std::unique_ptr<Session> Logon(std::string_view user, std::string_view password,
                                           std::string_view service, Error& error);
     ~Session();
@@ -39,6 +43,8 @@ public:
     const std::string& User() const { return m_user; }
     const std::string& Folder() const { return m_folder; }
     sqlite3* Handle() const { return m_db; }
+    bool IsServer() const { return m_server != nullptr; }
+    pg::Connection* Server() const { return m_server.get(); }
 
     bool InTransaction() const;
     // COMMIT / ROLLBACK of the open transaction (nothing open: no-op).
@@ -72,11 +78,17 @@ public:
     // is full.  Every catalog change empties the store.
     sqlite3_stmt* TakeStatement(const std::string& sql);
     void KeepStatement(const std::string& sql, sqlite3_stmt* stmt, long long generation);
+    // On a server: the name `sql` is prepared under, prepared now when it
+    // is new.  Throws.
+    const std::string& ServerStatement(const std::string& sql);
 
 private:
     Session() = default;
     bool EndWork(const char* statement, Error& error);
     bool Open(std::string_view user, std::string_view password, std::string_view service, Error& error);
+    bool OpenServer(const ServiceLocation& location, std::string_view password, Error& error);
+    // DDL, GRANT, REVOKE on a server (ora_ddl_pg.cpp).
+    void RunServerChange(const sql::Statement& s);
     bool AttachSchemas(Error& error);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,
                                      const char* types) const;
@@ -92,6 +104,10 @@ private:
     std::set<std::string> m_attached;
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     long long m_statementGeneration = 0;
+    std::unique_ptr<pg::Connection> m_server;
+    std::unordered_map<std::string, std::string> m_serverStatements;
+    long long m_serverStatementGeneration = 0;
+    long long m_serverStatementCount = 0;
 };
 
 } // namespace kvora

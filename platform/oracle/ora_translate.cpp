@@ -13,7 +13,10 @@ constexpr std::size_t kCacheLimit = 1024;
 
 } // namespace
 
-Translator::Translator(Catalog& catalog, std::string loginUser) : m_catalog(catalog), m_user(std::move(loginUser)) {}
+Translator::Translator(Catalog& catalog, std::string loginUser, sql::Dialect dialect)
+    : m_catalog(catalog), m_user(std::move(loginUser)), m_dialect(dialect)
+{
+}
 
 std::shared_ptr<const Translation> Translator::Translate(std::string_view sql)
 {
@@ -47,7 +50,7 @@ std::shared_ptr<const Translation> Translator::Build(std::string_view sql)
     }
     sql::Analyzer analyzer(m_catalog, m_user, sql);
     analyzer.Analyze(*stmt);
-    t->sql = sql::EmitStatement(*stmt, t->IsDml() ? &t->stores : nullptr);
+    t->sql = sql::EmitStatement(*stmt, t->IsDml() ? &t->stores : nullptr, m_dialect);
     if (t->IsQuery()) {
         t->columns = stmt->query->outputs;
     } else {

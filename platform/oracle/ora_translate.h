@@ -1,10 +1,11 @@
-// The one place where Oracle statement text becomes SQLite text: parse,
+// The one place where Oracle statement text becomes SQLite (or PostgreSQL) text: parse,
 // analyze against the catalog, emit.  Translations are kept per statement
 // text until the catalog changes.
 #pragma once
 
 #include "ora_ast.h"
 #include "ora_catalog.h"
+#include "ora_emit.h"
 #include "ora_store.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ struct Translation
 class Translator
 {
 public:
-    Translator(Catalog& catalog, std::string loginUser);
+    Translator(Catalog& catalog, std::string loginUser, sql::Dialect dialect = sql::Dialect::Sqlite);
 
     // Throws OraException for statements Oracle would reject.
     std::shared_ptr<const Translation> Translate(std::string_view sql);
@@ -50,6 +51,7 @@ private:
 
     Catalog& m_catalog;
     std::string m_user;
+    sql::Dialect m_dialect;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> m_cache;
     long long m_generation = -1;
     bool m_cacheEnabled = true;

@@ -218,6 +218,27 @@ bool CheckService(const Options& o, std::size_t wells, std::string& error)
     return Release(ctx, error);
 }
 
+// The service with its users, as CreateService and CreateUser make it.
+bool CreateUsers(const Options& o, std::string& message)
+{
+    return kvora::CreateUser(o.service, kOwner, o.tambrinPassword, message, "PROD_DATA") &&
+           kvora::CreateUser(o.service, o.ownerUser, o.ownerPassword, message, "PROD_DATA");
+}
+
+// The host alias, when that name is free.
+bool AddHostAlias(const Options& o, std::string& error)
+{
+    std::string message;
+    kvora::ServiceLocation taken;
+    kvora::Error lookup;
+    if (!o.hostAlias.empty() && !kvora::ResolveService(o.hostAlias, taken, lookup) &&
+        !kvora::AddServiceAlias(o.hostAlias, o.service, message)) {
+        error = message;
+        return false;
+    }
+    return true;
+}
+
 // Adds the service to the Oracle home, puts the staged folder in its place
 // and gives the service its host alias when that name is free.
 bool Publish(const Options& o, const fs::path& target, const fs::path& staged, const fs::path& staging,
@@ -242,13 +263,39 @@ bool Publish(const Options& o, const fs::path& target, const fs::path& staged, c
         error = "cannot move the new service into " + place.string() + ": " + ec.message();
         return false;
     }
-    std::string taken;
-    kvora::Error lookup;
-    if (!o.hostAlias.empty() && !kvora::ResolveService(o.hostAlias, taken, lookup) &&
-        !kvora::AddServiceAlias(o.hostAlias, o.service, message)) {
+    return AddHostAlias(o, error);
+}
+
+} // namespace
+
+namespace {
+
+// The demo database in a new database of a server: written while the
+// services file of a staging home names it, then named in the real one.
+bool BuildOnServer(const Options& o, const fs::path& target, const DemoData& data, const fs::path& staging,
+                   BuildReport& report, std::chrono::steady_clock::time_point start, std::string& error)
+{
+    kvora::SetOracleHome(staging.string());
+    std::string message;
+    bool ok = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message) &&
+              CreateUsers(o, message);
+    if (!ok)
         error = message;
+    ok = ok && WriteProductSchema(o, data, report.tables, error) && WriteOwnerDatasets(o, data, report.tables, error);
+    if (ok) {
+        kvora::SetOracleHome(target.string());
+        ok = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message);
+        if (!ok)
+            error = message;
+        ok = ok && AddHostAlias(o, error) && CheckService(o, data.wells.size(), error);
+    }
+    if (!ok) {
+        std::string ignored;
+        kvora::DropServerDatabase(o.serverHost, o.serverPort, o.serverDatabase, ignored);
         return false;
     }
+    report.serviceFolder = "database " + o.serverDatabase;
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
 }
 
@@ -301,15 +348,24 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
         return false;
     }
     kvora::SetOracleHome(target.string());
-    std::string existing;
+    kvora::ServiceLocation existing;
     kvora::Error lookup;
     if (kvora::ResolveService(o.service, existing, lookup)) {
-        error = "the Oracle home " + target.string() + " already has a service " + o.service + " (in " + existing +
+        error = "the Oracle home " + target.string() + " already has a service " + o.service + " (in " +
+                (existing.IsServer() ? "database " + existing.database : existing.folder) +
                 "); remove it first to build a new one";
         return false;
     }
-    if (fs::exists(target / folder)) {
+    if (o.serverDatabase.empty() && fs::exists(target / folder)) {
         error = "the folder " + (target / folder).string() + " is in the way of the new service";
+        return false;
+    }
+    bool exists = false;
+    if (!o.serverDatabase.empty() &&
+        !kvora::ServerDatabaseExists(o.serverHost, o.serverPort, o.serverDatabase, exists, error))
+        return false;
+    if (exists) {
+        error = "the server already has a database " + o.serverDatabase + "; remove it first to build a new one";
         return false;
     }
 
@@ -319,11 +375,11 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
     TemporaryFolder staging;
     if (!staging.Create(target, error))
         return false;
+    if (!o.serverDatabase.empty())
+        return BuildOnServer(o, target, data, staging.Path(), report, start, error);
     kvora::SetOracleHome(staging.Path().string());
     std::string message;
-    if (!kvora::CreateService(o.service, folder, message) ||
-        !kvora::CreateUser(o.service, kOwner, o.tambrinPassword, message, "PROD_DATA") ||
-        !kvora::CreateUser(o.service, o.ownerUser, o.ownerPassword, message, "PROD_DATA")) {
+    if (!kvora::CreateService(o.service, folder, message) || !CreateUsers(o, message)) {
         error = message;
         return false;
     }

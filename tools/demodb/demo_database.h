@@ -6,7 +6,8 @@
 // The service is built in a staging folder inside the Oracle home and moved
 // into place only when it is complete, so a failed build leaves the Oracle
 // home as it was.  An existing service or folder of the same name is never
-// touched.
+// touched.  On a server the service is a new database, dropped again when
+// the build fails, and named in the services file only when complete.
 #pragma once
 
 #include "demo_model.h"
@@ -31,6 +32,13 @@ struct Options
     // string reaches it; given only when the Oracle home has no service of
     // that name yet.  Empty: none.
     std::string hostAlias = "PRODUCTION";
+    // On a PostgreSQL server instead of a folder: a database of this name,
+    // which must not exist yet (empty: a folder); host and port as libpq
+    // takes them (empty: its defaults).  The administrator connects with
+    // libpq's own settings.
+    std::string serverDatabase;
+    std::string serverHost;
+    std::string serverPort;
     Sizes sizes;
 };
 

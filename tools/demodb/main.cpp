@@ -15,6 +15,7 @@ void Usage(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: tambrin_demodb [--home DIR] [--oracle-home DIR] [--service NAME]\n"
+                 "                      [--database NAME [--server-host HOST] [--server-port PORT]]\n"
                  "                      [--wells N] [--blocks N] [--seed N] [--quiet]\n"
                  "\n"
                  "Builds the demo database: a new service (default DEMO) in the Oracle home\n"
@@ -25,6 +26,11 @@ void Usage(std::FILE* out)
                  "                     program's folder); its template/con_dos.asc is used\n"
                  "  --oracle-home DIR  Oracle home whose NETWORK/ADMIN/Tnsnames.ora gets the service\n"
                  "  --service NAME     service name; an existing service is never replaced\n"
+                 "  --database NAME    build the service in a new database of a PostgreSQL server\n"
+                 "                     instead of a folder; the administrator connects with\n"
+                 "                     libpq's settings (PGUSER, PGPASSWORD, ~/.pgpass)\n"
+                 "  --server-host HOST the server's host or Unix socket folder (default: libpq's)\n"
+                 "  --server-port PORT the server's port (default: libpq's)\n"
                  "  --wells N          number of wells (default 2000)\n"
                  "  --blocks N         number of lease blocks (default 0: every block, about 21,000)\n"
                  "  --seed N           random seed (default 1); the same seed builds the same data\n"
@@ -81,6 +87,12 @@ int main(int argc, char** argv)
             options.oracleHome = value;
         } else if (arg == "--service") {
             options.service = value;
+        } else if (arg == "--database") {
+            options.serverDatabase = value;
+        } else if (arg == "--server-host") {
+            options.serverHost = value;
+        } else if (arg == "--server-port") {
+            options.serverPort = value;
         } else if (arg == "--wells") {
             ok = ParseNumber(value, options.sizes.wells) && options.sizes.wells >= 0;
         } else if (arg == "--blocks") {

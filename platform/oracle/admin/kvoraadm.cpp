@@ -1,11 +1,15 @@
 // kvoraadm: creates services and users of the Oracle stand-in.
 //
 //   kvoraadm --home <oracle home> create-service <NAME> <folder>
+//   kvoraadm --home <oracle home> create-server-service <NAME> <host> <port> <database>
 //   kvoraadm --home <oracle home> create-user <service> <user> [<tablespace>]
 //   kvoraadm --home <oracle home> set-password <service> <user>
 //
 // Passwords are read from the first line of standard input, never from the
-// command line (where other users could see them).
+// command line (where other users could see them).  On a PostgreSQL
+// service the program connects as the server's administrator with libpq's
+// own settings (PGUSER, PGPASSWORD, ~/.pgpass); "" takes libpq's default
+// host or port.
 #include "ora_admin.h"
 #include "ora_home.h"
 
@@ -23,6 +27,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: kvoraadm --home <oracle home> create-service <name> <folder>\n"
+                 "       kvoraadm --home <oracle home> create-server-service <name> <host> <port> <database>\n"
                  "       kvoraadm --home <oracle home> create-user <service> <user> [<tablespace>]\n"
                  "       kvoraadm --home <oracle home> set-password <service> <user>\n"
                  "The password is read from standard input.\n");
@@ -63,6 +68,8 @@ int main(int argc, char** argv)
     bool ok = false;
     if (command == "create-service" && args.size() == 5) {
         ok = kvora::CreateService(args[3], args[4], message);
+    } else if (command == "create-server-service" && args.size() == 7) {
+        ok = kvora::CreateServerService(args[3], args[4], args[5], args[6], message);
     } else if ((command == "create-user" && (args.size() == 5 || args.size() == 6)) ||
                (command == "set-password" && args.size() == 5)) {
         std::string password;

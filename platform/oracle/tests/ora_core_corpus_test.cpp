@@ -58,7 +58,7 @@ class Corpus : public OraFixture
 {
 };
 
-TEST_F(Corpus, EveryStatementTranslatesAndPrepares)
+TEST_P(Corpus, EveryStatementTranslatesAndPrepares)
 {
     for (const std::string& sql : ReadScript("corpus_schema.sql"))
         Exec(sql);
@@ -83,5 +83,7 @@ TEST_F(Corpus, EveryStatementTranslatesAndPrepares)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Corpus);
 
 } // namespace kvora::test

@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(Dialect, EmptyTextIsNullAndConcatenationIgnoresNull)
+TEST_P(Dialect, EmptyTextIsNullAndConcatenationIgnoresNull)
 {
     Check({
         {"select '' from dual", "<null>"},
@@ -80,7 +80,7 @@ TEST_F(Dialect, EmptyTextIsNullAndConcatenationIgnoresNull)
     });
 }
 
-TEST_F(Dialect, NumbersRenderAsOracleAndDivideAsDecimals)
+TEST_P(Dialect, NumbersRenderAsOracleAndDivideAsDecimals)
 {
     Check({
         {"select 7/2, 10/4, -1/4, 6/3 from dual", "3.5|2.5|-.25|2"},
@@ -93,7 +93,7 @@ TEST_F(Dialect, NumbersRenderAsOracleAndDivideAsDecimals)
     });
 }
 
-TEST_F(Dialect, DatesDefaultToDdMonYyAndTakeArithmetic)
+TEST_P(Dialect, DatesDefaultToDdMonYyAndTakeArithmetic)
 {
     Check({
         {"select edate from ds_leh where refnum = 1", "01-JAN-98"},
@@ -108,7 +108,7 @@ TEST_F(Dialect, DatesDefaultToDdMonYyAndTakeArithmetic)
     });
 }
 
-TEST_F(Dialect, ImplicitConversionsFollowOracle)
+TEST_P(Dialect, ImplicitConversionsFollowOracle)
 {
     Check({
         // text column against a number: the text becomes a number
@@ -124,7 +124,7 @@ TEST_F(Dialect, ImplicitConversionsFollowOracle)
     EXPECT_EQ(ErrorOf("select refnum from ds_leh where lenum = 5").code, 1722);
 }
 
-TEST_F(Dialect, OuterJoinsInEveryForm)
+TEST_P(Dialect, OuterJoinsInEveryForm)
 {
     Exec("commit");
     Check({
@@ -157,7 +157,7 @@ TEST_F(Dialect, OuterJoinsInEveryForm)
               1416);
 }
 
-TEST_F(Dialect, SelectUniqueAndRownum)
+TEST_P(Dialect, SelectUniqueAndRownum)
 {
     Check({
         {"select unique ocsnum from ds_leo order by ocsnum", "G1234;G1235;G9999"},
@@ -183,7 +183,7 @@ TEST_F(Dialect, SelectUniqueAndRownum)
     });
 }
 
-TEST_F(Dialect, RowValuesAndUnparenthesisedIn)
+TEST_P(Dialect, RowValuesAndUnparenthesisedIn)
 {
     Check({
         {"select refnum from ds_leh where (areacode, lbnum, nvl(lbext,' ')) in (('17707','12',' '),('17708','7','A'))"
@@ -200,7 +200,7 @@ TEST_F(Dialect, RowValuesAndUnparenthesisedIn)
     });
 }
 
-TEST_F(Dialect, LongConditionChains)
+TEST_P(Dialect, LongConditionChains)
 {
     // Id lists arrive as "col in (...) or col in (...)" and criteria as long
     // AND chains; both stay flat for SQLite's parser.
@@ -215,7 +215,7 @@ TEST_F(Dialect, LongConditionChains)
     Check({{ors.c_str(), "1"}, {ands.c_str(), "1"}, {(sum + " from dual").c_str(), "79800"}});
 }
 
-TEST_F(Dialect, ParenthesisedSetOperations)
+TEST_P(Dialect, ParenthesisedSetOperations)
 {
     Check({
         {"(SELECT DISTINCT stcode c FROM gulf_mexico_connam2 WHERE stcode IS NOT NULL ) UNION (SELECT DISTINCT areacode c"
@@ -232,7 +232,7 @@ TEST_F(Dialect, ParenthesisedSetOperations)
     });
 }
 
-TEST_F(Dialect, InsertUnionOfDualSelectsAndDeleteWithoutFrom)
+TEST_P(Dialect, InsertUnionOfDualSelectsAndDeleteWithoutFrom)
 {
     EXPECT_EQ(Exec("insert into tam2000_rpt_refnums (select 'm', 'r', '1' from dual)  union  (select 'm', 'r', '1'"
                    " from dual) union (select 'm', 'r', 'it''s' from dual)"),
@@ -245,7 +245,7 @@ TEST_F(Dialect, InsertUnionOfDualSelectsAndDeleteWithoutFrom)
     EXPECT_EQ(Value("select count(*) from tam2000_rpt_refnums"), "1");
 }
 
-TEST_F(Dialect, NullsSortLastAscendingAndFirstDescending)
+TEST_P(Dialect, NullsSortLastAscendingAndFirstDescending)
 {
     Check({
         {"select lenum from ds_leh order by edate", "G1234;G1236;G1235"},
@@ -254,7 +254,7 @@ TEST_F(Dialect, NullsSortLastAscendingAndFirstDescending)
     });
 }
 
-TEST_F(Dialect, LikeIsCaseSensitiveWithEscape)
+TEST_P(Dialect, LikeIsCaseSensitiveWithEscape)
 {
     Check({
         {"select count(*) from gulf_mexico_connam2 where areaname like 'east%'", "0"},
@@ -267,7 +267,7 @@ TEST_F(Dialect, LikeIsCaseSensitiveWithEscape)
     });
 }
 
-TEST_F(Dialect, StatementTextAsCallersWriteIt)
+TEST_P(Dialect, StatementTextAsCallersWriteIt)
 {
     Check({
         {"select\tlenum\r\nfrom   ds_leh where lbnum=12;", "G1234"},
@@ -280,7 +280,7 @@ TEST_F(Dialect, StatementTextAsCallersWriteIt)
     EXPECT_EQ(ErrorOf("select 1 from dual; select 2 from dual").code, 911);
 }
 
-TEST_F(Dialect, RowIdTextIsStablePerRow)
+TEST_P(Dialect, RowIdTextIsStablePerRow)
 {
     const Rows ids = Query("select rowidtochar(h.rowid), ROWIDTOCHAR(ROWID) from ds_leh h order by refnum");
     ASSERT_EQ(ids.size(), 3u);
@@ -293,7 +293,7 @@ TEST_F(Dialect, RowIdTextIsStablePerRow)
               "G1235");
 }
 
-TEST_F(Dialect, SequencesGiveNextAndCurrentValues)
+TEST_P(Dialect, SequencesGiveNextAndCurrentValues)
 {
     Exec("create sequence TAMBRIN.DS_LEH_seq start with 5");
     EXPECT_EQ(Value("select ds_leh_seq.nextval from dual"), "5");
@@ -303,6 +303,7 @@ TEST_F(Dialect, SequencesGiveNextAndCurrentValues)
     Exec("rollback");
     // numbers handed out are not given back by a rollback
     EXPECT_EQ(Value("select ds_leh_seq.nextval from dual"), "8");
+    Exec("grant select on ds_leh_seq to scott");
     auto other = Logon("SCOTT", "tiger");
     EXPECT_EQ(ErrorOf(*other, "select tambrin.ds_leh_seq.currval from dual").code, 8002);
     EXPECT_EQ(Value("select sequence_name from user_sequences where sequence_name = 'DS_LEH_SEQ'"), "DS_LEH_SEQ");
@@ -310,7 +311,7 @@ TEST_F(Dialect, SequencesGiveNextAndCurrentValues)
     EXPECT_EQ(ErrorOf("select ds_leh_seq.nextval from dual").code, 2289);
 }
 
-TEST_F(Dialect, ColumnTypesAreEnforced)
+TEST_P(Dialect, ColumnTypesAreEnforced)
 {
     Exec("create table TAMBRIN.DS_LEL (REFNUM NUMBER, PTNUM NUMBER(4), LAT NUMBER(11,6), PTYPE CHAR(1),"
          " NAME VARCHAR2(3) NOT NULL)");
@@ -335,8 +336,9 @@ TEST_F(Dialect, ColumnTypesAreEnforced)
     EXPECT_EQ(Value("select count(*) from ds_lel"), "2");
 }
 
-TEST_F(Dialect, DdlCommitsImplicitlyAndClausesAreDropped)
+TEST_P(Dialect, DdlCommitsImplicitlyAndClausesAreDropped)
 {
+    Exec("grant select on ds_leo to scott");
     auto other = Logon("SCOTT", "tiger");
     Exec("insert into ds_leo values ('G1', 'NEW', 1)");
     EXPECT_EQ(Value(*other, "select count(*) from tambrin.ds_leo"), "4");
@@ -354,15 +356,18 @@ TEST_F(Dialect, DdlCommitsImplicitlyAndClausesAreDropped)
     Exec(" GRANT ALTER ON TAMBRIN.DS_LBD TO PUBLIC;");
     Exec(" Commit;");
     SetLogHandler({});
-    ASSERT_EQ(lines.size(), 2u);
+    // The server grants SELECT, DELETE, UPDATE and INSERT; ALTER stays with
+    // the owner there.  The file database keeps no privileges at all.
+    ASSERT_EQ(lines.size(), OnServer() ? 1u : 2u);
     EXPECT_NE(lines[0].find("TAMBRIN.DS_LBD"), std::string::npos);
     EXPECT_EQ(ErrorOf("grant select on no_such_table to public").code, 942);
     Exec(" drop table DS_LBD");
     EXPECT_EQ(ErrorOf("select * from ds_lbd").code, 942);
 }
 
-TEST_F(Dialect, NamesResolveThroughLoginSchemaThenPublicSynonyms)
+TEST_P(Dialect, NamesResolveThroughLoginSchemaThenPublicSynonyms)
 {
+    Exec("grant select on ds_leh to scott");
     auto scott = Logon("SCOTT", "tiger");
     EXPECT_EQ(Value(*scott, "select count(*) from tambrin.ds_leh"), "3");
     EXPECT_EQ(ErrorOf(*scott, "select count(*) from ds_leh").code, 942);
@@ -374,10 +379,13 @@ TEST_F(Dialect, NamesResolveThroughLoginSchemaThenPublicSynonyms)
     EXPECT_EQ(Value(*scott, "select count(*) from ds_leh"), "0");
     Exec("create view lease_areas as select h.lenum, c.areaname from ds_leh h, gulf_mexico_connam2 c"
          " where h.areacode = c.stcode");
+    Exec("grant select on lease_areas to scott");
     EXPECT_EQ(Flat(Query(*scott, "select lenum, areaname from tambrin.lease_areas order by lenum")),
               "G1234|EAST CAMERON;G1235|WEST CAMERON");
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Dialect);
 
 } // namespace kvora::test

@@ -26,10 +26,11 @@ protected:
         Exec("create sequence DS_LEH_seq start with 1");
         auto scott = Logon("SCOTT", "tiger");
         Exec(*scott, "create table WORLD (id number)");
+        Exec(*scott, "grant select on WORLD to public");
     }
 };
 
-TEST_F(Dictionary, TablesAndObjectsAreListedInUpperCase)
+TEST_P(Dictionary, TablesAndObjectsAreListedInUpperCase)
 {
     EXPECT_EQ(Query("select owner from all_tables where table_name = 'WORLD'"), (Rows{{"SCOTT"}}));
     EXPECT_EQ(Query("select table_name from all_tables where table_name like '%WELL_HDR' and owner='TAMBRIN'"),
@@ -52,7 +53,7 @@ TEST_F(Dictionary, TablesAndObjectsAreListedInUpperCase)
     EXPECT_EQ(Query("select default_tablespace from user_users"), (Rows{{"USERS"}}));
 }
 
-TEST_F(Dictionary, ColumnsCarryOracleTypeNames)
+TEST_P(Dictionary, ColumnsCarryOracleTypeNames)
 {
     EXPECT_EQ(Query("SELECT column_name, data_type FROM all_tab_columns WHERE (table_name = 'DS_WELL_HDR') "
                     "order by column_name"),
@@ -76,7 +77,7 @@ TEST_F(Dictionary, ColumnsCarryOracleTypeNames)
     EXPECT_STREQ(found, "DS_WELL_HDR                   ");
 }
 
-TEST_F(Dictionary, IndexesOfKeysAreListedUnderTheConstraintName)
+TEST_P(Dictionary, IndexesOfKeysAreListedUnderTheConstraintName)
 {
     EXPECT_EQ(Query("select ic.index_name, ic.column_name,ic.column_position col_pos, ix.uniqueness \tfrom user_indexes"
                     " ix, user_ind_columns ic \twhere ic.index_name = ix.index_name \tand ic.table_name = 'DS_WELL_HDR'"
@@ -91,7 +92,7 @@ TEST_F(Dictionary, IndexesOfKeysAreListedUnderTheConstraintName)
               (Rows{{"SYS_C000001"}}));
 }
 
-TEST_F(Dictionary, CreationDateIsSetOnceAndShownAsToday)
+TEST_P(Dictionary, CreationDateIsSetOnceAndShownAsToday)
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -114,7 +115,7 @@ TEST_F(Dictionary, CreationDateIsSetOnceAndShownAsToday)
               (Rows{{"DS_WELL_HDR", today}}));
 }
 
-TEST_F(Dictionary, ViewsHaveExactlyTheirColumns)
+TEST_P(Dictionary, ViewsHaveExactlyTheirColumns)
 {
     struct View
     {
@@ -145,7 +146,7 @@ TEST_F(Dictionary, ViewsHaveExactlyTheirColumns)
     }
 }
 
-TEST_F(Dictionary, DroppedObjectsLeaveTheViews)
+TEST_P(Dictionary, DroppedObjectsLeaveTheViews)
 {
     Exec("create public synonym DS_WELL_HDR for TAMBRIN.DS_WELL_HDR");
     EXPECT_EQ(Query("select owner, object_type from all_objects where object_name = 'DS_WELL_HDR' order by 1"),
@@ -162,16 +163,19 @@ TEST_F(Dictionary, DroppedObjectsLeaveTheViews)
     EXPECT_EQ(Value("select count(*) from user_objects where object_name = 'DS_WELL_HDR'"), "1");
 }
 
-TEST_F(Dictionary, OtherSessionsSeeNewTables)
+TEST_P(Dictionary, OtherSessionsSeeNewTables)
 {
     auto scott = Logon("SCOTT", "tiger");
     EXPECT_EQ(ErrorOf(*scott, "select count(*) from tambrin.late").code, 942);
     Exec("create table late (n number)");
+    Exec("grant select on late to scott");
     EXPECT_EQ(Value(*scott, "select count(*) from tambrin.late"), "0");
     Exec("drop table late");
     EXPECT_EQ(ErrorOf(*scott, "select count(*) from tambrin.late").code, 942);
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Dictionary);
 
 } // namespace kvora::test

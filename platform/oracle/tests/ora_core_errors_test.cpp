@@ -29,7 +29,7 @@ struct Case
     int code;
 };
 
-TEST_F(Errors, StatementErrorsCarryOracleNumbers)
+TEST_P(Errors, StatementErrorsCarryOracleNumbers)
 {
     const Case cases[] = {
         {"select * from no_such_table", 942},
@@ -83,7 +83,7 @@ TEST_F(Errors, StatementErrorsCarryOracleNumbers)
         EXPECT_EQ(ErrorOf(c.sql).code, c.code) << c.sql;
 }
 
-TEST_F(Errors, MessagesReadAsOracleWritesThem)
+TEST_P(Errors, MessagesReadAsOracleWritesThem)
 {
     EXPECT_EQ(ErrorOf("select * from no_such_table").text, "ORA-00942: table or view does not exist");
     EXPECT_EQ(ErrorOf("select nosuch from ctl").text, "ORA-00904: \"NOSUCH\": invalid identifier");
@@ -99,10 +99,12 @@ TEST_F(Errors, MessagesReadAsOracleWritesThem)
     Exec("create view over_base as select * from base");
     Exec("drop table base");
     Exec("create table base (a number, b number)");
-    EXPECT_EQ(ErrorOf("select * from over_base").text, "ORA-04063: view \"TAMBRIN.OVER_BASE\" has errors");
+    // The server drops the views over a dropped table with it.
+    EXPECT_EQ(ErrorOf("select * from over_base").text, OnServer() ? "ORA-00942: table or view does not exist"
+                                                                   : "ORA-04063: view \"TAMBRIN.OVER_BASE\" has errors");
 }
 
-TEST_F(Errors, ForeignKeysCascadeAndProtectParents)
+TEST_P(Errors, ForeignKeysCascadeAndProtectParents)
 {
     Exec("insert into loose values (1)");
     EXPECT_EQ(ErrorOf("delete from ctl where refnum = 1").code, 2292);
@@ -118,7 +120,7 @@ TEST_F(Errors, ForeignKeysCascadeAndProtectParents)
     Exec("drop table ctl");
 }
 
-TEST_F(Errors, UniqueIndexOverDuplicatesIsRefused)
+TEST_P(Errors, UniqueIndexOverDuplicatesIsRefused)
 {
     Exec("create table dup (a number)");
     Exec("insert into dup values (1)");
@@ -128,5 +130,7 @@ TEST_F(Errors, UniqueIndexOverDuplicatesIsRefused)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Errors);
 
 } // namespace kvora::test

@@ -35,7 +35,7 @@ protected:
     Context ctx;
 };
 
-TEST_F(Esql, ArrayInsertForNRowsWithIndicators)
+TEST_P(Esql, ArrayInsertForNRowsWithIndicators)
 {
     int refnum[3] = {7, 7, 7};
     short ptnum[3] = {1, 2, 3};
@@ -58,7 +58,7 @@ TEST_F(Esql, ArrayInsertForNRowsWithIndicators)
               (Rows{{"1", "29.1234", "u", "first#"}, {"2", "29.5", "d", "  blank #"}, {"3", "-89.25", "?", "?#"}}));
 }
 
-TEST_F(Esql, CursorsFetchSinglyAndInArraysEndingOn1403)
+TEST_P(Esql, CursorsFetchSinglyAndInArraysEndingOn1403)
 {
     ctx.Prepare("S1", "insert into ds_lel (refnum, ptnum, note) values (:c1, :c2, :c3)");
     int refnum[5] = {1, 1, 1, 2, 2};
@@ -102,7 +102,7 @@ TEST_F(Esql, CursorsFetchSinglyAndInArraysEndingOn1403)
     EXPECT_EQ(ctx.sqlca().sqlcode, -1001);
 }
 
-TEST_F(Esql, NullWithoutIndicatorAndSingleRowSelects)
+TEST_P(Esql, NullWithoutIndicatorAndSingleRowSelects)
 {
     ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
     char note[9] = "keep";
@@ -122,7 +122,7 @@ TEST_F(Esql, NullWithoutIndicatorAndSingleRowSelects)
     EXPECT_DOUBLE_EQ(count, 0.25);
 }
 
-TEST_F(Esql, UpdateChangingNoRowGives1403AndErrorsAreNegative)
+TEST_P(Esql, UpdateChangingNoRowGives1403AndErrorsAreNegative)
 {
     ctx.ExecuteImmediate("update ds_lel set note = 'x' where refnum = 5");
     EXPECT_EQ(ctx.sqlca().sqlcode, 1403);
@@ -142,7 +142,7 @@ TEST_F(Esql, UpdateChangingNoRowGives1403AndErrorsAreNegative)
     EXPECT_EQ(ctx.sqlca().sqlcode, -942);
 }
 
-TEST_F(Esql, ReleaseEndsTheConnection)
+TEST_P(Esql, ReleaseEndsTheConnection)
 {
     ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
     ctx.Rollback();
@@ -157,7 +157,7 @@ TEST_F(Esql, ReleaseEndsTheConnection)
     EXPECT_EQ(ctx.sqlca().sqlcode, -1017);
 }
 
-TEST_F(Esql, DdlCommitsTheWorkBeforeIt)
+TEST_P(Esql, DdlCommitsTheWorkBeforeIt)
 {
     ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
     ctx.ExecuteImmediate("create sequence ds_leh_seq start with 1");
@@ -169,5 +169,7 @@ TEST_F(Esql, DdlCommitsTheWorkBeforeIt)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Esql);
 
 } // namespace kvora::test

@@ -1,6 +1,10 @@
 // Test fixture of the Oracle stand-in: a fresh Oracle home in a temporary
 // folder with the service TEST and the users TAMBRIN/tambrin and
-// SCOTT/tiger, and helpers that run statements through a Cursor.
+// SCOTT/tiger, and helpers that run statements through a Cursor.  Each
+// suite runs on both back ends: TEST is a folder of SQLite files, or a new
+// database on the test server that $TAMBRIN_PG_HOST (its socket folder)
+// and $TAMBRIN_PG_PORT name, with the administrator of $PGUSER and
+// $PGPASSWORD (test.sh starts such a server).
 #pragma once
 
 #include "ora_cursor.h"
@@ -19,11 +23,24 @@ using Rows = std::vector<std::vector<std::string>>;
 // Rendered text of NULL in Rows.
 inline const std::string kNull = "<null>";
 
-class OraFixture : public ::testing::Test
+enum class Backend { File, Server };
+
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
+
+// The test server's socket folder and port, or false when none is named.
+bool TestServer(std::string& host, std::string& port);
+
+// Runs the kvoraadm program with `args`, `input` on its standard input;
+// its exit status.
+int RunAdmin(const std::vector<std::string>& args, const std::string& input);
+
+class OraFixture : public ::testing::TestWithParam<Backend>
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    bool OnServer() const { return GetParam() == Backend::Server; }
 
     std::unique_ptr<Session> Logon(const std::string& user = "TAMBRIN", const std::string& password = "tambrin");
 
@@ -41,7 +58,14 @@ protected:
     std::string Value(const std::string& sql) { return Value(*m_session, sql); }
 
     std::string m_home;
+    std::string m_database; // on the server
     std::unique_ptr<Session> m_session;
 };
 
 } // namespace kvora::test
+
+// Runs the TEST_P tests of `suite` on both back ends.
+#define KVORA_ON_BOTH_BACKENDS(suite)                                                                                 \
+    INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                                        \
+                             ::testing::Values(::kvora::test::Backend::File, ::kvora::test::Backend::Server),        \
+                             ::kvora::test::BackendName)

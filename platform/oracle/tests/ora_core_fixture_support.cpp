@@ -4,10 +4,49 @@
 #include "ora_admin.h"
 #include "ora_home.h"
 
+#include <libpq-fe.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
 namespace kvora::test {
+
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::File ? "File" : "Server";
+}
+
+bool TestServer(std::string& host, std::string& port)
+{
+    const char* h = std::getenv("TAMBRIN_PG_HOST");
+    const char* p = std::getenv("TAMBRIN_PG_PORT");
+    if (!h || !*h)
+        return false;
+    host = h;
+    port = p ? p : "";
+    return true;
+}
+
+namespace {
+
+// Drops a test database (the administrator's connection to "postgres").
+void DropDatabase(const std::string& name)
+{
+    std::string host, port;
+    if (name.empty() || !TestServer(host, port))
+        return;
+    const char* keys[] = {"host", "port", "dbname", nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), "postgres", nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(c) == CONNECTION_OK)
+        PQclear(PQexec(c, ("DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)").c_str()));
+    PQfinish(c);
+}
+
+} // namespace
 
 void OraFixture::SetUp()
 {
@@ -16,7 +55,16 @@ void OraFixture::SetUp()
     m_home = pattern;
     SetOracleHome(m_home);
     std::string message;
-    ASSERT_TRUE(CreateService("TEST", "test", message)) << message;
+    if (OnServer()) {
+        std::string host, port;
+        if (!TestServer(host, port))
+            GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
+        static std::atomic<int> counter{0};
+        m_database = "kvtest_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+        ASSERT_TRUE(CreateServerService("TEST", host, port, m_database, message)) << message;
+    } else {
+        ASSERT_TRUE(CreateService("TEST", "test", message)) << message;
+    }
     ASSERT_TRUE(CreateUser("TEST", "TAMBRIN", "tambrin", message)) << message;
     ASSERT_TRUE(CreateUser("TEST", "SCOTT", "tiger", message)) << message;
     m_session = Logon();
@@ -26,6 +74,7 @@ void OraFixture::SetUp()
 void OraFixture::TearDown()
 {
     m_session.reset();
+    DropDatabase(m_database);
     std::error_code ec;
     std::filesystem::remove_all(m_home, ec);
 }
@@ -83,6 +132,33 @@ Rows OraFixture::Query(Session& s, const std::string& sql)
         ADD_FAILURE() << sql << "\n -> " << e.what();
     }
     return rows;
+}
+
+int RunAdmin(const std::vector<std::string>& args, const std::string& input)
+{
+    const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
+    const std::string program = std::string(dir ? dir : ".") + "/bin/kvoraadm";
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[0], STDIN_FILENO);
+        close(pipeFds[1]);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeFds[0]);
+    if (write(pipeFds[1], input.data(), input.size()) < 0) {
+    }
+    close(pipeFds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string OraFixture::Value(Session& s, const std::string& sql)

@@ -161,7 +161,7 @@ protected:
     Cda_Def m_cda;
 };
 
-TEST_F(Oci, DescribeLoopEndsOn1007WithOracleTypes)
+TEST_P(Oci, DescribeLoopEndsOn1007WithOracleTypes)
 {
     ASSERT_EQ(Run("create table t (n number, v varchar2(20), d date, c char(3))"), 0);
     const SelectResult r = Select("select n, v, d, c, rowidtochar(t.rowid), t.rowid from t");
@@ -179,7 +179,7 @@ TEST_F(Oci, DescribeLoopEndsOn1007WithOracleTypes)
     EXPECT_EQ(m_cda.rc, 1007);
 }
 
-TEST_F(Oci, TwoHundredFiftyRowsComeInThreePasses)
+TEST_P(Oci, TwoHundredFiftyRowsComeInThreePasses)
 {
     ASSERT_EQ(Run("create table t (n number, v varchar2(10), d date)"), 0);
     Exec("create sequence s");
@@ -197,7 +197,7 @@ TEST_F(Oci, TwoHundredFiftyRowsComeInThreePasses)
     EXPECT_EQ(m_cda.rpc, 250u);
 }
 
-TEST_F(Oci, EmptyResultGivesColumnsAndNoRows)
+TEST_P(Oci, EmptyResultGivesColumnsAndNoRows)
 {
     ASSERT_EQ(Run("create table t (n number, v varchar2(10))"), 0);
     const SelectResult r = Select("select n, v from t");
@@ -207,7 +207,7 @@ TEST_F(Oci, EmptyResultGivesColumnsAndNoRows)
     EXPECT_EQ(r.passes, (std::vector<int>{0}));
 }
 
-TEST_F(Oci, LongRawOfSeventyThousandBytesComesInThreePieces)
+TEST_P(Oci, LongRawOfSeventyThousandBytesComesInThreePieces)
 {
     ASSERT_EQ(Run("create table pics (id number, img long raw)"), 0);
     std::string image(70000, '\0');
@@ -228,7 +228,7 @@ TEST_F(Oci, LongRawOfSeventyThousandBytesComesInThreePieces)
     EXPECT_TRUE(r.rows[0][0] == image);
 }
 
-TEST_F(Oci, ErrorsLeaveTheirCodeAndText)
+TEST_P(Oci, ErrorsLeaveTheirCodeAndText)
 {
     SelectResult r = Select("select * from no_such_table");
     EXPECT_EQ(r.rc, 942);
@@ -246,9 +246,10 @@ TEST_F(Oci, ErrorsLeaveTheirCodeAndText)
     EXPECT_STREQ(small, "ORA-00942");
 }
 
-TEST_F(Oci, DmlCountsRowsAndCommitsOnRequest)
+TEST_P(Oci, DmlCountsRowsAndCommitsOnRequest)
 {
     ASSERT_EQ(Run("create table t (n number)"), 0);
+    ASSERT_EQ(Run("grant select on t to scott"), 0);
     ASSERT_EQ(oparse(&m_cda, "insert into t (select 1 from dual) union (select 2 from dual)", -1, 0, 2), 0);
     ASSERT_EQ(oexec(&m_cda), 0);
     EXPECT_EQ(m_cda.rpc, 2u);
@@ -261,7 +262,7 @@ TEST_F(Oci, DmlCountsRowsAndCommitsOnRequest)
     EXPECT_EQ(Value(*other, "select count(*) from tambrin.t"), "1");
 }
 
-TEST_F(Oci, BindsByNameAndNumber)
+TEST_P(Oci, BindsByNameAndNumber)
 {
     ASSERT_EQ(Run("create table t (n number, v varchar2(10))"), 0);
     int n = 42;
@@ -291,7 +292,7 @@ TEST_F(Oci, BindsByNameAndNumber)
     EXPECT_EQ(r.rows[1], (std::vector<std::string>{"42", "forty-two"}));
 }
 
-TEST_F(Oci, LogonFailuresAndLogoff)
+TEST_P(Oci, LogonFailuresAndLogoff)
 {
     Lda_Def lda;
     unsigned char hda[512] = {};
@@ -316,5 +317,7 @@ TEST_F(Oci, LogonFailuresAndLogoff)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Oci);
 
 } // namespace kvora::test

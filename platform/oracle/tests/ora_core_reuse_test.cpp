@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Reuse, TheSameTextFollowsATableThatWasMadeAgain)
+TEST_P(Reuse, TheSameTextFollowsATableThatWasMadeAgain)
 {
     Exec("create table r (a number)");
     Exec("insert into r values (1)");
@@ -45,7 +45,7 @@ TEST_F(Reuse, TheSameTextFollowsATableThatWasMadeAgain)
     EXPECT_EQ(Query("select * from r"), (Rows{{"x", kNull}}));
 }
 
-TEST_F(Reuse, TwoCursorsOnOneTextFetchEachTheirOwnRows)
+TEST_P(Reuse, TwoCursorsOnOneTextFetchEachTheirOwnRows)
 {
     Exec("create table r (n number)");
     for (int i = 1; i <= 5; ++i)
@@ -88,7 +88,7 @@ TEST_F(Reuse, TwoCursorsOnOneTextFetchEachTheirOwnRows)
     EXPECT_EQ(both, "23 34 45 5- ");
 }
 
-TEST_F(Reuse, APreparedStatementKeepsTheValuesOfEachExecute)
+TEST_P(Reuse, APreparedStatementKeepsTheValuesOfEachExecute)
 {
     Exec("create table r (n number, t varchar2(8))");
     Context ctx;
@@ -123,7 +123,7 @@ TEST_F(Reuse, APreparedStatementKeepsTheValuesOfEachExecute)
     EXPECT_EQ(ctx.ErrorMessage(), "ORA-01403: no data found");
 }
 
-TEST_F(Reuse, FormatModelsThatAlternateRowAfterRow)
+TEST_P(Reuse, FormatModelsThatAlternateRowAfterRow)
 {
     Exec("create table r (n number, d varchar2(10), m varchar2(10))");
     Exec("insert into r values (1, '01/02/2003', 'mm/dd/yyyy')");
@@ -138,5 +138,7 @@ TEST_F(Reuse, FormatModelsThatAlternateRowAfterRow)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Reuse);
 
 } // namespace kvora::test

@@ -43,6 +43,21 @@ TEST(ServicesFile, AliasesAndTheirFolders)
     }
 }
 
+TEST(ServicesFile, ServerEntriesNameHostPortAndDatabase)
+{
+    const std::vector<ServiceEntry> entries = ParseServices(
+        "OFFICE.WORLD =\n  (DESCRIPTION =\n    (ADDRESS = (HOST = db.example.com)(PORT = 5433))\n"
+        "    (CONNECT_DATA = (DATABASE = tambrin))\n  )\n"
+        "LOCAL = (DESCRIPTION = (CONNECT_DATA = (DATABASE = t2)))\nFILES = (DIRECTORY = f)\n");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(entries[0].IsServer());
+    EXPECT_EQ(entries[0].host + "|" + entries[0].port + "|" + entries[0].database, "db.example.com|5433|tambrin");
+    EXPECT_TRUE(entries[0].directory.empty());
+    EXPECT_TRUE(entries[1].IsServer());
+    EXPECT_EQ(entries[1].host + "|" + entries[1].port + "|" + entries[1].database, "||t2");
+    EXPECT_FALSE(entries[2].IsServer());
+}
+
 TEST(ServicesFile, NestingBeyondAnyRealFileIsReportedAsDamage)
 {
     std::string damage;
@@ -89,7 +104,7 @@ class Services : public OraFixture
 {
 };
 
-TEST_F(Services, ServiceNamesResolveWithOrWithoutDomain)
+TEST_P(Services, ServiceNamesResolveWithOrWithoutDomain)
 {
     std::string folder;
     Error error;
@@ -110,7 +125,7 @@ TEST_F(Services, ServiceNamesResolveWithOrWithoutDomain)
     EXPECT_TRUE(ResolveService("OTHER", folder, error));
 }
 
-TEST_F(Services, ADamagedServicesFileIsReportedAndLeftAlone)
+TEST_P(Services, ADamagedServicesFileIsReportedAndLeftAlone)
 {
     std::string text;
     ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
@@ -134,7 +149,7 @@ TEST_F(Services, ADamagedServicesFileIsReportedAndLeftAlone)
     EXPECT_FALSE(std::filesystem::exists(m_home + "/other"));
 }
 
-TEST_F(Services, AnAliasAnswersForItsService)
+TEST_P(Services, AnAliasAnswersForItsService)
 {
     std::string message;
     ASSERT_TRUE(AddServiceAlias("production", "TEST", message)) << message;
@@ -155,7 +170,7 @@ TEST_F(Services, AnAliasAnswersForItsService)
     EXPECT_FALSE(CreateService("PRODUCTION", "prod", message));
 }
 
-TEST_F(Services, LogonErrors)
+TEST_P(Services, LogonErrors)
 {
     struct Case
     {
@@ -183,7 +198,7 @@ TEST_F(Services, LogonErrors)
     EXPECT_EQ(error.code, 1034);
 }
 
-TEST_F(Services, PasswordsAreStoredOnlyAsSaltedHashes)
+TEST_P(Services, PasswordsAreStoredOnlyAsSaltedHashes)
 {
     std::string message;
     ASSERT_TRUE(CreateUser("TEST", "loader", "S3cret-Pa55", message)) << message;
@@ -201,7 +216,7 @@ TEST_F(Services, PasswordsAreStoredOnlyAsSaltedHashes)
     EXPECT_NE(Logon("loader", "n3w"), nullptr);
 }
 
-TEST_F(Services, UserNamesAndLimits)
+TEST_P(Services, UserNamesAndLimits)
 {
     std::string message;
     for (const char* bad : {"MAIN", "temp", "PUBLIC", "SELECT", "1X", "A B", "TAMBRIN"})
@@ -219,35 +234,34 @@ TEST_F(Services, UserNamesAndLimits)
     EXPECT_EQ(Value("select count(*) from u10.t"), "0");
 }
 
-// Runs kvoraadm with `args`, feeding `input` on stdin; the exit status.
-int RunAdmin(const std::vector<std::string>& args, const std::string& input)
+TEST_P(Services, AServerServiceResolvesToItsAddress)
 {
-    const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
-    const std::string program = std::string(dir ? dir : ".") + "/bin/kvoraadm";
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[0], STDIN_FILENO);
-        close(pipeFds[1]);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(pipeFds[0]);
-    if (write(pipeFds[1], input.data(), input.size()) < 0) {
-    }
-    close(pipeFds[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    text += "OFFICE.WORLD = (DESCRIPTION = (ADDRESS = (HOST = /run/pg)(PORT = 5433))"
+            "(CONNECT_DATA = (DATABASE = tambrin)))\n";
+    ASSERT_TRUE(kvfs::WriteFileAtomic(ServicesFilePath(), text));
+    ServiceLocation at;
+    Error error;
+    ASSERT_TRUE(ResolveService("office", at, error)) << error.text;
+    EXPECT_TRUE(at.IsServer());
+    EXPECT_EQ(at.host + "|" + at.port + "|" + at.database, "/run/pg|5433|tambrin");
+    EXPECT_TRUE(at.folder.empty());
+    // a folder is asked for: there is none
+    std::string folder;
+    EXPECT_FALSE(ResolveService("OFFICE", folder, error));
+    EXPECT_EQ(error.code, 12154);
+    ASSERT_TRUE(ResolveService("TEST", at, error));
+    EXPECT_FALSE(at.IsServer());
+    EXPECT_EQ(at.folder, m_home + "/test");
+    // another name for the server service names the same server
+    std::string message;
+    ASSERT_TRUE(AddServiceAlias("BRANCH", "OFFICE", message)) << message;
+    ASSERT_TRUE(ResolveService("BRANCH", at, error));
+    EXPECT_EQ(at.host + "|" + at.port + "|" + at.database, "/run/pg|5433|tambrin");
 }
 
-TEST_F(Services, AdminProgramCreatesServicesAndUsers)
+TEST_P(Services, AdminProgramCreatesServicesAndUsers)
 {
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-service", "DEMO", "demo"}, ""), 0);
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "tambrin", "PROD_DATA"}, "secret\n"), 0);
@@ -262,7 +276,7 @@ TEST_F(Services, AdminProgramCreatesServicesAndUsers)
     EXPECT_NE(Session::Logon("tambrin", "other", "DEMO", error), nullptr);
 }
 
-TEST_F(Services, AdminProgramsRunAtOnceLoseNoService)
+TEST_P(Services, AdminProgramsRunAtOnceLoseNoService)
 {
     // Eight programs add a service each to the same file at the same time.
     std::vector<std::thread> runs;
@@ -289,5 +303,7 @@ TEST_F(Services, AdminProgramsRunAtOnceLoseNoService)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Files, Services, ::testing::Values(Backend::File), BackendName);
 
 } // namespace kvora::test

@@ -5,6 +5,8 @@
 // into the same statement, which the SQL functions convert.
 #include "ora_core_fixture.h"
 
+#include "ora_pg_p.h"
+
 #include <sqlite3.h>
 
 #include <string>
@@ -44,9 +46,17 @@ protected:
     }
 
     // The stored value of column C of table S as SQLite holds it:
-    // "integer 12", "real 2.68", "text 02-JAN-24" or "null"; the table is
-    // emptied.
+    // "integer 12", "real 2.68", "text 02-JAN-24" or "null"; on the server,
+    // a NUMERIC reads as "integer" or "real" by its text and a DATE as the
+    // text SQLite holds.  The table is emptied.
     std::string Stored()
+    {
+        std::string out = OnServer() ? StoredOnServer() : StoredInFile();
+        Exec("delete from s");
+        return out;
+    }
+
+    std::string StoredInFile()
     {
         sqlite3_stmt* q = nullptr;
         sqlite3_prepare_v2(m_session->Handle(), "SELECT typeof(C), C FROM TAMBRIN.S", -1, &q, nullptr);
@@ -57,8 +67,22 @@ protected:
                 out += " " + std::string(reinterpret_cast<const char*>(v));
         }
         sqlite3_finalize(q);
-        Exec("delete from s");
         return out;
+    }
+
+    std::string StoredOnServer()
+    {
+        const pg::Result r = m_session->Server()->Query(
+            "SELECT pg_catalog.format_type(atttypid, NULL), \"C\"::text FROM \"TAMBRIN\".\"S\","
+            " pg_catalog.pg_attribute WHERE attrelid = '\"TAMBRIN\".\"S\"'::regclass AND attname = 'C'");
+        if (PQntuples(r.get()) == 0)
+            return "no row";
+        if (PQgetisnull(r.get(), 0, 1))
+            return "null";
+        const std::string type = PQgetvalue(r.get(), 0, 0), value = PQgetvalue(r.get(), 0, 1);
+        if (type != "numeric")
+            return "text " + value;
+        return (value.find('.') == std::string::npos ? "integer " : "real ") + value;
     }
 };
 
@@ -69,9 +93,13 @@ struct Case
     Bound bound;
     const char* literal; // the same value as a literal
     const char* stored;  // what Oracle stores, or its error
+    // What the server gives for the literal, where it differs: the server
+    // knows a text literal as text, where the file back end takes a text in
+    // the stored form of a date for a date.
+    const char* serverLiteral = nullptr;
 };
 
-TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
+TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
 {
     const std::string tooLong = "ORA-12899: value too large for column \"TAMBRIN\".\"S\".\"C\" (actual: 4, maximum: 3)";
     const Case cases[] = {
@@ -82,7 +110,7 @@ TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
         {"number", ":v", std::string("   "), "'   '", "null"},
         {"number", ":v", std::string("12a"), "'12a'", "ORA-01722: invalid number"},
         {"number", ":v", std::string("2024-01-02 00:00:00"), "'2024-01-02 00:00:00'",
-         "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+         "ORA-00932: inconsistent datatypes: expected NUMBER got DATE", "ORA-01722: invalid number"},
         {"number", ":v", Bound(), "null", "null"},
         {"number(5,2)", ":v", 2.675, "2.675", "real 2.68"},
         {"number(5,2)", ":v", std::string("-1.005"), "'-1.005'", "real -1.01"},
@@ -96,7 +124,8 @@ TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
         {"varchar2(3)", ":v", 1234LL, "1234", tooLong.c_str()},
         {"varchar2(3)", ":v", 0.5, "0.5", "text .5"},
         {"varchar2(3)", ":v", std::string("a  "), "'a  '", "text a  "},
-        {"varchar2(9)", ":v", std::string("2024-01-02 00:00:00"), "'2024-01-02 00:00:00'", "text 02-JAN-24"},
+        {"varchar2(9)", ":v", std::string("2024-01-02 00:00:00"), "'2024-01-02 00:00:00'", "text 02-JAN-24",
+         "ORA-12899: value too large for column \"TAMBRIN\".\"S\".\"C\" (actual: 19, maximum: 9)"},
         {"varchar2(3)", ":v", std::string(), "''", "null"},
         {"date", "to_date(to_char(:v), 'yyyymmdd')", 19900101LL, "to_date(to_char(19900101), 'yyyymmdd')",
          "text 1990-01-01 00:00:00"},
@@ -118,7 +147,8 @@ TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
             const std::string sql = "insert into s (k, c) values (1, " + value + ")";
             const std::string error = bound ? RunBound(sql, c.bound) : ErrorOf(sql).text;
             const std::string row = Stored();
-            EXPECT_EQ(error.empty() ? row : error, c.stored) << c.column << " " << (bound ? "bound" : c.literal);
+            const char* expected = !bound && OnServer() && c.serverLiteral ? c.serverLiteral : c.stored;
+            EXPECT_EQ(error.empty() ? row : error, expected) << c.column << " " << (bound ? "bound" : c.literal);
             // The same value through UPDATE ... SET.
             if (!bound)
                 continue;
@@ -131,7 +161,7 @@ TEST_F(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
     }
 }
 
-TEST_F(Store, ARefusedValueFailsTheExecuteUntilItIsBoundAgain)
+TEST_P(Store, ARefusedValueFailsTheExecuteUntilItIsBoundAgain)
 {
     Exec("create table s (k number, c varchar2(3))");
     Cursor c(*m_session);
@@ -148,7 +178,7 @@ TEST_F(Store, ARefusedValueFailsTheExecuteUntilItIsBoundAgain)
     EXPECT_EQ(Query("select k, c from s order by c"), (Rows{{"1", "abc"}, {kNull, kNull}}));
 }
 
-TEST_F(Store, TextsMadeForAValueLastUntilTheExecute)
+TEST_P(Store, TextsMadeForAValueLastUntilTheExecute)
 {
     // Each placeholder keeps its own converted text: all three reach the row.
     Exec("create table s (a varchar2(10), b varchar2(10), d date)");
@@ -162,5 +192,7 @@ TEST_F(Store, TextsMadeForAValueLastUntilTheExecute)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Store);
 
 } // namespace kvora::test

@@ -20,6 +20,8 @@ protected:
         OraFixture::SetUp();
         Exec("create table log_rows (n number, who varchar2(10))");
         Exec("create sequence log_seq");
+        Exec("grant select on log_rows to scott");
+        Exec("grant select on log_seq to scott");
         m_scott = Logon("SCOTT", "tiger");
         Exec(*m_scott, "create table notes (n number)");
     }
@@ -32,7 +34,7 @@ protected:
     std::unique_ptr<Session> m_scott;
 };
 
-TEST_F(Transactions, WorkIsSeenOnlyAfterCommit)
+TEST_P(Transactions, WorkIsSeenOnlyAfterCommit)
 {
     Exec("insert into log_rows values (1, 'a')");
     EXPECT_TRUE(m_session->InTransaction());
@@ -46,7 +48,7 @@ TEST_F(Transactions, WorkIsSeenOnlyAfterCommit)
     EXPECT_EQ(Value("select count(*) from log_rows"), "1");
 }
 
-TEST_F(Transactions, WritersOfOtherSchemasDoNotWait)
+TEST_P(Transactions, WritersOfOtherSchemasDoNotWait)
 {
     Exec("insert into log_rows values (1, 'open')");
     // TAMBRIN holds an open write; SCOTT writes and commits its own schema.
@@ -59,7 +61,27 @@ TEST_F(Transactions, WritersOfOtherSchemasDoNotWait)
     EXPECT_TRUE(m_session->Commit(e));
 }
 
-TEST_F(Transactions, SessionsOnSeveralThreads)
+TEST_P(Transactions, AFailedStatementUndoesOnlyItself)
+{
+    Exec("create table keyed (n number primary key)");
+    Exec("insert into keyed values (1)");
+    EXPECT_EQ(ErrorOf("insert into keyed values (1)").code, 1);
+    EXPECT_EQ(ErrorOf("select to_number('x') from keyed").code, 1722);
+    EXPECT_EQ(ErrorOf("select * from no_such_table").code, 942);
+    Exec("insert into keyed values (2)");
+    EXPECT_TRUE(m_session->InTransaction());
+    Error e;
+    ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    EXPECT_EQ(Value("select count(*) from keyed"), "2");
+    Exec("update keyed set n = n + 10");
+    EXPECT_EQ(ErrorOf("insert into keyed values (null)").code, 1400);
+    EXPECT_EQ(ErrorOf("update keyed set n = 11 where n = 12").code, 1);
+    EXPECT_EQ(Value("select sum(n) from keyed"), "23");
+    ASSERT_TRUE(m_session->Rollback(e)) << e.text;
+    EXPECT_EQ(Value("select sum(n) from keyed"), "3");
+}
+
+TEST_P(Transactions, SessionsOnSeveralThreads)
 {
     Exec("commit");
     constexpr int kThreads = 4;
@@ -96,5 +118,7 @@ TEST_F(Transactions, SessionsOnSeveralThreads)
 }
 
 } // namespace
+
+KVORA_ON_BOTH_BACKENDS(Transactions);
 
 } // namespace kvora::test

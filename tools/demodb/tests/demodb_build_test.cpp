@@ -5,7 +5,12 @@
 
 #include "kvschema.h"
 
+#include "ora_admin.h"
 #include "ora_home.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,45 @@ std::map<std::string, Rows> Dump(const demodb::Options& o)
         }
     }
     return dump;
+}
+
+// The same seed on a PostgreSQL server ($TAMBRIN_PG_HOST, as test.sh
+// starts one) gives the same rows, rendered the same, as in a folder; a
+// build over an existing database is refused and leaves it alone.
+TEST(DemoBuild, AServerHoldsTheSameDatabaseAsAFolder)
+{
+    const char* host = std::getenv("TAMBRIN_PG_HOST");
+    if (!host || !*host)
+        GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
+    const char* port = std::getenv("TAMBRIN_PG_PORT");
+    TempDir dir;
+    const auto file = SmallOptions(dir.Path() / "file", 120, 1500, 5);
+    auto server = SmallOptions(dir.Path() / "server", 120, 1500, 5);
+    server.serverDatabase = "kvdemo_" + std::to_string(getpid());
+    server.serverHost = host;
+    server.serverPort = port ? port : "";
+    Build(file);
+    Build(server);
+    const auto df = Dump(file);
+    const auto ds = Dump(server);
+    ASSERT_GT(df.size(), 60u);
+    EXPECT_EQ(df.size(), ds.size());
+    for (const auto& [table, rows] : df) {
+        ASSERT_TRUE(ds.count(table)) << table;
+        EXPECT_EQ(rows, ds.at(table)) << table;
+    }
+    auto again = SmallOptions(dir.Path() / "again", 10, 100, 5);
+    again.serverDatabase = server.serverDatabase;
+    again.serverHost = server.serverHost;
+    again.serverPort = server.serverPort;
+    demodb::BuildReport report;
+    std::string error;
+    EXPECT_FALSE(demodb::BuildDemoDatabase(again, report, error));
+    EXPECT_NE(error.find("already has a database"), std::string::npos) << error;
+    EXPECT_EQ(Dump(server).size(), ds.size());
+    std::string message;
+    EXPECT_TRUE(kvora::DropServerDatabase(server.serverHost, server.serverPort, server.serverDatabase, message))
+        << message;
 }
 
 TEST(DemoBuild, TheSameSeedBuildsTheSameDatabase)

@@ -1,0 +1,168 @@
+// The catalog on a PostgreSQL server (see ora_catalog.h): the server's own
+// catalog, where every object carries its Oracle name, and the synonyms of
+// the schema "kvora".
+#include "ora_catalog.h"
+
+#include "ora_pg_p.h"
+
+#include <cstdlib>
+
+namespace kvora {
+
+namespace {
+
+std::string Text(const pg::Result& r, int row, int col)
+{
+    return std::string(PQgetvalue(r.get(), row, col), static_cast<std::size_t>(PQgetlength(r.get(), row, col)));
+}
+
+std::string Arg(std::string_view v)
+{
+    return std::string(v);
+}
+
+// An object the user has no privilege on does not exist for it, as in
+// Oracle (ORA-00942); one it has some privilege on answers ORA-01031 for
+// the others.
+#define VISIBLE                                                                                                       \
+    "(pg_catalog.pg_has_role(c.relowner, 'USAGE') OR CASE c.relkind WHEN 'S' THEN"                                   \
+    " pg_catalog.has_sequence_privilege(c.oid, 'USAGE, SELECT, UPDATE') ELSE"                                         \
+    " pg_catalog.has_table_privilege(c.oid, 'SELECT, INSERT, UPDATE, DELETE, REFERENCES') END)"
+
+} // namespace
+
+// Oracle's type of a column of PostgreSQL type `type` with modifier `mod`.
+static void SetColumnType(ColumnInfo& c, const std::string& type, int mod)
+{
+    if (type == "numeric" || type == "int2" || type == "int4" || type == "int8" || type == "float4" ||
+        type == "float8") {
+        c.type = ColType::Number;
+        c.length = 22;
+        if (type == "numeric" && mod >= 4) {
+            c.precision = ((mod - 4) >> 16) & 0xffff;
+            c.scale = (mod - 4) & 0xffff;
+        }
+    } else if (type == "timestamp" || type == "timestamptz" || type == "date") {
+        c.type = ColType::Date;
+        c.length = 7;
+    } else if (type == "bpchar") {
+        c.type = ColType::Char;
+        c.length = mod >= 4 ? mod - 4 : 1;
+    } else if (type == "bytea") {
+        c.type = ColType::Raw;
+        c.length = 2000;
+    } else if (type == "long_raw") {
+        c.type = ColType::LongRaw;
+    } else if (type == "long") {
+        c.type = ColType::Long;
+    } else {
+        c.type = ColType::Varchar2;
+        c.length = type == "varchar" && mod >= 4 ? mod - 4 : 4000;
+    }
+}
+
+bool Catalog::ServerUserExists(std::string_view owner)
+{
+    const std::string o = Arg(owner);
+    pg::Result r = m_server->Query("SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = $1", {o.c_str()});
+    return PQntuples(r.get()) > 0;
+}
+
+std::optional<std::string> Catalog::ServerObjectType(std::string_view owner, std::string_view name)
+{
+    const std::string o = Arg(owner), n = Arg(name);
+    pg::Result r = m_server->Query(
+        "SELECT CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'S' THEN 'SEQUENCE' ELSE 'TABLE' END"
+        " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace"
+        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p', 'v', 'S') AND " VISIBLE
+        " UNION ALL SELECT 'SYNONYM' FROM kvora.synonyms WHERE owner = $1 AND synonym_name = $2",
+        {o.c_str(), n.c_str()});
+    if (PQntuples(r.get()) == 0)
+        return std::nullopt;
+    return Text(r, 0, 0);
+}
+
+std::optional<std::string> Catalog::ServerIndexOwnerTable(std::string_view owner, std::string_view name)
+{
+    const std::string o = Arg(owner), n = Arg(name);
+    pg::Result r = m_server->Query(
+        "SELECT s.nspname || '.' || t.relname FROM pg_catalog.pg_index x"
+        " JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid JOIN pg_catalog.pg_class t ON t.oid = x.indrelid"
+        " JOIN pg_catalog.pg_namespace s ON s.oid = t.relnamespace WHERE s.nspname = $1 AND i.relname = $2",
+        {o.c_str(), n.c_str()});
+    if (PQntuples(r.get()) == 0)
+        return std::nullopt;
+    return Text(r, 0, 0);
+}
+
+std::shared_ptr<TableInfo> Catalog::ServerTable(std::string_view owner, std::string_view name)
+{
+    const std::string o = Arg(owner), n = Arg(name);
+    pg::Result r = m_server->Query(
+        "SELECT c.oid, c.relkind, a.attname, t.typname, a.atttypmod, a.attnotnull"
+        " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace"
+        " LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
+        " LEFT JOIN pg_catalog.pg_type t ON t.oid = a.atttypid"
+        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p', 'v') AND " VISIBLE
+        " ORDER BY a.attnum",
+        {o.c_str(), n.c_str()});
+    const int rows = PQntuples(r.get());
+    if (rows == 0)
+        return nullptr;
+    auto info = std::make_shared<TableInfo>();
+    info->owner = o;
+    info->name = n;
+    info->objectId = std::atoll(PQgetvalue(r.get(), 0, 0));
+    // A view is the server's own; the analyzer reads it as a table.
+    info->kind = Text(r, 0, 1) == "v" ? ObjectKind::View : ObjectKind::Table;
+    for (int i = 0; i < rows; ++i) {
+        if (PQgetisnull(r.get(), i, 2))
+            continue;
+        ColumnInfo c;
+        c.name = Text(r, i, 2);
+        SetColumnType(c, Text(r, i, 3), std::atoi(PQgetvalue(r.get(), i, 4)));
+        c.nullable = Text(r, i, 5) != "t";
+        info->columns.push_back(std::move(c));
+    }
+    return info;
+}
+
+std::optional<std::pair<std::string, std::string>> Catalog::ServerSynonym(std::string_view owner,
+                                                                          std::string_view name)
+{
+    const std::string o = Arg(owner), n = Arg(name);
+    pg::Result r = m_server->Query(
+        "SELECT table_owner, table_name FROM kvora.synonyms WHERE owner = $1 AND synonym_name = $2",
+        {o.c_str(), n.c_str()});
+    if (PQntuples(r.get()) == 0)
+        return std::nullopt;
+    return std::make_pair(Text(r, 0, 0), Text(r, 0, 1));
+}
+
+std::optional<SequenceInfo> Catalog::ServerSequence(std::string_view owner, std::string_view name)
+{
+    const std::string o = Arg(owner), n = Arg(name);
+    pg::Result r = m_server->Query(
+        "SELECT q.seqmin, q.seqmax, q.seqincrement, q.seqcycle FROM pg_catalog.pg_sequence q"
+        " JOIN pg_catalog.pg_class c ON c.oid = q.seqrelid JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace"
+        " WHERE s.nspname = $1 AND c.relname = $2 AND " VISIBLE,
+        {o.c_str(), n.c_str()});
+    if (PQntuples(r.get()) == 0)
+        return std::nullopt;
+    SequenceInfo info;
+    info.owner = o;
+    info.name = n;
+    info.minValue = std::atoll(PQgetvalue(r.get(), 0, 0));
+    const long long maxValue = std::atoll(PQgetvalue(r.get(), 0, 1));
+    info.maxValue = maxValue == 9223372036854775807LL ? 0 : maxValue;
+    info.increment = std::atoll(PQgetvalue(r.get(), 0, 2));
+    info.cycle = Text(r, 0, 3) == "t";
+    return info;
+}
+
+bool Catalog::ServerChanged()
+{
+    return m_server->CatalogChanged();
+}
+
+} // namespace kvora

@@ -1,0 +1,153 @@
+// Statement execution and fetch on a PostgreSQL server (see ora_cursor.h):
+// parameters travel as text, a query's result comes whole, numbers arrive
+// as NUMERIC text and are rendered by Oracle's number rule.
+#include "ora_cursor.h"
+
+#include "ora_pg_p.h"
+#include "ora_values.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace kvora {
+
+namespace {
+
+bool IsNumberType(Oid type)
+{
+    // NUMERIC, INT2, INT4, INT8, FLOAT4, FLOAT8
+    return type == 1700 || type == 21 || type == 23 || type == 20 || type == 700 || type == 701;
+}
+
+constexpr Oid kByteaType = 17;
+
+int Hex(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
+}
+
+} // namespace
+
+void Cursor::ServerPrepare()
+{
+    m_session.ServerStatement(m_translation->sql);
+    const auto count = static_cast<std::size_t>(BindCount());
+    m_params.assign(count, std::string());
+    m_paramValues.assign(count, nullptr);
+}
+
+void Cursor::ServerBind(int position, const BoundValue& value)
+{
+    if (position < 1 || position > static_cast<int>(m_params.size()))
+        return;
+    const auto i = static_cast<std::size_t>(position - 1);
+    std::string& p = m_params[i];
+    switch (value.type) {
+    case BoundValue::Type::Null:
+        m_paramValues[i] = nullptr;
+        return;
+    case BoundValue::Type::Integer:
+        p = std::to_string(value.i);
+        break;
+    case BoundValue::Type::Real: {
+        // The shortest text that reads back as the same double.
+        char buf[64];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value.d);
+        p.assign(buf, ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0);
+        break;
+    }
+    case BoundValue::Type::Text:
+        // Parameters are NUL-terminated: a host text ends at its first NUL.
+        p.assign(value.text.data(), strnlen(value.text.data(), value.text.size()));
+        break;
+    }
+    m_paramValues[i] = p.empty() ? nullptr : p.c_str();
+}
+
+void Cursor::ServerBindStored(int position, const BoundValue& value)
+{
+    const StoreRule* rule = StoreRuleOf(position);
+    if (!rule) {
+        ServerBind(position, value);
+        return;
+    }
+    std::string& scratch = m_storedTexts[static_cast<std::size_t>(position - 1)];
+    BoundValue stored;
+    if (Error error; !ApplyStoreRule(*rule, value, stored, scratch, error)) {
+        SetStoreError(position, std::move(error));
+        ServerBind(position, BoundValue());
+        return;
+    }
+    if (m_storeErrorCount > 0)
+        SetStoreError(position, Error());
+    ServerBind(position, stored);
+}
+
+long long Cursor::ServerExecute()
+{
+    if (IsDml() && m_storeErrorCount > 0) {
+        for (const Error& e : m_storeErrors)
+            if (e.code != 0)
+                throw OraException(e);
+    }
+    ServerClear();
+    const std::string& name = m_session.ServerStatement(m_translation->sql);
+    pg::Result r = m_session.Server()->Execute(name, static_cast<int>(m_paramValues.size()), m_paramValues.data(),
+                                               IsDml() ? pg::Guard::Begin : pg::Guard::Savepoint,
+                                               m_translation->kind == sql::StmtKind::Update);
+    if (IsQuery()) {
+        m_result = r.release();
+        m_row = -1;
+        m_done = false;
+        const int columns = PQnfields(m_result);
+        m_numberColumns.assign(static_cast<std::size_t>(columns), 0);
+        for (int c = 0; c < columns; ++c)
+            m_numberColumns[static_cast<std::size_t>(c)] =
+                IsNumberType(PQftype(m_result, c)) ? 1 : PQftype(m_result, c) == kByteaType ? 2 : 0;
+        return 0;
+    }
+    m_rows = std::atoll(PQcmdTuples(r.get()));
+    return m_rows;
+}
+
+void Cursor::ServerClear()
+{
+    PQclear(m_result);
+    m_result = nullptr;
+    m_row = -1;
+}
+
+const char* Cursor::ServerValue(int column) const
+{
+    return PQgetvalue(m_result, m_row, column);
+}
+
+int Cursor::ServerValueType(int column) const
+{
+    if (PQgetisnull(m_result, m_row, column))
+        return SQLITE_NULL;
+    switch (m_numberColumns[static_cast<std::size_t>(column)]) {
+    case 1:
+        return std::strpbrk(ServerValue(column), ".eEN") ? SQLITE_FLOAT : SQLITE_INTEGER;
+    case 2:
+        return SQLITE_BLOB;
+    default:
+        return SQLITE_TEXT;
+    }
+}
+
+std::string_view Cursor::ServerBytes(int column) const
+{
+    const char* v = ServerValue(column);
+    const auto n = static_cast<std::size_t>(PQgetlength(m_result, m_row, column));
+    if (m_numberColumns[static_cast<std::size_t>(column)] != 2 || n < 2 || v[0] != '\\' || v[1] != 'x')
+        return std::string_view(v, n);
+    // bytea arrives in hex: \x4142
+    m_bytes.clear();
+    for (std::size_t i = 2; i + 1 < n; i += 2)
+        m_bytes += static_cast<char>(Hex(v[i]) * 16 + Hex(v[i + 1]));
+    return m_bytes;
+}
+
+} // namespace kvora

@@ -1,0 +1,299 @@
+// The PostgreSQL back end's connection (see ora_pg_p.h).
+#include "ora_pg_p.h"
+
+#include "ora_errors.h"
+#include "ora_ident.h"
+#include "ora_values.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace kvora::pg {
+
+namespace {
+
+// Session settings: dates as 'YYYY-MM-DD HH24:MI:SS' (the stored form the
+// value layer reads), names only where they are written qualified, and a
+// lock wait as long as the file back end's.
+const char* const kSessionSettings =
+    "SET search_path TO pg_catalog; SET DateStyle TO ISO, YMD; SET lock_timeout TO '30s';"
+    " SET client_min_messages TO warning; LISTEN kvora_catalog";
+
+void IgnoreNotice(void*, const char*) {}
+
+std::string Field(const PGresult* r, int field)
+{
+    const char* p = r ? PQresultErrorField(r, field) : nullptr;
+    return p ? std::string(p) : std::string();
+}
+
+// The name in the first double quotes of `message`, or "".
+std::string QuotedInMessage(const std::string& message)
+{
+    const std::size_t a = message.find('"');
+    const std::size_t b = a == std::string::npos ? a : message.find('"', a + 1);
+    return b == std::string::npos ? std::string() : message.substr(a + 1, b - a - 1);
+}
+
+} // namespace
+
+std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::string_view user,
+                                             std::string_view password, Error& error)
+{
+    std::vector<std::string> keys{"dbname", "application_name", "client_encoding", "connect_timeout"};
+    std::vector<std::string> values{at.database, "tambrin", "UTF8", "30"};
+    if (!at.host.empty()) {
+        keys.emplace_back("host");
+        values.push_back(at.host);
+    }
+    if (!at.port.empty()) {
+        keys.emplace_back("port");
+        values.push_back(at.port);
+    }
+    if (!user.empty()) {
+        keys.emplace_back("user");
+        values.emplace_back(user);
+        keys.emplace_back("password");
+        values.emplace_back(password);
+    }
+    std::vector<const char*> k, v;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].c_str());
+        v.push_back(values[i].c_str());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    std::unique_ptr<Connection> c(new Connection());
+    c->m_conn = PQconnectdbParams(k.data(), v.data(), 0);
+    if (!c->m_conn || PQstatus(c->m_conn) != CONNECTION_OK) {
+        const std::string message = c->m_conn ? PQerrorMessage(c->m_conn) : std::string();
+        if (message.find("password authentication failed") != std::string::npos ||
+            message.find("no password supplied") != std::string::npos ||
+            message.find("role \"") != std::string::npos)
+            error = MakeError(1017);
+        else if (message.find("database \"") != std::string::npos)
+            error = MakeError(1034);
+        else
+            error = MakeError(12541);
+        return nullptr;
+    }
+    PQsetNoticeProcessor(c->m_conn, IgnoreNotice, nullptr);
+    try {
+        c->Exec(kSessionSettings);
+        c->PrepareGuards();
+    } catch (const OraException& e) {
+        error = e.error();
+        return nullptr;
+    }
+    return c;
+}
+
+Connection::~Connection()
+{
+    PQfinish(m_conn);
+}
+
+// Prepared once, so that the server does not parse them for every
+// statement.
+void Connection::PrepareGuards()
+{
+    for (const char* command : {"SAVEPOINT kvora_statement", "RELEASE SAVEPOINT kvora_statement", "BEGIN"}) {
+        Result r(PQprepare(m_conn, command, command, 0, nullptr));
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+            Throw(r.get());
+    }
+}
+
+void Connection::DropStatements()
+{
+    Exec("DEALLOCATE ALL");
+    PrepareGuards();
+}
+
+bool Connection::InTransaction() const
+{
+    const PGTransactionStatusType s = PQtransactionStatus(m_conn);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+bool Connection::Lost() const
+{
+    return PQstatus(m_conn) != CONNECTION_OK;
+}
+
+Error Connection::ErrorOf(const PGresult* r, bool update) const
+{
+    if (Lost())
+        return MakeError(3113);
+    const std::string message = r ? Field(r, PG_DIAG_MESSAGE_PRIMARY) : std::string(PQerrorMessage(m_conn));
+    if (const int code = OracleErrorCodeFromText(message.c_str()))
+        return Error{code, message};
+    const std::string state = Field(r, PG_DIAG_SQLSTATE);
+    const std::string schema = Field(r, PG_DIAG_SCHEMA_NAME);
+    switch (const int code = OracleErrorCodeFromState(state.c_str())) {
+    case 0:
+        return MakeError(600, {"postgresql", state + " " + message});
+    case 1:
+        return MakeError(1, {schema + "." + Field(r, PG_DIAG_CONSTRAINT_NAME)});
+    case 1400:
+        return MakeError(update ? 1407 : 1400, {QuotedName(schema, Field(r, PG_DIAG_TABLE_NAME)) + "." +
+                                                QuotedName("", Field(r, PG_DIAG_COLUMN_NAME))});
+    case 2291: {
+        const std::string name = schema + "." + Field(r, PG_DIAG_CONSTRAINT_NAME);
+        return MakeError(message.rfind("update or delete", 0) == 0 ? 2292 : 2291, {name});
+    }
+    case 904:
+        return MakeError(904, {"\"" + ToUpperAscii(QuotedInMessage(message)) + "\""});
+    case 8002:
+        return MakeError(8002, {QuotedInMessage(message)});
+    case 8004:
+        return MakeError(8004, {QuotedInMessage(message)});
+    case 12899:
+        return MakeError(12899, {"", "", ""});
+    default:
+        return MakeError(code);
+    }
+}
+
+void Connection::Throw(const PGresult* r, bool update) const
+{
+    throw OraException(ErrorOf(r, update));
+}
+
+void Connection::Exec(const std::string& sql)
+{
+    Result r(PQexec(m_conn, sql.c_str()));
+    const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
+        Throw(r.get());
+}
+
+template <typename Send>
+Result Connection::Run(Send send, Guard guard)
+{
+    if (guard == Guard::Savepoint && !InTransaction())
+        guard = Guard::None;
+    if (guard == Guard::Begin && InTransaction())
+        guard = Guard::Savepoint;
+    if (guard == Guard::None) {
+        if (!send())
+            Throw(nullptr);
+        Result last;
+        while (PGresult* r = PQgetResult(m_conn))
+            last.reset(r);
+        return last;
+    }
+    // One round trip: SAVEPOINT (or BEGIN), the statement, RELEASE, sync.
+    if (!PQenterPipelineMode(m_conn))
+        Throw(nullptr);
+    const char* open = guard == Guard::Begin ? "BEGIN" : "SAVEPOINT kvora_statement";
+    bool sent = PQsendQueryPrepared(m_conn, open, 0, nullptr, nullptr, nullptr, 0) && send();
+    if (sent && guard == Guard::Savepoint)
+        sent = PQsendQueryPrepared(m_conn, "RELEASE SAVEPOINT kvora_statement", 0, nullptr, nullptr, nullptr, 0);
+    sent = sent && PQpipelineSync(m_conn);
+    Result kept;
+    if (sent) {
+        int command = 0;
+        for (int nulls = 0; nulls < 8;) {
+            PGresult* r = PQgetResult(m_conn);
+            if (!r) {
+                ++command;
+                if (Lost())
+                    break;
+                ++nulls;
+                continue;
+            }
+            nulls = 0;
+            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (command == 1)
+                kept.reset(r);
+            else
+                PQclear(r);
+        }
+    }
+    PQexitPipelineMode(m_conn);
+    if (!sent || Lost())
+        Throw(kept.get());
+    const ExecStatusType s = kept ? PQresultStatus(kept.get()) : PGRES_FATAL_ERROR;
+    if (s == PGRES_FATAL_ERROR || s == PGRES_PIPELINE_ABORTED || !kept) {
+        Result undo(PQexec(m_conn, guard == Guard::Begin
+                                       ? "ROLLBACK"
+                                       : "ROLLBACK TO SAVEPOINT kvora_statement; RELEASE SAVEPOINT kvora_statement"));
+    }
+    return kept;
+}
+
+Result Connection::Query(const std::string& sql, const std::vector<const char*>& params, Guard guard)
+{
+    Result r = Run(
+        [&] {
+            return PQsendQueryParams(m_conn, sql.c_str(), static_cast<int>(params.size()), nullptr, params.data(),
+                                     nullptr, nullptr, 0) != 0;
+        },
+        guard);
+    const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
+        Throw(r.get());
+    return r;
+}
+
+void Connection::Prepare(const std::string& name, const std::string& sql)
+{
+    Result r = Run([&] { return PQsendPrepare(m_conn, name.c_str(), sql.c_str(), 0, nullptr) != 0; },
+                   Guard::Savepoint);
+    if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+        Throw(r.get());
+}
+
+Result Connection::Execute(const std::string& name, int count, const char* const* values, Guard guard, bool update)
+{
+    Result r;
+    if (guard == Guard::None || (guard == Guard::Savepoint && !InTransaction())) {
+        r.reset(PQexecPrepared(m_conn, name.c_str(), count, values, nullptr, nullptr, 0));
+    } else {
+        r = Run(
+            [&] { return PQsendQueryPrepared(m_conn, name.c_str(), count, values, nullptr, nullptr, 0) != 0; },
+            guard);
+    }
+    const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
+        Throw(r.get(), update);
+    return r;
+}
+
+bool Connection::CatalogChanged()
+{
+    if (!PQconsumeInput(m_conn))
+        return false;
+    bool changed = false;
+    while (PGnotify* n = PQnotifies(m_conn)) {
+        changed = true;
+        PQfreemem(n);
+    }
+    return changed;
+}
+
+std::string_view NumericText(std::string_view text, std::string& scratch)
+{
+    if (scratch.size() < kOracleNumberTextMax)
+        scratch.resize(kOracleNumberTextMax);
+    const std::size_t dot = text.find('.');
+    bool integral = dot == std::string_view::npos;
+    if (!integral)
+        integral = text.find_first_not_of('0', dot + 1) == std::string_view::npos;
+    if (integral) {
+        std::int64_t v = 0;
+        const std::string_view whole = text.substr(0, dot);
+        const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), v);
+        if (ec == std::errc() && end == whole.data() + whole.size())
+            return std::string_view(scratch.data(), OracleNumberText(v, scratch.data()));
+    }
+    const std::string copy(text);
+    return std::string_view(scratch.data(), OracleNumberText(std::strtod(copy.c_str(), nullptr), scratch.data()));
+}
+
+} // namespace kvora::pg

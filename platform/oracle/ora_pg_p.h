@@ -1,0 +1,91 @@
+// The PostgreSQL back end's connection: libpq with Oracle's errors and
+// Oracle's statement-level rollback.  PostgreSQL aborts the whole
+// transaction when a statement fails, so every statement run inside an open
+// transaction runs under a savepoint, sent in one round trip with it
+// (pipeline mode) and rolled back to when the statement fails.
+//
+// Objects live in PostgreSQL under their Oracle names: a schema per Oracle
+// user, named in upper case like the user's role, tables, columns, indexes
+// and sequences in upper case, all quoted.  The stand-in's own objects (the
+// Oracle functions, the dictionary views, creation times, synonyms) live in
+// the schema "kvora", made by the administrator (ora_pg_setup.cpp).
+#pragma once
+
+#include "ora_home.h"
+#include "ora_status.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvora::pg {
+
+struct ResultDeleter
+{
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+// The channel on which sessions announce catalog changes to each other.
+constexpr const char* kCatalogChannel = "kvora_catalog";
+
+// How a statement runs: as it is, under a savepoint of the open transaction,
+// or opening a transaction first (which a failure then rolls back).
+enum class Guard { None, Savepoint, Begin };
+
+class Connection
+{
+public:
+    // Connects to the server of `at` as user/password; an empty user means
+    // libpq's own defaults (PGUSER, ~/.pgpass ...), as the administrator
+    // connects.  ORA-01017 for a refused login, ORA-12541 when no server
+    // answers, ORA-01034 when the database is missing.
+    static std::unique_ptr<Connection> Open(const ServiceLocation& at, std::string_view user, std::string_view password,
+                                            Error& error);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    PGconn* get() const { return m_conn; }
+    bool InTransaction() const;
+    bool Lost() const;
+
+    // Runs commands without parameters (several may be given, separated by
+    // ";").  Throws OraException.
+    void Exec(const std::string& sql);
+    // Runs one statement with text parameters (nullptr is NULL), guarded as
+    // `guard` says when a transaction is open.  Throws OraException.
+    Result Query(const std::string& sql, const std::vector<const char*>& params = {}, Guard guard = Guard::None);
+
+    // Prepares `sql` under `name`; a failure inside a transaction leaves the
+    // transaction as it was.  Throws OraException.
+    void Prepare(const std::string& name, const std::string& sql);
+    // Drops every statement prepared by Prepare.  Throws OraException.
+    void DropStatements();
+    // Runs a prepared statement.  Throws OraException.
+    Result Execute(const std::string& name, int count, const char* const* values, Guard guard, bool update = false);
+
+    // Oracle's error for a failed result (`update`: a NULL into a NOT NULL
+    // column reads as ORA-01407).
+    Error ErrorOf(const PGresult* r, bool update = false) const;
+    // True when another session announced a catalog change since the last
+    // call; reads what the server sent without waiting.
+    bool CatalogChanged();
+
+private:
+    Connection() = default;
+    template <typename Send>
+    Result Run(Send send, Guard guard);
+    [[noreturn]] void Throw(const PGresult* r, bool update = false) const;
+    void PrepareGuards();
+
+    PGconn* m_conn = nullptr;
+};
+
+// The text of a PostgreSQL NUMERIC as Oracle renders the number.
+std::string_view NumericText(std::string_view text, std::string& scratch);
+
+} // namespace kvora::pg

@@ -1,0 +1,592 @@
+// The schema "kvora" of a PostgreSQL database that serves as a service of
+// the stand-in (see ora_pg_setup_p.h).
+//
+// The Oracle function library lives on the server as SQL and PL/pgSQL
+// functions, so that it works in WHERE clauses, joins and ORDER BY as the
+// SQLite functions do; each keeps Oracle's rules ('' is NULL, Oracle's
+// number text, DD-MON-YY).  Format models go through PostgreSQL's own
+// TO_CHAR and TO_TIMESTAMP, which follow Oracle's models for the ones the
+// system uses.  Values bound for a column are converted by the client
+// (ora_store.h) as on SQLite.
+#include "ora_pg_setup_p.h"
+
+#include "ora_pg_p.h"
+
+namespace kvora::pg {
+
+namespace {
+
+const char* const kSetup = R"SQL(
+CREATE SCHEMA IF NOT EXISTS kvora;
+GRANT USAGE ON SCHEMA kvora TO PUBLIC;
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace
+                 WHERE n.nspname = 'kvora' AND t.typname = 'long') THEN
+    CREATE DOMAIN kvora.long AS text;
+    CREATE DOMAIN kvora.long_raw AS bytea;
+  END IF;
+END $$;
+
+CREATE TABLE IF NOT EXISTS kvora.users (
+  username varchar(30) PRIMARY KEY, default_tablespace varchar(30) NOT NULL, created timestamp(0) NOT NULL);
+CREATE TABLE IF NOT EXISTS kvora.created (object_id oid PRIMARY KEY, created timestamp(0) NOT NULL);
+CREATE TABLE IF NOT EXISTS kvora.synonyms (
+  owner varchar(30) NOT NULL, synonym_name varchar(30) NOT NULL, table_owner varchar(30) NOT NULL,
+  table_name varchar(30) NOT NULL, created timestamp(0) NOT NULL, PRIMARY KEY (owner, synonym_name));
+CREATE SEQUENCE IF NOT EXISTS kvora.constraint_names;
+GRANT SELECT ON kvora.users, kvora.created, kvora.synonyms TO PUBLIC;
+GRANT USAGE ON SEQUENCE kvora.constraint_names TO PUBLIC;
+
+-- Creation times and synonyms change only through these, each checking
+-- that the caller may.
+CREATE OR REPLACE FUNCTION kvora.note_created(obj regclass, at timestamp DEFAULT NULL) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = obj AND pg_has_role(session_user, c.relowner, 'USAGE')) THEN
+    RAISE EXCEPTION 'ORA-01031: insufficient privileges';
+  END IF;
+  INSERT INTO kvora.created (object_id, created) VALUES (obj, COALESCE(at, date_trunc('second', localtimestamp)))
+  ON CONFLICT (object_id) DO UPDATE SET created = EXCLUDED.created;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.may_act_for(owner text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = owner AND pg_has_role(session_user, r.oid, 'USAGE'))
+      OR EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = session_user AND (r.rolsuper OR r.rolcreaterole))
+$$;
+
+-- A private synonym is its owner's; a public one may be made by the owner
+-- of the object it names.
+CREATE OR REPLACE FUNCTION kvora.create_synonym(p_owner text, p_name text, p_target_owner text, p_target_name text)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+  IF NOT kvora.may_act_for(CASE WHEN p_owner = 'PUBLIC' THEN p_target_owner ELSE p_owner END) THEN
+    RAISE EXCEPTION 'ORA-01031: insufficient privileges';
+  END IF;
+  INSERT INTO kvora.synonyms AS s VALUES (p_owner, p_name, p_target_owner, p_target_name,
+                                          date_trunc('second', localtimestamp))
+  ON CONFLICT (owner, synonym_name) DO UPDATE SET table_owner = EXCLUDED.table_owner, table_name = EXCLUDED.table_name;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.drop_synonym(p_owner text, p_name text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE target text;
+BEGIN
+  SELECT s.table_owner INTO target FROM kvora.synonyms s WHERE s.owner = p_owner AND s.synonym_name = p_name;
+  IF NOT kvora.may_act_for(CASE WHEN p_owner = 'PUBLIC' THEN target ELSE p_owner END) THEN
+    RAISE EXCEPTION 'ORA-01031: insufficient privileges';
+  END IF;
+  DELETE FROM kvora.synonyms s WHERE s.owner = p_owner AND s.synonym_name = p_name;
+END $$;
+
+-- ---- conversions the translator writes out
+CREATE OR REPLACE FUNCTION kvora.ora_text(n numeric) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE t text;
+BEGIN
+  IF n = trunc(n) THEN
+    RETURN trunc(n)::text;
+  END IF;
+  -- 15 significant digits, as a binary double renders on the file back end
+  t := trim_scale(round(n, 14 - floor(log(abs(n)))::int))::text;
+  RETURN regexp_replace(t, '^(-?)0\.', '\1.');
+END $$;
+
+-- A NUMBER holds less than 1E126.
+CREATE OR REPLACE FUNCTION kvora.ora_fits(n numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+  IF abs(n) >= 1e126 THEN RAISE EXCEPTION 'ORA-01426: numeric overflow'; END IF;
+  RETURN n;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.out_of_range(n numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RAISE EXCEPTION 'ORA-01428: argument ''%'' is out of range', kvora.ora_text(n);
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_num(t text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+  IF t ~ '^\s*$' THEN
+    RETURN NULL;
+  END IF;
+  IF t !~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$' THEN
+    RAISE EXCEPTION 'ORA-01722: invalid number';
+  END IF;
+  RETURN kvora.ora_fits(trim(t)::numeric);
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_varchar(t text, n int, col text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF octet_length(t) > n THEN
+    RAISE EXCEPTION 'ORA-12899: value too large for column % (actual: %, maximum: %)', col, octet_length(t), n;
+  END IF;
+  RETURN NULLIF(t, '');
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_escape(e text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF e IS NULL OR char_length(e) <> 1 THEN
+    RAISE EXCEPTION 'ORA-01425: escape character must be character string of length 1';
+  END IF;
+  RETURN e;
+END $$;
+
+CREATE OR REPLACE FUNCTION kvora.ora_date_add(d timestamp, n numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT d + make_interval(secs => round(n * 86400)) $$;
+CREATE OR REPLACE FUNCTION kvora.ora_date_sub(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT extract(epoch FROM (a - b)) / 86400 $$;
+
+CREATE OR REPLACE FUNCTION kvora.sysdate() RETURNS timestamp LANGUAGE sql STABLE AS $$
+  SELECT date_trunc('second', statement_timestamp())::timestamp $$;
+
+-- Oracle's 18 characters of base 64: object (6), file (3), block and row (9).
+-- The row's place (ctid) stands for its row id: the same until the row is updated.
+CREATE OR REPLACE FUNCTION kvora.ora_rowid(obj bigint, t tid) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  digits constant text := 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+  parts text[] := regexp_match(t::text, '\((\d+),(\d+)\)');
+  row_key bigint := parts[1]::bigint * 65536 + parts[2]::bigint;
+  object_part text := '';
+  row_part text := '';
+BEGIN
+  FOR i IN 1..6 LOOP object_part := substr(digits, (obj % 64)::int + 1, 1) || object_part; obj := obj / 64; END LOOP;
+  FOR i IN 1..9 LOOP row_part := substr(digits, (row_key % 64)::int + 1, 1) || row_part; row_key := row_key / 64; END LOOP;
+  RETURN object_part || 'AAB' || row_part;
+END $$;
+
+-- ---- text functions ('' is NULL)
+CREATE OR REPLACE FUNCTION kvora.length(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT NULLIF(char_length(s), 0)::numeric $$;
+-- A length left out is NaN (the rest of the text); one given as NULL gives
+-- NULL.
+CREATE OR REPLACE FUNCTION kvora.substr(s text, p numeric, n numeric DEFAULT 'NaN') RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE len int := char_length(s); start int := trunc(p);
+BEGIN
+  IF n <> 'NaN' AND trunc(n) < 1 THEN RETURN NULL; END IF;
+  IF start = 0 THEN start := 1; END IF;
+  IF start < 0 THEN start := len + start + 1; IF start < 1 THEN RETURN NULL; END IF; END IF;
+  IF n = 'NaN' THEN RETURN NULLIF(pg_catalog.substr(s, start), ''); END IF;
+  RETURN NULLIF(pg_catalog.substr(s, start, trunc(n)::int), '');
+END $$;
+CREATE OR REPLACE FUNCTION kvora.instr(s text, t text, p numeric DEFAULT 1, n numeric DEFAULT 1) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE len int := char_length(s); tl int := char_length(t); pos int := trunc(p); k int := trunc(n);
+        found int := 0; i int;
+BEGIN
+  IF s IS NULL OR t IS NULL OR p IS NULL OR n IS NULL THEN RETURN NULL; END IF;
+  IF k < 1 THEN RAISE EXCEPTION 'ORA-01428: argument ''%'' is out of range', k; END IF;
+  IF pos = 0 THEN RETURN 0; END IF;
+  IF pos > 0 THEN
+    i := pos;
+    WHILE i + tl - 1 <= len LOOP
+      IF pg_catalog.substr(s, i, tl) = t THEN found := found + 1; IF found = k THEN RETURN i; END IF; END IF;
+      i := i + 1;
+    END LOOP;
+  ELSE
+    i := len + pos + 1;
+    IF i + tl - 1 > len THEN i := len - tl + 1; END IF;
+    WHILE i >= 1 LOOP
+      IF pg_catalog.substr(s, i, tl) = t THEN found := found + 1; IF found = k THEN RETURN i; END IF; END IF;
+      i := i - 1;
+    END LOOP;
+  END IF;
+  RETURN 0;
+END $$;
+CREATE OR REPLACE FUNCTION kvora.lpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.lpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+CREATE OR REPLACE FUNCTION kvora.rpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+CREATE OR REPLACE FUNCTION kvora.ltrim(s text, t text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.ltrim(s, t), '') $$;
+CREATE OR REPLACE FUNCTION kvora.rtrim(s text, t text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rtrim(s, t), '') $$;
+CREATE OR REPLACE FUNCTION kvora.replace(s text, a text, b text DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN a IS NULL THEN s ELSE NULLIF(pg_catalog.replace(s, a, COALESCE(b, '')), '') END $$;
+CREATE OR REPLACE FUNCTION kvora.translate(s text, a text, b text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT NULLIF(pg_catalog.translate(s, a, b), '') $$;
+CREATE OR REPLACE FUNCTION kvora.upper(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.upper(s) $$;
+CREATE OR REPLACE FUNCTION kvora.lower(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.lower(s) $$;
+CREATE OR REPLACE FUNCTION kvora.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.initcap(s) $$;
+CREATE OR REPLACE FUNCTION kvora.concat(a text, b text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.concat(a, b), '') $$;
+CREATE OR REPLACE FUNCTION kvora.chr(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT pg_catalog.chr(trunc(CASE WHEN n < 0 THEN kvora.out_of_range(n) ELSE n END)::int) $$;
+CREATE OR REPLACE FUNCTION kvora.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT pg_catalog.ascii(s)::numeric $$;
+-- Letters in upper case; a run of digits as its length (two digits, without
+-- leading zeros) and the digits, so that runs compare as numbers.
+CREATE OR REPLACE FUNCTION kvora.lesort(s text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE m text[]; key text := ''; run text; rest text := s;
+BEGIN
+  LOOP
+    m := regexp_match(rest, '^([^0-9]*)([0-9]+)(.*)$');
+    EXIT WHEN m IS NULL;
+    key := key || translate(m[1], 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ');
+    run := COALESCE(NULLIF(ltrim(m[2], '0'), ''), '');
+    key := key || lpad(least(char_length(run), 99)::text, 2, '0') || run;
+    rest := m[3];
+  END LOOP;
+  RETURN NULLIF(key || translate(rest, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'), '');
+END $$;
+
+-- ---- numbers
+CREATE OR REPLACE FUNCTION kvora.abs(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.abs(n) $$;
+CREATE OR REPLACE FUNCTION kvora.sign(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.sign(n) $$;
+CREATE OR REPLACE FUNCTION kvora.ceil(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.ceil(n) $$;
+CREATE OR REPLACE FUNCTION kvora.floor(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.floor(n) $$;
+-- In binary floating point, as the file back end computes it.
+CREATE OR REPLACE FUNCTION kvora.sqrt(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT pg_catalog.sqrt(CASE WHEN n < 0 THEN kvora.out_of_range(n) ELSE n END::float8)::numeric $$;
+CREATE OR REPLACE FUNCTION kvora.power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT kvora.ora_fits(pg_catalog.power(CASE WHEN a < 0 AND b <> trunc(b) THEN kvora.out_of_range(a) ELSE a END, b)) $$;
+-- MOD(m, 0) is m.
+CREATE OR REPLACE FUNCTION kvora.mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN b = 0 THEN a ELSE pg_catalog.mod(a, b) END $$;
+CREATE OR REPLACE FUNCTION kvora.round(n numeric, d numeric DEFAULT 0) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.round(n, trunc(d)::int) $$;
+CREATE OR REPLACE FUNCTION kvora.trunc(n numeric, d numeric DEFAULT 0) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.trunc(n, trunc(d)::int) $$;
+CREATE OR REPLACE FUNCTION kvora.greatest(VARIADIC a anyarray) RETURNS anyelement
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN array_position(a, NULL) IS NOT NULL THEN NULL ELSE (SELECT max(x) FROM unnest(a) x) END $$;
+CREATE OR REPLACE FUNCTION kvora.least(VARIADIC a anyarray) RETURNS anyelement
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN array_position(a, NULL) IS NOT NULL THEN NULL ELSE (SELECT min(x) FROM unnest(a) x) END $$;
+
+-- ---- dates
+CREATE OR REPLACE FUNCTION kvora.date_unit(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  CASE upper(COALESCE(f, 'DD'))
+    WHEN 'YYYY', 'YYY', 'YY', 'Y', 'YEAR', 'SYYYY', 'SYEAR' THEN RETURN 'year';
+    WHEN 'CC', 'SCC' THEN RETURN 'century';
+    WHEN 'Q' THEN RETURN 'quarter';
+    WHEN 'MM', 'MON', 'MONTH', 'RM' THEN RETURN 'month';
+    WHEN 'IW' THEN RETURN 'week';
+    WHEN 'WW' THEN RETURN 'year week';
+    WHEN 'W' THEN RETURN 'month week';
+    WHEN 'DD', 'DDD', 'J' THEN RETURN 'day';
+    WHEN 'HH', 'HH12', 'HH24' THEN RETURN 'hour';
+    WHEN 'MI' THEN RETURN 'minute';
+    ELSE RAISE EXCEPTION 'ORA-01899: bad precision specifier';
+  END CASE;
+END $$;
+-- WW weeks start on the weekday of the year's first day, W weeks on that
+-- of the month's.
+CREATE OR REPLACE FUNCTION kvora.trunc(d timestamp, f text DEFAULT 'DD') RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE kvora.date_unit(f)
+    WHEN 'year week' THEN date_trunc('day', d) - ((d::date - date_trunc('year', d)::date) % 7) * interval '1 day'
+    WHEN 'month week' THEN date_trunc('day', d) - ((extract(day FROM d)::int - 1) % 7) * interval '1 day'
+    ELSE date_trunc(kvora.date_unit(f), d) END $$;
+CREATE OR REPLACE FUNCTION kvora.round(d timestamp, f text DEFAULT 'DD') RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE kvora.date_unit(f)
+    WHEN 'century' THEN date_trunc('century', d + interval '50 years')
+    WHEN 'quarter' THEN date_trunc('quarter', d) + CASE WHEN d >= date_trunc('quarter', d) + interval '1 month 15 days'
+                                                         THEN interval '3 months' ELSE interval '0' END
+    WHEN 'year' THEN date_trunc('year', d + interval '6 months')
+    WHEN 'month' THEN date_trunc('month', d) + CASE WHEN extract(day FROM d) >= 16 THEN interval '1 month'
+                                                     ELSE interval '0' END
+    WHEN 'day' THEN date_trunc('day', d + interval '12 hours')
+    WHEN 'hour' THEN date_trunc('hour', d + interval '30 minutes')
+    WHEN 'minute' THEN date_trunc('minute', d + interval '30 seconds')
+    ELSE kvora.trunc(d, f) END $$;
+CREATE OR REPLACE FUNCTION kvora.last_day(d timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT date_trunc('month', d) + interval '1 month' - interval '1 day' + (d - date_trunc('day', d)) $$;
+CREATE OR REPLACE FUNCTION kvora.add_months(d timestamp, n numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN date_trunc('day', d) = date_trunc('day', kvora.last_day(d))
+    THEN kvora.last_day(date_trunc('month', d) + trunc(n)::int * interval '1 month') + (d - date_trunc('day', d))
+    ELSE d + trunc(n)::int * interval '1 month' END $$;
+CREATE OR REPLACE FUNCTION kvora.months_between(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN extract(day FROM a) = extract(day FROM b)
+              OR (date_trunc('day', a) = date_trunc('day', kvora.last_day(a))
+                  AND date_trunc('day', b) = date_trunc('day', kvora.last_day(b)))
+    THEN ((extract(year FROM a) - extract(year FROM b)) * 12 + extract(month FROM a) - extract(month FROM b))::numeric
+    ELSE ((extract(year FROM a) - extract(year FROM b)) * 12 + extract(month FROM a) - extract(month FROM b)
+          + (extract(day FROM a) - extract(day FROM b)) / 31
+          + extract(epoch FROM ((a - date_trunc('day', a)) - (b - date_trunc('day', b)))) / 86400 / 31)::numeric END $$;
+
+-- ORA-01821 for a date model with anything but Oracle's elements.
+CREATE OR REPLACE FUNCTION kvora.date_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+  IF regexp_replace(upper(f), '"[^"]*"|SYYYY|Y,YYY|IYYY|YYYY|IYY|YYY|IY|YY|Y|RRRR|RR|MONTH|MON|MM|DDD|DD|DAY|DY|D'
+                    '|HH24|HH12|HH|MI|SSSSS|SS|AM|PM|A\.M\.|P\.M\.|AD|BC|A\.D\.|B\.C\.|CC|RM|J|Q|WW|IW|W|I|FM|FX|TH'
+                    '|[-/,.;: ]', '', 'g') <> '' THEN
+    RAISE EXCEPTION 'ORA-01821: date format not recognized';
+  END IF;
+  RETURN replace(replace(f, 'RRRR', 'YYYY'), 'RR', 'YY');
+END $$;
+
+-- TO_CHAR of a date and of a number; TO_CHAR of a text is the text.
+CREATE OR REPLACE FUNCTION kvora.to_char(d timestamp, f text DEFAULT 'DD-MON-YY') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, kvora.date_model(f)), '') $$;
+CREATE OR REPLACE FUNCTION kvora.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT kvora.ora_text(n) $$;
+-- A number by a model through PostgreSQL's TO_CHAR, with Oracle's
+-- differences: a number too wide is all '#', '$' stands next to the digits,
+-- B leaves zero blank, EEEE writes 'E', TM is the number's own text.
+CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE u text := upper(f); r text;
+BEGIN
+  IF n IS NULL OR f IS NULL THEN RETURN NULL; END IF;
+  IF u ~ '^(FM)?TM9?$' THEN RETURN kvora.ora_text(n); END IF;
+  IF u ~ '^(FM)?TME$' THEN
+    RETURN upper(regexp_replace(ltrim(pg_catalog.to_char(n, '9.999999999999999EEEE')), '\.?0*e', 'e'));
+  END IF;
+  r := pg_catalog.to_char(n, f);
+  IF strpos(r, '#') > 0 THEN RETURN repeat('#', char_length(r)); END IF;
+  IF strpos(u, 'B') > 0 AND n = 0 THEN RETURN repeat(' ', char_length(r)); END IF;
+  IF strpos(u, '$') > 0 THEN r := regexp_replace(replace(r, '$', ''), '^( *)([-<]?)', '\1\2$'); END IF;
+  IF strpos(u, 'EEEE') > 0 THEN r := upper(r); END IF;
+  RETURN NULLIF(r, '');
+END $$;
+-- By a model, a text is read as the number it holds (or the date, in the
+-- stored form of a date, as on the file back end).
+CREATE OR REPLACE FUNCTION kvora.to_char(s text, f text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN f IS NULL THEN s
+              WHEN s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' THEN kvora.to_char(s::timestamp, f)
+              ELSE kvora.to_char(kvora.ora_num(s), f) END $$;
+
+-- Oracle's reading of a date text by the models the system uses (years,
+-- months by number or name, days, hours, minutes, seconds, AM/PM,
+-- punctuation and quoted text): blanks are skipped, a field may have fewer
+-- digits, any punctuation stands for any other and may be left out, the
+-- time may be left out; a missing year or month is this one's, a missing
+-- day the first.  NULL when the model has another element.
+CREATE OR REPLACE FUNCTION kvora.parse_date(s text, f text) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  names constant text[] := ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
+                                 'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'];
+  model text := upper(f);
+  elements text[] := '{}';
+  e text; m text[]; digits text; quoted text;
+  p int := 1; n int := char_length(s);
+  yr int; yform text; mon int; dy int; hr int; mi int; se int; mer int; hh24 boolean := false;
+  now timestamp := kvora.sysdate(); y0 int;
+BEGIN
+  WHILE model <> '' LOOP
+    m := regexp_match(model, '^(YYYY|RRRR|YY|RR|MONTH|MON|MM|DD|HH24|HH12|HH|MI|SS|A\.M\.|P\.M\.|AM|PM|"[^"]*"|[-/,.;: ])');
+    IF m IS NULL THEN RETURN NULL; END IF;
+    elements := elements || m[1];
+    model := substr(model, char_length(m[1]) + 1);
+  END LOOP;
+  FOR i IN 1..COALESCE(array_length(elements, 1), 0) LOOP
+    e := elements[i];
+    WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
+    IF p > n THEN
+      FOR j IN i..array_length(elements, 1) LOOP
+        IF elements[j] !~ '^(HH24|HH12|HH|MI|SS|A\.M\.|P\.M\.|AM|PM|"[^"]*"|[-/,.;: ])$' THEN
+          RAISE EXCEPTION 'ORA-01840: input value not long enough for date format';
+        END IF;
+      END LOOP;
+      EXIT;
+    END IF;
+    IF e ~ '^[-/,.;: ]$' THEN
+      IF e <> ' ' AND substr(s, p, 1) ~ '^[^A-Za-z0-9]$' AND ascii(substr(s, p, 1)) < 128 THEN p := p + 1; END IF;
+      CONTINUE;
+    END IF;
+    IF left(e, 1) = '"' THEN
+      quoted := substr(f, strpos(upper(f), e) + 1, char_length(e) - 2);
+      IF upper(substr(s, p, char_length(quoted))) <> upper(quoted) THEN
+        RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+      END IF;
+      p := p + char_length(quoted);
+      CONTINUE;
+    END IF;
+    IF e IN ('AM', 'PM', 'A.M.', 'P.M.') THEN
+      m := regexp_match(upper(substr(s, p)), '^(A\.M\.|P\.M\.|AM|PM)');
+      IF m IS NULL THEN RAISE EXCEPTION 'ORA-01855: AM/A.M. or PM/P.M. required'; END IF;
+      mer := CASE WHEN left(m[1], 1) = 'P' THEN 1 ELSE 0 END;
+      p := p + char_length(m[1]);
+      CONTINUE;
+    END IF;
+    IF e IN ('MON', 'MONTH') OR (e = 'MM' AND substr(s, p, 1) ~ '^[A-Za-z]$') THEN
+      mon := NULL;
+      FOR k IN 1..12 LOOP
+        IF upper(substr(s, p, char_length(names[k]))) = names[k] THEN
+          mon := k; p := p + char_length(names[k]); EXIT;
+        END IF;
+      END LOOP;
+      IF mon IS NULL THEN
+        FOR k IN 1..12 LOOP
+          IF upper(substr(s, p, 3)) = left(names[k], 3) THEN mon := k; p := p + 3; EXIT; END IF;
+        END LOOP;
+      END IF;
+      IF mon IS NULL THEN RAISE EXCEPTION 'ORA-01843: not a valid month'; END IF;
+      CONTINUE;
+    END IF;
+    digits := substring(substr(s, p) FROM CASE WHEN e IN ('YYYY', 'RRRR') THEN '^[0-9]{1,4}' ELSE '^[0-9]{1,2}' END);
+    IF digits IS NULL THEN
+      RAISE EXCEPTION 'ORA-01858: a non-numeric character was found where a numeric was expected';
+    END IF;
+    p := p + char_length(digits);
+    CASE
+      WHEN e IN ('YYYY', 'RRRR') THEN
+        yr := digits::int; yform := 'full';
+        IF yr = 0 THEN RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'; END IF;
+      WHEN e IN ('YY', 'RR') THEN
+        -- YY and RR also take a four-digit year
+        IF char_length(digits) = 2 AND substr(s, p, 2) ~ '^[0-9]{2}$' AND substr(s, p + 2, 1) !~ '^[0-9]$' THEN
+          yr := (digits || substr(s, p, 2))::int; p := p + 2; yform := 'full';
+          IF yr = 0 THEN RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'; END IF;
+        ELSE
+          yr := digits::int; yform := e;
+        END IF;
+      WHEN e = 'MM' THEN
+        mon := digits::int;
+        IF mon < 1 OR mon > 12 THEN RAISE EXCEPTION 'ORA-01843: not a valid month'; END IF;
+      WHEN e = 'DD' THEN
+        dy := digits::int;
+        IF dy < 1 OR dy > 31 THEN
+          RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+        END IF;
+      WHEN e = 'HH24' THEN
+        hr := digits::int; hh24 := true;
+        IF hr > 23 THEN RAISE EXCEPTION 'ORA-01850: hour must be between 0 and 23'; END IF;
+      WHEN e IN ('HH', 'HH12') THEN
+        hr := digits::int;
+        IF hr < 1 OR hr > 12 THEN RAISE EXCEPTION 'ORA-01849: hour must be between 1 and 12'; END IF;
+      WHEN e = 'MI' THEN
+        mi := digits::int;
+        IF mi > 59 THEN RAISE EXCEPTION 'ORA-01851: minutes must be between 0 and 59'; END IF;
+      ELSE
+        se := digits::int;
+        IF se > 59 THEN RAISE EXCEPTION 'ORA-01852: seconds must be between 0 and 59'; END IF;
+    END CASE;
+  END LOOP;
+  WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
+  IF p <= n THEN RAISE EXCEPTION 'ORA-01830: date format picture ends before converting entire input string'; END IF;
+  IF hh24 AND mer IS NOT NULL THEN RAISE EXCEPTION 'ORA-01818: ''HH24'' precludes use of meridian indicator'; END IF;
+  y0 := extract(year FROM now)::int;
+  yr := CASE yform
+          WHEN 'YY' THEN y0 - y0 % 100 + yr
+          WHEN 'RR' THEN CASE WHEN yr < 50 THEN CASE WHEN y0 % 100 < 50 THEN 0 ELSE 100 END
+                              ELSE CASE WHEN y0 % 100 < 50 THEN -100 ELSE 0 END END + y0 - y0 % 100 + yr
+          WHEN 'full' THEN yr
+          ELSE y0 END;
+  mon := COALESCE(mon, extract(month FROM now)::int);
+  dy := COALESCE(dy, 1);
+  IF dy > extract(day FROM make_date(yr, mon, 1) + interval '1 month' - interval '1 day') THEN
+    RAISE EXCEPTION 'ORA-01839: date not valid for month specified';
+  END IF;
+  IF mer IS NOT NULL THEN hr := hr % 12 + 12 * mer; END IF;
+  RETURN make_timestamp(yr, mon, dy, COALESCE(hr, 0), COALESCE(mi, 0), COALESCE(se, 0));
+END $$;
+
+-- TO_DATE: a blank text is NULL; a text in the stored form of a date is
+-- that date, whatever the model (as on the file back end); other models
+-- than parse_date reads go to PostgreSQL's TO_TIMESTAMP.
+CREATE OR REPLACE FUNCTION kvora.to_date(s text, f text DEFAULT 'DD-MON-RR') RETURNS timestamp
+LANGUAGE plpgsql STABLE AS $$
+DECLARE d timestamp;
+BEGIN
+  IF s IS NULL OR s ~ '^\s*$' OR f IS NULL THEN RETURN NULL; END IF;
+  IF s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' THEN RETURN s::timestamp; END IF;
+  d := kvora.parse_date(s, f);
+  IF d IS NOT NULL THEN RETURN d; END IF;
+  RETURN to_timestamp(s, kvora.date_model(f))::timestamp;
+EXCEPTION
+  WHEN invalid_datetime_format THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+  -- for the models left to TO_TIMESTAMP, which does not say which field is
+  -- out of range
+  WHEN datetime_field_overflow THEN RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+END $$;
+CREATE OR REPLACE FUNCTION kvora.to_date(d timestamp, f text DEFAULT NULL) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$ SELECT d $$;
+
+CREATE OR REPLACE FUNCTION kvora.to_number(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT kvora.ora_num(s) $$;
+CREATE OR REPLACE FUNCTION kvora.to_number(s text, f text) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE r numeric; digits text := regexp_replace(s, '[^0-9.]', '', 'g');
+BEGIN
+  IF s IS NULL OR f IS NULL OR s ~ '^\s*$' THEN RETURN NULL; END IF;
+  r := pg_catalog.to_number(s, f);
+  -- PostgreSQL drops the digits a model has no room for; Oracle refuses them
+  IF upper(f) !~ 'E' AND digits ~ '^[0-9]*\.?[0-9]*$' AND digits ~ '[0-9]' AND abs(r) <> digits::numeric THEN
+    RAISE EXCEPTION 'ORA-01722: invalid number';
+  END IF;
+  RETURN r;
+END $$;
+
+-- ---- the dictionary: every schema of a user, as far as the caller may see
+CREATE OR REPLACE VIEW kvora.visible_objects AS
+  SELECT c.oid AS object_id, s.nspname::varchar(30) AS owner, c.relname::varchar(30) AS object_name,
+         (CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'S' THEN 'SEQUENCE' WHEN 'i' THEN 'INDEX' ELSE 'TABLE' END)::varchar(19)
+           AS object_type,
+         k.created AS created, x.indrelid AS table_id, x.indisunique AS is_unique
+  FROM pg_catalog.pg_class c
+  JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace
+  JOIN kvora.users u ON u.username = s.nspname
+  LEFT JOIN pg_catalog.pg_index x ON x.indexrelid = c.oid
+  LEFT JOIN kvora.created k ON k.object_id = c.oid
+  WHERE c.relkind IN ('r', 'p', 'v', 'S', 'i')
+    AND (pg_catalog.pg_has_role(c.relowner, 'USAGE')
+         OR (c.relkind = 'S' AND pg_catalog.has_sequence_privilege(c.oid, 'USAGE, SELECT'))
+         OR (c.relkind <> 'S' AND pg_catalog.has_table_privilege(COALESCE(x.indrelid, c.oid),
+                                                                 'SELECT, INSERT, UPDATE, DELETE, REFERENCES')));
+
+CREATE OR REPLACE VIEW kvora."DUAL" AS SELECT 'X'::varchar(1) AS "DUMMY";
+CREATE OR REPLACE VIEW kvora."ALL_OBJECTS" AS
+  SELECT owner AS "OWNER", object_name AS "OBJECT_NAME", object_type AS "OBJECT_TYPE", created AS "CREATED"
+  FROM kvora.visible_objects
+  UNION ALL SELECT owner, synonym_name, 'SYNONYM'::varchar(19), created FROM kvora.synonyms;
+CREATE OR REPLACE VIEW kvora."ALL_TABLES" AS
+  SELECT owner AS "OWNER", object_name AS "TABLE_NAME" FROM kvora.visible_objects WHERE object_type = 'TABLE';
+CREATE OR REPLACE VIEW kvora.visible_columns AS
+  SELECT o.owner, o.object_name AS table_name, a.attname::varchar(30) AS column_name,
+         (CASE t.typname WHEN 'numeric' THEN 'NUMBER' WHEN 'int2' THEN 'NUMBER' WHEN 'int4' THEN 'NUMBER'
+            WHEN 'int8' THEN 'NUMBER' WHEN 'float8' THEN 'NUMBER' WHEN 'timestamp' THEN 'DATE'
+            WHEN 'bpchar' THEN 'CHAR' WHEN 'bytea' THEN 'RAW' WHEN 'long' THEN 'LONG' WHEN 'long_raw' THEN 'LONG RAW'
+            ELSE 'VARCHAR2' END)::varchar(106) AS data_type,
+         a.attnum AS column_id
+  FROM kvora.visible_objects o
+  JOIN pg_catalog.pg_attribute a ON a.attrelid = o.object_id AND a.attnum > 0 AND NOT a.attisdropped
+  JOIN pg_catalog.pg_type t ON t.oid = a.atttypid
+  WHERE o.object_type IN ('TABLE', 'VIEW');
+CREATE OR REPLACE VIEW kvora."ALL_TAB_COLUMNS" AS
+  SELECT owner AS "OWNER", table_name AS "TABLE_NAME", column_name AS "COLUMN_NAME", data_type AS "DATA_TYPE"
+  FROM kvora.visible_columns;
+CREATE OR REPLACE VIEW kvora."ALL_INDEXES" AS
+  SELECT owner AS "OWNER", object_name AS "INDEX_NAME" FROM kvora.visible_objects WHERE object_type = 'INDEX';
+CREATE OR REPLACE VIEW kvora."USER_OBJECTS" AS
+  SELECT "OBJECT_NAME", "OBJECT_TYPE" FROM kvora."ALL_OBJECTS" WHERE "OWNER" = current_user;
+CREATE OR REPLACE VIEW kvora."USER_TABLES" AS
+  SELECT "TABLE_NAME" FROM kvora."ALL_TABLES" WHERE "OWNER" = current_user;
+CREATE OR REPLACE VIEW kvora."USER_TAB_COLUMNS" AS
+  SELECT table_name AS "TABLE_NAME", column_name AS "COLUMN_NAME", data_type AS "DATA_TYPE"
+  FROM kvora.visible_columns WHERE owner = current_user;
+CREATE OR REPLACE VIEW kvora."USER_INDEXES" AS
+  SELECT o.object_name AS "INDEX_NAME", (CASE WHEN o.is_unique THEN 'UNIQUE' ELSE 'NONUNIQUE' END)::varchar(9)
+           AS "UNIQUENESS", t.relname::varchar(30) AS "TABLE_NAME"
+  FROM kvora.visible_objects o JOIN pg_catalog.pg_class t ON t.oid = o.table_id
+  WHERE o.object_type = 'INDEX' AND o.owner = current_user;
+CREATE OR REPLACE VIEW kvora."USER_IND_COLUMNS" AS
+  SELECT o.object_name AS "INDEX_NAME", a.attname::varchar(4000) AS "COLUMN_NAME", k.o::numeric AS "COLUMN_POSITION",
+         t.relname::varchar(30) AS "TABLE_NAME"
+  FROM kvora.visible_objects o
+  JOIN pg_catalog.pg_index x ON x.indexrelid = o.object_id
+  JOIN pg_catalog.pg_class t ON t.oid = x.indrelid
+  CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY k(n, o)
+  JOIN pg_catalog.pg_attribute a ON a.attrelid = x.indrelid AND a.attnum = k.n
+  WHERE o.object_type = 'INDEX' AND o.owner = current_user;
+CREATE OR REPLACE VIEW kvora."USER_USERS" AS
+  SELECT username AS "USERNAME", default_tablespace AS "DEFAULT_TABLESPACE" FROM kvora.users
+  WHERE username = current_user;
+CREATE OR REPLACE VIEW kvora."USER_SEQUENCES" AS
+  SELECT object_name AS "SEQUENCE_NAME" FROM kvora.visible_objects
+  WHERE object_type = 'SEQUENCE' AND owner = current_user;
+GRANT SELECT ON ALL TABLES IN SCHEMA kvora TO PUBLIC;
+)SQL";
+
+} // namespace
+
+void SetUpDatabase(Connection& admin)
+{
+    admin.Exec(std::string("BEGIN; ") + kSetup + " COMMIT;");
+}
+
+} // namespace kvora::pg

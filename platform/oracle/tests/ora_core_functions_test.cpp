@@ -1,0 +1,188 @@
+// The Oracle function library through a session, on both back ends: the
+// same statements give the same texts ('' is NULL, Oracle's number text,
+// DD-MON-YY), whether SQLite's functions or the server's compute them.
+#include "ora_core_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace kvora::test {
+
+namespace {
+
+struct Case
+{
+    const char* expr;
+    const char* expected; // rendered text, kNull for NULL
+};
+
+class Functions : public OraFixture
+{
+protected:
+    void SetUp() override
+    {
+        OraFixture::SetUp();
+        if (IsSkipped())
+            return;
+        Exec("create table v (n number, t varchar2(20), d date, c char(4))");
+        Exec("insert into v values (-2.5, 'Abc', to_date('05-01-1998 13:45:10', 'DD-MM-YYYY HH24:MI:SS'), 'x')");
+        Exec("commit");
+    }
+
+    void Check(std::initializer_list<Case> cases)
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Value(std::string("select ") + c.expr + " from v"), c.expected) << c.expr;
+    }
+};
+
+TEST_P(Functions, TextFunctionsTreatEmptyTextAsNull)
+{
+    Check({{"substr(t, 2)", "bc"},
+           {"substr(t, -2, 1)", "b"},
+           {"substr(t, 0, 2)", "Ab"},
+           {"substr(t, 5)", kNull.c_str()},
+           {"substr(t, 2, 0)", kNull.c_str()},
+           {"instr('CORPORATE FLOOR', 'OR', 3, 2)", "14"},
+           {"instr('CORPORATE FLOOR', 'OR', -3, 2)", "2"},
+           {"instr(t, 'z')", "0"},
+           {"length('')", kNull.c_str()},
+           {"length(c)", "4"},
+           {"c || '#'", "x   #"},
+           {"lpad(t, 6, '*')", "***Abc"},
+           {"rpad(t, 2)", "Ab"},
+           {"ltrim('xxAxx', 'x')", "Axx"},
+           {"rtrim('   ')", kNull.c_str()},
+           {"replace(t, 'b')", "Ac"},
+           {"replace(t, 'Abc', '')", kNull.c_str()},
+           {"translate('2KRW229', '0123456789', '9999999999')", "9KRW999"},
+           {"upper(t) || lower(t) || initcap('the SOAP')", "ABCabcThe Soap"},
+           {"nvl(substr(t, 9), 'none')", "none"},
+           {"nvl(substr(t, 1, null), 'none')", "none"},
+           {"nvl2(t, 'set', 'unset')", "set"},
+           {"decode(t, 'x', 1, 'Abc', 2, 3)", "2"},
+           {"decode(null, null, 'null matches', 'no')", "null matches"},
+           {"lesort('ocs-g 0099') || '<' || lesort('OCS-G 100')", "OCS-G 0299<OCS-G 03100"},
+           {"concat(t, null)", "Abc"},
+           {"ascii('A') || chr(66)", "65B"}});
+    EXPECT_EQ(ErrorOf("select instr(t, 'b', 1, 0) from v").code, 1428);
+    EXPECT_EQ(ErrorOf("select chr(-1) from v").code, 1428);
+}
+
+TEST_P(Functions, NumbersRenderAsOracleDoes)
+{
+    Check({{"n", "-2.5"},
+           {"n * 2", "-5"},
+           {"1 / 3", ".333333333333333"},
+           {"7 / 2", "3.5"},
+           {"n || '|' || to_char(n / 10)", "-2.5|-.25"},
+           {"round(n)", "-3"},
+           {"round(2.345, 2)", "2.35"},
+           {"trunc(-2.7)", "-2"},
+           {"nvl(round(null), 1) + nvl(trunc(null, 1), 2)", "3"},
+           {"mod(11, 4) || mod(5, 0)", "35"},
+           {"abs(n) + sign(n) + ceil(1.1) + floor(1.9)", "4.5"},
+           {"power(2, 10)", "1024"},
+           {"sqrt(16)", "4"},
+           {"to_number(' 12.50 ')", "12.5"},
+           {"to_number('')", kNull.c_str()},
+           {"greatest(3, 7, 5) || least('b', 'a')", "7a"},
+           {"to_char(1234.5, '9999.99')", " 1234.50"},
+           {"to_char(0.5, 'FM990.00')", "0.50"},
+           {"to_char('12.5', '999.99')", "  12.50"},
+           {"to_number('1,234.50', '9,999.99')", "1234.5"},
+           {"sqrt(26)", "5.09901951359278"},
+           {"'[' || to_char(1000, '999.99') || ']'", "[#######]"},
+           {"'[' || to_char(-5, '$999') || to_char(1234, '$9,999') || ']'", "[  -$5 $1,234]"},
+           {"'[' || to_char(0, 'B999') || ']'", "[    ]"},
+           {"to_char(-0.00012, '9.9EEEE') || to_char(1234.5, 'TME') || to_char(n / 10, 'TM')",
+            "-1.2E-041.2345E+03-.25"}});
+    EXPECT_EQ(ErrorOf("select to_number('12x') from v").code, 1722);
+    EXPECT_EQ(ErrorOf("select to_number('123', '99') from v").code, 1722);
+    EXPECT_EQ(ErrorOf("select to_number('1e200') from v").code, 1426);
+    EXPECT_EQ(ErrorOf("select power(10, 400) from v").code, 1426);
+    EXPECT_EQ(ErrorOf("select sqrt(n) from v").code, 1428);
+    EXPECT_EQ(ErrorOf("select 1 / (n + 2.5) from v").code, 1476);
+}
+
+TEST_P(Functions, DatesReadAndWriteWithOracleModels)
+{
+    Check({{"d", "05-JAN-98"},
+           {"to_char(d)", "05-JAN-98"},
+           {"to_char(d, 'YYYY-MM-DD HH24:MI:SS')", "1998-01-05 13:45:10"},
+           {"to_char(d, 'MM/DD/YYYY')", "01/05/1998"},
+           {"to_char(trunc(d), 'HH24:MI')", "00:00"},
+           {"to_char(trunc(d, 'MM'), 'DD')", "01"},
+           {"to_char(round(d), 'DD')", "06"},
+           {"to_char(round(d, 'MM'), 'DD-MM') || to_char(round(d + 11, 'MM'), ' DD-MM')", "01-01 01-02"},
+           {"to_char(round(d, 'YYYY'), 'YYYY') || to_char(round(add_months(d, 6), 'YYYY'), ' YYYY')", "1998 1999"},
+           {"to_char(add_months(d, 1), 'DD-MON-YYYY')", "05-FEB-1998"},
+           {"to_char(add_months(to_date('31-01-1998', 'DD-MM-YYYY'), 1), 'DD')", "28"},
+           {"to_char(last_day(d), 'DD')", "31"},
+           {"months_between(to_date('02-02-1995', 'MM-DD-YYYY'), to_date('01-01-1995', 'MM-DD-YYYY'))",
+            "1.03225806451613"},
+           {"to_char(d + 1, 'DD')", "06"},
+           {"trunc(d + 1.5 - d, 1)", "1.5"},
+           {"to_char(to_date('01-JAN-49'), 'YYYY') || to_char(to_date('01-JAN-50'), 'YYYY')", "20491950"},
+           {"to_char(to_date(199807, 'yyyymm'), 'MON YYYY')", "JUL 1998"},
+           {"to_char(trunc(to_date('20-DEC-2026', 'DD-MON-YYYY'), 'WW'), 'MM/DD')", "12/17"},
+           {"to_char(round(to_date('16-NOV-2026', 'DD-MON-YYYY'), 'Q'), 'MM/DD/YYYY')", "01/01/2027"},
+           {"to_char(round(to_date('15-NOV-2026', 'DD-MON-YYYY'), 'Q'), 'MM/DD/YYYY')", "10/01/2026"},
+           {"to_char(round(to_date('01-JAN-2051', 'DD-MON-YYYY'), 'CC'), 'YYYY')", "2101"},
+           {"to_date('  ', 'YYYY')", kNull.c_str()},
+           {"count(*)", "1"}});
+    EXPECT_EQ(ErrorOf("select to_date('01/02/2003', 'qq/zz') from v").code, 1821);
+}
+
+// The models the programs read dates with, from texts typed by users or
+// written by programs: Oracle's leniency and its error numbers.
+TEST_P(Functions, DateTextsReadAsOracleReadsThem)
+{
+    const struct
+    {
+        const char* text;
+        const char* model;
+        const char* stored; // the start of the date's stored form, or the error number
+    } cases[] = {
+        {"12/17/2026", "MM/DD/YYYY", "2026-12-17 00:00:00"},
+        {" 1/2/2026 ", "MM/DD/YYYY", "2026-01-02 00:00:00"},
+        {"12.17.2026", "MM/DD/YYYY", "2026-12-17 00:00:00"},
+        {"12172026", "MM/DD/YYYY", "2026-12-17 00:00:00"},
+        {"12/17/2026 15:04:05", "MM/DD/YYYY HH24:MI:SS", "2026-12-17 15:04:05"},
+        {"12/17/2026", "MM/DD/YYYY HH24:MI:SS", "2026-12-17 00:00:00"},
+        {"20261217", "yyyymmdd", "2026-12-17 00:00:00"},
+        {"200501", "yyyymm", "2005-01-01 00:00:00"},
+        {"01/01/1001", "dd/mm/yyyy", "1001-01-01 00:00:00"},
+        {"05-jan-98", "DD-MON-RR", "1998-01-05 00:00:00"},
+        {"17-December-2026", "DD-MON-YYYY", "2026-12-17 00:00:00"},
+        {"17-DEC-2026", "DD-MM-YYYY", "2026-12-17 00:00:00"},
+        {"Year 2026 03:30 PM", "\"Year\" YYYY HH:MI AM", "2026-"},
+        {"12/17", "MM/DD/YYYY", "1840"},
+        {"2026", "yyyymmdd", "1840"},
+        {"12/17/2026 extra", "MM/DD/YYYY", "1830"},
+        {"2026121701", "yyyymmdd", "1830"},
+        {"13/17/2026", "MM/DD/YYYY", "1843"},
+        {"17-12-2026", "DD-MON-YYYY", "1843"},
+        {"02/29/2026", "MM/DD/YYYY", "1839"},
+        {"02/32/2026", "MM/DD/YYYY", "1847"},
+        {"12/xx/2026", "MM/DD/YYYY", "1858"},
+        {"00000101", "yyyymmdd", "1841"},
+        {"12/17/2026 25:00", "MM/DD/YYYY HH24:MI", "1850"},
+        {"12/17/2026 10:61", "MM/DD/YYYY HH24:MI", "1851"},
+        {"Yr 2026", "\"Year \"YYYY", "1861"},
+    };
+    for (const auto& c : cases) {
+        const std::string sql = std::string("select to_char(to_date('") + c.text + "', '" + c.model +
+                                "'), 'YYYY-MM-DD HH24:MI:SS') from v";
+        if (std::strchr(c.stored, '-'))
+            EXPECT_EQ(Value(sql).rfind(c.stored, 0), 0u) << c.text << " / " << c.model << ": " << Value(sql);
+        else
+            EXPECT_EQ(ErrorOf(sql).code, std::atoi(c.stored)) << c.text << " / " << c.model;
+    }
+}
+
+KVORA_ON_BOTH_BACKENDS(Functions);
+
+} // namespace
+
+} // namespace kvora::test

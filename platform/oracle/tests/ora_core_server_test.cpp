@@ -1,0 +1,270 @@
+// What only a database server has: real privileges (a user without the
+// grant gets ORA-00942 or ORA-01031, as Oracle answers), logons checked by
+// the server, a connection that can be lost (ORA-03113, then ORA-03114,
+// no crash), and several programs writing and reading at once.
+#include "ora_core_fixture.h"
+
+#include "kvesql.h"
+#include "kvoci.h"
+#include "ora_home.h"
+#include "ora_pg_p.h"
+#include "kvfs.h"
+#include "ora_admin.h"
+
+#include <libpq-fe.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kvora::test {
+
+namespace {
+
+class ServerOnly : public OraFixture
+{
+protected:
+    // Ends the server processes of a user's connections to the test
+    // database, from the administrator's side.
+    void TerminateUser(const std::string& user)
+    {
+        std::string host, port;
+        ASSERT_TRUE(TestServer(host, port));
+        const char* keys[] = {"host", "port", "dbname", nullptr};
+        const char* values[] = {host.c_str(), port.c_str(), m_database.c_str(), nullptr};
+        PGconn* admin = PQconnectdbParams(keys, values, 0);
+        ASSERT_EQ(PQstatus(admin), CONNECTION_OK) << PQerrorMessage(admin);
+        const char* params[] = {user.c_str()};
+        PGresult* r = PQexecParams(admin,
+                                   "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity"
+                                   " WHERE datname = current_database() AND usename = $1",
+                                   1, nullptr, params, nullptr, nullptr, 0);
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(admin);
+        PQclear(r);
+        PQfinish(admin);
+    }
+};
+
+TEST_P(ServerOnly, PrivilegesAreTheServersGrantsAndRevokes)
+{
+    Exec("create table ds_leh (refnum number, lenum varchar2(10))");
+    Exec("insert into ds_leh values (1, 'G1234')");
+    Exec("commit");
+    auto scott = Logon("SCOTT", "tiger");
+    // no privilege at all: the table does not exist for SCOTT
+    EXPECT_EQ(ErrorOf(*scott, "select count(*) from tambrin.ds_leh").code, 942);
+    EXPECT_TRUE(Query(*scott, "select table_name from all_tables where owner = 'TAMBRIN'").empty());
+    Exec("grant select on ds_leh to scott");
+    EXPECT_EQ(Value(*scott, "select count(*) from tambrin.ds_leh"), "1");
+    EXPECT_EQ(Query(*scott, "select table_name from all_tables where owner = 'TAMBRIN'"), (Rows{{"DS_LEH"}}));
+    // some privilege, not this one
+    EXPECT_EQ(ErrorOf(*scott, "insert into tambrin.ds_leh values (2, 'G2')").code, 1031);
+    EXPECT_EQ(ErrorOf(*scott, "drop table tambrin.ds_leh").code, 1031);
+    Exec("grant insert, update on ds_leh to public");
+    Exec(*scott, "insert into tambrin.ds_leh values (2, 'G2')");
+    Exec(*scott, "commit");
+    EXPECT_EQ(Value("select count(*) from ds_leh"), "2");
+    Exec("revoke select, insert, update on ds_leh from scott");
+    Exec("revoke insert, update on ds_leh from public");
+    EXPECT_EQ(ErrorOf(*scott, "select count(*) from tambrin.ds_leh").code, 942);
+    // SCOTT cannot grant what it does not own, nor make public synonyms for it
+    EXPECT_EQ(ErrorOf(*scott, "create public synonym ds_leh for tambrin.ds_leh").code, 1031);
+    Exec("grant select on ds_leh to scott");
+    EXPECT_EQ(ErrorOf(*scott, "create public synonym ds_leh for tambrin.ds_leh").code, 1031);
+    EXPECT_EQ(ErrorOf(*scott, "grant select on tambrin.ds_leh to public").code, 1031);
+}
+
+TEST_P(ServerOnly, TheServerChecksTheLogon)
+{
+    Error error;
+    EXPECT_EQ(Session::Logon("SCOTT", "wrong", "TEST", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+    EXPECT_EQ(Session::Logon("NOBODY", "tiger", "TEST", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+    EXPECT_EQ(Session::Logon("SCOTT", "", "TEST", error), nullptr);
+    EXPECT_EQ(error.code, 1005);
+    EXPECT_NE(Session::Logon("scott", "tiger", "test", error), nullptr) << error.text;
+    // a service whose server does not answer
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    text += "GONE.WORLD = (DESCRIPTION = (ADDRESS = (HOST = " + m_home + "/no-server)(PORT = 5432))"
+            "(CONNECT_DATA = (DATABASE = tambrin)))\n";
+    ASSERT_TRUE(kvfs::WriteFileAtomic(ServicesFilePath(), text));
+    EXPECT_EQ(Session::Logon("SCOTT", "tiger", "GONE", error), nullptr);
+    EXPECT_EQ(error.code, 12541);
+}
+
+TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)
+{
+    Exec("create table t (n number)");
+    Lda_Def lda{};
+    Cda_Def cda{};
+    unsigned char hda[256] = {};
+    ASSERT_EQ(orlon(&lda, hda, "tambrin@TEST", -1, "tambrin", -1, 0), 0);
+    ASSERT_EQ(oopen(&cda, &lda, nullptr, -1, -1, nullptr, -1), 0);
+    esql::Context ctx;
+    ctx.Connect("tambrin", "tambrin", "TEST");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+    Exec("insert into t values (1)");
+    TerminateUser("TAMBRIN");
+
+    EXPECT_EQ(ErrorOf("select count(*) from t").code, 3113);
+    EXPECT_FALSE(m_session->InTransaction());
+    EXPECT_NE(oparse(&cda, "select n from t", -1, 0, 2), 0);
+    EXPECT_EQ(cda.rc, 3113);
+    EXPECT_NE(oparse(&cda, "select n from t", -1, 0, 2), 0);
+    EXPECT_EQ(cda.rc, 3114);
+    ctx.ExecuteImmediate("insert into t values (2)");
+    EXPECT_EQ(ctx.sqlca().sqlcode, -3113);
+    EXPECT_EQ(oclose(&cda), 0);
+    ologof(&lda);
+    // the open work went with the connection
+    std::unique_ptr<Session> fresh = Logon();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(Value(*fresh, "select count(*) from t"), "0");
+}
+
+TEST_P(ServerOnly, ALockWaitEndsInResourceBusy)
+{
+    Exec("create table t (n number)");
+    Exec("insert into t values (1)");
+    Exec("commit");
+    auto other = Logon();
+    Exec(*other, "update t set n = 2");
+    // the wait is the server's lock_timeout (30 s); shorter here
+    m_session->Server()->Exec("SET lock_timeout TO '200ms'");
+    Exec("insert into t values (5)");
+    const Error busy = ErrorOf("update t set n = 3");
+    EXPECT_EQ(busy.code, 54);
+    EXPECT_EQ(busy.text, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+    // only the waiting statement failed
+    EXPECT_TRUE(m_session->InTransaction());
+    EXPECT_EQ(Value("select sum(n) from t"), "6");
+    Error e;
+    ASSERT_TRUE(other->Rollback(e)) << e.text;
+    EXPECT_EQ(Exec("update t set n = 3"), 2);
+}
+
+TEST_P(ServerOnly, TwoLoadersAndAMapReaderAtOnceLoseNothing)
+{
+    Exec("create sequence well_seq");
+    for (const char* ds : {"DS1", "DS2", "MAP"}) {
+        Exec(std::string("create table ") + ds + "_WELL_HDR (refnum number primary key, well_id varchar2(12) not null,"
+                                                 " lat number(11,6), lon number(11,6))");
+    }
+    for (int i = 0; i < 200; ++i)
+        Exec("insert into MAP_WELL_HDR values (" + std::to_string(i) + ", 'M" + std::to_string(i) + "', " +
+             std::to_string(28 + i / 100.0) + ", -90)");
+    Exec("commit");
+
+    constexpr int kWells = 600;
+    constexpr int kBatch = 50;
+    std::atomic<int> failures{0};
+    std::atomic<bool> loading{true};
+    auto load = [&](const std::string& ds) {
+        esql::Context ctx;
+        ctx.Connect("tambrin", "tambrin", "TEST");
+        ctx.Prepare("INS", "insert into " + ds + "_WELL_HDR values (well_seq.nextval, :c1, :c2, :c3)");
+        char ids[kBatch][13];
+        double lat[kBatch], lon[kBatch];
+        for (int done = 0; done < kWells && failures == 0; done += kBatch) {
+            for (int k = 0; k < kBatch; ++k) {
+                std::snprintf(ids[k], sizeof ids[k], "%s-%05d", ds.c_str(), done + k);
+                lat[k] = 27.5 + (done + k) * 0.001;
+                lon[k] = -91.0 + (done + k) * 0.001;
+            }
+            ctx.Execute("INS", {esql::HostVar::Text(ids[0], 13), esql::HostVar::Double(lat), esql::HostVar::Double(lon)},
+                        kBatch);
+            if (ctx.sqlca().sqlcode != 0 || ctx.sqlca().sqlerrd[2] != kBatch)
+                ++failures;
+            ctx.Commit();
+        }
+        ctx.Commit(true);
+    };
+    std::vector<std::string> seen;
+    std::thread reader([&] {
+        // the map build's reads of its own data set, over and over
+        Error error;
+        std::unique_ptr<Session> s = Session::Logon("TAMBRIN", "tambrin", "TEST", error);
+        int last1 = 0;
+        while (loading) try {
+            Cursor c(*s);
+            c.Parse("select count(*), min(lat), max(lat) from MAP_WELL_HDR where lon between -91 and -89");
+            c.Execute();
+            std::string count;
+            if (!c.Fetch() || !c.RenderText(0, count) || count != "200")
+                ++failures;
+            c.Parse("select count(*) from DS1_WELL_HDR");
+            c.Execute();
+            std::string n;
+            c.Fetch();
+            c.RenderText(0, n);
+            // a loader's rows appear a whole batch at a time
+            const int now = std::stoi(n);
+            if (now < last1 || now % kBatch != 0)
+                ++failures;
+            last1 = now;
+        } catch (const std::exception&) {
+            ++failures;
+        }
+    });
+    std::thread one(load, "DS1");
+    std::thread two(load, "DS2");
+    one.join();
+    two.join();
+    loading = false;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Value("select count(*) from DS1_WELL_HDR"), std::to_string(kWells));
+    EXPECT_EQ(Value("select count(*) from DS2_WELL_HDR"), std::to_string(kWells));
+    EXPECT_EQ(Value("select count(distinct refnum) from (select refnum from DS1_WELL_HDR union all"
+                    " select refnum from DS2_WELL_HDR)"),
+              std::to_string(2 * kWells));
+    EXPECT_EQ(Value("select max(lat) from DS2_WELL_HDR"), "28.099");
+}
+
+TEST_P(ServerOnly, AdminProgramMakesServerServicesAndUsers)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string database = m_database + "_adm";
+    // roles are the whole server's: a name of this run only
+    const std::string user = "LOADER_" + std::to_string(getpid());
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-server-service", "OFFICE", host, port, database}, ""), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-server-service", "OFFICE2", host, port, "bad(name"}, ""), 1);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "OFFICE", user, "PROD_DATA"}, "S3cret-Pa55\n"), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "OFFICE", user}, "again\n"), 1);
+    Error error;
+    {
+        auto s = Session::Logon(user, "S3cret-Pa55", "OFFICE", error);
+        ASSERT_NE(s, nullptr) << error.text;
+        EXPECT_EQ(Value(*s, "select default_tablespace from user_users"), "PROD_DATA");
+        Exec(*s, "create table t (n number)");
+        EXPECT_EQ(Value(*s, "select owner || '.' || table_name from all_tables"), user + ".T");
+    }
+    EXPECT_EQ(RunAdmin({"--home", m_home, "set-password", "OFFICE", user}, "other\n"), 0);
+    EXPECT_EQ(Session::Logon(user, "S3cret-Pa55", "OFFICE", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+    EXPECT_NE(Session::Logon(user, "other", "OFFICE", error), nullptr) << error.text;
+    // the server keeps no clear password
+    const char* keys[] = {"host", "port", "dbname", nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), database.c_str(), nullptr};
+    PGconn* admin = PQconnectdbParams(keys, values, 0);
+    const char* params[] = {user.c_str()};
+    PGresult* r = PQexecParams(admin, "SELECT rolpassword FROM pg_authid WHERE rolname = $1", 1, nullptr, params,
+                               nullptr, nullptr, 0);
+    ASSERT_EQ(PQntuples(r), 1);
+    EXPECT_EQ(std::string(PQgetvalue(r, 0, 0)).rfind("SCRAM-SHA-256$", 0), 0u);
+    PQclear(r);
+    PQclear(PQexec(admin, ("DROP DATABASE IF EXISTS \"" + database + "\" WITH (FORCE)").c_str()));
+    PQfinish(admin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerOnly, ::testing::Values(Backend::Server), BackendName);
+
+} // namespace
+
+} // namespace kvora::test
