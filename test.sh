@@ -18,11 +18,13 @@ if [ -z "${TAMBRIN_PG_HOST:-}" ]; then
 fi
 
 # One virtual X server for all the OpenGL tests, unless a display is there.
+# -noreset: the server otherwise resets whenever its last client leaves, and
+# a test connecting at that moment is refused.
 if [ -z "${DISPLAY:-}" ]; then
   for n in $(seq 99 199); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
   done
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   cleanup+=("kill $xvfb_pid 2>/dev/null || true")
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
