@@ -4,6 +4,7 @@
 #include "KvLayerMgr.h"
 
 #include "KvDb.h"
+#include "KvDbConnectionScope.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbLeaseItem.h"
 #include "KvDbUtil.h"
@@ -17,6 +18,7 @@ using kvlayers::ManagerProgress;
 
 bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
 {
+    CKvDbConnectionScope connections; // the layers' data sets and look-ups share a few logons
     ManagerProgress progress;
     UpdateViews();
     if (!m_bActiveMap)
@@ -85,6 +87,7 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
             action(object);
         }
     };
+    CKvDbConnectionScope connections;
     try {
         CKvDbUtil::S_CalculateAngle(m_pMapBounds, CKvDbDatasetSet::S_GetGlobalDataset());
         each([this, newMap](CKvLayer* object) {
