@@ -12,9 +12,17 @@
 #include "KvUvException.h"
 #include "kvmessagebox.h"
 
+#include <chrono>
 #include <memory>
 
 using kvlayers::ManagerProgress;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kViewUpdateInterval{1000};
+
+} // namespace
 
 bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
 {
@@ -47,12 +55,18 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         if (total <= 0)
             return kRefreshDone;
         progress.Create(total);
+        // Each view update repaints the whole map built so far: between the
+        // layers the views show the build at most once per interval.
+        Clock::time_point shown = Clock::now();
         for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
             if (!object->GetOnOff())
                 continue;
             if (run(object))
                 return kRefreshFailed;
-            UpdateViews();
+            if (Clock::now() - shown >= kViewUpdateInterval) {
+                UpdateViews();
+                shown = Clock::now();
+            }
         }
         UpdateViews();
         return kRefreshDone;
