@@ -91,7 +91,12 @@ void CKvGuiProgressDlg::OnCancel()
 
 void CKvGuiProgressDlg::PumpMessages()
 {
+    // A build steps and polls thousands of times a second: the events (the
+    // window's paints, a Cancel) are taken in at most every kPumpIntervalMs.
+    if (m_pumped.isValid() && !m_pumped.hasExpired(kPumpIntervalMs))
+        return;
     QCoreApplication::processEvents();
+    m_pumped.start();
 }
 
 void CKvGuiProgressDlg::SetStatus(const char* text)

@@ -4,6 +4,7 @@
 // blocks, the margin percentage, the snapping of grid bounds and the
 // corner conversions.
 #include "KvGuiQuickOffBldDlg.h"
+#include "KvDbConnectionScope.h"
 
 #include "KvDbUtil.h"
 #include "KvGuiProjCtrl.h"
@@ -192,6 +193,7 @@ CMinMax2Dd_t CKvGuiQuickOffBldDlg::GetLLMapBounds() const
 
 bool CKvGuiQuickOffBldDlg::ComputeBounds(CKvMapBounds& bounds)
 {
+    CKvDbConnectionScope connections; // one logon for the look-ups of every pick
     const bool result =
         m_eTemplateType != TEMPLATE_ONSHORE ? ComputeBoundsoOffshore(bounds) : ComputeBoundsoOnshore(bounds);
     bounds.SetTemplateType(m_eTemplateType);

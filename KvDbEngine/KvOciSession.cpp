@@ -2,6 +2,8 @@
 // error text.  The select sequence is in KvOciSelect.cpp.
 #include "KvOciSession.h"
 
+#include "KvKeptLogons_p.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +58,17 @@ int CKvOciSession::OciOpen(const std::string& user, const std::string& password,
     std::snprintf(m_szPassword, sizeof m_szPassword, "%s", password.c_str());
     std::snprintf(m_szService, sizeof m_szService, "%s", service.c_str());
 
+    m_strLogonKey = kvdbengine::KeptLogonKey(m_szUser, m_szPassword, m_szService);
+    if (kvdbengine::TakeKeptLogon(m_strLogonKey, m_lda)) {
+        std::memset(m_szPassword, 0, sizeof m_szPassword);
+        if (oopen(&m_cda, &m_lda, nullptr, -1, -1, nullptr, -1) == 0)
+            return 0;
+        // a kept logon that cannot open a cursor any more: log on anew
+        ologof(&m_lda);
+        m_lda = Lda_Def{};
+        std::snprintf(m_szPassword, sizeof m_szPassword, "%s", password.c_str());
+    }
+
     // "user@service", or the user alone for the local default database
     const std::string logon = m_szService[0] ? std::string(m_szUser) + "@" + m_szService : std::string(m_szUser);
     const int rc = orlon(&m_lda, m_hda, logon.c_str(), -1, m_szPassword, -1, 0);
@@ -77,6 +90,8 @@ int CKvOciSession::OciClose()
     if (m_cda.rc != 3113 && m_lda.rc != 3114) {
         if (oclose(&m_cda) != 0)
             OciRecordError(m_cda.rc);
+        else if (KeepLogon())
+            return 0;
     }
     const int rc = ologof(&m_lda);
     if (rc != 0) {
@@ -84,6 +99,16 @@ int CKvOciSession::OciClose()
         return -1;
     }
     return rc;
+}
+
+bool CKvOciSession::KeepLogon()
+{
+    const std::string key = std::move(m_strLogonKey);
+    m_strLogonKey.clear();
+    // what a log-off would leave undone is undone before the logon waits
+    if (key.empty() || orol(&m_lda) != 0)
+        return false;
+    return kvdbengine::KeepLogon(key, m_lda);
 }
 
 int CKvOciSession::OciCommit()

@@ -16,6 +16,7 @@
 #include "KvLog.h"
 #include "kvmsgbox.h"
 
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -164,7 +165,8 @@ void CKvDataItem::WriteBytes(const void* buffer, size_t size)
 {
     if (size == 0 || m_eWriteState != WRITE_OK)
         return;
-    if (!m_pDataFile || std::fwrite(buffer, 1, size, m_pDataFile) != size)
+    // the record file is the item's alone: no stream lock per field
+    if (!m_pDataFile || ::fwrite_unlocked(buffer, 1, size, m_pDataFile) != size)
         m_eWriteState = WRITE_FAILED;
 }
 
@@ -251,7 +253,7 @@ bool CKvDataItem::ReadBytes(void* buffer, size_t size)
         return false;
     if (size == 0)
         return true;
-    if (!m_pDataFile || std::fread(buffer, 1, size, m_pDataFile) != size) {
+    if (!m_pDataFile || ::fread_unlocked(buffer, 1, size, m_pDataFile) != size) {
         m_bReadFailed = true;
         return false;
     }

@@ -4,18 +4,21 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <stdio.h>
 #include <cstring>
 
 namespace kvswap {
 
+// A swap file is used by one thread only: its fields, a few bytes each,
+// go through stdio without taking the stream's lock for every one.
 inline bool WriteBytes(FILE* stream, const unsigned char* bytes, size_t count)
 {
-    return stream && std::fwrite(bytes, 1, count, stream) == count;
+    return stream && ::fwrite_unlocked(bytes, 1, count, stream) == count;
 }
 
 inline bool ReadBytes(FILE* stream, unsigned char* bytes, size_t count)
 {
-    return stream && std::fread(bytes, 1, count, stream) == count;
+    return stream && ::fread_unlocked(bytes, 1, count, stream) == count;
 }
 
 inline void EncodeU32(uint32_t value, unsigned char* out)

@@ -4,6 +4,7 @@
 #include "KvLayerMgr.h"
 
 #include "KvDb.h"
+#include "KvDbConnectionScope.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbLeaseItem.h"
 #include "KvDbUtil.h"
@@ -11,12 +12,21 @@
 #include "KvUvException.h"
 #include "kvmessagebox.h"
 
+#include <chrono>
 #include <memory>
 
 using kvlayers::ManagerProgress;
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kViewUpdateInterval{1000};
+
+} // namespace
+
 bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
 {
+    CKvDbConnectionScope connections; // the layers' data sets and look-ups share a few logons
     ManagerProgress progress;
     UpdateViews();
     if (!m_bActiveMap)
@@ -45,12 +55,18 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         if (total <= 0)
             return kRefreshDone;
         progress.Create(total);
+        // Each view update repaints the whole map built so far: between the
+        // layers the views show the build at most once per interval.
+        Clock::time_point shown = Clock::now();
         for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
             if (!object->GetOnOff())
                 continue;
             if (run(object))
                 return kRefreshFailed;
-            UpdateViews();
+            if (Clock::now() - shown >= kViewUpdateInterval) {
+                UpdateViews();
+                shown = Clock::now();
+            }
         }
         UpdateViews();
         return kRefreshDone;
@@ -85,6 +101,7 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
             action(object);
         }
     };
+    CKvDbConnectionScope connections;
     try {
         CKvDbUtil::S_CalculateAngle(m_pMapBounds, CKvDbDatasetSet::S_GetGlobalDataset());
         each([this, newMap](CKvLayer* object) {

@@ -1,9 +1,9 @@
 // CKvGuiProgressDlg: the modeless progress window of long operations
 // (dialog 12001 "Progress"): a status line, a bar, a percent read-out and
 // Cancel.  The operation creates it, hands it down, advances it after each
-// unit of work and polls CheckCancelButton before the next; every progress
-// call first handles the events waiting in the queue, so the window repaints
-// and Cancel works although the work never yields.  While it exists its
+// unit of work and polls CheckCancelButton before the next; the progress
+// calls handle the events waiting in the queue (at most every 25 ms), so the
+// window repaints and Cancel works although the work never yields.  While it exists its
 // owner window is disabled (when it was enabled).  Cancel (also Escape and
 // the close box) hides it and marks this dialog cancelled; Cancel of one
 // progress dialog is not seen by another.
@@ -11,6 +11,7 @@
 
 #include "kvdialog.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QProgressBar;
@@ -47,7 +48,9 @@ public:
 
 protected:
     void ReEnableParent();
+    // Takes in the pending events, at most once per kPumpIntervalMs.
     void PumpMessages();
+    static constexpr qint64 kPumpIntervalMs = 25;
     void UpdatePercent(int position);
     bool OnInitDialog() override;
     void OnOK() override;
@@ -68,4 +71,5 @@ private:
     bool m_bWindow = false;
     int m_bCancel = 0; // per dialog: a Cancel of one dialog is not seen by another
     QPointer<QWidget> m_pOwner;
+    QElapsedTimer m_pumped; // since the last pump of events
 };

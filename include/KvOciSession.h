@@ -68,6 +68,11 @@ protected:
     char m_szService[MAX_SERVICE + 1];
 
 private:
+    // Hands the logon to the thread's connection scope instead of logging
+    // off (see KvDbConnectionScope.h); false when it is not kept.
+    bool KeepLogon();
+
+    std::string m_strLogonKey; // the logon's key while a scope may keep it
     bool DescribeColumns(CKvOciResult& result);
     bool DefineColumns(CKvOciResult& result);
     bool FetchRows(CKvOciResult& result);

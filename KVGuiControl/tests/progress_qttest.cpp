@@ -3,6 +3,7 @@
 #include "KvGuiProgressDlg.h"
 #include "dialogs_support.h"
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -101,4 +102,26 @@ TEST(CKvGuiProgressDlg, WorkerLoopSeesCancel)
     second.Create(nullptr);
     EXPECT_EQ(second.CheckCancelButton(), 0);
     EXPECT_NE(dlg.CheckCancelButton(), 0) << "a new dialog does not clear the first one's Cancel";
+}
+
+TEST(CKvGuiProgressDlg, EventsAreTakenInAtAPaceNotAtEveryPoll)
+{
+    kvui::TestApplication();
+    CKvGuiProgressDlg dlg;
+    dlg.Create(nullptr);
+    int pumps = 0;
+    QTimer everyPump; // a zero timer fires once per pass of the event loop
+    QObject::connect(&everyPump, &QTimer::timeout, [&pumps] { ++pumps; });
+    everyPump.start(0);
+    QElapsedTimer clock;
+    clock.start();
+    long polls = 0;
+    while (!clock.hasExpired(200)) {
+        dlg.CheckCancelButton();
+        dlg.StepIt();
+        ++polls;
+    }
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(pumps, 2) << "the events are still taken in during the work";
+    EXPECT_LE(pumps, elapsed / 25 + 2) << "not at each of " << polls << " polls";
 }

@@ -1,15 +1,21 @@
 // The lease data set on the fixture database (kvdb_layers_support.cpp): the
 // SQL for a window and for a qualified user set, the status, planning-area
 // and lease-number filters, lessees and assignments, outlines through the
-// bounds cache, the no-bid blocks, a missing table and Cancel.
+// bounds cache, the no-bid blocks, a missing table, Cancel, and another
+// program changing the schema meanwhile.
 #include "kvdb_env.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvDbBuff.h"
 #include "KvDbInfo.h"
 #include "KvDbLeaseItem.h"
 #include "KvDbLeaseSet.h"
+#include "KvException.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace dbtest
 {
@@ -262,6 +268,47 @@ TEST_F(LeaseSet, CancelAfterTheFirstLease)
     EXPECT_FALSE(Run());
     EXPECT_FALSE(m_failed);
     EXPECT_EQ(m_items.size(), 1u);
+}
+
+TEST_F(LeaseSet, AnotherProgramCreatingTablesMeanwhileFailsNoQuery)
+{
+    // A loader's burst of new tables while the leases and their no-bid
+    // blocks are read: every statement waits for the schema to hold still.
+    Statuses({"NBL", "PROD"});
+    std::atomic<bool> stop{false};
+    std::atomic<int> changes{0};
+    std::vector<std::string> loaderErrors(2);
+    std::vector<std::thread> loaders;
+    for (int k = 0; k < 2; ++k)
+        loaders.emplace_back([&, k] {
+            const std::string table = "TAMBRIN.LOADER_T" + std::to_string(k);
+            try {
+                CKvDbAbsDataMgr db;
+                db.Connect();
+                while (!stop) {
+                    db.ExecuteDDL("create table " + table + " (x number)");
+                    db.ExecuteDDL("drop table " + table);
+                    ++changes;
+                }
+                db.Disconnect();
+            } catch (const CKvException& e) {
+                loaderErrors[static_cast<std::size_t>(k)] = e.GetErrorMessage(true, true);
+            }
+        });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    int runs = 0;
+    std::vector<std::string> failures;
+    while (runs < 5 || std::chrono::steady_clock::now() < end) {
+        ++runs;
+        if (!Run() || Sorted().size() != 4)
+            failures.push_back(Messages().empty() ? "run " + std::to_string(runs) : Messages().back());
+    }
+    stop = true;
+    for (std::thread& loader : loaders)
+        loader.join();
+    EXPECT_EQ(loaderErrors, std::vector<std::string>(2));
+    EXPECT_GT(changes.load(), 0);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << runs << " runs failed, e.g. " << failures[0];
 }
 
 } // namespace

@@ -127,8 +127,9 @@ TEST_F(Manager, AWholeMapQueryBuildsEveryLayerOnTheOrder)
     EXPECT_GE(m_map.Draws(), 1);
     EXPECT_FALSE(m_mgr.GetLayer(L_APDS)->GetNewMap());
     EXPECT_TRUE(m_mgr.IsLayerHasData(L_APDS));
-    // Views updated at entry, after the layer and at the end.
-    EXPECT_EQ(m_frame.updates, 3);
+    // Views updated at entry and at the end; between the layers of a quick
+    // build not at all (each update repaints the whole map).
+    EXPECT_EQ(m_frame.updates, 2);
 
     // Nothing changed: a whole-map refresh has nothing to do, and does not fail.
     EXPECT_EQ(m_mgr.Refresh(L_ALL_LAYERS, true, false), CKvLayerMgr::kRefreshDone);

@@ -144,19 +144,10 @@ public:
         return items;
     }
 
-    // The captured statements through the access object; the bytes read.
+    // The captured statements through the access object; the cells read.
     std::size_t RunThroughStandIn(CKvDbAbsDataMgr& mgr)
     {
-        std::size_t bytes = 0;
-        for (const std::string& sql : m_statements) {
-            const int rows = mgr.Select(sql);
-            const int cols = mgr.NumberOfCols();
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < cols; ++c)
-                    bytes += std::strlen(mgr.GetItem(r, c));
-            mgr.FreeData();
-        }
-        return bytes;
+        return sqlcapture::RunThroughStandIn(mgr, m_statements, [](const std::string& m) { Fail(m); });
     }
 
     // Their translations on the stand-in's own SQLite connection, every

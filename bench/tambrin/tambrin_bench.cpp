@@ -1,10 +1,15 @@
 // The map program on the demo database (built once at its default size):
 // the standard Gulf of Mexico region map -- every area of the region picked
-// on the Gulf of Mexico template, every layer on -- built through the map
-// document and drawn by its map view, beside
-//   - the bare SQL of that build: the statements its data sets ran (read
-//     back from the SQL log), translated by the Oracle stand-in and run on
-//     its own SQLite connection, every value read as text;
+// on the Gulf of Mexico template, every layer on -- built as the user builds
+// it: the picks confirmed in the map builder, every layer queried, its items
+// made, drawn and filed, the map fitted, logged with the program's log
+// options, and shown in the map view (the view's paint finished).  Beside it
+//   - the bare SQL of that build: the statements it ran (read back from
+//     the SQL log: queries and the temporary id rows written and removed),
+//     translated by the Oracle stand-in and run on its own SQLite
+//     connection, every value read as text;
+//   - the same statements through the stand-in's access object on one
+//     connection;
 //   - the same vertices the map view's redraw produces, drawn from two
 //     vertex arrays on the same OpenGL context (Mesa), in turns with the
 //     redraws.
@@ -21,6 +26,7 @@
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
+#include "KvLogFile.h"
 #include "KvMisc.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -95,43 +101,67 @@ public:
         frame->showNormal();
         frame->resize(1280, 900);
         QApplication::processEvents();
-        BuildRegionMap();
+        SetUpRegionMap();
+        Build(); // the first build of the program, not measured
         m_statements = sqlcapture::Capture("tambrinbench", [this] { Build(); });
         if (m_statements.empty())
             Fail("no statement was captured in the SQL log");
+        m_logFile = std::make_unique<CKvLogFile>(); // the program's log file again
         kvora::Error logon;
         m_session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", logon);
         if (!m_session)
             Fail(logon.text);
         for (const std::string& sql : m_statements)
             m_translated.push_back(m_session->translator().Translate(sql)->sql);
+        m_standIn.Connect();
+        const std::size_t raw = RunBareSql(), standIn = RunThroughStandIn();
+        if (raw != standIn)
+            Fail("the stand-in and SQLite read " + std::to_string(standIn) + " and " + std::to_string(raw) +
+                 " cells");
         CaptureVertices();
     }
 
     ~BenchProgram()
     {
+        if (m_standIn.IsConnected())
+            m_standIn.Disconnect();
         if (m_app) {
             m_app->GetDocument()->MapChanged(false);
             m_app->GetMainFrame()->close();
             m_app.reset();
         }
+        m_logFile.reset();
         kvreg::SetFile("");
         std::error_code ec;
         fs::remove_all(m_root, ec);
     }
 
-    // The whole build of the map set up by the first: every layer queried,
-    // its items made, drawn and filed.
+    // The whole build as the user waits for it: every area of the region
+    // picked, OK in the map builder, the build, and the map view's paint.
     void Build()
     {
         CTambrinPCDoc* doc = m_app->GetDocument();
-        doc->GetDispMap()->Clear(true);
-        doc->GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, true, true, false);
+        for (const std::string& area : m_areas)
+            doc->AddTemplate(area + "#ALL");
+        QTimer::singleShot(0, [] {
+            if (auto* builder = dynamic_cast<CKvGuiQuickOffBldDlg*>(QApplication::activeModalWidget()))
+                builder->SendCommand(kvui::IDOK);
+        });
+        if (!doc->InspectMult())
+            Fail("the region map was not built");
+        QApplication::processEvents();
+        GL().Start();
+        glFinish();
     }
 
     std::size_t RunBareSql()
     {
         return sqlcapture::RunRawSqlite(m_session->Handle(), m_translated, [](const std::string& m) { Fail(m); });
+    }
+
+    std::size_t RunThroughStandIn()
+    {
+        return sqlcapture::RunThroughStandIn(m_standIn, m_statements, [](const std::string& m) { Fail(m); });
     }
 
     void Redraw()
@@ -172,9 +202,9 @@ private:
 
     CKvDispGL& GL() const { return *m_app->GetMainFrame()->GetMapView()->GetGLContext(); }
 
-    // The Gulf of Mexico template, every area of the region with all its
-    // blocks picked, every layer on, OK in the map builder.
-    void BuildRegionMap()
+    // The Gulf of Mexico template with every layer on; the areas of the
+    // region, each picked with all its blocks by Build.
+    void SetUpRegionMap()
     {
         CTambrinPC3SplitterFrame* frame = m_app->GetMainFrame();
         CTambrinPCDoc* doc = m_app->GetDocument();
@@ -187,15 +217,8 @@ private:
         db.Connect();
         const int areas = db.Select("select distinct areacode from TAMBRIN.GULF_MEXICO_LBI order by areacode");
         for (int r = 0; r < areas; ++r)
-            doc->AddTemplate(std::string(db.GetItem(r, 0)) + "#ALL");
+            m_areas.emplace_back(db.GetItem(r, 0));
         db.Disconnect();
-        QTimer::singleShot(0, [] {
-            if (auto* builder = dynamic_cast<CKvGuiQuickOffBldDlg*>(QApplication::activeModalWidget()))
-                builder->SendCommand(kvui::IDOK);
-        });
-        CKvLog::SetLogLevel(0);
-        if (!doc->InspectMult())
-            Fail("the region map was not built");
     }
 
     void CaptureVertices()
@@ -210,6 +233,9 @@ private:
 
     fs::path m_root;
     std::unique_ptr<CTambrinPCApp> m_app;
+    std::unique_ptr<CKvLogFile> m_logFile;
+    std::vector<std::string> m_areas;
+    CKvDbAbsDataMgr m_standIn;
     std::vector<std::string> m_statements, m_translated;
     std::unique_ptr<kvora::Session> m_session;
     glreference::Vertices m_vertices;
@@ -225,30 +251,35 @@ BenchProgram& Program()
     return *g_program;
 }
 
-// The build and its bare SQL in turns, iteration by iteration.
+// The build, its bare SQL and the same through the stand-in in turns,
+// iteration by iteration, each iteration starting with another of them.
 void BM_BuildAndSql(benchmark::State& state)
 {
     BenchProgram& program = Program();
-    double build = 0, sql = 0;
-    bool sqlFirst = true;
+    double build = 0, sql = 0, standIn = 0;
+    int first = 0;
     for (auto _ : state) {
-        const auto timed = [](auto&& work) {
+        double times[3] = {0, 0, 0};
+        for (int k = 0; k < 3; ++k) {
+            const int part = (first + k) % 3;
             const Clock::time_point start = Clock::now();
-            work();
-            return Seconds(start);
-        };
-        double b = 0, s = 0;
-        if (sqlFirst)
-            s = timed([&] { program.RunBareSql(); });
-        b = timed([&] { program.Build(); });
-        if (!sqlFirst)
-            s = timed([&] { program.RunBareSql(); });
-        sqlFirst = !sqlFirst;
-        build += b;
-        sql += s;
-        state.SetIterationTime(b);
+            if (part == 0)
+                program.Build();
+            else if (part == 1)
+                program.RunBareSql();
+            else
+                program.RunThroughStandIn();
+            times[part] = Seconds(start);
+        }
+        first = (first + 1) % 3;
+        build += times[0];
+        sql += times[1];
+        standIn += times[2];
+        state.SetIterationTime(times[0]);
     }
     state.counters["build_to_sql"] = build / sql;
+    state.counters["build_to_standin"] = build / standIn;
+    state.counters["standin_to_sql"] = standIn / sql;
     state.counters["sql_ms"] = sql / static_cast<double>(state.iterations()) * 1000.0;
     state.counters["statements"] = static_cast<double>(program.Statements());
     program.CountItems(state);
@@ -296,6 +327,8 @@ int main(int argc, char** argv)
     g_program.reset();
     reporter.PrintCounter("whole build of the Gulf of Mexico region map / its bare SQL", "BM_BuildAndSql",
                           "build_to_sql", "goal: 3 or less");
+    reporter.PrintCounter("the same SQL through the stand-in / its bare SQL", "BM_BuildAndSql", "standin_to_sql",
+                          "for information");
     reporter.PrintCounter("redraw of the built map / vertex-array reference", "BM_Redraw", "redraw_to_reference",
                           "goal: 3 or less");
     return 0;

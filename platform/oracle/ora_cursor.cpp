@@ -5,10 +5,42 @@
 #include "ora_values.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
-
+#include <thread>
 
 namespace kvora {
+
+namespace {
+
+constexpr int kSchemaWaitMs = 30000; // as long as a lock is waited for
+constexpr int kLongestPauseMs = 100;
+
+// Another connection's schema changes (a loader creating its tables) make
+// SQLite prepare a statement again; a burst of them outlasts its own few
+// retries.  `again` repeats the attempt after a pause, as a lock is waited
+// for, until the schema holds still or kSchemaWaitMs have passed.
+template <class Attempt>
+int ThroughSchemaChanges(int rc, Attempt again)
+{
+    int waited = 0;
+    for (int pause = 1; (rc & 0xff) == SQLITE_SCHEMA && waited < kSchemaWaitMs;
+         pause = std::min(pause * 2, kLongestPauseMs)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        waited += pause;
+        rc = again();
+    }
+    return rc;
+}
+
+// The statement stepped again from its start.
+int StepAgain(sqlite3_stmt* stmt)
+{
+    sqlite3_reset(stmt);
+    return sqlite3_step(stmt);
+}
+
+} // namespace
 
 Cursor::Cursor(Session& session) : m_session(session), m_server(session.IsServer()) {}
 
@@ -73,8 +105,15 @@ void Cursor::Prepare()
     }
     if ((m_stmt = m_session.TakeStatement(text)) != nullptr)
         return;
-    const int rc = sqlite3_prepare_v3(m_session.Handle(), text.c_str(), static_cast<int>(text.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
+    const auto prepare = [this, &text] {
+        return sqlite3_prepare_v3(m_session.Handle(), text.c_str(), static_cast<int>(text.size()),
+                                  SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
+    };
+    const int rc = ThroughSchemaChanges(prepare(), [this, &prepare] {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        return prepare();
+    });
     if (rc != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -275,9 +314,9 @@ long long Cursor::Execute()
             if (e.code != 0)
                 throw OraException(e);
     }
-    int rc;
-    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
-    }
+    int rc = ThroughSchemaChanges(sqlite3_step(m_stmt), [this] { return StepAgain(m_stmt); });
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_DONE) {
         const Error e = m_session.SqliteError(rc, m_translation.get());
         sqlite3_reset(m_stmt);
@@ -306,8 +345,11 @@ bool Cursor::Fetch()
         throw OraException(1002);
     if (m_done)
         return false;
+    const bool first = !m_stepped;
     m_stepped = true;
-    const int rc = sqlite3_step(m_stmt);
+    int rc = sqlite3_step(m_stmt);
+    if (first)
+        rc = ThroughSchemaChanges(rc, [this] { return StepAgain(m_stmt); });
     if (rc == SQLITE_ROW) {
         ++m_rows;
         return true;

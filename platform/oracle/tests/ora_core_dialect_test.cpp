@@ -37,6 +37,8 @@ protected:
     void SetUp() override
     {
         OraFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         for (const char* sql : {
                  "create table gulf_mexico_connam2 (stcode varchar2(6), areaname varchar2(33), area_abbr varchar2(2),"
                  " baseproj number)",

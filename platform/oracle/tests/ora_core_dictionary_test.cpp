@@ -17,6 +17,8 @@ protected:
     void SetUp() override
     {
         OraFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Exec("create table TAMBRIN.DS_well_hdr (refnum NUMBER NOT NULL, well_id VARCHAR(20) NOT NULL,"
              " spud_date DATE, CONSTRAINT pk_DS_well_hdr PRIMARY KEY (refnum), CONSTRAINT uk_DS_well_hdr UNIQUE"
              " (well_id))");
