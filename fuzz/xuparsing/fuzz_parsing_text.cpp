@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <streambuf>
 #include <string>
 
 extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
@@ -24,13 +23,6 @@ void Check(bool ok)
     if (!ok)
         std::abort();
 }
-
-// The parsers' console trace goes nowhere.
-class NullBuffer : public std::streambuf
-{
-protected:
-    int overflow(int c) override { return c; }
-};
 
 void Casing(int refnum, std::string text)
 {
@@ -67,9 +59,9 @@ void Completion(int refnum, std::string text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static NullBuffer null;
-    static std::streambuf* const kept = std::cout.rdbuf(&null);
-    (void)kept;
+    // The parsers' console trace goes nowhere: a failed stream writes
+    // nothing (a replaced buffer would be gone before the exit's flush).
+    std::cout.setstate(std::ios::badbit);
     if (size == 0)
         return 0;
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
