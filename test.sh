@@ -32,4 +32,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 cd "${TAMBRIN_BUILD_DIR:-build}"
-ctest --output-on-failure -j"$(nproc)" --timeout 900
+# The sanitizer build's leak checker now and then crashes in its own walk of
+# a finished test's threads ("Tracer caught signal 11"), whatever the test
+# did; there a failed test is run once more.  The normal build never repeats.
+repeat=()
+grep -q '^SANITIZE:BOOL=ON' CMakeCache.txt 2>/dev/null && repeat=(--repeat until-pass:2)
+ctest --output-on-failure -j"$(nproc)" --timeout 900 "${repeat[@]}"
