@@ -5,12 +5,31 @@
 #pragma once
 
 #include "kvoci.h"
+#include "ora_cursor.h"
+#include "ora_session.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace ocibench {
+
+// The table the select reads, `rows` rows of (n, v, x), committed.
+inline void FillBenchRows(kvora::Session& s, int rows)
+{
+    kvora::Cursor c(s);
+    c.Parse("create table bench_rows (n number, v varchar2(20), x number(10,3))");
+    c.Execute();
+    c.Parse("insert into bench_rows values (:n, :v, :x)");
+    for (int i = 0; i < rows; ++i) {
+        c.BindInteger(1, i);
+        c.BindText(2, "row " + std::to_string(i));
+        c.BindDouble(3, i / 8.0);
+        c.Execute();
+    }
+    kvora::Error error;
+    s.Commit(error);
+}
 
 // The fetch buffers of the three columns, as the engine defines them:
 // NUL-terminated strings of the described size + 1, kBatch rows.

@@ -5,6 +5,8 @@
 // library the way the outside loader program does and calls its exports.
 #pragma once
 
+#include "tests/ora_test_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
-inline const std::string kNull = "<null>";
+using kvora::test::kNull;
 
 std::string ReadAll(const fs::path& p);
 void WriteAll(const fs::path& p, const std::string& bytes);

@@ -182,26 +182,10 @@ void Installation::Sql(const std::vector<std::string>& statements, const std::st
 
 Rows Installation::Query(const std::string& sql, const std::string& user)
 {
-    Rows rows;
     auto session = Logon(user);
     if (!session)
-        return rows;
-    try {
-        kvora::Cursor c(*session);
-        c.Parse(sql);
-        c.Execute();
-        while (c.Fetch()) {
-            Row row;
-            for (int i = 0; i < c.ColumnCount(); ++i) {
-                std::string text;
-                row.push_back(c.RenderText(i, text) ? text : kNull);
-            }
-            rows.push_back(row);
-        }
-    } catch (const kvora::OraException& e) {
-        ADD_FAILURE() << sql << "\n -> " << e.what();
-    }
-    return rows;
+        return Rows();
+    return kvora::test::QueryRows(*session, sql);
 }
 
 std::string Installation::Value(const std::string& sql)

@@ -5,6 +5,8 @@
 
 #include "ora_session.h"
 
+#include "tests/ora_test_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +18,7 @@ namespace xutest {
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 
-// Rendered text of NULL in Rows.
-inline const std::string kNull = "<null>";
+using kvora::test::kNull;
 
 // A path of the test data folder.
 std::string DataFile(const std::string& name);

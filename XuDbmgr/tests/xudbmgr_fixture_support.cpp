@@ -227,23 +227,7 @@ bool DemoDatabase::WaitForOutput(int pid, const std::string& text, double second
 
 Rows DemoDatabase::Query(const std::string& sql)
 {
-    Rows rows;
-    try {
-        kvora::Cursor c(*m_session);
-        c.Parse(sql);
-        c.Execute();
-        while (c.Fetch()) {
-            Row row;
-            for (int i = 0; i < c.ColumnCount(); ++i) {
-                std::string text;
-                row.push_back(c.RenderText(i, text) ? text : kNull);
-            }
-            rows.push_back(row);
-        }
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << sql << ": " << e.what();
-    }
-    return rows;
+    return kvora::test::QueryRows(*m_session, sql);
 }
 
 std::string DemoDatabase::Value(const std::string& sql)

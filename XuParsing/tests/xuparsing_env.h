@@ -8,6 +8,8 @@
 
 #include "XuParsing_p.h"
 
+#include "tests/ora_test_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
-inline const std::string kNull = "<null>";
+using kvora::test::kNull;
 
 std::string ReadAll(const fs::path& p);
 

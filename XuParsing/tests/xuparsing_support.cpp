@@ -238,28 +238,12 @@ void Installation::Sql(const std::vector<std::string>& statements)
 
 Rows Installation::Query(const std::string& sql)
 {
-    Rows rows;
     kvora::Error error;
     auto session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", error);
     EXPECT_NE(session, nullptr) << error.text;
     if (!session)
-        return rows;
-    try {
-        kvora::Cursor c(*session);
-        c.Parse(sql);
-        c.Execute();
-        while (c.Fetch()) {
-            Row row;
-            for (int i = 0; i < c.ColumnCount(); ++i) {
-                std::string text;
-                row.push_back(c.RenderText(i, text) ? text : kNull);
-            }
-            rows.push_back(row);
-        }
-    } catch (const kvora::OraException& e) {
-        ADD_FAILURE() << sql << "\n -> " << e.what();
-    }
-    return rows;
+        return Rows();
+    return kvora::test::QueryRows(*session, sql);
 }
 
 std::string Installation::Value(const std::string& sql)

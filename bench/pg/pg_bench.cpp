@@ -120,17 +120,7 @@ private:
         }
         kvora::Error error;
         auto s = kvora::Session::Logon("TAMBRIN", "tambrin", "BENCH", error);
-        kvora::Cursor c(*s);
-        c.Parse("create table bench_rows (n number, v varchar2(20), x number(10,3))");
-        c.Execute();
-        c.Parse("insert into bench_rows values (:n, :v, :x)");
-        for (int i = 0; i < kRows; ++i) {
-            c.BindInteger(1, i);
-            c.BindText(2, "row " + std::to_string(i));
-            c.BindDouble(3, i / 8.0);
-            c.Execute();
-        }
-        s->Commit(error);
+        ocibench::FillBenchRows(*s, kRows);
         m_file = m_folder + "/wells.dat";
         vendorsamples::WriteLines(m_file, vendorsamples::HalvikFile(vendorsamples::SyntheticWells(kWells)), message);
         OraLogon("TAMBRIN", "tambrin", "BENCH");

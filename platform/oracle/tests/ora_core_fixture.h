@@ -9,6 +9,7 @@
 
 #include "ora_cursor.h"
 #include "ora_session.h"
+#include "tests/ora_test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace kvora::test {
-
-using Rows = std::vector<std::vector<std::string>>;
-
-// Rendered text of NULL in Rows.
-inline const std::string kNull = "<null>";
 
 enum class Backend { File, Server };
 

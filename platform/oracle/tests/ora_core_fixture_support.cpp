@@ -116,22 +116,7 @@ Error OraFixture::ErrorOf(Session& s, const std::string& sql)
 
 Rows OraFixture::Query(Session& s, const std::string& sql)
 {
-    Rows rows;
-    Cursor c(s);
-    try {
-        c.Parse(sql);
-        c.Execute();
-        std::string text;
-        while (c.Fetch()) {
-            std::vector<std::string> row;
-            for (int i = 0; i < c.ColumnCount(); ++i)
-                row.push_back(c.RenderText(i, text) ? text : kNull);
-            rows.push_back(std::move(row));
-        }
-    } catch (const OraException& e) {
-        ADD_FAILURE() << sql << "\n -> " << e.what();
-    }
-    return rows;
+    return QueryRows(s, sql);
 }
 
 int RunAdmin(const std::vector<std::string>& args, const std::string& input)
