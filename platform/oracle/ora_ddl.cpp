@@ -41,6 +41,17 @@ ddl::SequenceSpec ddl::CheckedSequence(const sql::Statement& s)
     return q;
 }
 
+std::vector<ColumnInfo> ddl::TableColumns(const sql::Statement& s)
+{
+    std::vector<ColumnInfo> columns;
+    for (const sql::ColumnDef& c : s.columns) {
+        if (std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& x) { return x.name == c.name; }))
+            throw OraException(957);
+        columns.push_back(c.info);
+    }
+    return columns;
+}
+
 namespace {
 
 using ddl::Join;
@@ -245,12 +256,7 @@ private:
         if (m_catalog.ObjectType(owner, name))
             throw OraException(955);
 
-        std::vector<ColumnInfo> columns;
-        for (const sql::ColumnDef& c : s.columns) {
-            if (std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& x) { return x.name == c.name; }))
-                throw OraException(957);
-            columns.push_back(c.info);
-        }
+        std::vector<ColumnInfo> columns = ddl::TableColumns(s);
         auto findColumn = [&](const std::string& col) {
             for (std::size_t i = 0; i < columns.size(); ++i)
                 if (columns[i].name == col)

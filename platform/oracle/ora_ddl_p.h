@@ -25,4 +25,7 @@ struct SequenceSpec
 };
 SequenceSpec CheckedSequence(const sql::Statement& s);
 
+// The columns of CREATE TABLE in order; ORA-00957 for a name given twice.
+std::vector<ColumnInfo> TableColumns(const sql::Statement& s);
+
 } // namespace kvora::ddl

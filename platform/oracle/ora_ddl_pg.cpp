@@ -133,12 +133,7 @@ private:
         RequireUser(owner);
         if (m_catalog.ObjectType(owner, name))
             throw OraException(955);
-        std::vector<ColumnInfo> columns;
-        for (const sql::ColumnDef& c : s.columns) {
-            if (std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& x) { return x.name == c.name; }))
-                throw OraException(957);
-            columns.push_back(c.info);
-        }
+        std::vector<ColumnInfo> columns = ddl::TableColumns(s);
         auto has = [&](const std::string& col) {
             return std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& x) { return x.name == col; });
         };
