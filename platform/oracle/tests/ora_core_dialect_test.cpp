@@ -34,11 +34,8 @@ struct Case
 class Dialect : public OraFixture
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        OraFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (const char* sql : {
                  "create table gulf_mexico_connam2 (stcode varchar2(6), areaname varchar2(33), area_abbr varchar2(2),"
                  " baseproj number)",

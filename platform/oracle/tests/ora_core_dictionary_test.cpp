@@ -14,11 +14,8 @@ namespace {
 class Dictionary : public OraFixture
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        OraFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Exec("create table TAMBRIN.DS_well_hdr (refnum NUMBER NOT NULL, well_id VARCHAR(20) NOT NULL,"
              " spud_date DATE, CONSTRAINT pk_DS_well_hdr PRIMARY KEY (refnum), CONSTRAINT uk_DS_well_hdr UNIQUE"
              " (well_id))");

@@ -9,11 +9,8 @@ namespace {
 class Errors : public OraFixture
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        OraFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Exec("create table ctl (refnum number, well_id varchar2(20) not null, constraint pk_ctl primary key (refnum),"
              " constraint uk_ctl unique (well_id))");
         Exec("create table dat (refnum number, depth number(5), constraint fk_dat foreign key (refnum)"

@@ -19,11 +19,8 @@ using esql::HostVar;
 class Esql : public OraFixture
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        OraFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ctx.Connect("tambrin", "tambrin", "TEST");
         ASSERT_EQ(ctx.sqlca().sqlcode, 0);
         ctx.ExecuteImmediate("create table ds_lel (refnum number, ptnum number(4), lat number(11,6), ptype"

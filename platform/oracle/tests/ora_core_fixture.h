@@ -34,6 +34,9 @@ class OraFixture : public ::testing::TestWithParam<Backend>
 {
 protected:
     void SetUp() override;
+    // A suite's own set-up, run once the service and logon are made (never
+    // for a skipped or failed start).
+    virtual void Prepare() {}
     void TearDown() override;
 
     bool OnServer() const { return GetParam() == Backend::Server; }

@@ -69,6 +69,7 @@ void OraFixture::SetUp()
     ASSERT_TRUE(CreateUser("TEST", "SCOTT", "tiger", message)) << message;
     m_session = Logon();
     ASSERT_NE(m_session, nullptr);
+    Prepare();
 }
 
 void OraFixture::TearDown()

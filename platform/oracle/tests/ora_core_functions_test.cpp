@@ -19,11 +19,8 @@ struct Case
 class Functions : public OraFixture
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        OraFixture::SetUp();
-        if (IsSkipped())
-            return;
         Exec("create table v (n number, t varchar2(20), d date, c char(4))");
         Exec("insert into v values (-2.5, 'Abc', to_date('05-01-1998 13:45:10', 'DD-MM-YYYY HH24:MI:SS'), 'x')");
         Exec("commit");

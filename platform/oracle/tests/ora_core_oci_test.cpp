@@ -29,11 +29,8 @@ struct SelectResult
 class Oci : public OraFixture
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        OraFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_EQ(orlon(&m_lda, m_hda, "tambrin@test", -1, "tambrin", -1, 0), 0);
         ASSERT_EQ(oopen(&m_cda, &m_lda, nullptr, -1, -1, nullptr, -1), 0);
     }

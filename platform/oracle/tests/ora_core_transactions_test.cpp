@@ -15,11 +15,8 @@ namespace {
 class Transactions : public OraFixture
 {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        OraFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Exec("create table log_rows (n number, who varchar2(10))");
         Exec("create sequence log_seq");
         Exec("grant select on log_rows to scott");
