@@ -193,10 +193,11 @@ BEGIN
   END IF;
   RETURN 0;
 END $$;
+-- A VARCHAR2 result holds at most 4000 characters.
 CREATE OR REPLACE FUNCTION kvora.lpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.lpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.lpad(s, LEAST(GREATEST(trunc(n), 0), 4000)::int, pad), '') $$;
 CREATE OR REPLACE FUNCTION kvora.rpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rpad(s, LEAST(GREATEST(trunc(n), 0), 4000)::int, pad), '') $$;
 CREATE OR REPLACE FUNCTION kvora.ltrim(s text, t text DEFAULT ' ') RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.ltrim(s, t), '') $$;
 CREATE OR REPLACE FUNCTION kvora.rtrim(s text, t text DEFAULT ' ') RETURNS text
@@ -211,10 +212,25 @@ CREATE OR REPLACE FUNCTION kvora.lower(s text) RETURNS text LANGUAGE sql IMMUTAB
 CREATE OR REPLACE FUNCTION kvora.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.initcap(s) $$;
 CREATE OR REPLACE FUNCTION kvora.concat(a text, b text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.concat(a, b), '') $$;
-CREATE OR REPLACE FUNCTION kvora.chr(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT pg_catalog.chr(trunc(CASE WHEN n < 0 THEN kvora.out_of_range(n) ELSE n END)::int) $$;
+-- CHR(n) is the character whose UTF-8 bytes read as a number are n
+-- (CHR(50089) is 'é'); ASCII is its inverse.  A byte sequence that is no
+-- UTF-8 character (the file back end returns the bare bytes, which a
+-- server text cannot hold) is the character with code point n.
+CREATE OR REPLACE FUNCTION kvora.chr(n numeric) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE k bigint := trunc(n); b bytea := '';
+BEGIN
+  IF n < 0 OR k > 4294967295 THEN PERFORM kvora.out_of_range(k); END IF;
+  IF k < 128 THEN RETURN pg_catalog.chr(k::int); END IF;
+  WHILE k > 0 LOOP b := set_byte('\x00'::bytea, 0, (k % 256)::int) || b; k := k / 256; END LOOP;
+  BEGIN
+    RETURN convert_from(b, 'UTF8');
+  EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character THEN
+    RETURN pg_catalog.chr(trunc(n)::int);
+  END;
+END $$;
 CREATE OR REPLACE FUNCTION kvora.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT pg_catalog.ascii(s)::numeric $$;
+  SELECT sum(get_byte(b, i)::numeric * 256 ^ (octet_length(b) - 1 - i))
+  FROM (SELECT convert_to(left(s, 1), 'UTF8') AS b) c, generate_series(0, octet_length(b) - 1) i $$;
 -- Letters in upper case; a run of digits as its length (two digits, without
 -- leading zeros) and the digits, so that runs compare as numbers.
 CREATE OR REPLACE FUNCTION kvora.lesort(s text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
@@ -321,6 +337,49 @@ BEGIN
   RETURN replace(replace(f, 'RRRR', 'YYYY'), 'RR', 'YY');
 END $$;
 
+-- ORA-01481 for a number model Oracle rejects: 9 0 , G . D $ B, a leading
+-- or trailing S, a trailing MI or PR, EEEE after the digits, or FM with
+-- TM, TM9 or TME.
+CREATE OR REPLACE FUNCTION kvora.number_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  m text := upper(f); n int := char_length(f); i int := 1; first int; c text;
+  integer_digit boolean := false; any_digit boolean := false; closed boolean := false; point boolean := false;
+  dollar boolean := false; blank boolean := false; sci boolean := false; sign boolean := false; grouped boolean := false;
+  bad boolean := false;
+BEGIN
+  IF left(m, 2) = 'FM' THEN i := 3; END IF;
+  IF substr(m, i) IN ('TM', 'TM9', 'TME') THEN RETURN f; END IF;
+  first := i;
+  WHILE i <= n AND NOT bad LOOP
+    c := substr(m, i, 1);
+    IF closed THEN
+      bad := true;
+    ELSIF c IN ('9', '0') THEN
+      bad := sci; integer_digit := integer_digit OR NOT point; any_digit := true; i := i + 1;
+    ELSIF c IN (',', 'G') THEN
+      bad := point OR NOT integer_digit OR sci; grouped := true; i := i + 1;
+    ELSIF c IN ('.', 'D') THEN
+      bad := point OR sci; point := true; i := i + 1;
+    ELSIF c = '$' THEN
+      bad := dollar; dollar := true; i := i + 1;
+    ELSIF c = 'B' THEN
+      bad := blank; blank := true; i := i + 1;
+    ELSIF c = 'S' THEN
+      bad := sign OR (i <> first AND i <> n); closed := i <> first; sign := true; i := i + 1;
+    ELSIF substr(m, i, 2) IN ('MI', 'PR') THEN
+      bad := sign OR i + 1 <> n; sign := true; closed := true; i := i + 2;
+    ELSIF substr(m, i, 4) = 'EEEE' THEN
+      bad := sci OR NOT any_digit; sci := true; i := i + 4;
+    ELSE
+      bad := true;
+    END IF;
+  END LOOP;
+  IF bad OR NOT any_digit OR (sci AND grouped) THEN
+    RAISE EXCEPTION 'ORA-01481: invalid number format model';
+  END IF;
+  RETURN f;
+END $$;
+
 -- TO_CHAR of a date and of a number; TO_CHAR of a text is the text.
 CREATE OR REPLACE FUNCTION kvora.to_char(d timestamp, f text DEFAULT 'DD-MON-YY') RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, kvora.date_model(f)), '') $$;
@@ -330,7 +389,7 @@ CREATE OR REPLACE FUNCTION kvora.to_char(n numeric) RETURNS text LANGUAGE sql IM
 -- differences: a number too wide is all '#', '$' stands next to the digits,
 -- B leaves zero blank, EEEE writes 'E', TM is the number's own text.
 CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE u text := upper(f); r text;
+DECLARE u text := upper(kvora.number_model(f)); r text;
 BEGIN
   IF n IS NULL OR f IS NULL THEN RETURN NULL; END IF;
   IF u ~ '^(FM)?TM9?$' THEN RETURN kvora.ora_text(n); END IF;
@@ -504,7 +563,7 @@ CREATE OR REPLACE FUNCTION kvora.to_number(s text, f text) RETURNS numeric LANGU
 DECLARE r numeric; digits text := regexp_replace(s, '[^0-9.]', '', 'g');
 BEGIN
   IF s IS NULL OR f IS NULL OR s ~ '^\s*$' THEN RETURN NULL; END IF;
-  r := pg_catalog.to_number(s, f);
+  r := pg_catalog.to_number(s, kvora.number_model(f));
   -- PostgreSQL drops the digits a model has no room for; Oracle refuses them
   IF upper(f) !~ 'E' AND digits ~ '^[0-9]*\.?[0-9]*$' AND digits ~ '[0-9]' AND abs(r) <> digits::numeric THEN
     RAISE EXCEPTION 'ORA-01722: invalid number';

@@ -178,6 +178,39 @@ TEST_P(Functions, DateTextsReadAsOracleReadsThem)
     }
 }
 
+// Edge cases where the server's functions once differed from SQLite's:
+// the same value, or the same error number, on both back ends.
+TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
+{
+    const Case cases[] = {
+        // number models Oracle rejects
+        {"to_char(1, '9.9.9')", "ORA-01481"},
+        {"to_char(1, 'X99')", "ORA-01481"},
+        {"to_char(1, '99S9')", "ORA-01481"},
+        {"to_char(1, 'S9MI')", "ORA-01481"},
+        {"to_char(1, '9EEEE9')", "ORA-01481"},
+        {"to_char(1, 'FTM')", "ORA-01481"},
+        {"to_char(1, ',99')", "ORA-01481"},
+        {"to_number('12', 'xx')", "ORA-01481"},
+        {"to_char(12, 'S9G9') || to_char(-3, 'fmtm')", "+1,2-3"},
+        // VARCHAR2 results are at most 4000 characters long
+        {"length(rpad('a', 5000))", "4000"},
+        {"length(lpad(t, 4001, 'xy'))", "4000"},
+        // CHR and ASCII by the bytes of a UTF-8 character
+        {"ascii('\xc3\xa9') || ' ' || ascii('\xe2\x82\xac') || ' ' || ascii('A')", "50089 14844588 65"},
+        {"chr(50089) || chr(14844588) || chr(65)", "\xc3\xa9\xe2\x82\xac" "A"},
+        {"ascii(chr(14844588))", "14844588"},
+        {"chr(4294967296)", "ORA-01428"},
+    };
+    for (const Case& c : cases) {
+        const std::string sql = std::string("select ") + c.expr + " from v";
+        if (std::strncmp(c.expected, "ORA-", 4) == 0)
+            EXPECT_EQ(ErrorOf(sql).code, std::atoi(c.expected + 4)) << c.expr;
+        else
+            EXPECT_EQ(Value(sql), c.expected) << c.expr;
+    }
+}
+
 KVORA_ON_BOTH_BACKENDS(Functions);
 
 } // namespace
