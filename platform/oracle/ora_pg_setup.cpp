@@ -326,15 +326,71 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
           + (extract(day FROM a) - extract(day FROM b)) / 31
           + extract(epoch FROM ((a - date_trunc('day', a)) - (b - date_trunc('day', b)))) / 86400 / 31)::numeric END $$;
 
--- ORA-01821 for a date model with anything but Oracle's elements.
+-- A date model in PostgreSQL's spelling; ORA-01821 for anything but
+-- Oracle's elements.  Names take their case from the way they are written
+-- ("mon" lower, "Mon" initial capital, "MON" and "MOn" upper); an initial
+-- capital PostgreSQL has no spelling for (Am, A.d., Rm) is the upper-case
+-- element between the marks chr(1) and chr(2), which date_text lowers.
 CREATE OR REPLACE FUNCTION kvora.date_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  spellings constant text[] := ARRAY['SYYYY', 'SSSSS', 'Y,YYY', 'MONTH', 'A.D.', 'B.C.', 'A.M.', 'P.M.', 'HH24',
+    'HH12', 'IYYY', 'RRRR', 'YYYY', 'DAY', 'DDD', 'IYY', 'SCC', 'YYY', 'MON', 'AD', 'BC', 'AM', 'PM', 'CC', 'DD',
+    'DY', 'FM', 'FX', 'HH', 'IW', 'IY', 'MI', 'MM', 'RM', 'RR', 'SS', 'WW', 'YY', 'D', 'I', 'J', 'Q', 'W', 'Y'];
+  names constant text[] := ARRAY['MONTH', 'MON', 'DAY', 'DY'];
+  marked constant text[] := ARRAY['A.D.', 'B.C.', 'A.M.', 'P.M.', 'AD', 'BC', 'AM', 'PM', 'RM'];
+  model text := ''; i int := 1; n int := char_length(f); c text; e text; w text; letters text; q int;
 BEGIN
-  IF regexp_replace(upper(f), '"[^"]*"|SYYYY|Y,YYY|IYYY|YYYY|IYY|YYY|IY|YY|Y|RRRR|RR|MONTH|MON|MM|DDD|DD|DAY|DY|D'
-                    '|HH24|HH12|HH|MI|SSSSS|SS|AM|PM|A\.M\.|P\.M\.|AD|BC|A\.D\.|B\.C\.|CC|RM|J|Q|WW|IW|W|I|FM|FX|TH'
-                    '|[-/,.;: ]', '', 'g') <> '' THEN
-    RAISE EXCEPTION 'ORA-01821: date format not recognized';
-  END IF;
-  RETURN replace(replace(f, 'RRRR', 'YYYY'), 'RR', 'YY');
+  WHILE i <= n LOOP
+    c := substr(f, i, 1);
+    IF c = '"' THEN
+      q := strpos(substr(f, i + 1), '"');
+      IF q = 0 THEN RAISE EXCEPTION 'ORA-01821: date format not recognized'; END IF;
+      model := model || substr(f, i, q + 1);
+      i := i + q + 1;
+      CONTINUE;
+    END IF;
+    IF c !~ '^[A-Za-z0-9]$' THEN
+      model := model || c;
+      i := i + 1;
+      CONTINUE;
+    END IF;
+    e := NULL;
+    FOREACH w IN ARRAY spellings LOOP
+      IF upper(substr(f, i, char_length(w))) = w THEN e := w; EXIT; END IF;
+    END LOOP;
+    IF e IS NULL THEN RAISE EXCEPTION 'ORA-01821: date format not recognized'; END IF;
+    letters := regexp_replace(substr(f, i, char_length(e)), '[^A-Za-z]', '', 'g');
+    i := i + char_length(e);
+    IF e = ANY (names) OR e = ANY (marked) THEN
+      IF left(letters, 1) ~ '[a-z]' THEN
+        model := model || lower(e);
+      ELSIF substr(letters, 2, 1) !~ '[a-z]' THEN
+        model := model || e;
+      ELSIF e = ANY (names) THEN
+        model := model || initcap(e);
+      ELSE
+        model := model || '"' || chr(1) || '"' || e || '"' || chr(2) || '"';
+      END IF;
+    ELSE
+      model := model || CASE e WHEN 'RRRR' THEN 'YYYY' WHEN 'RR' THEN 'YY' ELSE e END;
+      IF e NOT IN ('FM', 'FX') AND upper(substr(f, i, 2)) = 'TH' THEN
+        model := model || CASE WHEN substr(f, i, 1) = 'T' THEN 'TH' ELSE 'th' END;
+        i := i + 2;
+      END IF;
+    END IF;
+  END LOOP;
+  RETURN model;
+END $$;
+-- TO_CHAR's text with the marked names (see date_model) in initial capitals.
+CREATE OR REPLACE FUNCTION kvora.date_text(t text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE m text[];
+BEGIN
+  LOOP
+    m := regexp_match(t, '^(.*?)\x01(.)([^\x02]*)\x02(.*)$');
+    EXIT WHEN m IS NULL;
+    t := m[1] || m[2] || lower(m[3]) || m[4];
+  END LOOP;
+  RETURN t;
 END $$;
 
 -- ORA-01481 for a number model Oracle rejects: 9 0 , G . D $ B, a leading
@@ -382,7 +438,10 @@ END $$;
 
 -- TO_CHAR of a date and of a number; TO_CHAR of a text is the text.
 CREATE OR REPLACE FUNCTION kvora.to_char(d timestamp, f text DEFAULT 'DD-MON-YY') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, kvora.date_model(f)), '') $$;
+LANGUAGE sql IMMUTABLE AS $$
+  -- A constant model without marks folds to PostgreSQL's TO_CHAR alone
+  SELECT NULLIF(CASE WHEN strpos(kvora.date_model(f), chr(1)) = 0 THEN pg_catalog.to_char(d, kvora.date_model(f))
+                     ELSE kvora.date_text(pg_catalog.to_char(d, kvora.date_model(f))) END, '') $$;
 CREATE OR REPLACE FUNCTION kvora.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT kvora.ora_text(n) $$;
 -- A number by a model through PostgreSQL's TO_CHAR, with Oracle's

@@ -201,6 +201,14 @@ TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
         {"chr(50089) || chr(14844588) || chr(65)", "\xc3\xa9\xe2\x82\xac" "A"},
         {"ascii(chr(14844588))", "14844588"},
         {"chr(4294967296)", "ORA-01428"},
+        // names take their case from the way the model writes them
+        {"to_char(d, 'MOn') || to_char(d, ' mON') || to_char(d, ' Mon') || to_char(d, ' MOnth') || '|'",
+         "JAN jan Jan JANUARY  |"},
+        {"to_char(d, 'DAy') || '|' || to_char(d, 'dY') || '|' || to_char(d, 'Dy')", "MONDAY   |mon|Mon"},
+        {"to_char(d, 'Am') || to_char(d, ' aM') || to_char(d, ' A.m.') || to_char(d, ' Ad BC')", "Pm pm P.m. Ad AD"},
+        {"to_char(d, 'DDTh') || to_char(d, ' DdtH') || to_char(d, ' yyyy Hh24:mI')", "05TH 05th 1998 13:45"},
+        {"to_char(add_months(d, 3), 'Rm') || to_char(d, 'rm') || '|'", "Iv  i   |"},
+        {"to_char(d, 'DD-MON-YYYY \"Mon\" Mon')", "05-JAN-1998 Mon Jan"},
     };
     for (const Case& c : cases) {
         const std::string sql = std::string("select ") + c.expr + " from v";
