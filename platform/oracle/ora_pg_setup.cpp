@@ -114,6 +114,20 @@ BEGIN
   RETURN kvora.ora_fits(trim(t)::numeric);
 END $$;
 
+-- ORA_NUM for a constant that must not be read before it is reached: the
+-- planner folds only immutable functions.
+CREATE OR REPLACE FUNCTION kvora.ora_num_at_run(t text) RETURNS numeric LANGUAGE plpgsql STABLE STRICT AS $$
+BEGIN
+  RETURN kvora.ora_num(t);
+END $$;
+
+-- A value of the wrong type where it is used; volatile, so that it fails
+-- only when it is reached.
+CREATE OR REPLACE FUNCTION kvora.inconsistent_types(expected text, got text) RETURNS text LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  RAISE EXCEPTION 'ORA-00932: inconsistent datatypes: expected % got %', expected, got;
+END $$;
+
 CREATE OR REPLACE FUNCTION kvora.ora_varchar(t text, n int, col text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN

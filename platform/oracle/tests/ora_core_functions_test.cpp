@@ -201,6 +201,17 @@ TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
         {"chr(50089) || chr(14844588) || chr(65)", "\xc3\xa9\xe2\x82\xac" "A"},
         {"ascii(chr(14844588))", "14844588"},
         {"chr(4294967296)", "ORA-01428"},
+        // DECODE converts every result for every row, a search value only
+        // when it is reached and the value is not NULL
+        {"decode(1, 1, 2, 'x')", "ORA-01722"},
+        {"decode(t, 'Abc', n, t)", "ORA-01722"},
+        {"decode(t, 'Abc', d, 'x')", "ORA-01858"},
+        {"decode(t, 'x', d, '06-JAN-98') || decode(t, 'Abc', d, 5) || decode(t, 'Abc', 5, d)", "06-JAN-9805-JAN-985"},
+        {"decode(n, -2.5, 'a', 'x', 'b')", "a"},
+        {"decode(null, 1, 'a', 'x', 'b', 'c') || decode(substr(t, 9), 1, 'a', 'x', 'b', 'c')", "cc"},
+        {"decode(n, 1, 'a', 'x', 'b', 'c')", "ORA-01722"},
+        {"decode(t, 'x', 5, d)", "ORA-00932"},
+        {"decode(t, 'x', d, 5)", "ORA-00932"},
         // names take their case from the way the model writes them
         {"to_char(d, 'MOn') || to_char(d, ' mON') || to_char(d, ' Mon') || to_char(d, ' MOnth') || '|'",
          "JAN jan Jan JANUARY  |"},
