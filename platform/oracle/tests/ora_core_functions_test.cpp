@@ -220,6 +220,33 @@ TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
         {"to_char(d, 'DDTh') || to_char(d, ' DdtH') || to_char(d, ' yyyy Hh24:mI')", "05TH 05th 1998 13:45"},
         {"to_char(add_months(d, 3), 'Rm') || to_char(d, 'rm') || '|'", "Iv  i   |"},
         {"to_char(d, 'DD-MON-YYYY \"Mon\" Mon')", "05-JAN-1998 Mon Jan"},
+        // every date model element TO_DATE reads, and those it refuses
+        {"to_date('31-04-2026 Thursday', 'DD-MM-YYYY DAY')", "ORA-01839"},
+        {"to_date('31-06-2,026', 'DD-MM-Y,YYY')", "ORA-01839"},
+        {"to_date('31st-06-2026', 'DDTH-MM-YYYY')", "ORA-01839"},
+        {"to_date('31-06-2026', 'FXDD-MM-YYYY')", "ORA-01839"},
+        {"to_date('2026-400', 'YYYY-DDD')", "ORA-01848"},
+        {"to_date('30-02-2026 1', 'DD-MM-YYYY Q')", "ORA-01820"},
+        {"to_date('2026 06 30', 'IYYY MM DD')", "ORA-01820"},
+        {"to_date('31-JUN-2026', 'DD-RM-YYYY')", "ORA-01843"},
+        {"to_date('17/06/2026', 'FXDD-MM-YYYY')", "ORA-01861"},
+        {"to_date('7-06-2026', 'FXDD-MM-YYYY')", "ORA-01862"},
+        {"to_date('2026 1 2', 'YYYY DD DD')", "ORA-01810"},
+        {"to_date('2026-045 1', 'YYYY-DDD J')", "ORA-01811"},
+        {"to_date('-2026', 'SYYYY')", "ORA-01841"},
+        {"to_date('12-06-2026 13 PM', 'DD-MM-YYYY HH24 AM')", "ORA-01818"},
+        {"to_date('8 12-06-2026', 'D DD-MM-YYYY')", "ORA-01846"},
+        {"to_date('Fryday 12-06-2026', 'DAY DD-MM-YYYY')", "ORA-01846"},
+        {"to_date('12-06-2026 86400', 'DD-MM-YYYY SSSSS')", "ORA-01853"},
+        {"to_char(to_date('2026-045 3', 'YYYY-DDD HH24'), 'YYYY-MM-DD HH24:MI:SS')", "2026-02-14 03:00:00"},
+        {"to_char(to_date('2461000', 'J'), 'YYYY-MM-DD')", "2025-11-20"},
+        {"to_char(to_date('15-VI-2026 00061', 'DD-RM-YYYY SSSSS'), 'YYYY-MM-DD HH24:MI:SS')", "2026-06-15 00:01:01"},
+        {"to_char(to_date('Wed 17th of June, 2,026 ad 3 pm', 'DY DDTH \"of\" MONTH, Y,YYY AD HH AM'),"
+         " 'YYYY-MM-DD HH24:MI:SS')",
+         "2026-06-17 15:00:00"},
+        {"to_char(to_date('17-06-2026', 'FXDD-MM-YYYY'), 'YYYY-MM-DD') ||"
+         " to_char(to_date('4 17-06-2026', 'D DD-MM-YYYY'), ' DD')",
+         "2026-06-17 17"},
     };
     for (const Case& c : cases) {
         const std::string sql = std::string("select ") + c.expr + " from v";
