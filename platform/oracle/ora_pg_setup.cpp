@@ -4,10 +4,10 @@
 // The Oracle function library lives on the server as SQL and PL/pgSQL
 // functions, so that it works in WHERE clauses, joins and ORDER BY as the
 // SQLite functions do; each keeps Oracle's rules ('' is NULL, Oracle's
-// number text, DD-MON-YY).  Format models go through PostgreSQL's own
-// TO_CHAR and TO_TIMESTAMP, which follow Oracle's models for the ones the
-// system uses.  Values bound for a column are converted by the client
-// (ora_store.h) as on SQLite.
+// number text, DD-MON-YY).  Format models are checked as the file back end
+// checks them and written out through PostgreSQL's own TO_CHAR; date texts
+// are read by the library's own reading of Oracle's models.  Values bound
+// for a column are converted by the client (ora_store.h) as on SQLite.
 #include "ora_pg_setup_p.h"
 
 #include "ora_pg_p.h"
