@@ -216,7 +216,7 @@ TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
         {"to_char(d, 'MOn') || to_char(d, ' mON') || to_char(d, ' Mon') || to_char(d, ' MOnth') || '|'",
          "JAN jan Jan JANUARY  |"},
         {"to_char(d, 'DAy') || '|' || to_char(d, 'dY') || '|' || to_char(d, 'Dy')", "MONDAY   |mon|Mon"},
-        {"to_char(d, 'Am') || to_char(d, ' aM') || to_char(d, ' A.m.') || to_char(d, ' Ad BC')", "Pm pm P.m. Ad AD"},
+        {"to_char(d, 'Am') || to_char(d, ' aM') || to_char(d, ' A.m. Ad BC')", "Pm pm P.m. Ad AD"},
         {"to_char(d, 'DDTh') || to_char(d, ' DdtH') || to_char(d, ' yyyy Hh24:mI')", "05TH 05th 1998 13:45"},
         {"to_char(add_months(d, 3), 'Rm') || to_char(d, 'rm') || '|'", "Iv  i   |"},
         {"to_char(d, 'DD-MON-YYYY \"Mon\" Mon')", "05-JAN-1998 Mon Jan"},
