@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace kvora::sql {
 
@@ -738,7 +739,7 @@ private:
         DataKind compareKind = searchKind == DataKind::Unknown ? e.args[0]->type.kind : searchKind;
         if (compareKind == DataKind::Unknown)
             compareKind = DataKind::Text;
-        const std::string value = Like(*e.args[0], compareKind);
+        const std::string value = Inconsistent(*e.args[0], compareKind).value_or(Like(*e.args[0], compareKind));
         std::string checks;
         std::string out = "(CASE";
         std::size_t i = 1;
@@ -762,21 +763,31 @@ private:
     // only when it is reached (the server would read it while planning).
     std::string SearchAs(const Expr& search, DataKind kind)
     {
+        if (auto wrong = Inconsistent(search, kind))
+            return *wrong;
         if (kind == DataKind::Number && NeedsNumber(search) &&
             (search.kind == ExprKind::String || search.kind == ExprKind::Bind))
             return "kvora.ora_num_at_run(" + TextOf(E(search), search.type.kind) + ")";
         return Like(search, kind);
     }
 
+    // A date where DECODE wants a number or a number where it wants a date:
+    // ORA-00932 when it is reached.
+    static std::optional<std::string> Inconsistent(const Expr& e, DataKind kind)
+    {
+        if (kind == DataKind::Number && e.type.kind == DataKind::Date)
+            return "CAST(kvora.inconsistent_types('NUMBER', 'DATE') AS numeric)";
+        if (kind == DataKind::Date && e.type.kind == DataKind::Number)
+            return "CAST(kvora.inconsistent_types('DATE', 'NUMBER') AS timestamp)";
+        return std::nullopt;
+    }
+
     // A result of DECODE as `kind`; a conversion that may fail joins
-    // `checks`; a date for a number or a number for a date is ORA-00932
-    // when it is the result.
+    // `checks`.
     std::string DecodeResult(const Expr& r, DataKind kind, std::string& checks)
     {
-        if (kind == DataKind::Number && r.type.kind == DataKind::Date)
-            return "CAST(kvora.inconsistent_types('NUMBER', 'DATE') AS numeric)";
-        if (kind == DataKind::Date && r.type.kind == DataKind::Number)
-            return "CAST(kvora.inconsistent_types('DATE', 'NUMBER') AS timestamp)";
+        if (auto wrong = Inconsistent(r, kind))
+            return *wrong;
         const std::string converted = Like(r, kind);
         const bool mayFail = !IsLiteralNull(r) && ((kind == DataKind::Number && NeedsNumber(r)) ||
                                                    (kind == DataKind::Date && (r.type.kind == DataKind::Text ||

@@ -212,6 +212,9 @@ TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
         {"decode(n, 1, 'a', 'x', 'b', 'c')", "ORA-01722"},
         {"decode(t, 'x', 5, d)", "ORA-00932"},
         {"decode(t, 'x', d, 5)", "ORA-00932"},
+        {"decode(d, 5, 1, 2)", "ORA-00932"},
+        {"decode(n, d, 1, 2)", "ORA-00932"},
+        {"decode(d, null, 'a', 'b') || decode(d, d, 'c')", "bc"},
         // names take their case from the way the model writes them
         {"to_char(d, 'MOn') || to_char(d, ' mON') || to_char(d, ' Mon') || to_char(d, ' MOnth') || '|'",
          "JAN jan Jan JANUARY  |"},
