@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace kvora::sql {
 
@@ -725,25 +726,75 @@ private:
         return NeedsNumber(a) ? Num(a) : E(a);
     }
 
-    // DECODE as a CASE: NULL matches NULL; values compared as the first
-    // search value's type; results of the first result's type.
+    // DECODE as a CASE, as the file back end's DECODE works: NULL matches
+    // NULL; values compared as the first search value's type, each search
+    // value converted only when it is reached and the value is not NULL;
+    // results of the first result's type, every conversion of a result
+    // made for every row (an ARRAY that is never NULL evaluates them).
     std::string DecodeCase(const Expr& e)
     {
         const std::size_t n = e.args.size();
         const DataKind searchKind = e.args[1]->type.kind;
         const DataKind resultKind = e.args[2]->type.kind == DataKind::Unknown ? DataKind::Text : e.args[2]->type.kind;
-        const DataKind compareKind = searchKind == DataKind::Unknown ? e.args[0]->type.kind : searchKind;
-        const std::string value = Like(*e.args[0], compareKind == DataKind::Unknown ? DataKind::Text : compareKind);
+        DataKind compareKind = searchKind == DataKind::Unknown ? e.args[0]->type.kind : searchKind;
+        if (compareKind == DataKind::Unknown)
+            compareKind = DataKind::Text;
+        const std::string value = Inconsistent(*e.args[0], compareKind).value_or(Like(*e.args[0], compareKind));
+        std::string checks;
         std::string out = "(CASE";
         std::size_t i = 1;
         for (; i + 1 < n; i += 2) {
-            const std::string search =
-                Like(*e.args[i], compareKind == DataKind::Unknown ? DataKind::Text : compareKind);
-            out += " WHEN " + value + " IS NOT DISTINCT FROM " + search + " THEN " + Like(*e.args[i + 1], resultKind);
+            const Expr& search = *e.args[i];
+            out += " WHEN ";
+            if (IsLiteralNull(search))
+                out += value + " IS NULL";
+            else
+                out += "CASE WHEN " + value + " IS NULL THEN " + E(search) + " IS NULL ELSE " + value + " = " +
+                       SearchAs(search, compareKind) + " END";
+            out += " THEN " + DecodeResult(*e.args[i + 1], resultKind, checks);
         }
         if (i < n)
-            out += " ELSE " + Like(*e.args[i], resultKind);
-        return out + " END)";
+            out += " ELSE " + DecodeResult(*e.args[i], resultKind, checks);
+        out += " END)";
+        return checks.empty() ? out : "(CASE WHEN ARRAY[" + checks + "] IS NULL THEN NULL ELSE " + out + " END)";
+    }
+
+    // A search value of DECODE as `kind`; a constant is read as a number
+    // only when it is reached (the server would read it while planning).
+    std::string SearchAs(const Expr& search, DataKind kind)
+    {
+        if (auto wrong = Inconsistent(search, kind))
+            return *wrong;
+        if (kind == DataKind::Number && NeedsNumber(search) &&
+            (search.kind == ExprKind::String || search.kind == ExprKind::Bind))
+            return "kvora.ora_num_at_run(" + TextOf(E(search), search.type.kind) + ")";
+        return Like(search, kind);
+    }
+
+    // A date where DECODE wants a number or a number where it wants a date:
+    // ORA-00932 when it is reached.
+    static std::optional<std::string> Inconsistent(const Expr& e, DataKind kind)
+    {
+        if (kind == DataKind::Number && e.type.kind == DataKind::Date)
+            return "CAST(kvora.inconsistent_types('NUMBER', 'DATE') AS numeric)";
+        if (kind == DataKind::Date && e.type.kind == DataKind::Number)
+            return "CAST(kvora.inconsistent_types('DATE', 'NUMBER') AS timestamp)";
+        return std::nullopt;
+    }
+
+    // A result of DECODE as `kind`; a conversion that may fail joins
+    // `checks`.
+    std::string DecodeResult(const Expr& r, DataKind kind, std::string& checks)
+    {
+        if (auto wrong = Inconsistent(r, kind))
+            return *wrong;
+        const std::string converted = Like(r, kind);
+        const bool mayFail = !IsLiteralNull(r) && ((kind == DataKind::Number && NeedsNumber(r)) ||
+                                                   (kind == DataKind::Date && (r.type.kind == DataKind::Text ||
+                                                                               r.kind == ExprKind::Bind)));
+        if (mayFail)
+            checks += (checks.empty() ? "" : ", ") + converted;
+        return converted;
     }
 
     static bool TakesText(const std::string& name, std::size_t i)

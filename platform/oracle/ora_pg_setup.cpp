@@ -4,10 +4,10 @@
 // The Oracle function library lives on the server as SQL and PL/pgSQL
 // functions, so that it works in WHERE clauses, joins and ORDER BY as the
 // SQLite functions do; each keeps Oracle's rules ('' is NULL, Oracle's
-// number text, DD-MON-YY).  Format models go through PostgreSQL's own
-// TO_CHAR and TO_TIMESTAMP, which follow Oracle's models for the ones the
-// system uses.  Values bound for a column are converted by the client
-// (ora_store.h) as on SQLite.
+// number text, DD-MON-YY).  Format models are checked as the file back end
+// checks them and written out through PostgreSQL's own TO_CHAR; date texts
+// are read by the library's own reading of Oracle's models.  Values bound
+// for a column are converted by the client (ora_store.h) as on SQLite.
 #include "ora_pg_setup_p.h"
 
 #include "ora_pg_p.h"
@@ -114,6 +114,20 @@ BEGIN
   RETURN kvora.ora_fits(trim(t)::numeric);
 END $$;
 
+-- ORA_NUM for a constant that must not be read before it is reached: the
+-- planner folds only immutable functions.
+CREATE OR REPLACE FUNCTION kvora.ora_num_at_run(t text) RETURNS numeric LANGUAGE plpgsql STABLE STRICT AS $$
+BEGIN
+  RETURN kvora.ora_num(t);
+END $$;
+
+-- A value of the wrong type where it is used; volatile, so that it fails
+-- only when it is reached.
+CREATE OR REPLACE FUNCTION kvora.inconsistent_types(expected text, got text) RETURNS text LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  RAISE EXCEPTION 'ORA-00932: inconsistent datatypes: expected % got %', expected, got;
+END $$;
+
 CREATE OR REPLACE FUNCTION kvora.ora_varchar(t text, n int, col text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
@@ -193,10 +207,11 @@ BEGIN
   END IF;
   RETURN 0;
 END $$;
+-- A VARCHAR2 result holds at most 4000 characters.
 CREATE OR REPLACE FUNCTION kvora.lpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.lpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.lpad(s, LEAST(GREATEST(trunc(n), 0), 4000)::int, pad), '') $$;
 CREATE OR REPLACE FUNCTION kvora.rpad(s text, n numeric, pad text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rpad(s, GREATEST(trunc(n), 0)::int, pad), '') $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.rpad(s, LEAST(GREATEST(trunc(n), 0), 4000)::int, pad), '') $$;
 CREATE OR REPLACE FUNCTION kvora.ltrim(s text, t text DEFAULT ' ') RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.ltrim(s, t), '') $$;
 CREATE OR REPLACE FUNCTION kvora.rtrim(s text, t text DEFAULT ' ') RETURNS text
@@ -211,10 +226,25 @@ CREATE OR REPLACE FUNCTION kvora.lower(s text) RETURNS text LANGUAGE sql IMMUTAB
 CREATE OR REPLACE FUNCTION kvora.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT pg_catalog.initcap(s) $$;
 CREATE OR REPLACE FUNCTION kvora.concat(a text, b text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.concat(a, b), '') $$;
-CREATE OR REPLACE FUNCTION kvora.chr(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT pg_catalog.chr(trunc(CASE WHEN n < 0 THEN kvora.out_of_range(n) ELSE n END)::int) $$;
+-- CHR(n) is the character whose UTF-8 bytes read as a number are n
+-- (CHR(50089) is 'é'); ASCII is its inverse.  A byte sequence that is no
+-- UTF-8 character (the file back end returns the bare bytes, which a
+-- server text cannot hold) is the character with code point n.
+CREATE OR REPLACE FUNCTION kvora.chr(n numeric) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE k bigint := trunc(n); b bytea := '';
+BEGIN
+  IF n < 0 OR k > 4294967295 THEN PERFORM kvora.out_of_range(k); END IF;
+  IF k < 128 THEN RETURN pg_catalog.chr(k::int); END IF;
+  WHILE k > 0 LOOP b := set_byte('\x00'::bytea, 0, (k % 256)::int) || b; k := k / 256; END LOOP;
+  BEGIN
+    RETURN convert_from(b, 'UTF8');
+  EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character THEN
+    RETURN pg_catalog.chr(trunc(n)::int);
+  END;
+END $$;
 CREATE OR REPLACE FUNCTION kvora.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
-  SELECT pg_catalog.ascii(s)::numeric $$;
+  SELECT sum(get_byte(b, i)::numeric * 256 ^ (octet_length(b) - 1 - i))
+  FROM (SELECT convert_to(left(s, 1), 'UTF8') AS b) c, generate_series(0, octet_length(b) - 1) i $$;
 -- Letters in upper case; a run of digits as its length (two digits, without
 -- leading zeros) and the digits, so that runs compare as numbers.
 CREATE OR REPLACE FUNCTION kvora.lesort(s text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
@@ -310,27 +340,149 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
           + (extract(day FROM a) - extract(day FROM b)) / 31
           + extract(epoch FROM ((a - date_trunc('day', a)) - (b - date_trunc('day', b)))) / 86400 / 31)::numeric END $$;
 
--- ORA-01821 for a date model with anything but Oracle's elements.
-CREATE OR REPLACE FUNCTION kvora.date_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+-- The elements of a date model in order, as four rows: each element in
+-- upper case or 'LIT' for punctuation and quoted text; each as written;
+-- the text of each literal; the TH suffix of each as written.  {{BAD}} for
+-- a model with anything but Oracle's elements (ORA-01821 where it is
+-- used).  The longest spelling wins.  An array, not a record, so that the
+-- planner reads a constant model once.
+CREATE OR REPLACE FUNCTION kvora.date_elements(f text) RETURNS text[] LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  i int := 1; n int := char_length(f); c text; k text; m text[]; q int; o text;
+  kinds text[] := '{}'; written text[] := '{}'; lits text[] := '{}'; ordinals text[] := '{}';
 BEGIN
-  IF regexp_replace(upper(f), '"[^"]*"|SYYYY|Y,YYY|IYYY|YYYY|IYY|YYY|IY|YY|Y|RRRR|RR|MONTH|MON|MM|DDD|DD|DAY|DY|D'
-                    '|HH24|HH12|HH|MI|SSSSS|SS|AM|PM|A\.M\.|P\.M\.|AD|BC|A\.D\.|B\.C\.|CC|RM|J|Q|WW|IW|W|I|FM|FX|TH'
-                    '|[-/,.;: ]', '', 'g') <> '' THEN
-    RAISE EXCEPTION 'ORA-01821: date format not recognized';
+  WHILE i <= n LOOP
+    c := substr(f, i, 1);
+    o := NULL;
+    IF c = '"' THEN
+      q := strpos(substr(f, i + 1), '"');
+      IF q = 0 THEN RETURN '{{BAD}}'; END IF;
+      k := 'LIT'; written := written || substr(f, i, q + 1); lits := lits || substr(f, i + 1, q - 1);
+      i := i + q + 1;
+    ELSIF c !~ '^[A-Za-z0-9]$' THEN
+      k := 'LIT'; written := written || c; lits := lits || c;
+      i := i + 1;
+    ELSE
+      m := regexp_match(upper(substr(f, i, 5)), '^(SYYYY|SSSSS|Y,YYY|MONTH|A\.D\.|B\.C\.|A\.M\.|P\.M\.|HH24|HH12|IYYY'
+                        '|RRRR|YYYY|DAY|DDD|IYY|SCC|YYY|MON|AD|BC|AM|PM|CC|DD|DY|FM|FX|HH|IW|IY|MI|MM|RM|RR|SS|WW|YY'
+                        '|D|I|J|Q|W|Y)');
+      IF m IS NULL THEN RETURN '{{BAD}}'; END IF;
+      k := m[1]; written := written || substr(f, i, char_length(k)); lits := lits || NULL::text;
+      i := i + char_length(k);
+      IF k NOT IN ('FM', 'FX', 'AD', 'BC', 'A.D.', 'B.C.', 'AM', 'PM', 'A.M.', 'P.M.', 'DAY', 'DY', 'MON', 'MONTH', 'RM')
+         AND upper(substr(f, i, 2)) = 'TH' THEN
+        o := substr(f, i, 2);
+        i := i + 2;
+      END IF;
+    END IF;
+    kinds := kinds || k; ordinals := ordinals || o;
+  END LOOP;
+  RETURN ARRAY[kinds, written, lits, ordinals];
+END $$;
+
+-- A date model in PostgreSQL's spelling.  Names take their case from the
+-- way they are written ("mon" lower, "Mon" initial capital, "MON" and "MOn"
+-- upper); an initial capital PostgreSQL has no spelling for (Am, A.d., Rm)
+-- is the upper-case element between the marks chr(1) and chr(2), which
+-- date_text lowers.
+CREATE OR REPLACE FUNCTION kvora.date_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  names constant text[] := ARRAY['MONTH', 'MON', 'DAY', 'DY'];
+  marked constant text[] := ARRAY['A.D.', 'B.C.', 'A.M.', 'P.M.', 'AD', 'BC', 'AM', 'PM', 'RM'];
+  e text[] := kvora.date_elements(f); k text; letters text; model text := '';
+BEGIN
+  IF e[1][1] = 'BAD' THEN RAISE EXCEPTION 'ORA-01821: date format not recognized'; END IF;
+  FOR i IN 1..COALESCE(array_length(e, 2), 0) LOOP
+    k := e[1][i];
+    IF k = 'LIT' THEN
+      model := model || e[2][i];
+    ELSIF k = ANY (names) OR k = ANY (marked) THEN
+      letters := regexp_replace(e[2][i], '[^A-Za-z]', '', 'g');
+      IF left(letters, 1) ~ '[a-z]' THEN
+        model := model || lower(k);
+      ELSIF substr(letters, 2, 1) !~ '[a-z]' THEN
+        model := model || k;
+      ELSIF k = ANY (names) THEN
+        model := model || initcap(k);
+      ELSE
+        model := model || '"' || chr(1) || '"' || k || '"' || chr(2) || '"';
+      END IF;
+    ELSE
+      model := model || CASE k WHEN 'RRRR' THEN 'YYYY' WHEN 'RR' THEN 'YY' ELSE k END
+                     || CASE WHEN left(e[4][i], 1) = 'T' THEN 'TH' WHEN e[4][i] IS NOT NULL THEN 'th' ELSE '' END;
+    END IF;
+  END LOOP;
+  RETURN model;
+END $$;
+-- TO_CHAR's text with the marked names (see date_model) in initial capitals.
+CREATE OR REPLACE FUNCTION kvora.date_text(t text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE m text[];
+BEGIN
+  LOOP
+    m := regexp_match(t, '^(.*?)\x01(.)([^\x02]*)\x02(.*)$');
+    EXIT WHEN m IS NULL;
+    t := m[1] || m[2] || lower(m[3]) || m[4];
+  END LOOP;
+  RETURN t;
+END $$;
+
+-- ORA-01481 for a number model Oracle rejects: 9 0 , G . D $ B, a leading
+-- or trailing S, a trailing MI or PR, EEEE after the digits, or FM with
+-- TM, TM9 or TME.
+CREATE OR REPLACE FUNCTION kvora.number_model(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+  m text := upper(f); n int := char_length(f); i int := 1; first int; c text;
+  integer_digit boolean := false; any_digit boolean := false; closed boolean := false; point boolean := false;
+  dollar boolean := false; blank boolean := false; sci boolean := false; sign boolean := false; grouped boolean := false;
+  bad boolean := false;
+BEGIN
+  IF left(m, 2) = 'FM' THEN i := 3; END IF;
+  IF substr(m, i) IN ('TM', 'TM9', 'TME') THEN RETURN f; END IF;
+  first := i;
+  WHILE i <= n AND NOT bad LOOP
+    c := substr(m, i, 1);
+    IF closed THEN
+      bad := true;
+    ELSIF c IN ('9', '0') THEN
+      bad := sci; integer_digit := integer_digit OR NOT point; any_digit := true; i := i + 1;
+    ELSIF c IN (',', 'G') THEN
+      bad := point OR NOT integer_digit OR sci; grouped := true; i := i + 1;
+    ELSIF c IN ('.', 'D') THEN
+      bad := point OR sci; point := true; i := i + 1;
+    ELSIF c = '$' THEN
+      bad := dollar; dollar := true; i := i + 1;
+    ELSIF c = 'B' THEN
+      bad := blank; blank := true; i := i + 1;
+    ELSIF c = 'S' THEN
+      bad := sign OR (i <> first AND i <> n); closed := i <> first; sign := true; i := i + 1;
+    ELSIF substr(m, i, 2) IN ('MI', 'PR') THEN
+      bad := sign OR i + 1 <> n; sign := true; closed := true; i := i + 2;
+    ELSIF substr(m, i, 4) = 'EEEE' THEN
+      bad := sci OR NOT any_digit; sci := true; i := i + 4;
+    ELSE
+      bad := true;
+    END IF;
+  END LOOP;
+  IF bad OR NOT any_digit OR (sci AND grouped) THEN
+    RAISE EXCEPTION 'ORA-01481: invalid number format model';
   END IF;
-  RETURN replace(replace(f, 'RRRR', 'YYYY'), 'RR', 'YY');
+  RETURN f;
 END $$;
 
 -- TO_CHAR of a date and of a number; TO_CHAR of a text is the text.
+-- Stable as PostgreSQL's TO_CHAR is, so that the planner puts it in line
+-- and reads a constant model once: PostgreSQL's TO_CHAR alone remains.
 CREATE OR REPLACE FUNCTION kvora.to_char(d timestamp, f text DEFAULT 'DD-MON-YY') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(pg_catalog.to_char(d, kvora.date_model(f)), '') $$;
+LANGUAGE sql STABLE AS $$
+  SELECT NULLIF(CASE WHEN strpos(kvora.date_model(f), chr(1)) = 0 THEN pg_catalog.to_char(d, kvora.date_model(f))
+                     ELSE kvora.date_text(pg_catalog.to_char(d, kvora.date_model(f))) END, '') $$;
 CREATE OR REPLACE FUNCTION kvora.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$
   SELECT kvora.ora_text(n) $$;
 -- A number by a model through PostgreSQL's TO_CHAR, with Oracle's
 -- differences: a number too wide is all '#', '$' stands next to the digits,
 -- B leaves zero blank, EEEE writes 'E', TM is the number's own text.
 CREATE OR REPLACE FUNCTION kvora.to_char(n numeric, f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE u text := upper(f); r text;
+DECLARE u text := upper(kvora.number_model(f)); r text;
 BEGIN
   IF n IS NULL OR f IS NULL THEN RETURN NULL; END IF;
   IF u ~ '^(FM)?TM9?$' THEN RETURN kvora.ora_text(n); END IF;
@@ -351,150 +503,253 @@ CREATE OR REPLACE FUNCTION kvora.to_char(s text, f text DEFAULT NULL) RETURNS te
               WHEN s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' THEN kvora.to_char(s::timestamp, f)
               ELSE kvora.to_char(kvora.ora_num(s), f) END $$;
 
--- Oracle's reading of a date text by the models the system uses (years,
--- months by number or name, days, hours, minutes, seconds, AM/PM,
--- punctuation and quoted text): blanks are skipped, a field may have fewer
--- digits, any punctuation stands for any other and may be left out, the
--- time may be left out; a missing year or month is this one's, a missing
--- day the first.  NULL when the model has another element.
-CREATE OR REPLACE FUNCTION kvora.parse_date(s text, f text) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
-DECLARE
-  names constant text[] := ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
-                                 'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'];
-  model text := upper(f);
-  elements text[] := '{}';
-  e text; m text[]; digits text; quoted text;
-  p int := 1; n int := char_length(s);
-  yr int; yform text; mon int; dy int; hr int; mi int; se int; mer int; hh24 boolean := false;
-  now timestamp := kvora.sysdate(); y0 int;
+DROP FUNCTION IF EXISTS kvora.parse_date(text, text);
+
+-- ORA-nnnnn of a date text that a model cannot read.
+CREATE OR REPLACE FUNCTION kvora.date_error(code int) RETURNS void LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
-  WHILE model <> '' LOOP
-    m := regexp_match(model, '^(YYYY|RRRR|YY|RR|MONTH|MON|MM|DD|HH24|HH12|HH|MI|SS|A\.M\.|P\.M\.|AM|PM|"[^"]*"|[-/,.;: ])');
-    IF m IS NULL THEN RETURN NULL; END IF;
-    elements := elements || m[1];
-    model := substr(model, char_length(m[1]) + 1);
+  RAISE EXCEPTION 'ORA-%: %', lpad(code::text, 5, '0'), CASE code
+    WHEN 1810 THEN 'format code appears twice'
+    WHEN 1811 THEN 'Julian date precludes use of day of year'
+    WHEN 1818 THEN '''HH24'' precludes use of meridian indicator'
+    WHEN 1820 THEN 'format code cannot appear in date input format'
+    WHEN 1830 THEN 'date format picture ends before converting entire input string'
+    WHEN 1839 THEN 'date not valid for month specified'
+    WHEN 1840 THEN 'input value not long enough for date format'
+    WHEN 1841 THEN '(full) year must be between -4713 and +9999, and not be 0'
+    WHEN 1843 THEN 'not a valid month'
+    WHEN 1846 THEN 'not a valid day of the week'
+    WHEN 1847 THEN 'day of month must be between 1 and last day of month'
+    WHEN 1848 THEN 'day of year must be between 1 and 365 (366 for leap year)'
+    WHEN 1849 THEN 'hour must be between 1 and 12'
+    WHEN 1850 THEN 'hour must be between 0 and 23'
+    WHEN 1851 THEN 'minutes must be between 0 and 59'
+    WHEN 1852 THEN 'seconds must be between 0 and 59'
+    WHEN 1853 THEN 'seconds in day must be between 0 and 86399'
+    WHEN 1854 THEN 'julian date must be between 1 and 5373484'
+    WHEN 1855 THEN 'AM/A.M. or PM/P.M. required'
+    WHEN 1856 THEN 'BC/B.C. or AD/A.D. required'
+    WHEN 1858 THEN 'a non-numeric character was found where a numeric was expected'
+    WHEN 1861 THEN 'literal does not match format string'
+    WHEN 1862 THEN 'the numeric value does not match the length of the format item' END;
+END $$;
+
+-- The index of the longest of `words` that `s` starts with (in any case),
+-- 0 when none.
+CREATE OR REPLACE FUNCTION kvora.date_word(s text, words text[]) RETURNS int LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE best int := 0; best_length int := 0;
+BEGIN
+  FOR k IN 1..array_length(words, 1) LOOP
+    IF char_length(words[k]) > best_length AND upper(left(s, char_length(words[k]))) = words[k] THEN
+      best := k; best_length := char_length(words[k]);
+    END IF;
   END LOOP;
-  FOR i IN 1..COALESCE(array_length(elements, 1), 0) LOOP
-    e := elements[i];
-    WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
+  RETURN best;
+END $$;
+
+-- Oracle's reading of a date text by a model without FX: blanks between
+-- fields are skipped, any punctuation matches any punctuation (and may be
+-- left out), numeric fields may have fewer digits, MM also takes a month
+-- name, MON and MONTH either spelling, YY and RR a four-digit year, and
+-- trailing time fields may be left out; FX asks for the exact form.  A
+-- missing year is this one, a missing month this one, a missing day the
+-- first, a missing time midnight.
+CREATE OR REPLACE FUNCTION kvora.parse_date(s text, e text[]) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  months constant text[] := ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
+    'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER', 'JAN', 'FEB', 'MAR', 'APR', 'MAY', 'JUN', 'JUL', 'AUG', 'SEP',
+    'OCT', 'NOV', 'DEC'];
+  days constant text[] := ARRAY['SUNDAY', 'MONDAY', 'TUESDAY', 'WEDNESDAY', 'THURSDAY', 'FRIDAY', 'SATURDAY',
+    'SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'];
+  romans constant text[] := ARRAY['I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX', 'X', 'XI', 'XII'];
+  k text; c text; digits text; rest text;
+  p int := 1; n int := char_length(s); exact boolean := false; width int; v bigint; w int;
+  seen text[] := '{}'; field text;
+  yr int; yform text := 'full'; bc boolean := false; mon int; dy int; doy int; jul bigint;
+  hr int; hh24 boolean := false; mi int; se int; sod int; mer int; hour_of_day int;
+  now timestamp := kvora.sysdate(); y0 int; d date;
+BEGIN
+  FOR i IN 1..COALESCE(array_length(e, 2), 0) LOOP
+    k := e[1][i];
+    IF k = 'FM' THEN CONTINUE; END IF;
+    IF k = 'FX' THEN exact := NOT exact; CONTINUE; END IF;
+    IF NOT exact THEN
+      WHILE p <= n AND substr(s, p, 1) IN (' ', E'\t') LOOP p := p + 1; END LOOP;
+    END IF;
     IF p > n THEN
-      FOR j IN i..array_length(elements, 1) LOOP
-        IF elements[j] !~ '^(HH24|HH12|HH|MI|SS|A\.M\.|P\.M\.|AM|PM|"[^"]*"|[-/,.;: ])$' THEN
-          RAISE EXCEPTION 'ORA-01840: input value not long enough for date format';
+      FOR j IN i..array_length(e, 2) LOOP
+        IF e[1][j] NOT IN ('LIT', 'FM', 'FX', 'HH', 'HH12', 'HH24', 'MI', 'SS', 'SSSSS', 'AM', 'PM', 'A.M.', 'P.M.') THEN
+          PERFORM kvora.date_error(1840);
         END IF;
       END LOOP;
       EXIT;
     END IF;
-    IF e ~ '^[-/,.;: ]$' THEN
-      IF e <> ' ' AND substr(s, p, 1) ~ '^[^A-Za-z0-9]$' AND ascii(substr(s, p, 1)) < 128 THEN p := p + 1; END IF;
-      CONTINUE;
-    END IF;
-    IF left(e, 1) = '"' THEN
-      quoted := substr(f, strpos(upper(f), e) + 1, char_length(e) - 2);
-      IF upper(substr(s, p, char_length(quoted))) <> upper(quoted) THEN
-        RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+    c := substr(s, p, 1);
+    IF k = 'LIT' THEN
+      IF exact OR char_length(e[3][i]) <> 1 OR e[3][i] ~ '^[A-Za-z0-9]$' THEN
+        IF upper(substr(s, p, char_length(e[3][i]))) <> upper(e[3][i]) THEN PERFORM kvora.date_error(1861); END IF;
+        p := p + char_length(e[3][i]);
+      ELSIF e[3][i] <> ' ' AND c !~ '^[A-Za-z0-9]$' AND ascii(c) < 128 THEN
+        p := p + 1;
       END IF;
-      p := p + char_length(quoted);
       CONTINUE;
     END IF;
-    IF e IN ('AM', 'PM', 'A.M.', 'P.M.') THEN
-      m := regexp_match(upper(substr(s, p)), '^(A\.M\.|P\.M\.|AM|PM)');
-      IF m IS NULL THEN RAISE EXCEPTION 'ORA-01855: AM/A.M. or PM/P.M. required'; END IF;
-      mer := CASE WHEN left(m[1], 1) = 'P' THEN 1 ELSE 0 END;
-      p := p + char_length(m[1]);
+    IF k IN ('CC', 'SCC', 'IW', 'IYYY', 'IYY', 'IY', 'I', 'Q', 'W', 'WW') THEN PERFORM kvora.date_error(1820); END IF;
+    field := CASE
+      WHEN k IN ('SYYYY', 'YYYY', 'RRRR', 'Y,YYY', 'YYY', 'YY', 'RR', 'Y') THEN 'year'
+      WHEN k IN ('MM', 'MON', 'MONTH', 'RM') THEN 'month'
+      WHEN k IN ('D', 'DAY', 'DY') THEN 'weekday'
+      WHEN k IN ('HH', 'HH12', 'HH24') THEN 'hour'
+      WHEN k IN ('AM', 'PM', 'A.M.', 'P.M.') THEN 'meridian'
+      WHEN k IN ('AD', 'BC', 'A.D.', 'B.C.') THEN 'era'
+      ELSE k END;
+    IF field = ANY (seen) THEN PERFORM kvora.date_error(1810); END IF;
+    seen := seen || field;
+    rest := substr(s, p);
+    -- names and indicators
+    IF k IN ('MON', 'MONTH') OR (k = 'MM' AND c ~ '^[A-Za-z]$' AND NOT exact) THEN
+      w := kvora.date_word(rest, months);
+      IF w = 0 THEN PERFORM kvora.date_error(1843); END IF;
+      mon := (w - 1) % 12 + 1; p := p + char_length(months[w]);
       CONTINUE;
     END IF;
-    IF e IN ('MON', 'MONTH') OR (e = 'MM' AND substr(s, p, 1) ~ '^[A-Za-z]$') THEN
-      mon := NULL;
-      FOR k IN 1..12 LOOP
-        IF upper(substr(s, p, char_length(names[k]))) = names[k] THEN
-          mon := k; p := p + char_length(names[k]); EXIT;
-        END IF;
-      END LOOP;
-      IF mon IS NULL THEN
-        FOR k IN 1..12 LOOP
-          IF upper(substr(s, p, 3)) = left(names[k], 3) THEN mon := k; p := p + 3; EXIT; END IF;
-        END LOOP;
-      END IF;
-      IF mon IS NULL THEN RAISE EXCEPTION 'ORA-01843: not a valid month'; END IF;
+    IF k = 'MM' AND c ~ '^[A-Za-z]$' THEN PERFORM kvora.date_error(1858); END IF;
+    IF k = 'RM' THEN
+      w := kvora.date_word(rest, romans);
+      IF w = 0 THEN PERFORM kvora.date_error(1843); END IF;
+      mon := w; p := p + char_length(romans[w]);
       CONTINUE;
     END IF;
-    digits := substring(substr(s, p) FROM CASE WHEN e IN ('YYYY', 'RRRR') THEN '^[0-9]{1,4}' ELSE '^[0-9]{1,2}' END);
-    IF digits IS NULL THEN
-      RAISE EXCEPTION 'ORA-01858: a non-numeric character was found where a numeric was expected';
+    IF k IN ('DAY', 'DY') THEN
+      w := kvora.date_word(rest, days);
+      IF w = 0 THEN PERFORM kvora.date_error(1846); END IF;
+      p := p + char_length(days[w]);
+      CONTINUE;
     END IF;
+    IF field = 'meridian' THEN
+      w := kvora.date_word(rest, ARRAY['AM', 'A.M.', 'PM', 'P.M.']);
+      IF w = 0 THEN PERFORM kvora.date_error(1855); END IF;
+      mer := (w - 1) / 2; p := p + CASE WHEN w IN (1, 3) THEN 2 ELSE 4 END;
+      CONTINUE;
+    END IF;
+    IF field = 'era' THEN
+      w := kvora.date_word(rest, ARRAY['AD', 'A.D.', 'BC', 'B.C.']);
+      IF w = 0 THEN PERFORM kvora.date_error(1856); END IF;
+      bc := bc OR w >= 3; p := p + CASE WHEN w IN (1, 3) THEN 2 ELSE 4 END;
+      CONTINUE;
+    END IF;
+    -- numbers
+    width := CASE WHEN k IN ('SYYYY', 'YYYY', 'RRRR') THEN 4 WHEN k = 'Y,YYY' THEN 5 WHEN k IN ('YYY', 'DDD') THEN 3
+                  WHEN k IN ('Y', 'D') THEN 1 WHEN k = 'SSSSS' THEN 5 WHEN k = 'J' THEN 7 ELSE 2 END;
+    IF k = 'SYYYY' AND c IN ('-', '+') THEN
+      bc := bc OR c = '-'; p := p + 1; rest := substr(s, p);
+    END IF;
+    IF k = 'Y,YYY' THEN
+      digits := substring(rest FROM '^[0-9]?');
+      rest := substr(rest, char_length(digits) + 1);
+      IF left(rest, 1) = ',' THEN rest := substr(rest, 2); p := p + 1; END IF;
+      digits := digits || substring(rest FROM '^[0-9]{0,3}');
+    ELSE
+      digits := substring(rest FROM ('^[0-9]{0,' || width || '}'));
+    END IF;
+    IF digits = '' THEN PERFORM kvora.date_error(1858); END IF;
+    IF exact AND char_length(digits) <> width THEN PERFORM kvora.date_error(1862); END IF;
     p := p + char_length(digits);
+    v := digits::bigint;
     CASE
-      WHEN e IN ('YYYY', 'RRRR') THEN
-        yr := digits::int; yform := 'full';
-        IF yr = 0 THEN RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'; END IF;
-      WHEN e IN ('YY', 'RR') THEN
-        -- YY and RR also take a four-digit year
-        IF char_length(digits) = 2 AND substr(s, p, 2) ~ '^[0-9]{2}$' AND substr(s, p + 2, 1) !~ '^[0-9]$' THEN
-          yr := (digits || substr(s, p, 2))::int; p := p + 2; yform := 'full';
-          IF yr = 0 THEN RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'; END IF;
+      WHEN k IN ('YY', 'RR') THEN
+        rest := substr(s, p, 3);
+        IF char_length(digits) = 2 AND rest ~ '^[0-9]{2}([^0-9]|$)' AND NOT exact THEN
+          v := v * 100 + left(rest, 2)::int; p := p + 2; yform := 'full';
         ELSE
-          yr := digits::int; yform := e;
+          yform := k;
         END IF;
-      WHEN e = 'MM' THEN
-        mon := digits::int;
-        IF mon < 1 OR mon > 12 THEN RAISE EXCEPTION 'ORA-01843: not a valid month'; END IF;
-      WHEN e = 'DD' THEN
-        dy := digits::int;
-        IF dy < 1 OR dy > 31 THEN
-          RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
-        END IF;
-      WHEN e = 'HH24' THEN
-        hr := digits::int; hh24 := true;
-        IF hr > 23 THEN RAISE EXCEPTION 'ORA-01850: hour must be between 0 and 23'; END IF;
-      WHEN e IN ('HH', 'HH12') THEN
-        hr := digits::int;
-        IF hr < 1 OR hr > 12 THEN RAISE EXCEPTION 'ORA-01849: hour must be between 1 and 12'; END IF;
-      WHEN e = 'MI' THEN
-        mi := digits::int;
-        IF mi > 59 THEN RAISE EXCEPTION 'ORA-01851: minutes must be between 0 and 59'; END IF;
+        yr := v;
+      WHEN k IN ('Y', 'YYY') THEN yr := v; yform := k;
+      WHEN field = 'year' THEN
+        yr := v; yform := 'full';
+        IF v = 0 THEN PERFORM kvora.date_error(1841); END IF;
+      WHEN k = 'MM' THEN
+        IF v < 1 OR v > 12 THEN PERFORM kvora.date_error(1843); END IF;
+        mon := v;
+      WHEN k = 'DD' THEN
+        IF v < 1 OR v > 31 THEN PERFORM kvora.date_error(1847); END IF;
+        dy := v;
+      WHEN k = 'DDD' THEN
+        IF v < 1 OR v > 366 THEN PERFORM kvora.date_error(1848); END IF;
+        doy := v;
+      WHEN k = 'D' THEN
+        IF v < 1 OR v > 7 THEN PERFORM kvora.date_error(1846); END IF;
+      WHEN k IN ('HH', 'HH12') THEN
+        IF v < 1 OR v > 12 THEN PERFORM kvora.date_error(1849); END IF;
+        hr := v;
+      WHEN k = 'HH24' THEN
+        IF v > 23 THEN PERFORM kvora.date_error(1850); END IF;
+        hr := v; hh24 := true;
+      WHEN k = 'MI' THEN
+        IF v > 59 THEN PERFORM kvora.date_error(1851); END IF;
+        mi := v;
+      WHEN k = 'SS' THEN
+        IF v > 59 THEN PERFORM kvora.date_error(1852); END IF;
+        se := v;
+      WHEN k = 'SSSSS' THEN
+        IF v > 86399 THEN PERFORM kvora.date_error(1853); END IF;
+        sod := v;
       ELSE
-        se := digits::int;
-        IF se > 59 THEN RAISE EXCEPTION 'ORA-01852: seconds must be between 0 and 59'; END IF;
+        IF v < 1 OR v > 5373484 THEN PERFORM kvora.date_error(1854); END IF;
+        jul := v;
     END CASE;
+    IF e[4][i] IS NOT NULL AND NOT exact THEN
+      w := kvora.date_word(substr(s, p), ARRAY['ST', 'ND', 'RD', 'TH']);
+      IF w > 0 THEN p := p + 2; END IF;
+    END IF;
   END LOOP;
-  WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
-  IF p <= n THEN RAISE EXCEPTION 'ORA-01830: date format picture ends before converting entire input string'; END IF;
-  IF hh24 AND mer IS NOT NULL THEN RAISE EXCEPTION 'ORA-01818: ''HH24'' precludes use of meridian indicator'; END IF;
+  IF NOT exact THEN
+    WHILE p <= n AND substr(s, p, 1) IN (' ', E'\t') LOOP p := p + 1; END LOOP;
+  END IF;
+  IF p <= n THEN PERFORM kvora.date_error(1830); END IF;
+  IF bc THEN PERFORM kvora.date_error(1841); END IF;
+  IF hh24 AND mer IS NOT NULL THEN PERFORM kvora.date_error(1818); END IF;
+  IF jul IS NOT NULL AND doy IS NOT NULL THEN PERFORM kvora.date_error(1811); END IF;
   y0 := extract(year FROM now)::int;
   yr := CASE yform
+          WHEN 'Y' THEN y0 - y0 % 10 + yr
           WHEN 'YY' THEN y0 - y0 % 100 + yr
+          WHEN 'YYY' THEN y0 - y0 % 1000 + yr
           WHEN 'RR' THEN CASE WHEN yr < 50 THEN CASE WHEN y0 % 100 < 50 THEN 0 ELSE 100 END
                               ELSE CASE WHEN y0 % 100 < 50 THEN -100 ELSE 0 END END + y0 - y0 % 100 + yr
-          WHEN 'full' THEN yr
-          ELSE y0 END;
+          ELSE COALESCE(yr, y0) END;
   mon := COALESCE(mon, extract(month FROM now)::int);
   dy := COALESCE(dy, 1);
-  IF dy > extract(day FROM make_date(yr, mon, 1) + interval '1 month' - interval '1 day') THEN
-    RAISE EXCEPTION 'ORA-01839: date not valid for month specified';
+  IF yr < 1 OR yr > 9999 THEN PERFORM kvora.date_error(1841); END IF;
+  IF jul IS NOT NULL THEN
+    d := date '2000-01-01' + (jul - 2451545)::int;
+    IF d < date '0001-01-01' OR d > date '9999-12-31' THEN PERFORM kvora.date_error(1841); END IF;
+  ELSIF doy IS NOT NULL THEN
+    IF doy > extract(doy FROM make_date(yr, 12, 31)) THEN PERFORM kvora.date_error(1848); END IF;
+    d := make_date(yr, 1, 1) + (doy - 1);
+  ELSE
+    IF dy > extract(day FROM make_date(yr, mon, 1) + interval '1 month' - interval '1 day') THEN
+      PERFORM kvora.date_error(1839);
+    END IF;
+    d := make_date(yr, mon, dy);
   END IF;
-  IF mer IS NOT NULL THEN hr := hr % 12 + 12 * mer; END IF;
-  RETURN make_timestamp(yr, mon, dy, COALESCE(hr, 0), COALESCE(mi, 0), COALESCE(se, 0));
+  hour_of_day := CASE WHEN hr IS NULL THEN COALESCE(sod / 3600, 0) WHEN mer IS NOT NULL THEN hr % 12 + 12 * mer ELSE hr END;
+  RETURN d + make_interval(hours => hour_of_day, mins => COALESCE(mi, sod / 60 % 60, 0), secs => COALESCE(se, sod % 60, 0));
 END $$;
 
 -- TO_DATE: a blank text is NULL; a text in the stored form of a date is
--- that date, whatever the model (as on the file back end); other models
--- than parse_date reads go to PostgreSQL's TO_TIMESTAMP.
-CREATE OR REPLACE FUNCTION kvora.to_date(s text, f text DEFAULT 'DD-MON-RR') RETURNS timestamp
-LANGUAGE plpgsql STABLE AS $$
-DECLARE d timestamp;
+-- that date, whatever the model (as on the file back end).  Put in line by
+-- the planner, so that a constant model is taken apart once.
+CREATE OR REPLACE FUNCTION kvora.read_date(s text, e text[]) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  IF s IS NULL OR s ~ '^\s*$' OR f IS NULL THEN RETURN NULL; END IF;
+  IF s IS NULL OR s ~ '^\s*$' OR e IS NULL THEN RETURN NULL; END IF;
   IF s ~ '^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$' THEN RETURN s::timestamp; END IF;
-  d := kvora.parse_date(s, f);
-  IF d IS NOT NULL THEN RETURN d; END IF;
-  RETURN to_timestamp(s, kvora.date_model(f))::timestamp;
-EXCEPTION
-  WHEN invalid_datetime_format THEN RAISE EXCEPTION 'ORA-01861: literal does not match format string';
-  -- for the models left to TO_TIMESTAMP, which does not say which field is
-  -- out of range
-  WHEN datetime_field_overflow THEN RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+  IF e[1][1] = 'BAD' THEN RAISE EXCEPTION 'ORA-01821: date format not recognized'; END IF;
+  RETURN kvora.parse_date(s, e);
 END $$;
+CREATE OR REPLACE FUNCTION kvora.to_date(s text, f text DEFAULT 'DD-MON-RR') RETURNS timestamp
+LANGUAGE sql STABLE AS $$ SELECT kvora.read_date(s, kvora.date_elements(f)) $$;
 CREATE OR REPLACE FUNCTION kvora.to_date(d timestamp, f text DEFAULT NULL) RETURNS timestamp
 LANGUAGE sql IMMUTABLE AS $$ SELECT d $$;
 
@@ -504,7 +759,7 @@ CREATE OR REPLACE FUNCTION kvora.to_number(s text, f text) RETURNS numeric LANGU
 DECLARE r numeric; digits text := regexp_replace(s, '[^0-9.]', '', 'g');
 BEGIN
   IF s IS NULL OR f IS NULL OR s ~ '^\s*$' THEN RETURN NULL; END IF;
-  r := pg_catalog.to_number(s, f);
+  r := pg_catalog.to_number(s, kvora.number_model(f));
   -- PostgreSQL drops the digits a model has no room for; Oracle refuses them
   IF upper(f) !~ 'E' AND digits ~ '^[0-9]*\.?[0-9]*$' AND digits ~ '[0-9]' AND abs(r) <> digits::numeric THEN
     RAISE EXCEPTION 'ORA-01722: invalid number';

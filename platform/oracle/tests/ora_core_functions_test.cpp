@@ -178,6 +178,88 @@ TEST_P(Functions, DateTextsReadAsOracleReadsThem)
     }
 }
 
+// Edge cases where the server's functions once differed from SQLite's:
+// the same value, or the same error number, on both back ends.
+TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
+{
+    const Case cases[] = {
+        // number models Oracle rejects
+        {"to_char(1, '9.9.9')", "ORA-01481"},
+        {"to_char(1, 'X99')", "ORA-01481"},
+        {"to_char(1, '99S9')", "ORA-01481"},
+        {"to_char(1, 'S9MI')", "ORA-01481"},
+        {"to_char(1, '9EEEE9')", "ORA-01481"},
+        {"to_char(1, 'FTM')", "ORA-01481"},
+        {"to_char(1, ',99')", "ORA-01481"},
+        {"to_number('12', 'xx')", "ORA-01481"},
+        {"to_char(12, 'S9G9') || to_char(-3, 'fmtm')", "+1,2-3"},
+        // VARCHAR2 results are at most 4000 characters long
+        {"length(rpad('a', 5000))", "4000"},
+        {"length(lpad(t, 4001, 'xy'))", "4000"},
+        // CHR and ASCII by the bytes of a UTF-8 character
+        {"ascii('\xc3\xa9') || ' ' || ascii('\xe2\x82\xac') || ' ' || ascii('A')", "50089 14844588 65"},
+        {"chr(50089) || chr(14844588) || chr(65)", "\xc3\xa9\xe2\x82\xac" "A"},
+        {"ascii(chr(14844588))", "14844588"},
+        {"chr(4294967296)", "ORA-01428"},
+        // DECODE converts every result for every row, a search value only
+        // when it is reached and the value is not NULL
+        {"decode(1, 1, 2, 'x')", "ORA-01722"},
+        {"decode(t, 'Abc', n, t)", "ORA-01722"},
+        {"decode(t, 'Abc', d, 'x')", "ORA-01858"},
+        {"decode(t, 'x', d, '06-JAN-98') || decode(t, 'Abc', d, 5) || decode(t, 'Abc', 5, d)", "06-JAN-9805-JAN-985"},
+        {"decode(n, -2.5, 'a', 'x', 'b')", "a"},
+        {"decode(null, 1, 'a', 'x', 'b', 'c') || decode(substr(t, 9), 1, 'a', 'x', 'b', 'c')", "cc"},
+        {"decode(n, 1, 'a', 'x', 'b', 'c')", "ORA-01722"},
+        {"decode(t, 'x', 5, d)", "ORA-00932"},
+        {"decode(t, 'x', d, 5)", "ORA-00932"},
+        {"decode(d, 5, 1, 2)", "ORA-00932"},
+        {"decode(n, d, 1, 2)", "ORA-00932"},
+        {"decode(d, null, 'a', 'b') || decode(d, d, 'c')", "bc"},
+        // names take their case from the way the model writes them
+        {"to_char(d, 'MOn') || to_char(d, ' mON') || to_char(d, ' Mon') || to_char(d, ' MOnth') || '|'",
+         "JAN jan Jan JANUARY  |"},
+        {"to_char(d, 'DAy') || '|' || to_char(d, 'dY') || '|' || to_char(d, 'Dy')", "MONDAY   |mon|Mon"},
+        {"to_char(d, 'Am') || to_char(d, ' aM') || to_char(d, ' A.m. Ad BC')", "Pm pm P.m. Ad AD"},
+        {"to_char(d, 'DDTh') || to_char(d, ' DdtH') || to_char(d, ' yyyy Hh24:mI')", "05TH 05th 1998 13:45"},
+        {"to_char(add_months(d, 3), 'Rm') || to_char(d, 'rm') || '|'", "Iv  i   |"},
+        {"to_char(d, 'DD-MON-YYYY \"Mon\" Mon')", "05-JAN-1998 Mon Jan"},
+        // every date model element TO_DATE reads, and those it refuses
+        {"to_date('31-04-2026 Thursday', 'DD-MM-YYYY DAY')", "ORA-01839"},
+        {"to_date('31-06-2,026', 'DD-MM-Y,YYY')", "ORA-01839"},
+        {"to_date('31st-06-2026', 'DDTH-MM-YYYY')", "ORA-01839"},
+        {"to_date('31-06-2026', 'FXDD-MM-YYYY')", "ORA-01839"},
+        {"to_date('2026-400', 'YYYY-DDD')", "ORA-01848"},
+        {"to_date('30-02-2026 1', 'DD-MM-YYYY Q')", "ORA-01820"},
+        {"to_date('2026 06 30', 'IYYY MM DD')", "ORA-01820"},
+        {"to_date('31-JUN-2026', 'DD-RM-YYYY')", "ORA-01843"},
+        {"to_date('17/06/2026', 'FXDD-MM-YYYY')", "ORA-01861"},
+        {"to_date('7-06-2026', 'FXDD-MM-YYYY')", "ORA-01862"},
+        {"to_date('2026 1 2', 'YYYY DD DD')", "ORA-01810"},
+        {"to_date('2026-045 1', 'YYYY-DDD J')", "ORA-01811"},
+        {"to_date('-2026', 'SYYYY')", "ORA-01841"},
+        {"to_date('12-06-2026 13 PM', 'DD-MM-YYYY HH24 AM')", "ORA-01818"},
+        {"to_date('8 12-06-2026', 'D DD-MM-YYYY')", "ORA-01846"},
+        {"to_date('Fryday 12-06-2026', 'DAY DD-MM-YYYY')", "ORA-01846"},
+        {"to_date('12-06-2026 86400', 'DD-MM-YYYY SSSSS')", "ORA-01853"},
+        {"to_char(to_date('2026-045 3', 'YYYY-DDD HH24'), 'YYYY-MM-DD HH24:MI:SS')", "2026-02-14 03:00:00"},
+        {"to_char(to_date('2461000', 'J'), 'YYYY-MM-DD')", "2025-11-20"},
+        {"to_char(to_date('15-VI-2026 00061', 'DD-RM-YYYY SSSSS'), 'YYYY-MM-DD HH24:MI:SS')", "2026-06-15 00:01:01"},
+        {"to_char(to_date('Wed 17th of June, 2,026 ad 3 pm', 'DY DDTH \"of\" MONTH, Y,YYY AD HH AM'),"
+         " 'YYYY-MM-DD HH24:MI:SS')",
+         "2026-06-17 15:00:00"},
+        {"to_char(to_date('17-06-2026', 'FXDD-MM-YYYY'), 'YYYY-MM-DD') ||"
+         " to_char(to_date('4 17-06-2026', 'D DD-MM-YYYY'), ' DD')",
+         "2026-06-17 17"},
+    };
+    for (const Case& c : cases) {
+        const std::string sql = std::string("select ") + c.expr + " from v";
+        if (std::strncmp(c.expected, "ORA-", 4) == 0)
+            EXPECT_EQ(ErrorOf(sql).code, std::atoi(c.expected + 4)) << c.expr;
+        else
+            EXPECT_EQ(Value(sql), c.expected) << c.expr;
+    }
+}
+
 KVORA_ON_BOTH_BACKENDS(Functions);
 
 } // namespace
