@@ -176,7 +176,9 @@ bool CKvDbUSetData::OpenFile(bool write)
         m_pSubFiles[k] = subs[k];
         m_pStreams->SetStreamObject(subs[k], kSubStreams[k]);
     }
-    if (append) {
+    // New files are placed by a seek as well: stdio then tells the
+    // position of each item without asking the system.
+    if (write) {
         std::fseek(m_pFile, 0, SEEK_END);
         for (int k = 0; IsWells() && k < kSubFiles; ++k)
             std::fseek(m_pSubFiles[k], 0, SEEK_END);
@@ -257,11 +259,11 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         const std::string id = m_cursor->first;
         const long offset = m_cursor->second;
         ++m_cursor;
-        bool placed = std::fseek(m_pFile, offset, SEEK_SET) == 0;
+        bool placed = kvfs::SeekTo(m_pFile, offset);
         std::string log = "read ID = " + id + " offset = " + std::to_string(offset) + "\n";
         for (int k = 0; IsWells() && k < kSubFiles; ++k) {
             const long subOffset = m_subOffsets[k][id];
-            placed = std::fseek(m_pSubFiles[k], subOffset, SEEK_SET) == 0 && placed;
+            placed = kvfs::SeekTo(m_pSubFiles[k], subOffset) && placed;
             log += "read00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
         }
         CKvLog::Output(log, KVLOG_DEBUG, false);

@@ -8,6 +8,7 @@
 #include "KvDispMap.h"
 #include "KvDispSwapFolder_p.h"
 #include "KvUvException.h"
+#include "kvfs.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -93,9 +94,10 @@ FILE* CKvDispCult::OpenStream(const char* mode)
     return file;
 }
 
-// The first opening truncates the file; later ones write at its end (an
-// update stream positioned at the end, whose position stdio can tell
-// without asking the system, unlike an append stream's).
+// The first opening truncates the file; later ones write at its end.  The
+// stream is an update stream placed by a seek, whose position stdio can
+// then tell without asking the system (unlike an append stream's or a
+// stream never placed).
 bool CKvDispCult::OpenForWrite()
 {
     if (m_bOpenWrite)
@@ -109,7 +111,7 @@ bool CKvDispCult::OpenForWrite()
     if (!file)
         ThrowFileError(false);
     m_lWriteEnd = 0;
-    if (!m_bFirstWrite && (std::fseek(file, 0, SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0)) {
+    if (std::fseek(file, 0, SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0) {
         std::fclose(file);
         ThrowFileError(false);
     }
@@ -183,7 +185,7 @@ bool CKvDispCult::HibItem(CKvDisplayItem* item)
 
 CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
 {
-    if (!m_pFile || std::fseek(m_pFile, offset, SEEK_SET) != 0)
+    if (!m_pFile || !kvfs::SeekTo(m_pFile, offset))
         return nullptr;
     CKvDisplayItem* item = CKvDisplayItem::S_MakeNewItem(m_pFile);
     if (!item)

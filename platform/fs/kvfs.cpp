@@ -108,6 +108,13 @@ std::string JoinPath(std::string_view folder, std::string_view relative)
     return f + r;
 }
 
+bool SeekTo(FILE* file, long offset)
+{
+    if (!std::feof(file) && !std::ferror(file) && std::ftell(file) == offset)
+        return true;
+    return std::fseek(file, offset, SEEK_SET) == 0;
+}
+
 AtomicFile::AtomicFile(std::string target, bool binary)
     : m_target(std::move(target))
 {

@@ -19,6 +19,11 @@ std::string NativePath(std::string_view path);
 // Joins a folder and a relative path written with either separator.
 std::string JoinPath(std::string_view folder, std::string_view relative);
 
+// Places a stream at `offset`, true on success.  A stream already there
+// (records read in file order) is not sought: a seek costs system calls
+// even inside stdio's buffer.
+bool SeekTo(FILE* file, long offset);
+
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
 // renamed over the target by Commit().  Destroying the writer without a
 // successful Commit() removes the temporary and leaves the target untouched.
