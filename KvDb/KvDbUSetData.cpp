@@ -149,14 +149,18 @@ bool CKvDbUSetData::OpenFile(bool write)
         return false;
     }
     // Items filed again after a read are added to the files, which keep the
-    // records the offsets already point at.
+    // records the offsets already point at; new files are written from the
+    // start of an earlier build's, which are cut where the writing ends.
     const bool append = write && !m_offsets.empty();
-    const char* mode = !write ? "rb" : append ? "r+b" : "wb";
-    FILE* main = std::fopen((base + ".dat").c_str(), mode);
+    const auto open = [write, append](const std::string& path) {
+        return !write ? std::fopen(path.c_str(), "rb")
+                      : append ? std::fopen(path.c_str(), "r+b") : kvfs::OpenToRewrite(path);
+    };
+    FILE* main = open(base + ".dat");
     FILE* subs[kSubFiles] = {nullptr, nullptr, nullptr, nullptr};
     bool opened = main != nullptr;
     for (int k = 0; IsWells() && k < kSubFiles && opened; ++k) {
-        subs[k] = std::fopen((base + Extension(k)).c_str(), mode);
+        subs[k] = open(base + Extension(k));
         opened = subs[k] != nullptr;
     }
     if (!opened) {
@@ -193,17 +197,22 @@ void CKvDbUSetData::CloseFile()
 {
     if (!m_bOpenWrite && !m_bOpenRead)
         return;
+    const bool written = m_bOpenWrite;
     m_bOpenWrite = m_bOpenRead = false;
     delete m_pStreams;
     m_pStreams = nullptr;
-    if (m_pFile)
-        std::fclose(m_pFile);
-    m_pFile = nullptr;
-    for (FILE*& f : m_pSubFiles) {
-        if (f)
-            std::fclose(f);
-        f = nullptr;
-    }
+    const auto close = [written](FILE*& file) {
+        if (!file)
+            return;
+        // items are written one after another: nothing valid lies past the last
+        if (written)
+            kvfs::CutAtPosition(file);
+        std::fclose(file);
+        file = nullptr;
+    };
+    close(m_pFile);
+    for (FILE*& f : m_pSubFiles)
+        close(f);
 }
 
 bool CKvDbUSetData::AddItem(CKvDataItem* item)

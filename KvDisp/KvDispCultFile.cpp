@@ -94,10 +94,11 @@ FILE* CKvDispCult::OpenStream(const char* mode)
     return file;
 }
 
-// The first opening truncates the file; later ones write at its end.  The
-// stream is an update stream placed by a seek, whose position stdio can
-// then tell without asking the system (unlike an append stream's or a
-// stream never placed).
+// The first opening writes the file from its start (an earlier build's
+// file is cut where the writing ends, when it is closed); later ones write
+// at its end.  The stream is an update stream placed by a seek, whose
+// position stdio can then tell without asking the system (unlike an append
+// stream's or a stream never placed).
 bool CKvDispCult::OpenForWrite()
 {
     if (m_bOpenWrite)
@@ -107,11 +108,13 @@ bool CKvDispCult::OpenForWrite()
         m_bWriteFailed = false;
         ThrowFileError(false);
     }
-    FILE* file = OpenStream(m_bFirstWrite ? "wb" : "r+b");
+    FILE* file = OpenStream("r+b");
+    if (!file && errno == ENOENT && m_bFirstWrite)
+        file = OpenStream("wb");
     if (!file)
         ThrowFileError(false);
     m_lWriteEnd = 0;
-    if (std::fseek(file, 0, SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0) {
+    if (std::fseek(file, 0, m_bFirstWrite ? SEEK_SET : SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0) {
         std::fclose(file);
         ThrowFileError(false);
     }
@@ -153,6 +156,8 @@ bool CKvDispCult::CloseWrite()
 {
     if (!m_bOpenWrite)
         return false;
+    if (!kvfs::CutAtPosition(m_pFile))
+        m_bWriteFailed = true;
     if (std::fclose(m_pFile) != 0)
         m_bWriteFailed = true;
     m_pFile = nullptr;

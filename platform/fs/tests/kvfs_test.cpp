@@ -71,6 +71,29 @@ TEST_F(KvfsTest, SeekToPlacesTheStreamWhereverItStands)
     std::fclose(file);
 }
 
+// A scratch file written again from its start keeps nothing of its longer
+// earlier content once cut; a missing one is made.
+TEST_F(KvfsTest, RewrittenFileEndsWhereTheWritingEnds)
+{
+    const std::string path = (m_dir / "scratch.bin").string();
+    const auto rewrite = [&](const std::string& text) {
+        FILE* file = kvfs::OpenToRewrite(path);
+        if (!file)
+            return false;
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        const bool cut = kvfs::CutAtPosition(file);
+        return std::fclose(file) == 0 && written && cut;
+    };
+    std::string text;
+    ASSERT_TRUE(rewrite("a longer first content"));
+    ASSERT_TRUE(kvfs::ReadFile(path, text));
+    EXPECT_EQ(text, "a longer first content");
+    ASSERT_TRUE(rewrite("short"));
+    ASSERT_TRUE(kvfs::ReadFile(path, text));
+    EXPECT_EQ(text, "short");
+    EXPECT_EQ(kvfs::OpenToRewrite((m_dir / "nope" / "x.bin").string()), nullptr);
+}
+
 TEST_F(KvfsTest, AtomicWriteReplacesOnlyOnCommit)
 {
     const std::string target = (m_dir / "out.txt").string();
