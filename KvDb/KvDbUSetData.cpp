@@ -149,8 +149,9 @@ bool CKvDbUSetData::OpenFile(bool write)
         return false;
     }
     // Items filed again after a read are added to the files, which keep the
-    // records the offsets already point at; new files are written from the
-    // start of an earlier build's, which are cut where the writing ends.
+    // records the offsets already point at.  New files are written over an
+    // earlier build's from the start and cut where the writing ends, instead
+    // of truncated at the opening (which made each opening wait for the disk).
     const bool append = write && !m_offsets.empty();
     const auto open = [write, append](const std::string& path) {
         return !write ? std::fopen(path.c_str(), "rb")

@@ -94,9 +94,10 @@ FILE* CKvDispCult::OpenStream(const char* mode)
     return file;
 }
 
-// The first opening writes the file from its start (an earlier build's
-// file is cut where the writing ends, when it is closed); later ones write
-// at its end.  The stream is an update stream placed by a seek, whose
+// The first opening writes the file from its start and the closing cuts an
+// earlier list's file where the writing ends, instead of truncating it at
+// the opening: freeing its blocks there made every build wait for the disk.
+// Later openings write at its end.  The stream is an update stream placed by a seek, whose
 // position stdio can then tell without asking the system (unlike an append
 // stream's or a stream never placed).
 bool CKvDispCult::OpenForWrite()
