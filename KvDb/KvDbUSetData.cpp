@@ -181,12 +181,13 @@ bool CKvDbUSetData::OpenFile(bool write)
         m_pSubFiles[k] = subs[k];
         m_pStreams->SetStreamObject(subs[k], kSubStreams[k]);
     }
-    // New files are placed by a seek as well: stdio then tells the
-    // position of each item without asking the system.
+    // New files are placed at their start by a seek as well: stdio then
+    // tells the position of each item without asking the system.
     if (write) {
-        std::fseek(m_pFile, 0, SEEK_END);
+        const int whence = append ? SEEK_END : SEEK_SET;
+        std::fseek(m_pFile, 0, whence);
         for (int k = 0; IsWells() && k < kSubFiles; ++k)
-            std::fseek(m_pSubFiles[k], 0, SEEK_END);
+            std::fseek(m_pSubFiles[k], 0, whence);
     }
     m_bOpenWrite = write;
     m_bOpenRead = !write;
