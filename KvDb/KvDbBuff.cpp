@@ -202,7 +202,7 @@ bool CKvDbBuff::DataExist(CKvDataItem* item, std::string key)
     m_lastHit = m_index.find(key);
     if (m_lastHit == m_index.end())
         return false;
-    if (std::fseek(m_pDataFile, m_lastHit->second, SEEK_SET) != 0)
+    if (!kvfs::SeekTo(m_pDataFile, m_lastHit->second))
         return false;
     if (!m_pStreams) {
         m_pStreams = new CKvDataPara;

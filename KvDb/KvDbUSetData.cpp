@@ -149,14 +149,19 @@ bool CKvDbUSetData::OpenFile(bool write)
         return false;
     }
     // Items filed again after a read are added to the files, which keep the
-    // records the offsets already point at.
+    // records the offsets already point at.  New files are written over an
+    // earlier build's from the start and cut where the writing ends, instead
+    // of truncated at the opening (which made each opening wait for the disk).
     const bool append = write && !m_offsets.empty();
-    const char* mode = !write ? "rb" : append ? "r+b" : "wb";
-    FILE* main = std::fopen((base + ".dat").c_str(), mode);
+    const auto open = [write, append](const std::string& path) {
+        return !write ? std::fopen(path.c_str(), "rb")
+                      : append ? std::fopen(path.c_str(), "r+b") : kvfs::OpenToRewrite(path);
+    };
+    FILE* main = open(base + ".dat");
     FILE* subs[kSubFiles] = {nullptr, nullptr, nullptr, nullptr};
     bool opened = main != nullptr;
     for (int k = 0; IsWells() && k < kSubFiles && opened; ++k) {
-        subs[k] = std::fopen((base + Extension(k)).c_str(), mode);
+        subs[k] = open(base + Extension(k));
         opened = subs[k] != nullptr;
     }
     if (!opened) {
@@ -176,10 +181,13 @@ bool CKvDbUSetData::OpenFile(bool write)
         m_pSubFiles[k] = subs[k];
         m_pStreams->SetStreamObject(subs[k], kSubStreams[k]);
     }
-    if (append) {
-        std::fseek(m_pFile, 0, SEEK_END);
+    // New files are placed at their start by a seek as well: stdio then
+    // tells the position of each item without asking the system.
+    if (write) {
+        const int whence = append ? SEEK_END : SEEK_SET;
+        std::fseek(m_pFile, 0, whence);
         for (int k = 0; IsWells() && k < kSubFiles; ++k)
-            std::fseek(m_pSubFiles[k], 0, SEEK_END);
+            std::fseek(m_pSubFiles[k], 0, whence);
     }
     m_bOpenWrite = write;
     m_bOpenRead = !write;
@@ -191,17 +199,22 @@ void CKvDbUSetData::CloseFile()
 {
     if (!m_bOpenWrite && !m_bOpenRead)
         return;
+    const bool written = m_bOpenWrite;
     m_bOpenWrite = m_bOpenRead = false;
     delete m_pStreams;
     m_pStreams = nullptr;
-    if (m_pFile)
-        std::fclose(m_pFile);
-    m_pFile = nullptr;
-    for (FILE*& f : m_pSubFiles) {
-        if (f)
-            std::fclose(f);
-        f = nullptr;
-    }
+    const auto close = [written](FILE*& file) {
+        if (!file)
+            return;
+        // items are written one after another: nothing valid lies past the last
+        if (written)
+            kvfs::CutAtPosition(file);
+        std::fclose(file);
+        file = nullptr;
+    };
+    close(m_pFile);
+    for (FILE*& f : m_pSubFiles)
+        close(f);
 }
 
 bool CKvDbUSetData::AddItem(CKvDataItem* item)
@@ -257,11 +270,11 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         const std::string id = m_cursor->first;
         const long offset = m_cursor->second;
         ++m_cursor;
-        bool placed = std::fseek(m_pFile, offset, SEEK_SET) == 0;
+        bool placed = kvfs::SeekTo(m_pFile, offset);
         std::string log = "read ID = " + id + " offset = " + std::to_string(offset) + "\n";
         for (int k = 0; IsWells() && k < kSubFiles; ++k) {
             const long subOffset = m_subOffsets[k][id];
-            placed = std::fseek(m_pSubFiles[k], subOffset, SEEK_SET) == 0 && placed;
+            placed = kvfs::SeekTo(m_pSubFiles[k], subOffset) && placed;
             log += "read00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
         }
         CKvLog::Output(log, KVLOG_DEBUG, false);

@@ -18,6 +18,7 @@
 #include "KvUtilGeo.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace kvitem;
 using kvfit::ItemKey;
@@ -34,19 +35,93 @@ CKvBuildPass& BlockPass()
     return pass;
 }
 
-// prefix\placement\name
-std::string PlacementKey(const CKvDataPara* para, const std::string& name)
+// The layer settings that the drawing and label of a block read: the same
+// for every block of a post and user set, so read once for them and again
+// only when the settings change.
+struct BlockLook
 {
-    return ItemKey(para, ReadString(para, PostKey(para, KVS_TEXT_PLACEMENT), ""), name);
+    std::string placement, horzJust, vertJust, extPosting;
+    double textHeight = 0.0, horzOffset = 0.0, vertOffset = 0.0; // offsets of the placement
+    bool blockCheckFit = true, textCheckFit = false, rotateStateText = true, noAnnotation = false;
+    bool allBlocks = false, frequency = false, multipleOf = false;
+    int textColour = 8, textType = 0, textWidth = 0, frequencyInc = 0, multipleInc = 0, multipleOffset = 0;
+    int colour = 8, type = 0, width = 0, fillColour = 8;
+    bool boundary = false, fill = false, band = false;
+    double bandWidth = 0.0;
+};
+
+BlockLook ReadLook(const CKvDataPara* para)
+{
+    BlockLook look;
+    const auto post = [para](const std::string& path) { return PostKey(para, path); };
+    const auto uset = [para](const std::string& path) { return USetKey(para, path); };
+    look.placement = ReadString(para, post(KVS_TEXT_PLACEMENT), "");
+    look.horzJust = ReadString(para, ItemKey(para, look.placement, KVS_HORIZONTAL_JUST), "");
+    look.vertJust = ReadString(para, ItemKey(para, look.placement, KVS_VERTICAL_JUSTIFICATION), "");
+    look.horzOffset = ReadDouble(para, ItemKey(para, look.placement, KVS_HORIZONTAL_OFFSET), 0.0);
+    look.vertOffset = ReadDouble(para, ItemKey(para, look.placement, KVS_VERTICAL_OFFSET), 0.0);
+    look.extPosting = ReadString(para, post(KVS_EXT_POSTING), "");
+    look.textHeight = ReadDouble(para, post(KVS_TEXT_HEIGHT), 0.0);
+    look.blockCheckFit = ReadBool(para, post(KVS_LEASEBLOCKS_CHECKFIT), true);
+    look.textCheckFit = ReadBool(para, post(KVS_TEXT_CHECK_FIT), false);
+    look.rotateStateText = ReadBool(para, post(KVS_ROTATE_STATE_LEASES_TEXT), true);
+    look.noAnnotation = ReadBool(para, post(KVS_NO_ANNOTATION), false);
+    look.allBlocks = ReadBool(para, post(KVS_ALL_BLOCKS), false);
+    look.frequency = ReadBool(para, post(KVS_FREQUENCY), false);
+    look.frequencyInc = ReadInt(para, post(KVS_FREQUENCY_INC), 0);
+    look.multipleOf = ReadBool(para, post(KVS_MULTIPLE_OF), false);
+    look.multipleInc = ReadInt(para, post(KVS_MULTIPLE_INC), 0);
+    look.multipleOffset = ReadInt(para, post(KVS_MULTIPLE_OFFSET), 0);
+    look.textColour = ReadInt(para, post(KVS_TEXT_COLOR), 8);
+    look.textType = ReadInt(para, post(KVS_TEXT_TYPE), 0);
+    look.textWidth = ReadInt(para, post(KVS_TEXT_WIDTH), 0);
+    look.colour = ReadInt(para, uset(KVS_COLOR), 8);
+    look.type = ReadInt(para, uset(KVS_TYPE), 0);
+    look.width = ReadInt(para, uset(KVS_WIDTH), 0);
+    look.boundary = ReadBool(para, uset(KVS_PLOT_BOUNDARY), false);
+    look.fill = ReadBool(para, uset(KVS_LEASE_COLOR_FILL), false);
+    look.band = ReadBool(para, uset(KVS_COLOR_BAND), false);
+    look.bandWidth = ReadDouble(para, uset(KVS_COLOR_BAND_WIDTH), 0.0);
+    look.fillColour = ReadInt(para, uset(KVS_COLOR_FILL_BAND), 8);
+    return look;
+}
+
+// The look of the para's post and user set, read again when the para names
+// other settings, another post or user set, or the settings have changed.
+const BlockLook& Look(const CKvDataPara* para)
+{
+    struct Kept
+    {
+        bool read = false;
+        const CKvSettings* settings = nullptr;
+        std::uint64_t revision = 0;
+        std::string post, uset;
+        BlockLook look;
+    };
+    thread_local Kept kept;
+    const CKvSettings* settings = para->GetSettings();
+    const std::uint64_t revision = settings ? settings->GetRevision() : 0;
+    if (!kept.read || kept.settings != settings || kept.revision != revision || kept.post != para->GetStrPost() ||
+        kept.uset != para->GetStrUSet()) {
+        kept.look = ReadLook(para);
+        kept.settings = settings;
+        kept.revision = revision;
+        kept.post = para->GetStrPost();
+        kept.uset = para->GetStrUSet();
+        kept.read = true;
+    }
+    return kept.look;
 }
 
 } // namespace
 
 void CKvDbLeaseBlockItem::CalculateTextBlock(CKvDataPara* para, std::string placement, std::string label)
 {
-    const double height = ReadDouble(para, PostKey(para, KVS_TEXT_HEIGHT), 0.0);
-    const double horz = ReadDouble(para, ItemKey(para, placement, KVS_HORIZONTAL_OFFSET), 0.0);
-    const double vert = ReadDouble(para, ItemKey(para, placement, KVS_VERTICAL_OFFSET), 0.0);
+    const BlockLook& look = Look(para);
+    const bool own = placement == look.placement;
+    const double height = look.textHeight;
+    const double horz = own ? look.horzOffset : ReadDouble(para, ItemKey(para, placement, KVS_HORIZONTAL_OFFSET), 0.0);
+    const double vert = own ? look.vertOffset : ReadDouble(para, ItemKey(para, placement, KVS_VERTICAL_OFFSET), 0.0);
     const double width = ConvertToXY(para, static_cast<double>(label.size()) * height + horz);
     para->SetTextBlockWidth(width > 0.0 ? kvfit::TruncInt(width) : 0);
     para->SetTextBlockHeight(kvfit::TruncInt(ConvertToXY(para, height + vert)));
@@ -67,17 +142,18 @@ int CKvDbLeaseBlockItem::CalculateScale(CKvDataPara* para, CKvDispPolygon* polyg
     const int ph = blockHeight > height ? kvfit::TruncInt(height * 100.0 / blockHeight) : 100;
     const int pw = blockWidth > width ? kvfit::TruncInt(width * 100.0 / blockWidth) : 100;
     int scale = std::min(pw, ph);
-    const double smallest = ReadDouble(para, PostKey(para, KVS_TEXT_HEIGHT), 0.0);
+    const BlockLook& look = Look(para);
+    const double smallest = look.textHeight;
     if (scale * smallest * 0.01 < kvfit::kSmallestText)
-        scale = ReadBool(para, PostKey(para, KVS_LEASEBLOCKS_CHECKFIT), true)
+        scale = look.blockCheckFit
                     ? 0
                     : kvfit::RaisedPercent(smallest,
                                            [](const std::string& text) { BlockPass().LogOnce(text, KVLOG_SYSTEM); });
 
-    const std::string placement = ReadString(para, PostKey(para, KVS_TEXT_PLACEMENT), "");
-    const double vert = ConvertToXY(para, ReadDouble(para, PlacementKey(para, KVS_VERTICAL_OFFSET), 0.0));
-    const double horz = ConvertToXY(para, ReadDouble(para, PlacementKey(para, KVS_HORIZONTAL_OFFSET), 0.0));
-    const std::string justify = ReadString(para, PlacementKey(para, KVS_HORIZONTAL_JUST), "");
+    const std::string& placement = look.placement;
+    const double vert = ConvertToXY(para, look.vertOffset);
+    const double horz = ConvertToXY(para, look.horzOffset);
+    const std::string& justify = look.horzJust;
     double heightLeft = height - vert, widthLeft = width - horz;
     if (placement == KVS_CENTER) {
         heightLeft = height / 2.0 - vert;
@@ -92,9 +168,8 @@ int CKvDbLeaseBlockItem::CalculateScale(CKvDataPara* para, CKvDispPolygon* polyg
 
 bool CKvDbLeaseBlockItem::CheckFit(CKvDataPara* para, CKvDispPolygon* polygon, double angle)
 {
-    const bool scaled = ReadBool(para, PostKey(para, KVS_TEXT_CHECK_FIT), false);
-    const bool check = ReadBool(para, PostKey(para, KVS_LEASEBLOCKS_CHECKFIT), true);
-    return kvfit::FitsUnscaled(para, polygon, angle, scaled, check);
+    const BlockLook& look = Look(para);
+    return kvfit::FitsUnscaled(para, polygon, angle, look.textCheckFit, look.blockCheckFit);
 }
 
 bool CKvDbLeaseBlockItem::GetStartingPoint(std::string placement, CKvDataPara* para, CKvDispPolygon* polygon,
@@ -123,26 +198,27 @@ bool CKvDbLeaseBlockItem::GetStartingPoint(std::string placement, CKvDataPara* p
 
 bool CKvDbLeaseBlockItem::PostText(CKvDataPara* para, CKvDispPolygon* polygon, double angle)
 {
-    const std::string placement = ReadString(para, PostKey(para, KVS_TEXT_PLACEMENT), "");
+    const BlockLook& look = Look(para);
+    const std::string& placement = look.placement;
     auto* text = new CKvDispText;
     text->SetID(V_GetItemId());
-    const std::string horz = ReadString(para, PlacementKey(para, KVS_HORIZONTAL_JUST), "");
+    const std::string& horz = look.horzJust;
     if (horz == KVS_LEFT || horz == KVS_CENTER || horz == KVS_RIGHT)
         text->SetHorzJustify(horz == KVS_LEFT ? 'l' : horz == KVS_CENTER ? 'c' : 'r');
-    const std::string vert = ReadString(para, PlacementKey(para, KVS_VERTICAL_JUSTIFICATION), "");
+    const std::string& vert = look.vertJust;
     if (vert == KVS_ABOVE || vert == KVS_ON || vert == KVS_BELOW)
         text->SetVertJustify(vert == KVS_ABOVE ? 'a' : vert == KVS_ON ? 'o' : 'b');
-    const std::string label = BuildBLkExt(ReadString(para, PostKey(para, KVS_EXT_POSTING), ""));
+    const std::string label = BuildBLkExt(look.extPosting);
     text->SetDegree(angle);
     text->SetLabel(label);
     text->SetVisibility(true);
-    text->SetColor(ReadInt(para, PostKey(para, KVS_TEXT_COLOR), 8), 0);
-    text->SetLineType(ReadInt(para, PostKey(para, KVS_TEXT_TYPE), 0), 0);
-    text->SetLineWidth(static_cast<unsigned char>(ReadInt(para, PostKey(para, KVS_TEXT_WIDTH), 0)), 0);
+    text->SetColor(look.textColour, 0);
+    text->SetLineType(look.textType, 0);
+    text->SetLineWidth(static_cast<unsigned char>(look.textWidth), 0);
 
     int scale = 100;
     CalculateTextBlock(para, placement, label);
-    if (ReadBool(para, PostKey(para, KVS_TEXT_CHECK_FIT), false)) {
+    if (look.textCheckFit) {
         scale = CalculateScale(para, polygon, angle);
         if (scale < 0) {
             delete text;
@@ -152,11 +228,11 @@ bool CKvDbLeaseBlockItem::PostText(CKvDataPara* para, CKvDispPolygon* polygon, d
         delete text;
         return false;
     }
-    float height = static_cast<float>(ConvertToXY(para, ReadDouble(para, PostKey(para, KVS_TEXT_HEIGHT), 0.0)));
+    float height = static_cast<float>(ConvertToXY(para, look.textHeight));
     height *= static_cast<float>(scale * 0.01);
     text->SetVertHeight(height);
-    double horzOffset = ReadDouble(para, PlacementKey(para, KVS_HORIZONTAL_OFFSET), 0.0);
-    double vertOffset = ReadDouble(para, PlacementKey(para, KVS_VERTICAL_OFFSET), 0.0);
+    double horzOffset = look.horzOffset;
+    double vertOffset = look.vertOffset;
     if (m_bHeightTooSmall)
         vertOffset = kTooSmallOffset;
     if (m_bWidthTooSmall)
@@ -166,10 +242,10 @@ bool CKvDbLeaseBlockItem::PostText(CKvDataPara* para, CKvDispPolygon* polygon, d
     text->SetPoint(at);
 
     bool post = false;
-    if (ReadBool(para, PostKey(para, KVS_ALL_BLOCKS), false)) {
+    if (look.allBlocks) {
         post = true;
-    } else if (ReadBool(para, PostKey(para, KVS_FREQUENCY), false)) {
-        const int step = ReadInt(para, PostKey(para, KVS_FREQUENCY_INC), 0);
+    } else if (look.frequency) {
+        const int step = look.frequencyInc;
         if (m_nBlockCounter < m_nNumOfBlock) {
             // A step of 0 labels nothing (there is no multiple of 0).
             if (step == 0)
@@ -178,9 +254,9 @@ bool CKvDbLeaseBlockItem::PostText(CKvDataPara* para, CKvDispPolygon* polygon, d
                 post = m_nBlock % step == 0;
             ++m_nBlockCounter;
         }
-    } else if (ReadBool(para, PostKey(para, KVS_MULTIPLE_OF), false)) {
-        const int step = ReadInt(para, PostKey(para, KVS_MULTIPLE_INC), 0);
-        const int offset = ReadInt(para, PostKey(para, KVS_MULTIPLE_OFFSET), 0);
+    } else if (look.multipleOf) {
+        const int step = look.multipleInc;
+        const int offset = look.multipleOffset;
         if (step == 0)
             BlockPass().LogOnce("Lease blocks: MULTIPLE_INC is 0, no block is labelled.", KVLOG_SYSTEM);
         else
@@ -202,17 +278,13 @@ void CKvDbLeaseBlockItem::V_AddToMap(CKvDataPara* para)
         m_nBlockCounter = 0;
         ForgetFailedReferenceBlocks();
     }
+    const BlockLook& look = Look(para);
     double angle = CKvDbUtil::S_GetAngle(m_strAreaCode);
-    if (ReadBool(para, PostKey(para, KVS_ROTATE_STATE_LEASES_TEXT), true))
+    if (look.rotateStateText)
         angle += GetStateLeaseTextAngle(GetDataPara(), m_strAreaCode, GetBlocknum(), m_strExt);
-    const int colour = ReadInt(para, USetKey(para, KVS_COLOR), 8);
-    const int type = ReadInt(para, USetKey(para, KVS_TYPE), 0);
-    const int width = ReadInt(para, USetKey(para, KVS_WIDTH), 0);
-    const bool boundary = ReadBool(para, USetKey(para, KVS_PLOT_BOUNDARY), false);
-    const bool fill = ReadBool(para, USetKey(para, KVS_LEASE_COLOR_FILL), false);
-    const bool band = ReadBool(para, USetKey(para, KVS_COLOR_BAND), false);
-    const double bandWidth = ReadDouble(para, USetKey(para, KVS_COLOR_BAND_WIDTH), 0.0);
-    const int fillColour = ReadInt(para, USetKey(para, KVS_COLOR_FILL_BAND), 8);
+    const int colour = look.colour, type = look.type, width = look.width, fillColour = look.fillColour;
+    const bool boundary = look.boundary, fill = look.fill, band = look.band;
+    const double bandWidth = look.bandWidth;
 
     std::vector<CKvDispPoint> working;
     ConvertVertices(working, para);
@@ -244,6 +316,6 @@ void CKvDbLeaseBlockItem::V_AddToMap(CKvDataPara* para)
         second->SetVisibility(true);
         AddDispItem(para, second, C_CULT_LB_BOUND, true);
     }
-    if (kept && !ReadBool(para, PostKey(para, KVS_NO_ANNOTATION), false) && working.size() > 2)
+    if (kept && !look.noAnnotation && working.size() > 2)
         PostText(para, main, angle);
 }

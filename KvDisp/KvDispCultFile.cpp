@@ -8,6 +8,7 @@
 #include "KvDispMap.h"
 #include "KvDispSwapFolder_p.h"
 #include "KvUvException.h"
+#include "kvfs.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -93,9 +94,12 @@ FILE* CKvDispCult::OpenStream(const char* mode)
     return file;
 }
 
-// The first opening truncates the file; later ones write at its end (an
-// update stream positioned at the end, whose position stdio can tell
-// without asking the system, unlike an append stream's).
+// The first opening writes the file from its start and the closing cuts an
+// earlier list's file where the writing ends, instead of truncating it at
+// the opening: freeing its blocks there made every build wait for the disk.
+// Later openings write at its end.  The stream is an update stream placed by a seek, whose
+// position stdio can then tell without asking the system (unlike an append
+// stream's or a stream never placed).
 bool CKvDispCult::OpenForWrite()
 {
     if (m_bOpenWrite)
@@ -105,11 +109,13 @@ bool CKvDispCult::OpenForWrite()
         m_bWriteFailed = false;
         ThrowFileError(false);
     }
-    FILE* file = OpenStream(m_bFirstWrite ? "wb" : "r+b");
+    FILE* file = OpenStream("r+b");
+    if (!file && errno == ENOENT && m_bFirstWrite)
+        file = OpenStream("wb");
     if (!file)
         ThrowFileError(false);
     m_lWriteEnd = 0;
-    if (!m_bFirstWrite && (std::fseek(file, 0, SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0)) {
+    if (std::fseek(file, 0, m_bFirstWrite ? SEEK_SET : SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0) {
         std::fclose(file);
         ThrowFileError(false);
     }
@@ -151,6 +157,8 @@ bool CKvDispCult::CloseWrite()
 {
     if (!m_bOpenWrite)
         return false;
+    if (!kvfs::CutAtPosition(m_pFile))
+        m_bWriteFailed = true;
     if (std::fclose(m_pFile) != 0)
         m_bWriteFailed = true;
     m_pFile = nullptr;
@@ -183,7 +191,7 @@ bool CKvDispCult::HibItem(CKvDisplayItem* item)
 
 CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
 {
-    if (!m_pFile || std::fseek(m_pFile, offset, SEEK_SET) != 0)
+    if (!m_pFile || !kvfs::SeekTo(m_pFile, offset))
         return nullptr;
     CKvDisplayItem* item = CKvDisplayItem::S_MakeNewItem(m_pFile);
     if (!item)

@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -178,7 +179,16 @@ void CKvLogView::Clear()
 
 void CKvLogView::AdjustVScrollBar()
 {
-    m_pList->scrollToBottom();
+    // Lines come in bursts (a build logs while it runs): the list goes to its
+    // last line once per pass of the event loop, not after every line (each
+    // scroll lays the list out again and asks the display where the pointer is).
+    if (m_bScrollDue)
+        return;
+    m_bScrollDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bScrollDue = false;
+        m_pList->scrollToBottom();
+    });
 }
 
 void CKvLogView::AdjustHScrollBar(int index)

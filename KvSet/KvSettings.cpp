@@ -8,7 +8,15 @@
 #include "KvMisc.h"
 #include "KvNames.h"
 
+#include <atomic>
+
 namespace {
+
+std::uint64_t NewRevisionNumber()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 // Looks the key up and returns its item when it has the type T.
 template <typename T>
@@ -23,8 +31,9 @@ const T* FindTyped(const CKvSettings::ItemMap& items, const std::string& key, in
 // The typed set: update an item of the same type, otherwise put a new item
 // (initial value, clear flag) under the key and let SetValue decide.
 template <typename T, typename V>
-void SetTyped(CKvSettings::ItemMap& items, const std::string& key, int type, const V& value)
+void SetTyped(CKvSettings::ItemMap& items, std::uint64_t& revision, const std::string& key, int type, const V& value)
 {
+    revision = NewRevisionNumber();
     auto& slot = items[key];
     if (!slot || slot->GetType() != type)
         slot = std::make_unique<T>();
@@ -144,49 +153,49 @@ bool CKvSettings::GetVecBoolean(const std::string& key, std::vector<bool>& value
 
 bool CKvSettings::SetInteger(const std::string& key, int value)
 {
-    SetTyped<CKvSetInt>(m_mapItems, key, CKvSetItem::C_SET_INT, value);
+    SetTyped<CKvSetInt>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_INT, value);
     return true;
 }
 
 bool CKvSettings::SetDouble(const std::string& key, double value)
 {
-    SetTyped<CKvSetDbl>(m_mapItems, key, CKvSetItem::C_SET_DBL, value);
+    SetTyped<CKvSetDbl>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_DBL, value);
     return true;
 }
 
 bool CKvSettings::SetString(const std::string& key, const std::string& value)
 {
-    SetTyped<CKvSetStr>(m_mapItems, key, CKvSetItem::C_SET_STR, value);
+    SetTyped<CKvSetStr>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_STR, value);
     return true;
 }
 
 bool CKvSettings::SetBoolean(const std::string& key, bool value)
 {
-    SetTyped<CKvSetBool>(m_mapItems, key, CKvSetItem::C_SET_BOOL, value);
+    SetTyped<CKvSetBool>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_BOOL, value);
     return true;
 }
 
 bool CKvSettings::SetVecInteger(const std::string& key, const std::vector<int>& value)
 {
-    SetTyped<CKvSetVecInt>(m_mapItems, key, CKvSetItem::C_SET_VEC_INT, value);
+    SetTyped<CKvSetVecInt>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_INT, value);
     return true;
 }
 
 bool CKvSettings::SetVecDouble(const std::string& key, const std::vector<double>& value)
 {
-    SetTyped<CKvSetVecDbl>(m_mapItems, key, CKvSetItem::C_SET_VEC_DBL, value);
+    SetTyped<CKvSetVecDbl>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_DBL, value);
     return true;
 }
 
 bool CKvSettings::SetVecString(const std::string& key, const std::vector<std::string>& value)
 {
-    SetTyped<CKvSetVecString>(m_mapItems, key, CKvSetItem::C_SET_VEC_STR, value);
+    SetTyped<CKvSetVecString>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_STR, value);
     return true;
 }
 
 bool CKvSettings::SetVecBoolean(const std::string& key, const std::vector<bool>& value)
 {
-    SetTyped<CKvSetVecBool>(m_mapItems, key, CKvSetItem::C_SET_VEC_BOOL, value);
+    SetTyped<CKvSetVecBool>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_BOOL, value);
     return true;
 }
 
@@ -242,12 +251,19 @@ void CKvSettings::SetMap(const ItemMap& entries)
 
 bool CKvSettings::Delete(const std::string& key)
 {
+    m_nRevision = NewRevision();
     return m_mapItems.erase(key) > 0;
 }
 
 void CKvSettings::DeleteAll()
 {
+    m_nRevision = NewRevision();
     m_mapItems.clear();
+}
+
+std::uint64_t CKvSettings::NewRevision()
+{
+    return NewRevisionNumber();
 }
 
 int CKvSettings::GetSettingsCount() const
@@ -347,6 +363,7 @@ bool CKvSettings::AddNewSetItem(std::string key, int kind)
     WriteLogMsg("CKvSettings::AddNewSetItem - " + GetLayerString(), 0);
     if (kind != CKvSetItem::C_SET_INT)
         return false;
+    m_nRevision = NewRevision();
     m_mapItems[key] = std::make_unique<CKvSetInt>();
     WriteLogMsg(key + " , C_SET_INT", 0);
     return true;

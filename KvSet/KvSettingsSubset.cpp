@@ -46,6 +46,7 @@ private:
 bool CKvSettings::DeleteDataset(const std::string& name)
 {
     const std::string group = name + "\\";
+    m_nRevision = NewRevision();
     auto it = m_mapItems.lower_bound(group);
     while (it != m_mapItems.end() && StartsWith(it->first, group))
         it = m_mapItems.erase(it);

@@ -157,7 +157,7 @@ private:
     FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
     bool m_bVisible = true;
     void* m_pOwnerContext = nullptr;  // CKvDisplayContext*, not owned
-    bool m_bFirstWrite = true;        // the next opening for writing truncates
+    bool m_bFirstWrite = true;        // the next opening for writing starts at the file's start
     KVCulture m_eCulture;
     int m_nUSet;
     int m_nPost;

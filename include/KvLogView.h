@@ -73,4 +73,5 @@ private:
     bool m_bAttached = false;
     bool m_bInNotice = false; // the overflow notice being written starts no trim
     bool m_bQuiet = false;    // changes made by the view itself send no notification
+    bool m_bScrollDue = false; // a scroll to the last line waits for the event loop
 };

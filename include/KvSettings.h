@@ -14,6 +14,7 @@
 #include "KvLayerInfo.h"
 #include "KvSetItem.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -60,6 +61,10 @@ public:
     bool Delete(const std::string& key);
     void DeleteAll();
     int GetSettingsCount() const;
+    // Changes with every set or deletion of a value, and no two stores nor
+    // two states of one store share it in the process: a reader that works
+    // values out once may keep them while it stays the same.
+    std::uint64_t GetRevision() const { return m_nRevision; }
 
     bool GetChanged(const std::string& key, bool& changed) const;
     bool SetChanged(const std::string& key, bool changed);
@@ -131,7 +136,11 @@ private:
     bool ReadBlock(std::istream& in, const std::string& dataset, double initialVersion);
     bool ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion);
 
+    // A revision not given before.
+    static std::uint64_t NewRevision();
+
     ItemMap m_mapItems;
+    std::uint64_t m_nRevision = NewRevision();
     std::string m_strFilename;
     E_Layer m_eLayer = static_cast<E_Layer>(100); // no layer until SetLayerID
     double m_dVersion = 5.1;

@@ -180,6 +180,27 @@ TEST_F(ItemStore, ItemsFiledAfterAReadAreAddedToThoseThere)
     EXPECT_EQ(Ids(ReadBack(store, 1, 0)), (std::vector<std::string>{"A", "B"}));
 }
 
+// A later build's items are written over the earlier build's file from its
+// start: the file holds that build's items only and does not grow.
+TEST_F(ItemStore, ALaterBuildWritesTheFileAnew)
+{
+    const fs::path file = WorkFolder() / "Temp" / "WAPost#1USET#0.dat";
+    std::uintmax_t sizes[2] = {};
+    for (int build = 0; build < 2; ++build) {
+        CKvDbLayerData store(L_APDS);
+        const std::vector<std::string> ids = build == 0 ? std::vector<std::string>{"A", "B", "C"}
+                                                        : std::vector<std::string>{"D"};
+        for (const std::string& id : ids)
+            ASSERT_TRUE(store.AddItem(1, 0, Permit(id, "A LONG WELL NAME " + id), &m_settings));
+        EXPECT_EQ(Ids(ReadBack(store, 1, 0)), ids);
+        store.Hibernate(&m_settings, 99, 99);
+        ASSERT_TRUE(fs::exists(file));
+        sizes[build] = fs::file_size(file);
+    }
+    EXPECT_LT(sizes[1], sizes[0]);
+    EXPECT_GT(sizes[1], 0u);
+}
+
 TEST_F(ItemStore, ADamagedRecordIsSaidAndPassedOver)
 {
     CKvDbLayerData store(L_APDS);

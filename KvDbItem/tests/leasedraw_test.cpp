@@ -235,6 +235,37 @@ TEST(LeaseBlockDraw, PolygonsAndCulturesBySettings)
     }
 }
 
+// The blocks of one build read their settings once; a changed setting and
+// a para of another user set are still followed from the next block on.
+TEST(LeaseBlockDraw, EachBlockFollowsTheSettingsOfItsUserSet)
+{
+    TestMap m;
+    m.settings.SetBoolean(m.USetKey("PLOT_BOUNDARY"), true);
+    m.settings.SetInteger(m.USetKey("COLOR"), 4);
+    m.settings.SetBoolean("Post#1\\USET#1\\PLOT_BOUNDARY", true);
+    m.settings.SetInteger("Post#1\\USET#1\\COLOR", 2);
+    const auto build = [&m](int number) {
+        CKvDbLeaseBlockItem block;
+        block.SetItemID("B" + std::to_string(number));
+        block.SetAreaCode("17707");
+        block.SetBlock(number);
+        block.SetExtension(" ");
+        landtest::AddGridPoints(block, Rectangle(2000000, 0, 2020000, 12000));
+        block.BuildItem(&m.para);
+    };
+    build(1);
+    build(2);
+    m.settings.SetInteger(m.USetKey("COLOR"), 6);
+    build(3);
+    m.para.SetStrUSet("USET#1"); // drawn into the same display user set
+    build(4);
+    std::vector<int> colours;
+    for (const Drawn& d : OfCulture(m.Draw(L_LEASE_BLOCKS), C_CULT_LB_BOUND))
+        colours.push_back(d.record.colour);
+    std::sort(colours.begin(), colours.end());
+    EXPECT_EQ(colours, (std::vector<int>{2, 4, 4, 6}));
+}
+
 TEST(LeaseBlockDraw, ClosingAndTheLabelOfFewVertices)
 {
     // Two vertices close to three and are labelled; one vertex is not.

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
+#include <QApplication>
 #include <QScrollBar>
 
 #include <thread>
@@ -228,6 +229,26 @@ TEST_F(LogViewTest, HorizontalExtentFollowsTheLongestSelectedLine)
     // the character width is a tenth of "I love you" in the list's font, plus one
     EXPECT_FLOAT_EQ(view.GetCharWidth(),
                     QFontMetrics(view.ListBox()->font()).horizontalAdvance("I love you") * 0.1f + 1);
+}
+
+// A burst of lines leaves the list at its last line once the events of the
+// burst are taken in.
+TEST_F(LogViewTest, BurstOfLinesEndsAtTheLastLine)
+{
+    CKvLog::SetConfigParams("1 1 500 90 0 APPEND");
+    CKvLogView view;
+    view.resize(300, 120);
+    view.show();
+    for (int i = 1; i <= 200; ++i)
+        view.Output("line " + std::to_string(i));
+    QApplication::processEvents();
+    QScrollBar* bar = view.ListBox()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    view.ListBox()->scrollToTop();
+    view.Output("one more");
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(LogViewTest, ListFillsTheViewInsideAFiveUnitMargin)

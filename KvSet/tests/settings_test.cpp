@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using kvsettest::ReadText;
 using kvsettest::TempFolder;
 
@@ -107,6 +109,37 @@ TEST(CKvSettings, DeleteAndCount)
     EXPECT_EQ(s.GetSettingsCount(), 1);
     s.DeleteAll();
     EXPECT_EQ(s.GetSettingsCount(), 0);
+}
+
+// Every change of a value gives a revision never seen before; reads give
+// none, and a copy has its own.
+TEST(CKvSettings, RevisionChangesWithEveryChangeOfAValue)
+{
+    CKvSettings s;
+    std::set<std::uint64_t> seen = {s.GetRevision()};
+    const auto changed = [&]() { return seen.insert(s.GetRevision()).second; };
+    s.SetInteger("A\\SIZE", 1);
+    EXPECT_TRUE(changed());
+    s.SetInteger("A\\SIZE", 2);
+    EXPECT_TRUE(changed());
+    s.SetString("A\\NAME", "x");
+    EXPECT_TRUE(changed());
+    int size = 0;
+    std::string name;
+    s.GetInteger("A\\SIZE", size);
+    s.GetString("A\\NAME", name);
+    s.SetChanged("A\\SIZE", false);
+    EXPECT_FALSE(changed());
+    CKvSettings copy(s);
+    EXPECT_TRUE(seen.insert(copy.GetRevision()).second);
+    s.Delete("A\\NAME");
+    EXPECT_TRUE(changed());
+    s.DeleteDataset("A");
+    EXPECT_TRUE(changed());
+    s.DeleteAll();
+    EXPECT_TRUE(changed());
+    s = copy;
+    EXPECT_TRUE(changed());
 }
 
 TEST(CKvSettings, CopiesAreIndependentAndKeepFlags)

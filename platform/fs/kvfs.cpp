@@ -108,6 +108,29 @@ std::string JoinPath(std::string_view folder, std::string_view relative)
     return f + r;
 }
 
+bool SeekTo(FILE* file, long offset)
+{
+    if (!std::feof(file) && !std::ferror(file) && std::ftell(file) == offset)
+        return true;
+    return std::fseek(file, offset, SEEK_SET) == 0;
+}
+
+FILE* OpenToRewrite(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "r+b");
+    if (!file && errno == ENOENT)
+        file = std::fopen(path.c_str(), "wb");
+    return file;
+}
+
+bool CutAtPosition(FILE* file)
+{
+    if (std::fflush(file) != 0)
+        return false;
+    const long end = std::ftell(file);
+    return end >= 0 && ::ftruncate(::fileno(file), end) == 0;
+}
+
 AtomicFile::AtomicFile(std::string target, bool binary)
     : m_target(std::move(target))
 {

@@ -19,6 +19,20 @@ std::string NativePath(std::string_view path);
 // Joins a folder and a relative path written with either separator.
 std::string JoinPath(std::string_view folder, std::string_view relative);
 
+// Places a stream at `offset`, true on success.  A stream already there
+// (records read in file order) is not sought: a seek costs system calls
+// even inside stdio's buffer.
+bool SeekTo(FILE* file, long offset);
+
+// Scratch files written again and again from their start: opened without
+// being cut first (cutting a file frees its blocks at once, which a file
+// system that discards freed blocks makes wait for the disk), created when
+// missing, placed at the start; null on failure, with errno set.
+FILE* OpenToRewrite(const std::string& path);
+// Flushes the stream and cuts its file where the stream stands, so that
+// nothing of an earlier content lies past what was written; true on success.
+bool CutAtPosition(FILE* file);
+
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
 // renamed over the target by Commit().  Destroying the writer without a
 // successful Commit() removes the temporary and leaves the target untouched.

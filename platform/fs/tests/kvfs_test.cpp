@@ -45,6 +45,55 @@ TEST_F(KvfsTest, JoinPathTrimsLeadingSeparators)
     EXPECT_EQ(kvfs::JoinPath("", "/b"), "b");
 }
 
+// Records read one after another, read again further back, and read after
+// the end was met and the file grew: each read starts where it was asked.
+TEST_F(KvfsTest, SeekToPlacesTheStreamWhereverItStands)
+{
+    const std::string path = (m_dir / "records.bin").string();
+    std::ofstream(path, std::ios::binary) << "abcdefgh";
+    FILE* file = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    char buffer[4] = {};
+    const auto readAt = [&](long offset, std::size_t count) {
+        std::string text;
+        if (kvfs::SeekTo(file, offset) && std::fread(buffer, 1, count, file) == count)
+            text.assign(buffer, count);
+        return text;
+    };
+    EXPECT_EQ(readAt(0, 3), "abc");
+    EXPECT_EQ(readAt(3, 3), "def"); // already there
+    EXPECT_EQ(readAt(1, 2), "bc");  // backwards
+    EXPECT_EQ(std::fread(buffer, 1, 4, file), 4u);
+    EXPECT_EQ(std::fread(buffer, 1, 4, file), 1u); // the end met at offset 8
+    std::ofstream(path, std::ios::binary | std::ios::app) << "ij";
+    EXPECT_EQ(readAt(8, 2), "ij"); // grown since: the end flag is cleared
+    EXPECT_EQ(readAt(6, 2), "gh");
+    std::fclose(file);
+}
+
+// A scratch file written again from its start keeps nothing of its longer
+// earlier content once cut; a missing one is made.
+TEST_F(KvfsTest, RewrittenFileEndsWhereTheWritingEnds)
+{
+    const std::string path = (m_dir / "scratch.bin").string();
+    const auto rewrite = [&](const std::string& text) {
+        FILE* file = kvfs::OpenToRewrite(path);
+        if (!file)
+            return false;
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        const bool cut = kvfs::CutAtPosition(file);
+        return std::fclose(file) == 0 && written && cut;
+    };
+    std::string text;
+    ASSERT_TRUE(rewrite("a longer first content"));
+    ASSERT_TRUE(kvfs::ReadFile(path, text));
+    EXPECT_EQ(text, "a longer first content");
+    ASSERT_TRUE(rewrite("short"));
+    ASSERT_TRUE(kvfs::ReadFile(path, text));
+    EXPECT_EQ(text, "short");
+    EXPECT_EQ(kvfs::OpenToRewrite((m_dir / "nope" / "x.bin").string()), nullptr);
+}
+
 TEST_F(KvfsTest, AtomicWriteReplacesOnlyOnCommit)
 {
     const std::string target = (m_dir / "out.txt").string();
