@@ -139,6 +139,7 @@ void CKvLogView::AddString(const char* text)
     m_bQuiet = true;
     m_pList->addItem(QString::fromUtf8(text ? text : ""));
     m_bQuiet = false;
+    HoldRepaints();
     AdjustVScrollBar();
     AdjustHScrollBar(m_pList->count());
     if (m_pList->count() > Truncate(m_fMaxLines) && !m_bInNotice) {
@@ -188,6 +189,26 @@ void CKvLogView::AdjustVScrollBar()
     QTimer::singleShot(0, this, [this] {
         m_bScrollDue = false;
         m_pList->scrollToBottom();
+    });
+}
+
+void CKvLogView::HoldRepaints()
+{
+    // Each repaint of the list composes the whole main window again (its
+    // OpenGL view included): a burst of lines is shown at most every
+    // kRepaintIntervalMs, the lines that come meanwhile with the next repaint.
+    if (m_bRepaintHeld)
+        return;
+    if (!m_repainted.isValid() || m_repainted.hasExpired(kRepaintIntervalMs)) {
+        m_repainted.start();
+        return;
+    }
+    m_bRepaintHeld = true;
+    m_pList->setUpdatesEnabled(false);
+    QTimer::singleShot(static_cast<int>(kRepaintIntervalMs - m_repainted.elapsed()), this, [this] {
+        m_bRepaintHeld = false;
+        m_pList->setUpdatesEnabled(true); // repaints the list
+        m_repainted.start();
     });
 }
 

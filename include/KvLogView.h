@@ -4,6 +4,7 @@
 // copy them to the clipboard and clear the list from the context menu.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <string>
@@ -59,6 +60,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void HoldRepaints();
     void AdjustVScrollBar();
     void AdjustHScrollBar(int index);
     void CopySelection();
@@ -74,4 +76,7 @@ private:
     bool m_bInNotice = false; // the overflow notice being written starts no trim
     bool m_bQuiet = false;    // changes made by the view itself send no notification
     bool m_bScrollDue = false; // a scroll to the last line waits for the event loop
+    bool m_bRepaintHeld = false; // the list's repaints wait for the end of the interval
+    QElapsedTimer m_repainted;   // since the list was last let repaint
+    static constexpr qint64 kRepaintIntervalMs = 500;
 };

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
 
 #include <thread>
@@ -249,6 +250,55 @@ TEST_F(LogViewTest, BurstOfLinesEndsAtTheLastLine)
     view.Output("one more");
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// Takes in the events for the given time.
+static void TakeEventsFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!clock.hasExpired(ms))
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// Lines logged in a steady stream repaint the list a few times, not once per
+// line; the last line is shown once the interval has passed.
+TEST_F(LogViewTest, StreamOfLinesRepaintsTheListAtABoundedRate)
+{
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    CKvLog::SetConfigParams("1 1 500 90 0 APPEND");
+    CKvLogView view;
+    view.resize(300, 120);
+    view.show();
+    QApplication::processEvents();
+    view.ListBox()->viewport()->installEventFilter(&count);
+    QElapsedTimer stream;
+    stream.start();
+    int lines = 0;
+    while (!stream.hasExpired(300)) {
+        view.Output("line " + std::to_string(++lines));
+        TakeEventsFor(5);
+    }
+    EXPECT_GT(lines, 10);
+    EXPECT_LE(count.paints, 2);
+    TakeEventsFor(600);
+    EXPECT_GE(count.paints, 1);
+    EXPECT_EQ(Lines(view).back(), "line " + std::to_string(lines));
+    EXPECT_TRUE(view.ListBox()->updatesEnabled());
+    QScrollBar* bar = view.ListBox()->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    TakeEventsFor(600);
+    const int before = count.paints;
+    view.Output("after a pause");
+    TakeEventsFor(100);
+    EXPECT_GT(count.paints, before); // shown at once after a quiet interval
 }
 
 TEST_F(LogViewTest, ListFillsTheViewInsideAFiveUnitMargin)
