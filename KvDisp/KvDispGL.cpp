@@ -309,8 +309,14 @@ bool CKvDispGL::GLSetLineWidth(CKvDisplayItem& item)
 
 bool CKvDispGL::GLSetLineType(CKvDisplayItem& item)
 {
+    const GLushort pattern = StipplePattern(item.GetLineType());
+    if (pattern == 0xFFFF) {
+        // a solid line draws the same unstippled
+        glDisable(GL_LINE_STIPPLE);
+        return false;
+    }
     glEnable(GL_LINE_STIPPLE);
-    glLineStipple(1, StipplePattern(item.GetLineType()));
+    glLineStipple(1, pattern);
     return true;
 }
 

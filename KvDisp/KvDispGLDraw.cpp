@@ -148,8 +148,9 @@ void CKvDispGL::V_GLPolyline(CKvDispPolyLine& polyline)
 {
     GLSetColor(polyline);
     GLSetLineWidth(polyline);
-    if (!m_bSymbolCompile)
-        GLSetLineType(polyline);
+    // A solid line's list leaves stippling off before its vertices and
+    // changes no state after them, which Mesa compiles much faster.
+    const bool stippled = m_bSymbolCompile || GLSetLineType(polyline);
 
     std::vector<CKvDispPoint>& vertices = polyline.GetVertices();
     const size_t n = vertices.size();
@@ -170,7 +171,8 @@ void CKvDispGL::V_GLPolyline(CKvDispPolyLine& polyline)
         V_GLVertice(vertices[i]);
     }
     V_GLEnd();
-    glDisable(GL_LINE_STIPPLE);
+    if (stippled)
+        glDisable(GL_LINE_STIPPLE);
 }
 
 // ---------------------------------------------------------------------------

@@ -129,6 +129,7 @@ protected:
     bool GLEndList(CKvDisplayItem& item);
     bool GLSetColor(CKvDisplayItem& item);
     bool GLSetLineWidth(CKvDisplayItem& item);
+    // Stipples the line by its type; false for a solid line (stippling off).
     bool GLSetLineType(CKvDisplayItem& item);
     bool GLSetFillColor(CKvDisplayItem& item);
     bool GLGetRGBColor(int colour, float& red, float& green, float& blue);

@@ -309,6 +309,38 @@ TEST(DispGLPolyline, LineTypesStipple)
         ASSERT_FALSE(IsBackground(gltest::PixelAt(image, x, 60))) << x;
 }
 
+// The items' lists replayed in any order: each line keeps its own type,
+// whatever stipple was on before it.
+TEST(DispGLPolyline, ListsKeepTheirLineTypesInAnyOrder)
+{
+    GLCanvas<> canvas;
+    ASSERT_TRUE(canvas.Ok());
+    const double rows[] = {20.5, 40.5, 60.5, 80.5};
+    std::vector<std::unique_ptr<CKvDispPolyLine>> lines;
+    for (int i = 0; i < 4; ++i) {
+        lines.emplace_back(Line({P(0, rows[i]), P(100, rows[i])}, 5, 10001u + static_cast<unsigned>(i)));
+        lines.back()->SetLineType(i % 2 ? 1 : 0, 0); // solid, dashed, solid, dashed
+    }
+    canvas.Frame();
+    for (auto& line : lines)
+        canvas.Gl().DrawDispItem(line.get());
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(1, 0x0F0F);
+    for (unsigned list : {10001u, 10002u, 10004u, 10003u})
+        canvas.Gl().Redraw(list);
+    const QImage image = canvas.Image();
+    for (int i = 0; i < 4; ++i) {
+        const int y = static_cast<int>(rows[i]);
+        int off = 0;
+        for (int x = 1; x < 97; ++x)
+            off += IsBackground(gltest::PixelAt(image, x, y));
+        if (i % 2)
+            EXPECT_NEAR(off, 48, 2) << "dashed line at row " << y;
+        else
+            EXPECT_EQ(off, 0) << "solid line at row " << y;
+    }
+}
+
 TEST(DispGLPolyline, LineWidthIsOneMoreThanTheItemsWidth)
 {
     GLCanvas<> canvas;
