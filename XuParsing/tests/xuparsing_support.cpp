@@ -8,11 +8,9 @@
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
+#include "tests/kvfs_test_run.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -279,29 +277,9 @@ HostRun Installation::Host(const std::vector<std::vector<std::string>>& commands
     }
     env.push_back("TAMBRIN_REGISTRY=" + m_registry.string());
 
-    const fs::path out = m_root / "host.out";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> argv, envp;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << args[0];
-        return run;
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.output = ReadAll(out);
+    const kvfs::test::ProgramRun program = kvfs::test::RunProgram(args, env, m_root / "host.out");
+    run.exitCode = program.exitCode;
+    run.output = program.output;
     std::istringstream in(run.output);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("MSG ", 0) == 0) {
