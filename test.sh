@@ -35,9 +35,4 @@ cd "${TAMBRIN_BUILD_DIR:-build}"
 # The survey library appends a line per computed interval to its log in the
 # home folder, which is the build folder here: each run starts it afresh.
 rm -f system/dirsurv.log
-# The sanitizer build's leak checker now and then crashes in its own walk of
-# a finished test's threads ("Tracer caught signal 11"), whatever the test
-# did; there a failed test is run once more.  The normal build never repeats.
-repeat=()
-grep -q '^SANITIZE:BOOL=ON' CMakeCache.txt 2>/dev/null && repeat=(--repeat until-pass:2)
-ctest --output-on-failure -j"$(nproc)" --timeout 900 "${repeat[@]}"
+ctest --output-on-failure -j"$(nproc)" --timeout 900

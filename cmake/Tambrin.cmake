@@ -51,7 +51,13 @@ function(tambrin_test)
   # its first variable.
   set(launcher env ${env})
   if(T_DISPLAY)
+    # Mesa's llvmpipe draws on the test's own thread: with a test per core
+    # running at once, each would otherwise start a rasterizer thread per core.
+    list(APPEND launcher "LP_NUM_THREADS=0")
     set(launcher ${CMAKE_SOURCE_DIR}/scripts/with-display.sh ${launcher})
+  endif()
+  if(SANITIZE)
+    set(launcher ${CMAKE_SOURCE_DIR}/scripts/lsan-retry.sh ${launcher})
   endif()
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   if(NOT T_TIMEOUT)
