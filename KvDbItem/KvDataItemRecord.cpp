@@ -28,6 +28,10 @@ namespace {
 // Elements of one block of a list read.
 constexpr size_t kBlockElements = 4096;
 
+// Counts whose values take no more bytes than this are read without asking
+// the file's size first: the reading itself stops at the file's end.
+constexpr unsigned long long kReadWithoutSizeCheck = 64 * 1024;
+
 void PutLE(unsigned char* out, uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -117,6 +121,10 @@ bool CKvDataItem::DataCountFits(int count, size_t bytesEach)
         return false;
     }
     if (count == 0 || !m_pDataFile)
+        return true;
+    // A short list costs no system call per item; a read past the end
+    // marks the record damaged all the same.
+    if (static_cast<unsigned long long>(count) * bytesEach <= kReadWithoutSizeCheck)
         return true;
     // The bytes left behind the position, when the stream is a file.
     struct stat info {};
@@ -323,6 +331,8 @@ template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count
     constexpr size_t width = sizeof(T) == sizeof(int) ? 4 : 8;
     if (!DataCountFits(count, width))
         return;
+    // A list the file cannot give whole is left as it was.
+    const size_t before = values.size();
     std::vector<unsigned char> block;
     size_t left = static_cast<size_t>(count);
     while (left > 0) {
@@ -336,6 +346,7 @@ template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count
         }
         if (got != block.size()) {
             m_bReadFailed = true;
+            values.resize(before);
             return;
         }
         left -= elements;

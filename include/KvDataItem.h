@@ -169,7 +169,8 @@ protected:
     bool IsRecordWritten() const { return m_eWriteState == WRITE_OK; }
     // Whether `count` values of at least `bytesEach` bytes can still be read
     // from the data file; a negative count, or one the file cannot hold,
-    // marks the record damaged.
+    // marks the record damaged (a short list is not checked: its read fails
+    // at the file's end instead).
     bool DataCountFits(int count, size_t bytesEach);
     // Reads the strings in order; false at the first the file cannot give.
     bool WakeStrings(const std::vector<std::string*>& fields)

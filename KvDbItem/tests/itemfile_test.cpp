@@ -255,8 +255,8 @@ TEST_F(ItemFile, DamagedRecordsAreRefused)
 {
     using itemtest::F64;
     using itemtest::I32;
-    // Every count is held against what the file still holds before anything
-    // of it is read.
+    // A large count is held against what the file still holds before
+    // anything of it is read; a short list fails where the file ends.
     const struct
     {
         const char* what;
@@ -264,6 +264,11 @@ TEST_F(ItemFile, DamagedRecordsAreRefused)
         std::function<void(Probe&)> read;
     } cases[] = {
         {"double list beyond the file", I32(1000000) + F64(1.0),
+         [](Probe& p) {
+             std::vector<double> v;
+             p.DataIn(v);
+         }},
+        {"short double list beyond the file", I32(3) + F64(1.0),
          [](Probe& p) {
              std::vector<double> v;
              p.DataIn(v);
