@@ -333,6 +333,7 @@ template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count
         return;
     // A list the file cannot give whole is left as it was.
     const size_t before = values.size();
+    values.reserve(before + std::min(static_cast<size_t>(count), kBlockElements));
     std::vector<unsigned char> block;
     size_t left = static_cast<size_t>(count);
     while (left > 0) {
@@ -365,6 +366,23 @@ void CKvDataItem::DataIn(std::vector<double>& values)
     int count = 0;
     DataIn(count);
     ReadBlock(values, count);
+}
+
+void CKvDataItem::DataInEach(std::vector<double>& values, int count)
+{
+    ReadBlock(values, count);
+}
+
+void CKvDataItem::DataInEach(std::vector<bool>& values, int count)
+{
+    if (!DataCountFits(count, 1) || count == 0)
+        return;
+    std::vector<unsigned char> bytes(static_cast<size_t>(count));
+    if (!ReadBytes(bytes.data(), bytes.size()))
+        return;
+    values.reserve(values.size() + bytes.size());
+    for (unsigned char byte : bytes)
+        values.push_back(byte != 0);
 }
 
 void CKvDataItem::DataIn(std::vector<bool>& values)

@@ -69,19 +69,12 @@ void CKvDbLineDataItem::WakeVecDisppoints(std::vector<CKvDispPoint>& points)
         return;
     std::vector<double> blocks[3];
     for (std::vector<double>& block : blocks)
-        for (int i = 0; i < count && !IsRecordDamaged(); ++i) {
-            double v = 0.0;
-            DataIn(v);
-            block.push_back(v);
-        }
+        DataInEach(block, count);
     std::vector<bool> flags;
-    for (int i = 0; i < count && !IsRecordDamaged(); ++i) {
-        bool down = false;
-        DataIn(down);
-        flags.push_back(down);
-    }
+    DataInEach(flags, count);
     if (IsRecordDamaged())
         return;
+    points.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         points.emplace_back(blocks[0][i], blocks[1][i], blocks[2][i], flags[i]);
 }

@@ -149,6 +149,11 @@ protected:
     void DataIn(std::vector<double>& values);
     void DataIn(std::vector<bool>& values);
     void DataIn(std::vector<std::string>& values);
+    // Append `count` values written one by one, without a count before
+    // them; a list the file cannot give whole leaves `values` as it was and
+    // marks the record damaged.
+    void DataInEach(std::vector<double>& values, int count);
+    void DataInEach(std::vector<bool>& values, int count);
     // Steps back over a string of n characters and its length word.
     void DataRewind(int n);
     // Reads the item id that begins a record.  Empty (the end of the user

@@ -19,6 +19,7 @@ class Probe : public CKvDataItem
 {
 public:
     using CKvDataItem::DataIn;
+    using CKvDataItem::DataInEach;
     using CKvDataItem::DataOut;
     using CKvDataItem::DataRewind;
 
@@ -273,6 +274,16 @@ TEST_F(ItemFile, DamagedRecordsAreRefused)
              std::vector<double> v;
              p.DataIn(v);
          }},
+        {"doubles without a count beyond the file", F64(1.0) + F64(2.0),
+         [](Probe& p) {
+             std::vector<double> v;
+             p.DataInEach(v, 3);
+         }},
+        {"flags without a count beyond the file", std::string("\x01", 1),
+         [](Probe& p) {
+             std::vector<bool> v;
+             p.DataInEach(v, 2);
+         }},
         {"int list of the largest count", I32(0x7fffffff) + I32(1),
          [](Probe& p) {
              std::vector<int> v;
@@ -318,6 +329,15 @@ TEST_F(ItemFile, DamagedRecordsAreRefused)
     }));
     EXPECT_EQ(doubles, std::vector<double>{1.0});
     EXPECT_TRUE(strings.empty());
+    stream.Fill(F64(2.0) + F64(3.0) + std::string("\x01", 1));
+    std::vector<bool> flags{false};
+    EXPECT_FALSE(Read([&](Probe& p) {
+        p.DataInEach(doubles, 2);
+        p.DataInEach(flags, 1);
+        p.DataInEach(doubles, 1);
+    }));
+    EXPECT_EQ(doubles, (std::vector<double>{1.0, 2.0, 3.0}));
+    EXPECT_EQ(flags, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ItemFile, AFailedWriteMakesSleepItemFalse)
