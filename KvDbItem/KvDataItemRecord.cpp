@@ -233,17 +233,30 @@ void CKvDataItem::DataOut(const std::vector<int>& values)
 void CKvDataItem::DataOut(const std::vector<double>& values)
 {
     DataOut(static_cast<int>(values.size()));
+    DataOutEach(values);
+}
+
+void CKvDataItem::DataOut(const std::vector<bool>& values)
+{
+    DataOut(static_cast<int>(values.size()));
+    DataOutEach(values);
+}
+
+void CKvDataItem::DataOutEach(const std::vector<double>& values)
+{
     std::vector<unsigned char> block(values.size() * 8);
     for (size_t i = 0; i < values.size(); ++i)
         Encode(&block[i * 8], values[i]);
     WriteBytes(block.data(), block.size());
 }
 
-void CKvDataItem::DataOut(const std::vector<bool>& values)
+void CKvDataItem::DataOutEach(const std::vector<bool>& values)
 {
-    DataOut(static_cast<int>(values.size()));
+    std::vector<unsigned char> bytes;
+    bytes.reserve(values.size());
     for (bool value : values)
-        DataOut(value);
+        bytes.push_back(value ? 1 : 0);
+    WriteBytes(bytes.data(), bytes.size());
 }
 
 void CKvDataItem::DataOut(const std::vector<std::string>& values)

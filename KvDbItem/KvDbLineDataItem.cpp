@@ -42,17 +42,17 @@ void CKvDbLineDataItem::SleepVecDisppoints(std::vector<CKvDispPoint>& points)
     DataOut(count);
     if (count > 0) {
         std::vector<double> xs, ys, zs;
+        std::vector<bool> downs;
         for (const CKvDispPoint& p : points) {
             xs.push_back(p.GetX());
             ys.push_back(p.GetY());
             zs.push_back(p.GetZ());
+            downs.push_back(p.GetDown());
         }
         // The blocks without their counts: write each as raw doubles.
         for (const std::vector<double>* block : {&xs, &ys, &zs})
-            for (double v : *block)
-                DataOut(v);
-        for (const CKvDispPoint& p : points)
-            DataOut(p.GetDown());
+            DataOutEach(*block);
+        DataOutEach(downs);
     }
     // A record that was not written keeps its vertices in the item.
     if (IsRecordWritten())

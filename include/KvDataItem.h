@@ -137,6 +137,9 @@ protected:
     void DataOut(const std::vector<double>& values);
     void DataOut(const std::vector<bool>& values);
     void DataOut(const std::vector<std::string>& values);
+    // The values one after another, without their count.
+    void DataOutEach(const std::vector<double>& values);
+    void DataOutEach(const std::vector<bool>& values);
     // Reads one value; the int and double lists are appended to, the bool and
     // string lists replaced.  A value the file cannot give reads as 0, false
     // or empty and marks the record as damaged.
