@@ -403,14 +403,7 @@ void CKvDataItem::DataIn(std::vector<bool>& values)
     int count = 0;
     DataIn(count);
     values.clear();
-    if (!DataCountFits(count, 1))
-        return;
-    for (int i = 0; i < count; ++i) {
-        unsigned char byte = 0;
-        if (!ReadBytes(&byte, 1))
-            return;
-        values.push_back(byte != 0);
-    }
+    DataInEach(values, count);
 }
 
 void CKvDataItem::DataIn(std::vector<std::string>& values)

@@ -562,6 +562,8 @@ DECLARE
   days constant text[] := ARRAY['SUNDAY', 'MONDAY', 'TUESDAY', 'WEDNESDAY', 'THURSDAY', 'FRIDAY', 'SATURDAY',
     'SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'];
   romans constant text[] := ARRAY['I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX', 'X', 'XI', 'XII'];
+  meridians constant text[] := ARRAY['AM', 'A.M.', 'PM', 'P.M.'];
+  eras constant text[] := ARRAY['AD', 'A.D.', 'BC', 'B.C.'];
   k text; c text; digits text; rest text;
   p int := 1; n int := char_length(s); exact boolean := false; width int; v bigint; w int;
   seen text[] := '{}'; field text;
@@ -627,15 +629,15 @@ BEGIN
       CONTINUE;
     END IF;
     IF field = 'meridian' THEN
-      w := kvora.date_word(rest, ARRAY['AM', 'A.M.', 'PM', 'P.M.']);
+      w := kvora.date_word(rest, meridians);
       IF w = 0 THEN PERFORM kvora.date_error(1855); END IF;
-      mer := (w - 1) / 2; p := p + CASE WHEN w IN (1, 3) THEN 2 ELSE 4 END;
+      mer := (w - 1) / 2; p := p + char_length(meridians[w]);
       CONTINUE;
     END IF;
     IF field = 'era' THEN
-      w := kvora.date_word(rest, ARRAY['AD', 'A.D.', 'BC', 'B.C.']);
+      w := kvora.date_word(rest, eras);
       IF w = 0 THEN PERFORM kvora.date_error(1856); END IF;
-      bc := bc OR w >= 3; p := p + CASE WHEN w IN (1, 3) THEN 2 ELSE 4 END;
+      bc := bc OR w >= 3; p := p + char_length(eras[w]);
       CONTINUE;
     END IF;
     -- numbers
