@@ -35,4 +35,8 @@ cd "${TAMBRIN_BUILD_DIR:-build}"
 # The survey library appends a line per computed interval to its log in the
 # home folder, which is the build folder here: each run starts it afresh.
 rm -f system/dirsurv.log
-ctest --output-on-failure -j"$(nproc)" --timeout 900
+start=$SECONDS
+status=0
+ctest --output-on-failure -j"$(nproc)" --timeout 900 || status=$?
+echo "== tests ($PWD): $((SECONDS - start)) s"
+exit $status

@@ -17,11 +17,15 @@ while [ $# -gt 0 ]; do
   configure+=("$1")
   shift
 done
+start=$SECONDS
 if [ ! -f "$dir/build.ninja" ] || [ ${#configure[@]} -gt 0 ]; then
   cmake -S . -B "$dir" -G Ninja "${configure[@]}" >/dev/null
+  echo "== configure ($dir): $((SECONDS - start)) s"
 fi
+start=$SECONDS
 if [ ${#targets[@]} -gt 0 ]; then
   cmake --build "$dir" --target "${targets[@]}" tambrin_home -- -j"$(nproc)"
 else
   cmake --build "$dir" -- -j"$(nproc)"
 fi
+echo "== build ($dir): $((SECONDS - start)) s"

@@ -2,7 +2,7 @@
 # Installs the Debian packages a task needs; quiet and quick when they are
 # all there.  Usage: scripts/deps.sh run|test|fuzz
 set -euo pipefail
-build=(cmake ninja-build g++ ccache pkg-config)
+build=(cmake ninja-build g++ ccache mold pkg-config)
 runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev libshp-dev
          libdxflib-dev libgl-dev libglu1-mesa-dev freeglut3-dev libxlsxwriter-dev xauth xvfb
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
