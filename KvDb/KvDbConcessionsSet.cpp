@@ -96,7 +96,7 @@ unsigned CKvDbUnitSet::V_QueryUSet(std::string key, int post, int uset)
         }
         m_pDb->Select(sql + " ORDER BY i.refnum");
         if (FileRows(post, uset, true, [&](int i) {
-                auto* item = new CKvDbUnitItem;
+                auto item = std::make_unique<CKvDbUnitItem>();
                 item->SetUnitNumber(m_pDb->GetItem(i, 1));
                 item->SetUnitName(m_pDb->GetItem(i, 2));
                 item->SetItemID(m_pDb->GetItem(i, 2));
@@ -105,7 +105,7 @@ unsigned CKvDbUnitSet::V_QueryUSet(std::string key, int post, int uset)
                                     " ORDER BY PTNUM");
                 AddVertices(*item, *m_pDbPoints, 1, PenRule::UI);
                 m_pDbPoints->FreeData();
-                return item;
+                return item.release();
             }) == QUERY_CANCELLED)
             return QUERY_CANCELLED;
     } catch (const CKvException& e) {

@@ -87,7 +87,7 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
                                   TempIdQuery(owner, kReportId) + filter);
         if (FileRows(post, uset, true, [&](int i) {
                 const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
-                auto* item = new CKvDbPlanItem;
+                auto item = std::make_unique<CKvDbPlanItem>();
                 item->SetPlanCode(cell(0));
                 item->SetPlanType(cell(1));
                 item->SetOperator(cell(2));
@@ -117,7 +117,7 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
                     item->AddSiteCancelDate(m_pDbPoints->GetItem(s, 2));
                 }
                 m_pDbPoints->FreeData();
-                return item;
+                return item.release();
             }) == QUERY_CANCELLED)
             return QUERY_CANCELLED;
     } catch (const CKvException& e) {

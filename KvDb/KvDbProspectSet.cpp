@@ -10,6 +10,7 @@
 #include "ora_ident.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -64,7 +65,7 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
                 ++k;
             const auto cell = [&](int col) { return std::string(m_pDb->GetItem(k, col)); };
             const int refnum = std::atoi(cell(0).c_str());
-            auto* item = new CKvDbProspectItem;
+            auto item = std::make_unique<CKvDbProspectItem>();
             item->SetAreacode(cell(1));
             item->SetRefNum(refnum);
             item->SetItemID(cell(3) + "-" + cell(0));
@@ -86,7 +87,7 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
                     " lbi where lbv.refnum = lbi.refnum and AREACODE = " + kvora::QuoteLiteral(cell(1)) +
                     " and LBNUM||LBEXT = " + kvora::QuoteLiteral(cell(2)) + " ORDER BY PTNUM");
             AddVertices(*item, *m_pDbPoints, 1, PenRule::UI);
-            FileItem(post, uset, item);
+            FileItem(post, uset, item.release());
             m_pDbPoints->FreeData();
             if (CheckCancelButton())
                 return QUERY_CANCELLED;

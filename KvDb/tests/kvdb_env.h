@@ -34,6 +34,8 @@ using Rows = std::vector<std::vector<std::string>>;
 inline const std::string kKey = "Post#1\\USET#0";
 inline const std::string kPost = "Post#1";
 inline const std::string kDataset = "GULF_MEXICO";
+// A second schema, whose wells dataset has no main dataset beside it.
+inline const char* const kOtherOwner = "OTHER";
 
 bool EnsureDatabase(std::string& error);
 bool FillFixture(std::string& error);

@@ -98,7 +98,9 @@ bool BuildInstallation(Installation& in)
     CKvUtRegistry::S_SetPathOnLLdrv();
 
     kvora::SetOracleHome((in.home / "oracle").string());
-    if (!kvora::CreateService("TEST", "test", in.error) || !kvora::CreateUser("TEST", "TAMBRIN", "tambrin", in.error))
+    if (!kvora::CreateService("TEST", "test", in.error) ||
+        !kvora::CreateUser("TEST", "TAMBRIN", "tambrin", in.error) ||
+        !kvora::CreateUser("TEST", kOtherOwner, "other", in.error))
         return false;
     CKvDbInfo info("TAMBRIN", "tambrin", "TEST");
     info.Set11gDB(false);
@@ -128,7 +130,8 @@ bool CreateTables(std::string& error)
             outcome, error) &&
         kvschema::CreateDataset(ctx, "TAMBRIN", "SCOUT", {"wells", "scout"}, outcome, error) &&
         kvschema::CreateDataset(ctx, "TAMBRIN", "SECOND", {"directional", "tops", "logs"}, outcome, error) &&
-        kvschema::CreateDataset(ctx, "TAMBRIN", "NOCOMP", {"wells"}, outcome, error);
+        kvschema::CreateDataset(ctx, "TAMBRIN", "NOCOMP", {"wells"}, outcome, error) &&
+        kvschema::CreateDataset(ctx, kOtherOwner, "OTHERWELLS", {"wells"}, outcome, error);
     ctx.Commit(true);
     return ok;
 }
