@@ -35,10 +35,7 @@ protected:
         std::vector<std::string> ids = {"177090007000", "177000009000"};
         for (int k = 0; k < 10; ++k)
             ids.push_back("99999999990" + std::to_string(k));
-        Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"WELL_ID"});
-        Set(kKey + "\\WELL_ID\\CONTROL_TYPE", 1);
-        Set(kKey + "\\WELL_ID\\COLUMN_NAME", "well_id");
-        Set(kKey + "\\WELL_ID", ids);
+        ListCriterion("WELL_ID", "well_id", ids);
     }
     std::vector<std::string> Ids() const
     {

@@ -31,10 +31,7 @@ protected:
         std::vector<std::string> names = {"SAND-1"};
         for (int k = 0; k < 10; ++k)
             names.push_back("NONE-" + std::to_string(k));
-        Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"SAND_NAME"});
-        Set(kKey + "\\SAND_NAME\\CONTROL_TYPE", 1);
-        Set(kKey + "\\SAND_NAME\\COLUMN_NAME", "sand_name");
-        Set(kKey + "\\SAND_NAME", names);
+        ListCriterion("SAND_NAME", "sand_name", names);
     }
 };
 

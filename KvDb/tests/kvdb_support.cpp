@@ -256,6 +256,15 @@ void DataSetTest::TearDown()
     m_capture.reset();
 }
 
+void DataSetTest::ListCriterion(const std::string& field, const std::string& column,
+                                const std::vector<std::string>& values)
+{
+    m_settings.SetVecString(kKey + "\\USED_FIELDS", {field});
+    m_settings.SetInteger(kKey + "\\" + field + "\\CONTROL_TYPE", 1);
+    m_settings.SetString(kKey + "\\" + field + "\\COLUMN_NAME", column);
+    m_settings.SetVecString(kKey + "\\" + field, values);
+}
+
 void DataSetTest::SubLayerDatasets(const std::string& word, const std::vector<std::string>& datasets)
 {
     std::vector<std::string> usets;

@@ -289,10 +289,8 @@ TEST_F(LeaseSet, CancelLeavesNoTemporaryRows)
     for (int k = 0; k < 10; ++k)
         numbers.push_back("X0000" + std::to_string(k));
     Statuses({"NBL", "PROD"});
+    ListCriterion("LEASE_NUMBER", "lenum", numbers);
     Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"LEASE_NUMBER", "LEASE_STATUS"});
-    Set(kKey + "\\LEASE_NUMBER\\CONTROL_TYPE", 1);
-    Set(kKey + "\\LEASE_NUMBER\\COLUMN_NAME", "lenum");
-    Set(kKey + "\\LEASE_NUMBER", numbers);
     m_progress.cancelAfter = 2; // the two status lines, then the first lease's poll
     EXPECT_FALSE(Run());
     EXPECT_FALSE(m_failed);

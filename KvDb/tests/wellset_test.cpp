@@ -74,10 +74,7 @@ protected:
         for (int k = 0; k < 10; ++k)
             ids.push_back("99999999990" + std::to_string(k));
         Set(kKey + "\\SELECT_ALL", false);
-        Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"WELL_ID"});
-        Set(kKey + "\\WELL_ID\\CONTROL_TYPE", 1);
-        Set(kKey + "\\WELL_ID\\COLUMN_NAME", "WELL_ID");
-        Set(kKey + "\\WELL_ID", ids);
+        ListCriterion("WELL_ID", "WELL_ID", ids);
     }
     template <class T> T* Sub(const std::string& id, int kind) { return dynamic_cast<T*>(Well(id).GetSubItem(kind)); }
 
