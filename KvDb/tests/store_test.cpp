@@ -290,32 +290,66 @@ TEST_F(ItemStore, ASpillFileThatCannotBeOpenedIsLoggedOnceAndKeepsNothingOpen)
     EXPECT_EQ(OpenFiles(), before);
 }
 
+// The work folder's registry value emptied for the test's life.
+class UnsetWorkFolder
+{
+public:
+    UnsetWorkFolder()
+    {
+        m_had = kvreg::GetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), m_value);
+        kvreg::SetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), "");
+    }
+    ~UnsetWorkFolder()
+    {
+        if (m_had)
+            kvreg::SetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), m_value);
+    }
+    UnsetWorkFolder(const UnsetWorkFolder&) = delete;
+    UnsetWorkFolder& operator=(const UnsetWorkFolder&) = delete;
+
+private:
+    bool m_had = false;
+    std::string m_value;
+};
+
 // A map build whose user sets cannot keep their items shows one message box,
 // whatever the number of items and user sets; every user set fails.
-TEST_F(ItemStore, AnUnwritableWorkFolderIsOneMessageBoxPerBuild)
+TEST_F(ItemStore, AnUnusableWorkFolderIsOneMessageBoxPerBuild)
 {
-    UnwritableSpillFolder unwritable;
     const auto run = [this](E_Layer layer) {
         UseLayer(layer);
         return layer == L_WELLS ? RunSet<CKvDbWellSet>() : RunSet<CKvDbAPDSet>();
     };
-    for (const E_Layer layer : {L_APDS, L_WELLS, L_APDS}) {
-        SCOPED_TRACE(layer);
-        EXPECT_FALSE(run(layer));
-        EXPECT_TRUE(m_failed);
-        EXPECT_TRUE(m_items.empty());
+    for (const bool unset : {false, true}) {
+        SCOPED_TRACE(unset ? "unset" : "read-only");
+        std::unique_ptr<UnwritableSpillFolder> unwritable;
+        std::unique_ptr<UnsetWorkFolder> none;
+        if (unset)
+            none = std::make_unique<UnsetWorkFolder>();
+        else
+            unwritable = std::make_unique<UnwritableSpillFolder>();
+        CKvDb::S_BeginBuild();
+        const std::size_t before = Messages().size();
+        for (const E_Layer layer : {L_APDS, L_WELLS, L_APDS}) {
+            SCOPED_TRACE(layer);
+            EXPECT_FALSE(run(layer));
+            EXPECT_TRUE(m_failed);
+            EXPECT_TRUE(m_items.empty());
+        }
+        ASSERT_EQ(Messages().size(), before + 1);
+        const std::string reason = unset ? "The work folder is not set; the layer's items cannot be kept."
+                                         : "Can't open file ";
+        EXPECT_NE(Messages().back().find("Not every item of the user set could be kept in the layer's spill files: " +
+                                         reason),
+                  std::string::npos)
+            << Messages().back();
+        EXPECT_EQ(CKvDb::S_GetBuildFailures().size(), 3u);
+        // The next build tells the user again.
+        CKvDb::S_BeginBuild();
+        UseLayer(L_APDS);
+        EXPECT_FALSE(RunSet<CKvDbAPDSet>());
+        EXPECT_EQ(Messages().size(), before + 2);
     }
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("Not every item of the user set could be kept in the layer's spill files: "
-                                 "Can't open file "),
-              std::string::npos)
-        << Messages()[0];
-    EXPECT_EQ(CKvDb::S_GetBuildFailures().size(), 3u);
-    // The next build tells the user again.
-    CKvDb::S_BeginBuild();
-    UseLayer(L_APDS);
-    EXPECT_FALSE(RunSet<CKvDbAPDSet>());
-    EXPECT_EQ(Messages().size(), 2u);
 }
 
 TEST_F(ItemStore, DestroyingAStoreWithOpenFilesClosesThem)
