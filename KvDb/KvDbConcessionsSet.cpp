@@ -79,9 +79,10 @@ unsigned CKvDbUnitSet::V_QueryUSet(std::string key, int post, int uset)
            << ") AND i.refnum = v.refnum)";
     CKvQueryBuilder builder(m_pSettings, key, machine, kUnitReportId, units + " i ", "i.refnum", owner, window.str());
     SetStatus("Querying...", KVLOG_DEBUG);
-    bool plain = true;
+    TempRows tempRows(*this, owner, kUnitReportId);
     try {
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         std::string sql = "SELECT distinct i.refnum, i.unit_number, i.unit_name, i.unit_aloc_suffix" + tables;
         if (plain) {
             const std::string where = builder.GetStrWhere();
@@ -111,6 +112,5 @@ unsigned CKvDbUnitSet::V_QueryUSet(std::string key, int post, int uset)
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kUnitReportId);
     return QUERY_DONE;
 }

@@ -38,7 +38,7 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
         m_pSettings->GetBoolean(key + "\\QUERY_FILTER", windowed);
 
     std::unique_ptr<CKvPlansQueryBuilder> builder;
-    bool plain = true;
+    TempRows tempRows(*this, owner, kReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
         std::string filter;
@@ -73,7 +73,8 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
         // the join of headers and blocks: the join is kept as a criterion.
         if (!windowed)
             builder->AppendWhereClause(filter);
-        plain = builder->ExecuteQuery(true);
+        const bool plain = builder->ExecuteQuery(true);
+        tempRows.Arm(!plain);
         const std::string select =
             std::string("SELECT distinct ") +
             "nvl(phdr.PLAN_CONTROL_CODE\t\t,' '),                nvl(phdr.PLAN_TYPE_CODE, ' '),                "
@@ -123,6 +124,5 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kReportId);
     return QUERY_DONE;
 }

@@ -39,10 +39,11 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
     CKvPrspQueryBuilder builder(m_pSettings, key, machine, kReportId,
                                 blocks + " pblk, " + headers + " prsp, " + points + " pts ", "ROWIDTOCHAR(PRSP.ROWID)",
                                 owner, true, window.str());
-    bool plain = true;
+    TempRows tempRows(*this, owner, kReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         std::string sql = std::string("SELECT distinct PRSP.refnum, PBLK.areacode, block_number||block_ext,") +
                           " prospect_name, operator_code, field_name, water_depth," +
                           " nvl(to_char(discovery_date,'mm/dd/yyyy'),' '), production_year, projected_prod_year," +
@@ -99,6 +100,5 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kReportId);
     return QUERY_DONE;
 }

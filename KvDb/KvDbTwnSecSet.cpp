@@ -52,10 +52,11 @@ unsigned CKvDbTwnSecSet::V_QueryUSet(std::string key, int post, int uset)
     window << " AND nvl(maxlon,0) >= " << GetLonMin() << " AND nvl(maxlat,0) >= " << GetLatMin()
            << " AND nvl(minlon,0) <= " << GetLonMax() << " AND nvl(minlat,0) <= " << GetLatMax();
     CKvQueryBuilder builder(m_pSettings, key, GetComputerID(), kTownshipReportId, index, "refnum", owner, window.str());
-    bool plain = true;
+    TempRows tempRows(*this, owner, kTownshipReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         m_pDb->Select("SELECT unique trkey, refnum, regflag FROM " +
                       QuerySource(builder, plain, index, "refnum", owner, kTownshipReportId) +
                       " ORDER BY trkey, refnum");
@@ -170,7 +171,6 @@ unsigned CKvDbTwnSecSet::V_QueryUSet(std::string key, int post, int uset)
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kTownshipReportId);
     return QUERY_DONE;
 }
 
