@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <iomanip>
+#include <set>
 #include <unistd.h>
 
 CKvDbAbsDataMgr* CKvDb::m_pDb = nullptr;
@@ -42,6 +43,13 @@ std::vector<std::string>& BuildFailures()
     return failures;
 }
 bool g_failureShown = false;
+
+// What was told once in the running map build.
+std::set<std::string>& ToldInBuild()
+{
+    static std::set<std::string> told;
+    return told;
+}
 
 void Release(CKvDbAbsDataMgr*& db, bool& connected)
 {
@@ -136,7 +144,8 @@ bool CKvDb::QueryUSet(const std::string& key, int post, int uset)
     if (m_pDbPoints)
         m_pDbPoints->FreeData();
     if (!m_bQueryFailed && m_pLayerData && m_pLayerData->GetUSetFailed(post, uset))
-        ReportFailure("Not every item of the user set could be kept in the layer's spill files.");
+        ReportFailure("Not every item of the user set could be kept in the layer's spill files: " +
+                      m_pLayerData->GetUSetFailure(post, uset));
     if (result == QUERY_CANCELLED) {
         CKvLog::Output("Cancel Button Registered", KVLOG_SYSTEM, true);
         return false;
@@ -148,6 +157,12 @@ void CKvDb::S_BeginBuild()
 {
     BuildFailures().clear();
     g_failureShown = false;
+    ToldInBuild().clear();
+}
+
+bool CKvDb::S_FirstInBuild(const std::string& what)
+{
+    return ToldInBuild().insert(what).second;
 }
 
 const std::vector<std::string>& CKvDb::S_GetBuildFailures()

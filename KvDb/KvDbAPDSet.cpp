@@ -33,9 +33,11 @@ unsigned CKvDbAPDSet::V_QueryUSet(std::string key, int post, int uset)
     const std::string machine = GetComputerID();
     const auto builder = std::make_unique<CKvQueryBuilder>(m_pSettings, key, machine, kReportId, table + " wapd ",
                                                            "well_id", owner, window.str());
+    TempRows tempRows(*this, owner, kReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
         const bool plain = builder->ExecuteQuery(true);
+        tempRows.Arm(!plain);
         const std::string select = std::string("SELECT well_id, company_code, to_char(apd_received_date),") +
                                    " to_char(apd_approved_date), well_name_suffix, surf_lat, surf_long, " +
                                    " bott_area, bott_block, bott_bext, well_name, " +
@@ -44,7 +46,7 @@ unsigned CKvDbAPDSet::V_QueryUSet(std::string key, int post, int uset)
                       " ORDER BY well_id");
         if (FileRows(post, uset, true, [&](int i) {
                 const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
-                auto* item = new CKvDbAPDItem;
+                auto item = std::make_unique<CKvDbAPDItem>();
                 item->SetItemID(cell(0));
                 item->SetWellID(cell(0));
                 item->SetWellName(cell(10));
@@ -60,11 +62,9 @@ unsigned CKvDbAPDSet::V_QueryUSet(std::string key, int post, int uset)
                 item->SetSurfBlock(cell(12));
                 item->SetSurfExt(cell(13));
                 item->SetBottLease(cell(14));
-                return item;
+                return item.release();
             }) == QUERY_CANCELLED)
             return QUERY_CANCELLED;
-        if (!plain)
-            DeleteTempRows(owner, kReportId);
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }

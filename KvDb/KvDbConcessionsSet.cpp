@@ -79,9 +79,10 @@ unsigned CKvDbUnitSet::V_QueryUSet(std::string key, int post, int uset)
            << ") AND i.refnum = v.refnum)";
     CKvQueryBuilder builder(m_pSettings, key, machine, kUnitReportId, units + " i ", "i.refnum", owner, window.str());
     SetStatus("Querying...", KVLOG_DEBUG);
-    bool plain = true;
+    TempRows tempRows(*this, owner, kUnitReportId);
     try {
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         std::string sql = "SELECT distinct i.refnum, i.unit_number, i.unit_name, i.unit_aloc_suffix" + tables;
         if (plain) {
             const std::string where = builder.GetStrWhere();
@@ -96,7 +97,7 @@ unsigned CKvDbUnitSet::V_QueryUSet(std::string key, int post, int uset)
         }
         m_pDb->Select(sql + " ORDER BY i.refnum");
         if (FileRows(post, uset, true, [&](int i) {
-                auto* item = new CKvDbUnitItem;
+                auto item = std::make_unique<CKvDbUnitItem>();
                 item->SetUnitNumber(m_pDb->GetItem(i, 1));
                 item->SetUnitName(m_pDb->GetItem(i, 2));
                 item->SetItemID(m_pDb->GetItem(i, 2));
@@ -105,12 +106,11 @@ unsigned CKvDbUnitSet::V_QueryUSet(std::string key, int post, int uset)
                                     " ORDER BY PTNUM");
                 AddVertices(*item, *m_pDbPoints, 1, PenRule::UI);
                 m_pDbPoints->FreeData();
-                return item;
+                return item.release();
             }) == QUERY_CANCELLED)
             return QUERY_CANCELLED;
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kUnitReportId);
     return QUERY_DONE;
 }

@@ -38,10 +38,11 @@ unsigned CKvDbBoundarySet::QueryBoundaries(const std::string& key, int post, int
     bool windowed = true;
     if (m_pSettings && m_pSettings->GetBoolean(key + "\\QUERY_FILTER", windowed) && !windowed)
         builder.AppendWhereClause(subclass);
-    bool plain = true;
+    TempRows tempRows(*this, owner, reportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         const std::string select = std::string("SELECT UNIQUE cultname, cultname||db_lat, db_lat, db_lon, db_angle, ") +
                                    (county ? "db_tht, areacode" : "db_tht") + " FROM ";
         m_pDb->Select(plain ? select + builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere()
@@ -92,7 +93,6 @@ unsigned CKvDbBoundarySet::QueryBoundaries(const std::string& key, int post, int
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, reportId);
     return QUERY_DONE;
 }
 

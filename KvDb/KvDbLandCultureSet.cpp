@@ -9,6 +9,7 @@
 #include "KvQueryBuilder.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -94,7 +95,7 @@ unsigned CKvDbLandCultureSet::V_QueryUSet(std::string key, int post, int uset)
         for (int i = 0; i < n; ++i) {
             const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
             const auto number = [&](int col) { return std::atof(m_pDb->GetItem(i, col)); };
-            auto* item = new CKvDbLandCultureItem;
+            auto item = std::make_unique<CKvDbLandCultureItem>();
             const Category category = CategoryOf(cell(1));
             if (category != kNone) {
                 item->SetItemCount(++counts[category]);
@@ -106,7 +107,7 @@ unsigned CKvDbLandCultureSet::V_QueryUSet(std::string key, int post, int uset)
             item->SetCultName(cell(3));
             item->SetDbTextInfo({{number(4), number(5)}, {number(6), number(7)}});
             const int points = ReadOutline(*item, vertices + " CUV", cell(0));
-            FileItem(post, uset, item);
+            FileItem(post, uset, item.release());
             if (points > 0)
                 CountStep(i, step, steps);
         }

@@ -178,6 +178,12 @@ bool CKvDbLayerData::GetUSetFailed(int post, int uset) const
     return record && record->GetFailed();
 }
 
+std::string CKvDbLayerData::GetUSetFailure(int post, int uset) const
+{
+    const CKvDbUSetData* record = FindUSet(post, uset);
+    return record ? record->GetFailure() : std::string();
+}
+
 void CKvDbLayerData::DeleteUSet(int post, int uset)
 {
     if (CKvDbPostData* p = FindPost(post))

@@ -15,6 +15,7 @@
 #include "ora_ident.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -171,9 +172,13 @@ unsigned CKvDbLeaseSet::GetSomeLeases(const std::string& key, int post, int uset
                 << " AND lon BETWEEN " << lonMin << " AND " << lonMax << " AND a.refnum = b.refnum) "
                 << " ";
     outline << ")\n ";
+    // The open blocks of the status NBL are written under their own report id.
+    TempRows leaseRows(*this, owner, kReportId), noBidRows(*this, owner, kNoBidReportId);
+    noBidRows.Arm(NBLUsed(key));
     bool plain = true;
     const std::string sql = BuildLeaseQry(outline.str(), machine, kReportId, owner, dataset, key, m_strPost, latMax,
                                           lonMax, latMin, lonMin, false, true, plain);
+    leaseRows.Arm(!plain);
 
     int steps = 0;
     try {
@@ -188,16 +193,14 @@ unsigned CKvDbLeaseSet::GetSomeLeases(const std::string& key, int post, int uset
         bool extra = false;
         ProgressPlan(n, step, extra);
         for (int i = 0; i < n; ++i) {
-            auto* item = new CKvDbLeaseItem;
+            auto item = std::make_unique<CKvDbLeaseItem>();
             FillLease(*item, *m_pDb, i);
             item->SetItemID(item->GetLeaseNum());
             item->SetPlotFlag(item->GetPlotFlag() || LeasePresent(item->GetLeaseNum()) ? "Y" : "N");
-            if (!item->GetPlotFlag()) {
-                delete item;
-            } else {
+            if (item->GetPlotFlag()) {
                 if (!lessees || !GetLesseeData(owner, dataset, post, uset, item, true)) {
-                    GetBounds(owner, dataset, item, cache.get());
-                    FileItem(post, uset, item);
+                    GetBounds(owner, dataset, item.get(), cache.get());
+                    FileItem(post, uset, item.release());
                 }
                 if (CheckCancelButton())
                     return QUERY_CANCELLED;
@@ -209,8 +212,6 @@ unsigned CKvDbLeaseSet::GetSomeLeases(const std::string& key, int post, int uset
         ReportFailure(e.GetErrorMessage(true, true));
     }
     m_pDb->FreeData();
-    if (!plain)
-        DeleteTempRows(owner, kReportId);
     if (NBLUsed(key) && AddNoBidLeases(key, post, uset, owner, dataset, cache.get(), steps) == QUERY_CANCELLED)
         return QUERY_CANCELLED;
     m_pDb->FreeData();
@@ -277,7 +278,7 @@ unsigned CKvDbLeaseSet::AddNoBidLeases(const std::string& key, int post, int use
                 if (!SplitNoBid(m_pDb->GetItem(i, 0), area, block, ext))
                     continue;
                 const std::string lease = "#" + area + "#" + block + "#" + (ext == " " ? "_#" : ext + "#");
-                auto* item = new CKvDbLeaseItem;
+                auto item = std::make_unique<CKvDbLeaseItem>();
                 item->SetRefnum(lease);
                 item->SetAreacode(area);
                 item->SetBlock(block);
@@ -288,8 +289,8 @@ unsigned CKvDbLeaseSet::AddNoBidLeases(const std::string& key, int post, int use
                 item->SetRegularLease("0");
                 item->SetPlotFlag("Y");
                 item->SetItemID(lease);
-                GetBounds(owner, dataset, item, cache);
-                FileItem(post, uset, item);
+                GetBounds(owner, dataset, item.get(), cache);
+                FileItem(post, uset, item.release());
                 if (CheckCancelButton())
                     return QUERY_CANCELLED;
             }
@@ -298,7 +299,6 @@ unsigned CKvDbLeaseSet::AddNoBidLeases(const std::string& key, int post, int use
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    DeleteTempRows(owner, kNoBidReportId);
     return QUERY_DONE;
 }
 

@@ -65,7 +65,7 @@ void CKvDbLeaseSet::PartFailed(const std::string& message)
 }
 
 bool CKvDbLeaseSet::GetLesseeData(const std::string& owner, const std::string& dataset, int post, int uset,
-                                  CKvDbLeaseItem* item, bool plot)
+                                  std::unique_ptr<CKvDbLeaseItem>& item, bool plot)
 {
     CKvDbAbsDataMgr& db = Connected(m_pDbLessee);
     std::set<std::string> assignments;
@@ -90,14 +90,13 @@ bool CKvDbLeaseSet::GetLesseeData(const std::string& owner, const std::string& d
         PartFailed(e.GetErrorMessage(true, true));
     }
     db.FreeData();
-    // Rows without an assignment belong to none of the assignment items: they
-    // make no item of their own (the lease itself is replaced by its parts).
-    assignments.erase(" ");
     if (assignments.empty())
         return false;
+    // The rows without an assignment (" ") give the item of the whole lease,
+    // "<lease>-NO": its statement matches no row, so it keeps the lease's values.
     for (const std::string& assignment : assignments)
-        GetAssignment(owner, dataset, post, uset, item, plot, assignment);
-    delete item;
+        GetAssignment(owner, dataset, post, uset, item.get(), plot, assignment);
+    item.reset();
     return true;
 }
 

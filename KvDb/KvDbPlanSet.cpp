@@ -38,7 +38,7 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
         m_pSettings->GetBoolean(key + "\\QUERY_FILTER", windowed);
 
     std::unique_ptr<CKvPlansQueryBuilder> builder;
-    bool plain = true;
+    TempRows tempRows(*this, owner, kReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
         std::string filter;
@@ -73,7 +73,8 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
         // the join of headers and blocks: the join is kept as a criterion.
         if (!windowed)
             builder->AppendWhereClause(filter);
-        plain = builder->ExecuteQuery(true);
+        const bool plain = builder->ExecuteQuery(true);
+        tempRows.Arm(!plain);
         const std::string select =
             std::string("SELECT distinct ") +
             "nvl(phdr.PLAN_CONTROL_CODE\t\t,' '),                nvl(phdr.PLAN_TYPE_CODE, ' '),                "
@@ -87,7 +88,7 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
                                   TempIdQuery(owner, kReportId) + filter);
         if (FileRows(post, uset, true, [&](int i) {
                 const auto cell = [&](int col) { return std::string(m_pDb->GetItem(i, col)); };
-                auto* item = new CKvDbPlanItem;
+                auto item = std::make_unique<CKvDbPlanItem>();
                 item->SetPlanCode(cell(0));
                 item->SetPlanType(cell(1));
                 item->SetOperator(cell(2));
@@ -117,12 +118,11 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
                     item->AddSiteCancelDate(m_pDbPoints->GetItem(s, 2));
                 }
                 m_pDbPoints->FreeData();
-                return item;
+                return item.release();
             }) == QUERY_CANCELLED)
             return QUERY_CANCELLED;
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kReportId);
     return QUERY_DONE;
 }

@@ -64,10 +64,11 @@ unsigned CKvDbPlatformSet::V_QueryUSet(std::string key, int post, int uset)
            << "))";
     CKvPlatformQueryBuilder builder(m_pSettings, key, GetComputerID(), kReportId, complexes + " mas ", "mas.com_id_num",
                                     owner, window.str());
-    bool plain = true;
+    TempRows tempRows(*this, owner, kReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         std::string sql = std::string("SELECT distinct mas.com_id_num, lat, lon, abandon_fl, dist_2_sh, drill_flag,") +
                           " operator, heliport_f, prod_fg, oil_pfg, str.struc_name, to_char(removal_date)," +
                           " mas.area_abbr, mas.block_num, mas.block_ext, str.struc_num";
@@ -138,6 +139,5 @@ unsigned CKvDbPlatformSet::V_QueryUSet(std::string key, int post, int uset)
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kReportId);
     return QUERY_DONE;
 }

@@ -10,6 +10,7 @@
 #include "ora_ident.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -38,10 +39,11 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
     CKvPrspQueryBuilder builder(m_pSettings, key, machine, kReportId,
                                 blocks + " pblk, " + headers + " prsp, " + points + " pts ", "ROWIDTOCHAR(PRSP.ROWID)",
                                 owner, true, window.str());
-    bool plain = true;
+    TempRows tempRows(*this, owner, kReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         std::string sql = std::string("SELECT distinct PRSP.refnum, PBLK.areacode, block_number||block_ext,") +
                           " prospect_name, operator_code, field_name, water_depth," +
                           " nvl(to_char(discovery_date,'mm/dd/yyyy'),' '), production_year, projected_prod_year," +
@@ -64,7 +66,7 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
                 ++k;
             const auto cell = [&](int col) { return std::string(m_pDb->GetItem(k, col)); };
             const int refnum = std::atoi(cell(0).c_str());
-            auto* item = new CKvDbProspectItem;
+            auto item = std::make_unique<CKvDbProspectItem>();
             item->SetAreacode(cell(1));
             item->SetRefNum(refnum);
             item->SetItemID(cell(3) + "-" + cell(0));
@@ -86,7 +88,7 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
                     " lbi where lbv.refnum = lbi.refnum and AREACODE = " + kvora::QuoteLiteral(cell(1)) +
                     " and LBNUM||LBEXT = " + kvora::QuoteLiteral(cell(2)) + " ORDER BY PTNUM");
             AddVertices(*item, *m_pDbPoints, 1, PenRule::UI);
-            FileItem(post, uset, item);
+            FileItem(post, uset, item.release());
             m_pDbPoints->FreeData();
             if (CheckCancelButton())
                 return QUERY_CANCELLED;
@@ -98,6 +100,5 @@ unsigned CKvDbProspectSet::V_QueryUSet(std::string key, int post, int uset)
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kReportId);
     return QUERY_DONE;
 }

@@ -12,6 +12,7 @@
 #include "ora_ident.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -136,7 +137,7 @@ unsigned CKvDb3DSet::V_QueryUSet(std::string key, int post, int uset)
         for (int i = 0; i < n; ++i) {
             const auto cell = [&](int col) { return m_pDb->GetItem(i, col); };
             const auto number = [&](int col) { return std::atof(m_pDb->GetItem(i, col)); };
-            auto* item = new CKvDb3DItem;
+            auto item = std::make_unique<CKvDb3DItem>();
             item->SetSurveyName(cell(0));
             item->SetLatOrig(number(1));
             item->SetLonOrig(number(2));
@@ -180,7 +181,7 @@ unsigned CKvDb3DSet::V_QueryUSet(std::string key, int post, int uset)
             if (rows == 0)
                 item->IsRegular3D(true);
             m_pDbPoints->FreeData();
-            FileItem(post, uset, item);
+            FileItem(post, uset, item.release());
         }
         FinishProgress(n, extra);
     } catch (const CKvException& e) {

@@ -52,10 +52,11 @@ unsigned CKvDbTwnSecSet::V_QueryUSet(std::string key, int post, int uset)
     window << " AND nvl(maxlon,0) >= " << GetLonMin() << " AND nvl(maxlat,0) >= " << GetLatMin()
            << " AND nvl(minlon,0) <= " << GetLonMax() << " AND nvl(minlat,0) <= " << GetLatMax();
     CKvQueryBuilder builder(m_pSettings, key, GetComputerID(), kTownshipReportId, index, "refnum", owner, window.str());
-    bool plain = true;
+    TempRows tempRows(*this, owner, kTownshipReportId);
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
-        plain = builder.ExecuteQuery(true);
+        const bool plain = builder.ExecuteQuery(true);
+        tempRows.Arm(!plain);
         m_pDb->Select("SELECT unique trkey, refnum, regflag FROM " +
                       QuerySource(builder, plain, index, "refnum", owner, kTownshipReportId) +
                       " ORDER BY trkey, refnum");
@@ -78,7 +79,7 @@ unsigned CKvDbTwnSecSet::V_QueryUSet(std::string key, int post, int uset)
         m_pDb->FreeData();
 
         for (const std::string& refnum : regular) {
-            auto* item = new CKvDbTwnSecItem;
+            auto item = std::make_unique<CKvDbTwnSecItem>();
             m_pDbPoints->Select("select  REFNUM, LAT, LON, PTNUM FROM " + corners +
                                 " TRV where REFNUM = " + kvora::QuoteLiteral(refnum) + " ORDER BY PTNUM");
             const int rows = m_pDbPoints->NumberOfRows();
@@ -96,7 +97,7 @@ unsigned CKvDbTwnSecSet::V_QueryUSet(std::string key, int post, int uset)
             }
             m_pDbPoints->FreeData();
             item->SetRegFlag(true);
-            FileItem(post, uset, item);
+            FileItem(post, uset, item.release());
             if (rows > 0)
                 CountStep(n, step, steps);
         }
@@ -170,7 +171,6 @@ unsigned CKvDbTwnSecSet::V_QueryUSet(std::string key, int post, int uset)
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
     }
-    EndQuery(plain, owner, kTownshipReportId);
     return QUERY_DONE;
 }
 
@@ -206,7 +206,7 @@ unsigned CKvDbSrvAbsSet::V_QueryUSet(std::string key, int post, int uset)
                 return CKvDbSrvAbsItem::TextPosition{{number(col), number(col + 1)},
                                                      {number(col + 2), number(col + 3)}};
             };
-            auto* item = new CKvDbSrvAbsItem;
+            auto item = std::make_unique<CKvDbSrvAbsItem>();
             const std::string svclass = cell(1);
             if (svclass == "10")
                 item->SetSurveyFlag(true);
@@ -227,7 +227,7 @@ unsigned CKvDbSrvAbsSet::V_QueryUSet(std::string key, int post, int uset)
             item->SetAbTextInfo(label(11));
             item->SetSuTextInfo(label(15));
             const int points = ReadOutline(*item, vertices + " SAV", cell(0));
-            FileItem(post, uset, item);
+            FileItem(post, uset, item.release());
             if (points > 0)
                 CountStep(i, step, steps);
         }

@@ -8,7 +8,6 @@
 #include "KvProjectInfo.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
-#include "kvmsgbox.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,12 +38,15 @@ std::string Extension(int subFile)
 
 bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error)
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    if (work.empty() || work == CKvUtRegistry::NO_VALUE) {
+    // The value as set: the per-user read appends the user to a missing one too.
+    const std::string set =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), false);
+    if (set.empty() || set == CKvUtRegistry::NO_VALUE) {
         error = "The work folder is not set; the layer's items cannot be kept.";
         return false;
     }
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
     std::string sub = "Temp";
     if (project && project->GetIsZV()) {
         if (!IsPlainFolderName(project->GetProjFolder())) {
@@ -131,21 +133,26 @@ void CKvDbUSetData::RemoveFiles()
         std::remove((stem + extension).c_str());
 }
 
-void CKvDbUSetData::Fail(const std::string& message, bool show)
+void CKvDbUSetData::Fail(const std::string& message)
 {
+    if (!m_bFailed)
+        m_strFailure = message;
     m_bFailed = true;
     CKvLog::Output(message, KVLOG_SYSTEM, true);
-    if (show)
-        KvShowMessage(message.c_str(), nullptr, KV_MB_OK);
 }
 
 bool CKvDbUSetData::OpenFile(bool write)
 {
     if (m_bOpenWrite || m_bOpenRead)
         CloseFile();
+    // Files that could not be opened are not tried again for every item:
+    // once until the record sleeps.
+    if (m_bOpenFailed)
+        return false;
     std::string base, error;
     if (!FileStem(base, error)) {
-        Fail(error, true);
+        m_bOpenFailed = true;
+        Fail(error);
         return false;
     }
     // Items filed again after a read are added to the files, which keep the
@@ -171,7 +178,8 @@ bool CKvDbUSetData::OpenFile(bool write)
             if (f)
                 std::fclose(f);
         }
-        Fail(IsWells() ? "Can't Open File " + base + ".dat or other files." : "Can't open file " + base + ".dat", true);
+        m_bOpenFailed = true;
+        Fail(IsWells() ? "Can't Open File " + base + ".dat or other files." : "Can't open file " + base + ".dat");
         return false;
     }
     m_pFile = main;
@@ -252,7 +260,7 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
             for (int k = 0; IsWells() && k < kSubFiles; ++k)
                 m_subOffsets[k].erase(id);
         }
-        Fail("The item " + id + " could not be written to the layer's spill file.", false);
+        Fail("The item " + id + " could not be written to the layer's spill file.");
         return false;
     }
     if (!IsWells())
@@ -281,7 +289,7 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         CKvProjectInfo* project = m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr;
         CKvDataItem* item = placed ? CKvDataItem::S_MakeNewItem(m_eLayer, project) : nullptr;
         if (!item && placed) {
-            Fail("The layer " + CKvLayerInfo::GetLayerTitle(m_eLayer) + " has no item kind to read back.", false);
+            Fail("The layer " + CKvLayerInfo::GetLayerTitle(m_eLayer) + " has no item kind to read back.");
             return nullptr;
         }
         if (item) {
@@ -291,7 +299,7 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
             delete item;
         }
         // A damaged record: said, and passed over, so that the items after it are read.
-        Fail("The item " + id + " could not be read back from the layer's spill file.", false);
+        Fail("The item " + id + " could not be read back from the layer's spill file.");
     }
     return nullptr;
 }
@@ -299,6 +307,7 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
 void CKvDbUSetData::Sleep(E_Layer, const std::string&)
 {
     CloseFile();
+    m_bOpenFailed = false;
 }
 
 void CKvDbUSetData::Wake(E_Layer, const std::string&) {}

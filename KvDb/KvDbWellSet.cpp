@@ -29,6 +29,7 @@ namespace
 {
 
 const char* const kReportId = "WE";
+const char* const kMainDataset = "GULF_MEXICO";
 
 // The post's switches of the sub-queries, from CHOSEN_LIST_ITEMS.
 struct Chosen {
@@ -82,13 +83,17 @@ CKvDbWellSet::CKvDbWellSet(CKvDbLayerData* store, CKvDbProgress* progress, CKvMa
 {
 }
 
-std::string CKvDbWellSet::CompletionTable(const std::string& owner, const std::string& dataset) const
+std::string CKvDbWellSet::CompletionDataset(const std::string& owner)
 {
-    // The completions of the user set's own dataset, when it has them.
-    if (CKvDbDatasetSet::GetDSOwner(DSI_WELL_DIZI, dataset) != owner ||
-        !kvora::IsPlainIdentifier(dataset + "_well_dizi"))
-        return std::string();
-    return owner + "." + dataset + "_well_dizi";
+    // The completions of every wells dataset live in the main dataset's table.
+    const std::string main = owner + "." + kMainDataset;
+    if (kvora::IsPlainIdentifier(owner) && CKvDbDatasetSet::GetDSOwner(DSI_WELL_DIZI, kMainDataset) == owner)
+        return main;
+    if (S_FirstInBuild("completions " + owner))
+        CKvLog::Output("The completion table " + main +
+                           "_WELL_DIZI is missing: the wells are queried without completions and reservoir names.",
+                       KVLOG_SYSTEM, true);
+    return std::string();
 }
 
 unsigned CKvDbWellSet::V_QueryUSet(std::string key, int post, int uset)
@@ -121,7 +126,7 @@ unsigned CKvDbWellSet::V_QueryUSet(std::string key, int post, int uset)
            << " AND nvl(bott_lat,0) >= " << latMin << " AND nvl(bott_lat,0) <= " << latMax << " )) order by h.well_id";
 
     SetStatus("Querying...", KVLOG_DEBUG);
-    bool plain = true;
+    TempRows tempRows(*this, owner, kReportId);
     try {
         std::string sql;
         if (ReadBool(m_pSettings, key + "\\SELECT_ALL", true)) {
@@ -141,13 +146,13 @@ unsigned CKvDbWellSet::V_QueryUSet(std::string key, int post, int uset)
                 "O.water_depth, elevation_datum, to_char(H.spud_date, 'YYYY/MM/DD') FROM ";
             std::string tables = header + " h, " + offshore + " o, " + location + " l";
             if (dataset != "SCOUT" && dataset != "SCOUTCHECK") {
-                // The completions of the user set's own dataset (not always GULF_MEXICO's).
-                const std::string completions = CompletionTable(owner, dataset);
+                const std::string completions = CompletionDataset(owner);
                 if (!completions.empty())
-                    tables += "," + completions + " wc";
+                    tables += "," + completions + "_well_dizi wc";
             }
             CKvWellQueryBuilder builder(m_pSettings, key, machine, kReportId, tables, "h.well_id", owner, window.str());
-            plain = builder.ExecuteQuery(true);
+            const bool plain = builder.ExecuteQuery(true);
+            tempRows.Arm(!plain);
             if (plain) {
                 sql = upper + builder.GetStrTable() + " where rownum != 0 " + builder.GetStrWhere();
             } else {
@@ -271,9 +276,6 @@ unsigned CKvDbWellSet::V_QueryUSet(std::string key, int post, int uset)
         ReportFailure(e.GetErrorMessage(true, true));
         return QUERY_DONE;
     }
-    if (!plain)
-        DeleteTempRows(owner, kReportId);
-
     std::vector<std::string> fields;
     if (m_pSettings && m_pSettings->GetVecString(key + "\\USED_FIELDS", fields)) {
         for (const std::string& field : fields) {

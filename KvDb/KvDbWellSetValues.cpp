@@ -1,7 +1,7 @@
 // CKvDbWellSet: the single values a post may show beside a well: the last
 // mud weight, the last drilling depth, the deepest and proposed depths and
 // the prospect (from the scout tables of scout datasets), and the reservoir
-// (from the completion table of the user set's dataset).
+// (from the main dataset's completion table, for every wells dataset).
 #include "KvDbWellSet.h"
 
 #include "KvDbAbsDataMgr.h"
@@ -54,17 +54,10 @@ bool CKvDbWellSet::QueryValue(const ValueQuery& q, int post, int uset, CKvDbWell
     }
     std::string table;
     if (!q.scoutOnly) {
-        // The reservoir comes from the completions of the user set's own dataset.
-        table = CompletionTable(owner, stored);
-        if (table.empty()) {
-            if (!notice) {
-                CKvLog::Output("Reservoir names come from the completion table of the dataset; " + stored +
-                                   " has none.",
-                               KVLOG_SYSTEM, false);
-                notice = true;
-            }
+        table = CompletionDataset(owner);
+        if (table.empty())
             return true;
-        }
+        table += "_WELL_DIZI";
     } else if (!kvora::IsPlainIdentifier(owner) || !kvora::IsPlainIdentifier(stored + "_WEH_MAINT")) {
         SubQueryError("The dataset \"" + stored + "\" is not a name a query can use.", std::string(), notice, "Wells");
         return true;

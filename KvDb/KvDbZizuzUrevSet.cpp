@@ -31,10 +31,11 @@ unsigned CKvDbZizuzUrevSet::V_QueryUSet(std::string key, int post, int uset)
 
     // A database error ends the user set through the failure report of the
     // data sets (shown once per build) rather than a message box of its own.
-    bool plain = true;
+    TempRows tempRows(*this, owner, V_GetReportId());
     try {
         SetStatus("Querying...", KVLOG_DEBUG);
-        plain = builder->ExecuteQuery(true);
+        const bool plain = builder->ExecuteQuery(true);
+        tempRows.Arm(!plain);
         CKvDbOwnConnection ids;
         ids->Select(V_GetMainSQL(builder.get(), owner, plain));
         StepIt();
@@ -55,8 +56,6 @@ unsigned CKvDbZizuzUrevSet::V_QueryUSet(std::string key, int post, int uset)
             if ((i + 1) % step == 0)
                 StepIt();
         }
-        if (!plain)
-            DeleteTempRows(owner, V_GetReportId());
     } catch (const CKvException& e) {
         ReportFailure(e.GetErrorMessage(true, true));
         return QUERY_DONE;

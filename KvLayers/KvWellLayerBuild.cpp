@@ -6,6 +6,7 @@
 #include "KvWellLayer.h"
 
 #include "KvDataPara.h"
+#include "KvDb.h"
 #include "KvDbLayerData.h"
 #include "KvDbWellItem.h"
 #include "KvDbWellSubItem.h"
@@ -68,11 +69,14 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
         if (!stem.empty())
             files[i] = std::make_unique<kvfs::AtomicFile>(paths[i]);
         if (stem.empty() || !files[i]->IsOpen()) {
-            // Reported here: the refresh goes on with the next user set.
+            // Reported here: the refresh goes on with the next user set.  The
+            // user is told once per map build; the other user sets are logged.
             const std::string text = "Can't open the primitive file " + paths[i] + ": the wells of " + postKey +
                                      usetKey + " are not built.";
             CKvLog::Output(text, KVLOG_SYSTEM, true);
-            KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+            if (CKvDb::S_FirstInBuild("well primitive files"))
+                KvShowMessage((text + "\n\nFurther failures of this map build are written to the log.").c_str(),
+                              nullptr, KV_MB_OK);
             return false;
         }
     }

@@ -24,6 +24,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CKvDataItem;
@@ -69,6 +70,9 @@ public:
     static void S_BeginBuild();
     // The failures reported since the build began, one line each.
     static const std::vector<std::string>& S_GetBuildFailures();
+    // True the first time `what` is asked since the build began: for what
+    // is told once per map build (and only logged after).
+    static bool S_FirstInBuild(const std::string& what);
 
     void SetProjInfo(CKvProjectInfo* info) { m_pProjInfo = info; }
     CKvProjectInfo* GetProjInfo() const { return m_pProjInfo; }
@@ -130,6 +134,30 @@ protected:
     // Deletes this program's rows of a report id from the temporary id table
     // of the owner, once the main query has read them.
     void DeleteTempRows(const std::string& owner, const std::string& reportId);
+    // Deletes this program's rows of a report id when it goes out of scope,
+    // once armed (the ids went through the temporary id table): on every way
+    // out of a query, Cancel and errors included.
+    class TempRows
+    {
+    public:
+        TempRows(CKvDb& set, std::string owner, std::string reportId)
+            : m_set(set), m_owner(std::move(owner)), m_reportId(std::move(reportId))
+        {
+        }
+        TempRows(const TempRows&) = delete;
+        TempRows& operator=(const TempRows&) = delete;
+        ~TempRows()
+        {
+            if (m_armed)
+                m_set.DeleteTempRows(m_owner, m_reportId);
+        }
+        void Arm(bool on = true) { m_armed = on; }
+
+    private:
+        CKvDb& m_set;
+        std::string m_owner, m_reportId;
+        bool m_armed = false;
+    };
     // This program's ids of a report id as a sub-query: " (SELECT refnum
     // FROM <owner>.tam2000_rpt_refnums WHERE report_id = '<id>' AND
     // machine_id = '<GetComputerID>')".

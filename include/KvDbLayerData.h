@@ -13,9 +13,11 @@
 // ".004".  The files carry no index; the offsets live in the record.
 //
 // A spill file that cannot be opened, an item that cannot be written and a
-// record that cannot be read back are shown or logged and mark the user set
-// as failed (GetUSetFailed); a damaged record is skipped, so the items after
-// it are still read.
+// record that cannot be read back are logged and mark the user set as failed
+// (GetUSetFailed, with the first failure's text); the user is told by whoever
+// filled the user set, once per map build.  Files that cannot be opened are
+// not tried again for each item, only after the record slept.  A damaged
+// record is skipped, so the items after it are still read.
 #pragma once
 
 #include "KvLayerInfo.h"
@@ -59,6 +61,8 @@ public:
     void SetLayerData(CKvDbLayerData* store) { m_pLayerData = store; }
     // A spill file could not be opened, written or read back.
     bool GetFailed() const { return m_bFailed; }
+    // The text of the first such failure.
+    const std::string& GetFailure() const { return m_strFailure; }
     // Moves the files to a name of their own (aside) or back; false when a
     // file cannot be renamed (nothing is moved then).  A record destroyed
     // while aside deletes its files.
@@ -78,7 +82,7 @@ private:
     bool FileStem(std::string& stem, std::string& error) const;
     std::vector<std::string> FileExtensions() const;
     void RemoveFiles();
-    void Fail(const std::string& message, bool show);
+    void Fail(const std::string& message);
 
     bool m_bNewQuery = false;
     E_Layer m_eLayer = L_NO_LAYER;
@@ -93,6 +97,8 @@ private:
     bool m_bOpenRead = false;
     CKvDbLayerData* m_pLayerData = nullptr;
     bool m_bFailed = false;
+    std::string m_strFailure;   // the first failure
+    bool m_bOpenFailed = false; // the files could not be opened: not tried again until Sleep
     bool m_bAside = false;
 };
 
@@ -156,6 +162,8 @@ public:
     bool GetHasData(int post, int uset) const;
     // A spill file of the user set could not be opened, written or read.
     bool GetUSetFailed(int post, int uset) const;
+    // The first such failure of the user set ("" when none).
+    std::string GetUSetFailure(int post, int uset) const;
     void DeleteUSet(int post, int uset);
     void DeletePost(int post);
     void DeleteAll();

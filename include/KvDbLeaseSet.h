@@ -57,10 +57,11 @@ private:
 
     // Lessees, assignments and outlines (KvDbLeaseSetParts.cpp).
     bool LesseesUsed(const std::string& post) const;
-    // True: the lease was split into assignment items, which are filed, and
+    // True: the lease was split into assignment items (and, for its rows
+    // without an assignment, the item "<lease>-NO"), which are filed, and
     // the item deleted.  False: the item got its lessees (or has none).
-    bool GetLesseeData(const std::string& owner, const std::string& dataset, int post, int uset, CKvDbLeaseItem* item,
-                       bool plot);
+    bool GetLesseeData(const std::string& owner, const std::string& dataset, int post, int uset,
+                       std::unique_ptr<CKvDbLeaseItem>& item, bool plot);
     bool GetAssignment(const std::string& owner, const std::string& dataset, int post, int uset, CKvDbLeaseItem* lease,
                        bool plot, const std::string& assignment);
     void GetBounds(const std::string& owner, const std::string& dataset, CKvDbLeaseItem* item, CKvDbBuff* cache);

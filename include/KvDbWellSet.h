@@ -43,7 +43,8 @@ protected:
                          CKvDbDirectionalItem* directional, int& count);
     void QueryAndAddVelocity(int post, CKvDbWellItem* well, CKvSettings* settings, CKvDbAbsDataMgr* db, int& count);
     // The values of the scout tables (scout datasets only) and the reservoir
-    // of the completion table; false for a dataset that is no scout dataset.
+    // of the main dataset's completion table, whatever the user set's
+    // dataset; false for a dataset that is no scout dataset.
     bool QueryAndAddDR(int post, int uset, CKvDbWellItem* well, CKvSettings* settings, CKvDbAbsDataMgr* db, int& count);
     bool TVD_MDQueryAndAddLDD(int post, int uset, CKvDbWellItem* well, CKvSettings* settings, CKvDbAbsDataMgr* db,
                               int& count);
@@ -65,8 +66,10 @@ private:
     // log, and as a failure of the user set's query.  A missing table adds
     // the hint to open the wells dataset property page.
     void SubQueryError(const std::string& message, const std::string& plain, bool& notice, const char* what);
-    // The completion table of the user set's dataset ("" when it has none).
-    std::string CompletionTable(const std::string& owner, const std::string& dataset) const;
+    // Owner "." and the main dataset, whose completion table serves every
+    // wells dataset of the owner ("" when the table is missing, which is
+    // logged once per build).
+    static std::string CompletionDataset(const std::string& owner);
 
     // Notice flags: a sub-query has reported its notice or error.
     bool m_bDeepestMDNotice = false;

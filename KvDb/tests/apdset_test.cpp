@@ -29,6 +29,14 @@ protected:
         m_items = ReadBack(m_store, 1, 0);
         return done;
     }
+    // A user set of well ids, enough of them to go through the temporary id table.
+    void IdSet()
+    {
+        std::vector<std::string> ids = {"177090007000", "177000009000"};
+        for (int k = 0; k < 10; ++k)
+            ids.push_back("99999999990" + std::to_string(k));
+        ListCriterion("WELL_ID", "well_id", ids);
+    }
     std::vector<std::string> Ids() const
     {
         std::vector<std::string> ids;
@@ -89,13 +97,7 @@ TEST_F(APDSet, PermitsCarryTheirDatesPointAndAreaNames)
 
 TEST_F(APDSet, AnIdSetIsReadFromThisSessionsTemporaryRows)
 {
-    std::vector<std::string> ids = {"177090007000", "177000009000"};
-    for (int k = 0; k < 10; ++k)
-        ids.push_back("99999999990" + std::to_string(k));
-    Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"WELL_ID"});
-    Set(kKey + "\\WELL_ID\\CONTROL_TYPE", 1);
-    Set(kKey + "\\WELL_ID\\COLUMN_NAME", "well_id");
-    Set(kKey + "\\WELL_ID", ids);
+    IdSet();
     ASSERT_TRUE(Run());
     const auto main = Statements("SELECT well_id, company_code");
     ASSERT_EQ(main.size(), 1u);
@@ -130,9 +132,15 @@ TEST_F(APDSet, AUserSetWithoutDatasetSaysSo)
 
 TEST_F(APDSet, CancelAfterTheFirstPermitKeepsIt)
 {
-    m_progress.cancelAfter = 2; // the two status lines, then the first item's poll
-    EXPECT_FALSE(Run());
-    EXPECT_EQ(Ids().size(), 1u);
+    for (const bool idSet : {false, true}) {
+        SCOPED_TRACE(idSet ? "id set" : "window");
+        if (idSet)
+            IdSet();
+        m_progress.cancelAfter = m_progress.polls + 2; // the two status lines, then the first item's poll
+        EXPECT_FALSE(Run());
+        EXPECT_EQ(Ids().size(), 1u);
+        EXPECT_TRUE(Query("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS").empty());
+    }
 }
 
 } // namespace

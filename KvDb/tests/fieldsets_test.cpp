@@ -24,6 +24,15 @@ protected:
         m_settings.GetDouble(kKey + "\\USET_DEPTH", depth);
         return depth;
     }
+    // A sand user set of names, enough of them to go through the temporary id table.
+    void SandIdSet()
+    {
+        UseLayer(L_SANDS);
+        std::vector<std::string> names = {"SAND-1"};
+        for (int k = 0; k < 10; ++k)
+            names.push_back("NONE-" + std::to_string(k));
+        ListCriterion("SAND_NAME", "sand_name", names);
+    }
 };
 
 TEST_F(FieldSets, FieldsGiveOneItemPerOutlineRecord)
@@ -105,14 +114,7 @@ TEST_F(FieldSets, FieldBlocksReservoirsAndSands)
 
 TEST_F(FieldSets, SandsOfAnIdSet)
 {
-    UseLayer(L_SANDS);
-    std::vector<std::string> names = {"SAND-1"};
-    for (int k = 0; k < 10; ++k)
-        names.push_back("NONE-" + std::to_string(k));
-    Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"SAND_NAME"});
-    Set(kKey + "\\SAND_NAME\\CONTROL_TYPE", 1);
-    Set(kKey + "\\SAND_NAME\\COLUMN_NAME", "sand_name");
-    Set(kKey + "\\SAND_NAME", names);
+    SandIdSet();
     ASSERT_TRUE(RunSet<CKvDbSandSet>());
     EXPECT_TRUE(Logged("select refnum from TAMBRIN.tam2000_rpt_refnums i WHERE report_id = 'FS' AND machine_id = '" +
                        m_machine + "'"));
@@ -130,6 +132,16 @@ TEST_F(FieldSets, AMissingTableIsAFailedQuery)
     EXPECT_NE(Messages()[0].find("ORA-00942"), std::string::npos) << Messages()[0];
     // The depth of a failed user set is not written.
     EXPECT_EQ(Depth(), -1);
+}
+
+TEST_F(FieldSets, CancelLeavesNoTemporaryRows)
+{
+    SandIdSet();
+    m_progress.cancelAfter = 3; // three status lines, then the first id's poll
+    EXPECT_FALSE(RunSet<CKvDbSandSet>());
+    EXPECT_FALSE(m_failed);
+    EXPECT_EQ(ItemIds(), std::vector<std::string>{"SAND-1"});
+    EXPECT_TRUE(Query("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS").empty());
 }
 
 TEST_F(FieldSets, CancelAfterTheFirstField)

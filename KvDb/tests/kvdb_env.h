@@ -34,6 +34,8 @@ using Rows = std::vector<std::vector<std::string>>;
 inline const std::string kKey = "Post#1\\USET#0";
 inline const std::string kPost = "Post#1";
 inline const std::string kDataset = "GULF_MEXICO";
+// A second schema, whose wells dataset has no main dataset beside it.
+inline const char* const kOtherOwner = "OTHER";
 
 bool EnsureDatabase(std::string& error);
 bool FillFixture(std::string& error);
@@ -78,6 +80,9 @@ protected:
     void Set(const std::string& key, bool value) { m_settings.SetBoolean(key, value); }
     void Set(const std::string& key, int value) { m_settings.SetInteger(key, value); }
     void Set(const std::string& key, const std::vector<std::string>& value) { m_settings.SetVecString(key, value); }
+    // A list criterion of the user set (control type 1) on the column, its
+    // field the only one used.
+    void ListCriterion(const std::string& field, const std::string& column, const std::vector<std::string>& values);
     // A sub-layer list of the post (MUL_WELLDIR ...): one user set per dataset.
     void SubLayerDatasets(const std::string& word, const std::vector<std::string>& datasets);
 

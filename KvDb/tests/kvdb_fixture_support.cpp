@@ -20,6 +20,7 @@
 //   MD 9500, TVD 9400, deepest MD 12345.9, drilling reports rec_seq 1
 //   (presdep 5000, mud 95), 2 (8000, 105), 3 (no values), prospect BIG FISH.
 // NOCOMP: W1 only (a wells dataset without completions).
+// OTHER.OTHERWELLS: W1 only, in a schema without the main dataset.
 // Permits (GULF_MEXICO_WELL_APD): 177090007000 and 177090008000 in the
 //   window, 177000009000 outside.
 #include "kvdb_env.h"
@@ -95,6 +96,7 @@ bool FillFixture(std::string& error)
     AddWell(sql, scout, kWells[0]);
     AddWell(sql, scout, kWells[2]);
     AddWell(sql, "TAMBRIN.NOCOMP", kWells[0]);
+    AddWell(sql, std::string(kOtherOwner) + ".OTHERWELLS", kWells[0]);
 
     const auto survey = [&](const std::string& d, int refnum, const char* well, std::vector<std::string> stations) {
         sql.push_back("insert into " + d + "_WDIR_HDR values (" + std::to_string(refnum) + ", '" + well +

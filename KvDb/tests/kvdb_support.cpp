@@ -98,7 +98,9 @@ bool BuildInstallation(Installation& in)
     CKvUtRegistry::S_SetPathOnLLdrv();
 
     kvora::SetOracleHome((in.home / "oracle").string());
-    if (!kvora::CreateService("TEST", "test", in.error) || !kvora::CreateUser("TEST", "TAMBRIN", "tambrin", in.error))
+    if (!kvora::CreateService("TEST", "test", in.error) ||
+        !kvora::CreateUser("TEST", "TAMBRIN", "tambrin", in.error) ||
+        !kvora::CreateUser("TEST", kOtherOwner, "other", in.error))
         return false;
     CKvDbInfo info("TAMBRIN", "tambrin", "TEST");
     info.Set11gDB(false);
@@ -128,7 +130,8 @@ bool CreateTables(std::string& error)
             outcome, error) &&
         kvschema::CreateDataset(ctx, "TAMBRIN", "SCOUT", {"wells", "scout"}, outcome, error) &&
         kvschema::CreateDataset(ctx, "TAMBRIN", "SECOND", {"directional", "tops", "logs"}, outcome, error) &&
-        kvschema::CreateDataset(ctx, "TAMBRIN", "NOCOMP", {"wells"}, outcome, error);
+        kvschema::CreateDataset(ctx, "TAMBRIN", "NOCOMP", {"wells"}, outcome, error) &&
+        kvschema::CreateDataset(ctx, kOtherOwner, "OTHERWELLS", {"wells"}, outcome, error);
     ctx.Commit(true);
     return ok;
 }
@@ -251,6 +254,15 @@ void DataSetTest::SetUp()
 void DataSetTest::TearDown()
 {
     m_capture.reset();
+}
+
+void DataSetTest::ListCriterion(const std::string& field, const std::string& column,
+                                const std::vector<std::string>& values)
+{
+    m_settings.SetVecString(kKey + "\\USED_FIELDS", {field});
+    m_settings.SetInteger(kKey + "\\" + field + "\\CONTROL_TYPE", 1);
+    m_settings.SetString(kKey + "\\" + field + "\\COLUMN_NAME", column);
+    m_settings.SetVecString(kKey + "\\" + field, values);
 }
 
 void DataSetTest::SubLayerDatasets(const std::string& word, const std::vector<std::string>& datasets)

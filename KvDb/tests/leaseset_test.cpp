@@ -147,8 +147,8 @@ TEST_F(LeaseSet, LesseesAndAssignments)
     Set(kPost + "\\CHOSEN_LIST_ITEMS", std::vector<std::string>{"OPERATOR", "LESSEE_&_PERCENT3"});
     ASSERT_TRUE(Run());
     // G01005 is split into its assignments A and B; its rows without an
-    // assignment make no third item.
-    EXPECT_EQ(Sorted(), (std::vector<std::string>{"G01001", "G01002", "G01005-A", "G01005-B"}));
+    // assignment give the whole lease as a third item.
+    EXPECT_EQ(Sorted(), (std::vector<std::string>{"G01001", "G01002", "G01005-A", "G01005-B", "G01005-NO"}));
     CKvDbLeaseItem* lease = Item<CKvDbLeaseItem>("G01001");
     ASSERT_NE(lease, nullptr);
     EXPECT_EQ(lease->GetOwnerCodes(), (std::vector<std::string>{"100", "200"}));
@@ -171,6 +171,18 @@ TEST_F(LeaseSet, LesseesAndAssignments)
     EXPECT_TRUE(Logged("SELECT lat, lon FROM TAMBRIN.GULF_MEXICO_lel2 WHERE refnum = '501' ORDER BY ptnum"));
     EXPECT_TRUE(Logged("FROM TAMBRIN.GULF_MEXICO_leo WHERE ocsnum = 'G01005' AND assignment = 'B'  ORDER BY "
                        "assignment, opcent desc"));
+    // The item of the rows without an assignment keeps the lease's values
+    // and takes the lease's own outline: block 330's, pen up at its first vertex.
+    CKvDbLeaseItem* whole = Item<CKvDbLeaseItem>("G01005-NO");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->GetAssignment(), "NO");
+    EXPECT_EQ(whole->GetRefnum(), "5");
+    EXPECT_TRUE(whole->GetOwnerCodes().empty());
+    EXPECT_TRUE(whole->GetPercents().empty());
+    EXPECT_TRUE(whole->GetRegularLease());
+    ASSERT_EQ(whole->GetPointsList().size(), 5u);
+    EXPECT_FALSE(whole->GetPointsList()[0].GetDown());
+    EXPECT_DOUBLE_EQ(whole->GetPointsList()[3].GetY(), -91.0);
 }
 
 TEST_F(LeaseSet, NoBidBlocksComeFromThisSessionsRows)
@@ -268,6 +280,25 @@ TEST_F(LeaseSet, CancelAfterTheFirstLease)
     EXPECT_FALSE(Run());
     EXPECT_FALSE(m_failed);
     EXPECT_EQ(m_items.size(), 1u);
+}
+
+TEST_F(LeaseSet, CancelLeavesNoTemporaryRows)
+{
+    // Lease numbers enough for the id table ("LE") and the open blocks ("L2").
+    std::vector<std::string> numbers = {"G01001", "G01002"};
+    for (int k = 0; k < 10; ++k)
+        numbers.push_back("X0000" + std::to_string(k));
+    Statuses({"NBL", "PROD"});
+    ListCriterion("LEASE_NUMBER", "lenum", numbers);
+    Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"LEASE_NUMBER", "LEASE_STATUS"});
+    m_progress.cancelAfter = 2; // the two status lines, then the first lease's poll
+    EXPECT_FALSE(Run());
+    EXPECT_FALSE(m_failed);
+    EXPECT_EQ(m_items.size(), 1u);
+    EXPECT_TRUE(Logged("report_id = 'LE' AND machine_id = '" + m_machine + "'"));
+    EXPECT_TRUE(Logged("delete from TAMBRIN.tam2000_rpt_refnums where machine_id = '" + m_machine +
+                       "' and report_id = 'L2'"));
+    EXPECT_TRUE(Query("select report_id, refnum from TAMBRIN.TAM2000_RPT_REFNUMS").empty());
 }
 
 TEST_F(LeaseSet, AnotherProgramCreatingTablesMeanwhileFailsNoQuery)

@@ -3,11 +3,14 @@
 // hibernation, and spill files that cannot be opened, written or read.
 #include "kvdb_env.h"
 
+#include "KvDb.h"
 #include "KvDbAPDItem.h"
+#include "KvDbAPDSet.h"
 #include "KvDbDirectionalItem.h"
 #include "KvDbLayerData.h"
 #include "KvDbWLogItem.h"
 #include "KvDbWellItem.h"
+#include "KvDbWellSet.h"
 #include "KvLog.h"
 #include "KvProjectInfo.h"
 #include "KvUtRegistry.h"
@@ -223,26 +226,130 @@ TEST_F(ItemStore, ADamagedRecordIsSaidAndPassedOver)
     EXPECT_NE(LogText().find("The item B could not be read back"), std::string::npos);
 }
 
-TEST_F(ItemStore, ASpillFileThatCannotBeOpenedIsShownAndKeepsNothingOpen)
+// The spill folder made unwritable for the test's life: read-only, or taken
+// by a file for a user whom the mode does not stop (root).
+class UnwritableSpillFolder
 {
-    // The Temp folder is taken by a file.
-    const fs::path temp = WorkFolder() / "Temp";
-    fs::create_directories(WorkFolder());
-    fs::remove_all(temp);
-    std::ofstream(temp) << "not a folder";
+public:
+    UnwritableSpillFolder() : m_temp(WorkFolder() / "Temp")
+    {
+        fs::remove_all(m_temp);
+        fs::create_directories(m_temp);
+        fs::permissions(m_temp, fs::perms::owner_read | fs::perms::owner_exec);
+        if (::access(m_temp.c_str(), W_OK) == 0) {
+            fs::remove(m_temp);
+            std::ofstream(m_temp) << "not a folder";
+            m_isFile = true;
+        }
+    }
+    ~UnwritableSpillFolder()
+    {
+        if (m_isFile)
+            fs::remove(m_temp);
+        else
+            fs::permissions(m_temp, fs::perms::owner_all);
+    }
+    UnwritableSpillFolder(const UnwritableSpillFolder&) = delete;
+    UnwritableSpillFolder& operator=(const UnwritableSpillFolder&) = delete;
+
+private:
+    fs::path m_temp;
+    bool m_isFile = false;
+};
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(ItemStore, ASpillFileThatCannotBeOpenedIsLoggedOnceAndKeepsNothingOpen)
+{
+    UnwritableSpillFolder unwritable;
     const int before = OpenFiles();
     {
         CKvDbLayerData store(L_APDS);
-        CKvDbAPDItem* item = Permit("A");
-        EXPECT_FALSE(store.AddItem(1, 0, item, &m_settings));
-        delete item; // not filed: still ours
+        for (const char* id : {"A", "B"}) {
+            CKvDbAPDItem* item = Permit(id);
+            EXPECT_FALSE(store.AddItem(1, 0, item, &m_settings));
+            delete item; // not filed: still ours
+        }
         EXPECT_TRUE(store.GetUSetFailed(1, 0));
         EXPECT_EQ(store.GetNextItem(1, 0), nullptr);
-        ASSERT_EQ(Messages().size(), 2u);
-        EXPECT_EQ(Messages()[0].rfind("Can't open file ", 0), 0u) << Messages()[0];
+        EXPECT_EQ(store.GetUSetFailure(1, 0).rfind("Can't open file ", 0), 0u) << store.GetUSetFailure(1, 0);
+        // The store only logs, once until the record sleeps; the user is
+        // told by the data set that filled the user set.
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Occurrences(LogText(), "Can't open file "), 1);
+        store.Hibernate(&m_settings, 1, 0);
+        EXPECT_EQ(store.GetNextItem(1, 0), nullptr);
+        EXPECT_EQ(Occurrences(LogText(), "Can't open file "), 2);
     }
     EXPECT_EQ(OpenFiles(), before);
-    fs::remove(temp);
+}
+
+// The work folder's registry value emptied for the test's life.
+class UnsetWorkFolder
+{
+public:
+    UnsetWorkFolder()
+    {
+        m_had = kvreg::GetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), m_value);
+        kvreg::SetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), "");
+    }
+    ~UnsetWorkFolder()
+    {
+        if (m_had)
+            kvreg::SetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), m_value);
+    }
+    UnsetWorkFolder(const UnsetWorkFolder&) = delete;
+    UnsetWorkFolder& operator=(const UnsetWorkFolder&) = delete;
+
+private:
+    bool m_had = false;
+    std::string m_value;
+};
+
+// A map build whose user sets cannot keep their items shows one message box,
+// whatever the number of items and user sets; every user set fails.
+TEST_F(ItemStore, AnUnusableWorkFolderIsOneMessageBoxPerBuild)
+{
+    const auto run = [this](E_Layer layer) {
+        UseLayer(layer);
+        return layer == L_WELLS ? RunSet<CKvDbWellSet>() : RunSet<CKvDbAPDSet>();
+    };
+    for (const bool unset : {false, true}) {
+        SCOPED_TRACE(unset ? "unset" : "read-only");
+        std::unique_ptr<UnwritableSpillFolder> unwritable;
+        std::unique_ptr<UnsetWorkFolder> none;
+        if (unset)
+            none = std::make_unique<UnsetWorkFolder>();
+        else
+            unwritable = std::make_unique<UnwritableSpillFolder>();
+        CKvDb::S_BeginBuild();
+        const std::size_t before = Messages().size();
+        for (const E_Layer layer : {L_APDS, L_WELLS, L_APDS}) {
+            SCOPED_TRACE(layer);
+            EXPECT_FALSE(run(layer));
+            EXPECT_TRUE(m_failed);
+            EXPECT_TRUE(m_items.empty());
+        }
+        ASSERT_EQ(Messages().size(), before + 1);
+        const std::string reason = unset ? "The work folder is not set; the layer's items cannot be kept."
+                                         : "Can't open file ";
+        EXPECT_NE(Messages().back().find("Not every item of the user set could be kept in the layer's spill files: " +
+                                         reason),
+                  std::string::npos)
+            << Messages().back();
+        EXPECT_EQ(CKvDb::S_GetBuildFailures().size(), 3u);
+        // The next build tells the user again.
+        CKvDb::S_BeginBuild();
+        UseLayer(L_APDS);
+        EXPECT_FALSE(RunSet<CKvDbAPDSet>());
+        EXPECT_EQ(Messages().size(), before + 2);
+    }
 }
 
 TEST_F(ItemStore, DestroyingAStoreWithOpenFilesClosesThem)

@@ -66,6 +66,16 @@ protected:
             ids.push_back(id);
         return ids;
     }
+    // A qualified user set of well ids, enough of them to go through the
+    // temporary id table.
+    void LongIdList()
+    {
+        std::vector<std::string> ids = {"177090001000", "177090002000", "17709O'5"};
+        for (int k = 0; k < 10; ++k)
+            ids.push_back("99999999990" + std::to_string(k));
+        Set(kKey + "\\SELECT_ALL", false);
+        ListCriterion("WELL_ID", "WELL_ID", ids);
+    }
     template <class T> T* Sub(const std::string& id, int kind) { return dynamic_cast<T*>(Well(id).GetSubItem(kind)); }
 
     CKvDbLayerData m_store{L_WELLS};
@@ -257,21 +267,78 @@ TEST_F(WellSet, ScoutValuesOfAnotherDatasetAreANoticeOnce)
     ASSERT_NE(log.find(notice), std::string::npos);
     EXPECT_EQ(log.find(notice, log.find(notice) + 1), std::string::npos);
     EXPECT_TRUE(Statements("_WEH_DRLG").empty());
-    // The reservoir from the completions of the user set's own dataset.
     EXPECT_EQ(Well("177090001000").GetReservoir(), "RES-A");
     EXPECT_EQ(Statements("select MER_RES_NAME from TAMBRIN.GULF_MEXICO_WELL_DIZI").size(), 4u);
 }
 
-TEST_F(WellSet, ADatasetWithoutCompletionsHasNoReservoirAndNoCompletionJoin)
+// Completions and reservoir names come from the main dataset's completion
+// table for every wells dataset: scout datasets and those without
+// completions of their own still show them.
+TEST_F(WellSet, EveryDatasetTakesItsReservoirsFromTheMainCompletionTable)
 {
-    Set(kKey + "\\DATASET", "NOCOMP");
-    Set(kKey + "\\SELECT_ALL", false);
+    struct Case {
+        const char* dataset;
+        bool selectAll;
+        std::vector<std::string> wells;
+        const char* join; // the completion join of the qualified query ("" for none)
+    };
+    const Case cases[] = {
+        {"SCOUT", true, {"177090001000", "177100003000"}, ""},
+        {"SCOUT", false, {"177090001000", "177100003000"}, ""},
+        {"NOCOMP", false, {"177090001000"}, ",TAMBRIN.GULF_MEXICO_well_dizi wc where rownum != 0 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dataset) + (c.selectAll ? " all" : " qualified"));
+        const std::size_t before = Statements("select MER_RES_NAME").size();
+        Set(kKey + "\\DATASET", c.dataset);
+        Set(kKey + "\\SELECT_ALL", c.selectAll);
+        Set(kPost + "\\CHOSEN_LIST_ITEMS", std::vector<std::string>{"WELLS_RESERVOIR_NAME"});
+        ASSERT_TRUE(Run()) << LogText();
+        EXPECT_EQ(WellIds(), c.wells);
+        EXPECT_EQ(Well("177090001000").GetReservoir(), "RES-A");
+        for (const std::string& id : c.wells) {
+            if (id != "177090001000") {
+                EXPECT_EQ(Well(id).GetReservoir(), "") << id;
+            }
+        }
+        const auto reservoirs = Statements("select MER_RES_NAME");
+        ASSERT_EQ(reservoirs.size(), before + c.wells.size());
+        EXPECT_EQ(reservoirs.back().find("select MER_RES_NAME from TAMBRIN.GULF_MEXICO_WELL_DIZI wc"), 0u)
+            << reservoirs.back();
+        const auto main = Statements("SELECT l.refnum");
+        ASSERT_FALSE(main.empty());
+        if (*c.join)
+            EXPECT_NE(main.back().find(c.join), std::string::npos) << main.back();
+        else
+            EXPECT_EQ(main.back().find("_WELL_DIZI"), std::string::npos) << main.back();
+    }
+    EXPECT_FALSE(Logged("completion table"));
+}
+
+// Without the main dataset's completion table under the dataset's owner
+// the wells come without completions, said once per map build.
+TEST_F(WellSet, AMissingMainCompletionTableIsLoggedOncePerBuild)
+{
+    const std::string notice = "The completion table OTHER.GULF_MEXICO_WELL_DIZI is missing";
+    Set(kKey + "\\DATASET", "OTHERWELLS");
     Set(kPost + "\\CHOSEN_LIST_ITEMS", std::vector<std::string>{"WELLS_RESERVOIR_NAME"});
-    ASSERT_TRUE(Run()) << LogText();
-    EXPECT_EQ(WellIds(), std::vector<std::string>{"177090001000"});
-    EXPECT_EQ(Well("177090001000").GetReservoir(), "");
+    for (const bool selectAll : {true, false}) {
+        Set(kKey + "\\SELECT_ALL", selectAll);
+        ASSERT_TRUE(Run()) << LogText();
+        EXPECT_FALSE(m_failed);
+        EXPECT_EQ(WellIds(), std::vector<std::string>{"177090001000"});
+        EXPECT_EQ(Well("177090001000").GetReservoir(), "");
+    }
+    const std::string log = LogText();
+    ASSERT_NE(log.find(notice), std::string::npos) << log;
+    EXPECT_EQ(log.find(notice, log.find(notice) + 1), std::string::npos);
     EXPECT_TRUE(Statements("MER_RES_NAME").empty());
-    EXPECT_TRUE(Statements("_well_dizi").empty());
+    EXPECT_EQ(Statements("_WELL_DIZI").size(), 1u); // the notice only
+    EXPECT_TRUE(Messages().empty());
+    CKvDb::S_BeginBuild();
+    ASSERT_TRUE(Run());
+    const std::string again = LogText();
+    EXPECT_NE(again.find(notice, log.size()), std::string::npos);
 }
 
 TEST_F(WellSet, AQualifiedUserSetUsesTheWellBuilder)
@@ -286,8 +353,8 @@ TEST_F(WellSet, AQualifiedUserSetUsesTheWellBuilder)
     const auto main = Statements("SELECT l.refnum");
     ASSERT_EQ(main.size(), 1u);
     EXPECT_EQ(main[0].find("SELECT l.refnum,surf_lat,surf_long,bott_lat,bott_long,H.well_id"), 0u) << main[0];
-    // The completions of the user set's own dataset (the builder hands its
-    // table expression back in upper case).
+    // The completions of the main dataset (the builder hands its table
+    // expression back in upper case).
     EXPECT_NE(main[0].find("FROM TAMBRIN.GULF_MEXICO_WELL_HDR H, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE O, "
                            "TAMBRIN.GULF_MEXICO_WELL_LOC L,TAMBRIN.GULF_MEXICO_WELL_DIZI WC where rownum != 0 "),
               std::string::npos)
@@ -302,14 +369,7 @@ TEST_F(WellSet, AQualifiedUserSetUsesTheWellBuilder)
 
 TEST_F(WellSet, ALongIdListGoesThroughThisSessionsTemporaryRows)
 {
-    std::vector<std::string> ids = {"177090001000", "177090002000", "17709O'5"};
-    for (int k = 0; k < 10; ++k)
-        ids.push_back("99999999990" + std::to_string(k));
-    Set(kKey + "\\SELECT_ALL", false);
-    Set(kKey + "\\USED_FIELDS", std::vector<std::string>{"WELL_ID"});
-    Set(kKey + "\\WELL_ID\\CONTROL_TYPE", 1);
-    Set(kKey + "\\WELL_ID\\COLUMN_NAME", "WELL_ID");
-    Set(kKey + "\\WELL_ID", ids);
+    LongIdList();
     // Rows of another session of the same user stay apart.
     std::string error;
     ASSERT_TRUE(
@@ -391,11 +451,18 @@ TEST_F(WellSet, ADatasetNameThatIsNoNameRunsNoQuery)
 
 TEST_F(WellSet, CancelKeepsTheWellsFiledSoFar)
 {
-    m_progress.cancelAfter = 1;
-    EXPECT_FALSE(Run());
-    EXPECT_FALSE(m_failed);
-    EXPECT_EQ(m_wells.size(), 1u);
-    EXPECT_NE(LogText().find("Cancel Button Registered"), std::string::npos);
+    for (const bool idList : {false, true}) {
+        SCOPED_TRACE(idList ? "id list" : "window");
+        if (idList)
+            LongIdList();
+        m_progress.cancelAfter = m_progress.polls + 1;
+        EXPECT_FALSE(Run());
+        EXPECT_FALSE(m_failed);
+        EXPECT_EQ(m_wells.size(), 1u);
+        EXPECT_NE(LogText().find("Cancel Button Registered"), std::string::npos);
+        // This session's id rows are gone with the query.
+        EXPECT_TRUE(Query("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS").empty());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // the legend of distinct symbols, and a primitive file that cannot be made.
 #include "layers_env.h"
 
+#include "KvDb.h"
 #include "KvDbLayerData.h"
 #include "KvDispSymbols.h"
 #include "KvIdFile_p.h"
@@ -282,6 +283,14 @@ TEST_F(WellBuild, APrimitiveFileThatCannotBeMadeIsReportedAndNothingIsBuilt)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages().front().find("WEPost#1USET#0.ctm"), std::string::npos);
     EXPECT_EQ(m_map.map.GetCultureCount(L_WELLS, 1, 0, C_CULT_ALPHA_TEXT), 0);
+    // Another user set of the same map build is only logged; the next build
+    // tells the user again.
+    EXPECT_FALSE(m_layer.Build(&m_bounds, 1, 1));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Logged("WEPost#1USET#1.ctm: the wells of Post#1USET#1 are not built."));
+    CKvDb::S_BeginBuild();
+    EXPECT_FALSE(m_layer.Build(&m_bounds, 1, 0));
+    EXPECT_EQ(Messages().size(), 2u);
     m_layer.SetProjInfo(nullptr);
     fs::remove(WorkFolder() / "DataBlocked");
 }
