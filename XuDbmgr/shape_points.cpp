@@ -59,6 +59,7 @@ void LogGridUnits(Load& load)
     const Coordinates& c = load.coords;
     if (c.answeredUnits < 0)
         return;
+    // A line besides the input-file line, so that the answer set aside is not lost.
     LogLine(load, std::string(" Units answered : ") + UnitsName(c.answeredUnits) + "; grid X/Y are read in " +
                       UnitsName(c.units));
 }

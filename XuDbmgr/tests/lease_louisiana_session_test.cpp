@@ -3,7 +3,9 @@
 // rows from the sequence, known leases updated and their outlines
 // replaced, points converted from UTM 15 and shifted to NAD27), the DBF
 // structure (the file's attribute columns, REFNUM after the stored rows),
-// and the state tracts (their lease number, constants and point limit).
+// the state tracts (their lease number, constants and point limit), and
+// grid points read in metres whatever the units answer, against PROJ's
+// cs2cs.
 #include "shape_session.h"
 
 #include "gdrv.h"

@@ -3,8 +3,9 @@
 // into the check dataset SCOUTCHECK and the main dataset SCOUT, the
 // surface positions located from block and offsets compared with the
 // demo's own positions, completed wells moving to the main dataset, a lost
-// API found again by place, refused source codes, a check run and the
-// malformed variants.
+// API found again by place, refused source codes, the question before a
+// main-dataset history is replaced, a well whose grid conversion fails, a
+// check run and the malformed variants.
 #include "xudbmgr_fixture.h"
 
 #include "ora_cursor.h"

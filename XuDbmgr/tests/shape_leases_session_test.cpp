@@ -2,7 +2,8 @@
 // scripted console: lease numbers by the two rules, header rows from the
 // sequence with their fixed values, known leases updated with their
 // outline replaced, records without a lease number skipped, the summary,
-// the return to the menu; onshore leases, tracts and lessees by field
+// the return to the menu, the operator statements without their table,
+// the logon text field blanked; onshore leases, tracts and lessees by field
 // position and name, with open rings closed.
 #include "shape_session.h"
 
