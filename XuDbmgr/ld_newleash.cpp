@@ -23,6 +23,8 @@ using kvora::esql::HostVar;
 
 constexpr std::size_t kMaxPartPoints = 2000;
 constexpr std::size_t kLeaseWidth = 10;
+constexpr int kMeters = 1; // LA DNR grid X/Y, whatever the units answer
+constexpr const char* kOperatorTable = "tambrin.kvi_operators";
 
 
 const char* const kHeaderValues =
@@ -217,12 +219,17 @@ void LeaseLoad::Records()
     load.fileNumber = 1;
     CheckInputFiles(load, name, {".shp", ".dbf", ".shx"});
     LogInputLine(load);
+    LogGridUnits(load);
     DbfTable dbf;
     ShpFile shp;
-    // The statements on tambrin.kvi_operators are not prepared: nothing
-    // runs them, and a missing table would stop the load for nothing.
+    // The operator statements are prepared and not run: an operator table
+    // that is missing or not of its layout stops the load here.
+    Prepare(load, "LE_OPS", std::string("SELECT db_name FROM ") + kOperatorTable + " WHERE code = :c3 ");
     if (m_releases)
         Msg(" ");
+    Prepare(load, "LE_OPI",
+            std::string("insert into ") + kOperatorTable + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6," +
+                "to_date(:c7,'yyyymmdd')," + "to_date(:c8,'yyyymmdd')," + ":c9,:c10)");
     OpenInput(load, name, dbf, &shp);
     const std::string& header = load.T(kLeh).name;
     Prepare(load, "LE_INS", "insert into " + header + " values(" + header + "_seq.nextval," + kHeaderValues);
@@ -295,6 +302,9 @@ void LeaseLoad::Go(int mode)
         if (!Opening(m_releases ? "  Create Recent Lease tables from Shape file     "
                                 : "  Create new leases info tables from LaDNS Shape file     "))
             return;
+        // The 80-character text field the shell keeps with the logon (the
+        // default input folder) is blanked after the first question.
+        shared.inputFolder.Blank();
         Msg(" ");
         Msg(" ");
         Tables();
@@ -302,6 +312,7 @@ void LeaseLoad::Go(int mode)
         dialogue.coords = CoordQuestions::Grid;
         dialogue.dashedLines = true;
         AskInputFiles(load, dialogue);
+        FixGridUnits(load, kMeters);
         OpenLog(load, "_.LOG", "", " ** Error opening /reading location file err = ");
         Records();
     });

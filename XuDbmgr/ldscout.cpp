@@ -377,6 +377,17 @@ void Commit(Load& l, const WellRecord& w)
     l.lastCommitted = Text(w.apinum.View());
 }
 
+// A well whose grid position could not be converted: not loaded, an error
+// of the log; its deletion lines are still listed.
+void SkipUnconverted(Load& l)
+{
+    const hist::Control& c = hist::ReaderControl();
+    ++l.n.errors;
+    Log(l, " ======>>   Grid conversion failed, well not loaded, API : " + Text(welldata.apinum.View()));
+    if (l.history && !c.wellDeletions.empty())
+        Deletions(l);
+}
+
 // One well.
 void ProcessWell(Load& l)
 {
@@ -423,6 +434,10 @@ extern "C" void ldscout(void)
                 Sql().Commit();
             }
             End(l);
+        }
+        if (status == kConversionFailed) {
+            SkipUnconverted(l);
+            continue;
         }
         if (status != 0 && status != -1)
             continue;

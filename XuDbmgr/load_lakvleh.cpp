@@ -18,6 +18,7 @@ using kvora::esql::HostVar;
 
 constexpr int kDbfStructure = 1;
 constexpr int kKvStructure = 2;
+constexpr int kMeters = 1; // Louisiana grid X/Y, whatever the units answer
 
 const char* const kDbfHeaderColumns =
     " REFNUM NUMBER NOT NULL,STATE_LEAS    VARCHAR2(10),LABEL     VARCHAR2(10),MONTH_NUM    VARCHAR2(5),"
@@ -127,6 +128,7 @@ void LouisianaLoad::Run(Load& load)
     if (!m_tracts)
         dialogue.fileLeadLines = {" "};
     AskInputFiles(load, dialogue);
+    FixGridUnits(load, kMeters);
     OpenLog(load, "_.LOG", "", " ** Error opening /reading location file err = ");
     Records(load);
 }
@@ -247,6 +249,7 @@ void LouisianaLoad::Records(Load& load)
     load.fileNumber = 1;
     CheckInputFiles(load, name, {".shp", ".dbf", ".shx"});
     LogInputLine(load);
+    LogGridUnits(load);
     Msg(" ");
     if (!m_tracts)
         Msg(" ");

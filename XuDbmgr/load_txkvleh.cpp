@@ -17,6 +17,7 @@ namespace {
 using kvora::esql::HostVar;
 
 constexpr int kDbfStructure = 1;
+constexpr int kFeet = 0; // Texas grid X/Y, whatever the units answer
 
 const char* const kSubleaseColumns =
     " REFNUM NUMBER NOT NULL,LEASENUM    VARCHAR2(10),CHRGLOID     VARCHAR2(10),CHRSTATUSD    VARCHAR2(25),"
@@ -104,6 +105,7 @@ void TexasLoad::Run(Load& load)
     dialogue.dashedLines = true;
     dialogue.fileLeadLines = {" "};
     AskInputFiles(load, dialogue);
+    FixGridUnits(load, kFeet);
     OpenLog(load, "_.LOG", "", " ** Error opening /reading location file err = ");
     Records(load);
 }
@@ -220,6 +222,7 @@ void TexasLoad::Records(Load& load)
     DbfTable dbf;
     ShpFile shp;
     OpenOneInput(load, dbf, &shp, true);
+    LogGridUnits(load);
     const std::string& header = load.T(kLeh).name;
     if (m_structure == kDbfStructure) {
         Prepare(load, "TX_INS",

@@ -24,6 +24,7 @@ struct Reader
     bool setUp = false;
     std::unique_ptr<hist::Lookups> lookups;
     std::string previousApi;
+    bool ended = false; // the end of the file was reported
 };
 
 Reader g_reader;
@@ -104,6 +105,10 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
         g_reader.setUp = true;
     }
     *status = 0;
+    if (g_reader.ended) {
+        *status = -9;
+        return;
+    }
     hist::ResetWell(c);
     wellhist.count = 0;
     wellhist.firstRemark = false;
@@ -137,6 +142,7 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
             break;
     }
     if (atEnd) {
+        g_reader.ended = true;
         detail::Msg(" Total number of Zeroed API fixed :" + std::to_string(c.madeUpCount) + " ");
         c.madeUpAtEnd = c.madeUpCount;
         detail::Sql().Commit();
@@ -156,5 +162,7 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
     if (!c.trusted)
         for (const std::string& line : raw)
             xforc::Write(32, "(a)", line);
-    *status = atEnd ? -1 : 0;
+    // A well whose conversion failed is given with its own status, also the
+    // last one of the file: the next call reports the end.
+    *status = rc == kConversionFailed ? rc : (atEnd ? -1 : 0);
 }

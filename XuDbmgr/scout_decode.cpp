@@ -234,7 +234,8 @@ bool FileCoordinates(Collected& k, hist::Lookups& lk, hist::Control& c, WellReco
             c.calcX = c.scoutX;
             c.calcY = c.scoutY;
             double lat = 0, lon = 0;
-            lk.ToGeographic(c.calcX, c.calcY, lat, lon);
+            if (!lk.ToGeographic(c.calcX, c.calcY, lat, lon))
+                k.conversionFailed = true;
             w.surflat = static_cast<float>(lat);
             w.surflong = static_cast<float>(lon);
             wellcomp.precise_coords[0] = lon;
@@ -313,7 +314,8 @@ void BottomFromPoints(Collected& k, hist::Lookups& lk, hist::Control& c, WellRec
         const double x = c.calcX + (line[80] == 'W' ? -w.bottewoff : w.bottewoff);
         const double y = c.calcY + (line[74] == 'S' ? -w.bottnsoff : w.bottnsoff);
         double lat = 0, lon = 0;
-        lk.ToGeographic(x, y, lat, lon);
+        if (!lk.ToGeographic(x, y, lat, lon))
+            k.conversionFailed = true;
         w.bottlat = static_cast<float>(lat);
         w.bottlong = static_cast<float>(lon);
         wellcomp.precise_coords[2] = lon;
@@ -485,7 +487,7 @@ int Decode(Collected& k, hist::Lookups& lk, hist::Control& c, const std::string&
     w.stwell = hist::SideTrack(finalApi, number);
     if (c.history)
         Entries(k, Trimmed(finalApi));
-    return 0;
+    return k.conversionFailed ? kConversionFailed : 0;
 }
 
 } // namespace xudbmgr::scout

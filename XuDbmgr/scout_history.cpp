@@ -77,7 +77,7 @@ int InsertCardImages(const std::string& table)
 enum class Stored { None, Skip, Replace };
 
 // What to do with the well's stored history in the target.
-Stored Decide(Load& l, const std::string& api, bool stored)
+Stored Decide(Load& l, const std::string& api, bool stored, bool mainTarget)
 {
     if (!stored)
         return Stored::None;
@@ -86,11 +86,18 @@ Stored Decide(Load& l, const std::string& api, bool stored)
         Msg(" . . . Existing Drilling History, skipping API Number : " + api);
         return Stored::Skip;
     }
-    if (option == 3 &&
-        !hist::ConfirmReplace(" &&&&&& Answering FIN to bypass the confirmation &&&&&& ",
-                              " * WARNING : Existing History, API Number : " + api + " *\nShould we REPLACE it ? ",
-                              " Skipping this Well Drilling History  . . .",
-                              " OK, will REPLACE this Drilling History  . . .", l.existing))
+    const std::string question = " * WARNING : Existing History, API Number : " + api + " *\nShould we REPLACE it ? ";
+    const char* const skipped = " Skipping this Well Drilling History  . . .";
+    const char* const replacing = " OK, will REPLACE this Drilling History  . . .";
+    if (option == 3)
+        return hist::ConfirmReplace(" &&&&&& Answering FIN to bypass the confirmation &&&&&& ", question, skipped,
+                                    replacing, l.existing)
+                   ? Stored::Replace
+                   : Stored::Skip;
+    // A main-dataset history is replaced only after the question, asked
+    // before anything of it goes (its card images too); a well confirmed
+    // under option 3 is not asked twice.
+    if (mainTarget && !hist::ConfirmReplace("", question, skipped, replacing, l.existing))
         return Stored::Skip;
     return Stored::Replace;
 }
@@ -255,7 +262,7 @@ void History(Load& l, WellRecord& w, Match& m, std::string& suspDate)
     const int cards = CardImages(target.weh, api);
     if (cards < 0)
         DbError(l);
-    const Stored decision = Decide(l, api, header || cards > 0);
+    const Stored decision = Decide(l, api, header || cards > 0, &target == &l.main);
     if (decision == Stored::Skip)
         return;
     std::vector<hist::DrillingRow> carried;

@@ -26,11 +26,17 @@ struct Collected
     std::string rig;                      // "08"
     std::vector<std::string> history;     // the history texts: code and part in 1-6, text in 7-86
     bool fullShown = false;
+    bool conversionFailed = false;        // a grid position of the well could not be converted
 };
+
+// The reader's status for a well whose grid conversion failed: the loader
+// skips the well.
+inline constexpr int kConversionFailed = 1;
 
 // Takes one upper-cased line of 220 columns.
 XUDBMGR_API void TakeLine(const std::string& line, Collected& well, hist::Control& c);
-// Decodes the kept lines into the record: 0, or -5 after a database error.
+// Decodes the kept lines into the record: 0, kConversionFailed, or -5
+// after a database error.
 XUDBMGR_API int Decode(Collected& well, hist::Lookups& lookups, hist::Control& c, const std::string& previousApi,
                        WellRecord& w);
 // Forgets the set-up, the lookups and the previous API of a run.

@@ -56,6 +56,7 @@ struct Coordinates
     bool nad83 = false;   // NAD83, shifted to NAD27
     int zone = 0;
     int units = 1;        // 0 US survey feet, 1 metres
+    int answeredUnits = -1; // the units question's answer when a loader reads its own units; -1 none
 };
 
 class Load
@@ -269,6 +270,13 @@ struct Bounds
 // Writes the shared conversion block: zone, grid X/Y to latitude and
 // longitude, the units, degrees, north-west quadrant.
 void SetConversionBlock(const Coordinates& c);
+
+// Grid X/Y of the load are read in `units` (0 feet, 1 metres) whatever the
+// units question answered; the answer is kept for the log.
+void FixGridUnits(Load& load, int units);
+// The line of the log that gives the units answer and the units read
+// (none when no units were fixed).
+void LogGridUnits(Load& load);
 
 // The conversion of one vertex: grid X/Y through lldrv2 when the input is
 // X/Y, the NAD83 to NAD27 shift when declared.

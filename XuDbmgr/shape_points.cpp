@@ -16,6 +16,11 @@ constexpr int kGridToGeographic = 2;
 constexpr int kDegrees = 1;
 constexpr int kNorthWest = 1;
 
+const char* UnitsName(int units)
+{
+    return units == 1 ? "meters" : "feet";
+}
+
 } // namespace
 
 void Bounds::Add(double lat, double lon)
@@ -28,14 +33,35 @@ void Bounds::Add(double lat, double lon)
 
 void SetConversionBlock(const Coordinates& c)
 {
-    // Written once per input dialogue: the operator's units answer governs
-    // every conversion (the units word is not forced to metres per record).
+    // Written once per input dialogue: the units answer governs the
+    // conversion (not forced to metres per record), except in the lease
+    // loaders, which fix their units after it (FixGridUnits).
     ll2[0] = c.zone;
     ll2[1] = 0;
     ll2[2] = kGridToGeographic;
     ll2[3] = c.units;
     ll2[4] = kDegrees;
     ll2[5] = kNorthWest;
+}
+
+void FixGridUnits(Load& load, int units)
+{
+    Coordinates& c = load.coords;
+    if (!c.xy)
+        return;
+    c.answeredUnits = c.units;
+    c.units = units;
+    SetConversionBlock(c);
+}
+
+void LogGridUnits(Load& load)
+{
+    const Coordinates& c = load.coords;
+    if (c.answeredUnits < 0)
+        return;
+    // A line besides the input-file line, so that the answer set aside is not lost.
+    LogLine(load, std::string(" Units answered : ") + UnitsName(c.answeredUnits) + "; grid X/Y are read in " +
+                      UnitsName(c.units));
 }
 
 bool Converter::Convert(double x, double y, Point& p) const

@@ -58,7 +58,8 @@ int AskExistingOption(const char* prompt, int defaultOption, bool useDefault)
 bool ConfirmReplace(const std::string& hint, const std::string& question, const char* skipped, const char* replacing,
                     int& option)
 {
-    Msg(hint);
+    if (!hint.empty())
+        Msg(hint);
     const int answer = AskWord(question, 1);
     if (answer == 0) {
         Msg(skipped);

@@ -6,6 +6,8 @@
 
 #include "XuCommon.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace xudbmgr::hist {
@@ -151,13 +153,20 @@ public:
         return status;
     }
 
-    void ToGeographic(double x, double y, double& lat, double& lon) override
+    bool ToGeographic(double x, double y, double& lat, double& lon) override
     {
         ll2[2] = 2;
         ll2[3] = 0;
         ll2[4] = 1;
+        // A conversion that does not run leaves these as they are.
+        double la = std::numeric_limits<double>::quiet_NaN(), lo = la;
         int status = 0;
-        lldrv2(&x, &y, &lat, &lon, &status);
+        lldrv2(&x, &y, &la, &lo, &status);
+        if (status != 0 || !std::isfinite(la) || !std::isfinite(lo))
+            return false;
+        lat = la;
+        lon = lo;
+        return true;
     }
 
     bool Failed() const override { return m_failed; }

@@ -96,8 +96,10 @@ public:
     // zone: status 0, -1 no block, -5 a block without the corners needed.
     virtual int Locate(const std::string& area, int block, const std::string& ext, int ns, char nsLetter, int ew,
                        char ewLetter, double& lat, double& lon, double& x, double& y) = 0;
-    // Grid coordinates (feet) of the current zone to latitude and longitude.
-    virtual void ToGeographic(double x, double y, double& lat, double& lon) = 0;
+    // Grid coordinates (feet) of the current zone to latitude and longitude;
+    // false, with both left as they were, when the conversion failed (a
+    // status of lldrv2, or no number: a zone without a projection).
+    virtual bool ToGeographic(double x, double y, double& lat, double& lon) = 0;
     virtual bool Failed() const = 0;
 };
 
@@ -292,8 +294,9 @@ std::string WellLine(const std::string& label, const std::string& id, int block,
 std::string AskCheckDataset(const std::string& prompt, const std::string& defaultName);
 // The existing-history menu; 1 to 4.
 int AskExistingOption(const char* prompt, int defaultOption, bool useDefault);
-// The confirmation of a replacement under option 3: true to replace.  FIN
-// replaces and turns the option to 2 for the rest of the run.
+// The confirmation of a replacement (after the hint line, when there is
+// one): true to replace.  FIN replaces and turns the option to 2 for the
+// rest of the run.
 bool ConfirmReplace(const std::string& hint, const std::string& question, const char* skipped, const char* replacing,
                     int& option);
 // Whether the object exists (kv_qobject on the name without owner); -1

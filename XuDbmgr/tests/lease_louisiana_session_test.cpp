@@ -3,12 +3,16 @@
 // rows from the sequence, known leases updated and their outlines
 // replaced, points converted from UTM 15 and shifted to NAD27), the DBF
 // structure (the file's attribute columns, REFNUM after the stored rows),
-// and the state tracts (their lease number, constants and point limit).
+// the state tracts (their lease number, constants and point limit), and
+// grid points read in metres whatever the units answer, against PROJ's
+// cs2cs.
 #include "shape_session.h"
 
 #include "gdrv.h"
 #include "lease_shapes_p.h"
 #include "shapesamples.h"
+
+#include <sstream>
 
 namespace xutest {
 
@@ -64,7 +68,8 @@ TEST_F(LouisianaLoad, ActiveLeasesGetRepeatLettersAndConvertedOutlines)
                                    " Number of   new LEH records            =          7\n"));
     EXPECT_TRUE(Contains(s.output, " Total number of LEL records            =          7\n"));
     EXPECT_EQ(FileLines(m_folder + "/la_kvstleh_.log"),
-              std::vector<std::string>{" --------------------INPUT FILE #  1--------------------"});
+              (std::vector<std::string>{" --------------------INPUT FILE #  1--------------------",
+                                        " Units answered : meters; grid X/Y are read in meters"}));
     // "SL" without a blank is a number of its own; the second "SL 1345"
     // repeats 01345 and is stored as 01345B.
     EXPECT_EQ(Query("select REFNUM, LENUM from LA_KVSTLEH_LEH order by REFNUM"),
@@ -144,6 +149,69 @@ TEST_F(LouisianaLoad, TheDbfStructureCopiesTheAttributesAndNumbersAfterTheStored
     EXPECT_EQ(Query("select REFNUM from LA_STLEASE_LEH order by REFNUM"), (Rows{{"1"}, {"2"}, {"3"}, {"4"}}));
     EXPECT_EQ(Query("select REFNUM, count(*) from LA_STLEASE_LEL group by REFNUM order by REFNUM"),
               (Rows{{"1", "5"}, {"2", "5"}, {"3", "5"}, {"4", "5"}}));
+}
+
+// A grid point of the reference file: metres and PROJ's latitude and
+// longitude.
+struct GridReference
+{
+    double x = 0, y = 0, lat = 0, lon = 0;
+};
+
+std::vector<GridReference> Utm15Reference()
+{
+    std::vector<GridReference> points;
+    for (const std::string& line : FileLines(DataFile("la_utm15_cs2cs.txt"))) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        GridReference p;
+        std::istringstream(line) >> p.x >> p.y >> p.lat >> p.lon;
+        points.push_back(p);
+    }
+    return points;
+}
+
+// Every Louisiana lease loader reads grid X/Y in metres: a UTM 15 outline
+// loaded with the units question's default answer (feet), without the datum
+// shift, lands on PROJ's positions; the log keeps the answer.
+TEST_F(LouisianaLoad, GridPointsAreMetresWhateverTheUnitsAnswer)
+{
+    const std::vector<GridReference> reference = Utm15Reference();
+    ASSERT_EQ(reference.size(), 5u);
+    shapesamples::Part outline;
+    for (const GridReference& p : reference)
+        outline.push_back({p.x, p.y});
+    const shapesamples::ShapeSet set =
+        LeaseFile({{"SL 4711", "", "ST 4711", "", "19990115", "640.5", "125", "0", "0", "LESSEE", ""}}, {outline});
+    std::string error;
+    ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/la_metres", set, error)) << error;
+    struct Case
+    {
+        const char* entry;   // of the LA DNR menu
+        const char* dataset;
+        const char* log;
+    };
+    const Case cases[] = {{"7", "LAM_ACTIVE", "lam_active_.log"},
+                          {"9", "LAM_TRACTS", "lam_tracts_.log"},
+                          {"6", "LAM_NEW", "lam_new_.log"}};
+    for (const Case& c : cases) {
+        // New tables; X/Y, no NAD83 shift, the default units, UTM 15.
+        const Session s = Load(menu::kLaDnr, {c.entry, "", c.dataset, "", "", "", "n", "n", "", "4", "la_metres",
+                                              "", "n"});
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_TRUE(Contains(s.output, "Enter units type, (fe)et or (me)ters: [ fe ] ")) << c.entry;
+        const Rows points = Query(std::string("select PTNUM, LAT, LON from ") + c.dataset + "_LEL order by PTNUM");
+        ASSERT_EQ(points.size(), reference.size()) << c.entry << s.output;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_EQ(points[k][0], std::to_string(k + 1)) << c.entry;
+            EXPECT_NEAR(Num(points[k][1]), reference[k].lat, 1e-5) << c.entry << " point " << k + 1;
+            EXPECT_NEAR(Num(points[k][2]), reference[k].lon, 1e-5) << c.entry << " point " << k + 1;
+        }
+        const std::vector<std::string> log = FileLines(m_folder + "/" + c.log);
+        EXPECT_EQ(log, (std::vector<std::string>{" --------------------INPUT FILE #  1--------------------",
+                                                 " Units answered : feet; grid X/Y are read in meters"}))
+            << c.entry;
+    }
 }
 
 TEST_F(LouisianaLoad, TractsTakeTheirNumberFromTheThirdFieldAndRefuseLongParts)

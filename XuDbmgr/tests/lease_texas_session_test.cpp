@@ -1,8 +1,9 @@
 // The Texas sublease loader on a scripted console: the KV structure (lease
 // numbers without their two letters, Texas constants, the bonus rate,
 // known leases updated and their outlines replaced on a second run), the
-// DBF structure (the sublease fields as read, points converted from UTM 15
-// and shifted to NAD27, a field of another type class left out).
+// DBF structure (the sublease fields as read, points converted from a grid
+// in feet whatever the units answer and shifted to NAD27, a field of
+// another type class left out).
 #include "shape_session.h"
 
 #include "gdrv.h"
@@ -113,20 +114,26 @@ TEST_F(TexasLoad, KvStructureStoresTexasRowsAndASecondRunUpdatesThem)
 
 TEST_F(TexasLoad, DbfStructureStoresTheFieldsAndShiftsGridPoints)
 {
-    // A UTM 15 outline in metres, projected by PROJ from known points.
+    // A Lambert outline in US survey feet (zone 3), projected by PROJ from
+    // known points; the units question is answered with metres, and the
+    // grid is read in feet all the same.
     const std::vector<shapesamples::LatLon> geo = shapesamples::Rectangle({30.5, -93.5}, 0.02, 0.02);
     std::vector<shapesamples::XY> grid;
     std::string error;
-    ASSERT_TRUE(shapesamples::Project(shapesamples::Grid::Utm15Nad83Metres, geo, grid, error)) << error;
+    ASSERT_TRUE(shapesamples::Project(shapesamples::Grid::LaSouthFeet, geo, grid, error)) << error;
     std::vector<FieldDef> fields = kSubleaseFields;
     fields[3] = {"fltTotalLe", 'N', 10, 0}; // no decimals: another type class, left out
     Write("tx_dbf",
           {{"MF123456", "ACTIVE", "20080315", "640", "640.25", "1.5", "2.5", "DEEP", "19990231", "PRIM", "64000.5",
             kSoundex40, "12.25", "13.5"}},
           {grid}, fields);
-    // ARC INFO entry 5 asks the structure: 1; grid X/Y in metres, NAD83, UTM 15.
-    const Session s = Load(menu::kArcInfo, {"5", "1", "", "", "", "", "", "n", "", "me", "4", "tx_dbf", "", "n"});
+    // ARC INFO entry 5 asks the structure: 1; grid X/Y answered in metres, NAD83, zone 3.
+    const Session s = Load(menu::kArcInfo, {"5", "1", "", "", "", "", "", "n", "", "me", "3", "tx_dbf", "", "n"});
     ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(FileLines(m_folder + "/tx_sublease_.log"),
+              (std::vector<std::string>{" --------------------INPUT FILE #  1--------------------",
+                                        " Units answered : meters; grid X/Y are read in feet"}))
+        << s.output;
     EXPECT_TRUE(Contains(s.output, " Enter Oracle Dataset : [ TX_SUBLEASE ] "));
     EXPECT_TRUE(Contains(s.output, " Index TAMBRIN.TX_SUBLEASE_LEH_IDX created\n"));
     EXPECT_EQ(Query("select REFNUM, LEASENUM, CHRGLOID, CHRSTATUSD, DATSTATUSD, FLTTOTALLE, FLTORIGINA, FLTDEPTHBE, "

@@ -3,8 +3,9 @@
 // into the check dataset SCOUTCHECK and the main dataset SCOUT, the
 // surface positions located from block and offsets compared with the
 // demo's own positions, completed wells moving to the main dataset, a lost
-// API found again by place, refused source codes, a check run and the
-// malformed variants.
+// API found again by place, refused source codes, the question before a
+// main-dataset history is replaced, a well whose grid conversion fails, a
+// check run and the malformed variants.
 #include "xudbmgr_fixture.h"
 
 #include "ora_cursor.h"
@@ -101,6 +102,22 @@ std::vector<std::string> WithDetail(const std::string& from, const std::string& 
     return apis;
 }
 
+// The first `n` wells of `from` written to `to`; their APIs.
+std::vector<std::string> FirstWells(const std::string& from, const std::string& to, std::size_t n)
+{
+    std::vector<std::string> apis;
+    std::ofstream out(to);
+    for (const std::string& l : FileLines(from)) {
+        if (l.size() >= 47 && l.substr(45, 2) == "01") {
+            if (apis.size() == n)
+                break;
+            apis.push_back(Cols(l, 169, 182));
+        }
+        out << l << "\n";
+    }
+    return apis;
+}
+
 class ScoutLoad : public DemoDatabase
 {
 protected:
@@ -120,8 +137,10 @@ protected:
         return Run(a);
     }
     // A later load: the source-code answers, then the deletion of last
-    // week's completed wells.
-    Session NextLoad(const std::string& file, std::initializer_list<const char*> sources, const char* deleteCompleted)
+    // week's completed wells; the questions before stored main-dataset
+    // histories are replaced take `replace`, then the default (Yes).
+    Session NextLoad(const std::string& file, std::initializer_list<const char*> sources, const char* deleteCompleted,
+                     const std::vector<std::string>& replace = {})
     {
         std::vector<std::string> a = Logon();
         for (const char* s : {"1", "1", "", "", "n", "n", "n", "2"})
@@ -129,8 +148,11 @@ protected:
         a.push_back(file);
         a.push_back("");
         a.insert(a.end(), sources.begin(), sources.end());
-        for (const char* s : {"", "2", deleteCompleted, "", "y", ""})
+        for (const char* s : {"", "2", deleteCompleted, "", "y"})
             a.push_back(s);
+        a.insert(a.end(), replace.begin(), replace.end());
+        // Defaults for the other questions and the closing " Continue ? ".
+        a.insert(a.end(), 400, "");
         return Run(a);
     }
     std::string Log() const
@@ -341,6 +363,74 @@ TEST_F(ScoutLoad, AFailingDetailRowUndoesTheWell)
     EXPECT_EQ(Value("select count(*) from SCOUT_WEH_HDR where well_id = '" + apis[0] + "'"), "0");
     EXPECT_EQ(Count("TAMBRIN.SCOUT_WEH_CASE_INFO"), 0);
     EXPECT_EQ(Count("TAMBRIN.SCOUT_WEH_DIZI_INFO"), 0);
+}
+
+// Under option 2 a stored history of the main dataset is replaced only
+// after its question: No keeps the stored history, Yes replaces it.
+TEST_F(ScoutLoad, OptionTwoAsksBeforeAMainDatasetHistoryIsReplaced)
+{
+    const std::string file = m_folder + "/three.dat";
+    const std::vector<std::string> apis = FirstWells(DataFile("scout_week1.dat"), file, 3);
+    ASSERT_EQ(apis.size(), 3u);
+    ASSERT_EQ(FirstLoad(file).exitCode, 0);
+    ASSERT_EQ(Count("SCOUT_WEH_HDR"), 3);
+    {
+        kvora::Cursor c(*m_session);
+        c.Parse("update SCOUT_WEH_HDR set FIELD_DESC = 'STORED'");
+        c.Execute();
+        kvora::Error e;
+        ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+    const Session s = NextLoad(file, {"", "", ""}, "n", {"n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    for (const std::string& api : apis)
+        EXPECT_TRUE(Contains(s.output, " * WARNING : Existing History, API Number : " + api + " *\nShould we REPLACE it ? "))
+            << api;
+    EXPECT_EQ(Occurrences(s.output, " Skipping this Well Drilling History  . . .\n"), 1);
+    EXPECT_EQ(Occurrences(s.output, " OK, will REPLACE this Drilling History  . . .\n"), 2);
+    EXPECT_FALSE(Contains(s.output, "Answering FIN to bypass the confirmation"));
+    EXPECT_EQ(Value("select FIELD_DESC from SCOUT_WEH_HDR where well_id = '" + apis[0] + "'"), "STORED");
+    for (std::size_t i = 1; i < apis.size(); ++i)
+        EXPECT_NE(Value("select FIELD_DESC from SCOUT_WEH_HDR where well_id = '" + apis[i] + "'"), "STORED") << apis[i];
+    EXPECT_EQ(Count("SCOUT_WEH_HDR"), 3);
+}
+
+// A well whose grid position cannot be converted is not loaded and counts
+// as an error; the next well loads.  The first well's area has no base
+// projection, so its block gives no position, and the file's grid position
+// (1, 1), within two feet of none, is to be converted in a zone without a
+// projection.
+TEST_F(ScoutLoad, AWellWhoseConversionFailsIsSkippedAsAnError)
+{
+    const std::string file = m_folder + "/two.dat";
+    const std::vector<std::string> apis = FirstWells(DataFile("scout_week1.dat"), m_folder + "/first.dat", 2);
+    ASSERT_EQ(apis.size(), 2u);
+    ASSERT_NE(apis[0].substr(0, 5), apis[1].substr(0, 5));
+    {
+        std::ofstream out(file);
+        for (std::string l : FileLines(m_folder + "/first.dat")) {
+            if (Cols(l, 1, 12) == apis[0] && l.substr(45, 2) == "03")
+                l.replace(57, 23, "          1           1");
+            out << l << "\n";
+        }
+    }
+    {
+        kvora::Cursor c(*m_session);
+        c.Parse("update GULF_MEXICO_CONNAM2 set BASEPROJ = NULL where STCODE = '" + apis[0].substr(0, 5) + "'");
+        c.Execute();
+        kvora::Error e;
+        ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+    const Session s = FirstLoad(file);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string log = Log();
+    EXPECT_EQ(Occurrences(log, " ======>>   Grid conversion failed, well not loaded, API : " + apis[0] + "\n"), 1)
+        << log;
+    EXPECT_TRUE(Contains(log, " Number of ERRORS  in  Logfile        =          1\n")) << log;
+    for (const char* table : {"SCOUTCHECK_WEI", "SCOUT_WEI"})
+        EXPECT_EQ(Value(std::string("select count(*) from ") + table + " where apinum = '" + apis[0] + "'"), "0")
+            << table;
+    EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WEI where apinum = '" + apis[1] + "'"), "1");
 }
 
 TEST_F(ScoutLoad, ACheckRunComparesAndWritesNothing)

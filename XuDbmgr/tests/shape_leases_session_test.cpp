@@ -2,11 +2,13 @@
 // scripted console: lease numbers by the two rules, header rows from the
 // sequence with their fixed values, known leases updated with their
 // outline replaced, records without a lease number skipped, the summary,
-// the return to the menu; onshore leases, tracts and lessees by field
+// the return to the menu, the operator statements without their table,
+// the logon text field blanked; onshore leases, tracts and lessees by field
 // position and name, with open rings closed.
 #include "shape_session.h"
 
 #include "gdrv.h"
+#include "ora_cursor.h"
 #include "shape_cores_p.h"
 #include "shapesamples.h"
 
@@ -64,7 +66,8 @@ TEST_F(LeaseLoad, NewLeasesGetHeaderRowsOutlinesAndASummary)
     EXPECT_FALSE(Contains(s.output, "Normal completion"));
     EXPECT_TRUE(Contains(s.output, " Return to Main Menu ?"));
     EXPECT_EQ(FileLines(m_folder + "/la_kvstleh_.log"),
-              std::vector<std::string>{" --------------------INPUT FILE #  1--------------------"});
+              (std::vector<std::string>{" --------------------INPUT FILE #  1--------------------",
+                                        " Units answered : meters; grid X/Y are read in meters"}));
 
     EXPECT_EQ(Query("select REFNUM, LENUM, AREACODE, LBNUM, LBEXT, STAT, MINER, INT, LEFLAG, PLOTFLG, LYEARS, "
                     "nvl(LPLANA,'-'), to_char(SDATE,'yyyymmdd'), to_char(REVDATE,'yyyymmdd') from LA_KVSTLEH_LEH "
@@ -126,6 +129,63 @@ TEST_F(LeaseLoad, ReleasesTakeOnlyTheLeaseNumber)
                     {"1345", "-", "-", "0", "0", "N", "C", "5"},
                     {"123456789", "-", "-", "0", "0", "N", "C", "5"}}));
     EXPECT_TRUE(Contains(s.output, " *** Record 4: no lease number in \"345\"; the record is not loaded ***\n"));
+}
+
+// Both loaders prepare the operator statements before the .dbf is opened:
+// without the operator table the Oracle error dialogue comes, nothing of
+// the file is loaded and the menu returns (the tables, made by DDL, stay).
+TEST_F(LeaseLoad, AMissingOperatorTableGivesTheOracleErrorDialogue)
+{
+    ASSERT_TRUE(CopySample("la_new_leases"));
+    {
+        kvora::Cursor c(*m_session);
+        c.Parse("drop table TAMBRIN.KVI_OPERATORS");
+        c.Execute();
+    }
+    for (const char* entry : {"6", "8"}) {
+        // New tables the first time, kept the second; then the dialogue's Yes.
+        std::vector<std::string> a = {entry, "", ""};
+        if (std::string(entry) == "6")
+            a.insert(a.end(), kNewTables.begin(), kNewTables.end());
+        else
+            a.insert(a.end(), kKeep.begin(), kKeep.end());
+        a.insert(a.end(), {"n", "", "me", "4", "la_new_leases", "", "", "n"});
+        const Session s = Load(menu::kLaDnr, a);
+        // The run ends as a failed load.
+        EXPECT_EQ(s.exitCode, 1) << s.output;
+        EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-00942")) << entry << s.output;
+        EXPECT_TRUE(Contains(s.output, " Return to Main Menu ?")) << entry;
+        EXPECT_FALSE(Contains(s.output, "Number of   new LEH records")) << entry;
+        EXPECT_EQ(Count("LA_KVSTLEH_LEH"), 0) << entry;
+        EXPECT_EQ(Count("LA_KVSTLEH_LEL"), 0) << entry;
+    }
+}
+
+// After the first question the loaders blank the 80-character field the
+// shell keeps with the logon (its default input folder); No leaves it.
+TEST_F(LeaseLoad, TheLogonTextFieldIsBlankedAfterTheFirstQuestion)
+{
+    struct Case
+    {
+        bool releases;
+        const char* answer;
+        bool blanked;
+    };
+    const Case cases[] = {{false, "n", false}, {false, "y", true}, {true, "n", false}, {true, "y", true}};
+    for (const Case& c : cases) {
+        xudbmgr::shared.inputFolder = "/data/leases";
+        int mode = 2;
+        const Session s = InProcess({c.answer}, [&] {
+            if (c.releases)
+                ld_releasesh(&mode);
+            else
+                ld_newleash(&mode);
+        });
+        EXPECT_EQ(xudbmgr::shared.inputFolder.Trimmed().empty(), c.blanked)
+            << c.releases << c.answer << s.output;
+        EXPECT_EQ(Contains(s.output, " Enter Oracle Dataset : [ LA_KVSTLEH ] "), c.blanked) << s.output;
+    }
+    xudbmgr::shared.inputFolder.Blank();
 }
 
 class OnshoreLoad : public ShapeSession

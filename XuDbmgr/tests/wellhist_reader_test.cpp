@@ -90,15 +90,19 @@ public:
         ToGeographic(x, y, lat, lon);
         return 0;
     }
-    void ToGeographic(double x, double y, double& lat, double& lon) override
+    bool ToGeographic(double x, double y, double& lat, double& lon) override
     {
+        if (conversionFails)
+            return false;
         lat = y / 1e5;
         lon = -x / 1e5;
+        return true;
     }
     bool Failed() const override { return false; }
 
     std::map<int, std::string> operators{{3078, "CYPRESS POINT OIL"}};
     std::map<std::string, std::string> ranges{{"17719", "17719"}};
+    bool conversionFails = false; // ToGeographic gives no position
 };
 
 // The header line of a well: API, operator, lease, well number, status.
@@ -372,6 +376,36 @@ TEST_F(ScoutReader, AnIrregularBlockAndAFileXyCloseToTheComputedOne)
     EXPECT_TRUE(close.c.xyDiffers);
     EXPECT_DOUBLE_EQ(close.c.calcX, 1006513); // within 2 feet: the file's XY wins
     EXPECT_NEAR(close.w.surflat, 1993338 / 1e5, 1e-4);
+}
+
+// A failed conversion of the file's XY or of a directional point gives the
+// reader's status for a well the loader skips.
+TEST_F(ScoutReader, AFailedConversionGivesItsStatus)
+{
+    Line c03 = Coordinates(220);
+    c03.Put(58, "    1006513     1993338");
+    const Line point = Line("05", 220).Put(58, "009500009338  991N 1052E");
+    struct Case
+    {
+        std::vector<Line> lines;
+        bool fails;
+        int status;
+    };
+    const Case cases[] = {
+        {{Header("177194000100", " OIL", 220), Surface(220), c03, Line("10", 220)}, false, 0},
+        {{Header("177194000100", " OIL", 220), Surface(220), c03, Line("10", 220)}, true,
+         xudbmgr::scout::kConversionFailed},
+        {{Header("177194000100", " OIL", 220), Surface(220), Coordinates(220), point, Line("10", 220)}, true,
+         xudbmgr::scout::kConversionFailed},
+        // No conversion runs: the file's XY is far from the computed one.
+        {{Header("177194000100", " OIL", 220), Surface(220), Coordinates(220), Line("10", 220)}, true, 0},
+    };
+    for (const Case& k : cases) {
+        Scout s;
+        s.lookups.conversionFails = k.fails;
+        EXPECT_EQ(s.Decode(k.lines), k.status) << k.fails << " " << k.lines.size();
+        EXPECT_EQ(T(s.w.apinum.View()), "177194000100");
+    }
 }
 
 // Offsets are whole feet cut towards zero; a five-column field holding no
