@@ -175,3 +175,50 @@ TEST(CKvABEBar, CreateRefusesOtherTemplates)
     EXPECT_EQ(bar.Create(nullptr, lacking), 0);
     EXPECT_EQ(bar.GetControls(), nullptr);
 }
+
+TEST_F(AbeBar, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
+{
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QCoreApplication::processEvents();
+    QLineEdit* area = bar->GetAreaCombo()->lineEdit();
+    QLineEdit* block = bar->GetBlkCombo()->lineEdit();
+    EXPECT_EQ(bar->GetAreaMode(), CKvAreaComboBox::MODE_MMS_CODE);
+    struct Case
+    {
+        const char* typed;
+        int mode;         // the list's mode afterwards
+        const char* text; // the area shown
+        int blocks;       // entries of the block list, "ALL" with them; -1: not usable
+    } cases[] = {
+        {"17707", CKvAreaComboBox::MODE_AREA_CODE, "17707", 4},
+        {"south marsh island", CKvAreaComboBox::MODE_AREA_NAME, "SOUTH MARSH ISLAND", 2},
+        {"42701", CKvAreaComboBox::MODE_AREA_CODE, "42701", 3},
+        {"ei", CKvAreaComboBox::MODE_MMS_CODE, "EI", 8},
+        {"17799", CKvAreaComboBox::MODE_MMS_CODE, "17799", -1}, // no area: nothing changes
+        {"17707", CKvAreaComboBox::MODE_AREA_CODE, "17707", 4},
+    };
+    for (const Case& c : cases) {
+        area->setFocus();
+        area->clear();
+        dlgtest::Type(area, c.typed);
+        Update();
+        EXPECT_EQ(bar->GetAreaMode(), c.mode) << c.typed;
+        EXPECT_EQ(bar->GetArea(), c.text) << c.typed;
+        EXPECT_EQ(bar->GetBlkCombo()->isEnabled(), c.blocks >= 0) << c.typed;
+        if (c.blocks >= 0) {
+            EXPECT_EQ(bar->GetBlkCombo()->count(), c.blocks) << c.typed;
+        }
+    }
+    // "ALL" typed, not picked, is taken.
+    block->setFocus();
+    dlgtest::Type(block, "all");
+    Update();
+    EXPECT_EQ(bar->GetBlk(false), "ALL");
+    ASSERT_TRUE(Enabled(CKvABEBar::IDC_RUN));
+    controls->Item<QAbstractButton>(CKvABEBar::IDC_RUN)->click();
+    ASSERT_EQ(frame.runs.size(), 1u);
+    EXPECT_EQ(frame.runs[0].mode, CKvAreaComboBox::MODE_AREA_CODE);
+    EXPECT_EQ(frame.runs[0].code, "'17707'");
+    EXPECT_EQ(frame.runs[0].block, "ALL");
+}

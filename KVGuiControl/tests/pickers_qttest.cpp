@@ -8,6 +8,9 @@
 #include "kvmessagebox.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -118,6 +121,50 @@ TEST_F(Pickers, FolderPickerRefusesFilesAndAsksBeforeExportingOverFiles)
         else
             EXPECT_EQ(boxes.Count(), 1u);
     }
+}
+
+TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
+{
+    CDirDialog dlg(Root().c_str(), nullptr, nullptr, false);
+    kvui::MessageCapture boxes;
+    const fs::path created = m_root / "new" / "two";
+    struct Step
+    {
+        QString typed;
+        fs::path shown; // the folder browsed to
+        std::vector<std::string> messages;
+    } steps[] = {
+        {"Data", m_root / "Data", {}},                   // relative to the folder shown
+        {QString::fromStdString(created.string()), created, {}}, // missing: made with its parent
+        {QString::fromStdString((m_root / "notes.txt" / "sub").string()), created,
+         {"You do not have permission or\notherwise cannot create this folder."}},
+        {QString::fromStdString((m_root / "notes.txt").string()), created, {}}, // a file: nothing happens
+    };
+    std::vector<std::string> failures;
+    const int result = RunDir(dlg, [&](CDirDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        for (const Step& s : steps) {
+            edit->setText(s.typed);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QCoreApplication::sendEvent(edit, &press);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(d.isVisible()) << s.typed.toStdString();
+            EXPECT_EQ(fs::path(d.directory().absolutePath().toStdString()), s.shown) << s.typed.toStdString();
+            EXPECT_EQ(boxes.Texts(), s.messages) << s.typed.toStdString();
+            boxes.Clear();
+        }
+        EXPECT_EQ(edit->text().toStdString(), (m_root / "notes.txt").string()) << "the file's text stays";
+        // Open checks the text and ends the picker with it.
+        edit->setText(QString::fromStdString(created.string()) + "/");
+        for (QPushButton* button : d.findChildren<QPushButton*>())
+            if (button->text().remove('&') == "Open")
+                button->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(fs::is_directory(created));
+    EXPECT_FALSE(fs::exists(m_root / "notes.txt" / "sub"));
+    EXPECT_EQ(dlg.GetPath(), created.string() + "/");
 }
 
 TEST_F(Pickers, FileBrowserListsFoldersThenMatchingFiles)
