@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The host: records each run message with what the bar shows then.
@@ -44,9 +46,12 @@ public:
 class AbeBar : public guitest::GuiDb
 {
 protected:
+    explicit AbeBar(bool onServer = false) : GuiDb(onServer) {}
     void SetUp() override
     {
         GuiDb::SetUp();
+        if (IsSkipped())
+            return;
         kvui::TestApplication();
         CreateLeaseBlocks();
         frame.bar = new CKvABEBar;
@@ -176,7 +181,18 @@ TEST(CKvABEBar, CreateRefusesOtherTemplates)
     EXPECT_EQ(bar.GetControls(), nullptr);
 }
 
-TEST_F(AbeBar, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
+namespace {
+
+// The same on the PostgreSQL test server.
+class AbeBarOnServer : public AbeBar
+{
+protected:
+    AbeBarOnServer() : AbeBar(true) {}
+};
+
+// Types each form of an area into the area box, then "all" into the block
+// box, and runs.
+void TypeAreasAndRun(Frame& frame, CKvABEBar* bar, kvui::KvDialog* controls, const std::function<void()>& update)
 {
     frame.show();
     QApplication::setActiveWindow(&frame);
@@ -202,7 +218,7 @@ TEST_F(AbeBar, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
         area->setFocus();
         area->clear();
         dlgtest::Type(area, c.typed);
-        Update();
+        update();
         EXPECT_EQ(bar->GetAreaMode(), c.mode) << c.typed;
         EXPECT_EQ(bar->GetArea(), c.text) << c.typed;
         EXPECT_EQ(bar->GetBlkCombo()->isEnabled(), c.blocks >= 0) << c.typed;
@@ -213,12 +229,24 @@ TEST_F(AbeBar, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
     // "ALL" typed, not picked, is taken.
     block->setFocus();
     dlgtest::Type(block, "all");
-    Update();
+    update();
     EXPECT_EQ(bar->GetBlk(false), "ALL");
-    ASSERT_TRUE(Enabled(CKvABEBar::IDC_RUN));
+    ASSERT_TRUE(controls->GetDlgItem(CKvABEBar::IDC_RUN)->isEnabled());
     controls->Item<QAbstractButton>(CKvABEBar::IDC_RUN)->click();
     ASSERT_EQ(frame.runs.size(), 1u);
     EXPECT_EQ(frame.runs[0].mode, CKvAreaComboBox::MODE_AREA_CODE);
     EXPECT_EQ(frame.runs[0].code, "'17707'");
     EXPECT_EQ(frame.runs[0].block, "ALL");
+}
+
+} // namespace
+
+TEST_F(AbeBar, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
+{
+    TypeAreasAndRun(frame, bar, controls, [this] { Update(); });
+}
+
+TEST_F(AbeBarOnServer, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
+{
+    TypeAreasAndRun(frame, bar, controls, [this] { Update(); });
 }
