@@ -128,22 +128,28 @@ TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
     CDirDialog dlg(Root().c_str(), nullptr, nullptr, false);
     kvui::MessageCapture boxes;
     const fs::path created = m_root / "new" / "two";
+    const QString notes = QString::fromStdString((m_root / "notes.txt").string());
     struct Step
     {
         QString typed;
         fs::path shown; // the folder browsed to
+        QString text;   // the edit's text afterwards
         std::vector<std::string> messages;
     } steps[] = {
-        {"Data", m_root / "Data", {}},                   // relative to the folder shown
-        {QString::fromStdString(created.string()), created, {}}, // missing: made with its parent
-        {QString::fromStdString((m_root / "notes.txt" / "sub").string()), created,
-         {"You do not have permission or\notherwise cannot create this folder."}},
-        {QString::fromStdString((m_root / "notes.txt").string()), created, {}}, // a file: nothing happens
+        // relative to the folder shown
+        {"Data", m_root / "Data", QString::fromStdString((m_root / "Data").string()) + "/", {}},
+        // missing: made with its parent
+        {QString::fromStdString(created.string()), created, QString::fromStdString(created.string()) + "/", {}},
+        {notes + "/sub", created, notes + "/sub", {"You do not have permission or\notherwise cannot create this folder."}},
+        {notes, created, notes, {}}, // a file: nothing happens
     };
-    std::vector<std::string> failures;
     const int result = RunDir(dlg, [&](CDirDialog& d) {
         auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
+        // Enter is pressed in the edit, which has the focus.
+        QApplication::setActiveWindow(&d);
+        edit->setFocus();
+        QCoreApplication::processEvents();
         for (const Step& s : steps) {
             edit->setText(s.typed);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
@@ -152,14 +158,21 @@ TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
             EXPECT_TRUE(d.isVisible()) << s.typed.toStdString();
             EXPECT_EQ(fs::path(d.directory().absolutePath().toStdString()), s.shown) << s.typed.toStdString();
             EXPECT_EQ(boxes.Texts(), s.messages) << s.typed.toStdString();
+            EXPECT_EQ(edit->text(), s.text);
             boxes.Clear();
         }
-        EXPECT_EQ(edit->text().toStdString(), (m_root / "notes.txt").string()) << "the file's text stays";
         // Open checks the text and ends the picker with it.
         edit->setText(QString::fromStdString(created.string()) + "/");
+        QPushButton* open = nullptr;
         for (QPushButton* button : d.findChildren<QPushButton*>())
             if (button->text().remove('&') == "Open")
-                button->click();
+                open = button;
+        if (open) {
+            open->click();
+        } else {
+            ADD_FAILURE() << "no Open button";
+            d.reject();
+        }
     });
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(fs::is_directory(created));
