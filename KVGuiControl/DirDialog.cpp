@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 using kvui::ShowMessage;
@@ -49,6 +50,9 @@ CDirDialog::CDirDialog(const char* initialFolder, const char* extraFilter, QWidg
         selectFile(QString::fromUtf8(initialFolder));
     connect(this, &QFileDialog::directoryEntered, this,
             [this](const QString& folder) { m_strPath = WithSeparator(QDir::cleanPath(folder)).toStdString(); });
+    // Enter in the folder edit browses; only "Open" ends the dialog.
+    if (QLineEdit* edit = FolderEdit())
+        edit->installEventFilter(this);
 }
 
 CDirDialog::~CDirDialog() = default;
@@ -58,15 +62,61 @@ int CDirDialog::DoModal()
     return exec() == QDialog::Accepted ? 1 : 2;
 }
 
+QLineEdit* CDirDialog::FolderEdit() const
+{
+    return findChild<QLineEdit*>("fileNameEdit");
+}
+
 QString CDirDialog::FolderText() const
 {
-    const auto* edit = findChild<QLineEdit*>("fileNameEdit");
+    const QLineEdit* edit = FolderEdit();
     return edit ? edit->text() : QString();
+}
+
+QString CDirDialog::Resolve(const QString& text) const
+{
+    QString path = text.isEmpty() ? directory().absolutePath() : text;
+    if (QDir::isRelativePath(path))
+        path = directory().absoluteFilePath(path);
+    return QDir::cleanPath(path);
+}
+
+bool CDirDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == FolderEdit()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            GoToTyped();
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(watched, event);
+}
+
+void CDirDialog::GoToTyped()
+{
+    QLineEdit* edit = FolderEdit();
+    if (!edit)
+        return;
+    const QString path = Resolve(edit->text().trimmed());
+    if (!QFileInfo::exists(path) && !QDir().mkpath(path)) {
+        ShowMessage("You do not have permission or\notherwise cannot create this folder.");
+        edit->setFocus();
+        return;
+    }
+    // A file names no folder to browse to: nothing happens.
+    if (QFileInfo(path).isDir()) {
+        setDirectory(path);
+        m_strPath = WithSeparator(path).toStdString();
+        edit->setText(WithSeparator(path));
+        edit->end(false);
+    }
+    edit->setFocus();
 }
 
 bool CDirDialog::ValidatePath(const std::string& path)
 {
-    if (auto* edit = findChild<QLineEdit*>("fileNameEdit"))
+    if (QLineEdit* edit = FolderEdit())
         edit->setText(QString::fromStdString(path));
     if (!CheckFolder(QString::fromStdString(path)))
         return false;
@@ -83,13 +133,10 @@ void CDirDialog::accept()
 bool CDirDialog::CheckFolder(const QString& typed)
 {
     const QString text = typed.trimmed();
-    QString path = text.isEmpty() ? directory().absolutePath() : text;
-    if (QDir::isRelativePath(path))
-        path = directory().absoluteFilePath(path);
-    path = QDir::cleanPath(path);
+    const QString path = Resolve(text);
     auto refuse = [this, &text](const QString& why) {
         ShowMessage((text + why).toStdString());
-        if (auto* edit = findChild<QLineEdit*>("fileNameEdit"))
+        if (QLineEdit* edit = FolderEdit())
             edit->setFocus();
         return false;
     };

@@ -13,14 +13,18 @@ CInputValidationEdit::~CInputValidationEdit() = default;
 void CInputValidationEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (typed.isEmpty()) {
+    // Return, Escape, Delete and Backspace go to the edit and on to the
+    // dialog as keys, whatever text Qt gives them.
+    const int key = event->key();
+    if (typed.isEmpty() || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+        key == Qt::Key_Delete || key == Qt::Key_Backspace) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     const QChar c = typed.at(0);
     const int position = hasSelectedText() ? selectionStart() : cursorPosition();
     const bool digit = c >= QChar('0') && c <= QChar('9');
-    const bool accepted = digit || c == QChar('\b') || ((c == QChar('+') || c == QChar('-')) && position == 0) ||
+    const bool accepted = digit || ((c == QChar('+') || c == QChar('-')) && position == 0) ||
                           (c == QChar('.') && position > 0);
     if (accepted)
         QLineEdit::keyPressEvent(event);

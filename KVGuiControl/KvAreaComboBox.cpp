@@ -2,11 +2,17 @@
 // it drives.
 #include "KvAreaComboBox.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvDbNames_p.h"
 #include "KvDbUtil.h"
+#include "KvException.h"
 #include "KvLog.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 using kvgui::Literal;
 
@@ -107,6 +113,20 @@ void CKvAreaComboBox::V_SelChanged(bool force)
     const bool partial = start != end && !(start == 0 && end == len);
     if (partial && index > 1 && !force)
         return;
+    // A code, name or abbreviation typed while the list names areas in
+    // another way: the list turns to that way and the area is taken.
+    if (index < 0 && !partial && !text.empty() && SwitchedMode(text) < 0) {
+        const int naming = ModeNaming(text);
+        if (naming >= 0 && naming != m_nMode) {
+            m_nMode = naming;
+            V_InitializeCombo();
+            const int found = FindStringExact(-1, text);
+            setCurrentIndex(found);
+            if (found < 0)
+                SetWindowText(text);
+            text = GetWindowText();
+        }
+    }
     const int switched = SwitchedMode(text);
     if (switched >= 0) {
         m_nMode = switched;
@@ -121,6 +141,39 @@ void CKvAreaComboBox::V_SelChanged(bool force)
         if (EnableBlkCombo() && m_pBlkCombo->GetWindowText().empty())
             m_pBlkCombo->setFocus();
     }
+}
+
+int CKvAreaComboBox::ModeNaming(const std::string& text)
+{
+    if (AreaTable().empty())
+        return -1;
+    std::string upper = text;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string value = Literal(upper);
+    const std::string sql = "select stcode, upper(areaname), upper(area_abbr) from " + m_strAreaTable +
+                            " where stcode = " + value + " or upper(areaname) = " + value +
+                            " or upper(area_abbr) = " + value;
+    // Most telling first: a code, then a name, then an abbreviation.
+    int mode = -1;
+    CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+    try {
+        mgr.Connect();
+        const int rows = mgr.Select(sql);
+        for (int row = 0; row < rows; ++row) {
+            if (upper == mgr.GetItem(row, 0))
+                mode = MODE_AREA_CODE;
+            else if (upper == mgr.GetItem(row, 1) && mode != MODE_AREA_CODE)
+                mode = MODE_AREA_NAME;
+            else if (mode < 0)
+                mode = MODE_MMS_CODE;
+        }
+        mgr.FreeData();
+        mgr.Disconnect();
+    } catch (const CKvException& e) {
+        kvgui::LogFailure(e.GetErrorMessage(true, true));
+    }
+    return mode;
 }
 
 std::string CKvAreaComboBox::GetAreacode(bool quoted) const

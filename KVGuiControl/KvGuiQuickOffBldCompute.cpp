@@ -206,19 +206,29 @@ bool CKvGuiQuickOffBldDlg::ComputeBoundsoOffshore(CKvMapBounds& bounds)
         return false;
     const int unit = Feet() ? 0 : 1;
     std::vector<CKvDispPoint> grid, geo;
+    // A pick the database does not know (its message shown once) leaves
+    // the selection, so that it neither puts (0, 0) into the bounds nor is
+    // reported again at the next computation.
+    std::vector<std::string> areas, blocks, exts;
     for (size_t i = 0; i < m_vecAreas.size(); ++i) {
-        CMinMax2Dd_t box;
-        CKvDbUtil::S_GetXYBounds(m_vecAreas[i], At(m_vecBlocks, i), At(m_vecExts, i), box, m_nProjection,
-                                 m_strOwnerDataset, unit);
-        grid.push_back(box.GetMin());
-        grid.push_back(box.GetMax());
+        CMinMax2Dd_t ll, xy;
+        if (!CKvDbUtil::S_GetLLBounds(m_vecAreas[i], At(m_vecBlocks, i), At(m_vecExts, i), ll, m_strOwnerDataset) ||
+            !CKvDbUtil::S_GetXYBounds(m_vecAreas[i], At(m_vecBlocks, i), At(m_vecExts, i), xy, m_nProjection,
+                                      m_strOwnerDataset, unit))
+            continue;
+        geo.push_back(ll.GetMin());
+        geo.push_back(ll.GetMax());
+        grid.push_back(xy.GetMin());
+        grid.push_back(xy.GetMax());
+        areas.push_back(m_vecAreas[i]);
+        blocks.push_back(At(m_vecBlocks, i));
+        exts.push_back(At(m_vecExts, i));
     }
-    for (size_t i = 0; i < m_vecAreas.size(); ++i) {
-        CMinMax2Dd_t box;
-        CKvDbUtil::S_GetLLBounds(m_vecAreas[i], At(m_vecBlocks, i), At(m_vecExts, i), box, m_strOwnerDataset);
-        geo.push_back(box.GetMin());
-        geo.push_back(box.GetMax());
-    }
+    m_vecAreas = std::move(areas);
+    m_vecBlocks = std::move(blocks);
+    m_vecExts = std::move(exts);
+    if (grid.empty())
+        return false;
     SetBoxes(bounds, grid, geo);
     return true;
 }
@@ -242,10 +252,20 @@ bool CKvGuiQuickOffBldDlg::ComputeBoundsoOnshore(CKvMapBounds& bounds)
     return true;
 }
 
+int CKvGuiQuickOffBldDlg::AreaProjection() const
+{
+    // A pick the database does not know is left out of the map: the next
+    // one gives the projection.
+    int projection = -1;
+    for (size_t i = 0; i < std::max<size_t>(m_vecAreas.size(), 1) && projection < 0; ++i)
+        projection = CKvDbUtil::S_GetProjectionByArea(At(m_vecAreas, i), m_strOwnerDataset);
+    return projection;
+}
+
 void CKvGuiQuickOffBldDlg::PopulatePojection()
 {
     if (m_eTemplateType != TEMPLATE_ONSHORE) {
-        m_nProjection = CKvDbUtil::S_GetProjectionByArea(At(m_vecAreas, 0), m_strOwnerDataset);
+        m_nProjection = AreaProjection();
         return;
     }
     std::string number, name;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cctype>
 #include <cstdio>
@@ -334,7 +335,7 @@ bool CKvGuiQuickOffBldDlg::OnInitDialog()
             m_nPickOne = 0;
             m_nPickMult = 0;
             m_nPickWin = 1;
-            m_nProjection = CKvDbUtil::S_GetProjectionByArea(m_vecAreas.front(), m_strOwnerDataset);
+            m_nProjection = AreaProjection();
         }
     }
     for (int id : {IDC_WIDTH, IDC_HEIGHT}) {
@@ -373,8 +374,10 @@ bool CKvGuiQuickOffBldDlg::OnInitDialog()
         else
             GetOriginalLLBounds();
     } else {
-        if (IsBlockBased())
-            ComputeBounds(m_Bounds);
+        // No pick is in the database (each was reported): there is no map
+        // to build, and the builder closes as if cancelled.
+        if (IsBlockBased() && !ComputeBounds(m_Bounds) && m_eTemplateType != TEMPLATE_ONSHORE)
+            QTimer::singleShot(0, this, [this] { OnCancel(); });
         m_SelBounds = m_Bounds;
     }
     CheckDlgButton(IDC_XY_BOUND, m_bXYBounded);

@@ -95,9 +95,10 @@ void CKvTempDoc::EndBuild()
 {
     Log("Ending Map Build", true);
     CKvLog::Output("Right click on the left window to configure the layers.", KVLOG_HELP);
-    // One default for the switch: absent counts as on, here as where the
-    // layers are turned off before the build, so no map is saved unasked.
-    bool autoData = true;
+    // Absent counts as off here (the layers were left on before the build):
+    // a completed build is saved, and SaveMap asks before replacing a map
+    // this document did not write.
+    bool autoData = false;
     if (GetGlobalSettings())
         GetGlobalSettings()->GetBoolean(UserKey(KVS_MAP_AUTO_DATA), autoData);
     if (!autoData) {

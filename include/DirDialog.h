@@ -3,13 +3,17 @@
 // folders only.  The typed or browsed folder is checked when "Open" is
 // pressed: a missing folder is created with its parents, a file is refused,
 // and for an export the user confirms a folder that already holds files.
-// Refusals are shown and leave the dialog open.  Completion of typed names
-// is Qt's own.  GetPath gives the chosen folder with a separator at its
-// end; after Cancel it holds the last folder browsed to.
+// Refusals are shown and leave the dialog open.  Enter in the folder edit
+// browses to the typed folder (created when missing) and ends nothing.
+// Completion of typed names is Qt's own.  GetPath gives the chosen folder
+// with a separator at its end; after Cancel it holds the last folder
+// browsed to.
 #pragma once
 
 #include <QFileDialog>
 #include <QStringList>
+
+class QLineEdit;
 
 #include <string>
 
@@ -35,7 +39,16 @@ public:
 
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Enter in the folder edit: browses to the typed folder, creating it
+    // with its parents when it is missing; the dialog stays open.
+    void GoToTyped();
+    // The typed text as an absolute clean path (the current folder for none).
+    QString Resolve(const QString& text) const;
+    QLineEdit* FolderEdit() const;
     // The Open check of the typed text; true when the folder is accepted.
     bool CheckFolder(const QString& typed);
     QString FolderText() const;

@@ -1,6 +1,7 @@
 // CInputValidationEdit: an edit that takes only the characters of a signed
 // decimal number while typing: a sign at the start, a point after it,
-// digits and Backspace anywhere.  A second point or sign is not caught.
+// digits anywhere.  A second point or sign is not caught.  Backspace,
+// Delete, Return and Escape do their usual work in the edit and its dialog.
 #pragma once
 
 #include <QLineEdit>

@@ -8,6 +8,8 @@
 //   0 MMS code (area_abbr)   " -AREA NAME-", " -AREA CODE-"
 //   1 area name (areaname)   " -AREA CODE-", " -MMS CODE-"
 //   2 area code (stcode)     " -AREA NAME-", " -MMS CODE-"
+// An area code, name or MMS code typed in another mode switches the combo
+// to the mode that lists it.
 // The owner attaches the block combo (SetBlkCombo) before either fills;
 // from then on every area choice refills the block combo, whose entries are
 // block number and extension with a suffix by area kind ("-S" for area
@@ -58,6 +60,9 @@ protected:
     const char* ModeColumn() const;
     // The owner-qualified area table, named at the first fill.
     const std::string& AreaTable();
+    // The mode whose list holds `text` (ignoring case): an area code, an
+    // area name or an MMS code in that order; -1 for none.
+    int ModeNaming(const std::string& text);
 
     std::string m_strAreaTable;
     CKvBlkComboBox* m_pBlkCombo = nullptr;

@@ -108,6 +108,8 @@ protected:
     bool IsWholeArea() const;
     bool IsBlockBased() const;
     bool Feet() const;
+    // The projection of the first picked area that has one; -1 for none.
+    int AreaProjection() const;
     int Units() const { return Feet() ? 0 : 1; }
     void RectifyingPoint();
     void GridToGeographic(CKvMapBounds& bounds);

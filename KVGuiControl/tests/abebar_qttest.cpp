@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The host: records each run message with what the bar shows then.
@@ -44,9 +46,12 @@ public:
 class AbeBar : public guitest::GuiDb
 {
 protected:
+    explicit AbeBar(bool onServer = false) : GuiDb(onServer) {}
     void SetUp() override
     {
         GuiDb::SetUp();
+        if (IsSkipped())
+            return;
         kvui::TestApplication();
         CreateLeaseBlocks();
         frame.bar = new CKvABEBar;
@@ -174,4 +179,74 @@ TEST(CKvABEBar, CreateRefusesOtherTemplates)
     lacking.controls.pop_back(); // no Run button
     EXPECT_EQ(bar.Create(nullptr, lacking), 0);
     EXPECT_EQ(bar.GetControls(), nullptr);
+}
+
+namespace {
+
+// The same on the PostgreSQL test server.
+class AbeBarOnServer : public AbeBar
+{
+protected:
+    AbeBarOnServer() : AbeBar(true) {}
+};
+
+// Types each form of an area into the area box, then "all" into the block
+// box, and runs.
+void TypeAreasAndRun(Frame& frame, CKvABEBar* bar, kvui::KvDialog* controls, const std::function<void()>& update)
+{
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QCoreApplication::processEvents();
+    QLineEdit* area = bar->GetAreaCombo()->lineEdit();
+    QLineEdit* block = bar->GetBlkCombo()->lineEdit();
+    EXPECT_EQ(bar->GetAreaMode(), CKvAreaComboBox::MODE_MMS_CODE);
+    struct Case
+    {
+        const char* typed;
+        int mode;         // the list's mode afterwards
+        const char* text; // the area shown
+        int blocks;       // entries of the block list, "ALL" with them; -1: not usable
+    } cases[] = {
+        {"17707", CKvAreaComboBox::MODE_AREA_CODE, "17707", 4},
+        {"south marsh island", CKvAreaComboBox::MODE_AREA_NAME, "SOUTH MARSH ISLAND", 2},
+        {"42701", CKvAreaComboBox::MODE_AREA_CODE, "42701", 3},
+        {"ei", CKvAreaComboBox::MODE_MMS_CODE, "EI", 8},
+        {"17799", CKvAreaComboBox::MODE_MMS_CODE, "17799", -1}, // no area: nothing changes
+        {"17707", CKvAreaComboBox::MODE_AREA_CODE, "17707", 4},
+    };
+    for (const Case& c : cases) {
+        area->setFocus();
+        area->clear();
+        dlgtest::Type(area, c.typed);
+        update();
+        EXPECT_EQ(bar->GetAreaMode(), c.mode) << c.typed;
+        EXPECT_EQ(bar->GetArea(), c.text) << c.typed;
+        EXPECT_EQ(bar->GetBlkCombo()->isEnabled(), c.blocks >= 0) << c.typed;
+        if (c.blocks >= 0) {
+            EXPECT_EQ(bar->GetBlkCombo()->count(), c.blocks) << c.typed;
+        }
+    }
+    // "ALL" typed, not picked, is taken.
+    block->setFocus();
+    dlgtest::Type(block, "all");
+    update();
+    EXPECT_EQ(bar->GetBlk(false), "ALL");
+    ASSERT_TRUE(controls->GetDlgItem(CKvABEBar::IDC_RUN)->isEnabled());
+    controls->Item<QAbstractButton>(CKvABEBar::IDC_RUN)->click();
+    ASSERT_EQ(frame.runs.size(), 1u);
+    EXPECT_EQ(frame.runs[0].mode, CKvAreaComboBox::MODE_AREA_CODE);
+    EXPECT_EQ(frame.runs[0].code, "'17707'");
+    EXPECT_EQ(frame.runs[0].block, "ALL");
+}
+
+} // namespace
+
+TEST_F(AbeBar, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
+{
+    TypeAreasAndRun(frame, bar, controls, [this] { Update(); });
+}
+
+TEST_F(AbeBarOnServer, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
+{
+    TypeAreasAndRun(frame, bar, controls, [this] { Update(); });
 }

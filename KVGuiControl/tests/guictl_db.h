@@ -1,6 +1,7 @@
 // Test database of the control library: a throw-away installation (registry
-// file, home and work folders, an Oracle home with the service TEST and the
-// user TAMBRIN/tambrin as the process logon) with the lease-block tables of
+// file, home and work folders, an Oracle home with the service TEST, a file
+// database or one of the PostgreSQL test server, and the user
+// TAMBRIN/tambrin as the process logon) with the lease-block tables of
 // GULF_MEXICO made by the schema scripts and filled with a few areas and
 // blocks, and the SQL log written to a file.  Tables are filled through the
 // Oracle stand-in directly, not through the code under test.
@@ -35,6 +36,10 @@ class GuiDb : public ::testing::Test
 {
 protected:
     GuiDb();
+    // `onServer`: the service TEST is a database of the PostgreSQL test
+    // server named by $TAMBRIN_PG_HOST (and $TAMBRIN_PG_PORT); the test is
+    // skipped without one.
+    explicit GuiDb(bool onServer);
     ~GuiDb() override;
     void SetUp() override;
     void TearDown() override;
@@ -55,6 +60,8 @@ protected:
 private:
     std::unique_ptr<kvtest::TempInstall> m_install;
     std::unique_ptr<CKvLogFile> m_logFile;
+    bool m_bOnServer = false;
+    std::string m_strServerDatabase; // made on the server, dropped at the end
 };
 
 } // namespace guitest

@@ -13,12 +13,21 @@
 #include "ora_home.h"
 #include "ora_session.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace guitest {
 
 namespace {
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
 std::unique_ptr<kvora::Session> Logon()
 {
@@ -31,17 +40,31 @@ std::unique_ptr<kvora::Session> Logon()
 } // namespace
 
 GuiDb::GuiDb() = default;
+GuiDb::GuiDb(bool onServer)
+    : m_bOnServer(onServer)
+{
+}
 GuiDb::~GuiDb() = default;
 
 void GuiDb::SetUp()
 {
+    const std::string host = Env("TAMBRIN_PG_HOST");
+    if (m_bOnServer && host.empty())
+        GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
     m_install = std::make_unique<kvtest::TempInstall>();
     m_home = m_install->home;
     m_work = m_install->work;
     fs::create_directories(m_home / "oracle");
     kvora::SetOracleHome((m_home / "oracle").string());
     std::string message;
-    ASSERT_TRUE(kvora::CreateService("TEST", "test", message)) << message;
+    if (m_bOnServer) {
+        static int s_nDatabases = 0;
+        m_strServerDatabase = "guictl_" + std::to_string(::getpid()) + "_" + std::to_string(++s_nDatabases);
+        ASSERT_TRUE(kvora::CreateServerService("TEST", host, Env("TAMBRIN_PG_PORT"), m_strServerDatabase, message))
+            << message;
+    } else {
+        ASSERT_TRUE(kvora::CreateService("TEST", "test", message)) << message;
+    }
     ASSERT_TRUE(kvora::CreateUser("TEST", "TAMBRIN", "tambrin", message)) << message;
     ASSERT_TRUE(kvora::CreateUser("TEST", "SCOTT", "tiger", message)) << message;
     CKvDbInfo info("TAMBRIN", "tambrin", "TEST");
@@ -56,6 +79,12 @@ void GuiDb::TearDown()
     CKvLog::AttachLogFile(nullptr);
     m_logFile.reset();
     m_install.reset();
+    if (!m_strServerDatabase.empty()) {
+        std::string message;
+        EXPECT_TRUE(kvora::DropServerDatabase(Env("TAMBRIN_PG_HOST"), Env("TAMBRIN_PG_PORT"), m_strServerDatabase,
+                                              message))
+            << message;
+    }
 }
 
 std::string GuiDb::LogText() const

@@ -8,6 +8,9 @@
 #include "kvmessagebox.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -118,6 +121,63 @@ TEST_F(Pickers, FolderPickerRefusesFilesAndAsksBeforeExportingOverFiles)
         else
             EXPECT_EQ(boxes.Count(), 1u);
     }
+}
+
+TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
+{
+    CDirDialog dlg(Root().c_str(), nullptr, nullptr, false);
+    kvui::MessageCapture boxes;
+    const fs::path created = m_root / "new" / "two";
+    const QString notes = QString::fromStdString((m_root / "notes.txt").string());
+    struct Step
+    {
+        QString typed;
+        fs::path shown; // the folder browsed to
+        QString text;   // the edit's text afterwards
+        std::vector<std::string> messages;
+    } steps[] = {
+        // relative to the folder shown
+        {"Data", m_root / "Data", QString::fromStdString((m_root / "Data").string()) + "/", {}},
+        // missing: made with its parent
+        {QString::fromStdString(created.string()), created, QString::fromStdString(created.string()) + "/", {}},
+        {notes + "/sub", created, notes + "/sub", {"You do not have permission or\notherwise cannot create this folder."}},
+        {notes, created, notes, {}}, // a file: nothing happens
+    };
+    const int result = RunDir(dlg, [&](CDirDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        // Enter is pressed in the edit, which has the focus.
+        QApplication::setActiveWindow(&d);
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        for (const Step& s : steps) {
+            edit->setText(s.typed);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QCoreApplication::sendEvent(edit, &press);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(d.isVisible()) << s.typed.toStdString();
+            EXPECT_EQ(fs::path(d.directory().absolutePath().toStdString()), s.shown) << s.typed.toStdString();
+            EXPECT_EQ(boxes.Texts(), s.messages) << s.typed.toStdString();
+            EXPECT_EQ(edit->text(), s.text);
+            boxes.Clear();
+        }
+        // Open checks the text and ends the picker with it.
+        edit->setText(QString::fromStdString(created.string()) + "/");
+        QPushButton* open = nullptr;
+        for (QPushButton* button : d.findChildren<QPushButton*>())
+            if (button->text().remove('&') == "Open")
+                open = button;
+        if (open) {
+            open->click();
+        } else {
+            ADD_FAILURE() << "no Open button";
+            d.reject();
+        }
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(fs::is_directory(created));
+    EXPECT_FALSE(fs::exists(m_root / "notes.txt" / "sub"));
+    EXPECT_EQ(dlg.GetPath(), created.string() + "/");
 }
 
 TEST_F(Pickers, FileBrowserListsFoldersThenMatchingFiles)

@@ -9,6 +9,7 @@
 #include "dialogs_support.h"
 #include "kvinstall_env.h"
 
+#include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
@@ -211,6 +212,42 @@ TEST(CInputValidationEdit, TakesTheCharactersOfASignedNumber)
     EXPECT_EQ(edit.text(), "2");
     Key(&edit, 0, "-");
     EXPECT_EQ(edit.text(), "-2") << "a sign at the start";
+}
+
+TEST(CInputValidationEdit, LeavesReturnEscapeAndDeleteToTheEditAndItsDialog)
+{
+    kvui::TestApplication();
+    // Qt gives these keys a text ("\r", "\x1b", "\x7f") that is no digit.
+    struct Case
+    {
+        int key;
+        QString text;
+        int result; // of the dialog: accepted by its default button, rejected, or still open (-1)
+    } cases[] = {{Qt::Key_Return, "\r", QDialog::Accepted},
+                 {Qt::Key_Enter, "\r", QDialog::Accepted},
+                 {Qt::Key_Escape, "\x1b", QDialog::Rejected},
+                 {Qt::Key_Delete, "\x7f", -1}};
+    for (const Case& c : cases) {
+        QDialog dialog;
+        auto* edit = new CInputValidationEdit(&dialog);
+        auto* ok = new QPushButton("OK", &dialog);
+        ok->move(0, 40);
+        ok->setDefault(true);
+        int clicks = 0;
+        QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+            ++clicks;
+            dialog.accept();
+        });
+        dialog.show();
+        edit->setText("-12.5");
+        edit->setCursorPosition(1);
+        int result = -1;
+        QObject::connect(&dialog, &QDialog::finished, [&](int r) { result = r; });
+        Key(edit, c.key, c.text);
+        EXPECT_EQ(result, c.result) << c.key;
+        EXPECT_EQ(clicks, c.result == QDialog::Accepted ? 1 : 0) << "the default button: " << c.key;
+        EXPECT_EQ(edit->text(), c.key == Qt::Key_Delete ? "-2.5" : "-12.5") << c.key;
+    }
 }
 
 TEST(CMSMask, MaskSyntaxAndTexts)

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -166,7 +167,9 @@ TEST_F(CustomMap, ACustomWindowBuildsItsLayersFromTheDatabase)
     EXPECT_NEAR(bounds->GetLatMax(), 28 + 59 / 60.0, 1e-9);
     EXPECT_NEAR(bounds->GetLonMax(), -(91 + 1 / 60.0), 1e-9);
     EXPECT_FALSE(doc->GetSettingsMgr()->GetXYBounded());
-    EXPECT_TRUE(doc->IsMapChanged());
+    // Built and saved (no "Automatically Add Data" switch): not changed since.
+    EXPECT_TRUE(temptest::Exists(doc->GetSettingsMgr()->GetPathName() + "Custom Block Map.map"));
+    EXPECT_FALSE(doc->IsMapChanged());
     EXPECT_EQ(CKvDbDatasetSet::S_GetGlobalDataset(), "GULF_MEXICO");
 
     // The log, without line ends of its own.
@@ -177,7 +180,7 @@ TEST_F(CustomMap, ACustomWindowBuildsItsLayersFromTheDatabase)
         EXPECT_EQ(log->Count(line), 1u) << line;
     EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u) << "the build completed";
-    EXPECT_EQ(log->Count("The Automatically Add Data option is off."), 0u) << "no switch: on";
+    EXPECT_EQ(log->Count("The Automatically Add Data option is off."), 1u) << "no switch: off, and saved";
 
     // Every lease block with a corner in the window is drawn.
     char sql[256];
@@ -459,6 +462,43 @@ TEST_F(MapUpdate, WithAutomaticDataOffTheFirstGroupsLayersAreLeftOutButTickMarks
         tree->OnLButtonDown(platforms, CKvTempTreeView::HIT_ON_ICON);
     EXPECT_FALSE(doc->TurnOffMapAutoData());
     EXPECT_TRUE(LayerOn(L_PLATFORMS));
+}
+
+TEST_F(MapUpdate, ACompletedBuildIsSavedUnlessTheUserAddsDataAutomatically)
+{
+    AllLayersOff();
+    CKvSettings* global = doc->GetGlobalSettings();
+    const std::string folder = (ViewEnvironment::Install().work / "AutoSave").string() + "\\";
+    doc->GetSettingsMgr()->SetPathName(folder);
+    // The switch is absent at first.
+    const struct
+    {
+        int autoData; // -1: absent
+        const char* name;
+        bool saved;
+    } cases[] = {{-1, "No Switch", true}, {0, "Switch Off", true}, {1, "Switch On", false}, {0, "EAST 1/2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.autoData >= 0)
+            global->SetBoolean(UserKey(KVS_MAP_AUTO_DATA), c.autoData == 1);
+        const size_t offLines = log->Count("The Automatically Add Data option is off.");
+        doc->PickList() = {"17709#20"};
+        temptest::DialogScript accept(
+            [&](kvui::KvDialog& d) {
+                d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, c.name);
+                temptest::DialogScript::Press(d, kvui::IDOK);
+            },
+            CKvGuiQuickOffBldDlg::IDD);
+        ASSERT_TRUE(doc->InspectMult());
+        EXPECT_EQ(accept.Runs(), 1);
+        EXPECT_EQ(log->Count("The Automatically Add Data option is off.") - offLines, c.saved ? 1u : 0u);
+        std::string file = c.name;
+        std::replace(file.begin(), file.end(), '/', '-');
+        for (const char* ext : {".map", ".mpi"})
+            EXPECT_EQ(temptest::Exists(folder + file + ext), c.saved) << ext;
+        EXPECT_EQ(doc->IsMapChanged(), !c.saved);
+    }
+    EXPECT_TRUE(boxes->Texts().empty());
 }
 
 TEST_F(MapUpdate, WithAutomaticDataOffALayerAtTheTopOfTheTreeChangesNothing)

@@ -15,6 +15,7 @@
 #include "TambrinPCIds.h"
 #include "TambrinPCRecentFiles.h"
 #include "TambrinPCViews.h"
+#include "kvfs.h"
 
 using namespace tambrintest;
 using namespace tambrin;
@@ -70,7 +71,11 @@ TEST_F(MapBuild, ABlockFromTheRegionTemplateBecomesAMap)
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
     const std::map<int, int> counts = BuildBlockMap();
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
-    EXPECT_TRUE(Doc()->IsMapChanged());
+    // saved under its name in the map folder at the end of the build (the
+    // user has no "Automatically Add Data" switch)
+    CKvSettingsManager* settings = Doc()->GetSettingsManager();
+    EXPECT_TRUE(fs::exists(kvfs::NativePath(settings->GetPathName() + settings->GetMapName() + ".map")));
+    EXPECT_FALSE(Doc()->IsMapChanged());
     ASSERT_TRUE(counts.count(L_LEASE_BLOCKS)) << "no lease blocks drawn";
     EXPECT_GE(counts.at(L_LEASE_BLOCKS), 1);
     // the demo data of the first block and its margin hold leases and wells
