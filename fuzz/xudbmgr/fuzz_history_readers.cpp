@@ -47,10 +47,11 @@ public:
         lon = -static_cast<double>(ew) / 1e5;
         return block % 7 == 0 ? -5 : 0;
     }
-    void ToGeographic(double x, double y, double& lat, double& lon) override
+    bool ToGeographic(double x, double y, double& lat, double& lon) override
     {
         lat = y / 1e5;
         lon = -x / 1e5;
+        return x != 13; // now and then a conversion that fails
     }
     bool Failed() const override { return false; }
 };
