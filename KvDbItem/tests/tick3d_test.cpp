@@ -136,8 +136,9 @@ TEST(TickBox3D, ADeepBoxFadesItsCornerLinesInAtMostAThousandPieces)
         for (const std::string& line : mark.Lines())
             said += line.rfind("Tick marks: the corner lines", 0) == 0;
         EXPECT_EQ(said, c.logged ? 1u : 0u) << c.maxZ;
-        if (c.logged)
+        if (c.logged) {
             EXPECT_EQ(mark.Count(c.logged), 1u) << c.maxZ;
+        }
     }
 }
 
