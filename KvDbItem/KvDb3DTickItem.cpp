@@ -25,6 +25,9 @@ constexpr int kArrowHead = 23;
 constexpr int kArrowTail = 24;
 // Length of one fading piece of a corner line.
 constexpr int kPiece = 100;
+// Most pieces of one corner line: a deeper box (a large maximum Z) fades in
+// longer pieces.
+constexpr long long kMaxPieces = 1000;
 
 kvframe::Group Settings(const CKvDataPara* para)
 {
@@ -157,12 +160,21 @@ void CKvDb3DTickItem::BuildHorizontalPlolyline(std::vector<CKvDispPoint> outline
 void CKvDb3DTickItem::BuildVerticalPolyline(std::vector<CKvDispPoint> outline)
 {
     const int step = m_nZInterval / kPiece;
-    const long long pieces = static_cast<long long>(m_nLevelCount) * step;
+    long long pieces = static_cast<long long>(m_nLevelCount) * step;
+    double length = kPiece;
+    if (pieces > kMaxPieces) {
+        length = static_cast<double>(kPiece) * static_cast<double>(pieces) / static_cast<double>(kMaxPieces);
+        CKvLog::Output("Tick marks: the corner lines of the box are drawn in " + std::to_string(kMaxPieces) +
+                           " pieces of " + kvitem::Format("%.10g", length) + " instead of " + std::to_string(pieces) +
+                           " pieces of " + std::to_string(kPiece) + ".",
+                       KVLOG_SYSTEM, false);
+        pieces = kMaxPieces;
+    }
     for (const CKvDispPoint& corner : outline) {
         for (long long j = 0; j < pieces; ++j) {
             CKvDispPoint top = corner, bottom = corner;
-            top.SetZ(-static_cast<double>(kPiece) * j);
-            bottom.SetZ(-static_cast<double>(kPiece) * (j + 1));
+            top.SetZ(-length * static_cast<double>(j));
+            bottom.SetZ(-length * static_cast<double>(j + 1));
             CKvDispPolyLine* line = kvframe::NewLine({top, bottom}, m_nLayerColour, 0, 0);
             line->SetBrightness(1.0 - static_cast<double>(j) / static_cast<double>(pieces));
             AddDispItem(GetDataPara(), line, C_CULT_TICK_XY_EDGE, false);

@@ -39,6 +39,12 @@ int PrimeProjection(const CKvDataPara* para)
 void CKvDbDepthContour::V_AddToMap(CKvDataPara*)
 {
     WaterDepthsMarkGrids();
+    CKvDataPara* para = GetDataPara();
+    // The drawing's intervals are said once here when out of range; each
+    // line holds them within it quietly.
+    for (const std::string& range : ReadList(para, PostKey(para, KVS_WD_RANGE_LIST)))
+        for (const std::string* key : {&KVS_WD_ANNOTATE_INTERVAL, &KVS_WD_HEAVY_LINE_INTERVAL})
+            ReadWholeDouble(para, PostKey(para, range + "\\" + *key), 0.0);
     for (auto& entry : m_mapPolyLines) {
         std::string label = entry.first;
         DrawLineAnnotate(entry.second, label);
@@ -94,8 +100,8 @@ void CKvDbDepthContour::DrawLineAnnotate(PolyLine_t* line, std::string& label)
         annotateInterval = ReadDouble(para, PostKey(para, range + "\\" + KVS_WD_ANNOTATE_INTERVAL), 0.0);
         contourInterval = ReadDouble(para, PostKey(para, range + "\\" + KVS_WD_CONTOUR_INTERVAL), 0.0);
     }
-    const long long a = static_cast<long long>(std::trunc(annotateInterval));
-    const long long c = static_cast<long long>(std::trunc(contourInterval));
+    const long long a = TruncToInt(annotateInterval);
+    const long long c = TruncToInt(contourInterval);
     if (a == 0 || c == 0) {
         ReportError(kModByZero);
         return;
@@ -222,12 +228,12 @@ void CKvDbDepthContour::DrawLine(PolyLine_t* line, const std::string& label)
     m_work.level = depth;
     int lineWidth = width;
     if (heavy) {
-        const long long interval = static_cast<long long>(std::trunc(heavyInterval));
+        const long long interval = TruncToInt(heavyInterval);
         if (interval == 0) {
             ReportError(kModByZero);
             return;
         }
-        if (static_cast<long long>(std::trunc(depth)) % interval == 0)
+        if (TruncToInt(depth) % interval == 0)
             lineWidth = heavyWidth;
     }
     auto* polyline = new CKvDispPolyLine(points);

@@ -127,7 +127,7 @@ bool CKvDbDepthContour::MakeLevels(const std::vector<double>& mins, const std::v
     // The first level of range k on its interval; false for an interval that
     // does not step forward.
     auto alignedStart = [&](int k, double& start) {
-        const long long s = static_cast<long long>(std::trunc(intervals[k]));
+        const long long s = TruncToInt(intervals[k]);
         if (s == 0) {
             ReportError(kModByZero);
             return false;
@@ -136,7 +136,7 @@ bool CKvDbDepthContour::MakeLevels(const std::vector<double>& mins, const std::v
             ReportError("Error! The contour interval must be above 0");
             return false;
         }
-        const long long r = static_cast<long long>(std::trunc(mins[k])) % s;
+        const long long r = TruncToInt(mins[k]) % s;
         start = r == 0 ? mins[k] : mins[k] + std::trunc(intervals[k] - static_cast<double>(r));
         return true;
     };
@@ -151,8 +151,8 @@ bool CKvDbDepthContour::MakeLevels(const std::vector<double>& mins, const std::v
         if (level > dataMin) {
             bool nextStartsWithIt = false;
             if (level == maxs[c] && c + 1 < ranges && maxs[c] == mins[c + 1]) {
-                const long long next = static_cast<long long>(std::trunc(intervals[c + 1]));
-                nextStartsWithIt = next != 0 && static_cast<long long>(std::trunc(mins[c + 1])) % next == 0;
+                const long long next = TruncToInt(intervals[c + 1]);
+                nextStartsWithIt = next != 0 && TruncToInt(mins[c + 1]) % next == 0;
             }
             if (!nextStartsWithIt) {
                 if (static_cast<int>(levels.size()) >= MAX_LEVELS) {
@@ -409,9 +409,9 @@ void CKvDbDepthContour::WaterDepthsMarkGrids()
     std::vector<double> mins, maxs, intervals;
     double minimum = 0.0, maximum = 0.0, interval = 0.0;
     for (const std::string& range : ReadList(para, PostKey(para, KVS_WD_RANGE_LIST))) {
-        minimum = ReadDouble(para, PostKey(para, range + "\\" + KVS_WD_RANGE_MIN), minimum);
+        minimum = ReadWholeDouble(para, PostKey(para, range + "\\" + KVS_WD_RANGE_MIN), minimum);
         maximum = ReadDouble(para, PostKey(para, range + "\\" + KVS_WD_RANGE_MAX), maximum);
-        interval = ReadDouble(para, PostKey(para, range + "\\" + KVS_WD_CONTOUR_INTERVAL), interval);
+        interval = ReadWholeDouble(para, PostKey(para, range + "\\" + KVS_WD_CONTOUR_INTERVAL), interval);
         mins.push_back(minimum);
         maxs.push_back(maximum);
         intervals.push_back(interval);

@@ -11,15 +11,16 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <QFile>
+#include <QTemporaryFile>
+
 #include <dl_dxf.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <utility>
-
-#include <unistd.h>
 
 using namespace kvitem;
 
@@ -46,26 +47,31 @@ std::map<int, std::pair<std::string, std::string>>& NumberOwners()
 // dxflib 2.0.2.0 or older, and leaves its version unset otherwise; DXF gives
 // them in radians.  So the file is read from a copy that begins with that
 // version comment (a version comment in the file itself still wins).  The
-// copy is read by name: dxflib passes the group codes on only then.
+// copy is read by name: dxflib passes the group codes on only then.  It is
+// made in the temporary folder (TMPDIR) and removed on every way out, also
+// when the reader throws.
 bool ReadDxf(DL_Dxf& reader, const std::string& file, CKvDxfCreationAdapter& adapter)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    char name[] = "/tmp/kvdxfXXXXXX";
-    const int fd = mkstemp(name);
-    if (fd < 0)
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error)
         return false;
-    close(fd);
-    bool copied = false;
-    {
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out << "999\ndxflib 2.0.2.0\n" << in.rdbuf();
-        copied = static_cast<bool>(out.flush());
+    QTemporaryFile copy(QFile::decodeName((folder / "kvdxfXXXXXX").c_str()));
+    if (!copy.open())
+        return false;
+    static const char kVersion[] = "999\ndxflib 2.0.2.0\n";
+    bool copied = copy.write(kVersion, sizeof kVersion - 1) == static_cast<qint64>(sizeof kVersion - 1);
+    char buffer[65536];
+    while (copied && in) {
+        in.read(buffer, sizeof buffer);
+        const std::streamsize got = in.gcount();
+        copied = got == 0 || copy.write(buffer, got) == got;
     }
-    const bool read = copied && reader.in(name, &adapter);
-    std::remove(name);
-    return read;
+    copied = copied && in.eof() && copy.flush();
+    return copied && reader.in(QFile::encodeName(copy.fileName()).toStdString(), &adapter);
 }
 
 } // namespace

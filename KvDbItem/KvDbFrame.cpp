@@ -31,13 +31,6 @@ std::string GroupThousands(long long value)
     return value < 0 ? "-" + grouped : grouped;
 }
 
-int TruncToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
-
 CKvDispText* NewText(const std::string& label, const CKvDispPoint& anchor, char horz, char vert, double height,
                      int colour, int width)
 {

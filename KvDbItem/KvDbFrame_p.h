@@ -53,10 +53,6 @@ private:
 // "-" in front of a negative value: 1234567 gives "1,234,567".
 std::string GroupThousands(long long value);
 
-// A whole number of the double, cut toward zero and held within the range
-// of int (map coordinates far beyond it are not meaningful).
-int TruncToInt(double value);
-
 // A text of the given anchor, justification letters, height (map units),
 // colour and line width; rotation 0.
 CKvDispText* NewText(const std::string& label, const CKvDispPoint& anchor, char horz, char vert, double height,

@@ -85,6 +85,7 @@ bool CKvDbSrvAbsItem::V_Wake(CKvSettings* settings, std::string key)
 
 void CKvDbSrvAbsItem::V_AddToMap(CKvDataPara* para)
 {
+    EnterBuild();
     // The labels of this build stack from the centre anew, not beyond those
     // of an earlier build.
     m_nUpOffset = m_nDownOffset = 0;

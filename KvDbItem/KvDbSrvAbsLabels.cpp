@@ -6,6 +6,7 @@
 // missing keeps the value of the field read before it in the same call.
 #include "KvDbSrvAbsItem.h"
 
+#include "KvBuildPass_p.h"
 #include "KvCultureText_p.h"
 #include "KvDispPolygon.h"
 #include "KvDispText.h"
@@ -19,6 +20,26 @@
 using namespace kvitem;
 
 namespace {
+
+// Messages of the survey-abstract labels, once per build.
+CKvBuildPass& SrvAbsPass()
+{
+    static CKvBuildPass pass;
+    return pass;
+}
+
+// A label offset, block size or scale as a whole number: one that the text
+// heights and offsets of the settings drive beyond the range of int is held
+// within it, and said once per build.
+int Whole(double value)
+{
+    int held = 0;
+    if (!TruncToInt(value, held))
+        SrvAbsPass().LogOnce("Survey abstracts: a label height or offset of the settings is out of range; the labels "
+                             "are placed with it held within the range of whole numbers.",
+                             KVLOG_SYSTEM);
+    return held;
+}
 
 enum E_GROUP { GROUP_SURVEY, GROUP_SECTION, GROUP_ABSTRACT, GROUP_NONE };
 
@@ -155,8 +176,8 @@ bool CKvDbSrvAbsItem::PostCenterText(CKvDataPara* para, CKvDispPolygon* polygon)
         centreIndex = static_cast<int>(i);
         height = ReadDouble(para, FieldKey(para, chosen[i], KVS_TEXT_HEIGHT), height);
         const double half = ConvertToXY(para, 0.5 * height) * scale * 0.01;
-        m_nUpOffset = static_cast<int>(m_nUpOffset + half);
-        m_nDownOffset = static_cast<int>(m_nDownOffset + half);
+        m_nUpOffset = Whole(m_nUpOffset + half);
+        m_nDownOffset = Whole(m_nDownOffset + half);
         CKvDispPoint point = Centre(polygon);
         MakeTextString(para, chosen[i], point, scale, 0.0);
     }
@@ -172,17 +193,22 @@ bool CKvDbSrvAbsItem::PostCenterText(CKvDataPara* para, CKvDispPolygon* polygon)
         const double gap = ConvertToXY(para, offset) * scale * 0.01;
         const std::string way = Upper(direction);
         if (gap > 0.0 && way == "UP") {
-            m_nUpOffset = static_cast<int>(m_nUpOffset + half + gap);
+            m_nUpOffset = Whole(m_nUpOffset + half + gap);
             point = CKvDispPoint(point.GetX(), point.GetY() + m_nUpOffset, 0.0, true);
-            m_nUpOffset = static_cast<int>(m_nUpOffset + half);
+            m_nUpOffset = Whole(m_nUpOffset + half);
         } else if (gap > 0.0 && way == "DOWN") {
-            m_nDownOffset = static_cast<int>(m_nDownOffset + half + gap);
+            m_nDownOffset = Whole(m_nDownOffset + half + gap);
             point = CKvDispPoint(point.GetX(), point.GetY() - m_nDownOffset, 0.0, true);
-            m_nDownOffset = static_cast<int>(m_nDownOffset + half);
+            m_nDownOffset = Whole(m_nDownOffset + half);
         }
         MakeTextString(para, chosen[i], point, scale, 0.0);
     }
     return true;
+}
+
+void CKvDbSrvAbsItem::EnterBuild()
+{
+    SrvAbsPass().Enter(m_nPassMark);
 }
 
 void CKvDbSrvAbsItem::MakeTextString(CKvDataPara* para, std::string field, CKvDispPoint& point, int scale,
@@ -219,9 +245,9 @@ void CKvDbSrvAbsItem::CalculateTextBlock(CKvDataPara* para)
         offset = ReadDouble(para, FieldKey(para, chosen[i], KVS_TEXT_VERTICAL_OFFSET), offset);
         total += height + (i > 0 ? offset : 0.0);
         const double characters = static_cast<double>(GetTextField(chosen[i]).size());
-        widest = std::max(widest, static_cast<int>(ConvertToXY(para, characters * height)));
+        widest = std::max(widest, Whole(ConvertToXY(para, characters * height)));
     }
-    para->SetTextBlockHeight(static_cast<int>(ConvertToXY(para, total)));
+    para->SetTextBlockHeight(Whole(ConvertToXY(para, total)));
     para->SetTextBlockWidth(widest);
 }
 
@@ -261,9 +287,9 @@ int CKvDbSrvAbsItem::CalculateScale(CKvDataPara* para, CKvDispPolygon* polygon, 
     // A label height of 0 gives no smallest height to shrink to.
     auto fit = [smallest](double room, double block) {
         if (room < 0.0)
-            return smallest > 0.0 ? static_cast<int>(0.035 * 100.0 / smallest) : 100;
+            return smallest > 0.0 ? Whole(0.035 * 100.0 / smallest) : 100;
         if (block > room)
-            return static_cast<int>(room * 100.0 / block);
+            return Whole(room * 100.0 / block);
         return 100;
     };
     return std::min(fit(extentHeight, blockHeight), fit(width, blockWidth));

@@ -66,7 +66,7 @@ void CKvDbTickItem::BuildLLEdgeX(Edge edge)
             AddEdgeLabel(edge, c.at, vertical, m_dXYTextSize, m_dXYTextOffset, true, m_dMapCenterAngle,
                          m_nLLTextWeight, across ? m_nXYAnnotateXColor : m_nXYAnnotateYColor,
                          across ? C_CULT_TICK_XY_X_ANNO : C_CULT_TICK_XY_Y_ANNO,
-                         MakeXYNotationText(kvframe::TruncToInt(c.value)));
+                         MakeXYNotationText(kvitem::TruncToInt(c.value)));
     }
 }
 

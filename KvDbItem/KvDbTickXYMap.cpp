@@ -32,7 +32,7 @@ void CKvDbTickItem::BuildXYEdgeX(Edge edge)
         if (labelled)
             AddEdgeLabel(edge, at, vertical, m_dXYTextSize, m_dXYTextOffset, edge != RIGHT, 0.0, m_nXYTextWeight,
                          across ? m_nXYAnnotateXColor : m_nXYAnnotateYColor,
-                         across ? C_CULT_TICK_XY_X_ANNO : C_CULT_TICK_XY_Y_ANNO, MakeXYNotationText(kvframe::TruncToInt(v)));
+                         across ? C_CULT_TICK_XY_X_ANNO : C_CULT_TICK_XY_Y_ANNO, MakeXYNotationText(kvitem::TruncToInt(v)));
     };
     if (across)
         WalkGrid(b->GetXMin(), b->GetXMax(), m_nXYXIncrement, visit);

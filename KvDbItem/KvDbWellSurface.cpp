@@ -42,6 +42,12 @@ void CKvDbWellSurface::AddWell(CKvDbWellItem* well)
     const std::string copyName = CKvDbUtil::S_GetOprName(dataset, copy->GetOpCode(), true, KV_OPRNAME_SHORT2, "");
     if (mainName != copyName)
         m_bOperatorDiffer = true;
-    if (CKvMisc::S_CompareDate(m_pMainWell->GetSpudDate(), copy->GetSpudDate()) < 0)
+    // The latest known spud stands for the group; an unknown date counts as
+    // the earliest.  S_CompareDate (a, b) is positive when b is the later
+    // date, and negative when a is unknown, so the unknown dates are tested
+    // first.
+    const std::string mainDate = m_pMainWell->GetSpudDate();
+    const std::string copyDate = copy->GetSpudDate();
+    if (!copyDate.empty() && (mainDate.empty() || CKvMisc::S_CompareDate(mainDate, copyDate) > 0))
         m_pMainWell = copy;
 }

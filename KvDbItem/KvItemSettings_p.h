@@ -133,4 +133,14 @@ inline char VertJust(const std::string& text, bool inCapitals)
 std::string Format(const char* format, double value);
 std::string Format(const char* format, int value);
 
+// A double used as a whole number, cut toward zero into `out`.  A value
+// beyond the range of int is held at its end and NaN gives 0; false then.
+bool TruncToInt(double value, int& out);
+// The same without telling.
+int TruncToInt(double value);
+// ReadDouble of a setting used as a whole number: a value beyond the range
+// of int (or NaN) is logged ("<key> <value> is out of range; <held> is
+// used.") and comes back held within it.
+double ReadWholeDouble(const CKvDataPara* para, const std::string& key, double value);
+
 } // namespace kvitem

@@ -6,7 +6,6 @@
 #include "KvBlockText_p.h"
 #include "KvDataItem.h"
 #include "KvDbAbsDataMgr.h"
-#include "KvItemSettings_p.h"
 #include "KvLog.h"
 #include "KvSettingKeys.h"
 #include "KvTableOwner.h"
@@ -77,14 +76,11 @@ bool PickReference(int area, int n, const std::string& ext, Reference& out)
     }
 }
 
-// The lease-block tables of the map's dataset, owner-qualified.
-std::string DatasetOf(const CKvDataPara* para)
+// The reference blocks live in the main dataset, whatever the map's dataset;
+// it is qualified by the data tables' owner rather than a fixed TAMBRIN.
+std::string ReferenceDataset()
 {
-    std::string dataset =
-        para ? kvitem::ReadString(para, kvitem::USetKey(para, KVS_DATASET), KVS_GULF_MEXICO) : KVS_GULF_MEXICO;
-    if (dataset.find('.') == std::string::npos)
-        dataset = CKvTableOwner().GetTableOwner() + "." + dataset;
-    return dataset;
+    return CKvTableOwner().GetTableOwner() + "." + KVS_GULF_MEXICO;
 }
 
 std::map<std::string, double>& AngleCache()
@@ -116,8 +112,7 @@ double GetReferenceBlockAngle(CKvDataPara* para, std::string areacode, std::stri
 {
     if (extension.empty())
         extension = kNoExt;
-    // The dataset is part of the key: each dataset has its own outlines.
-    const std::string key = DatasetOf(para) + "#" + areacode + "#" + block + "#" + extension;
+    const std::string key = areacode + "#" + block + "#" + extension;
     const auto known = AngleCache().find(key);
     if (known != AngleCache().end())
         return known->second;
@@ -165,8 +160,7 @@ double ComputeBlockTopEdgeAngle(CKvDataPara* para, std::string areacode, std::st
 bool QueryBlockOutline(CKvDataPara* para, std::vector<CKvDispPoint>* outline, std::string areacode, std::string block,
                        std::string extension)
 {
-    // The map's dataset replaces the fixed Gulf of Mexico tables.
-    const std::string dataset = DatasetOf(para);
+    const std::string dataset = ReferenceDataset();
     if (!kvora::IsPlainIdentifier(dataset + "_LBI", true)) {
         CKvLog::Output("The dataset " + dataset + " is no table name: no state-lease text angle.", KVLOG_SYSTEM,
                        false);

@@ -1,7 +1,8 @@
 // The text angle of state leases: the labels of state leases (area codes
 // 42000 to 42599) are turned by the direction of the top edge of one
 // reference block of their area, read from the lease-block outline tables
-// (_LBI, _LBV) of the map's dataset with a connection of its own.
+// of the main dataset (GULF_MEXICO_LBI, GULF_MEXICO_LBV), whatever the map's
+// dataset, with a connection of its own.
 //
 // The angle of each reference block is kept for the whole process once its
 // outline was read; a query that fails is logged and tried again at the next

@@ -72,6 +72,8 @@ public:
     void PostBlockLeague(std::vector<CKvDispPoint> outline);
 
     // --- labels (KvDbSrvAbsLabels.cpp) ---
+    // Notes the item's drawing: a new build logs its messages afresh.
+    void EnterBuild();
     bool AddText(CKvDataPara* para, CKvDispPolygon* polygon);
     bool PostDbText(CKvDataPara* para, CKvDispPolygon* polygon);
     bool PostCenterText(CKvDataPara* para, CKvDispPolygon* polygon);
@@ -92,6 +94,7 @@ private:
     std::string m_strSection = "NO";
     int m_nUpOffset = 0;   // map units used above the centre by stacked labels
     int m_nDownOffset = 0; // and below it
+    unsigned m_nPassMark = 0; // the build in which the item was last drawn
     bool m_bBlockLeague = false;
     bool m_bSection = false;
     bool m_bAbstract = false;

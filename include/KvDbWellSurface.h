@@ -3,10 +3,9 @@
 // location, and whether the wells' OCS numbers or operators differ.  The
 // groups live in the store of CKvDbWellSurfaceMap.
 //
-// The main well is the one with the earliest known spud date: a copy
-// replaces it when CKvMisc::S_CompareDate (main's date, copy's date) is
-// negative, which is when the copy was spudded earlier or the main well has
-// no date.
+// The main well is the one with the latest spud date: a copy replaces it
+// when it was spudded later, or when it has a date and the main well has
+// none; with equal dates the earlier main well stays.
 #pragma once
 
 #include <string>

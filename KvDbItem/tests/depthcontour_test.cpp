@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -179,6 +180,17 @@ TEST(DepthContour, LevelLists)
     EXPECT_EQ(capped.Count("Water depth: the depth ranges make more than 2000 contour levels; the deeper ones are not "
                            "traced."),
               1u);
+
+    // Values beyond the whole numbers are held within them (NaN as 0) where
+    // they are taken as whole numbers: no levels from a start of NaN or one
+    // beyond the ranges, no interval of NaN.
+    const double nan = std::nan("");
+    ASSERT_TRUE(item.MakeLevels({nan}, {100}, {20}, 5, 150, levels));
+    EXPECT_TRUE(levels.empty());
+    ASSERT_TRUE(item.MakeLevels({1e300}, {1e301}, {1e300}, 5, 150, levels));
+    EXPECT_TRUE(levels.empty());
+    EXPECT_FALSE(item.MakeLevels({0}, {100}, {nan}, 5, 150, levels));
+    EXPECT_EQ(boxes.Count(), 4u); // "mod by 0"
 }
 
 TEST(DepthContour, CrossingPointsMatchGdalContour)
@@ -538,4 +550,90 @@ TEST(DepthContour, WaterBottomOfA3DProject)
     }
     std::unique_ptr<CKvDataItem> threeD(CKvDataItem::S_MakeNewItem(L_WATER_DEPTH, nullptr));
     EXPECT_NE(dynamic_cast<CKvDbDepthContour*>(threeD.get()), nullptr);
+}
+
+TEST(DepthContour, RangeSettingsBeyondTheWholeNumbersAreHeldAndSaid)
+{
+    // The settings store keeps NaN out (a NaN leaves the value as it was);
+    // infinities and huge values come through.
+    const Grid g = ReadGrid();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double minimum, interval;
+        const char* logged;
+        bool refused; // the "mod by 0" message, no lines
+        bool lines;
+    } cases[] = {
+        {-inf, 20, "Post#1\\R1\\WD_RANGE_MIN -inf is out of range; -2147483648 is used.", false, true},
+        {1e300, 20, "Post#1\\R1\\WD_RANGE_MIN 1e+300 is out of range; 2147483647 is used.", false, false},
+        {0, 1e-300, "", true, false}, // a whole number of 0: refused as before, nothing to hold
+        {0, inf, "Post#1\\R1\\WD_CONTOUR_INTERVAL inf is out of range; 2147483647 is used.", false, false},
+        {0, -1e30, "Post#1\\R1\\WD_CONTOUR_INTERVAL -1e+30 is out of range; -2147483648 is used.", false, false},
+    };
+    for (const auto& c : cases) {
+        TestMap m;
+        m.bounds.SetFeet(false);
+        Ranges(m, c.interval, 0);
+        m.settings.SetDouble(m.Key("R1\\WD_RANGE_MIN"), c.minimum);
+        CKvDbDepthContour item;
+        Fill(item, g);
+        item.SetDataPara(&m.para);
+        kvui::MessageCapture boxes;
+        itemtest::LogMark log;
+        item.WaterDepthsMarkGrids();
+        if (*c.logged) {
+            EXPECT_EQ(log.Count(c.logged), 1u) << c.logged;
+        }
+        EXPECT_EQ(log.Count("Error! Trying to mod by 0"), c.refused ? 1u : 0u) << c.logged;
+        EXPECT_EQ(item.GetPolyLineMapSize() > 0, c.lines) << c.logged;
+    }
+    // A fitting minimum keeps its fraction: the same levels as from 0.
+    TestMap m;
+    m.bounds.SetFeet(false);
+    Ranges(m, 20, 0);
+    m.settings.SetDouble(m.Key("R1\\WD_RANGE_MIN"), 0.5);
+    CKvDbDepthContour item;
+    Fill(item, g);
+    item.SetDataPara(&m.para);
+    itemtest::LogMark log;
+    item.WaterDepthsMarkGrids();
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("out of range"), std::string::npos) << line;
+    EXPECT_GT(item.GetPolyLineMapSize(), 0);
+}
+
+TEST(DepthContour, DrawingIntervalsBeyondTheWholeNumbersAreSaidOncePerBuild)
+{
+    const struct
+    {
+        const char* key;
+        double value;
+        const char* logged;
+        size_t lines; // of three
+    } cases[] = {
+        {"R1\\WD_ANNOTATE_INTERVAL", 1e300,
+         "Post#1\\R1\\WD_ANNOTATE_INTERVAL 1e+300 is out of range; 2147483647 is used.", 3},
+        {"R1\\WD_ANNOTATE_INTERVAL", -std::numeric_limits<double>::infinity(),
+         "Post#1\\R1\\WD_ANNOTATE_INTERVAL -inf is out of range; -2147483648 is used.", 3},
+        {"R1\\WD_HEAVY_LINE_INTERVAL", -1e300,
+         "Post#1\\R1\\WD_HEAVY_LINE_INTERVAL -1e+300 is out of range; -2147483648 is used.", 3},
+    };
+    for (const auto& c : cases) {
+        TestMap m;
+        Ranges(m, 20, 100);
+        m.settings.SetBoolean(m.Key("WD_PLOT_TEXT"), true);
+        m.settings.SetBoolean(m.Key("WD_PLOT_HEAVYLINES"), true);
+        m.settings.SetDouble(m.Key("R1\\WD_HEAVY_LINE_INTERVAL"), 100);
+        m.settings.SetDouble(m.Key(c.key), c.value);
+        CKvDbDepthContour item;
+        for (const char* label : {"40", "60", "200"})
+            AddTracedLine(item, label);
+        kvui::MessageCapture boxes;
+        itemtest::LogMark log;
+        item.BuildItem(&m.para);
+        EXPECT_EQ(log.Count(c.logged), 1u) << c.logged;
+        EXPECT_EQ(m.Of(C_CULT_WD_LINE, "polyline", L_WATER_DEPTH).size(), c.lines) << c.logged;
+        EXPECT_EQ(boxes.Count(), 0u) << c.logged;
+    }
 }

@@ -458,3 +458,82 @@ TEST(ExternalDxf, UnreadableFileIsReported)
     item.BuildItem(&m.para);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The DXF file " + path + " cannot be read."}));
 }
+
+namespace {
+
+// TMPDIR names the folder while the object lives.
+class TempFolderSetting
+{
+public:
+    explicit TempFolderSetting(const fs::path& folder)
+    {
+        if (const char* old = std::getenv("TMPDIR"))
+            m_old = old;
+        m_had = std::getenv("TMPDIR") != nullptr;
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TempFolderSetting()
+    {
+        if (m_had)
+            ::setenv("TMPDIR", m_old.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    TempFolderSetting(const TempFolderSetting&) = delete;
+    TempFolderSetting& operator=(const TempFolderSetting&) = delete;
+
+private:
+    std::string m_old;
+    bool m_had = false;
+};
+
+std::vector<std::string> FolderEntries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+TEST(ExternalDxf, TheWorkingCopyIsMadeInTheTemporaryFolderAndNeverLeftThere)
+{
+    StageColourTable();
+    const fs::path folder = itemtest::Root() / "work" / "dxf_tmp";
+    fs::create_directories(folder);
+    const std::string line = Dxf({{0, "LINE"}, {8, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"}});
+    const std::string good = DxfFile("", line);
+    static const char kGarbage[] = "\x01\x02\xff not a drawing\n\0\n";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        size_t lines;
+    } cases[] = {
+        {"good.dxf", good, 1},
+        {"cut.dxf", good.substr(0, good.size() / 2), 0},
+        {"garbage.dxf", std::string(kGarbage, sizeof kGarbage - 1), 0},
+        {"empty.dxf", "", 0},
+        {"nocodes.dxf", "SECTION\nENTITIES\nLINE\n", 0},
+    };
+    {
+        TempFolderSetting tmp(folder);
+        for (const auto& c : cases) {
+            TestMap m;
+            kvui::MessageCapture boxes;
+            EXPECT_EQ(Kind(DrawDxf(m, c.name, c.bytes), "polyline").size(), c.lines) << c.name;
+            EXPECT_TRUE(FolderEntries(folder).empty()) << c.name;
+        }
+    }
+    // A temporary folder that cannot take the copy: the file is not read,
+    // and said so.
+    const fs::path missing = folder / "missing";
+    TempFolderSetting tmp(missing);
+    TestMap m;
+    kvui::MessageCapture boxes;
+    EXPECT_TRUE(Kind(DrawDxf(m, "good2.dxf", good), "polyline").empty());
+    const std::string path = (itemtest::Root() / "work" / "overlays" / "good2.dxf").string();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The DXF file " + path + " cannot be read."}));
+    EXPECT_FALSE(fs::exists(missing));
+}

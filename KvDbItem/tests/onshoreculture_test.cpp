@@ -9,7 +9,9 @@
 #include "KvDispPolygon.h"
 #include "KvUtilGeo.h"
 
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using culturetest::AddMapPoints;
@@ -582,4 +584,39 @@ TEST(TownshipSection, Record)
     TestMap m;
     back.BuildItem(&m.para);
     EXPECT_EQ(m.Of(C_CULT_SEC_POLYGON, "polygon", L_TOWNSHIP_SECTION).size(), 36u);
+}
+
+TEST(SurveyAbstract, LabelSettingsBeyondTheWholeNumbersAreHeldAndSaidOncePerBuild)
+{
+    const char* const said = "Survey abstracts: a label height or offset of the settings is out of range; the labels "
+                             "are placed with it held within the range of whole numbers.";
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double height; // of the centre label
+        bool scaled;
+        int upOffset;
+    } cases[] = {
+        {1e300, false, INT_MAX},
+        {-1e300, false, INT_MIN},
+        {inf, false, INT_MAX},
+        {1e300, true, 0}, // a block beyond any polygon: scaled to nothing
+    };
+    // The same two tracts in every build: meeting one again starts the next.
+    std::unique_ptr<CKvDbSrvAbsItem> first = Tract(), second = Tract();
+    first->SetSurveyFlag(true);
+    second->SetSurveyFlag(true);
+    for (const auto& c : cases) {
+        TestMap m;
+        m.settings.SetVecString(m.Key("CHOSEN_LIST_ITEMS"), {"SURVEY_NAME"});
+        m.settings.SetBoolean(m.USetKey("SURVEY_POST_LINE"), true);
+        m.settings.SetBoolean(m.Key("SCALE_TEXT"), c.scaled);
+        Field(m, "SURVEY_NAME", c.height, 0);
+        itemtest::LogMark log;
+        first->BuildItem(&m.para);
+        second->BuildItem(&m.para);
+        EXPECT_EQ(log.Count(said), 1u) << c.height << " " << c.scaled;
+        EXPECT_EQ(first->GetUpOffset(), c.upOffset) << c.height << " " << c.scaled;
+        EXPECT_EQ(m.Of(C_CULT_SRV_NAME_CULT, "text", L_SURVEY_ABSTRACT).size(), 2u);
+    }
 }

@@ -7,6 +7,9 @@
 
 #include "KvDbTickItem.h"
 
+#include <algorithm>
+#include <map>
+
 using frametest::OfKind;
 using itemtest::Drawn;
 using itemtest::LogMark;
@@ -89,6 +92,54 @@ TEST(TickBox3D, LevelsSlabsFramesAndNumbersDownToTheFloor)
     EXPECT_EQ(numbers, (std::vector<std::string>{"12000", "12000", "12000", "12000", "4000", "4000", "4000", "4000",
                                                  "8000", "8000", "8000", "8000"}));
     EXPECT_NEAR(b.Box("text")[0].record.height, 6000, 1e-3); // a quarter inch
+}
+
+TEST(TickBox3D, ADeepBoxFadesItsCornerLinesInAtMostAThousandPieces)
+{
+    const struct
+    {
+        double maxZ;
+        int interval;
+        double floor;  // the box's depth
+        double length; // of one piece
+        const char* logged;
+    } cases[] = {
+        {96000, 4000, 100000, 100, nullptr}, // 25 levels: 1000 pieces of 100
+        {116000, 4000, 120000, 120,
+         "Tick marks: the corner lines of the box are drawn in 1000 pieces of 120 instead of 1200 pieces of 100."},
+        {1e9, 1000000, 1.001e9, 1.001e6,
+         "Tick marks: the corner lines of the box are drawn in 1000 pieces of 1001000 instead of 10010000 pieces "
+         "of 100."},
+    };
+    for (const auto& c : cases) {
+        Box3D b(c.maxZ);
+        b.settings.SetInteger(b.Key("XY_Z_INTERVAL"), c.interval);
+        b.settings.SetBoolean(b.Key("XY_Z_HORIZONTAL_FILLED_POLYGON_ON"), false);
+        b.settings.SetBoolean(b.Key("XY_Z_HORIZONTAL_FRAME_ON"), false);
+        b.settings.SetBoolean(b.Key("XY_Z_HORIZONTAL_DEPTH_TEXT_ON"), false);
+        LogMark mark;
+        b.Build();
+        std::map<double, std::vector<double>> cornerDepths; // by X + Y of the corner: the piece ends
+        for (const Drawn& d : b.Box("polyline"))
+            if (d.record.points.size() == 2) {
+                EXPECT_NEAR(d.record.points[0].GetZ() - d.record.points[1].GetZ(), c.length, 1e-6) << c.maxZ;
+                cornerDepths[d.record.points[0].GetX() + d.record.points[0].GetY()].push_back(
+                    -d.record.points[1].GetZ());
+            }
+        size_t pieces = 0;
+        for (auto& [corner, depths] : cornerDepths) {
+            pieces += depths.size();
+            EXPECT_NEAR(*std::max_element(depths.begin(), depths.end()), c.floor, 1e-3) << c.maxZ; // down to the floor
+        }
+        EXPECT_EQ(pieces, 5u * 1000) << c.maxZ;
+        size_t said = 0;
+        for (const std::string& line : mark.Lines())
+            said += line.rfind("Tick marks: the corner lines", 0) == 0;
+        EXPECT_EQ(said, c.logged ? 1u : 0u) << c.maxZ;
+        if (c.logged) {
+            EXPECT_EQ(mark.Count(c.logged), 1u) << c.maxZ;
+        }
+    }
 }
 
 TEST(TickBox3D, AMapWithoutDepthHasOneLevel)

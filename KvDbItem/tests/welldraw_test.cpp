@@ -59,8 +59,8 @@ struct WellMap : TestMap
 std::vector<std::unique_ptr<CKvDbWellItem>> PlatformAndStraightHole(bool threeD = false)
 {
     std::vector<std::unique_ptr<CKvDbWellItem>> wells;
-    wells.push_back(MakeWell({"177074000100", kPlatform, kBottom1, "OIL", "G01000", "100", "01/02/1999"}, threeD));
-    wells.push_back(MakeWell({"177074000200", kPlatform, kBottom2, "GAS", "G02000", "200", "05/06/2001"}, threeD));
+    wells.push_back(MakeWell({"177074000100", kPlatform, kBottom1, "OIL", "G01000", "100", "05/06/2001"}, threeD));
+    wells.push_back(MakeWell({"177074000200", kPlatform, kBottom2, "GAS", "G02000", "200", "01/02/1999"}, threeD));
     wells.push_back(MakeWell({"177074000300", kStraight, kStraight, "D&A", "G03000", "300", "03/03/1990"}, threeD));
     return wells;
 }
@@ -95,7 +95,7 @@ TEST(WellDrawing, APlatformAndAStraightHole)
 
     // The platform's numbers once at its surface, starred because its wells
     // differ; the second well's own at its bottom hole; the straight hole's
-    // at its location.  The main well is the one spudded first.
+    // at its location.  The main well is the one spudded last.
     EXPECT_EQ(m.Texts(C_CULT_WELL_OCSNUM_TEXT),
               (std::vector<std::string>{m.At("G01000*", kPlatform), m.At("G02000", kBottom2), m.At("G03000", kStraight)}));
     EXPECT_EQ(m.Texts(C_CULT_WELL_OPNAME_TEXT),

@@ -69,30 +69,37 @@ TEST(WellSurface, BlocksAndExtensionsSeparateWellsAtOnePoint)
     EXPECT_EQ(store.map->Find("17707#100#"), nullptr);
 }
 
-TEST(WellSurface, TheMainWellIsTheEarliestKnownSpud)
+TEST(WellSurface, TheMainWellIsTheLatestSpud)
 {
     const struct
     {
         std::vector<std::string> dates; // in the order the wells join
         int main;                       // index of the main well
     } cases[] = {
-        {{"01/02/1999", "05/06/2001"}, 0},
-        {{"05/06/2001", "01/02/1999"}, 1},
-        {{"05/06/2001", "05/06/2001"}, 0},
-        {{"", "05/06/2001"}, 1},             // a date replaces none
-        {{"05/06/2001", ""}, 0},             // no date replaces nothing
-        {{"12/31/2003", "01/01/2004", "06/30/2003"}, 2},
+        {{"01/02/1999", "05/06/2001"}, 1},
+        {{"05/06/2001", "01/02/1999"}, 0},
+        {{"05/06/2001", "05/06/2001"}, 0},             // equal dates keep the first
+        {{"", "05/06/2001"}, 1},                       // a date replaces none
+        {{"05/06/2001", ""}, 0},                       // no date replaces nothing
+        {{"", ""}, 0},
+        {{"", "", "03/04/1980", ""}, 2},
+        {{"12/31/2003", "01/01/2004", "06/30/2003"}, 1}, // the year counts before the month
+        {{"02/01/2001", "01/31/2001", "", "02/01/2001"}, 0},
+        {{"06/30/2003", "", "12/31/2003", "11/30/2003", "01/01/2004", "01/01/1960"}, 4},
     };
     for (const auto& c : cases) {
         Store store;
         std::vector<std::unique_ptr<CKvDbWellItem>> wells;
         CKvDbWellSurface* group = nullptr;
+        std::string joined;
         for (size_t i = 0; i < c.dates.size(); ++i) {
             wells.push_back(Well("W" + std::to_string(i), 0, 0));
             wells.back()->SetSpudDate(c.dates[i]);
             group = store.Add(*wells.back());
+            joined += "[" + c.dates[i] + "]";
         }
-        EXPECT_EQ(group->GetMainWell()->GetWellID(), "W" + std::to_string(c.main)) << c.dates[0] << " " << c.dates[1];
+        EXPECT_EQ(group->GetWellCount(), static_cast<int>(c.dates.size())) << joined;
+        EXPECT_EQ(group->GetMainWell()->GetWellID(), "W" + std::to_string(c.main)) << joined;
     }
 }
 

@@ -23,7 +23,7 @@ const std::pair<E_Layer, Shown> kVisibility[] = {
     {L_TICK_MARKS, Shown::GisRule},    {L_BIDS, Shown::Never},             {L_LEASE_TERM, Shown::Never},
     {L_PLANNING_AREA, Shown::Never},   {L_PLATFORMS, Shown::Never},        {L_SCOUT, Shown::GisRule},
     {L_CUSTOM, Shown::GisRule},        {L_KV_DRAWING, Shown::Never},       {L_SHAPE, Shown::Never},
-    // The layers whose Parts give no visibility start hidden, as a layer
+    // The layers with no visibility rule of their own start hidden, as a layer
     // without "ON_OFF" is.
     {L_COUNTY_LINES, Shown::Never},    {L_STATE_LINES, Shown::Never},      {L_TOWNSHIP_SECTION, Shown::Never},
     {L_SURVEY_ABSTRACT, Shown::Never}, {L_LAND_CULTURE, Shown::Never},     {L_FIELDS, Shown::Never},

@@ -275,7 +275,7 @@ TEST_F(SaleLoad, LesseesAndBidHistoryNumberTheTractsAlike)
     EXPECT_TRUE(Contains(s.output, "number of new bhv recs       =         13"));
 }
 
-// Each malformed variant stops its load at the tract the Part names; the
+// Each malformed variant stops its load at the tract whose fault it reports; the
 // rows of the tracts before it are not kept.
 TEST_F(SaleLoad, MalformedFilesLoadNothing)
 {

@@ -206,7 +206,7 @@ TEST(DemoBuild, FailuresLeaveTheOracleHomeAsItWas)
 
 // The statements of the engine's lookups (dataset discovery, table owner,
 // block and area bounds, projections, areas, operators, table dates, the
-// version check) as their Parts write them, on the demo data.
+// version check) as the engine writes them, on the demo data.
 TEST(DemoBuild, TheEngineLookupsFindTheDemoData)
 {
     TempDir dir;
