@@ -155,3 +155,21 @@ function(tambrin_glob_tests)
     endif()
   endforeach()
 endfunction()
+
+# tambrin_families(<prefix> FAMILY...): a library whose sources lie in its
+# folder and in family sub-folders.  Sets <prefix>_sources (the .cpp files)
+# and <prefix>_dirs (the folders: the library's private include path, which
+# its tests and fuzz targets take too).
+function(tambrin_families prefix)
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(family IN LISTS ARGN)
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${family})
+  endforeach()
+  set(globs)
+  foreach(dir IN LISTS dirs)
+    list(APPEND globs ${dir}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  set(${prefix}_sources ${sources} PARENT_SCOPE)
+  set(${prefix}_dirs ${dirs} PARENT_SCOPE)
+endfunction()
