@@ -195,6 +195,8 @@ void CKvDispView::RedrawAll()
 void CKvDispView::OnSize(int width, int height)
 {
     m_pGL->Resize(0, 0, width, height);
+    // the start-up map is fitted again at each resize until it is moved (a
+    // window manager sizes the maximised window only after it is shown)
     if (m_bFitOnResize && m_nZoomIndex == 0)
         FitMapIntoView();
     else

@@ -128,7 +128,8 @@ void CTambrinPCDoc::OnChangeWorkingFolder()
         return;
     // The files are copied first and the folder changes only when they all
     // arrived: a failed copy leaves the user in the old folder, not an empty one.
-    // With no folder set yet there is nothing to copy: the folder is just set.
+    // With no folder set yet there is nothing to copy: the folder is just
+    // set, and the closing message leaves out its line on copied files.
     const bool copy = HasValue(old);
     if (copy && !CopyFolder(kvfs::NativePath(old), kvfs::NativePath(folder))) {
         kvui::ShowMessage("Can't copy files.");
