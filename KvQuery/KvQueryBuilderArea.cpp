@@ -125,7 +125,7 @@ bool CKvQueryBuilder::LoadListFileABE(const std::string& fieldKey, const std::st
     const std::string path = ReadString(fieldKey + "\\LIST_FILE");
     std::string text;
     if (!kvfs::ReadFile(kvfs::NativePath(path), text)) {
-        ShowMessage("Can't open list file " + path + ".\nList not read.");
+        ShowMessage("Can't open list file " + kvfs::NativePath(path) + ".\nList not read.");
         return false;
     }
     // Blocks pair with areas by index: align the stored lists first.

@@ -37,7 +37,7 @@ void CKvQueryBuilder::WriteZVFieldSql()
     if (!work.empty())
         std::filesystem::create_directories(kvfs::NativePath(folder), ec);
     if (work.empty() || !WriteWorkFile(path, m_strCriteria))
-        ShowMessage("File " + path + " could not be created or modified");
+        ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
 }
 
 bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
@@ -46,6 +46,6 @@ bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
     path = kvfs::JoinPath(kvfs::JoinPath(work, "settings"), "ZVField.ini");
     if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n"))
         return true;
-    ShowMessage("File " + path + " could not be created or modified");
+    ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
     return false;
 }

@@ -219,7 +219,7 @@ void CKvQueryBuilder::LoadListFile(std::vector<std::string>& values, const std::
     const std::string path = ReadString(fieldKey + "\\LIST_FILE");
     std::string text;
     if (!kvfs::ReadFile(kvfs::NativePath(path), text)) {
-        ShowMessage("Can't open list file " + path + ".\nList not read.");
+        ShowMessage("Can't open list file " + kvfs::NativePath(path) + ".\nList not read.");
         return;
     }
     const bool operatorNames = ReadInt(fieldKey + "\\CONTROL_TYPE", 0) == kOperatorCodeList;

@@ -98,7 +98,7 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
         store->WriteSettingsFile(out, forVersion5);
     }
     if (!kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
-        KvSetShowMessage("Can't write to settings file " + file);
+        KvSetShowMessage("Can't write to settings file " + kvfs::NativePath(file));
         return false;
     }
     return true;
@@ -112,7 +112,7 @@ bool CKvSettingsManager::ReadNewSettings()
     const std::string file = MapFilePath();
     std::ifstream in(kvfs::NativePath(file));
     if (!in) {
-        KvSetShowMessage("Can't read the settings file " + file);
+        KvSetShowMessage("Can't read the settings file " + kvfs::NativePath(file));
         return false;
     }
     std::string token;

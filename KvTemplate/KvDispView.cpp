@@ -141,8 +141,13 @@ void CKvDispView::CreateGLContext()
         CKvLog::Output("PFD_GENERIC_FORMAT deteced.", KVLOG_SYSTEM);
     CKvLog::Output("PFD_SUPPORT_OPENGL deteced.", KVLOG_SYSTEM);
     m_pGL->SetFontIndex(0);
-    if (m_pMap)
+    if (m_pMap) {
         m_pCustom->SetMapRef(m_pMap);
+        // A redraw replays only what a full draw compiled: what was loaded
+        // before the window had its context (the first template, a map
+        // opened at start-up) is compiled now.
+        m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    }
 }
 
 void CKvDispView::OnDestroy()
@@ -190,7 +195,12 @@ void CKvDispView::RedrawAll()
 void CKvDispView::OnSize(int width, int height)
 {
     m_pGL->Resize(0, 0, width, height);
-    UpdateView();
+    // the start-up map is fitted again at each resize until it is moved (a
+    // window manager sizes the maximised window only after it is shown)
+    if (m_bFitOnResize && m_nZoomIndex == 0)
+        FitMapIntoView();
+    else
+        UpdateView();
 }
 
 void CKvDispView::DrawItem(CKvDisplayItem* item)

@@ -12,6 +12,7 @@
 #include "KvDispMetaFile.h"
 #include <algorithm>
 #include "KvLog.h"
+#include "kvfs.h"
 #include "kvmsgbox.h"
 
 namespace {
@@ -35,7 +36,7 @@ private:
 
 void LogSaved(const std::string& path)
 {
-    CKvLog::Output("Saving map to - " + path + " - is completed successfully.", KVLOG_SYSTEM);
+    CKvLog::Output("Saving map to - " + kvfs::NativePath(path) + " - is completed successfully.", KVLOG_SYSTEM);
 }
 
 } // namespace
@@ -137,8 +138,9 @@ bool CKvDispView::LoadMapFromFile(const std::string& path)
         if (pass > 0 || !SaveMapToFile(path, false))
             break;
     }
-    KvShowMessage(("The map file " + path + " could not be converted to the current layout.").c_str(), "",
-                  KV_MB_OK);
+    KvShowMessage(
+        ("The map file " + kvfs::NativePath(path) + " could not be converted to the current layout.").c_str(), "",
+        KV_MB_OK);
     return false;
 }
 

@@ -286,7 +286,7 @@ void CKvDispView::V_RunReportForMap(E_Layer layer, const std::string&, const std
             FILE* file = std::fopen(kvfs::NativePath(path).c_str(), "rb");
             if (!file) {
                 // The report cannot be whole without this file: say so.
-                KvShowMessage(("The " + title + " layer's item file " + path +
+                KvShowMessage(("The " + title + " layer's item file " + kvfs::NativePath(path) +
                                " cannot be read; the report of the map is not run.")
                                   .c_str(),
                               "", KV_MB_OK);

@@ -166,7 +166,7 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter*, bool preview)
     const std::string folder =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) + "\\EMF";
     if (::mkdir(kvfs::NativePath(folder).c_str(), 0777) != 0 && errno != EEXIST) {
-        KvShowMessage(("Failed to create Folder-" + folder).c_str(), "", KV_MB_OK);
+        KvShowMessage(("Failed to create Folder-" + kvfs::NativePath(folder)).c_str(), "", KV_MB_OK);
         return;
     }
     CKvDispDoc* doc = GetDispDocument();

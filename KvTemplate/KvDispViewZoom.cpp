@@ -61,9 +61,15 @@ public:
 
 void CKvDispView::ResetZoom()
 {
+    m_bFitOnResize = false;
     m_bZoomIn = false;
     m_nZoomIndex = 0;
     m_dqZoomHistory.clear();
+}
+
+void CKvDispView::FitMapIntoViewUntilMoved()
+{
+    m_bFitOnResize = FitMapIntoView();
 }
 
 bool CKvDispView::FitMapIntoView()
@@ -294,6 +300,7 @@ bool CKvDispView::V_DoScroll(double dx, double dy, double dz)
         return false;
     if (!m_pMap)
         return false;
+    m_bFitOnResize = false;
     CKvDispPoint lowerLeft, upperRight;
     m_pMap->GetViewPort(lowerLeft, upperRight);
     lowerLeft = Point(lowerLeft.GetX() + dx, lowerLeft.GetY() + dy);

@@ -53,14 +53,14 @@ bool Readable(const std::string& path)
 // doesn't exist! ..." for a path that is not usable; true when it is.
 bool CheckUserFile(const std::string& path)
 {
-    const size_t slash = path.find_last_of('\\');
+    const size_t slash = path.find_last_of("\\/");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty() || name == " ") {
         KvShowMessage("Error! File name is empty.", "", KV_MB_OK);
         return false;
     }
     if (!Readable(path)) {
-        KvShowMessage((path + " doesn't exist! Please specify another file.").c_str(), "", KV_MB_OK);
+        KvShowMessage((kvfs::NativePath(path) + " doesn't exist! Please specify another file.").c_str(), "", KV_MB_OK);
         return false;
     }
     return true;
@@ -370,7 +370,7 @@ bool CKvExportPage1D::OnInitDialog()
     CheckDlgButton(IDC_BY_LAYER, !byEntity);
     CheckDlgButton(IDC_SPECIFY, userDesc);
     EnableItem(IDC_SPECIFY, true);
-    SetDlgItemText(IDC_PATH, file);
+    SetDlgItemText(IDC_PATH, kvfs::NativePath(file));
     SendCommand(IDC_SPECIFY);
     return true;
 }
@@ -379,13 +379,15 @@ void CKvExportPage1D::OnCreate()
 {
     const std::string target = KvDxfUserFolder() + "DxfLayerName.def";
     if (Readable(target)) {
-        const std::string question = "Layer Description File already exists.Do you want to overwrite it?" + target;
+        const std::string question =
+            "Layer Description File already exists.Do you want to overwrite it?" + kvfs::NativePath(target);
         if (KvShowMessage(question.c_str(), "", KV_MB_YESNO) != KV_IDYES)
             return;
     }
     // The content writer replaces the file through a temporary itself.
     if (kvfs::WriteFileAtomic(kvfs::NativePath(target), ""))
-        KvShowMessage(("Layer Description File has been created successfully at " + target).c_str(), "",
+        KvShowMessage(("Layer Description File has been created successfully at " + kvfs::NativePath(target)).c_str(),
+                      "",
                       KV_MB_OK | KV_MB_ICONINFORMATION);
     CKvLayerInfo::S_UpdateUserDescFile(target);
 }
@@ -467,7 +469,7 @@ bool CKvExportPage1E::OnInitDialog()
     }
     CheckDlgButton(IDC_SPECIFY, user);
     EnableItem(IDC_SPECIFY, true);
-    SetDlgItemText(IDC_PATH, file);
+    SetDlgItemText(IDC_PATH, kvfs::NativePath(file));
     SendCommand(IDC_SPECIFY);
     return true;
 }
@@ -483,7 +485,7 @@ void CKvExportPage1E::OnCreate()
         KvShowMessage("Can't copy files.", "", KV_MB_OK);
         return;
     }
-    KvShowMessage(("User-defined Color File has been created successfully at " + target).c_str(), "",
+    KvShowMessage(("User-defined Color File has been created successfully at " + kvfs::NativePath(target)).c_str(), "",
                   KV_MB_OK | KV_MB_ICONINFORMATION);
 }
 

@@ -243,7 +243,7 @@ void CKvExportPage1::ShowFolder()
     // The folder is made when missing; the process's current folder is
     // left alone (the folder goes to the writers by its full path).
     MakeFolder(m_strInitDir);
-    SetDlgItemText(IDC_FOLDER, m_strInitDir);
+    SetDlgItemText(IDC_FOLDER, kvfs::NativePath(m_strInitDir));
 }
 
 void CKvExportPage1::OnTypeChange()

@@ -122,7 +122,7 @@ void CKvImportPage1::ShowFolder()
     const std::string native = kvfs::NativePath(m_strInitDir);
     if (!std::filesystem::exists(native, error))
         std::filesystem::create_directories(native, error);
-    SetDlgItemText(IDC_PATH, m_strInitDir);
+    SetDlgItemText(IDC_PATH, native);
 }
 
 bool CKvImportPage1::OnInitDialog()

@@ -55,7 +55,7 @@ bool CKvTempDoc::Import()
     const std::string path = sheet.GetFileName();
     const std::string type = sheet.GetFileType();
     if (!std::ifstream(kvfs::NativePath(path))) {
-        KvShowMessage(("Could not open drawing file:\n" + path).c_str(), "", KV_MB_OK);
+        KvShowMessage(("Could not open drawing file:\n" + kvfs::NativePath(path)).c_str(), "", KV_MB_OK);
         return false;
     }
     const ImportKind* kind = nullptr;

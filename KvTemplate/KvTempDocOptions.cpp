@@ -18,6 +18,9 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 CKvTempDoc::ShellOpen& ShellHook()
@@ -46,6 +49,14 @@ std::string FeedbackAddress()
 std::string DownloadPage()
 {
     return Endpoint("DOWNLOAD_PAGE", "https://www.korvane.com/download");
+}
+
+// The desktop opener answers true as soon as it has started its helper,
+// whether or not the file is there, so a missing file is caught first.
+bool OpenHomeFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(kvfs::NativePath(path), error) && CKvTempDoc::S_ShellOpen(path);
 }
 
 std::string ErrorReportAddress()
@@ -112,14 +123,13 @@ void CKvTempDoc::OnSettingsFullmapdisplaymode()
 
 void CKvTempDoc::HelpContents(bool gis)
 {
-    const std::string path = HomeFolder() + "\\Help\\" + (gis ? "TamGIS.chm" : "tambrpchlp.chm");
-    if (!S_ShellOpen(path))
+    if (!OpenHomeFile(HomeFolder() + "\\Help\\" + (gis ? "TamGIS.chm" : "tambrpchlp.chm")))
         KvShowMessage("The help content file can not be opened.", "", KV_MB_OK);
 }
 
 void CKvTempDoc::HelpReleaseNotes()
 {
-    if (!S_ShellOpen(HomeFolder() + "\\App\\ReleaseNotes.doc"))
+    if (!OpenHomeFile(HomeFolder() + "\\App\\ReleaseNotes.doc"))
         KvShowMessage("Unable to open the Release Notes file.", "", KV_MB_OK);
 }
 

@@ -154,8 +154,10 @@ CTambrinPCApp::Start CTambrinPCApp::InitInstance()
 
     m_pFrame->showMaximized();
     m_pFrame->repaint();
+    // The window manager may size the maximised window after it is shown:
+    // the first map is fitted again to the size the view gets.
     if (CKvDispView* view = m_pDoc->V_GetMapView())
-        view->FitMapIntoView();
+        view->FitMapIntoViewUntilMoved();
     m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW);
     return Start::Ready;
 }

@@ -235,7 +235,7 @@ bool CTambrinPCDoc::OnOpenRecentFile(int id)
         recent.Add(path);
         OnOpenDocument(path);
     } else {
-        kvui::ShowMessage("Can't open this file - " + path);
+        kvui::ShowMessage("Can't open this file - " + kvfs::NativePath(path));
     }
     return true;
 }
@@ -328,7 +328,9 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
         }
         // the map-template writer belongs to the exporters, which this
         // version does not have
-        kvui::ShowMessage("Saving the map as a template (" + folder + name + ") is not in this version.", "",
+        kvui::ShowMessage("Saving the map as a template (" + kvfs::NativePath(folder + name) +
+                              ") is not in this version.",
+                          "",
                           KV_MB_OK | KV_MB_ICONINFORMATION);
     } else {
         const std::string name = corrected.substr(0, corrected.size() - extension.size() - 1);

@@ -128,7 +128,10 @@ void CTambrinPCDoc::OnChangeWorkingFolder()
         return;
     // The files are copied first and the folder changes only when they all
     // arrived: a failed copy leaves the user in the old folder, not an empty one.
-    if (!HasValue(old) || !CopyFolder(kvfs::NativePath(old), kvfs::NativePath(folder))) {
+    // With no folder set yet there is nothing to copy: the folder is just
+    // set, and the closing message leaves out its line on copied files.
+    const bool copy = HasValue(old);
+    if (copy && !CopyFolder(kvfs::NativePath(old), kvfs::NativePath(folder))) {
         kvui::ShowMessage("Can't copy files.");
         return;
     }
@@ -137,6 +140,6 @@ void CTambrinPCDoc::OnChangeWorkingFolder()
     GetSettingsMgr()->SetPathName(UserWorkFolder() + "\\Savefiles\\");
     CKvLog::Output("Working folder changed.", KVLOG_SYSTEM, false);
     kvui::ShowMessage("Your working folder has been changed to " + folder +
-                          "\nThe files from the old folder have been copied to the new folder.",
+                          (copy ? "\nThe files from the old folder have been copied to the new folder." : ""),
                       "", KV_MB_OK | KV_MB_ICONINFORMATION);
 }

@@ -101,14 +101,16 @@ std::string LoaderPath()
 bool StartDbManager()
 {
     // The loader runs in a terminal of its own, started directly: no script
-    // is written, so none from an earlier run can be run instead.
+    // is written, so none from an earlier run can be run instead.  It waits
+    // for a key at its end, so the window stays open on its last lines.
     const std::string work = UserWorkFolder();
     const std::string loader = LoaderPath();
     if (HomeFolder().empty() || FindProgram(loader).empty()) {
         kvui::ShowMessage("Can't start DB Manager! \n" + loader + " is not installed.");
         return false;
     }
-    return StartConfigured("TERMINAL", {"x-terminal-emulator", "-e"}, {loader}, work, "Can't start DB Manager! ");
+    return StartConfigured("TERMINAL", {"x-terminal-emulator", "-e"}, {loader, "--wait-key"}, work,
+                           "Can't start DB Manager! ");
 }
 
 bool StartLoadDesk()

@@ -33,7 +33,8 @@ std::string LoaderPath();
 
 // The map document's and map view's commands.
 // DB Manager: the console loader in a terminal window, started in the
-// user's work folder.  False (after saying why) when it did not start.
+// user's work folder; it waits for a key at its end (--wait-key), so the
+// window stays open on its last lines.  False (after saying why) when it did not start.
 bool StartDbManager();
 // DB Loader and Import 2D.
 bool StartLoadDesk();

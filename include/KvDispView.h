@@ -108,6 +108,10 @@ public:
 
     // --- zoom, pan, fitting ------------------------------------------
     bool FitMapIntoView();
+    // Fits the map now and again at each resize until it is zoomed, panned
+    // or replaced: the first map of a window that the window manager sizes
+    // after it is shown fills the view it finally gets.
+    void FitMapIntoViewUntilMoved();
     void ResetZoom();
     void OnZoominButton();
     void OnZoomPercentButton();
@@ -275,6 +279,7 @@ protected:
     double m_dScale = 0.0;               // map units per pixel
     std::deque<KvZoomHistoryEntry> m_dqZoomHistory; // oldest first
     int m_nZoomIndex = 0;                // zoom-in steps from the fitted map
+    bool m_bFitOnResize = false;         // FitMapIntoViewUntilMoved is in force
     CKvDispPoint m_ptMapMin;             // the fitted full-map window
     CKvDispPoint m_ptMapMax;
     unsigned m_nPanFlags = 0;            // PAN_ON, PAN_ANCHOR, PAN_DRAGGED

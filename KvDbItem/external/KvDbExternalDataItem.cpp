@@ -46,7 +46,7 @@ void CKvDbExternalDataItem::V_AddToMap(CKvDataPara* para)
     // merely missing or locked for now.
     std::ifstream in(kvfs::NativePath(path), std::ios::binary);
     if (!in) {
-        const std::string text = "The drawing file " + path + " cannot be opened.";
+        const std::string text = "The drawing file " + kvfs::NativePath(path) + " cannot be opened.";
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
         CKvLog::Output(text, KVLOG_SYSTEM, false);
         return;
@@ -56,7 +56,8 @@ void CKvDbExternalDataItem::V_AddToMap(CKvDataPara* para)
     std::string name;
     if (!CKvDisplayItem::S_ReadDrawingFile(&items, &second, param, name)) {
         // The reader has told the user; nothing of the file is drawn.
-        CKvLog::Output("The drawing file " + path + " is not a valid drawing file; nothing of it is drawn.",
+        CKvLog::Output("The drawing file " + kvfs::NativePath(path) +
+                           " is not a valid drawing file; nothing of it is drawn.",
                        KVLOG_SYSTEM, false);
         FreeList(items);
         FreeList(second);

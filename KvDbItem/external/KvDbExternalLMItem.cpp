@@ -131,7 +131,8 @@ bool CKvDbExternalLMItem::AddELMData(std::string path, CKvDataPara* para)
     FILE* file = std::fopen(kvfs::NativePath(path).c_str(), "rb");
     if (!file) {
         // Skipped, as the other files of the list are read; the log says why.
-        CKvLog::Output("The Landmark project file " + path + " cannot be opened.", KVLOG_SYSTEM, false);
+        CKvLog::Output("The Landmark project file " + kvfs::NativePath(path) + " cannot be opened.", KVLOG_SYSTEM,
+                       false);
         return true;
     }
     const int fillCheck = ReadInt(para, PostKey(para, KVS_ELM_COLOR_FILL_CHECK), 1);

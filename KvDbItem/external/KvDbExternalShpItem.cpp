@@ -194,7 +194,7 @@ void CKvDbExternalShpItem::V_AddToMap(CKvDataPara* para)
     SHPHandle shapes = SHPOpen(kvfs::NativePath(m_strShapePath).c_str(), "rb");
     DBFHandle dbase = DBFOpen(kvfs::NativePath(m_strDbasePath).c_str(), "rb");
     if (!shapes || !dbase) {
-        CKvLog::Output("The shapefile " + m_strShapePath + " cannot be read.", KVLOG_SYSTEM, false);
+        CKvLog::Output("The shapefile " + kvfs::NativePath(m_strShapePath) + " cannot be read.", KVLOG_SYSTEM, false);
         if (shapes)
             SHPClose(shapes);
         if (dbase)

@@ -257,8 +257,8 @@ bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, 
             return true;
         int blockNumber = 0;
         if (!(in >> blockNumber)) {
-            CKvLog::Output("Symbol file " + path + ": no symbol number after \"" + symbolWord + " " + hashWord +
-                               "\"; loading stopped.",
+            CKvLog::Output("Symbol file " + kvfs::NativePath(path) + ": no symbol number after \"" + symbolWord + " " +
+                               hashWord + "\"; loading stopped.",
                            KVLOG_SYSTEM, false);
             return false;
         }

@@ -76,8 +76,8 @@ int CKvDispMap::SaveOffsetItems()
     });
     std::string error;
     if (!kvfs::WriteFileAtomic(kvfs::NativePath(m_strOffsetFileName), out.str(), &error)) {
-        CKvLog::Output("Could not write the label offset file " + m_strOffsetFileName + ": " + error, KVLOG_SYSTEM,
-                       true);
+        CKvLog::Output("Could not write the label offset file " + kvfs::NativePath(m_strOffsetFileName) + ": " + error,
+                       KVLOG_SYSTEM, true);
         return -1;
     }
     return count;

@@ -99,7 +99,7 @@ void CKvDispMap::Read(const std::string& path)
 {
     std::ifstream in(kvfs::NativePath(path), std::ios::binary);
     if (!in) {
-        KvShowMessage(("Could not open file:\n" + path).c_str(), nullptr, KV_MB_OK);
+        KvShowMessage(("Could not open file:\n" + kvfs::NativePath(path)).c_str(), nullptr, KV_MB_OK);
         return;
     }
     CKvDispFileParam param;

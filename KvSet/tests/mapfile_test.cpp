@@ -3,6 +3,7 @@
 // older form's folder.
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "kvfs.h"
 #include "kvset_support.h"
 
 #include <gtest/gtest.h>
@@ -257,13 +258,14 @@ TEST_F(MapFile, Failures)
 
     EXPECT_FALSE(m.LoadMap(true));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Can't read the settings file " + m.GetPathName() + "\\Nowhere.mpi");
+    EXPECT_EQ(Messages()[0], "Can't read the settings file " + kvfs::NativePath(m.GetPathName() + "\\Nowhere.mpi"));
 
     kvsettest::ClearMessages();
     m.SetPathName(m_folder.File("a/b/c"));
     EXPECT_FALSE(m.SaveNewSettings(false));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Can't write to settings file " + m_folder.File("a/b/c") + "\\Nowhere.mpi");
+    EXPECT_EQ(Messages()[0],
+              "Can't write to settings file " + kvfs::NativePath(m_folder.File("a/b/c") + "\\Nowhere.mpi"));
 
     kvsettest::ClearMessages();
     EXPECT_FALSE(m.SaveMap(false, false));

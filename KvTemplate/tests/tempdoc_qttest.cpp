@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -271,6 +272,10 @@ TEST_F(TemplateDocument, HelpCommandsOpenTheirFilesAndAddresses)
         return answer;
     });
     const std::string home = install.home.string();
+    for (const char* file : {"Help/TamGIS.chm", "Help/tambrpchlp.chm", "App/ReleaseNotes.doc"}) {
+        fs::create_directories((install.home / file).parent_path());
+        std::ofstream(install.home / file) << "x";
+    }
     doc->HelpContents(true);
     doc->HelpContents(false);
     doc->HelpReleaseNotes();
@@ -286,6 +291,23 @@ TEST_F(TemplateDocument, HelpCommandsOpenTheirFilesAndAddresses)
     doc->HelpContents(false);
     doc->HelpReleaseNotes();
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The help content file can not be opened.",
+                                                       "Unable to open the Release Notes file."}));
+}
+
+TEST_F(TemplateDocument, MissingHelpFilesAreReportedAndNothingIsOpened)
+{
+    std::vector<std::string> opened;
+    CKvTempDoc::S_SetShellOpen([&](const std::string& target) {
+        opened.push_back(target);
+        return true; // the desktop opener answers true whether or not the file is there
+    });
+    fs::create_directories(install.home / "Help" / "tambrpchlp.chm"); // a folder of the file's name is no file
+    doc->HelpContents(false);
+    doc->HelpContents(true);
+    doc->HelpReleaseNotes();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The help content file can not be opened.",
+                                                       "The help content file can not be opened.",
                                                        "Unable to open the Release Notes file."}));
 }
 

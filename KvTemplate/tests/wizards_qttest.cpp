@@ -111,6 +111,10 @@ TEST_F(Wizards, ANewUserStartsOnShapefilesWhateverTheDriverSet)
     EXPECT_EQ(types.size(), 10u);
     EXPECT_EQ(types.front(), "ESRI Shapefile");
     EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "ESRI Shapefile");
+    // the folder as the system writes paths
+    static_cast<CKvExportPage1*>(page)->OnTypeChange();
+    EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_FOLDER),
+              (install.work / disptest::LoginName() / "ESRI Shapefiles").string() + "/");
 }
 
 TEST_F(Wizards, AnApiExportOffersTheTypesItIsGivenWithTheirFolder)
@@ -123,7 +127,10 @@ TEST_F(Wizards, AnApiExportOffersTheTypesItIsGivenWithTheirFolder)
     EXPECT_EQ(Types(page, CKvExportPage1::IDC_TYPE), std::vector<std::string>{"MAP File"});
     EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "MAP File");
     page->OnTypeChange();
-    EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_FOLDER), Work() + "MAP Files\\");
+    // the folder as the system writes paths, not as the settings keep it
+    const std::string folder = page->GetDlgItemText(CKvExportPage1::IDC_FOLDER);
+    EXPECT_EQ(folder, (install.work / disptest::LoginName() / "MAP Files").string() + "/");
+    EXPECT_EQ(folder.find('\\'), std::string::npos) << folder;
     EXPECT_TRUE(temptest::Exists(Work() + "MAP Files"));
 }
 
@@ -182,13 +189,14 @@ TEST_F(Wizards, AFirstImportStartsOnShapefilesInTheWorkFoldersImportFolder)
     sheet.Start();
     auto* page = static_cast<CKvImportPage1*>(sheet.GetActivePage());
     EXPECT_EQ(page->GetDlgItemText(CKvImportPage1::IDC_TYPE), "ESRI Shapefile");
-    EXPECT_EQ(page->GetDlgItemText(CKvImportPage1::IDC_PATH), Work() + "Import\\");
+    const std::string import = (install.work / disptest::LoginName() / "Import").string() + "/";
+    EXPECT_EQ(page->GetDlgItemText(CKvImportPage1::IDC_PATH), import);
     EXPECT_TRUE(temptest::Exists(Work() + "Import"));
 
     // A path typed without "..." is the file name; its title stays empty.
     auto* types = page->Item<QComboBox>(CKvImportPage1::IDC_TYPE);
     types->setCurrentIndex(types->findText("DXF File"));
-    EXPECT_EQ(page->GetDlgItemText(CKvImportPage1::IDC_PATH), Work() + "Import\\") << "the type keeps the text";
+    EXPECT_EQ(page->GetDlgItemText(CKvImportPage1::IDC_PATH), import) << "the type keeps the text";
     page->SetDlgItemText(CKvImportPage1::IDC_PATH, Work() + "Import\\coast.dxf");
     ASSERT_TRUE(sheet.Next());
     EXPECT_EQ(sheet.GetActiveId(), CKvImportFinish::IDD);
@@ -477,7 +485,7 @@ TEST_F(Wizards, TheDxfLayerNameFileMustNameAFileThatIsThere)
         std::string message;
     } refused[] = {{folder, "Error! File name is empty."},
                    {folder + " ", "Error! File name is empty."},
-                   {missing, missing + " doesn't exist! Please specify another file."}};
+                   {missing, kvfs::NativePath(missing) + " doesn't exist! Please specify another file."}};
     for (const auto& r : refused) {
         boxes.Clear();
         page->SetDlgItemText(CKvExportPage1D::IDC_PATH, r.path);
@@ -516,7 +524,7 @@ TEST_F(Wizards, TheDxfLayerNameFileMustNameAFileThatIsThere)
     auto* again = next->GetActivePage();
     EXPECT_TRUE(again->IsDlgButtonChecked(CKvExportPage1D::IDC_SPECIFY));
     EXPECT_TRUE(again->IsDlgButtonChecked(CKvExportPage1D::IDC_BY_LAYER));
-    EXPECT_EQ(again->GetDlgItemText(CKvExportPage1D::IDC_PATH), own);
+    EXPECT_EQ(again->GetDlgItemText(CKvExportPage1D::IDC_PATH), kvfs::NativePath(own));
     EXPECT_TRUE(CKvExportPropSheet::GetUserCultDescFlg());
 }
 
@@ -530,7 +538,7 @@ TEST_F(Wizards, CreatingTheLayerNameFileAsksBeforeItReplacesOne)
     // The success, then the content writer's warnings of the nine default
     // descriptions longer than 26 letters.
     ASSERT_EQ(boxes.Count(), 10u);
-    EXPECT_EQ(boxes.Texts()[0], "Layer Description File has been created successfully at " + target);
+    EXPECT_EQ(boxes.Texts()[0], "Layer Description File has been created successfully at " + kvfs::NativePath(target));
     const std::string written = disptest::ReadAll(kvfs::NativePath(target));
     EXPECT_EQ(written.rfind("# USER-DEFINED LAYER DESCRIPTIONS", 0), 0u) << written.substr(0, 80);
 
@@ -539,7 +547,8 @@ TEST_F(Wizards, CreatingTheLayerNameFileAsksBeforeItReplacesOne)
     boxes.Answer(KV_IDNO);
     page->OnCreate();
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], "Layer Description File already exists.Do you want to overwrite it?" + target);
+    EXPECT_EQ(boxes.Texts()[0],
+              "Layer Description File already exists.Do you want to overwrite it?" + kvfs::NativePath(target));
     EXPECT_EQ(boxes.Messages()[0].type & 0xF, static_cast<unsigned>(KV_MB_YESNO));
     EXPECT_EQ(disptest::ReadAll(kvfs::NativePath(target)), "edited by the user\n");
     boxes.Clear();
@@ -565,7 +574,8 @@ TEST_F(Wizards, TheUsersColourTableIsACopyOfTheDefaultOne)
     boxes.Clear();
     page->OnCreate();
     EXPECT_EQ(boxes.Texts(),
-              std::vector<std::string>{"User-defined Color File has been created successfully at " + target});
+              std::vector<std::string>{"User-defined Color File has been created successfully at " +
+                                       kvfs::NativePath(target)});
     EXPECT_EQ(disptest::ReadAll(kvfs::NativePath(target)), disptest::ReadAll(install.home / "TAB" / "dxf_color.tab"));
 
     // The table chosen is handed over in the sheet.

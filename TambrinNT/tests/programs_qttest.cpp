@@ -67,7 +67,7 @@ TEST_F(Programs, DbManagerRunsTheLoaderInATerminalWithoutAScript)
     Configure("TERMINAL", terminal + " --title DB -e");
     ASSERT_TRUE(StartDbManager());
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].argv, (std::vector<std::string>{terminal, "--title", "DB", "-e", loader}));
+    EXPECT_EQ(started[0].argv, (std::vector<std::string>{terminal, "--title", "DB", "-e", loader, "--wait-key"}));
     EXPECT_EQ(kvfs::NativePath(started[0].folder), install.UserWork().string());
     EXPECT_FALSE(kvtest::fs::exists(install.UserWork() / "dbmgr.bat"));
     EXPECT_EQ(boxes.Count(), 0u);

@@ -1,10 +1,12 @@
 // The map program's start-up on the demo database: the logon with the saved
 // login or through the dialog, a refused logon ending it without a window,
 // the three panes, the status panes, the start banner in the log view and
-// file, the default template, and the first-start bar layout.
+// file, the default template drawn and fitted to the view, and the
+// first-start bar layout.
 #include "tambrin_testenv.h"
 
 #include "KvDbInfo.h"
+#include "KvDispGLWidget.h"
 #include "KvGuiDbInfo.h"
 #include "KvLog.h"
 #include "KvLogView.h"
@@ -15,9 +17,12 @@
 #include "TambrinPCViews.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
+
+#include <algorithm>
 
 using namespace tambrintest;
 using namespace tambrin;
@@ -124,6 +129,35 @@ TEST_F(Startup, FirstStartShowsEveryBarButOptionWithoutLabels)
     ASSERT_EQ(StartApp({"/s"}), CTambrinPCApp::Start::Ready);
     EXPECT_FALSE(Frame()->GetToolBar(ID_VIEW_EDIT)->isHidden());
     EXPECT_EQ(Frame()->GetBarRecord()[CTambrinPC3SplitterFrame::BAR_LABELS], 0);
+}
+
+TEST_F(Startup, TheFirstTemplateFillsTheMapViewAtTheSizeItGets)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CTambrinPC3SplitterFrame* frame = Frame();
+    // the window manager sizes the window after it was shown
+    frame->showNormal();
+    frame->resize(1300, 900);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QImage image = frame->GetMapView()->GetGLWindow()->grabFramebuffer();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_GT(image.width(), 600);
+    // the box of what is drawn on the background
+    const QRgb background = image.pixel(0, 0);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "nothing is drawn in the map view";
+    const double wide = double(right - left + 1) / image.width();
+    const double high = double(bottom - top + 1) / image.height();
+    EXPECT_GT(std::max(wide, high), 0.6) << "the template is not fitted to the view: " << wide << " x " << high;
 }
 
 TEST_F(Startup, ACancelledLoginEndsWithoutAWindow)

@@ -1,6 +1,6 @@
 // Change Working Folder: the refused choices, the question, the files
 // copied before the registry names the new folder, and a failed copy that
-// leaves the user in the old folder.
+// leaves the user in the old folder, and a first folder set without a copy.
 #include "tambrin_testenv.h"
 
 #include "DirDialog.h"
@@ -10,6 +10,7 @@
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
 #include "kvfs.h"
+#include "kvregistry.h"
 
 #include <fstream>
 
@@ -118,5 +119,24 @@ TEST_F(WorkFolder, AFailedCopyLeavesTheUserInTheOldFolder)
     EXPECT_EQ(m_boxes->Texts().back(), "Can't copy files.");
     EXPECT_EQ(Registered(), old);
     EXPECT_EQ(Doc()->GetSettingsManager()->GetPathName(), map);
+    fs::remove_all(target);
+}
+
+TEST_F(WorkFolder, WithNoFolderSetTheChoiceIsSetWithoutCopying)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    Touch(UserWork() / "savefiles" / "a.map");
+    ASSERT_TRUE(kvreg::DeleteValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey()));
+    ASSERT_EQ(Registered(), CKvUtRegistry::NO_VALUE);
+    const fs::path target = Root() / ("first_" + std::to_string(::getpid()));
+    fs::remove_all(target);
+    m_boxes->Answer(KV_IDYES);
+    Choose(target);
+    EXPECT_EQ(Registered(), target.string());
+    ASSERT_FALSE(m_boxes->Texts().empty());
+    EXPECT_EQ(m_boxes->Texts().back(), "Your working folder has been changed to " + target.string());
+    const fs::path user = target / UserWork().filename();
+    EXPECT_TRUE(fs::equivalent(kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName()), user / "Savefiles"));
+    EXPECT_FALSE(fs::exists(user / "savefiles" / "a.map"));
     fs::remove_all(target);
 }
