@@ -170,7 +170,7 @@ CKvGuiBlkExtDlg::CKvGuiBlkExtDlg(QWidget* parent)
 }
 
 CKvGuiBlkExtDlg::CKvGuiBlkExtDlg(int resource, QWidget* parent)
-    : KvDialog(Resource(resource), parent)
+    : CKvReusableDialog(Resource(resource), parent)
 {
     m_pSelectedList = new CListCtrlEx(this);
     m_pSelectedList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -224,6 +224,8 @@ void CKvGuiBlkExtDlg::SetType(BlkExtSelection& selection, std::string owner)
 bool CKvGuiBlkExtDlg::OnInitDialog()
 {
     CheckDlgButton(IDC_RADIO_SEARCH, true);
+    AvailList()->clear();
+    BlockList()->clear();
     UpdateActionButtons();
     if (!m_bColumns)
         V_PopulateSelectedListBoxColumns();

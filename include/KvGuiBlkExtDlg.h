@@ -21,7 +21,7 @@
 #pragma once
 
 #include "KvBlockSelection.h"
-#include "kvdialog.h"
+#include "KvReusableDialog.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ class CListCtrlEx;
 class CNeighborBlocks;
 class QListWidget;
 
-class CKvGuiBlkExtDlg : public kvui::KvDialog
+class CKvGuiBlkExtDlg : public CKvReusableDialog
 {
 public:
     enum {
