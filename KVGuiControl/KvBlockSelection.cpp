@@ -199,6 +199,7 @@ ReadRows ReadHeaderRows(std::string_view text, int columns)
             start = tab == std::string_view::npos ? line.size() + 1 : tab + 1;
         }
         const std::string area = Upper(fields[0]);
+        // a row without an area names nothing and is left out
         if (!area.empty())
             result.rows.emplace_back(area, fields[1] + fields[2]);
     }
@@ -229,7 +230,7 @@ ReadRows ReadUserRows(std::string_view text, bool blockFirst, const std::string&
                 std::rotate(block.begin(), digit, block.end());
         }
         area = Upper(Erase(Trim(area), "\t"));
-        block = Erase(block, " \t");
+        block = Erase(block, kBlanks);
         if (!area.empty())
             result.rows.emplace_back(area, block);
     }

@@ -134,6 +134,8 @@ void CNeighborBlocks::SearchBlock(CKvDbAbsDataMgr& db, const std::string& area, 
         kvui::ShowMessage("No Matches found for area " + area + " block " + block);
         return;
     }
+    // the box comes from the outline read once, and the candidates come with
+    // their outlines in the same statement, instead of one statement each
     const double dLat = (box.m_dMaxX - box.m_dMinX) / 5;
     const double dLon = (box.m_dMaxY - box.m_dMinY) / 5;
     db.Select(BuildQuery(box.m_dMinX - dLat, box.m_dMaxX + dLat, box.m_dMinY - dLon, box.m_dMaxY + dLon));
@@ -179,6 +181,7 @@ bool CNeighborBlocks::PopulateNeighbor()
     progress.SetRange(0, static_cast<int>(n));
     progress.SetStep(1);
     m_rRelation.clear();
+    // one connection serves both the candidates and the outlines
     CKvDbAbsDataMgr db(KV_CONNECT_ORACLE);
     try {
         db.Connect();
@@ -237,8 +240,8 @@ bool CNeighborBlocks::InsertMapToTable(NeighborRelation& relation)
         };
         for (const auto& [key, neighbors] : relation) {
             for (const BlkExtPair& nb : neighbors) {
-                // a searched block is no neighbour row: neither of itself nor
-                // of another searched block
+                // a searched block is no neighbour row (neither of itself nor of
+                // another searched block): left out here, not deleted afterwards
                 const auto searched = relation.find(nb);
                 if (searched != relation.end() && !searched->second.empty())
                     continue;

@@ -142,6 +142,7 @@ TEST(BlockListFile, UserDefinedForm)
         {"EUGENE ISLAND;A-123\r", false, ";", "-", {{"EUGENE ISLAND", "123A"}}},
         {"VERMILION BAY\r\nEI;X\r\n", false, ";", "", {{"VERMILION BAY", ""}, {"EI", "X"}}},
         {"EI;1\r\n\r\nSM;2\r\n", true, ";", "", {{"EI", "1"}}},
+        {"sm;45 B\r-\n", true, ";", "-", {{"SM", "45B"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kvblk::ReadUserRows(c.text, c.blockFirst, c.column, c.blkExt).rows, c.rows) << c.text;
