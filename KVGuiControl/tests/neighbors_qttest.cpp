@@ -291,3 +291,26 @@ TEST_F(NeighborDemo, BlocksWithoutOutlineOrNumberAreReported)
     EXPECT_TRUE(relation.empty());
     EXPECT_EQ(selection.first.size(), 3u);
 }
+
+TEST_F(NeighborDemo, DatabaseErrorsAndUnusableNamesEndTheSearch)
+{
+    kvui::MessageCapture boxes;
+    BlkExtSelection selection = {{kArea}, {"2-L"}};
+    NeighborRelation relation;
+    {
+        CNeighborBlocks finder(selection, relation, 0, "TAMBRIN; drop");
+        EXPECT_FALSE(finder.PopulateNeighbor());
+        EXPECT_FALSE(finder.InsertMapToTable(relation));
+    }
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"The block tables of the current dataset cannot be used in a query.",
+                                                       "The neighbour table cannot be used in a query."}));
+    boxes.Clear();
+    CKvDbDatasetSet::S_SetGlobalDataset("NO_SUCH");
+    CNeighborBlocks finder(selection, relation, 0, "TAMBRIN");
+    EXPECT_FALSE(finder.PopulateNeighbor());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("ORA-00942"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_TRUE(relation.empty());
+    EXPECT_EQ(selection.second, std::vector<std::string>({"2-L"}));
+    CKvDbDatasetSet::Clear();
+}
