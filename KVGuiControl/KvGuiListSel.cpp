@@ -4,17 +4,16 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvDbNames_p.h"
+#include "KvFileChoice_p.h"
 #include "KvException.h"
 #include "KvMisc.h"
 #include "KvQualifier_p.h"
-#include "KvUtRegistry.h"
 #include "kvcontrols.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,29 +40,6 @@ std::string Trim(const std::string& text)
     if (first == std::string::npos)
         return std::string();
     return text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1);
-}
-
-// Runs a file dialog over `owner`; false when it is cancelled.
-bool ChooseFile(QWidget* owner, const char* title, const std::string& folder, bool save, const std::string& initial,
-                QString& chosen)
-{
-    QFileDialog dialog(owner, title, QString::fromStdString(folder), kFilter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // a file to save may be a new one
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!initial.empty())
-        dialog.selectFile(QString::fromStdString(initial));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    chosen = dialog.selectedFiles().front();
-    return true;
-}
-
-// The folder of a chosen file, with a separator at its end.
-std::string FolderOf(const QString& file)
-{
-    return QDir::toNativeSeparators(QFileInfo(file).absolutePath()).toStdString() + "/";
 }
 
 } // namespace
@@ -390,14 +366,7 @@ void CKvGuiListSel::OnOK()
 
 std::string CKvGuiListSel::ImportFolder() const
 {
-    std::string folder = CKvMisc::S_GetImportFilePath();
-    if (folder.empty()) {
-        const std::string work =
-            CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-        folder = kvfs::NativePath(kvfs::JoinPath(work, "Report")) + "/";
-        CKvMisc::S_SetImportFilePath(folder);
-    }
-    return folder;
+    return kvgui::ImportFolder();
 }
 
 // Qt's file dialogs leave the process's current folder alone, so it is not
@@ -405,9 +374,9 @@ std::string CKvGuiListSel::ImportFolder() const
 void CKvGuiListSel::OnImportButton()
 {
     QString file;
-    if (!ChooseFile(this, kImportTitle, ImportFolder(), false, std::string(), file))
+    if (!kvgui::ChooseFile(this, kImportTitle, ImportFolder(), kFilter, false, std::string(), file))
         return;
-    CKvMisc::S_SetImportFilePath(FolderOf(file));
+    CKvMisc::S_SetImportFilePath(kvgui::FolderOf(file));
     LoadQualifiers(file.toStdString());
 }
 
@@ -446,11 +415,12 @@ void CKvGuiListSel::OnExportButton()
     const std::string folder = ImportFolder();
     QDir().mkpath(QString::fromStdString(folder));
     QString file;
-    if (!ChooseFile(this, "Export Tambrin PC Qualifiers", folder, true, std::string(), file))
+    if (!kvgui::ChooseFile(this, "Export Tambrin PC Qualifiers", folder, kFilter, true, std::string(), file))
         return;
     const QFileInfo chosen(file);
-    CKvMisc::S_SetImportFilePath(FolderOf(chosen.absoluteFilePath()));
-    const std::string path = FolderOf(chosen.absoluteFilePath()) + chosen.completeBaseName().toStdString() + ".txt";
+    CKvMisc::S_SetImportFilePath(kvgui::FolderOf(chosen.absoluteFilePath()));
+    const std::string path =
+        kvgui::FolderOf(chosen.absoluteFilePath()) + chosen.completeBaseName().toStdString() + ".txt";
     std::string text;
     for (const std::string& value : SelectedValues())
         text += value + "\r\n";
@@ -462,8 +432,8 @@ void CKvGuiListSel::OnButtonListFile()
 {
     const std::string folder = ImportFolder();
     QString file;
-    if (ChooseFile(this, kImportTitle, folder, false, m_strListFile, file)) {
-        CKvMisc::S_SetImportFilePath(FolderOf(file));
+    if (kvgui::ChooseFile(this, kImportTitle, folder, kFilter, false, m_strListFile, file)) {
+        CKvMisc::S_SetImportFilePath(kvgui::FolderOf(file));
         m_strListFile = file.toStdString();
         m_bListFile = true;
     }

@@ -6,6 +6,8 @@
 #include "kvtestapp.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -61,6 +63,41 @@ inline QTimer* OnNextModal(std::function<void(kvui::KvDialog&)> act, QWidget* no
     });
     timer->start();
     return timer;
+}
+
+// The entries of a list box, and its selected entries.
+inline QStringList Texts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+inline QStringList Chosen(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            texts << list->item(i)->text();
+    return texts;
+}
+
+// Answers the next file dialog with `path`.
+inline void NextFile(const QString& path)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    timer->start();
 }
 
 inline void Click(kvui::KvDialog& dlg, int id)

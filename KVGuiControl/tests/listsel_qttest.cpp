@@ -22,24 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using dlgtest::Chosen;
+using dlgtest::NextFile;
+using dlgtest::Texts;
 using Dlg = CKvGuiListSel;
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QStringList Chosen(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected())
-            texts << list->item(i)->text();
-    return texts;
-}
 
 QListWidget* List(kvui::KvDialog& d, int id)
 {
@@ -53,23 +39,6 @@ void Select(QListWidget* list, const QStringList& texts)
         if (texts.contains(list->item(i)->text())) {
             list->setCurrentRow(i, QItemSelectionModel::Select);
         }
-}
-
-// Answers the next file dialog with `path`.
-void NextFile(const QString& path)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    timer->start();
 }
 
 class ListSel : public guitest::GuiDb

@@ -94,13 +94,14 @@ create index ${OWNER}.TAM2000_TMP_ABE_IDX on ${OWNER}.TAM2000_TMP_ABE (MACHINE_I
   tablespace PROD_INDEXES storage (initial 10k next 10k pctincrease 0);
 grant select, insert, delete on ${OWNER}.TAM2000_TMP_ABE to PUBLIC;
 
--- Neighbour blocks per workstation; AREA_TYPE is N, C or M.
+-- Neighbour blocks per workstation; areas are area names, codes or MMS
+-- codes as AREA_TYPE says (N, C or M).
 --@empty
 create table ${OWNER}.TAM2000_TMP_ABE2 (
   MACHINE_ID VARCHAR2(128),
-  O_AREA     VARCHAR2(6),
+  O_AREA     VARCHAR2(33),
   O_BEXT     VARCHAR2(20),
-  N_AREA     VARCHAR2(6),
+  N_AREA     VARCHAR2(33),
   N_BEXT     VARCHAR2(20),
   AREA_TYPE  VARCHAR2(1)
 ) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
