@@ -5,16 +5,15 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvDbNames_p.h"
 #include "KvException.h"
+#include "KvFileChoice_p.h"
 #include "KvMisc.h"
 #include "KvQualifier_p.h"
-#include "KvUtRegistry.h"
 #include "kvcontrols.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,28 +42,13 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1);
 }
 
-// Runs a file dialog over `owner`; false when it is cancelled.
 bool ChooseFile(QWidget* owner, const char* title, const std::string& folder, bool save, const std::string& initial,
                 QString& chosen)
 {
-    QFileDialog dialog(owner, title, QString::fromStdString(folder), kFilter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // a file to save may be a new one
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!initial.empty())
-        dialog.selectFile(QString::fromStdString(initial));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    chosen = dialog.selectedFiles().front();
-    return true;
+    return kvgui::ChooseFile(owner, title, folder, save, initial, kFilter, chosen);
 }
 
-// The folder of a chosen file, with a separator at its end.
-std::string FolderOf(const QString& file)
-{
-    return QDir::toNativeSeparators(QFileInfo(file).absolutePath()).toStdString() + "/";
-}
+using kvgui::FolderOf;
 
 } // namespace
 
@@ -390,14 +374,7 @@ void CKvGuiListSel::OnOK()
 
 std::string CKvGuiListSel::ImportFolder() const
 {
-    std::string folder = CKvMisc::S_GetImportFilePath();
-    if (folder.empty()) {
-        const std::string work =
-            CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-        folder = kvfs::NativePath(kvfs::JoinPath(work, "Report")) + "/";
-        CKvMisc::S_SetImportFilePath(folder);
-    }
-    return folder;
+    return kvgui::ImportFolder();
 }
 
 // Qt's file dialogs leave the process's current folder alone, so it is not

@@ -1,0 +1,47 @@
+// The text-file dialogs of the library.
+#include "KvFileChoice_p.h"
+
+#include "KvMisc.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace kvgui {
+
+bool ChooseFile(QWidget* owner, const char* title, const std::string& folder, bool save, const std::string& initial,
+                const char* filter, QString& chosen)
+{
+    QFileDialog dialog(owner, title, QString::fromStdString(folder), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // a file to save may be a new one
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!initial.empty())
+        dialog.selectFile(QString::fromStdString(initial));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    chosen = dialog.selectedFiles().front();
+    return true;
+}
+
+std::string FolderOf(const QString& file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).absolutePath()).toStdString() + "/";
+}
+
+std::string ImportFolder()
+{
+    std::string folder = CKvMisc::S_GetImportFilePath();
+    if (folder.empty()) {
+        const std::string work =
+            CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+        folder = kvfs::NativePath(kvfs::JoinPath(work, "Report")) + "/";
+        CKvMisc::S_SetImportFilePath(folder);
+    }
+    return folder;
+}
+
+} // namespace kvgui
