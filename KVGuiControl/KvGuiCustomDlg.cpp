@@ -6,6 +6,7 @@
 #include "InputValidationEdit.h"
 #include "KvGuiProjCtrl.h"
 #include "KvGuiSizingDlg.h"
+#include "KvSettingsManager.h"
 #include "KvUtilGeo.h"
 #include "KvUtilLLdrv.h"
 #include "kvmsgbox.h"
@@ -604,6 +605,14 @@ void CKvGuiCustomDlg::OnScaleRadio()
 
 void CKvGuiCustomDlg::OnOK()
 {
+    // The name becomes the map's folder: an empty or unusable one keeps the
+    // dialog open on the name box.
+    const std::string name = GetDlgItemText(IDC_NAME);
+    if (!CKvSettingsManager::IsValidMapName(name)) {
+        KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
+        GetDlgItem(IDC_NAME)->setFocus();
+        return;
+    }
     if (!UpdateBoundsScale())
         return;
     m_Bounds.SetFeet(IsDlgButtonChecked(IDC_FEET));
