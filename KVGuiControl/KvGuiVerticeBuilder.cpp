@@ -926,6 +926,7 @@ void CKvGuiVerticeBuilder::OnButtonLoadFile()
         return;
     CKvMisc::S_SetImportFilePath(kvgui::FolderOf(file));
     std::string bytes;
+    // A file that cannot be read is reported; the list stays as it was.
     if (!kvfs::ReadFile(file.toStdString(), bytes)) {
         ShowMessage("Can't open the file " + file.toStdString());
         return;
