@@ -199,7 +199,7 @@ TEST(QuickBuilderChecks, OneMarginRangeAndAMapNameThatCanBeUsed)
         boxes.Clear();
         auto* percent = d.Item<QComboBox>(CKvGuiQuickOffBldDlg::IDC_PERCENT);
         auto* name = d.GetDlgItem(CKvGuiQuickOffBldDlg::IDC_MAP_NAME);
-        d.activateWindow();
+        QApplication::setActiveWindow(&d);
         // A margin of 500 percent is accepted by the box as by the recompute:
         // no message on typing it nor on leaving the box.
         percent->setFocus();

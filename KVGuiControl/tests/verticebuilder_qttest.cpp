@@ -395,4 +395,38 @@ TEST(VerticesBuilder, EnterWalksThroughTheXYEditsAndAdds)
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please enter a number."});
 }
 
+TEST(VerticesBuilder, LeavingTheDegreeBoxesFollowsTheFormatAndAdds)
+{
+    kvui::MessageCapture boxes;
+    Builder dlg;
+    std::vector<std::string> texts;
+    std::string latitude;
+    bool degDegChecked = false, dmsChecked = true, minutesEnabled = true;
+    dlgtest::Run<Builder>(dlg, [&](Builder& d) {
+        QApplication::setActiveWindow(&d);
+        Press(d, VB::IDC_LL_MODE);
+        // In decimal format a whole latitude becomes "29.00" on leaving its
+        // box and the list goes over to DMS while "Deg.Deg" stays checked.
+        d.GetDlgItem(VB::IDC_LAT_DEG)->setFocus();
+        d.SetDlgItemText(VB::IDC_LAT_DEG, "29");
+        d.GetDlgItem(VB::IDC_LON_DEG)->setFocus();
+        QCoreApplication::processEvents();
+        latitude = d.GetDlgItemText(VB::IDC_LAT_DEG);
+        degDegChecked = d.IsDlgButtonChecked(VB::IDC_DEGDEG);
+        dmsChecked = d.IsDlgButtonChecked(VB::IDC_DMS);
+        minutesEnabled = d.GetDlgItem(VB::IDC_LAT_MIN)->isEnabled();
+        // Enter in the longitude degrees adds the vertex.
+        d.SetDlgItemText(VB::IDC_LON_DEG, "-90.5");
+        d.OnOK();
+        texts = ListTexts(d);
+        d.EndDialog(kvui::IDCANCEL);
+    });
+    EXPECT_EQ(latitude, "29.00");
+    EXPECT_TRUE(degDegChecked);
+    EXPECT_FALSE(dmsChecked);
+    EXPECT_TRUE(minutesEnabled); // the list went over to degrees, minutes and seconds
+    EXPECT_EQ(texts, std::vector<std::string>{"29.000000 ,   -90.500000"});
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 } // namespace
