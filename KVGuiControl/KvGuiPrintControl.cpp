@@ -448,10 +448,12 @@ bool CKvGuiPrintControl::OnInitDialog()
 
 void CKvGuiPrintControl::OnOK()
 {
-    // A scale that is no positive number gives the map no size: refused.
-    if (m_nMapScale <= 0 || m_nPrintScale <= 0) {
-        KvShowMessage(m_nMapScale <= 0 ? "Unknown map scale" : "Unknown print scale", "", KV_MB_OK);
-        GetDlgItem(m_nMapScale <= 0 ? IDC_MAP_SCALE : IDC_PRINT_SCALE)->setFocus();
+    // A print scale that is no positive number gives the print no size:
+    // refused.  The map scale only shows the map's size (empty at 0); a map
+    // too small for any listed map scale still prints at its print scale.
+    if (m_nPrintScale <= 0) {
+        KvShowMessage("Unknown print scale", "", KV_MB_OK);
+        GetDlgItem(IDC_PRINT_SCALE)->setFocus();
         return;
     }
     m_bLandscape = IsDlgButtonChecked(IDC_MAP_LANDSCAPE);

@@ -372,7 +372,7 @@ TEST(ScaleZero, GivesEmptySizesAndIsRefused)
         print.SetScale(8000);
         std::vector<std::string> sizes;
         bool open = false;
-        dlgtest::Run<CKvGuiPrintControl>(print, [&](CKvGuiPrintControl& d) {
+        EXPECT_EQ(dlgtest::Run<CKvGuiPrintControl>(print, [&](CKvGuiPrintControl& d) {
             boxes.Clear();
             d.Item<QComboBox>(CKvGuiPrintControl::IDC_MAP_SCALE)->setEditText("0");
             d.Item<QComboBox>(CKvGuiPrintControl::IDC_PRINT_SCALE)->setEditText("0");
@@ -380,11 +380,16 @@ TEST(ScaleZero, GivesEmptySizesAndIsRefused)
                      d.GetDlgItemText(CKvGuiPrintControl::IDC_PRINT_WIDTH)};
             d.SendCommand(IDOK);
             open = d.isVisible();
-            d.EndDialog(IDCANCEL);
-        });
-        EXPECT_EQ(sizes, (std::vector<std::string>{"", ""}));
+            // A map scale of 0 alone does not keep the print from going on.
+            d.Item<QComboBox>(CKvGuiPrintControl::IDC_PRINT_SCALE)->setEditText("16000");
+            sizes.push_back(d.GetDlgItemText(CKvGuiPrintControl::IDC_PRINT_WIDTH));
+            d.SendCommand(IDOK);
+        }),
+                  IDOK);
+        EXPECT_EQ(sizes, (std::vector<std::string>{"", "", "3.75"}));
         EXPECT_TRUE(open);
-        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unknown map scale"});
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unknown print scale"});
+        EXPECT_EQ(print.GetScale(), 16000);
     }
 }
 
