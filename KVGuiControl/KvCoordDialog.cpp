@@ -5,6 +5,7 @@
 
 #include "KvGuiDMSCtrl.h"
 #include "KvGuiProjCtrl.h"
+#include "KvCoordTools_p.h"
 #include "KvUtilLLdrv.h"
 
 #include <QComboBox>
@@ -13,22 +14,12 @@
 #include <cstdio>
 
 using namespace kvui;
+using kvgui::AddDmsGroup;
+using kvgui::FillSorted;
 
 namespace {
 
 constexpr double kFeetPerMetre = 0.3048; // metres a foot
-
-// Feet to the unit of the text.
-double UnitFactor(const std::string& unit)
-{
-    if (unit == "meter")
-        return 0.3048;
-    if (unit == "mile")
-        return 0.000189394;
-    if (unit == "km")
-        return 0.0003048;
-    return 1.0;
-}
 
 std::string Fixed2(double v)
 {
@@ -45,28 +36,6 @@ std::string Box(double v)
 int UnitArg(const std::string& mapUnit)
 {
     return mapUnit == "feet" ? 0 : 1;
-}
-
-void AddDmsGroup(std::vector<Control>& c, int x, int y, const int ids[9])
-{
-    for (int k = 0; k < 3; ++k) {
-        c.push_back({ids[3 * k], Kind::Edit, "", x + k * 44, y, 26, 12, 0});
-        c.push_back({ids[3 * k + 1], Kind::UpDown, "", x + 26 + k * 44, y, 8, 12, 0});
-        c.push_back({ids[3 * k + 2], Kind::Static, k == 0 ? "D" : k == 1 ? "M" : "S", x + 36 + k * 44, y + 2, 8, 8, 0});
-    }
-}
-
-// Fills a sorted combo and selects entry 0.
-void FillSorted(KvDialog* dialog, int id, std::initializer_list<const char*> texts)
-{
-    auto* combo = dialog->Item<QComboBox>(id);
-    combo->clear();
-    QStringList list;
-    for (const char* t : texts)
-        list << t;
-    list.sort();
-    combo->addItems(list);
-    combo->setCurrentIndex(0);
 }
 
 // The projection, unit and format rows at the top of both dialogs.
@@ -215,7 +184,7 @@ void CKvCoordDialog::ShowLatLon()
 void CKvCoordDialog::ShowUnits()
 {
     const std::string unit = Item<QComboBox>(IDC_UNIT)->currentText().toStdString();
-    double factor = UnitFactor(unit);
+    double factor = kvgui::FeetToUnit(unit);
     if (m_strMapUnit == "meter")
         factor /= kFeetPerMetre;
     SetDlgItemText(IDC_X, Box(m_dX * factor));
@@ -434,7 +403,7 @@ void CKvDistanceDialog::ShowLatLon()
 
 void CKvDistanceDialog::ShowLengths()
 {
-    double factor = UnitFactor(Item<QComboBox>(IDC_UNIT)->currentText().toStdString());
+    double factor = kvgui::FeetToUnit(Item<QComboBox>(IDC_UNIT)->currentText().toStdString());
     if (m_strMapUnit == "meter")
         factor /= kFeetPerMetre;
     const bool end = m_dEndX != 0.0;
@@ -450,12 +419,14 @@ void CKvDistanceDialog::ShowLengths()
 
 std::string CKvDistanceDialog::FormatToDMS(double degrees)
 {
-    const double a = std::fabs(degrees);
-    const int d = static_cast<int>(a);
-    const int m = static_cast<int>((a - d) * 60.0);
-    const double s = ((a - d) * 60.0 - m) * 60.0;
+    // The seconds are rounded to the shown two decimals before the text is
+    // made, carrying 60 seconds into the minutes and 60 minutes into the
+    // degrees, so that no "60.00" appears; the degree sign is UTF-8.
+    int d = 0, m = 0;
+    double s = 0.0;
+    CKvUtilLLdrv::GetDegMinSec(std::fabs(degrees), d, m, s);
     char text[64];
-    std::snprintf(text, sizeof text, "%s%02d\xB0%02d'%05.2f\"", degrees < 0 ? "-" : "", d, m, s);
+    std::snprintf(text, sizeof text, "%s%02d\u00B0%02d'%05.2f\"", degrees < 0 ? "-" : "", d, m, s);
     return text;
 }
 

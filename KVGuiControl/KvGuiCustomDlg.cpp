@@ -6,6 +6,7 @@
 #include "InputValidationEdit.h"
 #include "KvGuiProjCtrl.h"
 #include "KvGuiSizingDlg.h"
+#include "KvSettingsManager.h"
 #include "KvUtilGeo.h"
 #include "KvUtilLLdrv.h"
 #include "kvmsgbox.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 
 #include <ctime>
+#include <functional>
 #include <cstdio>
 #include <sstream>
 
@@ -32,6 +34,21 @@ const int kUpperLon[3] = {1244, 1245, 1246};
 const int kOriginLabels[] = {1311, 1313, 1302, 1303, 1304, 1305, 1306, 1307};
 const int kUpperLabels[] = {1312, 1314, 1308, 1309, 1310, 1299, 1300, 1301};
 const int kXYLabels[] = {1295, 1296, 1298, 1297};
+
+// A drop-down list that tells its dialog before the list opens.
+class DropDownCombo : public QComboBox
+{
+public:
+    explicit DropDownCombo(std::function<void()> beforeOpen) : m_beforeOpen(std::move(beforeOpen)) {}
+    void showPopup() override
+    {
+        m_beforeOpen();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_beforeOpen;
+};
 
 std::string Fixed2(double v)
 {
@@ -126,6 +143,7 @@ CKvGuiCustomDlg::CKvGuiCustomDlg(QWidget* parent)
     OnCommand(IDC_ORIGIN_LL, [this] { OnLatLonOrig(); });
     Connect(IDC_SIZES, Notify::SelChange, [this] { OnSelchangeComboLatLon(); });
     OnCommand(IDC_SIZING, [this] { OnScaleRadio(); });
+    Place(IDC_PROJECTION, new DropDownCombo([this] { OnDropdownPrimprojCombo(); }));
     Connect(IDC_PROJECTION, Notify::SelChange, [this] { OnSelchangePrimprojCombo(); });
     OnCommand(IDC_FEET, [this] { OnRadioUnit(); });
     OnCommand(IDC_METERS, [this] { OnRadioUnit(); });
@@ -490,6 +508,22 @@ void CKvGuiCustomDlg::OnSelchangePrimprojCombo()
     m_Bounds.SetPrimeProj(m_nProjection);
 }
 
+void CKvGuiCustomDlg::OnDropdownPrimprojCombo()
+{
+    auto* combo = Item<QComboBox>(IDC_PROJECTION);
+    if (!combo || combo->count() <= CKvGuiProjCtrl::EXTRA_INDEX)
+        return;
+    // The list opens without the extra entry of another code; the box keeps
+    // showing its text until the user chooses.
+    const bool extraShown = combo->currentIndex() == CKvGuiProjCtrl::EXTRA_INDEX;
+    const QString text = combo->currentText();
+    combo->removeItem(CKvGuiProjCtrl::EXTRA_INDEX);
+    if (extraShown) {
+        combo->setPlaceholderText(text);
+        combo->setCurrentIndex(-1);
+    }
+}
+
 void CKvGuiCustomDlg::OnRadioUnit()
 {
     m_Bounds.SetFeet(IsDlgButtonChecked(IDC_FEET));
@@ -502,6 +536,7 @@ void CKvGuiCustomDlg::OnRadioUnit()
 
 bool CKvGuiCustomDlg::UpdateBoundsScale()
 {
+    const CKvMapBounds before = m_Bounds;
     if (IsDlgButtonChecked(IDC_ORIGIN_XY)) {
         if (!IsValidXY()) {
             KvShowMessage("Invalid values", "", KV_MB_OK);
@@ -521,6 +556,17 @@ bool CKvGuiCustomDlg::UpdateBoundsScale()
         else
             UpdateUR();
         m_Bounds.PopulateXY();
+    }
+    // The upper-right corner must lie above and right of the origin, and
+    // both corners on the globe; otherwise the bounds stay as they were.
+    const bool ordered = m_Bounds.GetXMax() > m_Bounds.GetXMin() && m_Bounds.GetYMax() > m_Bounds.GetYMin() &&
+                         m_Bounds.GetLatMax() > m_Bounds.GetLatMin() && m_Bounds.GetLonMax() > m_Bounds.GetLonMin();
+    const bool onGlobe = m_Bounds.GetLatMin() >= -90.0 && m_Bounds.GetLatMax() <= 90.0 &&
+                         m_Bounds.GetLonMin() >= -180.0 && m_Bounds.GetLonMax() <= 180.0;
+    if (!ordered || !onGlobe) {
+        m_Bounds = before;
+        KvShowMessage("Invalid values", "", KV_MB_OK);
+        return false;
     }
     if (m_bScaleChosen)
         return true;
@@ -559,6 +605,14 @@ void CKvGuiCustomDlg::OnScaleRadio()
 
 void CKvGuiCustomDlg::OnOK()
 {
+    // The name becomes the map's folder: an empty or unusable one keeps the
+    // dialog open on the name box.
+    const std::string name = GetDlgItemText(IDC_NAME);
+    if (!CKvSettingsManager::IsValidMapName(name)) {
+        KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
+        GetDlgItem(IDC_NAME)->setFocus();
+        return;
+    }
     if (!UpdateBoundsScale())
         return;
     m_Bounds.SetFeet(IsDlgButtonChecked(IDC_FEET));

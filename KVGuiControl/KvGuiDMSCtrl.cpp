@@ -3,8 +3,10 @@
 
 #include "KvUtilLLdrv.h"
 #include "NumEdit.h"
+#include "kvmsgbox.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -74,8 +76,23 @@ void CKvGuiDMSCtrl::Initialize(kvui::KvDialog* dialog, int degreeEdit, int degre
             dialog->Item<CNumSpinCtrl>(degreeSpin)->SetPos(m_nDegrees);
             dialog->Item<CNumSpinCtrl>(minuteSpin)->SetPos(m_nMinutes);
             dialog->Item<CNumSpinCtrl>(secondSpin)->SetPos(m_dSeconds);
+            KeepNegativeZero(value);
         }
     }
+}
+
+void CKvGuiDMSCtrl::KeepNegativeZero(double value)
+{
+    // A value between -1 and 0 has no sign in its whole degrees: the degree
+    // box shows "-0" so that the value reads back negative.
+    if (value < 0.0 && m_nDegrees == 0 && m_pDialog)
+        m_pDialog->SetDlgItemText(m_nDegreeEdit, "-0");
+}
+
+bool kvgui::IsNegativeText(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    return first != std::string::npos && text[first] == '-';
 }
 
 void CKvGuiDMSCtrl::SetCtrl(int, int, int degreeLabel, int, int, int minuteLabel, int, int, int secondLabel)
@@ -157,6 +174,7 @@ bool CKvGuiDMSCtrl::SetDMS(double degrees)
     m_pDialog->SetDlgItemText(m_nDegreeEdit, std::to_string(m_nDegrees));
     m_pDialog->SetDlgItemText(m_nMinuteEdit, std::to_string(m_nMinutes));
     m_pDialog->SetDlgItemText(m_nSecondEdit, Fixed(m_dSeconds, 2));
+    KeepNegativeZero(m_dValue);
     return true;
 }
 
@@ -179,6 +197,8 @@ double CKvGuiDMSCtrl::GetDMS()
     const int minutes = m.empty() ? 0 : static_cast<int>(m_pDialog->Item<CNumSpinCtrl>(m_nMinuteSpin)->GetPos());
     const double seconds = s.empty() ? 0.0 : m_pDialog->Item<CNumSpinCtrl>(m_nSecondSpin)->GetPos();
     CKvUtilLLdrv::GetDegDeg(m_dValue, degrees, minutes, seconds);
+    if (degrees == 0 && kvgui::IsNegativeText(d))
+        m_dValue = -m_dValue;
     return m_dValue;
 }
 
@@ -209,4 +229,88 @@ void CKvGuiDMSCtrl::SetDMSReadOnly(bool readOnly)
             edit->setReadOnly(readOnly);
     for (int id : {m_nDegreeSpin, m_nMinuteSpin, m_nSecondSpin})
         m_pDialog->EnableItem(id, !readOnly);
+}
+
+// ---------------------------------------------------------------------------
+// The range dialog
+
+using namespace kvui;
+
+const DialogResource& CKvGuiDMSDlg::Resource()
+{
+    static const DialogResource r{
+        IDD, "DMS Dialog", "MS Sans Serif", 8, 200, 112, st::ModalFrame | st::SysMenu,
+        {
+            {IDC_MAX_LABEL, Kind::Static, "Maximum", 7, 8, 60, 8, 0},
+            {23096, Kind::Static, "Degrees", 50, 20, 40, 8, 0},
+            {23097, Kind::Static, "Minutes", 96, 20, 40, 8, 0},
+            {23098, Kind::Static, "Seconds", 142, 20, 40, 8, 0},
+            {IDC_MAX_DEG, Kind::Edit, "", 50, 30, 34, 12, st::Border},
+            {IDC_MAX_DEG_SPIN, Kind::UpDown, "", 84, 30, 8, 12, 0},
+            {IDC_MAX_MIN, Kind::Edit, "", 96, 30, 34, 12, st::Border},
+            {IDC_MAX_MIN_SPIN, Kind::UpDown, "", 130, 30, 8, 12, 0},
+            {IDC_MAX_SEC, Kind::Edit, "", 142, 30, 40, 12, st::Border},
+            {IDC_MAX_SEC_SPIN, Kind::UpDown, "", 182, 30, 8, 12, 0},
+            {IDC_MIN_LABEL, Kind::Static, "Minimum", 7, 50, 60, 8, 0},
+            {23106, Kind::Static, "Degrees", 50, 62, 40, 8, 0},
+            {23107, Kind::Static, "Minutes", 96, 62, 40, 8, 0},
+            {23108, Kind::Static, "Seconds", 142, 62, 40, 8, 0},
+            {IDC_MIN_DEG, Kind::Edit, "", 50, 72, 34, 12, st::Border},
+            {IDC_MIN_DEG_SPIN, Kind::UpDown, "", 84, 72, 8, 12, 0},
+            {IDC_MIN_MIN, Kind::Edit, "", 96, 72, 34, 12, st::Border},
+            {IDC_MIN_MIN_SPIN, Kind::UpDown, "", 130, 72, 8, 12, 0},
+            {IDC_MIN_SEC, Kind::Edit, "", 142, 72, 40, 12, st::Border},
+            {IDC_MIN_SEC_SPIN, Kind::UpDown, "", 182, 72, 8, 12, 0},
+            {IDOK, Kind::Button, "OK", 86, 92, 50, 14, st::Default},
+            {IDCANCEL, Kind::Button, "Cancel", 142, 92, 50, 14, 0},
+        }};
+    return r;
+}
+
+CKvGuiDMSDlg::CKvGuiDMSDlg(const std::string& maximum, const std::string& minimum, bool latitude, QWidget* parent)
+    : KvDialog(Resource(), parent), m_strMax(maximum), m_strMin(minimum), m_bLatitude(latitude)
+{
+}
+
+CKvGuiDMSDlg::~CKvGuiDMSDlg()
+{
+    delete m_pMax;
+    delete m_pMin;
+}
+
+bool CKvGuiDMSDlg::OnInitDialog()
+{
+    m_pMax = new CKvGuiDMSCtrl();
+    if (!m_strMax.empty())
+        m_dMax = std::atof(m_strMax.c_str());
+    m_pMax->Initialize(this, IDC_MAX_DEG, IDC_MAX_DEG_SPIN, IDC_MAX_MIN, IDC_MAX_MIN_SPIN, IDC_MAX_SEC,
+                       IDC_MAX_SEC_SPIN, m_dMax, m_bLatitude);
+    m_pMin = new CKvGuiDMSCtrl();
+    if (!m_strMin.empty())
+        m_dMin = std::atof(m_strMin.c_str());
+    m_pMin->Initialize(this, IDC_MIN_DEG, IDC_MIN_DEG_SPIN, IDC_MIN_MIN, IDC_MIN_MIN_SPIN, IDC_MIN_SEC,
+                       IDC_MIN_SEC_SPIN, m_dMin, m_bLatitude);
+    SetDlgItemText(IDC_MAX_LABEL, m_bLatitude ? "Maximum Lat" : "Maximum Lon");
+    SetDlgItemText(IDC_MIN_LABEL, m_bLatitude ? "Minimum Lat" : "Minimum Lon");
+    m_pMax->SetDMS(m_dMax);
+    m_pMin->SetDMS(m_dMin);
+    return true;
+}
+
+void CKvGuiDMSDlg::OnOK()
+{
+    auto filled = [this](int d, int m, int s) {
+        return !GetDlgItemText(d).empty() || !GetDlgItemText(m).empty() || !GetDlgItemText(s).empty();
+    };
+    const bool maxGiven = filled(IDC_MAX_DEG, IDC_MAX_MIN, IDC_MAX_SEC);
+    const bool minGiven = filled(IDC_MIN_DEG, IDC_MIN_MIN, IDC_MIN_SEC);
+    const double maximum = maxGiven ? m_pMax->GetDMS() : CKvGuiDMSCtrl::NO_VALUE;
+    const double minimum = minGiven ? m_pMin->GetDMS() : CKvGuiDMSCtrl::NO_VALUE;
+    if (maxGiven && minGiven && maximum < minimum) {
+        KvShowMessage("Invalid!! Max < Min!\n Please re-enter!", "", KV_MB_OK);
+        return;
+    }
+    m_dMax = maximum;
+    m_dMin = minimum;
+    EndDialog(IDOK);
 }

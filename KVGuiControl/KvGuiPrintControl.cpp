@@ -214,6 +214,14 @@ void CKvGuiPrintControl::SetMapSize()
 
 void CKvGuiPrintControl::RefreshMapWidthHeight()
 {
+    if (m_nMapScale <= 0) {
+        // No map scale, no size on paper: the boxes stay empty.
+        m_fMapWidth = m_fMapHeight = 0.0f;
+        SetOrientation();
+        SetDlgItemText(IDC_MAP_WIDTH, "");
+        SetDlgItemText(IDC_MAP_HEIGHT, "");
+        return;
+    }
     m_fMapWidth = static_cast<float>((m_Bounds.m_dMaxX - m_Bounds.m_dMinX) / m_nMapScale);
     m_fMapHeight = static_cast<float>((m_Bounds.m_dMaxY - m_Bounds.m_dMinY) / m_nMapScale);
     if (m_nUnit == 1) {
@@ -286,21 +294,36 @@ void CKvGuiPrintControl::SetPrintPageSize(float width, float height)
 
 void CKvGuiPrintControl::RefreshPrintWidthHeight()
 {
-    if (m_nUnit == 0 && m_nPrintScale != 0)
-        SetPrintPageSize(static_cast<float>((m_Bounds.m_dMaxX - m_Bounds.m_dMinX) / m_nPrintScale),
-                         static_cast<float>((m_Bounds.m_dMaxY - m_Bounds.m_dMinY) / m_nPrintScale));
+    if (m_nPrintScale <= 0) {
+        m_fPrintedWidth = m_fPrintedHeight = 0.0f;
+        SetDlgItemText(IDC_PRINT_WIDTH, "");
+        SetDlgItemText(IDC_PRINT_HEIGHT, "");
+        return;
+    }
+    double w = 0.0, h = 0.0;
+    ExtentOnPaperUnits(w, h);
+    SetPrintPageSize(static_cast<float>(w / m_nPrintScale), static_cast<float>(h / m_nPrintScale));
+}
+
+void CKvGuiPrintControl::ExtentOnPaperUnits(double& width, double& height) const
+{
+    width = m_Bounds.m_dMaxX - m_Bounds.m_dMinX;
+    height = m_Bounds.m_dMaxY - m_Bounds.m_dMinY;
+    // A metre map's print scale is 1 : N like its list, so its extent is
+    // taken in inches (N inches of ground per inch of paper); a feet map's
+    // scale stays 1 inch = N feet.
+    if (m_nUnit == 1) {
+        width *= 12 * kFeetPerMetre;
+        height *= 12 * kFeetPerMetre;
+    }
 }
 
 void CKvGuiPrintControl::SetScaleToFit(float)
 {
     if (m_bInitialised)
         PopulatePrintingScale();
-    double w = m_Bounds.m_dMaxX - m_Bounds.m_dMinX;
-    double h = m_Bounds.m_dMaxY - m_Bounds.m_dMinY;
-    if (m_nUnit == 1) {
-        w *= kFeetPerMetre;
-        h *= kFeetPerMetre;
-    }
+    double w = 0.0, h = 0.0;
+    ExtentOnPaperUnits(w, h);
     double a = m_fPrintBoundWidth - m_fMargin;
     double b = m_fPrintBoundHeight - m_fMargin;
     if (m_bPrintLandscape != m_bPrinterLandscape)
@@ -425,6 +448,14 @@ bool CKvGuiPrintControl::OnInitDialog()
 
 void CKvGuiPrintControl::OnOK()
 {
+    // A print scale that is no positive number gives the print no size:
+    // refused.  The map scale only shows the map's size (empty at 0); a map
+    // too small for any listed map scale still prints at its print scale.
+    if (m_nPrintScale <= 0) {
+        KvShowMessage("Unknown print scale", "", KV_MB_OK);
+        GetDlgItem(IDC_PRINT_SCALE)->setFocus();
+        return;
+    }
     m_bLandscape = IsDlgButtonChecked(IDC_MAP_LANDSCAPE);
     m_bTTFont = IsDlgButtonChecked(IDC_TRUETYPE);
     m_bColor = IsDlgButtonChecked(IDC_COLOR);

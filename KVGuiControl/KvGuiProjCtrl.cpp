@@ -18,7 +18,6 @@ bool CKvGuiProjCtrl::m_bMapDescHasData = false;
 
 namespace {
 
-int s_nInitialProjection = CKvGuiProjCtrl::NO_PROJECTION;
 CKvGuiProjCtrl::ChooserHook s_chooserHook = nullptr;
 
 struct Builtin
@@ -108,7 +107,7 @@ void CKvGuiProjCtrl::Initialize(kvui::KvDialog* dialog, int comboId, int project
     m_pParent = dialog;
     m_nComboId = comboId;
     m_nProjection = projection;
-    s_nInitialProjection = projection;
+    m_nInitialProjection = projection;
     m_nUTMZone = utmZone;
     m_bRectSpec = rectSpec;
     m_dRectSpecLat = rectLat;
@@ -180,7 +179,7 @@ void CKvGuiProjCtrl::GetMoreProjection()
                   chooser.GetRectSpecLon()};
     }
     if (!accepted) {
-        m_nProjection = m_nExtraProjection = s_nInitialProjection;
+        m_nProjection = m_nExtraProjection = m_nInitialProjection;
         return;
     }
     const int code = answer.projection;
@@ -188,7 +187,7 @@ void CKvGuiProjCtrl::GetMoreProjection()
     if (code > 99 && code < 5000) {
         if (answer.utmZone == 99 && m_bXYBounded) {
             KvShowMessage("Invalid Entry!\n Straight Mercator is not valid for an XY-bounded map!\n", "", KV_MB_OK);
-            m_nProjection = m_nExtraProjection = s_nInitialProjection;
+            m_nProjection = m_nExtraProjection = m_nInitialProjection;
             return;
         }
         m_nUTMZone = answer.utmZone;

@@ -144,7 +144,7 @@ void CKvGuiProjSel::OnOK()
         CKvGuiUTMZoneDlg zone(this);
         zone.SetZone(m_bStraightMercator ? 99 : m_nOrigProjection - m_nProjection);
         zone.SetUserSpecified(m_bRectSpec);
-        zone.SetRectLatLon(static_cast<int>(m_dRectSpecLat), static_cast<int>(m_dRectSpecLon));
+        zone.SetRectLatLon(m_dRectSpecLat, m_dRectSpecLon);
         if (zone.DoModal() != IDOK) {
             EndDialog(IDCANCEL);
             return;
@@ -209,8 +209,10 @@ bool CKvGuiUTMZoneDlg::OnInitDialog()
     CheckDlgButton(IDC_CENTER, !m_bUserSpecified);
     if (!zone->SetValue(m_nZone) || zone->text().isEmpty())
         zone->setText("0");
-    lat->SetValue(m_nRectLat);
-    lon->SetValue(m_nRectLon);
+    lat->SetPrecision(6);
+    lon->SetPrecision(6);
+    lat->SetValue(m_dRectLat);
+    lon->SetValue(m_dRectLon);
     const bool straight = m_nZone == 99;
     zone->setReadOnly(straight);
     EnableItem(IDC_LAT, straight && m_bUserSpecified);
@@ -245,8 +247,8 @@ void CKvGuiUTMZoneDlg::OnOK()
     m_nZone = static_cast<int>(std::trunc(Item<CNumEdit>(IDC_ZONE)->GetValue()));
     m_bUserSpecified = !IsDlgButtonChecked(IDC_CENTER);
     if (m_bUserSpecified) {
-        m_nRectLat = static_cast<int>(std::trunc(Item<CNumEdit>(IDC_LAT)->GetValue()));
-        m_nRectLon = static_cast<int>(std::trunc(Item<CNumEdit>(IDC_LON)->GetValue()));
+        m_dRectLat = Item<CNumEdit>(IDC_LAT)->GetValue();
+        m_dRectLon = Item<CNumEdit>(IDC_LON)->GetValue();
     }
     EndDialog(IDOK);
 }

@@ -5,8 +5,10 @@
 #include "KvGuiQuickOffBldDlg.h"
 
 #include "KvDbUtil.h"
+#include "KvFocusOut_p.h"
 #include "KvGuiProjCtrl.h"
 #include "KvGuiSizingDlg.h"
+#include "KvSettingsManager.h"
 #include "KvUtilLLdrv.h"
 #include "kvmsgbox.h"
 
@@ -25,27 +27,7 @@ using namespace kvui;
 
 namespace {
 
-// Runs a handler when a control loses the keyboard focus.
-class FocusOut : public QObject
-{
-public:
-    FocusOut(QWidget* widget, std::function<void()> handler)
-        : QObject(widget), m_handler(std::move(handler))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_handler();
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
+using kvgui::FocusOut;
 
 const char* const kWidths[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50"};
 const char* const kPercents[] = {"0", "10", "15", "30", "50", "75", "100"};
@@ -201,8 +183,9 @@ void CKvGuiQuickOffBldDlg::CheckPercent()
 {
     const std::string text = GetComboSelValue(IDC_PERCENT);
     const int value = std::atoi(text.c_str());
-    if (value < 0 || value > 100) {
-        KvShowMessage("The percent is out of range (0-100).", "", KV_MB_OK);
+    // One range for the box and the recompute: a margin up to 1000 percent.
+    if (value < 0 || value > 1000) {
+        KvShowMessage("The percent is out of range (0-1000).", "", KV_MB_OK);
         GetDlgItem(IDC_PERCENT)->setFocus();
         return;
     }
@@ -406,6 +389,14 @@ bool CKvGuiQuickOffBldDlg::OnInitDialog()
 
 void CKvGuiQuickOffBldDlg::OnOK()
 {
+    // The name becomes the map's folder: an empty or unusable one keeps the
+    // dialog open on the name box.
+    if (GetDlgItem(IDC_MAP_NAME) && !GetDlgItem(IDC_MAP_NAME)->isHidden() &&
+        !CKvSettingsManager::IsValidMapName(GetDlgItemText(IDC_MAP_NAME))) {
+        KvShowMessage(CKvSettingsManager::InvalidMapNameText(GetDlgItemText(IDC_MAP_NAME)).c_str(), "", KV_MB_OK);
+        GetDlgItem(IDC_MAP_NAME)->setFocus();
+        return;
+    }
     m_Bounds.SetPickOneFlag(m_nPickOne != 0);
     m_Bounds.SetPickMultFlag(m_nPickMult != 0);
     m_Bounds.SetPickWinFlag(m_nPickWin != 0);

@@ -153,6 +153,13 @@ void CKvGuiSizingDlg::RefreshWidthHeight()
     const double height = SizeOnPaper(m_Bounds.m_dMaxY - m_Bounds.m_dMinY);
     Item<QLineEdit>(IDC_WIDTH)->setReadOnly(true);
     Item<QLineEdit>(IDC_HEIGHT)->setReadOnly(true);
+    if (m_nScale <= 0) {
+        // No scale, no size on paper: the boxes stay empty.
+        SetDlgItemText(IDC_WIDTH, "");
+        SetDlgItemText(IDC_HEIGHT, "");
+        m_fPageWidth = m_fPageHeight = 0.0f;
+        return;
+    }
     SetDlgItemText(IDC_WIDTH, General(width));
     SetDlgItemText(IDC_HEIGHT, General(height));
     m_fPageWidth = static_cast<float>(width);
@@ -163,6 +170,11 @@ void CKvGuiSizingDlg::ShowSizes(bool landscape)
 {
     const double a = SizeOnPaper(m_Bounds.m_dMaxX - m_Bounds.m_dMinX);
     const double b = SizeOnPaper(m_Bounds.m_dMaxY - m_Bounds.m_dMinY);
+    if (m_nScale <= 0) {
+        SetDlgItemText(IDC_WIDTH, "");
+        SetDlgItemText(IDC_HEIGHT, "");
+        return;
+    }
     SetDlgItemText(IDC_WIDTH, General(landscape ? std::max(a, b) : std::min(a, b)));
     SetDlgItemText(IDC_HEIGHT, General(landscape ? std::min(a, b) : std::max(a, b)));
 }
@@ -235,6 +247,12 @@ bool CKvGuiSizingDlg::OnInitDialog()
 
 void CKvGuiSizingDlg::OnOK()
 {
+    // A scale that is no positive number gives the map no size: refused.
+    if (m_nScale <= 0) {
+        KvShowMessage("Unknown map scale", "", KV_MB_OK);
+        GetDlgItem(IDC_SCALE)->setFocus();
+        return;
+    }
     m_bLandscape = IsDlgButtonChecked(IDC_LANDSCAPE);
     m_bTrueType = IsDlgButtonChecked(IDC_TRUETYPE);
     m_bColor = IsDlgButtonChecked(IDC_COLOR);

@@ -180,6 +180,30 @@ void CKvNewLineCtrlDlg::OnOK()
     EndDialog(IDOK);
 }
 
+void CKvNewLineCtrlDlg::Create(QWidget* parent)
+{
+    if (parent)
+        setParent(parent, windowFlags());
+    setModal(false);
+}
+
+void CKvNewLineCtrlDlg::MoveTo(QPoint topLeft)
+{
+    move(topLeft);
+    show();
+}
+
+void CKvNewLineCtrlDlg::Done()
+{
+    hide();
+}
+
+void CKvNewLineCtrlDlg::SetWaitMode(bool wait)
+{
+    m_Option.m_bWaitMode = wait;
+    EnableItem(IDOK, wait);
+}
+
 void CKvNewLineCtrlDlg::OnCancel()
 {
     m_nChanged = 0;

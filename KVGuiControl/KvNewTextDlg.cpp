@@ -6,6 +6,7 @@
 #include "kvcontrols.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QDoubleSpinBox>
 
 using namespace kvui;
@@ -97,8 +98,76 @@ void CKvNewTextDlg::LoadControls()
     SelectWord(Item<QComboBox>(IDC_HORZ_JUST), m_strHorzJust);
 }
 
+void CKvNewTextDlg::SetColor(KVColor color)
+{
+    if (m_bModeless)
+        m_pColorButton->SetColor(color);
+    m_eColor = color;
+}
+
+void CKvNewTextDlg::SetAngle(double degrees)
+{
+    if (m_bModeless)
+        m_pAngle->setValue(degrees);
+    m_dAngle = degrees;
+}
+
+void CKvNewTextDlg::SetHeight(float inches)
+{
+    if (m_bModeless)
+        m_pHeight->setValue(inches);
+    m_fHeight = inches;
+}
+
+void CKvNewTextDlg::SetWeight(unsigned char weight)
+{
+    if (m_bModeless)
+        m_pWeightButton->SetValue(weight);
+    m_ucWeight = weight;
+}
+
+void CKvNewTextDlg::Create(QWidget* parent)
+{
+    if (parent)
+        setParent(parent, windowFlags());
+    setModal(false);
+}
+
+void CKvNewTextDlg::SetMoveTo(QPoint topLeft)
+{
+    if (!m_bModeless)
+        return;
+    move(topLeft);
+    show();
+}
+
+void CKvNewTextDlg::SetUpdate()
+{
+    if (m_bModeless)
+        SetDlgItemText(IDC_TEXT, m_strContent);
+}
+
+void CKvNewTextDlg::Wait()
+{
+    if (!m_bModeless || !m_bWaitMode || !isVisible() || m_pWaitLoop)
+        return;
+    QEventLoop loop;
+    m_pWaitLoop = &loop;
+    loop.exec();
+    m_pWaitLoop = nullptr;
+}
+
+void CKvNewTextDlg::EndWait()
+{
+    // Only the loop of Wait ends, never the application's.
+    if (m_bModeless && m_bWaitMode && m_pWaitLoop)
+        m_pWaitLoop->quit();
+}
+
 void CKvNewTextDlg::OnOK()
 {
+    EndWait();
+    m_bWaitMode = false;
     m_bOk = true;
     m_eColor = m_pColorButton->GetColor();
     m_ucWeight = static_cast<unsigned char>(m_pWeightButton->GetValue());
@@ -112,6 +181,7 @@ void CKvNewTextDlg::OnOK()
 
 void CKvNewTextDlg::OnCancel()
 {
+    EndWait();
     m_bOk = false;
     EndDialog(IDCANCEL);
 }

@@ -183,6 +183,12 @@ bool CKvSettingsManager::IsValidMapName(const std::string& name)
         && name.find('\0') == std::string::npos;
 }
 
+std::string CKvSettingsManager::InvalidMapNameText(const std::string& name)
+{
+    return "The map name \"" + name +
+           "\" can't be used: a map name must not be empty and must not contain \\, / or \"..\".";
+}
+
 void CKvSettingsManager::ChangeMapName(const std::string& name)
 {
     SetMapName(name);

@@ -67,8 +67,7 @@ bool CKvSettingsManager::CheckMapName()
 {
     if (IsValidMapName(GetMapName()))
         return true;
-    KvSetShowMessage("The map name \"" + GetMapName()
-                     + "\" can't be used: a map name must not be empty and must not contain \\, / or \"..\".");
+    KvSetShowMessage(InvalidMapNameText(GetMapName()));
     return false;
 }
 

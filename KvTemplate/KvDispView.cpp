@@ -65,6 +65,7 @@ CKvDispView::CKvDispView(QWidget* parent)
 CKvDispView::~CKvDispView()
 {
     OnDestroy();
+    CloseConverters();
     delete m_pGL;
     m_pGL = nullptr;
     if (m_pMetaFile) {

@@ -176,7 +176,9 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter*, bool preview)
     CKvDispPoint lowerLeft, upperRight;
     GetMapBoundForPlot(lowerLeft, upperRight);
     m_pMetaFile->SetTrueTypeFont(m_bTrueType);
-    m_pMetaFile->SetScale(m_nPlotScale);
+    // The plot scale of a feet map is feet to the inch; a metre map's is
+    // 1 : N, that is N x 0.0254 metres to the inch.
+    m_pMetaFile->SetScale(bounds.GetFeet() ? m_nPlotScale : m_nPlotScale * 0.0254);
     m_pMetaFile->SetSkewAngle(skew);
     m_pMetaFile->SetBlackWhiteMode(m_bBlackWhite);
     m_pMetaFile->SetFontIndex(1);

@@ -1,8 +1,9 @@
 // The map view's tool read-outs: the coordinate and distance windows, made
-// on first use and fed with the clicked points, the two converters (not
-// part of this version) and the well-log page.
+// on first use and fed with the clicked points, the two converters (one
+// window each per view, made on first use) and the well-log page.
 #include "KvDispView.h"
 
+#include "KvConverterDialog.h"
 #include "KvCoordDialog.h"
 #include "KvDispDoc.h"
 #include "KvDispGLWidget.h"
@@ -60,13 +61,30 @@ void CKvDispView::OnToolCheckDist()
 
 void CKvDispView::OnToolConverter()
 {
-    KvShowMessage("The latitude/longitude and XY converter is not in this version.", "",
-                  KV_MB_OK | KV_MB_ICONINFORMATION);
+    if (!m_pConverterDlg)
+        m_pConverterDlg = new CKvConverterDialog(nullptr);
+    m_pConverterDlg->Create();
 }
 
 void CKvDispView::OnToolNadConvert()
 {
-    KvShowMessage("The NAD27/NAD83 converter is not in this version.", "", KV_MB_OK | KV_MB_ICONINFORMATION);
+    if (!m_pNadConvertDlg)
+        m_pNadConvertDlg = new CKvNadConvertDlg(nullptr);
+    m_pNadConvertDlg->Create();
+}
+
+void CKvDispView::CloseConverters()
+{
+    if (m_pConverterDlg) {
+        m_pConverterDlg->CloseDlg();
+        delete m_pConverterDlg;
+        m_pConverterDlg = nullptr;
+    }
+    if (m_pNadConvertDlg) {
+        m_pNadConvertDlg->CloseDlg();
+        delete m_pNadConvertDlg;
+        m_pNadConvertDlg = nullptr;
+    }
 }
 
 void CKvDispView::OnToolLogimages()

@@ -121,10 +121,7 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
     const std::string clean = CleanMapName(name);
     // The name becomes a folder of its own: it must be a plain map name.
     if (!CKvSettingsManager::IsValidMapName(clean)) {
-        KvShowMessage(("The map name \"" + name +
-                       "\" can't be used: a map name must not be empty and must not contain \\, / or \"..\".")
-                          .c_str(),
-                      "", KV_MB_OK);
+        KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
         return false;
     }
     const std::string work =

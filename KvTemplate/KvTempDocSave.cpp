@@ -74,10 +74,7 @@ void CKvTempDoc::SaveMap()
     // The name goes into file paths: a name the map-name check refuses is
     // not saved (the settings manager says why), and nothing is written.
     if (!CKvSettingsManager::IsValidMapName(name)) {
-        KvShowMessage(("The map name \"" + name +
-                       "\" can't be used: a map name must not be empty and must not contain \\, / or \"..\".")
-                          .c_str(),
-                      "", KV_MB_OK);
+        KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
         return;
     }
     const std::string mapFile = folder + name + ".map";

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+class CKvConverterDialog;
 class CKvCoordDialog;
 class CKvDispCustomExt;
 class CKvDispDoc;
@@ -43,6 +44,7 @@ class CKvDispPickedItem;
 class CKvDisplayContext;
 class CKvDisplayItem;
 class CKvDistanceDialog;
+class CKvNadConvertDlg;
 class CKvGLWidget;
 namespace kvtemplate {
 class ViewOverlay;
@@ -178,6 +180,10 @@ public:
     bool UpdateDistDlg(QPoint point, bool end);
     CKvCoordDialog* GetCoordDlg() const { return m_pCoordDlg; }
     CKvDistanceDialog* GetDistDlg() const { return m_pDistDlg; }
+    CKvConverterDialog* GetConverterDlg() const { return m_pConverterDlg; }
+    CKvNadConvertDlg* GetNadConvertDlg() const { return m_pNadConvertDlg; }
+    // Closes and deletes the two converter windows.
+    void CloseConverters();
     // The distance end points that every map view shares.
     static void S_GetDistancePoints(double& x1, double& y1, double& x2, double& y2);
 
@@ -272,6 +278,8 @@ protected:
     KVEventMode* m_pEventMode = &m_eEventMode;
     CKvCoordDialog* m_pCoordDlg = nullptr;      // made on first use
     CKvDistanceDialog* m_pDistDlg = nullptr;
+    CKvConverterDialog* m_pConverterDlg = nullptr; // made on first use, owned
+    CKvNadConvertDlg* m_pNadConvertDlg = nullptr;  // made on first use, owned
     bool m_bZoomIn = false;              // the next left-button action zooms
     bool m_bUnixStylePick = false;       // zoom rectangles by two clicks
     bool m_bEditMode = false;            // the drawing editor is open

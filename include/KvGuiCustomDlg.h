@@ -43,6 +43,7 @@ public:
     void OnOppcorRadio();
     void OnSelchangeComboLatLon();
     void OnSelchangePrimprojCombo();
+    void OnDropdownPrimprojCombo();
     void OnScaleRadio();
     void OnRadioUnit();
     bool UpdateBoundsScale();

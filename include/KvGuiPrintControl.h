@@ -81,6 +81,9 @@ protected:
 private:
     void SetPrintPageSize(float width, float height);
     void RefreshPrintWidthHeight();
+    // The extent in the ground units of one print-scale step: feet, or
+    // inches for a metre map (1 : N).
+    void ExtentOnPaperUnits(double& width, double& height) const;
     void OnPrintOrientation(bool landscape);
     void OnChangePrinter();
 

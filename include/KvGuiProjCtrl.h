@@ -57,6 +57,10 @@ public:
     QComboBox* m_pCombo = nullptr;
     kvui::KvDialog* m_pParent = nullptr;
     int m_nExtraProjection = NO_PROJECTION;
+    // The projection handed to Initialize: Cancel and a refused choice
+    // return to it.  Kept per control, so that pickers open side by side
+    // (converter, read-outs) do not revert to each other's projection.
+    int m_nInitialProjection = NO_PROJECTION;
 
     // Tests and hosts that know the chooser's answer in advance: the hook
     // stands in for the modal chooser (it gets the starting projection and
@@ -124,15 +128,16 @@ public:
 
     void SetZone(int zone) { m_nZone = zone; }
     void SetUserSpecified(bool on) { m_bUserSpecified = on; }
-    void SetRectLatLon(int latitude, int longitude)
+    // Decimal degrees: the rectifying point keeps its fraction.
+    void SetRectLatLon(double latitude, double longitude)
     {
-        m_nRectLat = latitude;
-        m_nRectLon = longitude;
+        m_dRectLat = latitude;
+        m_dRectLon = longitude;
     }
     int GetZone() const { return m_nZone; }
     bool GetUserSpecified() const { return m_bUserSpecified; }
-    int GetRectLat() const { return m_nRectLat; }
-    int GetRectLon() const { return m_nRectLon; }
+    double GetRectLat() const { return m_dRectLat; }
+    double GetRectLon() const { return m_dRectLon; }
 
 protected:
     bool OnInitDialog() override;
@@ -143,8 +148,8 @@ private:
     void OnRadio();
 
     int m_nZone = 0;
-    int m_nRectLat = 0;
-    int m_nRectLon = 0;
+    double m_dRectLat = 0.0;
+    double m_dRectLon = 0.0;
     bool m_bUserSpecified = false;
 };
 

@@ -12,6 +12,8 @@
 #include "KvDispTypes.h"
 #include "kvdialog.h"
 
+#include <QPoint>
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,15 @@ public:
     // A line that does not read keeps the values of the line before (0 at
     // first).
     int GetUserInputPts(std::vector<CKvDispPoint>& points, bool replace) const;
+
+    // Modeless use: Create, MoveTo shows the window at a point, Done hides
+    // it.  Wait mode (bit 0 of the option record) is also the enabled state
+    // of OK.
+    void Create(QWidget* parent);
+    void MoveTo(QPoint topLeft);
+    void Done();
+    void SetWaitMode(bool wait);
+    bool GetWaitMode() const { return m_Option.m_bWaitMode; }
 
 protected:
     bool OnInitDialog() override;

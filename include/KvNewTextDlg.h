@@ -9,9 +9,12 @@
 #include "KvDispTypes.h"
 #include "kvdialog.h"
 
+#include <QPoint>
+
 #include <string>
 
 class QDoubleSpinBox;
+class QEventLoop;
 
 namespace kvgui {
 class ColorPicker;
@@ -40,13 +43,15 @@ public:
 
     void SetContent(std::string text) { m_strContent = std::move(text); }
     std::string GetContent() const { return m_strContent; }
-    void SetColor(KVColor color) { m_eColor = color; }
+    // While the modeless state is on, the four setters also write into the
+    // dialog's controls.
+    void SetColor(KVColor color);
     KVColor GetColor() const { return m_eColor; }
-    void SetAngle(double degrees) { m_dAngle = degrees; }
+    void SetAngle(double degrees);
     double GetAngle() const { return m_dAngle; }
-    void SetHeight(float inches) { m_fHeight = inches; }
+    void SetHeight(float inches);
     float GetHeight() const { return m_fHeight; }
-    void SetWeight(unsigned char weight) { m_ucWeight = weight; }
+    void SetWeight(unsigned char weight);
     unsigned char GetWeight() const { return m_ucWeight; }
     void SetVertJust(std::string word) { m_strVertJust = std::move(word); }
     std::string GetVertJust() const { return m_strVertJust; }
@@ -57,6 +62,20 @@ public:
     // Hides the dialog when it runs modeless; a modal run is left alone.
     void SetDone();
 
+    // Modeless use: SetModeLessState(true), Create, then SetMoveTo shows the
+    // window at a point; SetUpdate writes the text into its box.
+    void SetModeLessState(bool modeless) { m_bModeless = modeless; }
+    bool GetModeLessState() const { return m_bModeless; }
+    void Create(QWidget* parent);
+    void SetMoveTo(QPoint topLeft);
+    void SetUpdate();
+    // Wait mode: Wait runs a local event loop that OK or Cancel ends (the
+    // application's own loop is never quit).
+    void SetWaitMode(bool wait) { m_bWaitMode = wait; }
+    bool GetWaitMode() const { return m_bWaitMode; }
+    // Returns at once unless modeless, shown and in wait mode.
+    void Wait();
+
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
@@ -65,12 +84,16 @@ protected:
 
 private:
     void LoadControls();
+    void EndWait();
 
     QDoubleSpinBox* m_pHeight;          // owned by the dialog's widget tree
     QDoubleSpinBox* m_pAngle;
     kvgui::ColorPicker* m_pColorButton;
     kvgui::NumberPicker* m_pWeightButton;
     bool m_bOk = false;
+    bool m_bWaitMode = false;
+    bool m_bModeless = false;
+    QEventLoop* m_pWaitLoop = nullptr; // while Wait runs
     std::string m_strContent = " ";
     KVColor m_eColor = 6;
     float m_fHeight = 0.05f;            // inches

@@ -102,6 +102,8 @@ public:
 
     // A map name is one folder name: not empty, no "\" or "/", no "..".
     static bool IsValidMapName(const std::string& name);
+    // The message that refuses `name` as a map name.
+    static std::string InvalidMapNameText(const std::string& name);
 
 private:
     bool ReadBounds();

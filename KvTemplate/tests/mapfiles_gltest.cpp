@@ -353,6 +353,26 @@ TEST_F(Printing, AnotherScaleAndLandscape)
     EXPECT_NEAR(words.at("MARKA1").yMin - words.at("MARKA3").yMin, 216.0, 1.0);
 }
 
+// A metre map's plot scale is 1 : N: at 1 : 400,000 the 48,000 metres
+// between the first two labels are 4.724 inches (340.2 points) on paper,
+// the 24,000 metres up to the third 2.362 inches (170.1 points).
+TEST_F(Printing, AMetreMapPrintsAtOneToN)
+{
+    CKvMapBounds& bounds = doc->GetBounds();
+    bounds.SetFeet(false);
+    bounds.SetScale(400000);
+    ASSERT_EQ(PrintAt(400000, false), 1);
+    EXPECT_EQ(view->GetPlotScale(), 400000);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
+    EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+    const auto words = Words(pdf);
+    ASSERT_TRUE(words.count("MARKA1") && words.count("MARKA2") && words.count("MARKA3")) << words.size();
+    EXPECT_NEAR(words.at("MARKA2").xMin - words.at("MARKA1").xMin, 48000 / 0.0254 / 400000 * 72, 1.0);
+    EXPECT_NEAR(words.at("MARKA1").yMin - words.at("MARKA3").yMin, 24000 / 0.0254 / 400000 * 72, 1.0);
+}
+
 TEST_F(Printing, CancellingThePlotSettingsPrintsNothing)
 {
     temptest::DialogScript cancel([](kvui::KvDialog& d) { d.EndDialog(kvui::IDCANCEL); }, CKvGuiPrintControl::IDD);
