@@ -5,9 +5,6 @@
 // overwrites, and surveys that fail leaving the tables as they were.
 #include "xudbmgr_fixture.h"
 
-#include "demo_database.h"
-#include "kvesql.h"
-#include "kvschema.h"
 #include "vendorsamples.h"
 
 #include <dlfcn.h>
@@ -372,15 +369,9 @@ TEST_F(MmsLoad, ASurveyOfOneToolCodeHasNoRunsAndNoSummary)
 // dataset the run read.  Dataset WIT has well tables but not the well.
 TEST_F(MmsLoad, EachPassReadsTheWellFromItsOwnInfoDataset)
 {
-    {
-        kvora::esql::Context ctx;
-        ctx.Connect("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
-        kvschema::Outcome outcome;
-        std::string error;
-        ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "WIT", {"wells"}, outcome, error)) << error;
-        ctx.Commit(true);
-    }
+    CreateDataset("WIT", {"wells"});
+    if (HasFatalFailure())
+        return;
     const std::vector<std::pair<std::string, std::string>> passes = {
         {"", "DIRA"}, {"WIT", "DIRB"}, {"", "DIRC"}};
     std::vector<std::string> a = Logon();

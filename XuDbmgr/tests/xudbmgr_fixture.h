@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xutest {
@@ -64,6 +65,9 @@ protected:
     // Runs a statement on the service's database files directly (SQLite),
     // for what the Oracle dialect has no words for (triggers).
     void Sqlite(const std::string& schemaFile, const std::string& sql);
+    // Dataset `name` of the logon user with the table families (every
+    // family when empty), committed.
+    void CreateDataset(const std::string& name, const std::vector<std::string_view>& families);
     // The well loader's log of `kind` ("error" or "unprocessed") for a
     // dataset, in the test's folder: its lines, each ended by a line end.
     std::string WellLog(const std::string& kind, const std::string& dataset);

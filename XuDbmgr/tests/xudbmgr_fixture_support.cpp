@@ -3,6 +3,8 @@
 #include "xudbmgr_fixture.h"
 
 #include "demo_database.h"
+#include "kvesql.h"
+#include "kvschema.h"
 #include "kvregistry.h"
 #include "ora_admin.h"
 #include "ora_cursor.h"
@@ -254,6 +256,20 @@ std::string DemoDatabase::WellLog(const std::string& kind, const std::string& da
     for (const std::string& line : FileLines(m_folder + "/" + kind + "_" + lower + "_wel.log"))
         text += line + "\n";
     return text;
+}
+
+void DemoDatabase::CreateDataset(const std::string& name, const std::vector<std::string_view>& families)
+{
+    {
+        kvora::esql::Context ctx;
+        ctx.Connect("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+        kvschema::Outcome outcome;
+        std::string error;
+        ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", name, families, outcome, error)) << error;
+        ctx.Commit(true);
+    }
+    m_session->Refresh();
 }
 
 void DemoDatabase::Sqlite(const std::string& schemaFile, const std::string& sql)
