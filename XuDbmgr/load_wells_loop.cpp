@@ -131,21 +131,6 @@ void LogReaderNotes(Pass& p, int status)
     }
 }
 
-// The text fields of a well, up to their NUL.
-bool HasControlBytes(const WellRecord& w)
-{
-    const std::string_view fields[] = {
-        w.apinum.View(),  w.surfext.View(),   w.surfscc.View(),  w.surftr.View(),    w.surfewtxt.View(),
-        w.surfnstxt.View(), w.bottext.View(), w.bottscc.View(),  w.botttr.View(),    w.bottewtxt.View(),
-        w.bottnstxt.View(), w.ocsnum.View(),  w.leasename.View(), w.type.View(),     w.wellnum.View(),
-        w.wellname.View(), w.coname.View(),   w.rigoper.View(),  w.rigname.View(),   w.fldname.View(),
-        w.source.View()};
-    for (std::string_view f : fields)
-        if (readers::FirstControlByte(f.substr(0, f.find('\0'))) != std::string_view::npos)
-            return true;
-    return false;
-}
-
 void LogBlankApi(Pass& p, const WellRecord& w)
 {
     xforc::Write(p.logUnit, kFormat55, w.apinum, w.surfscc, static_cast<int>(w.bottblk), w.bottext, w.coname, w.type,
@@ -514,11 +499,11 @@ LoopEnd LoadLoop(Pass& p)
             continue; // a record to skip
         ++p.recordsRead;
         WellRecord& w = welldata;
-        if (HasControlBytes(w)) {
+        if (const std::string why = readers::UnsoundWell(w); !why.empty()) {
             RejectRecord(p,
                          Api(w) + " | " + Text(w.coname.View()) + " | " + Text(w.wellnum.View()) + " | " +
                              Text(w.leasename.View()),
-                         "control bytes in its text fields");
+                         why);
             continue;
         }
         w.entdate = p.today;

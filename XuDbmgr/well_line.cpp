@@ -37,6 +37,45 @@ std::size_t FirstControlByte(std::string_view text)
     return std::string_view::npos;
 }
 
+std::string UnsoundWell(const WellRecord& w)
+{
+    struct Named
+    {
+        const char* name;
+        std::string_view text;
+        bool code;
+    };
+    const Named fields[] = {
+        {"API number", w.apinum.View(), true},        {"surface extension", w.surfext.View(), true},
+        {"surface area", w.surfscc.View(), true},     {"surface block text", w.surftr.View(), true},
+        {"surface offset direction", w.surfewtxt.View(), true},
+        {"surface offset direction", w.surfnstxt.View(), true},
+        {"bottom extension", w.bottext.View(), true}, {"bottom area", w.bottscc.View(), true},
+        {"bottom block text", w.botttr.View(), true}, {"bottom offset direction", w.bottewtxt.View(), true},
+        {"bottom offset direction", w.bottnstxt.View(), true},
+        {"lease number", w.ocsnum.View(), true},      {"lease type", w.leasetype.View(), true},
+        {"well type", w.type.View(), true},           {"well number", w.wellnum.View(), true},
+        {"depth unit", w.depthu.View(), true},        {"water depth unit", w.wdepthu.View(), true},
+        {"elevation unit", w.elevu.View(), true},     {"field type", w.fldtype.View(), true},
+        {"district", w.district.View(), true},        {"source", w.source.View(), true},
+        {"lease name", w.leasename.View(), false},    {"well name", w.wellname.View(), false},
+        {"operator name", w.coname.View(), false},    {"rig operator", w.rigoper.View(), false},
+        {"rig name", w.rigname.View(), false},        {"field name", w.fldname.View(), false},
+    };
+    bool control = false;
+    for (const Named& f : fields) {
+        const std::string_view text = f.text.substr(0, f.text.find('\0'));
+        control = control || FirstControlByte(text) != std::string_view::npos;
+        if (!f.code)
+            continue;
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) > 127)
+                return detail::Formatted("('byte ',i3,' in its ',a)", static_cast<int>(static_cast<unsigned char>(c)),
+                                         f.name);
+    }
+    return control ? std::string("control bytes in its text fields") : std::string();
+}
+
 std::string Unsound(std::string_view record, std::size_t needed, const char* what)
 {
     if (const std::size_t at = FirstControlByte(record); at != std::string_view::npos)
