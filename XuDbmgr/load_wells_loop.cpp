@@ -103,15 +103,9 @@ const char* FormatName(int format)
 
 // A record that is no record of the format: into the exception file as it
 // is (control bytes shown as "?"), a line in the error log, one error.
-void RejectRecord(Pass& p, std::string record, const std::string& reason)
+void RejectRecord(Pass& p, const std::string& record, const std::string& reason)
 {
-    for (char& c : record)
-        if (readers::FirstControlByte(std::string_view(&c, 1)) == 0)
-            c = '?';
-    xforc::Write(p.excUnit, kRule79);
-    xforc::Write(p.excUnit, "(a)", "This record was not loaded: " + reason);
-    xforc::Write(p.excUnit, kRule79);
-    xforc::Write(p.excUnit, "(a)", record);
+    readers::WriteUnprocessed(p.excUnit, record, reason);
     xforc::Write(p.logUnit, kNotLoaded, reason, p.excFile);
     ++p.counters.errors;
     ++p.recordsRejected;
@@ -500,10 +494,7 @@ LoopEnd LoadLoop(Pass& p)
         ++p.recordsRead;
         WellRecord& w = welldata;
         if (const std::string why = readers::UnsoundWell(w); !why.empty()) {
-            RejectRecord(p,
-                         Api(w) + " | " + Text(w.coname.View()) + " | " + Text(w.wellnum.View()) + " | " +
-                             Text(w.leasename.View()),
-                         why);
+            RejectRecord(p, readers::RefusedWellLine(w), why);
             continue;
         }
         w.entdate = p.today;

@@ -76,6 +76,36 @@ std::string UnsoundWell(const WellRecord& w)
     return control ? std::string("control bytes in its text fields") : std::string();
 }
 
+void WriteUnprocessed(int excUnit, std::string record, const std::string& reason)
+{
+    for (char& c : record)
+        if (FirstControlByte(std::string_view(&c, 1)) == 0)
+            c = '?';
+    const char* const rule = "(79('='))";
+    xforc::Write(excUnit, rule);
+    xforc::Write(excUnit, "(a)", "This record was not loaded: " + reason);
+    xforc::Write(excUnit, rule);
+    xforc::Write(excUnit, "(a)", record);
+}
+
+std::string RefusedWellLine(const WellRecord& w)
+{
+    return detail::Text(w.apinum.View()) + " | " + detail::Text(w.coname.View()) + " | " +
+           detail::Text(w.wellnum.View()) + " | " + detail::Text(w.leasename.View());
+}
+
+bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors)
+{
+    const std::string why = UnsoundWell(w);
+    if (why.empty())
+        return false;
+    WriteUnprocessed(excUnit, RefusedWellLine(w), why);
+    if (logUnit > 0)
+        xforc::Write(logUnit, "(' Record not loaded (',a,'): see the unprocessed log, API : ',a)", why, w.apinum);
+    ++errors;
+    return true;
+}
+
 std::string Unsound(std::string_view record, std::size_t needed, const char* what)
 {
     if (const std::size_t at = FirstControlByte(record); at != std::string_view::npos)

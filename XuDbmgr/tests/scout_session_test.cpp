@@ -376,6 +376,39 @@ TEST_F(ScoutLoad, MalformedWellsGiveTheirLinesAndWholeWells)
     EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WELL_HDR where well_id like '1000000001X0%'"), "1");
 }
 
+// A well whose status holds a byte above 127 (a damaged or Windows-1252
+// file) is refused whole into the unprocessed log, as one error.
+TEST_F(ScoutLoad, AHighByteInTheWellStatusRefusesTheWell)
+{
+    std::vector<std::string> lines = FileLines(DataFile("scout_week1.dat"));
+    std::string api;
+    for (std::string& l : lines) {
+        if (l.size() >= 192 && l.substr(45, 2) == "01") {
+            api = Cols(l, 169, 182);
+            l[188] = '\xC9';
+            break;
+        }
+    }
+    ASSERT_FALSE(api.empty());
+    const std::string file = m_folder + "/scout_high_byte.dat";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (const std::string& l : lines)
+            out << l << "\n";
+    }
+    const Session s = FirstLoad(file);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 149);
+    EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WEH_HDR where well_id = '" + api + "'"), "0");
+    const std::vector<std::string> exc = FileLines(m_folder + "/unprocessed_scoutcheck_wel.log");
+    int refused = 0;
+    for (const std::string& l : exc)
+        refused += l == "This record was not loaded: byte 201 in its well type";
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(Contains(Log(), " Record not loaded (byte 201 in its well type): see the unprocessed log, API : " +
+                                    api)) << Log();
+}
+
 } // namespace
 
 } // namespace xutest
