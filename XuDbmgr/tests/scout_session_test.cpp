@@ -380,22 +380,9 @@ TEST_F(ScoutLoad, MalformedWellsGiveTheirLinesAndWholeWells)
 // file) is refused whole into the unprocessed log, as one error.
 TEST_F(ScoutLoad, AHighByteInTheWellStatusRefusesTheWell)
 {
-    std::vector<std::string> lines = FileLines(DataFile("scout_week1.dat"));
-    std::string api;
-    for (std::string& l : lines) {
-        if (l.size() >= 192 && l.substr(45, 2) == "01") {
-            api = Cols(l, 169, 182);
-            l[188] = '\xC9';
-            break;
-        }
-    }
-    ASSERT_FALSE(api.empty());
     const std::string file = m_folder + "/scout_high_byte.dat";
-    {
-        std::ofstream out(file, std::ios::binary);
-        for (const std::string& l : lines)
-            out << l << "\n";
-    }
+    const std::string api = CopyWithByte(DataFile("scout_week1.dat"), file, 189, '\xC9');
+    ASSERT_FALSE(api.empty());
     const Session s = FirstLoad(file);
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 149);

@@ -98,6 +98,10 @@ protected:
 bool Contains(const std::string& text, const std::string& part);
 // How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
+// A copy at `to` of a Scout or OOSA file in which column `column` of the
+// first well's "01" line holds `byte`; that well's API number (columns
+// 169-182), empty when the file has no such line.
+std::string CopyWithByte(const std::string& from, const std::string& to, std::size_t column, char byte);
 // The lines of a file; empty when it is missing.
 std::vector<std::string> FileLines(const std::string& path);
 

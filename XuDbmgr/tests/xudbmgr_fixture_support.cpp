@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -256,6 +257,24 @@ std::string DemoDatabase::WellLog(const std::string& kind, const std::string& da
     for (const std::string& line : FileLines(m_folder + "/" + kind + "_" + lower + "_wel.log"))
         text += line + "\n";
     return text;
+}
+
+std::string CopyWithByte(const std::string& from, const std::string& to, std::size_t column, char byte)
+{
+    std::vector<std::string> lines = FileLines(from);
+    std::string api;
+    for (std::string& l : lines) {
+        if (l.size() >= std::max<std::size_t>(column, 182) && l.substr(45, 2) == "01") {
+            api = l.substr(168, 14);
+            api.erase(api.find_last_not_of(' ') + 1);
+            l[column - 1] = byte;
+            break;
+        }
+    }
+    std::ofstream out(to, std::ios::binary);
+    for (const std::string& l : lines)
+        out << l << "\n";
+    return api;
 }
 
 void DemoDatabase::CreateDataset(const std::string& name, const std::vector<std::string_view>& families)
