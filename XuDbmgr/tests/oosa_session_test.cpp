@@ -261,12 +261,7 @@ TEST_F(OosaLoad, AHighByteInTheWellStatusRefusesTheWell)
     EXPECT_EQ(Count("OOSA_WELL_HDR"), 39);
     EXPECT_EQ(Count("OOSA_WEH_HDR"), 39);
     EXPECT_EQ(Value("select count(*) from OOSA_WELL_HDR where well_id = '" + api + "'"), "0");
-    int refused = 0;
-    for (const std::string& l : FileLines(m_folder + "/unprocessed_oosa_wel.log"))
-        refused += l == "This record was not loaded: byte 201 in its well type";
-    EXPECT_EQ(refused, 1);
-    EXPECT_TRUE(Contains(Log(), " Record not loaded (byte 201 in its well type): see the unprocessed log, API : " +
-                                    api)) << Log();
+    ExpectRefusedWell(m_folder + "/unprocessed_oosa_wel.log", Log(), api, "byte 201 in its well type");
 }
 
 } // namespace

@@ -387,13 +387,7 @@ TEST_F(ScoutLoad, AHighByteInTheWellStatusRefusesTheWell)
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 149);
     EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WEH_HDR where well_id = '" + api + "'"), "0");
-    const std::vector<std::string> exc = FileLines(m_folder + "/unprocessed_scoutcheck_wel.log");
-    int refused = 0;
-    for (const std::string& l : exc)
-        refused += l == "This record was not loaded: byte 201 in its well type";
-    EXPECT_EQ(refused, 1);
-    EXPECT_TRUE(Contains(Log(), " Record not loaded (byte 201 in its well type): see the unprocessed log, API : " +
-                                    api)) << Log();
+    ExpectRefusedWell(m_folder + "/unprocessed_scoutcheck_wel.log", Log(), api, "byte 201 in its well type");
 }
 
 } // namespace

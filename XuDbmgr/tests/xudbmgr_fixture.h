@@ -102,6 +102,10 @@ int Occurrences(const std::string& text, const std::string& part);
 // first well's "01" line holds `byte`; that well's API number (columns
 // 169-182), empty when the file has no such line.
 std::string CopyWithByte(const std::string& from, const std::string& to, std::size_t column, char byte);
+// Checks that a Scout or OOSA load refused the well `api` for `reason`:
+// once in the unprocessed log file, and its line in the error log text.
+void ExpectRefusedWell(const std::string& unprocessedFile, const std::string& log, const std::string& api,
+                       const std::string& reason);
 // The lines of a file; empty when it is missing.
 std::vector<std::string> FileLines(const std::string& path);
 

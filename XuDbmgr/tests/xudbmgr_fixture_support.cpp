@@ -277,6 +277,14 @@ std::string CopyWithByte(const std::string& from, const std::string& to, std::si
     return api;
 }
 
+void ExpectRefusedWell(const std::string& unprocessedFile, const std::string& log, const std::string& api,
+                       const std::string& reason)
+{
+    const std::vector<std::string> lines = FileLines(unprocessedFile);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "This record was not loaded: " + reason), 1) << unprocessedFile;
+    EXPECT_TRUE(Contains(log, " Record not loaded (" + reason + "): see the unprocessed log, API : " + api)) << log;
+}
+
 void DemoDatabase::CreateDataset(const std::string& name, const std::vector<std::string_view>& families)
 {
     {
