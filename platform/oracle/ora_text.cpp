@@ -34,13 +34,15 @@ bool Continuation(unsigned char c)
     return (c & 0xC0) == 0x80;
 }
 
-} // namespace
-
-bool IsUtf8(std::string_view text)
+// The length of the well-formed UTF-8 start of the text, and how many
+// multi-byte characters it holds.
+std::size_t WellFormedLength(std::string_view text, std::size_t& multiByte)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
+    multiByte = 0;
+    std::size_t i = 0;
+    while (i < n) {
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
@@ -55,27 +57,57 @@ bool IsUtf8(std::string_view text)
         } else if (c >= 0xF0 && c <= 0xF4) {
             more = 3, cp = c & 0x07, least = 0x10000;
         } else {
-            return false;
+            return i;
         }
         if (n - i <= more)
-            return false;
+            return i;
         for (std::size_t k = 1; k <= more; ++k) {
             if (!Continuation(p[i + k]))
-                return false;
+                return i;
             cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         // No overlong forms, no surrogates, nothing above U+10FFFF.
         if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return false;
+            return i;
+        ++multiByte;
         i += more + 1;
     }
+    return n;
+}
+
+// Whether the bytes from `at` on are the start of a character that a cut
+// left incomplete: a lead byte and fewer continuation bytes than it needs.
+bool CutCharacter(std::string_view text, std::size_t at)
+{
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t need = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    const std::size_t rest = text.size() - at - 1;
+    if (need == 0 || rest >= need)
+        return false;
+    for (std::size_t k = at + 1; k < text.size(); ++k)
+        if (!Continuation(static_cast<unsigned char>(text[k])))
+            return false;
     return true;
+}
+
+} // namespace
+
+bool IsUtf8(std::string_view text)
+{
+    std::size_t multiByte = 0;
+    return WellFormedLength(text, multiByte) == text.size();
 }
 
 std::string AsUtf8(std::string_view text)
 {
-    if (IsUtf8(text))
+    std::size_t multiByte = 0;
+    const std::size_t good = WellFormedLength(text, multiByte);
+    if (good == text.size())
         return std::string(text);
+    // UTF-8 cut inside its last character (a fixed-width copy of a stored
+    // text) loses that character rather than being read as Windows-1252.
+    if (multiByte > 0 && CutCharacter(text, good))
+        return std::string(text.substr(0, good));
     std::string out;
     out.reserve(text.size() * 2);
     for (const char ch : text) {

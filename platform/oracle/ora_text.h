@@ -12,7 +12,9 @@ namespace kvora {
 bool IsUtf8(std::string_view text);
 
 // The text as UTF-8: well-formed UTF-8 is kept as it is (text read back
-// from the database), anything else is read as Windows-1252.
+// from the database), and so is UTF-8 that a fixed width cut inside its
+// last character, without that character; anything else is read as
+// Windows-1252.
 std::string AsUtf8(std::string_view text);
 
 // The length of the longest start of a UTF-8 text that has at most `bytes`

@@ -76,6 +76,10 @@ TEST(VendorTextUtf8, WellFormedUtf8StaysAndMalformedIsReadAsWindows1252)
         {"surrogate", "\xED\xA0\x80", false, "\u00ED\u00A0\u20AC"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", false, "\u00F4\u0090\u20AC\u20AC"},
         {"lone continuation", "A\x80", false, "A\u20AC"},
+        {"UTF-8 cut in its last character", "\u00C9NERGIE \xC5", false, "\u00C9NERGIE "},
+        {"UTF-8 cut after two bytes of three", "\u00C9T\xE2\x82", false, "\u00C9T"},
+        {"a lone lead byte at the end", "CAF\xC9", false, "CAF\u00C9"},
+        {"UTF-8 and a stray byte inside", "\u00C9 \xC9X", false, "\u00C3\u2030 \u00C9X"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kvora::IsUtf8(c.text), c.utf8) << c.what;
