@@ -68,10 +68,8 @@ std::string UnsoundWell(const WellRecord& w)
         control = control || FirstControlByte(text) != std::string_view::npos;
         if (!f.code)
             continue;
-        for (const char c : text)
-            if (static_cast<unsigned char>(c) > 127)
-                return detail::Formatted("('byte ',i3,' in its ',a)", static_cast<int>(static_cast<unsigned char>(c)),
-                                         f.name);
+        if (const std::size_t at = detail::FirstHighByte(text); at != std::string_view::npos)
+            return detail::HighByteReason(text[at], f.name);
     }
     return control ? std::string("control bytes in its text fields") : std::string();
 }

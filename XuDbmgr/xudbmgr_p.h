@@ -73,6 +73,23 @@ void OracleMessageLine();
 // built and marks the run as failed.
 bool IndexTablespaceUsable(const std::string& name);
 
+// The first byte above 127 of a text (such a byte in a code of a vendor
+// record refuses the record), npos when it has none.
+inline std::size_t FirstHighByte(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) > 127)
+            return i;
+    return std::string_view::npos;
+}
+
+// "byte <n> in its <field>": why a record with such a byte in that code is
+// refused.
+inline std::string HighByteReason(char byte, const char* field)
+{
+    return Formatted("('byte ',i3,' in its ',a)", static_cast<int>(static_cast<unsigned char>(byte)), field);
+}
+
 // A text host variable of W bytes: the value before the NUL; empty binds
 // NULL.  A text read as Windows-1252 takes more bytes as UTF-8: the value
 // keeps the whole characters that fit.
