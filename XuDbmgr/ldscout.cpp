@@ -9,6 +9,7 @@
 // committed once it is written whole, so a failure rolls back only the
 // well in progress and the report names the last well committed.
 #include "scout_p.h"
+#include "well_readers_p.h"
 
 #include "XuCommon.h"
 #include "ora_ident.h"
@@ -392,6 +393,8 @@ void SkipUnconverted(Load& l)
 void ProcessWell(Load& l)
 {
     WellRecord& w = welldata;
+    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors))
+        return;
     w.entdate = l.today;
     w.revdate = l.today;
     if (Trimmed(w.source.View()).empty())

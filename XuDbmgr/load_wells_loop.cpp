@@ -103,15 +103,9 @@ const char* FormatName(int format)
 
 // A record that is no record of the format: into the exception file as it
 // is (control bytes shown as "?"), a line in the error log, one error.
-void RejectRecord(Pass& p, std::string record, const std::string& reason)
+void RejectRecord(Pass& p, const std::string& record, const std::string& reason)
 {
-    for (char& c : record)
-        if (readers::FirstControlByte(std::string_view(&c, 1)) == 0)
-            c = '?';
-    xforc::Write(p.excUnit, kRule79);
-    xforc::Write(p.excUnit, "(a)", "This record was not loaded: " + reason);
-    xforc::Write(p.excUnit, kRule79);
-    xforc::Write(p.excUnit, "(a)", record);
+    readers::WriteUnprocessed(p.excUnit, record, reason);
     xforc::Write(p.logUnit, kNotLoaded, reason, p.excFile);
     ++p.counters.errors;
     ++p.recordsRejected;
@@ -129,21 +123,6 @@ void LogReaderNotes(Pass& p, int status)
         xforc::Write(p.logUnit, kFieldError, message, api);
         ++p.counters.errors;
     }
-}
-
-// The text fields of a well, up to their NUL.
-bool HasControlBytes(const WellRecord& w)
-{
-    const std::string_view fields[] = {
-        w.apinum.View(),  w.surfext.View(),   w.surfscc.View(),  w.surftr.View(),    w.surfewtxt.View(),
-        w.surfnstxt.View(), w.bottext.View(), w.bottscc.View(),  w.botttr.View(),    w.bottewtxt.View(),
-        w.bottnstxt.View(), w.ocsnum.View(),  w.leasename.View(), w.type.View(),     w.wellnum.View(),
-        w.wellname.View(), w.coname.View(),   w.rigoper.View(),  w.rigname.View(),   w.fldname.View(),
-        w.source.View()};
-    for (std::string_view f : fields)
-        if (readers::FirstControlByte(f.substr(0, f.find('\0'))) != std::string_view::npos)
-            return true;
-    return false;
 }
 
 void LogBlankApi(Pass& p, const WellRecord& w)
@@ -514,11 +493,8 @@ LoopEnd LoadLoop(Pass& p)
             continue; // a record to skip
         ++p.recordsRead;
         WellRecord& w = welldata;
-        if (HasControlBytes(w)) {
-            RejectRecord(p,
-                         Api(w) + " | " + Text(w.coname.View()) + " | " + Text(w.wellnum.View()) + " | " +
-                             Text(w.leasename.View()),
-                         "control bytes in its text fields");
+        if (const std::string why = readers::UnsoundWell(w); !why.empty()) {
+            RejectRecord(p, readers::RefusedWellLine(w), why);
             continue;
         }
         w.entdate = p.today;

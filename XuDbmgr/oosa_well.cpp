@@ -4,6 +4,7 @@
 // correction rows carried into the new rows) and the well information,
 // committed together once the well is written.
 #include "ldoosa_p.h"
+#include "well_readers_p.h"
 
 #include "XuCommon.h"
 
@@ -260,6 +261,8 @@ bool ProcessWell(Load& l)
 {
     WellRecord& w = welldata;
     const hist::Control& c = hist::ReaderControl();
+    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors))
+        return true;
     w.entdate = l.today;
     w.revdate = l.today;
     CountWell(l, w);

@@ -249,6 +249,26 @@ void Vertices(Run& r, Reader& in, Lease& l)
         SqlFailure(r);
 }
 
+// A lease line whose number or status holds a byte above 127 (a damaged
+// file): not loaded, into the exception file when there is one, its vertex
+// lines dropped.
+bool RefusedLease(Run& r, const Lease& l)
+{
+    const std::pair<const char*, const std::string*> codes[] = {{"lease number", &l.values.number},
+                                                                {"status", &l.values.status}};
+    for (const auto& [name, text] : codes) {
+        const std::size_t at = detail::FirstHighByte(*text);
+        if (at == std::string::npos)
+            continue;
+        Msg(" *** Lease line not loaded (" + detail::HighByteReason((*text)[at], name) + ") : " + l.line.substr(0, 60) +
+            " ***");
+        Except(r, l);
+        ++r.refused;
+        return true;
+    }
+    return false;
+}
+
 void Load(Run& r)
 {
     Msg(" . . . Loading Lease History Tables . . .");
@@ -273,6 +293,10 @@ void Load(Run& r)
         l.line = line;
         l.values = ParseLease(line);
         ++r.leasesRead;
+        if (RefusedLease(r, l)) {
+            afterLease = false;
+            continue;
+        }
         std::string unique;
         if (!r.numbers.Next(l.values.number, unique)) {
             Msg(" *** Lease number " + l.values.number + " repeats more than 16 times in " + r.inputFile + " ***");
@@ -291,6 +315,9 @@ void Counts(const Run& r)
                           xforc::kNul));
     Msg(detail::Formatted("(4x,' --- Completed LEL.DAT --- ',4x,' Number LEL Records - ',i5,a)", r.vertexRows,
                           xforc::kNul));
+    if (r.refused > 0)
+        Msg(detail::Formatted("(4x,' --- Lease lines not loaded ---  ',4x,' Number of Lines     - ',i5,a)", r.refused,
+                              xforc::kNul));
 }
 
 } // namespace

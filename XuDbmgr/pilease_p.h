@@ -70,6 +70,7 @@ struct Run
 
     LeaseNumbers numbers;
     int leaseRows = 0, vertexRows = 0, leasesRead = 0;
+    int refused = 0; // lease lines with a byte above 127 in a code
     double maxLat = -1.0e9, minLat = 1.0e10, maxLon = -1.0e9, minLon = 1.0e10;
     bool anyVertex = false;
     std::vector<Block> blocks;
@@ -98,6 +99,8 @@ inline constexpr const char* kOldVertexDelete = "PIL_OLDV_D";
 // codes; a lease kept as stored has its write flag cleared (its vertex
 // lines are dropped).  False after a database error.
 bool LeaseStep(Run& r, Lease& l);
+// A lease line that is not written goes to the exception file.
+void Except(const Run& r, const Lease& l);
 // The lease's vertices; false after a database error.
 bool VertexStep(Run& r, Lease& l);
 

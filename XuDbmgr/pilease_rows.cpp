@@ -100,13 +100,6 @@ bool Protected(const Run& r, const Lease& l)
     });
 }
 
-// A stored lease kept as it is goes to the exception file.
-void Except(const Run& r, const Lease& l)
-{
-    if (r.exceptions && r.exceptions->IsOpen())
-        r.exceptions->Write(l.line + "\n");
-}
-
 void AddBlock(Run& r)
 {
     for (const Block& b : r.blocks)
@@ -116,6 +109,12 @@ void AddBlock(Run& r)
 }
 
 } // namespace
+
+void Except(const Run& r, const Lease& l)
+{
+    if (r.exceptions && r.exceptions->IsOpen())
+        r.exceptions->Write(l.line + "\n");
+}
 
 bool LeaseStep(Run& r, Lease& l)
 {

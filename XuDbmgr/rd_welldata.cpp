@@ -7,7 +7,9 @@
 #include "XuCommon.h"
 #include "ora_ident.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace xudbmgr {
@@ -182,12 +184,15 @@ private:
     std::vector<char> m_data[kColumnCount];
 };
 
+using TableNames = std::array<std::string, kWellTableCount>;
+
 struct ReadState
 {
     Batch batch;
     long fetchedSoFar = 0;
     bool queryOpen = false;
-    bool tablesReady = false;
+    // The checked table names of each dataset the run has used, by prefix.
+    std::map<std::string, TableNames> tables;
 };
 
 ReadState& State()
@@ -270,11 +275,18 @@ bool EnsureTable(WellTable t, const char* columns, int* status)
     return true;
 }
 
-// Table inspection of modes 8 and 9 and the first query mode.
-bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
+// The dataset's table prefix as given (upper case, no trailing blanks).
+std::string Prefix(const char* dataset, const int* dlen)
 {
     const std::size_t width = dlen && *dlen > 0 ? static_cast<std::size_t>(*dlen) : 0;
-    const std::string prefix = detail::Upper(Text(std::string_view(dataset ? dataset : "", dataset ? width : 0)));
+    return detail::Upper(Text(std::string_view(dataset ? dataset : "", dataset ? width : 0)));
+}
+
+// Table inspection of modes 8 and 9 and of the first query of a dataset;
+// the names found are kept for the dataset's later queries.
+bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
+{
+    const std::string prefix = Prefix(dataset, dlen);
     const bool plain = !prefix.empty() && prefix.size() <= kMaxPrefix && kvora::IsPlainIdentifier(prefix) &&
                        prefix.find_first_of("$#") == std::string::npos;
     if (!plain) {
@@ -318,6 +330,22 @@ bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
     }
     if (operators == 0)
         wellcomp.well_tables[kWellOperators] = "GULF_MEXICO_OPERATORS";
+    TableNames& names = State().tables[prefix];
+    for (int t = 0; t < kWellTableCount; ++t)
+        names[static_cast<std::size_t>(t)] = TableName(static_cast<WellTable>(t));
+    return true;
+}
+
+// The query modes: the dataset's tables, checked at its first query and
+// named again at each later one (another dataset, or a loader that set
+// other names, may have come between).
+bool UseTables(int mode, const char* dataset, const int* dlen, int* status)
+{
+    const auto known = State().tables.find(Prefix(dataset, dlen));
+    if (known == State().tables.end())
+        return InspectTables(mode, dataset, dlen, status);
+    for (int t = 0; t < kWellTableCount; ++t)
+        wellcomp.well_tables[t] = known->second[static_cast<std::size_t>(t)];
     return true;
 }
 
@@ -558,10 +586,7 @@ extern "C" void rd_welldata(const int* mode, const char* key, const int* klen, c
         FetchBatch(count, status);
         return;
     }
-    if (!State().tablesReady) {
-        if (!InspectTables(m, dataset, dlen, status))
-            return;
-        State().tablesReady = true;
-    }
+    if (!UseTables(m, dataset, dlen, status))
+        return;
     OpenQuery(m, key, klen, order ? *order : 0, count, status);
 }

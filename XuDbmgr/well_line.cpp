@@ -37,6 +37,73 @@ std::size_t FirstControlByte(std::string_view text)
     return std::string_view::npos;
 }
 
+std::string UnsoundWell(const WellRecord& w)
+{
+    struct Named
+    {
+        const char* name;
+        std::string_view text;
+        bool code;
+    };
+    const Named fields[] = {
+        {"API number", w.apinum.View(), true},        {"surface extension", w.surfext.View(), true},
+        {"surface area", w.surfscc.View(), true},     {"surface block text", w.surftr.View(), true},
+        {"surface offset direction", w.surfewtxt.View(), true},
+        {"surface offset direction", w.surfnstxt.View(), true},
+        {"bottom extension", w.bottext.View(), true}, {"bottom area", w.bottscc.View(), true},
+        {"bottom block text", w.botttr.View(), true}, {"bottom offset direction", w.bottewtxt.View(), true},
+        {"bottom offset direction", w.bottnstxt.View(), true},
+        {"lease number", w.ocsnum.View(), true},      {"lease type", w.leasetype.View(), true},
+        {"well type", w.type.View(), true},           {"well number", w.wellnum.View(), true},
+        {"depth unit", w.depthu.View(), true},        {"water depth unit", w.wdepthu.View(), true},
+        {"elevation unit", w.elevu.View(), true},     {"field type", w.fldtype.View(), true},
+        {"district", w.district.View(), true},        {"source", w.source.View(), true},
+        {"lease name", w.leasename.View(), false},    {"well name", w.wellname.View(), false},
+        {"operator name", w.coname.View(), false},    {"rig operator", w.rigoper.View(), false},
+        {"rig name", w.rigname.View(), false},        {"field name", w.fldname.View(), false},
+    };
+    bool control = false;
+    for (const Named& f : fields) {
+        const std::string_view text = f.text.substr(0, f.text.find('\0'));
+        control = control || FirstControlByte(text) != std::string_view::npos;
+        if (!f.code)
+            continue;
+        if (const std::size_t at = detail::FirstHighByte(text); at != std::string_view::npos)
+            return detail::HighByteReason(text[at], f.name);
+    }
+    return control ? std::string("control bytes in its text fields") : std::string();
+}
+
+void WriteUnprocessed(int excUnit, std::string record, const std::string& reason)
+{
+    for (char& c : record)
+        if (FirstControlByte(std::string_view(&c, 1)) == 0)
+            c = '?';
+    const char* const rule = "(79('='))";
+    xforc::Write(excUnit, rule);
+    xforc::Write(excUnit, "(a)", "This record was not loaded: " + reason);
+    xforc::Write(excUnit, rule);
+    xforc::Write(excUnit, "(a)", record);
+}
+
+std::string RefusedWellLine(const WellRecord& w)
+{
+    return detail::Text(w.apinum.View()) + " | " + detail::Text(w.coname.View()) + " | " +
+           detail::Text(w.wellnum.View()) + " | " + detail::Text(w.leasename.View());
+}
+
+bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors)
+{
+    const std::string why = UnsoundWell(w);
+    if (why.empty())
+        return false;
+    WriteUnprocessed(excUnit, RefusedWellLine(w), why);
+    if (logUnit > 0)
+        xforc::Write(logUnit, "(' Record not loaded (',a,'): see the unprocessed log, API : ',a)", why, w.apinum);
+    ++errors;
+    return true;
+}
+
 std::string Unsound(std::string_view record, std::size_t needed, const char* what)
 {
     if (const std::size_t at = FirstControlByte(record); at != std::string_view::npos)

@@ -63,6 +63,25 @@ XUDBMGR_API ReaderNotes& LastReaderNotes();
 // The first control byte (0-31 or 127) of a text, npos when it has none.
 XUDBMGR_API std::size_t FirstControlByte(std::string_view text);
 
+// Why a delivered well cannot be stored: a control byte in one of its
+// fields, or a byte above 127 in one of its codes (API number, areas,
+// blocks, directions, lease number, type, well number, source, units).
+// Its names (operator, lease, well, field, rig) may hold such bytes: they
+// are read as Windows-1252 when stored.  Empty for a sound well.
+XUDBMGR_API std::string UnsoundWell(const WellRecord& w);
+
+// A record that is not loaded, into the unprocessed log `excUnit`: a rule,
+// "This record was not loaded: " with the reason, a rule and the record
+// (control bytes shown as "?").
+void WriteUnprocessed(int excUnit, std::string record, const std::string& reason);
+// The line of a refused well in the unprocessed log: its API number,
+// operator, well number and lease name.
+std::string RefusedWellLine(const WellRecord& w);
+// A well that UnsoundWell refuses: into the unprocessed log `excUnit`, a
+// line in the error log `logUnit` (none when 0) and one error more; false,
+// doing nothing, for a sound well.
+bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors);
+
 // Why a record is no record of its format: it holds a control byte, or its
 // text ends before column `needed` (0: none), the last column of `what`.
 // Empty for a sound record.

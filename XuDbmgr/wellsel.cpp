@@ -699,6 +699,7 @@ extern "C" void wellsel_prompt(int* status)
                 break;
             const int ok = AskWord(" Are your Selections/Rejections OK      ?    ", kYes);
             if (ok == kYes) {
+                SortApiLists(k);
                 *status = 0;
                 return;
             }

@@ -27,24 +27,30 @@ bool InList(std::string_view value, const std::vector<std::string>& list)
     return std::any_of(list.begin(), list.end(), [value](const std::string& e) { return Matches(value, e); });
 }
 
-// The API lists without patterns are searched in a sorted copy, so the
+// The API lists without patterns are searched in their sorted copy, so the
 // order in which the numbers were given does not matter.
-bool InApiList(std::string_view api, const std::vector<std::string>& list)
+bool InApiList(std::string_view api, const std::vector<std::string>& list, const SortedApiList& sorted)
 {
     if (!Current().sortedApi)
         return InList(api, list);
-    std::vector<std::string> sorted(list);
-    std::sort(sorted.begin(), sorted.end());
-    std::string flat;
-    for (const std::string& e : sorted)
-        flat += std::string(e).append(kApiWidth, ' ').substr(0, kApiWidth);
-    const int count = static_cast<int>(sorted.size());
     const int ncompare = kApiWidth;
     std::string key(api);
     key.resize(kApiWidth, ' ');
     int found = 0;
-    matchapi(flat.data(), kApiWidth, &count, key.data(), kApiWidth, &ncompare, &found);
+    matchapi(sorted.flat.data(), kApiWidth, &sorted.count, key.data(), kApiWidth, &ncompare, &found);
     return found != 0;
+}
+
+SortedApiList Sorted(const std::vector<std::string>& list)
+{
+    std::vector<std::string> sorted(list);
+    std::sort(sorted.begin(), sorted.end());
+    SortedApiList out;
+    out.flat.reserve(sorted.size() * kApiWidth);
+    for (const std::string& e : sorted)
+        out.flat += std::string(e).append(kApiWidth, ' ').substr(0, kApiWidth);
+    out.count = static_cast<int>(sorted.size());
+    return out;
 }
 
 bool Within(const Range& r, int value)
@@ -99,7 +105,7 @@ struct RangeValue
 
 bool Rejected(const Criteria& k, const WellRecord& w)
 {
-    if (!k.api.reject.empty() && InApiList(w.apinum.View(), k.api.reject))
+    if (!k.api.reject.empty() && InApiList(w.apinum.View(), k.api.reject, k.apiRejectSorted))
         return true;
     if (InList(w.type.View(), k.type.reject))
         return true;
@@ -119,7 +125,7 @@ bool Rejected(const Criteria& k, const WellRecord& w)
 
 bool Selected(const Criteria& k, const WellRecord& w)
 {
-    if (!k.api.select.empty() && !InApiList(w.apinum.View(), k.api.select))
+    if (!k.api.select.empty() && !InApiList(w.apinum.View(), k.api.select, k.apiSelectSorted))
         return false;
     const std::pair<const std::vector<std::string>*, std::string_view> lists[] = {
         {&k.type.select, w.type.View()},       {&k.company.select, w.coname.View()},
@@ -138,6 +144,12 @@ bool Selected(const Criteria& k, const WellRecord& w)
 }
 
 } // namespace
+
+void SortApiLists(Criteria& k)
+{
+    k.apiSelectSorted = Sorted(k.api.select);
+    k.apiRejectSorted = Sorted(k.api.reject);
+}
 
 } // namespace xudbmgr::wellsel
 

@@ -39,16 +39,29 @@ struct RangePair
     void Clear() { select = reject = Range(); }
 };
 
+// An API list as the match searches it: sorted, each entry blank-filled
+// to 14 characters, one after the other.
+struct SortedApiList
+{
+    std::string flat;
+    int count = 0;
+};
+
 struct Criteria
 {
     int selectAll = 0;
     bool sortedApi = true;
+    // api.select and api.reject sorted, made when the dialogue ends.
+    SortedApiList apiSelectSorted, apiRejectSorted;
     List api, type, company, source, areaCode, fieldType, fieldName, ocs, wellNumber;
     std::vector<BlockEntry> blockSelect, blockReject;
     RangePair mdepth, tvd, wdepth, compdate, spuddate, revdate, pedigree;
 };
 
 // The criteria of the run.
-Criteria& Current();
+XUDBMGR_API Criteria& Current();
+
+// Sorts the API lists of the criteria for the match.
+void SortApiLists(Criteria& k);
 
 } // namespace xudbmgr::wellsel

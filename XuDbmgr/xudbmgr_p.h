@@ -6,6 +6,7 @@
 
 #include "XuDbmgr.h"
 #include "kvesql.h"
+#include "ora_text.h"
 #include "xforc.h"
 
 #include <array>
@@ -72,8 +73,26 @@ void OracleMessageLine();
 // built and marks the run as failed.
 bool IndexTablespaceUsable(const std::string& name);
 
-// A text host variable of W characters: the value before the NUL; empty
-// binds NULL.
+// The first byte above 127 of a text (such a byte in a code of a vendor
+// record refuses the record), npos when it has none.
+inline std::size_t FirstHighByte(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) > 127)
+            return i;
+    return std::string_view::npos;
+}
+
+// "byte <n> in its <field>": why a record with such a byte in that code is
+// refused.
+inline std::string HighByteReason(char byte, const char* field)
+{
+    return Formatted("('byte ',i3,' in its ',a)", static_cast<int>(static_cast<unsigned char>(byte)), field);
+}
+
+// A text host variable of W bytes: the value before the NUL; empty binds
+// NULL.  A text read as Windows-1252 takes more bytes as UTF-8: the value
+// keeps the whole characters that fit.
 template <std::size_t W>
 struct TextVar
 {
@@ -82,8 +101,14 @@ struct TextVar
 
     void Set(std::string_view text)
     {
-        const std::size_t n = std::min(text.size(), W);
-        std::memcpy(buf.data(), text.data(), n);
+        std::string converted;
+        std::string_view utf8 = text;
+        if (!kvora::IsUtf8(text)) {
+            converted = kvora::AsUtf8(text);
+            utf8 = converted;
+        }
+        const std::size_t n = kvora::Utf8PrefixLength(utf8, W);
+        std::memcpy(buf.data(), utf8.data(), n);
         buf[n] = '\0';
         ind = 0;
     }

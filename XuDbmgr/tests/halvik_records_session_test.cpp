@@ -46,25 +46,64 @@ std::string Counter(const char* label, int n)
     return std::string(label) + std::string(10 - value.size(), ' ') + value;
 }
 
-class HalvikRecords : public DemoDatabase
+template <class Base>
+class HalvikRecordsOn : public Base
 {
 protected:
     // The lines as a file (each ended by a line end unless `lastEnd` is
     // false), loaded into a new dataset.
     Session Load(const std::string& dataset, const std::vector<std::string>& lines, bool lastEnd = true)
     {
-        const std::string file = m_folder + "/" + dataset + ".dat";
+        const std::string file = this->m_folder + "/" + dataset + ".dat";
         {
             std::ofstream out(file, std::ios::binary);
             for (std::size_t i = 0; i < lines.size(); ++i)
                 out << lines[i] << (i + 1 < lines.size() || lastEnd ? "\n" : "");
         }
-        std::vector<std::string> a = Logon();
+        std::vector<std::string> a = this->Logon();
         for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
-        return Run(a);
+        return this->Run(a);
+    }
+
+    // Names in Windows-1252 are stored as UTF-8; a byte above 127 in the
+    // well type refuses the record into the unprocessed log, as one error.
+    void Windows1252Names()
+    {
+        // "ÉNERGIE ŒUVRE DU GOLFE" and "CAFÉ BAYOU" in Windows-1252.
+        const Rec latin = Header("177054000101", "\xC9NERGIE \x8CUVRE DU GOLFE").At(81, "CAF\xC9 BAYOU      ");
+        const Rec badType = Header("177054000102").At(151, "O\xCFL");
+        const Session s = Load("LAT", {latin.text, badType.text, Header("177054000103", "Sound Operator").text});
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_EQ(this->Query("select h.well_id, op.operator, h.field_name from LAT_WELL_HDR h, LAT_OPERATORS op "
+                              "where op.code = h.operator_code order by h.well_id"),
+                  (Rows{{"177054000101", "\u00C9NERGIE \u0152UVRE DU GOLFE", "CAF\u00C9 BAYOU"},
+                        {"177054000103", "SOUND OPERATOR", "WD7"}}));
+        // 22 characters in 24 bytes; the 16-byte map name keeps whole
+        // characters.
+        EXPECT_EQ(this->Value("select map_name from LAT_OPERATORS where operator like '%GOLFE'"),
+                  "\u00C9NERGIE \u0152UVRE ");
+        const std::string unprocessed = this->WellLog("unprocessed", "lat");
+        EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: byte 207 in its well type"), 1) << unprocessed;
+        EXPECT_TRUE(Contains(unprocessed, "177054000102")) << unprocessed;
+        EXPECT_EQ(Occurrences(this->WellLog("error", "lat"), " Record not loaded (byte 207 in its well type)"), 1);
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1))) << s.output;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 2)));
     }
 };
+
+using HalvikRecords = HalvikRecordsOn<DemoDatabase>;
+using ServerHalvikRecords = HalvikRecordsOn<ServerDemoDatabase>;
+
+TEST_F(HalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefused)
+{
+    Windows1252Names();
+}
+
+TEST_F(ServerHalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefused)
+{
+    Windows1252Names();
+}
 
 TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
 {

@@ -4,6 +4,7 @@
 // well path, its correction against the geodesy library's grid convergence;
 // overwrites, and surveys that fail leaving the tables as they were.
 #include "xudbmgr_fixture.h"
+
 #include "vendorsamples.h"
 
 #include <dlfcn.h>
@@ -361,6 +362,48 @@ TEST_F(MmsLoad, ASurveyOfOneToolCodeHasNoRunsAndNoSummary)
     // The last station is not written.
     EXPECT_EQ(Query("select mdepth, inc_ang from DIRT_WDIR_SURV order by mdepth"),
               (Rows{{"0", "0"}, {"100", "1"}, {"500", "2"}}));
+}
+
+// Three passes in one run, each with its own well info dataset: the well's
+// surface place comes from the dataset of the pass, not from the first
+// dataset the run read.  Dataset WIT has well tables but not the well.
+TEST_F(MmsLoad, EachPassReadsTheWellFromItsOwnInfoDataset)
+{
+    CreateDataset("WIT", {"wells"});
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::pair<std::string, std::string>> passes = {
+        {"", "DIRA"}, {"WIT", "DIRB"}, {"", "DIRC"}};
+    std::vector<std::string> a = Logon();
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        for (const std::string& s : {std::string("4"), std::string("1"), std::string("1"), std::string(),
+                                     passes[i].first, passes[i].second, std::string(), std::string(),
+                                     DataFile("mms_survey.dat"), std::string("n")})
+            a.push_back(s);
+        a.push_back(i + 1 < passes.size() ? "y" : "n"); // back to the main menu
+    }
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string missing = " . . . This API Number is not in WELL_HDR : 177194000100";
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; (at = s.output.find(" Enter Well Directional Dataset", at)) != std::string::npos; ++at)
+        starts.push_back(at);
+    ASSERT_EQ(starts.size(), 3u) << s.output;
+    const std::size_t found = s.output.find(missing);
+    ASSERT_NE(found, std::string::npos) << s.output;
+    EXPECT_GT(found, starts[1]);
+    EXPECT_LT(found, starts[2]);
+    EXPECT_EQ(s.output.find(missing, found + 1), std::string::npos);
+
+    // The first and third passes turn the azimuths by the convergence at
+    // the well; the second has no place for it.
+    const auto corrections = [this](const std::string& ds) {
+        return Query("select mdepth, corr_azi - azimuth from " + ds + "_WDIR_SURV where inc_ang > 0 order by mdepth");
+    };
+    const Rows first = corrections("DIRA");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(corrections("DIRC"), first);
+    EXPECT_NE(corrections("DIRB"), first);
 }
 
 } // namespace

@@ -249,6 +249,21 @@ TEST_F(OosaLoad, TheDatasetCannotBeScout)
     EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'OOSA2%'"), "0");
 }
 
+// A well whose status holds a byte above 127 (a damaged or Windows-1252
+// file) is refused whole, with its histories, into the unprocessed log.
+TEST_F(OosaLoad, AHighByteInTheWellStatusRefusesTheWell)
+{
+    const std::string file = m_folder + "/oosa_high_byte.dat";
+    const std::string api = CopyWithByte(DataFile("oosa_wells.dat"), file, 189, '\xC9');
+    ASSERT_FALSE(api.empty());
+    const Session s = FirstLoad(file);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("OOSA_WELL_HDR"), 39);
+    EXPECT_EQ(Count("OOSA_WEH_HDR"), 39);
+    EXPECT_EQ(Value("select count(*) from OOSA_WELL_HDR where well_id = '" + api + "'"), "0");
+    ExpectRefusedWell(m_folder + "/unprocessed_oosa_wel.log", Log(), api, "byte 201 in its well type");
+}
+
 } // namespace
 
 } // namespace xutest

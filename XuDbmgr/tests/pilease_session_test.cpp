@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -294,6 +295,27 @@ TEST_F(PiLoad, ShortLeaseLinesAndAPrefix)
     EXPECT_EQ(Query("select lenum, opn, inita, nvl(stat,'-') from PI_SHORT_LEH"),
               (Rows{{"SL55555", "SHORT LINE LESSEE", kNull, "-"}}));
     EXPECT_EQ(Count("PI_SHORT_LEL"), 5);
+}
+
+// A Windows-1252 lessee is stored as UTF-8; a status with a byte above 127
+// refuses its lease line, whose vertices are dropped.
+TEST_F(PiLoad, Windows1252LesseesAndRefusedStatuses)
+{
+    const std::string square = "2200000.0,140000.0\n2205280.0,140000.0\n2205280.0,145280.0\n2200000.0,140000.0\n";
+    {
+        std::ofstream out(m_folder + "/pi_latin.dat", std::ios::binary);
+        out << "'11111','10','SOCI\xC9T\xC9 P\xC9TROLI\xC8RE','40.0000','','','','','','','ACTIVE','PI'\n" << square;
+        out << "'22222','10','SECOND LESSEE','40.0000','','','','','','','ACTIV\xC9','PI'\n" << square;
+    }
+    std::vector<std::string> a = Start("pi_latin.dat");
+    Add(a, {"", "", "", ""});
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Query("select lenum, opn, stat from LOU_STATE_LEH"),
+              (Rows{{"11111", "SOCI\u00C9T\u00C9 P\u00C9TROLI\u00C8RE", "ACTIVE"}}));
+    EXPECT_EQ(Count("LOU_STATE_LEL"), 4);
+    EXPECT_EQ(Occurrences(s.output, " *** Lease line not loaded (byte 201 in its status) : '22222'"), 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, "     --- Lease lines not loaded ---       Number of Lines     -     1"));
 }
 
 TEST_F(PiLoad, ADatabaseFailureRollsTheLoadBack)

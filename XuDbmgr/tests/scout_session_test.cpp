@@ -466,6 +466,20 @@ TEST_F(ScoutLoad, MalformedWellsGiveTheirLinesAndWholeWells)
     EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WELL_HDR where well_id like '1000000001X0%'"), "1");
 }
 
+// A well whose status holds a byte above 127 (a damaged or Windows-1252
+// file) is refused whole into the unprocessed log, as one error.
+TEST_F(ScoutLoad, AHighByteInTheWellStatusRefusesTheWell)
+{
+    const std::string file = m_folder + "/scout_high_byte.dat";
+    const std::string api = CopyWithByte(DataFile("scout_week1.dat"), file, 189, '\xC9');
+    ASSERT_FALSE(api.empty());
+    const Session s = FirstLoad(file);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 149);
+    EXPECT_EQ(Value("select count(*) from SCOUTCHECK_WEH_HDR where well_id = '" + api + "'"), "0");
+    ExpectRefusedWell(m_folder + "/unprocessed_scoutcheck_wel.log", Log(), api, "byte 201 in its well type");
+}
+
 } // namespace
 
 } // namespace xutest

@@ -9,10 +9,7 @@
 // selection made directly on the database.
 #include "xudbmgr_fixture.h"
 
-#include "demo_database.h"
 #include "gdrv.h"
-#include "kvesql.h"
-#include "kvschema.h"
 #include "ora_cursor.h"
 
 #include <dlfcn.h>
@@ -81,16 +78,9 @@ protected:
     // Dataset UQT: the first demo survey's stations under two runs.
     void MakeDataset()
     {
-        {
-            kvora::esql::Context ctx;
-            ctx.Connect("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-            ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
-            kvschema::Outcome outcome;
-            std::string error;
-            ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "UQT", {"directional"}, outcome, error)) << error;
-            ctx.Commit(true);
-        }
-        m_session->Refresh();
+        CreateDataset("UQT", {"directional"});
+        if (HasFatalFailure())
+            return;
         const Rows first = Query("select refnum, well_id from GULF_MEXICO_WDIR_HDR order by refnum");
         ASSERT_FALSE(first.empty());
         m_well = first[0][1];

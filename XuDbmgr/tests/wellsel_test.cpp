@@ -2,11 +2,17 @@
 // test of wells against the criteria it leaves.
 #include "XuCommon.h"
 #include "XuDbmgr.h"
+#include "wellsel_p.h"
 #include "xforc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +26,11 @@ struct Dialogue
     std::string output;
 };
 
+// A dialogue of a new run: the criteria that a dialogue ended by FIN does
+// not reach are those of the run, not of an earlier test.
 Dialogue Converse(const std::vector<std::string>& answers)
 {
+    xudbmgr::wellsel::Current() = xudbmgr::wellsel::Criteria();
     std::string input;
     for (const std::string& a : answers)
         input += a + "\n";
@@ -143,6 +152,40 @@ TEST(WellSelection, ApiNumbersAreFilledWithZerosOrMatchedAsPatterns)
     ASSERT_EQ(d.status, 0);
     EXPECT_EQ(Match(Api("421234567890")), 1);
     EXPECT_EQ(Match(Api("177194000100")), 0);
+}
+
+// A long list from a file, given in no order, and a second selection that
+// replaces it: each well is selected exactly when a plain set lookup of the
+// list in force finds it.
+TEST(WellSelection, LongApiListsSelectAsASetLookupAcrossWellsAndSelections)
+{
+    std::vector<std::string> list;
+    for (long n = 0; n < 2000; ++n)
+        list.push_back(std::to_string(420000000000L + n * 7));
+    std::shuffle(list.begin(), list.end(), std::mt19937(29));
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "wellsel_api_list.txt";
+    {
+        std::ofstream out(file);
+        for (const std::string& api : list)
+            out << api << "\n";
+    }
+    const std::set<std::string> selected(list.begin(), list.end());
+    std::vector<std::string> wells = {"420000000000", "420000000007", "420000000008", "420000013993",
+                                      "420000013999", "419999999999", "420000014000", "420000010500"};
+    for (int i = 0; i < 40; ++i)
+        wells.push_back(std::to_string(420000000000L + i * 523));
+
+    Dialogue d = Converse({"n", "y", "y", "y", file.string(), "n", "f", ""});
+    ASSERT_EQ(d.status, 0) << d.output;
+    for (const std::string& api : wells)
+        EXPECT_EQ(Match(Api(api)), selected.count(api) ? 1 : 0) << api;
+
+    // The second selection rejects two numbers and selects the rest.
+    d = Converse({"n", "y", "n", "y", "n", "420000000007", "420000000000", "", "f", ""});
+    ASSERT_EQ(d.status, 0) << d.output;
+    for (const std::string& api : wells)
+        EXPECT_EQ(Match(Api(api)), api == "420000000000" || api == "420000000007" ? 0 : 1) << api;
+    std::filesystem::remove(file);
 }
 
 TEST(WellSelection, AnEmptyRejectionOfAreasGoesOnWithTheCompanyRejection)

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xutest {
@@ -64,6 +65,9 @@ protected:
     // Runs a statement on the service's database files directly (SQLite),
     // for what the Oracle dialect has no words for (triggers).
     void Sqlite(const std::string& schemaFile, const std::string& sql);
+    // Dataset `name` of the logon user with the table families (every
+    // family when empty), committed.
+    void CreateDataset(const std::string& name, const std::vector<std::string_view>& families);
     // The well loader's log of `kind` ("error" or "unprocessed") for a
     // dataset, in the test's folder: its lines, each ended by a line end.
     std::string WellLog(const std::string& kind, const std::string& dataset);
@@ -94,6 +98,14 @@ protected:
 bool Contains(const std::string& text, const std::string& part);
 // How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
+// A copy at `to` of a Scout or OOSA file in which column `column` of the
+// first well's "01" line holds `byte`; that well's API number (columns
+// 169-182), empty when the file has no such line.
+std::string CopyWithByte(const std::string& from, const std::string& to, std::size_t column, char byte);
+// Checks that a Scout or OOSA load refused the well `api` for `reason`:
+// once in the unprocessed log file, and its line in the error log text.
+void ExpectRefusedWell(const std::string& unprocessedFile, const std::string& log, const std::string& api,
+                       const std::string& reason);
 // The lines of a file; empty when it is missing.
 std::vector<std::string> FileLines(const std::string& path);
 

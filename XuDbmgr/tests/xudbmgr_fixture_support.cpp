@@ -3,6 +3,8 @@
 #include "xudbmgr_fixture.h"
 
 #include "demo_database.h"
+#include "kvesql.h"
+#include "kvschema.h"
 #include "kvregistry.h"
 #include "ora_admin.h"
 #include "ora_cursor.h"
@@ -16,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -254,6 +257,46 @@ std::string DemoDatabase::WellLog(const std::string& kind, const std::string& da
     for (const std::string& line : FileLines(m_folder + "/" + kind + "_" + lower + "_wel.log"))
         text += line + "\n";
     return text;
+}
+
+std::string CopyWithByte(const std::string& from, const std::string& to, std::size_t column, char byte)
+{
+    std::vector<std::string> lines = FileLines(from);
+    std::string api;
+    for (std::string& l : lines) {
+        if (l.size() >= std::max<std::size_t>(column, 182) && l.substr(45, 2) == "01") {
+            api = l.substr(168, 14);
+            api.erase(api.find_last_not_of(' ') + 1);
+            l[column - 1] = byte;
+            break;
+        }
+    }
+    std::ofstream out(to, std::ios::binary);
+    for (const std::string& l : lines)
+        out << l << "\n";
+    return api;
+}
+
+void ExpectRefusedWell(const std::string& unprocessedFile, const std::string& log, const std::string& api,
+                       const std::string& reason)
+{
+    const std::vector<std::string> lines = FileLines(unprocessedFile);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "This record was not loaded: " + reason), 1) << unprocessedFile;
+    EXPECT_TRUE(Contains(log, " Record not loaded (" + reason + "): see the unprocessed log, API : " + api)) << log;
+}
+
+void DemoDatabase::CreateDataset(const std::string& name, const std::vector<std::string_view>& families)
+{
+    {
+        kvora::esql::Context ctx;
+        ctx.Connect("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+        kvschema::Outcome outcome;
+        std::string error;
+        ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", name, families, outcome, error)) << error;
+        ctx.Commit(true);
+    }
+    m_session->Refresh();
 }
 
 void DemoDatabase::Sqlite(const std::string& schemaFile, const std::string& sql)

@@ -3,6 +3,7 @@
 
 #include "ora_cursor.h"
 #include "ora_hostvalue_p.h"
+#include "ora_text.h"
 
 #include <cstring>
 
@@ -106,7 +107,16 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
         }
         const char* p = Element(v, row);
         switch (v.type) {
-        case HostType::Text: c.BindText(position, InputText(v, row), copyText); break;
+        case HostType::Text: {
+            // Text from another system's file that is not UTF-8 is stored
+            // as its Windows-1252 reading, on either back end.
+            const std::string_view text = InputText(v, row);
+            if (IsUtf8(text))
+                c.BindText(position, text, copyText);
+            else
+                c.BindText(position, AsUtf8(text), true);
+            break;
+        }
         case HostType::Int16: c.BindInteger(position, ReadHostInteger(p, 2)); break;
         case HostType::Int32: c.BindInteger(position, ReadHostInteger(p, 4)); break;
         case HostType::Float: c.BindDouble(position, ReadHostFloat(p, 4)); break;

@@ -167,6 +167,26 @@ TEST_P(Esql, DdlCommitsTheWorkBeforeIt)
     EXPECT_EQ(ctx.sqlca().sqlcode, -942);
 }
 
+// Text that is not UTF-8 (a Windows-1252 file's) is stored as UTF-8, in
+// array inserts and in a query's input alike; UTF-8 text is kept.
+TEST_P(Esql, Windows1252TextIsStoredAsUtf8)
+{
+    int refnum[2] = {1, 2};
+    char note[2][9] = {"\x80" "CAF\xC9", "CAF\u00C9"};
+    ctx.Prepare("S1", "insert into ds_lel (refnum, note) values (:c1, :c2)");
+    ctx.Execute("S1", {HostVar::Int32(refnum), HostVar::Text(note[0], 9)}, 2);
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    ctx.Commit();
+    EXPECT_EQ(Query("select refnum, note, length(note) from ds_lel order by refnum"),
+              (Rows{{"1", "\u20AC" "CAF\u00C9", "5"}, {"2", "CAF\u00C9", "4"}}));
+    char key[6] = "CAF\xC9";
+    int found = 0;
+    ctx.SelectInto("select count(*) from ds_lel where note like '%' || :c1", {HostVar::Text(key, 6)},
+                   {HostVar::Int32(&found)});
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    EXPECT_EQ(found, 2);
+}
+
 } // namespace
 
 KVORA_ON_BOTH_BACKENDS(Esql);

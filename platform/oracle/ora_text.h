@@ -1,0 +1,24 @@
+// Texts that reach the database from files of other systems: the database
+// holds UTF-8, while such files often hold Windows-1252 (Latin-1) text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kvora {
+
+// Whether the text is well-formed UTF-8 (plain ASCII is).
+bool IsUtf8(std::string_view text);
+
+// The text as UTF-8: well-formed UTF-8 is kept as it is (text read back
+// from the database), and so is UTF-8 that a fixed width cut inside its
+// last character, without that character; anything else is read as
+// Windows-1252.
+std::string AsUtf8(std::string_view text);
+
+// The length of the longest start of a UTF-8 text that has at most `bytes`
+// bytes and does not cut a character.
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes);
+
+} // namespace kvora
