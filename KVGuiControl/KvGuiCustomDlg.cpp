@@ -605,10 +605,10 @@ void CKvGuiCustomDlg::OnScaleRadio()
 
 void CKvGuiCustomDlg::OnOK()
 {
-    // The name becomes the map's folder: an empty or unusable one keeps the
-    // dialog open on the name box.
+    // The name names the map's files: one they cannot have keeps the dialog
+    // open on the name box.
     const std::string name = GetDlgItemText(IDC_NAME);
-    if (!CKvSettingsManager::IsValidMapName(name)) {
+    if (!CKvSettingsManager::IsValidMapName(CKvSettingsManager::SavedMapName(name))) {
         KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
         GetDlgItem(IDC_NAME)->setFocus();
         return;

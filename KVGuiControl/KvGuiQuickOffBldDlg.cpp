@@ -389,10 +389,10 @@ bool CKvGuiQuickOffBldDlg::OnInitDialog()
 
 void CKvGuiQuickOffBldDlg::OnOK()
 {
-    // The name becomes the map's folder: an empty or unusable one keeps the
-    // dialog open on the name box.
+    // The name names the map's files: one they cannot have keeps the dialog
+    // open on the name box.
     if (GetDlgItem(IDC_MAP_NAME) && !GetDlgItem(IDC_MAP_NAME)->isHidden() &&
-        !CKvSettingsManager::IsValidMapName(GetDlgItemText(IDC_MAP_NAME))) {
+        !CKvSettingsManager::IsValidMapName(CKvSettingsManager::SavedMapName(GetDlgItemText(IDC_MAP_NAME)))) {
         KvShowMessage(CKvSettingsManager::InvalidMapNameText(GetDlgItemText(IDC_MAP_NAME)).c_str(), "", KV_MB_OK);
         GetDlgItem(IDC_MAP_NAME)->setFocus();
         return;

@@ -183,6 +183,14 @@ bool CKvSettingsManager::IsValidMapName(const std::string& name)
         && name.find('\0') == std::string::npos;
 }
 
+std::string CKvSettingsManager::SavedMapName(std::string name)
+{
+    const size_t slash = name.find('/');
+    if (slash != std::string::npos)
+        name[slash] = '-';
+    return name;
+}
+
 std::string CKvSettingsManager::InvalidMapNameText(const std::string& name)
 {
     return "The map name \"" + name +

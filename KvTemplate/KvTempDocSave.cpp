@@ -64,13 +64,10 @@ bool CKvTempDoc::TurnOffMapAutoData()
 void CKvTempDoc::SaveMap()
 {
     CKvSettingsManager* settings = GetSettingsMgr();
-    std::string name = settings->GetMapName();
-    if (name.empty() || name == kDefaultMapName)
+    if (settings->GetMapName().empty() || settings->GetMapName() == kDefaultMapName)
         return;
+    const std::string name = CKvSettingsManager::SavedMapName(settings->GetMapName());
     const std::string folder = settings->GetPathName();
-    const size_t slash = name.find('/');
-    if (slash != std::string::npos)
-        name[slash] = '-';
     // The name goes into file paths: a name the map-name check refuses is
     // not saved (the settings manager says why), and nothing is written.
     if (!CKvSettingsManager::IsValidMapName(name)) {

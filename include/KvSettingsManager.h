@@ -102,6 +102,9 @@ public:
 
     // A map name is one folder name: not empty, no "\" or "/", no "..".
     static bool IsValidMapName(const std::string& name);
+    // The name a map is saved under: its first "/" becomes "-" (EAST 1/2 is
+    // saved as EAST 1-2).
+    static std::string SavedMapName(std::string name);
     // The message that refuses `name` as a map name.
     static std::string InvalidMapNameText(const std::string& name);
 

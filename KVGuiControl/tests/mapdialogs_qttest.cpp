@@ -195,6 +195,7 @@ TEST(QuickBuilderChecks, OneMarginRangeAndAMapNameThatCanBeUsed)
     dlg.SetBounds(bounds);
     std::vector<std::string> afterPercent;
     bool openAfterEmptyName = false;
+    bool openAfterTwoSlashes = false;
     const int result = dlgtest::Run<CKvGuiQuickOffBldDlg>(dlg, [&](CKvGuiQuickOffBldDlg& d) {
         boxes.Clear();
         auto* percent = d.Item<QComboBox>(CKvGuiQuickOffBldDlg::IDC_PERCENT);
@@ -217,7 +218,12 @@ TEST(QuickBuilderChecks, OneMarginRangeAndAMapNameThatCanBeUsed)
         d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, "");
         d.SendCommand(IDOK);
         openAfterEmptyName = d.isVisible();
-        d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, "NORTH_BLOCKS");
+        // Saved as A-B/C: still no file name.
+        d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, "A/B/C");
+        d.SendCommand(IDOK);
+        openAfterTwoSlashes = d.isVisible();
+        // Saved as EAST 1-2.
+        d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, "EAST 1/2");
         d.SendCommand(IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -226,8 +232,10 @@ TEST(QuickBuilderChecks, OneMarginRangeAndAMapNameThatCanBeUsed)
     // 1001 is refused once, by the recompute, which empties the box.
     EXPECT_EQ(afterPercent, (std::vector<std::string>{"0", "Please enter a percentage between 0 and 1000"}));
     EXPECT_TRUE(openAfterEmptyName);
+    EXPECT_TRUE(openAfterTwoSlashes);
+    ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes.Texts().front(), kBadName);
-    EXPECT_EQ(dlg.GetMapName(), "NORTH_BLOCKS");
+    EXPECT_EQ(dlg.GetMapName(), "EAST 1/2");
     EXPECT_TRUE(dlg.GetTermination());
 }
 
@@ -294,7 +302,8 @@ TEST_F(CustomBuilder, AnEmptyMapNameKeepsTheDialogOpen)
         d.SetDlgItemText(CKvGuiCustomDlg::IDC_NAME, "");
         d.SendCommand(IDOK);
         open = d.isVisible();
-        d.SetDlgItemText(CKvGuiCustomDlg::IDC_NAME, "TWO/PARTS");
+        // Saved as TWO-PARTS/MORE: still no file name.
+        d.SetDlgItemText(CKvGuiCustomDlg::IDC_NAME, "TWO/PARTS/MORE");
         d.SendCommand(IDOK);
         open = open && d.isVisible();
         d.EndDialog(IDCANCEL);
