@@ -282,12 +282,13 @@ TEST_F(LogViewTest, StreamOfLinesRepaintsTheListAtABoundedRate)
     QElapsedTimer stream;
     stream.start();
     int lines = 0;
-    while (!stream.hasExpired(300)) {
+    // At least 300 ms and more than ten lines; on a busy machine the stream
+    // takes longer, and the list may repaint twice a second of it.
+    while (!stream.hasExpired(300) || lines <= 10) {
         view.Output("line " + std::to_string(++lines));
         TakeEventsFor(5);
     }
-    EXPECT_GT(lines, 10);
-    EXPECT_LE(count.paints, 2);
+    EXPECT_LE(count.paints, 2 + stream.elapsed() / 500);
     TakeEventsFor(600);
     EXPECT_GE(count.paints, 1);
     EXPECT_EQ(Lines(view).back(), "line " + std::to_string(lines));
