@@ -1,6 +1,8 @@
 // kvdate: value texts of the qualifier dialogs' date layouts.
 #include "KvDateText.h"
 
+#include "ora_values.h"
+
 #include <cctype>
 #include <ctime>
 
@@ -39,42 +41,6 @@ const Layout* FindLayout(const std::string& format)
     return nullptr;
 }
 
-bool IsLeap(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month)
-{
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
-// Days since 1 January 1970 of a proleptic Gregorian date, and back.
-long DaysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-Date CivilFromDays(long z)
-{
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int year = static_cast<int>(yoe + era * 400 + (month <= 2));
-    return Date{year, month, day};
-}
-
 // The leading-digits conversion: blanks, a sign, then digits up to the
 // first other character; 0 when there are none.  Values beyond any year
 // are cut, so that no part overflows.
@@ -107,7 +73,7 @@ bool AllLetters(const std::string& text)
 
 bool Date::IsValid() const
 {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return kvora::IsValidDate(kvora::OracleDate{year, month, day, 0, 0, 0});
 }
 
 const std::array<const char*, 9>& ComboEntries()
@@ -219,14 +185,15 @@ Date ParseDateText(const std::string& text, const std::string& format)
 
 int DayOfWeek(const Date& date)
 {
-    // 1 January 1970 was a Thursday
-    const long days = DaysFromCivil(date.year, date.month, date.day);
-    return static_cast<int>(((days % 7) + 7 + 4) % 7);
+    return kvora::DayOfWeek(kvora::OracleDate{date.year, date.month, date.day, 0, 0, 0});
 }
 
 Date AddDays(const Date& date, int days)
 {
-    return CivilFromDays(DaysFromCivil(date.year, date.month, date.day) + days);
+    Date out;
+    kvora::CalendarFromJulianDay(kvora::JulianDay(date.year, date.month, date.day) + days, out.year, out.month,
+                                 out.day);
+    return out;
 }
 
 Date RecentDefaultDate(const Date& today)
