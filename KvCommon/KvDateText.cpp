@@ -33,6 +33,8 @@ constexpr std::array<Layout, 9> kLayouts{{
     {"yyyy-MM-dd", "yyyy-MM-dd", Order::YearMonthDay, '-', false},
 }};
 
+// Both names of a layout are accepted for writing and reading alike, so that a
+// child dialog handed its parent's stored form still writes its bounds.
 const Layout* FindLayout(const std::string& format)
 {
     for (const Layout& layout : kLayouts)
