@@ -6,6 +6,7 @@
 // window dates and whole numbers of the bounds reach the statements.
 #include "KvLeasesQueryBuilder.h"
 
+#include "KvDateText.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvQuerySql_p.h"
 
@@ -24,17 +25,13 @@ std::string TwoDigits(const std::string& month)
     return month.size() == 1 ? "0" + month : month;
 }
 
-// The month (text before the first "/") and year (after the last "/") of a
-// date; empty parts when the date is empty or a part is not all digits.
-void SplitDate(const std::string& date, std::string& month, std::string& year)
+// The month (two digits) and year of a date; empty parts when the bound is
+// missing or no date.
+void SplitDate(bool given, const kvdate::Date& date, std::string& month, std::string& year)
 {
-    month = date.substr(0, date.find('/'));
-    const std::size_t last = date.rfind('/');
-    year = last == std::string::npos ? date : date.substr(last + 1);
-    if (!IsDigits(month))
-        month.clear();
-    if (!IsDigits(year))
-        year.clear();
+    const bool valid = given && date.IsValid();
+    month = valid ? kvdate::MonthToText(date.month) : std::string();
+    year = valid ? std::to_string(date.year) : std::string();
 }
 
 // A bound as the decimal whole number of its value cut toward zero.
@@ -75,8 +72,12 @@ void CKvLeasesQueryBuilder::GetDates(const std::string& fieldPath)
 {
     const std::size_t slash = fieldPath.rfind('\\');
     const std::string userSet = slash == std::string::npos ? std::string() : fieldPath.substr(0, slash);
-    SplitDate(ReadString(userSet + "\\PROD_DATE\\MINIMUM"), m_strMinMonth, m_strMinYear);
-    SplitDate(ReadString(userSet + "\\PROD_DATE\\MAXIMUM"), m_strMaxMonth, m_strMaxYear);
+    const std::string criterion = userSet + "\\PROD_DATE";
+    kvdate::Date min, max;
+    const bool hasMin = ReadDateBound(criterion, "MINIMUM", min);
+    const bool hasMax = ReadDateBound(criterion, "MAXIMUM", max);
+    SplitDate(hasMin, min, m_strMinMonth, m_strMinYear);
+    SplitDate(hasMax, max, m_strMaxMonth, m_strMaxYear);
 }
 
 void CKvLeasesQueryBuilder::ConvertDates(std::string& from, std::string& to, const std::string& term)

@@ -1,12 +1,16 @@
 // CKvQueryBuilder: numeric and date range criteria.  Numeric limits of
 // -1000 (or a missing key) are no limit and go into the SQL as "%f"; date
-// limits are MM/DD/YYYY texts, empty for no limit.  A range that sets no
-// limit at all restricts nothing and adds no criterion.
+// limits are texts in the criterion's date layout, empty for no limit, and
+// reach the SQL as MM/DD/YYYY.  A range that sets no limit at all restricts
+// nothing and adds no criterion.
 #include "KvQueryBuilder.h"
+
+#include "KvDateText.h"
 
 #include "KvQuerySql_p.h"
 
 #include <cmath>
+#include <cstdio>
 
 using namespace kvquery;
 
@@ -22,6 +26,14 @@ struct Limits
     bool HasMax() const { return max != kNoLimit; }
     bool Finite() const { return std::isfinite(min) && std::isfinite(max); }
 };
+
+// A date as the SQL reads it with 'MM/DD/YYYY'.
+std::string OracleDateText(const kvdate::Date& date)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
+    return text;
+}
 
 } // namespace
 
@@ -88,25 +100,52 @@ CKvQueryBuilder::IdSetPtr CKvQueryBuilder::BuildBoundsSet(const std::string& sql
     return RunQuery(sqlPrefix + V_StartFilterString(include) + test + V_EndFilterString());
 }
 
+std::string CKvQueryBuilder::DateFormatOf(const std::string& criterionKey) const
+{
+    std::string format = ReadString(criterionKey + "\\DATE_FORMAT");
+    if (format.empty())
+        format = ReadString(Key("DATE_FORMAT"));
+    return format.empty() ? std::string(kvdate::kDefaultFormat) : format;
+}
+
+bool CKvQueryBuilder::ReadDateBound(const std::string& criterionKey, const std::string& name,
+                                    kvdate::Date& date) const
+{
+    const std::string text = ReadString(criterionKey + "\\" + name);
+    if (text.empty())
+        return false;
+    date = kvdate::ParseDateText(text, DateFormatOf(criterionKey));
+    return true;
+}
+
 void CKvQueryBuilder::V_BuildDateQuery(const std::string& fieldKey)
 {
     const bool include = ReadBool(fieldKey + "\\SELECT", true);
-    const std::string min = ReadString(fieldKey + "\\MINIMUM");
-    const std::string max = ReadString(fieldKey + "\\MAXIMUM");
+    kvdate::Date minDate, maxDate;
+    const bool hasMin = ReadDateBound(fieldKey, "MINIMUM", minDate);
+    const bool hasMax = ReadDateBound(fieldKey, "MAXIMUM", maxDate);
     std::string column = ReadString(fieldKey + "\\COLUMN_NAME");
     if (!CheckColumn(column)) {
         RejectCriterion(include);
         return;
     }
-    if (min.empty() && max.empty())
+    if (!hasMin && !hasMax)
         return;
+    if ((hasMin && !minDate.IsValid()) || (hasMax && !maxDate.IsValid())) {
+        ShowMessage("The date limits of " + fieldKey + " are not dates in the layout " + DateFormatOf(fieldKey) +
+                    "; the criterion is not applied.");
+        RejectCriterion(include);
+        return;
+    }
     if (m_bUseJoinTable)
         column = "H." + column;
+    const std::string min = hasMin ? OracleDateText(minDate) : std::string();
+    const std::string max = hasMax ? OracleDateText(maxDate) : std::string();
     std::string test;
-    if (!min.empty() && !max.empty())
+    if (hasMin && hasMax)
         test = column + " between to_date(" + Quote(min) + ",'MM/DD/YYYY') and to_date(" + Quote(max) +
                ",'MM/DD/YYYY')";
-    else if (!min.empty())
+    else if (hasMin)
         test = column + " >= to_date(" + Quote(min) + ",'MM/DD/YYYY')";
     else
         test = column + " <= to_date(" + Quote(max) + ",'MM/DD/YYYY')";

@@ -5,6 +5,7 @@
 #include "Kv2DQueryBuilder.h"
 #include "Kv3DQueryBuilder.h"
 
+#include "KvDateText.h"
 #include "KvQuerySql_p.h"
 
 #include <cmath>
@@ -15,15 +16,11 @@ namespace {
 
 constexpr double kSecondsPerDegree = 3600.0;
 
-// Month and year of a MM/DD/YYYY date; false when the date is missing or
-// malformed.
-bool ShotMonth(const std::string& date, std::string& month, std::string& year)
+// Month (two digits) and year of a valid date.
+void ShotMonth(const kvdate::Date& date, std::string& month, std::string& year)
 {
-    if (date.size() < 7)
-        return false;
-    month = date.substr(0, 2);
-    year = date.substr(6, 4);
-    return IsDigits(month) && IsDigits(year);
+    month = kvdate::MonthToText(date.month);
+    year = std::to_string(date.year);
 }
 
 // Lines shot in or after the month (true) or before it (false).  Year and
@@ -57,17 +54,24 @@ void CKv2DQueryBuilder::V_BuildListQuery(const std::string& fieldKey)
 void CKv2DQueryBuilder::SelectFromShotDate(const std::string& fieldKey)
 {
     const bool include = ReadBool(fieldKey + "\\SELECT", true);
-    const std::string minDate = ReadString(fieldKey + "\\2D_SHOT_DATE\\MINIMUM");
-    const std::string maxDate = ReadString(fieldKey + "\\2D_SHOT_DATE\\MAXIMUM");
+    const std::string criterion = fieldKey + "\\2D_SHOT_DATE";
+    kvdate::Date minDate, maxDate;
+    const bool minGiven = ReadDateBound(criterion, "MINIMUM", minDate);
+    const bool maxGiven = ReadDateBound(criterion, "MAXIMUM", maxDate);
+    const bool hasMin = minGiven && minDate.IsValid();
+    const bool hasMax = maxGiven && maxDate.IsValid();
     std::string minMonth, minYear, maxMonth, maxYear;
-    const bool hasMin = ShotMonth(minDate, minMonth, minYear);
-    const bool hasMax = ShotMonth(maxDate, maxMonth, maxYear);
+    if (hasMin)
+        ShotMonth(minDate, minMonth, minYear);
+    if (hasMax)
+        ShotMonth(maxDate, maxMonth, maxYear);
+    // a bound that is no date gives no window
     std::string window;
     if (hasMin && hasMax)
         window = MonthBound(minYear, minMonth, true) + " and " + MonthBound(maxYear, maxMonth, false);
-    else if (hasMax && minDate.empty())
+    else if (hasMax && !minGiven)
         window = MonthBound(maxYear, maxMonth, false);
-    else if (hasMin && maxDate.empty())
+    else if (hasMin && !maxGiven)
         window = MonthBound(minYear, minMonth, true);
     if (window.empty())
         return;

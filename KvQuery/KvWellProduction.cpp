@@ -7,6 +7,7 @@
 // V_EndWellSubQuery.
 #include "KvWellQueryBuilder.h"
 
+#include "KvDateText.h"
 #include "KvQuerySql_p.h"
 
 #include <cmath>
@@ -49,15 +50,10 @@ std::string CumulativeExpression(const std::string& name, const std::string& fac
 
 } // namespace
 
-std::string CKvWellQueryBuilder::ExtractYearMonth(const std::string& date)
+std::string CKvWellQueryBuilder::ExtractYearMonth(const std::string& date, const std::string& format)
 {
-    const std::size_t first = date.find('/');
-    const std::size_t last = date.rfind('/');
-    const std::string year = last == std::string::npos ? date : date.substr(last + 1);
-    std::string month = date.substr(0, first);
-    if (first == 1)
-        month = "0" + month;
-    return year + month;
+    const kvdate::Date read = kvdate::ParseDateText(date, format);
+    return read.IsValid() ? std::to_string(read.year) + kvdate::MonthToText(read.month) : std::string();
 }
 
 std::string CKvWellQueryBuilder::ConversionFactor()
@@ -83,13 +79,9 @@ std::string CKvWellQueryBuilder::ProductionDataset(const std::string& field)
 
 std::string CKvWellQueryBuilder::ProductionWindow(const std::string& month)
 {
-    std::string first = ExtractYearMonth(ReadString(Key("PROD_DATE\\MINIMUM")));
-    std::string last = ExtractYearMonth(ReadString(Key("PROD_DATE\\MAXIMUM")));
-    // only numbers reach the statement
-    if (!IsDigits(first))
-        first.clear();
-    if (!IsDigits(last))
-        last.clear();
+    const std::string format = DateFormatOf(Key("PROD_DATE"));
+    const std::string first = ExtractYearMonth(ReadString(Key("PROD_DATE\\MINIMUM")), format);
+    const std::string last = ExtractYearMonth(ReadString(Key("PROD_DATE\\MAXIMUM")), format);
     std::string condition;
     if (!first.empty() && !last.empty())
         condition = month + " between " + first + " and  " + last;

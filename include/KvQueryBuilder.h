@@ -30,6 +30,9 @@
 
 class CKvSettings;
 class CKvDbAbsDataMgr;
+namespace kvdate {
+struct Date;
+}
 
 class CKvQueryBuilder
 {
@@ -118,6 +121,13 @@ protected:
     // sets no limit (no criterion).
     IdSetPtr BuildBoundsSet(const std::string& sqlPrefix, const std::string& fieldKey, const std::string& column,
                             bool useGivenColumn);
+    // The layout of a date criterion's bounds: <criterion>\DATE_FORMAT, else
+    // the user set's DATE_FORMAT, else "MM/dd/yyyy" (see KvDateText.h).
+    std::string DateFormatOf(const std::string& criterionKey) const;
+    // The bound <criterion>\<name> (MINIMUM, MAXIMUM) read in that layout:
+    // false when the bound is missing or empty; an invalid date when its
+    // text is no date in the layout.
+    bool ReadDateBound(const std::string& criterionKey, const std::string& name, kvdate::Date& date) const;
 
     // --- helpers for the builders ------------------------------------------
     std::string Key(const std::string& name) const { return m_strKey + "\\" + name; }

@@ -69,5 +69,6 @@ private:
     // A total without window: the completions' cumulative production.
     void SelectFromCompletionTotals(const std::string& field, const std::string& dataset, std::string expression,
                                     std::string factor, const std::string& negation, const std::string& range);
-    static std::string ExtractYearMonth(const std::string& date);
+    // YYYYMM of a date text in a date layout; "" when it is no date.
+    static std::string ExtractYearMonth(const std::string& date, const std::string& format);
 };

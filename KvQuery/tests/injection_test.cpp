@@ -117,16 +117,30 @@ TEST_F(Injection, DateAndRangeValues)
 {
     Field("SPUD", 4);
     Set("SPUD\\COLUMN_NAME", "spud_date");
-    Set("SPUD\\MINIMUM", "01/01/2001','MM/DD/YYYY') or (1=1) --");
-    CKvWellQueryBuilder builder(&m_settings, kKey, m_machine, "WE",
-                                "TAMBRIN.GULF_MEXICO_well_hdr h, TAMBRIN.GULF_MEXICO_well_offshore o, "
-                                "TAMBRIN.GULF_MEXICO_well_loc l",
-                                "h.well_id", kOwner, std::string());
-    EXPECT_TRUE(Result(builder, "h.well_id", "WE", nullptr, false).empty());
-    ASSERT_EQ(Messages().size(), 1u); // the database cannot read the date
-    EXPECT_NE(builder.GetStrWhere().find("to_date('01/01/2001'',''MM/DD/YYYY'') or (1=1) --','MM/DD/YYYY')"),
-              std::string::npos)
-        << builder.GetStrWhere();
+    struct Case
+    {
+        const char* bound;
+        bool selects;        // the bound reads as a date
+        const char* where;   // part of the where-string
+    };
+    // a bound reads as the date its leading numbers give, and only that date
+    // reaches the statement; a bound that is no date is refused
+    const Case cases[] = {
+        {"01/01/2001','MM/DD/YYYY') or (1=1) --", true, "spud_date >= to_date('01/01/2001','MM/DD/YYYY')"},
+        {"x','MM/DD/YYYY') or (1=1) --", false, ""},
+    };
+    for (const Case& c : cases) {
+        Set("SPUD\\MINIMUM", c.bound);
+        CKvWellQueryBuilder builder(&m_settings, kKey, m_machine, "WE",
+                                    "TAMBRIN.GULF_MEXICO_well_hdr h, TAMBRIN.GULF_MEXICO_well_offshore o, "
+                                    "TAMBRIN.GULF_MEXICO_well_loc l",
+                                    "h.well_id", kOwner, std::string());
+        EXPECT_EQ(Result(builder, "h.well_id", "WE", nullptr, false).empty(), !c.selects) << c.bound;
+        EXPECT_NE(builder.GetStrWhere().find(c.where), std::string::npos) << builder.GetStrWhere();
+        EXPECT_EQ(builder.GetStrWhere().find("1=1"), std::string::npos) << builder.GetStrWhere();
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("not dates"), std::string::npos) << Messages()[0];
 }
 
 TEST_F(Injection, SearchTextPlanningAreasAndLessees)

@@ -57,6 +57,12 @@ TEST_F(LeaseProduction, DateWindowInMonthsOrWholeYears)
     Window("03/15/1998", "11/1/2000");
     EXPECT_EQ(Run(), (Ids{"G00102"}));
     EXPECT_EQ(Queries(), (std::vector<std::string>{kLpro + " WHERE proddate BETWEEN 199803 AND 200011"}));
+    // the same window written day first, the layout stored with the criterion
+    Window("15/3/1998", "1/11/2000");
+    Set("PROD_DATE\\DATE_FORMAT", "dd/MM/yyyy");
+    EXPECT_EQ(Run(), (Ids{"G00102"}));
+    EXPECT_EQ(Queries().back(), kLpro + " WHERE proddate BETWEEN 199803 AND 200011");
+    Set("PROD_DATE\\DATE_FORMAT", "MM/dd/yyyy");
 
     Reset();
     Window("03/15/1998", "11/1/2000");
@@ -76,8 +82,12 @@ TEST_F(LeaseProduction, DateWindowWithOneDateOrNone)
     bool plain = true;
     EXPECT_EQ(Run(&plain).size(), 6u); // no month to test
     EXPECT_FALSE(plain);
+    // only the date that the leading numbers give reaches the statement
     Window("1/1/2003 or 1=1", "");
-    EXPECT_EQ(Run().size(), 6u); // only digits reach the statement
+    EXPECT_EQ(Run(), (Ids{"G00100", "G00330"}));
+    EXPECT_EQ(Queries().back(), kLpro + " WHERE proddate >= 200301");
+    Window("x/1/2003 or 1=1", "");
+    EXPECT_EQ(Run().size(), 6u); // no date: no month to test
 }
 
 TEST_F(LeaseProduction, RangesAndTerms)

@@ -146,4 +146,68 @@ TEST_F(Range, DateColumnOfAJoinedTableIsQualified)
     EXPECT_EQ(m_where, " and  (H.spud_date <= to_date('01/01/2001','MM/DD/YYYY')) ");
 }
 
+// The same dates written in each of the nine layouts, the layout stored with
+// the criterion, for the user set or (for the criterion) over another one
+// of the user set: one where-clause.
+TEST_F(Range, DateLayoutsGiveOneWhereClause)
+{
+    struct Case
+    {
+        const char* format;
+        const char* min;   // 2 February 1999
+        const char* max;   // 1 July 2003
+    };
+    const Case cases[] = {
+        {"MM/dd/yyyy", "2/2/1999", "7/1/2003"},     {"dd/MM/yyyy", "2/2/1999", "1/7/2003"},
+        {"yyyy/MM/dd", "1999/2/2", "2003/7/1"},     {"MMM dd yyyy", "02 2 1999", "Jul 1 2003"},
+        {"dd MMM yyyy", "2 02 1999", "1 07 2003"},  {"yyyy MMM dd", "1999 feb 2", "2003 07 1"},
+        {"MM-dd-yyyy", "2-2-1999", "7-1-2003"},     {"dd-MM-yyyy", "2-2-1999", "1-7-2003"},
+        {"yyyy-MM-dd", "1999-2-2", "2003-7-1"},     {"dd Mon yyyy", "2 Feb 1999", "01 07 2003"},
+    };
+    const std::string where =
+        " and  (spud_date between to_date('02/02/1999','MM/DD/YYYY') and to_date('07/01/2003','MM/DD/YYYY')) ";
+    enum class Stored { Criterion, UserSet, CriterionOverUserSet };
+    for (const Case& c : cases) {
+        for (const Stored stored : {Stored::Criterion, Stored::UserSet, Stored::CriterionOverUserSet}) {
+            m_settings.DeleteAll();
+            Field("SPUD", 4);
+            Set("SPUD\\COLUMN_NAME", "spud_date");
+            Set("SPUD\\MINIMUM", c.min);
+            Set("SPUD\\MAXIMUM", c.max);
+            if (stored != Stored::UserSet)
+                Set("SPUD\\DATE_FORMAT", c.format);
+            if (stored == Stored::UserSet)
+                Set("DATE_FORMAT", c.format);
+            if (stored == Stored::CriterionOverUserSet)
+                Set("DATE_FORMAT", std::string(c.format).front() == 'd' ? "MM/dd/yyyy" : "dd/MM/yyyy");
+            EXPECT_EQ(Run("TAMBRIN.GULF_MEXICO_WELL_HDR", "well_id"), (Ids{"W1", "W2", "W4"}))
+                << c.format << " " << static_cast<int>(stored);
+            EXPECT_EQ(m_where, where) << c.format << " " << static_cast<int>(stored);
+        }
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+TEST_F(Range, DateBoundsThatAreNoDatesInTheirLayout)
+{
+    // month-first bounds under a day-first layout of the user set: the 31st
+    // month is no date, so nothing is selected instead of a swapped window
+    Field("SPUD", 4);
+    Set("SPUD\\COLUMN_NAME", "spud_date");
+    Set("SPUD\\MINIMUM", "1/1/2001");
+    Set("SPUD\\MAXIMUM", "12/31/2003");
+    Set("DATE_FORMAT", "dd/MM/yyyy");
+    EXPECT_TRUE(Run("TAMBRIN.GULF_MEXICO_WELL_HDR", "well_id").empty());
+    EXPECT_EQ(m_where, "");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("dd/MM/yyyy"), std::string::npos) << Messages()[0];
+    // the criterion's own layout, written with the bounds, is read first
+    Set("SPUD\\DATE_FORMAT", "MM/dd/yyyy");
+    EXPECT_EQ(Run("TAMBRIN.GULF_MEXICO_WELL_HDR", "well_id"), (Ids{"W1", "W2"}));
+    // an unknown layout reads no date
+    Set("SPUD\\DATE_FORMAT", "MM/DD/YYYY");
+    EXPECT_TRUE(Run("TAMBRIN.GULF_MEXICO_WELL_HDR", "well_id").empty());
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
 } // namespace

@@ -77,13 +77,26 @@ TEST_F(SeismicBid, ShotDateWindowComparesYearAndMonthTogether)
         {"01/01/2004", "", true, {"3", "4"}},
         {"01/01/1998", "06/30/2005", false, {"4", "5"}},
         {"", "", true, {"1", "2", "3", "4", "5"}},         // no window
-        {"1/15/98", "06/30/2005", true, {"1", "2", "3", "4", "5"}}, // malformed: no window
-        {"01/01/1998", "06/30/20x5", true, {"1", "2", "3", "4", "5"}},
+        {"13/15/1998", "06/30/2005", true, {"1", "2", "3", "4", "5"}}, // no date: no window
+        {"01/01/1998", "06/31/2005", true, {"1", "2", "3", "4", "5"}},
+        {"1/15/1998", "6/30/2003", true, {"1"}}, // written without leading zeros
     };
     for (const Case& c : cases) {
         ShotDates(c.min, c.max, c.include);
         EXPECT_EQ(Lines(), c.lines) << c.min << " - " << c.max << " " << c.include;
     }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+TEST_F(SeismicBid, ShotDatesInTheirLayout)
+{
+    ShotDates("15 01 1998", "30 Jun 2003");
+    Set("2D_SHOT_DATE\\2D_SHOT_DATE\\DATE_FORMAT", "dd MMM yyyy");
+    EXPECT_EQ(Lines(), (Ids{"1"}));
+    ShotDates("1998-1-15", "2003-6-30");
+    Set("DATE_FORMAT", "yyyy-MM-dd");
+    EXPECT_EQ(Lines(), (Ids{"1"}));
+    EXPECT_EQ(Statements("year_shot = 2003 and month_shot < 06").size(), 2u);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 

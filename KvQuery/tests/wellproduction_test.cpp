@@ -90,6 +90,11 @@ TEST_F(WellProduction, MonthlyAverageInAWindowWithoutEmptyMonths)
     EXPECT_EQ(Statement(), "select well_id from TAMBRIN.PROD_wpro_hdr h, TAMBRIN.PROD_wpro_dat d where h.refnum = "
                            "d.refnum and not (mon_oprod = 0 and mon_gprod=0 and mon_wprod=0)  and  (PROD_DATE between "
                            "200301 and  200312) group by well_id having  avg(mon_gprod) >= 100");
+    // the same window in the user set's layout
+    Window("2003 Jan 1", "2003 12 31");
+    Set("DATE_FORMAT", "yyyy MMM dd");
+    EXPECT_EQ(Run(), (Ids{"W2"}));
+    EXPECT_NE(Statement().find("(PROD_DATE between 200301 and  200312)"), std::string::npos) << Statement();
 }
 
 TEST_F(WellProduction, TermsAndBounds)
@@ -184,9 +189,14 @@ TEST_F(WellProduction, NoProductionDatasetLeavesTheOtherCriteria)
 TEST_F(WellProduction, WindowDatesAreNumbersOnly)
 {
     Production("OIL_PROD", "TOTAL", 1, -1000, "mon_oprod");
-    Window("1/1/2003 or 1=1", "12/31/2003");
+    Window("x/1/2003 or 1=1", "12/31/2003");
     EXPECT_EQ(Run(), (Ids{"W1", "W2", "W3"}));
     EXPECT_NE(Statement().find("(PROD_DATE < 200312)"), std::string::npos) << Statement();
+    EXPECT_EQ(Statement().find("1=1"), std::string::npos);
+    // a date followed by other text reads as that date
+    Window("1/1/2003 or 1=1", "12/31/2003");
+    EXPECT_EQ(Run(), (Ids{"W1", "W2"}));
+    EXPECT_NE(Statement().find("(PROD_DATE between 200301 and  200312)"), std::string::npos) << Statement();
     EXPECT_EQ(Statement().find("1=1"), std::string::npos);
 }
 

@@ -74,7 +74,8 @@ bool WriteUnitsAndConcessions(Writer& w, const DemoData& d);
 bool WriteLand(Writer& w);
 bool WriteSeismic2D(Writer& w, const DemoData& d);
 bool WriteSeismic3D(Writer& w, const DemoData& d);
-// Part of WriteFields: the reservoirs and sands of the fields (no commit).
+// Part of WriteFields: the reservoirs, sands and pools of the fields and their
+// plays (no commit).
 bool WriteReservoirsAndSands(Writer& w, const DemoData& d);
 
 // The wells of the scout dataset SCOUT: every seventh well, those still

@@ -1,4 +1,4 @@
-// Writing the reservoirs and sands of the fields, the prospects, the
+// Writing the reservoirs, sands and pools of the fields with their plays, the prospects, the
 // exploration and development plans, the bids of the lease sales, the units
 // and the concessions.
 #include "demo_write.h"
@@ -8,6 +8,7 @@
 #include "demo_random.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -26,6 +27,8 @@ const char* const kProspectNames[] = {"ANCHOVY", "BARRACUDA",  "CROAKER",     "D
                                       "REDFIN",  "SHEEPSHEAD", "TRIGGERFISH", "WHITING",  "YELLOWTAIL"};
 const char* const kGeologicAges[] = {"PLEISTOCENE", "PLIOCENE", "UPPER MIOCENE", "MIDDLE MIOCENE", "LOWER MIOCENE"};
 const char* const kDriveMechanisms[] = {"WATER DRIVE", "DEPLETION", "GAS CAP", "COMBINATION"};
+// The play of the fields' sands and reservoirs.
+const char* const kPlayName = "MIOCENE";
 
 struct Box {
     double minLat = 1e9, maxLat = -1e9, minLon = 1e9, maxLon = -1e9;
@@ -126,11 +129,23 @@ bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
     C sandBnd(w.ctx(), w.Table("_SANDS_BND_HDR"),
               {C::Int(), C::Text(30), C::Text(30), C::Num(), C::Num(), C::Num(), C::Num()});
     C sandPts(w.ctx(), w.Table("_SANDS_BND_PTS"), {C::Int(), C::Int(), C::Text(1), C::Num(), C::Num()});
+    C pool(w.ctx(), w.Table("_POOL_HDR"),
+           {C::Text(15), C::Text(15), C::Text(29), C::Date(), C::Text(20), C::Text(20), C::Text(1), C::Num(),
+            C::Num(),    C::Num(),    C::Num(),    C::Num(),  C::Num(),    C::Num(),    C::Num(),   C::Text(20),
+            C::Int(),    C::Int()},
+           {"POOL_NAME", "PLAY_NAME", "FIELD_NAME", "DISCOVERY_DATE", "DISCOVERY_WELL_ID", "GEOLOGICAL_AGE",
+            "PROVED_STATUS", "WATER_DEPTH", "TOTAL_OIL_PROD", "TOTAL_GAS_PROD", "TOTAL_WATER_PROD",
+            "AVG_DAILY_OIL_PROD", "AVG_DAILY_GAS_PROD", "AVG_DAILY_WATER_PROD", "SSDEPTH", "DOMINANT_RES_DRIVE",
+            "NUM_RESERVOIRS", "NUM_SANDS"});
+    // The play of every pool, sand and reservoir, and its totals summed over its pools.
+    std::array<double, 6> playTotals{};
     int resRef = 0, sandRef = 0;
     for (const Field& f : d.fields) {
         Random r(static_cast<std::uint64_t>(f.code) * 4973u + 1u);
         const bool oil = f.hydrocarbon == 'O';
         const int sands = r.Int(1, 2);
+        std::array<double, 6> poolTotals{}; // oil, gas, water; daily oil, gas, water
+        int poolReservoirs = 0;
         for (int s = 0; s < sands; ++s) {
             const std::string sandName = f.name + " " + static_cast<char>('A' + s) + " SAND";
             const double depth = std::round(f.ssDepthFt * (0.8 + 0.15 * s));
@@ -139,7 +154,7 @@ bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
             const std::vector<LatLon> sandRing = Shrunk(f.outline, 0.85 - 0.1 * s, 0, 0);
             const Box sb = BoxOf(sandRing);
             ++sandRef;
-            sand.Text(sandName).Text("MIOCENE").Null().Text(f.name).Text(std::string(1, static_cast<char>('A' + s)));
+            sand.Text(sandName).Text(kPlayName).Null().Text(f.name).Text(std::string(1, static_cast<char>('A' + s)));
             sand.Date(f.discoveryDate).Text(f.discoveryWell).Text(kGeologicAges[(f.code + s) % 5]);
             sand.Text(std::string(1, f.hydrocarbon))
                 .Text("P")
@@ -151,6 +166,15 @@ bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
                 .Num(std::round(produced / 300))
                 .Num(std::round(produced / 9000));
             sand.Num(depth).Text(kDriveMechanisms[(f.code + s) % 4]).Int(reservoirs).EndRow();
+            const std::array<double, 6> sandTotals = {oil ? produced * 2 : produced / 20,
+                                                      produced * 8,
+                                                      produced / 3,
+                                                      std::round(oil ? produced / 3000 : 0),
+                                                      std::round(produced / 300),
+                                                      std::round(produced / 9000)};
+            for (std::size_t k = 0; k < sandTotals.size(); ++k)
+                poolTotals[k] += sandTotals[k];
+            poolReservoirs += reservoirs;
             sandBnd.Int(sandRef).Text(sandName).Text(f.name).Num(sb.maxLat).Num(sb.minLat).Num(sb.maxLon).Num(
                 sb.minLon);
             sandBnd.EndRow();
@@ -164,7 +188,7 @@ bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
                 const Box rb = BoxOf(ring);
                 const double orig = std::round(r.Range(oil ? 1e6 : 2e6, oil ? 3e7 : 1e8));
                 ++resRef;
-                res.Text(name).Int(code).Text("MIOCENE").Text(f.name).Text(sandName);
+                res.Text(name).Int(code).Text(kPlayName).Text(f.name).Text(sandName);
                 res.Int(Year(f.discoveryDate) + r.Int(0, 8)).Num(f.waterDepthFt).Num(depth + 150 * k);
                 res.Text(kGeologicAges[(f.code + s) % 5]).Text(std::string(1, f.hydrocarbon));
                 res.Text("ANTICLINE").Text("DELTAIC").Text(kDriveMechanisms[(code) % 4]);
@@ -178,8 +202,31 @@ bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
                 AddPoints(resPts, resRef, ring);
             }
         }
+        pool.Text(f.name.substr(0, 10) + " POOL").Text(kPlayName).Text(f.name.substr(0, 29)).Date(f.discoveryDate);
+        pool.Text(f.discoveryWell).Text(kGeologicAges[f.code % 5]).Text("P").Num(f.waterDepthFt);
+        for (std::size_t k = 0; k < poolTotals.size(); ++k) {
+            pool.Num(std::round(poolTotals[k]));
+            playTotals[k] += std::round(poolTotals[k]);
+        }
+        pool.Num(std::round(f.ssDepthFt)).Text(kDriveMechanisms[f.code % 4]).Int(poolReservoirs).Int(sands).EndRow();
     }
-    return w.Done(res) && w.Done(resBnd) && w.Done(resPts) && w.Done(sand) && w.Done(sandBnd) && w.Done(sandPts);
+    // The play of the fields, and two younger plays without pools in the area.
+    C play(w.ctx(), w.Table("_PLAY_HDR"),
+           {C::Text(15), C::Int(), C::Text(15), C::Text(10), C::Text(12), C::Text(15), C::Text(20), C::Text(20),
+            C::Text(20), C::Num(), C::Num(),    C::Num(),    C::Num(),    C::Num(),    C::Num()});
+    const char* const kPlays[][3] = {{kPlayName, "MIOCENE", "DELTAIC"},
+                                     {"PLIOCENE", "PLIOCENE", "SHELF MARGIN"},
+                                     {"PLEISTOCENE", "PLEISTOCENE", "SLOPE FAN"}};
+    for (std::size_t p = 0; p < std::size(kPlays); ++p) {
+        play.Text(kPlays[p][0]).Int(100 + static_cast<int>(p)).Text("GULF OF MEXICO").Text("GOM SHELF");
+        play.Text(p == 2 ? "QUATERNARY" : "NEOGENE").Text(kPlays[p][1]).Text(kPlays[p][1]).Text(kPlays[p][2]);
+        play.Text(p == 0 ? "ESTABLISHED" : "CONCEPTUAL");
+        for (const double total : playTotals)
+            play.Num(p == 0 ? total : 0);
+        play.EndRow();
+    }
+    return w.Done(res) && w.Done(resBnd) && w.Done(resPts) && w.Done(sand) && w.Done(sandBnd) && w.Done(sandPts) &&
+           w.Done(pool) && w.Done(play);
 }
 
 bool WriteProspects(Writer& w, const DemoData& d)

@@ -10,9 +10,12 @@
 #include "demo_random.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numeric>
+#include <utility>
 
 namespace demodb
 {
@@ -467,6 +470,9 @@ bool WriteProduction(Writer& w, const DemoData& d)
     C pdat(w.ctx(), w.Table("_WPRO_DAT"),
            {C::Int(), C::Text(6), C::Int(), C::Int(), C::Text(3), C::Num(), C::Num(), C::Num(), C::Text(3), C::Num(),
             C::Text(3)});
+    // The leases' monthly production, summed over their wells: oil, condensate,
+    // gas-well gas, casinghead gas, water.
+    std::map<std::pair<std::string, int>, std::array<double, 5>> leaseMonths;
     int header = 0;
     for (const Well& well : d.wells) {
         if (!Producer(well) || well.block < 0 || well.completionDate == 0)
@@ -500,6 +506,10 @@ bool WriteProduction(Writer& w, const DemoData& d)
             const int onDays = r.Int(24, 30);
             pdat.Int(header).Text(diziName).Int(y * 100 + m).Int(onDays).Text(gas ? "GAS" : "OIL").Num(o).Num(g);
             pdat.Num(wt).Text("PRD").Null().Text("01").EndRow();
+            std::array<double, 5>& month = leaseMonths[{lease.number, y * 100 + m}];
+            month[gas ? 1 : 0] += o;
+            month[gas ? 2 : 3] += g;
+            month[4] += wt;
             oil += o;
             gasVolume += g;
             water += wt;
@@ -524,7 +534,14 @@ bool WriteProduction(Writer& w, const DemoData& d)
         dizi.Text(kResNames[well.refnum % std::size(kResNames)]).Num(topPerf).Num(topPerf + r.Int(10, 80));
         dizi.Int(firstMonth).Int(lastMonth).Int(days).Num(oil).Num(gasVolume).Num(water).EndRow();
     }
-    return w.Done(dizi) && w.Done(phdr) && w.Done(pdat) && w.Commit();
+    C lpro(w.ctx(), w.Table("_LPRO"), {C::Text(10), C::Int(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num()});
+    for (const auto& [key, volumes] : leaseMonths) {
+        lpro.Text(key.first).Int(key.second);
+        for (const double v : volumes)
+            lpro.Num(v);
+        lpro.EndRow();
+    }
+    return w.Done(dizi) && w.Done(phdr) && w.Done(pdat) && w.Done(lpro) && w.Commit();
 }
 
 bool WritePermits(Writer& w, const DemoData& d)

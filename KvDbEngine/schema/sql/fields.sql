@@ -1,6 +1,7 @@
 -- Oil and gas fields of dataset ${DS}: field headers, the blocks and leases
 -- of each field, the field outlines (BOUNDRY_TYPE "O") and block boundaries
--- ("B"), and the reservoirs and sands of the fields with their outlines.  Column names are spelled as the
+-- ("B"), the reservoirs and sands of the fields with their outlines, and the
+-- pools and plays.  Column names are spelled as the
 -- readers spell them (CLASIFICATION, INITIAL_PREASURE).
 
 create table ${OWNER}.${DS}_FIELD_HDR (
@@ -324,3 +325,100 @@ create table ${OWNER}.${DS}_SANDS_BND_PTS (
 create index ${OWNER}.${DS}_SANDS_BND_PTS_IDX on ${OWNER}.${DS}_SANDS_BND_PTS (REFNUM)
   tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
 grant select on ${OWNER}.${DS}_SANDS_BND_PTS to PUBLIC;
+
+-- Pools: the part of a play within one field.
+create table ${OWNER}.${DS}_POOL_HDR (
+  POOL_NAME              VARCHAR2(15) NOT NULL,
+  PLAY_NAME              VARCHAR2(15),
+  FIELD_NAME             VARCHAR2(29),
+  DISCOVERY_DATE         DATE,
+  LAST_RES_DISC_DATE     DATE,
+  DISCOVERY_WELL_ID      VARCHAR2(20),
+  GEOLOGICAL_AGE         VARCHAR2(20),
+  PROVED_STATUS          VARCHAR2(1),
+  WATER_DEPTH            NUMBER,
+  PROVED_REC_OIL         NUMBER,
+  PROVED_REC_GAS         NUMBER,
+  PROVED_REM_OIL         NUMBER,
+  PROVED_REM_GAS         NUMBER,
+  UNPROVED_REC_OIL       NUMBER,
+  UNPROVED_REC_GAS       NUMBER,
+  DISCOVERED_OIL         NUMBER,
+  DISCOVERED_GAS         NUMBER,
+  FIRST_PROD_DATE        DATE,
+  LAST_PROD_DATE         DATE,
+  TOTAL_OIL_PROD         NUMBER,
+  TOTAL_GAS_PROD         NUMBER,
+  TOTAL_WATER_PROD       NUMBER,
+  AVG_DAILY_OIL_PROD     NUMBER,
+  AVG_DAILY_GAS_PROD     NUMBER,
+  AVG_DAILY_WATER_PROD   NUMBER,
+  SSDEPTH                NUMBER,
+  TOTAL_AVG_NET_THK      NUMBER,
+  TOTAL_AREA             NUMBER,
+  TOTAL_VOLUME           NUMBER,
+  OIL_AVG_NET_THK        NUMBER,
+  OIL_TOTAL_AREA         NUMBER,
+  OIL_TOTAL_VOLUME       NUMBER,
+  GAS_AVG_NET_THK        NUMBER,
+  GAS_TOTAL_AREA         NUMBER,
+  GAS_TOTAL_VOLUME       NUMBER,
+  DOMINANT_RES_DRIVE     VARCHAR2(20),
+  DOMINANT_RES_TYPE      VARCHAR2(25),
+  AVG_POROSITY           NUMBER,
+  WATER_SATURATION       NUMBER,
+  INITIAL_TEMPERATURE    NUMBER,
+  INITIAL_PREASURE       NUMBER,
+  SAND_PRES_GRADIENT     NUMBER,
+  SAND_TEMP_GRADIENT     NUMBER,
+  INITIAL_SOLUTION_GOR   NUMBER,
+  YIELD                  NUMBER,
+  PROPORTION_OIL         NUMBER,
+  GAS_OIL_RATIO          NUMBER,
+  GAS_SPECIFIC_GRAVITY   NUMBER,
+  OIL_API_GRAVITY        NUMBER,
+  INIT_OIL_FORM_VOL_FACT NUMBER,
+  INIT_GAS_FORM_VOL_FACT NUMBER,
+  REC_OIL_ACRE_FEET      NUMBER,
+  REC_GAS_ACRE_FEET      NUMBER,
+  OIL_IN_PLACE           NUMBER,
+  GAS_IN_PLACE           NUMBER,
+  OIL_RECOVERY_FACTOR    NUMBER,
+  OIL_RES_REC_OIL        NUMBER,
+  OIL_RES_REC_GAS        NUMBER,
+  PROD_GOR_OIL           NUMBER,
+  GAS_RECOVERY_FACTOR    NUMBER,
+  GAS_RES_REC_OIL        NUMBER,
+  GAS_RES_REC_GAS        NUMBER,
+  PROD_GOR_GAS           NUMBER,
+  NUM_NONASSOC_GAS_RES   NUMBER,
+  NUM_UNDERSAT_OIL_RES   NUMBER,
+  NUM_SATURATED_OIL_RES  NUMBER,
+  NUM_RESERVOIRS         NUMBER,
+  NUM_SANDS              NUMBER
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_POOL_HDR_IDX on ${OWNER}.${DS}_POOL_HDR (POOL_NAME)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_POOL_HDR to PUBLIC;
+
+-- Plays with their production totals.
+create table ${OWNER}.${DS}_PLAY_HDR (
+  PLAY_NAME            VARCHAR2(15) NOT NULL,
+  PLAY_CODE            NUMBER,
+  REGION               VARCHAR2(15),
+  PROVINCE             VARCHAR2(10),
+  SYSTEM               VARCHAR2(12),
+  SERIES               VARCHAR2(15),
+  GEOLOGICAL_AGE       VARCHAR2(20),
+  DEPOSITIONAL_MODE    VARCHAR2(20),
+  PLAY_TYPE            VARCHAR2(20),
+  TOTAL_OIL_PROD       NUMBER,
+  TOTAL_GAS_PROD       NUMBER,
+  TOTAL_WATER_PROD     NUMBER,
+  AVG_DAILY_OIL_PROD   NUMBER,
+  AVG_DAILY_GAS_PROD   NUMBER,
+  AVG_DAILY_WATER_PROD NUMBER
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_PLAY_HDR_IDX on ${OWNER}.${DS}_PLAY_HDR (PLAY_NAME)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_PLAY_HDR to PUBLIC;

@@ -1,7 +1,9 @@
 -- Well production of dataset ${DS}: one header per well and completion
 -- interval, the monthly rows of each header (PROD_DATE as the number
 -- yyyymm), and the completions of the wells (FIRST_PROD_DATE and
--- LAST_PROD_DATE as yyyymm numbers).
+-- LAST_PROD_DATE as yyyymm numbers); and the monthly production of each
+-- lease (PRODDATE as the number yyyymm; GWG gas-well gas, OWG casinghead
+-- gas).
 
 create table ${OWNER}.${DS}_WPRO_HDR (
   REFNUM        NUMBER NOT NULL,
@@ -109,3 +111,16 @@ create table ${OWNER}.${DS}_WELL_DIZI (
 create index ${OWNER}.${DS}_WELL_DIZI_IDX on ${OWNER}.${DS}_WELL_DIZI (WELL_ID,DIZI_NAME)
   tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
 grant select on ${OWNER}.${DS}_WELL_DIZI to PUBLIC;
+
+create table ${OWNER}.${DS}_LPRO (
+  LENUM      VARCHAR2(10) NOT NULL,
+  PRODDATE   NUMBER(6) NOT NULL,
+  OIL_PROD   NUMBER,
+  CONDN_PROD NUMBER,
+  GWG_PROD   NUMBER,
+  OWG_PROD   NUMBER,
+  WTR_PROD   NUMBER
+) TABLESPACE PROD_DATA STORAGE (INITIAL 500K NEXT 500K PCTINCREASE 10);
+create index ${OWNER}.${DS}_LPRO_IDX on ${OWNER}.${DS}_LPRO (LENUM,PRODDATE)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_LPRO to PUBLIC;

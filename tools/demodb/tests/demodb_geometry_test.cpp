@@ -115,6 +115,35 @@ TEST_F(DemoDatabase, EveryTableOfTheSchemaHasRows)
     EXPECT_EQ(Q("select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR")[0][0], "400");
 }
 
+// Lease production is its wells' monthly production summed by lease; a
+// pool's totals are its field's sands', a play's its pools'.
+TEST_F(DemoDatabase, LeasePoolAndPlayTotalsAddUp)
+{
+    const std::string ds = "TAMBRIN.GULF_MEXICO";
+    EXPECT_EQ(Q("select count(*) from (select h.lease, d.prod_date, sum(d.mon_oprod + d.mon_gprod + d.mon_wprod) s"
+                " from " + ds + "_WPRO_HDR h, " + ds + "_WPRO_DAT d where h.refnum = d.refnum"
+                " group by h.lease, d.prod_date) w, " + ds + "_LPRO l"
+                " where l.lenum = w.lease and l.proddate = w.prod_date"
+                " and abs(l.oil_prod + l.condn_prod + l.gwg_prod + l.owg_prod + l.wtr_prod - w.s) < 0.5"),
+              Q("select count(*) from " + ds + "_LPRO"));
+    EXPECT_NE(Q("select count(*) from " + ds + "_LPRO")[0][0], "0");
+    EXPECT_EQ(Q("select count(*) from " + ds + "_LPRO where proddate < 195001 or mod(proddate, 100) > 12")[0][0],
+              "0");
+    EXPECT_EQ(Q("select count(*) from " + ds + "_POOL_HDR")[0][0], Q("select count(*) from " + ds + "_FIELD_HDR")[0][0]);
+    EXPECT_EQ(Q("select count(*) from " + ds + "_POOL_HDR p, (select field_name, sum(total_gas_prod) g,"
+                " sum(num_reservoirs) n from " + ds + "_SANDS_HDR group by field_name) s"
+                " where p.field_name = s.field_name and abs(p.total_gas_prod - s.g) < 1"
+                " and p.num_reservoirs = s.n"),
+              Q("select count(*) from " + ds + "_POOL_HDR"));
+    EXPECT_EQ(Q("select count(*) from " + ds + "_PLAY_HDR y, (select play_name, sum(total_oil_prod) o"
+                " from " + ds + "_POOL_HDR group by play_name) p where y.play_name = p.play_name"
+                " and y.total_oil_prod = p.o")[0][0],
+              "1");
+    EXPECT_EQ(Q("select count(*) from " + ds + "_POOL_HDR p where not exists (select 1 from " + ds +
+                "_PLAY_HDR y where y.play_name = p.play_name)")[0][0],
+              "0");
+}
+
 // Every layer kind of the map finds rows in a window over the northern Gulf
 // and the coast, through the tables and columns its data set reads.
 TEST_F(DemoDatabase, EveryLayerKindHasRowsInAWindowOfTheNorthernGulf)
