@@ -8,6 +8,7 @@
 #include "KvGuiPropertySheet.h"
 #include "KvSettings.h"
 #include "kvtestapp.h"
+#include "sheet_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,89 +20,9 @@
 #include <sstream>
 
 using namespace kvui;
+using namespace sheettest;
 
 namespace {
-
-enum { IDC_COLOR = 10, IDC_LABEL = 20, IDC_SHOW = 21, IDC_FRAME = 30 };
-
-DialogResource Page(int id, const char* caption, std::vector<Control> controls)
-{
-    DialogResource r;
-    r.id = id;
-    r.caption = caption;
-    r.cx = 150;
-    r.cy = 60;
-    r.controls = std::move(controls);
-    return r;
-}
-
-// COLOR of the post in an edit.
-class ColorPage : public CKvGuiPropertyPage
-{
-public:
-    ColorPage()
-        : CKvGuiPropertyPage(Page(701, "Color", {{IDC_COLOR, Kind::Edit, "", 5, 5, 60, 14, 0}}))
-    {
-    }
-    void V_RefreshData() override
-    {
-        int color = 0;
-        GetSettings()->GetInteger(GetPost() + "\\COLOR", color);
-        SetDlgItemText(IDC_COLOR, std::to_string(color));
-        ++refreshes;
-    }
-    void V_SaveData() override
-    {
-        GetSettings()->SetInteger(GetPost() + "\\COLOR", std::atoi(GetDlgItemText(IDC_COLOR).c_str()));
-    }
-    int refreshes = 0;
-};
-
-// LABEL and SHOW of the post.
-class LabelPage : public CKvGuiPropertyPage
-{
-public:
-    LabelPage()
-        : CKvGuiPropertyPage(Page(702, "Label", {{IDC_LABEL, Kind::Edit, "", 5, 5, 80, 14, 0},
-                                                {IDC_SHOW, Kind::CheckBox, "Show", 5, 25, 60, 10, 0}}))
-    {
-    }
-    void V_RefreshData() override
-    {
-        std::string label;
-        bool show = false;
-        GetSettings()->GetString(GetPost() + "\\LABEL", label);
-        GetSettings()->GetBoolean(GetPost() + "\\SHOW", show);
-        SetDlgItemText(IDC_LABEL, label);
-        CheckDlgButton(IDC_SHOW, show);
-    }
-    void V_SaveData() override
-    {
-        GetSettings()->SetString(GetPost() + "\\LABEL", GetDlgItemText(IDC_LABEL));
-        GetSettings()->SetBoolean(GetPost() + "\\SHOW", IsDlgButtonChecked(IDC_SHOW));
-    }
-};
-
-// A layer sheet as the derived sheets are: pages made and deleted by it.
-class TwoPageSheet : public CKvGuiPropertySheet
-{
-public:
-    TwoPageSheet()
-        : CKvGuiPropertySheet(nullptr)
-        , color(new ColorPage)
-        , label(new LabelPage)
-    {
-        AddPage(color);
-        AddPage(label);
-    }
-    ~TwoPageSheet() override
-    {
-        delete color;
-        delete label;
-    }
-    ColorPage* color;
-    LabelPage* label;
-};
 
 DialogResource HostResource()
 {
