@@ -22,17 +22,6 @@ using namespace sheettest;
 
 namespace {
 
-std::set<std::string> StoreLines(CKvSettings& settings)
-{
-    std::ostringstream out;
-    settings.WriteSettingsFile(out, false);
-    std::set<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);)
-        lines.insert(line);
-    return lines;
-}
-
 class SheetInPostDialog : public ::testing::Test
 {
 protected:

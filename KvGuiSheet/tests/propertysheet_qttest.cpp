@@ -42,18 +42,6 @@ struct LeaveHost {
     ~LeaveHost() { sheet->setParent(nullptr); }
 };
 
-// The store written out as a settings file, one line an entry.
-std::set<std::string> Lines(CKvSettings& settings)
-{
-    std::ostringstream out;
-    settings.WriteSettingsFile(out, false);
-    std::set<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);)
-        lines.insert(line);
-    return lines;
-}
-
 std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b)
 {
     std::vector<std::string> out;
@@ -147,14 +135,14 @@ TEST_F(GuiPropertySheet, PagesNeverShownDoNotWriteOverThePost)
 {
     // saved before anything was shown (a modal sheet after OK, an embedded
     // sheet whose host saves at once), and with only the first page shown
-    const std::set<std::string> before = Lines(store);
+    const std::set<std::string> before = StoreLines(store);
     sheet.SaveData();
-    EXPECT_EQ(Lines(store), before);
+    EXPECT_EQ(StoreLines(store), before);
     TwoPageSheet second;
     second.SetSettings(&store);
     second.SetPost("Post#2");
     second.SaveData();
-    EXPECT_EQ(Lines(store), before);
+    EXPECT_EQ(StoreLines(store), before);
 
     TwoPageSheet shown;
     shown.SetSettings(&store);
@@ -163,7 +151,7 @@ TEST_F(GuiPropertySheet, PagesNeverShownDoNotWriteOverThePost)
     EXPECT_TRUE(shown.color->IsInitialised());
     EXPECT_FALSE(shown.label->IsInitialised());
     shown.SaveData();
-    EXPECT_EQ(Lines(store), before);
+    EXPECT_EQ(StoreLines(store), before);
     // each page loaded once when initialised, not again for the save
     EXPECT_EQ(shown.color->refreshes, 1);
 }
@@ -171,10 +159,10 @@ TEST_F(GuiPropertySheet, PagesNeverShownDoNotWriteOverThePost)
 TEST_F(GuiPropertySheet, ASaveRewritesOnlyTheKeysOfTheChangedPage)
 {
     sheet.RefreshData();
-    const std::set<std::string> before = Lines(store);
+    const std::set<std::string> before = StoreLines(store);
     sheet.color->SetDlgItemText(IDC_COLOR, "12");
     sheet.SaveData();
-    const std::set<std::string> after = Lines(store);
+    const std::set<std::string> after = StoreLines(store);
     const std::vector<std::string> gone = Minus(before, after);
     const std::vector<std::string> added = Minus(after, before);
     ASSERT_EQ(gone.size(), 1u);
@@ -203,7 +191,7 @@ TEST_F(GuiPropertySheet, SetPostAloneReloadsNothingAndASheetWithoutPagesTouchesN
 
 TEST_F(GuiPropertySheet, ModalCancelWritesNothingAndOKLetsTheHostSave)
 {
-    const std::set<std::string> before = Lines(store);
+    const std::set<std::string> before = StoreLines(store);
     const std::uint64_t revision = store.GetRevision();
     EXPECT_FALSE(sheet.IsEmbedded());
     QTimer::singleShot(0, [&] {
@@ -213,7 +201,7 @@ TEST_F(GuiPropertySheet, ModalCancelWritesNothingAndOKLetsTheHostSave)
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_EQ(store.GetRevision(), revision);
-    EXPECT_EQ(Lines(store), before);
+    EXPECT_EQ(StoreLines(store), before);
 
     QTimer::singleShot(0, [&] {
         sheet.color->SetDlgItemText(IDC_COLOR, "8");
@@ -221,9 +209,9 @@ TEST_F(GuiPropertySheet, ModalCancelWritesNothingAndOKLetsTheHostSave)
     });
     ASSERT_EQ(sheet.DoModal(), IDOK);
     sheet.SaveData();
-    const std::vector<std::string> added = Minus(Lines(store), before);
+    const std::vector<std::string> added = Minus(StoreLines(store), before);
     ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(added[0], LineOf(Lines(store), "Post#1\\COLOR"));
+    EXPECT_EQ(added[0], LineOf(StoreLines(store), "Post#1\\COLOR"));
 }
 
 TEST_F(GuiPropertySheet, EmbeddedTheSheetHasNoButtonsAndItsCancelIsTheHostsCancel)

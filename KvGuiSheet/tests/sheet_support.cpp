@@ -3,6 +3,7 @@
 #include "KvSettings.h"
 
 #include <cstdlib>
+#include <sstream>
 
 using namespace kvui;
 
@@ -69,6 +70,17 @@ TwoPageSheet::TwoPageSheet()
 {
     AddPage(color);
     AddPage(label);
+}
+
+std::set<std::string> StoreLines(CKvSettings& settings)
+{
+    std::ostringstream out;
+    settings.WriteSettingsFile(out, false);
+    std::set<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        lines.insert(line);
+    return lines;
 }
 
 TwoPageSheet::~TwoPageSheet()

@@ -6,6 +6,11 @@
 #include "KvGuiPropertyPage.h"
 #include "KvGuiPropertySheet.h"
 
+#include <set>
+#include <string>
+
+class CKvSettings;
+
 namespace sheettest {
 
 enum { IDC_COLOR = 10, IDC_LABEL = 20, IDC_SHOW = 21, IDC_FRAME = 30 };
@@ -36,5 +41,8 @@ public:
     ColorPage* color;
     LabelPage* label;
 };
+
+// The store written out as a settings file, one line an entry, for diffs.
+std::set<std::string> StoreLines(CKvSettings& settings);
 
 } // namespace sheettest
