@@ -52,7 +52,8 @@ public:
     void SetPreviewCtrlId(int id) { m_nPreviewCtrlId = id; }
     int GetPreviewCtrlId() const { return m_nPreviewCtrlId; }
     // Fits the preview context to its control (nothing when the control is
-    // missing) or, without one, to (0, 0, cx, cy).
+    // missing) or, without one, to (0, 0, cx, cy).  A page's resize event
+    // calls it; Qt passes no size type, so none is taken.
     void ResizePreview(int cx, int cy);
     // The palette of 256-colour displays belongs to Windows; Qt's OpenGL
     // surfaces are true colour, so there is nothing to set up.

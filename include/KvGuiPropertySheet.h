@@ -31,7 +31,8 @@ public:
     // An empty sheet with no caption and no parent for the project's kind of
     // map; every layer sheet is built on this one.
     explicit CKvGuiPropertySheet(CKvProjectInfo* info);
-    // As KvPropertySheet's: no project information.
+    // As KvPropertySheet's: no project information.  Captions are texts:
+    // there is no string table here to take a caption id from.
     CKvGuiPropertySheet(const std::string& caption, QWidget* parent, int selectPage);
     ~CKvGuiPropertySheet() override;
 
