@@ -32,6 +32,24 @@ void KvPropertyPage::OnCancel()
         m_pSheet->PressCancel();
 }
 
+void KvPropertyPage::showEvent(QShowEvent* event)
+{
+    KvDialog::showEvent(event);
+    m_bInitialised = true;
+}
+
+void KvPropertyPage::Initialise()
+{
+    if (m_bInitialised)
+        return;
+    // the dialog initialises itself on its first show event; the geometry is
+    // the stack's to keep
+    const QRect place = geometry();
+    QShowEvent event;
+    QCoreApplication::sendEvent(this, &event);
+    setGeometry(place);
+}
+
 KvPropertySheet::KvPropertySheet(const std::string& caption, QWidget* parent, int firstPage)
     : QDialog(parent)
     , m_nFirstPage(firstPage)
@@ -44,6 +62,7 @@ KvPropertySheet::KvPropertySheet(const std::string& caption, QWidget* parent, in
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pStack);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_pButtons = buttons;
     buttons->button(QDialogButtonBox::Ok)->setObjectName("IDOK");
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("IDCANCEL");
     layout->addWidget(buttons);
@@ -104,6 +123,23 @@ std::string KvPropertySheet::GetTitle() const
     return windowTitle().toStdString();
 }
 
+void KvPropertySheet::SetEmbedded(bool embedded)
+{
+    if (embedded == m_bEmbedded)
+        return;
+    m_bEmbedded = embedded;
+    setWindowFlags(embedded ? Qt::Widget : Qt::Dialog);
+    m_pButtons->setVisible(!embedded);
+    // the host sizes an embedded sheet to the place it gives it
+    layout()->setSizeConstraint(embedded ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+}
+
+void KvPropertySheet::InitialisePages()
+{
+    for (KvPropertyPage* page : m_pages)
+        page->Initialise();
+}
+
 int KvPropertySheet::DoModal()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -111,16 +147,31 @@ int KvPropertySheet::DoModal()
     return exec();
 }
 
+QDialog* KvPropertySheet::Host() const
+{
+    return m_bEmbedded && parentWidget() ? qobject_cast<QDialog*>(window()) : nullptr;
+}
+
 void KvPropertySheet::PressOK()
 {
     KvPropertyPage* page = GetActivePage();
     if (page && !page->OnKillActive())
         return;
+    if (m_bEmbedded) {
+        if (QDialog* host = Host())
+            host->accept();
+        return;
+    }
     EndDialog(IDOK);
 }
 
 void KvPropertySheet::PressCancel()
 {
+    if (m_bEmbedded) {
+        if (QDialog* host = Host())
+            host->reject();
+        return;
+    }
     EndDialog(IDCANCEL);
 }
 

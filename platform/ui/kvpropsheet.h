@@ -3,6 +3,10 @@
 // sheet; as on Windows, a page is initialised (OnInitDialog) only when it is
 // first shown, and OnSetActive runs each time it becomes the current page.
 // Enter and Escape inside a page act on the sheet.
+//
+// A sheet can also be embedded in another dialog (SetEmbedded): it is then
+// a plain child widget without OK and Cancel, and Enter and Escape act on
+// the dialog that holds it.
 #pragma once
 
 #include "kvdialog.h"
@@ -32,13 +36,21 @@ public:
     // The page is left (another tab, or OK); false keeps it current.
     virtual bool OnKillActive() { return true; }
 
+    // OnInitDialog has run (the page was shown or initialised by its sheet).
+    bool IsInitialised() const { return m_bInitialised; }
+
 protected:
     void OnOK() override;
     void OnCancel() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class KvPropertySheet;
+    // Runs OnInitDialog through the show event, without showing the page.
+    void Initialise();
+
     KvPropertySheet* m_pSheet = nullptr; // not owned
+    bool m_bInitialised = false;
 };
 
 class KvPropertySheet : public QDialog
@@ -62,11 +74,21 @@ public:
     void SetTitle(const std::string& caption);
     std::string GetTitle() const;
 
+    // Embedded: a child widget of the dialog it is placed in, no buttons;
+    // hides the sheet (the host shows it where it placed it).
+    void SetEmbedded(bool embedded);
+    bool IsEmbedded() const { return m_bEmbedded; }
+
+    // Runs every page's OnInitDialog that has not run yet, as showing the
+    // page would, without showing it.
+    void InitialisePages();
+
     // Runs the sheet modally: IDOK or IDCANCEL; -1 without a QApplication.
     int DoModal();
     void EndDialog(int result) { QDialog::done(result); }
     // The sheet's OK (refused while the current page's OnKillActive is
-    // false) and Cancel, as the buttons do.
+    // false) and Cancel, as the buttons do; an embedded sheet passes them to
+    // the dialog that holds it.
     void PressOK();
     void PressCancel();
 
@@ -77,14 +99,18 @@ protected:
 
 private:
     void OnTabChanged(int index);
+    // The dialog an embedded sheet sits in; null when not embedded.
+    QDialog* Host() const;
 
     QTabBar* m_pTabs = nullptr;
     QStackedWidget* m_pStack = nullptr;
+    QWidget* m_pButtons = nullptr;
     std::vector<KvPropertyPage*> m_pages; // children of the stack
     int m_nFirstPage = 0;
     int m_nCurrent = -1;
     bool m_bShown = false;
     bool m_bSwitching = false;
+    bool m_bEmbedded = false;
 };
 
 } // namespace kvui

@@ -133,3 +133,75 @@ TEST_F(PropSheet, EscapeInsideAPageCancelsTheSheetAndKeepsThePage)
     sheet.SetTitle("Datasets");
     EXPECT_EQ(sheet.GetTitle(), "Datasets");
 }
+
+TEST_F(PropSheet, InitialisePagesRunsEachUnshownPageOnceAndKeepsItsPlace)
+{
+    std::vector<std::string> trace;
+    KvPropertySheet sheet("Sheet");
+    auto* a = new TracePage(1, "A", trace);
+    auto* b = new TracePage(2, "B", trace);
+    sheet.AddPage(a);
+    sheet.AddPage(b);
+    sheet.show();
+    const QRect place = b->geometry();
+    sheet.InitialisePages();
+    EXPECT_EQ(trace, (std::vector<std::string>{"A init", "A active", "B init"}));
+    EXPECT_TRUE(b->IsInitialised());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(b->geometry(), place);
+    // showing it later makes it current without a second initialisation
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    sheet.InitialisePages();
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "B init"), 1);
+    EXPECT_EQ(trace.back(), "B active");
+
+    // a sheet never shown initialises its pages as well
+    std::vector<std::string> hidden;
+    KvPropertySheet unshown("Unshown");
+    unshown.AddPage(new TracePage(3, "C", hidden));
+    unshown.InitialisePages();
+    EXPECT_EQ(hidden, (std::vector<std::string>{"C init"}));
+}
+
+TEST_F(PropSheet, AnEmbeddedSheetHasNoButtonsAndPassesEnterAndEscapeToItsDialog)
+{
+    std::vector<std::string> trace;
+    KvDialog host(PageResource(50, "Host"));
+    auto* sheet = new KvPropertySheet("Sheet");
+    auto* a = new TracePage(1, "A", trace);
+    sheet->AddPage(a);
+    sheet->SetEmbedded(true);
+    EXPECT_TRUE(sheet->IsEmbedded());
+    sheet->setParent(&host);
+    sheet->show();
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(sheet->findChild<QWidget*>("IDOK")->isVisible(), false);
+        auto* edit = a->Item<QLineEdit>(10);
+        ASSERT_NE(edit, nullptr);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(edit, &esc);
+    });
+    EXPECT_EQ(host.DoModal(), IDCANCEL);
+    EXPECT_FALSE(sheet->isHidden());
+
+    // OK of the embedded sheet is the dialog's OK; the page is asked first
+    QTimer::singleShot(0, [&] {
+        a->m_allowLeave = false;
+        sheet->PressOK();
+        EXPECT_TRUE(host.isVisible());
+        a->m_allowLeave = true;
+        sheet->PressOK();
+    });
+    EXPECT_EQ(host.DoModal(), IDOK);
+
+    // back to a window of its own with its buttons
+    sheet->setParent(nullptr);
+    sheet->SetEmbedded(false);
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(sheet->findChild<QWidget*>("IDOK")->isVisible());
+        sheet->PressCancel();
+    });
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+    delete sheet;
+}

@@ -1,0 +1,92 @@
+#include "sheet_support.h"
+
+#include "KvSettings.h"
+
+#include <cstdlib>
+#include <sstream>
+
+using namespace kvui;
+
+namespace sheettest {
+namespace {
+
+DialogResource Page(int id, const char* caption, std::vector<Control> controls)
+{
+    DialogResource r;
+    r.id = id;
+    r.caption = caption;
+    r.cx = 150;
+    r.cy = 60;
+    r.controls = std::move(controls);
+    return r;
+}
+
+} // namespace
+
+ColorPage::ColorPage()
+    : CKvGuiPropertyPage(Page(701, "Color", {{IDC_COLOR, Kind::Edit, "", 5, 5, 60, 14, 0}}))
+{
+}
+
+void ColorPage::V_RefreshData()
+{
+    int color = 0;
+    GetSettings()->GetInteger(GetPost() + "\\COLOR", color);
+    SetDlgItemText(IDC_COLOR, std::to_string(color));
+    ++refreshes;
+}
+
+void ColorPage::V_SaveData()
+{
+    GetSettings()->SetInteger(GetPost() + "\\COLOR", std::atoi(GetDlgItemText(IDC_COLOR).c_str()));
+}
+
+LabelPage::LabelPage()
+    : CKvGuiPropertyPage(Page(702, "Label", {{IDC_LABEL, Kind::Edit, "", 5, 5, 80, 14, 0},
+                                            {IDC_SHOW, Kind::CheckBox, "Show", 5, 25, 60, 10, 0}}))
+{
+}
+
+void LabelPage::V_RefreshData()
+{
+    std::string label;
+    bool show = false;
+    GetSettings()->GetString(GetPost() + "\\LABEL", label);
+    GetSettings()->GetBoolean(GetPost() + "\\SHOW", show);
+    SetDlgItemText(IDC_LABEL, label);
+    CheckDlgButton(IDC_SHOW, show);
+}
+
+void LabelPage::V_SaveData()
+{
+    GetSettings()->SetString(GetPost() + "\\LABEL", GetDlgItemText(IDC_LABEL));
+    GetSettings()->SetBoolean(GetPost() + "\\SHOW", IsDlgButtonChecked(IDC_SHOW));
+}
+
+TwoPageSheet::TwoPageSheet()
+    : CKvGuiPropertySheet(nullptr)
+    , color(new ColorPage)
+    , label(new LabelPage)
+{
+    AddPage(color);
+    AddPage(label);
+}
+
+std::set<std::string> StoreLines(CKvSettings& settings)
+{
+    std::ostringstream out;
+    settings.WriteSettingsFile(out, false);
+    std::set<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        lines.insert(line);
+    return lines;
+}
+
+TwoPageSheet::~TwoPageSheet()
+{
+    delete color;
+    delete label;
+}
+
+} // namespace sheettest
