@@ -5,6 +5,7 @@
 #include "KvLayerPostDlg.h"
 
 #include "FilePickCtrl.h"
+#include "KvGuiRenameQualifier.h"
 #include "KvLayerSheet.h"
 #include "KvLog.h"
 #include "KvSettingsManager.h"
@@ -15,7 +16,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QListWidget>
 
 #include <algorithm>
@@ -405,14 +405,12 @@ void CKvLayerPostDlg::OnRename()
     const std::string post = m_pSheet ? m_pSheet->GetPost() : SelectedPost();
     if (post.empty())
         return;
-    // The sheet library's rename dialog builds after this library; a plain
-    // input dialog asks for the name.
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, "Rename Post", "Rename", QLineEdit::Normal,
-                                               QString::fromStdString(PostTitle(post)), &ok);
-    if (!ok)
+    CKvGuiRenameQualifier rename(this);
+    rename.SetDlgTitle("Rename Post");
+    rename.SetEditText(PostTitle(post));
+    if (rename.DoModal() != IDOK)
         return;
-    m_settings.SetString(PostKey(post, "POST_DESC"), text.toStdString());
+    m_settings.SetString(PostKey(post, "POST_DESC"), rename.GetEditText());
     Refill();
     const std::vector<std::string> posts = PostList(&m_settings);
     const auto at = std::find(posts.begin(), posts.end(), post);
