@@ -4,54 +4,28 @@
 // the settings; OK hands it to the caller.
 #include "KvLayerPostDlg.h"
 
-#include "FilePickCtrl.h"
+#include "KvGuiRenameQualifier.h"
+#include "KvSettingsFileDlg.h"
 #include "KvLayerSheet.h"
 #include "KvLog.h"
 #include "KvSettingsManager.h"
-#include "KvUtRegistry.h"
 #include "KvLayerKeys_p.h"
-#include "kvfs.h"
 #include "kvmessagebox.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QListWidget>
 
 #include <algorithm>
-#include <filesystem>
 
 using namespace kvui;
 using namespace kvlayers;
+using kvgui::RunFileDialog;
+using kvgui::WithExtension;
 
 namespace
 {
 
 const char* const kNoQualifierSet = "No Qualifier Set created. Use the New button to create a Qualifer Set!\n";
-
-// A file dialog of the suite (not the desktop's, so tests can drive it); the
-// chosen path, or empty on Cancel.
-std::string RunFileDialog(QWidget* owner, const char* title, const std::string& folder, const char* filter,
-                          bool save)
-{
-    QFileDialog dialog(owner, title, QString::fromStdString(folder), filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!save)
-        dialog.setOption(QFileDialog::ReadOnly, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::string();
-    return dialog.selectedFiles().front().toStdString();
-}
-
-// The extension is added when the path holds it nowhere.
-std::string WithExtension(std::string path, const std::string& extension)
-{
-    if (path.find(extension) == std::string::npos)
-        path += extension;
-    return path;
-}
 
 // The number after the last "#" of a key.
 int NumberAfterLastHash(const std::string& key)
@@ -405,14 +379,12 @@ void CKvLayerPostDlg::OnRename()
     const std::string post = m_pSheet ? m_pSheet->GetPost() : SelectedPost();
     if (post.empty())
         return;
-    // The sheet library's rename dialog builds after this library; a plain
-    // input dialog asks for the name.
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, "Rename Post", "Rename", QLineEdit::Normal,
-                                               QString::fromStdString(PostTitle(post)), &ok);
-    if (!ok)
+    CKvGuiRenameQualifier rename(this);
+    rename.SetDlgTitle("Rename Post");
+    rename.SetEditText(PostTitle(post));
+    if (rename.DoModal() != IDOK)
         return;
-    m_settings.SetString(PostKey(post, "POST_DESC"), text.toStdString());
+    m_settings.SetString(PostKey(post, "POST_DESC"), rename.GetEditText());
     Refill();
     const std::vector<std::string> posts = PostList(&m_settings);
     const auto at = std::find(posts.begin(), posts.end(), post);
@@ -425,30 +397,9 @@ void CKvLayerPostDlg::OnRename()
 
 // --- post and settings files -------------------------------------------------------
 
-std::string CKvLayerPostDlg::WorkFolder() const
-{
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-}
-
-std::string CKvLayerPostDlg::HomeFolder() const
-{
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
-}
-
 std::string CKvLayerPostDlg::SettingsFolder(bool chooseBase)
 {
-    std::string base = WorkFolder();
-    if (chooseBase && !CKvImportFromDlg::IsUserFolderSameAsSysFolder()) {
-        CKvImportFromDlg chooser(this);
-        chooser.DoModal();
-        if (!CKvImportFromDlg::IsUserFolder())
-            base = HomeFolder();
-    }
-    const std::string settings = kvfs::NativePath(kvfs::JoinPath(base, "SETTINGS"));
-    const std::string folder = kvfs::NativePath(kvfs::JoinPath(settings, CKvLayerInfo::GetLayerTitle(m_eLayer)));
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
+    return kvgui::SettingsFolder(this, CKvLayerInfo::GetLayerTitle(m_eLayer), chooseBase);
 }
 
 void CKvLayerPostDlg::OnImport()

@@ -88,8 +88,6 @@ private:
 
     // "<base>\SETTINGS\<layer title>", both levels created.
     std::string SettingsFolder(bool chooseBase);
-    std::string WorkFolder() const;
-    std::string HomeFolder() const;
 
     CKvProjectInfo* m_pProjInfo;       // not owned; null in the ZV form
     CKvSettings m_settings;            // working copy

@@ -5,13 +5,13 @@
 #include "layers_env.h"
 
 #include "FilePickCtrl.h"
+#include "KvGuiRenameQualifier.h"
 #include "KvLayerPostDlg.h"
 #include "KvLayerSheet.h"
 #include "kvfs.h"
 #include "kvtestapp.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QTimer>
 
@@ -75,14 +75,21 @@ std::function<bool(QWidget*)> UserFolder()
     };
 }
 
-std::function<bool(QWidget*)> TypeName(const std::string& text)
+// The rename dialog: notes its title and preset text, types `text` and
+// presses `button`.
+std::function<bool(QWidget*)> TypeName(const std::string& text, std::vector<std::string>* seen = nullptr,
+                                       int button = kvui::IDOK)
 {
-    return [text](QWidget* modal) {
-        auto* input = qobject_cast<QInputDialog*>(modal);
-        if (!input)
+    return [text, seen, button](QWidget* modal) {
+        auto* rename = dynamic_cast<CKvGuiRenameQualifier*>(modal);
+        if (!rename || !rename->isVisible())
             return false;
-        input->setTextValue(QString::fromStdString(text));
-        input->accept();
+        if (seen) {
+            seen->push_back(rename->windowTitle().toStdString());
+            seen->push_back(rename->GetDlgItemText(CKvGuiRenameQualifier::IDC_NAME));
+        }
+        rename->SetDlgItemText(CKvGuiRenameQualifier::IDC_NAME, text);
+        rename->SendCommand(button);
         return true;
     };
 }
@@ -233,13 +240,19 @@ TEST_F(PostDialog, RenamingToNothingShowsTheKeyAgain)
     Layout({{"Post#1", {"USET#0"}}, {"Post#2", {"USET#0"}}});
     auto dialog = Open();
     Select(*dialog, 1);
-    Answer({TypeName("North flank")});
+    std::vector<std::string> seen;
+    Answer({TypeName("North flank", &seen)});
     dialog->SendCommand(CKvLayerPostDlg::IDC_RENAME);
     EXPECT_EQ(Lines(*dialog), (std::vector<std::string>{"Post#1", "North flank"}));
     EXPECT_EQ(List(*dialog)->currentRow(), 1);
-    Answer({TypeName("")});
+    Answer({TypeName("South flank", &seen, kvui::IDCANCEL)});
+    dialog->SendCommand(CKvLayerPostDlg::IDC_RENAME);
+    EXPECT_EQ(Lines(*dialog), (std::vector<std::string>{"Post#1", "North flank"}));
+    Answer({TypeName("", &seen)});
     dialog->SendCommand(CKvLayerPostDlg::IDC_RENAME);
     EXPECT_EQ(Lines(*dialog), (std::vector<std::string>{"Post#1", "Post#2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Rename Post", "Post#2", "Rename Post", "North flank", "Rename Post",
+                                              "North flank"}));
 }
 
 TEST_F(PostDialog, PostFilesRoundTripUnderTheirNewNumber)

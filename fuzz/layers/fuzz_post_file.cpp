@@ -5,44 +5,24 @@
 // first pass may drop what cannot be written back, such as a carriage
 // return at the very end of the file).
 #include "KvSettings.h"
+#include "../fuzz_scratch.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
-
-extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
-{
-    return 1;
-}
 
 namespace
 {
 
+using fuzzscratch::ReadAll;
+
 const std::string& Folder()
 {
-    static const std::string* folder = new std::string([] {
-        char pattern[] = "/tmp/fuzzpostXXXXXX";
-        if (!::mkdtemp(pattern))
-            std::abort();
-        return std::string(pattern);
-    }());
-    static const bool cleanup = std::atexit([] { std::filesystem::remove_all(*folder); }) == 0;
-    (void)cleanup;
-    return *folder;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return fuzzscratch::Folder("/tmp/fuzzpostXXXXXX");
 }
 
 } // namespace
