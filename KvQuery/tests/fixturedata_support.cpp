@@ -56,7 +56,6 @@ std::vector<std::string> TableDefinitions()
                               " bott_lease_number varchar2(10), bott_area_code varchar2(6), bott_block number,"
                               " bott_block_ext varchar2(3), surf_lease_number varchar2(10),"
                               " surf_area_code varchar2(6), surf_block number, surf_block_ext varchar2(3))",
-        "create table " + d + "_POOL_HDR (pool_name varchar2(15), play_name varchar2(15), field_name varchar2(29))",
         "create table " + d + "_PROSPECT_HDR (refnum number, prospect_name varchar2(30))",
         "create table " + d + "_PROSPECT_BLOCKS (refnum number, areacode varchar2(6), block_number number,"
                               " block_ext varchar2(3))",
@@ -241,7 +240,7 @@ std::vector<std::string> OtherRows()
                             "('SM 200', null, '17708', 201, null)"})
         sql.push_back("insert into " + d + "_FIELD_BLOCKS values " + row);
     for (const char* row : {"('P-A', 'PLAY1', 'EI 100')", "('P-B', 'PLAY2', 'SS 330')", "('P-C', 'PLAY1', 'SM 200')"})
-        sql.push_back("insert into " + d + "_POOL_HDR values " + row);
+        sql.push_back("insert into " + d + "_POOL_HDR (pool_name, play_name, field_name) values " + row);
     for (const char* row : {"(1, 'BIG FOOT')", "(2, 'MARS')", "(3, 'MARLIN')"})
         sql.push_back("insert into " + d + "_PROSPECT_HDR values " + row);
     for (const char* row : {"(1, '17707', 100, null)", "(2, '17709', 330, null)", "(3, '17708', 200, null)",
