@@ -1,10 +1,13 @@
 // The combo super-control's list: its statement, loading at the first
 // drop-down only, the rows against the database, and a failed load.
 #include "KvComboBoxExx.h"
+#include "KvGuiListSel.h"
+#include "dialogs_support.h"
 #include "kvmessagebox.h"
 #include "select_support.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,63 @@ TEST_F(SelectCombo, FailedLoadIsShownAndRetried)
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(Entries(dlg.Item<QComboBox>(IDC_ABBR)), (std::vector<std::string>{"BA", "MP"}));
     EXPECT_TRUE(dlg.Abbr()->GetQueryStatus());
+}
+
+} // namespace
+
+namespace {
+
+// The list dialog behind "List...": closed with OK or Cancel, then the
+// selection dialog closed with OK or Cancel.
+struct ListCase
+{
+    int listButton;
+    int dialogButton;
+    std::string after; // the caller's user set
+};
+
+TEST_F(SelectCombo, ListDialogKeysReachTheCallerOnlyOnOk)
+{
+    const std::string before = "AREA_ABBR = [EI, SM]\n"
+                               "AREA_ABBR\\ON_OFF = true\n"
+                               "AREA_ABBR\\SELECT = true\n";
+    const std::string saved = "AREA_ABBR = [EI, SM]\n"
+                              "AREA_ABBR\\COLUMN_NAME = \"AREA_ABBR\"\n"
+                              "AREA_ABBR\\CONTROL_TYPE = 1\n";
+    const std::string tail = "AREA_ABBR\\ON_OFF = true\n"
+                             "AREA_ABBR\\SELECT = true\n"
+                             "AREA_ABBR\\TYPE = 6\n"
+                             "USED_FIELDS = [AREA_ABBR]\n";
+    const std::vector<ListCase> cases = {
+        {kvui::IDOK, kvui::IDCANCEL, before},
+        {kvui::IDCANCEL, kvui::IDOK, saved + tail},
+        {kvui::IDOK, kvui::IDOK, saved + "AREA_ABBR\\LIST_FILE = \"\"\nAREA_ABBR\\LIST_FILE\\ON_OFF = true\n" + tail},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.listButton) + " then " + std::to_string(c.dialogButton));
+        settings.DeleteAll();
+        settings.SetLayerID(static_cast<E_Layer>(1));
+        settings.SetVecString(std::string(PREFIX) + "\\AREA_ABBR", {"EI", "SM"});
+        settings.SetBoolean(std::string(PREFIX) + "\\AREA_ABBR\\ON_OFF", true);
+        settings.SetBoolean(std::string(PREFIX) + "\\AREA_ABBR\\SELECT", true);
+        TestSelectDlg dlg(&settings, true);
+        dlg.show();
+        QStringList selected;
+        dlgtest::OnNextModal(
+            [&](kvui::KvDialog& list) {
+                selected = dlgtest::Texts(list.Item<QListWidget>(CKvGuiListSel::IDC_SELECTED));
+                list.CheckDlgButton(CKvGuiListSel::IDC_LIST_FILE, true);
+                dlgtest::Click(list, c.listButton);
+            },
+            &dlg);
+        dlgtest::Click(dlg, IDC_ABBR_LIST);
+        // the list dialog starts from the criterion's values
+        EXPECT_EQ(selected, QStringList({"EI", "SM"}));
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_ABBR), "<LIST>");
+        EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_ABBR_SELECT));
+        dlgtest::Click(dlg, c.dialogButton);
+        EXPECT_EQ(SubsetText(settings, PREFIX), c.after);
+    }
 }
 
 } // namespace
