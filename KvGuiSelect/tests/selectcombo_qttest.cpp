@@ -216,3 +216,28 @@ TEST_F(SelectCombo, ListDialogKeysReachTheCallerOnlyOnOk)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelectCombo, LeavingAnEmptiedComboTurnsTheCriterionOff)
+{
+    TestSelectDlg dlg(&settings, true);
+    dlg.show();
+    dlg.activateWindow();
+    QApplication::processEvents();
+    auto* combo = dlg.Item<QComboBox>(IDC_ABBR);
+    combo->setFocus(Qt::TabFocusReason);
+    combo->lineEdit()->insert("EI");
+    EXPECT_TRUE(dlg.Abbr()->IsOn());
+    combo->lineEdit()->clear();
+    // an edit, even one that empties the text, turns it on
+    EXPECT_TRUE(dlg.Abbr()->IsOn());
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_ABBR_SELECT)->isEnabled());
+    dlg.Item<QComboBox>(IDC_NAME)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_FALSE(combo->hasFocus());
+    EXPECT_FALSE(dlg.Abbr()->IsOn());
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_ABBR_SELECT)->isEnabled());
+}
+
+} // namespace
