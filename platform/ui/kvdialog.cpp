@@ -70,6 +70,21 @@ bool NotifyOf(int code, Notify& notify)
     }
 }
 
+// The table's combo: tells its dialog that its list is about to open.
+class PopupComboBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onPopup;
+
+    void showPopup() override
+    {
+        if (onPopup)
+            onPopup();
+        QComboBox::showPopup();
+    }
+};
+
 int IdOf(const QObject* o)
 {
     const QVariant id = o ? o->property(ID_PROPERTY) : QVariant();
@@ -270,7 +285,7 @@ QWidget* KvDialog::Create(const Control& c, QWidget* previous)
     case Kind::GroupBox:
         return new QGroupBox(text, this);
     case Kind::ComboBox: {
-        auto* cb = new QComboBox(this);
+        auto* cb = new PopupComboBox(this);
         cb->setEditable(!Has(c.style, st::DropList));
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->setProperty(SORTED_PROPERTY, Has(c.style, st::Sort));
@@ -327,7 +342,9 @@ QWidget* KvDialog::Create(const Control& c, QWidget* previous)
 void KvDialog::Wire(int id, QWidget* w)
 {
     w->installEventFilter(this);
-    if (w->metaObject()->indexOfSignal("dropDown()") >= 0)
+    if (auto* popup = dynamic_cast<PopupComboBox*>(w))
+        popup->onPopup = [this, id] { PreDispatch(id, nc::DropDown); };
+    else if (w->metaObject()->indexOfSignal("dropDown()") >= 0)
         connect(w, SIGNAL(dropDown()), this, SLOT(OnControlDropDown()), Qt::UniqueConnection);
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         connect(b, &QAbstractButton::clicked, this, [this, id] { SendCommand(id); });

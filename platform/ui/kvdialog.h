@@ -187,8 +187,9 @@ protected:
     virtual void OnCancel() { EndDialog(IDCANCEL); }
 
     // The hook above; a dialog class may take the notifications itself.
-    // Focus lost and drop-down (a combo with a dropDown() signal, as
-    // CComboBoxExx) reach only this, having no handler of their own.
+    // Focus lost and drop-down (the table's combos, and a combo placed in
+    // the dialog that has a dropDown() signal) reach only this, having no
+    // handler of their own.
     virtual bool PreDispatch(int id, int code);
     // Whether a handler, or OK / Cancel for a click on IDOK / IDCANCEL,
     // takes notification `code` of control `id`.

@@ -270,12 +270,14 @@ TEST(KvDialog, PreDispatchHookSeesEveryNotificationAndMayRefuse)
         // the focus moving into a combo's own list is no loss
         QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
         QApplication::sendEvent(combo, &popup);
+        combo->showPopup();
+        combo->hidePopup();
         dlg.SendCommand(IDOK);
     };
     notifyAll();
     const std::vector<std::pair<int, int>> codes = {
         {100, nc::EditChange}, {120, nc::Clicked}, {103, nc::SelChange}, {130, nc::DblClick},
-        {100, nc::KillFocus},  {IDOK, nc::Clicked}};
+        {100, nc::KillFocus},  {103, nc::DropDown},  {IDOK, nc::Clicked}};
     EXPECT_EQ(seen, codes);
     EXPECT_EQ(handled, 4);
     EXPECT_EQ(dlg.oks, 1);
