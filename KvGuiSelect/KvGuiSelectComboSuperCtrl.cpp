@@ -188,8 +188,8 @@ void CKvGuiSelectComboSuperCtrl::LoadList()
             QApplication::restoreOverrideCursor();
         if (filled)
             return;
-        // a failed load is said, and may be tried again now or at the next
-        // drop-down
+        // a failed load is shown, not swallowed, and may be tried again
+        // now or at the next drop-down
         const std::string error = m_pPendingQuery ? m_pPendingQuery->m_strError : std::string();
         m_pPendingQuery.reset();
         const std::string caption = m_pDialog ? m_pDialog->windowTitle().toStdString() : std::string();

@@ -74,6 +74,8 @@ CKvGuiSelectDlg::CKvGuiSelectDlg(CKvSettings* settings, std::string prefix, cons
     , m_pCallerSettings(settings)
     , m_eDatasetIndex(index)
 {
+    // stand-alone edits a copy of the user set, merged into the caller's
+    // settings on OK only, so that Cancel undoes every change
     if (standAlone && settings) {
         m_pCopy.reset(settings->GetSettingsSubset(m_strPrefix + "\\"));
         m_pSettings = m_pCopy.get();
@@ -104,6 +106,8 @@ CKvGuiSelectDlg::~CKvGuiSelectDlg()
 
 std::string CKvGuiSelectDlg::ReadDataset() const
 {
+    // the name goes into list statements: one that is no plain identifier
+    // is not used
     std::string dataset;
     if (!m_pSettings || !m_pSettings->GetString(m_strPrefix + "\\DATASET", dataset))
         return std::string();
@@ -306,6 +310,7 @@ void CKvGuiSelectDlg::BuildMultiDatasetTable(CKvSettings* settings, E_Layer, E_D
         plainTables.clear();
         for (const std::string& u : sets) {
             std::string dataset = m_strDataset;
+            // an unusable name counts as missing
             if (!settings->GetString(post + "\\" + u + "\\DATASET", dataset) || !IsUsableName(dataset)) {
                 missing = true;
                 continue;

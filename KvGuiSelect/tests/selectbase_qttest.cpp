@@ -63,6 +63,9 @@ protected:
 
 TEST_F(SelectBase, OkWritesExactlyTheCriterionKeys)
 {
+    // a user set whose name begins with this one's is not touched
+    settings.SetString("Post#1\\USET#10\\DATASET", "OTHER");
+    settings.SetString("Post#1\\USET#10\\AREA_ABBR\\COLUMN_NAME", "X");
     TestSelectDlg dlg(&settings, true);
     dlg.show();
     Type(dlg, IDC_ABBR, "EI");
@@ -71,6 +74,8 @@ TEST_F(SelectBase, OkWritesExactlyTheCriterionKeys)
     EXPECT_EQ(UserSet(), AbbrSaved("EI", false));
 
     // reopened, the criterion shows as it was saved, and OK writes it again
+    EXPECT_EQ(SubsetText(settings, "Post#1\\USET#10"), "AREA_ABBR\\COLUMN_NAME = \"X\"\nDATASET = \"OTHER\"\n");
+
     const std::string saved = UserSet();
     TestSelectDlg again(&settings, true);
     again.show();
