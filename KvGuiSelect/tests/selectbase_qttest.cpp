@@ -401,3 +401,18 @@ TEST_F(SelectBase, ActionCodes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelectBase, ReportFormDialogsAlwaysWorkOnTheFieldFamily)
+{
+    const kvui::DialogResource r = kvselect::SelectTemplate(31100, "Form", {});
+    for (E_DATASET_INDEX index : {DSI_LEH, DSI_WELL_HDR, DSI_FIELD_HDR}) {
+        CZVGuiSelectDlg dlg(&settings, PREFIX, r, nullptr, true, index);
+        EXPECT_EQ(dlg.GetDatasetIND(), DSI_FIELD_HDR);
+    }
+    CKvGuiSelectDlg plain(&settings, PREFIX, r, nullptr, true, DSI_WELL_HDR);
+    EXPECT_EQ(plain.GetDatasetIND(), DSI_WELL_HDR);
+}
+
+} // namespace
