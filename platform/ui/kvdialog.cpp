@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -33,6 +34,62 @@ namespace {
 const char* const ID_PROPERTY = "kvuiId";
 
 bool Has(std::uint64_t style, std::uint64_t flag) { return (style & flag) != 0; }
+
+int CodeOf(Notify notify)
+{
+    switch (notify) {
+    case Notify::Clicked:
+        return nc::Clicked;
+    case Notify::Changed:
+        return nc::EditChange;
+    case Notify::SelChange:
+        return nc::SelChange;
+    case Notify::DblClick:
+        return nc::DblClick;
+    }
+    return nc::Clicked;
+}
+
+bool NotifyOf(int code, Notify& notify)
+{
+    switch (code) {
+    case nc::Clicked:
+        notify = Notify::Clicked;
+        return true;
+    case nc::EditChange:
+        notify = Notify::Changed;
+        return true;
+    case nc::SelChange:
+        notify = Notify::SelChange;
+        return true;
+    case nc::DblClick:
+        notify = Notify::DblClick;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The table's combo: tells its dialog that its list is about to open.
+class PopupComboBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onPopup;
+
+    void showPopup() override
+    {
+        if (onPopup)
+            onPopup();
+        QComboBox::showPopup();
+    }
+};
+
+int IdOf(const QObject* o)
+{
+    const QVariant id = o ? o->property(ID_PROPERTY) : QVariant();
+    return id.isValid() ? id.toInt() : IDC_STATIC;
+}
 
 // MulDiv as Windows rounds it, for non-negative and negative values alike.
 int MulDiv(int value, int num, int den)
@@ -228,7 +285,7 @@ QWidget* KvDialog::Create(const Control& c, QWidget* previous)
     case Kind::GroupBox:
         return new QGroupBox(text, this);
     case Kind::ComboBox: {
-        auto* cb = new QComboBox(this);
+        auto* cb = new PopupComboBox(this);
         cb->setEditable(!Has(c.style, st::DropList));
         cb->setInsertPolicy(QComboBox::NoInsert);
         cb->setProperty(SORTED_PROPERTY, Has(c.style, st::Sort));
@@ -284,6 +341,11 @@ QWidget* KvDialog::Create(const Control& c, QWidget* previous)
 
 void KvDialog::Wire(int id, QWidget* w)
 {
+    w->installEventFilter(this);
+    if (auto* popup = dynamic_cast<PopupComboBox*>(w))
+        popup->onPopup = [this, id] { PreDispatch(id, nc::DropDown); };
+    else if (w->metaObject()->indexOfSignal("dropDown()") >= 0)
+        connect(w, SIGNAL(dropDown()), this, SLOT(OnControlDropDown()), Qt::UniqueConnection);
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         connect(b, &QAbstractButton::clicked, this, [this, id] { SendCommand(id); });
     else if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -433,8 +495,44 @@ void KvDialog::Connect(int id, Notify notify, std::function<void()> handler)
     m_handlers[{id, notify}] = std::move(handler);
 }
 
+bool KvDialog::PreDispatch(int id, int code)
+{
+    return !m_preDispatch || m_preDispatch(id, code);
+}
+
+bool KvDialog::HasHandler(int id, int code) const
+{
+    Notify notify;
+    if (!NotifyOf(code, notify))
+        return false;
+    auto it = m_handlers.find({id, notify});
+    if (it != m_handlers.end() && it->second)
+        return true;
+    return notify == Notify::Clicked && (id == IDOK || id == IDCANCEL);
+}
+
+bool KvDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // opening a combo's list moves the focus to the list: not a loss
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        const int id = IdOf(watched);
+        if (id != IDC_STATIC && GetDlgItem(id) == watched)
+            PreDispatch(id, nc::KillFocus);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void KvDialog::OnControlDropDown()
+{
+    const int id = IdOf(sender());
+    if (id != IDC_STATIC)
+        PreDispatch(id, nc::DropDown);
+}
+
 void KvDialog::Dispatch(int id, Notify notify)
 {
+    if (!PreDispatch(id, CodeOf(notify)))
+        return;
     auto it = m_handlers.find({id, notify});
     if (it != m_handlers.end() && it->second)
         it->second();
@@ -442,6 +540,8 @@ void KvDialog::Dispatch(int id, Notify notify)
 
 void KvDialog::SendCommand(int id)
 {
+    if (!PreDispatch(id, nc::Clicked))
+        return;
     auto it = m_handlers.find({id, Notify::Clicked});
     if (it != m_handlers.end() && it->second)
         it->second();

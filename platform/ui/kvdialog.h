@@ -120,6 +120,17 @@ enum class Notify {
     DblClick   // list box, list view, tree view
 };
 
+// The codes a control's notification carries into KvDialog::PreDispatch,
+// the numbers of the Windows combo and list notifications.
+namespace nc {
+inline constexpr int Clicked = 0;    // button, check box, radio button
+inline constexpr int SelChange = 1;  // the user's choice (combo, list, tree, tab)
+inline constexpr int DblClick = 2;   // list box, list view, tree view
+inline constexpr int KillFocus = 4;  // the control lost the keyboard focus
+inline constexpr int EditChange = 5; // edit text, combo edit text, up-down/slider value
+inline constexpr int DropDown = 7;   // a combo's list is about to open
+} // namespace nc
+
 // The dialog units of `font` in pixels: (average character width, height).
 QSize DialogBaseUnits(const QFont& font);
 // The font a resource names; Windows dialog fonts map to the desktop's font.
@@ -164,14 +175,33 @@ public:
     // As if control `id` had been clicked: its handler, or OnOK / OnCancel.
     void SendCommand(int id);
 
+    // Receives every notification of a control before the handlers do,
+    // with its nc:: code; returns false to refuse it (no handler, OK or
+    // Cancel runs).  Without one, everything passes.
+    using PreDispatchHook = std::function<bool(int id, int code)>;
+    void SetPreDispatchHook(PreDispatchHook hook) { m_preDispatch = std::move(hook); }
+
 protected:
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
 
+    // The hook above; a dialog class may take the notifications itself.
+    // Focus lost and drop-down (the table's combos, and a combo placed in
+    // the dialog that has a dropDown() signal) reach only this, having no
+    // handler of their own.
+    virtual bool PreDispatch(int id, int code);
+    // Whether a handler, or OK / Cancel for a click on IDOK / IDCANCEL,
+    // takes notification `code` of control `id`.
+    bool HasHandler(int id, int code) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void accept() override;
     void reject() override;
+
+private slots:
+    void OnControlDropDown();
 
 private:
     void Build(const DialogResource& resource);
@@ -186,6 +216,7 @@ private:
     std::map<int, QWidget*> m_byId;
     std::vector<QButtonGroup*> m_radioGroups;
     std::map<std::pair<int, Notify>, std::function<void()>> m_handlers;
+    PreDispatchHook m_preDispatch;
 };
 
 } // namespace kvui

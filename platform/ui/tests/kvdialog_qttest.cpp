@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -237,6 +238,57 @@ TEST(KvDialog, NotificationsReachTheirHandlers)
     list->addItem("x");
     emit list->itemDoubleClicked(list->item(0));
     EXPECT_EQ(seen, (std::vector<std::string>{"edit abc", "combo two", "list dblclick"}));
+}
+
+TEST(KvDialog, PreDispatchHookSeesEveryNotificationAndMayRefuse)
+{
+    App();
+    Probe dlg(Sample());
+    std::vector<std::pair<int, int>> seen;
+    bool pass = true;
+    dlg.SetPreDispatchHook([&](int id, int code) {
+        seen.emplace_back(id, code);
+        return pass;
+    });
+    int handled = 0;
+    dlg.Connect(100, Notify::Changed, [&] { ++handled; });
+    dlg.Connect(120, Notify::Clicked, [&] { ++handled; });
+    dlg.Connect(103, Notify::SelChange, [&] { ++handled; });
+    dlg.Connect(130, Notify::DblClick, [&] { ++handled; });
+
+    auto* combo = dlg.Item<QComboBox>(103);
+    auto* list = dlg.Item<QListWidget>(130);
+    combo->addItems({"one", "two"});
+    list->addItem("x");
+    auto notifyAll = [&] {
+        dlg.SetDlgItemText(100, pass ? "a" : "b");
+        dlg.Item<QCheckBox>(120)->click();
+        emit combo->activated(1);
+        emit list->itemDoubleClicked(list->item(0));
+        QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(dlg.GetDlgItem(100), &lost);
+        // the focus moving into a combo's own list is no loss
+        QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(combo, &popup);
+        combo->showPopup();
+        combo->hidePopup();
+        dlg.SendCommand(IDOK);
+    };
+    notifyAll();
+    const std::vector<std::pair<int, int>> codes = {
+        {100, nc::EditChange}, {120, nc::Clicked}, {103, nc::SelChange}, {130, nc::DblClick},
+        {100, nc::KillFocus},  {103, nc::DropDown},  {IDOK, nc::Clicked}};
+    EXPECT_EQ(seen, codes);
+    EXPECT_EQ(handled, 4);
+    EXPECT_EQ(dlg.oks, 1);
+
+    // refused: neither the handlers nor OK run
+    seen.clear();
+    pass = false;
+    notifyAll();
+    EXPECT_EQ(seen, codes);
+    EXPECT_EQ(handled, 4);
+    EXPECT_EQ(dlg.oks, 1);
 }
 
 TEST(KvDialog, UpDownStepsItsBuddyInsideTheBuddysRightEdge)

@@ -237,6 +237,12 @@ select distinct to_char(MAS.COM_ID_NUM) from TAMBRIN.GULF_MEXICO_PLAT_MAS MAS
 /
 select DB_NAME, MAP_NAME, SHORT_NAME from TAMBRIN.KVI_OPERATORS
 /
+SELECT DISTINCT STAT FROM TAMBRIN.GULF_MEXICO_LEH WHERE STAT IS NOT NULL  order by STAT
+/
+SELECT DISTINCT AREA_ABBR FROM TAMBRIN.GULF_MEXICO_CONNAM2 WHERE AREA_ABBR IS NOT NULL  order by AREA_ABBR
+/
+(SELECT DISTINCT WELL_ID FROM TAMBRIN.GULF_MEXICO_WELL_HDR WHERE WELL_ID IS NOT NULL ) UNION (SELECT DISTINCT WELL_ID FROM TAMBRIN.GULF_MEXICO_WELL_HDR WHERE WELL_ID IS NOT NULL ) order by WELL_ID
+/
 select 'Zone: ' || to_char(-1*state_plane_code) || ': ' || description, state_plane_code from TAMBRIN.gulf_mexico_zone_code where state_plane_code is not null order by state_plane_code
 /
 select 'Zone: ' || to_char(zone_code) || ': ' || description,zone_code from TAMBRIN.gulf_mexico_zone_code where category = 'utm_spheroids' order by zone_code

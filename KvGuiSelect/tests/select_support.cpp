@@ -1,0 +1,100 @@
+// Helpers of the selection dialog tests (see select_support.h).
+#include "select_support.h"
+
+#include "kvtestapp.h"
+
+#include <memory>
+#include <sstream>
+
+namespace seltest {
+
+namespace {
+
+const kvui::DialogResource& TestTemplate()
+{
+    static const kvui::DialogResource r = kvselect::SelectTemplate(
+        IDD_TEST, "Test Selection",
+        {{IDC_ABBR_LABEL, "MMS code", IDC_ABBR, kvui::st::DropDown, IDC_ABBR_LIST, IDC_ABBR_SELECT, IDC_ABBR_REJECT},
+         {IDC_NAME_LABEL, "Area name", IDC_NAME, kvui::st::DropDown, IDC_NAME_LIST, IDC_NAME_SELECT,
+          IDC_NAME_REJECT}});
+    return r;
+}
+
+} // namespace
+
+TestSelectDlg::TestSelectDlg(CKvSettings* settings, bool standAlone, QWidget* parent, std::string table)
+    : CKvGuiSelectDlg(settings, PREFIX, TestTemplate(), parent, standAlone, DSI_LBI)
+    , m_strTable(std::move(table))
+{
+    setWindowTitle("Test Selection");
+}
+
+bool TestSelectDlg::OnInitDialog()
+{
+    CKvGuiSelectDlg::OnInitDialog();
+    m_pAbbr = new CKvGuiSelectComboSuperCtrl(this, IDC_ABBR_LABEL, IDC_ABBR, IDC_ABBR_LIST, IDC_ABBR_SELECT,
+                                             IDC_ABBR_REJECT, "AREA_ABBR", m_strTable, "AREA_ABBR");
+    AddSuperCtrl(m_pAbbr);
+    m_pName = new CKvGuiSelectComboSuperCtrl(this, IDC_NAME_LABEL, IDC_NAME, IDC_NAME_LIST, IDC_NAME_SELECT,
+                                             IDC_NAME_REJECT, "AREANAME", m_strTable, "AREA_NAME");
+    AddSuperCtrl(m_pName);
+    return Initialize();
+}
+
+std::string SubsetText(const CKvSettings& settings, const std::string& prefix)
+{
+    std::ostringstream out;
+    const std::string group = prefix + "\\";
+    // the keys, in order, from the store's own file text: "<type> <key> ..."
+    std::unique_ptr<CKvSettings> subset(settings.GetSettingsSubset(group));
+    std::ostringstream file;
+    subset->WriteSettingsFile(file, false);
+    std::istringstream lines(file.str());
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() > 2 && line[1] == ' ' && line.compare(2, group.size(), group) == 0)
+            keys.push_back(line.substr(2, line.find(' ', 2 + group.size()) - 2));
+    for (const std::string& key : keys) {
+        out << key.substr(group.size()) << " = ";
+        bool b = false;
+        int i = 0;
+        std::string s;
+        std::vector<std::string> list;
+        if (settings.GetBoolean(key, b))
+            out << (b ? "true" : "false");
+        else if (settings.GetInteger(key, i))
+            out << i;
+        else if (settings.GetString(key, s))
+            out << '"' << s << '"';
+        else if (settings.GetVecString(key, list)) {
+            out << '[';
+            for (size_t n = 0; n < list.size(); ++n)
+                out << (n ? ", " : "") << list[n];
+            out << ']';
+        } else
+            out << '?';
+        out << '\n';
+    }
+    return out.str();
+}
+
+void SelectDb::SetUp()
+{
+    GuiDb::SetUp();
+    if (IsSkipped())
+        return;
+    kvui::TestApplication();
+    CreateOwnerTables();
+    CreateLeaseBlocks();
+}
+
+int SelectDb::Runs(const std::string& sql) const
+{
+    const std::string log = LogText();
+    int n = 0;
+    for (size_t at = log.find(sql); at != std::string::npos; at = log.find(sql, at + sql.size()))
+        ++n;
+    return n;
+}
+
+} // namespace seltest

@@ -1,0 +1,66 @@
+// Helpers of the selection dialog tests: a small layer dialog of two combo
+// criteria over the test database's area table, the text of a user set,
+// and the fixture that makes the database (KVGuiControl's test database).
+#pragma once
+
+#include "KvGuiSelectComboSuperCtrl.h"
+#include "KvGuiSelectDlg.h"
+#include "KvSettings.h"
+#include "guictl_db.h"
+
+#include <string>
+
+namespace seltest {
+
+// Ids of the test template.
+enum {
+    IDD_TEST = 31000,
+    IDC_ABBR_LABEL = 31001,
+    IDC_ABBR = 31002,
+    IDC_ABBR_LIST = 31003,
+    IDC_ABBR_SELECT = 31004,
+    IDC_ABBR_REJECT = 31005,
+    IDC_NAME_LABEL = 31011,
+    IDC_NAME = 31012,
+    IDC_NAME_LIST = 31013,
+    IDC_NAME_SELECT = 31014,
+    IDC_NAME_REJECT = 31015,
+};
+
+inline const char* const PREFIX = "Post#1\\USET#1";
+
+// Two criteria: AREA_ABBR over <table> (default the area table) and
+// AREANAME over the same table.
+class TestSelectDlg : public CKvGuiSelectDlg
+{
+public:
+    TestSelectDlg(CKvSettings* settings, bool standAlone, QWidget* parent = nullptr,
+                  std::string table = "TAMBRIN.GULF_MEXICO_CONNAM2");
+
+    CKvGuiSelectComboSuperCtrl* Abbr() const { return m_pAbbr; }
+    CKvGuiSelectComboSuperCtrl* Name() const { return m_pName; }
+    using CKvGuiSelectDlg::BuildMultiDatasetTable;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    std::string m_strTable;
+    CKvGuiSelectComboSuperCtrl* m_pAbbr = nullptr;
+    CKvGuiSelectComboSuperCtrl* m_pName = nullptr;
+};
+
+// Every key of `settings` below `prefix` + "\", one a line: "key = value",
+// lists as [a, b], bools as true/false.
+std::string SubsetText(const CKvSettings& settings, const std::string& prefix);
+
+// The test database with the lease-block family of GULF_MEXICO.
+class SelectDb : public guitest::GuiDb
+{
+protected:
+    void SetUp() override;
+    // How many times the log shows `sql` being run.
+    int Runs(const std::string& sql) const;
+};
+
+} // namespace seltest
