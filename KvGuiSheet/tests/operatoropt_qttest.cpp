@@ -6,14 +6,13 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "kvmessagebox.h"
+#include "kvmodalscript.h"
 #include "kvtestapp.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QTimer>
 
 #include <functional>
 
@@ -31,27 +30,14 @@ std::string ItemKey(const std::string& key) { return kPost + "\\" + kItem + "\\"
 std::string PostKey(const std::string& key) { return kPost + "\\" + key; }
 
 // Acts on the first visible modal dialog of resource `resource`.
-class ModalScript
+class ModalScript : public kvui::ModalScript<KvDialog>
 {
 public:
     ModalScript(int resource, std::function<void(KvDialog&)> act)
+        : kvui::ModalScript<KvDialog>([resource](KvDialog& dialog) { return dialog.ResourceId() == resource; },
+                                      std::move(act))
     {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, resource, act] {
-            auto* dialog = qobject_cast<KvDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog->ResourceId() != resource)
-                return;
-            m_timer.stop();
-            ++m_runs;
-            act(*dialog);
-        });
-        m_timer.start();
     }
-    int Runs() const { return m_runs; }
-
-private:
-    QTimer m_timer;
-    int m_runs = 0;
 };
 
 void Press(KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }

@@ -16,20 +16,18 @@
 #include "KvMapBounds.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
+#include "kvmodalscript.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <csignal>
 #include <regex>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -142,20 +140,7 @@ TEST_F(MapCommands, TheDrawingCommandsFollowTheDocumentsState)
     EXPECT_FALSE(command.isChecked());
 }
 
-// Runs `act` on the map settings sheet once it is shown modally.
-void OnMapSettingsSheet(QTimer& timer, int& runs, std::function<void(CKvGuiMapPropSheet&)> act)
-{
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&timer, &runs, act] {
-        auto* sheet = dynamic_cast<CKvGuiMapPropSheet*>(QApplication::activeModalWidget());
-        if (!sheet || !sheet->isVisible())
-            return;
-        timer.stop();
-        ++runs;
-        act(*sheet);
-    });
-    timer.start();
-}
+using SheetScript = kvui::ModalScript<CKvGuiMapPropSheet>;
 
 TEST_F(MapCommands, MapSettingsColourTheBackgroundOnOKAndCancelWritesNothing)
 {
@@ -170,9 +155,7 @@ TEST_F(MapCommands, MapSettingsColourTheBackgroundOnOKAndCancelWritesNothing)
 
     // Cancel: the choice goes nowhere.
     {
-        QTimer timer;
-        int runs = 0;
-        OnMapSettingsSheet(timer, runs, [](CKvGuiMapPropSheet& sheet) {
+        SheetScript script(nullptr, [](CKvGuiMapPropSheet& sheet) {
             CKvGuiMapPropPg* page = sheet.GetMapPage();
             EXPECT_EQ(page->GetColorButton()->GetCWTValue(), 0);
             page->GetColorButton()->SetChange(chosen);
@@ -181,23 +164,21 @@ TEST_F(MapCommands, MapSettingsColourTheBackgroundOnOKAndCancelWritesNothing)
         });
         const std::uint64_t revision = global->GetRevision();
         view->OnMapProperty();
-        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(script.Runs(), 1);
         EXPECT_EQ(global->GetRevision(), revision) << "nothing is written";
         Settle();
         EXPECT_EQ(corner(), before);
     }
 
     // OK: the colour reaches the settings and the window's background.
-    QTimer timer;
-    int runs = 0;
-    OnMapSettingsSheet(timer, runs, [](CKvGuiMapPropSheet& sheet) {
+    SheetScript script(nullptr, [](CKvGuiMapPropSheet& sheet) {
         CKvGuiMapPropPg* page = sheet.GetMapPage();
         page->GetColorButton()->SetChange(chosen);
         page->GetColorButton()->click();
         sheet.PressOK();
     });
     view->OnMapProperty();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(script.Runs(), 1);
     int colour = -1, background = -1, fill = -1;
     EXPECT_TRUE(global->GetInteger(user + KVS_BACKGRD_COLOR, colour));
     EXPECT_EQ(colour, chosen);
