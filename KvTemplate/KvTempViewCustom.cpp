@@ -3,11 +3,18 @@
 #include "KvTempView.h"
 
 #include "KvDispCustomExt.h"
+#include "KvDbInfo.h"
+#include "KvDispGL.h"
 #include "KvDispGLWidget.h"
+#include "KvDispMap.h"
+#include "KvGuiMapPropSheet.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
 #include "KvTempDoc.h"
-#include "kvmsgbox.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace {
 
@@ -80,6 +87,50 @@ void CKvTempView::OnCustomPan()
 
 void CKvTempView::OnMapProperty()
 {
-    // The map settings sheet belongs to the property-sheet library.
-    KvShowMessage("The Map Settings sheet is not in this version.", "", KV_MB_OK | KV_MB_ICONINFORMATION);
+    CKvTempDoc* doc = GetTempDocument();
+    CKvSettings* global = doc ? doc->GetGlobalSettings() : nullptr;
+    if (!global)
+        return;
+    const std::string user = CKvDbInfo::GetUsername() + "\\";
+    CKvGuiMapPropSheet sheet("Map Settings", nullptr, 0);
+    int colour = 0, background = 0, fill = 0, font = 0;
+    if (global->GetInteger(user + KVS_BACKGRD_COLOR, colour))
+        sheet.SetBKColor(colour);
+    if (global->GetInteger(user + KVS_BACKGRD_BRIGHTNESS_INDEX, background))
+        sheet.SetBKBrightIndex(background);
+    if (global->GetInteger(user + KVS_POLYGONFILL_BRIGHTNESS_INDEX, fill))
+        sheet.SetPFBrightIndex(fill);
+    if (global->GetInteger(user + KVS_FONT_USED, font))
+        sheet.SetFontIndex(font);
+
+    if (sheet.DoModal() == kvui::IDOK) {
+        m_pGL->SetBKColor(sheet.GetBKColor());
+        m_pGL->SetBKBrightIndex(sheet.GetBKBrightIndex());
+        m_pGL->SetPFBrightIndex(sheet.GetPFBrightIndex());
+        global->SetInteger(user + KVS_BACKGRD_COLOR, sheet.GetBKColor());
+        global->SetInteger(user + KVS_BACKGRD_BRIGHTNESS_INDEX, sheet.GetBKBrightIndex());
+        global->SetInteger(user + KVS_POLYGONFILL_BRIGHTNESS_INDEX, sheet.GetPFBrightIndex());
+        const bool fontChanged = sheet.GetFontIndex() != font;
+        if (fontChanged || sheet.GetPFBrightIndex() != fill || sheet.GetBKBrightIndex() != background ||
+            sheet.GetBKColor() != colour) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (fontChanged) {
+                m_pGL->SetFontIndex(sheet.GetFontIndex());
+                global->SetInteger(user + KVS_FONT_USED, sheet.GetFontIndex());
+                if (CKvSettingsManager* manager = doc->GetSettingsMgr())
+                    for (int layer = 1; layer <= L_ALL_LAYERS; ++layer)
+                        if (CKvSettings* settings = manager->GetLayerSettings(static_cast<E_Layer>(layer)))
+                            settings->SetInteger(KVS_FONT_USED, sheet.GetFontIndex());
+            }
+            if (m_pMap && IsGLCreated()) {
+                m_pMap->SetContext(m_pGL);
+                m_pGL->Start();
+                m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
+                             static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES), false);
+                m_pGL->Render();
+            }
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    OnUpdate(nullptr, 0, nullptr);
 }

@@ -5,14 +5,18 @@
 // their one conversion, and the preparation of a DXF overlay.
 #include "mapview_env.h"
 
+#include "KvColorButton.h"
 #include "KvCoordDialog.h"
 #include "KvDispCustomExt.h"
 #include "KvDispFileIO.h"
+#include "KvDispGLWidget.h"
 #include "KvDispPolyLine.h"
+#include "KvGuiMapPropSheet.h"
 #include "KvGuiPrintControl.h"
 #include "KvMapBounds.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
+#include "kvmodalscript.h"
 
 #include <QAction>
 #include <QImage>
@@ -136,15 +140,60 @@ TEST_F(MapCommands, TheDrawingCommandsFollowTheDocumentsState)
     EXPECT_FALSE(command.isChecked());
 }
 
-TEST_F(MapCommands, TheMapSettingsSheetSaysItIsNotInThisVersion)
+using SheetScript = kvui::ModalScript<CKvGuiMapPropSheet>;
+
+TEST_F(MapCommands, MapSettingsColourTheBackgroundOnOKAndCancelWritesNothing)
 {
     CKvSettings* global = doc->GetGlobalSettings();
-    const std::string key = CKvDbInfo::GetUsername() + "\\" + KVS_BACKGRD_COLOR;
-    int colour = 0;
-    const bool before = global->GetInteger(key, colour);
+    const std::string user = CKvDbInfo::GetUsername() + "\\";
+    global->SetInteger(user + KVS_BACKGRD_COLOR, 0);
+    global->SetInteger(user + KVS_BACKGRD_BRIGHTNESS_INDEX, 0);
+    global->Delete(user + KVS_POLYGONFILL_BRIGHTNESS_INDEX);
+    const int chosen = 4;
+    auto corner = [this] { return view->GetGLWindow()->grabFramebuffer().pixelColor(5, 5); };
+    const QColor before = corner();
+
+    // Cancel: the choice goes nowhere.
+    {
+        SheetScript script(nullptr, [](CKvGuiMapPropSheet& sheet) {
+            CKvGuiMapPropPg* page = sheet.GetMapPage();
+            EXPECT_EQ(page->GetColorButton()->GetCWTValue(), 0);
+            page->GetColorButton()->SetChange(chosen);
+            page->GetColorButton()->click();
+            sheet.PressCancel();
+        });
+        const std::uint64_t revision = global->GetRevision();
+        view->OnMapProperty();
+        EXPECT_EQ(script.Runs(), 1);
+        EXPECT_EQ(global->GetRevision(), revision) << "nothing is written";
+        Settle();
+        EXPECT_EQ(corner(), before);
+    }
+
+    // OK: the colour reaches the settings and the window's background.
+    SheetScript script(nullptr, [](CKvGuiMapPropSheet& sheet) {
+        CKvGuiMapPropPg* page = sheet.GetMapPage();
+        page->GetColorButton()->SetChange(chosen);
+        page->GetColorButton()->click();
+        sheet.PressOK();
+    });
     view->OnMapProperty();
-    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The Map Settings sheet is not in this version."});
-    EXPECT_EQ(global->GetInteger(key, colour), before) << "nothing is written";
+    EXPECT_EQ(script.Runs(), 1);
+    int colour = -1, background = -1, fill = -1;
+    EXPECT_TRUE(global->GetInteger(user + KVS_BACKGRD_COLOR, colour));
+    EXPECT_EQ(colour, chosen);
+    EXPECT_TRUE(global->GetInteger(user + KVS_BACKGRD_BRIGHTNESS_INDEX, background));
+    EXPECT_EQ(background, 0);
+    EXPECT_TRUE(global->GetInteger(user + KVS_POLYGONFILL_BRIGHTNESS_INDEX, fill));
+    EXPECT_EQ(fill, 3) << "the sheet's own start value";
+    Settle();
+    const QColor expected = CColorButton::GetColorValue(chosen);
+    const QColor now = corner();
+    EXPECT_NE(now, before);
+    EXPECT_NEAR(now.red(), expected.red(), 2);
+    EXPECT_NEAR(now.green(), expected.green(), 2);
+    EXPECT_NEAR(now.blue(), expected.blue(), 2);
+    EXPECT_TRUE(boxes->Texts().empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -8,12 +8,12 @@
 #include "KvWindowMessage.h"
 #include "disp_testenv.h"
 #include "kvfs.h"
+#include "kvmodalscript.h"
 #include "kvtestapp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QAbstractButton>
-#include <QTimer>
 #include <QWidget>
 
 #include "kvdialog.h"
@@ -57,24 +57,15 @@ class DialogScript
 {
 public:
     explicit DialogScript(std::function<void(kvui::KvDialog&)> act, int resource = 0)
+        : m_script([resource](kvui::KvDialog& dialog) { return !resource || dialog.ResourceId() == resource; },
+                   std::move(act))
     {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, act, resource] {
-            auto* dialog = qobject_cast<kvui::KvDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || (resource && dialog->ResourceId() != resource))
-                return;
-            m_timer.stop();
-            ++m_runs;
-            act(*dialog);
-        });
-        m_timer.start();
     }
-    int Runs() const { return m_runs; }
+    int Runs() const { return m_script.Runs(); }
     static void Press(kvui::KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }
 
 private:
-    QTimer m_timer;
-    int m_runs = 0;
+    kvui::ModalScript<kvui::KvDialog> m_script;
 };
 
 struct Message
