@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t kApiWidth = 14;
 constexpr std::size_t kPatternMax = 200;
-constexpr int kMaxUnitSteps = 6;
 
 // Compares the first n characters of two texts by character code.
 int CompareChars(const char* a, const char* b, std::size_t n)
@@ -93,37 +92,20 @@ void matchapi(const char* list, int /*ewidth*/, const int* count, const char* ap
     const std::size_t k = *ncompare > 0 ? std::min(static_cast<std::size_t>(*ncompare), kApiWidth) : 0;
     const auto entry = [&](int i) { return list + static_cast<std::size_t>(i - 1) * kApiWidth; };
 
-    int probe = std::max(n / 2, 1);
-    int step = probe;
-    int unitSteps = 0;
-    bool lowReached = false;
-    bool highReached = false;
-    for (;;) {
-        const int order = CompareChars(entry(probe), api, k);
+    // Plain binary search over entries 1..n.
+    int low = 1;
+    int high = n;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const int order = CompareChars(entry(mid), api, k);
         if (order == 0) {
             *found = 1;
             return;
         }
-        bool last = false;
-        step /= 2;
-        if (step == 0) {
-            step = 1;
-            if (++unitSteps > kMaxUnitSteps)
-                last = true;
-        }
-        const bool down = order > 0;
-        if ((down && lowReached) || (!down && highReached))
-            last = true;
-        probe += down ? -step : step;
-        if (probe > n) {
-            probe = n;
-            highReached = true;
-        } else if (probe < 1) {
-            probe = 1;
-            lowReached = true;
-        }
-        if (last)
-            return;
+        if (order > 0)
+            high = mid - 1;
+        else
+            low = mid + 1;
     }
 }
 

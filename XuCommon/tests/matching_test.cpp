@@ -114,6 +114,44 @@ TEST(MatchApi, ComparesTheGivenNumberOfCharacters)
     EXPECT_EQ(one.Find("50001000010000", 14), 0);
 }
 
+// Every entry, the first and the last of sorted lists of many sizes is
+// found; numbers between, below and above the entries are not.
+TEST(MatchApi, ReachesEveryEntryForEveryListSize)
+{
+    std::vector<int> sizes;
+    for (int n = 1; n <= 64; ++n)
+        sizes.push_back(n);
+    for (int n = 65; n <= 3000; n += 37)
+        sizes.push_back(n);
+    for (int n : {1023, 1024, 1025, 1500, 2047, 2048, 2049, 3000, 30000})
+        sizes.push_back(n);
+    // Entry i is 17 followed by 2 * i + 2 in ten digits, so odd numbers fall between.
+    const auto number = [](int v) {
+        const std::string digits = std::to_string(v);
+        return "17" + std::string(10 - digits.size(), '0') + digits;
+    };
+    const auto api = [&](int i) { return number(2 * i + 2); };
+    for (const int n : sizes) {
+        std::vector<std::string> apis;
+        for (int i = 0; i < n; ++i)
+            apis.push_back(api(i));
+        const ApiList list(apis);
+        int missed = 0;
+        for (const std::string& a : apis)
+            missed += list.Find(a, 12) != 1;
+        EXPECT_EQ(missed, 0) << n << " entries";
+        EXPECT_EQ(list.Find(apis.front(), 12), 1) << n << " entries, first";
+        EXPECT_EQ(list.Find(apis.back(), 12), 1) << n << " entries, last";
+        int wrong = 0;
+        for (int i = 0; i <= n; ++i) {
+            wrong += list.Find(number(2 * i + 1), 12) != 0;
+        }
+        EXPECT_EQ(wrong, 0) << n << " entries, numbers between";
+        EXPECT_EQ(list.Find("100000000000", 12), 0) << n << " entries, below";
+        EXPECT_EQ(list.Find("999999999999", 12), 0) << n << " entries, above";
+    }
+}
+
 TEST(ComparApi, ThreeWayOverTheLongerLength)
 {
     EXPECT_EQ(comparapi("17706", 5, "17706", 5), 0);

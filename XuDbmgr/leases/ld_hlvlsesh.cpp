@@ -52,6 +52,7 @@ struct SetRecord
     bool hasTract = false;
     std::string letter; // the assignment letter; empty when the tract code gives none
     std::string opened; // DATE_OPEN as yyyymmdd
+    std::string refused; // why the record is not loaded; empty when it is
 };
 
 class LeaseSetLoad
@@ -76,7 +77,7 @@ private:
     HalvikTables m_tables;
     RefnumLookup m_lessee{"HL_LEO"};
     OperatorCodes m_operators{-1, "HLV"};
-    int m_read = 0, m_new = 0, m_modified = 0, m_shapes = 0, m_leo = 0, m_lel2 = 0;
+    int m_read = 0, m_new = 0, m_modified = 0, m_shapes = 0, m_leo = 0, m_lel2 = 0, m_refused = 0;
 };
 
 void LeaseSetLoad::Go()
@@ -127,7 +128,7 @@ bool LeaseSetLoad::Pass(int pass)
     load.mode = pass;
     load.ddlLog = kLogFile;
     return RunHalvikPass(load, [&] {
-        m_read = m_new = m_modified = m_shapes = m_leo = m_lel2 = 0;
+        m_read = m_new = m_modified = m_shapes = m_leo = m_lel2 = m_refused = 0;
         AskHalvikTables(load, "LA_TLSE", false, m_tables);
         if (m_tables.family.existed[kLeo])
             m_lessee.Declare(load, "select refnum from " + load.T(kLeo).name +
@@ -203,12 +204,15 @@ SetRecord LeaseSetLoad::ReadRecord(const DbfTable& dbf, int r, int pass) const
         const FieldInfo& f = dbf.Field(j);
         if (f.type == FieldType::String) {
             const std::string v = dbf.String(r, j);
-            if (f.name == "LCN")
+            if (f.name == "LCN") {
                 HalvikKey(v, rec.areacode, rec.lenum);
-            else if ((pass == 3 && f.name == "LESSEE_NAM") || (pass == 5 && f.name == "LESSOR_NAM"))
+                CheckHalvikCode(rec.refused, v, "lease number");
+            } else if ((pass == 3 && f.name == "LESSEE_NAM") || (pass == 5 && f.name == "LESSOR_NAM"))
                 rec.name = detail::Upper(Cut(v, pass == 3 ? 60 : 31));
-            else if ((pass == 4 || pass == 5) && f.name == "LTCN")
+            else if ((pass == 4 || pass == 5) && f.name == "LTCN") {
                 rec.letter = AssignmentLetter(v);
+                CheckHalvikCode(rec.refused, v, "tract code");
+            }
         } else if (f.type == FieldType::Double) {
             const double v = dbf.Double(r, j);
             if (pass != 2)
@@ -352,6 +356,10 @@ void LeaseSetLoad::Records(Load& load, int pass, DbfTable& dbf, ShpFile& shp)
         int refnum = m_tables.base + r + 1;
         bool known = false;
         ++m_read;
+        if (!rec.refused.empty()) {
+            RefuseHalvikRecord(load, r + 1, rec.refused, m_refused);
+            continue;
+        }
         if (pass >= 4)
             LesseeWork(load, pass, rec, refnum);
         else
@@ -373,6 +381,7 @@ void LeaseSetLoad::Records(Load& load, int pass, DbfTable& dbf, ShpFile& shp)
     Msg(" Total number of    LEL records         = " + Right(m_shapes, 10));
     Msg(" Total number of    LEO records         = " + Right(m_leo, 10));
     Msg(" Total number of    LEL2 records        = " + Right(m_lel2, 10));
+    RefusedHalvikLine(m_refused);
 }
 
 } // namespace

@@ -53,6 +53,7 @@ struct OwnershipRecord
     float acr = 0, inita = 0;
     std::string revdate, efdate;
     std::string operatorName;
+    std::string refused; // why the record is not loaded; empty when it is
 };
 
 class OwnershipLoad
@@ -73,7 +74,7 @@ private:
     bool m_asked = false;
     HalvikTables m_tables;
     OperatorCodes m_operators{0, ""};
-    int m_input = 0, m_new = 0, m_modified = 0, m_shapes = 0;
+    int m_input = 0, m_new = 0, m_modified = 0, m_shapes = 0, m_refused = 0;
 };
 
 void OwnershipLoad::Go()
@@ -122,7 +123,7 @@ bool OwnershipLoad::Pass(const Option& option)
     Load load(Ending::Menu);
     load.mode = option.selection;
     return RunHalvikPass(load, [&] {
-        m_input = m_new = m_modified = m_shapes = 0;
+        m_input = m_new = m_modified = m_shapes = m_refused = 0;
         AskHalvikTables(load, "LA_TOWN", true, m_tables);
         AskFile(load, !m_asked);
         m_asked = true;
@@ -166,9 +167,10 @@ OwnershipRecord OwnershipLoad::ReadRecord(const DbfTable& dbf, int r, int option
         const FieldInfo& f = dbf.Field(j);
         if (f.type == FieldType::String) {
             const std::string v = dbf.String(r, j);
-            if (f.name == "PCN")
+            if (f.name == "PCN") {
                 HalvikKey(v, rec.areacode, rec.lenum);
-            else if (option == 3 && (f.name == "GRANTOR_NA" || f.name == "GRANTEE_NA"))
+                CheckHalvikCode(rec.refused, v, "lease number");
+            } else if (option == 3 && (f.name == "GRANTOR_NA" || f.name == "GRANTEE_NA"))
                 rec.operatorName = detail::Upper(Cut(v, 60));
         } else if (f.type == FieldType::Double) {
             const float v = static_cast<float>(dbf.Double(r, j));
@@ -251,6 +253,11 @@ void OwnershipLoad::Records(Load& load, const Option& option)
         const OwnershipRecord rec = ReadRecord(dbf, r, option.selection);
         int refnum = m_tables.base + r + 1;
         bool known = false;
+        if (!rec.refused.empty()) {
+            ++m_input;
+            RefuseHalvikRecord(load, r + 1, rec.refused, m_refused);
+            continue;
+        }
         HeaderStep(load, option.selection, rec, refnum, known);
         if (!shapes)
             continue;
@@ -266,6 +273,7 @@ void OwnershipLoad::Records(Load& load, const Option& option)
     Msg(" Number of   new    LEH records         = " + Right(m_new, 10));
     Msg(" Number of modified LEH records         = " + Right(m_modified, 10));
     Msg(" Total number of    LEL records         = " + Right(m_shapes, 10));
+    RefusedHalvikLine(m_refused);
 }
 
 } // namespace

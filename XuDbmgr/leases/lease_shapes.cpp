@@ -254,6 +254,28 @@ void HalvikKey(const std::string& key, std::string& areacode, std::string& lenum
     lenum = k.size() > 2 ? Cut(k.substr(2), 10) : std::string();
 }
 
+void CheckHalvikCode(std::string& why, std::string_view code, const char* field)
+{
+    if (!why.empty())
+        return;
+    if (const std::size_t at = detail::FirstHighByte(code); at != std::string_view::npos)
+        why = detail::HighByteReason(code[at], field);
+}
+
+void RefuseHalvikRecord(Load& load, int record, const std::string& why, int& refused)
+{
+    const std::string line = " *** Record " + Right(record, 6) + " not loaded (" + why + ") ***";
+    Msg(line);
+    LogLine(load, line);
+    ++refused;
+}
+
+void RefusedHalvikLine(int refused)
+{
+    if (refused > 0)
+        Msg(" Number of refused  LEH records         = " + Right(refused, 10));
+}
+
 void ContinueOrCancel(Load& load)
 {
     if (detail::AskWord(" Continue with loading ? ", 0) == 1)

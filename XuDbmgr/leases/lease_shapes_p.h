@@ -162,6 +162,14 @@ void AskHalvikTables(Load& load, const std::string& defaultName, bool ownership,
 bool RunHalvikPass(Load& load, const std::function<void()>& body);
 // The area code (characters 1 to 5) and lease number (3 to 12) of a key.
 void HalvikKey(const std::string& key, std::string& areacode, std::string& lenum);
+// Keeps in `why` (when it is still empty) why a record cannot be loaded: a
+// byte above 127 in its code `field`.
+void CheckHalvikCode(std::string& why, std::string_view code, const char* field);
+// A record not loaded for `why`: " *** Record <n> not loaded (<why>) ***" on
+// the console and in the pass's log, counted in `refused`.
+void RefuseHalvikRecord(Load& load, int record, const std::string& why, int& refused);
+// " Number of refused  LEH records         = " and the count, when there are any.
+void RefusedHalvikLine(int refused);
 // " Continue with loading ? " (default No); anything but Yes cancels the run.
 void ContinueOrCancel(Load& load);
 // The header row of a new lease at the starting values, REFNUM given,

@@ -15,7 +15,50 @@ std::string FieldText(const char* field, std::size_t width)
     return field ? detail::Text(std::string_view(field, strnlen(field, width))) : std::string();
 }
 
+struct CodeColumns
+{
+    std::size_t first, last; // from 1
+    const char* name;
+};
+
+// "(byte <n> in its <code>)" for the first code of the line with a byte
+// above 127; empty when none has one.
+std::string CodeByte(std::string_view line, std::initializer_list<CodeColumns> codes)
+{
+    for (const CodeColumns& c : codes) {
+        const std::string_view code = line.substr(std::min(c.first - 1, line.size()), c.last - c.first + 1);
+        if (const std::size_t at = detail::FirstHighByte(code); at != std::string_view::npos)
+            return "(" + detail::HighByteReason(code[at], c.name) + ")";
+    }
+    return std::string();
+}
+
 } // namespace
+
+std::string RefusedTract(std::string_view acreageLine)
+{
+    const std::string why = CodeByte(acreageLine, {{1, 5, "lease number"}, {7, 13, "map name"},
+                                                   {16, 16, "block suffix"}, {17, 20, "block"}});
+    if (why.empty())
+        return why;
+    // The line is shown with "?" for its bytes above 127.
+    std::string shown(acreageLine.substr(0, std::min<std::size_t>(20, acreageLine.size())));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) > 127)
+            c = '?';
+    return " FATAL ERROR : sale acreage line not loaded " + why + " : " + detail::Trim(shown);
+}
+
+std::string RefusedBidLine(const BidLines& bids)
+{
+    for (std::size_t i = 0; i < bids.lines.size(); ++i) {
+        const std::string why = CodeByte(bids.lines[i], {{9, 14, "lease number"}, {28, 32, "company number"}});
+        if (!why.empty())
+            return detail::Formatted("(' FATAL ERROR : bidder line ',i5,' not loaded ',a)", static_cast<int>(i + 1),
+                                     why);
+    }
+    return std::string();
+}
 
 Parameters MakeParameters(int saleDate, const char* name4, const char* bid80, const char* acreage80,
                           const char* company80)

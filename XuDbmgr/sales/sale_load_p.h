@@ -37,6 +37,13 @@ bool LoadCompanies(int unit, CompanyTable& table, int& code);
 // 0); says so when the file holds more.  False after a read error.
 bool LoadBidLines(int unit, BidLines& lines, int& code);
 
+// Why an acreage line cannot be loaded: a byte above 127 in one of its
+// codes (lease number, map name, block, block suffix), as the
+// " FATAL ERROR : " line; empty when it has none.
+std::string RefusedTract(std::string_view acreageLine);
+// The same for the first bidder line with such a byte in its lease or
+// company number.
+std::string RefusedBidLine(const BidLines& bids);
 // The opening of the three loads: a blank line, the title, a blank line,
 // " Continue ? "; false for No.
 bool Opening(const char* title);

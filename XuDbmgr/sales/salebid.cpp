@@ -224,6 +224,9 @@ bool BidHistoryLoad::Load()
         }
         if (s.IsEnd())
             return true;
+        m_fatal = RefusedTract(record.View());
+        if (!m_fatal.empty())
+            return false;
         const Tract t = ParseTract(record.View());
         if (t.mapName != lastMap || areaCode.empty()) {
             xforc::Char<6> code;
@@ -343,6 +346,8 @@ int BidHistoryLoad::Run()
         return Fatal(FileError(m_p.companyFile));
     if (!LoadBidLines(m_bidUnit, m_bids, code))
         return Fatal(FileError(m_p.bidFile));
+    if (const std::string why = RefusedBidLine(m_bids); !why.empty())
+        return Fatal(why);
     if (!Load())
         return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
     Sql().Commit();

@@ -281,6 +281,9 @@ bool LeaseInfoLoad::Load()
         }
         if (s.IsEnd())
             return true;
+        m_fatal = RefusedTract(record.View());
+        if (!m_fatal.empty())
+            return false;
         const Tract t = ParseTract(record.View());
         if (t.mapName != lastMap || areaCode.empty()) {
             xforc::Char<6> code;
@@ -383,6 +386,8 @@ int LeaseInfoLoad::Run()
         return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
     if (!LoadBidLines(m_bidUnit, m_bids, code))
         return Fatal(detail::Formatted("(' ** Error reading MMS Bidder data file, err = ',i6,a)", code, xforc::kNul));
+    if (const std::string why = RefusedBidLine(m_bids); !why.empty())
+        return Fatal(why);
 
     Sql().Prepare(kInsert, lease::LeaseInsert(m_leh, false));
     if (SqlFailed())

@@ -188,6 +188,9 @@ bool LesseeLoad::Load()
         }
         if (s.IsEnd())
             return true;
+        m_fatal = RefusedTract(record.View());
+        if (!m_fatal.empty())
+            return false;
         if (!WriteLessees(ParseTract(record.View())))
             return false;
     }
@@ -264,6 +267,8 @@ int LesseeLoad::Run()
         return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
     if (!LoadBidLines(m_bidUnit, m_bids, code))
         return Fatal(detail::Formatted("(' ** Error reading lease data file, err = ',i6,a)", code, xforc::kNul));
+    if (const std::string why = RefusedBidLine(m_bids); !why.empty())
+        return Fatal(why);
     if (!Load())
         return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
     Sql().Commit();

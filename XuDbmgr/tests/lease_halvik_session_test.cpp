@@ -196,6 +196,59 @@ TEST_F(HalvikShapes, ALessorFileLoadedTwiceReplacesItsRows)
               (Rows{{"3", "OWNER ONE", "M", "-"}, {"3", "OWNER TWO", "M", "-"}}));
 }
 
+// A lease number or tract code with a byte above 127 (a damaged or
+// Windows-1252 file) refuses its record into the console and the pass's
+// log; a name with such a byte is stored as UTF-8.
+TEST_F(HalvikShapes, Windows1252CodesRefuseTheirRecordsAndNamesAreKept)
+{
+    Write("la045lsr",
+          {{"LCN", 'C', 16, 0}, {"TRACT_", 'N', 4, 0}, {"DATE_OPEN", 'N', 8, 0}, {"LESSOR_NAM", 'C', 40, 0},
+           {"LTCN", 'C', 5, 0}},
+          {{"LA0451111111", "3", "20050101", "SOCI\xC9T\xC9 ONE", "T12"},
+           {"LA045\xC9" "222222", "4", "20050101", "owner two", "T12"},
+           {"LA0453333333", "5", "20050101", "owner three", "T\xB1" "2"}});
+    Write("la045phd", {{"PCN", 'C', 16, 0}, {"DEED_ACRES", 'N', 12, 3}},
+          {{"LA0454444444", "10.5"}, {"LA04555\xA3" "55", "1"}});
+    const struct
+    {
+        std::vector<std::string> menu, answers;
+        std::vector<std::string> refusals;
+        const char* log;
+        const char* query;
+        Rows rows; // the rows stored
+    } cases[] = {
+        // Lease set, selection 5 alone into new tables.
+        {{"8", "4"},
+         {"5", "", "", "", "", "", "", "", "la045lsr.dbf", "", ""},
+         {" *** Record      2 not loaded (byte 201 in its lease number) ***",
+          " *** Record      3 not loaded (byte 177 in its tract code) ***"},
+         "la_tlse_.log",
+         "select OCSNUM, OWNER from LA_TLSE_LEO",
+         {{"0451111111", "SOCI\u00C9T\u00C9 ONE"}}},
+        // Ownership set, selection 2 alone into new tables, No to going on.
+        {{"8", "5"},
+         {"2", "", "", "", "", "", "", "", "la045own", "", "n"},
+         {" *** Record      2 not loaded (byte 163 in its lease number) ***"},
+         "la_town_.log",
+         "select LENUM, AREACODE from LA_TOWN_LEH",
+         {{"0454444444", "LA045"}}},
+    };
+    for (const auto& c : cases) {
+        const Session s = Load(c.menu, c.answers);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        std::vector<std::string> log = {" --------------------INPUT FILE #  1--------------------"};
+        for (const std::string& r : c.refusals) {
+            EXPECT_EQ(Occurrences(s.output, r + "\n"), 1) << s.output;
+            log.push_back(r);
+        }
+        EXPECT_TRUE(Contains(s.output, " Number of refused  LEH records         =          " +
+                                           std::to_string(c.refusals.size()) + "\n"))
+            << s.output;
+        EXPECT_EQ(FileLines(m_folder + "/" + c.log), log);
+        EXPECT_EQ(Query(c.query), c.rows);
+    }
+}
+
 TEST(AssignmentLetters, FollowTheTractCode)
 {
     struct Case

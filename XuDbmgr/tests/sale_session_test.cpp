@@ -300,6 +300,13 @@ TEST_F(SaleLoad, MalformedFilesLoadNothing)
          "  FATAL ERROR : lease # G90006     not found in bid.dat", "SALE_LEO"},
         {"sale_prebid_group_mismatch.dat", "sale_bid.dat", "3", {"", "", "", "", "", "", "X"},
          " FATAL ERROR : group # do not match in prebid.dat and bid.dat", "SALE_BHV"},
+        // A byte above 127 in a code refuses its line, and so the load.
+        {"sale_prebid_latin_map.dat", "sale_bid.dat", "1", {"", "", "", "", "", "2", ""},
+         " FATAL ERROR : sale acreage line not loaded (byte 201 in its map name) : 90002 L?3       53", "SALE_LEH"},
+        {"sale_prebid_latin_lease.dat", "sale_bid.dat", "2", {"", "", "", "", "", ""},
+         " FATAL ERROR : sale acreage line not loaded (byte 163 in its lease number) : 90?01 LA3       1", "SALE_LEO"},
+        {"sale_prebid.dat", "sale_bid_latin_company.dat", "3", {"", "", "", "", "", ""},
+         " FATAL ERROR : bidder line     3 not loaded (byte 177 in its company number)", "SALE_BHV"},
     };
     for (const auto& c : cases) {
         UseFiles(c.prebid, c.bid, "sale_company2.dat");
