@@ -44,57 +44,19 @@ Factory Lessee()
     return Make<CKvGuiSelectLesseeSuperCtrl>("OWNER", kLeo, "LESSEE_NAME");
 }
 
-// Clicks the row's "List..." button; `act` works the list dialog.
-void WithList(RowsDlg& dlg, std::function<void(kvui::KvDialog&)> act)
-{
-    dlgtest::OnNextModal(std::move(act), &dlg);
-    Press(dlg, Ids(0).list);
-}
-
-class LeaseCombos : public ListsDb
-{
-public:
-    void Set(const std::string& key, const std::vector<std::string>& values)
-    {
-        settings.SetVecString(std::string(PREFIX) + "\\" + key, values);
-    }
-    void Set(const std::string& key, bool value) { settings.SetBoolean(std::string(PREFIX) + "\\" + key, value); }
-    void Set(const std::string& key, int value) { settings.SetInteger(std::string(PREFIX) + "\\" + key, value); }
-    std::string UserSet() const { return seltest::SubsetText(settings, PREFIX); }
-    CKvSettings settings;
-
-protected:
-    void SetUp() override
-    {
-        ListsDb::SetUp();
-        settings.SetLayerID(static_cast<E_Layer>(1));
-    }
-};
-
-// One criterion: its stored settings, an edit in the dialog, and the user
-// set after OK.
-struct Case
-{
-    const char* name;
-    Factory make;
-    std::function<void(LeaseCombos&)> before;
-    std::function<void(RowsDlg&)> edit;
-    std::string saved;
-};
-
-void None(LeaseCombos&) {}
+using LeaseCombos = CriteriaTest;
 
 const std::string kOn = "\\ON_OFF = true\n";
 
-std::vector<Case> Cases()
+std::vector<CriteriaTest::Case> Cases()
 {
     return {
-        {"typed lease number", SpecialOrder(), None, [](RowsDlg& d) { Type(d, Ids(0).value, " G12 "); },
+        {"typed lease number", SpecialOrder(), CriteriaTest::None, [](RowsDlg& d) { Type(d, Ids(0).value, " G12 "); },
          "OCS = [G12]\nOCS\\COLUMN_NAME = \"LENUM\"\nOCS\\CONTROL_TYPE = 1\nOCS" + kOn +
              "OCS\\SELECT = true\nOCS\\TYPE = 6\nUSED_FIELDS = [OCS]\n"},
-        {"planning areas from the list dialog", FullName(), None,
+        {"planning areas from the list dialog", FullName(), CriteriaTest::None,
          [](RowsDlg& d) {
-             WithList(d, [](kvui::KvDialog& list) {
+             WithList(d, Ids(0).list, [](kvui::KvDialog& list) {
                  InsertValues(list, {"WESTERN GOM", "TEXAS STATE"});
                  dlgtest::Click(list, kvui::IDOK);
              });
@@ -106,7 +68,7 @@ std::vector<Case> Cases()
              "PLAN_AREA\\SELECT = false\nPLAN_AREA\\TYPE = 6\nUSED_FIELDS = [PLAN_AREA]\n"},
         // written elsewhere without FULL_NAME: the codes survive an OK
         {"planning areas without full names", FullName(),
-         [](LeaseCombos& t) {
+         [](CriteriaTest& t) {
              t.Set("PLAN_AREA", std::vector<std::string>{"C", "L"});
              t.Set("PLAN_AREA\\ON_OFF", true);
          },
@@ -114,14 +76,14 @@ std::vector<Case> Cases()
          "PLAN_AREA = [C, L]\nPLAN_AREA\\COLUMN_NAME = \"LPLANA\"\nPLAN_AREA\\CONTROL_TYPE = 1\n"
          "PLAN_AREA\\FULL_NAME = [CENTRAL GOM, LOUISIANA STATE]\nPLAN_AREA" + kOn +
              "PLAN_AREA\\SELECT = true\nPLAN_AREA\\TYPE = 6\nUSED_FIELDS = [PLAN_AREA]\n"},
-        {"one planning area typed as its name", FullName(), None,
+        {"one planning area typed as its name", FullName(), CriteriaTest::None,
          [](RowsDlg& d) { Type(d, Ids(0).value, "EASTERN GOM"); },
          "PLAN_AREA = [E]\nPLAN_AREA\\COLUMN_NAME = \"LPLANA\"\nPLAN_AREA\\CONTROL_TYPE = 1\n"
          "PLAN_AREA\\FULL_NAME = [EASTERN GOM]\nPLAN_AREA" + kOn +
              "PLAN_AREA\\SELECT = true\nPLAN_AREA\\TYPE = 6\nUSED_FIELDS = [PLAN_AREA]\n"},
-        {"leases from the lease match dialog with a list file", Lease(), None,
+        {"leases from the lease match dialog with a list file", Lease(), CriteriaTest::None,
          [](RowsDlg& d) {
-             WithList(d, [](kvui::KvDialog& list) {
+             WithList(d, Ids(0).list, [](kvui::KvDialog& list) {
                  EXPECT_EQ(list.ResourceId(), CKvGuiLeaseListSel::IDD);
                  InsertValues(list, {"G9"});
                  list.CheckDlgButton(CKvGuiListSel::IDC_LIST_FILE, true);
@@ -131,9 +93,9 @@ std::vector<Case> Cases()
          "LEASE = [G9]\nLEASE\\COLUMN_NAME = \"LENUM\"\nLEASE\\CONTROL_TYPE = 1\nLEASE\\LIST_FILE = \"\"\n"
          "LEASE\\LIST_FILE\\ON_OFF = true\nLEASE" + kOn +
              "LEASE\\SELECT = true\nLEASE\\TYPE = 6\nUSED_FIELDS = [LEASE]\n"},
-        {"lessees, all of them, with shares", Lessee(), None,
+        {"lessees, all of them, with shares", Lessee(), CriteriaTest::None,
          [](RowsDlg& d) {
-             WithList(d, [](kvui::KvDialog& list) {
+             WithList(d, Ids(0).list, [](kvui::KvDialog& list) {
                  using L = CKvGuiLesseeListSel;
                  EXPECT_EQ(list.ResourceId(), L::IDD);
                  InsertValues(list, {"ACME OFFSHORE", "BAYOU OIL"});
@@ -157,7 +119,7 @@ std::vector<Case> Cases()
              kOn + "LESSEE_NAME\\SELECT = true\nLESSEE_NAME\\TYPE = 6\nUSED_FIELDS = [LESSEE_NAME]\n"},
         // the highest share leaves the stored OR, AND and ranges alone
         {"lessee with the highest share", Lessee(),
-         [](LeaseCombos& t) {
+         [](CriteriaTest& t) {
              t.Set("LESSEE_NAME", std::vector<std::string>{"BAYOU OIL"});
              t.Set("LESSEE_NAME\\ON_OFF", true);
              t.Set("LESSEE_NAME\\CONTROL_TYPE", 1);
@@ -166,7 +128,7 @@ std::vector<Case> Cases()
              t.Set("LESSEE_NAME\\LESSEE_MATCH_SPECIFY_PERCENT", true);
          },
          [](RowsDlg& d) {
-             WithList(d, [](kvui::KvDialog& list) {
+             WithList(d, Ids(0).list, [](kvui::KvDialog& list) {
                  list.Item<QListWidget>(CKvGuiListSel::IDC_SELECTED)->setCurrentRow(0);
                  list.Item<QAbstractButton>(CKvGuiLesseeListSel::IDC_HIGHEST)->click();
                  dlgtest::Click(list, kvui::IDOK);
@@ -182,44 +144,8 @@ std::vector<Case> Cases()
 
 TEST_F(LeaseCombos, OkReopenClearAndCancel)
 {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        settings.DeleteAll();
-        settings.SetLayerID(static_cast<E_Layer>(1));
-        c.before(*this);
-        const std::string before = UserSet();
-        {
-            // Cancel after the edit leaves the caller's settings as they were
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            c.edit(dlg);
-            dlgtest::Click(dlg, kvui::IDCANCEL);
-            EXPECT_EQ(UserSet(), before);
-        }
-        {
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            c.edit(dlg);
-            dlgtest::Click(dlg, kvui::IDOK);
-            EXPECT_EQ(UserSet(), c.saved);
-        }
-        {
-            // reopened and confirmed untouched, the criterion stays as saved
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            EXPECT_TRUE(dlg.Ctrl(0)->IsOn());
-            dlgtest::Click(dlg, kvui::IDOK);
-            EXPECT_EQ(UserSet(), c.saved);
-        }
-        {
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            dlgtest::Click(dlg, CKvGuiSelectDlg::IDC_CLEAR);
-            EXPECT_EQ(dlg.GetDlgItemText(Ids(0).value), "");
-            dlgtest::Click(dlg, kvui::IDOK);
-            EXPECT_EQ(UserSet(), Cleared(c.saved));
-        }
-    }
+    for (const Case& c : Cases())
+        RunCase(c);
 }
 
 TEST_F(LeaseCombos, ListsInLeaseOrderAndByFullName)
@@ -256,7 +182,7 @@ TEST_F(LeaseCombos, PlanningAreasReopenAsTheirNames)
     ASSERT_TRUE(dlg.GetSettingsPtr()->GetVecString(std::string(PREFIX) + "\\PLAN_AREA", stored));
     EXPECT_EQ(stored, (std::vector<std::string>{"W", "T"}));
     QStringList selected;
-    WithList(dlg, [&](kvui::KvDialog& list) {
+    WithList(dlg, Ids(0).list, [&](kvui::KvDialog& list) {
         selected = dlgtest::Texts(list.Item<QListWidget>(CKvGuiListSel::IDC_SELECTED));
         dlgtest::Click(list, kvui::IDCANCEL);
     });
@@ -274,7 +200,7 @@ TEST_F(LeaseCombos, SpecialOrderListTurnsTheCriterionOnEvenWhenEmpty)
     RowsDlg dlg(&settings, true, {SpecialOrder()});
     dlg.show();
     bool special = false;
-    WithList(dlg, [&](kvui::KvDialog& list) {
+    WithList(dlg, Ids(0).list, [&](kvui::KvDialog& list) {
         auto& sel = static_cast<CKvGuiListSel&>(list);
         sel.SetDlgItemText(CKvGuiListSel::IDC_FIND, "G");
         special = sel.V_SqlQuery().find("order by lesort(LENUM)") != std::string::npos;
@@ -305,7 +231,7 @@ TEST_F(LeaseCombos, LesseeSharesDefaultAndStaleRangesStay)
     EXPECT_EQ(percents[1].nMinPercent, 20);
     EXPECT_EQ(percents[2].strCompany, "DELTA");
     // to a plain OR of one lessee: SPECIFY goes, the old ranges stay
-    WithList(dlg, [](kvui::KvDialog& list) {
+    WithList(dlg, Ids(0).list, [](kvui::KvDialog& list) {
         using L = CKvGuiLesseeListSel;
         EXPECT_TRUE(list.IsDlgButtonChecked(L::IDC_SPECIFY));
         InsertValues(list, {"ACME OFFSHORE"});

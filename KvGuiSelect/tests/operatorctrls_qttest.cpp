@@ -47,45 +47,17 @@ Factory Leases()
     };
 }
 
-void WithList(RowsDlg& dlg, std::function<void(kvui::KvDialog&)> act)
+class OperatorCtrls : public CriteriaTest
 {
-    dlgtest::OnNextModal(std::move(act), &dlg);
-    Press(dlg, Ids(0).list);
-}
-
-class OperatorCtrls : public ListsDb
-{
-public:
-    void Set(const std::string& key, const std::vector<std::string>& values)
-    {
-        settings.SetVecString(std::string(PREFIX) + "\\" + key, values);
-    }
-    void Set(const std::string& key, bool value) { settings.SetBoolean(std::string(PREFIX) + "\\" + key, value); }
-    void Set(const std::string& key, int value) { settings.SetInteger(std::string(PREFIX) + "\\" + key, value); }
-    std::string UserSet() const { return seltest::SubsetText(settings, PREFIX); }
-    CKvSettings settings;
-
 protected:
     void SetUp() override
     {
-        ListsDb::SetUp();
-        settings.SetLayerID(static_cast<E_Layer>(1));
+        CriteriaTest::SetUp();
         // the operator lookups remember their last data set
         CKvDbUtil::S_IsOperatorTableDatasetCurrent("");
         CKvDbUtil::S_GetOprName("NONE", "", true, KV_OPRNAME_OTHER_KEY, "");
     }
 };
-
-struct Case
-{
-    const char* name;
-    Factory make;
-    std::function<void(OperatorCtrls&)> before;
-    std::function<void(RowsDlg&)> edit;
-    std::string saved;
-};
-
-void None(OperatorCtrls&) {}
 
 std::string Saved(const std::string& codes, const std::string& names, int controlType = 11,
                   const std::string& extra = "")
@@ -95,22 +67,22 @@ std::string Saved(const std::string& codes, const std::string& names, int contro
            names + "]\nOPERATOR\\SELECT = true\nOPERATOR\\TYPE = 6\nUSED_FIELDS = [OPERATOR]\n";
 }
 
-std::vector<Case> Cases()
+std::vector<CriteriaTest::Case> Cases()
 {
     const Factory kvi = Codes("TAMBRIN.BARE");
     return {
-        {"a wildcard over the schema-wide table", kvi, None, [](RowsDlg& d) { Type(d, Ids(0).value, "AC*"); },
+        {"a wildcard over the schema-wide table", kvi, CriteriaTest::None, [](RowsDlg& d) { Type(d, Ids(0).value, "AC*"); },
          Saved("100, 101", "AC*")},
-        {"one name", kvi, None, [](RowsDlg& d) { Type(d, Ids(0).value, "BAYOU OIL "); }, Saved("200", "BAYOU OIL")},
-        {"a wildcard with an apostrophe", kvi, None, [](RowsDlg& d) { Type(d, Ids(0).value, "O'B*"); },
+        {"one name", kvi, CriteriaTest::None, [](RowsDlg& d) { Type(d, Ids(0).value, "BAYOU OIL "); }, Saved("200", "BAYOU OIL")},
+        {"a wildcard with an apostrophe", kvi, CriteriaTest::None, [](RowsDlg& d) { Type(d, Ids(0).value, "O'B*"); },
          Saved("300", "O'B*")},
         // as the criterion says: on, and no operator matches
-        {"a wildcard that matches nothing", kvi, None, [](RowsDlg& d) { Type(d, Ids(0).value, "ZZ*"); },
+        {"a wildcard that matches nothing", kvi, CriteriaTest::None, [](RowsDlg& d) { Type(d, Ids(0).value, "ZZ*"); },
          Saved("", "ZZ*")},
         // a listed name that is no DB_NAME stays as it is
-        {"names of the data set's own table", Codes("TAMBRIN.GULF_MEXICO"), None,
+        {"names of the data set's own table", Codes("TAMBRIN.GULF_MEXICO"), CriteriaTest::None,
          [](RowsDlg& d) {
-             WithList(d, [](kvui::KvDialog& list) {
+             WithList(d, Ids(0).list, [](kvui::KvDialog& list) {
                  InsertValues(list, {"GULF ONE INC", "DELTA"});
                  dlgtest::Click(list, kvui::IDOK);
              });
@@ -119,21 +91,21 @@ std::vector<Case> Cases()
                "OPERATOR\\LIST_FILE = \"\"\nOPERATOR\\LIST_FILE\\ON_OFF = false\n")},
         // written elsewhere without the names: shown by name, codes kept
         {"codes without names", kvi,
-         [](OperatorCtrls& t) {
+         [](CriteriaTest& t) {
              t.Set("OPERATOR", std::vector<std::string>{"200", "100"});
              t.Set("OPERATOR\\ON_OFF", true);
          },
          [](RowsDlg& d) { EXPECT_EQ(d.GetDlgItemText(Ids(0).value), "<LIST>"); },
          Saved("200, 100", "BAYOU OIL, ACME OFFSHORE")},
-        {"a control type written by another", kvi, [](OperatorCtrls& t) { t.Set("OPERATOR\\CONTROL_TYPE", 1); },
+        {"a control type written by another", kvi, [](CriteriaTest& t) { t.Set("OPERATOR\\CONTROL_TYPE", 1); },
          [](RowsDlg& d) { Type(d, Ids(0).value, "ACORN ENERGY"); }, Saved("101", "ACORN ENERGY", 1)},
-        {"a script of the restricted list", Scripts(), None,
+        {"a script of the restricted list", Scripts(), CriteriaTest::None,
          [](RowsDlg& d) { Type(d, Ids(0).value, "EUGENE ISLAND"); },
          "AREA_NAME = [EUGENE ISLAND]\nAREA_NAME\\COLUMN_NAME = \"SCRIPT\"\nAREA_NAME\\CONTROL_TYPE = 1\n"
          "AREA_NAME\\ON_OFF = true\nAREA_NAME\\SELECT = true\nAREA_NAME\\TYPE = 6\nUSED_FIELDS = [AREA_NAME]\n"},
-        {"leases of either column", Leases(), None,
+        {"leases of either column", Leases(), CriteriaTest::None,
          [](RowsDlg& d) {
-             WithList(d, [](kvui::KvDialog& list) {
+             WithList(d, Ids(0).list, [](kvui::KvDialog& list) {
                  InsertValues(list, {"G2", "G3"});
                  dlgtest::Click(list, kvui::IDOK);
              });
@@ -148,40 +120,8 @@ TEST_F(OperatorCtrls, OkReopenClearAndCancel)
 {
     Sql({"create table WELL_LEASES (SURF_LEASE varchar2(10), BOTT_LEASE varchar2(10))"});
     kvui::MessageCapture boxes;
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        settings.DeleteAll();
-        settings.SetLayerID(static_cast<E_Layer>(1));
-        c.before(*this);
-        const std::string before = UserSet();
-        {
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            c.edit(dlg);
-            dlgtest::Click(dlg, kvui::IDCANCEL);
-            EXPECT_EQ(UserSet(), before);
-        }
-        {
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            c.edit(dlg);
-            dlgtest::Click(dlg, kvui::IDOK);
-            EXPECT_EQ(UserSet(), c.saved);
-        }
-        {
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            dlgtest::Click(dlg, kvui::IDOK);
-            EXPECT_EQ(UserSet(), c.saved);
-        }
-        {
-            RowsDlg dlg(&settings, true, {c.make});
-            dlg.show();
-            dlgtest::Click(dlg, CKvGuiSelectDlg::IDC_CLEAR);
-            dlgtest::Click(dlg, kvui::IDOK);
-            EXPECT_EQ(UserSet(), Cleared(c.saved));
-        }
-    }
+    for (const Case& c : Cases())
+        RunCase(c);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Texts().front();
 }
 
@@ -256,7 +196,7 @@ TEST_F(OperatorCtrls, FailedExpansionIsShownAndTheOtherNamesGoOn)
     dlg.show();
     Sql({"drop table GULF_MEXICO_OPERATORS"});
     kvui::MessageCapture boxes;
-    WithList(dlg, [](kvui::KvDialog& list) {
+    WithList(dlg, Ids(0).list, [](kvui::KvDialog& list) {
         InsertValues(list, {"GULF*", "DELTA"});
         dlgtest::Click(list, kvui::IDOK);
     });
@@ -283,7 +223,7 @@ TEST_F(OperatorCtrls, RestrictedAndTwoColumnLists)
     // 17707 and 17708 hold leases, 99999 none
     EXPECT_EQ(Entries(dlg, Ids(0).value), (std::vector<std::string>{"EUGENE ISLAND", "SOUTH MARSH ISLAND"}));
     std::string search;
-    WithList(dlg, [&](kvui::KvDialog& list) {
+    WithList(dlg, Ids(0).list, [&](kvui::KvDialog& list) {
         auto& optr = dynamic_cast<CKvGuiOptrListSel&>(list);
         optr.SetDlgItemText(CKvGuiListSel::IDC_FIND, "EU");
         search = optr.V_SqlQuery();

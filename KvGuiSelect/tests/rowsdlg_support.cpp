@@ -2,6 +2,7 @@
 #include "rowsdlg_support.h"
 
 #include "KvGuiListSel.h"
+#include "dialogs_support.h"
 #include "kvesql.h"
 #include "kvschema.h"
 
@@ -165,6 +166,77 @@ void ListsDb::SetUp()
         "insert into GULF_MEXICO_UNIT_LEASE (refnum, lease_number) values (1, 'G12')",
         "insert into GULF_MEXICO_UNIT_LEASE (refnum, lease_number) values (2, 'G9')",
     });
+}
+
+void WithList(kvui::KvDialog& dlg, int listButton, std::function<void(kvui::KvDialog&)> act)
+{
+    dlgtest::OnNextModal(std::move(act), &dlg);
+    Press(dlg, listButton);
+}
+
+void CriteriaTest::SetUp()
+{
+    ListsDb::SetUp();
+    settings.SetLayerID(static_cast<E_Layer>(1));
+}
+
+void CriteriaTest::Set(const std::string& key, const std::vector<std::string>& values)
+{
+    settings.SetVecString(std::string(seltest::PREFIX) + "\\" + key, values);
+}
+
+void CriteriaTest::Set(const std::string& key, bool value)
+{
+    settings.SetBoolean(std::string(seltest::PREFIX) + "\\" + key, value);
+}
+
+void CriteriaTest::Set(const std::string& key, int value)
+{
+    settings.SetInteger(std::string(seltest::PREFIX) + "\\" + key, value);
+}
+
+std::string CriteriaTest::UserSet() const
+{
+    return seltest::SubsetText(settings, seltest::PREFIX);
+}
+
+void CriteriaTest::RunCase(const Case& c)
+{
+    SCOPED_TRACE(c.name);
+    settings.DeleteAll();
+    settings.SetLayerID(static_cast<E_Layer>(1));
+    c.before(*this);
+    const std::string before = UserSet();
+    {
+        RowsDlg dlg(&settings, true, {c.make});
+        dlg.show();
+        c.edit(dlg);
+        dlgtest::Click(dlg, kvui::IDCANCEL);
+        EXPECT_EQ(UserSet(), before);
+    }
+    {
+        RowsDlg dlg(&settings, true, {c.make});
+        dlg.show();
+        c.edit(dlg);
+        dlgtest::Click(dlg, kvui::IDOK);
+        EXPECT_EQ(UserSet(), c.saved);
+    }
+    {
+        RowsDlg dlg(&settings, true, {c.make});
+        dlg.show();
+        EXPECT_TRUE(dlg.Ctrl(0)->IsOn());
+        dlgtest::Click(dlg, kvui::IDOK);
+        EXPECT_EQ(UserSet(), c.saved);
+    }
+    {
+        RowsDlg dlg(&settings, true, {c.make});
+        dlg.show();
+        dlgtest::Click(dlg, CKvGuiSelectDlg::IDC_CLEAR);
+        EXPECT_EQ(dlg.GetDlgItemText(Ids(0).value), "");
+        EXPECT_FALSE(dlg.GetDlgItem(Ids(0).select)->isEnabled());
+        dlgtest::Click(dlg, kvui::IDOK);
+        EXPECT_EQ(UserSet(), Cleared(c.saved));
+    }
 }
 
 } // namespace rowstest

@@ -62,11 +62,45 @@ void DropDown(kvui::KvDialog& dlg, int id);
 // holds: the value keys alone and no used field.
 std::string Cleared(const std::string& saved);
 
+// Clicks "List..." (`listButton`) of `dlg`; `act` works the list dialog.
+void WithList(kvui::KvDialog& dlg, int listButton, std::function<void(kvui::KvDialog&)> act);
+
 // Leases (GULF_MEXICO_LEH, lessees in _LEO), operators (KVI_OPERATORS and
 // GULF_MEXICO_OPERATORS, BARE_OPERATORS without the KVI columns) and units
 // (_COI, _UOI, _UNIT_LEASE); see the source for the rows.
 class ListsDb : public seltest::SelectDb
 {
+protected:
+    void SetUp() override;
+};
+
+// The criteria tests: the caller's settings and one criterion's round trip.
+class CriteriaTest : public ListsDb
+{
+public:
+    void Set(const std::string& key, const std::vector<std::string>& values);
+    void Set(const std::string& key, bool value);
+    void Set(const std::string& key, int value);
+    // The caller's user set as SubsetText shows it.
+    std::string UserSet() const;
+
+    // A criterion in row 0: what `before` stores, the edit, and the user
+    // set after OK.
+    struct Case
+    {
+        const char* name;
+        Factory make;
+        std::function<void(CriteriaTest&)> before;
+        std::function<void(RowsDlg&)> edit;
+        std::string saved;
+    };
+    static void None(CriteriaTest&) {}
+    // Edit and Cancel (the caller's settings stay), edit and OK (`saved`),
+    // reopen and OK (`saved` again), reopen, Clear and OK (Cleared).
+    void RunCase(const Case& c);
+
+    CKvSettings settings;
+
 protected:
     void SetUp() override;
 };
