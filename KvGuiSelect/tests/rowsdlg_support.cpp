@@ -44,8 +44,8 @@ RowIds Ids(int row)
     return {base, base + 1, base + 2, base + 3, base + 4};
 }
 
-RowsDlg::RowsDlg(CKvSettings* settings, bool standAlone, std::vector<Factory> rows, QWidget* parent)
-    : CKvGuiSelectDlg(settings, seltest::PREFIX, RowsTemplate(rows.size()), parent, standAlone, DSI_LEH)
+RowsDlg::RowsDlg(CKvSettings* settings, bool standAlone, std::vector<Factory> rows, QWidget* parent, bool child)
+    : CKvGuiSelectDlg(settings, seltest::PREFIX, RowsTemplate(rows.size()), parent, standAlone, DSI_LEH, child)
     , m_factories(std::move(rows))
 {
     setWindowTitle("Rows Selection");

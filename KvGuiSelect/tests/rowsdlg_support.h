@@ -34,7 +34,8 @@ template <class T> Factory Make(std::string column, std::string table, std::stri
 class RowsDlg : public CKvGuiSelectDlg
 {
 public:
-    RowsDlg(CKvSettings* settings, bool standAlone, std::vector<Factory> rows, QWidget* parent = nullptr);
+    RowsDlg(CKvSettings* settings, bool standAlone, std::vector<Factory> rows, QWidget* parent = nullptr,
+            bool child = false);
 
     CKvGuiSelectSuperCtrl* Ctrl(std::size_t row) const { return row < m_ctrls.size() ? m_ctrls[row] : nullptr; }
     template <class T> T* Ctrl(std::size_t row) const { return dynamic_cast<T*>(Ctrl(row)); }
