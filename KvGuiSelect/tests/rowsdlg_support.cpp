@@ -168,6 +168,22 @@ void ListsDb::SetUp()
     });
 }
 
+void ExpectLaidOut(const kvui::KvDialog& dlg, const std::vector<int>& ids)
+{
+    for (int id : ids)
+        EXPECT_NE(dlg.GetDlgItem(id), nullptr) << "no control " << id;
+    std::vector<std::pair<QRect, std::string>> placed;
+    for (QWidget* w : dlg.Controls()) {
+        if (!w->isVisible())
+            continue;
+        const std::string name = w->objectName().toStdString() + " " + w->metaObject()->className();
+        EXPECT_TRUE(dlg.rect().contains(w->geometry())) << name;
+        for (const auto& [rect, other] : placed)
+            EXPECT_FALSE(rect.intersects(w->geometry())) << name << " overlaps " << other;
+        placed.emplace_back(w->geometry(), name);
+    }
+}
+
 void WithList(kvui::KvDialog& dlg, int listButton, std::function<void(kvui::KvDialog&)> act)
 {
     dlgtest::OnNextModal(std::move(act), &dlg);

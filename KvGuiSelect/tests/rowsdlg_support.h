@@ -63,6 +63,10 @@ void DropDown(kvui::KvDialog& dlg, int id);
 // holds: the value keys alone and no used field.
 std::string Cleared(const std::string& saved);
 
+// Every id of `ids` is a control of the shown dialog; the visible controls
+// lie inside it and do not overlap.
+void ExpectLaidOut(const kvui::KvDialog& dlg, const std::vector<int>& ids);
+
 // Clicks "List..." (`listButton`) of `dlg`; `act` works the list dialog.
 void WithList(kvui::KvDialog& dlg, int listButton, std::function<void(kvui::KvDialog&)> act);
 
