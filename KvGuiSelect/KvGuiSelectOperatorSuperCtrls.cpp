@@ -17,6 +17,7 @@
 #include "ora_ident.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -145,8 +146,33 @@ void CKvGuiSelectOperatorCodeCtrl::ConvertWildCardToFullName(std::vector<std::st
 
 void CKvGuiSelectOperatorCodeCtrl::ConvertCodeToName(std::vector<std::string>& values, bool byCode)
 {
-    for (std::string& value : values)
-        value = CKvDbUtil::S_GetOprName(m_strDataset, value, byCode, KV_OPRNAME_OTHER_KEY, "");
+    // Names and codes pair through the column the list shows: a data set's
+    // table lists OPERATOR, which a lookup by DB_NAME (S_GetOprName) would
+    // not find, leaving names where the builders read codes.
+    if (values.empty())
+        return;
+    std::map<std::string, std::string> other;
+    CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+    try {
+        mgr.Connect();
+        mgr.Select("select CODE, " + m_strNameColumn + " from " + m_strTableName);
+        for (int r = 0; r < mgr.NumberOfRows(); ++r) {
+            const std::string code = mgr.GetItem(r, 0), name = mgr.GetItem(r, 1);
+            other.emplace(byCode ? code : name, byCode ? name : code);
+        }
+        mgr.FreeData();
+        mgr.Disconnect();
+    } catch (const CKvException& e) {
+        CKvLog::Output("The operators of " + m_strTableName + " could not be read: " + e.GetErrorMessage(false, false),
+                       KVLOG_SYSTEM, false);
+    }
+    for (std::string& value : values) {
+        const auto it = other.find(value);
+        if (it != other.end())
+            value = it->second;
+        else
+            CKvLog::Output("Operator code " + value + " can not be found", KVLOG_DEBUG, false);
+    }
 }
 
 void CKvGuiSelectOperatorCodeCtrl::OperatorCodeOnOK()

@@ -8,8 +8,9 @@
 // CKvGuiSelectOperatorCodeCtrl: operators chosen by name, stored as codes.
 // The names come from the data set's own operator table when it has the
 // columns of TAMBRIN.KVI_OPERATORS, else from TAMBRIN.KVI_OPERATORS (its
-// DB_NAME).  A name holding "*" stands for every operator name it matches
-// (LIKE, "*" as "%").  OK stores the codes as <P>\<K>, the names as typed
+// DB_NAME); names and codes pair through that column.  A name holding "*"
+// stands for every operator name it matches (LIKE, "*" as "%"); a name not
+// found stays as it is.  OK stores the codes as <P>\<K>, the names as typed
 // as <P>\<K>\OPERATOR_NAME, CONTROL_TYPE 11 (unless one is there) and TYPE
 // 6; a criterion without OPERATOR_NAME shows the names of its codes.  The
 // value key keeps its codes while the dialog is open.

@@ -53,9 +53,8 @@ protected:
     void SetUp() override
     {
         CriteriaTest::SetUp();
-        // the operator lookups remember their last data set
+        // the operator-table check remembers its last data set
         CKvDbUtil::S_IsOperatorTableDatasetCurrent("");
-        CKvDbUtil::S_GetOprName("NONE", "", true, KV_OPRNAME_OTHER_KEY, "");
     }
 };
 
@@ -79,15 +78,16 @@ std::vector<CriteriaTest::Case> Cases()
         // as the criterion says: on, and no operator matches
         {"a wildcard that matches nothing", kvi, CriteriaTest::None, [](RowsDlg& d) { Type(d, Ids(0).value, "ZZ*"); },
          Saved("", "ZZ*")},
-        // a listed name that is no DB_NAME stays as it is
+        // names of the OPERATOR column become their codes, a name not listed
+        // stays as it is
         {"names of the data set's own table", Codes("TAMBRIN.GULF_MEXICO"), CriteriaTest::None,
          [](RowsDlg& d) {
              WithList(d, Ids(0).list, [](kvui::KvDialog& list) {
-                 InsertValues(list, {"GULF ONE INC", "DELTA"});
+                 InsertValues(list, {"GULF ONE INC", "DELTA", "GULF ONE"});
                  dlgtest::Click(list, kvui::IDOK);
              });
          },
-         Saved("GULF ONE INC, 3", "GULF ONE INC, DELTA", 11,
+         Saved("1, 3, GULF ONE", "GULF ONE INC, DELTA, GULF ONE", 11,
                "OPERATOR\\LIST_FILE = \"\"\nOPERATOR\\LIST_FILE\\ON_OFF = false\n")},
         // written elsewhere without the names: shown by name, codes kept
         {"codes without names", kvi,
