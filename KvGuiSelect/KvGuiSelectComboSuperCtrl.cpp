@@ -8,12 +8,14 @@
 #include "KvGuiListSel.h"
 #include "KvGuiSelectDlg.h"
 #include "KvSettings.h"
+#include "kvcontrols.h"
 #include "kvmessagebox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -152,11 +154,29 @@ bool CKvGuiSelectComboSuperCtrl::FillData()
         return false;
     ResetComboBox();
     size_t longest = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        m_pCombo->AddString(values[i]);
+    for (size_t i = 0; i < values.size(); ++i)
         if (values[i].size() > values[longest].size())
             longest = i;
+    if (m_pCombo->property(kvui::SORTED_PROPERTY).toBool()) {
+        for (const std::string& value : values)
+            m_pCombo->AddString(value);
+    } else {
+        // the whole list in one insertion; adding selects nothing and keeps
+        // the text, as AddString does
+        QStringList texts;
+        texts.reserve(static_cast<int>(values.size()));
+        for (const std::string& value : values)
+            texts << QString::fromStdString(value);
+        const QSignalBlocker block(m_pCombo);
+        const std::string text = m_pCombo->GetWindowText();
+        m_pCombo->addItems(texts);
+        m_pCombo->setCurrentIndex(-1);
+        m_pCombo->SetWindowText(text);
     }
+    // one line of the combo's font each: the list lays out without
+    // measuring every value (tens of thousands in a well list)
+    if (auto* list = qobject_cast<QListView*>(m_pCombo->view()))
+        list->setUniformItemSizes(true);
     if (!values.empty()) {
         const int border = m_pCombo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         m_pCombo->view()->setMinimumWidth(
