@@ -80,6 +80,8 @@ TEST_F(ConcessionUnit, TemplatesHoldTheirControlsApart)
     // no Clear at all
     EXPECT_EQ(unit.GetDlgItem(CKvGuiSelectDlg::IDC_CLEAR), nullptr);
     EXPECT_EQ(unit.GetDlgItem(C::IDC_CONCESSION_CLEAR), nullptr);
+    // opening either runs no list query
+    EXPECT_EQ(Runs("SELECT DISTINCT"), 0);
 }
 
 TEST_F(ConcessionUnit, ConcessionsListFromTheDataSetOrGulfOfMexico)
