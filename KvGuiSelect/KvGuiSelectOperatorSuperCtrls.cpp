@@ -203,9 +203,9 @@ bool CKvGuiSelectOperatorCodeCtrl::OnOK()
 
 bool CKvGuiSelectOperatorCodeCtrl::OnCancel()
 {
-    CKvSettings* s = Settings();
-    if (s)
-        s->SetVecString(Key(), m_vecSavedCodes);
+    // The value key keeps its codes while the dialog is open, so Cancel has
+    // nothing to put back (putting back the codes of Initialize would undo
+    // an embedded dialog's save).
     return true;
 }
 

@@ -74,6 +74,6 @@ protected:
 private:
     std::string m_strDataset;
     std::vector<std::string> m_vecOperatorNames;
-    std::vector<std::string> m_vecSavedCodes;
+    std::vector<std::string> m_vecSavedCodes; // <P>\<K> at Initialize
     std::string m_strNameColumn;
 };

@@ -190,6 +190,19 @@ TEST_F(OperatorCtrls, EmptiedCriterionKeepsItsCodes)
     EXPECT_EQ(UserSet(), "OPERATOR = [100, 101]\nUSED_FIELDS = []\n");
 }
 
+TEST_F(OperatorCtrls, EmbeddedSaveSurvivesALaterCancel)
+{
+    RowsDlg dlg(&settings, false, {Codes("TAMBRIN.BARE")});
+    dlg.show();
+    dlg.OnActivateDlg();
+    Type(dlg, Ids(0).value, "BAYOU OIL");
+    dlg.V_SaveData();
+    dlg.SendCommand(kvui::IDCANCEL);
+    std::vector<std::string> codes;
+    settings.GetVecString(std::string(PREFIX) + "\\OPERATOR", codes);
+    EXPECT_EQ(codes, std::vector<std::string>{"200"});
+}
+
 TEST_F(OperatorCtrls, FailedExpansionIsShownAndTheOtherNamesGoOn)
 {
     RowsDlg dlg(&settings, true, {Codes("TAMBRIN.GULF_MEXICO")});
