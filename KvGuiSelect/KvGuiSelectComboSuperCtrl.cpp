@@ -6,6 +6,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvGuiListSel.h"
+#include "KvGuiSelect_p.h"
 #include "KvGuiSelectDlg.h"
 #include "KvSettings.h"
 #include "kvmessagebox.h"
@@ -17,17 +18,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
+using kvselect::TrimBlanks;
 
 const char* const CKvGuiSelectComboSuperCtrl::LIST_TEXT = "<LIST>";
 const char* const CKvGuiSelectComboSuperCtrl::LOADING_TEXT = "Loading...";
@@ -169,7 +160,7 @@ void CKvGuiSelectComboSuperCtrl::ResetComboBox()
     if (!m_pCombo)
         return;
     const QSignalBlocker block(m_pCombo);
-    const std::string text = Trimmed(m_pCombo->GetWindowText());
+    const std::string text = TrimBlanks(m_pCombo->GetWindowText());
     m_pCombo->ResetContent();
     if (!text.empty())
         m_pCombo->SetWindowText(text);
@@ -268,7 +259,7 @@ void CKvGuiSelectComboSuperCtrl::AddStringToVector(CComboBoxExx* box, const std:
 
 bool CKvGuiSelectComboSuperCtrl::OnOK()
 {
-    const std::string text = m_pCombo ? Trimmed(m_pCombo->GetWindowText()) : std::string();
+    const std::string text = m_pCombo ? TrimBlanks(m_pCombo->GetWindowText()) : std::string();
     CKvSettings* s = Settings();
     if (!text.empty()) {
         m_bOn = true;

@@ -41,6 +41,22 @@ bool TestSelectDlg::OnInitDialog()
     return Initialize();
 }
 
+RowsDlg::RowsDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone,
+                 QWidget* parent)
+    : CKvGuiSelectDlg(settings, PREFIX, resource, parent, standAlone, DSI_LBI)
+    , m_make(std::move(make))
+{
+    setWindowTitle(resource.caption);
+}
+
+bool RowsDlg::OnInitDialog()
+{
+    CKvGuiSelectDlg::OnInitDialog();
+    if (m_make)
+        m_make(*this);
+    return Initialize();
+}
+
 std::string SubsetText(const CKvSettings& settings, const std::string& prefix)
 {
     std::ostringstream out;
@@ -58,12 +74,15 @@ std::string SubsetText(const CKvSettings& settings, const std::string& prefix)
         out << key.substr(group.size()) << " = ";
         bool b = false;
         int i = 0;
+        double d = 0.0;
         std::string s;
         std::vector<std::string> list;
         if (settings.GetBoolean(key, b))
             out << (b ? "true" : "false");
         else if (settings.GetInteger(key, i))
             out << i;
+        else if (settings.GetDouble(key, d))
+            out << d;
         else if (settings.GetString(key, s))
             out << '"' << s << '"';
         else if (settings.GetVecString(key, list)) {

@@ -8,6 +8,7 @@
 #include "KvSettings.h"
 #include "guictl_db.h"
 
+#include <functional>
 #include <string>
 
 namespace seltest {
@@ -50,8 +51,26 @@ private:
     CKvGuiSelectComboSuperCtrl* m_pName = nullptr;
 };
 
+// A selection dialog of the rows of `resource`, whose super-controls
+// `make` adds (at the dialog's initialisation, in order).
+class RowsDlg : public CKvGuiSelectDlg
+{
+public:
+    using Maker = std::function<void(RowsDlg&)>;
+    RowsDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone = true,
+            QWidget* parent = nullptr);
+    // Super-control `i` as a T.
+    template <class T> T* Ctrl(size_t i) const { return dynamic_cast<T*>(GetSuperCtrls().at(i)); }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    Maker m_make;
+};
+
 // Every key of `settings` below `prefix` + "\", one a line: "key = value",
-// lists as [a, b], bools as true/false.
+// lists as [a, b], bools as true/false, doubles as %g.
 std::string SubsetText(const CKvSettings& settings, const std::string& prefix);
 
 // The test database with the lease-block family of GULF_MEXICO.
