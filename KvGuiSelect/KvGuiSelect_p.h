@@ -4,6 +4,9 @@
 #include "kvdialog.h"
 
 #include <string>
+#include <vector>
+
+class QComboBox;
 
 namespace kvselect {
 
@@ -29,5 +32,14 @@ inline std::string TrimBlanks(const std::string& text)
         return std::string();
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+// Widens the combo's drop-down list to the longest of `texts` (the first of
+// equal length) in the combo's font, plus `borders` frame widths.
+void FitListWidth(QComboBox* combo, const std::vector<std::string>& texts, int borders);
+
+// The block name of the block lists: the block expression followed by the
+// list suffix of its area code ("-S" for 426..., "-L" for 427..., "-BAY"
+// for 420...-425..., 428... and 429...).
+std::string BlockNameSql(const std::string& block, const std::string& areaColumn);
 
 } // namespace kvselect

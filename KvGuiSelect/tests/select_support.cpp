@@ -57,6 +57,28 @@ bool RowsDlg::OnInitDialog()
     return Initialize();
 }
 
+std::vector<std::string> Entries(const QComboBox* combo)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; combo && i < combo->count(); ++i)
+        entries.push_back(combo->itemText(i).toStdString());
+    return entries;
+}
+
+void ExpectLaidOut(const kvui::KvDialog& dialog)
+{
+    std::vector<std::pair<QRect, int>> placed;
+    for (QWidget* w : dialog.Controls()) {
+        if (!w->isVisible())
+            continue;
+        const int id = w->property("kvuiId").toInt();
+        EXPECT_TRUE(dialog.rect().contains(w->geometry())) << "control " << id << " lies outside";
+        for (const auto& [rect, other] : placed)
+            EXPECT_FALSE(rect.intersects(w->geometry())) << "controls " << other << " and " << id << " overlap";
+        placed.emplace_back(w->geometry(), id);
+    }
+}
+
 std::string SubsetText(const CKvSettings& settings, const std::string& prefix)
 {
     std::ostringstream out;

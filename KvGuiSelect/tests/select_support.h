@@ -8,7 +8,10 @@
 #include "KvSettings.h"
 #include "guictl_db.h"
 
+#include <QComboBox>
+
 #include <functional>
+#include <vector>
 #include <string>
 
 namespace seltest {
@@ -68,6 +71,12 @@ protected:
 private:
     Maker m_make;
 };
+
+// The entries of a combo, in order.
+std::vector<std::string> Entries(const QComboBox* combo);
+
+// The controls of `dialog` that show lie inside it and do not overlap.
+void ExpectLaidOut(const kvui::KvDialog& dialog);
 
 // Every key of `settings` below `prefix` + "\", one a line: "key = value",
 // lists as [a, b], bools as true/false, doubles as %g.

@@ -203,6 +203,18 @@ select v.lat from TAMBRIN.GULF_MEXICO_LBV v where v.REFNUM = '1'
 /
 
 -- Lists of the selection dialogs
+select ' -AREA CODE-' from dual union select ' -MMS CODE-' from dual union select distinct areaname from TAMBRIN.GULF_MEXICO_CONNAM2
+/
+select ' -AREA NAME-' from dual union select ' -MMS CODE-' from dual union select distinct stcode from TAMBRIN.GULF_MEXICO_CONNAM2
+/
+select ' -AREA NAME-' from dual union select ' -AREA CODE-' from dual union select distinct area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 where area_abbr is not null
+/
+select lbnum||lbext||decode(substr(areacode,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null) from TAMBRIN.GULF_MEXICO_LBI where areacode in (select stcode from TAMBRIN.GULF_MEXICO_CONNAM2 where areaname = 'O''BRIEN AREA') order by to_number(lbnum)
+/
+select lbnum||lbext||decode(substr(areacode,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null) from TAMBRIN.GULF_MEXICO_LBI where areacode = '42701' order by to_number(lbnum)
+/
+select lbnum||lbext||decode(substr(areacode,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null) from TAMBRIN.GULF_MEXICO_LBI where areacode in (select stcode from TAMBRIN.GULF_MEXICO_CONNAM2 where area_abbr = 'EI') order by to_number(lbnum)
+/
 select ' -AREA NAME-' from dual union select ' -MMS CODE-' from dual union select distinct areaname from TAMBRIN.GULF_MEXICO_CONNAM2
 /
 select ' -AREA NAME-' from dual union select ' -MMS CODE-' from dual union (select distinct stcode from TAMBRIN.GULF_MEXICO_CONNAM2 where stcode in (select areacode from TAMBRIN.GULF_MEXICO_LBI I, TAMBRIN.GULF_MEXICO_LBV V where i.refnum = v.refnum and lat between 27 and 29))
