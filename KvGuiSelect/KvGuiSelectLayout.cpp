@@ -63,7 +63,8 @@ void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int
         break;
     }
     case RowKind::Check:
-        out.push_back(Control{row.value, Kind::CheckBox, row.text, x, y + 1, kValueWidth, 10, 0});
+        out.push_back(Control{row.value, Kind::CheckBox, row.text, x, y + 1, kValueWidth, 10,
+                              row.valueStyle & st::ThreeState});
         break;
     }
 }

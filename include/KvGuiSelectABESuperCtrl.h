@@ -112,3 +112,36 @@ protected:
     std::string m_strHandledChoice;
     bool m_bChoiceHandled = false;
 };
+
+// The well dialog's area/block criterion with its check box "Only display
+// Well Bottom hole in chosen area/block ", kept as <P>\<K>\ABE_WE_BOTT_ONLY.
+class CKvGuiSelectABEwellSuperCtrl : public CKvGuiSelectABESuperCtrl
+{
+public:
+    CKvGuiSelectABEwellSuperCtrl(CKvGuiSelectDlg* dialog, int labelId, int areaComboId, int blockComboId,
+                                 int listButtonId, int selectRadioId, int rejectRadioId, int bottomHoleCheckId,
+                                 std::string dataSetName, std::string settingString, std::string owner);
+    ~CKvGuiSelectABEwellSuperCtrl() override;
+
+    bool OnOK() override;
+    bool ExecuteCommand(int id, int code) override;
+    bool Initialize() override;
+
+private:
+    int m_nBottomHoleId = 0;
+};
+
+// Areas only: the area dialog behind "List...", labels without "/Block"
+// (the forms that use it hide the block combo and the radios).
+class CKvGuiSelectAreaSuperCtrl : public CKvGuiSelectABESuperCtrl
+{
+public:
+    using CKvGuiSelectABESuperCtrl::CKvGuiSelectABESuperCtrl;
+    ~CKvGuiSelectAreaSuperCtrl() override;
+
+protected:
+    void V_initializeDialog() override;
+    std::string V_GetAreanameLabel() override { return "Areaname"; }
+    std::string V_GetAreacodeLabel() override { return "Areacode"; }
+    std::string V_GetMMSLabel() override { return "MMS code"; }
+};

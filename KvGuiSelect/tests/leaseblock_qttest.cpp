@@ -25,17 +25,14 @@ void Choose(Dlg& d, int id, const char* text)
     emit combo->activated(at);
 }
 
-class LeaseBlockDlg : public SelectDb
+class LeaseBlockDlg : public UserSetDb
 {
-protected:
-    void SetUp() override
+public:
+    void Reset() override
     {
-        SelectDb::SetUp();
-        settings.SetLayerID(static_cast<E_Layer>(1));
+        UserSetDb::Reset();
         settings.SetString(P + "DATASET", "GULF_MEXICO");
     }
-    std::string UserSet() const { return SubsetText(settings, PREFIX); }
-    CKvSettings settings;
 };
 
 TEST_F(LeaseBlockDlg, EveryAddressedControlIsThereInsideAndApart)
@@ -125,11 +122,9 @@ TEST_F(LeaseBlockDlg, SetAllOkReopenOkWritesTheSame)
 
 TEST_F(LeaseBlockDlg, CancelKeepsAndClearRemoves)
 {
-    settings.SetVecString(P + "USED_FIELDS", {"WATER_DEPTH"});
     settings.SetDouble(P + "WATER_DEPTH\\MINIMUM", 50);
     settings.SetDouble(P + "WATER_DEPTH\\MAXIMUM", -1000);
-    settings.SetBoolean(P + "WATER_DEPTH\\ON_OFF", true);
-    settings.SetBoolean(P + "WATER_DEPTH\\SELECT", true);
+    StoreOn("WATER_DEPTH");
     const std::string before = UserSet();
     {
         Dlg dlg(&settings, PREFIX, nullptr, true);

@@ -138,4 +138,25 @@ int SelectDb::Runs(const std::string& sql) const
     return n;
 }
 
+void UserSetDb::SetUp()
+{
+    SelectDb::SetUp();
+    if (!IsSkipped())
+        Reset();
+}
+
+void UserSetDb::Reset()
+{
+    settings.DeleteAll();
+    settings.SetLayerID(static_cast<E_Layer>(1));
+}
+
+void UserSetDb::StoreOn(const std::string& key)
+{
+    const std::string k = std::string(PREFIX) + "\\" + key;
+    settings.SetBoolean(k + "\\ON_OFF", true);
+    settings.SetBoolean(k + "\\SELECT", true);
+    settings.SetVecString(std::string(PREFIX) + "\\USED_FIELDS", {key});
+}
+
 } // namespace seltest

@@ -91,4 +91,19 @@ protected:
     int Runs(const std::string& sql) const;
 };
 
+// A user set PREFIX on the test database, empty at the start of each test
+// and after Reset (which a fixture may extend).
+class UserSetDb : public SelectDb
+{
+protected:
+    void SetUp() override;
+
+public:
+    virtual void Reset();
+    // Criterion `key` stored on and selected, the one used field.
+    void StoreOn(const std::string& key);
+    std::string UserSet() const { return SubsetText(settings, PREFIX); }
+    CKvSettings settings;
+};
+
 } // namespace seltest

@@ -76,20 +76,12 @@ Strings Sorted(Strings s)
     return s;
 }
 
-class SelectAbe : public SelectDb
+class SelectAbe : public UserSetDb
 {
-protected:
-    void SetUp() override
-    {
-        SelectDb::SetUp();
-        Reset();
-    }
-
 public:
-    void Reset()
+    void Reset() override
     {
-        settings.DeleteAll();
-        settings.SetLayerID(static_cast<E_Layer>(1));
+        UserSetDb::Reset();
         settings.SetString(P + "DATASET", "GULF_MEXICO");
     }
     void Store(const std::string& option, const Strings& areas, const Strings& blocks)
@@ -97,18 +89,14 @@ public:
         settings.SetString(K + "AREA_OPTION", option);
         settings.SetVecString(K + "AREA_LIST", areas);
         settings.SetVecString(K + "BEXT_LIST", blocks);
-        settings.SetBoolean(K + "ON_OFF", true);
-        settings.SetBoolean(K + "SELECT", true);
-        settings.SetVecString(P + "USED_FIELDS", {"AREA_BLOCK_EXT"});
+        StoreOn("AREA_BLOCK_EXT");
     }
-    std::string UserSet() const { return SubsetText(settings, PREFIX); }
     Strings List(const std::string& key) const
     {
         Strings list;
         settings.GetVecString(K + key, list);
         return list;
     }
-    CKvSettings settings;
     kvui::MessageCapture boxes;
 };
 
@@ -451,6 +439,90 @@ TEST_F(SelectAbe, ListsThatCannotBeReadAreShown)
     EXPECT_EQ(Runs("from dual union"), before);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_NE(boxes.Texts()[0].find("cannot be used in a query"), std::string::npos) << boxes.Texts()[0];
+}
+
+} // namespace
+
+namespace {
+
+enum { IDC_BOTTOM_ONLY = 33021 };
+
+const kvui::DialogResource& WellTemplate()
+{
+    static const kvui::DialogResource r = kvselect::SelectTemplate(
+        IDD_ABE + 1, "Well Area Selection",
+        {kvselect::AreaBlockRow(IDC_ABE_LABEL, "Area/Block", IDC_ABE_AREA, IDC_ABE_BLOCK, IDC_ABE_LIST,
+                                IDC_ABE_SELECT, IDC_ABE_REJECT),
+         kvselect::CheckRow(kvui::IDC_STATIC, "Only display Well Bottom hole in chosen area/block ",
+                            IDC_BOTTOM_ONLY)});
+    return r;
+}
+
+void MakeWellAbe(RowsDlg& d)
+{
+    auto* abe = new CKvGuiSelectABEwellSuperCtrl(&d, IDC_ABE_LABEL, IDC_ABE_AREA, IDC_ABE_BLOCK, IDC_ABE_LIST,
+                                                 IDC_ABE_SELECT, IDC_ABE_REJECT, IDC_BOTTOM_ONLY, d.GetDataset(),
+                                                 "AREA_BLOCK_EXT", d.GetOwnerName());
+    abe->SetOwnerString(d.GetOwnerName());
+    d.AddSuperCtrl(abe);
+}
+
+TEST_F(SelectAbe, WellFormKeepsTheBottomHoleOption)
+{
+    {
+        RowsDlg dlg(&settings, WellTemplate(), MakeWellAbe);
+        dlg.show();
+        ExpectLaidOut(dlg);
+        EXPECT_FALSE(dlg.IsDlgButtonChecked(IDC_BOTTOM_ONLY));
+        // the box follows the criterion as it stood before each notification
+        dlg.OnCmdMsg(IDC_ABE_BLOCK, kvui::nc::KillFocus);
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_BOTTOM_ONLY)->isEnabled());
+        Choose(dlg, IDC_ABE_AREA, "EI");
+        Choose(dlg, IDC_ABE_BLOCK, "101");
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_BOTTOM_ONLY)->isEnabled());
+        dlg.Item<QAbstractButton>(IDC_BOTTOM_ONLY)->click();
+        dlg.SendCommand(kvui::IDOK);
+    }
+    EXPECT_EQ(UserSet(), "AREA_BLOCK_EXT\\ABE_WE_BOTT_ONLY = true\n" + Saved("EI", "101", "area_abbr"));
+    {
+        RowsDlg dlg(&settings, WellTemplate(), MakeWellAbe);
+        dlg.show();
+        EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_BOTTOM_ONLY));
+        dlg.SendCommand(CKvGuiSelectDlg::IDC_CLEAR);
+        dlg.SendCommand(kvui::IDOK);
+    }
+    // off: the option goes with the criterion
+    EXPECT_EQ(UserSet(), "DATASET = \"GULF_MEXICO\"\nUSED_FIELDS = []\n");
+    RowsDlg dlg(&settings, WellTemplate(), MakeWellAbe);
+    dlg.show();
+    EXPECT_FALSE(dlg.IsDlgButtonChecked(IDC_BOTTOM_ONLY));
+    dlg.SendCommand(kvui::IDCANCEL);
+}
+
+TEST_F(SelectAbe, AreaFormChoosesAreasOnly)
+{
+    RowsDlg dlg(&settings, AbeTemplate(), [](RowsDlg& d) {
+        auto* area = new CKvGuiSelectAreaSuperCtrl(&d, IDC_ABE_LABEL, IDC_ABE_AREA, IDC_ABE_BLOCK, IDC_ABE_LIST,
+                                                   IDC_ABE_SELECT, IDC_ABE_REJECT, d.GetDataset(), "p_areacode",
+                                                   d.GetOwnerName());
+        area->SetOwnerString(d.GetOwnerName());
+        d.AddSuperCtrl(area);
+    });
+    dlg.show();
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), "MMS code");
+    Choose(dlg, IDC_ABE_AREA, " -AREA CODE-");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), "Areacode");
+    Choose(dlg, IDC_ABE_AREA, " -AREA NAME-");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), "Areaname");
+    int shown = 0;
+    dlgtest::OnNextModal(
+        [&](kvui::KvDialog& areas) {
+            shown = areas.ResourceId();
+            areas.SendCommand(kvui::IDCANCEL);
+        },
+        &dlg);
+    dlgtest::Click(dlg, IDC_ABE_LIST);
+    EXPECT_EQ(shown, CKvGuiAreaDlg::IDD);
 }
 
 } // namespace

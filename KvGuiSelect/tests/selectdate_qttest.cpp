@@ -112,21 +112,8 @@ std::string SpudSaved(const std::string& format, const std::string& minimum, con
     return s + "SPUD_DATE\\ON_OFF = true\nSPUD_DATE\\SELECT = true\nSPUD_DATE\\TYPE = 2\nUSED_FIELDS = [SPUD_DATE]\n";
 }
 
-class SelectDate : public SelectDb
+class SelectDate : public UserSetDb
 {
-protected:
-    void SetUp() override
-    {
-        SelectDb::SetUp();
-        Reset();
-    }
-    void Reset()
-    {
-        settings.DeleteAll();
-        settings.SetLayerID(static_cast<E_Layer>(1));
-    }
-    std::string UserSet() const { return SubsetText(settings, PREFIX); }
-
 public:
     // A stored spud date criterion, on and selected.
     void StoreSpud(const std::string& minimum, const std::string& maximum)
@@ -135,11 +122,8 @@ public:
             settings.SetString(P + "SPUD_DATE\\MINIMUM", minimum);
         if (!maximum.empty())
             settings.SetString(P + "SPUD_DATE\\MAXIMUM", maximum);
-        settings.SetBoolean(P + "SPUD_DATE\\ON_OFF", true);
-        settings.SetBoolean(P + "SPUD_DATE\\SELECT", true);
-        settings.SetVecString(P + "USED_FIELDS", {"SPUD_DATE"});
+        StoreOn("SPUD_DATE");
     }
-    CKvSettings settings;
 };
 
 struct DateCase
@@ -310,8 +294,7 @@ TEST_F(SelectDate, RecentDateStartsLastWeekUntilSwitchedOff)
     EXPECT_EQ(minimum, monday.toString("M/d/yyyy").toStdString());
 
     // switched off and saved, it comes back off
-    settings.DeleteAll();
-    settings.SetLayerID(static_cast<E_Layer>(1));
+    Reset();
     for (int round = 0; round < 2; ++round) {
         RowsDlg dlg(&settings, DateTemplate(), MakeRecent);
         dlg.show();

@@ -64,15 +64,8 @@ std::string Saved(const std::string& key, const std::string& column, const std::
            "\\SELECT = " + (select ? "true" : "false") + "\n" + key + "\\TYPE = 1\n";
 }
 
-class SelectNum : public SelectDb
+class SelectNum : public UserSetDb
 {
-protected:
-    void SetUp() override
-    {
-        SelectDb::SetUp();
-        settings.SetLayerID(static_cast<E_Layer>(1));
-    }
-
 public:
     // A stored criterion: on, Select, with its bounds.
     void Store(const std::string& key, double minimum, double maximum)
@@ -80,12 +73,8 @@ public:
         const std::string k = std::string(PREFIX) + "\\" + key;
         settings.SetDouble(k + "\\MINIMUM", minimum);
         settings.SetDouble(k + "\\MAXIMUM", maximum);
-        settings.SetBoolean(k + "\\ON_OFF", true);
-        settings.SetBoolean(k + "\\SELECT", true);
-        settings.SetVecString(std::string(PREFIX) + "\\USED_FIELDS", {key});
+        StoreOn(key);
     }
-    std::string UserSet() const { return SubsetText(settings, PREFIX); }
-    CKvSettings settings;
 };
 
 // Focus to control `id`, as the user's Tab does.
@@ -154,8 +143,7 @@ TEST_F(SelectNum, OkWritesTheBoundsOfTheEdits)
     };
     for (const NumCase& c : cases) {
         SCOPED_TRACE(c.name);
-        settings.DeleteAll();
-        settings.SetLayerID(static_cast<E_Layer>(1));
+        Reset();
         c.before(*this);
         RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
         dlg.show();
@@ -216,8 +204,7 @@ TEST_F(SelectNum, DmsDialogFillsTheEdits)
     };
     for (const DmsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        settings.DeleteAll();
-        settings.SetLayerID(static_cast<E_Layer>(1));
+        Reset();
         RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
         dlg.show();
         std::vector<std::string> labels;
