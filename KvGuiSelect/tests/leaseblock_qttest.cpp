@@ -16,15 +16,6 @@ using Dlg = CKvGuiLeaseBlockSelectDlg;
 
 const std::string P = std::string(PREFIX) + "\\";
 
-void Choose(Dlg& d, int id, const char* text)
-{
-    auto* combo = d.Item<QComboBox>(id);
-    const int at = combo->findText(text, Qt::MatchExactly);
-    ASSERT_GE(at, 0) << text;
-    combo->setCurrentIndex(at);
-    emit combo->activated(at);
-}
-
 class LeaseBlockDlg : public UserSetDb
 {
 public:

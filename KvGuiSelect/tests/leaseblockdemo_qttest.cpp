@@ -25,6 +25,7 @@
 namespace {
 
 using Dlg = CKvGuiLeaseBlockSelectDlg;
+using seltest::Choose;
 using Ids = std::set<std::string>;
 
 const std::string kKey = seltest::PREFIX;
@@ -92,15 +93,6 @@ protected:
     CKvSettings settings;
     kvui::MessageCapture boxes;
 };
-
-void Choose(Dlg& d, int id, const std::string& text)
-{
-    auto* combo = d.Item<QComboBox>(id);
-    const int at = combo->findText(QString::fromStdString(text), Qt::MatchExactly);
-    ASSERT_GE(at, 0) << text;
-    combo->setCurrentIndex(at);
-    emit combo->activated(at);
-}
 
 struct DemoCase
 {

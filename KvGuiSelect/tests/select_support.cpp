@@ -65,6 +65,16 @@ std::vector<std::string> Entries(const QComboBox* combo)
     return entries;
 }
 
+void Choose(kvui::KvDialog& dialog, int id, const std::string& text)
+{
+    auto* combo = dialog.Item<QComboBox>(id);
+    ASSERT_NE(combo, nullptr) << id;
+    const int at = combo->findText(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_GE(at, 0) << text;
+    combo->setCurrentIndex(at);
+    emit combo->activated(at);
+}
+
 void ExpectLaidOut(const kvui::KvDialog& dialog)
 {
     std::vector<std::pair<QRect, int>> placed;

@@ -75,6 +75,9 @@ private:
 // The entries of a combo, in order.
 std::vector<std::string> Entries(const QComboBox* combo);
 
+// The user's choice of the entry `text` from the list of combo `id`.
+void Choose(kvui::KvDialog& dialog, int id, const std::string& text);
+
 // The controls of `dialog` that show lie inside it and do not overlap.
 void ExpectLaidOut(const kvui::KvDialog& dialog);
 

@@ -60,16 +60,6 @@ QComboBox* Combo(RowsDlg& d, int id)
     return d.Item<QComboBox>(id);
 }
 
-// The user's choice of an entry from the list.
-void Choose(RowsDlg& d, int id, const std::string& text)
-{
-    QComboBox* combo = Combo(d, id);
-    const int at = combo->findText(QString::fromStdString(text), Qt::MatchExactly);
-    ASSERT_GE(at, 0) << text;
-    combo->setCurrentIndex(at);
-    emit combo->activated(at);
-}
-
 Strings Sorted(Strings s)
 {
     std::sort(s.begin(), s.end());
