@@ -123,6 +123,7 @@ std::string CKvGuiSelectABESuperCtrl::V_BuildBlockQuery(const std::string& area)
     // in as a quoted literal
     const std::string value = kvora::QuoteLiteral(area);
     std::string condition;
+    // "in", not "=": an area name of two rows would fail the statement
     if (m_strAreaOption == "areaname")
         condition = "areacode in (select stcode from " + m_strAreaTable + " where areaname = " + value + ")";
     else if (m_strAreaOption == "stcode")
@@ -250,6 +251,7 @@ void CKvGuiSelectABESuperCtrl::AddListToCombo(int controlId, bool areaList)
     CComboBoxExx* combo = controlId == m_nAreaComboId ? m_pAreaCombo : m_pBlockCombo;
     const std::string& sql = areaList ? m_strAreaQuery : m_strBlockQuery;
     const std::string caption = m_pDialog ? m_pDialog->windowTitle().toStdString() : std::string();
+    // a table name that is no plain name runs no statement
     if (sql.empty()) {
         kvui::ShowMessage("The area and block tables " + m_strAreaTable + " and " + m_strBlockTable +
                               " cannot be used in a query.",

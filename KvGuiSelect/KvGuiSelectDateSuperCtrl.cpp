@@ -146,6 +146,8 @@ bool CKvGuiSelectDateSuperCtrl::OnOK()
         }
         s->SetInteger(Key("CONTROL_TYPE"), 4);
         s->SetInteger(Key("TYPE"), 2);
+        // the criterion's own layout, beside the dialog's, which a later
+        // criterion may rewrite
         s->SetString(Key("DATE_FORMAT"), format);
     }
     if (s)

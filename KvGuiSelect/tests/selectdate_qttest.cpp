@@ -263,6 +263,7 @@ TEST_F(SelectDate, ClearKeepsTheDialogLayoutAndCancelKeepsEverything)
     EXPECT_EQ(UserSet(), before);
     RowsDlg dlg(&settings, DateTemplate(), MakeSpud);
     dlg.show();
+    ExpectLaidOut(dlg);
     dlg.SendCommand(CKvGuiSelectDlg::IDC_CLEAR);
     EXPECT_FALSE(Picker(dlg, IDC_SPUD_FROM)->HasDate());
     EXPECT_EQ(UserSet(), before) << "Clear works on the dialog's copy";

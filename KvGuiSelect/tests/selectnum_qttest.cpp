@@ -169,6 +169,7 @@ TEST_F(SelectNum, ClearRemovesAndCancelKeeps)
     RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
     dlg.show();
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LAT_MAX), "29.500000");
+    ExpectLaidOut(dlg);
     dlg.SendCommand(CKvGuiSelectDlg::IDC_CLEAR);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LAT_MAX), "");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LAT_MIN), "");
