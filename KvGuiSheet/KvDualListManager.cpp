@@ -14,13 +14,6 @@ namespace {
 
 const int NUMBER_ROLE = Qt::UserRole;
 
-void EraseFirst(std::vector<long>& sequence, long number)
-{
-    auto it = std::find(sequence.begin(), sequence.end(), number);
-    if (it != sequence.end())
-        sequence.erase(it);
-}
-
 bool IsSingle(const QListWidget* list)
 {
     return list && list->selectionMode() != QAbstractItemView::MultiSelection &&
@@ -108,8 +101,7 @@ const char* CKvDualListManager::GetSelItem(int position) const
 {
     if (position < 0 || position >= static_cast<int>(m_chosen.size()))
         return "";
-    auto it = m_items.find(m_chosen[position]);
-    return it == m_items.end() ? "" : it->second.c_str();
+    return ItemText(m_chosen[position]).c_str();
 }
 
 int CKvDualListManager::V_ProcessCmdMsg(int id, int code)
@@ -162,13 +154,18 @@ void CKvDualListManager::MoveSelected(QListWidget* from, Sequence& fromSeq, Sequ
                 firstPosition = row;
             long number = EntryNumber(from, row);
             moved.push_back(number);
-            toSeq.push_back(number);
+            MoveEntry(number, toSeq, direction);
             EraseFirst(fromSeq, number);
         }
     }
     FillListboxes(&moved, direction);
     if (!moved.empty() && from && from->count() > 0)
         SelectLBItem(from, std::min(firstPosition, from->count() - 1));
+}
+
+void CKvDualListManager::MoveEntry(long number, Sequence& toSeq, int)
+{
+    toSeq.push_back(number);
 }
 
 void CKvDualListManager::MoveUpOrDown(int up)
@@ -265,6 +262,20 @@ void CKvDualListManager::SelectLBItem(QListWidget* list, int position)
         list->setCurrentItem(item);
     else
         list->setCurrentItem(item, QItemSelectionModel::Select);
+}
+
+const std::string& CKvDualListManager::ItemText(long number) const
+{
+    static const std::string none;
+    auto it = m_items.find(number);
+    return it == m_items.end() ? none : it->second;
+}
+
+void CKvDualListManager::EraseFirst(Sequence& sequence, long number)
+{
+    auto it = std::find(sequence.begin(), sequence.end(), number);
+    if (it != sequence.end())
+        sequence.erase(it);
 }
 
 long CKvDualListManager::EntryNumber(const QListWidget* list, int row)

@@ -59,6 +59,8 @@ protected:
 
     virtual void MoveAll(QListWidget* from, QListWidget* to, Sequence& fromSeq, Sequence& toSeq, int direction);
     virtual void MoveSelected(QListWidget* from, Sequence& fromSeq, Sequence& toSeq, int direction);
+    // One selected entry of MoveSelected goes over: appended to `toSeq`.
+    virtual void MoveEntry(long number, Sequence& toSeq, int direction);
     // 1 up, 0 down.
     void MoveUpOrDown(int up);
     // Refills both lists; then selects the items of `select` (by text) in
@@ -72,9 +74,15 @@ protected:
     QListWidget* ChosenList() const { return m_pChosen; }
     Sequence& AvailableSequence() { return m_available; }
     Sequence& ChosenSequence() { return m_chosen; }
+    const Sequence& AvailableSequence() const { return m_available; }
+    const Sequence& ChosenSequence() const { return m_chosen; }
+    // The text of a registered item; "" for a number never registered.
+    const std::string& ItemText(long number) const;
+    // The item number a list entry carries.
+    static long EntryNumber(const QListWidget* list, int row);
+    static void EraseFirst(Sequence& sequence, long number);
 
 private:
-    static long EntryNumber(const QListWidget* list, int row);
     static int SelectionCount(const QListWidget* list, bool single);
     static std::vector<int> SelectedRows(const QListWidget* list);
     void FillList(QListWidget* list, const Sequence& sequence);
