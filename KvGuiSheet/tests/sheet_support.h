@@ -5,7 +5,10 @@
 
 #include "KvGuiPropertyPage.h"
 #include "KvGuiPropertySheet.h"
+#include "KvLayerInfo.h"
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -44,5 +47,24 @@ public:
 
 // The store written out as a settings file, one line an entry, for diffs.
 std::set<std::string> StoreLines(CKvSettings& settings);
+
+// Each item of the store: key -> type and value as written (a vector's
+// elements joined by "|").
+std::map<std::string, std::string> StoreEntries(CKvSettings& settings);
+// The keys added, removed or changed from `before` to `after`.
+std::set<std::string> ChangedKeys(const std::map<std::string, std::string>& before,
+                                  const std::map<std::string, std::string>& after);
+
+// A sheet of one page, as a layer sheet holds its pages; it deletes the page.
+class PageHost : public CKvGuiPropertySheet
+{
+public:
+    explicit PageHost(CKvGuiPropertyPage* page, CKvProjectInfo* info = nullptr);
+    ~PageHost() override;
+    CKvGuiPropertyPage* page;
+};
+
+// A store with the defaults of one post of a layer.
+std::unique_ptr<CKvSettings> LayerDefaults(E_Layer layer, const std::string& post = "Post#1");
 
 } // namespace sheettest
