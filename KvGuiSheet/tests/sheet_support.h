@@ -6,13 +6,18 @@
 #include "KvGuiPropertyPage.h"
 #include "KvGuiPropertySheet.h"
 #include "KvLayerInfo.h"
+#include "KvSettings.h"
+#include "kvtestapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-
-class CKvSettings;
 
 namespace sheettest {
 
@@ -66,5 +71,42 @@ public:
 
 // A store with the defaults of one post of a layer.
 std::unique_ptr<CKvSettings> LayerDefaults(E_Layer layer, const std::string& post = "Post#1");
+
+// A page in a sheet of its own on a layer's defaults, loaded under Post#1.
+template <class Page, E_Layer Layer> class PageTest : public ::testing::Test
+{
+protected:
+    PageTest()
+        : store((kvui::TestApplication(), LayerDefaults(Layer)))
+        , page(new Page)
+        , host(page)
+    {
+        host.SetSettings(store.get());
+        host.SetPost("Post#1");
+        host.RefreshData();
+    }
+
+    // The user's choice of a combo entry.
+    void SelectCombo(int id, int index)
+    {
+        auto* combo = page->template Item<QComboBox>(id);
+        ASSERT_TRUE(combo);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    // A click that leaves a check box as asked.
+    void Click(int id, bool checked)
+    {
+        page->CheckDlgButton(id, checked);
+        page->SendCommand(id);
+    }
+    void Click(int id) { page->template Item<QAbstractButton>(id)->click(); }
+    bool Enabled(int id) { return page->GetDlgItem(id) && page->GetDlgItem(id)->isEnabled(); }
+    void Type(int id, const char* text) { page->SetDlgItemText(id, text); }
+
+    std::unique_ptr<CKvSettings> store;
+    Page* page;
+    PageHost host;
+};
 
 } // namespace sheettest

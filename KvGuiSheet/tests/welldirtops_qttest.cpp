@@ -30,41 +30,8 @@ Keys PostKeys(const std::string& post, std::initializer_list<const std::string*>
     return keys;
 }
 
-template <class Page> class WellPage : public ::testing::Test
-{
-protected:
-    WellPage()
-        : store((kvui::TestApplication(), LayerDefaults(L_WELLS)))
-        , page(new Page)
-        , host(page)
-    {
-        host.SetSettings(store.get());
-        host.SetPost("Post#1");
-        host.RefreshData();
-    }
-
-    void SelectCombo(int id, int index)
-    {
-        auto* combo = page->template Item<QComboBox>(id);
-        ASSERT_TRUE(combo);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    void Click(int id, bool checked)
-    {
-        page->CheckDlgButton(id, checked);
-        page->SendCommand(id);
-    }
-    bool Enabled(int id) { return page->GetDlgItem(id) && page->GetDlgItem(id)->isEnabled(); }
-    void Type(int id, const char* text) { page->SetDlgItemText(id, text); }
-
-    std::unique_ptr<CKvSettings> store;
-    Page* page;
-    PageHost host;
-};
-
-using WellDirPage = WellPage<CKvGuiWellDirPage>;
-using WellTopPage = WellPage<CKvGuiWellTopPage>;
+using WellDirPage = PageTest<CKvGuiWellDirPage, L_WELLS>;
+using WellTopPage = PageTest<CKvGuiWellTopPage, L_WELLS>;
 using D = CKvGuiWellDirPage;
 using T = CKvGuiWellTopPage;
 
