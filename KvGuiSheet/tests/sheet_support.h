@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 class CKvSettings;
 
@@ -44,5 +45,7 @@ public:
 
 // The store written out as a settings file, one line an entry, for diffs.
 std::set<std::string> StoreLines(CKvSettings& settings);
+// The lines of `a` that `b` lacks, in order.
+std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b);
 
 } // namespace sheettest
