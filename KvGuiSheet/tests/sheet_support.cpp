@@ -84,6 +84,15 @@ std::set<std::string> StoreLines(CKvSettings& settings)
     return lines;
 }
 
+std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : a)
+        if (!b.count(line))
+            out.push_back(line);
+    return out;
+}
+
 TwoPageSheet::~TwoPageSheet()
 {
     delete color;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sheettest {
 
@@ -52,6 +53,8 @@ public:
 
 // The store written out as a settings file, one line an entry, for diffs.
 std::set<std::string> StoreLines(CKvSettings& settings);
+// The lines of `a` that `b` lacks, in order.
+std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b);
 
 // Each item of the store: key -> type and value as written (a vector's
 // elements joined by "|").
