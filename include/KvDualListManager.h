@@ -63,6 +63,11 @@ protected:
     virtual void MoveEntry(long number, Sequence& toSeq, int direction);
     // 1 up, 0 down.
     void MoveUpOrDown(int up);
+    // The order Move Up (1) or Down (0) gives entries of which `selected`
+    // are selected: position i takes the entry that stood at order[i].
+    static std::vector<int> MoveUpOrDownOrder(const std::vector<bool>& selected, int up);
+    // Whether each entry of the chosen sequence is selected in its list.
+    std::vector<bool> ChosenSelection() const;
     // Refills both lists; then selects the items of `select` (by text) in
     // the available list (side 1) or the chosen list (side 0).
     void FillListboxes(const Sequence* select, int side);

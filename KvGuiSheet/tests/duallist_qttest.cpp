@@ -175,3 +175,18 @@ TEST_F(DualList, DuplicateTextsTakeTheFirstRegisteredItem)
     EXPECT_EQ(Texts(CHOSEN), (V{"Same", "Same", "same"}));
     EXPECT_TRUE(List(CHOSEN)->item(0)->isSelected());
 }
+
+TEST_F(DualList, TextsLeftOverFromBeforeAResetAreNotRegistered)
+{
+    Load({"A", "B", "C"}, {});
+    // a new registration reuses number 0; B and C are left in the table
+    Load({"X"}, {"C", "X"});
+    EXPECT_EQ(Texts(CHOSEN), V{"X"});
+    EXPECT_TRUE(Texts(AVAIL).empty());
+    // had C been chosen, the next registration would have renamed it
+    manager.AddItemToAvailableList("Y");
+    manager.AddItemToAvailableList("Z");
+    manager.PopulateListBoxes();
+    EXPECT_EQ(Texts(CHOSEN), V{"X"});
+    EXPECT_EQ(Texts(AVAIL), (V{"Y", "Z"}));
+}
