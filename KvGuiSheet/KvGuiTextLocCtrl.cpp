@@ -39,15 +39,7 @@ void CKvGuiTextLocCtrl::InitializeControls(kvui::KvDialog* parent, int available
                                            int remove, int moveUp, int moveDown, int addAll, int removeAll,
                                            bool deleteOnRemove)
 {
-    m_pParent = parent;
-    m_idAvailable = availableList;
-    m_idChosen = chosenList;
-    m_idAdd = add;
-    m_idRemove = remove;
-    m_idMoveUp = moveUp;
-    m_idMoveDown = moveDown;
-    m_idAddAll = addAll;
-    m_idRemoveAll = removeAll;
+    // the parent and the ids are the dual list's
     m_bDeleteOnRemove = deleteOnRemove;
     m_attributes.InitializeControls(parent, chosenList, m_strChosenKey);
     CKvDualListManager::InitializeControls(parent, availableList, chosenList, add, remove, moveUp, moveDown, addAll,
@@ -348,7 +340,7 @@ int CKvGuiTextLocCtrl::V_ProcessCmdMsg(int id, int code)
     std::vector<std::string> monikers = StoredList();
     if (id == 0)
         return 0;
-    if (id == m_idRemove || (id == m_idChosen && code == CODE_DBLCLK)) {
+    if (id == RemoveId() || (id == ChosenListId() && code == CODE_DBLCLK)) {
         const std::vector<int> rows = SelectedChosenRows();
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             if (*it >= static_cast<int>(monikers.size()))
@@ -363,7 +355,7 @@ int CKvGuiTextLocCtrl::V_ProcessCmdMsg(int id, int code)
         EnableControls();
         return result;
     }
-    if (id == m_idRemoveAll) {
+    if (id == RemoveAllId()) {
         for (const std::string& moniker : monikers)
             DeleteValues(moniker);
         const int result = CKvDualListManager::V_ProcessCmdMsg(id, code);
@@ -371,10 +363,10 @@ int CKvGuiTextLocCtrl::V_ProcessCmdMsg(int id, int code)
         EnableControls();
         return result;
     }
-    if (id == m_idMoveUp || id == m_idMoveDown) {
+    if (id == MoveUpId() || id == MoveDownId()) {
         std::vector<bool> selection = ChosenSelection();
         selection.resize(monikers.size(), false);
-        const std::vector<int> order = MoveUpOrDownOrder(selection, id == m_idMoveUp ? 1 : 0);
+        const std::vector<int> order = MoveUpOrDownOrder(selection, id == MoveUpId() ? 1 : 0);
         std::vector<std::string> moved(monikers.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             moved[i] = monikers[order[i]];
@@ -384,7 +376,7 @@ int CKvGuiTextLocCtrl::V_ProcessCmdMsg(int id, int code)
         StoreList(moved);
         return CKvDualListManager::V_ProcessCmdMsg(id, code);
     }
-    if (id == m_idAdd || (id == m_idAvailable && code == CODE_DBLCLK)) {
+    if (id == AddId() || (id == AvailableListId() && code == CODE_DBLCLK)) {
         KeepUnnamedAvailable();
         const int before = GetChoosenListCount();
         const int result = CKvDualListManager::V_ProcessCmdMsg(id, code);
@@ -397,7 +389,7 @@ int CKvGuiTextLocCtrl::V_ProcessCmdMsg(int id, int code)
         UpdateSettings(GetCurSelChoosen(), false);
         return result;
     }
-    if (id == m_idAddAll) {
+    if (id == AddAllId()) {
         const int result = CKvDualListManager::V_ProcessCmdMsg(id, code);
         ReturnUnnamedChosen();
         monikers.clear();
@@ -409,7 +401,7 @@ int CKvGuiTextLocCtrl::V_ProcessCmdMsg(int id, int code)
         EnableControls();
         return result;
     }
-    if (id == m_idChosen && code == CODE_SELCHANGE) {
+    if (id == ChosenListId() && code == CODE_SELCHANGE) {
         const int result = CKvDualListManager::V_ProcessCmdMsg(id, code);
         if (OneChosenSelected())
             UpdateSettings(m_nCurrentItem, true);

@@ -76,6 +76,16 @@ protected:
     void SelectLBItem(QListWidget* list, int position);
 
     QListWidget* AvailableList() const { return m_pAvailable; }
+    kvui::KvDialog* Parent() const { return m_pParent; }
+    // The bound control ids.
+    int AvailableListId() const { return m_idAvailable; }
+    int ChosenListId() const { return m_idChosen; }
+    int AddId() const { return m_idAdd; }
+    int AddAllId() const { return m_idAddAll; }
+    int RemoveId() const { return m_idRemove; }
+    int RemoveAllId() const { return m_idRemoveAll; }
+    int MoveUpId() const { return m_idMoveUp; }
+    int MoveDownId() const { return m_idMoveDown; }
     QListWidget* ChosenList() const { return m_pChosen; }
     Sequence& AvailableSequence() { return m_available; }
     Sequence& ChosenSequence() { return m_chosen; }

@@ -114,9 +114,6 @@ private:
 
     std::string m_strChosenKey;
     std::string m_strOldKey;
-    kvui::KvDialog* m_pParent = nullptr; // not owned
-    int m_idAvailable = 0, m_idChosen = 0, m_idAdd = 0, m_idRemove = 0;
-    int m_idMoveUp = 0, m_idMoveDown = 0, m_idAddAll = 0, m_idRemoveAll = 0;
     bool m_bDeleteOnRemove = false;
     int m_nCurrentItem = 0;
     CKvSettings* m_pSettings = nullptr; // not owned
