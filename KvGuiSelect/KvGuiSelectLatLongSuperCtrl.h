@@ -27,9 +27,9 @@ private:
     // else empties the edit.
     static void ShowBound(CNumEdit* edit, double value, double low, double high);
 
-    CKvGuiSelectDlg* m_pOwner = nullptr;
-    int m_nFirst = 0;
-    int m_nSecond = 0;
+    [[maybe_unused]] CKvGuiSelectDlg* m_pOwner = nullptr;
+    [[maybe_unused]] int m_nFirst = 0;
+    [[maybe_unused]] int m_nSecond = 0;
     bool m_bLatitude = true;
     int m_nDmsButtonId = 0;
 };
