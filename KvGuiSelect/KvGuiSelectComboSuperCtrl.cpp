@@ -6,30 +6,18 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvGuiListSel.h"
+#include "KvGuiSelect_p.h"
 #include "KvGuiSelectDlg.h"
 #include "KvSettings.h"
 #include "kvcontrols.h"
 #include "kvmessagebox.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
-#include <QStyle>
 
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
+using kvselect::TrimBlanks;
 
 const char* const CKvGuiSelectComboSuperCtrl::LIST_TEXT = "<LIST>";
 const char* const CKvGuiSelectComboSuperCtrl::LOADING_TEXT = "Loading...";
@@ -153,10 +141,6 @@ bool CKvGuiSelectComboSuperCtrl::FillData()
     if (!results->GetVecString(key, values))
         return false;
     ResetComboBox();
-    size_t longest = 0;
-    for (size_t i = 0; i < values.size(); ++i)
-        if (values[i].size() > values[longest].size())
-            longest = i;
     if (m_pCombo->property(kvui::SORTED_PROPERTY).toBool()) {
         for (const std::string& value : values)
             m_pCombo->AddString(value);
@@ -177,12 +161,7 @@ bool CKvGuiSelectComboSuperCtrl::FillData()
     // measuring every value (tens of thousands in a well list)
     if (auto* list = qobject_cast<QListView*>(m_pCombo->view()))
         list->setUniformItemSizes(true);
-    if (!values.empty()) {
-        const int border = m_pCombo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        m_pCombo->view()->setMinimumWidth(
-            QFontMetrics(m_pCombo->font()).horizontalAdvance(QString::fromStdString(values[longest])) +
-            5 * std::max(border, 1));
-    }
+    kvselect::FitListWidth(m_pCombo, values, 5);
     m_bListLoaded = true;
     m_pPendingQuery.reset();
     results->Delete(key);
@@ -194,7 +173,7 @@ void CKvGuiSelectComboSuperCtrl::ResetComboBox()
     if (!m_pCombo)
         return;
     const QSignalBlocker block(m_pCombo);
-    const std::string text = Trimmed(m_pCombo->GetWindowText());
+    const std::string text = TrimBlanks(m_pCombo->GetWindowText());
     m_pCombo->ResetContent();
     if (!text.empty())
         m_pCombo->SetWindowText(text);
@@ -263,13 +242,9 @@ void CKvGuiSelectComboSuperCtrl::OnListButton()
 
 void CKvGuiSelectComboSuperCtrl::RunListDialog(CKvGuiListSel& dlg)
 {
-    CKvSettings* s = Settings();
     std::string listFile;
     bool listFileOn = false;
-    if (s) {
-        s->GetString(Key("LIST_FILE"), listFile);
-        s->GetBoolean(Key("LIST_FILE\\ON_OFF"), listFileOn);
-    }
+    ReadListFile(listFile, listFileOn);
     dlg.SetListFileName(listFile);
     dlg.SetListFileFlag(listFileOn);
     dlg.SetEnableFileButtonFlag(m_bFileButton);
@@ -279,10 +254,7 @@ void CKvGuiSelectComboSuperCtrl::RunListDialog(CKvGuiListSel& dlg)
         if (m_pCombo)
             m_pCombo->setFocus();
         m_bOn = !m_vecItems.empty() || listFileOn;
-        if (s) {
-            s->SetString(Key("LIST_FILE"), listFile);
-            s->SetBoolean(Key("LIST_FILE\\ON_OFF"), listFileOn);
-        }
+        WriteListFile(listFile, listFileOn);
     }
     if (m_bStartQuery)
         UpdateSelRej();
@@ -298,7 +270,7 @@ void CKvGuiSelectComboSuperCtrl::AddStringToVector(CComboBoxExx* box, const std:
 
 std::string CKvGuiSelectComboSuperCtrl::TrimmedText() const
 {
-    return m_pCombo ? Trimmed(m_pCombo->GetWindowText()) : std::string();
+    return m_pCombo ? TrimBlanks(m_pCombo->GetWindowText()) : std::string();
 }
 
 void CKvGuiSelectComboSuperCtrl::WriteValues(const std::vector<std::string>& values, int controlType)
