@@ -1,7 +1,7 @@
 // The special-order, planning-area, lease and lessee criteria: what OK,
 // Clear and Cancel leave in the caller's settings, their lists on the test
 // database and their list dialogs.
-#include "../KvGuiSelectLesseeSuperCtrl_p.h"
+#include "KvGuiSelectLesseeSuperCtrl_p.h"
 #include "KvGuiListSel.h"
 #include "KvGuiMatchListSel.h"
 #include "KvGuiSelectFullNameSuperCtrl.h"

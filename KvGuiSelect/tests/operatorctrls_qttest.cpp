@@ -1,7 +1,7 @@
 // The operator criteria: names shown and codes stored, wildcards, the
 // choice of operator table, the combo restricted by a sub-select and the
 // combo over two columns.
-#include "../KvGuiSelectNotNullComboSuperCtrl_p.h"
+#include "KvGuiSelectNotNullComboSuperCtrl_p.h"
 #include "KvDbUtil.h"
 #include "KvGuiListSel.h"
 #include "KvGuiMatchListSel.h"

@@ -2,13 +2,8 @@
 // shell's answer to the same SELECT DISTINCT on the schema's database file,
 // and a user set written by the dialogs through the layer's query builder
 // against a query written by hand.
-// first: the demo model has a member named as a Qt keyword
-#include "demo_database.h"
+#include "demo_fixture.h"
 
-#include "../KvGuiSelectLesseeSuperCtrl_p.h"
-#include "../KvGuiSelectNotNullComboSuperCtrl_p.h"
-#include "KvDbDatasetSet.h"
-#include "KvDbInfo.h"
 #include "KvGuiConcessionSelectDlg.h"
 #include "KvGuiFilterComboSuperCtrl.h"
 #include "KvGuiListSel.h"
@@ -16,19 +11,17 @@
 #include "KvGuiSelectCompanySuperCtrl.h"
 #include "KvGuiSelectFullNameSuperCtrl.h"
 #include "KvGuiSelectLeaseSuperCtrl.h"
+#include "KvGuiSelectLesseeSuperCtrl_p.h"
+#include "KvGuiSelectNotNullComboSuperCtrl_p.h"
 #include "KvGuiSelectOperatorSuperCtrls.h"
 #include "KvGuiSelectStatSuperCtrl.h"
 #include "KvGuiUnitSelectsDlg.h"
 #include "KvLeasesQueryBuilder.h"
 #include "KvMisc.h"
-#include "KvUtRegistry.h"
 #include "KvWellQueryBuilder.h"
 #include "dialogs_support.h"
 #include "kvmessagebox.h"
-#include "kvregistry.h"
-#include "ora_cursor.h"
-#include "ora_home.h"
-#include "ora_session.h"
+#include "ora_ident.h"
 #include "rowsdlg_support.h"
 
 #include <QComboBox>
@@ -41,119 +34,41 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <tuple>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace rowstest;
 using seltest::PREFIX;
 using IdSet = std::set<std::string>;
 
-const char* const kRegistryKey = "SOFTWARE\\KORVANE\\TAMBRIN";
 const std::string kDs = "TAMBRIN.GULF_MEXICO";
 
 std::string Q(const std::string& text)
 {
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("''") : std::string(1, c);
-    return out + "'";
+    return kvora::QuoteLiteral(text);
 }
 
-class SelectDemo : public ::testing::Test
+class SelectDemo : public seltest::DemoDb
 {
 protected:
-    static void SetUpTestSuite()
+    SelectDemo()
+        : DemoDb(300, 400)
     {
-        std::string pattern = (fs::temp_directory_path() / "kvselectdemoXXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            s_error = "no temporary folder";
-            return;
-        }
-        s_root = pattern;
-        demodb::Options options;
-        options.home = std::getenv("TAMBRIN_BINARY_DIR");
-        options.oracleHome = (s_root / "home" / "oracle").string();
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        options.sizes.wells = 300;
-        options.sizes.blocks = 400;
-        demodb::BuildReport report;
-        s_built = demodb::BuildDemoDatabase(options, report, s_error);
-    }
-
-    static void TearDownTestSuite()
-    {
-        std::error_code ec;
-        fs::remove_all(s_root, ec);
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_built) << "the demo database was not built: " << s_error;
-        kvui::TestApplication();
-        fs::create_directories(s_root / "work");
-        kvreg::SetFile((s_root / "registry.ini").string());
-        kvreg::SetValue(kRegistryKey, "HOME_DIR", (s_root / "home").string());
-        kvreg::SetValue(kRegistryKey, "WORK_DIR", (s_root / "work").string());
-        CKvUtRegistry::S_SetHomePath(kRegistryKey);
-        CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-        CKvUtRegistry::S_SetWorkPath(kRegistryKey);
-        CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-        kvora::SetOracleHome((s_root / "home" / "oracle").string());
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        CKvDbDatasetSet::Clear();
-        settings.SetLayerID(static_cast<E_Layer>(1));
-        settings.SetString(std::string(PREFIX) + "\\DATASET", "GULF_MEXICO");
     }
 
     void TearDown() override
     {
         EXPECT_EQ(m_capture.Count(), 0u) << m_capture.Texts().front();
-        kvreg::SetFile("");
-        for (auto set : {CKvUtRegistry::S_SetHomePath, CKvUtRegistry::S_SetHomeKey, CKvUtRegistry::S_SetWorkPath,
-                         CKvUtRegistry::S_SetWorkKey})
-            set("");
-    }
-
-    // Column 0 of a query through the stand-in.
-    static std::vector<std::string> Rows(const std::string& sql)
-    {
-        std::vector<std::string> rows;
-        kvora::Error status;
-        auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", status);
-        if (!session) {
-            ADD_FAILURE() << status.text;
-            return rows;
-        }
-        try {
-            kvora::Cursor cursor(*session);
-            cursor.Parse(sql);
-            cursor.Execute();
-            std::string text;
-            while (cursor.Fetch())
-                rows.push_back(cursor.RenderText(0, text) ? text : std::string());
-        } catch (const kvora::OraException& e) {
-            ADD_FAILURE() << sql << "\n -> " << e.what();
-        }
-        return rows;
-    }
-
-    static IdSet Set(const std::string& sql)
-    {
-        const std::vector<std::string> rows = Rows(sql);
-        return IdSet(rows.begin(), rows.end());
+        DemoDb::TearDown();
     }
 
     // The lines the sqlite3 shell prints for `sql` on the schema's file.
-    static std::vector<std::string> Shell(const std::string& sql)
+    std::vector<std::string> Shell(const std::string& sql)
     {
         QProcess shell;
-        shell.start("sqlite3", {"-batch", "-noheader", QString::fromStdString((s_root / "home" / "oracle" / "demo" /
-                                                                               "tambrin.db").string()),
+        shell.start("sqlite3", {"-batch", "-noheader", QString::fromStdString(SchemaFile()),
                                 QString::fromStdString(sql)});
         if (!shell.waitForFinished(60000) || shell.exitCode() != 0) {
             ADD_FAILURE() << "sqlite3: " << shell.readAllStandardError().toStdString() << " for " << sql;
@@ -173,21 +88,12 @@ protected:
         if (builder.ExecuteQuery(true))
             return Set("select " + idColumn + " from " + builder.GetStrTable() + " where rownum != 0 " +
                        builder.GetStrWhere());
-        return Set("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = '" + CKvMisc::GetMachineID(true) +
-                   "' and report_id = '" + reportId + "'");
+        return Set("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = " +
+                   Q(CKvMisc::GetMachineID(true)) + " and report_id = " + Q(reportId));
     }
 
-    static fs::path s_root;
-    static bool s_built;
-    static std::string s_error;
-
-    CKvSettings settings;
     kvui::MessageCapture m_capture;
 };
-
-fs::path SelectDemo::s_root;
-bool SelectDemo::s_built = false;
-std::string SelectDemo::s_error;
 
 // The statement without its owner, as the shell names the tables.
 std::string WithoutOwner(std::string sql)
@@ -307,7 +213,7 @@ TEST_F(SelectDemo, LeaseNumbersListInLeaseOrder)
 TEST_F(SelectDemo, OperatorWildcardThroughTheWellBuilder)
 {
     // the first letter that most operator names share
-    const std::vector<std::string> letters = Rows("select substr(operator, 1, 1) from " + kDs +
+    const std::vector<std::string> letters = Column("select substr(operator, 1, 1) from " + kDs +
                                                   "_OPERATORS group by substr(operator, 1, 1) order by count(*) desc, 1");
     ASSERT_FALSE(letters.empty());
     const std::string word = letters.front();
@@ -337,13 +243,13 @@ TEST_F(SelectDemo, OperatorWildcardThroughTheWellBuilder)
 TEST_F(SelectDemo, LesseesWithSharesThroughTheLeaseBuilder)
 {
     // the two lessees that share the most leases
-    const std::vector<std::string> pair = Rows("select a.owner || '|' || b.owner from " + kDs + "_LEO a, " + kDs +
+    const std::vector<std::string> pair = Column("select a.owner || '|' || b.owner from " + kDs + "_LEO a, " + kDs +
                                                "_LEO b where a.ocsnum = b.ocsnum and a.owner < b.owner group by "
                                                "a.owner, b.owner order by count(*) desc, 1");
     ASSERT_FALSE(pair.empty());
     const std::string first = pair.front().substr(0, pair.front().find('|'));
     const std::string second = pair.front().substr(pair.front().find('|') + 1);
-    const std::string shares = Rows("select min(b.opcent) from " + kDs + "_LEO a, " + kDs + "_LEO b where a.ocsnum = "
+    const std::string shares = Column("select min(b.opcent) from " + kDs + "_LEO a, " + kDs + "_LEO b where a.ocsnum = "
                                     "b.ocsnum and a.owner = " + Q(first) + " and b.owner = " + Q(second)).front();
     // a floor just above the second's smallest share in their common leases
     const int floor = static_cast<int>(std::atof(shares.c_str())) + 1;
