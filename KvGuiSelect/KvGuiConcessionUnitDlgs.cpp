@@ -84,6 +84,7 @@ bool CKvGuiConcessionSelectDlg::OnInitDialog()
                                                         IDC_AREA_SELECT, IDC_AREA_REJECT, "SCRIPT", "AREACODE", coi,
                                                         " (select areacode from " + coi + ") ", "AREA_NAME"));
     const bool ok = Initialize();
+    // embedded, this template's Clear goes with OK and Cancel, as 1002 does
     if (!m_bStandAlone)
         ShowItem(IDC_CONCESSION_CLEAR, false);
     return ok;

@@ -33,6 +33,7 @@ CKvGuiSelectFullNameSuperCtrl::~CKvGuiSelectFullNameSuperCtrl() = default;
 
 std::string CKvGuiSelectFullNameSuperCtrl::CodeOf(const std::string& name)
 {
+    // a text that is no full name (a typed code) is kept, not turned into ""
     std::vector<std::string> one{name};
     CKvDbUtil::S_GetShortNameFromFullName(one, true);
     return one.empty() || one.front().empty() ? name : one.front();
