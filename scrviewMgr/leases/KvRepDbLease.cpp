@@ -1,6 +1,8 @@
 // The lease report kind.
 #include "KvRepDbLease.h"
 
+#include "KvRepLeases_p.h"
+
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvLeaseCfgDlg.h"
@@ -16,7 +18,7 @@ KV_REPDB_KIND(CKvRepDbLease);
 
 namespace {
 
-const char* const kOutOfMemory = "Can't allocat memory, close some applications, try again.";
+using kvrep::kLeaseOutOfMemory;
 const char* const kRefTable = "tam2000_rpt_refnums";
 const char* const kRefReport = "L2";
 constexpr std::size_t kFieldNamesWidth = sizeof(KvRepLeaseRecord::fieldNames) - 1;
@@ -130,10 +132,7 @@ bool CKvRepDbLease::V_SetColFormat(KvDataFmt* f)
     AddColumn(f, "Source Code", KV_REP_FIELD(R, sourceCode), KV_COL_TEXT, 0, 0, 50);
     AddColumn(f, "Field Name", KV_REP_FIELD(R, fieldNames), KV_COL_TEXT, 0, 0, 50);
     AddColumn(f, "Dataset", KV_REP_FIELD(R, dataset), KV_COL_TEXT, 0, 0, 100);
-    f->windowRect[0] = 100;
-    f->windowRect[1] = 100;
-    f->windowRect[2] = 800;
-    f->windowRect[3] = 600;
+    kvrep::SetWindowRect(f, 100, 100, 800, 600);
     return true;
 }
 
@@ -164,7 +163,7 @@ bool CKvRepDbLease::V_OraSelect(std::string sql)
     for (int i = 0; i < rows; ++i) {
         KvRepLeaseRecord* r = NewLeaseRecord();
         if (!r)
-            throw CKvRepException(kOutOfMemory);
+            throw CKvRepException(kLeaseOutOfMemory);
         m_vecRows.push_back(r);
         auto cell = [&](int c) { return m_pDb->GetItem(i, c); };
         SetText(r->plotFlag, cell(0));
@@ -227,7 +226,7 @@ void CKvRepDbLease::AddFullNblRows()
     for (int i = 0; i < rows; ++i) {
         KvRepLeaseRecord* r = NewLeaseRecord();
         if (!r)
-            throw CKvRepException(kOutOfMemory);
+            throw CKvRepException(kLeaseOutOfMemory);
         m_vecRows.push_back(r);
         char* const texts[] = {r->plotFlag,        r->areaName,       r->mmsCode,         r->leaseNumber,
                                r->saleName,        r->operatorName,   r->mineral,         r->saleDate,
@@ -326,7 +325,7 @@ bool CKvRepDbLease::V_BuildReport()
         KvRepLeaseRecord* copy = NewLeaseRecord();
         // A copy that cannot be made ends the build with the rows so far.
         if (!copy) {
-            ShowMessage(kOutOfMemory);
+            ShowMessage(kLeaseOutOfMemory);
             return false;
         }
         std::memcpy(copy, r, sizeof *copy);

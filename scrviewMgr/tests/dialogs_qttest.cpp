@@ -5,6 +5,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvLeaseCfgDlg.h"
+#include "KvRepDbCownership.h"
 #include "KvRepConfigDlgs.h"
 #include "KvRepDbFactory.h"
 #include "KvRepDbLease.h"
@@ -54,9 +55,9 @@ template <class F> void RunUntil(F done)
 TEST(ReportDialogs, StartUpRegistersTheDialogs)
 {
     Start();
-    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr"), (std::vector<int>{129, 133, 136, 145, 14900}));
+    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr"), (std::vector<int>{129, 132, 133, 136, 145, 14900}));
     EXPECT_TRUE(InitScrviewMgrDll()) << "again changes nothing";
-    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr").size(), 5u);
+    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr").size(), 6u);
     EXPECT_EQ(kvui::FindDialogResource("scrviewMgr", 136)->caption, std::string("Lease Configuration"));
 }
 
@@ -227,6 +228,45 @@ TEST(ReportDialogs, TheLeaseReportIsConfiguredThroughItsDialog)
         EXPECT_EQ(shown, before);
         EXPECT_EQ(lease.GetIncludeOld(), c.includeOld);
     }
+}
+
+TEST(ReportDialogs, CompanyOwnershipNeedsAnOptionAndCancelKeepsTheOldOnes)
+{
+    Start();
+    kvui::MessageCapture capture;
+    CKvRepDbCownership report;
+    const std::vector<bool> before = report.GetOptions();
+    ASSERT_EQ(before, (std::vector<bool>{false, false, false, false, true, true, false}));
+    // OK with every box cleared is refused and the dialog comes back; Cancel
+    // then leaves the options as they were before
+    int runs = 0;
+    std::vector<bool> shownSecond;
+    kvui::ModalScript<CKvOwnershipCfgDlg> script(nullptr, [&](CKvOwnershipCfgDlg& dialog) {
+        ++runs;
+        for (int id = 1001; id <= 1007; ++id)
+            dialog.CheckDlgButton(id, false);
+        Press(dialog, kvui::IDOK);
+    });
+    kvui::ModalScript<CKvOwnershipCfgDlg> second(
+        [&](CKvOwnershipCfgDlg&) { return runs == 1; },
+        [&](CKvOwnershipCfgDlg& dialog) {
+            for (int id = 1001; id <= 1007; ++id)
+                shownSecond.push_back(dialog.IsDlgButtonChecked(id));
+            Press(dialog, kvui::IDCANCEL);
+        });
+    EXPECT_FALSE(report.V_Configure());
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"Must select at least one option"});
+    EXPECT_EQ(shownSecond, std::vector<bool>(7, false)) << "shown again with the refused states";
+    EXPECT_EQ(report.GetOptions(), before);
+    // "Show Partners" alone is an option
+    kvui::ModalScript<CKvOwnershipCfgDlg> partners(nullptr, [&](CKvOwnershipCfgDlg& dialog) {
+        for (int id = 1001; id <= 1006; ++id)
+            dialog.CheckDlgButton(id, false);
+        dialog.CheckDlgButton(CKvOwnershipCfgDlg::IDC_PARTNERS, true);
+        Press(dialog, kvui::IDOK);
+    });
+    EXPECT_TRUE(report.V_Configure());
+    EXPECT_EQ(report.GetOptions(), (std::vector<bool>{false, false, false, false, false, false, true}));
 }
 
 // --- a fetch on a worker thread, shown by the loading window --------------

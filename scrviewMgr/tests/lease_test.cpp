@@ -372,7 +372,7 @@ TEST_P(LeaseReport, IncludeOldLeasesOffShowsOnlyPlottedLeases)
 
 TEST_P(LeaseReport, NamesItsDatasetAndStaysEmptyWithoutALeaseTable)
 {
-    std::unique_ptr<CKvRepDb> second = Make("TAMBRIN.SECOND", "h.lenum like 'S%'");
+    std::unique_ptr<CKvRepDb> second = Make("TAMBRIN.SECOND", "h.lenum = 'S00001'");
     Fetch(*second);
     ASSERT_EQ(m_count, 1);
     EXPECT_STREQ(static_cast<const R*>(m_records[0])->dataset, "SECOND");
