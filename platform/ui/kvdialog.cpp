@@ -200,6 +200,11 @@ QFont DialogFont(const char* name, int pointSize)
     return font;
 }
 
+int ControlId(const QWidget* control)
+{
+    return IdOf(control);
+}
+
 KvDialog::KvDialog(const DialogResource& resource, QWidget* parent)
     : QDialog(parent)
     , m_resourceId(resource.id)

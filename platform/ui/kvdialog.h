@@ -131,6 +131,10 @@ inline constexpr int EditChange = 5; // edit text, combo edit text, up-down/slid
 inline constexpr int DropDown = 7;   // a combo's list is about to open
 } // namespace nc
 
+// The id a dialog gave a control (its table's, or Place's); IDC_STATIC for
+// a widget that no dialog placed.
+int ControlId(const QWidget* control);
+
 // The dialog units of `font` in pixels: (average character width, height).
 QSize DialogBaseUnits(const QFont& font);
 // The font a resource names; Windows dialog fonts map to the desktop's font.
