@@ -36,7 +36,7 @@ void AddSideBySide(std::vector<kvui::Control>& out, const std::vector<std::pair<
     if (entries.empty())
         return;
     const int n = static_cast<int>(entries.size());
-    const int gap = kind == kvui::Kind::Button ? kGap : 0;
+    const int gap = kind == kvui::Kind::Button ? kGap : 2;
     const int each = (width - (n - 1) * gap) / n;
     const bool radio = kind == kvui::Kind::RadioButton;
     for (int i = 0; i < n; ++i) {
@@ -80,8 +80,11 @@ void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int
         break;
     }
     case RowKind::Check:
+        // a box without label or button takes the button column too
         out.push_back(Control{row.value, Kind::CheckBox, row.buttonText ? row.buttonText : row.text, x, y + 1,
-                              kValueWidth, 10, row.valueStyle & st::ThreeState});
+                              row.label == kvui::IDC_STATIC && !row.listButton ? kValueWidth + kGap + kButtonWidth
+                                                                              : kValueWidth,
+                              10, row.valueStyle & st::ThreeState});
         break;
     case RowKind::Text:
         out.push_back(Control{row.value, Kind::Edit, "", x, y, kValueWidth, kFieldHeight, row.valueStyle});
@@ -97,6 +100,11 @@ void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int
 }
 
 } // namespace
+
+SelectRow ComboRow(int label, const char* text, int combo, int listButton, int selectRadio, int rejectRadio)
+{
+    return SelectRow{label, text, combo, SelectRow().valueStyle, listButton, selectRadio, rejectRadio};
+}
 
 SelectRow RangeRow(int label, const char* text, int minimumEdit, int minimumSpin, int maximumEdit, int maximumSpin,
                    int selectRadio, int rejectRadio, int button, const char* buttonText)

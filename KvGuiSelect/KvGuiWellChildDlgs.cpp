@@ -15,6 +15,7 @@
 
 namespace {
 
+using kvselect::ComboRow;
 using kvselect::DateRow;
 using kvselect::RangeRow;
 using kvselect::SelectRow;
@@ -27,14 +28,8 @@ const char* const kDefaultFactor = "6";
 // A hidden "Date Format" combo that the child templates carry and nobody reads.
 kvui::Control HiddenFormatCombo(int id)
 {
-    return kvui::Control{id, kvui::Kind::ComboBox, "", 7, 0, 60, 100,
+    return kvui::Control{id, kvui::Kind::ComboBox, "", 7, 0, 60, 12,
                          kvui::st::DropList | kvui::st::VScroll | kvui::st::Hidden};
-}
-
-SelectRow ComboRow(int label, const char* text, int combo, int list, int select, int reject)
-{
-    return SelectRow{label, text, combo, kvui::st::DropDown | kvui::st::AutoHScroll | kvui::st::VScroll, list,
-                     select, reject};
 }
 
 std::string WellHeader(const std::string& owner, const std::string& dataset)

@@ -193,6 +193,8 @@ struct SelectRow
     const char* noteText = "";
 };
 
+// A value row of an editable combo.
+SelectRow ComboRow(int label, const char* text, int combo, int listButton, int selectRadio, int rejectRadio);
 // Rows of the other kinds.
 SelectRow RangeRow(int label, const char* text, int minimumEdit, int minimumSpin, int maximumEdit, int maximumSpin,
                    int selectRadio, int rejectRadio, int button = 0, const char* buttonText = nullptr);

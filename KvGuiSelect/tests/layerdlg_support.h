@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KvGuiSelectDlg.h"
+#include "kvmessagebox.h"
 #include "rowsdlg_support.h"
 
 #include <QDate>
@@ -74,6 +75,8 @@ class LayerDb : public rowstest::CriteriaTest
 {
 protected:
     void SetUp() override;
+    // No message box waits for an answer (a test may capture its own).
+    kvui::MessageCapture boxes;
 };
 
 } // namespace layertest
