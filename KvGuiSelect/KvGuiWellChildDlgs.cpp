@@ -86,6 +86,7 @@ bool CKvGuiWellMoreSelectsDlg::OnInitDialog()
     setWindowTitle(kMoreTitle);
     CKvGuiSelectDlg::OnInitDialog();
     setWindowTitle(kMoreTitle);
+    // without a data set there is none to store: only the tables as they stand
     if (!m_strDataset.empty())
         V_SetDataset(m_strDataset);
     const std::string m = m_strMainTable;

@@ -146,6 +146,7 @@ std::unique_ptr<CKvSettings> CKvGuiWellSelectsDlg::PostView() const
 
 void CKvGuiWellSelectsDlg::V_SetDataset(const std::string& dataset)
 {
+    // an empty data set (none stored) is not written; the tables are built all the same
     if (!dataset.empty())
         CKvGuiSelectDlg::V_SetDataset(dataset);
     if (m_bPCFlag) {
