@@ -388,5 +388,22 @@ TEST_F(ShapeSets, TheMapDocumentModeCutsToTheMapFrame)
     EXPECT_EQ(m_converter->m_pClipper, nullptr) << "the clipper lives with the user set";
 }
 
+TEST_F(ShapeSets, AGridBoundedMapIsCutAtItsGridCorners)
+{
+    // Louisiana South (zone 3) in feet, x 1,800,000 to 1,900,000 and
+    // y 100,000 to 160,000.  cs2cs EPSG:26782 EPSG:4267 of the corners:
+    // SW 28.94014753 -91.95852857, NW 29.10514030 -91.95955355.
+    m_bounds.SetXYBounded(true);
+    m_bounds.GetMinXY() = CKvDispPoint(1800000.0, 100000.0, 0.0, true);
+    m_bounds.GetMaxXY() = CKvDispPoint(1900000.0, 160000.0, 0.0, true);
+    m_converter->SetBrevane(true);
+    ASSERT_TRUE(Open(L_PLATFORMS));
+    EXPECT_TRUE(m_converter->ShpClipPoint(P(28.9406, -91.9580)));
+    EXPECT_FALSE(m_converter->ShpClipPoint(P(28.9396, -91.9580))) << "south of the south edge";
+    EXPECT_TRUE(m_converter->ShpClipPoint(P(29.0, -91.9580)));
+    EXPECT_FALSE(m_converter->ShpClipPoint(P(29.0, -91.9600))) << "west of the west edge";
+    EXPECT_TRUE(Close());
+}
+
 } // namespace
 } // namespace shptest
