@@ -107,6 +107,9 @@ protected:
     // One user set of items, opened, converted and closed.
     bool Export(E_Layer layer, const std::vector<CKvDataItem*>& items);
     fs::path Path(const std::string& name) const { return m_folder / name; }
+    // A new converter for the next export (an export never writes two sets
+    // of one name).
+    void Renew();
 
     fs::path m_folder;
     CKvSettingsManager m_manager{true};

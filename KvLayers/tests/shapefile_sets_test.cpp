@@ -190,10 +190,7 @@ TEST_F(ShapeSets, NamesOfTheSets)
         {true, "Deep - Water - Color 3", "platform_Deep___Water.shp"},
     };
     for (const auto& c : cases) {
-        m_converter = std::make_unique<TestConverter>();
-        m_converter->SetSettingsMgr(&m_manager);
-        m_converter->SetMapBoundPtr(&m_bounds);
-        m_converter->SetExportFolder(m_folder.string());
+        Renew();
         m_converter->SetBrevane(c.mapDocument);
         CKvSettings& settings = Layer(L_PLATFORMS);
         settings.Delete("Post#2\\USET#0\\QUAL_NAME");

@@ -177,13 +177,18 @@ void ShapeTest::SetUp()
     m_folder = WorkFolder() / "shapes" / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
+    Renew();
+    m_para.SetMapBounds(&m_bounds);
+    m_para.SetDispMap(&m_map.map);
+}
+
+void ShapeTest::Renew()
+{
     m_converter = std::make_unique<TestConverter>();
     m_converter->SetSettingsMgr(&m_manager);
     m_converter->SetMapBoundPtr(&m_bounds);
     m_converter->SetMapMame("Map1");
     m_converter->SetExportFolder(m_folder.string());
-    m_para.SetMapBounds(&m_bounds);
-    m_para.SetDispMap(&m_map.map);
 }
 
 void ShapeTest::TearDown()
