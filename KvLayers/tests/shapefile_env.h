@@ -71,6 +71,8 @@ struct Table
     std::vector<std::string> fields;
     std::vector<std::vector<std::string>> rows; // as shapelib reads them (texts trimmed)
     int languageDriver = 0;                     // byte 29 of the header
+    // The value of a field in a row; "<none>" when either is missing.
+    std::string Cell(size_t row, const std::string& field) const;
 };
 Table ReadTable(const fs::path& dbf);
 std::vector<Shape> ReadShapes(const fs::path& shp);

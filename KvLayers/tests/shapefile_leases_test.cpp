@@ -80,13 +80,6 @@ protected:
             << error;
         Layer(L_LEASES).SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
     }
-    std::string Column(const Table& table, size_t row, const std::string& field) const
-    {
-        const auto at = std::find(table.fields.begin(), table.fields.end(), field);
-        if (at == table.fields.end() || row >= table.rows.size())
-            return "<none>";
-        return table.rows[row][static_cast<size_t>(at - table.fields.begin())];
-    }
 };
 
 TEST_F(ShapeLeases, ALeaseWithItsLabel)
@@ -111,7 +104,7 @@ TEST_F(ShapeLeases, ALeaseWithItsLabel)
         {"Lessee02", "CHEVRON"},       {"Less02_pct", "61.67"}, {"Lessee03", "977"},
         {"Less03_pct", "5.00"},        {"Lessee04", ""},        {"Less10_pct", ""}};
     for (const auto& [field, value] : expected)
-        EXPECT_EQ(Column(polygons, 0, field), value) << field;
+        EXPECT_EQ(polygons.Cell(0, field), value) << field;
     // "%5.2f": five with a leading blank, the column left-justified.
     std::ifstream raw(Path("Leases.dbf"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(raw)), {});
@@ -121,10 +114,10 @@ TEST_F(ShapeLeases, ALeaseWithItsLabel)
     ASSERT_EQ(labels.rows.size(), 1u);
     EXPECT_EQ(labels.fields[0], "Refnum");
     EXPECT_EQ(labels.fields[1], "AreaName");
-    EXPECT_EQ(Column(labels, 0, "Refnum"), "1234");
-    EXPECT_EQ(Column(labels, 0, "AreaName"), "EUGENE ISLAND");
-    EXPECT_EQ(Column(labels, 0, "Less01_pct"), "33.33%");
-    EXPECT_EQ(Column(labels, 0, "SaleYear"), "2003");
+    EXPECT_EQ(labels.Cell(0, "Refnum"), "1234");
+    EXPECT_EQ(labels.Cell(0, "AreaName"), "EUGENE ISLAND");
+    EXPECT_EQ(labels.Cell(0, "Less01_pct"), "33.33%");
+    EXPECT_EQ(labels.Cell(0, "SaleYear"), "2003");
 
     // The polygon as GDAL reads it; the label at the top centre of the
     // outline in the map's grid (cs2cs of x 1,850,000, y 160,000).
@@ -170,13 +163,13 @@ TEST_F(ShapeLeases, StatusesThatSkipOrShortenTheLabel)
         ASSERT_EQ(labels.rows.size(), polygons.rows.size()) << c.status;
         EXPECT_EQ(ReadShapes(Path("LeasesText.shp")).size(), labels.rows.size()) << "a point per label record";
         // The next lease takes the next record in both tables.
-        EXPECT_EQ(Column(polygons, polygons.rows.size() - 1, "Refnum"), "999") << c.status;
+        EXPECT_EQ(polygons.Cell(polygons.rows.size() - 1, "Refnum"), "999") << c.status;
         if (!c.written)
             continue;
-        EXPECT_EQ(Column(polygons, 0, "Status"), c.status);
-        EXPECT_EQ(Column(labels, 0, "Refnum"), std::to_string(100 + i));
-        EXPECT_EQ(Column(labels, 0, "AreaName"), c.fullLabel ? "EUGENE ISLAND" : "") << c.status;
-        EXPECT_EQ(Column(labels, 0, "OpName"), c.fullLabel ? "SHELL" : "") << c.status;
+        EXPECT_EQ(polygons.Cell(0, "Status"), c.status);
+        EXPECT_EQ(labels.Cell(0, "Refnum"), std::to_string(100 + i));
+        EXPECT_EQ(labels.Cell(0, "AreaName"), c.fullLabel ? "EUGENE ISLAND" : "") << c.status;
+        EXPECT_EQ(labels.Cell(0, "OpName"), c.fullLabel ? "SHELL" : "") << c.status;
         ++expected;
     }
     EXPECT_EQ(expected, 5);
@@ -206,14 +199,14 @@ TEST_F(ShapeLeases, AbbreviatedStatusSaleYearsAndTenLessees)
     ASSERT_TRUE(Export(L_LEASES, {twelve.get(), odd.get(), full.get()}));
     const Table polygons = ReadTable(Path("Leases.dbf"));
     ASSERT_EQ(polygons.rows.size(), 3u);
-    EXPECT_EQ(Column(polygons, 0, "Status"), "PROD");
-    EXPECT_EQ(Column(polygons, 1, "Status"), "EXP");
-    EXPECT_EQ(Column(polygons, 0, "SaleYear"), "1900") << "an empty sale date";
-    EXPECT_EQ(Column(polygons, 1, "SaleYear"), "") << "a date of three to six characters";
-    EXPECT_EQ(Column(polygons, 0, "Lessee10"), "969");
-    EXPECT_EQ(Column(polygons, 0, "Less10_pct"), "8.33");
-    EXPECT_EQ(Column(polygons, 2, "Less01_pct"), "100.00");
-    EXPECT_EQ(Column(polygons, 2, "Lessee02"), "");
+    EXPECT_EQ(polygons.Cell(0, "Status"), "PROD");
+    EXPECT_EQ(polygons.Cell(1, "Status"), "EXP");
+    EXPECT_EQ(polygons.Cell(0, "SaleYear"), "1900") << "an empty sale date";
+    EXPECT_EQ(polygons.Cell(1, "SaleYear"), "") << "a date of three to six characters";
+    EXPECT_EQ(polygons.Cell(0, "Lessee10"), "969");
+    EXPECT_EQ(polygons.Cell(0, "Less10_pct"), "8.33");
+    EXPECT_EQ(polygons.Cell(2, "Less01_pct"), "100.00");
+    EXPECT_EQ(polygons.Cell(2, "Lessee02"), "");
 }
 
 TEST_F(ShapeLeases, LesseesComeFromTheUserSetsDataset)
@@ -223,8 +216,8 @@ TEST_F(ShapeLeases, LesseesComeFromTheUserSetsDataset)
     ASSERT_TRUE(Export(L_LEASES, {lease.get()}));
     const Table polygons = ReadTable(Path("Leases.dbf"));
     ASSERT_EQ(polygons.rows.size(), 1u);
-    EXPECT_EQ(Column(polygons, 0, "Lessee01"), "NEW SHELL");
-    EXPECT_EQ(Column(polygons, 0, "Dataset"), "NEWDS");
+    EXPECT_EQ(polygons.Cell(0, "Lessee01"), "NEW SHELL");
+    EXPECT_EQ(polygons.Cell(0, "Dataset"), "NEWDS");
 }
 
 TEST_F(ShapeLeases, WithoutPostedTextOnlyThePolygonsAreWritten)

@@ -50,6 +50,14 @@ Table ReadTable(const fs::path& dbf)
     return table;
 }
 
+std::string Table::Cell(size_t row, const std::string& field) const
+{
+    const auto at = std::find(fields.begin(), fields.end(), field);
+    if (at == fields.end() || row >= rows.size())
+        return "<none>";
+    return rows[row][static_cast<size_t>(at - fields.begin())];
+}
+
 std::vector<Shape> ReadShapes(const fs::path& shp)
 {
     std::vector<Shape> shapes;
