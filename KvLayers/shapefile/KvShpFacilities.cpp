@@ -48,8 +48,8 @@ bool CKvShpConverter::ConvertLBItem(CKvDataItem* item)
     auto* block = dynamic_cast<CKvDbLeaseBlockItem*>(item);
     if (!block || !LoadOutline(item))
         return false;
-    const std::string name =
-        CKvDbUtil::S_GetAreaName(block->GetAreaCode(), false) + " " + block->GetBlocknum() + block->GetExt();
+    const std::string ext = block->GetExt() == " " ? std::string() : block->GetExt();
+    const std::string name = CKvDbUtil::S_GetAreaName(block->GetAreaCode(), false) + " " + block->GetBlocknum() + ext;
     const Record record{item->GetItemID(), name, UsetDataset(), DataType(m_eLayer)};
     AppendPolygon(m_sets[0], record);
     double x = 0.0, y = 0.0, z = 0.0, m = 0.0;
