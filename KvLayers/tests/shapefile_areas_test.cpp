@@ -34,11 +34,7 @@ protected:
     {
         ShapeTest::SetUp();
         std::string error;
-        ASSERT_TRUE(Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code = 900",
-                             "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, "
-                             "short_name) values (900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'SHELL', 'SHL')"},
-                            error))
-            << error;
+        ASSERT_TRUE(AddOperators(error)) << error;
     }
 };
 

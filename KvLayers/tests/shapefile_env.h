@@ -88,6 +88,11 @@ Ogr ReadWithGdal(const fs::path& shp);
 // A program's standard output (argument list, no shell); `ok` false when it
 // could not run or failed.
 std::string RunProgram(const std::vector<std::string>& args, bool* ok = nullptr);
+// Two operators of GULF_MEXICO: 900 SHELL OFFSHORE (map name SHELL, short
+// name SHL) and 901 CHEVRON USA (CHEVRON, CVX); false with the error.
+bool AddOperators(std::string& error);
+// The statement making a user's operator table of the current form.
+std::string OperatorTable(const std::string& name);
 // Files of a folder, by name.
 std::vector<std::string> FilesIn(const fs::path& folder);
 

@@ -18,18 +18,9 @@ protected:
     {
         ShapeTest::SetUp();
         std::string error;
-        ASSERT_TRUE(Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code in (900, 901)",
-                             "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, "
-                             "short_name) values (900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'SHELL', 'SHL')",
-                             "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, "
-                             "short_name) values (901, 'CHEVRON USA INC', 'CHEVRON USA', 'CHEVRON', 'CVX')"},
-                            error))
-            << error;
+        ASSERT_TRUE(AddOperators(error)) << error;
         // A user's operator table of the same form with another map name.
-        Execute({"create table TAMBRIN.MYLIST_OPERATORS (CODE NUMBER, OPERATOR VARCHAR(60), DB_NAME VARCHAR(25), "
-                 "MAP_NAME VARCHAR(16), SHORT_NAME VARCHAR(12), OWNED_BY_CODE NUMBER, ENTRY_DATE DATE, "
-                 "REVISION_DATE DATE, SOURCE VARCHAR(3), LAST_REV_BY VARCHAR(10))"},
-                error);
+        Execute({OperatorTable("MYLIST_OPERATORS")}, error);
         ASSERT_TRUE(Execute({"delete from TAMBRIN.MYLIST_OPERATORS",
                              "insert into TAMBRIN.MYLIST_OPERATORS (code, operator, db_name, map_name, short_name) "
                              "values (900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'MY SHELL', 'MSH')"},

@@ -64,16 +64,9 @@ protected:
         fs::copy_file(fs::path(std::getenv("TAMBRIN_SOURCE_DIR")) / "home" / "template" / "gulstnm.tab",
                       home / "template" / "gulstnm.tab", fs::copy_options::overwrite_existing);
         std::string error;
-        const std::string columns = " (CODE NUMBER, OPERATOR VARCHAR(60), DB_NAME VARCHAR(25), MAP_NAME VARCHAR(16), "
-                                    "SHORT_NAME VARCHAR(12), OWNED_BY_CODE NUMBER, ENTRY_DATE DATE, REVISION_DATE "
-                                    "DATE, SOURCE VARCHAR(3), LAST_REV_BY VARCHAR(10))";
-        Execute({"create table TAMBRIN.NEWDS_OPERATORS" + columns}, error);
-        ASSERT_TRUE(Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code in (900, 901)",
-                             "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, "
-                             "short_name) values (900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'SHELL', 'SHL')",
-                             "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, "
-                             "short_name) values (901, 'CHEVRON USA INC', 'CHEVRON USA', 'CHEVRON', 'CVX')",
-                             "delete from TAMBRIN.NEWDS_OPERATORS",
+        ASSERT_TRUE(AddOperators(error)) << error;
+        Execute({OperatorTable("NEWDS_OPERATORS")}, error);
+        ASSERT_TRUE(Execute({"delete from TAMBRIN.NEWDS_OPERATORS",
                              "insert into TAMBRIN.NEWDS_OPERATORS (code, operator, db_name, map_name, short_name) "
                              "values (900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'NEW SHELL', 'NSH')"},
                             error))

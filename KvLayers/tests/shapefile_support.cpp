@@ -166,6 +166,23 @@ std::string Ogr::Cell(size_t row, const std::string& field) const
     return rows[row][static_cast<size_t>(at - header.begin())];
 }
 
+bool AddOperators(std::string& error)
+{
+    return Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code in (900, 901)",
+                    "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) values "
+                    "(900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'SHELL', 'SHL')",
+                    "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) values "
+                    "(901, 'CHEVRON USA INC', 'CHEVRON USA', 'CHEVRON', 'CVX')"},
+                   error);
+}
+
+std::string OperatorTable(const std::string& name)
+{
+    return "create table TAMBRIN." + name +
+           " (CODE NUMBER, OPERATOR VARCHAR(60), DB_NAME VARCHAR(25), MAP_NAME VARCHAR(16), SHORT_NAME VARCHAR(12), "
+           "OWNED_BY_CODE NUMBER, ENTRY_DATE DATE, REVISION_DATE DATE, SOURCE VARCHAR(3), LAST_REV_BY VARCHAR(10))";
+}
+
 std::vector<std::string> FilesIn(const fs::path& folder)
 {
     std::vector<std::string> names;

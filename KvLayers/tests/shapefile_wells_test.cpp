@@ -73,11 +73,7 @@ protected:
     {
         ShapeTest::SetUp();
         std::string error;
-        ASSERT_TRUE(Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code = 900",
-                             "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, "
-                             "short_name) values (900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'SHELL', 'SHL')"},
-                            error))
-            << error;
+        ASSERT_TRUE(AddOperators(error)) << error;
         CKvSettings& wells = Layer(L_WELLS);
         wells.SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
         wells.SetBoolean("Post#1\\ADV_SURF_LOC", true);
