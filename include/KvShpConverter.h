@@ -157,9 +157,10 @@ protected:
     // Closes them, keeps those that received records and removes the
     // others; false when a kept set could not be written.
     virtual bool CloseShp();
-    // The path sets of a post of the wells layer.
+    // The path sets of a post of the wells layer; closing keeps those that
+    // received paths (m_vecKeptPathSets).
     bool OpenShpDirection();
-    bool CloseShpDirection();
+    virtual bool CloseShpDirection();
 
     // --- sets ----------------------------------------------------------------
     // Creates set n from its names and shape type; false (logged) when a

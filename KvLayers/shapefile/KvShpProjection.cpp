@@ -4,11 +4,8 @@
 // and, beside every kept set, the geographic system its longitudes and
 // latitudes are given in.
 //
-// constants.dat is a stream of blank-separated tokens:
-//   c Zone: 3 = NAD27 / Louisiana South , State: Louisiana South : Clarke 1866 :
-//   3|01| 6378206.4|m   3|02| 0.006768657997291205|-   ...   3|09| 0|m
-// Tags 01 and 02 are the semi-major axis and the eccentricity squared.
-// Lambert zones (1-98, 7501-7999, 8501-8999) store the latitude of origin
+// Of the tags of an entry (KvShpProjection_p.h), 01 and 02 are the
+// semi-major axis and the eccentricity squared.  Lambert zones (1-98, 7501-7999, 8501-8999) store the latitude of origin
 // (04), the two standard parallels (05, 06) and the central meridian (07)
 // in seconds of arc, false easting and northing (08, 09) in metres.  UTM
 // zones (101-4999) read the scale factor (04) of their base entry, the code
@@ -25,6 +22,7 @@
 #include "kvfs.h"
 
 #include "KvShpFile_p.h"
+#include "KvShpProjection_p.h"
 
 #include <cmath>
 #include <fstream>
@@ -36,34 +34,7 @@ namespace
 constexpr double kFeetPerMetre = 3.2808333333333337;  // US survey foot
 constexpr double kDegreesPerRadian = 57.2957795;
 
-// One zone's entry: name, spheroid and the tags as stored (less their last
-// two characters).
-struct ZoneEntry
-{
-    std::string name;
-    std::string spheroid;
-    std::map<int, std::string> tags;
-};
-
-std::string Joined(std::istream& in, const std::string& last, bool& ended)
-{
-    std::string out, token;
-    ended = true;
-    while (in >> token) {
-        if (token == last) {
-            ended = false;
-            return out;
-        }
-        out += (out.empty() ? "" : " ") + token;
-    }
-    return out;
-}
-
-std::string CutTail(std::string text, size_t count)
-{
-    text.erase(text.size() >= count ? text.size() - count : 0);
-    return text;
-}
+using kvshp::ZoneEntry;
 
 // The entry of the zone; false when the file or the entry is missing.
 bool ReadEntry(int zone, ZoneEntry& entry)
@@ -71,43 +42,7 @@ bool ReadEntry(int zone, ZoneEntry& entry)
     const std::string home =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false);
     std::ifstream in(kvfs::NativePath(kvfs::JoinPath(home, "Template\\constants.dat")));
-    if (!in)
-        return false;
-    const std::string code = std::to_string(zone);
-    std::string before2, before1, token;
-    bool found = false;
-    while (!found && in >> token) {
-        found = before2 == "c" && before1 == "Zone:" && token == code;
-        before2 = std::move(before1);
-        before1 = token;
-    }
-    if (!found || !(in >> token))
-        return false;
-    bool ended = false;
-    // The name less the two characters before " State:" (" ,").
-    entry.name = CutTail(Joined(in, "State:", ended), 2);
-    if (ended)
-        return false;
-    Joined(in, ":", ended);
-    entry.spheroid = Joined(in, ":", ended);
-    if (ended)
-        return false;
-    // The tags of the zone, up to the next entry.
-    before1.clear();
-    while (in >> token) {
-        if (before1 == "c" && token == "Zone:")
-            break;
-        const std::string prefix = code + "|";
-        if (token.size() == prefix.size() + 3 && token.compare(0, prefix.size(), prefix) == 0 && token.back() == '|') {
-            const int tag = std::atoi(token.c_str() + prefix.size());
-            std::string value;
-            if (!(in >> value))
-                break;
-            entry.tags[tag] = CutTail(value, 2);
-        }
-        before1 = token;
-    }
-    return true;
+    return in && kvshp::ReadZoneEntry(in, zone, entry);
 }
 
 std::string Tag(const ZoneEntry& entry, int tag)

@@ -124,6 +124,11 @@ protected:
     RecordingMap m_map{&m_bounds};
     CKvDataPara m_para;
     std::unique_ptr<TestConverter> m_converter;
+    // When set, the converter Open, Convert and Close drive instead.
+    CKvShpConverter* m_active = nullptr;
+
+private:
+    CKvShpConverter& Active() { return m_active ? *m_active : *m_converter; }
 };
 
 } // namespace shptest

@@ -240,21 +240,23 @@ bool ShapeTest::Open(E_Layer layer, int uset, int usetCount, int post, int postC
     m_para.SetStrPost("Post#" + std::to_string(post));
     m_para.SetStrUSet("USET#" + std::to_string(uset));
     m_para.SetSettings(m_manager.GetLayerSettings(layer));
-    return m_converter->Open(4, layer, 0) && m_converter->Open(2, postCount, post) &&
-           m_converter->Open(3, usetCount, uset) && m_converter->Open(1, 0, 0);
+    CKvShpConverter& converter = Active();
+    return converter.Open(4, layer, 0) && converter.Open(2, postCount, post) && converter.Open(3, usetCount, uset) &&
+           converter.Open(1, 0, 0);
 }
 
 void ShapeTest::Convert(CKvDataItem& item)
 {
     item.SetDataPara(&m_para);
-    m_converter->Convert(&item);
+    Active().Convert(&item);
 }
 
 bool ShapeTest::Close()
 {
-    const bool uset = m_converter->Close(3, 0, 0);
-    const bool post = m_converter->Close(2, 0, 0);
-    return m_converter->Close(4, 0, 0) && uset && post;
+    CKvShpConverter& converter = Active();
+    const bool uset = converter.Close(3, 0, 0);
+    const bool post = converter.Close(2, 0, 0);
+    return converter.Close(4, 0, 0) && uset && post;
 }
 
 bool ShapeTest::Export(E_Layer layer, const std::vector<CKvDataItem*>& items)
