@@ -96,8 +96,8 @@ public:
     ~CKvShpConverter() override;
 
     // Writes the map's projection file, the export name and ".prj"; false
-    // (logged) when the zone has no known projection or the file cannot be
-    // written.
+    // (logged) when the file cannot be written.  A zone without a known
+    // projection writes none (logged).
     bool V_ExportProjectFiles() override;
     // An empty user set adds nothing.
     bool CreateEmptyShpFile(E_Layer layer) override;

@@ -254,11 +254,12 @@ bool CKvShpConverter::V_ExportProjectFiles()
     const int zone = m_pMapBounds->GetPrimeProj();
     ZoneEntry entry, base;
     std::string wkt;
-    // Written only where it names the map's grid correctly.
+    // Written only where it names the map's grid correctly; a zone without
+    // a known projection has none to write, which is no failure.
     if (!ReadZone(zone, entry, base) || !ProjectedWkt(zone, entry, base, m_pMapBounds->GetFeet(), wkt)) {
         CKvLog::Output("Export - no projection file: zone " + std::to_string(zone) + " has no known projection.",
                        KVLOG_SYSTEM, false);
-        return false;
+        return true;
     }
     std::string error;
     const std::string name = m_strMapName + ".prj";

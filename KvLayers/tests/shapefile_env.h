@@ -7,6 +7,7 @@
 #pragma once
 
 #include "layers_env.h"
+#include "shapefile_programs.h"
 
 #include "KvDataPara.h"
 #include "KvSettingsManager.h"
@@ -85,9 +86,6 @@ struct Ogr
     std::string Cell(size_t row, const std::string& field) const;
 };
 Ogr ReadWithGdal(const fs::path& shp);
-// A program's standard output (argument list, no shell); `ok` false when it
-// could not run or failed.
-std::string RunProgram(const std::vector<std::string>& args, bool* ok = nullptr);
 // Two operators of GULF_MEXICO: 900 SHELL OFFSHORE (map name SHELL, short
 // name SHL) and 901 CHEVRON USA (CHEVRON, CVX); false with the error.
 bool AddOperators(std::string& error);

@@ -118,7 +118,7 @@ TEST_F(ShapeProjection, AZoneWithoutAKnownProjectionWritesNoFile)
 {
     for (int zone : {6001, 4242}) {
         m_bounds.SetPrimeProj(zone);
-        EXPECT_FALSE(m_converter->V_ExportProjectFiles()) << zone;
+        EXPECT_TRUE(m_converter->V_ExportProjectFiles()) << zone;
         EXPECT_EQ(LogCount("Export - no projection file: zone " + std::to_string(zone) + " has no known projection.",
                            false),
                   1);

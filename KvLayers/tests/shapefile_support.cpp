@@ -5,17 +5,10 @@
 
 #include <shapefil.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace shptest
 {
@@ -78,37 +71,6 @@ std::vector<Shape> ReadShapes(const fs::path& shp)
     }
     SHPClose(handle);
     return shapes;
-}
-
-std::string RunProgram(const std::vector<std::string>& args, bool* ok)
-{
-    char name[] = "/tmp/kvshp_runXXXXXX";
-    const int fd = mkstemp(name);
-    if (ok)
-        *ok = false;
-    if (fd < 0)
-        return std::string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv;
-    for (std::string& a : copy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fd);
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(name);
-    if (ok)
-        *ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return text.str();
 }
 
 namespace

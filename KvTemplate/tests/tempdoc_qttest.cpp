@@ -379,7 +379,8 @@ TEST_F(TemplateDocument, SaveMapAsksBeforeReplacingAMapItDidNotWrite)
 TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
 {
     EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable("MAP File"));
-    for (const char* format : {"DXF File", "ESRI Shapefile", "GeoQuest File", "Landmark File", "SMT File",
+    EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable("ESRI Shapefile"));
+    for (const char* format : {"DXF File", "esri shapefile", "GeoQuest File", "Landmark File", "SMT File",
                                "Tambrin Well Export File", "GeoFrame Well File", "map file"})
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
