@@ -17,6 +17,7 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
 #include "template_testenv.h"
 #include "wizard_scripts.h"
 
@@ -309,6 +310,67 @@ TEST_F(ShapefileExport, AMetricMapsLeasesImportedBack)
                 // Culture 0 holds the items' hidden pick texts.
                 items += culture == 0 ? 0 : drawn->GetCultureCount(post, uset, culture);
     EXPECT_EQ(items, leases);
+}
+
+// The names of the files the layer list of a folder names, in order.
+std::vector<std::string> Listed(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::istringstream in(ReadText(folder / "layerSettings.txt"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        fields >> name;
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(ShapefileExport, TheMapDocumentBuildersFolder)
+{
+    BuildMap(3, true);
+    m_doc.GetSettingsMgr()->SetMapName("Demo Map#1");
+    m_doc.GetMapBoundPtr()->SetMapName("Demo Map#1");
+    CKvUtRegistry::SetRegistry(CKvUtRegistry::S_GetHomePath(), "BREVANE", "touch started");
+    const fs::path before = fs::current_path();
+    ASSERT_TRUE(m_doc.Brevane(true, L_ALL_LAYERS));
+    EXPECT_EQ(fs::current_path(), before);
+    const fs::path shapes = ViewEnvironment::Install().UserWork() / "MXD Files" / "Shapefiles_Demo_Map_1";
+    // The builder is started in the folder.
+    EXPECT_TRUE(temptest::WaitFor([&] { return fs::exists(shapes / "started"); }, 5000));
+
+    // The side files name only files that are there, each once.
+    const std::vector<std::string> listed = Listed(shapes);
+    ASSERT_GT(listed.size(), 20u);
+    for (const std::string& name : listed) {
+        EXPECT_TRUE(fs::exists(shapes / name)) << name;
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), name), 1) << name;
+    }
+    std::istringstream colours(ReadText(shapes / "color.txt"));
+    for (std::string line; std::getline(colours, line);) {
+        const std::string name = line.substr(0, line.find(".shp_") + 4);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << line;
+    }
+    EXPECT_EQ(ReadText(shapes / "settingsMXD.txt").rfind("MXD_PROJECTION 3\r\nMXD_RECT_LAT ", 0), 0u);
+    EXPECT_EQ(OgrCount(shapes / "MapBound.shp"), 1);
+    EXPECT_NE(Identify(shapes / "Demo_Map_1.prj").find("EPSG:26782"), std::string::npos);
+
+    // One layer again: only its files and lines are replaced.
+    const auto leasesWritten = fs::last_write_time(shapes / "Leases.shp");
+    const int platforms = OgrCount(shapes / "platform.shp");
+    ASSERT_TRUE(m_doc.Brevane(false, L_PLATFORMS));
+    const std::vector<std::string> again = Listed(shapes);
+    EXPECT_EQ(std::count(again.begin(), again.end(), "platform.shp"), 1);
+    EXPECT_EQ(again.size(), listed.size());
+    EXPECT_EQ(fs::last_write_time(shapes / "Leases.shp"), leasesWritten);
+    EXPECT_EQ(OgrCount(shapes / "platform.shp"), platforms);
+
+    // A builder that is not installed is reported; the export stands.
+    CKvUtRegistry::SetRegistry(CKvUtRegistry::S_GetHomePath(), "BREVANE", "no-such-brevane-program");
+    m_boxes.Clear();
+    EXPECT_TRUE(m_doc.Brevane(true, L_PLATFORMS));
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{"Unable to open the MXD module.\nPlease contact Korvane Inc."});
+    CKvUtRegistry::SetRegistry(CKvUtRegistry::S_GetHomePath(), "BREVANE", "");
 }
 
 TEST_F(ShapefileExport, AFolderThatCannotBeMadeFailsTheExport)
