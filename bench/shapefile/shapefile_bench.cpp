@@ -7,7 +7,7 @@
 // run over a virtual data source of every copy).  Goal: the export within
 // 1.5 times ogr2ogr ("export_to_ogr2ogr" <= 1.5).
 // Run:  build/bench/bench_shapefile
-#include "demo_database.h"
+#include "demo_bench_database.h"
 
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
@@ -84,24 +84,8 @@ bool Run(std::vector<std::string> args)
 class BenchMap
 {
 public:
-    BenchMap()
+    BenchMap() : m_root(m_db.root)
     {
-        std::string pattern = (fs::temp_directory_path() / "shpbenchXXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            Fail("no temporary folder");
-        m_root = pattern;
-        const std::string oracleHome = (m_root / "oracle").string();
-        demodb::Options options;
-        options.home = TAMBRIN_HOME_DIR;
-        options.oracleHome = oracleHome;
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        demodb::BuildReport report;
-        std::string error;
-        if (!demodb::BuildDemoDatabase(options, report, error))
-            Fail(error);
-        kvreg::SetFile((m_root / "registry.ini").string());
-        kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracleHome);
         kvreg::SetValue(kKey, "HOME_DIR", TAMBRIN_HOME_DIR);
         fs::create_directories(m_root / "work");
         kvreg::SetValue(kKey, "WORK_DIR", (m_root / "work").string());
@@ -116,12 +100,6 @@ public:
         CKvLog::SetLogLevel(0); // the log is not what is measured
         Build();
         PrepareReference();
-    }
-    ~BenchMap()
-    {
-        kvreg::SetFile("");
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
     }
 
     // The converters write every layer of the built map into the folder.
@@ -199,6 +177,7 @@ private:
         std::ofstream(m_vrt) << vrt;
     }
 
+    benchdb::DemoDatabase m_db{"shpbench", TAMBRIN_HOME_DIR};
     fs::path m_root;
     CKvSettingsManager m_settings{true};
     CKvSettings m_global;
