@@ -241,8 +241,10 @@ TEST_F(ShapefileExport, EveryLayerOfTheDemoMapThroughTheWizard)
         {"pipeline", "select count(*) from TAMBRIN.GULF_MEXICO_PLI"},
         {"apd", "select count(*) from TAMBRIN.GULF_MEXICO_WELL_APD"},
         {"planBlock", "select count(*) from TAMBRIN.GULF_MEXICO_PLANS_HDR"},
-        // The map shows the leases to plot.
-        {"Leases", "select count(*) from TAMBRIN.GULF_MEXICO_LEH where plotflg = 'Y'"},
+        // The map shows the leases to plot but for the no-bid, no-info and
+        // deferred ones, which the layer's defaults leave out.
+        {"Leases", "select count(*) from TAMBRIN.GULF_MEXICO_LEH where plotflg = 'Y' and stat not in ('NBL', "
+                   "'NO INFO', 'DEFERRED')"},
     };
     for (const auto& c : counts) {
         std::vector<fs::path> found;
@@ -270,7 +272,8 @@ TEST_F(ShapefileExport, EveryLayerOfTheDemoMapThroughTheWizard)
         SHPClose(handle);
     }
     const Rows lease = Query("select refnum, lenum, stat, to_char(acr, '9999990.000'), areacode from "
-                             "TAMBRIN.GULF_MEXICO_LEH where plotflg = 'Y' order by refnum");
+                             "TAMBRIN.GULF_MEXICO_LEH where plotflg = 'Y' and stat not in ('NBL', 'NO INFO', "
+                             "'DEFERRED') order by refnum");
     ASSERT_FALSE(lease.empty());
     const auto record = Record(m_folder / "Leases.dbf", "Refnum", lease[0][0]);
     ASSERT_FALSE(record.empty()) << lease[0][0];
