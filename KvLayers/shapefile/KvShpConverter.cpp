@@ -26,13 +26,20 @@ CKvShpConverter::~CKvShpConverter()
 {
     // Sets still open (an export abandoned without its closes) leave no
     // files behind.
-    for (CKvShpFileSet& set : m_sets) {
+    auto discard = [this](CKvShpFileSet& set) {
         if (set.m_hShp || set.m_hDbf) {
             bool kept = false;
             set.m_nRecord = 0;
             CloseSet(set, &kept);
         }
-    }
+    };
+    for (CKvShpFileSet& set : m_sets)
+        discard(set);
+    for (auto* sets : {&m_mapStraightSets, &m_mapDirSets})
+        for (auto& [key, set] : *sets)
+            discard(set);
+    for (auto& [type, file] : m_mapTickFiles)
+        discard(file);
     delete m_pClipper;
 }
 
