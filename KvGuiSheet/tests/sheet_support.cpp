@@ -2,6 +2,8 @@
 
 #include "KvSettings.h"
 
+#include <QFileDialog>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -81,6 +83,22 @@ std::set<std::string> StoreLines(CKvSettings& settings)
     for (std::string line; std::getline(in, line);)
         lines.insert(line);
     return lines;
+}
+
+void PickFile(const std::string& name, std::string* title, std::string* folder)
+{
+    OnNext<QFileDialog>([=](QFileDialog& dialog) {
+        if (title)
+            *title = dialog.windowTitle().toStdString();
+        if (folder)
+            *folder = dialog.directory().absolutePath().toStdString();
+        if (name.empty()) {
+            dialog.reject();
+            return;
+        }
+        dialog.selectFile(QString::fromStdString(name));
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
 }
 
 std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b)

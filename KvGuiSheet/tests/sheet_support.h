@@ -6,6 +6,10 @@
 #include "KvGuiPropertyPage.h"
 #include "KvGuiPropertySheet.h"
 
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +49,26 @@ public:
 
 // The store written out as a settings file, one line an entry, for diffs.
 std::set<std::string> StoreLines(CKvSettings& settings);
+// Runs `act` on the next modal widget of type T once it is visible.
+template <class T> void OnNext(std::function<void(T&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* modal = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*modal);
+    });
+    timer->start();
+}
+
+// Chooses `name` in the next file dialog (an empty name: Cancel) and notes
+// its title and folder.
+void PickFile(const std::string& name, std::string* title = nullptr, std::string* folder = nullptr);
+
 // The lines of `a` that `b` lacks, in order.
 std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b);
 
