@@ -31,6 +31,8 @@
 #include <memory>
 
 using namespace kvui;
+using sheettest::AreaSelectDlg;
+using sheettest::Confirm;
 
 namespace {
 
@@ -69,36 +71,6 @@ DialogResource HostResource()
     };
     return r;
 }
-
-DialogResource SelectResource()
-{
-    DialogResource r;
-    r.id = 911;
-    r.caption = "Detail Selection";
-    r.cx = 120;
-    r.cy = 40;
-    r.controls = {{IDOK, Kind::Button, "OK", 5, 20, 50, 14, st::Default},
-                  {IDCANCEL, Kind::Button, "Cancel", 60, 20, 50, 14, 0}};
-    return r;
-}
-
-// A layer dialog with one criterion: its OK stores AREA = EI for the set.
-class AreaSelectDlg : public CKvGuiSelectDlg
-{
-public:
-    AreaSelectDlg(CKvSettings* settings, const std::string& prefix, QWidget* parent)
-        : CKvGuiSelectDlg(settings, prefix, SelectResource(), parent, true, DSI_LEH)
-    {
-    }
-    void V_SaveData() override { GetSettingsPtr()->SetString(GetPrefix() + "\\AREA", "EI"); }
-
-protected:
-    bool OnInitDialog() override
-    {
-        CKvGuiSelectDlg::OnInitDialog();
-        return Initialize();
-    }
-};
 
 // The page of the test: the control bound to a check box, a value button
 // and a spin, every command routed to it as a qualifier page routes them;
@@ -200,12 +172,6 @@ private:
     bool m_bReady = false;
     bool m_bBusy = false;
 };
-
-// Presses OK (or Cancel) in the next selection dialog.
-void Confirm(bool ok)
-{
-    sheettest::OnNext<AreaSelectDlg>([ok](AreaSelectDlg& d) { d.SendCommand(ok ? IDOK : IDCANCEL); });
-}
 
 std::vector<std::string> List(const CKvSettings& s, const std::string& key)
 {

@@ -23,7 +23,40 @@ DialogResource Page(int id, const char* caption, std::vector<Control> controls)
     return r;
 }
 
+DialogResource SelectResource()
+{
+    DialogResource r;
+    r.id = 911;
+    r.caption = "Detail Selection";
+    r.cx = 120;
+    r.cy = 40;
+    r.controls = {{IDOK, Kind::Button, "OK", 5, 20, 50, 14, st::Default},
+                  {IDCANCEL, Kind::Button, "Cancel", 60, 20, 50, 14, 0}};
+    return r;
+}
+
 } // namespace
+
+AreaSelectDlg::AreaSelectDlg(CKvSettings* settings, const std::string& prefix, QWidget* parent)
+    : CKvGuiSelectDlg(settings, prefix, SelectResource(), parent, true, DSI_LEH)
+{
+}
+
+void AreaSelectDlg::V_SaveData()
+{
+    GetSettingsPtr()->SetString(GetPrefix() + "\\AREA", "EI");
+}
+
+bool AreaSelectDlg::OnInitDialog()
+{
+    CKvGuiSelectDlg::OnInitDialog();
+    return Initialize();
+}
+
+void Confirm(bool ok)
+{
+    OnNext<AreaSelectDlg>([ok](AreaSelectDlg& d) { d.SendCommand(ok ? IDOK : IDCANCEL); });
+}
 
 ColorPage::ColorPage()
     : CKvGuiPropertyPage(Page(701, "Color", {{IDC_COLOR, Kind::Edit, "", 5, 5, 60, 14, 0}}))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KvGuiPropertyPage.h"
+#include "KvGuiSelectDlg.h"
 #include "KvGuiPropertySheet.h"
 
 #include <QApplication>
@@ -46,6 +47,21 @@ public:
     ColorPage* color;
     LabelPage* label;
 };
+
+// A layer's selection dialog with one criterion (on the lease family): its
+// OK stores AREA = EI for the set.  It lists datasets: a test database.
+class AreaSelectDlg : public CKvGuiSelectDlg
+{
+public:
+    AreaSelectDlg(CKvSettings* settings, const std::string& prefix, QWidget* parent);
+    void V_SaveData() override;
+
+protected:
+    bool OnInitDialog() override;
+};
+
+// Presses OK (or Cancel) in the next selection dialog.
+void Confirm(bool ok);
 
 // The store written out as a settings file, one line an entry, for diffs.
 std::set<std::string> StoreLines(CKvSettings& settings);
