@@ -47,8 +47,10 @@ void CKvGuiCLBControl::InitializeControls(kvui::KvDialog* host, int allBoxId, QL
     m_pHost = host;
     m_nAllBoxId = allBoxId;
     m_pList = list;
-    if (QCheckBox* all = AllBox())
+    if (QCheckBox* all = AllBox()) {
         all->setEnabled(true);
+        m_eAllState = all->checkState();
+    }
     QObject::disconnect(m_itemChanged);
     if (list) {
         list->setEnabled(true);
@@ -138,6 +140,13 @@ void CKvGuiCLBControl::SetRowChecked(int row, bool checked)
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
+void CKvGuiCLBControl::SetAllState(Qt::CheckState state)
+{
+    if (QCheckBox* all = AllBox())
+        all->setCheckState(state);
+    m_eAllState = state;
+}
+
 void CKvGuiCLBControl::StoreStatus(const std::string& entry, bool checked)
 {
     // a row that names no entry would write under "<prefix>\\"
@@ -182,7 +191,7 @@ void CKvGuiCLBControl::OnListClick()
             int checked = 0;
             for (int row = 0; row < m_pList->count(); ++row)
                 checked += IsRowChecked(row) ? 1 : 0;
-            all->setCheckState(checked > 0 ? Qt::PartiallyChecked : Qt::Unchecked);
+            SetAllState(checked > 0 ? Qt::PartiallyChecked : Qt::Unchecked);
         }
         OnItemCheck();
     }
@@ -320,7 +329,7 @@ void CKvGuiCLBControl::SelectAllState()
     const int rows = m_pList ? m_pList->count() : 0;
     if (all) {
         if (rows == 0) {
-            all->setCheckState(Qt::Checked);
+            SetAllState(Qt::Checked);
         } else {
             int unchecked = 0;
             for (int row = 0; row < rows; ++row) {
@@ -330,11 +339,10 @@ void CKvGuiCLBControl::SelectAllState()
                 if (!checked)
                     ++unchecked;
             }
-            all->setCheckState(unchecked == 0 ? Qt::Checked : unchecked == rows ? Qt::Unchecked
-                                                                                : Qt::PartiallyChecked);
+            SetAllState(unchecked == 0 ? Qt::Checked : unchecked == rows ? Qt::Unchecked : Qt::PartiallyChecked);
         }
         if (!m_bAllowLimitation) {
-            all->setCheckState(Qt::Unchecked);
+            SetAllState(Qt::Unchecked);
             all->setEnabled(false);
         }
     }
@@ -360,6 +368,12 @@ int CKvGuiCLBControl::V_ProcessCmdMsg(int id, int code)
     QCheckBox* all = AllBox();
     const int rows = m_pList ? m_pList->count() : 0;
     if (all && id == m_nAllBoxId && code == kvui::nc::Clicked) {
+        // A click cycles the three states as a Windows three-state box
+        // does (cleared, checked, indeterminate), not as Qt's does.
+        if (all->isTristate())
+            SetAllState(m_eAllState == Qt::Unchecked ? Qt::Checked
+                        : m_eAllState == Qt::Checked ? Qt::PartiallyChecked
+                                                     : Qt::Unchecked);
         const bool check = all->checkState() == Qt::Checked;
         for (int row = 0; row < rows; ++row) {
             SetRowChecked(row, check);

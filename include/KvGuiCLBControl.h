@@ -10,7 +10,8 @@
 // attributes when a bound control changes or the host saves.  Selecting
 // another row saves the controls into the row left before they show the
 // new one.  "Select All" shows checked, cleared or indeterminate as all,
-// none or some rows are checked, and checks or clears them all.
+// none or some rows are checked, and checks or clears them all; a click
+// cycles it as a Windows three-state box: cleared, checked, indeterminate.
 //
 // Restricted (SetAllowLimitation(false)): only the row "Lease Legend" can
 // be used; "Select All" is cleared and disabled.
@@ -23,6 +24,7 @@
 #include "KvGuiAttributeCtrl.h"
 
 #include <QMetaObject>
+#include <Qt>
 #include <QPointer>
 
 #include <string>
@@ -103,6 +105,8 @@ private:
     // Sets a row's check mark without hearing it as the user's.
     void SetRowChecked(int row, bool checked);
     void StoreStatus(const std::string& entry, bool checked);
+    // The "Select All" state as the binder last set or cycled it.
+    void SetAllState(Qt::CheckState state);
     void SetBuddiesEnabled(bool enable);
     void GiveStoreAndPrefix();
     void OnListItemChanged();
@@ -119,5 +123,6 @@ private:
     std::vector<QPointer<CNumEdit>> m_buddies;
     bool m_bAllowLimitation = true;
     bool m_bSettingChecks = false;
+    Qt::CheckState m_eAllState = Qt::Unchecked;
     QMetaObject::Connection m_itemChanged;
 };

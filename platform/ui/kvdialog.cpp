@@ -90,34 +90,6 @@ public:
     }
 };
 
-// A three-state check box cycles as on Windows: cleared, checked,
-// indeterminate, cleared again.
-class ThreeStateCheckBox : public QCheckBox
-{
-public:
-    ThreeStateCheckBox(const QString& text, QWidget* parent)
-        : QCheckBox(text, parent)
-    {
-        setTristate(true);
-    }
-
-protected:
-    void nextCheckState() override
-    {
-        switch (checkState()) {
-        case Qt::Unchecked:
-            setCheckState(Qt::Checked);
-            break;
-        case Qt::Checked:
-            setCheckState(Qt::PartiallyChecked);
-            break;
-        case Qt::PartiallyChecked:
-            setCheckState(Qt::Unchecked);
-            break;
-        }
-    }
-};
-
 int IdOf(const QObject* o)
 {
     const QVariant id = o ? o->property(ID_PROPERTY) : QVariant();
@@ -310,9 +282,9 @@ QWidget* KvDialog::Create(const Control& c, QWidget* previous)
         return b;
     }
     case Kind::CheckBox: {
-        if (Has(c.style, st::ThreeState))
-            return new ThreeStateCheckBox(text, this);
-        return new QCheckBox(text, this);
+        auto* b = new QCheckBox(text, this);
+        b->setTristate(Has(c.style, st::ThreeState));
+        return b;
     }
     case Kind::RadioButton: {
         auto* b = new QRadioButton(text, this);

@@ -221,25 +221,6 @@ TEST(KvDialog, RadioGroupsAndProgrammaticChecks)
     EXPECT_TRUE(dlg.IsDlgButtonChecked(120));
 }
 
-TEST(KvDialog, AThreeStateCheckBoxCyclesAsOnWindows)
-{
-    App();
-    DialogResource r;
-    r.id = 5;
-    r.cx = 100;
-    r.cy = 30;
-    r.controls = {{130, Kind::CheckBox, "All", 5, 5, 60, 10, st::ThreeState}};
-    KvDialog dlg(r);
-    auto* box = dlg.Item<QCheckBox>(130);
-    ASSERT_TRUE(box->isTristate());
-    std::vector<Qt::CheckState> states;
-    for (int i = 0; i < 4; ++i) {
-        box->click();
-        states.push_back(box->checkState());
-    }
-    EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked, Qt::Checked}));
-}
-
 TEST(KvDialog, NotificationsReachTheirHandlers)
 {
     App();
