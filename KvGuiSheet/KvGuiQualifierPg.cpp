@@ -4,6 +4,7 @@
 #include "KvGuiQualifierPg.h"
 
 #include "KvColorButton.h"
+#include "KvGuiConcessionSelectDlg.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
 #include "KvGuiLineButtons.h"
 #include "KvGuiSelectDlg.h"
@@ -25,13 +26,15 @@ namespace kvsheet {
 CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, const std::string& prefix,
                                        QWidget* parent)
 {
-    // The other layer dialogs of KvGuiSelect (concessions, leases,
-    // pipelines, wells, 3-D surveys, fields and field blocks, platforms,
-    // sands, reservoirs) join here as they land; until then their layers
-    // have none, and New makes sets without criteria.
+    // The other layer dialogs of KvGuiSelect (leases, pipelines, wells, 3-D
+    // surveys, fields and field blocks, platforms, sands, reservoirs) join
+    // here as they land; until then their layers have none, and New makes
+    // sets without criteria.
     switch (layer) {
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSelectDlg(settings, prefix, parent, true);
+    case L_CONCESSIONS:
+        return new CKvGuiConcessionSelectDlg(settings, prefix, parent, true);
     default:
         return nullptr;
     }
