@@ -466,6 +466,7 @@ TEST_F(WellSelect, ScoutRoundTrip)
               {EditText(W::IDC_PTVD_MIN, "8000"), EditText(W::IDC_MUD_MAX, "160"), ClickOn(W::IDC_MUD_REJECT),
                TypeIn(W::IDC_PROSPECT, "BIG BEND"), EditText(W::IDC_SEARCH, "SHOWS"), ClickOn(W::IDC_SEARCH_REJECT),
                ClickOn(W::IDC_CLASS_WILDCAT), ClickOn(W::IDC_STATUS_INACTIVE)});
+    // SCOUT has no area table: its failed area list left no mode entry that OK took for an area
     ExpectCriteria(settings,
                    {{"PROP_TVD", "PROP_TVD", 5}, {"MUD_WEIGHT", "MUD_WT/10", 5}, {"WELL_PROSPECT", "PROSPECT_NAME", 1}});
     EXPECT_EQ(Text("SEARCH_STRING"), "SHOWS") << saved;
