@@ -4,6 +4,9 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvRepDb.h"
 
+#include <QDateTime>
+
+#include <set>
 #include <string>
 
 namespace kvrep {
@@ -46,5 +49,22 @@ void QueryOrFallback(CKvDbAbsDataMgr& db, bool& connected, const std::string& sq
     }
     db.FreeData();
 }
+
+// The companies the caller's settings (a CKvSettings, or null) select for
+// `report`: the lessee and company names of the first user set, patterns
+// with "*" looked up in the operator table of the report's dataset.
+std::set<std::string> SelectedCompanies(CKvRepDb& report, const void* settings);
+
+// A period bound as the registry keeps it (the date, "MM/dd/yyyy"), and
+// back (midnight of that day); false, `value` unchanged, for a text that is
+// no date.
+std::string PeriodText(const QDateTime& value);
+bool ParsePeriod(const std::string& text, QDateTime& value);
+// A bound the dialog chose: its date at the time of day the bound had.
+QDateTime WithDate(const QDateTime& bound, const QDate& date);
+// The oil-gas factor of the registry: "%.4f", and back; a text that is no
+// number above 0 reads 6.
+std::string FactorRegistryText(float factor);
+float FactorFromRegistry(const std::string& text);
 
 } // namespace kvrep

@@ -4,33 +4,13 @@
 // program uses the factory for nothing else).
 #include "KvRepDbFactory.h"
 #include "KvRepDbLease.h"
+#include "KvRepDbOpenBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-struct BlockRecord
-{
-    char areaCode[7];
-    int block;
-    char ext[4];
-};
-
-// The open-block report's key fields.
-class StandInOpenBlock : public CKvRepDb
-{
-public:
-    StandInOpenBlock() { SetRecordSize(sizeof(BlockRecord)); }
-    bool V_SetColFormat(KvDataFmt* f) override
-    {
-        AddColumn(f, "Area Code", KV_REP_FIELD(BlockRecord, areaCode), KV_COL_TEXT, 0, 0, 50, 1);
-        AddColumn(f, "Block", KV_REP_FIELD(BlockRecord, block), KV_COL_INT, 1, 1, 50, 2);
-        AddColumn(f, "Block Ext.", KV_REP_FIELD(BlockRecord, ext), KV_COL_TEXT, 0, 0, 50, 3);
-        return true;
-    }
-};
 
 struct SegmentRecord
 {
@@ -69,7 +49,6 @@ public:
 };
 
 [[maybe_unused]] const bool g_registered =
-    CKvRepDbFactory::RegisterKind("CKvRepDbOpenBlock", [] { return static_cast<CKvRepDb*>(new StandInOpenBlock); }) &&
     CKvRepDbFactory::RegisterKind("CKvRepDbPipe", [] { return static_cast<CKvRepDb*>(new StandInPipe); }) &&
     CKvRepDbFactory::RegisterKind("CKvRepDbWell", [] { return static_cast<CKvRepDb*>(new StandInWell); });
 
@@ -82,11 +61,11 @@ TEST(ReportLinking, ReadsTheKeyFieldsOfMasterRecords)
     EXPECT_EQ(CKvRepDbFactory::GetKeyValue("lprd", "lease", &lease, "~"), "N/A");
 
     // three fields, an empty third given as one blank
-    BlockRecord block{};
+    KvRepOpenBlockRecord block{};
     std::strcpy(block.areaCode, "17709");
     block.block = 330;
     EXPECT_EQ(CKvRepDbFactory::GetKeyValue("openblock", "lease", &block, "~"), "17709~330~ ");
-    std::strcpy(block.ext, "A");
+    std::strcpy(block.blockExt, "A");
     EXPECT_EQ(CKvRepDbFactory::GetKeyValue("openblock", "lrem", &block, "~^@"), "17709~^@330~^@A");
 
     // an int field in decimal, -1 too
