@@ -192,13 +192,15 @@ TEST_F(Abbreviations, WithoutTheTableTheFileOfTheModeServes)
     // another mode has no file; a missing file is named
     capture->Clear();
     EXPECT_EQ(LoadOperatorAbbr(Folder().c_str(), 3), -1);
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"Load Table: missing table KVI_OPERATORS",
-                                                    "LoadOperatorAbbr: invalid tab file"}));
+    EXPECT_EQ(
+        Captions(),
+        (std::vector<std::string>{"Load Table: missing table KVI_OPERATORS", "LoadOperatorAbbr: invalid tab file"}));
     fs::remove(folder / "gulopnm.tab");
     capture->Clear();
     EXPECT_EQ(LoadOperatorAbbr(Folder().c_str(), 1), -1);
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"Load Table: missing table KVI_OPERATORS",
-                                                    "LoadOperatorAbbr: " + Folder() + "gulopnm.tab"}));
+    EXPECT_EQ(Captions(),
+              (std::vector<std::string>{"Load Table: missing table KVI_OPERATORS",
+                                        "LoadOperatorAbbr: " + Folder() + "gulopnm.tab"}));
     EXPECT_EQ(rapidbar::OperatorRecordCount(), 1);
 }
 
@@ -219,8 +221,9 @@ TEST_F(Abbreviations, WithoutADatabaseTheFileServesToo)
 
 TEST_F(Abbreviations, LeaseStatusesMatchByTheirBeginningOnce)
 {
-    Write("gulstnm.tab", {"c lease statuses", Line("PRODUCING", "PROD"), Line("PRIMARY TERM", "PRIM"),
-                          Line("PRIMARY DSO", "PDSO"), Line("UNIT", "UNIT LONGER THAN NINE"), "XSHORT"});
+    Write("gulstnm.tab",
+          {"c lease statuses", Line("PRODUCING", "PROD"), Line("PRIMARY TERM", "PRIM"), Line("PRIMARY DSO", "PDSO"),
+           Line("UNIT", "UNIT LONGER THAN NINE"), "XSHORT"});
     EXPECT_EQ(LoadLeaseStatusAbbr(Folder().c_str()), 0);
     EXPECT_EQ(Status("PRIMARY"), "PRIM") << "the first of two names it begins";
     EXPECT_EQ(Status("PRIMARY D"), "PDSO");

@@ -35,8 +35,8 @@ bool IsAssignment(const std::string& assignment)
 
 void Blank(R& r)
 {
-    for (char* text : {r.leaseId, r.productionDate, r.assignment, r.status, r.areaCode, r.blockExt, r.areaName,
-                       r.mmsCode})
+    for (char* text :
+         {r.leaseId, r.productionDate, r.assignment, r.status, r.areaCode, r.blockExt, r.areaName, r.mmsCode})
         std::strcpy(text, " ");
 }
 
@@ -109,8 +109,8 @@ bool CKvRepDbCprd::V_SetSqlStr(std::string dataset, std::string owner)
                 "nvl(lpro.owg_prod   ,0  ),\nnvl(lpro.wtr_prod   ,0  ),\nnvl(leh.areacode    ,' '),\n"
                 "nvl(leh.lbnum       ,-1 ),\nnvl(leh.lbext       ,' '),\nnvl(c.areaname      ,' '),\n"
                 "nvl(c.area_abbr     ,' ')\n",
-                dataset + "_LEH leh, \n" + dataset + "_LEO leo, \n" + dataset + "_LPRO lpro, \n" + owner +
-                    ".GULF_MEXICO_CONNAM2 c",
+                dataset + "_LEH leh, \n" + dataset + "_LEO leo, \n" + dataset + "_LPRO lpro, \n" + owner
+                    + ".GULF_MEXICO_CONNAM2 c",
                 "  ( leo.ocsnum = leh.lenum and lpro.lenum = leh.lenum and leh.AREACODE = c.STCODE(+)) \nand \n");
     return true;
 }
@@ -278,8 +278,10 @@ bool CKvRepDbCprd::V_GetRegistryItems(kvreg::Root root, std::string key)
     Options& o = m_options;
     bool all = true;
     // the values a missing one is written as
-    const std::tuple<const char*, bool*, int> flags[] = {{"bDetail", &o.detail, 0},   {"bCompany", &o.company, 1},
-                                                         {"bReport", &o.report, 1},   {"bRoyalty", &o.royalty, 1},
+    const std::tuple<const char*, bool*, int> flags[] = {{"bDetail", &o.detail, 0},
+                                                         {"bCompany", &o.company, 1},
+                                                         {"bReport", &o.report, 1},
+                                                         {"bRoyalty", &o.royalty, 1},
                                                          {"bPartner", &o.partners, 1}};
     for (const auto& [name, flag, missing] : flags) {
         int value = missing;
@@ -294,7 +296,8 @@ bool CKvRepDbCprd::V_GetRegistryItems(kvreg::Root root, std::string key)
     o.period = period > 0;
     if (!all)
         return false;
-    for (const auto& [name, bound] : {std::pair<const char*, QDateTime*>{"MinDate", &o.minDate}, {"MaxDate", &o.maxDate}}) {
+    for (const auto& [name, bound] :
+         {std::pair<const char*, QDateTime*>{"MinDate", &o.minDate}, {"MaxDate", &o.maxDate}}) {
         std::string text = kvrep::PeriodText(*bound);
         all = ReadRegistry(m_hKey, name, text) && all;
         all = kvrep::ParsePeriod(text, *bound) && all;
@@ -308,8 +311,10 @@ bool CKvRepDbCprd::V_SetRegistryItems(kvreg::Root root, std::string key)
         return true;
     const Options& o = m_options;
     bool all = true;
-    for (const auto& [name, flag] : {std::pair<const char*, bool>{"bDetail", o.detail}, {"bCompany", o.company},
-                                     {"bReport", o.report}, {"bRoyalty", o.royalty}})
+    for (const auto& [name, flag] : {std::pair<const char*, bool>{"bDetail", o.detail},
+                                     {"bCompany", o.company},
+                                     {"bReport", o.report},
+                                     {"bRoyalty", o.royalty}})
         all = WriteRegistry(m_hKey, name, flag ? 1 : 0) && all;
     all = WriteRegistry(m_hKey, "fConvRatio", kvrep::FactorRegistryText(o.factor).c_str()) && all;
     all = WriteRegistry(m_hKey, "bPartner", o.partners ? 1 : 0) && all;

@@ -279,8 +279,8 @@ bool CKvRepDbLprd::V_GetRegistryItems(kvreg::Root root, std::string key)
         return true;
     Options& o = m_options;
     bool all = true;
-    const std::pair<const char*, bool*> flags[] = {
-        {"bMonth", &o.month}, {"bYear", &o.year}, {"bLease", &o.lease}, {"bReport", &o.report}};
+    const std::pair<const char*, bool*> flags[]
+        = {{"bMonth", &o.month}, {"bYear", &o.year}, {"bLease", &o.lease}, {"bReport", &o.report}};
     for (const auto& [name, flag] : flags) {
         int value = 0;
         all = ReadRegistry(m_hKey, name, value) && all;
@@ -292,7 +292,8 @@ bool CKvRepDbLprd::V_GetRegistryItems(kvreg::Root root, std::string key)
     int range = 0;
     all = ReadRegistry(m_hKey, "bDateRange", range) && all;
     o.dateRange = range > 0;
-    for (const auto& [name, bound] : {std::pair<const char*, QDateTime*>{"MinDate", &o.minDate}, {"MaxDate", &o.maxDate}}) {
+    for (const auto& [name, bound] :
+         {std::pair<const char*, QDateTime*>{"MinDate", &o.minDate}, {"MaxDate", &o.maxDate}}) {
         std::string text = kvrep::PeriodText(*bound);
         all = ReadRegistry(m_hKey, name, text) && all;
         all = kvrep::ParsePeriod(text, *bound) && all;
@@ -306,8 +307,10 @@ bool CKvRepDbLprd::V_SetRegistryItems(kvreg::Root root, std::string key)
         return true;
     const Options& o = m_options;
     bool all = true;
-    for (const auto& [name, flag] : {std::pair<const char*, bool>{"bMonth", o.month}, {"bYear", o.year},
-                                     {"bLease", o.lease}, {"bReport", o.report}})
+    for (const auto& [name, flag] : {std::pair<const char*, bool>{"bMonth", o.month},
+                                     {"bYear", o.year},
+                                     {"bLease", o.lease},
+                                     {"bReport", o.report}})
         all = WriteRegistry(m_hKey, name, flag ? 1 : 0) && all;
     all = WriteRegistry(m_hKey, "bFactor", kvrep::FactorRegistryText(o.factor).c_str()) && all;
     all = WriteRegistry(m_hKey, "bDateRange", o.dateRange ? 1 : 0) && all;

@@ -29,8 +29,8 @@ const kvui::DialogResource kOpenBlockCfg = {
     kvui::st::ModalFrame | kvui::st::SysMenu,
     {
         {kvui::IDC_STATIC, kvui::Kind::GroupBox, "Data", 7, 7, 172, 32, 0},
-        {CKvOpenBlockConfigDlg::IDC_INCLUDE_EAST, kvui::Kind::CheckBox, "Show All Eastern Gulf Blocks", 17, 20, 150,
-         10, 0},
+        {CKvOpenBlockConfigDlg::IDC_INCLUDE_EAST, kvui::Kind::CheckBox, "Show All Eastern Gulf Blocks", 17, 20, 150, 10,
+         0},
         {kvui::IDOK, kvui::Kind::Button, "OK", 36, 48, 50, 14, kvui::st::Default},
         {kvui::IDCANCEL, kvui::Kind::Button, "Cancel", 100, 48, 50, 14, 0},
     },
@@ -104,8 +104,8 @@ bool CKvRepDbOpenBlock::V_SetSqlStr(std::string dataset, std::string owner)
                 "nvl(lbnum, -1),\nnvl(lbext,   ' '),\nupper(lenum     ),\nnvl(upper(stat),' '),\n"
                 "nvl(to_char(tdate,'mm/dd/yyyy'),' ')",
                 dataset + "_LEH a," + owner + ".GULF_MEXICO_CONNAM2 b", " (b.STCODE(+)  = a.AREACODE) AND  ");
-    m_strIdSql = "select refnum from TAMBRIN.tam2000_rpt_refnums where report_id = 'L2' and MACHINE_ID = " +
-                 kvora::QuoteLiteral(Db_GetComputerID());
+    m_strIdSql = "select refnum from TAMBRIN.tam2000_rpt_refnums where report_id = 'L2' and MACHINE_ID = "
+        + kvora::QuoteLiteral(Db_GetComputerID());
     return true;
 }
 

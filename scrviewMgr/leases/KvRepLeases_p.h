@@ -3,6 +3,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvRepDb.h"
+#include "KvRepDb_p.h"
 
 #include <QDateTime>
 
@@ -20,15 +21,6 @@ inline std::string Padded(const char* title, std::size_t width)
     if (text.size() < width)
         text.append(width - text.size(), ' ');
     return text;
-}
-
-// The default report window of a kind.
-inline void SetWindowRect(KvDataFmt* format, int left, int top, int right, int bottom)
-{
-    format->windowRect[0] = left;
-    format->windowRect[1] = top;
-    format->windowRect[2] = right;
-    format->windowRect[3] = bottom;
 }
 
 // A per-lease query on a kind's own connection (connected on first use):

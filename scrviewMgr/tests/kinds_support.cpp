@@ -84,8 +84,9 @@ void ExpectLayout(const char* key, int size, const std::vector<LayoutColumn>& co
         EXPECT_EQ(TrimEnd(f.colTitle[c]), column.title);
         EXPECT_EQ(f.colOffset[c], column.offset) << column.title;
         EXPECT_EQ(f.colLength[c], column.length) << column.title;
-        if (column.type >= 0)
+        if (column.type >= 0) {
             EXPECT_EQ(f.colType[c], column.type) << column.title;
+        }
     }
 }
 

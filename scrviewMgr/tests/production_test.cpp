@@ -30,25 +30,54 @@ TEST(ProductionRecords, KeepTheirByteLayouts)
     const Layout layouts[] = {
         {"lprd",
          200,
-         {{"Lease Number", 109, 20, 0}, {"Production Date", 129, 11, 11}, {"Summary Description", 7, 60, 0},
-          {"Number of Months", 140, 4, 8}, {"Area Name", 72, 34, 0}, {"MMS Code", 106, 3, 0},
-          {"Oil Production (BBLS)", 144, 8, 5}, {"Condensate Production (BBLS)", 152, 8, 5},
-          {"Gas Production (MCF)", 160, 8, 5}, {"Casinghead Production (MCF)", 168, 8, 5},
-          {"Water Production (BBLS)", 176, 8, 5}, {"BOE", 184, 8, 5}, {"Equivalent Gas (MCFE)", 192, 8, 5},
-          {"Block", 68, 4, 8}, {"Area Code", 0, 7, 0}}},
+         {{"Lease Number", 109, 20, 0},
+          {"Production Date", 129, 11, 11},
+          {"Summary Description", 7, 60, 0},
+          {"Number of Months", 140, 4, 8},
+          {"Area Name", 72, 34, 0},
+          {"MMS Code", 106, 3, 0},
+          {"Oil Production (BBLS)", 144, 8, 5},
+          {"Condensate Production (BBLS)", 152, 8, 5},
+          {"Gas Production (MCF)", 160, 8, 5},
+          {"Casinghead Production (MCF)", 168, 8, 5},
+          {"Water Production (BBLS)", 176, 8, 5},
+          {"BOE", 184, 8, 5},
+          {"Equivalent Gas (MCFE)", 192, 8, 5},
+          {"Block", 68, 4, 8},
+          {"Area Code", 0, 7, 0}}},
         {"cprd",
          304,
-         {{"Lease Owner", 0, 50, 0},        {"Summary Description", 100, 60, 0}, {"Net Acreage", 168, 8, 5},
-          {"Royalty Rate", 240, 8, 4},      {"Net Oil (BBLS)", 176, 8, 5},       {"Net Gas (MCF)", 184, 8, 5},
-          {"Net Water (BBLS)", 192, 8, 5},  {"Net Casinghead (MCF)", 200, 8, 5}, {"Net Condensate (BBLS)", 208, 8, 5},
-          {"Net BOE", 216, 8, 5},           {"Net Equivalent Gas (MCFE)", 224, 8, 5}, {"Lease Status", 74, 26, 0},
-          {"Assignment", 72, 2, 0},         {"Lease ID", 50, 11, 0},             {"Production Date", 61, 11, 11},
-          {"Ownership", 232, 8, 10},        {"Area Code", 248, 7, 0},            {"Block", 256, 4, 8},
-          {"Block Extension", 260, 4, 0},   {"Area Name", 264, 34, 0},           {"MMS Code", 298, 3, 0}}},
+         {{"Lease Owner", 0, 50, 0},
+          {"Summary Description", 100, 60, 0},
+          {"Net Acreage", 168, 8, 5},
+          {"Royalty Rate", 240, 8, 4},
+          {"Net Oil (BBLS)", 176, 8, 5},
+          {"Net Gas (MCF)", 184, 8, 5},
+          {"Net Water (BBLS)", 192, 8, 5},
+          {"Net Casinghead (MCF)", 200, 8, 5},
+          {"Net Condensate (BBLS)", 208, 8, 5},
+          {"Net BOE", 216, 8, 5},
+          {"Net Equivalent Gas (MCFE)", 224, 8, 5},
+          {"Lease Status", 74, 26, 0},
+          {"Assignment", 72, 2, 0},
+          {"Lease ID", 50, 11, 0},
+          {"Production Date", 61, 11, 11},
+          {"Ownership", 232, 8, 10},
+          {"Area Code", 248, 7, 0},
+          {"Block", 256, 4, 8},
+          {"Block Extension", 260, 4, 0},
+          {"Area Name", 264, 34, 0},
+          {"MMS Code", 298, 3, 0}}},
         {"openblock",
          152,
-         {{"Lease Number", 56, 20, 0}, {"Area Name", 2, 34, 0}, {"MMS Code", 36, 3, 0}, {"Area Code", 39, 6, 0},
-          {"Block", 48, 4, 8}, {"Block Ext.", 52, 4, 0}, {"Status", 76, 26, 0}, {"Description", 102, 36, 0},
+         {{"Lease Number", 56, 20, 0},
+          {"Area Name", 2, 34, 0},
+          {"MMS Code", 36, 3, 0},
+          {"Area Code", 39, 6, 0},
+          {"Block", 48, 4, 8},
+          {"Block Ext.", 52, 4, 0},
+          {"Status", 76, 26, 0},
+          {"Description", 102, 36, 0},
           {"Termination Date", 138, 11, 11}}},
     };
     for (const Layout& layout : layouts)
@@ -140,8 +169,8 @@ protected:
             return;
         if (!CreateDataset("PRODS", {"leases", "production"}))
             return;
-        const std::string leh =
-            "insert into PRODS_LEH (REFNUM, AREACODE, LBNUM, LBEXT, LENUM, STAT, PLOTFLG, ACR, LROYALTY, TDATE) values ";
+        const std::string leh = "insert into PRODS_LEH (REFNUM, AREACODE, LBNUM, LBEXT, LENUM, STAT, PLOTFLG, ACR, "
+                                "LROYALTY, TDATE) values ";
         const std::string lpro = "insert into PRODS_LPRO values ";
         const std::string leo = "insert into PRODS_LEO (REFNUM, OCSNUM, ASSIGNMENT, OWNER, OPCENT, LEACRES) values ";
         std::vector<std::string> sql = {
@@ -200,8 +229,8 @@ protected:
     {
         std::vector<std::string> rows;
         for (const KvRepLprdRecord* r : All<KvRepLprdRecord>())
-            rows.push_back(TrimEnd(r->leaseNumber) + "|" + r->productionDate + "|" + r->summary + "|" +
-                           std::to_string(r->months));
+            rows.push_back(TrimEnd(r->leaseNumber) + "|" + r->productionDate + "|" + r->summary + "|"
+                           + std::to_string(r->months));
         return rows;
     }
     const KvRepLprdRecord* LprdRow(const char* description) const
@@ -225,11 +254,11 @@ TEST_P(Production, LeaseSumsPerLeaseYearAndReportAgainstTheTablesSums)
 {
     auto report = Lprd("p.LENUM = 'P00001'", {});
     ASSERT_EQ(Fetch(*report), 9);
-    EXPECT_EQ(LprdRows(), (std::vector<std::string>{
-                              "P00001|01/01/2001| |-1", "P00001|02/01/2001| |-1", "P00001|03/01/2001| |-1",
-                              "P00001|05/01/2002| |-1", "P00001|06/01/2002| |-1", "P00001| |Lease Summary|5",
-                              "P00001|12/30/2001|Annual Summary|3", "P00001|12/30/2002|Annual Summary|2",
-                              "| |Report Sum|5"}));
+    EXPECT_EQ(LprdRows(),
+              (std::vector<std::string>{"P00001|01/01/2001| |-1", "P00001|02/01/2001| |-1", "P00001|03/01/2001| |-1",
+                                        "P00001|05/01/2002| |-1", "P00001|06/01/2002| |-1", "P00001| |Lease Summary|5",
+                                        "P00001|12/30/2001|Annual Summary|3", "P00001|12/30/2002|Annual Summary|2",
+                                        "| |Report Sum|5"}));
     const std::string sums = "select sum(oil_prod), sum(condn_prod), sum(gwg_prod), sum(owg_prod), sum(wtr_prod), "
                              "sum(nvl(oil_prod,0) + nvl(condn_prod,0) + (nvl(gwg_prod,0) + nvl(owg_prod,0)) / 6), "
                              "sum(nvl(gwg_prod,0) + nvl(owg_prod,0) + (nvl(oil_prod,0) + nvl(condn_prod,0)) * 6) "
@@ -322,13 +351,13 @@ TEST_P(Production, LeaseProductionFetchesAsADetailOfLeasesAndFields)
     // months, leases, lease years and the report sum, counted from the table
     auto rows = [this](const std::string& leases) {
         return Count("select count(*) + count(distinct lenum) + count(distinct lenum || substr(proddate, 1, 4)) + 1 "
-                     "from PRODS_LPRO where lenum in " +
-                     leases);
+                     "from PRODS_LPRO where lenum in "
+                     + leases);
     };
     const long both = rows("('P00001', 'P00002')");
     EXPECT_EQ(Fetch("lprd",
-                    column + " IN (SELECT refnum FROM TAMBRIN.tam2000_rpt_refnums WHERE MACHINE_ID='" + machine +
-                        "' AND REPORT_ID= 'LP' )",
+                    column + " IN (SELECT refnum FROM TAMBRIN.tam2000_rpt_refnums WHERE MACHINE_ID='" + machine
+                        + "' AND REPORT_ID= 'LP' )",
                     "TAMBRIN.PRODS"),
               both);
     EXPECT_EQ(Fetch("lprd", LinkClause(column, {"P00001", "P00002"}), "TAMBRIN.PRODS"), both);
@@ -441,11 +470,10 @@ TEST_P(Production, NetProductionFetchesAsADetailOfLeases)
     auto owners = [this](const std::string& leases) {
         // an owner total each, the report total
         return Count("select count(distinct leo.owner) + 1 from PRODS_LEO leo, PRODS_LPRO lpro where leo.ocsnum = "
-                     "lpro.lenum and leo.opcent is not null and leo.ocsnum in " +
-                     leases);
+                     "lpro.lenum and leo.opcent is not null and leo.ocsnum in "
+                     + leases);
     };
-    EXPECT_EQ(Fetch("cprd", LinkClause(column, {"C00001", "C00002"}), "TAMBRIN.PRODS"),
-              owners("('C00001', 'C00002')"));
+    EXPECT_EQ(Fetch("cprd", LinkClause(column, {"C00001", "C00002"}), "TAMBRIN.PRODS"), owners("('C00001', 'C00002')"));
     EXPECT_EQ(Fetch("cprd", LinkClause(column, {"C00003"}), "TAMBRIN.PRODS"), owners("('C00003')"));
 }
 
@@ -527,8 +555,8 @@ TEST_P(Production, OpenBlocksArePlottedLeasesAndTheNeverLeasedBlocks)
          "insert into TAMBRIN.TAM2000_RPT_REFNUMS values ('another machine', 'L2', '#17709#1# #')"});
     std::unique_ptr<CKvRepDb> made = Make("openblock", "TAMBRIN.PRODS", "a.lenum like 'O%'");
     auto& report = dynamic_cast<CKvRepDbOpenBlock&>(*made);
-    EXPECT_EQ(Fetch(report), Count("select count(*) from PRODS_LEH where lenum like 'O%' and upper(plotflg) = 'Y'") +
-                                 3);
+    EXPECT_EQ(Fetch(report),
+              Count("select count(*) from PRODS_LEH where lenum like 'O%' and upper(plotflg) = 'Y'") + 3);
     std::map<std::string, const KvRepOpenBlockRecord*> rows;
     for (const KvRepOpenBlockRecord* r : All<KvRepOpenBlockRecord>())
         rows[TrimEnd(r->leaseNumber) + "#" + r->areaCode + "#" + std::to_string(r->block)] = r;
