@@ -6,11 +6,9 @@
 #include "KvGuiLeasesQualifierPg.h"
 
 #include "KvColorButton.h"
-#include "KvDbDatasetSet.h"
-#include "KvGuiSheetMemory.h"
 #include "KvProjectInfo.h"
 #include "KvSettings.h"
-#include "guictl_db.h"
+#include "leasedb_support.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 #include "sheet_support.h"
@@ -45,23 +43,13 @@ public:
     using CKvGuiLeasesQualifierPg::PreDispatch;
 };
 
-class LeaseQualifier : public guitest::GuiDb
+class LeaseQualifier : public sheettest::LeaseDb
 {
 protected:
-    void SetUp() override
-    {
-        GuiDb::SetUp();
-        TestApplication();
-        Sql({"create table GULF_MEXICO_LEH (lenum varchar2(10))", "create table TEXAS_LEH (lenum varchar2(10))"});
-        CKvDbDatasetSet::Clear();
-        CKvDbDatasetSet::S_SetGlobalDataset("GULF_MEXICO");
-        kvsheet::ResetMemory();
-    }
     void TearDown() override
     {
         host.reset();
-        CKvDbDatasetSet::Clear();
-        GuiDb::TearDown();
+        LeaseDb::TearDown();
     }
 
     // Post#1 with three sets in Select mode: set 1 posts text, set 2 is

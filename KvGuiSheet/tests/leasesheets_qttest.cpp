@@ -5,13 +5,11 @@
 // each layer expects, every key keeping its type.
 #include "KvGuiLeasesSht.h"
 
-#include "KvDbDatasetSet.h"
 #include "KvGuiLeasesQualifierPg.h"
-#include "KvGuiSheetMemory.h"
 #include "KvProjectInfo.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
-#include "guictl_db.h"
+#include "leasedb_support.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 #include "sheet_support.h"
@@ -32,24 +30,9 @@ namespace {
 using Keys = std::set<std::string>;
 using V = std::vector<std::string>;
 
-class LeaseSheets : public guitest::GuiDb
+class LeaseSheets : public sheettest::LeaseDb
 {
 protected:
-    void SetUp() override
-    {
-        GuiDb::SetUp();
-        TestApplication();
-        Sql({"create table GULF_MEXICO_LEH (lenum varchar2(10))", "create table TEXAS_LEH (lenum varchar2(10))"});
-        CKvDbDatasetSet::Clear();
-        CKvDbDatasetSet::S_SetGlobalDataset("GULF_MEXICO");
-        kvsheet::ResetMemory();
-    }
-    void TearDown() override
-    {
-        CKvDbDatasetSet::Clear();
-        GuiDb::TearDown();
-    }
-
     static V Tabs(CKvGuiPropertySheet& sheet)
     {
         V tabs;
