@@ -649,3 +649,14 @@ TEST_F(LeaseTextLoc, ScaleEightThousandDoublesTheTextHeightOfFourThousand)
         EXPECT_NEAR(at8000[i].height, 2 * at4000[i].height, 1e-3) << at8000[i].label;
     }
 }
+
+TEST_F(LeaseTextLoc, WithoutAWritableWorkFolderThePreviewStaysEmptyAndThePageWorks)
+{
+    // a work folder whose parent does not exist: no folder for the swap files
+    kvreg::SetValue(kvtest::TempInstall::KEY, "WORK_DIR", (install.root / "missing" / "work").string());
+    Open();
+    EXPECT_EQ(leasetext::Outlines(page->GetPreviewMap()), 0);
+    Add({"Bonus"});
+    EXPECT_EQ(Str("BONUS\\DESCRIPTIVE_NAME"), "Bonus");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
