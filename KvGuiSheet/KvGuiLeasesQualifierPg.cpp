@@ -267,8 +267,8 @@ bool CKvGuiLeasesQualifierPg::PreDispatch(int id, int code)
         m_qualSetCtrl.V_ProcessCmdMsg(id, code, settings, post, L_LEASES, dialog.get());
         m_qualSetCtrl.UpDateButton(settings, post);
         {
-            // The control loads and enables the set's values; the rules set
-            // the enabling they imply again, quietly.
+            // Beyond the set commands' own steps: the control enables every
+            // value it loads, so the two colour rules run again, quietly.
             const kvsheet::BusyScope quiet(m_bRefreshing);
             ApplyColorBandRule();
             ApplyColorFillRule();

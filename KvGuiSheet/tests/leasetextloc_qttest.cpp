@@ -281,6 +281,12 @@ TEST_F(LeaseTextLoc, OlderSettingsAreConvertedOnceAndASecondRefreshChangesNothin
              s.SetBoolean(P + "LEASE_ID\\ABBREVIATE_OP", true);
          },
          {{"LEASE_ID\\ABBREVIATE_NAME", "1"}, {"LEASE_ID\\ABBREVIATE_OP", "(missing)"}}},
+        {"a page-level style flag becomes the first text's style",
+         [](CKvSettings& s) {
+             s.Delete(P + "LEASE_ID\\LEASE_OP_ABBR_SELECT");
+             s.Delete(P + "LEASES_STANDARD_OPABBR");
+         },
+         {{"LEASE_ID\\LEASE_OP_ABBR_SELECT", "Short"}, {"LEASES_SHORT_OPABBR", "0"}}},
     };
     for (const Case& c : cases) {
         store = LayerDefaults(L_LEASES);
