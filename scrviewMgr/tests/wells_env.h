@@ -10,6 +10,7 @@
 #pragma once
 
 #include "KvRepDb.h"
+#include "KvDbAbsDataMgr.h"
 #include "KvRepDbFactory.h"
 #include "kvmessagebox.h"
 #include "repdb_env.h"
@@ -98,5 +99,14 @@ private:
 
 // "'a','b'" of texts (for IN lists of the tests' own SQL).
 std::string Quoted(const std::vector<std::string>& texts);
+
+// Runs a program (found on the PATH) with an argument list, `input` on its
+// standard input; its standard output, or "" when it cannot be run.
+std::string RunProgram(const std::vector<std::string>& args, const std::string& input);
+
+// Grid X and Y of latitude/longitude pairs in a zone of the block maps
+// (1, 2, 3, 114, 115, 116), in US survey feet, by cs2cs; empty when cs2cs
+// is missing.
+std::vector<std::pair<double, double>> Cs2cs(int zone, const std::vector<std::pair<double, double>>& latLon);
 
 } // namespace welltest

@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -474,6 +475,89 @@ std::string Quoted(const std::vector<std::string>& texts)
     for (const std::string& t : texts)
         out += (out.empty() ? "'" : ",'") + t + "'";
     return out;
+}
+
+std::string RunProgram(const std::vector<std::string>& args, const std::string& input)
+{
+    int in[2], out[2];
+    if (::pipe(in) != 0)
+        return "";
+    if (::pipe(out) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return "";
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::close(in[0]);
+        ::close(in[1]);
+        ::close(out[0]);
+        ::close(out[1]);
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    if (pid < 0) {
+        ::close(in[1]);
+        ::close(out[0]);
+        return "";
+    }
+    // the input is small: written whole before the output is read
+    std::size_t written = 0;
+    while (written < input.size()) {
+        const ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(in[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : "";
+}
+
+std::vector<std::pair<double, double>> Cs2cs(int zone, const std::vector<std::pair<double, double>>& latLon)
+{
+    std::string target;
+    double scale = 1.0; // to US survey feet
+    switch (zone) {
+    case 1: target = "EPSG:32040"; break; // NAD27 / Texas South Central
+    case 2: target = "EPSG:32041"; break; // NAD27 / Texas South
+    case 3: target = "EPSG:26782"; break; // NAD27 / Louisiana South
+    case 114:
+    case 115:
+    case 116: // NAD27 / UTM zones 14N to 16N, in metres
+        target = "EPSG:267" + std::to_string(zone - 100);
+        scale = 3937.0 / 1200.0;
+        break;
+    default: return {};
+    }
+    std::ostringstream input;
+    input.precision(12);
+    for (const auto& [lat, lon] : latLon)
+        input << lat << " " << lon << "\n";
+    const std::string output = RunProgram({"cs2cs", "-f", "%.4f", "EPSG:4267", target}, input.str());
+    std::vector<std::pair<double, double>> xy;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        double x = 0, y = 0;
+        if (words >> x >> y)
+            xy.emplace_back(x * scale, y * scale);
+    }
+    return xy.size() == latLon.size() ? xy : std::vector<std::pair<double, double>>{};
 }
 
 } // namespace welltest
