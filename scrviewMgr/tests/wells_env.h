@@ -53,22 +53,30 @@ struct Fetched
     int Column(const std::string& title) const;
 };
 
-class WellsTest : public ::testing::TestWithParam<Backend>
+// The helpers of the well kinds' test fixtures.
+class WellsEnv
 {
 public:
     // The product home (zone constants).
     static std::string Home();
 
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    // From a fixture's SetUp: builds the database of `backend` when this
+    // program has not yet and logs on to it; skips without a test server.
+    void Start(Backend backend);
+    void Stop();
 
+    Backend CurrentBackend() const { return m_backend; }
     std::string Service() const;
     // Rows of a query as TAMBRIN (or the dataset owner GOMDATA), cells as
     // Oracle renders them, NULL as "<null>".
     Rows Query(const std::string& sql, bool owner = false);
     long Count(const std::string& sql);
-    void Sql(const std::vector<std::string>& statements);
+    void Sql(const std::vector<std::string>& statements, bool owner = false);
+    // A table `name` of the owner's made when it is missing, readable by
+    // every user (the database is shared by the program's processes, which
+    // may race to make it).
+    void EnsureTable(const std::string& name, const std::string& columns, bool owner);
 
     // A report of `key` over `datasets` with `clause`, as the report windows
     // make it: factory, settings (a CKvSettings or null), fetch.
@@ -94,7 +102,16 @@ protected:
     std::unique_ptr<CKvDbAbsDataMgr> m_db;
 
 private:
+    Backend m_backend = Backend::File;
     std::size_t m_logStart = 0;
+};
+
+// The fixture of tests run on both back ends.
+class WellsTest : public ::testing::TestWithParam<Backend>, public WellsEnv
+{
+protected:
+    void SetUp() override { Start(GetParam()); }
+    void TearDown() override { Stop(); }
 };
 
 // "'a','b'" of texts (for IN lists of the tests' own SQL).

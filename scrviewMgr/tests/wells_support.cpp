@@ -119,7 +119,7 @@ fs::path SharedFolder()
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     const auto stamp = fs::last_write_time(exe, ec).time_since_epoch().count();
-    const fs::path base = fs::path(WellsTest::Home()) / "Testing" / "wellsdb";
+    const fs::path base = fs::path(WellsEnv::Home()) / "Testing" / "wellsdb";
     const std::string name = exe.filename().string();
     const fs::path folder = base / (name + "-" + std::to_string(stamp));
     if (!fs::exists(folder, ec)) {
@@ -172,7 +172,7 @@ bool MakeInstallation(Installation& in, std::string& error)
     in.root = pattern;
     fs::create_directories(in.root / "work");
     PointRegistry(in);
-    kvreg::SetValue(kRegistryKey, "HOME_DIR", WellsTest::Home());
+    kvreg::SetValue(kRegistryKey, "HOME_DIR", WellsEnv::Home());
     kvreg::SetValue(kRegistryKey, "WORK_DIR", (in.root / "work").string());
     CKvUtRegistry::S_SetHomePath(kRegistryKey);
     CKvUtRegistry::S_SetWorkPath(kRegistryKey);
@@ -210,7 +210,7 @@ bool BuildService(Installation& in, Backend backend, std::string& error)
     if (kvora::ResolveService(ServiceOf(backend), location, lookup))
         return true;
     demodb::Options o;
-    o.home = WellsTest::Home();
+    o.home = WellsEnv::Home();
     o.oracleHome = OracleHomeOf(in, backend).string();
     o.service = ServiceOf(backend);
     o.hostAlias.clear();
@@ -317,15 +317,15 @@ double Fetched::Double(int i, const std::string& title) const
 // ---------------------------------------------------------------------------
 // WellsTest
 
-std::string WellsTest::Home()
+std::string WellsEnv::Home()
 {
     const std::string dir = Env("TAMBRIN_BINARY_DIR");
     return dir.empty() ? "." : dir;
 }
 
-void WellsTest::SetUp()
+void WellsEnv::Start(Backend backend)
 {
-    const Backend backend = GetParam();
+    m_backend = backend;
     if (backend == Backend::Server && Env("TAMBRIN_PG_HOST").empty())
         GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
     Installation& in = Install();
@@ -348,7 +348,7 @@ void WellsTest::SetUp()
     m_logStart = in.log ? ReadAll(kvfs::NativePath(in.log->GetFileName())).size() : 0;
 }
 
-void WellsTest::TearDown()
+void WellsEnv::Stop()
 {
     if (m_db && m_db->IsConnected())
         m_db->Disconnect();
@@ -356,12 +356,12 @@ void WellsTest::TearDown()
     m_capture.reset();
 }
 
-std::string WellsTest::Service() const
+std::string WellsEnv::Service() const
 {
-    return ServiceOf(GetParam());
+    return ServiceOf(m_backend);
 }
 
-Rows WellsTest::Query(const std::string& sql, bool owner)
+Rows WellsEnv::Query(const std::string& sql, bool owner)
 {
     kvora::Error status;
     auto session = owner ? kvora::Session::Logon("GOMDATA", demodb::kDefaultOwnerPassword, Service(), status)
@@ -373,16 +373,17 @@ Rows WellsTest::Query(const std::string& sql, bool owner)
     return kvora::test::QueryRows(*session, sql);
 }
 
-long WellsTest::Count(const std::string& sql)
+long WellsEnv::Count(const std::string& sql)
 {
     const Rows rows = Query(sql);
     return rows.empty() || rows[0].empty() ? -1 : std::atol(rows[0][0].c_str());
 }
 
-void WellsTest::Sql(const std::vector<std::string>& statements)
+void WellsEnv::Sql(const std::vector<std::string>& statements, bool owner)
 {
     kvora::Error status;
-    auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, Service(), status);
+    auto session = owner ? kvora::Session::Logon("GOMDATA", demodb::kDefaultOwnerPassword, Service(), status)
+                         : kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, Service(), status);
     ASSERT_TRUE(session) << status.text;
     for (const std::string& sql : statements) {
         try {
@@ -396,7 +397,25 @@ void WellsTest::Sql(const std::vector<std::string>& statements)
     ASSERT_TRUE(session->Commit(status)) << status.text;
 }
 
-std::unique_ptr<CKvRepDb> WellsTest::Make(const std::string& key, const std::string& datasets,
+void WellsEnv::EnsureTable(const std::string& name, const std::string& columns, bool owner)
+{
+    kvora::Error status;
+    auto session = owner ? kvora::Session::Logon("GOMDATA", demodb::kDefaultOwnerPassword, Service(), status)
+                         : kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, Service(), status);
+    ASSERT_TRUE(session) << status.text;
+    for (const std::string& sql : {"create table " + name + " (" + columns + ")", "grant select on " + name + " to PUBLIC"}) {
+        try {
+            kvora::Cursor cursor(*session);
+            cursor.Parse(sql);
+            cursor.Execute();
+        } catch (const kvora::OraException& e) {
+            ASSERT_NE(std::string(e.what()).find("ORA-00955"), std::string::npos) << sql << ": " << e.what();
+        }
+    }
+    session->Commit(status);
+}
+
+std::unique_ptr<CKvRepDb> WellsEnv::Make(const std::string& key, const std::string& datasets,
                                           const std::string& clause)
 {
     KvReportInfo request;
@@ -413,7 +432,7 @@ std::unique_ptr<CKvRepDb> WellsTest::Make(const std::string& key, const std::str
     return report;
 }
 
-Fetched WellsTest::Fetch(CKvRepDb& report)
+Fetched WellsEnv::Fetch(CKvRepDb& report)
 {
     reptest::RecordingSink sink;
     report.SetSink(&sink);
@@ -427,7 +446,7 @@ Fetched WellsTest::Fetch(CKvRepDb& report)
     return f;
 }
 
-Fetched WellsTest::Fetch(const std::string& key, const std::string& datasets, const std::string& clause,
+Fetched WellsEnv::Fetch(const std::string& key, const std::string& datasets, const std::string& clause,
                          void* settings)
 {
     std::unique_ptr<CKvRepDb> report = Make(key, datasets, clause);
@@ -437,7 +456,7 @@ Fetched WellsTest::Fetch(const std::string& key, const std::string& datasets, co
     return Fetch(*report);
 }
 
-std::string WellsTest::LinkClause(const std::string& keyColumn, const std::vector<std::string>& ids,
+std::string WellsEnv::LinkClause(const std::string& keyColumn, const std::vector<std::string>& ids,
                                   const std::string& head, const std::string& tail)
 {
     std::vector<std::string> idRows;
@@ -448,7 +467,7 @@ std::string WellsTest::LinkClause(const std::string& keyColumn, const std::vecto
     return clause;
 }
 
-std::vector<std::string> WellsTest::Wells(const std::string& condition, int most)
+std::vector<std::string> WellsEnv::Wells(const std::string& condition, int most)
 {
     std::vector<std::string> ids;
     for (const auto& r : Query("select h.well_id from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE"
@@ -460,7 +479,7 @@ std::vector<std::string> WellsTest::Wells(const std::string& condition, int most
     return ids;
 }
 
-std::string WellsTest::LogText() const
+std::string WellsEnv::LogText() const
 {
     Installation& in = Install();
     if (!in.log)

@@ -4,6 +4,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvLog.h"
 #include "KvMath.h"
+#include "KvRepColumns.h"
 #include "KvRepDbFactory.h"
 #include "KvSettings.h"
 #include "KvUtilLLdrv.h"
@@ -32,20 +33,6 @@ std::string Upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::string Trim(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Underscored(std::string text)
-{
-    std::replace(text.begin(), text.end(), ' ', '_');
     return text;
 }
 
@@ -412,15 +399,11 @@ void CKvRepDbWell::FillRecord(KvRepWellRecord& w, int row, int& column)
     text(w.elevationDatum);
     text(w.elevationUnit);
 
-    char description[400];
-    const std::string ext = Trim(w.bottBext);
     const std::pair<const char*, char*> forms[] = {
         {w.operatorFull, w.descFull}, {w.operatorStd, w.descStd}, {w.operatorShort, w.descShort}};
-    for (const auto& [name, field] : forms) {
-        std::snprintf(description, sizeof description, "%s%d%s_%s_%s", w.bottMmsCode, w.bottBlock, ext.c_str(),
-                      w.wellNumber, Underscored(name).c_str());
-        CopyText(field, sizeof w.descFull, description);
-    }
+    for (const auto& [name, field] : forms)
+        CopyText(field, sizeof w.descFull,
+                 kvrepwell::WellDescription(w.bottMmsCode, w.bottBlock, w.bottBext, w.wellNumber, name).c_str());
 }
 
 void CKvRepDbWell::SetSurfaceAreaNames(KvRepWellRecord& w)

@@ -4,6 +4,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvLog.h"
+#include "KvRepColumns.h"
 
 #include <new>
 
@@ -13,11 +14,7 @@ const char* const kNoDataset = "No dataset. Can't create report.";
 
 std::string Trim(const std::string& text)
 {
-    const char* const space = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+    return kvrepwell::Trim(text, " \t\r\n\f\v");
 }
 
 } // namespace
