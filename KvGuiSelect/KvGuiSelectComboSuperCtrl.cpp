@@ -6,28 +6,16 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvGuiListSel.h"
+#include "KvGuiSelect_p.h"
 #include "KvGuiSelectDlg.h"
 #include "KvSettings.h"
 #include "kvmessagebox.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStyle>
 
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
+using kvselect::TrimBlanks;
 
 const char* const CKvGuiSelectComboSuperCtrl::LIST_TEXT = "<LIST>";
 const char* const CKvGuiSelectComboSuperCtrl::LOADING_TEXT = "Loading...";
@@ -146,18 +134,9 @@ bool CKvGuiSelectComboSuperCtrl::FillData()
     if (!results->GetVecString(key, values))
         return false;
     ResetComboBox();
-    size_t longest = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        m_pCombo->AddString(values[i]);
-        if (values[i].size() > values[longest].size())
-            longest = i;
-    }
-    if (!values.empty()) {
-        const int border = m_pCombo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        m_pCombo->view()->setMinimumWidth(
-            QFontMetrics(m_pCombo->font()).horizontalAdvance(QString::fromStdString(values[longest])) +
-            5 * std::max(border, 1));
-    }
+    for (const std::string& value : values)
+        m_pCombo->AddString(value);
+    kvselect::FitListWidth(m_pCombo, values, 5);
     m_bListLoaded = true;
     m_pPendingQuery.reset();
     results->Delete(key);
@@ -169,7 +148,7 @@ void CKvGuiSelectComboSuperCtrl::ResetComboBox()
     if (!m_pCombo)
         return;
     const QSignalBlocker block(m_pCombo);
-    const std::string text = Trimmed(m_pCombo->GetWindowText());
+    const std::string text = TrimBlanks(m_pCombo->GetWindowText());
     m_pCombo->ResetContent();
     if (!text.empty())
         m_pCombo->SetWindowText(text);
@@ -232,13 +211,9 @@ bool CKvGuiSelectComboSuperCtrl::ExecuteCommand(int id, int code)
 
 void CKvGuiSelectComboSuperCtrl::OnListButton()
 {
-    CKvSettings* s = Settings();
     std::string listFile;
     bool listFileOn = false;
-    if (s) {
-        s->GetString(Key("LIST_FILE"), listFile);
-        s->GetBoolean(Key("LIST_FILE\\ON_OFF"), listFileOn);
-    }
+    ReadListFile(listFile, listFileOn);
     CKvGuiListSel dlg(m_strColumnName, m_strTableName, m_pCombo, m_vecItems, CKvGuiListSel::IDD, nullptr);
     dlg.SetListFileName(listFile);
     dlg.SetListFileFlag(listFileOn);
@@ -249,10 +224,7 @@ void CKvGuiSelectComboSuperCtrl::OnListButton()
         if (m_pCombo)
             m_pCombo->setFocus();
         m_bOn = !m_vecItems.empty() || listFileOn;
-        if (s) {
-            s->SetString(Key("LIST_FILE"), listFile);
-            s->SetBoolean(Key("LIST_FILE\\ON_OFF"), listFileOn);
-        }
+        WriteListFile(listFile, listFileOn);
     }
     if (m_bStartQuery)
         UpdateSelRej();
@@ -268,7 +240,7 @@ void CKvGuiSelectComboSuperCtrl::AddStringToVector(CComboBoxExx* box, const std:
 
 bool CKvGuiSelectComboSuperCtrl::OnOK()
 {
-    const std::string text = m_pCombo ? Trimmed(m_pCombo->GetWindowText()) : std::string();
+    const std::string text = m_pCombo ? TrimBlanks(m_pCombo->GetWindowText()) : std::string();
     CKvSettings* s = Settings();
     if (!text.empty()) {
         m_bOn = true;

@@ -14,13 +14,6 @@ namespace {
 
 const int NUMBER_ROLE = Qt::UserRole;
 
-void EraseFirst(std::vector<long>& sequence, long number)
-{
-    auto it = std::find(sequence.begin(), sequence.end(), number);
-    if (it != sequence.end())
-        sequence.erase(it);
-}
-
 bool IsSingle(const QListWidget* list)
 {
     return list && list->selectionMode() != QAbstractItemView::MultiSelection &&
@@ -73,6 +66,9 @@ void CKvDualListManager::AddItemToChoosenList(const char* text)
 {
     const std::string wanted = text ? text : "";
     for (const auto& [number, itemText] : m_items) {
+        // numbers from the next one on are left over from before a reset
+        if (number >= m_nNextItem)
+            break;
         if (itemText == wanted) {
             m_chosen.push_back(number);
             EraseFirst(m_available, number);
@@ -108,8 +104,7 @@ const char* CKvDualListManager::GetSelItem(int position) const
 {
     if (position < 0 || position >= static_cast<int>(m_chosen.size()))
         return "";
-    auto it = m_items.find(m_chosen[position]);
-    return it == m_items.end() ? "" : it->second.c_str();
+    return ItemText(m_chosen[position]).c_str();
 }
 
 int CKvDualListManager::V_ProcessCmdMsg(int id, int code)
@@ -162,7 +157,7 @@ void CKvDualListManager::MoveSelected(QListWidget* from, Sequence& fromSeq, Sequ
                 firstPosition = row;
             long number = EntryNumber(from, row);
             moved.push_back(number);
-            toSeq.push_back(number);
+            MoveEntry(number, toSeq, direction);
             EraseFirst(fromSeq, number);
         }
     }
@@ -171,30 +166,60 @@ void CKvDualListManager::MoveSelected(QListWidget* from, Sequence& fromSeq, Sequ
         SelectLBItem(from, std::min(firstPosition, from->count() - 1));
 }
 
+void CKvDualListManager::MoveEntry(long number, Sequence& toSeq, int)
+{
+    toSeq.push_back(number);
+}
+
+std::vector<int> CKvDualListManager::MoveUpOrDownOrder(const std::vector<bool>& selected, int up)
+{
+    const int n = static_cast<int>(selected.size());
+    std::vector<int> order(selected.size());
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    if (up != 0 && up != 1)
+        return order;
+    bool metUnselected = false;
+    for (int k = 0; k < n; ++k) {
+        const int row = up ? k : n - 1 - k;
+        if (!selected[row]) {
+            metUnselected = true;
+            continue;
+        }
+        // a block of selected entries at the edge stays where it is
+        if (!metUnselected)
+            continue;
+        const int moved = order[row];
+        order.erase(order.begin() + row);
+        const int target = up ? std::max(row - 1, 0) : row + 1;
+        if (target >= static_cast<int>(order.size()))
+            order.push_back(moved);
+        else
+            order.insert(order.begin() + target, moved);
+    }
+    return order;
+}
+
+std::vector<bool> CKvDualListManager::ChosenSelection() const
+{
+    std::vector<bool> selected(m_chosen.size(), false);
+    if (m_pChosen)
+        for (int row = 0; row < m_pChosen->count() && row < static_cast<int>(selected.size()); ++row)
+            selected[row] = m_pChosen->item(row)->isSelected();
+    return selected;
+}
+
 void CKvDualListManager::MoveUpOrDown(int up)
 {
+    const std::vector<bool> selection = ChosenSelection();
     Sequence selected;
-    if (m_pChosen && (up == 0 || up == 1)) {
-        const int n = m_pChosen->count();
-        bool metUnselected = false;
-        for (int k = 0; k < n; ++k) {
-            int row = up ? k : n - 1 - k;
-            if (!m_pChosen->item(row)->isSelected()) {
-                metUnselected = true;
-                continue;
-            }
-            selected.push_back(EntryNumber(m_pChosen, row));
-            if (!metUnselected || row >= static_cast<int>(m_chosen.size()))
-                continue;
-            long number = m_chosen[row];
-            m_chosen.erase(m_chosen.begin() + row);
-            int target = up ? std::max(row - 1, 0) : row + 1;
-            if (target >= static_cast<int>(m_chosen.size()))
-                m_chosen.push_back(number);
-            else
-                m_chosen.insert(m_chosen.begin() + target, number);
-        }
-    }
+    for (std::size_t row = 0; row < selection.size(); ++row)
+        if (selection[row])
+            selected.push_back(EntryNumber(m_pChosen, static_cast<int>(row)));
+    const Sequence before = m_chosen;
+    const std::vector<int> order = MoveUpOrDownOrder(selection, up);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        m_chosen[i] = before[order[i]];
     FillListboxes(&selected, TO_CHOSEN);
 }
 
@@ -265,6 +290,20 @@ void CKvDualListManager::SelectLBItem(QListWidget* list, int position)
         list->setCurrentItem(item);
     else
         list->setCurrentItem(item, QItemSelectionModel::Select);
+}
+
+const std::string& CKvDualListManager::ItemText(long number) const
+{
+    static const std::string none;
+    auto it = m_items.find(number);
+    return it == m_items.end() ? none : it->second;
+}
+
+void CKvDualListManager::EraseFirst(Sequence& sequence, long number)
+{
+    auto it = std::find(sequence.begin(), sequence.end(), number);
+    if (it != sequence.end())
+        sequence.erase(it);
 }
 
 long CKvDualListManager::EntryNumber(const QListWidget* list, int row)

@@ -59,8 +59,15 @@ protected:
 
     virtual void MoveAll(QListWidget* from, QListWidget* to, Sequence& fromSeq, Sequence& toSeq, int direction);
     virtual void MoveSelected(QListWidget* from, Sequence& fromSeq, Sequence& toSeq, int direction);
+    // One selected entry of MoveSelected goes over: appended to `toSeq`.
+    virtual void MoveEntry(long number, Sequence& toSeq, int direction);
     // 1 up, 0 down.
     void MoveUpOrDown(int up);
+    // The order Move Up (1) or Down (0) gives entries of which `selected`
+    // are selected: position i takes the entry that stood at order[i].
+    static std::vector<int> MoveUpOrDownOrder(const std::vector<bool>& selected, int up);
+    // Whether each entry of the chosen sequence is selected in its list.
+    std::vector<bool> ChosenSelection() const;
     // Refills both lists; then selects the items of `select` (by text) in
     // the available list (side 1) or the chosen list (side 0).
     void FillListboxes(const Sequence* select, int side);
@@ -69,12 +76,28 @@ protected:
     void SelectLBItem(QListWidget* list, int position);
 
     QListWidget* AvailableList() const { return m_pAvailable; }
+    kvui::KvDialog* Parent() const { return m_pParent; }
+    // The bound control ids.
+    int AvailableListId() const { return m_idAvailable; }
+    int ChosenListId() const { return m_idChosen; }
+    int AddId() const { return m_idAdd; }
+    int AddAllId() const { return m_idAddAll; }
+    int RemoveId() const { return m_idRemove; }
+    int RemoveAllId() const { return m_idRemoveAll; }
+    int MoveUpId() const { return m_idMoveUp; }
+    int MoveDownId() const { return m_idMoveDown; }
     QListWidget* ChosenList() const { return m_pChosen; }
     Sequence& AvailableSequence() { return m_available; }
     Sequence& ChosenSequence() { return m_chosen; }
+    const Sequence& AvailableSequence() const { return m_available; }
+    const Sequence& ChosenSequence() const { return m_chosen; }
+    // The text of a registered item; "" for a number never registered.
+    const std::string& ItemText(long number) const;
+    // The item number a list entry carries.
+    static long EntryNumber(const QListWidget* list, int row);
+    static void EraseFirst(Sequence& sequence, long number);
 
 private:
-    static long EntryNumber(const QListWidget* list, int row);
     static int SelectionCount(const QListWidget* list, bool single);
     static std::vector<int> SelectedRows(const QListWidget* list);
     void FillList(QListWidget* list, const Sequence& sequence);

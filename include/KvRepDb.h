@@ -17,6 +17,7 @@
 #include "kvregistry.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,6 +97,17 @@ public:
     virtual void Progress(const std::string& text) = 0;
     // A message box's text; returns once the user has seen it.
     virtual void Message(const std::string& text) = 0;
+};
+
+// One fetched field of a record: its place and size, what it holds ('t'
+// text, 'i' int truncated towards zero, 'd' double, 'f' float) and the
+// result column that fills it (KV_REP_CELL).
+struct KvRepField
+{
+    int offset;
+    int size;
+    char kind;
+    int cell;
 };
 
 // The registry key a report opened (a handle on Windows).
@@ -263,6 +275,16 @@ protected:
                           int just, int width, int visiblePlace = 0);
     // "Getting ... Data[%d]"-style progress texts.
     static std::string Format(const char* pattern, int number);
+    // Fills the fields of a record from row `row` of the data manager's result.
+    static void FillFields(void* record, const std::vector<KvRepField>& fields, const CKvDbAbsDataMgr& db,
+                           int row);
+    // One new record of `size` bytes per row of the data manager's result,
+    // filled by `fields`, then by `after` (when given), added, and the
+    // progress text formatted with the row shown (none when null); the rows.
+    // Allocation failure throws CKvRepException(outOfMemory).
+    int AddRecords(const CKvDbAbsDataMgr& db, std::size_t size, const std::vector<KvRepField>& fields,
+                   const char* progress, const char* outOfMemory,
+                   const std::function<void(void* record, int row)>& after = {});
 
     std::vector<void*> m_vecRecords;
     KvDataFmt m_fmt;
@@ -295,6 +317,10 @@ private:
     int m_nRecordSize = 0;
     bool m_bFetching = false;
 };
+
+// A KvRepField of a record's member filled from result column `cell`.
+#define KV_REP_CELL(Record, member, kind, cell)                                                                    \
+    KvRepField{static_cast<int>(offsetof(Record, member)), static_cast<int>(sizeof(Record::member)), kind, cell}
 
 // offsetof and sizeof of a record field, for AddColumn.
 #define KV_REP_FIELD(Record, member)                                                                               \

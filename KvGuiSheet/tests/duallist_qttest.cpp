@@ -3,6 +3,7 @@
 // button rules, double clicks and duplicate texts.
 #include "KvDualListManager.h"
 
+#include "duallist_support.h"
 #include "kvdialog.h"
 #include "kvtestapp.h"
 
@@ -12,30 +13,9 @@
 #include <QPushButton>
 
 using namespace kvui;
+using namespace duallisttest;
 
 namespace {
-
-enum { AVAIL = 100, CHOSEN = 101, ADD = 102, REMOVE = 103, UP = 104, DOWN = 105, ADDALL = 106, REMOVEALL = 107 };
-
-DialogResource Resource(std::uint64_t availStyle, std::uint64_t chosenStyle)
-{
-    DialogResource r;
-    r.id = 900;
-    r.caption = "Lists";
-    r.cx = 300;
-    r.cy = 160;
-    r.controls = {
-        {AVAIL, Kind::ListBox, "", 5, 5, 100, 120, availStyle},
-        {ADD, Kind::Button, "Add ->", 110, 10, 60, 14, 0},
-        {REMOVE, Kind::Button, "<- Remove", 110, 30, 60, 14, 0},
-        {ADDALL, Kind::Button, "Add All ->>", 110, 50, 60, 14, 0},
-        {REMOVEALL, Kind::Button, "<<- Remove All", 110, 70, 60, 14, 0},
-        {CHOSEN, Kind::ListBox, "", 175, 5, 100, 120, chosenStyle},
-        {UP, Kind::Button, "Move Up", 175, 130, 50, 14, 0},
-        {DOWN, Kind::Button, "Move Down", 230, 130, 50, 14, 0},
-    };
-    return r;
-}
 
 class DualList : public ::testing::Test
 {
@@ -47,21 +27,8 @@ protected:
     }
 
     QListWidget* List(int id) { return dialog.Item<QListWidget>(id); }
-    std::vector<std::string> Texts(int id)
-    {
-        std::vector<std::string> out;
-        for (int r = 0; r < List(id)->count(); ++r)
-            out.push_back(List(id)->item(r)->text().toStdString());
-        return out;
-    }
-    std::vector<std::string> Selected(int id)
-    {
-        std::vector<std::string> out;
-        for (int r = 0; r < List(id)->count(); ++r)
-            if (List(id)->item(r)->isSelected())
-                out.push_back(List(id)->item(r)->text().toStdString());
-        return out;
-    }
+    std::vector<std::string> Texts(int id) { return duallisttest::Texts(List(id)); }
+    std::vector<std::string> Selected(int id) { return SelectedTexts(List(id)); }
     void Select(int id, std::vector<int> rows)
     {
         List(id)->clearSelection();
@@ -207,4 +174,19 @@ TEST_F(DualList, DuplicateTextsTakeTheFirstRegisteredItem)
     // reselection goes by text without regard to case: the first match
     EXPECT_EQ(Texts(CHOSEN), (V{"Same", "Same", "same"}));
     EXPECT_TRUE(List(CHOSEN)->item(0)->isSelected());
+}
+
+TEST_F(DualList, TextsLeftOverFromBeforeAResetAreNotRegistered)
+{
+    Load({"A", "B", "C"}, {});
+    // a new registration reuses number 0; B and C are left in the table
+    Load({"X"}, {"C", "X"});
+    EXPECT_EQ(Texts(CHOSEN), V{"X"});
+    EXPECT_TRUE(Texts(AVAIL).empty());
+    // had C been chosen, the next registration would have renamed it
+    manager.AddItemToAvailableList("Y");
+    manager.AddItemToAvailableList("Z");
+    manager.PopulateListBoxes();
+    EXPECT_EQ(Texts(CHOSEN), V{"X"});
+    EXPECT_EQ(Texts(AVAIL), (V{"Y", "Z"}));
 }

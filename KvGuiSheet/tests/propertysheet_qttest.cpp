@@ -42,15 +42,6 @@ struct LeaveHost {
     ~LeaveHost() { sheet->setParent(nullptr); }
 };
 
-std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b)
-{
-    std::vector<std::string> out;
-    for (const std::string& line : a)
-        if (!b.count(line))
-            out.push_back(line);
-    return out;
-}
-
 std::string LineOf(const std::set<std::string>& lines, const std::string& key)
 {
     for (const std::string& line : lines)

@@ -1,6 +1,7 @@
 #include "sheet_support.h"
 
 #include "KvSettings.h"
+#include "KvSettingsManager.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -83,10 +84,88 @@ std::set<std::string> StoreLines(CKvSettings& settings)
     return lines;
 }
 
+std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : a)
+        if (!b.count(line))
+            out.push_back(line);
+    return out;
+}
+
 TwoPageSheet::~TwoPageSheet()
 {
     delete color;
     delete label;
+}
+
+std::map<std::string, std::string> StoreEntries(CKvSettings& settings)
+{
+    std::ostringstream out;
+    settings.WriteSettingsFile(out, false);
+    std::map<std::string, std::string> entries;
+    std::istringstream in(out.str());
+    std::string* vector = nullptr; // the entry whose elements follow
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line == "END_OF_FILE")
+            continue;
+        if (vector) {
+            if (line == "END_OF_LIST")
+                vector = nullptr;
+            else
+                *vector += "|" + line.substr(1);
+            continue;
+        }
+        const std::size_t keyStart = line.find(' ');
+        if (keyStart == std::string::npos)
+            continue;
+        const std::size_t keyEnd = line.find(' ', keyStart + 1);
+        const std::string key = line.substr(keyStart + 1, keyEnd == std::string::npos ? std::string::npos
+                                                                                      : keyEnd - keyStart - 1);
+        std::string& value = entries[key];
+        value = line.substr(0, 1);
+        if (line[0] >= '4')
+            vector = &value;
+        else if (keyEnd != std::string::npos)
+            value += " " + line.substr(keyEnd + 1);
+    }
+    return entries;
+}
+
+std::set<std::string> ChangedKeys(const std::map<std::string, std::string>& before,
+                                  const std::map<std::string, std::string>& after)
+{
+    std::set<std::string> keys;
+    for (const auto& [key, value] : before) {
+        auto it = after.find(key);
+        if (it == after.end() || it->second != value)
+            keys.insert(key);
+    }
+    for (const auto& [key, value] : after)
+        if (!before.count(key))
+            keys.insert(key);
+    return keys;
+}
+
+PageHost::PageHost(CKvGuiPropertyPage* p, CKvProjectInfo* info)
+    : CKvGuiPropertySheet(info)
+    , page(p)
+{
+    AddPage(page);
+}
+
+PageHost::~PageHost()
+{
+    delete page;
+}
+
+std::unique_ptr<CKvSettings> LayerDefaults(E_Layer layer, const std::string& post)
+{
+    auto store = std::make_unique<CKvSettings>();
+    CKvSettingsManager defaults;
+    defaults.InitializePost(layer, store.get(), post);
+    store->ResetChanged();
+    return store;
 }
 
 } // namespace sheettest

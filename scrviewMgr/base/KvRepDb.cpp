@@ -302,6 +302,55 @@ int CKvRepDb::ToInt(const char* text)
     return static_cast<int>(value);
 }
 
+void CKvRepDb::FillFields(void* record, const std::vector<KvRepField>& fields, const CKvDbAbsDataMgr& db, int row)
+{
+    char* const bytes = static_cast<char*>(record);
+    for (const KvRepField& f : fields) {
+        const char* cell = db.GetItem(row, f.cell);
+        switch (f.kind) {
+        case 'i': {
+            const int value = ToInt(cell);
+            std::memcpy(bytes + f.offset, &value, sizeof value);
+            break;
+        }
+        case 'd': {
+            const double value = ToDouble(cell);
+            std::memcpy(bytes + f.offset, &value, sizeof value);
+            break;
+        }
+        case 'f': {
+            const float value = static_cast<float>(ToDouble(cell));
+            std::memcpy(bytes + f.offset, &value, sizeof value);
+            break;
+        }
+        default:
+            CopyText(bytes + f.offset, static_cast<std::size_t>(f.size), cell);
+        }
+    }
+}
+
+int CKvRepDb::AddRecords(const CKvDbAbsDataMgr& db, std::size_t size, const std::vector<KvRepField>& fields,
+                         const char* progress, const char* outOfMemory,
+                         const std::function<void(void* record, int row)>& after)
+{
+    const int rows = db.NumberOfRows();
+    for (int i = 0; i < rows; ++i) {
+        void* record = NewRecord(size, outOfMemory);
+        try {
+            FillFields(record, fields, db, i);
+            if (after)
+                after(record, i);
+        } catch (...) {
+            std::free(record);
+            throw;
+        }
+        AddRecord(record);
+        if (progress)
+            UpDateProgressDialog(Format(progress, i));
+    }
+    return rows;
+}
+
 std::string CKvRepDb::Format(const char* pattern, int number)
 {
     char text[200];

@@ -388,3 +388,72 @@ TEST(ReportLinking, AMasterKindNotInTheLibraryGivesNoKeyValue)
 }
 
 } // namespace
+
+namespace {
+
+// The bytes a value of the type takes; 0 for the texts (any length).
+int TypeSize(int type)
+{
+    switch (type) {
+    case KV_COL_YESNO:
+        return 1;
+    case KV_COL_FLOAT:
+    case KV_COL_INT:
+    case KV_COL_INT2:
+        return 4;
+    case KV_COL_DOUBLE:
+    case KV_COL_DOUBLE0:
+    case KV_COL_DOUBLE2:
+    case KV_COL_DOUBLE6:
+    case KV_COL_PERCENT:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+TEST(ReportFormats, EveryKindsColumnsLieInsideItsRecordWithoutOverlap)
+{
+    int checked = 0;
+    for (const std::string& key : CKvRepDbFactory::Keys()) {
+        KvReportInfo request;
+        request.strKey = key;
+        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
+        if (!report)
+            continue;
+        SCOPED_TRACE(key);
+        ++checked;
+        const KvDataFmt& f = *report->GetDataFormat();
+        const int size = report->GetRecordSize();
+        ASSERT_GT(size, 0);
+        EXPECT_GT(f.numCols, 0);
+        EXPECT_LT(f.numCols, 100);
+        std::vector<std::pair<int, int>> spans;
+        for (int c = 0; c < f.numCols; ++c) {
+            SCOPED_TRACE(f.colTitle[c]);
+            EXPECT_FALSE(f.colTitle[c].empty());
+            EXPECT_EQ(f.colTitleText[c], f.colTitle[c].c_str());
+            EXPECT_GE(f.colOffset[c], 0);
+            EXPECT_LE(f.colOffset[c] + f.colLength[c], size);
+            const int typeSize = TypeSize(f.colType[c]);
+            if (typeSize)
+                EXPECT_EQ(f.colLength[c], typeSize);
+            else
+                EXPECT_GE(f.colLength[c], 2) << "a text holds a character and its zero";
+            spans.emplace_back(f.colOffset[c], f.colOffset[c] + f.colLength[c]);
+        }
+        // two columns over one field are the same field; others do not meet
+        std::sort(spans.begin(), spans.end());
+        spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            EXPECT_LE(spans[i - 1].second, spans[i].first) << spans[i - 1].first << " and " << spans[i].first;
+        std::set<int> visible;
+        for (int i = 0; i < 100 && f.visibleCols[i] >= 0; ++i) {
+            EXPECT_LT(f.visibleCols[i], f.numCols);
+            EXPECT_TRUE(visible.insert(f.visibleCols[i]).second);
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace

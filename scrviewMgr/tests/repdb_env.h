@@ -44,8 +44,9 @@ protected:
     Rows Query(const std::string& sql);
     // The first cell of a query as a number (an independent count).
     long Count(const std::string& sql);
-    // Families of a further dataset of TAMBRIN, made once per service.
-    void CreateDataset(const std::string& dataset, const std::vector<std::string>& families);
+    // Families of a further dataset of TAMBRIN, made once per service; true
+    // when this call made them (its rows are then to be filled).
+    bool CreateDataset(const std::string& dataset, const std::vector<std::string>& families);
     // The log written since the test began.
     std::string LogText() const;
     std::vector<std::string> Messages() const { return m_capture->Texts(); }

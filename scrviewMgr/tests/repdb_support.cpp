@@ -11,8 +11,11 @@
 //            G01005 60701 7          TERM  plot Y  in eight fields
 //            (no number) 17710 102 B       no plot flag
 //   blocks   17709 330, 331 A, 332; 17710 100, 101, 102 B; 60701 7
-// The dataset SECOND has the lease family only (one lease, S00001), NOLEASE
-// the area family only.
+// The dataset SECOND has the lease family only (leases S00001 and S'0002,
+// the second with a designated operator), NOLEASE the area family only.
+// Lessees, bids, operating-rights levels with their owners and designated
+// operators, remarks, statistics, comments and the lease image index: see
+// FixtureRows.
 #include "repdb_env.h"
 
 #include "KvDbDatasetSet.h"
@@ -195,7 +198,7 @@ bool BuildService(Installation& in, Backend backend, std::string& error)
             return false;
         ctx.Commit(true);
     }
-    if (!MakeDataset(service, "GULF_MEXICO", {"areas", "operators", "leases", "fields"}, error) ||
+    if (!MakeDataset(service, "GULF_MEXICO", {"areas", "operators", "leases", "bids", "fields"}, error) ||
         !MakeDataset(service, "SECOND", {"leases"}, error) || !MakeDataset(service, "NOLEASE", {"areas"}, error))
         return false;
     std::vector<std::string> rows;
@@ -258,6 +261,75 @@ void FixtureRows(std::vector<std::string>& sql)
         sql.push_back(field + values);
     sql.push_back("insert into SECOND_LEH (REFNUM, AREACODE, LBNUM, LENUM, STAT, PLOTFLG) values "
                   "(1, '17709', 330, 'S00001', 'PROD', 'Y')");
+    sql.push_back("insert into SECOND_LEH (REFNUM, AREACODE, LBNUM, LENUM, STAT, PLOTFLG) values "
+                  "(2, '17709', 331, 'S''0002', 'UNIT', 'Y')");
+
+    // lessees
+    const std::string leo = "insert into GULF_MEXICO_LEO (REFNUM, OCSNUM, ASSIGNMENT, DEPTHGROUP, BIDORDER, "
+                            "APPDATE, EFFDATE, OWNER, OPCENT, OPDATE, LEOCODE, LEACRES, SCRIPT) values ";
+    for (const char* values :
+         {"(1, 'G01001', 'N', 1, 1, to_date('09/01/1997','mm/dd/yyyy'), to_date('10/01/1997','mm/dd/yyyy'), "
+          "'SHELL OFFSHORE INC.', 50, to_date('01/01/1998','mm/dd/yyyy'), '  123', 5000, 'record title')",
+          "(1, 'G01001', 'N', 1, 2, null, null, 'CHEVRON U.S.A. INC.', 50, null, '   77', 5000, null)",
+          "(2, 'G01002', 'N', null, null, null, null, 'CHEVRON U.S.A. INC.', 100, null, '   77', null, null)",
+          "(3, 'G01003', 'A', null, null, null, null, 'OLD OIL CO', null, null, null, 40, null)",
+          "(5, 'G01005', 'N', null, null, null, null, 'O''BRIEN ENERGY', 100, null, '    9', 1000, null)",
+          "(9, 'G09999', null, null, null, null, null, 'NOBODY', 100, null, null, null, null)"})
+        sql.push_back(leo + values);
+    // bids
+    sql.push_back("insert into GULF_MEXICO_BHI values (1, 'G01001', '17709', 330, null, 'S100', "
+                  "to_date('09/10/1997','mm/dd/yyyy'), 5000, 4999)");
+    sql.push_back("insert into GULF_MEXICO_BHI values (2, 'G01006', '99999', 8, 'A', 'S100', null, null, null)");
+    for (const char* values : {"(1, 1, 1, 'SHELL OFFSHORE INC.', 62.5, 1250000, 250, 123)",
+                               "(1, 1, 2, 'CHEVRON U.S.A. INC.', 37.5, 1250000, 250, 77)",
+                               "(1, 2, 1, 'LOSER OIL', 100, 900000, 180, 5)",
+                               "(2, 1, 1, 'NOBODY', null, null, null, null)"})
+        sql.push_back(std::string("insert into GULF_MEXICO_BHV values ") + values);
+    // operating-rights levels, their owners and designated operators
+    const std::string level = "insert into GULF_MEXICO_OPLEVEL values ";
+    for (const char* values :
+         {"(1, 'G01001', 'All depths', to_date('01/01/1998','mm/dd/yyyy'), to_date('02/01/1998','mm/dd/yyyy'), "
+          "to_date('03/01/1998','mm/dd/yyyy'), to_date('04/01/1998','mm/dd/yyyy'))",
+          "(2, 'G01001', 'Below 10000 ft', to_date('01/01/1999','mm/dd/yyyy'), null, null, "
+          "to_date('05/05/1999','mm/dd/yyyy'))",
+          "(3, 'G01001', 'Not in force', null, null, null, null)"})
+        sql.push_back(level + values);
+    sql.push_back("insert into GULF_MEXICO_OPDES values (1, 'SHELL OFFSHORE INC.', 123)");
+    sql.push_back("insert into SECOND_OPLEVEL values (4, 'S''0002', 'Quoted lease', "
+                  "to_date('01/01/2001','mm/dd/yyyy'), null, null, to_date('01/02/2001','mm/dd/yyyy'))");
+    sql.push_back("insert into SECOND_OPDES values (4, 'QUOTE CO', 4)");
+    for (const char* values : {"(1, 'SHELL OFFSHORE INC.', 123, 75)", "(1, 'CHEVRON U.S.A. INC.', 77, 25)",
+                               "(2, 'CHEVRON U.S.A. INC.', 77, 100)"})
+        sql.push_back(std::string("insert into GULF_MEXICO_OPRIGHT values ") + values);
+    // operators, remarks, statistics, comments, the lease image index
+    for (const char* values : {"(123, 'SHELL OFFSHORE INC.')", "(77, 'CHEVRON U.S.A. INC.')", "(9, 'O''BRIEN')"})
+        sql.push_back(std::string("insert into GULF_MEXICO_OPERATORS (CODE, OPERATOR) values ") + values);
+    const std::string remark = "insert into GULF_MEXICO_LEREM values ";
+    for (const char* values :
+         {"('G01001', to_date('01/01/2000','mm/dd/yyyy'), 1200, 'A', 'DO', 1, '123 DESIGNATES 77 AS OPERATOR')",
+          "('G01001', to_date('01/01/2000','mm/dd/yyyy'), 1200, 'A', 'DO', 2, "
+          "'77 DESIGNATES 123 THEN 123 designates 999 FOR ALL')",
+          "('G01002', to_date('06/30/2001','mm/dd/yyyy'), 800, 'B', 'XX', 1, 'NO DESIGNATION HERE')",
+          "('G01002', to_date('06/30/2001','mm/dd/yyyy'), 800, 'B', 'DO', 2, 'DESIGNATES 77')",
+          "('G01002', null, null, null, null, null, null)"})
+        sql.push_back(remark + values);
+    sql.push_back("insert into GULF_MEXICO_LESTAT values ('G01001', 'A001', to_date('01/02/1998','mm/dd/yyyy'), "
+                  "to_date('03/04/1998','mm/dd/yyyy'), 'A000', to_date('05/06/1997','mm/dd/yyyy'), 3, 1, 2, "
+                  "to_date('12/31/2004','mm/dd/yyyy'), 200305, 4, 2, 1, 1, 0, 1, 0, 2, 0, 0, 0, 0, 1)");
+    sql.push_back("insert into GULF_MEXICO_LESTAT (LEASENUMBER) values ('G01002')");
+    const std::string comment = "insert into GULF_MEXICO_LEASE_COMMENT values ";
+    for (const char* values : {"('G01001', 1, 'second line', 'KV', to_date('02/02/2004','mm/dd/yyyy'))",
+                               "('G01001', 0, 'first line', 'KV', to_date('02/02/2004','mm/dd/yyyy'))",
+                               "('G01002', 0, 'one line', null, null)"})
+        sql.push_back(comment + values);
+    const std::string image = "insert into MMS_ACT_LEASE_INDEX values ";
+    for (const char* values :
+         {"('F0000001', 3, 1024, 'G01001', 'EI', '330', '17709', 330, null, to_date('10/01/1997','mm/dd/yyyy'), "
+          "to_date('09/30/2002','mm/dd/yyyy'), 'B1', 'LEASE', to_date('10/02/1997','mm/dd/yyyy'), null, "
+          "to_date('01/01/2005','mm/dd/yyyy'))",
+          "('F0000002', null, null, 'G01002', 'EI', '331A', '17709', 331, 'A', null, null, null, null, null, null, "
+          "null)"})
+        sql.push_back(image + values);
 }
 
 void RepDbTest::SetUp()
@@ -333,13 +405,16 @@ long RepDbTest::Count(const std::string& sql)
     return rows.empty() || rows[0].empty() ? -1 : std::atol(rows[0][0].c_str());
 }
 
-void RepDbTest::CreateDataset(const std::string& dataset, const std::vector<std::string>& families)
+bool RepDbTest::CreateDataset(const std::string& dataset, const std::vector<std::string>& families)
 {
     Installation& in = Install();
     if (!in.datasets[Index(GetParam())].insert(dataset).second)
-        return;
+        return false;
     std::string error;
-    ASSERT_TRUE(MakeDataset(ServiceOf(GetParam()), dataset, families, error)) << error;
+    const bool made = MakeDataset(ServiceOf(GetParam()), dataset, families, error);
+    if (!made)
+        ADD_FAILURE() << error;
+    return made;
 }
 
 namespace {

@@ -1,0 +1,333 @@
+// The permit-to-drill sheet's "Text Locations" page.
+#include "KvGuiAPDTextLocPg.h"
+
+#include "KvColorButton.h"
+#include "KvGuiLineButtons.h"
+#include "KvGuiMoreTextOptDlg.h"
+#include "KvGuiOperatorOptDlg.h"
+#include "KvProjectInfo.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+#include "NumEdit.h"
+
+#include <QListWidget>
+
+#include <optional>
+
+using namespace kvui;
+
+namespace {
+
+using Page = CKvGuiAPDTextLocPg;
+
+// The ids whose notifications the binder takes.
+bool IsBinderControl(int id)
+{
+    return (id >= Page::IDC_AVAILABLE && id <= Page::IDC_MOVE_DOWN) || id == Page::IDC_TEXT_HEIGHT ||
+           id == Page::IDC_TEXT_HEIGHT_SPIN || id == Page::IDC_TEXT_OFFSET || id == Page::IDC_TEXT_OFFSET_SPIN ||
+           id == Page::IDC_TEXT_COLOR || id == Page::IDC_TEXT_WEIGHT;
+}
+
+// The caret entry's text of the chosen list; "" when nothing is selected.
+std::string CaretText(const QListWidget* chosen)
+{
+    if (!chosen || chosen->selectedItems().isEmpty() || !chosen->currentItem())
+        return std::string();
+    return chosen->currentItem()->text().toStdString();
+}
+
+// Older settings kept three option keys under other names.  They are moved
+// to the names the option dialogs read before a dialog opens, and put back
+// as they were when it is cancelled, so that Cancel leaves the store as it
+// found it.
+class KeyMoves
+{
+public:
+    explicit KeyMoves(CKvSettings& settings)
+        : m_settings(settings)
+    {
+    }
+
+    // When `key` is missing: the bool under `older` (deleted) or `fallback`.
+    void Bring(const std::string& key, const std::string& older, bool fallback)
+    {
+        bool changed = false;
+        if (m_settings.GetChanged(key, changed))
+            return;
+        Saved saved{key, older, std::nullopt, false};
+        bool value = fallback;
+        if (bool old = false; m_settings.GetBoolean(older, old)) {
+            saved.olderValue = old;
+            m_settings.GetChanged(older, saved.olderChanged);
+            m_settings.Delete(older);
+            value = old;
+        }
+        m_settings.SetBoolean(key, value);
+        m_saved.push_back(saved);
+    }
+
+    void Undo()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            m_settings.Delete(it->key);
+            if (it->olderValue) {
+                m_settings.SetBoolean(it->older, *it->olderValue);
+                m_settings.SetChanged(it->older, it->olderChanged);
+            }
+        }
+        m_saved.clear();
+    }
+
+private:
+    struct Saved
+    {
+        std::string key, older;
+        std::optional<bool> olderValue;
+        bool olderChanged;
+    };
+    CKvSettings& m_settings;
+    std::vector<Saved> m_saved;
+};
+
+} // namespace
+
+const DialogResource& CKvGuiAPDTextLocPg::Resource()
+{
+    static const DialogResource r{
+        IDD, "Text Locations", "MS Sans Serif", 8, 330, 230, 0,
+        {
+            {IDC_STATIC, Kind::Static, "Available Fields", 10, 8, 110, 8, 0},
+            {IDC_AVAILABLE, Kind::ListBox, "", 10, 18, 110, 120, st::Sort | st::VScroll | st::Border},
+            {IDC_ADD, Kind::Button, "Add ->", 128, 30, 70, 14, 0},
+            {IDC_REMOVE, Kind::Button, "<- Remove", 128, 48, 70, 14, 0},
+            {IDC_ADD_ALL, Kind::Button, "Add All ->>", 128, 66, 70, 14, 0},
+            {IDC_REMOVE_ALL, Kind::Button, "<<- Remove All", 128, 84, 70, 14, 0},
+            {IDC_STATIC, Kind::Static, "Posted Fields", 206, 8, 114, 8, 0},
+            {IDC_CHOSEN, Kind::ListBox, "", 206, 18, 114, 120, st::ExtendedSel | st::VScroll | st::Border},
+            {IDC_MOVE_UP, Kind::Button, "Move Up", 206, 142, 55, 14, 0},
+            {IDC_MOVE_DOWN, Kind::Button, "Move Down", 265, 142, 55, 14, 0},
+            {IDC_STATIC, Kind::Static, "Text Height (In.)", 10, 166, 70, 8, 0},
+            {IDC_TEXT_HEIGHT, Kind::Edit, "", 85, 164, 40, 12, st::AutoHScroll},
+            {IDC_TEXT_HEIGHT_SPIN, Kind::UpDown, "", 125, 164, 10, 12, 0},
+            {IDC_TEXT_OFFSET_LABEL, Kind::Static, "Text Offset (In.)", 10, 184, 70, 8, 0},
+            {IDC_TEXT_OFFSET, Kind::Edit, "", 85, 182, 40, 12, st::AutoHScroll},
+            {IDC_TEXT_OFFSET_SPIN, Kind::UpDown, "", 125, 182, 10, 12, 0},
+            {IDC_STATIC, Kind::Static, "Color", 150, 166, 28, 8, 0},
+            {IDC_TEXT_COLOR, Kind::Button, "FULCLRBTN", 180, 164, 38, 12, 0},
+            {IDC_TEXT_WEIGHT_LABEL, Kind::Static, "Weight", 150, 184, 28, 8, 0},
+            {IDC_TEXT_WEIGHT, Kind::Button, "WIDTHBTN", 180, 182, 38, 12, 0},
+            {IDC_MORE_OPTIONS, Kind::Button, "More Options", 240, 164, 80, 14, 0},
+            {IDC_APPLY_CUSTOM_OFFSET, Kind::CheckBox, "Apply Saved Custom Offset", 10, 206, 150, 10, 0},
+        }};
+    return r;
+}
+
+CKvGuiAPDTextLocPg::CKvGuiAPDTextLocPg(CKvProjectInfo* info)
+    : CKvGuiAPDTextLocPg(Resource())
+{
+    m_pProjInfo = info;
+}
+
+CKvGuiAPDTextLocPg::CKvGuiAPDTextLocPg(const DialogResource& resource)
+    : CKvGuiPropertyPage(resource)
+{
+    OnCommand(IDC_MORE_OPTIONS, [this] { OnMoreOptions(); });
+}
+
+CKvGuiAPDTextLocPg::~CKvGuiAPDTextLocPg() = default;
+
+bool CKvGuiAPDTextLocPg::IsGIS() const
+{
+    return m_pProjInfo && m_pProjInfo->GetIsGIS();
+}
+
+bool CKvGuiAPDTextLocPg::OnInitDialog()
+{
+    m_textLoc.InitializeControls(this, IDC_AVAILABLE, IDC_CHOSEN, IDC_ADD, IDC_REMOVE, IDC_MOVE_UP, IDC_MOVE_DOWN,
+                                 IDC_ADD_ALL, IDC_REMOVE_ALL, true);
+
+    auto* color = new CKvGuiBasicColorButton;
+    color->SetDlgType(DLG_BASIC_COLOR);
+    color->SetEventType(EVT_POPUP);
+    color->AutoLoad(IDC_TEXT_COLOR, this);
+    color->SetChange(8);
+    m_textLoc.AddCColorButton(color, KVS_TEXT_COLOR);
+    m_textLoc.SetCColorDefault(KVS_TEXT_COLOR, 8);
+
+    auto* weight = new CKvGuiLineWidthButton;
+    weight->SetDlgType(DLG_LINE_WIDTH);
+    weight->AutoLoad(IDC_TEXT_WEIGHT, this);
+    weight->SetChange(0);
+    m_textLoc.AddCColorButton(weight, KVS_TEXT_WEIGHT);
+    m_textLoc.SetCColorDefault(KVS_TEXT_WEIGHT, 0);
+
+    const struct { CNumEdit** edit; int editId; CNumSpinCtrl** spin; int spinId; double low; const std::string& key;
+                   double initial; } numbers[] = {
+        {&m_pHeightEdit, IDC_TEXT_HEIGHT, &m_pHeightSpin, IDC_TEXT_HEIGHT_SPIN, 0.01, KVS_TEXT_HEIGHT, 0.025},
+        {&m_pOffsetEdit, IDC_TEXT_OFFSET, &m_pOffsetSpin, IDC_TEXT_OFFSET_SPIN, 0.0, KVS_TEXT_OFFSET, 0.01},
+    };
+    for (const auto& n : numbers) {
+        *n.edit = new CNumEdit;
+        Place(n.editId, *n.edit);
+        *n.spin = new CNumSpinCtrl;
+        Place(n.spinId, *n.spin);
+        (*n.spin)->SetBuddy(*n.edit);
+        (*n.spin)->SetRange(n.low, 1.0);
+        (*n.spin)->SetDelta(0.01);
+        m_textLoc.AddUpDownCtrl(*n.spin, n.key);
+        m_textLoc.SetSpinDefault(n.key, n.initial);
+    }
+
+    m_textLoc.SetSettings(GetSettings());
+    m_textLoc.SetPrefix(GetPost());
+    m_bBound = true;
+    return CKvGuiPropertyPage::OnInitDialog();
+}
+
+void CKvGuiAPDTextLocPg::V_RefreshData()
+{
+    CKvSettings* settings = GetSettings();
+    if (!m_bBound || !settings)
+        return;
+    const std::string post = GetPost();
+    if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET)) {
+        bool apply = true;
+        settings->GetBoolean(post + "\\" + KVS_APPLY_CUSTOM_OFFSET, apply);
+        CheckDlgButton(IDC_APPLY_CUSTOM_OFFSET, apply);
+    }
+
+    m_textLoc.SetSettings(settings);
+    m_textLoc.SetPrefix(post);
+    m_textLoc.ResetAvailableList();
+    const std::pair<std::string, std::string> fields[] = {
+        {KVS_APD_COMPANY_NAME, "Company Name"},
+        {KVS_APD_WELL_NUM, "Well Number"},
+        {KVS_APD_RECEIVED_DATE, "Received Date"},
+        {KVS_APD_APPROVED_DATE, "Approved Date"},
+        {KVS_APD_WELLNAME_SUFFIX, "Well Name Suffix"},
+    };
+    for (const auto& field : fields)
+        m_textLoc.AddItemToAvailableList(field);
+    m_textLoc.RefreshData();
+
+    if (m_textLoc.GetChoosenListCount() > 0)
+        EnableItem(IDC_MORE_OPTIONS, HasOptions(m_textLoc.GetSelItem(0)));
+    if (IsGIS())
+        DisableForGIS();
+}
+
+void CKvGuiAPDTextLocPg::V_SaveData()
+{
+    CKvSettings* settings = GetSettings();
+    if (!m_bBound || !settings)
+        return;
+    m_textLoc.SaveData();
+    if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET))
+        settings->SetBoolean(GetPost() + "\\" + KVS_APPLY_CUSTOM_OFFSET, IsDlgButtonChecked(IDC_APPLY_CUSTOM_OFFSET));
+}
+
+bool CKvGuiAPDTextLocPg::HasOptions(const std::string& text) const
+{
+    CKvSettings* settings = GetSettings();
+    if (!settings)
+        return false;
+    for (const std::string* field : {&KVS_APD_COMPANY_NAME, &KVS_APD_WELL_NUM}) {
+        std::string name;
+        if (settings->GetString(GetPost() + "\\" + *field + "\\" + KVS_DESCRIPTIVE_NAME, name) && name == text)
+            return true;
+    }
+    return false;
+}
+
+void CKvGuiAPDTextLocPg::EnableMoreOptions(const std::string& text)
+{
+    if (m_textLoc.GetChoosenListCount() > 0)
+        EnableItem(IDC_MORE_OPTIONS, HasOptions(text));
+}
+
+void CKvGuiAPDTextLocPg::DisableForGIS()
+{
+    for (int id : {IDC_APPLY_CUSTOM_OFFSET, IDC_TEXT_OFFSET, IDC_TEXT_OFFSET_SPIN, IDC_TEXT_OFFSET_LABEL,
+                   IDC_TEXT_WEIGHT_LABEL, IDC_TEXT_WEIGHT})
+        EnableItem(id, false);
+}
+
+bool CKvGuiAPDTextLocPg::PreDispatch(int id, int code)
+{
+    if (m_bBound && IsBinderControl(id)) {
+        m_textLoc.V_ProcessCmdMsg(id, code);
+        if (GetSettings() && !GetPost().empty()) {
+            if (id == IDC_CHOSEN || id == IDC_ADD)
+                EnableMoreOptions(CaretText(Item<QListWidget>(IDC_CHOSEN)));
+            if (id == IDC_TEXT_COLOR && code == nc::Clicked && IsGIS())
+                for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
+                    m_textLoc.UpdateSettings(i, false);
+        }
+        // the binder enables its controls again: a GIS project keeps no
+        // offsets and no weight (not only the weight button) after a command
+        if (IsGIS())
+            DisableForGIS();
+    }
+    if (m_bBound && code == nc::KillFocus && (id == IDC_TEXT_HEIGHT || id == IDC_TEXT_OFFSET))
+        OnKillfocusEdit();
+    return CKvGuiPropertyPage::PreDispatch(id, code);
+}
+
+void CKvGuiAPDTextLocPg::OnKillfocusEdit()
+{
+    auto* chosen = Item<QListWidget>(IDC_CHOSEN);
+    if (!chosen)
+        return;
+    const int selected = static_cast<int>(chosen->selectedItems().size());
+    if (selected < 2) {
+        if (IsGIS())
+            for (int i = 0; i < chosen->count(); ++i)
+                m_textLoc.UpdateSettings(i, true);
+        else
+            m_textLoc.UpdateSettings(m_textLoc.GetCurSelChoosen(), true);
+        return;
+    }
+    for (int row = 0; row < chosen->count(); ++row)
+        if (chosen->item(row)->isSelected())
+            m_textLoc.UpdateSettings(row, true);
+}
+
+void CKvGuiAPDTextLocPg::OnMoreOptions()
+{
+    CKvSettings* settings = GetSettings();
+    auto* chosen = Item<QListWidget>(IDC_CHOSEN);
+    if (!settings || !chosen || chosen->count() == 0)
+        return;
+    const std::string post = GetPost();
+    const std::string caret = CaretText(chosen);
+    std::vector<std::string> monikers;
+    settings->GetVecString(post + "\\" + m_textLoc.GetChosenItemMoniker(), monikers);
+    for (const std::string& moniker : monikers) {
+        std::string name;
+        if (!settings->GetString(post + "\\" + moniker + "\\" + KVS_DESCRIPTIVE_NAME, name) || name != caret)
+            continue;
+        const std::string field = post + "\\" + moniker + "\\";
+        KeyMoves moves(*settings);
+        int result = IDCANCEL;
+        if (moniker == KVS_APD_COMPANY_NAME) {
+            CKvGuiOperatorOptDlg dialog(nullptr);
+            dialog.SetSettings(settings);
+            dialog.SetPost(post);
+            dialog.SetTextItem(KVS_APD_COMPANY_NAME);
+            dialog.SetLayer(L_APDS);
+            moves.Bring(field + KVS_ABBREVIATE_OP, field + KVS_APD_ABBREVIATE_OP, true);
+            moves.Bring(field + KVS_STANDARD_OPABBR, post + "\\" + KVS_APD_STANDARD_OPABBR, false);
+            result = dialog.DoModal();
+        } else if (moniker == KVS_APD_WELL_NUM) {
+            CKvGuiMoreTextOptDlg dialog(nullptr, false);
+            dialog.SetSettings(settings);
+            dialog.SetPost(post);
+            dialog.SetTextItem(KVS_APD_WELL_NUM);
+            moves.Bring(field + KVS_ABE_PREFIX, field + KVS_APD_ABE_PREFIX, false);
+            result = dialog.DoModal();
+        }
+        if (result != IDOK)
+            moves.Undo();
+        return;
+    }
+}
