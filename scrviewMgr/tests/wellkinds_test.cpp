@@ -81,6 +81,16 @@ const KindCase kCases[] = {
      }},
     {"wbhp", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_BHP",
      [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_BHP x", "", w); }},
+    {"wtest", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_TEST",
+     [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_TEST x", "", w); }},
+    // The default options: a sum per well and per well and year, and the report sum.
+    {"wprd", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WPRO_HDR",
+     [](const std::string& w) {
+         const std::string from = " from TAMBRIN.GULF_MEXICO_WPRO_HDR x, TAMBRIN.GULF_MEXICO_WPRO_DAT d where"
+                                  " x.refnum = d.refnum and x.well_id in " + w;
+         return "select (select count(distinct x.well_id)" + from + ") + (select count(distinct x.well_id||"
+                "substr(to_char(d.prod_date),1,4))" + from + ") + 1 from dual";
+     }},
 };
 
 using Param = std::tuple<Backend, int>;
