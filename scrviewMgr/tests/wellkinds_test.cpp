@@ -83,6 +83,12 @@ const KindCase kCases[] = {
      [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_BHP x", "", w); }},
     {"wtest", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_TEST",
      [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_TEST x", "", w); }},
+    // Each survey with a point 0 in front (the demo's surveys start below it).
+    {"wvel", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WVEL_CNTL",
+     [](const std::string& w) {
+         return "select count(*) + count(distinct x.well_id) from TAMBRIN.GULF_MEXICO_WVEL_CNTL x,"
+                " TAMBRIN.GULF_MEXICO_WVEL_DATA d where x.refnum = d.refnum and x.well_id in " + w;
+     }},
     // The default options: a sum per well and per well and year, and the report sum.
     {"wprd", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WPRO_HDR",
      [](const std::string& w) {
