@@ -97,6 +97,20 @@ const KindCase kCases[] = {
          return "select (select count(distinct x.well_id)" + from + ") + (select count(distinct x.well_id||"
                 "substr(to_char(d.prod_date),1,4))" + from + ") + 1 from dual";
      }},
+    {"wcmp", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_DIZI",
+     [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_DIZI x", "", w); }},
+    {"wdir", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WDIR_HDR",
+     [](const std::string& w) {
+         return Rows("TAMBRIN.GULF_MEXICO_WDIR_HDR x, TAMBRIN.GULF_MEXICO_WDIR_SURV s", "x.refnum = s.refnum", w);
+     }},
+    {"wdirimage", kMain + ";" + kMain, "select well_id from TAMBRIN.KVI_DIR_IMAGE_INDEX",
+     [](const std::string& w) { return Rows("TAMBRIN.KVI_DIR_IMAGE_INDEX x", "", w); }},
+    {"wlog", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WLOG_CNTL",
+     [](const std::string& w) {
+         return Rows("TAMBRIN.GULF_MEXICO_WLOG_CNTL x, TAMBRIN.GULF_MEXICO_WLOG_CURVE v", "x.refnum = v.refnum", w);
+     }},
+    {"wlogimage", kMain + ";" + kMain, "select well_id from TAMBRIN.MMS_LOG_INDEX",
+     [](const std::string& w) { return Rows("TAMBRIN.MMS_LOG_INDEX x", "", w); }},
 };
 
 using Param = std::tuple<Backend, int>;

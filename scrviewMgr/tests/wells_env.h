@@ -77,6 +77,10 @@ protected:
     // every user (the database is shared by the program's processes, which
     // may race to make it).
     void EnsureTable(const std::string& name, const std::string& columns, bool owner);
+    // The `tables` (names without owner) of schema script `script` for
+    // `dataset` of the owner's (or TAMBRIN's), made when missing.
+    void EnsureScriptTables(const std::string& script, const std::string& dataset,
+                            const std::vector<std::string>& tables, bool owner);
 
     // A report of `key` over `datasets` with `clause`, as the report windows
     // make it: factory, settings (a CKvSettings or null), fetch.
@@ -125,5 +129,7 @@ std::string RunProgram(const std::vector<std::string>& args, const std::string& 
 // (1, 2, 3, 114, 115, 116), in US survey feet, by cs2cs; empty when cs2cs
 // is missing.
 std::vector<std::pair<double, double>> Cs2cs(int zone, const std::vector<std::pair<double, double>>& latLon);
+// Grid X and Y (US survey feet) of zone `from` in zone `to`, by cs2cs.
+std::vector<std::pair<double, double>> Cs2csGrid(int from, int to, const std::vector<std::pair<double, double>>& xy);
 
 } // namespace welltest

@@ -8,7 +8,9 @@
 #include "KvLogFile.h"
 #include "KvUtRegistry.h"
 #include "demo_database.h"
+#include "kvesql.h"
 #include "kvfs.h"
+#include "kvschema.h"
 #include "kvregistry.h"
 #include "ora_admin.h"
 #include "ora_cursor.h"
@@ -415,6 +417,24 @@ void WellsEnv::EnsureTable(const std::string& name, const std::string& columns, 
     session->Commit(status);
 }
 
+void WellsEnv::EnsureScriptTables(const std::string& script, const std::string& dataset,
+                                  const std::vector<std::string>& tables, bool owner)
+{
+    const kvschema::Script* s = kvschema::FindScript(script);
+    ASSERT_TRUE(s) << script;
+    kvora::esql::Context ctx;
+    if (owner)
+        ctx.Connect("GOMDATA", demodb::kDefaultOwnerPassword, Service());
+    else
+        ctx.Connect("TAMBRIN", demodb::kDefaultTambrinPassword, Service());
+    ASSERT_TRUE(ctx.IsConnected()) << ctx.ErrorMessage();
+    kvschema::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(kvschema::CreateTables(ctx, *s, owner ? "GOMDATA" : "TAMBRIN", dataset, tables, outcome, error))
+        << error;
+    ctx.Commit(true);
+}
+
 std::unique_ptr<CKvRepDb> WellsEnv::Make(const std::string& key, const std::string& datasets,
                                           const std::string& clause)
 {
@@ -547,36 +567,58 @@ std::string RunProgram(const std::vector<std::string>& args, const std::string& 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : "";
 }
 
-std::vector<std::pair<double, double>> Cs2cs(int zone, const std::vector<std::pair<double, double>>& latLon)
+namespace {
+
+// The EPSG code of a block-map zone and the factor from its unit to US
+// survey feet; empty for another zone.
+std::pair<std::string, double> ZoneCrs(int zone)
 {
-    std::string target;
-    double scale = 1.0; // to US survey feet
     switch (zone) {
-    case 1: target = "EPSG:32040"; break; // NAD27 / Texas South Central
-    case 2: target = "EPSG:32041"; break; // NAD27 / Texas South
-    case 3: target = "EPSG:26782"; break; // NAD27 / Louisiana South
+    case 1: return {"EPSG:32040", 1.0}; // NAD27 / Texas South Central
+    case 2: return {"EPSG:32041", 1.0}; // NAD27 / Texas South
+    case 3: return {"EPSG:26782", 1.0}; // NAD27 / Louisiana South
     case 114:
     case 115:
     case 116: // NAD27 / UTM zones 14N to 16N, in metres
-        target = "EPSG:267" + std::to_string(zone - 100);
-        scale = 3937.0 / 1200.0;
-        break;
-    default: return {};
+        return {"EPSG:267" + std::to_string(zone - 100), 3937.0 / 1200.0};
+    default: return {"", 0.0};
     }
+}
+
+std::vector<std::pair<double, double>> RunCs2cs(const std::string& from, double fromScale, const std::string& to,
+                                                double toScale, const std::vector<std::pair<double, double>>& points)
+{
+    if (from.empty() || to.empty())
+        return {};
     std::ostringstream input;
     input.precision(12);
-    for (const auto& [lat, lon] : latLon)
-        input << lat << " " << lon << "\n";
-    const std::string output = RunProgram({"cs2cs", "-f", "%.4f", "EPSG:4267", target}, input.str());
+    for (const auto& [a, b] : points)
+        input << a / fromScale << " " << b / fromScale << "\n";
+    const std::string output = RunProgram({"cs2cs", "-f", "%.6f", from, to}, input.str());
     std::vector<std::pair<double, double>> xy;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         double x = 0, y = 0;
         if (words >> x >> y)
-            xy.emplace_back(x * scale, y * scale);
+            xy.emplace_back(x * toScale, y * toScale);
     }
-    return xy.size() == latLon.size() ? xy : std::vector<std::pair<double, double>>{};
+    return xy.size() == points.size() ? xy : std::vector<std::pair<double, double>>{};
+}
+
+} // namespace
+
+std::vector<std::pair<double, double>> Cs2cs(int zone, const std::vector<std::pair<double, double>>& latLon)
+{
+    const auto [crs, scale] = ZoneCrs(zone);
+    return RunCs2cs("EPSG:4267", 1.0, crs, scale, latLon);
+}
+
+std::vector<std::pair<double, double>> Cs2csGrid(int from, int to, const std::vector<std::pair<double, double>>& xy)
+{
+    const auto [fromCrs, fromScale] = ZoneCrs(from);
+    const auto [toCrs, toScale] = ZoneCrs(to);
+    return RunCs2cs(fromCrs, fromScale, toCrs, toScale, xy);
 }
 
 } // namespace welltest

@@ -142,6 +142,12 @@ std::string NameOf(const std::string& dataset)
     return dot == std::string::npos ? dataset : dataset.substr(dot + 1);
 }
 
+std::string OwnerOf(const std::string& dataset)
+{
+    const std::size_t dot = dataset.find('.');
+    return dot == std::string::npos ? "tambrin" : dataset.substr(0, dot);
+}
+
 void CopyText(char* field, std::size_t size, const char* text)
 {
     Helpers::CopyText(field, size, text);

@@ -53,6 +53,9 @@ std::string WellDescription(const char* area, int block, const char* extension, 
 std::string Trim(const std::string& text, const char* blanks = " ");
 // The dataset item's name after its first full stop, or the whole item.
 std::string NameOf(const std::string& dataset);
+// The owner of an image index: the item's text before its first full stop,
+// "tambrin" for an item without one.
+std::string OwnerOf(const std::string& dataset);
 // Text cut to the field, as the kinds store texts.
 void CopyText(char* field, std::size_t size, const char* text);
 

@@ -45,8 +45,7 @@ bool CKvRepDbWfileImage::V_SetColFormat(KvDataFmt* format)
 
 std::string CKvRepDbWfileImage::GetFileIndexSql(std::string dataset, std::string wellId)
 {
-    const std::size_t dot = dataset.find('.');
-    const std::string owner = dot == std::string::npos ? "tambrin" : dataset.substr(0, dot);
+    const std::string owner = kvrepwell::OwnerOf(dataset);
     return "select " + kvrepwell::SelectItems(kColumns, ",\n") + " from \n" + owner + ".mms_well_file_index F" +
            " where \n" + " F.WELL_ID = " + kvora::QuoteLiteral(wellId);
 }
