@@ -111,6 +111,17 @@ const KindCase kCases[] = {
      }},
     {"wlogimage", kMain + ";" + kMain, "select well_id from TAMBRIN.MMS_LOG_INDEX",
      [](const std::string& w) { return Rows("TAMBRIN.MMS_LOG_INDEX x", "", w); }},
+    // One row per test whose start year has production months of its
+    // completion inside the completion's first and last month.
+    {"wpct", kMain + ";" + kMain + "+" + kMain + "+" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_TEST",
+     [](const std::string& w) {
+         return "select count(*) from TAMBRIN.GULF_MEXICO_WELL_TEST x, TAMBRIN.GULF_MEXICO_WELL_DIZI c where"
+                " c.well_id = x.well_id and c.dizi_name = x.dizi_name and c.prod_int_code = x.prod_int_code and"
+                " exists (select 1 from TAMBRIN.GULF_MEXICO_WPRO_HDR h, TAMBRIN.GULF_MEXICO_WPRO_DAT d where"
+                " h.refnum = d.refnum and h.well_id = c.well_id and d.dizi_name = c.dizi_name and d.intervalcd ="
+                " c.prod_int_code and d.prod_date between c.first_prod_date and c.last_prod_date and"
+                " trunc(d.prod_date / 100) = to_number(to_char(x.start_date, 'yyyy'))) and x.well_id in " + w;
+     }},
 };
 
 using Param = std::tuple<Backend, int>;
