@@ -5,11 +5,9 @@
 // against the same statements through the data manager, every cell read.
 // Goal: the report within 1.5 times its bare statements.
 #include "KvDbAbsDataMgr.h"
-#include "KvDbInfo.h"
-#include "KvLog.h"
 #include "KvRepDbFactory.h"
 #include "bench_ratio.h"
-#include "demo_bench_database.h"
+#include "report_bench.h"
 #include "wells/KvRepDbWdir.h"
 
 #include <benchmark/benchmark.h>
@@ -26,13 +24,7 @@ constexpr int kWells = 500;
 
 void Database()
 {
-    static benchdb::DemoDatabase database("kvbenchwdir", TAMBRIN_HOME_DIR);
-    static const bool logon = [] {
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        CKvLog::SetLogLevel(0); // the log is not what is measured
-        return true;
-    }();
-    (void)logon;
+    benchreport::Database("kvbenchwdir");
 }
 
 // The first 500 surveyed wells, as the report windows list the ids of a
@@ -71,17 +63,7 @@ void BM_WdirReport(benchmark::State& state)
     CKvDbAbsDataMgr db;
     db.Connect();
     std::unique_ptr<CKvRepDb> report = Report(db);
-    CKvRepDb::FreeRecords(report->OraGetData(), report->GetNumItems()); // connections and lookups, once
-    int rows = 0;
-    for (auto _ : state) {
-        void** records = report->OraGetData();
-        rows = report->GetNumItems();
-        CKvRepDb::FreeRecords(records, rows);
-        report->Clear();
-    }
-    if (rows == 0)
-        state.SkipWithError("no stations");
-    state.SetItemsProcessed(state.iterations() * rows);
+    benchreport::MeasureFetches(state, *report, "no stations");
 }
 BENCHMARK(BM_WdirReport)->Unit(benchmark::kMillisecond);
 
