@@ -111,6 +111,10 @@ const KindCase kCases[] = {
      }},
     {"wlogimage", kMain + ";" + kMain, "select well_id from TAMBRIN.MMS_LOG_INDEX",
      [](const std::string& w) { return Rows("TAMBRIN.MMS_LOG_INDEX x", "", w); }},
+    {"wtop", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WTOP_CNTL",
+     [](const std::string& w) {
+         return Rows("TAMBRIN.GULF_MEXICO_WTOP_CNTL x, TAMBRIN.GULF_MEXICO_WTOP_DATA d", "x.refnum = d.refnum", w);
+     }},
     // One row per test whose start year has production months of its
     // completion inside the completion's first and last month.
     {"wpct", kMain + ";" + kMain + "+" + kMain + "+" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_TEST",

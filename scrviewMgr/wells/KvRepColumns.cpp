@@ -148,6 +148,13 @@ std::string OwnerOf(const std::string& dataset)
     return dot == std::string::npos ? "tambrin" : dataset.substr(0, dot);
 }
 
+std::string RunTimeError(const char* source, int line)
+{
+    char text[200];
+    std::snprintf(text, sizeof text, " Run-time error at file %s,line %d , please report to Korvane", source, line);
+    return text;
+}
+
 void CopyText(char* field, std::size_t size, const char* text)
 {
     Helpers::CopyText(field, size, text);

@@ -56,6 +56,8 @@ std::string NameOf(const std::string& dataset);
 // The owner of an image index: the item's text before its first full stop,
 // "tambrin" for an item without one.
 std::string OwnerOf(const std::string& dataset);
+// " Run-time error at file <source>,line <line> , please report to Korvane".
+std::string RunTimeError(const char* source, int line);
 // Text cut to the field, as the kinds store texts.
 void CopyText(char* field, std::size_t size, const char* text);
 

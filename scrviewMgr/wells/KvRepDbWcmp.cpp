@@ -124,14 +124,6 @@ void BlankEmptyPeriod(KvRepCompletionFields& c)
         kvrepwell::CopyText(c.productionPeriod, sizeof c.productionPeriod, " ");
 }
 
-std::string RunTimeError(int line)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, " Run-time error at file %s,line %d , please report to Korvane",
-                  "scrviewMgr\\KvRepDbWcmp", line);
-    return text;
-}
-
 } // namespace
 
 // --- wcmp -----------------------------------------------------------------------
@@ -170,7 +162,7 @@ bool CKvRepDbWcmp::V_GetDetailData(std::string wellId, std::string dataset)
                auto* r = static_cast<KvRepWcmpRecord*>(record);
                BlankEmptyPeriod(r->c);
                if (name.size() >= sizeof r->dataset)
-                   ShowMessage(RunTimeError(174));
+                   ShowMessage(kvrepwell::RunTimeError("scrviewMgr\\KvRepDbWcmp", 174));
                SetText(r->dataset, name.c_str());
                SetText(r->wellDescription, kvrepwell::WellDescription(r->c.bottArea, r->c.bottBlock, r->c.bottBext,
                                                                       r->wellNumber, r->c.companyName)

@@ -57,14 +57,6 @@ const std::vector<KvRepColumn> kImage = {
 };
 #undef F
 
-std::string RunTimeError(int line)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, " Run-time error at file %s,line %d , please report to Korvane",
-                  "scrviewMgr\\KvRepDbWdir", line);
-    return text;
-}
-
 } // namespace
 
 // --- wdir -----------------------------------------------------------------------
@@ -169,7 +161,7 @@ bool CKvRepDbWdir::V_GetDetailData(std::string wellId, std::string dataset)
                        r->yOffset *= 0.3048;
                }
                if (name.size() >= sizeof r->dataset)
-                   ShowMessage(RunTimeError(127));
+                   ShowMessage(kvrepwell::RunTimeError("scrviewMgr\\KvRepDbWdir", 127));
                SetText(r->dataset, name.c_str());
                r->driftDirection = CKvMath::S_GetDriftDir(r->wellAzimuth);
                SetText(r->driftQuad, CKvMath::S_GetDriftQuad(r->wellAzimuth).c_str());

@@ -21,14 +21,6 @@ namespace {
 
 const char* const kOutOfMemory = "Memeroy error! Close some applications, try again.";
 
-std::string RunTimeError(int line)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, " Run-time error at file %s,line %d , please report to Korvane",
-                  "scrviewMgr\\KvRepDbWell", line);
-    return text;
-}
-
 std::string Upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -423,9 +415,9 @@ bool CKvRepDbWell::CheckDataset(KvRepWellRecord& w, const std::string& dataset, 
 {
     const std::string name = GetDatasetWithoutOwner(dataset);
     if (name.empty())
-        ShowMessage(RunTimeError(666));
+        ShowMessage(kvrepwell::RunTimeError("scrviewMgr\\KvRepDbWell", 666));
     else if (name.size() >= sizeof w.dataset)
-        ShowMessage(RunTimeError(668));
+        ShowMessage(kvrepwell::RunTimeError("scrviewMgr\\KvRepDbWell", 668));
     SetText(w.dataset, name.c_str());
     return !(datasetIndex != 0 && IsWellIdFound(w.wellId));
 }

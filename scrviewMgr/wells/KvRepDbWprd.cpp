@@ -90,14 +90,6 @@ const std::vector<KvRepColumn> kColumns = {
 };
 #undef F
 
-std::string RunTimeError(int line)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, " Run-time error at file %s,line %d , please report to Korvane",
-                  "scrviewMgr\\KvRepDbWprd", line);
-    return text;
-}
-
 // Dates in the registry: the date in the user's short format.
 std::string DateText(const QDateTime& when)
 {
@@ -260,7 +252,7 @@ bool CKvRepDbWprd::V_GetDetailData(std::string wellId, std::string dataset)
                                  "_" + MakeYearMonth(row->prodDate);
         kvrepwell::CopyText(row->sortInfo, sizeof row->sortInfo, sort.c_str());
         if (name.size() > 19)
-            ShowMessage(RunTimeError(232));
+            ShowMessage(kvrepwell::RunTimeError("scrviewMgr\\KvRepDbWprd", 232));
         SetText(row->dataset, name.c_str());
         if (r % 13 == 0)
             UpDateProgressDialog(Format("Getting Well Production Data[%d]", r / 13));

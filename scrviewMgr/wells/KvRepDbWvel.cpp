@@ -79,14 +79,6 @@ const std::vector<KvRepColumn> kColumns = {
 };
 #undef F
 
-std::string RunTimeError(int line)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, " Run-time error at file %s,line %d , please report to Korvane",
-                  "scrviewMgr\\KvRepDbWvel", line);
-    return text;
-}
-
 } // namespace
 
 CKvRepDbWvel::CKvRepDbWvel()
@@ -144,7 +136,7 @@ bool CKvRepDbWvel::V_GetDetailData(std::string wellId, std::string dataset)
         m_vecRows.push_back(v);
         kvrepwell::FillRecord(v, kCells, *db, r);
         if (name.size() > 19)
-            ShowMessage(RunTimeError(148));
+            ShowMessage(kvrepwell::RunTimeError("scrviewMgr\\KvRepDbWvel", 148));
         SetText(v->dataset, name.c_str());
         SetText(v->wellName, key.c_str());
         DeriveTimes(*v);
