@@ -85,7 +85,8 @@ protected:
     std::string m_strWellKey;
     bool m_bDetailConnected = false;
     CKvDbAbsDataMgr* m_pDetailDataMgr = nullptr; // owned
-    std::string m_strQueryDataset;               // the main item being queried
+    // The main item being queried (m_strDataset is already the base's dataset string).
+    std::string m_strQueryDataset;
 };
 
 class CKvRepDbMultiDs : public CKvRepDb

@@ -140,6 +140,7 @@ bool CKvRepDb_TTOPS::Lookup(const std::string& sql, std::string& result)
     if (!m_pDb)
         return false;
     try {
+        // Called from outside a fetch, which connects the manager otherwise.
         if (!m_pDb->IsConnected())
             m_pDb->Connect();
         const bool found = m_pDb->Select(sql) > 0;

@@ -266,6 +266,7 @@ bool CKvRepDbTtopsTopsRpt::V_OraSelect(std::string sql)
     if (file.empty())
         return true;
     m_strRefApi = GetReferenceApi(m_strClause);
+    // One read of the file serves both passes over its lines.
     const kvttops::WellList list = kvttops::ReadWellListFile(file);
     if (!list.opened)
         return false;

@@ -187,6 +187,8 @@ CKvRepDbWpct::CKvRepDbWpct()
 
 bool CKvRepDbWpct::V_SetColFormat(KvDataFmt* format)
 {
+    // The titles as they read, without trailing blanks: the widths they were
+    // padded to are not known.
     kvrepwell::DefineColumns(format, kFormat);
     kvrepwell::SetWindowAndSort(format, 140, 140, 940, 540, {5, 3, 6});
     return true;
