@@ -1,6 +1,7 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
 #include "KvGuiDefPropSheet.h"
+#include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
 #include "KvLayerSheet.h"
 
@@ -40,13 +41,20 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The layers' own sheets (those of the leases, surveys and facilities, of
-// the base map and decorations, the wells' and the permits') are not built
-// yet: until each is, its layer gets the placeholder sheet, so that its post
-// dialog opens.
-CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo*)
+// A layer whose own sheet is not built yet gets the placeholder sheet, so
+// that its post dialog opens.
+CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
-    return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
+    switch (layer) {
+    case L_LEASES:
+        return new CKvGuiLeasesSht(info);
+    case L_ONSHORE_LEASES:
+        return new CKvGuiOnshoreLeaseSht(info);
+    case L_OWNERSHIP:
+        return new CKvGuiOwnershipSht(info);
+    default:
+        return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
+    }
 }
 
 // The ZV sheet is not built yet either: the placeholder until it is.

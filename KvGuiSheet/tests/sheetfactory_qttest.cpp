@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -39,12 +40,21 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                                      25, 26, 28, 31, 54, 55, 56, 57, 66, 67, 68, 70, 71, 72, 91, 92, 93, 94};
+    // the sheets built so far; the others are the placeholder
+    const std::map<int, std::vector<std::string>> built = {
+        {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
+        {22, {"Qualifier Sets"}},
+        {23, {"Qualifier Sets"}},
+    };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
         const bool zv = ordinary && layer != 22 && layer != 23;
         CKvProjectInfo* info = nullptr;
+        const auto own = built.find(layer);
         EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(static_cast<E_Layer>(layer), info)),
-                  ordinary ? kPlaceholder : std::vector<std::string>{"(none)"})
+                  own != built.end() ? own->second
+                  : ordinary         ? kPlaceholder
+                                     : std::vector<std::string>{"(none)"})
             << layer;
         EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(static_cast<E_Layer>(layer), info)),
                   zv ? kPlaceholder : std::vector<std::string>{"(none)"})
