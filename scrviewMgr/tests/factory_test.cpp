@@ -436,8 +436,12 @@ TEST(ReportFormats, EveryKindsColumnsLieInsideItsRecordWithoutOverlap)
             EXPECT_GE(f.colOffset[c], 0);
             EXPECT_LE(f.colOffset[c] + f.colLength[c], size);
             const int typeSize = TypeSize(f.colType[c]);
+            // the prospects' status column reads the one character of its field
+            const bool oneCharacter = key == "prospects" && f.colTitle[c].rfind("Status", 0) == 0;
             if (typeSize)
                 EXPECT_EQ(f.colLength[c], typeSize);
+            else if (oneCharacter)
+                EXPECT_EQ(f.colLength[c], 1);
             else
                 EXPECT_GE(f.colLength[c], 2) << "a text holds a character and its zero";
             spans.emplace_back(f.colOffset[c], f.colOffset[c] + f.colLength[c]);

@@ -86,20 +86,8 @@ TEST(FieldRecords, KeepTheirByteLayouts)
           {7, {"Rem Gas Reserves(MCF)", 72, 8, 5}}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        KvReportInfo request;
-        request.strKey = c.key;
-        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
-        ASSERT_NE(report, nullptr);
-        EXPECT_EQ(report->GetRecordSize(), c.size);
-        const KvDataFmt& f = *report->GetDataFormat();
-        EXPECT_EQ(f.numCols, c.columns);
-        for (const auto& [index, column] : c.spots) {
-            EXPECT_EQ(TrimEnd(f.colTitle[index]), column.title) << index;
-            EXPECT_EQ(f.colOffset[index], column.offset) << column.title;
-            EXPECT_EQ(f.colLength[index], column.length) << column.title;
-            EXPECT_EQ(f.colType[index], column.type) << column.title;
-        }
+        ExpectSpots(c.key, c.size, c.columns, c.spots);
+        const KvDataFmt f = FormatOf(c.key);
         for (int i = 0; i < f.numCols; ++i)
             EXPECT_EQ(f.colWidth[i], 100);
     }
@@ -120,18 +108,11 @@ TEST(FieldRecords, ShowTheirDefaultColumns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        KvReportInfo request;
-        request.strKey = c.key;
-        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
-        const KvDataFmt& f = *report->GetDataFormat();
-        std::vector<int> visible;
-        for (int i = 0; i < 100 && f.visibleCols[i] >= 0; ++i)
-            visible.push_back(f.visibleCols[i]);
-        EXPECT_EQ(visible, c.visible);
+        const KvDataFmt f = FormatOf(c.key);
+        EXPECT_EQ(VisibleColumns(f), c.visible);
         EXPECT_EQ(f.windowRect[0], c.left);
         EXPECT_EQ(f.windowRect[2], c.right);
-        EXPECT_EQ(f.sortCols[0], 0);
-        EXPECT_EQ(f.sortCols[1], -1);
+        EXPECT_EQ(SortColumns(f), std::vector<int>{0});
     }
 }
 

@@ -59,5 +59,15 @@ struct LayoutColumn
 // Checks the record size and the columns, in format order, of the kind of
 // `key`.
 void ExpectLayout(const char* key, int size, const std::vector<LayoutColumn>& columns);
+// Checks the record size, the number of columns and the columns at some
+// indexes of the kind of `key`.
+void ExpectSpots(const char* key, int size, int columns, const std::vector<std::pair<int, LayoutColumn>>& spots);
+
+// The column format of the kind of `key`; its visible titles (trailing
+// blanks off) in display order and its sort columns.
+KvDataFmt FormatOf(const char* key);
+std::vector<std::string> VisibleTitles(const KvDataFmt& format);
+std::vector<int> VisibleColumns(const KvDataFmt& format);
+std::vector<int> SortColumns(const KvDataFmt& format);
 
 } // namespace reptest

@@ -71,6 +71,14 @@ std::string TrimEnd(std::string text)
 
 void ExpectLayout(const char* key, int size, const std::vector<LayoutColumn>& columns)
 {
+    std::vector<std::pair<int, LayoutColumn>> spots;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        spots.emplace_back(static_cast<int>(i), columns[i]);
+    ExpectSpots(key, size, static_cast<int>(columns.size()), spots);
+}
+
+void ExpectSpots(const char* key, int size, int columns, const std::vector<std::pair<int, LayoutColumn>>& spots)
+{
     SCOPED_TRACE(key);
     KvReportInfo request;
     request.strKey = key;
@@ -78,16 +86,48 @@ void ExpectLayout(const char* key, int size, const std::vector<LayoutColumn>& co
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->GetRecordSize(), size);
     const KvDataFmt& f = *report->GetDataFormat();
-    ASSERT_EQ(f.numCols, static_cast<int>(columns.size()));
-    for (int c = 0; c < f.numCols; ++c) {
-        const LayoutColumn& column = columns[c];
-        EXPECT_EQ(TrimEnd(f.colTitle[c]), column.title);
-        EXPECT_EQ(f.colOffset[c], column.offset) << column.title;
-        EXPECT_EQ(f.colLength[c], column.length) << column.title;
+    EXPECT_EQ(f.numCols, columns);
+    for (const auto& [index, column] : spots) {
+        EXPECT_EQ(TrimEnd(f.colTitle[index]), column.title) << index;
+        EXPECT_EQ(f.colOffset[index], column.offset) << column.title;
+        EXPECT_EQ(f.colLength[index], column.length) << column.title;
         if (column.type >= 0) {
-            EXPECT_EQ(f.colType[c], column.type) << column.title;
+            EXPECT_EQ(f.colType[index], column.type) << column.title;
         }
     }
+}
+
+KvDataFmt FormatOf(const char* key)
+{
+    KvReportInfo request;
+    request.strKey = key;
+    std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
+    EXPECT_NE(report, nullptr) << key;
+    return report ? *report->GetDataFormat() : KvDataFmt();
+}
+
+std::vector<int> VisibleColumns(const KvDataFmt& f)
+{
+    std::vector<int> visible;
+    for (int i = 0; i < KvDataFmt::kMaxColumns && f.visibleCols[i] >= 0; ++i)
+        visible.push_back(f.visibleCols[i]);
+    return visible;
+}
+
+std::vector<std::string> VisibleTitles(const KvDataFmt& f)
+{
+    std::vector<std::string> titles;
+    for (int c : VisibleColumns(f))
+        titles.push_back(TrimEnd(f.colTitle[c]));
+    return titles;
+}
+
+std::vector<int> SortColumns(const KvDataFmt& f)
+{
+    std::vector<int> sort;
+    for (int i = 0; i < KvDataFmt::kMaxSort && f.sortCols[i] >= 0; ++i)
+        sort.push_back(f.sortCols[i]);
+    return sort;
 }
 
 } // namespace reptest

@@ -141,18 +141,9 @@ TEST(LeaseKindRecords, ShowTheirDefaultColumnsAndSortOrders)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        KvReportInfo request;
-        request.strKey = c.key;
-        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
-        const KvDataFmt& f = *report->GetDataFormat();
-        std::vector<std::string> visible;
-        for (int i = 0; i < 100 && f.visibleCols[i] >= 0; ++i)
-            visible.push_back(Trim(f.colTitle[f.visibleCols[i]]));
-        EXPECT_EQ(visible, c.visible);
-        std::vector<int> sort;
-        for (int i = 0; i < 9 && f.sortCols[i] >= 0; ++i)
-            sort.push_back(f.sortCols[i]);
-        EXPECT_EQ(sort, c.sort);
+        const KvDataFmt f = FormatOf(c.key);
+        EXPECT_EQ(VisibleTitles(f), c.visible);
+        EXPECT_EQ(SortColumns(f), c.sort);
     }
 }
 

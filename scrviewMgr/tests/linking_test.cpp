@@ -1,56 +1,16 @@
-// Key values of master records for their detail tabs.  Masters whose kinds
-// are built elsewhere stand in here as small kinds with the titles the
-// linking table names, registered before the factory's first use (this
-// program uses the factory for nothing else).
+// Key values of master records for their detail tabs, read from records of
+// the master kinds.
 #include "KvRepDbFactory.h"
+#include "KvRepDbFacilities.h"
 #include "KvRepDbLease.h"
 #include "KvRepDbOpenBlock.h"
+#include "KvRepDbWell.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-struct SegmentRecord
-{
-    char name[9];
-    int segment;
-};
-
-class StandInPipe : public CKvRepDb
-{
-public:
-    bool V_SetColFormat(KvDataFmt* f) override
-    {
-        AddColumn(f, "Name", KV_REP_FIELD(SegmentRecord, name), KV_COL_TEXT, 0, 0, 50, 1);
-        AddColumn(f, "Segment Number", KV_REP_FIELD(SegmentRecord, segment), KV_COL_INT, 1, 1, 50, 2);
-        return true;
-    }
-};
-
-struct WellRecord
-{
-    char dataset[21];
-    char wellId[15];
-    char leaseNumber[11];
-};
-
-class StandInWell : public CKvRepDb
-{
-public:
-    bool V_SetColFormat(KvDataFmt* f) override
-    {
-        AddColumn(f, "Dataset", KV_REP_FIELD(WellRecord, dataset), KV_COL_TEXT, 0, 0, 50);
-        AddColumn(f, "Well ID", KV_REP_FIELD(WellRecord, wellId), KV_COL_TEXT, 0, 0, 50, 1);
-        AddColumn(f, "Lease Number", KV_REP_FIELD(WellRecord, leaseNumber), KV_COL_TEXT, 0, 0, 50, 2);
-        return true;
-    }
-};
-
-[[maybe_unused]] const bool g_registered =
-    CKvRepDbFactory::RegisterKind("CKvRepDbPipe", [] { return static_cast<CKvRepDb*>(new StandInPipe); }) &&
-    CKvRepDbFactory::RegisterKind("CKvRepDbWell", [] { return static_cast<CKvRepDb*>(new StandInWell); });
 
 TEST(ReportLinking, ReadsTheKeyFieldsOfMasterRecords)
 {
@@ -69,14 +29,14 @@ TEST(ReportLinking, ReadsTheKeyFieldsOfMasterRecords)
     EXPECT_EQ(CKvRepDbFactory::GetKeyValue("openblock", "lrem", &block, "~^@"), "17709~^@330~^@A");
 
     // an int field in decimal, -1 too
-    SegmentRecord segment{};
-    segment.segment = -1;
+    KvRepPipeRecord segment{};
+    segment.segmentNumber = -1;
     EXPECT_EQ(CKvRepDbFactory::GetKeyValue("pipe", "pipe_val", &segment, "~"), "-1");
-    segment.segment = 20431;
+    segment.segmentNumber = 20431;
     EXPECT_EQ(CKvRepDbFactory::GetKeyValue("pipe", "pipe_rem", &segment, "~"), "20431");
 
     // two fields in the linking table's order, trailing blanks off each
-    WellRecord well{};
+    KvRepWellRecord well{};
     std::strcpy(well.dataset, "TEST  ");
     std::strcpy(well.wellId, "177090001234  ");
     std::strcpy(well.leaseNumber, "G01001");
