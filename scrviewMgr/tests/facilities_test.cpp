@@ -125,8 +125,8 @@ TEST(FacilityRecords, ShowTheirDefaultColumnsAndSortOrders)
     };
     const Case cases[] = {
         {"pipe",
-         {"Segment Number", "Operator Name", "Operator Code", "Pipe Size Code", "Product Code",
-          "Origination MMS Code", "Origination Block", "Destination MMS Code", "Destination Block"},
+         {"Segment Number", "Operator Name", "Operator Code", "Pipe Size Code", "Product Code", "Origination MMS Code",
+          "Origination Block", "Destination MMS Code", "Destination Block"},
          {0}},
         {"pipe_rem",
          {"Segment Number", "Value Curve Flag", "Sequential Point Number", "Longitude Value", "Latitude Value"},
@@ -135,13 +135,10 @@ TEST(FacilityRecords, ShowTheirDefaultColumnsAndSortOrders)
          {"Complex ID Number", "Structure Name", "Area Code", "Block Number", "Block Extension", "Abandon Flag",
           "Removal Date", "Distance to Shore", "Water Depth", "Heliport Flag"},
          {0}},
-        {"plan",
-         {"Plan Control Code", "Plan Control Number", "Operator Code", "Received Date", "Operator Name"},
-         {0}},
+        {"plan", {"Plan Control Code", "Plan Control Number", "Operator Code", "Received Date", "Operator Name"}, {0}},
         {"psites",
          {"Plan Control Code", "Plan Control Number", "Surface Area Code", "Surf Block", "Surf Block Ext",
-          "Surf Area Name", "Surf Lease Number", "Bott Area Code", "Bott Block", "Bott Block Ext",
-          "Bott Area Name"},
+          "Surf Area Name", "Surf Lease Number", "Bott Area Code", "Bott Block", "Bott Block Ext", "Bott Area Name"},
          {0}},
         {"prospectcomm", {"Prospect Name", "Comment", "Comment Date"}, {0, 3, 2}},
         {"prospectpts", {"Prospect Name", "Point Number", "Point Type", "Latitude", "Longitude", "X", "Y"}, {0}},
@@ -178,7 +175,8 @@ protected:
                                 "OPERATOR_CODE, SOURCE) values ";
         const std::string pts = "insert into FAC_PROSPECT_BND_PTS (REFNUM, PTNUM, PTYPE, LAT, LON) values ";
         Sql({
-            pli + "(100, -90.1, 123, 'EI', 330, to_date('02/03/1995','mm/dd/yyyy'), 15000, 40, 'SHELL PIPE', "
+            pli
+                + "(100, -90.1, 123, 'EI', 330, to_date('02/03/1995','mm/dd/yyyy'), 15000, 40, 'SHELL PIPE', "
                   "'17709')",
             pli + "(101, null, null, null, null, null, null, null, null, '88888')",
             "insert into FAC_PLV (REFNUM, VTYPE, VCURVEFLAG, PTNUM, VLONG, VLAT)" + point,
@@ -254,9 +252,9 @@ TEST_P(Facilities, PipelinesAndTheirPoints)
     EXPECT_STREQ(bare.approvalDate, " ");
     for (const char* key : {"pipe_val", "pipe_rem"}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(Fetch(key, LinkClause(CKvRepDbFactory::GetKeyColumn("pipe", key), {"100"}), "TAMBRIN.FAC"),
-                  Count(std::string("select count(*) from FAC_") + (key[5] == 'v' ? "PLV" : "PLR") +
-                        " where refnum = 100"));
+        EXPECT_EQ(
+            Fetch(key, LinkClause(CKvRepDbFactory::GetKeyColumn("pipe", key), {"100"}), "TAMBRIN.FAC"),
+            Count(std::string("select count(*) from FAC_") + (key[5] == 'v' ? "PLV" : "PLR") + " where refnum = 100"));
         EXPECT_EQ(At<KvRepPipePointRecord>(0).segmentNumber, 100);
     }
     ASSERT_EQ(Fetch("pipe_val", "REFNUM = 100 and PTNUM = 2", "TAMBRIN.FAC"), 1);
@@ -420,7 +418,8 @@ TEST_P(Facilities, ProspectPointsWithoutAProjectionOrAPositionHaveNoGridPosition
         }
     }
     // the one missing projection is said once
-    EXPECT_EQ(m_sink.Texts(), std::vector<std::string>{"Error retrieving projection for areacode17711,report to Korvane."});
+    EXPECT_EQ(m_sink.Texts(),
+              std::vector<std::string>{"Error retrieving projection for areacode17711,report to Korvane."});
     // one block lookup per prospect, on the kind's own connection
     const std::string log = LogText();
     std::size_t lookups = 0;
