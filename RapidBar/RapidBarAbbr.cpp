@@ -88,8 +88,7 @@ std::string Columns(const std::string& line, std::size_t first, std::size_t last
     return line.substr(first - 1, last - first + 1);
 }
 
-// The records of an abbreviation file (comment lines first), each as its
-// name and abbreviation columns; false when it cannot be opened.
+// The records of an abbreviation file; false when it cannot be opened.
 bool ReadAbbrFile(const std::string& path, std::size_t lastAbbrColumn,
                   std::vector<std::pair<std::string, std::string>>& records)
 {
@@ -98,17 +97,7 @@ bool ReadAbbrFile(const std::string& path, std::size_t lastAbbrColumn,
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    bool heading = true;
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-            line.pop_back();
-        if (line.size() > kMaxLine)
-            line.resize(kMaxLine);
-        if (heading && !line.empty() && line[0] == 'c')
-            continue;
-        heading = false;
-        records.emplace_back(Columns(line, 2, 32), Columns(line, 34, lastAbbrColumn));
-    }
+    records = rapidbar::ParseAbbrLines(in, lastAbbrColumn);
     return true;
 }
 
@@ -138,6 +127,23 @@ void LoadOnFirstLookup(Tables& t, bool showMode)
 } // namespace
 
 namespace rapidbar {
+
+std::vector<std::pair<std::string, std::string>> ParseAbbrLines(std::istream& in, std::size_t lastAbbrColumn)
+{
+    std::vector<std::pair<std::string, std::string>> records;
+    bool heading = true;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.pop_back();
+        if (line.size() > kMaxLine)
+            line.resize(kMaxLine);
+        if (heading && !line.empty() && line[0] == 'c')
+            continue;
+        heading = false;
+        records.emplace_back(Columns(line, 2, 32), Columns(line, 34, lastAbbrColumn));
+    }
+    return records;
+}
 
 void ResetAbbrTables()
 {
