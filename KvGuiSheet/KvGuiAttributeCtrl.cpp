@@ -53,16 +53,15 @@ bool IsSelfEnabled(const QWidget* control)
     return control && !control->testAttribute(Qt::WA_ForceDisabled);
 }
 
-} // namespace kvsheet
-
-namespace {
-
-// A control "has a window" once a dialog has placed it under an id.
 bool HasWindow(const QWidget* control)
 {
     const int id = kvui::ControlId(control);
     return control && id != kvui::IDC_STATIC && id != 0;
 }
+
+} // namespace kvsheet
+
+namespace {
 
 bool IsChecked(const QAbstractButton* box)
 {
@@ -83,6 +82,7 @@ template <class T> std::vector<std::pair<std::string, T*>> Plain(const std::vect
 } // namespace
 
 using kvsheet::CurSel;
+using kvsheet::HasWindow;
 
 CKvGuiAttributeCtrl::CKvGuiAttributeCtrl() = default;
 

@@ -141,5 +141,27 @@ int SelCount(const QListWidget* list);
 void SetCurSel(QListWidget* list, int row);
 // Whether the control itself is enabled, whatever its dialog is.
 bool IsSelfEnabled(const QWidget* control);
+// Whether a dialog has placed the control under an id of its own.
+bool HasWindow(const QWidget* control);
+
+// Sets a flag for its lifetime: a page is busy while it loads its controls
+// or runs a command, and the notifications that causes are not the user's.
+class BusyScope
+{
+public:
+    explicit BusyScope(bool& flag)
+        : m_flag(flag)
+        , m_bWas(flag)
+    {
+        m_flag = true;
+    }
+    ~BusyScope() { m_flag = m_bWas; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_bWas;
+};
 
 } // namespace kvsheet
