@@ -12,6 +12,8 @@ struct SheetMemory
     // The qualifier pages' dataset flag: kept by a save, given back to the
     // next page's reload.
     bool qualifierDatasetFlag = false;
+    // The permit qualifier page's dataset flag, kept the same way.
+    bool apdDatasetFlag = false;
     // The well datasets page's dataset flag, kept the same way.
     bool wellDatasetFlag = false;
     // The global dataset the well datasets chooser last met.
