@@ -1,11 +1,21 @@
 #include "sheet_support.h"
 
+#include "KvDispSymbols.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include "kvmessagebox.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 using namespace kvui;
@@ -208,6 +218,41 @@ PageHost::PageHost(CKvGuiPropertyPage* p, CKvProjectInfo* info)
 PageHost::~PageHost()
 {
     delete page;
+}
+
+void SelectTexts(QListWidget* list, const std::vector<std::string>& texts)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+        for (int r = 0; r < list->count(); ++r)
+            if (std::find(texts.begin(), texts.end(), list->item(r)->text().toStdString()) != texts.end())
+                list->setCurrentRow(r, QItemSelectionModel::Select);
+    }
+    emit list->itemSelectionChanged();
+}
+
+void LeaveEdit(QWidget* control)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(control, &out);
+}
+
+void LoadSymbolFiles(const std::string& home)
+{
+    namespace fs = std::filesystem;
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+    const fs::path from = fs::path(source ? source : ".") / "home" / "template";
+    const fs::path to = fs::path(home) / "template";
+    fs::create_directories(to);
+    for (const char* file : {"welsym.tab", "shotsym.tab", "master.sym", "symmap.tab"})
+        fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
+    MessageCapture boxes;
+    CKvDispSymbols first;
 }
 
 std::unique_ptr<CKvSettings> LayerDefaults(E_Layer layer, const std::string& post)
