@@ -6,28 +6,18 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvGuiListSel.h"
+#include "KvGuiSelect_p.h"
 #include "KvGuiSelectDlg.h"
 #include "KvSettings.h"
+#include "kvcontrols.h"
 #include "kvmessagebox.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
-#include <QStyle>
 
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
+using kvselect::TrimBlanks;
 
 const char* const CKvGuiSelectComboSuperCtrl::LIST_TEXT = "<LIST>";
 const char* const CKvGuiSelectComboSuperCtrl::LOADING_TEXT = "Loading...";
@@ -64,21 +54,26 @@ bool CKvGuiSelectComboSuperCtrl::Initialize()
         m_vecItems = values;
         bool listFile = false;
         s->GetBoolean(Key("LIST_FILE\\ON_OFF"), listFile);
-        if (m_pCombo) {
-            const QSignalBlocker block(m_pCombo);
-            if (values.size() >= 2 || listFile) {
-                m_pCombo->SetWindowText(LIST_TEXT);
-            } else if (values.size() == 1) {
-                m_pCombo->SetWindowText(values.front());
-                if (m_pCombo->GetWindowText().empty()) {
-                    const int at = m_pCombo->FindString(-1, values.front());
-                    if (at >= 0)
-                        m_pCombo->setCurrentIndex(at);
-                }
-            }
-        }
+        ShowValues(listFile);
     }
     return CKvGuiSelectSuperCtrl::Initialize();
+}
+
+void CKvGuiSelectComboSuperCtrl::ShowValues(bool listFile)
+{
+    if (!m_pCombo)
+        return;
+    const QSignalBlocker block(m_pCombo);
+    if (m_vecItems.size() >= 2 || listFile) {
+        m_pCombo->SetWindowText(LIST_TEXT);
+    } else if (m_vecItems.size() == 1) {
+        m_pCombo->SetWindowText(m_vecItems.front());
+        if (m_pCombo->GetWindowText().empty()) {
+            const int at = m_pCombo->FindString(-1, m_vecItems.front());
+            if (at >= 0)
+                m_pCombo->setCurrentIndex(at);
+        }
+    }
 }
 
 std::string CKvGuiSelectComboSuperCtrl::V_BuildOrderBy()
@@ -146,18 +141,27 @@ bool CKvGuiSelectComboSuperCtrl::FillData()
     if (!results->GetVecString(key, values))
         return false;
     ResetComboBox();
-    size_t longest = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        m_pCombo->AddString(values[i]);
-        if (values[i].size() > values[longest].size())
-            longest = i;
+    if (m_pCombo->property(kvui::SORTED_PROPERTY).toBool()) {
+        for (const std::string& value : values)
+            m_pCombo->AddString(value);
+    } else {
+        // the whole list in one insertion; adding selects nothing and keeps
+        // the text, as AddString does
+        QStringList texts;
+        texts.reserve(static_cast<int>(values.size()));
+        for (const std::string& value : values)
+            texts << QString::fromStdString(value);
+        const QSignalBlocker block(m_pCombo);
+        const std::string text = m_pCombo->GetWindowText();
+        m_pCombo->addItems(texts);
+        m_pCombo->setCurrentIndex(-1);
+        m_pCombo->SetWindowText(text);
     }
-    if (!values.empty()) {
-        const int border = m_pCombo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        m_pCombo->view()->setMinimumWidth(
-            QFontMetrics(m_pCombo->font()).horizontalAdvance(QString::fromStdString(values[longest])) +
-            5 * std::max(border, 1));
-    }
+    // one line of the combo's font each: the list lays out without
+    // measuring every value (tens of thousands in a well list)
+    if (auto* list = qobject_cast<QListView*>(m_pCombo->view()))
+        list->setUniformItemSizes(true);
+    kvselect::FitListWidth(m_pCombo, values, 5);
     m_bListLoaded = true;
     m_pPendingQuery.reset();
     results->Delete(key);
@@ -169,7 +173,7 @@ void CKvGuiSelectComboSuperCtrl::ResetComboBox()
     if (!m_pCombo)
         return;
     const QSignalBlocker block(m_pCombo);
-    const std::string text = Trimmed(m_pCombo->GetWindowText());
+    const std::string text = TrimBlanks(m_pCombo->GetWindowText());
     m_pCombo->ResetContent();
     if (!text.empty())
         m_pCombo->SetWindowText(text);
@@ -232,14 +236,15 @@ bool CKvGuiSelectComboSuperCtrl::ExecuteCommand(int id, int code)
 
 void CKvGuiSelectComboSuperCtrl::OnListButton()
 {
-    CKvSettings* s = Settings();
+    CKvGuiListSel dlg(m_strColumnName, m_strTableName, m_pCombo, m_vecItems, CKvGuiListSel::IDD, nullptr);
+    RunListDialog(dlg);
+}
+
+void CKvGuiSelectComboSuperCtrl::RunListDialog(CKvGuiListSel& dlg)
+{
     std::string listFile;
     bool listFileOn = false;
-    if (s) {
-        s->GetString(Key("LIST_FILE"), listFile);
-        s->GetBoolean(Key("LIST_FILE\\ON_OFF"), listFileOn);
-    }
-    CKvGuiListSel dlg(m_strColumnName, m_strTableName, m_pCombo, m_vecItems, CKvGuiListSel::IDD, nullptr);
+    ReadListFile(listFile, listFileOn);
     dlg.SetListFileName(listFile);
     dlg.SetListFileFlag(listFileOn);
     dlg.SetEnableFileButtonFlag(m_bFileButton);
@@ -249,10 +254,7 @@ void CKvGuiSelectComboSuperCtrl::OnListButton()
         if (m_pCombo)
             m_pCombo->setFocus();
         m_bOn = !m_vecItems.empty() || listFileOn;
-        if (s) {
-            s->SetString(Key("LIST_FILE"), listFile);
-            s->SetBoolean(Key("LIST_FILE\\ON_OFF"), listFileOn);
-        }
+        WriteListFile(listFile, listFileOn);
     }
     if (m_bStartQuery)
         UpdateSelRej();
@@ -266,21 +268,31 @@ void CKvGuiSelectComboSuperCtrl::AddStringToVector(CComboBoxExx* box, const std:
     m_bOn = true;
 }
 
+std::string CKvGuiSelectComboSuperCtrl::TrimmedText() const
+{
+    return m_pCombo ? TrimBlanks(m_pCombo->GetWindowText()) : std::string();
+}
+
+void CKvGuiSelectComboSuperCtrl::WriteValues(const std::vector<std::string>& values, int controlType)
+{
+    CKvSettings* s = Settings();
+    if (!s)
+        return;
+    s->SetVecString(Key(), values);
+    int type = 0;
+    if (!s->GetInteger(Key("CONTROL_TYPE"), type))
+        s->SetInteger(Key("CONTROL_TYPE"), controlType);
+    s->SetInteger(Key("TYPE"), 6);
+}
+
 bool CKvGuiSelectComboSuperCtrl::OnOK()
 {
-    const std::string text = m_pCombo ? Trimmed(m_pCombo->GetWindowText()) : std::string();
-    CKvSettings* s = Settings();
+    const std::string text = TrimmedText();
     if (!text.empty()) {
         m_bOn = true;
         if (text != LIST_TEXT)
             m_vecItems = {text};
-        if (s) {
-            s->SetVecString(Key(), m_vecItems);
-            int type = 0;
-            if (!s->GetInteger(Key("CONTROL_TYPE"), type))
-                s->SetInteger(Key("CONTROL_TYPE"), 1);
-            s->SetInteger(Key("TYPE"), 6);
-        }
+        WriteValues(m_vecItems, 1);
     } else {
         m_bOn = false;
     }

@@ -1,5 +1,5 @@
 // The one layout of the selection templates: a title line, one row per
-// criterion (label, value control, "List..." button, Select and Reject
+// criterion (label, value controls, "List..." button, Select and Reject
 // radios), the extra controls, and OK, Cancel and Clear at the bottom.
 #include "KvGuiSelectDlg.h"
 
@@ -20,7 +20,88 @@ constexpr int kGap = 4;
 constexpr int kDropHeight = 100; // a combo's height with its list open
 constexpr int kFieldHeight = 12;
 
+constexpr int kSpinWidth = 10;
+
+kvui::Control Combo(int id, int x, int y, int cx, std::uint64_t style)
+{
+    namespace st = kvui::st;
+    return kvui::Control{id, kvui::Kind::ComboBox, "", x, y, cx,
+                         (style & (st::DropDown | st::DropList)) ? kDropHeight : kFieldHeight, style};
+}
+
+// The value part of a row, in the value column.
+void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int x, int y)
+{
+    using kvui::Control;
+    using kvui::Kind;
+    namespace st = kvui::st;
+    switch (row.kind) {
+    case RowKind::Value:
+        if (row.value)
+            out.push_back(Combo(row.value, x, y, kValueWidth, row.valueStyle));
+        break;
+    case RowKind::Range: {
+        const int edit = (kValueWidth - kGap) / 2 - kSpinWidth;
+        int at = x;
+        for (auto [id, spin] : {std::pair{row.value, row.valueSpin}, std::pair{row.second, row.secondSpin}}) {
+            out.push_back(Control{id, Kind::Edit, "", at, y, edit, kFieldHeight, st::AutoHScroll | st::Right});
+            out.push_back(Control{spin, Kind::UpDown, "", at + edit, y, kSpinWidth, kFieldHeight, 0});
+            at += edit + kSpinWidth + kGap;
+        }
+        break;
+    }
+    case RowKind::Dates: {
+        const int picker = (kValueWidth - kGap) / 2;
+        out.push_back(Control{row.value, Kind::DatePicker, "", x, y, picker, kFieldHeight, 0});
+        out.push_back(Control{row.second, Kind::DatePicker, "", x + picker + kGap, y, picker, kFieldHeight, 0});
+        break;
+    }
+    case RowKind::AreaBlock: {
+        const int area = kValueWidth * 3 / 5;
+        out.push_back(Combo(row.value, x, y, area, row.valueStyle | st::Sort));
+        out.push_back(Combo(row.second, x + area + kGap, y, kValueWidth - area - kGap, row.valueStyle));
+        break;
+    }
+    case RowKind::Check:
+        out.push_back(Control{row.value, Kind::CheckBox, row.text, x, y + 1, kValueWidth, 10,
+                              row.valueStyle & st::ThreeState});
+        break;
+    }
+}
+
 } // namespace
+
+SelectRow RangeRow(int label, const char* text, int minimumEdit, int minimumSpin, int maximumEdit, int maximumSpin,
+                   int selectRadio, int rejectRadio, int button, const char* buttonText)
+{
+    SelectRow row{label, text, minimumEdit, 0, button, selectRadio, rejectRadio, RowKind::Range, maximumEdit};
+    row.valueSpin = minimumSpin;
+    row.secondSpin = maximumSpin;
+    row.buttonText = buttonText;
+    return row;
+}
+
+SelectRow DateRow(int label, const char* text, int fromPicker, int toPicker, int selectRadio, int rejectRadio)
+{
+    return SelectRow{label, text, fromPicker, 0, 0, selectRadio, rejectRadio, RowKind::Dates, toPicker};
+}
+
+SelectRow AreaBlockRow(int label, const char* text, int areaCombo, int blockCombo, int listButton, int selectRadio,
+                       int rejectRadio)
+{
+    SelectRow row{label, text, areaCombo};
+    row.listButton = listButton;
+    row.selectRadio = selectRadio;
+    row.rejectRadio = rejectRadio;
+    row.kind = RowKind::AreaBlock;
+    row.second = blockCombo;
+    return row;
+}
+
+SelectRow CheckRow(int label, const char* text, int checkBox, int selectRadio, int rejectRadio)
+{
+    return SelectRow{label, text, checkBox, 0, 0, selectRadio, rejectRadio, RowKind::Check};
+}
 
 kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vector<SelectRow>& rows,
                                     const std::vector<kvui::Control>& extras)
@@ -41,15 +122,13 @@ kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vect
                                  width - 2 * kMargin, kTitleHeight, st::Center});
     int y = 4 + kTitleHeight + kGap;
     for (const SelectRow& row : rows) {
-        r.controls.push_back(Control{row.label, Kind::Static, row.text, kMargin, y + 2, kLabelWidth, 8, 0});
-        if (row.value)
-            r.controls.push_back(Control{row.value, Kind::ComboBox, "", valueX, y, kValueWidth,
-                                         (row.valueStyle & (st::DropDown | st::DropList)) ? kDropHeight
-                                                                                         : kFieldHeight,
-                                         row.valueStyle});
+        if (row.kind != RowKind::Check || row.label != kvui::IDC_STATIC)
+            r.controls.push_back(Control{row.label, Kind::Static, row.kind == RowKind::Check ? "" : row.text,
+                                         kMargin, y + 2, kLabelWidth, 8, 0});
+        AddValueControls(r.controls, row, valueX, y);
         if (row.listButton)
-            r.controls.push_back(
-                Control{row.listButton, Kind::Button, "List...", buttonX, y, kButtonWidth, kFieldHeight + 1, 0});
+            r.controls.push_back(Control{row.listButton, Kind::Button, row.buttonText ? row.buttonText : "List...",
+                                         buttonX, y, kButtonWidth, kFieldHeight + 1, 0});
         if (row.selectRadio)
             r.controls.push_back(Control{row.selectRadio, Kind::RadioButton, "Select", selectX, y + 1,
                                          kRadioWidth, 10, st::Group | st::Disabled});

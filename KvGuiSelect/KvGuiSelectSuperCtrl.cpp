@@ -53,6 +53,24 @@ void CKvGuiSelectSuperCtrl::SetRadios(bool enable, bool select, bool reject)
     m_pDialog->CheckDlgButton(m_nRejectId, reject);
 }
 
+void CKvGuiSelectSuperCtrl::ReadListFile(std::string& file, bool& on) const
+{
+    file.clear();
+    on = false;
+    if (CKvSettings* s = Settings()) {
+        s->GetString(Key("LIST_FILE"), file);
+        s->GetBoolean(Key("LIST_FILE\\ON_OFF"), on);
+    }
+}
+
+void CKvGuiSelectSuperCtrl::WriteListFile(const std::string& file, bool on)
+{
+    if (CKvSettings* s = Settings()) {
+        s->SetString(Key("LIST_FILE"), file);
+        s->SetBoolean(Key("LIST_FILE\\ON_OFF"), on);
+    }
+}
+
 bool CKvGuiSelectSuperCtrl::Initialize()
 {
     SetRadios(false, false, false);

@@ -356,7 +356,11 @@ void CKvGuiAttributeCtrl::EnableControls()
         row = CurSel(list);
     else if (count >= 2)
         row = list->currentRow();
-    const bool enable = row >= 0;
+    EnableValueControls(row >= 0);
+}
+
+void CKvGuiAttributeCtrl::EnableValueControls(bool enable)
+{
     for (auto& [key, button] : m_buttons)
         if (button)
             button->setEnabled(enable);
@@ -366,4 +370,12 @@ void CKvGuiAttributeCtrl::EnableControls()
     for (auto& [key, combo] : m_combos)
         if (combo)
             combo->setEnabled(enable);
+}
+
+void CKvGuiAttributeCtrl::EnableBound(bool enable)
+{
+    EnableValueControls(enable);
+    for (auto& [key, box] : m_checks)
+        if (box)
+            box->setEnabled(enable);
 }

@@ -448,15 +448,7 @@ void CKvGuiQualSetCtrl::UpDateButton(CKvSettings* settings, const std::string& p
         if ((!parked.empty() && parked.front() != kAllSet) || (!active.empty() && active.front() == kAllSet))
             swapLists();
         if (CurSel(GetList()) < 0) {
-            for (const auto& [key, button] : m_attributes.GetBoundaryButtonVec())
-                if (button)
-                    button->setEnabled(false);
-            for (const auto& [key, box] : m_attributes.GetCheckBoxVec())
-                if (box)
-                    box->setEnabled(false);
-            for (const auto& [key, spin] : m_attributes.GetSpinCtrlVec())
-                if (spin)
-                    spin->setEnabled(false);
+            m_attributes.EnableBound(false); // the page binds no combos
         } else {
             m_attributes.UpDateButton();
         }

@@ -4,6 +4,8 @@
 #include "KvGuiQualifierPg.h"
 
 #include "KvColorButton.h"
+#include "KvGuiConcessionSelectDlg.h"
+#include "KvGuiLeaseBlockSelectDlg.h"
 #include "KvGuiLineButtons.h"
 #include "KvGuiSelectDlg.h"
 #include "KvGuiSheetMemory.h"
@@ -22,13 +24,21 @@ using namespace kvui;
 
 namespace kvsheet {
 
-CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer, CKvSettings*, const std::string&, QWidget*)
+CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, const std::string& prefix,
+                                       QWidget* parent)
 {
-    // KvGuiSelect holds none of the layer dialogs yet (lease blocks,
-    // concessions, leases, pipelines, wells, 3-D surveys, fields and field
-    // blocks, platforms, sands, reservoirs): each joins here by its layer
-    // as it lands.  Until then New makes sets without criteria.
-    return nullptr;
+    // The other layer dialogs of KvGuiSelect (leases, pipelines, wells, 3-D
+    // surveys, fields and field blocks, platforms, sands, reservoirs) join
+    // here as they land; until then their layers have none, and New makes
+    // sets without criteria.
+    switch (layer) {
+    case L_LEASE_BLOCKS:
+        return new CKvGuiLeaseBlockSelectDlg(settings, prefix, parent, true);
+    case L_CONCESSIONS:
+        return new CKvGuiConcessionSelectDlg(settings, prefix, parent, true);
+    default:
+        return nullptr;
+    }
 }
 
 bool RouteQualSetCommand(CKvGuiQualSetCtrl& ctrl, const QualSetCommandIds& ids, int id, int code,

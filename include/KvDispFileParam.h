@@ -2,11 +2,12 @@
 // operation (swap-file hibernation, drawing-file and symbol-file records,
 // the binary map file): the place of the items being read or written
 // (layer, post, user set, culture), the symbol definition they belong to,
-// and the open streams.  The streams are not owned.
+// the open streams and the name of their file.  The streams are not owned.
 #pragma once
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 class CKvDispFileParam
 {
@@ -34,6 +35,14 @@ public:
     std::istream* GetInFile() const { return m_pInFile; }
     void SetOutFile(std::ostream* out) { m_pOutFile = out; }
     std::ostream* GetOutFile() const { return m_pOutFile; }
+    // The file of the streams, named in log lines; may be empty.
+    void SetFileName(const std::string& name) { m_strFileName = name; }
+    const std::string& GetFileName() const { return m_strFileName; }
+    // Set by a drawing-file reader whose record holds a number its field
+    // cannot hold (a coordinate beyond the display map's range); the caller
+    // leaves that item out.
+    void SetOutOfRange(bool outside) { m_bOutOfRange = outside; }
+    bool IsOutOfRange() const { return m_bOutOfRange; }
 
 private:
     bool m_bSymbol = false;           // the items belong to a symbol definition
@@ -44,4 +53,6 @@ private:
     int m_nSymbolNum = 0;             // symbol definition being read or written
     std::istream* m_pInFile = nullptr;  // not owned
     std::ostream* m_pOutFile = nullptr; // not owned
+    std::string m_strFileName;
+    bool m_bOutOfRange = false;         // the record last read is refused
 };

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "KvDispClipper.h"
+#include "KvDispTypes.h"
 
 class CKvMapBounds;
 
@@ -19,7 +20,8 @@ class CKvDispMapClipper : public CKvDispClipper
 {
 public:
     // Threshold 0, no 3-D mode; the inner box covers every coordinate
-    // within +-999999999, so a clipper without bounds keeps every point.
+    // within +-KV_DISP_COORD_RANGE, so a clipper without bounds keeps every
+    // point.
     CKvDispMapClipper();
     ~CKvDispMapClipper() override;
 
@@ -75,10 +77,10 @@ private:
     void FindInBounds();
     bool InsideInBounds(const CKvDispPoint& point) const;
 
-    double m_dInXMin = -999999999.0;
-    double m_dInXMax = 999999999.0;
-    double m_dInYMin = -999999999.0;
-    double m_dInYMax = 999999999.0;
+    double m_dInXMin = -KV_DISP_COORD_RANGE;
+    double m_dInXMax = KV_DISP_COORD_RANGE;
+    double m_dInYMin = -KV_DISP_COORD_RANGE;
+    double m_dInYMax = KV_DISP_COORD_RANGE;
     int m_nBottomRight = 0;
     int m_nBottomLeft = 0;
     int m_nTopRight = 0;

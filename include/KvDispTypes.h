@@ -1,7 +1,7 @@
 // The small vocabularies of the display model: the kinds of display items
 // (KVDispType, also the first field of every swap-file record), colour
 // numbers (KVColor: indexes into the 256-entry palette of CKvColor) and the
-// fill styles of filled items.
+// fill styles of filled items, and the range of map coordinates.
 #pragma once
 
 // Display kinds; 0 is the base item, which has no kind.
@@ -16,6 +16,11 @@ enum KVDispType : int
     KV_DISP_GROUP = 6,
     KV_DISP_ARC = 7
 };
+
+// Every coordinate of a display map lies within +-KV_DISP_COORD_RANGE map
+// units: the map clipper's inner box starts out covering it, and the
+// drawing file's 21-column coordinate fields hold it with all 8 decimals.
+constexpr double KV_DISP_COORD_RANGE = 999999999.0;
 
 // A palette index.  Files written by the display model number colours from
 // 1, memory from 0.  Some numbers have fixed meanings on the map.

@@ -104,12 +104,16 @@ public:
     void EnableDefaults();
     // Enables the value buttons, spins and combos while a row is selected.
     void EnableControls();
+    // Enables or disables every bound control, check boxes included.
+    void EnableBound(bool enable);
 
 private:
     std::string ValueKey(const std::string& entry, const std::string& key) const;
     // Shows `value` on the button, repainted at once, and enables it.
     static void ShowValue(CColorButton* button, int value);
     bool AnyAssociatedCheck() const;
+    // The value buttons, spins and combos.
+    void EnableValueControls(bool enable);
 
     std::vector<std::pair<std::string, QPointer<CColorButton>>> m_buttons;
     std::vector<std::pair<std::string, QPointer<QAbstractButton>>> m_checks;

@@ -153,8 +153,19 @@ public:
 
 namespace kvselect {
 
+// What the value part of a criterion row holds.
+enum class RowKind {
+    Value,     // one combo (or edit, by its style)
+    Range,     // minimum and maximum number edits, each with its spin
+    Dates,     // "from" and "to" date pickers
+    AreaBlock, // an area combo (sorted) and a block/extension combo
+    Check      // one check box captioned with the row's text
+};
+
 // One criterion row of a selection template: its label, value control,
-// "List..." button and Select/Reject radios (0: the row has none).
+// "List..." button and Select/Reject radios (0: the row has none).  The
+// second value control and the spins belong to the kinds that have them;
+// `buttonText` captions the button ("List..." when null).
 struct SelectRow
 {
     int label = kvui::IDC_STATIC;
@@ -164,7 +175,20 @@ struct SelectRow
     int listButton = 0;
     int selectRadio = 0;
     int rejectRadio = 0;
+    RowKind kind = RowKind::Value;
+    int second = 0;
+    int valueSpin = 0;
+    int secondSpin = 0;
+    const char* buttonText = nullptr;
 };
+
+// Rows of the other kinds.
+SelectRow RangeRow(int label, const char* text, int minimumEdit, int minimumSpin, int maximumEdit, int maximumSpin,
+                   int selectRadio, int rejectRadio, int button = 0, const char* buttonText = nullptr);
+SelectRow DateRow(int label, const char* text, int fromPicker, int toPicker, int selectRadio, int rejectRadio);
+SelectRow AreaBlockRow(int label, const char* text, int areaCombo, int blockCombo, int listButton, int selectRadio,
+                       int rejectRadio);
+SelectRow CheckRow(int label, const char* text, int checkBox, int selectRadio = 0, int rejectRadio = 0);
 
 // A selection template: the title control 2255 on top, the rows one under
 // the other, then `extras` (their y counted from the end of the rows), then

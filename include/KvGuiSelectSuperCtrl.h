@@ -56,6 +56,9 @@ protected:
     // Removes the first K from <P>\USED_FIELDS and writes the list back.
     void RemoveUsedField();
     void SetRadios(bool enable, bool select, bool reject);
+    // <P>\<K>\LIST_FILE and its ON_OFF ("" and false when missing).
+    void ReadListFile(std::string& file, bool& on) const;
+    void WriteListFile(const std::string& file, bool on);
 
     bool m_bListLoaded = true;
     bool m_bOn = false;

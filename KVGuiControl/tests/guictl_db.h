@@ -44,6 +44,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Sql and Rows log on to another service of the Oracle home (such as a
+    // demo database built there) as TAMBRIN with this password.
+    void UseService(const std::string& service, const std::string& password);
     // Runs statements as TAMBRIN, committed.
     void Sql(const std::vector<std::string>& statements);
     // The rows of a query run as TAMBRIN, each cell as text.
@@ -62,6 +65,8 @@ private:
     std::unique_ptr<CKvLogFile> m_logFile;
     bool m_bOnServer = false;
     std::string m_strServerDatabase; // made on the server, dropped at the end
+    std::string m_strService = "TEST";
+    std::string m_strPassword = "tambrin";
 };
 
 } // namespace guitest

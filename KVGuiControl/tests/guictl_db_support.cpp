@@ -29,10 +29,10 @@ std::string Env(const char* name)
     return value ? value : "";
 }
 
-std::unique_ptr<kvora::Session> Logon()
+std::unique_ptr<kvora::Session> Logon(const std::string& service, const std::string& password)
 {
     kvora::Error error;
-    auto session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", error);
+    auto session = kvora::Session::Logon("TAMBRIN", password, service, error);
     EXPECT_NE(session, nullptr) << error.text;
     return session;
 }
@@ -87,6 +87,12 @@ void GuiDb::TearDown()
     }
 }
 
+void GuiDb::UseService(const std::string& service, const std::string& password)
+{
+    m_strService = service;
+    m_strPassword = password;
+}
+
 std::string GuiDb::LogText() const
 {
     if (!m_logFile)
@@ -99,7 +105,7 @@ std::string GuiDb::LogText() const
 
 void GuiDb::Sql(const std::vector<std::string>& statements)
 {
-    auto session = Logon();
+    auto session = Logon(m_strService, m_strPassword);
     ASSERT_NE(session, nullptr);
     for (const std::string& sql : statements) {
         try {
@@ -117,7 +123,7 @@ void GuiDb::Sql(const std::vector<std::string>& statements)
 std::vector<std::vector<std::string>> GuiDb::Rows(const std::string& query)
 {
     std::vector<std::vector<std::string>> rows;
-    auto session = Logon();
+    auto session = Logon(m_strService, m_strPassword);
     if (!session)
         return rows;
     try {

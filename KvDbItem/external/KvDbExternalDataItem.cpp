@@ -53,6 +53,7 @@ void CKvDbExternalDataItem::V_AddToMap(CKvDataPara* para)
     }
     CKvDispFileParam param;
     param.SetInFile(&in);
+    param.SetFileName(kvfs::NativePath(path));
     std::string name;
     if (!CKvDisplayItem::S_ReadDrawingFile(&items, &second, param, name)) {
         // The reader has told the user; nothing of the file is drawn.

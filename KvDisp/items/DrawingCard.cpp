@@ -2,8 +2,11 @@
 // records (see DrawingCard_p.h).
 #include "DrawingCard_p.h"
 
+#include "KvLog.h"
+
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,11 +24,64 @@ std::string Int(int value, int width)
     return Field(std::to_string(value), width);
 }
 
-std::string Real(double value, const char* format, int width)
+namespace {
+
+std::string InFile(const CKvDispFileParam& param)
+{
+    return param.GetFileName().empty() ? std::string("Drawing file") : "Drawing file " + param.GetFileName();
+}
+
+const std::string& Beyond()
+{
+    static const std::string text = "a coordinate beyond +-" + std::to_string(static_cast<long>(KV_DISP_COORD_RANGE)) +
+                                    " or a number beyond its field";
+    return text;
+}
+
+} // namespace
+
+bool Fits(const NumberField& field, double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= field.bound;
+}
+
+bool CoordinatesFit(const std::vector<CKvDispPoint>& points)
+{
+    for (const CKvDispPoint& point : points)
+        if (!Fits(kCoordinateField, point.GetX()) || !Fits(kCoordinateField, point.GetY()))
+            return false;
+    return true;
+}
+
+std::string Number(const NumberField& field, double value)
 {
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return Field(buffer, width);
+    std::snprintf(buffer, sizeof buffer, field.format, value);
+    return Field(buffer, field.width);
+}
+
+// Not cut to the field as the integers are: a cut number would read back as
+// another value, so the record is left out and logged instead.
+bool Writable(bool fits, const char* tag, const CKvDispFileParam& param)
+{
+    if (fits)
+        return true;
+    const std::string place = param.IsSymbol() ? "symbol " + std::to_string(param.GetSymbolNum())
+                                               : "layer " + std::to_string(param.GetLayerNum()) + ", post " +
+                                                     std::to_string(param.GetPostNum()) + ", user set " +
+                                                     std::to_string(param.GetUsetNum()) + ", culture " +
+                                                     std::to_string(param.GetCulture());
+    CKvLog::Output(InFile(param) + ": the " + tag + " record of " + place + " holds " + Beyond() +
+                       " and is not written.",
+                   KVLOG_SYSTEM, false);
+    return false;
+}
+
+void LogRefusedRecord(const CKvDispFileParam& param, int record, const std::string& tag)
+{
+    CKvLog::Output(InFile(param) + ": record " + std::to_string(record) + " (" + tag + ") holds " + Beyond() +
+                       "; the record is left out.",
+                   KVLOG_SYSTEM, false);
 }
 
 std::string Blanks(int count)

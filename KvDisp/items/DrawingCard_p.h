@@ -1,14 +1,18 @@
 // Fixed-column card records of the drawing file: formatting of the fields
-// (numbers right-justified and cut to their width), the parts every record
-// shares, and a reader that takes exactly n characters at a time, a CR LF
-// pair counting as one line-end character.
+// (right-justified; integers cut to their width), the parts every record
+// shares, the number fields and what they hold, and a reader that takes
+// exactly n characters at a time, a CR LF pair counting as one line-end
+// character.
 #pragma once
 
 #include "KvDispFileParam.h"
+#include "KvDispPoint.h"
+#include "KvDispTypes.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace kvcard {
 
@@ -20,8 +24,34 @@ constexpr const char* kPositionTag = "IB:POS:";
 // `width` characters.
 std::string Field(const std::string& text, int width);
 std::string Int(int value, int width);
-// `format` is a printf format of one double ("%.8lf", "%.4f" ...).
-std::string Real(double value, const char* format, int width);
+
+// A number field: printf format, width and the largest magnitude a reader
+// accepts and a writer writes.  Within the bound every value, sign
+// included, is written whole in the field and reads back as written:
+// coordinates keep to the display map's range, the others to the largest
+// whole number their field holds.
+struct NumberField
+{
+    const char* format;
+    int width;
+    double bound;
+};
+constexpr NumberField kCoordinateField{"%.8lf", 21, KV_DISP_COORD_RANGE};
+constexpr NumberField kRadiusField{"%.5lf", 15, 99999999.0};
+constexpr NumberField kHeightField{"%.5f", 15, 99999999.0};
+constexpr NumberField kAngleField{"%.4f", 9, 999.0};
+// Finite and within the field's bound.
+bool Fits(const NumberField& field, double value);
+// Fits of the x and y of every point.
+bool CoordinatesFit(const std::vector<CKvDispPoint>& points);
+// The value in its field; one that does not fit is cut to the width.
+std::string Number(const NumberField& field, double value);
+// For a writer: `fits` tells whether every number of the record fits; when
+// not, logs that the record is not written and gives false.
+bool Writable(bool fits, const char* tag, const CKvDispFileParam& param);
+// For a reader's caller: logs that record `record` (from 1) of the file or
+// body was left out because a number of it does not fit.
+void LogRefusedRecord(const CKvDispFileParam& param, int record, const std::string& tag);
 std::string Blanks(int count);
 // Columns 1-13: tag, symbol number or blanks, code, layer or " 999".
 std::string RecordHead(const char* tag, const char* code, const CKvDispFileParam& param);

@@ -11,12 +11,29 @@ using namespace kvcard;
 
 namespace {
 
+// The sweep the arc's record holds.
+double Sweep(const CKvDispArc& arc)
+{
+    return static_cast<double>(arc.GetEndAngle()) - static_cast<double>(arc.GetStartAngle());
+}
+
+bool CircleFits(const CKvDispPoint& centre, double radius)
+{
+    return CoordinatesFit({centre}) && Fits(kRadiusField, radius);
+}
+
+bool ArcFits(const CKvDispArc& arc)
+{
+    return CircleFits(arc.GetCenter(), arc.GetRadius()) && Fits(kAngleField, arc.GetStartAngle()) &&
+           Fits(kAngleField, Sweep(arc));
+}
+
 // Line 1 of both records.
 std::string FirstLine(const char* tag, const char* code, const CKvDisplayItem& item, double centreX,
                       const CKvDispFileParam& param)
 {
     return RecordHead(tag, code, param) + Attributes(item.GetLineWidth(), item.GetLineType(), item.GetColor()) +
-           "FIL:" + (item.GetFill() ? 'T' : 'F') + "X:" + Real(centreX, "%.8lf", 21) + Blanks(20);
+           "FIL:" + (item.GetFill() ? 'T' : 'F') + "X:" + Number(kCoordinateField, centreX) + Blanks(20);
 }
 
 // Line 1 after the layer field, and "Y:" with the centre's y.
@@ -58,12 +75,12 @@ void ApplyHead(CKvDisplayItem& item, const CircleHead& head)
 void CKvDispArc::V_WriteToFile(CKvDispFileParam& param)
 {
     std::ostream* out = param.GetOutFile();
-    if (!out)
+    if (!out || !Writable(ArcFits(*this), "ARC:", param))
         return;
     WriteLine(*out, FirstLine("ARC:", " 1", *this, m_ptCenter.GetX(), param));
-    const double sweep = static_cast<double>(m_fEndAngle) - static_cast<double>(m_fStartAngle);
-    std::string second = "Y:" + Real(m_ptCenter.GetY(), "%.8lf", 21) + "RAD:" + Real(m_dRadius, "%.5lf", 15) +
-                         "DGS:" + Real(m_fStartAngle, "%.4f", 9) + "DGD:" + Real(sweep, "%.4f", 9);
+    std::string second = "Y:" + Number(kCoordinateField, m_ptCenter.GetY()) + "RAD:" +
+                         Number(kRadiusField, m_dRadius) + "DGS:" + Number(kAngleField, m_fStartAngle) + "DGD:" +
+                         Number(kAngleField, Sweep(*this));
     second += param.IsSymbol() ? Blanks(12) : PositionBlock(param);
     WriteLine(*out, second);
 }
@@ -86,15 +103,17 @@ void CKvDispArc::V_ReadFromFile(CKvDispFileParam& param)
     m_fStartAngle = static_cast<float>(start);
     m_fEndAngle = static_cast<float>(start + sweep);
     reader.ReadPosition(param, 4);
+    if (!ArcFits(*this))
+        param.SetOutOfRange(true);
 }
 
 void CKvDispCircle::V_WriteToFile(CKvDispFileParam& param)
 {
     std::ostream* out = param.GetOutFile();
-    if (!out)
+    if (!out || !Writable(CircleFits(m_ptCenter, m_dRadius), "CIR:", param))
         return;
     WriteLine(*out, FirstLine("CIR:", " 2", *this, m_ptCenter.GetX(), param));
-    WriteLine(*out, "Y:" + Real(m_ptCenter.GetY(), "%.8lf", 21) + "RAD:" + Real(m_dRadius, "%.5lf", 15) +
+    WriteLine(*out, "Y:" + Number(kCoordinateField, m_ptCenter.GetY()) + "RAD:" + Number(kRadiusField, m_dRadius) +
                         PositionBlock(param) + Blanks(14));
 }
 
@@ -110,4 +129,6 @@ void CKvDispCircle::V_ReadFromFile(CKvDispFileParam& param)
     reader.Read(4);
     m_dRadius = reader.ReadDouble(15);
     reader.ReadPosition(param, 18);
+    if (!CircleFits(m_ptCenter, m_dRadius))
+        param.SetOutOfRange(true);
 }

@@ -10,11 +10,9 @@ using namespace kvcard;
 
 namespace {
 
-constexpr const char* kCoordinate = "%.8lf";
-
 std::string Coordinate(double value)
 {
-    return Real(value, kCoordinate, 21);
+    return Number(kCoordinateField, value);
 }
 
 } // namespace
@@ -23,7 +21,7 @@ void CKvDispPolyLine::WriteCardRecord(CKvDispFileParam& param, bool polygon)
 {
     std::ostream* out = param.GetOutFile();
     const std::vector<CKvDispPoint>& vertices = GetVertices();
-    if (!out || vertices.empty())
+    if (!out || vertices.empty() || !Writable(CoordinatesFit(vertices), polygon ? "POL:" : "COV:", param))
         return;
     std::string head = polygon ? RecordHead("POL:", " 7", param) : RecordHead("COV:", "13", param);
     head += Attributes(GetLineWidth(), GetLineType(), GetColor());
@@ -120,6 +118,8 @@ void CKvDispPolyLine::V_WriteToFile(CKvDispFileParam& param)
 void CKvDispPolyLine::V_ReadFromFile(CKvDispFileParam& param)
 {
     ReadCardRecord(param, false);
+    if (!CoordinatesFit(GetVertices()))
+        param.SetOutOfRange(true);
 }
 
 void CKvDispPolygon::V_WriteToFile(CKvDispFileParam& param)
@@ -130,4 +130,6 @@ void CKvDispPolygon::V_WriteToFile(CKvDispFileParam& param)
 void CKvDispPolygon::V_ReadFromFile(CKvDispFileParam& param)
 {
     ReadCardRecord(param, true);
+    if (!CoordinatesFit(GetVertices()))
+        param.SetOutOfRange(true);
 }

@@ -52,14 +52,16 @@ bool AskReplace(int number)
     return KvShowMessage(text.c_str(), nullptr, KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
 }
 
-// Reads one block of a symbol file into the table.  `number` is the block's
-// symbol number.  False when the drawing-file reader refused a record.
-bool LoadBlock(std::istream& in, int number, const std::string& description)
+// Reads one block of the symbol file `path` into the table.  `number` is
+// the block's symbol number.  False when the drawing-file reader found the
+// block unreadable.
+bool LoadBlock(std::istream& in, const std::string& path, int number, const std::string& description)
 {
     KvOwnedItemList members = NewList();
     KvOwnedItemList texts = NewList();
     CKvDispFileParam param;
     param.SetInFile(&in);
+    param.SetFileName(path);
     param.SetSymbol(true);
     param.SetSymbolNum(number);
     std::string read;
@@ -249,7 +251,7 @@ bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, 
     }
 
     if (!wholeFile)
-        return LoadBlock(in, std::atoi(number.c_str()), description);
+        return LoadBlock(in, path, std::atoi(number.c_str()), description);
 
     for (;;) {
         std::string symbolWord, hashWord;
@@ -262,7 +264,7 @@ bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, 
                            KVLOG_SYSTEM, false);
             return false;
         }
-        if (!LoadBlock(in, blockNumber, description))
+        if (!LoadBlock(in, path, blockNumber, description))
             return false;
     }
 }
@@ -278,6 +280,7 @@ void CKvDispSymbols::S_WriteSymbolsToFile(const std::string& path, std::vector<s
     std::ostringstream out;
     CKvDispFileParam param;
     param.SetOutFile(&out);
+    param.SetFileName(target);
     param.SetSymbol(true);
     auto writeOne = [&](int number) {
         param.SetSymbolNum(number);

@@ -7,18 +7,29 @@
 
 using namespace kvcard;
 
+namespace {
+
+bool TextFits(const CKvDispText& text)
+{
+    return CoordinatesFit({text.GetPoint()}) && Fits(kAngleField, text.GetDegree()) &&
+           Fits(kHeightField, text.GetVertHeight());
+}
+
+} // namespace
+
 void CKvDispText::WriteRecord(CKvDispFileParam& param, bool variable)
 {
     std::ostream* out = param.GetOutFile();
-    if (!out)
+    if (!out || !Writable(TextFits(*this), variable ? "VTX:" : "TXP:", param))
         return;
     // The length field and the line hold at most 80 characters.
     const std::string label = m_strLabel.substr(0, kMaxLabel);
     const std::string head = variable ? RecordHead("VTX:", "19", param) : RecordHead("TXP:", "18", param);
-    WriteLine(*out, head + Blanks(12) + "COL:" + Int(GetColor(), 3) + "ANG:" + Real(GetDegree(), "%.4f", 9) + "HT:" +
-                        Real(m_fHeight, "%.5f", 15) + "HJ:" + m_cHorzJust + "VJ:" + m_cVertJust + Blanks(9));
-    WriteLine(*out, "X:" + Real(m_ptAnchor.GetX(), "%.8lf", 21) + "Y:" + Real(m_ptAnchor.GetY(), "%.8lf", 21) +
-                        PositionBlock(param) + Blanks(10));
+    WriteLine(*out, head + Blanks(12) + "COL:" + Int(GetColor(), 3) + "ANG:" + Number(kAngleField, GetDegree()) +
+                        "HT:" + Number(kHeightField, m_fHeight) + "HJ:" + m_cHorzJust + "VJ:" + m_cVertJust +
+                        Blanks(9));
+    WriteLine(*out, "X:" + Number(kCoordinateField, m_ptAnchor.GetX()) + "Y:" +
+                        Number(kCoordinateField, m_ptAnchor.GetY()) + PositionBlock(param) + Blanks(10));
     WriteLine(*out, "TXT:" + SymbolField(param) + "22" + "NUM:" + Int(static_cast<int>(label.size()), 2) + Blanks(65));
     WriteLine(*out, label + Blanks(kLineWidth - static_cast<int>(label.size())));
 }
@@ -60,6 +71,8 @@ void CKvDispText::V_ReadFromFile(CKvDispFileParam& param)
     const double y = reader.ReadDouble(21);
     m_ptAnchor = CKvDispPoint(x, y, 0.0, false);
     reader.ReadPosition(param, 14);
+    if (!TextFits(*this))
+        param.SetOutOfRange(true);
     reader.Read(4);
     reader.Read(3);
     reader.Read(2);

@@ -81,8 +81,8 @@ bool CKvDisplayItem::S_ReadDrawingFile(KvDispItemList* items, KvDispItemList* va
     }
     kvcard::CardReader reader(*in);
     std::vector<CKvDisplayItem*> readHere;
-    for (;;) {
-        reader.ReadTag();
+    for (int record = 1;; ++record) {
+        const std::string tag = reader.ReadTag();
         reader.Read(3);
         const int code = reader.ReadInt(2);
         if (code == 20) {
@@ -98,10 +98,18 @@ bool CKvDisplayItem::S_ReadDrawingFile(KvDispItemList* items, KvDispItemList* va
         CKvDisplayItem* item = MakeRecordItem(code, reader);
         if (!item)
             break;
+        param.SetOutOfRange(false);
         item->V_ReadFromFile(param);
         if (reader.Failed()) {
             delete item;
             break;
+        }
+        // A record with a number its field cannot hold is left out; the rest is read.
+        if (param.IsOutOfRange()) {
+            kvcard::LogRefusedRecord(param, record, tag);
+            param.SetOutOfRange(false);
+            delete item;
+            continue;
         }
         KvDispItemList* list = code == 19 && variableTexts ? variableTexts : items;
         list->push_back(item);

@@ -4,6 +4,7 @@
 // code line and the post, user set and culture of its position block).
 #include "KvDispMap.h"
 
+#include "DrawingCard_p.h"
 #include "KvDispArc.h"
 #include "KvDispCircle.h"
 #include "KvDispCult.h"
@@ -70,6 +71,7 @@ bool CKvDispMap::Write(const std::string& path, E_Layer layer, int, int, KVCultu
     if (layer == DISP_SELECT_ALL) {
         CKvDispFileParam param;
         param.SetOutFile(&out);
+        param.SetFileName(kvfs::NativePath(path));
         for (auto& entry : m_mapLayers) {
             if (!entry.second)
                 continue;
@@ -104,8 +106,9 @@ void CKvDispMap::Read(const std::string& path)
     }
     CKvDispFileParam param;
     param.SetInFile(&in);
+    param.SetFileName(kvfs::NativePath(path));
     std::string word;
-    while (in >> word) {
+    for (int record = 1; in >> word; ++record) {
         // A tag written without a blank after it is split at its first ':'.
         const size_t colon = word.find(':');
         if (colon == std::string::npos || colon + 1 != word.size()) {
@@ -121,7 +124,15 @@ void CKvDispMap::Read(const std::string& path)
         CKvDisplayItem* item = MakeItem(std::atoi(code.c_str()), in);
         if (!item)
             continue;
+        param.SetOutOfRange(false);
         item->ReadDrawingFile(param);
+        // A record with a number its field cannot hold is left out; the rest is read.
+        if (param.IsOutOfRange()) {
+            const size_t tagLength = colon == std::string::npos ? word.size() : colon + 1;
+            kvcard::LogRefusedRecord(param, record, word.substr(0, tagLength));
+            delete item;
+            continue;
+        }
         AddItem(item, static_cast<E_Layer>(std::atoi(layerField.c_str())), param.GetPostNum(), param.GetUsetNum(),
                 static_cast<KVCulture>(param.GetCulture()), false);
     }

@@ -1,7 +1,8 @@
 // Drawing files: the records written by each primitive compared with golden
 // files written column by column from the record layouts, reading every
-// record kind back, the file numbering of attributes, and files that are
-// not drawing files.
+// record kind back, the file numbering of attributes, records with a
+// number its field cannot hold, and files that are not drawing files.
+#include "disp_testenv.h"
 #include "items_testutil.h"
 
 #include "kvmessagebox.h"
@@ -391,4 +392,105 @@ TEST_F(DrawingFile, ItemsReadBeforeAnErrorStay)
     ASSERT_EQ(m_items.size(), 1u);
     // Without the end record the attributes stay in the file numbering.
     EXPECT_EQ(Item<CKvDispPolyLine>(0)->GetColor(), 4);
+}
+
+// One number of one record of the golden file replaced: a coordinate
+// beyond +-999999999, or a number beyond its field once held as the
+// item holds it, leaves that record out with a log line; every other
+// record, the later ones of the body included, is read.
+TEST_F(DrawingFile, ARecordWithANumberItsFieldCannotHoldIsLeftOut)
+{
+    struct Row
+    {
+        const char* label;   // the field's label and value as the golden file has them
+        const char* golden;
+        int width;
+        const char* value;   // written in their place
+        int record;          // the record left out, 0 for none
+        const char* tag;
+    };
+    const Row rows[] = {
+        {"X:", "100.50000000", 21, "1e20", 1, "COV:"},
+        {"Y:", "400.00000000", 21, "-1e20", 1, "COV:"},        // in a "COV2:" line
+        {"X:", "100.00000000", 21, "999999999.5", 2, "POL:"}, // in a "POL2:" line
+        {"Y:", "2000.00000000", 21, "1000000000", 3, "ARC:"},
+        {"RAD:", "50.00000", 15, "1e20", 3, "ARC:"},
+        {"DGS:", "30.0000", 9, "2e22", 3, "ARC:"},
+        {"DGD:", "90.0000", 9, "-1000", 3, "ARC:"},
+        {"DGD:", "90.0000", 9, "999.5", 3, "ARC:"},
+        {"X:", "-500.12500000", 21, "nan", 4, "CIR:"},
+        {"RAD:", "12.50000", 15, "-100000000", 4, "CIR:"},
+        {"Y:", "-78.90000000", 21, "-999999999.00001", 5, "TXP:"},
+        {"ANG:", "45.0000", 9, "inf", 5, "TXP:"},
+        {"HT:", "250.00000", 15, "-1e8", 5, "TXP:"},
+        {"HT:", "250.00000", 15, "99999999", 5, "TXP:"}, // held as the float 1e8
+        {"X:", "3.00000000", 21, "inf", 6, "LIN:"},
+        {"Y:", "40.00000000", 21, "1.0000000000000002e22", 7, "TRI:"},
+        {"X:", "50.00000000", 21, "-1e10", 7, "TRI:"},
+        // At the bounds: read.
+        {"Y:", "200.25000000", 21, "-999999999", 0, ""},
+        {"X:", "30.00000000", 21, "9.99999999e8", 0, ""},
+        {"RAD:", "12.50000", 15, "-99999999", 0, ""},
+        {"DGS:", "30.0000", 9, "-999", 0, ""},
+        {"DGD:", "90.0000", 9, "999.0000", 0, ""},
+        {"HT:", "250.00000", 15, "-99999992", 0, ""},
+    };
+    const KVDispType kinds[] = {KV_DISP_POLYLINE, KV_DISP_POLYGON, KV_DISP_ARC,     KV_DISP_CIRCLE,
+                                KV_DISP_TEXT,     KV_DISP_POLYLINE, KV_DISP_POLYGON};
+    const std::string golden = ReadBytes(DataPath("all_records.drw"));
+    disptest::TempInstall install;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.label) + row.value);
+        disptest::LogCapture log;
+        auto padded = [&row](const std::string& text) {
+            return std::string(static_cast<size_t>(row.width) - text.size(), ' ') + text;
+        };
+        const std::string field = row.label + padded(row.golden);
+        std::string text = golden;
+        const size_t at = text.find(field);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(text.find(field, at + 1), std::string::npos);
+        text.replace(at + std::string(row.label).size(), static_cast<size_t>(row.width), padded(row.value));
+
+        TearDown();
+        m_items.clear();
+        m_variables.clear();
+        ASSERT_TRUE(Read(text));
+        std::vector<KVDispType> expected;
+        for (int i = 0; i < 7; ++i)
+            if (i + 1 != row.record)
+                expected.push_back(kinds[i]);
+        std::vector<KVDispType> read;
+        for (CKvDisplayItem* item : m_items)
+            read.push_back(item->GetDispType());
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(m_messages.Count(), 0u);
+        const std::string refused = "Drawing file: record " + std::to_string(row.record) + " (" + row.tag +
+                                    ") holds a coordinate beyond +-999999999 or a number beyond its field; the "
+                                    "record is left out.";
+        EXPECT_EQ(log.CountStarting("Drawing file"), row.record ? 1u : 0u);
+        EXPECT_EQ(log.Count(refused), row.record ? 1u : 0u);
+    }
+}
+
+// DrwWrite, as the symbol writer uses it, leaves out a member beyond the range.
+TEST_F(DrawingFile, SymbolMemberBeyondTheRangeIsNotWritten)
+{
+    disptest::TempInstall install;
+    disptest::LogCapture log;
+    CKvDispFileParam param;
+    param.SetSymbol(true);
+    param.SetSymbolNum(26);
+    param.SetFileName("user.tab");
+    std::ostringstream out;
+    param.SetOutFile(&out);
+    CKvDispCircle far(CKvDispPoint(0, 2e9, 0, true), 1);
+    CKvDispCircle near(CKvDispPoint(0, 1, 0, true), 1);
+    EXPECT_TRUE(far.DrwWrite(param));
+    EXPECT_EQ(out.str(), "");
+    EXPECT_TRUE(near.DrwWrite(param));
+    EXPECT_EQ(out.str().size(), 2u * 82u);
+    EXPECT_EQ(log.Count("Drawing file user.tab: the CIR: record of symbol 26 holds a coordinate beyond +-999999999 "
+                        "or a number beyond its field and is not written."),
+              1u);
 }

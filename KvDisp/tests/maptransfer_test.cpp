@@ -1,8 +1,8 @@
 // The display map's drawing-file export and import: the records of a map
 // (the 80-column polyline record of the drawing-file layout, then the end
 // record without a line end), every exported kind read back into its layer,
-// post, user set and culture, and files that cannot be opened or are not
-// drawing files.
+// post, user set and culture, coordinates at and beyond the map's range,
+// and files that cannot be opened or are not drawing files.
 #include "KvDispArc.h"
 #include "KvDispLayer.h"
 #include "KvDispMap.h"
@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 using disptest::ReadAll;
 using disptest::TempInstall;
 using disptest::WriteAll;
@@ -18,6 +21,14 @@ using disptest::WriteAll;
 namespace {
 
 const std::string kEndRecord = "EOF:  120" + std::string(71, ' ');
+
+// The 21-column coordinate field as the writer lays it out.
+std::string Field(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%21.8f", value);
+    return text;
+}
 
 class DrawingTransfer : public ::testing::Test
 {
@@ -111,4 +122,94 @@ TEST_F(DrawingTransfer, UnreadableFilesSaySoAndForeignTextDoesNoHarm)
         loaded.Read(Path("foreign.drw"));
     }
     EXPECT_EQ(boxes.Count(), 1u);
+}
+
+// A polyline of culture 751 whose first y is the row's text, then the golden
+// polyline of culture 750: the first is read when its y lies within
+// +-999999999, refused with a log line otherwise; the second is read in
+// every case.
+TEST_F(DrawingTransfer, CoordinatesAtTheRangeRoundTripAndThoseBeyondAreLeftOut)
+{
+    struct Row
+    {
+        const char* y;     // the text of the y field
+        bool kept;
+        double value;      // the coordinate read, when kept
+    };
+    const Row rows[] = {
+        {"999999999", true, 999999999.0},
+        {"-999999999.00000000", true, -999999999.0},
+        {"9.99999999e8", true, 999999999.0},
+        {"-999999998.75", true, -999999998.75},
+        {"999999999.5", false, 0},
+        {"-1000000000", false, 0},
+        {"1e20", false, 0},
+        {"-1e20", false, 0},
+        {"1.0000000000000002e22", false, 0},
+        {"nan", false, 0},
+        {"-inf", false, 0},
+    };
+    const std::string golden = ReadAll(disptest::TestData("polyline_layer91.drw"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.y);
+        disptest::LogCapture log;
+        std::string changed = golden;
+        changed.replace(82 + 2, 21, std::string(21 - std::string(row.y).size(), ' ') + row.y);
+        changed.replace(changed.find("CUL:750"), 7, "CUL:751");
+        WriteAll(Path("in.drw"), changed + golden + kEndRecord);
+        CKvDispMap map(nullptr);
+        map.SetUseWaitCursor(false);
+        map.Read(Path("in.drw"));
+        const std::string refused = "Drawing file " + kvfs::NativePath(Path("in.drw")) +
+                                    ": record 1 (COV:) holds a coordinate beyond +-999999999 or a "
+                                    "number beyond its field; the record is left out.";
+        EXPECT_EQ(log.Count(refused), row.kept ? 0u : 1u);
+
+        ASSERT_TRUE(map.Write(Path("first.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
+        const std::string first = ReadAll(Path("first.drw"));
+        if (row.kept) {
+            std::string expected = changed;
+            expected.replace(82 + 2, 21, Field(row.value));
+            EXPECT_EQ(first, golden + expected + kEndRecord);
+        } else {
+            EXPECT_EQ(first, golden + kEndRecord);
+        }
+        CKvDispMap again(nullptr);
+        again.SetUseWaitCursor(false);
+        again.Read(Path("first.drw"));
+        ASSERT_TRUE(again.Write(Path("second.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
+        EXPECT_EQ(ReadAll(Path("second.drw")), first);
+    }
+}
+
+// A map item beyond the range is not written (cut to its field it would read
+// back as another coordinate); the rest of the map is.
+TEST_F(DrawingTransfer, ItemsBeyondTheRangeAreNotWritten)
+{
+    struct Row
+    {
+        double y;
+        bool written;
+    };
+    const Row rows[] = {{999999999.0, true}, {-999999999.0, true}, {999999999.5, false}, {-1e20, false},
+                        {1e20, false},       {std::nan(""), false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.y);
+        disptest::LogCapture log;
+        CKvDispMap out(nullptr);
+        out.SetUseWaitCursor(false);
+        out.AddItem(maptest::Line({{0, row.y}, {10, 0}}), L_KV_DRAWING, 2, 3, static_cast<KVCulture>(750), false);
+        out.AddItem(maptest::Circle(-7, 8, 2.5), L_CUSTOM, 0, 2, C_CULT_CUSTOM_CIRCLE_TEXT, false);
+        ASSERT_TRUE(out.Write(Path("out.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
+        const std::string text = ReadAll(Path("out.drw"));
+        EXPECT_EQ(text.find("COV:") != std::string::npos, row.written);
+        EXPECT_NE(text.find("CIR:"), std::string::npos);
+        if (row.written) {
+            EXPECT_NE(text.find("\r\nY:" + Field(row.y) + "IB:POS:"), std::string::npos);
+        }
+        const std::string refused = "Drawing file " + kvfs::NativePath(Path("out.drw")) +
+                                    ": the COV: record of layer 91, post 2, user set 3, culture 750 holds a coordinate "
+                                    "beyond +-999999999 or a number beyond its field and is not written.";
+        EXPECT_EQ(log.Count(refused), row.written ? 0u : 1u);
+    }
 }

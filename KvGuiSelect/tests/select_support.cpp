@@ -41,6 +41,54 @@ bool TestSelectDlg::OnInitDialog()
     return Initialize();
 }
 
+RowsDlg::RowsDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone,
+                 QWidget* parent)
+    : CKvGuiSelectDlg(settings, PREFIX, resource, parent, standAlone, DSI_LBI)
+    , m_make(std::move(make))
+{
+    setWindowTitle(resource.caption);
+}
+
+bool RowsDlg::OnInitDialog()
+{
+    CKvGuiSelectDlg::OnInitDialog();
+    if (m_make)
+        m_make(*this);
+    return Initialize();
+}
+
+std::vector<std::string> Entries(const QComboBox* combo)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; combo && i < combo->count(); ++i)
+        entries.push_back(combo->itemText(i).toStdString());
+    return entries;
+}
+
+void Choose(kvui::KvDialog& dialog, int id, const std::string& text)
+{
+    auto* combo = dialog.Item<QComboBox>(id);
+    ASSERT_NE(combo, nullptr) << id;
+    const int at = combo->findText(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_GE(at, 0) << text;
+    combo->setCurrentIndex(at);
+    emit combo->activated(at);
+}
+
+void ExpectLaidOut(const kvui::KvDialog& dialog)
+{
+    std::vector<std::pair<QRect, int>> placed;
+    for (QWidget* w : dialog.Controls()) {
+        if (!w->isVisible())
+            continue;
+        const int id = w->property("kvuiId").toInt();
+        EXPECT_TRUE(dialog.rect().contains(w->geometry())) << "control " << id << " lies outside";
+        for (const auto& [rect, other] : placed)
+            EXPECT_FALSE(rect.intersects(w->geometry())) << "controls " << other << " and " << id << " overlap";
+        placed.emplace_back(w->geometry(), id);
+    }
+}
+
 std::string SubsetText(const CKvSettings& settings, const std::string& prefix)
 {
     std::ostringstream out;
@@ -58,12 +106,15 @@ std::string SubsetText(const CKvSettings& settings, const std::string& prefix)
         out << key.substr(group.size()) << " = ";
         bool b = false;
         int i = 0;
+        double d = 0.0;
         std::string s;
         std::vector<std::string> list;
         if (settings.GetBoolean(key, b))
             out << (b ? "true" : "false");
         else if (settings.GetInteger(key, i))
             out << i;
+        else if (settings.GetDouble(key, d))
+            out << d;
         else if (settings.GetString(key, s))
             out << '"' << s << '"';
         else if (settings.GetVecString(key, list)) {
@@ -95,6 +146,27 @@ int SelectDb::Runs(const std::string& sql) const
     for (size_t at = log.find(sql); at != std::string::npos; at = log.find(sql, at + sql.size()))
         ++n;
     return n;
+}
+
+void UserSetDb::SetUp()
+{
+    SelectDb::SetUp();
+    if (!IsSkipped())
+        Reset();
+}
+
+void UserSetDb::Reset()
+{
+    settings.DeleteAll();
+    settings.SetLayerID(static_cast<E_Layer>(1));
+}
+
+void UserSetDb::StoreOn(const std::string& key)
+{
+    const std::string k = std::string(PREFIX) + "\\" + key;
+    settings.SetBoolean(k + "\\ON_OFF", true);
+    settings.SetBoolean(k + "\\SELECT", true);
+    settings.SetVecString(std::string(PREFIX) + "\\USED_FIELDS", {key});
 }
 
 } // namespace seltest

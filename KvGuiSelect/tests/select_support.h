@@ -8,6 +8,10 @@
 #include "KvSettings.h"
 #include "guictl_db.h"
 
+#include <QComboBox>
+
+#include <functional>
+#include <vector>
 #include <string>
 
 namespace seltest {
@@ -50,8 +54,35 @@ private:
     CKvGuiSelectComboSuperCtrl* m_pName = nullptr;
 };
 
+// A selection dialog of the rows of `resource`, whose super-controls
+// `make` adds (at the dialog's initialisation, in order).
+class RowsDlg : public CKvGuiSelectDlg
+{
+public:
+    using Maker = std::function<void(RowsDlg&)>;
+    RowsDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone = true,
+            QWidget* parent = nullptr);
+    // Super-control `i` as a T.
+    template <class T> T* Ctrl(size_t i) const { return dynamic_cast<T*>(GetSuperCtrls().at(i)); }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    Maker m_make;
+};
+
+// The entries of a combo, in order.
+std::vector<std::string> Entries(const QComboBox* combo);
+
+// The user's choice of the entry `text` from the list of combo `id`.
+void Choose(kvui::KvDialog& dialog, int id, const std::string& text);
+
+// The controls of `dialog` that show lie inside it and do not overlap.
+void ExpectLaidOut(const kvui::KvDialog& dialog);
+
 // Every key of `settings` below `prefix` + "\", one a line: "key = value",
-// lists as [a, b], bools as true/false.
+// lists as [a, b], bools as true/false, doubles as %g.
 std::string SubsetText(const CKvSettings& settings, const std::string& prefix);
 
 // The test database with the lease-block family of GULF_MEXICO.
@@ -61,6 +92,21 @@ protected:
     void SetUp() override;
     // How many times the log shows `sql` being run.
     int Runs(const std::string& sql) const;
+};
+
+// A user set PREFIX on the test database, empty at the start of each test
+// and after Reset (which a fixture may extend).
+class UserSetDb : public SelectDb
+{
+protected:
+    void SetUp() override;
+
+public:
+    virtual void Reset();
+    // Criterion `key` stored on and selected, the one used field.
+    void StoreOn(const std::string& key);
+    std::string UserSet() const { return SubsetText(settings, PREFIX); }
+    CKvSettings settings;
 };
 
 } // namespace seltest

@@ -180,15 +180,7 @@ TEST_F(SelectBase, StandAloneIsAResizableWindowWithoutTitleControl)
     EXPECT_FALSE(dlg.GetDlgItem(CKvGuiSelectDlg::IDC_TITLE)->isEnabled());
     EXPECT_GT(dlg.maximumWidth(), dlg.minimumWidth());
     // the template's controls lie inside it and do not overlap
-    std::vector<QRect> placed;
-    for (QWidget* w : dlg.Controls()) {
-        if (!w->isVisible())
-            continue;
-        EXPECT_TRUE(dlg.rect().contains(w->geometry())) << w->metaObject()->className();
-        for (const QRect& r : placed)
-            EXPECT_FALSE(r.intersects(w->geometry()));
-        placed.push_back(w->geometry());
-    }
+    ExpectLaidOut(dlg);
 }
 
 // Edge cases of the base, one row each: the user set before, what is done

@@ -15,14 +15,6 @@ namespace {
 
 using namespace seltest;
 
-std::vector<std::string> Entries(const QComboBox* combo)
-{
-    std::vector<std::string> entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries.push_back(combo->itemText(i).toStdString());
-    return entries;
-}
-
 // Opens and closes the combo's list as the user does.
 void DropDown(CKvGuiSelectDlg& dlg, int id)
 {

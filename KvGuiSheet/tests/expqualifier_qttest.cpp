@@ -1,11 +1,13 @@
 // The export's qualifier sheet on the control library's test database: a
 // cancelled sheet changes nothing of the export's settings, OK writes the
 // sets with the chosen dataset; the OK rule; the dataset combo's first
-// choice by family; the hidden drawing values; and the placeholder sheet.
+// choice by family; the hidden drawing values; the layer's selection
+// dialog behind New; and the placeholder sheet.
 #include "KvGuiDefPropSheet.h"
 #include "KvGuiExpQualifierSheet.h"
 
 #include "KvDbDatasetSet.h"
+#include "KvGuiLeaseBlockSelectDlg.h"
 #include "KvGuiSheetMemory.h"
 #include "KvSettings.h"
 #include "guictl_db.h"
@@ -195,4 +197,24 @@ TEST_F(ExpQualifier, ThePlaceholderSheetShowsItsPageAndNeitherSavesNorLoads)
     CKvGuiDefPropSheet bare("Layer", nullptr, 0);
     EXPECT_EQ(bare.GetPageCount(), 0);
     EXPECT_EQ(bare.GetDefaultPage(), nullptr);
+}
+
+TEST_F(ExpQualifier, NewOpensTheLayersSelectionDialogWhereTheLayerHasOne)
+{
+    CreateLeaseBlocks();
+    CKvDbDatasetSet::Clear();
+    store.DeleteAll();
+    std::string title;
+    const int result = Run(L_LEASE_BLOCKS, [&](CKvGuiExpQualifierSheet& sheet, Page& page) {
+        Click(page, Page::IDC_SELECT);
+        sheettest::OnNext<CKvGuiLeaseBlockSelectDlg>([&](CKvGuiLeaseBlockSelectDlg& dialog) {
+            title = dialog.windowTitle().toStdString();
+            dialog.SendCommand(IDCANCEL);
+        });
+        Click(page, Page::IDC_NEW);
+        EXPECT_EQ(page.Item<QListWidget>(Page::IDC_LIST)->count(), 0) << "cancelled";
+        sheet.PressCancel();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(title, "Detail Selection - Lease Block");
 }

@@ -438,6 +438,17 @@ TEST_F(QualSetCtrl, SwitchingToAllAndBackGivesTheSetsBackInTheirOrder)
     h.Refresh();
     EXPECT_TRUE(h.IsDlgButtonChecked(IDC_ALL));
     EXPECT_EQ(h.Rows(), std::vector<std::string>{"East"});
+
+    // both keys on: Select, and the rows are USET_LIST's alone, so that row
+    // r stays the set the commands act on
+    store.SetBoolean("Post#1\\ALL_QUALIFIERS", true);
+    store.SetBoolean("Post#1\\SELECT_QUALIFIER", true);
+    store.SetVecString("Post#1\\USET_LIST", {"USET#1"});
+    store.SetVecString("Post#1\\TEMP_USET_LIST", {"USET#0"});
+    h.Refresh();
+    EXPECT_TRUE(h.IsDlgButtonChecked(IDC_SELECT));
+    EXPECT_FALSE(h.IsDlgButtonChecked(IDC_ALL));
+    EXPECT_EQ(h.Rows(), std::vector<std::string>{"West"});
 }
 
 TEST_F(QualSetCtrl, AllModeShowsAndStoresTheValuesOfUsetZero)

@@ -2,7 +2,9 @@
 #include "kvcontrols.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -10,6 +12,71 @@
 #include <algorithm>
 
 namespace kvui {
+
+KvDatePicker::KvDatePicker(QWidget* parent)
+    : QWidget(parent)
+    , m_box(new QCheckBox(this))
+    , m_edit(new QDateEdit(QDate::currentDate(), this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(m_box);
+    row->addWidget(m_edit, 1);
+    m_edit->setCalendarPopup(true);
+    m_edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    setFocusProxy(m_edit);
+    ShowState(false);
+    connect(m_box, &QCheckBox::clicked, this, [this](bool on) {
+        ShowState(on);
+        emit dateTimeChange();
+    });
+    connect(m_edit, &QDateEdit::dateChanged, this, [this] {
+        if (m_box->isChecked())
+            emit dateTimeChange();
+    });
+}
+
+void KvDatePicker::ShowState(bool hasDate)
+{
+    m_box->setChecked(hasDate);
+    m_edit->setEnabled(hasDate);
+}
+
+bool KvDatePicker::HasDate() const
+{
+    return m_box->isChecked();
+}
+
+QDate KvDatePicker::GetDate() const
+{
+    return HasDate() ? m_edit->date() : QDate();
+}
+
+void KvDatePicker::SetDate(const QDate& date)
+{
+    const QSignalBlocker blockBox(m_box);
+    const QSignalBlocker blockEdit(m_edit);
+    if (date.isValid())
+        m_edit->setDate(date);
+    ShowState(date.isValid() && m_edit->date() == date);
+}
+
+void KvDatePicker::SetFormat(const QString& format)
+{
+    const QSignalBlocker block(m_edit);
+    m_edit->setDisplayFormat(format);
+}
+
+QString KvDatePicker::Format() const
+{
+    return m_edit->displayFormat();
+}
+
+QString KvDatePicker::GetText() const
+{
+    return HasDate() ? m_edit->text() : QString();
+}
 
 KvUpDown::KvUpDown(QWidget* parent, bool horizontal)
     : QWidget(parent)

@@ -4,9 +4,12 @@
 // (sorted insertion, case-insensitive prefix search).
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QToolButton;
@@ -45,6 +48,41 @@ private:
     int m_lower = 0;
     int m_upper = 100;
     int m_pos = 0;
+};
+
+// A date picker that may hold no date, as the Windows picker with its
+// "none" box: a check box (checked: the picker holds a date) beside a date
+// edit with a calendar pop-up.  The display format takes the picker codes
+// dd, MM, MMM and yyyy.  dateTimeChange reports what the user changes, not
+// what the code sets.
+class KvDatePicker : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KvDatePicker(QWidget* parent = nullptr);
+
+    bool HasDate() const;
+    // The date; a null date when the picker holds none.
+    QDate GetDate() const;
+    // A null or invalid date: the picker holds none (and keeps showing,
+    // greyed, the date it showed).
+    void SetDate(const QDate& date);
+    void SetFormat(const QString& format);
+    QString Format() const;
+    // The date as shown, "" when the picker holds none.
+    QString GetText() const;
+
+    QCheckBox* NoneBox() const { return m_box; }
+    QDateEdit* DateEdit() const { return m_edit; }
+
+signals:
+    void dateTimeChange();
+
+private:
+    void ShowState(bool hasDate);
+
+    QCheckBox* m_box = nullptr;
+    QDateEdit* m_edit = nullptr;
 };
 
 // Name of the boolean property that marks a combo or list box as sorted.

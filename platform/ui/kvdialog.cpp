@@ -46,6 +46,8 @@ int CodeOf(Notify notify)
         return nc::SelChange;
     case Notify::DblClick:
         return nc::DblClick;
+    case Notify::DateTimeChange:
+        return nc::DateTimeChange;
     }
     return nc::Clicked;
 }
@@ -64,6 +66,9 @@ bool NotifyOf(int code, Notify& notify)
         return true;
     case nc::DblClick:
         notify = Notify::DblClick;
+        return true;
+    case nc::DateTimeChange:
+        notify = Notify::DateTimeChange;
         return true;
     default:
         return false;
@@ -340,6 +345,8 @@ QWidget* KvDialog::Create(const Control& c, QWidget* previous)
     }
     case Kind::Custom:
         return new QWidget(this);
+    case Kind::DatePicker:
+        return new KvDatePicker(this);
     }
     return new QWidget(this);
 }
@@ -373,6 +380,8 @@ void KvDialog::Wire(int id, QWidget* w)
         connect(s, &QSlider::valueChanged, this, [this, id] { Dispatch(id, Notify::Changed); });
     else if (auto* tab = qobject_cast<QTabWidget*>(w))
         connect(tab, &QTabWidget::currentChanged, this, [this, id] { Dispatch(id, Notify::SelChange); });
+    else if (auto* picker = qobject_cast<KvDatePicker*>(w))
+        connect(picker, &KvDatePicker::dateTimeChange, this, [this, id] { Dispatch(id, Notify::DateTimeChange); });
 }
 
 QRect KvDialog::MapDialogRect(int x, int y, int cx, int cy) const
@@ -415,6 +424,8 @@ std::string KvDialog::GetDlgItemText(int id) const
         t = b->text();
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         t = g->title();
+    else if (auto* picker = qobject_cast<KvDatePicker*>(w))
+        t = picker->GetText();
     else if (w)
         t = w->windowTitle();
     return t.toStdString();

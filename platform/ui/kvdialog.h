@@ -53,7 +53,8 @@ enum class Kind {
     Tab,         // QTabWidget with empty pages; the dialog's controls sit on it
     Frame,       // etched frame or line (QFrame)
     Picture,     // QLabel for an image set by code
-    Custom       // empty QWidget that the dialog's code fills (see Place)
+    Custom,      // empty QWidget that the dialog's code fills (see Place)
+    DatePicker   // date picker that may hold no date (KvDatePicker)
 };
 
 // Control and dialog styles; the ones that do not apply to a kind are ignored.
@@ -117,7 +118,8 @@ enum class Notify {
     Changed,   // edit text, combo edit text, up-down/slider value
     SelChange, // the user's choice in a combo; any selection change of a
                // list box, list view, tree view or tab control
-    DblClick   // list box, list view, tree view
+    DblClick,  // list box, list view, tree view
+    DateTimeChange // the user changed a date picker's date or its "none" box
 };
 
 // The codes a control's notification carries into KvDialog::PreDispatch,
@@ -129,6 +131,7 @@ inline constexpr int DblClick = 2;   // list box, list view, tree view
 inline constexpr int KillFocus = 4;  // the control lost the keyboard focus
 inline constexpr int EditChange = 5; // edit text, combo edit text, up-down/slider value
 inline constexpr int DropDown = 7;   // a combo's list is about to open
+inline constexpr int DateTimeChange = -759; // a date picker's date changed (DTN_DATETIMECHANGE)
 } // namespace nc
 
 // The id a dialog gave a control (its table's, or Place's); IDC_STATIC for

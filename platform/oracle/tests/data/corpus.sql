@@ -203,6 +203,28 @@ select v.lat from TAMBRIN.GULF_MEXICO_LBV v where v.REFNUM = '1'
 /
 
 -- Lists of the selection dialogs
+select ' -AREA CODE-' from dual union select ' -MMS CODE-' from dual union select distinct areaname from TAMBRIN.GULF_MEXICO_CONNAM2
+/
+select ' -AREA NAME-' from dual union select ' -MMS CODE-' from dual union select distinct stcode from TAMBRIN.GULF_MEXICO_CONNAM2
+/
+select ' -AREA NAME-' from dual union select ' -AREA CODE-' from dual union select distinct area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 where area_abbr is not null
+/
+select ' -AREA NAME-' from dual union select ' -AREA CODE-' from dual union select distinct c.area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 c, TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS abe where c.stcode = abe.AREACODE
+/
+select ' -AREA CODE-' from dual union select ' -MMS CODE-' from dual union select distinct c.areaname from TAMBRIN.GULF_MEXICO_CONNAM2 c, TAMBRIN.GULF_MEXICO_PLANS_SITES abe where c.stcode = abe.SURF_AREA_CODE or c.stcode = abe.BOTT_AREA_CODE
+/
+select distinct BLOCK_NUMBER||BLOCK_EXT||decode(substr(a.AREACODE,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null), BLOCK_NUMBER from TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS a where a.AREACODE = '17707' order by 2
+/
+select distinct BLOCK_NUMBER||BLOCK_EXT||decode(substr(a.AREACODE,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null), BLOCK_NUMBER from TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS a, TAMBRIN.GULF_MEXICO_CONNAM2 c where c.stcode = a.AREACODE and c.area_abbr = 'EI' order by 2
+/
+select distinct SURF_BLOCK||SURF_BLOCK_EXT||decode(substr(a.SURF_AREA_CODE,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null), SURF_BLOCK from TAMBRIN.GULF_MEXICO_PLANS_SITES a, TAMBRIN.GULF_MEXICO_CONNAM2 c where c.stcode = a.SURF_AREA_CODE and c.areaname = 'EUGENE ISLAND' union select distinct BOTT_BLOCK||BOTT_BLOCK_EXT||decode(substr(a.BOTT_AREA_CODE,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null), BOTT_BLOCK from TAMBRIN.GULF_MEXICO_PLANS_SITES a, TAMBRIN.GULF_MEXICO_CONNAM2 c where c.stcode = a.BOTT_AREA_CODE and c.areaname = 'EUGENE ISLAND' order by 2
+/
+select lbnum||lbext||decode(substr(areacode,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null) from TAMBRIN.GULF_MEXICO_LBI where areacode in (select stcode from TAMBRIN.GULF_MEXICO_CONNAM2 where areaname = 'O''BRIEN AREA') order by to_number(lbnum)
+/
+select lbnum||lbext||decode(substr(areacode,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null) from TAMBRIN.GULF_MEXICO_LBI where areacode = '42701' order by to_number(lbnum)
+/
+select lbnum||lbext||decode(substr(areacode,1,3),'426','-S','427','-L','420','-BAY','421','-BAY','422','-BAY','423','-BAY','424','-BAY','425','-BAY','428','-BAY','429','-BAY',null) from TAMBRIN.GULF_MEXICO_LBI where areacode in (select stcode from TAMBRIN.GULF_MEXICO_CONNAM2 where area_abbr = 'EI') order by to_number(lbnum)
+/
 select ' -AREA NAME-' from dual union select ' -MMS CODE-' from dual union select distinct areaname from TAMBRIN.GULF_MEXICO_CONNAM2
 /
 select ' -AREA NAME-' from dual union select ' -MMS CODE-' from dual union (select distinct stcode from TAMBRIN.GULF_MEXICO_CONNAM2 where stcode in (select areacode from TAMBRIN.GULF_MEXICO_LBI I, TAMBRIN.GULF_MEXICO_LBV V where i.refnum = v.refnum and lat between 27 and 29))
@@ -258,6 +280,37 @@ select areaname, stcode, area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 order by are
 delete from TAMBRIN.tam2000_tmp_abe2 where machine_ID = 'PC1'
 /
 insert into TAMBRIN.tam2000_tmp_abe2 (select 'PC1','17707','12','17707','13','N' from dual) union (select 'PC1','17707','12','17708','1','C' from dual) 
+/
+
+SELECT DISTINCT LENUM FROM TAMBRIN.GULF_MEXICO_LEH WHERE LENUM IS NOT NULL  order by  LESORT(LENUM) 
+/
+SELECT DISTINCT DECODE(LPLANA, 'W', 'WESTERN GOM', 'C', 'CENTRAL GOM', 'E', 'EASTERN GOM', 'T', 'TEXAS STATE', 'L', 'LOUISIANA STATE') FROM TAMBRIN.GULF_MEXICO_LEH WHERE DECODE(LPLANA, 'W', 'WESTERN GOM', 'C', 'CENTRAL GOM', 'E', 'EASTERN GOM', 'T', 'TEXAS STATE', 'L', 'LOUISIANA STATE') IS NOT NULL  order by DECODE(LPLANA, 'W', 'WESTERN GOM', 'C', 'CENTRAL GOM', 'E', 'EASTERN GOM', 'T', 'TEXAS STATE', 'L', 'LOUISIANA STATE')
+/
+SELECT DISTINCT SCRIPT FROM TAMBRIN.GULF_MEXICO_COI WHERE AREACODE in  (select areacode from TAMBRIN.GULF_MEXICO_COI)  ORDER BY SCRIPT
+/
+SELECT DISTINCT OPERATOR FROM TAMBRIN.GULF_MEXICO_OPERATORS WHERE OPERATOR IS NOT NULL  order by OPERATOR
+/
+SELECT DISTINCT DB_NAME FROM TAMBRIN.KVI_OPERATORS WHERE DB_NAME IS NOT NULL  order by DB_NAME
+/
+select OPERATOR from TAMBRIN.GULF_MEXICO_OPERATORS where OPERATOR like 'O''B%'
+/
+select DB_NAME from TAMBRIN.KVI_OPERATORS where DB_NAME like 'AC%'
+/
+select CODE, OPERATOR from TAMBRIN.GULF_MEXICO_OPERATORS
+/
+select CODE, DB_NAME from TAMBRIN.KVI_OPERATORS
+/
+SELECT DISTINCT OWNER FROM TAMBRIN.GULF_MEXICO_LEO WHERE OWNER IS NOT NULL  order by OWNER
+/
+SELECT DISTINCT OPN FROM TAMBRIN.GULF_MEXICO_LEH WHERE OPN IS NOT NULL  order by OPN
+/
+SELECT DISTINCT CULTNAME FROM TAMBRIN.GULF_MEXICO_SCI WHERE CULTNAME IS NOT NULL  AND (subclass = '30')  order by CULTNAME
+/
+SELECT DISTINCT UNIT_NAME FROM TAMBRIN.GULF_MEXICO_UOI WHERE UNIT_NAME IS NOT NULL  order by UNIT_NAME
+/
+SELECT DISTINCT UNIT_NUMBER FROM TAMBRIN.GULF_MEXICO_UOI WHERE UNIT_NUMBER IS NOT NULL  order by UNIT_NUMBER
+/
+SELECT DISTINCT LEASE_NUMBER FROM TAMBRIN.GULF_MEXICO_UNIT_LEASE WHERE LEASE_NUMBER IS NOT NULL  order by LEASE_NUMBER
 /
 
 -- Screen reports

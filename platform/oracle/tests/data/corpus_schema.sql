@@ -95,6 +95,10 @@ create table GULF_MEXICO_PLANS_HDR (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_
 /
 create table GULF_MEXICO_PLANS_BLOCKS (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3), SURF_AREA_CODE varchar2(6))
 /
+create table GULF_MEXICO_PLANS_SITES (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, SURF_AREA_CODE varchar2(6), SURF_BLOCK number, SURF_BLOCK_EXT varchar2(3), BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3))
+/
+create table GULF_MEXICO_PROSPECT_BLOCKS (REFNUM number, AREACODE varchar2(6), BLOCK_NUMBER number, BLOCK_EXT varchar2(3))
+/
 create table GULF_MEXICO_WELL_COMMENT (ID VARCHAR2(20) NOT NULL ENABLE,REC_SEQ NUMBER NOT NULL ENABLE, COMMENTS VARCHAR2(80), USER_ID VARCHAR2(20), REVISION_DATE DATE, PRIMARY KEY (ID, REC_SEQ))
 /
 create table GULF_MEXICO_LEASE_COMMENT (ID VARCHAR2(20) NOT NULL,REC_SEQ NUMBER NOT NULL, COMMENTS VARCHAR2(80), USER_ID VARCHAR2(20), REVISION_DATE DATE, PRIMARY KEY (ID, REC_SEQ))
@@ -126,4 +130,12 @@ create public synonym GULF_MEXICO_CONNAM2 for TAMBRIN.GULF_MEXICO_CONNAM2
 create public synonym API_AREA for TAMBRIN.API_AREA
 /
 create table GULF_MEXICO_WDV (lat number, lon number, depth number)
+/
+create table GULF_MEXICO_COI (AREACODE varchar2(6), SCRIPT varchar2(40), MAXLON number, MINLON number, MAXLAT number, MINLAT number)
+/
+create table GULF_MEXICO_UOI (REFNUM number not null, UNIT_NUMBER varchar2(10), UNIT_NAME varchar2(14), UNIT_ALOC_SUFFIX varchar2(3))
+/
+create table GULF_MEXICO_UNIT_LEASE (REFNUM number not null, LEASE_NUMBER varchar2(10), COMM varchar2(80))
+/
+create table GULF_MEXICO_SCI (refnum number, maxlon number, minlon number, maxlat number, minlat number, svclass varchar2(2), subclass varchar2(2), cultname varchar2(40), areacode varchar2(6), rr_district varchar2(4), db_lat number, db_lon number, db_angle number, db_tht number)
 /

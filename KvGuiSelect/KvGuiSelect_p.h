@@ -1,0 +1,45 @@
+// Helpers the super-controls share inside the library.
+#pragma once
+
+#include "kvdialog.h"
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+namespace kvselect {
+
+// The control of `id` as a T: the one there, or a new T put in its place
+// (as MFC subclasses a template's control); null when the dialog has no
+// control of that id.
+template <class T> T* BindControl(kvui::KvDialog* dialog, int id)
+{
+    if (!dialog || !dialog->GetDlgItem(id))
+        return nullptr;
+    if (auto* bound = dialog->Item<T>(id))
+        return bound;
+    auto* control = new T();
+    dialog->Place(id, control);
+    return control;
+}
+
+// `text` without blanks at either end.
+inline std::string TrimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Widens the combo's drop-down list to the longest of `texts` (the first of
+// equal length) in the combo's font, plus `borders` frame widths.
+void FitListWidth(QComboBox* combo, const std::vector<std::string>& texts, int borders);
+
+// The block name of the block lists: the block expression followed by the
+// list suffix of its area code ("-S" for 426..., "-L" for 427..., "-BAY"
+// for 420...-425..., 428... and 429...).
+std::string BlockNameSql(const std::string& block, const std::string& areaColumn);
+
+} // namespace kvselect
