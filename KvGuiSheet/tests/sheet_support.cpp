@@ -241,16 +241,17 @@ void LeaveEdit(QWidget* control)
 void LoadSymbolFiles(const std::string& home)
 {
     namespace fs = std::filesystem;
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
+    // Copied into every home: some tables are read on first use.
     const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
     const fs::path from = fs::path(source ? source : ".") / "home" / "template";
     const fs::path to = fs::path(home) / "template";
     fs::create_directories(to);
     for (const char* file : {"welsym.tab", "shotsym.tab", "master.sym", "symmap.tab"})
         fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
     MessageCapture boxes;
     CKvDispSymbols first;
 }

@@ -114,8 +114,8 @@ public:
 };
 
 // The standard symbol files, copied from the source tree's home folder to
-// `home`, loaded once for the process with nobody to see a box: the well
-// items draw symbols.
+// `home` and loaded once for the process with nobody to see a box: the
+// well items draw symbols.
 void LoadSymbolFiles(const std::string& home);
 
 // Exactly the rows of these texts selected, then one selection
