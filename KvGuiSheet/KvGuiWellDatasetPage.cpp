@@ -237,7 +237,8 @@ void CKvGuiWellDatasetPage::CheckInactiveBoxes()
     bool inactive = false;
     if (CKvSettings* settings = GetSettings())
         settings->GetBoolean(GetPost() + "\\" + KVS_POST_INACTIVEWELL_DIFF_COLOR, inactive);
-    CheckDlgButton(IDC_POST_INACTIVE, inactive);
+    if (m_nInactiveBox != 0)
+        CheckDlgButton(m_nInactiveBox, inactive);
     CheckDlgButton(IDC_POST_INACTIVE2, inactive);
 }
 
@@ -259,12 +260,14 @@ bool CKvGuiWellDatasetPage::PreDispatch(int id, int code)
 void CKvGuiWellDatasetPage::OnBtnInactiveDiffColor()
 {
     if (IsGIS()) {
-        for (int id : {IDC_POST_INACTIVE, IDC_INACTIVE_COLOR_LABEL, IDC_INACTIVE_COLOR})
-            EnableItem(id, false);
+        for (int id : {m_nInactiveBox, int(IDC_INACTIVE_COLOR_LABEL), int(IDC_INACTIVE_COLOR)})
+            if (id != 0)
+                EnableItem(id, false);
         return;
     }
-    EnableItem(IDC_POST_INACTIVE, kvsheet::IsSelfEnabled(GetDlgItem(IDC_COLOR)));
-    const int box = GetDlgItem(IDC_POST_INACTIVE2) ? IDC_POST_INACTIVE2 : IDC_POST_INACTIVE;
+    if (m_nInactiveBox != 0)
+        EnableItem(m_nInactiveBox, kvsheet::IsSelfEnabled(GetDlgItem(IDC_COLOR)));
+    const int box = GetDlgItem(IDC_POST_INACTIVE2) ? int(IDC_POST_INACTIVE2) : m_nInactiveBox;
     const bool on = IsDlgButtonChecked(box);
     EnableItem(IDC_INACTIVE_COLOR_LABEL, on);
     EnableItem(IDC_INACTIVE_COLOR, on);
@@ -344,8 +347,8 @@ void CKvGuiWellDatasetPage::V_SaveData()
     const std::string post = GetPost();
     if (auto* combo = Item<QComboBox>(IDC_DATA_TYPE))
         settings->SetInteger(post + "\\" + KVS_MUL_DATATYPE, combo->currentIndex());
-    if (GetDlgItem(IDC_POST_INACTIVE))
-        settings->SetBoolean(post + "\\" + KVS_POST_INACTIVEWELL_DIFF_COLOR, IsDlgButtonChecked(IDC_POST_INACTIVE));
+    if (m_nInactiveBox != 0 && GetDlgItem(m_nInactiveBox))
+        settings->SetBoolean(post + "\\" + KVS_POST_INACTIVEWELL_DIFF_COLOR, IsDlgButtonChecked(m_nInactiveBox));
     if (GetDlgItem(IDC_POST_INACTIVE2))
         settings->SetBoolean(post + "\\" + KVS_POST_INACTIVEWELL_DIFF_COLOR, IsDlgButtonChecked(IDC_POST_INACTIVE2));
     kvsheet::Memory().wellDatasetFlag = m_pManager->GetDatasetFlag();

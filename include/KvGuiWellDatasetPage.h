@@ -89,6 +89,10 @@ protected:
     // The well selection dialog over the set under `prefix`, or null.
     virtual CKvGuiSelectDlg* CreateSelectsDlg(CKvSettings* settings, const std::string& prefix);
     void OnSelchangeComboWeDatasetType();
+    // The check box of the inactive-well option that follows the colour
+    // button's state (IDC_POST_INACTIVE; 0 for none: a template whose 1011
+    // is another option).
+    void SetInactiveBox(int id) { m_nInactiveBox = id; }
     // After a data type is shown (the type's controls shown and hidden).
     virtual void V_TypeShown() {}
     void OnBtnInactiveDiffColor();
@@ -102,6 +106,7 @@ private:
 
     CKvProjectInfo* m_pProjInfo = nullptr; // not owned
     int m_nDataType = 0;
+    int m_nInactiveBox = IDC_POST_INACTIVE;
     CKvDatasetDualListMgr* m_pManager = nullptr; // owned
     bool m_bBound = false;
     bool m_bBusy = false;
