@@ -4,6 +4,7 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include "kvlistselect.h"
 #include "kvmessagebox.h"
 
 #include <QCoreApplication>
@@ -222,14 +223,7 @@ PageHost::~PageHost()
 
 void SelectTexts(QListWidget* list, const std::vector<std::string>& texts)
 {
-    {
-        const QSignalBlocker quiet(list);
-        list->clearSelection();
-        for (int r = 0; r < list->count(); ++r)
-            if (std::find(texts.begin(), texts.end(), list->item(r)->text().toStdString()) != texts.end())
-                list->setCurrentRow(r, QItemSelectionModel::Select);
-    }
-    emit list->itemSelectionChanged();
+    kvui::SelectListTexts(list, texts);
 }
 
 void LeaveEdit(QWidget* control)
