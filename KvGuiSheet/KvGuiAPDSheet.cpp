@@ -5,6 +5,7 @@
 #include "KvGuiAPDTextLocPg.h"
 #include "KvGuiLineButtons.h"
 #include "KvGuiQualifierPg.h"
+#include "KvGuiSelectWapdDialog.h"
 #include "KvGuiSheetMemory.h"
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
@@ -48,7 +49,7 @@ CKvGuiAPDQualPg::~CKvGuiAPDQualPg() = default;
 
 CKvGuiSelectDlg* CKvGuiAPDQualPg::CreateSelectsDlg(CKvSettings* settings, const std::string& prefix)
 {
-    return kvsheet::CreateLayerSelectsDlg(L_APDS, settings, prefix, this);
+    return new CKvGuiSelectWapdDialog(settings, prefix, this, true);
 }
 
 bool CKvGuiAPDQualPg::OnInitDialog()

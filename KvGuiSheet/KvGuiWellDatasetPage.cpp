@@ -6,8 +6,8 @@
 #include "KvDbDatasetSet.h"
 #include "KvGuiAttributeCtrl.h"
 #include "KvGuiLineButtons.h"
-#include "KvGuiQualifierPg.h"
 #include "KvGuiSelectDlg.h"
+#include "KvGuiWellSelectsDlg.h"
 #include "KvGuiSheetMemory.h"
 #include "KvGuiWellSheet.h"
 #include "KvProjectInfo.h"
@@ -275,8 +275,9 @@ void CKvGuiWellDatasetPage::OnBtnInactiveDiffColor()
 
 CKvGuiSelectDlg* CKvGuiWellDatasetPage::CreateSelectsDlg(CKvSettings* settings, const std::string& prefix)
 {
-    // The well selection dialog runs with its PC-edition flag on.
-    return kvsheet::CreateLayerSelectsDlg(L_WELLS, settings, prefix, this);
+    auto* dialog = new CKvGuiWellSelectsDlg(settings, prefix, this, true);
+    dialog->SetPCFlag(true);
+    return dialog;
 }
 
 void CKvGuiWellDatasetPage::OnEdit()

@@ -8,12 +8,15 @@
 #include "KvColorButton.h"
 #include "KvDbDatasetSet.h"
 #include "KvGuiAPDTextLocPg.h"
+#include "KvGuiSelectWapdDialog.h"
 #include "KvGuiSheetMemory.h"
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "NumEdit.h"
 #include "guictl_db.h"
+#include "kvmessagebox.h"
+#include "kvmodalscript.h"
 #include "kvtestapp.h"
 #include "sheet_support.h"
 
@@ -174,7 +177,19 @@ TEST_F(APDSheet, APickedColourReachesTheSelectedSetAtOnce)
     auto* combo = page.Item<QComboBox>(Qual::IDC_DATASET);
     ASSERT_EQ(combo->count(), 2);
     combo->setCurrentIndex(combo->findText("TEXAS"));
-    page.SendCommand(Qual::IDC_NEW);
+    std::string prefix;
+    {
+        // New runs the permit selection dialog over the new set (whose
+        // area list this database cannot give: its box is kept)
+        MessageCapture boxes;
+        ModalScript<CKvGuiSelectWapdDialog> ok(nullptr, [&](CKvGuiSelectWapdDialog& d) {
+            prefix = d.GetPrefix();
+            d.SendCommand(IDOK);
+        });
+        page.SendCommand(Qual::IDC_NEW);
+        EXPECT_EQ(ok.Runs(), 1);
+    }
+    EXPECT_EQ(prefix, P + "USET#3");
     std::string dataset;
     EXPECT_TRUE(store->GetString(P + "USET#3\\DATASET", dataset));
     EXPECT_EQ(dataset, "TEXAS");
