@@ -1,0 +1,69 @@
+// Test environment of the interpretation-system converters: the shapefile
+// tests' fixture (export folder, settings manager, map of 28.5 to 29.5 N in
+// zone 3, the drive of one user set) with a converter of the test's own, a
+// well of the fixture data set with its survey, the installation's type
+// tables written per test, and readers of the fixed-column files.
+#pragma once
+
+#include "converter_env.h"
+#include "shapefile_env.h"
+
+#include "KvDbDirectionalItem.h"
+#include "KvDbWellItem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace convtest
+{
+
+using namespace shptest;
+
+// The lines of a file split at CR LF; `crlf` false when a line ends in a
+// bare LF or the last one has no line end.
+std::vector<std::string> Lines(const fs::path& path, bool* crlf = nullptr);
+// Characters first to last (counted from 1) of a line; what there is of
+// them.
+std::string Columns(const std::string& line, size_t first, size_t last);
+// The number standing in the columns.
+double NumberAt(const std::string& line, size_t first, size_t last);
+
+// A well of the fixture data set: id 177094001100 (Eugene Island, zone 3),
+// operator 900 (SHELL OFFSHORE, map name SHELL, short name SHL), type gas,
+// MD 12345.9, TVD 9000, DE 80, surface block 330 at 29 N 91 W, bottom block
+// 331 A at 29.01 N 91.02 W, number A001, lease OCS-G 1234.
+std::unique_ptr<CKvDbWellItem> Well(const std::string& id = "177094001100");
+// A survey of the well under its position in the post's directional list
+// (-1: no survey, the straight path to the bottom): stations at the given
+// offsets (feet east and north of the surface), measured depths and true
+// vertical depths, each with inclination 10 and bearing SE 44.5.
+CKvDbDirectionalItem* AddSurvey(CKvDbWellItem& well, int index, const std::vector<CKvDispPoint>& offsets,
+                                const std::vector<double>& md, const std::vector<double>& tvd);
+
+// A table of the installation's "Template" folder; Remove takes it away.
+void WriteTemplate(const std::string& name, const std::string& text);
+void RemoveTemplate(const std::string& name);
+
+class ConvTest : public ShapeTest
+{
+protected:
+    void SetUp() override;
+
+    // The converter gets the fixture's settings, bounds, export name "Gulf"
+    // and folder, and becomes the one Open, Convert and Close drive.
+    void Use(CKvConverter& converter);
+    // The layer through the converter as the layer export runs it: posts 1,
+    // 2 ... of user sets 0, 1 ... of items; a refused level stops it and
+    // closes the levels open.  False when a level was refused or a close
+    // failed.
+    using Post = std::vector<std::vector<CKvDataItem*>>;
+    bool Drive(E_Layer layer, const std::vector<Post>& posts);
+    // Marks the wells' surveys as posted on the map (the layer's .ptm file
+    // of post 1 and the user set).
+    void PostSurveys(const std::vector<std::string>& ids, int uset = 0);
+    // The files of the export folder.
+    std::vector<std::string> Files() const { return FilesIn(m_folder); }
+};
+
+} // namespace convtest
