@@ -195,6 +195,33 @@ std::string CKvConverter::ClaimFileName(const std::string& name)
     return unique;
 }
 
+bool CKvConverter::CreateExportFile(CKvExportTextFile& file, const std::string& name, const std::string& failure)
+{
+    if (file.Create(ExportPath(name)))
+        return true;
+    CKvLog::Output(failure + name, KVLOG_SYSTEM, false);
+    m_bExportFailed = true;
+    return false;
+}
+
+bool CKvConverter::CommitExportFile(CKvExportTextFile& file, bool& open, const std::string& kind)
+{
+    if (!open)
+        return true;
+    open = false;
+    if (m_bExportFailed) {
+        file.Discard();
+        return true;
+    }
+    if (file.Commit())
+        return true;
+    const std::string path = file.Path();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    CKvLog::Output("Fail to write " + kind + " file - " + name + " (" + file.Error() + ")", KVLOG_SYSTEM, false);
+    m_bExportFailed = true;
+    return false;
+}
+
 std::ofstream* CKvConverter::DirectionalStream(int key)
 {
     const auto found = m_mapDirStreams.find(key);

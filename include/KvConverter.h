@@ -144,6 +144,14 @@ protected:
     // The name itself when no earlier file of this export took it, else the
     // name with "_2", "_3" ... before its extension, logged.
     std::string ClaimFileName(const std::string& name);
+    // Makes the text file of the export folder under the name; false, with
+    // the failure text and the name logged, when it cannot (the export has
+    // then failed).
+    bool CreateExportFile(CKvExportTextFile& file, const std::string& name, const std::string& failure);
+    // Writes the file into place when it is open (open is cleared); false,
+    // with "Fail to write <kind> file - <name> (<why>)" logged, when it could
+    // not be written.  After a failed export the file is removed instead.
+    bool CommitExportFile(CKvExportTextFile& file, bool& open, const std::string& kind);
     void BuildClippedItemList();
     bool CheckWithClippedItems(std::string id);
     void BuildPostedDirList();

@@ -13,6 +13,8 @@
 #include "KvShpFile_p.h"
 
 #include <cctype>
+#include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <limits>
 
@@ -153,11 +155,27 @@ void ReadWellTypeTable(std::istream& in, std::map<std::string, std::string>& typ
 
 void Notice(bool& shown, const std::string& text)
 {
-    CKvLog::Output(text, KVLOG_SYSTEM, false);
+    Notice(shown, text, text);
+}
+
+void Notice(bool& shown, const std::string& box, const std::string& log)
+{
+    CKvLog::Output(log, KVLOG_SYSTEM, false);
     if (shown)
         return;
     shown = true;
-    KvShowMessage(text.c_str(), "", KV_MB_OK);
+    KvShowMessage(box.c_str(), "", KV_MB_OK);
+}
+
+std::string LandmarkDate(const std::tm& when)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    char day[16] = {}, month[16] = {};
+    strftime_l(day, sizeof day, "%a", &when, c);
+    strftime_l(month, sizeof month, "%b", &when, c);
+    return std::string(day) + " " + month + " " + std::to_string(when.tm_mday) + " " + std::to_string(when.tm_hour) +
+           ":" + std::to_string(when.tm_min) + ":" + std::to_string(when.tm_sec) + " " +
+           std::to_string(when.tm_year + 1900);
 }
 
 } // namespace kvconv

@@ -7,6 +7,7 @@
 
 #include "KvLayerInfo.h"
 
+#include <ctime>
 #include <istream>
 #include <map>
 #include <string>
@@ -64,5 +65,11 @@ void ReadWellTypeTable(std::istream& in, std::map<std::string, std::string>& typ
 // The text in a message box the first time (shown then set), and in the
 // log every time.
 void Notice(bool& shown, const std::string& text);
+// The box text the first time, the log line every time.
+void Notice(bool& shown, const std::string& box, const std::string& log);
+
+// A date as the Landmark header writes it, with the C locale's day and
+// month names: "Mon Mar 7 9:5:3 2005".
+std::string LandmarkDate(const std::tm& when);
 
 } // namespace kvconv

@@ -87,11 +87,8 @@ bool CKvGfConverter::OpenGf()
     const std::string suffix = BuildExportFileMoniker();
     m_strFileName =
         ClaimFileName(m_strMapName + "_" + (m_eLayer == L_WELLS ? "wellLoc" : "ApdLoc") + suffix + ".txt");
-    if (!m_location.Create(ExportPath(m_strFileName))) {
-        CKvLog::Output("Fail to create GeoFrame file - " + m_strFileName, KVLOG_SYSTEM, false);
-        m_bExportFailed = true;
+    if (!CreateExportFile(m_location, m_strFileName, "Fail to create GeoFrame file - "))
         return false;
-    }
     BuildGQTypeCodeMap();
     if (m_eLayer == L_WELLS)
         V_AddHeader();
@@ -101,20 +98,7 @@ bool CKvGfConverter::OpenGf()
 
 bool CKvGfConverter::CloseGf()
 {
-    if (!m_bFileOpen)
-        return true;
-    m_bFileOpen = false;
-    if (m_bExportFailed) {
-        m_location.Discard();
-        return true;
-    }
-    if (!m_location.Commit()) {
-        CKvLog::Output("Fail to write GeoFrame file - " + m_strFileName + " (" + m_location.Error() + ")",
-                       KVLOG_SYSTEM, false);
-        m_bExportFailed = true;
-        return false;
-    }
-    return true;
+    return CommitExportFile(m_location, m_bFileOpen, "GeoFrame");
 }
 
 void CKvGfConverter::V_AddHeader()

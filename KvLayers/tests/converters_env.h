@@ -45,6 +45,18 @@ CKvDbDirectionalItem* AddSurvey(CKvDbWellItem& well, int index, const std::vecto
 void WriteTemplate(const std::string& name, const std::string& text);
 void RemoveTemplate(const std::string& name);
 
+// n wells of the fixture, ids 177094010000 on.
+std::vector<std::unique_ptr<CKvDbWellItem>> Wells(int n);
+// The items of a list the test owns.
+template <typename T>
+std::vector<CKvDataItem*> Items(const std::vector<std::unique_ptr<T>>& owned)
+{
+    std::vector<CKvDataItem*> items;
+    for (const auto& item : owned)
+        items.push_back(item.get());
+    return items;
+}
+
 class ConvTest : public ShapeTest
 {
 protected:
@@ -62,6 +74,8 @@ protected:
     // Marks the wells' surveys as posted on the map (the layer's .ptm file
     // of post 1 and the user set).
     void PostSurveys(const std::vector<std::string>& ids, int uset = 0);
+    // Whether a log line written since the test began starts with the text.
+    bool Logged(const std::string& start) const;
     // The files of the export folder.
     std::vector<std::string> Files() const { return FilesIn(m_folder); }
 };

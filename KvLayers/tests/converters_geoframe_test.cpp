@@ -341,20 +341,12 @@ TEST_F(GeoFrame, AFolderThatCannotBeWrittenFailsAndLeavesNothing)
 
 TEST_F(GeoFrame, AWriteErrorFailsTheExportAndLeavesNoHalfFile)
 {
-    std::vector<std::unique_ptr<CKvDbWellItem>> wells;
-    std::vector<CKvDataItem*> items;
-    for (int i = 0; i < 400; ++i) {
-        wells.push_back(Well("1770940" + std::to_string(10000 + i)));
-        items.push_back(wells.back().get());
-    }
+    const auto wells = Wells(400);
     {
         FileSizeLimit limit(64 * 1024);
-        EXPECT_FALSE(Drive(L_WELLS, {{items}}));
+        EXPECT_FALSE(Drive(L_WELLS, {{Items(wells)}}));
     }
-    bool logged = false;
-    for (const std::string& line : LogLines())
-        logged = logged || line.rfind("Fail to write GeoFrame file - Gulf_wellLoc_GULF_MEXICO.txt (", 0) == 0;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(Logged("Fail to write GeoFrame file - Gulf_wellLoc_GULF_MEXICO.txt ("));
     EXPECT_EQ(Files(), std::vector<std::string>{});
 }
 

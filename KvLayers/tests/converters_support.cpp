@@ -80,6 +80,14 @@ std::unique_ptr<CKvDbWellItem> Well(const std::string& id)
     return well;
 }
 
+std::vector<std::unique_ptr<CKvDbWellItem>> Wells(int n)
+{
+    std::vector<std::unique_ptr<CKvDbWellItem>> wells;
+    for (int i = 0; i < n; ++i)
+        wells.push_back(Well(std::to_string(177094010000LL + i)));
+    return wells;
+}
+
 CKvDbDirectionalItem* AddSurvey(CKvDbWellItem& well, int index, const std::vector<CKvDispPoint>& offsets,
                                 const std::vector<double>& md, const std::vector<double>& tvd)
 {
@@ -192,6 +200,14 @@ bool ConvTest::Drive(E_Layer layer, const std::vector<Post>& posts)
     }
     open.pop_back();
     return converter.Close(4, 0, 0);
+}
+
+bool ConvTest::Logged(const std::string& start) const
+{
+    for (const std::string& line : LogLines())
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
 }
 
 void ConvTest::PostSurveys(const std::vector<std::string>& ids, int uset)
