@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+class CKvDbAPDItem;
 class CKvDbWellItem;
 class CKvSettings;
 
@@ -48,6 +49,14 @@ std::string GeoFrameWellName(CKvDbWellItem& well);
 // APDs) shows it; a name over 14 characters cut to 13.
 std::string OperatorColumn(CKvDbWellItem& well, const CKvSettings* settings, E_Layer layer, int post, int uset);
 
+// A permit to drill as the well exports write it: a well at the permit's
+// surface location (surface and bottom, map X/Y in the primary projection
+// of the permit's map), its blocks, operator, id and name (as well number;
+// with `lease` its bottom lease as lease number), type "APD", depths 0, and
+// a straight two-station survey at the permit whose offsets are 0 in any
+// projection.  A permit whose id is "." is reported (Notice).
+void WellFromApd(CKvDbAPDItem& apd, CKvDbWellItem& well, bool lease, bool& apiNoticed);
+
 // --- tables of the installation -------------------------------------------------
 // A file of the home folder's "Template" folder.
 std::string HomeTemplateFile(const std::string& name);
@@ -60,6 +69,13 @@ void ReadSymbolTypeCodes(std::istream& in, std::map<std::string, std::string>& c
 // in columns 1-8 (trimmed, upper case) maps to the rest of the line
 // (trimmed).  Lines without a type or an output type are left out.
 void ReadWellTypeTable(std::istream& in, std::map<std::string, std::string>& types);
+
+// Reads the table of the Template folder into `table` with the reader; one
+// that cannot be opened is reported (Notice) as `before`, its path and
+// `after`.
+void ReadTemplateTable(const std::string& name, const std::string& before, const std::string& after, bool& noticed,
+                       void (*reader)(std::istream&, std::map<std::string, std::string>&),
+                       std::map<std::string, std::string>& table);
 
 // --- notices ---------------------------------------------------------------------
 // The text in a message box the first time (shown then set), and in the

@@ -3,18 +3,12 @@
 // records are in KvGfRecords.cpp.
 #include "KvGfConverter.h"
 
-#include "KvDataPara.h"
 #include "KvDbAPDItem.h"
-#include "KvDbDatasetSet.h"
-#include "KvDbDirectionalItem.h"
-#include "KvDbUtil.h"
 #include "KvDbWellItem.h"
 #include "KvLog.h"
-#include "KvMapBounds.h"
 
 #include "KvConvText_p.h"
 
-#include <fstream>
 
 namespace
 {
@@ -115,15 +109,9 @@ void CKvGfConverter::V_AddHeaderInfo(std::ofstream* stream)
 
 void CKvGfConverter::BuildGQTypeCodeMap()
 {
-    const std::string path = kvconv::HomeTemplateFile("symmap.tab");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        // Shown once: a batch export does not stop at every user set.
-        kvconv::Notice(m_bTableNoticed, "Could not open symbol map file:\n" + path +
-                                            "\nGeoQuest Type Code will not be exported.");
-        return;
-    }
-    kvconv::ReadSymbolTypeCodes(in, m_mapGQTypeCode);
+    kvconv::ReadTemplateTable("symmap.tab", "Could not open symbol map file:\n",
+                              "\nGeoQuest Type Code will not be exported.", m_bTableNoticed,
+                              kvconv::ReadSymbolTypeCodes, m_mapGQTypeCode);
 }
 
 std::string CKvGfConverter::TypeCode(const std::string& wellType)
@@ -147,64 +135,7 @@ bool CKvGfConverter::ConvertAPDItem(CKvDataItem* item)
     auto* apd = dynamic_cast<CKvDbAPDItem*>(item);
     if (!apd)
         return true;
-    CKvDataPara* para = apd->GetDataPara();
-    const CKvMapBounds* bounds = para && para->GetMapBounds() ? para->GetMapBounds() : m_pMapBounds;
-    const int projection = bounds ? bounds->GetPrimeProj() : 0;
-
     CKvDbWellItem well;
-    for (const CKvDispPoint& point : apd->GetPointsList()) {
-        well.SetBottPtLL(point);
-        well.SetSurfPtLL(point);
-        double x = 0.0, y = 0.0;
-        CKvDataItem::ConvertLLDrv(para, point.GetX(), point.GetY(), &x, &y, projection);
-        well.SetSurfPointXY(CKvDispPoint(x, y, 0.0, true));
-        well.SetBottPointXY(CKvDispPoint(x, y, 0.0, true));
-    }
-    well.SetSurfBlock(apd->GetSurfBlock());
-    well.SetSurfBext(apd->GetSurfExt());
-    well.SetBottBlock(apd->GetBottBlock());
-    well.SetBottBext(apd->GetBottExt());
-    well.SetWellType("APD");
-    well.SetOpCode(apd->GetCompanyCode());
-    well.SetWellID(apd->GetWellID());
-    well.SetWellNum(apd->GetWellName());
-    well.SetDataPara(para);
-
-    const CKvDispPoint origin(0.0, 0.0, 0.0, true);
-    auto* survey = new CKvDbDirectionalItem(origin, origin);
-    survey->SetSurfacePointLL(well.GetSurfPointLL());
-    survey->SetAPINum(well.GetWellID());
-    if (well.GetWellID() == ".")
-        kvconv::Notice(m_bApiNoticed, "Error! Not a valid API");
-    survey->SetIndex(-1);
-    survey->SetWellName(well.GetWellName());
-    survey->SetWellType(well.GetWellType());
-    survey->AddMD(0.0);
-    survey->AddMD(well.GetMD());
-    survey->AddTVD(0.0);
-    survey->AddTVD(well.GetTVD());
-    survey->SetDE(well.GetDE());
-    survey->AddSubSea(-well.GetDE());
-    survey->AddSubSea(well.GetTVD() - well.GetDE());
-    for (int station = 0; station < 2; ++station) {
-        survey->AddIncAngle(0.0);
-        survey->AddDriftQuad("NE");
-        survey->AddAziQuadAngle(0.0);
-    }
-    survey->AddPoint(0.0, 0.0, true);
-    survey->SetDataPara(para);
-    const int area = CKvDbUtil::S_GetProjectionByArea(
-        well.GetWellID().substr(0, 5), CKvDbDatasetSet::S_GetGlobalOwner() + "." + CKvDbDatasetSet::S_GetGlobalDataset());
-    double sx = 0.0, sy = 0.0, bx = 0.0, by = 0.0;
-    CKvDataItem::ConvertLLDrv(para, well.GetSurfPointLL().GetX(), well.GetSurfPointLL().GetY(), &sx, &sy, area);
-    CKvDataItem::ConvertLLDrv(para, well.GetBottPointLL().GetX(), well.GetBottPointLL().GetY(), &bx, &by, area);
-    survey->AddPoint(bx - sx, by - sy, true);
-    survey->SetBottomPointLL(well.GetBottPointLL());
-    // The survey's map points are the well's, as the well data set gives
-    // them to its wells: the stations then lie at the permit in any
-    // projection, with zero offsets.
-    survey->SetSurfacePointXY(well.GetSurfPointXY());
-    survey->SetBottomPointXY(well.GetBottPointXY());
-    well.AddSubItem(survey, L_WELL_DIRECTIONALS);
+    kvconv::WellFromApd(*apd, well, false, m_bApiNoticed);
     return ConvertWEItem(&well);
 }

@@ -3,9 +3,7 @@
 // texts are cut where the layout says so, numbers are written whole.
 #include "KvGfConverter.h"
 
-#include "KvDbDatasetSet.h"
 #include "KvDbDirectionalItem.h"
-#include "KvDbUtil.h"
 #include "KvDbWellItem.h"
 #include "KvMapBounds.h"
 #include "KvSettings.h"
@@ -109,8 +107,7 @@ bool CKvGfConverter::ConvertWellDir(CKvDataItem* item)
     const std::vector<CKvDispPoint> offsetLL = survey->GetOffsetLLPoints();
     std::vector<CKvDispPoint> stationLL;
     survey->GetActualLLPoints(&stationLL);
-    const int area = CKvDbUtil::S_GetProjectionByArea(
-        well->GetWellID().substr(0, 5), CKvDbDatasetSet::S_GetGlobalOwner() + "." + CKvDbDatasetSet::S_GetGlobalDataset());
+    const int area = survey->GetAreaProjection(); // by the well id, the survey's API number
     std::vector<double> azimuths, bearings;
     std::vector<std::string> quadrants;
     survey->GetAzimuth_QuadAngle_DriftQuad_InGridNorth(azimuths, bearings, quadrants, area, projection);

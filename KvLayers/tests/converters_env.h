@@ -8,6 +8,7 @@
 #include "converter_env.h"
 #include "shapefile_env.h"
 
+#include "KvDbAPDItem.h"
 #include "KvDbDirectionalItem.h"
 #include "KvDbWellItem.h"
 
@@ -29,8 +30,10 @@ std::string Columns(const std::string& line, size_t first, size_t last);
 // The number standing in the columns.
 double NumberAt(const std::string& line, size_t first, size_t last);
 
+// Operators 900 (SHELL OFFSHORE, map name SHELL, short name SHL), 901, and
+// 902 and 903 of 14 and 15 characters (FOURTEEN LETTE, FIFTEEN LETTERS).
 // A well of the fixture data set: id 177094001100 (Eugene Island, zone 3),
-// operator 900 (SHELL OFFSHORE, map name SHELL, short name SHL), type gas,
+// operator 900, type gas,
 // MD 12345.9, TVD 9000, DE 80, surface block 330 at 29 N 91 W, bottom block
 // 331 A at 29.01 N 91.02 W, number A001, lease OCS-G 1234.
 std::unique_ptr<CKvDbWellItem> Well(const std::string& id = "177094001100");
@@ -45,6 +48,9 @@ CKvDbDirectionalItem* AddSurvey(CKvDbWellItem& well, int index, const std::vecto
 void WriteTemplate(const std::string& name, const std::string& text);
 void RemoveTemplate(const std::string& name);
 
+// A permit of operator 900 at 29 N 91 W: name B002, surface block 330,
+// bottom block 45 B, bottom lease G12345.
+std::unique_ptr<CKvDbAPDItem> Apd(const std::string& id);
 // n wells of the fixture, ids 177094010000 on.
 std::vector<std::unique_ptr<CKvDbWellItem>> Wells(int n);
 // The items of a list the test owns.
@@ -74,6 +80,11 @@ protected:
     // Marks the wells' surveys as posted on the map (the layer's .ptm file
     // of post 1 and the user set).
     void PostSurveys(const std::vector<std::string>& ids, int uset = 0);
+    // One user set of the items written while files may not grow past the
+    // limit: the export fails, logs a line starting with `logged` and leaves
+    // no file.
+    void ExpectWriteErrorLeavesNothing(E_Layer layer, const std::vector<CKvDataItem*>& items,
+                                       const std::string& logged, unsigned long limit = 64 * 1024);
     // Whether a log line written since the test began starts with the text.
     bool Logged(const std::string& start) const;
     // The files of the export folder.

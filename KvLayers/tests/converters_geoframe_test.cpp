@@ -4,7 +4,6 @@
 // written as wells, and files that cannot be made or written.
 #include "converters_env.h"
 
-#include "KvDbAPDItem.h"
 #include "KvGfConverter.h"
 #include "KvSettings.h"
 
@@ -268,9 +267,9 @@ TEST_F(GeoFrame, WhichFileASurveyGoesTo)
 TEST_F(GeoFrame, SurveyListsOfUnequalLengthStopAtTheShortest)
 {
     auto well = Well();
-    CKvDbDirectionalItem* survey =
-        AddSurvey(*well, -1, {CKvDispPoint(0, 0, 0, true), CKvDispPoint(10, 10, 0, true), CKvDispPoint(20, 20, 0, true)},
-                  {0, 100, 200}, {0, 100, 200});
+    CKvDbDirectionalItem* survey = AddSurvey(
+        *well, -1, {CKvDispPoint(0, 0, 0, true), CKvDispPoint(10, 10, 0, true), CKvDispPoint(20, 20, 0, true)},
+        {0, 100, 200}, {0, 100, 200});
     survey->GetVecMD()->pop_back();
     survey->GetIncAngle()->resize(1);
     ASSERT_TRUE(Drive(L_WELLS, {{{well.get()}}}));
@@ -281,20 +280,9 @@ TEST_F(GeoFrame, AnApdIsWrittenAsAWell)
 {
     m_converter.SetHeaderFlag(true);
     std::vector<std::unique_ptr<CKvDbAPDItem>> apds;
-    for (const char* id : {"177094005500", ".", "."}) {
-        auto apd = std::make_unique<CKvDbAPDItem>();
-        apd->SetItemID(id);
-        apd->SetWellID(id);
-        apd->SetWellName("B002");
-        apd->SetCompanyCode("900");
-        apd->SetSurfBlock("330");
-        apd->SetSurfExt("");
-        apd->SetBottBlock("45");
-        apd->SetBottExt("B");
-        apd->AddPoint(29.0, -91.0, true);
-        apds.push_back(std::move(apd));
-    }
-    ASSERT_TRUE(Drive(L_APDS, {{{apds[0].get(), apds[1].get(), apds[2].get()}}}));
+    for (const char* id : {"177094005500", ".", "."})
+        apds.push_back(Apd(id));
+    ASSERT_TRUE(Drive(L_APDS, {{Items(apds)}}));
     EXPECT_EQ(m_capture->Texts(), std::vector<std::string>{"Error! Not a valid API"}) << "once for the export";
     EXPECT_EQ(LogCount("Error! Not a valid API", false), 2);
 
@@ -342,12 +330,8 @@ TEST_F(GeoFrame, AFolderThatCannotBeWrittenFailsAndLeavesNothing)
 TEST_F(GeoFrame, AWriteErrorFailsTheExportAndLeavesNoHalfFile)
 {
     const auto wells = Wells(400);
-    {
-        FileSizeLimit limit(64 * 1024);
-        EXPECT_FALSE(Drive(L_WELLS, {{Items(wells)}}));
-    }
-    EXPECT_TRUE(Logged("Fail to write GeoFrame file - Gulf_wellLoc_GULF_MEXICO.txt ("));
-    EXPECT_EQ(Files(), std::vector<std::string>{});
+    ExpectWriteErrorLeavesNothing(L_WELLS, Items(wells),
+                                  "Fail to write GeoFrame file - Gulf_wellLoc_GULF_MEXICO.txt (");
 }
 
 } // namespace

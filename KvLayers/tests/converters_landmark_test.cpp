@@ -202,13 +202,9 @@ TEST_F(Landmark, AUserSetWithoutDataSetIsShownOnce)
 TEST_F(Landmark, AWriteErrorFailsTheExportAndLeavesNoHalfFile)
 {
     const auto wells = Wells(100);
-    {
-        FileSizeLimit limit(64 * 1024);
-        EXPECT_FALSE(Drive(L_WELLS, {{Items(wells)}}));
-    }
-    EXPECT_TRUE(Logged("Fail to write LandMark Well file - Gulf_wellData_GULF_MEXICO.txt ("));
+    ExpectWriteErrorLeavesNothing(L_WELLS, Items(wells),
+                                  "Fail to write LandMark Well file - Gulf_wellData_GULF_MEXICO.txt (");
     EXPECT_EQ(LogCount("Exporting Landmark Well file successfully", false), 0);
-    EXPECT_EQ(Files(), std::vector<std::string>{});
 
     const fs::path blocked = m_folder / "blocked";
     std::ofstream(blocked) << "x";

@@ -80,6 +80,22 @@ std::unique_ptr<CKvDbWellItem> Well(const std::string& id)
     return well;
 }
 
+std::unique_ptr<CKvDbAPDItem> Apd(const std::string& id)
+{
+    auto apd = std::make_unique<CKvDbAPDItem>();
+    apd->SetItemID(id);
+    apd->SetWellID(id);
+    apd->SetWellName("B002");
+    apd->SetCompanyCode("900");
+    apd->SetSurfBlock("330");
+    apd->SetSurfExt("");
+    apd->SetBottBlock("45");
+    apd->SetBottExt("B");
+    apd->SetBottLease("G12345");
+    apd->AddPoint(29.0, -91.0, true);
+    return apd;
+}
+
 std::vector<std::unique_ptr<CKvDbWellItem>> Wells(int n)
 {
     std::vector<std::unique_ptr<CKvDbWellItem>> wells;
@@ -139,6 +155,15 @@ void ConvTest::SetUp()
     ShapeTest::SetUp();
     std::string error;
     ASSERT_TRUE(AddOperators(error)) << error;
+    // Operators whose names are 14 and 15 characters long; the names are
+    // read once per program, so before any test looks one up.
+    ASSERT_TRUE(Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code in (902, 903)",
+                         "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) "
+                         "values (902, 'FOURTEEN LETTE', 'FOURTEEN LETTE', 'FOURTEEN LETTE', 'FL')",
+                         "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) "
+                         "values (903, 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FT')"},
+                        error))
+        << error;
     Layer(L_WELLS).SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
     Layer(L_APDS);
     Layer(L_2D_SHOTPOINTS);
@@ -200,6 +225,17 @@ bool ConvTest::Drive(E_Layer layer, const std::vector<Post>& posts)
     }
     open.pop_back();
     return converter.Close(4, 0, 0);
+}
+
+void ConvTest::ExpectWriteErrorLeavesNothing(E_Layer layer, const std::vector<CKvDataItem*>& items,
+                                             const std::string& logged, unsigned long limit)
+{
+    {
+        FileSizeLimit small(limit);
+        EXPECT_FALSE(Drive(layer, {{items}}));
+    }
+    EXPECT_TRUE(Logged(logged)) << logged;
+    EXPECT_EQ(Files(), std::vector<std::string>{});
 }
 
 bool ConvTest::Logged(const std::string& start) const
