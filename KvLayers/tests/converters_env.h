@@ -31,7 +31,8 @@ std::string Columns(const std::string& line, size_t first, size_t last);
 double NumberAt(const std::string& line, size_t first, size_t last);
 
 // Operators 900 (SHELL OFFSHORE, map name SHELL, short name SHL), 901, and
-// 902 and 903 of 14 and 15 characters (FOURTEEN LETTE, FIFTEEN LETTERS).
+// 902 and 903 of 14 and 15 characters (FOURTEEN LETTE, FIFTEEN LETTERS);
+// area 17799 abbreviated S.
 // A well of the fixture data set: id 177094001100 (Eugene Island, zone 3),
 // operator 900, type gas,
 // MD 12345.9, TVD 9000, DE 80, surface block 330 at 29 N 91 W, bottom block

@@ -161,7 +161,10 @@ void ConvTest::SetUp()
                          "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) "
                          "values (902, 'FOURTEEN LETTE', 'FOURTEEN LETTE', 'FOURTEEN LETTE', 'FL')",
                          "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) "
-                         "values (903, 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FT')"},
+                         "values (903, 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FT')",
+                         // An area whose abbreviation has one character.
+                         "delete from TAMBRIN.GULF_MEXICO_CONNAM2 where stcode = '17799'",
+                         "insert into TAMBRIN.GULF_MEXICO_CONNAM2 values ('17799', 'SHORT ABBREVIATION', 'S', 3)"},
                         error))
         << error;
     Layer(L_WELLS).SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
