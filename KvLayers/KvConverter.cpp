@@ -195,6 +195,17 @@ std::string CKvConverter::ClaimFileName(const std::string& name)
     return unique;
 }
 
+void CKvConverter::StorePosition(int kind, int count, int number)
+{
+    if (kind == 2) {
+        m_nPostCount = count;
+        m_nPost = number;
+    } else if (kind == 3) {
+        m_nUSetCount = count;
+        m_nUSet = number;
+    }
+}
+
 bool CKvConverter::CreateExportFile(CKvExportTextFile& file, const std::string& name, const std::string& failure)
 {
     if (file.Create(ExportPath(name)))

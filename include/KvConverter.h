@@ -139,6 +139,9 @@ protected:
     // each, when one could not be written (no part of it is left).  After a
     // failed export (m_bExportFailed) they are removed instead.
     bool CloseDirectionalFile();
+    // Kind 2 stores (count, number) as the post count and number, kind 3 as
+    // the user-set count and number; other kinds nothing.
+    void StorePosition(int kind, int count, int number);
     // The stream of the directional file under the key; null when none.
     std::ofstream* DirectionalStream(int key);
     // The name itself when no earlier file of this export took it, else the

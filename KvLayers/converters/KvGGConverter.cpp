@@ -33,16 +33,9 @@ CKvGGConverter::~CKvGGConverter() = default;
 
 bool CKvGGConverter::V_Open(int kind, int count, int number)
 {
+    StorePosition(kind, count, number);
     switch (kind) {
     case 4: return m_bOneFilePerLayer ? OpenGG() : true;
-    case 2:
-        m_nPostCount = count;
-        m_nPost = number;
-        return true;
-    case 3:
-        m_nUSetCount = count;
-        m_nUSet = number;
-        return true;
     case 1: return m_bOneFilePerLayer ? true : OpenGG();
     default: return true;
     }

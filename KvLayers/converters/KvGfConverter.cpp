@@ -29,6 +29,7 @@ CKvGfConverter::~CKvGfConverter() = default;
 
 bool CKvGfConverter::V_Open(int kind, int count, int number)
 {
+    StorePosition(kind, count, number);
     const bool wells = m_eLayer == L_WELLS || m_eLayer == L_APDS;
     switch (kind) {
     case 4:
@@ -38,13 +39,7 @@ bool CKvGfConverter::V_Open(int kind, int count, int number)
             return false;
         return wells ? OpenDirectionalFile(".txt", m_eLayer) : true;
     case 2:
-        m_nPostCount = count;
-        m_nPost = number;
         return !m_bOneFilePerLayer && wells ? OpenDirectionalFile(".txt", m_eLayer) : true;
-    case 3:
-        m_nUSetCount = count;
-        m_nUSet = number;
-        return true;
     case 1:
         return m_bOneFilePerLayer ? true : OpenGf();
     default:

@@ -44,18 +44,8 @@ CKvGq10Converter::~CKvGq10Converter() = default;
 
 bool CKvGq10Converter::V_Open(int kind, int count, int number)
 {
-    switch (kind) {
-    case 1: return OpenGqsVel();
-    case 2:
-        m_nPostCount = count;
-        m_nPost = number;
-        return true;
-    case 3:
-        m_nUSetCount = count;
-        m_nUSet = number;
-        return true;
-    default: return true;
-    }
+    StorePosition(kind, count, number);
+    return kind == 1 ? OpenGqsVel() : true;
 }
 
 bool CKvGq10Converter::V_Close(int, int, int)

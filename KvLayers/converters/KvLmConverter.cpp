@@ -28,18 +28,8 @@ CKvLmConverter::~CKvLmConverter() = default;
 
 bool CKvLmConverter::V_Open(int kind, int count, int number)
 {
-    switch (kind) {
-    case 1: return OpenLm();
-    case 2:
-        m_nPostCount = count;
-        m_nPost = number;
-        return true;
-    case 3:
-        m_nUSetCount = count;
-        m_nUSet = number;
-        return true;
-    default: return true;
-    }
+    StorePosition(kind, count, number);
+    return kind == 1 ? OpenLm() : true;
 }
 
 bool CKvLmConverter::V_Close(int, int, int)

@@ -20,17 +20,12 @@ bool CKvWDTConverter::DirectionalOn() const
 
 bool CKvWDTConverter::V_Open(int kind, int count, int number)
 {
+    StorePosition(kind, count, number);
     m_strExtension = m_bSMT ? ".txt" : ".wdt";
     switch (kind) {
     case 1: return m_bOneFilePerLayer ? true : OpenWdt();
     case 2:
-        m_nPostCount = count;
-        m_nPost = number;
         return !m_bOneFilePerLayer && DirectionalOn() ? OpenDirectionalFile(m_strExtension, m_eLayer) : true;
-    case 3:
-        m_nUSetCount = count;
-        m_nUSet = number;
-        return true;
     case 4:
         if (!m_bOneFilePerLayer)
             return true;
