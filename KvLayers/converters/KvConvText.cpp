@@ -80,6 +80,8 @@ std::string GeoFrameWellName(CKvDbWellItem& well)
 
 std::string OperatorColumn(CKvDbWellItem& well, const CKvSettings* settings, E_Layer layer, int post, int uset)
 {
+    // The abbreviation is looked up by the database name, as every other
+    // export names operators (the name stands for its code one to one).
     std::string name = well.GetOpName(false);
     kvexport::OperatorName(settings, layer, post, uset, name, false);
     if (name.size() > 14)
