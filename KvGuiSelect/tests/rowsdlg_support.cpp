@@ -126,16 +126,9 @@ void ListsDb::SetUp()
     SelectDb::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    {
-        kvora::esql::Context ctx;
-        ctx.Connect("TAMBRIN", "tambrin", "TEST");
-        kvschema::Outcome outcome;
-        std::string error;
-        ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "GULF_MEXICO", {"leases", "operators", "units"}, outcome,
-                                            error))
-            << error;
-        ctx.Commit(true);
-    }
+    CreateFamilies("GULF_MEXICO", {"leases", "operators", "units"});
+    if (HasFatalFailure())
+        return;
     const std::string leh = "insert into GULF_MEXICO_LEH (refnum, areacode, lbnum, lenum, lplana, stat) values ";
     const std::string leo = "insert into GULF_MEXICO_LEO (ocsnum, owner, opcent) values ";
     const std::string kvi = "insert into KVI_OPERATORS (code, operator, db_name) values ";
@@ -166,6 +159,16 @@ void ListsDb::SetUp()
         "insert into GULF_MEXICO_UNIT_LEASE (refnum, lease_number) values (1, 'G12')",
         "insert into GULF_MEXICO_UNIT_LEASE (refnum, lease_number) values (2, 'G9')",
     });
+}
+
+void ListsDb::CreateFamilies(const std::string& dataset, const std::vector<std::string_view>& families)
+{
+    kvora::esql::Context ctx;
+    ctx.Connect("TAMBRIN", "tambrin", "TEST");
+    kvschema::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", dataset, families, outcome, error)) << error;
+    ctx.Commit(true);
 }
 
 void ExpectLaidOut(const kvui::KvDialog& dlg, const std::vector<int>& ids)
