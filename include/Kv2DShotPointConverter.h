@@ -19,7 +19,8 @@
 class CKv2DShotPointConverter : public CKvConverter
 {
 public:
-    enum E2dAsciiType { E2D_UKOOA = 0, E2D_SEGP1 = 1 };
+    // Any other value writes no line (the files are still made).
+    enum E2dAsciiType : int { E2D_UKOOA = 0, E2D_SEGP1 = 1 };
 
     explicit CKv2DShotPointConverter(E2dAsciiType type);
     ~CKv2DShotPointConverter() override;
