@@ -21,6 +21,8 @@ constexpr int kDropHeight = 100; // a combo's height with its list open
 constexpr int kFieldHeight = 12;
 
 constexpr int kSpinWidth = 10;
+constexpr int kBetweenWidth = 8; // the label between a range's edits
+constexpr int kColumnGap = 8;    // between the columns of a long table
 
 kvui::Control Combo(int id, int x, int y, int cx, std::uint64_t style)
 {
@@ -41,12 +43,18 @@ void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int
             out.push_back(Combo(row.value, x, y, kValueWidth, row.valueStyle));
         break;
     case RowKind::Range: {
-        const int edit = (kValueWidth - kGap) / 2 - kSpinWidth;
+        // with a label between them the two edits give it room
+        const int between = row.betweenLabel ? kBetweenWidth + kGap : 0;
+        const int edit = (kValueWidth - kGap - between) / 2 - kSpinWidth;
         int at = x;
         for (auto [id, spin] : {std::pair{row.value, row.valueSpin}, std::pair{row.second, row.secondSpin}}) {
             out.push_back(Control{id, Kind::Edit, "", at, y, edit, kFieldHeight, st::AutoHScroll | st::Right});
             out.push_back(Control{spin, Kind::UpDown, "", at + edit, y, kSpinWidth, kFieldHeight, 0});
             at += edit + kSpinWidth + kGap;
+            if (between && id == row.value) {
+                out.push_back(Control{row.betweenLabel, Kind::Static, "to", at, y + 2, kBetweenWidth, 8, st::Center});
+                at += between;
+            }
         }
         break;
     }
@@ -104,7 +112,7 @@ SelectRow CheckRow(int label, const char* text, int checkBox, int selectRadio, i
 }
 
 kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vector<SelectRow>& rows,
-                                    const std::vector<kvui::Control>& extras)
+                                    const std::vector<kvui::Control>& extras, int columns)
 {
     using kvui::Control;
     using kvui::Kind;
@@ -113,30 +121,41 @@ kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vect
     const int buttonX = valueX + kValueWidth + kGap;
     const int selectX = buttonX + kButtonWidth + kGap * 2;
     const int rejectX = selectX + kRadioWidth;
-    const int width = rejectX + kRadioWidth + kMargin;
+    const int columnWidth = rejectX + kRadioWidth - kMargin;
+    columns = std::clamp(columns, 1, std::max<int>(1, static_cast<int>(rows.size())));
+    const int width = kMargin * 2 + columns * columnWidth + (columns - 1) * kColumnGap;
+    const std::size_t perColumn = (rows.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
 
     kvui::DialogResource r;
     r.id = id;
     r.caption = caption;
     r.controls.push_back(Control{CKvGuiSelectDlg::IDC_TITLE, Kind::Static, caption, kMargin, 4,
                                  width - 2 * kMargin, kTitleHeight, st::Center});
-    int y = 4 + kTitleHeight + kGap;
-    for (const SelectRow& row : rows) {
+    const int top = 4 + kTitleHeight + kGap;
+    int y = top;
+    int rowsBottom = top;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SelectRow& row = rows[i];
+        const int dx = static_cast<int>(i / std::max<std::size_t>(perColumn, 1)) * (columnWidth + kColumnGap);
+        if (i % std::max<std::size_t>(perColumn, 1) == 0)
+            y = top;
         if (row.kind != RowKind::Check || row.label != kvui::IDC_STATIC)
             r.controls.push_back(Control{row.label, Kind::Static, row.kind == RowKind::Check ? "" : row.text,
-                                         kMargin, y + 2, kLabelWidth, 8, 0});
-        AddValueControls(r.controls, row, valueX, y);
+                                         kMargin + dx, y + 2, kLabelWidth, 8, 0});
+        AddValueControls(r.controls, row, valueX + dx, y);
         if (row.listButton)
             r.controls.push_back(Control{row.listButton, Kind::Button, row.buttonText ? row.buttonText : "List...",
-                                         buttonX, y, kButtonWidth, kFieldHeight + 1, 0});
+                                         buttonX + dx, y, kButtonWidth, kFieldHeight + 1, 0});
         if (row.selectRadio)
-            r.controls.push_back(Control{row.selectRadio, Kind::RadioButton, "Select", selectX, y + 1,
+            r.controls.push_back(Control{row.selectRadio, Kind::RadioButton, "Select", selectX + dx, y + 1,
                                          kRadioWidth, 10, st::Group | st::Disabled});
         if (row.rejectRadio)
-            r.controls.push_back(Control{row.rejectRadio, Kind::RadioButton, "Reject", rejectX, y + 1,
+            r.controls.push_back(Control{row.rejectRadio, Kind::RadioButton, "Reject", rejectX + dx, y + 1,
                                          kRadioWidth, 10, st::Disabled});
         y += kRowHeight;
+        rowsBottom = std::max(rowsBottom, y);
     }
+    y = rowsBottom;
     int bottom = y;
     for (Control c : extras) {
         c.y += y;
@@ -150,6 +169,30 @@ kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vect
     r.controls.push_back(Control{CKvGuiSelectDlg::IDC_CLEAR, Kind::Button, "Clear", okX + 100, bottom, 46, 14, 0});
     r.cx = width;
     r.cy = bottom + 14 + kMargin;
+    return r;
+}
+
+namespace {
+
+kvui::Control* Find(kvui::DialogResource& r, int id)
+{
+    auto it = std::find_if(r.controls.begin(), r.controls.end(), [id](const kvui::Control& c) { return c.id == id; });
+    return it == r.controls.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+kvui::DialogResource WithText(kvui::DialogResource r, int id, const char* text)
+{
+    if (kvui::Control* c = Find(r, id))
+        c->text = text;
+    return r;
+}
+
+kvui::DialogResource WithStyle(kvui::DialogResource r, int id, std::uint64_t style)
+{
+    if (kvui::Control* c = Find(r, id))
+        c->style |= style;
     return r;
 }
 

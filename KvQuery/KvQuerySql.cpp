@@ -5,6 +5,8 @@
 // statement) fails it.
 #include "KvQuerySql_p.h"
 
+#include "KvConvFactor.h"
+
 #include "ora_ident.h"
 
 #include <algorithm>
@@ -275,16 +277,7 @@ std::string FormatGeneral(double value)
 
 std::string FormatPlain(double value)
 {
-    char text[400];
-    std::snprintf(text, sizeof text, "%.15f", value);
-    std::string out = text;
-    if (out.find('.') != std::string::npos) {
-        while (!out.empty() && out.back() == '0')
-            out.pop_back();
-        if (!out.empty() && out.back() == '.')
-            out.pop_back();
-    }
-    return out == "-0" ? "0" : out;
+    return kvprod::PlainNumber(value);
 }
 
 std::string CloseParentheses(const std::string& sql)
@@ -304,12 +297,7 @@ std::string CloseParentheses(const std::string& sql)
 
 bool ParseConversionFactor(const std::string& text, std::string& factor)
 {
-    const long whole = std::strtol(text.c_str(), nullptr, 10);
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (whole < 1 || !std::isfinite(value))
-        return false;
-    factor = FormatPlain(value);
-    return true;
+    return kvprod::ParseConversionFactor(text, factor);
 }
 
 std::string ToUpper(std::string text)

@@ -313,6 +313,17 @@ SELECT DISTINCT UNIT_NUMBER FROM TAMBRIN.GULF_MEXICO_UOI WHERE UNIT_NUMBER IS NO
 SELECT DISTINCT LEASE_NUMBER FROM TAMBRIN.GULF_MEXICO_UNIT_LEASE WHERE LEASE_NUMBER IS NOT NULL  order by LEASE_NUMBER
 /
 
+-- Layer selection dialogs: the lists of the lease, bid, field-base, plan and
+-- prospect criteria
+SELECT DISTINCT SNAM FROM TAMBRIN.GULF_MEXICO_LEH WHERE SNAM IS NOT NULL  order by SNAM
+/
+SELECT DISTINCT LYEARS FROM TAMBRIN.GULF_MEXICO_LEH WHERE LYEARS IS NOT NULL  order by LYEARS
+/
+SELECT DISTINCT MINER FROM TAMBRIN.GULF_MEXICO_LEH WHERE MINER IS NOT NULL  order by MINER
+/
+SELECT DISTINCT ORD4 FROM TAMBRIN.GULF_MEXICO_LEH WHERE ORD4 IS NOT NULL  order by ORD4
+/
+
 -- Screen reports
 SELECT nvl(h.lenum,' '), nvl(h.areacode,' '), nvl(areaname,' '), nvl(area_abbr,' '), nvl(h.lbnum,-1), nvl(h.lbext,' '), nvl(to_char(h.edate,'mm/dd/yyyy'),' '), nvl(h.acr,-1), '#'||areacode||'#'||lbnum||'#'||nvl(lbext,' ')||'#' FROM TAMBRIN.GULF_MEXICO_LEH h, TAMBRIN.GULF_MEXICO_CONNAM2 WHERE  STCODE(+)  = h.AREACODE AND h.refnum IN (SELECT refnum FROM TAMBRIN.tam2000_rpt_refnums WHERE machine_id = 'PC1' and report_id = 'LE') order by h.lenum
 /
