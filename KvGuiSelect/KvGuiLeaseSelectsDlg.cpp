@@ -110,8 +110,7 @@ const kvui::DialogResource& CKvGuiLeaseSelectsDlg::Resource()
     using kvui::Kind;
     namespace st = kvui::st;
     static const kvui::DialogResource r = [] {
-        std::vector<SelectRow> rows = RowsOf(Criteria());
-        rows.push_back(SelectRow{kvui::IDC_STATIC, "Date Format", IDC_DATE_FORMAT, st::DropList | st::VScroll});
+        const std::vector<SelectRow> rows = RowsOf(Criteria(), IDC_DATE_FORMAT);
         return SelectTemplate(
             IDD, kTitle, rows,
             {Control{IDC_MORE_SELECTS, Kind::Button, "More Selects >>", 7, 2, 70, 14, 0},
@@ -365,17 +364,7 @@ void CKvGuiLeaseSelectsDlg::RestoreCriteria()
     if (!m_pStash || m_pStash->IsEmpty() || !s)
         return;
     // the criteria usable under "Open Block Report" keep what was set there
-    std::vector<std::string> kept;
-    for (CKvGuiSelectSuperCtrl* c : GetSuperCtrls())
-        if (c->IsOn() && std::find(std::begin(kOpenBlockCriteria), std::end(kOpenBlockCriteria),
-                                   c->GetSettingString()) != std::end(kOpenBlockCriteria))
-            kept.push_back(c->GetSettingString());
-    m_pStash->PutBack(*s, kept);
-    // controls not yet initialised read the settings when they are
-    for (CKvGuiSelectSuperCtrl* c : GetSuperCtrls())
-        if (IsInitialised() && c != m_pStatus &&
-            std::find(kept.begin(), kept.end(), c->GetSettingString()) == kept.end())
-            Reinitialize(c);
+    m_pStash->PutBack(*this, {std::begin(kOpenBlockCriteria), std::end(kOpenBlockCriteria)}, m_pStatus);
     if (!m_bStandAlone) {
         std::string description;
         int color = 3, text = 3;

@@ -63,12 +63,15 @@ Criterion CustomCriterion(SelectRow row, const char* key)
     return c;
 }
 
-std::vector<SelectRow> RowsOf(const std::vector<Criterion>& table)
+std::vector<SelectRow> RowsOf(const std::vector<Criterion>& table, int dateFormatCombo)
 {
     std::vector<SelectRow> rows;
-    rows.reserve(table.size());
+    rows.reserve(table.size() + 1);
     for (const Criterion& c : table)
         rows.push_back(c.row);
+    if (dateFormatCombo)
+        rows.push_back(SelectRow{kvui::IDC_STATIC, "Date Format", dateFormatCombo,
+                                 kvui::st::DropList | kvui::st::VScroll});
     return rows;
 }
 

@@ -40,8 +40,9 @@ Criterion DateCriterion(int label, const char* text, int from, int to, int selec
 // A row whose super-control the dialog makes itself.
 Criterion CustomCriterion(SelectRow row, const char* key);
 
-// The template rows of a table, in its order.
-std::vector<SelectRow> RowsOf(const std::vector<Criterion>& table);
+// The template rows of a table, in its order, and the row of the dialog's
+// "Date Format" combo after them when `dateFormatCombo` is not 0.
+std::vector<SelectRow> RowsOf(const std::vector<Criterion>& table, int dateFormatCombo = 0);
 
 // The super-control of a criterion over `table`: date rows take the dialog's
 // format combo (0: none) and the default layout; null for a Custom row.

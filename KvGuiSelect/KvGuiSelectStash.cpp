@@ -3,6 +3,7 @@
 #include "KvGuiSelectStash_p.h"
 
 #include "KvGuiSelectComboSuperCtrl.h"
+#include "KvGuiSelectDlg.h"
 #include "KvSettings.h"
 
 #include <algorithm>
@@ -92,6 +93,25 @@ void CriteriaStash::PutBack(CKvSettings& settings, const std::vector<std::string
         if (!CopySetting(*m_pCopy, settings, key))
             settings.Delete(key);
     m_pCopy.reset();
+}
+
+void CriteriaStash::PutBack(CKvGuiSelectDlg& dialog, const std::vector<std::string>& usable,
+                            const CKvGuiSelectSuperCtrl* skip)
+{
+    CKvSettings* s = dialog.GetSettingsPtr();
+    if (!m_pCopy || !s)
+        return;
+    std::vector<std::string> kept;
+    for (CKvGuiSelectSuperCtrl* c : dialog.GetSuperCtrls())
+        if (c->IsOn() && Contains(usable, c->GetSettingString()))
+            kept.push_back(c->GetSettingString());
+    PutBack(*s, kept);
+    // controls not yet initialised read the settings when they are
+    if (!dialog.IsInitialised())
+        return;
+    for (CKvGuiSelectSuperCtrl* c : dialog.GetSuperCtrls())
+        if (c != skip && !Contains(kept, c->GetSettingString()))
+            Reinitialize(c);
 }
 
 void Reinitialize(CKvGuiSelectSuperCtrl* control)

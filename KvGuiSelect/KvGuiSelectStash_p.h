@@ -8,6 +8,7 @@
 #include <vector>
 
 class CKvSettings;
+class CKvGuiSelectDlg;
 class CKvGuiSelectSuperCtrl;
 
 namespace kvselect {
@@ -29,6 +30,13 @@ public:
     // use now.  The outside keys become the copy's (removed where the copy
     // had none).
     void PutBack(CKvSettings& settings, const std::vector<std::string>& kept);
+    // Puts the copy back into the dialog's settings and shows it: the
+    // criteria of `usable` (those the format with fewer criteria left
+    // usable) that are on now keep what they hold, every other criterion but
+    // `skip` reads the settings again (once the dialog's criteria are
+    // initialised).
+    void PutBack(CKvGuiSelectDlg& dialog, const std::vector<std::string>& usable,
+                 const CKvGuiSelectSuperCtrl* skip = nullptr);
 
 private:
     std::unique_ptr<CKvSettings> m_pCopy;

@@ -1,6 +1,7 @@
 // Helpers of the layer dialog tests (see layerdlg_support.h).
 #include "layerdlg_support.h"
 
+#include "KvDbDatasetSet.h"
 #include "KvGuiSelectABESuperCtrl.h"
 #include "KvGuiSelectComboSuperCtrl.h"
 #include "NumEdit.h"
@@ -32,6 +33,8 @@ void LayerDb::SetUp()
     CreateDataset("GULF_MEXICO", {"wells", "production", "permits", "fields", "prospects", "plans", "bids"});
     if (HasFatalFailure())
         return;
+    // the owners are looked up again on these tables
+    CKvDbDatasetSet::Clear();
     const std::string ds = "GULF_MEXICO";
     Sql({
         "insert into " + ds + "_BHI (refnum, areacode, lbnum, lbext, lenum, snam, sdate) values (1, '17707', 100, "

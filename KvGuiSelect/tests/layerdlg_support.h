@@ -22,6 +22,16 @@ class LayerDb : public rowstest::CriteriaTest
 {
 protected:
     void SetUp() override;
+
+public:
+    // A dialog D on the user set, shown (and its criteria initialised).
+    template <class D> std::unique_ptr<D> Show(bool standAlone = true, QWidget* host = nullptr)
+    {
+        auto dlg = std::make_unique<D>(&settings, seltest::PREFIX, host, standAlone);
+        dlg->show();
+        dlg->OnActivateDlg();
+        return dlg;
+    }
 };
 
 // Gives every enabled criterion control of the shown dialog a value of its

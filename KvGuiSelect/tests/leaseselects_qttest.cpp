@@ -36,13 +36,6 @@ const std::string kP = std::string(PREFIX) + "\\";
 class LeaseSelects : public layertest::LayerDb
 {
 protected:
-    void SetUp() override
-    {
-        LayerDb::SetUp();
-        if (HasFatalFailure())
-            return;
-        CKvDbDatasetSet::Clear();
-    }
     std::unique_ptr<L> Open(bool standAlone = true, bool isNew = false, QWidget* host = nullptr)
     {
         auto dlg = std::make_unique<L>(&settings, PREFIX, host, standAlone);

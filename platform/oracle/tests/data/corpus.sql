@@ -323,6 +323,16 @@ SELECT DISTINCT MINER FROM TAMBRIN.GULF_MEXICO_LEH WHERE MINER IS NOT NULL  orde
 /
 SELECT DISTINCT ORD4 FROM TAMBRIN.GULF_MEXICO_LEH WHERE ORD4 IS NOT NULL  order by ORD4
 /
+select ' -AREA NAME-' from dual union select ' -AREA CODE-' from dual union select distinct c.area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 c, TAMBRIN.GULF_MEXICO_BHI abe where c.stcode = abe.AREACODE
+/
+SELECT DISTINCT LENUM FROM TAMBRIN.GULF_MEXICO_BHI WHERE LENUM IS NOT NULL  order by  LESORT(LENUM) 
+/
+SELECT DISTINCT SNAM FROM TAMBRIN.GULF_MEXICO_BHI WHERE SNAM IS NOT NULL  order by SNAM
+/
+SELECT DISTINCT OWNER FROM TAMBRIN.GULF_MEXICO_BHV WHERE OWNER IS NOT NULL  order by OWNER
+/
+SELECT DISTINCT GROUPNO FROM TAMBRIN.GULF_MEXICO_BHV WHERE GROUPNO IS NOT NULL  order by GROUPNO
+/
 
 -- Screen reports
 SELECT nvl(h.lenum,' '), nvl(h.areacode,' '), nvl(areaname,' '), nvl(area_abbr,' '), nvl(h.lbnum,-1), nvl(h.lbext,' '), nvl(to_char(h.edate,'mm/dd/yyyy'),' '), nvl(h.acr,-1), '#'||areacode||'#'||lbnum||'#'||nvl(lbext,' ')||'#' FROM TAMBRIN.GULF_MEXICO_LEH h, TAMBRIN.GULF_MEXICO_CONNAM2 WHERE  STCODE(+)  = h.AREACODE AND h.refnum IN (SELECT refnum FROM TAMBRIN.tam2000_rpt_refnums WHERE machine_id = 'PC1' and report_id = 'LE') order by h.lenum
