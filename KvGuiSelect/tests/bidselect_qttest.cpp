@@ -22,11 +22,6 @@ const std::string kP = std::string(PREFIX) + "\\";
 class BidSelect : public layertest::LayerDb
 {
 protected:
-    void SetUp() override
-    {
-        LayerDb::SetUp();
-        settings.SetString(kP + "DATASET", "GULF_MEXICO");
-    }
     std::unique_ptr<B> Open(bool standAlone = true, QWidget* host = nullptr) { return Show<B>(standAlone, host); }
 };
 

@@ -35,6 +35,7 @@ void LayerDb::SetUp()
         return;
     // the owners are looked up again on these tables
     CKvDbDatasetSet::Clear();
+    settings.SetString(std::string(seltest::PREFIX) + "\\DATASET", "GULF_MEXICO");
     const std::string ds = "GULF_MEXICO";
     Sql({
         "insert into " + ds + "_BHI (refnum, areacode, lbnum, lbext, lenum, snam, sdate) values (1, '17707', 100, "
@@ -58,7 +59,31 @@ void LayerDb::SetUp()
         "insert into " + ds + "_RES_HDR (res_name, res_code, field_name, geological_age) values ('R1', 1, 'EI 100', "
         "'PLIOCENE')",
         "insert into " + ds + "_SANDS_HDR (sand_name, field_name) values ('S1', 'SM 200')",
+        "insert into " + ds + "_PLANS_HDR (plan_control_code, plan_control_number, operator_code, plan_type_code) "
+        "values ('N', 1234, 1, 'DOCD')",
+        "insert into " + ds + "_PLANS_HDR (plan_control_code, plan_control_number, operator_code, plan_type_code) "
+        "values ('S', 77, 2, 'EP')",
+        "insert into " + ds + "_PLANS_SITES (plan_control_code, plan_control_number, surf_area_code, surf_block, "
+        "bott_area_code, bott_block) values ('N', 1234, '17707', 100, '17708', 200)",
+        "insert into " + ds + "_PLANS_SITES (plan_control_code, plan_control_number, surf_area_code, surf_block) "
+        "values ('S', 77, '17707', 101)",
+        "insert into " + ds + "_PLANS_BLOCKS (plan_control_code, plan_control_number, bott_lease_number, "
+        "surf_lease_number) values ('N', 1234, 'G9', 'G100')",
+        "insert into " + ds + "_PLANS_BLOCKS (plan_control_code, plan_control_number, bott_lease_number) values "
+        "('S', 77, 'G12')",
+        "insert into " + ds + "_PROSPECT_HDR (refnum, prospect_name, status) values (1, 'ALPHA', 'A')",
+        "insert into " + ds + "_PROSPECT_HDR (refnum, prospect_name, status) values (2, 'BETA', 'D')",
+        "insert into " + ds + "_PROSPECT_BLOCKS (refnum, areacode, block_number, lease_number, field_name, "
+        "water_depth) values (1, '17707', 100, 'G100', 'EI 100', 40)",
+        "insert into " + ds + "_PROSPECT_BLOCKS (refnum, areacode, block_number, lease_number, water_depth) values "
+        "(2, '17708', 200, 'G9', 120)",
     });
+}
+
+void LayerDb::TearDown()
+{
+    EXPECT_EQ(m_boxes.Count(), 0u) << m_boxes.Texts().front();
+    CriteriaTest::TearDown();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KvGuiSelectDlg.h"
+#include "kvmessagebox.h"
 #include "rowsdlg_support.h"
 
 #include <QDate>
@@ -17,11 +18,14 @@ namespace layertest {
 
 // The tables of rowstest::ListsDb, and GULF_MEXICO's bids, fields (plays,
 // pools, reservoirs, sands), plans, prospects, permits and lease production
-// with a few rows; see the source.
+// with a few rows; see the source.  The user set's DATASET is GULF_MEXICO.
 class LayerDb : public rowstest::CriteriaTest
 {
 protected:
     void SetUp() override;
+    // No message box was shown that a test did not capture itself.
+    void TearDown() override;
+    kvui::MessageCapture m_boxes;
 
 public:
     // A dialog D on the user set, shown (and its criteria initialised).

@@ -91,13 +91,15 @@ create table GULF_MEXICO_CUV (refnum number, ptnum number, ptype varchar2(1), la
 /
 create table GULF_MEXICO_APD2_WELL_APD (well_id varchar2(20), company_code number, apd_received_date date, apd_approved_date date)
 /
-create table GULF_MEXICO_PLANS_HDR (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, OPERATOR_CODE number, PLAN_TYPE varchar2(10))
+create table GULF_MEXICO_PLANS_HDR (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, OPERATOR_CODE number, PLAN_TYPE varchar2(10), PLAN_TYPE_CODE varchar2(4), RECEIVED_DATE date)
 /
-create table GULF_MEXICO_PLANS_BLOCKS (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3), SURF_AREA_CODE varchar2(6))
+create table GULF_MEXICO_PLANS_BLOCKS (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3), SURF_AREA_CODE varchar2(6), BOTT_LEASE_NUMBER varchar2(10), SURF_LEASE_NUMBER varchar2(10))
 /
 create table GULF_MEXICO_PLANS_SITES (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, SURF_AREA_CODE varchar2(6), SURF_BLOCK number, SURF_BLOCK_EXT varchar2(3), BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3))
 /
-create table GULF_MEXICO_PROSPECT_BLOCKS (REFNUM number, AREACODE varchar2(6), BLOCK_NUMBER number, BLOCK_EXT varchar2(3))
+create table GULF_MEXICO_PROSPECT_BLOCKS (REFNUM number, AREACODE varchar2(6), BLOCK_NUMBER number, BLOCK_EXT varchar2(3), LEASE_NUMBER varchar2(10), OPERATOR_CODE number, FIELD_NAME varchar2(30), WATER_DEPTH number)
+/
+create table GULF_MEXICO_PROSPECT_HDR (REFNUM number, PROSPECT_NAME varchar2(30), DISCOVERY_DATE date, STATUS varchar2(1), OPERATOR varchar2(25))
 /
 create table GULF_MEXICO_WELL_COMMENT (ID VARCHAR2(20) NOT NULL ENABLE,REC_SEQ NUMBER NOT NULL ENABLE, COMMENTS VARCHAR2(80), USER_ID VARCHAR2(20), REVISION_DATE DATE, PRIMARY KEY (ID, REC_SEQ))
 /
