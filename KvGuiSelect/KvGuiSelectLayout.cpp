@@ -4,6 +4,7 @@
 #include "KvGuiSelectDlg.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kvselect {
 
@@ -139,9 +140,12 @@ kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vect
         const int dx = static_cast<int>(i / std::max<std::size_t>(perColumn, 1)) * (columnWidth + kColumnGap);
         if (i % std::max<std::size_t>(perColumn, 1) == 0)
             y = top;
-        if (row.kind != RowKind::Check || row.label != kvui::IDC_STATIC)
+        if (row.kind != RowKind::Check || row.label != kvui::IDC_STATIC) {
+            // a label of several lines stands centred on its row
+            const int lines = 1 + static_cast<int>(std::count(row.text, row.text + std::strlen(row.text), '\n'));
             r.controls.push_back(Control{row.label, Kind::Static, row.kind == RowKind::Check ? "" : row.text,
-                                         kMargin + dx, y + 2, kLabelWidth, 8, 0});
+                                         kMargin + dx, y + 2 - 4 * (lines - 1), kLabelWidth, 8 * lines, 0});
+        }
         AddValueControls(r.controls, row, valueX + dx, y);
         if (row.listButton)
             r.controls.push_back(Control{row.listButton, Kind::Button, row.buttonText ? row.buttonText : "List...",

@@ -84,6 +84,9 @@ std::vector<Token> Tokenize(std::string_view s)
                 while (j < s.size() && IsNameChar(s[j]))
                     ++j;
                 const std::string_view part = s.substr(start, j - start);
+                // NULL stands as a value (DECODE(x, 0, NULL, x)), not as a name
+                if (start == i && ToUpper(std::string(part)) == "NULL" && (j >= s.size() || s[j] != '.'))
+                    break;
                 if (!kvora::IsPlainIdentifier(part) || IsReserved(part))
                     return {{Tok::Bad, ""}};
                 if (j < s.size() && s[j] == '.')
@@ -91,7 +94,8 @@ std::vector<Token> Tokenize(std::string_view s)
                 else
                     break;
             }
-            out.push_back({Tok::Name, std::string(s.substr(i, j - i))});
+            const std::string word(s.substr(i, j - i));
+            out.push_back({ToUpper(word) == "NULL" ? Tok::Number : Tok::Name, word});
             i = j;
         } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < s.size() &&
                                                                     std::isdigit(static_cast<unsigned char>(s[i + 1])))) {

@@ -3,6 +3,8 @@
 // written by hand selects.
 #include "demo_fixture.h"
 
+#include "KvFieldQueryBuilder.h"
+#include "KvGuiFieldSelectDlg.h"
 #include "KvGuiLeaseSelectsDlg.h"
 #include "KvGuiListSel.h"
 #include "KvGuiMatchListSel.h"
@@ -192,6 +194,58 @@ TEST_F(LayerDemo, LeaseDialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
     settings.GetString(kKey + "\\EFFECTIVE_DATE\\MINIMUM", minimum);
     EXPECT_EQ(minimum, std::to_string(from.day()) + "/" + std::to_string(from.month()) + "/" +
                            std::to_string(from.year()));
+}
+
+TEST_F(LayerDemo, FieldDialogsBoeRangeSelectsWhatTheHandWrittenQuerySelects)
+{
+    const std::string hdr = kDs + "_FIELD_HDR";
+    // the demo's fields carry no discovered volumes: their recoverable ones
+    // stand in, and one field has discovered nothing (its ratio is NULL)
+    Sql({"update " + hdr + " set discovered_oil = proved_rec_oil, discovered_gas = proved_rec_gas",
+         "update " + hdr + " set discovered_oil = 0, discovered_gas = 0 where field_name = (select min(field_name) "
+         "from " + hdr + ")"});
+    const std::string ratio = "(proved_rem_oil + proved_rem_gas / 6) / (discovered_oil + discovered_gas / 6)";
+    const std::vector<std::string> ratios = Column("select to_char(round(" + ratio + ", 2)) from " + hdr +
+                                                   " where discovered_oil + discovered_gas / 6 != 0 order by 1");
+    ASSERT_GE(ratios.size(), 5u);
+    const std::string low = ratios[1], high = ratios[ratios.size() - 2];
+    struct FieldCase
+    {
+        const char* name;
+        std::string min, max;
+        bool reject;
+        std::string where;
+    };
+    const std::string known = "discovered_oil + discovered_gas / 6 != 0 and ";
+    const std::vector<FieldCase> cases = {
+        {"a ratio range", low, high, false, known + ratio + " between " + low + " and " + high},
+        {"a ratio floor", low, "", false, known + ratio + " >= " + low},
+        // the builder counts a NULL ratio as 0, which lies below the range
+        {"a ratio range rejected", low, high, true,
+         "discovered_oil + discovered_gas / 6 = 0 or not (" + ratio + " between " + low + " and " + high + ")"},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        {
+            CKvGuiFieldSelectDlg dlg(&settings, kKey, nullptr, true);
+            dlg.show();
+            dlg.SetDlgItemText(1907, c.min);
+            dlg.SetDlgItemText(1908, c.max);
+            if (c.reject)
+                Press(dlg, 1910);
+            dlg.SendCommand(kvui::IDOK);
+            ASSERT_EQ(dlg.result(), kvui::IDOK);
+        }
+        CKvFieldQueryBuilder builder(&settings, kKey, CKvMisc::GetMachineID(true), "FI", hdr, "FIELD_NAME", "TAMBRIN",
+                                     std::string());
+        const IdSet found = BuilderIds(builder, "FIELD_NAME", "FI");
+        const IdSet expected = Set("select field_name from " + hdr + " where " + c.where);
+        EXPECT_GT(expected.size(), 0u);
+        EXPECT_LT(expected.size(), ratios.size());
+        EXPECT_EQ(found.size(), expected.size());
+        EXPECT_EQ(found, expected);
+    }
 }
 
 } // namespace

@@ -50,6 +50,8 @@ void LayerDb::SetUp()
         "values ('EI 100', 'PRODUCING', 'O', 'ANTICLINE', 40)",
         "insert into " + ds + "_FIELD_HDR (field_name, status, hydrocarbon_type, primary_trap_type, water_depth) "
         "values ('SM 200', 'DEPLETED', 'G', 'FAULT', 120)",
+        "update " + ds + "_LEH set opc = 1 where lenum = 'G100'",
+        "update " + ds + "_LEH set opc = 3 where lenum in ('G9', 'SL77')",
         "insert into " + ds + "_FIELD_BLOCKS (field_name, lease_number, areacode, block, block_ext) values "
         "('EI 100', 'G100', '17707', 100, null)",
         "insert into " + ds + "_FIELD_BLOCKS (field_name, lease_number, areacode, block, block_ext) values "
