@@ -182,10 +182,12 @@ TEST_F(LayerDemo, LeaseDialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
         }
         CKvLeasesQueryBuilder builder(&settings, kKey, CKvMisc::GetMachineID(true), "LE", leh, "LENUM", "TAMBRIN",
                                       std::string(), nullptr);
-        const IdSet found = BuilderIds(builder, "LENUM", "LE");
-        const IdSet expected = Set("select h.lenum from " + leh + " h where " + c.where);
+        // the open blocks among the rows have no lease number, no id
+        IdSet found = BuilderIds(builder, "LENUM", "LE");
+        found.erase("");
+        const IdSet expected = Set("select h.lenum from " + leh + " h where h.lenum is not null and (" + c.where + ")");
         EXPECT_GT(expected.size(), 1u);
-        EXPECT_LT(expected.size(), Set("select lenum from " + leh).size());
+        EXPECT_LT(expected.size(), Set("select lenum from " + leh + " where lenum is not null").size());
         EXPECT_EQ(found.size(), expected.size());
         EXPECT_EQ(found, expected);
     }
