@@ -3,7 +3,7 @@
 
 #include "KvGuiSelectABETableSuperCtrl.h"
 #include "KvGuiSelectDateSuperCtrl.h"
-#include "KvGuiSelectRows_p.h"
+#include "KvGuiSelectCriteria_p.h"
 #include "KvGuiSelectStash_p.h"
 #include "KvSettings.h"
 
@@ -19,29 +19,29 @@ enum { kMain = 0, kBids = 1 };
 
 // The criteria in the order they are added; table 0 is the main table
 // (_BHI), 1 the table of the bids (_BHV).
-const std::vector<Criterion>& Criteria()
+const std::vector<CriterionSpec>& Criteria()
 {
-    static const std::vector<Criterion> table = {
-        CustomCriterion(AreaBlockRow(B::IDC_ABE_LABEL, "Areaname/Block", B::IDC_AREA, B::IDC_BLOCK, B::IDC_ABE_LIST,
+    static const std::vector<CriterionSpec> table = {
+        CustomSpec(AreaBlockRow(B::IDC_ABE_LABEL, "Areaname/Block", B::IDC_AREA, B::IDC_BLOCK, B::IDC_ABE_LIST,
                                      B::IDC_ABE_SELECT, B::IDC_ABE_REJECT),
                         "AREA_NAME"),
-        ComboCriterion(B::IDC_OCS_LABEL, "OCS Number", B::IDC_OCS, B::IDC_OCS_LIST, B::IDC_OCS_SELECT,
+        ComboSpec(B::IDC_OCS_LABEL, "OCS Number", B::IDC_OCS, B::IDC_OCS_LIST, B::IDC_OCS_SELECT,
                        B::IDC_OCS_REJECT, "OCS_NUMBER", "LENUM", kMain, CtrlKind::Lease),
-        ComboCriterion(B::IDC_SALE_LABEL, "Sale Name", B::IDC_SALE, B::IDC_SALE_LIST, B::IDC_SALE_SELECT,
+        ComboSpec(B::IDC_SALE_LABEL, "Sale Name", B::IDC_SALE, B::IDC_SALE_LIST, B::IDC_SALE_SELECT,
                        B::IDC_SALE_REJECT, "SALE_NAME", "SNAM", kMain),
-        DateCriterion(B::IDC_SDATE_LABEL, "Sale Date", B::IDC_SDATE_FROM, B::IDC_SDATE_TO, B::IDC_SDATE_SELECT,
+        DateSpec(B::IDC_SDATE_LABEL, "Sale Date", B::IDC_SDATE_FROM, B::IDC_SDATE_TO, B::IDC_SDATE_SELECT,
                       B::IDC_SDATE_REJECT, "SALE_DATE", "SDATE", kMain),
-        ComboCriterion(B::IDC_BIDDER_LABEL, "Bidder", B::IDC_BIDDER, B::IDC_BIDDER_LIST, B::IDC_BIDDER_SELECT,
+        ComboSpec(B::IDC_BIDDER_LABEL, "Bidder", B::IDC_BIDDER, B::IDC_BIDDER_LIST, B::IDC_BIDDER_SELECT,
                        B::IDC_BIDDER_REJECT, "BIDDER", "OWNER", kBids),
-        ComboCriterion(B::IDC_GROUP_LABEL, "Group", B::IDC_GROUP, B::IDC_GROUP_LIST, B::IDC_GROUP_SELECT,
+        ComboSpec(B::IDC_GROUP_LABEL, "Group", B::IDC_GROUP, B::IDC_GROUP_LIST, B::IDC_GROUP_SELECT,
                        B::IDC_GROUP_REJECT, "GROUP", "GROUPNO", kBids),
-        NumCriterion(B::IDC_PERCENT_LABEL, "Bid %", B::IDC_PERCENT_MIN, B::IDC_PERCENT_MIN_SPIN, B::IDC_PERCENT_MAX,
+        NumSpec(B::IDC_PERCENT_LABEL, "Bid %", B::IDC_PERCENT_MIN, B::IDC_PERCENT_MIN_SPIN, B::IDC_PERCENT_MAX,
                      B::IDC_PERCENT_MAX_SPIN, B::IDC_PERCENT_SELECT, B::IDC_PERCENT_REJECT, "BID_PERCENT", "PERCENT",
                      0, 100, 10, kBids),
-        NumCriterion(B::IDC_TOTAL_LABEL, "Total Bid", B::IDC_TOTAL_MIN, B::IDC_TOTAL_MIN_SPIN, B::IDC_TOTAL_MAX,
+        NumSpec(B::IDC_TOTAL_LABEL, "Total Bid", B::IDC_TOTAL_MIN, B::IDC_TOTAL_MIN_SPIN, B::IDC_TOTAL_MAX,
                      B::IDC_TOTAL_MAX_SPIN, B::IDC_TOTAL_SELECT, B::IDC_TOTAL_REJECT, "TOTAL_BID", "TOTALBID", 0,
                      1000000000, 1000000, kBids),
-        NumCriterion(B::IDC_ACRE_LABEL, "Bid Per Acre", B::IDC_ACRE_MIN, B::IDC_ACRE_MIN_SPIN, B::IDC_ACRE_MAX,
+        NumSpec(B::IDC_ACRE_LABEL, "Bid Per Acre", B::IDC_ACRE_MIN, B::IDC_ACRE_MIN_SPIN, B::IDC_ACRE_MAX,
                      B::IDC_ACRE_MAX_SPIN, B::IDC_ACRE_SELECT, B::IDC_ACRE_REJECT, "BID_PER_ACRE", "BIDPERACRE", 0,
                      1000000, 1000, kBids),
     };
@@ -62,7 +62,7 @@ const kvui::DialogResource& CKvGuiBidSelectDlg::Resource()
     using kvui::Kind;
     namespace st = kvui::st;
     static const kvui::DialogResource r = [] {
-        const std::vector<SelectRow> rows = RowsOf(Criteria(), IDC_DATE_FORMAT);
+        const std::vector<SelectRow> rows = SpecRows(Criteria(), IDC_DATE_FORMAT);
         // the number of top bidders and the report subtitle are never shown
         return WithText(
             SelectTemplate(
@@ -82,8 +82,8 @@ CKvGuiBidSelectDlg::CKvGuiBidSelectDlg(CKvSettings* settings, std::string prefix
     : CKvGuiSelectDlg(settings, std::move(prefix), Resource(), parent, standAlone, DSI_BHI, false)
 {
     // without a DATASET key the data set stays empty: no fallback
-    m_strMainTable = QualifiedTable(m_strOwner, m_strDataset, "_BHI");
-    m_strBidTable = QualifiedTable(m_strOwner, m_strDataset, "_BHV");
+    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_BHI");
+    m_strBidTable = OwnedTable(m_strOwner, m_strDataset, "_BHV");
     m_strMainColumn = "LENUM";
     m_strWinTitle = kTitle;
     setWindowTitle(kWindowText);
@@ -95,7 +95,7 @@ bool CKvGuiBidSelectDlg::OnInitDialog()
 {
     CKvGuiSelectDlg::OnInitDialog();
     setWindowTitle(kWindowText);
-    for (const Criterion& c : Criteria()) {
+    for (const CriterionSpec& c : Criteria()) {
         const SelectRow& r = c.row;
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
         if (c.kind == CtrlKind::Custom) {
@@ -103,7 +103,7 @@ bool CKvGuiBidSelectDlg::OnInitDialog()
                                                      r.rejectRadio, m_strDataset, c.key, m_strOwner, GetMainTableName(),
                                                      "AREACODE", "LBNUM||LBEXT", "", "", true);
         } else {
-            ctrl = MakeSuperCtrl(this, c, c.table == kBids ? m_strBidTable : m_strMainTable, IDC_DATE_FORMAT);
+            ctrl = MakeSpecCtrl(this, c, c.table == kBids ? m_strBidTable : m_strMainTable, IDC_DATE_FORMAT);
             if (c.kind == CtrlKind::Date)
                 m_pDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
         }
@@ -123,8 +123,8 @@ void CKvGuiBidSelectDlg::OnComboSelchangeDateFormat()
 void CKvGuiBidSelectDlg::V_SetDataset(const std::string& dataset)
 {
     CKvGuiSelectDlg::V_SetDataset(dataset);
-    m_strMainTable = QualifiedTable(m_strOwner, m_strDataset, "_BHI");
-    m_strBidTable = QualifiedTable(m_strOwner, m_strDataset, "_BHV");
+    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_BHI");
+    m_strBidTable = OwnedTable(m_strOwner, m_strDataset, "_BHV");
 }
 
 bool CKvGuiBidSelectDlg::V_UpdateSelDlg(std::string name)
@@ -140,7 +140,7 @@ bool CKvGuiBidSelectDlg::V_UpdateSelDlg(std::string name)
             m_pStash->PutBack(*this, {"SALE_NAME"});
             m_pStash.reset();
         }
-        EnableAll(*this, true);
+        EnableEvery(*this, true);
         UpdateSelectDlgRadioButton();
         return true;
     }
@@ -154,7 +154,7 @@ bool CKvGuiBidSelectDlg::V_UpdateSelDlg(std::string name)
             m_pStash->Take(*s, m_strPrefix);
     }
     V_ClearData();
-    EnableAll(*this, false);
+    EnableEvery(*this, false);
     for (int id : {int(CKvGuiSelectDlg::IDC_TITLE), int(CKvGuiSelectDlg::IDC_WILDCARD_NOTE), int(IDC_SALE_LABEL),
                    int(IDC_SALE), int(IDC_SALE_LIST), int(IDC_SALE_SELECT), int(IDC_SALE_REJECT)})
         EnableItem(id, true);

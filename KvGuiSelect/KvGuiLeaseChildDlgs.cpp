@@ -5,7 +5,7 @@
 #include "KvConvFactor.h"
 #include "KvDbDatasetSet.h"
 #include "KvGuiSelectDateSuperCtrl.h"
-#include "KvGuiSelectRows_p.h"
+#include "KvGuiSelectCriteria_p.h"
 #include "KvSettings.h"
 #include "kvmessagebox.h"
 
@@ -26,21 +26,21 @@ std::string LeaseDataset(const std::string& dataset)
 }
 
 using M = CKvGuiLeaseMoreSelectsDlg;
-const std::vector<Criterion>& MoreCriteria()
+const std::vector<CriterionSpec>& MoreCriteria()
 {
-    static const std::vector<Criterion> table = {
-        ComboCriterion(M::IDC_MINERAL_LABEL, "Mineral Coverage", M::IDC_MINERAL, M::IDC_MINERAL_LIST,
+    static const std::vector<CriterionSpec> table = {
+        ComboSpec(M::IDC_MINERAL_LABEL, "Mineral Coverage", M::IDC_MINERAL, M::IDC_MINERAL_LIST,
                        M::IDC_MINERAL_SELECT, M::IDC_MINERAL_REJECT, "MINERAL_COVERAGE", "MINER"),
-        ComboCriterion(M::IDC_ORDER4_LABEL, "Order 4 Coverage", M::IDC_ORDER4, M::IDC_ORDER4_LIST,
+        ComboSpec(M::IDC_ORDER4_LABEL, "Order 4 Coverage", M::IDC_ORDER4, M::IDC_ORDER4_LIST,
                        M::IDC_ORDER4_SELECT, M::IDC_ORDER4_REJECT, "ORDER_4", "ORD4"),
-        NumCriterion(M::IDC_BONA_LABEL, "Bonus Per Acre", M::IDC_BONA_MIN, M::IDC_BONA_MIN_SPIN, M::IDC_BONA_MAX,
+        NumSpec(M::IDC_BONA_LABEL, "Bonus Per Acre", M::IDC_BONA_MIN, M::IDC_BONA_MIN_SPIN, M::IDC_BONA_MAX,
                      M::IDC_BONA_MAX_SPIN, M::IDC_BONA_SELECT, M::IDC_BONA_REJECT, "BONUS_PER_ACRE", "BONA", 0,
                      1000000000, 100),
-        DateCriterion(M::IDC_STATDATE_LABEL, "Status Date", M::IDC_STATDATE_FROM, M::IDC_STATDATE_TO,
+        DateSpec(M::IDC_STATDATE_LABEL, "Status Date", M::IDC_STATDATE_FROM, M::IDC_STATDATE_TO,
                       M::IDC_STATDATE_SELECT, M::IDC_STATDATE_REJECT, "STATUS_DATE", "STATDAT"),
-        DateCriterion(M::IDC_REVDATE_LABEL, "Revision Date", M::IDC_REVDATE_FROM, M::IDC_REVDATE_TO,
+        DateSpec(M::IDC_REVDATE_LABEL, "Revision Date", M::IDC_REVDATE_FROM, M::IDC_REVDATE_TO,
                       M::IDC_REVDATE_SELECT, M::IDC_REVDATE_REJECT, "REVISION_DATE", "REVDATE"),
-        NumCriterion(M::IDC_BON_LABEL, "Bonus Paid", M::IDC_BON_MIN, M::IDC_BON_MIN_SPIN, M::IDC_BON_MAX,
+        NumSpec(M::IDC_BON_LABEL, "Bonus Paid", M::IDC_BON_MIN, M::IDC_BON_MIN_SPIN, M::IDC_BON_MAX,
                      M::IDC_BON_MAX_SPIN, M::IDC_BON_SELECT, M::IDC_BON_REJECT, "BONUS_PAID", "BON", 0, 1000000000,
                      100),
     };
@@ -48,16 +48,16 @@ const std::vector<Criterion>& MoreCriteria()
 }
 
 using P = CKvGuiLeaseProdSelectsDlg;
-Criterion Production(int label, const char* text, int min, int minSpin, int max, int maxSpin, int select,
+CriterionSpec Production(int label, const char* text, int min, int minSpin, int max, int maxSpin, int select,
                      int reject, const char* key, const char* column, double step)
 {
-    return NumCriterion(label, text, min, minSpin, max, maxSpin, select, reject, key, column, 0, 10000000000.0,
+    return NumSpec(label, text, min, minSpin, max, maxSpin, select, reject, key, column, 0, 10000000000.0,
                         step);
 }
 
-const std::vector<Criterion>& ProdCriteria()
+const std::vector<CriterionSpec>& ProdCriteria()
 {
-    static const std::vector<Criterion> table = {
+    static const std::vector<CriterionSpec> table = {
         Production(P::IDC_GAS_LABEL, "Gas Production", P::IDC_GAS_MIN, P::IDC_GAS_MIN_SPIN, P::IDC_GAS_MAX,
                    P::IDC_GAS_MAX_SPIN, P::IDC_GAS_SELECT, P::IDC_GAS_REJECT, "GAS_PROD", "GWG_PROD", 5000),
         Production(P::IDC_OIL_LABEL, "Oil Production", P::IDC_OIL_MIN, P::IDC_OIL_MIN_SPIN, P::IDC_OIL_MAX,
@@ -77,7 +77,7 @@ const std::vector<Criterion>& ProdCriteria()
         Production(P::IDC_GE_LABEL, "Gas Equivalent", P::IDC_GE_MIN, P::IDC_GE_MIN_SPIN, P::IDC_GE_MAX,
                    P::IDC_GE_MAX_SPIN, P::IDC_GE_SELECT, P::IDC_GE_REJECT, "GE",
                    "(OIL_PROD+CONDN_PROD)*CONV_FACTOR+GWG_PROD+OWG_PROD", 5000),
-        DateCriterion(P::IDC_PRODDATE_LABEL, "Production Date", P::IDC_PRODDATE_FROM, P::IDC_PRODDATE_TO,
+        DateSpec(P::IDC_PRODDATE_LABEL, "Production Date", P::IDC_PRODDATE_FROM, P::IDC_PRODDATE_TO,
                       P::IDC_PRODDATE_SELECT, P::IDC_PRODDATE_REJECT, "PROD_DATE", "PRODDATE"),
     };
     return table;
@@ -98,7 +98,7 @@ std::string FactorOf(const std::string& text)
 const kvui::DialogResource& CKvGuiLeaseMoreSelectsDlg::Resource()
 {
     static const kvui::DialogResource r =
-        WithText(SelectTemplate(IDD, kMoreText, RowsOf(MoreCriteria())), CKvGuiSelectDlg::IDC_TITLE, "Lease Selects");
+        WithText(SelectTemplate(IDD, kMoreText, SpecRows(MoreCriteria())), CKvGuiSelectDlg::IDC_TITLE, "Lease Selects");
     return r;
 }
 
@@ -121,9 +121,9 @@ bool CKvGuiLeaseMoreSelectsDlg::OnInitDialog()
     // table of no data set
     const std::string dataset = LeaseDataset(m_strDataset);
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
-    m_strLeaseTable = QualifiedTable(m_strOwner, dataset, "_LEH");
-    for (const Criterion& c : MoreCriteria()) {
-        CKvGuiSelectSuperCtrl* ctrl = MakeSuperCtrl(this, c, m_strLeaseTable, 0, m_strDateFormat);
+    m_strLeaseTable = OwnedTable(m_strOwner, dataset, "_LEH");
+    for (const CriterionSpec& c : MoreCriteria()) {
+        CKvGuiSelectSuperCtrl* ctrl = MakeSpecCtrl(this, c, m_strLeaseTable, 0, m_strDateFormat);
         if (c.row.value == IDC_STATDATE_FROM)
             m_pStatusDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
         else if (c.row.value == IDC_REVDATE_FROM)
@@ -146,7 +146,7 @@ const kvui::DialogResource& CKvGuiLeaseProdSelectsDlg::Resource()
     using kvui::Kind;
     namespace st = kvui::st;
     static const kvui::DialogResource r = WithText(
-        SelectTemplate(IDD, kProdText, RowsOf(ProdCriteria()),
+        SelectTemplate(IDD, kProdText, SpecRows(ProdCriteria()),
                        {Control{kvui::IDC_STATIC, Kind::Static, "Production Term", 7, 4, 96, 8, 0},
                         Control{IDC_MONTH, Kind::RadioButton, "Month", 107, 3, 38, 10, st::Group},
                         Control{IDC_YEAR, Kind::RadioButton, "Year", 147, 3, 38, 10, 0},
@@ -174,10 +174,10 @@ bool CKvGuiLeaseProdSelectsDlg::OnInitDialog()
     setWindowTitle(kProdText);
     const std::string dataset = LeaseDataset(m_strDataset);
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
-    m_strDataset = QualifiedTable(m_strOwner, dataset, "");
+    m_strDataset = OwnedTable(m_strOwner, dataset, "");
     m_strProductionTable = m_strDataset.empty() ? std::string() : m_strDataset + "_LPRO";
-    for (const Criterion& c : ProdCriteria()) {
-        CKvGuiSelectSuperCtrl* ctrl = MakeSuperCtrl(this, c, m_strProductionTable, 0, m_strDateFormat);
+    for (const CriterionSpec& c : ProdCriteria()) {
+        CKvGuiSelectSuperCtrl* ctrl = MakeSpecCtrl(this, c, m_strProductionTable, 0, m_strDateFormat);
         if (c.kind == CtrlKind::Date)
             m_pProdDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
         AddSuperCtrl(ctrl);

@@ -12,7 +12,7 @@
 #include "KvGuiSelectDateSuperCtrl.h"
 #include "KvGuiSelectFullNameSuperCtrl.h"
 #include "KvGuiSelectLesseeSuperCtrl_p.h"
-#include "KvGuiSelectRows_p.h"
+#include "KvGuiSelectCriteria_p.h"
 #include "KvGuiSelectStash_p.h"
 #include "KvGuiSelectStatSuperCtrl.h"
 #include "KvSettings.h"
@@ -55,47 +55,47 @@ const char* const kOpenBlockCriteria[] = {"AREA_BLOCK_EXT", "PLANNING_AREA", "WA
 
 // The criteria in the order they are added; table 0 is the lease header
 // table, 1 the operator table of GULF_MEXICO.
-const std::vector<Criterion>& Criteria()
+const std::vector<CriterionSpec>& Criteria()
 {
-    static const std::vector<Criterion> table = [] {
-        Criterion depth = NumCriterion(L::IDC_DEPTH_LABEL, "Avg Water Depth", L::IDC_DEPTH_MIN, L::IDC_DEPTH_MIN_SPIN,
+    static const std::vector<CriterionSpec> table = [] {
+        CriterionSpec depth = NumSpec(L::IDC_DEPTH_LABEL, "Avg Water Depth", L::IDC_DEPTH_MIN, L::IDC_DEPTH_MIN_SPIN,
                                        L::IDC_DEPTH_MAX, L::IDC_DEPTH_MAX_SPIN, L::IDC_DEPTH_SELECT,
                                        L::IDC_DEPTH_REJECT, "WATER_DEPTH", "(LLOWAT+LHIWAT)/2", 0, 1000000000, 100);
         depth.row.betweenLabel = L::IDC_DEPTH_TO;
-        return std::vector<Criterion>{
-            CustomCriterion(AreaBlockRow(L::IDC_ABE_LABEL, "Areaname/Block", L::IDC_AREA, L::IDC_BLOCK,
+        return std::vector<CriterionSpec>{
+            CustomSpec(AreaBlockRow(L::IDC_ABE_LABEL, "Areaname/Block", L::IDC_AREA, L::IDC_BLOCK,
                                          L::IDC_ABE_LIST, L::IDC_ABE_SELECT, L::IDC_ABE_REJECT),
                             "AREA_BLOCK_EXT"),
-            CustomCriterion(ComboCriterion(L::IDC_STATUS_LABEL, "Lease Status", L::IDC_STATUS, L::IDC_STATUS_LIST,
+            CustomSpec(ComboSpec(L::IDC_STATUS_LABEL, "Lease Status", L::IDC_STATUS, L::IDC_STATUS_LIST,
                                            L::IDC_STATUS_SELECT, L::IDC_STATUS_REJECT, "", "")
                                 .row,
                             "LEASE_STATUS"),
-            CustomCriterion(ComboCriterion(L::IDC_COMPANY_LABEL, "Company Match", L::IDC_COMPANY, L::IDC_COMPANY_LIST,
+            CustomSpec(ComboSpec(L::IDC_COMPANY_LABEL, "Company Match", L::IDC_COMPANY, L::IDC_COMPANY_LIST,
                                            L::IDC_COMPANY_SELECT, L::IDC_COMPANY_REJECT, "", "")
                                 .row,
                             "COMPANY_NAME"),
-            CustomCriterion(ComboCriterion(L::IDC_LESSEE_LABEL, "Lessee Match", L::IDC_LESSEE, L::IDC_LESSEE_LIST,
+            CustomSpec(ComboSpec(L::IDC_LESSEE_LABEL, "Lessee Match", L::IDC_LESSEE, L::IDC_LESSEE_LIST,
                                            L::IDC_LESSEE_SELECT, L::IDC_LESSEE_REJECT, "", "")
                                 .row,
                             "LESSEE_NAME"),
-            ComboCriterion(L::IDC_LEASE_LABEL, "Lease Number", L::IDC_LEASE, L::IDC_LEASE_LIST, L::IDC_LEASE_SELECT,
+            ComboSpec(L::IDC_LEASE_LABEL, "Lease Number", L::IDC_LEASE, L::IDC_LEASE_LIST, L::IDC_LEASE_SELECT,
                            L::IDC_LEASE_REJECT, "OCS_NUMBER", "LENUM", 0, CtrlKind::Lease),
-            ComboCriterion(L::IDC_SALE_LABEL, "Sale Name", L::IDC_SALE, L::IDC_SALE_LIST, L::IDC_SALE_SELECT,
+            ComboSpec(L::IDC_SALE_LABEL, "Sale Name", L::IDC_SALE, L::IDC_SALE_LIST, L::IDC_SALE_SELECT,
                            L::IDC_SALE_REJECT, "SALE_NAME", "SNAM"),
-            ComboCriterion(L::IDC_TERM_LABEL, "Term of Lease", L::IDC_TERM, L::IDC_TERM_LIST, L::IDC_TERM_SELECT,
+            ComboSpec(L::IDC_TERM_LABEL, "Term of Lease", L::IDC_TERM, L::IDC_TERM_LIST, L::IDC_TERM_SELECT,
                            L::IDC_TERM_REJECT, "LEASE_TERM", "LYEARS"),
-            CustomCriterion(ComboCriterion(L::IDC_PLAN_LABEL, "Planning Area", L::IDC_PLAN, L::IDC_PLAN_LIST,
+            CustomSpec(ComboSpec(L::IDC_PLAN_LABEL, "Planning Area", L::IDC_PLAN, L::IDC_PLAN_LIST,
                                            L::IDC_PLAN_SELECT, L::IDC_PLAN_REJECT, "", "")
                                 .row,
                             "PLANNING_AREA"),
             depth,
-            DateCriterion(L::IDC_SDATE_LABEL, "Sale Date", L::IDC_SDATE_FROM, L::IDC_SDATE_TO, L::IDC_SDATE_SELECT,
+            DateSpec(L::IDC_SDATE_LABEL, "Sale Date", L::IDC_SDATE_FROM, L::IDC_SDATE_TO, L::IDC_SDATE_SELECT,
                           L::IDC_SDATE_REJECT, "SALE_DATE", "SDATE"),
-            DateCriterion(L::IDC_EFDATE_LABEL, "Effective Date", L::IDC_EFDATE_FROM, L::IDC_EFDATE_TO,
+            DateSpec(L::IDC_EFDATE_LABEL, "Effective Date", L::IDC_EFDATE_FROM, L::IDC_EFDATE_TO,
                           L::IDC_EFDATE_SELECT, L::IDC_EFDATE_REJECT, "EFFECTIVE_DATE", "EFDATE"),
-            DateCriterion(L::IDC_EDATE_LABEL, "Expiration Date", L::IDC_EDATE_FROM, L::IDC_EDATE_TO,
+            DateSpec(L::IDC_EDATE_LABEL, "Expiration Date", L::IDC_EDATE_FROM, L::IDC_EDATE_TO,
                           L::IDC_EDATE_SELECT, L::IDC_EDATE_REJECT, "EXPIRATION_DATE", "EDATE"),
-            DateCriterion(L::IDC_TDATE_LABEL, "Termination Date", L::IDC_TDATE_FROM, L::IDC_TDATE_TO,
+            DateSpec(L::IDC_TDATE_LABEL, "Termination Date", L::IDC_TDATE_FROM, L::IDC_TDATE_TO,
                           L::IDC_TDATE_SELECT, L::IDC_TDATE_REJECT, "TERMINATION_DATE", "TDATE"),
         };
     }();
@@ -110,7 +110,7 @@ const kvui::DialogResource& CKvGuiLeaseSelectsDlg::Resource()
     using kvui::Kind;
     namespace st = kvui::st;
     static const kvui::DialogResource r = [] {
-        const std::vector<SelectRow> rows = RowsOf(Criteria(), IDC_DATE_FORMAT);
+        const std::vector<SelectRow> rows = SpecRows(Criteria(), IDC_DATE_FORMAT);
         return SelectTemplate(
             IDD, kTitle, rows,
             {Control{IDC_MORE_SELECTS, Kind::Button, "More Selects >>", 7, 2, 70, 14, 0},
@@ -130,7 +130,7 @@ CKvGuiLeaseSelectsDlg::CKvGuiLeaseSelectsDlg(CKvSettings* settings, std::string 
                                              bool standAlone)
     : CKvGuiSelectExDlg(settings, std::move(prefix), Resource(), parent, standAlone, DSI_LEH)
 {
-    m_strMainTable = QualifiedTable(m_strOwner, m_strDataset, "_LEH");
+    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_LEH");
     m_strMainColumn = "LENUM";
     m_strWinTitle = kTitle;
     setWindowTitle(kTitle);
@@ -189,11 +189,11 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
     // with its owner
     const std::string dataset = m_strDataset.empty() ? std::string("GULF_MEXICO") : m_strDataset;
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
-    m_strDataset = QualifiedTable(m_strOwner, dataset, "");
+    m_strDataset = OwnedTable(m_strOwner, dataset, "");
     const std::string leh = m_strDataset.empty() ? std::string() : m_strDataset + "_LEH";
     const std::string operators = GetOpTable(true);
 
-    for (const Criterion& c : Criteria()) {
+    for (const CriterionSpec& c : Criteria()) {
         const SelectRow& r = c.row;
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
         const std::string key = c.key;
@@ -225,7 +225,7 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
             ctrl = new CKvGuiSelectFullNameSuperCtrl(this, r.label, r.value, r.listButton, r.selectRadio,
                                                      r.rejectRadio, "LPLANA", leh, key);
         } else {
-            ctrl = MakeSuperCtrl(this, c, leh, IDC_DATE_FORMAT, std::string());
+            ctrl = MakeSpecCtrl(this, c, leh, IDC_DATE_FORMAT, std::string());
             auto* date = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
             if (key == "SALE_DATE")
                 m_pSaleDate = date;
@@ -300,7 +300,7 @@ void CKvGuiLeaseSelectsDlg::V_ClearData()
 void CKvGuiLeaseSelectsDlg::V_SetDataset(const std::string& dataset)
 {
     CKvGuiSelectDlg::V_SetDataset(dataset);
-    m_strMainTable = QualifiedTable(m_strOwner, m_strDataset, "_LEH");
+    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_LEH");
     const std::string operators = GetOpTable(true);
     for (CKvGuiSelectSuperCtrl* c : GetSuperCtrls())
         c->SetTableName(c == m_pCompany || c == m_pLessee ? operators : m_strMainTable);
@@ -409,7 +409,7 @@ void CKvGuiLeaseSelectsDlg::V_DisableConfiguration(std::string name)
                 m_pStatus->AddStringToVector(m_pStatus->GetComboBox(), status);
         }
         UpdateSelectDlgRadioButton();
-        EnableAll(*this, false);
+        EnableEvery(*this, false);
         for (int id : kOpenBlockControls)
             EnableItem(id, true);
         if (m_pStatus)
@@ -420,7 +420,7 @@ void CKvGuiLeaseSelectsDlg::V_DisableConfiguration(std::string name)
             RestoreCriteria();
             RestoreLeStatus();
         }
-        EnableAll(*this, true);
+        EnableEvery(*this, true);
         UpdateSelectDlgRadioButton();
         if (m_pStatus)
             m_pStatus->SetReadOnly(false);
@@ -436,7 +436,7 @@ void CKvGuiLeaseSelectsDlg::V_EnableConfiguration()
     }
     // stand-alone keeps no presentation
     ShowPresentation(!m_bStandAlone);
-    EnableAll(*this, true);
+    EnableEvery(*this, true);
     UpdateSelectDlgRadioButton();
     if (m_pStatus)
         m_pStatus->SetReadOnly(false);

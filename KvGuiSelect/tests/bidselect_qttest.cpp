@@ -4,22 +4,22 @@
 #include "KvGuiSelectDateSuperCtrl.h"
 #include "dialogs_support.h"
 #include "kvcontrols.h"
-#include "layerdlg_support.h"
+#include "criteria_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace rowstest;
-using layertest::ChooseEntry;
-using layertest::Pick;
+using crittest::ChooseEntry;
+using crittest::Pick;
 using seltest::Choose;
 using seltest::PREFIX;
 using B = CKvGuiBidSelectDlg;
 
 const std::string kP = std::string(PREFIX) + "\\";
 
-class BidSelect : public layertest::LayerDb
+class BidSelect : public crittest::CriteriaDb
 {
 protected:
     std::unique_ptr<B> Open(bool standAlone = true, QWidget* host = nullptr) { return Show<B>(standAlone, host); }
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(BidSelect, TemplateHoldsEveryAddressedControlApart)
 {
-    EXPECT_TRUE(layertest::RepeatedIds(B::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(B::Resource()).empty());
     for (bool standAlone : {true, false}) {
         SCOPED_TRACE(standAlone);
         QWidget host;
@@ -63,7 +63,7 @@ TEST_F(BidSelect, CriteriaListFromTheBidTables)
                                              "TAMBRIN.GULF_MEXICO_BHV", "TAMBRIN.GULF_MEXICO_BHV"};
     for (std::size_t i = 1; i < tables.size(); ++i)
         EXPECT_EQ(dlg->GetSuperCtrls()[i]->GetTableName(), tables[i]) << i;
-    layertest::ExpectListsInCorpus(*dlg);
+    crittest::ExpectListsInCorpus(*dlg);
     DropDown(*dlg, B::IDC_BIDDER);
     EXPECT_EQ(Entries(*dlg, B::IDC_BIDDER), (std::vector<std::string>{"ACME OFFSHORE", "BAYOU OIL"}));
     DropDown(*dlg, B::IDC_OCS);
@@ -83,7 +83,7 @@ TEST_F(BidSelect, CriteriaListFromTheBidTables)
 
 TEST_F(BidSelect, SetAllOkReopenOkAndCancel)
 {
-    const std::string saved = layertest::RoundTrip(*this, [this] {
+    const std::string saved = crittest::RoundTrip(*this, [this] {
         return std::unique_ptr<CKvGuiSelectDlg>(new B(&settings, PREFIX, nullptr, true));
     });
     EXPECT_NE(saved.find("BIDDER\\COLUMN_NAME = \"OWNER\""), std::string::npos);

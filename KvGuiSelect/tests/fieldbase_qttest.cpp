@@ -6,7 +6,7 @@
 #include "KvGuiSelectNumSuperCtrl.h"
 #include "NumEdit.h"
 #include "kvcontrols.h"
-#include "layerdlg_support.h"
+#include "criteria_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,18 @@
 namespace {
 
 using namespace rowstest;
-using layertest::ChooseEntry;
-using layertest::Pick;
+using crittest::ChooseEntry;
+using crittest::Pick;
 using seltest::PREFIX;
 using F = CKvGuiFieldSelectDlg;
 
 const std::string kP = std::string(PREFIX) + "\\";
 
-class FieldBase : public layertest::LayerDb
+class FieldBase : public crittest::CriteriaDb
 {
 };
 
-template <class D> layertest::Maker MakerOf(CKvSettings& settings)
+template <class D> crittest::Maker MakerOf(CKvSettings& settings)
 {
     return [&settings] { return std::unique_ptr<CKvGuiSelectDlg>(new D(&settings, PREFIX, nullptr, true)); };
 }
@@ -34,7 +34,7 @@ template <class D> layertest::Maker MakerOf(CKvSettings& settings)
 struct DialogCase
 {
     const char* name;
-    layertest::Maker make;
+    crittest::Maker make;
     const kvui::DialogResource& resource;
     std::size_t criteria;
     int idd;
@@ -67,7 +67,7 @@ TEST_F(FieldBase, TemplatesTablesAndRoundTrips)
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(layertest::RepeatedIds(c.resource).empty());
+        EXPECT_TRUE(crittest::RepeatedIds(c.resource).empty());
         {
             std::unique_ptr<CKvGuiSelectDlg> dlg = c.make();
             dlg->show();
@@ -80,7 +80,7 @@ TEST_F(FieldBase, TemplatesTablesAndRoundTrips)
             EXPECT_EQ(dlg->GetMainTableName(), "TAMBRIN.GULF_MEXICO" + std::string(c.mainSuffix));
             // every super-control on the main table, but the field dialog's
             // and the play dialog's field names
-            layertest::ExpectListsInCorpus(*dlg);
+            crittest::ExpectListsInCorpus(*dlg);
             // the play and pool templates keep their buttons hidden
             const bool buttons = c.idd != 1007 && c.idd != 1008;
             EXPECT_EQ(dlg->GetDlgItem(kvui::IDOK)->isVisible(), buttons);
@@ -93,7 +93,7 @@ TEST_F(FieldBase, TemplatesTablesAndRoundTrips)
         }
         settings.DeleteAll();
         settings.SetString(kP + "DATASET", "GULF_MEXICO");
-        layertest::RoundTrip(*this, c.make);
+        crittest::RoundTrip(*this, c.make);
     }
     // embedded, the field dialog shows its title
     QWidget host;
@@ -159,11 +159,11 @@ TEST_F(FieldBase, RangesAndTheSandOrder)
             }
         }
     // "Gas-Oil Ratio" is saved eighth, before the average depth
-    layertest::RoundTrip(*this, MakerOf<CKvGuiSandSelectDlg>(settings));
+    crittest::RoundTrip(*this, MakerOf<CKvGuiSandSelectDlg>(settings));
     auto sand = Show<CKvGuiSandSelectDlg>();
     EXPECT_EQ(sand->GetSuperCtrls().at(7)->GetSettingString(), "GAS-OIL_RATIO");
     EXPECT_EQ(sand->GetSuperCtrls().at(8)->GetSettingString(), "AVG_DEPTH");
-    layertest::FillAll(*sand);
+    crittest::FillAll(*sand);
     settings.DeleteAll();
     sand->SendCommand(kvui::IDOK);
     std::vector<std::string> used;

@@ -10,7 +10,7 @@
 #include "dialogs_support.h"
 #include "kvcontrols.h"
 #include "kvmessagebox.h"
-#include "layerdlg_support.h"
+#include "criteria_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,10 +22,10 @@
 namespace {
 
 using namespace rowstest;
-using layertest::ChooseEntry;
-using layertest::FillAll;
-using layertest::Pick;
-using layertest::RoundTrip;
+using crittest::ChooseEntry;
+using crittest::FillAll;
+using crittest::Pick;
+using crittest::RoundTrip;
 using seltest::PREFIX;
 using L = CKvGuiLeaseSelectsDlg;
 using M = CKvGuiLeaseMoreSelectsDlg;
@@ -33,7 +33,7 @@ using P = CKvGuiLeaseProdSelectsDlg;
 
 const std::string kP = std::string(PREFIX) + "\\";
 
-class LeaseSelects : public layertest::LayerDb
+class LeaseSelects : public crittest::CriteriaDb
 {
 protected:
     std::unique_ptr<L> Open(bool standAlone = true, bool isNew = false, QWidget* host = nullptr)
@@ -60,9 +60,9 @@ protected:
 
 TEST_F(LeaseSelects, TemplatesHoldEveryAddressedControlApart)
 {
-    EXPECT_TRUE(layertest::RepeatedIds(L::Resource()).empty());
-    EXPECT_TRUE(layertest::RepeatedIds(M::Resource()).empty());
-    EXPECT_TRUE(layertest::RepeatedIds(P::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(L::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(M::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(P::Resource()).empty());
     for (bool standAlone : {true, false}) {
         SCOPED_TRACE(standAlone ? "stand-alone" : "embedded");
         QWidget host;
@@ -107,8 +107,8 @@ TEST_F(LeaseSelects, TemplatesHoldEveryAddressedControlApart)
     EXPECT_EQ(production.GetDlgItemText(CKvGuiSelectDlg::IDC_TITLE), "Lease Production Selects");
     // opening runs no list query but the area list
     EXPECT_EQ(Runs("SELECT DISTINCT"), 0);
-    layertest::ExpectListsInCorpus(*Open());
-    layertest::ExpectListsInCorpus(more);
+    crittest::ExpectListsInCorpus(*Open());
+    crittest::ExpectListsInCorpus(more);
 }
 
 TEST_F(LeaseSelects, TablesComeFromTheDataSetOrGulfOfMexico)
@@ -153,7 +153,7 @@ TEST_F(LeaseSelects, MoreSelectsTakesTheOwnerOfTheLeaseTables)
 
 TEST_F(LeaseSelects, EveryDialogRoundTrips)
 {
-    const std::vector<std::pair<const char*, layertest::Maker>> dialogs = {
+    const std::vector<std::pair<const char*, crittest::Maker>> dialogs = {
         {"leases", [this] { auto d = std::make_unique<L>(&settings, PREFIX, nullptr, true); d->SetNewQual(false);
                             return std::unique_ptr<CKvGuiSelectDlg>(std::move(d)); }},
         {"more selects", [this] { return std::unique_ptr<CKvGuiSelectDlg>(new M(&settings, PREFIX, nullptr, true, true)); }},

@@ -8,14 +8,14 @@
 #include "KvGuiSelectComboSuperCtrl.h"
 #include "KvGuiSelectOperatorSuperCtrls.h"
 #include "kvcontrols.h"
-#include "layerdlg_support.h"
+#include "criteria_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace rowstest;
-using layertest::ChooseEntry;
+using crittest::ChooseEntry;
 using seltest::Choose;
 using seltest::PREFIX;
 using Pl = CKvGuiPlansSelectDialog;
@@ -23,7 +23,7 @@ using Pr = CKvGuiPrspSelectDialog;
 
 const std::string kP = std::string(PREFIX) + "\\";
 
-class PlanProspect : public layertest::LayerDb
+class PlanProspect : public crittest::CriteriaDb
 {
 protected:
     template <class D> std::string TableOf(const D& dlg, std::size_t row) const
@@ -34,8 +34,8 @@ protected:
 
 TEST_F(PlanProspect, TemplatesHoldEveryAddressedControlApart)
 {
-    EXPECT_TRUE(layertest::RepeatedIds(Pl::Resource()).empty());
-    EXPECT_TRUE(layertest::RepeatedIds(Pr::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(Pl::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(Pr::Resource()).empty());
     for (bool standAlone : {true, false}) {
         SCOPED_TRACE(standAlone);
         QWidget host;
@@ -71,7 +71,7 @@ TEST_F(PlanProspect, PlanCriteriaListFromThePlanTables)
     EXPECT_EQ(TableOf(*dlg, 1), "TAMBRIN.GULF_MEXICO_PLANS_BLOCKS");
     EXPECT_EQ(TableOf(*dlg, 3), "TAMBRIN.GULF_MEXICO_OPERATORS");
     EXPECT_EQ(TableOf(*dlg, 7), "TAMBRIN.GULF_MEXICO_WELL_APD");
-    layertest::ExpectListsInCorpus(*dlg);
+    crittest::ExpectListsInCorpus(*dlg);
     // surface and bottom leases, each once
     DropDown(*dlg, Pl::IDC_LEASE);
     EXPECT_EQ(Entries(*dlg, Pl::IDC_LEASE), (std::vector<std::string>{"G100", "G12", "G9"}));
@@ -97,7 +97,7 @@ TEST_F(PlanProspect, ProspectCriteriaListFromTheirTablesWithAliases)
     EXPECT_EQ(dlg->GetMainColumnName(), "ROWIDTOCHAR(PRSP.ROWID)");
     EXPECT_EQ(TableOf(*dlg, 1), "TAMBRIN.GULF_MEXICO_PROSPECT_HDR PRSP");
     EXPECT_EQ(TableOf(*dlg, 2), "TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS PBLK");
-    layertest::ExpectListsInCorpus(*dlg);
+    crittest::ExpectListsInCorpus(*dlg);
     DropDown(*dlg, Pr::IDC_NAME);
     EXPECT_EQ(Entries(*dlg, Pr::IDC_NAME), (std::vector<std::string>{"ALPHA", "BETA"}));
     DropDown(*dlg, Pr::IDC_LEASE);
@@ -120,10 +120,10 @@ TEST_F(PlanProspect, ProspectCriteriaListFromTheirTablesWithAliases)
 
 TEST_F(PlanProspect, EveryDialogRoundTrips)
 {
-    layertest::RoundTrip(*this, [this] { return std::unique_ptr<CKvGuiSelectDlg>(new Pl(&settings, PREFIX, nullptr, true)); });
+    crittest::RoundTrip(*this, [this] { return std::unique_ptr<CKvGuiSelectDlg>(new Pl(&settings, PREFIX, nullptr, true)); });
     settings.DeleteAll();
     settings.SetString(kP + "DATASET", "GULF_MEXICO");
-    layertest::RoundTrip(*this, [this] { return std::unique_ptr<CKvGuiSelectDlg>(new Pr(&settings, PREFIX, nullptr, true)); });
+    crittest::RoundTrip(*this, [this] { return std::unique_ptr<CKvGuiSelectDlg>(new Pr(&settings, PREFIX, nullptr, true)); });
 }
 
 TEST_F(PlanProspect, NewPlanSetStartsAtLastWeeksMonday)

@@ -1,5 +1,5 @@
-// Helpers of the layer dialog tests (see layerdlg_support.h).
-#include "layerdlg_support.h"
+// Helpers of the layer dialog tests (see criteria_support.h).
+#include "criteria_support.h"
 
 #include "KvDbDatasetSet.h"
 #include "KvGuiSelectABESuperCtrl.h"
@@ -23,9 +23,9 @@
 
 #include <gtest/gtest.h>
 
-namespace layertest {
+namespace crittest {
 
-void LayerDb::SetUp()
+void CriteriaDb::SetUp()
 {
     CriteriaTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
@@ -82,7 +82,7 @@ void LayerDb::SetUp()
     });
 }
 
-void LayerDb::TearDown()
+void CriteriaDb::TearDown()
 {
     EXPECT_EQ(m_boxes.Count(), 0u) << m_boxes.Texts().front();
     CriteriaTest::TearDown();
@@ -250,4 +250,4 @@ std::string RoundTrip(rowstest::CriteriaTest& t, const Maker& make)
     return saved;
 }
 
-} // namespace layertest
+} // namespace crittest

@@ -14,7 +14,7 @@
 #include "kvcontrols.h"
 #include "kvmessagebox.h"
 #include "ora_ident.h"
-#include "layerdlg_support.h"
+#include "criteria_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +29,7 @@
 
 namespace {
 
-using layertest::Pick;
+using crittest::Pick;
 using rowstest::Press;
 using rowstest::Type;
 using seltest::Choose;
@@ -45,10 +45,10 @@ std::string Q(const std::string& text)
     return kvora::QuoteLiteral(text);
 }
 
-class LayerDemo : public seltest::DemoDb
+class LeaseFieldDemo : public seltest::DemoDb
 {
 protected:
-    LayerDemo()
+    LeaseFieldDemo()
         : DemoDb(300, 400)
     {
     }
@@ -77,7 +77,7 @@ struct LeaseCase
     bool isNew = false;
 };
 
-TEST_F(LayerDemo, LeaseDialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
+TEST_F(LeaseFieldDemo, LeaseDialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
 {
     const std::string leh = kDs + "_LEH";
     const std::string leo = kDs + "_LEO";
@@ -198,7 +198,7 @@ TEST_F(LayerDemo, LeaseDialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
                            std::to_string(from.year()));
 }
 
-TEST_F(LayerDemo, FieldDialogsBoeRangeSelectsWhatTheHandWrittenQuerySelects)
+TEST_F(LeaseFieldDemo, FieldDialogsBoeRangeSelectsWhatTheHandWrittenQuerySelects)
 {
     const std::string hdr = kDs + "_FIELD_HDR";
     // the demo's fields carry no discovered volumes: their recoverable ones

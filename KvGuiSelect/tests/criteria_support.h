@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-namespace layertest {
+namespace crittest {
 
 // The tables of rowstest::ListsDb, and GULF_MEXICO's bids, fields (plays,
 // pools, reservoirs, sands), plans, prospects, permits and lease production
 // with a few rows; see the source.  The user set's DATASET is GULF_MEXICO.
-class LayerDb : public rowstest::CriteriaTest
+class CriteriaDb : public rowstest::CriteriaTest
 {
 protected:
     void SetUp() override;
@@ -66,4 +66,4 @@ using Maker = std::function<std::unique_ptr<CKvGuiSelectDlg>()>;
 // The user set after the first OK.
 std::string RoundTrip(rowstest::CriteriaTest& t, const Maker& make);
 
-} // namespace layertest
+} // namespace crittest

@@ -1,5 +1,5 @@
-// The criterion tables of the layer dialogs (see KvGuiSelectRows_p.h).
-#include "KvGuiSelectRows_p.h"
+// The criterion tables of the layer dialogs (see KvGuiSelectCriteria_p.h).
+#include "KvGuiSelectCriteria_p.h"
 
 #include "KvGuiSelectComboSuperCtrl.h"
 #include "KvGuiSelectDateSuperCtrl.h"
@@ -12,10 +12,10 @@
 
 namespace kvselect {
 
-Criterion ComboCriterion(int label, const char* text, int combo, int list, int select, int reject, const char* key,
+CriterionSpec ComboSpec(int label, const char* text, int combo, int list, int select, int reject, const char* key,
                          const char* column, int table, CtrlKind kind)
 {
-    Criterion c;
+    CriterionSpec c;
     c.kind = kind;
     c.row = SelectRow{label, text, combo};
     c.row.listButton = list;
@@ -27,11 +27,11 @@ Criterion ComboCriterion(int label, const char* text, int combo, int list, int s
     return c;
 }
 
-Criterion NumCriterion(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
+CriterionSpec NumSpec(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
                        int select, int reject, const char* key, const char* column, double low, double high,
                        double step, int table)
 {
-    Criterion c;
+    CriterionSpec c;
     c.kind = CtrlKind::Num;
     c.row = RangeRow(label, text, minimum, minimumSpin, maximum, maximumSpin, select, reject);
     c.key = key;
@@ -43,10 +43,10 @@ Criterion NumCriterion(int label, const char* text, int minimum, int minimumSpin
     return c;
 }
 
-Criterion DateCriterion(int label, const char* text, int from, int to, int select, int reject, const char* key,
+CriterionSpec DateSpec(int label, const char* text, int from, int to, int select, int reject, const char* key,
                         const char* column, int table, CtrlKind kind)
 {
-    Criterion c;
+    CriterionSpec c;
     c.kind = kind;
     c.row = DateRow(label, text, from, to, select, reject);
     c.key = key;
@@ -55,19 +55,19 @@ Criterion DateCriterion(int label, const char* text, int from, int to, int selec
     return c;
 }
 
-Criterion CustomCriterion(SelectRow row, const char* key)
+CriterionSpec CustomSpec(SelectRow row, const char* key)
 {
-    Criterion c;
+    CriterionSpec c;
     c.row = row;
     c.key = key;
     return c;
 }
 
-std::vector<SelectRow> RowsOf(const std::vector<Criterion>& table, int dateFormatCombo)
+std::vector<SelectRow> SpecRows(const std::vector<CriterionSpec>& table, int dateFormatCombo)
 {
     std::vector<SelectRow> rows;
     rows.reserve(table.size() + 1);
-    for (const Criterion& c : table)
+    for (const CriterionSpec& c : table)
         rows.push_back(c.row);
     if (dateFormatCombo)
         rows.push_back(SelectRow{kvui::IDC_STATIC, "Date Format", dateFormatCombo,
@@ -75,7 +75,7 @@ std::vector<SelectRow> RowsOf(const std::vector<Criterion>& table, int dateForma
     return rows;
 }
 
-CKvGuiSelectSuperCtrl* MakeSuperCtrl(CKvGuiSelectDlg* dialog, const Criterion& c, const std::string& table,
+CKvGuiSelectSuperCtrl* MakeSpecCtrl(CKvGuiSelectDlg* dialog, const CriterionSpec& c, const std::string& table,
                                      int formatCombo, const std::string& defaultFormat)
 {
     const SelectRow& r = c.row;
@@ -102,7 +102,7 @@ CKvGuiSelectSuperCtrl* MakeSuperCtrl(CKvGuiSelectDlg* dialog, const Criterion& c
     return nullptr;
 }
 
-std::string QualifiedTable(const std::string& owner, const std::string& dataset, const std::string& suffix)
+std::string OwnedTable(const std::string& owner, const std::string& dataset, const std::string& suffix)
 {
     if (kvora::IsPlainIdentifier(owner))
         return owner + "." + dataset + suffix;
@@ -111,7 +111,7 @@ std::string QualifiedTable(const std::string& owner, const std::string& dataset,
     return std::string();
 }
 
-void EnableAll(kvui::KvDialog& dialog, bool enable)
+void EnableEvery(kvui::KvDialog& dialog, bool enable)
 {
     for (QWidget* w : dialog.Controls())
         w->setEnabled(enable);

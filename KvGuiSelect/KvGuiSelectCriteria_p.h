@@ -16,7 +16,7 @@ namespace kvselect {
 // dialog (area/block, operator and other criteria of their own arguments).
 enum class CtrlKind { Combo, Lease, Num, Date, RecentDate, Custom };
 
-struct Criterion
+struct CriterionSpec
 {
     CtrlKind kind = CtrlKind::Custom;
     SelectRow row;
@@ -27,33 +27,33 @@ struct Criterion
 };
 
 // A combo-family criterion: label, combo, "List...", Select, Reject.
-Criterion ComboCriterion(int label, const char* text, int combo, int list, int select, int reject, const char* key,
+CriterionSpec ComboSpec(int label, const char* text, int combo, int list, int select, int reject, const char* key,
                          const char* column, int table = 0, CtrlKind kind = CtrlKind::Combo);
 // A numeric range: label, minimum edit (its spin), maximum edit (its spin),
 // Select, Reject, then the range and the spin step.
-Criterion NumCriterion(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
+CriterionSpec NumSpec(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
                        int select, int reject, const char* key, const char* column, double low, double high,
                        double step, int table = 0);
 // A date range: label, "from" and "to" pickers, Select, Reject.
-Criterion DateCriterion(int label, const char* text, int from, int to, int select, int reject, const char* key,
+CriterionSpec DateSpec(int label, const char* text, int from, int to, int select, int reject, const char* key,
                         const char* column, int table = 0, CtrlKind kind = CtrlKind::Date);
 // A row whose super-control the dialog makes itself.
-Criterion CustomCriterion(SelectRow row, const char* key);
+CriterionSpec CustomSpec(SelectRow row, const char* key);
 
 // The template rows of a table, in its order, and the row of the dialog's
 // "Date Format" combo after them when `dateFormatCombo` is not 0.
-std::vector<SelectRow> RowsOf(const std::vector<Criterion>& table, int dateFormatCombo = 0);
+std::vector<SelectRow> SpecRows(const std::vector<CriterionSpec>& table, int dateFormatCombo = 0);
 
 // The super-control of a criterion over `table`: date rows take the dialog's
 // format combo (0: none) and the default layout; null for a Custom row.
-CKvGuiSelectSuperCtrl* MakeSuperCtrl(CKvGuiSelectDlg* dialog, const Criterion& criterion, const std::string& table,
+CKvGuiSelectSuperCtrl* MakeSpecCtrl(CKvGuiSelectDlg* dialog, const CriterionSpec& criterion, const std::string& table,
                                      int formatCombo = 0, const std::string& defaultFormat = std::string());
 
 // owner + "." + dataset + suffix; "" (logged) when the owner is no plain
 // name, so that no statement is built on it.
-std::string QualifiedTable(const std::string& owner, const std::string& dataset, const std::string& suffix);
+std::string OwnedTable(const std::string& owner, const std::string& dataset, const std::string& suffix);
 
 // Every control of the dialog enabled or disabled.
-void EnableAll(kvui::KvDialog& dialog, bool enable);
+void EnableEvery(kvui::KvDialog& dialog, bool enable);
 
 } // namespace kvselect
