@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace kvselect;
 
@@ -192,6 +193,9 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
     m_strDataset = OwnedTable(m_strOwner, dataset, "");
     const std::string leh = m_strDataset.empty() ? std::string() : m_strDataset + "_LEH";
     const std::string operators = GetOpTable(true);
+    // the main table follows the fallback too, so that an embedding window
+    // reads the table the criteria list from
+    m_strMainTable = leh;
 
     for (const CriterionSpec& c : Criteria()) {
         const SelectRow& r = c.row;

@@ -121,8 +121,16 @@ TEST_F(LeaseSelects, TablesComeFromTheDataSetOrGulfOfMexico)
         EXPECT_EQ(c.at(2)->GetTableName(), "TAMBRIN.GULF_MEXICO_OPERATORS");
         EXPECT_EQ(c.at(3)->GetTableName(), "TAMBRIN.GULF_MEXICO_OPERATORS");
         EXPECT_EQ(c.at(8)->GetColumnName(), "(LLOWAT+LHIWAT)/2");
+        EXPECT_EQ(dlg->GetMainTableName(), "TAMBRIN.GULF_MEXICO_LEH");
         dlg->V_SetDataset("GULF_MEXICO");
         EXPECT_EQ(dlg->GetMainTableName(), "TAMBRIN.GULF_MEXICO_LEH");
+    }
+    // without a data set, GULF_MEXICO
+    settings.Delete(kP + "DATASET");
+    {
+        auto dlg = Open();
+        EXPECT_EQ(dlg->GetMainTableName(), "TAMBRIN.GULF_MEXICO_LEH");
+        EXPECT_EQ(dlg->GetSuperCtrls().at(1)->GetTableName(), "TAMBRIN.GULF_MEXICO_LEH");
     }
     P production(&settings, PREFIX, nullptr, true, true);
     production.show();
