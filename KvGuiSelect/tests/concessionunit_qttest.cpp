@@ -32,6 +32,7 @@ protected:
     void OtherDataset()
     {
         CreateDataset("OTHER", {"areas", "units"});
+        ASSERT_FALSE(HasFatalFailure());
         Sql({"insert into OTHER_COI (areacode, script) values ('10', 'OTHER AREA')",
              "insert into OTHER_UOI (refnum, unit_number, unit_name) values (7, '7', 'OTHER UNIT')"});
         CKvDbDatasetSet::Clear();
