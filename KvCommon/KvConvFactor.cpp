@@ -1,6 +1,8 @@
 // The conversion factor of the production criteria (see KvConvFactor.h).
 #include "KvConvFactor.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,19 @@ bool ParseConversionFactor(const std::string& text, std::string& factor)
         return false;
     factor = PlainNumber(value);
     return true;
+}
+
+bool ParseTypedConversionFactor(const std::string& text, std::string& factor)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    const std::string number = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const bool plain =
+        std::all_of(number.begin(), number.end(), [&](char c) { return isDigit(c) || c == '.'; }) &&
+        std::any_of(number.begin(), number.end(), isDigit) && std::count(number.begin(), number.end(), '.') <= 1;
+    return plain && ParseConversionFactor(number, factor);
 }
 
 } // namespace kvprod

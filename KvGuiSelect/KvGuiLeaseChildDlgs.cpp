@@ -83,13 +83,6 @@ const std::vector<CriterionSpec>& ProdCriteria()
     return table;
 }
 
-// The factor of the edit's text, "" when it is no number of 1 or more.
-std::string FactorOf(const std::string& text)
-{
-    std::string factor;
-    return kvprod::ParseConversionFactor(text, factor) ? factor : std::string();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -196,9 +189,10 @@ bool CKvGuiLeaseProdSelectsDlg::OnInitDialog()
     CheckDlgButton(IDC_EXCLUDE, exclude);
     // the saved factor is shown (a missing or unusable one as 6), so that
     // OK keeps it instead of writing 6 over it
-    std::string saved;
-    std::string factor = s && s->GetString(p + "CONV_FACTOR", saved) ? FactorOf(saved) : std::string();
-    SetDlgItemText(IDC_CONV_FACTOR, factor.empty() ? "6" : factor);
+    std::string saved, factor = "6";
+    if (s && s->GetString(p + "CONV_FACTOR", saved))
+        kvprod::ParseConversionFactor(saved, factor);
+    SetDlgItemText(IDC_CONV_FACTOR, factor);
     Initialize();
     if (m_pProdDate)
         m_pProdDate->ApplyDateFormat();
@@ -216,7 +210,8 @@ bool CKvGuiLeaseProdSelectsDlg::OnCmdMsg(int id, int code)
 
 void CKvGuiLeaseProdSelectsDlg::OnOK()
 {
-    if (FactorOf(GetDlgItemText(IDC_CONV_FACTOR)).empty()) {
+    std::string factor;
+    if (!kvprod::ParseTypedConversionFactor(GetDlgItemText(IDC_CONV_FACTOR), factor)) {
         kvui::ShowMessage("The Conversion Factor must be a number of 1 or more.", windowTitle().toStdString(),
                           KV_MB_OK | KV_MB_ICONERROR);
         if (QWidget* edit = GetDlgItem(IDC_CONV_FACTOR))
@@ -235,8 +230,8 @@ void CKvGuiLeaseProdSelectsDlg::V_SaveData()
                                                                            : "TOTAL");
         // the factor as a number, not the text as typed: the builders put it
         // into their statements; one that is no number keeps the saved one
-        const std::string factor = FactorOf(GetDlgItemText(IDC_CONV_FACTOR));
-        if (!factor.empty())
+        std::string factor;
+        if (kvprod::ParseTypedConversionFactor(GetDlgItemText(IDC_CONV_FACTOR), factor))
             s->SetString(p + "CONV_FACTOR", factor);
         s->SetBoolean(p + "PRODUCTION_EXCLUDE", IsDlgButtonChecked(IDC_EXCLUDE));
     }

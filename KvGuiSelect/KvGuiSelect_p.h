@@ -59,8 +59,4 @@ inline std::string DatasetTable(const std::string& owner, const std::string& dat
     return TableOf(QualifiedDataset(owner, dataset), suffix);
 }
 
-// A gas-to-oil conversion factor as typed: true, and `factor` its plain
-// number, when the whole text is a finite number of at least 1.
-bool ParseConversionFactor(const std::string& text, std::string& factor);
-
 } // namespace kvselect

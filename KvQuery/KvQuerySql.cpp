@@ -299,11 +299,6 @@ std::string CloseParentheses(const std::string& sql)
     return open > 0 ? sql + std::string(static_cast<std::size_t>(open), ')') : sql;
 }
 
-bool ParseConversionFactor(const std::string& text, std::string& factor)
-{
-    return kvprod::ParseConversionFactor(text, factor);
-}
-
 std::string ToUpper(std::string text)
 {
     for (char& c : text)

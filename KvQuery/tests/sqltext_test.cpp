@@ -1,6 +1,7 @@
 // The SQL text helpers: which names and column expressions may enter a
 // statement, parenthesis closing, number formats and conversion factors,
 // and the two list-file parsers.
+#include "KvConvFactor.h"
 #include "KvQueryListFile_p.h"
 #include "KvQuerySql_p.h"
 
@@ -98,7 +99,7 @@ TEST(SqlText, ConversionFactors)
     };
     for (const Case& c : cases) {
         std::string factor;
-        EXPECT_EQ(ParseConversionFactor(c.text, factor), c.usable) << c.text;
+        EXPECT_EQ(kvprod::ParseConversionFactor(c.text, factor), c.usable) << c.text;
         if (c.usable) {
             EXPECT_EQ(factor, c.factor) << c.text;
         }
