@@ -4,6 +4,7 @@
 #include "KvGuiSelectABETableSuperCtrl.h"
 #include "KvGuiSelectDateSuperCtrl.h"
 #include "KvGuiSelectCriteria_p.h"
+#include "KvGuiSelect_p.h"
 #include "KvGuiSelectStash_p.h"
 #include "KvSettings.h"
 
@@ -82,8 +83,8 @@ CKvGuiBidSelectDlg::CKvGuiBidSelectDlg(CKvSettings* settings, std::string prefix
     : CKvGuiSelectDlg(settings, std::move(prefix), Resource(), parent, standAlone, DSI_BHI, false)
 {
     // without a DATASET key the data set stays empty: no fallback
-    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_BHI");
-    m_strBidTable = OwnedTable(m_strOwner, m_strDataset, "_BHV");
+    m_strMainTable = DatasetTable(m_strOwner, m_strDataset, "_BHI");
+    m_strBidTable = DatasetTable(m_strOwner, m_strDataset, "_BHV");
     m_strMainColumn = "LENUM";
     m_strWinTitle = kTitle;
     setWindowTitle(kWindowText);
@@ -123,8 +124,8 @@ void CKvGuiBidSelectDlg::OnComboSelchangeDateFormat()
 void CKvGuiBidSelectDlg::V_SetDataset(const std::string& dataset)
 {
     CKvGuiSelectDlg::V_SetDataset(dataset);
-    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_BHI");
-    m_strBidTable = OwnedTable(m_strOwner, m_strDataset, "_BHV");
+    m_strMainTable = DatasetTable(m_strOwner, m_strDataset, "_BHI");
+    m_strBidTable = DatasetTable(m_strOwner, m_strDataset, "_BHV");
 }
 
 bool CKvGuiBidSelectDlg::V_UpdateSelDlg(std::string name)

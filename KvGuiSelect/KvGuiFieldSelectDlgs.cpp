@@ -6,6 +6,7 @@
 #include "KvGuiSelectDateSuperCtrl.h"
 #include "KvGuiSelectOperatorSuperCtrls.h"
 #include "KvGuiSelectCriteria_p.h"
+#include "KvGuiSelect_p.h"
 
 using namespace kvselect;
 
@@ -304,7 +305,7 @@ void CKvGuiFieldBaseSelectDlg::BuildTables()
 {
     m_vecTables.clear();
     for (const std::string& suffix : m_vecSuffixes)
-        m_vecTables.push_back(OwnedTable(m_strOwner, m_strDataset, suffix));
+        m_vecTables.push_back(DatasetTable(m_strOwner, m_strDataset, suffix));
     m_strMainTable = m_vecTables.empty() ? std::string() : m_vecTables.front();
 }
 
@@ -360,7 +361,7 @@ void CKvGuiFieldSelectDlg::AddCriteria()
     const std::string& d = m_strDataset;
     const std::vector<std::string>& tables = GetTables();
     // the operator codes of the leases that hold a block of a field
-    const std::string leases = OwnedTable(o, d, "_leh");
+    const std::string leases = DatasetTable(o, d, "_leh");
     const std::string restriction = " (select opc from " + leases + " l, " + tables[kFieldBlocks] +
                                     " b where l.lenum = b.lease_number) ";
     for (const CriterionSpec& c : FieldCriteria()) {

@@ -6,6 +6,7 @@
 #include "KvDbDatasetSet.h"
 #include "KvGuiSelectDateSuperCtrl.h"
 #include "KvGuiSelectCriteria_p.h"
+#include "KvGuiSelect_p.h"
 #include "KvSettings.h"
 #include "kvmessagebox.h"
 
@@ -114,7 +115,7 @@ bool CKvGuiLeaseMoreSelectsDlg::OnInitDialog()
     // table of no data set
     const std::string dataset = LeaseDataset(m_strDataset);
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
-    m_strLeaseTable = OwnedTable(m_strOwner, dataset, "_LEH");
+    m_strLeaseTable = DatasetTable(m_strOwner, dataset, "_LEH");
     for (const CriterionSpec& c : MoreCriteria()) {
         CKvGuiSelectSuperCtrl* ctrl = MakeSpecCtrl(this, c, m_strLeaseTable, 0, m_strDateFormat);
         if (c.row.value == IDC_STATDATE_FROM)
@@ -167,7 +168,7 @@ bool CKvGuiLeaseProdSelectsDlg::OnInitDialog()
     setWindowTitle(kProdText);
     const std::string dataset = LeaseDataset(m_strDataset);
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
-    m_strDataset = OwnedTable(m_strOwner, dataset, "");
+    m_strDataset = DatasetTable(m_strOwner, dataset, "");
     m_strProductionTable = m_strDataset.empty() ? std::string() : m_strDataset + "_LPRO";
     for (const CriterionSpec& c : ProdCriteria()) {
         CKvGuiSelectSuperCtrl* ctrl = MakeSpecCtrl(this, c, m_strProductionTable, 0, m_strDateFormat);

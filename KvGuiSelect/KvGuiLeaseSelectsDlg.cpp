@@ -13,6 +13,7 @@
 #include "KvGuiSelectFullNameSuperCtrl.h"
 #include "KvGuiSelectLesseeSuperCtrl_p.h"
 #include "KvGuiSelectCriteria_p.h"
+#include "KvGuiSelect_p.h"
 #include "KvGuiSelectStash_p.h"
 #include "KvGuiSelectStatSuperCtrl.h"
 #include "KvSettings.h"
@@ -131,7 +132,7 @@ CKvGuiLeaseSelectsDlg::CKvGuiLeaseSelectsDlg(CKvSettings* settings, std::string 
                                              bool standAlone)
     : CKvGuiSelectExDlg(settings, std::move(prefix), Resource(), parent, standAlone, DSI_LEH)
 {
-    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_LEH");
+    m_strMainTable = DatasetTable(m_strOwner, m_strDataset, "_LEH");
     m_strMainColumn = "LENUM";
     m_strWinTitle = kTitle;
     setWindowTitle(kTitle);
@@ -190,7 +191,7 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
     // with its owner
     const std::string dataset = m_strDataset.empty() ? std::string("GULF_MEXICO") : m_strDataset;
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
-    m_strDataset = OwnedTable(m_strOwner, dataset, "");
+    m_strDataset = DatasetTable(m_strOwner, dataset, "");
     const std::string leh = m_strDataset.empty() ? std::string() : m_strDataset + "_LEH";
     const std::string operators = GetOpTable(true);
     // the main table follows the fallback too, so that an embedding window
@@ -304,7 +305,7 @@ void CKvGuiLeaseSelectsDlg::V_ClearData()
 void CKvGuiLeaseSelectsDlg::V_SetDataset(const std::string& dataset)
 {
     CKvGuiSelectDlg::V_SetDataset(dataset);
-    m_strMainTable = OwnedTable(m_strOwner, m_strDataset, "_LEH");
+    m_strMainTable = DatasetTable(m_strOwner, m_strDataset, "_LEH");
     const std::string operators = GetOpTable(true);
     for (CKvGuiSelectSuperCtrl* c : GetSuperCtrls())
         c->SetTableName(c == m_pCompany || c == m_pLessee ? operators : m_strMainTable);

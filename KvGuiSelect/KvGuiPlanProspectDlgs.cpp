@@ -7,6 +7,7 @@
 #include "KvGuiSelectNotNullComboSuperCtrl_p.h"
 #include "KvGuiSelectOperatorSuperCtrls.h"
 #include "KvGuiSelectCriteria_p.h"
+#include "KvGuiSelect_p.h"
 
 using namespace kvselect;
 
@@ -95,7 +96,7 @@ CKvGuiPlansSelectDialog::CKvGuiPlansSelectDialog(CKvSettings* settings, std::str
                                                  bool standAlone)
     : CKvGuiSelectDlg(settings, std::move(prefix), Resource(), parent, standAlone, DSI_PLANS_HDR, false)
 {
-    m_strHeaderTable = OwnedTable(m_strOwner, m_strDataset, "_PLANS_HDR");
+    m_strHeaderTable = DatasetTable(m_strOwner, m_strDataset, "_PLANS_HDR");
     m_strMainTable = m_strHeaderTable;
     m_strMainColumn = "(PLAN_CONTROL_CODE || PLAN_CONTROL_NUMBER)";
     m_strWinTitle = kPlanTitle;
@@ -122,14 +123,14 @@ bool CKvGuiPlansSelectDialog::OnInitDialog()
         else if (key == "LEASE")
             ctrl = new CKvGuiSelectNotNullComboSuperCtrl(this, r.label, r.value, r.listButton, r.selectRadio,
                                                          r.rejectRadio, " SURF_LEASE_NUMBER ", " BOTT_LEASE_NUMBER ",
-                                                         OwnedTable(o, d, "_PLANS_BLOCKS"), key);
+                                                         DatasetTable(o, d, "_PLANS_BLOCKS"), key);
         else if (key == "OPERATOR")
             ctrl = new CKvGuiSelectOperatorComboSuperCtrl(
                 this, r.label, r.value, r.listButton, r.selectRadio, r.rejectRadio, "OPERATOR", "CODE",
-                OwnedTable(o, d, "_OPERATORS"), " (select operator_code from " + m_strHeaderTable + ") ", key);
+                DatasetTable(o, d, "_OPERATORS"), " (select operator_code from " + m_strHeaderTable + ") ", key);
         else if (key == "RECEIVED_DATE")
             m_pReceivedDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(
-                ctrl = MakeSpecCtrl(this, c, OwnedTable(o, d, "_WELL_APD"), IDC_DATE_FORMAT));
+                ctrl = MakeSpecCtrl(this, c, DatasetTable(o, d, "_WELL_APD"), IDC_DATE_FORMAT));
         else
             ctrl = MakeSpecCtrl(this, c, m_strHeaderTable);
         AddSuperCtrl(ctrl);
@@ -145,7 +146,7 @@ bool CKvGuiPlansSelectDialog::OnInitDialog()
 void CKvGuiPlansSelectDialog::V_SetDataset(const std::string& dataset)
 {
     CKvGuiSelectDlg::V_SetDataset(dataset);
-    m_strHeaderTable = OwnedTable(m_strOwner, m_strDataset, "_PLANS_HDR");
+    m_strHeaderTable = DatasetTable(m_strOwner, m_strDataset, "_PLANS_HDR");
     m_strMainTable = m_strHeaderTable;
 }
 
@@ -173,8 +174,8 @@ CKvGuiPrspSelectDialog::~CKvGuiPrspSelectDialog() = default;
 
 void CKvGuiPrspSelectDialog::SetTables()
 {
-    const std::string header = OwnedTable(m_strOwner, m_strDataset, "_PROSPECT_HDR");
-    const std::string blocks = OwnedTable(m_strOwner, m_strDataset, "_PROSPECT_BLOCKS");
+    const std::string header = DatasetTable(m_strOwner, m_strDataset, "_PROSPECT_HDR");
+    const std::string blocks = DatasetTable(m_strOwner, m_strDataset, "_PROSPECT_BLOCKS");
     m_strHeaderTable = header.empty() ? header : header + " PRSP";
     m_strBlocksTable = blocks.empty() ? blocks : blocks + " PBLK";
     m_strMainTable = m_strHeaderTable + ", " + m_strBlocksTable;
@@ -196,7 +197,7 @@ bool CKvGuiPrspSelectDialog::OnInitDialog()
                                                      "BLOCK_NUMBER||BLOCK_EXT", "", "", true);
         } else if (key == "OPERATOR") {
             // the operators of GULF_MEXICO, whatever the dialog's data set
-            const std::string gulf = OwnedTable(o, "GULF_MEXICO", "");
+            const std::string gulf = DatasetTable(o, "GULF_MEXICO", "");
             ctrl = new CKvGuiSelectOperatorCodeCtrl(this, r.label, r.value, r.listButton, r.selectRadio,
                                                     r.rejectRadio, "OPERATOR_CODE",
                                                     gulf.empty() ? gulf : gulf + "_OPERATORS", gulf, key);

@@ -49,12 +49,12 @@ std::string BlockNameSql(const std::string& block, const std::string& areaColumn
 // owner.dataset, or "" (logged) when the owner is no plain identifier.
 std::string QualifiedDataset(const std::string& owner, const std::string& dataset);
 // qualified + suffix; "" for an empty qualified name.
-inline std::string TableOf(const std::string& qualified, const char* suffix)
+inline std::string TableOf(const std::string& qualified, const std::string& suffix)
 {
     return qualified.empty() ? std::string() : qualified + suffix;
 }
 // owner.dataset + suffix, "" (logged) as QualifiedDataset.
-inline std::string DatasetTable(const std::string& owner, const std::string& dataset, const char* suffix)
+inline std::string DatasetTable(const std::string& owner, const std::string& dataset, const std::string& suffix)
 {
     return TableOf(QualifiedDataset(owner, dataset), suffix);
 }
