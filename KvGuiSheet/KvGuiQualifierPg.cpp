@@ -25,8 +25,9 @@ using namespace kvui;
 namespace kvsheet {
 
 CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, const std::string& prefix,
-                                       QWidget* parent)
+                                       QWidget* parent, [[maybe_unused]] bool newQualifier)
 {
+    // newQualifier is for the lease dialog (its SetNewQual).
     // The other layer dialogs of KvGuiSelect (leases, pipelines, wells, 3-D
     // surveys, fields and field blocks, platforms, sands, reservoirs) join
     // here as they land; until then their layers have none, and New makes

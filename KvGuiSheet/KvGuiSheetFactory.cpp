@@ -2,6 +2,7 @@
 // framework's factory when the library loads.
 #include "KvGuiAPDSheet.h"
 #include "KvGuiDefPropSheet.h"
+#include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
@@ -44,10 +45,9 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The wells' and the permits' sheets are built; the other layers' own
-// sheets (those of the leases, surveys and facilities, of the base map and
-// decorations) are not yet: until each is, its layer gets the placeholder
-// sheet, so that its post dialog opens.
+// The wells', the permits', the leases', the onshore leases' and the
+// ownership's sheets are built; a layer whose own sheet is not built yet
+// gets the placeholder sheet, so that its post dialog opens.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
     switch (layer) {
@@ -55,6 +55,12 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiWellSheet(info);
     case L_APDS:
         return new CKvGuiAPDSheet(info);
+    case L_LEASES:
+        return new CKvGuiLeasesSht(info);
+    case L_ONSHORE_LEASES:
+        return new CKvGuiOnshoreLeaseSht(info);
+    case L_OWNERSHIP:
+        return new CKvGuiOwnershipSht(info);
     default:
         return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
     }

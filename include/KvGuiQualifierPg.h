@@ -116,9 +116,11 @@ namespace kvsheet {
 
 // The selection dialog of a layer over the user set under `prefix`,
 // stand-alone with its own OK, Cancel and Clear; null for a layer that has
-// none.  The caller deletes it.
+// none.  The caller deletes it.  `newQualifier`: the dialog opens for a
+// set that New has just made (the lease dialog then offers the active
+// statuses).
 CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, const std::string& prefix,
-                                       QWidget* parent);
+                                       QWidget* parent, bool newQualifier = false);
 
 // The set commands of a qualifier page, by control id.
 struct QualSetCommandIds

@@ -55,11 +55,20 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                                      25, 26, 28, 31, 54, 55, 56, 57, 66, 67, 68, 70, 71, 72, 91, 92, 93, 94};
     const std::set<int> colourOnly = {2, 31, 91, 92, 93, 94};
+    // the sheets built so far; the others are the placeholder
+    const std::map<int, V> built = {
+        {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
+        {22, {"Qualifier Sets"}},
+        {23, {"Qualifier Sets"}},
+        {25, wells},
+        {67, permits},
+    };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
         const bool zv = ordinary && layer != 22 && layer != 23;
         CKvProjectInfo* info = nullptr;
-        const V expected = !ordinary ? none : layer == 25 ? wells : layer == 67 ? permits : kPlaceholder;
+        const auto own = built.find(layer);
+        const V expected = !ordinary ? none : own != built.end() ? own->second : kPlaceholder;
         EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(static_cast<E_Layer>(layer), info)), expected)
             << layer;
         CKvGuiPropertySheet* made = CKvGuiPropertySheet::S_CreateZVPropSheet(static_cast<E_Layer>(layer), info);
