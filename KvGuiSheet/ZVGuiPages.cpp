@@ -294,6 +294,30 @@ CZVGuiAPDTextPg::CZVGuiAPDTextPg()
 
 CZVGuiAPDTextPg::~CZVGuiAPDTextPg() = default;
 
+const DialogResource& CZVGuiLeaseTextPg::Resource()
+{
+    static const DialogResource r = [] {
+        using P = CKvGuiLeasesTextLocPg;
+        return kvsheet::ZVTemplate(
+            P::Resource(), IDD, "Text Control",
+            {P::IDC_HOR_LOC, P::IDC_VER_LOC, P::IDC_HOR_OFFSET, P::IDC_HOR_OFFSET_SPIN, P::IDC_VER_OFFSET_LABEL,
+             P::IDC_VER_OFFSET, P::IDC_VER_OFFSET_SPIN, P::IDC_COLOR, P::IDC_WEIGHT, P::IDC_PREVIEW, P::IDC_SCALE,
+             P::IDC_ABBR_STYLE, P::IDC_ABBREVIATE_OPERATOR, P::IDC_ABBREVIATE_STATUS, P::IDC_POST_AT_CENTER,
+             P::IDC_APPLY_TO_ALL, P::IDC_HOR_LOC_LABEL, P::IDC_VER_LOC_LABEL, P::IDC_HOR_OFFSET_LABEL,
+             P::IDC_WEIGHT_LABEL},
+            {P::IDC_SELECT_OPTABLE},
+            {P::IDC_HOR_LOC_LABEL, P::IDC_VER_LOC_LABEL, P::IDC_HOR_OFFSET_LABEL, P::IDC_WEIGHT_LABEL});
+    }();
+    return r;
+}
+
+CZVGuiLeaseTextPg::CZVGuiLeaseTextPg()
+    : CKvGuiLeasesTextLocPg(Resource())
+{
+}
+
+CZVGuiLeaseTextPg::~CZVGuiLeaseTextPg() = default;
+
 // --- directionals and tops ------------------------------------------------------------------
 
 const DialogResource& CZVGuiDirTopsPg::Resource()

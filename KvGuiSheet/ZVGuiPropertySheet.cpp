@@ -1,6 +1,7 @@
 // The ZV sheet: its pages by layer and kind of project.
 #include "ZVGuiPropertySheet.h"
 
+#include "KvGuiLeasesQualifierPg.h"
 #include "KvProjectInfo.h"
 #include "ZVGuiPages.h"
 
@@ -37,8 +38,8 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
         Add(new CZVGuiRptFormatPg);
         return;
     case L_LEASES:
-        // The lease text page is the leases sheet's, still to come.
         Add(new CZVGuiDatasetPg);
+        Add(new CZVGuiLeaseTextPg);
         Add(new CZVGuiRptFormatPg);
         return;
     case L_APDS:
@@ -60,9 +61,8 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
 
 void CZVGuiPropertySheet::AddLeaseColorMapPages()
 {
-    // The lease-block, concession and lease qualifier pages come with those
-    // layers' own sheets; until then lease blocks and concessions have no
-    // page and the leases their report format only.
+    // The lease-block and concession qualifier pages come with those
+    // layers' own sheets; until then those two layers have no page.
     switch (m_eLayer) {
     case L_3MILE_LINES:
     case L_SHORELINES:
@@ -70,6 +70,8 @@ void CZVGuiPropertySheet::AddLeaseColorMapPages()
         Add(new CZVGuiDatasetPg);
         return;
     case L_LEASES:
+        Add(new CKvGuiLeasesQualifierPg(nullptr));
+        Add(new CZVGuiLeaseTextPg);
         Add(new CZVGuiRptFormatPg);
         return;
     default:

@@ -8,6 +8,7 @@
 //                                and criteria; "Clip" in 3-D projects
 //   CZVGuiWellTextPg      14041  the well text page, heights only
 //   CZVGuiAPDTextPg       14071  the permit text page, heights only
+//   CZVGuiLeaseTextPg     14043  the lease text page, heights only
 //   CZVGuiDirTopsPg       14064  tops and directional choices of the wells
 //   CZVGuiRptFormatPg     14051  the well report-format page
 //   CZVGuiTickMarksZPg    14048  the Z tick marks of 3-D projects
@@ -18,6 +19,7 @@
 #pragma once
 
 #include "KvGuiAPDTextLocPg.h"
+#include "KvGuiLeasesTextLocPg.h"
 #include "KvGuiPropertyPage.h"
 #include "KvGuiQualifierPg.h"
 #include "KvGuiWellAdvancedPage.h"
@@ -111,6 +113,15 @@ public:
     enum { IDD = 14071 };
     CZVGuiAPDTextPg();
     ~CZVGuiAPDTextPg() override;
+    static const kvui::DialogResource& Resource();
+};
+
+class CZVGuiLeaseTextPg : public CKvGuiLeasesTextLocPg
+{
+public:
+    enum { IDD = 14043 };
+    CZVGuiLeaseTextPg();
+    ~CZVGuiLeaseTextPg() override;
     static const kvui::DialogResource& Resource();
 };
 

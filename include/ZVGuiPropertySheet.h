@@ -3,9 +3,9 @@
 // that chooses the layer's dataset (or its colour only: the dataset flag,
 // set by the factory), the layer's ZV text page, and for wells the
 // directionals and tops and the report format; post "Post#1".  The ZV text
-// pages of leases, pipelines, platforms and plans and the lease colour
-// map's qualifier pages come with those layers' own sheets; until then
-// their sheets go without them.
+// pages of pipelines, platforms and plans and the lease colour map's
+// lease-block and concession qualifier pages come with those layers' own
+// sheets; until then their sheets go without them.
 #pragma once
 
 #include "KvGuiPropertySheet.h"

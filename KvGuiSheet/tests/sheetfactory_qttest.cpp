@@ -49,7 +49,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     // or "Color"; the wells' first page is its own.
     const V zvWells{"Dataset", "Text Control", "Directionals/Tops", "Report Format"};
     const std::map<int, V> zvOwn{{25, zvWells},
-                                 {13, {"", "Report Format"}},
+                                 {13, {"", "Text Control", "Report Format"}},
                                  {67, {"", "Text Control"}}};
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,

@@ -104,8 +104,8 @@ TEST_F(ZVSheet, ThePagesByLayerAndKindOfProject)
     const Case cases[] = {
         {L_WELLS, THREE_D, {"Dataset", "Text Control", "Directionals/Tops", "Report Format"}},
         {L_WELLS, LEASE_COLOR_MAP, {}},
-        {L_LEASES, ZV, {"Dataset", "Report Format"}},
-        {L_LEASES, LEASE_COLOR_MAP, {"Report Format"}},
+        {L_LEASES, ZV, {"Dataset", "Text Control", "Report Format"}},
+        {L_LEASES, LEASE_COLOR_MAP, {"Qualifier Sets", "Text Control", "Report Format"}},
         {L_APDS, ZV, {"Dataset", "Text Control"}},
         {L_TICK_MARKS, ZV, {"Dataset"}},
         {L_TICK_MARKS, THREE_D, {"Dataset", "Z Tick Mark Specifications"}},
@@ -344,6 +344,21 @@ TEST_F(ZVSheet, TheUnitTextColourUnderPost1)
     unitHost.SetSettings(&none);
     unitHost.RefreshData();
     EXPECT_EQ(page->Item<CColorButton>(CZVGuiUnitTextPg::IDC_COLOR)->GetCWTValue(), 8);
+}
+
+TEST_F(ZVSheet, TheLeaseTextPageShowsTheHeightsOnly)
+{
+    using L = CKvGuiLeasesTextLocPg;
+    auto leases = LayerDefaults(L_LEASES);
+    Open(L_LEASES, ZV, "Post#1", leases.get());
+    auto& page = PageOf<CZVGuiLeaseTextPg>(1);
+    for (int id : {int(L::IDC_HOR_LOC), int(L::IDC_VER_OFFSET), int(L::IDC_COLOR), int(L::IDC_WEIGHT),
+                   int(L::IDC_PREVIEW), int(L::IDC_APPLY_TO_ALL), int(L::IDC_POST_AT_CENTER)})
+        EXPECT_FALSE(Shown(page, id)) << id;
+    for (int id : {int(L::IDC_AVAILABLE), int(L::IDC_CHOSEN), int(L::IDC_ADD), int(L::IDC_HEIGHT)})
+        EXPECT_TRUE(Shown(page, id)) << id;
+    for (int id : {int(L::IDC_SELECT_OPTABLE), int(L::IDC_HOR_LOC_LABEL), int(L::IDC_WEIGHT_LABEL)})
+        EXPECT_EQ(page.GetDlgItem(id), nullptr) << id;
 }
 
 TEST_F(ZVSheet, ThePermitTextPageShowsTheHeightsOnly)
