@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -154,7 +155,8 @@ const KindCase kKinds[] = {
 
 std::string WithList(std::string sql, const std::string& list)
 {
-    sql.replace(sql.find('%'), 1, list);
+    for (std::size_t at = sql.find('%'); at != std::string::npos; at = sql.find('%', at + list.size()))
+        sql.replace(at, 1, list);
     return sql;
 }
 
@@ -281,7 +283,168 @@ Master MasterOf(const std::string& master)
     return it == masters.end() ? Master{kMain, "1 = 1"} : it->second;
 }
 
-TEST_P(DemoKinds, EveryLinkFetchesTheDetailsOfRealMasterRows)
+// The rows a detail tab shows for master keys, counted from the tables:
+// per "master>detail", a query in which "%" stands for the IN list of the
+// selected masters' key values.
+std::string RowsOf(const std::string& table, const std::string& where)
+{
+    return "select count(*) from " + table + " where " + where;
+}
+
+// The well report's rows: header, offshore and location rows of a well.
+std::string WellRows(const std::string& where)
+{
+    return RowsOf("GULF_MEXICO_WELL_HDR h, GULF_MEXICO_WELL_OFFSHORE o, GULF_MEXICO_WELL_LOC l",
+                 "h.refnum = o.refnum and h.refnum = l.refnum and " + where);
+}
+
+// Months, a sum per lease and per lease and year, the report sum.
+std::string LeaseProductionRows(const std::string& leases)
+{
+    return "select decode(count(*), 0, 0, count(*) + count(distinct p.lenum) + count(distinct p.lenum || "
+           "substr(p.proddate, 1, 4)) + 1) from GULF_MEXICO_LPRO p, GULF_MEXICO_LEH h where p.lenum = h.lenum and "
+           "p.lenum in " + leases;
+}
+
+// Dated operator levels with their companies (or alone), and one row for a
+// lease without any.
+std::string OperatorLevelRows(const char* date, const char* companies, const std::string& leases)
+{
+    return std::string("select (select count(*) from GULF_MEXICO_OPLEVEL l, ") + companies +
+           " r where l.refnum = r.refnum(+) and l." + date + " is not null and l.ocsnum in " + leases +
+           ") + (select count(*) from GULF_MEXICO_LEH h where h.lenum in " + leases +
+           " and not exists (select 1 from GULF_MEXICO_OPLEVEL l where l.ocsnum = h.lenum and l." + date +
+           " is not null)) from dual";
+}
+
+// A row per block of the prospect, one for a prospect without.
+std::string ProspectRows(const std::string& refnums)
+{
+    return "select nvl(sum(greatest(1, (select count(*) from GULF_MEXICO_PROSPECT_BLOCKS b where b.refnum = "
+           "h.refnum))), 0) from GULF_MEXICO_PROSPECT_HDR h where h.refnum in " + refnums;
+}
+
+const std::map<std::string, std::string>& LinkCounts()
+{
+    static const std::map<std::string, std::string> counts = [] {
+        const std::string fieldLeases = "(select lease_number from GULF_MEXICO_FIELD_BLOCKS where field_name in %)";
+        const std::string units = "(select refnum from GULF_MEXICO_UNIT_LEASE where lease_number in %)";
+        const std::string prospects = "(select refnum from GULF_MEXICO_PROSPECT_BLOCKS where lease_number in %)";
+        const std::string blockLeases = "(select lenum from GULF_MEXICO_LEH where (areacode, lbnum, nvl(lbext, ' ')) in %)";
+        std::map<std::string, std::string> m = {
+            {"field>fsand", RowsOf("GULF_MEXICO_SANDS_HDR", "field_name in %")},
+            {"field>fprd", RowsOf("GULF_MEXICO_FIELD_PROD", "field_name in %")},
+            {"field>fres", RowsOf("GULF_MEXICO_RES_HDR", "field_name in %")},
+            {"field>fpool", RowsOf("GULF_MEXICO_POOL_HDR", "field_name in %")},
+            {"field>well", WellRows("h.field_name in %")},
+            {"field>wcmp2", RowsOf("GULF_MEXICO_WELL_DIZI", "bott_field_code in %")},
+            {"field>fplay", RowsOf("GULF_MEXICO_PLAY_HDR",
+                                  "play_name in (select play_name from GULF_MEXICO_POOL_HDR where field_name in %)")},
+            {"field>lease", RowsOf("GULF_MEXICO_LEH", "lenum in " + fieldLeases)},
+            {"field>lessee", RowsOf("GULF_MEXICO_LEO", "ocsnum in " + fieldLeases)},
+            {"field>lprd", LeaseProductionRows(fieldLeases)},
+            {"fsand>fplay", RowsOf("GULF_MEXICO_PLAY_HDR", "play_name in %")},
+            {"fsand>fpool", RowsOf("GULF_MEXICO_POOL_HDR", "pool_name in %")},
+            {"fsand>fres", RowsOf("GULF_MEXICO_RES_HDR", "sand_name in %")},
+            {"fsand>well", WellRows("h.well_id in (select well_id from GULF_MEXICO_WELL_DIZI where (mer_res_name, "
+                                    "bott_field_code) in (select res_name, field_name from GULF_MEXICO_RES_HDR where "
+                                    "(sand_name, field_name) in %))")},
+            {"fsand>wcmp2", RowsOf("GULF_MEXICO_WELL_DIZI", "(mer_res_name, bott_field_code) in (select res_name, "
+                                                           "field_name from GULF_MEXICO_RES_HDR where (sand_name, "
+                                                           "field_name) in %)")},
+            {"fres>fsand", RowsOf("GULF_MEXICO_SANDS_HDR", "sand_name in %")},
+            {"fres>fpool", RowsOf("GULF_MEXICO_POOL_HDR", "(play_name, field_name) in %")},
+            {"fres>wcmp2", RowsOf("GULF_MEXICO_WELL_DIZI", "(mer_res_name, bott_field_code) in %")},
+            {"fres>well", WellRows("h.well_id in (select well_id from GULF_MEXICO_WELL_DIZI where (mer_res_name, "
+                                   "bott_field_code) in %)")},
+            {"fplay>fsand", RowsOf("GULF_MEXICO_SANDS_HDR", "play_name in %")},
+            {"fplay>fpool", RowsOf("GULF_MEXICO_POOL_HDR", "play_name in %")},
+            {"fplay>fres", RowsOf("GULF_MEXICO_RES_HDR", "play_name in %")},
+            {"fpool>fplay", RowsOf("GULF_MEXICO_PLAY_HDR", "play_name in %")},
+            {"fpool>fsand", RowsOf("GULF_MEXICO_SANDS_HDR", "pool_name in %")},
+            {"fpool>fres", RowsOf("GULF_MEXICO_RES_HDR", "(play_name, field_name) in %")},
+            {"lease>lessee", RowsOf("GULF_MEXICO_LEO", "ocsnum in %")},
+            {"lease>lopt", OperatorLevelRows("exdate", "GULF_MEXICO_OPRIGHT", "%")},
+            {"lease>ldes", OperatorLevelRows("desdate", "GULF_MEXICO_OPDES", "%")},
+            {"lease>bid", RowsOf("GULF_MEXICO_BHI i, GULF_MEXICO_BHV v", "i.refnum = v.refnum and i.lenum in %")},
+            {"lease>lprd", LeaseProductionRows("%")},
+            // an owner total each (owners with a percent) and the report total
+            {"lease>cprd", "select decode(count(*), 0, 0, count(distinct decode(leo.opcent, null, null, leo.owner)) + "
+                           "1) from GULF_MEXICO_LEO leo, GULF_MEXICO_LPRO lpro, GULF_MEXICO_LEH leh where leo.ocsnum "
+                           "= leh.lenum and lpro.lenum = leh.lenum and lpro.lenum in %"},
+            {"lease>lrem", RowsOf("GULF_MEXICO_LEREM", "lesnum in %")},
+            {"lease>lstat", RowsOf("GULF_MEXICO_LESTAT", "leasenumber in %")},
+            {"lease>well", WellRows("o.lease_number in %")},
+            {"lease>laimg", RowsOf("MMS_ACT_LEASE_INDEX", "lease_number in %")},
+            {"lease>lcmt", RowsOf("GULF_MEXICO_LEASE_COMMENT", "id in %")},
+            {"plan>pblocks", RowsOf("GULF_MEXICO_PLANS_BLOCKS", "(plan_control_code, plan_control_number) in %")},
+            {"plan>psubs", RowsOf("GULF_MEXICO_PLANS_SUBS", "(plan_control_code, plan_control_number) in %")},
+            {"plan>psites", RowsOf("GULF_MEXICO_PLANS_SITES", "(plan_control_code, plan_control_number) in %")},
+            {"plt_str>plt_loc", RowsOf("GULF_MEXICO_PLAT_LOC", "(com_id_num, struc_num) in %")},
+            {"plt_str>plt_rem", RowsOf("GULF_MEXICO_PLAT_REM", "(com_id_num, struc_num) in %")},
+            {"pipe>pipe_val", RowsOf("GULF_MEXICO_PLV", "refnum in %")},
+            {"pipe>pipe_rem", RowsOf("GULF_MEXICO_PLR", "refnum in %")},
+            {"shot2d>shot2dSub", RowsOf("TGSGOM_PTS", "refnum in %")},
+            {"shot3d>shot3dSub", RowsOf("VERITAS_SPEC_3D_BND", "refnum in %")},
+            {"openblock>lease", RowsOf("GULF_MEXICO_LEH", "(areacode, lbnum, nvl(lbext, ' ')) in %")},
+            {"openblock>lrem", RowsOf("GULF_MEXICO_LEREM", "lesnum in " + blockLeases)},
+            // the detail's key is the block's or comment's: prospects without one drop out
+            {"prospects>prospectblks", RowsOf("GULF_MEXICO_PROSPECT_BLOCKS", "refnum in %")},
+            {"prospects>prospectpts", RowsOf("GULF_MEXICO_PROSPECT_BND_PTS",
+                                            "refnum in (select refnum from GULF_MEXICO_PROSPECT_HDR) and refnum in %")},
+            {"prospects>prospectcomm", RowsOf("GULF_MEXICO_PROSPECT_COMM",
+                                             "refnum in (select refnum from GULF_MEXICO_PROSPECT_HDR) and refnum in %")},
+            {"unit>unit_cmt", RowsOf("GULF_MEXICO_UNIT_COMM", "refnum in %")},
+            {"unit>unit_lease", RowsOf("GULF_MEXICO_UNIT_LEASE", "refnum in %")},
+            {"unit>unit_file", RowsOf("GULF_MEXICO_UNIT_FILES f, GULF_MEXICO_UNIT_HDR h",
+                                     "f.refnum = h.refnum and f.refnum in %")},
+            {"TTOPS_well_rpt>TTOPS_wtops", RowsOf("TOPS_DETAILS_VIEW", "apinum in %")},
+            // three rows per top of the wells (no special file: no heading rows)
+            {"TTOPS_tops_rpt>TTOPS_w_corr",
+             "select 3 * count(distinct top_name) from TOPS_DETAILS_VIEW where apinum in %"},
+            {"TTOPS_tops_rpt>TTOPS_w_corr_diff",
+             "select 3 * count(distinct top_name) from TOPS_DETAILS_VIEW where apinum in %"},
+            // the chart's rows come from the file after the clause's ";", which
+            // a link clause does not name
+            {"TTOPS_td_rpt>TTOPS_tdchart", "select 0 from dual"},
+        };
+        for (const char* master : {"lease", "well", "scout"}) {
+            m[std::string(master) + ">unit"] = RowsOf("GULF_MEXICO_UNIT_HDR", "refnum in " + units);
+            m[std::string(master) + ">prospects"] = ProspectRows(prospects);
+        }
+        for (const char* master : {"well", "scout"}) {
+            m[std::string(master) + ">lease"] = RowsOf("GULF_MEXICO_LEH", "lenum in %");
+            m[std::string(master) + ">lessee"] = RowsOf("GULF_MEXICO_LEO", "ocsnum in %");
+            // the comments of the wells of the main list, from the table of the
+            // dataset the key names
+            m[std::string(master) + ">weh_cmt"] =
+                RowsOf("GULF_MEXICO_WELL_COMMENT", "id in (select well_id from GULF_MEXICO_WELL_HDR) and (id, "
+                                                  "'GULF_MEXICO') in %");
+        }
+        return m;
+    }();
+    return counts;
+}
+
+// The well kinds' own case (datasets and count), null for another kind.
+const WellKindCase* WellCase(const std::string& key)
+{
+    for (const WellKindCase& c : WellKindCases())
+        if (key == c.key && !c.second)
+            return &c;
+    return nullptr;
+}
+
+// The first parts of compound keys.
+std::vector<std::string> FirstParts(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> parts;
+    for (const std::string& key : keys)
+        parts.push_back(key.substr(0, key.find("~^@")));
+    return parts;
+}
+
+TEST_P(DemoKinds, EveryLinkFetchesTheDetailsOfRealMasterRowsAsTheTablesHoldThem)
 {
     int withRows = 0, pairs = 0;
     for (const auto& [master, detail] : CKvRepDbFactory::LinkedPairs()) {
@@ -303,13 +466,28 @@ TEST_P(DemoKinds, EveryLinkFetchesTheDetailsOfRealMasterRows)
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
                 keys.push_back(key);
         }
+        // the rows the detail should show for one key and for all
+        const WellKindCase* well = WellCase(detail);
+        std::string datasets = well ? well->datasets : DetailDatasets(detail);
+        std::function<long(const std::vector<std::string>&)> expected;
+        if (well) {
+            expected = [&](const std::vector<std::string>& k) { return Count(well->count(MainWells(FirstParts(k)))); };
+        } else {
+            const auto it = LinkCounts().find(master + ">" + detail);
+            ASSERT_NE(it, LinkCounts().end()) << "no count for the link";
+            expected = [&, sql = it->second](const std::vector<std::string>& k) {
+                return Count(WithList(sql, InList(k)));
+            };
+        }
         std::string head, tail;
         if (!CKvRepDbFactory::GetQueryPath(master, detail, head, tail))
             head = tail = "";
         const std::string column = CKvRepDbFactory::GetKeyColumn(master, detail);
         const std::size_t logBefore = LogText().size();
-        const Fetched one = Fetch(detail, DetailDatasets(detail), LinkClause(column, {keys[0]}, head, tail));
-        const Fetched several = Fetch(detail, DetailDatasets(detail), LinkClause(column, keys, head, tail));
+        const Fetched one = Fetch(detail, datasets, LinkClause(column, {keys[0]}, head, tail));
+        const Fetched several = Fetch(detail, datasets, LinkClause(column, keys, head, tail));
+        EXPECT_EQ(one.count, expected({keys[0]})) << keys[0];
+        EXPECT_EQ(several.count, expected(keys)) << InList(keys);
         // the statements run: no database error but a table a dataset of the
         // list lacks (which the detail kinds step over)
         EXPECT_TRUE(one.messages.empty()) << one.messages.front();
@@ -317,7 +495,6 @@ TEST_P(DemoKinds, EveryLinkFetchesTheDetailsOfRealMasterRows)
         const std::string log = LogText().substr(logBefore);
         for (std::size_t at = log.find("ORA-"); at != std::string::npos; at = log.find("ORA-", at + 1))
             EXPECT_EQ(log.compare(at, 9, "ORA-00942"), 0) << log.substr(at, 300);
-        EXPECT_GE(several.count, one.count);
         withRows += several.count > 0 ? 1 : 0;
     }
     EXPECT_EQ(pairs, 102);
