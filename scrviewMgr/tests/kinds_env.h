@@ -26,8 +26,9 @@ protected:
     int Fetch(const char* key, const std::string& clause, const std::string& datasets = "TAMBRIN.GULF_MEXICO");
     // Fetches with a report made by the caller.
     int Fetch(CKvRepDb& report);
-    // The records of the report's V_BuildReport (after the rows were freed).
-    int Rebuild(CKvRepDb& report);
+    // The records of the report's V_BuildReport (after the rows were freed);
+    // `built` gets what the build returned.
+    int Rebuild(CKvRepDb& report, bool* built = nullptr);
 
     template <class R> const R& At(int i) const { return *static_cast<const R*>(m_records[i]); }
     template <class R> std::vector<const R*> All() const

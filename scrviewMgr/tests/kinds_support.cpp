@@ -53,11 +53,13 @@ int KindsTest::Fetch(CKvRepDb& report)
     return m_count;
 }
 
-int KindsTest::Rebuild(CKvRepDb& report)
+int KindsTest::Rebuild(CKvRepDb& report, bool* built)
 {
     Free();
     report.Clear();
-    report.V_BuildReport();
+    const bool result = report.V_BuildReport();
+    if (built)
+        *built = result;
     m_count = report.GetNumItems();
     m_records = report.CreateDataPointer();
     return m_count;

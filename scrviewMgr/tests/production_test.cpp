@@ -386,8 +386,9 @@ TEST_P(Production, NetProductionOfTheWorkedExamples)
     CKvRepDbCprd::Options options;
     options.detail = true;
     report->SetOptions(options);
-    Rebuild(*report);
-    EXPECT_FALSE(report->V_BuildReport()) << "a row was left out";
+    bool built = true;
+    Rebuild(*report, &built);
+    EXPECT_FALSE(built) << "a row was left out";
     for (const KvRepCprdRecord* r : All<KvRepCprdRecord>())
         if (std::strcmp(r->summary, " ") == 0)
             details[TrimEnd(r->owner) + " " + TrimEnd(r->leaseId) + " " + r->productionDate] = r;
