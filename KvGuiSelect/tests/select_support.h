@@ -32,6 +32,8 @@ enum {
 };
 
 inline const char* const PREFIX = "Post#1\\USET#1";
+// The prefix of the user set's keys.
+inline const std::string P = std::string(PREFIX) + "\\";
 
 // Two criteria: AREA_ABBR over <table> (default the area table) and
 // AREANAME over the same table.

@@ -28,7 +28,6 @@ enum {
     IDC_OTHER = 33011,
 };
 
-const std::string P = std::string(PREFIX) + "\\";
 const std::string K = P + "AREA_BLOCK_EXT\\";
 
 const kvui::DialogResource& AbeTemplate()

@@ -21,8 +21,6 @@ using Strings = std::vector<std::string>;
 
 enum { IDD_TABLE = 35000, IDC_LABEL = 35001, IDC_AREA, IDC_BLOCK, IDC_LIST, IDC_SELECT, IDC_REJECT };
 
-const std::string P = std::string(PREFIX) + "\\";
-
 const kvui::DialogResource& TableTemplate()
 {
     static const kvui::DialogResource r = kvselect::SelectTemplate(

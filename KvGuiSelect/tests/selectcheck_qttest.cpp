@@ -18,8 +18,6 @@ enum {
     IDC_LOGS_LABEL = 34011, IDC_LOGS, IDC_LOGS_SELECT, IDC_LOGS_REJECT,
 };
 
-const std::string P = std::string(PREFIX) + "\\";
-
 const kvui::DialogResource& CheckTemplate()
 {
     static const kvui::DialogResource r = [] {

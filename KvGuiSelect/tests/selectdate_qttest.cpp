@@ -24,8 +24,6 @@ enum {
     IDC_FORMAT_LABEL = 32121, IDC_FORMAT,
 };
 
-const std::string P = std::string(PREFIX) + "\\";
-
 const kvui::DialogResource& DateTemplate()
 {
     using kvselect::DateRow;

@@ -56,7 +56,7 @@ void MakeRanges(RowsDlg& d)
 }
 
 // The keys OK writes for a criterion that is on.
-std::string Saved(const std::string& key, const std::string& column, const std::string& maximum,
+std::string SavedRange(const std::string& key, const std::string& column, const std::string& maximum,
                   const std::string& minimum, bool select = true)
 {
     return key + "\\COLUMN_NAME = \"" + column + "\"\n" + key + "\\CONTROL_TYPE = 5\n" + key + "\\MAXIMUM = " +
@@ -97,23 +97,23 @@ TEST_F(SelectNum, OkWritesTheBoundsOfTheEdits)
     const std::vector<NumCase> cases = {
         {"a minimum alone", [](SelectNum&) {},
          [](RowsDlg& d) { d.SetDlgItemText(IDC_DEPTH_MIN, "500"); },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "-1000", "500")},
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "-1000", "500")},
         {"a maximum alone, rejected", [](SelectNum&) {},
          [](RowsDlg& d) {
              d.SetDlgItemText(IDC_DEPTH_MAX, "250");
              d.Item<QRadioButton>(IDC_DEPTH_REJECT)->click();
          },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "250", "-1000", false)},
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "250", "-1000", false)},
         {"a stored range shows and is written back", [](SelectNum& t) { t.Store("WATER_DEPTH", 100, 2500); },
          [](RowsDlg& d) {
              EXPECT_EQ(d.GetDlgItemText(IDC_DEPTH_MIN), "100");
              EXPECT_EQ(d.GetDlgItemText(IDC_DEPTH_MAX), "2500");
              EXPECT_TRUE(d.IsDlgButtonChecked(IDC_DEPTH_SELECT));
          },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "2500", "100")},
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "2500", "100")},
         {"a stored bound outside the range is not shown", [](SelectNum& t) { t.Store("WATER_DEPTH", 10, 2e9); },
          [](RowsDlg& d) { EXPECT_EQ(d.GetDlgItemText(IDC_DEPTH_MAX), ""); },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "-1000", "10")},
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "-1000", "10")},
         {"a stored longitude shows six decimals, the missing bound nothing",
          [](SelectNum& t) { t.Store("LONGITUDE", -1000, -95.5); },
          [](RowsDlg& d) {
@@ -121,10 +121,10 @@ TEST_F(SelectNum, OkWritesTheBoundsOfTheEdits)
              EXPECT_EQ(d.GetDlgItemText(IDC_LON_MIN), "");
              EXPECT_TRUE(d.Ctrl<CKvGuiSelectSuperCtrl>(2)->IsOn());
          },
-         Saved("LONGITUDE", "BOTT_LONG", "-95.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n"},
+         SavedRange("LONGITUDE", "BOTT_LONG", "-95.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n"},
         {"a typed latitude is written as the edit's number", [](SelectNum&) {},
          [](RowsDlg& d) { d.SetDlgItemText(IDC_LAT_MIN, "28.25"); },
-         Saved("LATITUDE", "BOTT_LAT", "-1000", "28.25") + "USED_FIELDS = [LATITUDE]\n"},
+         SavedRange("LATITUDE", "BOTT_LAT", "-1000", "28.25") + "USED_FIELDS = [LATITUDE]\n"},
         {"both edits emptied: off at the focus loss, removed by OK",
          [](SelectNum& t) { t.Store("WATER_DEPTH", 100, 200); },
          [](RowsDlg& d) {
@@ -244,7 +244,7 @@ TEST_F(SelectNum, DmsDialogStartsFromTheEdits)
     EXPECT_EQ(shown, (std::vector<std::string>{"-90", "30", "", "Maximum Lon"}));
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LON_MAX), "-90.500000");
     dlg.SendCommand(kvui::IDOK);
-    EXPECT_EQ(UserSet(), Saved("LONGITUDE", "BOTT_LONG", "-90.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n");
+    EXPECT_EQ(UserSet(), SavedRange("LONGITUDE", "BOTT_LONG", "-90.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n");
 }
 
 } // namespace

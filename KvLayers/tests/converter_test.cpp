@@ -17,7 +17,7 @@ namespace
 
 const char* const kCleaned = "Export - Illegal charactors found in file name and replaced with '_'.";
 
-void WriteIdFile(const fs::path& path, const std::vector<std::string>& ids)
+void WriteIds(const fs::path& path, const std::vector<std::string>& ids)
 {
     std::ofstream out(path, std::ios::binary);
     for (const std::string& id : ids) {
@@ -76,8 +76,8 @@ TEST_F(Converter, ClippedWellsAreLeftOutUnlessFromTheExpressModule)
 {
     const fs::path temp = WorkFolder() / "Temp";
     fs::create_directories(temp);
-    WriteIdFile(temp / "WEPost#2USET#1.ctm", {"W2", "", "W3"});
-    WriteIdFile(temp / "WDPost#2USET#1.ptm", {"W1"});
+    WriteIds(temp / "WEPost#2USET#1.ctm", {"W2", "", "W3"});
+    WriteIds(temp / "WDPost#2USET#1.ptm", {"W1"});
     ASSERT_TRUE(m_converter.Open(4, L_WELLS, 0));
     ASSERT_TRUE(m_converter.Open(2, 3, 2));
     ASSERT_TRUE(m_converter.Open(3, 2, 1));
