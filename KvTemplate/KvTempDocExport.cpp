@@ -1,8 +1,8 @@
 // The export driver: the export wizard, the layers a format needs, the
 // re-query of the layers and the writer of the format.  This version writes
-// the program's own map ("MAP File"); the writers of the other formats
-// belong to the exporter libraries and are not part of it, which the driver
-// says as soon as such a format is chosen.
+// the program's own map ("MAP File") and shapefiles ("ESRI Shapefile"); the
+// writers of the other formats are not part of it, which the driver says as
+// soon as such a format is chosen.
 #include "KvTempDoc.h"
 
 #include "KvDbUtil.h"
@@ -14,6 +14,8 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvShpConverter.h"
+#include "KvLog.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -22,6 +24,7 @@
 namespace {
 
 const char* const kMapFile = "MAP File";
+const char* const kShapefile = "ESRI Shapefile";
 
 bool LayerOn(CKvSettingsManager* settings, E_Layer layer)
 {
@@ -43,7 +46,7 @@ bool Flag(CKvSettings* settings, const char* key)
 
 bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
 {
-    return format == kMapFile;
+    return format == kMapFile || format == kShapefile;
 }
 
 bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings)
@@ -102,7 +105,19 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
         return false;
     }
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
-    const bool result = ExportMapFile(sheet.GetInitDir());
+    m_strExportFolder = sheet.GetInitDir();
+    bool result = false;
+    if (format == kShapefile) {
+        if (Flag(expSettings, "EXPORT_API")) {
+            result = ExportSHPFile(L_WELLS, true);
+        } else {
+            result = ExportSHPFile(L_ALL_LAYERS, true);
+            if (!notPC)
+                result = ExportShpDispFile() && result;
+        }
+    } else {
+        result = ExportMapFile(sheet.GetInitDir());
+    }
     if (result)
         KvShowMessage("Files exported successfully.\n", "", KV_MB_OK | KV_MB_ICONINFORMATION);
     else
@@ -160,6 +175,31 @@ bool CKvTempDoc::V_ExportExecuteQuery(bool readSaved, bool notPC, const std::str
     layers->SetExportFlag(false);
     layers->SetNewQueryFlag(false);
     layers->SetDrawMapFlag(true);
+    return true;
+}
+
+bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
+{
+    // The files go to the wizard's folder, made when it is missing; the
+    // process's current folder is not changed.
+    const std::string folder = kvfs::NativePath(m_strExportFolder);
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
+        !std::filesystem::create_directories(folder, error)) {
+        CKvLog::Output("Fail to create folder - " + folder, KVLOG_SYSTEM, false);
+        return false;
+    }
+    CKvShpConverter converter;
+    converter.SetExportFolder(folder);
+    if (!GetLayerManager()->Convert(&converter, layer, conversion))
+        return false;
+    return converter.V_ExportProjectFiles();
+}
+
+bool CKvTempDoc::ExportShpDispFile()
+{
+    // The drawn map's own shapefile belongs to the display exporters.
+    CKvLog::Output("Export - the display shapefile is not in this version.", KVLOG_SYSTEM, false);
     return true;
 }
 

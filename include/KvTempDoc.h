@@ -151,6 +151,11 @@ protected:
     // The export writer of the program's own map (the other formats'
     // writers are not part of this version).
     bool ExportMapFile(const std::string& folder);
+    // The shapefile export of one layer or of all (99) into the export
+    // folder, with the map's projection file; false when it failed.
+    bool ExportSHPFile(E_Layer layer, bool conversion);
+    // The display shapefile (the drawn map's own export); true.
+    bool ExportShpDispFile();
     // Whether this version writes a format of the export wizard.
     static bool S_IsExportFormatAvailable(const std::string& format);
 
@@ -173,6 +178,7 @@ protected:
     std::string m_strAlaskaPickZone;
     bool m_bCustomLayerOn = false;
     std::string m_strSavedMapFile;
+    std::string m_strExportFolder;  // the export wizard's folder, for the writers
 
     friend class CKvTempView;
     friend class CKvTempTreeView;

@@ -131,3 +131,11 @@ create public synonym API_AREA for TAMBRIN.API_AREA
 /
 create table GULF_MEXICO_WDV (lat number, lon number, depth number)
 /
+create table GULF_MEXICO_COI (AREACODE varchar2(6), SCRIPT varchar2(40), MAXLON number, MINLON number, MAXLAT number, MINLAT number)
+/
+create table GULF_MEXICO_UOI (REFNUM number not null, UNIT_NUMBER varchar2(10), UNIT_NAME varchar2(14), UNIT_ALOC_SUFFIX varchar2(3))
+/
+create table GULF_MEXICO_UNIT_LEASE (REFNUM number not null, LEASE_NUMBER varchar2(10), COMM varchar2(80))
+/
+create table GULF_MEXICO_SCI (refnum number, maxlon number, minlon number, maxlat number, minlat number, svclass varchar2(2), subclass varchar2(2), cultname varchar2(40), areacode varchar2(6), rr_district varchar2(4), db_lat number, db_lon number, db_angle number, db_tht number)
+/
