@@ -5,11 +5,14 @@
 #include "KvDbDatasetSet.h"
 #include "KvGuiSelectComboSuperCtrl.h"
 #include "KvGuiSelectOperatorSuperCtrls.h"
-#include "KvLog.h"
+#include "KvGuiSelect_p.h"
 
 #include <algorithm>
 
 namespace {
+
+using kvselect::TableOf;
+using kvselect::QualifiedDataset;
 
 const char* const kConcessionTitle = "Qualifier Selection - Concessions";
 const char* const kUnitTitle = "Detail Selection - Unit";
@@ -28,21 +31,6 @@ kvui::DialogResource WithClear(kvui::DialogResource r, int id)
     return r;
 }
 
-// owner.dataset, or "" (logged) when the owner is no plain identifier.
-std::string Qualified(const std::string& owner, const std::string& dataset)
-{
-    if (CKvGuiSelectDlg::IsUsableName(owner))
-        return owner + "." + dataset;
-    CKvLog::Output("The owner \"" + owner + "\" of " + dataset + " is not usable; its tables are not read",
-                   KVLOG_SYSTEM, false);
-    return std::string();
-}
-
-std::string TableOf(const std::string& qualified, const char* suffix)
-{
-    return qualified.empty() ? std::string() : qualified + suffix;
-}
-
 } // namespace
 
 const kvui::DialogResource& CKvGuiConcessionSelectDlg::Resource()
@@ -59,7 +47,7 @@ CKvGuiConcessionSelectDlg::CKvGuiConcessionSelectDlg(CKvSettings* settings, std:
                                                      bool standAlone)
     : CKvGuiSelectDlg(settings, std::move(prefix), Resource(), parent, standAlone, DSI_COI, false)
 {
-    m_strMainTable = TableOf(Qualified(m_strOwner, m_strDataset), "_COI");
+    m_strMainTable = TableOf(QualifiedDataset(m_strOwner, m_strDataset), "_COI");
     m_strMainColumn = "AREACODE";
     m_strWinTitle = kConcessionTitle;
     setWindowTitle(kConcessionTitle);
@@ -74,7 +62,7 @@ bool CKvGuiConcessionSelectDlg::OnInitDialog()
     // with its owner
     const std::string dataset = m_strDataset.empty() ? std::string("GULF_MEXICO") : m_strDataset;
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_COI, dataset);
-    m_strDataset = Qualified(m_strOwner, dataset);
+    m_strDataset = QualifiedDataset(m_strOwner, dataset);
     const std::string coi = TableOf(m_strDataset, "_COI");
     // the main table follows the fallback too, so that an embedding window
     // reads the table the criterion lists from
@@ -101,7 +89,7 @@ bool CKvGuiConcessionSelectDlg::OnCmdMsg(int id, int code)
 void CKvGuiConcessionSelectDlg::V_SetDataset(const std::string& dataset)
 {
     CKvGuiSelectDlg::V_SetDataset(dataset);
-    m_strMainTable = TableOf(Qualified(m_strOwner, m_strDataset), "_COI");
+    m_strMainTable = TableOf(QualifiedDataset(m_strOwner, m_strDataset), "_COI");
 }
 
 namespace {
@@ -143,7 +131,7 @@ CKvGuiUnitSelectsDlg::CKvGuiUnitSelectsDlg(CKvSettings* settings, std::string pr
                                            bool standAlone)
     : CKvGuiSelectDlg(settings, std::move(prefix), Resource(), parent, standAlone, DSI_LBI, false)
 {
-    m_strUnitTable = TableOf(Qualified(m_strOwner, m_strDataset), "_UOI");
+    m_strUnitTable = TableOf(QualifiedDataset(m_strOwner, m_strDataset), "_UOI");
     m_strMainTable = m_strUnitTable;
     m_strMainColumn = "REFNUM";
     m_strWinTitle = kUnitTitle;
@@ -157,7 +145,7 @@ bool CKvGuiUnitSelectsDlg::OnInitDialog()
     setWindowTitle(kUnitTitle);
     CKvGuiSelectDlg::OnInitDialog();
     setWindowTitle(kUnitTitle);
-    const std::string u = Qualified(m_strOwner, m_strDataset);
+    const std::string u = QualifiedDataset(m_strOwner, m_strDataset);
     for (const UnitRow& r : kUnitRows)
         AddSuperCtrl(new CKvGuiSelectComboSuperCtrl(this, r.label, r.combo, r.list, r.select, r.reject, r.column,
                                                     TableOf(u, r.suffix), r.column));
@@ -167,6 +155,6 @@ bool CKvGuiUnitSelectsDlg::OnInitDialog()
 void CKvGuiUnitSelectsDlg::V_SetDataset(const std::string& dataset)
 {
     CKvGuiSelectDlg::V_SetDataset(dataset);
-    m_strUnitTable = TableOf(Qualified(m_strOwner, m_strDataset), "_UOI");
+    m_strUnitTable = TableOf(QualifiedDataset(m_strOwner, m_strDataset), "_UOI");
     m_strMainTable = m_strUnitTable;
 }

@@ -5,9 +5,7 @@
 #include "KvGuiSelectComboSuperCtrl.h"
 #include "KvGuiUnitSelectsDlg.h"
 #include "dialogs_support.h"
-#include "kvesql.h"
 #include "kvmessagebox.h"
-#include "kvschema.h"
 #include "rowsdlg_support.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +31,8 @@ protected:
     // lease-block tables by which the unit dialog finds its owner).
     void OtherDataset()
     {
-        kvora::esql::Context ctx;
-        ctx.Connect("TAMBRIN", "tambrin", "TEST");
-        kvschema::Outcome outcome;
-        std::string error;
-        ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "OTHER", {"areas", "units"}, outcome, error)) << error;
-        ctx.Commit(true);
+        CreateDataset("OTHER", {"areas", "units"});
+        ASSERT_FALSE(HasFatalFailure());
         Sql({"insert into OTHER_COI (areacode, script) values ('10', 'OTHER AREA')",
              "insert into OTHER_UOI (refnum, unit_number, unit_name) values (7, '7', 'OTHER UNIT')"});
         CKvDbDatasetSet::Clear();

@@ -3,8 +3,6 @@
 
 #include "KvGuiListSel.h"
 #include "dialogs_support.h"
-#include "kvesql.h"
-#include "kvschema.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,16 +124,9 @@ void ListsDb::SetUp()
     SelectDb::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    {
-        kvora::esql::Context ctx;
-        ctx.Connect("TAMBRIN", "tambrin", "TEST");
-        kvschema::Outcome outcome;
-        std::string error;
-        ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "GULF_MEXICO", {"leases", "operators", "units"}, outcome,
-                                            error))
-            << error;
-        ctx.Commit(true);
-    }
+    CreateDataset("GULF_MEXICO", {"leases", "operators", "units"});
+    if (HasFatalFailure())
+        return;
     const std::string leh = "insert into GULF_MEXICO_LEH (refnum, areacode, lbnum, lenum, lplana, stat) values ";
     const std::string leo = "insert into GULF_MEXICO_LEO (ocsnum, owner, opcent) values ";
     const std::string kvi = "insert into KVI_OPERATORS (code, operator, db_name) values ";
