@@ -122,12 +122,20 @@ endmacro()
 #   The tests of the current folder: every tests/*_test.cpp, *_qttest.cpp
 #   (Qt's offscreen platform) and *_gltest.cpp (under xvfb-run).  The files
 #   of each kind make one program, <folder>_tests, <folder>_qttests or
-#   <folder>_gltests, compiled in unity batches of TAMBRIN_TEST_BATCH files;
-#   CTest still runs each test case in a process of its own.  Shared helpers
-#   of the folder's tests go in tests/*_support.cpp, compiled once.
+#   <folder>_gltests, compiled in unity batches of about TAMBRIN_TEST_BATCH
+#   files; CTest still runs each test case in a process of its own.  Shared
+#   helpers of the folder's tests go in tests/*_support.cpp, compiled once.
 #   INCLUDES: further include folders of the helpers and the test programs.
 #   OWN_PROGRAMS: files (by name without .cpp) that keep a program of their
-#   own, <folder>_<base>, e.g. one that defines main().
+#   own, <folder>_<base>: those that define main(), a C function such as a
+#   message-box hook, or a global test environment, which would otherwise
+#   hold for every test of the folder (TestProgram.awk refuses them).
+# The files of a program share batches: each keeps its helpers in an
+# anonymous namespace, under names no other test file of the folder uses.
+# Before a batch compiles, TestProgram.awk names the two files of each
+# clash.  -DTAMBRIN_TEST_BATCH=1 compiles every file alone; a large number
+# compiles each program as one unit, which shows every clash of the folder
+# at once.
 # Each file in a program also has a target of its own, <folder>_<base> (an
 # object library that is not built), that takes what the file alone needs:
 # target_link_libraries, target_include_directories,
@@ -136,6 +144,8 @@ endmacro()
 # additions are compiled in batches of their own with them, and the program
 # links what they link.  A file whose source has compile properties is
 # compiled alone.
+# 8 by measurement: half the compile time of one unit per file, as little as
+# 16 takes, and a batch recompiles in seconds after an edit.
 set(TAMBRIN_TEST_BATCH 8 CACHE STRING "Test files per unity batch of a test program")
 
 function(tambrin_glob_tests)
@@ -255,20 +265,15 @@ function(_tambrin_join_tests folder program)
       add_dependencies(${program} ${deps})
     endif()
   endforeach()
-  # One program holds the files: a class or test case that two of them
-  # define is an error (see TestProgram.awk).
   get_target_property(support ${program} _TAMBRIN_SUPPORT)
   if(NOT support)
     set(support)
   endif()
+  # The names the files define are checked before any batch compiles (see
+  # TestProgram.awk): the arguments name the batch of each file.
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/${program}_names.checked)
-  add_custom_command(OUTPUT ${checked}
-    COMMAND awk -v program=${program} -f ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${support} ${files}
-    COMMAND ${CMAKE_COMMAND} -E touch ${checked}
-    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${support} ${files}
-    COMMENT "Checking the names of ${program}'s test files"
-    VERBATIM)
-  target_sources(${program} PRIVATE ${checked})
+  set(check_args ${support})
+  set(unit 0)
   set(part 0)
   foreach(key IN LISTS keys)
     if(key STREQUAL "main")
@@ -291,34 +296,66 @@ function(_tambrin_join_tests folder program)
       endforeach()
       target_link_libraries(${program} PRIVATE ${target})
     endif()
-    # Batches of TAMBRIN_TEST_BATCH files, in name order; each includes its
-    # files by paths relative to itself, so the compiler cache finds the
-    # same batch in another clone of the tree.
+    # Batches of about TAMBRIN_TEST_BATCH files, in name order: a batch ends
+    # after a file whose name hashes to a multiple of that number (or at
+    # twice it), so a new file changes only the batch it joins.  A batch is
+    # named after its first file and includes its files by paths relative to
+    # itself: the compiler cache finds it again when other files come and
+    # go, and in another clone of the tree.
     set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
     set(sources ${alone_${key}})
-    list(LENGTH batched_${key} count)
-    if(count GREATER 0)
-      math(EXPR last "${count} - 1")
-      set(n 0)
-      foreach(first RANGE 0 ${last} ${TAMBRIN_TEST_BATCH})
-        list(SUBLIST batched_${key} ${first} ${TAMBRIN_TEST_BATCH} chunk)
-        set(content "// Test files of ${program}, compiled as one unit.\n")
-        foreach(src IN LISTS chunk)
-          file(RELATIVE_PATH rel ${batch_dir} ${src})
-          string(APPEND content "#include \"${rel}\"\n")
-        endforeach()
-        set(out ${batch_dir}/batch${n}.cpp)
-        file(CONFIGURE OUTPUT ${out} CONTENT "${content}" @ONLY)
+    foreach(src IN LISTS alone_${key})
+      math(EXPR unit "${unit} + 1")
+      list(APPEND check_args batch=${unit} ${src})
+    endforeach()
+    set(chunk)
+    set(content)
+    math(EXPR most "2 * ${TAMBRIN_TEST_BATCH}")
+    list(LENGTH batched_${key} left)
+    foreach(src IN LISTS batched_${key})
+      get_filename_component(base ${src} NAME_WE)
+      if(NOT chunk)
+        set(out ${batch_dir}/${base}_batch.cpp)
+      endif()
+      list(APPEND chunk ${src})
+      file(RELATIVE_PATH rel ${batch_dir} ${src})
+      string(APPEND content "#include \"${rel}\"\n")
+      string(MD5 hash ${base})
+      string(SUBSTRING ${hash} 0 6 hash)
+      math(EXPR hash "0x${hash} % ${TAMBRIN_TEST_BATCH}")
+      list(LENGTH chunk n)
+      math(EXPR left "${left} - 1")
+      if(hash EQUAL 0 OR n EQUAL most OR left EQUAL 0)
+        file(CONFIGURE OUTPUT ${out} CONTENT "// Test files of ${program}, compiled as one unit.\n${content}" @ONLY)
         list(APPEND sources ${out})
-        math(EXPR n "${n} + 1")
-      endforeach()
+        math(EXPR unit "${unit} + 1")
+        list(APPEND check_args batch=${unit} ${chunk})
+        set(chunk)
+        set(content)
+      endif()
+    endforeach()
+    # Batches of an earlier configuration are removed.
+    file(GLOB old ${batch_dir}/*.cpp)
+    if(old)
+      list(REMOVE_ITEM old ${sources})
+      if(old)
+        file(REMOVE ${old})
+      endif()
     endif()
     target_sources(${target} PRIVATE ${sources})
+    set_property(SOURCE ${sources} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${checked})
     # A batch includes its test files, so GCC takes them for headers and
     # warns of their classes (TEST_F's) that derive from a fixture in an
     # anonymous namespace, as it does not in a file of its own.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endforeach()
+  add_custom_command(OUTPUT ${checked}
+    COMMAND awk -v program=${program} -f ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${check_args}
+    COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${support} ${files}
+    COMMENT "Checking the names of ${program}'s test files"
+    VERBATIM)
+  target_sources(${program} PRIVATE ${checked})
 endfunction()
 
 # tambrin_families(<prefix> FAMILY...): a library whose sources lie in its
