@@ -195,7 +195,8 @@ function(tambrin_glob_tests)
       if(G_INCLUDES)
         target_include_directories(${program} PRIVATE ${G_INCLUDES})
       endif()
-      set_property(TARGET ${program} PROPERTY _TAMBRIN_SUPPORT ${support_files})
+      file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+      set_property(TARGET ${program} PROPERTY _TAMBRIN_SUPPORT ${headers} ${support_files})
     endif()
     set(file_target ${folder}_${base})
     add_library(${file_target} OBJECT ${src})
@@ -273,6 +274,7 @@ function(_tambrin_join_tests folder program)
   # TestProgram.awk): the arguments name the batch of each file.
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/${program}_names.checked)
   set(check_args ${support})
+  set(checked_targets)
   set(unit 0)
   set(part 0)
   foreach(key IN LISTS keys)
@@ -343,7 +345,7 @@ function(_tambrin_join_tests folder program)
       endif()
     endif()
     target_sources(${target} PRIVATE ${sources})
-    set_property(SOURCE ${sources} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${checked})
+    list(APPEND checked_targets ${target})
     # A batch includes its test files, so GCC takes them for headers and
     # warns of their classes (TEST_F's) that derive from a fixture in an
     # anonymous namespace, as it does not in a file of its own.
@@ -355,7 +357,12 @@ function(_tambrin_join_tests folder program)
     DEPENDS ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${support} ${files}
     COMMENT "Checking the names of ${program}'s test files"
     VERBATIM)
-  target_sources(${program} PRIVATE ${checked})
+  # An order-only dependency: a batch waits for the check, but does not
+  # compile again whenever the check runs.
+  add_custom_target(${program}_names DEPENDS ${checked})
+  foreach(target IN LISTS checked_targets)
+    add_dependencies(${target} ${program}_names)
+  endforeach()
 endfunction()
 
 # tambrin_families(<prefix> FAMILY...): a library whose sources lie in its

@@ -6,7 +6,7 @@
 # program define the same class, function or variable outside an anonymous
 # namespace, nor the same test case; and no test file defines what would
 # hold for every test of the program (main, a C function such as a hook, a
-# global test environment).  The folder's *_support.cpp files compile on
+# global test environment, a registration at start-up).  The folder's *_support.cpp files compile on
 # their own: only their names outside anonymous namespaces count, and they
 # may hold process-wide definitions.  Each fault names both files.  The
 # arguments are the support files, then each batch's files after
@@ -14,8 +14,12 @@
 # contents unindented, "} // namespace" closing each namespace, bodies
 # indented); what it cannot tell (a name that one file's using-directive
 # brings in and another's declaration hides) the compiler still reports.
-#   awk -v program=NAME -f TestProgram.awk SUPPORT... batch=1 FILE... batch=2 ...
-FNR == 1 { depth = 0; pending = 0; raw = ""; comment = 0; continued = 0; support = FILENAME ~ /_support\.cpp$/ }
+#   awk -v program=NAME -f TestProgram.awk HEADER... SUPPORT... batch=1 FILE... batch=2 ...
+FNR == 1 {
+  depth = 0; pending = 0; raw = ""; comment = 0; continued = 0
+  header = FILENAME ~ /\.h$/
+  support = FILENAME ~ /_support\.cpp$/
+}
 
 # Raw string literals, block comments and macro continuations hold no
 # declarations.
@@ -35,6 +39,7 @@ continued { continued = /\\$/; next }
   continued = /^#/ && /\\$/
 }
 
+{ initialized = wasInitialized; wasInitialized = /^[A-Za-z_[][^=(]* =$/ }
 pending && /^\{/ { stack[++depth] = pendname; pending = 0; next }
 /^namespace [A-Za-z_]+ *= */ {
   rhs = $0
@@ -49,7 +54,9 @@ pending && /^\{/ { stack[++depth] = pendname; pending = 0; next }
 /^namespace [A-Za-z_:]+ *$/ { pending = 1; pendname = $2; next }
 /^\} *\/\/ *namespace/ { if (depth > 0) depth--; next }
 
-!support && (/^int main *\(/ || /^extern "C" [^;]*\(/ && !/; *$/ || /AddGlobalTestEnvironment/) {
+!support && !header && (/^int main *\(/ || /^extern "C" [^;]*\(/ && !/; *$/ || /AddGlobalTestEnvironment/ ||
+                        /^[A-Za-z_[][^=(]* = [^;]*Register[A-Za-z_]* *\(/ ||
+                        initialized && /^ +[A-Za-z_:]*Register[A-Za-z_]* *\(/) {
   printf "%s:%d defines what would hold for every test of %s: list the file in OWN_PROGRAMS of tambrin_glob_tests\n",
          FILENAME, FNR, program > "/dev/stderr"
   faults++
@@ -216,15 +223,28 @@ function named(name, value, linked,   scope, i, anonymous) {
   }
   # A name in an anonymous namespace is found as one of the namespace
   # around it.
-  if (!linked || anonymous || !define(scope name " outside an anonymous namespace", value, "",
+  if (!linked || anonymous || header || !define(scope name " outside an anonymous namespace", value, "",
                                       "links both files: rename one of them, or put it in an anonymous namespace"))
     local(scope name, value)
 }
 
-# A name that clashes only in one translation unit: a batch's.
+# A name that clashes only in one translation unit: a batch's, or that of
+# every test file that includes the folder's header that declares it.
 function local(what, value) {
-  if (!support)
+  if (header) {
+    if (!(what in declared)) {
+      declared[what] = FILENAME ":" FNR
+      declaredAs[what] = value
+    }
+  } else if (support) {
+    return
+  } else if (what in declared && Clash(value, declaredAs[what])) {
+    printf "%s declares %s, and %s:%d defines it again: rename it there\n",
+           declared[what], what, FILENAME, FNR > "/dev/stderr"
+    faults++
+  } else {
     define(what, value, batch, "compiles both files as one unit: rename one of them")
+  }
 }
 
 # Two declarations of a name clash unless both are the same alias, or

@@ -28,7 +28,7 @@ using crittest::Pick;
 using seltest::PREFIX;
 using L = CKvGuiLeaseSelectsDlg;
 using M = CKvGuiLeaseMoreSelectsDlg;
-using ProdDlg = CKvGuiLeaseProdSelectsDlg;
+using Prod = CKvGuiLeaseProdSelectsDlg;
 
 const std::string kLeaseP = std::string(PREFIX) + "\\";
 
@@ -61,7 +61,7 @@ TEST_F(LeaseSelects, TemplatesHoldEveryAddressedControlApart)
 {
     EXPECT_TRUE(crittest::RepeatedIds(L::Resource()).empty());
     EXPECT_TRUE(crittest::RepeatedIds(M::Resource()).empty());
-    EXPECT_TRUE(crittest::RepeatedIds(ProdDlg::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(Prod::Resource()).empty());
     for (bool standAlone : {true, false}) {
         SCOPED_TRACE(standAlone ? "stand-alone" : "embedded");
         QWidget host;
@@ -97,10 +97,10 @@ TEST_F(LeaseSelects, TemplatesHoldEveryAddressedControlApart)
     EXPECT_EQ(more.GetSuperCtrls().size(), 6u);
     EXPECT_EQ(more.windowTitle(), "Lease Selection Dialog");
     EXPECT_EQ(more.GetDlgItemText(CKvGuiSelectDlg::IDC_TITLE), "Lease Selects");
-    ProdDlg production(&settings, PREFIX, nullptr, true, true);
+    Prod production(&settings, PREFIX, nullptr, true, true);
     production.show();
-    ExpectLaidOut(production, {ProdDlg::IDC_GAS_MIN, ProdDlg::IDC_GE_REJECT, ProdDlg::IDC_PRODDATE_TO, ProdDlg::IDC_MONTH, ProdDlg::IDC_YEAR,
-                               ProdDlg::IDC_TOTAL, ProdDlg::IDC_EXCLUDE, ProdDlg::IDC_CONV_FACTOR, kvui::IDOK});
+    ExpectLaidOut(production, {Prod::IDC_GAS_MIN, Prod::IDC_GE_REJECT, Prod::IDC_PRODDATE_TO, Prod::IDC_MONTH,
+                               Prod::IDC_YEAR, Prod::IDC_TOTAL, Prod::IDC_EXCLUDE, Prod::IDC_CONV_FACTOR, kvui::IDOK});
     EXPECT_EQ(production.GetSuperCtrls().size(), 8u);
     EXPECT_EQ(production.windowTitle(), "Lease Production Dialog");
     EXPECT_EQ(production.GetDlgItemText(CKvGuiSelectDlg::IDC_TITLE), "Lease Production Selects");
@@ -131,7 +131,7 @@ TEST_F(LeaseSelects, TablesComeFromTheDataSetOrGulfOfMexico)
         EXPECT_EQ(dlg->GetMainTableName(), "TAMBRIN.GULF_MEXICO_LEH");
         EXPECT_EQ(dlg->GetSuperCtrls().at(1)->GetTableName(), "TAMBRIN.GULF_MEXICO_LEH");
     }
-    ProdDlg production(&settings, PREFIX, nullptr, true, true);
+    Prod production(&settings, PREFIX, nullptr, true, true);
     production.show();
     EXPECT_EQ(production.GetProductionTable(), "TAMBRIN.GULF_MEXICO_LPRO");
     EXPECT_EQ(production.GetOwnerName(), "TAMBRIN");
@@ -164,7 +164,8 @@ TEST_F(LeaseSelects, EveryDialogRoundTrips)
         {"leases", [this] { auto d = std::make_unique<L>(&settings, PREFIX, nullptr, true); d->SetNewQual(false);
                             return std::unique_ptr<CKvGuiSelectDlg>(std::move(d)); }},
         {"more selects", [this] { return std::unique_ptr<CKvGuiSelectDlg>(new M(&settings, PREFIX, nullptr, true, true)); }},
-        {"production", [this] { return std::unique_ptr<CKvGuiSelectDlg>(new ProdDlg(&settings, PREFIX, nullptr, true, true)); }},
+        {"production",
+         [this] { return std::unique_ptr<CKvGuiSelectDlg>(new Prod(&settings, PREFIX, nullptr, true, true)); }},
     };
     for (const auto& [name, make] : dialogs) {
         SCOPED_TRACE(name);
@@ -251,11 +252,11 @@ TEST_F(LeaseSelects, ProductionTermFactorAndExclusion)
         const char* shown;
     };
     const Case cases[] = {
-        {nullptr, nullptr, ProdDlg::IDC_MONTH, true, "6"},
-        {"YEAR", "5.8", ProdDlg::IDC_YEAR, true, "5.8"},
-        {"TOTAL", "12", ProdDlg::IDC_TOTAL, false, "12"},
-        {"WEEK", "0.5", ProdDlg::IDC_TOTAL, false, "6"},
-        {"MONTH", "6 ) or (1=1", ProdDlg::IDC_MONTH, true, "6"},
+        {nullptr, nullptr, Prod::IDC_MONTH, true, "6"},
+        {"YEAR", "5.8", Prod::IDC_YEAR, true, "5.8"},
+        {"TOTAL", "12", Prod::IDC_TOTAL, false, "12"},
+        {"WEEK", "0.5", Prod::IDC_TOTAL, false, "6"},
+        {"MONTH", "6 ) or (1=1", Prod::IDC_MONTH, true, "6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.term ? c.term : "none");
@@ -264,30 +265,30 @@ TEST_F(LeaseSelects, ProductionTermFactorAndExclusion)
             settings.SetString(kLeaseP + "PRODUCTION_TERM", c.term);
         if (c.factor)
             settings.SetString(kLeaseP + "CONV_FACTOR", c.factor);
-        ProdDlg dlg(&settings, PREFIX, nullptr, true, true);
+        Prod dlg(&settings, PREFIX, nullptr, true, true);
         dlg.show();
-        for (int id : {ProdDlg::IDC_MONTH, ProdDlg::IDC_YEAR, ProdDlg::IDC_TOTAL})
+        for (int id : {Prod::IDC_MONTH, Prod::IDC_YEAR, Prod::IDC_TOTAL})
             EXPECT_EQ(dlg.IsDlgButtonChecked(id), id == c.checked) << id;
-        EXPECT_EQ(dlg.GetDlgItem(ProdDlg::IDC_EXCLUDE)->isEnabled(), c.excludeEnabled);
-        EXPECT_TRUE(dlg.IsDlgButtonChecked(ProdDlg::IDC_EXCLUDE));
+        EXPECT_EQ(dlg.GetDlgItem(Prod::IDC_EXCLUDE)->isEnabled(), c.excludeEnabled);
+        EXPECT_TRUE(dlg.IsDlgButtonChecked(Prod::IDC_EXCLUDE));
         // the saved factor is shown, and OK keeps it
-        EXPECT_EQ(dlg.GetDlgItemText(ProdDlg::IDC_CONV_FACTOR), c.shown);
+        EXPECT_EQ(dlg.GetDlgItemText(Prod::IDC_CONV_FACTOR), c.shown);
         dlg.SendCommand(kvui::IDOK);
         EXPECT_EQ(Get(kLeaseP + "CONV_FACTOR"), c.shown);
     }
     settings.DeleteAll();
     settings.SetBoolean(kLeaseP + "PRODUCTION_EXCLUDE", false);
-    ProdDlg dlg(&settings, PREFIX, nullptr, true, true);
+    Prod dlg(&settings, PREFIX, nullptr, true, true);
     dlg.show();
-    EXPECT_FALSE(dlg.IsDlgButtonChecked(ProdDlg::IDC_EXCLUDE));
-    Press(dlg, ProdDlg::IDC_TOTAL);
-    EXPECT_FALSE(dlg.GetDlgItem(ProdDlg::IDC_EXCLUDE)->isEnabled());
-    Press(dlg, ProdDlg::IDC_MONTH);
-    EXPECT_TRUE(dlg.GetDlgItem(ProdDlg::IDC_EXCLUDE)->isEnabled());
-    Press(dlg, ProdDlg::IDC_YEAR);
-    Press(dlg, ProdDlg::IDC_EXCLUDE);
+    EXPECT_FALSE(dlg.IsDlgButtonChecked(Prod::IDC_EXCLUDE));
+    Press(dlg, Prod::IDC_TOTAL);
+    EXPECT_FALSE(dlg.GetDlgItem(Prod::IDC_EXCLUDE)->isEnabled());
+    Press(dlg, Prod::IDC_MONTH);
+    EXPECT_TRUE(dlg.GetDlgItem(Prod::IDC_EXCLUDE)->isEnabled());
+    Press(dlg, Prod::IDC_YEAR);
+    Press(dlg, Prod::IDC_EXCLUDE);
     // a factor below 1 is refused: said, and the dialog stays open
-    dlg.SetDlgItemText(ProdDlg::IDC_CONV_FACTOR, "0.5");
+    dlg.SetDlgItemText(Prod::IDC_CONV_FACTOR, "0.5");
     {
         kvui::MessageCapture boxes;
         dlg.SendCommand(kvui::IDOK);
@@ -296,7 +297,7 @@ TEST_F(LeaseSelects, ProductionTermFactorAndExclusion)
     }
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(Get(kLeaseP + "CONV_FACTOR"), "");
-    dlg.SetDlgItemText(ProdDlg::IDC_CONV_FACTOR, "5.50");
+    dlg.SetDlgItemText(Prod::IDC_CONV_FACTOR, "5.50");
     dlg.SendCommand(kvui::IDOK);
     EXPECT_EQ(Get(kLeaseP + "CONV_FACTOR"), "5.5");
     EXPECT_EQ(Get(kLeaseP + "PRODUCTION_TERM"), "YEAR");
@@ -349,8 +350,8 @@ TEST_F(LeaseSelects, OpenBlockReportLocksAndPutsBackOnLeaving)
     dlg->SetDlgItemText(L::IDC_DESCRIPTION, "blue");
     dlg->GetFillButton()->SetChange(7);
     InChild(*dlg, L::IDC_PRODUCTION, [&](kvui::KvDialog& child) {
-        child.SetDlgItemText(ProdDlg::IDC_OIL_MIN, "5000");
-        child.SetDlgItemText(ProdDlg::IDC_CONV_FACTOR, "5.8");
+        child.SetDlgItemText(Prod::IDC_OIL_MIN, "5000");
+        child.SetDlgItemText(Prod::IDC_CONV_FACTOR, "5.8");
         dlgtest::Click(child, kvui::IDOK);
     });
     dlg->V_SaveData();
