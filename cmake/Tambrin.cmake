@@ -128,8 +128,9 @@ endmacro()
 #   INCLUDES: further include folders of the helpers and the test programs.
 #   OWN_PROGRAMS: files (by name without .cpp) that keep a program of their
 #   own, <folder>_<base>: those that define main(), a C function such as a
-#   message-box hook, or a global test environment, which would otherwise
-#   hold for every test of the folder (TestProgram.awk refuses them).
+#   message-box hook, a global test environment or a registration at
+#   start-up, which would otherwise hold for every test of the folder
+#   (TestProgram.awk refuses them).
 # The files of a program share batches: each keeps its helpers in an
 # anonymous namespace, under names no other test file of the folder uses.
 # Before a batch compiles, TestProgram.awk names the two files of each

@@ -2,18 +2,20 @@
 # unity batches compile: no two test files of one batch define the same
 # name in the same namespace, an anonymous one counting as the namespace
 # around it (a class, function of the same parameter types, constant, type
-# alias, enum, gmock matcher, meta-type or macro); no two files of the
+# alias, enum, gmock matcher, meta-type or macro); no test file defines
+# again what a header of the folder's tests declares; no two files of the
 # program define the same class, function or variable outside an anonymous
 # namespace, nor the same test case; and no test file defines what would
 # hold for every test of the program (main, a C function such as a hook, a
-# global test environment, a registration at start-up).  The folder's *_support.cpp files compile on
-# their own: only their names outside anonymous namespaces count, and they
-# may hold process-wide definitions.  Each fault names both files.  The
-# arguments are the support files, then each batch's files after
-# "batch=<n>".  Reads the files as clang-format writes them (namespace
-# contents unindented, "} // namespace" closing each namespace, bodies
-# indented); what it cannot tell (a name that one file's using-directive
-# brings in and another's declaration hides) the compiler still reports.
+# global test environment, a registration at start-up).  The folder's
+# *_support.cpp files compile on their own: only their names outside
+# anonymous namespaces count, and they may hold process-wide definitions.
+# Each fault names both files.  Reads the files as clang-format writes them
+# (namespace contents unindented, "} // namespace" closing each namespace,
+# bodies indented); what it cannot tell (a name that one file's
+# using-directive brings in and another's declaration hides) the compiler
+# still reports.  The arguments: the headers and support files, then each
+# batch's files after "batch=<n>".
 #   awk -v program=NAME -f TestProgram.awk HEADER... SUPPORT... batch=1 FILE... batch=2 ...
 FNR == 1 {
   depth = 0; pending = 0; raw = ""; comment = 0; continued = 0
