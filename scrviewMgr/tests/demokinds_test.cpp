@@ -22,8 +22,6 @@
 namespace welltest {
 namespace {
 
-const std::string kMain = "TAMBRIN.GULF_MEXICO";
-
 // The first `n` rows of a query, each row's cells joined by "~^@" (the
 // window's separator of compound keys).
 std::vector<std::string> Keys(const Rows& rows, std::size_t n = 3)
