@@ -5,14 +5,13 @@
 #include "KvCgmGenerator.h"
 
 #include "cgm_decoder.h"
+#include "filesize_limit.h"
 #include "kvfs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -384,20 +383,16 @@ TEST_F(CgmFile, MissingFolderFailsAtTheStart)
 
 TEST_F(CgmFile, AWriteFailureLeavesNoFile)
 {
-    // The file-size limit stands for a full disk: writes past it fail.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 8192;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    Begin();
-    std::vector<double> px(5000, 1.0), py(5000, 2.0);
-    for (int i = 0; i < 20; ++i)
-        cgm.CgmPolygon(5000, px.data(), py.data());
-    const bool written = cgm.CgmEndFile();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    bool written = true;
+    {
+        kvtest::FileSizeLimit full(8192);
+        ASSERT_TRUE(full.Ok());
+        Begin();
+        std::vector<double> px(5000, 1.0), py(5000, 2.0);
+        for (int i = 0; i < 20; ++i)
+            cgm.CgmPolygon(5000, px.data(), py.data());
+        written = cgm.CgmEndFile();
+    }
     EXPECT_FALSE(written);
     EXPECT_FALSE(cgm.Error().empty());
     EXPECT_FALSE(fs::exists(path));

@@ -1,0 +1,65 @@
+// Helpers of the exporters' tests: a small display map in feet with a line,
+// a filled polygon, a rotated text, an outline, a circle and one symbol of
+// each kind (a definition drawn through its compiled list, number 27, and
+// one drawn member by member, number 1200), a scratch folder, and the run
+// of outside programs (GDAL's ogrinfo) with an argument list.
+#pragma once
+
+#include "KvDispMap.h"
+#include "KvDispSymbols.h"
+#include "disp_testenv.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace exporttest {
+
+namespace fs = std::filesystem;
+
+// The map's extent: 12000 by 8000 feet.
+constexpr double kWidth = 12000.0;
+constexpr double kHeight = 8000.0;
+
+// What the small map holds, for the expectations.
+struct Expected
+{
+    static constexpr int kLines = 1;    // pipelines: one line of three points
+    static constexpr int kPolygons = 1; // leases: one filled square
+    static constexpr int kTexts = 1;    // leases: "OCS-G 1234" turned 30 degrees
+    static constexpr int kOutlines = 1; // lease blocks: a block outline, an open polygon of four corners
+    static constexpr int kCircles = 1;  // platforms: one circle
+    static constexpr int kSymbols = 2;  // wells: symbols 27 and 1200
+};
+
+class SmallMap
+{
+public:
+    SmallMap();
+    ~SmallMap();
+    SmallMap(const SmallMap&) = delete;
+    SmallMap& operator=(const SmallMap&) = delete;
+
+    CKvDispMap map{nullptr};
+};
+
+// A folder of its own for a test, removed at the end.
+class Scratch
+{
+public:
+    Scratch();
+    ~Scratch();
+    fs::path path;
+};
+
+// Runs a program with its arguments and no shell; its standard output, and
+// its exit code in `status`.
+std::string Run(const std::vector<std::string>& argv, int* status = nullptr);
+bool HaveProgram(const std::string& name);
+
+// ogrinfo -al of a file, every feature's fields by name, in file order.
+std::vector<std::map<std::string, std::string>> OgrFeatures(const std::string& file,
+                                                            const std::vector<std::string>& options = {});
+
+} // namespace exporttest
