@@ -41,6 +41,8 @@ public:
     void DrawPolyLine(CKvDispPolyLine& polyline) override;
     void DrawPolygon(CKvDispPolygon& polygon) override;
     void DrawText(CKvDispText& text) override;
+    void DrawCircle(CKvDispCircle& circle) override;
+    void DrawArc(CKvDispArc& arc) override;
     void DrawSymbol(CKvDispSymbols& symbol) override;
 
     const std::string& Error() const { return m_strError; }

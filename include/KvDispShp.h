@@ -38,6 +38,7 @@ public:
     void DrawPolyLine(CKvDispPolyLine& polyline) override;
     void DrawPolygon(CKvDispPolygon& polygon) override;
     void DrawText(CKvDispText& text) override;
+    void DrawCircle(CKvDispCircle& circle) override;
     void DrawArc(CKvDispArc& arc) override;
     void DrawSymbol(CKvDispSymbols& symbol) override;
 

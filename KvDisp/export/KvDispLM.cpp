@@ -118,6 +118,19 @@ void CKvDispLM::DrawText(CKvDispText&)
     ++m_nLeftOut;
 }
 
+// Circles and arcs reach the outlines as the base's polygons.
+void CKvDispLM::DrawCircle(CKvDispCircle& circle)
+{
+    m_nRecordCode = REC_CIRCLE;
+    CKvDisplayContext::DrawCircle(circle);
+}
+
+void CKvDispLM::DrawArc(CKvDispArc& arc)
+{
+    m_nRecordCode = REC_ARC;
+    CKvDisplayContext::DrawArc(arc);
+}
+
 void CKvDispLM::DrawSymbol(CKvDispSymbols&)
 {
     m_nRecordCode = REC_SYMBOL;

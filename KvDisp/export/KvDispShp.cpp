@@ -12,7 +12,9 @@
 
 #include <shapefil.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -244,6 +246,12 @@ void CKvDispShp::DrawPolygon(CKvDispPolygon& polygon)
     m_mapLayers[m_eLayer].polygons.push_back(std::move(r));
 }
 
+void CKvDispShp::DrawCircle(CKvDispCircle& circle)
+{
+    m_nRecordCode = REC_CIRCLE;
+    CKvDisplayContext::DrawCircle(circle);
+}
+
 void CKvDispShp::DrawArc(CKvDispArc& arc)
 {
     m_nRecordCode = REC_ARC;
@@ -401,6 +409,14 @@ bool CKvDispShp::WriteLayer(E_Layer layer, const LayerRecords& records)
             outputs.push_back(std::make_unique<kvfs::AtomicFile>(path, true));
             if (!outputs.back()->IsOpen() || !outputs.back()->Write(bytes)) {
                 m_strError = path + ": " + outputs.back()->Error();
+                return false;
+            }
+        }
+        // Every file reaches the disk before any takes its name, so that a
+        // set is either whole or not there.
+        for (auto& output : outputs) {
+            if (std::fflush(output->Handle()) != 0 || std::ferror(output->Handle())) {
+                m_strError = base + ": " + std::strerror(errno);
                 return false;
             }
         }
