@@ -247,6 +247,7 @@ void CKvDispTemplateFile::DrawText(CKvDispText& text)
     const size_t room = kMaxLine - 2 - 5;
     if (label.size() > room)
         label.resize(room);
+    Line("22");
     Line(std::to_string(label.size()) + " " + label);
     Grow(x, y, x, y);
 }
