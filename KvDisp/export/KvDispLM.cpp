@@ -79,7 +79,8 @@ void CKvDispLM::Outline(const CKvDisplayItem& item, const std::vector<CKvDispPoi
     const std::string path = FileFor(m_eLayer);
     std::string& content = m_mapFiles[path];
     const int section = ++m_mapSections[path];
-    std::string name = ProjectName(item.GetID());
+    // Items without an id of their own carry "UNDEFINED".
+    std::string name = item.GetID() == "UNDEFINED" ? std::string() : ProjectName(item.GetID());
     if (name.empty())
         name = ProjectName(CKvLayerInfo::GetLayerAbbr(m_eLayer) + "_" + std::to_string(section));
     const std::string colour =
