@@ -1,11 +1,15 @@
 // The export driver: the export wizard, the layers a format needs, the
 // re-query of the layers and the writer of the format.  This version writes
-// the program's own map ("MAP File"); the writers of the other formats
-// belong to the exporter libraries and are not part of it, which the driver
-// says as soon as such a format is chosen.
+// the program's own map ("MAP File") and the drawn map as DXF and Landmark
+// files (the drawing writers of KvTempDocDrawExport.cpp); the converters of
+// the other formats are not part of it, which the driver says as soon as
+// such a format or part is chosen.
 #include "KvTempDoc.h"
 
+#include "KvColor.h"
+#include "KvConverter.h"
 #include "KvDbUtil.h"
+#include "KvLog.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
 #include "KvDispView.h"
@@ -17,11 +21,14 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 
 const char* const kMapFile = "MAP File";
+const char* const kDxfFile = "DXF File";
+const char* const kLandmarkFile = "Landmark File";
 
 bool LayerOn(CKvSettingsManager* settings, E_Layer layer)
 {
@@ -43,7 +50,7 @@ bool Flag(CKvSettings* settings, const char* key)
 
 bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
 {
-    return format == kMapFile;
+    return format == kMapFile || format == kDxfFile || format == kLandmarkFile;
 }
 
 bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings)
@@ -102,12 +109,59 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
         return false;
     }
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
-    const bool result = ExportMapFile(sheet.GetInitDir());
+    m_strExportFolder = sheet.GetInitDir();
+    m_strWriterError.clear();
+    std::string error;
+    bool result = false;
+    if (format == kLandmarkFile) {
+        result = true;
+        if (CKvExportPropSheet::GetLMMeta() && !Flag(expSettings, "EXPORT_API"))
+            result = ExportLMFile(CKvExportPropSheet::GetOneFile());
+        // The velocity and well location files are converter exports that
+        // this version does not have: the user is told they were not made.
+        if (CKvExportPropSheet::GetLMVELFlag()) {
+            error = wells ? "The Landmark velocity file is not in this version." : "Wells are not turned on.";
+            result = false;
+        }
+        if (CKvExportPropSheet::GetWDTFlag() && (wells || apds)) {
+            error = "The Landmark well location file is not in this version.";
+            result = false;
+        }
+    } else if (format == kMapFile) {
+        result = ExportMapFile(sheet.GetInitDir());
+    } else if (format == kDxfFile) {
+        ExportDxf(sheet, expSettings);
+        return false; // the DXF writer reports by itself
+    }
+    if (!m_strWriterError.empty())
+        error = m_strWriterError;
     if (result)
         KvShowMessage("Files exported successfully.\n", "", KV_MB_OK | KV_MB_ICONINFORMATION);
     else
-        KvShowMessage("File export failed. See log for details.", "", KV_MB_OK | KV_MB_ICONWARNING);
+        KvShowMessage(error.empty() ? "File export failed. See log for details." : error.c_str(), "",
+                      KV_MB_OK | KV_MB_ICONWARNING);
     return result;
+}
+
+void CKvTempDoc::ExportDxf(CKvExportPropSheet& sheet, CKvSettings* expSettings)
+{
+    std::string name = sheet.GetExportFileName();
+    if (name.size() > 255)
+        KvShowMessage("The length of map name exceeds the maximum length allowed by file dialog", "", KV_MB_OK);
+    else if (name.find(".dxf") == std::string::npos)
+        name += ".dxf";
+    if (name.find(' ') != std::string::npos) {
+        CKvLog::Output("The original DXF file name has blank spaces", KVLOG_SYSTEM, false);
+        std::replace(name.begin(), name.end(), ' ', '_');
+    }
+    // The name is the user's: cleaned like every export name, so the file
+    // stays in the export folder.
+    CKvConverter::ValidateStringAsFileName(name);
+    const std::string userColours = CKvExportPropSheet::GetUserDXFColorFlg() ? sheet.GetUserDXFColorFile() : "";
+    CKvColor::LoadExpColorFile(CKvColor::EXP_DXF, userColours);
+    BuildDXF(sheet.GetInitDir() + name, true, CKvExportPropSheet::GetUserCultDescFlg(), sheet.GetUserCultFile(),
+             expSettings);
+    CKvColor::ClearExpColorVector();
 }
 
 bool CKvTempDoc::V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings)

@@ -149,9 +149,21 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
                 break;
         }
     }
-    // The shapefile converter and the ArcMap settings belong to the
-    // exporter libraries.
-    (void)start;
+    if (!BrevaneConvert(layer, start))
+        return false;
+    // The drawn map's own shapefiles go beside the layers'.
+    m_strExportFolder = shapes.string();
+    if (!ExportShpDispFile()) {
+        KvShowMessage(m_strWriterError.c_str(), "", KV_MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CKvTempDoc::BrevaneConvert(E_Layer, bool)
+{
+    // The layer shapefiles and their ArcMap settings come from the shapefile
+    // converter in its MXD mode, which this version does not have.
     KvShowMessage("The shapefile export for the map-document exporter is not in this version.", "",
                   KV_MB_OK | KV_MB_ICONINFORMATION);
     return false;

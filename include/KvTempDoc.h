@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class CKvExportPropSheet;
 class CKvGuiQuickOffBldDlg;
 class CKvSettings;
 class CKvTempTreeView;
@@ -148,6 +149,21 @@ protected:
     // Layer colours to culture colours.
     void DocSetLayerColorToCultureColor(CKvSettingsManager* settings);
 
+    // The drawing writers: the drawn map into an exporter context, the
+    // files in the export folder.  False, with the reason in the writer's
+    // error text, when a file could not be written.
+    bool ExportShpDispFile();
+    bool ExportLMFile(bool oneFile);
+    bool ExportJieFile(const std::string& path);
+    // The "DXF File" format: the wizard's file name made a DXF name in its
+    // folder, the colour table, BuildDXF.
+    void ExportDxf(CKvExportPropSheet& sheet, CKvSettings* expSettings);
+    // The layer shapefiles of the map-document export (Brevane).
+    bool BrevaneConvert(E_Layer layer, bool start);
+    // Reports by itself (message and log).
+    void BuildDXF(const std::string& path, bool smart, bool userDesc, const std::string& userFile,
+                  CKvSettings* expSettings);
+
     // The export writer of the program's own map (the other formats'
     // writers are not part of this version).
     bool ExportMapFile(const std::string& folder);
@@ -164,6 +180,7 @@ protected:
     void RewriteDatasets(const std::string& from, const std::string& to, bool templateRule);
 
     bool m_bMapChanged = false;
+    std::string m_strWriterError; // why the last drawing writer failed
     bool m_bPickOne = true;
     bool m_bPickMult = false;
     bool m_bPickWin = false;
@@ -173,6 +190,7 @@ protected:
     std::string m_strAlaskaPickZone;
     bool m_bCustomLayerOn = false;
     std::string m_strSavedMapFile;
+    std::string m_strExportFolder;  // the export wizard's folder, for the writers
 
     friend class CKvTempView;
     friend class CKvTempTreeView;

@@ -378,9 +378,10 @@ TEST_F(TemplateDocument, SaveMapAsksBeforeReplacingAMapItDidNotWrite)
 
 TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
 {
-    EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable("MAP File"));
-    for (const char* format : {"DXF File", "ESRI Shapefile", "GeoQuest File", "Landmark File", "SMT File",
-                               "Tambrin Well Export File", "GeoFrame Well File", "map file"})
+    for (const char* format : {"MAP File", "DXF File", "Landmark File"})
+        EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable(format)) << format;
+    for (const char* format : {"ESRI Shapefile", "GeoQuest File", "SMT File", "Tambrin Well Export File",
+                               "GeoFrame Well File", "map file"})
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
 

@@ -69,6 +69,10 @@ protected:
         sheet->Start();
         auto* page = static_cast<CKvExportPage1*>(sheet->GetActivePage());
         auto* types = page->Item<QComboBox>(CKvExportPage1::IDC_TYPE);
+        // The pages of the types the list no longer offers (SMT, GeoQuest)
+        // are reached with the type put on the list.
+        if (types->findText(type) < 0)
+            types->addItem(type);
         types->setCurrentIndex(types->findText(type));
         page->OnTypeChange();
         EXPECT_TRUE(sheet->Next()) << type;
@@ -94,11 +98,11 @@ TEST_F(Wizards, AGisProjectIsNotOfferedShapefilesAndFallsBackToTheFirstType)
     sheet->Start();
     auto* page = sheet->GetActivePage();
     ASSERT_EQ(sheet->GetActiveId(), CKvExportPage1::IDD);
-    // The nine types after "ESRI Shapefile" in the list.
+    // The seven types after "ESRI Shapefile" in the list.
     const std::vector<std::string> types = Types(page, CKvExportPage1::IDC_TYPE);
-    EXPECT_EQ(types.size(), 9u);
+    EXPECT_EQ(types.size(), 7u);
     EXPECT_EQ(std::count(types.begin(), types.end(), "ESRI Shapefile"), 0);
-    EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "GeoQuest File");
+    EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "GeoFrame Well File");
 }
 
 TEST_F(Wizards, ANewUserStartsOnShapefilesWhateverTheDriverSet)
@@ -107,9 +111,12 @@ TEST_F(Wizards, ANewUserStartsOnShapefilesWhateverTheDriverSet)
     sheet->SetFileType("DXF File");
     sheet->Start();
     auto* page = sheet->GetActivePage();
+    // SMT and GeoQuest files, whose culture layout this version does not
+    // know, are not offered.
     const std::vector<std::string> types = Types(page, CKvExportPage1::IDC_TYPE);
-    EXPECT_EQ(types.size(), 10u);
-    EXPECT_EQ(types.front(), "ESRI Shapefile");
+    EXPECT_EQ(types, (std::vector<std::string>{"ESRI Shapefile", "GeoFrame Well File", "Tambrin Well Export File",
+                                               "Geographix WellBase ASCII4", "Landmark File", "DXF File",
+                                               "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"}));
     EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "ESRI Shapefile");
     // the folder as the system writes paths
     static_cast<CKvExportPage1*>(page)->OnTypeChange();
@@ -307,14 +314,14 @@ private:
     QTimer m_timer;
 };
 
-TEST_F(Wizards, FormatsOfTheExporterLibrariesSayTheyAreNotInThisVersion)
+TEST_F(Wizards, FormatsOfTheConvertersSayTheyAreNotInThisVersion)
 {
     temptest::TempDoc doc;
     {
-        ExportScript script("GeoQuest File");
+        ExportScript script("Geographix WellBase ASCII4");
         EXPECT_FALSE(doc.Export(false, false, "", &exportSettings));
     }
-    EXPECT_EQ(boxes.Texts().back(), "Exporting to \"GeoQuest File\" is not in this version.");
+    EXPECT_EQ(boxes.Texts().back(), "Exporting to \"Geographix WellBase ASCII4\" is not in this version.");
 }
 
 // ---------------------------------------------------------------------------
