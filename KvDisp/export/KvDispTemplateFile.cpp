@@ -263,7 +263,9 @@ std::string CKvDispTemplateFile::Header() const
         d = m_dMaxY;
     }
     const double w = std::max(c - a, 1.0), h = std::max(d - b, 1.0);
-    const double s = std::min((kLeft + kRight) / w, (kBelow + kAbove) / h);
+    // A thousandth to spare, so the view port still covers the bound after
+    // the reader's single-precision arithmetic.
+    const double s = std::min((kLeft + kRight) / w, (kBelow + kAbove) / h) / 1.001;
     // The origin is read as whole map units: rounded down, the view port
     // still starts at or left of the bound.
     char text[128];

@@ -1,13 +1,13 @@
 // Helpers of the exporters' tests: a small display map in feet with a line,
 // a filled polygon, a rotated text, an outline, a circle and one symbol of
 // each kind (a definition drawn through its compiled list, number 27, and
-// one drawn member by member, number 1200), a scratch folder, and the run
-// of outside programs (GDAL's ogrinfo) with an argument list.
+// one drawn member by member, number 1200), and a scratch folder.
 #pragma once
 
 #include "KvDispMap.h"
 #include "KvDispSymbols.h"
 #include "disp_testenv.h"
+#include "outside_programs.h"
 
 #include <filesystem>
 #include <map>
@@ -52,14 +52,5 @@ public:
     ~Scratch();
     fs::path path;
 };
-
-// Runs a program with its arguments and no shell; its standard output, and
-// its exit code in `status`.
-std::string Run(const std::vector<std::string>& argv, int* status = nullptr);
-bool HaveProgram(const std::string& name);
-
-// ogrinfo -al of a file, every feature's fields by name, in file order.
-std::vector<std::map<std::string, std::string>> OgrFeatures(const std::string& file,
-                                                            const std::vector<std::string>& options = {});
 
 } // namespace exporttest
