@@ -96,6 +96,11 @@ std::string CKvMisc::GetMachineID(bool withUser)
     return id;
 }
 
+std::string CKvMisc::GetSessionMachineID()
+{
+    return GetMachineID(true) + ":" + std::to_string(::getpid());
+}
+
 int CKvMisc::S_CompareDate(const std::string& a, const std::string& b)
 {
     if (a.empty() && b.empty())

@@ -279,9 +279,7 @@ void CKvDb::GetMapBoundsMinMax(std::vector<CKvDispPoint>& out)
 
 std::string CKvDb::GetComputerID()
 {
-    // The process joins the key: two sessions of one user on one computer
-    // keep their temporary rows apart.
-    return CKvMisc::GetMachineID(true) + ":" + std::to_string(::getpid());
+    return CKvMisc::GetSessionMachineID();
 }
 
 void CKvDb::SetStreamPrecision(std::ostringstream& stream)

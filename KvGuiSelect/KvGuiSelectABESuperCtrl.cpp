@@ -256,6 +256,8 @@ void CKvGuiSelectABESuperCtrl::AddListToCombo(int controlId, bool areaList)
         kvui::ShowMessage("The area and block tables " + m_strAreaTable + " and " + m_strBlockTable +
                               " cannot be used in a query.",
                           caption, KV_MB_OK);
+        // no mode entry stays behind as the text, which OK would take for an area
+        ResetCombo(combo);
         if (m_pDialog)
             m_pDialog->EnableItem(m_nListButtonId, false);
         return;
@@ -282,6 +284,7 @@ void CKvGuiSelectABESuperCtrl::AddListToCombo(int controlId, bool areaList)
         kvui::ShowMessage(e.GetErrorMessage(true, true), caption, KV_MB_OK);
         mgr.FreeData();
         mgr.Disconnect();
+        ResetCombo(combo);
         if (m_pDialog)
             m_pDialog->EnableItem(m_nListButtonId, false);
     }

@@ -9,10 +9,12 @@
 #include "KvGuiSelect_p.h"
 #include "KvGuiSelectDlg.h"
 #include "KvSettings.h"
+#include "kvcontrols.h"
 #include "kvmessagebox.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 
 using kvselect::TrimBlanks;
@@ -52,21 +54,26 @@ bool CKvGuiSelectComboSuperCtrl::Initialize()
         m_vecItems = values;
         bool listFile = false;
         s->GetBoolean(Key("LIST_FILE\\ON_OFF"), listFile);
-        if (m_pCombo) {
-            const QSignalBlocker block(m_pCombo);
-            if (values.size() >= 2 || listFile) {
-                m_pCombo->SetWindowText(LIST_TEXT);
-            } else if (values.size() == 1) {
-                m_pCombo->SetWindowText(values.front());
-                if (m_pCombo->GetWindowText().empty()) {
-                    const int at = m_pCombo->FindString(-1, values.front());
-                    if (at >= 0)
-                        m_pCombo->setCurrentIndex(at);
-                }
-            }
-        }
+        ShowValues(listFile);
     }
     return CKvGuiSelectSuperCtrl::Initialize();
+}
+
+void CKvGuiSelectComboSuperCtrl::ShowValues(bool listFile)
+{
+    if (!m_pCombo)
+        return;
+    const QSignalBlocker block(m_pCombo);
+    if (m_vecItems.size() >= 2 || listFile) {
+        m_pCombo->SetWindowText(LIST_TEXT);
+    } else if (m_vecItems.size() == 1) {
+        m_pCombo->SetWindowText(m_vecItems.front());
+        if (m_pCombo->GetWindowText().empty()) {
+            const int at = m_pCombo->FindString(-1, m_vecItems.front());
+            if (at >= 0)
+                m_pCombo->setCurrentIndex(at);
+        }
+    }
 }
 
 std::string CKvGuiSelectComboSuperCtrl::V_BuildOrderBy()
@@ -134,8 +141,26 @@ bool CKvGuiSelectComboSuperCtrl::FillData()
     if (!results->GetVecString(key, values))
         return false;
     ResetComboBox();
-    for (const std::string& value : values)
-        m_pCombo->AddString(value);
+    if (m_pCombo->property(kvui::SORTED_PROPERTY).toBool()) {
+        for (const std::string& value : values)
+            m_pCombo->AddString(value);
+    } else {
+        // the whole list in one insertion; adding selects nothing and keeps
+        // the text, as AddString does
+        QStringList texts;
+        texts.reserve(static_cast<int>(values.size()));
+        for (const std::string& value : values)
+            texts << QString::fromStdString(value);
+        const QSignalBlocker block(m_pCombo);
+        const std::string text = m_pCombo->GetWindowText();
+        m_pCombo->addItems(texts);
+        m_pCombo->setCurrentIndex(-1);
+        m_pCombo->SetWindowText(text);
+    }
+    // one line of the combo's font each: the list lays out without
+    // measuring every value (tens of thousands in a well list)
+    if (auto* list = qobject_cast<QListView*>(m_pCombo->view()))
+        list->setUniformItemSizes(true);
     kvselect::FitListWidth(m_pCombo, values, 5);
     m_bListLoaded = true;
     m_pPendingQuery.reset();
@@ -211,10 +236,15 @@ bool CKvGuiSelectComboSuperCtrl::ExecuteCommand(int id, int code)
 
 void CKvGuiSelectComboSuperCtrl::OnListButton()
 {
+    CKvGuiListSel dlg(m_strColumnName, m_strTableName, m_pCombo, m_vecItems, CKvGuiListSel::IDD, nullptr);
+    RunListDialog(dlg);
+}
+
+void CKvGuiSelectComboSuperCtrl::RunListDialog(CKvGuiListSel& dlg)
+{
     std::string listFile;
     bool listFileOn = false;
     ReadListFile(listFile, listFileOn);
-    CKvGuiListSel dlg(m_strColumnName, m_strTableName, m_pCombo, m_vecItems, CKvGuiListSel::IDD, nullptr);
     dlg.SetListFileName(listFile);
     dlg.SetListFileFlag(listFileOn);
     dlg.SetEnableFileButtonFlag(m_bFileButton);
@@ -238,21 +268,31 @@ void CKvGuiSelectComboSuperCtrl::AddStringToVector(CComboBoxExx* box, const std:
     m_bOn = true;
 }
 
+std::string CKvGuiSelectComboSuperCtrl::TrimmedText() const
+{
+    return m_pCombo ? TrimBlanks(m_pCombo->GetWindowText()) : std::string();
+}
+
+void CKvGuiSelectComboSuperCtrl::WriteValues(const std::vector<std::string>& values, int controlType)
+{
+    CKvSettings* s = Settings();
+    if (!s)
+        return;
+    s->SetVecString(Key(), values);
+    int type = 0;
+    if (!s->GetInteger(Key("CONTROL_TYPE"), type))
+        s->SetInteger(Key("CONTROL_TYPE"), controlType);
+    s->SetInteger(Key("TYPE"), 6);
+}
+
 bool CKvGuiSelectComboSuperCtrl::OnOK()
 {
-    const std::string text = m_pCombo ? TrimBlanks(m_pCombo->GetWindowText()) : std::string();
-    CKvSettings* s = Settings();
+    const std::string text = TrimmedText();
     if (!text.empty()) {
         m_bOn = true;
         if (text != LIST_TEXT)
             m_vecItems = {text};
-        if (s) {
-            s->SetVecString(Key(), m_vecItems);
-            int type = 0;
-            if (!s->GetInteger(Key("CONTROL_TYPE"), type))
-                s->SetInteger(Key("CONTROL_TYPE"), 1);
-            s->SetInteger(Key("TYPE"), 6);
-        }
+        WriteValues(m_vecItems, 1);
     } else {
         m_bOn = false;
     }

@@ -316,6 +316,11 @@ void CKvGuiSelectDlg::BuildMultiDatasetTable(CKvSettings* settings, E_Layer, E_D
                 continue;
             }
             const std::string owner = CKvDbDatasetSet::GetDSOwner(index, dataset);
+            // the owner goes into the list statements as well
+            if (!IsUsableName(owner)) {
+                missing = true;
+                continue;
+            }
             m_strOwner = owner;
             const std::string separator = tables.empty() ? "" : ";";
             tables += separator + owner + "." + dataset + suffix;
@@ -326,7 +331,8 @@ void CKvGuiSelectDlg::BuildMultiDatasetTable(CKvSettings* settings, E_Layer, E_D
         return;
     m_strDataset = CKvDbDatasetSet::S_GetGlobalDataset();
     m_strOwner = CKvDbDatasetSet::S_GetGlobalOwner();
-    tables = m_strOwner + "." + m_strDataset + suffix;
+    tables = IsUsableName(m_strOwner) && IsUsableName(m_strDataset) ? m_strOwner + "." + m_strDataset + suffix
+                                                                   : std::string();
 }
 
 CKvSettings* CKvGuiSelectDlg::GetQueryResults()

@@ -29,6 +29,23 @@ kvui::Control Combo(int id, int x, int y, int cx, std::uint64_t style)
                          (style & (st::DropDown | st::DropList)) ? kDropHeight : kFieldHeight, style};
 }
 
+// Controls of `entries` side by side from x over `width`.
+void AddSideBySide(std::vector<kvui::Control>& out, const std::vector<std::pair<int, const char*>>& entries,
+                   kvui::Kind kind, int x, int y, int width)
+{
+    if (entries.empty())
+        return;
+    const int n = static_cast<int>(entries.size());
+    const int gap = kind == kvui::Kind::Button ? kGap : 2;
+    const int each = (width - (n - 1) * gap) / n;
+    const bool radio = kind == kvui::Kind::RadioButton;
+    for (int i = 0; i < n; ++i) {
+        const auto& [id, text] = entries[static_cast<std::size_t>(i)];
+        out.push_back(kvui::Control{id, kind, text, x + i * (each + gap), radio ? y + 1 : y, each,
+                                    radio ? 10 : kFieldHeight + 1, radio && i == 0 ? kvui::st::Group : 0});
+    }
+}
+
 // The value part of a row, in the value column.
 void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int x, int y)
 {
@@ -63,13 +80,31 @@ void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int
         break;
     }
     case RowKind::Check:
-        out.push_back(Control{row.value, Kind::CheckBox, row.text, x, y + 1, kValueWidth, 10,
-                              row.valueStyle & st::ThreeState});
+        // a box without label or button takes the button column too
+        out.push_back(Control{row.value, Kind::CheckBox, row.buttonText ? row.buttonText : row.text, x, y + 1,
+                              row.label == kvui::IDC_STATIC && !row.listButton ? kValueWidth + kGap + kButtonWidth
+                                                                              : kValueWidth,
+                              10, row.valueStyle & st::ThreeState});
         break;
+    case RowKind::Text:
+        out.push_back(Control{row.value, Kind::Edit, "", x, y, kValueWidth, kFieldHeight, row.valueStyle});
+        break;
+    case RowKind::Choice:
+        AddSideBySide(out, row.choices, Kind::RadioButton, x, y, kValueWidth + kGap + kButtonWidth);
+        break;
+    case RowKind::Buttons:
+    case RowKind::Option:
+    case RowKind::Note:
+        break; // laid out across the row
     }
 }
 
 } // namespace
+
+SelectRow ComboRow(int label, const char* text, int combo, int listButton, int selectRadio, int rejectRadio)
+{
+    return SelectRow{label, text, combo, SelectRow().valueStyle, listButton, selectRadio, rejectRadio};
+}
 
 SelectRow RangeRow(int label, const char* text, int minimumEdit, int minimumSpin, int maximumEdit, int maximumSpin,
                    int selectRadio, int rejectRadio, int button, const char* buttonText)
@@ -98,9 +133,46 @@ SelectRow AreaBlockRow(int label, const char* text, int areaCombo, int blockComb
     return row;
 }
 
-SelectRow CheckRow(int label, const char* text, int checkBox, int selectRadio, int rejectRadio)
+SelectRow CheckRow(int label, const char* text, int checkBox, int selectRadio, int rejectRadio, const char* boxText)
 {
-    return SelectRow{label, text, checkBox, 0, 0, selectRadio, rejectRadio, RowKind::Check};
+    SelectRow row{label, text, checkBox, 0, 0, selectRadio, rejectRadio, RowKind::Check};
+    row.buttonText = boxText;
+    return row;
+}
+
+SelectRow TextRow(int label, const char* text, int edit, int selectRadio, int rejectRadio)
+{
+    return SelectRow{label, text, edit, kvui::st::AutoHScroll, 0, selectRadio, rejectRadio, RowKind::Text};
+}
+
+SelectRow ChoiceRow(int label, const char* text, std::vector<std::pair<int, const char*>> radios)
+{
+    SelectRow row{label, text};
+    row.kind = RowKind::Choice;
+    row.choices = std::move(radios);
+    return row;
+}
+
+SelectRow ButtonsRow(std::vector<std::pair<int, const char*>> buttons)
+{
+    SelectRow row;
+    row.kind = RowKind::Buttons;
+    row.choices = std::move(buttons);
+    return row;
+}
+
+SelectRow OptionRow(int checkBox, const char* text, std::uint64_t style)
+{
+    SelectRow row{kvui::IDC_STATIC, text, checkBox, style};
+    row.kind = RowKind::Option;
+    return row;
+}
+
+SelectRow NoteRow(int id, const char* text)
+{
+    SelectRow row{kvui::IDC_STATIC, text, id, 0};
+    row.kind = RowKind::Note;
+    return row;
 }
 
 kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vector<SelectRow>& rows,
@@ -121,11 +193,27 @@ kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vect
     r.controls.push_back(Control{CKvGuiSelectDlg::IDC_TITLE, Kind::Static, caption, kMargin, 4,
                                  width - 2 * kMargin, kTitleHeight, st::Center});
     int y = 4 + kTitleHeight + kGap;
+    const int across = buttonX + kButtonWidth - kMargin;
     for (const SelectRow& row : rows) {
-        if (row.kind != RowKind::Check || row.label != kvui::IDC_STATIC)
-            r.controls.push_back(Control{row.label, Kind::Static, row.kind == RowKind::Check ? "" : row.text,
-                                         kMargin, y + 2, kLabelWidth, 8, 0});
+        if (row.kind == RowKind::Buttons) {
+            AddSideBySide(r.controls, row.choices, Kind::Button, kMargin, y, width - 2 * kMargin);
+            y += kRowHeight + 2;
+            continue;
+        }
+        if (row.kind == RowKind::Option || row.kind == RowKind::Note) {
+            const bool box = row.kind == RowKind::Option;
+            r.controls.push_back(Control{row.value, box ? Kind::CheckBox : Kind::Static, row.text, kMargin,
+                                         box ? y + 1 : y + 2, across, box ? 10 : 8, row.valueStyle});
+            y += kRowHeight;
+            continue;
+        }
+        const bool checkLabel = row.kind == RowKind::Check && !row.buttonText;
+        if (!checkLabel || row.label != kvui::IDC_STATIC)
+            r.controls.push_back(Control{row.label, Kind::Static, checkLabel ? "" : row.text, kMargin, y + 2,
+                                         kLabelWidth, 8, 0});
         AddValueControls(r.controls, row, valueX, y);
+        if (row.note && !row.listButton)
+            r.controls.push_back(Control{row.note, Kind::Static, row.noteText, buttonX, y + 2, kButtonWidth, 8, 0});
         if (row.listButton)
             r.controls.push_back(Control{row.listButton, Kind::Button, row.buttonText ? row.buttonText : "List...",
                                          buttonX, y, kButtonWidth, kFieldHeight + 1, 0});

@@ -42,4 +42,21 @@ void FitListWidth(QComboBox* combo, const std::vector<std::string>& texts, int b
 // for 420...-425..., 428... and 429...).
 std::string BlockNameSql(const std::string& block, const std::string& areaColumn);
 
+// owner.dataset, or "" (logged) when the owner is no plain identifier.
+std::string QualifiedDataset(const std::string& owner, const std::string& dataset);
+// qualified + suffix; "" for an empty qualified name.
+inline std::string TableOf(const std::string& qualified, const char* suffix)
+{
+    return qualified.empty() ? std::string() : qualified + suffix;
+}
+// owner.dataset + suffix, "" (logged) as QualifiedDataset.
+inline std::string DatasetTable(const std::string& owner, const std::string& dataset, const char* suffix)
+{
+    return TableOf(QualifiedDataset(owner, dataset), suffix);
+}
+
+// A gas-to-oil conversion factor as typed: true, and `factor` its plain
+// number, when the whole text is a finite number of at least 1.
+bool ParseConversionFactor(const std::string& text, std::string& factor);
+
 } // namespace kvselect

@@ -53,16 +53,15 @@ bool IsSelfEnabled(const QWidget* control)
     return control && !control->testAttribute(Qt::WA_ForceDisabled);
 }
 
-} // namespace kvsheet
-
-namespace {
-
-// A control "has a window" once a dialog has placed it under an id.
 bool HasWindow(const QWidget* control)
 {
     const int id = kvui::ControlId(control);
     return control && id != kvui::IDC_STATIC && id != 0;
 }
+
+} // namespace kvsheet
+
+namespace {
 
 bool IsChecked(const QAbstractButton* box)
 {
@@ -83,6 +82,7 @@ template <class T> std::vector<std::pair<std::string, T*>> Plain(const std::vect
 } // namespace
 
 using kvsheet::CurSel;
+using kvsheet::HasWindow;
 
 CKvGuiAttributeCtrl::CKvGuiAttributeCtrl() = default;
 
@@ -349,7 +349,11 @@ void CKvGuiAttributeCtrl::EnableControls()
         row = CurSel(list);
     else if (count >= 2)
         row = list->currentRow();
-    const bool enable = row >= 0;
+    EnableValueControls(row >= 0);
+}
+
+void CKvGuiAttributeCtrl::EnableValueControls(bool enable)
+{
     for (auto& [key, button] : m_buttons)
         if (button)
             button->setEnabled(enable);
@@ -359,4 +363,12 @@ void CKvGuiAttributeCtrl::EnableControls()
     for (auto& [key, combo] : m_combos)
         if (combo)
             combo->setEnabled(enable);
+}
+
+void CKvGuiAttributeCtrl::EnableBound(bool enable)
+{
+    EnableValueControls(enable);
+    for (auto& [key, box] : m_checks)
+        if (box)
+            box->setEnabled(enable);
 }

@@ -90,6 +90,9 @@ bool CKvConverter::Convert(CKvDataItem* item)
 {
     const int projection = m_pMapBounds ? m_pMapBounds->GetPrimeProj() : 0;
     switch (m_eLayer) {
+    // The final border reaches its writer too: the shapefile export has
+    // sets for it (converters without a writer accept and ignore it).
+    case L_FINAL_BORDER: ConvertFBdrItem(item); break;
     case L_LEASE_BLOCKS: ConvertLBItem(item); break;
     case L_3MILE_LINES: Convert3MItem(item); break;
     case L_8G_LINES: Convert8GItem(item); break;

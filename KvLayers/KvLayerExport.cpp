@@ -47,11 +47,13 @@ public:
             m_levels.push_back(kind);
         return true;
     }
-    void Close(int kind)
+    // False when the converter could not finish what the level wrote.
+    bool Close(int kind)
     {
-        m_converter->Close(kind, 0, 0);
+        const bool closed = m_converter->Close(kind, 0, 0);
         if (!m_levels.empty() && m_levels.back() == kind)
             m_levels.pop_back();
+        return closed;
     }
     // A refused level or a cancel: the levels still open are closed,
     // innermost first, and the failure is logged.
@@ -135,16 +137,19 @@ bool CKvLayer::Convert(CKvConverter* converter)
                 converter->CreateEmptyShpFile(m_eLayer);
             if (m_pLayerData)
                 m_pLayerData->Hibernate(m_pSettings, p, u);
-            levels.Close(3);
+            const bool closed = levels.Close(3);
             // Unlike a plain stop after the user set, the post and layer
             // levels are closed too, so the converter can finish its files.
-            if (cancelled)
+            // A user set whose files could not be written fails the export.
+            if (cancelled || !closed)
                 return levels.Stop();
             CKvLog::Output("Finished Exporting " + post + "\\SET#" + std::to_string(u), KVLOG_SYSTEM, true);
         }
-        levels.Close(2);
+        if (!levels.Close(2))
+            return levels.Stop();
     }
-    levels.Close(4);
+    if (!levels.Close(4))
+        return levels.Stop();
     if (progress && progress->IsWindow())
         progress->SetStatus((title + ": Done").c_str());
     return true;

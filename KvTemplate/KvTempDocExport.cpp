@@ -1,9 +1,10 @@
 // The export driver: the export wizard, the layers a format needs, the
 // re-query of the layers and the writer of the format.  This version writes
-// the program's own map ("MAP File") and the drawn map as DXF and Landmark
-// files (the drawing writers of KvTempDocDrawExport.cpp); the converters of
-// the other formats are not part of it, which the driver says as soon as
-// such a format or part is chosen.
+// the program's own map ("MAP File"), shapefiles ("ESRI Shapefile") and the
+// drawn map as DXF and Landmark files (the drawing writers of
+// KvTempDocDrawExport.cpp); the converters of the other formats are not
+// part of it, which the driver says as soon as such a format or part is
+// chosen.
 #include "KvTempDoc.h"
 
 #include "KvColor.h"
@@ -18,6 +19,7 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvShpConverter.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -27,6 +29,7 @@
 namespace {
 
 const char* const kMapFile = "MAP File";
+const char* const kShapefile = "ESRI Shapefile";
 const char* const kDxfFile = "DXF File";
 const char* const kLandmarkFile = "Landmark File";
 
@@ -50,7 +53,7 @@ bool Flag(CKvSettings* settings, const char* key)
 
 bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
 {
-    return format == kMapFile || format == kDxfFile || format == kLandmarkFile;
+    return format == kMapFile || format == kShapefile || format == kDxfFile || format == kLandmarkFile;
 }
 
 bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings)
@@ -113,7 +116,15 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     m_strWriterError.clear();
     std::string error;
     bool result = false;
-    if (format == kLandmarkFile) {
+    if (format == kShapefile) {
+        if (Flag(expSettings, "EXPORT_API")) {
+            result = ExportSHPFile(L_WELLS, true);
+        } else {
+            result = ExportSHPFile(L_ALL_LAYERS, true);
+            if (!notPC)
+                result = ExportShpDispFile() && result;
+        }
+    } else if (format == kLandmarkFile) {
         result = true;
         if (CKvExportPropSheet::GetLMMeta() && !Flag(expSettings, "EXPORT_API"))
             result = ExportLMFile(CKvExportPropSheet::GetOneFile());
@@ -215,6 +226,24 @@ bool CKvTempDoc::V_ExportExecuteQuery(bool readSaved, bool notPC, const std::str
     layers->SetNewQueryFlag(false);
     layers->SetDrawMapFlag(true);
     return true;
+}
+
+bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
+{
+    // The files go to the wizard's folder, made when it is missing; the
+    // process's current folder is not changed.
+    const std::string folder = kvfs::NativePath(m_strExportFolder);
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
+        !std::filesystem::create_directories(folder, error)) {
+        CKvLog::Output("Fail to create folder - " + folder, KVLOG_SYSTEM, false);
+        return false;
+    }
+    CKvShpConverter converter;
+    converter.SetExportFolder(folder);
+    if (!GetLayerManager()->Convert(&converter, layer, conversion))
+        return false;
+    return converter.V_ExportProjectFiles();
 }
 
 bool CKvTempDoc::ExportMapFile(const std::string& folder)

@@ -1,6 +1,10 @@
 // The import driver (an outside drawing file filed as a new post of one of
 // the four external-data layers, which read it when they refresh) and the
-// preparation of the map for the outside map-document exporter.
+// export for the outside map-document builder Brevane: the map's layers as
+// shapefiles with the builder's side files in a folder of the map's own,
+// and the builder started there.  Brevane is started directly (no shell)
+// from the command of the registry value BREVANE of the product key
+// (default <home>\App\Brevane).
 #include "KvTempDoc.h"
 
 #include "KvDispMap.h"
@@ -10,15 +14,22 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvShpConverterExt.h"
 #include "KvTempTreeView.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,6 +46,37 @@ const ImportKind kKinds[] = {{"Korvane DRW File", L_KV_DRAWING, "DRW"},
                              {"ESRI Shapefile", L_SHAPE, "SHP"},
                              {"DXF File", L_DXF, "DXF"},
                              {"LandMark Load Sheet", L_LANDMARK, "TXT"}};
+
+// The words of the BREVANE command, the program found on the search path
+// or as an executable file.  False when it is not installed or does not
+// start in the folder.
+bool StartBrevane(const std::string& folder)
+{
+    const std::string home =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false);
+    const std::string value = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), "BREVANE", false);
+    std::vector<std::string> words;
+    std::istringstream in(value == CKvUtRegistry::NO_VALUE ? std::string() : value);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    if (words.empty())
+        words.push_back(home + "\\App\\Brevane");
+    std::string program = words.front();
+    if (program.find_first_of("/\\") != std::string::npos) {
+        program = kvfs::NativePath(program);
+        std::error_code error;
+        if (!fs::is_regular_file(program, error) || ::access(program.c_str(), X_OK) != 0)
+            return false;
+    } else {
+        program = QStandardPaths::findExecutable(QString::fromStdString(program)).toStdString();
+        if (program.empty())
+            return false;
+    }
+    QStringList arguments;
+    for (size_t i = 1; i < words.size(); ++i)
+        arguments << QString::fromStdString(words[i]);
+    return QProcess::startDetached(QString::fromStdString(program), arguments, QString::fromStdString(folder));
+}
 
 } // namespace
 
@@ -149,22 +191,28 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
                 break;
         }
     }
-    if (!BrevaneConvert(layer, start))
+    CKvShpConverterExt converter;
+    if (layer != L_ALL_LAYERS)
+        converter.RemoveShapeFilesForLayer(shapes.string(), layer);
+    // The files go to the shapefile folder by name; the process's current
+    // folder is not changed.
+    converter.SetExportFolder(shapes.string());
+    GetSettingsMgr()->SetExportFileName(GetSettingsMgr()->GetMapName());
+    converter.SetBrevane(true);
+    if (!GetLayerManager()->Convert(&converter, layer, start))
         return false;
-    // The drawn map's own shapefiles go beside the layers'.
+    const bool special = converter.RunSpecialFunctionsForMXD();
+    const bool projection = converter.V_ExportProjectFiles();
+    // The drawn map's own shapefiles go beside the layers'; one that cannot
+    // be written fails the export, naming its file.
     m_strExportFolder = shapes.string();
     if (!ExportShpDispFile()) {
         KvShowMessage(m_strWriterError.c_str(), "", KV_MB_OK);
         return false;
     }
+    if (!special || !projection)
+        return false;
+    if (start && !StartBrevane(shapes.string()))
+        KvShowMessage("Unable to open the MXD module.\nPlease contact Korvane Inc.", "", KV_MB_OK);
     return true;
-}
-
-bool CKvTempDoc::BrevaneConvert(E_Layer, bool)
-{
-    // The layer shapefiles and their ArcMap settings come from the shapefile
-    // converter in its MXD mode, which this version does not have.
-    KvShowMessage("The shapefile export for the map-document exporter is not in this version.", "",
-                  KV_MB_OK | KV_MB_ICONINFORMATION);
-    return false;
 }

@@ -104,12 +104,16 @@ public:
     void EnableDefaults();
     // Enables the value buttons, spins and combos while a row is selected.
     void EnableControls();
+    // Enables or disables every bound control, check boxes included.
+    void EnableBound(bool enable);
 
 private:
     std::string ValueKey(const std::string& entry, const std::string& key) const;
     // Shows `value` on the button, repainted at once, and enables it.
     static void ShowValue(CColorButton* button, int value);
     bool AnyAssociatedCheck() const;
+    // The value buttons, spins and combos.
+    void EnableValueControls(bool enable);
 
     std::vector<std::pair<std::string, QPointer<CColorButton>>> m_buttons;
     std::vector<std::pair<std::string, QPointer<QAbstractButton>>> m_checks;
@@ -141,5 +145,27 @@ int SelCount(const QListWidget* list);
 void SetCurSel(QListWidget* list, int row);
 // Whether the control itself is enabled, whatever its dialog is.
 bool IsSelfEnabled(const QWidget* control);
+// Whether a dialog has placed the control under an id of its own.
+bool HasWindow(const QWidget* control);
+
+// Sets a flag for its lifetime: a page is busy while it loads its controls
+// or runs a command, and the notifications that causes are not the user's.
+class BusyScope
+{
+public:
+    explicit BusyScope(bool& flag)
+        : m_flag(flag)
+        , m_bWas(flag)
+    {
+        m_flag = true;
+    }
+    ~BusyScope() { m_flag = m_bWas; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_bWas;
+};
 
 } // namespace kvsheet

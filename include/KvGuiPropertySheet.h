@@ -38,6 +38,13 @@ public:
 
     CKvProjectInfo* GetProjectInfo() const { return m_pProjInfo; }
 
+    // A new sheet of the layer (the caller deletes it), or null for a layer
+    // without one: the ordinary sheet of a map project, and the reduced
+    // sheet of ZV, 3-D and lease-colour-map projects.  The library installs
+    // them as the layer framework's factory when it loads.
+    static CKvGuiPropertySheet* S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info);
+    static CKvGuiPropertySheet* S_CreateZVPropSheet(E_Layer layer, CKvProjectInfo* info);
+
     void AddPage(CKvGuiPropertyPage* page);
 
     // CKvLayerSheet

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CComboBoxExx;
+class CKvGuiListSel;
 class CKvGuiSelectQueryData;
 
 class CKvGuiSelectComboSuperCtrl : public CKvGuiSelectSuperCtrl
@@ -53,10 +54,22 @@ public:
 protected:
     // Empties the list, keeping the (trimmed) text.
     void ResetComboBox();
+    // The combo's text with blanks trimmed at both ends.
+    std::string TrimmedText() const;
+    // Shows the values in the combo: "<LIST>" for two or more or with a
+    // list file, else the one value (a drop-list combo selects its entry).
+    void ShowValues(bool listFile);
+    // Writes `values` as <P>\<K>, `controlType` as CONTROL_TYPE when that
+    // holds none yet, and TYPE 6.
+    void WriteValues(const std::vector<std::string>& values, int controlType);
     // The key of this control's rows in the shared result store.
     std::string ResultKey() const;
     // Opens the list dialog (the "List..." button).
     virtual void OnListButton();
+    // Runs `dlg` on the criterion's list file (<P>\<K>\LIST_FILE and its
+    // ON_OFF); on OK takes it back, sets the on flag from the values and the
+    // list file and writes both keys.  Refreshes the radios either way.
+    void RunListDialog(CKvGuiListSel& dlg);
     // Loads the list at the first drop-down; a failed query is shown and
     // may be retried.
     void LoadList();

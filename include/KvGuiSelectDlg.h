@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CKvGuiSelectSuperCtrl;
@@ -159,13 +160,20 @@ enum class RowKind {
     Range,     // minimum and maximum number edits, each with its spin
     Dates,     // "from" and "to" date pickers
     AreaBlock, // an area combo (sorted) and a block/extension combo
-    Check      // one check box captioned with the row's text
+    Check,     // one check box captioned with the row's text (or `buttonText`)
+    Text,      // one edit
+    Choice,    // radio buttons (`choices`) across the value and button columns
+    Buttons,   // push buttons (`choices`) across the whole row
+    Option,    // one check box (`value`) across the label, value and button columns
+    Note       // a text across the label, value and button columns
 };
 
 // One criterion row of a selection template: its label, value control,
 // "List..." button and Select/Reject radios (0: the row has none).  The
 // second value control and the spins belong to the kinds that have them;
-// `buttonText` captions the button ("List..." when null).
+// `buttonText` captions the button ("List..." when null), or a check row's
+// box (the label then shows `text`).  `note` is a text control in the
+// button column of a row without button.
 struct SelectRow
 {
     int label = kvui::IDC_STATIC;
@@ -180,15 +188,27 @@ struct SelectRow
     int valueSpin = 0;
     int secondSpin = 0;
     const char* buttonText = nullptr;
+    std::vector<std::pair<int, const char*>> choices = {};
+    int note = 0;
+    const char* noteText = "";
 };
 
+// A value row of an editable combo.
+SelectRow ComboRow(int label, const char* text, int combo, int listButton, int selectRadio, int rejectRadio);
 // Rows of the other kinds.
 SelectRow RangeRow(int label, const char* text, int minimumEdit, int minimumSpin, int maximumEdit, int maximumSpin,
                    int selectRadio, int rejectRadio, int button = 0, const char* buttonText = nullptr);
 SelectRow DateRow(int label, const char* text, int fromPicker, int toPicker, int selectRadio, int rejectRadio);
 SelectRow AreaBlockRow(int label, const char* text, int areaCombo, int blockCombo, int listButton, int selectRadio,
                        int rejectRadio);
-SelectRow CheckRow(int label, const char* text, int checkBox, int selectRadio = 0, int rejectRadio = 0);
+SelectRow CheckRow(int label, const char* text, int checkBox, int selectRadio = 0, int rejectRadio = 0,
+                   const char* boxText = nullptr);
+SelectRow TextRow(int label, const char* text, int edit, int selectRadio = 0, int rejectRadio = 0);
+// Radio buttons (the first starts a group) or push buttons: id and caption.
+SelectRow ChoiceRow(int label, const char* text, std::vector<std::pair<int, const char*>> radios);
+SelectRow ButtonsRow(std::vector<std::pair<int, const char*>> buttons);
+SelectRow OptionRow(int checkBox, const char* text, std::uint64_t style = 0);
+SelectRow NoteRow(int id, const char* text);
 
 // A selection template: the title control 2255 on top, the rows one under
 // the other, then `extras` (their y counted from the end of the rows), then

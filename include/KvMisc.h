@@ -50,6 +50,10 @@ public:
     // The host name ("TempID" when there is none), with "-" and the login
     // user name when asked.
     static std::string GetMachineID(bool withUser);
+    // The key of this session's rows in the temporary id tables: the machine
+    // id with the user, ":" and the process id, so that two sessions of one
+    // user never share rows.
+    static std::string GetSessionMachineID();
     // MM/DD/YYYY texts: negative when b is earlier than a, positive when
     // later, 0 when equal; an empty date counts as later than any date.
     static int S_CompareDate(const std::string& a, const std::string& b);

@@ -158,8 +158,6 @@ protected:
     // The "DXF File" format: the wizard's file name made a DXF name in its
     // folder, the colour table, BuildDXF.
     void ExportDxf(CKvExportPropSheet& sheet, CKvSettings* expSettings);
-    // The layer shapefiles of the map-document export (Brevane).
-    bool BrevaneConvert(E_Layer layer, bool start);
     // Reports by itself (message and log).
     void BuildDXF(const std::string& path, bool smart, bool userDesc, const std::string& userFile,
                   CKvSettings* expSettings);
@@ -167,6 +165,9 @@ protected:
     // The export writer of the program's own map (the other formats'
     // writers are not part of this version).
     bool ExportMapFile(const std::string& folder);
+    // The shapefile export of one layer or of all (99) into the export
+    // folder, with the map's projection file; false when it failed.
+    bool ExportSHPFile(E_Layer layer, bool conversion);
     // Whether this version writes a format of the export wizard.
     static bool S_IsExportFormatAvailable(const std::string& format);
 

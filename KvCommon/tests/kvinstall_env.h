@@ -1,5 +1,6 @@
-// A throw-away installation for tests: a registry file, a home folder and a
-// work folder in a temporary folder, and the map program's registry paths.
+// A throw-away installation for tests: the registry files of both roots, a
+// home folder and a work folder in a temporary folder, and the map
+// program's registry paths.
 #pragma once
 
 #include "KvUtRegistry.h"
@@ -63,6 +64,7 @@ public:
         fs::create_directories(home);
         fs::create_directories(work);
         kvreg::SetFile((root / "registry.ini").string());
+        kvreg::SetFile(kvreg::Root::CurrentUser, (root / "user-registry.ini").string());
         kvreg::SetValue(KEY, "HOME_DIR", home.string());
         kvreg::SetValue(KEY, "WORK_DIR", work.string());
         SetProductKeys(KEY, "HOME_DIR", "WORK_DIR");
@@ -70,6 +72,7 @@ public:
     ~TempInstall()
     {
         kvreg::SetFile("");
+        kvreg::SetFile(kvreg::Root::CurrentUser, "");
         SetProductKeys("", "", "");
         fs::remove_all(root);
     }

@@ -203,11 +203,16 @@ TEST_F(Demo, OperatorsStatusesAndPipelineWords)
         EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", o[0], true, KV_OPRNAME_MAP, ""), o[2]);
         EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", o[1], false, KV_OPRNAME_OTHER_KEY, ""), o[0]);
     }
-    // every lease status of the demo data has an abbreviation in the shipped file
+    // every lease status of the demo data has an abbreviation in the shipped
+    // file (NBL is its own)
     const auto statuses = Rows("select distinct stat from GULF_MEXICO_LEH where stat is not null");
     ASSERT_FALSE(statuses.empty());
-    for (const auto& s : statuses)
-        EXPECT_NE(CKvDbUtil::S_GetAbbrStatus(s[0]), s[0]);
+    for (const auto& s : statuses) {
+        if (s[0] == "NBL")
+            EXPECT_EQ(CKvDbUtil::S_GetAbbrStatus(s[0]), "NBL");
+        else
+            EXPECT_NE(CKvDbUtil::S_GetAbbrStatus(s[0]), s[0]);
+    }
     // and every pipeline status and product code has its words
     const auto pipes = Rows("select distinct nstatus, nprodcode from GULF_MEXICO_PLI");
     ASSERT_FALSE(pipes.empty());

@@ -1,24 +1,18 @@
 // The lease block dialog on the demo database, end to end: the user set it
 // writes, run through the lease block layer's query builder, selects the
 // blocks a query written by hand selects.
-// The demo builder's model names a member "slots": before Qt's keywords.
-#include "demo_database.h"
+#include "demo_fixture.h"
 
-#include "KvDbDatasetSet.h"
-#include "KvDbInfo.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
 #include "KvLeaseBlockQueryBuilder.h"
 #include "KvMisc.h"
 #include "kvmessagebox.h"
-#include "kvtestapp.h"
 #include "ora_ident.h"
-#include "select_support.h"
 
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -37,45 +31,12 @@ std::string Q(const std::string& text)
     return kvora::QuoteLiteral(text);
 }
 
-class LeaseBlockDemo : public guitest::GuiDb
+class LeaseBlockDemo : public seltest::DemoDb
 {
 protected:
-    void SetUp() override
+    LeaseBlockDemo()
+        : DemoDb(20, 300)
     {
-        GuiDb::SetUp();
-        kvui::TestApplication();
-        demodb::Options options;
-        const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
-        options.home = binary ? binary : "";
-        options.oracleHome = (m_home / "oracle").string();
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        options.sizes.wells = 20;
-        options.sizes.blocks = 300;
-        demodb::BuildReport report;
-        std::string error;
-        ASSERT_TRUE(demodb::BuildDemoDatabase(options, report, error)) << error;
-        CKvDbInfo info("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        info.Set11gDB(false);
-        CKvDbDatasetSet::Clear();
-        UseService("DEMO", demodb::kDefaultTambrinPassword);
-        settings.SetLayerID(static_cast<E_Layer>(1));
-        settings.SetString(kKey + "\\DATASET", "GULF_MEXICO");
-    }
-
-    // Column 0 of a query on the demo database.
-    std::vector<std::string> Column(const std::string& sql)
-    {
-        std::vector<std::string> column;
-        for (const auto& row : Rows(sql))
-            column.push_back(row.at(0));
-        return column;
-    }
-
-    Ids Set(const std::string& sql)
-    {
-        const std::vector<std::string> rows = Column(sql);
-        return Ids(rows.begin(), rows.end());
     }
 
     // The blocks of the user set, as the lease block layer selects them.
@@ -90,7 +51,6 @@ protected:
                    "TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = " + Q(machine) + " and report_id = 'LB')");
     }
 
-    CKvSettings settings;
     kvui::MessageCapture boxes;
 };
 

@@ -11,6 +11,7 @@
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
+#include "sheet_support.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -24,6 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using sheettest::OnNext;
+using sheettest::PickFile;
 
 const char* const kExpectedFile = "4 CODES\n 1\n -2\nEND_OF_LIST\n"
                                   "0 COLOR 200\n"
@@ -246,41 +249,6 @@ TEST_F(QualSetFile, AnEmptyStoreWritesNoFile)
 }
 
 // --- prompts ---------------------------------------------------------------------
-
-// Runs `act` on the next modal widget of type T once it is visible.
-template <class T>
-void OnNext(std::function<void(T&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* modal = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*modal);
-    });
-    timer->start();
-}
-
-// Chooses `name` in the next file dialog (an empty name: Cancel) and notes
-// its title and folder.
-void PickFile(const std::string& name, std::string* title = nullptr, std::string* folder = nullptr)
-{
-    OnNext<QFileDialog>([=](QFileDialog& dialog) {
-        if (title)
-            *title = dialog.windowTitle().toStdString();
-        if (folder)
-            *folder = dialog.directory().absolutePath().toStdString();
-        if (name.empty()) {
-            dialog.reject();
-            return;
-        }
-        dialog.selectFile(QString::fromStdString(name));
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
-}
 
 class QualSetPrompts : public QualSetFile
 {

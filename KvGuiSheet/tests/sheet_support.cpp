@@ -3,6 +3,8 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include <QFileDialog>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -22,7 +24,40 @@ DialogResource Page(int id, const char* caption, std::vector<Control> controls)
     return r;
 }
 
+DialogResource SelectResource()
+{
+    DialogResource r;
+    r.id = 911;
+    r.caption = "Detail Selection";
+    r.cx = 120;
+    r.cy = 40;
+    r.controls = {{IDOK, Kind::Button, "OK", 5, 20, 50, 14, st::Default},
+                  {IDCANCEL, Kind::Button, "Cancel", 60, 20, 50, 14, 0}};
+    return r;
+}
+
 } // namespace
+
+AreaSelectDlg::AreaSelectDlg(CKvSettings* settings, const std::string& prefix, QWidget* parent)
+    : CKvGuiSelectDlg(settings, prefix, SelectResource(), parent, true, DSI_LEH)
+{
+}
+
+void AreaSelectDlg::V_SaveData()
+{
+    GetSettingsPtr()->SetString(GetPrefix() + "\\AREA", "EI");
+}
+
+bool AreaSelectDlg::OnInitDialog()
+{
+    CKvGuiSelectDlg::OnInitDialog();
+    return Initialize();
+}
+
+void Confirm(bool ok)
+{
+    OnNext<AreaSelectDlg>([ok](AreaSelectDlg& d) { d.SendCommand(ok ? IDOK : IDCANCEL); });
+}
 
 ColorPage::ColorPage()
     : CKvGuiPropertyPage(Page(701, "Color", {{IDC_COLOR, Kind::Edit, "", 5, 5, 60, 14, 0}}))
@@ -82,6 +117,22 @@ std::set<std::string> StoreLines(CKvSettings& settings)
     for (std::string line; std::getline(in, line);)
         lines.insert(line);
     return lines;
+}
+
+void PickFile(const std::string& name, std::string* title, std::string* folder)
+{
+    OnNext<QFileDialog>([=](QFileDialog& dialog) {
+        if (title)
+            *title = dialog.windowTitle().toStdString();
+        if (folder)
+            *folder = dialog.directory().absolutePath().toStdString();
+        if (name.empty()) {
+            dialog.reject();
+            return;
+        }
+        dialog.selectFile(QString::fromStdString(name));
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
 }
 
 std::vector<std::string> Minus(const std::set<std::string>& a, const std::set<std::string>& b)

@@ -54,8 +54,9 @@ TEST_F(Converter, EachLayerReachesItsItemOperation)
         {L_LEASE_TERM, "ConvertLTItem"},    {L_PLANNING_AREA, "ConvertPAItem"}, {L_PLATFORMS, "ConvertPFItem"},
         {L_APDS, "ConvertAPDItem"},         {L_PLANS, "ConvertPlanItem"},       {L_FIELD_BLOCKS, "ConvertFBItem"},
         {L_SANDS, "ConvertFSItem"},         {L_RESERVOIRS, "ConvertFRItem"},
-        // No operation: the frame, the external and custom layers, others.
-        {L_FINAL_BORDER, ""}, {L_ONSHORE_LEASES, ""}, {L_OWNERSHIP, ""}, {L_WELL_DIRECTIONALS, ""},
+        {L_FINAL_BORDER, "ConvertFBdrItem"},
+        // No operation: the external and custom layers, others.
+        {L_ONSHORE_LEASES, ""}, {L_OWNERSHIP, ""}, {L_WELL_DIRECTIONALS, ""},
         {L_PLAYS, ""}, {L_POOLS, ""}, {L_CUSTOM, ""}, {L_KV_DRAWING, ""}, {L_SHAPE, ""}, {L_DXF, ""},
         {L_LANDMARK, ""},
     };

@@ -35,9 +35,6 @@ std::vector<std::string> TableDefinitions()
                               " lbext varchar2(3))",
         "create table " + d + "_BHV (refnum number, groupno number(2), bidorder number(2), owner varchar2(31),"
                               " percent number, totalbid number, bidperacre number, code number)",
-        "create table " + d + "_OPLEVEL (refnum number, ocsnum varchar2(10))",
-        "create table " + d + "_OPRIGHT (refnum number, operator varchar2(60), opcode number)",
-        "create table " + d + "_OPDES (refnum number, desoper varchar2(74), descode number)",
         "create table " + d + "_LPRO (lenum varchar2(10), proddate number(6), oil_prod number, condn_prod number,"
                               " gwg_prod number, owg_prod number, wtr_prod number)",
         "create table " + d + "_HDR (refnum number, line_number varchar2(16), year_shot number, month_shot number,"
@@ -61,7 +58,6 @@ std::vector<std::string> TableDefinitions()
                               " block_ext varchar2(3))",
         "create table TAMBRIN.DIRA_WDIR_HDR (refnum number, well_id varchar2(20))",
         "create table TAMBRIN.DIRB_WDIR_HDR (refnum number, well_id varchar2(20))",
-        "create table TAMBRIN.MMS_LOG_INDEX (well_id varchar2(20))",
         "create table TAMBRIN.LOGA_LOG_INDEX (well_id varchar2(20))",
         "create table TAMBRIN.PROD_WPRO_HDR (refnum number, well_id varchar2(20))",
         "create table TAMBRIN.PROD_WPRO_DAT (refnum number, prod_date number(6), days_prod number,"
@@ -136,10 +132,10 @@ std::vector<std::string> LeaseRows()
           "(11, 1, 1, 'O''NEIL ENERGY', 100, 150000, 26, 300)", "(12, 1, 1, 'GAMMA', 100, 1200000, 208, 400)",
           "(12, 2, 1, 'ABC OIL', 100, 900000, 156, null)", "(13, 1, 1, 'X''Y CO', 100, 70000, 12, null)"})
         sql.push_back("insert into " + d + "_BHV values " + row);
-    sql.push_back("insert into " + d + "_OPLEVEL values (20, 'G00200')");
-    sql.push_back("insert into " + d + "_OPLEVEL values (21, 'G00330')");
-    sql.push_back("insert into " + d + "_OPRIGHT values (20, 'DELTA', 500)");
-    sql.push_back("insert into " + d + "_OPRIGHT values (21, 'ALPHA OIL', 100)");
+    sql.push_back("insert into " + d + "_OPLEVEL (refnum, ocsnum) values (20, 'G00200')");
+    sql.push_back("insert into " + d + "_OPLEVEL (refnum, ocsnum) values (21, 'G00330')");
+    sql.push_back("insert into " + d + "_OPRIGHT (refnum, operator, opcode) values (20, 'DELTA', 500)");
+    sql.push_back("insert into " + d + "_OPRIGHT (refnum, operator, opcode) values (21, 'ALPHA OIL', 100)");
     sql.push_back("insert into " + d + "_OPDES values (20, 'EPSILON', 600)");
     sql.push_back("insert into " + d + "_OPDES values (21, 'GAMMA', 400)");
     for (const char* row :
@@ -199,7 +195,7 @@ std::vector<std::string> OtherRows()
         "insert into " + d + "_WDIR_HDR (refnum, well_id) values (1, 'W2')",
         "insert into TAMBRIN.DIRA_WDIR_HDR values (1, 'W1')",
         "insert into TAMBRIN.DIRB_WDIR_HDR values (1, 'W3')",
-        "insert into TAMBRIN.MMS_LOG_INDEX values ('W4')",
+        "insert into TAMBRIN.MMS_LOG_INDEX (well_id) values ('W4')",
         "insert into TAMBRIN.LOGA_LOG_INDEX values ('W2')",
         "insert into TAMBRIN.PROD_WPRO_HDR values (1, 'W1')",
         "insert into TAMBRIN.PROD_WPRO_HDR values (2, 'W2')",

@@ -3,12 +3,14 @@
 // query page opens: a window picked on the Western and Central Gulf
 // template fills the page with the window's corners (checked against
 // PROJ's cs2cs), the window's commands, its release of the OpenGL context,
-// and its use while the wizard runs modally.
+// and its use while the wizard runs modally; the layer page and the sets a
+// layer's "Details..." sheet narrows (a cancelled sheet changes nothing).
 #include "mapview_env.h"
 
 #include "KvDispGL.h"
 #include "KvExportBoundaryPages.h"
 #include "KvGuiDMSCtrl.h"
+#include "KvGuiExpQualifierSheet.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
@@ -17,12 +19,15 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "kvmodalscript.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QPointer>
 #include <QTest>
+
+#include <sstream>
 
 namespace {
 
@@ -488,9 +493,6 @@ TEST_F(LayerPage, TheCheckedLayersAreOnInTheExportAndTheNextDesktopPageShowsThem
     EXPECT_FALSE(LayerOn(L_WELLS));
     EXPECT_TRUE(Enabled(7018)) << "Details of a checked layer";
     EXPECT_FALSE(Enabled(7038));
-    Click(page3, 7018);
-    EXPECT_EQ(boxes.Texts().back(), "The export details of the " + CKvLayerInfo::GetLayerTitle(L_LEASES) +
-                                        " layer are not in this version.");
     ASSERT_NE(page3->OnWizardNext(), -1);
 
     // The next desktop export shows the same layers checked.
@@ -506,6 +508,51 @@ TEST_F(LayerPage, TheCheckedLayersAreOnInTheExportAndTheNextDesktopPageShowsThem
     EXPECT_FALSE(page3->IsDlgButtonChecked(7017));
     for (int id : {7018, 7040, 7036, 7034, 7032, 7044, 7050, 7048, 7046})
         EXPECT_FALSE(Shown(id)) << id;
+}
+
+TEST_F(LayerPage, DetailsNarrowALayersSetsAndACancelledSheetChangesNothing)
+{
+    OpenLayers("ESRI Shapefile");
+    Click(page3, 7017); // Lease History
+    CKvSettings* leases = settings.GetLayerSettings(L_LEASES);
+    const auto lines = [leases] {
+        std::ostringstream out;
+        leases->WriteSettingsFile(out, false);
+        return out.str();
+    };
+    const std::string before = lines();
+    // a new set in Select mode, then Cancel or OK
+    const auto details = [this](bool ok) {
+        std::string title;
+        kvui::ModalScript<CKvGuiExpQualifierSheet> script(nullptr, [&](CKvGuiExpQualifierSheet& sheet) {
+            title = sheet.GetTitle();
+            CKvGuiExpQualifierPg* page = sheet.GetQualifierPage();
+            page->Item<QAbstractButton>(CKvGuiQualifierPg::IDC_SELECT)->click();
+            page->Item<QAbstractButton>(CKvGuiQualifierPg::IDC_NEW)->click();
+            ok ? sheet.PressOK() : sheet.PressCancel();
+        });
+        Click(page3, 7018);
+        EXPECT_EQ(script.Runs(), 1);
+        EXPECT_EQ(title, CKvLayerInfo::GetLayerTitle(L_LEASES));
+    };
+    details(false);
+    EXPECT_EQ(lines(), before);
+    details(true);
+    std::vector<std::string> sets;
+    leases->GetVecString("Post#1\\USET_LIST", sets);
+    ASSERT_EQ(sets.size(), 1u);
+    std::string name;
+    leases->GetString("Post#1\\" + sets.front() + "\\QUAL_NAME", name);
+    EXPECT_EQ(name, "Qualifier_Set_#" + sets.front().substr(5));
+    bool select = false;
+    leases->GetBoolean("Post#1\\SELECT_QUALIFIER", select);
+    EXPECT_TRUE(select);
+
+    // the wells' details are not in this version
+    Click(page3, 7037);
+    Click(page3, 7038);
+    EXPECT_EQ(boxes.Texts().back(), "The export details of the " + CKvLayerInfo::GetLayerTitle(L_WELLS) +
+                                        " layer are not in this version.");
 }
 
 } // namespace

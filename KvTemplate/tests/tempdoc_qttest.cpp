@@ -378,9 +378,9 @@ TEST_F(TemplateDocument, SaveMapAsksBeforeReplacingAMapItDidNotWrite)
 
 TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
 {
-    for (const char* format : {"MAP File", "DXF File", "Landmark File"})
+    for (const char* format : {"MAP File", "ESRI Shapefile", "DXF File", "Landmark File"})
         EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable(format)) << format;
-    for (const char* format : {"ESRI Shapefile", "GeoQuest File", "SMT File", "Tambrin Well Export File",
+    for (const char* format : {"esri shapefile", "GeoQuest File", "SMT File", "Tambrin Well Export File",
                                "GeoFrame Well File", "map file"})
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
@@ -392,8 +392,10 @@ TEST_F(TemplateDocument, TheMapDocumentExporterGetsACleanNameAndAnEmptiedFolder)
     const fs::path before = fs::current_path();
     const fs::path mxd = install.UserWork() / "MXD Files";
     const fs::path shapes = mxd / "Shapefiles_EAST_1_2_3_X";
+    // Without a built map the conversion fails, with no message of its own;
+    // the parameter file and the folder are made first.
     EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
-    EXPECT_EQ(boxes.Texts().back(), "The shapefile export for the map-document exporter is not in this version.");
+    EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(disptest::ReadAll(mxd / "map_param.txt"),
               "EAST_1_2_3_X\r\n" + install.work.string() + "\\Maps\\EAST 1#2-3 X\r\n");
     ASSERT_TRUE(fs::is_directory(shapes));
@@ -412,7 +414,7 @@ TEST_F(TemplateDocument, TheMapDocumentExporterGetsACleanNameAndAnEmptiedFolder)
     EXPECT_EQ(disptest::ReadAll(outside), "keep");
     EXPECT_TRUE(fs::exists(install.root / "registry.ini"));
 
-    // One layer leaves the folder as it is.
+    // One layer leaves the files its folder's layer list does not name.
     disptest::WriteAll(shapes / "Wells.shp", "old");
     EXPECT_FALSE(doc->Brevane(false, L_WELLS));
     EXPECT_TRUE(fs::exists(shapes / "Wells.shp"));

@@ -3,6 +3,7 @@
 // pages' route, the formats this version writes, and the import's choice of
 // the post that takes a new file.
 #include "template_testenv.h"
+#include "wizard_scripts.h"
 
 #include "KvDbInfo.h"
 #include "KvExportPropSheet.h"
@@ -28,6 +29,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using temptest::ExportScript;
+using temptest::ImportScript;
 
 std::string UserKey(const std::string& key)
 {
@@ -213,35 +216,6 @@ TEST_F(Wizards, AFirstImportStartsOnShapefilesInTheWorkFoldersImportFolder)
               "Click Import to start importing data to DXF File.");
 }
 
-// Drives the modal import wizard of the driver: a type and a chosen file,
-// then Import.
-class ImportScript
-{
-public:
-    ImportScript(const std::string& type, const std::string& path)
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, type, path] {
-            auto* sheet = dynamic_cast<CKvImportPropSheet*>(QApplication::activeModalWidget());
-            if (!sheet || !sheet->isVisible())
-                return;
-            m_timer.stop();
-            auto* page = static_cast<CKvImportPage1*>(sheet->GetActivePage());
-            auto* types = page->Item<QComboBox>(CKvImportPage1::IDC_TYPE);
-            types->setCurrentIndex(types->findText(QString::fromStdString(type)));
-            page->ChooseFile(path);
-            if (sheet->Next())
-                sheet->Finish();
-            else
-                sheet->Cancel();
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
-
 TEST_F(Wizards, AnImportTakesTheFirstPostWithoutAFile)
 {
     temptest::TempDoc doc;
@@ -286,33 +260,6 @@ TEST_F(Wizards, AnImportTakesTheFirstPostWithoutAFile)
     }
     EXPECT_FALSE(shape->GetBoolean("Post#1\\USET#0\\" + KVS_CLIP, clip));
 }
-
-// Drives the modal export wizard: a type, then Next until Export.
-class ExportScript
-{
-public:
-    explicit ExportScript(const std::string& type)
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, type] {
-            auto* sheet = dynamic_cast<CKvExportPropSheet*>(QApplication::activeModalWidget());
-            if (!sheet || !sheet->isVisible())
-                return;
-            m_timer.stop();
-            auto* page = static_cast<CKvExportPage1*>(sheet->GetActivePage());
-            auto* types = page->Item<QComboBox>(CKvExportPage1::IDC_TYPE);
-            types->setCurrentIndex(types->findText(QString::fromStdString(type)));
-            page->OnTypeChange();
-            for (int i = 0; i < 6 && sheet->GetActiveId() != CKvExportFinish::IDD; ++i)
-                sheet->Next();
-            sheet->Finish();
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 TEST_F(Wizards, FormatsOfTheConvertersSayTheyAreNotInThisVersion)
 {

@@ -5,6 +5,8 @@
 // malformed variants.
 #include "xudbmgr_fixture.h"
 
+#include "demo_database.h"
+#include "kvesql.h"
 #include "ora_cursor.h"
 #include "ora_session.h"
 
@@ -60,6 +62,24 @@ FileCounts CountFile(const std::string& path)
 class OosaLoad : public DemoDatabase
 {
 protected:
+    // The demo database's own history set OOSA (of its dataset owner) goes
+    // first: these tests load the dataset OOSA anew.
+    void SetUp() override
+    {
+        DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        kvora::esql::Context ctx;
+        ctx.Connect("GOMDATA", demodb::kDefaultOwnerPassword, "DEMO");
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+        for (const char* t : {"SPBHLOC", "ABHLOC", "CASCOMP", "DRLG", "MAINT", "CASE_INFO", "DIZI_INFO", "HDR"}) {
+            ctx.ExecuteImmediate(std::string("drop table GOMDATA.OOSA_WEH_") + t);
+            ASSERT_EQ(ctx.sqlca().sqlcode, 0) << t << ": " << ctx.ErrorMessage();
+        }
+        ctx.Commit(true);
+        m_session->Refresh();
+    }
+
     // A load of `file` into the new dataset OOSA.
     Session FirstLoad(const std::string& file, const char* option = "", const char* history = "")
     {

@@ -5,69 +5,26 @@
 // the timing): per block the outline of the block, then the outlines of the
 // blocks with a vertex in its widened box, every cell read.  Goal: the
 // search within 1.5 times the bare statements.
-#include "KvDbDatasetSet.h"
-#include "KvDbInfo.h"
 #include "KvNeighborBlocks.h"
 #include "bench_ratio.h"
-#include "demo_database.h"
+#include "demo_bench.h"
 #include "ora_cursor.h"
-#include "ora_home.h"
 #include "ora_session.h"
 
 #include <QApplication>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const char* const kArea = "NORTH PADRE ISLAND";
 
-// The demo database, built once in a temporary folder.
-class Demo
+benchdemo::Demo& TheDemo()
 {
-public:
-    Demo()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kvneighbourbenchXXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            return;
-        m_root = pattern;
-        demodb::Options options;
-        options.home = TAMBRIN_HOME_DIR;
-        options.oracleHome = (m_root / "oracle").string();
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        options.sizes.wells = 20;
-        demodb::BuildReport report;
-        m_built = demodb::BuildDemoDatabase(options, report, m_error);
-        kvora::SetOracleHome(options.oracleHome);
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        CKvDbDatasetSet::Clear();
-    }
-    ~Demo()
-    {
-        std::error_code ec;
-        if (!m_root.empty())
-            fs::remove_all(m_root, ec);
-    }
-    bool Built() const { return m_built; }
-    const std::string& Error() const { return m_error; }
-
-private:
-    fs::path m_root;
-    bool m_built = false;
-    std::string m_error;
-};
-
-Demo& TheDemo()
-{
-    static Demo demo;
+    static benchdemo::Demo demo("kvneighbourbench", 20);
     return demo;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -18,8 +19,12 @@
 namespace kvreg {
 namespace {
 
-std::mutex g_mutex;      // guards g_file and serialises this process's writers
-std::string g_file;      // "" = DefaultFile()
+std::mutex g_mutex;      // guards g_files and serialises this process's writers
+std::string g_files[2];  // per root; "" = DefaultFile(root)
+
+constexpr const char* kDwordMark = "%dword:"; // text data never starts with a raw "%"
+
+size_t RootIndex(Root root) { return root == Root::CurrentUser ? 1 : 0; }
 
 // ---------------------------------------------------------------------------
 // Escaping of names, data and key paths.
@@ -148,10 +153,38 @@ bool IsAtOrBelow(std::string_view path, std::string_view key)
 struct Line
 {
     bool isValue = false;
+    bool isDword = false; // a 32-bit number value, held in `dword`
+    std::uint32_t dword = 0;
     std::string name; // values: unescaped
     std::string data;
     std::string raw;  // other lines: as read
 };
+
+// "%dword:" and eight hex digits: a number value.
+bool ParseDword(std::string_view raw, std::uint32_t& value)
+{
+    const std::string_view mark = kDwordMark;
+    if (raw.size() != mark.size() + 8 || raw.substr(0, mark.size()) != mark)
+        return false;
+    std::uint32_t v = 0;
+    for (char c : raw.substr(mark.size())) {
+        const int d = HexDigit(c);
+        if (d < 0)
+            return false;
+        v = v * 16 + static_cast<std::uint32_t>(d);
+    }
+    value = v;
+    return true;
+}
+
+std::string DwordText(std::uint32_t value)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string out = kDwordMark;
+    for (int shift = 28; shift >= 0; shift -= 4)
+        out += hex[(value >> shift) & 15];
+    return out;
+}
 
 struct Section
 {
@@ -192,7 +225,11 @@ struct Store
             } else {
                 l.isValue = true;
                 l.name = Unescape(std::string_view(line).substr(0, eq));
-                l.data = Unescape(std::string_view(line).substr(eq + 1));
+                const std::string_view raw = std::string_view(line).substr(eq + 1);
+                if (ParseDword(raw, l.dword))
+                    l.isDword = true;
+                else
+                    l.data = Unescape(raw);
             }
             sections.back().lines.push_back(std::move(l));
         }
@@ -207,7 +244,7 @@ struct Store
                 out += "[" + EscapeKey(s.path) + "]\n";
             for (const Line& l : s.lines) {
                 if (l.isValue)
-                    out += EscapeName(l.name) + "=" + EscapeData(l.data) + "\n";
+                    out += EscapeName(l.name) + "=" + (l.isDword ? DwordText(l.dword) : EscapeData(l.data)) + "\n";
                 else
                     out += l.raw + "\n";
             }
@@ -258,7 +295,11 @@ struct Store
     }
 };
 
-std::string CurrentFileLocked() { return g_file.empty() ? DefaultFile() : g_file; }
+std::string CurrentFileLocked(Root root)
+{
+    const std::string& file = g_files[RootIndex(root)];
+    return file.empty() ? DefaultFile(root) : file;
+}
 
 std::string HomeFolder()
 {
@@ -296,7 +337,7 @@ bool MakeFolders(const std::string& folder)
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-bool Save(const std::string& file, const Store& store, std::string* error)
+bool Save(Root root, const std::string& file, const Store& store, std::string* error)
 {
     size_t slash = file.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeFolders(file.substr(0, slash))) {
@@ -316,7 +357,8 @@ bool Save(const std::string& file, const Store& store, std::string* error)
         ::fchmod(::fileno(out.Handle()), 0600);
     std::string text = store.Text();
     if (isNew)
-        text = "; Tambrin registry: keys below HKEY_LOCAL_MACHINE\n" + text;
+        text = std::string("; Tambrin registry: keys below ") +
+               (root == Root::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE") + "\n" + text;
     if (!out.Write(text) || !out.Commit()) {
         if (error)
             *error = "cannot write " + file + ": " + out.Error();
@@ -356,12 +398,12 @@ private:
 // Reads the file under the write lock, applies `change` and writes the file
 // back when `change` returns true.
 template <class F>
-bool Modify(std::string* error, F change)
+bool Modify(Root root, std::string* error, F change)
 {
     std::string file;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        file = CurrentFileLocked();
+        file = CurrentFileLocked(root);
     }
     WriteLock lock(file);
     Store store;
@@ -369,15 +411,15 @@ bool Modify(std::string* error, F change)
         return false;
     if (!change(store))
         return false;
-    return Save(file, store, error);
+    return Save(root, file, store, error);
 }
 
-bool Snapshot(Store& store)
+bool Snapshot(Root root, Store& store)
 {
     std::string file;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        file = CurrentFileLocked();
+        file = CurrentFileLocked(root);
     }
     return Load(file, store, nullptr);
 }
@@ -390,68 +432,81 @@ void SetError(std::string* error, std::string text)
 
 } // namespace
 
-std::string DefaultFile()
+std::string DefaultFile(Root root)
 {
-    if (const char* f = std::getenv("TAMBRIN_REGISTRY"); f && *f)
+    const char* variable = root == Root::CurrentUser ? "TAMBRIN_USER_REGISTRY" : "TAMBRIN_REGISTRY";
+    if (const char* f = std::getenv(variable); f && *f)
         return f;
     std::string config;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && x[0] == '/')
         config = x;
     else
         config = HomeFolder() + "/.config";
-    return config + "/Tambrin/registry.ini";
+    return config + (root == Root::CurrentUser ? "/Tambrin/user-registry.ini" : "/Tambrin/registry.ini");
 }
 
-void SetFile(std::string path)
+void SetFile(Root root, std::string path)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    g_file = std::move(path);
+    g_files[RootIndex(root)] = std::move(path);
 }
 
-std::string File()
+std::string File(Root root)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return CurrentFileLocked();
+    return CurrentFileLocked(root);
 }
 
-bool KeyExists(std::string_view key)
+bool KeyExists(Root root, std::string_view key)
 {
     Store store;
-    return Snapshot(store) && store.Exists(NormalKey(key));
+    return Snapshot(root, store) && store.Exists(NormalKey(key));
 }
 
-bool GetValue(std::string_view key, std::string_view name, std::string& data)
+bool GetValue(Root root, std::string_view key, std::string_view name, std::string& data)
 {
     Store store;
-    if (!Snapshot(store))
+    if (!Snapshot(root, store))
         return false;
-    if (const Line* l = store.FindValue(NormalKey(key), name)) {
+    if (const Line* l = store.FindValue(NormalKey(key), name); l && !l->isDword) {
         data = l->data;
         return true;
     }
     return false;
 }
 
-bool ListValues(std::string_view key, std::vector<Value>& values)
+bool GetDword(Root root, std::string_view key, std::string_view name, std::uint32_t& value)
+{
+    Store store;
+    if (!Snapshot(root, store))
+        return false;
+    if (const Line* l = store.FindValue(NormalKey(key), name); l && l->isDword) {
+        value = l->dword;
+        return true;
+    }
+    return false;
+}
+
+bool ListValues(Root root, std::string_view key, std::vector<Value>& values)
 {
     values.clear();
     Store store;
     std::string k = NormalKey(key);
-    if (!Snapshot(store) || !store.Exists(k))
+    if (!Snapshot(root, store) || !store.Exists(k))
         return false;
     for (Section* s : store.SectionsOf(k))
         for (const Line& l : s->lines)
             if (l.isValue)
-                values.push_back({l.name, l.data});
+                values.push_back({l.name, l.isDword ? std::to_string(l.dword) : l.data, l.isDword});
     return true;
 }
 
-std::vector<std::string> SubKeys(std::string_view key)
+std::vector<std::string> SubKeys(Root root, std::string_view key)
 {
     std::vector<std::string> out;
     Store store;
     std::string k = NormalKey(key);
-    if (!Snapshot(store))
+    if (!Snapshot(root, store))
         return out;
     for (const Section& s : store.sections) {
         if (!s.hasHeader || s.path.size() <= k.size() || !IsAtOrBelow(s.path, k))
@@ -465,11 +520,11 @@ std::vector<std::string> SubKeys(std::string_view key)
     return out;
 }
 
-bool CreateKey(std::string_view key, std::string* error)
+bool CreateKey(Root root, std::string_view key, std::string* error)
 {
     std::string k = NormalKey(key);
     bool existed = false;
-    bool written = Modify(error, [&](Store& store) {
+    bool written = Modify(root, error, [&](Store& store) {
         existed = store.Exists(k);
         if (!existed)
             store.SectionFor(k);
@@ -478,27 +533,49 @@ bool CreateKey(std::string_view key, std::string* error)
     return written || existed;
 }
 
-bool SetValue(std::string_view key, std::string_view name, std::string_view data, std::string* error)
+namespace {
+
+// Replaces the value of that name, or adds it at the end of the key.
+bool Put(Root root, std::string_view key, std::string_view name, std::string* error, const Line& value)
 {
     std::string k = NormalKey(key);
-    return Modify(error, [&](Store& store) {
-        if (Line* l = store.FindValue(k, name)) {
-            l->data = data;
-            return true;
+    return Modify(root, error, [&](Store& store) {
+        Line* l = store.FindValue(k, name);
+        if (!l) {
+            Section& section = store.SectionFor(k);
+            section.lines.emplace_back();
+            l = &section.lines.back();
+            l->name = name;
         }
-        Line l;
-        l.isValue = true;
-        l.name = name;
-        l.data = data;
-        store.SectionFor(k).lines.push_back(std::move(l));
+        l->isValue = true;
+        l->isDword = value.isDword;
+        l->dword = value.dword;
+        l->data = value.data;
         return true;
     });
 }
 
-bool DeleteValue(std::string_view key, std::string_view name, std::string* error)
+} // namespace
+
+bool SetValue(Root root, std::string_view key, std::string_view name, std::string_view data, std::string* error)
+{
+    Line value;
+    value.data = data;
+    return Put(root, key, name, error, value);
+}
+
+bool SetDword(Root root, std::string_view key, std::string_view name, std::uint32_t value, std::string* error)
+{
+    Line line;
+    line.isDword = true;
+    line.dword = value;
+    return Put(root, key, name, error, line);
+}
+
+bool DeleteValue(Root root, std::string_view key, std::string_view name, std::string* error)
 {
     std::string k = NormalKey(key);
-    return Modify(error, [&](Store& store) {
+    return Modify(root, error, [&](Store& store) {
         for (Section* s : store.SectionsOf(k)) {
             auto it = std::find_if(s->lines.begin(), s->lines.end(),
                                    [&](const Line& l) { return l.isValue && SameText(l.name, name); });
@@ -512,14 +589,14 @@ bool DeleteValue(std::string_view key, std::string_view name, std::string* error
     });
 }
 
-bool DeleteKey(std::string_view key, std::string* error)
+bool DeleteKey(Root root, std::string_view key, std::string* error)
 {
     std::string k = NormalKey(key);
     if (k.empty()) {
         SetError(error, "the root key cannot be deleted");
         return false;
     }
-    return Modify(error, [&](Store& store) {
+    return Modify(root, error, [&](Store& store) {
         auto& secs = store.sections;
         auto first = std::stable_partition(secs.begin() + 1, secs.end(),
                                            [&](const Section& s) { return !IsAtOrBelow(s.path, k); });
@@ -531,6 +608,28 @@ bool DeleteKey(std::string_view key, std::string* error)
         return true;
     });
 }
+
+// The HKEY_LOCAL_MACHINE forms.
+std::string DefaultFile() { return DefaultFile(Root::LocalMachine); }
+void SetFile(std::string path) { SetFile(Root::LocalMachine, std::move(path)); }
+std::string File() { return File(Root::LocalMachine); }
+bool KeyExists(std::string_view key) { return KeyExists(Root::LocalMachine, key); }
+bool GetValue(std::string_view key, std::string_view name, std::string& data)
+{
+    return GetValue(Root::LocalMachine, key, name, data);
+}
+bool ListValues(std::string_view key, std::vector<Value>& values) { return ListValues(Root::LocalMachine, key, values); }
+std::vector<std::string> SubKeys(std::string_view key) { return SubKeys(Root::LocalMachine, key); }
+bool CreateKey(std::string_view key, std::string* error) { return CreateKey(Root::LocalMachine, key, error); }
+bool SetValue(std::string_view key, std::string_view name, std::string_view data, std::string* error)
+{
+    return SetValue(Root::LocalMachine, key, name, data, error);
+}
+bool DeleteValue(std::string_view key, std::string_view name, std::string* error)
+{
+    return DeleteValue(Root::LocalMachine, key, name, error);
+}
+bool DeleteKey(std::string_view key, std::string* error) { return DeleteKey(Root::LocalMachine, key, error); }
 
 } // namespace kvreg
 

@@ -1,7 +1,9 @@
 // Registry stand-in: keys below HKEY_LOCAL_MACHINE, spelled as on Windows
 // ("SOFTWARE\KORVANE\TAMBRIN"), holding named text values.  Everything lives
 // in one small text file in INI layout, by default
-// ~/.config/Tambrin/registry.ini (see KvRegDefaultFile).  Every call reads the
+// ~/.config/Tambrin/registry.ini (see KvRegDefaultFile).  The keys below
+// HKEY_CURRENT_USER (kvreg::Root::CurrentUser) live in a second file of the
+// same layout, by default ~/.config/Tambrin/user-registry.ini.  Every call reads the
 // file afresh, so values set by another process (the kvreg tool, an install
 // step) are seen at once; writes go through a temporary that is renamed into
 // place, under a lock file, so concurrent writers never lose each other's
@@ -14,7 +16,9 @@
 //
 // File layout: one "[key path]" line per key, followed by "name=data" lines.
 // Bytes below 0x20 and "%" are written as "%XX"; in names also "=", and a
-// leading "[", ";" or "#".  Lines starting with ";" or "#" are comments and
+// leading "[", ";" or "#".  A 32-bit number value (REG_DWORD) is written
+// "name=%dword:" and eight hex digits, which no text value can start with
+// (its "%" is written "%25").  Lines starting with ";" or "#" are comments and
 // are kept, like any line that is not understood, when the file is
 // rewritten.
 #pragma once
@@ -45,6 +49,7 @@ int KvRegDeleteKey(const char* key);
 #ifdef __cplusplus
 }
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +59,12 @@ namespace kvreg {
 struct Value
 {
     std::string name; // as first written
-    std::string data; // text, may hold any byte
+    std::string data; // text, may hold any byte; a number in decimal
+    bool isDword = false;
 };
+
+// The two roots.  The functions without a root work on LocalMachine.
+enum class Root { LocalMachine, CurrentUser };
 
 // The default file: $TAMBRIN_REGISTRY when set, else
 // $XDG_CONFIG_HOME/Tambrin/registry.ini, else ~/.config/Tambrin/registry.ini.
@@ -90,6 +99,29 @@ bool DeleteValue(std::string_view key, std::string_view name, std::string* error
 // Removes a key with its values and sub-keys; false when it was missing, is
 // the root, or the file could not be written.
 bool DeleteKey(std::string_view key, std::string* error = nullptr);
+
+// The same on either root.  GetValue reads text values only and GetDword
+// number values only: a value of the other type counts as missing.  SetValue
+// and SetDword replace a value of that name whatever its type.
+// The default files: $TAMBRIN_USER_REGISTRY when set, else
+// $XDG_CONFIG_HOME/Tambrin/user-registry.ini, else
+// ~/.config/Tambrin/user-registry.ini for CurrentUser; as above for
+// LocalMachine.
+std::string DefaultFile(Root root);
+void SetFile(Root root, std::string path);
+std::string File(Root root);
+bool KeyExists(Root root, std::string_view key);
+bool GetValue(Root root, std::string_view key, std::string_view name, std::string& data);
+bool GetDword(Root root, std::string_view key, std::string_view name, std::uint32_t& value);
+bool ListValues(Root root, std::string_view key, std::vector<Value>& values);
+std::vector<std::string> SubKeys(Root root, std::string_view key);
+bool CreateKey(Root root, std::string_view key, std::string* error = nullptr);
+bool SetValue(Root root, std::string_view key, std::string_view name, std::string_view data,
+              std::string* error = nullptr);
+bool SetDword(Root root, std::string_view key, std::string_view name, std::uint32_t value,
+              std::string* error = nullptr);
+bool DeleteValue(Root root, std::string_view key, std::string_view name, std::string* error = nullptr);
+bool DeleteKey(Root root, std::string_view key, std::string* error = nullptr);
 
 } // namespace kvreg
 

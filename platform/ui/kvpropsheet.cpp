@@ -152,8 +152,20 @@ QDialog* KvPropertySheet::Host() const
     return m_bEmbedded && parentWidget() ? qobject_cast<QDialog*>(window()) : nullptr;
 }
 
+void KvPropertySheet::EnableOK(bool enable)
+{
+    static_cast<QDialogButtonBox*>(m_pButtons)->button(QDialogButtonBox::Ok)->setEnabled(enable);
+}
+
+bool KvPropertySheet::IsOKEnabled() const
+{
+    return static_cast<QDialogButtonBox*>(m_pButtons)->button(QDialogButtonBox::Ok)->isEnabled();
+}
+
 void KvPropertySheet::PressOK()
 {
+    if (!IsOKEnabled())
+        return;
     KvPropertyPage* page = GetActivePage();
     if (page && !page->OnKillActive())
         return;

@@ -85,7 +85,11 @@ public:
 
     // Runs the sheet modally: IDOK or IDCANCEL; -1 without a QApplication.
     int DoModal();
-    void EndDialog(int result) { QDialog::done(result); }
+    // Through the virtual done: a sheet may act on its own ending.
+    void EndDialog(int result) { done(result); }
+    // The OK button; a disabled OK refuses PressOK too (Enter in a page).
+    void EnableOK(bool enable);
+    bool IsOKEnabled() const;
     // The sheet's OK (refused while the current page's OnKillActive is
     // false) and Cancel, as the buttons do; an embedded sheet passes them to
     // the dialog that holds it.

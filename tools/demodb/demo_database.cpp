@@ -122,6 +122,7 @@ bool Release(Context& ctx, std::string& error)
 }
 
 constexpr const char* kScoutDataset = "SCOUT";
+constexpr const char* kOosaDataset = "OOSA";
 constexpr const char* k2DDataset = "TGSGOM";
 constexpr const char* k3DDataset = "VERITAS_SPEC";
 
@@ -172,8 +173,9 @@ bool WriteProductSchema(const Options& o, const DemoData& d, TableCounts& counts
     return Release(ctx, error);
 }
 
-// The dataset owner's well datasets: TEST, and the scout dataset SCOUT with
-// its histories.
+// The dataset owner's well datasets: TEST, the scout dataset SCOUT with its
+// histories and the regulator's history set OOSA; and the owner's own area
+// table, which the reports of its datasets read.
 bool WriteOwnerDatasets(const Options& o, const DemoData& d, TableCounts& counts, std::string& error)
 {
     Context ctx;
@@ -184,19 +186,31 @@ bool WriteOwnerDatasets(const Options& o, const DemoData& d, TableCounts& counts
     kvschema::Outcome outcome;
     if (!kvschema::CreateDataset(ctx, owner, dataset, {"operators", "wells", "directional"}, outcome, error) ||
         !kvschema::CreateDataset(ctx, owner, kScoutDataset, {"operators", "wells", "directional", "scout"}, outcome,
-                                 error))
+                                 error) ||
+        !kvschema::CreateDataset(ctx, owner, kOosaDataset, {"scout"}, outcome, error) ||
+        !kvschema::CreateTables(ctx, *kvschema::FindScript("areas"), owner, kDataset,
+                                {std::string(kDataset) + "_CONNAM2"}, outcome, error))
         return false;
     const std::vector<int> wells = OwnerDatasetWells(d);
     const std::vector<int> scoutWells = ScoutDatasetWells(d);
     Writer w(ctx, owner, dataset, counts);
     Writer scout(ctx, owner, kScoutDataset, counts);
-    const bool ok = WriteOperators(w) &&
+    Writer areas(ctx, owner, kDataset, counts);
+    Writer oosa(ctx, owner, kOosaDataset, counts);
+    const std::vector<int> oosaWells = OosaDatasetWells(d);
+    const bool ok = WriteAreaNames(areas) && areas.Commit() && WriteOperators(w) &&
                     (wells.empty() || (WriteWells(w, d, wells) && WriteDirectional(w, d, wells))) &&
                     WriteOperators(scout) &&
                     (scoutWells.empty() || (WriteWells(scout, d, scoutWells) && WriteDirectional(scout, d, scoutWells) &&
-                                            WriteScout(scout, d, scoutWells)));
+                                            WriteScout(scout, d, scoutWells))) &&
+                    (oosaWells.empty() || WriteScout(oosa, d, oosaWells, true));
     if (!ok) {
-        error = !w.Error().empty() ? w.Error() : scout.Error();
+        for (const Writer* writer : {&areas, &w, &scout, &oosa}) {
+            if (!writer->Error().empty()) {
+                error = writer->Error();
+                break;
+            }
+        }
         return false;
     }
     return Release(ctx, error);
@@ -322,7 +336,8 @@ std::vector<DemoDataset> DemoDatasets(const Options& o)
             {kOwner, k2DDataset, {"seismic2d"}},
             {kOwner, k3DDataset, {"seismic3d"}},
             {kvora::ToUpperAscii(o.ownerUser), kvora::ToUpperAscii(o.ownerDataset), {"operators", "wells", "directional"}},
-            {kvora::ToUpperAscii(o.ownerUser), kScoutDataset, {"operators", "wells", "directional", "scout"}}};
+            {kvora::ToUpperAscii(o.ownerUser), kScoutDataset, {"operators", "wells", "directional", "scout"}},
+            {kvora::ToUpperAscii(o.ownerUser), kOosaDataset, {"scout"}}};
 }
 
 bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string& error)

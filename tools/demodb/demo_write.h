@@ -64,7 +64,9 @@ bool WriteCulture(Writer& w, const DemoData& d);
 bool WriteTops(Writer& w, const DemoData& d, const std::vector<int>& wells);
 bool WriteVelocity(Writer& w, const DemoData& d, const std::vector<int>& wells);
 bool WriteLogs(Writer& w, const DemoData& d, const std::vector<int>& wells);
-bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells);
+// The well histories as the scout loader writes them (`oosa` false) or as the
+// regulator's history loader does (true: its own remarks and values).
+bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells, bool oosa = false);
 bool WriteProduction(Writer& w, const DemoData& d);
 bool WritePermits(Writer& w, const DemoData& d);
 bool WriteProspects(Writer& w, const DemoData& d);
@@ -77,11 +79,28 @@ bool WriteSeismic3D(Writer& w, const DemoData& d);
 // Part of WriteFields: the reservoirs, sands and pools of the fields and their
 // plays (no commit).
 bool WriteReservoirsAndSands(Writer& w, const DemoData& d);
+// Part of WriteLeases: operating-rights levels, their owners and designated
+// operators, lease remarks and lease comments (no commit).
+bool WriteLeaseRecords(Writer& w, const DemoData& d);
+// Part of WriteWells: the dated comments of the wells of `list` (no commit).
+bool WriteWellComments(Writer& w, const DemoData& d, const std::vector<int>& list);
+// Part of WriteOwnerTables: the owner's image indexes of lease documents,
+// well files, directional surveys and logs (no commit).
+bool WriteImageIndexes(Writer& w, const DemoData& d);
+// Part of WriteAreas: the area names and projections (no commit).
+bool WriteAreaNames(Writer& w);
+
+// The reservoirs of a field, as _RES_HDR names them (RES_NAME with the
+// field's name as FIELD_NAME), by sand.
+std::vector<std::vector<std::string>> FieldReservoirs(const Field& f);
 
 // The wells of the scout dataset SCOUT: every seventh well, those still
 // drilling, those spudded since 2015 and the onshore wells (which have no
 // scout history).
 std::vector<int> ScoutDatasetWells(const DemoData& d);
+// The wells of the regulator's history set OOSA: every fifth offshore well
+// that reached its total depth.
+std::vector<int> OosaDatasetWells(const DemoData& d);
 
 // Values as the tables keep them.
 double RoundTo(double value, int decimals);

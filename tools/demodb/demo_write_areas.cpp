@@ -89,6 +89,33 @@ bool Ended(const std::string& status)
     return status == "EXPIRED" || status == "RELINQUISHED OR CANCELLED" || status == "TERMINATED";
 }
 
+// Leases in force are drawn; so are those that ended since 2015 (the open
+// blocks of the lease maps).
+bool Plotted(const Lease& l)
+{
+    return !Ended(l.status) || l.statusDate >= 20150101;
+}
+
+// Block and lease index of every half-block lease whose other half was
+// never leased, in block order.
+std::vector<std::pair<int, int>> NeverLeasedHalves(const DemoData& d)
+{
+    std::map<int, std::pair<int, int>> halves; // block: lease, halves leased
+    for (std::size_t i = 0; i < d.leases.size(); ++i) {
+        const Lease& l = d.leases[i];
+        if (l.part == 0)
+            continue;
+        auto [it, fresh] = halves.try_emplace(l.block, static_cast<int>(i), 0);
+        ++it->second.second;
+    }
+    std::vector<std::pair<int, int>> open;
+    for (const auto& [block, lease] : halves) {
+        if (lease.second == 1)
+            open.emplace_back(block, lease.first);
+    }
+    return open;
+}
+
 bool WriteCompanies(Writer& w, const std::string& table)
 {
     C b(w.ctx(), table,
@@ -202,20 +229,23 @@ bool WriteOwnerTables(Writer& w, const DemoData& d)
         if (!w.Done(b))
             return false;
     }
-    return w.Commit();
+    return WriteImageIndexes(w, d) && w.Commit();
+}
+
+bool WriteAreaNames(Writer& w)
+{
+    C b(w.ctx(), w.Table("_CONNAM2"), {C::Text(6), C::Text(33), C::Text(2), C::Int()});
+    for (const AreaDef& a : GulfAreas())
+        b.Text(a.code).Text(a.name).Text(a.abbr).Int(a.zone).EndRow();
+    for (const Parish& p : kParishes)
+        b.Text(p.code).Text(p.name).Null().Int(p.zone).EndRow();
+    return w.Done(b);
 }
 
 bool WriteAreas(Writer& w, const DemoData& d)
 {
-    {
-        C b(w.ctx(), w.Table("_CONNAM2"), {C::Text(6), C::Text(33), C::Text(2), C::Int()});
-        for (const AreaDef& a : GulfAreas())
-            b.Text(a.code).Text(a.name).Text(a.abbr).Int(a.zone).EndRow();
-        for (const Parish& p : kParishes)
-            b.Text(p.code).Text(p.name).Null().Int(p.zone).EndRow();
-        if (!w.Done(b))
-            return false;
-    }
+    if (!WriteAreaNames(w))
+        return false;
     {
         // One box per area around the outlines of its blocks.
         std::map<int, std::array<double, 4>> boxes; // minlat, maxlat, minlon, maxlon
@@ -286,22 +316,38 @@ bool WriteLeases(Writer& w, const DemoData& d)
             b.Date(l.saleDate).Date(l.statusDate).Date(l.effectiveDate).Date(l.terminationDate);
             b.Date(l.expirationDate).Date(l.revisionDate);
             b.Text(std::string(1, l.district)).Int(l.part == 0 ? 0 : 4).Text(l.crossesLine ? "Y" : "N").Text("N");
-            b.Text(Ended(l.status) ? "N" : "Y").Text(std::string(1, a.planningArea)).Null().Null();
+            b.Text(Plotted(l) ? "Y" : "N").Text(std::string(1, a.planningArea)).Null().Null();
             b.Int(std::lround(blk.minDepthFt)).Int(std::lround(blk.maxDepthFt)).Null().Null();
             b.Date(l.firstProduction).Int(l.years).Int(1).Text("OG").Text("A").Num(l.royalty).Text("MMS").EndRow();
+        }
+        // The never-leased half of a block whose other half is leased: a
+        // header row of status NBL without lease number, numbered after the
+        // leases.
+        for (const auto& [block, part] : NeverLeasedHalves(d)) {
+            const Block& blk = d.blocks[static_cast<std::size_t>(block)];
+            const AreaDef& a = AreaOf(blk);
+            const Lease& leased = d.leases[static_cast<std::size_t>(part)];
+            const double acres = leased.acres;
+            b.Text(a.code).Int(blk.number).Null().Null().Null().Null().Null().Num(acres).Null().Null().Null();
+            b.Text("NBL").Null().Null().Null().Null().Null().Null().Null();
+            b.Text(std::string(1, leased.district)).Int(0).Text("N").Text("N").Text("Y");
+            b.Text(std::string(1, a.planningArea)).Null().Null();
+            b.Int(std::lround(blk.minDepthFt)).Int(std::lround(blk.maxDepthFt)).Null().Null();
+            b.Null().Null().Int(1).Null().Text("A").Null().Text("MMS").EndRow();
         }
         if (!w.Done(b))
             return false;
     }
     // The sequence numbered the rows in order.
+    const int expected = static_cast<int>(d.leases.size() + NeverLeasedHalves(d).size());
     int rows = 0, highest = 0;
     w.ctx().SelectInto("select count(*), nvl(max(refnum),0) from " + w.Table("_LEH"), {},
                        {kvora::esql::HostVar::Int32(&rows), kvora::esql::HostVar::Int32(&highest)});
     if (w.ctx().sqlca().sqlcode != 0)
         return w.Fail(w.ctx().ErrorMessage());
-    if (rows != static_cast<int>(d.leases.size()) || highest != rows)
+    if (rows != expected || highest != rows)
         return w.Fail("the lease sequence of " + w.Table("_LEH") + " did not number the leases 1 to " +
-                      std::to_string(d.leases.size()));
+                      std::to_string(expected));
     {
         C b(w.ctx(), w.Table("_LEL"), {C::Int(), C::Int(), C::Num(), C::Num()});
         for (const Lease& l : d.leases) {
@@ -338,7 +384,7 @@ bool WriteLeases(Writer& w, const DemoData& d)
         if (!w.Done(b))
             return false;
     }
-    return w.Commit();
+    return WriteLeaseRecords(w, d) && w.Commit();
 }
 
 } // namespace demodb

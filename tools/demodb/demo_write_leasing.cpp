@@ -103,6 +103,21 @@ int LeaseOf(const DemoData& d, int block)
 
 } // namespace
 
+std::vector<std::vector<std::string>> FieldReservoirs(const Field& f)
+{
+    Random r(static_cast<std::uint64_t>(f.code) * 6367u + 3u);
+    std::vector<std::vector<std::string>> sands(static_cast<std::size_t>(r.Int(1, 2)));
+    for (std::size_t s = 0; s < sands.size(); ++s) {
+        const int reservoirs = r.Int(1, 3);
+        for (int k = 0; k < reservoirs; ++k) {
+            char name[24];
+            std::snprintf(name, sizeof name, "%c-%d RA", static_cast<char>('A' + s), k + 1);
+            sands[s].push_back(name);
+        }
+    }
+    return sands;
+}
+
 bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
 {
     C res(w.ctx(), w.Table("_RES_HDR"),
@@ -143,13 +158,14 @@ bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
     for (const Field& f : d.fields) {
         Random r(static_cast<std::uint64_t>(f.code) * 4973u + 1u);
         const bool oil = f.hydrocarbon == 'O';
-        const int sands = r.Int(1, 2);
+        const std::vector<std::vector<std::string>> reservoirNames = FieldReservoirs(f);
+        const int sands = static_cast<int>(reservoirNames.size());
         std::array<double, 6> poolTotals{}; // oil, gas, water; daily oil, gas, water
         int poolReservoirs = 0;
         for (int s = 0; s < sands; ++s) {
             const std::string sandName = f.name + " " + static_cast<char>('A' + s) + " SAND";
             const double depth = std::round(f.ssDepthFt * (0.8 + 0.15 * s));
-            const int reservoirs = r.Int(1, 3);
+            const int reservoirs = static_cast<int>(reservoirNames[static_cast<std::size_t>(s)].size());
             const double produced = r.Range(1e5, 5e6);
             const std::vector<LatLon> sandRing = Shrunk(f.outline, 0.85 - 0.1 * s, 0, 0);
             const Box sb = BoxOf(sandRing);
@@ -180,8 +196,7 @@ bool WriteReservoirsAndSands(Writer& w, const DemoData& d)
             sandBnd.EndRow();
             AddPoints(sandPts, sandRef, sandRing);
             for (int k = 0; k < reservoirs; ++k) {
-                char name[24];
-                std::snprintf(name, sizeof name, "%c-%d RA", 'A' + s, k + 1);
+                const std::string& name = reservoirNames[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
                 const int code = f.code * 10 + s * 3 + k;
                 const std::vector<LatLon> ring =
                     Shrunk(f.outline, r.Range(0.3, 0.6), r.Range(-0.005, 0.005), r.Range(-0.005, 0.005));
@@ -237,6 +252,7 @@ bool WriteProspects(Writer& w, const DemoData& d)
     C blocks(w.ctx(), w.Table("_PROSPECT_BLOCKS"),
              {C::Int(), C::Text(6), C::Int(), C::Text(3), C::Text(10), C::Int(), C::Text(30), C::Num(), C::Text(15)});
     C pts(w.ctx(), w.Table("_PROSPECT_BND_PTS"), {C::Int(), C::Int(), C::Text(1), C::Num(), C::Num()});
+    C comm(w.ctx(), w.Table("_PROSPECT_COMM"), {C::Int(), C::Text(80), C::Int(), C::Date()});
     std::vector<bool> taken(d.blocks.size(), false);
     for (const Field& f : d.fields) {
         for (int b : f.blocks)
@@ -270,13 +286,21 @@ bool WriteProspects(Writer& w, const DemoData& d)
         blocks.Int(refnum).Text(a.code).Int(b.number).Null().Text(
             lease >= 0 ? d.leases[static_cast<std::size_t>(lease)].number : "");
         blocks.Int(op.code).Text(name + " PROSPECT").Num(std::round(b.avgDepthFt)).Text("DEMO").EndRow();
+        // Two prospects in three have comments.
+        if (refnum % 3 != 1) {
+            comm.Int(refnum).Text("MAPPED ON " + std::string(r.Chance(0.5) ? "3-D" : "2-D") + " SEISMIC; " +
+                                  (discovered ? "DISCOVERY WELL DRILLED" : "UNDRILLED"));
+            comm.Int(1).Date(entry).EndRow();
+            if (refnum % 3 == 2)
+                comm.Int(refnum).Text("RISKED RESERVES REVIEWED").Int(2).Date(NotAfterToday(AddDays(entry, 400))).EndRow();
+        }
         // One prospect in three has no outline of its own: it is drawn with its block's.
         if (refnum % 3 != 0) {
             const double side = std::fabs(b.corners[0].lat - b.corners[3].lat);
             AddPoints(pts, refnum, Oval(CentreOf(b), side * r.Range(0.2, 0.4), side * r.Range(0.2, 0.45), 12));
         }
     }
-    return w.Done(hdr) && w.Done(blocks) && w.Done(pts) && w.Commit();
+    return w.Done(hdr) && w.Done(blocks) && w.Done(pts) && w.Done(comm) && w.Commit();
 }
 
 bool WritePlans(Writer& w, const DemoData& d)
@@ -292,6 +316,8 @@ bool WritePlans(Writer& w, const DemoData& d)
             {C::Text(1), C::Int(),   C::Text(10), C::Text(10), C::Num(),   C::Text(4),  C::Num(),
              C::Text(4), C::Text(6), C::Int(),    C::Text(3),  C::Text(7), C::Text(10), C::Num(),
              C::Num(),   C::Text(6), C::Int(),    C::Text(3),  C::Num(),   C::Date()});
+    C subs(w.ctx(), w.Table("_PLANS_SUBS"),
+           {C::Text(1), C::Int(), C::Text(1), C::Date(), C::Date(), C::Text(4), C::Text(1), C::Date()});
     int number = 1000;
     for (std::size_t li = 0; li < d.leases.size(); li += 4) {
         const Lease& lease = d.leases[li];
@@ -308,6 +334,19 @@ bool WritePlans(Writer& w, const DemoData& d)
         hdr.Text("DEMO")
             .Text(development ? "DEVELOPMENT OF " + lease.number : "EXPLORATION OF " + lease.number)
             .EndRow();
+        // The original submission and, for one plan in three, a revision.
+        const int submissions = number % 3 == 0 ? 2 : 1;
+        for (int k = 0; k < submissions; ++k) {
+            const int submitted = NotAfterToday(AddDays(received, 200L * k));
+            const int decided = AddDays(submitted, r.Int(20, 90));
+            subs.Text(std::string(1, code)).Int(number).Text(k == 0 ? "O" : "R").Date(submitted);
+            subs.Date(AddDays(submitted, r.Int(1, 10))).Text(development ? "EA" : "CER");
+            if (decided <= kDemoToday)
+                subs.Text(r.Chance(0.9) ? "A" : "D").Date(decided);
+            else
+                subs.Null().Null();
+            subs.EndRow();
+        }
         blocks.Text(std::string(1, code)).Int(number).Text(lease.number).Text(a.code).Int(b.number).Null();
         blocks.Text(lease.number).Text(a.code).Int(b.number).Null().EndRow();
         const int count = r.Int(1, 3);
@@ -322,7 +361,7 @@ bool WritePlans(Writer& w, const DemoData& d)
             sites.Num(std::round(WaterDepthFeet(p))).Date(k == 2 ? NotAfterToday(AddDays(received, 400)) : 0).EndRow();
         }
     }
-    return w.Done(hdr) && w.Done(blocks) && w.Done(sites) && w.Commit();
+    return w.Done(hdr) && w.Done(blocks) && w.Done(sites) && w.Done(subs) && w.Commit();
 }
 
 bool WriteBids(Writer& w, const DemoData& d)
@@ -368,6 +407,9 @@ bool WriteUnitsAndConcessions(Writer& w, const DemoData& d)
     C ulease(w.ctx(), w.Table("_UNIT_LEASE"), {C::Int(), C::Text(10), C::Text(80)});
     C uoi(w.ctx(), w.Table("_UOI"), {C::Int(), C::Text(10), C::Text(14), C::Text(3)});
     C uov(w.ctx(), w.Table("_UOV"), {C::Int(), C::Int(), C::Text(1), C::Num(), C::Num()});
+    C ucomm(w.ctx(), w.Table("_UNIT_COMM"), {C::Int(), C::Text(20)});
+    C ufiles(w.ctx(), w.Table("_UNIT_FILES"),
+             {C::Int(), C::Text(10), C::Int(), C::Int(), C::Text(20), C::Date(), C::Text(80)});
     // A unit per field whose leases are unitised, outlined by the field.
     std::map<int, std::vector<const Lease*>> byField;
     for (const Lease& l : d.leases) {
@@ -390,8 +432,27 @@ bool WriteUnitsAndConcessions(Writer& w, const DemoData& d)
             ulease.Int(refnum).Text(l->number).Text("UNITIZED WITH " + f.name).EndRow();
         uoi.Int(refnum).Text(number).Text(name).Null().EndRow();
         AddPoints(uov, refnum, f.outline);
+        ucomm.Int(refnum).Text(std::to_string(leases.size()) + " LEASES").EndRow();
+        if (refnum % 2 == 0)
+            ucomm.Int(refnum).Text(f.hydrocarbon == 'O' ? "OIL UNIT" : "GAS UNIT").EndRow();
+        // The unit agreement and one filing per reservoir of the field.
+        Random r(static_cast<std::uint64_t>(refnum) * 3343u + 19u);
+        int file = 0;
+        const auto addFile = [&](const std::string& reservoir, const std::string& comment, int date) {
+            char id[32];
+            std::snprintf(id, sizeof id, "U%05d%02d", refnum % 100000, ++file % 100);
+            const int pages = r.Int(3, 60);
+            ufiles.Int(refnum).Text(id).Int(pages).Int(pages * r.Int(40000, 90000)).Text(reservoir);
+            ufiles.Date(NotAfterToday(date)).Text(comment).EndRow();
+        };
+        const int agreement = NotAfterToday(AddYears(effective, 3));
+        addFile("", "UNIT AGREEMENT OF " + name, agreement);
+        for (const std::vector<std::string>& sand : FieldReservoirs(f)) {
+            for (const std::string& reservoir : sand)
+                addFile(reservoir, "RESERVOIR DETERMINATION", AddDays(agreement, r.Int(30, 2000)));
+        }
     }
-    if (!w.Done(uhdr) || !w.Done(ulease) || !w.Done(uoi) || !w.Done(uov))
+    if (!w.Done(uhdr) || !w.Done(ulease) || !w.Done(uoi) || !w.Done(uov) || !w.Done(ucomm) || !w.Done(ufiles))
         return false;
 
     // A concession per area that has chosen blocks, outlined by its box.

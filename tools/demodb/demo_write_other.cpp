@@ -128,6 +128,8 @@ bool WriteFields(Writer& w, const DemoData& d)
              C::Num(),    C::Int(),  C::Int(),    C::Num(),    C::Num(),   C::Int(),    C::Int(),   C::Text(30),
              C::Text(30)},
             names);
+        C prod(w.ctx(), w.Table("_FIELD_PROD"),
+               {C::Text(30), C::Int(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num()});
         for (const Field& f : d.fields) {
             Random r(static_cast<std::uint64_t>(f.code) * 7919u);
             const bool oil = f.hydrocarbon == 'O';
@@ -148,8 +150,20 @@ bool WriteFields(Writer& w, const DemoData& d)
             b.Int(std::lround(60 + f.ssDepthFt * 0.012)).Int(std::lround(f.ssDepthFt * 0.465));
             b.Num(RoundTo(oil ? r.Range(24, 38) : r.Range(45, 60), 1)).Num(RoundTo(r.Range(0.58, 0.7), 3));
             b.Int(reservoirs).Int(std::max(1, reservoirs / 2)).Text(f.nickname).Text(f.nickname).EndRow();
+            // Reserves at the end of each of the last five years: production
+            // so far grows evenly to the header's totals of the last year;
+            // remaining reserves are the rest of the recoverable.
+            const int firstYear = Year(f.firstProduction);
+            for (int year = 2015; year <= 2019; ++year) {
+                if (f.firstProduction == 0 || year < firstYear)
+                    continue;
+                const double share = produced * (year - firstYear + 1) / (2019 - firstYear + 1);
+                const double cumOil = std::round(recOil * share), cumGas = std::round(recGas * share);
+                prod.Text(f.name).Int(year).Num(recOil).Num(recGas).Num(cumOil).Num(cumGas);
+                prod.Num(recOil - cumOil).Num(recGas - cumGas).EndRow();
+            }
         }
-        if (!w.Done(b))
+        if (!w.Done(b) || !w.Done(prod))
             return false;
     }
     {
@@ -284,6 +298,7 @@ bool WritePipelines(Writer& w, const DemoData& d)
                                       C::Text(5),  C::Text(5)};
     C pli(w.ctx(), w.Table("_PLI"), columns);
     C plv(w.ctx(), w.Table("_PLV"), {C::Int(), C::Text(1), C::Text(1), C::Int(), C::Num(), C::Num()});
+    C plr(w.ctx(), w.Table("_PLR"), {C::Int(), C::Text(1), C::Text(1), C::Int(), C::Num(), C::Num()});
     for (const Pipeline& p : d.pipelines) {
         const Platform& from = d.platforms[static_cast<std::size_t>(p.from)];
         const Block& fromBlock = d.blocks[static_cast<std::size_t>(from.block)];
@@ -320,8 +335,21 @@ bool WritePipelines(Writer& w, const DemoData& d)
             plv.Int(p.segment).Text(k == 0 ? "u" : "d").Text("T").Int(static_cast<int>(k) + 1);
             plv.Num(RoundTo(p.path[k].lon, 8)).Num(RoundTo(p.path[k].lat, 8)).EndRow();
         }
+        // Every third segment has remarks at points of its path: its
+        // middle and, when it reaches the shore, its landfall.
+        if (p.segment % 3 == 0 && p.path.size() >= 2) {
+            const LatLon& a = p.path[(p.path.size() - 1) / 2];
+            const LatLon& b = p.path[p.path.size() / 2];
+            std::vector<LatLon> points = {{(a.lat + b.lat) / 2, (a.lon + b.lon) / 2}};
+            if (p.to < 0)
+                points.push_back(p.path.back());
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                plr.Int(p.segment).Text("u").Text("T").Int(static_cast<int>(k) + 1);
+                plr.Num(RoundTo(points[k].lon, 8)).Num(RoundTo(points[k].lat, 8)).EndRow();
+            }
+        }
     }
-    return w.Done(pli) && w.Done(plv) && w.Commit();
+    return w.Done(pli) && w.Done(plv) && w.Done(plr) && w.Commit();
 }
 
 bool WriteCulture(Writer& w, const DemoData& d)

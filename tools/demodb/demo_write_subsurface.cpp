@@ -59,20 +59,34 @@ std::vector<int> AllOf(const DemoData& d, const std::vector<int>& wells)
     return all;
 }
 
-// The true vertical depth at a measured depth along the well's survey
-// (straight holes: the same depth).
-double TvdAt(const DemoData& d, const Well& w, double md)
+// The point of the well's path at a measured depth, interpolated between the
+// stations of its survey (straight holes: the same depth, no offset; below
+// the last station the hole goes straight down).
+Station PathAt(const DemoData& d, const Well& w, double md)
 {
+    Station p;
+    p.tvd = md;
     if (w.survey < 0)
-        return md;
+        return p;
     const std::vector<Station>& st = d.surveys[static_cast<std::size_t>(w.survey)].stations;
     for (std::size_t k = 1; k < st.size(); ++k) {
         if (md <= st[k].md) {
             const double t = (md - st[k - 1].md) / std::max(1, st[k].md - st[k - 1].md);
-            return st[k - 1].tvd + t * (st[k].tvd - st[k - 1].tvd);
+            p.tvd = st[k - 1].tvd + t * (st[k].tvd - st[k - 1].tvd);
+            p.east = st[k - 1].east + t * (st[k].east - st[k - 1].east);
+            p.north = st[k - 1].north + t * (st[k].north - st[k - 1].north);
+            return p;
         }
     }
-    return st.back().tvd + (md - st.back().md);
+    p.tvd = st.back().tvd + (md - st.back().md);
+    p.east = st.back().east;
+    p.north = st.back().north;
+    return p;
+}
+
+double TvdAt(const DemoData& d, const Well& w, double md)
+{
+    return PathAt(d, w, md).tvd;
 }
 
 // "N" of FNL: the line a block offset is measured from.
@@ -157,7 +171,9 @@ bool WriteTopsOf(Writer& w, const DemoData& d, const std::vector<int>& list)
                 data.Num(std::round((baseTvd - tvd) * 0.3)).Null().Num(1.0).Null().Null();
                 data.Text(k % 3 == 0 ? "GOOD" : "FAIR").Text("PALEO").Text(std::string(op.dbName).substr(0, 20));
                 data.Text("DEMO").Null().EndRow();
-                calc.Int(well.refnum).Text(m.name).Num(tvd - well.elevationFt).Null().Null().Null();
+                const Station at = PathAt(d, well, md);
+                calc.Int(well.refnum).Text(m.name).Num(tvd - well.elevationFt).Num(RoundTo(at.north, 2));
+                calc.Num(RoundTo(at.east, 2)).Num(RoundTo(std::hypot(at.east, at.north), 2));
                 calc.Num(baseTvd - well.elevationFt).Num(std::round((baseTvd - tvd) * 0.3)).Num(baseTvd - tvd);
                 calc.Num(30).Null().Null().Null().Null().Null().Null().EndRow();
             }
@@ -296,6 +312,16 @@ bool WriteLogs(Writer& w, const DemoData& d, const std::vector<int>& wells)
     return w.Done(info) && w.Done(curve) && w.Done(comm) && w.Commit();
 }
 
+std::vector<int> OosaDatasetWells(const DemoData& d)
+{
+    std::vector<int> wells;
+    for (std::size_t i = 0; i < d.wells.size(); i += 5) {
+        if (d.wells[i].block >= 0 && d.wells[i].type != "DRL")
+            wells.push_back(static_cast<int>(i));
+    }
+    return wells;
+}
+
 std::vector<int> ScoutDatasetWells(const DemoData& d)
 {
     std::vector<int> wells;
@@ -312,7 +338,7 @@ namespace
 
 // The completion remark of a completed well and the completion row that the
 // parsing library makes of it (rec_seq 3 of the remarks).
-void WriteCompletion(C& cascomp, C& dizi, const Well& well)
+void WriteCompletion(C& cascomp, C& dizi, const Well& well, bool oosa)
 {
     if (well.completionDate == 0)
         return;
@@ -344,12 +370,12 @@ void WriteCompletion(C& cascomp, C& dizi, const Well& well)
         dizi.Null().Null();
     }
     dizi.Null().Null().EndRow();
-    cascomp.Int(well.refnum).Int(3).Text("CO").Text(remark).EndRow();
+    cascomp.Int(well.refnum).Int(3).Text("07").Text(oosa ? "COMPLETION REPORT: " + remark : remark).EndRow();
 }
 
 } // namespace
 
-bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
+bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells, bool oosa)
 {
     static const char* const kActivities[] = {"MIRU", "DRILLING", "DRILLING", "LOGGING", "CASING", "DRILLING", "TD"};
     C hdr(w.ctx(), w.Table("_weh_hdr"),
@@ -378,7 +404,7 @@ bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
             const Well& well = d.wells[static_cast<std::size_t>(i)];
             if (well.block < 0)
                 continue;
-            Random r(static_cast<std::uint64_t>(well.refnum) * 6151u + 11u);
+            Random r(static_cast<std::uint64_t>(well.refnum) * 6151u + (oosa ? 97u : 11u));
             const Block& blk = d.blocks[static_cast<std::size_t>(well.block)];
             const AreaDef& a = AreaOf(blk);
             const bool drilling = well.type == "DRL";
@@ -407,24 +433,29 @@ bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
                 continue;
             }
 
+            // The proposed surface (card 02) and bottom-hole (card 04) locations.
             const BlockOffsets s = OffsetsInBlock(blk, well.surfaceGrid);
-            spot.Int(well.refnum).Int(1).Text("SP").Num(s.ns).Text(Dir(s.nsText)).Num(s.ew).Text(Dir(s.ewText));
-            spot.Text(a.code).Int(blk.number).Null().Text("SURFACE LOCATION").EndRow();
+            spot.Int(well.refnum).Int(1).Text("02").Num(s.ns).Text(Dir(s.nsText)).Num(s.ew).Text(Dir(s.ewText));
+            spot.Text(a.code).Int(blk.number).Null().Text(oosa ? "PROPOSED SURFACE LOCATION" : "SURFACE LOCATION");
+            spot.EndRow();
             const BlockOffsets b = OffsetsInBlock(blk, well.bottomGrid);
+            spot.Int(well.refnum).Int(2).Text("04").Num(b.ns).Text(Dir(b.nsText)).Num(b.ew).Text(Dir(b.ewText));
+            spot.Text(a.code).Int(blk.number).Null().Text("PROPOSED BOTTOM HOLE LOCATION").EndRow();
             actual.Int(well.refnum).Int(1).Num(well.mdFt).Num(std::round(well.tvdFt)).Num(b.ns).Text(Dir(b.nsText));
-            actual.Num(b.ew).Text(Dir(b.ewText)).Text("BOTTOM HOLE AT TD").Text("OH").EndRow();
+            actual.Num(b.ew).Text(Dir(b.ewText)).Text(oosa ? "ACTUAL BOTTOM HOLE LOCATION AT TD" : "BOTTOM HOLE AT TD");
+            actual.Text("OH").EndRow();
             const int surfaceCasing = well.mdFt / 4 / 10 * 10;
-            cascomp.Int(well.refnum).Int(1).Text("CA").Text("20 IN CONDUCTOR AT 600 FT").EndRow();
+            cascomp.Int(well.refnum).Int(1).Text("06").Text("20 IN CONDUCTOR AT 600 FT").EndRow();
             cascomp.Int(well.refnum)
                 .Int(2)
-                .Text("CA")
+                .Text("06")
                 .Text("13 3/8 IN SURFACE CASING AT " + std::to_string(surfaceCasing) + " FT")
                 .EndRow();
             // The casing strings of the two remarks, as parsed.
             caseInfo.Int(well.refnum).Text("CASING").Num(20).Null().Num(600).Null().Null().Null().Null().EndRow();
             caseInfo.Int(well.refnum).Text("CASING").Num(13.375).Null().Num(surfaceCasing).Null().Null().Null();
             caseInfo.Null().EndRow();
-            WriteCompletion(cascomp, dizi, well);
+            WriteCompletion(cascomp, dizi, well, oosa);
 
             const int reports = r.Int(3, 7);
             for (int k = 1; k <= reports; ++k) {
@@ -446,9 +477,104 @@ bool WriteScout(Writer& w, const DemoData& d, const std::vector<int>& wells)
            w.Done(maint) && w.Commit();
 }
 
+namespace
+{
+
+// One production test of a completion: rates per day, volumes of the test.
+struct ProductionTest {
+    int date = 0;
+    int hours = 24;
+    double oilRate = 0, gasRate = 0, waterRate = 0; // bbl, Mcf, bbl per day
+    double choke = 0;                               // 64ths of an inch
+    double tubing = 0, casing = 0, shutIn = 0;      // psi
+    double api = 0, gasGravity = 0, bsw = 0;
+    const char* method = "FL";
+};
+
+double Volume(double rate, int hours)
+{
+    return std::round(rate * hours / 24.0);
+}
+
+// The gas-oil ratio in scf per barrel; -1 without oil.
+double GasOilRatio(const ProductionTest& t)
+{
+    return t.oilRate > 0 ? std::round(t.gasRate * 1000.0 / t.oilRate) : -1;
+}
+
+// The tests of a completion: the initial potential test, then one or two
+// periodic tests a year apart on the decline of its production.
+std::vector<ProductionTest> TestsOf(const Well& well, bool gas, double peakPerMonth, double decline, int firstMonth)
+{
+    Random r(static_cast<std::uint64_t>(well.refnum) * 5099u + 17u);
+    std::vector<ProductionTest> tests;
+    const int count = 1 + r.Int(0, 2);
+    const double gor = r.Range(500, 1500);
+    const double api = RoundTo(gas ? r.Range(45, 58) : r.Range(24, 38), 1);
+    for (int k = 0; k < count; ++k) {
+        ProductionTest t;
+        t.date = NotAfterToday(AddDays(firstMonth * 100 + 1, 365L * k - r.Int(3, 20)));
+        if (k > 0 && t.date <= tests.back().date)
+            break;
+        const double rate = peakPerMonth / 30.0 * std::exp(-decline * 12 * k);
+        t.hours = k == 0 ? 24 : 12;
+        t.oilRate = std::round(gas ? rate * 0.02 : rate);
+        t.gasRate = std::round(gas ? rate : rate * gor / 1000.0);
+        t.bsw = RoundTo(std::min(60.0, (k == 0 ? 0.5 : 8.0 * k) + r.Range(0, 2)), 1);
+        t.waterRate = std::round(t.oilRate * t.bsw / (100 - t.bsw));
+        t.choke = 8 * r.Int(2, 6);
+        t.tubing = 100 * r.Int(gas ? 20 : 5, gas ? 60 : 25);
+        t.casing = 100 * r.Int(1, 12);
+        t.shutIn = t.tubing + 100 * r.Int(2, 8);
+        t.api = api;
+        t.gasGravity = RoundTo(r.Range(0.58, 0.7), 3);
+        t.method = k > 0 && !gas && r.Chance(0.5) ? "GL" : "FL";
+        tests.push_back(t);
+    }
+    return tests;
+}
+
+struct LeaseWells {
+    const Well* first = nullptr;
+    const Well* last = nullptr;
+    int total = 0, exploratory = 0, drilled = 0, completed = 0, drilling = 0, plugged = 0, other = 0;
+    int oil = 0, gas = 0, oilShutIn = 0, gasShutIn = 0;
+};
+
+// Well counts of every lease with wells, as the lease statistics give them.
+std::map<int, LeaseWells> CountLeaseWells(const DemoData& d)
+{
+    std::map<int, LeaseWells> leases;
+    for (const Well& well : d.wells) {
+        if (well.lease < 0)
+            continue;
+        const Lease& lease = d.leases[static_cast<std::size_t>(well.lease)];
+        LeaseWells& c = leases[well.lease];
+        if (!c.first || well.spudDate < c.first->spudDate)
+            c.first = &well;
+        if (!c.last || well.spudDate >= c.last->spudDate)
+            c.last = &well;
+        ++c.total;
+        c.exploratory += lease.firstProduction == 0 || well.spudDate < lease.firstProduction;
+        const bool drilling = well.type == "DRL";
+        c.drilling += drilling;
+        c.drilled += !drilling;
+        c.completed += well.completionDate != 0;
+        c.plugged += well.type == "P&A";
+        c.other += well.type == "D&A" || well.type == "TA";
+        const bool gasField = well.field >= 0 && d.fields[static_cast<std::size_t>(well.field)].hydrocarbon == 'G';
+        c.oil += well.type == "OIL";
+        c.gas += well.type == "GAS";
+        c.oilShutIn += well.type == "SI" && !gasField;
+        c.gasShutIn += well.type == "SI" && gasField;
+    }
+    return leases;
+}
+
+} // namespace
+
 bool WriteProduction(Writer& w, const DemoData& d)
 {
-    static const char* const kResNames[] = {"A SAND", "B SAND", "C-1 RA", "D-2 RB", "E SAND", "F-3 RC"};
     std::vector<std::string> names = {"WELL_ID",
                                       "COMPANY_NAME", "MAILING_ADDRESS_1", "MAILING_ADDRESS_2", "SURF_NS_DISTANCE",
                                       "SURF_NS_CODE", "SURF_EW_DISTANCE", "SURF_EW_CODE", "SURF_AREA", "SURF_BLOCK",
@@ -456,20 +582,35 @@ bool WriteProduction(Writer& w, const DemoData& d)
                                       "BOTT_AREA", "BOTT_BLOCK", "BOTT_LEASE_NUMBER", "DIZI_NAME", "BOTT_FIELD_CODE",
                                       "WELL_TYPE", "STATUS_CODE", "PROD_INT_CODE", "SPUD_DATE", "TD_DATE",
                                       "DIZI_DATE", "KB_ELEVATION", "WATER_DEPTH", "MDEPTH", "TVD", "MER_RES_NAME",
-                                      "TOP_OF_PERF", "BOT_OF_PERF", "FIRST_PROD_DATE", "LAST_PROD_DATE", "DAYS_PROD",
-                                      "TOTAL_OIL_PROD", "TOTAL_GAS_PROD", "TOTAL_WATER_PROD"};
+                                      "TOP_MD", "TOP_TVD", "TOP_OF_PERF", "BOT_OF_PERF", "PROD_METHOD_CODE",
+                                      "WELL_TEST_DATE", "WELL_TEST_TIME", "CHOKE_SIZE", "OIL_VOLUME", "GAS_VOLUME",
+                                      "GAS_OIL_RATIO", "FLOW_TUBING_PRESSURE", "CASING_PRESSURE", "OIL_24HR_RATE",
+                                      "GAS_24HR_RATE", "WATER_24HR_RATE", "API_GRAVITY", "DISPOSITION_CODE",
+                                      "FIRST_PROD_DATE", "LAST_PROD_DATE", "DAYS_PROD",
+                                      "TOTAL_OIL_PROD", "TOTAL_GAS_PROD", "TOTAL_WATER_PROD", "WAT_VOLUME",
+                                      "NEXT_DIZI_DATE"};
     C dizi(w.ctx(), w.Table("_WELL_DIZI"),
            {C::Text(20), C::Text(30), C::Text(25), C::Text(25), C::Num(),   C::Text(1),  C::Num(),   C::Text(1),
             C::Text(5),  C::Int(),    C::Num(),    C::Text(1),  C::Num(),   C::Text(1),  C::Text(5), C::Int(),
             C::Text(10), C::Text(6),  C::Text(8),  C::Text(1),  C::Text(4), C::Text(16), C::Date(),  C::Date(),
             C::Date(),   C::Num(),    C::Num(),    C::Num(),    C::Num(),   C::Text(12), C::Num(),   C::Num(),
-            C::Int(),    C::Int(),    C::Int(),    C::Num(),    C::Num(),   C::Num()},
+            C::Num(),    C::Num(),    C::Text(2),  C::Date(),   C::Num(),   C::Num(),    C::Num(),   C::Num(),
+            C::Num(),    C::Num(),    C::Num(),    C::Num(),    C::Num(),   C::Num(),    C::Num(),   C::Text(4),
+            C::Int(),    C::Int(),    C::Int(),    C::Num(),    C::Num(),   C::Num(),    C::Num(),   C::Date()},
            names);
     C phdr(w.ctx(), w.Table("_WPRO_HDR"),
            {C::Int(), C::Text(10), C::Text(20), C::Text(6), C::Text(2), C::Text(3), C::Int(), C::Text(8), C::Int()});
     C pdat(w.ctx(), w.Table("_WPRO_DAT"),
            {C::Int(), C::Text(6), C::Int(), C::Int(), C::Text(3), C::Num(), C::Num(), C::Num(), C::Text(3), C::Num(),
             C::Text(3)});
+    C test(w.ctx(), w.Table("_WELL_TEST"),
+           {C::Text(8), C::Int(),  C::Text(20), C::Text(3), C::Text(10), C::Text(6), C::Date(), C::Text(3),
+            C::Text(2), C::Num(),  C::Num(),    C::Num(),   C::Num(),    C::Num(),   C::Num(),  C::Num(),
+            C::Num(),   C::Num(),  C::Num(),    C::Num(),   C::Text(4),  C::Num(),   C::Num(),  C::Num(),
+            C::Num(),   C::Text(1)});
+    C bhp(w.ctx(), w.Table("_WELL_BHP"),
+          {C::Text(20), C::Text(10), C::Text(10), C::Text(60), C::Text(30), C::Date(), C::Num(), C::Num(), C::Num(),
+           C::Num(), C::Num(), C::Num(), C::Text(255)});
     // The leases' monthly production, summed over their wells: oil, condensate,
     // gas-well gas, casinghead gas, water.
     std::map<std::pair<std::string, int>, std::array<double, 5>> leaseMonths;
@@ -520,7 +661,16 @@ bool WriteProduction(Writer& w, const DemoData& d)
                 ++y;
             }
         }
+        // The completion's reservoir is one of its field's.
+        std::vector<std::string> reservoirs;
+        for (const std::vector<std::string>& sand : FieldReservoirs(field))
+            reservoirs.insert(reservoirs.end(), sand.begin(), sand.end());
+        const std::string& reservoir = reservoirs[static_cast<std::size_t>(well.refnum) % reservoirs.size()];
         const double topPerf = std::round(well.mdFt * r.Range(0.85, 0.95));
+        const double tvdRatio = well.tvdFt / std::max(1, well.mdFt);
+        const double topTvd = std::round(topPerf * tvdRatio);
+        const std::vector<ProductionTest> tests = TestsOf(well, gas, peak, decline, firstMonth);
+        const ProductionTest& ip = tests.front();
         dizi.Text(well.id).Text(std::string(op.name).substr(0, 30)).Text("P. O. BOX " + std::to_string(1000 + op.code));
         dizi.Text("NEW ORLEANS, LA 70112").Num(s.ns).Text(Dir(s.nsText)).Num(s.ew).Text(Dir(s.ewText)).Text(a.code);
         dizi.Int(blk.number).Num(b.ns).Text(Dir(b.nsText)).Num(b.ew).Text(Dir(b.ewText)).Text(a.code).Int(blk.number);
@@ -531,17 +681,70 @@ bool WriteProduction(Writer& w, const DemoData& d)
             .Num(std::round(well.waterDepthFt))
             .Num(well.mdFt)
             .Num(std::round(well.tvdFt));
-        dizi.Text(kResNames[well.refnum % std::size(kResNames)]).Num(topPerf).Num(topPerf + r.Int(10, 80));
-        dizi.Int(firstMonth).Int(lastMonth).Int(days).Num(oil).Num(gasVolume).Num(water).EndRow();
+        const double basePerf = topPerf + r.Int(10, 80);
+        dizi.Text(reservoir).Num(topPerf - 20).Num(topTvd - 20).Num(topPerf).Num(basePerf).Text(ip.method);
+        dizi.Date(ip.date).Num(ip.hours).Num(ip.choke).Num(Volume(ip.oilRate, ip.hours));
+        dizi.Num(Volume(ip.gasRate, ip.hours));
+        (ip.oilRate > 0 ? dizi.Num(GasOilRatio(ip)) : dizi.Null()).Num(ip.tubing).Num(ip.casing);
+        dizi.Num(ip.oilRate).Num(ip.gasRate).Num(ip.waterRate).Num(ip.api).Text("SOLD");
+        dizi.Int(firstMonth).Int(lastMonth).Int(days).Num(oil).Num(gasVolume).Num(water);
+        (well.refnum % 5 == 0 ? dizi.Num(5 * r.Int(1, 60)) : dizi.Null());
+        const int next = AddYears(well.completionDate, 3);
+        dizi.Date(well.refnum % 6 == 0 && next <= kDemoToday ? next : 0).EndRow();
+
+        for (std::size_t k = 0; k < tests.size(); ++k) {
+            const ProductionTest& t = tests[k];
+            test.Text(field.name.substr(0, 8)).Int(op.code).Text(well.id).Text("01").Text(lease.number);
+            test.Text(diziName).Date(t.date).Text(k == 0 ? "IP" : "PER").Text(t.method).Num(t.hours);
+            test.Num(Volume(t.oilRate, t.hours)).Num(Volume(t.gasRate, t.hours)).Num(Volume(t.waterRate, t.hours));
+            test.Num(t.bsw).Num(t.choke).Num(t.casing).Num(t.tubing).Num(t.shutIn).Num(t.api).Num(t.gasGravity);
+            test.Text("SOLD").Num(t.oilRate).Num(t.gasRate).Num(t.waterRate);
+            (t.oilRate > 0 ? test.Num(GasOilRatio(t)) : test.Null()).Text(gas ? "G" : "O").EndRow();
+        }
+        // Static pressure surveys of every third completion: the reservoir
+        // pressure on the normal gradient, lower after production.
+        if (well.refnum % 3 == 0) {
+            Random p(static_cast<std::uint64_t>(well.refnum) * 4421u + 23u);
+            const int surveys = p.Int(1, 2);
+            for (int k = 0; k < surveys; ++k) {
+                const int date = NotAfterToday(AddDays(ip.date, 30 + 700L * k + p.Int(0, 60)));
+                const double pressure = std::round(0.465 * topTvd * (1.0 - 0.12 * k));
+                bhp.Text(well.id).Text(field.name.substr(0, 10)).Text(lease.number).Text(diziName).Text(reservoir);
+                bhp.Date(date).Num(24.0 * p.Int(1, 3)).Num(std::round(70 + 0.015 * topTvd));
+                bhp.Num(std::round(pressure - (gas ? 0.08 : 0.35) * topTvd)).Num(topPerf).Num(topTvd).Num(pressure);
+                bhp.Text(k == 0 ? "STATIC BOTTOM-HOLE PRESSURE SURVEY AFTER COMPLETION"
+                                : "STATIC BOTTOM-HOLE PRESSURE SURVEY, WELL SHUT IN 72 HOURS")
+                    .EndRow();
+            }
+        }
     }
     C lpro(w.ctx(), w.Table("_LPRO"), {C::Text(10), C::Int(), C::Num(), C::Num(), C::Num(), C::Num(), C::Num()});
+    std::map<std::string, int> lastMonths;
     for (const auto& [key, volumes] : leaseMonths) {
         lpro.Text(key.first).Int(key.second);
         for (const double v : volumes)
             lpro.Num(v);
         lpro.EndRow();
+        int& last = lastMonths[key.first];
+        last = std::max(last, key.second);
     }
-    return w.Done(dizi) && w.Done(phdr) && w.Done(pdat) && w.Done(lpro) && w.Commit();
+    // The well statistics of every lease with wells.
+    C stat(w.ctx(), w.Table("_LESTAT"),
+           {C::Text(10), C::Text(10), C::Date(), C::Date(), C::Text(10), C::Date(), C::Int(), C::Int(), C::Int(),
+            C::Date(), C::Int(), C::Int(), C::Int(), C::Int(), C::Int(), C::Int(), C::Int(), C::Int(), C::Int(),
+            C::Int(), C::Int(), C::Int(), C::Int(), C::Int()});
+    for (const auto& [leaseIndex, c] : CountLeaseWells(d)) {
+        const Lease& lease = d.leases[static_cast<std::size_t>(leaseIndex)];
+        const auto last = lastMonths.find(lease.number);
+        stat.Text(lease.number).Text(c.last->number).Date(c.last->spudDate).Date(c.last->completionDate);
+        stat.Text(c.first->number).Date(c.first->spudDate).Int(c.total).Int(c.exploratory);
+        stat.Int(c.total - c.exploratory).Date(kDemoToday);
+        (last != lastMonths.end() ? stat.Int(last->second) : stat.Null());
+        stat.Int(c.drilled).Int(c.completed).Int(0).Int(c.drilling).Int(0).Int(c.plugged).Int(c.other).Int(c.oil);
+        stat.Int(c.oilShutIn).Int(c.gasShutIn).Int(0).Int(0).Int(c.gas).EndRow();
+    }
+    return w.Done(dizi) && w.Done(phdr) && w.Done(pdat) && w.Done(test) && w.Done(bhp) && w.Done(lpro) &&
+           w.Done(stat) && w.Commit();
 }
 
 bool WritePermits(Writer& w, const DemoData& d)

@@ -203,7 +203,7 @@ bool WriteWells(Writer& w, const DemoData& d, const std::vector<int>& wells)
         if (!w.Done(b))
             return false;
     }
-    return WriteOnshore(w, d, list) && w.Commit();
+    return WriteOnshore(w, d, list) && WriteWellComments(w, d, list) && w.Commit();
 }
 
 bool WriteDirectional(Writer& w, const DemoData& d, const std::vector<int>& wells)

@@ -422,3 +422,18 @@ create table ${OWNER}.${DS}_PLAY_HDR (
 create index ${OWNER}.${DS}_PLAY_HDR_IDX on ${OWNER}.${DS}_PLAY_HDR (PLAY_NAME)
   tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
 grant select on ${OWNER}.${DS}_PLAY_HDR to PUBLIC;
+
+-- Reserves of the fields by report year: REM_* is ORIG_* less CUM_*.
+create table ${OWNER}.${DS}_FIELD_PROD (
+  FIELD_NAME        VARCHAR2(30),
+  REPORT_YEAR       NUMBER,
+  ORIG_OIL_RESERVES NUMBER,
+  ORIG_GAS_RESERVES NUMBER,
+  CUM_OIL_PROD      NUMBER,
+  CUM_GAS_PROD      NUMBER,
+  REM_OIL_RESERVES  NUMBER,
+  REM_GAS_RESERVES  NUMBER
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_FIELD_PROD_IDX on ${OWNER}.${DS}_FIELD_PROD (FIELD_NAME)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_FIELD_PROD to PUBLIC;

@@ -149,3 +149,96 @@ create table ${OWNER}.TEMP_COMPLETION (
   ERR_MESG VARCHAR2(1024)
 ) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
 grant select, insert, delete on ${OWNER}.TEMP_COMPLETION to PUBLIC;
+
+-- The image indexes of the owner's documents on the image server: lease
+-- documents, well files, directional-survey images and log images.
+create table ${OWNER}.MMS_ACT_LEASE_INDEX (
+  FILE_ID              VARCHAR2(10),
+  NUM_PAGES            NUMBER,
+  FILE_SIZE            NUMBER,
+  LEASE_NUMBER         VARCHAR2(10),
+  AREA_ABBR            VARCHAR2(2),
+  BLOCK                VARCHAR2(5),
+  AREACODE             VARCHAR2(6),
+  BLOCK_NUMBER         NUMBER,
+  BLOCK_EXT            VARCHAR2(7),
+  LEASE_EFF_DATE       DATE,
+  LEASE_EXP_DATE       DATE,
+  BAR_CODE_ID          VARCHAR2(10),
+  DOCUMENT_TYPE        VARCHAR2(40),
+  APPROVAL_DATE        DATE,
+  MERGER_CON_APPR_DATE DATE,
+  IMPORTED_DATE        DATE
+) tablespace PROD_DATA storage (initial 100k next 100k pctincrease 0);
+create index ${OWNER}.MMS_ACT_LEASE_INDEX_IDX on ${OWNER}.MMS_ACT_LEASE_INDEX (LEASE_NUMBER)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.MMS_ACT_LEASE_INDEX to PUBLIC;
+
+create table ${OWNER}.MMS_WELL_FILE_INDEX (
+  FILE_ID      VARCHAR2(30),
+  FILE_TYPE    VARCHAR2(50),
+  FILE_SIZE    NUMBER,
+  PATH         VARCHAR2(30),
+  WELL_ID      VARCHAR2(20),
+  LEASE_NUMBER VARCHAR2(10),
+  WELL_NUMBER  VARCHAR2(10),
+  WELL_SUFFIX  VARCHAR2(10),
+  AREA_ABBR    VARCHAR2(2),
+  AREACODE     VARCHAR2(10),
+  BLOCK_NUMBER NUMBER,
+  BLOCK_EXT    VARCHAR2(3),
+  RUN_DATE     DATE,
+  RELEASE_DATE DATE
+) tablespace PROD_DATA storage (initial 100k next 100k pctincrease 0);
+create index ${OWNER}.MMS_WELL_FILE_INDEX_IDX on ${OWNER}.MMS_WELL_FILE_INDEX (WELL_ID)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.MMS_WELL_FILE_INDEX to PUBLIC;
+
+create table ${OWNER}.KVI_DIR_IMAGE_INDEX (
+  WELL_ID       VARCHAR2(20),
+  FILE_ID       VARCHAR2(20),
+  FILE_SIZE     NUMBER,
+  NUM_PAGES     NUMBER,
+  LEASE_NUMBER  VARCHAR2(10),
+  AREA_ABBR     VARCHAR2(2),
+  AREACODE      VARCHAR2(5),
+  BLOCK         VARCHAR2(5),
+  BLOCK_NUMBER  NUMBER,
+  BLOCK_EXT     VARCHAR2(3),
+  WELL_NUMBER   VARCHAR2(5),
+  RECEIVED_DATE DATE,
+  IMPORT_DATE   DATE,
+  SERIAL_NUM    NUMBER,
+  PATH          VARCHAR2(40),
+  SOURCE        VARCHAR2(10)
+) tablespace PROD_DATA storage (initial 100k next 100k pctincrease 0);
+create index ${OWNER}.KVI_DIR_IMAGE_INDEX_IDX on ${OWNER}.KVI_DIR_IMAGE_INDEX (WELL_ID)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.KVI_DIR_IMAGE_INDEX to PUBLIC;
+
+-- BLI and TLI are the bottom and top of the logged interval (feet); the
+-- block number is text.
+create table ${OWNER}.MMS_LOG_INDEX (
+  LOG_ID       VARCHAR2(40),
+  LOG_TYPE     VARCHAR2(256),
+  WELL_ID      VARCHAR2(20),
+  LEASE_NUMBER VARCHAR2(10),
+  WELL_NUMBER  VARCHAR2(20),
+  WELL_SUFIX   VARCHAR2(20),
+  BLOCK_NUMBER VARCHAR2(10),
+  AREA_ABBR    VARCHAR2(2),
+  BLI          NUMBER,
+  TLI          NUMBER,
+  RUN_DATE     DATE,
+  FILE_SIZE    NUMBER,
+  LOG_PKG_VOL  VARCHAR2(20),
+  SOURCE       VARCHAR2(20),
+  BARCODE_ID   VARCHAR2(20),
+  QC_CHK_FLG   VARCHAR2(20),
+  COMMENTS     VARCHAR2(256),
+  RELEASABLE   VARCHAR2(20),
+  RELEASE_DATE DATE
+) tablespace PROD_DATA storage (initial 100k next 100k pctincrease 0);
+create index ${OWNER}.MMS_LOG_INDEX_IDX on ${OWNER}.MMS_LOG_INDEX (WELL_ID)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.MMS_LOG_INDEX to PUBLIC;

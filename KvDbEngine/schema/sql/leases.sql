@@ -105,3 +105,102 @@ create index ${OWNER}.${DS}_LEO_IDX on ${OWNER}.${DS}_LEO (ocsnum,assignment,opc
 create index ${OWNER}.${DS}_LEO_IDX2 on ${OWNER}.${DS}_LEO (refnum)
   tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
 grant select on ${OWNER}.${DS}_LEO to PUBLIC;
+
+-- Operating-rights levels of the leases: REFNUM numbers the level (its
+-- owners in _OPRIGHT, its designated operator in _OPDES), OCSNUM is the
+-- lease number; a level without an execution date is not in force.
+create table ${OWNER}.${DS}_OPLEVEL (
+  REFNUM      NUMBER NOT NULL,
+  OCSNUM      VARCHAR2(10),
+  DESCRIPTION VARCHAR2(2000),
+  EXDATE      DATE,
+  APPDATE     DATE,
+  EFDATE      DATE,
+  DESDATE     DATE
+) TABLESPACE PROD_DATA STORAGE ( INITIAL 100K NEXT 100K PCTINCREASE 10 );
+create index ${OWNER}.${DS}_OPLEVEL_IDX on ${OWNER}.${DS}_OPLEVEL (ocsnum)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+create index ${OWNER}.${DS}_OPLEVEL_IDX2 on ${OWNER}.${DS}_OPLEVEL (refnum)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.${DS}_OPLEVEL to PUBLIC;
+
+-- The owners of an operating-rights level; their OPCENT make 100.
+create table ${OWNER}.${DS}_OPRIGHT (
+  REFNUM   NUMBER NOT NULL,
+  OPERATOR VARCHAR2(60),
+  OPCODE   NUMBER,
+  OPCENT   NUMBER(9,5)
+) TABLESPACE PROD_DATA STORAGE ( INITIAL 100K NEXT 100K PCTINCREASE 10 );
+create index ${OWNER}.${DS}_OPRIGHT_IDX on ${OWNER}.${DS}_OPRIGHT (refnum)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.${DS}_OPRIGHT to PUBLIC;
+
+-- The designated operator of an operating-rights level.
+create table ${OWNER}.${DS}_OPDES (
+  REFNUM  NUMBER NOT NULL,
+  DESOPER VARCHAR2(74),
+  DESCODE NUMBER
+) TABLESPACE PROD_DATA STORAGE ( INITIAL 100K NEXT 100K PCTINCREASE 10 );
+create index ${OWNER}.${DS}_OPDES_IDX on ${OWNER}.${DS}_OPDES (refnum)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.${DS}_OPDES to PUBLIC;
+
+-- Lease remarks by approval date and sequence; a designation remark reads
+-- "<code> DESIGNATES <code> ...", the codes being operator codes.
+create table ${OWNER}.${DS}_LEREM (
+  LESNUM      VARCHAR2(10),
+  APP_DATE    DATE,
+  APP_TIME    NUMBER,
+  OWN_GRP     VARCHAR2(1),
+  REM_TYPE    VARCHAR2(2),
+  REM_SEQ_NUM NUMBER,
+  LES_REM     VARCHAR2(197)
+) TABLESPACE PROD_DATA STORAGE ( INITIAL 100K NEXT 100K PCTINCREASE 10 );
+create index ${OWNER}.${DS}_LEREM_IDX on ${OWNER}.${DS}_LEREM (lesnum)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.${DS}_LEREM to PUBLIC;
+
+-- Well statistics per lease as of CAL_DATE: TOTAL_WELLS is EXP_WELLS plus
+-- DEV_WELLS; PROD_DATE is the last production month as the number yyyymm.
+create table ${OWNER}.${DS}_LESTAT (
+  LEASENUMBER    VARCHAR2(10),
+  WELLNAME       VARCHAR2(10),
+  SPUDDATE       DATE,
+  COMPDATE       DATE,
+  FIRST_WELLNAME VARCHAR2(10),
+  FIRST_SPUDDATE DATE,
+  TOTAL_WELLS    NUMBER,
+  EXP_WELLS      NUMBER,
+  DEV_WELLS      NUMBER,
+  CAL_DATE       DATE,
+  PROD_DATE      NUMBER(6),
+  DRILL_WELLS    NUMBER,
+  DIZI_WELLS     NUMBER,
+  PENDING_APD    NUMBER,
+  DRILL_ACTIVE   NUMBER,
+  DRILL_INACTIVE NUMBER,
+  PA_BORE        NUMBER,
+  OTHER_BORE     NUMBER,
+  PROD_OIL       NUMBER,
+  OSI_DIZI       NUMBER,
+  GSI_DIZI       NUMBER,
+  INJECTION_DIZI NUMBER,
+  CAPACITY_DIZI  NUMBER,
+  PROD_GAS       NUMBER
+) TABLESPACE PROD_DATA STORAGE ( INITIAL 100K NEXT 100K PCTINCREASE 10 );
+create index ${OWNER}.${DS}_LESTAT_IDX on ${OWNER}.${DS}_LESTAT (leasenumber)
+  tablespace PROD_INDEXES storage (initial 100k next 100k pctincrease 0);
+grant select on ${OWNER}.${DS}_LESTAT to PUBLIC;
+
+-- Dated comments on a lease (ID is the lease number), as the comment
+-- editor keeps them: REC_SEQ numbers the rows of a comment from 0; rows
+-- are inserted by position.
+create table ${OWNER}.${DS}_LEASE_COMMENT (
+  ID            VARCHAR2(20) NOT NULL,
+  REC_SEQ       NUMBER NOT NULL,
+  COMMENTS      VARCHAR2(80),
+  USER_ID       VARCHAR2(20),
+  REVISION_DATE DATE,
+  CONSTRAINT pk_${DS}_LEASE_COMMENT PRIMARY KEY (ID, REC_SEQ)
+) TABLESPACE PROD_DATA STORAGE ( INITIAL 100K NEXT 100K PCTINCREASE 10 );
+grant select, insert, update, delete on ${OWNER}.${DS}_LEASE_COMMENT to PUBLIC;

@@ -64,3 +64,17 @@ create table ${OWNER}.${DS}_PLV (
 create index ${OWNER}.${DS}_PLV_IDX on ${OWNER}.${DS}_PLV (refnum)
   tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
 grant select on ${OWNER}.${DS}_PLV to PUBLIC;
+
+-- Points of the pipeline remarks, in the layout of the vertices: REFNUM
+-- is the segment number.
+create table ${OWNER}.${DS}_PLR (
+  refnum     number,
+  vtype      varchar2(1),
+  vcurveflag varchar2(1),
+  ptnum      number,
+  vlong      number,
+  vlat       number
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_PLR_IDX on ${OWNER}.${DS}_PLR (refnum)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_PLR to PUBLIC;

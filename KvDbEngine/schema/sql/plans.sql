@@ -60,3 +60,18 @@ create table ${OWNER}.${DS}_PLANS_SITES (
 create index ${OWNER}.${DS}_PLANS_SITES_IDX on ${OWNER}.${DS}_PLANS_SITES (PLAN_CONTROL_CODE,PLAN_CONTROL_NUMBER)
   tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
 grant select on ${OWNER}.${DS}_PLANS_SITES to PUBLIC;
+
+-- Submissions of a plan and the regulator's decision on each.
+create table ${OWNER}.${DS}_PLANS_SUBS (
+  PLAN_CONTROL_CODE     VARCHAR2(1),
+  PLAN_CONTROL_NUMBER   NUMBER,
+  SUBMISSION_TYPE       VARCHAR2(1),
+  SUBMISSION_DATE       DATE,
+  DEEMED_SUBMITTED_DATE DATE,
+  NEPA_DET_TYPE         VARCHAR2(4),
+  FINAL_ACTION_CODE     VARCHAR2(1),
+  FINAL_ACTION_DATE     DATE
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_PLANS_SUBS_IDX on ${OWNER}.${DS}_PLANS_SUBS (PLAN_CONTROL_CODE,PLAN_CONTROL_NUMBER)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_PLANS_SUBS to PUBLIC;

@@ -3,7 +3,7 @@
 -- yyyymm), and the completions of the wells (FIRST_PROD_DATE and
 -- LAST_PROD_DATE as yyyymm numbers); and the monthly production of each
 -- lease (PRODDATE as the number yyyymm; GWG gas-well gas, OWG casinghead
--- gas).
+-- gas); the tests of the completions and the bottom-hole pressure surveys.
 
 create table ${OWNER}.${DS}_WPRO_HDR (
   REFNUM        NUMBER NOT NULL,
@@ -106,7 +106,9 @@ create table ${OWNER}.${DS}_WELL_DIZI (
   DAYS_PROD             NUMBER,
   TOTAL_OIL_PROD        NUMBER,
   TOTAL_GAS_PROD        NUMBER,
-  TOTAL_WATER_PROD      NUMBER
+  TOTAL_WATER_PROD      NUMBER,
+  WAT_VOLUME            NUMBER,
+  NEXT_DIZI_DATE        DATE
 ) TABLESPACE PROD_DATA STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 10);
 create index ${OWNER}.${DS}_WELL_DIZI_IDX on ${OWNER}.${DS}_WELL_DIZI (WELL_ID,DIZI_NAME)
   tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
@@ -124,3 +126,58 @@ create table ${OWNER}.${DS}_LPRO (
 create index ${OWNER}.${DS}_LPRO_IDX on ${OWNER}.${DS}_LPRO (LENUM,PRODDATE)
   tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
 grant select on ${OWNER}.${DS}_LPRO to PUBLIC;
+
+-- Production tests of the completions (WELL_ID, DIZI_NAME and PROD_INT_CODE
+-- name the completion); rates are per 24 hours.
+create table ${OWNER}.${DS}_WELL_TEST (
+  FIELD_NAME_CODE      VARCHAR2(8),
+  OPERATOR_CODE        NUMBER,
+  WELL_ID              VARCHAR2(20),
+  PROD_INT_CODE        VARCHAR2(3),
+  LEASE_NUMBER         VARCHAR2(10),
+  DIZI_NAME            VARCHAR2(6),
+  START_DATE           DATE,
+  TEST_TYPE_CODE       VARCHAR2(3),
+  PROD_METHOD_CODE     VARCHAR2(2),
+  TEST_TIME            NUMBER,
+  OIL_TEST_VOLUME      NUMBER,
+  GAS_TEST_VOLUME      NUMBER,
+  WATER_TEST_VOLUME    NUMBER,
+  BSW_PERCENTAGE       NUMBER,
+  CHOKE_SIZE           NUMBER,
+  CASING_PRESSURE      NUMBER,
+  TUBING_PRESSURE      NUMBER,
+  SHUTIN_PRESSURE      NUMBER,
+  API_GRAVITY          NUMBER,
+  GAS_SPECIFIC_GRAVITY NUMBER,
+  PROD_DISPOSAL_CODE   VARCHAR2(4),
+  OIL_24HR_RATE        NUMBER,
+  GAS_24HR_RATE        NUMBER,
+  WATER_24HR_RATE      NUMBER,
+  GAS_OIL_RATIO        NUMBER,
+  TEST_PROD_CODE       VARCHAR2(1)
+) TABLESPACE PROD_DATA STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 10);
+create index ${OWNER}.${DS}_WELL_TEST_IDX on ${OWNER}.${DS}_WELL_TEST (WELL_ID,DIZI_NAME)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_WELL_TEST to PUBLIC;
+
+-- Bottom-hole pressure surveys of the completions: pressures in psi, the
+-- temperature in degrees Fahrenheit, the test time in hours.
+create table ${OWNER}.${DS}_WELL_BHP (
+  WELL_ID        VARCHAR2(20),
+  FIELD_NAME     VARCHAR2(10),
+  LEASE_NUMBER   VARCHAR2(10),
+  DIZI_NAME      VARCHAR2(60),
+  RESERVOIR_NAME VARCHAR2(30),
+  TEST_DATE      DATE,
+  TEST_TIME      NUMBER,
+  TEST_TEMP      NUMBER,
+  SHUT_IN_PRES   NUMBER,
+  TEST_MD        NUMBER,
+  TEST_TVD       NUMBER,
+  BH_PRES        NUMBER,
+  REMARKS        VARCHAR2(255)
+) TABLESPACE PROD_DATA STORAGE (INITIAL 50K NEXT 50K PCTINCREASE 10);
+create index ${OWNER}.${DS}_WELL_BHP_IDX on ${OWNER}.${DS}_WELL_BHP (WELL_ID)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_WELL_BHP to PUBLIC;

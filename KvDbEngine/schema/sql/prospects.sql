@@ -43,3 +43,14 @@ create table ${OWNER}.${DS}_PROSPECT_BND_PTS (
 create index ${OWNER}.${DS}_PROSPECT_BND_PTS_IDX on ${OWNER}.${DS}_PROSPECT_BND_PTS (REFNUM)
   tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
 grant select on ${OWNER}.${DS}_PROSPECT_BND_PTS to PUBLIC;
+
+-- Dated comments of a prospect, numbered by REC_SEQ.
+create table ${OWNER}.${DS}_PROSPECT_COMM (
+  REFNUM    NUMBER NOT NULL,
+  COMM      VARCHAR2(80),
+  REC_SEQ   NUMBER,
+  COMM_DATE DATE
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_PROSPECT_COMM_IDX on ${OWNER}.${DS}_PROSPECT_COMM (REFNUM)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_PROSPECT_COMM to PUBLIC;

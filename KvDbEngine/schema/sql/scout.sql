@@ -36,7 +36,8 @@ create table ${OWNER}.${DS}_weh_hdr (
 ) TABLESPACE PROD_DATA STORAGE (INITIAL 50K NEXT 50K PCTINCREASE 10);
 grant select on ${OWNER}.${DS}_weh_hdr to PUBLIC;
 
--- LOC_TYPE "SP" spotted, "PB" proposed bottom hole.
+-- LOC_TYPE "02" proposed surface location, "04" proposed bottom hole (the
+-- numbers of the history cards they come from).
 create table ${OWNER}.${DS}_weh_spbhloc (
   refnum    NUMBER,
   rec_seq   NUMBER,
@@ -68,7 +69,7 @@ create table ${OWNER}.${DS}_weh_abhloc (
 ) TABLESPACE PROD_DATA STORAGE (INITIAL 50K NEXT 50K PCTINCREASE 10);
 grant select on ${OWNER}.${DS}_weh_abhloc to PUBLIC;
 
--- DATA_TYPE "CA" casing, "CO" completion.
+-- DATA_TYPE "06" casing remark, "07" completion remark (the card numbers).
 create table ${OWNER}.${DS}_weh_cascomp (
   refnum    NUMBER,
   rec_seq   NUMBER,

@@ -68,3 +68,26 @@ create table ${OWNER}.${DS}_UOV (
 create index ${OWNER}.${DS}_UOV_IDX on ${OWNER}.${DS}_UOV (REFNUM)
   tablespace PROD_INDEXES storage (initial 1m next 1m pctincrease 10);
 grant select on ${OWNER}.${DS}_UOV to PUBLIC;
+
+-- Comments of a unit.
+create table ${OWNER}.${DS}_UNIT_COMM (
+  REFNUM NUMBER NOT NULL,
+  COMM   VARCHAR2(20)
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_UNIT_COMM_IDX on ${OWNER}.${DS}_UNIT_COMM (REFNUM)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_UNIT_COMM to PUBLIC;
+
+-- Documents filed for a unit (image files of FILE_ID on the image server).
+create table ${OWNER}.${DS}_UNIT_FILES (
+  REFNUM         NUMBER NOT NULL,
+  FILE_ID        VARCHAR2(10),
+  NUM_PAGES      NUMBER,
+  FILE_SIZE      NUMBER,
+  RESERVOIR_NAME VARCHAR2(20),
+  IMPORTED_DATE  DATE,
+  COMM           VARCHAR2(80)
+) tablespace PROD_DATA storage (initial 50k next 50k pctincrease 10);
+create index ${OWNER}.${DS}_UNIT_FILES_IDX on ${OWNER}.${DS}_UNIT_FILES (REFNUM)
+  tablespace PROD_INDEXES storage (initial 50k next 50k pctincrease 10);
+grant select on ${OWNER}.${DS}_UNIT_FILES to PUBLIC;

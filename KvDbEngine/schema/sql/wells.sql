@@ -161,3 +161,16 @@ create table ${OWNER}.${DS}_WELL_ONSTEXAS (
     USING INDEX TABLESPACE PROD_INDEXES STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)
 ) TABLESPACE PROD_DATA STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0);
 grant select on ${OWNER}.${DS}_WELL_ONSTEXAS to PUBLIC;
+
+-- Dated comments on a well (ID is the well id), as the comment editor keeps
+-- them: REC_SEQ numbers the rows of a comment from 0, continuation rows
+-- have no user and no date; rows are inserted by position.
+create table ${OWNER}.${DS}_WELL_COMMENT (
+  ID            VARCHAR2(20) NOT NULL,
+  REC_SEQ       NUMBER NOT NULL,
+  COMMENTS      VARCHAR2(80),
+  USER_ID       VARCHAR2(20),
+  REVISION_DATE DATE,
+  CONSTRAINT pk_${DS}_WELL_COMMENT PRIMARY KEY (ID, REC_SEQ)
+) TABLESPACE PROD_DATA STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0);
+grant select, insert, update, delete on ${OWNER}.${DS}_WELL_COMMENT to PUBLIC;

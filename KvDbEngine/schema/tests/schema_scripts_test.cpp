@@ -314,7 +314,9 @@ TEST_F(SchemaDatabase, FamiliesCanBeCreatedAloneAndErrorsNameTheStatement)
     kvschema::Outcome outcome;
     std::string error;
     ASSERT_TRUE(kvschema::CreateDataset(m_ctx, "TAMBRIN", "TEST", {"wells", "directional"}, outcome, error)) << error;
-    EXPECT_EQ(Count("select count(*) from all_tables where owner = 'TAMBRIN'"), 12);
+    const std::size_t tables = kvschema::ScriptTables(*kvschema::FindScript("wells"), "TEST").size() +
+                               kvschema::ScriptTables(*kvschema::FindScript("directional"), "TEST").size();
+    EXPECT_EQ(Count("select count(*) from all_tables where owner = 'TAMBRIN'"), static_cast<int>(tables));
 
     EXPECT_FALSE(kvschema::CreateDataset(m_ctx, "TAMBRIN", "TEST", {"seismic"}, outcome, error));
     EXPECT_NE(error.find("seismic"), std::string::npos);

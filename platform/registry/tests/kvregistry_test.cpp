@@ -259,3 +259,66 @@ TEST(RegistryDefaultFile, FollowsTheEnvironment)
     if (saved)
         ::setenv("TAMBRIN_REGISTRY", keep.c_str(), 1);
 }
+
+TEST_F(RegistryTest, CurrentUserKeysKeepTextAndNumberValuesInTheirOwnFile)
+{
+    using kvreg::Root;
+    const fs::path user = m_dir / "cfg" / "user.ini";
+    kvreg::SetFile(Root::CurrentUser, user.string());
+    const char* key = "Software\\Korvane\\LRep5\\zvleaserep0";
+    ASSERT_TRUE(kvreg::SetDword(Root::CurrentUser, key, "bIncludeOld", 1));
+    ASSERT_TRUE(kvreg::SetDword(Root::CurrentUser, key, "Max", 0xfffffffeu));
+    // a text that looks like the number form stays text
+    ASSERT_TRUE(kvreg::SetValue(Root::CurrentUser, key, "Factor", "%dword:00000001"));
+    EXPECT_EQ(ReadAll(user), "; Tambrin registry: keys below HKEY_CURRENT_USER\n"
+                             "[Software\\Korvane\\LRep5\\zvleaserep0]\n"
+                             "bIncludeOld=%dword:00000001\n"
+                             "Max=%dword:fffffffe\n"
+                             "Factor=%25dword:00000001\n");
+    EXPECT_FALSE(fs::exists(m_file)) << "HKEY_LOCAL_MACHINE keys are not touched";
+    EXPECT_FALSE(kvreg::KeyExists(key));
+    EXPECT_TRUE(kvreg::KeyExists(Root::CurrentUser, "software\\korvane"));
+
+    std::uint32_t number = 0;
+    std::string text;
+    EXPECT_TRUE(kvreg::GetDword(Root::CurrentUser, key, "BINCLUDEOLD", number));
+    EXPECT_EQ(number, 1u);
+    EXPECT_TRUE(kvreg::GetDword(Root::CurrentUser, key, "Max", number));
+    EXPECT_EQ(number, 0xfffffffeu);
+    EXPECT_TRUE(kvreg::GetValue(Root::CurrentUser, key, "Factor", text));
+    EXPECT_EQ(text, "%dword:00000001");
+    // a value of the other type counts as missing
+    EXPECT_FALSE(kvreg::GetValue(Root::CurrentUser, key, "bIncludeOld", text));
+    EXPECT_FALSE(kvreg::GetDword(Root::CurrentUser, key, "Factor", number));
+    // writing replaces the value whatever its type, in its place
+    ASSERT_TRUE(kvreg::SetValue(Root::CurrentUser, key, "bIncludeOld", "yes"));
+    ASSERT_TRUE(kvreg::SetDword(Root::CurrentUser, key, "Factor", 6));
+    std::vector<kvreg::Value> values;
+    ASSERT_TRUE(kvreg::ListValues(Root::CurrentUser, key, values));
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].name, "bIncludeOld");
+    EXPECT_EQ(values[0].data, "yes");
+    EXPECT_FALSE(values[0].isDword);
+    EXPECT_EQ(values[2].data, "6");
+    EXPECT_TRUE(values[2].isDword);
+    // a hand-edited number with too few digits is text
+    std::ofstream(user, std::ios::app) << "Odd=%dword:12\n";
+    EXPECT_TRUE(kvreg::GetValue(Root::CurrentUser, key, "Odd", text));
+    EXPECT_EQ(text, "%dword:12");
+    EXPECT_TRUE(kvreg::DeleteKey(Root::CurrentUser, "Software\\Korvane"));
+    EXPECT_FALSE(kvreg::KeyExists(Root::CurrentUser, key));
+    kvreg::SetFile(Root::CurrentUser, "");
+}
+
+TEST(RegistryDefaultFile, CurrentUserHasItsOwnFile)
+{
+    const char* saved = std::getenv("TAMBRIN_USER_REGISTRY");
+    const std::string keep = saved ? saved : "";
+    ::setenv("TAMBRIN_USER_REGISTRY", "/tmp/x/user.ini", 1);
+    EXPECT_EQ(kvreg::DefaultFile(kvreg::Root::CurrentUser), "/tmp/x/user.ini");
+    ::unsetenv("TAMBRIN_USER_REGISTRY");
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(kvreg::DefaultFile(kvreg::Root::CurrentUser), "/cfg/Tambrin/user-registry.ini");
+    if (saved)
+        ::setenv("TAMBRIN_USER_REGISTRY", keep.c_str(), 1);
+}

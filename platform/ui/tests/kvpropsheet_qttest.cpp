@@ -116,6 +116,23 @@ TEST_F(PropSheet, APageThatRefusesToBeLeftStaysCurrentAndHoldsBackOK)
     EXPECT_EQ(result, IDOK);
 }
 
+TEST_F(PropSheet, ADisabledOKRefusesToEndTheSheetUntilItIsEnabledAgain)
+{
+    std::vector<std::string> trace;
+    KvPropertySheet sheet("Sheet");
+    auto* a = new TracePage(1, "A", trace);
+    sheet.AddPage(a);
+    sheet.EnableOK(false);
+    EXPECT_FALSE(sheet.IsOKEnabled());
+    QTimer::singleShot(0, [&] {
+        a->SendCommand(IDOK); // the page's OK, as Enter gives it
+        EXPECT_TRUE(sheet.isVisible()) << "OK is disabled";
+        sheet.EnableOK(true);
+        a->SendCommand(IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+}
+
 TEST_F(PropSheet, EscapeInsideAPageCancelsTheSheetAndKeepsThePage)
 {
     std::vector<std::string> trace;

@@ -25,33 +25,9 @@ constexpr double kProtractionSideM = 4800.0;
 constexpr double kFeetPerMetre = 3937.0 / 1200.0;
 constexpr double kPi = 3.14159265358979323846;
 
-class DemoDatabase : public ::testing::Test
+class DemoDatabase : public SharedDemo<400, 7>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new TempDir;
-        s_options = new demodb::Options(SmallOptions(s_dir->Path() / "oracle", 400, 0, 7));
-        demodb::BuildReport report;
-        std::string error;
-        s_built = demodb::BuildDemoDatabase(*s_options, report, error);
-        s_error = new std::string(error);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_error;
-        delete s_options;
-        delete s_dir;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_built) << *s_error;
-        m_session = Logon(*s_options);
-        ASSERT_NE(m_session, nullptr);
-    }
-
-    Rows Q(const std::string& sql) { return Query(*m_session, sql); }
-
     // Block outlines keyed by (area code, block number): grid points in the
     // area's zone, and the zone.
     struct Outline
@@ -77,23 +53,12 @@ protected:
         }
         return out;
     }
-
-    static TempDir* s_dir;
-    static demodb::Options* s_options;
-    static bool s_built;
-    static std::string* s_error;
-    std::unique_ptr<kvora::Session> m_session;
 };
-
-TempDir* DemoDatabase::s_dir = nullptr;
-demodb::Options* DemoDatabase::s_options = nullptr;
-bool DemoDatabase::s_built = false;
-std::string* DemoDatabase::s_error = nullptr;
 
 TEST_F(DemoDatabase, EveryTableOfTheSchemaHasRows)
 {
     std::set<std::string_view> filled;
-    for (const demodb::DemoDataset& ds : demodb::DemoDatasets(*s_options)) {
+    for (const demodb::DemoDataset& ds : demodb::DemoDatasets(Options())) {
         for (std::string_view family : ds.families) {
             const kvschema::Script* script = kvschema::FindScript(family);
             ASSERT_NE(script, nullptr) << family;

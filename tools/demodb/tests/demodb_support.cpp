@@ -56,6 +56,22 @@ demodb::BuildReport Build(const demodb::Options& options)
     return report;
 }
 
+void SuiteDatabase::Build(int wells, std::uint64_t seed)
+{
+    dir = std::make_unique<TempDir>();
+    options = std::make_unique<demodb::Options>(SmallOptions(dir->Path() / "oracle", wells, 0, seed));
+    demodb::BuildReport report;
+    error.clear();
+    built = demodb::BuildDemoDatabase(*options, report, error);
+}
+
+void SuiteDatabase::Release()
+{
+    options.reset();
+    dir.reset();
+    built = false;
+}
+
 std::unique_ptr<kvora::Session> Logon(const demodb::Options& options, bool owner)
 {
     kvora::SetOracleHome(options.oracleHome);

@@ -7,6 +7,8 @@
 
 #include "ora_session.h"
 
+#include <gtest/gtest.h>
+
 #include <proj.h>
 
 #include <filesystem>
@@ -45,6 +47,46 @@ std::unique_ptr<kvora::Session> Logon(const demodb::Options& options, bool owner
 
 // Rows of a query rendered as Oracle renders them; NULL as "<null>".
 Rows Query(kvora::Session& s, const std::string& sql);
+
+// One database for the tests of a suite: built in a temporary folder when
+// the suite starts, removed when it ends.
+struct SuiteDatabase
+{
+    void Build(int wells, std::uint64_t seed);
+    void Release();
+
+    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<demodb::Options> options;
+    bool built = false;
+    std::string error;
+};
+
+// A fixture whose tests share a database of `Wells` wells over every block
+// of the areas, made with `Seed`; each test logs on as TAMBRIN.
+template <int Wells, unsigned Seed>
+class SharedDemo : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { State().Build(Wells, Seed); }
+    static void TearDownTestSuite() { State().Release(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(State().built) << State().error;
+        m_session = Logon(*State().options);
+        ASSERT_NE(m_session, nullptr);
+    }
+    static const demodb::Options& Options() { return *State().options; }
+    Rows Q(const std::string& sql) { return Query(*m_session, sql); }
+
+    std::unique_ptr<kvora::Session> m_session;
+
+private:
+    static SuiteDatabase& State()
+    {
+        static SuiteDatabase state;
+        return state;
+    }
+};
 // A query's numbers; NULL as NaN.
 std::vector<std::vector<double>> Numbers(kvora::Session& s, const std::string& sql);
 

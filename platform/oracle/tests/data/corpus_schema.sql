@@ -131,3 +131,21 @@ create public synonym API_AREA for TAMBRIN.API_AREA
 /
 create table GULF_MEXICO_WDV (lat number, lon number, depth number)
 /
+create table GULF_MEXICO_COI (AREACODE varchar2(6), SCRIPT varchar2(40), MAXLON number, MINLON number, MAXLAT number, MINLAT number)
+/
+create table GULF_MEXICO_UOI (REFNUM number not null, UNIT_NUMBER varchar2(10), UNIT_NAME varchar2(14), UNIT_ALOC_SUFFIX varchar2(3))
+/
+create table GULF_MEXICO_UNIT_LEASE (REFNUM number not null, LEASE_NUMBER varchar2(10), COMM varchar2(80))
+/
+create table GULF_MEXICO_SCI (refnum number, maxlon number, minlon number, maxlat number, minlat number, svclass varchar2(2), subclass varchar2(2), cultname varchar2(40), areacode varchar2(6), rr_district varchar2(4), db_lat number, db_lon number, db_angle number, db_tht number)
+/
+create table GULF_MEXICO_WELL_APD (well_id varchar2(20) NOT NULL, surf_area varchar2(5), surf_block number, surf_bext varchar2(3), surf_lease varchar2(10), bott_area varchar2(5), bott_block number, bott_bext varchar2(3), bott_lease varchar2(10), company_code number, well_name varchar2(30), water_depth number, apd_received_date date)
+/
+create table TGSGOM_HDR (refnum number, line_number varchar2(20), prefix varchar2(10), contractor varchar2(20), pos_ff number, neg_ff number, actflag varchar2(1), entry_date date)
+/
+create table VERITAS_SPEC_3D_HDR (refnum number, surv_name varchar2(40), cont varchar2(20), status varchar2(10), shot_date date, max_lat number, max_long number)
+/
+create table GULF_MEXICO_TRI (refnum number, trkey varchar2(20))
+/
+create table GULF_MEXICO_SAI (refnum number, areacode varchar2(6))
+/

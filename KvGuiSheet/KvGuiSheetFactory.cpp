@@ -1,0 +1,56 @@
+// The layer sheet factories and their installation as the layer
+// framework's factory when the library loads.
+#include "KvGuiDefPropSheet.h"
+#include "KvGuiPropertySheet.h"
+#include "KvLayerSheet.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The layers with a sheet of their own in the ordinary projects; all but
+// 22 (onshore leases) and 23 (ownership) have one in the ZV projects too.
+const E_Layer kSheetLayers[] = {
+    L_FINAL_BORDER, L_LEASE_BLOCKS,  L_3MILE_LINES,     L_8G_LINES,      L_SHORELINES,     L_FAIRWAYS,
+    L_CONCESSIONS,  L_WATER_DEPTH,   L_LEASES,          L_PIPELINES,     L_2D_SHOTPOINTS,  L_COUNTY_LINES,
+    L_STATE_LINES,  L_TOWNSHIP_SECTION, L_SURVEY_ABSTRACT, L_LAND_CULTURE, L_ONSHORE_LEASES, L_OWNERSHIP,
+    L_WELLS,        L_3D_SHOTPOINTS, L_FIELDS,          L_TICK_MARKS,    L_PROSPECTS,      L_UNITS,
+    L_LEASE_TERM,   L_PLANNING_AREA, L_PLATFORMS,       L_APDS,          L_PLANS,          L_FIELD_BLOCKS,
+    L_SANDS,        L_RESERVOIRS,    L_KV_DRAWING,      L_SHAPE,         L_DXF,            L_LANDMARK};
+
+bool HasSheet(E_Layer layer, bool zv)
+{
+    if (zv && (layer == L_ONSHORE_LEASES || layer == L_OWNERSHIP))
+        return false;
+    return std::find(std::begin(kSheetLayers), std::end(kSheetLayers), layer) != std::end(kSheetLayers);
+}
+
+CKvLayerSheet* MakeLayerSheet(E_Layer layer, CKvProjectInfo* project, bool zv)
+{
+    return zv ? CKvGuiPropertySheet::S_CreateZVPropSheet(layer, project)
+              : CKvGuiPropertySheet::S_CreatePropSheet(layer, project);
+}
+
+// As the display library installs its pick factory: once, when loaded.
+struct SheetFactoryInstaller
+{
+    SheetFactoryInstaller() { CKvLayerSheet::S_SetFactory(MakeLayerSheet); }
+} g_installSheetFactory;
+
+} // namespace
+
+// The layers' own sheets (those of the leases, surveys and facilities, of
+// the base map and decorations, the wells' and the permits') are not built
+// yet: until each is, its layer gets the placeholder sheet, so that its post
+// dialog opens.
+CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo*)
+{
+    return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
+}
+
+// The ZV sheet is not built yet either: the placeholder until it is.
+CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreateZVPropSheet(E_Layer layer, CKvProjectInfo*)
+{
+    return HasSheet(layer, true) ? new CKvGuiDefPropSheet : nullptr;
+}

@@ -1,0 +1,220 @@
+// The export's qualifier sheet on the control library's test database: a
+// cancelled sheet changes nothing of the export's settings, OK writes the
+// sets with the chosen dataset; the OK rule; the dataset combo's first
+// choice by family; the hidden drawing values; the layer's selection
+// dialog behind New; and the placeholder sheet.
+#include "KvGuiDefPropSheet.h"
+#include "KvGuiExpQualifierSheet.h"
+
+#include "KvDbDatasetSet.h"
+#include "KvGuiLeaseBlockSelectDlg.h"
+#include "KvGuiSheetMemory.h"
+#include "KvSettings.h"
+#include "guictl_db.h"
+#include "kvtestapp.h"
+#include "sheet_support.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kvui;
+using Page = CKvGuiExpQualifierPg;
+
+namespace {
+
+class ExpQualifier : public guitest::GuiDb
+{
+protected:
+    void SetUp() override
+    {
+        GuiDb::SetUp();
+        TestApplication();
+        Sql({"create table ALASKA_LEH (lenum varchar2(10))", "create table GULF_MEXICO_2_LEH (lenum varchar2(10))",
+             "create table TEXAS_LEH (lenum varchar2(10))", "create table TEXAS_PLI (id varchar2(10))"});
+        CKvDbDatasetSet::Clear();
+        CKvDbDatasetSet::S_SetGlobalDataset("GULF_MEXICO");
+        kvsheet::ResetMemory();
+        // the export's lease settings: All mode, one parked set
+        store.SetBoolean("Post#1\\ALL_QUALIFIERS", true);
+        store.SetBoolean("Post#1\\SELECT_QUALIFIER", false);
+        store.SetVecString("Post#1\\USET_LIST", {"USET#0"});
+        store.SetVecString("Post#1\\TEMP_USET_LIST", {"USET#2"});
+        store.SetString("Post#1\\USET#2\\QUAL_NAME", "Old");
+        store.SetString("Post#1\\USET#2\\DATASET", "ALASKA");
+        store.SetBoolean("ON_OFF", true);
+    }
+    void TearDown() override
+    {
+        CKvDbDatasetSet::Clear();
+        GuiDb::TearDown();
+    }
+
+    // Runs the sheet of the layer; `act` works the page, then ends the sheet.
+    int Run(E_Layer layer, std::function<void(CKvGuiExpQualifierSheet&, Page&)> act)
+    {
+        CKvGuiExpQualifierSheet sheet(CKvLayerInfo::GetLayerTitle(layer));
+        sheet.SetSettings(&store);
+        sheet.SetLayer(layer);
+        sheettest::OnNext<CKvGuiExpQualifierSheet>(
+            [act](CKvGuiExpQualifierSheet& shown) { act(shown, *shown.GetQualifierPage()); });
+        return sheet.DoModal();
+    }
+    static void Click(Page& page, int id)
+    {
+        if (auto* radio = page.Item<QAbstractButton>(id); radio && radio->isCheckable())
+            radio->setChecked(true);
+        page.SendCommand(id);
+    }
+    static void ChooseDataset(Page& page, const char* name)
+    {
+        auto* combo = page.Item<QComboBox>(Page::IDC_DATASET);
+        combo->setCurrentIndex(combo->findText(name));
+        emit combo->activated(combo->currentIndex());
+    }
+
+    CKvSettings store;
+};
+
+std::vector<std::string> List(const CKvSettings& s, const std::string& key)
+{
+    std::vector<std::string> list;
+    s.GetVecString(key, list);
+    return list;
+}
+
+} // namespace
+
+TEST_F(ExpQualifier, ACancelledSheetChangesNothingAndOKWritesTheSetsWithTheirDataset)
+{
+    const std::set<std::string> before = sheettest::StoreLines(store);
+    const auto work = [](CKvGuiExpQualifierSheet& sheet, Page& page, bool ok) {
+        Click(page, Page::IDC_SELECT);
+        Click(page, Page::IDC_NEW); // the layer has no dialog: the set comes all the same
+        page.Item<QListWidget>(Page::IDC_LIST)->setCurrentRow(0);
+        Click(page, Page::IDC_DELETE); // the parked set
+        ChooseDataset(page, "TEXAS");
+        ok ? sheet.PressOK() : sheet.PressCancel();
+    };
+    EXPECT_EQ(Run(L_LEASES, [&](auto& sheet, auto& page) { work(sheet, page, false); }), IDCANCEL);
+    EXPECT_EQ(sheettest::StoreLines(store), before);
+
+    EXPECT_EQ(Run(L_LEASES, [&](auto& sheet, auto& page) { work(sheet, page, true); }), IDOK);
+    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#3"});
+    EXPECT_EQ(List(store, "Post#1\\TEMP_USET_LIST"), std::vector<std::string>{"USET#0"});
+    std::string name, dataset, old;
+    store.GetString("Post#1\\USET#3\\QUAL_NAME", name);
+    store.GetString("Post#1\\USET#3\\DATASET", dataset);
+    EXPECT_EQ(name, "Qualifier_Set_#3");
+    EXPECT_EQ(dataset, "TEXAS") << "the chosen dataset, not GULF_MEXICO";
+    EXPECT_FALSE(store.GetString("Post#1\\USET#2\\QUAL_NAME", old)) << "the deleted set is gone";
+    bool select = false, on = false;
+    store.GetBoolean("Post#1\\SELECT_QUALIFIER", select);
+    store.GetBoolean("ON_OFF", on);
+    EXPECT_TRUE(select);
+    EXPECT_TRUE(on) << "keys the sheet does not know stay";
+
+    // a second opening shows the chosen dataset
+    std::string shown;
+    Run(L_LEASES, [&](auto& sheet, Page& page) {
+        shown = page.GetDlgItemText(Page::IDC_DATASET);
+        sheet.PressCancel();
+    });
+    EXPECT_EQ(shown, "TEXAS");
+}
+
+TEST_F(ExpQualifier, OKIsRefusedWhileSelectIsOnWithoutASet)
+{
+    std::vector<bool> states;
+    const int result = Run(L_LEASES, [&](CKvGuiExpQualifierSheet& sheet, Page& page) {
+        states.push_back(sheet.IsOKEnabled()); // All
+        page.Item<QListWidget>(Page::IDC_LIST)->setCurrentRow(0);
+        Click(page, Page::IDC_SELECT);
+        Click(page, Page::IDC_DELETE);
+        states.push_back(sheet.IsOKEnabled()); // Select, no set
+        page.SendCommand(IDOK);                 // the page's hidden OK, as Enter gives it
+        states.push_back(sheet.isVisible());
+        Click(page, Page::IDC_ALL);
+        states.push_back(sheet.IsOKEnabled());
+        Click(page, Page::IDC_SELECT);
+        Click(page, Page::IDC_NEW);
+        states.push_back(sheet.IsOKEnabled());
+        page.SendCommand(IDOK);
+    });
+    EXPECT_EQ(states, (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(ExpQualifier, TheDatasetComboStartsOnTheFirstGulfOfMexicoDatasetAndTheDrawingValuesAreHidden)
+{
+    struct Case
+    {
+        E_Layer layer;
+        std::string first; // "" for an empty combo
+    };
+    for (const Case& c : {Case{L_LEASES, "GULF_MEXICO_2"}, Case{L_PIPELINES, "TEXAS"}, Case{L_PLATFORMS, ""}}) {
+        store.DeleteAll();
+        std::string shown;
+        int count = -1;
+        std::vector<int> visible;
+        Run(c.layer, [&](CKvGuiExpQualifierSheet& sheet, Page& page) {
+            shown = page.GetDlgItemText(Page::IDC_DATASET);
+            count = page.Item<QComboBox>(Page::IDC_DATASET)->count();
+            for (int id : std::vector<int>{Page::IDC_PLOT_BOUNDARY, Page::IDC_WIDTH_LABEL, Page::IDC_WIDTH,
+                                           Page::IDC_TYPE_LABEL, Page::IDC_TYPE, Page::IDC_COLOR_LABEL,
+                                           Page::IDC_COLOR, Page::IDC_COLOR_FILL, Page::IDC_FILL_COLOR_LABEL,
+                                           Page::IDC_FILL_COLOR, IDOK, IDCANCEL})
+                if (page.GetDlgItem(id) && page.GetDlgItem(id)->isVisible())
+                    visible.push_back(id);
+            EXPECT_EQ(page.GetDlgItem(Page::IDC_COLOR_BAND), nullptr) << "no band controls";
+            EXPECT_TRUE(page.GetDlgItem(Page::IDC_NEW)->isVisible());
+            sheet.PressCancel();
+        });
+        EXPECT_EQ(shown, c.first) << c.layer;
+        EXPECT_EQ(count == 0, c.first.empty()) << c.layer;
+        EXPECT_TRUE(visible.empty()) << c.layer;
+    }
+}
+
+TEST_F(ExpQualifier, ThePlaceholderSheetShowsItsPageAndNeitherSavesNorLoads)
+{
+    CKvGuiDefPropSheet sheet;
+    ASSERT_EQ(sheet.GetPageCount(), 1);
+    EXPECT_EQ(sheet.GetPage(0)->windowTitle().toStdString(), "Layer Under Construction");
+    const std::set<std::string> before = sheettest::StoreLines(store);
+    CKvLayerSheet& layerSheet = sheet;
+    layerSheet.SetSettings(&store);
+    layerSheet.SetPost("Post#1");
+    layerSheet.RefreshData();
+    layerSheet.SaveData();
+    EXPECT_EQ(sheettest::StoreLines(store), before);
+    EXPECT_EQ(layerSheet.GetPost(), "Post#1");
+
+    CKvGuiDefPropSheet bare("Layer", nullptr, 0);
+    EXPECT_EQ(bare.GetPageCount(), 0);
+    EXPECT_EQ(bare.GetDefaultPage(), nullptr);
+}
+
+TEST_F(ExpQualifier, NewOpensTheLayersSelectionDialogWhereTheLayerHasOne)
+{
+    CreateLeaseBlocks();
+    CKvDbDatasetSet::Clear();
+    store.DeleteAll();
+    std::string title;
+    const int result = Run(L_LEASE_BLOCKS, [&](CKvGuiExpQualifierSheet& sheet, Page& page) {
+        Click(page, Page::IDC_SELECT);
+        sheettest::OnNext<CKvGuiLeaseBlockSelectDlg>([&](CKvGuiLeaseBlockSelectDlg& dialog) {
+            title = dialog.windowTitle().toStdString();
+            dialog.SendCommand(IDCANCEL);
+        });
+        Click(page, Page::IDC_NEW);
+        EXPECT_EQ(page.Item<QListWidget>(Page::IDC_LIST)->count(), 0) << "cancelled";
+        sheet.PressCancel();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(title, "Detail Selection - Lease Block");
+}

@@ -1,0 +1,348 @@
+// The file side of the shapefile export (KvShpFile_p.h): shapelib's file
+// calls go through hooks that open the temporary names and record every
+// failed write, flush or close in the status of their set.
+#include "KvShpFile_p.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <sys/types.h>
+
+namespace kvshp
+{
+namespace
+{
+
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+// The C locale for this thread while it lives: shapelib formats and reads
+// numbers with the process's locale otherwise.
+class CNumbers
+{
+public:
+    CNumbers() : m_old(uselocale(CLocale())) {}
+    ~CNumbers() { uselocale(m_old); }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    locale_t m_old;
+};
+
+struct HookFile
+{
+    FILE* fp;
+    std::shared_ptr<WriteStatus> status;
+};
+
+// The status the files opened by the current create call report to.
+thread_local std::shared_ptr<WriteStatus> tl_opening;
+// shapelib's last message, for the log.
+thread_local std::string tl_message;
+
+HookFile* Hook(SAFile file)
+{
+    return reinterpret_cast<HookFile*>(file);
+}
+
+void Fail(HookFile* file, const char* what)
+{
+    if (!file->status || file->status->failed)
+        return;
+    file->status->failed = true;
+    file->status->error = std::string(what) + ": " + std::strerror(errno);
+}
+
+SAFile HookOpen(const char* name, const char* access)
+{
+    FILE* fp = std::fopen(name, access);
+    if (!fp)
+        return nullptr;
+    return reinterpret_cast<SAFile>(new HookFile{fp, tl_opening});
+}
+
+SAOffset HookRead(void* buffer, SAOffset size, SAOffset count, SAFile file)
+{
+    return std::fread(buffer, size, count, Hook(file)->fp);
+}
+
+SAOffset HookWrite(void* buffer, SAOffset size, SAOffset count, SAFile file)
+{
+    const size_t written = std::fwrite(buffer, size, count, Hook(file)->fp);
+    if (written != count)
+        Fail(Hook(file), "write");
+    return written;
+}
+
+SAOffset HookSeek(SAFile file, SAOffset offset, int whence)
+{
+    return static_cast<SAOffset>(fseeko(Hook(file)->fp, static_cast<off_t>(offset), whence));
+}
+
+SAOffset HookTell(SAFile file)
+{
+    return static_cast<SAOffset>(ftello(Hook(file)->fp));
+}
+
+int HookFlush(SAFile file)
+{
+    const int result = std::fflush(Hook(file)->fp);
+    if (result != 0)
+        Fail(Hook(file), "flush");
+    return result;
+}
+
+int HookClose(SAFile file)
+{
+    HookFile* hook = Hook(file);
+    const int result = std::fclose(hook->fp);
+    if (result != 0)
+        Fail(hook, "close");
+    delete hook;
+    return result;
+}
+
+int HookRemove(const char* name)
+{
+    return std::remove(name);
+}
+
+void HookError(const char* message)
+{
+    tl_message = message ? message : "";
+}
+
+double HookAtof(const char* text)
+{
+    return strtod_l(text, nullptr, CLocale());
+}
+
+SAHooks* Hooks()
+{
+    static SAHooks hooks = [] {
+        SAHooks h{};
+        h.FOpen = HookOpen;
+        h.FRead = HookRead;
+        h.FWrite = HookWrite;
+        h.FSeek = HookSeek;
+        h.FTell = HookTell;
+        h.FFlush = HookFlush;
+        h.FClose = HookClose;
+        h.Remove = HookRemove;
+        h.Error = HookError;
+        h.Atof = HookAtof;
+        return h;
+    }();
+    return &hooks;
+}
+
+std::string Stem(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
+}
+
+std::string TempStem(const std::string& path)
+{
+    return Stem(path) + ".kvpart";
+}
+
+// Runs one create call with its files reporting to the status.
+template <typename Handle, typename Create>
+Handle Opened(std::shared_ptr<WriteStatus>& status, Create create)
+{
+    if (!status)
+        status = std::make_shared<WriteStatus>();
+    tl_opening = status;
+    tl_message.clear();
+    Handle handle = create();
+    tl_opening.reset();
+    return handle;
+}
+
+void RemoveFiles(const std::vector<std::pair<std::string, std::string>>& files, size_t from)
+{
+    for (size_t i = from; i < files.size(); ++i)
+        std::remove(files[i].first.c_str());
+}
+
+} // namespace
+
+SHPHandle CreateShape(const std::string& shpPath, int shapeType, std::shared_ptr<WriteStatus>& status)
+{
+    const std::string temp = TempStem(shpPath);
+    const std::string stem = Stem(shpPath);
+    SHPHandle handle = Opened<SHPHandle>(status, [&] {
+        return SHPCreateLL((temp + ".shp").c_str(), shapeType, Hooks());
+    });
+    const size_t from = status->files.size();
+    status->files.emplace_back(temp + ".shp", stem + ".shp");
+    status->files.emplace_back(temp + ".shx", stem + ".shx");
+    if (!handle) {
+        RemoveFiles(status->files, from);
+        status->files.resize(from);
+    }
+    return handle;
+}
+
+DBFHandle CreateTable(const std::string& dbfPath, std::shared_ptr<WriteStatus>& status)
+{
+    const std::string temp = TempStem(dbfPath);
+    // Language driver 0x57: Windows ANSI, code page 1252.
+    DBFHandle handle = Opened<DBFHandle>(status, [&] {
+        return DBFCreateLL((temp + ".dbf").c_str(), "LDID/87", Hooks());
+    });
+    const size_t from = status->files.size();
+    status->files.emplace_back(temp + ".dbf", Stem(dbfPath) + ".dbf");
+    if (!handle) {
+        RemoveFiles(status->files, from);
+        status->files.resize(from);
+    }
+    return handle;
+}
+
+bool Keep(WriteStatus& status)
+{
+    size_t renamed = 0;
+    if (!status.failed) {
+        for (const auto& [temp, final] : status.files) {
+            if (std::rename(temp.c_str(), final.c_str()) != 0) {
+                status.failed = true;
+                status.error = "rename to " + final + ": " + std::strerror(errno);
+                break;
+            }
+            ++renamed;
+        }
+    }
+    if (status.failed) {
+        // A set is whole or absent: the files renamed before the failure go
+        // again, the others were never put in place.
+        for (size_t i = 0; i < status.files.size(); ++i)
+            std::remove((i < renamed ? status.files[i].second : status.files[i].first).c_str());
+    }
+    status.files.clear();
+    return !status.failed;
+}
+
+void Discard(WriteStatus& status)
+{
+    RemoveFiles(status.files, 0);
+    status.files.clear();
+}
+
+void WriteText(DBFHandle table, int record, int field, const std::string& text)
+{
+    // False means cut to the column, which is the rule for texts.
+    DBFWriteStringAttribute(table, record, field, ToCodePage1252(text).c_str());
+}
+
+void WriteInteger(DBFHandle table, int record, int field, int value)
+{
+    CNumbers numbers;
+    DBFWriteIntegerAttribute(table, record, field, value);
+}
+
+void WriteDouble(DBFHandle table, int record, int field, double value)
+{
+    CNumbers numbers;
+    DBFWriteDoubleAttribute(table, record, field, value);
+}
+
+void WriteShape(SHPHandle shapes, SHPObject* object, WriteStatus* status)
+{
+    if (SHPWriteObject(shapes, -1, object) < 0 && status && !status->failed) {
+        status->failed = true;
+        status->error = tl_message.empty() ? "shape not written" : tl_message;
+    }
+}
+
+std::string ToCodePage1252(const std::string& text)
+{
+    static const struct
+    {
+        unsigned code;
+        unsigned char byte;
+    } kSpecials[] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
+                     {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
+                     {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
+                     {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
+                     {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
+                     {0x017E, 0x9E}, {0x0178, 0x9F}};
+    std::string out;
+    out.reserve(text.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = s[i];
+        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 2 : (c & 0xF0) == 0xE0 ? 3
+                                 : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 4 : 0;
+        unsigned code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k >= n || (s[i + k] & 0xC0) != 0x80) {
+                length = 0;
+                break;
+            }
+            code = (code << 6) | (s[i + k] & 0x3F);
+        }
+        if (length == 0) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        i += length;
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            out += static_cast<char>(code);
+            continue;
+        }
+        char mapped = '?';
+        for (const auto& special : kSpecials) {
+            if (special.code == code)
+                mapped = static_cast<char>(special.byte);
+        }
+        out += mapped;
+    }
+    return out;
+}
+
+int LeadingInteger(const std::string& text)
+{
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double LeadingNumber(const std::string& text)
+{
+    return strtod_l(text.c_str(), nullptr, CLocale());
+}
+
+std::string Format(const char* format, ...)
+{
+    CNumbers numbers;
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int size = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string out(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size > 0)
+        std::vsnprintf(out.data(), out.size() + 1, format, again);
+    va_end(again);
+    return out;
+}
+
+} // namespace kvshp
