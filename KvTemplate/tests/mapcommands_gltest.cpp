@@ -379,6 +379,7 @@ TEST_F(MapCommands, AZoomedMapAnsweredNoCoversTheViewPortAtTheClosestScale)
 
 TEST_F(MapCommands, ACancelledCgmWritesNothingAndAFailedOneSaysSo)
 {
+    doc->GetBounds().SetScale(1000); // the dialog's scale, which OK takes
     temptest::DialogScript cancel([](kvui::KvDialog& d) { d.EndDialog(kvui::IDCANCEL); }, CKvGuiSizingDlg::IDD);
     view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work("none.cgm"), "none.cgm");
     EXPECT_EQ(cancel.Runs(), 1);
