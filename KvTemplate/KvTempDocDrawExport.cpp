@@ -52,8 +52,7 @@ bool CKvTempDoc::ExportShpDispFile()
     shp.SetScale(map->GetMapBoundPtr() ? map->GetMapBoundPtr()->GetScale() : 0);
     shp.SetExportFolder(m_strExportFolder);
     DrawIntoContext(*this, map, shp, {L_CUSTOM, L_LEASES, L_WELLS, L_FINAL_BORDER});
-    // A file that could not be written fails the export (the writer was
-    // always successful before).
+    // A file that could not be written fails the export, naming the file.
     if (!shp.Succeeded()) {
         m_strWriterError = "The shapefile " + shp.Error();
         CKvLog::Output("Export - " + m_strWriterError, KVLOG_SYSTEM, false);

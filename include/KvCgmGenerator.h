@@ -18,8 +18,10 @@
 //
 // Attribute elements are written only when their value changes (the text
 // font index and alignment go with every text).  One file is open from
-// CgmBeginFile to CgmEndFile; the file is written through a temporary that
-// CgmEndFile renames into place.
+// CgmBeginFile to CgmEndFile of an object; the state is the object's rather
+// than the module's, so that two writers may run at once.  The file is
+// written through a temporary that CgmEndFile renames into place once every
+// write has succeeded.
 #pragma once
 
 #include <cstdint>
