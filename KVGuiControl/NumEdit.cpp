@@ -122,17 +122,15 @@ void CNumEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     const std::string current = text().toStdString();
-    if (current.empty())
-        return;
     size_t pos = 0;
     double value = 0.0;
     // a text that does not begin with a number counts as out of range
-    const bool number = kvgui::ScanNumber(current, pos, value);
-    if (number && value >= m_dMinValue && value <= m_dMaxValue)
-        return;
-    ShowMessage("Value out of range", "", KV_MB_OK);
-    clear();
-    setFocus();
+    if (!current.empty() && !(kvgui::ScanNumber(current, pos, value) && value >= m_dMinValue && value <= m_dMaxValue)) {
+        ShowMessage("Value out of range", "", KV_MB_OK);
+        clear();
+        setFocus();
+    }
+    emit focusLost();
 }
 
 CNumSpinCtrl::CNumSpinCtrl(QWidget* parent)

@@ -1,16 +1,16 @@
 // The export driver: the export wizard, the layers a format needs, the
 // re-query of the layers and the writer of the format.  This version writes
-// the program's own map ("MAP File"), shapefiles ("ESRI Shapefile") and the
-// drawn map as DXF and Landmark files (the drawing writers of
-// KvTempDocDrawExport.cpp); the converters of the other formats are not
-// part of it, which the driver says as soon as such a format or part is
-// chosen.
+// the program's own map ("MAP File"), shapefiles ("ESRI Shapefile"), the
+// interpretation systems' well, location, velocity and shot-point files
+// (the converter writers at the end of this file) and the drawn map as DXF
+// and Landmark files (the drawing writers of KvTempDocDrawExport.cpp); the
+// SMT and GeoQuest drawings, whose layouts this version does not know, are
+// logged as not written.
 #include "KvTempDoc.h"
 
 #include "KvColor.h"
 #include "KvConverter.h"
 #include "KvDbUtil.h"
-#include "KvLog.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
 #include "KvDispView.h"
@@ -19,7 +19,16 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "Kv2DShotPointConverter.h"
+#include "KvGGConverter.h"
+#include "KvGfConverter.h"
+#include "KvGq10Converter.h"
+#include "KvLmConverter.h"
+#include "KvLmVelConverter.h"
 #include "KvShpConverter.h"
+#include "KvTambrinWellConverter.h"
+#include "KvWDTConverter.h"
+#include "KvLog.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -31,7 +40,6 @@ namespace {
 const char* const kMapFile = "MAP File";
 const char* const kShapefile = "ESRI Shapefile";
 const char* const kDxfFile = "DXF File";
-const char* const kLandmarkFile = "Landmark File";
 
 bool LayerOn(CKvSettingsManager* settings, E_Layer layer)
 {
@@ -49,11 +57,13 @@ bool Flag(CKvSettings* settings, const char* key)
     return value;
 }
 
+bool IsConverterFormat(const std::string& format);
+
 } // namespace
 
 bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
 {
-    return format == kMapFile || format == kShapefile || format == kDxfFile || format == kLandmarkFile;
+    return format == kMapFile || format == kShapefile || format == kDxfFile || IsConverterFormat(format);
 }
 
 bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings)
@@ -114,9 +124,11 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
     m_strExportFolder = sheet.GetInitDir();
     m_strWriterError.clear();
-    std::string error;
     bool result = false;
-    if (format == kShapefile) {
+    std::string error;
+    if (IsConverterFormat(format)) {
+        result = ExportConverterFormat(format, expSettings, wells, apds, error);
+    } else if (format == kShapefile) {
         if (Flag(expSettings, "EXPORT_API")) {
             result = ExportSHPFile(L_WELLS, true);
         } else {
@@ -124,27 +136,13 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
             if (!notPC)
                 result = ExportShpDispFile() && result;
         }
-    } else if (format == kLandmarkFile) {
-        result = true;
-        if (CKvExportPropSheet::GetLMMeta() && !Flag(expSettings, "EXPORT_API"))
-            result = ExportLMFile(CKvExportPropSheet::GetOneFile());
-        // The velocity and well location files are converter exports that
-        // this version does not have: the user is told they were not made.
-        if (CKvExportPropSheet::GetLMVELFlag()) {
-            error = wells ? "The Landmark velocity file is not in this version." : "Wells are not turned on.";
-            result = false;
-        }
-        if (CKvExportPropSheet::GetWDTFlag() && (wells || apds)) {
-            error = "The Landmark well location file is not in this version.";
-            result = false;
-        }
-    } else if (format == kMapFile) {
-        result = ExportMapFile(sheet.GetInitDir());
     } else if (format == kDxfFile) {
         ExportDxf(sheet, expSettings);
         return false; // the DXF writer reports by itself
+    } else {
+        result = ExportMapFile(sheet.GetInitDir());
     }
-    if (!m_strWriterError.empty())
+    if (!result && error.empty())
         error = m_strWriterError;
     if (result)
         KvShowMessage("Files exported successfully.\n", "", KV_MB_OK | KV_MB_ICONINFORMATION);
@@ -230,20 +228,28 @@ bool CKvTempDoc::V_ExportExecuteQuery(bool readSaved, bool notPC, const std::str
 
 bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
 {
+    std::string folder;
+    if (!ExportFolder(folder))
+        return false;
+    CKvShpConverter converter;
+    converter.SetExportFolder(folder);
+    if (!GetLayerManager()->Convert(&converter, layer, conversion))
+        return false;
+    return converter.V_ExportProjectFiles();
+}
+
+bool CKvTempDoc::ExportFolder(std::string& folder)
+{
     // The files go to the wizard's folder, made when it is missing; the
     // process's current folder is not changed.
-    const std::string folder = kvfs::NativePath(m_strExportFolder);
+    folder = kvfs::NativePath(m_strExportFolder);
     std::error_code error;
     if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
         !std::filesystem::create_directories(folder, error)) {
         CKvLog::Output("Fail to create folder - " + folder, KVLOG_SYSTEM, false);
         return false;
     }
-    CKvShpConverter converter;
-    converter.SetExportFolder(folder);
-    if (!GetLayerManager()->Convert(&converter, layer, conversion))
-        return false;
-    return converter.V_ExportProjectFiles();
+    return true;
 }
 
 bool CKvTempDoc::ExportMapFile(const std::string& folder)
@@ -262,4 +268,205 @@ bool CKvTempDoc::ExportMapFile(const std::string& folder)
     if (written)
         MapChanged(false);
     return written;
+}
+
+// --- the converter writers of the interpretation systems ----------------------
+
+namespace
+{
+
+const char* const kConverterFormats[] = {
+    "GeoQuest File",     "GeoFrame Well File", "Tambrin Well Export File", "Geographix WellBase ASCII4",
+    "Landmark File",     "Landmark Well Data", "SMT File",                 "UK00A 2D Shotpoints File",
+    "SEGP1 2D Shotpoints File",
+};
+
+bool IsConverterFormat(const std::string& format)
+{
+    for (const char* name : kConverterFormats)
+        if (format == name)
+            return true;
+    return false;
+}
+
+// The writers a format runs: a part that failed fails the export, also
+// when a later one succeeds.
+struct Outcome
+{
+    bool ran = false;
+    bool ok = true;
+    void Add(bool result)
+    {
+        ran = true;
+        ok = ok && result;
+    }
+};
+
+// A drawing of the display exporters that goes with a converter format.
+void DrawingNotWritten(const std::string& drawing, std::string& error)
+{
+    const std::string text = "The " + drawing + " drawing is not in this version.";
+    CKvLog::Output("Export - " + text + " It is not written.", KVLOG_SYSTEM, false);
+    error = text;
+}
+
+} // namespace
+
+bool CKvTempDoc::RunConverter(CKvConverter& converter, E_Layer layer)
+{
+    std::string folder;
+    if (!ExportFolder(folder))
+        return false;
+    converter.SetExportFolder(folder);
+    return GetLayerManager()->Convert(&converter, layer, true);
+}
+
+bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* expSettings, bool wells, bool apds,
+                                       std::string& error)
+{
+    using S = CKvExportPropSheet;
+    Outcome outcome;
+    const auto layerOff = [&](const char* text) {
+        outcome.Add(false);
+        error = text;
+    };
+    const auto locations = [&] {
+        if (wells)
+            outcome.Add(ExportWDTWellFile(expSettings, S::GetWDTSurfFlag(), S::GetWDTBottFlag(), S::GetWDTOffFlag(),
+                                          S::GetWDTDirFlag(), false));
+        if (apds)
+            outcome.Add(ExportWDTWellFile(expSettings, S::GetWDTSurfFlag(), S::GetWDTBottFlag(), S::GetWDTOffFlag(),
+                                          S::GetWDTDirFlag(), true));
+    };
+    if (format == "GeoQuest File") {
+        if (S::GetGQCULTFlag())
+            DrawingNotWritten("GeoQuest culture", error);
+        if (S::GetGQV10Flag()) {
+            if (wells)
+                outcome.Add(ExportGQVelFile(S::GetGQID1Flag(), S::GetGQID2Flag(), S::GetGQDVTFlag(), S::GetGWDIRFlag(),
+                                            S::GetGWHDFlag()));
+            else
+                layerOff("Wells are not turned on.");
+        }
+    } else if (format == "GeoFrame Well File") {
+        if (wells)
+            outcome.Add(ExportGQWellFile(expSettings, false));
+        if (apds)
+            outcome.Add(ExportGQWellFile(expSettings, true));
+        if (!wells && !apds)
+            layerOff("Wells or APDs not turned on.");
+    } else if (format == "Tambrin Well Export File" || format == "Geographix WellBase ASCII4") {
+        if (wells)
+            outcome.Add(format == "Geographix WellBase ASCII4" ? ExportGGWellFile(expSettings)
+                                                               : ExportTambrinWellFile(expSettings));
+        else
+            layerOff("Wells not turned on.");
+    } else if (format == "Landmark File") {
+        if (S::GetLMMeta() && !Flag(expSettings, "EXPORT_API")) {
+            const bool drawn = ExportLMFile(S::GetOneFile());
+            outcome.Add(drawn);
+            if (!drawn)
+                error = m_strWriterError;
+        }
+        if (S::GetLMVELFlag()) {
+            if (wells)
+                outcome.Add(ExportLmVelFile());
+            else
+                layerOff("Wells are not turned on.");
+        }
+        if (S::GetWDTFlag())
+            locations();
+    } else if (format == "Landmark Well Data") {
+        outcome.Add(ExportLMWellFile());
+    } else if (format == "SMT File") {
+        DrawingNotWritten("SMT", error);
+        if (S::GetWDTFlag() && (wells || apds)) {
+            if (expSettings)
+                expSettings->SetBoolean("EXP_SMT_WELL", true);
+            locations();
+        }
+    } else if (format == "UK00A 2D Shotpoints File" || format == "SEGP1 2D Shotpoints File") {
+        outcome.Add(Export2DFile(format == "UK00A 2D Shotpoints File" ? CKv2DShotPointConverter::E2D_UKOOA
+                                                                      : CKv2DShotPointConverter::E2D_SEGP1));
+    }
+    // A drawing alone, which this version does not write, is no export.
+    if (!outcome.ran)
+        return false;
+    if (outcome.ok)
+        error.clear();
+    return outcome.ok;
+}
+
+bool CKvTempDoc::ExportGQWellFile(CKvSettings* expSettings, bool apd)
+{
+    CKvGfConverter converter;
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    converter.SetHeaderFlag(Flag(expSettings, "EXPORT_FILE_HEADER"));
+    return RunConverter(converter, apd ? L_APDS : L_WELLS);
+}
+
+bool CKvTempDoc::ExportTambrinWellFile(CKvSettings* expSettings)
+{
+    CKvTambrinWellConverter converter;
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    converter.SetHeaderFlag(Flag(expSettings, "EXPORT_FILE_HEADER"));
+    converter.SetUserDrillElevFlag(Flag(expSettings, "USER_DRILLING_ELEVATION_FLAG"));
+    std::string elevation;
+    if (expSettings)
+        expSettings->GetString("USER_DRILLING_ELEVATION", elevation);
+    converter.SetUserDrillElev(elevation);
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportGGWellFile(CKvSettings* expSettings)
+{
+    CKvGGConverter converter;
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportLMWellFile()
+{
+    CKvLmConverter converter;
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportWDTWellFile(CKvSettings* expSettings, bool surface, bool bottom, bool offset, bool directional,
+                                   bool apd)
+{
+    CKvWDTConverter converter;
+    converter.SetSMTFlag(Flag(expSettings, "EXP_SMT_WELL"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetWDTSurfFlag(surface);
+    converter.SetWDTBottFlag(bottom);
+    converter.SetWDTOffFlag(offset);
+    converter.SetWDTDirFlag(directional);
+    return RunConverter(converter, apd ? L_APDS : L_WELLS);
+}
+
+bool CKvTempDoc::ExportLmVelFile()
+{
+    CKvLmVelConverter converter;
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportGQVelFile(bool id1, bool id2, bool depthTime, bool directional, bool header)
+{
+    CKvGq10Converter converter;
+    converter.SetGQID1Flag(id1);
+    converter.SetGQID2Flag(id2);
+    converter.SetGQDVTFlag(depthTime);
+    converter.SetGWDIRFlag(directional);
+    converter.SetGWHDFlag(header);
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::Export2DFile(int layout)
+{
+    CKv2DShotPointConverter converter(static_cast<CKv2DShotPointConverter::E2dAsciiType>(layout));
+    return RunConverter(converter, L_2D_SHOTPOINTS);
 }

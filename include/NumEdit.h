@@ -51,6 +51,11 @@ public:
     // `value` printed with ConstructFormat's format.
     std::string FormatValue(double value) const;
 
+signals:
+    // The edit lost the keyboard focus (EN_KILLFOCUS), after its range
+    // check: the text is what the edit keeps.
+    void focusLost();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

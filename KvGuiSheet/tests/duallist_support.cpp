@@ -1,6 +1,9 @@
 #include "duallist_support.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 using namespace kvui;
 
@@ -41,6 +44,18 @@ std::vector<std::string> SelectedTexts(const QListWidget* list)
         if (list->item(r)->isSelected())
             out.push_back(list->item(r)->text().toStdString());
     return out;
+}
+
+void SelectTexts(QListWidget* list, const std::vector<std::string>& texts)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+        for (int r = 0; r < list->count(); ++r)
+            if (std::find(texts.begin(), texts.end(), list->item(r)->text().toStdString()) != texts.end())
+                list->setCurrentRow(r, QItemSelectionModel::Select);
+    }
+    emit list->itemSelectionChanged();
 }
 
 } // namespace duallisttest

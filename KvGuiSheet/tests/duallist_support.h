@@ -18,5 +18,8 @@ kvui::DialogResource Resource(std::uint64_t availStyle, std::uint64_t chosenStyl
 // Every entry of the list, and the selected ones, top to bottom.
 std::vector<std::string> Texts(const QListWidget* list);
 std::vector<std::string> SelectedTexts(const QListWidget* list);
+// Selects the entries of these texts (the last one the caret row) and sends
+// one selection notification, as a user's click does.
+void SelectTexts(QListWidget* list, const std::vector<std::string>& texts);
 
 } // namespace duallisttest

@@ -378,10 +378,11 @@ TEST_F(TemplateDocument, SaveMapAsksBeforeReplacingAMapItDidNotWrite)
 
 TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
 {
-    for (const char* format : {"MAP File", "ESRI Shapefile", "DXF File", "Landmark File"})
+    for (const char* format : {"MAP File", "ESRI Shapefile", "DXF File", "GeoQuest File", "GeoFrame Well File",
+                               "Tambrin Well Export File", "Geographix WellBase ASCII4", "Landmark File",
+                               "Landmark Well Data", "SMT File", "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})
         EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable(format)) << format;
-    for (const char* format : {"esri shapefile", "GeoQuest File", "SMT File", "Tambrin Well Export File",
-                               "GeoFrame Well File", "map file"})
+    for (const char* format : {"esri shapefile", "geoframe well file", "map file", "UKOOA 2D Shotpoints File"})
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
 

@@ -261,14 +261,17 @@ TEST_F(Wizards, AnImportTakesTheFirstPostWithoutAFile)
     EXPECT_FALSE(shape->GetBoolean("Post#1\\USET#0\\" + KVS_CLIP, clip));
 }
 
-TEST_F(Wizards, FormatsOfTheConvertersSayTheyAreNotInThisVersion)
+TEST_F(Wizards, ADxfExportWritesItsFileAndReportsByItself)
 {
     temptest::TempDoc doc;
+    doc.GetSettingsMgr()->SetMapName("east gulf");
     {
-        ExportScript script("Geographix WellBase ASCII4");
-        EXPECT_FALSE(doc.Export(false, false, "", &exportSettings));
+        ExportScript script("DXF File");
+        EXPECT_FALSE(doc.Export(false, false, "", &exportSettings)) << "the DXF writer reports by itself";
     }
-    EXPECT_EQ(boxes.Texts().back(), "Exporting to \"Geographix WellBase ASCII4\" is not in this version.");
+    EXPECT_EQ(boxes.Texts().back(), "Export to DXF file successfully");
+    EXPECT_TRUE(fs::exists(fs::path(kvfs::NativePath(Work() + "DXF Files\\east_gulf.dxf"))))
+        << "the blanks of the name made underscores";
 }
 
 // ---------------------------------------------------------------------------

@@ -4,9 +4,7 @@
 // same layers drawn.
 #include "tambrin_testenv.h"
 
-#include "KvDbAbsDataMgr.h"
 #include "KvDispMap.h"
-#include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerInfo.h"
 #include "KvSettingsManager.h"
 #include "TambrinPCDoc.h"
@@ -30,38 +28,6 @@ protected:
         CTambrinPCFileDlg::S_SetScript(nullptr);
         TambrinApp::TearDown();
     }
-
-    // The area code and block of the first lease block of the demo data.
-    static std::pair<std::string, std::string> FirstBlock()
-    {
-        CKvDbAbsDataMgr db;
-        db.Connect();
-        db.Select("select areacode, lbnum from TAMBRIN.GULF_MEXICO_LBI order by refnum");
-        return {db.GetItem(0, 0), db.GetItem(0, 1)};
-    }
-
-    // Builds the map of one block through the frame; the layers with items.
-    std::map<int, int> BuildBlockMap()
-    {
-        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
-        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
-        const auto [area, block] = FirstBlock();
-        Frame()->OnAreaBlock(area + "#" + block);
-        EXPECT_EQ(Frame()->GetABEBar()->GetMode(), 0);
-        OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
-        Frame()->OnABERun();
-        return Counts();
-    }
-
-    std::map<int, int> Counts()
-    {
-        std::map<int, int> counts;
-        CKvDispMap* map = Doc()->GetDispMap();
-        for (int layer : map->GetLayerList())
-            if (int n = DrawnItems(map, layer))
-                counts[layer] = n;
-        return counts;
-    }
 };
 
 } // namespace
@@ -69,7 +35,7 @@ protected:
 TEST_F(MapBuild, ABlockFromTheRegionTemplateBecomesAMap)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-    const std::map<int, int> counts = BuildBlockMap();
+    const std::map<int, int> counts = BuildFirstBlockMap();
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
     // saved under its name in the map folder at the end of the build (the
     // user has no "Automatically Add Data" switch)
@@ -96,7 +62,7 @@ TEST_F(MapBuild, ABlockFromTheRegionTemplateBecomesAMap)
 TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-    const std::map<int, int> built = BuildBlockMap();
+    const std::map<int, int> built = BuildFirstBlockMap();
     ASSERT_FALSE(built.empty());
 
     const fs::path folder = Work() / "maps";
@@ -130,7 +96,7 @@ TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
     EXPECT_EQ(title, "Open TambrinPC File");
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
     EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "block one");
-    EXPECT_EQ(Counts(), built);
+    EXPECT_EQ(DrawnCounts(), built);
     EXPECT_FALSE(Doc()->IsMapChanged());
     ASSERT_GE(CTambrinPCRecentFiles::Instance().Count(), 1);
     EXPECT_EQ(CTambrinPCRecentFiles::Instance().Get(0), (folder / "block one.map").string());
@@ -138,5 +104,5 @@ TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
     // through the recent-file list as well
     Frame()->OnCommand(ID_REGION_WEST_CENTRAL);
     Frame()->OnCommand(ID_FILE_MRU_FIRST);
-    EXPECT_EQ(Counts(), built);
+    EXPECT_EQ(DrawnCounts(), built);
 }

@@ -5,14 +5,17 @@
 
 #include "tambrin_testenv.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
 #include "KvDispMap.h"
+#include "KvGuiQuickOffBldDlg.h"
 #include "KvLogFile.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
 #include "TambrinPCRecentFiles.h"
 #include "kvfs.h"
 #include "kvregistry.h"
@@ -130,6 +133,32 @@ CTambrinPCDoc* TambrinApp::Doc() const
 CTambrinPC3SplitterFrame* TambrinApp::Frame() const
 {
     return m_app ? m_app->GetMainFrame() : nullptr;
+}
+
+std::map<int, int> TambrinApp::BuildFirstBlockMap()
+{
+    Frame()->OnCommand(tambrin::ID_REGION_GULF_MEXICO);
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+    CKvDbAbsDataMgr db;
+    db.Connect();
+    db.Select("select areacode, lbnum from TAMBRIN.GULF_MEXICO_LBI order by refnum");
+    const std::string area = db.GetItem(0, 0), block = db.GetItem(0, 1);
+    db.Disconnect();
+    Frame()->OnAreaBlock(area + "#" + block);
+    EXPECT_EQ(Frame()->GetABEBar()->GetMode(), 0);
+    OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    Frame()->OnABERun();
+    return DrawnCounts();
+}
+
+std::map<int, int> TambrinApp::DrawnCounts() const
+{
+    std::map<int, int> counts;
+    CKvDispMap* map = Doc()->GetDispMap();
+    for (int layer : map->GetLayerList())
+        if (int n = DrawnItems(map, layer))
+            counts[layer] = n;
+    return counts;
 }
 
 int TambrinApp::DrawnItems(CKvDispMap* map, int layer)

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,11 @@ protected:
 
     // Display items drawn on a layer, all posts, user sets and cultures.
     static int DrawnItems(CKvDispMap* map, int layer);
+    // The map of the demo data's first lease block built as a user builds
+    // it (the Gulf of Mexico region, the block on the area/block bar, Run,
+    // OK in the map builder); the layers with items and their counts.
+    std::map<int, int> BuildFirstBlockMap();
+    std::map<int, int> DrawnCounts() const;
     // Lines of the log file written so far.
     std::vector<std::string> LogLines() const;
 
