@@ -3,6 +3,7 @@
 // partitions, text and stroke text.
 #include "KvCgmGenerator.h"
 
+#include "KvCodePage.h"
 #include "KvStrokeFont.h"
 #include "kvfs.h"
 
@@ -24,16 +25,20 @@ enum : int {
 // A text's characters in the code page the descriptor announces: the
 // printable ASCII set and the ISO 8859-1 right half.  The degree mark of
 // the drawn map (a tab) becomes the degree sign; other control codes, which
-// have no glyph, become blanks so the text keeps its length.
+// have no glyph, become blanks so the text keeps its length.  Characters
+// beyond Latin-1 are written as "?": the sets announced are the ones
+// readers of a version 1 metafile honour.
 std::string CodePageText(const std::string& text)
 {
-    std::string out = text;
-    for (char& c : out) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u == '\t')
-            c = static_cast<char>(0xB0);
-        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            c = ' ';
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : kvcp::Characters(text)) {
+        if (c == '\t')
+            out += static_cast<char>(0xB0);
+        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            out += ' ';
+        else
+            out += c > 0xFF ? '?' : static_cast<char>(c);
     }
     return out;
 }

@@ -206,9 +206,8 @@ bool CKvExportPage1::OnInitDialog()
         if (!sheet->GetProjInfo() || !sheet->GetProjInfo()->GetIsGIS())
             types->addItem("ESRI Shapefile");
         // "GeoQuest File" and "SMT File" are not offered: no layout of their
-        // culture files is known to this version, and their well and
-        // velocity parts are converters it does not have.  An outside
-        // caller's list (EXPORT_API) may still name them.
+        // culture files is known.  An outside caller's list (EXPORT_API)
+        // may still name them for their well and velocity parts.
         for (const char* t : {"GeoFrame Well File", "Tambrin Well Export File", "Geographix WellBase ASCII4",
                               "Landmark File", "DXF File", "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})
             types->addItem(t);

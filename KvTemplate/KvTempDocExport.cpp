@@ -3,9 +3,10 @@
 // the program's own map ("MAP File"), shapefiles ("ESRI Shapefile"), the
 // interpretation systems' well, location, velocity and shot-point files
 // (the converter writers at the end of this file) and the drawn map as DXF
-// and Landmark files (the drawing writers of KvTempDocDrawExport.cpp); the
-// SMT and GeoQuest drawings, whose layouts this version does not know, are
-// logged as not written.
+// and Landmark files (the drawing writers of KvTempDocDrawExport.cpp).  The
+// SMT and GeoQuest culture drawings are not written: no layout of their
+// files is known; the well parts of those formats run for callers that
+// name them (EXPORT_API lists), and the drawing is logged as not written.
 #include "KvTempDoc.h"
 
 #include "KvColor.h"
@@ -102,7 +103,7 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
 
     const std::string format = sheet.GetFileType();
     if (!S_IsExportFormatAvailable(format)) {
-        KvShowMessage(("Exporting to \"" + format + "\" is not in this version.").c_str(), "",
+        KvShowMessage(("The export type \"" + format + "\" is not known.").c_str(), "",
                       KV_MB_OK | KV_MB_ICONINFORMATION);
         return false;
     }
@@ -302,11 +303,12 @@ struct Outcome
     }
 };
 
-// A drawing of the display exporters that goes with a converter format.
+// A culture drawing that goes with a converter format but has no known
+// file layout.
 void DrawingNotWritten(const std::string& drawing, std::string& error)
 {
-    const std::string text = "The " + drawing + " drawing is not in this version.";
-    CKvLog::Output("Export - " + text + " It is not written.", KVLOG_SYSTEM, false);
+    const std::string text = "The " + drawing + " drawing is not written: no layout of its file is known.";
+    CKvLog::Output("Export - " + text, KVLOG_SYSTEM, false);
     error = text;
 }
 
@@ -379,7 +381,7 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
     } else if (format == "Landmark Well Data") {
         outcome.Add(ExportLMWellFile());
     } else if (format == "SMT File") {
-        DrawingNotWritten("SMT", error);
+        DrawingNotWritten("SMT culture", error);
         if (S::GetWDTFlag() && (wells || apds)) {
             if (expSettings)
                 expSettings->SetBoolean("EXP_SMT_WELL", true);
@@ -389,7 +391,7 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
         outcome.Add(Export2DFile(format == "UK00A 2D Shotpoints File" ? CKv2DShotPointConverter::E2D_UKOOA
                                                                       : CKv2DShotPointConverter::E2D_SEGP1));
     }
-    // A drawing alone, which this version does not write, is no export.
+    // A drawing alone, which is not written, is no export.
     if (!outcome.ran)
         return false;
     if (outcome.ok)

@@ -36,7 +36,7 @@ class AtomicFile;
 // The text record of CgmText.
 struct T_KV_CGM_TEXT
 {
-    std::string text;   // Latin-1 characters
+    std::string text;   // UTF-8, or Windows-1252 bytes
     int font = 0;       // 0: the first font of the font list
     char horz = 'l';    // 'l' left, 'c' centre, 'r' right, other normal
     char vert = 'a';    // 'a' bottom, 'b' top, 'o' half, other normal

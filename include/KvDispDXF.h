@@ -12,8 +12,8 @@
 // definition (the name the DXF reader draws as the symbol itself).
 // Colours go through the DXF colour table (CKvColor::GetEXPColor), per
 // entity or, when colouring by layer, per layer from its first entity.
-// Texts are Latin-1 in the file's code page ANSI_1252; the characters
-// outside it are written as \U+XXXX, the degree mark as %%d.
+// Texts (UTF-8, or Windows-1252 bytes) are written in the file's code page
+// ANSI_1252; the characters outside it as \U+XXXX, the degree mark as %%d.
 //
 // The file is written through a temporary beside it when CloseFile runs.
 #pragma once
@@ -55,7 +55,7 @@ public:
     // The DXF layer name of a display layer and culture.
     std::string LayerName(E_Layer layer, int culture);
     // A label in the file's code page: the degree mark (tab) as %%d, the
-    // control codes, which ANSI_1252 has no characters for, as \U+XXXX.
+    // control codes and the characters ANSI_1252 has not as \U+XXXX.
     static std::string EscapeText(const std::string& label);
 
     void DrawPolyLine(CKvDispPolyLine& polyline) override;

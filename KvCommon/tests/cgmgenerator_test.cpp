@@ -295,14 +295,27 @@ TEST_F(CgmFile, TextSendsFontAndAlignmentAlwaysAndTheRestWhenChanged)
 
 TEST_F(CgmFile, TextOutsideAsciiKeepsItsLatinCharactersAndTheDegreeMark)
 {
-    Begin();
-    T_KV_CGM_TEXT text;
-    text.text = "Caf\xE9 25\t\x01X";  // e acute, the drawn map's degree mark, a control code
-    text.height = 0.2;
-    cgm.CgmText(text);
-    const std::vector<Element> body = Body();
-    ASSERT_FALSE(body.empty());
-    EXPECT_EQ(body.back().Str(10), "Caf\xE9 25\xB0 X");
+    // Texts are UTF-8 from the database or 1252 bytes of older files; the
+    // file's sets are ISO 646 and the Latin-1 right half.
+    const struct
+    {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"Caf\xE9 25\t\x01X", "Caf\xE9 25\xB0 X"},        // e acute, the degree mark, a control code
+        {"Caf\xC3\xA9 \xC2\xB0", "Caf\xE9 \xB0"},          // the same letters in UTF-8
+        {"\xE6\x97\xA5 \xE2\x82\xAC", "? ?"},             // beyond Latin-1
+    };
+    for (const auto& c : cases) {
+        Begin();
+        T_KV_CGM_TEXT text;
+        text.text = c.text;
+        text.height = 0.2;
+        cgm.CgmText(text);
+        const std::vector<Element> body = Body();
+        ASSERT_FALSE(body.empty());
+        EXPECT_EQ(body.back().Str(10), c.written) << c.text;
+    }
 }
 
 TEST_F(CgmFile, CirclesAndArcsCarryTheirValues)

@@ -3,6 +3,7 @@
 // dxflib's writer into memory, then through a temporary.
 #include "KvDispDXF.h"
 
+#include "KvCodePage.h"
 #include "KvColor.h"
 #include "KvDispArc.h"
 #include "KvDispCircle.h"
@@ -97,16 +98,26 @@ std::string CKvDispDXF::EscapeText(const std::string& label)
 {
     std::string out;
     out.reserve(label.size());
-    for (char c : label) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u == '\t') {
+    const auto escape = [&out](unsigned code) {
+        char text[12];
+        std::snprintf(text, sizeof text, "\\U+%04X", code);
+        out += text;
+    };
+    for (const char32_t c : kvcp::Characters(label)) {
+        const int byte = kvcp::Cp1252Byte(c);
+        if (c == '\t') {
             out += "%%d";
-        } else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
-            char code[12];
-            std::snprintf(code, sizeof code, "\\U+%04X", u);
-            out += code;
+        } else if (c < 0x20 || (c >= 0x7F && c < 0xA0) || byte < 0) {
+            // Controls and characters ANSI_1252 lacks; those beyond the
+            // 16-bit range as their two UTF-16 halves.
+            if (c > 0xFFFF) {
+                escape(0xD800 + ((c - 0x10000) >> 10));
+                escape(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                escape(static_cast<unsigned>(c));
+            }
         } else {
-            out += c;
+            out += static_cast<char>(byte);
         }
     }
     return out;

@@ -3,6 +3,7 @@
 // bytes go to disk through temporaries renamed into place.
 #include "KvDispShp.h"
 
+#include "KvCodePage.h"
 #include "KvDispArc.h"
 #include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
@@ -146,17 +147,22 @@ private:
     locale_t m_old;
 };
 
-// A label in code page 1252: the degree mark as the degree sign, other
-// control codes as blanks.
+// A label in code page 1252 (as the converter's tables): the degree mark
+// as the degree sign, other control codes as blanks, characters the code
+// page has not as "?".
 std::string TableText(const std::string& label)
 {
-    std::string out = label.substr(0, 254);
-    for (char& c : out) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u == '\t')
-            c = static_cast<char>(0xB0);
-        else if (u < 0x20 || u == 0x7F)
-            c = ' ';
+    std::string out;
+    for (const char32_t c : kvcp::Characters(label)) {
+        if (out.size() == 254)
+            break;
+        const int byte = kvcp::Cp1252Byte(c);
+        if (c == '\t')
+            out += static_cast<char>(0xB0);
+        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            out += ' ';
+        else
+            out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
 }

@@ -173,21 +173,41 @@ TEST_F(DxfExport, ColoursByLayerComeFromTheLayerTable)
 
 TEST_F(DxfExport, TextsOutsideTheCodePageAreEscapedNotDropped)
 {
-    // Latin-1 letters are in the code page; control codes are not.
-    EXPECT_EQ(CKvDispDXF::EscapeText("25\t N\xE9"), "25%%d N\xE9");
-    EXPECT_EQ(CKvDispDXF::EscapeText("a\nb\x85"), "a\\U+000Ab\\U+0085");
-    auto* label = new CKvDispText;
-    label->SetLabel("25\t N\xE9" "e\n2");
-    label->SetPoint(CKvDispPoint(3000, 3000, 0, true));
-    label->SetVertHeight(100.0f);
-    small.map.AddItem(label, L_LEASES, 0, 0, C_CULT_LEASE_NUM_TEXT, false);
+    // Labels are UTF-8 from the database, or Windows-1252 bytes of older
+    // files; the file's code page is ANSI_1252.
+    const struct
+    {
+        const char* label;
+        const char* written;
+    } cases[] = {
+        {"25\t N\xE9", "25%%d N\xE9"},                            // 1252 bytes, the degree mark
+        {"N\xC3\xA9 \xE2\x82\xAC" "5", "N\xE9 \x80" "5"},          // UTF-8 letters the code page has
+        {"a\nb\xC2\x85", "a\\U+000Ab\\U+0085"},                    // controls
+        {"\xE6\x97\xA5\xCE\xA9", "\\U+65E5\\U+03A9"},                // beyond the code page
+        {"\xF0\x9F\x9B\xA2", "\\U+D83D\\U+DEE2"},                   // beyond 16 bits: UTF-16 halves
+        {"\x80 \xC3", "\x80 \xC3"},                                 // no UTF-8: kept as 1252
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CKvDispDXF::EscapeText(c.label), c.written) << c.label;
+
+    const char* const labels[] = {"25\t N\xE9" "e\n2", "Caf\xC3\xA9 \xE6\x97\xA5\xCE\xA9"};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new CKvDispText;
+        label->SetLabel(labels[i]);
+        label->SetPoint(CKvDispPoint(3000, 3000 + 500 * i, 0, true));
+        label->SetVertHeight(100.0f);
+        small.map.AddItem(label, L_LEASES, 0, 0, C_CULT_LEASE_NUM_TEXT, false);
+    }
     CKvDispDXF dxf;
     ASSERT_TRUE(Write(dxf)) << dxf.Error();
     std::set<std::string> texts;
     for (const Feature& f : Entities())
         if (f.count("Text") && f.at("Layer") == "LE_NUM_TEXT")
             texts.insert(f.at("Text"));
-    EXPECT_TRUE(texts.count("25\xC2\xB0 N\xC3\xA9" "e\\U+000A2")) << "the degree sign and e acute as GDAL reads them, the line end as its escape";
+    EXPECT_TRUE(texts.count("25\xC2\xB0 N\xC3\xA9" "e\\U+000A2"))
+        << "the degree sign and e acute as GDAL reads them, the line end as its escape";
+    // GDAL reads the escapes of TEXT entities as they stand.
+    EXPECT_TRUE(texts.count("Caf\xC3\xA9 \\U+65E5\\U+03A9")) << "e acute from the code page, the others escaped";
 }
 
 TEST_F(DxfExport, UserLayerNamesAreCleanedLikeFileNames)

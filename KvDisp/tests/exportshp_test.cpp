@@ -112,11 +112,15 @@ TEST_F(ShpExport, EachLayerGetsItsTextLineAndPolygonSets)
 
 TEST_F(ShpExport, NamesAreCleanedAndTextsKeepTheirCodePage)
 {
-    auto* label = new CKvDispText;
-    label->SetLabel("25\t N\xE9" "e");
-    label->SetPoint(CKvDispPoint(3000, 3000, 0, true));
-    label->SetVertHeight(100.0f);
-    small.map.AddItem(label, L_LEASES, 0, 0, C_CULT_LEASE_NUM_TEXT, false);
+    // A label of an older file (1252 bytes) and one from the database (UTF-8).
+    const char* const texts[] = {"25\t N\xE9" "e", "Caf\xC3\xA9 \xE6\x97\xA5"};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new CKvDispText;
+        label->SetLabel(texts[i]);
+        label->SetPoint(CKvDispPoint(3000, 3000 + 500 * i, 0, true));
+        label->SetVertHeight(100.0f);
+        small.map.AddItem(label, L_LEASES, 0, 0, C_CULT_LEASE_NUM_TEXT, false);
+    }
     CKvDispShp shp;
     Write(shp, scratch.path.string(), "Main/map: 1");
     ASSERT_TRUE(shp.Succeeded()) << shp.Error();
@@ -128,6 +132,7 @@ TEST_F(ShpExport, NamesAreCleanedAndTextsKeepTheirCodePage)
     for (const Feature& f : sets.at("Main_map_ 1_LE_Text"))
         labels.insert(f.at("LABEL"));
     EXPECT_TRUE(labels.count("25\xC2\xB0 N\xC3\xA9" "e")) << "the degree sign and e acute, as GDAL reads code page 1252";
+    EXPECT_TRUE(labels.count("Caf\xC3\xA9 ?")) << "the UTF-8 e acute in the code page, a character it has not as ?";
 }
 
 TEST_F(ShpExport, AFolderThatCannotHoldTheFilesFailsNamingTheFile)
