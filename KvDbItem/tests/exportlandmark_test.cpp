@@ -14,6 +14,7 @@
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -62,14 +63,14 @@ protected:
     }
     void TearDown() override { CKvColor::ClearExpColorVector(); }
 
-    int Export(CKvDispLM& lm, bool oneFile, const fs::path& where)
+    int Export(CKvDispLM& lm, bool oneFile, const fs::path& where, const std::string& name = "gulf map")
     {
         T_KV_STRUC_DISP_INFO info;
         info.m_nStatus = 1;
         lm.SetDispInfo(&info);
         lm.SetOneFileFlag(oneFile);
         lm.SetMapOrigin(P(900, 1000));
-        lm.SetMapMame("gulf map");
+        lm.SetMapMame(name);
         lm.SetExportFolder(where.string());
         map.SetContext(&lm);
         map.Draw(L_ALL_LAYERS, 99, 99, kEvery, false);
@@ -134,6 +135,18 @@ TEST_F(LandmarkExport, OneFilePerLayer)
     ASSERT_TRUE(fs::exists(folder / "gulf map_LE.txt"));
     EXPECT_EQ(ReadBack({(folder / "gulf map_LB.txt").string()}).size(), 1u);
     EXPECT_EQ(names, "EI_330_BLOC");
+}
+
+TEST_F(LandmarkExport, AUsersNameIsCleanedAndStaysInTheFolder)
+{
+    CKvDispLM lm;
+    ASSERT_EQ(Export(lm, false, folder, "../up/gulf:map"), 1) << lm.Error();
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{".._up_gulf_map_LB.txt", ".._up_gulf_map_LE.txt"}));
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "up"));
 }
 
 TEST_F(LandmarkExport, AFolderThatCannotHoldTheFilesClearsTheStatus)
