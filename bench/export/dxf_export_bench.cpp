@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -55,6 +56,10 @@ const E_Layer kLayers[] = {
     std::abort();
 }
 
+// CPU time of the programs run so far, in milliseconds (the benchmark's
+// own CPU time leaves out its children).
+double g_childCpuMs = 0.0;
+
 // A program run with its arguments, no shell, output dropped; true on exit 0.
 bool RunProgram(const std::vector<std::string>& argv)
 {
@@ -70,7 +75,10 @@ bool RunProgram(const std::vector<std::string>& argv)
         ::_exit(127);
     }
     int status = -1;
-    ::waitpid(child, &status, 0);
+    struct rusage usage = {};
+    ::wait4(child, &status, 0, &usage);
+    g_childCpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -205,9 +213,11 @@ void BM_DxfExport(benchmark::State& state)
 void BM_Ogr2OgrDxf(benchmark::State& state)
 {
     DemoMap& map = Map();
+    const double before = g_childCpuMs;
     for (auto _ : state)
         if (!map.WriteTheirs())
             state.SkipWithError("ogr2ogr failed");
+    state.counters["ogr2ogr_cpu_ms"] = (g_childCpuMs - before) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
@@ -225,5 +235,10 @@ int main(int argc, char** argv)
     g_map.reset();
     reporter.PrintRatio("DXF of the demo map / ogr2ogr writing the same features to DXF", "BM_DxfExport",
                         "BM_Ogr2OgrDxf", "goal: 2 or less");
+    // The ratio's CPU figure counts only this process; with ogr2ogr's own.
+    double cpu = 0.0, low = 0.0, high = 0.0;
+    if (reporter.CounterRange("BM_Ogr2OgrDxf", "ogr2ogr_cpu_ms", cpu, low, high) && cpu > 0.0)
+        std::printf("on CPU time with ogr2ogr's own process counted: %.2f (ogr2ogr %.0f ms)\n",
+                    reporter.Median("BM_DxfExport", true) / cpu, cpu);
     return 0;
 }
