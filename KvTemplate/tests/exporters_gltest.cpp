@@ -3,11 +3,14 @@
 // the display map hands a DXF context items, with the texts' heights and
 // angles; the display shapefiles hold as many records per set as the map's
 // four layers draw; the map template read back by the template reader
-// gives as many items of each kind as the map draws.
+// gives as many items of each kind as the map draws; the CGM file holds
+// only elements of the standard's version 1 set, in their encodings, and
+// every text drawn on its picture.
 #include "mapview_env.h"
 
 #include "KvColor.h"
 #include "KvDispArc.h"
+#include "KvDispCGM.h"
 #include "KvDispCircle.h"
 #include "KvDispDXF.h"
 #include "KvDispMapClipper.h"
@@ -19,6 +22,7 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "cgm_decoder.h"
 #include "outside_programs.h"
 #include "template_target.h"
 
@@ -61,6 +65,7 @@ public:
     std::map<std::pair<int, int>, int> items;
     std::multiset<std::string> texts; // "layer culture height angle"
     std::vector<std::pair<CKvDispPoint, std::string>> labels; // anchors (symbols' members mapped) and labels
+    std::vector<double> heights;                              // of the labels, in map units
 
     void DrawPolyLine(CKvDispPolyLine& line) override
     {
@@ -100,6 +105,7 @@ public:
         double x = 0.0, y = 0.0;
         GetXYPos(text.GetPoint().GetX(), text.GetPoint().GetY(), &x, &y, false);
         labels.emplace_back(CKvDispPoint(x, y, 0.0, true), text.GetLabel());
+        heights.push_back(text.GetVertHeight() * m_dSymScale);
         std::ostringstream key;
         key << m_eLayer << " " << m_eCulture << " " << std::lround(text.GetVertHeight() * m_dSymScale * 100) << " "
             << std::lround(text.GetDegree() * 100);
@@ -317,4 +323,74 @@ TEST_F(DemoExporters, TheTemplateReadsBackEveryDrawnItem)
     EXPECT_LE(lowerLeft.GetY(), boundLowerLeft.GetY());
     EXPECT_GE(upperRight.GetX(), boundUpperRight.GetX());
     EXPECT_GE(upperRight.GetY(), boundUpperRight.GetY());
+}
+
+TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
+{
+    // The texts the picture of the map bound shows, in the file's Latin-1
+    // (the demo's labels are ASCII and degree marks).
+    Tally tally(CKvDisplayContext::CTX_CGM, true);
+    Count(tally);
+    CKvDispMap* map = doc.GetDispMap();
+    CKvDispPoint lowerLeft, upperRight;
+    map->GetMapBound(lowerLeft, upperRight);
+    std::multiset<std::string> shown;
+    for (size_t i = 0; i < tally.labels.size(); ++i) {
+        const auto& [at, label] = tally.labels[i];
+        if (tally.heights[i] <= 0.0 || at.GetX() < lowerLeft.GetX() || at.GetX() > upperRight.GetX() ||
+            at.GetY() < lowerLeft.GetY() || at.GetY() > upperRight.GetY())
+            continue;
+        std::string text = label;
+        for (char& c : text)
+            c = c == '\t' ? '\xB0' : static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        shown.insert(text);
+    }
+    ASSERT_GT(shown.size(), 100u);
+
+    const std::string path = (folder / "demo map.cgm").string();
+    CKvDispCGM cgm;
+    cgm.SetIsOpenGL(false);
+    cgm.SetScale(500000);
+    cgm.SetFontIndex(1);
+    ASSERT_TRUE(cgm.OpenCGMFile(static_cast<float>(lowerLeft.GetX()), static_cast<float>(lowerLeft.GetY()),
+                                static_cast<float>(upperRight.GetX()), static_cast<float>(upperRight.GetY()), path,
+                                "myTitle", true, true, true, false, 0))
+        << cgm.Error();
+    map->SetContext(&cgm);
+    map->Draw(L_ALL_LAYERS, 99, 99, kEvery, false);
+    map->SetContext(nullptr);
+    ASSERT_TRUE(cgm.CloseCGMFile()) << cgm.Error();
+
+    bool ok = false;
+    const std::vector<cgmtest::Element> all = cgmtest::Decode(disptest::ReadAll(path), &ok);
+    ASSERT_TRUE(ok) << "the file ends with a whole element";
+    ASSERT_GE(all.size(), 4u);
+    // The highest element id of each class in a version 1 metafile.
+    const int lastId[] = {5, 15, 7, 6, 19, 35};
+    std::map<std::pair<int, int>, int> kinds;
+    std::multiset<std::string> written;
+    for (const cgmtest::Element& e : all) {
+        ASSERT_TRUE(e.cls >= 0 && e.cls <= 5 && e.id >= 1 && e.id <= lastId[e.cls])
+            << "element " << e.cls << "," << e.id << " at byte " << e.offset;
+        ++kinds[{e.cls, e.id}];
+        // Points are two 32-bit fixed VDC values: polylines of two or more,
+        // polygons of three or more; a text is its point, the final flag
+        // and the counted string.
+        if (e.cls == 4 && (e.id == 1 || e.id == 7)) {
+            EXPECT_EQ(e.params.size() % 8, 0u) << "at byte " << e.offset;
+            EXPECT_GE(e.params.size(), e.id == 1 ? 16u : 24u) << "at byte " << e.offset;
+        }
+        if (e.cls == 4 && e.id == 4) {
+            EXPECT_EQ(e.params.size(), 11u + static_cast<size_t>(e.Byte(10))) << "at byte " << e.offset;
+            EXPECT_EQ(e.Int16(8), 1) << "a final text";
+            written.insert(e.Str(10));
+        }
+    }
+    EXPECT_EQ(cgmtest::Kinds(all).front(), std::make_pair(0, 1)) << "BEGIN METAFILE";
+    EXPECT_EQ(cgmtest::Kinds(all).back(), std::make_pair(0, 2)) << "END METAFILE";
+    for (int id : {3, 4, 5})
+        EXPECT_EQ(kinds[std::make_pair(0, id)], 1) << "one picture: delimiter " << id;
+    EXPECT_GT(kinds[std::make_pair(4, 1)], 1000) << "polylines";
+    EXPECT_GT(kinds[std::make_pair(4, 7)], 10) << "filled polygons";
+    EXPECT_EQ(written, shown);
 }
