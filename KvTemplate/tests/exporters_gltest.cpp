@@ -5,7 +5,8 @@
 // four layers draw; the map template read back by the template reader
 // gives as many items of each kind as the map draws; the CGM file holds
 // only elements of the standard's version 1 set, in their encodings, and
-// every text drawn on its picture.
+// every text drawn on its picture; the Landmark layer reads back every
+// outline of the Landmark file with its name.
 #include "mapview_env.h"
 
 #include "KvColor.h"
@@ -393,4 +394,34 @@ TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
     EXPECT_GT(kinds[std::make_pair(4, 1)], 1000) << "polylines";
     EXPECT_GT(kinds[std::make_pair(4, 7)], 10) << "filled polygons";
     EXPECT_EQ(written, shown);
+}
+
+TEST_F(DemoExporters, TheLandmarkOverlayReadsBackEveryOutlineWritten)
+{
+    CKvSettingsManager* settings = doc.GetSettingsMgr();
+    settings->SetExportFileName("demo");
+    ASSERT_TRUE(doc.ExportLMFile(true)) << doc.WriterError();
+    const fs::path file = folder / "demo.txt";
+    ASSERT_TRUE(fs::exists(file));
+    std::istringstream text(disptest::ReadAll(file));
+    int sections = 0;
+    for (std::string line; std::getline(text, line);)
+        sections += line.rfind("MASTER GRID 4 CORNER POINTS", 0) == 0 ? 1 : 0;
+    ASSERT_GT(sections, 10) << "the four-corner outlines of the Gulf";
+
+    // The file through the Landmark layer of the same document: outlines
+    // alone, not cut at the map's edge.
+    CKvSettings* landmark = settings->GetLayerSettings(L_LANDMARK);
+    landmark->SetBoolean(KVS_ON_OFF, true);
+    landmark->SetVecString("Post#1\\ELM_VEC_FILES", {file.string()});
+    landmark->SetInteger("Post#1\\ELM_COLOR_FILL_CHECK", 0);
+    landmark->SetInteger("Post#1\\ELM_CLIP_CHECK", 0);
+    CKvLayerMgr* layers = doc.GetLayerManager();
+    layers->SetLayerOn(L_LANDMARK, true);
+    layers->ExecuteQuery(L_LANDMARK, true, false, false);
+    Tally read(CKvDisplayContext::CTX_OTHER, true);
+    Count(read, {L_LANDMARK});
+    EXPECT_EQ(read.items[std::make_pair(int(L_LANDMARK), int(C_CULT_EX_LM_DEFAULT))], sections)
+        << "one outline per section";
+    EXPECT_EQ(read.labels.size(), static_cast<size_t>(sections)) << "and its name";
 }
