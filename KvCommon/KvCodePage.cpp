@@ -82,4 +82,9 @@ std::string ToCp1252(std::string_view text, char missing)
     return out;
 }
 
+std::string Utf8Prefix(const std::string& text, size_t bytes)
+{
+    return text.substr(0, kvora::Utf8PrefixLength(text, bytes));
+}
+
 } // namespace kvcp

@@ -137,6 +137,17 @@ TEST_F(LandmarkExport, OneFilePerLayer)
     EXPECT_EQ(names, "EI_330_BLOC");
 }
 
+TEST_F(LandmarkExport, ANameOfManyByteCharactersIsCutBetweenCharacters)
+{
+    auto* block = new CKvDispPolygon({P(8000, 1000), P(9000, 1000), P(9000, 2000), P(8000, 2000), P(8000, 1000)});
+    block->SetID("\xC3\x91\xC3\x91\xC3\x91\xC3\x91\xC3\x91\xC3\x91"); // six N tildes: twelve bytes
+    map.AddItem(block, L_LEASE_BLOCKS, 0, 0, C_CULT_LB_BOUND, false);
+    CKvDispLM lm;
+    ASSERT_EQ(Export(lm, true, folder), 1) << lm.Error();
+    ReadBack({(folder / "gulf map.txt").string()});
+    EXPECT_EQ(names, "EI_330_BLOC|\xC3\x91\xC3\x91\xC3\x91\xC3\x91\xC3\x91|LE_1") << "five whole characters in 11 bytes";
+}
+
 TEST_F(LandmarkExport, AUsersNameIsCleanedAndStaysInTheFolder)
 {
     CKvDispLM lm;

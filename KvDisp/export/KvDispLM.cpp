@@ -2,6 +2,7 @@
 // master-grid sections, collected per file and written at the close.
 #include "KvDispLM.h"
 
+#include "KvCodePage.h"
 #include "KvColor.h"
 #include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
@@ -30,7 +31,7 @@ std::string ProjectName(std::string name)
     for (char& c : name)
         if (std::isspace(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) < 0x20)
             c = '_';
-    return name.substr(0, 11);
+    return kvcp::Utf8Prefix(name, 11);
 }
 
 } // namespace
