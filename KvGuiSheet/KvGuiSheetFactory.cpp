@@ -1,5 +1,6 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
+#include "KvGuiBoundaryLinePgs.h"
 #include "KvGuiDefPropSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
@@ -52,6 +53,18 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiOnshoreLeaseSht(info);
     case L_OWNERSHIP:
         return new CKvGuiOwnershipSht(info);
+    case L_3MILE_LINES:
+        return new CKvGui3MileSheet(info);
+    case L_8G_LINES:
+        return new CKvGui8MileSheet(info);
+    case L_FAIRWAYS:
+        return new CKvGuiFairWaySheet(info);
+    case L_LEASE_TERM:
+        return new CKvGuiLTISheet(info);
+    case L_PLANNING_AREA:
+        return new CKvGuiPlanAreaSheet(info);
+    case L_SHORELINES:
+        return new CKvGuiShoreSheet(info);
     default:
         return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
     }

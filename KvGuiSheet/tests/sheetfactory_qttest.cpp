@@ -45,6 +45,12 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
+        {4, {"Boundary Options"}},
+        {5, {"Boundary Options"}},
+        {6, {"Boundary Options"}},
+        {7, {"Boundary Options"}},
+        {56, {"Boundary  Options"}},
+        {57, {"Boundary Options"}},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
