@@ -23,6 +23,12 @@ struct SheetMemory
     bool qualifierDatasetFlag = false;
     // The boundary pages' dataset memory, one per page class, by layer.
     std::map<int, BoundaryDatasetMemory> boundaryDatasets;
+    // The permit qualifier page's dataset flag, kept the same way.
+    bool apdDatasetFlag = false;
+    // The well datasets page's dataset flag, kept the same way.
+    bool wellDatasetFlag = false;
+    // The global dataset the well datasets chooser last met.
+    std::string wellLastDataset = "GULF_MEXICO";
 };
 
 SheetMemory& Memory();
