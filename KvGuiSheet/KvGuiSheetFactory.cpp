@@ -2,8 +2,10 @@
 // framework's factory when the library loads.
 #include "KvGuiAPDSheet.h"
 #include "KvGuiBoundaryLinePgs.h"
+#include "KvGuiCountyStateSheets.h"
 #include "KvGuiDefPropSheet.h"
 #include "KvGuiLeasesSht.h"
+#include "KvGuiOnshoreSheets.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
@@ -74,6 +76,16 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiPlanAreaSheet(info);
     case L_SHORELINES:
         return new CKvGuiShoreSheet(info);
+    case L_COUNTY_LINES:
+        return new CKvGuiCLSheet(info);
+    case L_STATE_LINES:
+        return new CKvGuiSLSheet(info);
+    case L_TOWNSHIP_SECTION:
+        return new CKvGuiTwnSecSheet(info);
+    case L_SURVEY_ABSTRACT:
+        return new CKvGuiSrvAbsSheet(info);
+    case L_LAND_CULTURE:
+        return new CKvGuiLandCultureSheet(info);
     default:
         return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
     }

@@ -68,6 +68,11 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {57, {"Boundary Options"}},
         {25, wells},
         {67, permits},
+        {17, {"Qualifier Sets", "Line and Text Options"}},
+        {18, {"Qualifier Sets", "Line and Text Options"}},
+        {19, {"Township & Section", "Text Locations"}},
+        {20, {"Qualifier Sets", "Text Locations"}},
+        {21, {"Qualifier Sets", "Text Locations"}},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
