@@ -48,8 +48,7 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The wells', the permits', the leases', the onshore leases' and the
-// ownership's sheets are built; a layer whose own sheet is not built yet
+// The layers whose own sheet is built get it; any other layer with a sheet
 // gets the placeholder sheet, so that its post dialog opens.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
