@@ -141,32 +141,17 @@ bool CKvGuiOnshoreQualPg::PreDispatch(int id, int code)
     if (m_bBound && !m_bBusy && IsValidAction(code)) {
         const kvsheet::BusyScope busy(m_bBusy);
         CKvSettings* settings = GetSettings();
-        const std::string post = GetPost();
-        std::unique_ptr<CKvGuiSelectDlg> dialog;
-        const auto tieDataset = [&](const std::string& set) {
-            // no set, no dialog: its criteria would land under "<post>\"
-            if (!settings || set.empty())
-                return;
-            settings->SetString(post + "\\" + set + "\\" + KVS_DATASET, m_qualSetCtrl.GetDatasetString());
-            dialog.reset(
-                kvsheet::CreateLayerSelectsDlg(m_spec.layer, settings, post + "\\" + set, this, id == m_spec.newSet));
-        };
-        bool setCommand = true;
-        if (id == m_spec.newSet)
-            tieDataset("USET#" + std::to_string(m_qualSetCtrl.GetNewUSet(settings, post)));
-        else if (id == m_spec.edit)
-            tieDataset(m_qualSetCtrl.GetUSetName(kvsheet::CurSel(m_qualSetCtrl.GetList())));
-        else
-            setCommand = id == m_spec.all || id == m_spec.select || id == m_spec.list || id == m_spec.deleteSet ||
-                         id == m_spec.moveUp || id == m_spec.moveDown || id == m_spec.import ||
-                         id == m_spec.exportSet || id == m_spec.rename;
-        if (V_OwnCommand(id)) {
-            m_qualSetCtrl.UpDateSettings(settings, post);
-        } else if (setCommand) {
-            m_qualSetCtrl.V_ProcessCmdMsg(id, code, settings, post, m_spec.layer, dialog.get());
-            m_qualSetCtrl.UpDateButton(settings, post);
+        const kvsheet::QualSetCommandIds ids{m_spec.newSet,
+                                             m_spec.edit,
+                                             {m_spec.all, m_spec.select, m_spec.list, m_spec.deleteSet, m_spec.moveUp,
+                                              m_spec.moveDown, m_spec.import, m_spec.exportSet, m_spec.rename},
+                                             V_ValueControls()};
+        if (kvsheet::RouteQualSetCommand(m_qualSetCtrl, ids, id, code, settings, GetPost(), m_spec.layer,
+                                         [&](const std::string& prefix) {
+                                             return kvsheet::CreateLayerSelectsDlg(m_spec.layer, settings, prefix,
+                                                                                   this, id == m_spec.newSet);
+                                         }))
             V_ApplyRules();
-        }
     }
     return CKvGuiPropertyPage::PreDispatch(id, code);
 }
@@ -330,15 +315,9 @@ void CKvGuiTwnSecQualPg::V_BindControls()
     }
 }
 
-bool CKvGuiTwnSecQualPg::V_OwnCommand(int id)
+std::vector<int> CKvGuiTwnSecQualPg::V_ValueControls() const
 {
-    switch (id) {
-    case IDC_SEC_WIDTH: case IDC_SEC_TYPE: case IDC_SEC_COLOR: case IDC_TWN_WIDTH: case IDC_TWN_TYPE:
-    case IDC_TWN_COLOR:
-        return true;
-    default:
-        return false;
-    }
+    return {IDC_SEC_WIDTH, IDC_SEC_TYPE, IDC_SEC_COLOR, IDC_TWN_WIDTH, IDC_TWN_TYPE, IDC_TWN_COLOR};
 }
 
 void CKvGuiTwnSecQualPg::ApplyBoundaryRule(int plot, int color, int width, int type, int typeLabel)

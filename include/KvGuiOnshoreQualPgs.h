@@ -24,6 +24,8 @@
 #include "KvGuiQualSetCtrl.h"
 #include "KvLayerInfo.h"
 
+#include <vector>
+
 class CColorButton;
 class CKvGuiLineRowsDlg;
 class CKvGuiSelectDlg;
@@ -64,8 +66,9 @@ protected:
     virtual void V_BindControls() {}
     // The page's enabling rules, after a reload and after set commands.
     virtual void V_ApplyRules() = 0;
-    // A command of the page's own value controls; true when taken.
-    virtual bool V_OwnCommand(int) { return false; }
+    // The page's own value controls: a command of one stores the values
+    // into the current set.
+    virtual std::vector<int> V_ValueControls() const { return {}; }
 
     bool IsGIS() const;
     // "All", or "Select" with a set selected.
@@ -176,7 +179,7 @@ public:
 protected:
     void V_BindControls() override;
     void V_ApplyRules() override;
-    bool V_OwnCommand(int id) override;
+    std::vector<int> V_ValueControls() const override;
 
     // The clicks of the two boundary boxes.
     void OnPlotTownship();
