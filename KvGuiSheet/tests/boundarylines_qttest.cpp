@@ -27,15 +27,6 @@ using V = std::vector<std::string>;
 class BoundarySheets : public sheettest::CultureDb
 {
 protected:
-    // A sheet of the layer over `store`, loaded under Post#1.
-    template <class Sheet> std::unique_ptr<Sheet> Open(CKvSettings& store, CKvProjectInfo* info = nullptr)
-    {
-        auto sheet = std::make_unique<Sheet>(info);
-        sheet->SetSettings(&store);
-        sheet->SetPost("Post#1");
-        sheet->RefreshData();
-        return sheet;
-    }
     static std::string Shown(CKvGuiPropertyPage* page)
     {
         return page->GetDlgItemText(CKvGuiBoundaryLinePg::IDC_DATASET);

@@ -41,14 +41,6 @@ protected:
         store.SetString("Post#1\\USET#1\\QUAL_NAME", "Qualifier_Set_#1");
         store.SetString("Post#1\\USET#3\\QUAL_NAME", "Qualifier_Set_#3");
     }
-    template <class Sheet> std::unique_ptr<Sheet> Open(CKvSettings& store, CKvProjectInfo* info = nullptr)
-    {
-        auto sheet = std::make_unique<Sheet>(info);
-        sheet->SetSettings(&store);
-        sheet->SetPost("Post#1");
-        sheet->RefreshData();
-        return sheet;
-    }
     static void Choose(KvDialog* page, int listId, int row)
     {
         auto* list = page->Item<QListWidget>(listId);
