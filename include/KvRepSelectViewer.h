@@ -10,6 +10,7 @@
 // line: file name, "#", display name, "#", folder below the volume.
 #pragma once
 
+#include "KvRepViewerList.h"
 #include "KvWizardSheet.h"
 
 #include <map>
@@ -31,15 +32,6 @@ inline constexpr const char* NEED_NEW_SEARCH = "NEED_NEW_SEARCH";
 inline constexpr const char* DEFAULT_DRIVE = "/";
 inline constexpr const char* DEFAULT_PROGRAM_FOLDER = "/usr/";
 
-struct KnownViewer
-{
-    std::string file;    // program file name as the list writes it
-    std::string display; // name shown
-    std::string folder;  // where it is installed, below a volume
-};
-
-// The list of a list file's text (without the entry always added).
-std::vector<KnownViewer> ParseViewerList(const std::string& text);
 // The entry added after the list file: the desktop's browser.
 KnownViewer BrowserEntry();
 // The list file of the home folder, with the browser entry; the message of

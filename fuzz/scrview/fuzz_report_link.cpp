@@ -1,7 +1,7 @@
 // Links of the HTML report view: the input is an address.  A request's SQL
 // condition holds its value as one quoted literal, and an image it names
 // lies in the home folder.
-#include "KvHtmlRptView.h"
+#include "KvHtmlRptLinks.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,6 +1,6 @@
 // The known-viewer list file: every entry read has its three fields trimmed
 // and no field longer than a line may be.
-#include "KvRepSelectViewer.h"
+#include "KvRepViewerList.h"
 
 #include <cstddef>
 #include <cstdint>

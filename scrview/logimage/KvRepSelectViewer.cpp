@@ -3,6 +3,7 @@
 
 #include "DirDialog.h"
 #include "KvLogImageDlgs.h"
+#include "KvRepText.h"
 #include "KvSettings.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
@@ -26,18 +27,8 @@ namespace kvviewer {
 
 namespace {
 
-// A line of the list file holds at most this many characters.
-constexpr size_t kMaxLine = 511;
 // A browser plug-in that is opened through the browser.
 const char* const kPlugin = "NP_PRIZM32.DLL";
-
-std::string Trim(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Upper(std::string text)
 {
@@ -65,7 +56,7 @@ void PointPluginAtBrowser(SearchResult& result)
 {
     const auto browser = result.paths.find(BrowserEntry().file);
     for (auto& [file, path] : result.paths)
-        if (Upper(Trim(file)) == kPlugin)
+        if (Upper(kvreptext::TrimBlanks(file)) == kPlugin)
             path = browser != result.paths.end() ? browser->second : path;
 }
 
@@ -96,34 +87,6 @@ void SearchTree(const fs::path& folder, const std::vector<KnownViewer>& viewers,
 }
 
 } // namespace
-
-std::vector<KnownViewer> ParseViewerList(const std::string& text)
-{
-    std::vector<KnownViewer> viewers;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(at, std::min(end - at, kMaxLine));
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '-')
-            continue;
-        const size_t first = line.find('#');
-        if (first == std::string::npos)
-            continue;
-        const size_t second = line.find('#', first + 1);
-        KnownViewer v;
-        v.file = Trim(line.substr(0, first));
-        v.display = Trim(line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
-        if (second != std::string::npos)
-            v.folder = Trim(line.substr(second + 1));
-        viewers.push_back(v);
-    }
-    return viewers;
-}
 
 KnownViewer BrowserEntry()
 {

@@ -1,6 +1,8 @@
 // The loopback HTTP server of the tests.
 #include "httpfixture.h"
 
+#include "kvtestapp.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QUrl>
@@ -9,6 +11,9 @@ namespace scrviewtest {
 
 HttpFixture::HttpFixture()
 {
+    // the socket's notices need the application's event loop, made first
+    if (!QCoreApplication::instance())
+        kvui::TestApplication();
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, [this] { OnConnection(); });
 }
