@@ -7,9 +7,9 @@
 // tell whether a row's file is already there (IsDownloaded).
 //
 // The server is the registry value IMAGE_SERVER of the product key (scheme
-// and host, such as "http://images.example.com"); the viewer of "Open With"
-// is the settings value VIEWER_PATH, chosen in the viewer wizard
-// (KvRepSelectViewer.h) when none is set.
+// and host, such as "http://images.example.com"); "Open With" runs the
+// viewer wizard (KvRepSelectViewer.h), whose choice (VIEWER_PATH) opens the
+// file.
 //
 // Every folder and file name taken from a row stays inside the image kind's
 // folder; a failed or cancelled download keeps the file that was there.

@@ -29,6 +29,7 @@ inline constexpr const char* QUICK_SEARCH_DRIVE = "QUICK_SEARCH_DRIVE";
 inline constexpr const char* PROGRAM_FOLDER = "PROGRAM_FOLDER";
 inline constexpr const char* NEED_NEW_SEARCH = "NEED_NEW_SEARCH";
 
+// A volume is a mount point here, not a drive letter.
 inline constexpr const char* DEFAULT_DRIVE = "/";
 inline constexpr const char* DEFAULT_PROGRAM_FOLDER = "/usr/";
 

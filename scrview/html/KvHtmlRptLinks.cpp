@@ -59,6 +59,8 @@ LinkAction DecideLink(const QUrl& url, bool loaded)
     // redirections pass
     if (!loaded)
         return LinkAction::Follow;
+    // the page's name decides, not the text anywhere in the address (a
+    // query value holding ".jsp" is no server page)
     const QString page = PageName(url);
     if (page == "DUMMY.JSP")
         return LinkAction::Request;

@@ -90,6 +90,7 @@ void SearchTree(const fs::path& folder, const std::vector<KnownViewer>& viewers,
 
 KnownViewer BrowserEntry()
 {
+    // the desktop's browser where the Windows list adds Internet Explorer
     return {"firefox", "Web Browser", "usr/bin/"};
 }
 
