@@ -13,19 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "settle.h"
+
 #include <gtest/gtest.h>
 
 using namespace kvui;
 
 namespace {
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 class Row : public CItemInfo
 {
@@ -87,13 +81,13 @@ TEST_F(SortedListTest, HeaderClicksSortAndToggle)
         list.Add("a", 1);
         list.resize(400, 200);
         list.show();
-        Settle();
+        ttutiltest::Settle();
         EXPECT_EQ(list.GetSortedColumn(), CSortedListCtrl::NOT_SORTED);
         auto click = [&](int column) {
             QHeaderView* h = list.header();
             QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                               QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
-            Settle();
+            ttutiltest::Settle();
         };
         click(2);
         EXPECT_EQ(list.GetSortedColumn(), 2);
@@ -120,9 +114,9 @@ TEST_F(SortedListTest, NotSortableIgnoresClicksAndDefaultCompareKeepsOrder)
     list.Add("a", 1);
     list.resize(300, 200);
     list.show();
-    Settle();
+    ttutiltest::Settle();
     QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    Settle();
+    ttutiltest::Settle();
     EXPECT_EQ(list.GetSortedColumn(), CSortedListCtrl::NOT_SORTED);
     EXPECT_FALSE(list.header()->isSortIndicatorShown());
     EXPECT_EQ(list.Names(), (std::vector<std::string>{"b", "a"}));
@@ -152,7 +146,7 @@ TEST_F(SortedListTest, HitTestReportsTheLeftColumnOnABoundary)
     list.header()->setStretchLastSection(false);
     list.resize(400, 200);
     list.show();
-    Settle();
+    ttutiltest::Settle();
     const QRect row1 = list.visualItemRect(list.topLevelItem(1));
     const int y = row1.center().y();
     struct Case
@@ -183,7 +177,7 @@ TEST_F(SortedListTest, SeparatorsStopAtTheRightEdge)
     list.header()->setStretchLastSection(false);
     list.resize(260, 200);
     list.show();
-    Settle();
+    ttutiltest::Settle();
     EXPECT_TRUE(list.SeparatorPositions().empty());
     list.EnableSeparatorLines(true);
     const int right = list.viewport()->width();
@@ -257,9 +251,9 @@ TEST_F(SortedListTest, InPlaceComboKeys)
         QObject::connect(&dlg, &QDialog::accepted, [&] { accepted = true; });
         dlg.show();
         dlg.activateWindow();
-        Settle();
+        ttutiltest::Settle();
         list->EditWithCombo(0, 2, choices, c.startChoice);
-        Settle();
+        ttutiltest::Settle();
         auto* combo = list->findChild<CInPlaceCombo*>();
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->currentIndex(), c.startChoice);
@@ -269,7 +263,7 @@ TEST_F(SortedListTest, InPlaceComboKeys)
             QTest::keyClick(combo, key);
         if (c.focusAway)
             dlg.GetDlgItem(IDOK)->setFocus();
-        Settle();
+        ttutiltest::Settle();
         std::string text;
         list->GetCellContent(0, 2, text);
         EXPECT_EQ(text, c.cell);

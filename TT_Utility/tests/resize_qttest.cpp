@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include "settle.h"
+
 #include <gtest/gtest.h>
 
 using namespace kvui;
@@ -63,18 +65,10 @@ private:
     std::vector<Anchor> m_anchors;
 };
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 void ResizeTo(QWidget& w, QSize size)
 {
     w.resize(size);
-    Settle();
+    ttutiltest::Settle();
 }
 
 class ResizeEngineTest : public ::testing::Test
@@ -107,7 +101,7 @@ TEST_F(ResizeEngineTest, AnchoringTable)
         SCOPED_TRACE(c.what);
         AnchorDialog dlg(c.anchors, 0);
         dlg.show();
-        Settle();
+        ttutiltest::Settle();
         QWidget* a = dlg.GetDlgItem(IDC_A);
         const QRect before = a->geometry();
         const QSize start = dlg.size();
@@ -127,7 +121,7 @@ TEST_F(ResizeEngineTest, FractionsDoNotDriftOverManySizeChanges)
 {
     AnchorDialog dlg({{IDC_A, 0.3f, 0.7f, 0.3f, 0.7f}}, 0);
     dlg.show();
-    Settle();
+    ttutiltest::Settle();
     QWidget* a = dlg.GetDlgItem(IDC_A);
     const QRect before = a->geometry();
     const QSize start = dlg.size();
@@ -141,7 +135,7 @@ TEST_F(ResizeEngineTest, GripSitsInTheCornerAndFollowsIt)
 {
     AnchorDialog dlg({{IDC_E, 1, 1, 1, 1}}, 0);
     dlg.show();
-    Settle();
+    ttutiltest::Settle();
     QSizeGrip* grip = dlg.Resizer().Grip();
     ASSERT_NE(grip, nullptr);
     EXPECT_EQ(ControlId(grip), CResize::GRIP_ID);
@@ -158,7 +152,7 @@ TEST_F(ResizeEngineTest, NoGripFlagMakesNone)
 {
     AnchorDialog dlg({}, CResize::RESIZE_NO_GRIP);
     dlg.show();
-    Settle();
+    ttutiltest::Settle();
     EXPECT_EQ(dlg.Resizer().Grip(), nullptr);
     EXPECT_TRUE(dlg.Resizer().Items().empty());
 }
@@ -182,7 +176,7 @@ TEST_F(ResizeEngineTest, LimitsByFlags)
         SCOPED_TRACE(c.flags);
         AnchorDialog dlg({}, c.flags);
         dlg.show();
-        Settle();
+        ttutiltest::Settle();
         const QSize start = dlg.size();
         MinMaxInfo info{QSize(0, 0), QSize(0, 0), QSize(0, 0)};
         dlg.Resizer().GetMinMaxInfo(&info);
@@ -201,7 +195,7 @@ TEST_F(ResizeEngineTest, ExplicitLimitsWinOverKeptSize)
 {
     AnchorDialog dlg({}, CResize::RESIZE_KEEP_WIDTH);
     dlg.show();
-    Settle();
+    ttutiltest::Settle();
     const QSize start = dlg.size();
     dlg.Resizer().SetMaxSize(QSize(start.width() + 30, 0));
     MinMaxInfo info{QSize(0, 0), QSize(0, 0), QSize(0, 0)};
@@ -214,7 +208,7 @@ TEST_F(ResizeEngineTest, UnchangedSizeMovesNothingAndUnknownIdNeverMoves)
 {
     AnchorDialog dlg({{IDC_A, 1, 1, 1, 1}, {4999, 1, 1, 1, 1}}, CResize::RESIZE_NO_GRIP);
     dlg.show();
-    Settle();
+    ttutiltest::Settle();
     const int moves = dlg.Resizer().MovesMade();
     dlg.Resizer().Size();
     EXPECT_EQ(dlg.Resizer().MovesMade(), moves);
@@ -228,7 +222,7 @@ TEST_F(ResizeEngineTest, GroupBoxGoesBehindTheControlsItFrames)
 {
     AnchorDialog dlg({{IDC_A, 0, 0, 1, 0}, {IDC_GROUP, 0, 0, 1, 1}}, 0);
     dlg.show();
-    Settle();
+    ttutiltest::Settle();
     const QObjectList& children = dlg.children();
     EXPECT_LT(children.indexOf(dlg.GetDlgItem(IDC_GROUP)), children.indexOf(dlg.GetDlgItem(IDC_A)));
 }
@@ -243,7 +237,7 @@ TEST_F(ResizeEngineTest, PlacementRoundTripAndBadEntryIgnored)
     {
         AnchorDialog dlg({}, 0);
         dlg.show();
-        Settle();
+        ttutiltest::Settle();
         ResizeTo(dlg, dlg.size() + QSize(33, 21));
         dlg.Resizer().SavePlacement("Dlg");
     }
@@ -283,7 +277,7 @@ TEST_F(ResizeEngineTest, SheetGrowsItsPagesAndAsksForTheSizingCommands)
     sheet.AddPage(one);
     sheet.AddPage(two);
     sheet.show();
-    Settle();
+    ttutiltest::Settle();
     EXPECT_TRUE(sheet.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(sheet.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(one->Resizer().Grip(), nullptr);
@@ -293,7 +287,7 @@ TEST_F(ResizeEngineTest, SheetGrowsItsPagesAndAsksForTheSizingCommands)
     EXPECT_EQ(one->GetDlgItem(IDC_PAGE_EDIT)->width(), editWidth + 60);
     // a page first shown after the resize has grown too
     sheet.SetActivePage(1);
-    Settle();
+    ttutiltest::Settle();
     EXPECT_EQ(two->GetDlgItem(IDC_PAGE_EDIT)->width(), editWidth + 60);
 }
 
@@ -306,10 +300,10 @@ TEST_F(ResizeEngineTest, FormViewFitsItsFrame)
     form.move(0, 0);
     form.resize(300, 200);
     frame.show();
-    Settle();
+    ttutiltest::Settle();
     const QSize frameBefore = frame.size();
     form.OnInitialUpdate();
-    Settle();
+    ttutiltest::Settle();
     EXPECT_EQ(form.size(), formSize);
     EXPECT_EQ(frame.size(), frameBefore + (formSize - QSize(300, 200)));
     EXPECT_EQ(form.Resizer().Grip(), nullptr);
@@ -336,7 +330,7 @@ TEST_F(ResizeEngineTest, TabControlShowsTheCurrentTabsPage)
     tabs.show();
     tabs.SetCurSel(2);
     tabs.Init();
-    Settle();
+    ttutiltest::Settle();
     // Init makes the first tab current
     EXPECT_EQ(tabs.GetCurSel(), 0);
     EXPECT_TRUE(p0->isVisible());
@@ -344,19 +338,19 @@ TEST_F(ResizeEngineTest, TabControlShowsTheCurrentTabsPage)
     // SetRectangle shows the page of whatever tab is current
     tabs.SetCurSel(2);
     tabs.SetRectangle();
-    Settle();
+    ttutiltest::Settle();
     EXPECT_TRUE(p2->isVisible());
     EXPECT_FALSE(p0->isVisible());
     EXPECT_EQ(p2->geometry(), p0->geometry());
     // a click on a tab switches pages
     tabs.TabBar()->setCurrentIndex(1);
-    Settle();
+    ttutiltest::Settle();
     EXPECT_TRUE(p1->isVisible());
     EXPECT_FALSE(p2->isVisible());
     // SetSize places the page from the left edge
     tabs.resize(500, 320);
     tabs.SetSize(0, 500, 320);
-    Settle();
+    ttutiltest::Settle();
     EXPECT_EQ(p1->geometry().left(), 0);
     EXPECT_EQ(p1->geometry().width(), 500 - 1);
 }
@@ -373,19 +367,19 @@ TEST_F(ResizeEngineTest, TabWithoutPageShowsEmptyPanelAndOneMessage)
     tabs.AddPage(p0);
     tabs.show();
     tabs.Init();
-    Settle();
+    ttutiltest::Settle();
     EXPECT_TRUE(p0->isVisible());
     tabs.TabBar()->setCurrentIndex(1);
-    Settle();
+    ttutiltest::Settle();
     EXPECT_FALSE(p0->isVisible());
     tabs.TabBar()->setCurrentIndex(2);
     tabs.SetSize(0, 300, 200);
-    Settle();
+    ttutiltest::Settle();
     EXPECT_FALSE(p0->isVisible());
     ASSERT_EQ(capture.Count(), 1u);
     EXPECT_EQ(capture.Texts()[0], "The tab \"No page\" has no page.");
     tabs.TabBar()->setCurrentIndex(0);
-    Settle();
+    ttutiltest::Settle();
     EXPECT_TRUE(p0->isVisible());
 }
 
