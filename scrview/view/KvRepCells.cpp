@@ -165,7 +165,7 @@ Cell MakeCell(const char* field, int type, int size, bool* badDate)
     }
     case KV_COL_DATE: {
         const std::string text = FieldText(field, size);
-        if (text == " ")
+        if (text.empty() || text == " ")
             break;
         if (ParseDate(text, cell.year, cell.month, cell.day))
             cell.kind = Cell::Date;
