@@ -133,9 +133,10 @@ CKvRepFrame::~CKvRepFrame()
     if (!m_bPlacementSaved && m_bReady)
         SavePlacement();
     // The views save their columns while the document still lives.
-    for (CKvRepView* view : m_views)
+    std::vector<CKvRepView*> views;
+    views.swap(m_views);
+    for (CKvRepView* view : views)
         delete view;
-    m_views.clear();
 }
 
 void CKvRepFrame::ReadLogImageSettings()
@@ -283,8 +284,6 @@ void CKvRepFrame::CreateClient()
     const std::vector<KvReportInfo> related = CKvRepDbFactory::CreateReportList(request);
     auto* master = new CKvRepViewMx(m_pDoc, this);
     m_views.push_back(master);
-    if (m_pDoc)
-        m_pDoc->AddView(master);
     if (!related.empty()) {
         m_pSplitter = new QSplitter(Qt::Vertical, this);
         m_pSplitter->setObjectName("Master");
@@ -296,8 +295,6 @@ void CKvRepFrame::CreateClient()
         for (std::size_t i = 0; i < related.size(); ++i) {
             auto* view = new CKvRepView(m_pDoc, this);
             m_views.push_back(view);
-            if (m_pDoc)
-                m_pDoc->AddView(view);
             CKvRepData* data = static_cast<int>(i) + 1 < reports ? m_pDoc->GetReport(static_cast<int>(i) + 1) : nullptr;
             m_pTabs->addTab(view, QString::fromStdString(data ? data->GetCaption() : related[i].strTitle));
         }
