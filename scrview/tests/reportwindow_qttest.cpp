@@ -22,9 +22,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPrinter>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -119,6 +122,24 @@ protected:
         request.strRegName = "zvwellrep0";
         request.strTitle = "Wells - List Report";
         return request;
+    }
+    static int FindTitle(const CKvRepView& view, const std::string& title)
+    {
+        const CKvRepData* data = view.GetTab();
+        for (int c = 0; data && c < data->GetNumColumns(); ++c) {
+            std::string t = data->GetColumnTitle(c);
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            if (t == title)
+                return c;
+        }
+        return -1;
+    }
+    long Joined(const std::vector<std::string>& ids)
+    {
+        return Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
+                     " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and h.well_id in (" +
+                     Quoted(ids) + ")");
     }
     static int TabOf(const CKvRepDataSet& set, const std::string& key)
     {
@@ -395,6 +416,69 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     std::string size;
     EXPECT_TRUE(kvreg::GetValue(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0", "Window Size", size));
     EXPECT_EQ(size.size(), 19u);
+}
+
+TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
+{
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0\\Columns");
+    std::vector<std::string> ids = Wells("1=1", 30);
+    ASSERT_GE(ids.size(), 10u);
+    char title[] = "Wells - List Report";
+    const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
+    ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                              Datasets().c_str(), clause.c_str(), 0, "sorted", "zvwellrep0", title);
+    ASSERT_TRUE(WaitFor([] { return ScreenRptExist("sorted"); }));
+    auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("sorted")));
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = frame->GetMasterView();
+    const long wells = Joined(ids);
+    ASSERT_TRUE(WaitFor([&] { return master->GetRowCount() == wells; })) << master->GetRowCount();
+
+    // a descending sort on the well ids gives the database's order
+    const int idColumn = master->ReportToGridColumn(FindTitle(*master, "Well ID"));
+    ASSERT_GE(idColumn, 0);
+    master->SetCurrentColumn(idColumn);
+    master->SortAscendingOrDescending(false);
+    std::vector<std::string> expected;
+    for (const auto& r : Query("select h.well_id from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
+                               " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and"
+                               " h.well_id in (" + Quoted(ids) + ") order by h.well_id desc"))
+        expected.push_back(r[0]);
+    std::vector<std::string> shown;
+    for (int r = 0; r < master->GetRowCount(); ++r)
+        shown.push_back(master->FindCellText("Well ID", r));
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(master->RecordStatusText().find("Records:" + std::to_string(wells)), std::string::npos);
+
+    // printed to a PDF file: pdfinfo and pdftotext read it
+    const std::string pdf = (std::filesystem::temp_directory_path() / ("wells_" + std::to_string(::getpid()) + ".pdf")).string();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        ASSERT_TRUE(master->PrintTo(printer, true));
+    }
+    const std::string info = welltest::RunProgram({"pdfinfo", pdf}, "");
+    if (!info.empty()) {
+        EXPECT_NE(info.find("Pages:"), std::string::npos);
+        const std::string text = welltest::RunProgram({"pdftotext", "-layout", pdf, "-"}, "");
+        EXPECT_NE(text.find(expected.front()), std::string::npos);
+        EXPECT_NE(text.find(expected.back()), std::string::npos);
+        EXPECT_NE(text.find("Wells"), std::string::npos);
+    }
+    std::filesystem::remove(pdf);
+
+    // the empty-report notice goes after ten ticks of its timer
+    frame->ShowEmptyReportNotice(true);
+    EXPECT_TRUE(frame->IsNoticeShown());
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(WaitFor([&] { return !frame->IsNoticeShown(); }));
+    EXPECT_GE(timer.elapsed(), 900);
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    ScreenRptDestroy("sorted");
+    ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("sorted"); }));
 }
 
 } // namespace

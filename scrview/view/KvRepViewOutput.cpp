@@ -268,21 +268,26 @@ bool CKvRepView::PrintTo(QPrinter& printer, bool allRows)
     if (!painter.begin(&printer))
         return false;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRect area(0, 0, page.width(), page.height());
     QFont font = Grid()->font();
-    font.setPointSizeF(8);
-    painter.setFont(font);
     const QFontMetrics metrics(font, &printer);
-    const int line = metrics.lineSpacing();
     const int c = GetShownColumnCount();
-    // Columns keep their share of the grid's width across the page.
+    // Columns as wide as on the screen, at the printer's resolution; when
+    // they are wider than the page the whole page is drawn smaller, so no
+    // cell loses its text.
+    const double toPrinter = printer.resolution() / static_cast<double>(std::max(1, Grid()->logicalDpiX()));
     std::vector<int> widths(static_cast<std::size_t>(c));
     double total = 0;
-    for (int g = 0; g < c; ++g)
-        total += std::max(1, Grid()->columnWidth(g));
-    for (int g = 0; g < c; ++g)
-        widths[static_cast<std::size_t>(g)] =
-            static_cast<int>(area.width() * std::max(1, Grid()->columnWidth(g)) / std::max(1.0, total));
+    for (int g = 0; g < c; ++g) {
+        const int needed = std::max(metrics.horizontalAdvance(QString::fromStdString(GetColumnCaption(g))),
+                                    static_cast<int>(std::max(1, Grid()->columnWidth(g)) * toPrinter));
+        widths[static_cast<std::size_t>(g)] = needed + 8;
+        total += widths[static_cast<std::size_t>(g)];
+    }
+    const double scale = total > page.width() ? page.width() / total : 1.0;
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    const QRect area(0, 0, static_cast<int>(page.width() / scale), static_cast<int>(page.height() / scale));
+    const int line = metrics.lineSpacing();
     const int headerLines = GetHeaderLines();
     const int top = line * 2;
     const int bottom = area.height() - line * 2;
