@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
@@ -420,7 +421,18 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
 
 TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
 {
-    kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0\\Columns");
+    // the default layout and the spud date after it
+    {
+        CKvRepData tab(WellRequest("1=2"), nullptr);
+        tab.SaveDefaultColumns();
+        std::vector<int> visible, hidden, widths, justify, flags;
+        tab.LoadColumns(visible, hidden, widths, justify, flags);
+        for (int c = 0; c < tab.GetNumColumns(); ++c) {
+            if (tab.GetColumnTitle(c).rfind("Spud Date", 0) == 0)
+                visible.push_back(c);
+        }
+        tab.SaveColumns(visible, widths, justify, flags);
+    }
     std::vector<std::string> ids = Wells("1=1", 30);
     ASSERT_GE(ids.size(), 10u);
     char title[] = "Wells - List Report";
@@ -468,6 +480,38 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
     }
     std::filesystem::remove(pdf);
 
+    // dates that are not mm/dd/yyyy: one message for the whole fill, blank cells
+    CKvRepData* data = master->GetTab();
+    int dateColumn = -1;
+    for (int column : master->GetShownColumns()) {
+        if (dateColumn < 0 && data->GetColumnType(column) == KV_COL_DATE)
+            dateColumn = column;
+    }
+    ASSERT_GE(dateColumn, 0);
+    for (int r = 0; r < 3; ++r) {
+        char* field = static_cast<char*>(data->GetRecord(r)) + data->GetColumnOffset(dateColumn);
+        std::memset(field, 0, static_cast<std::size_t>(data->GetColumnSize(dateColumn)));
+        std::memcpy(field, r == 0 ? "31/12/1999" : r == 1 ? "13/45/2000" : "1999-12-31", 10);
+    }
+    const std::size_t before = Messages().size();
+    master->V_Reload();
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_EQ(Messages().back(), "Invalid Date 31/12/1999, replaced with blank");
+    int blanks = 0;
+    for (int r = 0; r < master->GetRowCount(); ++r)
+        blanks += master->CellText(r, master->ReportToGridColumn(dateColumn)).empty() ? 1 : 0;
+    EXPECT_GE(blanks, 3);
+
+    // the navigation keys of the selected rows follow the sorted order
+    master->SelectRows({4, 2});
+    EXPECT_EQ(master->GetSelectedRows(), (std::vector<int>{4, 2}));
+    std::vector<CKvNavKey> keys;
+    ASSERT_TRUE(master->GetNavKeys(keys, false, false));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].GetID(), master->FindCellText("Well ID", 4));
+    EXPECT_EQ(keys[1].GetID(), master->FindCellText("Well ID", 2));
+    EXPECT_EQ(keys[0].GetDataset(), "GULF_MEXICO");
+
     // the empty-report notice goes after ten ticks of its timer
     frame->ShowEmptyReportNotice(true);
     EXPECT_TRUE(frame->IsNoticeShown());
@@ -479,6 +523,7 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
 
     ScreenRptDestroy("sorted");
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("sorted"); }));
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0\\Columns");
 }
 
 } // namespace

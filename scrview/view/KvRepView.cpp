@@ -438,14 +438,23 @@ std::vector<int> CKvRepView::GetSelectedRows() const
 void CKvRepView::SelectRows(const std::vector<int>& rows)
 {
     QItemSelectionModel* selection = m_pGrid->selectionModel();
-    m_bSkipRowChange = true;
-    selection->clearSelection();
+    // One selection of all rows at once, the first one current: a row
+    // change on the way would make the current row the only one selected.
+    QItemSelection wanted;
+    QModelIndex first;
     for (int row : rows) {
         if (row < 0 || row >= GetRowCount() || m_vecColumns.empty())
             continue;
         const QModelIndex index = m_pModel->index(row, 0);
-        selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!first.isValid())
+            first = index;
+        wanted.select(index, index);
     }
+    m_bSkipRowChange = true;
+    if (first.isValid())
+        selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    m_bSkipRowChange = true;
+    selection->select(wanted, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_bSkipRowChange = false;
 }
 
