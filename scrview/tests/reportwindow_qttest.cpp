@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinter>
+#include <QTableView>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -378,6 +379,17 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     ASSERT_FALSE(header.empty());
     EXPECT_EQ(header.substr(0, header.find("\r\n")), "Wells - List Report");
     EXPECT_EQ(LinesOf(header), 4);
+    {
+        // the loader's header byte for byte: counts, type codes, widths in characters
+        std::string types, widths;
+        const int columns = master->GetShownColumnCount();
+        for (int g = 0; g < columns; ++g) {
+            types += std::to_string(master->GetTab()->GetColumnType(master->GridToReportColumn(g))) + "\t";
+            widths += std::to_string(master->Grid()->columnWidth(g) / master->GridPointSize()) + "\t";
+        }
+        EXPECT_EQ(header, "Wells - List Report\r\n" + std::to_string(columns) + "\t2\t\r\n" + types + "\r\n" +
+                              widths + "\r\n");
+    }
     EXPECT_EQ(LinesOf(data), 3);
     EXPECT_EQ(std::count(data.begin(), data.end(), '\r'), 3);
     EXPECT_NE(data.find(ids[0]), std::string::npos);
@@ -422,6 +434,7 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
 TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
 {
     // the default layout and the spud date after it
+    int spudKey = -1;
     {
         CKvRepData tab(WellRequest("1=2"), nullptr);
         tab.SaveDefaultColumns();
@@ -431,6 +444,16 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
             if (tab.GetColumnTitle(c).rfind("Spud Date", 0) == 0)
                 visible.push_back(c);
         }
+        // the second sort key on the spud date, a column numbered past the shown count
+        for (int c = 0; c < tab.GetNumColumns(); ++c) {
+            if (tab.GetColumnTitle(c).rfind("Spud Date", 0) == 0)
+                spudKey = c;
+        }
+        ASSERT_GE(spudKey, static_cast<int>(visible.size()));
+        for (int& word : flags)
+            word &= ~(8 | 16 | 7);
+        flags[static_cast<std::size_t>(visible.front())] = 8 | 16;
+        flags[static_cast<std::size_t>(spudKey)] = 8 | 16 | 1;
         tab.SaveColumns(visible, widths, justify, flags);
     }
     std::vector<std::string> ids = Wells("1=1", 30);
@@ -445,6 +468,11 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
     CKvRepViewMx* master = frame->GetMasterView();
     const long wells = Joined(ids);
     ASSERT_TRUE(WaitFor([&] { return master->GetRowCount() == wells; })) << master->GetRowCount();
+
+    // a sort key on a column numbered past the shown count is kept
+    ASSERT_GE(master->GetSortKeys().size(), 2u);
+    EXPECT_EQ(master->GetSortKeys()[1], spudKey);
+    EXPECT_NE(master->GetSortingText().find("Spud Date(A)"), std::string::npos) << master->GetSortingText();
 
     // a descending sort on the well ids gives the database's order
     const int idColumn = master->ReportToGridColumn(FindTitle(*master, "Well ID"));
