@@ -344,15 +344,20 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     ParentWindow parent;
     char title[] = "Wells - List Report@@";
     const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
-    ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
-                              Datasets().c_str(), clause.c_str(), KvWindowHandle(&parent), "wells", "zvwellrep0", title);
+    // the window logs on with its request, whatever the process-wide logon says
+    const std::string password = CKvDbInfo::GetPassword();
+    CKvDbInfo("TAMBRIN", "not-the-password", Service());
+    ScreenRptGetdataAndCreate("well", "TAMBRIN", password.c_str(), Service().c_str(), Datasets().c_str(),
+                              clause.c_str(), KvWindowHandle(&parent), "wells", "zvwellrep0", title);
     EXPECT_STREQ(title, "Wells - List Report");
     ASSERT_TRUE(WaitFor([] { return ScreenRptExist("wells"); }));
     auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("wells")));
     ASSERT_NE(frame, nullptr);
     CKvRepViewMx* master = frame->GetMasterView();
     ASSERT_NE(master, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return master->GetRowCount() == 2; })) << master->GetRowCount();
+    const bool loaded = WaitFor([&] { return master->GetRowCount() == 2; });
+    CKvDbInfo("TAMBRIN", password, Service());
+    ASSERT_TRUE(loaded) << master->GetRowCount();
     EXPECT_EQ(frame->windowTitle().toStdString(), "Wells - List Report");
     EXPECT_EQ(frame->GetDocument()->GetReportCount(), kWellDetails + 1);
     EXPECT_EQ(frame->Tabs()->count(), kWellDetails);
