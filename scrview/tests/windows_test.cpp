@@ -5,10 +5,16 @@
 
 #include "scrview.h"
 
+#include "KvUtRegistry.h"
+#include "kvmessagebox.h"
+#include "kvregistry.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +129,43 @@ TEST(ReportWindowRequest, TheCallersTitleLosesItsMarkersEvenWhenNoWindowOpens)
     EXPECT_STREQ(title, "Wells - List Report");
     EXPECT_FALSE(ScreenRptExist("w"));
     EXPECT_EQ(ScreenRepCreate(KvReportInfo()), -1);
+}
+
+TEST(ReportWindowRequest, FormEntryNeedsAProductAndWarnsOfALongClause)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("scrview_form_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    kvreg::SetFile((dir / "machine.ini").string());
+    kvreg::SetFile(kvreg::Root::CurrentUser, (dir / "user.ini").string());
+    const std::string homeKey = CKvUtRegistry::S_GetHomeKey();
+    CKvUtRegistry::S_SetHomeKey("");
+    {
+        kvui::MessageCapture capture;
+        EXPECT_EQ(SrnRepForm("well", "u", "p", "s", "d", "a", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, "w", "zvwellrep0", "Wells"),
+                  -1);
+        EXPECT_EQ(capture.Texts(), std::vector<std::string>{"no TAMBRIN product found."});
+    }
+    // the product's key under the second name is found; a long clause only warns
+    CKvUtRegistry::S_SetHomeKey("");
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", dir.string()));
+    ASSERT_TRUE(kvreg::SetValue(kvreg::Root::CurrentUser, "SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", dir.string()));
+    {
+        kvui::MessageCapture capture;
+        const std::string half(7500, 'x');
+        EXPECT_EQ(SrnRepForm("well", "u", "p", "s", "d", nullptr, half.c_str(), nullptr, half.c_str(), nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, "w", "zvwellrep0", "Wells"),
+                  1);
+        EXPECT_EQ(capture.Texts(),
+                  std::vector<std::string>{" Run-time error at file scrview2,line 251 , please report to Korvane"});
+        EXPECT_EQ(CKvUtRegistry::S_GetHomePath(), "SOFTWARE\\KORVANE\\TAMBRIN");
+    }
+    CKvUtRegistry::S_SetHomeKey(homeKey);
+    kvreg::SetFile("");
+    kvreg::SetFile(kvreg::Root::CurrentUser, "");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 } // namespace
