@@ -155,8 +155,15 @@ bool CKvRepData::QueryByMasterIds(const std::vector<std::string>& ids)
             }
         }
         ShowStatus("Querying Oracle data...");
-        records = m_pRepDb->OraGetData(clause);
-        count = m_pRepDb->GetNumItems();
+        try {
+            records = m_pRepDb->OraGetData(clause);
+            count = m_pRepDb->GetNumItems();
+        } catch (...) {
+            // a query that fails takes its id rows with it
+            if (several)
+                db->EndTransaction(false);
+            throw;
+        }
         if (several) {
             try {
                 db->Delete(remove);

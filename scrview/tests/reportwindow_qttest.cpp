@@ -18,6 +18,7 @@
 #include "KvDbInfo.h"
 #include "kvfs.h"
 #include "kvregistry.h"
+#include "kvtestapp.h"
 #include "ora_ident.h"
 
 #include <QApplication>
@@ -37,15 +38,6 @@ namespace {
 
 using welltest::Backend;
 using welltest::Quoted;
-
-QApplication& TheApp()
-{
-    static int argc = 1;
-    static char name[] = "reportwindow_qttest";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Runs the event loop until `done` holds or 60 s went by.
 template <class F> bool WaitFor(F done)
@@ -98,7 +90,7 @@ class ReportWindowDb : public ::testing::Test, public welltest::WellsEnv
 protected:
     void SetUp() override
     {
-        TheApp();
+        kvui::TestApplication();
         Start(Backend::File);
     }
     void TearDown() override { Stop(); }
