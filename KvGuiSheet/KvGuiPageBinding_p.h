@@ -12,6 +12,8 @@
 class QComboBox;
 
 class CKvSettings;
+class CNumEdit;
+class CNumSpinCtrl;
 
 namespace kvui {
 class KvDialog;
@@ -42,5 +44,16 @@ void SaveBindings(const kvui::KvDialog& page, CKvSettings& settings, const std::
 
 // The entries a template gives a drop-down list, unless it has some.
 void FillCombo(QComboBox* combo, std::initializer_list<const char*> items);
+
+// A number edit placed on `editId` and its spin on `spinId`, the edit the
+// spin's buddy, with the range and step; the spin (the edit in `edit`).
+CNumSpinCtrl* MakeNumber(kvui::KvDialog& dialog, int editId, int spinId, double low, double high, double step,
+                         CNumEdit** edit = nullptr);
+// The field's number, when its text is a number within its range; false
+// for an empty field or any other text, which then writes nothing.
+bool FieldNumber(const CNumEdit* edit, double& value);
+// Shows a stored value; a value the field refuses empties it, so that the
+// field does not later pass for the stored value.
+bool ShowNumber(CNumEdit* edit, double value);
 
 } // namespace kvsheet

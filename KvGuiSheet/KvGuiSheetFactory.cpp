@@ -2,6 +2,7 @@
 // framework's factory when the library loads.
 #include "KvGuiAPDSheet.h"
 #include "KvGuiDefPropSheet.h"
+#include "KvGuiFinalBorderSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiWellSheet.h"
@@ -45,12 +46,14 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The wells', the permits', the leases', the onshore leases' and the
+// The map frame's, the wells', the permits', the leases', the onshore leases' and the
 // ownership's sheets are built; a layer whose own sheet is not built yet
 // gets the placeholder sheet, so that its post dialog opens.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
     switch (layer) {
+    case L_FINAL_BORDER:
+        return new CKvGuiFinalBorderSheet;
     case L_WELLS:
         return new CKvGuiWellSheet(info);
     case L_APDS:

@@ -57,6 +57,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const std::set<int> colourOnly = {2, 31, 91, 92, 93, 94};
     // the sheets built so far; the others are the placeholder
     const std::map<int, V> built = {
+        {2, {"Borders", "Texts", "Legends", "Graphic Files"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
