@@ -34,16 +34,6 @@ std::string PostOf(const std::string& prefix)
     return prefix.substr(0, prefix.find('\\'));
 }
 
-// A value button of `kind` on `id` of `dialog`.
-template <class Button> Button* MakeButton(KvDialog& dialog, int id, E_DIALOG_TYPE kind)
-{
-    auto* button = new Button;
-    button->SetDlgType(kind);
-    button->SetEventType(EVT_POPUP);
-    button->AutoLoad(id, &dialog);
-    return button;
-}
-
 // A stored integer into a value button; a missing key leaves it.
 void ShowButtonValue(const CKvSettings& settings, const std::string& key, CColorButton* button)
 {
@@ -220,13 +210,13 @@ bool CKvGuiFBLegendDlg::OnInitDialog()
     }
     if (s.GetBoolean(Key(KVS_SHOW_BOUND), flag))
         CheckDlgButton(IDC_SHOW_BOUND, flag);
-    m_pBoundColor = MakeButton<CKvGuiBasicColorButton>(*this, IDC_BOUND_COLOR, DLG_BASIC_COLOR);
-    m_pBoundWidth = MakeButton<CKvGuiLineWidthButton>(*this, IDC_BOUND_WIDTH, DLG_LINE_WIDTH);
+    m_pBoundColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_BOUND_COLOR, DLG_BASIC_COLOR);
+    m_pBoundWidth = kvsheet::PlaceButton<CKvGuiLineWidthButton>(*this, IDC_BOUND_WIDTH, DLG_LINE_WIDTH);
     ShowButtonValue(s, Key(KVS_TD_LINE_COLOR), m_pBoundColor);
     ShowButtonValue(s, Key(KVS_TD_LINE_WIDTH), m_pBoundWidth);
     if (s.GetBoolean(Key(KVS_SHOW_COLORFILL), flag))
         CheckDlgButton(IDC_SHOW_COLORFILL, flag);
-    m_pFillColor = MakeButton<CKvGuiBasicColorButton>(*this, IDC_FILL_COLOR, DLG_BASIC_COLOR);
+    m_pFillColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_FILL_COLOR, DLG_BASIC_COLOR);
     ShowButtonValue(s, Key(KVS_TD_FILL_COLOR), m_pFillColor);
     if (m_strPrefix.find(KVS_WELL_LEGEND) == std::string::npos) {
         if (s.GetBoolean(Key(KVS_DISPLAY_COUNT), flag))
@@ -560,10 +550,10 @@ bool CKvGuiFBTextDetailDlg::OnInitDialog()
 
     kvsheet::MakeNumber(*this, IDC_SCALE_FACTOR, IDC_SCALE_FACTOR_SPIN, -10.0, 10.0, 0.1, &m_pScaleFactor);
     kvsheet::MakeNumber(*this, IDC_GAP_TO_TAIL, IDC_GAP_TO_TAIL_SPIN, 0.0, 10.0, 0.1, &m_pGapToTail);
-    m_pLineColor = MakeButton<CKvGuiBasicColorButton>(*this, IDC_LINE_COLOR, DLG_BASIC_COLOR);
-    m_pFillColor = MakeButton<CKvGuiBasicColorButton>(*this, IDC_FILL_COLOR, DLG_BASIC_COLOR);
-    m_pLineWeight = MakeButton<CKvGuiLineWidthButton>(*this, IDC_LINE_WEIGHT, DLG_LINE_WIDTH);
-    m_pLineType = MakeButton<CKvGuiLineTypeButton>(*this, IDC_LINE_TYPE, DLG_LINE_TYPE);
+    m_pLineColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_LINE_COLOR, DLG_BASIC_COLOR);
+    m_pFillColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_FILL_COLOR, DLG_BASIC_COLOR);
+    m_pLineWeight = kvsheet::PlaceButton<CKvGuiLineWidthButton>(*this, IDC_LINE_WEIGHT, DLG_LINE_WIDTH);
+    m_pLineType = kvsheet::PlaceButton<CKvGuiLineTypeButton>(*this, IDC_LINE_TYPE, DLG_LINE_TYPE);
     auto* horizontal = Item<QComboBox>(IDC_HORIZONTAL_JUST);
     auto* vertical = Item<QComboBox>(IDC_VERTICAL_JUST);
     for (const char* text : {"LEFT", "CENTER", "RIGHT"})

@@ -5,6 +5,8 @@
 // whether its control is enabled or not.
 #pragma once
 
+#include "KvColorButton.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -55,5 +57,18 @@ bool FieldNumber(const CNumEdit* edit, double& value);
 // Shows a stored value; a value the field refuses empties it, so that the
 // field does not later pass for the stored value.
 bool ShowNumber(CNumEdit* edit, double value);
+
+// A value button of `kind` on `id` of `dialog`, opening its popup on a
+// press, holding `value` unless it is below 0.
+template <class Button> Button* PlaceButton(kvui::KvDialog& dialog, int id, E_DIALOG_TYPE kind, int value = -1)
+{
+    auto* button = new Button;
+    button->SetDlgType(kind);
+    button->SetEventType(EVT_POPUP);
+    button->AutoLoad(id, &dialog);
+    if (value >= 0)
+        button->SetChange(value);
+    return button;
+}
 
 } // namespace kvsheet

@@ -62,6 +62,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
         {25, wells},
+        {31, {"XY Tick Mark Options", "Lat/Long Tick Mark Options", "Map Boundary Options"}},
         {67, permits},
     };
     for (int layer = 0; layer <= 101; ++layer) {
