@@ -6,6 +6,7 @@
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiTickMarksSheet.h"
+#include "KvGuiWDContourSheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
 #include "KvProjectInfo.h"
@@ -47,7 +48,7 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The map frame's, the tick marks', the wells', the permits', the leases', the onshore leases' and the
+// The map frame's, the water depth's, the tick marks', the wells', the permits', the leases', the onshore leases' and the
 // ownership's sheets are built; a layer whose own sheet is not built yet
 // gets the placeholder sheet, so that its post dialog opens.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
@@ -55,6 +56,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
     switch (layer) {
     case L_FINAL_BORDER:
         return new CKvGuiFinalBorderSheet;
+    case L_WATER_DEPTH:
+        return new CKvGuiWDContourSheet(info);
     case L_TICK_MARKS:
         return new CKvGuiTickMarksSheet(info);
     case L_WELLS:

@@ -58,6 +58,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     // the sheets built so far; the others are the placeholder
     const std::map<int, V> built = {
         {2, {"Borders", "Texts", "Legends", "Graphic Files"}},
+        {10, {"Contour Options", "Text and Line Options"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
