@@ -2,6 +2,7 @@
 // framework's factory when the library loads.
 #include "KvGuiAPDSheet.h"
 #include "KvGuiDefPropSheet.h"
+#include "KvGuiExternalSheets.h"
 #include "KvGuiFinalBorderSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
@@ -48,7 +49,7 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The map frame's, the water depth's, the tick marks', the wells', the permits', the leases', the onshore leases' and the
+// The map frame's, the water depth's, the tick marks', the file layers', the wells', the permits', the leases', the onshore leases' and the
 // ownership's sheets are built; a layer whose own sheet is not built yet
 // gets the placeholder sheet, so that its post dialog opens.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
@@ -56,6 +57,14 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
     switch (layer) {
     case L_FINAL_BORDER:
         return new CKvGuiFinalBorderSheet;
+    case L_KV_DRAWING:
+        return new CKvGuiExternalDataSheet;
+    case L_SHAPE:
+        return new CKvGuiExternalShpSheet;
+    case L_DXF:
+        return new CKvGuiExternalDxfSheet;
+    case L_LANDMARK:
+        return new CKvGuiExternalLMSheet;
     case L_WATER_DEPTH:
         return new CKvGuiWDContourSheet(info);
     case L_TICK_MARKS:

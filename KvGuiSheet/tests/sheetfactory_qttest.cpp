@@ -65,6 +65,10 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {25, wells},
         {31, {"XY Tick Mark Options", "Lat/Long Tick Mark Options", "Map Boundary Options"}},
         {67, permits},
+        {91, {"Drawing File"}},
+        {92, {"Shape File"}},
+        {93, {"DXF File"}},
+        {94, {"External Land Mark Option"}},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
