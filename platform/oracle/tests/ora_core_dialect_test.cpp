@@ -199,6 +199,24 @@ TEST_P(Dialect, RowValuesAndUnparenthesisedIn)
     });
 }
 
+TEST_P(Dialect, NullsSortLastUnlessTheBlockRulesThemOut)
+{
+    // lbext: NULL, 'A', '' (NULL).  Only a top-level IS NOT NULL on the
+    // ordered column itself lets the NULLS clause go.
+    Check({
+        {"select lbext from ds_leh order by lbext", "A;<null>;<null>"},
+        {"select lbext from ds_leh order by lbext desc", "<null>;<null>;A"},
+        {"select distinct lbext from ds_leh where lbext is not null order by lbext", "A"},
+        {"select lbext from ds_leh where refnum > 0 and lbext is not null order by lbext desc", "A"},
+        {"select lbext from ds_leh where lbext is not null or refnum = 1 order by lbext", "A;<null>"},
+        {"select lbext from ds_leh where areacode is not null order by lbext", "A;<null>;<null>"},
+        {"select lbext e from ds_leh where not (lbext is null) or refnum = 3 order by e", "A;<null>"},
+        {"select h.lbext from ds_leh h, gulf_mexico_connam2 c where h.areacode = c.stcode(+)"
+         " and c.stcode is not null order by h.lbext",
+         "A;<null>"},
+    });
+}
+
 TEST_P(Dialect, LongConditionChains)
 {
     // Id lists arrive as "col in (...) or col in (...)" and criteria as long
