@@ -8,7 +8,8 @@
 //     fill box, count, and its entries with their captions.
 // CKvGuiGraFileManagerDlg (14032 "Graphic File Manager"): drawing files
 //     added as user symbols of a number range and removed, rows under the
-//     prefix; the symbol file is rewritten whenever the manager closes.
+//     prefix; after a change the symbol file is rewritten however the
+//     manager closes, and a failed write is said and keeps it open.
 // CKvGuiFBTitleBlockDlg (14037 "Title Block"): the texts and sizes of the
 //     built-in title block ("KV Template").
 // CKvGuiFBTextDetailDlg (14025 "Text Details"): justification, line and
