@@ -38,8 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPost = "Post#1";
-const std::string kTitle = kPost + "\\" + KVS_TITLE_BLOCK_DETAIL;
+const std::string kFramePost = "Post#1";
+const std::string kTitle = kFramePost + "\\" + KVS_TITLE_BLOCK_DETAIL;
 
 void OpenDialog(KvDialog& dialog)
 {
@@ -60,7 +60,7 @@ void PressButton(KvDialog& dialog, int id)
     QCoreApplication::processEvents();
 }
 
-std::vector<std::string> Tabs(CKvGuiPropertySheet& sheet)
+std::vector<std::string> FrameTabs(CKvGuiPropertySheet& sheet)
 {
     std::vector<std::string> tabs;
     for (int i = 0; i < sheet.GetPageCount(); ++i)
@@ -69,22 +69,22 @@ std::vector<std::string> Tabs(CKvGuiPropertySheet& sheet)
 }
 
 // A stored value as text, "(missing)" when the key holds none of that type.
-std::string Str(CKvSettings& store, const std::string& key)
+std::string StoredText(CKvSettings& store, const std::string& key)
 {
     std::string value;
     return store.GetString(key, value) ? value : "(missing)";
 }
-std::string Flag(CKvSettings& store, const std::string& key)
+std::string StoredFlag(CKvSettings& store, const std::string& key)
 {
     bool value = false;
     return store.GetBoolean(key, value) ? (value ? "true" : "false") : "(missing)";
 }
-std::string Int(CKvSettings& store, const std::string& key)
+std::string StoredInt(CKvSettings& store, const std::string& key)
 {
     int value = 0;
     return store.GetInteger(key, value) ? std::to_string(value) : "(missing)";
 }
-bool Has(CKvSettings& store, const std::string& key)
+bool IsStored(CKvSettings& store, const std::string& key)
 {
     return StoreEntries(store).count(key) > 0;
 }
@@ -105,7 +105,7 @@ protected:
     void Open()
     {
         sheet.SetSettings(store.get());
-        sheet.SetPost(kPost);
+        sheet.SetPost(kFramePost);
         sheet.RefreshData();
     }
 
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(MapFrame, TheSheetOnItsDefaultsReadsAndWritesBackTheSameStore)
 {
-    EXPECT_EQ(Tabs(sheet), (std::vector<std::string>{"Borders", "Texts", "Legends", "Graphic Files"}));
+    EXPECT_EQ(FrameTabs(sheet), (std::vector<std::string>{"Borders", "Texts", "Legends", "Graphic Files"}));
     const auto before = StoreEntries(*store);
     Open();
     sheet.SaveData();
@@ -211,7 +211,7 @@ TEST_F(BordersPage, TheOffsetControlsFollowTheBoxTheRowAndItsCheckMark)
 
 TEST_F(BordersPage, OffsetOpensTheTrimLinesOffsetsOnlyForTheTrimLine)
 {
-    const std::string base = kPost + "\\" + KVS_BORDER_DETAIL + "\\";
+    const std::string base = kFramePost + "\\" + KVS_BORDER_DETAIL + "\\";
     struct Case
     {
         std::vector<std::string> select;
@@ -313,7 +313,7 @@ TEST_F(FrameDialogs, TheTitleBlockShowsItsDefaultsAndOkWritesEveryKey)
     dialog.Item<CMSMask>(CKvGuiFBTitleBlockDlg::IDC_MAP_TITLE)->setText("Gulf Prospects");
     PressButton(dialog, IDOK);
     EXPECT_EQ(store.GetSettingsCount(), 29);
-    EXPECT_EQ(Str(store, kTitle + "\\" + KVS_MAP_TITLE), "Gulf Prospects");
+    EXPECT_EQ(StoredText(store, kTitle + "\\" + KVS_MAP_TITLE), "Gulf Prospects");
     double value = 0.0;
     EXPECT_TRUE(store.GetDouble(kTitle + "\\" + KVS_MAP_TITLE_TS, value)) << "now a number";
     EXPECT_DOUBLE_EQ(value, 0.3);
@@ -360,8 +360,8 @@ TEST_F(FrameDialogs, TextDetailsEnableTheControlsOfTheirItem)
     for (const Case& c : cases) {
         CKvSettings settings;
         if (c.templ)
-            settings.SetString(kPost + "\\" + KVS_TITLE_BLOCK_TEMPLATE, c.templ);
-        D dialog(&settings, kPost + "\\" + c.detail, nullptr);
+            settings.SetString(kFramePost + "\\" + KVS_TITLE_BLOCK_TEMPLATE, c.templ);
+        D dialog(&settings, kFramePost + "\\" + c.detail, nullptr);
         OpenDialog(dialog);
         for (const auto& [group, ids] : groups)
             for (int id : ids)
@@ -374,7 +374,7 @@ TEST_F(FrameDialogs, TextDetailsEnableTheControlsOfTheirItem)
 TEST_F(FrameDialogs, TextDetailsWriteTheirNineKeysAndATypedJustificationComesBack)
 {
     using D = CKvGuiFBTextDetailDlg;
-    const std::string p = kPost + "\\" + KVS_PROJ_TEXT_DETAIL;
+    const std::string p = kFramePost + "\\" + KVS_PROJ_TEXT_DETAIL;
     {
         D dialog(&store, p, nullptr);
         OpenDialog(dialog);
@@ -405,7 +405,7 @@ TEST_F(FrameDialogs, TextDetailsWriteTheirNineKeysAndATypedJustificationComesBac
     EXPECT_EQ(dialog.GetDlgItemText(D::IDC_HORIZONTAL_JUST), "MIDDLE");
     dialog.Item<QComboBox>(D::IDC_HORIZONTAL_JUST)->setEditText("LEFT");
     CloseBox(dialog);
-    EXPECT_EQ(Str(store, p + "\\" + KVS_HORIZONTAL_JUST), "MIDDLE");
+    EXPECT_EQ(StoredText(store, p + "\\" + KVS_HORIZONTAL_JUST), "MIDDLE");
 }
 
 class LegendDialog : public MapFrame
@@ -414,7 +414,7 @@ protected:
     // LEASE_LEGEND's entries: A without a caption, then B and C.
     std::string Fixture()
     {
-        const std::string p = kPost + "\\" + KVS_LEGEND_DETAIL + "\\" + KVS_LEASE_LEGEND;
+        const std::string p = kFramePost + "\\" + KVS_LEGEND_DETAIL + "\\" + KVS_LEASE_LEGEND;
         store->SetVecString(p + "\\" + KVS_SUB_DIR_VEC, {"A", "B", "C"});
         store->Delete(p + "\\A\\" + KVS_CLBITEM_DESC);
         store->SetString(p + "\\B\\" + KVS_CLBITEM_DESC, "Bee");
@@ -454,15 +454,15 @@ TEST_F(LegendDialog, ACaptionEditedGoesToItsOwnEntryAndOnlyOnClose)
     OpenDialog(dialog);
     EditFirstRow(dialog, "Bumble");
     PressButton(dialog, IDOK);
-    EXPECT_EQ(Str(*store, p + "\\B\\" + KVS_CLBITEM_DESC), "Bumble");
-    EXPECT_FALSE(Has(*store, p + "\\A\\" + KVS_CLBITEM_DESC));
-    EXPECT_EQ(Str(*store, p + "\\C\\" + KVS_CLBITEM_DESC), "Sea");
+    EXPECT_EQ(StoredText(*store, p + "\\B\\" + KVS_CLBITEM_DESC), "Bumble");
+    EXPECT_FALSE(IsStored(*store, p + "\\A\\" + KVS_CLBITEM_DESC));
+    EXPECT_EQ(StoredText(*store, p + "\\C\\" + KVS_CLBITEM_DESC), "Sea");
 }
 
 TEST_F(LegendDialog, TheBoxesRuleTheirControlsAndCloseWritesTheLayout)
 {
     using L = CKvGuiFBLegendDlg;
-    const std::string well = kPost + "\\" + KVS_LEGEND_DETAIL + "\\" + KVS_WELL_LEGEND;
+    const std::string well = kFramePost + "\\" + KVS_LEGEND_DETAIL + "\\" + KVS_WELL_LEGEND;
     store->SetBoolean(well + "\\" + KVS_DISPLAY_COUNT, true);
     store->SetBoolean(well + "\\" + KVS_SHOW_BOUND, true);
     const auto before = StoreEntries(*store);
@@ -482,8 +482,8 @@ TEST_F(LegendDialog, TheBoxesRuleTheirControlsAndCloseWritesTheLayout)
     const auto changed = ChangedKeys(before, StoreEntries(*store));
     for (const std::string& key : {KVS_DISPLAY_COUNT, KVS_CONSTRAIN_SIZE, KVS_SHOW_BOUND})
         EXPECT_TRUE(changed.count(well + "\\" + key)) << key;
-    EXPECT_EQ(Str(*store, well + "\\" + KVS_CONSTRAIN_SIZE), "12");
-    EXPECT_EQ(Flag(*store, well + "\\" + KVS_DISPLAY_COUNT), "false");
+    EXPECT_EQ(StoredText(*store, well + "\\" + KVS_CONSTRAIN_SIZE), "12");
+    EXPECT_EQ(StoredFlag(*store, well + "\\" + KVS_DISPLAY_COUNT), "false");
     for (const std::string& key : changed)
         EXPECT_EQ(key.rfind(well + "\\", 0), 0u) << key;
 }
@@ -507,11 +507,11 @@ protected:
 TEST_F(TemplateDialogs, LoadedTemplatesAreRegisteredListedByNameAndTheChoiceStored)
 {
     ASSERT_TRUE(LoadDrawing(702, "Alpha frame"));
-    const std::string base = kPost + "\\" + KVS_TITLE_BLOCK_TEMPLATE;
+    const std::string base = kFramePost + "\\" + KVS_TITLE_BLOCK_TEMPLATE;
     store.SetVecString(base + "\\" + KVS_SUB_DIR_VEC, {"701"});
     store.SetString(base + "\\701\\" + KVS_CLBITEM_DESC, "Zulu frame"); // no longer loaded
     {
-        CKvGuiFBTemplateDlg dialog(&store, kPost, nullptr);
+        CKvGuiFBTemplateDlg dialog(&store, kFramePost, nullptr);
         OpenDialog(dialog);
         auto* list = dialog.Item<QListWidget>(CKvGuiFBTemplateDlg::IDC_LIST);
         std::vector<std::string> names;
@@ -525,25 +525,25 @@ TEST_F(TemplateDialogs, LoadedTemplatesAreRegisteredListedByNameAndTheChoiceStor
     std::vector<std::string> numbers;
     store.GetVecString(base + "\\" + KVS_SUB_DIR_VEC, numbers);
     EXPECT_EQ(numbers, (std::vector<std::string>{"701", "702"}));
-    EXPECT_EQ(Str(store, base + "\\702\\" + KVS_CLBITEM_DESC), "Alpha frame");
-    EXPECT_EQ(Str(store, base), KV_TEMPLATE_NAME);
+    EXPECT_EQ(StoredText(store, base + "\\702\\" + KVS_CLBITEM_DESC), "Alpha frame");
+    EXPECT_EQ(StoredText(store, base), KV_TEMPLATE_NAME);
 
-    CKvGuiFBTemplateDlg dialog(&store, kPost, nullptr);
+    CKvGuiFBTemplateDlg dialog(&store, kFramePost, nullptr);
     OpenDialog(dialog);
     SelectTexts(dialog.Item<QListWidget>(CKvGuiFBTemplateDlg::IDC_LIST), {"Zulu frame"});
     PressButton(dialog, IDOK);
-    EXPECT_EQ(Str(store, base), "Zulu frame");
+    EXPECT_EQ(StoredText(store, base), "Zulu frame");
 }
 
 TEST_F(TemplateDialogs, ManageListWithoutAWorkFolderOpensNothingAndAfterwardsTheChoiceStays)
 {
-    const std::string base = kPost + "\\" + KVS_TITLE_BLOCK_TEMPLATE;
+    const std::string base = kFramePost + "\\" + KVS_TITLE_BLOCK_TEMPLATE;
     store.SetVecString(base + "\\" + KVS_SUB_DIR_VEC, {"701"});
     store.SetString(base + "\\701\\" + KVS_CLBITEM_DESC, "Zulu frame");
     store.SetString(base, "Zulu frame");
     {
         // no registry: no work folder
-        CKvGuiFBTemplateDlg dialog(&store, kPost, nullptr);
+        CKvGuiFBTemplateDlg dialog(&store, kFramePost, nullptr);
         OpenDialog(dialog);
         dialog.SendCommand(CKvGuiFBTemplateDlg::IDC_MANAGE_LIST);
         ASSERT_EQ(boxes.Count(), 1u);
@@ -552,12 +552,12 @@ TEST_F(TemplateDialogs, ManageListWithoutAWorkFolderOpensNothingAndAfterwardsThe
     }
     kvtest::TempInstall install;
     fs::create_directories(install.work / "Template");
-    CKvGuiFBTemplateDlg dialog(&store, kPost, nullptr);
+    CKvGuiFBTemplateDlg dialog(&store, kFramePost, nullptr);
     OpenDialog(dialog);
     OnNext<CKvGuiGraFileManagerDlg>([](CKvGuiGraFileManagerDlg& manager) { CloseBox(manager); });
     dialog.SendCommand(CKvGuiFBTemplateDlg::IDC_MANAGE_LIST);
     PressButton(dialog, IDOK);
-    EXPECT_EQ(Str(store, base), "Zulu frame") << "not the alphabetically first entry";
+    EXPECT_EQ(StoredText(store, base), "Zulu frame") << "not the alphabetically first entry";
 }
 
 TEST_F(TemplateDialogs, TheTemplatePropertiesShowARowPerPlaceholderAndWriteAllFifteen)
@@ -589,7 +589,7 @@ TEST_F(TemplateDialogs, TheTemplatePropertiesShowARowPerPlaceholderAndWriteAllFi
     OpenDialog(dialog);
     PressButton(dialog, IDOK);
     EXPECT_EQ(store.GetSettingsCount(), 30);
-    EXPECT_EQ(Str(store, kTitle + "\\" + KVS_TB_TEXT02), "");
+    EXPECT_EQ(StoredText(store, kTitle + "\\" + KVS_TB_TEXT02), "");
     double height = -1;
     store.GetDouble(kTitle + "\\" + KVS_TEXT02_TS, height);
     EXPECT_DOUBLE_EQ(height, 0.0) << "a blank text's height is not read";
@@ -602,7 +602,7 @@ TEST_F(TemplateDialogs, TheTemplatePropertiesShowARowPerPlaceholderAndWriteAllFi
 TEST_F(TemplateDialogs, TheManagerRewritesTheSymbolFileOnEveryCloseAndItReadsBackTheSameSymbols)
 {
     kvtest::TempInstall install;
-    const std::string prefix = kPost + "\\" + KVS_GRAPH_FILE_DETAIL;
+    const std::string prefix = kFramePost + "\\" + KVS_GRAPH_FILE_DETAIL;
     const std::string file = CKvDispSymbols::S_GetGlobalSymFilePath();
     fs::create_directories(fs::path(kvfs::NativePath(file)).parent_path());
     const std::string drawing = Corpus("symbol26_body.drw");
@@ -622,8 +622,8 @@ TEST_F(TemplateDialogs, TheManagerRewritesTheSymbolFileOnEveryCloseAndItReadsBac
     std::vector<std::string> rows;
     store.GetVecString(prefix + "\\" + KVS_SUB_DIR_VEC, rows);
     ASSERT_EQ(rows, std::vector<std::string>{"601"});
-    EXPECT_EQ(Flag(store, prefix + "\\601\\" + KVS_CLB_ITEM_CHECK_STATUS), "true");
-    EXPECT_FALSE(Has(store, prefix + "\\601\\" + KVS_TD_FILL_COLOR));
+    EXPECT_EQ(StoredFlag(store, prefix + "\\601\\" + KVS_CLB_ITEM_CHECK_STATUS), "true");
+    EXPECT_FALSE(IsStored(store, prefix + "\\601\\" + KVS_TD_FILL_COLOR));
     ASSERT_TRUE(fs::exists(kvfs::NativePath(file)));
     const KvDispItemList* loaded = CKvDispSymbols::S_GetItemList(601);
     ASSERT_NE(loaded, nullptr);
@@ -646,12 +646,12 @@ TEST_F(TemplateDialogs, TheManagerRewritesTheSymbolFileOnEveryCloseAndItReadsBac
     auto* page = new CKvGuiFinalBorderGraFilePg;
     PageHost host(page);
     host.SetSettings(defaults.get());
-    host.SetPost(kPost);
+    host.SetPost(kFramePost);
     host.RefreshData();
     ASSERT_EQ(page->GetList()->count(), 1);
     EXPECT_EQ(page->GetList()->item(0)->text(), "Compass rose");
-    EXPECT_EQ(Int(*defaults, prefix + "\\601\\" + KVS_TD_FILL_COLOR), "0");
-    EXPECT_EQ(Flag(*defaults, prefix + "\\601\\" + KVS_CLB_ITEM_CHECK_STATUS), "false");
+    EXPECT_EQ(StoredInt(*defaults, prefix + "\\601\\" + KVS_TD_FILL_COLOR), "0");
+    EXPECT_EQ(StoredFlag(*defaults, prefix + "\\601\\" + KVS_CLB_ITEM_CHECK_STATUS), "false");
 }
 
 TEST_F(TemplateDialogs, AFailedSymbolFileWriteIsSaidAndTheManagerStaysOpenUntilCancelled)
@@ -660,7 +660,7 @@ TEST_F(TemplateDialogs, AFailedSymbolFileWriteIsSaidAndTheManagerStaysOpenUntilC
     // the symbol file's name is taken by a folder: it cannot be written
     const fs::path taken = install.root / "user.tab";
     fs::create_directories(taken / "inside");
-    const std::string prefix = kPost + "\\" + KVS_GRAPH_FILE_DETAIL;
+    const std::string prefix = kFramePost + "\\" + KVS_GRAPH_FILE_DETAIL;
     CKvGuiGraFileManagerDlg manager(prefix, &store, 600, 699, taken.string(), nullptr);
     OpenDialog(manager);
     manager.SendCommand(CKvGuiGraFileManagerDlg::IDC_DELETE); // a change, though nothing is selected
