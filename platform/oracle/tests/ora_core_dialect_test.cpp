@@ -25,7 +25,7 @@ std::string Flat(const Rows& rows)
     return out;
 }
 
-struct Case
+struct DialectCase
 {
     const char* sql;
     const char* expected;
@@ -57,9 +57,9 @@ protected:
             Exec(sql);
     }
 
-    void Check(const std::vector<Case>& cases)
+    void Check(const std::vector<DialectCase>& cases)
     {
-        for (const Case& c : cases)
+        for (const DialectCase& c : cases)
             EXPECT_EQ(Flat(Query(c.sql)), c.expected) << c.sql;
     }
 };
