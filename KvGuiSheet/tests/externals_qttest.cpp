@@ -258,20 +258,20 @@ TEST_F(ExternalSheets, NoMoreThanTenTextsAreChosenHoweverTheyAreAdded)
     EXPECT_EQ(chosen->count(), 0);
     // nine one by one, then two at once: refused
     for (int i = 0; i < 9; ++i) {
-        SelectTexts(available, {available->item(0)->text().toStdString()});
+        sheettest::SelectTexts(available, {available->item(0)->text().toStdString()});
         page->Item<QAbstractButton>(TexLoc::IDC_ADD)->click();
     }
     EXPECT_EQ(chosenCount(), 9u);
     boxes.Clear();
-    SelectTexts(available, {available->item(0)->text().toStdString(), available->item(1)->text().toStdString()});
+    sheettest::SelectTexts(available, {available->item(0)->text().toStdString(), available->item(1)->text().toStdString()});
     page->Item<QAbstractButton>(TexLoc::IDC_ADD)->click();
     EXPECT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(chosenCount(), 9u);
-    SelectTexts(available, {available->item(0)->text().toStdString()});
+    sheettest::SelectTexts(available, {available->item(0)->text().toStdString()});
     page->Item<QAbstractButton>(TexLoc::IDC_ADD)->click();
     EXPECT_EQ(chosenCount(), 10u);
     boxes.Clear();
-    SelectTexts(available, {available->item(0)->text().toStdString()});
+    sheettest::SelectTexts(available, {available->item(0)->text().toStdString()});
     page->Item<QAbstractButton>(TexLoc::IDC_ADD)->click();
     EXPECT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(chosenCount(), 10u);

@@ -134,7 +134,7 @@ TEST_F(MapFrame, TheSheetOnItsDefaultsReadsAndWritesBackTheSameStore)
     for (CKvGuiFBRowListPage* page : std::initializer_list<CKvGuiFBRowListPage*>{
              sheet.GetLayoutPage(), sheet.GetTextPage(), sheet.GetLegendPage()}) {
         for (int row = 0; row < page->GetList()->count(); ++row) {
-            SelectTexts(page->GetList(), {page->GetList()->item(row)->text().toStdString()});
+            sheettest::SelectTexts(page->GetList(), {page->GetList()->item(row)->text().toStdString()});
             page->V_SaveData();
         }
     }
@@ -195,7 +195,7 @@ TEST_F(BordersPage, TheOffsetControlsFollowTheBoxTheRowAndItsCheckMark)
         const auto found = list->findItems(c.row, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         found.front()->setCheckState(c.checked ? Qt::Checked : Qt::Unchecked);
-        SelectTexts(list, {c.row});
+        sheettest::SelectTexts(list, {c.row});
         Click(Layout::IDC_OFFSET_EQ, c.equal);
         const std::string what = std::string(c.row) + (c.equal ? " equal" : " per side") +
                                  (c.checked ? " checked" : " unchecked");
@@ -221,7 +221,7 @@ TEST_F(BordersPage, OffsetOpensTheTrimLinesOffsetsOnlyForTheTrimLine)
     for (const Case& c : cases) {
         for (QListWidgetItem* item : page->GetList()->findItems("*", Qt::MatchWildcard))
             item->setCheckState(Qt::Checked);
-        SelectTexts(page->GetList(), c.select);
+        sheettest::SelectTexts(page->GetList(), c.select);
         Click(Layout::IDC_OFFSET_EQ, false);
         std::string north;
         OnNext<CKvGuiOffsetDlg>([&north](CKvGuiOffsetDlg& dialog) {
@@ -423,7 +423,7 @@ protected:
     }
     void EditFirstRow(CKvGuiFBLegendDlg& dialog, const char* text)
     {
-        SelectTexts(dialog.Item<QListWidget>(CKvGuiFBLegendDlg::IDC_ENTRIES), {"Bee"});
+        sheettest::SelectTexts(dialog.Item<QListWidget>(CKvGuiFBLegendDlg::IDC_ENTRIES), {"Bee"});
         OnNext<CKvGuiEditTextDlg>([text](CKvGuiEditTextDlg& edit) {
             edit.SetDlgItemText(CKvGuiEditTextDlg::IDC_EDIT_TEXT, text);
             edit.Item<QAbstractButton>(IDOK)->click();
@@ -530,7 +530,7 @@ TEST_F(TemplateDialogs, LoadedTemplatesAreRegisteredListedByNameAndTheChoiceStor
 
     CKvGuiFBTemplateDlg dialog(&store, kFramePost, nullptr);
     OpenDialog(dialog);
-    SelectTexts(dialog.Item<QListWidget>(CKvGuiFBTemplateDlg::IDC_LIST), {"Zulu frame"});
+    sheettest::SelectTexts(dialog.Item<QListWidget>(CKvGuiFBTemplateDlg::IDC_LIST), {"Zulu frame"});
     PressButton(dialog, IDOK);
     EXPECT_EQ(StoredText(store, base), "Zulu frame");
 }

@@ -101,7 +101,7 @@ protected:
     static void Select(Range& page, int row)
     {
         QListWidget* list = page.Item<QListWidget>(Range::IDC_RANGE_LIST);
-        SelectTexts(list, {list->item(row)->text().toStdString()});
+        sheettest::SelectTexts(list, {list->item(row)->text().toStdString()});
     }
 
     std::unique_ptr<CKvSettings> store;
