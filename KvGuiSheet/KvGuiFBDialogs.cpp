@@ -523,6 +523,13 @@ CKvGuiFBTextDetailDlg::TextItem CKvGuiFBTextDetailDlg::S_ItemOf(const std::strin
 
 bool CKvGuiFBTextDetailDlg::OnInitDialog()
 {
+    // the controls first: the item's enabling below applies to them
+    kvsheet::MakeNumber(*this, IDC_SCALE_FACTOR, IDC_SCALE_FACTOR_SPIN, -10.0, 10.0, 0.1, &m_pScaleFactor);
+    kvsheet::MakeNumber(*this, IDC_GAP_TO_TAIL, IDC_GAP_TO_TAIL_SPIN, 0.0, 10.0, 0.1, &m_pGapToTail);
+    m_pLineColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_LINE_COLOR, DLG_BASIC_COLOR);
+    m_pFillColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_FILL_COLOR, DLG_BASIC_COLOR);
+    m_pLineWeight = kvsheet::PlaceButton<CKvGuiLineWidthButton>(*this, IDC_LINE_WEIGHT, DLG_LINE_WIDTH);
+    m_pLineType = kvsheet::PlaceButton<CKvGuiLineTypeButton>(*this, IDC_LINE_TYPE, DLG_LINE_TYPE);
     const TextItem item = S_ItemOf(m_strPrefix);
     const int justification[] = {IDC_HORIZONTAL_JUST, IDC_VERTICAL_JUST, IDC_HORIZONTAL_LABEL, IDC_VERTICAL_LABEL};
     const int lineAndFill[] = {IDC_LINE_COLOR_LABEL, IDC_LINE_TYPE_LABEL, IDC_LINE_WEIGHT_LABEL, IDC_FILL_COLOR_LABEL,
@@ -548,12 +555,6 @@ bool CKvGuiFBTextDetailDlg::OnInitDialog()
         EnableItem(IDC_LINE_WEIGHT, builtIn);
     }
 
-    kvsheet::MakeNumber(*this, IDC_SCALE_FACTOR, IDC_SCALE_FACTOR_SPIN, -10.0, 10.0, 0.1, &m_pScaleFactor);
-    kvsheet::MakeNumber(*this, IDC_GAP_TO_TAIL, IDC_GAP_TO_TAIL_SPIN, 0.0, 10.0, 0.1, &m_pGapToTail);
-    m_pLineColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_LINE_COLOR, DLG_BASIC_COLOR);
-    m_pFillColor = kvsheet::PlaceButton<CKvGuiBasicColorButton>(*this, IDC_FILL_COLOR, DLG_BASIC_COLOR);
-    m_pLineWeight = kvsheet::PlaceButton<CKvGuiLineWidthButton>(*this, IDC_LINE_WEIGHT, DLG_LINE_WIDTH);
-    m_pLineType = kvsheet::PlaceButton<CKvGuiLineTypeButton>(*this, IDC_LINE_TYPE, DLG_LINE_TYPE);
     auto* horizontal = Item<QComboBox>(IDC_HORIZONTAL_JUST);
     auto* vertical = Item<QComboBox>(IDC_VERTICAL_JUST);
     for (const char* text : {"LEFT", "CENTER", "RIGHT"})

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+
 class QComboBox;
 
 class CKvSettings;
@@ -58,14 +59,16 @@ bool FieldNumber(const CNumEdit* edit, double& value);
 // field does not later pass for the stored value.
 bool ShowNumber(CNumEdit* edit, double value);
 
-// A value button of `kind` on `id` of `dialog`, opening its popup on a
-// press, holding `value` unless it is below 0.
+// A value button put on control `id` of the page (whose child it becomes):
+// its dialog kind, the popup of a colour button, enabled.
+CColorButton* AttachValueButton(CColorButton* button, int id, E_DIALOG_TYPE kind, kvui::KvDialog* page);
+
+// A new value button of `kind` put on `id` as AttachValueButton puts it,
+// holding `value` unless that is below 0.
 template <class Button> Button* PlaceButton(kvui::KvDialog& dialog, int id, E_DIALOG_TYPE kind, int value = -1)
 {
     auto* button = new Button;
-    button->SetDlgType(kind);
-    button->SetEventType(EVT_POPUP);
-    button->AutoLoad(id, &dialog);
+    AttachValueButton(button, id, kind, &dialog);
     if (value >= 0)
         button->SetChange(value);
     return button;

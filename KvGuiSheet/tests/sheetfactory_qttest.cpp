@@ -62,6 +62,12 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
+        {4, {"Boundary Options"}},
+        {5, {"Boundary Options"}},
+        {6, {"Boundary Options"}},
+        {7, {"Boundary Options"}},
+        {56, {"Boundary  Options"}},
+        {57, {"Boundary Options"}},
         {25, wells},
         {31, {"XY Tick Mark Options", "Lat/Long Tick Mark Options", "Map Boundary Options"}},
         {67, permits},
@@ -69,6 +75,11 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {92, {"Shape File"}},
         {93, {"DXF File"}},
         {94, {"External Land Mark Option"}},
+        {17, {"Qualifier Sets", "Line and Text Options"}},
+        {18, {"Qualifier Sets", "Line and Text Options"}},
+        {19, {"Township & Section", "Text Locations"}},
+        {20, {"Qualifier Sets", "Text Locations"}},
+        {21, {"Qualifier Sets", "Text Locations"}},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
