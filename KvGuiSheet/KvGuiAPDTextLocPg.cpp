@@ -5,14 +5,13 @@
 #include "KvGuiLineButtons.h"
 #include "KvGuiMoreTextOptDlg.h"
 #include "KvGuiOperatorOptDlg.h"
+#include "KvGuiSheetPages_p.h"
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "NumEdit.h"
 
 #include <QListWidget>
-
-#include <optional>
 
 using namespace kvui;
 
@@ -27,67 +26,6 @@ bool IsBinderControl(int id)
            id == Page::IDC_TEXT_HEIGHT_SPIN || id == Page::IDC_TEXT_OFFSET || id == Page::IDC_TEXT_OFFSET_SPIN ||
            id == Page::IDC_TEXT_COLOR || id == Page::IDC_TEXT_WEIGHT;
 }
-
-// The caret entry's text of the chosen list; "" when nothing is selected.
-std::string CaretText(const QListWidget* chosen)
-{
-    if (!chosen || chosen->selectedItems().isEmpty() || !chosen->currentItem())
-        return std::string();
-    return chosen->currentItem()->text().toStdString();
-}
-
-// Older settings kept three option keys under other names.  They are moved
-// to the names the option dialogs read before a dialog opens, and put back
-// as they were when it is cancelled, so that Cancel leaves the store as it
-// found it.
-class KeyMoves
-{
-public:
-    explicit KeyMoves(CKvSettings& settings)
-        : m_settings(settings)
-    {
-    }
-
-    // When `key` is missing: the bool under `older` (deleted) or `fallback`.
-    void Bring(const std::string& key, const std::string& older, bool fallback)
-    {
-        bool changed = false;
-        if (m_settings.GetChanged(key, changed))
-            return;
-        Saved saved{key, older, std::nullopt, false};
-        bool value = fallback;
-        if (bool old = false; m_settings.GetBoolean(older, old)) {
-            saved.olderValue = old;
-            m_settings.GetChanged(older, saved.olderChanged);
-            m_settings.Delete(older);
-            value = old;
-        }
-        m_settings.SetBoolean(key, value);
-        m_saved.push_back(saved);
-    }
-
-    void Undo()
-    {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            m_settings.Delete(it->key);
-            if (it->olderValue) {
-                m_settings.SetBoolean(it->older, *it->olderValue);
-                m_settings.SetChanged(it->older, it->olderChanged);
-            }
-        }
-        m_saved.clear();
-    }
-
-private:
-    struct Saved
-    {
-        std::string key, older;
-        std::optional<bool> olderValue;
-        bool olderChanged;
-    };
-    CKvSettings& m_settings;
-    std::vector<Saved> m_saved;
-};
 
 } // namespace
 
@@ -258,7 +196,7 @@ bool CKvGuiAPDTextLocPg::PreDispatch(int id, int code)
         m_textLoc.V_ProcessCmdMsg(id, code);
         if (GetSettings() && !GetPost().empty()) {
             if (id == IDC_CHOSEN || id == IDC_ADD)
-                EnableMoreOptions(CaretText(Item<QListWidget>(IDC_CHOSEN)));
+                EnableMoreOptions(kvsheet::CaretText(Item<QListWidget>(IDC_CHOSEN)));
             if (id == IDC_TEXT_COLOR && code == nc::Clicked && IsGIS())
                 for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
                     m_textLoc.UpdateSettings(i, false);
@@ -275,21 +213,7 @@ bool CKvGuiAPDTextLocPg::PreDispatch(int id, int code)
 
 void CKvGuiAPDTextLocPg::OnKillfocusEdit()
 {
-    auto* chosen = Item<QListWidget>(IDC_CHOSEN);
-    if (!chosen)
-        return;
-    const int selected = static_cast<int>(chosen->selectedItems().size());
-    if (selected < 2) {
-        if (IsGIS())
-            for (int i = 0; i < chosen->count(); ++i)
-                m_textLoc.UpdateSettings(i, true);
-        else
-            m_textLoc.UpdateSettings(m_textLoc.GetCurSelChoosen(), true);
-        return;
-    }
-    for (int row = 0; row < chosen->count(); ++row)
-        if (chosen->item(row)->isSelected())
-            m_textLoc.UpdateSettings(row, true);
+    kvsheet::StoreSpinValues(m_textLoc, Item<QListWidget>(IDC_CHOSEN), IsGIS());
 }
 
 void CKvGuiAPDTextLocPg::OnMoreOptions()
@@ -299,7 +223,7 @@ void CKvGuiAPDTextLocPg::OnMoreOptions()
     if (!settings || !chosen || chosen->count() == 0)
         return;
     const std::string post = GetPost();
-    const std::string caret = CaretText(chosen);
+    const std::string caret = kvsheet::CaretText(chosen);
     std::vector<std::string> monikers;
     settings->GetVecString(post + "\\" + m_textLoc.GetChosenItemMoniker(), monikers);
     for (const std::string& moniker : monikers) {
@@ -307,7 +231,7 @@ void CKvGuiAPDTextLocPg::OnMoreOptions()
         if (!settings->GetString(post + "\\" + moniker + "\\" + KVS_DESCRIPTIVE_NAME, name) || name != caret)
             continue;
         const std::string field = post + "\\" + moniker + "\\";
-        KeyMoves moves(*settings);
+        kvsheet::KeyMoves moves(*settings);
         int result = IDCANCEL;
         if (moniker == KVS_APD_COMPANY_NAME) {
             CKvGuiOperatorOptDlg dialog(nullptr);

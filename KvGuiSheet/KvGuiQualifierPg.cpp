@@ -4,11 +4,16 @@
 #include "KvGuiQualifierPg.h"
 
 #include "KvColorButton.h"
+#include "KvGui2DSelectsDlg.h"
+#include "KvGui3DSelectsDlg.h"
 #include "KvGuiConcessionSelectDlg.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
 #include "KvGuiLineButtons.h"
+#include "KvGuiPipeSelectDialog.h"
+#include "KvGuiPlatformSelectsDlg.h"
 #include "KvGuiSelectDlg.h"
 #include "KvGuiSheetMemory.h"
+#include "KvGuiUnitSelectsDlg.h"
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -27,15 +32,24 @@ CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, con
                                        QWidget* parent, [[maybe_unused]] bool newQualifier)
 {
     // newQualifier is for the lease dialog (its SetNewQual).
-    // The other layer dialogs of KvGuiSelect (leases, pipelines, wells, 3-D
-    // surveys, fields and field blocks, platforms, sands, reservoirs) join
-    // here as they land; until then their layers have none, and New makes
-    // sets without criteria.
+    // The layers whose dialogs are not in KvGuiSelect yet (leases, fields
+    // and field blocks, sands, reservoirs, prospects, plans) have none
+    // here, and New makes their sets without criteria.
     switch (layer) {
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSelectDlg(settings, prefix, parent, true);
     case L_CONCESSIONS:
         return new CKvGuiConcessionSelectDlg(settings, prefix, parent, true);
+    case L_2D_SHOTPOINTS:
+        return new CKvGui2DSelectsDlg(settings, prefix, parent, true);
+    case L_3D_SHOTPOINTS:
+        return new CKvGui3DSelectsDlg(settings, prefix, parent, true);
+    case L_PIPELINES:
+        return new CKvGuiPipeSelectDialog(settings, prefix, parent, true);
+    case L_PLATFORMS:
+        return new CKvGuiPlatformSelectsDlg(settings, prefix, parent, true);
+    case L_UNITS:
+        return new CKvGuiUnitSelectsDlg(settings, prefix, parent, true);
     default:
         return nullptr;
     }

@@ -1,6 +1,9 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
+#include "KvGuiConcessionSheet.h"
 #include "KvGuiDefPropSheet.h"
+#include "KvGuiFieldSheets.h"
+#include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
 #include "KvLayerSheet.h"
@@ -46,6 +49,18 @@ struct SheetFactoryInstaller
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
     switch (layer) {
+    case L_LEASE_BLOCKS:
+        return new CKvGuiLeaseBlockSheet(info);
+    case L_CONCESSIONS:
+        return new CKvGuiConcessionSheet(info);
+    case L_FIELDS:
+        return new CKvGuiFieldSheet(info);
+    case L_FIELD_BLOCKS:
+        return new CKvGuiFieldBlkSheet(info);
+    case L_SANDS:
+        return new CKvGuiSandSheet(info);
+    case L_RESERVOIRS:
+        return new CKvGuiReservoirSheet(info);
     case L_LEASES:
         return new CKvGuiLeasesSht(info);
     case L_ONSHORE_LEASES:

@@ -41,10 +41,17 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                                      25, 26, 28, 31, 54, 55, 56, 57, 66, 67, 68, 70, 71, 72, 91, 92, 93, 94};
     // the sheets built so far; the others are the placeholder
+    const std::vector<std::string> twoPages = {"Qualifier Sets", "Text Options"};
     const std::map<int, std::vector<std::string>> built = {
+        {3, {"Qualifier Sets", "Text Options", "Annotation Options"}},
+        {8, twoPages},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
+        {28, twoPages},
+        {70, twoPages},
+        {71, twoPages},
+        {72, twoPages},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;

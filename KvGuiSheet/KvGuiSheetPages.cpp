@@ -1,0 +1,198 @@
+// The helpers the layer pages share.
+#include "KvGuiSheetPages_p.h"
+
+#include "KvGuiQualSetCtrl.h"
+#include "KvGuiQualifierPg.h"
+#include "KvGuiSelectDlg.h"
+#include "KvGuiTextLocCtrl.h"
+#include "KvProjectInfo.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+#include "NumEdit.h"
+#include "kvcontrols.h"
+#include "kvdialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <memory>
+
+namespace kvsheet {
+
+bool IsGisProject(const CKvProjectInfo* info)
+{
+    return info && info->GetIsGIS();
+}
+
+NumberPair PlaceNumber(kvui::KvDialog& page, int editId, int spinId, double low, double high, double step)
+{
+    NumberPair pair;
+    if (page.GetDlgItem(editId)) {
+        pair.edit = new CNumEdit;
+        page.Place(editId, pair.edit);
+        pair.edit->SetRange(low, high);
+        pair.edit->SetDelta(step);
+    }
+    if (page.GetDlgItem(spinId)) {
+        pair.spin = new CNumSpinCtrl;
+        page.Place(spinId, pair.spin);
+        pair.spin->SetBuddy(pair.edit);
+        pair.spin->SetRange(low, high);
+        pair.spin->SetDelta(step);
+    }
+    return pair;
+}
+
+CColorButton* LoadValueButton(kvui::KvDialog& page, CColorButton* button, int id, E_DIALOG_TYPE kind, bool popup,
+                              int value)
+{
+    if (!button->AutoLoad(id, &page)) {
+        delete button;
+        return nullptr;
+    }
+    button->SetDlgType(kind);
+    if (popup)
+        button->SetEventType(EVT_POPUP);
+    button->SetChange(value);
+    return button;
+}
+
+void SelectByText(QComboBox* combo, const std::string& text, bool showUnmatched)
+{
+    if (!combo)
+        return;
+    const QSignalBlocker quiet(combo);
+    const int index = kvui::FindString(combo, -1, QString::fromStdString(text));
+    combo->setCurrentIndex(index);
+    if (index < 0 && showUnmatched && combo->isEditable())
+        combo->setEditText(QString::fromStdString(text));
+}
+
+std::optional<std::string> SelectedEntry(const QComboBox* combo)
+{
+    if (!combo || combo->currentIndex() < 0)
+        return std::nullopt;
+    const QString entry = combo->itemText(combo->currentIndex());
+    if (combo->isEditable() && combo->currentText() != entry)
+        return std::nullopt;
+    return entry.toStdString();
+}
+
+std::vector<kvui::Control> QualifierSetRows(const QualifierIds& ids, const char* allCaption, int listHeight)
+{
+    using kvui::Kind;
+    using kvui::IDC_STATIC;
+    namespace st = kvui::st;
+    return {
+        {IDC_STATIC, Kind::GroupBox, "Dataset", 7, 4, 316, 30, 0},
+        {IDC_STATIC, Kind::Static, "Dataset:", 15, 17, 32, 8, 0},
+        {ids.dataset, Kind::ComboBox, "", 50, 15, 120, 90, st::DropList | st::Sort | st::VScroll},
+        {IDC_STATIC, Kind::GroupBox, "Select", 7, 38, 316, 186, 0},
+        {ids.all, Kind::RadioButton, allCaption, 15, 50, 80, 10, st::Group},
+        {ids.select, Kind::RadioButton, "Select", 100, 50, 50, 10, 0},
+        {ids.list, Kind::ListBox, "", 15, 64, 160, listHeight, st::Border | st::VScroll},
+        {ids.newId, Kind::Button, "New...", 185, 64, 60, 14, st::Disabled},
+        {ids.deleteId, Kind::Button, "Delete", 185, 82, 60, 14, st::Disabled},
+        {ids.moveUp, Kind::Button, "Move Up", 185, 100, 60, 14, st::Disabled},
+        {ids.moveDown, Kind::Button, "Move Down", 185, 118, 60, 14, st::Disabled},
+        {ids.edit, Kind::Button, "Edit...", 254, 64, 60, 14, 0},
+        {ids.importId, Kind::Button, "Import...", 254, 82, 60, 14, 0},
+        {ids.exportId, Kind::Button, "Export...", 254, 100, 60, 14, 0},
+        {ids.rename, Kind::Button, "Rename", 254, 118, 60, 14, 0},
+    };
+}
+
+void BindQualifierSet(CKvGuiQualSetCtrl& control, kvui::KvDialog& page, const QualifierIds& ids,
+                      E_DATASET_INDEX family, CKvSettings* settings, const std::string& post)
+{
+    control.InitializeControls(&page, ids.all, ids.select, ids.list, ids.newId, ids.deleteId, ids.moveUp,
+                               ids.moveDown, ids.edit, ids.importId, ids.exportId, ids.rename);
+    control.InitializeDatasetCtrl(family, ids.dataset, settings, post);
+}
+
+bool IsSetCommand(const QualifierIds& ids, int id)
+{
+    for (int command : {ids.all, ids.select, ids.list, ids.newId, ids.deleteId, ids.moveUp, ids.moveDown, ids.edit,
+                        ids.importId, ids.exportId, ids.rename})
+        if (id == command)
+            return true;
+    return false;
+}
+
+bool RunSetCommand(CKvGuiQualSetCtrl& control, kvui::KvDialog& page, int id, int code, const QualifierIds& ids,
+                   CKvSettings* settings, const std::string& post, E_Layer layer)
+{
+    const int newId = ids.newId;
+    std::string set;
+    if (id == newId)
+        set = "USET#" + std::to_string(control.GetNewUSet(settings, post));
+    else if (id == ids.edit)
+        set = control.GetUSetName(CurSel(control.GetList()));
+    if (id == ids.edit && set.empty())
+        return false;
+    std::unique_ptr<CKvGuiSelectDlg> dialog;
+    if (settings && !set.empty()) {
+        settings->SetString(post + "\\" + set + "\\" + KVS_DATASET, control.GetDatasetString());
+        dialog.reset(CreateLayerSelectsDlg(layer, settings, post + "\\" + set, &page, id == newId));
+    }
+    control.V_ProcessCmdMsg(id, code, settings, post, layer, dialog.get());
+    control.UpDateButton(settings, post);
+    return true;
+}
+
+std::string CaretText(const QListWidget* chosen)
+{
+    if (!chosen || chosen->selectedItems().isEmpty() || !chosen->currentItem())
+        return std::string();
+    return chosen->currentItem()->text().toStdString();
+}
+
+void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool gis)
+{
+    if (!chosen)
+        return;
+    if (chosen->selectedItems().size() < 2) {
+        if (gis)
+            for (int row = 0; row < chosen->count(); ++row)
+                textLoc.UpdateSettings(row, true);
+        else
+            textLoc.UpdateSettings(textLoc.GetCurSelChoosen(), true);
+        return;
+    }
+    for (int row = 0; row < chosen->count(); ++row)
+        if (chosen->item(row)->isSelected())
+            textLoc.UpdateSettings(row, true);
+}
+
+void KeyMoves::Bring(const std::string& key, const std::string& older, bool fallback)
+{
+    bool changed = false;
+    if (m_settings.GetChanged(key, changed))
+        return;
+    Saved saved{key, older, std::nullopt, false};
+    bool value = fallback;
+    if (bool old = false; m_settings.GetBoolean(older, old)) {
+        saved.olderValue = old;
+        m_settings.GetChanged(older, saved.olderChanged);
+        m_settings.Delete(older);
+        value = old;
+    }
+    m_settings.SetBoolean(key, value);
+    m_saved.push_back(saved);
+}
+
+void KeyMoves::Undo()
+{
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+        m_settings.Delete(it->key);
+        if (it->olderValue) {
+            m_settings.SetBoolean(it->older, *it->olderValue);
+            m_settings.SetChanged(it->older, it->olderChanged);
+        }
+    }
+    m_saved.clear();
+}
+
+} // namespace kvsheet
