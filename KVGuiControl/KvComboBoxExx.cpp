@@ -49,6 +49,9 @@ bool CComboBoxExx::SubclassDlgItem(int id, kvui::KvDialog* dialog)
     for (int i = 0; i < old->count(); ++i)
         addItem(old->itemText(i), old->itemData(i));
     setCurrentIndex(-1);
+    // the control keeps the text it shows, as a subclassed window does
+    if (old->isEditable())
+        setEditText(old->currentText());
     Configure();
     dialog->Place(id, this);
     resize(width(), sizeHint().height());

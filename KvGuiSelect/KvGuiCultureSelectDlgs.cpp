@@ -4,9 +4,8 @@
 
 #include "KvGuiFilterComboSuperCtrl.h"
 #include "KvGuiSelectComboSuperCtrl.h"
-#include "KvGuiSelectRows_p.h"
+#include "KvGuiSelectCriteria_p.h"
 #include "KvGuiSelect_p.h"
-#include "kvcontrols.h"
 
 #include <QComboBox>
 
@@ -28,43 +27,41 @@ const Culture kSurvey = {"Detail Selection - Survey and Abstract", "_SAI", "REFN
 const Culture kTwnSec = {"Detail Selection - Township and Section", "_TRI", "REFNUM"};
 const Culture kLand = {"Detail Selection - Land Culture", "_CUI", "REFNUM"};
 
-const CriterionRow kCountyRow = ComboCriterion(18268, "County", 18269, 18270, 18271, 18272, "CULTNAME", "CULTNAME");
-const CriterionRow kStateRow = ComboCriterion(18274, "State", 18275, 18276, 18277, 18278, "CULTNAME", "CULTNAME");
-const CriterionRow kSurveyRow =
-    ComboCriterion(18247, "Area Code", 18248, 18249, 18250, 18251, "AREACODE", "AREACODE");
-const CriterionRow kTwnSecRow = ComboCriterion(18235, "Name", 18236, 18237, 18238, 18239, "ltrim(upper(TRKEY))",
-                                               "ltrim(upper(TRKEY))");
+const CriterionSpec kCountyRow = ComboSpec(18268, "County", 18269, 18270, 18271, 18272, "CULTNAME", "CULTNAME");
+const CriterionSpec kStateRow = ComboSpec(18274, "State", 18275, 18276, 18277, 18278, "CULTNAME", "CULTNAME");
+const CriterionSpec kSurveyRow = ComboSpec(18247, "Area Code", 18248, 18249, 18250, 18251, "AREACODE", "AREACODE");
+const CriterionSpec kTwnSecRow = ComboSpec(18235, "Name", 18236, 18237, 18238, 18239, "ltrim(upper(TRKEY))",
+                                          "ltrim(upper(TRKEY))");
 
 // The land culture rows with their fixed class codes.
 struct LandRow
 {
-    CriterionRow row;
+    CriterionSpec criterion;
     std::vector<const char*> codes;
 };
 
 const std::vector<LandRow>& LandRows()
 {
     static const std::vector<LandRow> rows = {
-        {ComboCriterion(18252, "Political Class", 18253, 18254, 18255, 18256, "LANDCULTURE_POLITICAL_CLASS",
-                        "SVCLASS"),
+        {ComboSpec(18252, "Political Class", 18253, 18254, 18255, 18256, "LANDCULTURE_POLITICAL_CLASS", "SVCLASS"),
          {"10", "20"}},
-        {ComboCriterion(18257, "Railroad Class", 18258, 18259, 18260, 18261, "LANDCULTURE_RAILROAD_CLASS", "SVCLASS"),
+        {ComboSpec(18257, "Railroad Class", 18258, 18259, 18260, 18261, "LANDCULTURE_RAILROAD_CLASS", "SVCLASS"),
          {"60", "61", "62"}},
-        {ComboCriterion(18262, "Water Features", 18263, 18264, 18265, 18266, "LANDCULTURE_WATERFEATURE", "SVCLASS"),
+        {ComboSpec(18262, "Water Features", 18263, 18264, 18265, 18266, "LANDCULTURE_WATERFEATURE", "SVCLASS"),
          {"30", "31", "32", "33", "34", "35", "36"}},
-        {ComboCriterion(18235, "Utility Class", 18238, 1075, 18241, 18244, "LANDCULTURE_UTILITY", "SVCLASS"),
+        {ComboSpec(18235, "Utility Class", 18238, 1075, 18241, 18244, "LANDCULTURE_UTILITY", "SVCLASS"),
          {"70", "71", "72", "73"}},
-        {ComboCriterion(18236, "Transportation", 18240, 1076, 18242, 18245, "LANDCULTURE_TRANSPORTATION", "SVCLASS"),
+        {ComboSpec(18236, "Transportation", 18240, 1076, 18242, 18245, "LANDCULTURE_TRANSPORTATION", "SVCLASS"),
          {"40", "41", "42", "43"}},
-        {ComboCriterion(18237, "Miscellaneous", 18239, 1077, 18243, 18246, "LANDCULTURE_MISC", "SVCLASS"),
+        {ComboSpec(18237, "Miscellaneous", 18239, 1077, 18243, 18246, "LANDCULTURE_MISC", "SVCLASS"),
          {"80", "90"}},
     };
     return rows;
 }
 
-kvui::DialogResource OneRowTemplate(int idd, const Culture& c, const CriterionRow& row)
+kvui::DialogResource OneRowTemplate(int idd, const Culture& c, const CriterionSpec& row)
 {
-    return SelectTemplate(idd, c.title, {TemplateRow(row)});
+    return SelectTemplate(idd, c.title, {row.row});
 }
 
 } // namespace
@@ -151,9 +148,10 @@ const kvui::DialogResource& CKvGuiCountySelectsDlg::Resource()
 bool CKvGuiCountySelectsDlg::OnInitDialog()
 {
     InitCulture();
-    const CriterionRow& r = kCountyRow;
-    AddSuperCtrl(new CKvGuiFilterComboSuperCtrl(this, r.label, r.value, r.button, r.select, r.reject, r.column,
-                                                DatasetTable(m_strOwner, m_strDataset, "_SCI"), r.setting,
+    const CriterionSpec& r = kCountyRow;
+    AddSuperCtrl(new CKvGuiFilterComboSuperCtrl(this, r.row.label, r.row.value, r.row.listButton, r.row.selectRadio,
+                                                r.row.rejectRadio, r.column,
+                                                DatasetTable(m_strOwner, m_strDataset, "_SCI"), r.key,
                                                 " AND (subclass = '30') "));
     Initialize();
     return true;
@@ -168,9 +166,10 @@ const kvui::DialogResource& CKvGuiStateSelectsDlg::Resource()
 bool CKvGuiStateSelectsDlg::OnInitDialog()
 {
     InitCulture();
-    const CriterionRow& r = kStateRow;
-    AddSuperCtrl(new CKvGuiFilterComboSuperCtrl(this, r.label, r.value, r.button, r.select, r.reject, r.column,
-                                                DatasetTable(m_strOwner, m_strDataset, "_SCI"), r.setting,
+    const CriterionSpec& r = kStateRow;
+    AddSuperCtrl(new CKvGuiFilterComboSuperCtrl(this, r.row.label, r.row.value, r.row.listButton, r.row.selectRadio,
+                                                r.row.rejectRadio, r.column,
+                                                DatasetTable(m_strOwner, m_strDataset, "_SCI"), r.key,
                                                 " AND (subclass = '10') "));
     Initialize();
     return true;
@@ -185,7 +184,7 @@ const kvui::DialogResource& CKvGuiSurveyAbstractSelectsDlg::Resource()
 bool CKvGuiSurveyAbstractSelectsDlg::OnInitDialog()
 {
     InitCulture();
-    AddSuperCtrl(MakeCriterion(this, kSurveyRow, m_strMainTable, 0));
+    AddSuperCtrl(MakeSpecCtrl(this, kSurveyRow, m_strMainTable, 0));
     Initialize();
     return true;
 }
@@ -199,7 +198,7 @@ const kvui::DialogResource& CKvGuiTwnSecSelectsDlg::Resource()
 bool CKvGuiTwnSecSelectsDlg::OnInitDialog()
 {
     InitCulture();
-    AddSuperCtrl(MakeCriterion(this, kTwnSecRow, DatasetTable(m_strOwner, m_strDataset, "_TRI"), 0));
+    AddSuperCtrl(MakeSpecCtrl(this, kTwnSecRow, DatasetTable(m_strOwner, m_strDataset, "_TRI"), 0));
     Initialize();
     return true;
 }
@@ -209,11 +208,11 @@ const kvui::DialogResource& CKvGuiLandCultureSelectsDlg::Resource()
     static const kvui::DialogResource r = [] {
         std::vector<SelectRow> rows;
         for (const LandRow& l : LandRows())
-            rows.push_back(TemplateRow(l.row));
+            rows.push_back(l.criterion.row);
         kvui::DialogResource t = SelectTemplate(IDD, kLand.title, rows);
         for (const LandRow& l : LandRows()) {
-            HideControl(t, l.row.select);
-            HideControl(t, l.row.reject);
+            t = WithStyle(std::move(t), l.criterion.row.selectRadio, kvui::st::Hidden);
+            t = WithStyle(std::move(t), l.criterion.row.rejectRadio, kvui::st::Hidden);
         }
         return t;
     }();
@@ -225,12 +224,10 @@ bool CKvGuiLandCultureSelectsDlg::OnInitDialog()
     InitCulture();
     const std::string table = DatasetTable(m_strOwner, m_strDataset, "_CUI CUI");
     for (const LandRow& l : LandRows()) {
-        CKvGuiSelectSuperCtrl* row = MakeCriterion(this, l.row, table, 0);
+        CKvGuiSelectSuperCtrl* row = MakeSpecCtrl(this, l.criterion, table, 0);
         // fixed codes: no list query, no "Loading..."
         row->SetStartQuery(false);
-        if (auto* combo = Item<QComboBox>(l.row.value))
-            for (const char* code : l.codes)
-                kvui::AddString(combo, code);
+        AddFixedEntries(Item<QComboBox>(l.criterion.row.value), l.codes);
         AddSuperCtrl(row);
     }
     Initialize();

@@ -5,9 +5,8 @@
 #include "KvDbDatasetSet.h"
 #include "KvGuiSelectABETableSuperCtrl.h"
 #include "KvGuiSelectOperatorSuperCtrls.h"
-#include "KvGuiSelectRows_p.h"
+#include "KvGuiSelectCriteria_p.h"
 #include "KvGuiSelect_p.h"
-#include "kvcontrols.h"
 
 #include <QComboBox>
 
@@ -22,74 +21,73 @@ using Pipe = CKvGuiPipeSelectDialog;
 using Platform = CKvGuiPlatformSelectsDlg;
 
 // The pipeline operator row, between the rows of kPipeBefore and kPipeAfter.
-const CriterionRow kPipeOperator =
-    ComboCriterion(2223, "Pipe Operator", Pipe::IDC_OPERATOR, 2225, 2226, 2227, "ID_NOPCODE", "OPERATOR");
+const CriterionSpec kPipeOperator =
+    ComboSpec(2223, "Pipe Operator", Pipe::IDC_OPERATOR, 2225, 2226, 2227, "ID_NOPCODE", "OPERATOR");
 
-const std::vector<CriterionRow>& PipeBefore()
+const std::vector<CriterionSpec>& PipeBefore()
 {
-    static const std::vector<CriterionRow> rows = {
-        ComboCriterion(2207, "Pipe Seg Number", Pipe::IDC_SEGMENT, 2210, 2208, 2209, "ID_NSEGNUM",
-                       "to_char(NSEGNUM)"),
-        ComboCriterion(2212, "Pipe Size Code", Pipe::IDC_SIZE, 2215, 2217, 2221, "ID_NPIPESIZE", "NPIPESIZE"),
-        NumberCriterion(2211, "Pipe Length (Ft.)", Pipe::IDC_LENGTH_MIN, 2253, Pipe::IDC_LENGTH_MAX, 2254, 2218, 2222,
-                        "ID_NPIPELENGTH", "NPIPELENGTH", 0, 1000000, 100),
+    static const std::vector<CriterionSpec> rows = {
+        ComboSpec(2207, "Pipe Seg Number", Pipe::IDC_SEGMENT, 2210, 2208, 2209, "ID_NSEGNUM", "to_char(NSEGNUM)"),
+        ComboSpec(2212, "Pipe Size Code", Pipe::IDC_SIZE, 2215, 2217, 2221, "ID_NPIPESIZE", "NPIPESIZE"),
+        NumSpec(2211, "Pipe Length (Ft.)", Pipe::IDC_LENGTH_MIN, 2253, Pipe::IDC_LENGTH_MAX, 2254, 2218, 2222,
+                "ID_NPIPELENGTH", "NPIPELENGTH", 0, 1000000, 100),
     };
     return rows;
 }
 
-const std::vector<CriterionRow>& PipeAfter()
+const std::vector<CriterionSpec>& PipeAfter()
 {
-    static const std::vector<CriterionRow> rows = {
-        ComboCriterion(2228, "Product Codes", Pipe::IDC_PRODUCT, Pipe::IDC_PRODUCT_LIST, 2231, 2232,
-                       "PIPE_NPRODCODE", "NPRODCODE", Criterion::Status),
-        ComboCriterion(2233, "Pipe Status", Pipe::IDC_STATUS, Pipe::IDC_STATUS_LIST, Pipe::IDC_STATUS_SELECT,
-                       Pipe::IDC_STATUS_REJECT, "PIPE_STATUS", "NSTATUS", Criterion::Status),
-        DateCriterion(2219, "Revised Date", Pipe::IDC_REVISED_FROM, Pipe::IDC_REVISED_TO, 2239, 2240, "ID_NREVDATE",
-                      "NREVDATE"),
-        DateCriterion(2243, "Approval Date", Pipe::IDC_APPROVAL_FROM, 2245, 2241, 2242, "ID_NAPPRDATE", "NAPPRDATE"),
-        DateCriterion(2248, "Hydrostatic Date", Pipe::IDC_HYDRO_FROM, 2250, 2246, 2247, "ID_NHSTESTDATE",
-                      "NHSTESTDATE"),
+    static const std::vector<CriterionSpec> rows = {
+        ComboSpec(2228, "Product Codes", Pipe::IDC_PRODUCT, Pipe::IDC_PRODUCT_LIST, 2231, 2232,
+                  "PIPE_NPRODCODE", "NPRODCODE", 0, CtrlKind::Status),
+        ComboSpec(2233, "Pipe Status", Pipe::IDC_STATUS, Pipe::IDC_STATUS_LIST, Pipe::IDC_STATUS_SELECT,
+                  Pipe::IDC_STATUS_REJECT, "PIPE_STATUS", "NSTATUS", 0, CtrlKind::Status),
+        DateSpec(2219, "Revised Date", Pipe::IDC_REVISED_FROM, Pipe::IDC_REVISED_TO, 2239, 2240, "ID_NREVDATE",
+                 "NREVDATE"),
+        DateSpec(2243, "Approval Date", Pipe::IDC_APPROVAL_FROM, 2245, 2241, 2242, "ID_NAPPRDATE", "NAPPRDATE"),
+        DateSpec(2248, "Hydrostatic Date", Pipe::IDC_HYDRO_FROM, 2250, 2246, 2247, "ID_NHSTESTDATE",
+                 "NHSTESTDATE"),
     };
     return rows;
 }
 
 // The platform rows after the area and block, up to the company, and after it.
-const std::vector<CriterionRow>& PlatformBefore()
+const std::vector<CriterionSpec>& PlatformBefore()
 {
-    static const std::vector<CriterionRow> rows = {
-        ComboCriterion(2197, "Complex ID Number", Platform::IDC_COMPLEX, 1073, 2163, 2164, "ID_COM_ID_NUM",
-                       "to_char(MAS.COM_ID_NUM)"),
-        ComboCriterion(2200, "Lease Number", Platform::IDC_LEASE, 1076, 2173, 2172, "OCSNUM", "OCSNUM"),
-        ComboCriterion(2198, "Drilling Flag", Platform::IDC_DRILL, 1075, 2166, 2167, "ID_DRILL_FLAG", "DRILL_FLAG"),
+    static const std::vector<CriterionSpec> rows = {
+        ComboSpec(2197, "Complex ID Number", Platform::IDC_COMPLEX, 1073, 2163, 2164, "ID_COM_ID_NUM",
+                  "to_char(MAS.COM_ID_NUM)"),
+        ComboSpec(2200, "Lease Number", Platform::IDC_LEASE, 1076, 2173, 2172, "OCSNUM", "OCSNUM"),
+        ComboSpec(2198, "Drilling Flag", Platform::IDC_DRILL, 1075, 2166, 2167, "ID_DRILL_FLAG", "DRILL_FLAG"),
     };
     return rows;
 }
 
-const CriterionRow kPlatformCompany =
-    ComboCriterion(2199, "Company Name", Platform::IDC_COMPANY, 1074, 2170, 2169, "ID_CODE", "OPERATOR");
+const CriterionSpec kPlatformCompany =
+    ComboSpec(2199, "Company Name", Platform::IDC_COMPANY, 1074, 2170, 2169, "ID_CODE", "OPERATOR");
 
-const std::vector<CriterionRow>& PlatformAfter()
+const std::vector<CriterionSpec>& PlatformAfter()
 {
-    static const std::vector<CriterionRow> rows = {
-        ComboCriterion(2201, "Production Flag", Platform::IDC_PROD, 1077, 2176, 2175, "ID_PROD_PFG", "PROD_FG"),
-        ComboCriterion(2202, "Oil Production Flag", Platform::IDC_OIL, 1078, 2179, 2178, "ID_OIL_PFG", "OIL_PFG"),
-        ComboCriterion(2205, "Abandon Flag", Platform::IDC_ABANDON, 1079, 2184, 2183, "ID_ABANDON_FL", "ABANDON_FL"),
-        NumberCriterion(2203, "Water Depth", Platform::IDC_DEPTH_MIN, 2190, Platform::IDC_DEPTH_MAX, 2191, 2185, 2187,
-                        "ID_WATERDEPTH", "WATERDEPTH", 0, 10000, 500),
-        NumberCriterion(2204, "Distance To Shore", Platform::IDC_SHORE_MIN, 2194, Platform::IDC_SHORE_MAX, 2195, 2188,
-                        2189, "ID_DIST_2_SH", "DIST_2_SH", 0, 100000, 100),
+    static const std::vector<CriterionSpec> rows = {
+        ComboSpec(2201, "Production Flag", Platform::IDC_PROD, 1077, 2176, 2175, "ID_PROD_PFG", "PROD_FG"),
+        ComboSpec(2202, "Oil Production Flag", Platform::IDC_OIL, 1078, 2179, 2178, "ID_OIL_PFG", "OIL_PFG"),
+        ComboSpec(2205, "Abandon Flag", Platform::IDC_ABANDON, 1079, 2184, 2183, "ID_ABANDON_FL", "ABANDON_FL"),
+        NumSpec(2203, "Water Depth", Platform::IDC_DEPTH_MIN, 2190, Platform::IDC_DEPTH_MAX, 2191, 2185, 2187,
+                "ID_WATERDEPTH", "WATERDEPTH", 0, 10000, 500),
+        NumSpec(2204, "Distance To Shore", Platform::IDC_SHORE_MIN, 2194, Platform::IDC_SHORE_MAX, 2195, 2188,
+                2189, "ID_DIST_2_SH", "DIST_2_SH", 0, 100000, 100),
     };
     return rows;
 }
 
-const CriterionRow kPlatformRemoved =
-    ComboCriterion(Platform::IDC_REMOVED_LABEL, "Removed ", Platform::IDC_REMOVED, Platform::IDC_REMOVED_LIST,
-                   Platform::IDC_REMOVED_SELECT, Platform::IDC_REMOVED_REJECT, "PLATFORM_REMOVAL_DATE",
-                   "REMOVAL_DATE");
+const CriterionSpec kPlatformRemoved =
+    ComboSpec(Platform::IDC_REMOVED_LABEL, "Removed ", Platform::IDC_REMOVED, Platform::IDC_REMOVED_LIST,
+              Platform::IDC_REMOVED_SELECT, Platform::IDC_REMOVED_REJECT, "PLATFORM_REMOVAL_DATE",
+              "REMOVAL_DATE");
 
-std::vector<CriterionRow> Joined(std::initializer_list<std::vector<CriterionRow>> parts)
+std::vector<CriterionSpec> Joined(std::initializer_list<std::vector<CriterionSpec>> parts)
 {
-    std::vector<CriterionRow> all;
+    std::vector<CriterionSpec> all;
     for (const auto& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
@@ -103,9 +101,8 @@ std::vector<CriterionRow> Joined(std::initializer_list<std::vector<CriterionRow>
 const kvui::DialogResource& CKvGuiPipeSelectDialog::Resource()
 {
     static const kvui::DialogResource r = [] {
-        std::vector<SelectRow> rows = TemplateRows(Joined({PipeBefore(), {kPipeOperator}, PipeAfter()}));
-        rows.push_back(DateFormatRow(IDC_DATE_FORMAT));
-        return SelectTemplate(IDD, kPipeTitle, rows);
+        return SelectTemplate(IDD, kPipeTitle,
+                              SpecRows(Joined({PipeBefore(), {kPipeOperator}, PipeAfter()}), IDC_DATE_FORMAT));
     }();
     return r;
 }
@@ -136,15 +133,15 @@ bool CKvGuiPipeSelectDialog::OnInitDialog()
     CKvGuiSelectDlg::OnInitDialog();
     setWindowTitle(kPipeTitle);
     const std::string& p = m_strPipeTable;
-    for (const CriterionRow& row : PipeBefore())
-        AddSuperCtrl(MakeCriterion(this, row, p, IDC_DATE_FORMAT));
-    const CriterionRow& o = kPipeOperator;
+    for (const CriterionSpec& row : PipeBefore())
+        AddSuperCtrl(MakeSpecCtrl(this, row, p, IDC_DATE_FORMAT));
+    const CriterionSpec& o = kPipeOperator;
     AddSuperCtrl(new CKvGuiSelectOperatorComboSuperCtrl(
-        this, o.label, o.value, o.button, o.select, o.reject, o.column, "CODE",
-        DatasetTable(m_strOwner, m_strDataset, "_OPERATORS"),
-        p.empty() ? std::string() : " (select NOPCODE from " + p + ") ", o.setting));
-    for (const CriterionRow& row : PipeAfter())
-        AddSuperCtrl(MakeCriterion(this, row, p, IDC_DATE_FORMAT));
+        this, o.row.label, o.row.value, o.row.listButton, o.row.selectRadio, o.row.rejectRadio, o.column,
+        "CODE", DatasetTable(m_strOwner, m_strDataset, "_OPERATORS"),
+        p.empty() ? std::string() : " (select NOPCODE from " + p + ") ", o.key));
+    for (const CriterionSpec& row : PipeAfter())
+        AddSuperCtrl(MakeSpecCtrl(this, row, p, IDC_DATE_FORMAT));
     Initialize();
     return true;
 }
@@ -157,12 +154,10 @@ const kvui::DialogResource& CKvGuiPlatformSelectsDlg::Resource()
     static const kvui::DialogResource r = [] {
         std::vector<SelectRow> rows = {AreaBlockRow(IDC_ABE_LABEL, "Area/Block", IDC_AREA, IDC_BLOCK, IDC_ABE_LIST,
                                                     IDC_ABE_SELECT, IDC_ABE_REJECT)};
-        for (const CriterionRow& row : Joined({PlatformBefore(), {kPlatformCompany}, PlatformAfter(),
-                                               {kPlatformRemoved}}))
-            rows.push_back(TemplateRow(row));
-        kvui::DialogResource t = SelectTemplate(IDD, kPlatformTitle, rows);
-        DisableControl(t, IDC_REMOVED_LIST);
-        return t;
+        for (const CriterionSpec& c : Joined({PlatformBefore(), {kPlatformCompany}, PlatformAfter(),
+                                             {kPlatformRemoved}}))
+            rows.push_back(c.row);
+        return WithStyle(SelectTemplate(IDD, kPlatformTitle, rows), IDC_REMOVED_LIST, kvui::st::Disabled);
     }();
     return r;
 }
@@ -205,23 +200,20 @@ bool CKvGuiPlatformSelectsDlg::OnInitDialog()
                                                    IDC_ABE_SELECT, IDC_ABE_REJECT, m_strDataset, "AREA_NAME",
                                                    m_strOwner, m_strDataset + "_PLAT_MAS", "AREACODE",
                                                    "BLOCK_NUM||BLOCK_EXT", "", "", true));
-    for (const CriterionRow& row : PlatformBefore())
-        AddSuperCtrl(MakeCriterion(this, row, m, 0));
-    const CriterionRow& c = kPlatformCompany;
+    for (const CriterionSpec& row : PlatformBefore())
+        AddSuperCtrl(MakeSpecCtrl(this, row, m, 0));
+    const CriterionSpec& c = kPlatformCompany;
     AddSuperCtrl(new CKvGuiSelectOperatorComboSuperCtrl(
-        this, c.label, c.value, c.button, c.select, c.reject, c.column, "CODE",
-        DatasetTable(m_strOwner, m_strDataset, "_OPERATORS"),
-        m.empty() ? std::string() : " (select DIZI_CODE from " + m + ") ", c.setting));
-    for (const CriterionRow& row : PlatformAfter())
-        AddSuperCtrl(MakeCriterion(this, row, m, 0));
+        this, c.row.label, c.row.value, c.row.listButton, c.row.selectRadio, c.row.rejectRadio, c.column,
+        "CODE", DatasetTable(m_strOwner, m_strDataset, "_OPERATORS"),
+        m.empty() ? std::string() : " (select DIZI_CODE from " + m + ") ", c.key));
+    for (const CriterionSpec& row : PlatformAfter())
+        AddSuperCtrl(MakeSpecCtrl(this, row, m, 0));
     // the removal state offers "Y" and "N" and runs no list query
     CKvGuiSelectSuperCtrl* removed =
-        MakeCriterion(this, kPlatformRemoved, DatasetTable(m_strOwner, m_strDataset, "_PLAT_STR STR"), 0);
+        MakeSpecCtrl(this, kPlatformRemoved, DatasetTable(m_strOwner, m_strDataset, "_PLAT_STR STR"), 0);
     removed->SetStartQuery(false);
-    if (auto* combo = Item<QComboBox>(IDC_REMOVED)) {
-        kvui::AddString(combo, "Y");
-        kvui::AddString(combo, "N");
-    }
+    AddFixedEntries(Item<QComboBox>(IDC_REMOVED), {"Y", "N"});
     AddSuperCtrl(removed);
     Initialize();
     return true;

@@ -164,11 +164,14 @@ void CKvGuiSelectDateSuperCtrl::OnClear()
 
 void CKvGuiSelectDateSuperCtrl::ApplyDateFormat()
 {
+    // the pickers keep the dates they hold rather than the stored bounds
+    // again: those read the same (each criterion keeps its own layout), and
+    // reloading them lost the dates picked since, or a recent default date,
+    // leaving a criterion on without bounds
     const QString format = QString::fromStdString(ChosenFormat());
     for (kvui::KvDatePicker* picker : {m_pFrom, m_pTo})
         if (picker)
             picker->SetFormat(format);
-    LoadBounds();
 }
 
 CKvGuiSelectRecentDateSuperCtrl::~CKvGuiSelectRecentDateSuperCtrl() = default;

@@ -37,8 +37,8 @@ public:
     bool ExecuteCommand(int id, int code) override;
     bool Initialize() override;
 
-    // The dialog's format combo changed: the pickers show the new layout
-    // and the stored bounds again.
+    // The dialog's format combo changed: the pickers show their dates in
+    // the new layout.
     void ApplyDateFormat();
 
 protected:

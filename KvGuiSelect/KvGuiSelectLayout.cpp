@@ -4,6 +4,7 @@
 #include "KvGuiSelectDlg.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kvselect {
 
@@ -21,6 +22,8 @@ constexpr int kDropHeight = 100; // a combo's height with its list open
 constexpr int kFieldHeight = 12;
 
 constexpr int kSpinWidth = 10;
+constexpr int kBetweenWidth = 8; // the label between a range's edits
+constexpr int kColumnGap = 8;    // between the columns of a long table
 
 kvui::Control Combo(int id, int x, int y, int cx, std::uint64_t style)
 {
@@ -58,12 +61,18 @@ void AddValueControls(std::vector<kvui::Control>& out, const SelectRow& row, int
             out.push_back(Combo(row.value, x, y, kValueWidth, row.valueStyle));
         break;
     case RowKind::Range: {
-        const int edit = (kValueWidth - kGap) / 2 - kSpinWidth;
+        // with a label between them the two edits give it room
+        const int between = row.betweenLabel ? kBetweenWidth + kGap : 0;
+        const int edit = (kValueWidth - kGap - between) / 2 - kSpinWidth;
         int at = x;
         for (auto [id, spin] : {std::pair{row.value, row.valueSpin}, std::pair{row.second, row.secondSpin}}) {
             out.push_back(Control{id, Kind::Edit, "", at, y, edit, kFieldHeight, st::AutoHScroll | st::Right});
             out.push_back(Control{spin, Kind::UpDown, "", at + edit, y, kSpinWidth, kFieldHeight, 0});
             at += edit + kSpinWidth + kGap;
+            if (between && id == row.value) {
+                out.push_back(Control{row.betweenLabel, Kind::Static, "to", at, y + 2, kBetweenWidth, 8, st::Center});
+                at += between;
+            }
         }
         break;
     }
@@ -176,7 +185,7 @@ SelectRow NoteRow(int id, const char* text)
 }
 
 kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vector<SelectRow>& rows,
-                                    const std::vector<kvui::Control>& extras)
+                                    const std::vector<kvui::Control>& extras, int columns)
 {
     using kvui::Control;
     using kvui::Kind;
@@ -185,46 +194,61 @@ kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vect
     const int buttonX = valueX + kValueWidth + kGap;
     const int selectX = buttonX + kButtonWidth + kGap * 2;
     const int rejectX = selectX + kRadioWidth;
-    const int width = rejectX + kRadioWidth + kMargin;
+    const int columnWidth = rejectX + kRadioWidth - kMargin;
+    columns = std::clamp(columns, 1, std::max<int>(1, static_cast<int>(rows.size())));
+    const int width = kMargin * 2 + columns * columnWidth + (columns - 1) * kColumnGap;
+    const std::size_t perColumn = (rows.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
 
     kvui::DialogResource r;
     r.id = id;
     r.caption = caption;
     r.controls.push_back(Control{CKvGuiSelectDlg::IDC_TITLE, Kind::Static, caption, kMargin, 4,
                                  width - 2 * kMargin, kTitleHeight, st::Center});
-    int y = 4 + kTitleHeight + kGap;
+    const int top = 4 + kTitleHeight + kGap;
     const int across = buttonX + kButtonWidth - kMargin;
-    for (const SelectRow& row : rows) {
+    const std::size_t each = std::max<std::size_t>(perColumn, 1);
+    int y = top;
+    int rowsBottom = top;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SelectRow& row = rows[i];
+        const int dx = static_cast<int>(i / each) * (columnWidth + kColumnGap);
+        if (i % each == 0)
+            y = top;
         if (row.kind == RowKind::Buttons) {
-            AddSideBySide(r.controls, row.choices, Kind::Button, kMargin, y, width - 2 * kMargin);
-            y += kRowHeight + 2;
-            continue;
-        }
-        if (row.kind == RowKind::Option || row.kind == RowKind::Note) {
+            AddSideBySide(r.controls, row.choices, Kind::Button, kMargin + dx, y, columnWidth);
+            y += 2;
+        } else if (row.kind == RowKind::Option || row.kind == RowKind::Note) {
             const bool box = row.kind == RowKind::Option;
-            r.controls.push_back(Control{row.value, box ? Kind::CheckBox : Kind::Static, row.text, kMargin,
+            r.controls.push_back(Control{row.value, box ? Kind::CheckBox : Kind::Static, row.text, kMargin + dx,
                                          box ? y + 1 : y + 2, across, box ? 10 : 8, row.valueStyle});
-            y += kRowHeight;
-            continue;
+        } else {
+            const bool checkLabel = row.kind == RowKind::Check && !row.buttonText;
+            if (!checkLabel || row.label != kvui::IDC_STATIC) {
+                // a label of several lines stands centred on its row
+                const char* text = checkLabel ? "" : row.text;
+                const int lines = 1 + static_cast<int>(std::count(text, text + std::strlen(text), '\n'));
+                r.controls.push_back(Control{row.label, Kind::Static, text, kMargin + dx, y + 2 - 4 * (lines - 1),
+                                             kLabelWidth, 8 * lines, 0});
+            }
+            AddValueControls(r.controls, row, valueX + dx, y);
+            if (row.note && !row.listButton)
+                r.controls.push_back(
+                    Control{row.note, Kind::Static, row.noteText, buttonX + dx, y + 2, kButtonWidth, 8, 0});
+            if (row.listButton)
+                r.controls.push_back(Control{row.listButton, Kind::Button,
+                                             row.buttonText ? row.buttonText : "List...", buttonX + dx, y,
+                                             kButtonWidth, kFieldHeight + 1, 0});
+            if (row.selectRadio)
+                r.controls.push_back(Control{row.selectRadio, Kind::RadioButton, "Select", selectX + dx, y + 1,
+                                             kRadioWidth, 10, st::Group | st::Disabled});
+            if (row.rejectRadio)
+                r.controls.push_back(Control{row.rejectRadio, Kind::RadioButton, "Reject", rejectX + dx, y + 1,
+                                             kRadioWidth, 10, st::Disabled});
         }
-        const bool checkLabel = row.kind == RowKind::Check && !row.buttonText;
-        if (!checkLabel || row.label != kvui::IDC_STATIC)
-            r.controls.push_back(Control{row.label, Kind::Static, checkLabel ? "" : row.text, kMargin, y + 2,
-                                         kLabelWidth, 8, 0});
-        AddValueControls(r.controls, row, valueX, y);
-        if (row.note && !row.listButton)
-            r.controls.push_back(Control{row.note, Kind::Static, row.noteText, buttonX, y + 2, kButtonWidth, 8, 0});
-        if (row.listButton)
-            r.controls.push_back(Control{row.listButton, Kind::Button, row.buttonText ? row.buttonText : "List...",
-                                         buttonX, y, kButtonWidth, kFieldHeight + 1, 0});
-        if (row.selectRadio)
-            r.controls.push_back(Control{row.selectRadio, Kind::RadioButton, "Select", selectX, y + 1,
-                                         kRadioWidth, 10, st::Group | st::Disabled});
-        if (row.rejectRadio)
-            r.controls.push_back(Control{row.rejectRadio, Kind::RadioButton, "Reject", rejectX, y + 1,
-                                         kRadioWidth, 10, st::Disabled});
         y += kRowHeight;
+        rowsBottom = std::max(rowsBottom, y);
     }
+    y = rowsBottom;
     int bottom = y;
     for (Control c : extras) {
         c.y += y;
@@ -238,6 +262,30 @@ kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vect
     r.controls.push_back(Control{CKvGuiSelectDlg::IDC_CLEAR, Kind::Button, "Clear", okX + 100, bottom, 46, 14, 0});
     r.cx = width;
     r.cy = bottom + 14 + kMargin;
+    return r;
+}
+
+namespace {
+
+kvui::Control* Find(kvui::DialogResource& r, int id)
+{
+    auto it = std::find_if(r.controls.begin(), r.controls.end(), [id](const kvui::Control& c) { return c.id == id; });
+    return it == r.controls.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+kvui::DialogResource WithText(kvui::DialogResource r, int id, const char* text)
+{
+    if (kvui::Control* c = Find(r, id))
+        c->text = text;
+    return r;
+}
+
+kvui::DialogResource WithStyle(kvui::DialogResource r, int id, std::uint64_t style)
+{
+    if (kvui::Control* c = Find(r, id))
+        c->style |= style;
     return r;
 }
 

@@ -7,7 +7,7 @@
 #include "KvGuiSelectNotNullComboSuperCtrl_p.h"
 #include "KvGuiSelectNumSuperCtrl.h"
 #include "KvGuiSelectOperatorSuperCtrls.h"
-#include "KvGuiSelectRows_p.h"
+#include "KvGuiSelectCriteria_p.h"
 #include "KvGuiSelect_p.h"
 
 namespace {

@@ -37,6 +37,10 @@ inline std::string TrimBlanks(const std::string& text)
 // equal length) in the combo's font, plus `borders` frame widths.
 void FitListWidth(QComboBox* combo, const std::vector<std::string>& texts, int borders);
 
+// Adds the fixed `entries` to a template's combo, choosing none, as adding
+// to a Windows combo does (Qt chooses the first item of an empty combo).
+void AddFixedEntries(QComboBox* combo, const std::vector<const char*>& entries);
+
 // The block name of the block lists: the block expression followed by the
 // list suffix of its area code ("-S" for 426..., "-L" for 427..., "-BAY"
 // for 420...-425..., 428... and 429...).
@@ -45,18 +49,14 @@ std::string BlockNameSql(const std::string& block, const std::string& areaColumn
 // owner.dataset, or "" (logged) when the owner is no plain identifier.
 std::string QualifiedDataset(const std::string& owner, const std::string& dataset);
 // qualified + suffix; "" for an empty qualified name.
-inline std::string TableOf(const std::string& qualified, const char* suffix)
+inline std::string TableOf(const std::string& qualified, const std::string& suffix)
 {
     return qualified.empty() ? std::string() : qualified + suffix;
 }
 // owner.dataset + suffix, "" (logged) as QualifiedDataset.
-inline std::string DatasetTable(const std::string& owner, const std::string& dataset, const char* suffix)
+inline std::string DatasetTable(const std::string& owner, const std::string& dataset, const std::string& suffix)
 {
     return TableOf(QualifiedDataset(owner, dataset), suffix);
 }
-
-// A gas-to-oil conversion factor as typed: true, and `factor` its plain
-// number, when the whole text is a finite number of at least 1.
-bool ParseConversionFactor(const std::string& text, std::string& factor);
 
 } // namespace kvselect

@@ -2,6 +2,7 @@
 // and production.
 #include "KvGuiWellChildDlgs_p.h"
 
+#include "KvConvFactor.h"
 #include "KvGuiSelectCheckboxSuperCtrl.h"
 #include "KvGuiSelectComboSuperCtrl.h"
 #include "KvGuiSelectDateSuperCtrl.h"
@@ -282,7 +283,7 @@ bool CKvGuiWellProdSelectsDlg::OnInitDialog()
     // one is stored), rather than always 6, which OK then saved over it
     std::string stored, factor = kDefaultFactor;
     if (s && s->GetString(p + "CONV_FACTOR", stored))
-        kvselect::ParseConversionFactor(stored, factor);
+        kvprod::ParseConversionFactor(stored, factor);
     SetDlgItemText(IDC_FACTOR, factor);
 
     bool exclude = true;
@@ -317,7 +318,7 @@ void CKvGuiWellProdSelectsDlg::V_SaveData()
         // only a usable factor is stored, as its plain number; OnOK refuses
         // any other, and a save without OK keeps the stored one
         std::string factor;
-        if (kvselect::ParseConversionFactor(GetDlgItemText(IDC_FACTOR), factor))
+        if (kvprod::ParseTypedConversionFactor(GetDlgItemText(IDC_FACTOR), factor))
             s->SetString(p + "CONV_FACTOR", factor);
         s->SetBoolean(p + "PRODUCTION_EXCLUDE", IsDlgButtonChecked(IDC_EXCLUDE));
     }
@@ -327,7 +328,7 @@ void CKvGuiWellProdSelectsDlg::V_SaveData()
 void CKvGuiWellProdSelectsDlg::OnOK()
 {
     std::string factor;
-    if (!kvselect::ParseConversionFactor(GetDlgItemText(IDC_FACTOR), factor)) {
+    if (!kvprod::ParseTypedConversionFactor(GetDlgItemText(IDC_FACTOR), factor)) {
         kvui::ShowMessage("The conversion factor must be a number of at least 1.", windowTitle().toStdString(),
                           KV_MB_OK | KV_MB_ICONWARNING);
         if (auto* edit = Item<QLineEdit>(IDC_FACTOR)) {

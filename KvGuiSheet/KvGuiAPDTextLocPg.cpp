@@ -3,6 +3,8 @@
 
 #include "KvColorButton.h"
 #include "KvGuiLineButtons.h"
+#include "KvGuiAttributeCtrl.h"
+#include "KvGuiKeyMoves_p.h"
 #include "KvGuiMoreTextOptDlg.h"
 #include "KvGuiOperatorOptDlg.h"
 #include "KvGuiSheetPages_p.h"
@@ -219,39 +221,34 @@ void CKvGuiAPDTextLocPg::OnKillfocusEdit()
 void CKvGuiAPDTextLocPg::OnMoreOptions()
 {
     CKvSettings* settings = GetSettings();
-    auto* chosen = Item<QListWidget>(IDC_CHOSEN);
-    if (!settings || !chosen || chosen->count() == 0)
+    if (!settings)
         return;
     const std::string post = GetPost();
-    const std::string caret = kvsheet::CaretText(chosen);
-    std::vector<std::string> monikers;
-    settings->GetVecString(post + "\\" + m_textLoc.GetChosenItemMoniker(), monikers);
-    for (const std::string& moniker : monikers) {
-        std::string name;
-        if (!settings->GetString(post + "\\" + moniker + "\\" + KVS_DESCRIPTIVE_NAME, name) || name != caret)
-            continue;
-        const std::string field = post + "\\" + moniker + "\\";
-        kvsheet::KeyMoves moves(*settings);
-        int result = IDCANCEL;
-        if (moniker == KVS_APD_COMPANY_NAME) {
-            CKvGuiOperatorOptDlg dialog(nullptr);
-            dialog.SetSettings(settings);
-            dialog.SetPost(post);
-            dialog.SetTextItem(KVS_APD_COMPANY_NAME);
-            dialog.SetLayer(L_APDS);
-            moves.Bring(field + KVS_ABBREVIATE_OP, field + KVS_APD_ABBREVIATE_OP, true);
-            moves.Bring(field + KVS_STANDARD_OPABBR, post + "\\" + KVS_APD_STANDARD_OPABBR, false);
-            result = dialog.DoModal();
-        } else if (moniker == KVS_APD_WELL_NUM) {
-            CKvGuiMoreTextOptDlg dialog(nullptr, false);
-            dialog.SetSettings(settings);
-            dialog.SetPost(post);
-            dialog.SetTextItem(KVS_APD_WELL_NUM);
-            moves.Bring(field + KVS_ABE_PREFIX, field + KVS_APD_ABE_PREFIX, false);
-            result = dialog.DoModal();
-        }
-        if (result != IDOK)
-            moves.Undo();
+    m_textLoc.SetSettings(settings);
+    m_textLoc.SetPrefix(post);
+    const std::string moniker = m_textLoc.CaretMoniker();
+    if (moniker.empty())
         return;
+    const std::string field = post + "\\" + moniker + "\\";
+    kvsheet::KeyMoves moves(*settings);
+    int result = IDCANCEL;
+    if (moniker == KVS_APD_COMPANY_NAME) {
+        CKvGuiOperatorOptDlg dialog(nullptr);
+        dialog.SetSettings(settings);
+        dialog.SetPost(post);
+        dialog.SetTextItem(KVS_APD_COMPANY_NAME);
+        dialog.SetLayer(L_APDS);
+        moves.Bring(field + KVS_ABBREVIATE_OP, field + KVS_APD_ABBREVIATE_OP, true);
+        moves.Bring(field + KVS_STANDARD_OPABBR, post + "\\" + KVS_APD_STANDARD_OPABBR, false);
+        result = dialog.DoModal();
+    } else if (moniker == KVS_APD_WELL_NUM) {
+        CKvGuiMoreTextOptDlg dialog(nullptr, false);
+        dialog.SetSettings(settings);
+        dialog.SetPost(post);
+        dialog.SetTextItem(KVS_APD_WELL_NUM);
+        moves.Bring(field + KVS_ABE_PREFIX, field + KVS_APD_ABE_PREFIX, false);
+        result = dialog.DoModal();
     }
+    if (result != IDOK)
+        moves.Undo();
 }

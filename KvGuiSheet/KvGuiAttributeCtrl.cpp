@@ -34,6 +34,13 @@ int SelCount(const QListWidget* list)
     return static_cast<int>(list->selectedItems().size());
 }
 
+std::string CaretText(const QListWidget* list)
+{
+    if (!list || list->selectedItems().isEmpty() || !list->currentItem())
+        return std::string();
+    return list->currentItem()->text().toStdString();
+}
+
 void SetCurSel(QListWidget* list, int row)
 {
     if (!list)

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kvui;
@@ -53,6 +54,35 @@ CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, con
     default:
         return nullptr;
     }
+}
+
+bool RouteQualSetCommand(CKvGuiQualSetCtrl& ctrl, const QualSetCommandIds& ids, int id, int code,
+                         CKvSettings* settings, const std::string& post, E_Layer layer,
+                         const std::function<CKvGuiSelectDlg*(const std::string& prefix)>& makeDialog)
+{
+    const auto among = [id](const std::vector<int>& list) {
+        return std::find(list.begin(), list.end(), id) != list.end();
+    };
+    std::unique_ptr<CKvGuiSelectDlg> dialog;
+    const auto tieDataset = [&](const std::string& set) {
+        // no set key, no dialog: a dialog over "<post>\" would edit the
+        // whole post
+        if (!settings || set.empty())
+            return;
+        settings->SetString(post + "\\" + set + "\\" + KVS_DATASET, ctrl.GetDatasetString());
+        dialog.reset(makeDialog(post + "\\" + set));
+    };
+    if (id == ids.newId)
+        tieDataset("USET#" + std::to_string(ctrl.GetNewUSet(settings, post)));
+    else if (id == ids.editId)
+        tieDataset(ctrl.GetUSetName(CurSel(ctrl.GetList())));
+    else if (among(ids.values))
+        ctrl.UpDateSettings(settings, post);
+    if (id != ids.newId && id != ids.editId && !among(ids.plain))
+        return false;
+    ctrl.V_ProcessCmdMsg(id, code, settings, post, layer, dialog.get());
+    ctrl.UpDateButton(settings, post);
+    return true;
 }
 
 } // namespace kvsheet
@@ -208,39 +238,14 @@ bool CKvGuiQualifierPg::PreDispatch(int id, int code)
         return false;
     const kvsheet::BusyScope busy(m_bBusy);
     CKvSettings* settings = GetSettings();
-    const std::string post = GetPost();
-    std::unique_ptr<CKvGuiSelectDlg> dialog;
-    bool common = false;
-    const auto tieDataset = [&](const std::string& set) {
-        // no set key, no dialog: a dialog over "<post>\" would edit the
-        // whole post
-        if (!settings || set.empty())
-            return;
-        settings->SetString(post + "\\" + set + "\\" + KVS_DATASET, m_qualSetCtrl.GetDatasetString());
-        dialog.reset(V_CreateSelectsDlg(settings, post + "\\" + set));
-    };
-    switch (id) {
-    case IDC_NEW:
-        tieDataset("USET#" + std::to_string(m_qualSetCtrl.GetNewUSet(settings, post)));
-        common = true;
-        break;
-    case IDC_EDIT:
-        tieDataset(m_qualSetCtrl.GetUSetName(kvsheet::CurSel(m_qualSetCtrl.GetList())));
-        common = true;
-        break;
-    case IDC_ALL: case IDC_SELECT: case IDC_LIST: case IDC_DELETE: case IDC_MOVE_UP: case IDC_MOVE_DOWN:
-    case IDC_IMPORT: case IDC_EXPORT: case IDC_RENAME:
-        common = true;
-        break;
-    case IDC_COLOR: case IDC_WIDTH: case IDC_TYPE: case IDC_FILL_COLOR: case IDC_BAND_WIDTH: case IDC_BAND_SPIN:
-        m_qualSetCtrl.UpDateSettings(settings, post);
-        break;
-    default:
-        break;
-    }
+    static const kvsheet::QualSetCommandIds ids{
+        IDC_NEW, IDC_EDIT,
+        {IDC_ALL, IDC_SELECT, IDC_LIST, IDC_DELETE, IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_IMPORT, IDC_EXPORT, IDC_RENAME},
+        {IDC_COLOR, IDC_WIDTH, IDC_TYPE, IDC_FILL_COLOR, IDC_BAND_WIDTH, IDC_BAND_SPIN}};
+    const bool common = kvsheet::RouteQualSetCommand(
+        m_qualSetCtrl, ids, id, code, settings, GetPost(), m_eLayer,
+        [&](const std::string& prefix) { return V_CreateSelectsDlg(settings, prefix); });
     if (common) {
-        m_qualSetCtrl.V_ProcessCmdMsg(id, code, settings, post, m_eLayer, dialog.get());
-        m_qualSetCtrl.UpDateButton(settings, post);
         OnColorFill();
         OnPlotBoundary();
         OnColorBand();

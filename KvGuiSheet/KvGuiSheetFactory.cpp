@@ -1,12 +1,16 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
+#include "KvGuiAPDSheet.h"
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiDefPropSheet.h"
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPropertySheet.h"
+#include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
+#include "KvProjectInfo.h"
+#include "ZVGuiPropertySheet.h"
 
 #include <algorithm>
 #include <iterator>
@@ -44,11 +48,16 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// A layer whose own sheet is not built yet gets the placeholder sheet, so
-// that its post dialog opens.
+// The wells', the permits', the leases', the onshore leases' and the
+// ownership's sheets are built; a layer whose own sheet is not built yet
+// gets the placeholder sheet, so that its post dialog opens.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
     switch (layer) {
+    case L_WELLS:
+        return new CKvGuiWellSheet(info);
+    case L_APDS:
+        return new CKvGuiAPDSheet(info);
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSheet(info);
     case L_CONCESSIONS:
@@ -72,8 +81,18 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
     }
 }
 
-// The ZV sheet is not built yet either: the placeholder until it is.
-CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreateZVPropSheet(E_Layer layer, CKvProjectInfo*)
+CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreateZVPropSheet(E_Layer layer, CKvProjectInfo* info)
 {
-    return HasSheet(layer, true) ? new CKvGuiDefPropSheet : nullptr;
+    if (!HasSheet(layer, true))
+        return nullptr;
+    // The lease colour map's qualifier pages of the lease blocks and the
+    // concessions come with those layers' own sheets: the placeholder
+    // until then, where the sheet would have no page.
+    if (info && info->GetIsZVLeaseColorMap() && (layer == L_LEASE_BLOCKS || layer == L_CONCESSIONS))
+        return new CKvGuiDefPropSheet;
+    auto* sheet = new CZVGuiPropertySheet(layer, info);
+    const bool colourOnly = layer == L_FINAL_BORDER || layer == L_TICK_MARKS || layer == L_KV_DRAWING ||
+                            layer == L_SHAPE || layer == L_DXF || layer == L_LANDMARK;
+    sheet->SetDatasetFlag(!colourOnly);
+    return sheet;
 }

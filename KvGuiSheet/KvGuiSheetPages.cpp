@@ -142,13 +142,6 @@ bool RunSetCommand(CKvGuiQualSetCtrl& control, kvui::KvDialog& page, int id, int
     return true;
 }
 
-std::string CaretText(const QListWidget* chosen)
-{
-    if (!chosen || chosen->selectedItems().isEmpty() || !chosen->currentItem())
-        return std::string();
-    return chosen->currentItem()->text().toStdString();
-}
-
 void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool gis)
 {
     if (!chosen)
@@ -164,35 +157,6 @@ void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool
     for (int row = 0; row < chosen->count(); ++row)
         if (chosen->item(row)->isSelected())
             textLoc.UpdateSettings(row, true);
-}
-
-void KeyMoves::Bring(const std::string& key, const std::string& older, bool fallback)
-{
-    bool changed = false;
-    if (m_settings.GetChanged(key, changed))
-        return;
-    Saved saved{key, older, std::nullopt, false};
-    bool value = fallback;
-    if (bool old = false; m_settings.GetBoolean(older, old)) {
-        saved.olderValue = old;
-        m_settings.GetChanged(older, saved.olderChanged);
-        m_settings.Delete(older);
-        value = old;
-    }
-    m_settings.SetBoolean(key, value);
-    m_saved.push_back(saved);
-}
-
-void KeyMoves::Undo()
-{
-    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-        m_settings.Delete(it->key);
-        if (it->olderValue) {
-            m_settings.SetBoolean(it->older, *it->olderValue);
-            m_settings.SetChanged(it->older, it->olderChanged);
-        }
-    }
-    m_saved.clear();
 }
 
 } // namespace kvsheet

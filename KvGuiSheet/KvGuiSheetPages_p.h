@@ -6,6 +6,8 @@
 #pragma once
 
 #include "KvColorButton.h"
+#include "KvGuiAttributeCtrl.h"
+#include "KvGuiKeyMoves_p.h"
 #include "KvDatasetIndex.h"
 #include "KvLayerInfo.h"
 
@@ -82,38 +84,9 @@ bool RunSetCommand(CKvGuiQualSetCtrl& control, kvui::KvDialog& page, int id, int
 // Whether `id` is one of the set commands RunSetCommand routes.
 bool IsSetCommand(const QualifierIds& ids, int id);
 
-// The chosen list's caret entry while an entry is selected; "" otherwise.
-std::string CaretText(const QListWidget* chosen);
-
 // The spins' values into the chosen texts, after an edit lost the focus:
 // with two or more selected into each of them, else into every chosen
 // text in a GIS project and into the current one otherwise.
 void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool gis);
-
-// Older settings kept option keys under other names.  They are moved to
-// the names the option dialogs read before a dialog opens; Undo puts them
-// back as they were (a page that lets Cancel keep the store as it found it).
-class KeyMoves
-{
-public:
-    explicit KeyMoves(CKvSettings& settings)
-        : m_settings(settings)
-    {
-    }
-
-    // When `key` is missing: the bool under `older` (deleted) or `fallback`.
-    void Bring(const std::string& key, const std::string& older, bool fallback);
-    void Undo();
-
-private:
-    struct Saved
-    {
-        std::string key, older;
-        std::optional<bool> olderValue;
-        bool olderChanged;
-    };
-    CKvSettings& m_settings;
-    std::vector<Saved> m_saved;
-};
 
 } // namespace kvsheet

@@ -82,6 +82,19 @@ std::vector<std::string> CKvGuiTextLocCtrl::StoredList() const
     return monikers;
 }
 
+std::string CKvGuiTextLocCtrl::CaretMoniker() const
+{
+    const std::string caret = kvsheet::CaretText(ChosenList());
+    if (!m_pSettings || caret.empty())
+        return std::string();
+    for (const std::string& moniker : StoredList()) {
+        std::string name;
+        if (!moniker.empty() && m_pSettings->GetString(ItemKey(moniker, KVS_DESCRIPTIVE_NAME), name) && name == caret)
+            return moniker;
+    }
+    return std::string();
+}
+
 void CKvGuiTextLocCtrl::StoreList(const std::vector<std::string>& monikers)
 {
     if (m_pSettings)

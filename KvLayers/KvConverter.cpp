@@ -5,6 +5,7 @@
 
 #include "KvDbLayerData.h"
 #include "KvDbWellItem.h"
+#include "KvExportTextFile.h"
 #include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvIdFile_p.h"
@@ -15,9 +16,8 @@ CKvConverter::CKvConverter() = default;
 
 CKvConverter::~CKvConverter()
 {
-    for (auto& [key, stream] : m_mapDirStreams)
-        delete stream;
-    m_mapDirStreams.clear();
+    // Files still open at the end were never finished: none is left.
+    CloseStreams(false);
 }
 
 bool CKvConverter::V_ExportProjectFiles()
@@ -180,52 +180,124 @@ bool CKvConverter::CheckWithPostDirItems(std::string id)
 
 // --- directional files -----------------------------------------------------
 
+std::string CKvConverter::ClaimFileName(const std::string& name)
+{
+    if (m_setClaimedNames.insert(name).second)
+        return name;
+    const size_t dot = name.find_last_of('.');
+    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+    std::string unique;
+    for (int n = 2; !m_setClaimedNames.insert(unique = stem + "_" + std::to_string(n) + extension).second; ++n) {
+    }
+    CKvLog::Output("Export - " + name + " is already a file of this export; this one is written as " + unique + ".",
+                   KVLOG_SYSTEM, false);
+    return unique;
+}
+
+void CKvConverter::StorePosition(int kind, int count, int number)
+{
+    if (kind == 2) {
+        m_nPostCount = count;
+        m_nPost = number;
+    } else if (kind == 3) {
+        m_nUSetCount = count;
+        m_nUSet = number;
+    }
+}
+
+bool CKvConverter::CreateExportFile(CKvExportTextFile& file, const std::string& name, const std::string& failure)
+{
+    if (file.Create(ExportPath(name)))
+        return true;
+    CKvLog::Output(failure + name, KVLOG_SYSTEM, false);
+    m_bExportFailed = true;
+    return false;
+}
+
+bool CKvConverter::CommitExportFile(CKvExportTextFile& file, bool& open, const std::string& kind)
+{
+    if (!open)
+        return true;
+    open = false;
+    if (m_bExportFailed) {
+        file.Discard();
+        return true;
+    }
+    if (file.Commit())
+        return true;
+    const std::string path = file.Path();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    CKvLog::Output("Fail to write " + kind + " file - " + name + " (" + file.Error() + ")", KVLOG_SYSTEM, false);
+    m_bExportFailed = true;
+    return false;
+}
+
+std::ofstream* CKvConverter::DirectionalStream(int key)
+{
+    const auto found = m_mapDirStreams.find(key);
+    return found == m_mapDirStreams.end() ? nullptr : &found->second->Stream();
+}
+
 bool CKvConverter::OpenStream(int key, const std::string& name)
 {
-    auto* stream = new std::ofstream(ExportPath(name), std::ios::out | std::ios::trunc);
-    if (!stream->is_open()) {
-        delete stream;
+    auto* file = new CKvExportTextFile;
+    if (!file->Create(ExportPath(name))) {
+        delete file;
         return false;
     }
-    m_mapDirStreams[key] = stream;
-    V_AddHeaderInfo(stream);
+    m_mapDirStreams[key] = file;
+    V_AddHeaderInfo(&file->Stream());
     return true;
 }
 
-void CKvConverter::CloseStreams()
+bool CKvConverter::CloseStreams(bool keep)
 {
-    for (auto& [key, stream] : m_mapDirStreams) {
-        stream->flush();
-        stream->close();
-        delete stream;
+    bool ok = true;
+    for (auto& [key, file] : m_mapDirStreams) {
+        if (keep && !file->Commit()) {
+            CKvLog::Output("Fail to write directional file - " + file->Path() + " (" + file->Error() + ")", KVLOG_SYSTEM,
+                           false);
+            ok = false;
+        }
+        delete file;
     }
     m_mapDirStreams.clear();
+    return ok;
 }
 
 bool CKvConverter::OpenDirectionalFile(std::string extension, E_Layer layer)
 {
-    CloseStreams();
+    CloseStreams(false);
+    // The APDs' files are named "_ApdDir" in both modes.
+    const std::string word = layer == L_APDS ? "_ApdDir" : "_wellDir";
     std::string straightLine;
     std::vector<std::string> files, datasets;
     if (layer == L_APDS) {
-        straightLine = m_strMapName + "_ApdDir" + PostPart() + "_StraightLine";
+        straightLine = m_strMapName + word + PostPart() + "_StraightLine";
         ValidateStringAsFileName(straightLine);
     } else {
         BuildExportDirectionalFileMoniker(straightLine, files, datasets, false);
     }
     if (m_bOneFilePerLayer) {
-        straightLine = m_strMapName + "_wellDir" + "_StraightLine";
-        files.assign(1, m_strMapName + "_wellDir");
+        straightLine = m_strMapName + word + "_StraightLine";
+        files.assign(1, m_strMapName + word);
     }
     // The straight-line file is checked like the others: an export that
     // cannot write it stops with a message in the log.
     std::vector<std::pair<int, std::string>> wanted{{-1, straightLine + extension}};
     for (size_t i = 0; i < files.size(); ++i)
         wanted.emplace_back(static_cast<int>(i), files[i] + extension);
+    std::vector<std::string> claimed;
     for (const auto& [key, name] : wanted) {
-        if (!OpenStream(key, name)) {
-            CKvLog::Output("Fail to create directional file - " + name, KVLOG_SYSTEM, false);
-            CloseStreams();
+        claimed.push_back(ClaimFileName(name));
+        if (!OpenStream(key, claimed.back())) {
+            CKvLog::Output("Fail to create directional file - " + claimed.back(), KVLOG_SYSTEM, false);
+            CloseStreams(false);
+            // Nothing of this attempt was written: its names are free again.
+            for (const std::string& unique : claimed)
+                m_setClaimedNames.erase(unique);
+            m_bExportFailed = true;
             return false;
         }
     }
@@ -237,7 +309,9 @@ bool CKvConverter::CloseDirectionalFile()
 {
     if (!m_bDirFilesOpen)
         return true;
-    CloseStreams();
+    const bool ok = CloseStreams(!m_bExportFailed);
     m_bDirFilesOpen = false;
-    return true;
+    if (!ok)
+        m_bExportFailed = true;
+    return ok;
 }

@@ -6,6 +6,7 @@
 // window dates and whole numbers of the bounds reach the statements.
 #include "KvLeasesQueryBuilder.h"
 
+#include "KvConvFactor.h"
 #include "KvDateText.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvQuerySql_p.h"
@@ -126,7 +127,7 @@ void CKvLeasesQueryBuilder::GetProdRange(const std::string& fieldPath, std::stri
 std::string CKvLeasesQueryBuilder::ConversionFactor()
 {
     std::string factor;
-    if (ParseConversionFactor(ReadString(Key("CONV_FACTOR")), factor))
+    if (kvprod::ParseConversionFactor(ReadString(Key("CONV_FACTOR")), factor))
         return factor;
     ShowMessage("Invalid Conversion Factor used.\n6 is used for the Conversion Factor instead.");
     return "6";

@@ -5,6 +5,8 @@
 // statement) fails it.
 #include "KvQuerySql_p.h"
 
+#include "KvConvFactor.h"
+
 #include "ora_ident.h"
 
 #include <algorithm>
@@ -82,6 +84,9 @@ std::vector<Token> Tokenize(std::string_view s)
                 while (j < s.size() && IsNameChar(s[j]))
                     ++j;
                 const std::string_view part = s.substr(start, j - start);
+                // NULL stands as a value (DECODE(x, 0, NULL, x)), not as a name
+                if (start == i && ToUpper(std::string(part)) == "NULL" && (j >= s.size() || s[j] != '.'))
+                    break;
                 if (!kvora::IsPlainIdentifier(part) || IsReserved(part))
                     return {{Tok::Bad, ""}};
                 if (j < s.size() && s[j] == '.')
@@ -89,7 +94,8 @@ std::vector<Token> Tokenize(std::string_view s)
                 else
                     break;
             }
-            out.push_back({Tok::Name, std::string(s.substr(i, j - i))});
+            const std::string word(s.substr(i, j - i));
+            out.push_back({ToUpper(word) == "NULL" ? Tok::Number : Tok::Name, word});
             i = j;
         } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < s.size() &&
                                                                     std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
@@ -275,16 +281,7 @@ std::string FormatGeneral(double value)
 
 std::string FormatPlain(double value)
 {
-    char text[400];
-    std::snprintf(text, sizeof text, "%.15f", value);
-    std::string out = text;
-    if (out.find('.') != std::string::npos) {
-        while (!out.empty() && out.back() == '0')
-            out.pop_back();
-        if (!out.empty() && out.back() == '.')
-            out.pop_back();
-    }
-    return out == "-0" ? "0" : out;
+    return kvprod::PlainNumber(value);
 }
 
 std::string CloseParentheses(const std::string& sql)
@@ -300,16 +297,6 @@ std::string CloseParentheses(const std::string& sql)
             --open;
     }
     return open > 0 ? sql + std::string(static_cast<std::size_t>(open), ')') : sql;
-}
-
-bool ParseConversionFactor(const std::string& text, std::string& factor)
-{
-    const long whole = std::strtol(text.c_str(), nullptr, 10);
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (whole < 1 || !std::isfinite(value))
-        return false;
-    factor = FormatPlain(value);
-    return true;
 }
 
 std::string ToUpper(std::string text)

@@ -38,11 +38,6 @@ std::string FormatPlain(double value);
 // parentheses inside string literals do not count.
 std::string CloseParentheses(const std::string& sql);
 
-// A gas-to-oil conversion factor from the settings as a plain number:
-// false when the whole number it starts with is below 1 (text that is no
-// number counts as 0) or the number is not finite.
-bool ParseConversionFactor(const std::string& text, std::string& factor);
-
 std::string ToUpper(std::string text);
 // Blanks, tabs, carriage returns and line feeds removed at both ends.
 std::string Trim(std::string_view text);

@@ -7,6 +7,7 @@
 // V_EndWellSubQuery.
 #include "KvWellQueryBuilder.h"
 
+#include "KvConvFactor.h"
 #include "KvDateText.h"
 #include "KvQuerySql_p.h"
 
@@ -60,7 +61,7 @@ std::string CKvWellQueryBuilder::ConversionFactor()
 {
     // only the number itself reaches the statement
     std::string factor;
-    if (ParseConversionFactor(ReadString(Key("CONV_FACTOR")), factor))
+    if (kvprod::ParseConversionFactor(ReadString(Key("CONV_FACTOR")), factor))
         return factor;
     ShowMessage("Invalid Conversion Factor used.\n6 is used for the Conversion Factor instead.");
     return kDefaultFactor;

@@ -6,6 +6,7 @@
 #include "KvDbDatasetSet.h"
 #include "KvGuiDMSCtrl.h"
 #include "KvGuiExpQualifierSheet.h"
+#include "KvGuiWellSheet.h"
 #include "KvGuiProjCtrl.h"
 #include "KvLayerInfo.h"
 #include "KvMapBounds.h"
@@ -390,17 +391,18 @@ void CKvExportPage3::OnCommandRouted()
 void CKvExportPage3::OpenQualifierSheet()
 {
     const std::string title = CKvLayerInfo::GetLayerTitle(m_eCurrent);
-    // The wells' export dataset sheet comes with the well sheets.
-    if (m_eCurrent == L_WELLS) {
-        KvShowMessage(("The export details of the " + title + " layer are not in this version.").c_str(), "",
-                      KV_MB_OK | KV_MB_ICONINFORMATION);
-        return;
-    }
     CKvSettingsManager* manager = Sheet()->GetExpSetMngr();
     CKvSettings* settings = manager ? manager->GetLayerSettings(m_eCurrent) : nullptr;
     if (!settings)
         return;
-    // The sheet edits a copy of the layer's settings: Cancel keeps them.
+    // Either sheet edits a copy of the layer's settings: Cancel keeps them.
+    if (m_eCurrent == L_WELLS) {
+        CKvGuiExpWellDatasetSheet sheet(title);
+        sheet.SetSettings(settings);
+        sheet.SetPCFlag(Sheet()->GetPCFlag());
+        sheet.DoModal();
+        return;
+    }
     CKvGuiExpQualifierSheet sheet(title);
     sheet.SetSettings(settings);
     sheet.SetLayer(m_eCurrent);

@@ -1,8 +1,10 @@
 // The export driver: the export wizard, the layers a format needs, the
 // re-query of the layers and the writer of the format.  This version writes
-// the program's own map ("MAP File") and shapefiles ("ESRI Shapefile"); the
-// writers of the other formats are not part of it, which the driver says as
-// soon as such a format is chosen.
+// the program's own map ("MAP File"), shapefiles ("ESRI Shapefile") and the
+// interpretation systems' well, location, velocity and shot-point files
+// (the converter writers at the end of this file); the formats whose
+// drawings are not part of it are refused as soon as they are chosen, and
+// a drawing that goes with a converter format is logged as not written.
 #include "KvTempDoc.h"
 
 #include "KvDbUtil.h"
@@ -14,7 +16,15 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "Kv2DShotPointConverter.h"
+#include "KvGGConverter.h"
+#include "KvGfConverter.h"
+#include "KvGq10Converter.h"
+#include "KvLmConverter.h"
+#include "KvLmVelConverter.h"
 #include "KvShpConverter.h"
+#include "KvTambrinWellConverter.h"
+#include "KvWDTConverter.h"
 #include "KvLog.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -42,11 +52,13 @@ bool Flag(CKvSettings* settings, const char* key)
     return value;
 }
 
+bool IsConverterFormat(const std::string& format);
+
 } // namespace
 
 bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
 {
-    return format == kMapFile || format == kShapefile;
+    return format == kMapFile || format == kShapefile || IsConverterFormat(format);
 }
 
 bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings)
@@ -107,7 +119,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
     m_strExportFolder = sheet.GetInitDir();
     bool result = false;
-    if (format == kShapefile) {
+    std::string error;
+    if (IsConverterFormat(format)) {
+        result = ExportConverterFormat(format, expSettings, wells, apds, error);
+    } else if (format == kShapefile) {
         if (Flag(expSettings, "EXPORT_API")) {
             result = ExportSHPFile(L_WELLS, true);
         } else {
@@ -121,7 +136,8 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     if (result)
         KvShowMessage("Files exported successfully.\n", "", KV_MB_OK | KV_MB_ICONINFORMATION);
     else
-        KvShowMessage("File export failed. See log for details.", "", KV_MB_OK | KV_MB_ICONWARNING);
+        KvShowMessage(error.empty() ? "File export failed. See log for details." : error.c_str(), "",
+                      KV_MB_OK | KV_MB_ICONWARNING);
     return result;
 }
 
@@ -180,20 +196,28 @@ bool CKvTempDoc::V_ExportExecuteQuery(bool readSaved, bool notPC, const std::str
 
 bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
 {
+    std::string folder;
+    if (!ExportFolder(folder))
+        return false;
+    CKvShpConverter converter;
+    converter.SetExportFolder(folder);
+    if (!GetLayerManager()->Convert(&converter, layer, conversion))
+        return false;
+    return converter.V_ExportProjectFiles();
+}
+
+bool CKvTempDoc::ExportFolder(std::string& folder)
+{
     // The files go to the wizard's folder, made when it is missing; the
     // process's current folder is not changed.
-    const std::string folder = kvfs::NativePath(m_strExportFolder);
+    folder = kvfs::NativePath(m_strExportFolder);
     std::error_code error;
     if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
         !std::filesystem::create_directories(folder, error)) {
         CKvLog::Output("Fail to create folder - " + folder, KVLOG_SYSTEM, false);
         return false;
     }
-    CKvShpConverter converter;
-    converter.SetExportFolder(folder);
-    if (!GetLayerManager()->Convert(&converter, layer, conversion))
-        return false;
-    return converter.V_ExportProjectFiles();
+    return true;
 }
 
 bool CKvTempDoc::ExportShpDispFile()
@@ -219,4 +243,201 @@ bool CKvTempDoc::ExportMapFile(const std::string& folder)
     if (written)
         MapChanged(false);
     return written;
+}
+
+// --- the converter writers of the interpretation systems ----------------------
+
+namespace
+{
+
+const char* const kConverterFormats[] = {
+    "GeoQuest File",     "GeoFrame Well File", "Tambrin Well Export File", "Geographix WellBase ASCII4",
+    "Landmark File",     "Landmark Well Data", "SMT File",                 "UK00A 2D Shotpoints File",
+    "SEGP1 2D Shotpoints File",
+};
+
+bool IsConverterFormat(const std::string& format)
+{
+    for (const char* name : kConverterFormats)
+        if (format == name)
+            return true;
+    return false;
+}
+
+// The writers a format runs: a part that failed fails the export, also
+// when a later one succeeds.
+struct Outcome
+{
+    bool ran = false;
+    bool ok = true;
+    void Add(bool result)
+    {
+        ran = true;
+        ok = ok && result;
+    }
+};
+
+// A drawing of the display exporters that goes with a converter format.
+void DrawingNotWritten(const std::string& drawing, std::string& error)
+{
+    const std::string text = "The " + drawing + " drawing is not in this version.";
+    CKvLog::Output("Export - " + text + " It is not written.", KVLOG_SYSTEM, false);
+    error = text;
+}
+
+} // namespace
+
+bool CKvTempDoc::RunConverter(CKvConverter& converter, E_Layer layer)
+{
+    std::string folder;
+    if (!ExportFolder(folder))
+        return false;
+    converter.SetExportFolder(folder);
+    return GetLayerManager()->Convert(&converter, layer, true);
+}
+
+bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* expSettings, bool wells, bool apds,
+                                       std::string& error)
+{
+    using S = CKvExportPropSheet;
+    Outcome outcome;
+    const auto layerOff = [&](const char* text) {
+        outcome.Add(false);
+        error = text;
+    };
+    const auto locations = [&] {
+        if (wells)
+            outcome.Add(ExportWDTWellFile(expSettings, S::GetWDTSurfFlag(), S::GetWDTBottFlag(), S::GetWDTOffFlag(),
+                                          S::GetWDTDirFlag(), false));
+        if (apds)
+            outcome.Add(ExportWDTWellFile(expSettings, S::GetWDTSurfFlag(), S::GetWDTBottFlag(), S::GetWDTOffFlag(),
+                                          S::GetWDTDirFlag(), true));
+    };
+    if (format == "GeoQuest File") {
+        if (S::GetGQCULTFlag())
+            DrawingNotWritten("GeoQuest culture", error);
+        if (S::GetGQV10Flag()) {
+            if (wells)
+                outcome.Add(ExportGQVelFile(S::GetGQID1Flag(), S::GetGQID2Flag(), S::GetGQDVTFlag(), S::GetGWDIRFlag(),
+                                            S::GetGWHDFlag()));
+            else
+                layerOff("Wells are not turned on.");
+        }
+    } else if (format == "GeoFrame Well File") {
+        if (wells)
+            outcome.Add(ExportGQWellFile(expSettings, false));
+        if (apds)
+            outcome.Add(ExportGQWellFile(expSettings, true));
+        if (!wells && !apds)
+            layerOff("Wells or APDs not turned on.");
+    } else if (format == "Tambrin Well Export File" || format == "Geographix WellBase ASCII4") {
+        if (wells)
+            outcome.Add(format == "Geographix WellBase ASCII4" ? ExportGGWellFile(expSettings)
+                                                               : ExportTambrinWellFile(expSettings));
+        else
+            layerOff("Wells not turned on.");
+    } else if (format == "Landmark File") {
+        if (S::GetLMMeta() && !Flag(expSettings, "EXPORT_API"))
+            DrawingNotWritten("Landmark map", error);
+        if (S::GetLMVELFlag()) {
+            if (wells)
+                outcome.Add(ExportLmVelFile());
+            else
+                layerOff("Wells are not turned on.");
+        }
+        if (S::GetWDTFlag())
+            locations();
+    } else if (format == "Landmark Well Data") {
+        outcome.Add(ExportLMWellFile());
+    } else if (format == "SMT File") {
+        DrawingNotWritten("SMT", error);
+        if (S::GetWDTFlag() && (wells || apds)) {
+            if (expSettings)
+                expSettings->SetBoolean("EXP_SMT_WELL", true);
+            locations();
+        }
+    } else if (format == "UK00A 2D Shotpoints File" || format == "SEGP1 2D Shotpoints File") {
+        outcome.Add(Export2DFile(format == "UK00A 2D Shotpoints File" ? CKv2DShotPointConverter::E2D_UKOOA
+                                                                      : CKv2DShotPointConverter::E2D_SEGP1));
+    }
+    // A drawing alone, which this version does not write, is no export.
+    if (!outcome.ran)
+        return false;
+    if (outcome.ok)
+        error.clear();
+    return outcome.ok;
+}
+
+bool CKvTempDoc::ExportGQWellFile(CKvSettings* expSettings, bool apd)
+{
+    CKvGfConverter converter;
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    converter.SetHeaderFlag(Flag(expSettings, "EXPORT_FILE_HEADER"));
+    return RunConverter(converter, apd ? L_APDS : L_WELLS);
+}
+
+bool CKvTempDoc::ExportTambrinWellFile(CKvSettings* expSettings)
+{
+    CKvTambrinWellConverter converter;
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    converter.SetHeaderFlag(Flag(expSettings, "EXPORT_FILE_HEADER"));
+    converter.SetUserDrillElevFlag(Flag(expSettings, "USER_DRILLING_ELEVATION_FLAG"));
+    std::string elevation;
+    if (expSettings)
+        expSettings->GetString("USER_DRILLING_ELEVATION", elevation);
+    converter.SetUserDrillElev(elevation);
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportGGWellFile(CKvSettings* expSettings)
+{
+    CKvGGConverter converter;
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportLMWellFile()
+{
+    CKvLmConverter converter;
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportWDTWellFile(CKvSettings* expSettings, bool surface, bool bottom, bool offset, bool directional,
+                                   bool apd)
+{
+    CKvWDTConverter converter;
+    converter.SetSMTFlag(Flag(expSettings, "EXP_SMT_WELL"));
+    converter.SetFromExpressModuleFlag(Flag(expSettings, "EXP_EXPRESS_MODULE"));
+    converter.SetOneFilePerLayer(Flag(expSettings, "EXP_ONE_LAYER_FILE"));
+    converter.SetWDTSurfFlag(surface);
+    converter.SetWDTBottFlag(bottom);
+    converter.SetWDTOffFlag(offset);
+    converter.SetWDTDirFlag(directional);
+    return RunConverter(converter, apd ? L_APDS : L_WELLS);
+}
+
+bool CKvTempDoc::ExportLmVelFile()
+{
+    CKvLmVelConverter converter;
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::ExportGQVelFile(bool id1, bool id2, bool depthTime, bool directional, bool header)
+{
+    CKvGq10Converter converter;
+    converter.SetGQID1Flag(id1);
+    converter.SetGQID2Flag(id2);
+    converter.SetGQDVTFlag(depthTime);
+    converter.SetGWDIRFlag(directional);
+    converter.SetGWHDFlag(header);
+    return RunConverter(converter, L_WELLS);
+}
+
+bool CKvTempDoc::Export2DFile(int layout)
+{
+    CKv2DShotPointConverter converter(static_cast<CKv2DShotPointConverter::E2dAsciiType>(layout));
+    return RunConverter(converter, L_2D_SHOTPOINTS);
 }

@@ -13,7 +13,9 @@
 //
 // Export files are written under the export folder (SetExportFolder; the
 // current folder when none is set), and every name built here is cleaned
-// of characters that cannot stand in a file name.
+// of characters that cannot stand in a file name.  A name an earlier file
+// of the same export took is made unique (ClaimFileName), so no file of an
+// export overwrites another.
 //
 // Sources: KvConverter.cpp (dispatch, lists, directional files),
 // KvConverterNames.cpp (file names).
@@ -23,8 +25,11 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+class CKvExportTextFile;
 
 class CKvDataItem;
 class CKvMapBounds;
@@ -128,9 +133,28 @@ protected:
                                             std::vector<int>& usets, bool bare);
     // Opens the straight-line file (-1) and the directional files (0, 1 ...)
     // with the extension; false when one cannot be made (those opened before
-    // are closed again).
+    // are removed again).
     bool OpenDirectionalFile(std::string extension, E_Layer layer);
+    // Writes the directional files into place; false, with a log line for
+    // each, when one could not be written (no part of it is left).  After a
+    // failed export (m_bExportFailed) they are removed instead.
     bool CloseDirectionalFile();
+    // Kind 2 stores (count, number) as the post count and number, kind 3 as
+    // the user-set count and number; other kinds nothing.
+    void StorePosition(int kind, int count, int number);
+    // The stream of the directional file under the key; null when none.
+    std::ofstream* DirectionalStream(int key);
+    // The name itself when no earlier file of this export took it, else the
+    // name with "_2", "_3" ... before its extension, logged.
+    std::string ClaimFileName(const std::string& name);
+    // Makes the text file of the export folder under the name; false, with
+    // the failure text and the name logged, when it cannot (the export has
+    // then failed).
+    bool CreateExportFile(CKvExportTextFile& file, const std::string& name, const std::string& failure);
+    // Writes the file into place when it is open (open is cleared); false,
+    // with "Fail to write <kind> file - <name> (<why>)" logged, when it could
+    // not be written.  After a failed export the file is removed instead.
+    bool CommitExportFile(CKvExportTextFile& file, bool& open, const std::string& kind);
     void BuildClippedItemList();
     bool CheckWithClippedItems(std::string id);
     void BuildPostedDirList();
@@ -146,13 +170,14 @@ protected:
     std::string m_strMapName;                          // export name, cleaned
     bool m_bExpressModule = false;                     // started from the express module
     bool m_bDirFilesOpen = false;                      // OpenDirectionalFile succeeded
-    std::map<int, std::ofstream*> m_mapDirStreams;     // -1 straight line, 0.. directional
+    std::map<int, CKvExportTextFile*> m_mapDirStreams; // -1 straight line, 0.. directional
     std::vector<std::string> m_vecClippedIds;          // wells clipped off the map (.ctm)
     std::vector<std::string> m_vecPostedDirIds;        // wells with posted surveys (.ptm)
     CKvProjectInfo* m_pProjInfo = nullptr;             // not owned
     bool m_bOneFilePerLayer = false;
     bool m_bBrevane = false;                           // map-document export
     std::string m_strExportFolder;                     // where the files go
+    bool m_bExportFailed = false;                      // a file of the export could not be made or written
 
 private:
     // The layer's qualifier-set name (Wells: dataset) of the current user
@@ -162,5 +187,9 @@ private:
     std::string PostPart() const;
     void ReadIdList(E_Layer layer, const std::string& extension, std::vector<std::string>& ids);
     bool OpenStream(int key, const std::string& name);
-    void CloseStreams();
+    // Commits (keep) or removes every directional file; false when one
+    // could not be committed.
+    bool CloseStreams(bool keep);
+
+    std::set<std::string> m_setClaimedNames;           // file names this export wrote
 };

@@ -141,6 +141,8 @@ namespace kvsheet {
 // the error answer, for a single-selection list).
 int CurSel(const QListWidget* list);
 int SelCount(const QListWidget* list);
+// The text of the caret row while a row is selected; "" otherwise.
+std::string CaretText(const QListWidget* list);
 // Makes `row` the only selected row (-1: none) without notifying the dialog.
 void SetCurSel(QListWidget* list, int row);
 // Whether the control itself is enabled, whatever its dialog is.

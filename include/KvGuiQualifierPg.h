@@ -18,7 +18,9 @@
 #include "KvGuiQualSetCtrl.h"
 #include "KvLayerInfo.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CKvGuiSelectDlg;
 class CKvProjectInfo;
@@ -119,5 +121,22 @@ namespace kvsheet {
 // statuses).
 CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, const std::string& prefix,
                                        QWidget* parent, bool newQualifier = false);
+
+// The set commands of a qualifier page, by control id.
+struct QualSetCommandIds
+{
+    int newId, editId;
+    std::vector<int> plain;  // the other set controls: no dialog
+    std::vector<int> values; // value controls: stored into the selected set
+};
+
+// Routes one command of a qualifier page to its qualifier-set control: New
+// and Edit tie the set concerned to the control's dataset and run with the
+// selection dialog `makeDialog` builds over it (its prefix "<post>\<set>"),
+// the other set controls without one, each followed by UpDateButton; a
+// value control's command stores the values.  True when a set command ran.
+bool RouteQualSetCommand(CKvGuiQualSetCtrl& ctrl, const QualSetCommandIds& ids, int id, int code,
+                         CKvSettings* settings, const std::string& post, E_Layer layer,
+                         const std::function<CKvGuiSelectDlg*(const std::string& prefix)>& makeDialog);
 
 } // namespace kvsheet

@@ -188,6 +188,8 @@ struct SelectRow
     int valueSpin = 0;
     int secondSpin = 0;
     const char* buttonText = nullptr;
+    // Range rows: a label between the minimum and the maximum ("to").
+    int betweenLabel = 0;
     std::vector<std::pair<int, const char*>> choices = {};
     int note = 0;
     const char* noteText = "";
@@ -212,8 +214,13 @@ SelectRow NoteRow(int id, const char* text);
 
 // A selection template: the title control 2255 on top, the rows one under
 // the other, then `extras` (their y counted from the end of the rows), then
-// OK, Cancel and Clear (1002).
+// OK, Cancel and Clear (1002).  With `columns` above 1 the rows fill that
+// many columns side by side, the first ones the longest.
 kvui::DialogResource SelectTemplate(int id, const char* caption, const std::vector<SelectRow>& rows,
-                                    const std::vector<kvui::Control>& extras = {});
+                                    const std::vector<kvui::Control>& extras = {}, int columns = 1);
+
+// `r` with the text of control `id` replaced, or styles added to it.
+kvui::DialogResource WithText(kvui::DialogResource r, int id, const char* text);
+kvui::DialogResource WithStyle(kvui::DialogResource r, int id, std::uint64_t style);
 
 } // namespace kvselect

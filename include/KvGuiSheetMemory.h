@@ -12,6 +12,12 @@ struct SheetMemory
     // The qualifier pages' dataset flag: kept by a save, given back to the
     // next page's reload.
     bool qualifierDatasetFlag = false;
+    // The permit qualifier page's dataset flag, kept the same way.
+    bool apdDatasetFlag = false;
+    // The well datasets page's dataset flag, kept the same way.
+    bool wellDatasetFlag = false;
+    // The global dataset the well datasets chooser last met.
+    std::string wellLastDataset = "GULF_MEXICO";
     // The pages that keep their own qualifier-set control keep their own
     // flag, and some the dataset they last showed.
     bool leaseBlockDatasetFlag = false;

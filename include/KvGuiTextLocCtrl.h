@@ -86,6 +86,10 @@ public:
     void EnableControls();
     int GetCurrentItem() const { return m_nCurrentItem; }
 
+    // The chosen moniker whose stored display name is the caret row's text
+    // (the first, in chosen order); "" when none or no row is selected.
+    std::string CaretMoniker() const;
+
     // The moniker of a display name; "" (and so recorded) when none.
     std::string MonikerLookup(const std::string& displayName);
     std::map<std::string, std::string> GetAvailNameMonikerMap() const { return m_mapNameMoniker; }

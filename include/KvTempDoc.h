@@ -22,6 +22,7 @@
 #include <vector>
 
 class CKvGuiQuickOffBldDlg;
+class CKvConverter;
 class CKvSettings;
 class CKvTempTreeView;
 class CKvTempView;
@@ -158,6 +159,27 @@ protected:
     bool ExportShpDispFile();
     // Whether this version writes a format of the export wizard.
     static bool S_IsExportFormatAvailable(const std::string& format);
+
+    // The converter writers of the interpretation systems' formats: each
+    // converts its layer into the export folder; false when it failed.
+    bool ExportGQWellFile(CKvSettings* expSettings, bool apd);
+    bool ExportTambrinWellFile(CKvSettings* expSettings);
+    bool ExportGGWellFile(CKvSettings* expSettings);
+    bool ExportLMWellFile();
+    bool ExportWDTWellFile(CKvSettings* expSettings, bool surface, bool bottom, bool offset, bool directional,
+                           bool apd);
+    bool ExportLmVelFile();
+    bool ExportGQVelFile(bool id1, bool id2, bool depthTime, bool directional, bool header);
+    bool Export2DFile(int layout);
+    // The writers of a converter format by the wizard's options, with the
+    // message for a needed layer that is off in `error`.
+    bool ExportConverterFormat(const std::string& format, CKvSettings* expSettings, bool wells, bool apds,
+                               std::string& error);
+    // The wizard's export folder, made when it is missing; false, logged,
+    // when it cannot be made.
+    bool ExportFolder(std::string& folder);
+    // The converter over the layer into the export folder.
+    bool RunConverter(CKvConverter& converter, E_Layer layer);
 
     // The owner-qualified lease-block table prefix of the Lease Blocks
     // settings' first post and user set; empty without them.

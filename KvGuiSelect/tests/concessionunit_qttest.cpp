@@ -31,7 +31,7 @@ protected:
     // lease-block tables by which the unit dialog finds its owner).
     void OtherDataset()
     {
-        CreateFamilies("OTHER", {"areas", "units"});
+        CreateDataset("OTHER", {"areas", "units"});
         ASSERT_FALSE(HasFatalFailure());
         Sql({"insert into OTHER_COI (areacode, script) values ('10', 'OTHER AREA')",
              "insert into OTHER_UOI (refnum, unit_number, unit_name) values (7, '7', 'OTHER UNIT')"});

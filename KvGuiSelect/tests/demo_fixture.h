@@ -9,9 +9,12 @@
 
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
+#include "KvMisc.h"
+#include "KvQueryBuilder.h"
 #include "KvSettings.h"
 #include "guictl_db.h"
 #include "kvtestapp.h"
+#include "ora_ident.h"
 #include "select_support.h"
 
 #include <cstdlib>
@@ -68,6 +71,19 @@ protected:
     {
         const std::vector<std::string> rows = Column(sql);
         return std::set<std::string>(rows.begin(), rows.end());
+    }
+
+    // The ids a query builder selects: its where-string on its table, or
+    // its rows of the temporary id table.
+    std::set<std::string> BuilderIds(CKvQueryBuilder& builder, const std::string& idColumn,
+                                     const std::string& reportId)
+    {
+        if (builder.ExecuteQuery(true))
+            return Set("select " + idColumn + " from " + builder.GetStrTable() + " where rownum != 0 " +
+                       builder.GetStrWhere());
+        return Set("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = " +
+                   kvora::QuoteLiteral(CKvMisc::GetMachineID(true)) + " and report_id = " +
+                   kvora::QuoteLiteral(reportId));
     }
 
     // The SQLite file of the TAMBRIN schema.

@@ -159,9 +159,9 @@ void LayerDb::SetUp()
     rowstest::CriteriaTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    CreateFamilies("GULF_MEXICO", {"wells", "scout", "permits", "pipelines", "platforms", "production", "land"});
-    CreateFamilies("TGSGOM", {"seismic2d"});
-    CreateFamilies("VERITAS_SPEC", {"seismic3d"});
+    CreateDataset("GULF_MEXICO", {"wells", "scout", "permits", "pipelines", "platforms", "production", "land"});
+    CreateDataset("TGSGOM", {"seismic2d"});
+    CreateDataset("VERITAS_SPEC", {"seismic3d"});
     CKvDbDatasetSet::Clear();
 }
 

@@ -3,8 +3,6 @@
 
 #include "KvGuiListSel.h"
 #include "dialogs_support.h"
-#include "kvesql.h"
-#include "kvschema.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,7 +124,7 @@ void ListsDb::SetUp()
     SelectDb::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    CreateFamilies("GULF_MEXICO", {"leases", "operators", "units"});
+    CreateDataset("GULF_MEXICO", {"leases", "operators", "units"});
     if (HasFatalFailure())
         return;
     const std::string leh = "insert into GULF_MEXICO_LEH (refnum, areacode, lbnum, lenum, lplana, stat) values ";
@@ -159,16 +157,6 @@ void ListsDb::SetUp()
         "insert into GULF_MEXICO_UNIT_LEASE (refnum, lease_number) values (1, 'G12')",
         "insert into GULF_MEXICO_UNIT_LEASE (refnum, lease_number) values (2, 'G9')",
     });
-}
-
-void ListsDb::CreateFamilies(const std::string& dataset, const std::vector<std::string_view>& families)
-{
-    kvora::esql::Context ctx;
-    ctx.Connect("TAMBRIN", "tambrin", "TEST");
-    kvschema::Outcome outcome;
-    std::string error;
-    ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", dataset, families, outcome, error)) << error;
-    ctx.Commit(true);
 }
 
 void ExpectLaidOut(const kvui::KvDialog& dlg, const std::vector<int>& ids)

@@ -8,7 +8,6 @@
 #include "select_support.h"
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 namespace rowstest {
@@ -78,8 +77,6 @@ class ListsDb : public seltest::SelectDb
 {
 protected:
     void SetUp() override;
-    // Creates the families of a data set of TAMBRIN (kvschema's names).
-    static void CreateFamilies(const std::string& dataset, const std::vector<std::string_view>& families);
 };
 
 // The criteria tests: the caller's settings and one criterion's round trip.

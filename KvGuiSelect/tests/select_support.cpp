@@ -1,6 +1,8 @@
 // Helpers of the selection dialog tests (see select_support.h).
 #include "select_support.h"
 
+#include "kvesql.h"
+#include "kvschema.h"
 #include "kvtestapp.h"
 
 #include <memory>
@@ -137,6 +139,16 @@ void SelectDb::SetUp()
     kvui::TestApplication();
     CreateOwnerTables();
     CreateLeaseBlocks();
+}
+
+void SelectDb::CreateDataset(const std::string& dataset, const std::vector<std::string_view>& families)
+{
+    kvora::esql::Context ctx;
+    ctx.Connect("TAMBRIN", "tambrin", "TEST");
+    kvschema::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", dataset, families, outcome, error)) << error;
+    ctx.Commit(true);
 }
 
 int SelectDb::Runs(const std::string& sql) const

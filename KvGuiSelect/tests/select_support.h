@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 #include <string>
+#include <string_view>
 
 namespace seltest {
 
@@ -90,6 +91,8 @@ class SelectDb : public guitest::GuiDb
 {
 protected:
     void SetUp() override;
+    // The given table families of a data set of TAMBRIN (kvschema.h).
+    void CreateDataset(const std::string& dataset, const std::vector<std::string_view>& families);
     // How many times the log shows `sql` being run.
     int Runs(const std::string& sql) const;
 };

@@ -82,16 +82,6 @@ protected:
         return lines;
     }
 
-    // The builder's ids: its where-string on its table, or its temporary rows.
-    IdSet Run(CKvQueryBuilder& builder, const std::string& idColumn, const std::string& reportId)
-    {
-        if (builder.ExecuteQuery(true))
-            return Set("select " + idColumn + " from " + builder.GetStrTable() + " where rownum != 0 " +
-                       builder.GetStrWhere());
-        return Set("select refnum from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = " +
-                   Q(CKvMisc::GetMachineID(true)) + " and report_id = " + Q(reportId));
-    }
-
     kvui::MessageCapture m_capture;
 };
 
@@ -230,7 +220,7 @@ TEST_F(SelectDemo, OperatorWildcardThroughTheWellBuilder)
     const std::string tables = kDs + "_well_hdr h, " + kDs + "_well_offshore o, " + kDs + "_well_loc l";
     CKvWellQueryBuilder builder(&settings, PREFIX, CKvMisc::GetMachineID(true), "WE", tables, "h.well_id", "TAMBRIN",
                                 std::string());
-    const IdSet found = Run(builder, "h.well_id", "WE");
+    const IdSet found = BuilderIds(builder, "h.well_id", "WE");
     const IdSet expected = Set("select w.well_id from " + kDs + "_WELL_HDR w where w.operator_code in (select code from " +
                                kDs + "_OPERATORS where operator like " + Q(word + "%") + ") and exists (select 1 from " +
                                kDs + "_WELL_OFFSHORE x where x.refnum = w.refnum) and exists (select 1 from " + kDs +
@@ -275,7 +265,7 @@ TEST_F(SelectDemo, LesseesWithSharesThroughTheLeaseBuilder)
     }
     CKvLeasesQueryBuilder builder(&settings, PREFIX, CKvMisc::GetMachineID(true), "LE", kDs + "_LEH", "LENUM",
                                   "TAMBRIN", std::string(), nullptr);
-    const IdSet found = Run(builder, "LENUM", "LE");
+    const IdSet found = BuilderIds(builder, "LENUM", "LE");
     auto holds = [&](const std::string& owner, int minimum) {
         return " exists (select 1 from " + kDs + "_LEO o where o.ocsnum = h.lenum and o.owner = " + Q(owner) +
                " and o.opcent between " + std::to_string(minimum) + " and 100)";

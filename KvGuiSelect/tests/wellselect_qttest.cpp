@@ -123,7 +123,7 @@ TEST_F(WellSelect, TemplateInBothFamilies)
 
 TEST_F(WellSelect, MainTableOverThePostsDataSets)
 {
-    CreateFamilies("OTHER", {"wells", "scout", "production"});
+    CreateDataset("OTHER", {"wells", "scout", "production"});
     CKvDbDatasetSet::Clear();
     Sql({"insert into GULF_MEXICO_WELL_HDR (refnum, well_id) values (1, '177074001000')",
          "insert into OTHER_WELL_HDR (refnum, well_id) values (1, '427054001000')",

@@ -55,19 +55,7 @@ protected:
         host->RefreshData();
     }
     QListWidget* List(int id) { return page->Item<QListWidget>(id); }
-    // One selection notification, as a user's click gives.
-    void Select(int id, const V& texts)
-    {
-        QListWidget* list = List(id);
-        {
-            const QSignalBlocker quiet(list);
-            list->clearSelection();
-            for (int r = 0; r < list->count(); ++r)
-                if (std::find(texts.begin(), texts.end(), list->item(r)->text().toStdString()) != texts.end())
-                    list->setCurrentRow(r, QItemSelectionModel::Select);
-        }
-        emit list->itemSelectionChanged();
-    }
+    void Select(int id, const V& texts) { SelectTexts(List(id), texts); }
     void Add(const V& texts)
     {
         for (const std::string& t : texts) {
@@ -75,11 +63,7 @@ protected:
             page->SendCommand(Page::IDC_ADD);
         }
     }
-    void LeaveEdit(int id)
-    {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(page->GetDlgItem(id), &out);
-    }
+    void LeaveEdit(int id) { sheettest::LeaveEdit(page->GetDlgItem(id)); }
     V Stored()
     {
         V list;

@@ -1,11 +1,22 @@
 #include "sheet_support.h"
 
+#include "KvDispSymbols.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include "kvlistselect.h"
+#include "kvmessagebox.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 using namespace kvui;
@@ -208,6 +219,35 @@ PageHost::PageHost(CKvGuiPropertyPage* p, CKvProjectInfo* info)
 PageHost::~PageHost()
 {
     delete page;
+}
+
+void SelectTexts(QListWidget* list, const std::vector<std::string>& texts)
+{
+    kvui::SelectListTexts(list, texts);
+}
+
+void LeaveEdit(QWidget* control)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(control, &out);
+}
+
+void LoadSymbolFiles(const std::string& home)
+{
+    namespace fs = std::filesystem;
+    // Copied into every home: some tables are read on first use.
+    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+    const fs::path from = fs::path(source ? source : ".") / "home" / "template";
+    const fs::path to = fs::path(home) / "template";
+    fs::create_directories(to);
+    for (const char* file : {"welsym.tab", "shotsym.tab", "master.sym", "symmap.tab"})
+        fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    MessageCapture boxes;
+    CKvDispSymbols first;
 }
 
 std::unique_ptr<CKvSettings> LayerDefaults(E_Layer layer, const std::string& post)

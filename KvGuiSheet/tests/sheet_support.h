@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QTimer>
 
+class QListWidget;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -110,6 +112,17 @@ public:
     ~PageHost() override;
     CKvGuiPropertyPage* page;
 };
+
+// The standard symbol files, copied from the source tree's home folder to
+// `home` and loaded once for the process with nobody to see a box: the
+// well items draw symbols.
+void LoadSymbolFiles(const std::string& home);
+
+// Exactly the rows of these texts selected, then one selection
+// notification, as a user's click gives.
+void SelectTexts(QListWidget* list, const std::vector<std::string>& texts);
+// The control loses the keyboard focus.
+void LeaveEdit(QWidget* control);
 
 // A store with the defaults of one post of a layer.
 std::unique_ptr<CKvSettings> LayerDefaults(E_Layer layer, const std::string& post = "Post#1");

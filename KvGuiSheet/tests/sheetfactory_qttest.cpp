@@ -1,12 +1,16 @@
 // The layer sheet factories: every layer number to the tab titles of its
-// sheet, ordinary and ZV (a table against the layers that have sheets);
-// the factory the library installs for the layer framework, and a layer's
-// post dialog that opens with the placeholder sheet and hands back nothing.
+// sheet, ordinary and ZV (a table against the layers that have sheets: the
+// wells' and the permits' own, the ZV sheet with its dataset flag, the
+// placeholder for the rest), the project's kind reaching the sheets; the
+// factory the library installs for the layer framework, and a layer's post
+// dialog that opens with the placeholder sheet and hands back nothing.
 #include "KvGuiPropertySheet.h"
 
 #include "KvLayerPostDlg.h"
 #include "KvLayerSheet.h"
+#include "KvProjectInfo.h"
 #include "KvSettings.h"
+#include "ZVGuiPropertySheet.h"
 #include "kvtestapp.h"
 #include "sheet_support.h"
 
@@ -37,18 +41,31 @@ std::vector<std::string> Tabs(CKvGuiPropertySheet* made)
 TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
 {
     kvui::TestApplication();
+    using V = std::vector<std::string>;
+    const V none{"(none)"};
+    const V wells{"Datasets", "Text Control", "Directionals", "Tops", "Advanced", "Report Format"};
+    const V permits{"Qualifier Sets", "Text Locations", "Symbol Options"};
+    // The ZV first page has no caption until its window makes it "Dataset"
+    // or "Color"; the wells' first page is its own.
+    const V zvWells{"Dataset", "Text Control", "Directionals/Tops", "Report Format"};
+    const std::map<int, V> zvOwn{{25, zvWells},
+                                 {13, {"", "Text Control", "Report Format"}},
+                                 {67, {"", "Text Control"}}};
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                                      25, 26, 28, 31, 54, 55, 56, 57, 66, 67, 68, 70, 71, 72, 91, 92, 93, 94};
+    const std::set<int> colourOnly = {2, 31, 91, 92, 93, 94};
     // the sheets built so far; the others are the placeholder
-    const std::vector<std::string> twoPages = {"Qualifier Sets", "Text Options"};
-    const std::map<int, std::vector<std::string>> built = {
+    const V twoPages = {"Qualifier Sets", "Text Options"};
+    const std::map<int, V> built = {
         {3, {"Qualifier Sets", "Text Options", "Annotation Options"}},
         {8, twoPages},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
+        {25, wells},
         {28, twoPages},
+        {67, permits},
         {70, twoPages},
         {71, twoPages},
         {72, twoPages},
@@ -58,15 +75,31 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         const bool zv = ordinary && layer != 22 && layer != 23;
         CKvProjectInfo* info = nullptr;
         const auto own = built.find(layer);
-        EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(static_cast<E_Layer>(layer), info)),
-                  own != built.end() ? own->second
-                  : ordinary         ? kPlaceholder
-                                     : std::vector<std::string>{"(none)"})
+        const V expected = !ordinary ? none : own != built.end() ? own->second : kPlaceholder;
+        EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(static_cast<E_Layer>(layer), info)), expected)
             << layer;
-        EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(static_cast<E_Layer>(layer), info)),
-                  zv ? kPlaceholder : std::vector<std::string>{"(none)"})
-            << layer;
+        CKvGuiPropertySheet* made = CKvGuiPropertySheet::S_CreateZVPropSheet(static_cast<E_Layer>(layer), info);
+        if (auto* zvSheet = dynamic_cast<CZVGuiPropertySheet*>(made)) {
+            EXPECT_EQ(zvSheet->GetDatasetFlag(), colourOnly.count(layer) == 0) << layer;
+            EXPECT_EQ(zvSheet->GetLayer(), layer);
+        }
+        const V zvExpected = !zv ? none : zvOwn.count(layer) ? zvOwn.at(layer) : V{""};
+        EXPECT_EQ(Tabs(made), zvExpected) << layer;
     }
+
+    // the project's kind reaches the sheets
+    CKvProjectInfo gis;
+    gis.SetISGIS(true);
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(L_WELLS, &gis)), (V{"Datasets", "Text Control"}));
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(L_APDS, &gis)), (V{"Qualifier Sets", "Text Locations"}));
+    CKvProjectInfo threeD;
+    threeD.SetIs3D(true);
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_TICK_MARKS, &threeD)),
+              (V{"", "Z Tick Mark Specifications"}));
+    CKvProjectInfo colourMap;
+    colourMap.SetIsZVLeaseColorMap(true);
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_WELLS, &colourMap)), V{});
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_LEASE_BLOCKS, &colourMap)), kPlaceholder);
 }
 
 TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePlaceholder)
@@ -75,16 +108,16 @@ TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePla
     ASSERT_TRUE(CKvLayerSheet::S_HasFactory());
     EXPECT_EQ(CKvLayerSheet::S_Create(L_SCOUT, nullptr, false), nullptr);
     EXPECT_EQ(CKvLayerSheet::S_Create(L_OWNERSHIP, nullptr, true), nullptr);
-    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_WELLS, nullptr, false));
+    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_PIPELINES, nullptr, false));
     ASSERT_NE(sheet, nullptr);
 
     CKvSettings store;
     store.SetVecString("POST_LIST", {"Post#1"});
     store.SetBoolean("Post#1\\ON_OFF", true);
-    store.SetLayerID(L_WELLS);
+    store.SetLayerID(L_PIPELINES);
     const std::set<std::string> before = sheettest::StoreLines(store);
     {
-        CKvLayerPostDlg dialog(sheet.get(), &store, L_WELLS, nullptr, nullptr);
+        CKvLayerPostDlg dialog(sheet.get(), &store, L_PIPELINES, nullptr, nullptr);
         dialog.show();
         EXPECT_EQ(sheet->GetWidget()->parentWidget(), &dialog);
         EXPECT_TRUE(sheet->GetWidget()->isVisible());

@@ -7,11 +7,24 @@
 #include "KvDataItem.h"
 #include "KvDbProgress.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace layertest
 {
+
+// A layer id file (.ctm, .ptm) of the ids: each a 4-byte length and the text.
+inline void WriteIdFile(const std::filesystem::path& path, const std::vector<std::string>& ids)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& id : ids) {
+        const auto n = static_cast<uint32_t>(id.size());
+        out << char(n & 0xff) << char(n >> 8 & 0xff) << char(n >> 16 & 0xff) << char(n >> 24 & 0xff) << id;
+    }
+}
 
 class RecordingConverter : public CKvConverter
 {

@@ -17,15 +17,6 @@ namespace
 
 const char* const kCleaned = "Export - Illegal charactors found in file name and replaced with '_'.";
 
-void WriteIdFile(const fs::path& path, const std::vector<std::string>& ids)
-{
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& id : ids) {
-        const auto n = static_cast<uint32_t>(id.size());
-        out << char(n & 0xff) << char(n >> 8 & 0xff) << char(n >> 16 & 0xff) << char(n >> 24 & 0xff) << id;
-    }
-}
-
 class Converter : public LayerTest
 {
 protected:
@@ -203,24 +194,40 @@ TEST_F(Converter, DirectionalFilesGoToTheExportFolder)
 
     ASSERT_TRUE(m_converter.OpenDirectionalFile(".txt", L_WELLS));
     EXPECT_EQ(m_converter.StreamKeys(), (std::vector<int>{-1, 0, 1, 2}));
-    for (const char* file : {"Map1_wellDir_Post#0_StraightLine.txt", "Map1_wellDir_Post#0_DEV.txt",
-                             "Map1_wellDir_Post#0.txt"})
-        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    // Two directional user sets without a dataset would share a name: the
+    // second gets its own.
+    const char* names[] = {"Map1_wellDir_Post#0_StraightLine.txt", "Map1_wellDir_Post#0_DEV.txt",
+                           "Map1_wellDir_Post#0.txt", "Map1_wellDir_Post#0_2.txt"};
+    for (const char* file : names)
+        EXPECT_FALSE(fs::exists(folder / file)) << file << ": written under a temporary until closed";
     EXPECT_TRUE(m_converter.CloseDirectionalFile());
+    for (const char* file : names)
+        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    EXPECT_EQ(LogCount("Export - Map1_wellDir_Post#0.txt is already a file of this export; this one is written as "
+                       "Map1_wellDir_Post#0_2.txt.",
+                       false),
+              1);
     EXPECT_TRUE(m_converter.StreamKeys().empty());
     EXPECT_TRUE(m_converter.CloseDirectionalFile()); // nothing open: true
 
     ASSERT_TRUE(m_converter.OpenDirectionalFile(".wdt", L_APDS));
     EXPECT_EQ(m_converter.StreamKeys(), std::vector<int>{-1});
-    EXPECT_TRUE(fs::exists(folder / "Map1_ApdDir_Post#0_StraightLine.wdt"));
     m_converter.CloseDirectionalFile();
+    EXPECT_TRUE(fs::exists(folder / "Map1_ApdDir_Post#0_StraightLine.wdt"));
 
     m_converter.SetOneFilePerLayer(true);
     ASSERT_TRUE(m_converter.OpenDirectionalFile(".txt", L_WELLS));
     EXPECT_EQ(m_converter.StreamKeys(), (std::vector<int>{-1, 0}));
+    m_converter.CloseDirectionalFile();
     EXPECT_TRUE(fs::exists(folder / "Map1_wellDir_StraightLine.txt"));
     EXPECT_TRUE(fs::exists(folder / "Map1_wellDir.txt"));
+    m_converter.Place(L_APDS, 2, 0, 1, 0);
+    ASSERT_TRUE(m_converter.OpenDirectionalFile(".txt", L_APDS));
     m_converter.CloseDirectionalFile();
+    EXPECT_TRUE(fs::exists(folder / "Map1_ApdDir_StraightLine.txt"));
+    EXPECT_TRUE(fs::exists(folder / "Map1_ApdDir.txt"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".kvpart") << entry.path();
 }
 
 TEST_F(Converter, AFileThatCannotBeMadeStopsAndLeavesNothingOpen)

@@ -94,6 +94,21 @@ std::string OperatorTable(const std::string& name);
 // Files of a folder, by name.
 std::vector<std::string> FilesIn(const fs::path& folder);
 
+// While it lives, files of this process may not grow past the size (a
+// write error at the limit); SIGXFSZ is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long m_saved[2];
+    void (*m_previous)(int);
+};
+
 class ShapeTest : public LayerTest
 {
 protected:
@@ -122,11 +137,12 @@ protected:
     RecordingMap m_map{&m_bounds};
     CKvDataPara m_para;
     std::unique_ptr<TestConverter> m_converter;
-    // When set, the converter Open, Convert and Close drive instead.
-    CKvShpConverter* m_active = nullptr;
+    // When set, the converter Open, Convert and Close drive instead (the
+    // other exporters' tests set their own).
+    CKvConverter* m_active = nullptr;
 
 private:
-    CKvShpConverter& Active() { return m_active ? *m_active : *m_converter; }
+    CKvConverter& Active() { return m_active ? *m_active : *m_converter; }
 };
 
 } // namespace shptest

@@ -14,11 +14,9 @@
 #include "KvDbProspectItem.h"
 #include "KvDispMapClipper.h"
 
-#include <csignal>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
-#include <sys/resource.h>
 
 namespace shptest
 {
@@ -237,21 +235,16 @@ TEST_F(ShapeSets, AWriteErrorFailsTheExportAndLeavesNoHalfFile)
 {
     Layer(L_PLATFORMS).SetBoolean("Post#1\\PF_COMPANY\\ABBREVIATE_OP", false);
     ASSERT_TRUE(Open(L_PLATFORMS));
-    // Files may not grow past 64 KB while the items are written.
-    struct rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    for (int i = 0; i < 3000; ++i) {
-        CKvDbPlatformItem platform;
-        platform.SetStrucName("STRUCTURE " + std::to_string(i));
-        platform.AddPoint(29.0, -91.0 + i * 1e-4, true);
-        Convert(platform);
+    {
+        // Files may not grow past 64 KB while the items are written.
+        FileSizeLimit limit(64 * 1024);
+        for (int i = 0; i < 3000; ++i) {
+            CKvDbPlatformItem platform;
+            platform.SetStrucName("STRUCTURE " + std::to_string(i));
+            platform.AddPoint(29.0, -91.0 + i * 1e-4, true);
+            Convert(platform);
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(Close());
     bool logged = false;
     for (const std::string& line : LogLines())

@@ -4,6 +4,9 @@
 #include "KvSettings.h"
 
 #include <shapefil.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -155,6 +158,26 @@ std::vector<std::string> FilesIn(const fs::path& folder)
     return names;
 }
 
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
+{
+    struct rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_saved[0] = limit.rlim_cur;
+    m_saved[1] = limit.rlim_max;
+    m_previous = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    struct rlimit limit{};
+    limit.rlim_cur = m_saved[0];
+    limit.rlim_max = m_saved[1];
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_previous);
+}
+
 // --- the fixture ---------------------------------------------------------------
 
 void ShapeTest::SetUp()
@@ -202,7 +225,7 @@ bool ShapeTest::Open(E_Layer layer, int uset, int usetCount, int post, int postC
     m_para.SetStrPost("Post#" + std::to_string(post));
     m_para.SetStrUSet("USET#" + std::to_string(uset));
     m_para.SetSettings(m_manager.GetLayerSettings(layer));
-    CKvShpConverter& converter = Active();
+    CKvConverter& converter = Active();
     return converter.Open(4, layer, 0) && converter.Open(2, postCount, post) && converter.Open(3, usetCount, uset) &&
            converter.Open(1, 0, 0);
 }
@@ -215,7 +238,7 @@ void ShapeTest::Convert(CKvDataItem& item)
 
 bool ShapeTest::Close()
 {
-    CKvShpConverter& converter = Active();
+    CKvConverter& converter = Active();
     const bool uset = converter.Close(3, 0, 0);
     const bool post = converter.Close(2, 0, 0);
     return converter.Close(4, 0, 0) && uset && post;

@@ -1,6 +1,7 @@
 // The SQL text helpers: which names and column expressions may enter a
 // statement, parenthesis closing, number formats and conversion factors,
 // and the two list-file parsers.
+#include "KvConvFactor.h"
 #include "KvQueryListFile_p.h"
 #include "KvQuerySql_p.h"
 
@@ -15,7 +16,11 @@ TEST(SqlText, ColumnExpressionsOfTheSelectionDialogsPass)
     for (const char* text :
          {"lenum", "H.WELL_ID", "nvl(avg_wdepth,0)", "OIL_PROD+CONDN_PROD+(GWG_PROD+OWG_PROD)/6", "sum(mon_oprod)",
           "mon_oprod+mon_gprod/5.8", "to_char(prod_date)",
-          "a.b.c", "-1 * depth", "lbnum||lbext", "1.5e+06", "CONV_FACTOR*oil_prod"})
+          "a.b.c", "-1 * depth", "lbnum||lbext", "1.5e+06", "CONV_FACTOR*oil_prod",
+          // the field dialog's ratio of remaining to discovered oil equivalent
+          "((PROVED_REM_OIL + PROVED_REM_GAS/6)/DECODE((DISCOVERED_OIL + DISCOVERED_GAS/6), 0, NULL, "
+          "(DISCOVERED_OIL + DISCOVERED_GAS/6)))",
+          "decode(x, 0, null, x)"})
         EXPECT_TRUE(IsColumnExpression(text)) << text;
     // id columns may begin with DISTINCT or UNIQUE
     for (const char* text : {" unique(surv_name) ", "distinct REFNUM", "unique cultname||db_lat",
@@ -30,7 +35,8 @@ TEST(SqlText, TextThatWouldChangeTheStatementFails)
          {"", " ", "lenum'", "lenum; drop table x", "lenum -- comment", "lenum /* c */", "x) or (1=1",
           "x or 1=1", "(select lenum from dual)", "lenum union select 1", "nvl(x,0", "x)", "x,y", "a b",
           "a..b", "1x", "'a'", "x\"", "a = b", "exists(x)", "1.2.3", "x||", "+", "f(,)",
-          "x in (1)", "x is null", "a.", ".a"})
+          "x in (1)", "x is null", "a.", ".a", "null(x)", "null.x", "x null", "decode(x, null null)",
+          "x is not null"})
         EXPECT_FALSE(IsColumnExpression(text)) << "[" << text << "]";
 }
 
@@ -93,7 +99,7 @@ TEST(SqlText, ConversionFactors)
     };
     for (const Case& c : cases) {
         std::string factor;
-        EXPECT_EQ(ParseConversionFactor(c.text, factor), c.usable) << c.text;
+        EXPECT_EQ(kvprod::ParseConversionFactor(c.text, factor), c.usable) << c.text;
         if (c.usable) {
             EXPECT_EQ(factor, c.factor) << c.text;
         }

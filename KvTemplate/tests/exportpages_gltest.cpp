@@ -11,6 +11,8 @@
 #include "KvExportBoundaryPages.h"
 #include "KvGuiDMSCtrl.h"
 #include "KvGuiExpQualifierSheet.h"
+#include "KvGuiWellDatasetPage.h"
+#include "KvGuiWellSheet.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
@@ -548,11 +550,31 @@ TEST_F(LayerPage, DetailsNarrowALayersSetsAndACancelledSheetChangesNothing)
     leases->GetBoolean("Post#1\\SELECT_QUALIFIER", select);
     EXPECT_TRUE(select);
 
-    // the wells' details are not in this version
+    // the wells' details choose the export's well datasets on a copy too:
+    // the wizard's PC flag decides the set controls
     Click(page3, 7037);
-    Click(page3, 7038);
-    EXPECT_EQ(boxes.Texts().back(), "The export details of the " + CKvLayerInfo::GetLayerTitle(L_WELLS) +
-                                        " layer are not in this version.");
+    CKvSettings* wells = settings.GetLayerSettings(L_WELLS);
+    ASSERT_TRUE(wells);
+    std::ostringstream wellsBefore;
+    wells->WriteSettingsFile(wellsBefore, false);
+    bool pc = !sheet->GetPCFlag();
+    std::string wellsTitle;
+    {
+        kvui::ModalScript<CKvGuiExpWellDatasetSheet> script(nullptr, [&](CKvGuiExpWellDatasetSheet& sheet) {
+            wellsTitle = sheet.GetTitle();
+            pc = sheet.GetPCFlag();
+            CKvGuiExpWellDatasetPg* page = sheet.GetDatasetPage();
+            page->Item<QAbstractButton>(CKvGuiWellDatasetPage::IDC_REMOVE_ALL)->click();
+            sheet.PressCancel();
+        });
+        Click(page3, 7038);
+        EXPECT_EQ(script.Runs(), 1);
+    }
+    EXPECT_EQ(wellsTitle, CKvLayerInfo::GetLayerTitle(L_WELLS));
+    EXPECT_EQ(pc, sheet->GetPCFlag());
+    std::ostringstream wellsAfter;
+    wells->WriteSettingsFile(wellsAfter, false);
+    EXPECT_EQ(wellsAfter.str(), wellsBefore.str());
 }
 
 } // namespace

@@ -378,10 +378,11 @@ TEST_F(TemplateDocument, SaveMapAsksBeforeReplacingAMapItDidNotWrite)
 
 TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
 {
-    EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable("MAP File"));
-    EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable("ESRI Shapefile"));
-    for (const char* format : {"DXF File", "esri shapefile", "GeoQuest File", "Landmark File", "SMT File",
-                               "Tambrin Well Export File", "GeoFrame Well File", "map file"})
+    for (const char* format : {"MAP File", "ESRI Shapefile", "GeoQuest File", "GeoFrame Well File",
+                               "Tambrin Well Export File", "Geographix WellBase ASCII4", "Landmark File",
+                               "Landmark Well Data", "SMT File", "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})
+        EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable(format)) << format;
+    for (const char* format : {"DXF File", "esri shapefile", "geoframe well file", "map file", "UKOOA 2D Shotpoints File"})
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
 

@@ -258,10 +258,10 @@ TEST_F(Wizards, FormatsOfTheExporterLibrariesSayTheyAreNotInThisVersion)
 {
     temptest::TempDoc doc;
     {
-        ExportScript script("GeoQuest File");
+        ExportScript script("DXF File");
         EXPECT_FALSE(doc.Export(false, false, "", &exportSettings));
     }
-    EXPECT_EQ(boxes.Texts().back(), "Exporting to \"GeoQuest File\" is not in this version.");
+    EXPECT_EQ(boxes.Texts().back(), "Exporting to \"DXF File\" is not in this version.");
 }
 
 // ---------------------------------------------------------------------------

@@ -4,11 +4,9 @@
 // against the same statement through the data manager, every cell read.
 // Goal: the report within 1.3 times its bare statement.
 #include "KvDbAbsDataMgr.h"
-#include "KvDbInfo.h"
-#include "KvLog.h"
 #include "KvRepDbFactory.h"
 #include "bench_ratio.h"
-#include "demo_bench_database.h"
+#include "report_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +18,7 @@ namespace {
 
 void Database()
 {
-    static benchdb::DemoDatabase database("kvbenchrep", TAMBRIN_HOME_DIR);
-    static const bool logon = [] {
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        CKvLog::SetLogLevel(0); // the log is not what is measured
-        return true;
-    }();
-    (void)logon;
+    benchreport::Database("kvbenchrep");
 }
 
 // Every lease of the dataset: the clause completes the kind's where part.
@@ -45,17 +37,7 @@ void BM_LeaseReport(benchmark::State& state)
     CKvDbAbsDataMgr db;
     db.Connect();
     std::unique_ptr<CKvRepDb> report = LeaseReport(db);
-    CKvRepDb::FreeRecords(report->OraGetData(), report->GetNumItems()); // the field names, once per process
-    int rows = 0;
-    for (auto _ : state) {
-        void** records = report->OraGetData();
-        rows = report->GetNumItems();
-        CKvRepDb::FreeRecords(records, rows);
-        report->Clear();
-    }
-    if (rows == 0)
-        state.SkipWithError("no leases");
-    state.SetItemsProcessed(state.iterations() * rows);
+    benchreport::MeasureFetches(state, *report, "no leases");
 }
 BENCHMARK(BM_LeaseReport)->Unit(benchmark::kMillisecond);
 

@@ -123,6 +123,17 @@ std::string KvPropertySheet::GetTitle() const
     return windowTitle().toStdString();
 }
 
+void KvPropertySheet::SetPageTitle(int index, const std::string& title)
+{
+    if (index >= 0 && index < m_pTabs->count())
+        m_pTabs->setTabText(index, QString::fromStdString(title));
+}
+
+std::string KvPropertySheet::GetPageTitle(int index) const
+{
+    return index >= 0 && index < m_pTabs->count() ? m_pTabs->tabText(index).toStdString() : std::string();
+}
+
 void KvPropertySheet::SetEmbedded(bool embedded)
 {
     if (embedded == m_bEmbedded)

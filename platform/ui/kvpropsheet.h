@@ -73,6 +73,10 @@ public:
 
     void SetTitle(const std::string& caption);
     std::string GetTitle() const;
+    // The text of a page's tab (its caption until changed); "" and nothing
+    // done for an index out of range.
+    void SetPageTitle(int index, const std::string& title);
+    std::string GetPageTitle(int index) const;
 
     // Embedded: a child widget of the dialog it is placed in, no buttons;
     // hides the sheet (the host shows it where it placed it).

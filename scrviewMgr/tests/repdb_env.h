@@ -65,6 +65,13 @@ private:
     std::size_t m_logStart = 0;
 };
 
+// The detail clause of RepDbTest::LinkClause for the session's `machine`
+// id; `idRows` gets the statements that write the ids to the temporary id
+// table (none for one id).
+std::string MakeLinkClause(const std::string& machine, const std::string& keyColumn,
+                           const std::vector<std::string>& ids, const std::string& head, const std::string& tail,
+                           std::vector<std::string>& idRows);
+
 // A sink that records what a report shows, from any thread.
 class RecordingSink : public CKvRepSink
 {

@@ -443,7 +443,17 @@ std::string KeySplit(int n, bool fromIdTable, const std::string& id)
 std::string RepDbTest::LinkClause(const std::string& keyColumn, const std::vector<std::string>& ids,
                                   const std::string& head, const std::string& tail)
 {
-    const std::string machine = CKvRepDb::Db_GetComputerID();
+    std::vector<std::string> idRows;
+    const std::string clause = MakeLinkClause(CKvRepDb::Db_GetComputerID(), keyColumn, ids, head, tail, idRows);
+    if (!idRows.empty())
+        Sql(idRows);
+    return clause;
+}
+
+std::string MakeLinkClause(const std::string& machine, const std::string& keyColumn,
+                           const std::vector<std::string>& ids, const std::string& head, const std::string& tail,
+                           std::vector<std::string>& idRows)
+{
     int n = 0;
     for (std::size_t at = ids.at(0).find(kSeparator); at != std::string::npos; at = ids[0].find(kSeparator, at + 1))
         ++n;
@@ -452,11 +462,9 @@ std::string RepDbTest::LinkClause(const std::string& keyColumn, const std::vecto
     const std::string table = "TAMBRIN.TAM2000_RPT_REFNUMS";
     const std::string where = " from " + table + "\n where machine_id = '" + machine + "'\n and report_id    = 'kk')";
     if (ids.size() > 1) {
-        std::vector<std::string> sql = {"delete from " + table + " where machine_ID = '" + machine +
-                                        "' and report_id = 'kk'"};
+        idRows = {"delete from " + table + " where machine_ID = '" + machine + "' and report_id = 'kk'"};
         for (const std::string& id : ids)
-            sql.push_back(" insert into " + table + " values('" + machine + "', 'kk', '" + id + "')");
-        Sql(sql);
+            idRows.push_back(" insert into " + table + " values('" + machine + "', 'kk', '" + id + "')");
         if (n == 0)
             return keyColumn + "\n in (" + p + "\n select refnum" + where + s;
         return keyColumn + "\n in ( " + p + "\n select " + KeySplit(n, true, "") + where + s;

@@ -79,11 +79,17 @@ create table GULF_MEXICO_PLAT_MAS (COM_ID_NUM number, AREACODE varchar2(6), AREA
 /
 create table GULF_MEXICO_PLAT_STR (COM_ID_NUM number, STRUC_NUM number, STRUC_NAME varchar2(15), INST_DATE date, REMOVAL_DATE date)
 /
-create table GULF_MEXICO_FIELD_HDR (FIELD_NAME varchar2(30), FIELD_CODE number, PROVED_REM_OIL number, PROVED_REM_GAS number, DISCOVERED_OIL number, DISCOVERED_GAS number, TOTAL_OIL_PROD number, TOTAL_GAS_PROD number, TOTAL_WATER_PROD number, DISCOVERY_DATE date, WATER_DEPTH number)
+create table GULF_MEXICO_FIELD_HDR (FIELD_NAME varchar2(30), FIELD_CODE number, PROVED_REM_OIL number, PROVED_REM_GAS number, DISCOVERED_OIL number, DISCOVERED_GAS number, TOTAL_OIL_PROD number, TOTAL_GAS_PROD number, TOTAL_WATER_PROD number, DISCOVERY_DATE date, WATER_DEPTH number, STATUS varchar2(15), HYDROCARBON_TYPE varchar2(1), PRIMARY_TRAP_TYPE varchar2(50))
 /
 create table GULF_MEXICO_FIELD_BLOCKS (FIELD_NAME varchar2(30), LEASE_NUMBER varchar2(10), AREACODE varchar2(6), BLOCK number, BLOCK_EXT varchar2(3))
 /
-create table GULF_MEXICO_RES_HDR (RES_NAME varchar2(30), FIELD_NAME varchar2(30), RES_CODE varchar2(10))
+create table GULF_MEXICO_RES_HDR (RES_NAME varchar2(30), FIELD_NAME varchar2(30), RES_CODE varchar2(10), GEOLOGICAL_AGE varchar2(20), HYDROCARBON_TYPE varchar2(1), DEPOSITIONAL_MODE varchar2(20), DRIVE_MECH varchar2(20))
+/
+create table GULF_MEXICO_SANDS_HDR (SAND_NAME varchar2(30), FIELD_NAME varchar2(30), GEOLOGICAL_AGE varchar2(20), HYDROCARBON_TYPE varchar2(1), DOMINANT_RES_DRIVE varchar2(20))
+/
+create table GULF_MEXICO_POOL_HDR (POOL_NAME varchar2(15), PLAY_NAME varchar2(15), FIELD_NAME varchar2(29), GEOLOGICAL_AGE varchar2(20), DOMINANT_RES_DRIVE varchar2(20))
+/
+create table GULF_MEXICO_PLAY_HDR (PLAY_NAME varchar2(15), GEOLOGICAL_AGE varchar2(20), DEPOSITIONAL_MODE varchar2(20))
 /
 create table GULF_MEXICO_CUI (refnum number, svclass varchar2(10), subclass varchar2(10), areacode varchar2(6), cultname varchar2(30), db_lat number, db_lon number, db_angle number, db_tht number, trkey varchar2(20), regflag varchar2(1), maxlon number, minlon number, maxlat number, minlat number)
 /
@@ -91,13 +97,15 @@ create table GULF_MEXICO_CUV (refnum number, ptnum number, ptype varchar2(1), la
 /
 create table GULF_MEXICO_APD2_WELL_APD (well_id varchar2(20), company_code number, apd_received_date date, apd_approved_date date)
 /
-create table GULF_MEXICO_PLANS_HDR (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, OPERATOR_CODE number, PLAN_TYPE varchar2(10))
+create table GULF_MEXICO_PLANS_HDR (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, OPERATOR_CODE number, PLAN_TYPE varchar2(10), PLAN_TYPE_CODE varchar2(4), RECEIVED_DATE date)
 /
-create table GULF_MEXICO_PLANS_BLOCKS (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3), SURF_AREA_CODE varchar2(6))
+create table GULF_MEXICO_PLANS_BLOCKS (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3), SURF_AREA_CODE varchar2(6), BOTT_LEASE_NUMBER varchar2(10), SURF_LEASE_NUMBER varchar2(10))
 /
 create table GULF_MEXICO_PLANS_SITES (PLAN_CONTROL_CODE varchar2(1), PLAN_CONTROL_NUMBER number, SURF_AREA_CODE varchar2(6), SURF_BLOCK number, SURF_BLOCK_EXT varchar2(3), BOTT_AREA_CODE varchar2(6), BOTT_BLOCK number, BOTT_BLOCK_EXT varchar2(3))
 /
-create table GULF_MEXICO_PROSPECT_BLOCKS (REFNUM number, AREACODE varchar2(6), BLOCK_NUMBER number, BLOCK_EXT varchar2(3))
+create table GULF_MEXICO_PROSPECT_BLOCKS (REFNUM number, AREACODE varchar2(6), BLOCK_NUMBER number, BLOCK_EXT varchar2(3), LEASE_NUMBER varchar2(10), OPERATOR_CODE number, FIELD_NAME varchar2(30), WATER_DEPTH number)
+/
+create table GULF_MEXICO_PROSPECT_HDR (REFNUM number, PROSPECT_NAME varchar2(30), DISCOVERY_DATE date, STATUS varchar2(1), OPERATOR varchar2(25))
 /
 create table GULF_MEXICO_WELL_COMMENT (ID VARCHAR2(20) NOT NULL ENABLE,REC_SEQ NUMBER NOT NULL ENABLE, COMMENTS VARCHAR2(80), USER_ID VARCHAR2(20), REVISION_DATE DATE, PRIMARY KEY (ID, REC_SEQ))
 /
