@@ -1,5 +1,6 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
+#include "KvGui2DSheet.h"
 #include "KvGuiAPDSheet.h"
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiDefPropSheet.h"
@@ -58,6 +59,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiWellSheet(info);
     case L_APDS:
         return new CKvGuiAPDSheet(info);
+    case L_2D_SHOTPOINTS:
+        return new CKvGui2DSheet(info);
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSheet(info);
     case L_CONCESSIONS:

@@ -27,24 +27,9 @@ namespace {
 using V = std::vector<std::string>;
 using Keys = std::set<std::string>;
 
-template <class T> T* PageOf(CKvGuiPropertySheet& sheet)
-{
-    for (int i = 0; i < sheet.GetPageCount(); ++i)
-        if (auto* page = dynamic_cast<T*>(sheet.GetPage(i)))
-            return page;
-    return nullptr;
-}
-
-bool Enabled(KvDialog* page, int id)
-{
-    return page->GetDlgItem(id) && page->GetDlgItem(id)->isEnabled();
-}
-
-void Click(KvDialog* page, int id, bool checked)
-{
-    page->CheckDlgButton(id, checked);
-    page->SendCommand(id);
-}
+using sheettest::Click;
+using sheettest::Enabled;
+using sheettest::PageOf;
 
 int ButtonValue(KvDialog* page, int id)
 {
@@ -67,22 +52,8 @@ void ChooseCombo(KvDialog* page, int id, const char* text)
     emit combo->activated(index);
 }
 
-class BlockFieldSheets : public sheettest::LayerDb
+class BlockFieldSheets : public sheettest::LayerSheetDb
 {
-protected:
-    // An empty store, or a layer's defaults, in a sheet of the factory.
-    void Open(E_Layer layer, bool gis, bool defaults = false)
-    {
-        info.SetISGIS(gis);
-        store = defaults ? Defaults(layer, &info) : std::make_unique<CKvSettings>();
-        sheet = sheettest::OpenSheet(layer, &info, *store);
-        ASSERT_TRUE(sheet);
-    }
-
-    CKvProjectInfo info;
-    std::unique_ptr<CKvSettings> store;
-    std::unique_ptr<CKvGuiPropertySheet> sheet;
-    MessageCapture boxes;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "KvSettingsManager.h"
 #include "kvtestapp.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 
 namespace sheettest {
@@ -21,7 +23,11 @@ void LayerDb::SetUp()
                                "_PLANS_HDR", "_2D", "_3D_HDR"})
         for (const char* dataset : {"GULF_MEXICO", "TEXAS"})
             tables.push_back(std::string("create table ") + dataset + suffix + " (id varchar2(10))");
-    tables.push_back("create table TGSGOM_2D (id varchar2(10))");
+    // a 2-D dataset is a header table with NEG_FF and a point table with RESHOT
+    for (const char* dataset : {"TGSGOM", "TEXAS"}) {
+        tables.push_back(std::string("create table ") + dataset + "_HDR (neg_ff number)");
+        tables.push_back(std::string("create table ") + dataset + "_PTS (reshot number)");
+    }
     tables.push_back("create table VERITAS_SPEC_3D_HDR (id varchar2(10))");
     Sql(tables);
     CKvDbDatasetSet::Clear();
@@ -56,6 +62,25 @@ void LayerDb::Settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+}
+
+void LayerSheetDb::Open(E_Layer layer, bool gis, bool defaults)
+{
+    info.SetISGIS(gis);
+    store = defaults ? Defaults(layer, &info) : std::make_unique<CKvSettings>();
+    sheet = OpenSheet(layer, &info, *store);
+    ASSERT_TRUE(sheet);
+}
+
+bool Enabled(kvui::KvDialog* page, int id)
+{
+    return page->GetDlgItem(id) && page->GetDlgItem(id)->isEnabled();
+}
+
+void Click(kvui::KvDialog* page, int id, bool checked)
+{
+    page->CheckDlgButton(id, checked);
+    page->SendCommand(id);
 }
 
 std::unique_ptr<CKvGuiPropertySheet> OpenSheet(E_Layer layer, CKvProjectInfo* info, CKvSettings& store)

@@ -4,6 +4,7 @@
 // each layer's defaults, GIS and not, a refresh and a save that change
 // nothing but the conversions each layer expects, every key keeping its
 // type, and a second round that changes nothing.
+#include "KvGui2DSheet.h"
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
@@ -45,6 +46,8 @@ TEST_F(LayerSheets, TheTabsOfEachSheetInEveryKindOfProject)
         V gis;
     } cases[] = {
         {L_LEASE_BLOCKS, {"Qualifier Sets", "Text Options", "Annotation Options"}, {"Qualifier Sets", "Text Options"}},
+        {L_2D_SHOTPOINTS, {"Qualifier Sets", "Annotation Options", "Line Number Options"},
+         {"Qualifier Sets", "Line Number Options"}},
         {L_CONCESSIONS, fieldTabs, fieldTabs},
         {L_FIELDS, fieldTabs, fieldTabs},
         {L_FIELD_BLOCKS, fieldTabs, fieldTabs},
@@ -67,6 +70,7 @@ TEST_F(LayerSheets, ASheetMadeWithACaptionHasNoPage)
     std::vector<std::unique_ptr<CKvGuiPropertySheet>> sheets;
     sheets.emplace_back(new CKvGuiLeaseBlockSheet("Lease Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiConcessionSheet("Concessions", nullptr, 0));
+    sheets.emplace_back(new CKvGui2DSheet("2D Shotpoints", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldSheet("Fields", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldBlkSheet("Field Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiSandSheet("Sands", nullptr, 0));
@@ -84,6 +88,7 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
     const std::map<E_Layer, Keys> expected = {
         {L_LEASE_BLOCKS, {}},
         {L_CONCESSIONS, {}},
+        {L_2D_SHOTPOINTS, {}},
         // the framework's qualifier page keeps the width of a colour band
         // (hidden there) in the All set
         {L_FIELDS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
@@ -91,7 +96,8 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_SANDS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
         {L_RESERVOIRS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
     };
-    const std::map<E_Layer, Keys> expectedGis = {};
+    // a GIS project keeps one line end of the two the defaults ask for
+    const std::map<E_Layer, Keys> expectedGis = {{L_2D_SHOTPOINTS, {P + "2D_PLOT_LN_AT_END"}}};
     for (const auto& [layer, keys] : expected)
         for (const bool gis : {false, true}) {
             CKvProjectInfo info;

@@ -60,6 +60,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const std::map<int, V> built = {
         {3, {"Qualifier Sets", "Text Options", "Annotation Options"}},
         {8, twoPages},
+        {16, {"Qualifier Sets", "Annotation Options", "Line Number Options"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
