@@ -1,6 +1,7 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
 #include "KvGui2DSheet.h"
+#include "KvGui3DSheet.h"
 #include "KvGuiAPDSheet.h"
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiDefPropSheet.h"
@@ -61,6 +62,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiAPDSheet(info);
     case L_2D_SHOTPOINTS:
         return new CKvGui2DSheet(info);
+    case L_3D_SHOTPOINTS:
+        return new CKvGui3DSheet(info);
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSheet(info);
     case L_CONCESSIONS:

@@ -5,6 +5,7 @@
 // nothing but the conversions each layer expects, every key keeping its
 // type, and a second round that changes nothing.
 #include "KvGui2DSheet.h"
+#include "KvGui3DSheet.h"
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
@@ -48,6 +49,8 @@ TEST_F(LayerSheets, TheTabsOfEachSheetInEveryKindOfProject)
         {L_LEASE_BLOCKS, {"Qualifier Sets", "Text Options", "Annotation Options"}, {"Qualifier Sets", "Text Options"}},
         {L_2D_SHOTPOINTS, {"Qualifier Sets", "Annotation Options", "Line Number Options"},
          {"Qualifier Sets", "Line Number Options"}},
+        {L_3D_SHOTPOINTS, {"Qualifier Sets", "InLine Options", "Cross Line Options", "Point Options", "Survey Text Options"},
+         {"Qualifier Sets", "Survey Text Options"}},
         {L_CONCESSIONS, fieldTabs, fieldTabs},
         {L_FIELDS, fieldTabs, fieldTabs},
         {L_FIELD_BLOCKS, fieldTabs, fieldTabs},
@@ -71,6 +74,7 @@ TEST_F(LayerSheets, ASheetMadeWithACaptionHasNoPage)
     sheets.emplace_back(new CKvGuiLeaseBlockSheet("Lease Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiConcessionSheet("Concessions", nullptr, 0));
     sheets.emplace_back(new CKvGui2DSheet("2D Shotpoints", nullptr, 0));
+    sheets.emplace_back(new CKvGui3DSheet("3D Shotpoints", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldSheet("Fields", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldBlkSheet("Field Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiSandSheet("Sands", nullptr, 0));
@@ -89,6 +93,7 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_LEASE_BLOCKS, {}},
         {L_CONCESSIONS, {}},
         {L_2D_SHOTPOINTS, {}},
+        {L_3D_SHOTPOINTS, {P + "USET#0\\COLOR_BAND", P + "USET#0\\COLOR_BAND_WIDTH"}},
         // the framework's qualifier page keeps the width of a colour band
         // (hidden there) in the All set
         {L_FIELDS, {P + "USET#0\\COLOR_BAND_WIDTH"}},

@@ -1,8 +1,11 @@
 // The 2-D survey sheet's pages: the multiple check of the text distance
 // and increment (message, proposal, Yes and No), what an empty store
 // shows, the posting and line-number rules, and the GIS project's
-// exclusive line ends and fixed track line.
+// exclusive line ends and fixed track line.  The 3-D survey sheet's pages:
+// what an empty store shows and saves (one point-number location), the
+// line-end and enabling rules, the symbol bases, and the GIS survey text.
 #include "KvGui2DSheet.h"
+#include "KvGui3DSheet.h"
 #include "KvColorButton.h"
 #include "KvGuiLineButtons.h"
 #include "KvGuiPointSymbolButton.h"
@@ -221,4 +224,106 @@ TEST_F(SeismicSheets, AnEmptiedNumberOrAnUnknownListTextKeepsTheStoredValue)
     EXPECT_EQ(increment, 10);
     EXPECT_TRUE(store->GetString(P + "2D_LN_PREFIX_OPT", prefix));
     EXPECT_EQ(prefix, "XYZ");
+}
+
+TEST_F(SeismicSheets, The3DPagesShowTheFallbacksAndSaveOneLocation)
+{
+    Open(L_3D_SHOTPOINTS, false, false);
+    const std::string P = "Post#1\\";
+    auto* inLine = sheettest::PageOf<CKvGui3DLineOptPg>(*sheet);
+    auto* crossLine = sheettest::PageOf<CKvGui3DXLineOptPg>(*sheet);
+    for (CKvGui3DLinePage* page : {static_cast<CKvGui3DLinePage*>(inLine), static_cast<CKvGui3DLinePage*>(crossLine)}) {
+        const auto& i = page->GetIds();
+        EXPECT_EQ(page->IsDlgButtonChecked(i.lineNumbers), page == crossLine);
+        EXPECT_TRUE(page->IsDlgButtonChecked(i.atBeginning));
+        EXPECT_FALSE(page->IsDlgButtonChecked(i.atEnd));
+        EXPECT_DOUBLE_EQ(SpinOf(page, i.pointIncrementSpin), 10);
+        EXPECT_DOUBLE_EQ(SpinOf(page, i.numberIncrementSpin), 10);
+        EXPECT_DOUBLE_EQ(SpinOf(page, i.textHeightSpin), 0.08);
+        EXPECT_EQ(page->Item<CColorButton>(i.color)->GetCWTValue(), 8);
+        EXPECT_EQ(page->Item<CColorButton>(i.textColor)->GetCWTValue(), 8);
+        EXPECT_EQ(page->Item<CColorButton>(i.symbolColor)->GetCWTValue(), 5);
+        EXPECT_EQ(page->Item<CKvGuiLineNumSymbolButton>(i.symbol)->m_nSymbol, 13047);
+        // one line end stays on
+        sheettest::Click(page, i.lineNumbers, true);
+        sheettest::Click(page, i.atBeginning, false);
+        EXPECT_TRUE(page->IsDlgButtonChecked(i.atEnd));
+        sheettest::Click(page, i.atEnd, false);
+        EXPECT_TRUE(page->IsDlgButtonChecked(i.atBeginning));
+        // the increments stop at 1, the offsets at 0
+        double low = -1, high = -1;
+        page->Item<CNumSpinCtrl>(i.pointIncrementSpin)->GetRange(low, high);
+        EXPECT_EQ(low, 1);
+        page->Item<CNumSpinCtrl>(i.numberOffsetSpin)->GetRange(low, high);
+        EXPECT_EQ(low, 0);
+        sheettest::Click(page, i.lineNumbers, false);
+        for (int id : {i.textColor, i.numberIncrement, i.symbol, i.atBeginning, i.atEnd})
+            EXPECT_FALSE(sheettest::Enabled(page, id)) << id;
+        sheettest::Click(page, i.trackLine, false);
+        EXPECT_FALSE(sheettest::Enabled(page, i.color));
+        sheettest::Click(page, i.trackLine, true);
+        EXPECT_TRUE(sheettest::Enabled(page, i.type));
+    }
+
+    using Pt = CKvGui3DPointOptPg;
+    auto* points = sheettest::PageOf<Pt>(*sheet);
+    EXPECT_TRUE(points->IsDlgButtonChecked(Pt::IDC_ALIGN_INLINE));
+    EXPECT_TRUE(points->IsDlgButtonChecked(Pt::IDC_LOC_INLINE));
+    EXPECT_FALSE(points->IsDlgButtonChecked(Pt::IDC_LOC_XLINE));
+    EXPECT_FALSE(points->IsDlgButtonChecked(Pt::IDC_LOC_ABOVE));
+    EXPECT_DOUBLE_EQ(SpinOf(points, Pt::IDC_SIZE_SPIN), 0.0225);
+    EXPECT_EQ(points->Item<CKvGuiPointSymbolButton>(Pt::IDC_SYMBOL)->GetSymbol(), 13024u);
+    EXPECT_DOUBLE_EQ(SpinOf(points, Pt::IDC_INCREMENT_SPIN), 100);
+    EXPECT_DOUBLE_EQ(SpinOf(points, Pt::IDC_OFFSET_SPIN), 100);
+    EXPECT_DOUBLE_EQ(SpinOf(points, Pt::IDC_TEXT_OFFSET_SPIN), 0.05);
+    EXPECT_EQ(points->Item<CColorButton>(Pt::IDC_TEXT_COLOR)->GetCWTValue(), 6);
+    sheettest::Click(points, Pt::IDC_ADD_POINTS, false);
+    EXPECT_FALSE(sheettest::Enabled(points, Pt::IDC_SYMBOL));
+    sheettest::Click(points, Pt::IDC_ADD_POINT_NUMBERS, true);
+    EXPECT_TRUE(sheettest::Enabled(points, Pt::IDC_LOC_ABOVE));
+
+    auto* survey = sheettest::PageOf<CKvGui3DSurveyTextOpt>(*sheet);
+    EXPECT_TRUE(survey->IsDlgButtonChecked(CKvGui3DSurveyTextOpt::IDC_POST_NAME));
+    EXPECT_DOUBLE_EQ(SpinOf(survey, CKvGui3DSurveyTextOpt::IDC_HEIGHT_SPIN), 0.05);
+
+    sheet->SaveData();
+    const struct { const char* key; bool value; } locations[] = {
+        {"3D_LOC_INLINE", true}, {"3D_LOC_XLINE", false}, {"3D_LOC_ABOVE", false}};
+    for (const auto& l : locations) {
+        bool stored = !l.value;
+        EXPECT_TRUE(store->GetBoolean(P + l.key, stored)) << l.key;
+        EXPECT_EQ(stored, l.value) << l.key;
+    }
+    double radius = 0;
+    EXPECT_TRUE(store->GetDouble(P + "3D_PT_SYMBOL_RADIUS", radius));
+    EXPECT_DOUBLE_EQ(radius, 0.0225);
+}
+
+TEST_F(SeismicSheets, The3DSymbolTypesRoundTripOverTheirBases)
+{
+    Open(L_3D_SHOTPOINTS, false, true);
+    const std::string P = "Post#1\\";
+    store->SetInteger(P + "3D_INLINE_SYMBOL", 4);
+    store->SetInteger(P + "3D_XLINE_SYMBOL", 6);
+    store->SetInteger(P + "3D_PT_SYMBOL", 7);
+    sheet->RefreshData();
+    EXPECT_EQ(sheettest::PageOf<CKvGui3DLineOptPg>(*sheet)->Item<CKvGuiLineNumSymbolButton>(CKvGui3DLineOptPg::IDC_SYMBOL)->m_nSymbol, 13050);
+    EXPECT_EQ(sheettest::PageOf<CKvGui3DXLineOptPg>(*sheet)->Item<CKvGuiLineNumSymbolButton>(CKvGui3DXLineOptPg::IDC_SYMBOL)->m_nSymbol, 13052);
+    EXPECT_EQ(sheettest::PageOf<CKvGui3DPointOptPg>(*sheet)->Item<CKvGuiPointSymbolButton>(CKvGui3DPointOptPg::IDC_SYMBOL)->GetSymbol(), 13028u);
+    store->SetInteger(P + "3D_INLINE_SYMBOL", 0);
+    store->SetInteger(P + "3D_XLINE_SYMBOL", 0);
+    store->SetInteger(P + "3D_PT_SYMBOL", 0);
+    sheet->SaveData();
+    const std::pair<const char*, int> back[] = {{"3D_INLINE_SYMBOL", 4}, {"3D_XLINE_SYMBOL", 6}, {"3D_PT_SYMBOL", 7}};
+    for (const auto& [key, value] : back) {
+        int stored = -1;
+        EXPECT_TRUE(store->GetInteger(P + key, stored));
+        EXPECT_EQ(stored, value) << key;
+    }
+
+    Open(L_3D_SHOTPOINTS, true, true);
+    auto* survey = sheettest::PageOf<CKvGui3DSurveyTextOpt>(*sheet);
+    sheettest::Click(survey, CKvGui3DSurveyTextOpt::IDC_POST_NAME, true);
+    EXPECT_FALSE(sheettest::Enabled(survey, CKvGui3DSurveyTextOpt::IDC_WEIGHT));
+    EXPECT_TRUE(sheettest::Enabled(survey, CKvGui3DSurveyTextOpt::IDC_COLOR));
 }

@@ -61,6 +61,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {3, {"Qualifier Sets", "Text Options", "Annotation Options"}},
         {8, twoPages},
         {16, {"Qualifier Sets", "Annotation Options", "Line Number Options"}},
+        {26, {"Qualifier Sets", "InLine Options", "Cross Line Options", "Point Options", "Survey Text Options"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
