@@ -512,8 +512,7 @@ void CKvGui2DAnnotationPg::V_RefreshData()
     CKvSettings* settings = GetSettings();
     if (!m_bBound || !settings)
         return;
-    kvsheet::ShowFallbacks(*this, AnnotationRows());
-    kvsheet::LoadBindings(*this, *settings, GetPost(), AnnotationRows());
+    kvsheet::RefreshBindings(*this, *settings, GetPost(), AnnotationRows());
     OnPostSymbol();
     OnPostAnnotation();
     OnFirstAndLast();
@@ -703,11 +702,9 @@ void CKvGui2DLineNumOptPg::V_RefreshData()
     if (!m_bBound || !settings)
         return;
     const std::string post = GetPost();
-    kvsheet::ShowFallbacks(*this, LineNumberRows());
-    kvsheet::LoadBindings(*this, *settings, post, LineNumberRows());
+    kvsheet::RefreshBindings(*this, *settings, post, LineNumberRows());
     if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET)) {
-        kvsheet::ShowFallbacks(*this, CustomOffsetRow());
-        kvsheet::LoadBindings(*this, *settings, post, CustomOffsetRow());
+        kvsheet::RefreshBindings(*this, *settings, post, CustomOffsetRow());
     }
     OnPlotLineNumbers();
 }

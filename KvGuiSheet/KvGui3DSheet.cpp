@@ -255,8 +255,7 @@ void CKvGui3DLinePage::V_RefreshData()
     if (!m_bBound || !settings)
         return;
     const auto rows = LineRows(m_ids, m_bCrossLine);
-    kvsheet::ShowFallbacks(*this, rows);
-    kvsheet::LoadBindings(*this, *settings, GetPost(), rows);
+    kvsheet::RefreshBindings(*this, *settings, GetPost(), rows);
     OnTrackLine();
     OnLineNumbers();
 }
@@ -423,8 +422,7 @@ void CKvGui3DPointOptPg::V_RefreshData()
     CKvSettings* settings = GetSettings();
     if (!m_bBound || !settings)
         return;
-    kvsheet::ShowFallbacks(*this, PointRows());
-    kvsheet::LoadBindings(*this, *settings, GetPost(), PointRows());
+    kvsheet::RefreshBindings(*this, *settings, GetPost(), PointRows());
     OnAddPoints();
     OnAddPointNumbers();
 }
@@ -510,8 +508,7 @@ void CKvGui3DSurveyTextOpt::V_RefreshData()
     CKvSettings* settings = GetSettings();
     if (!m_bBound || !settings)
         return;
-    kvsheet::ShowFallbacks(*this, SurveyRows());
-    kvsheet::LoadBindings(*this, *settings, GetPost(), SurveyRows());
+    kvsheet::RefreshBindings(*this, *settings, GetPost(), SurveyRows());
     OnPostName();
 }
 

@@ -102,6 +102,13 @@ void LoadBindings(kvui::KvDialog& page, const CKvSettings& settings, const std::
     }
 }
 
+void RefreshBindings(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
+                     const std::vector<Binding>& rows)
+{
+    ShowFallbacks(page, rows);
+    LoadBindings(page, settings, post, rows);
+}
+
 void ShowFallbacks(kvui::KvDialog& page, const std::vector<Binding>& rows)
 {
     for (const Binding& row : rows) {

@@ -54,6 +54,10 @@ void ShowFallbacks(kvui::KvDialog& page, const std::vector<Binding>& rows);
 
 void LoadBindings(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
                   const std::vector<Binding>& rows);
+// ShowFallbacks, then LoadBindings: every control shows its stored value
+// or, missing that, its fallback.
+void RefreshBindings(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
+                     const std::vector<Binding>& rows);
 void SaveBindings(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post,
                   const std::vector<Binding>& rows);
 
