@@ -8,6 +8,7 @@
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesSht.h"
+#include "KvGuiPipeLineSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
@@ -64,6 +65,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGui2DSheet(info);
     case L_3D_SHOTPOINTS:
         return new CKvGui3DSheet(info);
+    case L_PIPELINES:
+        return new CKvGuiPipeLineSheet(info);
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSheet(info);
     case L_CONCESSIONS:

@@ -318,6 +318,25 @@ CZVGuiLeaseTextPg::CZVGuiLeaseTextPg()
 
 CZVGuiLeaseTextPg::~CZVGuiLeaseTextPg() = default;
 
+const DialogResource& CZVGuiPipelineTextPg::Resource()
+{
+    static const DialogResource r = [] {
+        using P = CKvGuiPipeTextLocPg;
+        return kvsheet::ZVTemplate(P::Resource(), IDD, "Text Control",
+                                   {P::IDC_PROPERTIES_GROUP, P::IDC_COLOR_LABEL, P::IDC_TEXT_COLOR, P::IDC_WEIGHT_LABEL,
+                                    P::IDC_TEXT_WEIGHT, P::IDC_ABBREVIATION},
+                                   {P::IDC_MORE_OPTIONS});
+    }();
+    return r;
+}
+
+CZVGuiPipelineTextPg::CZVGuiPipelineTextPg()
+    : CKvGuiPipeTextLocPg(Resource())
+{
+}
+
+CZVGuiPipelineTextPg::~CZVGuiPipelineTextPg() = default;
+
 // --- directionals and tops ------------------------------------------------------------------
 
 const DialogResource& CZVGuiDirTopsPg::Resource()

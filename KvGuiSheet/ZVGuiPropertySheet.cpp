@@ -46,14 +46,18 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
         Add(new CZVGuiDatasetPg);
         Add(new CZVGuiAPDTextPg);
         return;
+    case L_PIPELINES:
+        Add(new CZVGuiDatasetPg);
+        Add(new CZVGuiPipelineTextPg);
+        return;
     case L_TICK_MARKS:
         Add(new CZVGuiDatasetPg);
         if (info && info->GetIs3D())
             Add(new CZVGuiTickMarksZPg);
         return;
     default:
-        // Platforms, pipelines and plans lack their text pages until their
-        // own sheets come; every other layer has the first page only.
+        // Platforms and plans lack their text pages until their own sheets
+        // come; every other layer has the first page only.
         Add(new CZVGuiDatasetPg);
         return;
     }

@@ -3,9 +3,11 @@
 // blocks, the colour fill and band rules, the GIS rules that a click must
 // not undo, Edit without a set, and the field text height and option kept
 // when the page has no valid value to save.
+#include "KvGui2DSheet.h"
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
+#include "KvGuiPipeLineSheet.h"
 #include "KvColorButton.h"
 #include "KvGuiSelectDlg.h"
 #include "KvProjectInfo.h"
@@ -276,11 +278,16 @@ TEST_F(BlockFieldSheets, EditWithNoSetSelectedWritesNothingOnTheOwnQualifierPage
     {
         E_Layer layer;
         int all, select, list, edit, newId;
+        const char* dataset = "GULF_MEXICO"; // the layer's default
     } cases[] = {
         {L_LEASE_BLOCKS, CKvGuiLeaseBlockQualPg::IDC_ALL, CKvGuiLeaseBlockQualPg::IDC_SELECT, CKvGuiLeaseBlockQualPg::IDC_LIST,
          CKvGuiLeaseBlockQualPg::IDC_EDIT, CKvGuiLeaseBlockQualPg::IDC_NEW},
         {L_CONCESSIONS, CKvGuiConcessionQualPg::IDC_ALL, CKvGuiConcessionQualPg::IDC_SELECT, CKvGuiConcessionQualPg::IDC_LIST,
          CKvGuiConcessionQualPg::IDC_EDIT, CKvGuiConcessionQualPg::IDC_NEW},
+        {L_2D_SHOTPOINTS, CKvGui2DQualifierPg::IDC_ALL, CKvGui2DQualifierPg::IDC_SELECT, CKvGui2DQualifierPg::IDC_LIST,
+         CKvGui2DQualifierPg::IDC_EDIT, CKvGui2DQualifierPg::IDC_NEW, "TGSGOM"},
+        {L_PIPELINES, CKvGuiPipeLineQualPg::IDC_ALL, CKvGuiPipeLineQualPg::IDC_SELECT, CKvGuiPipeLineQualPg::IDC_LIST,
+         CKvGuiPipeLineQualPg::IDC_EDIT, CKvGuiPipeLineQualPg::IDC_NEW},
     };
     for (const auto& c : cases) {
         Open(c.layer, false, true);
@@ -301,7 +308,7 @@ TEST_F(BlockFieldSheets, EditWithNoSetSelectedWritesNothingOnTheOwnQualifierPage
         });
         page->SendCommand(c.newId);
         EXPECT_TRUE(opened) << c.layer;
-        EXPECT_EQ(Str(*store, "Post#1\\USET#1\\DATASET"), "GULF_MEXICO") << c.layer;
+        EXPECT_EQ(Str(*store, "Post#1\\USET#1\\DATASET"), c.dataset) << c.layer;
     }
     EXPECT_EQ(boxes.Texts(), V{});
 }

@@ -9,6 +9,7 @@
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
+#include "KvGuiPipeLineSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvProjectInfo.h"
 #include "KvSettings.h"
@@ -51,6 +52,8 @@ TEST_F(LayerSheets, TheTabsOfEachSheetInEveryKindOfProject)
          {"Qualifier Sets", "Line Number Options"}},
         {L_3D_SHOTPOINTS, {"Qualifier Sets", "InLine Options", "Cross Line Options", "Point Options", "Survey Text Options"},
          {"Qualifier Sets", "Survey Text Options"}},
+        {L_PIPELINES, {"Qualifier Sets", "Text Locations", "Text and Symbol Options"},
+         {"Qualifier Sets", "Text Locations"}},
         {L_CONCESSIONS, fieldTabs, fieldTabs},
         {L_FIELDS, fieldTabs, fieldTabs},
         {L_FIELD_BLOCKS, fieldTabs, fieldTabs},
@@ -75,6 +78,7 @@ TEST_F(LayerSheets, ASheetMadeWithACaptionHasNoPage)
     sheets.emplace_back(new CKvGuiConcessionSheet("Concessions", nullptr, 0));
     sheets.emplace_back(new CKvGui2DSheet("2D Shotpoints", nullptr, 0));
     sheets.emplace_back(new CKvGui3DSheet("3D Shotpoints", nullptr, 0));
+    sheets.emplace_back(new CKvGuiPipeLineSheet("Pipelines", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldSheet("Fields", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldBlkSheet("Field Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiSandSheet("Sands", nullptr, 0));
@@ -93,6 +97,9 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_LEASE_BLOCKS, {}},
         {L_CONCESSIONS, {}},
         {L_2D_SHOTPOINTS, {}},
+        // the text-location control's snapshot of the chosen texts; the
+        // custom offsets the defaults leave out, checked when missing
+        {L_PIPELINES, {P + "CHOSEN_LIST_ITEMS_OLD", P + "APPLY_CUSTOM_OFFSET"}},
         {L_3D_SHOTPOINTS, {P + "USET#0\\COLOR_BAND", P + "USET#0\\COLOR_BAND_WIDTH"}},
         // the framework's qualifier page keeps the width of a colour band
         // (hidden there) in the All set
@@ -102,7 +109,8 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_RESERVOIRS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
     };
     // a GIS project keeps one line end of the two the defaults ask for
-    const std::map<E_Layer, Keys> expectedGis = {{L_2D_SHOTPOINTS, {P + "2D_PLOT_LN_AT_END"}}};
+    const std::map<E_Layer, Keys> expectedGis = {{L_2D_SHOTPOINTS, {P + "2D_PLOT_LN_AT_END"}},
+                                                 {L_PIPELINES, {P + "CHOSEN_LIST_ITEMS_OLD"}}};
     for (const auto& [layer, keys] : expected)
         for (const bool gis : {false, true}) {
             CKvProjectInfo info;

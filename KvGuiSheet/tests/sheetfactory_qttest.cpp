@@ -50,6 +50,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const V zvWells{"Dataset", "Text Control", "Directionals/Tops", "Report Format"};
     const std::map<int, V> zvOwn{{25, zvWells},
                                  {13, {"", "Text Control", "Report Format"}},
+                                 {15, {"", "Text Control"}},
                                  {67, {"", "Text Control"}}};
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
@@ -60,6 +61,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const std::map<int, V> built = {
         {3, {"Qualifier Sets", "Text Options", "Annotation Options"}},
         {8, twoPages},
+        {15, {"Qualifier Sets", "Text Locations", "Text and Symbol Options"}},
         {16, {"Qualifier Sets", "Annotation Options", "Line Number Options"}},
         {26, {"Qualifier Sets", "InLine Options", "Cross Line Options", "Point Options", "Survey Text Options"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
@@ -110,16 +112,16 @@ TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePla
     ASSERT_TRUE(CKvLayerSheet::S_HasFactory());
     EXPECT_EQ(CKvLayerSheet::S_Create(L_SCOUT, nullptr, false), nullptr);
     EXPECT_EQ(CKvLayerSheet::S_Create(L_OWNERSHIP, nullptr, true), nullptr);
-    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_PIPELINES, nullptr, false));
+    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_WATER_DEPTH, nullptr, false));
     ASSERT_NE(sheet, nullptr);
 
     CKvSettings store;
     store.SetVecString("POST_LIST", {"Post#1"});
     store.SetBoolean("Post#1\\ON_OFF", true);
-    store.SetLayerID(L_PIPELINES);
+    store.SetLayerID(L_WATER_DEPTH);
     const std::set<std::string> before = sheettest::StoreLines(store);
     {
-        CKvLayerPostDlg dialog(sheet.get(), &store, L_PIPELINES, nullptr, nullptr);
+        CKvLayerPostDlg dialog(sheet.get(), &store, L_WATER_DEPTH, nullptr, nullptr);
         dialog.show();
         EXPECT_EQ(sheet->GetWidget()->parentWidget(), &dialog);
         EXPECT_TRUE(sheet->GetWidget()->isVisible());
