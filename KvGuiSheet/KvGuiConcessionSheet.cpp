@@ -72,72 +72,20 @@ const DialogResource& CKvGuiConcessionQualPg::Resource()
 }
 
 CKvGuiConcessionQualPg::CKvGuiConcessionQualPg(CKvProjectInfo* info)
-    : CKvGuiPropertyPage(Resource())
-    , m_pProjInfo(info)
+    : CKvGuiSetValuesPg(Resource(), info,
+                        {kQualifierIds,
+                         DSI_COI,
+                         L_CONCESSIONS,
+                         {{IDC_COLOR, KVS_COLOR, Button::BasicColor, 8},
+                          {IDC_WIDTH, KVS_WIDTH, Button::Width, 3},
+                          {IDC_TYPE, KVS_TYPE, Button::Type, 0}},
+                         IDC_TYPE_LABEL,
+                         &kvsheet::Memory().concessionDatasetFlag,
+                         &kvsheet::Memory().concessionDataset})
 {
 }
 
 CKvGuiConcessionQualPg::~CKvGuiConcessionQualPg() = default;
-
-bool CKvGuiConcessionQualPg::OnInitDialog()
-{
-    kvsheet::BindQualifierSet(m_qualSetCtrl, *this, kQualifierIds, DSI_COI, GetSettings(), GetPost());
-    using kvsheet::LoadValueButton;
-    m_qualSetCtrl.AddBoundaryButton(LoadValueButton(*this, new CKvGuiBasicColorButton, IDC_COLOR, DLG_BASIC_COLOR, true, 8),
-                                    KVS_COLOR);
-    m_qualSetCtrl.AddBoundaryButton(LoadValueButton(*this, new CKvGuiLineWidthButton, IDC_WIDTH, DLG_LINE_WIDTH, false, 3),
-                                    KVS_WIDTH);
-    m_qualSetCtrl.AddBoundaryButton(LoadValueButton(*this, new CKvGuiLineTypeButton, IDC_TYPE, DLG_LINE_TYPE, false, 0),
-                                    KVS_TYPE);
-    m_bBound = true;
-    return CKvGuiPropertyPage::OnInitDialog();
-}
-
-void CKvGuiConcessionQualPg::ApplyGisRule()
-{
-    if (kvsheet::IsGisProject(m_pProjInfo)) {
-        EnableItem(IDC_TYPE, false);
-        EnableItem(IDC_TYPE_LABEL, false);
-    }
-}
-
-bool CKvGuiConcessionQualPg::PreDispatch(int id, int code)
-{
-    if (!m_bBound || m_bBusy || (code != nc::Clicked && code != nc::SelChange))
-        return false;
-    CKvSettings* settings = GetSettings();
-    const std::string post = GetPost();
-    // the set's values are loaded enabled: the GIS project's type again off
-    if (kvsheet::IsSetCommand(kQualifierIds, id)) {
-        if (kvsheet::RunSetCommand(m_qualSetCtrl, *this, id, code, kQualifierIds, settings, post, L_CONCESSIONS))
-            ApplyGisRule();
-    } else if (id == IDC_WIDTH || id == IDC_TYPE || id == IDC_COLOR) {
-        m_qualSetCtrl.UpDateSettings(settings, post);
-    }
-    return CKvGuiPropertyPage::PreDispatch(id, code);
-}
-
-void CKvGuiConcessionQualPg::V_RefreshData()
-{
-    CKvSettings* settings = GetSettings();
-    if (!m_bBound || !settings)
-        return;
-    const std::string post = GetPost();
-    const kvsheet::BusyScope busy(m_bBusy);
-    m_qualSetCtrl.SetDatasetFlag(kvsheet::Memory().concessionDatasetFlag);
-    m_qualSetCtrl.RefreshData(settings, post, kvsheet::Memory().concessionDataset);
-    m_qualSetCtrl.UpDateButton(settings, post);
-    ApplyGisRule();
-}
-
-void CKvGuiConcessionQualPg::V_SaveData()
-{
-    CKvSettings* settings = GetSettings();
-    if (!m_bBound || !settings)
-        return;
-    m_qualSetCtrl.SaveData(settings, GetPost());
-    kvsheet::Memory().concessionDatasetFlag = m_qualSetCtrl.GetDatasetFlag();
-}
 
 // --- the text page -----------------------------------------------------------------------
 

@@ -74,73 +74,19 @@ const DialogResource& CKvGuiPipeLineQualPg::Resource()
 }
 
 CKvGuiPipeLineQualPg::CKvGuiPipeLineQualPg(CKvProjectInfo* info)
-    : CKvGuiPropertyPage(Resource())
-    , m_pProjInfo(info)
+    : CKvGuiSetValuesPg(Resource(), info,
+                        {kQualifierIds,
+                         DSI_PLI,
+                         L_PIPELINES,
+                         {{IDC_COLOR, KVS_COLOR, Button::BasicColor, 5},
+                          {IDC_WIDTH, KVS_WIDTH, Button::Width, 0},
+                          {IDC_TYPE, KVS_TYPE, Button::Type, 0}},
+                         IDC_TYPE_LABEL,
+                         &kvsheet::Memory().pipelineDatasetFlag})
 {
 }
 
 CKvGuiPipeLineQualPg::~CKvGuiPipeLineQualPg() = default;
-
-bool CKvGuiPipeLineQualPg::OnInitDialog()
-{
-    kvsheet::BindQualifierSet(m_qualSetCtrl, *this, kQualifierIds, DSI_PLI, GetSettings(), GetPost());
-    using kvsheet::LoadValueButton;
-    m_qualSetCtrl.AddBoundaryButton(LoadValueButton(*this, new CKvGuiBasicColorButton, IDC_COLOR, DLG_BASIC_COLOR, true, 5),
-                                    KVS_COLOR);
-    m_qualSetCtrl.AddBoundaryButton(LoadValueButton(*this, new CKvGuiLineWidthButton, IDC_WIDTH, DLG_LINE_WIDTH, false, 0),
-                                    KVS_WIDTH);
-    m_qualSetCtrl.AddBoundaryButton(LoadValueButton(*this, new CKvGuiLineTypeButton, IDC_TYPE, DLG_LINE_TYPE, false, 0),
-                                    KVS_TYPE);
-    m_bBound = true;
-    return CKvGuiPropertyPage::OnInitDialog();
-}
-
-void CKvGuiPipeLineQualPg::ApplyGisRule()
-{
-    if (kvsheet::IsGisProject(m_pProjInfo)) {
-        EnableItem(IDC_TYPE, false);
-        EnableItem(IDC_TYPE_LABEL, false);
-    }
-}
-
-bool CKvGuiPipeLineQualPg::PreDispatch(int id, int code)
-{
-    if (!m_bBound || m_bBusy || (code != nc::Clicked && code != nc::SelChange))
-        return false;
-    CKvSettings* settings = GetSettings();
-    const std::string post = GetPost();
-    if (kvsheet::IsSetCommand(kQualifierIds, id)) {
-        // the set's values are loaded enabled: the GIS project's type again off
-        if (kvsheet::RunSetCommand(m_qualSetCtrl, *this, id, code, kQualifierIds, settings, post, L_PIPELINES))
-            ApplyGisRule();
-    } else if (id == IDC_WIDTH || id == IDC_TYPE || id == IDC_COLOR) {
-        m_qualSetCtrl.UpDateSettings(settings, post);
-    }
-    return CKvGuiPropertyPage::PreDispatch(id, code);
-}
-
-void CKvGuiPipeLineQualPg::V_RefreshData()
-{
-    CKvSettings* settings = GetSettings();
-    if (!m_bBound || !settings)
-        return;
-    const std::string post = GetPost();
-    const kvsheet::BusyScope busy(m_bBusy);
-    m_qualSetCtrl.SetDatasetFlag(kvsheet::Memory().pipelineDatasetFlag);
-    std::string lastDataset = "GULF_MEXICO";
-    m_qualSetCtrl.RefreshData(settings, post, lastDataset);
-    m_qualSetCtrl.UpDateButton(settings, post);
-    ApplyGisRule();
-}
-
-void CKvGuiPipeLineQualPg::V_SaveData()
-{
-    CKvSettings* settings = GetSettings();
-    if (!m_bBound || !settings)
-        return;
-    m_qualSetCtrl.SaveData(settings, GetPost());
-    kvsheet::Memory().pipelineDatasetFlag = m_qualSetCtrl.GetDatasetFlag();
-}
 
 // --- the text-location page --------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "KvColorButton.h"
 #include "KvGuiAttributeCtrl.h"
 #include "KvGuiKeyMoves_p.h"
+#include "KvGuiSetValuesPg.h"
 #include "KvDatasetIndex.h"
 #include "KvLayerInfo.h"
 
@@ -59,11 +60,6 @@ void SelectByText(QComboBox* combo, const std::string& text, bool showUnmatched 
 // editable list whose text was typed over has none).
 std::optional<std::string> SelectedEntry(const QComboBox* combo);
 
-// The ids of a qualifier page that keeps its own qualifier-set control.
-struct QualifierIds
-{
-    int dataset, all, select, list, newId, deleteId, moveUp, moveDown, edit, importId, exportId, rename;
-};
 // The rows of such a page's template: the dataset group and combo, the
 // "Select" group with the radio pair, the list and the eight buttons; the
 // value controls go below the list, from y = 64 + listHeight + 10.

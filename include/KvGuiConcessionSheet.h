@@ -12,13 +12,13 @@
 
 #include "KvGuiPropertyPage.h"
 #include "KvGuiPropertySheet.h"
-#include "KvGuiQualSetCtrl.h"
+#include "KvGuiSetValuesPg.h"
 
 class CColorButton;
 class CKvProjectInfo;
 class CNumSpinCtrl;
 
-class CKvGuiConcessionQualPg : public CKvGuiPropertyPage
+class CKvGuiConcessionQualPg : public CKvGuiSetValuesPg
 {
 public:
     enum {
@@ -46,24 +46,6 @@ public:
     ~CKvGuiConcessionQualPg() override;
 
     static const kvui::DialogResource& Resource();
-
-    void V_SaveData() override;
-    void V_RefreshData() override;
-
-    CKvGuiQualSetCtrl& GetQualSetCtrl() { return m_qualSetCtrl; }
-
-protected:
-    bool OnInitDialog() override;
-    // Clicks and selection changes only; every other notification is refused.
-    bool PreDispatch(int id, int code) override;
-
-private:
-    void ApplyGisRule();
-
-    CKvProjectInfo* m_pProjInfo = nullptr; // not owned
-    CKvGuiQualSetCtrl m_qualSetCtrl;
-    bool m_bBound = false;
-    bool m_bBusy = false;
 };
 
 class CKvGuiConcessionTextOptPg : public CKvGuiPropertyPage

@@ -22,12 +22,12 @@
 
 #include "KvGuiPropertyPage.h"
 #include "KvGuiPropertySheet.h"
-#include "KvGuiQualSetCtrl.h"
+#include "KvGuiSetValuesPg.h"
 #include "KvGuiTextLocCtrl.h"
 
 class CKvProjectInfo;
 
-class CKvGuiPipeLineQualPg : public CKvGuiPropertyPage
+class CKvGuiPipeLineQualPg : public CKvGuiSetValuesPg
 {
 public:
     enum {
@@ -55,24 +55,6 @@ public:
     ~CKvGuiPipeLineQualPg() override;
 
     static const kvui::DialogResource& Resource();
-
-    void V_SaveData() override;
-    void V_RefreshData() override;
-
-    CKvGuiQualSetCtrl& GetQualSetCtrl() { return m_qualSetCtrl; }
-
-protected:
-    bool OnInitDialog() override;
-    // Clicks and selection changes only; every other notification is refused.
-    bool PreDispatch(int id, int code) override;
-
-private:
-    void ApplyGisRule();
-
-    CKvProjectInfo* m_pProjInfo = nullptr; // not owned
-    CKvGuiQualSetCtrl m_qualSetCtrl;
-    bool m_bBound = false;
-    bool m_bBusy = false;
 };
 
 class CKvGuiPipeTextLocPg : public CKvGuiPropertyPage
