@@ -3,9 +3,7 @@
 #include "KvGuiPipeLineSheet.h"
 
 #include "KvColorButton.h"
-#include "KvGuiKeyMoves_p.h"
 #include "KvGuiLineButtons.h"
-#include "KvGuiOperatorOptDlg.h"
 #include "KvGuiPageBinding_p.h"
 #include "KvGuiSheetMemory.h"
 #include "KvGuiSheetPages_p.h"
@@ -231,14 +229,8 @@ void CKvGuiPipeTextLocPg::V_RefreshData()
                 break;
             }
         }
-    // The hidden radios show the stored choice: saving the unchecked pair
-    // would put "short" over the layer's standard abbreviations.
-    bool standard = false, shortForm = false;
-    const bool hasStandard = settings->GetBoolean(post + "\\" + KVS_PIPELINE_STANDARD_OPABBR, standard);
-    const bool hasShort = settings->GetBoolean(post + "\\" + KVS_PIPELINE_SHORT_OPABBR, shortForm);
-    m_bOpAbbrStored = hasStandard || hasShort;
-    CheckDlgButton(IDC_STANDARD, standard);
-    CheckDlgButton(IDC_SHORT, shortForm);
+    m_bOpAbbrStored = kvsheet::LoadAbbreviationRadios(*this, *settings, post, KVS_PIPELINE_STANDARD_OPABBR, IDC_STANDARD,
+                                                      KVS_PIPELINE_SHORT_OPABBR, IDC_SHORT);
     m_textLoc.RefreshData();
     UpdateOptionButtons();
     if (IsGIS()) {
@@ -253,12 +245,8 @@ void CKvGuiPipeTextLocPg::V_SaveData()
     if (!m_bBound || !settings)
         return;
     const std::string post = GetPost();
-    // Neither key stored: none is made (More Options then takes the
-    // standard abbreviations, as for a new layer).
-    if (m_bOpAbbrStored) {
-        settings->SetBoolean(post + "\\" + KVS_PIPELINE_STANDARD_OPABBR, IsDlgButtonChecked(IDC_STANDARD));
-        settings->SetBoolean(post + "\\" + KVS_PIPELINE_SHORT_OPABBR, IsDlgButtonChecked(IDC_SHORT));
-    }
+    kvsheet::SaveAbbreviationRadios(*this, *settings, post, m_bOpAbbrStored, KVS_PIPELINE_STANDARD_OPABBR, IDC_STANDARD,
+                                    KVS_PIPELINE_SHORT_OPABBR, IDC_SHORT);
     m_textLoc.SaveData();
 }
 
@@ -336,16 +324,8 @@ void CKvGuiPipeTextLocPg::OnMoreOptions()
     m_textLoc.SetPrefix(post);
     if (m_textLoc.CaretMoniker() != KVS_OPERATOR)
         return;
-    CKvGuiOperatorOptDlg dialog(nullptr);
-    dialog.SetSettings(settings);
-    dialog.SetPost(post);
-    dialog.SetTextItem(KVS_OPERATOR);
-    dialog.SetLayer(L_PIPELINES);
-    const std::string field = post + "\\" + KVS_OPERATOR + "\\";
-    kvsheet::KeyMoves moves(*settings);
-    moves.Bring(field + KVS_ABBREVIATE_OP, field + KVS_PIPE_ABBREVIATION, true);
-    moves.Bring(field + KVS_STANDARD_OPABBR, post + "\\" + KVS_PIPELINE_STANDARD_OPABBR, true);
-    dialog.DoModal();
+    kvsheet::OpenOperatorOptions(*settings, post, KVS_OPERATOR, L_PIPELINES, KVS_PIPE_ABBREVIATION,
+                                 KVS_PIPELINE_STANDARD_OPABBR);
 }
 
 // --- the text-and-symbol page ------------------------------------------------------------

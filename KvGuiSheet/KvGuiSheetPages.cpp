@@ -1,6 +1,7 @@
 // The helpers the layer pages share.
 #include "KvGuiSheetPages_p.h"
 
+#include "KvGuiOperatorOptDlg.h"
 #include "KvGuiQualSetCtrl.h"
 #include "KvGuiQualifierPg.h"
 #include "KvGuiSelectDlg.h"
@@ -157,6 +158,41 @@ void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool
     for (int row = 0; row < chosen->count(); ++row)
         if (chosen->item(row)->isSelected())
             textLoc.UpdateSettings(row, true);
+}
+
+bool LoadAbbreviationRadios(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
+                            const std::string& standardKey, int standardId, const std::string& shortKey, int shortId)
+{
+    bool standard = false, shortForm = false;
+    const bool hasStandard = settings.GetBoolean(post + "\\" + standardKey, standard);
+    const bool hasShort = settings.GetBoolean(post + "\\" + shortKey, shortForm);
+    page.CheckDlgButton(standardId, standard);
+    page.CheckDlgButton(shortId, shortForm);
+    return hasStandard || hasShort;
+}
+
+void SaveAbbreviationRadios(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post, bool stored,
+                            const std::string& standardKey, int standardId, const std::string& shortKey, int shortId)
+{
+    if (!stored)
+        return;
+    settings.SetBoolean(post + "\\" + standardKey, page.IsDlgButtonChecked(standardId));
+    settings.SetBoolean(post + "\\" + shortKey, page.IsDlgButtonChecked(shortId));
+}
+
+void OpenOperatorOptions(CKvSettings& settings, const std::string& post, const std::string& moniker, E_Layer layer,
+                         const std::string& olderAbbreviation, const std::string& layerStandard)
+{
+    CKvGuiOperatorOptDlg dialog(nullptr);
+    dialog.SetSettings(&settings);
+    dialog.SetPost(post);
+    dialog.SetTextItem(moniker);
+    dialog.SetLayer(layer);
+    const std::string field = post + "\\" + moniker + "\\";
+    KeyMoves moves(settings);
+    moves.Bring(field + KVS_ABBREVIATE_OP, field + olderAbbreviation, true);
+    moves.Bring(field + KVS_STANDARD_OPABBR, post + "\\" + layerStandard, true);
+    dialog.DoModal();
 }
 
 } // namespace kvsheet

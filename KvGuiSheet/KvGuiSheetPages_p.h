@@ -85,4 +85,21 @@ bool IsSetCommand(const QualifierIds& ids, int id);
 // text in a GIS project and into the current one otherwise.
 void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool gis);
 
+// The hidden "Standard" and "Short" radios of a facility text page show
+// the layer's stored abbreviation keys: saving the unchecked pair would put
+// "short" over the layer's standard abbreviations.  Load: whether either
+// key is stored.  Save: writes both only when one was stored (none is made
+// for a post that had neither).
+bool LoadAbbreviationRadios(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
+                            const std::string& standardKey, int standardId, const std::string& shortKey, int shortId);
+void SaveAbbreviationRadios(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post, bool stored,
+                            const std::string& standardKey, int standardId, const std::string& shortKey, int shortId);
+
+// The operator options of the text `moniker` of a facility layer: the
+// item's ABBREVIATE_OP from its older key `olderAbbreviation` (true when
+// neither is stored), its STANDARD_OPABBR from the layer's `layerStandard`
+// (true when neither), then the dialog.
+void OpenOperatorOptions(CKvSettings& settings, const std::string& post, const std::string& moniker, E_Layer layer,
+                         const std::string& olderAbbreviation, const std::string& layerStandard);
+
 } // namespace kvsheet
