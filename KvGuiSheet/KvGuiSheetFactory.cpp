@@ -9,6 +9,7 @@
 #include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlatformSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
@@ -67,6 +68,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGui3DSheet(info);
     case L_PIPELINES:
         return new CKvGuiPipeLineSheet(info);
+    case L_PLATFORMS:
+        return new CKvGuiPlatformSheet(info);
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSheet(info);
     case L_CONCESSIONS:

@@ -50,14 +50,18 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
         Add(new CZVGuiDatasetPg);
         Add(new CZVGuiPipelineTextPg);
         return;
+    case L_PLATFORMS:
+        Add(new CZVGuiDatasetPg);
+        Add(new CZVGuiPlatformTextPg);
+        return;
     case L_TICK_MARKS:
         Add(new CZVGuiDatasetPg);
         if (info && info->GetIs3D())
             Add(new CZVGuiTickMarksZPg);
         return;
     default:
-        // Platforms and plans lack their text pages until their own sheets
-        // come; every other layer has the first page only.
+        // Plans lack their text page until their own sheet comes; every
+        // other layer has the first page only.
         Add(new CZVGuiDatasetPg);
         return;
     }

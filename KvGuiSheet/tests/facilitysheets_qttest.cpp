@@ -1,11 +1,13 @@
 // The facility sheets' pages.  Pipelines: the old "Pipe Size" name, the
-// abbreviation and More Options enabling by the caret text, the older
-// operator keys moved into the operator item, the layer's abbreviation
-// keys kept as stored, the GIS colour for every text, the symbol page's
-// fallbacks and rules.
+// abbreviation and More Options enabling by the caret text, the GIS colour
+// for every text, the symbol page's fallbacks and rules.  Pipelines and
+// platforms: the older operator keys moved into the operator item and the
+// layer's abbreviation keys kept as stored.  Platforms: a height into the
+// selected texts, the GIS rules.
 #include "KvColorButton.h"
 #include "KvGuiOperatorOptDlg.h"
 #include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlatformSheet.h"
 #include "KvSettingKeys.h"
 #include "NumEdit.h"
 #include "duallist_support.h"
@@ -92,41 +94,102 @@ TEST_F(FacilitySheets, AnOldPipeSizeNameIsRenamedOnceAndTheOptionButtonsFollowTh
 
 TEST_F(FacilitySheets, MoreOptionsMovesTheOlderOperatorKeysAndASaveKeepsTheLayersAbbreviation)
 {
-    Open(L_PIPELINES, false, true);
     using T = CKvGuiPipeTextLocPg;
-    auto* page = sheettest::PageOf<T>(*sheet);
-    AddTexts(page, T::IDC_AVAILABLE, T::IDC_ADD, {"Operator"});
-    store->SetBoolean(kPost + "OPERATOR\\PIPE_ABBREVIATION", false);
-    // a save writes the layer's keys as they were (the defaults: standard)
-    sheet->SaveData();
-    EXPECT_TRUE(BoolOr(kPost + "PIPELINE_STANDARD_OPABBR", false));
-    EXPECT_FALSE(BoolOr(kPost + "PIPELINE_SHORT_OPABBR", true));
-
-    sheettest::SelectTexts(page->Item<QListWidget>(T::IDC_CHOSEN), {"Operator"});
-    E_Layer layer = L_ALL_LAYERS;
-    bool abbreviate = true;
+    using F = CKvGuiPlatformLocPg;
+    const struct
     {
-        ModalScript<CKvGuiOperatorOptDlg> look(nullptr, [&](CKvGuiOperatorOptDlg& d) {
-            layer = d.GetLayer();
-            abbreviate = d.IsDlgButtonChecked(CKvGuiOperatorOptDlg::IDC_ABBREVIATE_OP);
-            d.Item<QAbstractButton>(IDOK)->click();
-        });
-        page->SendCommand(T::IDC_MORE_OPTIONS);
-        ASSERT_EQ(look.Runs(), 1);
-    }
-    EXPECT_EQ(layer, L_PIPELINES);
-    EXPECT_FALSE(abbreviate) << "the older key's value";
-    EXPECT_FALSE(Has(kPost + "OPERATOR\\PIPE_ABBREVIATION"));
-    EXPECT_FALSE(Has(kPost + "PIPELINE_STANDARD_OPABBR"));
-    EXPECT_FALSE(BoolOr(kPost + "OPERATOR\\ABBREVIATE_OP", true));
-    EXPECT_TRUE(BoolOr(kPost + "OPERATOR\\STANDARD_OPABBR", false));
+        E_Layer layer;
+        const char *text, *moniker, *olderAbbreviation, *standard, *shortForm;
+        int available, add, chosen, more;
+    } cases[] = {
+        {L_PIPELINES, "Operator", "OPERATOR", "PIPE_ABBREVIATION", "PIPELINE_STANDARD_OPABBR", "PIPELINE_SHORT_OPABBR",
+         T::IDC_AVAILABLE, T::IDC_ADD, T::IDC_CHOSEN, T::IDC_MORE_OPTIONS},
+        {L_PLATFORMS, "Company", "PF_COMPANY", "PF_ABBREVIATE_OP", "PLATFORM_STANDARD_OPABBR", "PLATFORM_SHORT_OPABBR",
+         F::IDC_AVAILABLE, F::IDC_ADD, F::IDC_CHOSEN, F::IDC_MORE_OPTIONS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        Open(c.layer, false, true);
+        auto* page = dynamic_cast<KvDialog*>(sheet->GetPage(1));
+        ASSERT_TRUE(page);
+        AddTexts(page, c.available, c.add, {c.text});
+        const std::string item = kPost + c.moniker + "\\";
+        // a save writes the layer's keys as they were (the defaults: standard)
+        sheet->SaveData();
+        EXPECT_TRUE(BoolOr(kPost + c.standard, false));
+        EXPECT_FALSE(BoolOr(kPost + c.shortForm, true));
+        store->SetBoolean(item + c.olderAbbreviation, false);
 
-    // with neither layer key a save makes none
-    store->Delete(kPost + "PIPELINE_SHORT_OPABBR");
-    sheet->RefreshData();
-    sheet->SaveData();
-    EXPECT_FALSE(Has(kPost + "PIPELINE_STANDARD_OPABBR"));
-    EXPECT_FALSE(Has(kPost + "PIPELINE_SHORT_OPABBR"));
+        sheettest::SelectTexts(page->Item<QListWidget>(c.chosen), {c.text});
+        page->SendCommand(c.chosen);
+        EXPECT_TRUE(sheettest::Enabled(page, c.more));
+        E_Layer layer = L_ALL_LAYERS;
+        bool abbreviate = true;
+        {
+            ModalScript<CKvGuiOperatorOptDlg> look(nullptr, [&](CKvGuiOperatorOptDlg& d) {
+                layer = d.GetLayer();
+                abbreviate = d.IsDlgButtonChecked(CKvGuiOperatorOptDlg::IDC_ABBREVIATE_OP);
+                d.Item<QAbstractButton>(IDOK)->click();
+            });
+            page->SendCommand(c.more);
+            ASSERT_EQ(look.Runs(), 1);
+        }
+        EXPECT_EQ(layer, c.layer);
+        EXPECT_FALSE(abbreviate) << "the older key's value";
+        EXPECT_FALSE(Has(item + c.olderAbbreviation));
+        EXPECT_FALSE(Has(kPost + c.standard));
+        EXPECT_FALSE(BoolOr(item + "ABBREVIATE_OP", true));
+        EXPECT_TRUE(BoolOr(item + "STANDARD_OPABBR", false));
+
+        // with neither layer key a save makes none
+        store->Delete(kPost + c.shortForm);
+        sheet->RefreshData();
+        sheet->SaveData();
+        EXPECT_FALSE(Has(kPost + c.standard));
+        EXPECT_FALSE(Has(kPost + c.shortForm));
+    }
+}
+
+TEST_F(FacilitySheets, APlatformHeightGoesToTheSelectedTextsAndAGisProjectKeepsNoOffsets)
+{
+    using F = CKvGuiPlatformLocPg;
+    Open(L_PLATFORMS, false, false);
+    auto* page = sheettest::PageOf<F>(*sheet);
+    EXPECT_TRUE(page->IsDlgButtonChecked(F::IDC_APPLY_CUSTOM_OFFSET));
+    AddTexts(page, F::IDC_AVAILABLE, F::IDC_ADD, {"Company", "Structure", "Complex ID"});
+    const struct { const char* moniker; double height; } fresh[] = {{"PF_COMPANY", 0.025}};
+    for (const auto& f : fresh) {
+        double height = 0;
+        EXPECT_TRUE(store->GetDouble(kPost + f.moniker + "\\TEXT_HEIGHT", height));
+        EXPECT_DOUBLE_EQ(height, f.height);
+    }
+    sheettest::SelectTexts(page->Item<QListWidget>(F::IDC_CHOSEN), {"Company", "Complex ID"});
+    page->Item<CNumSpinCtrl>(F::IDC_TEXT_HEIGHT_SPIN)->SetPos(0.3);
+    sheettest::LeaveEdit(page->GetDlgItem(F::IDC_TEXT_HEIGHT));
+    const std::pair<const char*, double> heights[] = {{"PF_COMPANY", 0.3}, {"COMPLEX_ID", 0.3}, {"STRUC_NAME", 0.025}};
+    for (const auto& [moniker, value] : heights) {
+        double height = 0;
+        store->GetDouble(kPost + moniker + "\\TEXT_HEIGHT", height);
+        EXPECT_DOUBLE_EQ(height, value) << moniker;
+    }
+    auto* symbols = sheettest::PageOf<CKvGuiPlatformSymbolPg>(*sheet);
+    EXPECT_DOUBLE_EQ(symbols->Item<CNumSpinCtrl>(CKvGuiPlatformSymbolPg::IDC_SIZE_SPIN)->GetPos(), 0.25);
+    EXPECT_FALSE(symbols->IsDlgButtonChecked(CKvGuiPlatformSymbolPg::IDC_ABANDONED_DARK));
+
+    Open(L_PLATFORMS, true, true);
+    page = sheettest::PageOf<F>(*sheet);
+    AddTexts(page, F::IDC_AVAILABLE, F::IDC_ADD, {"Company"});
+    sheettest::SelectTexts(page->Item<QListWidget>(F::IDC_CHOSEN), {"Company"});
+    page->SendCommand(F::IDC_CHOSEN);
+    for (int id : {F::IDC_APPLY_CUSTOM_OFFSET, F::IDC_TEXT_OFFSET, F::IDC_TEXT_WEIGHT})
+        EXPECT_FALSE(sheettest::Enabled(page, id)) << id;
+    page->Item<CColorButton>(F::IDC_TEXT_COLOR)->SetChange(4);
+    page->SendCommand(F::IDC_TEXT_COLOR);
+    for (const char* moniker : {"STRUC_NAME", "PF_COMPANY"}) {
+        int color = -1;
+        store->GetInteger(kPost + moniker + "\\TEXT_COLOR", color);
+        EXPECT_EQ(color, 4) << moniker;
+    }
 }
 
 TEST_F(FacilitySheets, AGisPipelineColourAppliesToEveryTextAndTheTypeStaysOff)

@@ -10,6 +10,7 @@
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlatformSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvProjectInfo.h"
 #include "KvSettings.h"
@@ -54,6 +55,7 @@ TEST_F(LayerSheets, TheTabsOfEachSheetInEveryKindOfProject)
          {"Qualifier Sets", "Survey Text Options"}},
         {L_PIPELINES, {"Qualifier Sets", "Text Locations", "Text and Symbol Options"},
          {"Qualifier Sets", "Text Locations"}},
+        {L_PLATFORMS, {"Qualifier Sets", "Text Locations", "Symbol Options"}, {"Qualifier Sets", "Text Locations"}},
         {L_CONCESSIONS, fieldTabs, fieldTabs},
         {L_FIELDS, fieldTabs, fieldTabs},
         {L_FIELD_BLOCKS, fieldTabs, fieldTabs},
@@ -79,6 +81,7 @@ TEST_F(LayerSheets, ASheetMadeWithACaptionHasNoPage)
     sheets.emplace_back(new CKvGui2DSheet("2D Shotpoints", nullptr, 0));
     sheets.emplace_back(new CKvGui3DSheet("3D Shotpoints", nullptr, 0));
     sheets.emplace_back(new CKvGuiPipeLineSheet("Pipelines", nullptr, 0));
+    sheets.emplace_back(new CKvGuiPlatformSheet("Platforms", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldSheet("Fields", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldBlkSheet("Field Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiSandSheet("Sands", nullptr, 0));
@@ -97,6 +100,7 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_LEASE_BLOCKS, {}},
         {L_CONCESSIONS, {}},
         {L_2D_SHOTPOINTS, {}},
+        {L_PLATFORMS, {P + "CHOSEN_LIST_ITEMS_OLD"}},
         // the text-location control's snapshot of the chosen texts; the
         // custom offsets the defaults leave out, checked when missing
         {L_PIPELINES, {P + "CHOSEN_LIST_ITEMS_OLD", P + "APPLY_CUSTOM_OFFSET"}},
@@ -110,7 +114,8 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
     };
     // a GIS project keeps one line end of the two the defaults ask for
     const std::map<E_Layer, Keys> expectedGis = {{L_2D_SHOTPOINTS, {P + "2D_PLOT_LN_AT_END"}},
-                                                 {L_PIPELINES, {P + "CHOSEN_LIST_ITEMS_OLD"}}};
+                                                 {L_PIPELINES, {P + "CHOSEN_LIST_ITEMS_OLD"}},
+                                                 {L_PLATFORMS, {P + "CHOSEN_LIST_ITEMS_OLD"}}};
     for (const auto& [layer, keys] : expected)
         for (const bool gis : {false, true}) {
             CKvProjectInfo info;

@@ -51,6 +51,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const std::map<int, V> zvOwn{{25, zvWells},
                                  {13, {"", "Text Control", "Report Format"}},
                                  {15, {"", "Text Control"}},
+                                 {66, {"", "Text Control"}},
                                  {67, {"", "Text Control"}}};
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
@@ -69,6 +70,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {23, {"Qualifier Sets"}},
         {25, wells},
         {28, twoPages},
+        {66, {"Qualifier Sets", "Text Locations", "Symbol Options"}},
         {67, permits},
         {70, twoPages},
         {71, twoPages},
