@@ -7,10 +7,14 @@
 #include "KvGui2DSelectsDlg.h"
 #include "KvGui3DSelectsDlg.h"
 #include "KvGuiConcessionSelectDlg.h"
+#include "KvGuiFieldSelectDlg.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
+#include "KvGuiLeaseSelectsDlg.h"
 #include "KvGuiLineButtons.h"
 #include "KvGuiPipeSelectDialog.h"
+#include "KvGuiPlansSelectDialog.h"
 #include "KvGuiPlatformSelectsDlg.h"
+#include "KvGuiPrspSelectDialog.h"
 #include "KvGuiSelectDlg.h"
 #include "KvGuiSheetMemory.h"
 #include "KvGuiUnitSelectsDlg.h"
@@ -30,13 +34,14 @@ using namespace kvui;
 namespace kvsheet {
 
 CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, const std::string& prefix,
-                                       QWidget* parent, [[maybe_unused]] bool newQualifier)
+                                       QWidget* parent, bool newQualifier)
 {
-    // newQualifier is for the lease dialog (its SetNewQual).
-    // The layers whose dialogs are not in KvGuiSelect yet (leases, fields
-    // and field blocks, sands, reservoirs, prospects, plans) have none
-    // here, and New makes their sets without criteria.
     switch (layer) {
+    case L_LEASES: {
+        auto* dialog = new CKvGuiLeaseSelectsDlg(settings, prefix, parent, true);
+        dialog->SetNewQual(newQualifier);
+        return dialog;
+    }
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSelectDlg(settings, prefix, parent, true);
     case L_CONCESSIONS:
@@ -51,6 +56,18 @@ CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, con
         return new CKvGuiPlatformSelectsDlg(settings, prefix, parent, true);
     case L_UNITS:
         return new CKvGuiUnitSelectsDlg(settings, prefix, parent, true);
+    // the field-block sets are chosen with the field dialog
+    case L_FIELDS:
+    case L_FIELD_BLOCKS:
+        return new CKvGuiFieldSelectDlg(settings, prefix, parent, true);
+    case L_SANDS:
+        return new CKvGuiSandSelectDlg(settings, prefix, parent, true);
+    case L_RESERVOIRS:
+        return new CKvGuiReservoirSelectDlg(settings, prefix, parent, true);
+    case L_PROSPECTS:
+        return new CKvGuiPrspSelectDialog(settings, prefix, parent, true);
+    case L_PLANS:
+        return new CKvGuiPlansSelectDialog(settings, prefix, parent, true);
     default:
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "KvGuiLeasesSht.h"
 #include "KvGuiPipeLineSheet.h"
 #include "KvGuiPlatformSheet.h"
+#include "KvGuiProspectSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
@@ -70,6 +71,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiPipeLineSheet(info);
     case L_PLATFORMS:
         return new CKvGuiPlatformSheet(info);
+    case L_PROSPECTS:
+        return new CKvGuiProspectSheet(info);
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSheet(info);
     case L_CONCESSIONS:

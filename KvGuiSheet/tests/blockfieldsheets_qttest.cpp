@@ -477,6 +477,8 @@ TEST_F(BlockFieldSheets, EachFieldQualifierPageExportsIntoItsLayersFolder)
         EXPECT_EQ(combo->count(), 2) << c.layer; // GULF_MEXICO and TEXAS of the field family
         page->CheckDlgButton(CKvGuiQualifierPg::IDC_ALL, false);
         Click(page, CKvGuiQualifierPg::IDC_SELECT, true);
+        // the layer's selection dialog opens for the new set
+        sheettest::ConfirmSelection(true);
         page->SendCommand(CKvGuiQualifierPg::IDC_NEW);
         ASSERT_EQ(page->Item<QListWidget>(CKvGuiQualifierPg::IDC_LIST)->count(), 1) << c.layer;
         std::string folder;

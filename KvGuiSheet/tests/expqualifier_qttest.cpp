@@ -94,7 +94,8 @@ TEST_F(ExpQualifier, ACancelledSheetChangesNothingAndOKWritesTheSetsWithTheirDat
     const std::set<std::string> before = sheettest::StoreLines(store);
     const auto work = [](CKvGuiExpQualifierSheet& sheet, Page& page, bool ok) {
         Click(page, Page::IDC_SELECT);
-        Click(page, Page::IDC_NEW); // the layer has no dialog: the set comes all the same
+        sheettest::ConfirmSelection(true); // the lease selection dialog of the new set
+        Click(page, Page::IDC_NEW);
         page.Item<QListWidget>(Page::IDC_LIST)->setCurrentRow(0);
         Click(page, Page::IDC_DELETE); // the parked set
         ChooseDataset(page, "TEXAS");
@@ -141,6 +142,7 @@ TEST_F(ExpQualifier, OKIsRefusedWhileSelectIsOnWithoutASet)
         Click(page, Page::IDC_ALL);
         states.push_back(sheet.IsOKEnabled());
         Click(page, Page::IDC_SELECT);
+        sheettest::ConfirmSelection(true);
         Click(page, Page::IDC_NEW);
         states.push_back(sheet.IsOKEnabled());
         page.SendCommand(IDOK);

@@ -3,11 +3,13 @@
 // for every text, the symbol page's fallbacks and rules.  Pipelines and
 // platforms: the older operator keys moved into the operator item and the
 // layer's abbreviation keys kept as stored.  Platforms: a height into the
-// selected texts, the GIS rules.
+// selected texts, the GIS rules.  Prospects: "Post Text", the colour band,
+// heights into the selected texts, the justification and the GIS rules.
 #include "KvColorButton.h"
 #include "KvGuiOperatorOptDlg.h"
 #include "KvGuiPipeLineSheet.h"
 #include "KvGuiPlatformSheet.h"
+#include "KvGuiProspectSheet.h"
 #include "KvSettingKeys.h"
 #include "NumEdit.h"
 #include "duallist_support.h"
@@ -238,4 +240,49 @@ TEST_F(FacilitySheets, ThePipelineSymbolPageFallbacksAndRules)
     EXPECT_TRUE(store->GetInteger(kPost + "SYMBOL_TEXT_INCREMENT", increment));
     EXPECT_EQ(increment, 2);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+}
+
+TEST_F(FacilitySheets, TheProspectPagesPostTextJustificationAndHeights)
+{
+    using L = CKvGuiPrspTextLocPg;
+    for (const bool gis : {false, true}) {
+        SCOPED_TRACE(gis);
+        Open(L_PROSPECTS, gis, false);
+        auto* qualifier = sheettest::PageOf<CKvGuiProspectQualifierPg>(*sheet);
+        EXPECT_TRUE(qualifier->IsDlgButtonChecked(CKvGuiQualifierPg::IDC_POST_TEXT));
+        EXPECT_TRUE(qualifier->GetDlgItem(CKvGuiQualifierPg::IDC_COLOR_BAND)->isVisibleTo(qualifier));
+        EXPECT_EQ(sheettest::Enabled(qualifier, CKvGuiQualifierPg::IDC_COLOR_BAND), !gis);
+        auto* page = sheettest::PageOf<L>(*sheet);
+        EXPECT_FALSE(sheettest::Enabled(page, L::IDC_TEXT_HEIGHT)) << "no text chosen";
+        AddTexts(page, L::IDC_AVAILABLE, L::IDC_ADD, {"Prospect Name", "Status", "Operator"});
+        int color = -1;
+        store->GetInteger(kPost + "PROSPECT_NAME\\TEXT_COLOR", color);
+        EXPECT_EQ(color, gis ? 8 : 0);
+        sheettest::SelectTexts(page->Item<QListWidget>(L::IDC_CHOSEN), {"Prospect Name", "Status"});
+        page->SendCommand(L::IDC_CHOSEN);
+        EXPECT_TRUE(sheettest::Enabled(page, L::IDC_TEXT_HEIGHT));
+        EXPECT_EQ(sheettest::Enabled(page, L::IDC_TEXT_OFFSET), !gis);
+        EXPECT_EQ(sheettest::Enabled(page, L::IDC_JUSTIFICATION), !gis);
+        page->Item<CNumSpinCtrl>(L::IDC_TEXT_HEIGHT_SPIN)->SetPos(0.4);
+        sheettest::LeaveEdit(page->GetDlgItem(L::IDC_TEXT_HEIGHT));
+        const std::pair<const char*, double> heights[] = {
+            {"PROSPECT_NAME", 0.4}, {"PROSPECT_STATUS", 0.4}, {"PROSPECT_OPERATOR", 0.2}};
+        for (const auto& [moniker, value] : heights) {
+            double height = 0;
+            store->GetDouble(kPost + moniker + "\\TEXT_HEIGHT", height);
+            EXPECT_DOUBLE_EQ(height, value) << moniker;
+        }
+        sheet->SaveData();
+        EXPECT_TRUE(BoolOr(kPost + "FIELD_POSTTEXT", false));
+        EXPECT_TRUE(BoolOr(kPost + "APPLY_CUSTOM_OFFSET", false));
+        std::string justification;
+        store->GetString(kPost + "PROSPECT_NAME\\HORIZONTAL_JUSTIFICATION", justification);
+        EXPECT_EQ(justification, "CENTER");
+    }
+    store->SetString(kPost + "PROSPECT_STATUS\\HORIZONTAL_JUSTIFICATION", "RIGHT");
+    sheet->RefreshData();
+    auto* page = sheettest::PageOf<L>(*sheet);
+    sheettest::SelectTexts(page->Item<QListWidget>(L::IDC_CHOSEN), {"Status"});
+    page->SendCommand(L::IDC_CHOSEN);
+    EXPECT_EQ(page->GetDlgItemText(L::IDC_JUSTIFICATION), "RIGHT");
 }

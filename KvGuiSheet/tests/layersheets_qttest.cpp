@@ -11,6 +11,7 @@
 #include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiPipeLineSheet.h"
 #include "KvGuiPlatformSheet.h"
+#include "KvGuiProspectSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvProjectInfo.h"
 #include "KvSettings.h"
@@ -56,6 +57,7 @@ TEST_F(LayerSheets, TheTabsOfEachSheetInEveryKindOfProject)
         {L_PIPELINES, {"Qualifier Sets", "Text Locations", "Text and Symbol Options"},
          {"Qualifier Sets", "Text Locations"}},
         {L_PLATFORMS, {"Qualifier Sets", "Text Locations", "Symbol Options"}, {"Qualifier Sets", "Text Locations"}},
+        {L_PROSPECTS, {"Qualifier Sets", "Text Locations"}, {"Qualifier Sets", "Text Locations"}},
         {L_CONCESSIONS, fieldTabs, fieldTabs},
         {L_FIELDS, fieldTabs, fieldTabs},
         {L_FIELD_BLOCKS, fieldTabs, fieldTabs},
@@ -82,6 +84,7 @@ TEST_F(LayerSheets, ASheetMadeWithACaptionHasNoPage)
     sheets.emplace_back(new CKvGui3DSheet("3D Shotpoints", nullptr, 0));
     sheets.emplace_back(new CKvGuiPipeLineSheet("Pipelines", nullptr, 0));
     sheets.emplace_back(new CKvGuiPlatformSheet("Platforms", nullptr, 0));
+    sheets.emplace_back(new CKvGuiProspectSheet("Prospects", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldSheet("Fields", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldBlkSheet("Field Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiSandSheet("Sands", nullptr, 0));
@@ -100,6 +103,7 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_LEASE_BLOCKS, {}},
         {L_CONCESSIONS, {}},
         {L_2D_SHOTPOINTS, {}},
+        {L_PROSPECTS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
         {L_PLATFORMS, {P + "CHOSEN_LIST_ITEMS_OLD"}},
         // the text-location control's snapshot of the chosen texts; the
         // custom offsets the defaults leave out, checked when missing

@@ -70,6 +70,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {23, {"Qualifier Sets"}},
         {25, wells},
         {28, twoPages},
+        {54, {"Qualifier Sets", "Text Locations"}},
         {66, {"Qualifier Sets", "Text Locations", "Symbol Options"}},
         {67, permits},
         {70, twoPages},
