@@ -100,11 +100,6 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreateZVPropSheet(E_Layer layer, CKv
 {
     if (!HasSheet(layer, true))
         return nullptr;
-    // The lease colour map's qualifier pages of the lease blocks and the
-    // concessions come with those layers' own sheets: the placeholder
-    // until then, where the sheet would have no page.
-    if (info && info->GetIsZVLeaseColorMap() && (layer == L_LEASE_BLOCKS || layer == L_CONCESSIONS))
-        return new CKvGuiDefPropSheet;
     auto* sheet = new CZVGuiPropertySheet(layer, info);
     const bool colourOnly = layer == L_FINAL_BORDER || layer == L_TICK_MARKS || layer == L_KV_DRAWING ||
                             layer == L_SHAPE || layer == L_DXF || layer == L_LANDMARK;

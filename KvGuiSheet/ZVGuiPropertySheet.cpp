@@ -1,6 +1,8 @@
 // The ZV sheet: its pages by layer and kind of project.
 #include "ZVGuiPropertySheet.h"
 
+#include "KvGuiConcessionSheet.h"
+#include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesQualifierPg.h"
 #include "KvProjectInfo.h"
 #include "ZVGuiPages.h"
@@ -69,9 +71,13 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
 
 void CZVGuiPropertySheet::AddLeaseColorMapPages()
 {
-    // The lease-block and concession qualifier pages come with those
-    // layers' own sheets; until then those two layers have no page.
     switch (m_eLayer) {
+    case L_LEASE_BLOCKS:
+        Add(new CKvGuiLeaseBlockQualPg(nullptr));
+        return;
+    case L_CONCESSIONS:
+        Add(new CKvGuiConcessionQualPg(nullptr));
+        return;
     case L_3MILE_LINES:
     case L_SHORELINES:
     case L_FAIRWAYS:

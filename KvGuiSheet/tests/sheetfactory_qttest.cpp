@@ -106,7 +106,8 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     CKvProjectInfo colourMap;
     colourMap.SetIsZVLeaseColorMap(true);
     EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_WELLS, &colourMap)), V{});
-    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_LEASE_BLOCKS, &colourMap)), kPlaceholder);
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_LEASE_BLOCKS, &colourMap)), V{"Qualifier Sets"});
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_CONCESSIONS, &colourMap)), V{"Qualifier Sets"});
 }
 
 TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePlaceholder)

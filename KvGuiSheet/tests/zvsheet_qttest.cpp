@@ -113,7 +113,8 @@ TEST_F(ZVSheet, ThePagesByLayerAndKindOfProject)
         {L_PLATFORMS, ZV, {"Dataset", "Text Control"}},
         {L_PIPELINES, ZV, {"Dataset", "Text Control"}},
         {L_SHORELINES, LEASE_COLOR_MAP, {"Dataset"}},
-        {L_LEASE_BLOCKS, LEASE_COLOR_MAP, {}},
+        {L_LEASE_BLOCKS, LEASE_COLOR_MAP, {"Qualifier Sets"}},
+        {L_CONCESSIONS, LEASE_COLOR_MAP, {"Qualifier Sets"}},
         {L_FIELDS, LEASE_COLOR_MAP, {}},
     };
     for (const Case& c : cases) {
