@@ -215,7 +215,7 @@ bool CKvGuiAPDTextLocPg::PreDispatch(int id, int code)
 
 void CKvGuiAPDTextLocPg::OnKillfocusEdit()
 {
-    kvsheet::StoreSpinValues(m_textLoc, Item<QListWidget>(IDC_CHOSEN), IsGIS());
+    m_textLoc.UpdateSpinsOfSelection(IsGIS());
 }
 
 void CKvGuiAPDTextLocPg::OnMoreOptions()

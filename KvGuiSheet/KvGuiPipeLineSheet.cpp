@@ -285,7 +285,7 @@ void CKvGuiPipeTextLocPg::UpdateOptionButtons()
 
 void CKvGuiPipeTextLocPg::StoreSpinValues()
 {
-    kvsheet::StoreSpinValues(m_textLoc, Item<QListWidget>(IDC_CHOSEN), IsGIS());
+    m_textLoc.UpdateSpinsOfSelection(IsGIS());
 }
 
 bool CKvGuiPipeTextLocPg::PreDispatch(int id, int code)

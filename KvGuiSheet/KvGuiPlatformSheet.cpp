@@ -245,7 +245,7 @@ void CKvGuiPlatformLocPg::UpdateMoreOptions()
 
 void CKvGuiPlatformLocPg::OnKillfocusTextEdit()
 {
-    kvsheet::StoreSpinValues(m_textLoc, Item<QListWidget>(IDC_CHOSEN), IsGIS());
+    m_textLoc.UpdateSpinsOfSelection(IsGIS());
 }
 
 bool CKvGuiPlatformLocPg::PreDispatch(int id, int code)

@@ -254,7 +254,7 @@ void CKvGuiPrspTextLocPg::V_SaveData()
 
 void CKvGuiPrspTextLocPg::StoreSpinValues()
 {
-    kvsheet::StoreSpinValues(m_textLoc, Item<QListWidget>(IDC_CHOSEN), IsGIS());
+    m_textLoc.UpdateSpinsOfSelection(IsGIS());
 }
 
 bool CKvGuiPrspTextLocPg::PreDispatch(int id, int code)

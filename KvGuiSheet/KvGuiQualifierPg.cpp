@@ -8,6 +8,7 @@
 #include "KvGui3DSelectsDlg.h"
 #include "KvGuiConcessionSelectDlg.h"
 #include "KvGuiFieldSelectDlg.h"
+#include "KvGuiCultureSelectsDlgs.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
 #include "KvGuiLeaseSelectsDlg.h"
 #include "KvGuiLineButtons.h"
@@ -68,6 +69,16 @@ CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, con
         return new CKvGuiPrspSelectDialog(settings, prefix, parent, true);
     case L_PLANS:
         return new CKvGuiPlansSelectDialog(settings, prefix, parent, true);
+    case L_COUNTY_LINES:
+        return new CKvGuiCountySelectsDlg(settings, prefix, parent, true);
+    case L_STATE_LINES:
+        return new CKvGuiStateSelectsDlg(settings, prefix, parent, true);
+    case L_TOWNSHIP_SECTION:
+        return new CKvGuiTwnSecSelectsDlg(settings, prefix, parent, true);
+    case L_SURVEY_ABSTRACT:
+        return new CKvGuiSurveyAbstractSelectsDlg(settings, prefix, parent, true);
+    case L_LAND_CULTURE:
+        return new CKvGuiLandCultureSelectsDlg(settings, prefix, parent, true);
     default:
         return nullptr;
     }

@@ -143,23 +143,6 @@ bool RunSetCommand(CKvGuiQualSetCtrl& control, kvui::KvDialog& page, int id, int
     return true;
 }
 
-void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool gis)
-{
-    if (!chosen)
-        return;
-    if (chosen->selectedItems().size() < 2) {
-        if (gis)
-            for (int row = 0; row < chosen->count(); ++row)
-                textLoc.UpdateSettings(row, true);
-        else
-            textLoc.UpdateSettings(textLoc.GetCurSelChoosen(), true);
-        return;
-    }
-    for (int row = 0; row < chosen->count(); ++row)
-        if (chosen->item(row)->isSelected())
-            textLoc.UpdateSettings(row, true);
-}
-
 bool LoadAbbreviationRadios(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
                             const std::string& standardKey, int standardId, const std::string& shortKey, int shortId)
 {

@@ -80,11 +80,6 @@ bool RunSetCommand(CKvGuiQualSetCtrl& control, kvui::KvDialog& page, int id, int
 // Whether `id` is one of the set commands RunSetCommand routes.
 bool IsSetCommand(const QualifierIds& ids, int id);
 
-// The spins' values into the chosen texts, after an edit lost the focus:
-// with two or more selected into each of them, else into every chosen
-// text in a GIS project and into the current one otherwise.
-void StoreSpinValues(CKvGuiTextLocCtrl& textLoc, const QListWidget* chosen, bool gis);
-
 // The hidden "Standard" and "Short" radios of a facility text page show
 // the layer's stored abbreviation keys: saving the unchecked pair would put
 // "short" over the layer's standard abbreviations.  Load: whether either

@@ -118,18 +118,45 @@ macro(tambrin_add_subfolders)
   endforeach()
 endmacro()
 
-# tambrin_glob_tests(LIBS ...): every tests/*_test.cpp of the current folder
-# becomes one test program named <folder>_<file>; *_qttest.cpp run on Qt's
-# offscreen platform and *_gltest.cpp under xvfb-run.  Shared helpers of the
-# folder's tests go in tests/*_support.cpp and are linked into each program.
+# tambrin_glob_tests(LIBS ... [INCLUDES ...] [OWN_PROGRAMS base...])
+#   The tests of the current folder: every tests/*_test.cpp, *_qttest.cpp
+#   (Qt's offscreen platform) and *_gltest.cpp (under xvfb-run).  The files
+#   of each kind make one program, <folder>_tests, <folder>_qttests or
+#   <folder>_gltests, compiled in unity batches of about TAMBRIN_TEST_BATCH
+#   files; CTest still runs each test case in a process of its own.  Shared
+#   helpers of the folder's tests go in tests/*_support.cpp, compiled once.
 #   INCLUDES: further include folders of the helpers and the test programs.
+#   OWN_PROGRAMS: files (by name without .cpp) that keep a program of their
+#   own, <folder>_<base>: those that define main(), a C function such as a
+#   message-box hook, a global test environment or a registration at
+#   start-up, which would otherwise hold for every test of the folder
+#   (TestProgram.awk refuses them).
+# The files of a program share batches: each keeps its helpers in an
+# anonymous namespace, under names no other test file of the folder uses.
+# Before a batch compiles, TestProgram.awk names the two files of each
+# clash.  -DTAMBRIN_TEST_BATCH=1 compiles every file alone; a large number
+# compiles each program as one unit, which shows every clash of the folder
+# at once.
+# Each file in a program also has a target of its own, <folder>_<base> (an
+# object library that is not built), that takes what the file alone needs:
+# target_link_libraries, target_include_directories,
+# target_compile_definitions, target_sources and add_dependencies on it
+# work as they did on a file's own program.  The files given the same
+# additions are compiled in batches of their own with them, and the program
+# links what they link.  A file whose source has compile properties is
+# compiled alone.
+# 8 by measurement: half the compile time of one unit per file, as little as
+# 16 takes, and a batch recompiles in seconds after an edit.
+set(TAMBRIN_TEST_BATCH 8 CACHE STRING "Test files per unity batch of a test program")
+
 function(tambrin_glob_tests)
-  cmake_parse_arguments(G "" "" "LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(G "" "" "LIBS;INCLUDES;OWN_PROGRAMS" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_support.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp
                                     ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_qttest.cpp
                                     ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_gltest.cpp)
+  list(SORT tests)
   # The helpers are compiled once for the folder; an object library keeps the
   # test environments they register, which a static library would drop.
   if(support)
@@ -139,20 +166,203 @@ function(tambrin_glob_tests)
     target_include_directories(${folder}_test_support PUBLIC ${TAMBRIN_INCLUDE_DIR} ${G_INCLUDES}
                                PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     add_dependencies(${folder}_test_support tambrin_home)
+    set(support_files ${support})
     set(support ${folder}_test_support)
   endif()
+  set(kinds)
   foreach(src IN LISTS tests)
     get_filename_component(base ${src} NAME_WE)
     set(flags)
+    set(kind tests)
     if(base MATCHES "_qttest$")
       set(flags QT)
+      set(kind qttests)
     elseif(base MATCHES "_gltest$")
       set(flags DISPLAY)
+      set(kind gltests)
     endif()
-    tambrin_test(NAME ${folder}_${base} SOURCES ${src} LIBS ${support} ${G_LIBS} ${flags})
-    if(G_INCLUDES)
-      target_include_directories(${folder}_${base} PRIVATE ${G_INCLUDES})
+    if(base IN_LIST G_OWN_PROGRAMS)
+      tambrin_test(NAME ${folder}_${base} SOURCES ${src} LIBS ${support} ${G_LIBS} ${flags})
+      if(G_INCLUDES)
+        target_include_directories(${folder}_${base} PRIVATE ${G_INCLUDES})
+      endif()
+      continue()
     endif()
+    set(program ${folder}_${kind})
+    if(NOT kind IN_LIST kinds)
+      list(APPEND kinds ${kind})
+      # The sources are added at the end of the folder's CMakeLists.txt.
+      tambrin_test(NAME ${program} LIBS ${support} ${G_LIBS} ${flags})
+      if(G_INCLUDES)
+        target_include_directories(${program} PRIVATE ${G_INCLUDES})
+      endif()
+      file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+      set_property(TARGET ${program} PROPERTY _TAMBRIN_SUPPORT ${headers} ${support_files})
+    endif()
+    set(file_target ${folder}_${base})
+    add_library(${file_target} OBJECT ${src})
+    set_target_properties(${file_target} PROPERTIES AUTOMOC OFF EXCLUDE_FROM_ALL ON)
+    target_link_libraries(${file_target} PRIVATE ${support} ${G_LIBS} GTest::gtest GTest::gmock)
+    target_include_directories(${file_target} PRIVATE ${TAMBRIN_INCLUDE_DIR} ${G_INCLUDES})
+    # What the folder adds later is told from what is there now.
+    foreach(p IN ITEMS LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES SOURCES)
+      get_target_property(v ${file_target} ${p})
+      set_property(TARGET ${file_target} PROPERTY _TAMBRIN_GIVEN_${p} "${v}")
+    endforeach()
+    set_property(TARGET ${program} APPEND PROPERTY _TAMBRIN_FILES ${src})
+  endforeach()
+  foreach(kind IN LISTS kinds)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _tambrin_join_tests [[${folder}]] [[${folder}_${kind}]])")
+  endforeach()
+endfunction()
+
+# Adds the test files of a folder's program to it, at the end of the
+# folder's CMakeLists.txt (see tambrin_glob_tests).  Files whose own targets
+# were given the same additions are compiled together, in an object library
+# <program>_part<n> with those additions that the program links.
+function(_tambrin_join_tests folder program)
+  set(props LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
+  get_target_property(files ${program} _TAMBRIN_FILES)
+  set(keys)
+  foreach(src IN LISTS files)
+    get_filename_component(base ${src} NAME_WE)
+    set(file_target ${folder}_${base})
+    set(added)
+    foreach(p IN LISTS props)
+      get_target_property(v ${file_target} ${p})
+      get_target_property(given ${file_target} _TAMBRIN_GIVEN_${p})
+      if(NOT "${v}" STREQUAL "${given}")
+        string(APPEND added "${p}: ${v}\n")
+      endif()
+    endforeach()
+    get_target_property(extra ${file_target} SOURCES)
+    list(REMOVE_ITEM extra ${src})
+    if(extra)
+      string(APPEND added "SOURCES: ${extra}\n")
+    endif()
+    set(key main)
+    if(added)
+      string(MD5 key "${added}")
+    endif()
+    if(NOT key IN_LIST keys)
+      list(APPEND keys ${key})
+      set(model_${key} ${file_target})
+      set(extra_${key} ${extra})
+    endif()
+    # A file with compile properties of its own is compiled alone.
+    set(alone OFF)
+    foreach(p IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES SKIP_UNITY_BUILD_INCLUSION)
+      get_source_file_property(v ${src} ${p})
+      if(v)
+        set(alone ON)
+      endif()
+    endforeach()
+    if(alone)
+      list(APPEND alone_${key} ${src})
+    else()
+      list(APPEND batched_${key} ${src})
+    endif()
+    get_target_property(deps ${file_target} MANUALLY_ADDED_DEPENDENCIES)
+    if(deps)
+      add_dependencies(${program} ${deps})
+    endif()
+  endforeach()
+  get_target_property(support ${program} _TAMBRIN_SUPPORT)
+  if(NOT support)
+    set(support)
+  endif()
+  # The names the files define are checked before any batch compiles (see
+  # TestProgram.awk): the arguments name the batch of each file.
+  set(checked ${CMAKE_CURRENT_BINARY_DIR}/${program}_names.checked)
+  set(check_args ${support})
+  set(checked_targets)
+  set(unit 0)
+  set(part 0)
+  foreach(key IN LISTS keys)
+    if(key STREQUAL "main")
+      set(target ${program})
+    else()
+      math(EXPR part "${part} + 1")
+      set(target ${program}_part${part})
+      set(model ${model_${key}})
+      add_library(${target} OBJECT ${extra_${key}})
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+      get_target_property(v ${model} LINK_LIBRARIES)
+      target_link_libraries(${target} PRIVATE ${v})
+      get_target_property(v ${model} INCLUDE_DIRECTORIES)
+      target_include_directories(${target} PRIVATE ${v})
+      foreach(p IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
+        get_target_property(v ${model} ${p})
+        if(v)
+          set_property(TARGET ${target} PROPERTY ${p} "${v}")
+        endif()
+      endforeach()
+      target_link_libraries(${program} PRIVATE ${target})
+    endif()
+    # Batches of about TAMBRIN_TEST_BATCH files, in name order: a batch ends
+    # after a file whose name hashes to a multiple of that number (or at
+    # twice it), so a new file changes only the batch it joins.  A batch is
+    # named after its first file and includes its files by paths relative to
+    # itself: the compiler cache finds it again when other files come and
+    # go, and in another clone of the tree.
+    set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
+    set(sources ${alone_${key}})
+    foreach(src IN LISTS alone_${key})
+      math(EXPR unit "${unit} + 1")
+      list(APPEND check_args batch=${unit} ${src})
+    endforeach()
+    set(chunk)
+    set(content)
+    math(EXPR most "2 * ${TAMBRIN_TEST_BATCH}")
+    list(LENGTH batched_${key} left)
+    foreach(src IN LISTS batched_${key})
+      get_filename_component(base ${src} NAME_WE)
+      if(NOT chunk)
+        set(out ${batch_dir}/${base}_batch.cpp)
+      endif()
+      list(APPEND chunk ${src})
+      file(RELATIVE_PATH rel ${batch_dir} ${src})
+      string(APPEND content "#include \"${rel}\"\n")
+      string(MD5 hash ${base})
+      string(SUBSTRING ${hash} 0 6 hash)
+      math(EXPR hash "0x${hash} % ${TAMBRIN_TEST_BATCH}")
+      list(LENGTH chunk n)
+      math(EXPR left "${left} - 1")
+      if(hash EQUAL 0 OR n EQUAL most OR left EQUAL 0)
+        file(CONFIGURE OUTPUT ${out} CONTENT "// Test files of ${program}, compiled as one unit.\n${content}" @ONLY)
+        list(APPEND sources ${out})
+        math(EXPR unit "${unit} + 1")
+        list(APPEND check_args batch=${unit} ${chunk})
+        set(chunk)
+        set(content)
+      endif()
+    endforeach()
+    # Batches of an earlier configuration are removed.
+    file(GLOB old ${batch_dir}/*.cpp)
+    if(old)
+      list(REMOVE_ITEM old ${sources})
+      if(old)
+        file(REMOVE ${old})
+      endif()
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    list(APPEND checked_targets ${target})
+    # A batch includes its test files, so GCC takes them for headers and
+    # warns of their classes (TEST_F's) that derive from a fixture in an
+    # anonymous namespace, as it does not in a file of its own.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endforeach()
+  add_custom_command(OUTPUT ${checked}
+    COMMAND awk -v program=${program} -f ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${check_args}
+    COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${support} ${files}
+    COMMENT "Checking the names of ${program}'s test files"
+    VERBATIM)
+  # An order-only dependency: a batch waits for the check, but does not
+  # compile again whenever the check runs.
+  add_custom_target(${program}_names DEPENDS ${checked})
+  foreach(target IN LISTS checked_targets)
+    add_dependencies(${target} ${program}_names)
   endforeach()
 endfunction()
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Dlg = CKvCreateUserTable;
+using TableDlg = CKvCreateUserTable;
 
 class CreateTable : public guitest::GuiDb
 {
@@ -36,17 +36,17 @@ protected:
 
 TEST_F(CreateTable, OffersDatasetsWithAWellHeaderAndAsksForThePassword)
 {
-    Dlg dlg;
+    TableDlg dlg;
     QStringList datasets;
     std::string user, password, alias, table;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        auto* combo = d.Item<QComboBox>(Dlg::IDC_DATASET);
+    dlgtest::Run<TableDlg>(dlg, [&](TableDlg& d) {
+        auto* combo = d.Item<QComboBox>(TableDlg::IDC_DATASET);
         for (int i = 0; i < combo->count(); ++i)
             datasets << combo->itemText(i);
-        user = d.GetDlgItemText(Dlg::IDC_USER);
-        password = d.GetDlgItemText(Dlg::IDC_PASSWORD);
-        alias = d.GetDlgItemText(Dlg::IDC_ALIAS);
-        table = d.GetDlgItemText(Dlg::IDC_TABLE);
+        user = d.GetDlgItemText(TableDlg::IDC_USER);
+        password = d.GetDlgItemText(TableDlg::IDC_PASSWORD);
+        alias = d.GetDlgItemText(TableDlg::IDC_ALIAS);
+        table = d.GetDlgItemText(TableDlg::IDC_TABLE);
         EXPECT_EQ(combo->currentIndex(), 0);
         dlgtest::Click(d, kvui::IDCANCEL);
     });
@@ -59,11 +59,11 @@ TEST_F(CreateTable, OffersDatasetsWithAWellHeaderAndAsksForThePassword)
 
 TEST_F(CreateTable, CreatesAndGrantsToNamedUsersOnly)
 {
-    Dlg dlg;
+    TableDlg dlg;
     kvui::MessageCapture boxes;
-    const int result = dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        d.SetDlgItemText(Dlg::IDC_PASSWORD, "tambrin");
-        d.SetDlgItemText(Dlg::IDC_GRANTEES, "scott, TAMBRIN");
+    const int result = dlgtest::Run<TableDlg>(dlg, [&](TableDlg& d) {
+        d.SetDlgItemText(TableDlg::IDC_PASSWORD, "tambrin");
+        d.SetDlgItemText(TableDlg::IDC_GRANTEES, "scott, TAMBRIN");
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_EQ(result, kvui::IDOK);
@@ -86,10 +86,10 @@ TEST_F(CreateTable, CreatesAndGrantsToNamedUsersOnly)
     EXPECT_EQ(log.find("PUBLIC"), std::string::npos);
     EXPECT_EQ(log.find("tambrin"), std::string::npos) << "the password is not logged";
 
-    Dlg again;
+    TableDlg again;
     bool stillOpen = false;
-    dlgtest::Run<Dlg>(again, [&](Dlg& d) {
-        d.SetDlgItemText(Dlg::IDC_PASSWORD, "tambrin");
+    dlgtest::Run<TableDlg>(again, [&](TableDlg& d) {
+        d.SetDlgItemText(TableDlg::IDC_PASSWORD, "tambrin");
         dlgtest::Click(d, kvui::IDOK);
         stillOpen = d.isVisible();
         dlgtest::Click(d, kvui::IDCANCEL);
@@ -109,13 +109,13 @@ TEST_F(CreateTable, RefusalsKeepTheDialogOpenAndTheProcessLogon)
         {"TAMBRIN", "tambrin", "PUBLIC", "Not a user name: PUBLIC"},
     };
     for (const Case& c : cases) {
-        Dlg dlg;
+        TableDlg dlg;
         kvui::MessageCapture boxes;
         bool stillOpen = false;
-        dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-            d.SetDlgItemText(Dlg::IDC_USER, c.user);
-            d.SetDlgItemText(Dlg::IDC_PASSWORD, c.password);
-            d.SetDlgItemText(Dlg::IDC_GRANTEES, c.grantees);
+        dlgtest::Run<TableDlg>(dlg, [&](TableDlg& d) {
+            d.SetDlgItemText(TableDlg::IDC_USER, c.user);
+            d.SetDlgItemText(TableDlg::IDC_PASSWORD, c.password);
+            d.SetDlgItemText(TableDlg::IDC_GRANTEES, c.grantees);
             dlgtest::Click(d, kvui::IDOK);
             stillOpen = d.isVisible();
             dlgtest::Click(d, kvui::IDCANCEL);
@@ -127,11 +127,11 @@ TEST_F(CreateTable, RefusalsKeepTheDialogOpenAndTheProcessLogon)
     }
 
     // another user in the dialog: its own connection, not the process's logon
-    Dlg other;
-    dlgtest::Run<Dlg>(other, [&](Dlg& d) {
-        d.SetDlgItemText(Dlg::IDC_USER, "SCOTT");
-        d.SetDlgItemText(Dlg::IDC_PASSWORD, "tiger");
-        d.Item<QComboBox>(Dlg::IDC_DATASET)->setCurrentIndex(1);
+    TableDlg other;
+    dlgtest::Run<TableDlg>(other, [&](TableDlg& d) {
+        d.SetDlgItemText(TableDlg::IDC_USER, "SCOTT");
+        d.SetDlgItemText(TableDlg::IDC_PASSWORD, "tiger");
+        d.Item<QComboBox>(TableDlg::IDC_DATASET)->setCurrentIndex(1);
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_TRUE(Exists("GULF_MEXICO_WELL_COMMENT"));

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Dlg = CKvNewLineCtrlDlg;
+using LineDlg = CKvNewLineCtrlDlg;
 
 E_KV_LINE_OPTION Options(bool modify, bool polygon, bool filled)
 {
@@ -27,7 +27,7 @@ E_KV_LINE_OPTION Options(bool modify, bool polygon, bool filled)
     return option;
 }
 
-QComboBox* Picker(Dlg& d, int id)
+QComboBox* Picker(LineDlg& d, int id)
 {
     return d.Item<QComboBox>(id);
 }
@@ -60,24 +60,24 @@ TEST(CKvNewLineCtrlDlg, OkReportsAChangeOnlyWhenSomethingChanged)
     struct Case
     {
         const char* what;
-        std::function<void(Dlg&)> edit;
+        std::function<void(LineDlg&)> edit;
         bool changed;
         KVColor line, fill;
         unsigned char width, type;
     } cases[] = {
-        {"nothing", [](Dlg&) {}, false, 8, 6, 0, 0},
-        {"line colour", [](Dlg& d) { Picker(d, Dlg::IDC_LINE_COLOR)->setCurrentIndex(4); }, true, 4, 6, 0, 0},
-        {"width and type", [](Dlg& d) {
-             Picker(d, Dlg::IDC_WEIGHT)->setCurrentIndex(3);
-             Picker(d, Dlg::IDC_TYPE)->setCurrentIndex(2);
+        {"nothing", [](LineDlg&) {}, false, 8, 6, 0, 0},
+        {"line colour", [](LineDlg& d) { Picker(d, LineDlg::IDC_LINE_COLOR)->setCurrentIndex(4); }, true, 4, 6, 0, 0},
+        {"width and type", [](LineDlg& d) {
+             Picker(d, LineDlg::IDC_WEIGHT)->setCurrentIndex(3);
+             Picker(d, LineDlg::IDC_TYPE)->setCurrentIndex(2);
          }, true, 8, 6, 3, 2},
     };
     for (const Case& c : cases) {
-        Dlg dlg;
+        LineDlg dlg;
         dlg.SetLineColor(8);
         dlg.SetFillColor(6);
         dlg.SetOptionFlag(Options(false, false, false));
-        EXPECT_EQ(dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
+        EXPECT_EQ(dlgtest::Run<LineDlg>(dlg, [&](LineDlg& d) {
                       c.edit(d);
                       dlgtest::Click(d, kvui::IDOK);
                   }),
@@ -92,17 +92,17 @@ TEST(CKvNewLineCtrlDlg, OkReportsAChangeOnlyWhenSomethingChanged)
 
 TEST(CKvNewLineCtrlDlg, ClosingVerticesGovernsFillAndFillColour)
 {
-    Dlg dlg;
+    LineDlg dlg;
     dlg.SetOptionFlag(Options(true, true, true));
     bool fillCheckedAtStart = false, fillColourAtStart = false;
     bool fillChecked = true, fillEnabled = true, fillColour = true;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        fillCheckedAtStart = d.IsDlgButtonChecked(Dlg::IDC_FILL);
-        fillColourAtStart = d.GetDlgItem(Dlg::IDC_FILL_COLOR)->isEnabled();
-        d.Item<QCheckBox>(Dlg::IDC_CLOSE_VERTICES)->click(); // off
-        fillChecked = d.IsDlgButtonChecked(Dlg::IDC_FILL);
-        fillEnabled = d.GetDlgItem(Dlg::IDC_FILL)->isEnabled();
-        fillColour = d.GetDlgItem(Dlg::IDC_FILL_COLOR)->isEnabled();
+    dlgtest::Run<LineDlg>(dlg, [&](LineDlg& d) {
+        fillCheckedAtStart = d.IsDlgButtonChecked(LineDlg::IDC_FILL);
+        fillColourAtStart = d.GetDlgItem(LineDlg::IDC_FILL_COLOR)->isEnabled();
+        d.Item<QCheckBox>(LineDlg::IDC_CLOSE_VERTICES)->click(); // off
+        fillChecked = d.IsDlgButtonChecked(LineDlg::IDC_FILL);
+        fillEnabled = d.GetDlgItem(LineDlg::IDC_FILL)->isEnabled();
+        fillColour = d.GetDlgItem(LineDlg::IDC_FILL_COLOR)->isEnabled();
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_TRUE(fillCheckedAtStart);
@@ -118,7 +118,7 @@ TEST(CKvNewLineCtrlDlg, ClosingVerticesGovernsFillAndFillColour)
 
 TEST(CKvNewLineCtrlDlg, VertexLinesRoundTripAndReadCommaOrBlank)
 {
-    Dlg dlg;
+    LineDlg dlg;
     dlg.SetUserInputPts({CKvDispPoint(1500.123456, -20.5, 7.0, true), CKvDispPoint(-0.000001, 3e6, 0.0, false)});
     std::vector<CKvDispPoint> points{CKvDispPoint(9, 9, 9, true)};
     EXPECT_EQ(dlg.GetUserInputPts(points, false), 2);
@@ -131,7 +131,7 @@ TEST(CKvNewLineCtrlDlg, VertexLinesRoundTripAndReadCommaOrBlank)
     EXPECT_EQ(dlg.GetUserInputPts(points, true), 2);
     EXPECT_EQ(points.size(), 2u) << "replaced";
 
-    Dlg empty;
+    LineDlg empty;
     std::vector<CKvDispPoint> kept{CKvDispPoint(1, 2, 0, true)};
     EXPECT_EQ(empty.GetUserInputPts(kept, true), 0);
     EXPECT_EQ(kept.size(), 1u) << "no line: nothing replaced";
@@ -139,9 +139,9 @@ TEST(CKvNewLineCtrlDlg, VertexLinesRoundTripAndReadCommaOrBlank)
 
 TEST(CKvNewLineCtrlDlg, TypedVerticesComeBackThroughTheBuilder)
 {
-    Dlg dlg;
+    LineDlg dlg;
     kvui::MessageCapture boxes;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
+    dlgtest::Run<LineDlg>(dlg, [&](LineDlg& d) {
         dlgtest::OnNextModal(
             [&](kvui::KvDialog& b) {
                 for (auto [x, y] : {std::pair{"100", "200"}, {"100.5", " 250 "}, {"100", "200"}}) {
@@ -153,7 +153,7 @@ TEST(CKvNewLineCtrlDlg, TypedVerticesComeBackThroughTheBuilder)
                 dlgtest::Click(b, CKvGuiVerticeBuilder::IDC_ACCEPT);
             },
             &d);
-        dlgtest::Click(d, Dlg::IDC_NEW_VERTICES);
+        dlgtest::Click(d, LineDlg::IDC_NEW_VERTICES);
     });
     const E_KV_LINE_OPTION out = dlg.GetOptionFlag();
     EXPECT_TRUE(out.m_bNewVertices);

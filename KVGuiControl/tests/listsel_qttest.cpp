@@ -25,14 +25,14 @@ namespace {
 using dlgtest::Chosen;
 using dlgtest::NextFile;
 using dlgtest::Texts;
-using Dlg = CKvGuiListSel;
+using ListDlg = CKvGuiListSel;
 
-QListWidget* List(kvui::KvDialog& d, int id)
+QListWidget* ListBox(kvui::KvDialog& d, int id)
 {
     return d.Item<QListWidget>(id);
 }
 
-void Select(QListWidget* list, const QStringList& texts)
+void SelectCurrent(QListWidget* list, const QStringList& texts)
 {
     list->clearSelection();
     for (int i = 0; i < list->count(); ++i)
@@ -72,12 +72,12 @@ TEST_F(ListSel, ListTargetShowsTheVectorWhichChangesOnlyOnOk)
     combo.setEditText("<LIST>");
     values = {"ONE", "TWO", "THREE"};
     for (bool ok : {false, true}) {
-        Dlg dlg("NAME", "COMPANIES", &combo, values);
+        ListDlg dlg("NAME", "COMPANIES", &combo, values);
         QStringList shown;
-        dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-            shown = Texts(List(d, Dlg::IDC_SELECTED));
-            Select(List(d, Dlg::IDC_SELECTED), {"TWO"});
-            dlgtest::Click(d, Dlg::IDC_REMOVE);
+        dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
+            shown = Texts(ListBox(d, ListDlg::IDC_SELECTED));
+            SelectCurrent(ListBox(d, ListDlg::IDC_SELECTED), {"TWO"});
+            dlgtest::Click(d, ListDlg::IDC_REMOVE);
             dlgtest::Click(d, ok ? kvui::IDOK : kvui::IDCANCEL);
         });
         EXPECT_EQ(shown, QStringList({"ONE", "TWO", "THREE"}));
@@ -109,10 +109,10 @@ TEST_F(ListSel, OneValueAndNoValue)
     for (const Case& c : cases) {
         combo.setEditText(c.text);
         values = c.before;
-        Dlg dlg("NAME", "COMPANIES", &combo, values);
-        dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
+        ListDlg dlg("NAME", "COMPANIES", &combo, values);
+        dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
             if (c.listFile)
-                d.CheckDlgButton(Dlg::IDC_LIST_FILE, true);
+                d.CheckDlgButton(ListDlg::IDC_LIST_FILE, true);
             dlgtest::Click(d, kvui::IDOK);
         });
         EXPECT_EQ(values, c.after) << c.text;
@@ -130,25 +130,25 @@ TEST_F(ListSel, SearchStatements)
         int match;
         const char *find, *sql;
     } cases[] = {
-        {"NAME", "", "COMPANIES", false, false, Dlg::IDC_CONTAIN, "sh",
+        {"NAME", "", "COMPANIES", false, false, ListDlg::IDC_CONTAIN, "sh",
          "select distinct NAME from COMPANIES where NAME like '%SH%'"},
-        {"NAME", "", "COMPANIES", false, false, Dlg::IDC_START_WITH, "", "select distinct NAME from COMPANIES where NAME like '%'"},
-        {"NAME", "", "COMPANIES", false, false, Dlg::IDC_END_WITH, "o'n",
+        {"NAME", "", "COMPANIES", false, false, ListDlg::IDC_START_WITH, "", "select distinct NAME from COMPANIES where NAME like '%'"},
+        {"NAME", "", "COMPANIES", false, false, ListDlg::IDC_END_WITH, "o'n",
          "select distinct NAME from COMPANIES where NAME like '%O''N'"},
-        {"NAME", "", "COMPANIES;OLD_COMPANIES", false, false, Dlg::IDC_CONTAIN, "",
+        {"NAME", "", "COMPANIES;OLD_COMPANIES", false, false, ListDlg::IDC_CONTAIN, "",
          "select distinct NAME from COMPANIES where NAME like '%%' union select distinct NAME from OLD_COMPANIES where "
          "NAME like '%%'"},
-        {"LENUM", "", "LEASES", false, true, Dlg::IDC_START_WITH, "g1",
+        {"LENUM", "", "LEASES", false, true, ListDlg::IDC_START_WITH, "g1",
          "(select distinct LENUM from LEASES where LENUM like 'G1%') order by lesort(LENUM)"},
-        {"NAME", "ALIAS", "COMPANIES", true, true, Dlg::IDC_CONTAIN, "oil",
+        {"NAME", "ALIAS", "COMPANIES", true, true, ListDlg::IDC_CONTAIN, "oil",
          "select distinct NAME from COMPANIES where NAME like '%OIL%' union select distinct ALIAS from COMPANIES where "
          "ALIAS like '%OIL%' order by 1"},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<Dlg> dlg = c.two ? std::make_unique<Dlg>(c.columns, c.second, c.tables, true, &combo, values)
-                                         : std::make_unique<Dlg>(c.columns, c.tables, &combo, values);
+        std::unique_ptr<ListDlg> dlg = c.two ? std::make_unique<ListDlg>(c.columns, c.second, c.tables, true, &combo, values)
+                                         : std::make_unique<ListDlg>(c.columns, c.tables, &combo, values);
         dlg->SetSpecialOrderByFlag(c.special);
-        dlg->SetDlgItemText(Dlg::IDC_FIND, c.find);
+        dlg->SetDlgItemText(ListDlg::IDC_FIND, c.find);
         dlg->CheckDlgButton(c.match, true);
         EXPECT_EQ(dlg->V_SqlQuery(), c.sql);
     }
@@ -158,22 +158,22 @@ TEST_F(ListSel, SearchFillsAvailableWithWhatIsNotSelected)
 {
     Companies();
     combo.setEditText("SHELL OIL");
-    Dlg dlg("NAME", "COMPANIES;OLD_COMPANIES", &combo, values);
+    ListDlg dlg("NAME", "COMPANIES;OLD_COMPANIES", &combo, values);
     kvui::MessageCapture boxes;
     QStringList available, chosen, afterNone;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        d.SetDlgItemText(Dlg::IDC_FIND, "oil");
-        dlgtest::Click(d, Dlg::IDC_SEARCH);
-        available = Texts(List(d, Dlg::IDC_AVAILABLE));
-        chosen = Chosen(List(d, Dlg::IDC_AVAILABLE));
-        d.CheckDlgButton(Dlg::IDC_CONTAIN, false);
-        d.CheckDlgButton(Dlg::IDC_START_WITH, true);
-        d.SetDlgItemText(Dlg::IDC_FIND, "ch");
-        dlgtest::Click(d, Dlg::IDC_SEARCH);
-        EXPECT_EQ(Chosen(List(d, Dlg::IDC_AVAILABLE)), QStringList({"CHEVRON"}));
-        d.SetDlgItemText(Dlg::IDC_FIND, "zz");
-        dlgtest::Click(d, Dlg::IDC_SEARCH);
-        afterNone = Texts(List(d, Dlg::IDC_AVAILABLE));
+    dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
+        d.SetDlgItemText(ListDlg::IDC_FIND, "oil");
+        dlgtest::Click(d, ListDlg::IDC_SEARCH);
+        available = Texts(ListBox(d, ListDlg::IDC_AVAILABLE));
+        chosen = Chosen(ListBox(d, ListDlg::IDC_AVAILABLE));
+        d.CheckDlgButton(ListDlg::IDC_CONTAIN, false);
+        d.CheckDlgButton(ListDlg::IDC_START_WITH, true);
+        d.SetDlgItemText(ListDlg::IDC_FIND, "ch");
+        dlgtest::Click(d, ListDlg::IDC_SEARCH);
+        EXPECT_EQ(Chosen(ListBox(d, ListDlg::IDC_AVAILABLE)), QStringList({"CHEVRON"}));
+        d.SetDlgItemText(ListDlg::IDC_FIND, "zz");
+        dlgtest::Click(d, ListDlg::IDC_SEARCH);
+        afterNone = Texts(ListBox(d, ListDlg::IDC_AVAILABLE));
         dlgtest::Click(d, kvui::IDCANCEL);
     });
     EXPECT_EQ(available, QStringList({"O'NEIL OIL", "SHELBY OIL"})) << "SHELL OIL is already selected";
@@ -185,12 +185,12 @@ TEST_F(ListSel, SearchFillsAvailableWithWhatIsNotSelected)
 TEST_F(ListSel, DatabaseErrorsAreShownAndTheListsKept)
 {
     Companies();
-    Dlg dlg("NAME", "COMPANIES;", &combo, values);
+    ListDlg dlg("NAME", "COMPANIES;", &combo, values);
     kvui::MessageCapture boxes;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        List(d, Dlg::IDC_AVAILABLE)->addItem("KEPT");
-        dlgtest::Click(d, Dlg::IDC_SEARCH);
-        EXPECT_EQ(Texts(List(d, Dlg::IDC_AVAILABLE)), QStringList({"KEPT"}));
+    dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
+        ListBox(d, ListDlg::IDC_AVAILABLE)->addItem("KEPT");
+        dlgtest::Click(d, ListDlg::IDC_SEARCH);
+        EXPECT_EQ(Texts(ListBox(d, ListDlg::IDC_AVAILABLE)), QStringList({"KEPT"}));
         dlgtest::Click(d, kvui::IDCANCEL);
     });
     ASSERT_EQ(boxes.Count(), 1u);
@@ -199,17 +199,17 @@ TEST_F(ListSel, DatabaseErrorsAreShownAndTheListsKept)
 
 TEST_F(ListSel, InsertModeAddsTheTypedValueOnce)
 {
-    Dlg dlg("NAME", "COMPANIES", &combo, values);
+    ListDlg dlg("NAME", "COMPANIES", &combo, values);
     kvui::MessageCapture boxes;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        d.Item<QAbstractButton>(Dlg::IDC_RADIO_INSERT)->click();
-        EXPECT_EQ(d.GetDlgItemText(Dlg::IDC_SEARCH), "Insert...");
-        dlgtest::Click(d, Dlg::IDC_SEARCH);
-        d.SetDlgItemText(Dlg::IDC_FIND, "shell");
-        dlgtest::Click(d, Dlg::IDC_SEARCH);
-        d.SetDlgItemText(Dlg::IDC_FIND, "Shell");
-        dlgtest::Click(d, Dlg::IDC_SEARCH);
-        EXPECT_EQ(d.Item<QLineEdit>(Dlg::IDC_FIND)->selectedText(), "Shell") << "ready to be overtyped";
+    dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
+        d.Item<QAbstractButton>(ListDlg::IDC_RADIO_INSERT)->click();
+        EXPECT_EQ(d.GetDlgItemText(ListDlg::IDC_SEARCH), "Insert...");
+        dlgtest::Click(d, ListDlg::IDC_SEARCH);
+        d.SetDlgItemText(ListDlg::IDC_FIND, "shell");
+        dlgtest::Click(d, ListDlg::IDC_SEARCH);
+        d.SetDlgItemText(ListDlg::IDC_FIND, "Shell");
+        dlgtest::Click(d, ListDlg::IDC_SEARCH);
+        EXPECT_EQ(d.Item<QLineEdit>(ListDlg::IDC_FIND)->selectedText(), "Shell") << "ready to be overtyped";
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_EQ(boxes.Texts(),
@@ -221,25 +221,25 @@ TEST_F(ListSel, MovingTakesExactlyTheChosenValues)
 {
     combo.setEditText("<LIST>");
     values = {"ABCD", "ABC", "X"};
-    Dlg dlg("NAME", "COMPANIES", &combo, values);
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        QListWidget* selected = List(d, Dlg::IDC_SELECTED);
-        QListWidget* available = List(d, Dlg::IDC_AVAILABLE);
+    ListDlg dlg("NAME", "COMPANIES", &combo, values);
+    dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
+        QListWidget* selected = ListBox(d, ListDlg::IDC_SELECTED);
+        QListWidget* available = ListBox(d, ListDlg::IDC_AVAILABLE);
         available->addItem("ABC");
-        Select(selected, {"ABC"});
-        dlgtest::Click(d, Dlg::IDC_REMOVE);
+        SelectCurrent(selected, {"ABC"});
+        dlgtest::Click(d, ListDlg::IDC_REMOVE);
         EXPECT_EQ(Texts(selected), QStringList({"ABCD", "X"}));
         EXPECT_EQ(Texts(available), QStringList({"ABC", "ABC"}));
-        Select(available, {"ABC"});
-        dlgtest::Click(d, Dlg::IDC_ADD);
+        SelectCurrent(available, {"ABC"});
+        dlgtest::Click(d, ListDlg::IDC_ADD);
         EXPECT_EQ(Texts(selected), QStringList({"ABCD", "X", "ABC", "ABC"}));
         EXPECT_EQ(Chosen(selected), QStringList({"ABC"}));
         EXPECT_EQ(selected->currentRow(), 3) << "the last entry";
         EXPECT_TRUE(available->count() == 0);
-        EXPECT_FALSE(d.GetDlgItem(Dlg::IDC_ADD)->isEnabled());
-        dlgtest::Click(d, Dlg::IDC_CLEAR);
+        EXPECT_FALSE(d.GetDlgItem(ListDlg::IDC_ADD)->isEnabled());
+        dlgtest::Click(d, ListDlg::IDC_CLEAR);
         EXPECT_EQ(Texts(available), QStringList({"ABCD", "X", "ABC", "ABC"})) << "back at the end, in order";
-        EXPECT_FALSE(d.GetDlgItem(Dlg::IDC_CLEAR)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(ListDlg::IDC_CLEAR)->isEnabled());
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_TRUE(values.empty());
@@ -250,19 +250,19 @@ TEST_F(ListSel, ImportAndExportOfListFiles)
 {
     const fs::path file = m_work / "in.txt";
     std::ofstream(file) << "# companies\n\n  shell oil  \nchevron\r\n#skip\n";
-    Dlg dlg("NAME", "COMPANIES", &combo, values);
+    ListDlg dlg("NAME", "COMPANIES", &combo, values);
     QStringList selected;
     kvui::MessageCapture boxes;
     const fs::path out = m_work / "sub" / "out.csv";
     fs::create_directories(out.parent_path());
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
+    dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
         NextFile(QString::fromStdString(file.string()));
-        dlgtest::Click(d, Dlg::IDC_IMPORT);
+        dlgtest::Click(d, ListDlg::IDC_IMPORT);
         NextFile(QString::fromStdString(file.string()));
-        dlgtest::Click(d, Dlg::IDC_IMPORT);
-        selected = Texts(List(d, Dlg::IDC_SELECTED));
+        dlgtest::Click(d, ListDlg::IDC_IMPORT);
+        selected = Texts(ListBox(d, ListDlg::IDC_SELECTED));
         NextFile(QString::fromStdString(out.string()));
-        dlgtest::Click(d, Dlg::IDC_EXPORT);
+        dlgtest::Click(d, ListDlg::IDC_EXPORT);
         dlgtest::Click(d, kvui::IDCANCEL);
     });
     EXPECT_EQ(selected, QStringList({"SHELL OIL", "CHEVRON", "SHELL OIL", "CHEVRON"}));
@@ -278,11 +278,11 @@ TEST_F(ListSel, ListFileOptionNamesAFile)
 {
     const fs::path file = m_work / "list.txt";
     std::ofstream(file) << "A\n";
-    Dlg dlg("NAME", "COMPANIES", &combo, values);
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
+    ListDlg dlg("NAME", "COMPANIES", &combo, values);
+    dlgtest::Run<ListDlg>(dlg, [&](ListDlg& d) {
         NextFile(QString::fromStdString(file.string()));
-        d.Item<QAbstractButton>(Dlg::IDC_LIST_FILE)->click();
-        EXPECT_TRUE(d.IsDlgButtonChecked(Dlg::IDC_LIST_FILE));
+        d.Item<QAbstractButton>(ListDlg::IDC_LIST_FILE)->click();
+        EXPECT_TRUE(d.IsDlgButtonChecked(ListDlg::IDC_LIST_FILE));
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_TRUE(dlg.GetListFileFlag());

@@ -13,13 +13,7 @@
 
 namespace {
 
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
+using dlgtest::Texts;
 
 class MatchLists : public guitest::GuiDb
 {

@@ -16,7 +16,7 @@
 namespace {
 
 // What the number edit should show, by the C library in the "C" locale.
-std::string Reference(double value, int precision)
+std::string ReferenceText(double value, int precision)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "C");
@@ -46,7 +46,7 @@ TEST(CNumEdit, ShowsValuesAsPrintfDoes)
         edit.SetPrecision(precision);
         for (double v : values) {
             ASSERT_EQ(edit.SetValue(v), 1);
-            EXPECT_EQ(edit.text().toStdString(), Reference(v, precision)) << v << " precision " << precision;
+            EXPECT_EQ(edit.text().toStdString(), ReferenceText(v, precision)) << v << " precision " << precision;
             std::string format;
             char expected[64];
             std::snprintf(expected, sizeof expected, "%%.%df", edit.text().contains('.') ? precision : 0);

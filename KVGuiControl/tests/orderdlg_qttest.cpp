@@ -18,13 +18,7 @@ namespace {
 using Order = CCustomOrderDlg;
 using Grid = std::vector<std::vector<std::string>>;
 
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
+using dlgtest::Texts;
 
 std::string Quoted(const std::string& text)
 {

@@ -56,13 +56,7 @@ int RunPick(CFilePickCtrl& dlg, std::function<void(CFilePickCtrl&)> act)
     return dlg.DoModal("Select Source Folder");
 }
 
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
+using dlgtest::Texts;
 
 } // namespace
 

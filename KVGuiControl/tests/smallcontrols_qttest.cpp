@@ -18,16 +18,16 @@
 
 namespace {
 
-void Key(QWidget* w, int key, const QString& text)
+void TypeKey(QWidget* w, int key, const QString& text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(w, &press);
 }
 
 // A list with columns A, B, C and the rows "one" .. "five".
-struct List
+struct ListHost
 {
-    List()
+    ListHost()
     {
         kvui::TestApplication();
         for (const char* heading : {"A", "B", "C"})
@@ -45,7 +45,7 @@ struct List
 
 TEST(CListCtrlEx, WalksTheSelectionInAscendingOrder)
 {
-    List l;
+    ListHost l;
     EXPECT_EQ(l.list.GetFirstSelectedItemPosition(), 0) << "nothing selected: no position";
     for (int i : {3, 1, 4})
         l.list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
@@ -65,7 +65,7 @@ TEST(CListCtrlEx, WalksTheSelectionInAscendingOrder)
 
 TEST(CListCtrlEx, ItemsCellsAndSearch)
 {
-    List l;
+    ListHost l;
     EXPECT_EQ(l.list.AddItem(5, 0, "six"), 5) << "sub-item 0 adds a row";
     EXPECT_EQ(l.list.GetItemCount(), 6);
     EXPECT_EQ(l.list.AddItem(1, 2, "cell"), 1) << "other sub-items set a cell";
@@ -134,7 +134,7 @@ TEST(CListCtrlEx, ColumnsAndTheirOrder)
 
 TEST(CListCtrlEx, ChecksAreStateImages)
 {
-    List l;
+    ListHost l;
     EXPECT_EQ(l.list.GetCheck(0), -1) << "no state image";
     l.list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     EXPECT_EQ(l.list.GetCheck(0), 0);
@@ -202,15 +202,15 @@ TEST(CInputValidationEdit, TakesTheCharactersOfASignedNumber)
     for (const Case& c : cases) {
         CInputValidationEdit edit;
         for (QChar ch : c.keys)
-            Key(&edit, 0, QString(ch));
+            TypeKey(&edit, 0, QString(ch));
         EXPECT_EQ(edit.text(), c.text) << c.keys.toStdString();
     }
     CInputValidationEdit edit;
     edit.setText("12");
     edit.setCursorPosition(1);
-    Key(&edit, Qt::Key_Backspace, "\b");
+    TypeKey(&edit, Qt::Key_Backspace, "\b");
     EXPECT_EQ(edit.text(), "2");
-    Key(&edit, 0, "-");
+    TypeKey(&edit, 0, "-");
     EXPECT_EQ(edit.text(), "-2") << "a sign at the start";
 }
 
@@ -243,7 +243,7 @@ TEST(CInputValidationEdit, LeavesReturnEscapeAndDeleteToTheEditAndItsDialog)
         edit->setCursorPosition(1);
         int result = -1;
         QObject::connect(&dialog, &QDialog::finished, [&](int r) { result = r; });
-        Key(edit, c.key, c.text);
+        TypeKey(edit, c.key, c.text);
         EXPECT_EQ(result, c.result) << c.key;
         EXPECT_EQ(clicks, c.result == QDialog::Accepted ? 1 : 0) << "the default button: " << c.key;
         EXPECT_EQ(edit->text(), c.key == Qt::Key_Delete ? "-2.5" : "-12.5") << c.key;
@@ -266,7 +266,7 @@ TEST(CMSMask, MaskSyntaxAndTexts)
     CMSMask edit;
     edit.SetMask("(###) ###-####");
     for (QChar ch : QString("555123"))
-        Key(&edit, 0, QString(ch));
+        TypeKey(&edit, 0, QString(ch));
     EXPECT_EQ(edit.GetText(), "(555) 123-____") << "with the prompts";
     edit.SetPromptInclude(false);
     EXPECT_EQ(edit.GetText(), "(555) 123-");

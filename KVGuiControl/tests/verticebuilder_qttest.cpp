@@ -25,7 +25,7 @@ namespace {
 using VB = CKvGuiVerticeBuilder;
 
 // Opens the builder's protected parts to the tests.
-class Builder : public VB
+class VertexBuilder : public VB
 {
 public:
     using VB::ConvertStringDegDegtoDMS;
@@ -42,12 +42,12 @@ std::vector<std::string> ListTexts(const kvui::KvDialog& dlg)
     return texts;
 }
 
-void Select(kvui::KvDialog& dlg, int row)
+void SelectRow(kvui::KvDialog& dlg, int row)
 {
     dlg.Item<QListWidget>(VB::IDC_LIST)->setCurrentRow(row);
 }
 
-void Press(kvui::KvDialog& dlg, int id)
+void PressButton(kvui::KvDialog& dlg, int id)
 {
     dlg.Item<QAbstractButton>(id)->click();
 }
@@ -102,7 +102,7 @@ private:
     fs::path m_path;
 };
 
-std::string ReadAll(const fs::path& path)
+std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -200,7 +200,7 @@ TEST(VertexTexts, DecodedToGridXYOrRefusedWithTheRangeMessages)
 
 TEST(VertexTexts, DegreesMinutesSecondsKeepTheSignOfValuesAboveMinusOne)
 {
-    Builder builder;
+    VertexBuilder builder;
     std::string out;
     ASSERT_TRUE(builder.ConvertStringDegDegtoDMS("-0.5 , -90.25", out));
     EXPECT_EQ(out, "-0 30 0.000000 , -90 15 0.000000");
@@ -219,43 +219,43 @@ TEST(VerticesBuilder, AddInsertDeleteMoveAndEditInPlace)
     const int result = dlgtest::Run<VB>(dlg, [&](VB& d) {
         EXPECT_FALSE(d.GetDlgItem(VB::IDC_ADD)->isEnabled());
         TypeXY(d, "10", "20");
-        Press(d, VB::IDC_ADD);
+        PressButton(d, VB::IDC_ADD);
         TypeXY(d, "30.5", "40");
-        Press(d, VB::IDC_ADD);
+        PressButton(d, VB::IDC_ADD);
         TypeXY(d, "10.00", "20");
-        Press(d, VB::IDC_ADD); // equal to the first entry: not added
+        PressButton(d, VB::IDC_ADD); // equal to the first entry: not added
         seen.push_back(ListTexts(d));
 
         // Insert and Delete need a selected entry.
-        Select(d, -1);
+        SelectRow(d, -1);
         d.Item<QListWidget>(VB::IDC_LIST)->clearSelection();
-        Press(d, VB::IDC_INSERT);
-        Press(d, VB::IDC_DELETE);
-        Select(d, 1);
+        PressButton(d, VB::IDC_INSERT);
+        PressButton(d, VB::IDC_DELETE);
+        SelectRow(d, 1);
         TypeXY(d, "15", "25");
-        Press(d, VB::IDC_INSERT);
+        PressButton(d, VB::IDC_INSERT);
         seen.push_back(ListTexts(d));
 
         // Move the last entry up, then the first down.
-        Select(d, 2);
-        Press(d, VB::IDC_MOVE_UP);
-        Select(d, 0);
-        Press(d, VB::IDC_MOVE_DOWN);
+        SelectRow(d, 2);
+        PressButton(d, VB::IDC_MOVE_UP);
+        SelectRow(d, 0);
+        PressButton(d, VB::IDC_MOVE_DOWN);
         seen.push_back(ListTexts(d));
 
         // Edit, then Apply replaces the selected entry.
-        Select(d, 0);
-        Press(d, VB::IDC_EDIT);
+        SelectRow(d, 0);
+        PressButton(d, VB::IDC_EDIT);
         applyCaption = d.GetDlgItemText(VB::IDC_EDIT);
         TypeXY(d, "1", "2");
-        Press(d, VB::IDC_EDIT);
+        PressButton(d, VB::IDC_EDIT);
         seen.push_back(ListTexts(d));
 
-        Select(d, 1);
-        Press(d, VB::IDC_DELETE);
+        SelectRow(d, 1);
+        PressButton(d, VB::IDC_DELETE);
         seen.push_back(ListTexts(d));
         d.SendCommand(kvui::IDOK); // Enter never closes the builder
-        Press(d, VB::IDC_ACCEPT);
+        PressButton(d, VB::IDC_ACCEPT);
     });
     EXPECT_EQ(result, kvui::IDOK);
     ASSERT_EQ(seen.size(), 5u);
@@ -285,16 +285,16 @@ TEST(VerticesBuilder, ModesAndFormatsConvertTheListAndAcceptGivesGridXY)
     std::vector<std::string> decimal, dms, backToDecimal, xy, lonDegreeBoxes;
     const int result = dlgtest::Run<VB>(dlg, [&](VB& d) {
         EXPECT_EQ(ListTexts(d).size(), 2u);
-        Press(d, VB::IDC_LL_MODE);
+        PressButton(d, VB::IDC_LL_MODE);
         decimal = ListTexts(d);
-        Press(d, VB::IDC_DMS);
+        PressButton(d, VB::IDC_DMS);
         dms = ListTexts(d);
-        Select(d, 0);
+        SelectRow(d, 0);
         lonDegreeBoxes = {d.GetDlgItemText(VB::IDC_LAT_DEG), d.GetDlgItemText(VB::IDC_LON_DEG),
                           d.GetDlgItemText(VB::IDC_LON_MIN)};
-        Press(d, VB::IDC_DEGDEG);
+        PressButton(d, VB::IDC_DEGDEG);
         backToDecimal = ListTexts(d);
-        Press(d, VB::IDC_ACCEPT);
+        PressButton(d, VB::IDC_ACCEPT);
     });
     EXPECT_EQ(result, kvui::IDOK);
     EXPECT_EQ(decimal, (std::vector<std::string>{"29.500000 , -0.500000", "28.000000 , -3.000000"}));
@@ -324,10 +324,10 @@ TEST(VerticesBuilder, AcceptStaysOpenOnAnEntryThatGivesNoVertex)
     int selected = -1;
     QString openedIn;
     const int result = dlgtest::Run<VB>(dlg, [&](VB& d) {
-        Press(d, VB::IDC_LL_MODE);
+        PressButton(d, VB::IDC_LL_MODE);
         AnswerFileDialog(QString::fromStdString(file.string()), &openedIn);
-        Press(d, VB::IDC_LOAD);
-        Press(d, VB::IDC_ACCEPT);
+        PressButton(d, VB::IDC_LOAD);
+        PressButton(d, VB::IDC_ACCEPT);
         open = d.isVisible();
         selected = d.Item<QListWidget>(VB::IDC_LIST)->currentRow();
         d.EndDialog(kvui::IDCANCEL);
@@ -355,16 +355,16 @@ TEST(VerticesBuilder, LoadReadsEveryLineAndSaveWritesCrLfThroughATemporary)
     const fs::path blocked = folder.Path() / "no such folder" / "x.txt";
     dlgtest::Run<VB>(dlg, [&](VB& d) {
         AnswerFileDialog(QString::fromStdString(in.string()));
-        Press(d, VB::IDC_LOAD);
+        PressButton(d, VB::IDC_LOAD);
         loaded = ListTexts(d);
         AnswerFileDialog(QString::fromStdString(out.string()));
-        Press(d, VB::IDC_SAVE);
+        PressButton(d, VB::IDC_SAVE);
         AnswerFileDialog(QString::fromStdString(blocked.string()));
-        Press(d, VB::IDC_SAVE);
+        PressButton(d, VB::IDC_SAVE);
         d.EndDialog(kvui::IDCANCEL);
     });
     EXPECT_EQ(loaded, (std::vector<std::string>{"1 , 2", "3 , 4", "5 , 6"}));
-    EXPECT_EQ(ReadAll(folder.Path() / "out.txt"), "1 , 2\r\n3 , 4\r\n5 , 6\r\n");
+    EXPECT_EQ(ReadFile(folder.Path() / "out.txt"), "1 , 2\r\n3 , 4\r\n5 , 6\r\n");
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Texts()[0].rfind("Can't write to the file " + blocked.string(), 0), 0u) << boxes.Texts()[0];
     EXPECT_FALSE(fs::exists(blocked));
@@ -373,10 +373,10 @@ TEST(VerticesBuilder, LoadReadsEveryLineAndSaveWritesCrLfThroughATemporary)
 TEST(VerticesBuilder, EnterWalksThroughTheXYEditsAndAdds)
 {
     kvui::MessageCapture boxes;
-    Builder dlg;
+    VertexBuilder dlg;
     std::vector<std::string> texts;
     bool yFocused = false;
-    dlgtest::Run<Builder>(dlg, [&](Builder& d) {
+    dlgtest::Run<VertexBuilder>(dlg, [&](VertexBuilder& d) {
         d.activateWindow();
         TypeXY(d, "5", "6");
         d.GetDlgItem(VB::IDC_X)->setFocus();
@@ -398,13 +398,13 @@ TEST(VerticesBuilder, EnterWalksThroughTheXYEditsAndAdds)
 TEST(VerticesBuilder, LeavingTheDegreeBoxesFollowsTheFormatAndAdds)
 {
     kvui::MessageCapture boxes;
-    Builder dlg;
+    VertexBuilder dlg;
     std::vector<std::string> texts;
     std::string latitude;
     bool degDegChecked = false, dmsChecked = true, minutesEnabled = true;
-    dlgtest::Run<Builder>(dlg, [&](Builder& d) {
+    dlgtest::Run<VertexBuilder>(dlg, [&](VertexBuilder& d) {
         QApplication::setActiveWindow(&d);
-        Press(d, VB::IDC_LL_MODE);
+        PressButton(d, VB::IDC_LL_MODE);
         // In decimal format a whole latitude becomes "29.00" on leaving its
         // box and the list goes over to DMS while "Deg.Deg" stays checked.
         d.GetDlgItem(VB::IDC_LAT_DEG)->setFocus();

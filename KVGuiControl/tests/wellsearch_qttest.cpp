@@ -12,11 +12,11 @@
 
 namespace {
 
-using Dlg = CKvGuiWellSearch;
+using SearchDlg = CKvGuiWellSearch;
 
-void ChooseAbe(Dlg& d)
+void ChooseAbe(SearchDlg& d)
 {
-    d.Item<QRadioButton>(Dlg::IDC_RADIO_ABE)->click();
+    d.Item<QRadioButton>(SearchDlg::IDC_RADIO_ABE)->click();
 }
 
 } // namespace
@@ -33,13 +33,13 @@ TEST(CKvGuiWellSearch, SearchStringJoinsAreaBlockAndWell)
         {"EI", "123A", "001", "EI#123A#001"},
     };
     for (const Case& c : cases) {
-        Dlg dlg;
+        SearchDlg dlg;
         dlg.SearchByAPI(false);
         kvui::MessageCapture boxes;
-        const int result = dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-            d.SetDlgItemText(Dlg::IDC_AREA, c.area);
-            d.SetDlgItemText(Dlg::IDC_BLOCK, c.block);
-            d.SetDlgItemText(Dlg::IDC_WELL_NUMBER, c.well);
+        const int result = dlgtest::Run<SearchDlg>(dlg, [&](SearchDlg& d) {
+            d.SetDlgItemText(SearchDlg::IDC_AREA, c.area);
+            d.SetDlgItemText(SearchDlg::IDC_BLOCK, c.block);
+            d.SetDlgItemText(SearchDlg::IDC_WELL_NUMBER, c.well);
             dlgtest::Click(d, kvui::IDOK);
         });
         EXPECT_EQ(result, kvui::IDOK) << c.expected;
@@ -52,16 +52,16 @@ TEST(CKvGuiWellSearch, SearchStringJoinsAreaBlockAndWell)
 
 TEST(CKvGuiWellSearch, ApiModeOffersEachNumberOnceAndReturnsTheChosenOne)
 {
-    Dlg dlg;
+    SearchDlg dlg;
     for (const char* api : {"608164001300", "177094000100", "608164001300"})
         dlg.AddApiNum(api);
     QStringList offered;
     bool areaEnabled = true;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        auto* combo = d.Item<QComboBox>(Dlg::IDC_API_NUMBER);
+    dlgtest::Run<SearchDlg>(dlg, [&](SearchDlg& d) {
+        auto* combo = d.Item<QComboBox>(SearchDlg::IDC_API_NUMBER);
         for (int i = 0; i < combo->count(); ++i)
             offered << combo->itemText(i);
-        areaEnabled = d.GetDlgItem(Dlg::IDC_AREA)->isEnabled();
+        areaEnabled = d.GetDlgItem(SearchDlg::IDC_AREA)->isEnabled();
         combo->setCurrentIndex(1);
         dlgtest::Click(d, kvui::IDOK);
     });
@@ -84,14 +84,14 @@ TEST(CKvGuiWellSearch, RefusedEntriesKeepTheDialogOpen)
         {false, "", "640", "1", "Invalid! Please specify the area associating with this block!"},
     };
     for (const Case& c : cases) {
-        Dlg dlg;
+        SearchDlg dlg;
         dlg.SearchByAPI(c.api);
         kvui::MessageCapture boxes;
         bool stillOpen = false;
-        const int result = dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-            d.SetDlgItemText(Dlg::IDC_AREA, c.area);
-            d.SetDlgItemText(Dlg::IDC_BLOCK, c.block);
-            d.SetDlgItemText(Dlg::IDC_WELL_NUMBER, c.well);
+        const int result = dlgtest::Run<SearchDlg>(dlg, [&](SearchDlg& d) {
+            d.SetDlgItemText(SearchDlg::IDC_AREA, c.area);
+            d.SetDlgItemText(SearchDlg::IDC_BLOCK, c.block);
+            d.SetDlgItemText(SearchDlg::IDC_WELL_NUMBER, c.well);
             dlgtest::Click(d, kvui::IDOK);
             stillOpen = d.isVisible();
             dlgtest::Click(d, kvui::IDCANCEL);
@@ -106,23 +106,23 @@ TEST(CKvGuiWellSearch, RefusedEntriesKeepTheDialogOpen)
 
 TEST(CKvGuiWellSearch, CancelAfterAnEarlierOkReportsNoSearch)
 {
-    Dlg dlg;
+    SearchDlg dlg;
     dlg.AddApiNum("177094000100");
-    dlgtest::Run<Dlg>(dlg, [](Dlg& d) { dlgtest::Click(d, kvui::IDOK); });
+    dlgtest::Run<SearchDlg>(dlg, [](SearchDlg& d) { dlgtest::Click(d, kvui::IDOK); });
     ASSERT_TRUE(dlg.GetTermination());
-    dlgtest::Run<Dlg>(dlg, [](Dlg& d) { dlgtest::Click(d, kvui::IDCANCEL); });
+    dlgtest::Run<SearchDlg>(dlg, [](SearchDlg& d) { dlgtest::Click(d, kvui::IDCANCEL); });
     EXPECT_FALSE(dlg.GetTermination());
 }
 
 TEST(CKvGuiWellSearch, SwitchingModesFollowsTheRadioButtons)
 {
-    Dlg dlg;
+    SearchDlg dlg;
     dlg.SearchByAPI(true);
     bool apiEnabled = true, wellEnabled = false;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
+    dlgtest::Run<SearchDlg>(dlg, [&](SearchDlg& d) {
         ChooseAbe(d);
-        apiEnabled = d.GetDlgItem(Dlg::IDC_API_NUMBER)->isEnabled();
-        wellEnabled = d.GetDlgItem(Dlg::IDC_WELL_NUMBER)->isEnabled();
+        apiEnabled = d.GetDlgItem(SearchDlg::IDC_API_NUMBER)->isEnabled();
+        wellEnabled = d.GetDlgItem(SearchDlg::IDC_WELL_NUMBER)->isEnabled();
         dlgtest::Click(d, kvui::IDCANCEL);
     });
     EXPECT_FALSE(apiEnabled);

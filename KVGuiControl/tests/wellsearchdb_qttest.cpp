@@ -12,7 +12,7 @@
 
 namespace {
 
-using Dlg = CKvGuiWellSearch;
+using SearchDlg = CKvGuiWellSearch;
 
 QStringList Entries(const QComboBox* combo)
 {
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(WellSearchDb, ListsOnlyWhatTheBuiltMapHolds)
 {
-    Dlg dlg;
+    SearchDlg dlg;
     dlg.SearchByAPI(false);
     dlg.SetMinLatLon(-91.31, 28.52);
     dlg.SetMaxLatLon(-91.26, 28.58);
@@ -46,14 +46,14 @@ TEST_F(WellSearchDb, ListsOnlyWhatTheBuiltMapHolds)
     dlg.SetExtension("A  ");
     QStringList areas, blocks;
     std::string area, block, selected;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        auto* areaCombo = d.Item<QComboBox>(Dlg::IDC_AREA);
+    dlgtest::Run<SearchDlg>(dlg, [&](SearchDlg& d) {
+        auto* areaCombo = d.Item<QComboBox>(SearchDlg::IDC_AREA);
         areas = Entries(areaCombo);
-        blocks = Entries(d.Item<QComboBox>(Dlg::IDC_BLOCK));
-        area = d.GetDlgItemText(Dlg::IDC_AREA);
-        block = d.GetDlgItemText(Dlg::IDC_BLOCK);
+        blocks = Entries(d.Item<QComboBox>(SearchDlg::IDC_BLOCK));
+        area = d.GetDlgItemText(SearchDlg::IDC_AREA);
+        block = d.GetDlgItemText(SearchDlg::IDC_BLOCK);
         selected = areaCombo->lineEdit()->selectedText().toStdString();
-        d.SetDlgItemText(Dlg::IDC_WELL_NUMBER, "A001");
+        d.SetDlgItemText(SearchDlg::IDC_WELL_NUMBER, "A001");
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_EQ(areas, QStringList({" -AREA NAME-", " -MMS CODE-", "17707"}));
@@ -67,18 +67,18 @@ TEST_F(WellSearchDb, ListsOnlyWhatTheBuiltMapHolds)
 
 TEST_F(WellSearchDb, ModeSetsBothCombos)
 {
-    Dlg dlg;
+    SearchDlg dlg;
     dlg.SearchByAPI(false);
     dlg.SetMode(CKvAreaComboBox::MODE_MMS_CODE);
     dlg.SetMinLatLon(-92.5, 28.0);
     dlg.SetMaxLatLon(-91.0, 29.1);
     dlg.SetAreaCode("17708");
     QStringList areas, blocks;
-    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
-        areas = Entries(d.Item<QComboBox>(Dlg::IDC_AREA));
-        blocks = Entries(d.Item<QComboBox>(Dlg::IDC_BLOCK));
-        d.SetDlgItemText(Dlg::IDC_BLOCK, "200");
-        d.SetDlgItemText(Dlg::IDC_WELL_NUMBER, "7");
+    dlgtest::Run<SearchDlg>(dlg, [&](SearchDlg& d) {
+        areas = Entries(d.Item<QComboBox>(SearchDlg::IDC_AREA));
+        blocks = Entries(d.Item<QComboBox>(SearchDlg::IDC_BLOCK));
+        d.SetDlgItemText(SearchDlg::IDC_BLOCK, "200");
+        d.SetDlgItemText(SearchDlg::IDC_WELL_NUMBER, "7");
         dlgtest::Click(d, kvui::IDOK);
     });
     EXPECT_EQ(areas, QStringList({" -AREA CODE-", " -AREA NAME-", "EI", "SM"}));

@@ -105,3 +105,5 @@ TEST_F(CommonFrameWorkTest, LaterObjectsKeepTheFirstPairAfterTheDocumentChanges)
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+#undef CHECK_OR_EXIT

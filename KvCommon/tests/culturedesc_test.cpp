@@ -16,7 +16,7 @@
 
 namespace {
 
-KVCulture C(int n) { return static_cast<KVCulture>(n); }
+KVCulture Culture(int n) { return static_cast<KVCulture>(n); }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -76,15 +76,15 @@ TEST(CKvLayerInfoDescriptions, MissingFileIsWrittenWithEveryDefault)
     EXPECT_NE(kvtest::ReadAll(path).find(Padded("C_CULT_OL_LINE_CULT", "OL_ONSHORE_LEASES_LINE_CULT")),
               std::string::npos);
     // In memory the missing descriptions are the bare keys.
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(10)), "POLYGONS");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(690)), "ONSHORE_LEASES_LINE_CULT");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(26)), "XX");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(260)), "XX");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(230)), "XX");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(10)), "POLYGONS");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(690)), "ONSHORE_LEASES_LINE_CULT");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(26)), "XX");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(260)), "XX");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(230)), "XX");
     // Reading the written file back gives the file's defaults.
     CKvLayerInfo::S_LoadUserCultDesc(path);
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(10)), "LB_POLYGONS");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(690)), "OL_ONSHORE_LEASES_LINE");  // cut to 22
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(10)), "LB_POLYGONS");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(690)), "OL_ONSHORE_LEASES_LINE");  // cut to 22
 }
 
 TEST(CKvLayerInfoDescriptions, DescriptionsOnTheNextLineAndOverLongOnes)
@@ -100,9 +100,9 @@ TEST(CKvLayerInfoDescriptions, DescriptionsOnTheNextLineAndOverLongOnes)
                                  "C_CULT_LB_TEXT      Later text\n");
     kvui::MessageCapture capture;
     CKvLayerInfo::S_LoadUserCultDesc(path);
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(10)), "Block  Fill");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(11)), "ABCDEFGHIJKLMNOPQRSTUV");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(12)), "Later text");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(10)), "Block  Fill");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(11)), "ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(12)), "Later text");
     ASSERT_GE(capture.Count(), 1u);
     EXPECT_EQ(capture.Texts()[0], "Warning! 'ABCDEFGHIJKLMNOPQRSTUVWXYZ1234' is longer than 26 letters!");
     // The file was completed: the user's texts stay, the rest are defaults.
@@ -111,7 +111,7 @@ TEST(CKvLayerInfoDescriptions, DescriptionsOnTheNextLineAndOverLongOnes)
     EXPECT_NE(text.find(Padded("C_CULT_LB_BOUND", "ABCDEFGHIJKLMNOPQRSTUV")), std::string::npos);
     EXPECT_NE(text.find(Padded("C_CULT_3M_LINE", "3M_3MILE_LINES")), std::string::npos);
     EXPECT_EQ(Lines(text).size(), 4u + 38u + 249u);
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(13)), "3MILE_LINES");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(13)), "3MILE_LINES");
 }
 
 TEST(CKvLayerInfoDescriptions, AFileAsLongAsTheBuiltInsIsNotCompleted)
@@ -128,10 +128,10 @@ TEST(CKvLayerInfoDescriptions, AFileAsLongAsTheBuiltInsIsNotCompleted)
 
     CKvLayerInfo::S_LoadUserCultDesc(path);
     EXPECT_EQ(kvtest::ReadAll(path), text);  // not rewritten
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(367)), "XX");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(366)), "TM_XY_Z_V_NORTH_WALL");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(367)), "XX");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(366)), "TM_XY_Z_V_NORTH_WALL");
     // Cultures without a title look up "XX", which this file names.
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(26)), "Named");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(26)), "Named");
 }
 
 TEST(CKvLayerInfoDescriptions, LaterLoadsAddAndReplace)
@@ -144,9 +144,9 @@ TEST(CKvLayerInfoDescriptions, LaterLoadsAddAndReplace)
     const std::string secondText = std::string(kHeader) + "C_CULT_LB_POLYGON  Yours\n";
     kvtest::WriteAll(second, secondText);
     CKvLayerInfo::S_LoadUserCultDesc(second);
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(10)), "Yours");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(11)), "Edge");
-    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(C(12)), "TEXT");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(10)), "Yours");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(11)), "Edge");
+    EXPECT_EQ(CKvLayerInfo::S_GetUserCultTitle(Culture(12)), "TEXT");
     // Every identifier already has a description, so the second file is
     // left as it is.
     EXPECT_EQ(kvtest::ReadAll(second), secondText);

@@ -16,28 +16,28 @@
 
 namespace {
 
-struct GridPoint
+struct BoundsPoint
 {
     double lat, lon, x, y;
 };
 
 // PROJ's grid points of one zone and unit, in file order.
-std::vector<GridPoint> ProjPoints(int zone, int units)
+std::vector<BoundsPoint> ProjPoints(int zone, int units)
 {
     const char* dir = std::getenv("TAMBRIN_TEST_DATA");
     std::ifstream in(std::string(dir ? dir : ".") + "/proj_grid_points.txt");
-    std::vector<GridPoint> points;
+    std::vector<BoundsPoint> points;
     for (std::string line; std::getline(in, line);) {
         std::istringstream row(line);
         int z = 0, u = 0;
-        GridPoint p{};
+        BoundsPoint p{};
         if (line[0] != '#' && row >> z >> u >> p.lat >> p.lon >> p.x >> p.y && z == zone && u == units)
             points.push_back(p);
     }
     return points;
 }
 
-CKvMapBounds LatLonBounds(int zone, bool feet, const GridPoint& lower, const GridPoint& upper)
+CKvMapBounds LatLonBounds(int zone, bool feet, const BoundsPoint& lower, const BoundsPoint& upper)
 {
     CKvMapBounds b;
     b.SetPrimeProj(zone);
@@ -194,7 +194,7 @@ TEST(CKvMapBounds, PopulateXYAgainstProj)
         int zone, units;
     } cases[] = {{3, 0}, {1615, 1}, {8503, 1}, {5001, 0}, {1015, 1}};
     for (const Case& c : cases) {
-        const std::vector<GridPoint> p = ProjPoints(c.zone, c.units);
+        const std::vector<BoundsPoint> p = ProjPoints(c.zone, c.units);
         ASSERT_GE(p.size(), 2u) << c.zone;
         CKvMapBounds b = LatLonBounds(c.zone, c.units == 0, p[0], p[1]);
         b.SetZMin(-3);
@@ -214,7 +214,7 @@ TEST(CKvMapBounds, PopulateXYAgainstProj)
 
 TEST(CKvMapBounds, PopulateLLAgainstProj)
 {
-    const std::vector<GridPoint> p = ProjPoints(3, 0);
+    const std::vector<BoundsPoint> p = ProjPoints(3, 0);
     CKvMapBounds b;
     b.SetPrimeProj(3);
     b.SetXMin(p[2].x);
@@ -232,7 +232,7 @@ TEST(CKvMapBounds, PopulateLLAgainstProj)
 
 TEST(CKvMapBounds, PopulateXYKeepsCornersWithinTolerance)
 {
-    const std::vector<GridPoint> p = ProjPoints(3, 0);
+    const std::vector<BoundsPoint> p = ProjPoints(3, 0);
     CKvMapBounds b = LatLonBounds(3, true, p[0], p[1]);
     b.PopulateXY();
     const double x0 = b.GetXMin(), y0 = b.GetYMin(), x1 = b.GetXMax(), y1 = b.GetYMax();
@@ -266,7 +266,7 @@ TEST(CKvMapBounds, PopulateSetsTheRectifyingValues)
 
 TEST(CKvMapBounds, CenterAngle)
 {
-    const std::vector<GridPoint> p = ProjPoints(3, 0);
+    const std::vector<BoundsPoint> p = ProjPoints(3, 0);
     CKvMapBounds b = LatLonBounds(3, true, p[0], p[1]);
     EXPECT_EQ(b.GetMapCenterAngle(), 0.0);  // XY-bounded
     b.SetXYBounded(false);

@@ -23,7 +23,7 @@ namespace dbtest
 namespace
 {
 
-const std::string kWindow =
+const std::string kWellWindow =
     " AND ((nvl(surf_long,0) >= -91.500278 AND nvl(surf_long,0) <= -90.499722 AND nvl(surf_lat,0) >= 28.499722 AND "
     "nvl(surf_lat,0) <= 29.500278) or (nvl(bott_long,0) >= -91.500278 AND nvl(bott_long,0) <= -90.499722 AND "
     "nvl(bott_lat,0) >= 28.499722 AND nvl(bott_lat,0) <= 29.500278 )) order by h.well_id";
@@ -96,7 +96,7 @@ TEST_F(WellSet, AWindowSelectsTheWellsOfEitherEndInIt)
             "to_char(h.spud_date, 'YYYY/MM/DD') FROM TAMBRIN.GULF_MEXICO_well_hdr h, "
             "TAMBRIN.GULF_MEXICO_well_offshore o, TAMBRIN.GULF_MEXICO_well_loc l  WHERE h.refnum = l.refnum "
             "and h.refnum = o.refnum " +
-            kWindow});
+            kWellWindow});
     // W3 by its bottom hole; W4 lies outside.
     EXPECT_EQ(WellIds(), (std::vector<std::string>{"177090001000", "177090002000", "17709O'5", "177100003000"}));
     CKvDbWellItem& w1 = Well("177090001000");
@@ -359,7 +359,7 @@ TEST_F(WellSet, AQualifiedUserSetUsesTheWellBuilder)
                            "TAMBRIN.GULF_MEXICO_WELL_LOC L,TAMBRIN.GULF_MEXICO_WELL_DIZI WC where rownum != 0 "),
               std::string::npos)
         << main[0];
-    EXPECT_NE(main[0].find(kWindow), std::string::npos) << main[0];
+    EXPECT_NE(main[0].find(kWellWindow), std::string::npos) << main[0];
     // W4 lies outside the window; the third id is no well.
     EXPECT_EQ(WellIds(), std::vector<std::string>{"177090001000"});
     for (const char* missing : {"Well 177000004000 could not be found on the current map!",

@@ -21,7 +21,7 @@ public:
     Annotated() { SetLayerID(L_SHAPE); }
 };
 
-std::vector<CKvDispPoint> Line(std::initializer_list<std::pair<double, double>> xy)
+std::vector<CKvDispPoint> LinePoints(std::initializer_list<std::pair<double, double>> xy)
 {
     std::vector<CKvDispPoint> points;
     for (const auto& [x, y] : xy)
@@ -50,7 +50,7 @@ TEST(Annotation, ByDistanceStartsAtTheLineAndRepeatsAtTheSpacing)
     Fixture f;
     // One segment of 1000 units, a spacing of 1 inch: a label at the start
     // and one 100 units on; the walk places at most one label per segment.
-    EXPECT_TRUE(f.item.AnnotateByDistance(Line({{0, 0}, {1000, 0}}), C_CULT_ES_POLYLINE_TEXT, "GAS", false, 1.0, 2, 5,
+    EXPECT_TRUE(f.item.AnnotateByDistance(LinePoints({{0, 0}, {1000, 0}}), C_CULT_ES_POLYLINE_TEXT, "GAS", false, 1.0, 2, 5,
                                           0.1, false));
     std::vector<Drawn> texts = f.Texts();
     ASSERT_EQ(texts.size(), 2u);
@@ -82,7 +82,7 @@ TEST(Annotation, LabelsAreNeverUpsideDown)
     } cases[] = {{-100, 0, 360.0, false}, {0, 100, 90.0, false}, {0, -100, 270.0, true}, {-100, -100, 405.0, false}};
     for (const auto& c : cases) {
         Fixture f;
-        f.item.AnnotateByPlacement(Line({{0, 0}, {c.x, c.y}}), C_CULT_ES_POLYLINE_TEXT, "X", false, "BEGINNING", 0, 1,
+        f.item.AnnotateByPlacement(LinePoints({{0, 0}, {c.x, c.y}}), C_CULT_ES_POLYLINE_TEXT, "X", false, "BEGINNING", 0, 1,
                                    0.1, c.below);
         const std::vector<Drawn> texts = f.Texts();
         ASSERT_EQ(texts.size(), 1u);
@@ -95,7 +95,7 @@ TEST(Annotation, FittedLabelsShrinkToTheirRoomButNotBelowTheSmallestText)
     Fixture f;
     // 10 characters of 0.2 inch (20 units) in a spacing of 1 inch (100):
     // 100 x 0.9 / 10 = 9 units, above 0.035 inch (3.5 units).
-    f.item.AnnotateByDistance(Line({{0, 0}, {50, 0}}), C_CULT_ES_POLYLINE_TEXT, "ABCDEFGHIJ", true, 1.0, 0, 1, 0.2,
+    f.item.AnnotateByDistance(LinePoints({{0, 0}, {50, 0}}), C_CULT_ES_POLYLINE_TEXT, "ABCDEFGHIJ", true, 1.0, 0, 1, 0.2,
                               false);
     std::vector<Drawn> texts = f.Texts();
     ASSERT_FALSE(texts.empty());
@@ -103,7 +103,7 @@ TEST(Annotation, FittedLabelsShrinkToTheirRoomButNotBelowTheSmallestText)
     EXPECT_NEAR(texts[0].record.height, 50 * 0.9 / 10.0, 1e-4);
 
     Fixture g;
-    g.item.AnnotateByPlacement(Line({{0, 0}, {20, 0}}), C_CULT_ES_POLYLINE_TEXT, "ABCDEFGHIJ", true, "MIDDLE", 0, 1,
+    g.item.AnnotateByPlacement(LinePoints({{0, 0}, {20, 0}}), C_CULT_ES_POLYLINE_TEXT, "ABCDEFGHIJ", true, "MIDDLE", 0, 1,
                                0.2, false);
     texts = g.Texts();
     ASSERT_EQ(texts.size(), 1u);
@@ -121,11 +121,11 @@ TEST(Annotation, PlacementJustifiesAwayFromTheLine)
         char justify;
         double x;
     } cases[] = {
-        {"BEGINNING", Line({{0, 0}, {100, 0}}), 'l', 0},
-        {"BEGINNING", Line({{0, 0}, {-100, 0}}), 'r', 0},
-        {"END", Line({{0, 0}, {100, 0}}), 'r', 100},
-        {"END", Line({{0, 0}, {-50, 0}, {-100, 0}}), 'l', -100},
-        {"END", Line({{0, 0}, {0, 100}}), 'r', 0},
+        {"BEGINNING", LinePoints({{0, 0}, {100, 0}}), 'l', 0},
+        {"BEGINNING", LinePoints({{0, 0}, {-100, 0}}), 'r', 0},
+        {"END", LinePoints({{0, 0}, {100, 0}}), 'r', 100},
+        {"END", LinePoints({{0, 0}, {-50, 0}, {-100, 0}}), 'l', -100},
+        {"END", LinePoints({{0, 0}, {0, 100}}), 'r', 0},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -140,10 +140,10 @@ TEST(Annotation, ALineOfOneVertexGetsOneLevelLabel)
 {
     Fixture f;
     EXPECT_TRUE(
-        f.item.AnnotateByDistance(Line({{40, 40}}), C_CULT_ES_POLYLINE_TEXT, "ONE", false, 1.0, 0, 1, 0.1, false));
+        f.item.AnnotateByDistance(LinePoints({{40, 40}}), C_CULT_ES_POLYLINE_TEXT, "ONE", false, 1.0, 0, 1, 0.1, false));
     Fixture g;
     EXPECT_TRUE(
-        g.item.AnnotateByPlacement(Line({{40, 40}}), C_CULT_ES_POLYLINE_TEXT, "ONE", false, "MIDDLE", 0, 1, 0.1, false));
+        g.item.AnnotateByPlacement(LinePoints({{40, 40}}), C_CULT_ES_POLYLINE_TEXT, "ONE", false, "MIDDLE", 0, 1, 0.1, false));
     for (Fixture* x : {&f, &g}) {
         const std::vector<Drawn> texts = x->Texts();
         ASSERT_EQ(texts.size(), 1u);

@@ -30,7 +30,7 @@ void AddEdges(CKvDbLineDataItem& item)
 }
 
 // The reference points of one densified edge, k = 1 to 19.
-std::vector<CKvDispPoint> Reference(int edge)
+std::vector<CKvDispPoint> EdgeReference(int edge)
 {
     std::ifstream in(itemtest::TestData("concession_utm_line.txt"));
     std::vector<CKvDispPoint> points;
@@ -69,7 +69,7 @@ TEST(Concession, LongEdgesRunStraightInTheUtmGrid)
     item.InterpolateForStraightMercator(&m.para, out);
     ASSERT_EQ(out.size(), 1u + 20u + 20u + 1u + 1u);
     for (int edge = 0; edge < 2; ++edge) {
-        const std::vector<CKvDispPoint> reference = Reference(edge);
+        const std::vector<CKvDispPoint> reference = EdgeReference(edge);
         ASSERT_EQ(reference.size(), 19u);
         for (size_t k = 0; k < 19; ++k) {
             const CKvDispPoint& p = out[1 + 20 * edge + k];

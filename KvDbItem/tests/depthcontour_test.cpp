@@ -26,17 +26,17 @@ using itemtest::TestMap;
 
 namespace {
 
-struct Grid
+struct DepthGrid
 {
     int nx = 0, ny = 0;
     std::vector<double> depths, lats, lons; // row-major, rows by ascending latitude
 };
 
 // The ESRI ASCII grid of the test (rows north first, centres given).
-Grid ReadGrid()
+DepthGrid ReadGrid()
 {
     std::istringstream in(itemtest::ReadAll(itemtest::TestData("depth_grid.asc")));
-    Grid g;
+    DepthGrid g;
     std::string word;
     double x0 = 0, y0 = 0, cell = 0, nodata = 0;
     in >> word >> g.nx >> word >> g.ny >> word >> x0 >> word >> y0 >> word >> cell >> word >> nodata;
@@ -59,7 +59,7 @@ double* Malloced(const std::vector<double>& values)
     return out;
 }
 
-void Fill(CKvDbDepthContour& item, const Grid& g)
+void Fill(CKvDbDepthContour& item, const DepthGrid& g)
 {
     item.SetXDim(g.nx);
     item.SetYDim(g.ny);
@@ -99,7 +99,7 @@ std::map<int, std::vector<Vertex>> GdalVertices()
 
 // Every raw trace of one level, started from each open edge in scan order
 // as the item's own scan does.
-std::vector<PolyLine_t*> TraceLevel(CKvDbDepthContour& item, const Grid& g, double level)
+std::vector<PolyLine_t*> TraceLevel(CKvDbDepthContour& item, const DepthGrid& g, double level)
 {
     const int nx = g.nx, ny = g.ny;
     auto above = [&](int k) { return (g.depths[k] == level ? g.depths[k] + 1e-8 : g.depths[k]) > level; };
@@ -195,7 +195,7 @@ TEST(DepthContour, LevelLists)
 
 TEST(DepthContour, CrossingPointsMatchGdalContour)
 {
-    const Grid g = ReadGrid();
+    const DepthGrid g = ReadGrid();
     CKvDbDepthContour item;
     Fill(item, g);
     const std::map<int, std::vector<Vertex>> gdal = GdalVertices();
@@ -236,7 +236,7 @@ TEST(DepthContour, CrossingPointsMatchGdalContour)
 
 TEST(DepthContour, Nad83PointsShiftToNad27)
 {
-    const Grid g = ReadGrid();
+    const DepthGrid g = ReadGrid();
     CKvDbDepthContour item;
     Fill(item, g);
     item.SetNad83Flag(true);
@@ -259,7 +259,7 @@ TEST(DepthContour, Nad83PointsShiftToNad27)
 
 TEST(DepthContour, TracedLinesInThePolylineMap)
 {
-    const Grid g = ReadGrid();
+    const DepthGrid g = ReadGrid();
     TestMap m;
     m.bounds.SetFeet(false);
     Ranges(m, 20, 0);
@@ -343,7 +343,7 @@ TEST(DepthContour, SmoothingAndShortLines)
 
 TEST(DepthContour, DepthsTurnIntoFeetOnce)
 {
-    const Grid g = ReadGrid();
+    const DepthGrid g = ReadGrid();
     TestMap m; // feet
     Ranges(m, 100, 0, 2000);
     CKvDbDepthContour item;
@@ -373,7 +373,7 @@ TEST(DepthContour, DepthsTurnIntoFeetOnce)
 TEST(DepthContour, RecordAndIndicator)
 {
     CKvDbDepthContour item;
-    Grid g;
+    DepthGrid g;
     g.nx = 2;
     g.ny = 1;
     g.depths = {10, 20};
@@ -530,7 +530,7 @@ TEST(DepthContour, WaterBottomOfA3DProject)
     TestMap m;
     m.settings.SetInteger(m.Key("WD_POLYGONCOLOR"), 9);
     CKvDb3DDepthContour item;
-    Grid g;
+    DepthGrid g;
     g.nx = g.ny = 3;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
@@ -556,7 +556,7 @@ TEST(DepthContour, RangeSettingsBeyondTheWholeNumbersAreHeldAndSaid)
 {
     // The settings store keeps NaN out (a NaN leaves the value as it was);
     // infinities and huge values come through.
-    const Grid g = ReadGrid();
+    const DepthGrid g = ReadGrid();
     const double inf = std::numeric_limits<double>::infinity();
     const struct
     {

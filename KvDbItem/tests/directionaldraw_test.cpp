@@ -67,7 +67,7 @@ void Station(CKvDbDirectionalItem& d, double east, double north, double tvd)
     d.AddSubSea(tvd - d.GetDE());
 }
 
-std::vector<std::pair<double, double>> XY(const std::vector<CKvDispPoint>& points)
+std::vector<std::pair<double, double>> StationXY(const std::vector<CKvDispPoint>& points)
 {
     std::vector<std::pair<double, double>> xy;
     for (const CKvDispPoint& p : points)
@@ -179,7 +179,7 @@ TEST(DirectionalDrawing, ThePathStopsShortOfTheLocationsWhenAsked)
         d->BuildItem(&m.para);
         const std::vector<Drawn> lines = m.Of(C_CULT_WELL_DIR_LINE, "polyline");
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(XY(lines[0].record.points), c.path) << c.surfaceCentre << c.bottomCentre;
+        EXPECT_EQ(StationXY(lines[0].record.points), c.path) << c.surfaceCentre << c.bottomCentre;
         EXPECT_EQ(lines[0].record.colour, 5);
         EXPECT_EQ(lines[0].record.width, 1);
         EXPECT_EQ(lines[0].record.type, 2);

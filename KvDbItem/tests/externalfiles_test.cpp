@@ -36,7 +36,7 @@ fs::path WriteFile(const std::string& name, const std::string& bytes)
     return path;
 }
 
-std::vector<Drawn> Kind(const std::vector<Drawn>& drawn, const std::string& kind)
+std::vector<Drawn> ExternalKind(const std::vector<Drawn>& drawn, const std::string& kind)
 {
     std::vector<Drawn> out;
     for (const Drawn& d : drawn)
@@ -98,14 +98,14 @@ TEST(ExternalDrawing, PrimitivesByFillAndClip)
     EXPECT_EQ(filled[0].record.colour, 4);
     const std::vector<Drawn> other = m.Of(C_CULT_ED_DEFAULT_TEXT, "", L_KV_DRAWING);
     EXPECT_EQ(itemtest::Labels(other), "VAR|NOTE"); // drawn last added first: the second list after the first
-    for (const Drawn& line : Kind(other, "polyline"))
+    for (const Drawn& line : ExternalKind(other, "polyline"))
         EXPECT_TRUE(line.record.points.empty()); // clipped away
 
     TestMap unclipped;
     unclipped.SetClipBox(-10, -10, 1000, 1000);
     unclipped.settings.SetBoolean(unclipped.USetKey("CLIP"), false);
     Drawing(unclipped, path.string());
-    EXPECT_EQ(Kind(unclipped.Of(C_CULT_ED_DEFAULT_TEXT, "", L_KV_DRAWING), "polyline").size(), 1u);
+    EXPECT_EQ(ExternalKind(unclipped.Of(C_CULT_ED_DEFAULT_TEXT, "", L_KV_DRAWING), "polyline").size(), 1u);
 }
 
 TEST(ExternalDrawing, UnreadableFilesKeepThePost)
@@ -131,7 +131,7 @@ TEST(ExternalDrawing, UnreadableFilesKeepThePost)
         EXPECT_EQ(posts, (std::vector<std::string>{"Post#1", "Post#2"}));
         int colour = 0;
         EXPECT_TRUE(m.settings.GetInteger("Post#1\\COLOR", colour));
-        EXPECT_TRUE(Kind(m.Draw(L_KV_DRAWING), "polygon").empty());
+        EXPECT_TRUE(ExternalKind(m.Draw(L_KV_DRAWING), "polygon").empty());
         if (!c.message.empty()) {
             bool logged = false;
             for (const std::string& line : log.Lines())
@@ -177,9 +177,9 @@ TEST(ExternalLandmark, LineEndsAndSections)
         const std::vector<Drawn> drawn = Landmark(m, {path.string()});
         EXPECT_EQ(boxes.Count(), 0u);
         // Defaults: filled and merged, one group each.
-        EXPECT_EQ(Kind(drawn, "group").size(), 2u) << int(eol[0]);
+        EXPECT_EQ(ExternalKind(drawn, "group").size(), 2u) << int(eol[0]);
         EXPECT_EQ(itemtest::Labels(m.Of(C_CULT_EX_LM_TEXT, "text", L_LANDMARK)), "SHELF|GULF3D");
-        const std::vector<Drawn> outlines = Kind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "polyline");
+        const std::vector<Drawn> outlines = ExternalKind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "polyline");
         ASSERT_EQ(outlines.size(), 2u);
         EXPECT_EQ(culturetest::XY(outlines[0].record.points),
                   "(0.00,0.00)(10.00,0.00)(10.00,10.00)(0.00,10.00)(0.00,0.00)");
@@ -200,8 +200,8 @@ TEST(ExternalLandmark, FillAndMergeChoices)
         m.settings.SetInteger(m.Key("ELM_MERGE_CHECK"), c.merge);
         m.settings.SetInteger(m.Key("ELM_FILL_COLOR"), 12);
         Landmark(m, {path.string()});
-        EXPECT_EQ(Kind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "group").size(), c.groups);
-        const std::vector<Drawn> areas = Kind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "polygon");
+        EXPECT_EQ(ExternalKind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "group").size(), c.groups);
+        const std::vector<Drawn> areas = ExternalKind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "polygon");
         EXPECT_EQ(areas.size(), c.groups + c.areas);
         if (!areas.empty()) {
             EXPECT_TRUE(areas[0].record.fill);
@@ -246,7 +246,7 @@ TEST(ExternalLandmark, BadFilesAndLongNames)
         TestMap m;
         Landmark(m, {path.string()});
         EXPECT_EQ(itemtest::Labels(m.Of(C_CULT_EX_LM_TEXT, "text", L_LANDMARK)), std::string(11, 'N'));
-        const std::vector<Drawn> outlines = Kind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "polyline");
+        const std::vector<Drawn> outlines = ExternalKind(m.Of(C_CULT_EX_LM_COLORFILL, "", L_LANDMARK), "polyline");
         ASSERT_EQ(outlines.size(), 1u);
         EXPECT_EQ(outlines[0].record.points[1].GetX(), 5.0); // corner 2 = corner 1
     }
@@ -320,7 +320,7 @@ TEST(ExternalDxf, LinesPolylinesAndColours)
         Dxf({{0, "LWPOLYLINE"}, {8, "0"}, {90, "2"}, {70, "129"}, {10, "0"}, {20, "0"}, {10, "10"}, {20, "0"}});
     TestMap m;
     const std::vector<Drawn> drawn = DrawDxf(m, "lines.dxf", DxfFile("", entities));
-    const std::vector<Drawn> lines = Kind(drawn, "polyline");
+    const std::vector<Drawn> lines = ExternalKind(drawn, "polyline");
     ASSERT_EQ(lines.size(), 4u); // drawn last added first
     EXPECT_EQ(lines[3].record.colour, 6);  // layer colour 3 through the table (row 7, counted from 1)
     EXPECT_EQ(lines[2].record.colour, 8);  // a layer the file does not define
@@ -337,10 +337,10 @@ TEST(ExternalDxf, LinesPolylinesAndColours)
     EXPECT_EQ(culturetest::XY({closed[37], closed[38], closed[39]}), "(10.00,0.00)(10.00,10.00)(0.00,0.00)");
     EXPECT_EQ(lines[1].record.width, 2); // 2400 / (24000 x 0.05)
     EXPECT_EQ(lines[0].record.points.size(), 2u); // flags 129: open
-    const std::vector<Drawn> circles = Kind(drawn, "circle");
+    const std::vector<Drawn> circles = ExternalKind(drawn, "circle");
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].record.colour, 8); // by block
-    const std::vector<Drawn> arcs = Kind(drawn, "arc");
+    const std::vector<Drawn> arcs = ExternalKind(drawn, "arc");
     ASSERT_FALSE(arcs.empty());
 }
 
@@ -357,7 +357,7 @@ TEST(ExternalDxf, TextsAndMText)
         Dxf({{0, "MTEXT"}, {8, "0"}, {10, "3"}, {20, "4"}, {40, "2"}, {41, "100"}, {71, "9"}, {1, "a\\Pb"}});
     TestMap m;
     kvui::MessageCapture boxes;
-    const std::vector<Drawn> texts = Kind(DrawDxf(m, "texts.dxf", DxfFile("", entities)), "text");
+    const std::vector<Drawn> texts = ExternalKind(DrawDxf(m, "texts.dxf", DxfFile("", entities)), "text");
     // The first "%%d" becomes a tab, the others stay.
     const Drawn degrees = culturetest::TextOf(texts, "25\t and %%d");
     EXPECT_NEAR(degrees.record.degree, 30.0, 1e-9);
@@ -398,7 +398,7 @@ TEST(ExternalDxf, BlocksBecomeSymbolsWithKeptNumbers)
     for (int build = 0; build < 3; ++build) {
         TestMap m;
         kvui::MessageCapture boxes;
-        const std::vector<Drawn> symbols = Kind(DrawDxf(m, "blocks.dxf", DxfFile(blocks, entities)), "symbol");
+        const std::vector<Drawn> symbols = ExternalKind(DrawDxf(m, "blocks.dxf", DxfFile(blocks, entities)), "symbol");
         ASSERT_EQ(symbols.size(), 2u);
         const Drawn& tree = symbols[0].record.symbol == 17 ? symbols[1] : symbols[0];
         if (build == 0)
@@ -522,7 +522,7 @@ TEST(ExternalDxf, TheWorkingCopyIsMadeInTheTemporaryFolderAndNeverLeftThere)
         for (const auto& c : cases) {
             TestMap m;
             kvui::MessageCapture boxes;
-            EXPECT_EQ(Kind(DrawDxf(m, c.name, c.bytes), "polyline").size(), c.lines) << c.name;
+            EXPECT_EQ(ExternalKind(DrawDxf(m, c.name, c.bytes), "polyline").size(), c.lines) << c.name;
             EXPECT_TRUE(FolderEntries(folder).empty()) << c.name;
         }
     }
@@ -532,7 +532,7 @@ TEST(ExternalDxf, TheWorkingCopyIsMadeInTheTemporaryFolderAndNeverLeftThere)
     TempFolderSetting tmp(missing);
     TestMap m;
     kvui::MessageCapture boxes;
-    EXPECT_TRUE(Kind(DrawDxf(m, "good2.dxf", good), "polyline").empty());
+    EXPECT_TRUE(ExternalKind(DrawDxf(m, "good2.dxf", good), "polyline").empty());
     const std::string path = (itemtest::Root() / "work" / "overlays" / "good2.dxf").string();
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The DXF file " + path + " cannot be read."}));
     EXPECT_FALSE(fs::exists(missing));

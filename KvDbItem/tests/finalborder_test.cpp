@@ -38,7 +38,7 @@ public:
     using CKvDbFinalBorderItem::GetYMax;
 };
 
-using FrameMap = frametest::FrameMap<Frame>;
+using BorderMap = frametest::FrameMap<Frame>;
 
 void ExpectPoint(const CKvDispPoint& p, double x, double y, double tolerance, const std::string& what)
 {
@@ -111,7 +111,7 @@ TEST(FinalBorderItem, IsMadeForLayer2AndAlwaysCalledFINALBDR)
 
 TEST(FrameAnchors, NamesGivePointsOfTheMapBoxTheBorderBoxOrTheGeographicCentre)
 {
-    FrameMap f;
+    BorderMap f;
     // Border: 0.5 inch (1000 ft) on three sides, the text area of 5 inches
     // (10000 ft) at the bottom.
     const struct
@@ -137,7 +137,7 @@ TEST(FrameAnchors, NamesGivePointsOfTheMapBoxTheBorderBoxOrTheGeographicCentre)
 
 TEST(FrameAnchors, BorderDistancesPerSideOrWithTheTextAreaOnOneSide)
 {
-    FrameMap f;
+    BorderMap f;
     const std::string line = "BORDER_DETAIL\\BORDER_LINE\\";
     f.m.settings.SetDouble(f.Key(line + "TEXT_AREA"), 1.5);
     const struct
@@ -163,7 +163,7 @@ TEST(FrameAnchors, BorderDistancesPerSideOrWithTheTextAreaOnOneSide)
 
 TEST(FrameLines, TrimAndBorderLinesCloseAroundTheBorderCorners)
 {
-    FrameMap f;
+    BorderMap f;
     f.frame.AddTrimLine(&f.m.para);
     f.frame.AddBorderLine(&f.m.para);
     const std::vector<Drawn> trim = f.m.Of(C_CULT_FB_TRIMLINE_TEXT, "polyline", L_FINAL_BORDER);
@@ -185,7 +185,7 @@ TEST(FrameLines, TrimAndBorderLinesCloseAroundTheBorderCorners)
 
 TEST(FrameLines, SwitchedOffLinesDrawNothingAndANegativeSideMovesInward)
 {
-    FrameMap f;
+    BorderMap f;
     const std::string trim = "BORDER_DETAIL\\TRIM_LINE\\";
     f.m.settings.SetBoolean(f.Key("BORDER_DETAIL\\BORDER_LINE\\CLB_ITEM_CHECK_STATUS"), false);
     f.m.settings.SetBoolean(f.Key(trim + "OFFSET_EQ"), false);
@@ -211,7 +211,7 @@ TEST(FrameLines, SwitchedOffLinesDrawNothingAndANegativeSideMovesInward)
 
 TEST(BorderBoundary, GrowsTwiceTheOverhangOfAnElementAndToTheEdgeOfALegend)
 {
-    FrameMap f;
+    BorderMap f;
     // Appended after what the vector held.
     std::vector<CKvDispPoint> outline = {CKvDispPoint(7, 7, 0, true)};
     f.frame.GetBorderBoundary(&f.m.para, outline, false);
@@ -254,7 +254,7 @@ TEST(BorderBoundary, GrowsTwiceTheOverhangOfAnElementAndToTheEdgeOfALegend)
 
 TEST(FinalBorderBuild, DrawsEveryElementOfTheDefaultsAndHandsTheSheetToTheMap)
 {
-    FrameMap f;
+    BorderMap f;
     f.frame.BuildItem(&f.m.para);
     double x = 0, y = 0;
     ASSERT_TRUE(f.m.settings.GetDouble(f.Key("BORDER_DETAIL\\MAP_CENTER_X"), x));
@@ -284,7 +284,7 @@ TEST(FinalBorderBuild, TheTemplateNameChoosesTheBuiltInOrTheTemplateTitleBlock)
         bool builtIn;
     } cases[] = {{nullptr, true}, {"KV Template", true}, {"", false}, {"Standard title block", false}};
     for (const auto& c : cases) {
-        FrameMap f;
+        BorderMap f;
         if (c.name)
             f.m.settings.SetString(f.Key("TITLE_BLOCK_TEMPLATE"), c.name);
         f.frame.BuildItem(&f.m.para);

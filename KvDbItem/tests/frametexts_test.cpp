@@ -19,7 +19,7 @@ using itemtest::TestMap;
 
 namespace {
 
-class Frame : public CKvDbFinalBorderItem
+class TextFrame : public CKvDbFinalBorderItem
 {
 public:
     using CKvDbFinalBorderItem::AddNorthArrow;
@@ -28,9 +28,9 @@ public:
     using CKvDbFinalBorderItem::TrimScaleText;
 };
 
-struct FrameMap : frametest::FrameMap<Frame>
+struct FrameTextMap : frametest::FrameMap<TextFrame>
 {
-    explicit FrameMap(bool feet = true, int scale = 2000) : frametest::FrameMap<Frame>(feet, scale)
+    explicit FrameTextMap(bool feet = true, int scale = 2000) : frametest::FrameMap<TextFrame>(feet, scale)
     {
         frametest::InstallHomeFile("template/constants.dat");
     }
@@ -68,7 +68,7 @@ TEST(ProjectionText, LinesFollowTheKindOfTheZoneCode)
           "X ORIGIN = 0", "Y ORIGIN = 0"}},
     };
     for (const auto& c : cases) {
-        FrameMap f;
+        FrameTextMap f;
         f.m.bounds.SetPrimeProj(c.code);
         f.m.bounds.SetRectifyingLat(28.5);
         f.m.bounds.SetRectifyingLon(-90.25);
@@ -79,7 +79,7 @@ TEST(ProjectionText, LinesFollowTheKindOfTheZoneCode)
 
 TEST(ProjectionText, AZoneOutsideTheFileIsLoggedAndStillDrawn)
 {
-    FrameMap f;
+    FrameTextMap f;
     f.m.bounds.SetPrimeProj(5000);
     LogMark mark;
     f.frame.AddProjText(&f.m.para);
@@ -91,7 +91,7 @@ TEST(ProjectionText, AZoneOutsideTheFileIsLoggedAndStillDrawn)
 
 TEST(ProjectionText, LinesStandLowerByTheirSpacingFromTheBlockOrigin)
 {
-    FrameMap f;
+    FrameTextMap f;
     f.frame.AddProjText(&f.m.para);
     const std::vector<Drawn> texts = f.Texts(C_CULT_FB_PROJ_TEXT);
     ASSERT_EQ(texts.size(), 6u);
@@ -119,7 +119,7 @@ TEST(ProjectionText, JustificationWordsAreExactAndAnOffSwitchDrawsNothing)
         char h, v;
     } cases[] = {{"LEFT", "ABOVE", 'l', 'a'}, {"left", "on", 'r', 'b'}, {"RIGHT", "BELOW", 'r', 'b'}};
     for (const auto& c : cases) {
-        FrameMap f;
+        FrameTextMap f;
         f.m.settings.SetString(f.Key("PROJ_TEXT_DETAIL\\HORIZONTAL_JUST"), c.horz);
         f.m.settings.SetString(f.Key("PROJ_TEXT_DETAIL\\VERTICAL_JUST"), c.vert);
         f.frame.AddProjText(&f.m.para);
@@ -128,7 +128,7 @@ TEST(ProjectionText, JustificationWordsAreExactAndAnOffSwitchDrawsNothing)
         EXPECT_EQ(texts[0].record.horzJust, c.h) << c.horz;
         EXPECT_EQ(texts[0].record.vertJust, c.v) << c.vert;
     }
-    FrameMap off;
+    FrameTextMap off;
     off.m.settings.SetBoolean(off.Key("PROJ_TEXT_DETAIL\\CLB_ITEM_CHECK_STATUS"), false);
     off.frame.AddProjText(&off.m.para);
     EXPECT_TRUE(off.m.Of(C_CULT_FB_PROJ_TEXT, "", L_FINAL_BORDER).empty());
@@ -136,7 +136,7 @@ TEST(ProjectionText, JustificationWordsAreExactAndAnOffSwitchDrawsNothing)
 
 TEST(ScaleText, TrimmingTheKilometreNumbers)
 {
-    Frame frame;
+    TextFrame frame;
     const std::pair<std::string, std::string> cases[] = {
         {"2.000000", "2"}, {"0.500000", ".5"}, {"12.500000", "12.5"}, {"100.000000", "100"}, {"0.000000", ""}};
     for (const auto& [printed, trimmed] : cases) {
@@ -148,7 +148,7 @@ TEST(ScaleText, TrimmingTheKilometreNumbers)
 
 TEST(ScaleText, FeetMapsLabelTheBarInFeetEveryInch)
 {
-    FrameMap f;
+    FrameTextMap f;
     f.frame.AddScaleText(&f.m.para);
     const std::vector<Drawn> members = Members(f.m, C_CULT_FB_SCALE_TEXT, L_FINAL_BORDER);
     const std::vector<Drawn> texts = OfKind(members, "text");
@@ -184,7 +184,7 @@ TEST(ScaleText, MetricMapsLabelTheBarInKilometresEveryTwoCentimetres)
         {1234567, {"0", "24.69134KM", "49.38268KM", "74.07402KM", "98.76536KM", "SCALE : 1 : 1,234,567"}},
     };
     for (const auto& c : cases) {
-        FrameMap f(false, c.scale);
+        FrameTextMap f(false, c.scale);
         f.frame.AddScaleText(&f.m.para);
         EXPECT_EQ(LabelsOf(f.Texts(C_CULT_FB_SCALE_TEXT)), c.labels) << c.scale;
     }
@@ -195,7 +195,7 @@ TEST(ScaleText, TheBarEndsUnderTheOuterTicks)
     // Symbol 25 drawn at the bar's scale: its extent in map units against
     // the X of the outer tick labels, 2 inches (feet) or 4 cm (metric) out.
     for (bool feet : {true, false}) {
-        FrameMap f(feet, feet ? 2000 : 50000);
+        FrameTextMap f(feet, feet ? 2000 : 50000);
         f.frame.AddScaleText(&f.m.para);
         const std::vector<Drawn> members = Members(f.m, C_CULT_FB_SCALE_TEXT, L_FINAL_BORDER);
         const std::vector<Drawn> bar = OfKind(members, "symbol");
@@ -226,7 +226,7 @@ TEST(ScaleText, TheBarEndsUnderTheOuterTicks)
 TEST(ScaleText, AnOffSwitchDrawsNothingWhateverTheUnits)
 {
     for (bool feet : {true, false}) {
-        FrameMap f(feet, 50000);
+        FrameTextMap f(feet, 50000);
         f.m.settings.SetBoolean(f.Key("SCALE_TEXT_DETAIL\\CLB_ITEM_CHECK_STATUS"), false);
         f.frame.AddScaleText(&f.m.para);
         EXPECT_TRUE(f.m.Of(C_CULT_FB_SCALE_TEXT, "", L_FINAL_BORDER).empty()) << feet;
@@ -235,7 +235,7 @@ TEST(ScaleText, AnOffSwitchDrawsNothingWhateverTheUnits)
 
 TEST(NorthArrow, HeadAndTailStandTheGapApart)
 {
-    FrameMap f;
+    FrameTextMap f;
     f.m.settings.SetInteger(f.Key("NORTH_ARROW_DETAIL\\TD_LINE_TYPE"), 2);
     f.frame.AddNorthArrow(&f.m.para);
     const std::vector<Drawn> arrow = OfKind(Members(f.m, C_CULT_FB_NORTHARW_TEXT, L_FINAL_BORDER), "symbol");
@@ -256,14 +256,14 @@ TEST(NorthArrow, HeadAndTailStandTheGapApart)
     ASSERT_EQ(group.size(), 1u);
     EXPECT_EQ(group[0].record.id, "NORTH_ARROW_DETAIL");
 
-    FrameMap together;
+    FrameTextMap together;
     together.m.settings.SetDouble(together.Key("NORTH_ARROW_DETAIL\\GAP_TO_TAIL"), 0.0);
     together.frame.AddNorthArrow(&together.m.para);
     const std::vector<Drawn> both = OfKind(Members(together.m, C_CULT_FB_NORTHARW_TEXT, L_FINAL_BORDER), "symbol");
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0].record.points[0].GetY(), both[1].record.points[0].GetY());
 
-    FrameMap off;
+    FrameTextMap off;
     off.m.settings.SetBoolean(off.Key("NORTH_ARROW_DETAIL\\CLB_ITEM_CHECK_STATUS"), false);
     off.frame.AddNorthArrow(&off.m.para);
     EXPECT_TRUE(off.m.Of(C_CULT_FB_NORTHARW_TEXT, "", L_FINAL_BORDER).empty());

@@ -15,7 +15,7 @@ using itemtest::TempStream;
 namespace {
 
 // An item whose record is what the test says.
-class Probe : public CKvDataItem
+class FileProbe : public CKvDataItem
 {
 public:
     using CKvDataItem::DataIn;
@@ -23,7 +23,7 @@ public:
     using CKvDataItem::DataOut;
     using CKvDataItem::DataRewind;
 
-    std::function<void(Probe&)> sleep, wake;
+    std::function<void(FileProbe&)> sleep, wake;
 
     bool V_Sleep(CKvSettings*, std::string) override
     {
@@ -44,17 +44,17 @@ class ItemFile : public ::testing::Test
 protected:
     void SetUp() override { para.SetStreamObject(stream.get(), 0); }
     // Writes through SleepItem, then rewinds for reading.
-    bool Write(const std::function<void(Probe&)>& body)
+    bool Write(const std::function<void(FileProbe&)>& body)
     {
-        Probe p;
+        FileProbe p;
         p.sleep = body;
         const bool ok = p.SleepItem(&para, 0);
         stream.Rewind();
         return ok;
     }
-    bool Read(const std::function<void(Probe&)>& body)
+    bool Read(const std::function<void(FileProbe&)>& body)
     {
-        Probe p;
+        FileProbe p;
         p.wake = body;
         return p.WakeItem(&para, 0);
     }
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ItemFile, EveryEncodingMatchesTheHandWrittenBytes)
 {
-    ASSERT_TRUE(Write([](Probe& p) {
+    ASSERT_TRUE(Write([](FileProbe& p) {
         p.DataOut(3);
         p.DataOut(-2);
         p.DataOut(1.5);
@@ -87,7 +87,7 @@ TEST_F(ItemFile, EveryEncodingMatchesTheHandWrittenBytes)
 
 TEST_F(ItemFile, ValuesReadBackAsWritten)
 {
-    Write([](Probe& p) {
+    Write([](FileProbe& p) {
         p.DataOut(-7);
         p.DataOut(-0.125);
         p.DataOut(true);
@@ -101,7 +101,7 @@ TEST_F(ItemFile, ValuesReadBackAsWritten)
     std::string s;
     CKvDispPoint pt;
     std::vector<double> ds;
-    EXPECT_TRUE(Read([&](Probe& p) {
+    EXPECT_TRUE(Read([&](FileProbe& p) {
         p.DataIn(i);
         p.DataIn(d);
         p.DataIn(b);
@@ -122,7 +122,7 @@ TEST_F(ItemFile, ValuesReadBackAsWritten)
 
 TEST_F(ItemFile, IntAndDoubleListsAppendWhileBoolAndStringListsReplace)
 {
-    Write([](Probe& p) {
+    Write([](FileProbe& p) {
         p.DataOut(std::vector<int>{7, 8, 9});
         p.DataOut(std::vector<double>{3.0});
         p.DataOut(std::vector<bool>{false});
@@ -132,7 +132,7 @@ TEST_F(ItemFile, IntAndDoubleListsAppendWhileBoolAndStringListsReplace)
     std::vector<double> doubles{1.0};
     std::vector<bool> bools{true, true};
     std::vector<std::string> strings{"a", "b"};
-    Read([&](Probe& p) {
+    Read([&](FileProbe& p) {
         p.DataIn(ints);
         p.DataIn(doubles);
         p.DataIn(bools);
@@ -152,8 +152,8 @@ TEST_F(ItemFile, AtTheEndValuesReadAsZeroAndAStartingRecordIsRefused)
     bool b = true;
     std::string s = "kept?";
     std::vector<std::string> list{"old"};
-    Probe p;
-    p.wake = [&](Probe& q) {
+    FileProbe p;
+    p.wake = [&](FileProbe& q) {
         q.DataIn(i);
         q.DataIn(d);
         q.DataIn(b);
@@ -168,16 +168,16 @@ TEST_F(ItemFile, AtTheEndValuesReadAsZeroAndAStartingRecordIsRefused)
     EXPECT_TRUE(list.empty());
     // The end-of-file indicator is now set: the next record is not started.
     bool started = false;
-    EXPECT_FALSE(Read([&](Probe&) { started = true; }));
+    EXPECT_FALSE(Read([&](FileProbe&) { started = true; }));
     EXPECT_FALSE(started);
 }
 
 TEST_F(ItemFile, StringsOfUpToAThousandCharactersReadBack)
 {
     const std::string longest(1000, 'q');
-    Write([&](Probe& p) { p.DataOut(longest); });
+    Write([&](FileProbe& p) { p.DataOut(longest); });
     std::string s;
-    EXPECT_TRUE(Read([&](Probe& p) { p.DataIn(s); }));
+    EXPECT_TRUE(Read([&](FileProbe& p) { p.DataIn(s); }));
     EXPECT_EQ(s, longest);
 }
 
@@ -187,7 +187,7 @@ TEST_F(ItemFile, AnOverlongLengthIsReportedAndTheRecordRefused)
     kvui::MessageCapture boxes;
     std::string s = "before";
     long after = -1;
-    EXPECT_FALSE(Read([&](Probe& p) {
+    EXPECT_FALSE(Read([&](FileProbe& p) {
         p.DataIn(s);
         after = stream.Tell();
     }));
@@ -195,7 +195,7 @@ TEST_F(ItemFile, AnOverlongLengthIsReportedAndTheRecordRefused)
     EXPECT_EQ(s, "before");
     EXPECT_EQ(after, 4); // on the first character
     stream.Fill(itemtest::I32(-1));
-    EXPECT_FALSE(Read([&](Probe& p) { p.DataIn(s); }));
+    EXPECT_FALSE(Read([&](FileProbe& p) { p.DataIn(s); }));
     EXPECT_EQ(boxes.Count(), 2u);
 }
 
@@ -203,12 +203,12 @@ TEST_F(ItemFile, ARecordWithAStringLongerThanTheLimitIsNotWritten)
 {
     const std::string text = std::string(1000, 'a') + "b";
     itemtest::LogMark log;
-    EXPECT_TRUE(Write([&](Probe& p) { p.DataOut(std::string("first")); }));
+    EXPECT_TRUE(Write([&](FileProbe& p) { p.DataOut(std::string("first")); }));
     std::fseek(stream.get(), 0, SEEK_END);
     const long end = stream.Tell();
-    Probe refused;
+    FileProbe refused;
     refused.SetItemID("W1");
-    refused.sleep = [&](Probe& p) {
+    refused.sleep = [&](FileProbe& p) {
         p.DataOut(7);
         p.DataOut(text);
         p.DataOut(42);
@@ -218,13 +218,13 @@ TEST_F(ItemFile, ARecordWithAStringLongerThanTheLimitIsNotWritten)
     EXPECT_EQ(log.Count("A text of W1 is longer than 1000 characters: its record is not written to the item data file."),
               1u);
     // The next record takes its place, and the file reads as whole records.
-    Probe next;
-    next.sleep = [](Probe& p) { p.DataOut(std::string("second")); };
+    FileProbe next;
+    next.sleep = [](FileProbe& p) { p.DataOut(std::string("second")); };
     EXPECT_TRUE(next.SleepItem(&para, 0));
     stream.Rewind();
     std::string first, second;
-    EXPECT_TRUE(Read([&](Probe& p) { p.DataIn(first); }));
-    EXPECT_TRUE(Read([&](Probe& p) { p.DataIn(second); }));
+    EXPECT_TRUE(Read([&](FileProbe& p) { p.DataIn(first); }));
+    EXPECT_TRUE(Read([&](FileProbe& p) { p.DataIn(second); }));
     EXPECT_EQ(first, "first");
     EXPECT_EQ(second, "second");
 }
@@ -238,7 +238,7 @@ TEST_F(ItemFile, ABadLengthStopsTheRecord)
     std::string s = "before", t = "before";
     int i = -1;
     std::vector<int> list{9};
-    EXPECT_FALSE(Read([&](Probe& p) {
+    EXPECT_FALSE(Read([&](FileProbe& p) {
         p.DataIn(s);
         p.DataIn(i);
         p.DataIn(list);
@@ -262,55 +262,55 @@ TEST_F(ItemFile, DamagedRecordsAreRefused)
     {
         const char* what;
         std::string bytes;
-        std::function<void(Probe&)> read;
+        std::function<void(FileProbe&)> read;
     } cases[] = {
         {"double list beyond the file", I32(1000000) + F64(1.0),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<double> v;
              p.DataIn(v);
          }},
         {"short double list beyond the file", I32(3) + F64(1.0),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<double> v;
              p.DataIn(v);
          }},
         {"doubles without a count beyond the file", F64(1.0) + F64(2.0),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<double> v;
              p.DataInEach(v, 3);
          }},
         {"flags without a count beyond the file", std::string("\x01", 1),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<bool> v;
              p.DataInEach(v, 2);
          }},
         {"int list of the largest count", I32(0x7fffffff) + I32(1),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<int> v;
              p.DataIn(v);
          }},
         {"negative list count", I32(-3),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<double> v;
              p.DataIn(v);
          }},
         {"bool list beyond the file", I32(5) + std::string("\x01\x01", 2),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<bool> v;
              p.DataIn(v);
          }},
         {"string list beyond the file", I32(0x7fffffff) + I32(0) + I32(0),
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::vector<std::string> v;
              p.DataIn(v);
          }},
         {"string cut short", I32(10) + "abc",
-         [](Probe& p) {
+         [](FileProbe& p) {
              std::string s;
              p.DataIn(s);
          }},
         {"double cut short", std::string("\x01\x02\x03", 3),
-         [](Probe& p) {
+         [](FileProbe& p) {
              double d = 0;
              p.DataIn(d);
          }},
@@ -323,7 +323,7 @@ TEST_F(ItemFile, DamagedRecordsAreRefused)
     stream.Fill(I32(1000) + F64(2.0) + I32(1000) + I32(1));
     std::vector<double> doubles{1.0};
     std::vector<std::string> strings{"old"};
-    EXPECT_FALSE(Read([&](Probe& p) {
+    EXPECT_FALSE(Read([&](FileProbe& p) {
         p.DataIn(doubles);
         p.DataIn(strings);
     }));
@@ -331,7 +331,7 @@ TEST_F(ItemFile, DamagedRecordsAreRefused)
     EXPECT_TRUE(strings.empty());
     stream.Fill(F64(2.0) + F64(3.0) + std::string("\x01", 1));
     std::vector<bool> flags{false};
-    EXPECT_FALSE(Read([&](Probe& p) {
+    EXPECT_FALSE(Read([&](FileProbe& p) {
         p.DataInEach(doubles, 2);
         p.DataInEach(flags, 1);
         p.DataInEach(doubles, 1);
@@ -346,9 +346,9 @@ TEST_F(ItemFile, AFailedWriteMakesSleepItemFalse)
     ASSERT_NE(readOnly, nullptr);
     para.SetStreamObject(readOnly, 0);
     itemtest::LogMark log;
-    Probe p;
+    FileProbe p;
     p.SetItemID("W9");
-    p.sleep = [](Probe& q) { q.DataOut(1); };
+    p.sleep = [](FileProbe& q) { q.DataOut(1); };
     EXPECT_FALSE(p.SleepItem(&para, 0));
     EXPECT_EQ(log.Count("The item data file could not take the record of W9."), 1u);
     std::fclose(readOnly);
@@ -358,14 +358,14 @@ TEST_F(ItemFile, AFailedWriteMakesSleepItemFalse)
 
 TEST_F(ItemFile, IndexMinusOneSelectsStreamZeroAndRewindStepsBackOverAString)
 {
-    Probe p;
-    p.sleep = [](Probe& q) { q.DataOut(std::string("abc")); };
+    FileProbe p;
+    p.sleep = [](FileProbe& q) { q.DataOut(std::string("abc")); };
     EXPECT_TRUE(p.SleepItem(&para, -1));
     EXPECT_EQ(stream.Bytes(), Str("abc"));
     stream.Rewind();
     std::string first, again;
-    Probe r;
-    r.wake = [&](Probe& q) {
+    FileProbe r;
+    r.wake = [&](FileProbe& q) {
         q.DataIn(first);
         q.DataRewind(static_cast<int>(first.size()));
         q.DataIn(again);

@@ -34,7 +34,7 @@ void TwoVertices(CKvDbLineDataItem& item)
     item.AddPoint(28.75, -91.25, false);
 }
 
-std::unique_ptr<CKvDataItem> Lease()
+std::unique_ptr<CKvDataItem> LeaseRecord()
 {
     auto lease = std::make_unique<CKvDbLeaseItem>();
     lease->SetItemID("L1");
@@ -69,7 +69,7 @@ std::unique_ptr<CKvDataItem> Lease()
     return lease;
 }
 
-std::unique_ptr<CKvDataItem> LeaseBlock()
+std::unique_ptr<CKvDataItem> LeaseBlockRecord()
 {
     auto block = std::make_unique<CKvDbLeaseBlockItem>();
     block->SetItemID("LB7");
@@ -80,7 +80,7 @@ std::unique_ptr<CKvDataItem> LeaseBlock()
     return block;
 }
 
-std::unique_ptr<CKvDataItem> Concession()
+std::unique_ptr<CKvDataItem> ConcessionRecord()
 {
     auto item = std::make_unique<CKvDbConcessionItem>();
     item->SetAreaCode("C9");
@@ -89,7 +89,7 @@ std::unique_ptr<CKvDataItem> Concession()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> Unit()
+std::unique_ptr<CKvDataItem> UnitRecord()
 {
     auto item = std::make_unique<CKvDbUnitItem>();
     item->SetItemID("U3");
@@ -118,7 +118,7 @@ void FillBase(CKvDbZizuzUrevItem& item)
     TwoVertices(item);
 }
 
-std::unique_ptr<CKvDataItem> Field()
+std::unique_ptr<CKvDataItem> FieldRecord()
 {
     auto item = std::make_unique<CKvDbFieldItem>();
     item->SetFieldName("NORTH_ONE_3");
@@ -132,7 +132,7 @@ std::unique_ptr<CKvDataItem> Field()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> FieldBlock()
+std::unique_ptr<CKvDataItem> FieldBlockRecord()
 {
     auto item = std::make_unique<CKvDbFieldBlkItem>();
     item->SetFieldName("EAST");
@@ -141,7 +141,7 @@ std::unique_ptr<CKvDataItem> FieldBlock()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> Reservoir()
+std::unique_ptr<CKvDataItem> ReservoirRecord()
 {
     auto item = std::make_unique<CKvDbReservoirItem>();
     item->SetItemID("R12");
@@ -155,7 +155,7 @@ std::unique_ptr<CKvDataItem> Reservoir()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> Sand()
+std::unique_ptr<CKvDataItem> SandRecord()
 {
     auto item = std::make_unique<CKvDbSandItem>();
     item->SetSandName("S4");
@@ -166,7 +166,7 @@ std::unique_ptr<CKvDataItem> Sand()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> Prospect()
+std::unique_ptr<CKvDataItem> ProspectRecord()
 {
     auto item = std::make_unique<CKvDbProspectItem>();
     item->SetItemID("P5");
@@ -183,7 +183,7 @@ std::unique_ptr<CKvDataItem> Prospect()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> Plan()
+std::unique_ptr<CKvDataItem> PlanRecord()
 {
     auto item = std::make_unique<CKvDbPlanItem>();
     item->SetItemID("PL1");
@@ -209,7 +209,7 @@ std::unique_ptr<CKvDataItem> Plan()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> PlanArea()
+std::unique_ptr<CKvDataItem> PlanAreaRecord()
 {
     auto item = std::make_unique<CKvDbPlanAreaItem>();
     item->SetRefNum("PA8");
@@ -217,7 +217,7 @@ std::unique_ptr<CKvDataItem> PlanArea()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> Pipeline()
+std::unique_ptr<CKvDataItem> PipelineRecord()
 {
     auto item = std::make_unique<CKvDbPipelineItem>();
     item->SetRefNum("9001");
@@ -231,7 +231,7 @@ std::unique_ptr<CKvDataItem> Pipeline()
     return item;
 }
 
-std::unique_ptr<CKvDataItem> Platform()
+std::unique_ptr<CKvDataItem> PlatformRecord()
 {
     auto item = std::make_unique<CKvDbPlatformItem>();
     item->SetItemID("1001-A");
@@ -265,19 +265,19 @@ struct Kind
 const std::vector<Kind>& Kinds()
 {
     static const std::vector<Kind> kinds = {
-        {L_LEASES, typeid(CKvDbLeaseItem), "lease_record.hex", Lease},
-        {L_LEASE_BLOCKS, typeid(CKvDbLeaseBlockItem), "leaseblock_record.hex", LeaseBlock},
-        {L_CONCESSIONS, typeid(CKvDbConcessionItem), "concession_record.hex", Concession},
-        {L_UNITS, typeid(CKvDbUnitItem), "unit_record.hex", Unit},
-        {L_FIELDS, typeid(CKvDbFieldItem), "field_record.hex", Field},
-        {L_FIELD_BLOCKS, typeid(CKvDbFieldBlkItem), "fieldblock_record.hex", FieldBlock},
-        {L_RESERVOIRS, typeid(CKvDbReservoirItem), "reservoir_record.hex", Reservoir},
-        {L_SANDS, typeid(CKvDbSandItem), "sand_record.hex", Sand},
-        {L_PROSPECTS, typeid(CKvDbProspectItem), "prospect_record.hex", Prospect},
-        {L_PLANS, typeid(CKvDbPlanItem), "plan_record.hex", Plan},
-        {L_PLANNING_AREA, typeid(CKvDbPlanAreaItem), "planarea_record.hex", PlanArea},
-        {L_PIPELINES, typeid(CKvDbPipelineItem), "pipeline_record.hex", Pipeline},
-        {L_PLATFORMS, typeid(CKvDbPlatformItem), "platform_record.hex", Platform},
+        {L_LEASES, typeid(CKvDbLeaseItem), "lease_record.hex", LeaseRecord},
+        {L_LEASE_BLOCKS, typeid(CKvDbLeaseBlockItem), "leaseblock_record.hex", LeaseBlockRecord},
+        {L_CONCESSIONS, typeid(CKvDbConcessionItem), "concession_record.hex", ConcessionRecord},
+        {L_UNITS, typeid(CKvDbUnitItem), "unit_record.hex", UnitRecord},
+        {L_FIELDS, typeid(CKvDbFieldItem), "field_record.hex", FieldRecord},
+        {L_FIELD_BLOCKS, typeid(CKvDbFieldBlkItem), "fieldblock_record.hex", FieldBlockRecord},
+        {L_RESERVOIRS, typeid(CKvDbReservoirItem), "reservoir_record.hex", ReservoirRecord},
+        {L_SANDS, typeid(CKvDbSandItem), "sand_record.hex", SandRecord},
+        {L_PROSPECTS, typeid(CKvDbProspectItem), "prospect_record.hex", ProspectRecord},
+        {L_PLANS, typeid(CKvDbPlanItem), "plan_record.hex", PlanRecord},
+        {L_PLANNING_AREA, typeid(CKvDbPlanAreaItem), "planarea_record.hex", PlanAreaRecord},
+        {L_PIPELINES, typeid(CKvDbPipelineItem), "pipeline_record.hex", PipelineRecord},
+        {L_PLATFORMS, typeid(CKvDbPlatformItem), "platform_record.hex", PlatformRecord},
     };
     return kinds;
 }

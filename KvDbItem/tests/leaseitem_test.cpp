@@ -24,7 +24,7 @@ using landtest::UnitMap;
 namespace {
 
 // printf of one number.
-std::string Printf(const char* format, double value)
+std::string LeasePrintf(const char* format, double value)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -255,7 +255,7 @@ TEST(LeaseLabel, BonusForms)
     m.settings.SetInteger(m.Key("LEASE_BONUS"), 2);
     for (long long bid : {12345678LL, 500000LL, 1005000LL, 999LL}) {
         lease->SetBid(std::to_string(bid));
-        EXPECT_EQ(lease->GetTextField(&m.para, "BONUS"), Printf("$%.2fM", bid / 1000000.0)) << bid;
+        EXPECT_EQ(lease->GetTextField(&m.para, "BONUS"), LeasePrintf("$%.2fM", bid / 1000000.0)) << bid;
     }
     m.settings.SetBoolean(m.Key("LEASES_BONUS_SUFFIX"), false);
     lease->SetBid("500000");
@@ -360,7 +360,7 @@ TEST(LeaseLessee, ShareFormatsFollowPrintf)
             lease->SetOwnerCodes(owners);
             lease->SetPercents(shares);
             EXPECT_EQ(lease->GetTextField(&m.para, "LESSEE_&_PERCENT1"),
-                      "SHELL OFFSHORE INC " + Printf(format, share) + "%")
+                      "SHELL OFFSHORE INC " + LeasePrintf(format, share) + "%")
                 << decimals << " " << share;
         }
     }

@@ -3,7 +3,7 @@
 // without their counts, the symbol and line samples, and the colour rule of
 // the first legend in the list.
 //
-// Frame map of finalborder_test.cpp at 2000 feet per inch; the legends of
+// LegendFrame map of finalborder_test.cpp at 2000 feet per inch; the legends of
 // the layer defaults (WELL_LEGEND first, LEASE_LEGEND second, all off).
 #include "frame_testutil.h"
 
@@ -16,7 +16,7 @@ using itemtest::TestMap;
 
 namespace {
 
-class Frame : public CKvDbFinalBorderItem
+class LegendFrame : public CKvDbFinalBorderItem
 {
 public:
     using CKvDbFinalBorderItem::AddLegend;
@@ -35,7 +35,7 @@ struct Entry
     int colour;
 };
 
-struct FrameMap : frametest::FrameMap<Frame>
+struct LegendMap : frametest::FrameMap<LegendFrame>
 {
     std::string Prefix(const std::string& legend) const { return m.Key("LEGEND_DETAIL\\" + legend); }
     // Switches the legend on with the entries (keys E1, E2 ...), its corner
@@ -97,7 +97,7 @@ std::pair<double, double> Size(const std::vector<CKvDispPoint>& box)
 
 TEST(Legend, WidthFollowsTheLongestEntryShown)
 {
-    FrameMap f;
+    LegendMap f;
     f.Legend("PIPE_LEGEND", {{"ABCDEFGHI", true, 0, 0, 0}, {"A MUCH LONGER ENTRY TEXT", false, 0, 0, 0}});
     // (9 + 3) x 0.1 x 0.75
     EXPECT_NEAR(f.frame.GetLegendWidth(&f.m.para, f.Prefix("PIPE_LEGEND")), 0.9, 1e-12);
@@ -127,7 +127,7 @@ TEST(Legend, TheGridRunsDownColumnsOrAlongRowsOfTheConstrainedSize)
         {3, "-2", true, 1200, 3 * 400, {0, 0, 0}, {0, -400, -800}},
     };
     for (const auto& c : cases) {
-        FrameMap f;
+        LegendMap f;
         f.Legend("PIPE_LEGEND", Entries(c.entries));
         f.Set("PIPE_LEGEND", "CONSTRAIN_SIZE", std::string(c.size));
         f.Set("PIPE_LEGEND", "CONSTRAIN_ROW", c.byColumn);
@@ -150,7 +150,7 @@ TEST(Legend, TheGridRunsDownColumnsOrAlongRowsOfTheConstrainedSize)
 
 TEST(Legend, AnEmptyLegendCollapsesOntoItsCorner)
 {
-    FrameMap f;
+    LegendMap f;
     f.Legend("PIPE_LEGEND", {{"OFF (1)", false, 0, 0, 0}});
     const auto [w, h] = Size(f.Box("PIPE_LEGEND"));
     EXPECT_EQ(w, 0.0);
@@ -176,7 +176,7 @@ TEST(Legend, CountsAreKeptOrCutAndTheTitleStemFillsBareCounts)
         {"WELL_LEGEND", true, {"OIL (12)", "(7)", "GAS"}},
     };
     for (const auto& c : cases) {
-        FrameMap f;
+        LegendMap f;
         f.Legend(c.legend, entries);
         f.Set(c.legend, "DISPLAY_COUNT", c.keepCounts);
         f.frame.AddLegend(&f.m.para);
@@ -185,7 +185,7 @@ TEST(Legend, CountsAreKeptOrCutAndTheTitleStemFillsBareCounts)
             labels.push_back(d.record.label);
         EXPECT_EQ(labels, c.labels) << c.legend << " " << c.keepCounts;
     }
-    Frame frame;
+    LegendFrame frame;
     const std::pair<std::string, std::string> cuts[] = {
         {"OIL (12)", "OIL "}, {"A (1) (2)", "A (1) "}, {"(3)", ""}, {"NO COUNT", "NO COUNT"}};
     for (const auto& [text, cut] : cuts) {
@@ -200,7 +200,7 @@ TEST(Legend, SamplesAndTheColourRuleOfTheFirstLegend)
     // Symbol 51 of the standard files; the lease legend is the second of
     // the list, the well legend the first.
     const std::vector<Entry> entries = {{"SYM (1)", true, 51, 3, 4}, {"LINE (2)", true, 0, 5, 6}};
-    FrameMap f;
+    LegendMap f;
     f.Legend("WELL_LEGEND", entries);
     f.Legend("LEASE_LEGEND", entries);
     f.Set("LEASE_LEGEND", "OFFSET_FROM", std::string("LOWER_LEFT(MAP)"));
@@ -244,7 +244,7 @@ TEST(Legend, SamplesAndTheColourRuleOfTheFirstLegend)
 
 TEST(Legend, RightAlignedEntriesEndBeforeTheirSamplesAndOffLegendsStillCount)
 {
-    FrameMap f;
+    LegendMap f;
     // WELL_LEGEND (position 0) off: the lease legend keeps position 1.
     f.Legend("LEASE_LEGEND", {{"ABCDEFGHI", true, 0, 0, 9}});
     f.Set("LEASE_LEGEND", "ALIGN_LEFT", false);

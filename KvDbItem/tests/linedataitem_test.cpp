@@ -9,7 +9,7 @@ using itemtest::TempStream;
 
 namespace {
 
-class Line : public CKvDbLineDataItem
+class DataLine : public CKvDbLineDataItem
 {
 public:
     using CKvDbLineDataItem::CheckClosedPolygon;
@@ -18,7 +18,7 @@ public:
     using CKvDbLineDataItem::FindDirection;
     using CKvDbLineDataItem::SortClockWise;
 
-    Line() { SetItemID("L1"); }
+    DataLine() { SetItemID("L1"); }
 };
 
 std::vector<CKvDispPoint> Points(std::initializer_list<std::pair<double, double>> xy)
@@ -29,7 +29,7 @@ std::vector<CKvDispPoint> Points(std::initializer_list<std::pair<double, double>
     return points;
 }
 
-std::string XY(const std::vector<CKvDispPoint>& points)
+std::string PointsText(const std::vector<CKvDispPoint>& points)
 {
     std::string text;
     for (const CKvDispPoint& p : points)
@@ -44,7 +44,7 @@ TEST(CKvDbLineDataItem, VertexRecordIsBlockedByCoordinateAndReadsBack)
     TempStream stream;
     CKvDataPara para;
     para.SetStreamObject(stream.get(), 0);
-    Line line;
+    DataLine line;
     line.AddPoint(28.25, -90.5, true);
     line.AddPoint(28.5, -90.25, false);
     EXPECT_TRUE(line.SleepItem(&para, 0));
@@ -52,7 +52,7 @@ TEST(CKvDbLineDataItem, VertexRecordIsBlockedByCoordinateAndReadsBack)
     EXPECT_EQ(stream.Bytes(), itemtest::Golden("vertex_record.hex"));
 
     stream.Rewind();
-    Line back;
+    DataLine back;
     back.AddPoint(1, 2, true); // replaced, not extended
     EXPECT_TRUE(back.WakeItem(&para, 0));
     const std::vector<CKvDispPoint>& points = back.GetPointsList();
@@ -79,7 +79,7 @@ TEST(CKvDbLineDataItem, AVertexCountTheFileCannotHoldIsRefused)
         stream.Fill(bytes);
         CKvDataPara para;
         para.SetStreamObject(stream.get(), 0);
-        Line line;
+        DataLine line;
         line.AddPoint(9, 9, true);
         EXPECT_FALSE(line.WakeItem(&para, 0)) << bytes.size();
         EXPECT_TRUE(line.GetPointsList().empty());
@@ -88,7 +88,7 @@ TEST(CKvDbLineDataItem, AVertexCountTheFileCannotHoldIsRefused)
     stream.Fill(two);
     CKvDataPara para;
     para.SetStreamObject(stream.get(), 0);
-    Line line;
+    DataLine line;
     EXPECT_TRUE(line.WakeItem(&para, 0));
     EXPECT_EQ(line.GetPointsList().size(), 2u);
 }
@@ -99,7 +99,7 @@ TEST(CKvDbLineDataItem, ARecordThatIsNotWrittenKeepsItsVertices)
     ASSERT_NE(readOnly, nullptr);
     CKvDataPara para;
     para.SetStreamObject(readOnly, 0);
-    Line line;
+    DataLine line;
     line.AddPoint(28.25, -90.5, true);
     EXPECT_FALSE(line.SleepItem(&para, 0));
     EXPECT_EQ(line.GetPointsList().size(), 1u);
@@ -111,11 +111,11 @@ TEST(CKvDbLineDataItem, AnEmptyListIsItsCountAlone)
     TempStream stream;
     CKvDataPara para;
     para.SetStreamObject(stream.get(), 0);
-    Line line;
+    DataLine line;
     EXPECT_TRUE(line.SleepItem(&para, 0));
     EXPECT_EQ(stream.Bytes(), itemtest::I32(0));
     stream.Rewind();
-    Line back;
+    DataLine back;
     EXPECT_TRUE(back.WakeItem(&para, 0));
     EXPECT_TRUE(back.GetPointsList().empty());
     // A count the file cannot hold is a damaged record.
@@ -137,7 +137,7 @@ TEST(CKvDbLineDataItem, VerticesConvertToTheMapGridWithZeroZ)
         itemtest::TestMap m;
         m.bounds.SetFeet(c.feet);
         m.bounds.SetPrimeProj(c.zone);
-        Line line;
+        DataLine line;
         line.AddPoint(28.5, -91.5, false);
         line.GetPointsList()[0].SetZ(-1500.0);
         std::vector<CKvDispPoint> out = Points({{9, 9}});
@@ -164,17 +164,17 @@ TEST(CKvDbLineDataItem, DuplicateRunsKeepTheirLastVertex)
     };
     for (const auto& c : cases) {
         itemtest::LogMark log;
-        Line line;
+        DataLine line;
         std::vector<CKvDispPoint> points = c.in;
         line.CheckDuplicatePoints(points);
-        EXPECT_EQ(XY(points), XY(c.out));
-        EXPECT_EQ(log.Count("L1 - There are duplicate points in the vector!"), c.logged) << XY(c.in);
+        EXPECT_EQ(PointsText(points), PointsText(c.out));
+        EXPECT_EQ(log.Count("L1 - There are duplicate points in the vector!"), c.logged) << PointsText(c.in);
     }
 }
 
 TEST(CKvDbLineDataItem, AnOpenOutlineIsClosedWithThePenUp)
 {
-    Line line;
+    DataLine line;
     std::vector<CKvDispPoint> near = Points({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0.0000005, 0}});
     EXPECT_TRUE(line.CheckClosedPolygon(near));
     EXPECT_EQ(near.size(), 5u);
@@ -195,7 +195,7 @@ TEST(CKvDbLineDataItem, AnOpenOutlineIsClosedWithThePenUp)
 
 TEST(CKvDbLineDataItem, DirectionIsTrueUnlessTheOutlineRunsClockwise)
 {
-    Line line;
+    DataLine line;
     EXPECT_TRUE(line.FindDirection(Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})));
     EXPECT_FALSE(line.FindDirection(Points({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}})));
     itemtest::LogMark log;
@@ -204,5 +204,5 @@ TEST(CKvDbLineDataItem, DirectionIsTrueUnlessTheOutlineRunsClockwise)
 
     std::vector<CKvDispPoint> abc = Points({{1, 1}, {2, 2}, {3, 3}});
     line.SortClockWise(abc);
-    EXPECT_EQ(XY(abc), XY(Points({{3, 3}, {2, 2}, {1, 1}})));
+    EXPECT_EQ(PointsText(abc), PointsText(Points({{3, 3}, {2, 2}, {1, 1}})));
 }

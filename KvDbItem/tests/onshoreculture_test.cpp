@@ -25,14 +25,14 @@ using itemtest::TestMap;
 
 namespace {
 
-const double kX0 = 2000000.0;
+const double kOnshoreX0 = 2000000.0;
 
-// A square of 12000 map units (half an inch at 1:24000) from (kX0, 0).
+// A square of 12000 map units (half an inch at 1:24000) from (kOnshoreX0, 0).
 void Square(CKvDbLineDataItem& item, double side = 12000.0, bool closed = true)
 {
-    std::vector<std::pair<double, double>> xy = {{kX0, 0}, {kX0 + side, 0}, {kX0 + side, side}, {kX0, side}};
+    std::vector<std::pair<double, double>> xy = {{kOnshoreX0, 0}, {kOnshoreX0 + side, 0}, {kOnshoreX0 + side, side}, {kOnshoreX0, side}};
     if (closed)
-        xy.emplace_back(kX0, 0);
+        xy.emplace_back(kOnshoreX0, 0);
     AddMapPoints(item, xy);
 }
 
@@ -139,7 +139,7 @@ TEST(LandCulture, NamePlacement)
         m.settings.SetString(m.Key("LC_MISC_SURVEY_NAME\\HORIZONTAL_JUSTIFICATION"), "LEFT");
         m.settings.SetDouble(m.Key("LC_MISC_SURVEY_NAME\\TEXT_HORIZONTAL_OFFSET"), 0.05);
         const Drawn text = build(m, "NAME");
-        EXPECT_NEAR(text.record.points[0].GetX(), kX0 + 6000 + 1200, 200);
+        EXPECT_NEAR(text.record.points[0].GetX(), kOnshoreX0 + 6000 + 1200, 200);
         EXPECT_NEAR(text.record.points[0].GetY(), 6000 + 2400, 200);
         EXPECT_EQ(text.record.horzJust, 'l');
         EXPECT_EQ(text.record.vertJust, 'a');

@@ -24,7 +24,7 @@ using landtest::UnitMap;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPlatformPi = 3.14159265358979323846;
 
 class PipelineProbe : public CKvDbPipelineItem
 {
@@ -293,9 +293,9 @@ TEST(PipelineItem, VertexNumbersBesideEveryKthVertex)
             texts[d.record.label] = d.record;
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_NEAR(texts["1"].degree, c.angle, 1e-5) << c.dx << "," << c.dy;
-        EXPECT_NEAR(texts["1"].points[0].GetX(), 10 * std::cos(c.at * kPi / 180), 1e-6) << c.dx << "," << c.dy;
-        EXPECT_NEAR(texts["1"].points[0].GetY(), 10 * std::sin(c.at * kPi / 180), 1e-6) << c.dx << "," << c.dy;
-        EXPECT_NEAR(texts["2"].points[0].GetX(), c.dx + 10 * std::cos(c.at * kPi / 180), 1e-6);
+        EXPECT_NEAR(texts["1"].points[0].GetX(), 10 * std::cos(c.at * kPlatformPi / 180), 1e-6) << c.dx << "," << c.dy;
+        EXPECT_NEAR(texts["1"].points[0].GetY(), 10 * std::sin(c.at * kPlatformPi / 180), 1e-6) << c.dx << "," << c.dy;
+        EXPECT_NEAR(texts["2"].points[0].GetX(), c.dx + 10 * std::cos(c.at * kPlatformPi / 180), 1e-6);
     }
 
     // A step of 0 numbers every vertex and is logged once; a negative step

@@ -20,8 +20,8 @@ using itemtest::TempStream;
 
 namespace {
 
-const CKvDispPoint kSurface(28.5, -91.5, 0, true);
-const CKvDispPoint kBottom(28.75, -91.3, 0, true);
+const CKvDispPoint kRecordSurface(28.5, -91.5, 0, true);
+const CKvDispPoint kRecordBottom(28.75, -91.3, 0, true);
 
 // The five streams of the well layer, registered on one para.
 struct WellStreams
@@ -43,7 +43,7 @@ struct WellStreams
 
 template <class T> T* SubItem(int index, const std::string& well = "W1")
 {
-    auto* item = new T(kSurface, kBottom);
+    auto* item = new T(kRecordSurface, kRecordBottom);
     item->SetItemID(well);
     item->SetAPINum(well);
     item->SetWellType("OIL");
@@ -56,8 +56,8 @@ std::unique_ptr<CKvDbWellItem> Well(const std::string& id)
     auto well = std::make_unique<CKvDbWellItem>();
     well->SetItemID(id);
     well->SetWellID(id);
-    well->SetBottPtLL(kBottom);
-    well->SetSurfPtLL(kSurface);
+    well->SetBottPtLL(kRecordBottom);
+    well->SetSurfPtLL(kRecordSurface);
     well->SetDE(85);
     well->SetMD(12000);
     well->SetTVD(10000);
@@ -96,7 +96,7 @@ CKvDbWLogItem* Logs(const std::string& well = "W1")
     return l;
 }
 
-CKvDbDirectionalItem* Survey()
+CKvDbDirectionalItem* SurveyRecord()
 {
     CKvDbDirectionalItem* d = SubItem<CKvDbDirectionalItem>(0);
     d->AddPoint(0, 0, true);
@@ -116,7 +116,7 @@ CKvDbDirectionalItem* Survey()
     return d;
 }
 
-CKvDbWTopsItem* Tops()
+CKvDbWTopsItem* TopsRecord()
 {
     CKvDbWTopsItem* t = SubItem<CKvDbWTopsItem>(0);
     t->SetDE(85);
@@ -158,8 +158,8 @@ TEST(WellRecord, AWellComesBackWithItsFieldsAndSubItems)
         well->SetLastDR("DRILLING AHEAD");
         well->SetPropTVD(15000.5);
         well->SetBottPointXY(CKvDispPoint(1, 2, 3, false));
-        well->AddSubItem(Survey(), L_WELL_DIRECTIONALS);
-        well->AddSubItem(Tops(), L_WELL_TOPS);
+        well->AddSubItem(SurveyRecord(), L_WELL_DIRECTIONALS);
+        well->AddSubItem(TopsRecord(), L_WELL_TOPS);
         ASSERT_TRUE(well->SleepItem(&s.para, 0));
     }
     EXPECT_EQ(s.streams[60].Bytes(), Golden("directional_record.hex"));
@@ -243,10 +243,10 @@ TEST(WellRecord, AWellThatCannotBeWrittenWholeLeavesNoRecordAndKeepsItsSubItems)
         const std::string tooLong(1001, 'r');
         if (std::string(where) == "well")
             well->SetLastDR(tooLong);
-        CKvDbDirectionalItem* survey = Survey();
+        CKvDbDirectionalItem* survey = SurveyRecord();
         if (std::string(where) == "survey")
             survey->SetWellName(tooLong);
-        CKvDbWTopsItem* tops = Tops();
+        CKvDbWTopsItem* tops = TopsRecord();
         tops->SetDirItem(survey);
         well->AddSubItem(Velocities(), L_WELL_VELOCITIES);
         well->AddSubItem(Logs(), L_WELL_LOGS);
@@ -304,8 +304,8 @@ TEST(SubItemRecords, EachKindMatchesItsGoldenFileAndReadsBack)
     } cases[] = {
         {"velocity_record.hex", [] { return Velocities(); }, 63},
         {"log_record.hex", [] { return Logs(); }, 65},
-        {"tops_record.hex", [] { return Tops(); }, 64},
-        {"directional_record.hex", [] { return Survey(); }, 60},
+        {"tops_record.hex", [] { return TopsRecord(); }, 64},
+        {"directional_record.hex", [] { return SurveyRecord(); }, 60},
     };
     for (const auto& c : cases) {
         TempStream stream;
@@ -432,7 +432,7 @@ TEST(APDRecord, FourteenStringsAndTheLocation)
 
 TEST(SubItemBase, StartsWithNoAreaAndZeroMapPoints)
 {
-    CKvDbWellSubItem sub(kSurface, kBottom);
+    CKvDbWellSubItem sub(kRecordSurface, kRecordBottom);
     EXPECT_EQ(sub.GetBottAreacode(), "NO");
     EXPECT_EQ(sub.GetWellType(), "");
     EXPECT_EQ(sub.GetAPINum(), "");

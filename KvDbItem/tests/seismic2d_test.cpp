@@ -19,11 +19,11 @@ using itemtest::TestMap;
 
 namespace {
 
-const double kX0 = 2000000.0;
-const double kY0 = 1000.0;
+const double kLineX0 = 2000000.0;
+const double kLineY0 = 1000.0;
 
-// A line along X whose shot point n lies at kX0 + (n - 100) * 10.
-std::unique_ptr<CKvDb2DItem> Line(const std::vector<int>& numbers, const std::vector<std::string>& markers = {})
+// A line along X whose shot point n lies at kLineX0 + (n - 100) * 10.
+std::unique_ptr<CKvDb2DItem> MakeLine(const std::vector<int>& numbers, const std::vector<std::string>& markers = {})
 {
     auto line = std::make_unique<CKvDb2DItem>();
     line->SetRefNum("L1");
@@ -33,7 +33,7 @@ std::unique_ptr<CKvDb2DItem> Line(const std::vector<int>& numbers, const std::ve
     line->SetLastShotPoint(numbers.back());
     std::vector<std::pair<double, double>> xy;
     for (int n : numbers) {
-        xy.emplace_back(kX0 + (n - 100) * 10.0, kY0);
+        xy.emplace_back(kLineX0 + (n - 100) * 10.0, kLineY0);
         line->SetPointNum(n);
     }
     for (const std::string& m : markers)
@@ -55,7 +55,7 @@ std::vector<int> SymbolNumbers(TestMap& m)
 {
     std::vector<int> numbers;
     for (const Drawn& d : m.Of(C_CULT_2D_SYMBOL, "symbol", L_2D_SHOTPOINTS))
-        numbers.push_back(static_cast<int>(std::lround((d.record.points[0].GetX() - kX0) / 10.0)) + 100);
+        numbers.push_back(static_cast<int>(std::lround((d.record.points[0].GetX() - kLineX0) / 10.0)) + 100);
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -153,8 +153,8 @@ TEST(Seismic2D, ReshootFilterKeepsTheItemsListsForTheNextBuild)
             line->SetPointNum(n);
         for (const std::string& marker : c.markers)
             line->SetReshot(marker);
-        AddMapPoints(*line, {{kX0, kY0}, {kX0, kY0 + 50}, {kX0 + 10, kY0}});
-        const std::vector<CKvDispPoint> all = {{kX0, kY0, 0, true}, {kX0, kY0 + 50, 0, true}, {kX0 + 10, kY0, 0, true}};
+        AddMapPoints(*line, {{kLineX0, kLineY0}, {kLineX0, kLineY0 + 50}, {kLineX0 + 10, kLineY0}});
+        const std::vector<CKvDispPoint> all = {{kLineX0, kLineY0, 0, true}, {kLineX0, kLineY0 + 50, 0, true}, {kLineX0 + 10, kLineY0, 0, true}};
         std::vector<CKvDispPoint> expected;
         for (int i : c.kept)
             expected.push_back(all[i]);
@@ -180,7 +180,7 @@ TEST(Seismic2D, TrackLineAndPostedRecord)
         m.settings.SetBoolean(m.USetKey("POST_2D_TRACK_LINE"), false);
         m.settings.SetInteger(m.USetKey("COLOR"), 4);
         Posting(m, "POST_DB_PTS");
-        Line(Range(100, 120, 10))->BuildItem(&m.para);
+        MakeLine(Range(100, 120, 10))->BuildItem(&m.para);
         const std::vector<Drawn> track = m.Of(C_CULT_2D_LINE, "polyline", L_2D_SHOTPOINTS);
         ASSERT_EQ(track.size(), 1u);
         EXPECT_FALSE(track[0].visible);
@@ -195,7 +195,7 @@ TEST(Seismic2D, TrackLineAndPostedRecord)
         m.para.SetFilePostedItems(posted.get());
         m.SetClipBox(0, 0, 10, 10);
         Posting(m, "POST_DB_PTS");
-        Line(Range(100, 120, 10))->BuildItem(&m.para);
+        MakeLine(Range(100, 120, 10))->BuildItem(&m.para);
         for (const Drawn& d : m.Of(C_CULT_2D_LINE, "", L_2D_SHOTPOINTS))
             EXPECT_TRUE(d.record.points.empty());
         for (int culture : {C_CULT_2D_SYMBOL, C_CULT_2D_TEXT})
@@ -224,7 +224,7 @@ TEST(Seismic2D, PostingByIncrement)
         m.settings.SetInteger(m.Key("2D_OFFSET"), c.offset);
         m.settings.SetInteger(m.Key("2D_TEXT_INCREMENT"), c.textIncrement);
         itemtest::LogMark log;
-        Line(Range(100, 200, 10))->BuildItem(&m.para);
+        MakeLine(Range(100, 200, 10))->BuildItem(&m.para);
         EXPECT_EQ(SymbolNumbers(m), c.symbols) << c.increment << "/" << c.offset;
         EXPECT_EQ(NumberTexts(m), c.texts) << c.increment << "/" << c.offset;
         if (c.increment == 0) {
@@ -239,7 +239,7 @@ TEST(Seismic2D, MarkerOfAStoredShotPoint)
     Posting(m, "POST_BY_INC");
     m.settings.SetInteger(m.Key("2D_PT_INCREMENT"), 5);
     m.settings.SetInteger(m.Key("2D_TEXT_INCREMENT"), 5);
-    Line({100, 110, 120}, {" ", "A", " "})->BuildItem(&m.para);
+    MakeLine({100, 110, 120}, {" ", "A", " "})->BuildItem(&m.para);
     // A number on a stored point adds its marker, a blank one too; the last
     // stored point closes no segment and is never found on.
     EXPECT_EQ(NumberTexts(m), (std::vector<std::string>{"100 ", "105", "110A", "115", "120", "120"}));
@@ -249,7 +249,7 @@ TEST(Seismic2D, PostingStoredPoints)
 {
     TestMap m;
     Posting(m, "POST_DB_PTS");
-    auto line = Line({100, 110, 120, 130, 137});
+    auto line = MakeLine({100, 110, 120, 130, 137});
     line->SetDbPosIncr(10);
     line->BuildItem(&m.para);
     EXPECT_EQ(SymbolNumbers(m), (std::vector<int>{100, 110, 120, 130, 137}));
@@ -258,8 +258,8 @@ TEST(Seismic2D, PostingStoredPoints)
     // The line leaves the map after 110, which got no number: it gets it.
     TestMap cut;
     Posting(cut, "POST_DB_PTS");
-    cut.SetClipBox(kX0 - 50, 0, kX0 + 150, 2000);
-    auto line2 = Line({100, 110, 120, 130, 137});
+    cut.SetClipBox(kLineX0 - 50, 0, kLineX0 + 150, 2000);
+    auto line2 = MakeLine({100, 110, 120, 130, 137});
     line2->SetDbPosIncr(10);
     line2->BuildItem(&cut.para);
     EXPECT_EQ(SymbolNumbers(cut), (std::vector<int>{100, 110}));
@@ -269,7 +269,7 @@ TEST(Seismic2D, PostingStoredPoints)
     TestMap ends;
     Posting(ends, "POST_DB_PTS");
     ends.settings.SetBoolean(ends.Key("ANNOTATE_FIRST_AND_LAST_PTS"), true);
-    Line({100, 110, 120, 130, 137})->BuildItem(&ends.para);
+    MakeLine({100, 110, 120, 130, 137})->BuildItem(&ends.para);
     EXPECT_EQ(NumberTexts(ends), Texts({100, 137}));
 }
 
@@ -282,7 +282,7 @@ TEST(Seismic2D, PostingByDistance)
     m.settings.SetDouble(m.Key("2D_PT_DISTANCE"), 105.0 / 24000.0);
     m.settings.SetDouble(m.Key("2D_TEXT_DISTANCE"), 2.5 * 105.0 / 24000.0);
     m.settings.SetInteger(m.Key("2D_OFFSET"), 3); // replaced by 0
-    auto line = Line(Range(100, 200, 10));
+    auto line = MakeLine(Range(100, 200, 10));
     line->BuildItem(&m.para);
     EXPECT_EQ(SymbolNumbers(m), (std::vector<int>{100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 200}));
     EXPECT_EQ(NumberTexts(m), Texts({100, 120, 140, 160, 180, 200, 200}));
@@ -325,7 +325,7 @@ TEST(Seismic2D, NumberOrientation)
         line->SetRefNum("L");
         for (int n : {1, 2, 3})
             line->SetPointNum(n);
-        AddMapPoints(*line, {{kX0, kY0}, {kX0 + x1, kY0 + y1}, {kX0 + x2, kY0 + y2}});
+        AddMapPoints(*line, {{kLineX0, kLineY0}, {kLineX0 + x1, kLineY0 + y1}, {kLineX0 + x2, kLineY0 + y2}});
         TestMap m;
         Posting(m, "POST_DB_PTS");
         line->BuildItem(&m.para);
@@ -334,7 +334,7 @@ TEST(Seismic2D, NumberOrientation)
         EXPECT_EQ(first.record.horzJust, c.justify);
         // One text height (240) off the line to its left.
         const double r = (c.segmentDegrees + 90) * M_PI / 180;
-        EXPECT_NEAR(first.record.points[0].GetX(), kX0 + 240 * std::cos(r), 1e-3);
+        EXPECT_NEAR(first.record.points[0].GetX(), kLineX0 + 240 * std::cos(r), 1e-3);
     }
 }
 
@@ -511,8 +511,8 @@ TEST(Seismic2D, LineNameCases)
             m.settings.SetBoolean(m.Key("2D_PLOT_LN_AT_END"), false);
             m.settings.SetBoolean(m.Key("2D_FORCE_LN_INSIDE"), force);
             m.settings.SetDouble(m.Key("2D_FORCE_INSIDE_OFFSET"), 0.05); // 1200 units
-            m.SetClipBox(kX0 - 3000, kY0 - 5000, kX0 + 10, kY0 + 5000);
-            Between(culturetest::Geographic(kX0, kY0), culturetest::Geographic(kX0 - 5000, kY0))->BuildItem(&m.para);
+            m.SetClipBox(kLineX0 - 3000, kLineY0 - 5000, kLineX0 + 10, kLineY0 + 5000);
+            Between(culturetest::Geographic(kLineX0, kLineY0), culturetest::Geographic(kLineX0 - 5000, kLineY0))->BuildItem(&m.para);
             const std::vector<Drawn> texts = m.Of(C_CULT_2D_LN_GROUP, "text", L_2D_SHOTPOINTS);
             ASSERT_EQ(texts.size(), 1u);
             anchor[force] = texts[0].record.points[0];

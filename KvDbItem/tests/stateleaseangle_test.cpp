@@ -23,7 +23,7 @@ using itemtest::TestMap;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kAnglePi = 3.14159265358979323846;
 
 std::string Number(double value)
 {
@@ -52,7 +52,7 @@ void InsertOutline(CKvDbAbsDataMgr& mgr, const std::string& area, const std::str
 // listed clockwise from the corner `first` (0 top-left, 1 top-right ...).
 std::vector<CKvDispPoint> Square(double degrees, int first)
 {
-    const double c = std::cos(degrees * kPi / 180.0), s = std::sin(degrees * kPi / 180.0);
+    const double c = std::cos(degrees * kAnglePi / 180.0), s = std::sin(degrees * kAnglePi / 180.0);
     const double corners[4][2] = {{-2500, 2500}, {2500, 2500}, {2500, -2500}, {-2500, -2500}};
     std::vector<CKvDispPoint> square;
     for (int k = 0; k < 4; ++k) {
@@ -102,7 +102,7 @@ void InsertReferenceOutlines()
     InsertOutline(mgr, "42056", "100", " ", 2, level);
     InsertOutline(mgr, "42058", "225", " ", 3, Square(5.0, 3)); // 275 -> 5
     // The highest vertex's edge runs at 259.9 degrees: kept.
-    const double a = 259.9 * kPi / 180.0;
+    const double a = 259.9 * kAnglePi / 180.0;
     InsertOutline(mgr, "42061", "666", " ", 4,
                   {{2000000, 60000, 0, true},
                    {2000000 + 1000 * std::cos(a), 60000 + 1000 * std::sin(a), 0, true},

@@ -36,11 +36,11 @@ namespace {
 
 constexpr double kLon5[] = {-91.0 - 55.0 / 60, -91.0 - 50.0 / 60, -91.75, -91.0 - 40.0 / 60};
 constexpr double kTopX[] = {1813697.3070, 1840312.3434, 1866927.2109, 1893541.9376};
-constexpr double kBottomX[] = {1813391.8640, 1840050.5357, 1866709.0382, 1893367.3998};
+constexpr double kTickBottomX[] = {1813391.8640, 1840050.5357, 1866709.0382, 1893367.3998};
 
 // The user's settings (no defaults by scale): the layer defaults with grid
 // steps of 10000 feet and angular steps of 5 minutes.
-void GridMap(TestMap& m)
+void TickGridMap(TestMap& m)
 {
     frametest::XYMap(m, 1800000, 100000, 1900000, 160000, 24000);
     m.bounds.PopulateLL();
@@ -84,7 +84,7 @@ std::vector<Drawn> Sorted(std::vector<Drawn> drawn, bool byX)
     return drawn;
 }
 
-std::vector<std::string> LabelsOf(const std::vector<Drawn>& drawn)
+std::vector<std::string> TickLabels(const std::vector<Drawn>& drawn)
 {
     std::vector<std::string> labels;
     for (const Drawn& d : drawn)
@@ -103,7 +103,7 @@ std::vector<CKvDispPoint> Exported(CKvDbTickItem& ticks, int type)
 
 TEST(GridBoundedTicks, MeridiansAndParallelsMeetTheEdgesWherePROJPutsThem)
 {
-    Built m(GridMap);
+    Built m(TickGridMap);
     // Top edge first (sorted by Y, then X): 4 top, 2 right and left, 4 bottom.
     const std::vector<Drawn> edge = Sorted(m.Of(C_CULT_TICK_LL_EDGE, "polyline", L_TICK_MARKS), true);
     ASSERT_EQ(edge.size(), 12u);
@@ -115,7 +115,7 @@ TEST(GridBoundedTicks, MeridiansAndParallelsMeetTheEdgesWherePROJPutsThem)
         EXPECT_EQ(top[0].GetY(), 160000);
         EXPECT_EQ(top[1].GetY(), 154000);
         const std::vector<CKvDispPoint>& bottom = edge[8 + i].record.points;
-        EXPECT_NEAR(bottom[0].GetX(), kBottomX[i], 0.05) << i;
+        EXPECT_NEAR(bottom[0].GetX(), kTickBottomX[i], 0.05) << i;
         EXPECT_EQ(bottom[1].GetY(), 106000);
     }
     const std::vector<Drawn> sides = Sorted(m.Of(C_CULT_TICK_LL_EDGE, "polyline", L_TICK_MARKS), false);
@@ -127,15 +127,15 @@ TEST(GridBoundedTicks, MeridiansAndParallelsMeetTheEdgesWherePROJPutsThem)
     // Longitudes labelled below the map (layer default "SOUTH", level),
     // latitudes right of it ("EAST", vertical): 0.2 inch text, 0.2 inch off.
     const std::vector<Drawn> lon = Sorted(m.Of(C_CULT_TICK_LL_LON_ANNO, "text", L_TICK_MARKS), true);
-    EXPECT_EQ(LabelsOf(lon), (std::vector<std::string>{"91\t55'W", "91\t50'W", "91\t45'W", "91\t40'W"}));
+    EXPECT_EQ(TickLabels(lon), (std::vector<std::string>{"91\t55'W", "91\t50'W", "91\t45'W", "91\t40'W"}));
     for (size_t i = 0; i < lon.size(); ++i) {
-        EXPECT_NEAR(lon[i].record.points[0].GetX(), kBottomX[i], 0.05);
+        EXPECT_NEAR(lon[i].record.points[0].GetX(), kTickBottomX[i], 0.05);
         EXPECT_NEAR(lon[i].record.points[0].GetY(), 100000 - 7200, 1e-6);
         EXPECT_EQ(lon[i].record.horzJust, 'c');
         EXPECT_EQ(lon[i].record.degree, 0.0);
     }
     const std::vector<Drawn> lat = Sorted(m.Of(C_CULT_TICK_LL_LAT_ANNO, "text", L_TICK_MARKS), false);
-    EXPECT_EQ(LabelsOf(lat), (std::vector<std::string>{"29\t00'N", "29\t05'N"}));
+    EXPECT_EQ(TickLabels(lat), (std::vector<std::string>{"29\t00'N", "29\t05'N"}));
     EXPECT_NEAR(lat[0].record.points[0].GetX(), 1900000 + 7200, 1e-6);
     EXPECT_EQ(lat[0].record.degree, 90.0);
     EXPECT_EQ(lat[0].record.vertJust, 'o');
@@ -143,7 +143,7 @@ TEST(GridBoundedTicks, MeridiansAndParallelsMeetTheEdgesWherePROJPutsThem)
 
 TEST(GridBoundedTicks, GridTicksStandOnWholeStepsAndNeverOnTheLastEdge)
 {
-    Built m(GridMap);
+    Built m(TickGridMap);
     // X 1,800,000 to 1,890,000 on top and bottom; Y 100,000 to 150,000 on
     // the sides; a quarter-inch tick reaches 3000 ft in.
     EXPECT_EQ(m.Of(C_CULT_TICK_XY_EDGE, "polyline", L_TICK_MARKS).size(), 2u * 10 + 2u * 6);
@@ -180,7 +180,7 @@ TEST(GridBoundedTicks, LocationAndDirectionWordsAreExact)
                  {"both", "HORIZONTAL", 0, 'c'},   {"BOTH", "Vertical", 20, 'c'}};
     for (const auto& c : cases) {
         TestMap m;
-        GridMap(m);
+        TickGridMap(m);
         m.settings.SetString(m.Key("XY_ANNOTATE_X_LOCATION"), c.location);
         m.settings.SetString(m.Key("XY_ANNOTATE_X_DIRECTION"), c.direction);
         CKvDbTickItem ticks;
@@ -197,7 +197,7 @@ TEST(GridBoundedTicks, LocationAndDirectionWordsAreExact)
 TEST(GridBoundedTicks, TheExportListsHoldTheSamePlacesInLatitudeAndLongitude)
 {
     TestMap m;
-    GridMap(m);
+    TickGridMap(m);
     CKvDbTickItem ticks;
     ticks.SetDataPara(&m.para);
     ticks.PopulateTicks();
@@ -222,7 +222,7 @@ TEST(GridBoundedTicks, TheExportListsHoldTheSamePlacesInLatitudeAndLongitude)
 
 TEST(GridBoundedTicks, CornerLabelsNameTheBoundsLatitudesAndLongitudes)
 {
-    Built m(GridMap, [](TestMap& t) { t.settings.SetString(t.Key("LL_ANNOTATE_LON_CORNER"), "NORTH"); });
+    Built m(TickGridMap, [](TestMap& t) { t.settings.SetString(t.Key("LL_ANNOTATE_LON_CORNER"), "NORTH"); });
     // Latitude corners "BOTH", vertical: along the sides; d' = 0.5 x 0.2 +
     // 0.2 inch = 7200 ft.
     const std::vector<Drawn> lat = Sorted(m.Of(C_CULT_TICK_LL_LAT_CNR, "text", L_TICK_MARKS), false);
@@ -249,13 +249,13 @@ TEST(GridBoundedTicks, CornerLabelsNameTheBoundsLatitudesAndLongitudes)
     EXPECT_EQ(lon[1].record.horzJust, 'r');
 
     // Without the latitude/longitude edge ticks, no corner labels.
-    Built off(GridMap, [](TestMap& t) { t.settings.SetBoolean(t.Key("LL_EDGE_TICKS"), false); });
+    Built off(TickGridMap, [](TestMap& t) { t.settings.SetBoolean(t.Key("LL_EDGE_TICKS"), false); });
     EXPECT_TRUE(off.Of(C_CULT_TICK_LL_LAT_CNR, "", L_TICK_MARKS).empty());
 }
 
 TEST(GridBoundedTicks, TheBoxIsOneClosedLineFromTheUpperLeft)
 {
-    Built m(GridMap);
+    Built m(TickGridMap);
     const std::vector<Drawn> box = m.Of(C_CULT_TICK_BOUNDS, "polyline", L_TICK_MARKS);
     ASSERT_EQ(box.size(), 1u);
     const std::vector<CKvDispPoint>& p = box[0].record.points;
@@ -270,7 +270,7 @@ TEST(GridBoundedTicks, TheBoxIsOneClosedLineFromTheUpperLeft)
 
     // Without any box setting: the same defaults; switched off: no box.
     TestMap plain;
-    GridMap(plain);
+    TickGridMap(plain);
     for (const char* key : {"TM_BNDS_ON", "TM_BNDS_COLOR", "TM_BNDS_WT", "TM_BOUNDS_TYPE"})
         plain.settings.Delete(plain.Key(key));
     CKvDbTickItem defaults;
@@ -280,7 +280,7 @@ TEST(GridBoundedTicks, TheBoxIsOneClosedLineFromTheUpperLeft)
     EXPECT_EQ(plainBox[0].record.colour, 8);
     EXPECT_EQ(plainBox[0].record.width, 2);
     EXPECT_EQ(plainBox[0].record.type, 0);
-    Built off(GridMap, [](TestMap& t) { t.settings.SetBoolean(t.Key("TM_BNDS_ON"), false); });
+    Built off(TickGridMap, [](TestMap& t) { t.settings.SetBoolean(t.Key("TM_BNDS_ON"), false); });
     EXPECT_TRUE(off.Of(C_CULT_TICK_BOUNDS, "", L_TICK_MARKS).empty());
 }
 
@@ -292,7 +292,7 @@ TEST(LatLonBoundedTicks, MeridianTicksTurnWithTheMapAndStopShortOfTheEdges)
     // 15 minute steps: -91.0, -90.75 and -90.5 on top and bottom (none at
     // -90.25), 29.0 on the sides.
     const std::vector<Drawn> lon = Sorted(m.Of(C_CULT_TICK_LL_LON_ANNO, "text", L_TICK_MARKS), false);
-    EXPECT_EQ(LabelsOf(lon), (std::vector<std::string>{"91\t00'W", "90\t45'W", "90\t30'W"}));
+    EXPECT_EQ(TickLabels(lon), (std::vector<std::string>{"91\t00'W", "90\t45'W", "90\t30'W"}));
     for (const Drawn& d : lon)
         EXPECT_NEAR(d.record.degree, angle, 1e-12);
     const std::vector<Drawn> edge = m.Of(C_CULT_TICK_LL_EDGE, "polyline", L_TICK_MARKS);

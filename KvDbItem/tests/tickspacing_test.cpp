@@ -17,7 +17,7 @@ using itemtest::TestMap;
 
 namespace {
 
-class Ticks : public CKvDbTickItem
+class SpacingTicks : public CKvDbTickItem
 {
 public:
     using CKvDbTickItem::FindFirstValidValue;
@@ -62,7 +62,7 @@ TEST(TickSpacing, DefaultStepsFollowTheScaleTables)
     };
     for (const auto& c : cases) {
         TestMap m;
-        Ticks ticks;
+        SpacingTicks ticks;
         ticks.SetDataPara(&m.para);
         ticks.SetIncrements(c.feet, c.scale);
         const std::string what = (c.feet ? "feet " : "metric ") + std::to_string(c.scale);
@@ -89,7 +89,7 @@ TEST(TickSpacing, DefaultStepsFollowTheScaleTables)
 
 TEST(TickSpacing, TheFirstGridTickIsTheNextWholeMultiple)
 {
-    Ticks ticks;
+    SpacingTicks ticks;
     const struct
     {
         double value;
@@ -107,7 +107,7 @@ TEST(TickSpacing, TheFirstGridTickIsTheNextWholeMultiple)
 TEST(TickSpacing, TheFirstDegreeTickLiesStrictlyInsideTheEdge)
 {
     TestMap m;
-    Ticks ticks;
+    SpacingTicks ticks;
     ticks.SetDataPara(&m.para);
     ticks.Steps(0.5, 0.5);
     const std::pair<double, double> lon[] = {{10.0, 10.5},  {10.3, 10.5}, {-90.3, -90.0}, {-90.0, -89.5},
@@ -128,7 +128,7 @@ TEST(TickSpacing, TheFirstDegreeTickLiesStrictlyInsideTheEdge)
 
 TEST(TickSpacing, GridAndDegreeLabels)
 {
-    Ticks ticks;
+    SpacingTicks ticks;
     const std::pair<int, const char*> grid[] = {{500, "500"},         {1000, "1,000"}, {1234567, "1,234,567"},
                                                 {-5000, "-5,000"},     {0, "0"},        {-999, "-999"},
                                                 {2147483647, "2,147,483,647"}};
@@ -144,7 +144,7 @@ TEST(TickSpacing, GridAndDegreeLabels)
 TEST(TickSpacing, SearchesAlongAnEdgeMeetPROJ)
 {
     TestMap m; // zone 3, feet
-    Ticks ticks;
+    SpacingTicks ticks;
     ticks.SetDataPara(&m.para);
     double x = 0.0, y = 0.0;
     ASSERT_TRUE(ticks.FindLonTickXValue(1800000, 1900000, 160000, -91.0 - 50.0 / 60, x));

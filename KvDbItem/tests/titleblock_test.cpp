@@ -4,7 +4,7 @@
 // template symbol of the shipped UserTitle.tab (symbol 701, four texts)
 // with its texts replaced from the settings, and the graphic files.
 //
-// Frame map of finalborder_test.cpp: 2000 feet per inch, the block's
+// TitleFrame map of finalborder_test.cpp: 2000 feet per inch, the block's
 // lower-right corner LOWER_RIGHT(BORDER) at 1901000, 90000.
 #include "frame_testutil.h"
 
@@ -22,10 +22,10 @@ using itemtest::TestMap;
 namespace {
 
 const char* const kKey = "SOFTWARE\\KORVANE\\TAMBRIN";
-constexpr double kX0 = 1901000;
-constexpr double kY0 = 90000;
+constexpr double kTitleX0 = 1901000;
+constexpr double kTitleY0 = 90000;
 
-class Frame : public CKvDbFinalBorderItem
+class TitleFrame : public CKvDbFinalBorderItem
 {
 public:
     using CKvDbFinalBorderItem::AddGraphicFile;
@@ -36,7 +36,7 @@ public:
     using CKvDbFinalBorderItem::SetLatLonBounds;
 };
 
-struct FrameMap : frametest::FrameMap<Frame>
+struct TitleMap : frametest::FrameMap<TitleFrame>
 {
     void Set(const std::string& word, const std::string& value)
     {
@@ -52,8 +52,8 @@ void ExpectLine(const Drawn& d, const std::vector<std::pair<double, double>>& of
     ASSERT_EQ(d.record.kind, "polyline") << what;
     ASSERT_EQ(d.record.points.size(), offsets.size()) << what;
     for (size_t i = 0; i < offsets.size(); ++i) {
-        EXPECT_NEAR(d.record.points[i].GetX(), kX0 + offsets[i].first, 1e-6) << what << " " << i;
-        EXPECT_NEAR(d.record.points[i].GetY(), kY0 + offsets[i].second, 1e-6) << what << " " << i;
+        EXPECT_NEAR(d.record.points[i].GetX(), kTitleX0 + offsets[i].first, 1e-6) << what << " " << i;
+        EXPECT_NEAR(d.record.points[i].GetY(), kTitleY0 + offsets[i].second, 1e-6) << what << " " << i;
     }
     EXPECT_EQ(d.record.width, width) << what;
 }
@@ -71,7 +71,7 @@ void LoadTemplate()
     ASSERT_TRUE(loaded);
 }
 
-void ChooseTemplate(FrameMap& f, const std::vector<std::string>& entries)
+void ChooseTemplate(TitleMap& f, const std::vector<std::string>& entries)
 {
     f.m.settings.SetString(f.Key("TITLE_BLOCK_TEMPLATE"), "Standard title block");
     f.m.settings.SetVecString(f.Key("TITLE_BLOCK_TEMPLATE\\SUB_DIR_VEC"), entries);
@@ -83,7 +83,7 @@ void ChooseTemplate(FrameMap& f, const std::vector<std::string>& entries)
 
 TEST(BuiltInTitleBlock, EmptyLinesGiveTheSmallestBlock)
 {
-    FrameMap f;
+    TitleMap f;
     f.Set("MAP_TITLE", "NORTH SHELF");
     f.Set("DATE", "01/02/2024");
     f.frame.AddTitleBlock(&f.m.para);
@@ -104,16 +104,16 @@ TEST(BuiltInTitleBlock, EmptyLinesGiveTheSmallestBlock)
     ASSERT_EQ(texts.size(), labels.size());
     for (size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(texts[i].record.label, labels[i]) << i;
-    EXPECT_NEAR(texts[0].record.points[0].GetX(), kX0 - 6000, 1e-6);
-    EXPECT_NEAR(texts[0].record.points[0].GetY(), kY0 + 1800, 1e-6);
+    EXPECT_NEAR(texts[0].record.points[0].GetX(), kTitleX0 - 6000, 1e-6);
+    EXPECT_NEAR(texts[0].record.points[0].GetY(), kTitleY0 + 1800, 1e-6);
     EXPECT_NEAR(texts[0].record.height, 600, 1e-3);
     const double columns[] = {-10500, -7500, -4500, -1500};
     for (size_t c = 0; c < 4; ++c) {
         const Drawn& label = texts[1 + 2 * c];
         const Drawn& value = texts[2 + 2 * c];
-        EXPECT_NEAR(label.record.points[0].GetX(), kX0 + columns[c], 1e-6) << c;
-        EXPECT_NEAR(label.record.points[0].GetY(), kY0 + 450, 1e-6) << c;
-        EXPECT_NEAR(value.record.points[0].GetY(), kY0 + 150, 1e-6) << c;
+        EXPECT_NEAR(label.record.points[0].GetX(), kTitleX0 + columns[c], 1e-6) << c;
+        EXPECT_NEAR(label.record.points[0].GetY(), kTitleY0 + 450, 1e-6) << c;
+        EXPECT_NEAR(value.record.points[0].GetY(), kTitleY0 + 150, 1e-6) << c;
         EXPECT_NEAR(value.record.height, 200, 1e-3) << c;
     }
     EXPECT_EQ(f.m.Of(C_CULT_FB_TITLEBLK_TEXT, "group", L_FINAL_BORDER)[0].record.id, "TITLE_BLOCK_DETAIL");
@@ -121,16 +121,16 @@ TEST(BuiltInTitleBlock, EmptyLinesGiveTheSmallestBlock)
 
 TEST(BuiltInTitleBlock, APresentLineTakesItsBandBelowTheTitle)
 {
-    FrameMap f;
+    TitleMap f;
     f.Set("PHONE", "555-0100");
     f.frame.AddTitleBlock(&f.m.para);
     const std::vector<Drawn> block = f.Block();
     // H grows by the phone's 0.15 + 0.15 inch to 1.65 inches = 3300 ft.
-    EXPECT_NEAR(block[0].record.points[1].GetY(), kY0 + 3300, 1e-6);
+    EXPECT_NEAR(block[0].record.points[1].GetY(), kTitleY0 + 3300, 1e-6);
     const std::vector<Drawn> texts = OfKind(block, "text");
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts[1].record.label, "555-0100");
-    EXPECT_NEAR(texts[1].record.points[0].GetY(), kY0 + 1050, 1e-6);
+    EXPECT_NEAR(texts[1].record.points[0].GetY(), kTitleY0 + 1050, 1e-6);
     EXPECT_NEAR(texts[1].record.height, 300, 1e-3);
 }
 
@@ -138,7 +138,7 @@ TEST(BuiltInTitleBlock, CompanyNameAndPhoneComeFromTheInstallation)
 {
     ASSERT_TRUE(kvreg::SetValue(kKey, "COMPANY_NAME", "GULF SURVEYS LTD"));
     ASSERT_TRUE(kvreg::SetValue(kKey, "COMPANY_PHONE", "(504) 555-0100"));
-    FrameMap installed;
+    TitleMap installed;
     kvreg::DeleteValue(kKey, "COMPANY_NAME");
     kvreg::DeleteValue(kKey, "COMPANY_PHONE");
     installed.frame.AddTitleBlock(&installed.m.para);
@@ -147,7 +147,7 @@ TEST(BuiltInTitleBlock, CompanyNameAndPhoneComeFromTheInstallation)
     EXPECT_EQ(texts[1].record.label, "GULF SURVEYS LTD");
     EXPECT_EQ(texts[2].record.label, "(504) 555-0100");
 
-    FrameMap plain; // nothing installed: both lines empty, and left out
+    TitleMap plain; // nothing installed: both lines empty, and left out
     plain.frame.AddTitleBlock(&plain.m.para);
     EXPECT_EQ(OfKind(plain.Block(), "text").size(), 9u);
 }
@@ -160,7 +160,7 @@ TEST(BuiltInTitleBlock, LineWidthsJustificationAndSwitch)
         int outline, grid;
     } widths[] = {{2, 3, 2}, {5, 5, 5}, {0, 1, 0}};
     for (const auto& w : widths) {
-        FrameMap f;
+        TitleMap f;
         f.m.settings.SetInteger(f.Key("TITLE_BLOCK_DETAIL\\TD_LINE_WIDTH"), w.width);
         f.Set("HORIZONTAL_JUST", "left");
         f.frame.AddTitleBlock(&f.m.para);
@@ -170,7 +170,7 @@ TEST(BuiltInTitleBlock, LineWidthsJustificationAndSwitch)
         EXPECT_EQ(block[2].record.width, w.outline) << w.width;
         EXPECT_EQ(OfKind(block, "text")[0].record.horzJust, 'r'); // "left" is not "LEFT"
     }
-    FrameMap off;
+    TitleMap off;
     off.m.settings.SetBoolean(off.Key("TITLE_BLOCK_DETAIL\\CLB_ITEM_CHECK_STATUS"), false);
     off.frame.AddTitleBlock(&off.m.para);
     EXPECT_TRUE(off.m.Of(C_CULT_FB_TITLEBLK_TEXT, "", L_FINAL_BORDER).empty());
@@ -179,7 +179,7 @@ TEST(BuiltInTitleBlock, LineWidthsJustificationAndSwitch)
 TEST(TemplateTitleBlock, TextsOfTheSymbolAreReplacedByPosition)
 {
     LoadTemplate();
-    FrameMap f;
+    TitleMap f;
     ChooseTemplate(f, {"701"});
     f.Set("TB_TEXT01", "EUGENE ISLAND");
     f.Set("TEXT01_TS", 0.25);
@@ -202,8 +202,8 @@ TEST(TemplateTitleBlock, TextsOfTheSymbolAreReplacedByPosition)
     EXPECT_EQ(texts[2].record.label, "GULF SURVEYS");
     EXPECT_NEAR(texts[2].record.height, 200, 1e-3);
     // The anchor: the block point plus the member's anchor at the scale.
-    EXPECT_NEAR(texts[1].record.points[0].GetX(), kX0 + 0.5 * 12000, 1e-6);
-    EXPECT_NEAR(texts[1].record.points[0].GetY(), kY0 + 0.5 * 4200, 1e-6);
+    EXPECT_NEAR(texts[1].record.points[0].GetX(), kTitleX0 + 0.5 * 12000, 1e-6);
+    EXPECT_NEAR(texts[1].record.points[0].GetY(), kTitleY0 + 0.5 * 4200, 1e-6);
     EXPECT_EQ(texts[1].record.horzJust, 'c');
     EXPECT_EQ(texts[1].record.vertJust, 'o');
 }
@@ -211,7 +211,7 @@ TEST(TemplateTitleBlock, TextsOfTheSymbolAreReplacedByPosition)
 TEST(TemplateTitleBlock, TheScaleFactorSizesTheTemplatesOwnHeights)
 {
     LoadTemplate();
-    FrameMap f;
+    TitleMap f;
     ChooseTemplate(f, {"701"});
     f.Set("SCALE_FACTOR", 2.0);
     f.frame.AddTitleBlockTemplate(&f.m.para);
@@ -223,7 +223,7 @@ TEST(TemplateTitleBlock, TheScaleFactorSizesTheTemplatesOwnHeights)
 
 TEST(TemplateTitleBlock, ThePropertiesOfAPositionFromFifteenOnStayAsTheyWere)
 {
-    FrameMap f;
+    TitleMap f;
     f.Set("TB_TEXT15", "LAST");
     f.Set("TEXT15_TS", 0.1);
     CKvDispText text;
@@ -241,18 +241,18 @@ TEST(TemplateTitleBlock, ThePropertiesOfAPositionFromFifteenOnStayAsTheyWere)
 TEST(TemplateTitleBlock, TheFirstEntryOfTheNameIsUsedAndAnUnknownNameAddsNothing)
 {
     LoadTemplate();
-    FrameMap first;
+    TitleMap first;
     ChooseTemplate(first, {"701", "702"});
     first.frame.AddTitleBlockTemplate(&first.m.para);
     EXPECT_EQ(first.m.Of(C_CULT_FB_TITLEBLK_TEXT, "group", L_FINAL_BORDER).size(), 1u);
 
     // 702 is no symbol of the table: nothing is added.
-    FrameMap undefined;
+    TitleMap undefined;
     ChooseTemplate(undefined, {"702", "701"});
     undefined.frame.AddTitleBlockTemplate(&undefined.m.para);
     EXPECT_TRUE(undefined.m.Of(C_CULT_FB_TITLEBLK_TEXT, "", L_FINAL_BORDER).empty());
 
-    FrameMap unknown;
+    TitleMap unknown;
     ChooseTemplate(unknown, {"701"});
     unknown.m.settings.SetString(unknown.Key("TITLE_BLOCK_TEMPLATE"), "Another");
     unknown.frame.AddTitleBlockTemplate(&unknown.m.para);
@@ -266,7 +266,7 @@ TEST(GraphicFiles, EachEntryOnIsOneSymbolTurnedAboutTheMapCentre)
     TestMap m;
     frametest::LLMap(m, 28.5, -92.5, 29.5, -91.5, 24000);
     frametest::WriteDefaults(m, L_FINAL_BORDER);
-    Frame frame;
+    TitleFrame frame;
     frame.SetDataPara(&m.para);
     frame.SetLatLonBounds();
     const std::string files = m.Key("GRAPH_FILE_DETAIL\\");

@@ -44,14 +44,14 @@ struct TopsMap : TestMap
     }
 };
 
-constexpr double kBottomX = 1000, kBottomY = 2000;
+constexpr double kTopsBottomX = 1000, kTopsBottomY = 2000;
 
-std::unique_ptr<CKvDbWTopsItem> Tops()
+std::unique_ptr<CKvDbWTopsItem> PostedTops()
 {
     auto t = std::make_unique<CKvDbWTopsItem>();
     t->SetItemID("W1");
     t->SetIndex(0);
-    t->SetBottomPointXY(CKvDispPoint(kBottomX, kBottomY, 0, true));
+    t->SetBottomPointXY(CKvDispPoint(kTopsBottomX, kTopsBottomY, 0, true));
     return t;
 }
 
@@ -83,7 +83,7 @@ TEST(TopsPosting, WithoutTheListsOnlyTheLetterIsPosted)
     m.settings.SetBoolean(m.Key("TOP_DISPLAY"), false);
     m.settings.SetBoolean(m.Key("TOP_INDICATION"), true);
     m.settings.SetVecString(m.Key("CHOSEN_LIST_ITEMS"), {"FIRST_TOP_NAME"});
-    std::unique_ptr<CKvDbWTopsItem> t = Tops();
+    std::unique_ptr<CKvDbWTopsItem> t = PostedTops();
     Top(*t, "SAND1", "GEO", 1000, 1000);
     t->BuildItem(&m.para);
     EXPECT_TRUE(m.Of(C_CULT_WELL_TOP_TEXT, "text").empty());
@@ -102,18 +102,18 @@ TEST(TopsPosting, AColumnOfTopsAndBasesUnderTheWellsLabels)
     m.settings.SetBoolean(m.Key("TOP_POSTDEPTHBASE"), true);
     m.settings.SetBoolean(m.Key("TOP_POSTECO"), true);
     WellLabelsAt(m, 1); // 0.1 inch above the anchor
-    std::unique_ptr<CKvDbWTopsItem> t = Tops();
+    std::unique_ptr<CKvDbWTopsItem> t = PostedTops();
     Top(*t, "A", "GEO", 1000, 1000);
     Top(*t, "B", "GEO", 2000, 2000);
     t->BuildItem(&m.para);
     EXPECT_EQ(m.Column(), (std::vector<std::pair<double, std::string>>{
-                              {kBottomY - 100, " A  EA "},
-                              {kBottomY - 200, ""}, // bases show neither name nor ecozone
-                              {kBottomY - 300, " B  EB "},
-                              {kBottomY - 400, ""},
+                              {kTopsBottomY - 100, " A  EA "},
+                              {kTopsBottomY - 200, ""}, // bases show neither name nor ecozone
+                              {kTopsBottomY - 300, " B  EB "},
+                              {kTopsBottomY - 400, ""},
                           }));
     for (const Drawn& d : m.Of(C_CULT_WELL_TOP_TEXT, "text")) {
-        EXPECT_EQ(d.record.points[0].GetX(), kBottomX);
+        EXPECT_EQ(d.record.points[0].GetX(), kTopsBottomX);
         EXPECT_NEAR(d.record.height, 80.0, 1e-3);
         EXPECT_EQ(d.record.width, 2);
         EXPECT_EQ(d.record.degree, 0.0); // a column is not turned
@@ -127,15 +127,15 @@ TEST(TopsPosting, TheColumnStartsUnderTheLowestLabelAtTheFirstTopPosted)
     m.settings.SetDouble(m.Key("API_NUMBER\\TEX_VOFFSET"), -1); // the lowest
     m.settings.SetInteger(m.Key("TOP_PLOTTOPS"), 2);
     m.settings.SetBoolean(m.Key("TOP_POSTDEPTH"), true); // no depth in a column without depths
-    std::unique_ptr<CKvDbWTopsItem> t = Tops();
+    std::unique_ptr<CKvDbWTopsItem> t = PostedTops();
     Top(*t, "FAULT", "FLT", 500, 500); // faults are off
     Top(*t, "A", "GEO", 1000, 1000);
     Top(*t, "X", "XXX", 1500, 1500); // never posted
     Top(*t, "B", "GEO", 2000, 2000);
     t->BuildItem(&m.para);
     EXPECT_EQ(m.Column(), (std::vector<std::pair<double, std::string>>{
-                              {kBottomY - 100 - 100, " A "},
-                              {kBottomY - 300, " B "},
+                              {kTopsBottomY - 100 - 100, " A "},
+                              {kTopsBottomY - 300, " B "},
                           }));
 }
 
@@ -159,7 +159,7 @@ TEST(TopsPosting, AlongThePathAtTheirSubSeaDepths)
         survey.AddSubSea(tvd - 80);
     }
     survey.SetDataPara(&m.para);
-    std::unique_ptr<CKvDbWTopsItem> t = Tops();
+    std::unique_ptr<CKvDbWTopsItem> t = PostedTops();
     t->SetDE(80);
     t->SetDirItem(&survey);
     Top(*t, "A", "GEO", 980, 980);
@@ -193,11 +193,11 @@ TEST(TopsPosting, TheLetterSitsHalfAStepAboveTheVelocityLetter)
         m.settings.SetBoolean(m.Key("TOP_INDICATION"), true);
         m.settings.SetDouble(m.Key("TEX_SYMBOLDISTANCE"), 0.02);
         m.settings.SetDouble(m.Key("LETTER_'V'_FOR_VEL.\\TEX_VOFFSET"), c.steps);
-        std::unique_ptr<CKvDbWTopsItem> t = Tops();
+        std::unique_ptr<CKvDbWTopsItem> t = PostedTops();
         t->BuildItem(&m.para);
         const std::vector<Drawn> letter = m.Of(C_CULT_WELL_TOP_INDICT, "text");
         ASSERT_EQ(letter.size(), 1u);
-        EXPECT_NEAR(letter[0].record.points[0].GetY(), kBottomY + c.y, 1e-9) << c.steps;
+        EXPECT_NEAR(letter[0].record.points[0].GetY(), kTopsBottomY + c.y, 1e-9) << c.steps;
     }
 }
 
@@ -222,7 +222,7 @@ TEST(TopsPosting, TheFirstTopsNameBesideTheBottomHole)
         m.settings.SetString(m.Key("FIRST_TOP_NAME\\TEX_VJUST"), c.v);
         m.settings.SetDouble(m.Key("FIRST_TOP_NAME\\TEX_HOFFSET"), 2);
         m.settings.SetDouble(m.Key("FIRST_TOP_NAME\\TEX_TEXTHT"), 0.1);
-        std::unique_ptr<CKvDbWTopsItem> t = Tops();
+        std::unique_ptr<CKvDbWTopsItem> t = PostedTops();
         Top(*t, "SHALLOW", "FLT", 500, 500);
         Top(*t, "DEEP", "GEO", 900, 900);
         t->BuildItem(&m.para);
@@ -232,7 +232,7 @@ TEST(TopsPosting, TheFirstTopsNameBesideTheBottomHole)
         EXPECT_EQ(texts[0].record.horzJust, c.horz);
         EXPECT_EQ(texts[0].record.vertJust, c.vert);
         const double inch = c.preview ? 4000 : 1000; // a preview draws at its own scale
-        EXPECT_NEAR(texts[0].record.points[0].GetX(), kBottomX + 0.2 * inch, 1e-9);
+        EXPECT_NEAR(texts[0].record.points[0].GetX(), kTopsBottomX + 0.2 * inch, 1e-9);
         EXPECT_NEAR(texts[0].record.height, 0.1 * inch, 1e-3);
     }
 }
@@ -241,7 +241,7 @@ TEST(TopsPosting, AWellOutsideTheMapPostsNothingAndNoPlaceholder)
 {
     TopsMap m;
     m.SetClipBox(-10, -10, 10, 10);
-    std::unique_ptr<CKvDbWTopsItem> t = Tops();
+    std::unique_ptr<CKvDbWTopsItem> t = PostedTops();
     Top(*t, "A", "GEO", 1000, 1000);
     t->BuildItem(&m.para);
     EXPECT_TRUE(m.Draw().empty());

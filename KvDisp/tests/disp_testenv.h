@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -163,17 +164,35 @@ private:
 };
 
 // The first symbol item of a process tries the five standard symbol files
-// once; a test program that does not test them registers this environment
-// to have that happen with nothing to find and no one to see the boxes.
-class SymbolFilesOnce : public ::testing::Environment
+// once; a test file that does not test them registers this to have that
+// happen, with nothing to find and no one to see the boxes, before its first
+// test.  The file's program holds other files' tests too: theirs are left
+// as they are.  Registered at namespace scope: a variable set to
+// SymbolFilesOnceBefore(__FILE__).
+class SymbolFilesOnce : public ::testing::EmptyTestEventListener
 {
 public:
-    void SetUp() override
+    explicit SymbolFilesOnce(const char* file) : m_file(file) {}
+
+    void OnTestStart(const ::testing::TestInfo& test) override
     {
+        static bool tried = false;
+        if (tried || std::strcmp(test.file(), m_file) != 0)
+            return;
+        tried = true;
         TempInstall install("_env");
         kvui::MessageCapture boxes;
         CKvDispSymbols first;
     }
+
+private:
+    const char* m_file;
 };
+
+inline bool SymbolFilesOnceBefore(const char* file)
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SymbolFilesOnce(file));
+    return true;
+}
 
 } // namespace disptest

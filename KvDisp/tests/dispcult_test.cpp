@@ -16,7 +16,7 @@
 using disptest::ReadAll;
 using disptest::TempInstall;
 using maptest::CKvListRecordingContext;
-using maptest::Hex;
+using maptest::FromHex;
 
 namespace fs = std::filesystem;
 
@@ -53,7 +53,7 @@ protected:
 // A circle record: kind 5, the base record, centre (x, y, 0, down), radius.
 std::string CircleRecord(const char* id, const char* pickId, const char* x, const char* radius)
 {
-    return Hex(std::string("05 00 00 00") +  // kind
+    return FromHex(std::string("05 00 00 00") +  // kind
                "00 00 00 01 08" +            // fill, inactive, smooth, visible, colour 8
                "00 00 00 00 00 00 00 00" +   // degree
                "00 00 00 00 00 00" +         // width, type, fill style

@@ -28,8 +28,8 @@ CKvDispPoint P(double x, double y)
     return CKvDispPoint(x, y, 0.0, true);
 }
 
-// The standard symbol files are tried (and missed) once, before any test.
-const auto* const g_symbolFiles = ::testing::AddGlobalTestEnvironment(new disptest::SymbolFilesOnce);
+// The standard symbol files are tried (and missed) once, before the first test.
+const bool g_contextSymbolFiles = disptest::SymbolFilesOnceBefore(__FILE__);
 
 CKvDispText* MakeText(const std::string& label, double x, double y, float height, char horz, char vert)
 {

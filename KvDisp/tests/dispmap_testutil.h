@@ -89,7 +89,7 @@ inline CKvDispCircle* Circle(double x, double y, double radius)
 
 // "02 00 00 00 ..." (anything but hex digits ignored, "#" starts a comment
 // that runs to the end of the line) to bytes.
-inline std::string Hex(const std::string& text)
+inline std::string FromHex(const std::string& text)
 {
     std::string bytes, digits;
     bool comment = false;

@@ -45,7 +45,7 @@ struct Model
     }
 };
 
-std::vector<unsigned> Walk(HashIndex<unsigned, long, IntBucketHash>& index)
+std::vector<unsigned> WalkIndex(HashIndex<unsigned, long, IntBucketHash>& index)
 {
     std::vector<unsigned> keys;
     unsigned key = 0;
@@ -73,7 +73,7 @@ TEST(HashIndex, MatchesAPlainModelUnderRandomSetsAndRemovals)
         }
         if (step % 1000 == 0) {
             ASSERT_EQ(index.Size(), model.entries.size());
-            ASSERT_EQ(Walk(index), model.Walk()) << "step " << step;
+            ASSERT_EQ(WalkIndex(index), model.Walk()) << "step " << step;
         }
     }
     for (const auto& [key, entry] : model.entries) {

@@ -15,8 +15,8 @@ using disptest::TempInstall;
 
 namespace {
 
-// The standard symbol files are tried (and missed) once, before any test.
-const auto* const g_symbolFiles = ::testing::AddGlobalTestEnvironment(new disptest::SymbolFilesOnce);
+// The standard symbol files are tried (and missed) once, before the first test.
+const bool g_lineNumberSymbolFiles = disptest::SymbolFilesOnceBefore(__FILE__);
 
 // The built list, deleted with its items.
 struct Built
@@ -36,7 +36,7 @@ struct Built
     KvDispItemList* list;
 };
 
-bool Near(const CKvDispPoint& p, double x, double y, double tolerance = 1e-6)
+bool MarkerNear(const CKvDispPoint& p, double x, double y, double tolerance = 1e-6)
 {
     return std::fabs(p.GetX() - x) <= tolerance && std::fabs(p.GetY() - y) <= tolerance;
 }
@@ -67,7 +67,7 @@ TEST(LineNumberSymbol, EachMarkerTypePicksItsEndSymbolsAndRules)
             EXPECT_EQ(items[2]->GetDispType(), KV_DISP_POLYLINE);
         }
         // With or without rules the number goes to their middle.
-        EXPECT_TRUE(Near(point, 92.3, 0)) << "type " << c.type;
+        EXPECT_TRUE(MarkerNear(point, 92.3, 0)) << "type " << c.type;
     }
 }
 
@@ -83,14 +83,14 @@ TEST(LineNumberSymbol, LayoutAlongTheLine)
     auto* lower = dynamic_cast<CKvDispPolyLine*>(items[2]);
     auto* second = dynamic_cast<CKvDispSymbols*>(items[3]);
     ASSERT_TRUE(first && upper && lower && second);
-    EXPECT_TRUE(Near(first->GetCenter(), 96.5, 0));
+    EXPECT_TRUE(MarkerNear(first->GetCenter(), 96.5, 0));
     ASSERT_EQ(upper->GetSize(), 2);
-    EXPECT_TRUE(Near(upper->GetPoint(0), 95.8, 0.7));
-    EXPECT_TRUE(Near(upper->GetPoint(1), 88.8, 0.7));
-    EXPECT_TRUE(Near(lower->GetPoint(0), 95.8, -0.7));
-    EXPECT_TRUE(Near(lower->GetPoint(1), 88.8, -0.7));
-    EXPECT_TRUE(Near(second->GetCenter(), 88.1, 0));
-    EXPECT_TRUE(Near(point, 92.3, 0));
+    EXPECT_TRUE(MarkerNear(upper->GetPoint(0), 95.8, 0.7));
+    EXPECT_TRUE(MarkerNear(upper->GetPoint(1), 88.8, 0.7));
+    EXPECT_TRUE(MarkerNear(lower->GetPoint(0), 95.8, -0.7));
+    EXPECT_TRUE(MarkerNear(lower->GetPoint(1), 88.8, -0.7));
+    EXPECT_TRUE(MarkerNear(second->GetCenter(), 88.1, 0));
+    EXPECT_TRUE(MarkerNear(point, 92.3, 0));
     // Scale: 1.4 h x the map scale (units flag 0) over the divisor.
     EXPECT_DOUBLE_EQ(first->GetScale(), 14.0 * 24000 / 400);
     EXPECT_DOUBLE_EQ(second->GetScale(), first->GetScale());
@@ -113,13 +113,13 @@ TEST(LineNumberSymbol, TheMarkerTurnsAboutTheLabelPoint)
     EXPECT_DOUBLE_EQ(first->GetDegree(), 190.0);
     EXPECT_DOUBLE_EQ(second->GetDegree(), 190.0);
     auto [fx, fy] = turned(-3.5, 0);
-    EXPECT_TRUE(Near(first->GetCenter(), fx, fy, 1e-5));
+    EXPECT_TRUE(MarkerNear(first->GetCenter(), fx, fy, 1e-5));
     auto [ux, uy] = turned(-4.2, 0.7);
-    EXPECT_TRUE(Near(upper->GetPoint(0), ux, uy, 1e-5));
+    EXPECT_TRUE(MarkerNear(upper->GetPoint(0), ux, uy, 1e-5));
     auto [sx, sy] = turned(-11.9, 0);
-    EXPECT_TRUE(Near(second->GetCenter(), sx, sy, 1e-5));
+    EXPECT_TRUE(MarkerNear(second->GetCenter(), sx, sy, 1e-5));
     auto [px, py] = turned(-7.7, 0);
-    EXPECT_TRUE(Near(point, px, py, 1e-5));
+    EXPECT_TRUE(MarkerNear(point, px, py, 1e-5));
 
     for (const auto& [type, turn] : std::vector<std::pair<int, double>>{{2, 270}, {3, 90}, {0, 0}, {7, 0}}) {
         CKvDispPoint p(0, 0, 0, true);
@@ -133,7 +133,7 @@ TEST(LineNumberSymbol, OtherTypesBuildNothing)
     for (int type : {0, 9, -1}) {
         CKvDispPoint point(100, 0, 0, true);
         EXPECT_EQ(CKvDispSymbols::S_BuildLineNumberSymbol(type, 24000, 400, 10, 1, 3, 30, point, 1, 0), nullptr);
-        EXPECT_TRUE(Near(point, 100, 0, 0));
+        EXPECT_TRUE(MarkerNear(point, 100, 0, 0));
     }
 }
 

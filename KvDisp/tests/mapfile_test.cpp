@@ -21,7 +21,7 @@
 using disptest::ReadAll;
 using disptest::TempInstall;
 using disptest::WriteAll;
-using maptest::Hex;
+using maptest::FromHex;
 using maptest::I32;
 
 namespace fs = std::filesystem;
@@ -143,7 +143,7 @@ TEST_F(MapFile, SmallMapIsWrittenByteForByte)
     map.AddItem(line, L_KV_DRAWING, 2, 3, static_cast<KVCulture>(750), false);
     const std::string path = Path("one line.map");
     ASSERT_TRUE(Save(path));
-    const std::string golden = Hex(ReadAll(disptest::TestData("map_one_line.hex")));
+    const std::string golden = FromHex(ReadAll(disptest::TestData("map_one_line.hex")));
     ASSERT_GT(golden.size(), 112u);
     EXPECT_EQ(ReadAll(path), golden.substr(0, 112) + maptest::StringRecord(path) + golden.substr(112));
     EXPECT_TRUE(boxes.Texts().empty());

@@ -20,7 +20,7 @@ using disptest::WriteAll;
 
 namespace {
 
-const std::string kEndRecord = "EOF:  120" + std::string(71, ' ');
+const std::string kTransferEnd = "EOF:  120" + std::string(71, ' ');
 
 // The 21-column coordinate field as the writer lays it out.
 std::string Field(double value)
@@ -62,7 +62,7 @@ TEST_F(DrawingTransfer, MapIsWrittenAsRecordsAndAnEndLine)
     hidden->SetVisibility(false);
     map.AddItem(hidden, L_KV_DRAWING, 2, 3, static_cast<KVCulture>(751), false);
     ASSERT_TRUE(map.Write(Path("out.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
-    EXPECT_EQ(ReadAll(Path("out.drw")), ReadAll(disptest::TestData("polyline_layer91.drw")) + kEndRecord);
+    EXPECT_EQ(ReadAll(Path("out.drw")), ReadAll(disptest::TestData("polyline_layer91.drw")) + kTransferEnd);
 
     ASSERT_TRUE(map.Write(Path("one layer.drw"), L_KV_DRAWING, 99, 99, static_cast<KVCulture>(900)));
     EXPECT_EQ(ReadAll(Path("one layer.drw")), "");
@@ -156,7 +156,7 @@ TEST_F(DrawingTransfer, CoordinatesAtTheRangeRoundTripAndThoseBeyondAreLeftOut)
         std::string changed = golden;
         changed.replace(82 + 2, 21, std::string(21 - std::string(row.y).size(), ' ') + row.y);
         changed.replace(changed.find("CUL:750"), 7, "CUL:751");
-        WriteAll(Path("in.drw"), changed + golden + kEndRecord);
+        WriteAll(Path("in.drw"), changed + golden + kTransferEnd);
         CKvDispMap map(nullptr);
         map.SetUseWaitCursor(false);
         map.Read(Path("in.drw"));
@@ -170,9 +170,9 @@ TEST_F(DrawingTransfer, CoordinatesAtTheRangeRoundTripAndThoseBeyondAreLeftOut)
         if (row.kept) {
             std::string expected = changed;
             expected.replace(82 + 2, 21, Field(row.value));
-            EXPECT_EQ(first, golden + expected + kEndRecord);
+            EXPECT_EQ(first, golden + expected + kTransferEnd);
         } else {
-            EXPECT_EQ(first, golden + kEndRecord);
+            EXPECT_EQ(first, golden + kTransferEnd);
         }
         CKvDispMap again(nullptr);
         again.SetUseWaitCursor(false);

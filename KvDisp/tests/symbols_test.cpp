@@ -25,13 +25,13 @@ using disptest::WriteAll;
 
 namespace {
 
-CKvDispPoint P(double x, double y)
+CKvDispPoint SymbolPoint(double x, double y)
 {
     return CKvDispPoint(x, y, 0.0, true);
 }
 
-// The standard symbol files are tried (and missed) once, before any test.
-const auto* const g_symbolFiles = ::testing::AddGlobalTestEnvironment(new disptest::SymbolFilesOnce);
+// The standard symbol files are tried (and missed) once, before the first test.
+const bool g_symbolItemFiles = disptest::SymbolFilesOnceBefore(__FILE__);
 
 std::string Card(const std::string& text)
 {
@@ -250,7 +250,7 @@ TEST_F(SymbolTable, ExternalSymbolsReplaceDefinitionsAndGoTogether)
     std::string description;
     ASSERT_TRUE(CKvDispSymbols::S_GetSymDesc(1200, description));
 
-    auto* items = new KvDispItemList{new CKvDispPolyLine({P(9, 0), P(9, 1)})};
+    auto* items = new KvDispItemList{new CKvDispPolyLine({SymbolPoint(9, 0), SymbolPoint(9, 1)})};
     EXPECT_EQ(CKvDispSymbols::S_AddExternalSymbols(items, 1200), 1200);
     EXPECT_EQ(FirstX(1200), 9);
     EXPECT_FALSE(CKvDispSymbols::S_GetSymDesc(1200, description));
@@ -272,9 +272,9 @@ protected:
     void SetUp() override
     {
         CKvDispSymbols::S_ClearSymbolsMap();
-        plain = new CKvDispPolyLine({P(0, 0), P(1, 0)});
+        plain = new CKvDispPolyLine({SymbolPoint(0, 0), SymbolPoint(1, 0)});
         plain->SetLineWidth(1, 0);
-        filled = new CKvDispPolygon({P(0, 0), P(1, 0), P(1, 1)});
+        filled = new CKvDispPolygon({SymbolPoint(0, 0), SymbolPoint(1, 0), SymbolPoint(1, 1)});
         filled->SetFill(true);
         filled->SetLineWidth(1, 0);
         label = new CKvDispText;
@@ -298,7 +298,7 @@ TEST_F(SymbolItem, DefaultsAndCopies)
     EXPECT_DOUBLE_EQ(symbol.GetScale(), 1.0);
     EXPECT_FALSE(symbol.GetUseOrigColor());
 
-    CKvDispSymbols placed(P(3, 4), kNumber);
+    CKvDispSymbols placed(SymbolPoint(3, 4), kNumber);
     placed.SetScale(2.5);
     placed.SetLineType(4, 0);
     placed.SetFillColor(6, 0);
@@ -321,7 +321,7 @@ TEST_F(SymbolItem, DrawingColoursMembersByTheirKindAndFill)
     };
     for (const Case& c : {Case{-1, 5}, Case{3, 3}}) {
         CKvRecordingContext context;
-        CKvDispSymbols symbol(P(0, 0), kNumber);
+        CKvDispSymbols symbol(SymbolPoint(0, 0), kNumber);
         symbol.SetColor(5, 0);
         symbol.SetFillColor(c.fillColour, 0);
         symbol.SetLineWidth(2, 0);
@@ -342,7 +342,7 @@ TEST_F(SymbolItem, AZeroWidthSymbolDrawsZeroWidthMembers)
 {
     plain->SetLineWidth(0, 0);
     CKvRecordingContext context;
-    CKvDispSymbols symbol(P(0, 0), kNumber);
+    CKvDispSymbols symbol(SymbolPoint(0, 0), kNumber);
     symbol.Draw(&context);
     EXPECT_EQ(context.records[1].width, 0);
     EXPECT_EQ(plain->GetLineWidth(), 0);
@@ -353,10 +353,10 @@ TEST_F(SymbolItem, InvisibleAndUndefinedSymbolsDrawNothing)
     TempInstall install;
     LogCapture log;
     CKvRecordingContext context;
-    CKvDispSymbols hidden(P(0, 0), kNumber);
+    CKvDispSymbols hidden(SymbolPoint(0, 0), kNumber);
     hidden.SetVisibility(false);
     hidden.Draw(&context);
-    CKvDispSymbols unknown(P(0, 0), 1666);
+    CKvDispSymbols unknown(SymbolPoint(0, 0), 1666);
     unknown.Draw(&context);
     EXPECT_TRUE(context.records.empty());
     EXPECT_EQ(log.Count("Symbol 1666 not found. skipped."), 1u);
@@ -364,21 +364,21 @@ TEST_F(SymbolItem, InvisibleAndUndefinedSymbolsDrawNothing)
 
 TEST_F(SymbolItem, RotationTurnsTheCentreAndSetsTheDegree)
 {
-    CKvDispSymbols symbol(P(10, 0), kNumber);
-    symbol.V_Rotate(P(10, 0), 30);
-    symbol.V_Rotate(P(10, 0), 45);
+    CKvDispSymbols symbol(SymbolPoint(10, 0), kNumber);
+    symbol.V_Rotate(SymbolPoint(10, 0), 30);
+    symbol.V_Rotate(SymbolPoint(10, 0), 45);
     EXPECT_DOUBLE_EQ(symbol.GetDegree(), 45.0);
-    symbol.V_Rotate(P(0, 0), 90);
+    symbol.V_Rotate(SymbolPoint(0, 0), 90);
     EXPECT_NEAR(symbol.GetCenter().GetX(), 0.0, 1e-6);
     EXPECT_NEAR(symbol.GetCenter().GetY(), 10.0, 1e-6);
-    symbol.V_Rotate(P(0, 0), 0); // nothing
+    symbol.V_Rotate(SymbolPoint(0, 0), 0); // nothing
     EXPECT_DOUBLE_EQ(symbol.GetDegree(), 90.0);
 }
 
 TEST_F(SymbolItem, MoveAndHighlightUpdates)
 {
     CKvRecordingContext context;
-    CKvDispSymbols symbol(P(10, 20), kNumber);
+    CKvDispSymbols symbol(SymbolPoint(10, 20), kNumber);
     symbol.SetColor(5, 0);
     symbol.SetCustomCode('c');
     T_KV_STRUC_UPDATE move;
@@ -409,7 +409,7 @@ TEST_F(SymbolItem, MoveAndHighlightUpdates)
 
 TEST_F(SymbolItem, TheSwapRecordKeepsEveryFieldByteForByte)
 {
-    CKvDispSymbols symbol(P(1.5, -2.5), kNumber);
+    CKvDispSymbols symbol(SymbolPoint(1.5, -2.5), kNumber);
     symbol.SetID("S");
     symbol.SetScale(0.25);
     symbol.SetFillColor(3, 0);

@@ -13,8 +13,8 @@ using disptest::WriteAll;
 
 namespace {
 
-// The standard symbol files are tried (and missed) once, before any test.
-const auto* const g_symbolFiles = ::testing::AddGlobalTestEnvironment(new disptest::SymbolFilesOnce);
+// The standard symbol files are tried (and missed) once, before the first test.
+const bool g_symbolMapFiles = disptest::SymbolFilesOnceBefore(__FILE__);
 
 // Columns 1-6 name, 7-17 two words, 18-20 number.
 const char* const kMap = "c Well type map: name, class, status, symbol\n"

@@ -8,6 +8,7 @@
 #include "KvDispText.h"
 #include "KvMapBounds.h"
 #include "disp_testenv.h"
+#include "template_target.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,7 @@ using disptest::WriteAll;
 
 namespace {
 
-// A display map stand-in that keeps what the reader files.
-class CollectingMap : public CKvDispTemplateTarget
-{
-public:
-    struct Filed
-    {
-        std::unique_ptr<CKvDisplayItem> item;
-        int layer, post, userSet, culture;
-        bool clip;
-    };
-
-    CKvMapBounds* GetMapBoundPtr() override { return &bounds; }
-    void SetMapScale(CKvDispMapScale s) override
-    {
-        scale = s;
-        ++scaleCount;
-    }
-    bool AddItem(CKvDisplayItem* item, E_Layer layer, int post, int userSet, KVCulture culture, bool clip) override
-    {
-        filed.push_back({std::unique_ptr<CKvDisplayItem>(item), layer, post, userSet, culture, clip});
-        return true;
-    }
-
-    template <class T> T* As(size_t i) const { return dynamic_cast<T*>(filed.at(i).item.get()); }
-
-    CKvMapBounds bounds;
-    CKvDispMapScale scale;
-    int scaleCount = 0;
-    std::vector<Filed> filed;
-};
+using templatetest::CollectingMap;
 
 class TemplateReader : public ::testing::Test
 {
@@ -77,7 +49,7 @@ protected:
     CKvDispPoint lowerLeft{-1, -1, 0, true}, upperRight{-1, -1, 0, true};
 };
 
-bool Near(const CKvDispPoint& p, double x, double y)
+bool ReadNear(const CKvDispPoint& p, double x, double y)
 {
     return std::fabs(p.GetX() - x) < 1e-9 && std::fabs(p.GetY() - y) < 1e-9;
 }
@@ -88,11 +60,11 @@ TEST_F(TemplateReader, TheHeaderSetsTheMapScaleAndReportsTheViewPort)
 {
     ASSERT_TRUE(Read("header", "0\n2 1000.7 2000.2\n20\n"));
     EXPECT_EQ(map.scaleCount, 1);
-    EXPECT_TRUE(Near(map.scale.GetOrigin(), 1000, 2000)); // the origin is cut to whole units
+    EXPECT_TRUE(ReadNear(map.scale.GetOrigin(), 1000, 2000)); // the origin is cut to whole units
     EXPECT_FLOAT_EQ(map.scale.GetXScale(), 2.0f);
     EXPECT_FLOAT_EQ(map.scale.GetYScale(), 2.0f);
-    EXPECT_TRUE(Near(lowerLeft, -19000, -18000));
-    EXPECT_TRUE(Near(upperRight, 31000, 19500));
+    EXPECT_TRUE(ReadNear(lowerLeft, -19000, -18000));
+    EXPECT_TRUE(ReadNear(upperRight, 31000, 19500));
     EXPECT_TRUE(map.filed.empty());
 }
 
@@ -108,9 +80,9 @@ TEST_F(TemplateReader, APolygonEndsAtTheNextRecordAndKeepsItsFractions)
     auto* polygon = map.As<CKvDispPolygon>(0);
     ASSERT_NE(polygon, nullptr);
     ASSERT_EQ(polygon->GetSize(), 3);
-    EXPECT_TRUE(Near(polygon->GetPoint(0), 10.5, 20.25));
-    EXPECT_TRUE(Near(polygon->GetPoint(1), 30.5, 40.75));
-    EXPECT_TRUE(Near(polygon->GetPoint(2), 50.125, -60.5));
+    EXPECT_TRUE(ReadNear(polygon->GetPoint(0), 10.5, 20.25));
+    EXPECT_TRUE(ReadNear(polygon->GetPoint(1), 30.5, 40.75));
+    EXPECT_TRUE(ReadNear(polygon->GetPoint(2), 50.125, -60.5));
     EXPECT_EQ(polygon->GetColor(), 3);
     EXPECT_TRUE(polygon->GetFill());
     EXPECT_EQ(polygon->GetLineWidth(), 0);
@@ -147,7 +119,7 @@ TEST_F(TemplateReader, FiguresKeepTheirOwnStartRecords)
     ASSERT_NE(lonely, nullptr);
     EXPECT_EQ(lonely->GetDispType(), KV_DISP_POLYLINE);
     ASSERT_EQ(lonely->GetSize(), 1);
-    EXPECT_TRUE(Near(lonely->GetPoint(0), 100, 100));
+    EXPECT_TRUE(ReadNear(lonely->GetPoint(0), 100, 100));
     EXPECT_EQ(lonely->GetColor(), 5);
     auto* classed = map.As<CKvDispPolyLine>(3); // class 15: template colour 7
     ASSERT_EQ(classed->GetSize(), 2);
@@ -164,7 +136,7 @@ TEST_F(TemplateReader, CirclesKeepTheirRadiusAndEmptyOnesAreDropped)
     auto* small = map.As<CKvDispCircle>(0);
     ASSERT_NE(small, nullptr);
     EXPECT_DOUBLE_EQ(small->GetRadius(), 0.5);
-    EXPECT_TRUE(Near(small->GetCenter(), 10.25, 20.5));
+    EXPECT_TRUE(ReadNear(small->GetCenter(), 10.25, 20.5));
     EXPECT_TRUE(small->GetFill());
     EXPECT_EQ(small->GetColor(), 3);
     EXPECT_EQ(map.filed[0].culture, C_CULT_TEMPLATE_YLW_LINE);
@@ -180,8 +152,8 @@ TEST_F(TemplateReader, ASegmentIsAPolylineOfItsTwoEnds)
     ASSERT_EQ(map.filed.size(), 1u);
     auto* line = map.As<CKvDispPolyLine>(0);
     ASSERT_EQ(line->GetSize(), 2);
-    EXPECT_TRUE(Near(line->GetPoint(0), 0.5, 1.5));
-    EXPECT_TRUE(Near(line->GetPoint(1), 2.5, 3.5));
+    EXPECT_TRUE(ReadNear(line->GetPoint(0), 0.5, 1.5));
+    EXPECT_TRUE(ReadNear(line->GetPoint(1), 2.5, 3.5));
     EXPECT_EQ(line->GetColor(), 8);
 }
 
@@ -194,7 +166,7 @@ TEST_F(TemplateReader, UnmatchedFieldsKeepEarlierValues)
                                   "20\n"));
     ASSERT_EQ(map.filed.size(), 2u);
     auto* second = map.As<CKvDispPolygon>(1);
-    EXPECT_TRUE(Near(second->GetPoint(0), 5, 5));
+    EXPECT_TRUE(ReadNear(second->GetPoint(0), 5, 5));
     EXPECT_EQ(second->GetColor(), 5);
     EXPECT_FALSE(second->GetFill());
 }
@@ -212,7 +184,7 @@ TEST_F(TemplateReader, TextStringsTakeTheirAttributesFromRecord18)
     auto* text = map.As<CKvDispText>(0);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetLabel(), "NORTH");
-    EXPECT_TRUE(Near(text->GetPoint(), 10.5, -20.25));
+    EXPECT_TRUE(ReadNear(text->GetPoint(), 10.5, -20.25));
     EXPECT_EQ(text->GetColor(), 4);
     EXPECT_EQ(text->GetHorzJustify(), 'r');
     EXPECT_EQ(text->GetVertJustify(), 'b');
@@ -326,8 +298,8 @@ TEST_F(TemplateReader, TruncatedAndMissingFiles)
     CKvDispTemplateReader reader(&map);
     CKvDispPoint ll(7, 7, 0, true), ur(8, 8, 0, true);
     EXPECT_FALSE(reader.ReadTemplate("nosuchtemplate", ll, ur));
-    EXPECT_TRUE(Near(ll, 7, 7));
-    EXPECT_TRUE(Near(ur, 8, 8));
+    EXPECT_TRUE(ReadNear(ll, 7, 7));
+    EXPECT_TRUE(ReadNear(ur, 8, 8));
     EXPECT_EQ(map.scaleCount, 0);
     EXPECT_TRUE(map.filed.empty());
 }

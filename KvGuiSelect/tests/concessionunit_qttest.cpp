@@ -173,8 +173,8 @@ TEST_F(ConcessionUnit, ConcessionClearTakesTheCriterionAway)
 // Sets every criterion of a dialog, OK; reopened and OK again, the user set
 // is the same; Cancel after changing everything leaves it.
 template <class Dialog>
-void RoundTrip(ConcessionUnit& t, CKvSettings& settings, const std::vector<std::pair<int, std::string>>& values,
-               const std::vector<int>& rejects, const std::string& expected)
+void UnitRoundTrip(ConcessionUnit& t, CKvSettings& settings, const std::vector<std::pair<int, std::string>>& values,
+                   const std::vector<int>& rejects, const std::string& expected)
 {
     {
         Dialog dlg(&settings, PREFIX, nullptr, true);
@@ -204,7 +204,7 @@ void RoundTrip(ConcessionUnit& t, CKvSettings& settings, const std::vector<std::
 
 TEST_F(ConcessionUnit, SetAllOkReopenOk)
 {
-    RoundTrip<C>(*this, settings, {{C::IDC_AREA, "SOUTH MARSH ISLAND"}}, {C::IDC_AREA_REJECT},
+    UnitRoundTrip<C>(*this, settings, {{C::IDC_AREA, "SOUTH MARSH ISLAND"}}, {C::IDC_AREA_REJECT},
                  "AREA_NAME = [SOUTH MARSH ISLAND]\nAREA_NAME\\COLUMN_NAME = \"SCRIPT\"\nAREA_NAME\\CONTROL_TYPE = 1\n"
                  "AREA_NAME\\ON_OFF = true\nAREA_NAME\\SELECT = false\nAREA_NAME\\TYPE = 6\n"
                  "USED_FIELDS = [AREA_NAME]\n");
@@ -214,7 +214,7 @@ TEST_F(ConcessionUnit, SetAllOkReopenOk)
         return k + " = [" + v + "]\n" + k + "\\COLUMN_NAME = \"" + k + "\"\n" + k + "\\CONTROL_TYPE = 1\n" + k +
                "\\ON_OFF = true\n" + k + "\\SELECT = " + (select ? "true" : "false") + "\n" + k + "\\TYPE = 6\n";
     };
-    RoundTrip<U>(*this, settings, {{U::IDC_NAME, "EI 100 UNIT"}, {U::IDC_NUMBER, "891000123"}, {U::IDC_LEASE, "G12"}},
+    UnitRoundTrip<U>(*this, settings, {{U::IDC_NAME, "EI 100 UNIT"}, {U::IDC_NUMBER, "891000123"}, {U::IDC_LEASE, "G12"}},
                  {U::IDC_NUMBER_REJECT},
                  "DATASET = \"GULF_MEXICO\"\n" + keys("LEASE_NUMBER", "G12", true) + keys("UNIT_NAME", "EI 100 UNIT", true) +
                      keys("UNIT_NUMBER", "891000123", false) + "USED_FIELDS = [UNIT_NAME, UNIT_NUMBER, LEASE_NUMBER]\n");

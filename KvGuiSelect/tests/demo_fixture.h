@@ -24,6 +24,23 @@
 
 namespace seltest {
 
+// An SQL string literal of the text.
+inline std::string Q(const std::string& text)
+{
+    return kvora::QuoteLiteral(text);
+}
+
+// The demo database's main data set.
+const std::string kDs = "TAMBRIN.GULF_MEXICO";
+
+// The statement without its owner, as the shell names the tables.
+inline std::string WithoutOwner(std::string sql)
+{
+    for (std::size_t at = sql.find("TAMBRIN."); at != std::string::npos; at = sql.find("TAMBRIN."))
+        sql.erase(at, 8);
+    return sql;
+}
+
 class DemoDb : public guitest::GuiDb
 {
 protected:

@@ -20,7 +20,7 @@ using crittest::Pick;
 using seltest::PREFIX;
 using F = CKvGuiFieldSelectDlg;
 
-const std::string kP = std::string(PREFIX) + "\\";
+const std::string kFieldP = std::string(PREFIX) + "\\";
 
 class FieldBase : public crittest::CriteriaDb
 {
@@ -92,7 +92,7 @@ TEST_F(FieldBase, TemplatesTablesAndRoundTrips)
             EXPECT_EQ(dlg->GetSuperCtrls().back()->GetTableName(), before);
         }
         settings.DeleteAll();
-        settings.SetString(kP + "DATASET", "GULF_MEXICO");
+        settings.SetString(kFieldP + "DATASET", "GULF_MEXICO");
         crittest::RoundTrip(*this, c.make);
     }
     // embedded, the field dialog shows its title
@@ -141,7 +141,7 @@ TEST_F(FieldBase, FieldDateFormatAppliesToEveryDateRow)
     EXPECT_EQ(dlg->Item<kvui::KvDatePicker>(1202)->GetDate(), QDate(1995, 4, 3));
     dlg->SendCommand(kvui::IDOK);
     std::string minimum;
-    settings.GetString(kP + "DATE_OF_INIT_PROD\\MINIMUM", minimum);
+    settings.GetString(kFieldP + "DATE_OF_INIT_PROD\\MINIMUM", minimum);
     EXPECT_EQ(minimum, "3-4-1995");
 }
 
@@ -167,7 +167,7 @@ TEST_F(FieldBase, RangesAndTheSandOrder)
     settings.DeleteAll();
     sand->SendCommand(kvui::IDOK);
     std::vector<std::string> used;
-    settings.GetVecString(kP + "USED_FIELDS", used);
+    settings.GetVecString(kFieldP + "USED_FIELDS", used);
     const auto at = [&](const char* key) { return std::find(used.begin(), used.end(), key) - used.begin(); };
     EXPECT_EQ(at("GAS-OIL_RATIO"), 7);
     EXPECT_LT(at("GAS-OIL_RATIO"), at("AVG_DEPTH"));

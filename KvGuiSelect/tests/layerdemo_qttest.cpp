@@ -42,21 +42,12 @@ using seltest::PREFIX;
 using IdSet = std::set<std::string>;
 using W = CKvGuiWellSelectsDlg;
 
-const std::string kDs = "TAMBRIN.GULF_MEXICO";
+using seltest::kDs;
 const std::string P = std::string(PREFIX) + "\\";
 
-std::string Q(const std::string& text)
-{
-    return kvora::QuoteLiteral(text);
-}
+using seltest::Q;
 
-// The statement without its owner, as the shell names the tables.
-std::string WithoutOwner(std::string sql)
-{
-    for (std::size_t at = sql.find("TAMBRIN."); at != std::string::npos; at = sql.find("TAMBRIN."))
-        sql.erase(at, 8);
-    return sql;
-}
+using seltest::WithoutOwner;
 
 class LayerDemo : public seltest::DemoDb
 {

@@ -18,6 +18,8 @@
 namespace {
 
 using namespace layertest;
+// Not crittest's, which another test file of the program declares.
+using layertest::ChooseEntry;
 using seltest::PREFIX;
 
 const std::string P = std::string(PREFIX) + "\\";

@@ -14,8 +14,6 @@ namespace {
 using namespace seltest;
 using Dlg = CKvGuiLeaseBlockSelectDlg;
 
-const std::string P = std::string(PREFIX) + "\\";
-
 class LeaseBlockDlg : public UserSetDb
 {
 public:

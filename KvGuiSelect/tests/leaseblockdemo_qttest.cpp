@@ -20,16 +20,13 @@ namespace {
 
 using Dlg = CKvGuiLeaseBlockSelectDlg;
 using seltest::Choose;
-using Ids = std::set<std::string>;
+using IdSet = std::set<std::string>;
 
 const std::string kKey = seltest::PREFIX;
 const std::string kBlocks = "TAMBRIN.GULF_MEXICO_LBI";
 
 // A literal of the hand-written queries.
-std::string Q(const std::string& text)
-{
-    return kvora::QuoteLiteral(text);
-}
+using seltest::Q;
 
 class LeaseBlockDemo : public seltest::DemoDb
 {
@@ -40,7 +37,7 @@ protected:
     }
 
     // The blocks of the user set, as the lease block layer selects them.
-    Ids Selected()
+    IdSet Selected()
     {
         const std::string machine = CKvMisc::GetMachineID(true);
         CKvLeaseBlockQueryBuilder builder(&settings, kKey, machine, "LB", kBlocks, "refnum", "TAMBRIN", "");
@@ -120,9 +117,9 @@ TEST_F(LeaseBlockDemo, DialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
             c.act(dlg);
             dlg.SendCommand(kvui::IDOK);
         }
-        const Ids expected = Set(c.expected);
+        const IdSet expected = Set(c.expected);
         EXPECT_GT(expected.size(), 1u);
-        const Ids selected = Selected();
+        const IdSet selected = Selected();
         EXPECT_EQ(selected.size(), expected.size());
         EXPECT_EQ(selected, expected);
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();

@@ -21,22 +21,22 @@ namespace {
 using namespace rowstest;
 using seltest::PREFIX;
 
-const char* const kLeh = "TAMBRIN.GULF_MEXICO_LEH";
+const char* const kLeaseTable = "TAMBRIN.GULF_MEXICO_LEH";
 const char* const kLeo = "TAMBRIN.GULF_MEXICO_LEO";
 
 Factory SpecialOrder()
 {
-    return Make<CKvGuiSelectSpecialOrderSuperCtrl>("LENUM", kLeh, "OCS");
+    return Make<CKvGuiSelectSpecialOrderSuperCtrl>("LENUM", kLeaseTable, "OCS");
 }
 
 Factory FullName()
 {
-    return Make<CKvGuiSelectFullNameSuperCtrl>("LPLANA", kLeh, "PLAN_AREA");
+    return Make<CKvGuiSelectFullNameSuperCtrl>("LPLANA", kLeaseTable, "PLAN_AREA");
 }
 
 Factory Lease()
 {
-    return Make<CKvGuiSelectLeaseSuperCtrl>("LENUM", kLeh, "LEASE");
+    return Make<CKvGuiSelectLeaseSuperCtrl>("LENUM", kLeaseTable, "LEASE");
 }
 
 Factory Lessee()
@@ -48,7 +48,7 @@ using LeaseCombos = CriteriaTest;
 
 const std::string kOn = "\\ON_OFF = true\n";
 
-std::vector<CriteriaTest::Case> Cases()
+std::vector<CriteriaTest::Case> LeaseComboCases()
 {
     return {
         {"typed lease number", SpecialOrder(), CriteriaTest::None, [](RowsDlg& d) { Type(d, Ids(0).value, " G12 "); },
@@ -144,7 +144,7 @@ std::vector<CriteriaTest::Case> Cases()
 
 TEST_F(LeaseCombos, OkReopenClearAndCancel)
 {
-    for (const Case& c : Cases())
+    for (const Case& c : LeaseComboCases())
         RunCase(c);
 }
 

@@ -37,13 +37,10 @@ using seltest::PREFIX;
 using IdSet = std::set<std::string>;
 using L = CKvGuiLeaseSelectsDlg;
 
-const std::string kDs = "TAMBRIN.GULF_MEXICO";
-const std::string kKey = PREFIX;
+using seltest::kDs;
+const std::string kFieldKey = PREFIX;
 
-std::string Q(const std::string& text)
-{
-    return kvora::QuoteLiteral(text);
-}
+using seltest::Q;
 
 class LeaseFieldDemo : public seltest::DemoDb
 {
@@ -62,8 +59,8 @@ protected:
     // A user set on GULF_MEXICO and nothing else.
     void Reset()
     {
-        settings.DeleteDataset(kKey);
-        settings.SetString(kKey + "\\DATASET", "GULF_MEXICO");
+        settings.DeleteDataset(kFieldKey);
+        settings.SetString(kFieldKey + "\\DATASET", "GULF_MEXICO");
     }
 
     kvui::MessageCapture m_capture;
@@ -173,14 +170,14 @@ TEST_F(LeaseFieldDemo, LeaseDialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
         SCOPED_TRACE(c.name);
         Reset();
         {
-            L dlg(&settings, kKey, nullptr, true);
+            L dlg(&settings, kFieldKey, nullptr, true);
             dlg.SetNewQual(c.isNew);
             dlg.show();
             c.act(dlg);
             dlg.SendCommand(kvui::IDOK);
             ASSERT_EQ(dlg.result(), kvui::IDOK);
         }
-        CKvLeasesQueryBuilder builder(&settings, kKey, CKvMisc::GetMachineID(true), "LE", leh, "LENUM", "TAMBRIN",
+        CKvLeasesQueryBuilder builder(&settings, kFieldKey, CKvMisc::GetMachineID(true), "LE", leh, "LENUM", "TAMBRIN",
                                       std::string(), nullptr);
         // the open blocks among the rows have no lease number, no id
         IdSet found = BuilderIds(builder, "LENUM", "LE");
@@ -193,7 +190,7 @@ TEST_F(LeaseFieldDemo, LeaseDialogsUserSetSelectsWhatTheHandWrittenQuerySelects)
     }
     // the dates were stored in the layout chosen
     std::string minimum;
-    settings.GetString(kKey + "\\EFFECTIVE_DATE\\MINIMUM", minimum);
+    settings.GetString(kFieldKey + "\\EFFECTIVE_DATE\\MINIMUM", minimum);
     EXPECT_EQ(minimum, std::to_string(from.day()) + "/" + std::to_string(from.month()) + "/" +
                            std::to_string(from.year()));
 }
@@ -230,7 +227,7 @@ TEST_F(LeaseFieldDemo, FieldDialogsBoeRangeSelectsWhatTheHandWrittenQuerySelects
         SCOPED_TRACE(c.name);
         Reset();
         {
-            CKvGuiFieldSelectDlg dlg(&settings, kKey, nullptr, true);
+            CKvGuiFieldSelectDlg dlg(&settings, kFieldKey, nullptr, true);
             dlg.show();
             dlg.SetDlgItemText(1907, c.min);
             dlg.SetDlgItemText(1908, c.max);
@@ -239,7 +236,7 @@ TEST_F(LeaseFieldDemo, FieldDialogsBoeRangeSelectsWhatTheHandWrittenQuerySelects
             dlg.SendCommand(kvui::IDOK);
             ASSERT_EQ(dlg.result(), kvui::IDOK);
         }
-        CKvFieldQueryBuilder builder(&settings, kKey, CKvMisc::GetMachineID(true), "FI", hdr, "FIELD_NAME", "TAMBRIN",
+        CKvFieldQueryBuilder builder(&settings, kFieldKey, CKvMisc::GetMachineID(true), "FI", hdr, "FIELD_NAME", "TAMBRIN",
                                      std::string());
         const IdSet found = BuilderIds(builder, "FIELD_NAME", "FI");
         const IdSet expected = Set("select field_name from " + hdr + " where " + c.where);

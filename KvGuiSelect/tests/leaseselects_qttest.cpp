@@ -25,13 +25,12 @@ using namespace rowstest;
 using crittest::ChooseEntry;
 using crittest::FillAll;
 using crittest::Pick;
-using crittest::RoundTrip;
 using seltest::PREFIX;
 using L = CKvGuiLeaseSelectsDlg;
 using M = CKvGuiLeaseMoreSelectsDlg;
-using P = CKvGuiLeaseProdSelectsDlg;
+using Prod = CKvGuiLeaseProdSelectsDlg;
 
-const std::string kP = std::string(PREFIX) + "\\";
+const std::string kLeaseP = std::string(PREFIX) + "\\";
 
 class LeaseSelects : public crittest::CriteriaDb
 {
@@ -62,7 +61,7 @@ TEST_F(LeaseSelects, TemplatesHoldEveryAddressedControlApart)
 {
     EXPECT_TRUE(crittest::RepeatedIds(L::Resource()).empty());
     EXPECT_TRUE(crittest::RepeatedIds(M::Resource()).empty());
-    EXPECT_TRUE(crittest::RepeatedIds(P::Resource()).empty());
+    EXPECT_TRUE(crittest::RepeatedIds(Prod::Resource()).empty());
     for (bool standAlone : {true, false}) {
         SCOPED_TRACE(standAlone ? "stand-alone" : "embedded");
         QWidget host;
@@ -98,10 +97,10 @@ TEST_F(LeaseSelects, TemplatesHoldEveryAddressedControlApart)
     EXPECT_EQ(more.GetSuperCtrls().size(), 6u);
     EXPECT_EQ(more.windowTitle(), "Lease Selection Dialog");
     EXPECT_EQ(more.GetDlgItemText(CKvGuiSelectDlg::IDC_TITLE), "Lease Selects");
-    P production(&settings, PREFIX, nullptr, true, true);
+    Prod production(&settings, PREFIX, nullptr, true, true);
     production.show();
-    ExpectLaidOut(production, {P::IDC_GAS_MIN, P::IDC_GE_REJECT, P::IDC_PRODDATE_TO, P::IDC_MONTH, P::IDC_YEAR,
-                               P::IDC_TOTAL, P::IDC_EXCLUDE, P::IDC_CONV_FACTOR, kvui::IDOK});
+    ExpectLaidOut(production, {Prod::IDC_GAS_MIN, Prod::IDC_GE_REJECT, Prod::IDC_PRODDATE_TO, Prod::IDC_MONTH,
+                               Prod::IDC_YEAR, Prod::IDC_TOTAL, Prod::IDC_EXCLUDE, Prod::IDC_CONV_FACTOR, kvui::IDOK});
     EXPECT_EQ(production.GetSuperCtrls().size(), 8u);
     EXPECT_EQ(production.windowTitle(), "Lease Production Dialog");
     EXPECT_EQ(production.GetDlgItemText(CKvGuiSelectDlg::IDC_TITLE), "Lease Production Selects");
@@ -126,13 +125,13 @@ TEST_F(LeaseSelects, TablesComeFromTheDataSetOrGulfOfMexico)
         EXPECT_EQ(dlg->GetMainTableName(), "TAMBRIN.GULF_MEXICO_LEH");
     }
     // without a data set, GULF_MEXICO
-    settings.Delete(kP + "DATASET");
+    settings.Delete(kLeaseP + "DATASET");
     {
         auto dlg = Open();
         EXPECT_EQ(dlg->GetMainTableName(), "TAMBRIN.GULF_MEXICO_LEH");
         EXPECT_EQ(dlg->GetSuperCtrls().at(1)->GetTableName(), "TAMBRIN.GULF_MEXICO_LEH");
     }
-    P production(&settings, PREFIX, nullptr, true, true);
+    Prod production(&settings, PREFIX, nullptr, true, true);
     production.show();
     EXPECT_EQ(production.GetProductionTable(), "TAMBRIN.GULF_MEXICO_LPRO");
     EXPECT_EQ(production.GetOwnerName(), "TAMBRIN");
@@ -146,14 +145,14 @@ TEST_F(LeaseSelects, MoreSelectsTakesTheOwnerOfTheLeaseTables)
     Sql({"insert into OTHER_LEH (refnum, areacode, lbnum, lenum, miner) values (1, '17707', 100, 'G1', 'OIL')"});
     CKvDbDatasetSet::Clear();
     EXPECT_EQ(CKvDbDatasetSet::GetDSOwner(DSI_WELL_HDR, "OTHER"), "NO_OWNER");
-    settings.SetString(kP + "DATASET", "OTHER");
+    settings.SetString(kLeaseP + "DATASET", "OTHER");
     M more(&settings, PREFIX, nullptr, true, true);
     more.show();
     EXPECT_EQ(more.GetLeaseTable(), "TAMBRIN.OTHER_LEH");
     DropDown(more, M::IDC_MINERAL);
     EXPECT_EQ(Entries(more, M::IDC_MINERAL), std::vector<std::string>{"OIL"});
     // without a data set, the lease dialog's GULF_MEXICO
-    settings.Delete(kP + "DATASET");
+    settings.Delete(kLeaseP + "DATASET");
     M gulf(&settings, PREFIX, nullptr, true, true);
     gulf.show();
     EXPECT_EQ(gulf.GetLeaseTable(), "TAMBRIN.GULF_MEXICO_LEH");
@@ -165,13 +164,14 @@ TEST_F(LeaseSelects, EveryDialogRoundTrips)
         {"leases", [this] { auto d = std::make_unique<L>(&settings, PREFIX, nullptr, true); d->SetNewQual(false);
                             return std::unique_ptr<CKvGuiSelectDlg>(std::move(d)); }},
         {"more selects", [this] { return std::unique_ptr<CKvGuiSelectDlg>(new M(&settings, PREFIX, nullptr, true, true)); }},
-        {"production", [this] { return std::unique_ptr<CKvGuiSelectDlg>(new P(&settings, PREFIX, nullptr, true, true)); }},
+        {"production",
+         [this] { return std::unique_ptr<CKvGuiSelectDlg>(new Prod(&settings, PREFIX, nullptr, true, true)); }},
     };
     for (const auto& [name, make] : dialogs) {
         SCOPED_TRACE(name);
         settings.DeleteAll();
         settings.SetLayerID(static_cast<E_Layer>(1));
-        const std::string saved = RoundTrip(*this, make);
+        const std::string saved = crittest::RoundTrip(*this, make);
         EXPECT_NE(saved.find("\\MINIMUM"), std::string::npos);
     }
 }
@@ -196,7 +196,7 @@ TEST_F(LeaseSelects, NewQualifierStartsWithTheActiveStatuses)
         else
             dlg->V_SaveData();
         std::vector<std::string> stored;
-        EXPECT_TRUE(settings.GetVecString(kP + "LEASE_STATUS", stored));
+        EXPECT_TRUE(settings.GetVecString(kLeaseP + "LEASE_STATUS", stored));
         EXPECT_EQ(stored, active);
     }
     // a set that holds statuses keeps them
@@ -206,7 +206,7 @@ TEST_F(LeaseSelects, NewQualifierStartsWithTheActiveStatuses)
 
 TEST_F(LeaseSelects, ChildCriteriaReachTheCallerWithTheDialogsOk)
 {
-    settings.SetString(kP + "BONUS_PAID\\ON_OFF", "x"); // not a bool: no criterion
+    settings.SetString(kLeaseP + "BONUS_PAID\\ON_OFF", "x"); // not a bool: no criterion
     for (int close : {kvui::IDCANCEL, kvui::IDOK}) {
         SCOPED_TRACE(close);
         auto dlg = Open();
@@ -221,14 +221,14 @@ TEST_F(LeaseSelects, ChildCriteriaReachTheCallerWithTheDialogsOk)
         EXPECT_TRUE(dlg->V_IsAnyQualifierFilled());
         // nothing before the dialog's own OK
         std::vector<std::string> none;
-        EXPECT_FALSE(settings.GetVecString(kP + "MINERAL_COVERAGE", none));
+        EXPECT_FALSE(settings.GetVecString(kLeaseP + "MINERAL_COVERAGE", none));
         dlg->SendCommand(close);
         std::vector<std::string> mineral;
-        EXPECT_EQ(settings.GetVecString(kP + "MINERAL_COVERAGE", mineral), close == kvui::IDOK);
+        EXPECT_EQ(settings.GetVecString(kLeaseP + "MINERAL_COVERAGE", mineral), close == kvui::IDOK);
     }
     // the child wrote its date in the parent's layout
-    EXPECT_EQ(Get(kP + "STATUS_DATE\\MINIMUM"), "1/2/2002");
-    EXPECT_EQ(Get(kP + "STATUS_DATE\\DATE_FORMAT"), "dd/MM/yyyy");
+    EXPECT_EQ(Get(kLeaseP + "STATUS_DATE\\MINIMUM"), "1/2/2002");
+    EXPECT_EQ(Get(kLeaseP + "STATUS_DATE\\DATE_FORMAT"), "dd/MM/yyyy");
     auto dlg = Open();
     EXPECT_EQ(dlg->GetDlgItemText(L::IDC_MORE_SELECTS), "More Selects >>*");
     EXPECT_EQ(dlg->GetDlgItemText(L::IDC_PRODUCTION), "Production >>");
@@ -237,7 +237,7 @@ TEST_F(LeaseSelects, ChildCriteriaReachTheCallerWithTheDialogsOk)
     EXPECT_EQ(dlg->GetDlgItemText(L::IDC_MORE_SELECTS), "More Selects >>");
     dlg->SendCommand(kvui::IDOK);
     std::vector<std::string> used;
-    settings.GetVecString(kP + "USED_FIELDS", used);
+    settings.GetVecString(kLeaseP + "USED_FIELDS", used);
     EXPECT_TRUE(used.empty());
 }
 
@@ -252,43 +252,43 @@ TEST_F(LeaseSelects, ProductionTermFactorAndExclusion)
         const char* shown;
     };
     const Case cases[] = {
-        {nullptr, nullptr, P::IDC_MONTH, true, "6"},
-        {"YEAR", "5.8", P::IDC_YEAR, true, "5.8"},
-        {"TOTAL", "12", P::IDC_TOTAL, false, "12"},
-        {"WEEK", "0.5", P::IDC_TOTAL, false, "6"},
-        {"MONTH", "6 ) or (1=1", P::IDC_MONTH, true, "6"},
+        {nullptr, nullptr, Prod::IDC_MONTH, true, "6"},
+        {"YEAR", "5.8", Prod::IDC_YEAR, true, "5.8"},
+        {"TOTAL", "12", Prod::IDC_TOTAL, false, "12"},
+        {"WEEK", "0.5", Prod::IDC_TOTAL, false, "6"},
+        {"MONTH", "6 ) or (1=1", Prod::IDC_MONTH, true, "6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.term ? c.term : "none");
         settings.DeleteAll();
         if (c.term)
-            settings.SetString(kP + "PRODUCTION_TERM", c.term);
+            settings.SetString(kLeaseP + "PRODUCTION_TERM", c.term);
         if (c.factor)
-            settings.SetString(kP + "CONV_FACTOR", c.factor);
-        P dlg(&settings, PREFIX, nullptr, true, true);
+            settings.SetString(kLeaseP + "CONV_FACTOR", c.factor);
+        Prod dlg(&settings, PREFIX, nullptr, true, true);
         dlg.show();
-        for (int id : {P::IDC_MONTH, P::IDC_YEAR, P::IDC_TOTAL})
+        for (int id : {Prod::IDC_MONTH, Prod::IDC_YEAR, Prod::IDC_TOTAL})
             EXPECT_EQ(dlg.IsDlgButtonChecked(id), id == c.checked) << id;
-        EXPECT_EQ(dlg.GetDlgItem(P::IDC_EXCLUDE)->isEnabled(), c.excludeEnabled);
-        EXPECT_TRUE(dlg.IsDlgButtonChecked(P::IDC_EXCLUDE));
+        EXPECT_EQ(dlg.GetDlgItem(Prod::IDC_EXCLUDE)->isEnabled(), c.excludeEnabled);
+        EXPECT_TRUE(dlg.IsDlgButtonChecked(Prod::IDC_EXCLUDE));
         // the saved factor is shown, and OK keeps it
-        EXPECT_EQ(dlg.GetDlgItemText(P::IDC_CONV_FACTOR), c.shown);
+        EXPECT_EQ(dlg.GetDlgItemText(Prod::IDC_CONV_FACTOR), c.shown);
         dlg.SendCommand(kvui::IDOK);
-        EXPECT_EQ(Get(kP + "CONV_FACTOR"), c.shown);
+        EXPECT_EQ(Get(kLeaseP + "CONV_FACTOR"), c.shown);
     }
     settings.DeleteAll();
-    settings.SetBoolean(kP + "PRODUCTION_EXCLUDE", false);
-    P dlg(&settings, PREFIX, nullptr, true, true);
+    settings.SetBoolean(kLeaseP + "PRODUCTION_EXCLUDE", false);
+    Prod dlg(&settings, PREFIX, nullptr, true, true);
     dlg.show();
-    EXPECT_FALSE(dlg.IsDlgButtonChecked(P::IDC_EXCLUDE));
-    Press(dlg, P::IDC_TOTAL);
-    EXPECT_FALSE(dlg.GetDlgItem(P::IDC_EXCLUDE)->isEnabled());
-    Press(dlg, P::IDC_MONTH);
-    EXPECT_TRUE(dlg.GetDlgItem(P::IDC_EXCLUDE)->isEnabled());
-    Press(dlg, P::IDC_YEAR);
-    Press(dlg, P::IDC_EXCLUDE);
+    EXPECT_FALSE(dlg.IsDlgButtonChecked(Prod::IDC_EXCLUDE));
+    Press(dlg, Prod::IDC_TOTAL);
+    EXPECT_FALSE(dlg.GetDlgItem(Prod::IDC_EXCLUDE)->isEnabled());
+    Press(dlg, Prod::IDC_MONTH);
+    EXPECT_TRUE(dlg.GetDlgItem(Prod::IDC_EXCLUDE)->isEnabled());
+    Press(dlg, Prod::IDC_YEAR);
+    Press(dlg, Prod::IDC_EXCLUDE);
     // a factor below 1 is refused: said, and the dialog stays open
-    dlg.SetDlgItemText(P::IDC_CONV_FACTOR, "0.5");
+    dlg.SetDlgItemText(Prod::IDC_CONV_FACTOR, "0.5");
     {
         kvui::MessageCapture boxes;
         dlg.SendCommand(kvui::IDOK);
@@ -296,13 +296,13 @@ TEST_F(LeaseSelects, ProductionTermFactorAndExclusion)
         EXPECT_NE(boxes.Texts().front().find("Conversion Factor"), std::string::npos);
     }
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(Get(kP + "CONV_FACTOR"), "");
-    dlg.SetDlgItemText(P::IDC_CONV_FACTOR, "5.50");
+    EXPECT_EQ(Get(kLeaseP + "CONV_FACTOR"), "");
+    dlg.SetDlgItemText(Prod::IDC_CONV_FACTOR, "5.50");
     dlg.SendCommand(kvui::IDOK);
-    EXPECT_EQ(Get(kP + "CONV_FACTOR"), "5.5");
-    EXPECT_EQ(Get(kP + "PRODUCTION_TERM"), "YEAR");
+    EXPECT_EQ(Get(kLeaseP + "CONV_FACTOR"), "5.5");
+    EXPECT_EQ(Get(kLeaseP + "PRODUCTION_TERM"), "YEAR");
     bool exclude = false;
-    EXPECT_TRUE(settings.GetBoolean(kP + "PRODUCTION_EXCLUDE", exclude));
+    EXPECT_TRUE(settings.GetBoolean(kLeaseP + "PRODUCTION_EXCLUDE", exclude));
     EXPECT_TRUE(exclude);
 }
 
@@ -350,8 +350,8 @@ TEST_F(LeaseSelects, OpenBlockReportLocksAndPutsBackOnLeaving)
     dlg->SetDlgItemText(L::IDC_DESCRIPTION, "blue");
     dlg->GetFillButton()->SetChange(7);
     InChild(*dlg, L::IDC_PRODUCTION, [&](kvui::KvDialog& child) {
-        child.SetDlgItemText(P::IDC_OIL_MIN, "5000");
-        child.SetDlgItemText(P::IDC_CONV_FACTOR, "5.8");
+        child.SetDlgItemText(Prod::IDC_OIL_MIN, "5000");
+        child.SetDlgItemText(Prod::IDC_CONV_FACTOR, "5.8");
         dlgtest::Click(child, kvui::IDOK);
     });
     dlg->V_SaveData();
@@ -374,7 +374,7 @@ TEST_F(LeaseSelects, OpenBlockReportLocksAndPutsBackOnLeaving)
     EXPECT_EQ(dlg->GetDlgItemText(L::IDC_PRODUCTION), "Production >>");
     EXPECT_EQ(Get("DESCRIPTION"), "");
     std::vector<std::string> used;
-    settings.GetVecString(kP + "USED_FIELDS", used);
+    settings.GetVecString(kLeaseP + "USED_FIELDS", used);
     EXPECT_TRUE(used.empty());
     // the planning area is usable there and stays
     Type(*dlg, L::IDC_PLAN, "WESTERN GOM");
@@ -396,16 +396,16 @@ TEST_F(LeaseSelects, OpenBlockReportLocksAndPutsBackOnLeaving)
     EXPECT_EQ(dlg->GetDlgItemText(L::IDC_PRODUCTION), "Production >>*");
     EXPECT_EQ(dlg->GetDlgItemText(L::IDC_PLAN), "WESTERN GOM");
     dlg->V_SaveData();
-    EXPECT_EQ(Get(kP + "CONV_FACTOR"), "5.8");
+    EXPECT_EQ(Get(kLeaseP + "CONV_FACTOR"), "5.8");
     std::vector<std::string> plan;
-    EXPECT_TRUE(settings.GetVecString(kP + "PLANNING_AREA", plan));
+    EXPECT_TRUE(settings.GetVecString(kLeaseP + "PLANNING_AREA", plan));
     EXPECT_EQ(plan, std::vector<std::string>{"W"});
     // the user set as before, with the planning area set meanwhile
-    settings.DeleteDataset(kP + "PLANNING_AREA");
-    settings.Delete(kP + "PLANNING_AREA");
-    settings.GetVecString(kP + "USED_FIELDS", used);
+    settings.DeleteDataset(kLeaseP + "PLANNING_AREA");
+    settings.Delete(kLeaseP + "PLANNING_AREA");
+    settings.GetVecString(kLeaseP + "USED_FIELDS", used);
     used.erase(std::remove(used.begin(), used.end(), "PLANNING_AREA"), used.end());
-    settings.SetVecString(kP + "USED_FIELDS", used);
+    settings.SetVecString(kLeaseP + "USED_FIELDS", used);
     EXPECT_EQ(UserSet(), before);
 }
 

@@ -66,7 +66,7 @@ std::string Saved(const std::string& codes, const std::string& names, int contro
            names + "]\nOPERATOR\\SELECT = true\nOPERATOR\\TYPE = 6\nUSED_FIELDS = [OPERATOR]\n";
 }
 
-std::vector<CriteriaTest::Case> Cases()
+std::vector<CriteriaTest::Case> OperatorCases()
 {
     const Factory kvi = Codes("TAMBRIN.BARE");
     return {
@@ -120,7 +120,7 @@ TEST_F(OperatorCtrls, OkReopenClearAndCancel)
 {
     Sql({"create table WELL_LEASES (SURF_LEASE varchar2(10), BOTT_LEASE varchar2(10))"});
     kvui::MessageCapture boxes;
-    for (const Case& c : Cases())
+    for (const Case& c : OperatorCases())
         RunCase(c);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Texts().front();
 }

@@ -43,7 +43,7 @@ bool TestSelectDlg::OnInitDialog()
     return Initialize();
 }
 
-RowsDlg::RowsDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone,
+ResourceDlg::ResourceDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone,
                  QWidget* parent)
     : CKvGuiSelectDlg(settings, PREFIX, resource, parent, standAlone, DSI_LBI)
     , m_make(std::move(make))
@@ -51,7 +51,7 @@ RowsDlg::RowsDlg(CKvSettings* settings, const kvui::DialogResource& resource, Ma
     setWindowTitle(resource.caption);
 }
 
-bool RowsDlg::OnInitDialog()
+bool ResourceDlg::OnInitDialog()
 {
     CKvGuiSelectDlg::OnInitDialog();
     if (m_make)

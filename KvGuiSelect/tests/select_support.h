@@ -33,6 +33,8 @@ enum {
 };
 
 inline const char* const PREFIX = "Post#1\\USET#1";
+// The prefix of the user set's keys.
+inline const std::string P = std::string(PREFIX) + "\\";
 
 // Two criteria: AREA_ABBR over <table> (default the area table) and
 // AREANAME over the same table.
@@ -57,11 +59,11 @@ private:
 
 // A selection dialog of the rows of `resource`, whose super-controls
 // `make` adds (at the dialog's initialisation, in order).
-class RowsDlg : public CKvGuiSelectDlg
+class ResourceDlg : public CKvGuiSelectDlg
 {
 public:
-    using Maker = std::function<void(RowsDlg&)>;
-    RowsDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone = true,
+    using Maker = std::function<void(ResourceDlg&)>;
+    ResourceDlg(CKvSettings* settings, const kvui::DialogResource& resource, Maker make, bool standAlone = true,
             QWidget* parent = nullptr);
     // Super-control `i` as a T.
     template <class T> T* Ctrl(size_t i) const { return dynamic_cast<T*>(GetSuperCtrls().at(i)); }

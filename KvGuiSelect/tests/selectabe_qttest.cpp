@@ -28,7 +28,6 @@ enum {
     IDC_OTHER = 33011,
 };
 
-const std::string P = std::string(PREFIX) + "\\";
 const std::string K = P + "AREA_BLOCK_EXT\\";
 
 const kvui::DialogResource& AbeTemplate()
@@ -41,7 +40,7 @@ const kvui::DialogResource& AbeTemplate()
     return r;
 }
 
-void MakeAbe(RowsDlg& d)
+void MakeAbe(ResourceDlg& d)
 {
     auto* abe = new CKvGuiSelectABESuperCtrl(&d, IDC_ABE_LABEL, IDC_ABE_AREA, IDC_ABE_BLOCK, IDC_ABE_LIST,
                                              IDC_ABE_SELECT, IDC_ABE_REJECT, d.GetDataset(), "AREA_BLOCK_EXT",
@@ -50,12 +49,12 @@ void MakeAbe(RowsDlg& d)
     d.AddSuperCtrl(abe);
 }
 
-CKvGuiSelectABESuperCtrl* Abe(RowsDlg& d)
+CKvGuiSelectABESuperCtrl* Abe(ResourceDlg& d)
 {
     return d.Ctrl<CKvGuiSelectABESuperCtrl>(0);
 }
 
-QComboBox* Combo(RowsDlg& d, int id)
+QComboBox* Combo(ResourceDlg& d, int id)
 {
     return d.Item<QComboBox>(id);
 }
@@ -103,7 +102,7 @@ std::string Saved(const std::string& areas, const std::string& blocks, const std
 
 TEST_F(SelectAbe, OpensInMmsModeListingOnlyTheAreas)
 {
-    RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+    ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
     dlg.show();
     EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), "MMS code/Block");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_AREA), "");
@@ -125,7 +124,7 @@ TEST_F(SelectAbe, OpensInMmsModeListingOnlyTheAreas)
 
 TEST_F(SelectAbe, ModeEntriesSwitchTheMode)
 {
-    RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+    ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
     dlg.show();
     Choose(dlg, IDC_ABE_AREA, " -AREA NAME-");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), "Areaname/Block");
@@ -170,7 +169,7 @@ TEST_F(SelectAbe, ChoosingAnAreaListsItsBlocks)
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.area);
         Reset();
-        RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         if (c.mode != std::string(" -MMS CODE-"))
             Choose(dlg, IDC_ABE_AREA, c.mode);
@@ -192,7 +191,7 @@ TEST_F(SelectAbe, ChoosingAnAreaListsItsBlocks)
 
 TEST_F(SelectAbe, TypingAnAreaMovesOnToItsBlocks)
 {
-    RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+    ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
     dlg.show();
     dlg.activateWindow();
     Choose(dlg, IDC_ABE_AREA, " -AREA NAME-");
@@ -212,7 +211,7 @@ struct OkCase
 {
     const char* name;
     std::function<void(SelectAbe&)> before;
-    std::function<void(RowsDlg&)> act;
+    std::function<void(ResourceDlg&)> act;
     std::string after;
 };
 
@@ -220,7 +219,7 @@ TEST_F(SelectAbe, OkWritesThePairs)
 {
     const std::vector<OkCase> cases = {
         {"an area and a block", [](SelectAbe&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              Choose(d, IDC_ABE_AREA, "SM");
              Choose(d, IDC_ABE_BLOCK, "200");
              d.Item<QRadioButton>(IDC_ABE_REJECT)->click();
@@ -229,18 +228,18 @@ TEST_F(SelectAbe, OkWritesThePairs)
              std::string s = Saved("SM", "200", "area_abbr");
              return s.replace(s.find("SELECT = true"), 13, "SELECT = false");
          }()},
-        {"both combos empty: nothing", [](SelectAbe&) {}, [](RowsDlg&) {},
+        {"both combos empty: nothing", [](SelectAbe&) {}, [](ResourceDlg&) {},
          "DATASET = \"GULF_MEXICO\"\nUSED_FIELDS = []\n"},
         {"stored lists under <LIST> are written unchanged",
          [](SelectAbe& t) { t.Store("stcode", {"17707", "17708", "42701"}, {"100A", "", "12-L"}); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_EQ(d.GetDlgItemText(IDC_ABE_AREA), "<LIST>");
              EXPECT_EQ(d.GetDlgItemText(IDC_ABE_BLOCK), "<LIST>");
              EXPECT_EQ(d.GetDlgItemText(IDC_ABE_LABEL), "Areacode/Block");
          },
          Saved("17707, 17708, 42701", "100A, , 12-L", "stcode")},
         {"a stored pair shows in the combos", [](SelectAbe& t) { t.Store("areaname", {"EUGENE ISLAND"}, {"101"}); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_EQ(d.GetDlgItemText(IDC_ABE_AREA), "EUGENE ISLAND");
              EXPECT_EQ(d.GetDlgItemText(IDC_ABE_BLOCK), "101");
          },
@@ -250,17 +249,17 @@ TEST_F(SelectAbe, OkWritesThePairs)
              t.Store("area_abbr", {"EI"}, {""});
              t.settings.SetBoolean(K + "LIST_FILE\\ON_OFF", true);
          },
-         [](RowsDlg& d) { EXPECT_EQ(d.GetDlgItemText(IDC_ABE_AREA), "<LIST>"); },
+         [](ResourceDlg& d) { EXPECT_EQ(d.GetDlgItemText(IDC_ABE_AREA), "<LIST>"); },
          Saved("EI", "", "area_abbr", "AREA_BLOCK_EXT\\LIST_FILE\\ON_OFF = true\n")},
         {"stored lists of unequal length pair a missing block as the whole area",
-         [](SelectAbe& t) { t.Store("stcode", {"17707", "17708"}, {"100"}); }, [](RowsDlg&) {},
+         [](SelectAbe& t) { t.Store("stcode", {"17707", "17708"}, {"100"}); }, [](ResourceDlg&) {},
          Saved("17707, 17708", "100, ", "stcode")},
     };
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         c.before(*this);
-        RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         c.act(dlg);
         dlg.SendCommand(kvui::IDOK);
@@ -270,7 +269,7 @@ TEST_F(SelectAbe, OkWritesThePairs)
 
 TEST_F(SelectAbe, AnAreaAloneIsTheWholeArea)
 {
-    RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+    ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
     dlg.show();
     Choose(dlg, IDC_ABE_AREA, "SM");
     dlg.SendCommand(kvui::IDOK);
@@ -301,7 +300,7 @@ TEST_F(SelectAbe, BlockDialogHandsBackItsPairs)
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         Choose(dlg, IDC_ABE_AREA, "EI");
         std::vector<BlkExtPair> offered;
@@ -347,7 +346,7 @@ TEST_F(SelectAbe, SavedCriterionReopensAndSavesTheSame)
     settings.SetBoolean(K + "SELECT", false);
     std::string saved;
     for (int round = 0; round < 2; ++round) {
-        RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_ABE_REJECT));
         dlg.SendCommand(kvui::IDOK);
@@ -363,7 +362,7 @@ TEST_F(SelectAbe, ClearRemovesAndCancelKeeps)
     Store("stcode", {"17707"}, {"101"});
     const std::string before = UserSet();
     {
-        RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         Choose(dlg, IDC_ABE_AREA, " -AREA NAME-");
         Choose(dlg, IDC_ABE_AREA, "O'BRIEN AREA");
@@ -371,7 +370,7 @@ TEST_F(SelectAbe, ClearRemovesAndCancelKeeps)
         dlg.SendCommand(kvui::IDCANCEL);
     }
     EXPECT_EQ(UserSet(), before);
-    RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+    ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
     dlg.show();
     dlg.SendCommand(CKvGuiSelectDlg::IDC_CLEAR);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_AREA), "");
@@ -397,7 +396,7 @@ TEST_F(SelectAbe, AreaCodesAndBlockNumbersOfThePairs)
         SCOPED_TRACE(c.option);
         Reset();
         Store(c.option, c.areas, c.blocks);
-        RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         BlkExtSelection out;
         Abe(dlg)->GetAreacodeAndBlkExt(out);
@@ -410,7 +409,7 @@ TEST_F(SelectAbe, ListsThatCannotBeReadAreShown)
     // no data set: the owner of none, whose tables do not exist
     settings.Delete(P + "DATASET");
     {
-        RowsDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_NE(boxes.Texts()[0].find("ORA-00942"), std::string::npos) << boxes.Texts()[0];
@@ -420,7 +419,7 @@ TEST_F(SelectAbe, ListsThatCannotBeReadAreShown)
     // an owner that is no plain name runs no statement
     boxes.Clear();
     const int before = Runs("from dual union");
-    RowsDlg dlg(&settings, AbeTemplate(), [](RowsDlg& d) {
+    ResourceDlg dlg(&settings, AbeTemplate(), [](ResourceDlg& d) {
         d.AddSuperCtrl(new CKvGuiSelectABESuperCtrl(&d, IDC_ABE_LABEL, IDC_ABE_AREA, IDC_ABE_BLOCK, IDC_ABE_LIST,
                                                     IDC_ABE_SELECT, IDC_ABE_REJECT, "", "AREA_BLOCK_EXT",
                                                     "TAMBRIN.X--"));
@@ -448,7 +447,7 @@ const kvui::DialogResource& WellTemplate()
     return r;
 }
 
-void MakeWellAbe(RowsDlg& d)
+void MakeWellAbe(ResourceDlg& d)
 {
     auto* abe = new CKvGuiSelectABEwellSuperCtrl(&d, IDC_ABE_LABEL, IDC_ABE_AREA, IDC_ABE_BLOCK, IDC_ABE_LIST,
                                                  IDC_ABE_SELECT, IDC_ABE_REJECT, IDC_BOTTOM_ONLY, d.GetDataset(),
@@ -460,7 +459,7 @@ void MakeWellAbe(RowsDlg& d)
 TEST_F(SelectAbe, WellFormKeepsTheBottomHoleOption)
 {
     {
-        RowsDlg dlg(&settings, WellTemplate(), MakeWellAbe);
+        ResourceDlg dlg(&settings, WellTemplate(), MakeWellAbe);
         dlg.show();
         ExpectLaidOut(dlg);
         EXPECT_FALSE(dlg.IsDlgButtonChecked(IDC_BOTTOM_ONLY));
@@ -475,7 +474,7 @@ TEST_F(SelectAbe, WellFormKeepsTheBottomHoleOption)
     }
     EXPECT_EQ(UserSet(), "AREA_BLOCK_EXT\\ABE_WE_BOTT_ONLY = true\n" + Saved("EI", "101", "area_abbr"));
     {
-        RowsDlg dlg(&settings, WellTemplate(), MakeWellAbe);
+        ResourceDlg dlg(&settings, WellTemplate(), MakeWellAbe);
         dlg.show();
         EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_BOTTOM_ONLY));
         dlg.SendCommand(CKvGuiSelectDlg::IDC_CLEAR);
@@ -483,7 +482,7 @@ TEST_F(SelectAbe, WellFormKeepsTheBottomHoleOption)
     }
     // off: the option goes with the criterion
     EXPECT_EQ(UserSet(), "DATASET = \"GULF_MEXICO\"\nUSED_FIELDS = []\n");
-    RowsDlg dlg(&settings, WellTemplate(), MakeWellAbe);
+    ResourceDlg dlg(&settings, WellTemplate(), MakeWellAbe);
     dlg.show();
     EXPECT_FALSE(dlg.IsDlgButtonChecked(IDC_BOTTOM_ONLY));
     dlg.SendCommand(kvui::IDCANCEL);
@@ -491,7 +490,7 @@ TEST_F(SelectAbe, WellFormKeepsTheBottomHoleOption)
 
 TEST_F(SelectAbe, AreaFormChoosesAreasOnly)
 {
-    RowsDlg dlg(&settings, AbeTemplate(), [](RowsDlg& d) {
+    ResourceDlg dlg(&settings, AbeTemplate(), [](ResourceDlg& d) {
         auto* area = new CKvGuiSelectAreaSuperCtrl(&d, IDC_ABE_LABEL, IDC_ABE_AREA, IDC_ABE_BLOCK, IDC_ABE_LIST,
                                                    IDC_ABE_SELECT, IDC_ABE_REJECT, d.GetDataset(), "p_areacode",
                                                    d.GetOwnerName());

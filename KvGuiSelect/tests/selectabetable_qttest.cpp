@@ -21,8 +21,6 @@ using Strings = std::vector<std::string>;
 
 enum { IDD_TABLE = 35000, IDC_LABEL = 35001, IDC_AREA, IDC_BLOCK, IDC_LIST, IDC_SELECT, IDC_REJECT };
 
-const std::string P = std::string(PREFIX) + "\\";
-
 const kvui::DialogResource& TableTemplate()
 {
     static const kvui::DialogResource r = kvselect::SelectTemplate(
@@ -32,7 +30,7 @@ const kvui::DialogResource& TableTemplate()
 }
 
 // The prospect dialog's criterion: one pair per row.
-void MakeProspects(RowsDlg& d)
+void MakeProspects(ResourceDlg& d)
 {
     d.AddSuperCtrl(new CKvGuiSelectABETableSuperCtrl(&d, IDC_LABEL, IDC_AREA, IDC_BLOCK, IDC_LIST, IDC_SELECT,
                                                      IDC_REJECT, d.GetDataset(), "AREA_NAME", d.GetOwnerName(),
@@ -41,7 +39,7 @@ void MakeProspects(RowsDlg& d)
 }
 
 // The plan dialog's criterion: a surface and a bottom pair per row.
-void MakePlans(RowsDlg& d)
+void MakePlans(ResourceDlg& d)
 {
     d.AddSuperCtrl(new CKvGuiSelectABETableSuperCtrl(
         &d, IDC_LABEL, IDC_AREA, IDC_BLOCK, IDC_LIST, IDC_SELECT, IDC_REJECT, d.GetDataset(), "AREA_NAME",
@@ -81,7 +79,7 @@ TEST_F(SelectAbeTable, OnlyAreasOfTheLayerAreOffered)
 {
     const struct
     {
-        RowsDlg::Maker make;
+        ResourceDlg::Maker make;
         const char* mode;
         Strings areas;
     } cases[] = {
@@ -96,7 +94,7 @@ TEST_F(SelectAbeTable, OnlyAreasOfTheLayerAreOffered)
         Reset();
         if (!c.mode)
             settings.SetString(P + "AREA_NAME\\AREA_OPTION", "c.area_abbr");
-        RowsDlg dlg(&settings, TableTemplate(), c.make);
+        ResourceDlg dlg(&settings, TableTemplate(), c.make);
         dlg.show();
         if (c.mode)
             Choose(dlg, IDC_AREA, c.mode);
@@ -110,7 +108,7 @@ TEST_F(SelectAbeTable, BlocksComeFromTheLayerOncePerBlock)
 {
     const struct
     {
-        RowsDlg::Maker make;
+        ResourceDlg::Maker make;
         const char* mode;
         const char* area;
         Strings blocks;
@@ -128,7 +126,7 @@ TEST_F(SelectAbeTable, BlocksComeFromTheLayerOncePerBlock)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area);
         Reset();
-        RowsDlg dlg(&settings, TableTemplate(), c.make);
+        ResourceDlg dlg(&settings, TableTemplate(), c.make);
         dlg.show();
         if (c.mode)
             Choose(dlg, IDC_AREA, c.mode);
@@ -147,14 +145,14 @@ TEST_F(SelectAbeTable, MmsCodeModeIsSavedAsTheFormsOption)
 {
     const struct
     {
-        RowsDlg::Maker make;
+        ResourceDlg::Maker make;
         const char* option;
     } cases[] = {{MakeProspects, "c.area_abbr"}, {MakePlans, "area_abbr"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         Reset();
         for (int round = 0; round < 2; ++round) {
-            RowsDlg dlg(&settings, TableTemplate(), c.make);
+            ResourceDlg dlg(&settings, TableTemplate(), c.make);
             dlg.show();
             EXPECT_EQ(dlg.GetDlgItemText(IDC_LABEL), "MMS code/Block");
             if (round == 0)
@@ -171,7 +169,7 @@ TEST_F(SelectAbeTable, MmsCodeModeIsSavedAsTheFormsOption)
 
 TEST_F(SelectAbeTable, BlockDialogSearchesTheLayersAreas)
 {
-    RowsDlg dlg(&settings, TableTemplate(), MakeProspects);
+    ResourceDlg dlg(&settings, TableTemplate(), MakeProspects);
     dlg.show();
     QStringList found;
     dlgtest::OnNextModal(
@@ -194,21 +192,21 @@ TEST_F(SelectAbeTable, BlockDialogSearchesTheLayersAreas)
 TEST_F(SelectAbeTable, LayerTableNamesAndUnusableNames)
 {
     auto make = [](const std::string& table, const std::string& block) {
-        return [table, block](RowsDlg& d) {
+        return [table, block](ResourceDlg& d) {
             d.AddSuperCtrl(new CKvGuiSelectABETableSuperCtrl(&d, IDC_LABEL, IDC_AREA, IDC_BLOCK, IDC_LIST,
                                                              IDC_SELECT, IDC_REJECT, "GULF_MEXICO", "AREA_NAME",
                                                              "TAMBRIN", table, "AREACODE", block, "", "", true));
         };
     };
     {
-        RowsDlg dlg(&settings, TableTemplate(), make("OTHER.GULF_MEXICO_PROSPECT_BLOCKS", "BLOCK_NUMBER||BLOCK_EXT"));
+        ResourceDlg dlg(&settings, TableTemplate(), make("OTHER.GULF_MEXICO_PROSPECT_BLOCKS", "BLOCK_NUMBER||BLOCK_EXT"));
         EXPECT_EQ(dlg.GetSuperCtrls().size(), 0u);
         dlg.show();
         EXPECT_EQ(dynamic_cast<CKvGuiSelectABETableSuperCtrl*>(dlg.GetSuperCtrls().at(0))->GetLayerTable(),
                   "OTHER.GULF_MEXICO_PROSPECT_BLOCKS");
         boxes.Clear();
     }
-    RowsDlg dlg(&settings, TableTemplate(), make("GULF_MEXICO_PROSPECT_BLOCKS", "BLOCK_NUMBER||1 or 1=1"));
+    ResourceDlg dlg(&settings, TableTemplate(), make("GULF_MEXICO_PROSPECT_BLOCKS", "BLOCK_NUMBER||1 or 1=1"));
     dlg.show();
     EXPECT_EQ(dynamic_cast<CKvGuiSelectABETableSuperCtrl*>(dlg.GetSuperCtrls().at(0))->GetLayerTable(),
               "TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS");

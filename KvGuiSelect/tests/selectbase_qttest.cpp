@@ -21,7 +21,7 @@ namespace {
 using namespace seltest;
 
 // The combo's edit field, typed into as the user does.
-void Type(CKvGuiSelectDlg& dlg, int id, const QString& text)
+void TypeText(CKvGuiSelectDlg& dlg, int id, const QString& text)
 {
     auto* combo = dlg.Item<QComboBox>(id);
     ASSERT_NE(combo, nullptr);
@@ -68,7 +68,7 @@ TEST_F(SelectBase, OkWritesExactlyTheCriterionKeys)
     settings.SetString("Post#1\\USET#10\\AREA_ABBR\\COLUMN_NAME", "X");
     TestSelectDlg dlg(&settings, true);
     dlg.show();
-    Type(dlg, IDC_ABBR, "EI");
+    TypeText(dlg, IDC_ABBR, "EI");
     Click(dlg, IDC_ABBR_REJECT);
     Click(dlg, kvui::IDOK);
     EXPECT_EQ(UserSet(), AbbrSaved("EI", false));
@@ -99,9 +99,9 @@ TEST_F(SelectBase, CancelLeavesTheCallersSettingsAlone)
     dlg.show();
     // a radio click, a typed value and Clear all stay in the dialog's copy
     Click(dlg, IDC_ABBR_REJECT);
-    Type(dlg, IDC_NAME, "VERMILION BAY");
+    TypeText(dlg, IDC_NAME, "VERMILION BAY");
     Click(dlg, CKvGuiSelectDlg::IDC_CLEAR);
-    Type(dlg, IDC_NAME, "EUGENE ISLAND");
+    TypeText(dlg, IDC_NAME, "EUGENE ISLAND");
     Click(dlg, kvui::IDCANCEL);
     EXPECT_EQ(SubsetText(settings, "Post#1"), before);
     EXPECT_EQ(dlg.result(), kvui::IDCANCEL);
@@ -111,8 +111,8 @@ TEST_F(SelectBase, ClearRemovesTheCriteria)
 {
     TestSelectDlg dlg(&settings, true);
     dlg.show();
-    Type(dlg, IDC_ABBR, "EI");
-    Type(dlg, IDC_NAME, "VERMILION BAY");
+    TypeText(dlg, IDC_ABBR, "EI");
+    TypeText(dlg, IDC_NAME, "VERMILION BAY");
     Click(dlg, kvui::IDOK);
     ASSERT_NE(UserSet().find("USED_FIELDS = [AREA_ABBR, AREA_NAME]"), std::string::npos) << UserSet();
 
@@ -133,8 +133,8 @@ TEST_F(SelectBase, ReadOnlyCriterionKeepsItsKeysOnClear)
 {
     TestSelectDlg dlg(&settings, true);
     dlg.show();
-    Type(dlg, IDC_ABBR, "SM");
-    Type(dlg, IDC_NAME, "VERMILION BAY");
+    TypeText(dlg, IDC_ABBR, "SM");
+    TypeText(dlg, IDC_NAME, "VERMILION BAY");
     dlg.Abbr()->SetReadOnly(true);
     Click(dlg, CKvGuiSelectDlg::IDC_CLEAR);
     Click(dlg, kvui::IDOK);
@@ -160,7 +160,7 @@ TEST_F(SelectBase, EmbeddedDialogWritesThroughAndWaitsForActivation)
 
     dlg.OnActivateDlg();
     ASSERT_TRUE(dlg.IsInitialised());
-    Type(dlg, IDC_ABBR, "SM");
+    TypeText(dlg, IDC_ABBR, "SM");
     EXPECT_TRUE(dlg.Abbr()->IsOn());
     // Select was written at once: an embedded dialog writes through
     EXPECT_EQ(UserSet(), "AREA_ABBR\\SELECT = true\n");
@@ -201,7 +201,7 @@ TEST_F(SelectBase, EdgeCases)
          {},
          {},
          [](TestSelectDlg& d) {
-             Type(d, IDC_ABBR, "EI");
+             TypeText(d, IDC_ABBR, "EI");
              d.CheckDlgButton(IDC_ABBR_SELECT, false);
              d.CheckDlgButton(IDC_ABBR_REJECT, false);
          },
@@ -236,7 +236,7 @@ TEST_F(SelectBase, EdgeCases)
         {"typing over <LIST> keeps the one typed value",
          {{"AREA_ABBR", {"EI", "SM"}}},
          {{"AREA_ABBR\\ON_OFF", true}, {"AREA_ABBR\\SELECT", false}},
-         [](TestSelectDlg& d) { Type(d, IDC_ABBR, "C"); },
+         [](TestSelectDlg& d) { TypeText(d, IDC_ABBR, "C"); },
          AbbrSaved("C", false)},
         {"a list file shows <LIST> for one value and keeps its keys",
          {{"AREA_ABBR", {"EI"}}},
@@ -362,7 +362,7 @@ TEST_F(SelectBase, CommandsAreTracedOnlyWithDebugLogging)
     {
         TestSelectDlg dlg(&settings, true);
         dlg.show();
-        Type(dlg, IDC_ABBR, "EI");
+        TypeText(dlg, IDC_ABBR, "EI");
         Click(dlg, kvui::IDCANCEL);
     }
     EXPECT_EQ(ReadTrace(), "Test Selection\r\n");
@@ -371,7 +371,7 @@ TEST_F(SelectBase, CommandsAreTracedOnlyWithDebugLogging)
     {
         TestSelectDlg dlg(&settings, true);
         dlg.show();
-        Type(dlg, IDC_ABBR, "E");
+        TypeText(dlg, IDC_ABBR, "E");
         Click(dlg, kvui::IDCANCEL);
     }
     const std::string trace = ReadTrace();

@@ -18,8 +18,6 @@ enum {
     IDC_LOGS_LABEL = 34011, IDC_LOGS, IDC_LOGS_SELECT, IDC_LOGS_REJECT,
 };
 
-const std::string P = std::string(PREFIX) + "\\";
-
 const kvui::DialogResource& CheckTemplate()
 {
     static const kvui::DialogResource r = [] {
@@ -35,9 +33,9 @@ const kvui::DialogResource& CheckTemplate()
 
 // DIRECTIONAL in the plain style; LOGS in the check/uncheck style with the
 // given default state (or plain, unset).
-RowsDlg::Maker Make(int logsDefault)
+ResourceDlg::Maker CheckMaker(int logsDefault)
 {
-    return [logsDefault](RowsDlg& d) {
+    return [logsDefault](ResourceDlg& d) {
         d.AddSuperCtrl(
             new CKvGuiSelectCheckboxSuperCtrl(&d, IDC_DIR_LABEL, IDC_DIR, IDC_DIR_SELECT, IDC_DIR_REJECT, "DIRECTIONAL"));
         auto* logs =
@@ -63,11 +61,11 @@ struct CheckCase
     const char* name;
     int logsDefault;
     std::function<void(SelectCheck&)> before;
-    std::function<void(RowsDlg&)> act;
+    std::function<void(ResourceDlg&)> act;
     std::string after;
 };
 
-void Click(RowsDlg& d, int id)
+void Click(ResourceDlg& d, int id)
 {
     d.Item<QAbstractButton>(id)->click();
 }
@@ -76,7 +74,7 @@ TEST_F(SelectCheck, ClicksAndOk)
 {
     const std::vector<CheckCase> cases = {
         {"plain, checked and rejected", -1, [](SelectCheck&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              Click(d, IDC_DIR);
              Click(d, IDC_DIR_REJECT);
          },
@@ -88,14 +86,14 @@ TEST_F(SelectCheck, ClicksAndOk)
              t.settings.SetInteger(P + "DIRECTIONAL\\CONTROL_TYPE", 10);
              t.settings.SetVecString(P + "USED_FIELDS", {"DIRECTIONAL"});
          },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_TRUE(d.IsDlgButtonChecked(IDC_DIR));
              Click(d, IDC_DIR);
              EXPECT_FALSE(d.GetDlgItem(IDC_DIR_SELECT)->isEnabled());
          },
          "USED_FIELDS = []\n"},
         {"plain, an indeterminate box is unchecked", -1, [](SelectCheck&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              Click(d, IDC_LOGS);
              EXPECT_EQ(d.Item<QCheckBox>(IDC_LOGS)->checkState(), Qt::PartiallyChecked);
              EXPECT_FALSE(d.Ctrl<CKvGuiSelectSuperCtrl>(1)->IsOn());
@@ -103,7 +101,7 @@ TEST_F(SelectCheck, ClicksAndOk)
          "USED_FIELDS = []\n"},
         {"check/uncheck, default off: the first click turns it on, the second keeps it on", 0,
          [](SelectCheck&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_FALSE(d.IsDlgButtonChecked(IDC_LOGS));
              EXPECT_FALSE(d.GetDlgItem(IDC_LOGS_SELECT)->isEnabled());
              d.Item<QCheckBox>(IDC_LOGS)->setTristate(false);
@@ -118,7 +116,7 @@ TEST_F(SelectCheck, ClicksAndOk)
          },
          "LOGS\\CHECK_UNCHECK = false\n" + Saved("LOGS") + "USED_FIELDS = [LOGS]\n"},
         {"check/uncheck, default on: checked while off", 1, [](SelectCheck&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_TRUE(d.IsDlgButtonChecked(IDC_LOGS));
              EXPECT_FALSE(d.Ctrl<CKvGuiSelectSuperCtrl>(1)->IsOn());
              EXPECT_FALSE(d.GetDlgItem(IDC_LOGS_SELECT)->isEnabled());
@@ -130,7 +128,7 @@ TEST_F(SelectCheck, ClicksAndOk)
              t.settings.SetBoolean(P + "LOGS\\SELECT", false);
              t.settings.SetBoolean(P + "LOGS\\CHECK_UNCHECK", false);
          },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_FALSE(d.IsDlgButtonChecked(IDC_LOGS));
              EXPECT_TRUE(d.IsDlgButtonChecked(IDC_LOGS_REJECT));
          },
@@ -140,7 +138,7 @@ TEST_F(SelectCheck, ClicksAndOk)
         SCOPED_TRACE(c.name);
         Reset();
         c.before(*this);
-        RowsDlg dlg(&settings, CheckTemplate(), Make(c.logsDefault));
+        ResourceDlg dlg(&settings, CheckTemplate(), CheckMaker(c.logsDefault));
         dlg.show();
         c.act(dlg);
         dlg.SendCommand(kvui::IDOK);
@@ -156,7 +154,7 @@ TEST_F(SelectCheck, CancelDropsTheClicksAndClearRemoves)
     settings.SetVecString(P + "USED_FIELDS", {"LOGS"});
     const std::string before = UserSet();
     {
-        RowsDlg dlg(&settings, CheckTemplate(), Make(0));
+        ResourceDlg dlg(&settings, CheckTemplate(), CheckMaker(0));
         dlg.show();
         dlg.Item<QCheckBox>(IDC_LOGS)->setTristate(false);
         // the click writes CHECK_UNCHECK at once, into the dialog's copy
@@ -165,7 +163,7 @@ TEST_F(SelectCheck, CancelDropsTheClicksAndClearRemoves)
         dlg.SendCommand(kvui::IDCANCEL);
     }
     EXPECT_EQ(UserSet(), before);
-    RowsDlg dlg(&settings, CheckTemplate(), Make(0));
+    ResourceDlg dlg(&settings, CheckTemplate(), CheckMaker(0));
     dlg.show();
     ExpectLaidOut(dlg);
     dlg.SendCommand(CKvGuiSelectDlg::IDC_CLEAR);

@@ -156,7 +156,7 @@ namespace {
 
 // The list dialog behind "List...": closed with OK or Cancel, then the
 // selection dialog closed with OK or Cancel.
-struct ListCase
+struct ComboListCase
 {
     int listButton;
     int dialogButton;
@@ -175,12 +175,12 @@ TEST_F(SelectCombo, ListDialogKeysReachTheCallerOnlyOnOk)
                              "AREA_ABBR\\SELECT = true\n"
                              "AREA_ABBR\\TYPE = 6\n"
                              "USED_FIELDS = [AREA_ABBR]\n";
-    const std::vector<ListCase> cases = {
+    const std::vector<ComboListCase> cases = {
         {kvui::IDOK, kvui::IDCANCEL, before},
         {kvui::IDCANCEL, kvui::IDOK, saved + tail},
         {kvui::IDOK, kvui::IDOK, saved + "AREA_ABBR\\LIST_FILE = \"\"\nAREA_ABBR\\LIST_FILE\\ON_OFF = true\n" + tail},
     };
-    for (const ListCase& c : cases) {
+    for (const ComboListCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.listButton) + " then " + std::to_string(c.dialogButton));
         settings.DeleteAll();
         settings.SetLayerID(static_cast<E_Layer>(1));

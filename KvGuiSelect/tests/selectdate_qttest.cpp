@@ -24,8 +24,6 @@ enum {
     IDC_FORMAT_LABEL = 32121, IDC_FORMAT,
 };
 
-const std::string P = std::string(PREFIX) + "\\";
-
 const kvui::DialogResource& DateTemplate()
 {
     using kvselect::DateRow;
@@ -38,7 +36,7 @@ const kvui::DialogResource& DateTemplate()
 }
 
 // The dialogs' "Date Format" handler: every date criterion takes the layout.
-void ApplyFormatOnChange(RowsDlg& d)
+void ApplyFormatOnChange(ResourceDlg& d)
 {
     d.Connect(IDC_FORMAT, kvui::Notify::SelChange, [&d] {
         for (CKvGuiSelectSuperCtrl* c : d.GetSuperCtrls())
@@ -47,7 +45,7 @@ void ApplyFormatOnChange(RowsDlg& d)
     });
 }
 
-void MakeSpud(RowsDlg& d)
+void MakeSpud(ResourceDlg& d)
 {
     d.AddSuperCtrl(new CKvGuiSelectDateSuperCtrl(&d, IDC_SPUD_LABEL, IDC_SPUD_FROM, IDC_SPUD_TO, IDC_SPUD_SELECT,
                                                  IDC_SPUD_REJECT, "SPUD_DATE", "T", "SPUD_DATE", IDC_FORMAT, "",
@@ -56,14 +54,14 @@ void MakeSpud(RowsDlg& d)
 }
 
 // A child dialog's criterion: no format combo, the parent's layout.
-void MakeChildSpud(RowsDlg& d)
+void MakeChildSpud(ResourceDlg& d)
 {
     d.AddSuperCtrl(new CKvGuiSelectDateSuperCtrl(&d, IDC_SPUD_LABEL, IDC_SPUD_FROM, IDC_SPUD_TO, IDC_SPUD_SELECT,
                                                  IDC_SPUD_REJECT, "SPUD_DATE", "T", "SPUD_DATE", 0, "dd-MM-yyyy",
                                                  false));
 }
 
-void MakeRecent(RowsDlg& d)
+void MakeRecent(ResourceDlg& d)
 {
     d.AddSuperCtrl(new CKvGuiSelectRecentDateSuperCtrl(&d, IDC_RECV_LABEL, IDC_RECV_FROM, IDC_RECV_TO,
                                                        IDC_RECV_SELECT, IDC_RECV_REJECT, "RECEIVED_DATE", "T",
@@ -71,13 +69,13 @@ void MakeRecent(RowsDlg& d)
     ApplyFormatOnChange(d);
 }
 
-kvui::KvDatePicker* Picker(RowsDlg& d, int id)
+kvui::KvDatePicker* Picker(ResourceDlg& d, int id)
 {
     return d.Item<kvui::KvDatePicker>(id);
 }
 
 // The user gives a picker a date, or clears its box.
-void Pick(RowsDlg& d, int id, const QDate& date)
+void Pick(ResourceDlg& d, int id, const QDate& date)
 {
     kvui::KvDatePicker* p = Picker(d, id);
     if (!p->HasDate())
@@ -85,13 +83,13 @@ void Pick(RowsDlg& d, int id, const QDate& date)
     p->DateEdit()->setDate(date);
 }
 
-void Unpick(RowsDlg& d, int id)
+void Unpick(ResourceDlg& d, int id)
 {
     if (Picker(d, id)->HasDate())
         Picker(d, id)->NoneBox()->click();
 }
 
-void ChooseFormat(RowsDlg& d, const char* entry)
+void ChooseFormat(ResourceDlg& d, const char* entry)
 {
     auto* combo = d.Item<QComboBox>(IDC_FORMAT);
     const int at = combo->findText(entry);
@@ -129,9 +127,9 @@ public:
 struct DateCase
 {
     const char* name;
-    RowsDlg::Maker make;
+    ResourceDlg::Maker make;
     std::function<void(SelectDate&)> before;
-    std::function<void(RowsDlg&)> act;
+    std::function<void(ResourceDlg&)> act;
     std::string after;
 };
 
@@ -139,13 +137,13 @@ TEST_F(SelectDate, OkWritesTheBoundsInTheChosenLayout)
 {
     const std::vector<DateCase> cases = {
         {"only a to date", MakeSpud, [](SelectDate&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              Pick(d, IDC_SPUD_TO, QDate(2002, 2, 28));
              EXPECT_TRUE(d.IsDlgButtonChecked(IDC_SPUD_SELECT));
          },
          SpudSaved("MM/dd/yyyy", "", "2/28/2002")},
         {"dd Mon yyyy keeps month numbers", MakeSpud, [](SelectDate&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              ChooseFormat(d, "dd Mon yyyy");
              Pick(d, IDC_SPUD_FROM, QDate(2002, 2, 1));
              Pick(d, IDC_SPUD_TO, QDate(2002, 2, 28));
@@ -153,16 +151,16 @@ TEST_F(SelectDate, OkWritesTheBoundsInTheChosenLayout)
          },
          SpudSaved("dd MMM yyyy", "1 02 2002", "28 02 2002")},
         {"yyyy-MM-dd without leading zeros", MakeSpud, [](SelectDate&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              ChooseFormat(d, "yyyy-MM-dd");
              Pick(d, IDC_SPUD_FROM, QDate(2001, 3, 5));
          },
          SpudSaved("yyyy-MM-dd", "2001-3-5", "")},
         {"a child dialog writes its parent's layout", MakeChildSpud, [](SelectDate&) {},
-         [](RowsDlg& d) { Pick(d, IDC_SPUD_FROM, QDate(2003, 12, 31)); }, SpudSaved("dd-MM-yyyy", "31-12-2003", "")},
+         [](ResourceDlg& d) { Pick(d, IDC_SPUD_FROM, QDate(2003, 12, 31)); }, SpudSaved("dd-MM-yyyy", "31-12-2003", "")},
         {"both emptied: off at the second box, only the layout written", MakeSpud,
          [](SelectDate& t) { t.StoreSpud("1/5/2001", "2/5/2001"); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_EQ(Picker(d, IDC_SPUD_FROM)->GetDate(), QDate(2001, 1, 5));
              Unpick(d, IDC_SPUD_FROM);
              EXPECT_TRUE(d.Ctrl<CKvGuiSelectSuperCtrl>(0)->IsOn());
@@ -176,7 +174,7 @@ TEST_F(SelectDate, OkWritesTheBoundsInTheChosenLayout)
              t.StoreSpud("Mar 5 2001", "March 5 2001");
              t.settings.SetString(P + "DATE_FORMAT", "MMM dd yyyy");
          },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_EQ(Picker(d, IDC_SPUD_FROM)->GetDate(), QDate(2001, 3, 5));
              EXPECT_FALSE(Picker(d, IDC_SPUD_TO)->HasDate());
              EXPECT_EQ(d.GetDlgItemText(IDC_FORMAT), "Mon dd yyyy");
@@ -188,14 +186,14 @@ TEST_F(SelectDate, OkWritesTheBoundsInTheChosenLayout)
              t.settings.SetString(P + "SPUD_DATE\\DATE_FORMAT", "MM/dd/yyyy");
              t.settings.SetString(P + "DATE_FORMAT", "dd/MM/yyyy");
          },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_EQ(Picker(d, IDC_SPUD_FROM)->GetDate(), QDate(2001, 3, 5));
              EXPECT_EQ(d.GetDlgItemText(IDC_FORMAT), "dd/MM/yyyy");
          },
          SpudSaved("dd/MM/yyyy", "5/3/2001", "")},
         {"a new layout shows at once and is written at OK", MakeSpud,
          [](SelectDate& t) { t.StoreSpud("3/5/2001", ""); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              ChooseFormat(d, "yyyy Mon dd");
              EXPECT_EQ(Picker(d, IDC_SPUD_FROM)->Format(), "yyyy MMM dd");
              EXPECT_EQ(Picker(d, IDC_SPUD_FROM)->GetDate(), QDate(2001, 3, 5));
@@ -205,7 +203,7 @@ TEST_F(SelectDate, OkWritesTheBoundsInTheChosenLayout)
          },
          SpudSaved("yyyy MMM dd", "2001 03 5", "")},
         {"a bound that is no date shows none", MakeSpud, [](SelectDate& t) { t.StoreSpud("2/30/2001", "12/1/2001"); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_FALSE(Picker(d, IDC_SPUD_FROM)->HasDate());
              EXPECT_EQ(Picker(d, IDC_SPUD_TO)->GetDate(), QDate(2001, 12, 1));
          },
@@ -215,7 +213,7 @@ TEST_F(SelectDate, OkWritesTheBoundsInTheChosenLayout)
         SCOPED_TRACE(c.name);
         Reset();
         c.before(*this);
-        RowsDlg dlg(&settings, DateTemplate(), c.make);
+        ResourceDlg dlg(&settings, DateTemplate(), c.make);
         dlg.show();
         c.act(dlg);
         dlg.SendCommand(kvui::IDOK);
@@ -226,7 +224,7 @@ TEST_F(SelectDate, OkWritesTheBoundsInTheChosenLayout)
 TEST_F(SelectDate, SavedCriterionReopensAndSavesTheSame)
 {
     {
-        RowsDlg dlg(&settings, DateTemplate(), MakeSpud);
+        ResourceDlg dlg(&settings, DateTemplate(), MakeSpud);
         dlg.show();
         ChooseFormat(dlg, "Mon dd yyyy");
         Pick(dlg, IDC_SPUD_FROM, QDate(1999, 12, 31));
@@ -237,7 +235,7 @@ TEST_F(SelectDate, SavedCriterionReopensAndSavesTheSame)
     const std::string saved = UserSet();
     EXPECT_NE(saved.find("SPUD_DATE\\MINIMUM = \"12 31 1999\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("SPUD_DATE\\SELECT = false"), std::string::npos) << saved;
-    RowsDlg dlg(&settings, DateTemplate(), MakeSpud);
+    ResourceDlg dlg(&settings, DateTemplate(), MakeSpud);
     dlg.show();
     EXPECT_EQ(dlg.GetDlgItemText(IDC_FORMAT), "Mon dd yyyy");
     EXPECT_EQ(Picker(dlg, IDC_SPUD_TO)->GetDate(), QDate(2000, 1, 9));
@@ -253,7 +251,7 @@ TEST_F(SelectDate, ClearKeepsTheDialogLayoutAndCancelKeepsEverything)
     settings.SetString(P + "DATE_FORMAT", "dd-MM-yyyy");
     const std::string before = UserSet();
     {
-        RowsDlg dlg(&settings, DateTemplate(), MakeSpud);
+        ResourceDlg dlg(&settings, DateTemplate(), MakeSpud);
         dlg.show();
         ChooseFormat(dlg, "yyyy/MM/dd");
         Pick(dlg, IDC_SPUD_TO, QDate(2005, 6, 1));
@@ -261,7 +259,7 @@ TEST_F(SelectDate, ClearKeepsTheDialogLayoutAndCancelKeepsEverything)
         dlg.SendCommand(kvui::IDCANCEL);
     }
     EXPECT_EQ(UserSet(), before);
-    RowsDlg dlg(&settings, DateTemplate(), MakeSpud);
+    ResourceDlg dlg(&settings, DateTemplate(), MakeSpud);
     dlg.show();
     ExpectLaidOut(dlg);
     dlg.SendCommand(CKvGuiSelectDlg::IDC_CLEAR);
@@ -283,7 +281,7 @@ TEST_F(SelectDate, RecentDateStartsLastWeekUntilSwitchedOff)
     const QDate monday = LastWeeksMonday();
     ASSERT_EQ(monday.dayOfWeek(), 1);
     {
-        RowsDlg dlg(&settings, DateTemplate(), MakeRecent);
+        ResourceDlg dlg(&settings, DateTemplate(), MakeRecent);
         dlg.show();
         EXPECT_EQ(Picker(dlg, IDC_RECV_FROM)->GetDate(), monday);
         EXPECT_FALSE(Picker(dlg, IDC_RECV_TO)->HasDate());
@@ -297,7 +295,7 @@ TEST_F(SelectDate, RecentDateStartsLastWeekUntilSwitchedOff)
     // switched off and saved, it comes back off
     Reset();
     for (int round = 0; round < 2; ++round) {
-        RowsDlg dlg(&settings, DateTemplate(), MakeRecent);
+        ResourceDlg dlg(&settings, DateTemplate(), MakeRecent);
         dlg.show();
         if (round == 0)
             Unpick(dlg, IDC_RECV_FROM);
@@ -328,7 +326,7 @@ TEST_F(SelectDate, RecentDateWithStoredBounds)
             if (*value)
                 settings.SetString(P + "RECEIVED\\" + name, value);
         settings.SetBoolean(P + "RECEIVED\\ON_OFF", true);
-        RowsDlg dlg(&settings, DateTemplate(), MakeRecent);
+        ResourceDlg dlg(&settings, DateTemplate(), MakeRecent);
         dlg.show();
         EXPECT_EQ(Picker(dlg, IDC_RECV_FROM)->GetDate(), c.from);
         EXPECT_EQ(Picker(dlg, IDC_RECV_TO)->GetDate(), c.to);

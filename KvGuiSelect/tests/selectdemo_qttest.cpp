@@ -43,12 +43,9 @@ using namespace rowstest;
 using seltest::PREFIX;
 using IdSet = std::set<std::string>;
 
-const std::string kDs = "TAMBRIN.GULF_MEXICO";
+using seltest::kDs;
 
-std::string Q(const std::string& text)
-{
-    return kvora::QuoteLiteral(text);
-}
+using seltest::Q;
 
 class SelectDemo : public seltest::DemoDb
 {
@@ -85,13 +82,7 @@ protected:
     kvui::MessageCapture m_capture;
 };
 
-// The statement without its owner, as the shell names the tables.
-std::string WithoutOwner(std::string sql)
-{
-    for (std::size_t at = sql.find("TAMBRIN."); at != std::string::npos; at = sql.find("TAMBRIN."))
-        sql.erase(at, 8);
-    return sql;
-}
+using seltest::WithoutOwner;
 
 // One combo of a layer dialog: its row (or a dialog that holds it), and the
 // shell's statement when the control's own is none SQLite takes.

@@ -41,7 +41,7 @@ const kvui::DialogResource& NumTemplate()
     return r;
 }
 
-void MakeRanges(RowsDlg& d)
+void MakeRanges(ResourceDlg& d)
 {
     d.AddSuperCtrl(new CKvGuiSelectNumSuperCtrl(&d, IDC_DEPTH_LABEL, IDC_DEPTH_MIN, IDC_DEPTH_MIN_SPIN,
                                                 IDC_DEPTH_MAX, IDC_DEPTH_MAX_SPIN, IDC_DEPTH_SELECT,
@@ -56,7 +56,7 @@ void MakeRanges(RowsDlg& d)
 }
 
 // The keys OK writes for a criterion that is on.
-std::string Saved(const std::string& key, const std::string& column, const std::string& maximum,
+std::string SavedRange(const std::string& key, const std::string& column, const std::string& maximum,
                   const std::string& minimum, bool select = true)
 {
     return key + "\\COLUMN_NAME = \"" + column + "\"\n" + key + "\\CONTROL_TYPE = 5\n" + key + "\\MAXIMUM = " +
@@ -78,7 +78,7 @@ public:
 };
 
 // Focus to control `id`, as the user's Tab does.
-void FocusTo(RowsDlg& d, int id)
+void FocusTo(ResourceDlg& d, int id)
 {
     d.GetDlgItem(id)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -88,7 +88,7 @@ struct NumCase
 {
     const char* name;
     std::function<void(SelectNum&)> before;
-    std::function<void(RowsDlg&)> act;
+    std::function<void(ResourceDlg&)> act;
     std::string after;
 };
 
@@ -96,38 +96,38 @@ TEST_F(SelectNum, OkWritesTheBoundsOfTheEdits)
 {
     const std::vector<NumCase> cases = {
         {"a minimum alone", [](SelectNum&) {},
-         [](RowsDlg& d) { d.SetDlgItemText(IDC_DEPTH_MIN, "500"); },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "-1000", "500")},
+         [](ResourceDlg& d) { d.SetDlgItemText(IDC_DEPTH_MIN, "500"); },
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "-1000", "500")},
         {"a maximum alone, rejected", [](SelectNum&) {},
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              d.SetDlgItemText(IDC_DEPTH_MAX, "250");
              d.Item<QRadioButton>(IDC_DEPTH_REJECT)->click();
          },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "250", "-1000", false)},
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "250", "-1000", false)},
         {"a stored range shows and is written back", [](SelectNum& t) { t.Store("WATER_DEPTH", 100, 2500); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_EQ(d.GetDlgItemText(IDC_DEPTH_MIN), "100");
              EXPECT_EQ(d.GetDlgItemText(IDC_DEPTH_MAX), "2500");
              EXPECT_TRUE(d.IsDlgButtonChecked(IDC_DEPTH_SELECT));
          },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "2500", "100")},
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "2500", "100")},
         {"a stored bound outside the range is not shown", [](SelectNum& t) { t.Store("WATER_DEPTH", 10, 2e9); },
-         [](RowsDlg& d) { EXPECT_EQ(d.GetDlgItemText(IDC_DEPTH_MAX), ""); },
-         "USED_FIELDS = [WATER_DEPTH]\n" + Saved("WATER_DEPTH", "AVG_WDEPTH", "-1000", "10")},
+         [](ResourceDlg& d) { EXPECT_EQ(d.GetDlgItemText(IDC_DEPTH_MAX), ""); },
+         "USED_FIELDS = [WATER_DEPTH]\n" + SavedRange("WATER_DEPTH", "AVG_WDEPTH", "-1000", "10")},
         {"a stored longitude shows six decimals, the missing bound nothing",
          [](SelectNum& t) { t.Store("LONGITUDE", -1000, -95.5); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              EXPECT_EQ(d.GetDlgItemText(IDC_LON_MAX), "-95.500000");
              EXPECT_EQ(d.GetDlgItemText(IDC_LON_MIN), "");
              EXPECT_TRUE(d.Ctrl<CKvGuiSelectSuperCtrl>(2)->IsOn());
          },
-         Saved("LONGITUDE", "BOTT_LONG", "-95.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n"},
+         SavedRange("LONGITUDE", "BOTT_LONG", "-95.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n"},
         {"a typed latitude is written as the edit's number", [](SelectNum&) {},
-         [](RowsDlg& d) { d.SetDlgItemText(IDC_LAT_MIN, "28.25"); },
-         Saved("LATITUDE", "BOTT_LAT", "-1000", "28.25") + "USED_FIELDS = [LATITUDE]\n"},
+         [](ResourceDlg& d) { d.SetDlgItemText(IDC_LAT_MIN, "28.25"); },
+         SavedRange("LATITUDE", "BOTT_LAT", "-1000", "28.25") + "USED_FIELDS = [LATITUDE]\n"},
         {"both edits emptied: off at the focus loss, removed by OK",
          [](SelectNum& t) { t.Store("WATER_DEPTH", 100, 200); },
-         [](RowsDlg& d) {
+         [](ResourceDlg& d) {
              d.activateWindow();
              FocusTo(d, IDC_DEPTH_MIN);
              d.SetDlgItemText(IDC_DEPTH_MIN, "");
@@ -145,7 +145,7 @@ TEST_F(SelectNum, OkWritesTheBoundsOfTheEdits)
         SCOPED_TRACE(c.name);
         Reset();
         c.before(*this);
-        RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
+        ResourceDlg dlg(&settings, NumTemplate(), MakeRanges);
         dlg.show();
         c.act(dlg);
         dlg.SendCommand(kvui::IDOK);
@@ -158,7 +158,7 @@ TEST_F(SelectNum, ClearRemovesAndCancelKeeps)
     Store("LATITUDE", 28, 29.5);
     const std::string before = UserSet();
     {
-        RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
+        ResourceDlg dlg(&settings, NumTemplate(), MakeRanges);
         dlg.show();
         dlg.SetDlgItemText(IDC_DEPTH_MIN, "700");
         dlg.SetDlgItemText(IDC_LAT_MIN, "27");
@@ -166,7 +166,7 @@ TEST_F(SelectNum, ClearRemovesAndCancelKeeps)
         dlg.SendCommand(kvui::IDCANCEL);
     }
     EXPECT_EQ(UserSet(), before);
-    RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
+    ResourceDlg dlg(&settings, NumTemplate(), MakeRanges);
     dlg.show();
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LAT_MAX), "29.500000");
     ExpectLaidOut(dlg);
@@ -206,7 +206,7 @@ TEST_F(SelectNum, DmsDialogFillsTheEdits)
     for (const DmsCase& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
+        ResourceDlg dlg(&settings, NumTemplate(), MakeRanges);
         dlg.show();
         std::vector<std::string> labels;
         dlgtest::OnNextModal(
@@ -228,7 +228,7 @@ TEST_F(SelectNum, DmsDialogFillsTheEdits)
 
 TEST_F(SelectNum, DmsDialogStartsFromTheEdits)
 {
-    RowsDlg dlg(&settings, NumTemplate(), MakeRanges);
+    ResourceDlg dlg(&settings, NumTemplate(), MakeRanges);
     dlg.show();
     dlg.SetDlgItemText(IDC_LON_MAX, "-90.5");
     std::vector<std::string> shown;
@@ -244,7 +244,7 @@ TEST_F(SelectNum, DmsDialogStartsFromTheEdits)
     EXPECT_EQ(shown, (std::vector<std::string>{"-90", "30", "", "Maximum Lon"}));
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LON_MAX), "-90.500000");
     dlg.SendCommand(kvui::IDOK);
-    EXPECT_EQ(UserSet(), Saved("LONGITUDE", "BOTT_LONG", "-90.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n");
+    EXPECT_EQ(UserSet(), SavedRange("LONGITUDE", "BOTT_LONG", "-90.5", "-1000") + "USED_FIELDS = [LONGITUDE]\n");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ using Page = CKvGuiAPDTextLocPg;
 using V = std::vector<std::string>;
 using Keys = std::set<std::string>;
 
-const std::string P = "Post#1\\";
+const std::string kTextPost = "Post#1\\";
 
 class APDTextPage : public ::testing::Test
 {
@@ -67,13 +67,13 @@ protected:
     V Stored()
     {
         V list;
-        store->GetVecString(P + "CHOSEN_LIST_ITEMS", list);
+        store->GetVecString(kTextPost + "CHOSEN_LIST_ITEMS", list);
         return list;
     }
     double Height(const std::string& moniker)
     {
         double value = -1;
-        store->GetDouble(P + moniker + "\\TEXT_HEIGHT", value);
+        store->GetDouble(kTextPost + moniker + "\\TEXT_HEIGHT", value);
         return value;
     }
     bool Enabled(int id) { return page->GetDlgItem(id)->isEnabled(); }
@@ -124,10 +124,10 @@ TEST_F(APDTextPage, ASaveWritesOnlyThePagesKeys)
     host->SaveData();
     EXPECT_DOUBLE_EQ(Height("APD_COMPANY_NAME"), 0.2);
     EXPECT_DOUBLE_EQ(Height("APD_WELL_NUM"), 0.025) << "the default";
-    Keys allowed{P + "CHOSEN_LIST_ITEMS", P + "APPLY_CUSTOM_OFFSET"};
+    Keys allowed{kTextPost + "CHOSEN_LIST_ITEMS", kTextPost + "APPLY_CUSTOM_OFFSET"};
     for (const char* m : {"APD_WELL_NUM", "APD_COMPANY_NAME"})
         for (const char* a : {"DESCRIPTIVE_NAME", "TEXT_COLOR", "TEXT_WEIGHT", "TEXT_HEIGHT", "TEXT_OFFSET"})
-            allowed.insert(P + m + "\\" + a);
+            allowed.insert(kTextPost + m + "\\" + a);
     EXPECT_EQ(ChangedKeys(before, StoreEntries(*store)), allowed);
 
     // reloaded, the list and the first text's values come back
@@ -155,7 +155,7 @@ TEST_F(APDTextPage, CompanyNameOpensTheOperatorOptionsWithTheOlderKeysBroughtFor
 {
     Make();
     Add({"Company Name"});
-    store->SetBoolean(P + "APD_COMPANY_NAME\\APD_ABBREVIATE_OP", false);
+    store->SetBoolean(kTextPost + "APD_COMPANY_NAME\\APD_ABBREVIATE_OP", false);
     store->ResetChanged();
     const auto before = StoreEntries(*store);
     Select(Page::IDC_CHOSEN, {"Company Name"});
@@ -185,12 +185,12 @@ TEST_F(APDTextPage, CompanyNameOpensTheOperatorOptionsWithTheOlderKeysBroughtFor
         page->SendCommand(Page::IDC_MORE_OPTIONS);
         ASSERT_EQ(ok.Runs(), 1);
     }
-    EXPECT_FALSE(Exists(P + "APD_COMPANY_NAME\\APD_ABBREVIATE_OP"));
-    EXPECT_FALSE(Bool(P + "APD_COMPANY_NAME\\ABBREVIATE_OP", true));
-    EXPECT_FALSE(Bool(P + "APD_COMPANY_NAME\\STANDARD_OPABBR", true));
+    EXPECT_FALSE(Exists(kTextPost + "APD_COMPANY_NAME\\APD_ABBREVIATE_OP"));
+    EXPECT_FALSE(Bool(kTextPost + "APD_COMPANY_NAME\\ABBREVIATE_OP", true));
+    EXPECT_FALSE(Bool(kTextPost + "APD_COMPANY_NAME\\STANDARD_OPABBR", true));
 
     // neither abbreviation key: it opens abbreviated
-    store->Delete(P + "APD_COMPANY_NAME\\ABBREVIATE_OP");
+    store->Delete(kTextPost + "APD_COMPANY_NAME\\ABBREVIATE_OP");
     {
         ModalScript<CKvGuiOperatorOptDlg> look(nullptr, [&](CKvGuiOperatorOptDlg& d) {
             abbreviate = d.IsDlgButtonChecked(CKvGuiOperatorOptDlg::IDC_ABBREVIATE_OP);
@@ -199,14 +199,14 @@ TEST_F(APDTextPage, CompanyNameOpensTheOperatorOptionsWithTheOlderKeysBroughtFor
         page->SendCommand(Page::IDC_MORE_OPTIONS);
     }
     EXPECT_TRUE(abbreviate);
-    EXPECT_FALSE(Exists(P + "APD_COMPANY_NAME\\ABBREVIATE_OP"));
+    EXPECT_FALSE(Exists(kTextPost + "APD_COMPANY_NAME\\ABBREVIATE_OP"));
 }
 
 TEST_F(APDTextPage, WellNumberOpensMoreTextOptionsWithoutTheDepthSuffix)
 {
     Make();
     Add({"Well Number"});
-    store->SetBoolean(P + "APD_WELL_NUM\\APD_ABE_PREFIX", true);
+    store->SetBoolean(kTextPost + "APD_WELL_NUM\\APD_ABE_PREFIX", true);
     store->ResetChanged();
     const auto before = StoreEntries(*store);
     Select(Page::IDC_CHOSEN, {"Well Number"});
@@ -229,10 +229,10 @@ TEST_F(APDTextPage, WellNumberOpensMoreTextOptionsWithoutTheDepthSuffix)
         page->SendCommand(Page::IDC_MORE_OPTIONS);
         ASSERT_EQ(ok.Runs(), 1);
     }
-    EXPECT_TRUE(Bool(P + "APD_WELL_NUM\\ABE_PREFIX", false));
-    EXPECT_FALSE(Exists(P + "APD_WELL_NUM\\APD_ABE_PREFIX"));
+    EXPECT_TRUE(Bool(kTextPost + "APD_WELL_NUM\\ABE_PREFIX", false));
+    EXPECT_FALSE(Exists(kTextPost + "APD_WELL_NUM\\APD_ABE_PREFIX"));
     EXPECT_EQ(ChangedKeys(before, StoreEntries(*store)),
-              (Keys{P + "APD_WELL_NUM\\ABE_PREFIX", P + "APD_WELL_NUM\\APD_ABE_PREFIX", P + "WELL_MD_TVD_SUFFIX"}));
+              (Keys{kTextPost + "APD_WELL_NUM\\ABE_PREFIX", kTextPost + "APD_WELL_NUM\\APD_ABE_PREFIX", kTextPost + "WELL_MD_TVD_SUFFIX"}));
 }
 
 TEST_F(APDTextPage, LeavingAnEditStoresItsNumberForTheSelectedTexts)
@@ -280,7 +280,7 @@ TEST_F(APDTextPage, AGISProjectKeepsNoOffsetsAndAppliesToEveryText)
     color->SetChange(11);
     page->SendCommand(Page::IDC_TEXT_COLOR);
     int value = -1;
-    EXPECT_TRUE(store->GetInteger(P + "APD_COMPANY_NAME\\TEXT_COLOR", value));
+    EXPECT_TRUE(store->GetInteger(kTextPost + "APD_COMPANY_NAME\\TEXT_COLOR", value));
     EXPECT_EQ(value, 11);
 }
 
@@ -292,11 +292,11 @@ TEST_F(APDTextPage, ATemplateWithoutTheCustomOffsetBox)
     controls.erase(std::remove_if(controls.begin(), controls.end(),
                                   [](const Control& c) { return c.id == Page::IDC_APPLY_CUSTOM_OFFSET; }),
                    controls.end());
-    store->Delete(P + "APPLY_CUSTOM_OFFSET");
+    store->Delete(kTextPost + "APPLY_CUSTOM_OFFSET");
     Make(false, &resource);
     Add({"Well Number"});
     host->SaveData();
-    EXPECT_FALSE(Exists(P + "APPLY_CUSTOM_OFFSET"));
+    EXPECT_FALSE(Exists(kTextPost + "APPLY_CUSTOM_OFFSET"));
     EXPECT_EQ(Stored(), V{"APD_WELL_NUM"});
 }
 

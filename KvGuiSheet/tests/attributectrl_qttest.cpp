@@ -24,10 +24,10 @@ using namespace kvui;
 
 namespace {
 
-enum { IDC_LIST = 100, IDC_SHOW = 101, IDC_FILL = 102, IDC_COLOR = 110, IDC_WIDTH = 111, IDC_SIZE = 120,
+enum { IDC_LIST = 100, IDC_SHOW_CHECK = 101, IDC_FILL = 102, IDC_COLOR_CHOICE = 110, IDC_WIDTH = 111, IDC_SIZE = 120,
        IDC_SIZE_SPIN = 121, IDC_STYLE = 130 };
 
-DialogResource Resource(std::uint64_t listStyle)
+DialogResource AttrResource(std::uint64_t listStyle)
 {
     DialogResource r;
     r.id = 900;
@@ -36,9 +36,9 @@ DialogResource Resource(std::uint64_t listStyle)
     r.cy = 120;
     r.controls = {
         {IDC_LIST, Kind::ListBox, "", 5, 5, 80, 100, listStyle},
-        {IDC_SHOW, Kind::CheckBox, "Show", 95, 5, 60, 10, 0},
+        {IDC_SHOW_CHECK, Kind::CheckBox, "Show", 95, 5, 60, 10, 0},
         {IDC_FILL, Kind::CheckBox, "Fill", 95, 18, 60, 10, 0},
-        {IDC_COLOR, Kind::Button, "FULCLRBTN", 95, 32, 30, 12, 0},
+        {IDC_COLOR_CHOICE, Kind::Button, "FULCLRBTN", 95, 32, 30, 12, 0},
         {IDC_WIDTH, Kind::Button, "WIDTHBTN", 130, 32, 30, 12, 0},
         {IDC_SIZE, Kind::Edit, "", 95, 50, 40, 12, 0},
         {IDC_SIZE_SPIN, Kind::UpDown, "", 135, 50, 10, 12, 0},
@@ -53,13 +53,13 @@ DialogResource Resource(std::uint64_t listStyle)
 struct Host
 {
     explicit Host(std::uint64_t listStyle = 0)
-        : dialog(std::make_unique<KvDialog>((TestApplication(), Resource(listStyle))))
+        : dialog(std::make_unique<KvDialog>((TestApplication(), AttrResource(listStyle))))
         , binder(std::make_unique<CKvGuiAttributeCtrl>())
     {
         auto* list = dialog->Item<QListWidget>(IDC_LIST);
         list->addItems({"First", "Third"});
         color = new CColorButton;
-        color->AutoLoad(IDC_COLOR, dialog.get());
+        color->AutoLoad(IDC_COLOR_CHOICE, dialog.get());
         width = new CColorButton;
         width->AutoLoad(IDC_WIDTH, dialog.get());
         edit = new CNumEdit;
@@ -70,7 +70,7 @@ struct Host
         spin->SetRange(0.0, 10.0);
         combo = dialog->Item<QComboBox>(IDC_STYLE);
         combo->addItems({"Normal", "Bold", "Italic", "Bold Italic"});
-        show = dialog->Item<QCheckBox>(IDC_SHOW);
+        show = dialog->Item<QCheckBox>(IDC_SHOW_CHECK);
 
         binder->InitializeControls(dialog.get(), IDC_LIST, "USET_LIST");
         binder->AddBoundaryButton(color, "COLOR");
@@ -205,7 +205,7 @@ TEST(AttributeCtrl, ASaveWritesTheControlsOfTheRowsEntryAndNothingElse)
 TEST(AttributeCtrl, WithAssociationsTheButtonsFollowAnEntryOnlyWhileAnAssociatedBoxIsChecked)
 {
     Host host;
-    host.binder->SetCtrlAssociation(IDC_FILL, IDC_COLOR);
+    host.binder->SetCtrlAssociation(IDC_FILL, IDC_COLOR_CHOICE);
     host.store.SetInteger("Post#1\\USET#1\\COLOR", 5);
     host.store.SetInteger(kSet + "COLOR", 9);
     // the other controls' values are stored: a missing one would bring

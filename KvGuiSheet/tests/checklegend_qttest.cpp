@@ -23,13 +23,13 @@ using namespace kvui;
 
 namespace {
 
-enum { IDC_LIST = 200, IDC_ALL = 201, IDC_COLOR = 210, IDC_BOLD = 211, IDC_SIZE = 220, IDC_SIZE_SPIN = 221,
-       IDC_FONT = 230 };
+enum { IDC_LEGEND_LIST = 200, IDC_LEGEND_ALL = 201, IDC_LEGEND_COLOR = 210, IDC_LEGEND_BOLD = 211, IDC_LEGEND_SIZE = 220,
+       IDC_LEGEND_SIZE_SPIN = 221, IDC_LEGEND_FONT = 230 };
 
 const std::string kPrefix = "Post#1\\LEGEND_DETAIL";
 const std::vector<std::string> kRows = {"WELL_LEGEND", "LEASE_LEGEND", "PIPE_LEGEND"};
 
-DialogResource Resource()
+DialogResource LegendResource()
 {
     DialogResource r;
     r.id = 920;
@@ -37,13 +37,13 @@ DialogResource Resource()
     r.cx = 220;
     r.cy = 120;
     r.controls = {
-        {IDC_ALL, Kind::CheckBox, "Select All", 5, 5, 60, 10, st::ThreeState},
-        {IDC_LIST, Kind::ListBox, "", 5, 18, 100, 90, 0},
-        {IDC_COLOR, Kind::Button, "FULCLRBTN", 110, 18, 38, 12, 0},
-        {IDC_BOLD, Kind::CheckBox, "Bold", 110, 34, 50, 10, 0},
-        {IDC_SIZE, Kind::Edit, "", 110, 48, 30, 12, 0},
-        {IDC_SIZE_SPIN, Kind::UpDown, "", 140, 48, 10, 12, 0},
-        {IDC_FONT, Kind::ComboBox, "", 110, 64, 80, 60, st::DropList},
+        {IDC_LEGEND_ALL, Kind::CheckBox, "Select All", 5, 5, 60, 10, st::ThreeState},
+        {IDC_LEGEND_LIST, Kind::ListBox, "", 5, 18, 100, 90, 0},
+        {IDC_LEGEND_COLOR, Kind::Button, "FULCLRBTN", 110, 18, 38, 12, 0},
+        {IDC_LEGEND_BOLD, Kind::CheckBox, "Bold", 110, 34, 50, 10, 0},
+        {IDC_LEGEND_SIZE, Kind::Edit, "", 110, 48, 30, 12, 0},
+        {IDC_LEGEND_SIZE_SPIN, Kind::UpDown, "", 140, 48, 10, 12, 0},
+        {IDC_LEGEND_FONT, Kind::ComboBox, "", 110, 64, 80, 60, st::DropList},
     };
     return r;
 }
@@ -55,7 +55,7 @@ class LegendHost : public KvDialog
 {
 public:
     explicit LegendHost(CKvSettings* store, bool allow = true)
-        : KvDialog((TestApplication(), Resource()))
+        : KvDialog((TestApplication(), LegendResource()))
     {
         const char* texts[] = {"Well Legend", "lease legend", "Pipeline Legend"};
         const int colors[] = {3, 5, 7};
@@ -71,30 +71,30 @@ public:
         store->SetVecString(kPrefix + "\\SUB_DIR_VEC", kRows);
 
         color = new CColorButton;
-        color->AutoLoad(IDC_COLOR, this);
+        color->AutoLoad(IDC_LEGEND_COLOR, this);
         size = new CNumEdit;
-        Place(IDC_SIZE, size);
+        Place(IDC_LEGEND_SIZE, size);
         size->SetRange(0.0, 5.0);
         auto* spin = new CNumSpinCtrl;
-        Place(IDC_SIZE_SPIN, spin);
+        Place(IDC_LEGEND_SIZE_SPIN, spin);
         spin->SetBuddy(size);
         spin->SetRange(0.0, 5.0);
-        Item<QComboBox>(IDC_FONT)->addItems({"Arial", "Courier", "Times"});
+        Item<QComboBox>(IDC_LEGEND_FONT)->addItems({"Arial", "Courier", "Times"});
 
         legend.SetSettings(store);
         legend.SetPrefix(kPrefix);
-        legend.InitializeControls(this, IDC_ALL, List());
+        legend.InitializeControls(this, IDC_LEGEND_ALL, List());
         legend.AddCColorButton(color, "COLOR");
-        legend.AddCheckBox(Item<QCheckBox>(IDC_BOLD), "BOLD");
+        legend.AddCheckBox(Item<QCheckBox>(IDC_LEGEND_BOLD), "BOLD");
         legend.AddUpDownCtrl(spin, size, "SIZE");
-        legend.AddComboBox(Item<QComboBox>(IDC_FONT), "FONT");
+        legend.AddComboBox(Item<QComboBox>(IDC_LEGEND_FONT), "FONT");
         legend.SetAllowLimitation(allow);
         legend.RefreshData();
         m_bReady = true;
     }
 
-    QListWidget* List() const { return Item<QListWidget>(IDC_LIST); }
-    QCheckBox* All() const { return Item<QCheckBox>(IDC_ALL); }
+    QListWidget* List() const { return Item<QListWidget>(IDC_LEGEND_LIST); }
+    QCheckBox* All() const { return Item<QCheckBox>(IDC_LEGEND_ALL); }
     void Choose(int row) { List()->setCurrentRow(row); }
     void Check(int row, bool checked) { List()->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked); }
     std::vector<bool> Marks() const
@@ -145,11 +145,11 @@ TEST(CheckLegend, AReloadShowsTheRowsAndTheFirstRowsValuesWithNoRowChosen)
     EXPECT_EQ(host.All()->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(host.color->GetCWTValue(), 3);
     EXPECT_DOUBLE_EQ(host.size->GetValue(), 0.1);
-    EXPECT_EQ(host.GetDlgItemText(IDC_FONT), "Times");
+    EXPECT_EQ(host.GetDlgItemText(IDC_LEGEND_FONT), "Times");
     EXPECT_FALSE(host.color->isEnabled());
     EXPECT_FALSE(host.size->isEnabled());
-    EXPECT_FALSE(host.GetDlgItem(IDC_SIZE_SPIN)->isEnabled());
-    EXPECT_FALSE(host.GetDlgItem(IDC_FONT)->isEnabled());
+    EXPECT_FALSE(host.GetDlgItem(IDC_LEGEND_SIZE_SPIN)->isEnabled());
+    EXPECT_FALSE(host.GetDlgItem(IDC_LEGEND_FONT)->isEnabled());
 
     // no rows: "Select All" shows checked
     CKvSettings empty;
@@ -214,14 +214,14 @@ TEST(CheckLegend, AnUncheckedRowDisablesItsControlsAndCheckingItReloadsThem)
     EXPECT_TRUE(host.color->isEnabled());
     EXPECT_EQ(host.color->GetCWTValue(), 7);
     host.Check(2, false);
-    for (int id : {IDC_COLOR, IDC_BOLD, IDC_SIZE, IDC_SIZE_SPIN, IDC_FONT})
+    for (int id : {IDC_LEGEND_COLOR, IDC_LEGEND_BOLD, IDC_LEGEND_SIZE, IDC_LEGEND_SIZE_SPIN, IDC_LEGEND_FONT})
         EXPECT_FALSE(host.GetDlgItem(id)->isEnabled()) << id;
     host.Check(2, true);
     EXPECT_TRUE(host.size->isEnabled());
     EXPECT_TRUE(host.color->isEnabled());
-    EXPECT_TRUE(host.GetDlgItem(IDC_BOLD)->isEnabled());
+    EXPECT_TRUE(host.GetDlgItem(IDC_LEGEND_BOLD)->isEnabled());
     EXPECT_EQ(host.color->GetCWTValue(), 7);
-    EXPECT_TRUE(host.IsDlgButtonChecked(IDC_BOLD)) << "the row's values";
+    EXPECT_TRUE(host.IsDlgButtonChecked(IDC_LEGEND_BOLD)) << "the row's values";
 }
 
 TEST(CheckLegend, ABoundControlWritesTheChosenRowAtOnceAndAnotherRowGetsTheControlsFirst)
@@ -230,11 +230,11 @@ TEST(CheckLegend, ABoundControlWritesTheChosenRowAtOnceAndAnotherRowGetsTheContr
     LegendHost host(&store);
     host.Choose(0);
     host.color->SetChange(12);
-    host.SendCommand(IDC_COLOR); // the colour picked
+    host.SendCommand(IDC_LEGEND_COLOR); // the colour picked
     int color = 0;
     store.GetInteger(kPrefix + "\\WELL_LEGEND\\COLOR", color);
     EXPECT_EQ(color, 12);
-    auto* font = host.Item<QComboBox>(IDC_FONT);
+    auto* font = host.Item<QComboBox>(IDC_LEGEND_FONT);
     font->setCurrentIndex(1);
     emit font->activated(1);
     std::string text;

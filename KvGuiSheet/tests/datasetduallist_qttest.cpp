@@ -33,7 +33,7 @@ namespace {
 enum { IMPORT = 110, EXPORT = 111, SELECT = 112, ALL = 113, COLOR = 120, INACTIVE = 121, WIDTH = 122, TYPE = 123 };
 
 using V = std::vector<std::string>;
-const std::string kPrefix = "Post#1";
+const std::string kListPrefix = "Post#1";
 
 DialogResource HostResource()
 {
@@ -68,7 +68,7 @@ protected:
             button->SetChange(0);
             lists.AddColorButton(button, key);
         }
-        lists.SetPrefix(kPrefix);
+        lists.SetPrefix(kListPrefix);
         lists.InitializeControls(&dialog, AVAIL, CHOSEN, ADD, REMOVE, UP, DOWN, ADDALL, REMOVEALL, IMPORT, EXPORT,
                                  SELECT, ALL);
     }
@@ -108,25 +108,25 @@ protected:
     V Sets()
     {
         V sets;
-        store.GetVecString(kPrefix + "\\USET_LIST", sets);
+        store.GetVecString(kListPrefix + "\\USET_LIST", sets);
         return sets;
     }
     std::string Str(const std::string& set, const std::string& key)
     {
         std::string value = "<none>";
-        store.GetString(kPrefix + "\\" + set + "\\" + key, value);
+        store.GetString(kListPrefix + "\\" + set + "\\" + key, value);
         return value;
     }
     int Int(const std::string& set, const std::string& key)
     {
         int value = -99;
-        store.GetInteger(kPrefix + "\\" + set + "\\" + key, value);
+        store.GetInteger(kListPrefix + "\\" + set + "\\" + key, value);
         return value;
     }
     bool Bool(const std::string& set, const std::string& key)
     {
         bool value = false;
-        EXPECT_TRUE(store.GetBoolean(kPrefix + "\\" + set + "\\" + key, value)) << set << " " << key;
+        EXPECT_TRUE(store.GetBoolean(kListPrefix + "\\" + set + "\\" + key, value)) << set << " " << key;
         return value;
     }
     bool Enabled(int id) { return dialog.GetDlgItem(id)->isEnabled(); }
@@ -201,7 +201,7 @@ TEST_F(DatasetDualList, MovesAndListCommandsKeepSetsInChosenOrder)
     EXPECT_EQ(Sets(), (V{"USET#3", "USET#1"}));
     Command(REMOVEALL);
     EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(std::unique_ptr<CKvSettings>(store.GetSettingsSubset(kPrefix + "\\USET#"))->GetSettingsCount(), 0);
+    EXPECT_EQ(std::unique_ptr<CKvSettings>(store.GetSettingsSubset(kListPrefix + "\\USET#"))->GetSettingsCount(), 0);
     Command(ADDALL);
     EXPECT_EQ(Sets(), (V{"USET#1", "USET#2", "USET#3"}));
     for (int row = 0; row < 3; ++row)
@@ -210,10 +210,10 @@ TEST_F(DatasetDualList, MovesAndListCommandsKeepSetsInChosenOrder)
 
 TEST_F(DatasetDualList, TheChosenListComesFromTheSets)
 {
-    store.SetVecString(kPrefix + "\\USET_LIST", {"USET#2", "USET#1", "USET#3"});
-    store.SetString(kPrefix + "\\USET#1\\DATASET", "VELDRA_INFO");
-    store.SetString(kPrefix + "\\USET#2\\DATASET", "GONE");
-    store.SetString(kPrefix + "\\USET#3\\DATASET", "TEXAS");
+    store.SetVecString(kListPrefix + "\\USET_LIST", {"USET#2", "USET#1", "USET#3"});
+    store.SetString(kListPrefix + "\\USET#1\\DATASET", "VELDRA_INFO");
+    store.SetString(kListPrefix + "\\USET#2\\DATASET", "GONE");
+    store.SetString(kListPrefix + "\\USET#3\\DATASET", "TEXAS");
     Load({"GULF_MEXICO", "TEXAS", "UQI"});
     EXPECT_EQ(Texts(List(CHOSEN)), (V{"GULF_MEXICO", "UQI", "TEXAS"}));
     EXPECT_EQ(Str("USET#1", "DATASET"), "UQI") << "written back";
@@ -254,8 +254,8 @@ TEST_F(DatasetDualList, SetControlsFollowTheSelection)
 {
     Load({"A", "B"});
     Command(ADDALL);
-    store.Delete(kPrefix + "\\USET#2\\LINE_TYPE");
-    store.SetInteger(kPrefix + "\\USET#2\\LINE_WIDTH", 3);
+    store.Delete(kListPrefix + "\\USET#2\\LINE_TYPE");
+    store.SetInteger(kListPrefix + "\\USET#2\\LINE_WIDTH", 3);
 
     Select(CHOSEN, {"A", "B"});
     for (int id : {IMPORT, EXPORT, SELECT, ALL, COLOR, INACTIVE, WIDTH, TYPE})
@@ -294,7 +294,7 @@ TEST_F(DatasetDualList, CommandsThatNameNoSetChangeNothing)
 {
     Load({"A", "B"});
     Command(ADDALL);
-    store.SetInteger(kPrefix + "\\KEEP", 7);
+    store.SetInteger(kListPrefix + "\\KEEP", 7);
     const auto before = sheettest::StoreLines(store);
 
     // no row selected
@@ -309,7 +309,7 @@ TEST_F(DatasetDualList, CommandsThatNameNoSetChangeNothing)
     EXPECT_TRUE(sheettest::Minus(sheettest::StoreLines(store), before).empty());
 
     // a row beyond USET_LIST names no set either
-    store.SetVecString(kPrefix + "\\USET_LIST", {"USET#1"});
+    store.SetVecString(kListPrefix + "\\USET_LIST", {"USET#1"});
     Select(CHOSEN, {"B"});
     EXPECT_EQ(lists.GetCurrentUSet(), "");
     EXPECT_FALSE(Enabled(COLOR));
@@ -331,7 +331,7 @@ TEST_F(DatasetDualList, ImportReplacesTheSelectedSetOnlyFromAWholeFile)
     MessageCapture messages;
     Load({"A", "B"});
     Command(ADDALL);
-    store.SetString(kPrefix + "\\USET#1\\AREA", "EI");
+    store.SetString(kListPrefix + "\\USET#1\\AREA", "EI");
     Select(CHOSEN, {"A"});
     sheettest::PickFile("a");
     Command(EXPORT);
@@ -363,7 +363,7 @@ TEST_F(DatasetDualList, ImportReplacesTheSelectedSetOnlyFromAWholeFile)
 
     // a file that stops short leaves the set as it was
     kvtest::WriteAll(folder / "bad.tqf", "2 AREA SM\n\n");
-    store.SetInteger(kPrefix + "\\USET#2\\COLOR", 9);
+    store.SetInteger(kListPrefix + "\\USET#2\\COLOR", 9);
     if (!CKvImportFromDlg::IsUserFolderSameAsSysFolder())
         chooseUser();
     sheettest::PickFile((folder / "bad.tqf").string());

@@ -23,7 +23,7 @@
 #include <functional>
 
 using namespace kvui;
-using Page = CKvGuiExpQualifierPg;
+using ExpPage = CKvGuiExpQualifierPg;
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
     }
 
     // Runs the sheet of the layer; `act` works the page, then ends the sheet.
-    int Run(E_Layer layer, std::function<void(CKvGuiExpQualifierSheet&, Page&)> act)
+    int Run(E_Layer layer, std::function<void(CKvGuiExpQualifierSheet&, ExpPage&)> act)
     {
         CKvGuiExpQualifierSheet sheet(CKvLayerInfo::GetLayerTitle(layer));
         sheet.SetSettings(&store);
@@ -64,15 +64,15 @@ protected:
             [act](CKvGuiExpQualifierSheet& shown) { act(shown, *shown.GetQualifierPage()); });
         return sheet.DoModal();
     }
-    static void Click(Page& page, int id)
+    static void Click(ExpPage& page, int id)
     {
         if (auto* radio = page.Item<QAbstractButton>(id); radio && radio->isCheckable())
             radio->setChecked(true);
         page.SendCommand(id);
     }
-    static void ChooseDataset(Page& page, const char* name)
+    static void ChooseDataset(ExpPage& page, const char* name)
     {
-        auto* combo = page.Item<QComboBox>(Page::IDC_DATASET);
+        auto* combo = page.Item<QComboBox>(ExpPage::IDC_DATASET);
         combo->setCurrentIndex(combo->findText(name));
         emit combo->activated(combo->currentIndex());
     }
@@ -80,7 +80,7 @@ protected:
     CKvSettings store;
 };
 
-std::vector<std::string> List(const CKvSettings& s, const std::string& key)
+std::vector<std::string> ExpList(const CKvSettings& s, const std::string& key)
 {
     std::vector<std::string> list;
     s.GetVecString(key, list);
@@ -92,12 +92,12 @@ std::vector<std::string> List(const CKvSettings& s, const std::string& key)
 TEST_F(ExpQualifier, ACancelledSheetChangesNothingAndOKWritesTheSetsWithTheirDataset)
 {
     const std::set<std::string> before = sheettest::StoreLines(store);
-    const auto work = [](CKvGuiExpQualifierSheet& sheet, Page& page, bool ok) {
-        Click(page, Page::IDC_SELECT);
+    const auto work = [](CKvGuiExpQualifierSheet& sheet, ExpPage& page, bool ok) {
+        Click(page, ExpPage::IDC_SELECT);
         sheettest::ConfirmSelection(true); // the lease selection dialog of the new set
-        Click(page, Page::IDC_NEW);
-        page.Item<QListWidget>(Page::IDC_LIST)->setCurrentRow(0);
-        Click(page, Page::IDC_DELETE); // the parked set
+        Click(page, ExpPage::IDC_NEW);
+        page.Item<QListWidget>(ExpPage::IDC_LIST)->setCurrentRow(0);
+        Click(page, ExpPage::IDC_DELETE); // the parked set
         ChooseDataset(page, "TEXAS");
         ok ? sheet.PressOK() : sheet.PressCancel();
     };
@@ -105,8 +105,8 @@ TEST_F(ExpQualifier, ACancelledSheetChangesNothingAndOKWritesTheSetsWithTheirDat
     EXPECT_EQ(sheettest::StoreLines(store), before);
 
     EXPECT_EQ(Run(L_LEASES, [&](auto& sheet, auto& page) { work(sheet, page, true); }), IDOK);
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#3"});
-    EXPECT_EQ(List(store, "Post#1\\TEMP_USET_LIST"), std::vector<std::string>{"USET#0"});
+    EXPECT_EQ(ExpList(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#3"});
+    EXPECT_EQ(ExpList(store, "Post#1\\TEMP_USET_LIST"), std::vector<std::string>{"USET#0"});
     std::string name, dataset, old;
     store.GetString("Post#1\\USET#3\\QUAL_NAME", name);
     store.GetString("Post#1\\USET#3\\DATASET", dataset);
@@ -121,8 +121,8 @@ TEST_F(ExpQualifier, ACancelledSheetChangesNothingAndOKWritesTheSetsWithTheirDat
 
     // a second opening shows the chosen dataset
     std::string shown;
-    Run(L_LEASES, [&](auto& sheet, Page& page) {
-        shown = page.GetDlgItemText(Page::IDC_DATASET);
+    Run(L_LEASES, [&](auto& sheet, ExpPage& page) {
+        shown = page.GetDlgItemText(ExpPage::IDC_DATASET);
         sheet.PressCancel();
     });
     EXPECT_EQ(shown, "TEXAS");
@@ -131,19 +131,19 @@ TEST_F(ExpQualifier, ACancelledSheetChangesNothingAndOKWritesTheSetsWithTheirDat
 TEST_F(ExpQualifier, OKIsRefusedWhileSelectIsOnWithoutASet)
 {
     std::vector<bool> states;
-    const int result = Run(L_LEASES, [&](CKvGuiExpQualifierSheet& sheet, Page& page) {
+    const int result = Run(L_LEASES, [&](CKvGuiExpQualifierSheet& sheet, ExpPage& page) {
         states.push_back(sheet.IsOKEnabled()); // All
-        page.Item<QListWidget>(Page::IDC_LIST)->setCurrentRow(0);
-        Click(page, Page::IDC_SELECT);
-        Click(page, Page::IDC_DELETE);
+        page.Item<QListWidget>(ExpPage::IDC_LIST)->setCurrentRow(0);
+        Click(page, ExpPage::IDC_SELECT);
+        Click(page, ExpPage::IDC_DELETE);
         states.push_back(sheet.IsOKEnabled()); // Select, no set
         page.SendCommand(IDOK);                 // the page's hidden OK, as Enter gives it
         states.push_back(sheet.isVisible());
-        Click(page, Page::IDC_ALL);
+        Click(page, ExpPage::IDC_ALL);
         states.push_back(sheet.IsOKEnabled());
-        Click(page, Page::IDC_SELECT);
+        Click(page, ExpPage::IDC_SELECT);
         sheettest::ConfirmSelection(true);
-        Click(page, Page::IDC_NEW);
+        Click(page, ExpPage::IDC_NEW);
         states.push_back(sheet.IsOKEnabled());
         page.SendCommand(IDOK);
     });
@@ -163,17 +163,17 @@ TEST_F(ExpQualifier, TheDatasetComboStartsOnTheFirstGulfOfMexicoDatasetAndTheDra
         std::string shown;
         int count = -1;
         std::vector<int> visible;
-        Run(c.layer, [&](CKvGuiExpQualifierSheet& sheet, Page& page) {
-            shown = page.GetDlgItemText(Page::IDC_DATASET);
-            count = page.Item<QComboBox>(Page::IDC_DATASET)->count();
-            for (int id : std::vector<int>{Page::IDC_PLOT_BOUNDARY, Page::IDC_WIDTH_LABEL, Page::IDC_WIDTH,
-                                           Page::IDC_TYPE_LABEL, Page::IDC_TYPE, Page::IDC_COLOR_LABEL,
-                                           Page::IDC_COLOR, Page::IDC_COLOR_FILL, Page::IDC_FILL_COLOR_LABEL,
-                                           Page::IDC_FILL_COLOR, IDOK, IDCANCEL})
+        Run(c.layer, [&](CKvGuiExpQualifierSheet& sheet, ExpPage& page) {
+            shown = page.GetDlgItemText(ExpPage::IDC_DATASET);
+            count = page.Item<QComboBox>(ExpPage::IDC_DATASET)->count();
+            for (int id : std::vector<int>{ExpPage::IDC_PLOT_BOUNDARY, ExpPage::IDC_WIDTH_LABEL, ExpPage::IDC_WIDTH,
+                                           ExpPage::IDC_TYPE_LABEL, ExpPage::IDC_TYPE, ExpPage::IDC_COLOR_LABEL,
+                                           ExpPage::IDC_COLOR, ExpPage::IDC_COLOR_FILL, ExpPage::IDC_FILL_COLOR_LABEL,
+                                           ExpPage::IDC_FILL_COLOR, IDOK, IDCANCEL})
                 if (page.GetDlgItem(id) && page.GetDlgItem(id)->isVisible())
                     visible.push_back(id);
-            EXPECT_EQ(page.GetDlgItem(Page::IDC_COLOR_BAND), nullptr) << "no band controls";
-            EXPECT_TRUE(page.GetDlgItem(Page::IDC_NEW)->isVisible());
+            EXPECT_EQ(page.GetDlgItem(ExpPage::IDC_COLOR_BAND), nullptr) << "no band controls";
+            EXPECT_TRUE(page.GetDlgItem(ExpPage::IDC_NEW)->isVisible());
             sheet.PressCancel();
         });
         EXPECT_EQ(shown, c.first) << c.layer;
@@ -207,14 +207,14 @@ TEST_F(ExpQualifier, NewOpensTheLayersSelectionDialogWhereTheLayerHasOne)
     CKvDbDatasetSet::Clear();
     store.DeleteAll();
     std::string title;
-    const int result = Run(L_LEASE_BLOCKS, [&](CKvGuiExpQualifierSheet& sheet, Page& page) {
-        Click(page, Page::IDC_SELECT);
+    const int result = Run(L_LEASE_BLOCKS, [&](CKvGuiExpQualifierSheet& sheet, ExpPage& page) {
+        Click(page, ExpPage::IDC_SELECT);
         sheettest::OnNext<CKvGuiLeaseBlockSelectDlg>([&](CKvGuiLeaseBlockSelectDlg& dialog) {
             title = dialog.windowTitle().toStdString();
             dialog.SendCommand(IDCANCEL);
         });
-        Click(page, Page::IDC_NEW);
-        EXPECT_EQ(page.Item<QListWidget>(Page::IDC_LIST)->count(), 0) << "cancelled";
+        Click(page, ExpPage::IDC_NEW);
+        EXPECT_EQ(page.Item<QListWidget>(ExpPage::IDC_LIST)->count(), 0) << "cancelled";
         sheet.PressCancel();
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -23,9 +23,9 @@
 
 namespace {
 
-using Page = CKvGuiLeasesTextLocPg;
+using LeasePage = CKvGuiLeasesTextLocPg;
 
-bool WaitFor(const std::function<bool()>& done)
+bool WaitUntilDrawn(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
     timer.start();
@@ -79,7 +79,7 @@ protected:
         // one text, as high as asked (not fitted to the lease)
         store->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"OPERATOR"});
         store->SetBoolean("Post#1\\SCALE_TEXT", false);
-        page = new Page(&info);
+        page = new LeasePage(&info);
         host = std::make_unique<sheettest::PageHost>(page, &info);
         host->SetSettings(store.get());
         host->SetPost("Post#1");
@@ -89,7 +89,7 @@ protected:
     Drawn Picture() { return Measure(page->GetPreviewWindow()->GrabImage()); }
     void Scale(const char* scale)
     {
-        auto* combo = page->Item<QComboBox>(Page::IDC_SCALE);
+        auto* combo = page->Item<QComboBox>(LeasePage::IDC_SCALE);
         const int index = combo->findText(scale);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
@@ -99,7 +99,7 @@ protected:
     kvui::MessageCapture boxes;
     std::unique_ptr<CKvSettings> store;
     CKvProjectInfo info;
-    Page* page = nullptr;
+    LeasePage* page = nullptr;
     std::unique_ptr<sheettest::PageHost> host;
 };
 
@@ -110,17 +110,17 @@ TEST_F(LeasePreview, TheSampleLeasesTextIsDrawnInTheFrameAndALargerScaleDrawsItL
     host->show();
     CKvGLWidget* window = page->GetPreviewWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window, page->GetDlgItem(Page::IDC_PREVIEW));
+    EXPECT_EQ(window, page->GetDlgItem(LeasePage::IDC_PREVIEW));
     EXPECT_EQ(window->geometry(), page->MapDialogRect(248, 100, 75, 92));
-    ASSERT_TRUE(WaitFor([&] { return window->isValid() && Picture().pixels > 0; })) << "nothing drawn";
+    ASSERT_TRUE(WaitUntilDrawn([&] { return window->isValid() && Picture().pixels > 0; })) << "nothing drawn";
     for (const std::string& text : boxes.Texts())
         ADD_FAILURE() << text;
 
     Scale("4000");
-    ASSERT_TRUE(WaitFor([&] { return page->GetBuiltScale() == 4000 && Picture().pixels > 0; }));
+    ASSERT_TRUE(WaitUntilDrawn([&] { return page->GetBuiltScale() == 4000 && Picture().pixels > 0; }));
     const Drawn at4000 = Picture();
     Scale("8000");
-    ASSERT_TRUE(WaitFor([&] { return page->GetBuiltScale() == 8000; }));
+    ASSERT_TRUE(WaitUntilDrawn([&] { return page->GetBuiltScale() == 8000; }));
     QCoreApplication::processEvents();
     const Drawn at8000 = Picture();
     // twice as high on the paper: about twice the rows and more ink

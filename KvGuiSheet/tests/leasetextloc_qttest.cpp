@@ -34,10 +34,10 @@ using namespace sheettest;
 
 namespace {
 
-using Page = CKvGuiLeasesTextLocPg;
+using LocPage = CKvGuiLeasesTextLocPg;
 using V = std::vector<std::string>;
 
-const std::string P = "Post#1\\";
+const std::string kLocPost = "Post#1\\";
 const std::string kLNP = "Lessee and Percentage";
 
 // The page's command routing and protected operations, open to the tests.
@@ -74,17 +74,17 @@ protected:
             QCoreApplication::processEvents();
     }
     QListWidget* List(int id) { return page->Item<QListWidget>(id); }
-    V Chosen() { return duallisttest::Texts(List(Page::IDC_CHOSEN)); }
-    V Available() { return duallisttest::Texts(List(Page::IDC_AVAILABLE)); }
+    V Chosen() { return duallisttest::Texts(List(LocPage::IDC_CHOSEN)); }
+    V Available() { return duallisttest::Texts(List(LocPage::IDC_AVAILABLE)); }
     void Select(int id, const V& texts) { duallisttest::SelectTexts(List(id), texts); }
     void Add(const V& texts)
     {
         for (const std::string& t : texts) {
-            Select(Page::IDC_AVAILABLE, {t});
-            page->SendCommand(Page::IDC_ADD);
+            Select(LocPage::IDC_AVAILABLE, {t});
+            page->SendCommand(LocPage::IDC_ADD);
         }
     }
-    void RemoveAll() { page->SendCommand(Page::IDC_REMOVE_ALL); }
+    void RemoveAll() { page->SendCommand(LocPage::IDC_REMOVE_ALL); }
     // A click that leaves a check box as asked.
     void Click(int id, bool checked)
     {
@@ -110,30 +110,30 @@ protected:
     V Stored()
     {
         V list;
-        store->GetVecString(P + "CHOSEN_LIST_ITEMS", list);
+        store->GetVecString(kLocPost + "CHOSEN_LIST_ITEMS", list);
         return list;
     }
     std::string Str(const std::string& key)
     {
         std::string value = "(missing)";
-        store->GetString(P + key, value);
+        store->GetString(kLocPost + key, value);
         return value;
     }
     std::string BoolText(const std::string& key)
     {
         bool value = false;
-        return store->GetBoolean(P + key, value) ? (value ? "true" : "false") : "(missing)";
+        return store->GetBoolean(kLocPost + key, value) ? (value ? "true" : "false") : "(missing)";
     }
     int Int(const std::string& key)
     {
         int value = -99;
-        store->GetInteger(P + key, value);
+        store->GetInteger(kLocPost + key, value);
         return value;
     }
     bool Exists(const std::string& key)
     {
         bool changed = false;
-        return store->GetChanged(P + key, changed);
+        return store->GetChanged(kLocPost + key, changed);
     }
     // The keys under Post#1 and their values, for diffs.
     std::map<std::string, std::string> Entries() { return StoreEntries(*store); }
@@ -142,7 +142,7 @@ protected:
     std::string Value(const std::string& key)
     {
         const auto entries = Entries();
-        const auto it = entries.find(P + key);
+        const auto it = entries.find(kLocPost + key);
         if (it == entries.end())
             return "(missing)";
         return it->second.size() > 2 ? it->second.substr(2) : std::string();
@@ -151,13 +151,13 @@ protected:
     void StoreChosen(const V& monikers)
     {
         for (const std::string& moniker : Stored())
-            store->DeleteDataset(P + moniker);
-        store->SetVecString(P + "CHOSEN_LIST_ITEMS", monikers);
+            store->DeleteDataset(kLocPost + moniker);
+        store->SetVecString(kLocPost + "CHOSEN_LIST_ITEMS", monikers);
         const std::map<std::string, std::string> names = {
             {"OPERATOR", "Operator"}, {"STATUS", "Status"}, {"BONUS", "Bonus"}, {"LESSEE_&_PERCENT", kLNP},
             {"LESSEE_&_PERCENT1", kLNP}, {"LESSEE_&_PERCENT2", kLNP + " "}};
         for (const std::string& moniker : monikers)
-            store->SetString(P + moniker + "\\DESCRIPTIVE_NAME", names.at(moniker));
+            store->SetString(kLocPost + moniker + "\\DESCRIPTIVE_NAME", names.at(moniker));
     }
 
     kvtest::TempInstall install; // the work folder of the preview's files
@@ -187,7 +187,7 @@ TEST_F(LeaseTextLoc, TheCatalogueOffersThirteenTextsAndOneLesseeLine)
 
 TEST_F(LeaseTextLoc, ChosenLesseeLinesKeepTheirOwnLabels)
 {
-    store->SetVecString(P + "CHOSEN_LIST_ITEMS", {"LESSEE_&_PERCENT1", "LESSEE_&_PERCENT2", "OPERATOR"});
+    store->SetVecString(kLocPost + "CHOSEN_LIST_ITEMS", {"LESSEE_&_PERCENT1", "LESSEE_&_PERCENT2", "OPERATOR"});
     Open();
     EXPECT_EQ(Str("LESSEE_&_PERCENT1\\DESCRIPTIVE_NAME"), kLNP);
     EXPECT_EQ(Str("LESSEE_&_PERCENT2\\DESCRIPTIVE_NAME"), kLNP + " ");
@@ -211,8 +211,8 @@ TEST_F(LeaseTextLoc, TheTextPredicates)
         {"STATUS", false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Page::IsLesseeText(c.moniker), c.lessee) << c.moniker;
-        EXPECT_EQ(Page::IsOperatorOrLesseeText(c.moniker), c.operatorOrLessee) << c.moniker;
+        EXPECT_EQ(LocPage::IsLesseeText(c.moniker), c.lessee) << c.moniker;
+        EXPECT_EQ(LocPage::IsOperatorOrLesseeText(c.moniker), c.operatorOrLessee) << c.moniker;
     }
 }
 
@@ -228,10 +228,10 @@ TEST_F(LeaseTextLoc, OlderSettingsAreConvertedOnceAndASecondRefreshChangesNothin
     };
     const auto oldLessee = [](int count) {
         return [count](CKvSettings& s) {
-            s.SetVecString(P + "CHOSEN_LIST_ITEMS", {"OPERATOR", "LESSEE_&_PERCENT", "BONUS"});
-            s.SetString(P + "OPERATOR\\DESCRIPTIVE_NAME", "Operator");
-            s.SetString(P + "BONUS\\DESCRIPTIVE_NAME", "Bonus");
-            const std::string old = P + "LESSEE_&_PERCENT\\";
+            s.SetVecString(kLocPost + "CHOSEN_LIST_ITEMS", {"OPERATOR", "LESSEE_&_PERCENT", "BONUS"});
+            s.SetString(kLocPost + "OPERATOR\\DESCRIPTIVE_NAME", "Operator");
+            s.SetString(kLocPost + "BONUS\\DESCRIPTIVE_NAME", "Bonus");
+            const std::string old = kLocPost + "LESSEE_&_PERCENT\\";
             s.SetString(old + "DESCRIPTIVE_NAME", "Lessee and Percentage");
             s.SetBoolean(old + "ABBREVIATE_NAME", false);
             s.SetString(old + "HORIZONTAL_JUSTIFICATION", "CENTER");
@@ -241,7 +241,7 @@ TEST_F(LeaseTextLoc, OlderSettingsAreConvertedOnceAndASecondRefreshChangesNothin
             s.SetDouble(old + "TEXT_HEIGHT", 0.35);
             s.SetDouble(old + "VERTICAL_OFFSET", 0.3);
             if (count > 0)
-                s.SetInteger(P + "NUM_OF_LESSEE_&_PERCENT", count);
+                s.SetInteger(kLocPost + "NUM_OF_LESSEE_&_PERCENT", count);
         };
     };
     const Case cases[] = {
@@ -266,8 +266,8 @@ TEST_F(LeaseTextLoc, OlderSettingsAreConvertedOnceAndASecondRefreshChangesNothin
           {"LESSEE_&_PERCENT\\DESCRIPTIVE_NAME", "(missing)"}}},
         {"page-wide block locations move to every chosen text",
          [](CKvSettings& s) {
-             s.SetString(P + "LEASE_PROP_BLOCK_HOR_LOC", "LEFT");
-             s.SetString(P + "LEASE_PROP_BLOCK_VER_LOC", "BOTTOM");
+             s.SetString(kLocPost + "LEASE_PROP_BLOCK_HOR_LOC", "LEFT");
+             s.SetString(kLocPost + "LEASE_PROP_BLOCK_VER_LOC", "BOTTOM");
          },
          {{"LEASE_ID\\LEASE_PROP_BLOCK_HOR_LOC", "LEFT"},
           {"OPERATOR\\LEASE_PROP_BLOCK_HOR_LOC", "LEFT"},
@@ -277,14 +277,14 @@ TEST_F(LeaseTextLoc, OlderSettingsAreConvertedOnceAndASecondRefreshChangesNothin
           {"LEASE_PROP_BLOCK_VER_LOC", "(missing)"}}},
         {"an older abbreviation flag becomes the text's own",
          [](CKvSettings& s) {
-             s.Delete(P + "LEASE_ID\\ABBREVIATE_NAME");
-             s.SetBoolean(P + "LEASE_ID\\ABBREVIATE_OP", true);
+             s.Delete(kLocPost + "LEASE_ID\\ABBREVIATE_NAME");
+             s.SetBoolean(kLocPost + "LEASE_ID\\ABBREVIATE_OP", true);
          },
          {{"LEASE_ID\\ABBREVIATE_NAME", "1"}, {"LEASE_ID\\ABBREVIATE_OP", "(missing)"}}},
         {"a page-level style flag becomes the first text's style",
          [](CKvSettings& s) {
-             s.Delete(P + "LEASE_ID\\LEASE_OP_ABBR_SELECT");
-             s.Delete(P + "LEASES_STANDARD_OPABBR");
+             s.Delete(kLocPost + "LEASE_ID\\LEASE_OP_ABBR_SELECT");
+             s.Delete(kLocPost + "LEASES_STANDARD_OPABBR");
          },
          {{"LEASE_ID\\LEASE_OP_ABBR_SELECT", "Short"}, {"LEASES_SHORT_OPABBR", "0"}}},
     };
@@ -314,28 +314,28 @@ TEST_F(LeaseTextLoc, TheStyleOfATextWithoutOneComesFromThePageLevelKeys)
     } cases[] = {
         {"nothing at all", [](CKvSettings&) {}, "Standard", false},
         {"only the short flag, whatever its value",
-         [](CKvSettings& s) { s.SetBoolean(P + "LEASES_SHORT_OPABBR", false); }, "Short", true},
+         [](CKvSettings& s) { s.SetBoolean(kLocPost + "LEASES_SHORT_OPABBR", false); }, "Short", true},
         {"the standard flag as well",
          [](CKvSettings& s) {
-             s.SetBoolean(P + "LEASES_SHORT_OPABBR", true);
-             s.SetBoolean(P + "LEASES_STANDARD_OPABBR", false);
+             s.SetBoolean(kLocPost + "LEASES_SHORT_OPABBR", true);
+             s.SetBoolean(kLocPost + "LEASES_STANDARD_OPABBR", false);
          },
          "Standard", true},
         {"a page-level style", [](CKvSettings& s) {
-             s.SetString(P + "LEASE_OP_ABBR_SELECT", "Short");
-             s.SetBoolean(P + "LEASES_STANDARD_OPABBR", true);
+             s.SetString(kLocPost + "LEASE_OP_ABBR_SELECT", "Short");
+             s.SetBoolean(kLocPost + "LEASES_STANDARD_OPABBR", true);
          },
          "Short", false},
     };
     for (const auto& c : cases) {
         store = LayerDefaults(L_LEASES);
-        store->Delete(P + "LEASES_STANDARD_OPABBR");
-        store->Delete(P + "LEASES_SHORT_OPABBR");
+        store->Delete(kLocPost + "LEASES_STANDARD_OPABBR");
+        store->Delete(kLocPost + "LEASES_SHORT_OPABBR");
         StoreChosen({"OPERATOR", "STATUS"});
         c.page(*store);
         Open();
         EXPECT_EQ(Str("OPERATOR\\LEASE_OP_ABBR_SELECT"), c.style) << c.what;
-        EXPECT_EQ(page->GetDlgItemText(Page::IDC_ABBR_STYLE), c.style) << c.what;
+        EXPECT_EQ(page->GetDlgItemText(LocPage::IDC_ABBR_STYLE), c.style) << c.what;
         // the page-level keys stay
         EXPECT_EQ(Exists("LEASES_SHORT_OPABBR"), c.shortFlag) << c.what;
     }
@@ -344,10 +344,10 @@ TEST_F(LeaseTextLoc, TheStyleOfATextWithoutOneComesFromThePageLevelKeys)
 TEST_F(LeaseTextLoc, AnOlderOperatorFlagIsTheLesseeLinesOwnOnceLoaded)
 {
     StoreChosen({"LESSEE_&_PERCENT1"});
-    store->SetString(P + "LESSEE_&_PERCENT1\\DESCRIPTIVE_NAME", kLNP);
-    store->SetBoolean(P + "LESSEE_&_PERCENT1\\ABBREVIATE_OP", true);
+    store->SetString(kLocPost + "LESSEE_&_PERCENT1\\DESCRIPTIVE_NAME", kLNP);
+    store->SetBoolean(kLocPost + "LESSEE_&_PERCENT1\\ABBREVIATE_OP", true);
     Open();
-    EXPECT_TRUE(Checked(Page::IDC_ABBREVIATE_OPERATOR));
+    EXPECT_TRUE(Checked(LocPage::IDC_ABBREVIATE_OPERATOR));
     EXPECT_EQ(BoolText("LESSEE_&_PERCENT1\\ABBREVIATE_NAME"), "true");
     EXPECT_FALSE(Exists("LESSEE_&_PERCENT1\\ABBREVIATE_OP"));
 }
@@ -358,10 +358,10 @@ TEST_F(LeaseTextLoc, TheLesseeLinesShareTheirAbbreviation)
     RemoveAll();
     Add({kLNP, kLNP + " ", kLNP + "  "});
     ASSERT_EQ(Stored(), (V{"LESSEE_&_PERCENT1", "LESSEE_&_PERCENT2", "LESSEE_&_PERCENT3"}));
-    Select(Page::IDC_CHOSEN, {kLNP + " "});
-    Click(Page::IDC_ABBREVIATE_OPERATOR, true);
-    EXPECT_TRUE(Enabled(Page::IDC_ABBR_STYLE));
-    Choose(Page::IDC_ABBR_STYLE, "Short");
+    Select(LocPage::IDC_CHOSEN, {kLNP + " "});
+    Click(LocPage::IDC_ABBREVIATE_OPERATOR, true);
+    EXPECT_TRUE(Enabled(LocPage::IDC_ABBR_STYLE));
+    Choose(LocPage::IDC_ABBR_STYLE, "Short");
     for (int n = 1; n <= 3; ++n) {
         const std::string text = "LESSEE_&_PERCENT" + std::to_string(n) + "\\";
         EXPECT_EQ(BoolText(text + "ABBREVIATE_NAME"), "true") << n;
@@ -372,7 +372,7 @@ TEST_F(LeaseTextLoc, TheLesseeLinesShareTheirAbbreviation)
     Add({kLNP + "   "});
     EXPECT_EQ(BoolText("LESSEE_&_PERCENT4\\ABBREVIATE_NAME"), "true");
     EXPECT_EQ(Str("LESSEE_&_PERCENT4\\LEASE_OP_ABBR_SELECT"), "Short");
-    EXPECT_EQ(page->GetDlgItemText(Page::IDC_ABBR_STYLE), "Short");
+    EXPECT_EQ(page->GetDlgItemText(LocPage::IDC_ABBR_STYLE), "Short");
 }
 
 TEST_F(LeaseTextLoc, TheAbbreviationControlsFollowTheSelectedText)
@@ -390,12 +390,12 @@ TEST_F(LeaseTextLoc, TheAbbreviationControlsFollowTheSelectedText)
         {"Lease ID", false, false, false},
     };
     for (const auto& c : cases) {
-        Select(Page::IDC_CHOSEN, {c.row});
-        EXPECT_EQ(Enabled(Page::IDC_ABBREVIATE_OPERATOR), c.operatorBox) << c.row;
-        EXPECT_EQ(Enabled(Page::IDC_SELECT_OPTABLE), c.table) << c.row;
-        EXPECT_EQ(Enabled(Page::IDC_ABBREVIATE_STATUS), c.status) << c.row;
+        Select(LocPage::IDC_CHOSEN, {c.row});
+        EXPECT_EQ(Enabled(LocPage::IDC_ABBREVIATE_OPERATOR), c.operatorBox) << c.row;
+        EXPECT_EQ(Enabled(LocPage::IDC_SELECT_OPTABLE), c.table) << c.row;
+        EXPECT_EQ(Enabled(LocPage::IDC_ABBREVIATE_STATUS), c.status) << c.row;
         if (!c.operatorBox) {
-            EXPECT_FALSE(Enabled(Page::IDC_ABBR_STYLE)) << c.row;
+            EXPECT_FALSE(Enabled(LocPage::IDC_ABBR_STYLE)) << c.row;
         }
     }
 }
@@ -403,15 +403,15 @@ TEST_F(LeaseTextLoc, TheAbbreviationControlsFollowTheSelectedText)
 TEST_F(LeaseTextLoc, TheOperatorTableDialogWritesItsChoiceOnlyOnOK)
 {
     Open();
-    store->SetString(P + "LEASE_USER_OPERATOR_TABLE", "OLD_OPERATORS");
-    Select(Page::IDC_CHOSEN, {"Operator"});
+    store->SetString(kLocPost + "LEASE_USER_OPERATOR_TABLE", "OLD_OPERATORS");
+    Select(LocPage::IDC_CHOSEN, {"Operator"});
     std::string preselected;
     {
         ModalScript<KvDialog> cancel([](KvDialog& d) { return d.ResourceId() == 14092; }, [&](KvDialog& d) {
             preselected = d.GetDlgItemText(24268);
             d.SendCommand(IDCANCEL);
         });
-        Click(Page::IDC_SELECT_OPTABLE, true);
+        Click(LocPage::IDC_SELECT_OPTABLE, true);
         EXPECT_EQ(cancel.Runs(), 1);
     }
     EXPECT_EQ(preselected, "OLD_OPERATORS");
@@ -421,8 +421,8 @@ TEST_F(LeaseTextLoc, TheOperatorTableDialogWritesItsChoiceOnlyOnOK)
             d.SetDlgItemText(24268, "MY_OPERATORS");
             d.SendCommand(IDOK);
         });
-        Click(Page::IDC_SELECT_OPTABLE, false);
-        Click(Page::IDC_SELECT_OPTABLE, true);
+        Click(LocPage::IDC_SELECT_OPTABLE, false);
+        Click(LocPage::IDC_SELECT_OPTABLE, true);
         EXPECT_EQ(ok.Runs(), 1);
     }
     EXPECT_EQ(Str("LEASE_USER_OPERATOR_TABLE"), "MY_OPERATORS");
@@ -448,13 +448,13 @@ TEST_F(LeaseTextLoc, ThePreviewScaleShownAndSaved)
         {"no map scale: the stored preview scale",
          [](CKvSettings& s) {
              s.Delete("MAP_SCALE");
-             s.SetInteger(P + "USE_MAPSCALE_FOR_PREVIEW", 2500);
+             s.SetInteger(kLocPost + "USE_MAPSCALE_FOR_PREVIEW", 2500);
          },
          "2500", false},
         {"no map scale, a stored preview scale of 0",
          [](CKvSettings& s) {
              s.Delete("MAP_SCALE");
-             s.SetInteger(P + "USE_MAPSCALE_FOR_PREVIEW", 0);
+             s.SetInteger(kLocPost + "USE_MAPSCALE_FOR_PREVIEW", 0);
          },
          "4000", false},
         {"neither", [](CKvSettings& s) { s.Delete("MAP_SCALE"); }, "4000", false},
@@ -463,7 +463,7 @@ TEST_F(LeaseTextLoc, ThePreviewScaleShownAndSaved)
         store = LayerDefaults(L_LEASES);
         c.input(*store);
         Open();
-        auto* combo = page->Item<QComboBox>(Page::IDC_SCALE);
+        auto* combo = page->Item<QComboBox>(LocPage::IDC_SCALE);
         EXPECT_EQ(combo->currentText().toStdString(), c.shown) << c.what;
         if (c.entrySelected) {
             EXPECT_EQ(combo->itemText(combo->currentIndex()).toStdString(), c.shown) << c.what;
@@ -475,16 +475,16 @@ TEST_F(LeaseTextLoc, ThePreviewScaleShownAndSaved)
     store = LayerDefaults(L_LEASES);
     store->SetInteger("MAP_SCALE", 16);
     Open();
-    Choose(Page::IDC_SCALE, "16000");
+    Choose(LocPage::IDC_SCALE, "16000");
     EXPECT_EQ(Int("USE_MAPSCALE_FOR_PREVIEW"), 16000);
 
     // a text that gives no scale is saved (and drawn) as 4000
     for (const char* text : {"", "abc", "0", "-5"}) {
-        page->Item<QComboBox>(Page::IDC_SCALE)->setEditText(text);
+        page->Item<QComboBox>(LocPage::IDC_SCALE)->setEditText(text);
         host->SaveData();
         EXPECT_EQ(Int("USE_MAPSCALE_FOR_PREVIEW"), 4000) << '"' << text << '"';
     }
-    EXPECT_EQ(Page::S_PreviewScale("8000 (1\" = 8000')"), 8000);
+    EXPECT_EQ(LocPage::S_PreviewScale("8000 (1\" = 8000')"), 8000);
 }
 
 TEST_F(LeaseTextLoc, SaveCountsTheLesseeLinesAndJustifiesEveryText)
@@ -492,7 +492,7 @@ TEST_F(LeaseTextLoc, SaveCountsTheLesseeLinesAndJustifiesEveryText)
     Open();
     RemoveAll();
     Add({kLNP, kLNP + " ", "Operator"});
-    store->Delete(P + "OPERATOR\\VERTICAL_JUSTIFICATION");
+    store->Delete(kLocPost + "OPERATOR\\VERTICAL_JUSTIFICATION");
     host->SaveData();
     EXPECT_EQ(Int("NUM_OF_LESSEE_&_PERCENT"), 2);
     for (const char* text : {"LESSEE_&_PERCENT1", "LESSEE_&_PERCENT2", "OPERATOR"})
@@ -502,23 +502,23 @@ TEST_F(LeaseTextLoc, SaveCountsTheLesseeLinesAndJustifiesEveryText)
 TEST_F(LeaseTextLoc, ApplyToAllIsWrittenWhenTickedAndRefreshesThePreview)
 {
     Open();
-    Select(Page::IDC_CHOSEN, {"Operator"});
-    page->Item<QComboBox>(Page::IDC_VER_LOC)->setCurrentIndex(0); // BOTTOM, not yet stored
+    Select(LocPage::IDC_CHOSEN, {"Operator"});
+    page->Item<QComboBox>(LocPage::IDC_VER_LOC)->setCurrentIndex(0); // BOTTOM, not yet stored
     int rebuilds = page->GetRebuildCount();
-    Click(Page::IDC_APPLY_TO_ALL, true);
+    Click(LocPage::IDC_APPLY_TO_ALL, true);
     EXPECT_EQ(BoolText("APPLY_TO_ALL"), "true");
     Settle();
     EXPECT_GT(page->GetRebuildCount(), rebuilds);
     for (const char* text : {"LEASE_ID", "OPERATOR", "EXPIRATION_DATE", "STATUS"})
         EXPECT_EQ(Str(std::string(text) + "\\LEASE_PROP_BLOCK_VER_LOC"), "BOTTOM") << text;
 
-    Click(Page::IDC_APPLY_TO_ALL, false);
+    Click(LocPage::IDC_APPLY_TO_ALL, false);
     EXPECT_EQ(BoolText("APPLY_TO_ALL"), "true"); // clearing waits for the save
     rebuilds = page->GetRebuildCount();
-    Click(Page::IDC_APPLY_TO_ALL, true);
+    Click(LocPage::IDC_APPLY_TO_ALL, true);
     Settle();
     EXPECT_GT(page->GetRebuildCount(), rebuilds);
-    Click(Page::IDC_APPLY_TO_ALL, false);
+    Click(LocPage::IDC_APPLY_TO_ALL, false);
     host->SaveData();
     EXPECT_EQ(BoolText("APPLY_TO_ALL"), "false");
 }
@@ -526,45 +526,45 @@ TEST_F(LeaseTextLoc, ApplyToAllIsWrittenWhenTickedAndRefreshesThePreview)
 TEST_F(LeaseTextLoc, LocationsAndPostTextAtCenterEnableTheirControls)
 {
     Open();
-    Select(Page::IDC_CHOSEN, {"Operator"});
-    Choose(Page::IDC_HOR_LOC, "LEFT");
-    EXPECT_TRUE(Enabled(Page::IDC_HOR_OFFSET));
-    EXPECT_TRUE(Enabled(Page::IDC_HOR_OFFSET_SPIN));
+    Select(LocPage::IDC_CHOSEN, {"Operator"});
+    Choose(LocPage::IDC_HOR_LOC, "LEFT");
+    EXPECT_TRUE(Enabled(LocPage::IDC_HOR_OFFSET));
+    EXPECT_TRUE(Enabled(LocPage::IDC_HOR_OFFSET_SPIN));
     EXPECT_EQ(Str("OPERATOR\\LEASE_PROP_BLOCK_HOR_LOC"), "LEFT");
-    Choose(Page::IDC_HOR_LOC, "CENTER");
-    EXPECT_FALSE(Enabled(Page::IDC_HOR_OFFSET));
-    EXPECT_FALSE(Enabled(Page::IDC_HOR_OFFSET_SPIN));
-    Choose(Page::IDC_VER_LOC, "BOTTOM");
+    Choose(LocPage::IDC_HOR_LOC, "CENTER");
+    EXPECT_FALSE(Enabled(LocPage::IDC_HOR_OFFSET));
+    EXPECT_FALSE(Enabled(LocPage::IDC_HOR_OFFSET_SPIN));
+    Choose(LocPage::IDC_VER_LOC, "BOTTOM");
     EXPECT_EQ(Str("OPERATOR\\LEASE_PROP_BLOCK_VER_LOC"), "BOTTOM");
     EXPECT_EQ(Str("LEASE_ID\\LEASE_PROP_BLOCK_VER_LOC"), "TOP");
 
-    Click(Page::IDC_POST_AT_CENTER, true);
+    Click(LocPage::IDC_POST_AT_CENTER, true);
     EXPECT_EQ(BoolText("POST_TEXT_CENTER"), "true");
-    for (int id : {Page::IDC_HOR_LOC, Page::IDC_VER_LOC, Page::IDC_HOR_OFFSET, Page::IDC_HOR_OFFSET_SPIN,
-                   Page::IDC_VER_OFFSET, Page::IDC_VER_OFFSET_SPIN})
+    for (int id : {LocPage::IDC_HOR_LOC, LocPage::IDC_VER_LOC, LocPage::IDC_HOR_OFFSET, LocPage::IDC_HOR_OFFSET_SPIN,
+                   LocPage::IDC_VER_OFFSET, LocPage::IDC_VER_OFFSET_SPIN})
         EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_TRUE(Enabled(Page::IDC_HEIGHT));
-    Click(Page::IDC_POST_AT_CENTER, false);
-    EXPECT_TRUE(Enabled(Page::IDC_HOR_LOC));
+    EXPECT_TRUE(Enabled(LocPage::IDC_HEIGHT));
+    Click(LocPage::IDC_POST_AT_CENTER, false);
+    EXPECT_TRUE(Enabled(LocPage::IDC_HOR_LOC));
     EXPECT_EQ(BoolText("POST_TEXT_CENTER"), "false");
 }
 
 TEST_F(LeaseTextLoc, LeavingTheHeightUpdatesThePreviewOncePerChange)
 {
     Open();
-    Select(Page::IDC_CHOSEN, {"Operator"});
+    Select(LocPage::IDC_CHOSEN, {"Operator"});
     Settle();
     int rebuilds = page->GetRebuildCount();
-    page->SetDlgItemText(Page::IDC_HEIGHT, "0.4");
-    LeaveEdit(Page::IDC_HEIGHT);
+    page->SetDlgItemText(LocPage::IDC_HEIGHT, "0.4");
+    LeaveEdit(LocPage::IDC_HEIGHT);
     Settle();
     double height = 0;
-    store->GetDouble(P + "OPERATOR\\TEXT_HEIGHT", height);
+    store->GetDouble(kLocPost + "OPERATOR\\TEXT_HEIGHT", height);
     EXPECT_DOUBLE_EQ(height, 0.4);
     // the update and its follow-up
     EXPECT_EQ(page->GetRebuildCount(), rebuilds + 2);
     rebuilds = page->GetRebuildCount();
-    LeaveEdit(Page::IDC_HEIGHT);
+    LeaveEdit(LocPage::IDC_HEIGHT);
     Settle();
     EXPECT_EQ(page->GetRebuildCount(), rebuilds);
 }
@@ -574,31 +574,31 @@ TEST_F(LeaseTextLoc, AGisProjectPostsWithHeightColourAndAbbreviationOnly)
     for (const bool gis : {false, true}) {
         store = LayerDefaults(L_LEASES);
         StoreChosen({"OPERATOR"});
-        store->SetString(P + "OPERATOR\\DESCRIPTIVE_NAME", "Operator");
+        store->SetString(kLocPost + "OPERATOR\\DESCRIPTIVE_NAME", "Operator");
         Open(gis);
-        EXPECT_EQ(Checked(Page::IDC_APPLY_TO_ALL), gis) << gis;
-        EXPECT_EQ(Enabled(Page::IDC_APPLY_TO_ALL), !gis) << gis;
-        for (int id : {Page::IDC_HOR_LOC, Page::IDC_VER_LOC, Page::IDC_WEIGHT, Page::IDC_VER_OFFSET,
-                       Page::IDC_POST_AT_CENTER, Page::IDC_SELECT_OPTABLE, Page::IDC_HOR_LOC_LABEL,
-                       Page::IDC_WEIGHT_LABEL, Page::IDC_VER_OFFSET_LABEL})
+        EXPECT_EQ(Checked(LocPage::IDC_APPLY_TO_ALL), gis) << gis;
+        EXPECT_EQ(Enabled(LocPage::IDC_APPLY_TO_ALL), !gis) << gis;
+        for (int id : {LocPage::IDC_HOR_LOC, LocPage::IDC_VER_LOC, LocPage::IDC_WEIGHT, LocPage::IDC_VER_OFFSET,
+                       LocPage::IDC_POST_AT_CENTER, LocPage::IDC_SELECT_OPTABLE, LocPage::IDC_HOR_LOC_LABEL,
+                       LocPage::IDC_WEIGHT_LABEL, LocPage::IDC_VER_OFFSET_LABEL})
             EXPECT_EQ(Enabled(id), !gis) << gis << " " << id;
-        EXPECT_TRUE(Enabled(Page::IDC_HEIGHT)) << gis;
-        EXPECT_TRUE(Enabled(Page::IDC_COLOR)) << gis;
+        EXPECT_TRUE(Enabled(LocPage::IDC_HEIGHT)) << gis;
+        EXPECT_TRUE(Enabled(LocPage::IDC_COLOR)) << gis;
         // a text without a colour takes the project's default
         Add({"Bonus"});
         int color = -1;
-        store->GetInteger(P + "BONUS\\TEXT_COLOR", color);
+        store->GetInteger(kLocPost + "BONUS\\TEXT_COLOR", color);
         EXPECT_EQ(color, gis ? 0 : 6) << gis;
         // a command does not undo the lock-down
-        Select(Page::IDC_CHOSEN, {"Operator"});
-        EXPECT_EQ(Enabled(Page::IDC_WEIGHT), !gis) << gis;
+        Select(LocPage::IDC_CHOSEN, {"Operator"});
+        EXPECT_EQ(Enabled(LocPage::IDC_WEIGHT), !gis) << gis;
     }
 }
 
 TEST_F(LeaseTextLoc, APageWhoseDialogDoesNotExistYetReadsAndWritesNothing)
 {
     const std::set<std::string> before = StoreLines(*store);
-    auto* unshown = new Page(&info);
+    auto* unshown = new LocPage(&info);
     PageHost sheet(unshown, &info);
     sheet.SetSettings(store.get());
     sheet.SetPost("Post#1");
@@ -636,12 +636,12 @@ TEST_F(LeaseTextLoc, AfterAddThePreviewHoldsOneSampleLeaseWithTheOperator)
 
 TEST_F(LeaseTextLoc, ScaleEightThousandDoublesTheTextHeightOfFourThousand)
 {
-    store->SetBoolean(P + "SCALE_TEXT", false); // the texts as high as asked, not fitted to the lease
+    store->SetBoolean(kLocPost + "SCALE_TEXT", false); // the texts as high as asked, not fitted to the lease
     Open();
-    Choose(Page::IDC_SCALE, "4000");
+    Choose(LocPage::IDC_SCALE, "4000");
     Settle();
     const auto at4000 = leasetext::PostedTexts(page->GetPreviewMap());
-    Choose(Page::IDC_SCALE, "8000");
+    Choose(LocPage::IDC_SCALE, "8000");
     Settle();
     EXPECT_EQ(page->GetBuiltScale(), 8000);
     EXPECT_EQ(Int("USE_MAPSCALE_FOR_PREVIEW"), 8000);

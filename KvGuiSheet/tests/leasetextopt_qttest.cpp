@@ -16,18 +16,18 @@ using namespace kvui;
 
 namespace {
 
-using Page = CKvGuiLeasesTextOptPg;
-const std::string P = "Post#1\\";
+using OptPage = CKvGuiLeasesTextOptPg;
+const std::string kLeasePost = "Post#1\\";
 
 class LeaseTextOptions : public ::testing::Test
 {
 protected:
     LeaseTextOptions() { TestApplication(); }
 
-    Page& Open()
+    OptPage& Open()
     {
         host.reset();
-        page = new Page;
+        page = new OptPage;
         host = std::make_unique<sheettest::PageHost>(page);
         host->SetSettings(&store);
         host->SetPost("Post#1");
@@ -36,7 +36,7 @@ protected:
     }
     void ChooseBonus(int index)
     {
-        auto* combo = page->Item<QComboBox>(Page::IDC_BONUS_FORMAT);
+        auto* combo = page->Item<QComboBox>(OptPage::IDC_BONUS_FORMAT);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
@@ -45,24 +45,24 @@ protected:
     bool Bool(const std::string& key)
     {
         bool value = false;
-        EXPECT_TRUE(store.GetBoolean(P + key, value)) << key;
+        EXPECT_TRUE(store.GetBoolean(kLeasePost + key, value)) << key;
         return value;
     }
     int Int(const std::string& key)
     {
         int value = -99;
-        store.GetInteger(P + key, value);
+        store.GetInteger(kLeasePost + key, value);
         return value;
     }
     double Dbl(const std::string& key)
     {
         double value = -99;
-        store.GetDouble(P + key, value);
+        store.GetDouble(kLeasePost + key, value);
         return value;
     }
 
     CKvSettings store;
-    Page* page = nullptr;
+    OptPage* page = nullptr;
     std::unique_ptr<sheettest::PageHost> host;
 };
 
@@ -73,19 +73,19 @@ TEST_F(LeaseTextOptions, AFreshPostShowsTheDefaultsAndWritesTwoOfThem)
     Open();
     EXPECT_TRUE(Bool("LEASES_BONUS_SUFFIX"));
     EXPECT_TRUE(Bool("ROTATE_STATE_LEASES_TEXT"));
-    EXPECT_TRUE(Checked(Page::IDC_SCALE_TEXT));
-    EXPECT_TRUE(Checked(Page::IDC_SPECIAL_LEASES));
-    EXPECT_TRUE(Checked(Page::IDC_APPLY_CUSTOM_OFFSET));
-    EXPECT_FALSE(Checked(Page::IDC_DETAIL_TEXT));
-    EXPECT_FALSE(Checked(Page::IDC_CHECK_FIT));
-    EXPECT_EQ(page->GetDlgItemText(Page::IDC_DECIMALS), "2");
-    EXPECT_EQ(page->GetDlgItemText(Page::IDC_SPECIAL_HEIGHT), "0.100");
-    EXPECT_EQ(page->GetDlgItemText(Page::IDC_BONUS_FORMAT), "Full Dollars - $12,345,678");
-    EXPECT_FALSE(Enabled(Page::IDC_BONUS_SUFFIX));
-    EXPECT_TRUE(Enabled(Page::IDC_SPECIAL_HEIGHT));
+    EXPECT_TRUE(Checked(OptPage::IDC_SCALE_TEXT));
+    EXPECT_TRUE(Checked(OptPage::IDC_SPECIAL_LEASES));
+    EXPECT_TRUE(Checked(OptPage::IDC_APPLY_CUSTOM_OFFSET));
+    EXPECT_FALSE(Checked(OptPage::IDC_DETAIL_TEXT));
+    EXPECT_FALSE(Checked(OptPage::IDC_CHECK_FIT));
+    EXPECT_EQ(page->GetDlgItemText(OptPage::IDC_DECIMALS), "2");
+    EXPECT_EQ(page->GetDlgItemText(OptPage::IDC_SPECIAL_HEIGHT), "0.100");
+    EXPECT_EQ(page->GetDlgItemText(OptPage::IDC_BONUS_FORMAT), "Full Dollars - $12,345,678");
+    EXPECT_FALSE(Enabled(OptPage::IDC_BONUS_SUFFIX));
+    EXPECT_TRUE(Enabled(OptPage::IDC_SPECIAL_HEIGHT));
     // the two keys written, the others not before a save
     bool value = false;
-    EXPECT_FALSE(store.GetBoolean(P + "SCALE_TEXT", value));
+    EXPECT_FALSE(store.GetBoolean(kLeasePost + "SCALE_TEXT", value));
     host->SaveData();
     EXPECT_EQ(Int("LEASE_BONUS"), 1);
     EXPECT_EQ(Int("PERCENT_DECIMAL_PLACES"), 2);
@@ -98,28 +98,28 @@ TEST_F(LeaseTextOptions, MillionsOfferTheSuffixFullDollarsDoNot)
 {
     Open();
     ChooseBonus(1);
-    EXPECT_TRUE(Enabled(Page::IDC_BONUS_SUFFIX));
-    page->CheckDlgButton(Page::IDC_BONUS_SUFFIX, false);
+    EXPECT_TRUE(Enabled(OptPage::IDC_BONUS_SUFFIX));
+    page->CheckDlgButton(OptPage::IDC_BONUS_SUFFIX, false);
     host->SaveData();
     EXPECT_EQ(Int("LEASE_BONUS"), 2);
     EXPECT_FALSE(Bool("LEASES_BONUS_SUFFIX"));
     ChooseBonus(0);
-    EXPECT_FALSE(Enabled(Page::IDC_BONUS_SUFFIX));
-    EXPECT_FALSE(Checked(Page::IDC_BONUS_SUFFIX)); // its tick unchanged
+    EXPECT_FALSE(Enabled(OptPage::IDC_BONUS_SUFFIX));
+    EXPECT_FALSE(Checked(OptPage::IDC_BONUS_SUFFIX)); // its tick unchanged
     host->SaveData();
     EXPECT_EQ(Int("LEASE_BONUS"), 1);
 }
 
 TEST_F(LeaseTextOptions, SpecialLeasesOffTakesTheirControlsButKeepsTheirValues)
 {
-    store.SetInteger(P + "NBL_COLOR", 3);
-    store.SetInteger(P + "NBL_WEIGHT", 2);
-    store.SetDouble(P + "NBL_HEIGHT", 0.25);
+    store.SetInteger(kLeasePost + "NBL_COLOR", 3);
+    store.SetInteger(kLeasePost + "NBL_WEIGHT", 2);
+    store.SetDouble(kLeasePost + "NBL_HEIGHT", 0.25);
     Open();
-    page->CheckDlgButton(Page::IDC_SPECIAL_LEASES, false);
-    page->SendCommand(Page::IDC_SPECIAL_LEASES);
-    for (int id : {Page::IDC_SPECIAL_HEIGHT, Page::IDC_SPECIAL_HEIGHT_SPIN, Page::IDC_SPECIAL_COLOR,
-                   Page::IDC_SPECIAL_WEIGHT})
+    page->CheckDlgButton(OptPage::IDC_SPECIAL_LEASES, false);
+    page->SendCommand(OptPage::IDC_SPECIAL_LEASES);
+    for (int id : {OptPage::IDC_SPECIAL_HEIGHT, OptPage::IDC_SPECIAL_HEIGHT_SPIN, OptPage::IDC_SPECIAL_COLOR,
+                   OptPage::IDC_SPECIAL_WEIGHT})
         EXPECT_FALSE(Enabled(id)) << id;
     host->SaveData();
     EXPECT_FALSE(Bool("POST_SPECIAL_LEASES"));
@@ -147,18 +147,18 @@ TEST_F(LeaseTextOptions, NoChoiceAndEmptiedNumbersKeepTheStoredValues)
     };
     for (const auto& c : cases) {
         store.DeleteAll();
-        store.SetInteger(P + "LEASE_BONUS", c.storedBonus);
-        store.SetInteger(P + "PERCENT_DECIMAL_PLACES", 3);
-        store.SetDouble(P + "NBL_HEIGHT", 0.4);
+        store.SetInteger(kLeasePost + "LEASE_BONUS", c.storedBonus);
+        store.SetInteger(kLeasePost + "PERCENT_DECIMAL_PLACES", 3);
+        store.SetDouble(kLeasePost + "NBL_HEIGHT", 0.4);
         Open();
         if (c.storedBonus == 5) {
-            EXPECT_EQ(page->Item<QComboBox>(Page::IDC_BONUS_FORMAT)->currentIndex(), -1) << c.what;
-            EXPECT_FALSE(Enabled(Page::IDC_BONUS_SUFFIX)) << c.what;
+            EXPECT_EQ(page->Item<QComboBox>(OptPage::IDC_BONUS_FORMAT)->currentIndex(), -1) << c.what;
+            EXPECT_FALSE(Enabled(OptPage::IDC_BONUS_SUFFIX)) << c.what;
         }
         if (c.decimals)
-            page->SetDlgItemText(Page::IDC_DECIMALS, c.decimals);
+            page->SetDlgItemText(OptPage::IDC_DECIMALS, c.decimals);
         if (c.height)
-            page->SetDlgItemText(Page::IDC_SPECIAL_HEIGHT, c.height);
+            page->SetDlgItemText(OptPage::IDC_SPECIAL_HEIGHT, c.height);
         host->SaveData();
         EXPECT_EQ(Int("LEASE_BONUS"), c.bonus) << c.what;
         EXPECT_EQ(Int("PERCENT_DECIMAL_PLACES"), c.places) << c.what;
@@ -168,9 +168,9 @@ TEST_F(LeaseTextOptions, NoChoiceAndEmptiedNumbersKeepTheStoredValues)
 
 TEST_F(LeaseTextOptions, APageWhoseDialogDoesNotExistYetReadsAndWritesNothing)
 {
-    store.SetInteger(P + "PERCENT_DECIMAL_PLACES", 3);
+    store.SetInteger(kLeasePost + "PERCENT_DECIMAL_PLACES", 3);
     const std::set<std::string> before = sheettest::StoreLines(store);
-    auto* unshown = new Page;
+    auto* unshown = new OptPage;
     sheettest::PageHost sheet(unshown);
     sheet.SetSettings(&store);
     sheet.SetPost("Post#1");

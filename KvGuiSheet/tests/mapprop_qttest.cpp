@@ -14,7 +14,7 @@
 
 namespace {
 
-using Page = CKvGuiMapPropPg;
+using PropPage = CKvGuiMapPropPg;
 
 const std::vector<std::string> kTenDefaults{"Stroke", "Times",       "Helvetica",    "Courier", "Tahoma",
                                             "Arial",  "Arial Black", "Arial Narrow", "Italic",  "Impact"};
@@ -57,11 +57,11 @@ TEST_F(MapPropSheet, StartValuesPresetsAndChoicesReachTheSheetAtOnce)
         EXPECT_EQ(sheet.GetTitle(), "Map Settings");
         EXPECT_EQ(sheet.GetPageCount(), 1);
         Open(sheet);
-        Page* page = sheet.GetMapPage();
+        PropPage* page = sheet.GetMapPage();
         EXPECT_EQ(page->GetColorButton()->GetCWTValue(), 0);
-        EXPECT_EQ(page->Item<QComboBox>(Page::IDC_MAPPROP_BKBRIT)->currentText(), "100%");
-        EXPECT_EQ(page->Item<QComboBox>(Page::IDC_MAPPROP_PFBRIT)->currentText(), "70%");
-        EXPECT_EQ(Rows(page->Item<QComboBox>(Page::IDC_MAPPROP_BKBRIT)),
+        EXPECT_EQ(page->Item<QComboBox>(PropPage::IDC_MAPPROP_BKBRIT)->currentText(), "100%");
+        EXPECT_EQ(page->Item<QComboBox>(PropPage::IDC_MAPPROP_PFBRIT)->currentText(), "70%");
+        EXPECT_EQ(Rows(page->Item<QComboBox>(PropPage::IDC_MAPPROP_BKBRIT)),
                   (std::vector<std::string>{"100%", "90%", "80%", "70%", "60%", "50%", "40%", "30%", "20%", "10%"}));
     }
 
@@ -71,15 +71,15 @@ TEST_F(MapPropSheet, StartValuesPresetsAndChoicesReachTheSheetAtOnce)
     sheet.SetPFBrightIndex(9);
     sheet.SetFontIndex(7);
     Open(sheet);
-    Page* page = sheet.GetMapPage();
-    auto* background = page->Item<QComboBox>(Page::IDC_MAPPROP_BKBRIT);
-    auto* fill = page->Item<QComboBox>(Page::IDC_MAPPROP_PFBRIT);
+    PropPage* page = sheet.GetMapPage();
+    auto* background = page->Item<QComboBox>(PropPage::IDC_MAPPROP_BKBRIT);
+    auto* fill = page->Item<QComboBox>(PropPage::IDC_MAPPROP_PFBRIT);
     EXPECT_EQ(page->GetColorButton()->GetCWTValue(), 12);
     EXPECT_EQ(background->currentText(), "60%");
     EXPECT_EQ(fill->currentText(), "10%");
-    EXPECT_FALSE(page->GetDlgItem(Page::IDC_MAPPROP_TEXTFONT)->isVisible());
-    EXPECT_FALSE(page->GetDlgItem(Page::IDC_MAPPROP_TEXTFONT_LABEL)->isVisible());
-    EXPECT_EQ(page->Item<QComboBox>(Page::IDC_MAPPROP_TEXTFONT)->currentIndex(), 0);
+    EXPECT_FALSE(page->GetDlgItem(PropPage::IDC_MAPPROP_TEXTFONT)->isVisible());
+    EXPECT_FALSE(page->GetDlgItem(PropPage::IDC_MAPPROP_TEXTFONT_LABEL)->isVisible());
+    EXPECT_EQ(page->Item<QComboBox>(PropPage::IDC_MAPPROP_TEXTFONT)->currentIndex(), 0);
 
     Choose(background, 0);
     EXPECT_EQ(sheet.GetBKBrightIndex(), 0);
@@ -103,7 +103,7 @@ TEST_F(MapPropSheet, TheFontListIsMadeWhenMissingAndReadBackUnchanged)
     for (int showing = 0; showing < 2; ++showing) {
         CKvGuiMapPropSheet sheet("Map Settings");
         Open(sheet);
-        EXPECT_EQ(Rows(sheet.GetMapPage()->Item<QComboBox>(Page::IDC_MAPPROP_TEXTFONT)), kTenDefaults) << showing;
+        EXPECT_EQ(Rows(sheet.GetMapPage()->Item<QComboBox>(PropPage::IDC_MAPPROP_TEXTFONT)), kTenDefaults) << showing;
         EXPECT_EQ(kvtest::ReadAll(FontList()), expected) << showing;
     }
 }
@@ -126,7 +126,7 @@ TEST_F(MapPropSheet, FontListFilesAsTheyAreRead)
         kvtest::WriteAll(FontList(), c.content);
         CKvGuiMapPropSheet sheet("Map Settings");
         Open(sheet);
-        EXPECT_EQ(Rows(sheet.GetMapPage()->Item<QComboBox>(Page::IDC_MAPPROP_TEXTFONT)), c.listed) << c.name;
+        EXPECT_EQ(Rows(sheet.GetMapPage()->Item<QComboBox>(PropPage::IDC_MAPPROP_TEXTFONT)), c.listed) << c.name;
         EXPECT_EQ(kvtest::ReadAll(FontList()), c.content) << c.name << ": the file is left as it was";
     }
 }
@@ -137,7 +137,7 @@ TEST_F(MapPropSheet, AFontListThatCannotBeOpenedGivesTheTenDefaults)
     std::filesystem::create_directories(FontList());
     CKvGuiMapPropSheet sheet("Map Settings");
     Open(sheet);
-    EXPECT_EQ(Rows(sheet.GetMapPage()->Item<QComboBox>(Page::IDC_MAPPROP_TEXTFONT)), kTenDefaults);
+    EXPECT_EQ(Rows(sheet.GetMapPage()->Item<QComboBox>(PropPage::IDC_MAPPROP_TEXTFONT)), kTenDefaults);
     EXPECT_TRUE(std::filesystem::is_directory(FontList()));
 }
 

@@ -40,7 +40,7 @@ public:
     }
 };
 
-void Press(KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }
+void Click(KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }
 
 class OperatorOptions : public ::testing::Test
 {
@@ -74,8 +74,8 @@ TEST_F(OperatorOptions, AFirstOpeningShowsTheDefaultsAndCancelStoresNothing)
     EXPECT_TRUE(dialog->GetDlgItem(Opt::IDC_STANDARD_OPABBR)->isEnabled());
     EXPECT_EQ(store.GetSettingsCount(), 0) << "opening stores nothing";
 
-    Press(*dialog, Opt::IDC_ABBREVIATE_OP);
-    Press(*dialog, IDCANCEL);
+    Click(*dialog, Opt::IDC_ABBREVIATE_OP);
+    Click(*dialog, IDCANCEL);
     EXPECT_EQ(dialog->result(), IDCANCEL);
     EXPECT_EQ(store.GetSettingsCount(), 0);
 }
@@ -84,12 +84,12 @@ TEST_F(OperatorOptions, OKStoresTheThreeStatesAndOpeningShowsThemBack)
 {
     auto dialog = Open(L_APDS);
     // Short, then no abbreviation: the radio buttons go grey, their state is stored.
-    Press(*dialog, Opt::IDC_SHORT_OPABBR);
-    Press(*dialog, Opt::IDC_ABBREVIATE_OP);
+    Click(*dialog, Opt::IDC_SHORT_OPABBR);
+    Click(*dialog, Opt::IDC_ABBREVIATE_OP);
     EXPECT_FALSE(dialog->GetDlgItem(Opt::IDC_STANDARD_OPABBR)->isEnabled());
     EXPECT_FALSE(dialog->GetDlgItem(Opt::IDC_SHORT_OPABBR)->isEnabled());
     dialog->CheckDlgButton(Opt::IDC_SELECT_OPTABLE, true); // without the click: no table dialog
-    Press(*dialog, IDOK);
+    Click(*dialog, IDOK);
     EXPECT_EQ(dialog->result(), IDOK);
 
     bool abbreviate = true, standard = true, table = false;
@@ -131,12 +131,12 @@ TEST_F(OperatorOptions, TheLayersKeysOfTheOperatorTable)
         ModalScript script(Table::IDD, [&shown](KvDialog& table) {
             shown = table.GetDlgItemText(Table::IDC_OPERATOR_TABLE);
             table.SetDlgItemText(Table::IDC_OPERATOR_TABLE, "NEW_OPERATORS");
-            Press(table, IDOK);
+            Click(table, IDOK);
         });
-        Press(*dialog, Opt::IDC_SELECT_OPTABLE);
+        Click(*dialog, Opt::IDC_SELECT_OPTABLE);
         EXPECT_EQ(script.Runs(), 1) << c.flag;
         EXPECT_EQ(shown, "OLD_OPERATORS") << c.flag;
-        Press(*dialog, IDOK);
+        Click(*dialog, IDOK);
         bool flag = false;
         std::string table;
         EXPECT_TRUE(store.GetBoolean(PostKey(c.flag), flag) && flag) << c.flag;
@@ -147,11 +147,11 @@ TEST_F(OperatorOptions, TheLayersKeysOfTheOperatorTable)
     // Another layer: the box opens nothing and stores no flag.
     store.DeleteAll();
     auto leases = Open(L_LEASES);
-    ModalScript none(Table::IDD, [](KvDialog& table) { Press(table, IDCANCEL); });
-    Press(*leases, Opt::IDC_SELECT_OPTABLE);
+    ModalScript none(Table::IDD, [](KvDialog& table) { Click(table, IDCANCEL); });
+    Click(*leases, Opt::IDC_SELECT_OPTABLE);
     QCoreApplication::processEvents();
     EXPECT_EQ(none.Runs(), 0);
-    Press(*leases, IDOK);
+    Click(*leases, IDOK);
     EXPECT_EQ(store.GetSettingsCount(), 2);
 }
 
@@ -160,23 +160,23 @@ TEST_F(OperatorOptions, ATableChosenThenCancelledOptionsStoreNothing)
     auto dialog = Open(L_WELLS);
     ModalScript script(Table::IDD, [](KvDialog& table) {
         table.SetDlgItemText(Table::IDC_OPERATOR_TABLE, "X_OPERATORS");
-        Press(table, IDOK);
+        Click(table, IDOK);
     });
-    Press(*dialog, Opt::IDC_SELECT_OPTABLE);
+    Click(*dialog, Opt::IDC_SELECT_OPTABLE);
     ASSERT_EQ(script.Runs(), 1);
     EXPECT_EQ(store.GetSettingsCount(), 0) << "the table waits for the options' OK";
-    Press(*dialog, IDCANCEL);
+    Click(*dialog, IDCANCEL);
     EXPECT_EQ(store.GetSettingsCount(), 0);
 
     // Unchecking opens nothing and keeps the stored name.
     store.SetString(PostKey(KVS_WELL_USER_OPERATOR_TABLE), "KEPT_OPERATORS");
     store.SetBoolean(PostKey(KVS_WELL_SELECT_USER_OPTABLE), true);
     auto again = Open(L_WELLS);
-    ModalScript none(Table::IDD, [](KvDialog& table) { Press(table, IDCANCEL); });
-    Press(*again, Opt::IDC_SELECT_OPTABLE);
+    ModalScript none(Table::IDD, [](KvDialog& table) { Click(table, IDCANCEL); });
+    Click(*again, Opt::IDC_SELECT_OPTABLE);
     QCoreApplication::processEvents();
     EXPECT_EQ(none.Runs(), 0);
-    Press(*again, IDOK);
+    Click(*again, IDOK);
     std::string table;
     bool flag = true;
     EXPECT_TRUE(store.GetString(PostKey(KVS_WELL_USER_OPERATOR_TABLE), table));
@@ -211,7 +211,7 @@ TEST_F(OperatorOptions, OnlyAPlainTableNameIsTaken)
         table.show();
         QCoreApplication::processEvents();
         table.SetDlgItemText(Table::IDC_OPERATOR_TABLE, c.typed);
-        Press(table, IDOK);
+        Click(table, IDOK);
         EXPECT_EQ(table.isVisible(), !c.taken) << c.typed;
         EXPECT_EQ(table.GetTableName(), c.taken ? c.typed : "BEFORE_OPERATORS") << c.typed;
         EXPECT_EQ(boxes.Texts(),

@@ -25,7 +25,7 @@
 #include <memory>
 
 using namespace kvui;
-using Page = CKvGuiQualifierPg;
+using QualPg = CKvGuiQualifierPg;
 
 namespace {
 
@@ -114,8 +114,8 @@ protected:
     }
     static void Click(LeasePage& page, int id)
     {
-        if (auto* box = page.Item<QAbstractButton>(id); box && box->isCheckable() && id != Page::IDC_ALL &&
-                                                        id != Page::IDC_SELECT)
+        if (auto* box = page.Item<QAbstractButton>(id); box && box->isCheckable() && id != QualPg::IDC_ALL &&
+                                                        id != QualPg::IDC_SELECT)
             box->toggle();
         else if (box && box->isCheckable())
             box->setChecked(true);
@@ -123,7 +123,7 @@ protected:
     }
     static void Choose(LeasePage& page, int row)
     {
-        auto* list = page.Item<QListWidget>(Page::IDC_LIST);
+        auto* list = page.Item<QListWidget>(QualPg::IDC_LIST);
         if (row < 0)
             list->clearSelection();
         else
@@ -135,8 +135,8 @@ protected:
     std::unique_ptr<OnePageSheet> sheet;
 };
 
-const int kValueControls[] = {Page::IDC_PLOT_BOUNDARY, Page::IDC_COLOR, Page::IDC_WIDTH, Page::IDC_TYPE,
-                              Page::IDC_COLOR_FILL, Page::IDC_FILL_COLOR};
+const int kValueControls[] = {QualPg::IDC_PLOT_BOUNDARY, QualPg::IDC_COLOR, QualPg::IDC_WIDTH, QualPg::IDC_TYPE,
+                              QualPg::IDC_COLOR_FILL, QualPg::IDC_FILL_COLOR};
 
 } // namespace
 
@@ -151,22 +151,22 @@ TEST_F(QualifierPage, EnablingRulesFollowTheModeTheSelectionAndTheThreeBoxes)
         std::vector<int> disabled;
     };
     const Case cases[] = {
-        {"a set with its boundary on", 0, {}, {Page::IDC_PLOT_BOUNDARY, Page::IDC_COLOR, Page::IDC_WIDTH,
-                                               Page::IDC_TYPE, Page::IDC_COLOR_FILL},
-         {Page::IDC_FILL_COLOR, Page::IDC_BAND_WIDTH}},
-        {"a filled set", 1, {}, {Page::IDC_FILL_COLOR}, {Page::IDC_BAND_WIDTH}},
-        {"boundary off", 0, {Page::IDC_PLOT_BOUNDARY}, {Page::IDC_PLOT_BOUNDARY, Page::IDC_COLOR_FILL},
-         {Page::IDC_COLOR, Page::IDC_WIDTH, Page::IDC_TYPE}},
-        {"no set selected, whatever is clicked", -1, {Page::IDC_COLOR_FILL, Page::IDC_PLOT_BOUNDARY}, {},
-         {Page::IDC_PLOT_BOUNDARY, Page::IDC_COLOR, Page::IDC_WIDTH, Page::IDC_TYPE, Page::IDC_COLOR_FILL,
-          Page::IDC_FILL_COLOR}},
-        {"no set selected, then All", -1, {Page::IDC_ALL}, {Page::IDC_PLOT_BOUNDARY, Page::IDC_COLOR_FILL}, {}},
-        {"band on: fill off, colour and width on", 0, {Page::IDC_COLOR_BAND},
-         {Page::IDC_FILL_COLOR, Page::IDC_BAND_WIDTH, Page::IDC_BAND_SPIN}, {}},
-        {"band off again without fill", 0, {Page::IDC_COLOR_BAND, Page::IDC_COLOR_BAND}, {},
-         {Page::IDC_FILL_COLOR, Page::IDC_BAND_WIDTH, Page::IDC_BAND_SPIN}},
-        {"fill on takes the band off", 0, {Page::IDC_COLOR_BAND, Page::IDC_COLOR_FILL},
-         {Page::IDC_FILL_COLOR}, {Page::IDC_BAND_WIDTH}},
+        {"a set with its boundary on", 0, {}, {QualPg::IDC_PLOT_BOUNDARY, QualPg::IDC_COLOR, QualPg::IDC_WIDTH,
+                                               QualPg::IDC_TYPE, QualPg::IDC_COLOR_FILL},
+         {QualPg::IDC_FILL_COLOR, QualPg::IDC_BAND_WIDTH}},
+        {"a filled set", 1, {}, {QualPg::IDC_FILL_COLOR}, {QualPg::IDC_BAND_WIDTH}},
+        {"boundary off", 0, {QualPg::IDC_PLOT_BOUNDARY}, {QualPg::IDC_PLOT_BOUNDARY, QualPg::IDC_COLOR_FILL},
+         {QualPg::IDC_COLOR, QualPg::IDC_WIDTH, QualPg::IDC_TYPE}},
+        {"no set selected, whatever is clicked", -1, {QualPg::IDC_COLOR_FILL, QualPg::IDC_PLOT_BOUNDARY}, {},
+         {QualPg::IDC_PLOT_BOUNDARY, QualPg::IDC_COLOR, QualPg::IDC_WIDTH, QualPg::IDC_TYPE, QualPg::IDC_COLOR_FILL,
+          QualPg::IDC_FILL_COLOR}},
+        {"no set selected, then All", -1, {QualPg::IDC_ALL}, {QualPg::IDC_PLOT_BOUNDARY, QualPg::IDC_COLOR_FILL}, {}},
+        {"band on: fill off, colour and width on", 0, {QualPg::IDC_COLOR_BAND},
+         {QualPg::IDC_FILL_COLOR, QualPg::IDC_BAND_WIDTH, QualPg::IDC_BAND_SPIN}, {}},
+        {"band off again without fill", 0, {QualPg::IDC_COLOR_BAND, QualPg::IDC_COLOR_BAND}, {},
+         {QualPg::IDC_FILL_COLOR, QualPg::IDC_BAND_WIDTH, QualPg::IDC_BAND_SPIN}},
+        {"fill on takes the band off", 0, {QualPg::IDC_COLOR_BAND, QualPg::IDC_COLOR_FILL},
+         {QualPg::IDC_FILL_COLOR}, {QualPg::IDC_BAND_WIDTH}},
     };
     for (const Case& c : cases) {
         FillStore();
@@ -178,11 +178,11 @@ TEST_F(QualifierPage, EnablingRulesFollowTheModeTheSelectionAndTheThreeBoxes)
             EXPECT_TRUE(Enabled(page, id)) << c.what << ": " << id;
         for (int id : c.disabled)
             EXPECT_FALSE(Enabled(page, id)) << c.what << ": " << id;
-        if (c.clicks == std::vector<int>{Page::IDC_COLOR_BAND}) {
-            EXPECT_FALSE(page.IsDlgButtonChecked(Page::IDC_COLOR_FILL)) << c.what;
+        if (c.clicks == std::vector<int>{QualPg::IDC_COLOR_BAND}) {
+            EXPECT_FALSE(page.IsDlgButtonChecked(QualPg::IDC_COLOR_FILL)) << c.what;
         }
-        if (c.clicks == std::vector<int>{Page::IDC_COLOR_BAND, Page::IDC_COLOR_FILL}) {
-            EXPECT_FALSE(page.IsDlgButtonChecked(Page::IDC_COLOR_BAND)) << c.what;
+        if (c.clicks == std::vector<int>{QualPg::IDC_COLOR_BAND, QualPg::IDC_COLOR_FILL}) {
+            EXPECT_FALSE(page.IsDlgButtonChecked(QualPg::IDC_COLOR_BAND)) << c.what;
         }
     }
 }
@@ -195,33 +195,33 @@ TEST_F(QualifierPage, NewWritesTheDatasetOfTheNewSetBeforeItsDialogShows)
         store.GetString("Post#1\\USET#4\\DATASET", seen);
         d.SendCommand(IDCANCEL);
     });
-    Click(page, Page::IDC_NEW);
+    Click(page, QualPg::IDC_NEW);
     EXPECT_EQ(page.dialogs, 1);
     EXPECT_EQ(seen, "GULF_MEXICO");
     std::string dataset;
     EXPECT_FALSE(store.GetString("Post#1\\USET#4\\DATASET", dataset)) << "gone with the cancelled set";
 
     sheettest::Confirm(true);
-    Click(page, Page::IDC_NEW);
-    EXPECT_EQ(page.Item<QListWidget>(Page::IDC_LIST)->count(), 4);
+    Click(page, QualPg::IDC_NEW);
+    EXPECT_EQ(page.Item<QListWidget>(QualPg::IDC_LIST)->count(), 4);
     std::string area;
     EXPECT_TRUE(store.GetString("Post#1\\USET#4\\AREA", area));
 
     // Edit opens the dialog of the selected set, and of no set without one
     Choose(page, 1);
     sheettest::Confirm(false);
-    Click(page, Page::IDC_EDIT);
+    Click(page, QualPg::IDC_EDIT);
     EXPECT_EQ(page.dialogs, 3);
     Choose(page, -1);
-    page.EnableItem(Page::IDC_EDIT, true);
-    Click(page, Page::IDC_EDIT);
+    page.EnableItem(QualPg::IDC_EDIT, true);
+    Click(page, QualPg::IDC_EDIT);
     EXPECT_EQ(page.dialogs, 3);
 }
 
 TEST_F(QualifierPage, TheDatasetComboWritesTheFirstSetsDatasetWhicheverSetIsSelected)
 {
     LeasePage& page = Open();
-    auto* combo = page.Item<QComboBox>(Page::IDC_DATASET);
+    auto* combo = page.Item<QComboBox>(QualPg::IDC_DATASET);
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->currentText().toStdString(), "GULF_MEXICO");
     Choose(page, 2);
@@ -244,47 +244,47 @@ TEST_F(QualifierPage, AGisPageKeepsTheLineTypeDisabledAfterEveryReload)
     CKvProjectInfo gis;
     gis.SetISGIS(true);
     LeasePage& page = Open(&gis);
-    EXPECT_FALSE(Enabled(page, Page::IDC_TYPE));
-    EXPECT_FALSE(Enabled(page, Page::IDC_TYPE_LABEL));
-    EXPECT_TRUE(Enabled(page, Page::IDC_WIDTH));
+    EXPECT_FALSE(Enabled(page, QualPg::IDC_TYPE));
+    EXPECT_FALSE(Enabled(page, QualPg::IDC_TYPE_LABEL));
+    EXPECT_TRUE(Enabled(page, QualPg::IDC_WIDTH));
     sheet->SetPost("Post#1");
     sheet->RefreshData();
-    EXPECT_FALSE(Enabled(page, Page::IDC_TYPE));
+    EXPECT_FALSE(Enabled(page, QualPg::IDC_TYPE));
 
     LeasePage& plain = Open();
-    EXPECT_TRUE(Enabled(plain, Page::IDC_TYPE));
+    EXPECT_TRUE(Enabled(plain, QualPg::IDC_TYPE));
 }
 
 TEST_F(QualifierPage, CodesIsValidActionRefusesReachNeitherTheControlNorTheHandlers)
 {
     LeasePage& page = Open();
     const std::set<std::string> before = sheettest::StoreLines(store);
-    page.CheckDlgButton(Page::IDC_COLOR_FILL, true);
-    EXPECT_FALSE(page.PreDispatch(Page::IDC_COLOR_FILL, 4));
-    EXPECT_FALSE(page.PreDispatch(Page::IDC_LIST, 4));
-    EXPECT_FALSE(page.PreDispatch(Page::IDC_NEW, 0x300));
+    page.CheckDlgButton(QualPg::IDC_COLOR_FILL, true);
+    EXPECT_FALSE(page.PreDispatch(QualPg::IDC_COLOR_FILL, 4));
+    EXPECT_FALSE(page.PreDispatch(QualPg::IDC_LIST, 4));
+    EXPECT_FALSE(page.PreDispatch(QualPg::IDC_NEW, 0x300));
     EXPECT_EQ(page.dialogs, 0);
-    EXPECT_FALSE(Enabled(page, Page::IDC_FILL_COLOR)) << "the Color Fill rule did not run";
+    EXPECT_FALSE(Enabled(page, QualPg::IDC_FILL_COLOR)) << "the Color Fill rule did not run";
     EXPECT_EQ(sheettest::StoreLines(store), before);
-    EXPECT_TRUE(page.PreDispatch(Page::IDC_COLOR_FILL, 0));
+    EXPECT_TRUE(page.PreDispatch(QualPg::IDC_COLOR_FILL, 0));
 }
 
 TEST_F(QualifierPage, ThePickedColourReachesTheSelectedSetAndTheBandWidthKeepsItsRange)
 {
     LeasePage& page = Open();
     Choose(page, 2);
-    auto* color = dynamic_cast<CColorButton*>(page.GetDlgItem(Page::IDC_COLOR));
+    auto* color = dynamic_cast<CColorButton*>(page.GetDlgItem(QualPg::IDC_COLOR));
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->GetCWTValue(), 3);
     color->SetChange(17);
-    page.SendCommand(Page::IDC_COLOR);
+    page.SendCommand(QualPg::IDC_COLOR);
     int stored = 0;
     store.GetInteger("Post#1\\USET#3\\COLOR", stored);
     EXPECT_EQ(stored, 17);
     store.GetInteger("Post#1\\USET#1\\COLOR", stored);
     EXPECT_EQ(stored, 1);
 
-    auto* spin = dynamic_cast<CNumSpinCtrl*>(page.GetDlgItem(Page::IDC_BAND_SPIN));
+    auto* spin = dynamic_cast<CNumSpinCtrl*>(page.GetDlgItem(QualPg::IDC_BAND_SPIN));
     ASSERT_NE(spin, nullptr);
     spin->SetPos(0.02);
     spin->Step(-1);

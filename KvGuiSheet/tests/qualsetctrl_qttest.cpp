@@ -37,14 +37,14 @@ using sheettest::Confirm;
 namespace {
 
 enum {
-    IDC_ALL = 1101, IDC_SELECT, IDC_LIST, IDC_NEW, IDC_DELETE, IDC_UP, IDC_DOWN, IDC_EDIT, IDC_IMPORT,
+    IDC_ALL = 1101, IDC_SELECT, IDC_SET_LIST, IDC_NEW, IDC_DELETE, IDC_UP, IDC_DOWN, IDC_EDIT, IDC_IMPORT,
     IDC_EXPORT, IDC_RENAME, IDC_DATASET,
-    IDC_SHOW = 1120, IDC_COLOR, IDC_SIZE, IDC_SIZE_SPIN
+    IDC_SHOW = 1120, IDC_COLOR, IDC_SET_SIZE, IDC_SET_SIZE_SPIN
 };
 
-const std::string kPost = "Post#1";
+const std::string kSetPost = "Post#1";
 
-DialogResource HostResource()
+DialogResource SetHostResource()
 {
     DialogResource r;
     r.id = 910;
@@ -55,7 +55,7 @@ DialogResource HostResource()
         {IDC_ALL, Kind::RadioButton, "All", 5, 5, 40, 10, st::Group},
         {IDC_SELECT, Kind::RadioButton, "Select", 50, 5, 40, 10, 0},
         {IDC_DATASET, Kind::ComboBox, "", 100, 5, 100, 60, st::DropList},
-        {IDC_LIST, Kind::ListBox, "", 5, 20, 100, 90, 0},
+        {IDC_SET_LIST, Kind::ListBox, "", 5, 20, 100, 90, 0},
         {IDC_NEW, Kind::Button, "New...", 110, 20, 40, 14, 0},
         {IDC_DELETE, Kind::Button, "Delete", 110, 36, 40, 14, 0},
         {IDC_UP, Kind::Button, "Move Up", 110, 52, 40, 14, 0},
@@ -66,8 +66,8 @@ DialogResource HostResource()
         {IDC_RENAME, Kind::Button, "Rename", 155, 68, 40, 14, 0},
         {IDC_SHOW, Kind::CheckBox, "Boundary", 5, 120, 50, 10, 0},
         {IDC_COLOR, Kind::Button, "FULCLRBTN", 60, 118, 38, 12, 0},
-        {IDC_SIZE, Kind::Edit, "", 105, 118, 30, 12, 0},
-        {IDC_SIZE_SPIN, Kind::UpDown, "", 135, 118, 10, 12, 0},
+        {IDC_SET_SIZE, Kind::Edit, "", 105, 118, 30, 12, 0},
+        {IDC_SET_SIZE_SPIN, Kind::UpDown, "", 135, 118, 10, 12, 0},
     };
     return r;
 }
@@ -79,13 +79,13 @@ class SetsHost : public KvDialog
 {
 public:
     SetsHost(CKvSettings* store, bool withDataset)
-        : KvDialog(HostResource())
+        : KvDialog(SetHostResource())
         , m_pStore(store)
     {
-        ctrl.InitializeControls(this, IDC_ALL, IDC_SELECT, IDC_LIST, IDC_NEW, IDC_DELETE, IDC_UP, IDC_DOWN,
+        ctrl.InitializeControls(this, IDC_ALL, IDC_SELECT, IDC_SET_LIST, IDC_NEW, IDC_DELETE, IDC_UP, IDC_DOWN,
                                 IDC_EDIT, IDC_IMPORT, IDC_EXPORT, IDC_RENAME);
         if (withDataset)
-            ctrl.InitializeDatasetCtrl(DSI_LEH, IDC_DATASET, store, kPost);
+            ctrl.InitializeDatasetCtrl(DSI_LEH, IDC_DATASET, store, kSetPost);
         show = Item<QCheckBox>(IDC_SHOW);
         ctrl.AddCheckBox(show, "SHOW");
         color = new CColorButton;
@@ -94,10 +94,10 @@ public:
         ctrl.AddBoundaryButton(color, "COLOR");
         ctrl.SetCtrlAssociation(IDC_SHOW, IDC_COLOR);
         auto* edit = new CNumEdit;
-        Place(IDC_SIZE, edit);
+        Place(IDC_SET_SIZE, edit);
         edit->SetRange(0.0, 1.0);
         spin = new CNumSpinCtrl;
-        Place(IDC_SIZE_SPIN, spin);
+        Place(IDC_SET_SIZE_SPIN, spin);
         spin->SetBuddy(edit);
         spin->SetRange(0.0, 1.0);
         spin->SetPos(0.5);
@@ -108,8 +108,8 @@ public:
     {
         m_bBusy = true;
         std::string last = "GULF_MEXICO";
-        ctrl.RefreshData(m_pStore, kPost, last);
-        ctrl.UpDateButton(m_pStore, kPost);
+        ctrl.RefreshData(m_pStore, kSetPost, last);
+        ctrl.UpDateButton(m_pStore, kSetPost);
         m_bBusy = false;
         m_bReady = true;
     }
@@ -128,7 +128,7 @@ public:
         else
             List()->setCurrentRow(row);
     }
-    QListWidget* List() const { return Item<QListWidget>(IDC_LIST); }
+    QListWidget* List() const { return Item<QListWidget>(IDC_SET_LIST); }
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
@@ -154,15 +154,15 @@ protected:
         m_bBusy = true;
         std::unique_ptr<CKvGuiSelectDlg> dialog;
         if (!noDialog && (id == IDC_NEW || id == IDC_EDIT)) {
-            const std::string set = id == IDC_NEW ? "USET#" + std::to_string(ctrl.GetNewUSet(m_pStore, kPost))
+            const std::string set = id == IDC_NEW ? "USET#" + std::to_string(ctrl.GetNewUSet(m_pStore, kSetPost))
                                                   : ctrl.GetUSetName(kvsheet::CurSel(List()));
             if (!set.empty()) {
-                m_pStore->SetString(kPost + "\\" + set + "\\DATASET", ctrl.GetDatasetString());
-                dialog = std::make_unique<AreaSelectDlg>(m_pStore, kPost + "\\" + set, this);
+                m_pStore->SetString(kSetPost + "\\" + set + "\\DATASET", ctrl.GetDatasetString());
+                dialog = std::make_unique<AreaSelectDlg>(m_pStore, kSetPost + "\\" + set, this);
                 ++dialogs;
             }
         }
-        ctrl.V_ProcessCmdMsg(id, code, m_pStore, kPost, L_LEASES, dialog.get());
+        ctrl.V_ProcessCmdMsg(id, code, m_pStore, kSetPost, L_LEASES, dialog.get());
         m_bBusy = false;
         return KvDialog::PreDispatch(id, code);
     }
@@ -173,7 +173,7 @@ private:
     bool m_bBusy = false;
 };
 
-std::vector<std::string> List(const CKvSettings& s, const std::string& key)
+std::vector<std::string> StoredList(const CKvSettings& s, const std::string& key)
 {
     std::vector<std::string> list;
     s.GetVecString(key, list);
@@ -209,15 +209,15 @@ protected:
     // Post#1 in Select mode with the sets USET#1 "West" and USET#3 "East".
     void TwoSets()
     {
-        store.SetBoolean(kPost + "\\ALL_QUALIFIERS", false);
-        store.SetBoolean(kPost + "\\SELECT_QUALIFIER", true);
-        store.SetVecString(kPost + "\\USET_LIST", {"USET#1", "USET#3"});
-        store.SetVecString(kPost + "\\TEMP_USET_LIST", {"USET#0"});
-        store.SetString(kPost + "\\USET#1\\QUAL_NAME", "West");
-        store.SetString(kPost + "\\USET#3\\QUAL_NAME", "East");
-        store.SetInteger(kPost + "\\USET#3\\COLOR", 12);
-        store.SetBoolean(kPost + "\\USET#3\\SHOW", true);
-        store.SetDouble(kPost + "\\USET#3\\SIZE", 0.25);
+        store.SetBoolean(kSetPost + "\\ALL_QUALIFIERS", false);
+        store.SetBoolean(kSetPost + "\\SELECT_QUALIFIER", true);
+        store.SetVecString(kSetPost + "\\USET_LIST", {"USET#1", "USET#3"});
+        store.SetVecString(kSetPost + "\\TEMP_USET_LIST", {"USET#0"});
+        store.SetString(kSetPost + "\\USET#1\\QUAL_NAME", "West");
+        store.SetString(kSetPost + "\\USET#3\\QUAL_NAME", "East");
+        store.SetInteger(kSetPost + "\\USET#3\\COLOR", 12);
+        store.SetBoolean(kSetPost + "\\USET#3\\SHOW", true);
+        store.SetDouble(kSetPost + "\\USET#3\\SIZE", 0.25);
     }
 
     SetsHost& Host(bool withDataset = false)
@@ -246,7 +246,7 @@ TEST_F(QualSetCtrl, NewNumbersOneAboveTheHighestSetAndStartsWithTheShownValues)
     EXPECT_EQ(h.dialogs, 1);
     EXPECT_EQ(h.Rows(), (std::vector<std::string>{"West", "East", "Qualifier_Set_#4"}));
     EXPECT_EQ(kvsheet::CurSel(h.List()), 2);
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3", "USET#4"}));
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3", "USET#4"}));
     EXPECT_EQ(Text(store, "Post#1\\USET#4\\QUAL_NAME"), "Qualifier_Set_#4");
     EXPECT_EQ(Text(store, "Post#1\\USET#4\\AREA"), "EI") << "the dialog's criteria";
     EXPECT_EQ(Text(store, "Post#1\\USET#4\\DATASET"), "GULF_MEXICO") << "the page's dataset";
@@ -263,12 +263,12 @@ TEST_F(QualSetCtrl, NewNumbersOneAboveTheHighestSetAndStartsWithTheShownValues)
     // An empty list starts at USET#1; a layer without a selection dialog
     // gets the set all the same.
     store.DeleteAll();
-    store.SetBoolean(kPost + "\\SELECT_QUALIFIER", true);
+    store.SetBoolean(kSetPost + "\\SELECT_QUALIFIER", true);
     SetsHost& empty = Host();
     empty.noDialog = true;
     empty.Click(IDC_NEW);
     EXPECT_EQ(empty.Rows(), std::vector<std::string>{"Qualifier_Set_#1"});
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#1"});
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#1"});
     EXPECT_TRUE(empty.Enabled(IDC_DELETE));
     empty.Click(IDC_EDIT); // no dialog: nothing happens
     EXPECT_EQ(empty.Rows(), std::vector<std::string>{"Qualifier_Set_#1"});
@@ -289,21 +289,21 @@ TEST_F(QualSetCtrl, ACancelledNewLeavesNoTraceOfTheSet)
 TEST_F(QualSetCtrl, DeleteSelectsTheRowThatTakesThePlaceAndMovesSwapTheKeys)
 {
     TwoSets();
-    store.SetVecString(kPost + "\\USET_LIST", {"USET#1", "USET#3", "USET#7"});
-    store.SetString(kPost + "\\USET#7\\QUAL_NAME", "South");
-    store.SetInteger(kPost + "\\USET#7\\COLOR", 3);
+    store.SetVecString(kSetPost + "\\USET_LIST", {"USET#1", "USET#3", "USET#7"});
+    store.SetString(kSetPost + "\\USET#7\\QUAL_NAME", "South");
+    store.SetInteger(kSetPost + "\\USET#7\\COLOR", 3);
     SetsHost& h = Host();
 
     h.Choose(1);
     h.Click(IDC_DOWN);
     EXPECT_EQ(h.Rows(), (std::vector<std::string>{"West", "South", "East"}));
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#7", "USET#3"}));
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#7", "USET#3"}));
     EXPECT_EQ(kvsheet::CurSel(h.List()), 2);
     EXPECT_FALSE(h.Enabled(IDC_DOWN)) << "the last row";
     EXPECT_TRUE(h.Enabled(IDC_UP));
     h.Click(IDC_UP);
     h.Click(IDC_UP);
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#3", "USET#1", "USET#7"}));
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#3", "USET#1", "USET#7"}));
     EXPECT_FALSE(h.Enabled(IDC_UP)) << "row 0";
 
     // the middle row: the row moving into its place is selected
@@ -316,7 +316,7 @@ TEST_F(QualSetCtrl, DeleteSelectsTheRowThatTakesThePlaceAndMovesSwapTheKeys)
     h.Click(IDC_DELETE);
     EXPECT_EQ(h.Rows(), std::vector<std::string>{"East"});
     EXPECT_EQ(kvsheet::CurSel(h.List()), 0);
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#3"});
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#3"});
     EXPECT_FALSE(h.Enabled(IDC_UP));
     EXPECT_FALSE(h.Enabled(IDC_DOWN)) << "one row";
     int color = 0;
@@ -327,7 +327,7 @@ TEST_F(QualSetCtrl, DeleteSelectsTheRowThatTakesThePlaceAndMovesSwapTheKeys)
 TEST_F(QualSetCtrl, CommandsOnARowThatNamesNoSetLeaveThePostAlone)
 {
     TwoSets();
-    store.SetString(kPost + "\\POST_DESC", "Leases");
+    store.SetString(kSetPost + "\\POST_DESC", "Leases");
     SetsHost& h = Host();
     // a row the list shows beyond USET_LIST, and no selection at all
     h.List()->addItem("Stray");
@@ -407,27 +407,27 @@ TEST_F(QualSetCtrl, SwitchingToAllAndBackGivesTheSetsBackInTheirOrder)
     TwoSets();
     SetsHost& h = Host();
     h.Click(IDC_ALL);
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#0"});
-    EXPECT_EQ(List(store, "Post#1\\TEMP_USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3"}));
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), std::vector<std::string>{"USET#0"});
+    EXPECT_EQ(StoredList(store, "Post#1\\TEMP_USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3"}));
     bool all = false, select = true;
     store.GetBoolean("Post#1\\ALL_QUALIFIERS", all);
     store.GetBoolean("Post#1\\SELECT_QUALIFIER", select);
     EXPECT_TRUE(all);
     EXPECT_FALSE(select);
     EXPECT_EQ(h.Rows(), (std::vector<std::string>{"West", "East"})) << "the list keeps the user's sets";
-    for (int id : {IDC_LIST, IDC_NEW, IDC_DELETE, IDC_EDIT, IDC_RENAME, IDC_EXPORT, IDC_IMPORT, IDC_UP, IDC_DOWN})
+    for (int id : {IDC_SET_LIST, IDC_NEW, IDC_DELETE, IDC_EDIT, IDC_RENAME, IDC_EXPORT, IDC_IMPORT, IDC_UP, IDC_DOWN})
         EXPECT_FALSE(h.Enabled(id)) << id;
     EXPECT_TRUE(h.show->isEnabled()) << "All mode edits USET#0";
 
     // the post saved and reloaded in All mode
-    h.ctrl.SaveData(&store, kPost);
+    h.ctrl.SaveData(&store, kSetPost);
     h.Refresh();
     EXPECT_TRUE(h.IsDlgButtonChecked(IDC_ALL));
     EXPECT_EQ(h.Rows(), (std::vector<std::string>{"West", "East"}));
 
     h.Click(IDC_SELECT);
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3"}));
-    EXPECT_EQ(List(store, "Post#1\\TEMP_USET_LIST"), std::vector<std::string>{"USET#0"});
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3"}));
+    EXPECT_EQ(StoredList(store, "Post#1\\TEMP_USET_LIST"), std::vector<std::string>{"USET#0"});
     EXPECT_TRUE(h.Enabled(IDC_NEW));
 
     // a post that names neither mode opens in All mode with TEMP_USET_LIST
@@ -453,9 +453,9 @@ TEST_F(QualSetCtrl, SwitchingToAllAndBackGivesTheSetsBackInTheirOrder)
 
 TEST_F(QualSetCtrl, AllModeShowsAndStoresTheValuesOfUsetZero)
 {
-    store.SetVecString(kPost + "\\USET_LIST", {"USET#0"});
-    store.SetInteger(kPost + "\\USET#0\\COLOR", 5);
-    store.SetBoolean(kPost + "\\USET#0\\SHOW", true);
+    store.SetVecString(kSetPost + "\\USET_LIST", {"USET#0"});
+    store.SetInteger(kSetPost + "\\USET#0\\COLOR", 5);
+    store.SetBoolean(kSetPost + "\\USET#0\\SHOW", true);
     SetsHost& h = Host();
     EXPECT_TRUE(h.IsDlgButtonChecked(IDC_ALL));
     EXPECT_EQ(h.color->GetCWTValue(), 5) << "the master box is on under USET#0";
@@ -463,7 +463,7 @@ TEST_F(QualSetCtrl, AllModeShowsAndStoresTheValuesOfUsetZero)
     EXPECT_DOUBLE_EQ(h.spin->GetPos(), 0.1) << "no stored size";
     h.color->SetChange(9);
     h.show->setChecked(false);
-    h.ctrl.UpDateSettings(&store, kPost);
+    h.ctrl.UpDateSettings(&store, kSetPost);
     int color = 0;
     bool shown = true;
     store.GetInteger("Post#1\\USET#0\\COLOR", color);
@@ -477,7 +477,7 @@ TEST_F(QualSetCtrl, SaveWritesTheModeTheListsAndEverySetsDataset)
     TwoSets();
     SetsHost& plain = Host();
     const std::set<std::string> before = sheettest::StoreLines(store);
-    plain.ctrl.SaveData(&store, kPost);
+    plain.ctrl.SaveData(&store, kSetPost);
     EXPECT_EQ(sheettest::Minus(sheettest::StoreLines(store), before),
               (std::vector<std::string>{"2 Post#1\\USET#0\\DATASET GULF_MEXICO", "2 Post#1\\USET#1\\DATASET GULF_MEXICO",
                                         "2 Post#1\\USET#3\\DATASET GULF_MEXICO"}));
@@ -488,7 +488,7 @@ TEST_F(QualSetCtrl, SaveWritesTheModeTheListsAndEverySetsDataset)
     auto* combo = h.Item<QComboBox>(IDC_DATASET);
     EXPECT_EQ(combo->count(), 3);
     combo->setCurrentIndex(combo->findText("TEXAS"));
-    h.ctrl.SaveData(&store, kPost);
+    h.ctrl.SaveData(&store, kSetPost);
     EXPECT_EQ(Text(store, "Post#1\\USET#1\\DATASET"), "TEXAS");
     EXPECT_EQ(Text(store, "Post#1\\USET#3\\DATASET"), "TEXAS");
     EXPECT_EQ(Text(store, "Post#1\\USET#0\\DATASET"), "TEXAS");
@@ -497,7 +497,7 @@ TEST_F(QualSetCtrl, SaveWritesTheModeTheListsAndEverySetsDataset)
 TEST_F(QualSetCtrl, TheDatasetComboShowsTheFirstSetsDatasetOrTheGlobalOne)
 {
     TwoSets();
-    store.SetString(kPost + "\\USET#1\\DATASET", "TEXAS");
+    store.SetString(kSetPost + "\\USET#1\\DATASET", "TEXAS");
     auto shown = [this] { return Host(true).GetDlgItemText(IDC_DATASET); };
     // the global dataset is the one shown last: the first set's dataset
     EXPECT_EQ(shown(), "TEXAS");
@@ -509,14 +509,14 @@ TEST_F(QualSetCtrl, TheDatasetComboShowsTheFirstSetsDatasetOrTheGlobalOne)
     EXPECT_FALSE(host->ctrl.GetDatasetFlag());
     // the template's flag keeps the stored dataset
     store.SetBoolean("SET_DEFAULT_TEMPLATE_DS", true);
-    store.SetString(kPost + "\\USET#1\\DATASET", "TEXAS");
+    store.SetString(kSetPost + "\\USET#1\\DATASET", "TEXAS");
     EXPECT_EQ(shown(), "TEXAS");
     // a stored dataset the combo lacks: the first entry
-    store.SetString(kPost + "\\USET#1\\DATASET", "NOWHERE");
+    store.SetString(kSetPost + "\\USET#1\\DATASET", "NOWHERE");
     const std::string first = shown();
     EXPECT_EQ(first, host->Item<QComboBox>(IDC_DATASET)->itemText(0).toStdString());
     // no set at all: GULF_MEXICO, and nothing is written under "Post#1\\"
-    store.SetVecString(kPost + "\\USET_LIST", {});
+    store.SetVecString(kSetPost + "\\USET_LIST", {});
     const std::set<std::string> before = sheettest::StoreLines(store);
     CKvDbDatasetSet::S_SetGlobalDataset("GULF_MEXICO");
     store.Delete("SET_DEFAULT_TEMPLATE_DS");
@@ -549,7 +549,7 @@ TEST_F(QualSetCtrl, ExportAndImportCarryASetToANewNumberAndNeedASelectedSet)
     h.Click(IDC_IMPORT);
     EXPECT_EQ(h.Rows(), (std::vector<std::string>{"West", "East", "East"}));
     EXPECT_EQ(kvsheet::CurSel(h.List()), 1) << "the selection stays";
-    EXPECT_EQ(List(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3", "USET#4"}));
+    EXPECT_EQ(StoredList(store, "Post#1\\USET_LIST"), (std::vector<std::string>{"USET#1", "USET#3", "USET#4"}));
     int color = 0;
     EXPECT_TRUE(store.GetInteger("Post#1\\USET#4\\COLOR", color));
     EXPECT_EQ(color, 12);

@@ -24,7 +24,7 @@ void Open(KvDialog& dialog)
     QCoreApplication::processEvents();
 }
 
-void Press(KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }
+void ClickButton(KvDialog& dialog, int id) { dialog.Item<QAbstractButton>(id)->click(); }
 
 class SheetTextDialogs : public ::testing::Test
 {
@@ -44,14 +44,14 @@ TEST_F(SheetTextDialogs, SymbolInformationWithTheNumberHidden)
     for (const char* refused : {"", "   "}) {
         boxes.Clear();
         dialog.SetDlgItemText(Symbol::IDC_SYMBOL_DESCRIPTION, refused);
-        Press(dialog, IDOK);
+        ClickButton(dialog, IDOK);
         EXPECT_TRUE(dialog.isVisible()) << "'" << refused << "'";
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kRefusal});
         EXPECT_EQ(dialog.GetDescription(), "");
     }
     boxes.Clear();
     dialog.SetDlgItemText(Symbol::IDC_SYMBOL_DESCRIPTION, "Gas plant  ");
-    Press(dialog, IDOK);
+    ClickButton(dialog, IDOK);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_TRUE(boxes.Texts().empty());
@@ -86,12 +86,12 @@ TEST_F(SheetTextDialogs, SymbolInformationWithTheNumberShown)
     // A description without a number is refused.
     dialog.SetDlgItemText(Symbol::IDC_SYMBOL_NUMBER, "");
     dialog.SetDlgItemText(Symbol::IDC_SYMBOL_DESCRIPTION, "Compressor");
-    Press(dialog, IDOK);
+    ClickButton(dialog, IDOK);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kRefusal});
 
     dialog.SetDlgItemText(Symbol::IDC_SYMBOL_NUMBER, "642");
-    Press(dialog, IDOK);
+    ClickButton(dialog, IDOK);
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(dialog.GetDescription(), "Compressor");
     EXPECT_EQ(dialog.GetSymbolNumber(), "642");
@@ -103,7 +103,7 @@ TEST_F(SheetTextDialogs, SymbolInformationCancelKeepsNothing)
     Open(dialog);
     dialog.SetDlgItemText(Symbol::IDC_SYMBOL_NUMBER, "650");
     dialog.SetDlgItemText(Symbol::IDC_SYMBOL_DESCRIPTION, "Riser");
-    Press(dialog, IDCANCEL);
+    ClickButton(dialog, IDCANCEL);
     EXPECT_EQ(dialog.result(), IDCANCEL);
     EXPECT_EQ(dialog.GetDescription(), "");
     EXPECT_EQ(dialog.GetSymbolNumber(), "");
@@ -130,7 +130,7 @@ TEST_F(SheetTextDialogs, EditTextHandsBackTheEditedText)
         EXPECT_EQ(dialog.GetDlgItemText(CKvGuiEditTextDlg::IDC_EDIT_TEXT), "Producing wells");
         if (c.typed)
             dialog.SetDlgItemText(CKvGuiEditTextDlg::IDC_EDIT_TEXT, c.typed);
-        Press(dialog, c.button);
+        ClickButton(dialog, c.button);
         EXPECT_EQ(dialog.result(), c.button);
         EXPECT_EQ(dialog.GetEditText(), c.result) << (c.typed ? c.typed : "(unchanged)");
     }

@@ -24,7 +24,7 @@ namespace {
 
 enum { COLOR = 110, WEIGHT = 111, HEIGHT = 112, HEIGHT_SPIN = 113, OFFSET = 114, OFFSET_SPIN = 115 };
 
-DialogResource HostResource()
+DialogResource TextLocResource()
 {
     DialogResource r = Resource(st::Sort | st::ExtendedSel, st::ExtendedSel);
     r.cy = 220;
@@ -52,7 +52,7 @@ class TextLocCtrl : public ::testing::Test
 {
 protected:
     TextLocCtrl()
-        : dialog((TestApplication(), HostResource()))
+        : dialog((TestApplication(), TextLocResource()))
     {
         ctrl.InitializeControls(&dialog, AVAIL, CHOSEN, ADD, REMOVE, UP, DOWN, ADDALL, REMOVEALL, true);
         color = new CKvGuiBasicColorButton;

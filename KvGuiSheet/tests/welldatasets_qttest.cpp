@@ -292,9 +292,9 @@ TEST_F(WellDatasets, TheExportSheetWritesItsSetsOnOKOnly)
         sheet.SetSettings(store.get());
         ModalScript<CKvGuiExpWellDatasetSheet> script(nullptr, [ok](CKvGuiExpWellDatasetSheet& s) {
             CKvGuiExpWellDatasetPg* exp = s.GetDatasetPage();
-            SelectTexts(exp->Item<QListWidget>(Page::IDC_AVAILABLE), {"TEXAS"});
+            sheettest::SelectTexts(exp->Item<QListWidget>(Page::IDC_AVAILABLE), {"TEXAS"});
             exp->SendCommand(Page::IDC_ADD);
-            SelectTexts(exp->Item<QListWidget>(Page::IDC_CHOSEN), {"GULF_MEXICO"});
+            sheettest::SelectTexts(exp->Item<QListWidget>(Page::IDC_CHOSEN), {"GULF_MEXICO"});
             exp->SendCommand(Page::IDC_REMOVE);
             ok ? s.PressOK() : s.PressCancel();
         });

@@ -15,7 +15,6 @@ namespace
 {
 
 using Names = std::vector<std::string>;
-const std::string p = "Post#2\\", u = "Post#2\\USET#1\\";
 
 class FacilityRestyle : public RestyleTest
 {

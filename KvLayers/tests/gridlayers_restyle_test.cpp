@@ -18,7 +18,6 @@ namespace
 
 using Names = std::vector<std::string>;
 using Settings = std::vector<std::pair<std::string, Value>>;
-const std::string p = "Post#2\\", u = "Post#2\\USET#1\\";
 
 class GridRestyle : public RestyleTest
 {

@@ -16,6 +16,9 @@ namespace layertest
 using Value = std::variant<int, bool, std::vector<std::string>>;
 using Look = ProbeMap::Look;
 
+// The keys of the layer's post and of its restyled user set (see RestyleTest).
+inline const std::string p = "Post#2\\", u = "Post#2\\USET#1\\";
+
 struct RestyleCase {
     const char* name;
     std::vector<std::pair<std::string, Value>> before;  // set before the changes, flags cleared

@@ -24,7 +24,7 @@ namespace
 using Corners = std::vector<std::pair<double, double>>;
 const Corners kSquare{{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.0}, {28.6, -91.2}};
 
-void Outline(CKvDbLineDataItem& item, const Corners& corners)
+void Trace(CKvDbLineDataItem& item, const Corners& corners)
 {
     for (const auto& [lat, lon] : corners)
         item.AddPoint(lat, lon, true);
@@ -64,8 +64,8 @@ TEST_F(ShapeLines, TwoDLinesAndThreeDSurveys)
         survey->SetLonOrig(-327600.0);
         survey->SetStartInline(10);
     }
-    Outline(open, {{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.0}});
-    Outline(closed, kSquare);
+    Trace(open, {{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.0}});
+    Trace(closed, kSquare);
     ASSERT_TRUE(Export(L_3D_SHOTPOINTS, {&open, &closed}));
     const Table surveys = ReadTable(Path("3DShotpoint.dbf"));
     ASSERT_EQ(surveys.fields.size(), 30u);
@@ -85,7 +85,7 @@ TEST_F(ShapeLines, StateCountyPlanningAndLeaseTermLines)
     CKvDbStatelineItem state;
     state.SetCultName("LOUISIANA");
     state.SetRefNum("00123");
-    Outline(state, {{28.6, -91.2}, {28.8, -91.0}});
+    Trace(state, {{28.6, -91.2}, {28.8, -91.0}});
     ASSERT_TRUE(Export(L_STATE_LINES, {&state}));
     EXPECT_EQ(ReadTable(Path("stateLine.dbf")).rows.at(0), (std::vector<std::string>{"LOUISIANA", "123"}));
     EXPECT_EQ(ReadTable(Path("stateLineText.dbf")).rows.at(0), (std::vector<std::string>{"LOUISIANA", "123"}));
@@ -95,7 +95,7 @@ TEST_F(ShapeLines, StateCountyPlanningAndLeaseTermLines)
     county.SetCultName("TERREBONNE");
     county.SetAreacode("22109");
     county.SetRefNum("7");
-    Outline(county, {{28.6, -91.2}, {28.8, -91.0}});
+    Trace(county, {{28.6, -91.2}, {28.8, -91.0}});
     ASSERT_TRUE(Export(L_COUNTY_LINES, {&county}));
     EXPECT_EQ(ReadTable(Path("countyLine.dbf")).rows.at(0), (std::vector<std::string>{"TERREBONNE", "22109", "7"}));
 
@@ -103,8 +103,8 @@ TEST_F(ShapeLines, StateCountyPlanningAndLeaseTermLines)
     CKvDbLTILineItem term, named;
     term.SetRefNum("456");
     named.SetRefNum("TERM-A");
-    Outline(term, {{28.6, -91.2}, {28.8, -91.0}});
-    Outline(named, {{28.6, -91.2}, {28.8, -91.0}});
+    Trace(term, {{28.6, -91.2}, {28.8, -91.0}});
+    Trace(named, {{28.6, -91.2}, {28.8, -91.0}});
     ASSERT_TRUE(Export(L_LEASE_TERM, {&term, &named}));
     const Table terms = ReadTable(Path("leaseTerm.dbf"));
     ASSERT_EQ(terms.rows.size(), 2u);
@@ -161,7 +161,7 @@ TEST_F(ShapeLines, SurveyGridsAndLandCulture)
     grid.SetSection("5");
     grid.SetSurveyFlag(true);
     grid.SetAbstractFlag(true);
-    Outline(grid, kSquare);
+    Trace(grid, kSquare);
     ASSERT_TRUE(Export(L_SURVEY_ABSTRACT, {&grid}));
     EXPECT_EQ(ReadTable(Path("survey.dbf")).rows.at(0), (std::vector<std::string>{"H&TC RR", "A-123", "5", "77"}));
     EXPECT_EQ(ReadTable(Path("abstractText.dbf")).rows.at(0), (std::vector<std::string>{"H&TC RR", "A-123", "5"}));
@@ -175,8 +175,8 @@ TEST_F(ShapeLines, SurveyGridsAndLandCulture)
     political.SetPoliticalFlag(true);
     railroad.SetCultName("SP RAILROAD");
     railroad.SetRailroadFlag(true);
-    Outline(political, {{28.6, -91.2}, {28.8, -91.0}});
-    Outline(railroad, {{28.6, -91.2}, {28.8, -91.0}});
+    Trace(political, {{28.6, -91.2}, {28.8, -91.0}});
+    Trace(railroad, {{28.6, -91.2}, {28.8, -91.0}});
     ASSERT_TRUE(Export(L_LAND_CULTURE, {&political, &railroad}));
     EXPECT_EQ(ReadTable(Path("culturePolitical.dbf")).rows, (std::vector<std::vector<std::string>>{{"PARISH LINE", ""}}));
     EXPECT_EQ(ReadTable(Path("cultureRailRoad.dbf")).rows, (std::vector<std::vector<std::string>>{{"SP RAILROAD", ""}}));
@@ -192,7 +192,7 @@ TEST_F(ShapeLines, KindsWithColumnsOfOurOwn)
     block.SetItemID("17709330");
     block.SetAreaCode("17709");
     block.SetBlock(330);
-    Outline(block, kSquare);
+    Trace(block, kSquare);
     ASSERT_TRUE(Export(L_LEASE_BLOCKS, {&block}));
     const Table table = ReadTable(Path("leaseBlock.dbf"));
     EXPECT_EQ(table.fields, (std::vector<std::string>{"ID", "Name", "Dataset", "DataType"}));
@@ -220,7 +220,7 @@ TEST_F(ShapeLines, KindsWithColumnsOfOurOwn)
     pipe.SetItemID("100");
     pipe.SetSegNum("7001");
     pipe.SetOperator("SHELL OFFSHORE");
-    Outline(pipe, {{28.6, -91.2}, {28.8, -91.0}});
+    Trace(pipe, {{28.6, -91.2}, {28.8, -91.0}});
     ASSERT_TRUE(Export(L_PIPELINES, {&pipe}));
     EXPECT_EQ(ReadTable(Path("pipeline.dbf")).rows.at(0).at(1), "7001");
     EXPECT_EQ(ReadTable(Path("pipeline.dbf")).rows.at(0).at(4), "PP");
@@ -244,7 +244,7 @@ TEST_F(ShapeLines, KindsWithColumnsOfOurOwn)
     CKvDbConcessionItem concession;
     concession.SetAreaCode("C-12");
     concession.SetAreaName("BLOCK TWELVE");
-    Outline(concession, kSquare);
+    Trace(concession, kSquare);
     ASSERT_TRUE(Export(L_CONCESSIONS, {&concession}));
     EXPECT_EQ(ReadTable(Path("concession.dbf")).rows.at(0),
               (std::vector<std::string>{"C-12", "BLOCK TWELVE", "", "CN"}));

@@ -16,7 +16,7 @@ namespace shptest
 namespace
 {
 
-std::string ReadText(const fs::path& path)
+std::string ReadProjection(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -90,7 +90,7 @@ TEST_F(ShapeProjection, TheMapsProjectionFileNamesItsSystem)
         m_bounds.SetPrimeProj(c.zone);
         m_bounds.SetFeet(c.feet);
         ASSERT_TRUE(m_converter->V_ExportProjectFiles()) << c.zone;
-        const std::string wkt = ReadText(Path("Map1.prj"));
+        const std::string wkt = ReadProjection(Path("Map1.prj"));
         EXPECT_EQ(wkt.back(), ']') << "no line end";
         const std::string identified = Identify(wkt);
         EXPECT_NE(identified.find(c.epsg), std::string::npos) << c.zone << ":\n" << wkt << "\n" << identified;
@@ -101,7 +101,7 @@ TEST_F(ShapeProjection, TheMapsProjectionFileNamesItsSystem)
     m_bounds.SetPrimeProj(3);
     m_bounds.SetFeet(true);
     ASSERT_TRUE(m_converter->V_ExportProjectFiles());
-    EXPECT_NE(ReadText(Path("Map1.prj")).find("PARAMETER[\"False_Easting\",2000000]"), std::string::npos);
+    EXPECT_NE(ReadProjection(Path("Map1.prj")).find("PARAMETER[\"False_Easting\",2000000]"), std::string::npos);
 }
 
 TEST_F(ShapeProjection, EachSetHasTheGeographicSystemOfTheMap)
@@ -110,7 +110,7 @@ TEST_F(ShapeProjection, EachSetHasTheGeographicSystemOfTheMap)
     CKvDbPlatformItem platform;
     platform.AddPoint(29.0, -91.0, true);
     ASSERT_TRUE(Export(L_PLATFORMS, {&platform}));
-    const std::string identified = Identify(ReadText(Path("platform.prj")));
+    const std::string identified = Identify(ReadProjection(Path("platform.prj")));
     EXPECT_NE(identified.find("EPSG:4267"), std::string::npos) << identified;
 }
 

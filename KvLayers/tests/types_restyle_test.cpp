@@ -20,8 +20,6 @@ namespace
 {
 
 using Names = std::vector<std::string>;
-const std::string u = "Post#2\\USET#1\\";
-const std::string p = "Post#2\\";
 
 class TypeRestyle : public RestyleTest
 {

@@ -10,8 +10,6 @@ using namespace qtest;
 
 namespace {
 
-const std::string kBlocks = "TAMBRIN.GULF_MEXICO_LBI";
-
 // Opens the protected id-set operations to the tests.
 class OpenBuilder : public CKvQueryBuilder
 {

@@ -12,8 +12,6 @@ using namespace qtest;
 
 namespace {
 
-const std::string kLeases = "TAMBRIN.GULF_MEXICO_LEH";
-
 const std::vector<std::string> kAttacks = {
     "x' or '1'='1",
     "'); delete from TAMBRIN.GULF_MEXICO_LEH; --",

@@ -20,7 +20,6 @@ using namespace qtest;
 
 namespace {
 
-const std::string kLeases = "TAMBRIN.GULF_MEXICO_LEH";
 const Ids kAllLeases = {"G00100", "G00101", "G00102", "G00200", "G00330", "G00600"};
 
 class OpenLeases : public CKvLeasesQueryBuilder

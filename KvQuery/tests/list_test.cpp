@@ -10,8 +10,6 @@ using namespace qtest;
 
 namespace {
 
-const std::string kLeases = "TAMBRIN.GULF_MEXICO_LEH";
-
 class List : public QueryDb
 {
 protected:

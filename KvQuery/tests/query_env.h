@@ -31,6 +31,9 @@ using Ids = std::set<std::string>;
 inline const std::string kKey = "Post#1\\USET#0";
 inline const std::string kOwner = "TAMBRIN";
 inline const std::string kDataset = "GULF_MEXICO";
+// The data set's lease and block tables.
+inline const std::string kLeases = "TAMBRIN.GULF_MEXICO_LEH";
+inline const std::string kBlocks = "TAMBRIN.GULF_MEXICO_LBI";
 
 // Builds the installation and the database (once per program); false with
 // a message when that failed.

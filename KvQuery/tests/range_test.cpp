@@ -10,9 +10,7 @@ using namespace qtest;
 
 namespace {
 
-const std::string kBlocks = "TAMBRIN.GULF_MEXICO_LBI";
-
-class OpenBuilder : public CKvQueryBuilder
+class BoundsBuilder : public CKvQueryBuilder
 {
 public:
     using CKvQueryBuilder::BuildBoundsSet;
@@ -95,7 +93,7 @@ TEST_F(Range, LimitThatIsNoNumberSelectsNothing)
 TEST_F(Range, IdQueryFormComparesSingleLimitsStrictly)
 {
     Depth(150, -1000);
-    OpenBuilder builder(&m_settings, kKey, m_machine, "LB", kBlocks, "refnum", kOwner, std::string());
+    BoundsBuilder builder(&m_settings, kKey, m_machine, "LB", kBlocks, "refnum", kOwner, std::string());
     const std::string prefix = "select refnum from " + kBlocks + " where rownum != 0 ";
     EXPECT_EQ(*builder.BuildBoundsSet(prefix, kKey + "\\DEPTH", "", false), (Ids{"4", "7", "8", "9", "10"}));
     EXPECT_EQ(Run(), (Ids{"3", "4", "7", "8", "9", "10"}));

@@ -23,7 +23,7 @@ std::string KeyFor(CKvSettings& s, int culture, const std::string& post = "Post#
     return result ? key : "<false>";
 }
 
-int IntOf(const CKvSettings& s, const std::string& key)
+int CultureIntOf(const CKvSettings& s, const std::string& key)
 {
     int value = -1;
     s.GetInteger(key, value);
@@ -155,7 +155,7 @@ TEST(LayerColor, LeasesWithoutLayerColourGetEight)
          {"Post#1\\USET#0\\COLOR", "Post#1\\OPERATOR\\TEXT_COLOR", "Post#1\\STATUS\\TEXT_COLOR",
           "Post#1\\LEASE_BOUND_COLOR", "Post#1\\NBL_COLOR", "Post#1\\MUL_LESSEE\\USET#1\\COLOR",
           "Post#1\\MUL_LEASEOPT\\USET#1\\COLOR", "Post#1\\MUL_LEASEPRO\\USET#1\\COLOR"})
-        EXPECT_EQ(IntOf(s, key), 8) << key;
+        EXPECT_EQ(CultureIntOf(s, key), 8) << key;
     EXPECT_EQ(s.GetSettingsCount(), 9);
 }
 
@@ -174,10 +174,10 @@ TEST(LayerColor, FieldTextColourIsTheNextNumberWhenFilled)
         s.SetInteger("Post#1\\LAYER_COLOR", c.color);
         s.SetBoolean("Post#1\\USET#0\\LEASE_COLOR_FILL", c.fill);
         CKvSettingsManager::SetLayerColorToCultureColor(&s);
-        EXPECT_EQ(IntOf(s, "Post#1\\COLOR"), c.color);
-        EXPECT_EQ(IntOf(s, "Post#1\\USET#0\\COLOR"), c.color);
-        EXPECT_EQ(IntOf(s, "Post#1\\USET#0\\FILL_COLOR"), c.color);
-        EXPECT_EQ(IntOf(s, "Post#1\\FIELD_COLOR"), c.text) << c.color << " " << c.fill;
+        EXPECT_EQ(CultureIntOf(s, "Post#1\\COLOR"), c.color);
+        EXPECT_EQ(CultureIntOf(s, "Post#1\\USET#0\\COLOR"), c.color);
+        EXPECT_EQ(CultureIntOf(s, "Post#1\\USET#0\\FILL_COLOR"), c.color);
+        EXPECT_EQ(CultureIntOf(s, "Post#1\\FIELD_COLOR"), c.text) << c.color << " " << c.fill;
     }
 }
 
@@ -187,8 +187,8 @@ TEST(LayerColor, ApdSymbolBorderStaysBlack)
     s.SetLayerID(L_APDS);
     s.SetInteger("Post#1\\LAYER_COLOR", 12);
     CKvSettingsManager::SetLayerColorToCultureColor(&s);
-    EXPECT_EQ(IntOf(s, "Post#1\\APD_SYMBOL_BORDER_COLOR"), 0);
-    EXPECT_EQ(IntOf(s, "Post#1\\USET#0\\COLOR"), 12);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\APD_SYMBOL_BORDER_COLOR"), 0);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\USET#0\\COLOR"), 12);
 }
 
 TEST(LayerColor, FinalBorderColoursLinesDetailsAndTwoLegends)
@@ -199,24 +199,24 @@ TEST(LayerColor, FinalBorderColoursLinesDetailsAndTwoLegends)
     s.SetInteger("Post#1\\BORDER_DETAIL\\TRIM_LINE\\LINETYPE", 2);
     s.SetVecString("Post#1\\LEGEND_DETAIL\\SUB_DIR_VEC", {"PIPE_LEGEND", "SAND_LEGEND", "FIELDS_LEGEND"});
     CKvSettingsManager::SetLayerColorToCultureColor(&s);
-    EXPECT_EQ(IntOf(s, "Post#1\\BORDER_DETAIL\\TRIM_LINE\\LINECOLOR"), 4);
-    EXPECT_EQ(IntOf(s, "Post#1\\BORDER_DETAIL\\BORDER_LINE\\LINECOLOR"), 4);
-    EXPECT_EQ(IntOf(s, "Post#1\\TITLE_BLOCK_DETAIL\\TD_FILL_COLOR"), 4);
-    EXPECT_EQ(IntOf(s, "Post#1\\PROJ_TEXT_DETAIL\\TD_TEXT_COLOR"), 4);
-    EXPECT_EQ(IntOf(s, "Post#1\\LEGEND_DETAIL\\SAND_LEGEND\\TD_LINE_COLOR"), 4);
-    EXPECT_EQ(IntOf(s, "Post#1\\LEGEND_DETAIL\\FIELDS_LEGEND\\TD_LINE_COLOR"), -1);
-    EXPECT_EQ(IntOf(s, "Post#1\\LEGEND_DETAIL\\WELL_LEGEND\\TD_LINE_COLOR"), -1);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\BORDER_DETAIL\\TRIM_LINE\\LINECOLOR"), 4);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\BORDER_DETAIL\\BORDER_LINE\\LINECOLOR"), 4);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\TITLE_BLOCK_DETAIL\\TD_FILL_COLOR"), 4);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\PROJ_TEXT_DETAIL\\TD_TEXT_COLOR"), 4);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\LEGEND_DETAIL\\SAND_LEGEND\\TD_LINE_COLOR"), 4);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\LEGEND_DETAIL\\FIELDS_LEGEND\\TD_LINE_COLOR"), -1);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\LEGEND_DETAIL\\WELL_LEGEND\\TD_LINE_COLOR"), -1);
     // Line types are not colours.
-    EXPECT_EQ(IntOf(s, "Post#1\\BORDER_DETAIL\\TRIM_LINE\\LINETYPE"), 2);
-    EXPECT_EQ(IntOf(s, "Post#1\\BORDER_DETAIL\\BORDER_LINE\\LINETYPE"), -1);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\BORDER_DETAIL\\TRIM_LINE\\LINETYPE"), 2);
+    EXPECT_EQ(CultureIntOf(s, "Post#1\\BORDER_DETAIL\\BORDER_LINE\\LINETYPE"), -1);
     // 2 lines + 4 details x 3 + 2 legends x 3, the layer colour, the line type.
     EXPECT_EQ(s.GetSettingsCount(), 2 + 12 + 6 + 1 + 1 + 1);
 
     CKvSettings defaults;
     defaults.SetLayerID(L_FINAL_BORDER);
     CKvSettingsManager::SetLayerColorToCultureColor(&defaults);
-    EXPECT_EQ(IntOf(defaults, "Post#1\\LEGEND_DETAIL\\WELL_LEGEND\\TD_TEXT_COLOR"), 8);
-    EXPECT_EQ(IntOf(defaults, "Post#1\\LEGEND_DETAIL\\LEASE_LEGEND\\TD_FILL_COLOR"), 8);
+    EXPECT_EQ(CultureIntOf(defaults, "Post#1\\LEGEND_DETAIL\\WELL_LEGEND\\TD_TEXT_COLOR"), 8);
+    EXPECT_EQ(CultureIntOf(defaults, "Post#1\\LEGEND_DETAIL\\LEASE_LEGEND\\TD_FILL_COLOR"), 8);
 }
 
 TEST(LayerColor, LayersWithoutAListAreUnchanged)

@@ -109,7 +109,7 @@ Strings OutlineKeys(const std::vector<std::string>& prefixes)
     return keys;
 }
 
-std::vector<LayerDefaults> Layers()
+std::vector<LayerDefaults> OnshoreLayers()
 {
     Strings landUset = OutlineKeys({"LC_POLITICAL_", "LC_RAILROAD_", "LC_TRANSPORT_", "LC_WATER_", "LC_UTILITY_",
                                     "LC_MISC_"});
@@ -132,7 +132,7 @@ std::vector<LayerDefaults> Layers()
 TEST_F(OnshoreDefaults, ResetWritesTheDefaultsOfThePages)
 {
     auto m = Manager();
-    for (const LayerDefaults& entry : Layers()) {
+    for (const LayerDefaults& entry : OnshoreLayers()) {
         SCOPED_TRACE(entry.layer);
         ExpectHiddenLayerPost(*m->GetLayerSettings(entry.layer), entry);
     }
@@ -143,7 +143,7 @@ TEST_F(OnshoreDefaults, ResetWritesTheDefaultsOfThePages)
 TEST_F(OnshoreDefaults, EveryRestyledKeyIsWrittenAndReachesTheLayer)
 {
     auto m = Manager();
-    for (const LayerDefaults& entry : Layers()) {
+    for (const LayerDefaults& entry : OnshoreLayers()) {
         SCOPED_TRACE(entry.layer);
         ExpectRestyledKeys(*m->GetLayerSettings(entry.layer), entry);
     }
@@ -157,7 +157,7 @@ TEST_F(OnshoreDefaults, EveryKeyOfTheChangeListsIsWritten)
                              "POST_REBUILD: TEXT_VERTICAL_OFFSET", "POST_REBUILD: HORIZONTAL_JUSTIFICATION",
                              "POST_REBUILD: VERTICAL_JUSTIFICATION"};
     auto m = Manager();
-    for (const LayerDefaults& entry : Layers()) {
+    for (const LayerDefaults& entry : OnshoreLayers()) {
         SCOPED_TRACE(entry.layer);
         for (const std::string& missing : MissingListedKeys(*m->GetLayerSettings(entry.layer)))
             EXPECT_NE(std::find(perText.begin(), perText.end(), missing), perText.end()) << missing;
@@ -168,7 +168,7 @@ TEST_F(OnshoreDefaults, GisProjectsGetTheSameDefaults)
 {
     auto plain = Manager();
     auto gis = Manager(true, "VIEWER");
-    for (const LayerDefaults& entry : Layers())
+    for (const LayerDefaults& entry : OnshoreLayers())
         EXPECT_EQ(Dump(*gis->GetLayerSettings(entry.layer)), Dump(*plain->GetLayerSettings(entry.layer)))
             << entry.layer;
 }

@@ -29,14 +29,14 @@ std::vector<std::string> Posts(const CKvSettings& s)
     return posts;
 }
 
-int IntOf(const CKvSettings& s, const std::string& key)
+int DefaultsIntOf(const CKvSettings& s, const std::string& key)
 {
     int value = -1;
     s.GetInteger(key, value);
     return value;
 }
 
-std::string Dump(CKvSettings& s)
+std::string DumpSettings(CKvSettings& s)
 {
     std::ostringstream out;
     s.WriteSettingsFile(out, false);
@@ -55,11 +55,11 @@ TEST_F(Defaults, ResetLeavesOnePostAndNothingEarlier)
     wells->SetInteger("Post#1\\MARK", 1);
     m.ResetDefaults(L_LEASES);
     EXPECT_EQ(Posts(*leases), std::vector<std::string>{"Post#1"});
-    EXPECT_EQ(IntOf(*leases, "Post#2\\COLOR"), -1);
+    EXPECT_EQ(DefaultsIntOf(*leases, "Post#2\\COLOR"), -1);
     bool on = false;
     EXPECT_TRUE(leases->GetBoolean("ON_OFF", on));
     EXPECT_TRUE(on);
-    EXPECT_EQ(IntOf(*wells, "Post#1\\MARK"), 1);
+    EXPECT_EQ(DefaultsIntOf(*wells, "Post#1\\MARK"), 1);
 }
 
 TEST_F(Defaults, ResetOfAllLayersAndOfLayersWithoutWriter)
@@ -68,22 +68,22 @@ TEST_F(Defaults, ResetOfAllLayersAndOfLayersWithoutWriter)
     std::map<int, std::string> before;
     for (E_Layer l = m.GetFirstLayer(); l != L_NO_LAYER; l = m.GetNextLayer()) {
         m.GetLayerSettings(l)->SetInteger("Post#7\\MARK", 1);
-        before[l] = Dump(*m.GetLayerSettings(l));
+        before[l] = DumpSettings(*m.GetLayerSettings(l));
     }
     for (int layer : {1, 9, 24, 59, 60})
         m.ResetDefaults(static_cast<E_Layer>(layer));
     for (auto& [layer, text] : before)
-        EXPECT_EQ(Dump(*m.GetLayerSettings(static_cast<E_Layer>(layer))), text) << layer;
+        EXPECT_EQ(DumpSettings(*m.GetLayerSettings(static_cast<E_Layer>(layer))), text) << layer;
 
     m.ResetDefaults(L_ALL_LAYERS);
     for (auto& [layer, text] : before) {
         CKvSettings* s = m.GetLayerSettings(static_cast<E_Layer>(layer));
-        EXPECT_EQ(IntOf(*s, "Post#7\\MARK"), -1) << layer;
+        EXPECT_EQ(DefaultsIntOf(*s, "Post#7\\MARK"), -1) << layer;
         EXPECT_EQ(Posts(*s), std::vector<std::string>{"Post#1"}) << layer;
     }
     m.GetLayerSettings(L_SCOUT)->SetInteger("MARK", 1);
     m.ResetDefaults(L_NO_LAYER);
-    EXPECT_EQ(IntOf(*m.GetLayerSettings(L_SCOUT), "MARK"), -1);
+    EXPECT_EQ(DefaultsIntOf(*m.GetLayerSettings(L_SCOUT), "MARK"), -1);
 }
 
 TEST_F(Defaults, ResetBeforePopulateDoesNothing)
@@ -102,7 +102,7 @@ TEST_F(Defaults, InitializePostAppendsAndKeepsEarlierPosts)
     store.SetBoolean("ON_OFF", false);
     m.InitializePost(L_LEASES, &store, "Post#2");
     EXPECT_EQ(Posts(store), (std::vector<std::string>{"Post#1", "Post#2"}));
-    EXPECT_EQ(IntOf(store, "Post#1\\COLOR"), 4);
+    EXPECT_EQ(DefaultsIntOf(store, "Post#1\\COLOR"), 4);
     bool on = true;
     store.GetBoolean("ON_OFF", on);
     EXPECT_FALSE(on);
@@ -134,7 +134,7 @@ TEST_F(Defaults, ScoutDefaultsInFull)
 {
     CKvSettingsManager m(true);
     CKvSettings* scout = m.GetLayerSettings(L_SCOUT);
-    EXPECT_EQ(Dump(*scout), "# KORVANE TAMBRIN PC VER 5.1\n"
+    EXPECT_EQ(DumpSettings(*scout), "# KORVANE TAMBRIN PC VER 5.1\n"
                             "0 DEF_DLG 13\n"
                             "3 ON_OFF 1\n"
                             "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
@@ -150,9 +150,9 @@ TEST_F(Defaults, ScoutDefaultsInFull)
                             "END_OF_FILE\n");
 
     CKvSettings copy(*scout);
-    const std::string before = Dump(copy);
+    const std::string before = DumpSettings(copy);
     m.InitializePost(L_SCOUT, &copy, "SM_INIT_POST_VECT");
-    EXPECT_EQ(Dump(copy), before);
+    EXPECT_EQ(DumpSettings(copy), before);
 }
 
 TEST_F(Defaults, OnshoreLayersRestoreTheMapScaleWithEveryPost)
@@ -160,7 +160,7 @@ TEST_F(Defaults, OnshoreLayersRestoreTheMapScaleWithEveryPost)
     CKvSettingsManager m(true);
     for (E_Layer layer : {L_ONSHORE_LEASES, L_OWNERSHIP}) {
         CKvSettings* s = m.GetLayerSettings(layer);
-        EXPECT_EQ(Dump(*s), "# KORVANE TAMBRIN PC VER 5.1\n"
+        EXPECT_EQ(DumpSettings(*s), "# KORVANE TAMBRIN PC VER 5.1\n"
                             "0 MAP_SCALE 4000\n"
                             "3 ON_OFF 1\n"
                             "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
@@ -169,7 +169,7 @@ TEST_F(Defaults, OnshoreLayersRestoreTheMapScaleWithEveryPost)
         s->SetInteger("MAP_SCALE", 100);
         s->SetBoolean("ON_OFF", false);
         m.InitializePost(layer, s, "Post#2");
-        EXPECT_EQ(IntOf(*s, "MAP_SCALE"), 4000);
+        EXPECT_EQ(DefaultsIntOf(*s, "MAP_SCALE"), 4000);
         bool on = true;
         s->GetBoolean("ON_OFF", on);
         EXPECT_FALSE(on);
@@ -183,7 +183,7 @@ TEST_F(Defaults, LayersWithoutTheirOwnItemsGetTheFrame)
     CKvSettingsManager m(true);
     // Visibility and the first user set.
     CKvSettings* custom = m.GetLayerSettings(L_CUSTOM);
-    EXPECT_EQ(Dump(*custom), "# KORVANE TAMBRIN PC VER 5.1\n"
+    EXPECT_EQ(DumpSettings(*custom), "# KORVANE TAMBRIN PC VER 5.1\n"
                              "3 ON_OFF 1\n"
                              "6 POST_LIST\n Post#1\nEND_OF_LIST\n"
                              "6 Post#1\\USET_LIST\n USET#0\nEND_OF_LIST\n"

@@ -58,7 +58,7 @@ std::string StringOf(const CKvSettings& s, const std::string& key)
     return value;
 }
 
-int IntOf(const CKvSettings& s, const std::string& key)
+int SavedIntOf(const CKvSettings& s, const std::string& key)
 {
     int value = -9999;
     s.GetInteger(key, value);
@@ -167,8 +167,8 @@ TEST_F(SettingsFile, VersionLine)
         CKvSettings s;
         ASSERT_TRUE(Read(s, std::string(c.line) + "0 LAYER_COLOR 3\n0 COUNT 3\nEND_OF_FILE\n")) << c.line;
         EXPECT_EQ(s.GetVersion(), c.version) << c.line;
-        EXPECT_EQ(IntOf(s, "LAYER_COLOR"), c.color) << c.line;
-        EXPECT_EQ(IntOf(s, "COUNT"), 3) << c.line;
+        EXPECT_EQ(SavedIntOf(s, "LAYER_COLOR"), c.color) << c.line;
+        EXPECT_EQ(SavedIntOf(s, "COUNT"), 3) << c.line;
     }
 }
 
@@ -185,12 +185,12 @@ TEST_F(SettingsFile, OldFormatWritesFortyColourCodes)
                          "0 Post#1\\COLOR_FILL 39\n"
                          "0 SIZE 103\n"
                          "END_OF_FILE\n");
-    EXPECT_EQ(IntOf(s, "LAYER_COLOR"), 103);
+    EXPECT_EQ(SavedIntOf(s, "LAYER_COLOR"), 103);
 
     CKvSettings back;
     ASSERT_TRUE(Read(back, out.str()));
-    EXPECT_EQ(IntOf(back, "LAYER_COLOR"), 103);
-    EXPECT_EQ(IntOf(back, "Post#1\\COLOR_FILL"), 139);
+    EXPECT_EQ(SavedIntOf(back, "LAYER_COLOR"), 103);
+    EXPECT_EQ(SavedIntOf(back, "Post#1\\COLOR_FILL"), 139);
 }
 
 TEST_F(SettingsFile, StreamFormatAppliesToDoublesAndVersion)
@@ -211,14 +211,14 @@ TEST_F(SettingsFile, DatasetArgument)
     s.SetInteger("OLD", 1);
     ASSERT_TRUE(Read(s, "# KORVANE TAMBRIN PC VER 5.1\n0 COLOR 4\n6 POST_REQUERY\n a\nEND_OF_LIST\nEND_OF_FILE\n",
                      "GULF_MEXICO"));
-    EXPECT_EQ(IntOf(s, "GULF_MEXICO\\COLOR"), 4);
+    EXPECT_EQ(SavedIntOf(s, "GULF_MEXICO\\COLOR"), 4);
     std::vector<std::string> list;
     EXPECT_TRUE(s.GetVecString("GULF_MEXICO\\POST_REQUERY", list));
-    EXPECT_EQ(IntOf(s, "OLD"), 1);
+    EXPECT_EQ(SavedIntOf(s, "OLD"), 1);
 
     ASSERT_TRUE(Read(s, "0 NEW 2\nEND_OF_FILE\n", "##BLANK##"));
-    EXPECT_EQ(IntOf(s, "NEW"), 2);
-    EXPECT_EQ(IntOf(s, "OLD"), 1);
+    EXPECT_EQ(SavedIntOf(s, "NEW"), 2);
+    EXPECT_EQ(SavedIntOf(s, "OLD"), 1);
 
     ASSERT_TRUE(Read(s, "0 ONLY 3\nEND_OF_FILE\n", ""));
     EXPECT_EQ(s.GetSettingsCount(), 1);
@@ -255,7 +255,7 @@ TEST_F(SettingsFile, DamagedBlocksStopWithAMessage)
         EXPECT_FALSE(Read(s, text)) << text;
         ASSERT_EQ(Messages().size(), 1u) << text;
         EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!");
-        EXPECT_EQ(IntOf(s, "A"), 1) << text;
+        EXPECT_EQ(SavedIntOf(s, "A"), 1) << text;
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(SettingsFile, LinesAreLimitedTo255Characters)
     const std::string tooLong(300, 'y');
     EXPECT_FALSE(Read(back, "2 TEXT " + tooLong + "\n0 AFTER 1\nEND_OF_FILE\n"));
     EXPECT_EQ(StringOf(back, "TEXT"), std::string(254, 'y'));
-    EXPECT_EQ(IntOf(back, "AFTER"), -9999);
+    EXPECT_EQ(SavedIntOf(back, "AFTER"), -9999);
     EXPECT_EQ(Messages().size(), 1u);
 }
 
@@ -296,7 +296,7 @@ TEST_F(SettingsFile, FileLevelFailures)
     kvsettest::ClearMessages();
     WriteText(folder.File("cut.tsf"), "0 A 1\n");
     EXPECT_FALSE(s.ReadSettingsFile(folder.File("cut.tsf"), ""));
-    EXPECT_EQ(IntOf(s, "A"), 1);
+    EXPECT_EQ(SavedIntOf(s, "A"), 1);
 
     // An empty store writes nothing and leaves the file alone.
     WriteText(folder.File("kept.tsf"), "old");
@@ -320,7 +320,7 @@ TEST_F(SettingsFile, ConstructorReadsItsFile)
     TempFolder folder;
     WriteText(folder.File("Wells.tsf"), "# KORVANE TAMBRIN PC VER 5.1\n0 COLOR 7\nEND_OF_FILE\n");
     CKvSettings s(folder.File("Wells.tsf"), L_WELLS);
-    EXPECT_EQ(IntOf(s, "COLOR"), 7);
+    EXPECT_EQ(SavedIntOf(s, "COLOR"), 7);
     EXPECT_EQ(s.GetLayerID(), L_WELLS);
     s.SetInteger("COLOR", 8);
     ASSERT_TRUE(s.WriteSettings());
@@ -328,7 +328,7 @@ TEST_F(SettingsFile, ConstructorReadsItsFile)
     EXPECT_EQ(missing.GetSettingsCount(), 0);
     EXPECT_TRUE(Messages().empty());
     CKvSettings again(folder.File("Wells.tsf"), L_WELLS);
-    EXPECT_EQ(IntOf(again, "COLOR"), 8);
+    EXPECT_EQ(SavedIntOf(again, "COLOR"), 8);
 }
 
 TEST_F(SettingsFile, PostFilesKeepColourNumbers)
@@ -345,16 +345,16 @@ TEST_F(SettingsFile, PostFilesKeepColourNumbers)
     EXPECT_EQ(ReadText(folder.File("post.tpf")), ReadText(DataFile("post_export.tpf")));
 
     ASSERT_TRUE(s.ImportSubset(folder.File("post.tpf"), "Q", true));
-    EXPECT_EQ(IntOf(s, "Q\\OTHER"), -9999);
-    EXPECT_EQ(IntOf(s, "Q\\COLOR"), 103);
+    EXPECT_EQ(SavedIntOf(s, "Q\\OTHER"), -9999);
+    EXPECT_EQ(SavedIntOf(s, "Q\\COLOR"), 103);
     EXPECT_EQ(StringOf(s, "Q\\NAME"), "North Slope");
 
     CKvSettings merged;
     merged.SetInteger("COLOR", 1);
     merged.SetInteger("KEEP", 1);
     ASSERT_TRUE(merged.ImportSubset(folder.File("post.tpf"), "Q", false));
-    EXPECT_EQ(IntOf(merged, "COLOR"), 103);
-    EXPECT_EQ(IntOf(merged, "KEEP"), 1);
+    EXPECT_EQ(SavedIntOf(merged, "COLOR"), 103);
+    EXPECT_EQ(SavedIntOf(merged, "KEEP"), 1);
 
     // The post P1 is not part of P10.
     CKvSettings posts;

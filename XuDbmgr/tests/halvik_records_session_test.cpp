@@ -23,7 +23,7 @@ struct Rec
 
 // An offshore header: block A 7, depth 9500, surface 28.98582 / -89.64163,
 // elevation 95.
-Rec Header(const std::string& api, const std::string& operatorName = "Cypress Point Oil")
+Rec RecordsHeader(const std::string& api, const std::string& operatorName = "Cypress Point Oil")
 {
     Rec r;
     r.At(1, "1").At(2, api).At(15, operatorName).At(45, "OCS G01058").At(75, "A-001").At(81, "WD7");
@@ -71,9 +71,9 @@ protected:
     void Windows1252Names()
     {
         // "ÉNERGIE ŒUVRE DU GOLFE" and "CAFÉ BAYOU" in Windows-1252.
-        const Rec latin = Header("177054000101", "\xC9NERGIE \x8CUVRE DU GOLFE").At(81, "CAF\xC9 BAYOU      ");
-        const Rec badType = Header("177054000102").At(151, "O\xCFL");
-        const Session s = Load("LAT", {latin.text, badType.text, Header("177054000103", "Sound Operator").text});
+        const Rec latin = RecordsHeader("177054000101", "\xC9NERGIE \x8CUVRE DU GOLFE").At(81, "CAF\xC9 BAYOU      ");
+        const Rec badType = RecordsHeader("177054000102").At(151, "O\xCFL");
+        const Session s = Load("LAT", {latin.text, badType.text, RecordsHeader("177054000103", "Sound Operator").text});
         ASSERT_EQ(s.exitCode, 0) << s.output;
         EXPECT_EQ(this->Query("select h.well_id, op.operator, h.field_name from LAT_WELL_HDR h, LAT_OPERATORS op "
                               "where op.code = h.operator_code order by h.well_id"),
@@ -124,13 +124,13 @@ TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
     std::vector<std::string> lines;
     int n = 0;
     for (const Case& c : cases) {
-        Rec r = Header("1770540001" + std::to_string(10 + n++));
+        Rec r = RecordsHeader("1770540001" + std::to_string(10 + n++));
         if (std::string(c.zeroedPair) == "bottom")
             r.At(210, "A").At(211, "      7").At(262, "2898000").At(269, "08964000");
         r.At(c.column, c.text);
         lines.push_back(r.text);
     }
-    lines.push_back(Header("177054000199").text); // a sound one
+    lines.push_back(RecordsHeader("177054000199").text); // a sound one
     const Session s = Load("POS", lines);
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Count("POS_WELL_HDR"), 6);
@@ -154,17 +154,17 @@ TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
 
 TEST_F(HalvikRecords, RecordsWithControlBytesAreNoWellsAndGoToTheUnprocessedLog)
 {
-    Rec bell = Header("177054000101", std::string("Bell") + '\x07' + "Energy");
-    Rec nul = Header("177054000102");
+    Rec bell = RecordsHeader("177054000101", std::string("Bell") + '\x07' + "Energy");
+    Rec nul = RecordsHeader("177054000102");
     nul.text[50] = '\0';
-    Rec binary = Header("177054000103");
+    Rec binary = RecordsHeader("177054000103");
     for (std::size_t i = 0; i < 40; ++i)
         binary.text[100 + i] = static_cast<char>(0x80 + i * 3 - 7 * (i % 5));
     binary.text[104] = '\x1b';
     Rec offsets = Offsets("177054000104");
     offsets.text[16] = '\x02';
     const Session s = Load("BIN", {bell.text, Offsets("177054000101").text, nul.text, binary.text,
-                                   Header("177054000104", "Sound Operator").text, offsets.text});
+                                   RecordsHeader("177054000104", "Sound Operator").text, offsets.text});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     // Only the sound well, without the offsets of the bad offset record.
     EXPECT_EQ(Query("select h.well_id, o.surf_ns_offset from BIN_WELL_HDR h, BIN_WELL_OFFSHORE o where o.refnum = "
@@ -183,9 +183,9 @@ TEST_F(HalvikRecords, RecordsWithControlBytesAreNoWellsAndGoToTheUnprocessedLog)
 
 TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)
 {
-    Rec cut = Header("177054000103");
+    Rec cut = RecordsHeader("177054000103");
     const Session s =
-        Load("CUT", {Header("177054000101").text, Header("177054000102").text, cut.text.substr(0, 150)}, false);
+        Load("CUT", {RecordsHeader("177054000101").text, RecordsHeader("177054000102").text, cut.text.substr(0, 150)}, false);
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Query("select well_id from CUT_WELL_HDR order by 1"), (Rows{{"177054000101"}, {"177054000102"}}));
     EXPECT_EQ(Value("select count(*) from CUT_WELL_LOC where surf_lat = 0"), "0");
@@ -217,9 +217,9 @@ TEST_F(HalvikRecords, AFileWithoutHalvikRecordsSaysSo)
 
 TEST_F(HalvikRecords, CoordinatesKeepTheDigitsOfTheFile)
 {
-    Rec r = Header("177054000101");
+    Rec r = RecordsHeader("177054000101");
     r.At(210, "A").At(211, "      7").At(262, "2898851").At(269, "08963831");
-    const Session s = Load("DIG", {r.text, Header("177054000102").At(186, "28.5   ").At(193, "-89.125 ").text});
+    const Session s = Load("DIG", {r.text, RecordsHeader("177054000102").At(186, "28.5   ").At(193, "-89.125 ").text});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Query("select l.surf_lat, l.surf_long, l.bott_lat, l.bott_long from DIG_WELL_HDR h, DIG_WELL_LOC l "
                     "where l.refnum = h.refnum order by h.well_id"),

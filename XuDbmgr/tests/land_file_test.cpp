@@ -9,10 +9,10 @@ namespace {
 
 using namespace xudbmgr::land;
 
-struct Rec
+struct LandRec
 {
     std::string text = std::string(132, ' ');
-    Rec& At(std::size_t col, const std::string& s)
+    LandRec& At(std::size_t col, const std::string& s)
     {
         text.replace(col - 1, s.size(), s);
         return *this;
@@ -56,7 +56,7 @@ TEST(LandKey, TownshipAndRangeTextsBecomeNormalisedKeys)
 
 TEST(LandRecord, LowerCaseIsReadAsUpperCase)
 {
-    EXPECT_EQ(Rec().At(1, "003").At(11, "t12nr05w").Read().substr(10, 8), "T12NR05W");
+    EXPECT_EQ(LandRec().At(1, "003").At(11, "t12nr05w").Read().substr(10, 8), "T12NR05W");
 }
 
 TEST(LandRecord, KindsOfRecords)
@@ -78,15 +78,15 @@ TEST(LandRecord, KindsOfRecords)
         {"0", "310", "", ItemKind::None},
     };
     for (const auto& c : cases) {
-        const std::string r = Rec().At(1, c.role).At(2, c.type).At(11, c.tr).Read();
+        const std::string r = LandRec().At(1, c.role).At(2, c.type).At(11, c.tr).Read();
         int type = 0, subcode = 0;
         ASSERT_TRUE(TypeAndSubcode(r, type, subcode)) << c.type;
         std::string key;
         EXPECT_EQ(KindOf(r, type, subcode, key), c.kind) << c.role << c.type << c.tr;
     }
     int type = 0, subcode = 0;
-    EXPECT_FALSE(TypeAndSubcode(Rec().At(1, "0X1").Read(), type, subcode));
-    EXPECT_TRUE(TypeAndSubcode(Rec().Read(), type, subcode));
+    EXPECT_FALSE(TypeAndSubcode(LandRec().At(1, "0X1").Read(), type, subcode));
+    EXPECT_TRUE(TypeAndSubcode(LandRec().Read(), type, subcode));
     EXPECT_EQ(type, 0);
 }
 
@@ -94,7 +94,7 @@ TEST(LandRecord, CoordinatesHaveFiveImpliedDecimals)
 {
     Box box;
     int code = 0;
-    ASSERT_EQ(HeaderBox(Rec().At(40, "2953266").At(47, "09123456").At(55, "29.6000").At(62, "91.10000").Read(), box,
+    ASSERT_EQ(HeaderBox(LandRec().At(40, "2953266").At(47, "09123456").At(55, "29.6000").At(62, "91.10000").Read(), box,
                         code),
               BadField::None);
     EXPECT_DOUBLE_EQ(box.minLat, 29.53266);
@@ -102,23 +102,23 @@ TEST(LandRecord, CoordinatesHaveFiveImpliedDecimals)
     EXPECT_DOUBLE_EQ(box.maxLat, 29.6);
     EXPECT_DOUBLE_EQ(box.maxLon, -91.1);
     Point a, b;
-    const std::string p = Rec().At(1, "3").At(2, "3010000").At(9, "09270000").At(37, "3020000").At(44, "09260000").Read();
+    const std::string p = LandRec().At(1, "3").At(2, "3010000").At(9, "09270000").At(37, "3020000").At(44, "09260000").Read();
     ASSERT_EQ(PointAt(p, false, a, code), BadField::None);
     ASSERT_EQ(PointAt(p, true, b, code), BadField::None);
     EXPECT_DOUBLE_EQ(a.lat, 30.1);
     EXPECT_DOUBLE_EQ(a.lon, -92.7);
     EXPECT_DOUBLE_EQ(b.lat, 30.2);
     EXPECT_DOUBLE_EQ(b.lon, -92.6);
-    EXPECT_EQ(PointAt(Rec().At(2, "30A0000").Read(), false, a, code), BadField::Latitude);
-    EXPECT_EQ(PointAt(Rec().At(2, "3010000").At(9, "0927X000").Read(), false, a, code), BadField::Longitude);
-    EXPECT_EQ(HeaderBox(Rec().At(62, "91X10000").Read(), box, code), BadField::Longitude);
+    EXPECT_EQ(PointAt(LandRec().At(2, "30A0000").Read(), false, a, code), BadField::Latitude);
+    EXPECT_EQ(PointAt(LandRec().At(2, "3010000").At(9, "0927X000").Read(), false, a, code), BadField::Longitude);
+    EXPECT_EQ(HeaderBox(LandRec().At(62, "91X10000").Read(), box, code), BadField::Longitude);
 }
 
 TEST(LandRecord, LabelsGiveAngleHeightAndText)
 {
     Label l;
     int code = 0;
-    ASSERT_EQ(ParseLabel(Rec().At(1, "2").At(2, "3015000").At(9, "09268000").At(35, " 4550").At(40, "   120")
+    ASSERT_EQ(ParseLabel(LandRec().At(1, "2").At(2, "3015000").At(9, "09268000").At(35, " 4550").At(40, "   120")
                              .At(49, "   NORTH TRACT")
                              .Read(),
                          l, code),
@@ -128,8 +128,8 @@ TEST(LandRecord, LabelsGiveAngleHeightAndText)
     EXPECT_DOUBLE_EQ(l.angle, 45.5);
     EXPECT_DOUBLE_EQ(l.height, 120);
     EXPECT_EQ(l.text, "NORTH TRACT");
-    EXPECT_EQ(ParseLabel(Rec().At(35, " 4X50").Read(), l, code), BadField::Latitude);
-    EXPECT_EQ(ParseLabel(Rec().At(40, "  12.5").Read(), l, code), BadField::Latitude);
+    EXPECT_EQ(ParseLabel(LandRec().At(35, " 4X50").Read(), l, code), BadField::Latitude);
+    EXPECT_EQ(ParseLabel(LandRec().At(40, "  12.5").Read(), l, code), BadField::Latitude);
 }
 
 TEST(LandRecord, SectionNumbersMoveTheirLettersOut)
@@ -144,7 +144,7 @@ TEST(LandRecord, SectionNumbersMoveTheirLettersOut)
         int number = -1;
         std::string text;
         bool unreadable = true;
-        SectionNumber(Rec().At(19, c.field).Read(), number, text, unreadable);
+        SectionNumber(LandRec().At(19, c.field).Read(), number, text, unreadable);
         EXPECT_EQ(number, c.number) << c.field;
         EXPECT_EQ(text, c.text) << c.field;
         EXPECT_FALSE(unreadable);
@@ -175,7 +175,7 @@ TEST(LandRecord, SurveyHeaderNames)
         {" 20", {}, false, "", "", "*"},
     };
     for (const auto& c : cases) {
-        Rec r;
+        LandRec r;
         r.At(1, "0").At(2, c.columns2to4);
         for (const auto& [col, text] : c.at)
             r.At(col, text);

@@ -13,7 +13,7 @@ namespace xutest {
 
 namespace {
 
-std::string Cols(const std::string& line, std::size_t first, std::size_t last)
+std::string LandCols(const std::string& line, std::size_t first, std::size_t last)
 {
     std::string s = line.size() >= first ? line.substr(first - 1, last - first + 1) : std::string();
     const std::size_t end = s.find_last_not_of(' ');
@@ -23,7 +23,7 @@ std::string Cols(const std::string& line, std::size_t first, std::size_t last)
 // A coordinate written with five implied decimals.
 double Degrees(const std::string& line, std::size_t first, std::size_t last)
 {
-    return std::atol(Cols(line, first, last).c_str()) / 1e5;
+    return std::atol(LandCols(line, first, last).c_str()) / 1e5;
 }
 
 double Num(const std::string& text)

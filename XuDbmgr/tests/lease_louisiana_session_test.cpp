@@ -108,7 +108,7 @@ shapesamples::ShapeSet LeaseFile(const std::vector<std::vector<std::string>>& va
     return set;
 }
 
-shapesamples::Part Square(double lat, double lon)
+shapesamples::Part LouisianaSquare(double lat, double lon)
 {
     return shapesamples::AsPart(shapesamples::Rectangle({lat, lon}, 0.01, 0.01));
 }
@@ -127,7 +127,7 @@ TEST_F(LouisianaLoad, TheDbfStructureCopiesTheAttributesAndNumbersAfterTheStored
         {{"SL 4711", "LBL1", "JAN", "1999", "19990115", "640.5", "125.25", "0.1667", "0.125",
           std::string(85, 'X'), "DNR"},
          {"SL", "LBL2", "FEB", "2001", "20010220", "320", "99.5", "0", "0", "LESSEE TWO", ""}},
-        {Square(30.0, -91.0), Square(30.1, -91.1)});
+        {LouisianaSquare(30.0, -91.0), LouisianaSquare(30.1, -91.1)});
     std::string error;
     ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/la_dbf", set, error)) << error;
     // ARC INFO entry 6, structure 1, into LA_STLEASE; twice, keeping the tables.
@@ -220,7 +220,7 @@ TEST_F(LouisianaLoad, TractsTakeTheirNumberFromTheThirdFieldAndRefuseLongParts)
         LeaseFile({{"SL 1", "", "ST 4711 A", "", "19990115", "640.5", "125", "0", "0", "LESSEE", ""},
                    {"SL 2", "", "ST 4712", "", "", "1", "1", "0", "0", "", ""},
                    {"SL 3", "", "ST 4713", "", "", "1", "1", "0", "0", "", ""}},
-                  {Square(30.0, -91.0), Line(2000, 30.2), Line(1999, 30.3)});
+                  {LouisianaSquare(30.0, -91.0), Line(2000, 30.2), Line(1999, 30.3)});
     std::string error;
     ASSERT_TRUE(shapesamples::WriteShapeSet(m_folder + "/la_tracts", set, error)) << error;
     const Session s = LatLon(menu::kLaDnr, {"9", "", "", "", "", ""}, "la_tracts");

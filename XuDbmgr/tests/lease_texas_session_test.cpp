@@ -22,7 +22,7 @@ const std::vector<FieldDef> kSubleaseFields = {
     {"datLeaseDa", 'N', 8, 0},  {"chrPrimary", 'C', 10, 0}, {"monOrigina", 'N', 16, 2}, {"chrSoundex", 'C', 90, 0},
     {"SHAPE_Leng", 'N', 16, 4}, {"SHAPE_Area", 'N', 16, 4}};
 
-Part Square(double lat, double lon)
+Part TexasSquare(double lat, double lon)
 {
     return shapesamples::AsPart(shapesamples::Rectangle({lat, lon}, 0.01, 0.01));
 }
@@ -59,7 +59,7 @@ TEST_F(TexasLoad, KvStructureStoresTexasRowsAndASecondRunUpdatesThem)
             "2"},
            {"MF123456", "Active", "20000000", "10", "0", "0", "0", "", "0", "", "0", "SECOND", "0", "0"},
            {"MF7", "PENDING", "19990231", "1", "1", "0", "0", "", "990105", "", "0", "", "0", "0"}},
-          {Square(31.0, -99.0), Square(31.1, -99.1), Square(31.2, -99.2)});
+          {TexasSquare(31.0, -99.0), TexasSquare(31.1, -99.1), TexasSquare(31.2, -99.2)});
     const Session s = Subleases("tx_sub", kNewTables);
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, "  Create new lease info tables from Texas SubLease Shape file     \n"));
@@ -97,7 +97,7 @@ TEST_F(TexasLoad, KvStructureStoresTexasRowsAndASecondRunUpdatesThem)
     // number; the outline of the first of them is replaced.
     Write("tx_sub", {{"MF123456", "EXPIRED", "20100101", "5", "5", "0", "0", "", "0", "", "0", "", "0", "0"},
                      {"MF7", "ACTIVE", "0", "2", "2", "0", "0", "", "0", "", "0", "", "0", "0"}},
-          {Square(32.0, -98.0), Square(32.5, -98.5)});
+          {TexasSquare(32.0, -98.0), TexasSquare(32.5, -98.5)});
     const Session again = Subleases("tx_sub", kKeep);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_FALSE(Contains(again.output, "---- Database Access Modes ----"));

@@ -29,7 +29,7 @@ std::string D(double md, double inc, double azi, char tool)
 }
 
 // Reads records until the survey ends, then finishes it.
-Survey Read(const std::vector<std::string>& records, std::size_t* used = nullptr)
+Survey ReadSurvey(const std::vector<std::string>& records, std::size_t* used = nullptr)
 {
     Reader r;
     r.Start();
@@ -63,7 +63,7 @@ std::vector<std::string> Stations(std::initializer_list<std::pair<double, char>>
 
 TEST(MmsReader, HeaderValues)
 {
-    const Survey s = Read({H("H0130", "60812345670000      XX"), H("H0450", "20190305"), H("H0500", "M"),
+    const Survey s = ReadSurvey({H("H0130", "60812345670000      XX"), H("H0450", "20190305"), H("H0500", "M"),
                            H("H0510", " 2.250"), H("H0520", " 3.000"), H("H0700", "FIRST LINE   "),
                            H("H0700", "SECOND"), H("H0999", "ignored"), D(0, 0, 0, '5'), "D|"});
     EXPECT_EQ(s.header.apiText, "60812345670000      XX");
@@ -83,14 +83,14 @@ TEST(MmsReader, ShortSurveyDatesAreInThisCentury)
     const std::pair<const char*, int> cases[] = {
         {"50415   ", 20050415}, {"19991231", 19991231}, {"20231301", 20231301}, {"abc", 20000000}};
     for (const auto& [text, date] : cases)
-        EXPECT_EQ(Read({H("H0450", text), D(0, 0, 0, '5'), "D|"}).header.surveyDate, date) << text;
+        EXPECT_EQ(ReadSurvey({H("H0450", text), D(0, 0, 0, '5'), "D|"}).header.surveyDate, date) << text;
 }
 
 TEST(MmsReader, NorthReferenceCodesSetTheReferenceFlag)
 {
     const std::pair<const char*, char> cases[] = {{"M", '1'}, {"T", '2'}, {"G", '3'}, {"U", ' '}};
     for (const auto& [code, flag] : cases)
-        EXPECT_EQ(Read({H("H0500", code), D(0, 0, 0, '5'), "D|"}).header.refFlag, flag) << code;
+        EXPECT_EQ(ReadSurvey({H("H0500", code), D(0, 0, 0, '5'), "D|"}).header.refFlag, flag) << code;
 }
 
 TEST(MmsReader, ToolCodesSplitTheStationsIntoRuns)
@@ -115,7 +115,7 @@ TEST(MmsReader, ToolCodesSplitTheStationsIntoRuns)
          {{0, 100, "INC"}, {2000, 2500, "GYR"}}},
     };
     for (const Case& c : cases) {
-        const Survey s = Read(c.records);
+        const Survey s = ReadSurvey(c.records);
         ASSERT_EQ(s.runs.size(), c.runs.size()) << c.name;
         EXPECT_EQ(s.hasSummary, !c.runs.empty()) << c.name;
         for (std::size_t i = 0; i < c.runs.size(); ++i) {
@@ -133,7 +133,7 @@ TEST(MmsReader, TheLastStationIsNotWrittenAndEndsTheSummary)
     for (int i = 0; i < 10; ++i)
         records.push_back(D(i * 1000.0, 2.0 * i, 10.0 * i, i < 5 ? '6' : '5'));
     records.push_back("D|");
-    const Survey s = Read(records);
+    const Survey s = ReadSurvey(records);
     EXPECT_EQ(s.stations.size(), 10u);
     EXPECT_EQ(s.WrittenStations(), 9u);
     ASSERT_TRUE(s.hasSummary);
@@ -151,7 +151,7 @@ TEST(MmsReader, TheLastStationIsNotWrittenAndEndsTheSummary)
 
 TEST(MmsReader, TieInPointWithSignsTurnedIntoDirections)
 {
-    const Survey s = Read({H("H0624", " 1500.00"), H("H0625", " 1490.25"), H("H0630", "  -12.50"),
+    const Survey s = ReadSurvey({H("H0624", " 1500.00"), H("H0625", " 1490.25"), H("H0630", "  -12.50"),
                            H("H0635", "   30.00"), D(1500, 3, 90, '5'), D(1600, 4, 91, '5'), "D|"});
     EXPECT_TRUE(s.tie.read());
     EXPECT_TRUE(s.tie.given());
@@ -161,7 +161,7 @@ TEST(MmsReader, TieInPointWithSignsTurnedIntoDirections)
     EXPECT_EQ(s.tie.nsDir, 'S');
     EXPECT_DOUBLE_EQ(s.tie.ew, 30.0);
     EXPECT_EQ(s.tie.ewDir, 'E');
-    EXPECT_FALSE(Read({D(0, 0, 0, '5'), "D|"}).tie.given());
+    EXPECT_FALSE(ReadSurvey({D(0, 0, 0, '5'), "D|"}).tie.given());
 }
 
 TEST(MmsReader, ASecondSurveyKeepsNothingOfTheFirst)
@@ -192,7 +192,7 @@ TEST(MmsReader, ASecondSurveyKeepsNothingOfTheFirst)
 TEST(MmsReader, TheSurveyEndsAtTheFirstEndRecordAfterAStation)
 {
     std::size_t used = 0;
-    const Survey s = Read({"D|", D(0, 0, 0, '5'), D(-5, 1, 1, '5'), D(100, 1, 2, '5'), "D|", D(200, 2, 3, '5'), "D|"},
+    const Survey s = ReadSurvey({"D|", D(0, 0, 0, '5'), D(-5, 1, 1, '5'), D(100, 1, 2, '5'), "D|", D(200, 2, 3, '5'), "D|"},
                           &used);
     EXPECT_EQ(used, 5u);
     ASSERT_EQ(s.stations.size(), 2u); // the negative depth is dropped
@@ -202,7 +202,7 @@ TEST(MmsReader, TheSurveyEndsAtTheFirstEndRecordAfterAStation)
 
 TEST(MmsReader, NumbersThatDoNotReadCountAsZero)
 {
-    const Survey s = Read({"D  1000.00", "D  2000.00   abc     12.5", "D|"});
+    const Survey s = ReadSurvey({"D  1000.00", "D  2000.00   abc     12.5", "D|"});
     ASSERT_EQ(s.stations.size(), 2u);
     EXPECT_DOUBLE_EQ(s.stations[0].inclination, 0.0);
     EXPECT_DOUBLE_EQ(s.stations[1].inclination, 0.0);
@@ -213,7 +213,7 @@ TEST(MmsReader, NumbersBeyondAnyDepthAreHeldInRange)
 {
     // An exponent that overflows reads as no number; a huge finite depth
     // gives the largest whole depth to the runs.
-    const Survey s = Read({D(0, 1, 45, '6'), D(100, 1, 45, '6'), "D   1E9999   1.000  45.000   5",
+    const Survey s = ReadSurvey({D(0, 1, 45, '6'), D(100, 1, 45, '6'), "D   1E9999   1.000  45.000   5",
                            "D    1E300   2.000  1E999    7", D(5000, 3, 45, '7'), "D|"});
     ASSERT_EQ(s.stations.size(), 5u);
     EXPECT_DOUBLE_EQ(s.stations[2].md, 0.0);

@@ -18,7 +18,7 @@ namespace xutest {
 
 namespace {
 
-std::string Cols(const std::string& line, std::size_t first, std::size_t last)
+std::string OosaCols(const std::string& line, std::size_t first, std::size_t last)
 {
     std::string s = line.size() >= first ? line.substr(first - 1, last - first + 1) : std::string();
     const std::size_t end = s.find_last_not_of(' ');
@@ -45,9 +45,9 @@ FileCounts CountFile(const std::string& path)
         if (code == "00")
             continue;
         if (code == "01") {
-            api = Cols(l, 169, 182);
+            api = OosaCols(l, 169, 182);
             f.apis.push_back(api);
-            const std::string type = Cols(l, 187, 192);
+            const std::string type = OosaCols(l, 187, 192);
             if (type != "AACTV" && type.rfind("DRL", 0) != 0)
                 f.completed.insert(api);
         }
@@ -136,7 +136,7 @@ TEST_F(OosaLoad, TheFileLoadsWellsHistoriesAndDeletionLists)
     std::map<std::string, std::string> tdDates;
     for (const std::string& l : FileLines(DataFile("oosa_wells.dat")))
         if (l.size() > 47 && l.substr(45, 2) == "01")
-            tdDates[Cols(l, 169, 182)] = Cols(l, 193, 200);
+            tdDates[OosaCols(l, 169, 182)] = OosaCols(l, 193, 200);
     const Rows headers = Query("select h.well_id, to_char(h.td_date,'yyyymmdd'), h.seqnum, w.source from "
                                "OOSA_WEH_HDR h, OOSA_WELL_LOC w, OOSA_WELL_HDR wh where wh.well_id = h.well_id and "
                                "w.refnum = wh.refnum");

@@ -14,15 +14,15 @@ namespace xutest {
 
 namespace {
 
-std::string B(std::size_t n)
+std::string OutBlanks(std::size_t n)
 {
     return std::string(n, ' ');
 }
 
-std::string I(long v, std::size_t w)
+std::string OutInt(long v, std::size_t w)
 {
     const std::string t = std::to_string(v);
-    return B(w > t.size() ? w - t.size() : 0) + t;
+    return OutBlanks(w > t.size() ? w - t.size() : 0) + t;
 }
 
 // Left-aligned in w columns, cut at w.
@@ -159,45 +159,45 @@ TEST_F(ProductionOutput, FixedFieldRecordsOfEachWell)
     const std::vector<std::string> lines = FileLines(m_folder + "/PROD.FIXF");
     ASSERT_FALSE(lines.empty());
     const std::string today = Value("select to_char(sysdate,'yyyy/mm/dd') from dual");
-    EXPECT_EQ(lines[0], "KV INC." + B(13) + "US PRODUCTION DATA" + B(2) + "298" + B(9) + "1.1 FIXED" + B(2) + today);
+    EXPECT_EQ(lines[0], "KV INC." + OutBlanks(13) + "US PRODUCTION DATA" + OutBlanks(2) + "298" + OutBlanks(9) + "1.1 FIXED" + OutBlanks(2) + today);
     // Well A: its completion with the two production headers' months.
     const WellValues a = Values(m_a);
     const std::string lease = a.lease;
     const std::vector<std::string> expected = {
-        "START_US_PROD" + B(17) + A(m_a, 12) + B(20),
-        "++ " + A(m_a, 12) + B(28) + "KV INC.",
-        "+AO" + A(lease, 8) + B(1) + I(a.block, 6) + A(a.bext, 1) + "EI" + B(13) + "F",
+        "START_US_PROD" + OutBlanks(17) + A(m_a, 12) + OutBlanks(20),
+        "++ " + A(m_a, 12) + OutBlanks(28) + "KV INC.",
+        "+AO" + A(lease, 8) + OutBlanks(1) + OutInt(a.block, 6) + A(a.bext, 1) + "EI" + OutBlanks(13) + "F",
         A("+AR" + lease, 13) + A(m_a, 23) + "F" + m_a.substr(5, 5),
         // The operator name as the well record keeps it: 25 characters.
         A("+B OCS " + lease, 39) + a.oper.substr(0, 25).substr(0, a.oper.substr(0, 25).find_last_not_of(' ') + 1),
-        "+C " + A("EI330", 8) + B(32) + "200012" + "200011" + B(4) + "RES-A",
-        A("+D " + A(m_a, 12), 21) + A(a.number, 9) + I(a.md, 5) + B(30) + I(a.tvd, 5) + m_a.substr(0, 8),
-        "+D!" + F("%9.5f", static_cast<float>(a.slat)) + F("%10.5f", static_cast<float>(a.slon)) + B(2) +
-            F("%9.5f", static_cast<float>(a.blat)) + F("%10.5f", static_cast<float>(a.blon)) + B(8) +
-            I(9000, 5) + I(9100, 5),
-        "+F " + I(2000, 4) + I(100, 20) + I(1000, 20) + I(1, 20) + B(12),
-        "+G " + I(200012, 6) + I(31, 2) + I(100, 15) + I(1000, 15) + I(1, 15) + B(15) + I(1, 5) + I(31, 2),
-        "+F " + I(2001, 4) + I(500, 20) + I(5000, 20) + I(2, 20) + B(12),
-        "+G " + I(200101, 6) + I(30, 2) + I(200, 15) + I(2000, 15) + I(1, 15) + B(15) + I(1, 5) + I(0, 2),
-        "+G " + I(200102, 6) + I(28, 2) + I(300, 15) + I(3000, 15) + I(1, 15) + B(15) + I(1, 5) + I(28, 2),
+        "+C " + A("EI330", 8) + OutBlanks(32) + "200012" + "200011" + OutBlanks(4) + "RES-A",
+        A("+D " + A(m_a, 12), 21) + A(a.number, 9) + OutInt(a.md, 5) + OutBlanks(30) + OutInt(a.tvd, 5) + m_a.substr(0, 8),
+        "+D!" + F("%9.5f", static_cast<float>(a.slat)) + F("%10.5f", static_cast<float>(a.slon)) + OutBlanks(2) +
+            F("%9.5f", static_cast<float>(a.blat)) + F("%10.5f", static_cast<float>(a.blon)) + OutBlanks(8) +
+            OutInt(9000, 5) + OutInt(9100, 5),
+        "+F " + OutInt(2000, 4) + OutInt(100, 20) + OutInt(1000, 20) + OutInt(1, 20) + OutBlanks(12),
+        "+G " + OutInt(200012, 6) + OutInt(31, 2) + OutInt(100, 15) + OutInt(1000, 15) + OutInt(1, 15) + OutBlanks(15) + OutInt(1, 5) + OutInt(31, 2),
+        "+F " + OutInt(2001, 4) + OutInt(500, 20) + OutInt(5000, 20) + OutInt(2, 20) + OutBlanks(12),
+        "+G " + OutInt(200101, 6) + OutInt(30, 2) + OutInt(200, 15) + OutInt(2000, 15) + OutInt(1, 15) + OutBlanks(15) + OutInt(1, 5) + OutInt(0, 2),
+        "+G " + OutInt(200102, 6) + OutInt(28, 2) + OutInt(300, 15) + OutInt(3000, 15) + OutInt(1, 15) + OutBlanks(15) + OutInt(1, 5) + OutInt(28, 2),
         // The second header's month brings 2000 back as a group of its own.
-        "+F " + I(2000, 4) + I(40, 20) + I(400, 20) + I(1, 20) + B(12),
-        "+G " + I(200011, 6) + I(30, 2) + I(40, 15) + I(400, 15) + I(1, 15) + B(15) + I(1, 5) + I(30, 2),
-        "END_US_PROD" + B(19) + A(m_a, 20) + B(20),
+        "+F " + OutInt(2000, 4) + OutInt(40, 20) + OutInt(400, 20) + OutInt(1, 20) + OutBlanks(12),
+        "+G " + OutInt(200011, 6) + OutInt(30, 2) + OutInt(40, 15) + OutInt(400, 15) + OutInt(1, 15) + OutBlanks(15) + OutInt(1, 5) + OutInt(30, 2),
+        "END_US_PROD" + OutBlanks(19) + A(m_a, 20) + OutBlanks(20),
     };
-    EXPECT_EQ(From(lines, "START_US_PROD" + B(17) + m_a, expected.size()), expected);
+    EXPECT_EQ(From(lines, "START_US_PROD" + OutBlanks(17) + m_a, expected.size()), expected);
     // Well B: no completion row, so no perforation and no reservoir.
-    const std::vector<std::string> b = From(lines, "START_US_PROD" + B(17) + m_b, 12);
+    const std::vector<std::string> b = From(lines, "START_US_PROD" + OutBlanks(17) + m_b, 12);
     ASSERT_EQ(b.size(), 12u);
-    EXPECT_EQ(b[5], "+C " + A("SS012", 8) + B(32) + "199905" + "199906" + B(4));
-    EXPECT_EQ(b[7].substr(51), I(0, 5) + I(0, 5));
-    EXPECT_EQ(b[11], "END_US_PROD" + B(19) + A(m_b, 20) + B(20));
+    EXPECT_EQ(b[5], "+C " + A("SS012", 8) + OutBlanks(32) + "199905" + "199906" + OutBlanks(4));
+    EXPECT_EQ(b[7].substr(51), OutInt(0, 5) + OutInt(0, 5));
+    EXPECT_EQ(b[11], "END_US_PROD" + OutBlanks(19) + A(m_b, 20) + OutBlanks(20));
     // Well C has no completion; wells without production are not written.
     std::string all;
     for (const std::string& l : lines)
         all += l + "\n";
     EXPECT_EQ(Occurrences(all, "START_US_PROD"), 2);
-    EXPECT_TRUE(From(lines, "START_US_PROD" + B(17) + m_c, 1).empty());
+    EXPECT_TRUE(From(lines, "START_US_PROD" + OutBlanks(17) + m_c, 1).empty());
 }
 
 TEST_F(ProductionOutput, CommaSeparatedAndBothFormats)
@@ -206,13 +206,13 @@ TEST_F(ProductionOutput, CommaSeparatedAndBothFormats)
     ASSERT_EQ(s.exitCode, 0) << s.output;
     const std::vector<std::string> lines = FileLines(m_folder + "/PROD.CSV");
     const std::vector<std::string> expected = {
-        "\"START_US_PROD\",\"" + A(m_b, 12) + "\"" + B(20),
+        "\"START_US_PROD\",\"" + A(m_b, 12) + "\"" + OutBlanks(20),
         "++ \"" + A(m_b, 12) + "\",",
-        "+C \"" + A("SS012", 8) + "\",199905,199906,," + B(12),
-        "+F 1999," + I(11, 8) + "," + I(110, 8) + "," + I(2, 8) + ",",
-        "+G 19990531," + I(5, 8) + "," + I(50, 8) + "," + I(1, 8) + "," + I(1, 5) + ",31,",
-        "+G 19990630," + I(6, 8) + "," + I(60, 8) + "," + I(1, 8) + "," + I(1, 5) + ",30,",
-        "\"END_US_PROD\",\"" + A(m_b, 12) + "\"" + B(20),
+        "+C \"" + A("SS012", 8) + "\",199905,199906,," + OutBlanks(12),
+        "+F 1999," + OutInt(11, 8) + "," + OutInt(110, 8) + "," + OutInt(2, 8) + ",",
+        "+G 19990531," + OutInt(5, 8) + "," + OutInt(50, 8) + "," + OutInt(1, 8) + "," + OutInt(1, 5) + ",31,",
+        "+G 19990630," + OutInt(6, 8) + "," + OutInt(60, 8) + "," + OutInt(1, 8) + "," + OutInt(1, 5) + ",30,",
+        "\"END_US_PROD\",\"" + A(m_b, 12) + "\"" + OutBlanks(20),
     };
     EXPECT_EQ(From(lines, "\"START_US_PROD\",\"" + m_b, expected.size()), expected);
 
@@ -220,7 +220,7 @@ TEST_F(ProductionOutput, CommaSeparatedAndBothFormats)
     const Session t = Output("b", "both.fixf");
     ASSERT_EQ(t.exitCode, 0) << t.output;
     const std::vector<std::string> fixed = FileLines(m_folder + "/BOTH.FIXF");
-    EXPECT_EQ(From(fixed, "END_US_PROD" + B(19) + m_b, 1).size(), 1u);
+    EXPECT_EQ(From(fixed, "END_US_PROD" + OutBlanks(19) + m_b, 1).size(), 1u);
     EXPECT_EQ(FileLines(m_folder + "/BOTH.FIXF.CSV"), lines);
 }
 

@@ -12,19 +12,19 @@ namespace {
 using namespace xudbmgr::sale;
 
 // An 80-column record with texts at their columns (from 1).
-struct Rec
+struct SaleRec
 {
     std::string text = std::string(80, ' ');
-    Rec& At(std::size_t col, const std::string& s)
+    SaleRec& At(std::size_t col, const std::string& s)
     {
         text.replace(col - 1, s.size(), s);
         return *this;
     }
 };
 
-Rec Acreage(const std::string& block, const std::string& area = "5760000", const std::string& royalty = "16 2/3")
+SaleRec Acreage(const std::string& block, const std::string& area = "5760000", const std::string& royalty = "16 2/3")
 {
-    return Rec().At(1, "90001").At(7, "LA4    ").At(16, "A").At(17, block).At(25, area).At(33, royalty).At(53, " 8")
+    return SaleRec().At(1, "90001").At(7, "LA4    ").At(16, "A").At(17, block).At(25, area).At(33, royalty).At(53, " 8")
         .At(63, "  3");
 }
 
@@ -117,7 +117,7 @@ TEST(SaleBid, ReadsAmountCompanyAndShare)
         double value;
     } cases[] = {{"   1500000", 1500000}, {"  75500.50", 75500.5}, {"1500000   ", 1500000}, {"          ", 0}};
     for (const auto& c : cases) {
-        const Bid b = ParseBid(Rec().At(9, "G90001").At(17, c.amount).At(28, "  117").At(34, "   33.3333").text);
+        const Bid b = ParseBid(SaleRec().At(9, "G90001").At(17, c.amount).At(28, "  117").At(34, "   33.3333").text);
         EXPECT_EQ(b.lease, "G90001");
         EXPECT_DOUBLE_EQ(b.amount, c.value) << c.amount;
         EXPECT_EQ(b.company, 117);
@@ -131,14 +131,14 @@ TEST(CompanyNames, TheFirstNameOfANumberStays)
     bool tooLarge = false;
     int number = 0;
     EXPECT_TRUE(t.Line("$ a comment", tooLarge, number));
-    EXPECT_TRUE(t.Line(Rec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number));
-    EXPECT_TRUE(t.Line(Rec().At(1, "  117").At(7, "Another Name").text, tooLarge, number));
-    EXPECT_TRUE(t.Line(Rec().At(1, "    0").At(7, "No Number").text, tooLarge, number));
+    EXPECT_TRUE(t.Line(SaleRec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number));
+    EXPECT_TRUE(t.Line(SaleRec().At(1, "  117").At(7, "Another Name").text, tooLarge, number));
+    EXPECT_TRUE(t.Line(SaleRec().At(1, "    0").At(7, "No Number").text, tooLarge, number));
     EXPECT_EQ(t.Name31(117), "Gulfstar Offshore L.L.C.       ");
     EXPECT_EQ(t.Name31(0), std::string(31, ' '));
     EXPECT_EQ(t.Name31(5001), std::string(31, ' '));
     // Names are cut to their first 31 characters.
-    EXPECT_TRUE(t.Line(Rec().At(1, " 5000").At(7, "A Company Whose Name Runs Past Column 37").text, tooLarge, number));
+    EXPECT_TRUE(t.Line(SaleRec().At(1, " 5000").At(7, "A Company Whose Name Runs Past Column 37").text, tooLarge, number));
     EXPECT_EQ(t.Name31(5000), "A Company Whose Name Runs Past ");
     EXPECT_FALSE(tooLarge);
 }
@@ -150,7 +150,7 @@ TEST(CompanyNames, ABlankLineEndsAndANumberAbove5000IsReported)
     int number = 0;
     EXPECT_FALSE(t.Line("", tooLarge, number));
     EXPECT_FALSE(t.Line(std::string(80, ' '), tooLarge, number));
-    EXPECT_TRUE(t.Line(Rec().At(1, " 6000").At(7, "Too Far").text, tooLarge, number));
+    EXPECT_TRUE(t.Line(SaleRec().At(1, " 6000").At(7, "Too Far").text, tooLarge, number));
     EXPECT_TRUE(tooLarge);
     EXPECT_EQ(number, 6000);
 }
@@ -159,7 +159,7 @@ TEST(BidLineTable, OnlyTheFirstRunOfALeaseCounts)
 {
     BidLines b;
     for (const char* lease : {"G00001", "G00002", "G00002", "G00003", "G00002"})
-        b.Add(Rec().At(9, lease).At(17, "      1000").text);
+        b.Add(SaleRec().At(9, lease).At(17, "      1000").text);
     EXPECT_EQ(b.Run("G00002"), (std::pair<std::size_t, std::size_t>{1, 3}));
     EXPECT_EQ(b.Run("G00003"), (std::pair<std::size_t, std::size_t>{3, 4}));
     const auto none = b.Run("G00009");
@@ -171,9 +171,9 @@ TEST(BidLineTable, HoldsTheFirst5000Lines)
 {
     BidLines b;
     for (int i = 0; i < kMaxBidLines; ++i)
-        b.Add(Rec().At(9, "G00001").text);
+        b.Add(SaleRec().At(9, "G00001").text);
     EXPECT_FALSE(b.truncated);
-    b.Add(Rec().At(9, "G00002").text);
+    b.Add(SaleRec().At(9, "G00002").text);
     EXPECT_TRUE(b.truncated);
     EXPECT_EQ(b.lines.size(), static_cast<std::size_t>(kMaxBidLines));
     const auto last = b.Run("G00002");

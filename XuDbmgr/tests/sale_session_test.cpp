@@ -17,7 +17,7 @@ namespace xutest {
 
 namespace {
 
-std::string Cols(const std::string& line, std::size_t first, std::size_t last)
+std::string SaleCols(const std::string& line, std::size_t first, std::size_t last)
 {
     std::string s = line.size() >= first ? line.substr(first - 1, last - first + 1) : std::string();
     const std::size_t end = s.find_last_not_of(' ');
@@ -45,9 +45,9 @@ std::vector<FileTract> Tracts(const std::string& path)
 {
     std::vector<FileTract> tracts;
     for (const std::string& line : FileLines(path))
-        tracts.push_back({"G" + Cols(line, 1, 5), std::atoi(Cols(line, 17, 20).c_str()),
-                          std::atol(Cols(line, 25, 31).c_str()) / 1000.0, Cols(line, 33, 38),
-                          std::atoi(Cols(line, 53, 54).c_str()), std::atoi(Cols(line, 63, 65).c_str())});
+        tracts.push_back({"G" + SaleCols(line, 1, 5), std::atoi(SaleCols(line, 17, 20).c_str()),
+                          std::atol(SaleCols(line, 25, 31).c_str()) / 1000.0, SaleCols(line, 33, 38),
+                          std::atoi(SaleCols(line, 53, 54).c_str()), std::atoi(SaleCols(line, 63, 65).c_str())});
     return tracts;
 }
 
@@ -55,8 +55,8 @@ std::vector<FileBid> Bids(const std::string& path)
 {
     std::vector<FileBid> bids;
     for (const std::string& line : FileLines(path))
-        bids.push_back({Cols(line, 9, 14), std::atof(Cols(line, 17, 26).c_str()), std::atoi(Cols(line, 28, 32).c_str()),
-                        std::atof(Cols(line, 34, 43).c_str())});
+        bids.push_back({SaleCols(line, 9, 14), std::atof(SaleCols(line, 17, 26).c_str()), std::atoi(SaleCols(line, 28, 32).c_str()),
+                        std::atof(SaleCols(line, 34, 43).c_str())});
     return bids;
 }
 
@@ -69,7 +69,7 @@ std::vector<FileBid> BidsOf(const std::vector<FileBid>& all, const std::string& 
     return run;
 }
 
-double Num(const std::string& text)
+double SaleNum(const std::string& text)
 {
     return std::atof(text.c_str());
 }
@@ -191,15 +191,15 @@ TEST_F(SaleLoad, LeaseInfoRowsFollowTheSaleFiles)
         EXPECT_EQ(r[5], "S001");
         EXPECT_EQ(r[7], std::to_string(opc)) << t.lenum;
         EXPECT_EQ(r[6], opc == 4002 ? "Delta Shelf Partners" : names.at(opc)) << t.lenum;
-        EXPECT_DOUBLE_EQ(Num(r[8]), t.acres);
-        EXPECT_DOUBLE_EQ(Num(r[9]), t.acres);
-        EXPECT_DOUBLE_EQ(Num(r[10]), run.front().amount);
-        EXPECT_NEAR(Num(r[11]), run.front().amount / t.acres, 0.005);
+        EXPECT_DOUBLE_EQ(SaleNum(r[8]), t.acres);
+        EXPECT_DOUBLE_EQ(SaleNum(r[9]), t.acres);
+        EXPECT_DOUBLE_EQ(SaleNum(r[10]), run.front().amount);
+        EXPECT_NEAR(SaleNum(r[11]), run.front().amount / t.acres, 0.005);
         EXPECT_EQ((Row{r[12], r[13], r[14], r[15], r[16], r[17], r[18], r[19], r[20], r[21]}),
                   (Row{"PRELIMINARY", "OIL & GAS", "20240514", "20240514", "0", "0", "N", "N", "Y", "C"}));
         EXPECT_EQ(r[22], std::to_string(t.years));
         EXPECT_EQ(r[23], "1");
-        EXPECT_DOUBLE_EQ(Num(r[24]), royalty) << t.lenum;
+        EXPECT_DOUBLE_EQ(SaleNum(r[24]), royalty) << t.lenum;
         EXPECT_EQ(r[25], "    ");
     }
     EXPECT_EQ(Count("SALE_LEL"), 0);
@@ -243,9 +243,9 @@ TEST_F(SaleLoad, LesseesAndBidHistoryNumberTheTractsAlike)
     Rows lessees = Query("select refnum, ocsnum, bidorder, owner, opcent, leocode, to_char(effdate,'yyyymmdd') from "
                          "SALE_LEO order by refnum, bidorder");
     for (Row& r : lessees)
-        r[4] = std::to_string(Num(r[4])).substr(0, 5);
+        r[4] = std::to_string(SaleNum(r[4])).substr(0, 5);
     for (Row& r : expected)
-        r[4] = std::to_string(Num(r[4])).substr(0, 5);
+        r[4] = std::to_string(SaleNum(r[4])).substr(0, 5);
     EXPECT_EQ(lessees, expected);
     EXPECT_EQ(Count("SALE_LEL2"), 0);
 
@@ -266,8 +266,8 @@ TEST_F(SaleLoad, LesseesAndBidHistoryNumberTheTractsAlike)
             const Row& r = values[k++];
             EXPECT_EQ((Row{r[0], r[1], r[2], r[4]}), (Row{std::to_string(i + 1), std::to_string(group),
                                                            std::to_string(order), std::to_string(b.company)}));
-            EXPECT_DOUBLE_EQ(Num(r[3]), b.amount);
-            EXPECT_NEAR(Num(r[5]), b.amount / tracts[i].acres, 1e-6);
+            EXPECT_DOUBLE_EQ(SaleNum(r[3]), b.amount);
+            EXPECT_NEAR(SaleNum(r[5]), b.amount / tracts[i].acres, 1e-6);
         }
         EXPECT_EQ(group, tracts[i].bids) << tracts[i].lenum;
     }

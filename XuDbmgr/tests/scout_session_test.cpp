@@ -20,7 +20,7 @@ namespace xutest {
 
 namespace {
 
-std::string Cols(const std::string& line, std::size_t first, std::size_t last)
+std::string ScoutCols(const std::string& line, std::size_t first, std::size_t last)
 {
     std::string s = line.size() >= first ? line.substr(first - 1, last - first + 1) : std::string();
     const std::size_t end = s.find_last_not_of(' ');
@@ -43,9 +43,9 @@ FileWells ReadWells(const std::string& path)
     for (const std::string& l : FileLines(path)) {
         const std::string code = l.size() >= 47 ? l.substr(45, 2) : std::string();
         if (code == "01") {
-            api = Cols(l, 169, 182);
+            api = ScoutCols(l, 169, 182);
             f.apis.push_back(api);
-            completed = Cols(l, 187, 191) != "AACTV";
+            completed = ScoutCols(l, 187, 191) != "AACTV";
             if (!completed)
                 f.drilling.insert(api);
         }
@@ -72,7 +72,7 @@ std::vector<std::string> WithDetail(const std::string& from, const std::string& 
     for (const std::string& l : lines) {
         const std::string code = l.size() >= 47 ? l.substr(45, 2) : std::string();
         if (code == "01")
-            api = Cols(l, 169, 182) + (Cols(l, 187, 191) == "AACTV" ? "" : "*");
+            api = ScoutCols(l, 169, 182) + (ScoutCols(l, 187, 191) == "AACTV" ? "" : "*");
         codes[api].insert(code);
     }
     std::vector<std::string> apis;
@@ -81,7 +81,7 @@ std::vector<std::string> WithDetail(const std::string& from, const std::string& 
     for (const std::string& l : lines) {
         const std::string code = l.size() >= 47 ? l.substr(45, 2) : std::string();
         if (code == "01") {
-            api = Cols(l, 169, 182);
+            api = ScoutCols(l, 169, 182);
             const std::set<std::string>& c = codes[api + "*"];
             detail = apis.size() < details.size() && c.count("06") && c.count("07") ? &details[apis.size()] : nullptr;
             if (detail != nullptr)
@@ -111,7 +111,7 @@ std::vector<std::string> FirstWells(const std::string& from, const std::string& 
         if (l.size() >= 47 && l.substr(45, 2) == "01") {
             if (apis.size() == n)
                 break;
-            apis.push_back(Cols(l, 169, 182));
+            apis.push_back(ScoutCols(l, 169, 182));
         }
         out << l << "\n";
     }
@@ -409,7 +409,7 @@ TEST_F(ScoutLoad, AWellWhoseConversionFailsIsSkippedAsAnError)
     {
         std::ofstream out(file);
         for (std::string l : FileLines(m_folder + "/first.dat")) {
-            if (Cols(l, 1, 12) == apis[0] && l.substr(45, 2) == "03")
+            if (ScoutCols(l, 1, 12) == apis[0] && l.substr(45, 2) == "03")
                 l.replace(57, 23, "          1           1");
             out << l << "\n";
         }

@@ -21,20 +21,20 @@ namespace xutest {
 
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
+constexpr double kUqiRad = 3.14159265358979323846 / 180.0;
 
-std::string B(std::size_t n)
+std::string UqiBlanks(std::size_t n)
 {
     return std::string(n, ' ');
 }
 
-std::string I(long v, std::size_t w)
+std::string UqiInt(long v, std::size_t w)
 {
     const std::string t = std::to_string(v);
-    return B(w > t.size() ? w - t.size() : 0) + t;
+    return UqiBlanks(w > t.size() ? w - t.size() : 0) + t;
 }
 
-double Num(const std::string& record, std::size_t first, std::size_t width)
+double UqiNum(const std::string& record, std::size_t first, std::size_t width)
 {
     return std::atof(record.substr(first - 1, width).c_str());
 }
@@ -48,9 +48,9 @@ struct Vec
 Vec Arc(double dmd, double i1, double a1, double i2, double a2)
 {
     const auto t = [](double i, double a) { return Vec{std::sin(i) * std::sin(a), std::sin(i) * std::cos(a), std::cos(i)}; };
-    const Vec t1 = t(i1 * kRad, a1 * kRad), t2 = t(i2 * kRad, a2 * kRad);
+    const Vec t1 = t(i1 * kUqiRad, a1 * kUqiRad), t2 = t(i2 * kUqiRad, a2 * kUqiRad);
     const double b = std::acos(std::clamp(t1.e * t2.e + t1.n * t2.n + t1.v * t2.v, -1.0, 1.0));
-    const double f = b / kRad <= 0.25 ? 1.0 : std::tan(b / 2) / (b / 2);
+    const double f = b / kUqiRad <= 0.25 ? 1.0 : std::tan(b / 2) / (b / 2);
     return {(t1.e + t2.e) * dmd / 2 * f, (t1.n + t2.n) * dmd / 2 * f, (t1.v + t2.v) * dmd / 2 * f};
 }
 
@@ -197,24 +197,24 @@ TEST_F(UqiOutput, RawGridAndTrueFilesOfOneWell)
     ASSERT_EQ(grid.size(), trueFile.size());
 
     // Header records by the format's columns.
-    EXPECT_EQ(raw[0].substr(0, 30), "HDR1 " + m_well.substr(0, 12) + B(2) + "R " + (w[0][10] + B(4)).substr(0, 4) +
-                                        " " + I(std::atol(w[0][1].c_str()), 4));
+    EXPECT_EQ(raw[0].substr(0, 30), "HDR1 " + m_well.substr(0, 12) + UqiBlanks(2) + "R " + (w[0][10] + UqiBlanks(4)).substr(0, 4) +
+                                        " " + UqiInt(std::atol(w[0][1].c_str()), 4));
     ASSERT_EQ(lease.size(), 6u);
     EXPECT_EQ(raw[0].substr(52, 15), std::string(1, lease[0]) + lease.substr(1) + " " + " " + " " + lease);
     EXPECT_EQ(raw[2].substr(0, 14), "HDR3 " + w[0][6] + " ");
-    EXPECT_EQ(raw[3], "COMM TEST SURVEY FOR THE UQI OUTPUT" + B(45));
-    EXPECT_EQ(raw[4], "SSUM " + I(0, 5) + " " + I(static_cast<long>(m_st.back().md), 5) + " " + "G " + "G " + "1 " +
-                          " 0.00000" + " " + "E " + "  " + " 12.50" + " " + "OK " + " " + "00005" + B(28));
-    EXPECT_EQ(raw[5], "SRUN" + (" " + I(0, 5)) + (" " + I(static_cast<long>(m_st[m_mid].md), 5)) + " 19860927" + " 1" +
+    EXPECT_EQ(raw[3], "COMM TEST SURVEY FOR THE UQI OUTPUT" + UqiBlanks(45));
+    EXPECT_EQ(raw[4], "SSUM " + UqiInt(0, 5) + " " + UqiInt(static_cast<long>(m_st.back().md), 5) + " " + "G " + "G " + "1 " +
+                          " 0.00000" + " " + "E " + "  " + " 12.50" + " " + "OK " + " " + "00005" + UqiBlanks(28));
+    EXPECT_EQ(raw[5], "SRUN" + (" " + UqiInt(0, 5)) + (" " + UqiInt(static_cast<long>(m_st[m_mid].md), 5)) + " 19860927" + " 1" +
                           " " + " 0.00000" + " E" + " G" + " GYR" + " MC" + " 1" + " 1.0 " + " SPERR" + " N" + " N" +
-                          " " + B(4) + " " + I(80, 5) + " Y" + B(3));
-    EXPECT_EQ(raw[heads - 2].substr(0, 13), "STIE " + I(static_cast<long>(m_st[1].md), 5) + ".00");
+                          " " + UqiBlanks(4) + " " + UqiInt(80, 5) + " Y" + UqiBlanks(3));
+    EXPECT_EQ(raw[heads - 2].substr(0, 13), "STIE " + UqiInt(static_cast<long>(m_st[1].md), 5) + ".00");
     EXPECT_EQ(raw[heads - 1].substr(0, 5), "MTIE ");
     // The last station lies below the last run at the well's depth.
     EXPECT_TRUE(projection);
     if (projection) {
-        EXPECT_EQ(raw[7].substr(0, 16), "PROJ " + I(static_cast<long>(m_st.back().md), 5) + " " +
-                                            I(static_cast<long>(m_st.back().md), 5));
+        EXPECT_EQ(raw[7].substr(0, 16), "PROJ " + UqiInt(static_cast<long>(m_st.back().md), 5) + " " +
+                                            UqiInt(static_cast<long>(m_st.back().md), 5));
         EXPECT_EQ(raw[7].substr(16), raw[6].substr(16));
     }
     // Column 59 of HDR3: the file's north; the grid file its projection.
@@ -232,7 +232,7 @@ TEST_F(UqiOutput, RawGridAndTrueFilesOfOneWell)
     double gammaRad = 0;
     convergeNew(static_cast<float>(lat), static_cast<float>(lon), &gammaRad, std::atoi(w[0][9].c_str()));
     dlclose(gdrv);
-    const double g = gammaRad / kRad;
+    const double g = gammaRad / kUqiRad;
     int spud = std::atoi(w[0][6].c_str());
     double year = 0;
     dec_date_(&spud, &year);
@@ -257,12 +257,12 @@ TEST_F(UqiOutput, RawGridAndTrueFilesOfOneWell)
             SCOPED_TRACE(r);
             EXPECT_EQ(r.substr(0, 4), "REVR");
             EXPECT_EQ(r.substr(4, 13), raw[5 + static_cast<std::size_t>(k)].substr(4, 13));
-            EXPECT_NEAR(Num(r, 27, 7), d, 2e-4);
-            EXPECT_NEAR(Num(r, 35, 8), g, 2e-5);
+            EXPECT_NEAR(UqiNum(r, 27, 7), d, 2e-4);
+            EXPECT_NEAR(UqiNum(r, 35, 8), g, 2e-5);
             EXPECT_EQ(r[45], out);
             EXPECT_EQ(r.substr(47, 2), e.code);
             EXPECT_EQ(r[50], e.first ? 'Y' : ' ');
-            EXPECT_NEAR(Num(r, 55, 9), e.correction, 2e-4);
+            EXPECT_NEAR(UqiNum(r, 55, 9), e.correction, 2e-4);
             EXPECT_EQ(r.substr(64, 2), "RC");
         }
     }
@@ -292,17 +292,17 @@ TEST_F(UqiOutput, RawGridAndTrueFilesOfOneWell)
             ASSERT_EQ(r.substr(0, 5), "SURV ");
             if (i == 1)
                 continue; // the surface tie
-            EXPECT_NEAR(Num(r, 15, 8), path[i].v, 0.011);
-            EXPECT_NEAR(Num(r, 49, 8) * (r[56] == 'S' ? -1 : 1), path[i].n, 0.011);
-            EXPECT_NEAR(Num(r, 59, 8) * (r[66] == 'W' ? -1 : 1), path[i].e, 0.011);
+            EXPECT_NEAR(UqiNum(r, 15, 8), path[i].v, 0.011);
+            EXPECT_NEAR(UqiNum(r, 49, 8) * (r[56] == 'S' ? -1 : 1), path[i].n, 0.011);
+            EXPECT_NEAR(UqiNum(r, 59, 8) * (r[66] == 'W' ? -1 : 1), path[i].e, 0.011);
             if (pass.file != &raw) {
                 double az = (*pass.az)[i];
                 az += az < 0 ? 360 : az >= 360 ? -360 : 0;
-                EXPECT_NEAR(Num(r, 41, 7), az, 0.006);
+                EXPECT_NEAR(UqiNum(r, 41, 7), az, 0.006);
             }
             if (pass.file == &trueFile) {
                 // About 364,000 feet to a degree of latitude here.
-                EXPECT_NEAR(Num(r, 103, 10) * 364000.0, path[i].n, 0.01 * std::fabs(path[i].n) + 2);
+                EXPECT_NEAR(UqiNum(r, 103, 10) * 364000.0, path[i].n, 0.01 * std::fabs(path[i].n) + 2);
             }
         }
     }
@@ -312,13 +312,13 @@ TEST_F(UqiOutput, RawGridAndTrueFilesOfOneWell)
         const std::string& last = (*f)[f->size() - 2];
         const std::string& tdll = f->back();
         EXPECT_EQ(tdll.substr(0, 5), "TDLL ");
-        EXPECT_NEAR(Num(tdll, 30, 11), Num(last, 81, 10), 2e-6);
-        EXPECT_NEAR(Num(tdll, 42, 11), Num(last, 91, 12), 2e-6);
+        EXPECT_NEAR(UqiNum(tdll, 30, 11), UqiNum(last, 81, 10), 2e-6);
+        EXPECT_NEAR(UqiNum(tdll, 42, 11), UqiNum(last, 91, 12), 2e-6);
     }
 
     // The log: its header, the listing line and the total.
     ASSERT_GE(log.size(), 18u);
-    EXPECT_EQ(log[0], B(30) + "UQI Well Output Log");
+    EXPECT_EQ(log[0], UqiBlanks(30) + "UQI Well Output Log");
     EXPECT_EQ(log[6], "File Output Format: ALL");
     EXPECT_EQ(log[8], "Survey Output Format: Geographix");
     EXPECT_EQ(log[10], "Select Option: API Number List");
@@ -365,7 +365,7 @@ TEST_F(UqiOutput, SelectionsMatchTheDatabase)
         ASSERT_NE(c.count, "0");
         const std::vector<std::string> log = FileLines(m_folder + "/sel.log");
         ASSERT_FALSE(log.empty()) << s.output;
-        EXPECT_EQ(log.back(), "Total Wells Output:" + I(std::atol(c.count.c_str()), 6));
+        EXPECT_EQ(log.back(), "Total Wells Output:" + UqiInt(std::atol(c.count.c_str()), 6));
         EXPECT_FALSE(FileLines(m_folder + "/sel.raw").empty());
     }
 }
@@ -411,12 +411,12 @@ TEST_F(UqiOutput, AnEmptyListAndAWellMissingFromTheWellDataset)
             a.push_back(s);
         const Session s = Output(a);
         ASSERT_EQ(s.exitCode, 0) << s.output;
-        EXPECT_TRUE(Contains(s.output, I(c.count, 5) + " Wells Output")) << s.output;
+        EXPECT_TRUE(Contains(s.output, UqiInt(c.count, 5) + " Wells Output")) << s.output;
         EXPECT_EQ(Contains(s.output, "  There are no well in well _info for this wellid"), c.missing);
         const std::vector<std::string> log = FileLines(base + ".log");
         ASSERT_GE(log.size(), 17u);
         EXPECT_EQ(log[14], "API # List:");
-        EXPECT_EQ(log.back(), "Total Wells Output:" + I(c.count, 6));
+        EXPECT_EQ(log.back(), "Total Wells Output:" + UqiInt(c.count, 6));
         EXPECT_EQ(log[log.size() - 2], "");
         const std::vector<std::string> raw = FileLines(base + ".raw");
         if (c.missing) {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace xudbmgr::uqi;
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
+constexpr double kSurveyRad = 3.14159265358979323846 / 180.0;
 
 struct Vec
 {
@@ -34,7 +34,7 @@ Vec ArcStep(double dmd, double i1, double a1, double i2, double a2)
     const Vec t1 = Tangent(i1, a1), t2 = Tangent(i2, a2);
     const double dot = std::clamp(t1.e * t2.e + t1.n * t2.n + t1.v * t2.v, -1.0, 1.0);
     const double b = std::acos(dot);
-    const double f = b / kRad <= 0.25 ? 1.0 : std::tan(b / 2) / (b / 2);
+    const double f = b / kSurveyRad <= 0.25 ? 1.0 : std::tan(b / 2) / (b / 2);
     return {(t1.e + t2.e) * dmd / 2 * f, (t1.n + t2.n) * dmd / 2 * f, (t1.v + t2.v) * dmd / 2 * f};
 }
 
@@ -51,7 +51,7 @@ TEST(UqiComputation, QuadrantBearings)
         {359.5, {'N', 0.5, 'W'}},
     };
     for (const Case& c : cases) {
-        const Bearing b = AzQuadrant(c.az * kRad);
+        const Bearing b = AzQuadrant(c.az * kSurveyRad);
         EXPECT_EQ(b.ns, c.expected.ns) << c.az;
         EXPECT_NEAR(b.angle, c.expected.angle, 1e-4) << c.az;
         EXPECT_EQ(b.ew, c.expected.ew) << c.az;
@@ -62,10 +62,10 @@ TEST(UqiComputation, NorthTurns)
 {
     // 100 ft due true north seen from a grid turned by +30 degrees.
     double e = 0, n = 100;
-    ToGridNorth(e, n, 30 * kRad);
+    ToGridNorth(e, n, 30 * kSurveyRad);
     EXPECT_NEAR(e, -50.0, 1e-9);
     EXPECT_NEAR(n, 86.6025403784, 1e-9);
-    ToTrueNorth(e, n, 30 * kRad);
+    ToTrueNorth(e, n, 30 * kSurveyRad);
     EXPECT_NEAR(e, 0.0, 1e-9);
     EXPECT_NEAR(n, 100.0, 1e-9);
 }
@@ -85,7 +85,7 @@ TEST(UqiComputation, EachMethodAgainstTheTextbook)
     };
     for (const Interval& iv : intervals) {
         SCOPED_TRACE(iv.i2);
-        const double i1 = iv.i1 * kRad, a1 = iv.a1 * kRad, i2 = iv.i2 * kRad, a2 = iv.a2 * kRad;
+        const double i1 = iv.i1 * kSurveyRad, a1 = iv.a1 * kSurveyRad, i2 = iv.i2 * kSurveyRad, a2 = iv.a2 * kSurveyRad;
         const Step mc = StepFactors("MC", iv.dmd, i1, a1, i2, a2);
         const Vec arc = ArcStep(iv.dmd, i1, a1, i2, a2);
         EXPECT_NEAR(mc.east * mc.length, arc.e, 1e-6);
@@ -120,12 +120,12 @@ TEST(UqiComputation, EachMethodAgainstTheTextbook)
         }
     }
     // A dogleg of 0.25 degree or less takes the ratio factor 1.
-    const Step small = StepFactors("MC", 100, 10 * kRad, 0, 10.2 * kRad, 0);
-    EXPECT_DOUBLE_EQ(small.vertical, std::cos(10 * kRad) + std::cos(10.2 * kRad));
+    const Step small = StepFactors("MC", 100, 10 * kSurveyRad, 0, 10.2 * kSurveyRad, 0);
+    EXPECT_DOUBLE_EQ(small.vertical, std::cos(10 * kSurveyRad) + std::cos(10.2 * kSurveyRad));
     // From 359 to 1 degree is a turn of +2 degrees by radius of curvature:
     // the path keeps north, its east offsets cancel.
-    const Step across = StepFactors("RC", 100, 20 * kRad, 359 * kRad, 20 * kRad, 1 * kRad);
-    const Step straight = StepFactors("RC", 100, 20 * kRad, -1 * kRad, 20 * kRad, 1 * kRad);
+    const Step across = StepFactors("RC", 100, 20 * kSurveyRad, 359 * kSurveyRad, 20 * kSurveyRad, 1 * kSurveyRad);
+    const Step straight = StepFactors("RC", 100, 20 * kSurveyRad, -1 * kSurveyRad, 20 * kSurveyRad, 1 * kSurveyRad);
     EXPECT_NEAR(across.east, 0.0, 1e-9);
     EXPECT_NEAR(across.north, straight.north, 1e-8);
 }
@@ -172,8 +172,8 @@ TEST(UqiComputation, ARawPassWithTies)
     for (int i = 0; i < 7; ++i) {
         Station s;
         s.md = md[i];
-        s.inclination = inc[i] * kRad;
-        s.az.fill(az[i] * kRad);
+        s.inclination = inc[i] * kSurveyRad;
+        s.az.fill(az[i] * kSurveyRad);
         st.push_back(s);
     }
     PassInput in;
@@ -213,7 +213,7 @@ TEST(UqiComputation, ARawPassWithTies)
             e = -30;
             n = 120;
         } else {
-            const Vec d = ArcStep(md[i] - md[i - 1], inc[i - 1] * kRad, az[i - 1] * kRad, inc[i] * kRad, az[i] * kRad);
+            const Vec d = ArcStep(md[i] - md[i - 1], inc[i - 1] * kSurveyRad, az[i - 1] * kSurveyRad, inc[i] * kSurveyRad, az[i] * kSurveyRad);
             tvd += d.v;
             e += d.e;
             n += d.n;

@@ -18,7 +18,7 @@ namespace {
 
 using xudbmgr::WellRecord;
 
-std::string T(std::string_view field)
+std::string PiText(std::string_view field)
 {
     const std::size_t end = field.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string() : std::string(field.substr(0, end + 1));
@@ -49,7 +49,7 @@ Record Card(const char* kind)
     return Record(80).Put(1, kind);
 }
 
-constexpr int kUnit = 71;
+constexpr int kPiUnit = 71;
 
 // Runs a reader over a file of the records in a folder of its own (the
 // listings are written to the current folder).
@@ -82,16 +82,16 @@ protected:
         const std::string path = m_folder + "/input.dat";
         std::ofstream out(path);
         for (const Record& r : records)
-            out << T(r.Text()) << "\n";
+            out << PiText(r.Text()) << "\n";
         out.close();
-        ASSERT_FALSE(xforc::Open(kUnit, path, "OLD").IsError());
+        ASSERT_FALSE(xforc::Open(kPiUnit, path, "OLD").IsError());
     }
 
     // One Dwights call; the well record line read back into `w`.
     int Dwights(WellRecord& w)
     {
         char text[461] = {};
-        const int len = 460, unit = kUnit;
+        const int len = 460, unit = kPiUnit;
         int status = 99;
         rd_dwight_fmt(text, &len, &unit, &status);
         if (status == 0) {
@@ -104,7 +104,7 @@ protected:
     int Pi()
     {
         char text[461] = {};
-        const int len = 460, unit = kUnit;
+        const int len = 460, unit = kPiUnit;
         int status = 99;
         rd_whcs_fmt(text, &len, &unit, &status);
         return status;
@@ -156,46 +156,46 @@ TEST_F(DwightsReader, AWellOfAllRecordTypes)
           Wds("W1000001", "40").Put(12, " 3").Put(25, "THIRD REMARK")});
     WellRecord w;
     ASSERT_EQ(Dwights(w), 0);
-    EXPECT_EQ(T(w.apinum.View()), "170010012300");
-    EXPECT_EQ(T(w.surfscc.View()), "17001");
+    EXPECT_EQ(PiText(w.apinum.View()), "170010012300");
+    EXPECT_EQ(PiText(w.surfscc.View()), "17001");
     EXPECT_EQ(std::string(w.surftr.View()), "  12 N   5 W");
     EXPECT_EQ(w.surfsurvn, 140);
-    EXPECT_EQ(T(w.surfsurvc.View()), "u");
+    EXPECT_EQ(PiText(w.surfsurvc.View()), "u");
     EXPECT_EQ(w.surfnsoff, 1320);
-    EXPECT_EQ(T(w.surfnstxt.View()), "N");
+    EXPECT_EQ(PiText(w.surfnstxt.View()), "N");
     EXPECT_EQ(w.bottewoff, 990);
-    EXPECT_EQ(T(w.bottewtxt.View()), "W");
+    EXPECT_EQ(PiText(w.bottewtxt.View()), "W");
     EXPECT_NEAR(w.surflat, 30.081234, 1e-5);
     EXPECT_NEAR(w.surflong, -92.665432, 1e-5);
     EXPECT_EQ(w.bottlat, w.surflat);
-    EXPECT_EQ(T(w.coname.View()), "BAYOU STATE OIL");
-    EXPECT_EQ(T(w.leasename.View()), "LAKE ARTHUR UNIT");
-    EXPECT_EQ(T(w.wellname.View()), "LAKE ARTHUR UNIT");
+    EXPECT_EQ(PiText(w.coname.View()), "BAYOU STATE OIL");
+    EXPECT_EQ(PiText(w.leasename.View()), "LAKE ARTHUR UNIT");
+    EXPECT_EQ(PiText(w.wellname.View()), "LAKE ARTHUR UNIT");
     EXPECT_EQ(w.pbmdepth, 11150);
     EXPECT_EQ(w.pbtvd, 11100);
     EXPECT_EQ(w.elev, 12);
     EXPECT_EQ(w.elevkb, 12);
-    EXPECT_EQ(T(w.fldtype.View()), "F");
+    EXPECT_EQ(PiText(w.fldtype.View()), "F");
     EXPECT_EQ(w.spuddate, 19970102);
     EXPECT_EQ(w.mdepth, 11250);
     EXPECT_EQ(w.tvd, 11200);
     EXPECT_EQ(w.pmdepth, 11750);
     EXPECT_EQ(w.compdate, 19970611);
-    EXPECT_EQ(T(w.borest.View()), "AC");
-    EXPECT_EQ(T(w.type.View()), "oil");
-    EXPECT_EQ(T(w.source.View()), "WDS");
-    EXPECT_EQ(T(w.confl.View()), "Y");
+    EXPECT_EQ(PiText(w.borest.View()), "AC");
+    EXPECT_EQ(PiText(w.type.View()), "oil");
+    EXPECT_EQ(PiText(w.source.View()), "WDS");
+    EXPECT_EQ(PiText(w.confl.View()), "Y");
     // Three remarks: the well key entry and one entry each.
     const xudbmgr::WellHistory& h = xudbmgr::wellhist;
     ASSERT_EQ(h.count, 4);
     const char* codes[] = {"01", "20", "20", "20"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(T(h.entry[i].code.View()), codes[i]);
+        EXPECT_EQ(PiText(h.entry[i].code.View()), codes[i]);
         EXPECT_EQ(std::string(h.entry[i].seq.View()), xforc::Concat({std::string(2, ' '), std::to_string(i + 1), " "}));
-        EXPECT_EQ(T(h.entry[i].wellId.View()), "170010012300");
+        EXPECT_EQ(PiText(h.entry[i].wellId.View()), "170010012300");
     }
-    EXPECT_EQ(T(h.entry[0].text.View()), "W1000001");
-    EXPECT_EQ(T(h.entry[3].text.View()), "THIRD REMARK");
+    EXPECT_EQ(PiText(h.entry[0].text.View()), "W1000001");
+    EXPECT_EQ(PiText(h.entry[3].text.View()), "THIRD REMARK");
     EXPECT_EQ(Dwights(w), -1);
     EXPECT_NE(Console().find(" Number of data processing errors detected =      0"), std::string::npos);
 }
@@ -251,7 +251,7 @@ TEST_F(DwightsReader, AnEmptyFileEndsAtOnce)
     EXPECT_NE(Console().find(" Number of data processing errors detected =      0"), std::string::npos);
 }
 
-Record Header(const char* api)
+Record PiHeader(const char* api)
 {
     return Card("A").Put(2, api).Put(16, " 28.98582  89.64163").Put(53, "OIL   ").Put(59, "   95KB 9500")
         .Put(71, "19860927");
@@ -259,7 +259,7 @@ Record Header(const char* api)
 
 TEST_F(PiReader, AWellOfItsCards)
 {
-    Open({Card("L").Put(2, "A REMARK BEFORE THE HEADER"), Header("17719400010000"),
+    Open({Card("L").Put(2, "A REMARK BEFORE THE HEADER"), PiHeader("17719400010000"),
           Card("BF").Put(3, " 6663FNL  6512FWL "),
           Card("BO").Put(3, "G01058").Put(12, "   7").Put(18, "A"),
           Card("BT").Put(3, "0312345 S  12").Put(30, "THE WELL NAME").Put(46, "   4567"),
@@ -269,7 +269,7 @@ TEST_F(PiReader, AWellOfItsCards)
           Card("BN"), Card("O").Put(3, "COMPLETED"), Card("END")});
     ASSERT_EQ(Pi(), 0);
     const WellRecord& w = xudbmgr::welldata;
-    EXPECT_EQ(T(w.apinum.View()), "177194000100");
+    EXPECT_EQ(PiText(w.apinum.View()), "177194000100");
     EXPECT_NEAR(xudbmgr::wellcomp.precise_coords[1], 28.98582, 1e-9);
     EXPECT_NEAR(xudbmgr::wellcomp.precise_coords[0], -89.64163, 1e-9);
     EXPECT_NEAR(xudbmgr::wellcomp.precise_coords[3], 28.98850, 1e-9);
@@ -278,18 +278,18 @@ TEST_F(PiReader, AWellOfItsCards)
     EXPECT_EQ(w.mdepth, 9500);
     EXPECT_EQ(w.compdate, 19860927);
     EXPECT_EQ(w.surfnsoff, 6663);
-    EXPECT_EQ(T(w.surfewtxt.View()), "FWL");
-    EXPECT_EQ(T(w.ocsnum.View()), "G01058");
+    EXPECT_EQ(PiText(w.surfewtxt.View()), "FWL");
+    EXPECT_EQ(PiText(w.ocsnum.View()), "G01058");
     EXPECT_EQ(w.surfblk, 7);
-    EXPECT_EQ(T(w.surfext.View()), "A");
+    EXPECT_EQ(PiText(w.surfext.View()), "A");
     EXPECT_EQ(w.surfsurvn, 12);   // a BT section number as read
     EXPECT_EQ(w.surfabstn, 4567);
-    EXPECT_EQ(T(w.surfsurvc.View()), "u");
-    EXPECT_EQ(T(w.coname.View()), "CYPRESS POINT OIL");
-    EXPECT_EQ(T(w.wellnum.View()), "A001");
-    EXPECT_EQ(T(w.fldname.View()), "WD7");
+    EXPECT_EQ(PiText(w.surfsurvc.View()), "u");
+    EXPECT_EQ(PiText(w.coname.View()), "CYPRESS POINT OIL");
+    EXPECT_EQ(PiText(w.wellnum.View()), "A001");
+    EXPECT_EQ(PiText(w.fldname.View()), "WD7");
     EXPECT_EQ(w.wdepth, 40);
-    EXPECT_EQ(T(w.source.View()), "P97");
+    EXPECT_EQ(PiText(w.source.View()), "P97");
     ASSERT_EQ(xudbmgr::wellstations.count, 1);
     const xudbmgr::WellStation& s = xudbmgr::wellstations.station[0];
     EXPECT_EQ(s.md, 1000);
@@ -302,35 +302,35 @@ TEST_F(PiReader, AWellOfItsCards)
     const xudbmgr::WellHistory& h = xudbmgr::wellhist;
     std::string codes;
     for (int i = 0; i < h.count; ++i)
-        codes += T(h.entry[i].code.View()) + " ";
+        codes += PiText(h.entry[i].code.View()) + " ";
     EXPECT_EQ(codes, "06 03 02 08 09 01 01 01 ");
     EXPECT_EQ(Pi(), -1);
 }
 
 TEST_F(PiReader, HeadersDecideWhereAWellEnds)
 {
-    Open({Header("17719400010000"), Header("17719400010000").Put(66, "10000"), Card("BC").Put(3, "N 12E  5W    14"),
-          Header("17719400020000"), Card("L").Put(2, "LAST WELL WITHOUT END CARD")});
+    Open({PiHeader("17719400010000"), PiHeader("17719400010000").Put(66, "10000"), Card("BC").Put(3, "N 12E  5W    14"),
+          PiHeader("17719400020000"), Card("L").Put(2, "LAST WELL WITHOUT END CARD")});
     ASSERT_EQ(Pi(), 0);
     EXPECT_EQ(xudbmgr::welldata.mdepth, 10000); // the second card's values replace the first's
     EXPECT_EQ(xudbmgr::welldata.surfsurvn, 140); // a BC section number times 10
-    EXPECT_EQ(T(xudbmgr::welldata.surfsurvc.View()), "s");
+    EXPECT_EQ(PiText(xudbmgr::welldata.surfsurvc.View()), "s");
     ASSERT_EQ(Pi(), 0);
-    EXPECT_EQ(T(xudbmgr::welldata.apinum.View()), "177194000200");
+    EXPECT_EQ(PiText(xudbmgr::welldata.apinum.View()), "177194000200");
     EXPECT_EQ(Pi(), -1);
 }
 
 TEST_F(PiReader, CardsOfAHeaderThatIsNoPiCardBelongToNoWell)
 {
-    Record bad = Header("17719400020000");
+    Record bad = PiHeader("17719400020000");
     bad.Put(40, "\x07");
-    Open({Header("17719400010000"), Card("END"), Card("L").Put(2, "A REMARK OF THE BAD HEADER"), bad,
-          Card("BO").Put(3, "G01058").Put(12, "  99"), Card("BT").Put(11, "S 1Z"), Header("17719400030000"),
+    Open({PiHeader("17719400010000"), Card("END"), Card("L").Put(2, "A REMARK OF THE BAD HEADER"), bad,
+          Card("BO").Put(3, "G01058").Put(12, "  99"), Card("BT").Put(11, "S 1Z"), PiHeader("17719400030000"),
           Card("END")});
     ASSERT_EQ(Pi(), 0);
-    EXPECT_EQ(T(xudbmgr::welldata.apinum.View()), "177194000100");
+    EXPECT_EQ(PiText(xudbmgr::welldata.apinum.View()), "177194000100");
     ASSERT_EQ(Pi(), 0);
-    EXPECT_EQ(T(xudbmgr::welldata.apinum.View()), "177194000300");
+    EXPECT_EQ(PiText(xudbmgr::welldata.apinum.View()), "177194000300");
     EXPECT_EQ(xudbmgr::welldata.surfblk, 0);
     const xudbmgr::readers::ReaderNotes& notes = xudbmgr::readers::LastReaderNotes();
     ASSERT_EQ(notes.rejected.size(), 1u);
@@ -338,14 +338,14 @@ TEST_F(PiReader, CardsOfAHeaderThatIsNoPiCardBelongToNoWell)
     EXPECT_TRUE(notes.fieldErrors.empty()); // the bad section number was not this well's
     std::string codes;
     for (int i = 0; i < xudbmgr::wellhist.count; ++i)
-        codes += T(xudbmgr::wellhist.entry[i].code.View()) + " ";
+        codes += PiText(xudbmgr::wellhist.entry[i].code.View()) + " ";
     EXPECT_EQ(codes, "03 ");
     EXPECT_EQ(Pi(), -1);
 }
 
 TEST_F(PiReader, EntriesPastTwoHundredReplaceTheLast)
 {
-    std::vector<Record> cards{Header("17719400010000")};
+    std::vector<Record> cards{PiHeader("17719400010000")};
     for (int i = 1; i <= 250; ++i)
         cards.push_back(Card("L").Put(2, "REMARK " + std::to_string(i)));
     cards.push_back(Card("END"));
@@ -353,17 +353,17 @@ TEST_F(PiReader, EntriesPastTwoHundredReplaceTheLast)
     ASSERT_EQ(Pi(), 0);
     const xudbmgr::WellHistory& h = xudbmgr::wellhist;
     ASSERT_EQ(h.count, 200);
-    EXPECT_EQ(T(h.entry[199].text.View()), "REMARK 250");
-    EXPECT_EQ(T(h.entry[198].text.View()), "REMARK 198");
+    EXPECT_EQ(PiText(h.entry[199].text.View()), "REMARK 250");
+    EXPECT_EQ(PiText(h.entry[198].text.View()), "REMARK 198");
     EXPECT_EQ(std::string(h.entry[199].seq.View()), "250 ");
 }
 
 TEST_F(PiReader, TwelveDigitApiOption)
 {
     xudbmgr::readers::truncateApi = 1;
-    Open({Header("17719400010001"), Header("17719400010002"), Card("END")});
+    Open({PiHeader("17719400010001"), PiHeader("17719400010002"), Card("END")});
     ASSERT_EQ(Pi(), 0); // compared over 12 characters: one well
-    EXPECT_EQ(T(xudbmgr::welldata.apinum.View()), "177194000100");
+    EXPECT_EQ(PiText(xudbmgr::welldata.apinum.View()), "177194000100");
     EXPECT_EQ(Pi(), -1);
 }
 

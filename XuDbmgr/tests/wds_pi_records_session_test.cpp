@@ -12,11 +12,11 @@ namespace xutest {
 namespace {
 
 // A record of `width` columns with texts placed at their columns.
-struct Rec
+struct PiRec
 {
     std::string text;
-    explicit Rec(std::size_t width) : text(width, ' ') {}
-    Rec& At(std::size_t col, const std::string& s)
+    explicit PiRec(std::size_t width) : text(width, ' ') {}
+    PiRec& At(std::size_t col, const std::string& s)
     {
         text.replace(col - 1, s.size(), s);
         return *this;
@@ -25,15 +25,15 @@ struct Rec
     std::string Line() const { return text.substr(0, text.find_last_not_of(' ') + 1); }
 };
 
-Rec Wds(const std::string& key, const char* type)
+PiRec Wds(const std::string& key, const char* type)
 {
-    return Rec(250).At(1, key).At(9, type);
+    return PiRec(250).At(1, key).At(9, type);
 }
 
 // An offshore Dwights well: location, surface and bottom coordinates
 // 28.985821 / -89.641634, names and depths, dates.  The key is "W" and the
 // API's last five digits.
-std::vector<Rec> WdsWell(const std::string& api, const std::string& operatorName = "Cypress Point Oil")
+std::vector<PiRec> WdsRecords(const std::string& api, const std::string& operatorName = "Cypress Point Oil")
 {
     const std::string key = "W" + api.substr(7);
     return {Wds(key, "10").At(11, api).At(23, "00").At(37, "    0").At(54, " 6663N    6512W"),
@@ -45,16 +45,16 @@ std::vector<Rec> WdsWell(const std::string& api, const std::string& operatorName
                 .At(135, "19860927ACP&A")};
 }
 
-Rec Card(const char* kind)
+PiRec Card(const char* kind)
 {
-    return Rec(80).At(1, kind);
+    return PiRec(80).At(1, kind);
 }
 
 // A PI well: header at 28.98582 / -89.64163, depth 9500, completed
 // 1986-09-27, block 7, the operator, a "DA" card whose blank bottom-hole
 // position is the surface one, and the end card.
 constexpr std::size_t kDa = 3;
-std::vector<Rec> PiWell(const std::string& api, const std::string& operatorName = "Cypress Point Oil")
+std::vector<PiRec> PiWell(const std::string& api, const std::string& operatorName = "Cypress Point Oil")
 {
     return {Card("A").At(2, api + "00").At(16, " 28.98582  89.64163").At(53, "OIL   ").At(59, "   95KB 9500")
                 .At(71, "19860927"),
@@ -64,7 +64,7 @@ std::vector<Rec> PiWell(const std::string& api, const std::string& operatorName 
             Card("END")};
 }
 
-std::string Counter(const char* label, int n)
+std::string PiCounter(const char* label, int n)
 {
     const std::string value = std::to_string(n);
     return std::string(label) + std::string(10 - value.size(), ' ') + value;
@@ -77,7 +77,7 @@ class WdsPiRecords : public DemoDatabase
 protected:
     // The records as a file (each ended by a line end unless `lastEnd` is
     // false).
-    std::string Write(const std::string& dataset, const std::vector<Rec>& records, bool lastEnd)
+    std::string Write(const std::string& dataset, const std::vector<PiRec>& records, bool lastEnd)
     {
         const std::string file = m_folder + "/" + dataset + ".dat";
         std::ofstream out(file, std::ios::binary);
@@ -85,7 +85,7 @@ protected:
             out << records[i].Line() << (i + 1 < records.size() || lastEnd ? "\n" : "");
         return file;
     }
-    Session LoadWds(const std::string& dataset, const std::vector<Rec>& records, bool lastEnd = true)
+    Session LoadWds(const std::string& dataset, const std::vector<PiRec>& records, bool lastEnd = true)
     {
         std::vector<std::string> a = Logon();
         for (const std::string& s :
@@ -95,7 +95,7 @@ protected:
         return Run(a);
     }
     // With directional surveys.
-    Session LoadPi(const std::string& dataset, const std::vector<Rec>& records, bool lastEnd = true)
+    Session LoadPi(const std::string& dataset, const std::vector<PiRec>& records, bool lastEnd = true)
     {
         std::vector<std::string> a = Logon();
         for (const std::string& s : {std::string("2"), std::string("3"), std::string("y"), dataset, std::string(),
@@ -107,10 +107,10 @@ protected:
     }
 };
 
-std::vector<Rec> Join(std::initializer_list<std::vector<Rec>> parts)
+std::vector<PiRec> Join(std::initializer_list<std::vector<PiRec>> parts)
 {
-    std::vector<Rec> all;
-    for (const std::vector<Rec>& p : parts)
+    std::vector<PiRec> all;
+    for (const std::vector<PiRec>& p : parts)
         all.insert(all.end(), p.begin(), p.end());
     return all;
 }
@@ -132,11 +132,11 @@ TEST_F(WdsPiRecords, DwightsFieldErrorsReachTheErrorLogAndCount)
         {3, 179, " 92X8", " *** ERROR reading mdepth ***"},
         {4, 81, "12O45", " *** ERROR reading record type 21 ***"},
     };
-    std::vector<Rec> records;
+    std::vector<PiRec> records;
     std::vector<std::string> apis;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         apis.push_back("1770540001" + std::to_string(10 + i));
-        std::vector<Rec> well = WdsWell(apis.back());
+        std::vector<PiRec> well = WdsRecords(apis.back());
         well[cases[i].record].At(cases[i].column, cases[i].text);
         records.insert(records.end(), well.begin(), well.end());
     }
@@ -152,7 +152,7 @@ TEST_F(WdsPiRecords, DwightsFieldErrorsReachTheErrorLogAndCount)
         EXPECT_EQ(Occurrences(log, std::string(cases[i].message) + " for API : " + apis[i] + "\n"), 1)
             << cases[i].message << "\n" << log;
     EXPECT_EQ(Occurrences(log, " *** ERROR reading record type 40 *** for API : " + apis.back()), 1) << log;
-    EXPECT_TRUE(Contains(s.output, Counter(kErrors, 7))) << s.output;
+    EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 7))) << s.output;
     // The reader's own listing keeps its rule: the location error once.
     EXPECT_TRUE(Contains(s.output, " Number of data processing errors detected =      6")) << s.output;
 }
@@ -162,7 +162,7 @@ TEST_F(WdsPiRecords, PiFieldErrorsReachTheErrorLogAndCount)
     struct Case
     {
         std::size_t card; // of the well, or past its cards: a card added
-        Rec added;
+        PiRec added;
         std::size_t column;
         const char* text;
         const char* message;
@@ -178,12 +178,12 @@ TEST_F(WdsPiRecords, PiFieldErrorsReachTheErrorLogAndCount)
         {9, Card("U2").At(6, " 1000  998.50  2.5X 48.57      20S      30W"), 0, "",
          " *** ERROR reading inclination of card U2 ***"},
     };
-    std::vector<Rec> cards;
+    std::vector<PiRec> cards;
     std::vector<std::string> apis;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         apis.push_back("1770540001" + std::to_string(10 + i));
-        std::vector<Rec> well = PiWell(apis.back());
+        std::vector<PiRec> well = PiWell(apis.back());
         if (c.card < well.size())
             well[c.card].At(c.column, c.text);
         else
@@ -203,7 +203,7 @@ TEST_F(WdsPiRecords, PiFieldErrorsReachTheErrorLogAndCount)
     // The surface latitude that does not read leaves the well without a
     // whole position: logged too.
     EXPECT_TRUE(Contains(log, " Bad Surface and/or Bottom hole Location, API : " + apis[0])) << log;
-    EXPECT_TRUE(Contains(s.output, Counter(kErrors, 9))) << s.output;
+    EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 9))) << s.output;
     // The reader's own listing stays without lines.
     EXPECT_EQ(FileLines(m_folder + "/whcs_error.lis"), std::vector<std::string>());
 }
@@ -227,18 +227,18 @@ TEST_F(WdsPiRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
         {"bottom latitude -91", false, 177, "-91.00000", 3, "-91.0000"},
         {"bottom longitude 181", false, 186, "181.00000", 11, " 181.00000"},
     };
-    std::vector<Rec> wds, pi;
+    std::vector<PiRec> wds, pi;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const std::string api = "1770540001" + std::to_string(10 + i);
-        std::vector<Rec> well = WdsWell(api);
+        std::vector<PiRec> well = WdsRecords(api);
         well[c.surface ? 1 : 2].At(c.wdsColumn, c.wdsText);
         wds.insert(wds.end(), well.begin(), well.end());
         well = PiWell(api);
         well[c.surface ? 0 : kDa].At(c.piColumn, c.piText);
         pi.insert(pi.end(), well.begin(), well.end());
     }
-    const std::vector<Rec> sound = WdsWell("177054000199"), soundPi = PiWell("177054000199");
+    const std::vector<PiRec> sound = WdsRecords("177054000199"), soundPi = PiWell("177054000199");
     wds.insert(wds.end(), sound.begin(), sound.end());
     pi.insert(pi.end(), soundPi.begin(), soundPi.end());
     for (const bool isPi : {false, true}) {
@@ -265,21 +265,21 @@ TEST_F(WdsPiRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
                 << ds << " " << cases[i].name << "\n" << log;
             zeroed += surfaceGone && bottomGone;
         }
-        EXPECT_TRUE(Contains(s.output, Counter(kErrors, static_cast<int>(std::size(cases))))) << s.output;
-        EXPECT_TRUE(Contains(s.output, Counter(" Number of Zeroed Lat/Long Wells       = ", zeroed))) << s.output;
+        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, static_cast<int>(std::size(cases))))) << s.output;
+        EXPECT_TRUE(Contains(s.output, PiCounter(" Number of Zeroed Lat/Long Wells       = ", zeroed))) << s.output;
     }
 }
 
 TEST_F(WdsPiRecords, DwightsRecordsWithControlBytesAreNotDecoded)
 {
-    std::vector<Rec> bell = WdsWell("177054000101");
+    std::vector<PiRec> bell = WdsRecords("177054000101");
     bell[0].text[44] = '\x07';
-    std::vector<Rec> badOperator = WdsWell("177054000102", std::string("Bell") + '\x07' + "Energy");
-    std::vector<Rec> nul = WdsWell("177054000103");
+    std::vector<PiRec> badOperator = WdsRecords("177054000102", std::string("Bell") + '\x07' + "Energy");
+    std::vector<PiRec> nul = WdsRecords("177054000103");
     nul[1].text[99] = '\0';
     nul[2].At(177, "28.98850089.638300");
     const Session s =
-        LoadWds("WBIN", Join({bell, badOperator, nul, WdsWell("177054000104", "Sound Operator")}));
+        LoadWds("WBIN", Join({bell, badOperator, nul, WdsRecords("177054000104", "Sound Operator")}));
     ASSERT_EQ(s.exitCode, 0) << s.output;
     // No well of the bad location record; the others without their bad
     // records: no operator, the position of the bottom-hole record.
@@ -297,22 +297,22 @@ TEST_F(WdsPiRecords, DwightsRecordsWithControlBytesAreNotDecoded)
     EXPECT_TRUE(Contains(unprocessed, "control byte   0 in column 100")) << unprocessed;
     EXPECT_TRUE(Contains(unprocessed, "Bell?Energy")) << unprocessed;
     EXPECT_EQ(Occurrences(WellLog("error", "wbin"), " Record not loaded (no DWIGHTS WDS record: control byte "), 3);
-    EXPECT_TRUE(Contains(s.output, Counter(kErrors, 3))) << s.output;
+    EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 3))) << s.output;
 }
 
 TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
 {
     // A bad header without an end card: its cards are not the next well's.
-    std::vector<Rec> bell = PiWell("177054000101", "Rejected Operator");
+    std::vector<PiRec> bell = PiWell("177054000101", "Rejected Operator");
     bell[0].text[39] = '\x07';
     bell[1].At(12, "  99");
     bell.pop_back();
-    const std::vector<Rec> bare = {PiWell("177054000102")[0], PiWell("177054000102")[kDa], Card("END")};
-    std::vector<Rec> badOperator = PiWell("177054000103", std::string("Bell") + '\x07' + "Energy");
+    const std::vector<PiRec> bare = {PiWell("177054000102")[0], PiWell("177054000102")[kDa], Card("END")};
+    std::vector<PiRec> badOperator = PiWell("177054000103", std::string("Bell") + '\x07' + "Energy");
     // A bad header right behind a well in hand: that well ends there.
-    std::vector<Rec> inHand = PiWell("177054000104");
+    std::vector<PiRec> inHand = PiWell("177054000104");
     inHand.pop_back();
-    std::vector<Rec> next = PiWell("177054000105", "Rejected Operator");
+    std::vector<PiRec> next = PiWell("177054000105", "Rejected Operator");
     next[0].text[69] = '\x1b';
     const Session s = LoadPi("PBIN", Join({bell, bare, badOperator, inHand, next, PiWell("177054000106")}));
     ASSERT_EQ(s.exitCode, 0) << s.output;
@@ -329,26 +329,26 @@ TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
         << unprocessed;
     EXPECT_TRUE(Contains(unprocessed, "control byte   7 in column  40")) << unprocessed;
     EXPECT_TRUE(Contains(unprocessed, "control byte  27 in column  70")) << unprocessed;
-    EXPECT_TRUE(Contains(s.output, Counter(kErrors, 3))) << s.output;
+    EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 3))) << s.output;
 }
 
 TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
 {
-    const std::vector<Rec> soundWds = WdsWell("177054000101"), soundPi = PiWell("177054000101");
-    std::vector<Rec> noCoordinates = WdsWell("177054000102");
+    const std::vector<PiRec> soundWds = WdsRecords("177054000101"), soundPi = PiWell("177054000101");
+    std::vector<PiRec> noCoordinates = WdsRecords("177054000102");
     noCoordinates.erase(noCoordinates.begin() + 1, noCoordinates.begin() + 3);
     const struct
     {
         const char* dataset;
         bool pi;
-        std::vector<Rec> records;
+        std::vector<PiRec> records;
         std::size_t cutAt;  // columns the last record keeps
         const char* reason;
         Rows wells;         // well, surface and bottom longitude
     } cases[] = {
-        {"WCUT10", false, Join({soundWds, {WdsWell("177054000102")[0]}}), 18, "its API number",
+        {"WCUT10", false, Join({soundWds, {WdsRecords("177054000102")[0]}}), 18, "its API number",
          {{"177054000101", "-89.641634", "-89.641634"}}},
-        {"WCUT18", false, Join({soundWds, noCoordinates, {WdsWell("177054000102")[1]}}), 190,
+        {"WCUT18", false, Join({soundWds, noCoordinates, {WdsRecords("177054000102")[1]}}), 190,
          "its latitude and longitude",
          {{"177054000101", "-89.641634", "-89.641634"}, {"177054000102", "0", "0"}}},
         {"PCUTA", true, Join({soundPi, {PiWell("177054000102")[0]}}), 30, "its surface latitude and longitude",
@@ -358,7 +358,7 @@ TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
          15, "its bottom-hole latitude and longitude", {{"177054000101", "-89.64163", "-89.6383"}}},
     };
     for (const auto& c : cases) {
-        std::vector<Rec> records = c.records;
+        std::vector<PiRec> records = c.records;
         records.back().text.resize(c.cutAt);
         const Session s = c.pi ? LoadPi(c.dataset, records, false) : LoadWds(c.dataset, records, false);
         ASSERT_EQ(s.exitCode, 0) << s.output;
@@ -368,13 +368,13 @@ TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
                   c.wells)
             << ds;
         EXPECT_TRUE(Contains(WellLog("unprocessed", ds), std::string("the record ends before ") + c.reason)) << ds;
-        EXPECT_TRUE(Contains(s.output, Counter(kErrors, 1))) << ds << "\n" << s.output;
+        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 1))) << ds << "\n" << s.output;
     }
 }
 
 TEST_F(WdsPiRecords, AFileWithoutRecordsOfTheFormatSaysSo)
 {
-    const std::vector<Rec> letter = {Rec(40).At(1, "Dear operator,"), Rec(40).At(1, "this is a letter.")};
+    const std::vector<PiRec> letter = {PiRec(40).At(1, "Dear operator,"), PiRec(40).At(1, "this is a letter.")};
     for (const bool pi : {false, true}) {
         const std::string ds = pi ? "PTEXT" : "WTEXT";
         const Session s = pi ? LoadPi(ds, letter) : LoadWds(ds, letter);

@@ -16,7 +16,7 @@ namespace xutest {
 
 namespace {
 
-std::string Cols(const std::string& line, std::size_t first, std::size_t last)
+std::string FormatCols(const std::string& line, std::size_t first, std::size_t last)
 {
     std::string s = line.size() >= first ? line.substr(first - 1, last - first + 1) : std::string();
     const std::size_t end = s.find_last_not_of(' ');
@@ -24,7 +24,7 @@ std::string Cols(const std::string& line, std::size_t first, std::size_t last)
     return end == std::string::npos ? std::string() : s.substr(begin, end - begin + 1);
 }
 
-std::string Upper(std::string s)
+std::string FormatUpper(std::string s)
 {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -66,17 +66,17 @@ std::map<std::string, WdsWell> ReadWds(const std::string& path)
     for (const std::string& l : FileLines(path)) {
         const std::string key = l.substr(0, 8), type = l.substr(8, 2);
         if (type == "10")
-            keys[key] = Cols(l, 11, 22);
+            keys[key] = FormatCols(l, 11, 22);
         WdsWell& w = wells[keys[key]];
         w.api = keys[key];
         if (type == "18") {
-            w.lat = std::atof(Cols(l, 177, 185).c_str());
-            w.lon = -std::atof(Cols(l, 186, 194).c_str());
+            w.lat = std::atof(FormatCols(l, 177, 185).c_str());
+            w.lon = -std::atof(FormatCols(l, 186, 194).c_str());
         } else if (type == "20") {
-            w.operatorName = Cols(l, 27, 51);
+            w.operatorName = FormatCols(l, 27, 51);
         } else if (type == "21") {
-            w.mdepth = std::atoi(Cols(l, 81, 85).c_str());
-            w.completion = std::atoi(Cols(l, 135, 142).c_str());
+            w.mdepth = std::atoi(FormatCols(l, 81, 85).c_str());
+            w.completion = std::atoi(FormatCols(l, 135, 142).c_str());
         }
     }
     return wells;
@@ -99,7 +99,7 @@ TEST_F(WellFormats, DwightsWellsLoadWithTheirValuesAndTheOnshoreWellItsTownship)
         const auto it = file.find(r[0]);
         ASSERT_NE(it, file.end()) << r[0];
         const WdsWell& w = it->second;
-        EXPECT_EQ(r[1], Upper(w.operatorName)) << r[0];
+        EXPECT_EQ(r[1], FormatUpper(w.operatorName)) << r[0];
         EXPECT_EQ(std::atoi(r[2].c_str()), w.mdepth) << r[0];
         EXPECT_EQ(std::atoi(r[3].c_str()), w.completion) << r[0];
         EXPECT_EQ(r[4], "WDS");

@@ -17,7 +17,7 @@ namespace {
 using xudbmgr::WellRecord;
 using xudbmgr::hist::Control;
 
-std::string T(std::string_view field)
+std::string HistText(std::string_view field)
 {
     const std::size_t end = field.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string() : std::string(field.substr(0, end + 1));
@@ -106,7 +106,7 @@ public:
 };
 
 // The header line of a well: API, operator, lease, well number, status.
-Line Header(std::string_view api, std::string_view status = " OIL", std::size_t width = 230)
+Line HistHeader(std::string_view api, std::string_view status = " OIL", std::size_t width = 230)
 {
     Line h("01", width);
     h.Put(13, "    7").Put(19, "3078").Put(23, "F").Put(31, "A ").Put(33, "000002").Put(58, "WD7 FLD");
@@ -114,12 +114,12 @@ Line Header(std::string_view api, std::string_view status = " OIL", std::size_t 
     return h;
 }
 
-Line Surface(std::size_t width = 230)
+Line HistSurface(std::size_t width = 230)
 {
     return Line("02", width).Put(58, " 6663N 6512W17719    7");
 }
 
-Line Coordinates(std::size_t width = 230)
+Line HistCoordinates(std::size_t width = 230)
 {
     return Line("03", width)
         .Put(51, "G01058")
@@ -195,33 +195,33 @@ TEST_F(OosaReader, ApiNumbersAreNormalisedMadeUpAndMarked)
     };
     for (const Case& c : cases) {
         Oosa o;
-        ASSERT_EQ(o.Decode({Header(c.api), Surface(), Coordinates()}), 0) << c.api;
-        EXPECT_EQ(T(o.w.apinum.View()), c.expected) << c.api;
+        ASSERT_EQ(o.Decode({HistHeader(c.api), HistSurface(), HistCoordinates()}), 0) << c.api;
+        EXPECT_EQ(HistText(o.w.apinum.View()), c.expected) << c.api;
         EXPECT_EQ(!o.c.trusted, c.madeUp) << c.api;
     }
     Oosa o;
-    ASSERT_EQ(o.Decode({Header("177194000100"), Surface()}), 0);
-    ASSERT_EQ(o.Decode({Header("177194000100"), Surface()}), 0);
-    EXPECT_EQ(T(o.w.apinum.View()), "177194000101");
+    ASSERT_EQ(o.Decode({HistHeader("177194000100"), HistSurface()}), 0);
+    ASSERT_EQ(o.Decode({HistHeader("177194000100"), HistSurface()}), 0);
+    EXPECT_EQ(HistText(o.w.apinum.View()), "177194000101");
     EXPECT_TRUE(o.c.duplicate);
-    EXPECT_EQ(o.Decode({Header("177212004400")}), -3);
+    EXPECT_EQ(o.Decode({HistHeader("177212004400")}), -3);
 }
 
 TEST_F(OosaReader, HeaderValuesIntoTheRecord)
 {
     Oosa o;
-    ASSERT_EQ(o.Decode({Header("177194000100", "AP+A "), Surface(), Coordinates()}), 0);
+    ASSERT_EQ(o.Decode({HistHeader("177194000100", "AP+A "), HistSurface(), HistCoordinates()}), 0);
     const WellRecord& w = o.w;
-    EXPECT_EQ(T(w.type.View()), "P&A");
-    EXPECT_EQ(T(w.wellnum.View()), "A2");
-    EXPECT_EQ(T(w.ocsnum.View()), "G1058");
-    EXPECT_EQ(T(w.coname.View()), "CYPRESS POINT OIL");
+    EXPECT_EQ(HistText(w.type.View()), "P&A");
+    EXPECT_EQ(HistText(w.wellnum.View()), "A2");
+    EXPECT_EQ(HistText(w.ocsnum.View()), "G1058");
+    EXPECT_EQ(HistText(w.coname.View()), "CYPRESS POINT OIL");
     EXPECT_EQ(w.cocode, 3078);
-    EXPECT_EQ(T(w.fldname.View()), "WD WD7");
+    EXPECT_EQ(HistText(w.fldname.View()), "WD WD7");
     EXPECT_EQ(w.surfblk, 7);
-    EXPECT_EQ(T(w.surfnstxt.View()), "FNL");
+    EXPECT_EQ(HistText(w.surfnstxt.View()), "FNL");
     EXPECT_EQ(w.surfnsoff, 6663);
-    EXPECT_EQ(T(w.surfewtxt.View()), "FWL");
+    EXPECT_EQ(HistText(w.surfewtxt.View()), "FWL");
     EXPECT_EQ(w.spuddate, 19860829);
     EXPECT_EQ(w.compdate, 19860927);
     EXPECT_EQ(w.mdepth, 9500);
@@ -232,7 +232,7 @@ TEST_F(OosaReader, HeaderValuesIntoTheRecord)
     // A straight hole: the bottom takes the surface position.
     EXPECT_TRUE(o.c.bottomReplaced);
     EXPECT_EQ(w.bottlat, w.surflat);
-    EXPECT_EQ(T(w.leasename.View()), "G01058");
+    EXPECT_EQ(HistText(w.leasename.View()), "G01058");
 }
 
 TEST_F(OosaReader, LocationsDirectionalPointsAndBadBottoms)
@@ -240,7 +240,7 @@ TEST_F(OosaReader, LocationsDirectionalPointsAndBadBottoms)
     Oosa o;
     // A first "02" without directions gives way to the second.
     const Line blank02 = Line("02").Put(58, " 1000  2000 17719    7");
-    std::vector<Line> lines{Header("177194000100"), blank02, Surface(), Coordinates()};
+    std::vector<Line> lines{HistHeader("177194000100"), blank02, HistSurface(), HistCoordinates()};
     for (int i = 1; i <= 12; ++i) {
         char text[64];
         std::snprintf(text, sizeof text, "%06d%06d%5dN%5dE", i * 100, i * 90, i * 10, i * 20);
@@ -250,16 +250,16 @@ TEST_F(OosaReader, LocationsDirectionalPointsAndBadBottoms)
     EXPECT_EQ(o.w.surfnsoff, 6663);
     EXPECT_EQ(o.w.mdepth, 1000); // the tenth point: more are not kept
     EXPECT_EQ(o.w.bottnsoff, 100);
-    EXPECT_EQ(T(o.w.bottnstxt.View()), "NOS");
-    EXPECT_EQ(T(o.w.bottewtxt.View()), "EOS");
+    EXPECT_EQ(HistText(o.w.bottnstxt.View()), "NOS");
+    EXPECT_EQ(HistText(o.w.bottewtxt.View()), "EOS");
     EXPECT_NEAR(o.w.bottlat, 28.986, 1e-6);
 
     Oosa far;
     const Line bottom = Line("04").Put(58, " 5672N 7564W17719    7").Put(208, " 28.98582 -89.44163");
-    ASSERT_EQ(far.Decode({Header("177194000200"), Surface(), Coordinates(), bottom}), 0);
+    ASSERT_EQ(far.Decode({HistHeader("177194000200"), HistSurface(), HistCoordinates(), bottom}), 0);
     EXPECT_EQ(far.c.badLocations, 1);
     EXPECT_NEAR(far.w.bottlong, -89.44163, 1e-5); // kept as read
-    EXPECT_EQ(T(far.w.bottnstxt.View()), "FNL");
+    EXPECT_EQ(HistText(far.w.bottnstxt.View()), "FNL");
 }
 
 TEST_F(OosaReader, HistoryEntriesAndDeletionLines)
@@ -267,17 +267,17 @@ TEST_F(OosaReader, HistoryEntriesAndDeletionLines)
     Oosa o;
     const Line drilling = Line("09").Put(48, "000").Put(58, "19990105SPUD").Put(90, "EXPLORATORY WELL");
     const Line deletion = Line("00").Put(1, "  1000");
-    ASSERT_EQ(o.Decode({Header("177194000100").Put(201, "F"), Surface(), Coordinates(), drilling, deletion}), 0);
+    ASSERT_EQ(o.Decode({HistHeader("177194000100").Put(201, "F"), HistSurface(), HistCoordinates(), drilling, deletion}), 0);
     EXPECT_TRUE(o.c.seqZero);
     EXPECT_TRUE(o.c.exploratory);
-    EXPECT_EQ(T(o.w.fldtype.View()), "E"); // an exploratory well is no field well
+    EXPECT_EQ(HistText(o.w.fldtype.View()), "E"); // an exploratory well is no field well
     ASSERT_EQ(o.c.deletions.size(), 1u);
     EXPECT_EQ(o.c.deletions[0].substr(0, 6), "  1000");
     // The "01", "03" and "09" lines give history entries under the API.
     ASSERT_GE(xudbmgr::wellhist.count, 3);
     for (int i = 0; i < xudbmgr::wellhist.count; ++i)
-        EXPECT_EQ(T(xudbmgr::wellhist.entry[i].wellId.View()), "177194000100");
-    EXPECT_EQ(T(xudbmgr::wellhist.entry[0].code.View()), "01");
+        EXPECT_EQ(HistText(xudbmgr::wellhist.entry[i].wellId.View()), "177194000100");
+    EXPECT_EQ(HistText(xudbmgr::wellhist.entry[0].code.View()), "01");
     // The card list holds every line of the well but the deletion line.
     EXPECT_EQ(o.c.lines.size(), 4u);
 }
@@ -285,9 +285,9 @@ TEST_F(OosaReader, HistoryEntriesAndDeletionLines)
 TEST_F(OosaReader, AnOperatorTheTableLacksIsAdded)
 {
     Oosa o;
-    Line h = Header("177194000100");
+    Line h = HistHeader("177194000100");
     h.Put(19, "4321");
-    ASSERT_EQ(o.Decode({h, Surface()}), 0);
+    ASSERT_EQ(o.Decode({h, HistSurface()}), 0);
     EXPECT_TRUE(o.c.newOperator);
     EXPECT_EQ(o.lookups.operators.at(4321), "CYPRESS POINT OIL");
 }
@@ -338,8 +338,8 @@ TEST_F(ScoutReader, PhonyApisEndAtCharacterTen)
     for (const Case& c : cases) {
         Scout s;
         s.c.phonyCounter = c.counter;
-        ASSERT_EQ(s.Decode({Header(c.api, " OIL", 220), Line("10", 220)}), 0) << c.api;
-        EXPECT_EQ(T(s.w.apinum.View()), c.expected) << c.api;
+        ASSERT_EQ(s.Decode({HistHeader(c.api, " OIL", 220), Line("10", 220)}), 0) << c.api;
+        EXPECT_EQ(HistText(s.w.apinum.View()), c.expected) << c.api;
     }
 }
 
@@ -347,7 +347,7 @@ TEST_F(ScoutReader, SurfaceFromBlockAndOffsetsBottomFromPoints)
 {
     Scout s;
     const Line point = Line("05", 220).Put(58, "009500009338  991N 1052E");
-    ASSERT_EQ(s.Decode({Header("177194000100", " OIL", 220), Surface(220), Coordinates(220), point,
+    ASSERT_EQ(s.Decode({HistHeader("177194000100", " OIL", 220), HistSurface(220), HistCoordinates(220), point,
                         Line("10", 220)}),
               0);
     // Locate: 6663 from the north line, 6512 from the west line.
@@ -366,13 +366,13 @@ TEST_F(ScoutReader, AnIrregularBlockAndAFileXyCloseToTheComputedOne)
 {
     Scout s;
     Line surface = Line("02", 220).Put(58, " 6663N 6512W17719   66");
-    ASSERT_EQ(s.Decode({Header("177194000100", " OIL", 220), surface, Line("10", 220)}), 0);
+    ASSERT_EQ(s.Decode({HistHeader("177194000100", " OIL", 220), surface, Line("10", 220)}), 0);
     EXPECT_TRUE(s.c.irregular);
 
     Scout close;
-    Line c03 = Coordinates(220);
+    Line c03 = HistCoordinates(220);
     c03.Put(58, "    1006513     1993338");
-    ASSERT_EQ(close.Decode({Header("177194000100", " OIL", 220), Surface(220), c03, Line("10", 220)}), 0);
+    ASSERT_EQ(close.Decode({HistHeader("177194000100", " OIL", 220), HistSurface(220), c03, Line("10", 220)}), 0);
     EXPECT_TRUE(close.c.xyDiffers);
     EXPECT_DOUBLE_EQ(close.c.calcX, 1006513); // within 2 feet: the file's XY wins
     EXPECT_NEAR(close.w.surflat, 1993338 / 1e5, 1e-4);
@@ -382,7 +382,7 @@ TEST_F(ScoutReader, AnIrregularBlockAndAFileXyCloseToTheComputedOne)
 // reader's status for a well the loader skips.
 TEST_F(ScoutReader, AFailedConversionGivesItsStatus)
 {
-    Line c03 = Coordinates(220);
+    Line c03 = HistCoordinates(220);
     c03.Put(58, "    1006513     1993338");
     const Line point = Line("05", 220).Put(58, "009500009338  991N 1052E");
     struct Case
@@ -392,19 +392,19 @@ TEST_F(ScoutReader, AFailedConversionGivesItsStatus)
         int status;
     };
     const Case cases[] = {
-        {{Header("177194000100", " OIL", 220), Surface(220), c03, Line("10", 220)}, false, 0},
-        {{Header("177194000100", " OIL", 220), Surface(220), c03, Line("10", 220)}, true,
+        {{HistHeader("177194000100", " OIL", 220), HistSurface(220), c03, Line("10", 220)}, false, 0},
+        {{HistHeader("177194000100", " OIL", 220), HistSurface(220), c03, Line("10", 220)}, true,
          xudbmgr::scout::kConversionFailed},
-        {{Header("177194000100", " OIL", 220), Surface(220), Coordinates(220), point, Line("10", 220)}, true,
+        {{HistHeader("177194000100", " OIL", 220), HistSurface(220), HistCoordinates(220), point, Line("10", 220)}, true,
          xudbmgr::scout::kConversionFailed},
         // No conversion runs: the file's XY is far from the computed one.
-        {{Header("177194000100", " OIL", 220), Surface(220), Coordinates(220), Line("10", 220)}, true, 0},
+        {{HistHeader("177194000100", " OIL", 220), HistSurface(220), HistCoordinates(220), Line("10", 220)}, true, 0},
     };
     for (const Case& k : cases) {
         Scout s;
         s.lookups.conversionFails = k.fails;
         EXPECT_EQ(s.Decode(k.lines), k.status) << k.fails << " " << k.lines.size();
-        EXPECT_EQ(T(s.w.apinum.View()), "177194000100");
+        EXPECT_EQ(HistText(s.w.apinum.View()), "177194000100");
     }
 }
 
@@ -421,7 +421,7 @@ TEST_F(ScoutReader, OffsetsBeyondAnIntReadAsZeroInBothReaders)
     for (const Case& k : cases) {
         const std::string offsets = std::string(k.field) + "N" + k.field + "W17719    7";
         Scout s;
-        ASSERT_EQ(s.Decode({Header("177194000100", " OIL", 220), Line("02", 220).Put(58, offsets),
+        ASSERT_EQ(s.Decode({HistHeader("177194000100", " OIL", 220), Line("02", 220).Put(58, offsets),
                             Line("05", 220).Put(58, "009500009338" + std::string(k.field) + "N" + k.field + "E"),
                             Line("10", 220)}),
                   0)
@@ -432,7 +432,7 @@ TEST_F(ScoutReader, OffsetsBeyondAnIntReadAsZeroInBothReaders)
         EXPECT_EQ(s.w.bottewoff, k.feet) << k.field;
 
         Oosa o;
-        ASSERT_EQ(o.Decode({Header("177194000100"), Line("02").Put(58, offsets), Coordinates(),
+        ASSERT_EQ(o.Decode({HistHeader("177194000100"), Line("02").Put(58, offsets), HistCoordinates(),
                             Line("05").Put(58, "009500009338" + std::string(k.field) + "N" + k.field + "E")}),
                   0)
             << k.field;
@@ -446,19 +446,19 @@ TEST_F(ScoutReader, OffsetsBeyondAnIntReadAsZeroInBothReaders)
 TEST_F(ScoutReader, TypesOperatorsAndFieldNames)
 {
     Scout s;
-    ASSERT_EQ(s.Decode({Header("177194000100", "AACTV", 220), Line("10", 220)}), 0);
-    EXPECT_EQ(T(s.w.type.View()), "DRL");
+    ASSERT_EQ(s.Decode({HistHeader("177194000100", "AACTV", 220), Line("10", 220)}), 0);
+    EXPECT_EQ(HistText(s.w.type.View()), "DRL");
     EXPECT_TRUE(s.c.notCompleted);
-    EXPECT_EQ(T(s.w.coname.View()), "CYPRESS POINT OIL");
+    EXPECT_EQ(HistText(s.w.coname.View()), "CYPRESS POINT OIL");
     EXPECT_FALSE(s.c.noOperatorName);
 
     Scout unknown;
-    Line h = Header("177194000100", "A    ", 220);
+    Line h = HistHeader("177194000100", "A    ", 220);
     h.Put(19, "9999").Put(58, "1234 FLD                 ");
     ASSERT_EQ(unknown.Decode({h, Line("10", 220)}), 0);
-    EXPECT_EQ(T(unknown.w.type.View()), "DRL");
+    EXPECT_EQ(HistText(unknown.w.type.View()), "DRL");
     EXPECT_TRUE(unknown.c.noOperatorName);
-    EXPECT_EQ(T(unknown.w.fldname.View()), "WD1234"); // a four-digit name joins the area code
+    EXPECT_EQ(HistText(unknown.w.fldname.View()), "WD1234"); // a four-digit name joins the area code
 }
 
 TEST_F(ScoutReader, RigAndElevationByReference)
@@ -472,7 +472,7 @@ TEST_F(ScoutReader, RigAndElevationByReference)
     for (const Case& c : cases) {
         Scout s;
         const Line rig = Line("08", 220).Put(68, "GULF DRILLING").Put(118, "000120").Put(124, "00095").Put(129, c.ref);
-        ASSERT_EQ(s.Decode({Header("177194000100", " OIL", 220), rig, Line("10", 220)}), 0);
+        ASSERT_EQ(s.Decode({HistHeader("177194000100", " OIL", 220), rig, Line("10", 220)}), 0);
         EXPECT_EQ(s.w.elev, c.elev) << c.ref;
         EXPECT_EQ(s.w.elevdf, c.df) << c.ref;
         EXPECT_EQ(s.w.elevkb, c.kb) << c.ref;
@@ -486,13 +486,13 @@ TEST_F(HistoryValues, WellTypesLeaseNumbersAndWellNumbers)
         {"SSUSP ", "SUSP"}, {"AJ+A  ", "J&A"}, {"CP+A  ", "P&A"}, {"NACTV ", "LOC"}, {"ANEW  ", "DRL"},
         {"N     ", "LOC"},  {" OIL  ", "OIL"}, {" SI   ", "???"}, {"      ", "???"}};
     for (const auto& [status, type] : types)
-        EXPECT_EQ(xudbmgr::hist::WellType(Header("1", status).Text()), type) << status;
+        EXPECT_EQ(xudbmgr::hist::WellType(HistHeader("1", status).Text()), type) << status;
 
     const std::pair<const char*, const char*> leases[] = {
         {"F001234", "G1234"},   {"F000880", "0880"},     {"F012345", "G12345"},
         {"S000123", "SL0123"},  {"S012345", "SL12345"},  {"S123456", "SL123456"}};
     for (const auto& [lease, number] : leases) {
-        Line h = Header("1");
+        Line h = HistHeader("1");
         h.Put(23, std::string(1, lease[0]));
         if (lease[0] == 'F')
             h.Put(144, lease + 1);
@@ -507,8 +507,8 @@ TEST_F(HistoryValues, WellTypesLeaseNumbersAndWellNumbers)
 TEST_F(HistoryValues, DrillingRowsAreSortedByDateAndDepthsScaled)
 {
     xudbmgr::hist::CardLists cards;
-    cards[1].push_back(Header("177194000100", " OIL", 220).Text());
-    cards[3].push_back(Coordinates(220).Put(105, "123450").Put(138, "000000").Text());
+    cards[1].push_back(HistHeader("177194000100", " OIL", 220).Text());
+    cards[3].push_back(HistCoordinates(220).Put(105, "123450").Put(138, "000000").Text());
     for (const char* date : {"19990105", "19981220", "19990101"})
         cards[9].push_back(Line("09", 220).Put(58, date).Text());
     cards[2].push_back(Line("02", 220).Put(58, " 6663N 6512W17719      A").Text());

@@ -66,7 +66,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return all;
 }
 
-struct WellValues
+struct WellFields
 {
     std::string api = "177194000100";
     std::string area = "17719";
@@ -77,30 +77,30 @@ struct WellValues
     std::string type = "OIL";
 };
 
-WellValues Api(std::string api)
+WellFields Api(std::string api)
 {
-    WellValues v;
+    WellFields v;
     v.api = std::move(api);
     return v;
 }
 
-WellValues Area(std::string area, int block = 7)
+WellFields Area(std::string area, int block = 7)
 {
-    WellValues v;
+    WellFields v;
     v.area = std::move(area);
     v.block = block;
     return v;
 }
 
-WellValues Depths(int mdepth, short wdepth)
+WellFields Depths(int mdepth, short wdepth)
 {
-    WellValues v;
+    WellFields v;
     v.mdepth = mdepth;
     v.wdepth = wdepth;
     return v;
 }
 
-int Match(const WellValues& v)
+int Match(const WellFields& v)
 {
     xudbmgr::ClearWellRecord(welldata);
     welldata.apinum = v.api;
@@ -126,7 +126,7 @@ TEST(WellSelection, SelectAllReturnsAtOnceAndEveryWellPasses)
     EXPECT_EQ(d.status, -7);
     EXPECT_TRUE(Has(d.output, " For some queries, user can type in YES, NO, FIN or OOP"));
     EXPECT_FALSE(Has(d.output, " Qualify by   API number"));
-    EXPECT_EQ(Match(WellValues()), 1);
+    EXPECT_EQ(Match(WellFields()), 1);
     EXPECT_EQ(Match(Api("999999999999")), 1);
 }
 
@@ -135,7 +135,7 @@ TEST(WellSelection, FinishedAtOnceSelectsEveryWell)
     const Dialogue d = Converse({"n", "f", ""});
     EXPECT_EQ(d.status, 0);
     EXPECT_TRUE(Has(d.output, " Are your Selections/Rejections OK      ?    "));
-    EXPECT_EQ(Match(WellValues()), 1);
+    EXPECT_EQ(Match(WellFields()), 1);
 }
 
 TEST(WellSelection, ApiNumbersAreFilledWithZerosOrMatchedAsPatterns)
@@ -246,7 +246,7 @@ TEST(WellSelection, TheWellTypeListShowsHelpAndStoresNothing)
     const Dialogue d = Converse({"n", "n", "y", "y", "n", "list", "", "n", "n", "f", ""});
     ASSERT_EQ(d.status, 0);
     EXPECT_TRUE(Has(d.output, " * You have entered 0 well types, please try again *"));
-    WellValues listed;
+    WellFields listed;
     listed.type = "LIST";
     EXPECT_EQ(Match(listed), 1);
 }
@@ -264,7 +264,7 @@ TEST(WellSelection, OoopsStepsBackAndTheConfirmationCanStartAgain)
         ++api;
     }
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(Match(WellValues()), 1);
+    EXPECT_EQ(Match(WellFields()), 1);
 }
 
 } // namespace

@@ -11,14 +11,14 @@
 namespace {
 
 using xudbmgr::MemorySource;
-using xudbmgr::tops::Reader;
+using TopsReader = xudbmgr::tops::Reader;
 using xudbmgr::tops::Status;
-using xudbmgr::tops::Well;
+using TopsWell = xudbmgr::tops::Well;
 
 struct Read
 {
     std::vector<Status> statuses; // of every call but the final End
-    std::vector<Well> wells;      // the wells read (Status::Well)
+    std::vector<TopsWell> wells;  // the wells read (Status::Well)
     std::vector<std::string> messages;
     int error = 0;
 };
@@ -29,11 +29,11 @@ Read ReadAll(int kind, std::vector<std::string> lines)
     d.quality = "B";
     d.company = "tst";
     d.geologist = "tst";
-    Reader reader(kind, d);
+    TopsReader reader(kind, d);
     MemorySource in(std::move(lines));
     Read r;
     for (;;) {
-        Well w;
+        TopsWell w;
         const Status s = reader.Next(in, w);
         for (const std::string& m : reader.TakeMessages())
             r.messages.push_back(m);
@@ -75,7 +75,7 @@ TEST(TopsReader, FixedRecordsMakeOneWellPerApiNumber)
     ASSERT_EQ(r.wells.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const vendorsamples::TopsWell& expected = sample[i];
-        const Well& w = r.wells[i];
+        const TopsWell& w = r.wells[i];
         EXPECT_EQ(w.apiRead, expected.api);
         EXPECT_EQ(w.fileId, "");
         ASSERT_EQ(w.tops.size(), expected.tops.size() + expected.faults.size());
@@ -108,7 +108,7 @@ TEST(TopsReader, PaleoRecordsByTheirFields)
     const std::vector<std::string> lines = xutest::FileLines(xutest::DataFile("tops_paleo_odd.csv"));
     const Read r = ReadAll(2, lines);
     ASSERT_EQ(r.wells.size(), 1u);
-    const Well& w = r.wells[0];
+    const TopsWell& w = r.wells[0];
     EXPECT_EQ(w.apiRead, "177194000100");
     EXPECT_EQ(w.fileId, "PD0001000");
     ASSERT_EQ(w.tops.size(), 4u);
@@ -157,7 +157,7 @@ TEST(TopsReader, EdsRecordsAndTheirChecks)
     for (const std::string& m : r.messages)
         EXPECT_EQ(m.rfind(" -- Cannot decode API number : ", 0), 0u) << m;
     ASSERT_EQ(r.wells.size(), 2u);
-    const Well& full = r.wells[0];
+    const TopsWell& full = r.wells[0];
     EXPECT_EQ(full.apiRead, "177194000101");
     ASSERT_EQ(full.tops.size(), 22u); // 12 tops, 10 faults; the 11th fault not read
     EXPECT_EQ(full.tops[0].name, "TOP 1  EXT");
@@ -170,7 +170,7 @@ TEST(TopsReader, EdsRecordsAndTheirChecks)
     EXPECT_EQ(full.tops[12].topMdepth, 12345);
     EXPECT_EQ(full.tops[21].name, "FAULT10");
     // An empty second top name ends the tops; the faults are still read.
-    const Well& gap = r.wells[1];
+    const TopsWell& gap = r.wells[1];
     ASSERT_EQ(gap.tops.size(), 2u);
     EXPECT_EQ(gap.tops[0].type, "PAL");
     EXPECT_EQ(gap.tops[1].name, "FAULT1");
@@ -187,7 +187,7 @@ TEST(TopsReader, MmsPaleoHeadersGroupTheirTops)
     ASSERT_EQ(r.wells.size(), 3u);
     // Tops before the first header belong to the well the next header
     // names; the header 177034091600 after them is ignored.
-    const Well& first = r.wells[0];
+    const TopsWell& first = r.wells[0];
     EXPECT_EQ(first.apiRead, "177054000200");
     ASSERT_EQ(first.tops.size(), 5u);
     EXPECT_EQ(first.tops[0].topMdepth, 1116);
@@ -209,7 +209,7 @@ TEST(TopsReader, MmsPaleoHeadersGroupTheirTops)
     EXPECT_EQ(r.wells[1].tops.size(), 0u);
     // A repeated header replaces the values of the first; its month 13
     // makes no date.
-    const Well& repeated = r.wells[2];
+    const TopsWell& repeated = r.wells[2];
     EXPECT_EQ(repeated.fileId, "REPEATED1");
     EXPECT_EQ(repeated.revisionDate, 0);
     EXPECT_EQ(repeated.tops.size(), 5u);

@@ -12,7 +12,7 @@ namespace {
 using namespace xuparsing;
 using Texts = std::vector<std::string>;
 
-Parsed Parse(const std::string& text, int refnum = 3)
+Parsed ParseDizi(const std::string& text, int refnum = 3)
 {
     std::string buffer = text, errors;
     Parsed p;
@@ -26,15 +26,15 @@ Parsed Parse(const std::string& text, int refnum = 3)
     return p;
 }
 
-struct SoundCase
+struct DiziSoundCase
 {
     const char* text;
     Texts rows;
 };
 
-void ExpectSound(const SoundCase& c)
+void ExpectSound(const DiziSoundCase& c)
 {
-    const Parsed p = Parse(c.text);
+    const Parsed p = ParseDizi(c.text);
     EXPECT_EQ(p.result, 1) << c.text;
     EXPECT_EQ(p.rows, c.rows) << c.text;
     EXPECT_EQ(p.errors, Texts{}) << c.text;
@@ -42,7 +42,7 @@ void ExpectSound(const SoundCase& c)
 
 TEST(DiziParser, StatusDatesNamesAndSands)
 {
-    const SoundCase cases[] = {
+    const DiziSoundCase cases[] = {
         {"P&A 6/3/81", {"status=P&A date=06/03/1981"}},
         {"DIZI 6/3/81", {"date=06/03/1981"}},
         {"COMPLETED 6/3/81 T&A", {"status=T&A date=06/03/1981"}},
@@ -78,13 +78,13 @@ TEST(DiziParser, StatusDatesNamesAndSands)
         {"", {}},
         {"   ", {}},
     };
-    for (const SoundCase& c : cases)
+    for (const DiziSoundCase& c : cases)
         ExpectSound(c);
 }
 
 TEST(DiziParser, PerforationsRatesAndPressures)
 {
-    const SoundCase cases[] = {
+    const DiziSoundCase cases[] = {
         {"PERFS 8500-8510 PERFS 8600-8620", {"top=8500 base=8510", "top=8600 base=8620"}},
         {"DIZI 5/12/87 PERFS 8500-8510, 8600-8620 IP 1200 MCF",
          {"date=05/12/1987 top=8500 base=8510", "top=8600 base=8620 gas=1200"}},
@@ -138,11 +138,11 @@ TEST(DiziParser, PerforationsRatesAndPressures)
         // the token after a bare choke fraction is read
         {"FTP 500 20/64 5000 MCF", {"gas=5000 ftp=500 choke=0.3125"}},
     };
-    for (const SoundCase& c : cases)
+    for (const DiziSoundCase& c : cases)
         ExpectSound(c);
 }
 
-struct FaultCase
+struct DiziFaultCase
 {
     const char* text;
     int result;
@@ -152,7 +152,7 @@ struct FaultCase
 
 TEST(DiziParser, ErrorsAreReportedAndHardOnesStoreNothing)
 {
-    const FaultCase cases[] = {
+    const DiziFaultCase cases[] = {
         {"FOO", 0, {}, {"ERROR: Unexpected token [FOO]"}},
         {"comp", 0, {}, {"ERROR: Unexpected token [comp]"}},
         {"ABANDONED", 0, {}, {"ERROR: Unexpected token [ABANDONED]"}},
@@ -182,8 +182,8 @@ TEST(DiziParser, ErrorsAreReportedAndHardOnesStoreNothing)
          {"ERROR: Sand Name too long [ABCDEFGHIJ ABCDEFGHIJ ABCDE SAND]"}},
         {"AB-1234567", 1, {""}, {"ERROR: Completion name too long [AB-1234567]"}},
     };
-    for (const FaultCase& c : cases) {
-        const Parsed p = Parse(c.text);
+    for (const DiziFaultCase& c : cases) {
+        const Parsed p = ParseDizi(c.text);
         EXPECT_EQ(p.result, c.result) << c.text;
         EXPECT_EQ(p.rows, c.rows) << c.text;
         EXPECT_EQ(p.errors, c.errors) << c.text;
@@ -192,16 +192,16 @@ TEST(DiziParser, ErrorsAreReportedAndHardOnesStoreNothing)
 
 TEST(DiziParser, CommentsStopAtTheirLimit)
 {
-    const Parsed plain = Parse("<" + std::string(254, 'A') + "> <B>");
+    const Parsed plain = ParseDizi("<" + std::string(254, 'A') + "> <B>");
     EXPECT_EQ(plain.result, 0);
     EXPECT_EQ(plain.errors, Texts{"ERROR: Too many comments for field."});
 
-    const Parsed zone = Parse("<" + std::string(245, 'A') + "> ALT ZONES");
+    const Parsed zone = ParseDizi("<" + std::string(245, 'A') + "> ALT ZONES");
     EXPECT_EQ(zone.result, 0);
     EXPECT_EQ(zone.errors, Texts{"ERROR: Too many comments for field"});
 
     // 250 + "| " + "EST" is 255: it fits
-    const Parsed fits = Parse("<" + std::string(250, 'A') + "> EST");
+    const Parsed fits = ParseDizi("<" + std::string(250, 'A') + "> EST");
     EXPECT_EQ(fits.result, 1);
     EXPECT_EQ(fits.errors, Texts{});
 }
@@ -220,7 +220,7 @@ TEST(DiziParser, TheErrorTextStaysWithinItsLimit)
 TEST(DiziParser, TheTraceShowsEachFinishedCompletion)
 {
     testing::internal::CaptureStdout();
-    Parse("P&A 6/3/81 PERFS 8500-8510 CK 20/64 GTY N/A", 12);
+    ParseDizi("P&A 6/3/81 PERFS 8500-8510 CK 20/64 GTY N/A", 12);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("sql_insert: refnum[12] status[P&A] dizi_date[06/03/1981] perf[8500-8510] gravity[-9999] "
                        "choke[0.31]\n"),

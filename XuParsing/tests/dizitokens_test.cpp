@@ -9,7 +9,7 @@ namespace {
 using namespace xuparsing;
 using Tokens = std::vector<std::string>;
 
-Tokens Tokenize(const char* text)
+Tokens TokenizeDizi(const char* text)
 {
     get_dizi_tokens(text);
     Tokens tokens = DiziTokenTexts();
@@ -50,15 +50,15 @@ TEST(DiziTokens, DatesFractionsRatiosAndRanges)
         {"8500-SD", {"8500-SD/text"}},
     };
     for (const TokenCase& c : cases)
-        EXPECT_EQ(Tokenize(c.text), c.tokens) << c.text;
+        EXPECT_EQ(TokenizeDizi(c.text), c.tokens) << c.text;
 }
 
 // Two-digit years count in this century up to the current year.
 TEST(DiziTokens, ATwoDigitYearOfThisCenturyIsNotReadAsNineteenHundred)
 {
-    EXPECT_EQ(Tokenize("5/12/05"), Tokens{"05/12/2005/number/date"});
-    EXPECT_EQ(Tokenize("1/1/00"), Tokens{"01/01/2000/number/date"});
-    EXPECT_EQ(Tokenize("5/12/99"), Tokens{"05/12/1999/number/date"});
+    EXPECT_EQ(TokenizeDizi("5/12/05"), Tokens{"05/12/2005/number/date"});
+    EXPECT_EQ(TokenizeDizi("1/1/00"), Tokens{"01/01/2000/number/date"});
+    EXPECT_EQ(TokenizeDizi("5/12/99"), Tokens{"05/12/1999/number/date"});
 }
 
 TEST(DiziTokens, WordsQuotesAndBrackets)
@@ -79,7 +79,7 @@ TEST(DiziTokens, WordsQuotesAndBrackets)
         {"", {}},
     };
     for (const TokenCase& c : cases)
-        EXPECT_EQ(Tokenize(c.text), c.tokens) << c.text;
+        EXPECT_EQ(TokenizeDizi(c.text), c.tokens) << c.text;
 }
 
 std::string Multiplied(const char* text)

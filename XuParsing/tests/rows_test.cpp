@@ -9,9 +9,11 @@
 
 #include <cstring>
 
-namespace xptest {
+// A namespace of its own: the fixture's name is the helpers' row list type.
+namespace xprows {
 namespace {
 
+using namespace xptest;
 using namespace xuparsing;
 
 const char* const kUser = "TAMBRIN";
@@ -244,4 +246,4 @@ TEST_F(Rows, TheCompletionSideLowerCasesThePassword)
 }
 
 } // namespace
-} // namespace xptest
+} // namespace xprows

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kSurveyDeg = std::numbers::pi / 180.0;
 
 // The input arguments of one dirsurv call.
 struct Call
@@ -134,7 +134,7 @@ class Survey : public ::testing::Test
 protected:
     void UseKnownAngles()
     {
-        m_home.Write("igrf_c.dat", DipoleFile(-30000.0 * std::tan(2 * kDeg), 0.0));
+        m_home.Write("igrf_c.dat", DipoleFile(-30000.0 * std::tan(2 * kSurveyDeg), 0.0));
         m_home.Write("con_dos.asc", LambertZoneFile());
     }
 
@@ -234,7 +234,7 @@ TEST_F(Survey, CorrectionHoldsForTheWholeSurvey)
     EXPECT_DOUBLE_EQ(run.outputs[2].convergence, 3.0);
     // The corrected azimuths steer the step: it heads 1.5 degrees further
     // east than the measured 30 and 32 would.
-    EXPECT_NEAR(std::atan2(run.outputs[0].east, run.outputs[0].north) / kDeg, 32.5, 0.01);
+    EXPECT_NEAR(std::atan2(run.outputs[0].east, run.outputs[0].north) / kSurveyDeg, 32.5, 0.01);
 }
 
 TEST_F(Survey, MethodModeOneWorksOutNoDeclination)
@@ -257,7 +257,7 @@ TEST_F(Survey, DeclinationDate)
 {
     m_home.Write("igrf_c.dat", DipoleFile(-1000.0, -100.0));
     m_home.Write("con_dos.asc", LambertZoneFile());
-    auto declination = [](double year) { return std::atan((1000.0 + 100.0 * (year - 2000.0)) / 30000.0) / kDeg; };
+    auto declination = [](double year) { return std::atan((1000.0 + 100.0 * (year - 2000.0)) / 30000.0) / kSurveyDeg; };
     struct Case
     {
         double second;
@@ -305,7 +305,7 @@ TEST_F(Survey, MissingCoefficientFile)
 
 TEST_F(Survey, MissingZoneFile)
 {
-    m_home.Write("igrf_c.dat", DipoleFile(-30000.0 * std::tan(2 * kDeg), 0.0));
+    m_home.Write("igrf_c.dat", DipoleFile(-30000.0 * std::tan(2 * kSurveyDeg), 0.0));
     const ProbeRun run = Run({Call()});
     const std::string path = (std::filesystem::canonical(m_home.Root()) / "template" / "con_dos.asc").string();
     ASSERT_EQ(run.boxes.size(), 1u);

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Case
+struct DateCase
 {
     int date;
     double year;
@@ -15,7 +15,7 @@ struct Case
 
 TEST(DecimalDate, WorkedExamples)
 {
-    const Case cases[] = {
+    const DateCase cases[] = {
         {20000301, 2000 + (1 + 1 + 59) / 366.0},   // leap day counted in March
         {20000115, 2000 + (1 + 15) / 366.0},       // ... and in January
         {21000301, 2100 + 60 / 365.0},             // 2100 is not a leap year
@@ -27,7 +27,7 @@ TEST(DecimalDate, WorkedExamples)
         {20241231, 2025.0},                        // (1 + 31 + 334) / 366
         {0, 1 / 366.0},                            // year 0 divides by 4
     };
-    for (const Case& c : cases) {
+    for (const DateCase& c : cases) {
         SCOPED_TRACE(c.date);
         int date = c.date;
         double year = -1;

@@ -30,7 +30,7 @@ DbHandle OpenDatabase(const std::string& path, bool create, std::string& message
 {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (OpenSqlite(path, &db, flags) != SQLITE_OK) {
         message = "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
         return nullptr;

@@ -124,10 +124,44 @@ private:
         return false;
     }
 
-    static std::string Direction(const OrderItem& o)
+    static std::string Direction(const OrderItem& o, bool holdsNoNulls = false)
     {
+        if (holdsNoNulls)
+            return o.descending ? " DESC" : " ASC";
         const bool nullsFirst = o.nulls == 0 ? o.descending : o.nulls == 1;
         return std::string(o.descending ? " DESC" : " ASC") + (nullsFirst ? " NULLS FIRST" : " NULLS LAST");
+    }
+
+    // A top-level condition "col IS NOT NULL" of the block on this column.
+    static bool RulesOutNulls(const Expr& cond, const Expr& col)
+    {
+        if (cond.kind == ExprKind::And) {
+            for (const ExprPtr& a : cond.args)
+                if (RulesOutNulls(*a, col))
+                    return true;
+            return false;
+        }
+        if (cond.kind != ExprKind::IsNull || !cond.negated || cond.args.empty())
+            return false;
+        const Expr& c = *cond.args[0];
+        return c.kind == ExprKind::Column && c.source == col.source && c.column == col.column;
+    }
+
+    // An ordered column that cannot hold NULLs needs no NULLS clause; without
+    // one SQLite sorts a SELECT DISTINCT once, not twice.
+    static bool HoldsNoNulls(const Expr& e, const Select* block)
+    {
+        const Expr* x = &e;
+        if (e.selectItem >= 0) {
+            if (!block || static_cast<std::size_t>(e.selectItem) >= block->items.size())
+                return false;
+            x = block->items[static_cast<std::size_t>(e.selectItem)].expr.get();
+        }
+        if (!x || x->kind != ExprKind::Column || !x->source || x->column < 0)
+            return false;
+        if (!x->type.nullable)
+            return true;
+        return block && block->where && RulesOutNulls(*block->where, *x);
     }
 
     // SELECT DISTINCT ordered by expressions of its columns that it does
@@ -242,7 +276,7 @@ private:
             } else {
                 out += E(e);
             }
-            out += Direction(o);
+            out += Direction(o, HoldsNoNulls(e, block));
         }
         return out;
     }

@@ -161,7 +161,7 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
     m_folder = location.folder;
     const std::string system = SystemDatabasePath(m_folder);
     if (!FileExists(system) ||
-        sqlite3_open_v2(system.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        OpenSqlite(system, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX) != SQLITE_OK) {
         error = MakeError(1034);
         return false;
     }
@@ -190,10 +190,13 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
     }
 
     std::string message;
-    // Statement and savepoint journals stay in memory: spilled to a file,
-    // every later savepoint would write its pages there once more.
-    if (!ExecSql(m_db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;",
-                 &message)) {
+    // When SQLite had started before the stand-in, the journals are kept in
+    // memory by keeping the whole temporary store there, at the cost of
+    // slower temporary b-trees (DISTINCT, ORDER BY).
+    const char* pragmas = StatementJournalsInMemory()
+                              ? "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;"
+                              : "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;";
+    if (!ExecSql(m_db, pragmas, &message)) {
         error = MakeError(1034);
         return false;
     }
@@ -457,7 +460,7 @@ sqlite3* Session::SequenceHandle()
     if (m_sequenceDb)
         return m_sequenceDb;
     const std::string path = SequenceDatabasePath(m_folder);
-    if (sqlite3_open_v2(path.c_str(), &m_sequenceDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (OpenSqlite(path, &m_sequenceDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX) != SQLITE_OK) {
         sqlite3_close_v2(m_sequenceDb);
         m_sequenceDb = nullptr;
         throw OraException(1034);

@@ -82,4 +82,21 @@ inline bool ExecSql(sqlite3* db, const char* sql, std::string* error = nullptr)
     return rc == SQLITE_OK;
 }
 
+// Statement and savepoint journals stay in memory: spilled to a file, every
+// later savepoint would write its pages there once more.  This is a process
+// setting that SQLite takes only before it starts, so it is tried before the
+// stand-in's first open; false when SQLite had started already.
+inline bool StatementJournalsInMemory()
+{
+    static const bool inMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK;
+    return inMemory;
+}
+
+// Opens a database of the stand-in.
+inline int OpenSqlite(const std::string& path, sqlite3** db, int flags)
+{
+    StatementJournalsInMemory();
+    return sqlite3_open_v2(path.c_str(), db, flags, nullptr);
+}
+
 } // namespace kvora

@@ -15,8 +15,6 @@
 namespace welltest {
 namespace {
 
-const std::string kMain = "TAMBRIN.GULF_MEXICO";
-
 class WellDetails : public WellsTest
 {
 protected:

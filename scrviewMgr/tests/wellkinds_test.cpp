@@ -12,8 +12,6 @@
 namespace welltest {
 namespace {
 
-const std::string kMain = "TAMBRIN.GULF_MEXICO";
-
 // The offshore wells of GULF_MEXICO among `ids` (those the well list keeps).
 std::string MainWells(const std::vector<std::string>& ids)
 {
@@ -33,7 +31,7 @@ struct KindCase
     const char* second = nullptr;
 };
 
-std::string Rows(const std::string& from, const std::string& where, const std::string& wells)
+std::string KindRows(const std::string& from, const std::string& where, const std::string& wells)
 {
     return "select count(*) from " + from + " where " + where + (where.empty() ? "" : " and ") + "x.well_id in " +
            wells;
@@ -41,33 +39,33 @@ std::string Rows(const std::string& from, const std::string& where, const std::s
 
 const KindCase kCases[] = {
     {"wfileimage", kMain, "select well_id from TAMBRIN.MMS_WELL_FILE_INDEX",
-     [](const std::string& w) { return Rows("TAMBRIN.MMS_WELL_FILE_INDEX x", "", w); }},
+     [](const std::string& w) { return KindRows("TAMBRIN.MMS_WELL_FILE_INDEX x", "", w); }},
     {"weh_hdr", kMain + ";GOMDATA.SCOUT", "select well_id from GOMDATA.SCOUT_WEH_HDR",
-     [](const std::string& w) { return Rows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_MAINT m", "x.refnum = m.refnum", w); }},
+     [](const std::string& w) { return KindRows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_MAINT m", "x.refnum = m.refnum", w); }},
     {"weh_abhloc", kMain + ";GOMDATA.SCOUT,GOMDATA.OOSA", "select well_id from GOMDATA.OOSA_WEH_HDR",
-     [](const std::string& w) { return Rows("GOMDATA.OOSA_WEH_HDR x, GOMDATA.OOSA_WEH_ABHLOC a", "x.refnum = a.refnum", w); }},
+     [](const std::string& w) { return KindRows("GOMDATA.OOSA_WEH_HDR x, GOMDATA.OOSA_WEH_ABHLOC a", "x.refnum = a.refnum", w); }},
     {"weh_pbl", kMain + ";GOMDATA.SCOUT", "select well_id from GOMDATA.SCOUT_WEH_HDR",
      [](const std::string& w) {
-         return Rows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_SPBHLOC s", "x.refnum = s.refnum and s.loc_type = '04'", w);
+         return KindRows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_SPBHLOC s", "x.refnum = s.refnum and s.loc_type = '04'", w);
      }},
     {"weh_psl", kMain + ";GOMDATA.OOSA", "select well_id from GOMDATA.OOSA_WEH_HDR",
      [](const std::string& w) {
-         return Rows("GOMDATA.OOSA_WEH_HDR x, GOMDATA.OOSA_WEH_SPBHLOC s", "x.refnum = s.refnum and s.loc_type = '02'", w);
+         return KindRows("GOMDATA.OOSA_WEH_HDR x, GOMDATA.OOSA_WEH_SPBHLOC s", "x.refnum = s.refnum and s.loc_type = '02'", w);
      }},
     {"weh_drlg", kMain + ";GOMDATA.SCOUT", "select well_id from GOMDATA.SCOUT_WEH_HDR",
-     [](const std::string& w) { return Rows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_DRLG d", "x.refnum = d.refnum", w); }},
+     [](const std::string& w) { return KindRows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_DRLG d", "x.refnum = d.refnum", w); }},
     {"weh_casing", kMain + ";GOMDATA.SCOUT", "select well_id from GOMDATA.SCOUT_WEH_HDR",
      [](const std::string& w) {
-         return Rows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_CASCOMP c", "x.refnum = c.refnum and c.data_type = '06'", w);
+         return KindRows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_CASCOMP c", "x.refnum = c.refnum and c.data_type = '06'", w);
      }},
     {"weh_completion", kMain + ";GOMDATA.SCOUT", "select well_id from GOMDATA.SCOUT_WEH_HDR",
      [](const std::string& w) {
-         return Rows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_CASCOMP c", "x.refnum = c.refnum and c.data_type = '07'", w);
+         return KindRows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_CASCOMP c", "x.refnum = c.refnum and c.data_type = '07'", w);
      }},
     {"weh_caseinfo", kMain + ";GOMDATA.SCOUT", "select well_id from GOMDATA.SCOUT_WEH_HDR",
-     [](const std::string& w) { return Rows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_CASE_INFO i", "x.refnum = i.refnum", w); }},
+     [](const std::string& w) { return KindRows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_CASE_INFO i", "x.refnum = i.refnum", w); }},
     {"weh_compinfo", kMain + ";GOMDATA.SCOUT", "select well_id from GOMDATA.SCOUT_WEH_HDR",
-     [](const std::string& w) { return Rows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_DIZI_INFO i", "x.refnum = i.refnum", w); }},
+     [](const std::string& w) { return KindRows("GOMDATA.SCOUT_WEH_HDR x, GOMDATA.SCOUT_WEH_DIZI_INFO i", "x.refnum = i.refnum", w); }},
     {"weh_cmt", kMain, "select id from TAMBRIN.GULF_MEXICO_WELL_COMMENT",
      [](const std::string& w) {
          return "select count(*) from TAMBRIN.GULF_MEXICO_WELL_COMMENT where id in (select well_id from"
@@ -80,9 +78,9 @@ const KindCase kCases[] = {
                 " TAMBRIN.GULF_MEXICO_WELL_HDR where well_id in " + w + ")";
      }},
     {"wbhp", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_BHP",
-     [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_BHP x", "", w); }},
+     [](const std::string& w) { return KindRows("TAMBRIN.GULF_MEXICO_WELL_BHP x", "", w); }},
     {"wtest", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_TEST",
-     [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_TEST x", "", w); }},
+     [](const std::string& w) { return KindRows("TAMBRIN.GULF_MEXICO_WELL_TEST x", "", w); }},
     // Each survey with a point 0 in front (the demo's surveys start below it).
     {"wvel", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WVEL_CNTL",
      [](const std::string& w) {
@@ -98,22 +96,22 @@ const KindCase kCases[] = {
                 "substr(to_char(d.prod_date),1,4))" + from + ") + 1 from dual";
      }},
     {"wcmp", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WELL_DIZI",
-     [](const std::string& w) { return Rows("TAMBRIN.GULF_MEXICO_WELL_DIZI x", "", w); }},
+     [](const std::string& w) { return KindRows("TAMBRIN.GULF_MEXICO_WELL_DIZI x", "", w); }},
     {"wdir", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WDIR_HDR",
      [](const std::string& w) {
-         return Rows("TAMBRIN.GULF_MEXICO_WDIR_HDR x, TAMBRIN.GULF_MEXICO_WDIR_SURV s", "x.refnum = s.refnum", w);
+         return KindRows("TAMBRIN.GULF_MEXICO_WDIR_HDR x, TAMBRIN.GULF_MEXICO_WDIR_SURV s", "x.refnum = s.refnum", w);
      }},
     {"wdirimage", kMain + ";" + kMain, "select well_id from TAMBRIN.KVI_DIR_IMAGE_INDEX",
-     [](const std::string& w) { return Rows("TAMBRIN.KVI_DIR_IMAGE_INDEX x", "", w); }},
+     [](const std::string& w) { return KindRows("TAMBRIN.KVI_DIR_IMAGE_INDEX x", "", w); }},
     {"wlog", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WLOG_CNTL",
      [](const std::string& w) {
-         return Rows("TAMBRIN.GULF_MEXICO_WLOG_CNTL x, TAMBRIN.GULF_MEXICO_WLOG_CURVE v", "x.refnum = v.refnum", w);
+         return KindRows("TAMBRIN.GULF_MEXICO_WLOG_CNTL x, TAMBRIN.GULF_MEXICO_WLOG_CURVE v", "x.refnum = v.refnum", w);
      }},
     {"wlogimage", kMain + ";" + kMain, "select well_id from TAMBRIN.MMS_LOG_INDEX",
-     [](const std::string& w) { return Rows("TAMBRIN.MMS_LOG_INDEX x", "", w); }},
+     [](const std::string& w) { return KindRows("TAMBRIN.MMS_LOG_INDEX x", "", w); }},
     {"wtop", kMain + ";" + kMain, "select well_id from TAMBRIN.GULF_MEXICO_WTOP_CNTL",
      [](const std::string& w) {
-         return Rows("TAMBRIN.GULF_MEXICO_WTOP_CNTL x, TAMBRIN.GULF_MEXICO_WTOP_DATA d", "x.refnum = d.refnum", w);
+         return KindRows("TAMBRIN.GULF_MEXICO_WTOP_CNTL x, TAMBRIN.GULF_MEXICO_WTOP_DATA d", "x.refnum = d.refnum", w);
      }},
     // One row per test whose start year has production months of its
     // completion inside the completion's first and last month.

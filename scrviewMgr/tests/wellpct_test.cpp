@@ -12,8 +12,6 @@
 namespace welltest {
 namespace {
 
-const std::string kMain = "TAMBRIN.GULF_MEXICO";
-
 class WellPct : public WellsTest
 {
 protected:

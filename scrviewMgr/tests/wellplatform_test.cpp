@@ -11,8 +11,6 @@
 namespace welltest {
 namespace {
 
-const std::string kMain = "TAMBRIN.GULF_MEXICO";
-
 class WellPlatform : public WellsTest
 {
 };

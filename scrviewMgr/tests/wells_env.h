@@ -29,6 +29,9 @@ using reptest::Backend;
 using reptest::BackendName;
 using Rows = std::vector<std::vector<std::string>>;
 
+// The demo database's main data set.
+const std::string kMain = "TAMBRIN.GULF_MEXICO";
+
 // The records of one fetch, freed with the set.
 struct Fetched
 {

@@ -15,8 +15,6 @@
 namespace welltest {
 namespace {
 
-const std::string kMain = "TAMBRIN.GULF_MEXICO";
-
 // "mm/yyyy" of a stored year-month.
 std::string MonthYear(const std::string& yyyymm)
 {

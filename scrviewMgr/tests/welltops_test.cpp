@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kMain = "TAMBRIN.GULF_MEXICO";
-
 struct ViewRow
 {
     std::string top, msd, ss, time, dx, dy, pay, tvd;

@@ -25,7 +25,7 @@ std::string Flat(const Rows& rows)
     return out;
 }
 
-struct Case
+struct DialectCase
 {
     const char* sql;
     const char* expected;
@@ -57,9 +57,9 @@ protected:
             Exec(sql);
     }
 
-    void Check(const std::vector<Case>& cases)
+    void Check(const std::vector<DialectCase>& cases)
     {
-        for (const Case& c : cases)
+        for (const DialectCase& c : cases)
             EXPECT_EQ(Flat(Query(c.sql)), c.expected) << c.sql;
     }
 };
@@ -196,6 +196,24 @@ TEST_P(Dialect, RowValuesAndUnparenthesisedIn)
         {"select count(*) from gulf_mexico_connam2 c1 where c1.stcode in '17707' and c1.stcode in ('17707')", "1"},
         // number column against text from a subquery
         {"select lenum from ds_leh where refnum in (select refnum from tam2000_rpt_refnums)", ""},
+    });
+}
+
+TEST_P(Dialect, NullsSortLastUnlessTheBlockRulesThemOut)
+{
+    // lbext: NULL, 'A', '' (NULL).  Only a top-level IS NOT NULL on the
+    // ordered column itself lets the NULLS clause go.
+    Check({
+        {"select lbext from ds_leh order by lbext", "A;<null>;<null>"},
+        {"select lbext from ds_leh order by lbext desc", "<null>;<null>;A"},
+        {"select distinct lbext from ds_leh where lbext is not null order by lbext", "A"},
+        {"select lbext from ds_leh where refnum > 0 and lbext is not null order by lbext desc", "A"},
+        {"select lbext from ds_leh where lbext is not null or refnum = 1 order by lbext", "A;<null>"},
+        {"select lbext from ds_leh where areacode is not null order by lbext", "A;<null>;<null>"},
+        {"select lbext e from ds_leh where not (lbext is null) or refnum = 3 order by e", "A;<null>"},
+        {"select h.lbext from ds_leh h, gulf_mexico_connam2 c where h.areacode = c.stcode(+)"
+         " and c.stcode is not null order by h.lbext",
+         "A;<null>"},
     });
 }
 

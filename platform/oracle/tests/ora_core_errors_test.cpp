@@ -22,7 +22,7 @@ protected:
     }
 };
 
-struct Case
+struct ErrorCase
 {
     const char* sql;
     int code;
@@ -30,7 +30,7 @@ struct Case
 
 TEST_P(Errors, StatementErrorsCarryOracleNumbers)
 {
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {"select * from no_such_table", 942},
         {"select nosuch from ctl", 904},
         {"select c.nosuch from ctl c", 904},
@@ -78,7 +78,7 @@ TEST_P(Errors, StatementErrorsCarryOracleNumbers)
         {"select refnum from ctl where count(*) > 1", 934},
         {"select count(*) from ctl group by max(refnum)", 934},
     };
-    for (const Case& c : cases)
+    for (const ErrorCase& c : cases)
         EXPECT_EQ(ErrorOf(c.sql).code, c.code) << c.sql;
 }
 

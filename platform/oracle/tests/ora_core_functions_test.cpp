@@ -10,7 +10,7 @@ namespace kvora::test {
 
 namespace {
 
-struct Case
+struct FunctionCase
 {
     const char* expr;
     const char* expected; // rendered text, kNull for NULL
@@ -26,9 +26,9 @@ protected:
         Exec("commit");
     }
 
-    void Check(std::initializer_list<Case> cases)
+    void Check(std::initializer_list<FunctionCase> cases)
     {
-        for (const Case& c : cases)
+        for (const FunctionCase& c : cases)
             EXPECT_EQ(Value(std::string("select ") + c.expr + " from v"), c.expected) << c.expr;
     }
 };
@@ -182,7 +182,7 @@ TEST_P(Functions, DateTextsReadAsOracleReadsThem)
 // the same value, or the same error number, on both back ends.
 TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
 {
-    const Case cases[] = {
+    const FunctionCase cases[] = {
         // number models Oracle rejects
         {"to_char(1, '9.9.9')", "ORA-01481"},
         {"to_char(1, 'X99')", "ORA-01481"},
@@ -251,7 +251,7 @@ TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
          " to_char(to_date('4 17-06-2026', 'D DD-MM-YYYY'), ' DD')",
          "2026-06-17 17"},
     };
-    for (const Case& c : cases) {
+    for (const FunctionCase& c : cases) {
         const std::string sql = std::string("select ") + c.expr + " from v";
         if (std::strncmp(c.expected, "ORA-", 4) == 0)
             EXPECT_EQ(ErrorOf(sql).code, std::atoi(c.expected + 4)) << c.expr;

@@ -86,7 +86,7 @@ protected:
     }
 };
 
-struct Case
+struct StoreCase
 {
     const char* column;  // the type of column C
     const char* value;   // the value expression, with :v for the bound value
@@ -102,7 +102,7 @@ struct Case
 TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
 {
     const std::string tooLong = "ORA-12899: value too large for column \"TAMBRIN\".\"S\".\"C\" (actual: 4, maximum: 3)";
-    const Case cases[] = {
+    const StoreCase cases[] = {
         {"number", ":v", 12LL, "12", "integer 12"},
         {"number", ":v", 2.5, "2.5", "real 2.5"},
         {"number", ":v", std::string(" 12 "), "' 12 '", "integer 12"},
@@ -140,7 +140,7 @@ TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
         {"date", "to_date(:v, 'mm/dd/yyyy')", std::string("1/2/2003"), "to_date('1/2/2003', 'mm/dd/yyyy')",
          "text 2003-01-02 00:00:00"},
     };
-    for (const Case& c : cases) {
+    for (const StoreCase& c : cases) {
         Exec(std::string("create table s (k number, c ") + c.column + ")");
         for (const bool bound : {true, false}) {
             const std::string value = bound ? c.value : c.literal;

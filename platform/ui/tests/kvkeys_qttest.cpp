@@ -15,13 +15,13 @@ using namespace kvui;
 
 namespace {
 
-QApplication& App() { return TestApplication(); }
+QApplication& KeysApp() { return TestApplication(); }
 
 } // namespace
 
 TEST(VirtualKeys, TranslateBothWays)
 {
-    App(); // key events need the application's keyboard device
+    KeysApp(); // key events need the application's keyboard device
     // Windows values as documented: Shift 16, Ctrl 17, Delete 46, F1 112.
     struct Case { int qt; Qt::KeyboardModifiers mods; int vk; } cases[] = {
         {Qt::Key_Shift, Qt::NoModifier, 16},       {Qt::Key_Control, Qt::NoModifier, 17},
@@ -51,7 +51,7 @@ TEST(VirtualKeys, TranslateBothWays)
 
 TEST(MouseMessages, FromQtEvents)
 {
-    App();
+    KeysApp();
     const QPointF at(12, 34);
     struct Case {
         QEvent::Type type;
@@ -95,7 +95,7 @@ TEST(MouseMessages, FromQtEvents)
 
 TEST(Clipboard, RoundTripsText)
 {
-    App();
+    KeysApp();
     ASSERT_TRUE(SetClipboardText("line one\r\nline two \xc3\xa9\r\n"));
     std::string back;
     ASSERT_TRUE(GetClipboardText(back));

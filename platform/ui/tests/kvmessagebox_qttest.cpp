@@ -15,7 +15,7 @@ using namespace kvui;
 
 namespace {
 
-QApplication& App() { return TestApplication(); }
+QApplication& BoxApp() { return TestApplication(); }
 
 // Clicks `button` of the next message box once it is shown.
 void ClickWhenShown(QMessageBox::StandardButton button, QString* seenText)
@@ -82,7 +82,7 @@ TEST(MessageBoxHook, WithoutApplicationWritesStandardErrorAndGivesTheDefault)
 
 TEST(MessageBoxHook, ShowsAQtBoxAndMapsTheClickedButton)
 {
-    App();
+    BoxApp();
     struct Case { unsigned type; QMessageBox::StandardButton click; int answer; } cases[] = {
         {KV_MB_OK | KV_MB_ICONERROR, QMessageBox::Ok, KV_IDOK},
         {KV_MB_OKCANCEL, QMessageBox::Cancel, KV_IDCANCEL},
