@@ -15,6 +15,7 @@
 #include "KvGuiPlatformSheet.h"
 #include "KvGuiProspectSheet.h"
 #include "KvGuiPropertySheet.h"
+#include "KvGuiUnitSheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
 #include "KvProjectInfo.h"
@@ -75,6 +76,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiPlatformSheet(info);
     case L_PROSPECTS:
         return new CKvGuiProspectSheet(info);
+    case L_UNITS:
+        return new CKvGuiUnitSheet(info);
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSheet(info);
     case L_CONCESSIONS:

@@ -5,11 +5,14 @@
 // layer's abbreviation keys kept as stored.  Platforms: a height into the
 // selected texts, the GIS rules.  Prospects: "Post Text", the colour band,
 // heights into the selected texts, the justification and the GIS rules.
+// Units: the text page's fallbacks, the height kept unless it is a number
+// in range, and the GIS rules a click must not undo.
 #include "KvColorButton.h"
 #include "KvGuiOperatorOptDlg.h"
 #include "KvGuiPipeLineSheet.h"
 #include "KvGuiPlatformSheet.h"
 #include "KvGuiProspectSheet.h"
+#include "KvGuiUnitSheet.h"
 #include "KvSettingKeys.h"
 #include "NumEdit.h"
 #include "duallist_support.h"
@@ -285,4 +288,51 @@ TEST_F(FacilitySheets, TheProspectPagesPostTextJustificationAndHeights)
     sheettest::SelectTexts(page->Item<QListWidget>(L::IDC_CHOSEN), {"Status"});
     page->SendCommand(L::IDC_CHOSEN);
     EXPECT_EQ(page->GetDlgItemText(L::IDC_JUSTIFICATION), "RIGHT");
+}
+
+TEST_F(FacilitySheets, TheUnitTextPageFallbacksRulesAndHeight)
+{
+    using U = CKvGuiUnitTextOpt;
+    Open(L_UNITS, false, false);
+    auto* page = sheettest::PageOf<U>(*sheet);
+    for (int id : {U::IDC_POST_NAME, U::IDC_POST_NUMBER, U::IDC_APPLY_CUSTOM_OFFSET})
+        EXPECT_TRUE(page->IsDlgButtonChecked(id)) << id;
+    EXPECT_FALSE(page->IsDlgButtonChecked(U::IDC_SCALE_TEXT));
+    EXPECT_EQ(page->GetDlgItemText(U::IDC_HEIGHT), "0.2");
+    sheet->SaveData();
+    std::string height;
+    EXPECT_TRUE(store->GetString(kPost + "UNIT_TEXT_HEIGHT", height));
+    EXPECT_EQ(height, "0.2");
+    int weight = -1, color = -1;
+    store->GetInteger(kPost + "UNIT_TEXT_LINEWIDTH", weight);
+    store->GetInteger(kPost + "UNIT_TEXT_COLOR", color);
+    EXPECT_EQ(weight, 0);
+    EXPECT_EQ(color, 8);
+
+    // a height that is no number in range keeps the stored one
+    const struct { const char* typed; const char* stored; } heights[] = {{"0.35", "0.35"}, {"", "0.35"}, {"5", "0.35"}};
+    for (const auto& h : heights) {
+        page->SetDlgItemText(U::IDC_HEIGHT, h.typed);
+        sheet->SaveData();
+        store->GetString(kPost + "UNIT_TEXT_HEIGHT", height);
+        EXPECT_EQ(height, h.stored) << "typed \"" << h.typed << "\"";
+    }
+
+    sheettest::Click(page, U::IDC_POST_NAME, false);
+    sheettest::Click(page, U::IDC_POST_NUMBER, false);
+    for (int id : {U::IDC_SCALE_TEXT, U::IDC_HEIGHT, U::IDC_WEIGHT, U::IDC_COLOR})
+        EXPECT_FALSE(sheettest::Enabled(page, id)) << id;
+    sheettest::Click(page, U::IDC_POST_NUMBER, true);
+    EXPECT_TRUE(sheettest::Enabled(page, U::IDC_WEIGHT));
+
+    // a GIS project: a click leaves the fitting, weight and custom offsets off
+    Open(L_UNITS, true, true);
+    page = sheettest::PageOf<U>(*sheet);
+    sheettest::Click(page, U::IDC_POST_NAME, true);
+    for (int id : {U::IDC_SCALE_TEXT, U::IDC_WEIGHT, U::IDC_APPLY_CUSTOM_OFFSET})
+        EXPECT_FALSE(sheettest::Enabled(page, id)) << id;
+    EXPECT_TRUE(sheettest::Enabled(page, U::IDC_COLOR));
+    auto* qualifier = sheettest::PageOf<CKvGuiUnitQualifierPg>(*sheet);
+    EXPECT_TRUE(qualifier->GetDlgItem(CKvGuiQualifierPg::IDC_COLOR_BAND)->isVisibleTo(qualifier));
+    EXPECT_FALSE(sheettest::Enabled(qualifier, CKvGuiQualifierPg::IDC_COLOR_BAND));
 }

@@ -12,6 +12,7 @@
 #include "KvGuiPipeLineSheet.h"
 #include "KvGuiPlatformSheet.h"
 #include "KvGuiProspectSheet.h"
+#include "KvGuiUnitSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvProjectInfo.h"
 #include "KvSettings.h"
@@ -58,6 +59,7 @@ TEST_F(LayerSheets, TheTabsOfEachSheetInEveryKindOfProject)
          {"Qualifier Sets", "Text Locations"}},
         {L_PLATFORMS, {"Qualifier Sets", "Text Locations", "Symbol Options"}, {"Qualifier Sets", "Text Locations"}},
         {L_PROSPECTS, {"Qualifier Sets", "Text Locations"}, {"Qualifier Sets", "Text Locations"}},
+        {L_UNITS, {"Qualifier Sets", "Unit Text Options"}, {"Qualifier Sets", "Unit Text Options"}},
         {L_CONCESSIONS, fieldTabs, fieldTabs},
         {L_FIELDS, fieldTabs, fieldTabs},
         {L_FIELD_BLOCKS, fieldTabs, fieldTabs},
@@ -85,6 +87,7 @@ TEST_F(LayerSheets, ASheetMadeWithACaptionHasNoPage)
     sheets.emplace_back(new CKvGuiPipeLineSheet("Pipelines", nullptr, 0));
     sheets.emplace_back(new CKvGuiPlatformSheet("Platforms", nullptr, 0));
     sheets.emplace_back(new CKvGuiProspectSheet("Prospects", nullptr, 0));
+    sheets.emplace_back(new CKvGuiUnitSheet("Units", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldSheet("Fields", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldBlkSheet("Field Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiSandSheet("Sands", nullptr, 0));
@@ -103,6 +106,7 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_LEASE_BLOCKS, {}},
         {L_CONCESSIONS, {}},
         {L_2D_SHOTPOINTS, {}},
+        {L_UNITS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
         {L_PROSPECTS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
         {L_PLATFORMS, {P + "CHOSEN_LIST_ITEMS_OLD"}},
         // the text-location control's snapshot of the chosen texts; the

@@ -77,6 +77,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {25, wells},
         {28, twoPages},
         {54, {"Qualifier Sets", "Text Locations"}},
+        {55, {"Qualifier Sets", "Unit Text Options"}},
         {66, {"Qualifier Sets", "Text Locations", "Symbol Options"}},
         {67, permits},
         {17, {"Qualifier Sets", "Line and Text Options"}},
