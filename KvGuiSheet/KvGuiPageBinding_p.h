@@ -1,8 +1,10 @@
 // The settings of a page bound to its controls by a table: each row names a
 // key under the post, the control and how the control holds the value.  A
 // load puts every stored value into its control (a missing key, or one of
-// another type, leaves the control as it is); a save writes every row,
-// whether its control is enabled or not.
+// another type, leaves the control as it is, ShowFallbacks having given it
+// the row's fallback); a save writes every row, whether its control is
+// enabled or not, but for the rows that keep the stored value when the
+// control has none to give.
 #pragma once
 
 #include "KvColorButton.h"
@@ -30,7 +32,17 @@ enum class Hold {
     EditText,   // string: the edit's text as typed
     SpinInt,    // int: the number spin's position, truncated toward zero
     SpinDouble, // double: the number spin's position
-    ValueButton // int: a colour, width or type button's value
+    ValueButton, // int: a colour, width or type button's value
+    // Kept: nothing is written while the edit holds no number in its range
+    // (an emptied edit would read as the range's low end).
+    SpinIntKept,
+    SpinDoubleKept,
+    // string: the entry selected by the stored text (the first that begins
+    // with it, ignoring case; none when none does); nothing is written
+    // while no entry is selected.
+    ListEntry,
+    PointSymbol, // int: the point-symbol button's symbol less 13021
+    NumberSymbol // int: the line-number symbol button's symbol less 13046
 };
 
 struct Binding
@@ -38,10 +50,19 @@ struct Binding
     const std::string& key;
     int id;
     Hold hold;
+    double fallback = 0.0;        // what ShowFallbacks shows (a check box: checked when not 0)
+    const char* text = nullptr;   // a list's fallback text
 };
+
+// Every row's control shows its fallback.
+void ShowFallbacks(kvui::KvDialog& page, const std::vector<Binding>& rows);
 
 void LoadBindings(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
                   const std::vector<Binding>& rows);
+// ShowFallbacks, then LoadBindings: every control shows its stored value
+// or, missing that, its fallback.
+void RefreshBindings(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post,
+                     const std::vector<Binding>& rows);
 void SaveBindings(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post,
                   const std::vector<Binding>& rows);
 

@@ -1,16 +1,25 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
+#include "KvGui2DSheet.h"
+#include "KvGui3DSheet.h"
 #include "KvGuiAPDSheet.h"
 #include "KvGuiBoundaryLinePgs.h"
 #include "KvGuiCountyStateSheets.h"
+#include "KvGuiConcessionSheet.h"
 #include "KvGuiDefPropSheet.h"
 #include "KvGuiExternalSheets.h"
 #include "KvGuiFinalBorderSheet.h"
+#include "KvGuiFieldSheets.h"
+#include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiOnshoreSheets.h"
+#include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlatformSheet.h"
+#include "KvGuiProspectSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiTickMarksSheet.h"
 #include "KvGuiWDContourSheet.h"
+#include "KvGuiUnitSheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
 #include "KvProjectInfo.h"
@@ -75,6 +84,30 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiWellSheet(info);
     case L_APDS:
         return new CKvGuiAPDSheet(info);
+    case L_2D_SHOTPOINTS:
+        return new CKvGui2DSheet(info);
+    case L_3D_SHOTPOINTS:
+        return new CKvGui3DSheet(info);
+    case L_PIPELINES:
+        return new CKvGuiPipeLineSheet(info);
+    case L_PLATFORMS:
+        return new CKvGuiPlatformSheet(info);
+    case L_PROSPECTS:
+        return new CKvGuiProspectSheet(info);
+    case L_UNITS:
+        return new CKvGuiUnitSheet(info);
+    case L_LEASE_BLOCKS:
+        return new CKvGuiLeaseBlockSheet(info);
+    case L_CONCESSIONS:
+        return new CKvGuiConcessionSheet(info);
+    case L_FIELDS:
+        return new CKvGuiFieldSheet(info);
+    case L_FIELD_BLOCKS:
+        return new CKvGuiFieldBlkSheet(info);
+    case L_SANDS:
+        return new CKvGuiSandSheet(info);
+    case L_RESERVOIRS:
+        return new CKvGuiReservoirSheet(info);
     case L_LEASES:
         return new CKvGuiLeasesSht(info);
     case L_ONSHORE_LEASES:
@@ -112,11 +145,6 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreateZVPropSheet(E_Layer layer, CKv
 {
     if (!HasSheet(layer, true))
         return nullptr;
-    // The lease colour map's qualifier pages of the lease blocks and the
-    // concessions come with those layers' own sheets: the placeholder
-    // until then, where the sheet would have no page.
-    if (info && info->GetIsZVLeaseColorMap() && (layer == L_LEASE_BLOCKS || layer == L_CONCESSIONS))
-        return new CKvGuiDefPropSheet;
     auto* sheet = new CZVGuiPropertySheet(layer, info);
     const bool colourOnly = layer == L_FINAL_BORDER || layer == L_TICK_MARKS || layer == L_KV_DRAWING ||
                             layer == L_SHAPE || layer == L_DXF || layer == L_LANDMARK;
