@@ -8,6 +8,7 @@
 #pragma once
 
 #include "KvRepDbFactory.h"
+#include "KvRepFrame.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +21,7 @@ class CKvHtmlRptView;
 class CKvRepNoticeDlg;
 class QAction;
 
-class CKvRepFrame2 : public QMainWindow
+class CKvRepFrame2 : public CKvRepFrame
 {
 public:
     enum {
@@ -41,12 +42,18 @@ public:
 
     // `caller`: the window told of the close (none: nobody is told).
     explicit CKvRepFrame2(const KvReportInfo& request, QWidget* caller = nullptr, QWidget* parent = nullptr);
+    // The window of a report thread: its request, its document, the request's
+    // parent window as the caller.
+    explicit CKvRepFrame2(CKvRepThread& thread);
     ~CKvRepFrame2() override;
 
     // The placement kept in the registry, then the window shown restored.
-    void ActivateFrame(int show = -1);
+    void ActivateFrame(int show = -1) override;
     // The first load, as Refresh.
     void InitialLoad();
+    // The thread's first start and its reload message (WM_USER+1000).
+    bool StartUp() override;
+    void Refresh() override;
     // Runs a command of the menu or toolbar.
     void OnCommand(int id);
     // Whether a command is enabled and checked now.
@@ -72,13 +79,13 @@ protected:
 
 private:
     void Build();
+    void BuildView();
     void UpdateCommands();
     void SavePlacement();
     bool FormatsEnabled() const { return m_request.strKey != "oracle_rpt3"; }
 
     KvReportInfo m_request; // the frame's own copy
     QPointer<QWidget> m_caller;
-    bool m_bPdfFormat = false;
     bool m_bKeyOpen = false;  // the placement key could be made
     bool m_bNotify = true;    // tell the caller of the close
     bool m_bSaved = false;

@@ -8,9 +8,19 @@
 class CKvRepThread;
 class QWidget;
 
+namespace kvhtmlrpt {
+struct ReportCall;
+}
+
 namespace kvscrview {
 
 constexpr int kSlots = 100;
+
+// Joins the library's parts (run once, when the first window is made): the
+// HTML pages' report opener and the HTML report frame.
+void ConnectParts();
+// Opens the report window of a report link (ScreenRptGetdataAndCreate).
+void OpenReportCall(const kvhtmlrpt::ReportCall& call);
 
 // The first free slot, now holding `thread`; -1 when all are taken.
 int TakeSlot(CKvRepThread* thread);

@@ -2,6 +2,7 @@
 #include "KvRepFrame2.h"
 
 #include "KvHtmlRptView.h"
+#include "KvRepThread.h"
 #include "KvWindowMessage.h"
 #include "kvregistry.h"
 
@@ -14,13 +15,40 @@
 #include <cstdio>
 
 CKvRepFrame2::CKvRepFrame2(const KvReportInfo& request, QWidget* caller, QWidget* parent)
-    : QMainWindow(parent)
+    : CKvRepFrame(nullptr, nullptr, HtmlFrame{})
     , m_request(request)
     , m_caller(caller)
-    , m_bPdfFormat(request.bHtmlReport)
 {
-    // Derived from the plain main window, not from the grid report frame:
-    // none of that frame's tabs, commands or log-image store is used here.
+    m_bPdfFormat = request.bHtmlReport;
+    if (parent)
+        setParent(parent, windowFlags());
+    Build();
+}
+
+CKvRepFrame2::CKvRepFrame2(CKvRepThread& thread)
+    : CKvRepFrame(&thread, thread.GetDocument(), HtmlFrame{})
+    , m_request(thread.GetRequest())
+    , m_caller(KvWindowFromHandle(thread.GetRequest().nParentWnd))
+{
+    m_bPdfFormat = m_request.bHtmlReport;
+    Build();
+}
+
+bool CKvRepFrame2::StartUp()
+{
+    InitialLoad();
+    return true;
+}
+
+void CKvRepFrame2::Refresh()
+{
+    OnCommand(ID_REFRESH_MENU);
+}
+
+void CKvRepFrame2::Build()
+{
+    // Only the common part of the grid report frame (status bar, log-image
+    // store): none of its tabs or commands is used here.
     setAttribute(Qt::WA_DeleteOnClose);
     m_strRegKey = "Software\\Korvane\\ZVMain\\" + m_request.strKey;
     m_bKeyOpen = true;
@@ -30,7 +58,7 @@ CKvRepFrame2::CKvRepFrame2(const KvReportInfo& request, QWidget* caller, QWidget
             m_bKeyOpen = false;
             break;
         }
-    Build();
+    BuildView();
 }
 
 CKvRepFrame2::~CKvRepFrame2()
@@ -38,7 +66,7 @@ CKvRepFrame2::~CKvRepFrame2()
     SavePlacement();
 }
 
-void CKvRepFrame2::Build()
+void CKvRepFrame2::BuildView()
 {
     m_pView = new CKvHtmlRptView(this);
     m_pView->setObjectName(QString::number(VIEW_ID));
@@ -190,7 +218,7 @@ void CKvRepFrame2::ShowGenerating()
 void CKvRepFrame2::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_nGeneratingTimer || m_nGeneratingTimer == 0) {
-        QMainWindow::timerEvent(event);
+        CKvRepFrame::timerEvent(event);
         return;
     }
     if (m_pView->IsBusy())
@@ -231,7 +259,7 @@ bool CKvRepFrame2::event(QEvent* event)
             return true;
         }
     }
-    return QMainWindow::event(event);
+    return CKvRepFrame::event(event);
 }
 
 void CKvRepFrame2::closeEvent(QCloseEvent* event)

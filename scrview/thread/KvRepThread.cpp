@@ -35,7 +35,10 @@ CKvRepThread::CKvRepThread(KvReportInfo request, std::string reportId)
     , m_strReportId(reportId.empty() ? CKvRepData::NewIdTableReportId() : std::move(reportId))
 {
     static std::once_flag started;
-    std::call_once(started, [] { InitScrviewMgrDll(); });
+    std::call_once(started, [] {
+        InitScrviewMgrDll();
+        kvscrview::ConnectParts();
+    });
 }
 
 CKvRepThread::~CKvRepThread()
