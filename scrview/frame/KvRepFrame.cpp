@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kCloseNotice = WM_USER + 201;
 constexpr int kCloseRequest = WM_USER + 202;
+constexpr int kThreadRefresh = WM_USER + 1000;
 constexpr int kNoticeTicks = 10;
 constexpr int kNoticePeriodMs = 100;
 
@@ -662,6 +663,12 @@ bool CKvRepFrame::event(QEvent* event)
         if (message->Message() == kCloseRequest) {
             m_bClosingByRequest = true;
             QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+            return true;
+        }
+        // the thread's messages (the HTML frame's reload) reach it through its window
+        if (message->Message() == kThreadRefresh && m_pThread) {
+            m_pThread->OnThreadMessage(message->Message(), static_cast<int>(message->WParam()),
+                                       static_cast<int>(message->LParam()));
             return true;
         }
     }

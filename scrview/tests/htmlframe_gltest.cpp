@@ -5,6 +5,8 @@
 #include "KvHtmlRptView.h"
 #include "KvMisc.h"
 #include "KvRepFrame2.h"
+#include "KvRepThread.h"
+#include "KvRepWindows.h"
 #include "KvWindowMessage.h"
 
 #include "httpfixture.h"
@@ -12,6 +14,7 @@
 #include "kvmessagebox.h"
 #include "kvregistry.h"
 #include "kvtestapp.h"
+#include "scrview.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -176,6 +179,7 @@ TEST_F(HtmlFrameTest, AnAddressEndingInAQuestionMarkReloadsTheRequest)
     EXPECT_EQ(frame->ReloadAddress().toString().toStdString(), server.BaseStd() + "/rpt/wells.jsp?fmt=htmlcss");
     frame->OnCommand(CKvRepFrame2::ID_REFRESH);
     EXPECT_TRUE(WaitUntil([&] { return server.Hits("/rpt/wells.jsp") == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return !frame->GetBrowserView()->IsBusy() && frame->GetBrowserView()->IsLoaded(); }));
     delete frame;
 }
 
@@ -220,6 +224,39 @@ TEST_F(HtmlFrameTest, LinksOnTheLoadedPage)
     EXPECT_EQ(server.Hits("/rpt/wells_SUM.JSP"), 1);
     EXPECT_EQ(calls.size(), 3u);
     delete frame;
+}
+
+TEST_F(HtmlFrameTest, LibraryWindowsLoadReloadAndOpenTheirLinksAsWindows)
+{
+    kvscrview::ConnectParts(); // the library's start, in place of the recording opener
+    server.Serve("/rpt/Detail.jsp", Page("Detail"), "text/html");
+    const std::string address = server.BaseStd() + "/rpt/wells.jsp?fmt=htmlcss";
+    char title[] = "Wells Report";
+    ScreenRptGetdataAndCreate("oracle_rpt2", "", "", "", "", address.c_str(), 0, "htmlwells", "zvhtmlwells", title);
+    ASSERT_TRUE(WaitUntil([] { return ScreenRptExist("htmlwells"); }));
+    auto* frame = dynamic_cast<CKvRepFrame2*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("htmlwells")));
+    ASSERT_NE(frame, nullptr);
+    QPointer<CKvRepFrame2> guard = frame;
+    ASSERT_TRUE(WaitUntil([&] { return frame->GetBrowserView()->IsLoaded(); }));
+    EXPECT_EQ(server.Hits("/rpt/wells.jsp"), 1);
+
+    // the thread's reload message runs Refresh
+    ScreenRptSendMessage("htmlwells", WM_USER + 1000, 1, 1);
+    EXPECT_TRUE(WaitUntil([&] { return server.Hits("/rpt/wells.jsp") == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return !frame->GetBrowserView()->IsBusy() && frame->GetBrowserView()->IsLoaded(); }));
+
+    // a detail link opens the detail report window through the library
+    Click(frame, "detail");
+    ASSERT_TRUE(WaitUntil([] { return ScreenRptExist("oracle0"); })) << calls.size();
+    EXPECT_TRUE(WaitUntil([&] { return server.Hits("/rpt/Detail.jsp") == 1; }));
+    EXPECT_TRUE(calls.empty());
+    auto* detail = dynamic_cast<CKvRepFrame2*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("oracle0")));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->windowTitle(), "Oracle Detail Report");
+
+    ScreenRptDestroy("oracle0");
+    ScreenRptDestroy("htmlwells");
+    EXPECT_TRUE(WaitUntil([&] { return !ScreenRptExist("oracle0") && !ScreenRptExist("htmlwells") && guard.isNull(); }));
 }
 
 TEST_F(HtmlFrameTest, CloseTellsTheCallerAndKeepsThePlacement)
