@@ -11,12 +11,14 @@
 #include "KvRepThread.h"
 #include "KvRepView.h"
 #include "KvRepWindows.h"
+#include "KvSettings.h"
 #include "scrview.h"
 
 #include "KvUtRegistry.h"
 #include "KvWindowMessage.h"
 #include "KvDbInfo.h"
 #include "kvfs.h"
+#include "kvmessagebox.h"
 #include "kvregistry.h"
 #include "kvtestapp.h"
 #include "ora_ident.h"
@@ -426,6 +428,56 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     std::string size;
     EXPECT_TRUE(kvreg::GetValue(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0", "Window Size", size));
     EXPECT_EQ(size.size(), 19u);
+}
+
+TEST_F(ReportWindowDb, ImageAndLogImageCommandsOfAWellListWindow)
+{
+    const std::vector<std::string> ids = PressureWells(1);
+    ASSERT_EQ(ids.size(), 1u);
+    char title[] = "Wells - List Report";
+    const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
+    ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                              Datasets().c_str(), clause.c_str(), 0, "wellcmds", "zvwellrep0", title);
+    ASSERT_TRUE(WaitFor([] { return ScreenRptExist("wellcmds"); }));
+    auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("wellcmds")));
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = frame->GetMasterView();
+    ASSERT_TRUE(WaitFor([&] { return master->GetRowCount() == 1; }));
+
+    // the commands are there on a well list, and run the log-image part's
+    // functions on this window's selection and tabs
+    bool enabled = false, checked = false;
+    for (int id : {ID_REP_LOG_IMAGE, ID_REP_PROD_GRAPH, ID_REP_SELECT_FOLDER, ID_REP_NO_LOGIMAGE_DLG}) {
+        ASSERT_TRUE(frame->UpdateCommand(id, enabled, checked));
+        EXPECT_TRUE(enabled) << id;
+    }
+    kvui::MessageCapture capture;
+    master->SelectRows({});
+    frame->OnCommand(ID_REP_LOG_IMAGE);
+    frame->OnCommand(ID_REP_PROD_GRAPH);
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"Nothing selected. Please select one record",
+                                                         "Nothing selected. Please select one record"}));
+    capture.Clear();
+    master->SelectRows({0});
+    const int pressure = TabOf(*frame->GetDocument()->GetDataSet(), "wbhp");
+    ASSERT_GT(pressure, 0);
+    frame->Tabs()->setCurrentIndex(pressure - 1);
+    frame->OnCommand(ID_REP_LOG_IMAGE);
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"Please click the Log Images tab to select log image."});
+
+    // the dialog switch goes to the window's log-image store
+    ASSERT_TRUE(frame->UpdateCommand(ID_REP_NO_LOGIMAGE_DLG, enabled, checked));
+    const bool before = checked;
+    frame->OnCommand(ID_REP_NO_LOGIMAGE_DLG);
+    int stored = -1;
+    ASSERT_TRUE(frame->GetLogImageSettings()->GetInteger("NOT_SHOW_LOGIMAGE_DLG", stored));
+    EXPECT_EQ(stored, before ? 0 : 1);
+    ASSERT_TRUE(frame->UpdateCommand(ID_REP_NO_LOGIMAGE_DLG, enabled, checked));
+    EXPECT_EQ(checked, !before);
+    frame->OnCommand(ID_REP_NO_LOGIMAGE_DLG);
+
+    ScreenRptDestroy("wellcmds");
+    ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wellcmds"); }));
 }
 
 TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
