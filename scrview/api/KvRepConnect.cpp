@@ -5,6 +5,7 @@
 #include "KvRepWindows.h"
 
 #include "KvHtmlRptView.h"
+#include "KvLogImageDownloadDlg.h"
 #include "KvRepCommands.h"
 #include "KvRepData.h"
 #include "KvRepDoc.h"
@@ -130,6 +131,18 @@ void ConnectFrameCommands()
         FrameCommands window(frame);
         ViewCommands grid(view);
         kvrepcmd::ShowImageFile(window, grid, title);
+    };
+    hooks.isImageDownloaded = [](CKvRepFrame& frame, const KvLogImageRow& row) {
+        CKvLogImageDownloadDlg dlg(&frame);
+        dlg.SetSettings(frame.GetLogImageSettings());
+        dlg.SetLocation(row.areaBlock);
+        dlg.SetWellLabel(row.well);
+        dlg.SetLogId(row.logId);
+        dlg.SetFileId(row.fileId);
+        dlg.SetKind(row.title);
+        dlg.SetLeaseNumber(row.leaseNumber);
+        dlg.SetUnitNumber(row.unitNumber);
+        return dlg.IsDownloaded();
     };
 }
 

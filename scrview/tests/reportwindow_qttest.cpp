@@ -476,6 +476,21 @@ TEST_F(ReportWindowDb, ImageAndLogImageCommandsOfAWellListWindow)
     EXPECT_EQ(checked, !before);
     frame->OnCommand(ID_REP_NO_LOGIMAGE_DLG);
 
+    // a row's image counts as there once its file is in the chosen folder
+    const std::filesystem::path images = std::filesystem::temp_directory_path() / ("wellcmds" + std::to_string(::getpid()));
+    CKvSettings* store = frame->GetLogImageSettings();
+    std::string folder;
+    const bool hadFolder = store->GetString("LOGIMAGE_FOLDER", folder);
+    store->SetString("LOGIMAGE_FOLDER", images.string() + "/");
+    const KvLogImageRow row{"L7", "WC12", "well#1(177090001)", "", "Log Images", "", ""};
+    EXPECT_FALSE(frame->IsImageDownloaded(row));
+    std::filesystem::create_directories(images / "LogImages" / "WC12" / "well#1(177090001)");
+    std::ofstream(images / "LogImages" / "WC12" / "well#1(177090001)" / "L7.tif") << "tif";
+    EXPECT_TRUE(frame->IsImageDownloaded(row));
+    std::filesystem::remove_all(images);
+    if (hadFolder)
+        store->SetString("LOGIMAGE_FOLDER", folder);
+
     ScreenRptDestroy("wellcmds");
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wellcmds"); }));
 }
