@@ -1,0 +1,73 @@
+// RapidBar: the quick-report bar's library.  Plain C functions: the bar's
+// selection and logon, kept in a record that every process of the user who
+// loads the library shares (so the custom report program reads what the
+// map window set), the registry readers and writers the map window uses,
+// and small utilities.
+//
+// Texts returned point into the library's storage: the shared record, or a
+// per-process buffer of 100 bytes that the next GetDatasetStr or registry
+// read overwrites.
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Registry roots, with the values the callers' code uses.
+typedef struct RapidBarRegRoot_* HKEY;
+#define HKEY_CURRENT_USER ((HKEY)(uintptr_t)0x80000001u)
+#define HKEY_LOCAL_MACHINE ((HKEY)(uintptr_t)0x80000002u)
+
+// Value types of the generic registry functions.
+enum { RB_REG_DWORD = 100, RB_REG_TEXT = 101 };
+
+// Shared selection and logon.
+const char* GethWndArea(void);
+const char* GethWndBlock(void);
+const char* GethWndBlockExt(void);
+const char* GethWndAreacode(void);
+const char* GetMMScode(void);
+const char* GethOwner(void);
+const char* GethUID(void);
+const char* GethPWD(void);
+const char* GethDB(void);
+
+// Setters refuse (change nothing, return 0) a text longer than its field
+// holds: owner, user and password 27 characters, database 107, dataset
+// slot 35.  1 when stored.
+int SetDBOwner(const char* owner);
+int SetLoginDb(const char* user, const char* password, const char* database);
+
+// Interactive logon: the saved logon file, then up to three tries through
+// the logon dialog.  1 when connected, else 0.
+int GetOracleConnection(const char* fileName);
+// As GetOracleConnection, then copies user (28 bytes), password (28) and
+// database (108) out: 0 on success, 1 on failure (buffers untouched).
+int GetLoginDb(const char* fileName, char* user, char* password, char* database);
+
+void SetDatasetStr(unsigned index, const char* text);
+const char* GetDatasetStr(unsigned index);
+void SetCustomRptParam(int which, int value);
+int GetCustomRptParam(int which);
+
+// The first line of Settings/CustDef of the work folder, or null.
+const char* GetDefFileName(void);
+void SetDefFileName(const char* name);
+int Initialize(void);
+
+// Registry.
+const char* GetRegValue(const char* keyPath, const char* valueName);
+const char* GetRegValue2(HKEY root, const char* keyPath, const char* valueName);
+int SetRegValue(const char* keyPath, const char* valueName, const char* text);
+int SetRegValueGeneric(HKEY root, const char* keyPath, const char* valueName, int type, const void* data);
+int GetRegValueGeneric(HKEY root, const char* keyPath, const char* valueName, int type, void* out);
+int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out);
+
+int FindSubStr(const char* text, const char* part);
+int LogOutput(const char* text, int kind, int withTime);
+
+#ifdef __cplusplus
+}
+#endif
