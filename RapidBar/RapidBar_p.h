@@ -48,6 +48,17 @@ template <std::size_t N> bool CopyField(char (&field)[N], const char* text)
     return CopyField(field, N, text);
 }
 
+// Copies text into a field, cut to what the field holds (selection texts
+// read from the database).
+void CutField(char* field, std::size_t size, const char* text);
+template <std::size_t N> void CutField(char (&field)[N], const char* text)
+{
+    CutField(field, N, text);
+}
+
+// Empties the area, block and block index lists.
+void ClearLists();
+
 // The per-process buffer of 100 bytes behind GetDatasetStr and the
 // registry readers.
 char* ResultBuffer();

@@ -188,6 +188,14 @@ bool CopyField(char* field, std::size_t size, const char* text)
     return true;
 }
 
+void CutField(char* field, std::size_t size, const char* text)
+{
+    const std::size_t n = text ? strnlen(text, size - 1) : 0;
+    if (n)
+        std::memcpy(field, text, n);
+    field[n] = '\0';
+}
+
 char* ResultBuffer()
 {
     static char buffer[RESULT_SIZE];

@@ -20,6 +20,10 @@ typedef struct RapidBarRegRoot_* HKEY;
 #define HKEY_CURRENT_USER ((HKEY)(uintptr_t)0x80000001u)
 #define HKEY_LOCAL_MACHINE ((HKEY)(uintptr_t)0x80000002u)
 
+// A window of the quick-report bar handed to the library: a QWidget*, a
+// QComboBox* for the three combos.
+typedef void* HWND;
+
 // Value types of the generic registry functions.
 enum { RB_REG_DWORD = 100, RB_REG_TEXT = 101 };
 
@@ -56,6 +60,25 @@ int GetCustomRptParam(int which);
 const char* GetDefFileName(void);
 void SetDefFileName(const char* name);
 int Initialize(void);
+
+// Area and block lists of the bar.  The state-code list of
+// UpdateMMSFieldByStcode is "('code', 'code' ...)": each code is read from
+// it and quoted again, so nothing else of the text reaches the statement.
+int GetConnamData(HWND areaNameCombo, HWND mmsCodeCombo);
+int UpdateAreanameField(const char* mmsCode);
+int UpdateMMSField(const char* areaName);
+void SetStcodeByArea(const char* areaName);
+int PopulateBlock(HWND blockCombo, const char* areaName);
+int UpdateMMSFieldByStcode(const char* stateCodeList);
+int ListAllBlockByMMScode(const char* mmsCode);
+int UpdateAreanameFieldByBlockIdx(int comboIndex);
+int UpdateAreanameFieldByBlock(const char* blockText);
+int SetAreaSelect(const char* areaCode);
+int SetBlockSelect(const char* block);
+void SetBlock(const char* blockText);
+int GetBlkAndExt(const char* block, char* blockNumber, char* extension);
+void EmptyBuffer(void);
+void SetGoWnd(HWND goWindow);
 
 // Registry.
 const char* GetRegValue(const char* keyPath, const char* valueName);
