@@ -80,6 +80,14 @@ int GetBlkAndExt(const char* block, char* blockNumber, char* extension);
 void EmptyBuffer(void);
 void SetGoWnd(HWND goWindow);
 
+// Operator and lease-status abbreviations.  The application mode (1 map,
+// 2 lease blocks) belongs to the calling process.
+int SetAppMode(int mode);
+int LoadOperatorAbbr(const char* folder, int type);
+int LoadLeaseStatusAbbr(const char* folder);
+int GetOperatorAbbrText(const char* name, char* abbreviation);
+int GetLeaseStatusAbbrText(const char* status, char* abbreviation);
+
 // Registry.
 const char* GetRegValue(const char* keyPath, const char* valueName);
 const char* GetRegValue2(HKEY root, const char* keyPath, const char* valueName);
@@ -93,4 +101,9 @@ int LogOutput(const char* text, int kind, int withTime);
 
 #ifdef __cplusplus
 }
+
+#include <string>
+
+// Whether an area code is one of the Eastern Gulf's.
+bool IsInEasternGulf(std::string areaCode);
 #endif

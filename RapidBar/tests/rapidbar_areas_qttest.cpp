@@ -73,6 +73,10 @@ protected:
             "insert into GULF_MEXICO_LBI values ('40', NULL, '17707')",
             "insert into GULF_MEXICO_LBI values ('41', 'B', '17707')",
             "insert into GULF_MEXICO_LBI values ('5', NULL, '17710')",
+            "create table KVI_OPERATORS (DB_NAME varchar2(60), MAP_NAME varchar2(30), SHORT_NAME varchar2(30))",
+            "insert into KVI_OPERATORS values ('SHELL OFFSHORE INC', 'SHELL', 'SOI')",
+            "insert into KVI_OPERATORS values ('AN OPERATOR NAME OF FORTY CHARACTERS ...', 'FORTY', 'F40')",
+            "insert into KVI_OPERATORS values ('NO MAP NAME', NULL, 'NMN')",
         };
         for (const char* sql : statements) {
             kvora::Cursor c(*session);
@@ -256,6 +260,37 @@ TEST_F(RapidBarAreas, SelectionByProgram)
     EXPECT_STREQ(GethWndArea(), "Texas Bay");
     EXPECT_EQ(Items(m_block), (std::vector<std::string>{"300-BAY"}));
     EXPECT_EQ(UpdateAreanameFieldByBlock("300"), 0);
+}
+
+// The operator table gives MAP_NAME for the map, SHORT_NAME otherwise.
+TEST_F(RapidBarAreas, OperatorAbbreviationsFromTheTable)
+{
+    kvui::MessageCapture boxes;
+    struct Case
+    {
+        int type;
+        const char* name;
+        int found;
+        const char* abbr;
+    };
+    const Case cases[] = {
+        {1, "SHELL OFFSHORE INC", 1, "SHELL"},
+        {2, "SHELL OFFSHORE INC", 1, "SOI"},
+        {1, "NO MAP NAME", 0, "-"},
+        {2, "NO MAP NAME", 1, "NMN"},
+        {1, "AN OPERATOR NAME OF FORTY CHARACTERS ...", 0, "-"},
+        {1, "AN OPERATOR NAME OF FORTY CHARA", 1, "FORTY"},
+        {1, "", 0, "-"},
+    };
+    char warm[20];
+    GetOperatorAbbrText("first lookup loads once", warm);
+    for (const Case& c : cases) {
+        ASSERT_EQ(LoadOperatorAbbr("/nowhere/", c.type), 0);
+        char out[20] = "-";
+        EXPECT_EQ(GetOperatorAbbrText(c.name, out), c.found) << c.type << " " << c.name;
+        EXPECT_STREQ(out, c.abbr) << c.type << " " << c.name;
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 } // namespace

@@ -262,3 +262,108 @@ TEST(RapidBarDefFile, RoundTripAndMissing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RapidBarAbbr, EasternGulfCodes)
+{
+    struct Case
+    {
+        const char* code;
+        bool inside;
+    };
+    const Case cases[] = {{"60827", true},  {"60843", true},  {"60839", true},  {"60841", true},
+                          {"60840", false}, {"60826", false}, {"60844", false}, {" 60827", false},
+                          {"60827 ", false}, {"", false},     {"6082", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsInEasternGulf(c.code), c.inside) << "'" << c.code << "'";
+}
+
+TEST(RapidBarChild, SetsItsOwnMode)
+{
+    if (!IsBarChild())
+        GTEST_SKIP() << "run by RapidBarAbbr.FilesAndModePerProcess";
+    EXPECT_EQ(SetAppMode(2), 2);
+}
+
+// One line of an abbreviation file: name in columns 2-32, abbreviation from 34.
+// Columns are kept with their blanks, so file names match in full width.
+std::string Padded(const std::string& name)
+{
+    std::string s = name;
+    s.resize(31, ' ');
+    return s;
+}
+
+std::string TabLine(const std::string& name, const std::string& abbr)
+{
+    std::string line = " " + name;
+    line.resize(32, ' ');
+    return line + " " + abbr + "\r\n";
+}
+
+// Without a database the operators come from the file of the mode; the
+// mode another process sets does not change this one's.
+TEST(RapidBarAbbr, FilesAndModePerProcess)
+{
+    if (IsBarChild())
+        GTEST_SKIP();
+    kvtest::TempInstall inst;
+    kvui::MessageCapture boxes;
+    const fs::path home = inst.root / "report";
+    const fs::path tmpl = home / "Template";
+    kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "HOME_DIR", home.string());
+    kvtest::WriteAll(tmpl / "gulopnm.tab", "c operators, map names\r\nc columns\r\n" + TabLine("SHELL OFFSHORE INC", "SHELL") +
+                                               TabLine("CHEVRON USA INC", "CHEVRON") +
+                                               TabLine("A VERY LONG OPERATOR NAME THAT IS CUT", "LONG ABBREVIATION TEXT"));
+    kvtest::WriteAll(tmpl / "gulopnm2.tab", TabLine("SHELL OFFSHORE INC", "SOI"));
+    kvtest::WriteAll(tmpl / "gulstnm.tab", "c statuses\r\n" + TabLine("PRIMARY TERM", "PRIM") +
+                                               TabLine("PRODUCING", "PROD") + TabLine("PROD UNIT", "PU") +
+                                               TabLine("RELINQUISHED", "RELINQUISHED"));
+    ASSERT_EQ(SetLoginDb("nobody", "x", "NOSUCH"), 1);
+    SetAppMode(1);
+    ASSERT_EQ(RunBarChild("RapidBarChild.SetsItsOwnMode"), 0);
+
+    char abbr[20] = "unchanged";
+    EXPECT_EQ(GetOperatorAbbrText(Padded("SHELL OFFSHORE INC").c_str(), abbr), 1);
+    EXPECT_EQ(std::string(abbr), "SHELL");
+    const auto texts = boxes.Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "missing table KVI_OPERATORS");
+    for (const auto& t : texts)
+        EXPECT_EQ(t.find("LEASEBLOCK_PART"), std::string::npos) << t;
+
+    struct Case
+    {
+        const char* status;
+        int found;
+        const char* abbr;
+    };
+    const Case cases[] = {{"PR", 1, "PRIM"},          {"PROD", 1, "PROD"}, {"PROD U", 1, "PU"},
+                          {"RELINQUISHED", 1, "RELINQUIS"}, {"prim", 0, "-"},  {"", 0, "-"},
+                          {"PRIMARY TERM X", 0, "-"}};
+    boxes.Clear();
+    for (const Case& c : cases) {
+        char out[10] = "-";
+        EXPECT_EQ(GetLeaseStatusAbbrText(c.status, out), c.found) << c.status;
+        EXPECT_STREQ(out, c.abbr) << c.status;
+    }
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{}));
+    EXPECT_EQ(GetOperatorAbbrText("A VERY LONG OPERATOR NAME THAT IS CUT", abbr), 0);
+    EXPECT_EQ(GetOperatorAbbrText("A VERY LONG OPERATOR NAME THAT ", abbr), 1);
+    EXPECT_EQ(std::string(abbr), "LONG ABBREVIATION T");
+    EXPECT_EQ(GetOperatorAbbrText("shell offshore inc", abbr), 0);
+
+    const std::string folder = tmpl.string() + "/";
+    EXPECT_EQ(LoadOperatorAbbr(folder.c_str(), 2), 0);
+    EXPECT_EQ(GetOperatorAbbrText(Padded("SHELL OFFSHORE INC").c_str(), abbr), 1);
+    EXPECT_EQ(std::string(abbr), "SOI");
+    EXPECT_EQ(GetOperatorAbbrText(Padded("CHEVRON USA INC").c_str(), abbr), 0);
+    boxes.Clear();
+    EXPECT_EQ(LoadOperatorAbbr(folder.c_str(), 3), -1);
+    EXPECT_EQ(boxes.Texts().back(), "invalid tab file");
+    EXPECT_EQ(LoadOperatorAbbr((inst.root / "none/").string().c_str(), 1), -1);
+    EXPECT_EQ(GetOperatorAbbrText(Padded("SHELL OFFSHORE INC").c_str(), abbr), 0);
+}
+
+} // namespace
