@@ -80,6 +80,17 @@ int GetBlkAndExt(const char* block, char* blockNumber, char* extension);
 void EmptyBuffer(void);
 void SetGoWnd(HWND goWindow);
 
+// The quick choice (a QTabBar*): "Map", "Leases", "Wells", "Others", and
+// the last choice kept in Settings/quickSel.cfg of the work folder.
+typedef void* HINSTANCE;
+int PopulateQuickChoice(HWND tab);
+int GetQuickChoice(void);
+void SetQuickChoice(int position);
+void SaveQuickSettings(void);
+void GetQuickSettings(void);
+// Puts the image of a file on a button (a QAbstractButton*) as its icon.
+int SetIconFile(HINSTANCE instance, const char* fileName, HWND button, int imageType);
+
 // Operator and lease-status abbreviations.  The application mode (1 map,
 // 2 lease blocks) belongs to the calling process.
 int SetAppMode(int mode);
