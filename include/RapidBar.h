@@ -91,6 +91,17 @@ void GetQuickSettings(void);
 // Puts the image of a file on a button (a QAbstractButton*) as its icon.
 int SetIconFile(HINSTANCE instance, const char* fileName, HWND button, int imageType);
 
+// Custom reports: the outside program Quillet reads the logon and dataset
+// slots from the shared record and the qualifier from Settings/whereCST.sql
+// of the work folder (the clause and one zero byte).
+int DoQuickReport(void);
+void DoNetProductionRpt(void);
+const char* GetNetProdQualify(void);
+// 1 when written; a message and 0 when the file cannot be written.
+int SetNetProdQualify(const char* clause);
+void DoCustomRpt(const char* user, const char* password, const char* database, const char* datasetList,
+                 int reportType, const char* qualifier);
+
 // Operator and lease-status abbreviations.  The application mode (1 map,
 // 2 lease blocks) belongs to the calling process.
 int SetAppMode(int mode);

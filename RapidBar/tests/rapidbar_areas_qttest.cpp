@@ -4,6 +4,8 @@
 #include "RapidBar.h"
 
 #include "KvDbInfo.h"
+#include "KvProgramStarter.h"
+#include "kvregistry.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
@@ -291,6 +293,89 @@ TEST_F(RapidBarAreas, OperatorAbbreviationsFromTheTable)
         EXPECT_STREQ(out, c.abbr) << c.type << " " << c.name;
     }
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// What the custom report program gets: logon and slots in the shared
+// record, the clause in whereCST.sql, the program started by its name.
+TEST_F(RapidBarAreas, CustomReportInputs)
+{
+    namespace fs = std::filesystem;
+    kvui::MessageCapture boxes;
+    const fs::path work = m_inst->root / "report";
+    const fs::path where = work / "Settings" / "whereCST.sql";
+    kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "WORK_DIR", work.string());
+    fs::create_directories(work / "Settings");
+    const fs::path bin = m_inst->root / "bin";
+    kvtest::WriteAll(bin / "Quillet", "#!/bin/sh\n");
+    fs::permissions(bin / "Quillet", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    std::vector<std::vector<std::string>> started;
+    tambrin::SetProgramStarter([&](const std::vector<std::string>& argv, const std::string&) {
+        started.push_back(argv);
+        return true;
+    });
+
+    const std::string def = "TAMBRIN.GULF_MEXICO";
+    struct Case
+    {
+        const char* list;
+        std::vector<std::string> datasets;
+    };
+    const Case cases[] = {
+        {"LEH:A.LEH;LEO:A.LEO;LBID:A.BID;LPRO:A.PRO;LOPR:A.OPR;",
+         {"A.LEH", "A.LEO", "A.BID", "A.PRO", "A.OPR", "A.OPR", "A.LEH", "A.LEH", "A.OPR"}},
+        {"LEH:A.LEH;LEO:A.LEO;LBID:A.BID;LPRO:A.PRO", // last pair without ";"
+         {"A.LEH", "A.LEO", "A.BID", "A.PRO", def, def, "A.LEH", "A.LEH", def}},
+        {"", {def, def, def, def, def, def, def, def, def}},
+    };
+    for (const Case& c : cases) {
+        DoCustomRpt("TAMBRIN", "tambrin", "TEST", c.list, 1, "and (l.AREACODE = '177')");
+        for (unsigned i = 0; i < 9; ++i)
+            EXPECT_EQ(GetDatasetStr(i), c.datasets[i]) << c.list << " slot " << i;
+    }
+    EXPECT_EQ(kvtest::ReadAll(where), std::string("and (l.AREACODE = '177')") + '\0');
+    EXPECT_STREQ(GetNetProdQualify(), "and (l.AREACODE = '177')");
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{(bin / "Quillet").string(), " "}));
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    // a block with an extension gets its own clause, values quoted
+    ASSERT_EQ(ListAllBlockByMMScode("O'B"), 1);
+    ASSERT_EQ(SetAreaSelect("17707"), 1);
+    SetBlock("41B");
+    DoCustomRpt("TAMBRIN", "tambrin", "TEST", "LEH:A.LEH;", 2, "and 1=1");
+    EXPECT_STREQ(GetNetProdQualify(),
+                 "and (l.AREACODE = '17707')  and (l.LBNUM = '41')  and (lbext = 'B') ");
+    SetBlock("40");
+    DoCustomRpt("TAMBRIN", "tambrin", "TEST", "LEH:A.LEH;", 2, "and (x = 'y')");
+    EXPECT_STREQ(GetNetProdQualify(), "and (x = 'y')");
+    kvtest::WriteAll(where, "no zero byte");
+    EXPECT_STREQ(GetNetProdQualify(), "no zero byte");
+
+    // refusals
+    started.clear();
+    boxes.Clear();
+    DoCustomRpt(nullptr, "p", "TEST", "", 1, "and 1=1");
+    DoCustomRpt("TAMBRIN", "tambrin", "TEST", "", 1, nullptr);
+    EXPECT_STREQ(GethUID(), "TAMBRIN");
+    fs::remove_all(work / "Settings"); // the qualifier cannot be written: reported, nothing started
+    DoCustomRpt("TAMBRIN", "tambrin", "TEST", "", 1, "and 1=1");
+    EXPECT_EQ(GetNetProdQualify(), nullptr);
+    fs::create_directories(work / "Settings");
+    tambrin::SetProgramStarter([&](const std::vector<std::string>&, const std::string&) { return false; });
+    DoCustomRpt("TAMBRIN", "tambrin", "TEST", "", 1, "and 1=1");
+    EXPECT_TRUE(started.empty());
+    const auto texts = boxes.Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "Invalid USER or Password");
+    EXPECT_EQ(texts[1], "NULL qualifier clause");
+    EXPECT_NE(texts[2].find("failed to create"), std::string::npos);
+    EXPECT_NE(texts[3].find("failed to open for reading"), std::string::npos);
+    EXPECT_EQ(texts[4], "The custom report program Quillet could not be started.");
+
+    tambrin::SetProgramStarter(nullptr);
+    ::setenv("PATH", oldPath.c_str(), 1);
 }
 
 } // namespace
