@@ -102,6 +102,15 @@ int SetNetProdQualify(const char* clause);
 void DoCustomRpt(const char* user, const char* password, const char* database, const char* datasetList,
                  int reportType, const char* qualifier);
 
+// Upgrade of an installation (the settings folder into the user's work
+// folder), index check, and message dialogs that the user can switch off
+// (Settings/DLGFLAG.SET of the user's work folder).
+void UpgradeLib(void);
+int CheckIndexes(const char* tableName);
+void OpenDatasetMsgDlg(const char* datasetList);
+void OpenMsgDlg(const char* text);
+void SetMessageDlgFlag(int show);
+
 // Operator and lease-status abbreviations.  The application mode (1 map,
 // 2 lease blocks) belongs to the calling process.
 int SetAppMode(int mode);

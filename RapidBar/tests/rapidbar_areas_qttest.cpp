@@ -79,6 +79,7 @@ protected:
             "insert into KVI_OPERATORS values ('SHELL OFFSHORE INC', 'SHELL', 'SOI')",
             "insert into KVI_OPERATORS values ('AN OPERATOR NAME OF FORTY CHARACTERS ...', 'FORTY', 'F40')",
             "insert into KVI_OPERATORS values ('NO MAP NAME', NULL, 'NMN')",
+            "create index GULF_MEXICO_LBI_NUM on GULF_MEXICO_LBI (LBNUM)",
         };
         for (const char* sql : statements) {
             kvora::Cursor c(*session);
@@ -293,6 +294,27 @@ TEST_F(RapidBarAreas, OperatorAbbreviationsFromTheTable)
         EXPECT_STREQ(out, c.abbr) << c.type << " " << c.name;
     }
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RapidBarAreas, IndexCheck)
+{
+    kvui::MessageCapture boxes;
+    struct Case
+    {
+        const char* table;
+        int indexed;
+    };
+    const Case cases[] = {{"GULF_MEXICO_LBI", 1},
+                          {"gulf_mexico_lbi", 0},
+                          {"GULF_MEXICO_CONNAM2", 0},
+                          {"X' or '1'='1", 0}};
+    for (const Case& c : cases) {
+        boxes.Clear();
+        EXPECT_EQ(CheckIndexes(c.table), c.indexed) << c.table;
+        EXPECT_EQ(boxes.Texts(), c.indexed ? std::vector<std::string>{}
+                                           : std::vector<std::string>{std::string(c.table) + " was not indexed "})
+            << c.table;
+    }
 }
 
 // What the custom report program gets: logon and slots in the shared
