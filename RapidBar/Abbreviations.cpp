@@ -57,26 +57,13 @@ std::string Columns(const std::string& line, size_t from, size_t to)
     return line.substr(from - 1, to - from + 1);
 }
 
-// The records of an abbreviation file after its leading comment lines;
-// false when it cannot be opened.
+// The records of an abbreviation file; false when it cannot be opened.
 bool ReadTab(const std::string& path, size_t abbrEnd, std::vector<std::pair<std::string, std::string>>& out)
 {
     std::string bytes;
     if (!kvfs::ReadFile(kvfs::NativePath(path), bytes))
         return false;
-    std::istringstream in(bytes);
-    std::string line;
-    bool header = true;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.size() > 127)
-            line.resize(127);
-        if (header && !line.empty() && line[0] == 'c')
-            continue;
-        header = false;
-        out.emplace_back(Columns(line, 2, 32), Columns(line, 34, abbrEnd));
-    }
+    out = rapidbar::ParseTab(bytes, abbrEnd);
     return true;
 }
 
@@ -92,6 +79,29 @@ void LoadOnFirstLookup()
 }
 
 } // namespace
+
+namespace rapidbar {
+
+std::vector<std::pair<std::string, std::string>> ParseTab(std::string_view bytes, size_t abbrEnd)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    std::istringstream in{std::string(bytes)};
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > 127)
+            line.resize(127);
+        if (header && !line.empty() && line[0] == 'c')
+            continue;
+        header = false;
+        out.emplace_back(Columns(line, 2, 32), Columns(line, 34, abbrEnd));
+    }
+    return out;
+}
+
+} // namespace rapidbar
 
 bool IsInEasternGulf(std::string areaCode)
 {
