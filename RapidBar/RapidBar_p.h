@@ -71,11 +71,6 @@ constexpr std::size_t RESULT_SIZE = 100;
 // $TAMBRIN_RAPIDBAR_SHM appended when set (tests keep apart from a session).
 std::string SharedName();
 
-// The records (name in columns 2-32, abbreviation in columns 34 to
-// abbrEnd) of an abbreviation file after its leading comment lines, which
-// start with "c".
-std::vector<std::pair<std::string, std::string>> ParseTab(std::string_view bytes, std::size_t abbrEnd);
-
 // Message box of the library, caption "RapidBar".
 void Message(const std::string& text);
 

@@ -57,6 +57,8 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const std::set<int> colourOnly = {2, 31, 91, 92, 93, 94};
     // the sheets built so far; the others are the placeholder
     const std::map<int, V> built = {
+        {2, {"Borders", "Texts", "Legends", "Graphic Files"}},
+        {10, {"Contour Options", "Text and Line Options"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
@@ -67,7 +69,12 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {56, {"Boundary  Options"}},
         {57, {"Boundary Options"}},
         {25, wells},
+        {31, {"XY Tick Mark Options", "Lat/Long Tick Mark Options", "Map Boundary Options"}},
         {67, permits},
+        {91, {"Drawing File"}},
+        {92, {"Shape File"}},
+        {93, {"DXF File"}},
+        {94, {"External Land Mark Option"}},
         {17, {"Qualifier Sets", "Line and Text Options"}},
         {18, {"Qualifier Sets", "Line and Text Options"}},
         {19, {"Township & Section", "Text Locations"}},

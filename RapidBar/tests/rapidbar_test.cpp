@@ -288,14 +288,14 @@ TEST(RapidBarChild, SetsItsOwnMode)
 
 // One line of an abbreviation file: name in columns 2-32, abbreviation from 34.
 // Columns are kept with their blanks, so file names match in full width.
-std::string Padded(const std::string& name)
+std::string BarPadded(const std::string& name)
 {
     std::string s = name;
     s.resize(31, ' ');
     return s;
 }
 
-std::string TabLine(const std::string& name, const std::string& abbr)
+std::string BarTabLine(const std::string& name, const std::string& abbr)
 {
     std::string line = " " + name;
     line.resize(32, ' ');
@@ -313,19 +313,19 @@ TEST(RapidBarAbbr, FilesAndModePerProcess)
     const fs::path home = inst.root / "report";
     const fs::path tmpl = home / "Template";
     kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "HOME_DIR", home.string());
-    kvtest::WriteAll(tmpl / "gulopnm.tab", "c operators, map names\r\nc columns\r\n" + TabLine("SHELL OFFSHORE INC", "SHELL") +
-                                               TabLine("CHEVRON USA INC", "CHEVRON") +
-                                               TabLine("A VERY LONG OPERATOR NAME THAT IS CUT", "LONG ABBREVIATION TEXT"));
-    kvtest::WriteAll(tmpl / "gulopnm2.tab", TabLine("SHELL OFFSHORE INC", "SOI"));
-    kvtest::WriteAll(tmpl / "gulstnm.tab", "c statuses\r\n" + TabLine("PRIMARY TERM", "PRIM") +
-                                               TabLine("PRODUCING", "PROD") + TabLine("PROD UNIT", "PU") +
-                                               TabLine("RELINQUISHED", "RELINQUISHED"));
+    kvtest::WriteAll(tmpl / "gulopnm.tab", "c operators, map names\r\nc columns\r\n" + BarTabLine("SHELL OFFSHORE INC", "SHELL") +
+                                               BarTabLine("CHEVRON USA INC", "CHEVRON") +
+                                               BarTabLine("A VERY LONG OPERATOR NAME THAT IS CUT", "LONG ABBREVIATION TEXT"));
+    kvtest::WriteAll(tmpl / "gulopnm2.tab", BarTabLine("SHELL OFFSHORE INC", "SOI"));
+    kvtest::WriteAll(tmpl / "gulstnm.tab", "c statuses\r\n" + BarTabLine("PRIMARY TERM", "PRIM") +
+                                               BarTabLine("PRODUCING", "PROD") + BarTabLine("PROD UNIT", "PU") +
+                                               BarTabLine("RELINQUISHED", "RELINQUISHED"));
     ASSERT_EQ(SetLoginDb("nobody", "x", "NOSUCH"), 1);
     SetAppMode(1);
     ASSERT_EQ(RunBarChild("RapidBarChild.SetsItsOwnMode"), 0);
 
     char abbr[20] = "unchanged";
-    EXPECT_EQ(GetOperatorAbbrText(Padded("SHELL OFFSHORE INC").c_str(), abbr), 1);
+    EXPECT_EQ(GetOperatorAbbrText(BarPadded("SHELL OFFSHORE INC").c_str(), abbr), 1);
     EXPECT_EQ(std::string(abbr), "SHELL");
     const auto texts = boxes.Texts();
     ASSERT_FALSE(texts.empty());
@@ -356,14 +356,14 @@ TEST(RapidBarAbbr, FilesAndModePerProcess)
 
     const std::string folder = tmpl.string() + "/";
     EXPECT_EQ(LoadOperatorAbbr(folder.c_str(), 2), 0);
-    EXPECT_EQ(GetOperatorAbbrText(Padded("SHELL OFFSHORE INC").c_str(), abbr), 1);
+    EXPECT_EQ(GetOperatorAbbrText(BarPadded("SHELL OFFSHORE INC").c_str(), abbr), 1);
     EXPECT_EQ(std::string(abbr), "SOI");
-    EXPECT_EQ(GetOperatorAbbrText(Padded("CHEVRON USA INC").c_str(), abbr), 0);
+    EXPECT_EQ(GetOperatorAbbrText(BarPadded("CHEVRON USA INC").c_str(), abbr), 0);
     boxes.Clear();
     EXPECT_EQ(LoadOperatorAbbr(folder.c_str(), 3), -1);
     EXPECT_EQ(boxes.Texts().back(), "invalid tab file");
     EXPECT_EQ(LoadOperatorAbbr((inst.root / "none/").string().c_str(), 1), -1);
-    EXPECT_EQ(GetOperatorAbbrText(Padded("SHELL OFFSHORE INC").c_str(), abbr), 0);
+    EXPECT_EQ(GetOperatorAbbrText(BarPadded("SHELL OFFSHORE INC").c_str(), abbr), 0);
 }
 
 } // namespace
