@@ -205,11 +205,11 @@ bool CKvExportPage1::OnInitDialog()
     } else {
         if (!sheet->GetProjInfo() || !sheet->GetProjInfo()->GetIsGIS())
             types->addItem("ESRI Shapefile");
-        // "GeoQuest File" and "SMT File" are not offered: no layout of their
-        // culture files is known.  An outside caller's list (EXPORT_API)
-        // may still name them for their well and velocity parts.
-        for (const char* t : {"GeoFrame Well File", "Tambrin Well Export File", "Geographix WellBase ASCII4",
-                              "Landmark File", "DXF File", "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})
+        // "GeoQuest File" and "SMT File" stay for their well and velocity
+        // parts; their culture drawings have no known layout and say so.
+        for (const char* t : {"GeoQuest File", "GeoFrame Well File", "Tambrin Well Export File",
+                              "Geographix WellBase ASCII4", "Landmark File", "SMT File", "DXF File",
+                              "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})
             types->addItem(t);
     }
     if (CKvSettings* global = sheet->GetGlobalSettings()) {

@@ -117,18 +117,13 @@ protected:
         layers->SetActiveMap(true);
     }
     // The format through the wizard into its folder (emptied first unless
-    // the test prepared it).  The formats the wizard does not offer (SMT and
-    // GeoQuest files, whose culture layout is not known) come from an
-    // outside program's list, the way their well parts are reached.
+    // the test prepared it).
     bool Export(const std::string& format, const std::string& folder, bool clean = true)
     {
         m_folder = ViewEnvironment::Install().UserWork() / folder;
         if (clean)
             fs::remove_all(m_folder);
-        if (format == "SMT File" || format == "GeoQuest File") {
-            m_exportSettings.SetBoolean("EXPORT_API", true);
-            m_exportSettings.SetVecString(KVS_EXPORT_FILE_TYPE, {format});
-        } else if (!m_outsideProgram) {
+        if (!m_outsideProgram) {
             m_exportSettings.SetBoolean("EXPORT_API", false);
         }
         m_boxes.Clear();

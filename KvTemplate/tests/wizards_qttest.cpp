@@ -101,11 +101,11 @@ TEST_F(Wizards, AGisProjectIsNotOfferedShapefilesAndFallsBackToTheFirstType)
     sheet->Start();
     auto* page = sheet->GetActivePage();
     ASSERT_EQ(sheet->GetActiveId(), CKvExportPage1::IDD);
-    // The seven types after "ESRI Shapefile" in the list.
+    // The nine types after "ESRI Shapefile" in the list.
     const std::vector<std::string> types = Types(page, CKvExportPage1::IDC_TYPE);
-    EXPECT_EQ(types.size(), 7u);
+    EXPECT_EQ(types.size(), 9u);
     EXPECT_EQ(std::count(types.begin(), types.end(), "ESRI Shapefile"), 0);
-    EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "GeoFrame Well File");
+    EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "GeoQuest File");
 }
 
 TEST_F(Wizards, ANewUserStartsOnShapefilesWhateverTheDriverSet)
@@ -114,12 +114,11 @@ TEST_F(Wizards, ANewUserStartsOnShapefilesWhateverTheDriverSet)
     sheet->SetFileType("DXF File");
     sheet->Start();
     auto* page = sheet->GetActivePage();
-    // SMT and GeoQuest files, whose culture layout this version does not
-    // know, are not offered.
     const std::vector<std::string> types = Types(page, CKvExportPage1::IDC_TYPE);
-    EXPECT_EQ(types, (std::vector<std::string>{"ESRI Shapefile", "GeoFrame Well File", "Tambrin Well Export File",
-                                               "Geographix WellBase ASCII4", "Landmark File", "DXF File",
-                                               "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"ESRI Shapefile", "GeoQuest File", "GeoFrame Well File",
+                                               "Tambrin Well Export File", "Geographix WellBase ASCII4",
+                                               "Landmark File", "SMT File", "DXF File", "UK00A 2D Shotpoints File",
+                                               "SEGP1 2D Shotpoints File"}));
     EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "ESRI Shapefile");
     // the folder as the system writes paths
     static_cast<CKvExportPage1*>(page)->OnTypeChange();
