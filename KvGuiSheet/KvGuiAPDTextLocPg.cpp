@@ -7,6 +7,7 @@
 #include "KvGuiKeyMoves_p.h"
 #include "KvGuiMoreTextOptDlg.h"
 #include "KvGuiOperatorOptDlg.h"
+#include "KvGuiSheetPages_p.h"
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"

@@ -4,12 +4,21 @@
 #include "KvGuiQualifierPg.h"
 
 #include "KvColorButton.h"
+#include "KvGui2DSelectsDlg.h"
+#include "KvGui3DSelectsDlg.h"
 #include "KvGuiConcessionSelectDlg.h"
+#include "KvGuiFieldSelectDlg.h"
 #include "KvGuiCultureSelectsDlgs.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
+#include "KvGuiLeaseSelectsDlg.h"
 #include "KvGuiLineButtons.h"
+#include "KvGuiPipeSelectDialog.h"
+#include "KvGuiPlansSelectDialog.h"
+#include "KvGuiPlatformSelectsDlg.h"
+#include "KvGuiPrspSelectDialog.h"
 #include "KvGuiSelectDlg.h"
 #include "KvGuiSheetMemory.h"
+#include "KvGuiUnitSelectsDlg.h"
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -26,18 +35,40 @@ using namespace kvui;
 namespace kvsheet {
 
 CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, const std::string& prefix,
-                                       QWidget* parent, [[maybe_unused]] bool newQualifier)
+                                       QWidget* parent, bool newQualifier)
 {
-    // newQualifier is for the lease dialog (its SetNewQual).
-    // The other layer dialogs of KvGuiSelect (leases, pipelines, wells, 3-D
-    // surveys, fields and field blocks, platforms, sands, reservoirs) join
-    // here as they land; until then their layers have none, and New makes
-    // sets without criteria.
     switch (layer) {
+    case L_LEASES: {
+        auto* dialog = new CKvGuiLeaseSelectsDlg(settings, prefix, parent, true);
+        dialog->SetNewQual(newQualifier);
+        return dialog;
+    }
     case L_LEASE_BLOCKS:
         return new CKvGuiLeaseBlockSelectDlg(settings, prefix, parent, true);
     case L_CONCESSIONS:
         return new CKvGuiConcessionSelectDlg(settings, prefix, parent, true);
+    case L_2D_SHOTPOINTS:
+        return new CKvGui2DSelectsDlg(settings, prefix, parent, true);
+    case L_3D_SHOTPOINTS:
+        return new CKvGui3DSelectsDlg(settings, prefix, parent, true);
+    case L_PIPELINES:
+        return new CKvGuiPipeSelectDialog(settings, prefix, parent, true);
+    case L_PLATFORMS:
+        return new CKvGuiPlatformSelectsDlg(settings, prefix, parent, true);
+    case L_UNITS:
+        return new CKvGuiUnitSelectsDlg(settings, prefix, parent, true);
+    // the field-block sets are chosen with the field dialog
+    case L_FIELDS:
+    case L_FIELD_BLOCKS:
+        return new CKvGuiFieldSelectDlg(settings, prefix, parent, true);
+    case L_SANDS:
+        return new CKvGuiSandSelectDlg(settings, prefix, parent, true);
+    case L_RESERVOIRS:
+        return new CKvGuiReservoirSelectDlg(settings, prefix, parent, true);
+    case L_PROSPECTS:
+        return new CKvGuiPrspSelectDialog(settings, prefix, parent, true);
+    case L_PLANS:
+        return new CKvGuiPlansSelectDialog(settings, prefix, parent, true);
     case L_COUNTY_LINES:
         return new CKvGuiCountySelectsDlg(settings, prefix, parent, true);
     case L_STATE_LINES:

@@ -1,12 +1,25 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
+#include "KvGui2DSheet.h"
+#include "KvGui3DSheet.h"
 #include "KvGuiAPDSheet.h"
 #include "KvGuiBoundaryLinePgs.h"
 #include "KvGuiCountyStateSheets.h"
+#include "KvGuiConcessionSheet.h"
 #include "KvGuiDefPropSheet.h"
+#include "KvGuiExternalSheets.h"
+#include "KvGuiFinalBorderSheet.h"
+#include "KvGuiFieldSheets.h"
+#include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiOnshoreSheets.h"
+#include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlatformSheet.h"
+#include "KvGuiProspectSheet.h"
 #include "KvGuiPropertySheet.h"
+#include "KvGuiTickMarksSheet.h"
+#include "KvGuiWDContourSheet.h"
+#include "KvGuiUnitSheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
 #include "KvProjectInfo.h"
@@ -53,10 +66,48 @@ struct SheetFactoryInstaller
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
     switch (layer) {
+    case L_FINAL_BORDER:
+        return new CKvGuiFinalBorderSheet;
+    case L_KV_DRAWING:
+        return new CKvGuiExternalDataSheet;
+    case L_SHAPE:
+        return new CKvGuiExternalShpSheet;
+    case L_DXF:
+        return new CKvGuiExternalDxfSheet;
+    case L_LANDMARK:
+        return new CKvGuiExternalLMSheet;
+    case L_WATER_DEPTH:
+        return new CKvGuiWDContourSheet(info);
+    case L_TICK_MARKS:
+        return new CKvGuiTickMarksSheet(info);
     case L_WELLS:
         return new CKvGuiWellSheet(info);
     case L_APDS:
         return new CKvGuiAPDSheet(info);
+    case L_2D_SHOTPOINTS:
+        return new CKvGui2DSheet(info);
+    case L_3D_SHOTPOINTS:
+        return new CKvGui3DSheet(info);
+    case L_PIPELINES:
+        return new CKvGuiPipeLineSheet(info);
+    case L_PLATFORMS:
+        return new CKvGuiPlatformSheet(info);
+    case L_PROSPECTS:
+        return new CKvGuiProspectSheet(info);
+    case L_UNITS:
+        return new CKvGuiUnitSheet(info);
+    case L_LEASE_BLOCKS:
+        return new CKvGuiLeaseBlockSheet(info);
+    case L_CONCESSIONS:
+        return new CKvGuiConcessionSheet(info);
+    case L_FIELDS:
+        return new CKvGuiFieldSheet(info);
+    case L_FIELD_BLOCKS:
+        return new CKvGuiFieldBlkSheet(info);
+    case L_SANDS:
+        return new CKvGuiSandSheet(info);
+    case L_RESERVOIRS:
+        return new CKvGuiReservoirSheet(info);
     case L_LEASES:
         return new CKvGuiLeasesSht(info);
     case L_ONSHORE_LEASES:
@@ -94,11 +145,6 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreateZVPropSheet(E_Layer layer, CKv
 {
     if (!HasSheet(layer, true))
         return nullptr;
-    // The lease colour map's qualifier pages of the lease blocks and the
-    // concessions come with those layers' own sheets: the placeholder
-    // until then, where the sheet would have no page.
-    if (info && info->GetIsZVLeaseColorMap() && (layer == L_LEASE_BLOCKS || layer == L_CONCESSIONS))
-        return new CKvGuiDefPropSheet;
     auto* sheet = new CZVGuiPropertySheet(layer, info);
     const bool colourOnly = layer == L_FINAL_BORDER || layer == L_TICK_MARKS || layer == L_KV_DRAWING ||
                             layer == L_SHAPE || layer == L_DXF || layer == L_LANDMARK;

@@ -318,6 +318,45 @@ CZVGuiLeaseTextPg::CZVGuiLeaseTextPg()
 
 CZVGuiLeaseTextPg::~CZVGuiLeaseTextPg() = default;
 
+const DialogResource& CZVGuiPipelineTextPg::Resource()
+{
+    static const DialogResource r = [] {
+        using P = CKvGuiPipeTextLocPg;
+        return kvsheet::ZVTemplate(P::Resource(), IDD, "Text Control",
+                                   {P::IDC_PROPERTIES_GROUP, P::IDC_COLOR_LABEL, P::IDC_TEXT_COLOR, P::IDC_WEIGHT_LABEL,
+                                    P::IDC_TEXT_WEIGHT, P::IDC_ABBREVIATION},
+                                   {P::IDC_MORE_OPTIONS});
+    }();
+    return r;
+}
+
+CZVGuiPipelineTextPg::CZVGuiPipelineTextPg()
+    : CKvGuiPipeTextLocPg(Resource())
+{
+}
+
+CZVGuiPipelineTextPg::~CZVGuiPipelineTextPg() = default;
+
+const DialogResource& CZVGuiPlatformTextPg::Resource()
+{
+    static const DialogResource r = [] {
+        using P = CKvGuiPlatformLocPg;
+        return kvsheet::ZVTemplate(P::Resource(), IDD, "Text Control",
+                                   {P::IDC_PROPERTIES_GROUP, P::IDC_COLOR_LABEL, P::IDC_TEXT_COLOR, P::IDC_WEIGHT_LABEL,
+                                    P::IDC_TEXT_WEIGHT, P::IDC_OFFSET_LABEL, P::IDC_TEXT_OFFSET,
+                                    P::IDC_TEXT_OFFSET_SPIN, P::IDC_OPERATOR_GROUP},
+                                   {P::IDC_MORE_OPTIONS, P::IDC_APPLY_CUSTOM_OFFSET});
+    }();
+    return r;
+}
+
+CZVGuiPlatformTextPg::CZVGuiPlatformTextPg()
+    : CKvGuiPlatformLocPg(Resource())
+{
+}
+
+CZVGuiPlatformTextPg::~CZVGuiPlatformTextPg() = default;
+
 // --- directionals and tops ------------------------------------------------------------------
 
 const DialogResource& CZVGuiDirTopsPg::Resource()

@@ -1,6 +1,8 @@
 // The ZV sheet: its pages by layer and kind of project.
 #include "ZVGuiPropertySheet.h"
 
+#include "KvGuiConcessionSheet.h"
+#include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiLeasesQualifierPg.h"
 #include "KvProjectInfo.h"
 #include "ZVGuiPages.h"
@@ -46,14 +48,22 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
         Add(new CZVGuiDatasetPg);
         Add(new CZVGuiAPDTextPg);
         return;
+    case L_PIPELINES:
+        Add(new CZVGuiDatasetPg);
+        Add(new CZVGuiPipelineTextPg);
+        return;
+    case L_PLATFORMS:
+        Add(new CZVGuiDatasetPg);
+        Add(new CZVGuiPlatformTextPg);
+        return;
     case L_TICK_MARKS:
         Add(new CZVGuiDatasetPg);
         if (info && info->GetIs3D())
             Add(new CZVGuiTickMarksZPg);
         return;
     default:
-        // Platforms, pipelines and plans lack their text pages until their
-        // own sheets come; every other layer has the first page only.
+        // Plans lack their text page until their own sheet comes; every
+        // other layer has the first page only.
         Add(new CZVGuiDatasetPg);
         return;
     }
@@ -61,9 +71,13 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
 
 void CZVGuiPropertySheet::AddLeaseColorMapPages()
 {
-    // The lease-block and concession qualifier pages come with those
-    // layers' own sheets; until then those two layers have no page.
     switch (m_eLayer) {
+    case L_LEASE_BLOCKS:
+        Add(new CKvGuiLeaseBlockQualPg(nullptr));
+        return;
+    case L_CONCESSIONS:
+        Add(new CKvGuiConcessionQualPg(nullptr));
+        return;
     case L_3MILE_LINES:
     case L_SHORELINES:
     case L_FAIRWAYS:

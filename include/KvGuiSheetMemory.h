@@ -29,6 +29,20 @@ struct SheetMemory
     bool wellDatasetFlag = false;
     // The global dataset the well datasets chooser last met.
     std::string wellLastDataset = "GULF_MEXICO";
+    // The pages that keep their own qualifier-set control keep their own
+    // flag, and some the dataset they last showed.
+    bool leaseBlockDatasetFlag = false;
+    std::string leaseBlockDataset = "GULF_MEXICO";
+    bool concessionDatasetFlag = false;
+    std::string concessionDataset = "GULF_MEXICO";
+    bool shotpoint2DDatasetFlag = false;
+    bool pipelineDatasetFlag = false;
+    bool platformDatasetFlag = false;
+    std::string planDataset = "GULF_MEXICO";
+    // The caret row of the plan pages' chosen lists, one per page class
+    // (the block page's shared with the page derived from it).
+    int planBlockCaretRow = 0;
+    int planSiteCaretRow = 0;
 };
 
 SheetMemory& Memory();

@@ -9,6 +9,8 @@
 //   CZVGuiWellTextPg      14041  the well text page, heights only
 //   CZVGuiAPDTextPg       14071  the permit text page, heights only
 //   CZVGuiLeaseTextPg     14043  the lease text page, heights only
+//   CZVGuiPipelineTextPg  14046  the pipeline text page, heights only
+//   CZVGuiPlatformTextPg  14045  the platform text page, heights only
 //   CZVGuiDirTopsPg       14064  tops and directional choices of the wells
 //   CZVGuiRptFormatPg     14051  the well report-format page
 //   CZVGuiTickMarksZPg    14048  the Z tick marks of 3-D projects
@@ -20,6 +22,8 @@
 
 #include "KvGuiAPDTextLocPg.h"
 #include "KvGuiLeasesTextLocPg.h"
+#include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlatformSheet.h"
 #include "KvGuiPropertyPage.h"
 #include "KvGuiQualifierPg.h"
 #include "KvGuiWellAdvancedPage.h"
@@ -122,6 +126,24 @@ public:
     enum { IDD = 14043 };
     CZVGuiLeaseTextPg();
     ~CZVGuiLeaseTextPg() override;
+    static const kvui::DialogResource& Resource();
+};
+
+class CZVGuiPipelineTextPg : public CKvGuiPipeTextLocPg
+{
+public:
+    enum { IDD = 14046 };
+    CZVGuiPipelineTextPg();
+    ~CZVGuiPipelineTextPg() override;
+    static const kvui::DialogResource& Resource();
+};
+
+class CZVGuiPlatformTextPg : public CKvGuiPlatformLocPg
+{
+public:
+    enum { IDD = 14045 };
+    CZVGuiPlatformTextPg();
+    ~CZVGuiPlatformTextPg() override;
     static const kvui::DialogResource& Resource();
 };
 

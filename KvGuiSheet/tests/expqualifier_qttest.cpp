@@ -94,7 +94,8 @@ TEST_F(ExpQualifier, ACancelledSheetChangesNothingAndOKWritesTheSetsWithTheirDat
     const std::set<std::string> before = sheettest::StoreLines(store);
     const auto work = [](CKvGuiExpQualifierSheet& sheet, ExpPage& page, bool ok) {
         Click(page, ExpPage::IDC_SELECT);
-        Click(page, ExpPage::IDC_NEW); // the layer has no dialog: the set comes all the same
+        sheettest::ConfirmSelection(true); // the lease selection dialog of the new set
+        Click(page, ExpPage::IDC_NEW);
         page.Item<QListWidget>(ExpPage::IDC_LIST)->setCurrentRow(0);
         Click(page, ExpPage::IDC_DELETE); // the parked set
         ChooseDataset(page, "TEXAS");
@@ -141,6 +142,7 @@ TEST_F(ExpQualifier, OKIsRefusedWhileSelectIsOnWithoutASet)
         Click(page, ExpPage::IDC_ALL);
         states.push_back(sheet.IsOKEnabled());
         Click(page, ExpPage::IDC_SELECT);
+        sheettest::ConfirmSelection(true);
         Click(page, ExpPage::IDC_NEW);
         states.push_back(sheet.IsOKEnabled());
         page.SendCommand(IDOK);

@@ -323,8 +323,14 @@ TEST_F(LeaseQualifier, NewWritesTheDatasetOfTheNewSet)
     ThreeSets();
     Open();
     Choose(0);
+    // the lease selection dialog opens for the new set
+    std::string title;
+    sheettest::OnNext<CKvGuiSelectDlg>([&title](CKvGuiSelectDlg& dialog) {
+        title = dialog.windowTitle().toStdString();
+        dialog.SendCommand(IDOK);
+    });
     Click(Page::IDC_NEW);
-    // no lease selection dialog yet: the set is made without criteria
+    EXPECT_FALSE(title.empty());
     std::vector<std::string> sets;
     store.GetVecString("Post#1\\USET_LIST", sets);
     EXPECT_EQ(sets, (std::vector<std::string>{"USET#1", "USET#2", "USET#3", "USET#4"}));

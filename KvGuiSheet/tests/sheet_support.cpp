@@ -1,5 +1,7 @@
 #include "sheet_support.h"
 
+#include <QDialog>
+
 #include "KvDispSymbols.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -68,6 +70,26 @@ bool AreaSelectDlg::OnInitDialog()
 void Confirm(bool ok)
 {
     OnNext<AreaSelectDlg>([ok](AreaSelectDlg& d) { d.SendCommand(ok ? IDOK : IDCANCEL); });
+}
+
+void ConfirmSelection(bool ok)
+{
+    // boxes the dialog shows on its way (a query it cannot run) are closed
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, ok] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* dialog = dynamic_cast<CKvGuiSelectDlg*>(modal)) {
+            timer->stop();
+            timer->deleteLater();
+            dialog->SendCommand(ok ? IDOK : IDCANCEL);
+        } else if (auto* box = dynamic_cast<QDialog*>(modal)) {
+            box->reject();
+        }
+    });
+    timer->start();
 }
 
 ColorPage::ColorPage()

@@ -71,6 +71,8 @@ protected:
 
 // Presses OK (or Cancel) in the next selection dialog.
 void Confirm(bool ok);
+// The same in the next layer selection dialog of any kind.
+void ConfirmSelection(bool ok);
 
 // The store written out as a settings file, one line an entry, for diffs.
 std::set<std::string> StoreLines(CKvSettings& settings);

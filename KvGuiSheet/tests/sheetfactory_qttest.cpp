@@ -50,13 +50,23 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     const V zvWells{"Dataset", "Text Control", "Directionals/Tops", "Report Format"};
     const std::map<int, V> zvOwn{{25, zvWells},
                                  {13, {"", "Text Control", "Report Format"}},
+                                 {15, {"", "Text Control"}},
+                                 {66, {"", "Text Control"}},
                                  {67, {"", "Text Control"}}};
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                                      25, 26, 28, 31, 54, 55, 56, 57, 66, 67, 68, 70, 71, 72, 91, 92, 93, 94};
     const std::set<int> colourOnly = {2, 31, 91, 92, 93, 94};
     // the sheets built so far; the others are the placeholder
+    const V twoPages = {"Qualifier Sets", "Text Options"};
     const std::map<int, V> built = {
+        {2, {"Borders", "Texts", "Legends", "Graphic Files"}},
+        {10, {"Contour Options", "Text and Line Options"}},
+        {3, {"Qualifier Sets", "Text Options", "Annotation Options"}},
+        {8, twoPages},
+        {15, {"Qualifier Sets", "Text Locations", "Text and Symbol Options"}},
+        {16, {"Qualifier Sets", "Annotation Options", "Line Number Options"}},
+        {26, {"Qualifier Sets", "InLine Options", "Cross Line Options", "Point Options", "Survey Text Options"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
@@ -67,12 +77,24 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {56, {"Boundary  Options"}},
         {57, {"Boundary Options"}},
         {25, wells},
+        {31, {"XY Tick Mark Options", "Lat/Long Tick Mark Options", "Map Boundary Options"}},
+        {28, twoPages},
+        {54, {"Qualifier Sets", "Text Locations"}},
+        {55, {"Qualifier Sets", "Unit Text Options"}},
+        {66, {"Qualifier Sets", "Text Locations", "Symbol Options"}},
         {67, permits},
+        {91, {"Drawing File"}},
+        {92, {"Shape File"}},
+        {93, {"DXF File"}},
+        {94, {"External Land Mark Option"}},
         {17, {"Qualifier Sets", "Line and Text Options"}},
         {18, {"Qualifier Sets", "Line and Text Options"}},
         {19, {"Township & Section", "Text Locations"}},
         {20, {"Qualifier Sets", "Text Locations"}},
         {21, {"Qualifier Sets", "Text Locations"}},
+        {70, twoPages},
+        {71, twoPages},
+        {72, twoPages},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
@@ -103,7 +125,8 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     CKvProjectInfo colourMap;
     colourMap.SetIsZVLeaseColorMap(true);
     EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_WELLS, &colourMap)), V{});
-    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_LEASE_BLOCKS, &colourMap)), kPlaceholder);
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_LEASE_BLOCKS, &colourMap)), V{"Qualifier Sets"});
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_CONCESSIONS, &colourMap)), V{"Qualifier Sets"});
 }
 
 TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePlaceholder)
@@ -112,16 +135,16 @@ TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePla
     ASSERT_TRUE(CKvLayerSheet::S_HasFactory());
     EXPECT_EQ(CKvLayerSheet::S_Create(L_SCOUT, nullptr, false), nullptr);
     EXPECT_EQ(CKvLayerSheet::S_Create(L_OWNERSHIP, nullptr, true), nullptr);
-    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_PIPELINES, nullptr, false));
+    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_WATER_DEPTH, nullptr, false));
     ASSERT_NE(sheet, nullptr);
 
     CKvSettings store;
     store.SetVecString("POST_LIST", {"Post#1"});
     store.SetBoolean("Post#1\\ON_OFF", true);
-    store.SetLayerID(L_PIPELINES);
+    store.SetLayerID(L_WATER_DEPTH);
     const std::set<std::string> before = sheettest::StoreLines(store);
     {
-        CKvLayerPostDlg dialog(sheet.get(), &store, L_PIPELINES, nullptr, nullptr);
+        CKvLayerPostDlg dialog(sheet.get(), &store, L_WATER_DEPTH, nullptr, nullptr);
         dialog.show();
         EXPECT_EQ(sheet->GetWidget()->parentWidget(), &dialog);
         EXPECT_TRUE(sheet->GetWidget()->isVisible());

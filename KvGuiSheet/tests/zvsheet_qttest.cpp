@@ -110,9 +110,11 @@ TEST_F(ZVSheet, ThePagesByLayerAndKindOfProject)
         {L_TICK_MARKS, ZV, {"Dataset"}},
         {L_TICK_MARKS, THREE_D, {"Dataset", "Z Tick Mark Specifications"}},
         {L_WATER_DEPTH, ZV, {"Dataset"}},
-        {L_PLATFORMS, ZV, {"Dataset"}},
+        {L_PLATFORMS, ZV, {"Dataset", "Text Control"}},
+        {L_PIPELINES, ZV, {"Dataset", "Text Control"}},
         {L_SHORELINES, LEASE_COLOR_MAP, {"Dataset"}},
-        {L_LEASE_BLOCKS, LEASE_COLOR_MAP, {}},
+        {L_LEASE_BLOCKS, LEASE_COLOR_MAP, {"Qualifier Sets"}},
+        {L_CONCESSIONS, LEASE_COLOR_MAP, {"Qualifier Sets"}},
         {L_FIELDS, LEASE_COLOR_MAP, {}},
     };
     for (const Case& c : cases) {

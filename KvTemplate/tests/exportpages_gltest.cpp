@@ -14,6 +14,7 @@
 #include "KvGuiWellDatasetPage.h"
 #include "KvGuiWellSheet.h"
 #include "KvGuiQuickOffBldDlg.h"
+#include "KvGuiSelectDlg.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
 #include "KvPickBdry.h"
@@ -530,7 +531,10 @@ TEST_F(LayerPage, DetailsNarrowALayersSetsAndACancelledSheetChangesNothing)
             title = sheet.GetTitle();
             CKvGuiExpQualifierPg* page = sheet.GetQualifierPage();
             page->Item<QAbstractButton>(CKvGuiQualifierPg::IDC_SELECT)->click();
+            // New opens the lease selection dialog for the set
+            kvui::ModalScript<CKvGuiSelectDlg> select(nullptr, [](CKvGuiSelectDlg& dialog) { dialog.SendCommand(kvui::IDOK); });
             page->Item<QAbstractButton>(CKvGuiQualifierPg::IDC_NEW)->click();
+            EXPECT_EQ(select.Runs(), 1);
             ok ? sheet.PressOK() : sheet.PressCancel();
         });
         Click(page3, 7018);
