@@ -189,6 +189,9 @@ void CKvGuiSizingDlg::SetOrientation()
 void CKvGuiSizingDlg::FillScales()
 {
     auto* combo = Item<QComboBox>(IDC_SCALE);
+    // Filling the list is no choice of the user's: it must not replace the
+    // scale the dialog was given.
+    QSignalBlocker quiet(combo);
     combo->clear();
     if (m_nUnit == 0) {
         for (const char* s : kFeetScales)

@@ -214,21 +214,7 @@ bool CKvGuiAPDTextLocPg::PreDispatch(int id, int code)
 
 void CKvGuiAPDTextLocPg::OnKillfocusEdit()
 {
-    auto* chosen = Item<QListWidget>(IDC_CHOSEN);
-    if (!chosen)
-        return;
-    const int selected = static_cast<int>(chosen->selectedItems().size());
-    if (selected < 2) {
-        if (IsGIS())
-            for (int i = 0; i < chosen->count(); ++i)
-                m_textLoc.UpdateSettings(i, true);
-        else
-            m_textLoc.UpdateSettings(m_textLoc.GetCurSelChoosen(), true);
-        return;
-    }
-    for (int row = 0; row < chosen->count(); ++row)
-        if (chosen->item(row)->isSelected())
-            m_textLoc.UpdateSettings(row, true);
+    m_textLoc.UpdateSpinsOfSelection(IsGIS());
 }
 
 void CKvGuiAPDTextLocPg::OnMoreOptions()

@@ -3,6 +3,7 @@
 #include "KvGuiAttributeCtrl.h"
 
 #include "KvColorButton.h"
+#include "KvGuiNumberField_p.h"
 #include "KvSettings.h"
 #include "NumEdit.h"
 #include "kvcontrols.h"
@@ -263,7 +264,7 @@ void CKvGuiAttributeCtrl::UpDateButton()
             continue;
         double value = 0.0;
         if (m_pSettings->GetDouble(ValueKey(entry, key), value)) {
-            spin->SetPos(value);
+            ShowNumber(spin, value);
             spin->setEnabled(false);
             spin->setEnabled(true);
         } else {
@@ -325,7 +326,7 @@ void CKvGuiAttributeCtrl::UpDateSettings(int row, bool spinsOnly)
     if (entry.empty())
         return;
     for (auto& [key, spin] : m_spins)
-        if (HasWindow(spin))
+        if (HasWindow(spin) && WritesNumber(spin))
             m_pSettings->SetDouble(ValueKey(entry, key), spin->GetPos());
     if (spinsOnly)
         return;
@@ -378,4 +379,19 @@ void CKvGuiAttributeCtrl::EnableBound(bool enable)
     for (auto& [key, box] : m_checks)
         if (box)
             box->setEnabled(enable);
+}
+
+void CKvGuiAttributeCtrl::ShowNumber(CNumSpinCtrl* spin, double value) const
+{
+    if (!spin)
+        return;
+    if (m_bKeepUnreadNumbers)
+        kvsheet::LoadNumberField(spin->GetBuddy(), {value});
+    else
+        spin->SetPos(value);
+}
+
+bool CKvGuiAttributeCtrl::WritesNumber(CNumSpinCtrl* spin) const
+{
+    return spin && (!m_bKeepUnreadNumbers || kvsheet::NumberFieldValue(spin->GetBuddy()));
 }

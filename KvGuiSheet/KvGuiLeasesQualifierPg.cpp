@@ -5,6 +5,7 @@
 
 #include "KvColorButton.h"
 #include "KvGuiLineButtons.h"
+#include "KvGuiPageBinding_p.h"
 #include "KvGuiQualifierPg.h"
 #include "KvGuiSelectDlg.h"
 #include "KvGuiSheetMemory.h"
@@ -381,17 +382,9 @@ bool CKvGuiLeasesBoundaryPg::IsGIS() const
 
 bool CKvGuiLeasesBoundaryPg::OnInitDialog()
 {
-    const auto make = [this](CColorButton* button, int id, E_DIALOG_TYPE kind) {
-        button->SetDlgType(kind);
-        if (kind == DLG_BASIC_COLOR)
-            button->SetEventType(EVT_POPUP);
-        button->AutoLoad(id, this);
-        button->setEnabled(true);
-        return button;
-    };
-    m_pWidth = make(new CKvGuiLineWidthButton, IDC_WIDTH, DLG_LINE_WIDTH);
-    m_pType = make(new CKvGuiLineTypeButton, IDC_TYPE, DLG_LINE_TYPE);
-    m_pColor = make(new CKvGuiBasicColorButton, IDC_COLOR, DLG_BASIC_COLOR);
+    m_pWidth = kvsheet::AttachValueButton(new CKvGuiLineWidthButton, IDC_WIDTH, DLG_LINE_WIDTH, this);
+    m_pType = kvsheet::AttachValueButton(new CKvGuiLineTypeButton, IDC_TYPE, DLG_LINE_TYPE, this);
+    m_pColor = kvsheet::AttachValueButton(new CKvGuiBasicColorButton, IDC_COLOR, DLG_BASIC_COLOR, this);
     m_bBound = true;
     return CKvGuiPropertyPage::OnInitDialog();
 }

@@ -110,4 +110,14 @@ void FillCombo(QComboBox* combo, std::initializer_list<const char*> items)
         combo->addItem(item);
 }
 
+CColorButton* AttachValueButton(CColorButton* button, int id, E_DIALOG_TYPE kind, kvui::KvDialog* page)
+{
+    button->SetDlgType(kind);
+    if (kind == DLG_BASIC_COLOR || kind == DLG_FULL_COLOR)
+        button->SetEventType(EVT_POPUP);
+    button->AutoLoad(id, page);
+    button->setEnabled(true);
+    return button;
+}
+
 } // namespace kvsheet

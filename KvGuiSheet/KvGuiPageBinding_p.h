@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "KvColorButton.h"
+
 class QComboBox;
 
 class CKvSettings;
@@ -42,5 +44,9 @@ void SaveBindings(const kvui::KvDialog& page, CKvSettings& settings, const std::
 
 // The entries a template gives a drop-down list, unless it has some.
 void FillCombo(QComboBox* combo, std::initializer_list<const char*> items);
+
+// A value button put on control `id` of the page (whose child it becomes):
+// its dialog kind, the popup of a colour button, enabled.
+CColorButton* AttachValueButton(CColorButton* button, int id, E_DIALOG_TYPE kind, kvui::KvDialog* page);
 
 } // namespace kvsheet

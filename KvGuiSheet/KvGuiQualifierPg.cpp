@@ -5,6 +5,7 @@
 
 #include "KvColorButton.h"
 #include "KvGuiConcessionSelectDlg.h"
+#include "KvGuiCultureSelectsDlgs.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
 #include "KvGuiLineButtons.h"
 #include "KvGuiSelectDlg.h"
@@ -37,6 +38,16 @@ CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, con
         return new CKvGuiLeaseBlockSelectDlg(settings, prefix, parent, true);
     case L_CONCESSIONS:
         return new CKvGuiConcessionSelectDlg(settings, prefix, parent, true);
+    case L_COUNTY_LINES:
+        return new CKvGuiCountySelectsDlg(settings, prefix, parent, true);
+    case L_STATE_LINES:
+        return new CKvGuiStateSelectsDlg(settings, prefix, parent, true);
+    case L_TOWNSHIP_SECTION:
+        return new CKvGuiTwnSecSelectsDlg(settings, prefix, parent, true);
+    case L_SURVEY_ABSTRACT:
+        return new CKvGuiSurveyAbstractSelectsDlg(settings, prefix, parent, true);
+    case L_LAND_CULTURE:
+        return new CKvGuiLandCultureSelectsDlg(settings, prefix, parent, true);
     default:
         return nullptr;
     }

@@ -1,8 +1,11 @@
 // The layer sheet factories and their installation as the layer
 // framework's factory when the library loads.
 #include "KvGuiAPDSheet.h"
+#include "KvGuiBoundaryLinePgs.h"
+#include "KvGuiCountyStateSheets.h"
 #include "KvGuiDefPropSheet.h"
 #include "KvGuiLeasesSht.h"
+#include "KvGuiOnshoreSheets.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
@@ -45,8 +48,7 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The wells', the permits', the leases', the onshore leases' and the
-// ownership's sheets are built; a layer whose own sheet is not built yet
+// The layers whose own sheet is built get it; any other layer with a sheet
 // gets the placeholder sheet, so that its post dialog opens.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
@@ -61,6 +63,28 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiOnshoreLeaseSht(info);
     case L_OWNERSHIP:
         return new CKvGuiOwnershipSht(info);
+    case L_3MILE_LINES:
+        return new CKvGui3MileSheet(info);
+    case L_8G_LINES:
+        return new CKvGui8MileSheet(info);
+    case L_FAIRWAYS:
+        return new CKvGuiFairWaySheet(info);
+    case L_LEASE_TERM:
+        return new CKvGuiLTISheet(info);
+    case L_PLANNING_AREA:
+        return new CKvGuiPlanAreaSheet(info);
+    case L_SHORELINES:
+        return new CKvGuiShoreSheet(info);
+    case L_COUNTY_LINES:
+        return new CKvGuiCLSheet(info);
+    case L_STATE_LINES:
+        return new CKvGuiSLSheet(info);
+    case L_TOWNSHIP_SECTION:
+        return new CKvGuiTwnSecSheet(info);
+    case L_SURVEY_ABSTRACT:
+        return new CKvGuiSrvAbsSheet(info);
+    case L_LAND_CULTURE:
+        return new CKvGuiLandCultureSheet(info);
     default:
         return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
     }

@@ -138,6 +138,23 @@ void CKvGuiTextLocCtrl::UpdateSettings(int position, bool spinsOnly)
     m_attributes.UpDateSettings(position, spinsOnly);
 }
 
+void CKvGuiTextLocCtrl::UpdateSpinsOfSelection(bool everyText)
+{
+    QListWidget* chosen = ChosenList();
+    if (!chosen)
+        return;
+    const std::vector<int> rows = SelectedChosenRows();
+    if (rows.size() >= 2) {
+        for (int row : rows)
+            UpdateSettings(row, true);
+    } else if (everyText) {
+        for (int row = 0; row < chosen->count(); ++row)
+            UpdateSettings(row, true);
+    } else {
+        UpdateSettings(GetCurSelChoosen(), true);
+    }
+}
+
 void CKvGuiTextLocCtrl::UpdateButtons()
 {
     QListWidget* chosen = ChosenList();
@@ -174,7 +191,7 @@ void CKvGuiTextLocCtrl::LoadAttributes(const std::string& moniker)
     for (const auto& [key, spin] : m_attributes.GetSpinCtrlVec()) {
         double value = 0.0;
         if (spin && m_pSettings->GetDouble(ItemKey(moniker, key), value))
-            spin->SetPos(value);
+            m_attributes.ShowNumber(spin, value);
     }
     for (const auto& [key, combo] : m_attributes.GetComboVec()) {
         std::string text;
@@ -262,7 +279,7 @@ void CKvGuiTextLocCtrl::SaveData()
             continue;
         double number = 0.0;
         for (const auto& [key, spin] : m_attributes.GetSpinCtrlVec())
-            if (spin && !m_pSettings->GetDouble(ItemKey(moniker, key), number))
+            if (spin && m_attributes.WritesNumber(spin) && !m_pSettings->GetDouble(ItemKey(moniker, key), number))
                 m_pSettings->SetDouble(ItemKey(moniker, key), spin->GetPos());
         int value = 0;
         for (const auto& [key, button] : m_attributes.GetBoundaryButtonVec())

@@ -1,15 +1,17 @@
 // The map view's files: the picture of the printed page (SVG in place of an
 // enhanced metafile), the program's map file with its label offsets (older
-// files converted once), the preparation of a DXF overlay, and the CGM
-// command, whose writer is not part of this version.
+// files converted once), the preparation of a DXF overlay, and the CGM file
+// of the map at a scale the sizing dialog asks.
 #include "KvDispView.h"
 
+#include "KvDispCGM.h"
 #include "KvDispDoc.h"
 #include "KvDispFileIO.h"
 #include "KvDispGL.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvDispMetaFile.h"
+#include "KvGuiSizingDlg.h"
 #include <algorithm>
 #include "KvLog.h"
 #include "kvfs.h"
@@ -41,9 +43,62 @@ void LogSaved(const std::string& path)
 
 } // namespace
 
-void CKvDispView::BuildCGM(int, const std::string&, const std::string&)
+void CKvDispView::BuildCGM(int state, const std::string& path, const std::string& fileName)
 {
-    KvShowMessage("CGM output is not in this version.", "", KV_MB_OK | KV_MB_ICONINFORMATION);
+    if (!m_pMap)
+        return;
+    const size_t slash = path.find_last_of("\\/");
+    const std::string file = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + fileName;
+    CKvDispDoc* doc = GetDispDocument();
+    CKvMapBounds bounds = doc ? *doc->GetMapBoundPtr() : CKvMapBounds();
+    const double skew = bounds.GetMapCenterAngle();
+    m_bFullMap = true;
+    if (m_nZoomIndex > 0)
+        m_bFullMap = KvShowMessage("This is a zoomed map. Would you like to create CGM of the full map?", "",
+                                   KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
+    const bool templates = state == CKvDispDoc::STATE_REGION_TEMPLATE || state == CKvDispDoc::STATE_AREA_TEMPLATES;
+    const int unit = bounds.GetFeet() ? 0 : 1;
+    CKvDispPoint lowerLeft, upperRight;
+    CKvGuiSizingDlg dialog(this);
+    dialog.SetUnit(unit);
+    if (m_bFullMap && !templates)
+        m_pMap->GetExtMapBound(lowerLeft, upperRight);
+    else if (m_bFullMap)
+        m_pMap->GetMapBound(lowerLeft, upperRight);
+    else
+        m_pMap->GetViewPort(lowerLeft, upperRight);
+    dialog.SetBounds(CMinMax2Dd_t(lowerLeft, upperRight));
+    if (m_bFullMap && !templates)
+        dialog.SetScale(bounds.GetScale());
+    else
+        dialog.CalculateScaleClosed();
+    dialog.IsCGM(true);
+    if (dialog.DoModal() != kvui::IDOK)
+        return;
+
+    CKvDispCGM cgm;
+    cgm.SetIsOpenGL(false);
+    cgm.SetScale(dialog.GetScale());
+    cgm.SetDarkInGray(dialog.GetGrayMode());
+    cgm.SetSkewAngle(skew);
+    cgm.SetFontIndex(1);
+    const std::string native = kvfs::NativePath(file);
+    bool written = cgm.OpenCGMFile(static_cast<float>(lowerLeft.GetX()), static_cast<float>(lowerLeft.GetY()),
+                                   static_cast<float>(upperRight.GetX()), static_cast<float>(upperRight.GetY()),
+                                   native, "myTitle", dialog.GetTrueTypeFont(), dialog.GetColorMode(),
+                                   dialog.GetLandScapeMode(), m_nZoomIndex != 0, unit);
+    if (written) {
+        m_pMap->SetContext(&cgm);
+        m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+        written = cgm.CloseCGMFile();
+        m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+    }
+    // A file that could not be written is said so, and none is left.
+    if (!written) {
+        KvShowMessage(("The CGM file " + native + " could not be written: " + cgm.Error()).c_str(), "", KV_MB_OK);
+        return;
+    }
+    LogSaved(file);
 }
 
 void CKvDispView::BuildEMF(const std::string& path)

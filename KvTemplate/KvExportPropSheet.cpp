@@ -205,6 +205,8 @@ bool CKvExportPage1::OnInitDialog()
     } else {
         if (!sheet->GetProjInfo() || !sheet->GetProjInfo()->GetIsGIS())
             types->addItem("ESRI Shapefile");
+        // "GeoQuest File" and "SMT File" stay for their well and velocity
+        // parts; their culture drawings have no known layout and say so.
         for (const char* t : {"GeoQuest File", "GeoFrame Well File", "Tambrin Well Export File",
                               "Geographix WellBase ASCII4", "Landmark File", "SMT File", "DXF File",
                               "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})

@@ -1,12 +1,16 @@
 // The export driver: the export wizard, the layers a format needs, the
 // re-query of the layers and the writer of the format.  This version writes
-// the program's own map ("MAP File"), shapefiles ("ESRI Shapefile") and the
+// the program's own map ("MAP File"), shapefiles ("ESRI Shapefile"), the
 // interpretation systems' well, location, velocity and shot-point files
-// (the converter writers at the end of this file); the formats whose
-// drawings are not part of it are refused as soon as they are chosen, and
-// a drawing that goes with a converter format is logged as not written.
+// (the converter writers at the end of this file) and the drawn map as DXF
+// and Landmark files (the drawing writers of KvTempDocDrawExport.cpp).  The
+// SMT and GeoQuest culture drawings are not written: no layout of their
+// files is known; the well parts of those formats run for callers that
+// name them (EXPORT_API lists), and the drawing is logged as not written.
 #include "KvTempDoc.h"
 
+#include "KvColor.h"
+#include "KvConverter.h"
 #include "KvDbUtil.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
@@ -29,12 +33,14 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 
 const char* const kMapFile = "MAP File";
 const char* const kShapefile = "ESRI Shapefile";
+const char* const kDxfFile = "DXF File";
 
 bool LayerOn(CKvSettingsManager* settings, E_Layer layer)
 {
@@ -58,7 +64,7 @@ bool IsConverterFormat(const std::string& format);
 
 bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
 {
-    return format == kMapFile || format == kShapefile || IsConverterFormat(format);
+    return format == kMapFile || format == kShapefile || format == kDxfFile || IsConverterFormat(format);
 }
 
 bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings)
@@ -97,7 +103,7 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
 
     const std::string format = sheet.GetFileType();
     if (!S_IsExportFormatAvailable(format)) {
-        KvShowMessage(("Exporting to \"" + format + "\" is not in this version.").c_str(), "",
+        KvShowMessage(("The export type \"" + format + "\" is not known.").c_str(), "",
                       KV_MB_OK | KV_MB_ICONINFORMATION);
         return false;
     }
@@ -118,6 +124,7 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     }
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
     m_strExportFolder = sheet.GetInitDir();
+    m_strWriterError.clear();
     bool result = false;
     std::string error;
     if (IsConverterFormat(format)) {
@@ -130,15 +137,41 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
             if (!notPC)
                 result = ExportShpDispFile() && result;
         }
+    } else if (format == kDxfFile) {
+        ExportDxf(sheet, expSettings);
+        return false; // the DXF writer reports by itself
     } else {
         result = ExportMapFile(sheet.GetInitDir());
     }
+    if (!result && error.empty())
+        error = m_strWriterError;
     if (result)
         KvShowMessage("Files exported successfully.\n", "", KV_MB_OK | KV_MB_ICONINFORMATION);
     else
         KvShowMessage(error.empty() ? "File export failed. See log for details." : error.c_str(), "",
                       KV_MB_OK | KV_MB_ICONWARNING);
     return result;
+}
+
+void CKvTempDoc::ExportDxf(CKvExportPropSheet& sheet, CKvSettings* expSettings)
+{
+    std::string name = sheet.GetExportFileName();
+    if (name.size() > 255)
+        KvShowMessage("The length of map name exceeds the maximum length allowed by file dialog", "", KV_MB_OK);
+    else if (name.find(".dxf") == std::string::npos)
+        name += ".dxf";
+    if (name.find(' ') != std::string::npos) {
+        CKvLog::Output("The original DXF file name has blank spaces", KVLOG_SYSTEM, false);
+        std::replace(name.begin(), name.end(), ' ', '_');
+    }
+    // The name is the user's: cleaned like every export name, so the file
+    // stays in the export folder.
+    CKvConverter::ValidateStringAsFileName(name);
+    const std::string userColours = CKvExportPropSheet::GetUserDXFColorFlg() ? sheet.GetUserDXFColorFile() : "";
+    CKvColor::LoadExpColorFile(CKvColor::EXP_DXF, userColours);
+    BuildDXF(sheet.GetInitDir() + name, true, CKvExportPropSheet::GetUserCultDescFlg(), sheet.GetUserCultFile(),
+             expSettings);
+    CKvColor::ClearExpColorVector();
 }
 
 bool CKvTempDoc::V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings)
@@ -220,13 +253,6 @@ bool CKvTempDoc::ExportFolder(std::string& folder)
     return true;
 }
 
-bool CKvTempDoc::ExportShpDispFile()
-{
-    // The drawn map's own shapefile belongs to the display exporters.
-    CKvLog::Output("Export - the display shapefile is not in this version.", KVLOG_SYSTEM, false);
-    return true;
-}
-
 bool CKvTempDoc::ExportMapFile(const std::string& folder)
 {
     std::string path = folder;
@@ -277,11 +303,12 @@ struct Outcome
     }
 };
 
-// A drawing of the display exporters that goes with a converter format.
+// A culture drawing that goes with a converter format but has no known
+// file layout.
 void DrawingNotWritten(const std::string& drawing, std::string& error)
 {
-    const std::string text = "The " + drawing + " drawing is not in this version.";
-    CKvLog::Output("Export - " + text + " It is not written.", KVLOG_SYSTEM, false);
+    const std::string text = "The " + drawing + " drawing is not written: no layout of its file is known.";
+    CKvLog::Output("Export - " + text, KVLOG_SYSTEM, false);
     error = text;
 }
 
@@ -337,8 +364,12 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
         else
             layerOff("Wells not turned on.");
     } else if (format == "Landmark File") {
-        if (S::GetLMMeta() && !Flag(expSettings, "EXPORT_API"))
-            DrawingNotWritten("Landmark map", error);
+        if (S::GetLMMeta() && !Flag(expSettings, "EXPORT_API")) {
+            const bool drawn = ExportLMFile(S::GetOneFile());
+            outcome.Add(drawn);
+            if (!drawn)
+                error = m_strWriterError;
+        }
         if (S::GetLMVELFlag()) {
             if (wells)
                 outcome.Add(ExportLmVelFile());
@@ -350,7 +381,7 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
     } else if (format == "Landmark Well Data") {
         outcome.Add(ExportLMWellFile());
     } else if (format == "SMT File") {
-        DrawingNotWritten("SMT", error);
+        DrawingNotWritten("SMT culture", error);
         if (S::GetWDTFlag() && (wells || apds)) {
             if (expSettings)
                 expSettings->SetBoolean("EXP_SMT_WELL", true);
@@ -360,7 +391,7 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
         outcome.Add(Export2DFile(format == "UK00A 2D Shotpoints File" ? CKv2DShotPointConverter::E2D_UKOOA
                                                                       : CKv2DShotPointConverter::E2D_SEGP1));
     }
-    // A drawing alone, which this version does not write, is no export.
+    // A drawing alone, which is not written, is no export.
     if (!outcome.ran)
         return false;
     if (outcome.ok)

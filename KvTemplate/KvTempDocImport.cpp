@@ -203,7 +203,13 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
         return false;
     const bool special = converter.RunSpecialFunctionsForMXD();
     const bool projection = converter.V_ExportProjectFiles();
-    ExportShpDispFile();
+    // The drawn map's own shapefiles go beside the layers'; one that cannot
+    // be written fails the export, naming its file.
+    m_strExportFolder = shapes.string();
+    if (!ExportShpDispFile()) {
+        KvShowMessage(m_strWriterError.c_str(), "", KV_MB_OK);
+        return false;
+    }
     if (!special || !projection)
         return false;
     if (start && !StartBrevane(shapes.string()))

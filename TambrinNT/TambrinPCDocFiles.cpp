@@ -326,12 +326,8 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
             CKvLog::Output("The original DXF file name has blank spaces", KVLOG_SYSTEM, false);
             std::replace(name.begin(), name.end(), ' ', '_');
         }
-        // the map-template writer belongs to the exporters, which this
-        // version does not have
-        kvui::ShowMessage("Saving the map as a template (" + kvfs::NativePath(folder + name) +
-                              ") is not in this version.",
-                          "",
-                          KV_MB_OK | KV_MB_ICONINFORMATION);
+        if (!ExportJieFile(folder + name))
+            kvui::ShowMessage(m_strWriterError, "", KV_MB_OK);
     } else {
         const std::string name = corrected.substr(0, corrected.size() - extension.size() - 1);
         if (!settings->SaveMapAs(folder, name, true, false))

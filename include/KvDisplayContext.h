@@ -14,6 +14,7 @@
 #include "KvDispPoint.h"
 #include "KvDispTypes.h"
 #include "KvLayerInfo.h"
+#include "KvStrokeFont.h"
 
 #include <string>
 #include <vector>
@@ -36,14 +37,6 @@ struct T_KV_STRUC_DISP_INFO
 {
     int m_nStatus = 0;      // 1 while an export runs; an exporter sets 0 when a file cannot be made
     int m_nMemberIndex = 0; // > 0: DrawGroup draws only the group member with this key
-};
-
-// One step of a stroke-font glyph: pen code (2 down, 3 up, 0 end) and move.
-struct T_KV_STROKE_STEP
-{
-    short m_nPen;
-    short m_nDx;
-    short m_nDy;
 };
 
 class CKvDisplayContext
@@ -70,7 +63,7 @@ public:
     };
 
     // Most steps a glyph holds, its end step included.
-    static constexpr int MAX_GLYPH_STEPS = 18;
+    static constexpr int MAX_GLYPH_STEPS = KV_STROKE_GLYPH_STEPS;
 
     CKvDisplayContext();
     CKvDisplayContext(const CKvDisplayContext&) = delete;

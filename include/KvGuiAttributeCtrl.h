@@ -107,6 +107,15 @@ public:
     // Enables or disables every bound control, check boxes included.
     void EnableBound(bool enable);
 
+    // Set: a spin whose edit holds no number of the entry (emptied, or it
+    // refused the stored value) writes nothing, rather than the lower end
+    // of its range; an edit that refuses a stored value is emptied.
+    void SetKeepUnreadNumbers(bool keep) { m_bKeepUnreadNumbers = keep; }
+    // Shows a stored value in the spin's edit, as that setting says.
+    void ShowNumber(CNumSpinCtrl* spin, double value) const;
+    // Whether the spin has a value to write.
+    bool WritesNumber(CNumSpinCtrl* spin) const;
+
 private:
     std::string ValueKey(const std::string& entry, const std::string& key) const;
     // Shows `value` on the button, repainted at once, and enables it.
@@ -131,6 +140,7 @@ private:
     std::string m_strPost;
     bool m_bSettingGiven = false;
     bool m_bPostGiven = false;
+    bool m_bKeepUnreadNumbers = false;
 };
 
 namespace kvsheet {

@@ -81,8 +81,14 @@ public:
     // Writes the controls into the chosen text at `position` (the spins
     // only, with spinsOnly).
     void UpdateSettings(int position, bool spinsOnly);
+    // After an edit of a number: the spins into every selected chosen
+    // text when several are, else into every chosen text (everyText) or the
+    // current one.
+    void UpdateSpinsOfSelection(bool everyText);
     // Loads the controls from the current chosen text while one is selected.
     void UpdateButtons();
+    // See CKvGuiAttributeCtrl::SetKeepUnreadNumbers.
+    void SetKeepUnreadNumbers(bool keep) { m_attributes.SetKeepUnreadNumbers(keep); }
     void EnableControls();
     int GetCurrentItem() const { return m_nCurrentItem; }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class CKvExportPropSheet;
 class CKvGuiQuickOffBldDlg;
 class CKvConverter;
 class CKvSettings;
@@ -149,14 +150,25 @@ protected:
     // Layer colours to culture colours.
     void DocSetLayerColorToCultureColor(CKvSettingsManager* settings);
 
+    // The drawing writers: the drawn map into an exporter context, the
+    // files in the export folder.  False, with the reason in the writer's
+    // error text, when a file could not be written.
+    bool ExportShpDispFile();
+    bool ExportLMFile(bool oneFile);
+    bool ExportJieFile(const std::string& path);
+    // The "DXF File" format: the wizard's file name made a DXF name in its
+    // folder, the colour table, BuildDXF.
+    void ExportDxf(CKvExportPropSheet& sheet, CKvSettings* expSettings);
+    // Reports by itself (message and log).
+    void BuildDXF(const std::string& path, bool smart, bool userDesc, const std::string& userFile,
+                  CKvSettings* expSettings);
+
     // The export writer of the program's own map (the other formats'
     // writers are not part of this version).
     bool ExportMapFile(const std::string& folder);
     // The shapefile export of one layer or of all (99) into the export
     // folder, with the map's projection file; false when it failed.
     bool ExportSHPFile(E_Layer layer, bool conversion);
-    // The display shapefile (the drawn map's own export); true.
-    bool ExportShpDispFile();
     // Whether this version writes a format of the export wizard.
     static bool S_IsExportFormatAvailable(const std::string& format);
 
@@ -191,6 +203,7 @@ protected:
     void RewriteDatasets(const std::string& from, const std::string& to, bool templateRule);
 
     bool m_bMapChanged = false;
+    std::string m_strWriterError; // why the last drawing writer failed
     bool m_bPickOne = true;
     bool m_bPickMult = false;
     bool m_bPickWin = false;

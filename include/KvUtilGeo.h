@@ -20,6 +20,11 @@ class CMinMax2Dd_t
 {
 public:
     CMinMax2Dd_t() = default;
+    // The box of a lower-left and an upper-right corner.
+    CMinMax2Dd_t(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight)
+        : m_dMinX(lowerLeft.GetX()), m_dMaxX(upperRight.GetX()), m_dMinY(lowerLeft.GetY()), m_dMaxY(upperRight.GetY())
+    {
+    }
     CMinMax2Dd_t(const CMinMax2Dd_t&) = default;
     CMinMax2Dd_t& operator=(const CMinMax2Dd_t&) = default;
     ~CMinMax2Dd_t() = default;

@@ -62,6 +62,23 @@ TEST(MapSizing, AnExtentSmallerThanThePaperKeepsTheScaleSetBefore)
     EXPECT_EQ(CKvGuiSizingDlg::S_GetLastFeetScale(), 8000);
 }
 
+TEST(MapSizing, TheDialogShowsAndKeepsTheScaleItWasGiven)
+{
+    CKvGuiSizingDlg sizing;
+    sizing.SetUnit(0);
+    sizing.SetBounds(Box(400000, 300000));
+    sizing.SetScale(16000);
+    sizing.IsCGM(true);
+    std::string shown;
+    const int result = dlgtest::Run<CKvGuiSizingDlg>(sizing, [&shown](CKvGuiSizingDlg& d) {
+        shown = d.GetDlgItemText(CKvGuiSizingDlg::IDC_SCALE);
+        d.SendCommand(kvui::IDOK);
+    });
+    EXPECT_EQ(result, kvui::IDOK);
+    EXPECT_EQ(shown, "16000");
+    EXPECT_EQ(sizing.GetScale(), 16000) << "filling the list does not choose its first scale";
+}
+
 // Letter paper less its margin leaves 7.5 x 10 inches.
 class PrintFit : public ::testing::Test
 {

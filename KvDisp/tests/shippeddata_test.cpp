@@ -207,7 +207,7 @@ TEST_F(ShippedSymbols, SymbolsKeepToTheirCells)
 
 namespace {
 
-class CollectingMap : public CKvDispTemplateTarget
+class ShippedTemplateMap : public CKvDispTemplateTarget
 {
 public:
     CKvMapBounds* GetMapBoundPtr() override { return &bounds; }
@@ -243,7 +243,7 @@ protected:
         CKvDispTemplateReader::S_ResetFigureState();
     }
     // Reads one template and checks its header and drawing.
-    void Read(CollectingMap& map, const std::string& name, bool single)
+    void Read(ShippedTemplateMap& map, const std::string& name, bool single)
     {
         CKvDispTemplateReader reader(&map);
         reader.SetSingleFile(single);
@@ -276,7 +276,7 @@ protected:
 TEST_F(ShippedTemplates, GulfRegionLabelsLeadToAreaTemplates)
 {
     for (const char* region : {"W_C_GULF", "EASTGULF", "GULFMEXICO"}) {
-        CollectingMap map;
+        ShippedTemplateMap map;
         map.bounds.SetTemplateType(TEMPLATE_OFFSHORE);
         Read(map, region, true);
         const std::vector<std::string> ids = map.TextIds();
@@ -285,7 +285,7 @@ TEST_F(ShippedTemplates, GulfRegionLabelsLeadToAreaTemplates)
             ASSERT_EQ(id.size(), 5u) << region << " label " << id;
             EXPECT_TRUE(Exists(id + ".jie")) << region << " names area " << id;
 
-            CollectingMap area;
+            ShippedTemplateMap area;
             area.bounds.SetTemplateType(TEMPLATE_OFFSHORE);
             Read(area, id, false);
             const std::vector<std::string> areaIds = area.TextIds();
@@ -298,7 +298,7 @@ TEST_F(ShippedTemplates, GulfRegionLabelsLeadToAreaTemplates)
 
 TEST_F(ShippedTemplates, AnAreaTemplateNumbersItsBlocks)
 {
-    CollectingMap map;
+    ShippedTemplateMap map;
     map.bounds.SetTemplateType(TEMPLATE_OFFSHORE);
     Read(map, "17709", false);
     std::set<int> blocks;
@@ -312,7 +312,7 @@ TEST_F(ShippedTemplates, AnAreaTemplateNumbersItsBlocks)
 
 TEST_F(ShippedTemplates, OnshoreTemplatesAndTheirCatalogue)
 {
-    CollectingMap usa;
+    ShippedTemplateMap usa;
     usa.bounds.SetTemplateType(TEMPLATE_ONSHORE);
     Read(usa, "USAMAP", true);
     const std::string catalogue = ReadAll(SourceHome() / "template" / "onshore" / "template.txt");
@@ -324,7 +324,7 @@ TEST_F(ShippedTemplates, OnshoreTemplatesAndTheirCatalogue)
         EXPECT_TRUE(Exists("onshore/" + state + ".jie")) << state;
         EXPECT_NE(catalogue.find("name: " + state + " longmin:"), std::string::npos) << state;
 
-        CollectingMap counties;
+        ShippedTemplateMap counties;
         counties.bounds.SetTemplateType(TEMPLATE_ONSHORE);
         Read(counties, state, false);
         int picks = 0;
@@ -343,11 +343,11 @@ TEST_F(ShippedTemplates, OnshoreTemplatesAndTheirCatalogue)
 
 TEST_F(ShippedTemplates, AlaskaTemplates)
 {
-    CollectingMap parent;
+    ShippedTemplateMap parent;
     parent.bounds.SetTemplateType(TEMPLATE_ALASKA);
     Read(parent, "ALASKAOFF", true);
     for (const std::string& region : parent.TextIds()) {
-        CollectingMap map;
+        ShippedTemplateMap map;
         map.bounds.SetTemplateType(TEMPLATE_ALASKA);
         Read(map, region, true);
         for (const std::string& area : map.TextIds()) {
@@ -357,7 +357,7 @@ TEST_F(ShippedTemplates, AlaskaTemplates)
                 if (!Exists(std::string("alaska/") + zone + "/" + area + ".jie"))
                     continue;
                 found = true;
-                CollectingMap areaMap;
+                ShippedTemplateMap areaMap;
                 areaMap.bounds.SetTemplateType(TEMPLATE_ALASKA);
                 areaMap.bounds.SetAlaskaPickTempZone(zone);
                 Read(areaMap, area, false);

@@ -8,6 +8,7 @@
 #include "KvDispText.h"
 #include "KvMapBounds.h"
 #include "disp_testenv.h"
+#include "template_target.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,7 @@ using disptest::WriteAll;
 
 namespace {
 
-// A display map stand-in that keeps what the reader files.
-class TemplateCollector : public CKvDispTemplateTarget
-{
-public:
-    struct Filed
-    {
-        std::unique_ptr<CKvDisplayItem> item;
-        int layer, post, userSet, culture;
-        bool clip;
-    };
-
-    CKvMapBounds* GetMapBoundPtr() override { return &bounds; }
-    void SetMapScale(CKvDispMapScale s) override
-    {
-        scale = s;
-        ++scaleCount;
-    }
-    bool AddItem(CKvDisplayItem* item, E_Layer layer, int post, int userSet, KVCulture culture, bool clip) override
-    {
-        filed.push_back({std::unique_ptr<CKvDisplayItem>(item), layer, post, userSet, culture, clip});
-        return true;
-    }
-
-    template <class T> T* As(size_t i) const { return dynamic_cast<T*>(filed.at(i).item.get()); }
-
-    CKvMapBounds bounds;
-    CKvDispMapScale scale;
-    int scaleCount = 0;
-    std::vector<Filed> filed;
-};
+using templatetest::CollectingMap;
 
 class TemplateReader : public ::testing::Test
 {
@@ -73,7 +45,7 @@ protected:
     }
 
     TempInstall install;
-    TemplateCollector map;
+    CollectingMap map;
     CKvDispPoint lowerLeft{-1, -1, 0, true}, upperRight{-1, -1, 0, true};
 };
 

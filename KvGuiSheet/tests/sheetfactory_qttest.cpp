@@ -60,8 +60,19 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
+        {4, {"Boundary Options"}},
+        {5, {"Boundary Options"}},
+        {6, {"Boundary Options"}},
+        {7, {"Boundary Options"}},
+        {56, {"Boundary  Options"}},
+        {57, {"Boundary Options"}},
         {25, wells},
         {67, permits},
+        {17, {"Qualifier Sets", "Line and Text Options"}},
+        {18, {"Qualifier Sets", "Line and Text Options"}},
+        {19, {"Township & Section", "Text Locations"}},
+        {20, {"Qualifier Sets", "Text Locations"}},
+        {21, {"Qualifier Sets", "Text Locations"}},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;

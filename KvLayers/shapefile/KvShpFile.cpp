@@ -2,6 +2,7 @@
 // calls go through hooks that open the temporary names and record every
 // failed write, flush or close in the status of their set.
 #include "KvShpFile_p.h"
+#include "KvCodePage.h"
 
 #include <cerrno>
 #include <climits>
@@ -267,50 +268,7 @@ void WriteShape(SHPHandle shapes, SHPObject* object, WriteStatus* status)
 
 std::string ToCodePage1252(const std::string& text)
 {
-    static const struct
-    {
-        unsigned code;
-        unsigned char byte;
-    } kSpecials[] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-                     {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-                     {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-                     {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-                     {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-                     {0x017E, 0x9E}, {0x0178, 0x9F}};
-    std::string out;
-    out.reserve(text.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 2 : (c & 0xF0) == 0xE0 ? 3
-                                 : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 4 : 0;
-        unsigned code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-        for (size_t k = 1; k < length; ++k) {
-            if (i + k >= n || (s[i + k] & 0xC0) != 0x80) {
-                length = 0;
-                break;
-            }
-            code = (code << 6) | (s[i + k] & 0x3F);
-        }
-        if (length == 0) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        i += length;
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            out += static_cast<char>(code);
-            continue;
-        }
-        char mapped = '?';
-        for (const auto& special : kSpecials) {
-            if (special.code == code)
-                mapped = static_cast<char>(special.byte);
-        }
-        out += mapped;
-    }
-    return out;
+    return kvcp::ToCp1252(text);
 }
 
 int LeadingInteger(const std::string& text)

@@ -3,6 +3,7 @@
 // builds without a message box, and every layer whose data lie in the
 // database draws something.
 #include "layers_env.h"
+#include "demomap_env.h"
 
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
@@ -40,7 +41,7 @@ protected:
         kvui::TestApplication();
         LayerTest::SetUp();
         static std::string error;
-        static const bool built = Build(error);
+        static const bool built = BuildDemoService(200, 400, error);
         ASSERT_TRUE(built) << "the demo database was not built: " << error;
         CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
         CKvDbDatasetSet::Clear();
@@ -52,24 +53,6 @@ protected:
         m_bounds.SetLonMax(-87.5);
         m_bounds.SetScale(500000);
         m_map.map.GetScissors()->CreateLLBounds(m_bounds);
-    }
-
-    // The demo database as the service DEMO of the test installation.
-    static bool Build(std::string& error)
-    {
-        const fs::path home = kvfs::NativePath(
-            CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false));
-        const fs::path source = fs::path(std::getenv("TAMBRIN_SOURCE_DIR")) / "home" / "template";
-        fs::copy_file(source / "gulstnm.tab", home / "template" / "gulstnm.tab", fs::copy_options::overwrite_existing);
-        demodb::Options options;
-        options.home = std::getenv("TAMBRIN_BINARY_DIR");
-        options.oracleHome = (home / "oracle").string();
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        options.sizes.wells = 200;
-        options.sizes.blocks = 400;
-        demodb::BuildReport report;
-        return demodb::BuildDemoDatabase(options, report, error);
     }
 
     // The display items of a layer, all posts, user sets and cultures.

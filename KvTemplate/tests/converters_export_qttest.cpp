@@ -123,6 +123,9 @@ protected:
         m_folder = ViewEnvironment::Install().UserWork() / folder;
         if (clean)
             fs::remove_all(m_folder);
+        if (!m_outsideProgram) {
+            m_exportSettings.SetBoolean("EXPORT_API", false);
+        }
         m_boxes.Clear();
         temptest::ExportScript script(format);
         return m_doc.Export(false, false, "", &m_exportSettings);
@@ -131,6 +134,7 @@ protected:
 
     temptest::TempDoc m_doc;
     CKvSettings m_exportSettings;
+    bool m_outsideProgram = false; // the test set EXPORT_API itself
     kvui::MessageCapture m_boxes;
     fs::path m_folder;
 };
@@ -180,6 +184,7 @@ TEST_F(ConverterExport, EveryFormatOfTheDemoMapThroughTheWizard)
 
 TEST_F(ConverterExport, TheLandmarkWellDataOfAnOutsideProgram)
 {
+    m_outsideProgram = true;
     m_exportSettings.SetBoolean("EXPORT_API", true);
     m_exportSettings.SetVecString(KVS_EXPORT_FILE_TYPE, {"Landmark Well Data"});
     ASSERT_TRUE(Export("Landmark Well Data", "Landmark Well Data"));
@@ -195,11 +200,12 @@ TEST_F(ConverterExport, ALayerThatIsOffOrAFolderThatCannotBeMade)
     EXPECT_EQ(m_boxes.Texts().back(), "2D shotpoints layer is not on.");
     EXPECT_EQ(Names(m_folder), std::vector<std::string>{});
 
-    // A drawing alone, which this version does not write, is no export.
+    // A culture drawing alone, which is not written, is no export.
     CKvExportPropSheet::m_bGQCULT = true;
     CKvExportPropSheet::m_bGQV10 = false;
     EXPECT_FALSE(Export("GeoQuest File", "GeoQuest Files"));
-    EXPECT_EQ(m_boxes.Texts().back(), "The GeoQuest culture drawing is not in this version.");
+    EXPECT_EQ(m_boxes.Texts().back(),
+              "The GeoQuest culture drawing is not written: no layout of its file is known.");
     EXPECT_EQ(Names(m_folder), std::vector<std::string>{});
 
     // A file where the export folder should be.

@@ -1,6 +1,7 @@
 // Commands of the map view on a built map: the drawing editor's commands
 // with the click-to-click pan, their enabling by the document's state, the
-// map settings, the distance read-out, and the view's files: CGM, the
+// map settings, the distance read-out, and the view's files: CGM at the
+// sizing dialog's scale, the
 // picture of the printed page as SVG, map files in the older layout and
 // their one conversion, and the preparation of a DXF overlay.
 #include "mapview_env.h"
@@ -13,6 +14,8 @@
 #include "KvDispPolyLine.h"
 #include "KvGuiMapPropSheet.h"
 #include "KvGuiPrintControl.h"
+#include "KvGuiSizingDlg.h"
+#include "cgm_decoder.h"
 #include "KvMapBounds.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -256,11 +259,141 @@ TEST_F(MapCommands, TheDistanceReadOutMeasuresTheDraggedLineInMapUnits)
 // ---------------------------------------------------------------------------
 // Files
 
-TEST_F(MapCommands, CGMSaysItIsNotInThisVersion)
+namespace {
+
+// The picture size (inches) and the points of the polylines of a CGM file.
+struct CgmPicture
 {
-    view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work("plot\\"), "map.cgm");
-    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"CGM output is not in this version."});
-    EXPECT_FALSE(temptest::Exists(Work("plot\\map.cgm")));
+    double width = 0.0, height = 0.0;
+    std::vector<std::vector<std::pair<double, double>>> lines;
+};
+
+CgmPicture ReadCgm(const fs::path& file)
+{
+    CgmPicture picture;
+    bool ok = false;
+    const std::vector<cgmtest::Element> elements = cgmtest::Decode(disptest::ReadAll(file), &ok);
+    EXPECT_TRUE(ok);
+    double side = 0.0;
+    for (const cgmtest::Element& e : elements) {
+        if (e.cls == 2 && e.id == 1)
+            side = e.Float(2) / 25.4; // the metric scale is the longer side
+        if (e.cls == 2 && e.id == 6) {
+            picture.width = e.Fixed(8) * side;
+            picture.height = e.Fixed(12) * side;
+        }
+        if (e.cls == 4 && e.id == 1) {
+            picture.lines.emplace_back();
+            for (size_t at = 0; at + 8 <= e.params.size(); at += 8)
+                picture.lines.back().emplace_back(e.Fixed(at) * side, e.Fixed(at + 4) * side);
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+// The built map at the map's scale: a 36,000-foot square on an extended
+// bound of the view's map at 16,000 feet to the inch.
+TEST_F(MapCommands, ACgmOfTheBuiltMapCoversTheExtendedBoundAtTheMapsScale)
+{
+    map->Clear(true);
+    doc->GetBounds().SetFeet(true);
+    doc->GetBounds().SetScale(16000);
+    UseMapBounds(0, 0, 60000, 60000);
+    auto* square = new CKvDispPolyLine({P(12000, 12000), P(48000, 12000), P(48000, 48000), P(12000, 48000),
+                                        P(12000, 12000)});
+    square->SetID("SQUARE");
+    map->AddItem(square, L_WELLS, 1, 0, C_CULT_WELL_BOTTOM, false);
+    Compile();
+    int scale = 0;
+    temptest::DialogScript answer(
+        [&scale](kvui::KvDialog& d) {
+            scale = static_cast<CKvGuiSizingDlg&>(d).GetScale();
+            temptest::DialogScript::Press(d, kvui::IDOK);
+        },
+        CKvGuiSizingDlg::IDD);
+    fs::create_directories(kvfs::NativePath(Work("plot")));
+    view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work("plot\\ignored.cgm"), "map.cgm");
+    ASSERT_EQ(answer.Runs(), 1);
+    EXPECT_EQ(scale, 16000) << "the map's own scale";
+    EXPECT_TRUE(boxes->Texts().empty()) << "no zoom, no question";
+    const fs::path file = kvfs::NativePath(Work("plot\\map.cgm"));
+    ASSERT_TRUE(fs::exists(file)) << "the folder of the path and the file name";
+    EXPECT_EQ(log->Count("Saving map to - " + file.string() + " - is completed successfully."), 1u);
+    CKvDispPoint lowerLeft, upperRight;
+    map->GetExtMapBound(lowerLeft, upperRight);
+    const CgmPicture picture = ReadCgm(file);
+    const double w = (upperRight.GetX() - lowerLeft.GetX()) / 16000, h = (upperRight.GetY() - lowerLeft.GetY()) / 16000;
+    EXPECT_NEAR(std::max(picture.width, picture.height), std::max(w, h), 0.01);
+    ASSERT_EQ(picture.lines.size(), 1u);
+    ASSERT_EQ(picture.lines[0].size(), 5u);
+    const double side = 36000.0 / 16000; // 2.25 inches
+    const auto [x0, y0] = picture.lines[0][0];
+    EXPECT_NEAR(picture.lines[0][2].first - x0, side, 0.002);
+    EXPECT_NEAR(picture.lines[0][2].second - y0, side, 0.002);
+    EXPECT_NEAR(x0, (12000 - lowerLeft.GetX()) / 16000, 0.002);
+}
+
+TEST_F(MapCommands, AZoomedMapAnsweredNoCoversTheViewPortAtTheClosestScale)
+{
+    map->Clear(true);
+    doc->GetBounds().SetFeet(true);
+    doc->GetBounds().SetScale(16000);
+    UseMapBounds(0, 0, 400000, 200000);
+    Line("DIAGONAL", P(0, 0), P(400000, 200000));
+    Compile();
+    view->ZoomInByPercentage(50);
+    ASSERT_GT(view->GetZoomIndex(), 0);
+    CKvDispPoint lowerLeft, upperRight;
+    ViewPort(lowerLeft, upperRight);
+    boxes->Answer(KV_IDNO);
+    int scale = 0;
+    temptest::DialogScript answer(
+        [&scale](kvui::KvDialog& d) {
+            scale = static_cast<CKvGuiSizingDlg&>(d).GetScale();
+            temptest::DialogScript::Press(d, kvui::IDOK);
+        },
+        CKvGuiSizingDlg::IDD);
+    view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work("zoomed.cgm"), "zoomed.cgm");
+    ASSERT_EQ(answer.Runs(), 1);
+    EXPECT_EQ(boxes->Texts(),
+              std::vector<std::string>{"This is a zoomed map. Would you like to create CGM of the full map?"});
+    EXPECT_FALSE(view->GetFullMapFlag());
+    CKvGuiSizingDlg closest;
+    closest.SetBounds(CMinMax2Dd_t(lowerLeft, upperRight));
+    closest.SetUnit(0);
+    EXPECT_EQ(scale, closest.CalculateScaleClosed()) << "the closest standard scale of the view port";
+    const CgmPicture picture = ReadCgm(kvfs::NativePath(Work("zoomed.cgm")));
+    EXPECT_NEAR(std::max(picture.width, picture.height),
+                std::max(upperRight.GetX() - lowerLeft.GetX(), upperRight.GetY() - lowerLeft.GetY()) / scale, 0.01);
+    // The diagonal is cut at the view port's border.
+    ASSERT_EQ(picture.lines.size(), 1u);
+    for (const auto& [x, y] : picture.lines[0]) {
+        EXPECT_GE(x, -0.001);
+        EXPECT_LE(x, picture.width + 0.001);
+        EXPECT_GE(y, -0.001);
+        EXPECT_LE(y, picture.height + 0.001);
+    }
+}
+
+TEST_F(MapCommands, ACancelledCgmWritesNothingAndAFailedOneSaysSo)
+{
+    doc->GetBounds().SetScale(1000); // the dialog's scale, which OK takes
+    temptest::DialogScript cancel([](kvui::KvDialog& d) { d.EndDialog(kvui::IDCANCEL); }, CKvGuiSizingDlg::IDD);
+    view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work("none.cgm"), "none.cgm");
+    EXPECT_EQ(cancel.Runs(), 1);
+    EXPECT_FALSE(temptest::Exists(Work("none.cgm")));
+    EXPECT_TRUE(boxes->Texts().empty());
+
+    temptest::DialogScript ok([](kvui::KvDialog& d) { temptest::DialogScript::Press(d, kvui::IDOK); },
+                              CKvGuiSizingDlg::IDD);
+    view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work("no such folder\\a.cgm"), "a.cgm");
+    ASSERT_EQ(ok.Runs(), 1);
+    ASSERT_EQ(boxes->Count(), 1u);
+    EXPECT_NE(boxes->Texts()[0].find("could not be written"), std::string::npos) << boxes->Texts()[0];
+    EXPECT_NE(boxes->Texts()[0].find("a.cgm"), std::string::npos) << "the file is named";
+    EXPECT_EQ(log->Count("Saving map to - " + Work("no such folder\\a.cgm") + " - is completed successfully."), 0u);
 }
 
 // The picture of the printed page: a square of 36,000 feet on a map in

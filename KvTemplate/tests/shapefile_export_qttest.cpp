@@ -223,7 +223,14 @@ TEST_F(ShapefileExport, EveryLayerOfTheDemoMapThroughTheWizard)
         EXPECT_GT(records, 0) << shp << ": a kept set has records";
         EXPECT_EQ(ShapeCount(shp), records) << shp;
         EXPECT_EQ(OgrCount(shp), records) << shp;
-        EXPECT_TRUE(fs::exists(prj)) << prj;
+        // The drawn map's own sets (layer code and kind) hold grid
+        // coordinates and come without a projection file.
+        const std::string stem = shp.stem().string();
+        const bool display = stem.size() > 8 && (stem.ends_with("_Text") || stem.ends_with("_Line") ||
+                                                 stem.ends_with("_Poly")) && stem[stem.size() - 8] == '_';
+        if (!display) {
+            EXPECT_TRUE(fs::exists(prj)) << prj;
+        }
     }
     for (const auto& entry : fs::directory_iterator(m_folder))
         EXPECT_EQ(entry.path().string().find(".kvpart"), std::string::npos) << entry.path();
@@ -384,7 +391,8 @@ TEST_F(ShapefileExport, AFolderThatCannotBeMadeFailsTheExport)
     std::ofstream(m_folder) << "not a folder";
     EXPECT_FALSE(ExportThroughTheWizard());
     ASSERT_FALSE(m_boxes.Texts().empty());
-    EXPECT_EQ(m_boxes.Texts().back(), "File export failed. See log for details.");
+    // The final message names the file that could not be written there.
+    EXPECT_NE(m_boxes.Texts().back().find(m_folder.string()), std::string::npos) << m_boxes.Texts().back();
     EXPECT_EQ(ReadText(m_folder), "not a folder");
     fs::remove(m_folder);
 }

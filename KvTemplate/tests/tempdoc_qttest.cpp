@@ -378,11 +378,11 @@ TEST_F(TemplateDocument, SaveMapAsksBeforeReplacingAMapItDidNotWrite)
 
 TEST_F(TemplateDocument, ExportFormatsOfThisVersion)
 {
-    for (const char* format : {"MAP File", "ESRI Shapefile", "GeoQuest File", "GeoFrame Well File",
+    for (const char* format : {"MAP File", "ESRI Shapefile", "DXF File", "GeoQuest File", "GeoFrame Well File",
                                "Tambrin Well Export File", "Geographix WellBase ASCII4", "Landmark File",
                                "Landmark Well Data", "SMT File", "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})
         EXPECT_TRUE(TempDoc::S_IsExportFormatAvailable(format)) << format;
-    for (const char* format : {"DXF File", "esri shapefile", "geoframe well file", "map file", "UKOOA 2D Shotpoints File"})
+    for (const char* format : {"esri shapefile", "geoframe well file", "map file", "UKOOA 2D Shotpoints File"})
         EXPECT_FALSE(TempDoc::S_IsExportFormatAvailable(format)) << format;
 }
 

@@ -127,6 +127,13 @@ public:
     using CKvTempDoc::RewriteDatasets;
     using CKvTempDoc::S_IsExportFormatAvailable;
     std::vector<std::string>& PickList() { return m_vecPickList; }
+    // The drawing writers and their folder and error text.
+    using CKvTempDoc::BuildDXF;
+    using CKvTempDoc::ExportJieFile;
+    using CKvTempDoc::ExportLMFile;
+    using CKvTempDoc::ExportShpDispFile;
+    std::string& ExportFolder() { return m_strExportFolder; }
+    const std::string& WriterError() const { return m_strWriterError; }
 };
 
 } // namespace temptest

@@ -72,6 +72,10 @@ protected:
         sheet->Start();
         auto* page = static_cast<CKvExportPage1*>(sheet->GetActivePage());
         auto* types = page->Item<QComboBox>(CKvExportPage1::IDC_TYPE);
+        // The pages of the types the list no longer offers (SMT, GeoQuest)
+        // are reached with the type put on the list.
+        if (types->findText(type) < 0)
+            types->addItem(type);
         types->setCurrentIndex(types->findText(type));
         page->OnTypeChange();
         EXPECT_TRUE(sheet->Next()) << type;
@@ -111,8 +115,10 @@ TEST_F(Wizards, ANewUserStartsOnShapefilesWhateverTheDriverSet)
     sheet->Start();
     auto* page = sheet->GetActivePage();
     const std::vector<std::string> types = Types(page, CKvExportPage1::IDC_TYPE);
-    EXPECT_EQ(types.size(), 10u);
-    EXPECT_EQ(types.front(), "ESRI Shapefile");
+    EXPECT_EQ(types, (std::vector<std::string>{"ESRI Shapefile", "GeoQuest File", "GeoFrame Well File",
+                                               "Tambrin Well Export File", "Geographix WellBase ASCII4",
+                                               "Landmark File", "SMT File", "DXF File", "UK00A 2D Shotpoints File",
+                                               "SEGP1 2D Shotpoints File"}));
     EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_TYPE), "ESRI Shapefile");
     // the folder as the system writes paths
     static_cast<CKvExportPage1*>(page)->OnTypeChange();
@@ -254,14 +260,17 @@ TEST_F(Wizards, AnImportTakesTheFirstPostWithoutAFile)
     EXPECT_FALSE(shape->GetBoolean("Post#1\\USET#0\\" + KVS_CLIP, clip));
 }
 
-TEST_F(Wizards, FormatsOfTheExporterLibrariesSayTheyAreNotInThisVersion)
+TEST_F(Wizards, ADxfExportWritesItsFileAndReportsByItself)
 {
     temptest::TempDoc doc;
+    doc.GetSettingsMgr()->SetMapName("east gulf");
     {
         ExportScript script("DXF File");
-        EXPECT_FALSE(doc.Export(false, false, "", &exportSettings));
+        EXPECT_FALSE(doc.Export(false, false, "", &exportSettings)) << "the DXF writer reports by itself";
     }
-    EXPECT_EQ(boxes.Texts().back(), "Exporting to \"DXF File\" is not in this version.");
+    EXPECT_EQ(boxes.Texts().back(), "Export to DXF file successfully");
+    EXPECT_TRUE(fs::exists(fs::path(kvfs::NativePath(Work() + "DXF Files\\east_gulf.dxf"))))
+        << "the blanks of the name made underscores";
 }
 
 // ---------------------------------------------------------------------------

@@ -158,8 +158,23 @@ TEST_F(Files, SaveAsWritesCgmAndTemplateNamesByTheirFilters)
     });
     Frame()->OnCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(Logged("The original DXF file name has blank spaces"));
-    ASSERT_FALSE(m_boxes->Texts().empty());
-    EXPECT_NE(m_boxes->Texts().back().find("east_gulf.jie"), std::string::npos);
+    // the map is written as a template under the corrected name
+    ASSERT_TRUE(fs::exists(folder / "east_gulf.jie"));
+    std::string bytes;
+    ASSERT_TRUE(kvfs::ReadFile((folder / "east_gulf.jie").string(), bytes));
+    EXPECT_EQ(bytes.rfind("0\r\n", 0), 0u) << "the header record first";
+    EXPECT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "20\r\n") << "the end record last";
+    // a folder that is a file cannot take the template: the user is told
+    Touch(Work() / "no folder");
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        dlg.SetResult({(Work() / "no folder" / "t").string()}, 3);
+        return kvui::IDOK;
+    });
+    const size_t before = m_boxes->Count();
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    ASSERT_EQ(m_boxes->Count(), before + 1);
+    EXPECT_NE(m_boxes->Texts().back().find("t.jie"), std::string::npos) << m_boxes->Texts().back();
     // the next Save As starts with the filter chosen last
     int filter = 0;
     CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {

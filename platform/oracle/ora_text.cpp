@@ -112,9 +112,14 @@ std::string AsUtf8(std::string_view text)
     out.reserve(text.size() * 2);
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        Append(out, c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c);
+        Append(out, Cp1252Character(c));
     }
     return out;
+}
+
+char32_t Cp1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
 }
 
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes)

@@ -17,6 +17,10 @@ bool IsUtf8(std::string_view text);
 // Windows-1252.
 std::string AsUtf8(std::string_view text);
 
+// The character of a Windows-1252 byte (the five bytes the code page
+// leaves undefined as the C1 controls of the same number).
+char32_t Cp1252Character(unsigned char byte);
+
 // The length of the longest start of a UTF-8 text that has at most `bytes`
 // bytes and does not cut a character.
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes);

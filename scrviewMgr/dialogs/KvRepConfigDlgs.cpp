@@ -2,10 +2,10 @@
 #include "KvRepConfigDlgs.h"
 
 #include "KvRepDialog_p.h"
+#include "KvRepPickers_p.h"
 
 #include "kvmessagebox.h"
 
-#include <QDateEdit>
 
 namespace {
 
@@ -13,8 +13,13 @@ using kvui::Kind;
 namespace st = kvui::st;
 using L = CKvLProdCfgDlg;
 using W = CKvWprdConfigDlg;
-
-const char* const kFactorNotPositive = "The conversion factor has to be positive!!!";
+using kvrep::FactorOf;
+using kvrep::FactorText;
+using kvrep::kFactorNotPositive;
+using kvrep::PickerDate;
+using kvrep::PlaceDatePicker;
+using kvrep::SetPickerDate;
+using kvrep::ShowPeriod;
 
 const kvui::DialogResource kLeaseProduction = {
     L::IDD,
@@ -94,52 +99,6 @@ const kvui::DialogResource kVelocity = {
     },
 };
 KV_REP_DIALOG_RESOURCE(kVelocity);
-
-// The date pickers: "MM/dd/yyy" on Windows, four-digit years both.
-void PlaceDatePicker(kvui::KvDialog& dialog, int id)
-{
-    if (!dialog.GetDlgItem(id))
-        return;
-    auto* picker = new QDateEdit(&dialog);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("MM/dd/yyyy");
-    dialog.Place(id, picker);
-}
-
-QDate PickerDate(const kvui::KvDialog& dialog, int id)
-{
-    const auto* picker = dialog.Item<QDateEdit>(id);
-    return picker ? picker->date() : QDate();
-}
-
-bool SetPickerDate(kvui::KvDialog& dialog, int id, const QDate& value)
-{
-    auto* picker = dialog.Item<QDateEdit>(id);
-    if (!picker || !value.isValid())
-        return false;
-    picker->setDisplayFormat("MM/dd/yyyy");
-    picker->setDate(value);
-    return picker->date() == value;
-}
-
-// A factor text as a number, 0 when it is none.
-float FactorOf(const std::string& text)
-{
-    bool ok = false;
-    const double value = QString::fromStdString(text).trimmed().toDouble(&ok);
-    return ok ? static_cast<float>(value) : 0.0f;
-}
-
-std::string FactorText(float value)
-{
-    return QString::number(static_cast<double>(value), 'f', 4).toStdString();
-}
-
-void ShowPeriod(kvui::KvDialog& dialog, bool show, std::initializer_list<int> ids)
-{
-    for (int id : ids)
-        dialog.ShowItem(id, show);
-}
 
 } // namespace
 

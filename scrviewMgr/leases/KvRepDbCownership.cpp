@@ -4,10 +4,8 @@
 #include "KvRepLeases_p.h"
 
 #include "KvDbAbsDataMgr.h"
-#include "KvLog.h"
 #include "KvRepDbFactory.h"
 #include "KvRepDialog_p.h"
-#include "KvSettings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +56,6 @@ R SummaryRow(const char* company, const char* description)
     return row;
 }
 
-const char* const kSettingsKeys[] = {"Post#1\\USET#1\\LESSEE_NAME", "Post#1\\USET#1\\COMPANY_NAME"};
 const char* const kRegistryNames[] = {"bDetail", "bActive", "bInactive", "bProducing", "bCompany", "bReport"};
 
 const kvui::DialogResource kOwnershipCfg = {
@@ -172,30 +169,8 @@ bool CKvRepDbCownership::V_SetColFormat(KvDataFmt* f)
 
 void CKvRepDbCownership::V_GetSetting(void* settings)
 {
-    m_setCompanies.clear();
     // Without the caller's settings no company is selected: every owner counts.
-    const auto* store = static_cast<const CKvSettings*>(settings);
-    if (!store)
-        return;
-    for (const char* key : kSettingsKeys) {
-        std::vector<std::string> names;
-        store->GetVecString(key, names);
-        for (std::string name : names) {
-            if (!IsWildCardStr(name)) {
-                m_setCompanies.insert(name);
-                continue;
-            }
-            // The operator table is named by the dataset: a single plain one.
-            if (!IsDatasetUsable(m_strDataset) || m_strDataset.find(',') != std::string::npos) {
-                CKvLog::Output("Report " + m_strKey + ": no company lookup in dataset \"" + m_strDataset + "\"",
-                               KVLOG_SYSTEM);
-                continue;
-            }
-            std::vector<std::string> found;
-            GetWildCardVecStr("OPERATOR", m_strDataset + "_OPERATORS", name, found);
-            m_setCompanies.insert(found.begin(), found.end());
-        }
-    }
+    m_setCompanies = kvrep::SelectedCompanies(*this, settings);
 }
 
 bool CKvRepDbCownership::V_SetSqlStr(std::string dataset, std::string)

@@ -3,7 +3,11 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvRepDb.h"
+#include "KvRepDb_p.h"
 
+#include <QDateTime>
+
+#include <set>
 #include <string>
 
 namespace kvrep {
@@ -17,15 +21,6 @@ inline std::string Padded(const char* title, std::size_t width)
     if (text.size() < width)
         text.append(width - text.size(), ' ');
     return text;
-}
-
-// The default report window of a kind.
-inline void SetWindowRect(KvDataFmt* format, int left, int top, int right, int bottom)
-{
-    format->windowRect[0] = left;
-    format->windowRect[1] = top;
-    format->windowRect[2] = right;
-    format->windowRect[3] = bottom;
 }
 
 // A per-lease query on a kind's own connection (connected on first use):
@@ -46,5 +41,22 @@ void QueryOrFallback(CKvDbAbsDataMgr& db, bool& connected, const std::string& sq
     }
     db.FreeData();
 }
+
+// The companies the caller's settings (a CKvSettings, or null) select for
+// `report`: the lessee and company names of the first user set, patterns
+// with "*" looked up in the operator table of the report's dataset.
+std::set<std::string> SelectedCompanies(CKvRepDb& report, const void* settings);
+
+// A period bound as the registry keeps it (the date, "MM/dd/yyyy"), and
+// back (midnight of that day); false, `value` unchanged, for a text that is
+// no date.
+std::string PeriodText(const QDateTime& value);
+bool ParsePeriod(const std::string& text, QDateTime& value);
+// A bound the dialog chose: its date at the time of day the bound had.
+QDateTime WithDate(const QDateTime& bound, const QDate& date);
+// The oil-gas factor of the registry: "%.4f", and back; a text that is no
+// number above 0 reads 6.
+std::string FactorRegistryText(float factor);
+float FactorFromRegistry(const std::string& text);
 
 } // namespace kvrep

@@ -5,6 +5,9 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvLeaseCfgDlg.h"
+#include "KvLprdConfigDlg.h"
+#include "KvRepDbOpenBlock.h"
+#include "KvRepDbProduction.h"
 #include "KvRepDbCownership.h"
 #include "KvRepConfigDlgs.h"
 #include "KvRepDbFactory.h"
@@ -55,9 +58,10 @@ template <class F> void RunUntil(F done)
 TEST(ReportDialogs, StartUpRegistersTheDialogs)
 {
     Start();
-    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr"), (std::vector<int>{129, 132, 133, 136, 145, 14900}));
+    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr"),
+              (std::vector<int>{129, 132, 133, 134, 136, 137, 145, 14900}));
     EXPECT_TRUE(InitScrviewMgrDll()) << "again changes nothing";
-    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr").size(), 6u);
+    EXPECT_EQ(kvui::RegisteredDialogIds("scrviewMgr").size(), 8u);
     EXPECT_EQ(kvui::FindDialogResource("scrviewMgr", 136)->caption, std::string("Lease Configuration"));
 }
 
@@ -267,6 +271,139 @@ TEST(ReportDialogs, CompanyOwnershipNeedsAnOptionAndCancelKeepsTheOldOnes)
     });
     EXPECT_TRUE(report.V_Configure());
     EXPECT_EQ(report.GetOptions(), (std::vector<bool>{false, false, false, false, false, false, true}));
+}
+
+// --- the lease gross production, net production and open block options ---
+
+TEST(ReportDialogs, LeaseGrossProductionRefusesAFactorAndAnEmptyChoice)
+{
+    Start();
+    kvui::MessageCapture capture;
+    using D = CKvLprdConfigDlg;
+    D dialog(true, false, true, false, false, 6.0f, QDate(1999, 1, 1), QDate(2000, 12, 31));
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Lease Production Configurations");
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(D::IDC_MONTH));
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(D::IDC_LEASE));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(D::IDC_YEAR));
+    EXPECT_EQ(dialog.GetDlgItemText(D::IDC_FACTOR), "6.0000");
+    EXPECT_EQ(dialog.Item<QDateEdit>(D::IDC_FROM)->date(), QDate(1999, 1, 1));
+    for (int id : {D::IDC_FROM, D::IDC_TO, D::IDC_FROM_LABEL, D::IDC_TO_LABEL})
+        EXPECT_FALSE(dialog.GetDlgItem(id)->isVisible()) << id;
+    Press(dialog, D::IDC_DATE_RANGE);
+    for (int id : {D::IDC_FROM, D::IDC_TO, D::IDC_FROM_LABEL, D::IDC_TO_LABEL})
+        EXPECT_TRUE(dialog.GetDlgItem(id)->isVisible()) << id;
+    for (const char* text : {"0", "-1", "", "x"}) {
+        dialog.SetDlgItemText(D::IDC_FACTOR, text);
+        Press(dialog, kvui::IDOK);
+        EXPECT_TRUE(dialog.isVisible()) << text;
+        EXPECT_EQ(capture.Texts().back(), "The conversion factor has to be positive!!!");
+    }
+    dialog.SetDlgItemText(D::IDC_FACTOR, "5.25");
+    Press(dialog, D::IDC_MONTH);
+    Press(dialog, D::IDC_YEAR);
+    Press(dialog, kvui::IDOK);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(capture.Texts().back(), "Please select at least one setting!!!");
+    Press(dialog, D::IDC_REPORT);
+    dialog.Item<QDateEdit>(D::IDC_TO)->setDate(QDate(2004, 4, 4));
+    Press(dialog, kvui::IDOK);
+    EXPECT_EQ(dialog.result(), kvui::IDOK);
+    EXPECT_FALSE(dialog.m_bMonth);
+    EXPECT_TRUE(dialog.m_bReport);
+    EXPECT_TRUE(dialog.m_bDateRange);
+    EXPECT_FLOAT_EQ(dialog.m_fFactor, 5.25f);
+    EXPECT_EQ(dialog.m_dtMaxDate, QDate(2004, 4, 4));
+    EXPECT_EQ(capture.Count(), 5u);
+}
+
+TEST(ReportDialogs, LeaseGrossProductionIsConfiguredOnOkOnly)
+{
+    Start();
+    CKvRepDbLprd report;
+    CKvRepDbLprd::Options options;
+    options.minDate = QDateTime(QDate(2001, 1, 1), QTime(18, 30));
+    options.maxDate = QDateTime(QDate(2001, 12, 31), QTime(7, 0));
+    report.SetOptions(options);
+    for (int button : {kvui::IDCANCEL, kvui::IDOK}) {
+        kvui::ModalScript<CKvLprdConfigDlg> script(nullptr, [&](CKvLprdConfigDlg& dialog) {
+            Press(dialog, CKvLprdConfigDlg::IDC_LEASE);
+            dialog.SetDlgItemText(CKvLprdConfigDlg::IDC_FACTOR, "7");
+            dialog.Item<QDateEdit>(CKvLprdConfigDlg::IDC_FROM)->setDate(QDate(2002, 2, 2));
+            Press(dialog, button);
+        });
+        EXPECT_EQ(report.V_Configure(), button == kvui::IDOK);
+        EXPECT_EQ(script.Runs(), 1);
+        EXPECT_EQ(report.GetOptions().lease, button != kvui::IDOK);
+        EXPECT_EQ(report.GetOptions().factor, button == kvui::IDOK ? 7.0f : 6.0f);
+    }
+    // the chosen day keeps the bound's time of day
+    EXPECT_EQ(report.GetOptions().minDate, QDateTime(QDate(2002, 2, 2), QTime(18, 30)));
+    EXPECT_EQ(report.GetOptions().maxDate, options.maxDate);
+}
+
+TEST(ReportDialogs, NetProductionNeedsAnOptionAndCancelKeepsTheOldOnes)
+{
+    Start();
+    kvui::MessageCapture capture;
+    CKvRepDbCprd report;
+    const CKvRepDbCprd::Options before = report.GetOptions();
+    int runs = 0;
+    std::vector<bool> shownSecond;
+    kvui::ModalScript<CKvLProdCfgDlg> script(nullptr, [&](CKvLProdCfgDlg& dialog) {
+        ++runs;
+        for (int id : {1008, 1009, 1010, 32001, 1012})
+            dialog.CheckDlgButton(id, false);
+        dialog.CheckDlgButton(1013, true);
+        dialog.SetDlgItemText(CKvLProdCfgDlg::IDC_FACTOR, "9");
+        Press(dialog, kvui::IDOK);
+    });
+    kvui::ModalScript<CKvLProdCfgDlg> second([&](CKvLProdCfgDlg&) { return runs == 1; },
+                                             [&](CKvLProdCfgDlg& dialog) {
+                                                 for (int id : {1008, 1009, 1010, 32001, 1012, 1013})
+                                                     shownSecond.push_back(dialog.IsDlgButtonChecked(id));
+                                                 Press(dialog, kvui::IDCANCEL);
+                                             });
+    EXPECT_FALSE(report.V_Configure());
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"Must select at least one option"});
+    EXPECT_EQ(shownSecond, (std::vector<bool>{false, false, false, false, false, true}))
+        << "shown again with the refused states";
+    // Cancel after the refusal: every option, the factor too, as before
+    const CKvRepDbCprd::Options& now = report.GetOptions();
+    EXPECT_EQ(now.detail, before.detail);
+    EXPECT_EQ(now.company, before.company);
+    EXPECT_EQ(now.period, before.period);
+    EXPECT_EQ(now.factor, before.factor);
+    // partners alone is an option
+    kvui::ModalScript<CKvLProdCfgDlg> partners(nullptr, [&](CKvLProdCfgDlg& dialog) {
+        for (int id : {1008, 1009, 1010, 32001})
+            dialog.CheckDlgButton(id, false);
+        dialog.CheckDlgButton(1012, true);
+        Press(dialog, kvui::IDOK);
+    });
+    EXPECT_TRUE(report.V_Configure());
+    EXPECT_TRUE(report.GetOptions().partners);
+    EXPECT_FALSE(report.GetOptions().company);
+}
+
+TEST(ReportDialogs, OpenBlocksAreConfiguredThroughTheirDialog)
+{
+    Start();
+    CKvRepDbOpenBlock report;
+    ASSERT_TRUE(report.V_IsConfigurable());
+    for (int button : {kvui::IDCANCEL, kvui::IDOK, kvui::IDOK}) {
+        bool shown = false;
+        kvui::ModalScript<CKvOpenBlockConfigDlg> script(nullptr, [&](CKvOpenBlockConfigDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Open Block Configuration");
+            shown = dialog.IsDlgButtonChecked(CKvOpenBlockConfigDlg::IDC_INCLUDE_EAST);
+            Press(dialog, CKvOpenBlockConfigDlg::IDC_INCLUDE_EAST);
+            Press(dialog, button);
+        });
+        const bool before = report.GetIncludeEast();
+        EXPECT_EQ(report.V_Configure(), button == kvui::IDOK);
+        EXPECT_EQ(shown, before);
+        EXPECT_EQ(report.GetIncludeEast(), button == kvui::IDOK ? !before : before);
+    }
 }
 
 // --- a fetch on a worker thread, shown by the loading window --------------

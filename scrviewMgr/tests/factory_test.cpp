@@ -154,14 +154,12 @@ TEST(ReportFactory, KnowsTheSeventyFiveKindsWithTheirClassesNamesAndTitles)
         std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
         EXPECT_EQ(request.strRegName, k.regName);
         EXPECT_EQ(request.strTitle, k.title);
-        if (CKvRepDbFactory::HasClass(k.className)) {
-            ASSERT_NE(report, nullptr);
-            EXPECT_EQ(ClassName(*report), k.className);
-            EXPECT_EQ(report->GetKey(), k.key);
-            EXPECT_EQ(report->GetDatasetStr(), "TAMBRIN.GULF_MEXICO");
-        } else {
-            EXPECT_EQ(report, nullptr) << "a kind whose class is not built gives nothing";
-        }
+        // every class of the table is in the library
+        EXPECT_TRUE(CKvRepDbFactory::HasClass(k.className));
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(ClassName(*report), k.className);
+        EXPECT_EQ(report->GetKey(), k.key);
+        EXPECT_EQ(report->GetDatasetStr(), "TAMBRIN.GULF_MEXICO");
     }
     // shared registry names and titles
     CKvRepDbFactory::KvRepReg wcmp, wcmp2;
@@ -372,18 +370,17 @@ TEST(ReportLinking, GivesKeyColumnsAndSubSelects)
     EXPECT_EQ(CKvRepDbFactory::ReplaceSingleQuote("SHELL"), "SHELL");
 }
 
-TEST(ReportLinking, AMasterKindNotInTheLibraryGivesNoKeyValue)
+TEST(ReportLinking, EveryLinkFindsItsKeyFieldsInTheMastersFormat)
 {
-    // The masters whose kinds are not built yet keep their fields unknown.
-    for (const char* master : {"pipe", "shot2d", "plan", "openblock"}) {
-        if (CKvRepDbFactory::HasClass(CKvRepDbFactory::ClassOfKey(master)))
-            continue;
-        char record[256] = {};
-        for (const auto& pair : CKvRepDbFactory::LinkedPairs()) {
-            if (pair.first == master) {
-                EXPECT_EQ(CKvRepDbFactory::GetKeyValue(master, pair.second, record, "~"), "N/A") << master;
-            }
-        }
+    // a master record of zeros: each field of a link gives a value, none "N/A"
+    for (const auto& [master, detail] : CKvRepDbFactory::LinkedPairs()) {
+        SCOPED_TRACE(master + " " + detail);
+        KvReportInfo request;
+        request.strKey = master;
+        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
+        ASSERT_NE(report, nullptr);
+        std::vector<char> record(static_cast<std::size_t>(report->GetRecordSize()), 0);
+        EXPECT_NE(CKvRepDbFactory::GetKeyValue(master, detail, record.data(), "~"), "N/A");
     }
 }
 
@@ -436,8 +433,12 @@ TEST(ReportFormats, EveryKindsColumnsLieInsideItsRecordWithoutOverlap)
             EXPECT_GE(f.colOffset[c], 0);
             EXPECT_LE(f.colOffset[c] + f.colLength[c], size);
             const int typeSize = TypeSize(f.colType[c]);
+            // the prospects' status column reads the one character of its field
+            const bool oneCharacter = key == "prospects" && f.colTitle[c].rfind("Status", 0) == 0;
             if (typeSize)
                 EXPECT_EQ(f.colLength[c], typeSize);
+            else if (oneCharacter)
+                EXPECT_EQ(f.colLength[c], 1);
             else
                 EXPECT_GE(f.colLength[c], 2) << "a text holds a character and its zero";
             spans.emplace_back(f.colOffset[c], f.colOffset[c] + f.colLength[c]);

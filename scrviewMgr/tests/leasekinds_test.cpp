@@ -2,7 +2,7 @@
 // lrem, lstat) and the company ownership report on the fixture database:
 // their byte layouts, fetches with the clauses of the report builders and
 // windows against independent counts, and the values and edge cases of each.
-#include "repdb_env.h"
+#include "kinds_env.h"
 
 #include "KvDbAbsDataMgr.h"
 #include "KvRepDbCownership.h"
@@ -20,23 +20,16 @@ namespace {
 
 // --- byte layouts, worked out by hand -----------------------------------
 
-struct Column
-{
-    const char* title; // trimmed
-    int offset, length;
-};
-
 struct Layout
 {
     const char* key;
     int size;
-    std::vector<Column> columns; // in format order
+    std::vector<LayoutColumn> columns; // in format order
 };
 
 std::string Trim(std::string text)
 {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return TrimEnd(std::move(text));
 }
 
 TEST(LeaseKindRecords, KeepTheirByteLayouts)
@@ -99,19 +92,13 @@ TEST(LeaseKindRecords, KeepTheirByteLayouts)
           {"Net Acreage", 112, 8}}},
     };
     for (const Layout& layout : layouts) {
+        ExpectLayout(layout.key, layout.size, layout.columns);
         SCOPED_TRACE(layout.key);
         KvReportInfo request;
         request.strKey = layout.key;
         std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
         ASSERT_NE(report, nullptr);
-        EXPECT_EQ(report->GetRecordSize(), layout.size);
         const KvDataFmt& f = *report->GetDataFormat();
-        ASSERT_EQ(f.numCols, static_cast<int>(layout.columns.size()));
-        for (int c = 0; c < f.numCols; ++c) {
-            EXPECT_EQ(Trim(f.colTitle[c]), layout.columns[c].title);
-            EXPECT_EQ(f.colOffset[c], layout.columns[c].offset) << layout.columns[c].title;
-            EXPECT_EQ(f.colLength[c], layout.columns[c].length) << layout.columns[c].title;
-        }
         EXPECT_EQ(f.windowRect[0], 140);
         EXPECT_EQ(f.windowRect[2], 940);
     }
@@ -154,18 +141,9 @@ TEST(LeaseKindRecords, ShowTheirDefaultColumnsAndSortOrders)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        KvReportInfo request;
-        request.strKey = c.key;
-        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, nullptr));
-        const KvDataFmt& f = *report->GetDataFormat();
-        std::vector<std::string> visible;
-        for (int i = 0; i < 100 && f.visibleCols[i] >= 0; ++i)
-            visible.push_back(Trim(f.colTitle[f.visibleCols[i]]));
-        EXPECT_EQ(visible, c.visible);
-        std::vector<int> sort;
-        for (int i = 0; i < 9 && f.sortCols[i] >= 0; ++i)
-            sort.push_back(f.sortCols[i]);
-        EXPECT_EQ(sort, c.sort);
+        const KvDataFmt f = FormatOf(c.key);
+        EXPECT_EQ(VisibleTitles(f), c.visible);
+        EXPECT_EQ(SortColumns(f), c.sort);
     }
 }
 
@@ -195,64 +173,8 @@ TEST(LeaseRemarks, NameTheCodesAroundTheLastDesignates)
 
 // --- on the database --------------------------------------------------------
 
-class LeaseKinds : public RepDbTest
+class LeaseKinds : public KindsTest
 {
-protected:
-    void SetUp() override
-    {
-        RepDbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_db = std::make_unique<CKvDbAbsDataMgr>(KV_CONNECT_ORACLE);
-    }
-    void TearDown() override
-    {
-        Free();
-        m_db.reset();
-        RepDbTest::TearDown();
-    }
-    void Free()
-    {
-        CKvRepDb::FreeRecords(m_records, m_count);
-        m_records = nullptr;
-        m_count = 0;
-    }
-    std::unique_ptr<CKvRepDb> Make(const char* key, const std::string& datasets, const std::string& clause)
-    {
-        KvReportInfo request;
-        request.strKey = key;
-        request.strDatasets = datasets;
-        request.strClause = clause;
-        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, m_db.get()));
-        EXPECT_NE(report, nullptr) << key;
-        if (report)
-            report->SetSink(&m_sink);
-        return report;
-    }
-    // Fetches the kind; its records stay until the next Fetch.
-    int Fetch(const char* key, const std::string& clause, const std::string& datasets = "TAMBRIN.GULF_MEXICO")
-    {
-        Free();
-        std::unique_ptr<CKvRepDb> report = Make(key, datasets, clause);
-        if (!report)
-            return -1;
-        m_records = report->OraGetData();
-        m_count = m_records ? report->GetNumItems() : 0;
-        return m_count;
-    }
-    template <class R> const R& At(int i) const { return *static_cast<const R*>(m_records[i]); }
-    template <class R> std::vector<const R*> All() const
-    {
-        std::vector<const R*> all;
-        for (int i = 0; i < m_count; ++i)
-            all.push_back(static_cast<const R*>(m_records[i]));
-        return all;
-    }
-
-    std::unique_ptr<CKvDbAbsDataMgr> m_db;
-    RecordingSink m_sink;
-    void** m_records = nullptr;
-    int m_count = 0;
 };
 
 TEST_P(LeaseKinds, FetchAsDetailsOfTheLeaseReportAgainstIndependentCounts)
@@ -565,12 +487,7 @@ protected:
         report->SetOptions(options);
         return report;
     }
-    void FetchReport(CKvRepDbCownership& report)
-    {
-        Free();
-        m_records = report.OraGetData();
-        m_count = m_records ? report.GetNumItems() : 0;
-    }
+    void FetchReport(CKvRepDbCownership& report) { Fetch(report); }
     // "company|summary|lease" rows in their order
     std::vector<std::string> Shown() const
     {

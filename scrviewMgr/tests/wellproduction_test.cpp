@@ -219,7 +219,8 @@ class WellProductionDb : public WellsTest
 // the defaults written and reads false; a factor not above zero reads 6.
 TEST_P(WellProductionDb, OptionsRoundTripThroughTheRegistry)
 {
-    const std::string key = "Software\\Korvane\\LRep5\\wprd test " + std::to_string(::getpid()) + "\\Columns";
+    const std::string key = "Software\\Korvane\\LRep5\\wprd test " + std::to_string(::getpid()) + " " +
+                            std::to_string(static_cast<int>(GetParam())) + "\\Columns";
     Wprd w;
     EXPECT_FALSE(w.V_GetRegistryItems(kvreg::Root::CurrentUser, key));
     EXPECT_FALSE(w.m_bYear); // created as 0

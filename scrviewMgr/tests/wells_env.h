@@ -121,6 +121,26 @@ protected:
     void TearDown() override { Stop(); }
 };
 
+// A well report kind as the tests fetch it.
+struct WellKindCase
+{
+    const char* key;
+    std::string datasets;
+    // wells worth asking for (the kind has rows for them)
+    std::string candidates;
+    // the rows the kind shows for the wells of the IN list given
+    std::string (*count)(const std::string& wells);
+    // compound key: the second part of every id (the dataset of weh_cmt)
+    const char* second = nullptr;
+};
+
+// Every well kind but the well and the platform master.
+const std::vector<WellKindCase>& WellKindCases();
+
+// "(select ...)" of the offshore wells of GULF_MEXICO among `ids` (those
+// the well list keeps).
+std::string MainWells(const std::vector<std::string>& ids);
+
 // "'a','b'" of texts (for IN lists of the tests' own SQL).
 std::string Quoted(const std::vector<std::string>& texts);
 

@@ -87,7 +87,8 @@ class WellVelocityDb : public WellsTest
 // run, the read gives false; the next save writes 1.
 TEST_P(WellVelocityDb, TheOptionInTheRegistry)
 {
-    const std::string key = "Software\\Korvane\\LRep5\\wvel " + std::to_string(::getpid()) + "\\Columns";
+    const std::string key = "Software\\Korvane\\LRep5\\wvel " + std::to_string(::getpid()) + " " +
+                            std::to_string(static_cast<int>(GetParam())) + "\\Columns";
     Wvel w;
     EXPECT_FALSE(w.V_GetRegistryItems(kvreg::Root::CurrentUser, key));
     EXPECT_TRUE(w.m_bAddFirst);

@@ -1,0 +1,482 @@
+// The binary CGM writer: element headers, the parameter encodings, the
+// metafile and picture preamble, the caching attribute setters, points in
+// partitions, text and stroke text.
+#include "KvCgmGenerator.h"
+
+#include "KvCodePage.h"
+#include "KvStrokeFont.h"
+#include "kvfs.h"
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kMmPerInch = 25.4;
+constexpr size_t kFlushBytes = 1 << 20;
+
+// Element classes and ids.
+enum : int {
+    kDelimiter = 0, kDescriptor = 1, kPictureDescriptor = 2, kControl = 3, kPrimitive = 4, kAttribute = 5
+};
+
+// A text's characters in the code page the descriptor announces: the
+// printable ASCII set and the ISO 8859-1 right half.  The degree mark of
+// the drawn map (a tab) becomes the degree sign; other control codes, which
+// have no glyph, become blanks so the text keeps its length.  Characters
+// beyond Latin-1 are written as "?": the sets announced are the ones
+// readers of a version 1 metafile honour.
+std::string CodePageText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : kvcp::Characters(text)) {
+        if (c == '\t')
+            out += static_cast<char>(0xB0);
+        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            out += ' ';
+        else
+            out += c > 0xFF ? '?' : static_cast<char>(c);
+    }
+    return out;
+}
+
+} // namespace
+
+CKvCgmGenerator::CKvCgmGenerator() = default;
+
+CKvCgmGenerator::~CKvCgmGenerator() = default;
+
+bool CKvCgmGenerator::IsOpen() const
+{
+    return m_pFile != nullptr;
+}
+
+int32_t CKvCgmGenerator::CgmToFixed(double value)
+{
+    const double scaled = std::trunc(value * 65536.0);
+    if (!(scaled == scaled))
+        return 0;
+    if (scaled >= 2147483647.0)
+        return INT32_MAX;
+    if (scaled <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(scaled);
+}
+
+void CKvCgmGenerator::CgmWrite(const void* data, int size, int count)
+{
+    if (!data || size <= 0)
+        return;
+    if (count > 1) {
+        m_buffer.append(static_cast<const char*>(data), static_cast<size_t>(size) * static_cast<size_t>(count));
+    } else if (count == 1) {
+        uint32_t value = 0;
+        std::memcpy(&value, data, sizeof value);
+        for (int i = (size > 4 ? 4 : size) - 1; i >= 0; --i)
+            m_buffer.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+    if (m_buffer.size() >= kFlushBytes)
+        Flush(false);
+}
+
+void CKvCgmGenerator::Word(int value)
+{
+    const uint32_t v = static_cast<uint16_t>(value);
+    CgmWrite(&v, 2, 1);
+}
+
+void CKvCgmGenerator::Byte(int value)
+{
+    const uint32_t v = static_cast<uint8_t>(value);
+    CgmWrite(&v, 1, 1);
+}
+
+void CKvCgmGenerator::Fixed(double value)
+{
+    const uint32_t v = static_cast<uint32_t>(CgmToFixed(value));
+    CgmWrite(&v, 4, 1);
+}
+
+void CKvCgmGenerator::Vdc(double inches)
+{
+    Fixed(inches * kMmPerInch / m_fMetricScale);
+}
+
+void CKvCgmGenerator::String(const std::string& text)
+{
+    const std::string cut = text.substr(0, 254);
+    Byte(static_cast<int>(cut.size()));
+    m_buffer.append(cut);
+}
+
+void CKvCgmGenerator::Pad(int length)
+{
+    if (length % 2 != 0)
+        Byte(0);
+}
+
+void CKvCgmGenerator::Header(int elementClass, int id, int length)
+{
+    const int head = ((elementClass & 0xF) << 12) | ((id & 0x7F) << 5);
+    if (length <= 30) {
+        Word(head | length);
+    } else {
+        Word(head | 31);
+        Word(length & 0x7FFF);
+    }
+}
+
+void CKvCgmGenerator::Flush(bool all)
+{
+    if (!m_pFile || (m_buffer.empty() && !all))
+        return;
+    m_pFile->Write(m_buffer);
+    m_buffer.clear();
+}
+
+void CKvCgmGenerator::ResetCaches()
+{
+    m_dLineWidth = -1.0;
+    m_nLineType = -1;
+    m_nLineColour = -1;
+    m_nInteriorStyle = -1;
+    m_nFillColour = -1;
+    m_dEdgeWidth = -1.0;
+    m_nEdgeColour = -1;
+    m_nEdgeVisibility = -1;
+    m_nTextColour = -1;
+    m_dCharHeight = 1.0;
+    m_dTextAngle = 0.0;
+}
+
+bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,
+                                   const std::string& pictureName, const float* red, const float* green,
+                                   const float* blue, int colours)
+{
+    CgmAbortFile();
+    m_strError.clear();
+    if (width > height) {
+        m_dVdcW = 1.0;
+        m_dVdcH = height / width;
+        m_fMetricScale = static_cast<float>(width * kMmPerInch);
+    } else {
+        m_dVdcW = height > 0.0 ? width / height : 1.0;
+        m_dVdcH = 1.0;
+        m_fMetricScale = static_cast<float>(height * kMmPerInch);
+    }
+    // A picture without size still gets a usable scale.
+    if (!(m_fMetricScale > 0.0f))
+        m_fMetricScale = static_cast<float>(kMmPerInch);
+    m_pFile = std::make_unique<kvfs::AtomicFile>(path, true);
+    if (!m_pFile->IsOpen()) {
+        m_strError = m_pFile->Error();
+        m_pFile.reset();
+        return false;
+    }
+    m_buffer.clear();
+
+    char stamp[100] = {0};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "TAMBRIN CGM %c", &local);
+    const std::string begin = stamp;
+    Header(kDelimiter, 1, static_cast<int>(begin.size()) + 1);
+    String(begin);
+    Pad(static_cast<int>(begin.size()) + 1);
+
+    Header(kDescriptor, 1, 2); // METAFILE VERSION
+    Word(1);
+    Header(kDescriptor, 3, 2); // VDC TYPE: real
+    Word(1);
+    const std::string description = "Korvane TAMBRIN CGM Generator Ver. 1.0";
+    Header(kDescriptor, 2, static_cast<int>(description.size()) + 1);
+    String(description);
+    Pad(static_cast<int>(description.size()) + 1);
+    Header(kDescriptor, 9, 1); // MAXIMUM COLOUR INDEX
+    Byte(255);
+    Pad(1);
+    Header(kDescriptor, 11, 6); // METAFILE ELEMENT LIST: the drawing set
+    Word(1);
+    Word(-1);
+    Word(1);
+    const std::string font = "Times New Roman";
+    Header(kDescriptor, 13, static_cast<int>(font.size()) + 1);
+    String(font);
+    Pad(static_cast<int>(font.size()) + 1);
+    // Texts carry Latin-1: the descriptor names ISO 646 as G0 and the right
+    // half of ISO 8859-1 as G1 in 8-bit coding, so characters above 127 are
+    // written as themselves instead of being lost.
+    Header(kDescriptor, 14, 8); // CHARACTER SET LIST
+    Word(0);
+    String("B");
+    Word(1);
+    String("A");
+    Header(kDescriptor, 15, 2); // CHARACTER CODING ANNOUNCER: basic 8-bit
+    Word(1);
+
+    Header(kDelimiter, 3, static_cast<int>(pictureName.size()) + 1); // BEGIN PICTURE
+    String(pictureName);
+    Pad(static_cast<int>(pictureName.size()) + 1);
+    Header(kPictureDescriptor, 1, 6); // SCALING MODE: metric
+    Word(1);
+    uint32_t scale = 0;
+    std::memcpy(&scale, &m_fMetricScale, sizeof scale);
+    CgmWrite(&scale, 4, 1);
+    Header(kPictureDescriptor, 6, 16); // VDC EXTENT
+    Fixed(0.0);
+    Fixed(0.0);
+    Fixed(m_dVdcW);
+    Fixed(m_dVdcH);
+    Header(kPictureDescriptor, 3, 2); // LINE WIDTH SPECIFICATION MODE: absolute
+    Word(0);
+    Header(kPictureDescriptor, 5, 2); // EDGE WIDTH SPECIFICATION MODE: absolute
+    Word(0);
+    Header(kControl, 4, 2); // TRANSPARENCY: on
+    Word(1);
+    Header(kDelimiter, 4, 0); // BEGIN PICTURE BODY
+
+    Header(kAttribute, 34, 1 + 3 * TABLE_COLOURS); // COLOUR TABLE
+    Byte(0);
+    for (int i = 0; i < TABLE_COLOURS; ++i) {
+        const bool given = i < colours && red && green && blue;
+        Byte(given ? static_cast<int>(std::floor(red[i] * 255.0 + 0.5)) : 128);
+        Byte(given ? static_cast<int>(std::floor(green[i] * 255.0 + 0.5)) : 128);
+        Byte(given ? static_cast<int>(std::floor(blue[i] * 255.0 + 0.5)) : 128);
+    }
+    ResetCaches();
+    return true;
+}
+
+bool CKvCgmGenerator::CgmEndFile()
+{
+    if (!m_pFile)
+        return false;
+    Header(kDelimiter, 5, 0); // END PICTURE
+    Header(kDelimiter, 2, 0); // END METAFILE
+    Flush(true);
+    const bool written = m_pFile->Commit();
+    if (!written)
+        m_strError = m_pFile->Error();
+    m_pFile.reset();
+    return written;
+}
+
+void CKvCgmGenerator::CgmAbortFile()
+{
+    if (m_pFile)
+        m_pFile->Abort();
+    m_pFile.reset();
+    m_buffer.clear();
+}
+
+void CKvCgmGenerator::WidthElement(int id, double width, double& cache)
+{
+    if (width == cache)
+        return;
+    cache = width;
+    Header(kAttribute, id, 4);
+    Vdc(width / 300.0);
+}
+
+void CKvCgmGenerator::ColourElement(int id, int index, int& cache)
+{
+    if (index == cache)
+        return;
+    cache = index;
+    Header(kAttribute, id, 1);
+    Byte(index);
+    Pad(1);
+}
+
+void CKvCgmGenerator::CgmSetLineWidth(double width)
+{
+    WidthElement(3, width, m_dLineWidth);
+}
+
+void CKvCgmGenerator::CgmSetLineType(int type)
+{
+    if (type == m_nLineType)
+        return;
+    m_nLineType = type;
+    Header(kAttribute, 2, 2);
+    Word(type);
+}
+
+void CKvCgmGenerator::CgmSetLineColour(int index)
+{
+    ColourElement(4, index, m_nLineColour);
+}
+
+void CKvCgmGenerator::CgmSetInteriorStyle(int style)
+{
+    if (style == m_nInteriorStyle)
+        return;
+    m_nInteriorStyle = style;
+    Header(kAttribute, 22, 2);
+    Word(style);
+}
+
+void CKvCgmGenerator::CgmSetFillColour(int index)
+{
+    ColourElement(23, index, m_nFillColour);
+}
+
+void CKvCgmGenerator::CgmSetEdgeWidth(double width)
+{
+    WidthElement(28, width, m_dEdgeWidth);
+}
+
+void CKvCgmGenerator::CgmSetEdgeColour(int index)
+{
+    ColourElement(29, index, m_nEdgeColour);
+}
+
+void CKvCgmGenerator::CgmSetEdgeVisibility(bool on)
+{
+    const int value = on ? 1 : 0;
+    if (value == m_nEdgeVisibility)
+        return;
+    m_nEdgeVisibility = value;
+    Header(kAttribute, 30, 2);
+    Word(value);
+}
+
+void CKvCgmGenerator::Points(int elementClass, int id, int n, const double* x, const double* y)
+{
+    if (n <= 0 || !x || !y)
+        return;
+    if (n <= PARTITION_POINTS) {
+        Header(elementClass, id, n * 8);
+    } else {
+        Word(((elementClass & 0xF) << 12) | ((id & 0x7F) << 5) | 31);
+    }
+    int remaining = n;
+    int i = 0;
+    while (remaining > 0) {
+        int part = remaining;
+        if (n > PARTITION_POINTS) {
+            if (remaining > PARTITION_POINTS) {
+                part = PARTITION_POINTS;
+                Word(0x8000 | (part * 8));
+            } else {
+                Word(part * 8);
+            }
+        }
+        for (int k = 0; k < part; ++k, ++i) {
+            Vdc(x[i]);
+            Vdc(y[i]);
+        }
+        remaining -= part;
+    }
+}
+
+void CKvCgmGenerator::CgmPolyline(int n, const double* x, const double* y)
+{
+    Points(kPrimitive, 1, n, x, y);
+}
+
+void CKvCgmGenerator::CgmPolygon(int n, const double* x, const double* y)
+{
+    Points(kPrimitive, 7, n, x, y);
+}
+
+void CKvCgmGenerator::CgmCircle(double x, double y, double radius)
+{
+    Header(kPrimitive, 12, 12);
+    Vdc(x);
+    Vdc(y);
+    Vdc(radius);
+}
+
+void CKvCgmGenerator::CgmArcCentreClose(double cx, double cy, double sx, double sy, double ex, double ey,
+                                        double radius, int close)
+{
+    Header(kPrimitive, 16, 30);
+    Vdc(cx);
+    Vdc(cy);
+    Vdc(sx);
+    Vdc(sy);
+    Vdc(ex);
+    Vdc(ey);
+    Vdc(radius);
+    Word(close);
+}
+
+void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
+{
+    const double height = text.height * kMmPerInch / m_fMetricScale;
+    if (height <= 0.0 || !(height == height) || text.text.empty())
+        return;
+    Header(kAttribute, 10, 2); // TEXT FONT INDEX
+    Word(text.font + 1);
+    if (text.angle != m_dTextAngle) {
+        const double k = kMmPerInch / m_fMetricScale;
+        const double a = text.angle * kPi / 180.0;
+        Header(kAttribute, 16, 16); // CHARACTER ORIENTATION
+        Fixed(std::cos(a + kPi / 2.0) * k);
+        Fixed(std::sin(a + kPi / 2.0) * k);
+        Fixed(std::cos(a) * k);
+        Fixed(std::sin(a) * k);
+        m_dTextAngle = text.angle;
+    }
+    Header(kAttribute, 18, 12); // TEXT ALIGNMENT
+    Word(text.horz == 'c' ? 2 : text.horz == 'l' ? 1 : text.horz == 'r' ? 3 : 0);
+    Word(text.vert == 'a' ? 5 : text.vert == 'b' ? 1 : text.vert == 'o' ? 3 : 0);
+    Vdc(text.x);
+    Vdc(text.y);
+    if (height != m_dCharHeight) {
+        Header(kAttribute, 15, 4); // CHARACTER HEIGHT
+        Fixed(height > 0.7 ? 0.7 : height);
+        Header(kAttribute, 12, 4); // CHARACTER EXPANSION FACTOR
+        Fixed(1.0);
+        m_dCharHeight = height;
+    }
+    if (text.colour != m_nTextColour) {
+        Header(kAttribute, 14, 1); // TEXT COLOUR
+        Byte(text.colour);
+        Pad(1);
+        m_nTextColour = text.colour;
+    }
+    const std::string characters = CodePageText(text.text).substr(0, 254);
+    const int length = static_cast<int>(characters.size()) + 11;
+    Header(kPrimitive, 4, length); // TEXT
+    Vdc(text.x);
+    Vdc(text.y);
+    Word(1);
+    String(characters);
+    Pad(length);
+}
+
+std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, double y, double angle,
+                                                                  double height, const std::string& text)
+{
+    std::vector<T_KV_CGM_STROKE_POINT> points;
+    const double u = height / 6.0;
+    CgmSetInteriorStyle(4);
+    const double a = angle * kPi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    double px = x + 2.0 * u * s;
+    double py = y - 2.0 * u * c;
+    for (char character : text) {
+        const int code = static_cast<unsigned char>(character);
+        if (code > 127)
+            continue;
+        const T_KV_STROKE_STEP* glyph = KvStrokeGlyph(code);
+        if (glyph[0].m_nPen == 0)
+            continue;
+        points.push_back({px, py, glyph[0].m_nPen == 2 ? 1 : 0});
+        for (int i = 0; i < KV_STROKE_GLYPH_STEPS && glyph[i].m_nPen != 0; ++i) {
+            px += (glyph[i].m_nDx * c - glyph[i].m_nDy * s) * u;
+            py += (glyph[i].m_nDx * s + glyph[i].m_nDy * c) * u;
+            const int next = i + 1 < KV_STROKE_GLYPH_STEPS ? glyph[i + 1].m_nPen : 0;
+            points.push_back({px, py, next == 2 ? 1 : 0});
+        }
+    }
+    if (!points.empty())
+        points.back().flag = 2;
+    return points;
+}

@@ -1,0 +1,313 @@
+// The CGM display context: map units to inches on the picture (skew undone,
+// a turned picture), the CGM palette, clipped line runs, outlines clipped
+// edge by edge, circles, and TrueType or stroke text.
+#include "KvDispCGM.h"
+
+#include "KvColor.h"
+#include "KvDispArc.h"
+#include "KvDispCircle.h"
+#include "KvDispPolygon.h"
+#include "KvDispSymbols.h"
+#include "KvDispText.h"
+#include "KvLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kInchesPerMetre = 39.37;
+// A screen line of width w is w + 1 pixels; a pixel is 3/300 inch.
+constexpr double kWidthPerPixel = 3.0;
+
+} // namespace
+
+CKvDispCGM::CKvDispCGM()
+{
+    m_eType = CTX_CGM;
+}
+
+CKvDispCGM::~CKvDispCGM()
+{
+    if (m_bOpen)
+        m_Cgm.CgmAbortFile();
+}
+
+void CKvDispCGM::SetFontIndex(int index)
+{
+    m_nFontIndex = index;
+}
+
+bool CKvDispCGM::OpenCGMFile(float minX, float minY, float maxX, float maxY, const std::string& path,
+                             const std::string& title, bool trueType, bool colour, bool landscape, bool zoomed,
+                             int unit)
+{
+    m_strError.clear();
+    if (m_nScale <= 0) {
+        m_strError = "no map scale";
+        return false;
+    }
+    if (!(maxX > minX) || !(maxY > minY)) {
+        m_strError = "the map extent is empty";
+        return false;
+    }
+    m_dInchesPerUnit = unit == 1 ? kInchesPerMetre / m_nScale : 1.0 / m_nScale;
+    const double w = (static_cast<double>(maxX) - minX) * m_dInchesPerUnit;
+    const double h = (static_cast<double>(maxY) - minY) * m_dInchesPerUnit;
+    m_bTurned = landscape ? h > w : w > h;
+    m_dPictureW = m_bTurned ? h : w;
+    m_dPictureH = m_bTurned ? w : h;
+    m_fWinLeft = minX;
+    m_fWinBottom = minY;
+    m_fWinRight = maxX;
+    m_fWinTop = maxY;
+    m_bFileFlag1 = colour;
+    m_bFileFlag2 = landscape;
+    m_bTrueType = trueType;
+    m_bStrokeFont = !trueType;
+    m_bClipToBorder = zoomed;
+    m_vecBorder = {CKvDispPoint(minX, minY, 0.0, true), CKvDispPoint(minX, maxY, 0.0, true),
+                   CKvDispPoint(maxX, maxY, 0.0, true), CKvDispPoint(maxX, minY, 0.0, true),
+                   CKvDispPoint(minX, minY, 0.0, true)};
+    m_Window = {0, Grid(m_dPictureH), Grid(m_dPictureW), 0};
+
+    float red[CKvCgmGenerator::TABLE_COLOURS], green[CKvCgmGenerator::TABLE_COLOURS],
+        blue[CKvCgmGenerator::TABLE_COLOURS];
+    for (int i = 0; i < CKvCgmGenerator::TABLE_COLOURS; ++i) {
+        double r = 0.0, g = 0.0, b = 0.0;
+        CKvColor::GetCGMColor(i, r, g, b);
+        red[i] = static_cast<float>(r);
+        green[i] = static_cast<float>(g);
+        blue[i] = static_cast<float>(b);
+    }
+    if (!m_Cgm.CgmBeginFile(m_dPictureW, m_dPictureH, path, title, red, green, blue,
+                            CKvCgmGenerator::TABLE_COLOURS)) {
+        m_strError = m_Cgm.Error();
+        return false;
+    }
+    m_nLineType = 1;
+    m_bOpen = true;
+    return true;
+}
+
+bool CKvDispCGM::CloseCGMFile()
+{
+    if (!m_bOpen)
+        return false;
+    m_bOpen = false;
+    if (m_Cgm.CgmEndFile())
+        return true;
+    m_strError = m_Cgm.Error();
+    return false;
+}
+
+int CKvDispCGM::Grid(double inches) const
+{
+    const double units = std::round(inches * UNITS_PER_INCH);
+    return static_cast<int>(std::clamp(units, -2.0e9, 2.0e9));
+}
+
+void CKvDispCGM::ToPaper(double x, double y, double& px, double& py)
+{
+    double mx = 0.0, my = 0.0;
+    GetXYPos(x, y, &mx, &my, false);
+    double dx = (mx - m_fWinLeft) * m_dInchesPerUnit;
+    double dy = (my - m_fWinBottom) * m_dInchesPerUnit;
+    if (m_dSkewAngle != 0.0) {
+        const double w = (static_cast<double>(m_fWinRight) - m_fWinLeft) * m_dInchesPerUnit;
+        const double h = (static_cast<double>(m_fWinTop) - m_fWinBottom) * m_dInchesPerUnit;
+        GetRotatePos(&dx, &dy, -m_dSkewAngle, CKvDispPoint(w / 2.0, h / 2.0, 0.0, true));
+    }
+    if (m_bTurned) {
+        px = m_dPictureW - dy;
+        py = dx;
+    } else {
+        px = dx;
+        py = dy;
+    }
+}
+
+int CKvDispCGM::Colour(const CKvDisplayItem& item) const
+{
+    if (!m_bFileFlag1)
+        return 0;
+    int colour = item.GetColor();
+    if (item.GetInActive() && m_bDarkInGray)
+        return GREY_COLOUR;
+    // White items are drawn black on the paper; the table ends at 254.
+    if (colour < 0 || colour == 7 || colour >= CKvCgmGenerator::TABLE_COLOURS)
+        colour = 0;
+    return colour;
+}
+
+double CKvDispCGM::Width(const CKvDisplayItem& item) const
+{
+    return (item.GetLineWidth() + 1.0) * kWidthPerPixel;
+}
+
+void CKvDispCGM::SetLineType(unsigned char type)
+{
+    // Solid, dash, dot, dash-dot and dash-dot-dot; other patterns dash.
+    m_nLineType = type == 0 ? 1 : type <= 4 ? type + 1 : 2;
+}
+
+void CKvDispCGM::WriteRun(std::vector<double>& xs, std::vector<double>& ys)
+{
+    if (xs.size() >= 2)
+        m_Cgm.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
+    xs.clear();
+    ys.clear();
+}
+
+void CKvDispCGM::DrawPolyLine(CKvDispPolyLine& polyline)
+{
+    m_nRecordCode = REC_POLYLINE;
+    if (!m_bOpen)
+        return;
+    const std::vector<CKvDispPoint>& vertices = polyline.GetVertices();
+    if (vertices.size() < 2)
+        return;
+    SetLineType(polyline.GetLineType());
+    m_Cgm.CgmSetLineWidth(Width(polyline));
+    m_Cgm.CgmSetLineType(m_nLineType);
+    m_Cgm.CgmSetLineColour(Colour(polyline));
+    std::vector<double> xs, ys;
+    double px = 0.0, py = 0.0;
+    ToPaper(vertices[0].GetX(), vertices[0].GetY(), px, py);
+    int x0 = Grid(px), y0 = Grid(py);
+    for (size_t i = 1; i < vertices.size(); ++i) {
+        ToPaper(vertices[i].GetX(), vertices[i].GetY(), px, py);
+        const int x1 = Grid(px), y1 = Grid(py);
+        // A pen-up vertex starts a new line.
+        if (!vertices[i].GetDown()) {
+            WriteRun(xs, ys);
+            x0 = x1;
+            y0 = y1;
+            continue;
+        }
+        ClipSegment out{};
+        if (!ClipLineToWindow({x0, y0, x1, y1}, m_Window, out)) {
+            WriteRun(xs, ys);
+        } else {
+            const double ax = out.x1 / double(UNITS_PER_INCH), ay = out.y1 / double(UNITS_PER_INCH);
+            if (xs.empty() || xs.back() != ax || ys.back() != ay) {
+                WriteRun(xs, ys);
+                xs.push_back(ax);
+                ys.push_back(ay);
+            }
+            xs.push_back(out.x2 / double(UNITS_PER_INCH));
+            ys.push_back(out.y2 / double(UNITS_PER_INCH));
+            // The line left the picture: the run ends at the border.
+            if (out.x2 != x1 || out.y2 != y1)
+                WriteRun(xs, ys);
+        }
+        x0 = x1;
+        y0 = y1;
+    }
+    WriteRun(xs, ys);
+}
+
+void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
+{
+    m_nRecordCode = REC_POLYGON;
+    if (!polygon.GetFill()) {
+        DrawPolyLine(polygon);
+        return;
+    }
+    if (!m_bOpen)
+        return;
+    const std::vector<CKvDispPoint>& vertices = polygon.GetVertices();
+    if (vertices.size() < 3)
+        return;
+    const int colour = Colour(polygon);
+    m_Cgm.CgmSetInteriorStyle(1);
+    m_Cgm.CgmSetFillColour(colour);
+    m_Cgm.CgmSetEdgeVisibility(true);
+    m_Cgm.CgmSetEdgeColour(colour);
+    m_Cgm.CgmSetEdgeWidth(Width(polygon));
+    std::vector<int> gx, gy;
+    gx.reserve(vertices.size());
+    gy.reserve(vertices.size());
+    for (const CKvDispPoint& v : vertices) {
+        double px = 0.0, py = 0.0;
+        ToPaper(v.GetX(), v.GetY(), px, py);
+        gx.push_back(Grid(px));
+        gy.push_back(Grid(py));
+    }
+    std::vector<double> xs, ys;
+    auto add = [&](int x, int y) {
+        const double ax = x / double(UNITS_PER_INCH), ay = y / double(UNITS_PER_INCH);
+        if (xs.empty() || xs.back() != ax || ys.back() != ay) {
+            xs.push_back(ax);
+            ys.push_back(ay);
+        }
+    };
+    const size_t n = gx.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        ClipSegment out{};
+        if (ClipPolygonEdgeToWindow({gx[i], gy[i], gx[j], gy[j]}, m_Window, out) == 9)
+            continue;
+        add(out.x1, out.y1);
+        add(out.x2, out.y2);
+    }
+    if (xs.size() >= 3)
+        m_Cgm.CgmPolygon(static_cast<int>(xs.size()), xs.data(), ys.data());
+}
+
+void CKvDispCGM::DrawCircle(CKvDispCircle& circle)
+{
+    m_nRecordCode = REC_CIRCLE;
+    if (!m_bOpen)
+        return;
+    double cx = 0.0, cy = 0.0;
+    ToPaper(circle.GetCenter().GetX(), circle.GetCenter().GetY(), cx, cy);
+    const int gx = Grid(cx), gy = Grid(cy);
+    if (gx < m_Window.left || gx > m_Window.right || gy < m_Window.bottom || gy > m_Window.top)
+        return;
+    const int colour = Colour(circle);
+    m_Cgm.CgmSetEdgeWidth(Width(circle));
+    m_Cgm.CgmSetEdgeVisibility(true);
+    m_Cgm.CgmSetInteriorStyle(circle.GetFill() ? 1 : 0);
+    m_Cgm.CgmSetFillColour(colour);
+    m_Cgm.CgmSetEdgeColour(colour);
+    m_Cgm.CgmCircle(cx, cy, circle.GetRadius() * m_dSymScale * m_dInchesPerUnit);
+}
+
+void CKvDispCGM::DrawArc(CKvDispArc& arc)
+{
+    m_nRecordCode = REC_ARC;
+    CKvDisplayContext::DrawArc(arc);
+}
+
+void CKvDispCGM::DrawSymbol(CKvDispSymbols& symbol)
+{
+    CKvDisplayContext::DrawSymbol(symbol);
+}
+
+void CKvDispCGM::DrawText(CKvDispText& text)
+{
+    m_nRecordCode = REC_TEXT;
+    if (!m_bOpen || text.GetLabel().empty() || !ClipText(text))
+        return;
+    if (!m_bTrueType) {
+        DrawStrokeFontText(text);
+        return;
+    }
+    double px = 0.0, py = 0.0;
+    ToPaper(text.GetPoint().GetX(), text.GetPoint().GetY(), px, py);
+    const int gx = Grid(px), gy = Grid(py);
+    if (gx < m_Window.left || gx > m_Window.right || gy < m_Window.bottom || gy > m_Window.top)
+        return;
+    T_KV_CGM_TEXT record;
+    record.text = text.GetLabel();
+    record.font = 0;
+    record.horz = text.GetHorzJustify();
+    record.vert = text.GetVertJustify();
+    record.angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
+    record.x = px;
+    record.y = py;
+    record.height = text.GetVertHeight() * m_dSymScale * m_dInchesPerUnit;
+    record.colour = Colour(text);
+    m_Cgm.CgmText(record);
+}

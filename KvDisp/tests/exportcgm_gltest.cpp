@@ -1,0 +1,152 @@
+// The CGM of the small map as another program draws it: LibreOffice
+// (headless, Debian libreoffice-draw) converts the file to PNG, and the ink
+// of that picture is compared with the same map drawn on screen by the
+// OpenGL context.  Colours differ by design (the CGM palette is the
+// printer's), so the two are compared as ink against paper: the share of
+// ink pixels of either picture that the other lacks within 3 pixels must
+// stay under 12 percent.
+//
+// Two faults of LibreOffice 7.4's CGM import are stepped around: it reads
+// the one-byte MAXIMUM COLOUR INDEX as a signed byte and refuses 255, so
+// its copy of the file says 127; and it fails on any turned TEXT element
+// (it sets a rotation point that text shapes no longer have), so the map
+// is written with the stroke font, whose letters are lines.
+#include "KvDispCGM.h"
+
+#include "export_env.h"
+#include "gl_testenv.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using exporttest::Scratch;
+using exporttest::SmallMap;
+
+constexpr int kWidth = 600;  // pixels of the compared pictures
+constexpr int kHeight = 400;
+constexpr double kTolerance = 0.12;
+const KVCulture kEvery = static_cast<KVCulture>(900);
+
+// Ink: pixels that differ from the picture's background (its corner).
+std::vector<bool> Ink(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32)
+                             .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QColor paper(image.pixel(0, 0));
+    std::vector<bool> ink(static_cast<size_t>(kWidth * kHeight));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QColor c(image.pixel(x, y));
+            const int d = std::abs(c.red() - paper.red()) + std::abs(c.green() - paper.green()) +
+                          std::abs(c.blue() - paper.blue());
+            ink[static_cast<size_t>(y * kWidth + x)] = d > 96;
+        }
+    return ink;
+}
+
+// The share of `a`'s ink with no ink of `b` within `reach` pixels.
+double Unmatched(const std::vector<bool>& a, const std::vector<bool>& b, int reach, int* inked)
+{
+    int total = 0, missing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (!a[static_cast<size_t>(y * kWidth + x)])
+                continue;
+            ++total;
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy)
+                for (int dx = -reach; dx <= reach && !found; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    found = u >= 0 && v >= 0 && u < kWidth && v < kHeight && b[static_cast<size_t>(v * kWidth + u)];
+                }
+            missing += found ? 0 : 1;
+        }
+    if (inked)
+        *inked = total;
+    return total ? double(missing) / total : 1.0;
+}
+
+// The PNG LibreOffice makes of a file, in a profile of its own.
+QImage Converted(const fs::path& cgm, const fs::path& out)
+{
+    std::string bytes = disptest::ReadAll(cgm);
+    const std::string maximum("\x11\x21\xFF", 3); // MAXIMUM COLOUR INDEX 255
+    const size_t at = bytes.find(maximum);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        bytes[at + 2] = 127;
+    const fs::path file = out / ("lo_" + cgm.filename().string());
+    disptest::WriteAll(file, bytes);
+    const fs::path profile = out / "profile";
+    int status = -1;
+    exporttest::Run({"soffice", "-env:UserInstallation=file://" + profile.string(), "--headless", "--convert-to",
+                     "png", "--outdir", out.string(), file.string()},
+                    &status);
+    EXPECT_EQ(status, 0);
+    return QImage(QString::fromStdString((out / (file.stem().string() + ".png")).string()));
+}
+
+} // namespace
+
+TEST(CgmPicture, LibreOfficeDrawsTheMapAsTheScreenDoes)
+{
+    if (!exporttest::HaveProgram("soffice"))
+        GTEST_SKIP() << "LibreOffice (libreoffice-draw) is not installed";
+    kvui::MessageCapture boxes;
+    SmallMap small;
+    Scratch scratch;
+
+    // The screen: a pixel is 20 feet.
+    gltest::GLCanvas<> canvas(kWidth, kHeight, exporttest::kWidth / kWidth);
+    ASSERT_TRUE(canvas.Ok());
+    small.map.SetContext(&canvas.Gl());
+    small.map.Draw(L_ALL_LAYERS, 99, 99, kEvery, false); // compiles the lists
+    small.map.Redraw(L_ALL_LAYERS, 99, 99, kEvery);     // and shows them
+    const QImage screen = canvas.Image();
+    small.map.SetContext(nullptr);
+
+    // The file: 12 by 8 inches at 1000 feet to the inch, in colour, texts
+    // in the stroke font.
+    const fs::path file = scratch.path / "small.cgm";
+    CKvDispCGM cgm;
+    cgm.SetIsOpenGL(false);
+    cgm.SetScale(1000);
+    cgm.SetFontIndex(1);
+    ASSERT_TRUE(cgm.OpenCGMFile(0, 0, exporttest::kWidth, exporttest::kHeight, file.string(), "myTitle", false,
+                                true, true, false, 0));
+    small.map.SetContext(&cgm);
+    small.map.Draw(L_ALL_LAYERS, 99, 99, kEvery, false);
+    small.map.SetContext(nullptr);
+    ASSERT_TRUE(cgm.CloseCGMFile()) << cgm.Error();
+
+    const QImage page = Converted(file, scratch.path);
+    ASSERT_FALSE(page.isNull()) << "LibreOffice made no picture";
+    // LibreOffice lays the picture over the width of its page, keeping the
+    // 12 by 8 inches, from the top; what falls below the page is cut.  The
+    // screen's picture is laid out the same way before the two are compared.
+    const int pictureHeight = page.width() * 2 / 3;
+    const int visible = std::min(page.height(), pictureHeight);
+    ASSERT_GT(visible, pictureHeight / 2);
+    const QImage laid = screen.scaled(page.width(), pictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .copy(0, 0, page.width(), visible);
+    const QImage drawn = page.copy(0, 0, page.width(), visible);
+    const std::vector<bool> a = Ink(laid), b = Ink(drawn);
+    int screenInk = 0, fileInk = 0;
+    const double lost = Unmatched(a, b, 3, &screenInk);
+    const double added = Unmatched(b, a, 3, &fileInk);
+    EXPECT_GT(screenInk, 1000);
+    EXPECT_GT(fileInk, 1000);
+    EXPECT_LT(lost, kTolerance) << "screen ink missing from the CGM picture";
+    EXPECT_LT(added, kTolerance) << "CGM ink that the screen does not have";
+    if (HasFailure()) {
+        laid.save(QString::fromStdString((fs::temp_directory_path() / "kvcgm_screen.png").string()));
+        drawn.save(QString::fromStdString((fs::temp_directory_path() / "kvcgm_file.png").string()));
+    }
+}

@@ -1,0 +1,266 @@
+// The CGM context on the small map, read back element by element with the
+// tests' CGM decoder: positions in inches at the output scale, colours,
+// text angle and height, symbols of both kinds, clipping of a zoomed map,
+// black and white and dark in grey, a turned picture, stroke text, and
+// files that cannot be made or written.
+#include "KvDispCGM.h"
+
+#include "KvDispPolygon.h"
+#include "cgm_decoder.h"
+#include "export_env.h"
+#include "filesize_limit.h"
+#include "kvfs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using cgmtest::Element;
+using exporttest::Scratch;
+using exporttest::SmallMap;
+namespace fs = std::filesystem;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Options
+{
+    double maxX = exporttest::kWidth, maxY = exporttest::kHeight;
+    bool trueType = true, colour = true, landscape = true, zoomed = false, darkInGray = true;
+};
+
+class CgmExport : public ::testing::Test
+{
+protected:
+    void SetUp() override { path = (scratch.path / "small.cgm").string(); }
+
+    // The map at 1000 feet to the inch: 12 by 8 inches.
+    bool Write(CKvDispCGM& cgm, const Options& o = Options())
+    {
+        cgm.SetIsOpenGL(false);
+        cgm.SetScale(1000);
+        cgm.SetDarkInGray(o.darkInGray);
+        cgm.SetFontIndex(1);
+        if (!cgm.OpenCGMFile(0.0f, 0.0f, static_cast<float>(o.maxX), static_cast<float>(o.maxY), path, "myTitle",
+                             o.trueType, o.colour, o.landscape, o.zoomed, 0))
+            return false;
+        small.map.SetContext(&cgm);
+        small.map.Draw(L_ALL_LAYERS, 99, 99, exporttest::kEveryCulture, false);
+        small.map.SetContext(nullptr);
+        return cgm.CloseCGMFile();
+    }
+    std::vector<Element> Elements()
+    {
+        std::string bytes;
+        EXPECT_TRUE(kvfs::ReadFile(path, bytes));
+        bool ok = false;
+        std::vector<Element> all = cgmtest::Decode(bytes, &ok);
+        EXPECT_TRUE(ok);
+        return all;
+    }
+    static std::vector<const Element*> Of(const std::vector<Element>& all, int cls, int id)
+    {
+        std::vector<const Element*> out;
+        for (const Element& e : all)
+            if (e.cls == cls && e.id == id)
+                out.push_back(&e);
+        return out;
+    }
+    // The inches of a VDC value of a picture 12 inches wide.
+    static double Inches(const Element& e, size_t at, double longSide = 12.0) { return e.Fixed(at) * longSide; }
+
+    disptest::TempInstall install;
+    kvui::MessageCapture boxes;
+    SmallMap small;
+    Scratch scratch;
+    std::string path;
+};
+
+} // namespace
+
+TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
+{
+    CKvDispCGM cgm;
+    ASSERT_TRUE(Write(cgm)) << cgm.Error();
+    EXPECT_DOUBLE_EQ(cgm.GetPictureWidth(), 12.0);
+    EXPECT_DOUBLE_EQ(cgm.GetPictureHeight(), 8.0);
+    const std::vector<Element> all = Elements();
+    const Element& picture = *Of(all, 0, 3).front();
+    EXPECT_EQ(picture.Str(0), "myTitle");
+    EXPECT_FLOAT_EQ(Of(all, 2, 1).front()->Float(2), 304.8f);
+
+    // Lines: the pipeline, the outline (an open polygon) and the line of
+    // symbol 27.
+    const std::vector<const Element*> lines = Of(all, 4, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    const Element* pipe = nullptr;
+    for (const Element* e : lines)
+        if (e->params.size() == 3 * 8)
+            pipe = e;
+    ASSERT_NE(pipe, nullptr);
+    const double expected[] = {1, 1, 5, 2, 9, 1.5};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(Inches(*pipe, i * 4), expected[i], 0.002) << i;
+
+    // Filled polygons: the lease and the square of symbol 27 around (8, 3).
+    const std::vector<const Element*> polygons = Of(all, 4, 7);
+    ASSERT_EQ(polygons.size(), 2u);
+    bool lease = false, square = false;
+    for (const Element* e : polygons) {
+        const double x = Inches(*e, 0), y = Inches(*e, 4);
+        lease = lease || (std::abs(x - 2) < 0.002 && std::abs(y - 4) < 0.002);
+        square = square || (std::abs(x - 7.9) < 0.002 && std::abs(y - 2.9) < 0.002);
+    }
+    EXPECT_TRUE(lease);
+    EXPECT_TRUE(square);
+
+    // Circles: the platform and the circle of symbol 1200.
+    const std::vector<const Element*> circles = Of(all, 4, 12);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_NEAR(Inches(*circles[0], 8) + Inches(*circles[1], 8), 0.4 + 0.12, 0.002);
+
+    // Texts: the lease number turned 30 degrees, 0.3 inch high, and the
+    // symbol's letter turned with its symbol.
+    const std::vector<const Element*> texts = Of(all, 4, 4);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->Str(10) + texts[1]->Str(10), "OCS-G 1234W");
+    const std::vector<const Element*> orientations = Of(all, 5, 16);
+    ASSERT_GE(orientations.size(), 1u);
+    EXPECT_NEAR(std::atan2(orientations[0]->Fixed(12), orientations[0]->Fixed(8)) * 180 / kPi, 30.0, 0.01);
+    const std::vector<const Element*> heights = Of(all, 5, 15);
+    ASSERT_GE(heights.size(), 1u);
+    EXPECT_NEAR(Inches(*heights[0], 0), 0.3, 0.001);
+    bool turned45 = false;
+    for (const Element* o : orientations)
+        turned45 = turned45 || std::abs(std::atan2(o->Fixed(12), o->Fixed(8)) * 180 / kPi - 45.0) < 0.01;
+    EXPECT_TRUE(turned45);
+
+    // Colours: the pipeline red (5), the lease green (6), the number 4.
+    std::vector<int> lineColours, fillColours, textColours;
+    for (const Element* e : Of(all, 5, 4))
+        lineColours.push_back(e->Byte(0));
+    for (const Element* e : Of(all, 5, 23))
+        fillColours.push_back(e->Byte(0));
+    for (const Element* e : Of(all, 5, 14))
+        textColours.push_back(e->Byte(0));
+    EXPECT_NE(std::find(lineColours.begin(), lineColours.end(), 5), lineColours.end());
+    EXPECT_NE(std::find(fillColours.begin(), fillColours.end(), 6), fillColours.end());
+    EXPECT_EQ(textColours.front(), 4);
+}
+
+TEST_F(CgmExport, AZoomedMapIsCutAtThePicture)
+{
+    Options half;
+    half.maxX = 6000.0; // the left half: 6 by 8 inches, upright
+    half.zoomed = true;
+    half.landscape = false;
+    CKvDispCGM cgm;
+    ASSERT_TRUE(Write(cgm, half)) << cgm.Error();
+    EXPECT_FALSE(cgm.IsTurned());
+    const std::vector<Element> all = Elements();
+    // The pipeline runs out at x = 6 inches on its line.
+    bool cut = false;
+    for (const Element* e : Of(all, 4, 1)) {
+        if (e->params.size() != 3 * 8 || std::abs(Inches(*e, 0, 8.0) - 1.0) > 0.002)
+            continue;
+        cut = true;
+        EXPECT_NEAR(Inches(*e, 16, 8.0), 6.0, 0.002);
+        EXPECT_NEAR(Inches(*e, 20, 8.0), 1.875, 0.002);
+    }
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(Of(all, 4, 4).empty()) << "the texts lie right of the picture";
+    EXPECT_TRUE(Of(all, 4, 12).empty()) << "the circles' centres lie right of the picture";
+    ASSERT_EQ(Of(all, 4, 7).size(), 1u) << "the lease; the symbols lie outside";
+}
+
+TEST_F(CgmExport, BlackAndWhiteAndDarkInGrey)
+{
+    Options plain;
+    plain.colour = false;
+    CKvDispCGM bw;
+    ASSERT_TRUE(Write(bw, plain));
+    for (const Element& e : Elements()) {
+        if (e.cls == 5 && (e.id == 4 || e.id == 14 || e.id == 23 || e.id == 29)) {
+            EXPECT_EQ(e.Byte(0), 0) << e.id;
+        }
+    }
+
+    // An inactive item is grey with dark in grey, its own colour without.
+    auto* inactive = new CKvDispPolyLine({CKvDispPoint(500, 500, 0, true), CKvDispPoint(900, 900, 0, true)});
+    inactive->SetColor(9, 0);
+    inactive->SetInActive(true);
+    small.map.AddItem(inactive, L_PIPELINES, 0, 0, C_CULT_PIPE_LINE, false);
+    for (bool grey : {true, false}) {
+        Options o;
+        o.darkInGray = grey;
+        CKvDispCGM cgm;
+        ASSERT_TRUE(Write(cgm, o));
+        std::vector<int> colours;
+        for (const Element& e : Elements())
+            if (e.cls == 5 && e.id == 4)
+                colours.push_back(e.Byte(0));
+        EXPECT_NE(std::find(colours.begin(), colours.end(), grey ? CKvDispCGM::GREY_COLOUR : 9), colours.end())
+            << grey;
+    }
+}
+
+TEST_F(CgmExport, APictureAskedInTheOtherOrientationIsTurned)
+{
+    Options portrait;
+    portrait.landscape = false; // a wide map on an upright page
+    CKvDispCGM cgm;
+    ASSERT_TRUE(Write(cgm, portrait));
+    EXPECT_TRUE(cgm.IsTurned());
+    EXPECT_DOUBLE_EQ(cgm.GetPictureWidth(), 8.0);
+    EXPECT_DOUBLE_EQ(cgm.GetPictureHeight(), 12.0);
+    const std::vector<Element> all = Elements();
+    const Element& extent = *Of(all, 2, 6).front();
+    EXPECT_NEAR(extent.Fixed(8), 8.0 / 12.0, 1e-4);
+    EXPECT_EQ(extent.Fixed(12), 1.0);
+    // The pipeline's first point (1, 1) turned a quarter left: (8 - 1, 1).
+    for (const Element* e : Of(all, 4, 1))
+        if (e->params.size() == 3 * 8) {
+            EXPECT_NEAR(Inches(*e, 0), 7.0, 0.002);
+            EXPECT_NEAR(Inches(*e, 4), 1.0, 0.002);
+        }
+    // Texts turn with the picture.
+    EXPECT_NEAR(std::atan2(Of(all, 5, 16).front()->Fixed(12), Of(all, 5, 16).front()->Fixed(8)) * 180 / kPi,
+                120.0, 0.01);
+}
+
+TEST_F(CgmExport, StrokeTextIsDrawnAsLines)
+{
+    Options stroke;
+    stroke.trueType = false;
+    CKvDispCGM cgm;
+    ASSERT_TRUE(Write(cgm, stroke));
+    const std::vector<Element> all = Elements();
+    EXPECT_TRUE(Of(all, 4, 4).empty());
+    EXPECT_GT(Of(all, 4, 1).size(), 10u) << "the letters' strokes";
+}
+
+TEST_F(CgmExport, FilesThatCannotBeMadeOrWrittenFailCleanly)
+{
+    CKvDispCGM noScale;
+    EXPECT_FALSE(noScale.OpenCGMFile(0, 0, 100, 100, path, "t", true, true, true, false, 0));
+    EXPECT_FALSE(noScale.Error().empty());
+
+    ASSERT_TRUE(kvfs::WriteFileAtomic((scratch.path / "plain").string(), "x"));
+    path = (scratch.path / "plain" / "small.cgm").string();
+    CKvDispCGM blocked;
+    EXPECT_FALSE(Write(blocked));
+    EXPECT_FALSE(blocked.Error().empty());
+
+    path = (scratch.path / "small.cgm").string();
+    CKvDispCGM full;
+    bool written = true;
+    {
+        kvtest::FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.Ok());
+        written = Write(full);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path), fs::directory_iterator()), 1)
+        << "only the plain file: no temporary left behind";
+}

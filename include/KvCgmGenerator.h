@@ -1,0 +1,148 @@
+// CKvCgmGenerator: writes a binary CGM metafile (ISO 8632-3, version 1):
+// one metafile with one picture, real VDC, an indexed colour table of 255
+// entries, lines, polygons, circles, arcs and text.  The lease-map window's
+// CGM export and the display map's CGM context both write through it.
+//
+// Units: positions and lengths are inches on paper; the picture's longer
+// side is 1.0 VDC unit and the metric scale m (millimetres per VDC unit) is
+// that side in millimetres, so a value v is written as v * 25.4 / m.  Line
+// and edge widths are in 1/300 inch.  Colours are indexes 0 to 255.
+//
+// Encoding: every element starts with a 16-bit header (class in bits 15-12,
+// element id in bits 11-5, parameter length in bits 4-0; 31 and a length
+// word for lengths above 30, partitions for point lists of 4096 points or
+// more); integers and enumerations are 16 bits, colour indexes 8 bits,
+// reals and VDC values 32-bit fixed point (16.16) except the metric scale,
+// a single-precision float; strings are a count byte and the characters;
+// an odd parameter list gets a pad byte.  All values are high byte first.
+//
+// Attribute elements are written only when their value changes (the text
+// font index and alignment go with every text).  One file is open from
+// CgmBeginFile to CgmEndFile of an object; the state is the object's rather
+// than the module's, so that two writers may run at once.  The file is
+// written through a temporary that CgmEndFile renames into place once every
+// write has succeeded.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kvfs {
+class AtomicFile;
+}
+
+// The text record of CgmText.
+struct T_KV_CGM_TEXT
+{
+    std::string text;   // UTF-8, or Windows-1252 bytes
+    int font = 0;       // 0: the first font of the font list
+    char horz = 'l';    // 'l' left, 'c' centre, 'r' right, other normal
+    char vert = 'a';    // 'a' bottom, 'b' top, 'o' half, other normal
+    double angle = 0.0; // degrees
+    double x = 0.0;     // inches
+    double y = 0.0;
+    double height = 0.0; // inches
+    int colour = 0;
+};
+
+// A point of a stroke text: 1 a drawn segment leads to the next point, 0 a
+// move leads to it, 2 the text ends here.
+struct T_KV_CGM_STROKE_POINT
+{
+    double x = 0.0;
+    double y = 0.0;
+    int flag = 0;
+};
+
+class CKvCgmGenerator
+{
+public:
+    // Colours of the colour table and the most points one partition holds.
+    static constexpr int TABLE_COLOURS = 255;
+    static constexpr int PARTITION_POINTS = 4095;
+
+    CKvCgmGenerator();
+    ~CKvCgmGenerator();
+    CKvCgmGenerator(const CKvCgmGenerator&) = delete;
+    CKvCgmGenerator& operator=(const CKvCgmGenerator&) = delete;
+
+    // Opens the file and writes the metafile and picture preamble; the
+    // colour components are 0 to 1, indexes at or above `colours` are grey
+    // 128.  False when the file cannot be created (Error() says why).
+    bool CgmBeginFile(double width, double height, const std::string& path, const std::string& pictureName,
+                      const float* red, const float* green, const float* blue, int colours);
+    // END PICTURE and END METAFILE, then the file takes its place; false,
+    // with nothing left at the path, when any write failed.
+    bool CgmEndFile();
+    // Leaves the open file unwritten.
+    void CgmAbortFile();
+    bool IsOpen() const;
+    const std::string& Error() const { return m_strError; }
+
+    void CgmSetLineWidth(double width);
+    void CgmSetLineType(int type);
+    void CgmSetLineColour(int index);
+    void CgmSetInteriorStyle(int style);
+    void CgmSetFillColour(int index);
+    void CgmSetEdgeWidth(double width);
+    void CgmSetEdgeColour(int index);
+    void CgmSetEdgeVisibility(bool on);
+
+    void CgmPolyline(int n, const double* x, const double* y);
+    void CgmPolygon(int n, const double* x, const double* y);
+    void CgmCircle(double x, double y, double radius);
+    // Centre, start vector, end vector, radius, close type (0 pie, 1 chord).
+    void CgmArcCentreClose(double cx, double cy, double sx, double sy, double ex, double ey, double radius,
+                           int close);
+    void CgmText(const T_KV_CGM_TEXT& text);
+    // The stroke-font points of a text at (x, y) (inches, angle in degrees);
+    // writes nothing but the interior style 4 (empty).
+    std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,
+                                                     const std::string& text);
+
+    // Low-level writer: count above 1 writes the bytes as they are; count 1
+    // writes the `size` low bytes of the 32-bit value `data` points to,
+    // highest first.
+    void CgmWrite(const void* data, int size, int count);
+    // v * 65536 truncated toward zero, as 32 bits.
+    static int32_t CgmToFixed(double value);
+
+    // The metric scale (millimetres per VDC unit) and the VDC extent.
+    float GetMetricScale() const { return m_fMetricScale; }
+    double GetVdcWidth() const { return m_dVdcW; }
+    double GetVdcHeight() const { return m_dVdcH; }
+
+private:
+    void Header(int elementClass, int id, int length);
+    void Word(int value);
+    void Byte(int value);
+    void Fixed(double value);
+    void Vdc(double inches);
+    void String(const std::string& text);
+    void Pad(int length);
+    void Points(int elementClass, int id, int n, const double* x, const double* y);
+    void ColourElement(int id, int index, int& cache);
+    void WidthElement(int id, double width, double& cache);
+    void Flush(bool all);
+    void ResetCaches();
+
+    std::unique_ptr<kvfs::AtomicFile> m_pFile;
+    std::string m_buffer;
+    std::string m_strError;
+    float m_fMetricScale = 1.0f;
+    double m_dVdcW = 1.0;
+    double m_dVdcH = 1.0;
+    double m_dLineWidth = -1.0;
+    int m_nLineType = -1;
+    int m_nLineColour = -1;
+    int m_nInteriorStyle = -1;
+    int m_nFillColour = -1;
+    double m_dEdgeWidth = -1.0;
+    int m_nEdgeColour = -1;
+    int m_nEdgeVisibility = -1;
+    int m_nTextColour = -1;
+    double m_dCharHeight = 1.0;
+    double m_dTextAngle = 0.0;
+};

@@ -1,0 +1,83 @@
+// CKvDispCGM: the display context (kind 0) that writes the drawn map as a
+// binary CGM file through the CGM generator (KvCgmGenerator.h).
+//
+// The picture covers the extent given to OpenCGMFile at the output scale:
+// 1 inch = scale feet on maps in feet (unit 0), 1 : scale on maps in metres
+// (unit 1).  The map's skew angle is undone by turning about the picture
+// centre, as on the printed page; a picture whose orientation differs from
+// the extent's (landscape asked for a tall extent, portrait for a wide one)
+// is turned by 90 degrees.  Colours are the CGM palette (CKvColor), white
+// drawn black on the paper; without colour every item is black; with dark
+// in grey, items drawn inactive are grey.  Lines are clipped to the picture
+// in thousandths of an inch, outlines keep their corners on its border,
+// circles and TrueType texts are written when their centre or anchor lies
+// on the picture; stroke texts, arcs, symbols and groups take the base's
+// reductions.  A zoomed map also clips texts and symbols to the extent.
+#pragma once
+
+#include "KvCgmGenerator.h"
+#include "KvClipWindow.h"
+#include "KvDisplayContext.h"
+
+#include <string>
+#include <vector>
+
+class CKvDispCGM : public CKvDisplayContext
+{
+public:
+    // Colour index of the inactive items' grey and of the paper's black.
+    static constexpr int GREY_COLOUR = 8;
+    static constexpr int UNITS_PER_INCH = 1000; // clipping grid
+
+    CKvDispCGM();
+    ~CKvDispCGM() override;
+
+    void SetDarkInGray(bool on) { m_bDarkInGray = on; }
+    void SetFontIndex(int index) override;
+
+    // Opens the file for the extent (map units) with the output scale set
+    // before; false, with nothing written, when the file cannot be created.
+    bool OpenCGMFile(float minX, float minY, float maxX, float maxY, const std::string& path,
+                     const std::string& title, bool trueType, bool colour, bool landscape, bool zoomed, int unit);
+    // Ends the picture; false, with no file left at the path, when any
+    // write failed.  Error() names the cause.
+    bool CloseCGMFile();
+    const std::string& Error() const { return m_strError; }
+
+    // Picture size in inches, after any turn.
+    double GetPictureWidth() const { return m_dPictureW; }
+    double GetPictureHeight() const { return m_dPictureH; }
+    bool IsTurned() const { return m_bTurned; }
+
+    void DrawPolyLine(CKvDispPolyLine& polyline) override;
+    void DrawPolygon(CKvDispPolygon& polygon) override;
+    void DrawText(CKvDispText& text) override;
+    void DrawCircle(CKvDispCircle& circle) override;
+    void DrawArc(CKvDispArc& arc) override;
+    void DrawSymbol(CKvDispSymbols& symbol) override;
+
+    // A map point (symbol members mapped) on the picture, in inches.
+    void ToPaper(double x, double y, double& px, double& py);
+
+protected:
+    void SetLineType(unsigned char type) override;
+
+private:
+    int Colour(const CKvDisplayItem& item) const;
+    double Width(const CKvDisplayItem& item) const;
+    void WriteRun(std::vector<double>& xs, std::vector<double>& ys);
+    int Grid(double inches) const;
+
+    CKvCgmGenerator m_Cgm;
+    ClipWindow m_Window{0, 0, 0, 0};
+    std::string m_strError;
+    bool m_bOpen = false;
+    bool m_bDarkInGray = true;
+    bool m_bTrueType = false;
+    bool m_bTurned = false;
+    int m_nFontIndex = 1;
+    int m_nLineType = 1;
+    double m_dInchesPerUnit = 0.0; // paper inches of one map unit
+    double m_dPictureW = 0.0;
+    double m_dPictureH = 0.0;
+};
