@@ -127,8 +127,14 @@ int CKvDbAbsDataMgr::RunModifying(const std::string& sql)
         Log(message);
         throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
     }
+    CommitModification(sql);
+    return rows;
+}
+
+void CKvDbAbsDataMgr::CommitModification(const std::string& sql)
+{
     if (m_bHoldCommit)
-        return rows;
+        return;
     // a commit that fails leaves nothing done: report it like the statement
     if (m_pConnection->Commit() != 0) {
         const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
@@ -136,7 +142,22 @@ int CKvDbAbsDataMgr::RunModifying(const std::string& sql)
         Log(message);
         throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
     }
-    return rows;
+}
+
+int CKvDbAbsDataMgr::InsertRows(const std::string& sql, const std::vector<std::vector<std::string>>& rows)
+{
+    Log(sql + " (" + std::to_string(rows.size()) + " rows)");
+    if (!IsConnected())
+        ThrowStatementError(sql, __FILE__, __LINE__);
+    const int done = m_pConnection->ExecuteRows(sql, rows);
+    if (done < 0) {
+        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
+        m_pConnection->Rollback();
+        Log(message);
+        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+    }
+    CommitModification(sql);
+    return done;
 }
 
 int CKvDbAbsDataMgr::Insert(const std::string& sql)

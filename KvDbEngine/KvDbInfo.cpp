@@ -11,6 +11,8 @@ bool CKvDbInfo::m_bDB11g = false;
 
 namespace {
 
+thread_local const CKvDbThreadLogon* t_pLogon = nullptr;
+
 std::string Text(const char* s)
 {
     return s ? std::string(s) : std::string();
@@ -39,16 +41,17 @@ void CKvDbInfo::SetConnectType(const std::string& service) { m_strConnectType = 
 
 std::string CKvDbInfo::GetUsername()
 {
-    return m_strUsername;
+    return t_pLogon ? t_pLogon->User() : m_strUsername;
 }
 
 // The stored password keeps its capitals, so clearing the flag gives the
 // password back as it was entered.
 std::string CKvDbInfo::GetPassword()
 {
+    const std::string& password = t_pLogon ? t_pLogon->Password() : m_strPassword;
     if (!m_bDB11g)
-        return m_strPassword;
-    std::string lower = m_strPassword;
+        return password;
+    std::string lower = password;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
@@ -56,10 +59,29 @@ std::string CKvDbInfo::GetPassword()
 
 std::string CKvDbInfo::GetConnectType()
 {
-    return m_strConnectType;
+    return t_pLogon ? t_pLogon->Service() : m_strConnectType;
 }
 
 void CKvDbInfo::Set11gDB(bool flag)
 {
     m_bDB11g = flag;
+}
+
+CKvDbThreadLogon::CKvDbThreadLogon(std::string user, std::string password, std::string service)
+    : m_strUser(std::move(user))
+    , m_strPassword(std::move(password))
+    , m_strService(std::move(service))
+    , m_pOuter(t_pLogon)
+{
+    t_pLogon = this;
+}
+
+CKvDbThreadLogon::~CKvDbThreadLogon()
+{
+    t_pLogon = m_pOuter;
+}
+
+const CKvDbThreadLogon* CKvDbThreadLogon::Current()
+{
+    return t_pLogon;
 }

@@ -51,6 +51,11 @@ int CKvOciConnection::Execute(const std::string& sql)
     return OciExecute(sql.c_str());
 }
 
+int CKvOciConnection::ExecuteRows(const std::string& sql, const std::vector<std::vector<std::string>>& rows)
+{
+    return OciExecuteRows(sql.c_str(), rows);
+}
+
 bool CKvOciConnection::ExecuteAndCommit(std::string sql)
 {
     if (!IsConnected() && !Logon())

@@ -4,6 +4,7 @@
 
 #include "KvKeptLogons_p.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -147,6 +148,47 @@ int CKvOciSession::OciExecute(const char* sql)
         return -1;
     }
     return static_cast<int>(m_cda.rpc);
+}
+
+int CKvOciSession::OciExecuteRows(const char* sql, const std::vector<std::vector<std::string>>& rows)
+{
+    if (OciParse(sql) != 0)
+        return -1;
+    if (rows.empty())
+        return 0;
+    const std::size_t columns = rows.front().size();
+    // one buffer per placeholder, long enough for its longest value
+    std::vector<std::size_t> widths(columns, 1);
+    for (const std::vector<std::string>& row : rows) {
+        if (row.size() != columns) {
+            OciRecordError(1008);
+            return -1;
+        }
+        for (std::size_t c = 0; c < columns; ++c)
+            widths[c] = std::max(widths[c], row[c].size() + 1);
+    }
+    std::vector<std::vector<char>> buffers(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        buffers[c].assign(widths[c], '\0');
+        if (obndrn(&m_cda, static_cast<int>(c) + 1, reinterpret_cast<unsigned char*>(buffers[c].data()),
+                   static_cast<int>(widths[c]), OciString, -1, nullptr, nullptr, -1, -1) != 0) {
+            OciRecordError(m_cda.rc);
+            return -1;
+        }
+    }
+    long long total = 0;
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            std::memcpy(buffers[c].data(), row[c].data(), row[c].size());
+            buffers[c][row[c].size()] = '\0';
+        }
+        if (oexec(&m_cda) != 0) {
+            OciRecordError(m_cda.rc);
+            return -1;
+        }
+        total += static_cast<long long>(m_cda.rpc);
+    }
+    return static_cast<int>(total);
 }
 
 int CKvOciSession::OciExecuteAndCommit(const char* sql)

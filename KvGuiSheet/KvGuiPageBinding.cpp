@@ -200,6 +200,39 @@ void SaveBindings(const kvui::KvDialog& page, CKvSettings& settings, const std::
     }
 }
 
+CNumSpinCtrl* MakeNumber(kvui::KvDialog& dialog, int editId, int spinId, double low, double high, double step,
+                         CNumEdit** edit)
+{
+    auto* field = new CNumEdit;
+    dialog.Place(editId, field);
+    auto* spin = new CNumSpinCtrl;
+    dialog.Place(spinId, spin);
+    spin->SetBuddy(field);
+    spin->SetRange(low, high);
+    spin->SetDelta(step);
+    if (edit)
+        *edit = field;
+    return spin;
+}
+
+bool FieldNumber(const CNumEdit* edit, double& value)
+{
+    if (!edit || edit->IsValid() != CNumEdit::VALID)
+        return false;
+    value = edit->GetValue();
+    return true;
+}
+
+bool ShowNumber(CNumEdit* edit, double value)
+{
+    if (!edit)
+        return false;
+    if (edit->SetValue(value))
+        return true;
+    edit->clear();
+    return false;
+}
+
 void FillCombo(QComboBox* combo, std::initializer_list<const char*> items)
 {
     if (!combo || combo->count() > 0)

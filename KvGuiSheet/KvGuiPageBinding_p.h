@@ -7,15 +7,18 @@
 // control has none to give.
 #pragma once
 
+#include "KvColorButton.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "KvColorButton.h"
 
 class QComboBox;
 
 class CKvSettings;
+class CNumEdit;
+class CNumSpinCtrl;
 
 namespace kvui {
 class KvDialog;
@@ -66,8 +69,30 @@ void SaveBindings(const kvui::KvDialog& page, CKvSettings& settings, const std::
 // The entries a template gives a drop-down list, unless it has some.
 void FillCombo(QComboBox* combo, std::initializer_list<const char*> items);
 
+// A number edit placed on `editId` and its spin on `spinId`, the edit the
+// spin's buddy, with the range and step; the spin (the edit in `edit`).
+CNumSpinCtrl* MakeNumber(kvui::KvDialog& dialog, int editId, int spinId, double low, double high, double step,
+                         CNumEdit** edit = nullptr);
+// The field's number, when its text is a number within its range; false
+// for an empty field or any other text, which then writes nothing.
+bool FieldNumber(const CNumEdit* edit, double& value);
+// Shows a stored value; a value the field refuses empties it, so that the
+// field does not later pass for the stored value.
+bool ShowNumber(CNumEdit* edit, double value);
+
 // A value button put on control `id` of the page (whose child it becomes):
 // its dialog kind, the popup of a colour button, enabled.
 CColorButton* AttachValueButton(CColorButton* button, int id, E_DIALOG_TYPE kind, kvui::KvDialog* page);
+
+// A new value button of `kind` put on `id` as AttachValueButton puts it,
+// holding `value` unless that is below 0.
+template <class Button> Button* PlaceButton(kvui::KvDialog& dialog, int id, E_DIALOG_TYPE kind, int value = -1)
+{
+    auto* button = new Button;
+    AttachValueButton(button, id, kind, &dialog);
+    if (value >= 0)
+        button->SetChange(value);
+    return button;
+}
 
 } // namespace kvsheet

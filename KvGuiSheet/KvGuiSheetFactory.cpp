@@ -9,6 +9,8 @@
 #include "KvGuiDefPropSheet.h"
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
+#include "KvGuiExternalSheets.h"
+#include "KvGuiFinalBorderSheet.h"
 #include "KvGuiLeasesSht.h"
 #include "KvGuiOnshoreSheets.h"
 #include "KvGuiPipeLineSheet.h"
@@ -16,6 +18,8 @@
 #include "KvGuiProspectSheet.h"
 #include "KvGuiPropertySheet.h"
 #include "KvGuiUnitSheet.h"
+#include "KvGuiTickMarksSheet.h"
+#include "KvGuiWDContourSheet.h"
 #include "KvGuiWellSheet.h"
 #include "KvLayerSheet.h"
 #include "KvProjectInfo.h"
@@ -62,6 +66,20 @@ struct SheetFactoryInstaller
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
     switch (layer) {
+    case L_FINAL_BORDER:
+        return new CKvGuiFinalBorderSheet;
+    case L_KV_DRAWING:
+        return new CKvGuiExternalDataSheet;
+    case L_SHAPE:
+        return new CKvGuiExternalShpSheet;
+    case L_DXF:
+        return new CKvGuiExternalDxfSheet;
+    case L_LANDMARK:
+        return new CKvGuiExternalLMSheet;
+    case L_WATER_DEPTH:
+        return new CKvGuiWDContourSheet(info);
+    case L_TICK_MARKS:
+        return new CKvGuiTickMarksSheet(info);
     case L_WELLS:
         return new CKvGuiWellSheet(info);
     case L_APDS:

@@ -271,6 +271,19 @@ int CKvSettings::GetSettingsCount() const
     return static_cast<int>(m_mapItems.size());
 }
 
+int CKvSettings::MergeChangedItems(const CKvSettings& from)
+{
+    if (&from == this)
+        return 0;
+    int copied = 0;
+    for (const auto& [key, item] : from.m_mapItems)
+        if (item->GetChanged()) {
+            SetFromItem(key, *item);
+            ++copied;
+        }
+    return copied;
+}
+
 bool CKvSettings::GetChanged(const std::string& key, bool& changed) const
 {
     const CKvSetItem* item = Find(key);

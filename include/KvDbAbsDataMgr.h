@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CKvOciConnection;
 
@@ -53,6 +54,11 @@ public:
     int Insert(const std::string& sql);
     int Update(const std::string& sql);
     int Delete(const std::string& sql);
+    // One INSERT (or other DML) whose placeholders :1 .. :n take the texts
+    // of each row of `rows` in turn; parsed once, so a long list of values
+    // costs one statement.  Rows processed in all; throws and rolls back as
+    // Insert does, and commits the same way (not while a transaction is held).
+    int InsertRows(const std::string& sql, const std::vector<std::vector<std::string>>& rows);
     // Execute and commit, logging on first when the connection is not
     // connected; true, or throws.
     bool ExecuteDDL(std::string sql);
@@ -98,6 +104,9 @@ protected:
 
 private:
     int RunModifying(const std::string& sql);
+    // Commits unless a transaction is held; throws (after a rollback) when
+    // the commit fails.
+    void CommitModification(const std::string& sql);
     bool RunAndCommit(const std::string& sql);
     [[noreturn]] void ThrowStatementError(const std::string& sql, const char* file, int line);
     void Log(const std::string& text) const;

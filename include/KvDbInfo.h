@@ -40,3 +40,29 @@ private:
     static std::string m_strConnectType;
     static bool m_bDB11g;
 };
+
+// While one lives, the logon getters of CKvDbInfo answer on the thread that
+// made it with its user, password and service instead of the process-wide
+// ones, so that every connection made on that thread (a report window's
+// worker: the window's connection and the report kinds' own ones) logs on
+// as that window's request says.  Scopes nest; the innermost one counts.
+class CKvDbThreadLogon
+{
+public:
+    CKvDbThreadLogon(std::string user, std::string password, std::string service);
+    ~CKvDbThreadLogon();
+    CKvDbThreadLogon(const CKvDbThreadLogon&) = delete;
+    CKvDbThreadLogon& operator=(const CKvDbThreadLogon&) = delete;
+
+    // The innermost scope of the calling thread, or null.
+    static const CKvDbThreadLogon* Current();
+    const std::string& User() const { return m_strUser; }
+    const std::string& Password() const { return m_strPassword; }
+    const std::string& Service() const { return m_strService; }
+
+private:
+    std::string m_strUser;
+    std::string m_strPassword;
+    std::string m_strService;
+    const CKvDbThreadLogon* m_pOuter;
+};

@@ -77,8 +77,9 @@ public:
     // (message box, except for the user files) and a bad record.
     static bool S_LoadSymbols(std::string file, const std::string& number, bool fullPath,
                               const std::string& description, bool showMessages);
-    // Writes every defined number above 0 (all) or the numbers listed.
-    static void S_WriteSymbolsToFile(const std::string& path, std::vector<std::string>& numbers, bool all);
+    // Writes every defined number above 0 (all) or the numbers listed;
+    // false (and logged) when the file could not be written.
+    static bool S_WriteSymbolsToFile(const std::string& path, std::vector<std::string>& numbers, bool all);
     // The table's member list (lent), null when the number is not defined.
     static KvDispItemList* S_GetItemList(int number);
     // The definition's variable texts (lent), null when there are none.

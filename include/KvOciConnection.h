@@ -31,6 +31,9 @@ public:
     int Select(CKvOciResult& result, const std::string& sql);
     // Rows processed, or -1; nothing is committed.
     int Execute(const std::string& sql);
+    // The statement once per row, its placeholders :1 .. :n bound to the
+    // row's texts (see OciExecuteRows); rows processed, or -1.
+    int ExecuteRows(const std::string& sql, const std::vector<std::vector<std::string>>& rows);
     // Logs on first when not connected, then parses, executes and commits.
     // False when the logon or the statement failed; a failed statement is
     // rolled back, never committed.

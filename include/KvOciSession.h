@@ -13,6 +13,7 @@
 #include "kvoci.h"
 
 #include <string>
+#include <vector>
 
 class CKvOciSession
 {
@@ -53,6 +54,10 @@ protected:
     // Parses, executes and commits; on a failure the work is rolled back and
     // -1 returned.
     int OciExecuteAndCommit(const char* sql);
+    // Parses once, binds the placeholders :1 .. :n to text buffers and
+    // executes once per row of `rows` (n values each); rows processed in
+    // all, or -1 at the first failure.  Nothing is committed.
+    int OciExecuteRows(const char* sql, const std::vector<std::vector<std::string>>& rows);
     // The message of `rc` into the error text.
     void OciRecordError(int rc);
     void SetErrorText(const std::string& text);

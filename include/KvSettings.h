@@ -66,6 +66,12 @@ public:
     // values out once may keep them while it stays the same.
     std::uint64_t GetRevision() const { return m_nRevision; }
 
+    // Copies every item of `from` whose changed flag is set, with its type,
+    // value and flag, over this store's item of that key; how many.  A
+    // writer that merges its own changes into the file's current content
+    // keeps what other writers saved meanwhile.
+    int MergeChangedItems(const CKvSettings& from);
+
     bool GetChanged(const std::string& key, bool& changed) const;
     bool SetChanged(const std::string& key, bool changed);
     void ResetChanged();

@@ -40,3 +40,11 @@ std::intptr_t KvSendMessage(QWidget* target, int message, std::uintptr_t wParam,
 
 // The main window of the application `widget` lives in.
 QWidget* KvMainWindowOf(QWidget* widget);
+
+// Window handles: the integer by which a window is handed to code that
+// keeps windows as numbers (a report request's parent window).  A widget
+// gets a number above 0 on first use, kept until it is destroyed; 0 for
+// null.  Use on the user-interface thread.
+int KvWindowHandle(QWidget* widget);
+// The widget of a handle; null for 0, an unknown or a destroyed window.
+QWidget* KvWindowFromHandle(int handle);

@@ -6,7 +6,9 @@ build=(cmake ninja-build g++ ccache mold pkg-config)
 runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev libshp-dev
          libdxflib-dev libgl-dev libglu1-mesa-dev freeglut3-dev libxlsxwriter-dev xauth xvfb
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
-tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-dev libgeos-dev gfortran poppler-utils gdal-bin sqlite3
+# The formatted reports' browser view.
+runtime+=(qt6-webengine-dev)
+tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-dev libgeos-dev gfortran poppler-utils gdal-bin sqlite3 xlsx2csv
        libreoffice-draw libreoffice-impress
        postgresql)
 fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)

@@ -12,6 +12,8 @@
 #include "ora_admin.h"
 #include "ora_home.h"
 
+#include <thread>
+
 using namespace dbtest;
 
 namespace {
@@ -145,6 +147,71 @@ TEST_F(DataMgr, ExecuteDdlLogsOnWhenNeededAndThrowsOnFailure)
     mgr.Disconnect();
     EXPECT_TRUE(mgr.ExecuteDML("insert into u values (8)"));
     EXPECT_EQ(Value("select sum(x) from u"), "15");
+}
+
+TEST_F(DataMgr, InsertRowsBindsEachRowAndCommitsOnceOrRollsBackWhole)
+{
+    CKvDbAbsDataMgr mgr;
+    mgr.Connect();
+    // values are bound, never read as SQL: a quote and a statement text stay data
+    const std::vector<std::vector<std::string>> rows = {
+        {"3", "O'Neil"}, {"4", "'); drop t"}, {"5", ""}};
+    EXPECT_EQ(mgr.InsertRows("insert into t values (:1, :2)", rows), 3);
+    EXPECT_EQ(Value("select count(*) from t"), "5");
+    EXPECT_EQ(Value("select v from t where n = 3"), "O'Neil");
+    EXPECT_EQ(Value("select v from t where n = 4"), "'); drop t");
+    // an empty text is NULL, as every empty text of the stand-in
+    EXPECT_EQ(Value("select count(*) from t where n = 5 and v is null"), "1");
+    EXPECT_EQ(mgr.InsertRows("insert into t values (:1, :2)", {}), 0);
+    // inside a transaction nothing is committed until it ends
+    mgr.BeginTransaction();
+    EXPECT_EQ(mgr.InsertRows("insert into t values (:1, :2)", {{"6", "six"}}), 1);
+    EXPECT_EQ(mgr.Select("select count(*) from t"), 1);
+    EXPECT_STREQ(mgr.GetItem(0, 0), "6");
+    EXPECT_EQ(Value("select count(*) from t"), "5");
+    EXPECT_TRUE(mgr.EndTransaction(false));
+    EXPECT_EQ(Value("select count(*) from t where n = 6"), "0");
+    // a row that fails rolls back the rows before it
+    Sql({"create unique index t_n on t (n)"});
+    const auto [code, message] =
+        Thrown([&] { mgr.InsertRows("insert into t values (:1, :2)", {{"7", "seven"}, {"1", "dup"}}); });
+    EXPECT_EQ(code, 6);
+    EXPECT_EQ(message.substr(0, 4), "ORA-") << message;
+    EXPECT_EQ(Value("select count(*) from t where n = 7"), "0");
+    // rows of unequal length are refused before anything runs
+    EXPECT_EQ(Thrown([&] { mgr.InsertRows("insert into t values (:1, :2)", {{"8", "a"}, {"9"}}); }).first, 6);
+    EXPECT_EQ(Value("select count(*) from t"), "5");
+}
+
+TEST_F(DataMgr, ThreadLogonConnectsThatThreadWithItsOwnLogon)
+{
+    std::string error;
+    ASSERT_TRUE(kvora::SetUserPassword("TEST", "TAMBRIN", "OtherPw1", error)) << error;
+    CKvDbInfo("TAMBRIN", "wrong", "TEST");
+    // the process logon is wrong; a scope on this thread takes its own
+    {
+        CKvDbThreadLogon logon("TAMBRIN", "OtherPw1", "TEST");
+        EXPECT_EQ(CKvDbInfo::GetPassword(), "OtherPw1");
+        CKvDbAbsDataMgr mgr;
+        EXPECT_EQ(mgr.Connect(), 1);
+        mgr.Disconnect();
+        // other threads keep the process logon
+        std::string seen;
+        std::thread([&] { seen = CKvDbInfo::GetPassword(); }).join();
+        EXPECT_EQ(seen, "wrong");
+        {
+            CKvDbThreadLogon inner("SCOTT", "tiger", "");
+            EXPECT_EQ(CKvDbInfo::GetUsername(), "SCOTT");
+            EXPECT_EQ(CKvDbInfo::GetConnectType(), "");
+        }
+        EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+    }
+    EXPECT_EQ(CKvDbInfo::GetPassword(), "wrong");
+    EXPECT_EQ(CKvDbThreadLogon::Current(), nullptr);
+    CKvDbAbsDataMgr mgr;
+    EXPECT_EQ(Thrown([&] { mgr.Connect(); }).first, 6);
+    ASSERT_TRUE(kvora::SetUserPassword("TEST", "TAMBRIN", "tambrin", error)) << error;
+    CKvDbInfo("TAMBRIN", "tambrin", "TEST");
 }
 
 TEST_F(DataMgr, StatementsBeforeConnectThrowNotConnected)

@@ -269,7 +269,7 @@ bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, 
     }
 }
 
-void CKvDispSymbols::S_WriteSymbolsToFile(const std::string& path, std::vector<std::string>& numbers, bool all)
+bool CKvDispSymbols::S_WriteSymbolsToFile(const std::string& path, std::vector<std::string>& numbers, bool all)
 {
     const std::string target = kvfs::NativePath(path);
     std::error_code ignored;
@@ -306,8 +306,10 @@ void CKvDispSymbols::S_WriteSymbolsToFile(const std::string& path, std::vector<s
     }
 
     std::string error;
-    if (!kvfs::WriteFileAtomic(target, out.str(), &error))
-        CKvLog::Output("Could not write symbol file " + target + ": " + error, KVLOG_SYSTEM, false);
+    if (kvfs::WriteFileAtomic(target, out.str(), &error))
+        return true;
+    CKvLog::Output("Could not write symbol file " + target + ": " + error, KVLOG_SYSTEM, false);
+    return false;
 }
 
 KvDispItemList* CKvDispSymbols::S_GetItemList(int number)

@@ -572,6 +572,45 @@ bool SetDword(Root root, std::string_view key, std::string_view name, std::uint3
     return Put(root, key, name, error, line);
 }
 
+bool SetValues(Root root, std::string_view key, const std::vector<Value>& values, std::string* error)
+{
+    std::vector<Line> lines(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        lines[i].isValue = true;
+        lines[i].name = values[i].name;
+        if (!values[i].isDword) {
+            lines[i].data = values[i].data;
+            continue;
+        }
+        const std::string& text = values[i].data;
+        char* end = nullptr;
+        errno = 0;
+        const long long number = std::strtoll(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || errno != 0 || number < INT32_MIN || number > UINT32_MAX) {
+            SetError(error, "value " + values[i].name + " is no 32-bit number: " + text);
+            return false;
+        }
+        lines[i].isDword = true;
+        lines[i].dword = static_cast<std::uint32_t>(number);
+    }
+    const std::string k = NormalKey(key);
+    return Modify(root, error, [&](Store& store) {
+        store.SectionFor(k);
+        for (const Line& value : lines) {
+            Line* l = store.FindValue(k, value.name);
+            if (!l) {
+                Section& section = store.SectionFor(k);
+                section.lines.push_back(value);
+                continue;
+            }
+            l->isDword = value.isDword;
+            l->dword = value.dword;
+            l->data = value.data;
+        }
+        return true;
+    });
+}
+
 bool DeleteValue(Root root, std::string_view key, std::string_view name, std::string* error)
 {
     std::string k = NormalKey(key);

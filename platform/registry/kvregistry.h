@@ -122,6 +122,12 @@ bool SetDword(Root root, std::string_view key, std::string_view name, std::uint3
               std::string* error = nullptr);
 bool DeleteValue(Root root, std::string_view key, std::string_view name, std::string* error = nullptr);
 bool DeleteKey(Root root, std::string_view key, std::string* error = nullptr);
+// Writes several values of one key with one rewrite of the file, creating
+// the key: each value as a number (isDword, its data in decimal) or a text,
+// replacing a value of that name whatever its type, in the order given.
+// False, and nothing written, when a number does not parse or the file
+// cannot be written.
+bool SetValues(Root root, std::string_view key, const std::vector<Value>& values, std::string* error = nullptr);
 
 } // namespace kvreg
 

@@ -14,6 +14,7 @@ namespace {
 
 std::mutex g_mutex;                  // guards g_capture and the records
 MessageCapture* g_capture = nullptr; // innermost live capture
+thread_local MessageRoute t_route;   // this thread's route, if any
 
 enum : unsigned { MB_ABORTRETRYIGNORE = 0x2, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0, MB_DEFMASK = 0xF00 };
 
@@ -104,6 +105,13 @@ int ShowMessage(const std::string& text, const std::string& caption, unsigned ty
     return KvShowMessage(text.c_str(), caption.c_str(), type);
 }
 
+MessageRoute SetThreadMessageRoute(MessageRoute route)
+{
+    MessageRoute previous = std::move(t_route);
+    t_route = std::move(route);
+    return previous;
+}
+
 MessageCapture::MessageCapture()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -172,6 +180,8 @@ extern "C" int KvMessageBoxHook(const char* text, const char* caption, unsigned 
         if (kvui::g_capture)
             return kvui::g_capture->Record(text, caption, type);
     }
+    if (kvui::t_route)
+        return kvui::t_route(text ? text : "", caption ? caption : "", type);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app && QThread::currentThread() == app->thread())
         return kvui::ShowQt(text ? text : "", caption ? caption : "", type);

@@ -11,6 +11,7 @@
 #include "kvmsgbox.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ int DefaultAnswer(unsigned type);
 
 // Shows a box through KvShowMessage; the button pressed.
 int ShowMessage(const std::string& text, const std::string& caption = "", unsigned type = KV_MB_OK);
+
+// The boxes of one thread that is not the application's (a worker's) go
+// where its route sends them, typically to the application's thread to be
+// shown there, while the route is set; an empty route ends it.  A capture
+// still records them first.  Returns the route it replaced.
+using MessageRoute = std::function<int(const std::string& text, const std::string& caption, unsigned type)>;
+MessageRoute SetThreadMessageRoute(MessageRoute route);
 
 class MessageCapture
 {

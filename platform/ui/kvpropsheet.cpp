@@ -95,6 +95,44 @@ KvPropertyPage* KvPropertySheet::GetPage(int index) const
     return index >= 0 && index < GetPageCount() ? m_pages[index] : nullptr;
 }
 
+int KvPropertySheet::GetPageIndex(const KvPropertyPage* page) const
+{
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i] == page)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void KvPropertySheet::RemovePage(KvPropertyPage* page)
+{
+    RemovePage(GetPageIndex(page));
+}
+
+void KvPropertySheet::RemovePage(int index)
+{
+    KvPropertyPage* page = GetPage(index);
+    if (!page)
+        return;
+    const bool wasCurrent = index == GetActiveIndex();
+    m_bSwitching = true;
+    m_pages.erase(m_pages.begin() + index);
+    m_pTabs->removeTab(index);
+    m_pStack->removeWidget(page);
+    m_bSwitching = false;
+    page->hide();
+    page->setParent(nullptr);
+    page->m_pSheet = nullptr;
+    const int current = GetActiveIndex();
+    if (current >= 0)
+        m_pStack->setCurrentIndex(current);
+    if (m_bShown) {
+        m_nCurrent = current;
+        if (wasCurrent)
+            if (KvPropertyPage* shown = GetPage(current))
+                shown->OnSetActive();
+    }
+}
+
 KvPropertyPage* KvPropertySheet::GetActivePage() const
 {
     return GetPage(GetActiveIndex());
@@ -147,8 +185,9 @@ void KvPropertySheet::SetEmbedded(bool embedded)
 
 void KvPropertySheet::InitialisePages()
 {
-    for (KvPropertyPage* page : m_pages)
-        page->Initialise();
+    // by index: a page's initialisation may add pages to the sheet
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->Initialise();
 }
 
 int KvPropertySheet::DoModal()

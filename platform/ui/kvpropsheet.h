@@ -65,6 +65,13 @@ public:
     void AddPage(KvPropertyPage* page);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     KvPropertyPage* GetPage(int index) const;
+    // The page's index, -1 for a page the sheet does not hold.
+    int GetPageIndex(const KvPropertyPage* page) const;
+    // Takes the page (or the page at `index`) out of the sheet; the caller
+    // keeps the object, which no longer belongs to any sheet.  Nothing for a
+    // page the sheet does not hold.
+    void RemovePage(KvPropertyPage* page);
+    void RemovePage(int index);
     KvPropertyPage* GetActivePage() const;
     int GetActiveIndex() const;
     // Leaves the current page (OnKillActive) and shows another; false when

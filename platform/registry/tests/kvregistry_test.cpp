@@ -322,3 +322,33 @@ TEST(RegistryDefaultFile, CurrentUserHasItsOwnFile)
     if (saved)
         ::setenv("TAMBRIN_USER_REGISTRY", keep.c_str(), 1);
 }
+
+TEST_F(RegistryTest, SetValuesWritesABatchOfTextsAndNumbersAtOnce)
+{
+    using kvreg::Root;
+    const fs::path user = m_dir / "cfg" / "user.ini";
+    kvreg::SetFile(Root::CurrentUser, user.string());
+    const char* key = "Software\\Korvane\\LRep5\\zvwellrep0\\Columns";
+    ASSERT_TRUE(kvreg::SetValue(Root::CurrentUser, key, "Width 1", "old"));
+    const std::vector<kvreg::Value> batch = {
+        {"NumVisible", "2", true}, {"Width 1", "-1", true}, {"Note", "a=b%", false}, {"Field 0", "4294967295", true}};
+    ASSERT_TRUE(kvreg::SetValues(Root::CurrentUser, key, batch));
+    EXPECT_EQ(ReadAll(user), "; Tambrin registry: keys below HKEY_CURRENT_USER\n"
+                             "[Software\\Korvane\\LRep5\\zvwellrep0\\Columns]\n"
+                             "Width 1=%dword:ffffffff\n"
+                             "NumVisible=%dword:00000002\n"
+                             "Note=a=b%25\n"
+                             "Field 0=%dword:ffffffff\n");
+    // a number that does not parse writes nothing of the batch
+    std::string error;
+    EXPECT_FALSE(kvreg::SetValues(Root::CurrentUser, key, {{"NumVisible", "7", true}, {"Bad", "12x", true}}, &error));
+    EXPECT_NE(error.find("Bad"), std::string::npos);
+    EXPECT_FALSE(kvreg::SetValues(Root::CurrentUser, key, {{"Big", "4294967296", true}}));
+    std::uint32_t number = 0;
+    ASSERT_TRUE(kvreg::GetDword(Root::CurrentUser, key, "NumVisible", number));
+    EXPECT_EQ(number, 2u);
+    // an empty batch still makes the key
+    EXPECT_TRUE(kvreg::SetValues(Root::CurrentUser, "Software\\Korvane\\Empty", {}));
+    EXPECT_TRUE(kvreg::KeyExists(Root::CurrentUser, "Software\\Korvane\\Empty"));
+    kvreg::SetFile(Root::CurrentUser, "");
+}

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <thread>
+
 using namespace kvui;
 
 namespace {
@@ -96,4 +98,33 @@ TEST(MessageBoxHook, ShowsAQtBoxAndMapsTheClickedButton)
         EXPECT_EQ(KvShowMessage("Really?", "Caption", c.type), c.answer) << c.type;
         EXPECT_EQ(seen, "Caption|Really?");
     }
+}
+
+TEST(MessageBoxHook, AWorkerThreadsRouteTakesItsBoxesAndEndsWithIt)
+{
+    App();
+    std::vector<std::string> routed;
+    std::string onStderr;
+    int first = 0, second = 0;
+    std::thread worker([&] {
+        SetThreadMessageRoute([&](const std::string& text, const std::string& caption, unsigned type) {
+            routed.push_back(caption + "|" + text + "|" + std::to_string(type));
+            return KV_IDNO;
+        });
+        first = KvShowMessage("Replace it?", "Export", KV_MB_YESNO);
+        SetThreadMessageRoute({});
+        testing::internal::CaptureStderr();
+        second = KvShowMessage("after", "", KV_MB_OK);
+        onStderr = testing::internal::GetCapturedStderr();
+    });
+    worker.join();
+    EXPECT_EQ(first, KV_IDNO);
+    EXPECT_EQ(routed, std::vector<std::string>{"Export|Replace it?|4"});
+    // without a route a worker's box is not shown on the screen
+    EXPECT_EQ(second, KV_IDOK);
+    EXPECT_EQ(onStderr, "after\n");
+    // the route is the worker's own: this thread's boxes are not routed
+    MessageCapture capture;
+    KvShowMessage("main", "", KV_MB_OK);
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"main"});
 }

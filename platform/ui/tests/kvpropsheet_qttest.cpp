@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <memory>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -221,4 +222,69 @@ TEST_F(PropSheet, AnEmbeddedSheetHasNoButtonsAndPassesEnterAndEscapeToItsDialog)
     });
     EXPECT_EQ(sheet->DoModal(), IDCANCEL);
     delete sheet;
+}
+
+TEST_F(PropSheet, ARemovedPageLeavesTheSheetAndStaysTheCallersAndTheCurrentTabMoves)
+{
+    std::vector<std::string> trace;
+    KvPropertySheet sheet("Sheet");
+    auto* a = new TracePage(1, "A", trace);
+    auto* b = new TracePage(2, "B", trace);
+    auto* c = new TracePage(3, "C", trace);
+    for (KvPropertyPage* page : {static_cast<KvPropertyPage*>(a), static_cast<KvPropertyPage*>(b),
+                                 static_cast<KvPropertyPage*>(c)})
+        sheet.AddPage(page);
+    sheet.show();
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.GetPageIndex(c), 2);
+
+    sheet.RemovePage(b);
+    std::unique_ptr<TracePage> removed(b);
+    EXPECT_EQ(sheet.GetPageCount(), 2);
+    EXPECT_EQ(sheet.GetPageIndex(b), -1);
+    EXPECT_EQ(sheet.GetPageIndex(c), 1);
+    EXPECT_EQ(b->GetParentSheet(), nullptr);
+    EXPECT_EQ(b->parentWidget(), nullptr);
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(sheet.GetPageTitle(1), "C");
+    // the tab that took the removed page's place is the one shown
+    ASSERT_NE(sheet.GetActivePage(), nullptr);
+    EXPECT_TRUE(sheet.GetActivePage()->isVisible());
+    EXPECT_EQ(trace.back(), sheet.GetActivePage() == c ? "C active" : "A active");
+
+    // a page not held, an index out of range: nothing
+    sheet.RemovePage(b);
+    sheet.RemovePage(5);
+    EXPECT_EQ(sheet.GetPageCount(), 2);
+    sheet.RemovePage(0);
+    std::unique_ptr<TracePage> first(a);
+    EXPECT_EQ(sheet.GetPage(0), c);
+}
+
+TEST_F(PropSheet, PagesAddedWhileThePagesAreInitialisedAreInitialisedInTheSameWalk)
+{
+    std::vector<std::string> trace;
+    KvPropertySheet sheet("Sheet");
+    struct AddingPage : TracePage
+    {
+        AddingPage(KvPropertySheet& owner, std::vector<std::string>& log)
+            : TracePage(1, "A", log)
+            , sheet(owner)
+            , trace(log)
+        {
+        }
+        bool OnInitDialog() override
+        {
+            TracePage::OnInitDialog();
+            for (int i = 0; i < 8; ++i)
+                sheet.AddPage(new TracePage(10 + i, "Added", trace));
+            return true;
+        }
+        KvPropertySheet& sheet;
+        std::vector<std::string>& trace;
+    };
+    sheet.AddPage(new AddingPage(sheet, trace));
+    sheet.InitialisePages();
+    EXPECT_EQ(sheet.GetPageCount(), 9);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Added init"), 8);
 }

@@ -1,0 +1,246 @@
+// The report grid on the well list of the demo database (built once by the
+// demo database builder at its default size), beside the bare statement
+// of the well report (its main query through the data manager, every cell
+// read): the rows sorted by the report's keys with the first page's texts
+// made, a three-key re-sort, and the id table's rows of every well written
+// in one transaction beside a bare SQLite insert of as many rows.
+// Goals: the first sorted page and the re-sort each at most 0.25 times the
+// bare statement; the id rows at most 3 times the bare insert.
+#include "KvRepCells.h"
+#include "KvRepSort.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvRepDbFactory.h"
+#include "bench_ratio.h"
+#include "report_bench.h"
+#include "sql_capture.h"
+
+#include "KvUtRegistry.h"
+#include "kvregistry.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kDataset = "TAMBRIN.GULF_MEXICO";
+constexpr int kPageRows = 50;
+
+// The demo database, and a work folder for the log that captures the
+// well report's statements (removed at exit).
+void Database()
+{
+    benchreport::Database("kvbenchgrid");
+    static const std::filesystem::path work = [] {
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::temp_directory_path() / ("kvbenchgrid_work_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        const char* key = "SOFTWARE\\KORVANE\\TAMBRIN";
+        kvreg::SetValue(key, "HOME_DIR", TAMBRIN_HOME_DIR);
+        kvreg::SetValue(key, "WORK_DIR", folder.string());
+        CKvUtRegistry::S_SetHomePath(key);
+        CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+        CKvUtRegistry::S_SetWorkPath(key);
+        CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(work, ec);
+        });
+        return folder;
+    }();
+}
+
+// The well list of every well, fetched once for the process.
+struct WellList
+{
+    std::unique_ptr<CKvDbAbsDataMgr> db;
+    std::unique_ptr<CKvRepDb> report;
+    std::vector<void*> records;
+    std::string statement; // the report's main query
+};
+
+WellList& Wells()
+{
+    static WellList list = [] {
+        Database();
+        WellList w;
+        w.db = std::make_unique<CKvDbAbsDataMgr>();
+        w.db->Connect();
+        KvReportInfo request;
+        request.strKey = "well";
+        request.strDatasets = kDataset;
+        request.strClause = "1=1";
+        w.report.reset(CKvRepDbFactory::CreateDb(request, w.db.get()));
+        void** records = nullptr;
+        int count = 0;
+        const std::vector<std::string> statements = sqlcapture::Capture("kvbenchgrid_sql", [&] {
+            records = w.report->OraGetData();
+            count = w.report->GetNumItems();
+        });
+        w.records.assign(records, records + count);
+        for (const std::string& sql : statements) {
+            if (sqlcapture::IsQuery(sql) && sql.size() > w.statement.size())
+                w.statement = sql;
+        }
+        return w;
+    }();
+    return list;
+}
+
+kvrepsort::Key KeyOf(const KvDataFmt& f, int column, bool descending)
+{
+    return {f.colOffset[column], f.colLength[column], f.colType[column], descending};
+}
+
+void BM_BareWellStatement(benchmark::State& state)
+{
+    WellList& w = Wells();
+    if (w.statement.empty()) {
+        state.SkipWithError("the well report's statement was not captured");
+        return;
+    }
+    for (auto _ : state)
+        sqlcapture::RunThroughStandIn(*w.db, {w.statement}, [&](const std::string& m) { state.SkipWithError(m.c_str()); });
+    state.counters["wells"] = static_cast<double>(w.records.size());
+}
+BENCHMARK(BM_BareWellStatement)->Unit(benchmark::kMillisecond);
+
+// The grid's fill: the row order by the report's sort keys, then the cell
+// texts of the first page's shown columns.
+void BM_FirstSortedPage(benchmark::State& state)
+{
+    WellList& w = Wells();
+    const KvDataFmt& f = *w.report->GetDataFormat();
+    std::vector<kvrepsort::Key> keys;
+    for (int k = 0; k < 3 && f.sortCols[k] >= 0; ++k)
+        keys.push_back(KeyOf(f, f.sortCols[k], !f.sortAscending[k]));
+    std::vector<int> shown;
+    for (int p = 0; p < KvDataFmt::kMaxColumns && f.visibleCols[p] >= 0; ++p)
+        shown.push_back(f.visibleCols[p]);
+    for (auto _ : state) {
+        std::vector<int> order(w.records.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        kvrepsort::SortRows(order, w.records, keys);
+        std::size_t bytes = 0;
+        for (int r = 0; r < kPageRows && r < static_cast<int>(order.size()); ++r) {
+            const char* record = static_cast<const char*>(w.records[static_cast<std::size_t>(order[r])]);
+            for (int c : shown)
+                bytes += kvrepcell::DisplayText(kvrepcell::MakeCell(record + f.colOffset[c], f.colType[c], f.colLength[c]), 0).size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_FirstSortedPage)->Unit(benchmark::kMillisecond);
+
+// Area, then operator name descending, then well id.
+void BM_ThreeKeyResort(benchmark::State& state)
+{
+    WellList& w = Wells();
+    const KvDataFmt& f = *w.report->GetDataFormat();
+    auto column = [&](const char* title) {
+        for (int c = 0; c < f.numCols; ++c) {
+            std::string t = f.colTitle[c];
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            if (t == title)
+                return c;
+        }
+        return 0;
+    };
+    const std::vector<kvrepsort::Key> keys = {KeyOf(f, column("Surface Area"), false),
+                                              KeyOf(f, column("Operator Name"), true),
+                                              KeyOf(f, column("Well ID"), false)};
+    std::vector<int> order(w.records.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    for (auto _ : state) {
+        std::reverse(order.begin(), order.end());
+        kvrepsort::SortRows(order, w.records, keys);
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+BENCHMARK(BM_ThreeKeyResort)->Unit(benchmark::kMillisecond);
+
+std::vector<std::string> WellIds()
+{
+    WellList& w = Wells();
+    std::vector<std::string> ids;
+    const int rows = w.db->Select("select well_id from " + std::string(kDataset) + "_WELL_HDR");
+    for (int r = 0; r < rows; ++r)
+        ids.emplace_back(w.db->GetItem(r, 0));
+    w.db->FreeData();
+    return ids;
+}
+
+// The id rows as the detail requery writes them, and their removal, in one
+// transaction.
+void BM_IdTableRows(benchmark::State& state)
+{
+    WellList& w = Wells();
+    const std::vector<std::string> ids = WellIds();
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& id : ids)
+        rows.push_back({"BENCH", "kk0", id});
+    for (auto _ : state) {
+        w.db->BeginTransaction();
+        w.db->InsertRows("insert into TAMBRIN.TAM2000_RPT_REFNUMS values(:1, :2, :3)", rows);
+        w.db->Delete("delete from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = 'BENCH'");
+        w.db->EndTransaction(true);
+    }
+    state.counters["ids"] = static_cast<double>(ids.size());
+}
+BENCHMARK(BM_IdTableRows)->Unit(benchmark::kMillisecond);
+
+// As many rows of three texts into a table of an in-memory SQLite
+// database, one prepared statement in one transaction.
+void BM_BareSqliteInsert(benchmark::State& state)
+{
+    const std::vector<std::string> ids = WellIds();
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db, "create table t (m text, r text, id text)", nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "insert into t values (?, ?, ?)", -1, &stmt, nullptr);
+        for (const std::string& id : ids) {
+            sqlite3_bind_text(stmt, 1, "BENCH", -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 2, "kk0", -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 3, id.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db, "delete from t", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchratio::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("first sorted page / the bare well statement", "BM_FirstSortedPage", "BM_BareWellStatement",
+                        "goal at most 0.25");
+    reporter.PrintRatio("three-key re-sort / the bare well statement", "BM_ThreeKeyResort", "BM_BareWellStatement",
+                        "goal at most 0.25");
+    reporter.PrintRatio("id rows of every well / a bare SQLite insert", "BM_IdTableRows", "BM_BareSqliteInsert",
+                        "goal at most 3");
+    benchmark::Shutdown();
+    return 0;
+}

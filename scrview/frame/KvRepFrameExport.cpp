@@ -1,0 +1,158 @@
+// Export of chosen reports to the spreadsheet loader, and their printing.
+#include "KvRepFrame.h"
+
+#include "KvRepData.h"
+#include "KvRepDialogs.h"
+#include "KvRepDoc.h"
+#include "KvRepView.h"
+
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmessagebox.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr int kAskRows = 1000000;
+
+std::string WorkFolder()
+{
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return work == CKvUtRegistry::NO_VALUE ? std::string() : work;
+}
+
+// Restores the active report when the export ends, however it ends.
+struct ActiveReportKeeper
+{
+    CKvRepDoc* doc;
+    int active;
+    ~ActiveReportKeeper()
+    {
+        if (doc)
+            doc->SetActiveReport(active);
+    }
+};
+
+} // namespace
+
+bool CKvRepFrame::ExportReports(int mode)
+{
+    if (!m_pDoc)
+        return true;
+    const int count = m_pDoc->GetReportCount();
+    const int active = m_pDoc->GetActiveReport();
+    std::vector<std::string> labels;
+    std::vector<unsigned char> flags;
+    for (int n = 0; n < count; ++n) {
+        labels.push_back(m_pDoc->GetReport(n)->GetCaption());
+        flags.push_back(n == 0 || n == active ? 1 : 0);
+    }
+    CKvRepChooseReportsDlg dialog(&labels, &flags, this);
+    if (dialog.DoModal() == kvui::IDOK)
+        ProcessChosenReports(flags, mode);
+    return true;
+}
+
+bool CKvRepFrame::ProcessChosenReports(const std::vector<unsigned char>& flags, int mode)
+{
+    if (!m_pDoc)
+        return false;
+    ActiveReportKeeper keep{m_pDoc, m_pDoc->GetActiveReport()};
+    CKvRepViewMx* master = GetMasterView();
+    const int selected = master ? master->GetSelectedCount() : 0;
+    bool allRows = true;
+    if (selected > 0) {
+        CKvRepRowScopeDlg scope(this);
+        scope.m_nChoice = selected > 1 ? 1 : 0;
+        if (scope.DoModal() != kvui::IDOK)
+            return false;
+        allRows = scope.m_nChoice == 0;
+    }
+    long long total = 0;
+    for (int n = 0; n < m_pDoc->GetReportCount() && n < static_cast<int>(flags.size()); ++n) {
+        if (flags[static_cast<std::size_t>(n)] != 1)
+            continue;
+        CKvRepView* view = m_pDoc->GetView(n);
+        if (!view)
+            continue;
+        int rows = 0;
+        if (n == 0) {
+            if (mode == 1) {
+                view->WriteExportFiles(&rows, allRows);
+                total += rows;
+            } else {
+                view->PrintReport(false, allRows);
+            }
+            continue;
+        }
+        m_pDoc->SetActiveReport(n);
+        std::vector<std::string> keys;
+        if (master)
+            master->GetSelectedKeys(keys, allRows);
+        m_pDoc->SetDetailsFilled(true);
+        m_pDoc->GetReport(n)->QueryByMasterIds(keys);
+        view->RefreshGrid();
+        if (mode == 1) {
+            view->WriteExportFiles(&rows, true);
+            total += rows;
+        } else {
+            view->PrintReport(false, true);
+        }
+    }
+    if (mode != 1)
+        return true;
+    if (total >= kAskRows) {
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      "You have selected more than %d rows.\nIt is quicker to create a text file or use the 'Express "
+                      "Excel' button\nto export large amount of data.\nClick File||Save As to create a text "
+                      "file.\nSelect OK to continue, Cancel to cancel the process.",
+                      kAskRows);
+        if (kvui::ShowMessage(text, "", KV_MB_OKCANCEL) != KV_IDOK)
+            return false;
+    }
+    StartSpreadsheetLoader(flags);
+    return true;
+}
+
+bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags)
+{
+    std::string keys;
+    int count = 0;
+    for (int n = 0; n < m_pDoc->GetReportCount() && n < static_cast<int>(flags.size()); ++n) {
+        if (flags[static_cast<std::size_t>(n)] != 1)
+            continue;
+        keys += m_pDoc->GetReport(n)->GetReportKey() + "\r\n";
+        ++count;
+    }
+    const std::string work = WorkFolder();
+    if (work.empty()) {
+        kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
+                          CKvUtRegistry::S_GetWorkKey());
+        return false;
+    }
+    const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string list = folder + "/temfile.txt";
+    if (!kvfs::WriteFileAtomic(list, std::to_string(count) + "\r\n" + keys)) {
+        kvui::ShowMessage("Can't open file " + list);
+        return false;
+    }
+    const std::string home =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
+    const std::string program =
+        kvfs::NativePath(kvfs::JoinPath(home == CKvUtRegistry::NO_VALUE ? std::string() : home, "App/scrviewExcl"));
+    // the loader is started with its arguments as a list, never through a shell
+    if (!std::filesystem::is_regular_file(program) ||
+        !QProcess::startDetached(QString::fromStdString(program), QStringList{QString::fromStdString(work)}))
+        kvui::ShowMessage("Can't start " + program + ".");
+    return true;
+}

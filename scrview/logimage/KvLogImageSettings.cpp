@@ -1,0 +1,237 @@
+// The log-image store, the working folder and its image-kind folders.
+#include "KvLogImageDlgs.h"
+
+#include "KvSettings.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmessagebox.h"
+
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace kvlogimage {
+
+namespace {
+
+// The registry value, or "" when the registry names none.
+std::string RegistryFolder(const std::string& path, const std::string& key, bool perUser)
+{
+    const std::string base = CKvUtRegistry::GetRegistry(path, key, false);
+    if (base.empty() || base == CKvUtRegistry::NO_VALUE)
+        return std::string();
+    return perUser ? CKvUtRegistry::GetRegistry(path, key, true) : base;
+}
+
+std::string SettingsFile(const std::string& folder)
+{
+    return folder.empty() ? std::string() : folder + "\\SETTINGS\\" + FILE_NAME;
+}
+
+// Deletes what lies below `folder`, depth first, stopping at the first
+// failure.  A link is removed itself: its target is not ours.
+bool RemoveTree(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return false;
+    for (const fs::directory_entry& entry : it) {
+        const fs::file_status status = entry.symlink_status(ec);
+        if (ec)
+            return false;
+        if (fs::is_directory(status)) {
+            if (!RemoveTree(entry.path()))
+                return false;
+        } else if (!fs::remove(entry.path(), ec) || ec) {
+            return false;
+        }
+    }
+    return fs::remove(folder, ec) && !ec;
+}
+
+} // namespace
+
+bool KindFolderName(const std::string& kind, std::string& folder)
+{
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"Log Images", "LogImages"},
+        {"Well File Images", "WellFileImages"},
+        {"Directional Images", "WellDirImages"},
+        {"Active Lease Images", "ActiveLeaseImages"},
+        {"Unit Image File Index", "UnitImages"},
+    };
+    for (const auto& [title, name] : kinds)
+        if (kind == title) {
+            folder = name;
+            return true;
+        }
+    return false;
+}
+
+std::string WorkFolder()
+{
+    return RegistryFolder(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+}
+
+std::string HomeFolder()
+{
+    return RegistryFolder(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false);
+}
+
+std::string Root(const CKvSettings* store)
+{
+    std::string folder;
+    if (store && store->GetString(FOLDER, folder) && !folder.empty())
+        return folder;
+    const std::string work = WorkFolder();
+    return work.empty() ? std::string() : work + "\\";
+}
+
+std::string SafePathPart(const std::string& text)
+{
+    std::string part = text;
+    for (char& c : part)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            c = '_';
+    if (part == "." || part == "..")
+        part.assign(part.size(), '_');
+    return part;
+}
+
+CKvSettings* LoadLogImageSettings()
+{
+    auto store = std::make_unique<CKvSettings>();
+    const std::string work = WorkFolder();
+    const std::string user = SettingsFile(work);
+    const std::string system = SettingsFile(HomeFolder());
+    bool read = false;
+    for (const std::string& file : {user, system}) {
+        if (file.empty())
+            continue;
+        store->SetFilename(file);
+        if ((read = store->ReadSettings(false)))
+            break;
+    }
+    if (!read) {
+        store->DeleteAll();
+        store->SetFilename(system);
+        store->SetString(FOLDER, work.empty() ? std::string() : work + "\\");
+        // the folder tree the viewer search walks by default
+        store->SetString(PROGRAM_FOLDER, "/usr/");
+        store->SetBoolean(SRC_DEFAULT, true);
+        store->SetBoolean(BUFF_ON, true);
+        store->SetInteger(BUFF_SIZE, 200);
+    }
+    // what a save writes is what the window changes from now on
+    store->ResetChanged();
+    return store.release();
+}
+
+std::uint64_t FolderSize(const std::string& folder)
+{
+    std::error_code ec;
+    std::uint64_t total = 0;
+    // links are not followed: a link back up the tree would never end
+    fs::recursive_directory_iterator it(kvfs::NativePath(folder), fs::directory_options::none, ec);
+    if (ec)
+        return 0;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            return 0;
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec)
+            return 0;
+        if (fs::is_regular_file(status)) {
+            const std::uintmax_t size = it->file_size(ec);
+            if (ec)
+                return 0;
+            total += size;
+        }
+    }
+    return ec ? 0 : total;
+}
+
+bool DeleteImageFolder(const std::string& folder)
+{
+    const fs::path path(kvfs::NativePath(folder));
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        kvui::ShowMessage("Log Image Folder does not exist.");
+        return true;
+    }
+    if (!RemoveTree(path)) {
+        kvui::ShowMessage("Fail to delete. Some files or folders may be used by other programs. \n"
+                          "You must close the files or folders before proceeding.");
+        return false;
+    }
+    kvui::ShowMessage("Log Image Folder is deleted.");
+    return true;
+}
+
+bool IsNetworkFileSystem(const std::string& type)
+{
+    static const char* const network[] = {"nfs",   "nfs4",       "cifs",           "smb3",  "smbfs",
+                                          "ncpfs", "afs",        "coda",           "ceph",  "9p",
+                                          "lustre", "glusterfs", "fuse.glusterfs", "gpfs",  "fuse.sshfs",
+                                          "sshfs", "davfs",      "fuse.davfs2",    "fuse.rclone"};
+    return std::find(std::begin(network), std::end(network), type) != std::end(network);
+}
+
+bool IsLocalFixedFolder(const std::string& folder)
+{
+    if (folder.empty() || folder.rfind("\\\\", 0) == 0 || folder.rfind("//", 0) == 0)
+        return false; // a share named by its server
+    // the nearest folder that exists tells the disk
+    fs::path path = fs::absolute(kvfs::NativePath(folder));
+    std::error_code ec;
+    while (!fs::exists(path, ec) && path.has_relative_path())
+        path = path.parent_path();
+    const QStorageInfo storage(QString::fromStdString(path.string()));
+    if (!storage.isValid())
+        return false;
+    return !IsNetworkFileSystem(storage.fileSystemType().toStdString());
+}
+
+} // namespace kvlogimage
+
+bool IsHomeOnFixedDrive()
+{
+    return kvlogimage::IsLocalFixedFolder(kvlogimage::HomeFolder());
+}
+
+bool SaveLogImageSettings(CKvSettings* store, bool toWorkFolder)
+{
+    return SaveSettingsFile(store, kvlogimage::FILE_NAME, toWorkFolder);
+}
+
+bool SaveSettingsFile(CKvSettings* store, const std::string& fileName, bool toWorkFolder)
+{
+    if (!store)
+        return false;
+    const std::string folder = toWorkFolder ? kvlogimage::WorkFolder() : kvlogimage::HomeFolder();
+    if (folder.empty())
+        return false;
+    const std::string settings = folder + "\\SETTINGS";
+    std::error_code ec;
+    fs::create_directories(kvfs::NativePath(settings), ec);
+    const std::string file = settings + "\\" + fileName;
+    store->SetFilename(file);
+
+    // Other report windows save to the same file: the keys this window
+    // changed go into what the file holds now, under a lock (writing the
+    // whole store would put back values they changed since).
+    kvfs::FileLock lock;
+    lock.Lock(kvfs::NativePath(file) + ".lock", true);
+    CKvSettings current;
+    current.SetFilename(file);
+    if (!current.ReadSettings(false))
+        return store->WriteSettings(); // no file yet: nothing to keep
+    current.MergeChangedItems(*store);
+    return current.WriteSettings();
+}

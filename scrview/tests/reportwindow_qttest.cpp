@@ -1,0 +1,554 @@
+// Report windows on the demo database: the column layout of a tab in the
+// registry, the detail clauses and their counts against the tables' own
+// SQL (one id, several through the id table, a quote, two windows), and a
+// well list window end to end: opened by the exported function, two wells,
+// Refresh Details, the text, workbook and exchange files, the close notice.
+#include "wells_env.h"
+
+#include "KvRepData.h"
+#include "KvRepDoc.h"
+#include "KvRepFrame.h"
+#include "KvRepThread.h"
+#include "KvRepView.h"
+#include "KvRepWindows.h"
+#include "scrview.h"
+
+#include "KvUtRegistry.h"
+#include "KvWindowMessage.h"
+#include "KvDbInfo.h"
+#include "kvfs.h"
+#include "kvregistry.h"
+#include "kvtestapp.h"
+#include "ora_ident.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTableView>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using welltest::Backend;
+using welltest::Quoted;
+
+// Runs the event loop until `done` holds or 60 s went by.
+template <class F> bool WaitFor(F done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 60000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+int LinesOf(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Takes the window messages sent to it.
+class ParentWindow : public QWidget
+{
+public:
+    std::vector<std::pair<int, std::string>> seen;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == CKvWindowMessage::EventType()) {
+            auto* m = static_cast<CKvWindowMessage*>(e);
+            seen.emplace_back(m->Message(), m->WParam() ? reinterpret_cast<const char*>(m->WParam()) : "");
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
+constexpr int kWellDetails = 17; // the related reports of the well list
+
+class ReportWindowDb : public ::testing::Test, public welltest::WellsEnv
+{
+protected:
+    void SetUp() override
+    {
+        kvui::TestApplication();
+        Start(Backend::File);
+    }
+    void TearDown() override { Stop(); }
+
+    // The well list and its details all on the demo dataset.
+    static std::string Datasets()
+    {
+        std::string datasets = "TAMBRIN.GULF_MEXICO";
+        for (int i = 0; i < kWellDetails; ++i)
+            datasets += ";TAMBRIN.GULF_MEXICO";
+        return datasets;
+    }
+    KvReportInfo WellRequest(const std::string& clause) const
+    {
+        KvReportInfo request;
+        request.strKey = "well";
+        request.strUser = "TAMBRIN";
+        request.strPassword = CKvDbInfo::GetPassword();
+        request.strDatabase = Service();
+        request.strDatasets = Datasets();
+        request.strClause = clause;
+        request.strWindowName = "wells";
+        request.strRegName = "zvwellrep0";
+        request.strTitle = "Wells - List Report";
+        return request;
+    }
+    static int FindTitle(const CKvRepView& view, const std::string& title)
+    {
+        const CKvRepData* data = view.GetTab();
+        for (int c = 0; data && c < data->GetNumColumns(); ++c) {
+            std::string t = data->GetColumnTitle(c);
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            if (t == title)
+                return c;
+        }
+        return -1;
+    }
+    long Joined(const std::vector<std::string>& ids)
+    {
+        return Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
+                     " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and h.well_id in (" +
+                     Quoted(ids) + ")");
+    }
+    static int TabOf(const CKvRepDataSet& set, const std::string& key)
+    {
+        for (int n = 0; n < set.GetCount(); ++n) {
+            if (set.GetAt(n)->GetReportKey() == key)
+                return n;
+        }
+        return -1;
+    }
+    // Wells with bottom-hole pressure rows, and their count of those rows.
+    std::vector<std::string> PressureWells(int most)
+    {
+        std::vector<std::string> ids;
+        for (const auto& r : Query("select distinct well_id from TAMBRIN.GULF_MEXICO_WELL_BHP order by 1")) {
+            if (static_cast<int>(ids.size()) < most)
+                ids.push_back(r[0]);
+        }
+        return ids;
+    }
+    long PressureRows(const std::vector<std::string>& ids)
+    {
+        return Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_BHP where well_id in (" + Quoted(ids) + ")");
+    }
+};
+
+TEST_F(ReportWindowDb, ColumnLayoutCasesInTheRegistry)
+{
+    CKvRepData tab(WellRequest("1=2"), nullptr);
+    ASSERT_NE(tab.GetRepDb(), nullptr);
+    const int columns = tab.GetNumColumns();
+    ASSERT_GT(columns, 5);
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, tab.GetColumnsKey());
+    std::vector<int> visible, hidden, widths, justify, flags;
+    // first opening: no layout
+    EXPECT_THROW(tab.LoadColumns(visible, hidden, widths, justify, flags), Registry_Corrupt);
+    tab.SaveDefaultColumns();
+    ASSERT_NO_THROW(tab.LoadColumns(visible, hidden, widths, justify, flags));
+    const KvDataFmt& f = *tab.GetRepDb()->GetDataFormat();
+    std::vector<int> shown;
+    for (int p = 0; p < KvDataFmt::kMaxColumns && f.visibleCols[p] >= 0; ++p)
+        shown.push_back(f.visibleCols[p]);
+    EXPECT_EQ(visible, shown);
+    EXPECT_EQ(static_cast<int>(visible.size() + hidden.size()), columns);
+    EXPECT_TRUE(std::is_sorted(hidden.begin(), hidden.end()));
+    EXPECT_EQ(static_cast<int>(widths.size()), columns);
+    EXPECT_EQ(widths[0], tab.GetColumnWidth(0));
+    // the format's first sort key: rank 0, sort bit, its direction
+    ASSERT_GE(f.sortCols[0], 0);
+    EXPECT_EQ(flags[static_cast<std::size_t>(f.sortCols[0])] & 0x1F, 8 | (f.sortAscending[0] ? 16 : 0));
+
+    struct LayoutCase
+    {
+        const char* name;
+        std::vector<kvreg::Value> values; // written over the saved layout
+        bool corrupt;
+        std::vector<int> visible;
+    };
+    const std::string n = std::to_string(columns);
+    const std::vector<LayoutCase> cases = {
+        {"none shown", {{"NumVisible", "0", true}}, false, {}},
+        {"three then one", {{"NumVisible", "2", true}, {"Field 0", "3", true}, {"Field 1", "1", true}}, false, {3, 1}},
+        {"a column the kind lacks", {{"NumVisible", "1", true}, {"Field 0", n, true}}, true, {}},
+        {"a kind that gained a column", {{"NumFields", std::to_string(columns - 1), true}}, true, {}},
+        {"a missing field entry", {{"NumVisible", "3", true}, {"Field 0", "0", true}, {"Field 1", "1", true}}, false,
+         {0, 1, -1}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tab.SaveDefaultColumns();
+        // "a missing field entry": the third entry is taken away
+        ASSERT_TRUE(kvreg::SetValues(kvreg::Root::CurrentUser, tab.GetColumnsKey(), c.values));
+        if (c.visible.size() == 3 && c.visible[2] == -1) {
+            kvreg::DeleteValue(kvreg::Root::CurrentUser, tab.GetColumnsKey(), "Field 2");
+            EXPECT_THROW(tab.LoadColumns(visible, hidden, widths, justify, flags), Registry_Corrupt);
+            continue;
+        }
+        if (c.corrupt) {
+            EXPECT_THROW(tab.LoadColumns(visible, hidden, widths, justify, flags), Registry_Corrupt);
+            continue;
+        }
+        ASSERT_NO_THROW(tab.LoadColumns(visible, hidden, widths, justify, flags));
+        EXPECT_EQ(visible, c.visible);
+        EXPECT_EQ(static_cast<int>(hidden.size()), columns - static_cast<int>(c.visible.size()));
+        for (int v : c.visible)
+            EXPECT_EQ(std::count(hidden.begin(), hidden.end(), v), 0);
+    }
+    // a saved layout reads back as written
+    std::vector<int> w(static_cast<std::size_t>(columns), 300), j(static_cast<std::size_t>(columns), 1),
+        s(static_cast<std::size_t>(columns), 0);
+    s[2] = 8 | 16 | 1;
+    tab.SaveColumns({2, 0}, w, j, s);
+    ASSERT_NO_THROW(tab.LoadColumns(visible, hidden, widths, justify, flags));
+    EXPECT_EQ(visible, (std::vector<int>{2, 0}));
+    EXPECT_EQ(widths, w);
+    EXPECT_EQ(justify, j);
+    EXPECT_EQ(flags, s);
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, tab.GetColumnsKey());
+}
+
+TEST_F(ReportWindowDb, UnknownKindGivesAnEmptyTabAndAMessage)
+{
+    KvReportInfo request = WellRequest("1=1");
+    request.strKey = "nosuchkind";
+    CKvRepData tab(request, nullptr);
+    EXPECT_EQ(tab.GetRepDb(), nullptr);
+    EXPECT_EQ(tab.GetNumColumns(), 0);
+    EXPECT_FALSE(tab.Refetch());
+    EXPECT_FALSE(tab.QueryByMasterIds({"1"}));
+    EXPECT_EQ(tab.GetNumRecords(), 0);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("nosuchkind"), std::string::npos);
+}
+
+TEST_F(ReportWindowDb, DetailClausesAsGoldenText)
+{
+    CKvRepDataSet set(WellRequest("1=2"), nullptr);
+    const int tab = TabOf(set, "wbhp");
+    ASSERT_GT(tab, 0);
+    const CKvRepData& detail = *set.GetAt(tab);
+    SetKeySeparator("~^@");
+    struct ClauseCase
+    {
+        const char* name;
+        std::vector<std::string> ids;
+        std::string clause;
+    };
+    const std::vector<ClauseCase> cases = {
+        {"one id", {"177040"}, "WELL_ID\n in ('177040')"},
+        {"a quote", {"O''X"}, "WELL_ID\n in ('O''X')"},
+        {"several", {"1", "2"},
+         "WELL_ID\n in (\n select refnum from TAMBRIN.TAM2000_RPT_REFNUMS\n where machine_id = 'M1'\n and report_id    "
+         "= 'kk7')"},
+        {"compound", {"A~^@B"},
+         "WELL_ID\n in ( \n(SUBSTR('A~^@B',1, INSTR('A~^@B','~^@',1,1)-1)\n, SUBSTR('A~^@B',INSTR('A~^@B','~^@',1,1)+3)"
+         "))\n"},
+        {"compound several", {"A~^@B", "C~^@D"},
+         "WELL_ID\n in ( \n select \nSUBSTR(refnum,1, INSTR(refnum,'~^@',1,1)-1)\n, SUBSTR(refnum,INSTR(refnum,'~^@',"
+         "1,1)+3, LENGTH(refnum)-1)\n from TAMBRIN.TAM2000_RPT_REFNUMS\n where machine_id = 'M1'\n and report_id    "
+         "= 'kk7')"},
+    };
+    for (const ClauseCase& c : cases)
+        EXPECT_EQ(detail.BuildLinkClause(c.ids, "M1", "kk7"), c.clause) << c.name;
+    EXPECT_EQ(detail.BuildLinkClause({}, "M1", "kk7"), "");
+    SetKeySeparator("~");
+}
+
+TEST_F(ReportWindowDb, DetailCountsEqualTheTablesCountsAndLeaveNoIds)
+{
+    const std::vector<std::string> ids = PressureWells(4);
+    ASSERT_GE(ids.size(), 3u);
+    CKvRepDataSet first(WellRequest("1=2"), nullptr);
+    CKvRepDataSet second(WellRequest("1=2"), nullptr);
+    CKvRepData& a = *first.GetAt(TabOf(first, "wbhp"));
+    CKvRepData& b = *second.GetAt(TabOf(second, "wbhp"));
+    EXPECT_NE(a.GetIdTableReportId(), b.GetIdTableReportId());
+    struct CountCase
+    {
+        const char* name;
+        std::vector<std::string> ids;
+    };
+    const std::vector<CountCase> cases = {
+        {"one id", {ids[0]}}, {"several", ids}, {"with a quote", {ids[1], "O''Neil"}}};
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> plain;
+        for (const std::string& id : c.ids)
+            plain.push_back(id == "O''Neil" ? "O'Neil" : id);
+        std::vector<std::string> quoted;
+        for (const std::string& id : plain)
+            quoted.push_back(kvora::QuoteLiteral(id));
+        std::string list;
+        for (const std::string& q : quoted)
+            list += (list.empty() ? "" : ",") + q;
+        const long expected = Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_BHP where well_id in (" + list + ")");
+        EXPECT_EQ(a.QueryByMasterIds(c.ids), expected > 0);
+        EXPECT_EQ(a.GetNumRecords(), expected);
+    }
+    // two windows on different ids, one after the other on their own ids
+    EXPECT_TRUE(a.QueryByMasterIds({ids[0], ids[1]}));
+    EXPECT_TRUE(b.QueryByMasterIds({ids[2], ids[0]}));
+    EXPECT_EQ(a.GetNumRecords(), PressureRows({ids[0], ids[1]}));
+    EXPECT_EQ(b.GetNumRecords(), PressureRows({ids[2], ids[0]}));
+    // no ids: an empty tab, nothing queried
+    EXPECT_FALSE(a.QueryByMasterIds({}));
+    EXPECT_EQ(a.GetNumRecords(), 0);
+    EXPECT_EQ(Count("select count(*) from TAMBRIN.TAM2000_RPT_REFNUMS"), 0);
+    // only the kinds this version lacks say so; the queries report nothing
+    for (const std::string& message : Messages())
+        EXPECT_NE(message.find("in this version"), std::string::npos) << message;
+}
+
+TEST_F(ReportWindowDb, WellListWindowEndToEnd)
+{
+    const std::vector<std::string> ids = PressureWells(2);
+    ASSERT_EQ(ids.size(), 2u);
+    const std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    ASSERT_NE(work, CKvUtRegistry::NO_VALUE);
+    // the well list's own layout (the one with the well ids)
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0\\Columns");
+    ParentWindow parent;
+    char title[] = "Wells - List Report@@";
+    const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
+    // the window logs on with its request, whatever the process-wide logon says
+    const std::string password = CKvDbInfo::GetPassword();
+    CKvDbInfo("TAMBRIN", "not-the-password", Service());
+    ScreenRptGetdataAndCreate("well", "TAMBRIN", password.c_str(), Service().c_str(), Datasets().c_str(),
+                              clause.c_str(), KvWindowHandle(&parent), "wells", "zvwellrep0", title);
+    EXPECT_STREQ(title, "Wells - List Report");
+    ASSERT_TRUE(WaitFor([] { return ScreenRptExist("wells"); }));
+    auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("wells")));
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = frame->GetMasterView();
+    ASSERT_NE(master, nullptr);
+    const bool loaded = WaitFor([&] { return master->GetRowCount() == 2; });
+    CKvDbInfo("TAMBRIN", password, Service());
+    ASSERT_TRUE(loaded) << master->GetRowCount();
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Wells - List Report");
+    EXPECT_EQ(frame->GetDocument()->GetReportCount(), kWellDetails + 1);
+    EXPECT_EQ(frame->Tabs()->count(), kWellDetails);
+
+    // both wells, the pressure tab, Refresh Details
+    CKvRepDoc* doc = frame->GetDocument();
+    const int tab = TabOf(*doc->GetDataSet(), "wbhp");
+    ASSERT_GT(tab, 0);
+    frame->Tabs()->setCurrentIndex(tab - 1);
+    master->SelectRows({0, 1});
+    frame->RefreshDetails();
+    CKvRepView* detail = doc->GetView(tab);
+    EXPECT_EQ(detail->GetTab()->GetNumRecords(), PressureRows(ids));
+    EXPECT_EQ(detail->GetRowCount(), PressureRows(ids));
+    EXPECT_EQ(Count("select count(*) from TAMBRIN.TAM2000_RPT_REFNUMS"), 0);
+
+    // the exchange files of the master: header and rows, CR LF lines
+    int rows = 0;
+    ASSERT_TRUE(master->WriteExportFiles(&rows, true));
+    EXPECT_EQ(rows, 2);
+    const std::string out = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
+    const std::string header = ReadText(out + "/well.hdr");
+    const std::string data = ReadText(out + "/well.txt");
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(header.substr(0, header.find("\r\n")), "Wells - List Report");
+    EXPECT_EQ(LinesOf(header), 4);
+    {
+        // the loader's header byte for byte: counts, type codes, widths in characters
+        std::string types, widths;
+        const int columns = master->GetShownColumnCount();
+        for (int g = 0; g < columns; ++g) {
+            types += std::to_string(master->GetTab()->GetColumnType(master->GridToReportColumn(g))) + "\t";
+            widths += std::to_string(master->Grid()->columnWidth(g) / master->GridPointSize()) + "\t";
+        }
+        EXPECT_EQ(header, "Wells - List Report\r\n" + std::to_string(columns) + "\t2\t\r\n" + types + "\r\n" +
+                              widths + "\r\n");
+    }
+    EXPECT_EQ(LinesOf(data), 3);
+    EXPECT_EQ(std::count(data.begin(), data.end(), '\r'), 3);
+    EXPECT_NE(data.find(ids[0]), std::string::npos);
+    EXPECT_NE(data.find(ids[1]), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(out + "/welltmp.txt"));
+
+    // the workbook read back by xlsx2csv holds the same rows as the text
+    const std::string book = (std::filesystem::path(out) / "listrep.xlsx").string();
+    ASSERT_TRUE(master->WriteWorkbook(book, true, &rows));
+    const std::string csv = welltest::RunProgram({"xlsx2csv", "-d", "tab", book}, "");
+    if (!csv.empty()) {
+        EXPECT_EQ(LinesOf(csv), 3);
+        EXPECT_NE(csv.find(ids[0]), std::string::npos);
+    }
+
+    // a plain text file under the chosen name, not four characters short
+    const std::string chosen = (std::filesystem::path(out) / "wells").string();
+    ASSERT_TRUE(master->WriteTextFile("savefile", chosen, true, false, "\t", &rows));
+    EXPECT_EQ(LinesOf(ReadText(chosen)), 3);
+
+    // the user's close tells the parent with the window's name
+    frame->close();
+    ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wells"); }));
+    ASSERT_EQ(parent.seen.size(), 1u);
+    EXPECT_EQ(parent.seen[0].first, WM_USER + 201);
+    EXPECT_EQ(parent.seen[0].second, "wells");
+
+    // the library's destroy request does not
+    char again[] = "Wells - List Report";
+    ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                              Datasets().c_str(), clause.c_str(), KvWindowHandle(&parent), "wells2", "zvwellrep0", again);
+    ASSERT_TRUE(WaitFor([] { return ScreenRptExist("wells2"); }));
+    ScreenRptDestroy("wells2");
+    ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wells2"); }));
+    EXPECT_EQ(parent.seen.size(), 1u);
+    // the placement was kept for the next window
+    std::string size;
+    EXPECT_TRUE(kvreg::GetValue(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0", "Window Size", size));
+    EXPECT_EQ(size.size(), 19u);
+}
+
+TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
+{
+    // the default layout and the spud date after it
+    int spudKey = -1;
+    {
+        CKvRepData tab(WellRequest("1=2"), nullptr);
+        tab.SaveDefaultColumns();
+        std::vector<int> visible, hidden, widths, justify, flags;
+        tab.LoadColumns(visible, hidden, widths, justify, flags);
+        for (int c = 0; c < tab.GetNumColumns(); ++c) {
+            if (tab.GetColumnTitle(c).rfind("Spud Date", 0) == 0)
+                visible.push_back(c);
+        }
+        // the second sort key on the spud date, a column numbered past the shown count
+        for (int c = 0; c < tab.GetNumColumns(); ++c) {
+            if (tab.GetColumnTitle(c).rfind("Spud Date", 0) == 0)
+                spudKey = c;
+        }
+        ASSERT_GE(spudKey, static_cast<int>(visible.size()));
+        for (int& word : flags)
+            word &= ~(8 | 16 | 7);
+        flags[static_cast<std::size_t>(visible.front())] = 8 | 16;
+        flags[static_cast<std::size_t>(spudKey)] = 8 | 16 | 1;
+        tab.SaveColumns(visible, widths, justify, flags);
+    }
+    std::vector<std::string> ids = Wells("1=1", 30);
+    ASSERT_GE(ids.size(), 10u);
+    char title[] = "Wells - List Report";
+    const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
+    ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                              Datasets().c_str(), clause.c_str(), 0, "sorted", "zvwellrep0", title);
+    ASSERT_TRUE(WaitFor([] { return ScreenRptExist("sorted"); }));
+    auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("sorted")));
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = frame->GetMasterView();
+    const long wells = Joined(ids);
+    ASSERT_TRUE(WaitFor([&] { return master->GetRowCount() == wells; })) << master->GetRowCount();
+
+    // a sort key on a column numbered past the shown count is kept
+    ASSERT_GE(master->GetSortKeys().size(), 2u);
+    EXPECT_EQ(master->GetSortKeys()[1], spudKey);
+    EXPECT_NE(master->GetSortingText().find("Spud Date(A)"), std::string::npos) << master->GetSortingText();
+
+    // a descending sort on the well ids gives the database's order
+    const int idColumn = master->ReportToGridColumn(FindTitle(*master, "Well ID"));
+    ASSERT_GE(idColumn, 0);
+    master->SetCurrentColumn(idColumn);
+    master->SortAscendingOrDescending(false);
+    std::vector<std::string> expected;
+    for (const auto& r : Query("select h.well_id from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
+                               " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and"
+                               " h.well_id in (" + Quoted(ids) + ") order by h.well_id desc"))
+        expected.push_back(r[0]);
+    std::vector<std::string> shown;
+    for (int r = 0; r < master->GetRowCount(); ++r)
+        shown.push_back(master->FindCellText("Well ID", r));
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(master->RecordStatusText().find("Records:" + std::to_string(wells)), std::string::npos);
+
+    // printed to a PDF file: pdfinfo and pdftotext read it
+    const std::string pdf = (std::filesystem::temp_directory_path() / ("wells_" + std::to_string(::getpid()) + ".pdf")).string();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        ASSERT_TRUE(master->PrintTo(printer, true));
+    }
+    const std::string info = welltest::RunProgram({"pdfinfo", pdf}, "");
+    if (!info.empty()) {
+        EXPECT_NE(info.find("Pages:"), std::string::npos);
+        const std::string text = welltest::RunProgram({"pdftotext", "-layout", pdf, "-"}, "");
+        EXPECT_NE(text.find(expected.front()), std::string::npos);
+        EXPECT_NE(text.find(expected.back()), std::string::npos);
+        EXPECT_NE(text.find("Wells"), std::string::npos);
+    }
+    std::filesystem::remove(pdf);
+
+    // dates that are not mm/dd/yyyy: one message for the whole fill, blank cells
+    CKvRepData* data = master->GetTab();
+    int dateColumn = -1;
+    for (int column : master->GetShownColumns()) {
+        if (dateColumn < 0 && data->GetColumnType(column) == KV_COL_DATE)
+            dateColumn = column;
+    }
+    ASSERT_GE(dateColumn, 0);
+    for (int r = 0; r < 3; ++r) {
+        char* field = static_cast<char*>(data->GetRecord(r)) + data->GetColumnOffset(dateColumn);
+        std::memset(field, 0, static_cast<std::size_t>(data->GetColumnSize(dateColumn)));
+        std::memcpy(field, r == 0 ? "31/12/1999" : r == 1 ? "13/45/2000" : "1999-12-31", 10);
+    }
+    const std::size_t before = Messages().size();
+    master->V_Reload();
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_EQ(Messages().back(), "Invalid Date 31/12/1999, replaced with blank");
+    int blanks = 0;
+    for (int r = 0; r < master->GetRowCount(); ++r)
+        blanks += master->CellText(r, master->ReportToGridColumn(dateColumn)).empty() ? 1 : 0;
+    EXPECT_GE(blanks, 3);
+
+    // the navigation keys of the selected rows follow the sorted order
+    master->SelectRows({4, 2});
+    EXPECT_EQ(master->GetSelectedRows(), (std::vector<int>{4, 2}));
+    std::vector<CKvNavKey> keys;
+    ASSERT_TRUE(master->GetNavKeys(keys, false, false));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].GetID(), master->FindCellText("Well ID", 4));
+    EXPECT_EQ(keys[1].GetID(), master->FindCellText("Well ID", 2));
+    EXPECT_EQ(keys[0].GetDataset(), "GULF_MEXICO");
+
+    // the empty-report notice goes after ten ticks of its timer
+    frame->ShowEmptyReportNotice(true);
+    EXPECT_TRUE(frame->IsNoticeShown());
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(WaitFor([&] { return !frame->IsNoticeShown(); }));
+    EXPECT_GE(timer.elapsed(), 900);
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    ScreenRptDestroy("sorted");
+    ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("sorted"); }));
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0\\Columns");
+}
+
+} // namespace

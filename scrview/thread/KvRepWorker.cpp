@@ -1,0 +1,93 @@
+// The database thread of a report window.
+#include "KvRepWorker.h"
+
+#include "KvDbInfo.h"
+#include "KvLog.h"
+#include "kvmessagebox.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSemaphore>
+
+#include <exception>
+
+int KvShowMessageOnApplicationThread(const std::string& text, const std::string& caption, unsigned type)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return kvui::DefaultAnswer(type);
+    int answer = kvui::DefaultAnswer(type);
+    QMetaObject::invokeMethod(
+        app, [&] { answer = KvShowMessage(text.c_str(), caption.c_str(), type); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+CKvRepWorker::CKvRepWorker(std::string user, std::string password, std::string service)
+    : m_strUser(std::move(user))
+    , m_strPassword(std::move(password))
+    , m_strService(std::move(service))
+{
+}
+
+CKvRepWorker::~CKvRepWorker()
+{
+    if (isRunning()) {
+        quit();
+        wait();
+    }
+}
+
+void CKvRepWorker::StartOnce()
+{
+    std::call_once(m_started, [this] {
+        start();
+        m_ready.acquire();
+    });
+}
+
+void CKvRepWorker::run()
+{
+    CKvDbThreadLogon logon(m_strUser, m_strPassword, m_strService);
+    const kvui::MessageRoute previous = kvui::SetThreadMessageRoute(KvShowMessageOnApplicationThread);
+    QObject context;
+    m_pContext = &context;
+    m_ready.release();
+    exec();
+    m_pContext = nullptr;
+    kvui::SetThreadMessageRoute(previous);
+}
+
+void CKvRepWorker::Run(const std::function<void()>& job)
+{
+    auto guarded = [&job] {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            CKvLog::Output(std::string("Report window: a database job ended: ") + e.what(), KVLOG_SYSTEM);
+        } catch (...) {
+            CKvLog::Output("Report window: a database job ended by an unknown failure", KVLOG_SYSTEM);
+        }
+    };
+    if (QThread::currentThread() == this) {
+        guarded();
+        return;
+    }
+    StartOnce();
+    bool done = false;
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        m_pContext,
+        [&] {
+            guarded();
+            QMetaObject::invokeMethod(
+                &loop,
+                [&] {
+                    done = true;
+                    loop.quit();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    while (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
