@@ -507,6 +507,9 @@ const DialogResource& CKvGuiPlanTextLocPg::Resource()
         DialogResource d{IDD, "Block Text Locations", "MS Sans Serif", 8, 330, 230, 0,
                          TextPageRows(BlockSetup(), IDC_HEIGHT_LABEL, IDC_OFFSET_LABEL, IDC_COLOR_LABEL,
                                       IDC_WEIGHT_LABEL, IDC_JUSTIFICATION_LABEL)};
+        for (Control& c : d.controls)
+            if (c.kind == Kind::GroupBox)
+                c.id = IDC_PROPERTIES_GROUP;
         d.controls.insert(d.controls.end(), {
             {IDC_STATIC, Kind::Static, "Text Block Vertical Location", 218, 140, 100, 8, 0},
             {IDC_VER_LOC, Kind::ComboBox, "", 218, 150, 60, 60, st::DropList | st::Sort | st::VScroll},

@@ -52,7 +52,8 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
                                  {13, {"", "Text Control", "Report Format"}},
                                  {15, {"", "Text Control"}},
                                  {66, {"", "Text Control"}},
-                                 {67, {"", "Text Control"}}};
+                                 {67, {"", "Text Control"}},
+                                 {68, {"", "Text Control"}}};
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                                      25, 26, 28, 31, 54, 55, 56, 57, 66, 67, 68, 70, 71, 72, 91, 92, 93, 94};
