@@ -43,11 +43,16 @@ void CKvDbAbsDataMgr::Log(const std::string& text) const
 
 int CKvDbAbsDataMgr::Connect()
 {
+    return ConnectAs(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());
+}
+
+int CKvDbAbsDataMgr::ConnectAs(const std::string& user, const std::string& password, const std::string& service)
+{
     FreeData();
     m_pConnection.reset();
-    const std::string user = CKvDbInfo::GetUsername();
-    const std::string service = CKvDbInfo::GetConnectType();
-    m_pConnection = std::make_unique<CKvOciConnection>(user, CKvDbInfo::GetPassword(), service);
+    m_strConnectedUser = user;
+    m_strConnectedService = service;
+    m_pConnection = std::make_unique<CKvOciConnection>(user, password, service);
     Log("CONNECT " + user + " TO " + service);
     if (m_pConnection->Logon())
         return 1;
@@ -63,7 +68,7 @@ bool CKvDbAbsDataMgr::IsConnected() const
 
 void CKvDbAbsDataMgr::Disconnect()
 {
-    Log("DISCONNECT " + CKvDbInfo::GetUsername() + " FROM " + CKvDbInfo::GetConnectType());
+    Log("DISCONNECT " + m_strConnectedUser + " FROM " + m_strConnectedService);
     if (m_pConnection)
         m_pConnection->Logoff();
 }

@@ -7,8 +7,6 @@
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <filesystem>
@@ -20,12 +18,6 @@ namespace tambrin {
 namespace {
 
 namespace fs = std::filesystem;
-
-ProgramStarter& StarterHook()
-{
-    static ProgramStarter hook;
-    return hook;
-}
 
 std::vector<std::string> Words(const std::string& text)
 {
@@ -58,39 +50,11 @@ bool StartConfigured(const char* valueName, const std::vector<std::string>& fall
 
 } // namespace
 
-void SetProgramStarter(ProgramStarter starter)
-{
-    StarterHook() = std::move(starter);
-}
-
-bool StartProgram(const std::vector<std::string>& argv, const std::string& folder)
-{
-    if (argv.empty())
-        return false;
-    if (StarterHook())
-        return StarterHook()(argv, folder);
-    QStringList arguments;
-    for (size_t i = 1; i < argv.size(); ++i)
-        arguments << QString::fromStdString(argv[i]);
-    return QProcess::startDetached(QString::fromStdString(argv.front()), arguments,
-                                   QString::fromStdString(folder.empty() ? std::string() : kvfs::NativePath(folder)));
-}
-
 std::vector<std::string> ConfiguredCommand(const char* valueName, const std::vector<std::string>& fallback)
 {
     const std::string value = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), valueName, false);
     std::vector<std::string> words = Words(HasValue(value) ? value : std::string());
     return words.empty() ? fallback : words;
-}
-
-std::string FindProgram(const std::string& word)
-{
-    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) {
-        const std::string path = kvfs::NativePath(word);
-        std::error_code error;
-        return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0 ? path : std::string();
-    }
-    return QStandardPaths::findExecutable(QString::fromStdString(word)).toStdString();
 }
 
 std::string LoaderPath()

@@ -9,24 +9,15 @@
 // A program that is not installed is reported and nothing else happens.
 #pragma once
 
-#include <functional>
+#include "KvProgramStarter.h"
+
 #include <string>
 #include <vector>
 
 namespace tambrin {
 
-// Starts argv[0] with the other words as its arguments in `folder` (the
-// current folder when empty), without waiting; false when it cannot start.
-using ProgramStarter = std::function<bool(const std::vector<std::string>& argv, const std::string& folder)>;
-// Tests replace the starter; null restores the real one.
-void SetProgramStarter(ProgramStarter starter);
-bool StartProgram(const std::vector<std::string>& argv, const std::string& folder);
-
 // The words of the configured command of `valueName`, else `fallback`.
 std::vector<std::string> ConfiguredCommand(const char* valueName, const std::vector<std::string>& fallback);
-// The program file a command word names: an existing executable path, or
-// the word found on the search path; "" when there is none.
-std::string FindProgram(const std::string& word);
 
 // The console loader of the installation: <home>/bin/XuDbmgr.
 std::string LoaderPath();

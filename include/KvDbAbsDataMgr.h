@@ -35,6 +35,9 @@ public:
 
     // A new connection with the current logon data; 1, or throws.
     int Connect();
+    // A new connection with a logon of its own, leaving the process's
+    // logon data as they are; 1, or throws.
+    int ConnectAs(const std::string& user, const std::string& password, const std::string& service);
     bool IsConnected() const;
     // Logs the connection off; the object stays until the next Connect.
     void Disconnect();
@@ -113,6 +116,8 @@ private:
 
     enuConnectType m_eConnectType;
     std::unique_ptr<CKvOciConnection> m_pConnection;
+    std::string m_strConnectedUser;    // of the last Connect, for the log
+    std::string m_strConnectedService;
     CKvOciResult m_Result;
     bool m_bLog = true;
     bool m_bDataHeld = false;

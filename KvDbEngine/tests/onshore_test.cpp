@@ -134,7 +134,7 @@ TEST_F(Onshore, ShippedCountyFilesCoverTheCoast)
             if (!kvdbengine::FindCountyRecord(text, std::to_string(n), record))
                 continue;
             ++count;
-            char code[6];
+            char code[16];
             std::snprintf(code, sizeof code, "%s%03d", s.code, n);
             CMinMax2Dd_t ll, xy;
             ASSERT_TRUE(CKvDbUtil::S_GetLLBoundsOnshore(code, ll)) << code;

@@ -98,7 +98,7 @@ Strings RebuildList()
     Strings title = fifteen;
     title.insert(title.end(), {"TD_USE_ORIGINAL_COLOR", "MAP_TITLE"});
     for (int i = 1; i <= 15; ++i) {
-        char number[3];
+        char number[12];
         std::snprintf(number, sizeof number, "%02d", i);
         title.push_back(std::string("TB_TEXT") + number);
         title.push_back(std::string("TEXT") + number + "_TS");

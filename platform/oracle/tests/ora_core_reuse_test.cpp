@@ -101,7 +101,8 @@ TEST_P(Reuse, APreparedStatementKeepsTheValuesOfEachExecute)
         // the host variables filled anew.
         ctx.Prepare("INS", "insert into r values (:c1, :c2)");
         n = row;
-        std::snprintf(text, sizeof text, "row %d", row);
+        const std::string value = "row " + std::to_string(row);
+        std::memcpy(text, value.c_str(), value.size() + 1);
         ctx.Execute("INS", {HostVar::Int32(&n), HostVar::Text(text, sizeof text)});
         ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
         std::memset(text, 'z', sizeof text - 1); // changed after the execute

@@ -1,0 +1,233 @@
+// Upgrade of an installation, the index check and the message dialogs.
+#include "RapidBar.h"
+#include "RapidBar_p.h"
+#include "ReportMsgDlg.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvException.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+#include "ora_ident.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <filesystem>
+#include <sstream>
+#include <strings.h>
+
+using namespace kvui;
+using rapidbar::Locked;
+using rapidbar::Message;
+using rapidbar::State;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kReportKey = "SOFTWARE\\KORVANE\\TAMBRIN REPORT";
+
+void SetShowRegistry(bool show)
+{
+    Locked lock;
+    State().showRegistryMessages = show;
+}
+
+void Revise(const char* text)
+{
+    KvShowMessage(text, "Revise Settings Folder", KV_MB_OK);
+}
+
+std::string FlagFile()
+{
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return kvfs::NativePath(kvfs::JoinPath(work, "SETTINGS\\DLGFLAG.SET"));
+}
+
+bool MoveSettingsFolder()
+{
+    char folder[1024] = "";
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder) != 0)
+        return false;
+    if (std::strlen(folder) >= 251) {
+        Revise("New Folder Name Too Long");
+        return false;
+    }
+    const fs::path target = kvfs::NativePath(std::string(folder) + "\\Settings");
+    std::error_code ec;
+    if (fs::exists(target, ec))
+        return true;
+    if (!fs::create_directories(target, ec)) {
+        Revise("Unable to create Directory");
+        return false;
+    }
+    const char* old = GetRegValue("SOFTWARE\\KVI", "WORK_DIR");
+    const std::string oldFolder = old ? old : "";
+    if (oldFolder.size() >= 251) {
+        Revise("Old Folder Name Too Long");
+        return false;
+    }
+    const fs::path source = kvfs::NativePath(oldFolder + "\\Settings");
+    if (!old || !fs::is_directory(source, ec)) {
+        Revise("Old Folder Missing");
+        return false;
+    }
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (fs::is_empty(source, ec))
+        fs::remove(source, ec);
+    return true;
+}
+
+} // namespace
+
+namespace rapidbar {
+
+bool ShowDialogs()
+{
+    std::string bytes;
+    if (!kvfs::ReadFile(FlagFile(), bytes) || bytes.empty())
+        return true;
+    return bytes[0] != '0';
+}
+
+bool WriteShowDialogs(bool show)
+{
+    const std::string path = FlagFile();
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    if (!kvfs::WriteFileAtomic(path, show ? "1" : "0")) {
+        Message(path + " could not be opened");
+        return false;
+    }
+    return true;
+}
+
+} // namespace rapidbar
+
+const DialogResource& CReportMsgDlg::Resource()
+{
+    static const DialogResource r{
+        IDD, "Report", "MS Sans Serif", 8, 294, 94, st::ModalFrame | st::SysMenu,
+        {
+            {IDC_MESSAGE, Kind::Static, "", 13, 15, 267, 28, 0},
+            {IDC_SHOW, Kind::CheckBox, "", 7, 47, 270, 22, st::Multiline},
+            {IDOK, Kind::Button, "OK", 121, 73, 50, 14, st::Default},
+        }};
+    return r;
+}
+
+CReportMsgDlg::CReportMsgDlg(QWidget* parent)
+    : KvDialog(Resource(), parent)
+{
+}
+
+bool CReportMsgDlg::OnInitDialog()
+{
+    SetDlgItemText(IDC_MESSAGE, m_strMessage);
+    SetDlgItemText(IDC_SHOW, "Uncheck if you do not want to display this dialog box anymore (To turn this back on, "
+                             "from menu, go to Tools/Options and click 'Yes')");
+    CheckDlgButton(IDC_SHOW, true);
+    return true;
+}
+
+void CReportMsgDlg::OnOK()
+{
+    if (!IsDlgButtonChecked(IDC_SHOW))
+        rapidbar::WriteShowDialogs(false);
+    EndDialog(IDOK);
+}
+
+bool CDatasetMsgDlg::OnInitDialog()
+{
+    CReportMsgDlg::OnInitDialog();
+    if (m_bHideCheckBox)
+        ShowItem(IDC_SHOW, false);
+    return true;
+}
+
+extern "C" {
+
+void UpgradeLib(void)
+{
+    SetShowRegistry(false);
+    const char* version = GetRegValue(kReportKey, "VERSION");
+    // the grid controls of the report windows need no installation here
+    if (strcasecmp(version ? version : "", "v4.5") < 0)
+        SetRegValue(kReportKey, "VERSION", "v4.5");
+    SetShowRegistry(true);
+    MoveSettingsFolder();
+}
+
+int CheckIndexes(const char* tableName)
+{
+    const std::string table = tableName ? tableName : "";
+    try {
+        CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+        if (!mgr.Connect() || !mgr.IsConnected()) {
+            Message("CheckIndexes - connect to database failed ");
+            return 0;
+        }
+        mgr.Select("select ic.index_name, ic.column_name,ic.column_position col_pos, ix.uniqueness \tfrom "
+                   "user_indexes ix, user_ind_columns ic \twhere ic.index_name = ix.index_name \tand ic.table_name = " +
+                   kvora::QuoteLiteral(table));
+        const bool indexed = mgr.NumberOfRows() > 0;
+        mgr.FreeData();
+        mgr.Disconnect();
+        if (!indexed)
+            Message(table + " was not indexed ");
+        return indexed ? 1 : 0;
+    } catch (const CKvException& e) {
+        Message(e.GetErrorMessage(true, true));
+        return 0;
+    }
+}
+
+void OpenDatasetMsgDlg(const char* datasetList)
+{
+    std::istringstream in(datasetList ? datasetList : "");
+    std::string names;
+    bool scout = false, other = false;
+    for (std::string element; std::getline(in, element, ',');) {
+        const size_t dot = element.find('.');
+        const std::string name = dot == std::string::npos ? element : element.substr(dot + 1);
+        if (name == "SCOUT" || name == "SCOUTCHECK") {
+            scout = true;
+        } else {
+            other = true;
+            names += name + ", ";
+        }
+    }
+    if (!other)
+        return;
+    while (!names.empty() && (names.back() == ',' || names.back() == ' '))
+        names.pop_back();
+    CDatasetMsgDlg dlg;
+    dlg.m_strMessage = names + "\nUnable to generate report with above dataset(s)\nOnly Scout or Scoutcheck datasets "
+                               "can be used for Scout Ticket or Drilling format";
+    if (scout) {
+        if (!rapidbar::ShowDialogs())
+            return;
+    } else {
+        dlg.m_bHideCheckBox = true;
+    }
+    dlg.DoModal();
+}
+
+void OpenMsgDlg(const char* text)
+{
+    if (!rapidbar::ShowDialogs())
+        return;
+    CReportMsgDlg dlg;
+    dlg.m_strMessage = text ? text : "";
+    dlg.DoModal();
+}
+
+void SetMessageDlgFlag(int show)
+{
+    if (rapidbar::ShowDialogs() != (show != 0))
+        rapidbar::WriteShowDialogs(show != 0);
+}
+
+} // extern "C"
