@@ -14,6 +14,7 @@
 #include "KvGuiLeasesSht.h"
 #include "KvGuiOnshoreSheets.h"
 #include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlanSheet.h"
 #include "KvGuiPlatformSheet.h"
 #include "KvGuiProspectSheet.h"
 #include "KvGuiPropertySheet.h"
@@ -94,6 +95,8 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
         return new CKvGuiPlatformSheet(info);
     case L_PROSPECTS:
         return new CKvGuiProspectSheet(info);
+    case L_PLANS:
+        return new CKvGuiPlanSheet(info);
     case L_UNITS:
         return new CKvGuiUnitSheet(info);
     case L_LEASE_BLOCKS:

@@ -128,8 +128,18 @@ std::vector<int> CKvGuiTextLocCtrl::SelectedChosenRows() const
 void CKvGuiTextLocCtrl::DeleteValues(const std::string& moniker)
 {
     // an empty moniker would name the whole post
-    if (m_bDeleteOnRemove && m_pSettings && !moniker.empty())
-        m_pSettings->DeleteDataset(PostKey(moniker));
+    if (!m_bDeleteOnRemove || !m_pSettings || moniker.empty())
+        return;
+    if (!m_strOtherListKey.empty()) {
+        std::vector<std::string> other;
+        m_pSettings->GetVecString(PostKey(m_strOtherListKey), other);
+        if (std::find(other.begin(), other.end(), moniker) != other.end()) {
+            for (const std::string& key : m_ownKeys)
+                m_pSettings->Delete(ItemKey(moniker, key));
+            return;
+        }
+    }
+    m_pSettings->DeleteDataset(PostKey(moniker));
 }
 
 void CKvGuiTextLocCtrl::UpdateSettings(int position, bool spinsOnly)

@@ -357,6 +357,61 @@ CZVGuiPlatformTextPg::CZVGuiPlatformTextPg()
 
 CZVGuiPlatformTextPg::~CZVGuiPlatformTextPg() = default;
 
+const DialogResource& CZVGuiPlanTextPg::Resource()
+{
+    static const DialogResource r = [] {
+        using P = CKvGuiPlanTextLocPg;
+        DialogResource d = kvsheet::ZVTemplate(
+            P::Resource(), IDD, "Text Control",
+            {P::IDC_PROPERTIES_GROUP, P::IDC_OFFSET_LABEL, P::IDC_TEXT_OFFSET, P::IDC_TEXT_OFFSET_SPIN,
+             P::IDC_COLOR_LABEL, P::IDC_TEXT_COLOR, P::IDC_WEIGHT_LABEL, P::IDC_TEXT_WEIGHT, P::IDC_MORE_OPTIONS,
+             P::IDC_VER_LOC, P::IDC_JUSTIFICATION, P::IDC_JUSTIFICATION_LABEL},
+            {}, {P::IDC_JUSTIFICATION_LABEL});
+        HideLabels(d, {"Text Block Vertical Location"});
+        d.controls.push_back({IDC_POST_BLOCK, Kind::RadioButton, "Post Block Text", 218, 150, 90, 10, st::Group});
+        d.controls.push_back({IDC_POST_SITE, Kind::RadioButton, "Post Site Text", 218, 166, 90, 10, 0});
+        return d;
+    }();
+    return r;
+}
+
+CZVGuiPlanTextPg::CZVGuiPlanTextPg()
+    : CKvGuiPlanTextLocPg(Resource())
+{
+}
+
+CZVGuiPlanTextPg::~CZVGuiPlanTextPg() = default;
+
+void CZVGuiPlanTextPg::V_RefreshData()
+{
+    CKvGuiPlanTextLocPg::V_RefreshData();
+    CKvSettings* settings = GetSettings();
+    if (!m_bBound || !settings)
+        return;
+    bool block = true, site = false;
+    settings->GetBoolean(GetPost() + "\\" + KVS_PLAN_POSTBLOCKTEXT, block);
+    settings->GetBoolean(GetPost() + "\\" + KVS_PLAN_POSTSITETEXT, site);
+    CheckDlgButton(IDC_POST_BLOCK, block);
+    CheckDlgButton(IDC_POST_SITE, site);
+}
+
+void CZVGuiPlanTextPg::V_SaveData()
+{
+    CKvGuiPlanTextLocPg::V_SaveData();
+    CKvSettings* settings = GetSettings();
+    if (!m_bBound || !settings)
+        return;
+    settings->SetBoolean(GetPost() + "\\" + KVS_PLAN_POSTBLOCKTEXT, IsDlgButtonChecked(IDC_POST_BLOCK));
+    settings->SetBoolean(GetPost() + "\\" + KVS_PLAN_POSTSITETEXT, IsDlgButtonChecked(IDC_POST_SITE));
+}
+
+bool CZVGuiPlanTextPg::PreDispatch(int id, int code)
+{
+    if (m_bBound && code == nc::Clicked && (id == IDC_POST_BLOCK || id == IDC_POST_SITE))
+        CheckDlgButton(IDC_POST_SITE, !IsDlgButtonChecked(IDC_POST_BLOCK));
+    return CKvGuiPlanTextLocPg::PreDispatch(id, code);
+}
+
 // --- directionals and tops ------------------------------------------------------------------
 
 const DialogResource& CZVGuiDirTopsPg::Resource()

@@ -61,9 +61,11 @@ void CZVGuiPropertySheet::AddOrdinaryPages(CKvProjectInfo* info)
         if (info && info->GetIs3D())
             Add(new CZVGuiTickMarksZPg);
         return;
+    case L_PLANS:
+        Add(new CZVGuiDatasetPg);
+        Add(new CZVGuiPlanTextPg);
+        return;
     default:
-        // Plans lack their text page until their own sheet comes; every
-        // other layer has the first page only.
         Add(new CZVGuiDatasetPg);
         return;
     }

@@ -38,6 +38,14 @@ public:
     // under the same post.
     void SetChosenItemMoniker(std::string key) { m_strChosenKey = std::move(key); }
     void SetChosenItemMonikerOld(std::string key) { m_strOldKey = std::move(key); }
+    // Two pages that offer one text under one post: a text removed here
+    // while `otherListKey` still holds it loses only `ownKeys` (its name
+    // and the other page's values stay).
+    void SetSharedTexts(std::vector<std::string> ownKeys, std::string otherListKey)
+    {
+        m_ownKeys = std::move(ownKeys);
+        m_strOtherListKey = std::move(otherListKey);
+    }
     const std::string& GetChosenItemMoniker() const { return m_strChosenKey; }
     void SetLayer(E_Layer layer) { m_eLayer = layer; }
 
@@ -124,6 +132,8 @@ private:
 
     std::string m_strChosenKey;
     std::string m_strOldKey;
+    std::vector<std::string> m_ownKeys;
+    std::string m_strOtherListKey;
     bool m_bDeleteOnRemove = false;
     int m_nCurrentItem = 0;
     CKvSettings* m_pSettings = nullptr; // not owned

@@ -11,6 +11,8 @@
 //   CZVGuiLeaseTextPg     14043  the lease text page, heights only
 //   CZVGuiPipelineTextPg  14046  the pipeline text page, heights only
 //   CZVGuiPlatformTextPg  14045  the platform text page, heights only
+//   CZVGuiPlanTextPg      14072  the plan block text page, heights only,
+//                                and whether block or site texts post
 //   CZVGuiDirTopsPg       14064  tops and directional choices of the wells
 //   CZVGuiRptFormatPg     14051  the well report-format page
 //   CZVGuiTickMarksZPg    14048  the Z tick marks of 3-D projects
@@ -23,6 +25,7 @@
 #include "KvGuiAPDTextLocPg.h"
 #include "KvGuiLeasesTextLocPg.h"
 #include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlanSheet.h"
 #include "KvGuiPlatformSheet.h"
 #include "KvGuiPropertyPage.h"
 #include "KvGuiQualifierPg.h"
@@ -145,6 +148,21 @@ public:
     CZVGuiPlatformTextPg();
     ~CZVGuiPlatformTextPg() override;
     static const kvui::DialogResource& Resource();
+};
+
+class CZVGuiPlanTextPg : public CKvGuiPlanTextLocPg
+{
+public:
+    enum { IDD = 14072, IDC_POST_BLOCK = 24293, IDC_POST_SITE = 24294 };
+    CZVGuiPlanTextPg();
+    ~CZVGuiPlanTextPg() override;
+    static const kvui::DialogResource& Resource();
+
+    void V_SaveData() override;
+    void V_RefreshData() override;
+
+protected:
+    bool PreDispatch(int id, int code) override;
 };
 
 class CZVGuiDirTopsPg : public CKvGuiPropertyPage

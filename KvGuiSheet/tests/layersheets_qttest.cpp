@@ -10,6 +10,7 @@
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiPipeLineSheet.h"
+#include "KvGuiPlanSheet.h"
 #include "KvGuiPlatformSheet.h"
 #include "KvGuiProspectSheet.h"
 #include "KvGuiUnitSheet.h"
@@ -60,6 +61,8 @@ TEST_F(LayerSheets, TheTabsOfEachSheetInEveryKindOfProject)
         {L_PLATFORMS, {"Qualifier Sets", "Text Locations", "Symbol Options"}, {"Qualifier Sets", "Text Locations"}},
         {L_PROSPECTS, {"Qualifier Sets", "Text Locations"}, {"Qualifier Sets", "Text Locations"}},
         {L_UNITS, {"Qualifier Sets", "Unit Text Options"}, {"Qualifier Sets", "Unit Text Options"}},
+        {L_PLANS, {"Qualifier Sets", "Block Text Locations", "Site Text Location", "Text and Symbol Options"},
+         {"Qualifier Sets", "Block Text Locations", "Site Text Location"}},
         {L_CONCESSIONS, fieldTabs, fieldTabs},
         {L_FIELDS, fieldTabs, fieldTabs},
         {L_FIELD_BLOCKS, fieldTabs, fieldTabs},
@@ -88,6 +91,7 @@ TEST_F(LayerSheets, ASheetMadeWithACaptionHasNoPage)
     sheets.emplace_back(new CKvGuiPlatformSheet("Platforms", nullptr, 0));
     sheets.emplace_back(new CKvGuiProspectSheet("Prospects", nullptr, 0));
     sheets.emplace_back(new CKvGuiUnitSheet("Units", nullptr, 0));
+    sheets.emplace_back(new CKvGuiPlanSheet("Plans", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldSheet("Fields", nullptr, 0));
     sheets.emplace_back(new CKvGuiFieldBlkSheet("Field Blocks", nullptr, 0));
     sheets.emplace_back(new CKvGuiSandSheet("Sands", nullptr, 0));
@@ -108,6 +112,7 @@ TEST_F(LayerSheets, RefreshAndSaveOfTheDefaultsChangeOnlyTheExpectedConversions)
         {L_2D_SHOTPOINTS, {}},
         {L_UNITS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
         {L_PROSPECTS, {P + "USET#0\\COLOR_BAND_WIDTH"}},
+        {L_PLANS, {}},
         {L_PLATFORMS, {P + "CHOSEN_LIST_ITEMS_OLD"}},
         // the text-location control's snapshot of the chosen texts; the
         // custom offsets the defaults leave out, checked when missing

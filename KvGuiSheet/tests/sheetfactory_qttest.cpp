@@ -3,7 +3,7 @@
 // wells' and the permits' own, the ZV sheet with its dataset flag, the
 // placeholder for the rest), the project's kind reaching the sheets; the
 // factory the library installs for the layer framework, and a layer's post
-// dialog that opens with the placeholder sheet and hands back nothing.
+// dialog that opens with the layer's sheet and saves it on OK.
 #include "KvGuiPropertySheet.h"
 
 #include "KvLayerPostDlg.h"
@@ -52,7 +52,8 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
                                  {13, {"", "Text Control", "Report Format"}},
                                  {15, {"", "Text Control"}},
                                  {66, {"", "Text Control"}},
-                                 {67, {"", "Text Control"}}};
+                                 {67, {"", "Text Control"}},
+                                 {68, {"", "Text Control"}}};
     // the layers with an ordinary sheet; the ZV factory has all but 22 and 23
     const std::set<int> withSheet = {2,  3,  4,  5,  6,  7,  8,  10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                                      25, 26, 28, 31, 54, 55, 56, 57, 66, 67, 68, 70, 71, 72, 91, 92, 93, 94};
@@ -95,6 +96,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {70, twoPages},
         {71, twoPages},
         {72, twoPages},
+        {68, {"Qualifier Sets", "Block Text Locations", "Site Text Location", "Text and Symbol Options"}},
     };
     for (int layer = 0; layer <= 101; ++layer) {
         const bool ordinary = withSheet.count(layer) > 0;
@@ -118,6 +120,8 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     gis.SetISGIS(true);
     EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(L_WELLS, &gis)), (V{"Datasets", "Text Control"}));
     EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(L_APDS, &gis)), (V{"Qualifier Sets", "Text Locations"}));
+    EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreatePropSheet(L_PLANS, &gis)),
+              (V{"Qualifier Sets", "Block Text Locations", "Site Text Location"}));
     CKvProjectInfo threeD;
     threeD.SetIs3D(true);
     EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_TICK_MARKS, &threeD)),
@@ -129,7 +133,7 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     EXPECT_EQ(Tabs(CKvGuiPropertySheet::S_CreateZVPropSheet(L_CONCESSIONS, &colourMap)), V{"Qualifier Sets"});
 }
 
-TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePlaceholder)
+TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogSavesTheLayersSheet)
 {
     kvui::TestApplication();
     ASSERT_TRUE(CKvLayerSheet::S_HasFactory());
@@ -151,5 +155,9 @@ TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePla
         EXPECT_EQ(sheet->GetPost(), "Post#1");
         dialog.SendCommand(CKvLayerPostDlg::IDC_OK);
     }
-    EXPECT_EQ(sheettest::StoreLines(store), before);
+    // OK saved the sheet's pages under the dialog's post
+    EXPECT_NE(sheettest::StoreLines(store), before);
+    std::string vertical;
+    EXPECT_TRUE(store.GetString("Post#1\\PLAN_VER_LOC", vertical));
+    EXPECT_EQ(vertical, "TOP");
 }

@@ -112,6 +112,7 @@ TEST_F(ZVSheet, ThePagesByLayerAndKindOfProject)
         {L_WATER_DEPTH, ZV, {"Dataset"}},
         {L_PLATFORMS, ZV, {"Dataset", "Text Control"}},
         {L_PIPELINES, ZV, {"Dataset", "Text Control"}},
+        {L_PLANS, ZV, {"Dataset", "Text Control"}},
         {L_SHORELINES, LEASE_COLOR_MAP, {"Dataset"}},
         {L_LEASE_BLOCKS, LEASE_COLOR_MAP, {"Qualifier Sets"}},
         {L_CONCESSIONS, LEASE_COLOR_MAP, {"Qualifier Sets"}},
@@ -376,4 +377,30 @@ TEST_F(ZVSheet, ThePermitTextPageShowsTheHeightsOnly)
         EXPECT_TRUE(Shown(page, id)) << id;
     sheet->SaveData();
     EXPECT_FALSE(Exists(*permits, "Post#1\\APPLY_CUSTOM_OFFSET"));
+}
+
+TEST_F(ZVSheet, ThePlanTextPageShowsTheHeightsAndPostsBlockOrSiteTexts)
+{
+    using P = CZVGuiPlanTextPg;
+    CKvSettings plans;
+    Open(L_PLANS, ZV, "Post#1", &plans);
+    auto& page = PageOf<P>(1);
+    for (int id : {int(P::IDC_TEXT_OFFSET), int(P::IDC_TEXT_COLOR), int(P::IDC_TEXT_WEIGHT), int(P::IDC_MORE_OPTIONS),
+                   int(P::IDC_VER_LOC), int(P::IDC_JUSTIFICATION), int(P::IDC_PROPERTIES_GROUP)})
+        EXPECT_FALSE(Shown(page, id)) << id;
+    for (int id : {int(P::IDC_AVAILABLE), int(P::IDC_CHOSEN), int(P::IDC_TEXT_HEIGHT), int(P::IDC_POST_BLOCK),
+                   int(P::IDC_POST_SITE)})
+        EXPECT_TRUE(Shown(page, id)) << id;
+    EXPECT_EQ(page.GetDlgItem(P::IDC_JUSTIFICATION_LABEL), nullptr);
+
+    // neither key stored: block texts
+    EXPECT_TRUE(page.IsDlgButtonChecked(P::IDC_POST_BLOCK));
+    EXPECT_FALSE(page.IsDlgButtonChecked(P::IDC_POST_SITE));
+    page.CheckDlgButton(P::IDC_POST_BLOCK, false);
+    page.SendCommand(P::IDC_POST_BLOCK);
+    EXPECT_FALSE(page.IsDlgButtonChecked(P::IDC_POST_BLOCK));
+    EXPECT_TRUE(page.IsDlgButtonChecked(P::IDC_POST_SITE));
+    sheet->SaveData();
+    EXPECT_FALSE(Bool(plans, "Post#1\\PLAN_POSTBLOCKTEXT", true));
+    EXPECT_TRUE(Bool(plans, "Post#1\\PLAN_POSTSITETEXT", false));
 }
