@@ -1,26 +1,12 @@
 // The tick-mark and water-depth sheets end to end on a map of the demo
 // database's coast, through the layer manager's property dialog: a finer X
 // increment draws more grid ticks; a new depth range draws more contours.
-// first: the demo model has members that Qt names as macros
-#include "demomap_env.h"
+#include "sheetdemomap_env.h"
 
-#include "layers_env.h"
-
-#include "KvDbDatasetSet.h"
-#include "KvDbInfo.h"
-#include "KvDispOrder.h"
 #include "KvGuiTickMarksSheet.h"
 #include "KvGuiWDContourSheet.h"
-#include "KvLayerMgr.h"
-#include "KvLayerPostDlg.h"
-#include "KvSettingsManager.h"
-#include "kvtestapp.h"
 
-#include <QApplication>
 #include <QListWidget>
-#include <QTimer>
-
-#include <functional>
 
 namespace layertest
 {
@@ -31,7 +17,7 @@ namespace
 constexpr int kXYEdgeTicks = 350;
 constexpr int kContourLines = 20;
 
-class GridSheetsDemoMap : public LayerTest
+class GridSheetsDemoMap : public SheetDemoMapTest
 {
 protected:
     void SetUp() override
@@ -39,76 +25,24 @@ protected:
         kvui::TestApplication();
         LayerTest::SetUp();
         static std::string error;
+        // enough blocks for water several hundred feet deep
         static const bool built = BuildDemoService(20, 1000, error);
-        ASSERT_TRUE(built) << "the demo database was not built: " << error;
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        CKvDbDatasetSet::Clear();
         // Louisiana and Texas with their coast and shelf
-        m_bounds.SetLatMin(26.5);
-        m_bounds.SetLatMax(30.5);
-        m_bounds.SetLonMin(-96.0);
-        m_bounds.SetLonMax(-89.0);
-        m_bounds.SetScale(500000);
-        m_map.map.GetScissors()->CreateLLBounds(m_bounds);
-    }
-
-    void BuildGridLayer(E_Layer layer)
-    {
-        m_settingsMgr.GetLayerSettings(layer)->SetBoolean("ON_OFF", true);
-        m_mgr.SetSettingsManager(&m_settingsMgr);
-        m_mgr.SetMap(&m_map.map);
-        m_mgr.SetBounds(&m_bounds);
-        m_mgr.GetQueryOrder()->AddLayer(layer);
-        m_mgr.SetLayerOn(layer, true);
-        ASSERT_FALSE(m_mgr.ExecuteQuery(L_ALL_LAYERS, true, false, false));
-        m_mgr.SetActiveMap(true);
+        OpenDemoMap(built, error, 26.5, 30.5, -96.0, -89.0);
     }
 
     // The polylines a draw of the layer gives in one culture.
-    std::size_t DrawnLines(E_Layer layer, int culture)
-    {
-        m_map.Forget();
-        m_map.map.Draw(layer, 99, 99, static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES), false);
-        return m_map.Drawn(layer, "polyline", -1, -1, culture).size();
-    }
-
-    // The layer's property dialog with its sheet of type Sheet: `act` on it,
-    // then OK.  The number of dialogs met.
-    template <class Sheet> int ConfigureGridLayer(E_Layer layer, const std::function<void(Sheet&)>& act)
-    {
-        int runs = 0;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = dynamic_cast<CKvLayerPostDlg*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            ++runs;
-            if (auto* sheet = dialog->findChild<Sheet*>())
-                act(*sheet);
-            else
-                ADD_FAILURE() << "not the layer's sheet";
-            dialog->SendCommand(CKvLayerPostDlg::IDC_OK);
-        });
-        poll.start();
-        m_mgr.ShowLayerDlg(layer, nullptr);
-        return runs;
-    }
-
-    CKvSettingsManager m_settingsMgr{true};
-    RecordingMap m_map{&m_bounds};
-    CKvLayerMgr m_mgr;
+    std::size_t DrawnLines(E_Layer layer, int culture) { return Draw(layer, "polyline", culture).size(); }
 };
 
 TEST_F(GridSheetsDemoMap, AFinerXIncrementDrawsMoreGridTicks)
 {
-    BuildGridLayer(L_TICK_MARKS);
+    Build(L_TICK_MARKS);
     const std::size_t before = DrawnLines(L_TICK_MARKS, kXYEdgeTicks);
     ASSERT_GT(before, 0u) << "the defaults draw grid ticks along the edge";
 
     std::string increment;
-    const int runs = ConfigureGridLayer<CKvGuiTickMarksSheet>(L_TICK_MARKS, [&](CKvGuiTickMarksSheet& sheet) {
+    const int runs = Configure<CKvGuiTickMarksSheet>(L_TICK_MARKS, [&](CKvGuiTickMarksSheet& sheet) {
         CKvGuiTickMarksXYPg* xy = sheet.GetXYPage();
         increment = xy->GetDlgItemText(CKvGuiTickMarksXYPg::IDC_X_INCREMENT);
         xy->SetDlgItemText(CKvGuiTickMarksXYPg::IDC_X_INCREMENT,
@@ -122,12 +56,12 @@ TEST_F(GridSheetsDemoMap, AFinerXIncrementDrawsMoreGridTicks)
 
 TEST_F(GridSheetsDemoMap, ANewDepthRangeDrawsMoreContours)
 {
-    BuildGridLayer(L_WATER_DEPTH);
+    Build(L_WATER_DEPTH);
     ASSERT_GT(DrawnLines(L_WATER_DEPTH, kContourLines), 0u) << "the defaults draw contours";
 
     // Only the shallowest range kept: the deeper water goes undrawn.
     int kept = -1;
-    int runs = ConfigureGridLayer<CKvGuiWDContourSheet>(L_WATER_DEPTH, [&](CKvGuiWDContourSheet& sheet) {
+    int runs = Configure<CKvGuiWDContourSheet>(L_WATER_DEPTH, [&](CKvGuiWDContourSheet& sheet) {
         CKvGuiWDRangeOptPg* range = sheet.GetRangePage();
         auto* list = range->Item<QListWidget>(CKvGuiWDRangeOptPg::IDC_RANGE_LIST);
         ASSERT_GT(list->count(), 1);
@@ -143,7 +77,7 @@ TEST_F(GridSheetsDemoMap, ANewDepthRangeDrawsMoreContours)
 
     // New: a range from the end of the last one, every 100 feet.
     int added = 0;
-    runs = ConfigureGridLayer<CKvGuiWDContourSheet>(L_WATER_DEPTH, [&](CKvGuiWDContourSheet& sheet) {
+    runs = Configure<CKvGuiWDContourSheet>(L_WATER_DEPTH, [&](CKvGuiWDContourSheet& sheet) {
         CKvGuiWDRangeOptPg* range = sheet.GetRangePage();
         auto* list = range->Item<QListWidget>(CKvGuiWDRangeOptPg::IDC_RANGE_LIST);
         const int count = list->count();
