@@ -1,12 +1,17 @@
 // The tick-mark and water-depth sheets end to end on a map of the demo
 // database's coast, through the layer manager's property dialog: a finer X
-// increment draws more grid ticks; a new depth range draws more contours.
+// increment draws more grid ticks; a new depth range draws more contours;
+// texts typed in the map frame's title block are drawn at their heights.
 #include "sheetdemomap_env.h"
 
+#include "KvGuiFBDialogs.h"
+#include "KvGuiFinalBorderSheet.h"
 #include "KvGuiTickMarksSheet.h"
 #include "KvGuiWDContourSheet.h"
 
 #include <QListWidget>
+
+#include <map>
 
 namespace layertest
 {
@@ -88,6 +93,49 @@ TEST_F(GridSheetsDemoMap, ANewDepthRangeDrawsMoreContours)
     ASSERT_EQ(runs, 1);
     ASSERT_EQ(added, 1) << "New added no range";
     EXPECT_GT(DrawnLines(L_WATER_DEPTH, kContourLines), shallow);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The heights are paper inches; on the map they are those times the scale.
+TEST_F(GridSheetsDemoMap, TitleBlockTextsAreDrawnAtTheirHeights)
+{
+    Build(L_FINAL_BORDER);
+    const auto labelHeights = [this] {
+        std::map<std::string, double> heights;
+        for (const T_KV_RECORDED& r : Draw(L_FINAL_BORDER, "text"))
+            heights[r.label] = r.height;
+        return heights;
+    };
+    ASSERT_EQ(labelHeights().count("SHELF TITLE"), 0u);
+
+    int titleRuns = 0;
+    const int runs = Configure<CKvGuiFinalBorderSheet>(L_FINAL_BORDER, [&](CKvGuiFinalBorderSheet& sheet) {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<CKvGuiFBTitleBlockDlg*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            ++titleRuns;
+            dialog->SetDlgItemText(CKvGuiFBTitleBlockDlg::IDC_MAP_TITLE, "SHELF TITLE");
+            dialog->SetDlgItemText(CKvGuiFBTitleBlockDlg::IDC_LINE1, "FIRST LINE");
+            // the map title's height, first of the number fields
+            dialog->SetDlgItemText(CKvGuiFBTitleBlockDlg::S_Numbers()[0].edit, "0.5");
+            dialog->SendCommand(kvui::IDOK);
+        });
+        poll.start();
+        sheet.GetTextPage()->SendCommand(CKvGuiFinalBorderTextPg::IDC_EDIT_TEXT);
+    });
+    ASSERT_EQ(runs, 1);
+    ASSERT_EQ(titleRuns, 1);
+    const std::map<std::string, double> heights = labelHeights();
+    ASSERT_EQ(heights.count("SHELF TITLE"), 1u);
+    ASSERT_EQ(heights.count("FIRST LINE"), 1u);
+    const double scale = m_bounds.GetScale();
+    EXPECT_DOUBLE_EQ(heights.at("SHELF TITLE"), 0.5 * scale);
+    // line 1 keeps its default of 0.2 inch
+    EXPECT_DOUBLE_EQ(heights.at("FIRST LINE"), 0.2 * scale);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
