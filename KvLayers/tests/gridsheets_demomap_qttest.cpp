@@ -111,20 +111,13 @@ TEST_F(GridSheetsDemoMap, TitleBlockTextsAreDrawnAtTheirHeights)
     int titleRuns = 0;
     const int runs = Configure<CKvGuiFinalBorderSheet>(L_FINAL_BORDER, [&](CKvGuiFinalBorderSheet& sheet) {
         QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = dynamic_cast<CKvGuiFBTitleBlockDlg*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            ++titleRuns;
-            dialog->SetDlgItemText(CKvGuiFBTitleBlockDlg::IDC_MAP_TITLE, "SHELF TITLE");
-            dialog->SetDlgItemText(CKvGuiFBTitleBlockDlg::IDC_LINE1, "FIRST LINE");
+        WhenModal<CKvGuiFBTitleBlockDlg>(poll, titleRuns, [](CKvGuiFBTitleBlockDlg& dialog) {
+            dialog.SetDlgItemText(CKvGuiFBTitleBlockDlg::IDC_MAP_TITLE, "SHELF TITLE");
+            dialog.SetDlgItemText(CKvGuiFBTitleBlockDlg::IDC_LINE1, "FIRST LINE");
             // the map title's height, first of the number fields
-            dialog->SetDlgItemText(CKvGuiFBTitleBlockDlg::S_Numbers()[0].edit, "0.5");
-            dialog->SendCommand(kvui::IDOK);
+            dialog.SetDlgItemText(CKvGuiFBTitleBlockDlg::S_Numbers()[0].edit, "0.5");
+            dialog.SendCommand(kvui::IDOK);
         });
-        poll.start();
         sheet.GetTextPage()->SendCommand(CKvGuiFinalBorderTextPg::IDC_EDIT_TEXT);
     });
     ASSERT_EQ(runs, 1);

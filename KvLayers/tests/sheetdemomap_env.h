@@ -65,26 +65,35 @@ protected:
         return m_map.Drawn(layer, kind, -1, -1, culture);
     }
 
+    // Runs `act` on the first visible modal Dialog that `poll` meets, and
+    // counts it in `runs`.
+    template <class Dialog> static void WhenModal(QTimer& poll, int& runs, const std::function<void(Dialog&)>& act)
+    {
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&poll, &runs, act] {
+            auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            ++runs;
+            act(*dialog);
+        });
+        poll.start();
+    }
+
     // The layer's property dialog with its sheet of type Sheet: `act` on it,
     // then OK.  The number of dialogs met.
     template <class Sheet> int Configure(E_Layer layer, const std::function<void(Sheet&)>& act)
     {
         int runs = 0;
         QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = dynamic_cast<CKvLayerPostDlg*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            ++runs;
-            if (auto* sheet = dialog->findChild<Sheet*>())
+        WhenModal<CKvLayerPostDlg>(poll, runs, [&act](CKvLayerPostDlg& dialog) {
+            if (auto* sheet = dialog.findChild<Sheet*>())
                 act(*sheet);
             else
                 ADD_FAILURE() << "not the layer's sheet";
-            dialog->SendCommand(CKvLayerPostDlg::IDC_OK);
+            dialog.SendCommand(CKvLayerPostDlg::IDC_OK);
         });
-        poll.start();
         m_mgr.ShowLayerDlg(layer, nullptr);
         return runs;
     }
