@@ -1,17 +1,28 @@
 // The tick-mark and water-depth sheets end to end on a map of the demo
 // database's coast, through the layer manager's property dialog: a finer X
 // increment draws more grid ticks; a new depth range draws more contours;
-// texts typed in the map frame's title block are drawn at their heights.
+// texts typed in the map frame's title block are drawn and printed (read
+// back with pdftotext) at their heights.
 #include "sheetdemomap_env.h"
 
 #include "KvGuiFBDialogs.h"
 #include "KvGuiFinalBorderSheet.h"
+#include "KvDispMetaFile.h"
 #include "KvGuiTickMarksSheet.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
 #include "KvGuiWDContourSheet.h"
 
 #include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <filesystem>
 #include <map>
+#include <regex>
 
 namespace layertest
 {
@@ -21,6 +32,22 @@ namespace
 // The cultures the grid ticks along the edge and the contour lines draw in.
 constexpr int kXYEdgeTicks = 350;
 constexpr int kContourLines = 20;
+
+// The heights in points of the words pdftotext finds in a PDF (the first
+// of each word).
+std::map<std::string, double> PdfWordHeights(const QString& pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", pdf, "-"});
+    std::map<std::string, double> heights;
+    if (!process.waitForFinished(30000))
+        return heights;
+    const std::string html = process.readAllStandardOutput().toStdString();
+    const std::regex word(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        heights.emplace((*it)[3], std::stod((*it)[2]) - std::stod((*it)[1]));
+    return heights;
+}
 
 class GridSheetsDemoMap : public SheetDemoMapTest
 {
@@ -97,7 +124,7 @@ TEST_F(GridSheetsDemoMap, ANewDepthRangeDrawsMoreContours)
 }
 
 // The heights are paper inches; on the map they are those times the scale.
-TEST_F(GridSheetsDemoMap, TitleBlockTextsAreDrawnAtTheirHeights)
+TEST_F(GridSheetsDemoMap, TitleBlockTextsAreDrawnAndPrintedAtTheirHeights)
 {
     Build(L_FINAL_BORDER);
     const auto labelHeights = [this] {
@@ -129,6 +156,57 @@ TEST_F(GridSheetsDemoMap, TitleBlockTextsAreDrawnAtTheirHeights)
     EXPECT_DOUBLE_EQ(heights.at("SHELF TITLE"), 0.5 * scale);
     // line 1 keeps its default of 0.2 inch
     EXPECT_DOUBLE_EQ(heights.at("FIRST LINE"), 0.2 * scale);
+
+    // Printed at the map's scale on a page around the title: the same
+    // heights in points.
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    namespace fs = std::filesystem;
+    const fs::path home = kvfs::NativePath(
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false));
+    fs::copy_file(fs::path(std::getenv("TAMBRIN_SOURCE_DIR")) / "home" / "template" / "glfonts.tab",
+                  home / "template" / "glfonts.tab", fs::copy_options::overwrite_existing);
+    CKvDispPoint at;
+    bool found = false;
+    for (const T_KV_RECORDED& r : Draw(L_FINAL_BORDER, "text"))
+        if (r.label == "SHELF TITLE" && !r.points.empty()) {
+            at = r.points.front();
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    QTemporaryDir work;
+    const QString pdf = work.filePath("title.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter painter;
+        ASSERT_TRUE(painter.begin(&printer));
+        CKvDispMetaFile context;
+        context.SetIsOpenGL(false);
+        m_map.map.SetContext(&context);
+        context.SetTrueTypeFont(true);
+        context.SetScale(scale);
+        context.SetFontIndex(1);
+        context.Print(at.GetX() - 3 * scale, at.GetY() - 4 * scale, at.GetX() + 3 * scale, at.GetY() + 4 * scale,
+                      &painter, "title", true, false);
+        m_map.map.Draw(L_FINAL_BORDER, 99, 99, static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES), false);
+        EXPECT_FALSE(context.EndPrint());
+        context.Quit();
+        painter.end();
+        m_map.map.SetContext(&m_map.context);
+    }
+    const std::map<std::string, double> printed = PdfWordHeights(pdf);
+    ASSERT_TRUE(printed.count("SHELF") && printed.count("FIRST") && printed.count("DATE")) << printed.size();
+    // a word's box is the font's line, about one and a half times its size;
+    // the date row's caption keeps its 0.1 inch
+    const std::pair<const char*, double> inches[] = {{"SHELF", 0.5}, {"FIRST", 0.2}, {"DATE", 0.1}};
+    for (const auto& [word, height] : inches) {
+        EXPECT_GT(printed.at(word), 1.2 * height * 72) << word;
+        EXPECT_LT(printed.at(word), 1.7 * height * 72) << word;
+    }
+    EXPECT_NEAR(printed.at("SHELF") / printed.at("FIRST"), 2.5, 0.125);
+    EXPECT_NEAR(printed.at("FIRST") / printed.at("DATE"), 2.0, 0.1);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
