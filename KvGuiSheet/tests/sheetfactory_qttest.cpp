@@ -60,13 +60,13 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
     // the sheets built so far; the others are the placeholder
     const V twoPages = {"Qualifier Sets", "Text Options"};
     const std::map<int, V> built = {
-        {2, {"Borders", "Texts", "Legends", "Graphic Files"}},
-        {10, {"Contour Options", "Text and Line Options"}},
         {3, {"Qualifier Sets", "Text Options", "Annotation Options"}},
         {8, twoPages},
         {15, {"Qualifier Sets", "Text Locations", "Text and Symbol Options"}},
         {16, {"Qualifier Sets", "Annotation Options", "Line Number Options"}},
         {26, {"Qualifier Sets", "InLine Options", "Cross Line Options", "Point Options", "Survey Text Options"}},
+        {2, {"Borders", "Texts", "Legends", "Graphic Files"}},
+        {10, {"Contour Options", "Text and Line Options"}},
         {13, {"Qualifier Sets", "Text Locations", "Boundary Options", "Text Options", "Report Format"}},
         {22, {"Qualifier Sets"}},
         {23, {"Qualifier Sets"}},
@@ -77,11 +77,11 @@ TEST(SheetFactory, EveryLayerNumberGetsTheTabsOfItsSheetOrNone)
         {56, {"Boundary  Options"}},
         {57, {"Boundary Options"}},
         {25, wells},
-        {31, {"XY Tick Mark Options", "Lat/Long Tick Mark Options", "Map Boundary Options"}},
         {28, twoPages},
         {54, {"Qualifier Sets", "Text Locations"}},
         {55, {"Qualifier Sets", "Unit Text Options"}},
         {66, {"Qualifier Sets", "Text Locations", "Symbol Options"}},
+        {31, {"XY Tick Mark Options", "Lat/Long Tick Mark Options", "Map Boundary Options"}},
         {67, permits},
         {91, {"Drawing File"}},
         {92, {"Shape File"}},
@@ -135,16 +135,16 @@ TEST(SheetFactory, TheLibraryInstallsItForTheLayersAndAPostDialogOpensWithThePla
     ASSERT_TRUE(CKvLayerSheet::S_HasFactory());
     EXPECT_EQ(CKvLayerSheet::S_Create(L_SCOUT, nullptr, false), nullptr);
     EXPECT_EQ(CKvLayerSheet::S_Create(L_OWNERSHIP, nullptr, true), nullptr);
-    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_WATER_DEPTH, nullptr, false));
+    std::unique_ptr<CKvLayerSheet> sheet(CKvLayerSheet::S_Create(L_PLANS, nullptr, false));
     ASSERT_NE(sheet, nullptr);
 
     CKvSettings store;
     store.SetVecString("POST_LIST", {"Post#1"});
     store.SetBoolean("Post#1\\ON_OFF", true);
-    store.SetLayerID(L_WATER_DEPTH);
+    store.SetLayerID(L_PLANS);
     const std::set<std::string> before = sheettest::StoreLines(store);
     {
-        CKvLayerPostDlg dialog(sheet.get(), &store, L_WATER_DEPTH, nullptr, nullptr);
+        CKvLayerPostDlg dialog(sheet.get(), &store, L_PLANS, nullptr, nullptr);
         dialog.show();
         EXPECT_EQ(sheet->GetWidget()->parentWidget(), &dialog);
         EXPECT_TRUE(sheet->GetWidget()->isVisible());
