@@ -2,25 +2,10 @@
 // coast, through the layer manager's property dialog: unchecking "Post
 // County Name" takes the county names off the map and leaves the lines;
 // "Database Position" moves the land-culture names to their stored places.
-// first: the demo model has members that Qt names as macros
-#include "demomap_env.h"
+#include "sheetdemomap_env.h"
 
-#include "layers_env.h"
-
-#include "KvDbDatasetSet.h"
-#include "KvDbInfo.h"
-#include "KvDispOrder.h"
 #include "KvGuiCountyStateSheets.h"
 #include "KvGuiOnshoreSheets.h"
-#include "KvLayerMgr.h"
-#include "KvLayerPostDlg.h"
-#include "KvSettingsManager.h"
-#include "KvUtRegistry.h"
-#include "kvfs.h"
-#include "kvtestapp.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -31,7 +16,7 @@ namespace layertest
 namespace
 {
 
-class OnshoreSheetsDemoMap : public LayerTest
+class OnshoreSheetsDemoMap : public SheetDemoMapTest
 {
 protected:
     void SetUp() override
@@ -40,66 +25,9 @@ protected:
         LayerTest::SetUp();
         static std::string error;
         static const bool built = BuildDemoService(20, 100, error);
-        ASSERT_TRUE(built) << "the demo database was not built: " << error;
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        CKvDbDatasetSet::Clear();
         // Louisiana and Texas with their coast
-        m_bounds.SetLatMin(28.5);
-        m_bounds.SetLatMax(31.5);
-        m_bounds.SetLonMin(-96.0);
-        m_bounds.SetLonMax(-89.0);
-        m_bounds.SetScale(500000);
-        m_map.map.GetScissors()->CreateLLBounds(m_bounds);
+        OpenDemoMap(built, error, 28.5, 31.5, -96.0, -89.0);
     }
-
-    // The layer on, built, and the map live.
-    void Build(E_Layer layer)
-    {
-        m_settingsMgr.GetLayerSettings(layer)->SetBoolean("ON_OFF", true);
-        m_mgr.SetSettingsManager(&m_settingsMgr);
-        m_mgr.SetMap(&m_map.map);
-        m_mgr.SetBounds(&m_bounds);
-        m_mgr.GetQueryOrder()->AddLayer(layer);
-        m_mgr.SetLayerOn(layer, true);
-        ASSERT_FALSE(m_mgr.ExecuteQuery(L_ALL_LAYERS, true, false, false));
-        m_mgr.SetActiveMap(true);
-    }
-
-    // What a draw of the layer gives, of one kind.
-    std::vector<T_KV_RECORDED> Draw(E_Layer layer, const char* kind)
-    {
-        m_map.Forget();
-        m_map.map.Draw(layer, 99, 99, static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES), false);
-        return m_map.Drawn(layer, kind);
-    }
-
-    // The layer's property dialog with its sheet of type Sheet: `act` on it,
-    // then OK.  The number of dialogs met.
-    template <class Sheet> int Configure(E_Layer layer, const std::function<void(Sheet&)>& act)
-    {
-        int runs = 0;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = dynamic_cast<CKvLayerPostDlg*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            ++runs;
-            if (auto* sheet = dialog->findChild<Sheet*>())
-                act(*sheet);
-            else
-                ADD_FAILURE() << "not the layer's sheet";
-            dialog->SendCommand(CKvLayerPostDlg::IDC_OK);
-        });
-        poll.start();
-        m_mgr.ShowLayerDlg(layer, nullptr);
-        return runs;
-    }
-
-    CKvSettingsManager m_settingsMgr{true};
-    RecordingMap m_map{&m_bounds};
-    CKvLayerMgr m_mgr;
 };
 
 TEST_F(OnshoreSheetsDemoMap, UncheckingPostCountyNameTakesTheNamesOffTheMap)
