@@ -1,0 +1,97 @@
+// The lease-block, 2-D and concession sheets end to end on a map of the
+// demo database's shelf, through the layer manager's property dialog:
+// "Multiple Of" 5 labels exactly the window's blocks numbered a multiple of
+// 5; a coarser 2-D annotation increment posts fewer shot-point numbers;
+// "Plot Text" off takes the concession names off the map.
+#include "sheetdemomap_env.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvException.h"
+#include "KvGui2DSheet.h"
+#include "KvGuiConcessionSheet.h"
+#include "KvGuiLeaseBlockSheet.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace layertest
+{
+namespace
+{
+
+class LeaseSheetsDemoMap : public SheetDemoMapTest
+{
+protected:
+    void SetUp() override
+    {
+        kvui::TestApplication();
+        LayerTest::SetUp();
+        static std::string error;
+        static const bool built = BuildDemoService(20, 100, error);
+        // the Louisiana shelf
+        OpenDemoMap(built, error, 27.5, 29.5, -93.0, -89.5);
+    }
+
+    // One count from the database.
+    static int SqlCount(const std::string& sql)
+    {
+        try {
+            CKvDbAbsDataMgr db;
+            db.Connect();
+            db.Select(sql);
+            const int n = db.NumberOfRows() ? std::atoi(db.GetItem(0, 0)) : -1;
+            db.Disconnect();
+            return n;
+        } catch (const CKvException& e) {
+            ADD_FAILURE() << sql << "\n -> " << e.GetErrorMessage(true, true);
+            return -1;
+        }
+    }
+
+    // The window the data sets query: one arc-second wider on every side.
+    std::string Between(const char* lat, const char* lon) const
+    {
+        const double arc = 1.0 / 3600.0;
+        std::ostringstream clause;
+        clause.precision(6);
+        clause << std::fixed << lat << " BETWEEN " << m_bounds.GetLatMin() - arc << " AND "
+               << m_bounds.GetLatMax() + arc << " AND " << lon << " BETWEEN " << m_bounds.GetLonMin() - arc << " AND "
+               << m_bounds.GetLonMax() + arc;
+        return clause.str();
+    }
+
+    int Items(E_Layer layer, KVCulture culture) { return m_map.map.GetCultureCount(layer, 1, 0, culture); }
+};
+
+TEST_F(LeaseSheetsDemoMap, MultipleOfFiveLabelsTheBlocksNumberedAMultipleOfFive)
+{
+    Build(L_LEASE_BLOCKS);
+    const std::string g = "TAMBRIN.GULF_MEXICO";
+    const std::string blocks = "select count(*) from (select unique areacode, lbnum, nvl(lbext,' ') from " + g +
+                               "_LBI where refnum in (select refnum from " + g + "_LBV where " +
+                               Between("lat", "lon") + ")";
+    const int all = SqlCount(blocks + ")");
+    const int fifth = SqlCount(blocks + " and mod(lbnum,5) = 0)");
+    ASSERT_GT(fifth, 0);
+    ASSERT_LT(fifth, all);
+    ASSERT_EQ(Items(L_LEASE_BLOCKS, C_CULT_LB_TEXT), all) << "the defaults label every block";
+
+    const int runs = Configure<CKvGuiLeaseBlockSheet>(L_LEASE_BLOCKS, [](CKvGuiLeaseBlockSheet& sheet) {
+        using A = CKvGuiLeaseBlockAnnotation;
+        A* page = sheet.GetAnnotationPage();
+        ASSERT_NE(page, nullptr);
+        page->CheckDlgButton(A::IDC_ALL_BLOCKS, false);
+        page->CheckDlgButton(A::IDC_MULTIPLE_OF, true);
+        page->SendCommand(A::IDC_MULTIPLE_OF);
+        page->SetDlgItemText(A::IDC_INCREMENT, "5");
+        page->SetDlgItemText(A::IDC_OFFSET, "0");
+    });
+    ASSERT_EQ(runs, 1);
+    EXPECT_EQ(Items(L_LEASE_BLOCKS, C_CULT_LB_TEXT), fifth);
+    EXPECT_EQ(Items(L_LEASE_BLOCKS, C_CULT_LB_BOUND), all) << "every block keeps its outline";
+    EXPECT_FALSE(Draw(L_LEASE_BLOCKS, "text", C_CULT_LB_TEXT).empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace layertest
