@@ -11,6 +11,7 @@
 #include "KvGuiConcessionSheet.h"
 #include "KvGuiLeaseBlockSheet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -90,6 +91,50 @@ TEST_F(LeaseSheetsDemoMap, MultipleOfFiveLabelsTheBlocksNumberedAMultipleOfFive)
     EXPECT_EQ(Items(L_LEASE_BLOCKS, C_CULT_LB_TEXT), fifth);
     EXPECT_EQ(Items(L_LEASE_BLOCKS, C_CULT_LB_BOUND), all) << "every block keeps its outline";
     EXPECT_FALSE(Draw(L_LEASE_BLOCKS, "text", C_CULT_LB_TEXT).empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The labels of a line are its first and last shot points and those on the
+// text increment.
+TEST_F(LeaseSheetsDemoMap, ACoarserTextIncrementPostsFewerShotPointNumbers)
+{
+    Build(L_2D_SHOTPOINTS);
+    using P = CKvGui2DAnnotationPg;
+    const auto byIncrement = [](const char* textIncrement) {
+        return [textIncrement](CKvGui2DSheet& sheet) {
+            P* page = sheet.GetAnnotationPage();
+            ASSERT_NE(page, nullptr);
+            page->CheckDlgButton(P::IDC_DB_POINTS, false);
+            page->CheckDlgButton(P::IDC_BY_DISTANCE, false);
+            page->CheckDlgButton(P::IDC_BY_INCREMENT, true);
+            page->SendCommand(P::IDC_BY_INCREMENT);
+            page->SetDlgItemText(P::IDC_INCREMENT, "10");
+            page->SetDlgItemText(P::IDC_OFFSET, "0");
+            page->SetDlgItemText(P::IDC_TEXT_INCREMENT, textIncrement);
+        };
+    };
+    const auto labels = [this] {
+        std::vector<int> numbers;
+        for (const T_KV_RECORDED& r : Draw(L_2D_SHOTPOINTS, "text", C_CULT_2D_TEXT))
+            numbers.push_back(std::atoi(r.label.c_str()));
+        return numbers;
+    };
+    ASSERT_EQ(Configure<CKvGui2DSheet>(L_2D_SHOTPOINTS, byIncrement("40")), 1);
+    const int lines = Items(L_2D_SHOTPOINTS, C_CULT_2D_LINE);
+    const int every40 = Items(L_2D_SHOTPOINTS, C_CULT_2D_TEXT);
+    ASSERT_GT(lines, 0) << "no 2-D lines in the window";
+    ASSERT_GT(every40, 2 * lines) << "too few shot points between the line ends";
+
+    ASSERT_EQ(Configure<CKvGui2DSheet>(L_2D_SHOTPOINTS, byIncrement("160")), 1);
+    const int every160 = Items(L_2D_SHOTPOINTS, C_CULT_2D_TEXT);
+    EXPECT_LT(every160, every40);
+    // at most the two ends of each line off the increment
+    EXPECT_GE(every160, (every40 - 2 * lines) / 4);
+    EXPECT_LE(every160, (every40 + 3) / 4 + 2 * lines);
+    const std::vector<int> drawn = labels();
+    ASSERT_FALSE(drawn.empty());
+    const auto off = std::count_if(drawn.begin(), drawn.end(), [](int n) { return n % 160 != 0; });
+    EXPECT_LE(off, 2 * lines) << drawn.size() << " labels drawn";
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
