@@ -138,5 +138,28 @@ TEST_F(LeaseSheetsDemoMap, ACoarserTextIncrementPostsFewerShotPointNumbers)
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
+TEST_F(LeaseSheetsDemoMap, PlotTextOffTakesTheConcessionNamesOffTheMap)
+{
+    Build(L_CONCESSIONS);
+    // the culture also holds a hidden ring per name, to place it
+    const std::size_t outlines = Draw(L_CONCESSIONS, "polyline", C_CULT_CONCESSION_LINE).size();
+    ASSERT_GT(outlines, 0u) << "no concessions in the window";
+    ASSERT_GT(Items(L_CONCESSIONS, C_CULT_CONCESSION_TEXT), 0) << "the defaults post the names";
+    ASSERT_FALSE(Draw(L_CONCESSIONS, "text", C_CULT_CONCESSION_TEXT).empty());
+
+    const int runs = Configure<CKvGuiConcessionSheet>(L_CONCESSIONS, [](CKvGuiConcessionSheet& sheet) {
+        using T = CKvGuiConcessionTextOptPg;
+        T* page = sheet.GetTextPage();
+        ASSERT_TRUE(page->IsDlgButtonChecked(T::IDC_PLOT_TEXT));
+        page->CheckDlgButton(T::IDC_PLOT_TEXT, false);
+        page->SendCommand(T::IDC_PLOT_TEXT);
+    });
+    ASSERT_EQ(runs, 1);
+    EXPECT_EQ(Items(L_CONCESSIONS, C_CULT_CONCESSION_TEXT), 0);
+    EXPECT_TRUE(Draw(L_CONCESSIONS, "text", C_CULT_CONCESSION_TEXT).empty());
+    EXPECT_EQ(Draw(L_CONCESSIONS, "polyline", C_CULT_CONCESSION_LINE).size(), outlines) << "the outlines stay";
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace layertest
