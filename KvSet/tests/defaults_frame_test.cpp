@@ -3,6 +3,7 @@
 #include "../KvSettingsDefaults_p.h"
 #include "defaults_expect.h"
 
+#include <QProcess>
 #include <algorithm>
 #include <cstdio>
 
@@ -154,13 +155,9 @@ void ExpectFrame(const CKvSettings& s, const std::string& post, const Strings& p
 // Today's date as the date program prints it: month-day-year, no zeros.
 std::string DateProgramToday()
 {
-    std::string text;
-    if (FILE* pipe = popen("date +%-m-%-d-%Y", "r")) {
-        char buffer[64];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            text += buffer;
-        pclose(pipe);
-    }
+    QProcess date;
+    date.start("date", {"+%-m-%-d-%Y"});
+    std::string text = date.waitForFinished(30000) ? date.readAllStandardOutput().toStdString() : std::string();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;

@@ -13,6 +13,8 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include <QProcess>
+#include <QStringList>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -27,18 +29,14 @@ namespace {
 
 using namespace viewtest;
 
-// The output of a command line the test composes from its own paths.
-std::string Output(const std::string& command)
+// The standard output of a program run with its arguments, no shell.
+std::string Output(const QString& program, const QStringList& arguments)
 {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return std::string();
+    return process.readAllStandardOutput().toStdString();
 }
 
 struct WordBox
@@ -50,7 +48,7 @@ struct WordBox
 std::map<std::string, WordBox> Words(const fs::path& pdf)
 {
     std::map<std::string, WordBox> words;
-    const std::string html = Output("pdftotext -bbox '" + pdf.string() + "' -");
+    const std::string html = Output("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
     const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
         words[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
@@ -331,7 +329,7 @@ TEST_F(Printing, ThePrintedMapHasThePlotScale)
     ASSERT_EQ(PrintAt(16000, false), 1);
     EXPECT_EQ(view->GetPlotScale(), 16000);
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    const std::string info = Output("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
     EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
     const auto words = Words(pdf);
@@ -345,7 +343,7 @@ TEST_F(Printing, ThePrintedMapHasThePlotScale)
 TEST_F(Printing, AnotherScaleAndLandscape)
 {
     ASSERT_EQ(PrintAt(8000, true), 1);
-    const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    const std::string info = Output("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
     const auto words = Words(pdf);
     ASSERT_TRUE(words.count("MARKA1") && words.count("MARKA2")) << words.size();
@@ -364,7 +362,7 @@ TEST_F(Printing, AMetreMapPrintsAtOneToN)
     ASSERT_EQ(PrintAt(400000, false), 1);
     EXPECT_EQ(view->GetPlotScale(), 400000);
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    const std::string info = Output("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
     EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
     const auto words = Words(pdf);

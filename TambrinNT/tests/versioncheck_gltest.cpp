@@ -15,6 +15,7 @@
 #include "TambrinPCViews.h"
 #include "kvregistry.h"
 
+#include <QProcess>
 #include <QComboBox>
 
 #include <cstdio>
@@ -38,15 +39,9 @@ protected:
     // GNU date's "%Y %m %d" of today plus the days: the independent reference.
     static std::string GnuDate(int days)
     {
-        const std::string command = "date -d '+" + std::to_string(days) + " days' '+%Y %m %d'";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        char line[64] = "";
-        if (pipe) {
-            if (!std::fgets(line, sizeof line, pipe))
-                line[0] = '\0';
-            ::pclose(pipe);
-        }
-        std::string text = line;
+        QProcess date;
+        date.start("date", {"-d", QString("+%1 days").arg(days), "+%Y %m %d"});
+        std::string text = date.waitForFinished(30000) ? date.readAllStandardOutput().toStdString() : std::string();
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();
         return text;
