@@ -56,6 +56,9 @@ function(tambrin_test)
     # Mesa's llvmpipe draws on the test's own thread: with a test per core
     # running at once, each would otherwise start a rasterizer thread per core.
     list(APPEND launcher "LP_NUM_THREADS=0")
+    # Qt's X11 accessibility bridge asks for the session bus, which can hang
+    # where no bus runs: the tests get an address that fails at once.
+    list(APPEND launcher "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tambrin-test-bus")
     set(launcher ${CMAKE_SOURCE_DIR}/scripts/with-display.sh ${launcher})
   endif()
   if(SANITIZE)
