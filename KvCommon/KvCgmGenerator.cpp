@@ -231,9 +231,9 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     Fixed(0.0);
     Fixed(m_dVdcW);
     Fixed(m_dVdcH);
-    Header(kPictureDescriptor, 3, 2); // LINE WIDTH SPECIFICATION MODE: absolute
+    Header(kPictureDescriptor, 3, 2); // line widths in absolute units
     Word(0);
-    Header(kPictureDescriptor, 5, 2); // EDGE WIDTH SPECIFICATION MODE: absolute
+    Header(kPictureDescriptor, 5, 2); // edge widths in absolute units
     Word(0);
     Header(kControl, 4, 2); // TRANSPARENCY: on
     Word(1);

@@ -73,8 +73,8 @@ public:
     // a database window ignores it.
     void OnThreadMessage(int message, int wParam, int lParam);
 
-    // The HTML report frame of the library's HTML part; without one, HTML
-    // reports say that they are not in this version.
+    // The HTML report frame of the library's HTML part, installed when the
+    // library starts; without one an HTML report is refused with a message.
     using HtmlFrameFactory = std::function<CKvRepFrame*(CKvRepThread& thread)>;
     static void SetHtmlFrameFactory(HtmlFrameFactory factory);
     static bool IsHtmlKey(const std::string& key);

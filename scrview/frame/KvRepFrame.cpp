@@ -627,7 +627,7 @@ void CKvRepFrame::DownloadLogImages(CKvRepView& view)
     if (Hooks().downloadLogImages)
         Hooks().downloadLogImages(*this, view);
     else
-        KvShowMessage("Log images are not in this version.", "", KV_MB_OK);
+        KvShowMessage("Log images cannot be shown: the log-image commands are not installed.", "", KV_MB_OK);
 }
 
 void CKvRepFrame::OpenImageFile(CKvRepView& view, const std::string& title)
@@ -635,7 +635,7 @@ void CKvRepFrame::OpenImageFile(CKvRepView& view, const std::string& title)
     if (Hooks().openImageFile)
         Hooks().openImageFile(*this, view, title);
     else
-        KvShowMessage("Image files are not in this version.", "", KV_MB_OK);
+        KvShowMessage("Image files cannot be opened: the image commands are not installed.", "", KV_MB_OK);
 }
 
 bool CKvRepFrame::IsImageDownloaded(const KvLogImageRow& row)

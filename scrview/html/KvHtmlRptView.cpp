@@ -38,7 +38,7 @@ void OpenReport(const ReportCall& call)
     if (Opener())
         Opener()(call);
     else
-        ShowMessage("The report windows are not in this version.");
+        ShowMessage("The report cannot be opened: the report windows are not started.");
 }
 
 bool OpenOracleDetailReport(const std::string& url, QWidget* parent)
@@ -151,7 +151,7 @@ void CKvHtmlRptView::HandleReportRequest(const QUrl& url)
             editor(r.dataset.c_str(), r.user.c_str(), r.password.c_str(), r.database.c_str(), r.item.c_str(),
                    r.itemKind, 1);
         else
-            ShowMessage("The comment editor is not in this version.");
+            ShowMessage("The comment editor (CommentEd) cannot be loaded.");
         return;
     case kvhtmlrpt::Request::Image:
         if (!r.refusal.empty())
@@ -159,7 +159,7 @@ void CKvHtmlRptView::HandleReportRequest(const QUrl& url)
         else if (auto open = Resolve<OpenImageFunction>("ImgLaunch", "OpenImage"))
             open(kvfs::NativePath(r.image).c_str());
         else
-            ShowMessage("The image opener is not in this version.");
+            ShowMessage("The image opener (ImgLaunch) cannot be loaded.");
         return;
     }
 }

@@ -97,7 +97,7 @@ bool CKvRepThread::BuildDatabaseWindow()
 bool CKvRepThread::BuildHtmlWindow()
 {
     if (!HtmlFactory()) {
-        KvShowMessage("HTML and PDF reports are not in this version.", "", KV_MB_OK | KV_MB_ICONWARNING);
+        KvShowMessage("HTML and PDF reports cannot be opened: the report frame is not installed.", "", KV_MB_OK | KV_MB_ICONWARNING);
         return false;
     }
     m_pDoc = std::make_unique<CKvRepDoc2>(this);
