@@ -8,9 +8,13 @@ runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev li
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
 # The formatted reports' browser view.
 runtime+=(qt6-webengine-dev)
+# Stroke glyphs the print primitives lack.
+runtime+=(hershey-fonts-data)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-dev libgeos-dev gfortran poppler-utils gdal-bin sqlite3 xlsx2csv
        libreoffice-draw libreoffice-impress
        postgresql)
+# Report clauses parsed as Oracle SQL, workbooks read back, SVG output rendered.
+tests+=(python3-sqlglot python3-openpyxl librsvg2-bin)
 fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
 
 case "${1:-test}" in
