@@ -11,6 +11,7 @@
 #include "KvDbInfo.h"
 #include "KvException.h"
 #include "KvLog.h"
+#include "KvNavKey.h"
 #include "KvRepShell.h"
 #include "KvReportRequests.h"
 #include "kvmsgbox.h"
@@ -47,6 +48,15 @@ std::string CKvGenericReportBuilder::V_RunOracleReport(const std::string& name, 
                                                        const std::string& extra, bool paramForm, bool open,
                                                        bool shell)
 {
+    return RunOracleReportWith(OracleReportOptions(), name, params, reportId, useParams, extra, paramForm, open,
+                               shell);
+}
+
+std::string CKvGenericReportBuilder::RunOracleReportWith(const OracleReportOptions& options, const std::string& name,
+                                                         const std::string& params, const std::string& reportId,
+                                                         bool useParams, const std::string& extra, bool paramForm,
+                                                         bool open, bool shell)
+{
     std::string text = params;
     if (!useParams) {
         if (m_bTempTableFailed || NumberOfItemsInTempTableExceedsLimit(reportId))
@@ -65,12 +75,14 @@ std::string CKvGenericReportBuilder::V_RunOracleReport(const std::string& name, 
     // the user and service only: the server asks for the password itself,
     // so that no address, history or log ever holds it
     request.logon = S_GetUserName() + "@" + S_GetConnectString();
-    request.pdf = V_GetSelectedFormat() == "PDF Report";
+    request.pdf = options.forcePdf || V_GetSelectedFormat() == "PDF Report";
+    request.recursiveLoad = options.recursiveLoad;
     request.paramForm = paramForm;
     request.params = kvrpturl::CleanParams(text);
     const std::string address = kvrpturl::Address(request);
     kvrpt::Recorder* recorder = kvrpt::GetRecorder();
-    kvrpt::FormattedReport record{name, params, address, kvrpt::Shown::Returned, std::string()};
+    kvrpt::FormattedReport record{name, params, address, kvrpt::Shown::Returned, std::string(),
+                                  options.windowName, options.reportKey, options.caption};
     if (!open) {
         CKvLog::Output("Report address: " + S_MaskPassword(address), KVLOG_SYSTEM);
         if (recorder)
@@ -93,17 +105,103 @@ std::string CKvGenericReportBuilder::V_RunOracleReport(const std::string& name, 
         return std::string();
     }
     record.shown = kvrpt::Shown::Screen;
-    record.datasets = GetLayer() == L_ALL_LAYERS ? std::string() : S_GetDataset(GetLayer(), true, 0, -1);
+    if (!options.dataset.empty())
+        record.datasets = options.dataset;
+    else if (GetLayer() != L_ALL_LAYERS)
+        record.datasets = S_GetDataset(GetLayer(), true, 0, -1);
     CKvLog::Output("Report in a window: " + S_MaskPassword(opened), KVLOG_SYSTEM);
     if (recorder) {
         recorder->formatted.push_back(record);
         return std::string();
     }
-    std::vector<char> caption = kvrptwin::Buffer("Oracle Report");
+    std::vector<char> caption = kvrptwin::Buffer(options.caption);
     ScreenRptGetdataAndCreate("oracle_rpt", S_GetUserName().c_str(), S_GetPassword().c_str(),
                               S_GetConnectString().c_str(), record.datasets.c_str(), opened.c_str(),
-                              kvrptwin::MainWindowHandle(), "oracle0", "zvoracle0", caption.data());
+                              kvrptwin::MainWindowHandle(), options.windowName.c_str(), options.reportKey.c_str(),
+                              caption.data());
     return std::string();
+}
+
+std::string CKvGenericReportBuilder::AppendKeyIds(const std::vector<CKvNavKey>& keys, std::string text, bool quote)
+{
+    constexpr size_t kKeyTextLimit = 1800;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        text += (quote ? kvora::QuoteLiteral(keys[i].GetID()) : keys[i].GetID()) + ",";
+        if (text.size() > kKeyTextLimit && i + 1 < keys.size()) {
+            Tell("Only able to display first " + std::to_string(i + 1) + " items due to size limitation");
+            break;
+        }
+    }
+    return text;
+}
+
+std::string CKvGenericReportBuilder::S_QuoteForReport(const std::string& value)
+{
+    return kvora::QuoteLiteral(value);
+}
+
+std::string CKvGenericReportBuilder::S_QualifiedDataset(const std::string& dataset)
+{
+    const std::string owner = S_GetOwner();
+    return owner + "." + (kvora::IsPlainIdentifier(owner) && kvora::IsPlainIdentifier(dataset) ? dataset : NO_DATASET);
+}
+
+bool CKvGenericReportBuilder::S_ParseAreaCodes(const std::string& text, std::vector<std::string>& codes)
+{
+    codes.clear();
+    size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+    };
+    skipBlanks();
+    const bool list = at < text.size() && text[at] == '(';
+    if (list)
+        ++at;
+    while (true) {
+        skipBlanks();
+        if (at >= text.size() || text[at] != '\'')
+            break;
+        std::string code;
+        bool closed = false;
+        for (++at; at < text.size(); ++at) {
+            if (text[at] != '\'') {
+                code += text[at];
+            } else if (at + 1 < text.size() && text[at + 1] == '\'') {
+                code += '\'';
+                ++at;
+            } else {
+                closed = true;
+                ++at;
+                break;
+            }
+        }
+        if (!closed)
+            break;
+        codes.push_back(code);
+        skipBlanks();
+        if (list && at < text.size() && text[at] == ',') {
+            ++at;
+            continue;
+        }
+        if (list && at < text.size() && text[at] == ')') {
+            ++at;
+            skipBlanks();
+            if (at == text.size())
+                return true;
+        }
+        if (!list && at == text.size())
+            return true;
+        break;
+    }
+    codes.clear();
+    return false;
+}
+
+bool CKvGenericReportBuilder::S_IsQuotedAreaText(const std::string& text)
+{
+    std::vector<std::string> codes;
+    return S_ParseAreaCodes(text, codes);
 }
 
 bool CKvGenericReportBuilder::RunOracleReport(std::string ids, std::string summaryReport, std::string singleReport,

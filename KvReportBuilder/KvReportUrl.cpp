@@ -85,7 +85,8 @@ std::string Address(const Request& request)
     address += request.pdf ? "&DESFORMAT=pdf" : "&DESFORMAT=htmlcss";
     address += "&PAGESTREAM=yes";
     address += request.paramForm ? "&paramform=yes" : "&paramform=no";
-    address += "&recursive_load=no";
+    if (request.recursiveLoad)
+        address += "&recursive_load=no";
     address += "&" + Encode(request.params);
     return address;
 }

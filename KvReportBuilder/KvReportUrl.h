@@ -28,6 +28,7 @@ struct Request
     std::string logon;   // user@service
     bool pdf = false;
     bool paramForm = false;
+    bool recursiveLoad = true; // the "recursive_load=no" part
     std::string params;  // cleaned parameter text
 };
 

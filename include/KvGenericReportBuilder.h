@@ -152,6 +152,43 @@ protected:
     // Replaces the stored where-clause of `machine` in ZV9I_WHERE.
     void InsertClauseToTempTbl(const std::string& machine, const std::string& clause);
 
+    // What a builder may change in the steps of V_RunOracleReport.
+    struct OracleReportOptions
+    {
+        bool forcePdf = false;           // "DESFORMAT=pdf" whatever the selected format
+        bool recursiveLoad = true;       // the "recursive_load=no" part
+        std::string dataset;             // screen window: this text instead of the layer's datasets
+        std::string windowName = "oracle0";
+        std::string reportKey = "zvoracle0";
+        std::string caption = "Oracle Report";
+    };
+    // V_RunOracleReport's steps with `options`; V_RunOracleReport is this
+    // with the defaults.
+    std::string RunOracleReportWith(const OracleReportOptions& options, const std::string& name,
+                                    const std::string& params, const std::string& reportId, bool useParams,
+                                    const std::string& extra, bool paramForm, bool open, bool shell);
+
+    // The ids of the keys appended to `text`, each followed by ","; quoted
+    // as SQL literals when `quote`.  When the text has grown beyond 1800
+    // characters and keys remain, the user is told "Only able to display
+    // first <n> items due to size limitation" and the rest is left out.
+    std::string AppendKeyIds(const std::vector<CKvNavKey>& keys, std::string text, bool quote);
+
+public:
+    // A text value for SQL inside a formatted report's parameter text: an
+    // SQL literal (the clean-up keeps its doubled quotes).
+    static std::string S_QuoteForReport(const std::string& value);
+    // owner + "." + dataset when both are plain names, else owner +
+    // ".NO_DATASET".
+    static std::string S_QualifiedDataset(const std::string& dataset);
+    // An area text of quoted codes: 'MC' or ('MC','GA') (blanks allowed
+    // around the parts); `codes` gets the codes unquoted.  False for
+    // anything else (`codes` then empty).
+    static bool S_ParseAreaCodes(const std::string& text, std::vector<std::string>& codes);
+    static bool S_IsQuotedAreaText(const std::string& text);
+
+protected:
+
 private:
     static void S_SetServerNameFromSettingFile();
     // The sub-key of a layer kept in its parent's store; `layer` becomes the

@@ -1,7 +1,8 @@
 // What the report builders hand on, for tests: with a recorder set, every
 // formatted report (its address and how it was to be shown), every list
 // report (its arguments and where-clause) and every id list written to the
-// temporary id table is recorded.  Formatted and list reports then open no
+// temporary id table is recorded.  Message boxes are recorded by the
+// dialog layer's capture (kvmessagebox.h).  Formatted and list reports then open no
 // window and no browser; id lists are still written.  One recorder per
 // process, set and read on the user-interface thread.
 #pragma once
@@ -19,8 +20,10 @@ struct FormattedReport
     std::string params; // parameter text as the builder gave it (before clean-up)
     std::string url;    // the whole address, clause part included
     Shown shown = Shown::Returned;
-    // Screen windows: the datasets handed to the window.
+    // Screen windows: the datasets, window name, report key and caption
+    // handed to the window.
     std::string datasets;
+    std::string windowName, reportKey, caption;
 };
 
 struct ListReport
