@@ -9,10 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const rapidbarfuzz::Install& install = rapidbarfuzz::SetUp();
+    rapidbarfuzz::SetUp();
     static CReportLoginDlg* dialog = new CReportLoginDlg; // kept for the process
-    const std::filesystem::path file = install.work / "App" / "rb.ini";
-    std::filesystem::create_directories(file.parent_path());
+    // the file of the per-user work folder, as the dialog names it
+    static const std::filesystem::path file = [] {
+        dialog->ReadLogonFile("rb.ini");
+        std::filesystem::create_directories(std::filesystem::path(dialog->m_strFile).parent_path());
+        return std::filesystem::path(dialog->m_strFile);
+    }();
     rapidbarfuzz::WriteFile(file, std::string(reinterpret_cast<const char*>(data), size));
     dialog->m_strUser = dialog->m_strPassword = dialog->m_strAlias = "";
     if (!dialog->ReadLogonFile("rb.ini"))

@@ -13,9 +13,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+
+// The font library keeps its configuration for the life of the process;
+// the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 namespace rapidbarfuzz {
 
