@@ -187,9 +187,11 @@ public:
         std::size_t row = 0;
         while (reader.Next(line)) {
             if (row >= LXW_ROW_MAX) {
+                // rows past the sheet's last are counted and said, not dropped unsaid
                 ++m_rowsPast;
                 continue;
             }
+            // a line that is no UTF-8 is read as Windows-1252, the report windows' old code page
             SplitLine(IsUtf8(line) ? std::string_view(line) : std::string_view(m_converted = ToUtf8(line)),
                       fields);
             const lxw_error written = WriteRow(static_cast<lxw_row_t>(row), fields);

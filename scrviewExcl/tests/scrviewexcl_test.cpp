@@ -397,6 +397,26 @@ TEST(ScrviewExclWorkbook, RowsPastTheSheetAreCounted)
     EXPECT_FALSE(run.path.empty());
 }
 
+TEST(ScrviewExclWorkbook, ColumnsPastTheSheetAndLongCellsAreSaid)
+{
+    XlFolder folder;
+    folder.Write("temfile.txt", "1\r\nwide\r\n");
+    folder.Write("wide.hdr", "Wide\r\n1\t1\t\r\n0\t\r\n4\t\r\n");
+    std::string wide = "A";
+    for (int c = 1; c < 16384 + 3; ++c)
+        wide += "\tx";
+    folder.Write("wide.txt", "A\t\r\n" + std::string(40000, 'z') + "\r\n" + wide + "\r\n");
+    const XlRun run = XlLoad(folder.Arg());
+    EXPECT_EQ(run.messages,
+              std::vector<std::string>{"3 columns of Wide lie past the worksheet's last column (16384) and were not "
+                                       "loaded.\n1 cells of Wide were cut to the 32767 characters a cell holds."});
+    const QJsonObject sheet = XlSheet(XlRead(run.path), 0);
+    EXPECT_EQ(XlCell(sheet, 2, 1)["value"].toString().size(), 32767);
+    EXPECT_EQ(XlCell(sheet, 3, 16384)["value"].toString(), "x");
+    // the widest column is as wide as the spreadsheet allows
+    EXPECT_EQ(static_cast<int>(sheet["widths"].toObject()["A"].toDouble()), 255);
+}
+
 // ---------------------------------------------------------------------------
 // The readers alone
 
