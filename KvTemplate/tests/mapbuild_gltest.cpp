@@ -5,11 +5,15 @@
 // and the concession outline) counted against the database.
 #include "mapview_env.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvGenericReportBuilder.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
+#include "KvRepDb.h"
+#include "KvRepDbFactory.h"
 #include "KvReportBuilderRegistry.h"
+#include "KvReportRequests.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -249,6 +253,39 @@ TEST_F(MapBuild, TheMapReportOfALayerListsTheIdsOfItsItemFiles)
     EXPECT_EQ(g_mapBuildReportFormat, "List Report");
     EXPECT_EQ(g_mapBuildReportText, "Post#-1USET#-1");
     EXPECT_EQ(format, "Detail");
+    for (const std::string& text : boxes->Texts())
+        ADD_FAILURE() << "message: " << text;
+}
+
+TEST_F(MapBuild, TheMapReportOfTheWellsListsThemThroughTheirBuilder)
+{
+    KvReportBuilderEntry entry;
+    if (!KvFindReportBuilder(L_WELLS, entry))
+        GTEST_SKIP() << "no wells builder in this build";
+    std::string name;
+    BuildThreeBlocks(name);
+    if (HasFatalFailure())
+        return;
+    const std::map<int, int> drawn = Counts(L_WELLS);
+    ASSERT_GT(drawn.count(C_CULT_WELL_BOTTOM), 0u);
+    kvrpt::Recorder recorder;
+    kvrpt::SetRecorder(&recorder);
+    view->V_RunReportForMap(L_WELLS, "", "", 0, 0);
+    kvrpt::SetRecorder(nullptr);
+    ASSERT_EQ(recorder.lists.size(), 1u);
+    // the list report, fetched as its window fetches it, lists the map's wells
+    const kvrpt::ListReport& list = recorder.lists[0];
+    CKvDbAbsDataMgr db(KV_CONNECT_ORACLE);
+    KvReportInfo request;
+    request.strKey = list.kind;
+    request.strDatasets = list.dataset;
+    request.strClause = list.clause;
+    std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, &db));
+    ASSERT_NE(report, nullptr) << list.kind;
+    void** records = report->OraGetData();
+    const int count = records ? report->GetNumItems() : 0;
+    CKvRepDb::FreeRecords(records, count);
+    EXPECT_EQ(count, drawn.at(C_CULT_WELL_BOTTOM)) << list.kind << " where " << list.clause;
     for (const std::string& text : boxes->Texts())
         ADD_FAILURE() << "message: " << text;
 }
