@@ -5,15 +5,13 @@
 // and the concession outline) counted against the database.
 #include "mapview_env.h"
 
-#include "KvDbAbsDataMgr.h"
 #include "KvGenericReportBuilder.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
-#include "KvRepDb.h"
-#include "KvRepDbFactory.h"
 #include "KvReportBuilderRegistry.h"
 #include "KvReportRequests.h"
+#include "reportfetch.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -275,16 +273,7 @@ TEST_F(MapBuild, TheMapReportOfTheWellsListsThemThroughTheirBuilder)
     ASSERT_EQ(recorder.lists.size(), 1u);
     // the list report, fetched as its window fetches it, lists the map's wells
     const kvrpt::ListReport& list = recorder.lists[0];
-    CKvDbAbsDataMgr db(KV_CONNECT_ORACLE);
-    KvReportInfo request;
-    request.strKey = list.kind;
-    request.strDatasets = list.dataset;
-    request.strClause = list.clause;
-    std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, &db));
-    ASSERT_NE(report, nullptr) << list.kind;
-    void** records = report->OraGetData();
-    const int count = records ? report->GetNumItems() : 0;
-    CKvRepDb::FreeRecords(records, count);
+    const int count = FetchListReport(list);
     EXPECT_EQ(count, drawn.at(C_CULT_WELL_BOTTOM)) << list.kind << " where " << list.clause;
     for (const std::string& text : boxes->Texts())
         ADD_FAILURE() << "message: " << text;

@@ -7,15 +7,13 @@
 // registered in this build is left out (and named in the output).
 #include "mapview_env.h"
 
-#include "KvDbAbsDataMgr.h"
 #include "KvGenericReportBuilder.h"
-#include "KvRepDb.h"
-#include "KvRepDbFactory.h"
 #include "KvReportBuilderRegistry.h"
 #include "KvReportRequests.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "reportfetch.h"
 
 #include <iostream>
 
@@ -66,23 +64,7 @@ protected:
         Compile();
         Click({400, 200});
     }
-    // Records of a list report as its window fetches them.
-    int Fetch(const kvrpt::ListReport& list)
-    {
-        CKvDbAbsDataMgr db(KV_CONNECT_ORACLE);
-        KvReportInfo request;
-        request.strKey = list.kind;
-        request.strDatasets = list.dataset;
-        request.strClause = list.clause;
-        std::unique_ptr<CKvRepDb> report(CKvRepDbFactory::CreateDb(request, &db));
-        EXPECT_NE(report, nullptr) << list.kind;
-        if (!report)
-            return -1;
-        void** records = report->OraGetData();
-        const int count = records ? report->GetNumItems() : 0;
-        CKvRepDb::FreeRecords(records, count);
-        return count;
-    }
+    int Fetch(const kvrpt::ListReport& list) { return FetchListReport(list); }
 
     kvrpt::Recorder recorder;
 };
