@@ -187,8 +187,6 @@ public:
     static bool S_ParseAreaCodes(const std::string& text, std::vector<std::string>& codes);
     static bool S_IsQuotedAreaText(const std::string& text);
 
-protected:
-
 private:
     static void S_SetServerNameFromSettingFile();
     // The sub-key of a layer kept in its parent's store; `layer` becomes the
@@ -198,6 +196,7 @@ private:
     E_Layer m_eLayer;
     std::string m_strConf;
     std::vector<std::string> m_vecFormats;
+    // a failed write of the id table: the reports that read it are refused
     bool m_bTempTableFailed = false;
 
     static CKvSettingsManager* m_pSettingsMgr; // not owned
