@@ -66,6 +66,7 @@ std::string CKvGenericReportBuilder::RunOracleReportWith(const OracleReportOptio
         return std::string();
     }
     if (!S_HasServerName()) {
+        // no request to a host named by the notice: the user is told instead
         Tell(NO_SERVER_MESSAGE);
         return std::string();
     }
@@ -259,6 +260,7 @@ bool CKvGenericReportBuilder::BuildMultiABEString(const std::vector<std::string>
         }
         if (i > 0)
             out += ", ";
+        // a literal, so that a quote in an area or block cannot end it
         out += kvora::QuoteLiteral(area + blocks[i]);
     }
     return true;
@@ -269,6 +271,7 @@ void CKvGenericReportBuilder::InsertClauseToTempTbl(const std::string& machine, 
     try {
         CKvDbAbsDataMgr db(KV_CONNECT_ORACLE);
         db.Connect();
+        // both or neither, so that a failed insert does not lose the old clause
         db.BeginTransaction();
         db.Delete("delete from ZV9I_WHERE where machine_ID = " + kvora::QuoteLiteral(machine));
         db.Insert("insert into ZV9I_WHERE values (" + kvora::QuoteLiteral(machine) + "," +
