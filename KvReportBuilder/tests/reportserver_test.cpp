@@ -22,6 +22,7 @@ public:
     using CKvGenericReportBuilder::BuildMultiABEString;
     using CKvGenericReportBuilder::RunOracleReport;
     using CKvGenericReportBuilder::V_RunListReport;
+    using CKvGenericReportBuilder::InsertClauseToTempTbl;
 };
 
 // A password that would show in any address or log that held it.
@@ -236,4 +237,23 @@ TEST_F(ReportServer, AreaAndBlockLists)
     out.clear();
     EXPECT_TRUE(builder.BuildMultiABEString({rows[0][0], "no-such-code"}, {"12", "13"}, out, true));
     EXPECT_EQ(out, "'" + rows[0][1] + "12', '13'");
+}
+
+TEST_F(ReportServer, AStoredClauseReplacesTheWorkstationsOldOne)
+{
+    // the table's name is unqualified: the schema's own user writes it
+    CKvDbInfo info("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+    info.Set11gDB(false);
+    ServerBuilder builder;
+    builder.InsertClauseToTempTbl("ws-1", "a = 'x'");
+    builder.InsertClauseToTempTbl("ws-2", "b = 1");
+    builder.InsertClauseToTempTbl("ws-1", "name = 'O''B' or c = 'it''s'");
+    EXPECT_EQ(Rows("select where_clause from TAMBRIN.ZV9I_WHERE where machine_id = 'ws-1'"),
+              (std::vector<std::vector<std::string>>{{"name = 'O''B' or c = 'it''s'"}}));
+    EXPECT_EQ(Count("select count(*) from TAMBRIN.ZV9I_WHERE"), 2);
+    // a clause the column cannot hold: the old one stays, the user is told
+    builder.InsertClauseToTempTbl("ws-2", std::string(5000, 'x'));
+    EXPECT_EQ(Rows("select where_clause from TAMBRIN.ZV9I_WHERE where machine_id = 'ws-2'"),
+              (std::vector<std::vector<std::string>>{{"b = 1"}}));
+    EXPECT_EQ(Messages().size(), 1u);
 }
