@@ -215,6 +215,10 @@ TEST_F(PermitFieldBuilders, ListReportsSelectWhatTheirRequestsName)
 
     const std::string area = PfQ(apd[0]), block = apd[1];
     const std::string owner = PfBuilder::S_GetOwner();
+    std::vector<std::string> rowids;
+    for (const auto& row : Rows("select rowidtochar(rowid) from GULF_MEXICO_WELL_APD where rownum <= 2"))
+        rowids.push_back(row.at(0));
+    ASSERT_EQ(rowids.size(), 2u);
     const std::string apdFrom = kPfDs + "_WELL_APD a, " + kPfDs + "_CONNAM2 c1, " + kPfDs +
                                 "_CONNAM2 c2 where a.bott_area = c1.stcode(+) and a.surf_area = c2.stcode(+) and ";
     const std::string apdCount = "select count(*) from GULF_MEXICO_WELL_APD where ";
@@ -296,6 +300,21 @@ TEST_F(PermitFieldBuilders, ListReportsSelectWhatTheirRequestsName)
          "BI", "bid0", "zvbidrep0", "Bids", " in (select lenum FROM " + kPfDs + "_LEH where lenum = " + PfQ(bid[2]) +
              ")",
          bidFrom, bidCount + "i.lenum = " + PfQ(bid[2])},
+        {"permits of the stored ids", L_APDS, "List Report",
+         [&](PfBuilder& b) {
+             std::vector<std::string> stored = rowids;
+             ASSERT_TRUE(b.InsertTempTable(stored, "WA"));
+             EXPECT_TRUE(b.V_RunReport("not used"));
+         },
+         "wapd", kPfDs, " rowidtochar(a.rowid) ", "WA", "apd0", "zvfwapdrep0", "Apds", "", apdFrom,
+         "select 2 from dual"},
+        {"bids of the stored leases", L_BIDS, "List Report",
+         [&](PfBuilder& b) {
+             std::vector<std::string> stored = {bid[2]};
+             ASSERT_TRUE(b.InsertTempTable(stored, "BI"));
+             EXPECT_TRUE(b.V_RunReport(""));
+         },
+         "bid", kPfDs, " lenum ", "BI", "bid0", "zvbidrep0", "Bids", "", bidFrom, bidCount + "i.lenum = " + PfQ(bid[2])},
         {"completions of one block", L_WELL_COMPLETIONS, "List Report",
          [&](PfBuilder& b) { b.V_RunReportForArea(cmpArea, cmpBlock); }, "wcmp2", kPfDs, " ", "WC", "wcmp0",
          "zvwcmp2rep0", "Well Completions@@", "", cmpFrom,
@@ -382,6 +401,8 @@ TEST_F(PermitFieldBuilders, FormattedReportsAskTheServerForWhatTheirRequestsName
     const auto fb = Row("select areacode, block || block_ext, field_name from GULF_MEXICO_FIELD_BLOCKS "
                         "order by field_name");
     ASSERT_EQ(apd.size(), 2u);
+    const std::string lost = Row("select i.lenum from GULF_MEXICO_BHI i, GULF_MEXICO_BHV v where i.refnum = v.refnum "
+                                 "and v.groupno > 1 order by i.refnum").at(0);
     const std::string area = PfQ(apd[0]), block = apd[1];
     const std::string apdFrom = "GULF_MEXICO_WELL_APD where ";
     const std::string bidFrom = "GULF_MEXICO_BHI where ";
@@ -425,6 +446,28 @@ TEST_F(PermitFieldBuilders, FormattedReportsAskTheServerForWhatTheirRequestsName
          "GULF_MEXICO_BHI i, GULF_MEXICO_BHV v where i.refnum = v.refnum and ",
          "select count(*) from GULF_MEXICO_BHI i, GULF_MEXICO_BHV v where i.refnum = v.refnum and v.groupno = 1 and "
          "i.lenum = " + PfQ(bid[2])},
+        {"top bidders of the stored leases", L_BIDS, "Top Bidders",
+         [&](PfBuilder& b) {
+             std::vector<std::string> stored = {bid[2]};
+             ASSERT_TRUE(b.InsertTempTable(stored, "BI"));
+             EXPECT_TRUE(b.V_RunReport(""));
+         },
+         "top.jsp", {{"p_dbname", kPfDs}, {"p_clause", ""}}, bidFrom,
+         "select count(*) from GULF_MEXICO_BHI where lenum = " + PfQ(bid[2])},
+        {"lost bids of a lease query", L_BIDS, "Lost Bids",
+         [&](PfBuilder& b) { b.V_RunReport("TAMBRIN.GULF_MEXICO_LEH where lenum = " + PfQ(lost)); }, "hbidder.jsp",
+         {{"p_maintitle", "Lost"}, {"Bidder", ""}, {"p_dbname", kPfDs},
+          {"p_clause",
+           " groupno>1 and lenum in  (select lenum from TAMBRIN.GULF_MEXICO_LEH where lenum = " + PfQ(lost) + ")"}},
+         "GULF_MEXICO_BHI i, GULF_MEXICO_BHV v where i.refnum = v.refnum and ",
+         "select count(*) from GULF_MEXICO_BHI i, GULF_MEXICO_BHV v where i.refnum = v.refnum and v.groupno > 1 and "
+         "i.lenum = " + PfQ(lost)},
+        {"default bid report of a lease query", L_BIDS, "Default Report",
+         [&](PfBuilder& b) { b.V_RunReport("TAMBRIN.GULF_MEXICO_LEH where lenum = " + PfQ(bid[2])); }, "newbh.jsp",
+         {{"p_ds", "GULF_MEXICO"}, {"p_bhitbl", kPfDs + "_BHI"}, {"p_bhvtbl", kPfDs + "_BHV"},
+          {"p_connam", PfBuilder::S_GetOwner() + ".GULF_MEXICO_CONNAM"},
+          {"p_clause", " lenum in  (select lenum from TAMBRIN.GULF_MEXICO_LEH where lenum = " + PfQ(bid[2]) + ")"}},
+         bidFrom, "select count(*) from GULF_MEXICO_BHI where lenum = " + PfQ(bid[2])},
         {"field summary of one block", L_FIELDS, "Default Report",
          [&](PfBuilder& b) { b.V_RunReportForArea(PfQ(fb[0]), fb[1]); }, "field_sum.jsp",
          {{"p_dataset", kPfDs},
@@ -471,6 +514,22 @@ TEST_F(PermitFieldBuilders, FormattedReportsAskTheServerForWhatTheirRequestsName
         CheckFormatted(c);
     }
     EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+TEST_F(PermitFieldBuilders, ALongBidQueryWarnsAndTheRequestIsStillMade)
+{
+    // past 2199 characters the warning, then the request, which the
+    // 2000-character bound of a report window refuses in its own words
+    std::string from = "TAMBRIN.GULF_MEXICO_LEH where lenum in ('X'";
+    while (from.size() < 2300)
+        from += ", 'G00000'";
+    from += ")";
+    Run(L_BIDS, "Sale Summary", [&](PfBuilder& b) { EXPECT_TRUE(b.V_RunReport(from)); });
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Size exceeded the limit\nContact Korvane");
+    EXPECT_EQ(messages[1], PfBuilder::TOO_MANY_MESSAGE);
+    EXPECT_TRUE(recorder.formatted.empty());
 }
 
 TEST_F(PermitFieldBuilders, FieldAddressesOfListedFieldsAreReturned)
