@@ -99,6 +99,7 @@ void CKvApdReportBuilder::V_RunReportForItem(std::vector<CKvDispPickedItem*>& pi
 
 void CKvApdReportBuilder::V_RunReportForIDs(std::vector<std::string>& ids, std::string)
 {
+    // an empty list would give the clause " in () ", which no database runs
     if (V_GetSelectedFormat() != LIST_REPORT || ids.empty())
         return;
     std::string clause;

@@ -64,6 +64,7 @@ std::string CKvFieldReportBuilder::V_RunReportForList(std::vector<CKvNavKey>& ke
 
 void CKvFieldReportBuilder::V_RunReportForIDs(std::vector<std::string>& ids, std::string)
 {
+    // an empty list would give the clause " in () ", which no database runs
     if (V_GetSelectedFormat() != LIST_REPORT || ids.empty())
         return;
     std::string clause;

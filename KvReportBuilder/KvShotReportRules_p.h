@@ -44,7 +44,7 @@ struct Rules
     }
 
     // The list report of the ids, with "List Report" only; an empty list
-    // runs nothing.
+    // runs nothing (its clause " in () " no database runs).
     template <class Builder>
     static void Ids(Builder& b, const ShotValues& v, std::vector<std::string>& ids)
     {

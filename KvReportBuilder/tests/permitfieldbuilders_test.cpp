@@ -668,3 +668,60 @@ TEST_F(PermitFieldBuilders, TheLayersRegisterTheirBuilders)
     EXPECT_EQ(copy.GetFormatVector(), field.GetFormatVector());
     EXPECT_EQ(field.GetConfString(), "101");
 }
+
+TEST_F(PermitFieldBuilders, TheFieldListNamesElevenDatasetsPerRequest)
+{
+    const auto twoSets = [this](E_Layer layer, const std::string& prefix, const std::string& first,
+                                const std::string& second) {
+        CKvSettings& store = Store(layer);
+        store.SetVecString("POST_LIST", {"Post#1"});
+        store.SetVecString("Post#1\\" + prefix + "USET_LIST", {"USET#1", "USET#2"});
+        store.SetString("Post#1\\" + prefix + "USET#1\\DATASET", first);
+        store.SetString("Post#1\\" + prefix + "USET#2\\DATASET", second);
+    };
+    twoSets(L_FIELDS, "", "F1", "F2");
+    twoSets(L_WELLS, "", "W1", "W2");
+    twoSets(L_WELLS, "MUL_WELLCOMP\\", "C1", "C2");
+    twoSets(L_LEASES, "MUL_LESSEE\\", "LE", "LE2");
+    twoSets(L_LEASES, "MUL_LEASEPRO\\", "LP", "LP2");
+    UseDataset(L_SANDS, "S");
+    UseDataset(L_RESERVOIRS, "R");
+    UseDataset(L_PLAYS, "P");
+    UseDataset(L_POOLS, "PO");
+    CKvSettings& leases = Store(L_LEASES);
+    leases.SetVecString("Post#1\\USET_LIST", {"USET#1"});
+    leases.SetString("Post#1\\USET#1\\DATASET", "L");
+    const std::string o = PfBuilder::S_GetOwner() + ".";
+    const auto sets = [&o](std::vector<std::string> names) {
+        std::string joined;
+        for (const std::string& n : names) {
+            std::string qualified;
+            for (size_t from = 0, comma; from <= n.size(); from = comma + 1) {
+                comma = n.find(',', from);
+                if (comma == std::string::npos)
+                    comma = n.size();
+                qualified += (from ? "," : "") + o + n.substr(from, comma - from);
+            }
+            joined += (joined.empty() ? "" : ";") + qualified;
+        }
+        return joined;
+    };
+    std::vector<std::string> ids = {"X"};
+    Run(L_FIELDS, "List Report", [&](PfBuilder& b) { b.V_RunReportForIDs(ids, ""); });
+    ASSERT_EQ(recorder.lists.size(), 1u);
+    EXPECT_EQ(recorder.lists[0].dataset, sets({"F1", "F1", "S", "R", "P", "PO", "L", "LE", "LP", "W1", "C1"}));
+    Run(L_FIELDS, "List Report", [&](PfBuilder& b) { b.V_RunReportForArea("'17705'", "ALL"); });
+    ASSERT_EQ(recorder.lists.size(), 1u);
+    EXPECT_EQ(recorder.lists[0].dataset, sets({"F1", "F1", "S", "R", "P", "PO", "L", "L", "L", "W1,W2", "C1,C2"}));
+    // a picked field of the second user set
+    CKvDisplayItem item;
+    item.SetID("ALPHA");
+    CKvDispPickedItem pick;
+    pick.SetPost(1);
+    pick.SetUSet(2);
+    pick.SetPickedDispItem(&item);
+    std::vector<CKvDispPickedItem*> picked = {&pick};
+    Run(L_FIELDS, "List Report", [&](PfBuilder& b) { b.V_RunReportForItem(picked); });
+    ASSERT_EQ(recorder.lists.size(), 1u);
+    EXPECT_EQ(recorder.lists[0].dataset, sets({"F2", "F2", "S", "R", "P", "PO", "L", "L", "L", "W1,W2", "C1,C2"}));
+}
