@@ -3,7 +3,7 @@
 // written by hand selects; addresses are compared part by part.
 #include "reportbuilder_support.h"
 
-#include "builderpicks_support.h"
+#include "builderchecks_support.h"
 
 #include "KvNavKey.h"
 #include "KvPipelineReportBuilder.h"
@@ -16,45 +16,24 @@
 
 namespace {
 
-const char* const FACILITY_SERVER = "reports.test:8890";
 const char* const FACILITY_PLI = "TAMBRIN.GULF_MEXICO_PLI";
 const char* const FACILITY_PLATFORMS = "TAMBRIN.GULF_MEXICO_PLAT_MAS m, TAMBRIN.GULF_MEXICO_PLAT_STR s";
 const char* const FACILITY_JOIN = "m.com_id_num = s.com_id_num";
 const char* const FACILITY_AREAS = "TAMBRIN.GULF_MEXICO_CONNAM2";
 
-std::vector<CKvNavKey> FacilityKeys(const std::vector<std::string>& ids, const std::string& dataset = "")
-{
-    std::vector<CKvNavKey> keys;
-    for (const std::string& id : ids) {
-        CKvNavKey key;
-        key.SetDataset(dataset);
-        key.SetID(id);
-        keys.push_back(key);
-    }
-    return keys;
-}
-
-// A list report's condition on this session's stored ids.
-std::string FacilityStoredIds(const std::string& column, const std::string& reportId)
-{
-    return column + " IN (SELECT refnum FROM TAMBRIN.tam2000_rpt_refnums WHERE MACHINE_ID='" +
-           CKvGenericReportBuilder::S_GetComputerID() + "' AND REPORT_ID= '" + reportId + "' )";
-}
-
-class FacilityBuilders : public rbtest::ReportDb
+class FacilityBuilders : public rbpick::BuilderDb
 {
 protected:
     FacilityBuilders()
-        : ReportDb(100, 400)
+        : BuilderDb(100, 400)
     {
     }
 
     void SetUp() override
     {
-        ReportDb::SetUp();
+        BuilderDb::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CKvGenericReportBuilder::S_SetServerName(FACILITY_SERVER);
         UseDataset(L_PIPELINES, "GULF_MEXICO");
         UseDataset(L_PLATFORMS, "GULF_MEXICO");
         // the destination of a segment is a block that other segments
@@ -69,48 +48,6 @@ protected:
         ASSERT_FALSE(codes.empty());
         stcode = codes[0][0];
         area = "'" + stcode + "'";
-    }
-
-    void Format(E_Layer layer, const std::string& format) { Store(layer).SetString("Post#1\\RPT_FORMAT", format); }
-
-    // The one list report recorded: its clause parses and selects `expected` rows.
-    void ExpectList(const std::string& from, const std::string& join, long expected)
-    {
-        ASSERT_EQ(recorder.lists.size(), 1u);
-        ASSERT_TRUE(recorder.formatted.empty());
-        const std::string clause = recorder.lists[0].clause;
-        std::string error;
-        EXPECT_TRUE(rbtest::ParsesAsOracle("select 1 from dual where " + clause, error)) << clause << "\n" << error;
-        EXPECT_EQ(CountWhere(from, join.empty() ? clause : join + " and (" + clause + ")"), expected) << clause;
-    }
-
-    // The one formatted report recorded, shown in a screen window: its
-    // address, and its clause (after `lead`) selects `expected` rows.
-    rbtest::UrlParts ExpectFormatted(const std::string& report, const std::string& from, const std::string& lead,
-                                     long expected)
-    {
-        EXPECT_TRUE(recorder.lists.empty());
-        if (recorder.formatted.size() != 1) {
-            ADD_FAILURE() << recorder.formatted.size() << " formatted reports";
-            return rbtest::UrlParts();
-        }
-        const kvrpt::FormattedReport& r = recorder.formatted[0];
-        EXPECT_EQ(r.name, report);
-        EXPECT_EQ(r.shown, kvrpt::Shown::Screen);
-        const rbtest::UrlParts url = rbtest::SplitUrl(r.url);
-        EXPECT_EQ(url.scheme, "http");
-        EXPECT_EQ(url.netloc, FACILITY_SERVER);
-        EXPECT_EQ(url.path, "/reports/rwservlet");
-        EXPECT_EQ(url.Value("report"), report + ".jsp");
-        EXPECT_EQ(url.Value("USERID"), "TAMBRIN@DEMO");
-        EXPECT_EQ(r.url.find(demodb::kDefaultTambrinPassword), std::string::npos);
-        EXPECT_EQ(url.Value("p_dbname"), "TAMBRIN.GULF_MEXICO");
-        const std::string clause = url.Value("p_clause");
-        std::string error;
-        EXPECT_TRUE(rbtest::ParsesAsOracle("select 1 from dual where " + lead + clause, error)) << clause << "\n"
-                                                                                                 << error;
-        EXPECT_EQ(CountWhere(from, lead + clause), expected) << clause;
-        return url;
     }
 
     std::string abbr, block, stcode, area;
@@ -383,7 +320,7 @@ TEST_F(FacilityBuilders, IdListsAndTheIdsOfAQuery)
             EXPECT_EQ(recorder.lists[0].extraClause.substr(0, 6), " in ('");
         } else {
             EXPECT_EQ(recorder.lists[0].extraClause, "");
-            EXPECT_EQ(recorder.lists[0].clause, FacilityStoredIds("NSEGNUM", "PP"));
+            EXPECT_EQ(recorder.lists[0].clause, StoredIdsCondition("NSEGNUM", "PP"));
             EXPECT_EQ(StoredIds("PP").size(), ids.size());
         }
     }
@@ -399,7 +336,7 @@ TEST_F(FacilityBuilders, IdListsAndTheIdsOfAQuery)
     recorder.Clear();
     EXPECT_TRUE(CKvPipelineReportBuilder(L_PIPELINES).V_RunReport("ignored"));
     ExpectList(FACILITY_PLI, "", 1);
-    EXPECT_EQ(recorder.lists[0].clause, FacilityStoredIds("NSEGNUM", "PP"));
+    EXPECT_EQ(recorder.lists[0].clause, StoredIdsCondition("NSEGNUM", "PP"));
 }
 
 TEST_F(FacilityBuilders, PlatformIdListsCompareCompanyAndStructure)
@@ -443,14 +380,14 @@ TEST_F(FacilityBuilders, NavigationKeysGiveTheAddressOfTheIdListReport)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report + (" " + c.keyDataset));
         recorder.Clear();
-        std::vector<CKvNavKey> keys = FacilityKeys(c.ids, c.keyDataset);
+        std::vector<CKvNavKey> keys = rbpick::Keys(c.ids, c.keyDataset);
         std::unique_ptr<CKvGenericReportBuilder> builder(KvMakeReportBuilder(c.layer));
         const std::string address = builder->V_RunReportForList(keys, " ");
         ASSERT_EQ(recorder.formatted.size(), 1u);
         EXPECT_EQ(recorder.formatted[0].shown, kvrpt::Shown::Returned);
         EXPECT_EQ(recorder.formatted[0].url, address);
         const rbtest::UrlParts url = rbtest::SplitUrl(address);
-        EXPECT_EQ(url.netloc, FACILITY_SERVER);
+        EXPECT_EQ(url.netloc, SERVER);
         EXPECT_EQ(url.Value("report"), std::string(c.report) + ".jsp");
         EXPECT_EQ(url.Value("p_dbname"), c.dataset);
         EXPECT_EQ(url.Value("p_clause"), c.clause);
@@ -493,7 +430,7 @@ TEST_F(FacilityBuilders, NavigationKeyListsStopPastEighteenHundredCharacters)
             ids.push_back(std::to_string(10000000 + i));
         if (c.padFirst)
             ids.push_back("1");
-        std::vector<CKvNavKey> keys = FacilityKeys(ids);
+        std::vector<CKvNavKey> keys = rbpick::Keys(ids);
         const size_t before = Messages().size();
         const std::string address = CKvPipelineReportBuilder(L_PIPELINES).V_RunReportForList(keys, " ");
         const std::string clause = rbtest::SplitUrl(address).Value("p_clause");
