@@ -81,6 +81,7 @@ std::string CKvFacilityReportBuilder::V_RunReportForList(std::vector<CKvNavKey>&
     const std::string dataset =
         keyDataset.empty() ? S_GetDataset(GetLayer(), true, 0, 0) : S_QualifiedDataset(keyDataset);
     const Texts& t = GetTexts();
+    // the ids as SQL literals, numbers included: a key's text stays a value
     const std::string text = AppendKeyIds(keys, "p_dbname=" + dataset + "&" + t.listHead, true) + t.listClose;
     return V_RunOracleReport(t.listReport, text, t.reportId, true, "", false, false, false);
 }

@@ -94,7 +94,7 @@ void CKvProspectReportBuilder::V_RunReportForArea(const std::string& area, const
         RunProspectList(" ", "prsp.REFNUM in (select pblk.REFNUM FROM " + ds + "_prospect_blocks pblk where " + where + ")");
         return;
     }
-    // The area text carries its own quotes.
+    // the area text as it stands: it carries its own quotes
     std::string clause = " h.refnum in (select b.refnum from " + ds + "_prospect_blocks b where (AREACODE IN " + area + " ";
     clause += all ? "))" : "AND (block_number||block_ext) IN " + S_QuoteForReport(block) + "))";
     RunProspectAreaReport(clause);

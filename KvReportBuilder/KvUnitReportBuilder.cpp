@@ -101,7 +101,7 @@ void CKvUnitReportBuilder::V_RunReportForArea(const std::string& area, const std
         leases += ") ";
         RunUnitList(" ", UnitsOfLeases(u, leases));
     } else if (format == KVS_DEFAULT_REPORT) {
-        // The area text carries its own quotes.
+        // the area text as it stands: it carries its own quotes
         std::string clause = "AREACODE IN " + area;
         if (!all)
             clause += " and LBNUM||LBEXT IN (" + S_QuoteForReport(block) + ") ";

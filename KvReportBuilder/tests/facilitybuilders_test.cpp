@@ -8,6 +8,7 @@
 #include "KvNavKey.h"
 #include "KvPipelineReportBuilder.h"
 #include "KvPlatformReportBuilder.h"
+#include "KvReportBuilder.h"
 #include "KvReportBuilderRegistry.h"
 #include "KvSettings.h"
 
@@ -444,5 +445,29 @@ TEST_F(FacilityBuilders, NavigationKeyListsStopPastEighteenHundredCharacters)
             EXPECT_EQ(Messages().size(), before);
             EXPECT_NE(clause.find("'" + ids.back() + "',-1)"), std::string::npos);
         }
+    }
+}
+
+TEST_F(FacilityBuilders, TheScreenReportsEntryHandsBackTheAddress)
+{
+    // pipelines, platforms and units give the address for the window to open
+    UseDataset(L_UNITS, "GULF_MEXICO");
+    struct Case
+    {
+        E_Layer layer;
+        const char* report;
+        const char* clause;
+    };
+    for (const Case c : {Case{L_PIPELINES, "pipe.jsp", " nsegnum in ('7',-1)"},
+                         Case{L_PLATFORMS, "platform.jsp", " and s.com_id_num||'~^@'||ltrim(struc_num,' ') in ('7','0')"},
+                         Case{L_UNITS, "unit.jsp", "h.refnum IN ('7',0)"}}) {
+        SCOPED_TRACE(c.report);
+        recorder.Clear();
+        std::vector<CKvNavKey> keys = rbpick::Keys({"7"});
+        const rbtest::UrlParts url = rbtest::SplitUrl(OpenHtmlReport(keys, c.layer));
+        EXPECT_EQ(url.Value("report"), c.report);
+        EXPECT_EQ(url.Value("p_clause"), c.clause);
+        ASSERT_EQ(recorder.formatted.size(), 1u);
+        EXPECT_EQ(recorder.formatted[0].shown, kvrpt::Shown::Returned);
     }
 }
