@@ -114,6 +114,7 @@ void CKvLeasesReportBuilder::V_RunReportForArea(const std::string& area, const s
         GetLeaseDataset(true, 0, 0, dataset);
         RunLeaseList(dataset, " ", "Leases", clause);
     } else if (format == "Default Report" || format == "PDF Report") {
+        // an area of several codes is compared with "in (...)" instead of "= '...'"
         RunAreaFormatted("lease", "p_dataset=" + d + " p_lpro_db=" + d52 + " p_clause=\" and plotflg='Y' and " +
                                       AreaCondition("stcode", codes) + blockCondition);
     } else if (const int flag = SummaryFlag(format, true)) {

@@ -792,3 +792,41 @@ TEST_F(LeaseReports, ProductionGraphAsksForTheParameterForm)
     ASSERT_EQ(Messages().size(), shown + 1);
     EXPECT_EQ(Messages().back(), CKvGenericReportBuilder::NO_SERVER_MESSAGE);
 }
+
+TEST_F(LeaseReports, TheReportServerGetsTheAddressAndAListReportNeedsNone)
+{
+    rbtest::FixtureServer server;
+    ASSERT_TRUE(server.Started());
+    CKvGenericReportBuilder::S_SetServerName(server.Host());
+    CKvNavKey key;
+    key.SetID("G0'7");
+    std::vector<CKvNavKey> keys = {key};
+    CKvLeasesReportBuilder builder(L_LEASES);
+    const std::string address = builder.V_RunReportForList(keys, " ");
+    ASSERT_FALSE(address.empty());
+    EXPECT_NE(rbtest::FixtureServer::Fetch(address).find(rbtest::FixtureServer::PAGE_TEXT), std::string::npos);
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const rbtest::UrlParts sent = rbtest::SplitUrl("http://" + server.Host() + requests[0]);
+    const rbtest::UrlParts built = rbtest::SplitUrl(address);
+    EXPECT_EQ(sent.path, built.path);
+    EXPECT_EQ(sent.query, built.query);
+    EXPECT_EQ(sent.Value("p_clause"), " and lenum in ('G0''7','0')");
+    EXPECT_EQ(requests[0].find(demodb::kDefaultTambrinPassword), std::string::npos);
+
+    // no server set: the formatted report says so, the list report runs
+    CKvGenericReportBuilder::S_SetServerName(CKvGenericReportBuilder::NO_SERVER_NAME);
+    std::vector<std::string> ids = {lease};
+    recorder.Clear();
+    Format("Default Report");
+    const size_t shown = Messages().size();
+    builder.V_RunReport("TAMBRIN.GULF_MEXICO_LEH where lenum = " + LeaseQ(lease));
+    EXPECT_TRUE(recorder.formatted.empty());
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back(), CKvGenericReportBuilder::NO_SERVER_MESSAGE);
+    Format("List Report");
+    builder.V_RunReportForIDs(ids, "");
+    ASSERT_EQ(recorder.lists.size(), 1u);
+    ExpectSelects(kLeaseFrom, kLeaseJoin + " AND " + recorder.lists[0].clause,
+                  "select count(*) from TAMBRIN.GULF_MEXICO_LEH where lenum = " + LeaseQ(lease), "no server");
+}
