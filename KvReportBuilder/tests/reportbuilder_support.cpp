@@ -107,9 +107,12 @@ print(server.server_address[1], flush=True)
 server.serve_forever()
 )PY";
 
+// As a browser sends it: blanks and bytes outside ASCII escaped, the rest
+// as written.
 const char* const kFetchScript = R"PY(
-import sys, urllib.request
-sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=20).read().decode('utf-8', 'replace'))
+import sys, urllib.parse, urllib.request
+url = urllib.parse.quote(sys.argv[1], safe="!#$%&'()*+,/:;=?@[]~")
+sys.stdout.write(urllib.request.urlopen(url, timeout=20).read().decode('utf-8', 'replace'))
 )PY";
 
 } // namespace

@@ -104,7 +104,8 @@ public:
     std::string Host() const;
     // The request targets received so far (path and query, as sent).
     std::vector<std::string> Requests() const;
-    // GETs `url` as a browser would (Python's urllib); the body.
+    // GETs `url` as a browser would (Python's urllib; blanks and bytes
+    // outside ASCII escaped); the body.
     static std::string Fetch(const std::string& url);
     static const char* const PAGE_TEXT; // "Fixture report"
 
