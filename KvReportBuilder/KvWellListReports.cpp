@@ -148,8 +148,7 @@ void CKvWellReportBuilder::RunWlisForArea(const std::string& area, const std::st
     GetWellDataset(true, 0, -1, 0, -1, datasets, scout);
     std::string clause;
     if (block == "ALL") {
-        const std::string a = kvwellrpt::AreaText(area);
-        clause = " (surf_area in " + a + " or bott_area in " + a + ") ";
+        clause = kvwellrpt::AreaBlockCondition(area, block);
     } else {
         const std::string value = kvwellrpt::AreaBlockValues(area, block);
         clause = " (surf_area||surf_block||surf_bext in (" + value + ") or bott_area||bott_block||bott_bext in (" +
@@ -169,12 +168,7 @@ std::string WellLogImageDataset()
 
 void CKvWellReportBuilder::RunLogImageReportForArea(const std::string& area, const std::string& block)
 {
-    const std::string a = kvwellrpt::AreaText(area);
-    std::string clause = " (surf_area in " + a + " or bott_area in " + a + ") ";
-    if (block != "ALL") {
-        const std::string b = kvwellrpt::Literal(block);
-        clause += " and (surf_block||surf_bext = " + b + " or bott_block||bott_bext = " + b + ") ";
-    }
+    const std::string clause = kvwellrpt::AreaBlockCondition(area, block);
     V_RunListReport("wlogimage", WellLogImageDataset(), " ", REPORT_ID, "well0", "zvwlogimagerep0", "Log Images",
                     nullptr, clause);
 }

@@ -145,12 +145,7 @@ void CKvWellReportBuilder::V_RunReportForArea(const std::string& area, const std
 void CKvWellReportBuilder::RunScoutReportsForArea(const std::string& format, const std::string& area,
                                                   const std::string& block)
 {
-    const std::string a = kvwellrpt::AreaText(area);
-    std::string condition = " (surf_area in " + a + " or bott_area in " + a + ") ";
-    if (block != "ALL") {
-        const std::string b = S_QuoteForReport(block);
-        condition += " and (surf_block||surf_bext = " + b + " or bott_block||bott_bext = " + b + ") ";
-    }
+    const std::string condition = kvwellrpt::AreaBlockCondition(area, block);
     const bool drilling = format == "Drilling Report";
     const std::string common = OptionPrefixes(
         "p_machineid=" + S_GetComputerID() + "&" + WellParameterList("&") + "&p_clause1=\" and " + condition, drilling);

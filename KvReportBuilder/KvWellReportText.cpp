@@ -49,6 +49,17 @@ std::string AreaText(const std::string& area)
     return CKvGenericReportBuilder::S_IsQuotedAreaText(area) ? area : Literal(area);
 }
 
+std::string AreaBlockCondition(const std::string& area, const std::string& block)
+{
+    const std::string a = AreaText(area);
+    std::string condition = " (surf_area in " + a + " or bott_area in " + a + ") ";
+    if (block != "ALL") {
+        const std::string b = Literal(block);
+        condition += " and (surf_block||surf_bext = " + b + " or bott_block||bott_bext = " + b + ") ";
+    }
+    return condition;
+}
+
 std::string AreaEquals(const std::string& area)
 {
     const std::vector<std::string> codes = AreaCodes(area);

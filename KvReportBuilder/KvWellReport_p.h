@@ -16,6 +16,10 @@ std::string Literal(const std::string& text);
 // code and quoted, so that it can only be compared, never run.
 std::string AreaText(const std::string& area);
 
+// " (surf_area in A or bott_area in A) " and, unless the block is "ALL",
+// " and (surf_block||surf_bext = 'B' or bott_block||bott_bext = 'B') ".
+std::string AreaBlockCondition(const std::string& area, const std::string& block);
+
 // "= 'WC'" for one area code, "in ('WC', 'EI')" for several.
 std::string AreaEquals(const std::string& area);
 

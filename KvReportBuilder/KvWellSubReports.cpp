@@ -49,8 +49,7 @@ std::string CKvWellReportBuilder::BuildWellSQLforArea(const std::string& area, c
     // "ALL" selects by area, as the summary and list reports do; the block
     // compared with "ALL" would match no well.
     if (block == "ALL") {
-        const std::string a = kvwellrpt::AreaText(area);
-        condition = "(surf_area in " + a + " or bott_area in " + a + ") ";
+        condition = kvwellrpt::AreaBlockCondition(area, block);
     } else {
         const std::string a = kvwellrpt::AreaEquals(area);
         const std::string b = kvwellrpt::Literal(block);
