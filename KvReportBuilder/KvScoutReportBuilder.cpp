@@ -21,7 +21,7 @@ std::string CKvScoutReportBuilder::V_RunReportForList(std::vector<CKvNavKey>& ke
     if (keys.empty())
         return std::string();
     const std::string q = KeyDatabase(keys);
-    std::string text = OptionPrefixes("p_machineid=" + S_GetComputerID() + "&" + WellParameterList("&") +
+    std::string text = OptionPrefixes(MachineIdParameter() + "&" + WellParameterList("&") +
                                           "&p_clause1=\" and ",
                                       V_GetSelectedFormat() == "Drilling Report");
     text = AppendKeyIds(keys, text + q + "_well_hdr.well_id in (", true) + "'0')";
@@ -40,7 +40,7 @@ void CKvScoutReportBuilder::V_RunWklyReport(bool customOrder)
     const std::size_t dot = wells.find('.');
     const std::string c = (dot == std::string::npos ? std::string() : wells.substr(0, dot + 1)) + "SCOUTCHECK";
     const std::string text =
-        OptionPrefixes("p_machineid=" + S_GetComputerID() + "&" + WellParameterList("&") + "&p_clause1=\" and " + c +
+        OptionPrefixes(MachineIdParameter() + "&" + WellParameterList("&") + "&p_clause1=\" and " + c +
                            "_WELL_HDR.revision_date>=trunc(sysdate-7,'ww')**1 ",
                        drilling);
     const std::string head = "p_DBName=" + c + "&";

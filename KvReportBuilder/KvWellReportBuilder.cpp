@@ -37,6 +37,13 @@ std::string CKvWellReportBuilder::WellParameterList(const std::string& separator
            "p_ds_tops=" + ds(L_WELL_TOPS) + separator + "p_ds_velo=" + ds(L_WELL_VELOCITIES);
 }
 
+std::string CKvWellReportBuilder::MachineIdParameter()
+{
+    // The session's key, as the temporary id table's rows carry it, rather
+    // than the computer and user alone.
+    return "p_machineid=" + S_GetComputerID();
+}
+
 std::string CKvWellReportBuilder::OptionPrefixes(const std::string& text, bool drilling) const
 {
     std::string out = text;
@@ -79,7 +86,7 @@ bool CKvWellReportBuilder::V_RunReport(std::string from)
         return V_RunWellHeaderReport(from);
     if (format == "Drilling Report" || format == "Scout Ticket") {
         const std::string db = S_GetDataset(GetLayer(), true, 0, 0);
-        std::string text = "p_machineid=" + S_GetComputerID() + "&p_dbname=" + db + "&" + WellParameterList("&") +
+        std::string text = MachineIdParameter() + "&p_dbname=" + db + "&" + WellParameterList("&") +
                            "&p_clause1=\" and " + db + "_well_hdr.well_id in ";
         // Without an order dialog the standard area-name order.
         const std::string order = ScoutOrder(m_pOrderDlg && m_pOrderDlg->GetbCustom(), db);

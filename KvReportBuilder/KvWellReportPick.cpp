@@ -72,7 +72,7 @@ void CKvWellReportBuilder::V_RunReportForItem(std::vector<CKvDispPickedItem*>& i
                "p_ds_tops=" + pds(L_WELL_TOPS) + sep + "p_ds_velo=" + pds(L_WELL_VELOCITIES);
     };
     const std::string ending = "  (" + S_QuoteForReport(id) + ")\"";
-    const std::string scoutText = "p_machineid=" + S_GetComputerID() + "&p_dbname=" + wds + "&" + pickedList("&") +
+    const std::string scoutText = MachineIdParameter() + "&p_dbname=" + wds + "&" + pickedList("&") +
                                   "&p_clause1=\" and " + wds + "_well_hdr.well_id in" + ending;
     auto run = [this](const char* report, const std::string& text) {
         V_RunOracleReport(report, text, REPORT_ID, true, "", false, true, false);
@@ -148,7 +148,7 @@ void CKvWellReportBuilder::RunScoutReportsForArea(const std::string& format, con
     const std::string condition = kvwellrpt::AreaBlockCondition(area, block);
     const bool drilling = format == "Drilling Report";
     const std::string common = OptionPrefixes(
-        "p_machineid=" + S_GetComputerID() + "&" + WellParameterList("&") + "&p_clause1=\" and " + condition, drilling);
+        MachineIdParameter() + "&" + WellParameterList("&") + "&p_clause1=\" and " + condition, drilling);
 
     const std::map<std::string, std::string> datasets =
         S_GetMultiPrioDataset(S_GetDataset(L_WELLS, true, 0, -1), ",");

@@ -86,6 +86,8 @@ protected:
     // production, completions, directional, logs, tops, velocities of the
     // given post (0) and every user set.
     std::string WellParameterList(const std::string& separator, int post = 0) const;
+    // "p_machineid=" and this session's key in the temporary id table.
+    static std::string MachineIdParameter();
     // "p_showsub=0&", "p_showbhl=1&", "p_addblankspaces=1&" in front of text.
     std::string OptionPrefixes(const std::string& text, bool drilling) const;
     // "owner.dataset" for a navigation key's dataset; "" for none.

@@ -800,3 +800,61 @@ TEST_F(WellBuilders, WithoutAServerTheUserIsToldAndListsStillRun)
     WellProbe().V_RunReportForArea(QuotedArea(), block);
     EXPECT_EQ(recorder.lists.size(), 1u);
 }
+
+TEST_F(WellBuilders, TheReportServerGetsTheAddressWithoutThePassword)
+{
+    rbtest::FixtureServer server;
+    ASSERT_TRUE(server.Started());
+    CKvGenericReportBuilder::S_SetServerName(server.Host());
+    std::vector<CKvNavKey> keys(1);
+    keys[0].SetDataset("GULF_MEXICO");
+    keys[0].SetID("O'NEIL 1");
+    std::vector<std::string> urls;
+    for (E_Layer layer : {L_WELLS, L_SCOUT}) {
+        const std::string url = OpenHtmlReport(keys, layer);
+        urls.push_back(url);
+        // blanks as a browser sends them
+        std::string sent;
+        for (char c : url)
+            sent += c == ' ' ? std::string("%20") : std::string(1, c);
+        EXPECT_NE(rbtest::FixtureServer::Fetch(sent).find(rbtest::FixtureServer::PAGE_TEXT), std::string::npos);
+    }
+    const std::vector<std::string> received = server.Requests();
+    ASSERT_EQ(received.size(), urls.size());
+    const std::string password = CKvGenericReportBuilder::S_GetPassword();
+    for (std::size_t i = 0; i < urls.size(); ++i) {
+        const rbtest::UrlParts got = rbtest::SplitUrl("http://" + server.Host() + received[i]);
+        const rbtest::UrlParts made = rbtest::SplitUrl(urls[i]);
+        EXPECT_EQ(got.path, made.path);
+        EXPECT_EQ(got.query, made.query);
+        EXPECT_FALSE(got.Has("P_PASSWORD"));
+        for (const auto& [name, value] : got.query)
+            EXPECT_EQ(value.find("/" + password), std::string::npos) << name << "=" << value;
+    }
+    // the logged addresses carry no password either
+    const std::string log = LogText();
+    for (std::size_t at = log.find("rwservlet"); at != std::string::npos; at = log.find("rwservlet", at + 1)) {
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_EQ(line.find("/" + password), std::string::npos) << line;
+    }
+}
+
+TEST_F(WellBuilders, WithoutASettingsManagerDatasetsAreMarkers)
+{
+    CKvGenericReportBuilder::S_SetSettingsMgr(nullptr);
+    OpenWellProdGraphReport("p_clause=1");
+    ASSERT_EQ(recorder.formatted.size(), 1u);
+    EXPECT_EQ(recorder.formatted[0].datasets, "TAMBRIN.NO_DATASET");
+    std::vector<CKvNavKey> keys(1);
+    keys[0].SetID("1");
+    EXPECT_EQ(rbtest::SplitUrl(OpenHtmlReport(keys, L_WELLS)).Value("p_wpro_hdr"), "TAMBRIN.NO_DATASET");
+    // no manager, no format: a pick or an id list runs nothing
+    WellPick pick("1", C_CULT_WELL_SURFACE);
+    std::vector<std::string> ids = {"1"};
+    recorder.Clear();
+    WellProbe().V_RunReportForItem(pick.list);
+    WellProbe().V_RunReportForIDs(ids, "Post#1USET#1");
+    EXPECT_TRUE(recorder.formatted.empty());
+    EXPECT_TRUE(recorder.lists.empty());
+    CKvGenericReportBuilder::S_SetSettingsMgr(manager.get());
+}
