@@ -17,10 +17,11 @@ using kvwellrpt::ReplaceAll;
 
 namespace {
 
-// An id between grave accents, the report parameters' quote.
+// An id between grave accents, the report parameters' quote for an
+// apostrophe; one inside is doubled, as in a literal.
 std::string WellGraveQuoted(const std::string& id)
 {
-    return ReplaceAll(kvwellrpt::Literal(id), "'", "`");
+    return ReplaceAll(kvwellrpt::Literal(ReplaceAll(id, "`", "'")), "'", "`");
 }
 
 bool WellAllDigits(const std::string& id)

@@ -550,6 +550,13 @@ TEST_F(WellBuilders, PicksChooseTheReportOfThePickedPart)
         EXPECT_EQ(recorder.formatted[0].shown, kvrpt::Shown::Screen);
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{"No directional data for this well."});
+    // a grave accent inside an id cannot close its quote
+    recorder.Clear();
+    Format("Default Report");
+    WellPick grave("A`B", C_CULT_WELL_TOP_TEXT);
+    WellProbe().V_RunReportForItem(grave.list);
+    ASSERT_EQ(recorder.formatted.size(), 1u);
+    EXPECT_EQ(recorder.formatted[0].params, "p_ds_well=" + ds + "&p_dataset=" + ds + "&p_clause=`A``B` ");
 
     // scout data by the user set's dataset: the scout ticket for a symbol
     recorder.Clear();
@@ -857,4 +864,40 @@ TEST_F(WellBuilders, WithoutASettingsManagerDatasetsAreMarkers)
     EXPECT_TRUE(recorder.formatted.empty());
     EXPECT_TRUE(recorder.lists.empty());
     CKvGenericReportBuilder::S_SetSettingsMgr(manager.get());
+}
+
+TEST_F(WellBuilders, ScoutTicketOfListedWellsCarriesTheFlagsInOrder)
+{
+    std::vector<CKvNavKey> keys(1);
+    keys[0].SetDataset("GULF_MEXICO");
+    keys[0].SetID("O'NEIL 1");
+    struct Case
+    {
+        const char* format;
+        std::vector<std::string> names; // the parameters after the fixed ones
+    };
+    const std::vector<Case> cases = {
+        {"Drilling Report", {"p_DBName", "p_addblankspaces", "p_showbhl", "p_showsub", "p_machineid", "p_wpro_hdr"}},
+        {"Scout Ticket", {"p_DBName", "p_showbhl", "p_showsub", "p_machineid", "p_wpro_hdr"}},
+    };
+    for (const Case& c : cases) {
+        Format(L_SCOUT, c.format);
+        CKvScoutReportBuilder builder(L_SCOUT);
+        builder.SetShowSub(false);
+        builder.SetShowBHL(true);
+        const rbtest::UrlParts parts = rbtest::SplitUrl(builder.V_RunReportForList(keys, " "));
+        EXPECT_EQ(parts.Value("report"), "ssct_tck.jsp") << c.format;
+        std::vector<std::string> names;
+        bool after = false;
+        for (const auto& [name, value] : parts.query) {
+            after = after || name == "p_DBName";
+            if (after && names.size() < c.names.size())
+                names.push_back(name);
+        }
+        EXPECT_EQ(names, c.names) << c.format;
+        EXPECT_EQ(parts.Value("p_DBName"), "TAMBRIN.GULF_MEXICO");
+        EXPECT_EQ(parts.Value("p_machineid"), CKvGenericReportBuilder::S_GetComputerID());
+        EXPECT_EQ(parts.Value("p_clause1"), " and TAMBRIN.GULF_MEXICO_well_hdr.well_id in ('O''NEIL 1','0') order by "
+                                            "TAMBRIN.GULF_MEXICO_well_hdr.well_id ");
+    }
 }
