@@ -9,6 +9,8 @@
 #include "kvmsgbox.h"
 #include "ora_ident.h"
 
+#include <set>
+
 namespace {
 
 constexpr size_t kInListLimit = 1000;  // this many ids or more go to the table
@@ -59,7 +61,8 @@ bool CKvGenericReportBuilder::BuildMultiIDQry(std::vector<std::string>& ids, std
 
 bool CKvGenericReportBuilder::InsertTempTable(std::vector<std::string>& ids, std::string reportId)
 {
-    const std::string machine = kvora::QuoteLiteral(S_GetComputerID());
+    const std::string session = S_GetComputerID();
+    const std::string machine = kvora::QuoteLiteral(session);
     const std::string report = kvora::QuoteLiteral(reportId);
     kvrpt::IdList record{reportId, ids, false};
     bool written = false;
@@ -74,18 +77,20 @@ bool CKvGenericReportBuilder::InsertTempTable(std::vector<std::string>& ids, std
         // one transaction: a failure leaves the rows as they were
         db.BeginTransaction();
         db.Delete("delete from " + table + " where machine_ID = " + machine + " and report_id = " + report);
-        const size_t batches = ids.size() / kBatchSize + 1;
-        for (size_t b = 0; b < batches; ++b) {
-            const std::string head = "insert into " + table;
-            std::string sql = head;
-            for (size_t i = b * kBatchSize; i < ids.size() && i < (b + 1) * kBatchSize; ++i) {
-                if (i > b * kBatchSize)
-                    sql += " union ";
-                sql += " (select " + machine + ", " + report + ", " + kvora::QuoteLiteral(ids[i]) + " from dual) ";
-            }
-            if (sql != head)
-                db.Insert(sql);
+        // the ids as binds of one statement parsed once, rather than unions
+        // of literal selects a hundred at a time: the same rows (equal ids
+        // of one hundred give one), at a fraction of the cost
+        std::vector<std::vector<std::string>> rows;
+        rows.reserve(ids.size());
+        std::set<std::string> batch;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (i % kBatchSize == 0)
+                batch.clear();
+            if (batch.insert(ids[i]).second)
+                rows.push_back({session, reportId, ids[i]});
         }
+        if (!rows.empty())
+            db.InsertRows("insert into " + table + " (MACHINE_ID, REPORT_ID, refnum) values (:1, :2, :3)", rows);
         written = db.EndTransaction(true);
         if (!written)
             Tell("The report's id list could not be stored; the report is not run.");

@@ -24,6 +24,11 @@ bool KvRegisterReportBuilder(E_Layer layer, const char* className, E_Layer code,
     return true;
 }
 
+bool KvUnregisterReportBuilder(E_Layer layer)
+{
+    return Entries().erase(static_cast<int>(layer)) > 0;
+}
+
 bool KvFindReportBuilder(E_Layer layer, KvReportBuilderEntry& entry)
 {
     const auto found = Entries().find(static_cast<int>(layer));

@@ -28,6 +28,8 @@ struct KvReportBuilderEntry
 
 // Registers (or replaces) the builder of `layer`; true.
 bool KvRegisterReportBuilder(E_Layer layer, const char* className, E_Layer code, KvReportBuilderMaker make);
+// Removes the registration of `layer`; false when there was none.
+bool KvUnregisterReportBuilder(E_Layer layer);
 // A new builder for `layer` (the caller deletes it), null when none is
 // registered.
 CKvGenericReportBuilder* KvMakeReportBuilder(E_Layer layer);

@@ -70,16 +70,11 @@ TEST_F(IdLists, ShortListsAreQuotedInTheClause)
     EXPECT_TRUE(StoredIds("PP").empty());
 }
 
-TEST_F(IdLists, LongListsGoToTheTableInBatchesOfOneHundred)
+TEST_F(IdLists, LongListsGoToTheTableInOneStatementOfBinds)
 {
-    struct Case
-    {
-        int count;
-        size_t inserts; // INSERT statements sent
-    };
-    for (const Case c : {Case{100, 1}, Case{101, 2}, Case{200, 2}}) {
+    for (int count : {100, 101, 200}) {
         IdListBuilder builder;
-        std::vector<std::string> ids = IdListNumbers(c.count, 1000);
+        std::vector<std::string> ids = IdListNumbers(count, 1000);
         const size_t before = LogText().size();
         EXPECT_TRUE(builder.InsertTempTable(ids, "PP"));
         const std::string log = LogText().substr(before);
@@ -87,9 +82,17 @@ TEST_F(IdLists, LongListsGoToTheTableInBatchesOfOneHundred)
         for (size_t at = log.find("insert into TAMBRIN.tam2000_rpt_refnums"); at != std::string::npos;
              at = log.find("insert into TAMBRIN.tam2000_rpt_refnums", at + 1))
             ++inserts;
-        EXPECT_EQ(inserts, c.inserts) << c.count << " ids";
-        EXPECT_EQ(StoredIds("PP"), IdListSorted(ids)) << c.count << " ids";
+        EXPECT_EQ(inserts, 1u) << count << " ids";
+        EXPECT_EQ(StoredIds("PP"), IdListSorted(ids)) << count << " ids";
     }
+    // equal ids within a hundred give one row, as the unions of the
+    // statements of a hundred did; further apart they give two
+    IdListBuilder builder;
+    std::vector<std::string> ids = IdListNumbers(100);
+    ids.push_back("1");
+    ids.push_back("1");
+    ASSERT_TRUE(builder.InsertTempTable(ids, "PP"));
+    EXPECT_EQ(StoredIds("PP").size(), 101u);
 }
 
 TEST_F(IdLists, AWriteReplacesOnlyItsOwnRows)
