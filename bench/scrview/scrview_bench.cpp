@@ -1,5 +1,4 @@
-// The report grid on the well list of the demo database (built once by the
-// demo database builder at its default size), beside the bare statement
+// The report grid on the well list of a demo database of 100,000 wells, beside the bare statement
 // of the well report (its main query through the data manager, every cell
 // read): the rows sorted by the report's keys with the first page's texts
 // made, a three-key re-sort, and the id table's rows of every well written
@@ -34,12 +33,13 @@ namespace {
 
 const char* const kDataset = "TAMBRIN.GULF_MEXICO";
 constexpr int kPageRows = 50;
+constexpr int kWells = 100000;
 
 // The demo database, and a work folder for the log that captures the
 // well report's statements (removed at exit).
 void Database()
 {
-    benchreport::Database("kvbenchgrid");
+    benchreport::Database("kvbenchgrid", kWells);
     static const std::filesystem::path work = [] {
         namespace fs = std::filesystem;
         const fs::path folder = fs::temp_directory_path() / ("kvbenchgrid_work_" + std::to_string(::getpid()));
