@@ -2,7 +2,8 @@
 // of the well report (its main query through the data manager, every cell
 // read): the rows sorted by the report's keys with the first page's texts
 // made, a three-key re-sort, and the id table's rows of every well written
-// in one transaction beside a bare SQLite insert of as many rows.
+// in one transaction beside the same rows written to and removed from a
+// bare SQLite database file.
 // Goals: the first sorted page and the re-sort each at most 0.25 times the
 // bare statement; the id rows at most 3 times the bare insert.  The window
 // of the well list is opened once offscreen: its heap beyond the records
@@ -132,6 +133,13 @@ void BM_BareWellStatement(benchmark::State& state)
         state.SkipWithError("the well report's statement was not captured");
         return;
     }
+    // the same rows as the report's records
+    const int rows = w.db->Select(w.statement);
+    w.db->FreeData();
+    if (w.records.empty() || rows != static_cast<int>(w.records.size())) {
+        state.SkipWithError("the bare statement does not read the report's rows");
+        return;
+    }
     for (auto _ : state)
         sqlcapture::RunThroughStandIn(*w.db, {w.statement}, [&](const std::string& m) { state.SkipWithError(m.c_str()); });
     state.counters["wells"] = static_cast<double>(w.records.size());
@@ -217,38 +225,56 @@ void BM_IdTableRows(benchmark::State& state)
         rows.push_back({"BENCH", "kk0", id});
     for (auto _ : state) {
         w.db->BeginTransaction();
-        w.db->InsertRows("insert into TAMBRIN.TAM2000_RPT_REFNUMS values(:1, :2, :3)", rows);
-        w.db->Delete("delete from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = 'BENCH'");
+        const int written = w.db->InsertRows("insert into TAMBRIN.TAM2000_RPT_REFNUMS values(:1, :2, :3)", rows);
+        const int removed = w.db->Delete("delete from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = 'BENCH'");
         w.db->EndTransaction(true);
+        if (written != static_cast<int>(ids.size()) || removed != written)
+            state.SkipWithError("the id rows were not all written and removed");
     }
     state.counters["ids"] = static_cast<double>(ids.size());
 }
 BENCHMARK(BM_IdTableRows)->Unit(benchmark::kMillisecond);
 
-// As many rows of three texts into a table of an in-memory SQLite
-// database, one prepared statement in one transaction.
+// The same work on a bare SQLite database file: the id table as the demo
+// database defines it (its index too), in WAL mode with the stand-in's
+// synchronous level, the rows inserted by one prepared statement and
+// removed by the same condition, in one transaction.
 void BM_BareSqliteInsert(benchmark::State& state)
 {
     const std::vector<std::string> ids = WellIds();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("kvbenchgrid_ids_" + std::to_string(::getpid()) + ".db");
     sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, "create table t (m text, r text, id text)", nullptr, nullptr, nullptr);
+    sqlite3_open(file.string().c_str(), &db);
+    const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+                        "create table TAM2000_RPT_REFNUMS (MACHINE_ID TEXT, REPORT_ID TEXT, REFNUM TEXT);"
+                        "create index TAM2000_RPT_REFNUMS_IDX on TAM2000_RPT_REFNUMS (MACHINE_ID, REPORT_ID)";
+    if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
+        state.SkipWithError(sqlite3_errmsg(db));
     for (auto _ : state) {
         sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "insert into t values (?, ?, ?)", -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, "insert into TAM2000_RPT_REFNUMS values (?, ?, ?)", -1, &stmt, nullptr);
+        int written = 0;
         for (const std::string& id : ids) {
             sqlite3_bind_text(stmt, 1, "BENCH", -1, SQLITE_STATIC);
             sqlite3_bind_text(stmt, 2, "kk0", -1, SQLITE_STATIC);
             sqlite3_bind_text(stmt, 3, id.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(stmt);
+            if (sqlite3_step(stmt) == SQLITE_DONE)
+                ++written;
             sqlite3_reset(stmt);
         }
         sqlite3_finalize(stmt);
-        sqlite3_exec(db, "delete from t", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "delete from TAM2000_RPT_REFNUMS where machine_id = 'BENCH'", nullptr, nullptr, nullptr);
+        const int removed = sqlite3_changes(db);
         sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+        if (written != static_cast<int>(ids.size()) || removed != written)
+            state.SkipWithError("the rows were not all written and removed");
     }
     sqlite3_close(db);
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix, ec);
 }
 BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond);
 
@@ -258,6 +284,7 @@ struct WellWindow
 {
     CKvRepView* view = nullptr;
     double beyond = 0;
+    double fillSeconds = 0; // from the request to the filled grid
     std::filesystem::path folder;
 };
 
@@ -270,10 +297,10 @@ WellWindow& Window()
         std::filesystem::create_directories(ww.folder);
         char title[] = "Wells - List Report";
         const double before = HeapBytes();
-        ScreenRptGetdataAndCreate("well", "TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", kDataset, "1=1", 0,
-                                  "benchwells", "zvbenchwells", title);
         QElapsedTimer clock;
         clock.start();
+        ScreenRptGetdataAndCreate("well", "TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", kDataset, "1=1", 0,
+                                  "benchwells", "zvbenchwells", title);
         auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("benchwells")));
         while (clock.elapsed() < 120000) { // two minutes
             if (!frame)
@@ -281,6 +308,7 @@ WellWindow& Window()
             CKvRepView* master = frame ? frame->GetMasterView() : nullptr;
             if (master && master->GetRowCount() == static_cast<int>(w.records.size())) {
                 ww.view = master;
+                ww.fillSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
                 break;
             }
             QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -304,6 +332,7 @@ void BM_WindowHeapBeyondRecords(benchmark::State& state)
     state.counters["beyond"] = ww.beyond;
     state.counters["records"] = Wells().recordBytes;
     state.counters["ratio"] = ww.beyond / Wells().recordBytes;
+    state.counters["fill_s"] = ww.fillSeconds;
 }
 BENCHMARK(BM_WindowHeapBeyondRecords)->Iterations(1);
 
@@ -363,8 +392,8 @@ int main(int argc, char** argv)
     reporter.PrintRatio("workbook of all rows / the bare well statement", "BM_WorkbookAllRows",
                         "BM_BareWellStatement", "goal at most 2");
     if (Window().view)
-        std::printf("window heap beyond the records / the records = %.2f (goal at most 0.25)\n",
-                    Window().beyond / Wells().recordBytes);
+        std::printf("window heap beyond the records / the records = %.2f (goal at most 0.25); filled in %.2f s\n",
+                    Window().beyond / Wells().recordBytes, Window().fillSeconds);
     std::error_code ec;
     std::filesystem::remove_all(Window().folder, ec);
     benchmark::Shutdown();
