@@ -54,6 +54,7 @@ protected:
         s->SetVecString("Post#1\\" + KVS_USET_LIST, {"USET#0"});
         s->SetString("Post#1\\USET#0\\" + KVS_DATASET, "GULF_MEXICO");
         s->SetString("Post#1\\RPT_FORMAT", format);
+        s->SetBoolean(KVS_ON_OFF, true);
     }
     // One item of the layer under pixel (400, 200), clicked.
     void PickOne(E_Layer layer, KVCulture culture, const std::string& id)
