@@ -21,6 +21,7 @@ public:
     bool V_RunReport(std::string) override { return true; }
     using CKvGenericReportBuilder::BuildMultiABEString;
     using CKvGenericReportBuilder::RunOracleReport;
+    using CKvGenericReportBuilder::V_RunListReport;
 };
 
 // A password that would show in any address or log that held it.
@@ -203,6 +204,18 @@ TEST_F(ReportServer, WithoutAServerTheUserIsToldAndNothingIsSent)
     EXPECT_EQ(Messages(), std::vector<std::string>(4, "No report server is set: Settings > Report Server..."));
     EXPECT_TRUE(recorder.formatted.empty());
     EXPECT_TRUE(server.Requests().empty());
+    // the list report of the same fields still opens, and lists them
+    ServerBuilder builder;
+    std::vector<std::string> fields;
+    for (const auto& row : Rows("select field_name from TAMBRIN.GULF_MEXICO_FIELD_HDR where rownum <= 2"))
+        fields.push_back(row[0]);
+    ASSERT_FALSE(fields.empty());
+    std::string clause;
+    ASSERT_TRUE(builder.BuildMultiIDQry(fields, clause, "FF"));
+    builder.V_RunListReport("field", "TAMBRIN.GULF_MEXICO", "FIELD_NAME", "FF", "field0", "zvfield0", "Fields", nullptr,
+                            clause);
+    ASSERT_EQ(recorder.lists.size(), 1u);
+    EXPECT_EQ(CountWhere("TAMBRIN.GULF_MEXICO_FIELD_HDR", recorder.lists[0].clause), static_cast<long>(fields.size()));
 }
 
 TEST_F(ReportServer, AreaAndBlockLists)
