@@ -24,6 +24,7 @@ int HexValue(char c)
 
 std::string CleanParams(const std::string& params)
 {
+    // double quotes only: halving '' would undo the escaping of quoted ids
     std::string cleaned;
     cleaned.reserve(params.size());
     for (char c : params)
@@ -34,6 +35,7 @@ std::string CleanParams(const std::string& params)
 
 std::string Encode(const std::string& text)
 {
+    // escaped so that a "+" or "%" in a clause is not read as a blank or an escape
     static const char* const hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
