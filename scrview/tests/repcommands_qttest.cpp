@@ -428,7 +428,7 @@ TEST_F(RepCommandsTest, FormattedReportsPerDataset)
     kvhtmlrpt::SetReportOpener({});
 }
 
-TEST_F(RepCommandsTest, ProductionGraphWithoutItsEntryPointSaysSo)
+TEST_F(RepCommandsTest, ProductionGraphRunsTheBuildersEntryPoint)
 {
     MessageCapture capture;
     window.caption = "Leases - List Report";
@@ -436,8 +436,8 @@ TEST_F(RepCommandsTest, ProductionGraphWithoutItsEntryPointSaysSo)
     window.datasets = {{"lprd", "GOM.LPRD"}, {"lease", "GOM.LEASEHIST"}};
     kvrepcmd::OpenProductionGraph(window);
     ASSERT_EQ(capture.Count(), 1u);
-    // the library of the report builders' base is there, without its entry points
-    EXPECT_EQ(capture.Texts()[0], "The report builder's OpenLeaseProdGraphReport is not in this version.");
+    // the lease builder's entry point ran: this installation names no report server
+    EXPECT_EQ(capture.Texts()[0], "No report server is set: Settings > Report Server...");
 }
 
 } // namespace
