@@ -1,5 +1,7 @@
 // A list report that a report builder handed on, fetched by its report
-// kind as the report window fetches it: the number of records.
+// kind as the report window's master tab fetches it (the kind reads the
+// first entry of a ";" list of datasets and keeps the whole list): the
+// number of records.
 #pragma once
 
 #include "KvDbAbsDataMgr.h"
@@ -24,6 +26,8 @@ inline int FetchListReport(const kvrpt::ListReport& list)
     EXPECT_NE(report, nullptr) << list.kind;
     if (!report)
         return -1;
+    report->SetDatasetString(CKvRepDbFactory::GetDatasetString(list.dataset, 0));
+    report->SetFullDatasetString(list.dataset);
     void** records = report->OraGetData();
     const int count = records ? report->GetNumItems() : 0;
     CKvRepDb::FreeRecords(records, count);

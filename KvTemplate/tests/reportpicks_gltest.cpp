@@ -1,5 +1,5 @@
-// Reports of picks on a map, end to end: a pick on a well and on a pipeline
-// runs the report builder of its layer, whose list report, fetched by the
+// Reports of picks on a map, end to end: a pick on a well, a pipeline, a
+// lease and a field runs the report builder of its layer, whose list report, fetched by the
 // report kind as the report window fetches it, lists that item; the Block
 // Report of an area and block lists what a hand-written query counts; a
 // "Default Report" pick on a well asks the report server for a report
@@ -82,6 +82,9 @@ TEST_F(ReportPicks, APickListsThatItem)
     } cases[] = {
         {L_WELLS, C_CULT_WELL_BOTTOM, "select well_id from TAMBRIN.GULF_MEXICO_WELL_HDR order by refnum"},
         {L_PIPELINES, C_CULT_PIPE_LINE, "select nsegnum from TAMBRIN.GULF_MEXICO_PLI order by nsegnum"},
+        {L_LEASES, C_CULT_LEASE_BNDS, "select lenum from TAMBRIN.GULF_MEXICO_LEH where lenum like 'G%' order by lenum"},
+        {L_FIELDS, C_CULT_FIELD_LINE_BOUNDARY,
+         "select field_name || '_1' from TAMBRIN.GULF_MEXICO_FIELD_HDR order by field_name"},
     };
     int checked = 0;
     for (const auto& c : cases) {
