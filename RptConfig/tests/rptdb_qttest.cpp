@@ -8,10 +8,12 @@
 #include "KvCoordDialog.h"
 #include "KvDbInfo.h"
 #include "KvGuiProjCtrl.h"
+#include "kvesql.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvmodalscript.h"
 #include "kvregistry.h"
+#include "kvschema.h"
 #include "kvtestapp.h"
 #include "ora_admin.h"
 #include "ora_cursor.h"
@@ -185,6 +187,38 @@ TEST_F(RptConfigDb, IndexCheckOnTheSchema)
     // an owner's name reaches the dictionary only as data
     EXPECT_EQ(Check("##default\nGM_LBI_NUM\n##end_of_default\n", "X' or owner like '%"),
               std::vector<std::string>{"GM_LBI_NUM is missing\n"});
+}
+
+// The shipped list matches the indexes the schema scripts make, and the
+// sections of the scout and UQI tables count only where those tables are.
+TEST_F(RptConfigDb, ShippedListMatchesTheSchema)
+{
+    // the schema's own tables in place of the fixture's
+    Sql({"drop table GULF_MEXICO_LBI", "drop table SCOUTCHECK_WELL_HDR", "drop table UQI_WDIR_HDR"});
+    kvora::esql::Context ctx;
+    ctx.Connect("TAMBRIN", "tambrin", "TEST");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    kvschema::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(kvschema::CreateOwnerTables(ctx, "TAMBRIN", outcome, error)) << error;
+    ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "GULF_MEXICO", {"areas", "leases", "bids", "land", "fields"},
+                                        outcome, error))
+        << error;
+    ASSERT_TRUE(kvschema::CreateDataset(ctx, "TAMBRIN", "UQI", {"wells", "directional"}, outcome, error)) << error;
+    ctx.Commit(true);
+    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "INDEX_LIST", std::string(source) + "/home/App/index.txt");
+    kvui::MessageCapture boxes;
+    IndexCheck("TAMBRIN");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Index check was completed successfully!"});
+    // the Scout tables appear without their indexes
+    Sql({"create table SCOUT_WELL_HDR (API varchar2(14))"});
+    boxes.Clear();
+    IndexCheck("TAMBRIN");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("SCOUT_WELL_LOC_IDX1 is missing\n"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_EQ(boxes.Texts()[0].find("SCOUTCHECK"), std::string::npos);
 }
 
 TEST_F(RptConfigDb, IndexCheckFailures)
