@@ -500,7 +500,9 @@ int CreateTargetContext(void)
             j.printer->setPageOrientation(QPageLayout::Landscape);
         if (j.selectPrinter && HasWidgets()) {
             QPrintDialog dialog(j.printer.get());
-            dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+            // no page range or selection; printing to a file stays, since a
+            // PDF file is the printer of a desktop without one
+            dialog.setOptions(QAbstractPrintDialog::PrintToFile);
             if (dialog.exec() != QDialog::Accepted) {
                 j.cancelled = true;
                 CleanUp();

@@ -12,6 +12,7 @@
 #include "kvtestapp.h"
 
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QImage>
 #include <QRegularExpression>
 #include <QWidget>
@@ -259,6 +260,35 @@ TEST_F(GlPrintJobTest, DefaultNamesTakeTheNextUnusedNumber)
     EXPECT_EQ(kvtest::ReadAll(emf / "ZVMAP0.svg"), "first");
     EXPECT_EQ(kvtest::ReadAll(emf / "ZVMAP1.svg"), "second");
     EXPECT_NE(kvtest::ReadAll(emf / "ZVMAP3.svg").find("<svg"), std::string::npos);
+}
+
+TEST_F(GlPrintJobTest, CancelledPrintDialogBlocksTheJobUntilTheNext)
+{
+    kvui::MessageCapture boxes;
+    int shown = 0;
+    bool accept = false;
+    kvui::ModalScript<QPrintDialog> cancel(nullptr, [&](QPrintDialog& d) {
+        ++shown;
+        d.reject();
+    });
+    SetPrintSelect(1);
+    SetColorMode(GLPRINT_MONO);
+    SetPrintMode(GLPRINT_PRINT);
+    EXPECT_EQ(BeginPrint(kGlPrintWide), 0);
+    EXPECT_EQ(shown, 1);
+    const float points[] = {0, 0, 1000, 500};
+    const GlPrintPolyline line{0, 2, points};
+    PrintPolyline(&line);
+    // no EndPrint reset the options: the next job asks again
+    kvui::ModalScript<QPrintDialog> confirm(nullptr, [&](QPrintDialog& d) {
+        accept = true;
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(BeginPrint(kGlPrintWide), 1);
+    EXPECT_TRUE(accept);
+    EndPrint();
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 TEST_F(GlPrintJobTest, NoPrinterIsAskedAgainAtEveryJob)
