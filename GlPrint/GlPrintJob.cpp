@@ -385,7 +385,8 @@ bool WriteSvg()
 void ShowPreview()
 {
     Job& j = State();
-    EndPreview();
+    if (Preview())
+        EndPreview();
     if (!HasWidgets())
         return;
     if (!j.metafile) {

@@ -5,6 +5,9 @@
 #include "GlPrint.h"
 #include "GlPrint_p.h"
 
+#include "KvLog.h"
+#include "KvLogFile.h"
+#include "kvfs.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvmodalscript.h"
@@ -289,6 +292,33 @@ TEST_F(GlPrintJobTest, CancelledPrintDialogBlocksTheJobUntilTheNext)
     EndPrint();
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(GlPrintJobTest, TraceLinesOfASaveAndAPreview)
+{
+    CKvLogFile log("glprint");
+    std::string options;
+    CKvLog::GetConfigParams(options);
+    CKvLog::SetConfigParams("1001 0 500 90 1 REPLACE");
+    Save(GLPRINT_COLOR, kGlPrintWide, [] {});
+    QWidget owner;
+    owner.resize(400, 300);
+    SetPreviewHwnd(&owner);
+    SetPrintMode(GLPRINT_PREVIEW);
+    ASSERT_EQ(BeginPrint(kGlPrintWide), 1);
+    EndPrint();
+    EndPreview();
+    CKvLog::SetConfigParams(options);
+    CKvLog::AttachLogFile(nullptr);
+    const std::string text = kvtest::ReadAll(kvfs::NativePath(log.GetFileName()));
+    size_t at = 0;
+    for (const char* line : {"DllExport int\tBeginPrint - At:", "DllExport void EndPrint - At:", "begin convert the EMF",
+                             "end convert the EMF", "DllExport int\tBeginPrint", "DllExport void EndPrint",
+                             "Begin Display", "End Display", "DllExport void EndPreview"}) {
+        at = text.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " in\n" << text;
+        ++at;
+    }
 }
 
 TEST_F(GlPrintJobTest, NoPrinterIsAskedAgainAtEveryJob)
