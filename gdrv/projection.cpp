@@ -43,11 +43,16 @@ double FootpointLatitude(const Ellipsoid& g, double mu, bool eighthOrder)
     const double e1p2 = e1 * e1;
     const double e1p3 = e1p2 * e1;
     const double e1p4 = e1p2 * e1p2;
-    double phi = mu + (3.0 * e1 / 2.0 - 27.0 * e1p3 / 32.0) * std::sin(2.0 * mu)
-                 + (21.0 * e1p2 / 16.0 - 55.0 * e1p4 / 32.0) * std::sin(4.0 * mu)
-                 + (151.0 * e1p3 / 96.0) * std::sin(6.0 * mu);
+    // sin 4mu, 6mu and 8mu from sin and cos of 2mu.
+    const double sin2 = std::sin(2.0 * mu);
+    const double cos2 = std::cos(2.0 * mu);
+    const double sin4 = 2.0 * sin2 * cos2;
+    const double cos4 = cos2 * cos2 - sin2 * sin2;
+    const double sin6 = sin4 * cos2 + cos4 * sin2;
+    double phi = mu + (3.0 * e1 / 2.0 - 27.0 * e1p3 / 32.0) * sin2 + (21.0 * e1p2 / 16.0 - 55.0 * e1p4 / 32.0) * sin4
+                 + (151.0 * e1p3 / 96.0) * sin6;
     if (eighthOrder)
-        phi += (1097.0 * e1p4 / 512.0) * std::sin(8.0 * mu);
+        phi += (1097.0 * e1p4 / 512.0) * 2.0 * sin4 * cos4;
     return phi;
 }
 

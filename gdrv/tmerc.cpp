@@ -58,12 +58,13 @@ void Inverse(const gdrv::Request& request, const double* record, double easting,
     const double phi1 = gdrv::FootpointLatitude(g, mu, false);
     const double sinPhi = std::sin(phi1);
     const double cosPhi = std::cos(phi1);
-    const double tanPhi = std::tan(phi1);
+    const double tanPhi = sinPhi / cosPhi;
     const double w = 1.0 - g.e2 * sinPhi * sinPhi;
     const double c1 = ep2 * cosPhi * cosPhi;
     const double t1 = tanPhi * tanPhi;
-    const double n1 = g.a / std::sqrt(w);
-    const double r1 = g.a * (1.0 - g.e2) / (w * std::sqrt(w));
+    const double rootW = std::sqrt(w);
+    const double n1 = g.a / rootW;
+    const double r1 = g.a * (1.0 - g.e2) / (w * rootW);
     const double d = (x - record[6]) / (n1 * k0);
     const double d2 = d * d;
     const double d4 = d2 * d2;

@@ -13,6 +13,7 @@
 #include "KvRepWindows.h"
 #include "KvSettings.h"
 #include "scrview.h"
+#include "ScrviewExclBook.h"
 
 #include "KvUtRegistry.h"
 #include "KvWindowMessage.h"
@@ -394,6 +395,34 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     EXPECT_NE(data.find(ids[0]), std::string::npos);
     EXPECT_NE(data.find(ids[1]), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out + "/welltmp.txt"));
+
+    // the spreadsheet loader takes these files as they are: the sheet named
+    // by the caption, the captions and both wells, the ids kept as text
+    ASSERT_TRUE(kvfs::WriteFileAtomic(out + "/temfile.txt", "1\r\nwell\r\n"));
+    {
+        kvui::MessageCapture capture;
+        std::string opened;
+        const std::string loaded = scrviewexcl::Run(
+            work, [&](const std::string& path, std::string&) { opened = path; return true; }, "windowtest");
+        EXPECT_TRUE(capture.Texts().empty()) << capture.Texts().front();
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_EQ(opened, loaded);
+        const std::string sheet = welltest::RunProgram(
+            {"/usr/bin/python3", "-c",
+             "import openpyxl, sys\n"
+             "s = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+             "print(s.title)\n"
+             "print(s.max_row)\n"
+             "for row in s.iter_rows(min_row=2):\n"
+             "    print('\\t'.join(c.data_type + ':' + str(c.value) for c in row if c.value is not None))\n",
+             loaded},
+            "");
+        EXPECT_EQ(sheet.substr(0, sheet.find('\n')), "Wells - List Report");
+        EXPECT_NE(sheet.find("\n3\n"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("s:" + ids[0]), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("s:" + ids[1]), std::string::npos) << sheet;
+        std::filesystem::remove(loaded);
+    }
 
     // the workbook read back by xlsx2csv holds the same rows as the text
     const std::string book = (std::filesystem::path(out) / "listrep.xlsx").string();

@@ -209,7 +209,9 @@ CKvRepDbWprd::Codes CKvRepDbWprd::MakeCodes(const std::vector<std::pair<std::str
                                             char prefix)
 {
     std::vector<std::pair<std::string, std::string>> entries; // first month, name
-    for (const auto& [month, name] : monthAndName) {
+    for (const auto& entry : monthAndName) {
+        const std::string& month = entry.first;
+        const std::string& name = entry.second;
         auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.second == name; });
         if (it == entries.end())
             entries.emplace_back(month, name);

@@ -1,0 +1,25 @@
+// scrviewExcl: the report windows' spreadsheet loader.  The argument is the
+// folder that holds the exchange folder "Output"; the workbook made from it
+// opens in the desktop's program for workbooks.
+#include "ScrviewExclBook.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("scrviewExcl");
+    // the whole argument text, as one command line tail
+    std::string argument;
+    for (int i = 1; i < argc; ++i)
+        argument += (i > 1 ? " " : "") + std::string(argv[i]);
+    scrviewexcl::Run(argument, [](const std::string& path, std::string& error) {
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+            return true;
+        error = "no program opens " + path;
+        return false;
+    });
+    return 0;
+}
