@@ -190,6 +190,7 @@ extern "C" const char* GuiForm(const char* form, const char* user, int mode)
     case 3:
         return GuiLoadSettings(3) ? GuiBuildFormString() : nullptr;
     case 5:
+        // As in mode 1, a failed save gives null.
         if (!GuiLoadSettings(2) || !GuiSaveSettingsToFile(1))
             return nullptr;
         return GuiBuildFormString();

@@ -415,6 +415,7 @@ bool GuiSaveTo(const std::string& path)
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    // Written through a temporary and renamed: a failed write keeps the old file.
     if (!kvfs::WriteFileAtomic(path, GuiSerialize(g_records))) {
         Warn("Error in writting settings file " + path + ".");
         return false;
