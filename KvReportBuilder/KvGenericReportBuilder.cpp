@@ -5,6 +5,7 @@
 #include "KvDbInfo.h"
 #include "KvMisc.h"
 #include "KvNavKey.h"
+#include "KvReportRequests.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvTableOwner.h"
@@ -14,12 +15,33 @@ namespace {
 
 const char* const FORMAT_KEY = "Post#1\\RPT_FORMAT";
 
+kvrpt::Recorder* g_pRecorder = nullptr;
+
 } // namespace
+
+namespace kvrpt {
+
+void SetRecorder(Recorder* recorder)
+{
+    g_pRecorder = recorder;
+}
+
+Recorder* GetRecorder()
+{
+    return g_pRecorder;
+}
+
+} // namespace kvrpt
 
 const char* const CKvGenericReportBuilder::SERVER_NOT_INITIALIZED = "SERVERNAME_NOT_INITIALIZED";
 const char* const CKvGenericReportBuilder::NO_SERVER_NAME = "Currently no server name set";
 const char* const CKvGenericReportBuilder::SERVER_FILE = "server.tsf";
 const char* const CKvGenericReportBuilder::SERVER_NAME_KEY = "SERVER_NAME";
+const char* const CKvGenericReportBuilder::NO_DATASET = "NO_DATASET";
+const char* const CKvGenericReportBuilder::NO_SERVER_MESSAGE = "No report server is set: Settings > Report Server...";
+const char* const CKvGenericReportBuilder::TOO_MANY_MESSAGE =
+    "Cannot generate formatted report for this many items. \n"
+    "Please choose the list report option if a report of this size is needed.";
 
 CKvSettingsManager* CKvGenericReportBuilder::m_pSettingsMgr = nullptr;
 std::string CKvGenericReportBuilder::m_strServerName = CKvGenericReportBuilder::SERVER_NOT_INITIALIZED;
@@ -88,7 +110,8 @@ std::string CKvGenericReportBuilder::S_GetOwner()
 
 std::string CKvGenericReportBuilder::S_GetComputerID()
 {
-    return CKvMisc::GetMachineID(true);
+    // with the process as well: two programs of one user keep their own rows
+    return CKvMisc::GetSessionMachineID();
 }
 
 std::string CKvGenericReportBuilder::S_GetServerName()
@@ -101,6 +124,23 @@ std::string CKvGenericReportBuilder::S_GetServerName()
 void CKvGenericReportBuilder::S_SetServerName(std::string name)
 {
     m_strServerName = std::move(name);
+}
+
+bool CKvGenericReportBuilder::S_HasServerName()
+{
+    const std::string name = S_GetServerName();
+    return !name.empty() && name != NO_SERVER_NAME && name != SERVER_NOT_INITIALIZED;
+}
+
+std::string CKvGenericReportBuilder::S_MaskPassword(const std::string& text)
+{
+    const std::string password = S_GetPassword();
+    if (password.empty())
+        return text;
+    std::string masked = text;
+    for (size_t at = masked.find(password); at != std::string::npos; at = masked.find(password, at + 8))
+        masked.replace(at, password.size(), "********");
+    return masked;
 }
 
 void CKvGenericReportBuilder::S_SetServerNameFromSettingFile()

@@ -18,9 +18,11 @@
 #include "KvDispPickedItem.h"
 #include "KvDisplayItem.h"
 #include "KvException.h"
+#include "KvGenericReportBuilder.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
 #include "KvMisc.h"
+#include "KvReportBuilderRegistry.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -32,6 +34,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -196,66 +200,57 @@ bool CKvDispView::OnCmdMsg(int id, int code)
     return true;
 }
 
-E_Layer CKvDispView::GetReportLayer(E_Layer layer)
+CKvGenericReportBuilder* CKvDispView::GetReportBuilder(E_Layer layer)
 {
-    switch (layer) {
-    case L_LEASE_BLOCKS:
-    case L_LEASES: return L_LEASES;
-    case L_PIPELINES: return L_PIPELINES;
-    case L_2D_SHOTPOINTS: return L_2D_SHOTPOINTS;
-    case L_WELLS:
-    case L_WELL_DIRECTIONALS:
-    case L_WELL_VELOCITIES:
-    case L_WELL_TOPS:
-    case L_WELL_LOGS: return L_WELLS;
-    case L_3D_SHOTPOINTS: return L_3D_SHOTPOINTS;
-    case L_FIELDS:
-    case L_FIELD_BLOCKS: return L_FIELDS;
-    case L_BIDS: return L_BIDS;
-    case L_PROSPECTS: return L_PROSPECTS;
-    case L_UNITS: return L_UNITS;
-    case L_WELL_COMPLETIONS: return L_WELL_COMPLETIONS;
-    case L_PLATFORMS: return L_PLATFORMS;
-    case L_APDS: return L_APDS;
-    case L_PLANS: return L_PLANS;
-    case L_SANDS: return L_SANDS;
-    case L_RESERVOIRS: return L_RESERVOIRS;
-    case L_PLAYS: return L_PLAYS;
-    case L_POOLS: return L_POOLS;
-    default: return L_NO_LAYER;
-    }
+    // the layers that have a report builder, and the layer each builder is
+    // made for; the builders' classes are registered by the builder library
+    static const std::map<int, E_Layer> codes = {
+        {L_LEASE_BLOCKS, L_LEASES},   {L_LEASES, L_LEASES},       {L_PIPELINES, L_PIPELINES},
+        {L_2D_SHOTPOINTS, L_2D_SHOTPOINTS}, {L_WELLS, L_WELLS},   {L_WELL_DIRECTIONALS, L_WELLS},
+        {L_WELL_VELOCITIES, L_WELLS}, {L_WELL_TOPS, L_WELLS},     {L_WELL_LOGS, L_WELLS},
+        {L_3D_SHOTPOINTS, L_3D_SHOTPOINTS}, {L_FIELDS, L_FIELDS}, {L_FIELD_BLOCKS, L_FIELDS},
+        {L_BIDS, L_BIDS},             {L_PROSPECTS, L_PROSPECTS}, {L_UNITS, L_UNITS},
+        {L_WELL_COMPLETIONS, L_WELL_COMPLETIONS}, {L_PLATFORMS, L_PLATFORMS}, {L_APDS, L_APDS},
+        {L_PLANS, L_PLANS},           {L_SANDS, L_SANDS},         {L_RESERVOIRS, L_RESERVOIRS},
+        {L_PLAYS, L_PLAYS},           {L_POOLS, L_POOLS},
+    };
+    const auto code = codes.find(static_cast<int>(layer));
+    KvReportBuilderEntry entry;
+    if (code == codes.end() || !KvFindReportBuilder(layer, entry))
+        return nullptr;
+    return entry.make(code->second);
 }
 
-void CKvDispView::LogReport(E_Layer layer, const std::vector<std::string>& ids, const std::string& what)
+void CKvDispView::PrepareReport(CKvGenericReportBuilder* builder, bool defaultFormat, bool bounds)
 {
-    const std::string title = CKvLayerInfo::GetLayerTitle(layer);
-    for (const std::string& id : ids)
-        CKvLog::Output("Report of " + title + " " + what + ": " + id, KVLOG_SYSTEM);
+    CKvDispDoc* doc = GetDispDocument();
+    if (bounds && doc && m_pMap && m_pMap->GetMapBoundPtr())
+        doc->GetSettingsMgr()->SetMapBounds(*m_pMap->GetMapBoundPtr());
+    if (!builder)
+        return;
+    CKvGenericReportBuilder::S_SetSettingsMgr(doc ? doc->GetSettingsMgr() : nullptr);
+    if (defaultFormat && builder->V_GetSelectedFormat().empty())
+        builder->V_SetSelectedFormat("List Report");
 }
 
 void CKvDispView::RunReport()
 {
     if (m_vReportItems.empty())
         return;
-    const E_Layer layer = GetReportLayer(m_vReportItems.front()->GetLayer());
-    CKvDispDoc* doc = GetDispDocument();
-    if (doc && m_pMap && m_pMap->GetMapBoundPtr())
-        doc->GetSettingsMgr()->SetMapBounds(*m_pMap->GetMapBoundPtr());
-    if (layer != L_NO_LAYER) {
-        std::vector<std::string> ids;
-        for (const CKvDispPickedItem* item : m_vReportItems)
-            ids.push_back(item->GetPickedItem() ? item->GetPickedItem()->GetID() : std::string());
-        LogReport(layer, ids, "item");
-    }
+    std::unique_ptr<CKvGenericReportBuilder> builder(GetReportBuilder(m_vReportItems.front()->GetLayer()));
+    PrepareReport(builder.get(), true, true);
+    if (builder)
+        builder->V_RunReportForItem(m_vReportItems);
     m_vReportItems.clear();
 }
 
 void CKvDispView::RunReport(E_Layer layer, const std::string& area, const std::string& block)
 {
-    const E_Layer report = GetReportLayer(layer);
-    if (report == L_NO_LAYER)
+    std::unique_ptr<CKvGenericReportBuilder> builder(GetReportBuilder(layer));
+    if (!builder)
         return;
-    LogReport(report, {area + "#" + block}, "area and block");
+    PrepareReport(builder.get(), true, false);
+    builder->V_RunReportForArea(area, block);
 }
 
 void CKvDispView::V_RunReportForMap(E_Layer layer, const std::string&, const std::string&, int, int)
@@ -303,16 +298,18 @@ void CKvDispView::V_RunReportForMap(E_Layer layer, const std::string&, const std
             std::fclose(file);
         }
     }
-    const E_Layer report = GetReportLayer(layer);
-    if (m_pMap && m_pMap->GetMapBoundPtr())
-        doc->GetSettingsMgr()->SetMapBounds(*m_pMap->GetMapBoundPtr());
-    if (report == L_NO_LAYER)
+    std::unique_ptr<CKvGenericReportBuilder> builder(GetReportBuilder(layer));
+    PrepareReport(builder.get(), false, true);
+    if (!builder)
         return;
-    if (ids.empty()) {
+    const std::string format = builder->V_GetSelectedFormat();
+    builder->V_SetSelectedFormat("List Report");
+    if (ids.empty())
         KvShowMessage(("The " + title + " layer has no data on this map!").c_str(), "", KV_MB_OK);
-        return;
-    }
-    LogReport(report, ids, "map item");
+    else
+        builder->V_RunReportForIDs(ids, "Post#-1USET#-1");
+    if (!format.empty())
+        builder->V_SetSelectedFormat(format);
 }
 
 std::string CKvDispView::GetNameForItemFile(E_Layer layer, const std::string& first, const std::string& second)

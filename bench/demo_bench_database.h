@@ -17,8 +17,8 @@ class DemoDatabase
 {
 public:
     // `prefix`: of the temporary folder; `home`: the product home the
-    // builder reads.
-    DemoDatabase(const char* prefix, const char* home)
+    // builder reads; `wells`: how many (0: the builder's default).
+    DemoDatabase(const char* prefix, const char* home, int wells = 0)
     {
         namespace fs = std::filesystem;
         std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
@@ -31,6 +31,8 @@ public:
         options.oracleHome = oracleHome;
         options.tambrinPassword = demodb::kDefaultTambrinPassword;
         options.ownerPassword = demodb::kDefaultOwnerPassword;
+        if (wells > 0)
+            options.sizes.wells = wells;
         std::string error;
         if (!demodb::BuildDemoDatabase(options, report, error))
             Fail(error);

@@ -41,6 +41,7 @@ class CKvDispGL;
 class CKvDispMap;
 class CKvDispMetaFile;
 class CKvDispPickedItem;
+class CKvGenericReportBuilder;
 class CKvDisplayContext;
 class CKvDisplayItem;
 class CKvDistanceDialog;
@@ -162,9 +163,10 @@ public:
     bool OnCmdMsg(int id, int code);
     void RunReport();
     void RunReport(E_Layer layer, const std::string& area, const std::string& block);
-    // The layer whose report builder serves a layer's items (the builder's
-    // code), or L_NO_LAYER when the layer has no report.
-    static E_Layer GetReportLayer(E_Layer layer);
+    // A new report builder for a layer's items, made for the layer its
+    // table names (the Lease Blocks' is the lease builder made for the
+    // Leases); null for a layer without one.  The caller deletes it.
+    static CKvGenericReportBuilder* GetReportBuilder(E_Layer layer);
     const std::vector<CKvDispPickedItem*>& GetPicked() const { return m_vPicked; }
     // The labels of the last pop-up with their command ids, for inspection.
     const std::vector<std::pair<int, std::string>>& GetPopupEntries() const { return m_vPopupEntries; }
@@ -262,9 +264,10 @@ protected:
     // Shows the menu; the command chosen (0 for none).  Tests replace it.
     virtual int TrackPickMenu(QMenu& menu, QPoint global);
     void ClearPicked();
-    // The report of items: the report builders are not in this version, so
-    // the identity of each item goes to the log.
-    void LogReport(E_Layer layer, const std::vector<std::string>& ids, const std::string& what);
+    // Hands the report builders the document's settings (and, with
+    // `bounds`, the map's bounds to the document); with `defaultFormat`
+    // "List Report" when the builder has no format yet.
+    void PrepareReport(CKvGenericReportBuilder* builder, bool defaultFormat, bool bounds);
 
     CKvDispMap* m_pMap = nullptr;        // the document's display map, not owned
     QPoint m_ptLast;                     // zoom anchor, or the end of the distance line

@@ -65,6 +65,9 @@ TEST(StrokeFont, RowsOfTheFormatAreKeptExactly)
                                              {3, -4, 3}, {2, 4, 0}, {3, 2, -5}}));
     EXPECT_EQ(Steps('1'), (std::vector<Step>{{3, 1, 2}, {2, 2, 0}, {3, -1, 0}, {2, 0, 6}, {2, -1, -1}, {3, 5, -7}}));
     EXPECT_EQ(Steps(10), (std::vector<Step>{{3, 0, -9}}));
+    // the row the printing library's font fixes
+    EXPECT_EQ(Steps('g'), (std::vector<Step>{{3, 1, 0}, {2, 2, 0}, {2, 1, 1}, {2, 0, 4}, {2, -1, 1}, {2, -2, 0},
+                                             {2, -1, -1}, {2, 0, -2}, {2, 1, -1}, {2, 3, 0}, {3, 2, -2}}));
 }
 
 TEST(StrokeFont, EmptyGlyphs)

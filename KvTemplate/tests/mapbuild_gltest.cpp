@@ -5,18 +5,41 @@
 // and the concession outline) counted against the database.
 #include "mapview_env.h"
 
+#include "KvGenericReportBuilder.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
+#include "KvReportBuilderRegistry.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 using namespace viewtest;
+
+// What the Map Report of the test's wells builder was given.
+std::vector<std::string> g_mapBuildReportIds;
+std::string g_mapBuildReportFormat, g_mapBuildReportText;
+
+class MapBuildReportProbe : public CKvGenericReportBuilder
+{
+public:
+    explicit MapBuildReportProbe(E_Layer layer)
+        : CKvGenericReportBuilder(layer)
+    {
+    }
+    bool V_RunReport(std::string) override { return true; }
+    void V_RunReportForIDs(std::vector<std::string>& ids, std::string text) override
+    {
+        g_mapBuildReportIds = ids;
+        g_mapBuildReportFormat = V_GetSelectedFormat();
+        g_mapBuildReportText = text;
+    }
+};
 
 class MapBuild : public MapView
 {
@@ -43,6 +66,54 @@ protected:
                 }
         return {-1, -1};
     }
+    // The Western and Central Gulf template, Eugene Island picked on it, its
+    // blocks 20, 21 and 27 picked on the area template, the builder
+    // accepted; `name` gets the map's name.
+    void BuildThreeBlocks(std::string& name)
+    {
+        ASSERT_EQ(doc->GetTitle(), "Western and Central Gulf");
+        // The area template of Eugene Island, as a pick on the region template
+        // loads it.
+        doc->AddTemplate("17709");
+        doc->LoadTemplates();
+        ASSERT_EQ(doc->GetState(), CKvDispDoc::STATE_AREA_TEMPLATES);
+        Settle();
+
+        // Block labels of the shipped template: block 20 at (2255364.55,
+        // 10574307.27), 21 at (2271203.02, 10574530.55), 27 at (2255587.74,
+        // 10558469.07).
+        const struct
+        {
+            const char* id;
+            double x, y;
+        } blocks[] = {{"17709#20", 2255364.55, 10574307.27},
+                      {"17709#21", 2271203.02, 10574530.55},
+                      {"17709#27", 2255587.74, 10558469.07}};
+        std::vector<QPoint> pixels;
+        for (const auto& b : blocks) {
+            pixels.push_back(FindPick(b.id, b.x, b.y));
+            ASSERT_NE(pixels.back().x(), -1) << b.id;
+        }
+        doc->OnPickMultiple();
+        for (const QPoint& p : pixels)
+            Click(p);
+        EXPECT_EQ(doc->GetPickList(), (std::vector<std::string>{"17709#20", "17709#21", "17709#27"}));
+        EXPECT_EQ(view->GetAreaMessages(), (std::vector<std::string>{"17709#20", "17709#21", "17709#27"}));
+
+        temptest::DialogScript accept(
+            [&name](kvui::KvDialog& d) {
+                name = d.GetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME);
+                temptest::DialogScript::Press(d, kvui::IDOK);
+            },
+            CKvGuiQuickOffBldDlg::IDD);
+        doc->OnPickFinished();
+        ASSERT_EQ(accept.Runs(), 1);
+        EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+        EXPECT_TRUE(doc->GetPickList().empty());
+        EXPECT_EQ(doc->GetTitle(), name);
+        for (const std::string& text : boxes->Texts())
+            ADD_FAILURE() << "message: " << text;
+    }
     // Items of a layer in the display map, by culture.
     std::map<int, int> Counts(E_Layer layer)
     {
@@ -61,50 +132,10 @@ protected:
 
 TEST_F(MapBuild, ThreeBlocksPickedOnTheAreaTemplateBuildTheirMap)
 {
-    ASSERT_EQ(doc->GetTitle(), "Western and Central Gulf");
-    // The area template of Eugene Island, as a pick on the region template
-    // loads it.
-    doc->AddTemplate("17709");
-    doc->LoadTemplates();
-    ASSERT_EQ(doc->GetState(), CKvDispDoc::STATE_AREA_TEMPLATES);
-    Settle();
-
-    // Block labels of the shipped template: block 20 at (2255364.55,
-    // 10574307.27), 21 at (2271203.02, 10574530.55), 27 at (2255587.74,
-    // 10558469.07).
-    const struct
-    {
-        const char* id;
-        double x, y;
-    } blocks[] = {{"17709#20", 2255364.55, 10574307.27},
-                  {"17709#21", 2271203.02, 10574530.55},
-                  {"17709#27", 2255587.74, 10558469.07}};
-    std::vector<QPoint> pixels;
-    for (const auto& b : blocks) {
-        pixels.push_back(FindPick(b.id, b.x, b.y));
-        ASSERT_NE(pixels.back().x(), -1) << b.id;
-    }
-    doc->OnPickMultiple();
-    for (const QPoint& p : pixels)
-        Click(p);
-    EXPECT_EQ(doc->GetPickList(), (std::vector<std::string>{"17709#20", "17709#21", "17709#27"}));
-    EXPECT_EQ(view->GetAreaMessages(), (std::vector<std::string>{"17709#20", "17709#21", "17709#27"}));
-
     std::string name;
-    temptest::DialogScript accept(
-        [&name](kvui::KvDialog& d) {
-            name = d.GetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME);
-            temptest::DialogScript::Press(d, kvui::IDOK);
-        },
-        CKvGuiQuickOffBldDlg::IDD);
-    doc->OnPickFinished();
-    ASSERT_EQ(accept.Runs(), 1);
-    EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
-    EXPECT_TRUE(doc->GetPickList().empty());
-    EXPECT_EQ(doc->GetTitle(), name);
-    for (const std::string& text : boxes->Texts())
-        ADD_FAILURE() << "message: " << text;
-
+    BuildThreeBlocks(name);
+    if (HasFatalFailure())
+        return;
     // The map is the union of the three blocks (no margin) in the area's
     // own projection, Louisiana South.
     const CKvMapBounds* bounds = doc->GetMapBoundPtr();
@@ -170,6 +201,56 @@ TEST_F(MapBuild, ClosingTheBuilderAfterBlockPicksBuildsNothing)
     EXPECT_TRUE(doc->IsPickOne());
     EXPECT_EQ(log->CountStarting("Beginning Map Build"), 0u);
     EXPECT_TRUE(Counts(L_LEASE_BLOCKS).empty());
+}
+
+TEST_F(MapBuild, TheMapReportOfALayerListsTheIdsOfItsItemFiles)
+{
+    std::string name;
+    BuildThreeBlocks(name);
+    if (HasFatalFailure())
+        return;
+    // the wells on the map, by the database: their bottoms inside the bounds
+    const CKvMapBounds* bounds = doc->GetMapBoundPtr();
+    auto degrees = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", v);
+        return std::string(text);
+    };
+    std::vector<std::string> expected;
+    for (const auto& row : Query("select distinct h.well_id from TAMBRIN.GULF_MEXICO_WELL_LOC l, "
+                                 "TAMBRIN.GULF_MEXICO_WELL_HDR h where h.refnum = l.refnum and l.bott_lat between " +
+                                 degrees(bounds->GetLatMin()) + " and " + degrees(bounds->GetLatMax()) +
+                                 " and l.bott_long between " + degrees(bounds->GetLonMin()) + " and " +
+                                 degrees(bounds->GetLonMax())))
+        expected.push_back(row[0]);
+    ASSERT_FALSE(expected.empty());
+    std::sort(expected.begin(), expected.end());
+
+    // the test's builder of the wells, in place of the library's
+    KvReportBuilderEntry saved{};
+    const bool had = KvFindReportBuilder(L_WELLS, saved);
+    KvRegisterReportBuilder(L_WELLS, "MapBuildReportProbe", L_WELLS,
+                            [](E_Layer made) -> CKvGenericReportBuilder* { return new MapBuildReportProbe(made); });
+    CKvSettings* wells = doc->GetSettingsMgr()->GetLayerSettings(L_WELLS);
+    wells->SetString("Post#1\\RPT_FORMAT", "Detail");
+    view->V_RunReportForMap(L_WELLS, "", "", 0, 0);
+    std::string format;
+    wells->GetString("Post#1\\RPT_FORMAT", format);
+    if (had)
+        KvRegisterReportBuilder(L_WELLS, saved.className.c_str(), saved.code, saved.make);
+    else
+        KvUnregisterReportBuilder(L_WELLS);
+
+    std::vector<std::string> reported = g_mapBuildReportIds;
+    std::sort(reported.begin(), reported.end());
+    reported.erase(std::unique(reported.begin(), reported.end()), reported.end());
+    EXPECT_EQ(reported, expected);
+    // run as a list, the layer's own format set back afterwards
+    EXPECT_EQ(g_mapBuildReportFormat, "List Report");
+    EXPECT_EQ(g_mapBuildReportText, "Post#-1USET#-1");
+    EXPECT_EQ(format, "Detail");
+    for (const std::string& text : boxes->Texts())
+        ADD_FAILURE() << "message: " << text;
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 
 #include "KvCoordDialog.h"
 #include "KvDispPolyLine.h"
+#include "KvDispPickedItem.h"
 #include "KvDispText.h"
+#include "KvDisplayItem.h"
+#include "KvGenericReportBuilder.h"
 #include "KvGuiPrintControl.h"
 #include "KvMapBounds.h"
+#include "KvReportBuilderRegistry.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -21,6 +25,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -28,6 +33,27 @@
 namespace {
 
 using namespace viewtest;
+
+// The ids of the picked items whose report ran, and the format each ran with.
+std::vector<std::string> g_mapFilesReports;
+std::vector<std::string> g_mapFilesFormats;
+
+class MapFilesReportProbe : public CKvGenericReportBuilder
+{
+public:
+    explicit MapFilesReportProbe(E_Layer layer)
+        : CKvGenericReportBuilder(layer)
+    {
+    }
+    bool V_RunReport(std::string) override { return true; }
+    void V_RunReportForItem(std::vector<CKvDispPickedItem*>& picked) override
+    {
+        for (const CKvDispPickedItem* item : picked) {
+            g_mapFilesReports.push_back(item->GetPickedItem() ? item->GetPickedItem()->GetID() : std::string());
+            g_mapFilesFormats.push_back(V_GetSelectedFormat());
+        }
+    }
+};
 
 // The standard output of a program run with its arguments, no shell.
 std::string Output(const QString& program, const QStringList& arguments)
@@ -74,10 +100,36 @@ protected:
         s->SetVecString("Post#1\\" + KVS_USET_LIST, {"USET#0"});
         s->SetString("Post#1\\USET#0\\" + KVS_DATASET, dataset);
     }
-    std::string ReportLine(E_Layer layer, const std::string& id) const
+    void SetUp() override
     {
-        return "Report of " + CKvLayerInfo::GetLayerTitle(layer) + " item: " + id;
+        BuiltMapView::SetUp();
+        if (HasFatalFailure())
+            return;
+        // the Wells' builder, in place of the library's for this test
+        m_bHadWellBuilder = KvFindReportBuilder(L_WELLS, m_savedWellBuilder);
+        g_mapFilesReports.clear();
+        g_mapFilesFormats.clear();
+        KvRegisterReportBuilder(L_WELLS, "MapFilesReportProbe", L_WELLS,
+                                [](E_Layer made) -> CKvGenericReportBuilder* { return new MapFilesReportProbe(made); });
     }
+    void TearDown() override
+    {
+        if (m_bHadWellBuilder)
+            KvRegisterReportBuilder(L_WELLS, m_savedWellBuilder.className.c_str(), m_savedWellBuilder.code,
+                                    m_savedWellBuilder.make);
+        else
+            KvUnregisterReportBuilder(L_WELLS);
+        BuiltMapView::TearDown();
+    }
+    // How often the report of the item ran.
+    size_t ReportsOf(const std::string& id) const
+    {
+        return static_cast<size_t>(std::count(g_mapFilesReports.begin(), g_mapFilesReports.end(), id));
+    }
+
+private:
+    bool m_bHadWellBuilder = false;
+    KvReportBuilderEntry m_savedWellBuilder{};
 };
 
 TEST_F(BuiltMap, APickOffersEachDistinctLabelOnceAndReportsTheChosenItem)
@@ -108,15 +160,15 @@ TEST_F(BuiltMap, APickOffersEachDistinctLabelOnceAndReportsTheChosenItem)
     std::vector<std::string> expected{first, second};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[1][0])), 1u);
-    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[0][0])), 0u);
+    EXPECT_EQ(ReportsOf(wells[1][0]), 1u);
+    EXPECT_EQ(ReportsOf(wells[0][0]), 0u);
     EXPECT_TRUE(boxes->Texts().empty());
 
     // Choosing nothing runs nothing; a command past the hits runs nothing.
     view->choice.clear();
     Click({400, 200});
     EXPECT_EQ(view->menus.size(), 2u);
-    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[0][0])), 0u);
+    EXPECT_EQ(ReportsOf(wells[0][0]), 0u);
     EXPECT_FALSE(view->OnCmdMsg(CKvDispView::PICK_MENU_FIRST + 50, 0));
     EXPECT_FALSE(view->OnCmdMsg(CKvDispView::PICK_MENU_FIRST + 3, 0));
 }
@@ -129,9 +181,16 @@ TEST_F(BuiltMap, OneDistinctLabelReportsAtOnceUnlessALineLayerWasHit)
     Line(L_WELLS, C_CULT_WELL_BOTTOM, wells[0][0], P(0, 10), P(40, 10));
     Line(L_WELLS, C_CULT_WELL_BOTTOM, wells[0][0], P(20, 0), P(20, 20));
     Compile();
+    // a layer without a format runs its report as a list; a format it has is kept
+    CKvSettings* settings = doc->GetSettingsMgr()->GetLayerSettings(L_WELLS);
+    settings->Delete("Post#1\\RPT_FORMAT");
     Click({400, 200});
     EXPECT_TRUE(view->menus.empty());
-    EXPECT_EQ(log->Count(ReportLine(L_WELLS, wells[0][0])), 1u);
+    EXPECT_EQ(ReportsOf(wells[0][0]), 1u);
+    settings->SetString("Post#1\\RPT_FORMAT", "Detail");
+    Click({400, 200});
+    EXPECT_EQ(g_mapFilesFormats, (std::vector<std::string>{"List Report", "Detail"}));
+    EXPECT_EQ(ReportsOf(wells[0][0]), 2u);
 
     // A 3 Mile Line alone: its label, and the menu all the same.
     map->Clear(true);

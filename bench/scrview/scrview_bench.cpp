@@ -1,24 +1,37 @@
-// The report grid on the well list of the demo database (built once by the
-// demo database builder at its default size), beside the bare statement
+// The report grid on the well list of a demo database of 100,000 wells, beside the bare statement
 // of the well report (its main query through the data manager, every cell
 // read): the rows sorted by the report's keys with the first page's texts
 // made, a three-key re-sort, and the id table's rows of every well written
-// in one transaction beside a bare SQLite insert of as many rows.
+// in one transaction beside the same rows written to and removed from a
+// bare SQLite database file.
 // Goals: the first sorted page and the re-sort each at most 0.25 times the
-// bare statement; the id rows at most 3 times the bare insert.
+// bare statement; the id rows at most 3 times the bare insert.  The window
+// of the well list is opened once offscreen: its heap beyond the records
+// (at most 0.25 times theirs), and its Save As text and workbook of all
+// rows (each at most 2 times the bare statement).
+// The demo database's headers come before Qt's (its keyword macros).
+#include "report_bench.h"
+
 #include "KvRepCells.h"
+#include "KvRepData.h"
+#include "KvRepFrame.h"
+#include "KvRepView.h"
+#include "KvRepWindows.h"
+#include "scrview.h"
 #include "KvRepSort.h"
 
 #include "KvDbAbsDataMgr.h"
 #include "KvRepDbFactory.h"
 #include "bench_ratio.h"
-#include "report_bench.h"
 #include "sql_capture.h"
 
 #include "KvUtRegistry.h"
 #include "kvregistry.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -34,12 +47,13 @@ namespace {
 
 const char* const kDataset = "TAMBRIN.GULF_MEXICO";
 constexpr int kPageRows = 50;
+constexpr int kWells = 100000;
 
 // The demo database, and a work folder for the log that captures the
 // well report's statements (removed at exit).
 void Database()
 {
-    benchreport::Database("kvbenchgrid");
+    benchreport::Database("kvbenchgrid", kWells);
     static const std::filesystem::path work = [] {
         namespace fs = std::filesystem;
         const fs::path folder = fs::temp_directory_path() / ("kvbenchgrid_work_" + std::to_string(::getpid()));
@@ -59,6 +73,13 @@ void Database()
     }();
 }
 
+// Bytes the heap holds (small blocks and mapped ones, every arena).
+double HeapBytes()
+{
+    const struct mallinfo2 m = ::mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
 // The well list of every well, fetched once for the process.
 struct WellList
 {
@@ -66,6 +87,7 @@ struct WellList
     std::unique_ptr<CKvRepDb> report;
     std::vector<void*> records;
     std::string statement; // the report's main query
+    double recordBytes = 0; // heap the fetched records hold
 };
 
 WellList& Wells()
@@ -82,9 +104,12 @@ WellList& Wells()
         w.report.reset(CKvRepDbFactory::CreateDb(request, w.db.get()));
         void** records = nullptr;
         int count = 0;
+        double before = 0;
         const std::vector<std::string> statements = sqlcapture::Capture("kvbenchgrid_sql", [&] {
+            before = HeapBytes();
             records = w.report->OraGetData();
             count = w.report->GetNumItems();
+            w.recordBytes = HeapBytes() - before;
         });
         w.records.assign(records, records + count);
         for (const std::string& sql : statements) {
@@ -106,6 +131,13 @@ void BM_BareWellStatement(benchmark::State& state)
     WellList& w = Wells();
     if (w.statement.empty()) {
         state.SkipWithError("the well report's statement was not captured");
+        return;
+    }
+    // the same rows as the report's records
+    const int rows = w.db->Select(w.statement);
+    w.db->FreeData();
+    if (w.records.empty() || rows != static_cast<int>(w.records.size())) {
+        state.SkipWithError("the bare statement does not read the report's rows");
         return;
     }
     for (auto _ : state)
@@ -193,45 +225,159 @@ void BM_IdTableRows(benchmark::State& state)
         rows.push_back({"BENCH", "kk0", id});
     for (auto _ : state) {
         w.db->BeginTransaction();
-        w.db->InsertRows("insert into TAMBRIN.TAM2000_RPT_REFNUMS values(:1, :2, :3)", rows);
-        w.db->Delete("delete from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = 'BENCH'");
+        const int written = w.db->InsertRows("insert into TAMBRIN.TAM2000_RPT_REFNUMS values(:1, :2, :3)", rows);
+        const int removed = w.db->Delete("delete from TAMBRIN.TAM2000_RPT_REFNUMS where machine_id = 'BENCH'");
         w.db->EndTransaction(true);
+        if (written != static_cast<int>(ids.size()) || removed != written)
+            state.SkipWithError("the id rows were not all written and removed");
     }
     state.counters["ids"] = static_cast<double>(ids.size());
 }
 BENCHMARK(BM_IdTableRows)->Unit(benchmark::kMillisecond);
 
-// As many rows of three texts into a table of an in-memory SQLite
-// database, one prepared statement in one transaction.
+// The same work on a bare SQLite database file: the id table as the demo
+// database defines it (its index too), in WAL mode with the stand-in's
+// synchronous level, the rows inserted by one prepared statement and
+// removed by the same condition, in one transaction.
 void BM_BareSqliteInsert(benchmark::State& state)
 {
     const std::vector<std::string> ids = WellIds();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("kvbenchgrid_ids_" + std::to_string(::getpid()) + ".db");
     sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, "create table t (m text, r text, id text)", nullptr, nullptr, nullptr);
+    sqlite3_open(file.string().c_str(), &db);
+    const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+                        "create table TAM2000_RPT_REFNUMS (MACHINE_ID TEXT, REPORT_ID TEXT, REFNUM TEXT);"
+                        "create index TAM2000_RPT_REFNUMS_IDX on TAM2000_RPT_REFNUMS (MACHINE_ID, REPORT_ID)";
+    if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK)
+        state.SkipWithError(sqlite3_errmsg(db));
     for (auto _ : state) {
         sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "insert into t values (?, ?, ?)", -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, "insert into TAM2000_RPT_REFNUMS values (?, ?, ?)", -1, &stmt, nullptr);
+        int written = 0;
         for (const std::string& id : ids) {
             sqlite3_bind_text(stmt, 1, "BENCH", -1, SQLITE_STATIC);
             sqlite3_bind_text(stmt, 2, "kk0", -1, SQLITE_STATIC);
             sqlite3_bind_text(stmt, 3, id.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(stmt);
+            if (sqlite3_step(stmt) == SQLITE_DONE)
+                ++written;
             sqlite3_reset(stmt);
         }
         sqlite3_finalize(stmt);
-        sqlite3_exec(db, "delete from t", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "delete from TAM2000_RPT_REFNUMS where machine_id = 'BENCH'", nullptr, nullptr, nullptr);
+        const int removed = sqlite3_changes(db);
         sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+        if (written != static_cast<int>(ids.size()) || removed != written)
+            state.SkipWithError("the rows were not all written and removed");
     }
     sqlite3_close(db);
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix, ec);
 }
 BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond);
+
+// The report window of every well, opened once offscreen with its grid
+// filled; `beyond`: the heap it took beyond the records of the same fetch.
+struct WellWindow
+{
+    CKvRepView* view = nullptr;
+    double beyond = 0;
+    double fillSeconds = 0; // from the request to the filled grid
+    std::filesystem::path folder;
+};
+
+WellWindow& Window()
+{
+    static WellWindow window = [] {
+        WellList& w = Wells();
+        WellWindow ww;
+        ww.folder = std::filesystem::temp_directory_path() / ("kvbenchgrid_out_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(ww.folder);
+        char title[] = "Wells - List Report";
+        const double before = HeapBytes();
+        QElapsedTimer clock;
+        clock.start();
+        ScreenRptGetdataAndCreate("well", "TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", kDataset, "1=1", 0,
+                                  "benchwells", "zvbenchwells", title);
+        auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("benchwells")));
+        while (clock.elapsed() < 120000) { // two minutes
+            if (!frame)
+                frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("benchwells")));
+            CKvRepView* master = frame ? frame->GetMasterView() : nullptr;
+            if (master && master->GetRowCount() == static_cast<int>(w.records.size())) {
+                ww.view = master;
+                ww.fillSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+                break;
+            }
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        QApplication::processEvents();
+        ww.beyond = HeapBytes() - before - w.recordBytes;
+        return ww;
+    }();
+    return window;
+}
+
+void BM_WindowHeapBeyondRecords(benchmark::State& state)
+{
+    WellWindow& ww = Window();
+    if (!ww.view) {
+        state.SkipWithError("the well list window did not fill in two minutes");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ww.beyond);
+    state.counters["beyond"] = ww.beyond;
+    state.counters["records"] = Wells().recordBytes;
+    state.counters["ratio"] = ww.beyond / Wells().recordBytes;
+    state.counters["fill_s"] = ww.fillSeconds;
+}
+BENCHMARK(BM_WindowHeapBeyondRecords)->Iterations(1);
+
+// Save As: tab-delimited text of all rows.
+void BM_SaveAsAllRows(benchmark::State& state)
+{
+    WellWindow& ww = Window();
+    if (!ww.view) {
+        state.SkipWithError("the well list window did not fill in two minutes");
+        return;
+    }
+    const std::string path = (ww.folder / "wells.txt").string();
+    int rows = 0;
+    for (auto _ : state) {
+        if (!ww.view->WriteTextFile("savefile", path, true, false, "\t", &rows))
+            state.SkipWithError("the text was not written");
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_SaveAsAllRows)->Unit(benchmark::kMillisecond);
+
+// The workbook of all rows.
+void BM_WorkbookAllRows(benchmark::State& state)
+{
+    WellWindow& ww = Window();
+    if (!ww.view) {
+        state.SkipWithError("the well list window did not fill in two minutes");
+        return;
+    }
+    const std::string path = (ww.folder / "listrep.xlsx").string();
+    int rows = 0;
+    for (auto _ : state) {
+        if (!ww.view->WriteWorkbook(path, true, &rows))
+            state.SkipWithError("the workbook was not written");
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_WorkbookAllRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchratio::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -241,6 +387,15 @@ int main(int argc, char** argv)
                         "goal at most 0.25");
     reporter.PrintRatio("id rows of every well / a bare SQLite insert", "BM_IdTableRows", "BM_BareSqliteInsert",
                         "goal at most 3");
+    reporter.PrintRatio("Save As of all rows / the bare well statement", "BM_SaveAsAllRows", "BM_BareWellStatement",
+                        "goal at most 2");
+    reporter.PrintRatio("workbook of all rows / the bare well statement", "BM_WorkbookAllRows",
+                        "BM_BareWellStatement", "goal at most 2");
+    if (Window().view)
+        std::printf("window heap beyond the records / the records = %.2f (goal at most 0.25); filled in %.2f s\n",
+                    Window().beyond / Wells().recordBytes, Window().fillSeconds);
+    std::error_code ec;
+    std::filesystem::remove_all(Window().folder, ec);
     benchmark::Shutdown();
     return 0;
 }

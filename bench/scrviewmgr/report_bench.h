@@ -11,10 +11,11 @@
 
 namespace benchreport {
 
-// Built once per process in a temporary folder named from `prefix`.
-inline void Database(const char* prefix)
+// Built once per process in a temporary folder named from `prefix`, with
+// `wells` wells (0: the builder's default).
+inline void Database(const char* prefix, int wells = 0)
 {
-    static benchdb::DemoDatabase database(prefix, TAMBRIN_HOME_DIR);
+    static benchdb::DemoDatabase database(prefix, TAMBRIN_HOME_DIR, wells);
     static const bool logon = [] {
         CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
         CKvLog::SetLogLevel(0); // the log is not what is measured

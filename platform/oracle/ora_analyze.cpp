@@ -623,6 +623,14 @@ void Analyzer::AnalyzeExpr(ExprPtr& ptr, Scope* scope)
     switch (e.kind) {
     case ExprKind::Function:
         AnalyzeFunction(e);
+        // The schema function of the area order reads its owner's table.
+        if (e.text == "TAM2000_WKSCOUT_SORT") {
+            std::vector<std::string> parts = e.parts;
+            parts.push_back("TAM2000_AREA_ORDER");
+            e.functionTable = ResolveTable(parts);
+            if (e.functionTable->FindColumn("AREANAME") < 0 || e.functionTable->FindColumn("SEQ") < 0)
+                throw OraException(904, {"\"SEQ\""});
+        }
         return;
     case ExprKind::Unary:
         e.type = e.args[0]->type;

@@ -78,6 +78,7 @@ struct Expr
     int selectItem = -1;        // ORDER BY naming a select-list alias
     std::string sequenceOwner;  // resolved sequence
     std::string sequenceName;
+    std::shared_ptr<const TableInfo> functionTable; // the table a schema function reads
 };
 
 using ExprPtr = std::unique_ptr<Expr>;

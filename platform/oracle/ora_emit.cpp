@@ -694,6 +694,12 @@ private:
         const std::size_t n = e.args.size();
         if (name == "ROWIDTOCHAR")
             return E(*e.args[0]);
+        if (name == "TAM2000_WKSCOUT_SORT" && e.functionTable) {
+            // The area's place in the area order table.
+            const TableInfo& t = *e.functionTable;
+            return "(SELECT MIN(KV_AREA_ORDER.\"SEQ\") FROM " + Q(t.owner) + "." + Q(t.name) +
+                   " AS KV_AREA_ORDER WHERE KV_AREA_ORDER.\"AREANAME\" = " + E(*e.args[0]) + ")";
+        }
         if (name == "COUNT" && n == 1 && e.args[0]->kind == ExprKind::Star)
             return "COUNT(*)";
         if (name == "SUM" || name == "AVG")

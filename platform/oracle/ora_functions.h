@@ -25,6 +25,9 @@
 //   LESORT(s)  sort key of lease numbers and sale names: letters in upper
 //     case, each run of digits compared as a number ("G1234" < "G12345",
 //     "G01234" = "G1234"), so lease lists sort as people read them.
+//   owner.TAM2000_WKSCOUT_SORT(areaname)  the area's SEQ in the owner's
+//     TAM2000_AREA_ORDER (NULL when it has none); the translator writes it
+//     as a subquery of that table, so both back ends have it.
 //
 // Translator helpers:
 //   ORA_CONCAT(a,b,...)    a || b || ...: NULL counts as empty; NULL only

@@ -332,8 +332,12 @@ ExprPtr Parser::ParseNameExpr()
         parts.push_back(Cur().text);
         Advance();
     }
-    if (IsOp("(") && !AtOuterJoinMark())
-        return ParseFunction(parts.back(), pos);
+    if (IsOp("(") && !AtOuterJoinMark()) {
+        ExprPtr f = ParseFunction(parts.back(), pos);
+        parts.pop_back();
+        f->parts = std::move(parts); // a schema function's owner
+        return f;
+    }
     if (parts.size() > 3)
         Fail(1747);
     ExprPtr e = Node(ExprKind::Column, pos);

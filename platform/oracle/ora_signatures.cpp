@@ -50,6 +50,7 @@ constexpr FunctionSignature kFunctions[] = {
     {"SQRT", 1, 1, ResultRule::Number, false, 0},
     {"SUBSTR", 2, 3, ResultRule::Substr, false, A0},
     {"SUM", 1, 1, ResultRule::Number, true, 0},
+    {"TAM2000_WKSCOUT_SORT", 1, 1, ResultRule::Number, false, A0},
     {"TO_CHAR", 1, 2, ResultRule::ToChar, false, 0},
     {"TO_DATE", 1, 2, ResultRule::Date, false, 0},
     {"TO_NUMBER", 1, 2, ResultRule::Number, false, A0},

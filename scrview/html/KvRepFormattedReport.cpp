@@ -55,11 +55,17 @@ void OpenFormattedReport(IKvRepCommandWindow& window, bool currentOnly, bool)
     if (!address)
         return;
     const std::vector<std::string> addresses = FormattedReportAddresses(keys, window.MasterKey(), address);
-    for (size_t i = 0; i < addresses.size(); ++i)
-        if (i == 0)
-            kvhtmlrpt::OpenOracleDetailReport(addresses[i], window.Window());
+    // "" comes from builders that open their report themselves (or refused it)
+    bool first = true;
+    for (const std::string& address : addresses) {
+        if (address.empty())
+            continue;
+        if (first)
+            kvhtmlrpt::OpenOracleDetailReport(address, window.Window());
         else
-            kvrepshell::Open(addresses[i]);
+            kvrepshell::Open(address);
+        first = false;
+    }
 }
 
 } // namespace kvrepcmd

@@ -171,4 +171,27 @@ TEST(ReportSort, TypedStableSortByUpToThreeKeys)
         EXPECT_EQ(Sorted(rows, c.keys), c.order) << c.name;
 }
 
+// Long texts that agree in their first sixteen bytes, one exactly sixteen
+// long, and tabs that sort as blanks.
+TEST(ReportSort, LongTextsWithACommonStartSortByteByByte)
+{
+    struct LongRow
+    {
+        char text[24];
+    };
+    std::vector<LongRow> rows = {{"ABCDEFGHIJKLMNOPQ2"}, {"ABCDEFGHIJKLMNOPQ1"}, {"ABCDEFGHIJKLMNOP"},
+                                 {"ABCDEFGHIJKLMNOP\tZ"}, {"ABCDEFGHIJKLMNOPQ"},  {"ABC\tx"},
+                                 {"ABC x"}};
+    std::vector<void*> records;
+    for (LongRow& r : rows)
+        records.push_back(&r);
+    for (const bool descending : {false, true}) {
+        std::vector<int> order = {0, 1, 2, 3, 4, 5, 6};
+        kvrepsort::SortRows(order, records, {{0, 24, KV_COL_TEXT, descending}});
+        const std::vector<int> up = {5, 6, 2, 3, 4, 1, 0};
+        const std::vector<int> down = {0, 1, 4, 3, 2, 5, 6};
+        EXPECT_EQ(order, descending ? down : up);
+    }
+}
+
 } // namespace

@@ -407,8 +407,9 @@ TEST_F(RepCommandsTest, FormattedReportsPerDataset)
     EXPECT_EQ(BuilderCalls()[0].second, 69); // the name in any case
     EXPECT_TRUE(kvrepcmd::FormattedReportAddresses({}, "well", RecordingBuilder).empty());
 
-    // the window asks for the keys of every row in all-rows mode; without
-    // the builder's entry point nothing opens and the message says so
+    // the window asks for the keys of every row in all-rows mode; the
+    // builders' entry point hands back no address here (no builder, or no
+    // report server set, which the builder says), and nothing opens
     std::vector<kvhtmlrpt::ReportCall> opened;
     kvhtmlrpt::SetReportOpener([&](const kvhtmlrpt::ReportCall& call) { opened.push_back(call); });
     MessageCapture capture;
@@ -417,9 +418,8 @@ TEST_F(RepCommandsTest, FormattedReportsPerDataset)
     kvrepcmd::OpenFormattedReport(window, false, true);
     EXPECT_EQ(window.navAsks, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_TRUE(opened.empty());
-    ASSERT_EQ(capture.Count(), 1u);
-    // the library of the report builders' base is there, without its entry points
-    EXPECT_EQ(capture.Texts()[0], "The report builder's OpenHtmlReport is not in this version.");
+    for (const std::string& text : capture.Texts())
+        EXPECT_EQ(text, "No report server is set: Settings > Report Server...");
     // no keys: nothing, not even a message
     capture.Clear();
     window.navKeys.clear();
@@ -428,7 +428,7 @@ TEST_F(RepCommandsTest, FormattedReportsPerDataset)
     kvhtmlrpt::SetReportOpener({});
 }
 
-TEST_F(RepCommandsTest, ProductionGraphWithoutItsEntryPointSaysSo)
+TEST_F(RepCommandsTest, ProductionGraphRunsTheBuildersEntryPoint)
 {
     MessageCapture capture;
     window.caption = "Leases - List Report";
@@ -436,8 +436,8 @@ TEST_F(RepCommandsTest, ProductionGraphWithoutItsEntryPointSaysSo)
     window.datasets = {{"lprd", "GOM.LPRD"}, {"lease", "GOM.LEASEHIST"}};
     kvrepcmd::OpenProductionGraph(window);
     ASSERT_EQ(capture.Count(), 1u);
-    // the library of the report builders' base is there, without its entry points
-    EXPECT_EQ(capture.Texts()[0], "The report builder's OpenLeaseProdGraphReport is not in this version.");
+    // the lease builder's entry point ran: this installation names no report server
+    EXPECT_EQ(capture.Texts()[0], "No report server is set: Settings > Report Server...");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Report windows on the demo database: the column layout of a tab in the
 // registry, the detail clauses and their counts against the tables' own
-// SQL (one id, several through the id table, a quote, two windows), and a
+// SQL (one id, several through the id table, a quote, two windows), a
+// window without detail tabs and its navigation keys, and a
 // well list window end to end: opened by the exported function, two wells,
 // Refresh Details, the text, workbook and exchange files, the close notice.
 #include "wells_env.h"
@@ -645,6 +646,71 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
     ScreenRptDestroy("sorted");
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("sorted"); }));
     kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvwellrep0\\Columns");
+}
+
+// A window without detail tabs still keys every row in the grid's order,
+// and with no current row its current key is the first selected row's.
+TEST_F(ReportWindowDb, OneTabWindowKeysEveryRowAndStartsAtTheFirstSelected)
+{
+    // applications to drill: a kind without detail tabs
+    std::vector<std::string> ids;
+    for (const auto& r : Query("select well_id from TAMBRIN.GULF_MEXICO_WELL_APD order by 1")) {
+        if (ids.size() < 6)
+            ids.push_back(r[0]);
+    }
+    const long rows = Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_APD where well_id in (select well_id from"
+                            " TAMBRIN.GULF_MEXICO_WELL_HDR where well_id in (" + Quoted(ids) + "))");
+    ASSERT_GE(rows, 4);
+    char title[] = "Applications to Drill - List Report";
+    const std::string clause = "WELL_ID in (" + Quoted(ids) + ")";
+    ScreenRptGetdataAndCreate("wapd", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                              "TAMBRIN.GULF_MEXICO", clause.c_str(), 0, "onetab", "zvonetab0", title);
+    ASSERT_TRUE(WaitFor([] { return ScreenRptExist("onetab"); }));
+    auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("onetab")));
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = frame->GetMasterView();
+    ASSERT_TRUE(WaitFor([&] { return master->GetRowCount() == rows; })) << master->GetRowCount();
+    ASSERT_EQ(frame->GetDocument()->GetReportCount(), 1);
+    EXPECT_EQ(master->GetNavKeys().size(), static_cast<std::size_t>(rows));
+
+    // a dataset text of its own per record tells the keys apart
+    CKvRepData* data = master->GetTab();
+    const int dataset = FindTitle(*master, "Dataset");
+    ASSERT_GE(dataset, 0);
+    for (int r = 0; r < data->GetNumRecords(); ++r) {
+        char* field = static_cast<char*>(data->GetRecord(r)) + data->GetColumnOffset(dataset);
+        std::memset(field, 0, static_cast<std::size_t>(data->GetColumnSize(dataset)));
+        std::snprintf(field, static_cast<std::size_t>(data->GetColumnSize(dataset)), "DS%03d", (r * 7) % 100);
+    }
+    master->V_Reload();
+    master->SetCurrentColumn(0);
+    master->SortAscendingOrDescending(false);
+
+    // all rows: the keys in the sorted order, not the fetch order
+    std::vector<CKvNavKey> all;
+    ASSERT_TRUE(master->GetNavKeys(all, false, true));
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(rows));
+    std::vector<std::string> sorted, fetched;
+    for (int r = 0; r < master->GetRowCount(); ++r) {
+        EXPECT_EQ(all[static_cast<std::size_t>(r)].GetDataset(), master->FindCellText("Dataset", r)) << r;
+        sorted.push_back(all[static_cast<std::size_t>(r)].GetDataset());
+        const char* field = static_cast<const char*>(data->GetRecord(r)) + data->GetColumnOffset(dataset);
+        fetched.emplace_back(field);
+    }
+    EXPECT_NE(sorted, fetched);
+
+    // no current row: the current key is the first selected row's
+    for (const std::vector<int>& selected : {std::vector<int>{3, 1}, std::vector<int>{2}}) {
+        master->SelectRows(selected);
+        std::vector<CKvNavKey> current;
+        ASSERT_TRUE(master->GetNavKeys(current, true, false));
+        ASSERT_EQ(current.size(), 1u);
+        EXPECT_EQ(current[0].GetDataset(), master->FindCellText("Dataset", selected.front()));
+    }
+
+    ScreenRptDestroy("onetab");
+    ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("onetab"); }));
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvonetab0");
 }
 
 } // namespace

@@ -4,11 +4,18 @@
 #include "KvRepCells.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace kvrepsort {
 namespace {
+
+// The first bytes of a text as two big-endian words, so that comparing
+// the words compares those bytes; zeros after a shorter text.
+using Prefix = std::array<std::uint64_t, 2>;
+constexpr std::size_t kPrefixBytes = sizeof(Prefix);
 
 // One key's values for every record, made once per sort.
 struct Column
@@ -18,11 +25,23 @@ struct Column
     std::vector<unsigned char> empty;
     std::vector<double> numbers;         // kinds 1, 5, 7, 4 (day numbers)
     std::vector<std::string_view> texts; // kind 9
+    // kind 9: the mapped prefix of each text, side by side, so that most
+    // comparisons do not reach into the records
+    std::vector<Prefix> prefixes;
 };
 
 unsigned char Mapped(unsigned char c)
 {
     return c == '\t' || c == '\n' ? ' ' : c;
+}
+
+Prefix PrefixOf(std::string_view text)
+{
+    Prefix p{0, 0};
+    const std::size_t n = std::min(text.size(), kPrefixBytes);
+    for (std::size_t i = 0; i < n; ++i)
+        p[i / 8] |= std::uint64_t{Mapped(static_cast<unsigned char>(text[i]))} << (8 * (7 - i % 8));
+    return p;
 }
 
 int CompareText(std::string_view a, std::string_view b)
@@ -46,6 +65,7 @@ Column MakeColumn(const std::vector<void*>& records, const Key& key)
     c.empty.assign(n, 0);
     if (c.kind == 9) {
         c.texts.resize(n);
+        c.prefixes.assign(n, Prefix{0, 0});
         for (std::size_t i = 0; i < n; ++i) {
             const char* field = static_cast<const char*>(records[i]) + key.offset;
             if (key.type == 1) {
@@ -54,6 +74,7 @@ Column MakeColumn(const std::vector<void*>& records, const Key& key)
             }
             c.texts[i] = std::string_view(field, key.size > 0 ? strnlen(field, static_cast<std::size_t>(key.size))
                                                               : std::strlen(field));
+            c.prefixes[i] = PrefixOf(c.texts[i]);
         }
         return c;
     }
@@ -86,8 +107,18 @@ int Compare(const Column& c, int a, int b)
     int result;
     if (c.empty[x] || c.empty[y])
         result = c.empty[x] == c.empty[y] ? 0 : (c.empty[x] ? -1 : 1);
-    else if (c.kind == 9)
-        result = CompareText(c.texts[x], c.texts[y]);
+    else if (c.kind == 9) {
+        // The texts hold no zero byte: equal prefixes of texts no longer
+        // than a prefix are equal texts.
+        const Prefix& p = c.prefixes[x];
+        const Prefix& q = c.prefixes[y];
+        if (p != q)
+            result = p < q ? -1 : 1;
+        else if (c.texts[x].size() <= kPrefixBytes && c.texts[y].size() <= kPrefixBytes)
+            result = 0;
+        else
+            result = CompareText(c.texts[x], c.texts[y]);
+    }
     else
         result = c.numbers[x] < c.numbers[y] ? -1 : (c.numbers[y] < c.numbers[x] ? 1 : 0);
     return c.descending ? -result : result;

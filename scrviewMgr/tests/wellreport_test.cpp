@@ -273,6 +273,65 @@ TEST_P(WellReport, TheBottomHoleComesFromTheLastSurveyStation)
     }
 }
 
+// Which station is the last: of the well's highest survey number the
+// deepest, or one without a depth (Oracle sorts those last); a survey of a
+// header without a well id belongs to no well; a well without a survey in
+// the first directional dataset takes the second's.  Each well's last
+// station is also checked against the statement of its own stations.
+TEST_P(WellReport, TheLastStationOfSeveralSurveysAndStationsWithoutDepth)
+{
+    const std::vector<std::string> ids = Wells("o.surf_area is not null", 5);
+    ASSERT_EQ(ids.size(), 5u);
+    EnsureScriptTables("directional", "BHLCASE", {"BHLCASE_WDIR_HDR", "BHLCASE_WDIR_SURV"}, false);
+    const auto station = [](int refnum, const char* depth, int x, int y) {
+        return "insert into TAMBRIN.BHLCASE_WDIR_SURV (refnum, mdepth, xoffset, yoffset) values (" +
+               std::to_string(refnum) + ", " + depth + ", " + std::to_string(x) + ", " + std::to_string(y) + ")";
+    };
+    const auto header = [](int refnum, const std::string& id) {
+        return "insert into TAMBRIN.BHLCASE_WDIR_HDR (refnum, well_id) values (" + std::to_string(refnum) + ", " +
+               (id.empty() ? std::string("null") : "'" + id + "'") + ")";
+    };
+    Sql({"delete from TAMBRIN.BHLCASE_WDIR_SURV", "delete from TAMBRIN.BHLCASE_WDIR_HDR",
+         // two surveys: the higher number's deepest station, not the deepest of all
+         header(20, ids[0]), station(20, "5000", 900, 900), station(20, "9000", 1200, -1300),
+         header(30, ids[0]), station(30, "150", 400, -500), station(30, "50", 300, 300),
+         // a station without a depth comes after every deeper one
+         header(40, ids[1]), station(40, "100", 10, 10), station(40, "null", 777, -888), station(40, "300", 30, 30),
+         // no station with a depth at all
+         header(50, ids[2]), station(50, "null", -640, 320),
+         // a header without a well id
+         header(60, ""), station(60, "10", 5000, 5000)});
+    const std::map<std::string, std::pair<int, int>> expected = {
+        {ids[0], {400, -500}}, {ids[1], {777, -888}}, {ids[2], {-640, 320}}};
+
+    const std::string clause = LinkClause("WELLHDR.WELL_ID", ids);
+    const Fetched f = Fetch("well", kMain + ";TAMBRIN.BHLCASE," + kMain, clause);
+    const Fetched main = Fetch("well", kMain, clause);
+    ASSERT_EQ(f.count, 5);
+    ASSERT_EQ(main.count, 5);
+    for (int i = 0; i < f.count; ++i) {
+        const std::string id = f.Text(i, "Well ID");
+        SCOPED_TRACE(id);
+        ASSERT_NE(f.Double(i, "Surface X"), -1.0);
+        const auto it = expected.find(id);
+        if (it == expected.end()) {
+            // from the second directional dataset, as a report of it alone
+            ASSERT_EQ(main.Text(i, "Well ID"), id);
+            EXPECT_EQ(f.Double(i, "Bottom Latitude"), main.Double(i, "Bottom Latitude"));
+            EXPECT_EQ(f.Double(i, "Bottom Longitude"), main.Double(i, "Bottom Longitude"));
+            continue;
+        }
+        // the bottom is the surface moved by the offsets, in the grid's feet
+        EXPECT_NEAR(f.Double(i, "Bottom X") - f.Double(i, "Surface X"), it->second.first, 0.05);
+        EXPECT_NEAR(f.Double(i, "Bottom Y") - f.Double(i, "Surface Y"), it->second.second, 0.05);
+        const Rows own = Query("select s.xoffset, s.yoffset from TAMBRIN.BHLCASE_WDIR_SURV s, TAMBRIN.BHLCASE_WDIR_HDR h"
+                               " where h.well_id = '" + id + "' and s.refnum = h.refnum order by s.refnum, s.mdepth");
+        ASSERT_FALSE(own.empty());
+        EXPECT_EQ(std::stoi(own.back()[0]), it->second.first);
+        EXPECT_EQ(std::stoi(own.back()[1]), it->second.second);
+    }
+}
+
 // A well of the first main dataset again in the second: reported once,
 // from the first, without a progress text for the second.
 TEST_P(WellReport, AWellOfTheSecondDatasetSeenInTheFirstIsDropped)

@@ -319,13 +319,23 @@ bool CKvRepDbWell::V_OraSelectDs(std::string sql, int datasetIndex)
 {
     const std::string item = GetDataset(datasetIndex, m_strDatasetList);
     LoadAreaTable(GetOwnerFromDataset(item));
+    // The survey stations are read afresh by each fetch and freed after it.
+    struct Clear
+    {
+        CKvRepDbWell& report;
+        ~Clear()
+        {
+            report.m_mapAreas.clear();
+            report.m_surveyEnds.clear();
+        }
+    } clear{*this};
+    m_surveyEnds.clear();
     m_pDb->Select(sql);
     const int rows = m_pDb->NumberOfRows();
     for (int r = 0; r < rows; ++r) {
         if (V_AddWellRecord(r, datasetIndex, item))
             UpDateProgressDialog(Format("Getting Well Data[%d]", r));
     }
-    m_mapAreas.clear();
     return true;
 }
 
@@ -482,23 +492,50 @@ void CKvRepDbWell::SetBottomFromSurvey(KvRepWellRecord& w, double& bottomLatitud
     }
 }
 
+const std::unordered_map<std::string, CKvRepDbWell::SurveyEnd>& CKvRepDbWell::SurveyEnds(const std::string& dataset)
+{
+    if (auto it = m_surveyEnds.find(dataset); it != m_surveyEnds.end())
+        return it->second;
+    // One statement for all wells instead of one per well: the deepest
+    // station of every survey, and the stations without a depth.
+    const std::string survey = dataset + "_WDIR_SURV SURV," + dataset + "_WDIR_HDR HDR";
+    const std::string columns = "select HDR.WELL_ID, SURV.REFNUM, nvl(round(SURV.XOFFSET, 0), -1  ),"
+                                "nvl(round(SURV.YOFFSET, 0), -1  ), ";
+    CKvDbAbsDataMgr* db = SurveyDb();
+    db->Select(columns + "0 from \n " + survey + ", (select REFNUM, max(MDEPTH) MDEPTH from " + dataset +
+               "_WDIR_SURV group by REFNUM) DEEPEST where SURV.REFNUM = HDR.REFNUM AND SURV.REFNUM = DEEPEST.REFNUM"
+               " AND SURV.MDEPTH = DEEPEST.MDEPTH union all " +
+               columns + "1 from \n " + survey + " where SURV.REFNUM = HDR.REFNUM AND SURV.MDEPTH is null");
+    std::unordered_map<std::string, SurveyEnd>& ends = m_surveyEnds[dataset];
+    const int rows = db->NumberOfRows();
+    ends.reserve(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        const std::string id = db->GetItem(r, 0);
+        if (id.empty()) // a NULL well id belongs to no well
+            continue;
+        const SurveyEnd end{ToDouble(db->GetItem(r, 1)), std::strcmp(db->GetItem(r, 4), "1") == 0,
+                            ToDouble(db->GetItem(r, 2)), ToDouble(db->GetItem(r, 3))};
+        auto [it, added] = ends.emplace(id, end);
+        // by survey reference number, then a station without a depth
+        if (!added && (end.refnum > it->second.refnum ||
+                       (end.refnum == it->second.refnum && end.noDepth >= it->second.noDepth)))
+            it->second = end;
+    }
+    db->FreeData();
+    return ends;
+}
+
 bool CKvRepDbWell::GetSurveyBottom(KvRepWellRecord& w, std::string dataset, double& bottomLatitude,
                                    double& bottomLongitude, int projection)
 {
-    CKvDbAbsDataMgr* db = SurveyDb();
-    db->Select("select nvl(round(SURV.XOFFSET, 0), -1  ),nvl(round(SURV.YOFFSET, 0), -1  ) from \n " + dataset +
-               "_WDIR_SURV SURV," + dataset + "_WDIR_HDR HDR where HDR.WELL_ID = " + kvora::QuoteLiteral(w.wellId) +
-               " AND SURV.REFNUM = HDR.REFNUM order by surv.refnum, SURV.mdepth");
-    const int rows = db->NumberOfRows();
-    if (rows == 0)
+    const std::unordered_map<std::string, SurveyEnd>& ends = SurveyEnds(dataset);
+    const auto it = w.wellId[0] ? ends.find(w.wellId) : ends.end();
+    if (it == ends.end())
         return false;
-    const double xOffset = ToDouble(db->GetItem(rows - 1, 0));
-    const double yOffset = ToDouble(db->GetItem(rows - 1, 1));
-    db->FreeData();
     double x = 0, y = 0;
     CKvUtilLLdrv::LLdrv(w.surfLat, w.surfLong, &x, &y, projection, 0, 1, 100.0f, 0.0f, 0.0f);
-    CKvUtilLLdrv::XYdrv(x + xOffset, y + yOffset, &bottomLatitude, &bottomLongitude, projection, 0, 1, 100.0f, 0.0f,
-                        0.0f);
+    CKvUtilLLdrv::XYdrv(x + it->second.xOffset, y + it->second.yOffset, &bottomLatitude, &bottomLongitude,
+                        projection, 0, 1, 100.0f, 0.0f, 0.0f);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 // The record of one well: 1200 bytes, the offsets are the column format's.
 struct KvRepWellRecord
@@ -125,7 +126,20 @@ protected:
                          double& bottomLongitude, int projection);
     CKvDbAbsDataMgr* SurveyDb();
 
+    // The last station of a well's survey: of its highest survey reference
+    // number, the deepest station, or one without a depth (such sort last).
+    struct SurveyEnd
+    {
+        double refnum = 0;
+        bool noDepth = false;
+        double xOffset = -1, yOffset = -1;
+    };
+    // The last stations of every well of a directional dataset, read by one
+    // statement on the dataset's first use in a fetch.
+    const std::unordered_map<std::string, SurveyEnd>& SurveyEnds(const std::string& dataset);
+
     std::map<int, AreaRow> m_mapAreas;
+    std::map<std::string, std::unordered_map<std::string, SurveyEnd>> m_surveyEnds; // by dataset, for one fetch
     CKvDbAbsDataMgr* m_pSurveyDataMgr = nullptr; // owned
     bool m_bSurveyConnected = false;
 };

@@ -249,6 +249,25 @@ TEST_P(Dialect, ParenthesisedSetOperations)
     });
 }
 
+TEST_P(Dialect, AreaOrderSortFunctionReadsItsOwnersTable)
+{
+    EXPECT_EQ(ErrorOf("select areaname from gulf_mexico_connam2 order by tam2000_wkscout_sort(areaname)").code, 942);
+    Exec("create table tam2000_area_order (areaname varchar2(33), seq number, defseq number)");
+    Exec("insert into tam2000_area_order values ('VERMILION', 1, 3)");
+    Exec("insert into tam2000_area_order values ('WEST CAMERON', 2, 2)");
+    Exec("insert into tam2000_area_order values ('EAST CAMERON', 3, 1)");
+    Exec("commit");
+    Check({
+        {"select areaname from gulf_mexico_connam2 order by TAMBRIN.tam2000_wkscout_sort(gulf_mexico_connam2.AREANAME)",
+         "VERMILION;WEST CAMERON;EAST CAMERON"},
+        {"select areaname, tam2000_wkscout_sort(areaname) from gulf_mexico_connam2 order by 2 desc",
+         "EAST CAMERON|3;WEST CAMERON|2;VERMILION|1"},
+        // an area without a place has none
+        {"select tam2000_wkscout_sort('NOWHERE') from dual", "<null>"},
+    });
+    EXPECT_EQ(ErrorOf("select nobody.tam2000_wkscout_sort(areaname) from gulf_mexico_connam2").code, 942);
+}
+
 TEST_P(Dialect, InsertUnionOfDualSelectsAndDeleteWithoutFrom)
 {
     EXPECT_EQ(Exec("insert into tam2000_rpt_refnums (select 'm', 'r', '1' from dual)  union  (select 'm', 'r', '1'"
