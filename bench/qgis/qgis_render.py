@@ -132,11 +132,13 @@ def main():
             layers = renderer.open()
             renderer.render(layers)
             answer("open %.9f" % (time.monotonic() - start))
+            del layers  # closed outside the timing
         elif words[0] == "labels":
             layers = renderer.open(labelled=True)
             start = time.monotonic()
             renderer.render(layers)
             answer("labels %.9f" % (time.monotonic() - start))
+            del layers
         elif words[0] == "quit":
             break
         else:
