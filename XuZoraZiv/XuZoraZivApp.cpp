@@ -7,6 +7,7 @@
 #include "KvDbEngine.h"
 #include "KvDbInfo.h"
 #include "KvMisc.h"
+#include "KvEditorKey.h"
 #include "KvUtRegistry.h"
 #include "XuZoraZiv.h"
 #include "kvfs.h"
@@ -24,7 +25,6 @@ namespace xuzoraziv {
 
 namespace {
 
-constexpr const char* kEditorKey = "SOFTWARE\\KORVANE\\TAMBRINEditor";
 constexpr const char* kLogName = "ZoraZiv\\XuZoraZiv.log";
 constexpr const char* kFirstLine = "DEBUG XuZoraZiv-externZoraZiv 12345";
 
@@ -70,11 +70,7 @@ void App::InitApplication()
 bool App::InitInstance()
 {
     InitDbEngineDll();
-    CKvUtRegistry::S_SetHomePath(kEditorKey);
-    CKvUtRegistry::S_SetWorkPath(kEditorKey);
-    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-    CKvUtRegistry::S_SetPathOnLLdrv();
+    KvUseEditorKey();
     const std::string work =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
     ::mkdir(kvfs::NativePath(work + "\\ZoraZiv").c_str(), 0777);

@@ -25,6 +25,19 @@ void ReadOffsetText(const std::string& text, OffsetAxis& axis)
     axis.point = static_cast<int>(std::strtol(items[4].c_str(), nullptr, 10));
 }
 
+std::vector<std::pair<double, double>> ReadPointTexts(int n, const std::string& xText, const std::string& yText)
+{
+    std::vector<std::pair<double, double>> points;
+    std::istringstream xs(xText), ys(yText);
+    for (int i = 0; i < n; ++i) {
+        double x = 0, y = 0;
+        if (!(xs >> x) || !(ys >> y))
+            break;
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
 namespace {
 
 bool NoCode(const std::string& code)

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kvblock {
 
@@ -23,6 +25,10 @@ struct OffsetAxis
 // the axis; a missing item leaves its code empty and the point 0.  The
 // distance is kept.
 void ReadOffsetText(const std::string& text, OffsetAxis& axis);
+
+// Up to n points from two texts of white-space separated numbers, paired
+// in order; the reading stops at the first text that runs out.
+std::vector<std::pair<double, double>> ReadPointTexts(int n, const std::string& xText, const std::string& yText);
 
 // The message of the first offset fault, or empty when both axes pass.
 std::string ValidateOffsets(const OffsetAxis& ns, const OffsetAxis& ew);

@@ -40,6 +40,11 @@ struct EditorRun
 // Geographic vertex of a block: latitude, longitude.
 using LatLon = std::pair<double, double>;
 
+// Louisiana South (zone code 3) grid points in feet and their latitude and
+// longitude by PROJ (XuCommon/tests/data/la_south_cs2cs.txt).
+using EditorGrid = std::pair<double, double>;
+const std::map<EditorGrid, LatLon>& EditorCs2cs();
+
 class EditorInstallation : public ::testing::Test
 {
 protected:

@@ -48,6 +48,22 @@ std::string EditorSourceDir()
     return dir ? dir : ".";
 }
 
+const std::map<EditorGrid, LatLon>& EditorCs2cs()
+{
+    static const std::map<EditorGrid, LatLon> points = [] {
+        std::map<EditorGrid, LatLon> p;
+        std::ifstream in(EditorSourceDir() + "/XuCommon/tests/data/la_south_cs2cs.txt");
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream s(line);
+            double x = 0, y = 0, lat = 0, lon = 0;
+            if (!line.empty() && line[0] != '#' && s >> x >> y >> lat >> lon)
+                p[{x, y}] = {lat, lon};
+        }
+        return p;
+    }();
+    return points;
+}
+
 namespace {
 
 constexpr const char* kEditorKey = "SOFTWARE\\KORVANE\\TAMBRINEditor";

@@ -3,27 +3,12 @@
 
 #include "blockgeom.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace cornertest {
 
 const std::map<Grid, edtest::LatLon>& Cs2cs()
 {
-    static const std::map<Grid, edtest::LatLon> points = [] {
-        std::map<Grid, edtest::LatLon> p;
-        std::ifstream in(edtest::EditorSourceDir() + "/XuCommon/tests/data/la_south_cs2cs.txt");
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::istringstream s(line);
-            double x = 0, y = 0, lat = 0, lon = 0;
-            if (s >> x >> y >> lat >> lon)
-                p[{x, y}] = {lat, lon};
-        }
-        return p;
-    }();
-    return points;
+    return edtest::EditorCs2cs();
 }
 
 const std::vector<Grid> CornerInstallation::kSquare = {

@@ -29,7 +29,9 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,31 +115,56 @@ struct Buffer
     std::size_t size;
 };
 
-// Clicks the next listed control of the modal dialog each time one shows.
-void StartClicking()
+std::deque<int>& Clicks()
 {
     static std::deque<int> clicks = List("KVHOST_CLICKS");
-    if (clicks.empty() || !qApp)
-        return;
+    return clicks;
+}
+
+// Clicks the next listed control of the dialog that shows, one a tick.
+void ClickOnTimer()
+{
+    std::deque<int>& clicks = Clicks();
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || clicks.empty())
+    QObject::connect(timer, &QTimer::timeout, [timer, &clicks] {
+        if (clicks.empty())
             return;
         const int id = clicks.front();
-        for (QWidget* w : modal->findChildren<QWidget*>()) {
-            if (w->property("kvuiId").toInt() != id || !w->property("kvuiId").isValid())
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<QDialog*>(top) || !top->isVisible())
                 continue;
-            clicks.pop_front();
-            std::printf("CLICK %d\n", id);
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(w, "click");
-            break;
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                const QVariant v = w->property("kvuiId");
+                if (!v.isValid() || v.toInt() != id)
+                    continue;
+                clicks.pop_front();
+                std::printf("CLICK %d\n", id);
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(w, "click", Qt::QueuedConnection);
+                if (clicks.empty())
+                    timer->stop();
+                return;
+            }
         }
-        if (clicks.empty())
-            timer->stop();
     });
     timer->start(100);
+}
+
+// With the host's QApplication the clicking starts at once; otherwise a
+// watcher waits for the one the library makes and starts it on its thread.
+void StartClicking()
+{
+    if (Clicks().empty())
+        return;
+    if (qApp) {
+        ClickOnTimer();
+        return;
+    }
+    std::thread([] {
+        while (!QCoreApplication::instance())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { ClickOnTimer(); }, Qt::QueuedConnection);
+    }).detach();
 }
 
 using LoccalcFn = void (*)(const char*, const char*, const char*, int*, int*, int*, int*, int*, const char*,
