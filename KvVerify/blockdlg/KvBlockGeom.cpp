@@ -5,6 +5,7 @@
 #include "ora_ident.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -22,7 +23,8 @@ void ReadOffsetText(const std::string& text, OffsetAxis& axis)
     axis.line = items[1];
     axis.reference = items[2];
     axis.side = items[3];
-    axis.point = static_cast<int>(std::strtol(items[4].c_str(), nullptr, 10));
+    const long point = std::strtol(items[4].c_str(), nullptr, 10);
+    axis.point = static_cast<int>(std::clamp<long>(point, INT_MIN, INT_MAX));
 }
 
 std::vector<std::pair<double, double>> ReadPointTexts(int n, const std::string& xText, const std::string& yText)

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvblock::OffsetAxis ns, ew;
     kvblock::ReadOffsetText(text.substr(0, cut), ns);
     kvblock::ReadOffsetText(cut == std::string::npos ? std::string() : text.substr(cut + 1), ew);
-    ns.distance = ns.point * 7;
-    ew.distance = ew.point * 3;
+    ns.distance = ns.point % 100000;
+    ew.distance = ew.point % 100000;
     (void)kvblock::ValidateOffsets(ns, ew);
     float x = 0, y = 0;
     int flag = 0;
