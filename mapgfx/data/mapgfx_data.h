@@ -1,0 +1,80 @@
+// The lease-map window's database groundwork and point-list routines, used
+// by its loaders: logon texts, the embedded-SQL connection and its error
+// reports, the table owner, the dataset list and the area names; bounding
+// box, smoothing and label point of outlines.
+#pragma once
+
+#include "KvDbDepthContour.h"
+#include "mapgfx.h"
+
+#include <iosfwd>
+#include <string>
+
+class CKvOciConnection;
+
+// Size of each logon text buffer (the text and its terminating NUL).
+constexpr int kMapLogonTextSize = 64;
+
+// The logon texts (owned here; set through the exports).
+const char* grpGetUser();
+const char* grpGetPassword();
+const char* grpGetDatabase();
+// The table-owner buffer; callers build "owner.TABLE" from it.
+char* grpGetOwner();
+
+// Shows a message in the window's warning box.
+void grpWarning(const std::string& text);
+
+// Embedded-SQL connect of user/password@database: 1, or 0 after showing
+// the error.
+int OraLogon(const char* user, const char* password, const char* database);
+// Commit and release: 1, or 0 after showing the error.
+int OraLogoff();
+// After a failed embedded statement: its Oracle text (at most 1,000
+// characters), then `extra` when not null; nothing when the last one worked.
+void OraReportError(const char* extra);
+// 1 when "owner.name" is a table, view, synonym or snapshot the user sees;
+// else 0, with report = 1 the access message (not for "_WEH_HDR" tables).
+int OraCheckTableAccess(char* table, int report);
+
+// The area name of a state area code: the name, "SOUTH MARSH ISLAND",
+// "NOT FOUND" or "Error" (after a database error, for good).
+const char* grpGetAreaName(char* code);
+
+// Dataset-list kinds: section label and table suffix of kind 0 .. 13.
+constexpr int kMapDatasetKinds = 14;
+const char* grpDatasetLabel(int kind);
+const char* grpDatasetSuffix(int kind);
+
+bool grpGetTableOwner(std::string& owner, CKvOciConnection& connection);
+void grpBuildDatasetQuery(int kind, std::string& sql);
+void grpWriteDatasetSection(int kind, const std::string& owner, const std::string& sql, std::ostream& out,
+                            CKvOciConnection& connection);
+void grpWriteShotpointSections(const std::string& owner, std::ostream& out, CKvOciConnection& connection);
+
+// Forgets the process-wide latches (created date, area-name errors), as a
+// new load of the module would; for tests.
+void grpResetDataState();
+
+// The map bounds in degrees and the map's zone code, as the load sequence
+// sets them.
+struct MapBounds
+{
+    double minLat = 0.0, maxLat = 0.0, minLon = 0.0, maxLon = 0.0;
+};
+void grpSetMapBounds(const MapBounds& bounds);
+const MapBounds& grpGetMapBounds();
+void grpSetMapZone(int zone);
+int grpGetMapZone();
+
+// Bounding box of a point list: xmin, xmax, ymin, ymax.
+struct PolyBounds
+{
+    double xmin, xmax, ymin, ymax;
+};
+void grpPolyLineBounds(PolyBounds* bounds, const PolyLine_t* line);
+void grpFreePolyLine(PolyLine_t* line);
+void grpSmoothPolyLine(PolyLine_t* line, int passes);
+// 1 and a point inside the outline (mean of the inside samples of a 100 by
+// 75 grid over the map bounds), or 0.
+int grpPolygonLabelPoint(const PolyLine_t* line, float out[2]);
