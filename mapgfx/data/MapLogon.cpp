@@ -4,6 +4,7 @@
 
 #include "kvesql.h"
 #include "kvmsgbox.h"
+#include "ora_ident.h"
 
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,10 @@ void SetOraDatabase(const char* database)
 
 void SetOraOwner(const char* owner)
 {
-    SetLogonText(g_owner, owner);
+    // The owner is pasted into every loader's statement: only a plain name
+    // is taken, anything else leaves it empty (the loaders then fail and
+    // say so).
+    SetLogonText(g_owner, owner && kvora::IsPlainIdentifier(owner) ? owner : "");
 }
 
 } // extern "C"

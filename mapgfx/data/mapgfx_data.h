@@ -78,3 +78,39 @@ void grpSmoothPolyLine(PolyLine_t* line, int passes);
 // 1 and a point inside the outline (mean of the inside samples of a 100 by
 // 75 grid over the map bounds), or 0.
 int grpPolygonLabelPoint(const PolyLine_t* line, float out[2]);
+
+struct LeaseRecord;
+
+// One lease block: its outline, bounding box, number, extension and area
+// code, the history flags the lease loader sets, and its leases.
+struct LeaseBlockRecord
+{
+    PolyLine_t* outline;
+    double xmin, xmax, ymin, ymax;
+    int blockNumber;
+    char extension[4];  // up to 3 characters, empty when none
+    char areaCode[6];   // cut to 5 characters
+    unsigned char noInformation;
+    unsigned char hasCurrentLeases;
+    unsigned char hasNeverLeased;
+    LeaseBlockRecord* next;
+    LeaseRecord* firstLease;
+};
+
+// The window's block list.
+struct LeaseBlockList
+{
+    unsigned char loaded;
+    LeaseBlockRecord* head;
+    LeaseBlockRecord* tail;
+    int count;
+};
+
+LeaseBlockRecord* grpNewBlock();
+void grpAppendBlock(LeaseBlockList* list, LeaseBlockRecord* block);
+void grpFreeBlock(LeaseBlockRecord* block);
+void grpFreeBlocks(LeaseBlockList* list);
+// One block's outline in degrees (x longitude, y latitude) with its box;
+// the map's zone becomes the block area's projection.  Null after a
+// reported failure.  The caller frees it (grpFreeBlock).
+LeaseBlockRecord* grpGetBlockOutline(const char* areaCode, const char* blockNumber, const char* extension);

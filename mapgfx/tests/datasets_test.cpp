@@ -72,19 +72,14 @@ std::vector<std::string> DatasetsBySuffix(const std::string& suffix, const std::
     return out;
 }
 
-class MapDatasets : public ::testing::TestWithParam<Backend>
+class MapDatasets : public mapdemo::BackendTest
 {
 protected:
-    static void TearDownTestSuite() { mapdemo::CleanUp(); }
-
     void SetUp() override
     {
-        std::string why;
-        if (!mapdemo::Use(GetParam(), why)) {
-            if (GetParam() == Backend::Server && why.find("TAMBRIN_PG_HOST") != std::string::npos)
-                GTEST_SKIP() << why;
-            FAIL() << why;
-        }
+        BackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         grpResetDataState();
         LogOnAs("TAMBRIN");
         std::error_code ec;

@@ -3,6 +3,7 @@
 
 #include "KvUtRegistry.h"
 #include "demo_database.h"
+#include "mapgfx.h"
 #include "kvregistry.h"
 #include "ora_admin.h"
 #include "ora_cursor.h"
@@ -148,6 +149,20 @@ std::string Execute(const std::string& sql, const std::string& user)
         return e.what();
     }
     return {};
+}
+
+void BackendTest::SetUp()
+{
+    std::string why;
+    if (!Use(GetParam(), why)) {
+        if (GetParam() == Backend::Server && Env("TAMBRIN_PG_HOST").empty())
+            GTEST_SKIP() << why;
+        FAIL() << why;
+    }
+    SetOraUID("TAMBRIN");
+    SetOraPassword(PasswordOf("TAMBRIN").c_str());
+    SetOraDatabase("DEMO");
+    SetOraOwner("TAMBRIN");
 }
 
 void CleanUp()

@@ -4,6 +4,8 @@
 // A work folder and the registry point at a throw-away folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -32,5 +34,14 @@ std::string PasswordOf(const std::string& user);
 
 // Drops the server databases this program built.
 void CleanUp();
+
+// A test on each back end: the demo database made current (a missing test
+// server skips), the logon texts set to TAMBRIN on it.
+class BackendTest : public ::testing::TestWithParam<Backend>
+{
+protected:
+    static void TearDownTestSuite() { CleanUp(); }
+    void SetUp() override;
+};
 
 } // namespace mapdemo
