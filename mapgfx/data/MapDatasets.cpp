@@ -15,6 +15,7 @@
 #include <utility>
 
 void grpResetAreaNameState();
+void grpResetLeaseState();
 
 namespace {
 
@@ -194,4 +195,5 @@ void grpResetDataState()
     g_dateFirstCall = true;
     g_createdDate[0] = '\0';
     grpResetAreaNameState();
+    grpResetLeaseState();
 }

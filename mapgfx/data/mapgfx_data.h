@@ -114,3 +114,59 @@ void grpFreeBlocks(LeaseBlockList* list);
 // the map's zone becomes the block area's projection.  Null after a
 // reported failure.  The caller frees it (grpFreeBlock).
 LeaseBlockRecord* grpGetBlockOutline(const char* areaCode, const char* blockNumber, const char* extension);
+
+// The datasets the lease loaders read ("owner.dataset"), by the settings'
+// kind codes (16 LEASE, 17 LESSEE); only owner-qualified plain names are
+// taken.
+void grpSetKindDataset(int kindCode, const char* dataset);
+const char* grpGetKindDataset(int kindCode);
+
+// One lease history row of a block.
+struct LeaseRecord
+{
+    char leaseNumber[11];
+    char blockNumber[11];
+    char extension[4];
+    char operatorName[32];
+    char status[26];
+    char date[15];
+    char areaName[37];
+    int leaseFlag;
+    int refnum;
+    int blockOrdinal;
+    int indexInBlock;
+    unsigned char plotFlag;
+    unsigned char posted;
+    LeaseRecord* next;
+    LeaseRecord* nextInBlock;
+    float labelX, labelY;
+    float textSize, lineHeight;
+    int singleAssignment;
+    int pickId;
+};
+
+struct LeaseList
+{
+    unsigned char loaded;
+    LeaseRecord* head;
+    LeaseRecord* tail;
+    int count;
+};
+
+// The window's lease list and never-been-leased list.
+LeaseList* grpLeaseList();
+LeaseList* grpNblList();
+
+// 1 for a closed status (terminated, relinquished ...), compared without case.
+int grpIsClosedStatus(const char* status);
+LeaseRecord* grpNewLease(LeaseList* list, const char* leaseNumber, const char* blockNumber, const char* extension,
+                         const char* operatorName, const char* status, const char* date, const char* areaName,
+                         int leaseFlag, int refnum, int blockOrdinal, int indexInBlock, int plotFlag);
+void grpNewNblRecord(LeaseList* list, const char* leaseNumber, const char* blockNumber, const char* extension,
+                     const char* areaName, int refnum, int leaseFlag);
+void grpFreeLeaseList(LeaseList* list);
+// Reads one block's history into the lease and never-been-leased lists and
+// sets the block's flags and lease chain; the number of leases added.
+int grpLoadBlockLeases(LeaseBlockRecord* block, int blockOrdinal);
+// The n-th block (0-based) with current leases, or null.
+LeaseBlockRecord* grpFindHistoryBlock(LeaseBlockList* list, int n);
