@@ -3,6 +3,7 @@
 #include "mapgfx_data.h"
 
 #include "kvesql.h"
+#include "kvmsgbox.h"
 #include "ora_ident.h"
 
 #include <cstdio>
@@ -252,6 +253,50 @@ int grpLoadBlockLeases(LeaseBlockRecord* block, int blockOrdinal)
     block->hasCurrentLeases = added > 0 ? 1 : 0;
     block->hasNeverLeased = nbl ? 1 : 0;
     return added;
+}
+
+int grpCheckSingleAssignment(LeaseRecord* lease)
+{
+    if (!lease)
+        return 1;
+    const std::string table = std::string(grpGetKindDataset(17)) + "_LEO";
+    const std::string sql = "SELECT DISTINCT REFNUM, NVL(ASSIGNMENT,' ') FROM " + table + " WHERE OCSNUM = :c1";
+    static int refnum[kHistoryRows];
+    static char code[kHistoryRows][2];
+    static short ind[2][kHistoryRows];
+    char number[12];
+    Copy(number, sizeof number, lease->leaseNumber);
+
+    auto& ctx = DefaultContext();
+    ctx.Prepare("S_ASSIGNCHECK", sql);
+    if (ctx.sqlca().sqlcode >= 0)
+        ctx.DeclareCursor("C_ASSIGNCHECK", "S_ASSIGNCHECK");
+    if (ctx.sqlca().sqlcode >= 0)
+        ctx.Open("C_ASSIGNCHECK", {HostVar::Text(number, sizeof number)});
+    if (ctx.sqlca().sqlcode >= 0)
+        ctx.Fetch("C_ASSIGNCHECK", {HostVar::Int32(refnum, ind[0]), HostVar::Text(code[0], 2, ind[1])}, kHistoryRows);
+    if (ctx.sqlca().sqlcode < 0) {
+        if (ctx.sqlca().sqlcode == -942) {
+            std::string t = table;
+            OraCheckTableAccess(t.data(), 1);
+        } else {
+            OraReportError(sql.c_str());
+        }
+        ctx.Close("C_ASSIGNCHECK");
+        grpWarning("Due to a database error, unable to check\nmultiple-assignment leases.");
+        lease->singleAssignment = 1;
+        return 1;
+    }
+    const long rows = ctx.sqlca().sqlerrd[2];
+    ctx.Close("C_ASSIGNCHECK");
+    if (rows >= kHistoryRows) {
+        char text[120];
+        std::snprintf(text, sizeof text, " Run-time error at file %s,line %d , please report to Korvane",
+                      "getLesseeData", 1641);
+        KvShowMessage(text, "Run-time Error!", KV_MB_OK | KV_MB_ICONERROR);
+    }
+    lease->singleAssignment = rows < 2 ? 1 : 0;
+    return lease->singleAssignment;
 }
 
 LeaseBlockRecord* grpFindHistoryBlock(LeaseBlockList* list, int n)

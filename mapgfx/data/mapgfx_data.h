@@ -170,3 +170,6 @@ void grpFreeLeaseList(LeaseList* list);
 int grpLoadBlockLeases(LeaseBlockRecord* block, int blockOrdinal);
 // The n-th block (0-based) with current leases, or null.
 LeaseBlockRecord* grpFindHistoryBlock(LeaseBlockList* list, int n);
+// 1 when the lease has fewer than two assignments in the lessee dataset
+// (also after a reported database error); stored in the record.
+int grpCheckSingleAssignment(LeaseRecord* lease);

@@ -186,6 +186,31 @@ TEST_P(MapLeases, MissingHistoryTableIsReportedOnce)
     grpFreeBlock(b);
 }
 
+TEST_P(MapLeases, AssignmentsCountedPerLease)
+{
+    grpSetKindDataset(17, "TAMBRIN.GULF_MEXICO");
+    const auto leases = mapdemo::Query(
+        "select ocsnum, count(*) from (select distinct ocsnum, refnum, nvl(assignment, ' ') a "
+        "from TAMBRIN.GULF_MEXICO_LEO) group by ocsnum order by count(*) desc, ocsnum");
+    ASSERT_FALSE(leases.empty());
+    ASSERT_GE(std::atoi(leases[0][1].c_str()), 2) << "the demo database has no lease with two assignments";
+    for (std::size_t i = 0; i < leases.size() && i < 20; ++i) {
+        LeaseRecord* r = grpNewLease(nullptr, leases[i][0].c_str(), "1", "", "", "", "", "", 0, 0, 0, 0, 1);
+        const int expected = std::atoi(leases[i][1].c_str()) < 2 ? 1 : 0;
+        EXPECT_EQ(grpCheckSingleAssignment(r), expected) << leases[i][0];
+        EXPECT_EQ(r->singleAssignment, expected);
+        std::free(r);
+    }
+    LeaseRecord* none = grpNewLease(nullptr, "X'1", "1", "", "", "", "", "", 0, 0, 0, 0, 1);
+    EXPECT_EQ(grpCheckSingleAssignment(none), 1);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    grpSetKindDataset(17, "TAMBRIN.NO_SUCH");
+    EXPECT_EQ(grpCheckSingleAssignment(none), 1);
+    EXPECT_EQ(m_boxes.Texts().back(), "Due to a database error, unable to check\nmultiple-assignment leases.");
+    std::free(none);
+}
+
 TEST(MapLeaseStatus, ClosedStatusesIgnoreCase)
 {
     for (const char* s : {"TERMINATED", "relinquished or cancelled", "Rejected", "CONSOLIDATED", "FORFEITED",
