@@ -54,7 +54,16 @@ constexpr int kWells = 100000;
 void Database()
 {
     benchreport::Database("kvbenchgrid", kWells);
-    static const std::filesystem::path work = [] {
+    struct WorkFolder
+    {
+        std::filesystem::path path;
+        ~WorkFolder()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const WorkFolder work = [] {
         namespace fs = std::filesystem;
         const fs::path folder = fs::temp_directory_path() / ("kvbenchgrid_work_" + std::to_string(::getpid()));
         fs::create_directories(folder);
@@ -65,11 +74,7 @@ void Database()
         CKvUtRegistry::S_SetHomeKey("HOME_DIR");
         CKvUtRegistry::S_SetWorkPath(key);
         CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(work, ec);
-        });
-        return folder;
+        return WorkFolder{folder};
     }();
 }
 
@@ -288,6 +293,8 @@ struct WellWindow
     std::filesystem::path folder;
 };
 
+WellWindow* g_window = nullptr; // once a benchmark opened it
+
 WellWindow& Window()
 {
     static WellWindow window = [] {
@@ -317,6 +324,7 @@ WellWindow& Window()
         ww.beyond = HeapBytes() - before - w.recordBytes;
         return ww;
     }();
+    g_window = &window;
     return window;
 }
 
@@ -391,11 +399,13 @@ int main(int argc, char** argv)
                         "goal at most 2");
     reporter.PrintRatio("workbook of all rows / the bare well statement", "BM_WorkbookAllRows",
                         "BM_BareWellStatement", "goal at most 2");
-    if (Window().view)
+    if (g_window && g_window->view)
         std::printf("window heap beyond the records / the records = %.2f (goal at most 0.25); filled in %.2f s\n",
-                    Window().beyond / Wells().recordBytes, Window().fillSeconds);
-    std::error_code ec;
-    std::filesystem::remove_all(Window().folder, ec);
+                    g_window->beyond / Wells().recordBytes, g_window->fillSeconds);
+    if (g_window) {
+        std::error_code ec;
+        std::filesystem::remove_all(g_window->folder, ec);
+    }
     benchmark::Shutdown();
     return 0;
 }
