@@ -7,6 +7,7 @@
 #include "KvLog.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
+#include "kvwaitcursor.h"
 #include "kvregistry.h"
 
 #include <QApplication>
@@ -93,27 +94,6 @@ void Trace(const std::string& text)
 {
     CKvLog::Output(text, 101, true);
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor()
-        : m_on(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_on;
-};
 
 // Plays a picture recorded in page units (y up) with `scale` device units
 // a page unit.  A picture plays scaled by the device's resolution over its
@@ -405,7 +385,8 @@ bool WriteSvg()
 void ShowPreview()
 {
     Job& j = State();
-    EndPreview();
+    if (Preview())
+        EndPreview();
     if (!HasWidgets())
         return;
     if (!j.metafile) {
@@ -515,12 +496,14 @@ int CreateTargetContext(void)
             CleanUp();
             return 0;
         }
-        WaitCursor wait;
+        kvui::WaitCursor wait;
         if (j.printer->pageLayout().orientation() != QPageLayout::Landscape)
             j.printer->setPageOrientation(QPageLayout::Landscape);
         if (j.selectPrinter && HasWidgets()) {
             QPrintDialog dialog(j.printer.get());
-            dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+            // no page range or selection; printing to a file stays, since a
+            // PDF file is the printer of a desktop without one
+            dialog.setOptions(QAbstractPrintDialog::PrintToFile);
             if (dialog.exec() != QDialog::Accepted) {
                 j.cancelled = true;
                 CleanUp();
@@ -597,7 +580,7 @@ void EndPrint(void)
     Trace("DllExport void EndPrint");
     if (glprint::Blocked())
         return;
-    WaitCursor wait;
+    kvui::WaitCursor wait;
     if (j.save) {
         Trace("begin convert the EMF");
         if (j.metafile)

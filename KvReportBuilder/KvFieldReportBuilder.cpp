@@ -92,9 +92,14 @@ void CKvFieldReportBuilder::V_RunReportForItem(std::vector<CKvDispPickedItem*>& 
     if (V_GetSelectedFormat() != LIST_REPORT || picked.empty() || !picked.front() || !picked.front()->GetPickedItem())
         return;
     const CKvDispPickedItem& item = *picked.front();
+    // A drawn field's id is its name with "_<refnum>" appended; the report selects by the name.
+    std::string id = item.GetPickedItem()->GetID();
+    const std::size_t underscore = id.rfind('_');
+    if (underscore != std::string::npos && underscore + 1 < id.size() &&
+        id.find_first_not_of("0123456789", underscore + 1) == std::string::npos)
+        id.erase(underscore);
     V_RunListReport(KIND, FieldDatasets(FieldRequest::Item, item.GetPost(), item.GetUSet()), ID_COLUMN, REPORT_ID,
-                    WINDOW, REPORT_KEY, std::string(CAPTION) + "@@", nullptr,
-                    " in (" + kvora::QuoteLiteral(item.GetPickedItem()->GetID()) + ")");
+                    WINDOW, REPORT_KEY, std::string(CAPTION) + "@@", nullptr, " in (" + kvora::QuoteLiteral(id) + ")");
 }
 
 void CKvFieldReportBuilder::V_RunReportForArea(const std::string& area, const std::string& block)

@@ -49,10 +49,6 @@ public:
     void SetShowSub(bool show) { m_bShowSub = show; }
     void SetShowBlank(bool show) { m_bShowBlank = show; }
     void SetShowBHL(bool show) { m_bShowBHL = show; }
-    bool GetShowSub() const { return m_bShowSub; }
-    bool GetShowBlank() const { return m_bShowBlank; }
-    bool GetShowBHL() const { return m_bShowBHL; }
-    COrderDlg* GetOrderDlg() const { return m_pOrderDlg; }
 
     // " IN [v]" for a list (with "~") or a plain value, " LIKE v " with each
     // "*" as "!!" for a pattern.

@@ -5,6 +5,9 @@
 #include "GlPrint.h"
 #include "GlPrint_p.h"
 
+#include "KvLog.h"
+#include "KvLogFile.h"
+#include "kvfs.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvmodalscript.h"
@@ -12,6 +15,7 @@
 #include "kvtestapp.h"
 
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QImage>
 #include <QRegularExpression>
 #include <QWidget>
@@ -259,6 +263,62 @@ TEST_F(GlPrintJobTest, DefaultNamesTakeTheNextUnusedNumber)
     EXPECT_EQ(kvtest::ReadAll(emf / "ZVMAP0.svg"), "first");
     EXPECT_EQ(kvtest::ReadAll(emf / "ZVMAP1.svg"), "second");
     EXPECT_NE(kvtest::ReadAll(emf / "ZVMAP3.svg").find("<svg"), std::string::npos);
+}
+
+TEST_F(GlPrintJobTest, CancelledPrintDialogBlocksTheJobUntilTheNext)
+{
+    kvui::MessageCapture boxes;
+    int shown = 0;
+    bool accept = false;
+    kvui::ModalScript<QPrintDialog> cancel(nullptr, [&](QPrintDialog& d) {
+        ++shown;
+        d.reject();
+    });
+    SetPrintSelect(1);
+    SetColorMode(GLPRINT_MONO);
+    SetPrintMode(GLPRINT_PRINT);
+    EXPECT_EQ(BeginPrint(kGlPrintWide), 0);
+    EXPECT_EQ(shown, 1);
+    const float points[] = {0, 0, 1000, 500};
+    const GlPrintPolyline line{0, 2, points};
+    PrintPolyline(&line);
+    // no EndPrint reset the options: the next job asks again
+    kvui::ModalScript<QPrintDialog> confirm(nullptr, [&](QPrintDialog& d) {
+        accept = true;
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(BeginPrint(kGlPrintWide), 1);
+    EXPECT_TRUE(accept);
+    EndPrint();
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(GlPrintJobTest, TraceLinesOfASaveAndAPreview)
+{
+    CKvLogFile log("glprint");
+    std::string options;
+    CKvLog::GetConfigParams(options);
+    CKvLog::SetConfigParams("1001 0 500 90 1 REPLACE");
+    Save(GLPRINT_COLOR, kGlPrintWide, [] {});
+    QWidget owner;
+    owner.resize(400, 300);
+    SetPreviewHwnd(&owner);
+    SetPrintMode(GLPRINT_PREVIEW);
+    ASSERT_EQ(BeginPrint(kGlPrintWide), 1);
+    EndPrint();
+    EndPreview();
+    CKvLog::SetConfigParams(options);
+    CKvLog::AttachLogFile(nullptr);
+    const std::string text = kvtest::ReadAll(kvfs::NativePath(log.GetFileName()));
+    size_t at = 0;
+    for (const char* line : {"DllExport int\tBeginPrint - At:", "DllExport void EndPrint - At:", "begin convert the EMF",
+                             "end convert the EMF", "DllExport int\tBeginPrint", "DllExport void EndPrint",
+                             "Begin Display", "End Display", "DllExport void EndPreview"}) {
+        at = text.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " in\n" << text;
+        ++at;
+    }
 }
 
 TEST_F(GlPrintJobTest, NoPrinterIsAskedAgainAtEveryJob)

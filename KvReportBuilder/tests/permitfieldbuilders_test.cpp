@@ -359,6 +359,13 @@ TEST_F(PermitFieldBuilders, ListReportsSelectWhatTheirRequestsName)
          },
          "field", fieldSets, "field_name", "FF", "field0", "zvfieldrep0", "Fields@@", " in ('O''NEIL DOME')", fieldFrom,
          "select 1 from dual"},
+        {"a picked field as the map draws it: its name and \"_<refnum>\"", L_FIELDS, "List Report",
+         [&](PfBuilder& b) {
+             PfPicked p(L_FIELDS, "O'NEIL DOME_7");
+             b.V_RunReportForItem(p.list);
+         },
+         "field", fieldSets, "field_name", "FF", "field0", "zvfieldrep0", "Fields@@", " in ('O''NEIL DOME')", fieldFrom,
+         "select 1 from dual"},
         {"fields of one block", L_FIELDS, "List Report",
          [&](PfBuilder& b) { b.V_RunReportForArea(PfQ(fb[0]), fb[1]); }, "field", fieldSets, " ", "FF", "field0",
          "zvfieldrep0", "Fields",
