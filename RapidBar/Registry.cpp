@@ -157,7 +157,8 @@ int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out)
     const std::string path = homeKeyPath ? CKvUtRegistry::S_GetHomePath() : CKvUtRegistry::S_GetWorkPath();
     const std::string name = homeValue ? CKvUtRegistry::S_GetHomeKey() : CKvUtRegistry::S_GetWorkKey();
     const std::string folder = CKvUtRegistry::GetRegistry(path, name, true);
-    if (folder == CKvUtRegistry::NO_VALUE || !out)
+    // a missing work folder still comes back with the user appended
+    if (folder.rfind(CKvUtRegistry::NO_VALUE, 0) == 0 || !out)
         return 1;
     std::memcpy(out, folder.c_str(), folder.size() + 1);
     return 0;

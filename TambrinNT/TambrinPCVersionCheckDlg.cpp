@@ -5,6 +5,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
 #include "KvException.h"
+#include "KvReminderDate.h"
 #include "KvSettings.h"
 #include "KvTempDoc.h"
 #include "KvUtRegistry.h"
@@ -20,15 +21,7 @@ using namespace kvui;
 
 namespace {
 
-struct RemindChoice
-{
-    const char* text;
-    int days;
-};
-const RemindChoice kChoices[] = {{"One Week", 7}, {"Two Weeks", 14}, {"One Month", 30}, {"Three Months", 90}};
-
 const char* const APPLICATION = "TAMBRIN PC";
-const char* const DEFAULT_DOWNLOAD_PAGE = "https://www.korvane.com/download";
 
 } // namespace
 
@@ -64,34 +57,17 @@ CTambrinPCVersionCheckDlg::~CTambrinPCVersionCheckDlg() = default;
 
 bool CTambrinPCVersionCheckDlg::IsDue(const std::string& reminder, std::time_t now)
 {
-    if (reminder == CKvUtRegistry::NO_VALUE)
-        return true;
-    int year = 0, month = 0, day = 0;
-    if (std::sscanf(reminder.c_str(), "%d%d%d", &year, &month, &day) != 3)
-        return true;
-    std::tm date = {};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_isdst = -1;
-    return std::difftime(std::mktime(&date), now) <= 0;
+    return kvreminder::IsDue(reminder, now);
 }
 
 std::string CTambrinPCVersionCheckDlg::DateAfter(std::time_t now, int days)
 {
-    std::tm local = *std::localtime(&now);
-    local.tm_mday += days;
-    local.tm_isdst = -1;
-    std::mktime(&local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y %m %d", &local);
-    return text;
+    return kvreminder::DateAfter(now, days);
 }
 
 std::string CTambrinPCVersionCheckDlg::DownloadPage()
 {
-    const std::string page = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), "DOWNLOAD_PAGE", false);
-    return tambrin::HasValue(page) ? page : DEFAULT_DOWNLOAD_PAGE;
+    return kvreminder::DownloadPage();
 }
 
 void CTambrinPCVersionCheckDlg::CheckLatestVersion()
@@ -122,7 +98,7 @@ bool CTambrinPCVersionCheckDlg::OnInitDialog()
 {
     auto* remind = Item<QComboBox>(IDC_REMIND);
     remind->clear();
-    for (const RemindChoice& choice : kChoices)
+    for (const kvreminder::Choice& choice : kvreminder::kChoices)
         remind->addItem(choice.text);
     remind->setCurrentIndex(0);
 
@@ -139,7 +115,7 @@ bool CTambrinPCVersionCheckDlg::OnInitDialog()
 void CTambrinPCVersionCheckDlg::OnSelchangeRemind()
 {
     const std::string text = GetDlgItemText(IDC_REMIND);
-    for (const RemindChoice& choice : kChoices)
+    for (const kvreminder::Choice& choice : kvreminder::kChoices)
         if (text == choice.text)
             m_nRemindDays = choice.days;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs; quiet and quick when they are
-# all there.  Usage: scripts/deps.sh run|test|fuzz
+# all there.  Usage: scripts/deps.sh run|test|fuzz|bench
 set -euo pipefail
 build=(cmake ninja-build g++ ccache mold pkg-config)
 runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev libshp-dev
@@ -14,12 +14,15 @@ tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-de
 # Report clauses parsed as Oracle SQL, workbooks read back, SVG output rendered.
 tests+=(python3-sqlglot python3-openpyxl librsvg2-bin)
 fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+# The benchmarks' outside references: QGIS rendering the map's shapefiles.
+bench=(python3-qgis)
 
 case "${1:-test}" in
   run)  want=("${build[@]}" "${runtime[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev libproj-dev) ;;
   test) want=("${build[@]}" "${runtime[@]}" "${tests[@]}") ;;
   fuzz) want=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${fuzz[@]}") ;;
-  *) echo "usage: $0 run|test|fuzz" >&2; exit 2 ;;
+  bench) want=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${bench[@]}") ;;
+  *) echo "usage: $0 run|test|fuzz|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -221,6 +221,9 @@ TEST(RapidBarRegistry, OldNamesMapToTheInstallation)
     std::strcpy(out, "unchanged");
     EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", out), 1);
     EXPECT_STREQ(out, "unchanged");
+    kvreg::DeleteValue(kvtest::TempInstall::KEY, "WORK_DIR");
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", out), 1);
+    EXPECT_STREQ(out, "unchanged");
 }
 
 TEST(RapidBarUtil, FindSubStr)

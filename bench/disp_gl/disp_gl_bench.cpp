@@ -54,7 +54,6 @@ struct Scene
         dispbench::BuildMap(map, count);
         map.SetContext(&gl);
         map.Draw(L_ALL_LAYERS, 99, 99, kAllCultures, false);
-        Capture();
     }
 
     void Redraw()
@@ -66,9 +65,12 @@ struct Scene
     // The captured vertices, drawn in window coordinates from two arrays.
     void DrawReference() { vertices.Draw(gl, kPixels, kPixels); }
 
+    // Captured when a redraw benchmark first needs them (a pick does not).
     void Capture()
     {
-        vertices.Capture(gl, [this] { map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures); });
+        if (!captured)
+            vertices.Capture(gl, [this] { map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures); });
+        captured = true;
     }
 
     dispbench::TempWork work;
@@ -76,6 +78,7 @@ struct Scene
     CKvDispGL gl;
     CKvDispMap map;
     bool ok = false;
+    bool captured = false;
     glreference::Vertices vertices;
 };
 
@@ -103,6 +106,7 @@ void BM_FullRedraw(benchmark::State& state)
         state.SkipWithError("no OpenGL context");
         return;
     }
+    scene.Capture();
     auto timed = [](auto&& draw) {
         const Clock::time_point start = Clock::now();
         draw();
@@ -155,10 +159,13 @@ void BM_Pick(benchmark::State& state)
 }
 
 // The benchmarks of one map run one after the other: a map is built once.
+// The pick in the large map runs first, so that it is measured even when
+// the rest of the run is cut short (building and compiling the large map
+// takes minutes); alone: --benchmark_filter=BM_Pick/1000000.
+BENCHMARK(BM_Pick)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+BENCHMARK(BM_FullRedraw)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
 BENCHMARK(BM_FullRedraw)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
 BENCHMARK(BM_Pick)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
-BENCHMARK(BM_FullRedraw)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
-BENCHMARK(BM_Pick)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
 
 } // namespace
 

@@ -17,49 +17,28 @@
 // and a redraw within 3 times the vertex-array reference
 // ("redraw_to_reference" <= 3); the medians are printed at the end.
 // Run with a display:  xvfb-run -a build/bench/bench_tambrin
-#include "demo_database.h"
-
-#include "KvDbAbsDataMgr.h"
-#include "KvDispGL.h"
-#include "KvDispGLWidget.h"
-#include "KvDispMap.h"
-#include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
 #include "KvLogFile.h"
-#include "KvMisc.h"
-#include "KvSettingKeys.h"
-#include "KvSettings.h"
-#include "KvSettingsManager.h"
-#include "TambrinPCApp.h"
-#include "TambrinPCDoc.h"
-#include "TambrinPCFrame.h"
-#include "TambrinPCIds.h"
-#include "TambrinPCViews.h"
 #include "bench_ratio.h"
 #include "gl_reference.h"
 #include "kvmessagebox.h"
-#include "kvregistry.h"
 #include "ora_session.h"
+#include "region_map.h"
 #include "sql_capture.h"
-
-#include <QTimer>
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-const char* const kKey = "SOFTWARE\\KORVANE\\TAMBRIN";
-constexpr KVCulture kAllCultures = static_cast<KVCulture>(900);
+using regionmap::Fail;
+using regionmap::kAllCultures;
 
 double Seconds(Clock::time_point from)
 {
@@ -69,40 +48,8 @@ double Seconds(Clock::time_point from)
 class BenchProgram
 {
 public:
-    BenchProgram()
+    BenchProgram() : m_map(std::make_unique<regionmap::Program>("tambrinbench"))
     {
-        std::string pattern = (fs::temp_directory_path() / "tambrinbenchXXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            Fail("no temporary folder");
-        m_root = pattern;
-        const std::string oracleHome = (m_root / "oracle").string();
-        demodb::Options options;
-        options.home = TAMBRIN_HOME_DIR;
-        options.oracleHome = oracleHome;
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        demodb::BuildReport report;
-        std::string error;
-        if (!demodb::BuildDemoDatabase(options, report, error))
-            Fail(error);
-        kvreg::SetFile((m_root / "registry.ini").string());
-        kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracleHome);
-        kvreg::SetValue(kKey, "HOME_DIR", TAMBRIN_HOME_DIR);
-        fs::create_directories(m_root / "work");
-        kvreg::SetValue(kKey, "WORK_DIR", (m_root / "work").string());
-        CTambrinPCApp::SetRegistryPaths();
-        CKvMisc::SetConnectString("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
-        CKvMisc::SaveConnectStringToFile(false);
-
-        m_app = std::make_unique<CTambrinPCApp>(std::vector<std::string>{"/s"});
-        if (m_app->InitInstance() != CTambrinPCApp::Start::Ready)
-            Fail("the map program did not start");
-        CTambrinPC3SplitterFrame* frame = m_app->GetMainFrame();
-        frame->showNormal();
-        frame->resize(1280, 900);
-        QApplication::processEvents();
-        SetUpRegionMap();
-        Build(); // the first build of the program, not measured
         m_statements = sqlcapture::Capture("tambrinbench", [this] { Build(); });
         if (m_statements.empty())
             Fail("no statement was captured in the SQL log");
@@ -125,34 +72,12 @@ public:
     {
         if (m_standIn.IsConnected())
             m_standIn.Disconnect();
-        if (m_app) {
-            m_app->GetDocument()->MapChanged(false);
-            m_app->GetMainFrame()->close();
-            m_app.reset();
-        }
+        m_map->Close();
         m_logFile.reset();
-        kvreg::SetFile("");
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
+        m_map.reset();
     }
 
-    // The whole build as the user waits for it: every area of the region
-    // picked, OK in the map builder, the build, and the map view's paint.
-    void Build()
-    {
-        CTambrinPCDoc* doc = m_app->GetDocument();
-        for (const std::string& area : m_areas)
-            doc->AddTemplate(area + "#ALL");
-        QTimer::singleShot(0, [] {
-            if (auto* builder = dynamic_cast<CKvGuiQuickOffBldDlg*>(QApplication::activeModalWidget()))
-                builder->SendCommand(kvui::IDOK);
-        });
-        if (!doc->InspectMult())
-            Fail("the region map was not built");
-        QApplication::processEvents();
-        GL().Start();
-        glFinish();
-    }
+    void Build() { m_map->Build(); }
 
     std::size_t RunBareSql()
     {
@@ -164,77 +89,29 @@ public:
         return sqlcapture::RunThroughStandIn(m_standIn, m_statements, [](const std::string& m) { Fail(m); });
     }
 
-    void Redraw()
-    {
-        GL().Start();
-        m_app->GetDocument()->GetDispMap()->Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
-        glFinish();
-    }
+    void Redraw() { m_map->Redraw(); }
 
-    void DrawReference() { m_vertices.Draw(GL(), m_width, m_height); }
+    void DrawReference() { m_vertices.Draw(m_map->GL(), m_width, m_height); }
 
     std::size_t Statements() const { return m_statements.size(); }
     std::size_t Vertices() const { return m_vertices.Count(); }
     // Items drawn per layer, by the layer's abbreviation.
     void CountItems(benchmark::State& state) const
     {
-        CKvDispMap* map = m_app->GetDocument()->GetDispMap();
-        for (int layer : map->GetLayerList()) {
-            int count = 0;
-            std::vector<int> posts;
-            map->GetPostList(static_cast<E_Layer>(layer), posts);
-            for (int post : posts)
-                for (int uset : map->GetUSetList(static_cast<E_Layer>(layer), post))
-                    for (int culture : map->GetCultureList(static_cast<E_Layer>(layer), post, uset))
-                        count += map->GetCultureCount(static_cast<E_Layer>(layer), post, uset,
-                                                      static_cast<KVCulture>(culture));
-            if (count)
-                state.counters["items_" + CKvLayerInfo::GetLayerAbbr(static_cast<E_Layer>(layer))] = count;
-        }
+        for (const auto& [layer, count] : m_map->ItemsPerLayer())
+            state.counters["items_" + CKvLayerInfo::GetLayerAbbr(layer)] = count;
     }
 
 private:
-    [[noreturn]] static void Fail(const std::string& message)
-    {
-        std::fprintf(stderr, "map program benchmark: %s\n", message.c_str());
-        std::abort();
-    }
-
-    CKvDispGL& GL() const { return *m_app->GetMainFrame()->GetMapView()->GetGLContext(); }
-
-    // The Gulf of Mexico template with every layer on; the areas of the
-    // region, each picked with all its blocks by Build.
-    void SetUpRegionMap()
-    {
-        CTambrinPC3SplitterFrame* frame = m_app->GetMainFrame();
-        CTambrinPCDoc* doc = m_app->GetDocument();
-        frame->OnCommand(tambrin::ID_REGION_GULF_MEXICO);
-        CKvSettingsManager* settings = doc->GetSettingsManager();
-        for (E_Layer layer = settings->GetFirstLayer(); layer != 100; layer = settings->GetNextLayer())
-            if (CKvSettings* store = settings->GetLayerSettings(layer); store && layer != L_CUSTOM)
-                store->SetBoolean(KVS_ON_OFF, true);
-        CKvDbAbsDataMgr db;
-        db.Connect();
-        const int areas = db.Select("select distinct areacode from TAMBRIN.GULF_MEXICO_LBI order by areacode");
-        for (int r = 0; r < areas; ++r)
-            m_areas.emplace_back(db.GetItem(r, 0));
-        db.Disconnect();
-    }
-
     void CaptureVertices()
     {
-        CTambrinPCMapView* view = m_app->GetMainFrame()->GetMapView();
-        m_width = view->GetGLWindow()->width();
-        m_height = view->GetGLWindow()->height();
-        m_vertices.Capture(GL(), [this] {
-            m_app->GetDocument()->GetDispMap()->Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
-        });
+        m_width = m_map->Width();
+        m_height = m_map->Height();
+        m_vertices.Capture(m_map->GL(), [this] { m_map->Map().Redraw(L_ALL_LAYERS, 99, 99, kAllCultures); });
     }
 
-    fs::path m_root;
-    std::unique_ptr<CTambrinPCApp> m_app;
+    std::unique_ptr<regionmap::Program> m_map;
     std::unique_ptr<CKvLogFile> m_logFile;
-    std::vector<std::string> m_areas;
     CKvDbAbsDataMgr m_standIn;
     std::vector<std::string> m_statements, m_translated;
     std::unique_ptr<kvora::Session> m_session;

@@ -1,0 +1,465 @@
+// The lease-map settings records: defaults, checks, the settings files and
+// the dataset list file.
+#include "mapgfx_settings.h"
+#include "GuiSettings_p.h"
+
+#include "RapidBar.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+#include "ora_ident.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace mapgfx {
+
+static_assert(sizeof(GuiSettingsHeader) == 24);
+static_assert(sizeof(GuiLayerSettings) == 960);
+static_assert(sizeof(GuiReportFormats) == 28);
+static_assert(sizeof(GuiMapSizes) == 100);
+static_assert(sizeof(GuiCgmSettings) == 32);
+static_assert(sizeof(GuiDatasetLayer) == 33080);
+static_assert(offsetof(GuiDatasetLayer, colors) == 30068);
+static_assert(offsetof(GuiDatasetLayer, special) == 31068);
+static_assert(sizeof(GuiCheckboxStates) == 20);
+
+namespace {
+
+GuiSettingsRecords g_records;
+GuiLayerSettings g_snapshot;
+std::string g_user;
+std::string g_owner;
+std::string g_waterDepth;
+int g_entryKind = 1;
+int g_windowMode = 0;
+int g_listFlags[17];
+
+const char* const kKindNames[kDatasetKinds] = {
+    "WELL", "WELL_DIRS", "WELL_PROD", "WELL_CMP", "WELL_PLT", "LEASE", "LESSEE", "LEASE_OPT",
+    "LEASE_PROD", "LEASE_BID", "PIPELINE", "WELL_LOG", "WELL_TOPS", "WELL_VELOCITY", "SHOT2D", "SHOT3D"};
+
+// Settings records are handled as one block of bytes.
+std::size_t RecordSizes[] = {sizeof(GuiSettingsHeader), sizeof(GuiLayerSettings), sizeof(GuiReportFormats),
+                             sizeof(GuiMapSizes), sizeof(GuiCgmSettings), sizeof(GuiDatasetLayer) * kDatasetKinds,
+                             sizeof(GuiCheckboxStates)};
+
+void* RecordAt(GuiSettingsRecords& r, int i)
+{
+    void* at[] = {&r.header, &r.layers, &r.formats, &r.sizes, &r.cgm, r.datasets, &r.checkboxes};
+    return at[i];
+}
+
+template <std::size_t N>
+void Terminate(char (&text)[N])
+{
+    text[N - 1] = '\0';
+}
+
+// Cuts every fixed text of the records to its field.
+void TerminateTexts(GuiSettingsRecords& r)
+{
+    Terminate(r.header.name);
+    for (GuiDatasetLayer& d : r.datasets) {
+        Terminate(d.title);
+        for (int i = 0; i < kMaxDatasets; ++i) {
+            Terminate(d.names[i]);
+            Terminate(d.owners[i]);
+            Terminate(d.selectedNames[i]);
+        }
+    }
+    Terminate(r.checkboxes.fullLease);
+    Terminate(r.checkboxes.allReport);
+}
+
+bool ColorIn(const GuiLayerSettings& l, int offset, int highest)
+{
+    const short c = LayerShort(l, offset);
+    return c >= 0 && c <= highest;
+}
+
+} // namespace
+
+void Warn(const std::string& text)
+{
+    KvShowMessage(text.c_str(), "Warning", KV_MB_OK | KV_MB_ICONWARNING);
+}
+
+GuiSettingsRecords& GuiRecords() { return g_records; }
+GuiLayerSettings& GuiSnapshot() { return g_snapshot; }
+
+void GuiSetUserName(const std::string& user) { g_user = user; }
+const std::string& GuiUserName() { return g_user; }
+void GuiSetEntryKind(int kind) { g_entryKind = kind; }
+int GuiEntryKind() { return g_entryKind; }
+void GuiSetWindowMode(int mode) { g_windowMode = mode; }
+int GuiWindowMode() { return g_windowMode; }
+void GuiSetTableOwner(const std::string& owner) { g_owner = owner; }
+const std::string& GuiTableOwner() { return g_owner; }
+void GuiSetWaterDepthDataset(const std::string& text) { g_waterDepth = text; }
+const std::string& GuiWaterDepthDataset() { return g_waterDepth; }
+int GuiListFlag(int index) { return index >= 0 && index < 17 ? g_listFlags[index] : 0; }
+void GuiSetListFlag(int index, int value)
+{
+    if (index >= 0 && index < 17)
+        g_listFlags[index] = value;
+}
+
+int LayerInt(const GuiLayerSettings& l, int offset)
+{
+    std::int32_t v;
+    std::memcpy(&v, l.bytes + offset, sizeof v);
+    return v;
+}
+
+short LayerShort(const GuiLayerSettings& l, int offset)
+{
+    std::int16_t v;
+    std::memcpy(&v, l.bytes + offset, sizeof v);
+    return v;
+}
+
+void SetLayerInt(GuiLayerSettings& l, int offset, int value)
+{
+    const std::int32_t v = value;
+    std::memcpy(l.bytes + offset, &v, sizeof v);
+}
+
+void SetLayerShort(GuiLayerSettings& l, int offset, short value)
+{
+    const std::int16_t v = value;
+    std::memcpy(l.bytes + offset, &v, sizeof v);
+}
+
+int GuiKindIndex(int code) { return code >= 11 && code <= 26 ? code - 11 : -1; }
+int GuiKindCode(int index) { return index >= 0 && index < kDatasetKinds ? index + 11 : -1; }
+const char* GuiKindName(int index) { return index >= 0 && index < kDatasetKinds ? kKindNames[index] : nullptr; }
+int GuiKindByName(const char* name)
+{
+    if (!name)
+        return -1;
+    for (int i = 0; i < kDatasetKinds; ++i)
+        if (std::strcmp(name, kKindNames[i]) == 0)
+            return i;
+    return -1;
+}
+
+void GuiSetDefaultSettings()
+{
+    GuiSettingsRecords& r = g_records;
+    std::memset(r.header.name, 0, sizeof r.header.name);
+    std::strcpy(r.header.name, "tambrin_report");
+    r.header.version = 5.2f;
+
+    GuiLayerSettings& l = r.layers;
+    struct IntDefault
+    {
+        int offset, value;
+    };
+    static const IntDefault ints[] = {
+        {0, 1},   {4, 1},   {8, 1},   {12, 1},  {16, 1},  {20, 1},  {24, 1},  {28, 1},  {32, 1},  {40, 0},
+        {56, 1},  {60, 1},  {64, 1},  {68, 1},  {72, 1},  {80, 0},  {84, 1},  {92, 0},  {96, 1},  {104, 0},
+        {108, 1}, {116, 0}, {120, 1}, {124, 1}, {128, 1}, {132, 1}, {136, 0}, {148, 1}, {156, 0}, {160, 1},
+        {164, 1}, {172, 1}, {176, 1}, {180, 0}, {196, 0}, {200, 0}, {208, 0}, {212, 0}, {216, 0}, {220, 0},
+        {224, 0}, {228, 1}, {340, 0}, {500, 0}, {660, 0}, {900, 0}, {956, 0}};
+    for (const IntDefault& d : ints)
+        SetLayerInt(l, d.offset, d.value);
+    for (int i = 0; i < 6; ++i) {
+        SetLayerInt(l, 348 + 4 * i, 0);
+        SetLayerInt(l, 508 + 4 * i, 0);
+        SetLayerInt(l, 668 + 4 * i, 0);
+    }
+    static const IntDefault shorts[] = {{36, 6},  {76, 6},  {88, 6},  {100, 7}, {112, 5}, {140, 6},
+                                        {142, 5}, {144, 7}, {152, 5}, {184, 7}, {186, 6}, {190, 6},
+                                        {192, 4}, {194, 2}, {232, 5}, {768, 2}};
+    for (const IntDefault& d : shorts)
+        SetLayerShort(l, d.offset, static_cast<short>(d.value));
+    const short outlineColors[6] = {6, 3, 5, 4, 2, 6};
+    for (int i = 0; i < 6; ++i)
+        SetLayerShort(l, 772 + 2 * i, outlineColors[i]);
+    GuiClearRedraw();
+    // The window applies the drawing switches of the defaults when it draws.
+
+    for (GuiDatasetLayer& d : r.datasets)
+        d.selected = -1;
+
+    std::memset(&r.sizes, 0, sizeof r.sizes);
+    r.sizes.value[1] = 3;
+    const int sizes[3] = {3, 5, 9};
+    for (int i = 0; i < 3; ++i) {
+        r.sizes.value[2 + i] = sizes[i];
+        r.sizes.value[12 + i] = sizes[i];
+    }
+    const std::int32_t formats[7] = {2, 2, 1, 4, 1, 1, 1};
+    std::memcpy(r.formats.format, formats, sizeof formats);
+    const std::int32_t cgm[8] = {1000, 36, 1, 0, 1, 1, 1, 0};
+    std::memcpy(r.cgm.value, cgm, sizeof cgm);
+    std::memset(&r.checkboxes, 0, sizeof r.checkboxes);
+    std::strcpy(r.checkboxes.fullLease, "11111111Y");
+    std::strcpy(r.checkboxes.allReport, "1111111");
+}
+
+bool GuiCheckHeader(const GuiSettingsRecords& r)
+{
+    return std::strncmp(r.header.name, "tambrin_report", sizeof r.header.name) == 0 &&
+           std::fabs(static_cast<double>(r.header.version) - 5.2) < 0.001;
+}
+
+bool GuiCheckContents(const GuiSettingsRecords& r)
+{
+    const GuiLayerSettings& l = r.layers;
+    if (!ColorIn(l, 36, 8) || !ColorIn(l, 112, 8))
+        return false;
+    for (int offset : {76, 100, 140, 142, 144, 152, 184, 186, 190, 192})
+        if (!ColorIn(l, offset, 7))
+            return false;
+
+    const std::int32_t* s = r.sizes.value;
+    if (s[0] < 0 || s[0] > 3 || s[1] < 0 || s[1] > 4)
+        return false;
+    if (s[1] == 4) {
+        const int fixed[3] = {3, 5, 9};
+        for (int i = 0; i < 3; ++i)
+            if (s[2 + i] != fixed[i] || s[12 + i] != fixed[i])
+                return false;
+        if (s[5] < 1 || s[5] > 50 || s[15] < 1 || s[15] > 50)
+            return false;
+    }
+    if (s[23] < 0 || s[23] > 7 || s[24] < 0 || s[24] > 9)
+        return false;
+
+    const int formatCounts[6] = {4, 5, 2, 7, 2, 2};
+    for (int i = 0; i < 6; ++i)
+        if (r.formats.format[i] < 0 || r.formats.format[i] >= formatCounts[i])
+            return false;
+
+    // Counts beyond the fixed slots would read past them.
+    for (const GuiDatasetLayer& d : r.datasets)
+        if (d.available < 0 || d.available > kMaxDatasets || d.selected < 0 || d.selected > kMaxDatasets)
+            return false;
+    return true;
+}
+
+bool GuiCheckDatasetSelection(const GuiSettingsRecords& r)
+{
+    for (const GuiDatasetLayer& d : r.datasets) {
+        if (d.selected < 0 || d.selected > kMaxDatasets || d.available < 0 || d.available > kMaxDatasets)
+            return false;
+        for (int i = 0; i < d.selected; ++i) {
+            if (FindAvailable(d, d.selectedNames[i]) < 0 || d.colors[i] < 0 || d.colors[i] > 7)
+                return false;
+        }
+    }
+    return true;
+}
+
+int FindAvailable(const GuiDatasetLayer& d, const char* name)
+{
+    const int count = std::min<int>(std::max<int>(d.available, 0), kMaxDatasets);
+    for (int i = 0; i < count; ++i)
+        if (std::strncmp(d.names[i], name, kNameSlot) == 0)
+            return i;
+    return -1;
+}
+
+void GuiResetDatasetSelection()
+{
+    for (GuiDatasetLayer& d : g_records.datasets) {
+        d.colorsChanged = d.selectionChanged = d.specialChanged = 0;
+        if (d.available <= 0) {
+            d.selected = 0;
+            d.selectedNames[0][0] = '\0';
+        } else {
+            d.selected = 1;
+            std::memcpy(d.selectedNames[0], d.names[0], kNameSlot);
+            d.colors[0] = 6;
+        }
+    }
+}
+
+bool GuiReadDatasetFile(const std::string& path)
+{
+    std::ifstream in(kvfs::NativePath(path));
+    if (!in)
+        return false;
+    GuiDatasetLayer* kinds = g_records.datasets;
+    for (int k = 0; k < kDatasetKinds; ++k)
+        kinds[k].available = 0;
+    int current = 0;
+    std::string word;
+    while (in >> word) {
+        const int kind = GuiKindByName(word.substr(0, word.find(':')).c_str());
+        if (kind >= 0) {
+            current = kind;
+            kinds[current].available = 0;
+            continue;
+        }
+        const std::size_t dot = word.find('.');
+        if (dot == std::string::npos || dot + 1 == word.size())
+            return false;
+        const std::string owner = word.substr(0, dot);
+        const std::string name = word.substr(dot + 1);
+        GuiDatasetLayer& d = kinds[current];
+        if (d.available >= kMaxDatasets) {
+            Warn("Too many datasets. Only " + std::to_string(kMaxDatasets) + " used.");
+            continue;
+        }
+        // A name or owner longer than its slot would name another dataset
+        // once cut: the word is left out.
+        if (owner.size() >= kNameSlot || name.size() >= kNameSlot)
+            continue;
+        std::memset(d.owners[d.available], 0, kNameSlot);
+        std::memset(d.names[d.available], 0, kNameSlot);
+        std::memcpy(d.owners[d.available], owner.data(), owner.size());
+        std::memcpy(d.names[d.available], name.data(), name.size());
+        ++d.available;
+    }
+    for (int k = 0; k < kDatasetKinds; ++k) {
+        GuiDatasetLayer& d = kinds[k];
+        const char* first = k == 1 ? "UQI" : "GULF_MEXICO";
+        bool swapped = false;
+        for (int i = 0; i < d.available; ++i) {
+            char* name = d.names[i];
+            for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n)
+                name[n - 1] = '\0';
+            if (!swapped && std::strcmp(name, first) == 0) {
+                swapped = true;
+                if (i > 0) {
+                    std::swap(d.names[0], d.names[i]);
+                    std::swap(d.owners[0], d.owners[i]);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+std::string GuiWorkFolder()
+{
+    char folder[4096] = "";
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder) != 0)
+        return std::string();
+    return folder;
+}
+
+bool GuiUserNameUsable(const std::string& user)
+{
+    // The user name becomes a file name: a plain Oracle name only.
+    return kvora::IsPlainIdentifier(user);
+}
+
+std::string GuiSettingsPath(int type)
+{
+    const std::string work = GuiWorkFolder();
+    if (work.empty() || !GuiUserNameUsable(g_user))
+        return std::string();
+    const char* ext = (type == 1 || type == 3) ? ".set" : ".ini";
+    return kvfs::NativePath(work + "\\SETTINGS\\" + g_user + ext);
+}
+
+std::string GuiSerialize(const GuiSettingsRecords& r)
+{
+    std::string bytes;
+    bytes.reserve(kSettingsFileSize);
+    GuiSettingsRecords& m = const_cast<GuiSettingsRecords&>(r);
+    for (int i = 0; i < 7; ++i)
+        bytes.append(static_cast<const char*>(RecordAt(m, i)), RecordSizes[i]);
+    return bytes;
+}
+
+bool GuiDeserialize(const std::string& bytes, GuiSettingsRecords& r)
+{
+    // Records are taken whole, up to the first that the bytes cut short.
+    std::size_t at = 0;
+    bool complete = true;
+    for (int i = 0; i < 7 && complete; ++i) {
+        if (bytes.size() < at + RecordSizes[i]) {
+            complete = false;
+            break;
+        }
+        std::memcpy(RecordAt(r, i), bytes.data() + at, RecordSizes[i]);
+        at += RecordSizes[i];
+    }
+    TerminateTexts(r);
+    return complete;
+}
+
+bool GuiLoadFrom(const std::string& path)
+{
+    bool defaults = false;
+    std::string bytes;
+    // A short read leaves the records read so far, as a partial read would.
+    if (!kvfs::ReadFile(path, bytes) || !GuiDeserialize(bytes, g_records)) {
+        GuiSetDefaultSettings();
+        defaults = true;
+    } else if (!GuiCheckHeader(g_records) || !GuiCheckContents(g_records)) {
+        GuiSetDefaultSettings();
+        defaults = true;
+    }
+    // The window applies the layer switches to its drawing after a load.
+    std::string work = GuiWorkFolder();
+    if (work.empty()) {
+        Warn("Can't find registry key for working directory! C:\\Kvi used!");
+        work = "c:\\KVI";
+    }
+    if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx"))
+        Warn("Dataset file not found, program won't run correctly. Call Korvane.");
+    if (defaults || (g_entryKind == 1 && !GuiCheckDatasetSelection(g_records)))
+        GuiResetDatasetSelection();
+    return true;
+}
+
+bool GuiSaveTo(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    // Written through a temporary and renamed: a failed write keeps the old file.
+    if (!kvfs::WriteFileAtomic(path, GuiSerialize(g_records))) {
+        Warn("Error in writting settings file " + path + ".");
+        return false;
+    }
+    // The window posts WM_NOTIFY 997 to the quick bar after a save.
+    return true;
+}
+
+} // namespace mapgfx
+
+using namespace mapgfx;
+
+extern "C" int GuiLoadSettings(int type)
+{
+    if (GuiWorkFolder().empty()) {
+        Warn("Can't read registry key, setting file can't be read.");
+        return 0;
+    }
+    if (type != 2 && type != 3) {
+        Warn("Invalid reading mode, can't read settings!");
+        return 0;
+    }
+    const std::string path = GuiSettingsPath(type);
+    if (path.empty()) {
+        // Refused: the user name would lead the file elsewhere.
+        Warn("Invalid user name, setting file can't be read.");
+        return 0;
+    }
+    return GuiLoadFrom(path) ? 1 : 0;
+}
+
+extern "C" int GuiSaveSettingsToFile(int type)
+{
+    if (GuiWorkFolder().empty()) {
+        Warn("Can't read registry key. setting can't be written.");
+        return 0;
+    }
+    if (type != 0 && type != 1)
+        return 0;
+    const std::string path = GuiSettingsPath(type);
+    if (path.empty()) {
+        // Refused: the user name would lead the file elsewhere.
+        Warn("Invalid user name, setting can't be written.");
+        return 0;
+    }
+    return GuiSaveTo(path) ? 1 : 0;
+}

@@ -1,0 +1,387 @@
+// The lease-map settings file, the dataset list and the dataset strings.
+#include "mapgfx_settings.h"
+
+#include "kvinstall_env.h"
+#include "kvmessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace mapgfx;
+
+// The file layout written out from the record tables, independently of the
+// library's structures.
+class GuiSetGolden
+{
+public:
+    GuiSetGolden()
+        : bytes(530444, '\0')
+    {
+        std::memcpy(bytes.data(), "tambrin_report", 14);
+        const float version = 5.2f;
+        std::memcpy(bytes.data() + 20, &version, 4);
+        const int L = 24;
+        for (int off : {0, 4, 8, 12, 16, 20, 24, 28, 32, 56, 60, 64, 68, 72, 84, 96, 108, 120, 124, 128, 132, 148,
+                        160, 164, 172, 176, 228})
+            Int(L + off, 1);
+        const int shorts[][2] = {{36, 6},  {76, 6},  {88, 6},  {100, 7}, {112, 5}, {140, 6}, {142, 5}, {144, 7},
+                                 {152, 5}, {184, 7}, {186, 6}, {190, 6}, {192, 4}, {194, 2}, {232, 5}, {768, 2},
+                                 {772, 6}, {774, 3}, {776, 5}, {778, 4}, {780, 2}, {782, 6}};
+        for (const auto& s : shorts)
+            Short(L + s[0], static_cast<short>(s[1]));
+        const int F = L + 960;
+        const int formats[7] = {2, 2, 1, 4, 1, 1, 1};
+        for (int i = 0; i < 7; ++i)
+            Int(F + 4 * i, formats[i]);
+        const int S = F + 28;
+        Int(S + 4, 3);
+        for (int i = 0; i < 3; ++i) {
+            Int(S + 8 + 4 * i, 3 + 2 * i + (i == 2 ? 2 : 0));
+            Int(S + 48 + 4 * i, 3 + 2 * i + (i == 2 ? 2 : 0));
+        }
+        const int C = S + 100;
+        const int cgm[8] = {1000, 36, 1, 0, 1, 1, 1, 0};
+        for (int i = 0; i < 8; ++i)
+            Int(C + 4 * i, cgm[i]);
+        const int B = C + 32 + 16 * 33080;
+        std::memcpy(bytes.data() + B, "11111111Y", 9);
+        std::memcpy(bytes.data() + B + 10, "1111111", 7);
+    }
+    void Int(int at, int v) { std::memcpy(bytes.data() + at, &v, 4); }
+    void Short(int at, short v) { std::memcpy(bytes.data() + at, &v, 2); }
+    std::string bytes;
+};
+
+constexpr int kSetDatasets = 24 + 960 + 28 + 100 + 32; // first dataset record
+constexpr int kSetCgm = 24 + 960 + 28 + 100;
+
+class GuiSettingsFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::memset(&GuiRecords(), 0, sizeof(GuiSettingsRecords));
+        GuiSetUserName("SCOTT");
+        GuiSetEntryKind(1);
+        GuiSetWindowMode(0);
+        settings = inst.UserWork() / "SETTINGS";
+        fs::create_directories(settings);
+    }
+    fs::path SetFile() const { return settings / "SCOTT.set"; }
+    void WriteItx(const std::string& text) { kvtest::WriteAll(settings / "dataset.itx", text); }
+    int LoadedScale() const { return GuiRecords().cgm.value[0]; }
+
+    kvtest::TempInstall inst;
+    kvui::MessageCapture boxes;
+    fs::path settings;
+};
+
+TEST_F(GuiSettingsFile, DefaultsWriteTheGoldenLayout)
+{
+    EXPECT_EQ(GuiLoadSettings(3), 1); // no file: defaults
+    EXPECT_EQ(GuiSaveSettingsToFile(1), 1);
+    const std::string written = kvtest::ReadAll(SetFile());
+    ASSERT_EQ(written.size(), 530444u);
+    const std::string golden = GuiSetGolden().bytes;
+    for (std::size_t i = 0; i < golden.size(); ++i)
+        ASSERT_EQ(written[i], golden[i]) << "offset " << i;
+    // no temporary stays behind
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(settings))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(GuiSettingsFile, RoundTripKeepsEveryByte)
+{
+    WriteItx("WELL: KV.GULF_MEXICO KV.EXTRA LEASE: KV.GULF_MEXICO");
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    GuiRecords().cgm.value[0] = 2500;
+    GuiRecords().datasets[0].selected = 2;
+    std::strcpy(GuiRecords().datasets[0].selectedNames[1], "EXTRA");
+    GuiRecords().datasets[0].colors[1] = 3;
+    GuiRecords().layers.bytes[300] = 0x5a; // a reserved byte travels as it is
+    ASSERT_EQ(GuiSaveSettingsToFile(0), 1);
+    const std::string first = kvtest::ReadAll(settings / "SCOTT.ini");
+
+    std::memset(&GuiRecords(), 0, sizeof(GuiSettingsRecords));
+    ASSERT_EQ(GuiLoadSettings(2), 1);
+    EXPECT_EQ(GuiRecords().cgm.value[0], 2500);
+    EXPECT_EQ(GuiGetSelectedCount(11), 2);
+    EXPECT_STREQ(GuiGetDatasetStr(11, 1), "KV.EXTRA");
+    ASSERT_EQ(GuiSaveSettingsToFile(0), 1);
+    EXPECT_EQ(kvtest::ReadAll(settings / "SCOTT.ini"), first);
+}
+
+TEST_F(GuiSettingsFile, ContentChecksDecideBetweenFileAndDefaults)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    GuiRecords().cgm.value[0] = 777; // marks a file that was taken
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    const std::string good = kvtest::ReadAll(SetFile());
+
+    auto put32 = [](std::string& b, int at, int v) { std::memcpy(b.data() + at, &v, 4); };
+    auto put16 = [](std::string& b, int at, short v) { std::memcpy(b.data() + at, &v, 2); };
+    auto version = [](std::string& b, float v) { std::memcpy(b.data() + 20, &v, 4); };
+    const int sizes = 24 + 960 + 28;
+    struct Case
+    {
+        const char* what;
+        std::function<void(std::string&)> change;
+        bool taken;
+    } cases[] = {
+        {"unchanged", [](std::string&) {}, true},
+        {"one byte short", [](std::string& b) { b.pop_back(); }, false},
+        {"version 5.25", [&](std::string& b) { version(b, 5.25f); }, false},
+        {"version 5.2005", [&](std::string& b) { version(b, 5.2005f); }, true},
+        {"foreign name", [](std::string& b) { b[0] = 'T'; }, false},
+        {"four sizes, entry 1 is 4 x 4",
+         [&](std::string& b) {
+             put32(b, sizes + 4, 4);
+             put32(b, sizes + 12, 4);
+             put32(b, sizes + 52, 4);
+             put32(b, sizes + 20, 10);
+             put32(b, sizes + 60, 10);
+         },
+         false},
+        {"four sizes, entry 3 is 10 x 10",
+         [&](std::string& b) {
+             put32(b, sizes + 4, 4);
+             put32(b, sizes + 20, 10);
+             put32(b, sizes + 60, 10);
+         },
+         true},
+        {"pipeline colour 8", [&](std::string& b) { put16(b, 24 + 112, 8); }, true},
+        {"lease colour 8", [&](std::string& b) { put16(b, 24 + 76, 8); }, false},
+        {"wells colour 9", [&](std::string& b) { put16(b, 24 + 36, 9); }, false},
+        {"brightness 10", [&](std::string& b) { put32(b, sizes + 96, 10); }, false},
+        {"bid format 7", [&](std::string& b) { put32(b, 24 + 960 + 12, 7); }, false},
+        {"negative well format", [&](std::string& b) { put32(b, 24 + 960, -1); }, false},
+        {"platform format not tested", [&](std::string& b) { put32(b, 24 + 960 + 24, 9); }, true},
+        {"501 available datasets", [&](std::string& b) { put32(b, kSetDatasets + 60, 501); }, false},
+        {"negative selected count", [&](std::string& b) { put32(b, kSetDatasets + 33080 + 64, -7); }, false},
+        {"selected count 501", [&](std::string& b) { put32(b, kSetDatasets + 64, 501); }, false},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        c.change(bytes);
+        kvtest::WriteAll(SetFile(), bytes);
+        std::memset(&GuiRecords(), 0, sizeof(GuiSettingsRecords));
+        EXPECT_EQ(GuiLoadSettings(3), 1) << c.what;
+        EXPECT_EQ(LoadedScale(), c.taken ? 777 : 1000) << c.what;
+    }
+}
+
+TEST_F(GuiSettingsFile, UnterminatedTextsAreCutToTheirFields)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    std::string bytes = kvtest::ReadAll(SetFile());
+    std::memset(bytes.data() + kSetDatasets, 'T', 60);                  // title
+    std::memset(bytes.data() + kSetDatasets + 68, 'N', 20);             // first available name
+    std::memset(bytes.data() + kSetDatasets + 20068, 'S', 20);          // first selected name
+    std::memset(bytes.data() + bytes.size() - 20, 'Y', 20);             // both option strings
+    kvtest::WriteAll(SetFile(), bytes);
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    const GuiDatasetLayer& well = GuiRecords().datasets[0];
+    EXPECT_EQ(std::strlen(well.title), 59u);
+    EXPECT_EQ(std::strlen(well.names[0]), 19u);
+    EXPECT_EQ(std::strlen(well.selectedNames[0]), 19u);
+    EXPECT_STREQ(GuiGetCheckboxStat(101), "YYYYYYYYY");
+    EXPECT_STREQ(GuiGetCheckboxStat(100), "YYYYYYYYY");
+}
+
+TEST_F(GuiSettingsFile, RegistryUserAndModeFailures)
+{
+    EXPECT_EQ(GuiLoadSettings(4), 0);
+    EXPECT_EQ(boxes.Texts().back(), "Invalid reading mode, can't read settings!");
+    EXPECT_EQ(GuiSaveSettingsToFile(2), 0);
+
+    // A user name that is no plain name never becomes a path.
+    for (const char* user : {"../../escape", "a/b", "", "x\\y"}) {
+        GuiSetUserName(user);
+        EXPECT_EQ(GuiLoadSettings(3), 0) << user;
+        EXPECT_EQ(GuiSaveSettingsToFile(1), 0) << user;
+    }
+    EXPECT_FALSE(fs::exists(inst.root / "escape.set"));
+    EXPECT_FALSE(fs::exists(inst.work / "escape.set"));
+
+    GuiSetUserName("SCOTT");
+    kvtest::SetProductKeys(kvtest::TempInstall::KEY, "HOME_DIR", "NO_SUCH_VALUE");
+    boxes.Clear();
+    EXPECT_EQ(GuiLoadSettings(3), 0);
+    EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Can't read registry key, setting file can't be read.",
+                                                        "Can't read registry key. setting can't be written."}));
+}
+
+TEST_F(GuiSettingsFile, FailedWriteReportsAndKeepsTheOldFile)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    ASSERT_EQ(GuiSaveSettingsToFile(0), 1);
+    const std::string before = kvtest::ReadAll(settings / "SCOTT.ini");
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_exec);
+    GuiRecords().cgm.value[0] = 5;
+    boxes.Clear();
+    const int result = GuiSaveSettingsToFile(0);
+    fs::permissions(settings, fs::perms::owner_all);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("Error in writting settings file ", 0), 0u);
+    EXPECT_EQ(kvtest::ReadAll(settings / "SCOTT.ini"), before);
+}
+
+TEST_F(GuiSettingsFile, UnwritablePlacesFailTheSave)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    fs::create_directories(SetFile());
+    boxes.Clear();
+    EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
+    EXPECT_TRUE(fs::is_directory(SetFile()));
+    fs::remove_all(settings);
+    kvtest::WriteAll(settings, "a file where the folder belongs");
+    EXPECT_EQ(GuiSaveSettingsToFile(0), 0);
+    ASSERT_EQ(boxes.Count(), 2u);
+    for (const std::string& text : boxes.Texts())
+        EXPECT_EQ(text.rfind("Error in writting settings file ", 0), 0u) << text;
+}
+
+class GuiDatasetList : public GuiSettingsFile
+{
+};
+
+TEST_F(GuiDatasetList, WordsFillTheKindsTheyFollow)
+{
+    struct Case
+    {
+        const char* text;
+        int wells, leases, dirs;
+        bool failed;
+        const char* firstWell;
+        const char* firstDir;
+    } cases[] = {
+        {"WELL: A.X B.Y LEASE: C.Z", 2, 1, 0, false, "A.X", ""},
+        {"WELL: A.X B.Y LEASE: C.Z broken", 2, 1, 0, true, "A.X", ""},
+        {"A.X WELL_DIRS: A.P B.UQI", 1, 0, 2, false, "A.X", "B.UQI"},
+        {"WELL: A.X B.GULF_MEXICO WELL: C.Q", 1, 0, 0, false, "C.Q", ""},
+        {"WELL: A.X B. C.Y", 1, 0, 0, true, "A.X", ""},
+        {"WELL: A.X OWNER_NAME_TWENTY_CHARS.Y A.NAME_OF_TWENTY_CHARS B.Y", 2, 0, 0, false, "A.X", ""},
+        {"WELLS: A.X", 0, 0, 0, true, "", ""}, // no kind name, no dataset either
+    };
+    for (const Case& c : cases) {
+        WriteItx(c.text);
+        boxes.Clear();
+        std::memset(&GuiRecords(), 0, sizeof(GuiSettingsRecords));
+        ASSERT_EQ(GuiLoadSettings(3), 1) << c.text;
+        EXPECT_EQ(GuiGetAvailableCount(11), c.wells) << c.text;
+        EXPECT_EQ(GuiGetAvailableCount(16), c.leases) << c.text;
+        EXPECT_EQ(GuiGetAvailableCount(12), c.dirs) << c.text;
+        const bool failed = boxes.Count() == 1 &&
+                            boxes.Texts()[0] == "Dataset file not found, program won't run correctly. Call Korvane.";
+        EXPECT_EQ(failed, c.failed) << c.text;
+        EXPECT_STREQ(GuiGetDatasetStr(11, 0), c.firstWell) << c.text;
+        EXPECT_STREQ(GuiGetDatasetStr(12, 0), c.firstDir) << c.text;
+    }
+    WriteItx("WELL_DIRS: A.P B.UQI");
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    EXPECT_STREQ(GuiRecords().datasets[1].names[0], "UQI");
+    EXPECT_STREQ(GuiRecords().datasets[1].names[1], "P");
+    EXPECT_STREQ(GuiRecords().datasets[1].owners[1], "A");
+}
+
+TEST_F(GuiDatasetList, MissingFileKeepsTheListsOfTheSettingsFile)
+{
+    WriteItx("WELL: A.X B.Y");
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    fs::remove(settings / "dataset.itx");
+    boxes.Clear();
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    EXPECT_EQ(GuiGetAvailableCount(11), 2);
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Dataset file not found, program won't run correctly. Call Korvane."});
+}
+
+TEST_F(GuiDatasetList, MoreThanFiveHundredAreDroppedWithAMessageEach)
+{
+    std::string text = "SHOT2D:";
+    for (int i = 0; i < 502; ++i)
+        text += " O.D" + std::to_string(i);
+    WriteItx(text);
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    EXPECT_EQ(GuiGetAvailableCount(25), 500);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, "Too many datasets. Only 500 used."));
+}
+
+TEST_F(GuiDatasetList, DatasetStringsByCodeAndIndex)
+{
+    WriteItx("WELL: A.X LEASE: O.L1 P.L2");
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    GuiSetTableOwner("KVOWNER");
+    GuiSetWaterDepthDataset("KVOWNER.DEPTH15");
+    GuiRecords().datasets[0].selected = 0;
+    EXPECT_STREQ(GuiGetDatasetStr(11, 0), "");
+    EXPECT_STREQ(GuiGetDatasetStr(45, 3), "KVOWNER.GULF_MEXICO");
+    EXPECT_STREQ(GuiGetDatasetStr(10, 0), "KVOWNER.DEPTH15");
+    EXPECT_STREQ(GuiGetDatasetStr(27, 0), "");
+    EXPECT_STREQ(GuiGetDatasetStr(16, 500), "");
+    EXPECT_STREQ(GuiGetDatasetStr(16, 0), "O.L1");
+
+    GuiSetDatasetStr(16, "NEWOWN.NO_DATASET", 0);
+    EXPECT_EQ(GuiGetSelectedCount(16), 0);
+    EXPECT_STREQ(GuiRecords().datasets[5].owners[0], "NEWOWN");
+
+    std::strcpy(GuiRecords().datasets[5].selectedNames[0], "L2");
+    GuiRecords().datasets[5].selected = 1;
+    GuiSetDatasetStr(16, "OWNER_OF_TWENTY_CHAR.L2", 0); // too long for its slot
+    EXPECT_STREQ(GuiGetDatasetStr(16, 0), "P.L2");
+    GuiSetDatasetStr(11, "Q.X", 0); // index beyond the wells selection
+    EXPECT_STREQ(GuiRecords().datasets[0].owners[0], "A");
+}
+
+TEST_F(GuiDatasetList, OptionStringsAndAccessors)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    EXPECT_STREQ(GuiGetCheckboxStat(101), "11111111Y");
+    EXPECT_STREQ(GuiGetCheckboxStat(100), "1111111");
+    EXPECT_STREQ(GuiGetCheckboxStat(7), "");
+    EXPECT_EQ(GuiSetCheckboxStat(101, nullptr), 0u);
+    EXPECT_EQ(GuiSetCheckboxStat(101, "10101"), 6u);
+    EXPECT_EQ(GuiSetCheckboxStat(100, "0000000000000000"), 0u);
+    EXPECT_STREQ(GuiGetCheckboxStat(100), "000000000");
+    EXPECT_EQ(GuiSetCheckboxStat(5, "1"), 0u);
+    EXPECT_STREQ(GuiGetCheckboxStat(101), "10101");
+
+    struct Case
+    {
+        int code;
+        int on, color;
+    } layers[] = {{4, 1, 7}, {8, 0, 0}, {10, 1, 4}, {12, 1, -1}, {17, -1, 6}, {21, 1, 5}, {25, 0, -1},
+                  {27, 1, 5}, {29, 0, 3}, {33, 0, 6}, {34, -1, -1}, {3, -1, -1}};
+    for (const Case& c : layers) {
+        EXPECT_EQ(GuiGetLayerOn(c.code), c.on) << c.code;
+        EXPECT_EQ(GuiGetLayerColor(c.code, 0), c.color) << c.code;
+    }
+    EXPECT_EQ(GuiGetReportFormat(20), 4);
+    EXPECT_EQ(GuiGetReportFormat(27), -1);
+    EXPECT_EQ(GuiGetMapSizeX(), 3);
+    EXPECT_FLOAT_EQ(GuiGetBrightness(), 1.0f);
+    EXPECT_EQ(GuiGetPipelineOption(6), 5);
+    EXPECT_EQ(GuiGetPipelineOption(8), -1);
+    GuiSnapshotLayerSettings();
+    EXPECT_EQ(GuiComparePipelineSettings(21), 4);
+    GuiRecords().layers.bytes[142] = 6; // gas pipeline colour
+    EXPECT_EQ(GuiComparePipelineSettings(21), 2);
+    EXPECT_EQ(GuiComparePipelineSettings(16), 4);
+}
+
+} // namespace
