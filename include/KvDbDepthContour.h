@@ -30,8 +30,11 @@ struct PolyLinePoint_t
 {
     double x;
     double y;
+    unsigned char penDown; // 0: the point starts a new line (set by callers)
     PolyLinePoint_t* next;
 };
+// The lease-map window's name for a point of a line.
+using PolyVertex_t = PolyLinePoint_t;
 
 // One traced contour line.
 struct PolyLine_t

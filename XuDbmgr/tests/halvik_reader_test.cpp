@@ -400,3 +400,26 @@ TEST(HalvikReader, FieldErrorsAreNotedForTheLoaderAndCoordinatesKeepTheirDigits)
 }
 
 } // namespace
+
+namespace {
+
+// The first byte below 32 or equal to 127, wherever it falls in the words
+// the search reads at once; bytes of 128 and above are no control bytes.
+TEST(HalvikReader, FirstControlByteFindsTheFirstControlByteAnywhere)
+{
+    const std::string plain = std::string(40, 'A') + "\x80\xff\xc3\xa9 ~" + std::string(21, 'z');
+    EXPECT_EQ(xudbmgr::readers::FirstControlByte(plain), std::string_view::npos);
+    EXPECT_EQ(xudbmgr::readers::FirstControlByte(""), std::string_view::npos);
+    for (const char control : {'\0', '\t', '\x1f', '\x7f'}) {
+        for (const std::size_t at : std::vector<std::size_t>{0, 6, 7, 8, 9, 15, 16, 40, 45, plain.size() - 1}) {
+            std::string text = plain;
+            text[at] = control;
+            if (at + 3 < text.size())
+                text[at + 3] = '\x01'; // a later one is not reported
+            EXPECT_EQ(xudbmgr::readers::FirstControlByte(text), at)
+                << "byte " << static_cast<int>(control) << " at " << at;
+        }
+    }
+}
+
+} // namespace

@@ -339,6 +339,33 @@ TEST_F(WellTableAccess, AFailedWriteUndoesOnlyItsOwnWell)
     EXPECT_EQ(Query("select operator from T1_OPERATORS order by code"), (Rows{{"FIRST OPERATOR"}, {"SECOND OPERATOR"}}));
 }
 
+// An operator added by work that was undone (a failed well, a rollback) is
+// added again by the next well that names it.
+TEST_F(WellTableAccess, AnUndoneOperatorIsAddedAgain)
+{
+    PrepareT1();
+    Sqlite("tambrin.db", "CREATE TRIGGER xu_fail BEFORE INSERT ON T1_WELL_HDR WHEN NEW.well_id = '608444444400' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    FillWell("608444444400", "UNDONE OPERATOR");
+    int mode = 0;
+    ASSERT_EQ(Write(mode), -1);
+    FillWell("608444444500", "UNDONE OPERATOR");
+    mode = 0;
+    ASSERT_EQ(Write(mode), 0) << Console();
+    Commit();
+    FillWell("608444444600", "ROLLED BACK OPERATOR");
+    mode = 0;
+    ASSERT_EQ(Write(mode), 0);
+    Sql().Rollback();
+    FillWell("608444444700", "ROLLED BACK OPERATOR");
+    mode = 0;
+    ASSERT_EQ(Write(mode), 0);
+    Commit();
+    EXPECT_EQ(Query("select h.well_id, o.operator from T1_WELL_HDR h, T1_OPERATORS o where o.code = "
+                    "h.operator_code order by h.refnum"),
+              (Rows{{"608444444500", "UNDONE OPERATOR"}, {"608444444700", "ROLLED BACK OPERATOR"}}));
+}
+
 TEST_F(WellTableAccess, QueriesFetchInBatchesOfOneHundred)
 {
     const long rows = std::atol(Value("select count(*) from GULF_MEXICO_WELL_HDR h, GULF_MEXICO_WELL_LOC l where "

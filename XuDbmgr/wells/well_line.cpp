@@ -6,6 +6,9 @@
 
 #include "XuCommon.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace xudbmgr::readers {
 
 namespace {
@@ -29,7 +32,20 @@ ReaderNotes& LastReaderNotes()
 
 std::size_t FirstControlByte(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Eight bytes at a time: a word with no byte below 32 and none equal to
+    // 127 is passed over whole; the first word that may hold one is searched
+    // byte by byte from its start.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text.data() + i, 8);
+        const std::uint64_t del = x ^ (0x7F * kOnes);
+        if (((x - 0x20 * kOnes) & ~x & kHigh) != 0 || ((del - kOnes) & ~del & kHigh) != 0)
+            break;
+    }
+    for (; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 32 || c == 127)
             return i;

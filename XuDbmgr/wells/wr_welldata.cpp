@@ -5,9 +5,12 @@
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
+#include "ora_session.h"
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace xudbmgr {
 
@@ -36,6 +39,12 @@ enum Lookup { kFindOperator, kFindWell, kLookupCount };
 const char* const kLookupNames[kLookupCount] = {"XU_OPER_FIND", "XU_WELL_FIND"};
 const char* const kLookupCursors[kLookupCount] = {"XU_OPER_FIND_C", "XU_WELL_FIND_C"};
 bool g_lookupReady[kLookupCount] = {};
+
+// Operator codes found or added during the load, by name; emptied when a
+// well fails or work is rolled back, since that may take an added operator
+// away.
+std::unordered_map<std::string, short> g_operatorCodes;
+long long g_operatorCodesUndoCount = -1;
 
 std::string Table(WellTable t)
 {
@@ -286,12 +295,21 @@ bool OperatorStep(const WellRecord& w, short& code)
     const std::string name = Text(w.coname.View());
     if (w.cocode != 0 || name.empty())
         return true;
+    if (g_operatorCodesUndoCount != kvora::Session::UndoCount()) {
+        g_operatorCodes.clear();
+        g_operatorCodesUndoCount = kvora::Session::UndoCount();
+    }
+    if (const auto known = g_operatorCodes.find(name); known != g_operatorCodes.end()) {
+        code = known->second;
+        return true;
+    }
     int found = 0;
     bool exists = false;
     if (!RunLookup(kFindOperator, name, found, exists))
         return false;
     if (exists) {
         code = static_cast<short>(found);
+        g_operatorCodes.emplace(name, code);
         return true;
     }
     const std::string table = Table(kWellOperators);
@@ -325,6 +343,7 @@ bool OperatorStep(const WellRecord& w, short& code)
     if (SqlFailed())
         return false;
     code = static_cast<short>(maxCode + 1);
+    g_operatorCodes.emplace(name, code);
     return true;
 }
 
@@ -571,6 +590,7 @@ void ResetWellWriteStatements()
         p = false;
     for (bool& l : g_lookupReady)
         l = false;
+    g_operatorCodes.clear();
 }
 
 } // namespace xudbmgr
@@ -584,6 +604,17 @@ void WriteWellRecord(int* mode, int* status, WellUndo undo)
     UpperCaseRecord(w);
     DecideLocationKind(w);
 
+    // A well that does not end well empties the operator codes, also when
+    // an exception leaves here.
+    struct OperatorCodesGuard
+    {
+        bool kept = false;
+        ~OperatorCodesGuard()
+        {
+            if (!kept)
+                g_operatorCodes.clear();
+        }
+    } operatorCodes;
     std::optional<detail::WellSavepoint> savepoint;
     if (undo == WellUndo::OwnWrites)
         savepoint.emplace();
@@ -606,6 +637,7 @@ void WriteWellRecord(int* mode, int* status, WellUndo undo)
     if (ok) {
         if (savepoint)
             savepoint->Keep();
+        operatorCodes.kept = true;
         return;
     }
     ReportFailure(w, modeIn == 0 ? *mode : modeIn, update);

@@ -32,6 +32,7 @@ struct OciDefine
     unsigned short* rlen = nullptr;
     unsigned short* rcode = nullptr;
     std::string longValue;        // whole LONG / LONG RAW of the current row
+    bool directNumber = false;    // numbers written straight into the element
 };
 
 struct OciBind
@@ -176,6 +177,13 @@ void StoreRow(OciCursor& oc, int k)
                 el[0] = 0;
             d.longValue.clear();
             SetReturn(d, k, 0, 1405, -1);
+            continue;
+        }
+        if (d.directNumber && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+            const std::size_t n = c.NumberText(col, type, reinterpret_cast<char*>(el));
+            if (d.type == OciString)
+                el[n] = 0;
+            SetReturn(d, k, static_cast<int>(n), 0, 0);
             continue;
         }
         switch (d.type) {
@@ -492,6 +500,15 @@ int ofen(Cda_Def* cda, int nrows)
     if (c->atEnd)
         return Fail(cda, c, MakeError(1403));
     try {
+        // A number fits any string or VARCHAR2 element of at least its
+        // longest text; CHAR columns pad it, so they take the general path.
+        for (std::size_t i = 0; i < c->defines.size(); ++i) {
+            OciDefine& d = c->defines[i];
+            const int room = d.type == OciString ? d.size - 1 : d.size;
+            d.directNumber = (d.type == OciString || d.type == OciVarchar2) &&
+                             room >= static_cast<int>(kOracleNumberTextMax) &&
+                             c->cursor->Column(static_cast<int>(i)).type != ColType::Char;
+        }
         for (int k = 0; k < std::max(1, nrows); ++k) {
             if (!c->cursor->Fetch()) {
                 c->atEnd = true;

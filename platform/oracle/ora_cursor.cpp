@@ -121,11 +121,6 @@ void Cursor::Prepare()
     }
 }
 
-bool Cursor::IsQuery() const
-{
-    return m_translation && m_translation->IsQuery();
-}
-
 bool Cursor::IsDml() const
 {
     return m_translation && m_translation->IsDml();
@@ -134,11 +129,6 @@ bool Cursor::IsDml() const
 int Cursor::ColumnCount() const
 {
     return m_translation ? static_cast<int>(m_translation->columns.size()) : 0;
-}
-
-const ColumnInfo& Cursor::Column(int index) const
-{
-    return m_translation->columns[static_cast<std::size_t>(index)];
 }
 
 int Cursor::BindCount() const
@@ -429,7 +419,7 @@ std::string_view Cursor::RenderText(int column, int type, std::string& scratch) 
             scratch.resize(kOracleNumberTextMax);
         char* p = scratch.data();
         if (m_server) {
-            text = pg::NumericText(ServerValue(column), scratch);
+            text = pg::NumericText(ServerBytes(column), scratch);
         } else {
             const std::size_t n = type == SQLITE_INTEGER
                                       ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), p)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ora_session.h"
+#include "ora_values.h"
 
 #include <sqlite3.h>
 
@@ -30,14 +31,17 @@ public:
     // Translates and prepares; syntax and name errors are reported here.
     void Parse(std::string_view sql);
     bool IsParsed() const { return m_translation != nullptr; }
-    bool IsQuery() const;
+    bool IsQuery() const { return m_translation && m_translation->IsQuery(); }
     bool IsDml() const;
     const std::string& Text() const { return m_text; }
     const Translation* translation() const { return m_translation.get(); }
 
     // Select list of a query.
     int ColumnCount() const;
-    const ColumnInfo& Column(int index) const; // 0-based
+    const ColumnInfo& Column(int index) const // 0-based
+    {
+        return m_translation->columns[static_cast<std::size_t>(index)];
+    }
 
     // Placeholders by position (1-based, in order of appearance).  A value
     // stored into a column takes the column's conversion as it is bound
@@ -79,6 +83,17 @@ public:
     // when the text is made here; valid until the next Fetch or use of
     // `scratch`.
     std::string_view RenderText(int column, int type, std::string& scratch) const;
+    // The number text of a value of SQLite type INTEGER or FLOAT into `out`,
+    // which has room for kOracleNumberTextMax characters (no NUL); its
+    // length.
+    std::size_t NumberText(int column, int type, char* out) const
+    {
+        if (m_server)
+            return ServerNumberText(column, out);
+        return type == SQLITE_INTEGER
+                   ? OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), out)
+                   : OracleNumberText(sqlite3_column_double(m_stmt, column), out);
+    }
 
     void Close();
 
@@ -107,6 +122,7 @@ private:
     const char* ServerValue(int column) const;
     int ServerValueType(int column) const;
     std::string_view ServerBytes(int column) const;
+    std::size_t ServerNumberText(int column, char* out) const;
 
     Session& m_session;
     std::string m_text;
@@ -130,6 +146,7 @@ private:
     int m_row = -1;
     std::vector<char> m_numberColumns;
     mutable std::string m_bytes;
+    mutable std::string m_numberText;
 };
 
 } // namespace kvora

@@ -150,4 +150,11 @@ std::string_view Cursor::ServerBytes(int column) const
     return m_bytes;
 }
 
+std::size_t Cursor::ServerNumberText(int column, char* out) const
+{
+    const std::string_view text = pg::NumericText(ServerBytes(column), m_numberText);
+    std::memcpy(out, text.data(), text.size());
+    return text.size();
+}
+
 } // namespace kvora

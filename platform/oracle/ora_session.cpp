@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace kvora {
@@ -141,9 +142,19 @@ std::string ColumnListOf(const char* message)
 
 // ---- logon -------------------------------------------------------------------
 
+namespace {
+std::atomic<long long> g_undoCount{0};
+} // namespace
+
+long long Session::UndoCount()
+{
+    return g_undoCount.load(std::memory_order_relaxed);
+}
+
 std::unique_ptr<Session> Session::Logon(std::string_view user, std::string_view password, std::string_view service,
                                         Error& error)
 {
+    ++g_undoCount;
     std::unique_ptr<Session> s(new Session());
     if (!s->Open(user, password, service, error))
         return nullptr;
@@ -277,6 +288,7 @@ void Session::Refresh()
 
 Session::~Session()
 {
+    ++g_undoCount;
     DropStatements();
     m_translator.reset();
     m_catalog.reset();
@@ -307,6 +319,8 @@ void Session::BeginWork()
 
 bool Session::EndWork(const char* statement, Error& error)
 {
+    if (std::strcmp(statement, "ROLLBACK") == 0)
+        ++g_undoCount;
     if (!InTransaction())
         return true;
     if (m_server) {

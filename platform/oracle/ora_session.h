@@ -50,6 +50,10 @@ public:
     // COMMIT / ROLLBACK of the open transaction (nothing open: no-op).
     bool Commit(Error& error) { return EndWork("COMMIT", error); }
     bool Rollback(Error& error) { return EndWork("ROLLBACK", error); }
+    // Rises with every rollback in any session, every logon and every
+    // logoff: what a caller remembers of rows it read or wrote in open work
+    // holds while this stays the same.
+    static long long UndoCount();
 
     // ---- used by cursors and the statement layer ----
     Catalog& catalog() { return *m_catalog; }

@@ -1,24 +1,42 @@
 // Blank-padded text fields: assignment, measuring, comparison and search.
 #include "xforc_field.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace xforc {
 
-std::size_t LenTrim(std::string_view text)
+namespace {
+
+// The length of `text` without its trailing bytes b for which
+// (b ^ ' ') & keep is 0, `keep` repeated in every byte of the word: 0xFF
+// trims blanks, 0xDF blanks and NULs.  Long tails are passed over eight
+// bytes at a time.
+std::size_t TrimmedLength(std::string_view text, std::uint64_t keep)
 {
     std::size_t n = text.size();
-    while (n > 0 && text[n - 1] == ' ')
+    while (n >= 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text.data() + n - 8, 8);
+        if ((x ^ 0x2020202020202020ULL) & keep)
+            break;
+        n -= 8;
+    }
+    while (n > 0 && ((static_cast<unsigned char>(text[n - 1]) ^ 0x20u) & keep & 0xFFu) == 0)
         --n;
     return n;
 }
 
+} // namespace
+
+std::size_t LenTrim(std::string_view text)
+{
+    return TrimmedLength(text, ~0ULL);
+}
+
 std::size_t TextLength(std::string_view text)
 {
-    std::size_t n = text.size();
-    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0'))
-        --n;
-    return n;
+    return TrimmedLength(text, 0xDFDFDFDFDFDFDFDFULL); // blank or NUL
 }
 
 int Compare(std::string_view a, std::string_view b)

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace demodb {
 
@@ -216,6 +217,14 @@ bool WriteOwnerTables(Writer& w, const DemoData& d)
     {
         C b(w.ctx(), w.OwnerTable("KVI_APPLICATIONS"), {C::Text(20), C::Text(10)});
         b.Text("TAMBRIN PC          ").Text("14.8").EndRow();
+        if (!w.Done(b))
+            return false;
+    }
+    // The seismic datasets the demo database holds (see demo_database.cpp).
+    for (const auto& [table, dataset] :
+         {std::pair{"SHOTPOINT_DIR_2D", "TGSGOM"}, std::pair{"SHOTPOINT_DIR_3D", "VERITAS_SPEC"}}) {
+        C b(w.ctx(), w.OwnerTable(table), {C::Text(30)});
+        b.Text(dataset).EndRow();
         if (!w.Done(b))
             return false;
     }

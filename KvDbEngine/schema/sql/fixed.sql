@@ -13,6 +13,17 @@ create table ${OWNER}.WORLD (
 ) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
 grant select on ${OWNER}.WORLD to PUBLIC;
 
+-- The survey datasets of the 2-D and 3-D shot-point kinds, one row each.
+create table ${OWNER}.SHOTPOINT_DIR_2D (
+  DB_NAME VARCHAR2(30)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select on ${OWNER}.SHOTPOINT_DIR_2D to PUBLIC;
+
+create table ${OWNER}.SHOTPOINT_DIR_3D (
+  DB_NAME VARCHAR2(30)
+) tablespace PROD_DATA storage (initial 10k next 10k pctincrease 0);
+grant select on ${OWNER}.SHOTPOINT_DIR_3D to PUBLIC;
+
 create table ${OWNER}.GULF_MEXICO_ZONE_CODE (
   ZONE_CODE        NUMBER NOT NULL,
   DESCRIPTION      VARCHAR2(80),

@@ -61,6 +61,13 @@ TEST(XforcField, LengthsCountBlanksAndNuls)
         {std::string("AB\0  ", 5), 3, 2},
         {"  AB", 4, 4},
         {"A B ", 3, 3},
+        // Tails longer than a word, mixed blanks and NULs, bytes near ' '.
+        {"X" + std::string(23, ' '), 1, 1},
+        {std::string(17, 'Y') + std::string(16, ' '), 17, 17},
+        {"ZZ" + std::string(7, ' ') + std::string(1, '\0') + std::string(9, ' '), 10, 2},
+        {std::string("\xa0") + std::string(15, ' '), 1, 1},
+        {std::string(8, '!') + std::string(8, ' '), 8, 8},
+        {std::string(9, ' ') + "\x01" + std::string(8, '\0'), 18, 10},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(xforc::LenTrim(r.text), r.lenTrim) << '[' << r.text << ']';

@@ -1,0 +1,299 @@
+// A small host of the block-geometry libraries, standing in for the outside
+// editor and the outside programs: it loads a library with dlopen and calls
+// its exports with the arguments of the command line.
+//
+//   editor_host LIBRARY COMMAND ARGS... [+ COMMAND ARGS...]
+//
+// Commands:
+//   loccalc AREA BLOCK EXT USER PASSWORD SERVICE
+//   getblktyp X1,Y1 X2,Y2 ...
+//   verify X Y AREA BLOCK EXT NSTEXT NSDIST EWTEXT EWDIST USER PASSWORD SERVICE PREFIX TYPE? ZONE? MODE
+//          (TYPE? and ZONE?: "-" passes a null pointer, anything else a slot)
+//   inout X Y N XTEXT YTEXT
+// Message boxes are answered here (KVHOST_ANSWERS: a comma list of answers,
+// then the default) and printed as "MSG type answer text" lines; results
+// as "VAL name value" lines.  With KVHOST_QAPP=1 the host makes its own
+// QApplication first; KVHOST_CLICKS is a comma list of control ids that
+// are clicked, one by one, on the modal dialog that is showing.
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::deque<int> List(const char* variable)
+{
+    std::deque<int> list;
+    const char* env = std::getenv(variable);
+    for (const char* p = env ? env : ""; *p;) {
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p)
+            break;
+        list.push_back(static_cast<int>(v));
+        p = *end == ',' ? end + 1 : end;
+    }
+    return list;
+}
+
+std::deque<int>& Answers()
+{
+    static std::deque<int> answers = List("KVHOST_ANSWERS");
+    return answers;
+}
+
+std::string Escaped(const char* text)
+{
+    std::string out;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (*p == '\n')
+            out += "\\n";
+        else if (*p == '\r')
+            out += "\\r";
+        else if (*p == '\\')
+            out += "\\\\";
+        else
+            out += *p;
+    }
+    return out;
+}
+
+void Value(const char* name, const std::string& value)
+{
+    std::printf("VAL %s %s\n", name, Escaped(value.c_str()).c_str());
+    std::fflush(stdout);
+}
+
+template <class F> F Export(void* lib, const char* name)
+{
+    void* f = dlsym(lib, name);
+    if (f == nullptr) {
+        std::printf("ERROR no export %s\n", name);
+        std::exit(3);
+    }
+    return reinterpret_cast<F>(f);
+}
+
+int Int(const std::string& s)
+{
+    return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
+}
+
+// A text buffer of the caller, with a canary after it.
+struct Buffer
+{
+    explicit Buffer(const std::string& text, std::size_t size = 256) : bytes(size + 8, '#')
+    {
+        std::memset(bytes.data(), 0, size);
+        std::strncpy(bytes.data(), text.c_str(), size - 1);
+        this->size = size;
+    }
+    char* data() { return bytes.data(); }
+    bool CanaryKept() const
+    {
+        for (std::size_t i = size; i < bytes.size(); ++i)
+            if (bytes[i] != '#')
+                return false;
+        return true;
+    }
+    std::vector<char> bytes;
+    std::size_t size;
+};
+
+std::deque<int>& Clicks()
+{
+    static std::deque<int> clicks = List("KVHOST_CLICKS");
+    return clicks;
+}
+
+// Clicks the next listed control of the dialog that shows, one a tick.
+void ClickOnTimer()
+{
+    std::deque<int>& clicks = Clicks();
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, &clicks] {
+        if (clicks.empty())
+            return;
+        const int id = clicks.front();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<QDialog*>(top) || !top->isVisible())
+                continue;
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                const QVariant v = w->property("kvuiId");
+                if (!v.isValid() || v.toInt() != id)
+                    continue;
+                clicks.pop_front();
+                std::printf("CLICK %d\n", id);
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(w, "click", Qt::QueuedConnection);
+                if (clicks.empty())
+                    timer->stop();
+                return;
+            }
+        }
+    });
+    timer->start(100);
+}
+
+// With the host's QApplication the clicking starts at once; otherwise a
+// watcher waits for the one the library makes and starts it on its thread.
+void StartClicking()
+{
+    if (Clicks().empty())
+        return;
+    if (qApp) {
+        ClickOnTimer();
+        return;
+    }
+    std::thread([] {
+        while (!QCoreApplication::instance())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { ClickOnTimer(); }, Qt::QueuedConnection);
+    }).detach();
+}
+
+using LoccalcFn = void (*)(const char*, const char*, const char*, int*, int*, int*, int*, int*, const char*,
+                           const char*, const char*);
+using GetblktypFn = void (*)(double*, double*, int*, int*, int*, int*, int*, int*);
+using VerifyFn = void (*)(double*, double*, char*, int*, char*, char*, int*, char*, int*, const char*, const char*,
+                          const char*, const char*, int*, int*, char*, int);
+using InOutFn = void (*)(double, double, int, const char*, const char*, int*);
+
+bool Run(void* lib, const std::vector<std::string>& a)
+{
+    const std::string& cmd = a[0];
+    if (cmd == "none")
+        return true;
+    if (cmd == "loccalc" && a.size() == 7) {
+        auto f = Export<LoccalcFn>(lib, "loccalc");
+        int r[5] = {77, 77, 77, 77, 77};
+        f(a[1].c_str(), a[2].c_str(), a[3].c_str(), &r[0], &r[1], &r[2], &r[3], &r[4], a[4].c_str(), a[5].c_str(),
+          a[6].c_str());
+        Value("CORNERS", std::to_string(r[0]) + " " + std::to_string(r[1]) + " " + std::to_string(r[2]) + " " +
+                             std::to_string(r[3]) + " " + std::to_string(r[4]));
+        return true;
+    }
+    if (cmd == "getblktyp") {
+        auto f = Export<GetblktypFn>(lib, "getblktyp");
+        std::vector<double> x, y;
+        for (std::size_t i = 1; i < a.size(); ++i) {
+            double px = 0, py = 0;
+            std::sscanf(a[i].c_str(), "%lf,%lf", &px, &py);
+            x.push_back(px);
+            y.push_back(py);
+        }
+        int n = static_cast<int>(x.size());
+        int r[5] = {77, 77, 77, 77, 77};
+        f(x.data(), y.data(), &n, &r[0], &r[1], &r[2], &r[3], &r[4]);
+        Value("CORNERS", std::to_string(r[0]) + " " + std::to_string(r[1]) + " " + std::to_string(r[2]) + " " +
+                             std::to_string(r[3]) + " " + std::to_string(r[4]));
+        return true;
+    }
+    if (cmd == "verify" && a.size() == 17) {
+        auto f = Export<VerifyFn>(lib, "externVerify");
+        double x = std::strtod(a[1].c_str(), nullptr), y = std::strtod(a[2].c_str(), nullptr);
+        Buffer area(a[3], 16), ext(a[5], 16), ns(a[6], 64), ew(a[8], 64), message("", 200);
+        int block = Int(a[4]), nsDist = Int(a[7]), ewDist = Int(a[9]);
+        int type = 77, zone = 77;
+        StartClicking();
+        f(&x, &y, area.data(), &block, ext.data(), ns.data(), &nsDist, ew.data(), &ewDist, a[10].c_str(),
+          a[11].c_str(), a[12].c_str(), a[13].c_str(), a[14] == "-" ? nullptr : &type,
+          a[15] == "-" ? nullptr : &zone, message.data(), Int(a[16]));
+        char xy[80];
+        std::snprintf(xy, sizeof xy, "%.3f %.3f", x, y);
+        Value("SPOT", xy);
+        Value("AREA", area.data());
+        Value("BLOCK", std::to_string(block));
+        Value("EXT", ext.data());
+        Value("NS", std::string(ns.data()) + "|" + std::to_string(nsDist));
+        Value("EW", std::string(ew.data()) + "|" + std::to_string(ewDist));
+        Value("TYPE", std::to_string(type));
+        Value("ZONE", std::to_string(zone));
+        Value("MESSAGE", message.data());
+        const bool kept = area.CanaryKept() && ext.CanaryKept() && ns.CanaryKept() && ew.CanaryKept() &&
+                          message.CanaryKept();
+        Value("CANARY", kept ? "kept" : "overwritten");
+        return true;
+    }
+    if (cmd == "inout" && a.size() == 6) {
+        auto f = Export<InOutFn>(lib, "Test_In_Out");
+        int result = 77;
+        f(std::strtod(a[1].c_str(), nullptr), std::strtod(a[2].c_str(), nullptr), Int(a[3]), a[4].c_str(),
+          a[5].c_str(), &result);
+        Value("INOUT", std::to_string(result));
+        return true;
+    }
+    std::printf("ERROR bad command %s (%zu words)\n", cmd.c_str(), a.size());
+    return false;
+}
+
+int DefaultAnswer(unsigned type)
+{
+    switch (type & 0xF) {
+    case 0x3:
+    case 0x4: return (type & 0x100) ? 7 : 6;
+    case 0x5: return 2;
+    default: return 1;
+    }
+}
+
+} // namespace
+
+// Every library's message boxes come here: this definition takes the place
+// of the dialog layer's.
+extern "C" __attribute__((visibility("default"))) int KvMessageBoxHook(const char* text, const char*, unsigned type)
+{
+    int answer = DefaultAnswer(type);
+    if (!Answers().empty()) {
+        answer = Answers().front();
+        Answers().pop_front();
+    }
+    std::printf("MSG %u %d %s\n", type, answer, Escaped(text).c_str());
+    std::fflush(stdout);
+    return answer;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s LIBRARY COMMAND ARGS... [+ COMMAND ARGS...]\n", argv[0]);
+        return 2;
+    }
+    std::unique_ptr<QApplication> app;
+    if (const char* q = std::getenv("KVHOST_QAPP"); q && std::strcmp(q, "1") == 0)
+        app = std::make_unique<QApplication>(argc, argv);
+    void* lib = dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL);
+    if (lib == nullptr) {
+        std::printf("ERROR %s\n", dlerror());
+        return 3;
+    }
+    std::vector<std::string> command;
+    for (int i = 2; i <= argc; ++i) {
+        if (i == argc || std::strcmp(argv[i], "+") == 0) {
+            if (!command.empty() && !Run(lib, command))
+                return 2;
+            command.clear();
+        } else {
+            command.push_back(argv[i]);
+        }
+    }
+    std::printf("DONE\n");
+    std::fflush(stdout);
+    // The library may have made the QApplication; it ends with the process.
+    std::_Exit(0);
+}
