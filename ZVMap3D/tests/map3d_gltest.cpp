@@ -77,18 +77,7 @@ protected:
         ASSERT_TRUE(handled);
         Settle();
     }
-    std::map<int, int> Counts(E_Layer layer)
-    {
-        std::map<int, int> counts;
-        CKvDispMap* map = doc->GetDispMap();
-        std::vector<int> posts;
-        map->GetPostList(layer, posts);
-        for (int post : posts)
-            for (int uset : map->GetUSetList(layer, post))
-                for (int culture : map->GetCultureList(layer, post, uset))
-                    counts[culture] += map->GetCultureCount(layer, post, uset, static_cast<KVCulture>(culture));
-        return counts;
-    }
+    std::map<int, int> Counts(E_Layer layer) { return LayerCounts(doc->GetDispMap(), layer); }
     static std::string Degrees(double v)
     {
         char text[32];
