@@ -174,6 +174,21 @@ TEST_F(Map3DHost, TheBarsRunGoesThroughTheHostToTheActiveFrame)
     EXPECT_TRUE(doc->GetZV3DReadyFlag());
 }
 
+TEST_F(Map3DHost, TheWindowMenuShowsTheOpenFrameElseANewOne)
+{
+    frame->RunCommand(36201); // "&3D Map"
+    Settle();
+    EXPECT_EQ(host->Frames().size(), 1u);
+    EXPECT_EQ(host->ActiveFrame(), frame);
+    frame->RunCommand(36200); // "&Map": no 2-D module loaded
+    EXPECT_EQ(host->Frames().size(), 1u);
+    qobject_cast<QMdiSubWindow*>(frame->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host->Frames().empty());
+    EXPECT_EQ(KvSendMessage(host.get(), 0x0111, 36201, 0), 1);
+    EXPECT_EQ(host->Frames().size(), 1u);
+}
+
 TEST_F(Map3DHost, ABlockWithoutBoundsKeepsTheMapAndItsTitle)
 {
     BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
