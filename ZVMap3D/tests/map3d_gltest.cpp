@@ -17,6 +17,7 @@
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
 #include "KvSettings.h"
+#include "KvSettingsManager.h"
 #include "kvkeys.h"
 
 #include <QClipboard>
@@ -172,6 +173,45 @@ TEST_F(Map3DHost, TheBarsRunGoesThroughTheHostToTheActiveFrame)
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
     EXPECT_EQ(doc->GetBlockNum(), kMap3DBlock);
     EXPECT_TRUE(doc->GetZV3DReadyFlag());
+}
+
+TEST_F(Map3DHost, TheWellQuestionComesOnceAndAFailedRefreshIsNoBuiltMap)
+{
+    doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", false);
+    boxes->Answer(KV_IDNO);
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    BuildFromHost(std::string(kMap3DArea) + "#21");
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The well layer is not on. \nDo you want to turn it on?"});
+    EXPECT_TRUE(Counts(L_WELLS).empty());
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
+
+    // A layer whose table is gone fails its refresh: the build is cancelled
+    // and the block does not count as built.
+    doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", true);
+    {
+        CKvDbAbsDataMgr sql;
+        sql.Connect();
+        ASSERT_TRUE(sql.ExecuteDDL("drop table TAMBRIN.GULF_MEXICO_WELL_LOC"));
+        sql.Disconnect();
+    }
+    boxes->Clear();
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
+    EXPECT_TRUE(doc->IsBoundryChanged());
+}
+
+TEST_F(Map3DHost, TheLoginComesFromTheEnvironmentFirst)
+{
+    setenv(ZV_LOGIN_VARIABLE, "TAMBRIN/tambrin@DEMO", 1);
+    bool handled = false;
+    EXPECT_EQ(host->CallFrame(frame, "SetDbConnection", 0, 0, &handled), 1);
+    unsetenv(ZV_LOGIN_VARIABLE);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "DEMO");
+    for (const std::string& line : log->Lines())
+        EXPECT_EQ(line.find("tambrin@"), std::string::npos) << line;
 }
 
 TEST_F(Map3DHost, TheWindowMenuShowsTheOpenFrameElseANewOne)
