@@ -1,0 +1,503 @@
+// The 2-D map module in the ZV host on the demo database: the bar's Map
+// through the host builds the block's layers as the database holds them,
+// Report picks a layer and notifies the host once, Run refuses block
+// counts outside 1 to 50, the templates and the express build set the
+// boxes, Save As takes new names and asks before it overwrites.
+#include "mapview_env.h"
+
+#include "ZVHostWindow.h"
+#include "ZVMapBar.h"
+#include "ZVMapDoc.h"
+#include "ZVMapFrame.h"
+#include "ZVMapViews.h"
+
+#include "KvDbUtil.h"
+#include "KvDispGLWidget.h"
+#include "KvDispMap.h"
+#include "KvLayerMgr.h"
+#include "KvMapBounds.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "KvWindowMessage.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace viewtest;
+
+const char* const kZVMapArea = "17709"; // Eugene Island
+const char* const kZVMapBlock = "20";
+
+// Counts the map-run messages that reach the host.
+class ZVMapRunCounter : public QObject
+{
+public:
+    int runs = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == CKvWindowMessage::EventType() &&
+            static_cast<CKvWindowMessage*>(event)->Message() == ZV_MSG_MAP_RUN)
+            ++runs;
+        return false;
+    }
+};
+
+// Types text into a line edit as keys do (textEdited follows).
+void ZVMapType(QLineEdit* edit, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &release);
+    }
+}
+
+std::string ZVMapDegrees(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
+class ZVMapHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ViewEnvironment::Built()) << ViewEnvironment::Error();
+        CKvDbDatasetSet::Clear();
+        boxes = std::make_unique<kvui::MessageCapture>();
+        log = std::make_unique<disptest::LogCapture>();
+        host = std::make_unique<CZVHostWindow>();
+        std::string error;
+        const std::string library = std::string(std::getenv("TAMBRIN_BINARY_DIR")) + "/lib/libZVMap.so";
+        ASSERT_TRUE(host->LoadModule(library, error)) << error;
+        host->resize(1000, 800);
+        host->show();
+        host->installEventFilter(&runs);
+        frame = qobject_cast<CZVMapFrame*>(host->OpenDocument("ZVMap"));
+        ASSERT_TRUE(frame);
+        ASSERT_TRUE(temptest::WaitFor([this] { return frame->GetMapView()->IsGLCreated(); })) << "no OpenGL window";
+        Settle();
+        doc = frame->GetDocument();
+        bar = frame->GetSkinBar();
+    }
+    void TearDown() override
+    {
+        CKvABESkinBar::S_SetMenuTracker(nullptr);
+        CZVMapDoc::S_SetSaveDialog(nullptr);
+        if (host)
+            host->removeEventFilter(&runs);
+        host.reset();
+        log.reset();
+        boxes.reset();
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    void ChooseBlock(const std::string& area, const std::string& block)
+    {
+        bar->SetArea(area);
+        bar->SetBlkExt(block);
+        frame->UpdateCommandUI();
+    }
+    QPushButton* Button(int id) { return bar->GetControls()->Item<QPushButton>(id); }
+    // The bar's Map as the user presses it; the host answers 1724.
+    void PressMap()
+    {
+        frame->UpdateCommandUI();
+        ASSERT_TRUE(Button(CKvABESkinBar::IDC_MAP_BUTTON)->isEnabled());
+        Button(CKvABESkinBar::IDC_MAP_BUTTON)->click();
+        Settle();
+    }
+    std::map<int, int> Counts(E_Layer layer) { return LayerCounts(doc->GetDispMap(), layer); }
+
+    ZVMapRunCounter runs;
+    std::unique_ptr<kvui::MessageCapture> boxes;
+    std::unique_ptr<disptest::LogCapture> log;
+    std::unique_ptr<CZVHostWindow> host;
+    CZVMapFrame* frame = nullptr;
+    CZVMapDoc* doc = nullptr;
+    CKvABESkinBar* bar = nullptr;
+};
+
+TEST_F(ZVMapHost, TheBarsMapBuildsTheBlockWithItsLayersAsTheDatabaseHoldsThem)
+{
+    EXPECT_EQ(frame->GetWidthCombo()->currentText(), "3");
+    EXPECT_EQ(frame->GetHeightCombo()->currentText(), "3");
+    // A block of the area with well bottoms in it, by SQL.
+    const Rows blocks = Query("select i.lbnum, min(v.lat), max(v.lat), min(v.lon), max(v.lon) from "
+                              "TAMBRIN.GULF_MEXICO_LBI i, TAMBRIN.GULF_MEXICO_LBV v where i.refnum = v.refnum and "
+                              "i.areacode = '17709' group by i.lbnum having count(distinct i.refnum) = 1 "
+                              "order by i.lbnum");
+    std::string block;
+    double latMin = 0, latMax = 0, lonMin = 0, lonMax = 0;
+    int wellCount = 0;
+    for (const auto& row : blocks) {
+        const Rows wells = Query("select count(distinct refnum) from TAMBRIN.GULF_MEXICO_WELL_LOC where bott_lat "
+                                 "between " + row[1] + " and " + row[2] + " and bott_long between " + row[3] +
+                                 " and " + row[4]);
+        if (wells.size() == 1 && std::stoi(wells[0][0]) > 0) {
+            block = row[0];
+            latMin = std::stod(row[1]);
+            latMax = std::stod(row[2]);
+            lonMin = std::stod(row[3]);
+            lonMax = std::stod(row[4]);
+            wellCount = std::stoi(wells[0][0]);
+            break;
+        }
+    }
+    ASSERT_FALSE(block.empty()) << "no block with wells in the demo area";
+
+    frame->SetComboWidthHeight(1, 1);
+    ChooseBlock(kZVMapArea, block);
+    PressMap();
+    for (const std::string& text : boxes->Texts())
+        ADD_FAILURE() << "message: " << text;
+    EXPECT_EQ(runs.runs, 1);
+    ASSERT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
+    EXPECT_EQ(doc->GetAreaCode(), kZVMapArea);
+    EXPECT_EQ(doc->GetBlockNum(), block);
+    const std::string title = CKvDbUtil::S_GetAreaName(kZVMapArea, true) + block + doc->GetExt();
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_EQ(frame->windowTitle().trimmed().toStdString(), QString::fromStdString(title).trimmed().toStdString());
+    EXPECT_EQ(QString::fromStdString(doc->GetSettingsMgr()->GetMapName()).trimmed(),
+              QString::fromStdString(title).trimmed());
+    const CKvMapBounds* bounds = doc->GetMapBoundPtr();
+    EXPECT_EQ(bounds->GetPrimeProj(), 3);
+    EXPECT_TRUE(bounds->GetXYBounded());
+    EXPECT_GT(bounds->GetScale(), 0);
+
+    // Lease Blocks: the block and the neighbours that touch it, one outline each.
+    const Rows touching = Query("select count(distinct refnum) from TAMBRIN.GULF_MEXICO_LBV where lat between " +
+                                ZVMapDegrees(latMin - 0.001) + " and " + ZVMapDegrees(latMax + 0.001) +
+                                " and lon between " + ZVMapDegrees(lonMin - 0.001) + " and " +
+                                ZVMapDegrees(lonMax + 0.001));
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_EQ(Counts(L_LEASE_BLOCKS)[C_CULT_LB_BOUND], std::stoi(touching[0][0]));
+    // Wells: a bottom symbol for every well whose bottom lies in the block.
+    EXPECT_EQ(Counts(L_WELLS)[C_CULT_WELL_BOTTOM], wellCount);
+
+    // Three by three: the map spans three blocks each way around the block.
+    CMinMax2Dd_t one;
+    one.m_dMinX = bounds->GetXMin();
+    one.m_dMaxX = bounds->GetXMax();
+    one.m_dMinY = bounds->GetYMin();
+    one.m_dMaxY = bounds->GetYMax();
+    frame->SetComboWidthHeight(3, 3);
+    PressMap();
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
+    EXPECT_NEAR(bounds->GetXMax() - bounds->GetXMin(), 3 * (one.m_dMaxX - one.m_dMinX), 1e-6);
+    EXPECT_NEAR(bounds->GetYMax() - bounds->GetYMin(), 3 * (one.m_dMaxY - one.m_dMinY), 1e-6);
+    EXPECT_NEAR(bounds->GetXMin() + bounds->GetXMax(), one.m_dMinX + one.m_dMaxX, 1e-6);
+    EXPECT_GT(Counts(L_LEASE_BLOCKS)[C_CULT_LB_BOUND], std::stoi(touching[0][0]));
+}
+
+TEST_F(ZVMapHost, ReportIsForABuiltMapAndItsFieldsEntryNotifiesTheHostOnce)
+{
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    frame->UpdateCommandUI();
+    EXPECT_FALSE(Button(CKvABESkinBar::IDC_REPORT_BUTTON)->isEnabled());
+    EXPECT_EQ(bar->GetLayer(), 0);
+    frame->SetComboWidthHeight(1, 1);
+    PressMap();
+    frame->UpdateCommandUI();
+    ASSERT_TRUE(Button(CKvABESkinBar::IDC_REPORT_BUTTON)->isEnabled());
+    runs.runs = 0;
+    boxes->Clear();
+
+    // Closing the menu without a choice leaves Report selected and sends nothing.
+    std::vector<std::string> entries;
+    CKvABESkinBar::S_SetMenuTracker([&entries](QMenu& menu, const QPoint&) -> QAction* {
+        entries.clear();
+        for (QAction* action : menu.actions())
+            entries.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        return nullptr;
+    });
+    Button(CKvABESkinBar::IDC_REPORT_BUTTON)->click();
+    Settle();
+    EXPECT_EQ(runs.runs, 0);
+    EXPECT_FALSE(bar->IsMapSelected());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Wells", "APDs", "Plans", "Pipelines", "Platforms", "-", "Leases",
+                                                 "Prospects", "Fields", "-", "2D Shotpoints", "3D Shotpoints"}));
+
+    // "Fields" with the field layer off: the frame's Run goes to the report
+    // of that layer, which says the layer is off.
+    doc->GetSettingsMgr()->GetLayerSettings(L_FIELDS)->SetBoolean("ON_OFF", false);
+    CKvABESkinBar::S_SetMenuTracker([](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions())
+            if (action->text() == "Fields")
+                return action;
+        return nullptr;
+    });
+    Button(CKvABESkinBar::IDC_REPORT_BUTTON)->click();
+    Settle();
+    EXPECT_EQ(runs.runs, 1);
+    EXPECT_EQ(bar->GetLayer(), L_FIELDS);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The Fields layer is not turned on!"});
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
+
+    // Ids beyond the list, and separators, choose nothing.
+    for (int id : {1550, 1554, 1557, 1573})
+        EXPECT_FALSE(bar->OnCmdMsg(id)) << id;
+    EXPECT_EQ(runs.runs, 1);
+
+    // Map after Report selects Map again.
+    PressMap();
+    EXPECT_TRUE(bar->IsMapSelected());
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 2u);
+}
+
+TEST_F(ZVMapHost, MapNeedsAnAreaAndABlockOtherThanAll)
+{
+    const struct
+    {
+        const char* area;
+        const char* block;
+        bool enabled;
+    } cases[] = {{kZVMapArea, kZVMapBlock, true}, {kZVMapArea, "", false}, {"", kZVMapBlock, false},
+                 {kZVMapArea, "ALL", false}, {kZVMapArea, "ALLX", false}};
+    for (const auto& c : cases) {
+        bar->GetAreaCombo()->setEditText(c.area);
+        bar->GetBlkCombo()->setEditText(c.block);
+        bar->UpdateButtons();
+        EXPECT_EQ(Button(CKvABESkinBar::IDC_MAP_BUTTON)->isEnabled(), c.enabled) << c.area << " " << c.block;
+    }
+}
+
+TEST_F(ZVMapHost, RunRefusesBlockCountsOutsideOneToFifty)
+{
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    bar->SetRadioState(false);
+    const struct
+    {
+        const char* width;
+        const char* height;
+        const char* message;
+    } cases[] = {{"0", "3", "The width is out of range (1 - 50)."},
+                 {"51", "3", "The width is out of range (1 - 50)."},
+                 {"x", "3", "The width is out of range (1 - 50)."},
+                 {"3", "0", "The height is out of range (1 - 50)."},
+                 {"3", "-2", "The height is out of range (1 - 50)."}};
+    for (const auto& c : cases) {
+        boxes->Clear();
+        frame->GetWidthCombo()->setEditText(c.width);
+        frame->GetHeightCombo()->setEditText(c.height);
+        KvSendMessage(host.get(), ZV_MSG_MAP_RUN, 0, 0);
+        Settle();
+        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{c.message}) << c.width << " x " << c.height;
+    }
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 0u);
+    EXPECT_NE(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+
+    // The limits themselves are numbers of blocks.
+    boxes->Clear();
+    frame->GetWidthCombo()->setEditText("1");
+    frame->GetHeightCombo()->setEditText("1");
+    KvSendMessage(host.get(), ZV_MSG_MAP_RUN, 0, 0);
+    Settle();
+    EXPECT_TRUE(boxes->Texts().empty());
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
+}
+
+TEST_F(ZVMapHost, LeavingABoxWithAValueOutsideTheRangeSaysSoAndKeepsTheFocus)
+{
+    QComboBox* width = frame->GetWidthCombo();
+    QComboBox* height = frame->GetHeightCombo();
+    // Typing into the width box writes the height box too, not the other way.
+    width->setFocus();
+    width->lineEdit()->setText("");
+    ZVMapType(width->lineEdit(), "12");
+    EXPECT_EQ(width->currentText(), "12");
+    EXPECT_EQ(height->currentText(), width->currentText());
+    height->lineEdit()->setText("");
+    ZVMapType(height->lineEdit(), "7");
+    EXPECT_NE(width->currentText(), "7");
+
+    width->lineEdit()->setText("51");
+    EXPECT_FALSE(frame->CheckBlockBox(width));
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The width is out of range (1 - 50)."});
+    EXPECT_EQ(width->currentText(), "51");
+    width->lineEdit()->setText("50");
+    EXPECT_TRUE(frame->CheckBlockBox(width));
+}
+
+TEST_F(ZVMapHost, TemplatesAndTheExpressBuildSetTheBoxes)
+{
+    frame->SetComboWidthHeight(5, 7);
+    frame->RunCommand(CZVMapDoc::ID_WEST_CENTRAL);
+    EXPECT_EQ(frame->GetBlockWidth(), 3);
+    EXPECT_EQ(frame->GetBlockHeight(), 3);
+    frame->RunCommand(CZVMapDoc::ID_USA);
+    EXPECT_EQ(frame->GetBlockWidth(), 1);
+    EXPECT_EQ(frame->GetBlockHeight(), 1);
+    // Onshore: the boxes and the bar's area and block are off.
+    frame->UpdateCommandUI();
+    Settle();
+    EXPECT_FALSE(frame->GetWidthCombo()->isEnabled());
+    EXPECT_FALSE(bar->GetEnableABE());
+    frame->RunCommand(CZVMapDoc::ID_GULF_MEXICO);
+    frame->UpdateCommandUI();
+    Settle();
+    EXPECT_TRUE(frame->GetWidthCombo()->isEnabled());
+    EXPECT_TRUE(bar->GetEnableABE());
+    EXPECT_EQ(frame->GetBlockWidth(), 3);
+
+    // The express build: one block plus a tenth on every side, once.
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    host->CallFrame(frame, "OnZVMainBuildMap", 0, 0);
+    Settle();
+    EXPECT_EQ(frame->GetBlockWidth(), 1);
+    EXPECT_EQ(frame->GetBlockHeight(), 1);
+    ASSERT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    const CKvMapBounds* bounds = doc->GetMapBoundPtr();
+    const double expressWidth = bounds->GetXMax() - bounds->GetXMin();
+    EXPECT_FALSE(doc->GetBuildExpressMap());
+    bar->SetRadioState(false);
+    KvSendMessage(host.get(), ZV_MSG_MAP_RUN, 0, 0);
+    Settle();
+    EXPECT_NEAR(expressWidth, 1.2 * (bounds->GetXMax() - bounds->GetXMin()), 1e-6);
+}
+
+TEST_F(ZVMapHost, ABlockWithoutBoundsKeepsTheMapAndItsTitle)
+{
+    frame->SetComboWidthHeight(1, 1);
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    PressMap();
+    const std::string title = doc->GetTitle();
+    ASSERT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    boxes->Clear();
+    ChooseBlock(kZVMapArea, "9999");
+    PressMap();
+    EXPECT_FALSE(boxes->Texts().empty());
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_EQ(frame->windowTitle().toStdString(), title);
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
+}
+
+TEST_F(ZVMapHost, TheHostSetsTheBarsAreaAndBlock)
+{
+    const std::string text = std::string(kZVMapArea) + "#" + kZVMapBlock;
+    bool handled = false;
+    host->CallFrame(frame, "OnSetAreaCombo", 0, reinterpret_cast<std::intptr_t>(&text), &handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(bar->GetAreacode(false), kZVMapArea);
+    EXPECT_EQ(bar->GetBlk(true), CKvDbUtil::S_GetBlkWithSuffixFromAreacodeBlk(kZVMapArea, kZVMapBlock));
+    // Without "#" the whole text is the block.
+    const std::string blockOnly = "21";
+    host->CallFrame(frame, "OnSetAreaCombo", 0, reinterpret_cast<std::intptr_t>(&blockOnly), &handled);
+    EXPECT_EQ(bar->GetBlk(true), CKvDbUtil::S_GetBlkWithSuffixFromAreacodeBlk("", "21"));
+}
+
+TEST_F(ZVMapHost, EditCommandsSetTheirModesAndSnapHasItsOwnCommand)
+{
+    frame->SetComboWidthHeight(1, 1);
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    PressMap();
+    CZVMapView* view = frame->GetMapView();
+    // (Polyline opens the line dialog first.)
+    const std::pair<int, int> modes[] = {{32969, 20}, {32963, 10}, {32968, 19}, {32964, 13}};
+    for (const auto& [id, mode] : modes) {
+        frame->RunCommand(id);
+        EXPECT_TRUE(view->GetEditMode()) << id;
+        EXPECT_EQ(static_cast<int>(view->GetEventMode()), mode) << id;
+    }
+    // In the range without a mode: nothing changes.
+    frame->RunCommand(32962);
+    EXPECT_EQ(static_cast<int>(view->GetEventMode()), 13);
+
+    // The Edit menu's "&Snap" is the snap command, not Polyline's.
+    QMenu* edit = nullptr;
+    for (QAction* action : frame->menuBar()->actions())
+        if (action->text() == "&Edit")
+            edit = action->menu();
+    ASSERT_TRUE(edit);
+    int snaps = 0;
+    for (QAction* action : edit->actions()) {
+        if (action->text() == "&Snap") {
+            EXPECT_EQ(action->data().toInt(), 33005);
+            ++snaps;
+        }
+    }
+    EXPECT_EQ(snaps, 1);
+}
+
+TEST_F(ZVMapHost, TheTreeGroupsTheLayers)
+{
+    QTreeWidget* tree = frame->GetTree()->GetTreeCtrl();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* offshore = tree->topLevelItem(0);
+    EXPECT_EQ(offshore->text(0), "Offshore Layers");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "Onshore Layers");
+    EXPECT_EQ(tree->topLevelItem(1)->childCount(), 5);
+    // 13 layers, then the four sub-groups.
+    ASSERT_EQ(offshore->childCount(), 17);
+    EXPECT_EQ(offshore->child(0)->text(0), "Wells");
+    EXPECT_EQ(offshore->child(12)->text(0), "Custom");
+    EXPECT_EQ(offshore->child(13)->text(0), "Shot Points");
+    EXPECT_EQ(offshore->child(16)->text(0), "Field Layers");
+    EXPECT_EQ(offshore->child(16)->childCount(), frame->GetTree()->HasFieldTables() ? 4 : 0);
+}
+
+TEST_F(ZVMapHost, SaveAsTakesNewNamesAndAsksBeforeItOverwrites)
+{
+    frame->SetComboWidthHeight(1, 1);
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    PressMap();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString typed = folder.path() + "/new  block.cgm";
+    int shownFilter = 0;
+    CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
+        shownFilter = filter;
+        path = typed;
+        filter = 3;
+        return true;
+    });
+    const std::filesystem::path written = (folder.path() + "/new__block.dxf").toStdString();
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    ASSERT_TRUE(std::filesystem::exists(written));
+    EXPECT_EQ(log->CountStarting("The original DXF file name has blank spaces"), 1u);
+    EXPECT_EQ(CZVMapDoc::S_GetLastFilterIndex(), 3);
+    const auto size = std::filesystem::file_size(written);
+    ASSERT_GT(size, 0u);
+
+    // The same name again: the question; No keeps the file as it was.
+    { std::ofstream(written, std::ios::trunc) << "kept"; }
+    boxes->Clear();
+    boxes->Answer(KV_IDNO);
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    EXPECT_EQ(shownFilter, 3);
+    ASSERT_EQ(boxes->Count(), 1u);
+    EXPECT_NE(boxes->Texts()[0].find("already exists"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(written), 4u);
+    boxes->Answer(KV_IDYES);
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    EXPECT_EQ(std::filesystem::file_size(written), size);
+
+    // Cancelled: nothing written, the filter stays.
+    CZVMapDoc::S_SetSaveDialog([](const QString&, const QString&, QString&, int& filter) {
+        filter = 1;
+        return false;
+    });
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    EXPECT_EQ(CZVMapDoc::S_GetLastFilterIndex(), 3);
+}
+
+} // namespace
