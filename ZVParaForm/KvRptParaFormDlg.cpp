@@ -363,6 +363,8 @@ void CKvRptParaFormDlg::AddFormControls()
                 const bool upper = c.kind == Ctl::LeaseStatus;
                 for (const char* choice : c.choices)
                     combo->addItem(QString::fromStdString(upper ? kvparaform::Upper(choice) : choice));
+                // a list without edit field shows no choice until one is made
+                combo->setCurrentIndex(-1);
             }
             if (c.kind == Ctl::SortOn)
                 Connect(id.value, kvui::Notify::SelChange, [this] { OnSelchangeSortOn(); });
