@@ -3,7 +3,6 @@
 
 #include "KvGenericReportBuilder.h"
 #include "KvRptParaForms.h"
-#include "ZVGuiServerNameDlg.h"
 #include "kvmsgbox.h"
 
 #include <QLibrary>
@@ -125,8 +124,7 @@ std::string ServerUrl(const std::string& path)
     // a server named with its scheme keeps it (https stays https)
     if (lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0)
         return server + path;
-    CZVGuiServerNameDlg dialog;
-    return dialog.GetURLFromReportBuilder(path);
+    return "http://" + server + path;
 }
 
 void SetScreenReportEntry(ScreenReportEntry entry)

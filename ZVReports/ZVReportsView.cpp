@@ -31,28 +31,44 @@ const char* const kFrameScript = R"JS(
 (function () {
   if (window.__zvReports) return;
   window.__zvReports = true;
-  var bridge = null;
-  new QWebChannel(qt.webChannelTransport, function (channel) { bridge = channel.objects.zvReports; });
+  var top = window === window.top;
+  var bridge = null, waiting = [];
+  // only the top frame has the channel: the others hand it their messages
+  function send(m) {
+    if (!top) { window.top.postMessage({ __zvReports: m }, '*'); return; }
+    if (bridge) bridge[m.kind](m.url, m.target); else waiting.push(m);
+  }
+  if (top) {
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+      bridge = channel.objects.zvReports;
+      waiting.forEach(send);
+      waiting = [];
+    });
+    window.addEventListener('message', function (e) {
+      var m = e.data && e.data.__zvReports;
+      if (m && e.source && e.source.top === window) send(m);
+    });
+  }
   function targetOf(el) {
     var t = el.getAttribute('target');
     if (!t) { var b = document.querySelector('base[target]'); t = b ? b.getAttribute('target') : ''; }
     if (!t || t === '_self') return window.name;
-    if (t === '_top' || t === '_parent' || t === '_blank') return '';
+    if (t === '_top' || t === '_parent') return '';
     return t;
   }
+  // a report page's link is decided by the viewer before it loads
   document.addEventListener('click', function (e) {
     var a = e.target && e.target.closest ? e.target.closest('a[href]') : null;
-    if (a && bridge) bridge.linkClicked(a.href, targetOf(a));
-  }, true);
-  document.addEventListener('submit', function (e) {
-    var f = e.target;
-    if (f && bridge) bridge.linkClicked(f.action, targetOf(f));
-  }, true);
+    if (!a || e.defaultPrevented || e.button !== 0 || e.ctrlKey || e.shiftKey || e.metaKey || e.altKey) return;
+    if (!/\.jsp/i.test(a.href) || a.getAttribute('target') === '_blank') return;
+    e.preventDefault();
+    send({ kind: 'navigate', url: a.href, target: targetOf(a) });
+  });
   function watchFrames() {
     var frames = document.querySelectorAll('frame, iframe');
     for (var i = 0; i < frames.length; ++i) {
       (function (f) {
-        f.addEventListener('load', function () { if (bridge) bridge.frameLoaded(f.name || ''); });
+        f.addEventListener('load', function () { send({ kind: 'frameLoaded', url: '', target: f.name || '' }); });
       })(frames[i]);
     }
   }
@@ -102,8 +118,8 @@ class CZVReportsBridge : public QObject
 public:
     explicit CZVReportsBridge(CZVReportsView* view) : QObject(view), m_pView(view) {}
 public slots:
-    void linkClicked(const QString& url, const QString& target) { m_pView->OnLinkClicked(url, target); }
-    void frameLoaded(const QString& name) { m_pView->OnFrameLoaded(name); }
+    void navigate(const QString& url, const QString& target) { m_pView->OnLinkClicked(url, target); }
+    void frameLoaded(const QString&, const QString& name) { m_pView->OnFrameLoaded(name); }
 
 private:
     CZVReportsView* m_pView;
@@ -162,7 +178,27 @@ void CZVReportsView::NavigateStart()
 
 void CZVReportsView::OnLinkClicked(const QString& url, const QString& target)
 {
-    m_clickedTargets[Key(QUrl(url))] = target.toStdString();
+    // the frames' script held the link back: decided here, and let go on
+    // into its frame when nothing else is to be done
+    const QUrl address(url);
+    const std::string frame = target.toStdString();
+    if (!OnBeforeNavigate2(address, frame))
+        return;
+    if (frame.empty()) {
+        m_clickedTargets[Key(address)] = frame;
+        setUrl(address);
+        return;
+    }
+    NavigateFrame(Key(address), frame);
+}
+
+void CZVReportsView::NavigateFrame(const std::string& url, const std::string& frame)
+{
+    m_clickedTargets[Key(QUrl(QString::fromStdString(url)))] = frame;
+    const QString args = QString::fromUtf8(
+        QJsonDocument(QJsonArray{QString::fromStdString(url), QString::fromStdString(frame)}).toJson(QJsonDocument::Compact));
+    page()->runJavaScript(QStringLiteral("(function (a) { window.open(a[0], a[1]); })(%1);").arg(args),
+                          QWebEngineScript::ApplicationWorld);
 }
 
 void CZVReportsView::OnFrameLoaded(const QString& name)
@@ -174,11 +210,6 @@ void CZVReportsView::OnFrameLoaded(const QString& name)
 std::string CZVReportsView::TargetOf(const QUrl& url, bool isMainFrame)
 {
     const std::string key = Key(url);
-    auto own = m_ownDetail.find(key);
-    if (own != m_ownDetail.end()) {
-        m_ownDetail.erase(own);
-        return "detail";
-    }
     auto clicked = m_clickedTargets.find(key);
     if (clicked != m_clickedTargets.end()) {
         const std::string target = clicked->second;
@@ -229,10 +260,8 @@ void CZVReportsView::RunForm(int index, std::string base)
 
 void CZVReportsView::NavigateDetail(const std::string& url)
 {
-    m_ownDetail.insert(Key(QUrl(QString::fromStdString(url))));
     m_bDetailLoading = true;
-    const QString arg = QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromStdString(url)}).toJson(QJsonDocument::Compact));
-    page()->runJavaScript(QStringLiteral("window.open(%1[0], 'detail');").arg(arg), QWebEngineScript::ApplicationWorld);
+    NavigateFrame(url, "detail");
 }
 
 void CZVReportsView::PrepareBeforeNavigate(std::string& url)

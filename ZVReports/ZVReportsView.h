@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-#include <set>
 #include <string>
 
 #include "kvdialog.h"
@@ -77,7 +76,10 @@ public:
     // Loads `url` in the frame "detail".
     void NavigateDetail(const std::string& url);
 
-    // From the frames' script.
+    // Loads `url` in the frame named `frame`.
+    void NavigateFrame(const std::string& url, const std::string& frame);
+
+    // From the frames' script: a report link held back, a frame loaded.
     void OnLinkClicked(const QString& url, const QString& target);
     void OnFrameLoaded(const QString& name);
 
@@ -99,6 +101,5 @@ private:
     QTimer m_timer;
     bool m_bMainLoading = false;
     bool m_bDetailLoading = false;
-    std::map<std::string, std::string> m_clickedTargets; // address -> target frame of a clicked link
-    std::multiset<std::string> m_ownDetail;               // addresses this view sent to "detail"
+    std::map<std::string, std::string> m_clickedTargets; // address -> frame this view sent it to
 };
