@@ -121,6 +121,11 @@ bool CZVSearchDoc::IsLeaseMapLogonDone()
     return g_leaseMapLogonDone;
 }
 
+void CZVSearchDoc::ResetLeaseMapLogon()
+{
+    g_leaseMapLogonDone = false;
+}
+
 bool CZVSearchDoc::LeaseMapLogon()
 {
     if (g_leaseMapLogonDone)
@@ -138,9 +143,10 @@ bool CZVSearchDoc::LeaseMapLogon()
 
 bool CZVSearchDoc::OnNewDocument()
 {
-    SetTitle("Fields");
     if (!CZVDocument::OnNewDocument())
         return false;
+    // after the base's step, which names the document too
+    SetTitle("Fields");
     LeaseMapLogon();
     return true;
 }
@@ -393,7 +399,7 @@ void CZVSearchDoc::OnSettingsConnection()
 {
     SaveSettingsConnection();
     // a new connection: the lease-map window takes it too
-    g_leaseMapLogonDone = false;
+    ResetLeaseMapLogon();
     LeaseMapLogon();
     UpdateCombobox();
 }

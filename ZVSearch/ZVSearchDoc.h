@@ -63,6 +63,8 @@ public:
     // The lease-map window's logon, once per process until Connection.
     static bool LeaseMapLogon();
     static bool IsLeaseMapLogonDone();
+    // A new connection: the next document logs the window on again.
+    static void ResetLeaseMapLogon();
 
     // Commands 36809 to 36813.
     void OnSettingsSaveasdefault();
