@@ -49,6 +49,7 @@ struct SearchStub
         return w ? w : "(none)";
     }
     std::string Statement() { return Get<const char* (*)()>("StubMapgfxLastStatement")(); }
+    void OptionsCancel(bool cancel) { Get<void (*)(int)>("StubOptionsCancel")(cancel ? 1 : 0); }
 };
 
 class SearchWorkspace : public paratest::ParaDb
@@ -61,11 +62,14 @@ protected:
         ASSERT_TRUE(m_stub.library.load()) << m_stub.library.errorString().toStdString();
         m_stub.Reset();
         kvzvsearch::SetMapgfxLibrary(ZVSEARCH_STUB_MAPGFX);
+        kvzvsearch::SetRptConfigLibrary(ZVSEARCH_STUB_MAPGFX);
+        m_stub.OptionsCancel(false);
     }
     void TearDown() override
     {
         m_frame.reset();
         kvzvsearch::SetMapgfxLibrary("mapgfx");
+        kvzvsearch::SetRptConfigLibrary("RptConfig");
         paratest::ParaDb::TearDown();
     }
     CZVSearchFrame& Open(bool leaseMap = false)
@@ -346,6 +350,28 @@ TEST_F(SearchWorkspace, LeaseMapPostsTheStatementOnce)
         << m_stub.Statement();
     // the datasets went to the window's file first
     EXPECT_LT(calls.find("GuiSaveSettingsToFile 1"), calls.find("DoMultiPostLeaseMap"));
+}
+
+TEST_F(SearchWorkspace, FullLeaseOptionsThroughTheOptionDialog)
+{
+    CZVSearchFrame& f = Open();
+    CZVSearchView* leases = f.GetFieldView();
+    leases->OnButtonConf();
+    std::string calls = m_stub.Calls();
+    EXPECT_NE(calls.find("OpenSettingsDialog 0000 1"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("GuiSaveSettingsToFile 1"), std::string::npos) << calls;
+    leases->OnButtonConf(); // the flags of the first OK came back
+    EXPECT_NE(m_stub.Calls().find("OpenSettingsDialog 1111 1"), std::string::npos) << m_stub.Calls();
+    // Cancel keeps the flags; the file is written all the same
+    m_stub.Reset();
+    m_stub.OptionsCancel(true);
+    leases->OnButtonConf();
+    m_stub.OptionsCancel(false);
+    leases->OnButtonConf();
+    calls = m_stub.Calls();
+    EXPECT_NE(calls.find("OpenSettingsDialog 0000 1\nGuiSaveSettingsToFile 1\nOpenSettingsDialog 0000 1"),
+              std::string::npos)
+        << calls;
 }
 
 TEST_F(SearchWorkspace, MissingWindowEntrySaysSo)

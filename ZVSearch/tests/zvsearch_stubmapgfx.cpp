@@ -130,3 +130,24 @@ STUB_EXPORT void DoMultiPostLeaseMap(const char* user, const char*, const char* 
                             std::to_string(textColour) + " [" + title + "] " +
                             std::to_string(State().lastLeases.size()) + " " + (noBid ? "nobid" : "bid"));
 }
+
+// The report option dialog, in the same stub: "1" turns every flag on, an
+// answer of null stands for Cancel.
+namespace {
+bool g_stubDialogCancels = false;
+std::string g_stubDialogResult;
+} // namespace
+
+STUB_EXPORT void StubOptionsCancel(int cancel)
+{
+    g_stubDialogCancels = cancel != 0;
+}
+
+STUB_EXPORT const char* OpenSettingsDialog(const char* flags, int type)
+{
+    State().calls.push_back(std::string("OpenSettingsDialog ") + flags + " " + std::to_string(type));
+    if (g_stubDialogCancels)
+        return nullptr;
+    g_stubDialogResult = std::string(std::string(flags).size(), '1');
+    return g_stubDialogResult.c_str();
+}
