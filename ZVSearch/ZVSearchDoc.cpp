@@ -49,7 +49,9 @@
 #include "ZVGuiSettingsSheet.h"
 #include "ZVSearchFrame.h"
 #include "ZVSearchLibs.h"
+#include "KvLog.h"
 #include "kvdialog.h"
+#include "ora_ident.h"
 
 namespace {
 
@@ -65,6 +67,26 @@ const std::pair<int, int> kLeaseMapLayers[] = {
 bool IsWellSubLayer(int layer)
 {
     return layer >= 60 && layer <= 65;
+}
+
+// A dataset value from the lease-map window's file goes into table names:
+// owner.dataset parts (several joined by "," for the well sub-layers) must
+// be plain names; "N/A" stands for none.
+bool UsableDatasetValue(const std::string& value, bool list)
+{
+    auto plain = [](const std::string& part) { return part == "N/A" || kvora::IsPlainIdentifier(part); };
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = list ? value.find(',', from) : std::string::npos;
+        const std::string item = value.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::size_t dot = item.find('.');
+        if (item.empty() || !plain(item.substr(dot == std::string::npos ? 0 : dot + 1)) ||
+            (dot != std::string::npos && !kvora::IsPlainIdentifier(item.substr(0, dot))))
+            return false;
+        if (comma == std::string::npos)
+            return true;
+        from = comma + 1;
+    }
 }
 
 std::string WellTables(const std::string& dataset)
@@ -331,6 +353,12 @@ void CZVSearchDoc::ReadAndSetDataset()
             const std::size_t dot = value.find('.');
             if (dot != std::string::npos)
                 value = value.substr(dot + 1);
+        }
+        if (!UsableDatasetValue(value, IsWellSubLayer(layer))) {
+            CKvLog::Output("The lease map's dataset \"" + value + "\" of layer " + std::to_string(layer) +
+                               " is no table name; the layer keeps its dataset",
+                           KVLOG_SYSTEM, false);
+            continue;
         }
         CKvGenericReportBuilder::S_SetDataset(static_cast<E_Layer>(layer), value);
     }

@@ -236,8 +236,17 @@ void CZVSearchView::RunLeaseMap(const std::string& clause)
         s->GetString("DESCRIPTION", title);
         s->GetVecString(std::string(CZVSearchDoc::PREFIX) + "\\OCS_NUMBER", leases);
     }
-    const std::string leaseTable = CKvGenericReportBuilder::S_GetDataset(L_LEASES, true, 0, 0) + "_LEH l";
+    const std::string leaseSet = CKvGenericReportBuilder::S_GetDataset(L_LEASES, true, 0, 0);
     const std::string owner = CKvGenericReportBuilder::S_GetOwner();
+    // the names go into the statement: only plain owner.dataset names
+    const std::size_t dot = leaseSet.find('.');
+    if (dot == std::string::npos || !kvora::IsPlainIdentifier(leaseSet.substr(0, dot)) ||
+        !kvora::IsPlainIdentifier(leaseSet.substr(dot + 1)) || !kvora::IsPlainIdentifier(owner)) {
+        KvShowMessage(("The lease dataset \"" + leaseSet + "\" cannot be used for a lease map.").c_str(), nullptr,
+                      KV_MB_OK);
+        return;
+    }
+    const std::string leaseTable = leaseSet + "_LEH l";
     // the machine id the workspace's query builders write their rows under
     // (the report builders' own id carries the process and would find none)
     const std::string statement = kvzvsearch::LeaseMapStatement(leaseTable, owner + ".GULF_MEXICO_CONNAM2 c", clause,

@@ -293,7 +293,11 @@ TEST_F(SearchWorkspace, DatasetsFromAndIntoTheLeaseMapWindow)
     m_stub.Dataset(16, ".GULF_MEXICO"); // leases
     m_stub.Dataset(11, "GOMDATA.WELLSET"); // wells
     m_stub.Multi(12, "A.D1,A.D2");         // well directionals
+    m_stub.Dataset(21, "TAMBRIN.PIPE;DROP"); // pipelines: no table name
+    m_stub.Multi(13, "A.D1,B.x y");          // a sub-layer list with one bad name
+    CKvGenericReportBuilder::S_SetDataset(L_PIPELINES, "PIPESET");
     f.GetDocument()->ReadAndSetDataset();
+    EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_PIPELINES, false, 0, 0), "PIPESET");
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_LEASES, false, 0, 0), "GULF_MEXICO");
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_WELLS, false, 0, 0), "WELLSET");
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_BIDS, false, 0, 0), "N/A");
