@@ -5,6 +5,8 @@
 // host program that loads a library the way the outside editor does.
 #pragma once
 
+#include "tests/kvhost_test_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,20 +24,8 @@ std::string EditorLoginName();
 std::string EditorBinaryDir();
 std::string EditorSourceDir();
 
-struct EditorBox
-{
-    unsigned type = 0;
-    int answer = 0;
-    std::string text;
-};
-
-struct EditorRun
-{
-    int exitCode = -1;
-    std::string output;
-    std::vector<EditorBox> boxes;
-    std::map<std::string, std::string> values;
-};
+using EditorBox = kvfs::test::HostBox;
+using EditorRun = kvfs::test::HostRun;
 
 // Geographic vertex of a block: latitude, longitude.
 using LatLon = std::pair<double, double>;
