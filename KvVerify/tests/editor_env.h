@@ -35,6 +35,12 @@ using LatLon = std::pair<double, double>;
 using EditorGrid = std::pair<double, double>;
 const std::map<EditorGrid, LatLon>& EditorCs2cs();
 
+// Runs the host as EditorInstallation::Host does, with the registry file
+// `registry` and the output through `out`.
+EditorRun RunEditorHost(const std::string& registry, const fs::path& out, const std::string& library,
+                        const std::vector<std::vector<std::string>>& commands, const std::vector<int>& answers = {},
+                        const std::vector<int>& clicks = {}, bool qapp = false, const std::string& edits = {});
+
 class EditorInstallation : public ::testing::Test
 {
 protected:
@@ -50,9 +56,12 @@ protected:
 
     // Runs the host on libNAME.so of the build; `clicks` are control ids
     // clicked on the modal dialogs in turn, `qapp` makes the host's own
-    // QApplication.
+    // QApplication, `edits` ("ID=TEXT;...") are typed into the first
+    // dialog's edits before the clicks.
     EditorRun Host(const std::string& library, const std::vector<std::vector<std::string>>& commands,
-                   const std::vector<int>& answers = {}, const std::vector<int>& clicks = {}, bool qapp = false);
+                   const std::vector<int>& answers = {}, const std::vector<int>& clicks = {}, bool qapp = false,
+                   const std::string& edits = {});
+
 
     // The per-user work folder of the editor's key.
     fs::path WorkFolder() const { return m_root / "work" / EditorLoginName(); }

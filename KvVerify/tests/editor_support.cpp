@@ -154,7 +154,15 @@ void EditorInstallation::AddBlock(int refnum, const std::string& area, int lbnum
 }
 
 EditorRun EditorInstallation::Host(const std::string& library, const std::vector<std::vector<std::string>>& commands,
-                                   const std::vector<int>& answers, const std::vector<int>& clicks, bool qapp)
+                                   const std::vector<int>& answers, const std::vector<int>& clicks, bool qapp,
+                                   const std::string& edits)
+{
+    return RunEditorHost(m_registry.string(), m_root / "host.out", library, commands, answers, clicks, qapp, edits);
+}
+
+EditorRun RunEditorHost(const std::string& registry, const fs::path& out, const std::string& library,
+                        const std::vector<std::vector<std::string>>& commands, const std::vector<int>& answers,
+                        const std::vector<int>& clicks, bool qapp, const std::string& edits)
 {
     std::vector<std::string> args = {EditorBinaryDir() + "/tests/editor_host",
                                      EditorBinaryDir() + "/lib/lib" + library + ".so"};
@@ -164,10 +172,10 @@ EditorRun EditorInstallation::Host(const std::string& library, const std::vector
         args.insert(args.end(), commands[i].begin(), commands[i].end());
     }
     using kvfs::test::HostList;
-    return kvfs::test::RunHost(args, m_registry.string(),
+    return kvfs::test::RunHost(args, registry,
                                {"KVHOST_ANSWERS=" + HostList(answers), "KVHOST_CLICKS=" + HostList(clicks),
-                                std::string("KVHOST_QAPP=") + (qapp ? "1" : "0")},
-                               m_root / "host.out");
+                                std::string("KVHOST_QAPP=") + (qapp ? "1" : "0"), "KVHOST_EDITS=" + edits},
+                               out);
 }
 
 } // namespace edtest

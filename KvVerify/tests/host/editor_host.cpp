@@ -10,9 +10,14 @@
 //   verify X Y AREA BLOCK EXT NSTEXT NSDIST EWTEXT EWDIST USER PASSWORD SERVICE PREFIX TYPE? ZONE? MODE
 //          (TYPE? and ZONE?: "-" passes a null pointer, anything else a slot)
 //   inout X Y N XTEXT YTEXT
+//   prospect REFNUM EXTRA USER PASSWORD SERVICE PREFIX POINTS MODE
+//   trim REFNUM AREA BLOCK EXT UNUSED SOURCE USER PASSWORD SERVICE DATASET RANGES OPTION MODE LINEDATASET
+//   trimtest REFNUM AREA BLOCK EXT UNUSED SOURCE USER PASSWORD SERVICE DATASET
 // Message boxes and results as kvhost_main.h says.  With KVHOST_QAPP=1 the host makes its own
 // QApplication first; KVHOST_CLICKS is a comma list of control ids that
-// are clicked, one by one, on the modal dialog that is showing.
+// are clicked, one by one, on the modal dialog that is showing (0 closes
+// it), after the texts of KVHOST_EDITS ("ID=TEXT;...") are typed into its
+// edits.
 #include "tests/kvhost_main.h"
 
 #include <QApplication>
@@ -65,18 +70,54 @@ std::deque<int>& Clicks()
     return clicks;
 }
 
-// Clicks the next listed control of the dialog that shows, one a tick.
+// The texts of KVHOST_EDITS ("ID=TEXT;ID=TEXT..."), typed into the edits of
+// the first dialog that shows.
+std::vector<std::pair<int, std::string>> Edits()
+{
+    std::vector<std::pair<int, std::string>> edits;
+    const char* env = std::getenv("KVHOST_EDITS");
+    std::string rest = env ? env : "";
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(';');
+        const std::string item = rest.substr(0, end);
+        const std::size_t eq = item.find('=');
+        if (eq != std::string::npos)
+            edits.emplace_back(Int(item.substr(0, eq)), item.substr(eq + 1));
+        rest = end == std::string::npos ? "" : rest.substr(end + 1);
+    }
+    return edits;
+}
+
+// Clicks the next listed control of the dialog that shows, one a tick; 0
+// closes the dialog as its close box does.
 void ClickOnTimer()
 {
     std::deque<int>& clicks = Clicks();
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [timer, &clicks] {
+        static bool typed = false;
         if (clicks.empty())
             return;
         const int id = clicks.front();
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!qobject_cast<QDialog*>(top) || !top->isVisible())
                 continue;
+            if (!typed) {
+                typed = true;
+                for (const auto& [editId, text] : Edits())
+                    for (QLineEdit* e : top->findChildren<QLineEdit*>())
+                        if (e->property("kvuiId").toInt() == editId)
+                            e->setText(QString::fromStdString(text));
+            }
+            if (id == 0) {
+                clicks.pop_front();
+                std::printf("CLICK 0\n");
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(top, "reject", Qt::QueuedConnection);
+                if (clicks.empty())
+                    timer->stop();
+                return;
+            }
             for (QWidget* w : top->findChildren<QWidget*>()) {
                 const QVariant v = w->property("kvuiId");
                 if (!v.isValid() || v.toInt() != id)
@@ -117,6 +158,12 @@ using GetblktypFn = void (*)(double*, double*, int*, int*, int*, int*, int*, int
 using VerifyFn = void (*)(double*, double*, char*, int*, char*, char*, int*, char*, int*, const char*, const char*,
                           const char*, const char*, int*, int*, char*, int);
 using InOutFn = void (*)(double, double, int, const char*, const char*, int*);
+using ProspectFn = void (*)(int, const char*, const char*, const char*, const char*, const char*, const char*, char*,
+                            int);
+using TrimFn = void (*)(int, const char*, int, const char*, const char*, const char*, const char*, const char*,
+                        const char*, const char*, char*, const char*, char*, int, const char*);
+using TrimTestFn = unsigned char (*)(int, const char*, int, const char*, const char*, const char*, const char*,
+                                     const char*, const char*, const char*);
 
 bool Run(void* lib, const std::vector<std::string>& a)
 {
@@ -170,6 +217,35 @@ bool Run(void* lib, const std::vector<std::string>& a)
         const bool kept = area.CanaryKept() && ext.CanaryKept() && ns.CanaryKept() && ew.CanaryKept() &&
                           message.CanaryKept();
         Value("CANARY", kept ? "kept" : "overwritten");
+        return true;
+    }
+    if (cmd == "prospect" && a.size() == 9) {
+        auto f = Export<ProspectFn>(lib, "externProspect");
+        Buffer message("", 200);
+        StartClicking();
+        f(Int(a[1]), a[2].c_str(), a[3].c_str(), a[4].c_str(), a[5].c_str(), a[6].c_str(), a[7].c_str(),
+          message.data(), Int(a[8]));
+        Value("MESSAGE", message.data());
+        Value("CANARY", message.CanaryKept() ? "kept" : "overwritten");
+        return true;
+    }
+    if (cmd == "trim" && a.size() == 15) {
+        auto f = Export<TrimFn>(lib, "externTrimLB");
+        Buffer ranges(a[11], 128), message("", 200);
+        StartClicking();
+        f(Int(a[1]), a[2].c_str(), Int(a[3]), a[4].c_str(), a[5].c_str(), a[6].c_str(), a[7].c_str(), a[8].c_str(),
+          a[9].c_str(), a[10].c_str(), ranges.data(), a[12].c_str(), message.data(), Int(a[13]), a[14].c_str());
+        Value("MESSAGE", message.data());
+        Value("RANGES", ranges.data());
+        Value("CANARY", message.CanaryKept() && ranges.CanaryKept() ? "kept" : "overwritten");
+        return true;
+    }
+    if (cmd == "trimtest" && a.size() == 11) {
+        auto f = Export<TrimTestFn>(lib, "externTrimLbTest");
+        StartClicking();
+        const unsigned char r = f(Int(a[1]), a[2].c_str(), Int(a[3]), a[4].c_str(), a[5].c_str(), a[6].c_str(),
+                                  a[7].c_str(), a[8].c_str(), a[9].c_str(), a[10].c_str());
+        Value("RESULT", std::to_string(r));
         return true;
     }
     if (cmd == "inout" && a.size() == 6) {
