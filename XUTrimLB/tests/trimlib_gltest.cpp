@@ -223,6 +223,24 @@ TEST_P(TrimDemo, ProspectListsAndModes)
     const edtest::EditorRun bad = Run({Prospect(1, "1 2 3", 3, "GULF MEXICO")});
     EXPECT_EQ(bad.values.at("MESSAGE"), "No Projection found\n Check area code info then use VERIFY button.");
     EXPECT_EQ(Rows("TEMP_PROSPECT", 1).size(), 4u);
+
+    // The visible dialog closes with OK (the host's QApplication) or its
+    // close box (the library's own) and writes nothing.
+    for (const int click : {1, 0}) {
+        const edtest::EditorRun visible = Run({Prospect(1, "1 2", 10)}, {click}, click == 1);
+        EXPECT_NE(visible.output.find("CLICK " + std::to_string(click)), std::string::npos) << visible.output;
+        EXPECT_EQ(visible.values.at("MESSAGE"), "0");
+        EXPECT_EQ(Rows("TEMP_PROSPECT", 1).size(), 4u);
+    }
+
+    // A missing table is a message; the host goes on.
+    ASSERT_EQ(mapdemo::Execute("drop table TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS"), "");
+    const edtest::EditorRun dropped = Run({Prospect(1, "1 2 3", 3), Prospect(1, "1 2", 25)});
+    EXPECT_EQ(dropped.values.at("MESSAGE"), "");
+    EXPECT_NE(dropped.output.find("VAL MESSAGE ORA-00942: table or view does not exist"), std::string::npos)
+        << dropped.output;
+    EXPECT_NE(dropped.output.find("DONE"), std::string::npos);
+    EXPECT_EQ(Rows("TEMP_PROSPECT", 1).size(), 4u);
 }
 
 // The replacement is one transaction: an insert that fails (a unique index

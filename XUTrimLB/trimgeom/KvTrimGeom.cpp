@@ -208,10 +208,13 @@ bool PlainName(const std::string& name)
     return kvora::IsPlainIdentifier(name) && name.find_first_of("$#") == std::string::npos;
 }
 
+// Single precision, written with 6 decimals; a value beyond single
+// precision's range stays as it is.
 std::string Fixed6(double v)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", double(static_cast<float>(v)));
+    char text[400];
+    const bool fits = std::fabs(v) <= 3.0e38;
+    std::snprintf(text, sizeof text, "%.6f", fits ? double(static_cast<float>(v)) : v);
     return text;
 }
 
