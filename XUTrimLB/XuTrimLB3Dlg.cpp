@@ -144,6 +144,11 @@ std::string CXuTrimLB3Dlg::LinePrefix() const
     return CKvDbDatasetSet::S_GetGlobalDataset();
 }
 
+std::string CXuTrimLB3Dlg::OutlinePrefix(const std::string&) const
+{
+    return CKvDbDatasetSet::S_GetGlobalDataset();
+}
+
 void CXuTrimLB3Dlg::SetView(const kvtrim::Box& v)
 {
     GetMap()->SetViewPort(CKvDispPoint(v.minX - 1000, v.minY, 0.0, true),

@@ -122,7 +122,7 @@ void CXuTrimLBDlg::OnDisplayAll(int)
         } else {
             m_nZone = static_cast<int>(Number(db.GetItem(0, 0)));
             const std::string outline =
-                kvtrim::OutlineSql(owner, prefix, m_strSource, m_nRefnum, m_strArea, m_strExt, m_nBlock);
+                kvtrim::OutlineSql(owner, OutlinePrefix(prefix), m_strSource, m_nRefnum, m_strArea, m_strExt, m_nBlock);
             const int rows = outline.empty() ? 0 : db.Select(outline);
             GetMap()->Clear(true);
             double minLat = kSentinel, maxLat = -kSentinel, minLon = kSentinel, maxLon = -kSentinel;

@@ -58,6 +58,9 @@ protected:
     virtual void DrawMergedBlock();
     // Where the line tables are read: the line dataset, or the global one.
     virtual std::string LinePrefix() const { return m_strLineDataset; }
+    // Where the outline is read: the prefix of the block tables found, or
+    // the global dataset.
+    virtual std::string OutlinePrefix(const std::string& blockPrefix) const { return blockPrefix; }
     // The view of the loaded outline.
     virtual void SetView(const kvtrim::Box& widened);
     void OptionButton(int id, const char* option);
@@ -103,5 +106,6 @@ protected:
     void DrawTrim() override;
     void DrawMergedBlock() override;
     std::string LinePrefix() const override;
+    std::string OutlinePrefix(const std::string& blockPrefix) const override;
     void SetView(const kvtrim::Box& widened) override;
 };

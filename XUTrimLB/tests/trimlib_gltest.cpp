@@ -452,15 +452,20 @@ TEST_P(TrimDemo, DialogAcceptAndCancel)
     // the block's five rows and the one after them).
     run = Run({open}, {37023, 6, 7}, false, "37008=1;37009=4;37010=1;37011=7;37012=8;37013=1");
     EXPECT_EQ(run.values.at("RESULT"), "1") << run.output;
-    EXPECT_EQ(Rows("TEMP_LEHLEL", 9).size(), 6u);
+    const std::vector<TrimLL> rows = Rows("TEMP_LEHLEL", 9);
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rows[i].first, block[i].first, 2e-5) << i;
+        EXPECT_NEAR(rows[i].second, block[i].second, 2e-5) << i;
+    }
 
     // QUIT/EXIT closes with OK and writes nothing.
     run = Run({open}, {37027}, true);
     EXPECT_EQ(run.values.at("RESULT"), "1") << run.output;
     EXPECT_EQ(Rows("TEMP_LEHLEL", 9).size(), 6u);
 
-    // A descending run comes back as -1 in its interval box; VERIFY with a
-    // number that names no point says so in a box.
+    // VERIFY with a number that names no point (the one after the block's
+    // rows) says so in a box.
     run = Run({open}, {6, 0}, true, "37008=4;37009=1;37010=1;37011=6;37012=6;37013=1");
     EXPECT_EQ(run.values.at("RESULT"), "0");
     ASSERT_EQ(run.boxes.size(), 1u) << run.output;
