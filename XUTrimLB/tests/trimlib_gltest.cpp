@@ -210,6 +210,7 @@ TEST_P(TrimDemo, ProspectListsAndModes)
         {"a number beyond the vertices", "1 2 3", 3, "0", 4},
         {"stray number keeps the rows", "1 2 9", 3, "Point 9 is not a vertex", 4},
         {"unknown mode", "1 2", 25, "", 4},
+        {"closes at once", "1 2 3", 4, "0", 4},
         {"stored boundary drawn", "", 5, "0", 4},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,7 @@ using LoaderFn = void (*)(int, int, const char*, const char*, const char*, const
 using LoadDirFn = void (*)(int, const char*, int, const char*, int, const char*, int, const char*, const char*, int,
                            int, const char*, const char*, const char*);
 
-bool Run(void* lib, const std::vector<std::string>& a)
+bool Run(void*& lib, const char*, const std::vector<std::string>& a)
 {
     const std::string& cmd = a[0];
     if (cmd == "connect" && a.size() == 2) {

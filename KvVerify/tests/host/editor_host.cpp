@@ -165,7 +165,7 @@ using TrimFn = void (*)(int, const char*, int, const char*, const char*, const c
 using TrimTestFn = unsigned char (*)(int, const char*, int, const char*, const char*, const char*, const char*,
                                      const char*, const char*, const char*);
 
-bool Run(void* lib, const std::vector<std::string>& a)
+bool Run(void*& lib, const char*, const std::vector<std::string>& a)
 {
     const std::string& cmd = a[0];
     if (cmd == "loccalc" && a.size() == 7) {

@@ -96,7 +96,22 @@ inline int AnswerBox(const char* text, unsigned type)
     return answer;
 }
 
-using Runner = bool (*)(void* lib, const std::vector<std::string>& command);
+// The library at `path`; a library that does not load ends the host with
+// exit code 3.
+inline void* Load(const char* path)
+{
+    void* lib = dlopen(path, RTLD_NOW | RTLD_GLOBAL);
+    if (lib == nullptr) {
+        std::printf("ERROR %s\n", dlerror());
+        std::fflush(stdout);
+        std::exit(3);
+    }
+    return lib;
+}
+
+// Runs one command on the library loaded from `path` (which it may load
+// anew); false for a command it does not know.
+using Runner = bool (*)(void*& lib, const char* path, const std::vector<std::string>& command);
 
 // Loads argv[1] and runs the commands of argv[2..]; the exit code: 2 for a
 // bad command line or command, 3 when the library does not load, else 0
@@ -107,18 +122,14 @@ inline int RunCommands(int argc, char** argv, Runner run)
         std::fprintf(stderr, "usage: %s LIBRARY COMMAND ARGS... [+ COMMAND ARGS...]\n", argv[0]);
         return 2;
     }
-    void* lib = dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL);
-    if (lib == nullptr) {
-        std::printf("ERROR %s\n", dlerror());
-        return 3;
-    }
+    void* lib = Load(argv[1]);
     std::vector<std::string> command;
     for (int i = 2; i <= argc; ++i) {
         if (i == argc || std::strcmp(argv[i], "+") == 0) {
             if (!command.empty()) {
                 if (command[0] == "none")
                     command.clear();
-                else if (!run(lib, command)) {
+                else if (!run(lib, argv[1], command)) {
                     std::printf("ERROR bad command %s (%zu words)\n", command[0].c_str(), command.size());
                     return 2;
                 }
