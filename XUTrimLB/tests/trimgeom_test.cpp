@@ -97,6 +97,13 @@ TEST(TrimRanges, ReadAndJoin)
         EXPECT_EQ(m.strayNumber, s.number);
         EXPECT_TRUE(m.polygon.empty());
     }
+    // No table limit: a block of 150 vertices and a line of 3,200 points.
+    std::vector<Pt> bigBlock(150, Pt{1, 1}), bigLine(3200, Pt{2, 2});
+    kvtrim::Ranges big = kvtrim::ReadRanges("1 150 1 101 3300 1");
+    m = kvtrim::MergeRuns(big, bigBlock, bigLine, kvtrim::Numbering::FromHundred);
+    EXPECT_EQ(m.strayNumber, 0);
+    EXPECT_EQ(m.polygon.size(), 150u + 3200u);
+
     // After the block, line point k is number k: 8 is line index 7.
     kvtrim::Ranges after = kvtrim::ReadRanges("8 8 1 2 2 1");
     m = kvtrim::MergeRuns(after, block, line, kvtrim::Numbering::AfterBlock);

@@ -220,6 +220,15 @@ TEST_P(TrimDemo, ProspectListsAndModes)
         EXPECT_EQ(run.values.at("MESSAGE").rfind(c.message, 0), 0u) << run.values.at("MESSAGE");
         EXPECT_EQ(Rows("TEMP_PROSPECT", 1).size(), c.rows);
         EXPECT_TRUE(run.boxes.empty()) << run.output;
+        if (std::string(c.name) == "closed and written") {
+            // The log of the call, begun afresh.
+            const std::string log = edtest::EditorReadAll(Work() / "XUProspect.log");
+            for (const char* line : {"externProspect\r\nSetPTAlltext\r\n\r\n1 2 3\r\nText len=5\r\n1 => 1\r\n2 => 2\r\n"
+                                     "3 => 3\r\nDisplayAll\r\n",
+                                     "DrawLeaseBlock\r\nm_nPtAvail=4 vecPointInDrawBlock= 5\r\n",
+                                     "CXUProspect-Button_Verify\r\n # Pt => 3\r\nDrawFinalLoc\r\n# of final Pt =4\r\n"})
+                EXPECT_NE(log.find(line), std::string::npos) << line << "\n---\n" << log;
+        }
     }
     const edtest::EditorRun bad = Run({Prospect(1, "1 2 3", 3, "GULF MEXICO")});
     EXPECT_EQ(bad.values.at("MESSAGE"), "No Projection found\n Check area code info then use VERIFY button.");
