@@ -12,6 +12,23 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kHostCommand = 0x0111; // WM_COMMAND of a module's menu
+
+// The modules' Window menu: the document type each command shows.
+struct HostWindowCommand
+{
+    int id;
+    const char* type;
+};
+const HostWindowCommand kHostWindowCommands[] = {
+    {36200, "ZVMap"},     {36201, "ZVMap3D"},         {36202, "ZVReports"},
+    {36203, "ZVSearch"},  {36204, "ZVLeaseColorMap"}, {36206, "ZVSearch"},
+};
+
+} // namespace
+
 CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle("ZV");
@@ -194,6 +211,25 @@ std::intptr_t CZVHostWindow::OnRunMessage(int message)
     return type->runMember ? CallFrame(target, type->runMember, 0, 0) : 0;
 }
 
+bool CZVHostWindow::OnWindowCommand(int id)
+{
+    for (const HostWindowCommand& command : kHostWindowCommands) {
+        if (command.id != id)
+            continue;
+        const ZVDocTypeInfo* type = FindDocType(command.type);
+        if (!type)
+            return false;
+        // The frame of that type activated last, else a new one.
+        for (auto it = m_vFrames.rbegin(); it != m_vFrames.rend(); ++it)
+            if (it->type == type) {
+                m_pMdi->setActiveSubWindow(it->window);
+                return true;
+            }
+        return OpenDocument(command.type) != nullptr;
+    }
+    return false;
+}
+
 bool CZVHostWindow::event(QEvent* event)
 {
     if (event->type() == CKvWindowMessage::EventType()) {
@@ -202,6 +238,9 @@ bool CZVHostWindow::event(QEvent* event)
         case ZV_MSG_MAP_RUN:
         case ZV_MSG_MAP3D_RUN:
             message->SetResult(OnRunMessage(message->Message()));
+            return true;
+        case kHostCommand:
+            message->SetResult(OnWindowCommand(static_cast<int>(message->WParam())) ? 1 : 0);
             return true;
         case ZV_MSG_FRAME_CLOSE:
         case ZV_MSG_FRAME_ACTIVE:

@@ -2,7 +2,6 @@
 //   ZVHost [--logon user@service] [--open TYPE]...
 // The login comes from TAMBRIN_LOGIN ("user/password@service"); without it
 // the login dialog asks, offering --logon's user and service.
-#include "ZVHostLogin.h"
 #include "ZVHostWindow.h"
 
 #include "KvColor.h"

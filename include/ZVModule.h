@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,3 +79,31 @@ extern "C" {
 using ZVModuleEntryFn = const ZVModuleInfo* (*)(IZVHost* host);
 }
 #define ZV_MODULE_ENTRY_NAME "ZVModuleEntry"
+
+// The login of the host and its modules: "user/password@service" from the
+// environment variable TAMBRIN_LOGIN, kept off the command line, where any
+// process list would show the password.
+inline constexpr const char* ZV_LOGIN_VARIABLE = "TAMBRIN_LOGIN";
+
+// Splits "user/password@service" at the first "/" and the last "@" (a
+// password may hold "@"); the service may be empty.  False, changing
+// nothing, without a user or without the "/".
+inline bool ZVSplitLogin(const std::string& text, std::string& user, std::string& password, std::string& service)
+{
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos || slash == 0)
+        return false;
+    const size_t at = text.rfind('@');
+    const bool hasService = at != std::string::npos && at > slash;
+    user = text.substr(0, slash);
+    password = text.substr(slash + 1, hasService ? at - slash - 1 : std::string::npos);
+    service = hasService ? text.substr(at + 1) : std::string();
+    return true;
+}
+
+// The login of TAMBRIN_LOGIN; false when it is unset or malformed.
+inline bool ZVLoginFromEnvironment(std::string& user, std::string& password, std::string& service)
+{
+    const char* value = std::getenv(ZV_LOGIN_VARIABLE);
+    return value && ZVSplitLogin(value, user, password, service);
+}

@@ -2,7 +2,6 @@
 // messages answered by the frame of the right type, the frame messages
 // recorded, and the login split.
 #include "KvWindowMessage.h"
-#include "ZVHostLogin.h"
 #include "ZVHostWindow.h"
 #include "kvtestapp.h"
 
