@@ -17,6 +17,7 @@
 #include "kvmodalscript.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -258,6 +259,9 @@ TEST_F(ReportsModule, HostOpensTheViewerFrame)
                 return true;
         return false;
     }));
+    // the frames go before the host (its destructor leaves a closed one to the MDI area)
+    host.MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
