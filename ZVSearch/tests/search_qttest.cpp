@@ -222,6 +222,18 @@ TEST_F(SearchWorkspace, WorkspaceBarSwitchesPages)
     EXPECT_EQ(f.GetWorkspaceBar()->CurrentItem(), "Scout");
 }
 
+TEST_F(SearchWorkspace, FieldsDatasetGoesToTheFieldBaseLayers)
+{
+    CZVSearchFrame& f = Open();
+    f.SwitchToView(0);
+    ASSERT_EQ(f.GetFieldView()->GetLayerID(), L_FIELDS);
+    EXPECT_EQ(f.GetDocument()->GetTitle(), f.GetView(0)->GetSelectDlg()->GetWinTitle());
+    f.GetFieldView()->SetDataset("FIELDSET");
+    for (E_Layer layer : {L_FIELDS, L_SANDS, L_RESERVOIRS, L_PLAYS, L_POOLS})
+        EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(layer, false, 0, 0), "FIELDSET") << layer;
+    EXPECT_NE(CKvGenericReportBuilder::S_GetDataset(L_LEASES, false, 0, 0), "FIELDSET");
+}
+
 TEST(SearchClauses, PlainClausesByLayerAndFormat)
 {
     struct Case
