@@ -26,6 +26,8 @@ class QTimer;
 class QToolBar;
 class CView;
 
+// On the host's common frame base, which also sends 1142 on close (the host
+// only records it).
 class CZVMapFrame : public CZVModuleFrame
 {
     Q_OBJECT

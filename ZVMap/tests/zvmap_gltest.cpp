@@ -391,6 +391,26 @@ TEST_F(ZVMapHost, ABlockWithoutBoundsKeepsTheMapAndItsTitle)
     EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
 }
 
+TEST_F(ZVMapHost, AFailedRefreshIsNoBuiltMap)
+{
+    frame->SetComboWidthHeight(1, 1);
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    bar->SetRadioState(false);
+    ASSERT_TRUE(doc->InspectMult());
+    // A layer whose table is gone fails its refresh: the build is cancelled.
+    doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", true);
+    {
+        CKvDbAbsDataMgr sql;
+        sql.Connect();
+        ASSERT_TRUE(sql.ExecuteDDL("drop table TAMBRIN.GULF_MEXICO_WELL_LOC"));
+        sql.Disconnect();
+    }
+    boxes->Clear();
+    EXPECT_FALSE(doc->InspectMult());
+    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
+}
+
 TEST_F(ZVMapHost, TheHostSetsTheBarsAreaAndBlock)
 {
     const std::string text = std::string(kZVMapArea) + "#" + kZVMapBlock;
