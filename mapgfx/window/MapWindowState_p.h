@@ -57,6 +57,8 @@ struct MapWindowState
     bool statusCancelled = false;
     bool statusCancelEnabled = true;
 
+    std::string stamp; // the report time stamp (p_systime of the list reports)
+
     char result[20000] = {};
 };
 
