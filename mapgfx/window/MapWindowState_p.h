@@ -31,7 +31,8 @@ struct MapWindowState
     int tool = 3;
     int rubber = 0;
     bool pickOne = true, pickMultiple = false, pickWindow = false;
-    bool coordCheck = false, distanceCheck = false;
+    int coordCheck = 0, distanceCheck = 0; // cleared by the read-outs when closed
+    int distanceState = 0;
     int firstX = 0, firstY = 0, firstMapY = 0;
     int lastX = 0, lastY = 0; // last rubber-band end point drawn
     bool rubberShown = false;
