@@ -1,6 +1,7 @@
 // The map loading sequence: the extent of the picked blocks, the logon, the
 // layer steps the loaders registered, the status dialog with its Cancel
 // button, and the updates after the settings changed.
+#include "MapPending_p.h"
 #include "MapWindow_p.h"
 
 #include "gdrv.h"
@@ -159,7 +160,8 @@ void grpReleaseLoadedData()
             s->step.release();
         s->loaded = false;
     }
-    grpFreeMapData();
+    if (grpFreeMapData)
+        grpFreeMapData();
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +211,8 @@ QWidget* grpStatusDialog() { return g_status; }
 namespace {
 // The drawing model reports its long steps on the status line.
 const bool g_statusHook = [] {
-    grpSetStatusHook(grpSetStatus);
+    if (grpSetStatusHook)
+        grpSetStatusHook(grpSetStatus);
     return true;
 }();
 } // namespace

@@ -1,6 +1,7 @@
 // Map sizes, menu states, the map popup and picked-items menus, the
 // historical-lease bar, the quick bar and the small settings commands.
 #include "MapMenus_p.h"
+#include "MapPending_p.h"
 #include "MapWindow_p.h"
 
 #include "KvDispGLWidget.h"
@@ -329,7 +330,10 @@ public:
         connect(leases, &QComboBox::activated, this, [this](int n) { ShowLease(n); });
     }
 
-    LeaseBlockRecord* Block(int entry) const { return grpFindHistoryBlock(grpBlockList(), entry); }
+    LeaseBlockRecord* Block(int entry) const
+    {
+        return grpBlockList ? grpFindHistoryBlock(grpBlockList(), entry) : nullptr;
+    }
 
     void FillLeases()
     {
@@ -348,9 +352,9 @@ public:
         LeaseBlockRecord* block = Block(blocks->currentIndex());
         if (!block)
             return;
-        if (n <= 0)
+        if (n <= 0 && grpPostBlockLeases)
             grpPostBlockLeases(block);
-        else
+        else if (n > 0 && grpPostOneBlockLease)
             grpPostOneBlockLease(block, n - 1);
         grpRefresh();
     }
@@ -379,7 +383,7 @@ void FillHistory()
     char current[64];
     std::snprintf(current, sizeof current, "%s-%s%s", p.areaCode[0], p.blockNumber[0], p.extension[0]);
     int select = -1;
-    for (int n = 0; LeaseBlockRecord* b = grpFindHistoryBlock(grpBlockList(), n); ++n) {
+    for (int n = 0; LeaseBlockRecord* b = bar.Block(n); ++n) {
         char entry[64];
         std::snprintf(entry, sizeof entry, "%s-%d%c", b->areaCode, b->blockNumber, b->extension[0] ? b->extension[0] : ' ');
         // A block without extension reads "%s-%d" (no trailing blank).
@@ -414,5 +418,6 @@ void grpCreateHistoryBar()
         return;
     g_history = new HistoryBar(w->Toolbar());
     w->SetHistoryBar(g_history);
-    grpSetHistoryBarHooks(FillHistory, ShowHistory);
+    if (grpSetHistoryBarHooks)
+        grpSetHistoryBarHooks(FillHistory, ShowHistory);
 }
