@@ -347,9 +347,12 @@ int grpLoadLayers()
             grpSetStatus(step.statusText);
         if (step.load)
             step.load();
-        r->loaded = true;
+        // A layer cancelled while it loaded is fetched again by the next load.
+        const bool cancelled = step.cancelCheck && grpStatusCancelled();
+        if (!cancelled)
+            r->loaded = true;
         grpRefresh();
-        if (step.cancelCheck && grpStatusCancelled()) {
+        if (cancelled) {
             grpCloseStatus();
             return -1;
         }
