@@ -6,13 +6,16 @@
 #include "mapdemo_support.h"
 #include "MapWindow_p.h"
 
+#include "KvDbInfo.h"
 #include "KvDispGLWidget.h"
+#include "KvGuiBlkExtDlg.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 #include "mapgfx_draw.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -261,6 +264,40 @@ TEST_P(MapWindowGL, NothingUnderTheClickIsReported)
     ASSERT_NE(Run(kMapModeBlock), nullptr);
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Texts()[0], "Nothing selected, try again.");
+}
+
+// The block dialog's "Select from Map" runs the window in mode 1 and takes
+// the picked block into its selection.
+TEST_P(MapWindowGL, BlockDialogSelectFromMapReachesTheWindow)
+{
+    CKvDbInfo logon("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
+    BlkExtSelection selection;
+    CKvGuiBlkExtDlg dlg;
+    dlg.SetSqlStatement("unused");
+    dlg.SetFieldString("areaname");
+    dlg.SetTableName("TAMBRIN.GULF_MEXICO_CONNAM2");
+    dlg.SetType(selection, "TAMBRIN");
+    std::string block;
+    int mode = 0;
+    QTimer::singleShot(0, [&] {
+        WinWhenShown([&] {
+            mode = grpWindowMode();
+            const QPoint at = WinFindPick(1, WinLabelId("17709"));
+            ASSERT_GE(at.x(), 0);
+            WinClick(at);
+            block = grpGetPickLabel(1);
+            const QPoint b = WinFindPick(1, 1);
+            ASSERT_GE(b.x(), 0);
+            WinClick(b);
+        });
+        dlg.Item<QAbstractButton>(CKvGuiBlkExtDlg::IDC_IMPORTMAP)->click();
+        dlg.Item<QAbstractButton>(kvui::IDOK)->click();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(mode, kMapModeBlock);
+    ASSERT_FALSE(block.empty());
+    EXPECT_EQ(selection.first, std::vector<std::string>{"EUGENE ISLAND"});
+    EXPECT_EQ(selection.second, std::vector<std::string>{block});
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),
