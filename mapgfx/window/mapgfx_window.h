@@ -62,7 +62,7 @@ std::intptr_t grpSendWindowMessage(int message, std::uintptr_t wParam, std::intp
 void grpSendCommand(int id);
 
 // Redraw now: set up the view and draw the map into the back buffer, then
-// present it (Part of every loader step's "refresh").
+// present it (what every loader step calls after loading).
 void grpRefresh();
 // Draws the map without presenting (the loaders' "draw the map").
 void grpDrawWindowMap();
@@ -164,7 +164,7 @@ struct MapLoadStep
     void (*detailUpdate)();
 };
 
-// Order of the steps (Part of the load sequence's numbering).
+// Order of the steps in the load sequence.
 constexpr int kMapLoadLeaseBlocks = 30;
 constexpr int kMapLoadLeases = 40;
 constexpr int kMapLoadWells = 50;
