@@ -151,7 +151,7 @@ TEST_P(UiReportsDb, ClausesSelectWhatHandQueriesSelect)
         std::strcpy(picked.blockNumber[i], blocks[i][1].c_str());
         std::strcpy(picked.extension[i], blocks[i][2] == " " ? "" : blocks[i][2].c_str());
         hand += (i ? " or " : "") + std::string("(areacode = '") + blocks[i][0] + "' and lbnum = " + blocks[i][1] +
-                " and coalesce(lbext, ' ') = '" + blocks[i][2] + "')";
+                (blocks[i][2] == " " ? std::string(" and lbext is null)") : " and lbext = '" + blocks[i][2] + "')");
     }
     const std::string map = rptListClause(2, 102, "", "", "", "");
     EXPECT_EQ(UiReportsCount("select count(*) from (select areacode stcode, lbnum, lbext from "
@@ -306,9 +306,11 @@ TEST_F(UiReportsPlain, FormattedReportsGoToTheReportServer)
 
     // No dataset: nothing is started.
     recorder.Clear();
+    GuiRecords().formats.format[2] = 0; // pipe
     rptReportForItem("17", 4, 0);
     EXPECT_TRUE(recorder.formatted.empty());
-    EXPECT_EQ(boxes.Texts().back(), "Please report this error to Korvane, Inc.");
+    EXPECT_TRUE(recorder.lists.empty());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please report this error to Korvane, Inc."});
     CKvGenericReportBuilder::S_SetServerName("");
 }
 
