@@ -215,6 +215,24 @@ TEST_P(MapLoadSequence, UnknownPickedBlockSuspendsTheLoad)
               texts.end());
 }
 
+// A written settings file is announced (the window tells its quick bar);
+// a failed write is not.
+TEST_P(MapLoadSequence, SettingsSaveIsAnnounced)
+{
+    static int notices = 0;
+    notices = 0;
+    mapgfx::GuiSetSaveNotice([] { ++notices; });
+    mapgfx::GuiSetUserName("TAMBRIN");
+    mapgfx::GuiSetDefaultSettings();
+    EXPECT_EQ(GuiSaveSettingsToFile(1), 1);
+    EXPECT_EQ(notices, 1);
+    mapgfx::GuiSetUserName("bad/name");
+    EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
+    EXPECT_EQ(notices, 1);
+    mapgfx::GuiSetSaveNotice(nullptr);
+    mapgfx::GuiSetUserName("TAMBRIN");
+}
+
 INSTANTIATE_TEST_SUITE_P(Demo, MapLoadSequence, ::testing::Values(mapdemo::Backend::File),
                          [](const auto& info) { return mapdemo::BackendName(info.param); });
 

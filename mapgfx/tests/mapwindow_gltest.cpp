@@ -8,6 +8,7 @@
 
 #include "KvDbInfo.h"
 #include "KvDispGLWidget.h"
+#include "KvProgramStarter.h"
 #include "KvGuiBlkExtDlg.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
@@ -298,6 +299,30 @@ TEST_P(MapWindowGL, BlockDialogSelectFromMapReachesTheWindow)
     ASSERT_FALSE(block.empty());
     EXPECT_EQ(selection.first, std::vector<std::string>{"EUGENE ISLAND"});
     EXPECT_EQ(selection.second, std::vector<std::string>{block});
+}
+
+// "3D View" without a running viewer starts it with an argument list; the
+// logon goes in its environment, never on its command line.
+TEST_P(MapWindowGL, ThreeDViewStartsTheViewerWithTheLogonInItsEnvironment)
+{
+    std::vector<std::string> argv;
+    std::string login;
+    tambrin::SetProgramStarter([&](const std::vector<std::string>& words, const std::string&) {
+        argv = words;
+        login = qEnvironmentVariable("TAMBRIN_LOGIN").toStdString();
+        return true;
+    });
+    WinWhenShown([] {
+        grpSendCommand(35715);
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeReport), nullptr);
+    tambrin::SetProgramStarter(nullptr);
+    EXPECT_EQ(argv, (std::vector<std::string>{"ZV3D", "ZV3D"}));
+    EXPECT_EQ(login, "TAMBRIN/" + mapdemo::PasswordOf("TAMBRIN") + "@DEMO");
+    for (const std::string& word : argv)
+        EXPECT_EQ(word.find(mapdemo::PasswordOf("TAMBRIN")), std::string::npos);
+    EXPECT_TRUE(qEnvironmentVariable("TAMBRIN_LOGIN").isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),

@@ -189,7 +189,7 @@ void grpLoadAreaTemplates()
     s.labelCounter = 0;
     grpTemplateExtent();
     if (QWidget* bar = grpQuickBar())
-        KvSendMessage(bar, 0x004E /* WM_NOTIFY */, 998, 0);
+        KvSendMessage(bar, kMapWmNotify, 998, 0);
     std::string codes = "(";
     for (int i = 0; i < s.shownAreas; ++i) {
         s.areaIndex = i + 1;

@@ -672,6 +672,8 @@ void grpOnMapSize(int width, int height)
         s.firstSize = false;
     }
     s.scaleFactor = static_cast<float>(width) / static_cast<float>(std::max(1, s.startWidth));
+    if (QWidget* bar = grpQuickBar(); bar && grpEntryKind() == kMapEntryMapgfx && grpWindowMode() != kMapModeBlock)
+        KvSendMessage(bar, kMapWmNotify, 999, 0);
     grpSetView();
     SetPreviewAdjust(s.toolbarHeight + s.quickBarHeight);
 }
@@ -1140,6 +1142,10 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     mapgfx::GuiSetTableOwner(grpGetOwner());
 
     StartUp();
+    mapgfx::GuiSetSaveNotice([] {
+        if (QWidget* bar = grpQuickBar())
+            KvSendMessage(bar, kMapWmNotify, 997, 0);
+    });
     if (mode == kMapModeQuick)
         grpLoadDataset();
     grpReleaseLoadedData();

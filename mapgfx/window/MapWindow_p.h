@@ -114,6 +114,8 @@ void grpFinishSelection();
 
 // Window update messages.
 void grpOnLayerUpdate();
+// The recolouring of the layer update by the settings' refresh flags.
+void grpRecolourLayers();
 void grpOnDetailUpdate();
 void grpOnReloadRequest();
 

@@ -58,6 +58,11 @@ QWidget* grpHistoryBar();
 // 5 reload after a map-size change, 7 detail update, 9/11/13 settings-sheet
 // pages and save, 201/203 report windows.  Returns the handler's result.
 std::intptr_t grpSendWindowMessage(int message, std::uintptr_t wParam, std::intptr_t lParam);
+// Notifications to the quick bar: KvSendMessage(bar, kMapWmNotify, code, 0)
+// with code 997 after a settings file was written, 998 when area templates
+// were loaded, 999 after the window was sized.
+constexpr int kMapWmNotify = 0x004E;
+
 // Sends a command id to the window as the menu or toolbar would.
 void grpSendCommand(int id);
 
