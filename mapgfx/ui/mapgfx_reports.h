@@ -7,11 +7,7 @@
 
 class QWidget;
 
-extern "C" {
-// The selected datasets of a dataset kind joined by ","; valid until the
-// next call.
-const char* _GetMulDatasetStr(int kind);
-}
+#include "mapgfx.h"
 
 namespace mapgfx {
 
