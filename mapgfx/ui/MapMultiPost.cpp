@@ -89,15 +89,11 @@ int NextPickId()
 void AddPolygonPoint(double x, double y, const std::string& pen, int pass)
 {
     GrpDrawRecord& r = grpDrawRecord();
-    if (pen == "U") {
-        r.code = pass == 1 ? 13 : 7;
-        r.x1 = static_cast<float>(x);
-        r.y1 = static_cast<float>(y);
-    } else {
-        r.code = pass == 1 ? 14 : 8;
-        r.x2 = static_cast<float>(x);
-        r.y2 = static_cast<float>(y);
-    }
+    r.code = pen == "U" ? (pass == 1 ? 13 : 7) : (pass == 1 ? 14 : 8);
+    // Continuation points too go in the first point: the drawing record
+    // reads (x1, y1) for codes 8 and 14; in the second they were lost.
+    r.x1 = static_cast<float>(x);
+    r.y1 = static_cast<float>(y);
     grpAddDrawRecord();
 }
 

@@ -44,15 +44,9 @@ void Square(double x, double y, double width, double height, int fillMode, bool 
         if (pass == 1)
             r.fillMode = 0;
         for (int i = 0; i < 5; ++i) {
-            if (i == 0) {
-                r.code = pass == 0 ? 7 : 13;
-                r.x1 = static_cast<float>(xs[i]);
-                r.y1 = static_cast<float>(ys[i]);
-            } else {
-                r.code = pass == 0 ? 8 : 14;
-                r.x2 = static_cast<float>(xs[i]);
-                r.y2 = static_cast<float>(ys[i]);
-            }
+            r.code = i == 0 ? (pass == 0 ? 7 : 13) : (pass == 0 ? 8 : 14);
+            r.x1 = static_cast<float>(xs[i]);
+            r.y1 = static_cast<float>(ys[i]);
             grpAddDrawRecord();
         }
     }
