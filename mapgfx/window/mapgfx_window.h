@@ -6,7 +6,7 @@
 // thread; one window per process.
 #pragma once
 
-#include "mapgfx_data.h"
+#include "mapgfx_draw.h"
 
 #include <cstdint>
 
@@ -94,34 +94,21 @@ MapExtent grpCurrentExtent();
 void grpSetView();
 void grpResetView();
 
-// The template transform (data units to world) set by the templates and
-// grpFitExtent; the loaders draw through it.
-struct MapTransform
-{
-    float xscale = 1.0f, yscale = 1.0f, xoffset = 0.0f, yoffset = 0.0f, angle = 0.0f;
-};
-MapTransform& grpTemplateTransform();
-// Fits the data extent (a, b)-(c, d) into the world rectangle.
+// Fits the data extent (a, b)-(c, d) into the world rectangle: sets the
+// template transform of the drawing record (grpDrawRecord().transform),
+// which the templates and every loader draw through.
 void grpFitExtent(double a, double b, double c, double d);
 
-// The template folder (ends with a separator) and the application folder.
-const char* grpTemplateFolder();
+// The application folder (the template folder: grpTemplateFolder).
 const char* grpAppFolder();
 
 // ---------------------------------------------------------------------------
 // Picked areas, blocks and items
 
-constexpr int kMapMaxPicks = 500;
-int grpPickedCount();
-void grpSetPickedCount(int count);
-const char* grpPickedArea(int index);      // area code (20 characters)
-const char* grpPickedBlock(int index);     // the block as picked (9)
-const char* grpPickedBlockNumber(int index); // after grpSplitBlocks (9)
-const char* grpPickedExtension(int index);   // after grpSplitBlocks (4)
-// Appends an area and block; false at the quota of 500.
+// The picked areas and blocks are grpPickedBlocks() (draw/).
+constexpr int kMapMaxPicks = kMapPickedMax;
+// Appends an area and block to the picked list; false at the quota of 500.
 bool grpAppendPick(const char* area, const char* block);
-// Splits every picked block into block number and extension.
-void grpSplitBlocks();
 // Current areas (up to 50) whose templates are shown.
 int grpCurrentAreaCount();
 const char* grpCurrentArea(int index);
@@ -239,5 +226,9 @@ struct MapWindowHooks
     void (*endMultiPost)() = nullptr;                       // "Clear"
     void (*zoomExtras)() = nullptr;                          // entry kind 2 after a view change
     void (*postLegend)() = nullptr;
+    // Area names and related areas of the built-in tables (layers/); unset,
+    // the area name comes from the database and no related area is added.
+    const char* (*areaNameForCode)(const char* code) = nullptr;
+    void (*addRelatedAreaCodes)(const char* code) = nullptr;
 };
 MapWindowHooks& grpWindowHooks();
