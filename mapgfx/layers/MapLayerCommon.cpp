@@ -1,0 +1,51 @@
+// What the layer loaders share: their error reports and dataset names.
+#include "mapgfx_layers.h"
+
+#include "kvesql.h"
+#include "mapgfx_settings.h"
+#include "ora_ident.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::set<std::string>& Reported()
+{
+    static std::set<std::string> reported;
+    return reported;
+}
+
+} // namespace
+
+bool grpFirstLayerError(const char* phase)
+{
+    return Reported().insert(phase ? phase : "").second;
+}
+
+void grpResetLayerErrors()
+{
+    Reported().clear();
+}
+
+void grpReportLoaderError(const std::string& table, const std::string& sql, const char* warning)
+{
+    if (kvora::esql::DefaultContext().sqlca().sqlcode == -942) {
+        std::string t = table;
+        OraCheckTableAccess(t.data(), 1);
+    } else {
+        OraReportError(sql.c_str());
+    }
+    if (warning)
+        grpWarning(warning);
+}
+
+std::string grpLayerDataset(int code, int index)
+{
+    const char* text = GuiGetDatasetStr(code, index);
+    const std::string dataset = text ? text : "";
+    // The dataset names tables of a statement: only plain owner.name texts.
+    if (dataset.find('.') == std::string::npos || !kvora::IsPlainIdentifier(dataset, true))
+        return {};
+    return dataset;
+}

@@ -1,0 +1,89 @@
+// The lease-map window's layer loaders: pipelines, wells and directional
+// surveys, well status and symbol map, concessions, culture lines, and the
+// plain functions that drive the map-layer query objects.
+#pragma once
+
+#include "mapgfx_data.h"
+
+#include <string>
+
+// ---------------------------------------------------------------------------
+// Pipelines.
+struct PipelineVertex
+{
+    double lat, lon;
+    unsigned char inside;
+    PipelineVertex* next;
+};
+
+struct PipelineRecord
+{
+    char segnum[11];
+    char pipeLength[11];
+    char operatorName[26];
+    char pipeSize[7];
+    char status[5];
+    char prodCode[5];
+    char origAreaName[34];
+    char origBlock[20];
+    char origExt[4];
+    char destAreaName[34];
+    char destBlock[20];
+    char destExt[4];
+    PipelineRecord* next;
+    PipelineVertex* vertices;
+};
+
+struct PipelineList
+{
+    PipelineRecord* head;
+    PipelineRecord* tail;
+    int count;
+    unsigned char loaded;
+};
+
+PipelineList* grpPipelineList();
+int grpLoadPipelines();
+void grpDrawPipelines();
+void grpDrawPipeline(PipelineRecord* record, PipelineVertex* first);
+PipelineRecord* grpNewPipeline();
+void grpFreePipelines();
+void grpFreeVertices(PipelineVertex* first);
+// 1 oil, 2 gas, 3 gas and oil, 4 other.
+int grpProductClass(const char* prodCode);
+
+// A label position of a pipeline: vertex index s .. e of an inside run and
+// the point (lat, lon) where its labels go.
+struct PipelineLabelPoint
+{
+    int start, end;
+    double lat, lon;
+};
+// Marks the vertices inside the map bounds (strictly) and returns the
+// label points of the inside runs, at most `max`; their number.
+int grpPipelineLabelPoints(PipelineVertex* first, const MapBounds& bounds, PipelineLabelPoint* out, int max);
+
+// True the first time a loader's error of `phase` is reported while the
+// module is loaded; grpResetLayerErrors forgets them (a new load; tests).
+bool grpFirstLayerError(const char* phase);
+void grpResetLayerErrors();
+
+// Shows an embedded-SQL error of a loader once: the access check of
+// `table` on ORA-00942, else the Oracle message and `sql`; then `warning`.
+void grpReportLoaderError(const std::string& table, const std::string& sql, const char* warning);
+
+// The dataset text of a settings layer when it can name tables
+// ("owner.dataset", plain names); empty otherwise.
+std::string grpLayerDataset(int code, int index);
+
+// ---------------------------------------------------------------------------
+// The layer objects of the window (map-layer queries).
+void grpLoadFieldOutlines(const double bounds[4], int zone);
+void grpLoadFieldBoundaries(const double bounds[4], int zone);
+void grpLoadSandOutlines(const double bounds[4], int zone);
+void grpLoadReservoirOutlines(const double bounds[4], int zone);
+void grpLoad3DSurveyOutlines(const double bounds[4], int zone);
+void grpLoadPlatformOutlines(const double bounds[4], int zone);
+void grpShowPipelines();
+void grpLoadConcessionOutlines(const double bounds[4], int zone);
+void grpReleaseDetailLayers();
