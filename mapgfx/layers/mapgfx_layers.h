@@ -87,3 +87,31 @@ void grpLoadPlatformOutlines(const double bounds[4], int zone);
 void grpShowPipelines();
 void grpLoadConcessionOutlines(const double bounds[4], int zone);
 void grpReleaseDetailLayers();
+
+// ---------------------------------------------------------------------------
+// Well status, the well-type symbol map and the built-in area tables.
+constexpr int kSymbolMapEntries = 100;
+constexpr int kSymbolMapCodeSize = 8; // up to 7 characters
+
+struct SymbolMapEntry
+{
+    char code[kSymbolMapCodeSize];
+    int symbol;
+};
+
+// 0 for a plugged-and-abandoned type (exact), else 1.
+int grpIsActiveWellStatus(const char* wellType);
+// Reads "<template folder>symmap.tab" (a message when it is missing).
+void grpReadSymbolMap();
+// Reads a symbol map file: entries read, -1 when it did not open.
+int grpReadSymbolMapFile(const char* path);
+// Empties the table and the default symbol.
+void grpClearSymbolMap();
+int grpSymbolMapCount();
+const SymbolMapEntry* grpSymbolMapEntry(int index);
+int grpDefaultWellSymbol();
+int grpWellSymbolForType(const char* wellType);
+// The name of a 5-digit area code, or "N/A" after a warning.
+const char* grpAreaNameForCode(const char* code);
+// Appends the areas that belong with a picked area to the picked areas.
+void grpAddRelatedAreaCodes(const char* code);
