@@ -115,3 +115,69 @@ int grpWellSymbolForType(const char* wellType);
 const char* grpAreaNameForCode(const char* code);
 // Appends the areas that belong with a picked area to the picked areas.
 void grpAddRelatedAreaCodes(const char* code);
+
+// ---------------------------------------------------------------------------
+// Wells and directional surveys.
+constexpr int kWellDatasetSlots = 20;
+
+struct WellRecord
+{
+    char wellId[21];
+    char leaseNumber[11];
+    char operatorName[61];
+    char wellNumber[11];
+    char wellType[9];
+    char areaName[35];
+    int surfBlock;
+    char surfBext[4];
+    double surfLong, surfLat, bottLong, bottLat;
+    unsigned char hasDirectional;
+    float dirBottomX, dirBottomY;
+    int mdepth;
+    int tvd;
+    int datasetIndex;
+    int symbol;
+    int isActive;
+    WellRecord* next;
+};
+
+struct WellList
+{
+    WellRecord* head;
+    WellRecord* tail;
+    int count;
+    unsigned char reloadAll;
+};
+
+WellList* grpWellList();
+void grpLoadWells(int datasetIndex);
+void grpLoadAllWells();
+WellRecord* grpNewWell(WellList* list);
+void grpFreeWells(WellList* list);
+WellRecord* grpFindWell(WellList* list, const char* wellId);
+void grpSortWells(WellList* list);
+void grpLoadDirectionals();
+int grpLoadWellDirectional(WellRecord* well);
+void grpPostWells(WellList* list);
+void grpRemoveDatasetWells(WellList* list, int datasetIndex);
+void grpClearWellDirectionalFlag(const char* wellId);
+int grpWellDatasetCount();
+const char* grpWellDatasetName(int index);
+int grpWellDatasetColour(int index);
+int grpDirectionalDatasetCount();
+const char* grpDirectionalDatasetName(int index);
+int grpDirectionalDatasetColour(int index);
+void grpRefreshWellDatasets();
+void grpRefreshDirectionalDatasets();
+int grpUpdateDirectionals(int force);
+void grpRedrawWells();
+void grpRecolourWellDataset(int datasetIndex);
+void grpDrawSurfaceBox(float x, float y, float size);
+void grpDrawWellSymbol(const WellRecord* well, float x, float y, float size);
+void grpPostWellMarker(int kind, const WellRecord* well, float x, float y, int pickId, int datasetIndex,
+                       int activeFlag);
+void grpBeginWellMarkers(int kind);
+void grpEndWellMarkers(int kind);
+// Whether the wells were loaded since the last release.
+bool grpWellsLoaded();
+void grpSetWellsLoaded(bool loaded);
