@@ -18,6 +18,18 @@ std::set<std::string>& Reported()
 
 } // namespace
 
+void grpTrimText(char* text)
+{
+    std::size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ')
+        text[--n] = '\0';
+    std::size_t s = 0;
+    while (text[s] == ' ')
+        ++s;
+    if (s)
+        std::memmove(text, text + s, n - s + 1);
+}
+
 bool grpFirstLayerError(const char* phase)
 {
     return Reported().insert(phase ? phase : "").second;

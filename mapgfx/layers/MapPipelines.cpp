@@ -26,25 +26,6 @@ constexpr int kMaxLabelRuns = 200;
 
 PipelineList g_pipelines;
 
-void Trim(char* text)
-{
-    std::size_t n = std::strlen(text);
-    while (n > 0 && text[n - 1] == ' ')
-        text[--n] = '\0';
-    std::size_t s = 0;
-    while (text[s] == ' ')
-        ++s;
-    if (s)
-        std::memmove(text, text + s, n - s + 1);
-}
-
-template <std::size_t N>
-void Put(char (&field)[N], const char* text)
-{
-    std::snprintf(field, N, "%s", text ? text : "");
-    Trim(field);
-}
-
 void ReportOnce(const char* phase, const std::string& table, const std::string& sql)
 {
     grpCloseStatus();
@@ -230,7 +211,7 @@ int grpLoadPipelines()
             for (int c = 0; c < 12; ++c) {
                 t[c] = cells[c][i];
                 t[c][kWidths[c] - 1] = '\0';
-                Trim(t[c]);
+                grpTrimText(t[c]);
             }
             PipelineRecord* r = grpNewPipeline();
             if (!r) {
@@ -239,24 +220,24 @@ int grpLoadPipelines()
                 grpCloseStatus();
                 return 0;
             }
-            Put(r->segnum, t[0]);
-            Put(r->pipeLength, t[1]);
-            Put(r->operatorName, t[2]);
+            grpPutField(r->segnum, t[0]);
+            grpPutField(r->pipeLength, t[1]);
+            grpPutField(r->operatorName, t[2]);
             char abbreviation[32] = "";
             if (GetOperatorAbbrText(r->operatorName, abbreviation))
-                Put(r->operatorName, abbreviation);
-            Put(r->pipeSize, t[3]);
-            Put(r->status, t[4]);
-            Put(r->prodCode, t[5]);
-            Put(r->origBlock, t[6]);
-            Put(r->origExt, t[7]);
-            Put(r->destBlock, t[8]);
-            Put(r->destExt, t[9]);
+                grpPutField(r->operatorName, abbreviation);
+            grpPutField(r->pipeSize, t[3]);
+            grpPutField(r->status, t[4]);
+            grpPutField(r->prodCode, t[5]);
+            grpPutField(r->origBlock, t[6]);
+            grpPutField(r->origExt, t[7]);
+            grpPutField(r->destBlock, t[8]);
+            grpPutField(r->destExt, t[9]);
             char code[8];
             std::snprintf(code, sizeof code, "%s", t[10]);
-            Put(r->origAreaName, grpGetAreaName(code));
+            grpPutField(r->origAreaName, grpGetAreaName(code));
             std::snprintf(code, sizeof code, "%s", t[11]);
-            Put(r->destAreaName, grpGetAreaName(code));
+            grpPutField(r->destAreaName, grpGetAreaName(code));
             if (!LoadVertices(r, plv)) {
                 ctx.Close("C_PIPELINE");
                 grpCloseStatus();

@@ -45,27 +45,6 @@ DatasetTable g_wellSets;
 DatasetTable g_dirSets;
 bool g_wellsLoaded = false;
 
-void Trim(char* text)
-{
-    std::size_t n = std::strlen(text);
-    while (n > 0 && text[n - 1] == ' ')
-        text[--n] = '\0';
-    std::size_t s = 0;
-    while (text[s] == ' ')
-        ++s;
-    if (s)
-        std::memmove(text, text + s, n - s + 1);
-}
-
-template <std::size_t N>
-void Put(char (&field)[N], const char* text)
-{
-    const std::size_t n = text ? strnlen(text, N - 1) : 0;
-    std::memcpy(field, text ? text : "", n);
-    field[n] = '\0';
-    Trim(field);
-}
-
 void Refresh(DatasetTable& t, int code)
 {
     t.previousCount = t.count;
@@ -271,7 +250,7 @@ void grpLoadWells(int a)
         grpSetStatus(status);
         for (int i = 0; i < batch; ++i) {
             for (char* t : {wellId[i], wellNumber[i], lease[i], type[i], area[i], bext[i], oper[i]})
-                Trim(t);
+                grpTrimText(t);
             if (a > 0 && grpFindWell(&g_wells, wellId[i]))
                 continue;
             WellRecord* w = grpNewWell(&g_wells);
@@ -280,19 +259,19 @@ void grpLoadWells(int a)
                 ctx.Close("C_WELLS");
                 return;
             }
-            Put(w->wellId, wellId[i]);
-            Put(w->leaseNumber, lease[i]);
-            Put(w->operatorName, oper[i]);
+            grpPutField(w->wellId, wellId[i]);
+            grpPutField(w->leaseNumber, lease[i]);
+            grpPutField(w->operatorName, oper[i]);
             char abbreviation[32] = "";
             if (GetOperatorAbbrText(w->operatorName, abbreviation))
-                Put(w->operatorName, abbreviation);
-            Put(w->wellNumber, wellNumber[i]);
-            Put(w->wellType, type[i]);
+                grpPutField(w->operatorName, abbreviation);
+            grpPutField(w->wellNumber, wellNumber[i]);
+            grpPutField(w->wellType, type[i]);
             char code[8];
             std::snprintf(code, sizeof code, "%s", area[i]);
-            Put(w->areaName, grpGetAreaName(code));
+            grpPutField(w->areaName, grpGetAreaName(code));
             w->surfBlock = ind[11][i] == -1 ? 0 : block[i];
-            Put(w->surfBext, bext[i]);
+            grpPutField(w->surfBext, bext[i]);
             w->surfLong = ind[1][i] == -1 ? 0.0 : sLon[i];
             w->surfLat = ind[2][i] == -1 ? 0.0 : sLat[i];
             w->bottLong = ind[3][i] == -1 ? w->surfLong : bLon[i];

@@ -5,7 +5,20 @@
 
 #include "mapgfx_data.h"
 
+#include <cstring>
 #include <string>
+
+// Removes leading and trailing blanks in place.
+void grpTrimText(char* text);
+// Copies `text` into a fixed field, cut to fit, then trims it.
+template <std::size_t N>
+void grpPutField(char (&field)[N], const char* text)
+{
+    const std::size_t n = text ? strnlen(text, N - 1) : 0;
+    std::memcpy(field, text ? text : "", n);
+    field[n] = '\0';
+    grpTrimText(field);
+}
 
 // ---------------------------------------------------------------------------
 // Pipelines.

@@ -51,37 +51,17 @@ FacilityListCount FacilityCount(int list)
     return c;
 }
 
-class MapFacilities : public mapdemo::BackendTest
+class MapFacilities : public layertest::DemoLayerTest
 {
 protected:
-    void SetUp() override
-    {
-        BackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_EQ(OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()), 1);
-        // The operator abbreviations are read over the process's logon.
-        CKvDbInfo logon(grpGetUser(), grpGetPassword(), grpGetDatabase());
-        CKvMapLayerQuery::S_Disconnect();
-        grpResetLayerErrors();
-        grpResetPickRanges();
-        grpResetDrawRecord();
-        grpClearAllDisplayLists();
-        layertest::ClearDatasets();
-        grpSetMapBounds(kFacilityGulf);
-        grpSetMapZone(15);
-    }
-
+    MapFacilities() : DemoLayerTest(kFacilityGulf) {}
     void TearDown() override
     {
         grpFreePipelines();
         grpPlatformQuery().Release();
         grpPlatformQuery().ResetErrorLatch();
-        CKvMapLayerQuery::S_Disconnect();
-        OraLogoff();
+        DemoLayerTest::TearDown();
     }
-
-    kvui::MessageCapture m_boxes;
 };
 
 TEST_P(MapFacilities, PipelinesLoadWhatTheSqlSelects)

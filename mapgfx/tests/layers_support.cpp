@@ -3,6 +3,10 @@
 
 #include "RapidBar.h"
 #include "mapdemo_support.h"
+#include "KvDbInfo.h"
+#include "MapLayerQuery.h"
+#include "mapgfx_draw.h"
+#include "mapgfx_layers.h"
 #include "mapgfx_settings.h"
 
 #include <cstring>
@@ -45,6 +49,32 @@ std::string OutputFolder()
     const auto folder = std::filesystem::path(path) / "Output";
     std::filesystem::create_directories(folder);
     return folder.string();
+}
+
+void DemoLayerTest::SetUp()
+{
+    BackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_EQ(OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()), 1);
+    // The operator abbreviations are read over the process's logon.
+    CKvDbInfo logon(grpGetUser(), grpGetPassword(), grpGetDatabase());
+    CKvMapLayerQuery::S_Disconnect();
+    grpResetLayerErrors();
+    grpResetPickRanges();
+    grpResetDrawRecord();
+    grpClearAllDisplayLists();
+    grpClearPickLabels(1, kMapPickSlots);
+    ClearDatasets();
+    grpSetMapBounds(m_bounds);
+    grpSetMapZone(15);
+}
+
+void DemoLayerTest::TearDown()
+{
+    ClearDatasets();
+    CKvMapLayerQuery::S_Disconnect();
+    OraLogoff();
 }
 
 } // namespace layertest

@@ -52,27 +52,10 @@ int WellsListCount(int list, int type = 0)
     return n;
 }
 
-class MapWells : public mapdemo::BackendTest
+class MapWells : public layertest::DemoLayerTest
 {
 protected:
-    void SetUp() override
-    {
-        BackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_EQ(OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()), 1);
-        CKvDbInfo logon(grpGetUser(), grpGetPassword(), grpGetDatabase());
-        CKvMapLayerQuery::S_Disconnect();
-        grpResetLayerErrors();
-        grpResetPickRanges();
-        grpResetDrawRecord();
-        grpClearAllDisplayLists();
-        grpClearPickLabels(1, kMapPickSlots);
-        layertest::ClearDatasets();
-        grpSetMapBounds(kWellsGulf);
-        grpSetMapZone(15);
-    }
-
+    MapWells() : DemoLayerTest(kWellsGulf) {}
     void TearDown() override
     {
         grpFreeWells(grpWellList());
@@ -80,11 +63,8 @@ protected:
         layertest::ClearDatasets();
         grpRefreshWellDatasets();
         grpRefreshDirectionalDatasets();
-        CKvMapLayerQuery::S_Disconnect();
-        OraLogoff();
+        DemoLayerTest::TearDown();
     }
-
-    kvui::MessageCapture m_boxes;
 };
 
 TEST_P(MapWells, OneDatasetLoadsTheWellsOfItsSurfaceOrBottom)
