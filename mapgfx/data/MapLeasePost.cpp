@@ -177,7 +177,7 @@ void ApplyLeaseSwitches(bool lessees)
 {
     const bool L = mapgfx::GuiGetLayerOn(16) == 1;
     const bool N = LayerInt(60) == 1, O = LayerInt(64) == 1, D = LayerInt(68) == 1, S = LayerInt(72) == 1;
-    const bool P = lessees && mapgfx::GuiGetLayerOn(17) == 1;
+    const bool P = lessees && LayerInt(84) == 1; // lessee-and-percent on
     const bool label[4] = {N, S, O, D}; // lists +1 .. +4: number, status, operator, date
     grpSetListOn(1000, L);
     grpSetListOn(1005, L && P);
