@@ -85,8 +85,10 @@ void PumpStatus()
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
 }
 
-// Display lists each layer switch turns on (0: always on, -1: always off).
-void SetLayerSwitches()
+} // namespace
+
+// Display lists each layer switch turns on.
+void grpApplyLayerSwitches()
 {
     using namespace mapgfx;
     const auto on = [](int code) { return GuiGetLayerOn(code) ? 1 : 0; };
@@ -126,8 +128,6 @@ void SetLayerSwitches()
         grpSetListOn(n, 1);
     grpSetListOn(52, 0);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // The step table
@@ -331,7 +331,7 @@ int grpLoadLayers()
         if (OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()))
             g_layerLogon = true;
     }
-    SetLayerSwitches();
+    grpApplyLayerSwitches();
     GrpDrawRecord& d = grpDrawRecord();
     d.lineWidth = 1;
     d.dim = 0;

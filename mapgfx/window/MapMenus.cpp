@@ -62,8 +62,9 @@ int RunMenu(const std::vector<MapMenuRow>& rows, const QPoint& at)
 class MapSizeDialog : public QDialog
 {
 public:
-    explicit MapSizeDialog(QWidget* parent)
+    MapSizeDialog(mapgfx::GuiMapSizes& sizes, QWidget* parent)
         : QDialog(parent)
+        , m_sizes(sizes)
     {
         setWindowTitle("Define Map Size");
         auto* grid = new QGridLayout(this);
@@ -98,7 +99,9 @@ public:
 
     void Reset()
     {
-        const int cx = mapgfx::GuiGetMapSizeX(), cy = mapgfx::GuiGetMapSizeY();
+        const std::int32_t* v = m_sizes.value;
+        const int current = std::clamp<int>(v[0], 0, 9);
+        const int cx = v[2 + current], cy = v[12 + current];
         ux->setValue(cx);
         uy->setValue(cy);
         x->setText(QString::number(cx));
@@ -107,7 +110,7 @@ public:
 
     void OnOk()
     {
-        const int r = grpDefineMapSize(mapgfx::GuiRecords().sizes, x->text().toInt(), y->text().toInt());
+        const int r = grpDefineMapSize(m_sizes, x->text().toInt(), y->text().toInt());
         if (r == 0) {
             grpWarning("Map size already defined.");
         } else if (r < 0) {
@@ -120,19 +123,39 @@ public:
 
     QLineEdit *x, *y;
     QSpinBox *ux, *uy;
+    mapgfx::GuiMapSizes& m_sizes;
 };
 
 bool RunSizeDialog()
 {
-    if (SizeRunner())
-        return SizeRunner()();
-    MapSizeDialog dialog(grpMainWindow());
-    return dialog.exec() == QDialog::Accepted;
+    return grpDefineMapSize(mapgfx::GuiRecords().sizes, grpMainWindow()) == 1;
 }
 
 void SendReload() { grpSendWindowMessage(WM_USER + 5, 0, 0); }
 
 } // namespace
+
+int grpDefineMapSize(mapgfx::GuiMapSizes& sizes, QWidget* parent)
+{
+    if (SizeRunner())
+        return SizeRunner()() ? 1 : 2;
+    MapSizeDialog dialog(sizes, parent);
+    return dialog.exec() == QDialog::Accepted ? 1 : 2;
+}
+
+void grpUpdateMapSizeMenu()
+{
+    if (CMapWindow* w = grpWindow())
+        w->RebuildMapSizeMenu(false);
+}
+
+void grpCheckCurrentMapSize()
+{
+    if (CMapWindow* w = grpWindow())
+        w->RebuildMapSizeMenu(true);
+}
+
+void grpUpdateMenuStates() { grpUpdateMenuStatus(); }
 
 void grpSetMenuRunner(MapMenuRunner runner) { Runner() = std::move(runner); }
 void grpSetMapSizeDialogRunner(MapSizeDialogRunner runner) { SizeRunner() = std::move(runner); }
@@ -158,8 +181,7 @@ void grpMapSizeCommand()
     const int oldX = mapgfx::GuiGetMapSizeX(), oldY = mapgfx::GuiGetMapSizeY();
     if (!RunSizeDialog())
         return;
-    if (CMapWindow* w = grpWindow())
-        w->RebuildMapSizeMenu(false);
+    grpUpdateMapSizeMenu();
     if (mapgfx::GuiGetMapSizeX() != oldX || mapgfx::GuiGetMapSizeY() != oldY) {
         mapgfx::GuiRecords().sizes.value[22] = 1;
         SendReload();

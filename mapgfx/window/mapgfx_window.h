@@ -7,6 +7,7 @@
 #pragma once
 
 #include "mapgfx_draw.h"
+#include "mapgfx_settings.h"
 
 #include <cstdint>
 
@@ -207,6 +208,21 @@ int grpPickedBlocksExtent(double* centreLat, double* centreLon, double* halfLat,
 int grpReloadMap(int useZone, int zone);
 // Frees every layer's loaded data and clears the loaded flags.
 void grpReleaseLoadedData();
+
+// ---------------------------------------------------------------------------
+// Map sizes and menus (for the settings sheet)
+
+// "Define Map Size" (dialog 119) on `sizes` (a working copy is fine):
+// IDOK (1) when a size was defined, IDCANCEL (2) otherwise.
+int grpDefineMapSize(mapgfx::GuiMapSizes& sizes, QWidget* parent);
+// The Map menu's size entries: after a size was defined (the last entry
+// checked), and after the settings sheet (the current size checked).
+void grpUpdateMapSizeMenu();
+void grpCheckCurrentMapSize();
+// Menu and toolbar states of the current view and map stage.
+void grpUpdateMenuStates();
+// The settings' layer switches onto the display lists' on flags.
+void grpApplyLayerSwitches();
 
 // ---------------------------------------------------------------------------
 // Hooks into the dialogs, reports and multi-post map.  Their owners set
