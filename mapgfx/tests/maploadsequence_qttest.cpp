@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -144,6 +145,31 @@ TEST_P(MapLoadSequence, StatusDialogNestsAndHonoursTheCancelSwitch)
     EXPECT_FALSE(grpStatusDialog()->findChild<QPushButton*>("cancel1161")->isEnabled());
     grpCloseStatus();
     grpEnableStatusCancel(1);
+}
+
+// While the status dialog is up only its own input gets through.
+TEST_P(MapLoadSequence, OnlyTheStatusDialogTakesInputDuringALoad)
+{
+    struct Probe : QWidget
+    {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } probe;
+    auto press = [](QWidget* w, QEvent::Type type) {
+        QMouseEvent e(type, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    grpShowStatus();
+    press(&probe, QEvent::MouseButtonPress);
+    EXPECT_EQ(probe.presses, 0);
+    auto* cancel = grpStatusDialog()->findChild<QPushButton*>("cancel1161");
+    press(cancel, QEvent::MouseButtonPress);
+    press(cancel, QEvent::MouseButtonRelease);
+    EXPECT_TRUE(grpStatusCancelled());
+    grpCloseStatus();
+    press(&probe, QEvent::MouseButtonPress);
+    EXPECT_EQ(probe.presses, 1);
 }
 
 // One picked block and a 3 x 3 map: the bounds are three blocks around
