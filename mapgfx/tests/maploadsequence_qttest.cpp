@@ -6,6 +6,7 @@
 #include "MapWindow_p.h"
 #include "mapdemo_support.h"
 
+#include "RapidBar.h"
 #include "gdrv.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
@@ -13,11 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -257,6 +262,38 @@ TEST_P(MapLoadSequence, SettingsSaveIsAnnounced)
     EXPECT_EQ(notices, 1);
     mapgfx::GuiSetSaveNotice(nullptr);
     mapgfx::GuiSetUserName("TAMBRIN");
+}
+
+// The quick bar's controls from the demo database, with the shipped icons;
+// without the icons the set-up says so.
+TEST_P(MapLoadSequence, QuickBarControlsAreSetUp)
+{
+    QComboBox areaName, areaCode, block, kinds;
+    areaCode.setEditable(true);
+    QTabBar choice;
+    QPushButton go, exit;
+    const MapQuickBarControls controls{&areaName, &areaCode, &block, &choice, &go, &exit, &kinds};
+    const std::string saved = grpState().appFolder;
+    grpState().appFolder = std::string(std::getenv("TAMBRIN_BINARY_DIR")) + "/App";
+    // The bar's creation hands RapidBar the window's logon first.
+    SetDBOwner("TAMBRIN");
+    SetLoginDb(grpGetUser(), grpGetPassword(), grpGetDatabase());
+    EXPECT_EQ(grpSetupQuickBarControls(controls), 1);
+    EXPECT_GT(areaCode.count(), 0); // the area abbreviations
+    EXPECT_EQ(areaCode.lineEdit()->maxLength(), 2);
+    EXPECT_GT(choice.count(), 0);
+    EXPECT_FALSE(go.isEnabled());
+    EXPECT_FALSE(go.icon().isNull());
+    EXPECT_FALSE(exit.icon().isNull());
+    ASSERT_EQ(kinds.count(), 6);
+    EXPECT_EQ(kinds.currentText(), "All");
+    EXPECT_EQ(kinds.itemText(5), "Completions");
+    EXPECT_TRUE(kinds.isHidden());
+    grpState().appFolder = "/nonexistent";
+    QPushButton go2, exit2;
+    EXPECT_EQ(grpSetupQuickBarControls({&areaName, &areaCode, &block, &choice, &go2, &exit2, &kinds}), 0);
+    EXPECT_TRUE(go2.icon().isNull());
+    grpState().appFolder = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapLoadSequence, ::testing::Values(mapdemo::Backend::File),

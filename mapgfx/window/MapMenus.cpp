@@ -8,6 +8,7 @@
 #include "KvWindowMessage.h"
 #include "RapidBar.h"
 #include "RptConfig.h"
+#include "kvfs.h"
 #include "mapgfx_settings.h"
 
 #include <QComboBox>
@@ -327,6 +328,32 @@ void grpCreateQuickBar()
     SetDBOwner(grpGetOwner());
     SetLoginDb(grpGetUser(), grpGetPassword(), grpGetDatabase());
     w->SetQuickBar(grpWindowHooks().createQuickBar(w));
+}
+
+int grpSetupQuickBarControls(const MapQuickBarControls& c)
+{
+    auto* areaName = qobject_cast<QComboBox*>(c.areaName);
+    auto* areaCode = qobject_cast<QComboBox*>(c.areaCode);
+    GetConnamData(areaName, areaCode);
+    PopulateBlock(c.block, areaName ? areaName->currentText().toStdString().c_str() : "");
+    PopulateQuickChoice(c.choice);
+    if (areaCode && areaCode->lineEdit())
+        areaCode->lineEdit()->setMaxLength(2);
+    SetGoWnd(c.go);
+    if (c.go)
+        c.go->setEnabled(false);
+    if (auto* kinds = qobject_cast<QComboBox*>(c.kinds)) {
+        kinds->clear();
+        kinds->addItems({"All", "APDs", "Platforms", "Plans", "Prospects", "Completions"});
+        kinds->setCurrentIndex(0);
+        kinds->hide();
+    }
+    // The icons ship in the application folder.
+    static int instance = 0;
+    const std::string folder = grpAppFolder();
+    const int run = SetIconFile(&instance, kvfs::JoinPath(folder, "kv_Run.ico").c_str(), c.go, 1);
+    const int exit = SetIconFile(&instance, kvfs::JoinPath(folder, "kv_Exit.ico").c_str(), c.exit, 1);
+    return run && exit ? 1 : 0;
 }
 
 namespace {

@@ -224,6 +224,23 @@ void grpUpdateMenuStates();
 // The settings' layer switches onto the display lists' on flags.
 void grpApplyLayerSwitches();
 
+// The quick bar's controls (dialog 189): area-name combo 1145, area-code
+// combo 1148, block combo 1152, quick-choice tab 1154, "Go" 1155, "Exit"
+// 1156 and the kind combo 1178.
+struct MapQuickBarControls
+{
+    QWidget* areaName = nullptr; // QComboBox
+    QWidget* areaCode = nullptr; // QComboBox
+    QWidget* block = nullptr;    // QComboBox
+    QWidget* choice = nullptr;   // QTabBar
+    QWidget* go = nullptr;       // QAbstractButton
+    QWidget* exit = nullptr;     // QAbstractButton
+    QWidget* kinds = nullptr;    // QComboBox
+};
+// Fills and sets up the controls as the bar's initialisation does; nonzero
+// when both button icons were set.
+int grpSetupQuickBarControls(const MapQuickBarControls& controls);
+
 // ---------------------------------------------------------------------------
 // Hooks into the dialogs, reports and multi-post map.  Their owners set
 // them at load time (a static initialiser in their file); an unset hook is
