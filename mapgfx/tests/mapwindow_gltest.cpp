@@ -2,7 +2,6 @@
 // inside its own message loop: area and block picks in window mode 1 and
 // the result text, a second entry while the window runs, rubber-band zoom
 // and pan, and the block selection's quota and menus.
-#define MAPGFX_WINDOW_EXPORTS
 #include "mapdemo_support.h"
 #include "MapWindow_p.h"
 
@@ -24,12 +23,19 @@
 #include <QTimer>
 
 #include <cmath>
+#include <dlfcn.h>
 #include <functional>
 #include <string>
 
 namespace {
 
 using mapdemo::Backend;
+
+// The exports by their C names, as the hosts bind them.
+using WinMapgfxExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*);
+using WinLeaseBlkExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*,
+                                          const char*);
+template <class F> F WinExport(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name)); }
 
 void WinSpin(int ms)
 {
@@ -115,7 +121,10 @@ protected:
     }
     const char* Run(int mode)
     {
-        return mapgfx("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", mode, "20260101", "TAMBRIN");
+        const auto run = WinExport<WinMapgfxExport>("mapgfx");
+        EXPECT_NE(run, nullptr);
+        return run ? run("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", mode, "20260101", "TAMBRIN")
+                   : nullptr;
     }
     kvui::MessageCapture m_boxes;
 };
@@ -127,7 +136,7 @@ TEST_P(MapWindowGL, PickOneBlockReturnsItsText)
     WinWhenShown([&] {
         EXPECT_EQ(grpMapStage(), kMapStageRegion);
         // A second entry while the window runs raises it and returns null.
-        second = leaseBlk("TAMBRIN", "x", "DEMO", 0, "", "TAMBRIN", "") == nullptr;
+        second = WinExport<WinLeaseBlkExport>("leaseBlk")("TAMBRIN", "x", "DEMO", 0, "", "TAMBRIN", "") == nullptr;
         const int area = WinLabelId("17709");
         ASSERT_GT(area, 0);
         const QPoint at = WinFindPick(1, area);
