@@ -12,6 +12,7 @@
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 #include "mapgfx_draw.h"
+#include "mapgfx_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <filesystem>
 #include <dlfcn.h>
 #include <functional>
 #include <string>
@@ -332,6 +334,25 @@ TEST_P(MapWindowGL, ThreeDViewStartsTheViewerWithTheLogonInItsEnvironment)
     for (const std::string& word : argv)
         EXPECT_EQ(word.find(mapdemo::PasswordOf("TAMBRIN")), std::string::npos);
     EXPECT_TRUE(qEnvironmentVariable("TAMBRIN_LOGIN").isEmpty());
+}
+
+// The quick map writes the dataset list first and its settings at close.
+TEST_P(MapWindowGL, QuickMapWritesDatasetListAndSettings)
+{
+    const std::string settings = mapgfx::GuiSettingsPath(1);
+    std::filesystem::remove(settings);
+    bool reportMenu = false;
+    WinWhenShown([&] {
+        reportMenu = grpWindow()->Command(40070) != nullptr && !grpWindow()->Command(40070)->isEnabled();
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeQuick), nullptr);
+    EXPECT_TRUE(reportMenu); // the list reports wait for a data map
+    EXPECT_TRUE(std::filesystem::exists(mapgfx::GuiSettingsPath(1))) << mapgfx::GuiSettingsPath(1);
+    bool datasets = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mapdemo::WorkFolder()))
+        datasets = datasets || entry.path().filename() == "dataset.itx";
+    EXPECT_TRUE(datasets) << (m_boxes.Count() ? m_boxes.Texts()[0] : std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),
