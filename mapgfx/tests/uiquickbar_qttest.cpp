@@ -106,6 +106,7 @@ TEST_P(UiQuickBar, AreaCodeTypedThenBlockChosen)
     recorder.Clear();
     bar->findChild<QTabBar*>()->setCurrentIndex(3);
     EXPECT_TRUE(Combo(qb::Details)->isVisibleTo(bar));
+    Combo(qb::Details)->setCurrentIndex(-1);
     bar->SendCommand(qb::Go);
     EXPECT_TRUE(recorder.lists.empty());
     EXPECT_TRUE(recorder.formatted.empty());
@@ -141,6 +142,7 @@ TEST_P(UiQuickBar, OutsideProgramsStartWithArgumentLists)
     EXPECT_EQ(std::getenv("TAMBRIN_PASSWORD"), nullptr) << "not left behind";
 
     succeed = false;
+    boxes.Clear(); // the bar's icons are not installed here
     qbQuickCommand(9016);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"File ZVField.exe or path is not found"});
 }

@@ -46,7 +46,6 @@ const DialogResource& Resource()
     return r;
 }
 
-const char* const kDetailNames[] = {"All", "APDs", "Platforms", "Plans", "Prospects", "Completions"};
 const int kDetailTypes[] = {21, 22, 8, 23, 24, 31};
 
 // Starts an outside program; the logon's password, when one goes along,
@@ -115,17 +114,18 @@ public:
 protected:
     bool OnInitDialog() override
     {
-        GetConnamData(Item<QComboBox>(qb::Area), Item<QComboBox>(qb::Code));
-        PopulateBlock(Item<QComboBox>(qb::Block), ""); // the library's block list is this combo
-        PopulateQuickChoice(m_tabs);
-        auto* details = Item<QComboBox>(qb::Details);
-        for (const char* name : kDetailNames)
-            details->addItem(name);
-        details->setCurrentIndex(-1);
+        MapQuickBarControls controls;
+        controls.areaName = GetDlgItem(qb::Area);
+        controls.areaCode = GetDlgItem(qb::Code);
+        controls.block = GetDlgItem(qb::Block);
+        controls.choice = m_tabs;
+        controls.go = GetDlgItem(qb::Go);
+        controls.exit = GetDlgItem(qb::Exit);
+        controls.kinds = GetDlgItem(qb::Details);
+        grpSetupQuickBarControls(controls);
         GetQuickSettings();
         m_tabs->setCurrentIndex(std::max(GetQuickChoice(), 0));
         ShowItem(qb::Details, GetQuickChoice() == 3);
-        SetGoWnd(GetDlgItem(qb::Go));
         return true;
     }
 

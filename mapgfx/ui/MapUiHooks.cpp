@@ -3,6 +3,8 @@
 // and the bookkeeping of the report windows.
 #include "mapgfx_reports.h"
 #include "mapgfx_sheet.h"
+#include "mapgfx_multipost.h"
+#include "mapgfx_layers.h"
 #include "mapgfx_window.h"
 #include "MapWindow_p.h"
 
@@ -19,7 +21,20 @@ class WindowSheetHost : public SheetHost
 public:
     bool DataMapShown() override { return grpIsDataMap(); }
     void SendMessage(int offset) override { grpSendWindowMessage(WM_USER + offset, 0, 0); }
-    void UpdateMenuStates() override { grpUpdateMenuEnabling(); }
+    void UpdateMapSizeMenu() override
+    {
+        grpUpdateMapSizeMenu();
+        grpCheckCurrentMapSize();
+    }
+    void UpdateMenuStates() override { grpUpdateMenuStates(); }
+    void ApplyLayerSwitches() override { grpApplyLayerSwitches(); }
+    void RefreshWellLayer() override { grpRefreshWellDatasets(); }
+    void RepostLeases() override
+    {
+        grpRepostLeaseLabels();
+        drawPostLegend();
+    }
+    int DefineMapSize(GuiMapSizes& sizes, QWidget* parent) override { return grpDefineMapSize(sizes, parent); }
     void ShowStatus(const char* text) override
     {
         grpShowStatus();
