@@ -205,6 +205,42 @@ void LoadAreaNames()
         g_mp.areaNames.emplace(mgr.GetItem(i, 0), mgr.GetItem(i, 1));
 }
 
+// The items of the running post carry its key behind their pick labels,
+// so that a cancelled post can be taken off the map.
+long PostKey()
+{
+    return 1000000L + g_mp.postCount;
+}
+
+void MarkItem(int pickId)
+{
+    const std::string label = grpGetPickLabel(pickId);
+    grpSetPickLabelKey(pickId, label.c_str(), PostKey());
+}
+
+void UnmarkItems(long firstItem)
+{
+    for (long k = firstItem; k < g_mp.drawnItems; ++k)
+        if (const int id = grpPickId(kPickLease, k)) {
+            const std::string label = grpGetPickLabel(id);
+            grpSetPickLabel(id, label.c_str());
+        }
+}
+
+void UndoPost(long firstItem)
+{
+    for (int list : {51, 52, 299})
+        grpRemoveByKey(list, PostKey());
+    for (int list = 1000; list <= 1016; ++list)
+        grpRemoveByKey(list, PostKey());
+    for (long k = firstItem; k < g_mp.drawnItems; ++k)
+        if (const int id = grpPickId(kPickLease, k))
+            grpClearPickLabel(id);
+    g_mp.drawnItems = firstItem;
+    g_registry.Forget(g_mp.postCount);
+    grpRefresh();
+}
+
 // The never-leased blocks of the report (ids of report L2).
 void PostFullNblBlocks(CKvDbAbsDataMgr& points, int* drawn)
 {
@@ -251,6 +287,7 @@ void PostFullNblBlocks(CKvDbAbsDataMgr& points, int* drawn)
                 Put(lease.areaName, areaName);
                 lease.pickId = pickId;
                 grpDrawLease(&lease);
+                MarkItem(pickId);
                 ++g_mp.drawnItems;
                 ++*drawn;
             }
@@ -308,6 +345,7 @@ void RunPost()
     g_mp.esqlConnected = true;
     int drawn = 0, last = -1;
     bool cancelled = false;
+    const long firstItem = g_mp.drawnItems;
     for (int r = 0; r < n && !cancelled; ++r) {
         const std::string area = Cell(mgr, r, 0), block = Cell(mgr, r, 1), ext = Cell(mgr, r, 2);
         const std::string lease = Cell(mgr, r, 3), refnum = Cell(mgr, r, 6), plot = Cell(mgr, r, 12);
@@ -327,6 +365,7 @@ void RunPost()
             }
             grpDrawRecord().dim = 0;
             PostLeaseText(mgr, r, std::atoi(flag.c_str()), pickId);
+            MarkItem(pickId);
             ++g_mp.drawnItems;
             ++drawn;
         }
@@ -336,6 +375,9 @@ void RunPost()
     }
     grpDrawRecord().dim = 0;
     if (cancelled) {
+        // A cancelled post takes its drawings and keys away again: left on
+        // the map they belonged to no post of the legend.
+        UndoPost(firstItem);
         grpCloseStatus();
         OraLogoff();
         g_mp.esqlConnected = false;
@@ -343,6 +385,7 @@ void RunPost()
     }
     if (g_mp.post.includeNbl)
         PostFullNblBlocks(points, &drawn);
+    UnmarkItems(firstItem);
     if (drawn == 0) {
         WarningBox("No Leases Found.");
     } else {
@@ -543,13 +586,15 @@ int grpPostCount()
     return g_mp.postCount;
 }
 
+bool grpPostRunning()
+{
+    return g_mp.running;
+}
+
 namespace {
 
 const bool g_multiPostHooked = [] {
-    grpWindowHooks().startMultiPost = [] {
-        grpShowStatus();
-        multiPostLeases();
-    };
+    grpWindowHooks().startMultiPost = multiPostLeases; // the window shows the status dialog
     grpWindowHooks().endMultiPost = endMultiPostMap;
     grpWindowHooks().postLegend = drawPostLegend;
     grpWindowHooks().zoomExtras = [] {

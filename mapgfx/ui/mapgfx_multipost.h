@@ -55,6 +55,7 @@ int PostProgress(int total, int* lastShown, int index, bool* repaint);
 void multiPostLeases();
 void endMultiPostMap();
 int grpPostCount();
+bool grpPostRunning(); // a post is being drawn
 
 // The legend and the lease-block layer of the report map.
 void drawPostLegend();
