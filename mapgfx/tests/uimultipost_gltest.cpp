@@ -5,6 +5,7 @@
 #include "mapgfx_multipost.h"
 #include "mapgfx_draw.h"
 #include "mapgfx_window.h"
+#include "MapWindow_p.h"
 
 #include "KvDispGLWidget.h"
 #include "kvmessagebox.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -142,6 +144,46 @@ TEST_P(UiMultiPostGL, ACallDuringAPostRunsAfterIt)
     Post({leases[0], leases[1]}, 5, "First post");
     EXPECT_EQ(countInside, 0);
     EXPECT_EQ(countAfter, 2);
+}
+
+// Runs `action` once no post is running any more.
+void UiPostAfterPosts(std::function<void()> action)
+{
+    QTimer::singleShot(20, [action] {
+        if (grpPostRunning()) {
+            UiPostAfterPosts(action);
+            return;
+        }
+        action();
+    });
+}
+
+TEST_P(UiMultiPostGL, ACancelledPostLeavesNothingBehind)
+{
+    ASSERT_GE(leases.size(), 2u);
+    bool pressed = false;
+    int count = -1, polygons = -1;
+    bool keys = true;
+    UiPostDuringPost([&] {
+        if (QWidget* status = grpStatusDialog())
+            if (auto* cancel = status->findChild<QPushButton*>()) {
+                cancel->click();
+                pressed = true;
+            }
+        UiPostAfterPosts([&] {
+            count = grpPostCount();
+            polygons = 0;
+            for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
+                ++polygons;
+            keys = grpPostRegistry().Contains(leases[0]) || grpPostRegistry().Contains(leases[1]);
+            grpMainWindow()->close();
+        });
+    });
+    Post({leases[0], leases[1]}, 5, "Cancelled");
+    ASSERT_TRUE(pressed) << "no status dialog with a Cancel button";
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(polygons, 0) << "the cancelled post's outlines are gone";
+    EXPECT_FALSE(keys) << "its lease numbers are not kept as drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),
