@@ -124,8 +124,8 @@ void AddCollected(int type, int count)
         return;
     if (!grpSetPrimitivePoints(p, &g_record.points[0][0], count))
         ReportNoMemory();
-    if (type == kPrimPolyline)
-        grpPolyOf(p)->dashed = g_record.dashed;
+    // Polygons keep the flag too: dashed outlines (abandoned platforms).
+    grpPolyOf(p)->dashed = g_record.dashed;
 }
 
 void AddPoints(int type, std::initializer_list<std::pair<float, float>> pts)
@@ -142,8 +142,7 @@ void AddPoints(int type, std::initializer_list<std::pair<float, float>> pts)
     }
     if (!grpSetPrimitivePoints(p, xy, n))
         ReportNoMemory();
-    if (type == kPrimPolyline)
-        grpPolyOf(p)->dashed = g_record.dashed;
+    grpPolyOf(p)->dashed = g_record.dashed;
 }
 
 void Collect(float x, float y, int& counter)

@@ -17,17 +17,23 @@ void SetColour(const GrpRgb& c, bool dim)
     glColor3d(c.r * f, c.g * f, c.b * f);
 }
 
-void DrawPolygonPoints(const GrpPrimitive* p, const float* xy, int count)
+void DrawPolygonPoints(const GrpPrimitive* p, const float* xy, int count, bool dashed = false)
 {
     if (count <= 0 || !xy)
         return;
     if (p->fillMode == 0) {
+        if (dashed) {
+            glLineStipple(4, 0x5555);
+            glEnable(GL_LINE_STIPPLE);
+        }
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         glBegin(GL_POLYGON);
         for (int i = 0; i < count; ++i)
             glVertex2f(xy[2 * i], xy[2 * i + 1]);
         glEnd();
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        if (dashed)
+            glDisable(GL_LINE_STIPPLE);
         return;
     }
     auto* buffer = static_cast<GrpTessPoint*>(std::calloc(static_cast<std::size_t>(count), sizeof(GrpTessPoint)));
@@ -115,7 +121,7 @@ void grpDrawPrimitive(const GrpPrimitive* p)
     }
     case kPrimPolygon: {
         const GrpPolyGeom* g = grpPolyOf(p);
-        DrawPolygonPoints(p, g->points, g->count);
+        DrawPolygonPoints(p, g->points, g->count, g->dashed != 0);
         break;
     }
     case kPrimText: {

@@ -35,7 +35,7 @@ enum GrpPrimitiveType : unsigned char {
 // Geometry of each primitive type (owned by the primitive).
 struct GrpPolyGeom
 {
-    unsigned char dashed; // polylines only
+    unsigned char dashed; // polylines, and polygon outlines
     int count;
     float* points;        // count pairs (x, y)
 };
@@ -344,6 +344,12 @@ void grpClearLeaseLists();
 void grpApplyLeaseLabelSettings();
 void grpApplyLeaseLabelSettingsNoLessee();
 void grpPostBlockLeases(LeaseBlockRecord* block);
+// Posts the posted leases and the "NBL" marks again and applies the label
+// switches (after the settings changed).
+void grpRepostLeaseLabels();
+// Forget the error latches of the block and lease posting; for tests.
+void grpResetBlockLoadState();
+void grpResetLeasePostState();
 void grpPostOneBlockLease(LeaseBlockRecord* block, int n);
 struct GrpLeaseLabelFit
 {
@@ -365,3 +371,4 @@ int grpWaterDepthTableExists(const char* gridName);
 int grpLoad2DLines(double minLat, double maxLat, double minLon, double maxLon, int zone);
 void grpRedraw2DLines();
 void grpFree2DLines();
+int grp2DLinesLoaded();

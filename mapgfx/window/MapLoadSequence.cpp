@@ -1,6 +1,7 @@
 // The map loading sequence: the extent of the picked blocks, the logon, the
 // layer steps the loaders registered, the status dialog with its Cancel
 // button, and the updates after the settings changed.
+#include "MapPending_p.h"
 #include "MapWindow_p.h"
 
 #include "gdrv.h"
@@ -159,7 +160,8 @@ void grpReleaseLoadedData()
             s->step.release();
         s->loaded = false;
     }
-    grpFreeMapData();
+    if (grpFreeMapData)
+        grpFreeMapData();
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +211,8 @@ QWidget* grpStatusDialog() { return g_status; }
 namespace {
 // The drawing model reports its long steps on the status line.
 const bool g_statusHook = [] {
-    grpSetStatusHook(grpSetStatus);
+    if (grpSetStatusHook)
+        grpSetStatusHook(grpSetStatus);
     return true;
 }();
 } // namespace
@@ -344,9 +347,12 @@ int grpLoadLayers()
             grpSetStatus(step.statusText);
         if (step.load)
             step.load();
-        r->loaded = true;
+        // A layer cancelled while it loaded is fetched again by the next load.
+        const bool cancelled = step.cancelCheck && grpStatusCancelled();
+        if (!cancelled)
+            r->loaded = true;
         grpRefresh();
-        if (step.cancelCheck && grpStatusCancelled()) {
+        if (cancelled) {
             grpCloseStatus();
             return -1;
         }
@@ -377,10 +383,34 @@ void grpResetLogonFlags(bool map, bool layers)
 // ---------------------------------------------------------------------------
 // Updates after the settings changed
 
+void grpRecolourLayers()
+{
+    using namespace mapgfx;
+    const auto redraw = [](int code) { return GuiGetLayerRedraw(code) > 0; };
+    const auto colour = [](int code) { return static_cast<int>(GuiGetLayerColor(code, 0)); };
+    if (redraw(16) || redraw(17)) {
+        for (int n = 1000; n <= 1014; ++n)
+            if (n != 1005 && n != 1010)
+                grpSetListColour(n, colour(16));
+        grpSetListColour(299, colour(16));
+        for (int n : {1005, 1010, 1015})
+            grpSetListColour(n, colour(17));
+    }
+    const std::pair<int, std::vector<int>> simple[] = {
+        {4, {110, 111}}, {5, {281, 280}}, {6, {116}}, {7, {113}}, {9, {115}}, {10, {109}}, {27, {101}},
+    };
+    for (const auto& [code, lists] : simple)
+        if (redraw(code))
+            for (int n : lists)
+                grpSetListColour(n, colour(code));
+}
+
 void grpOnLayerUpdate()
 {
     grpShowStatus();
     grpSetStatus("Updating Mapgfx ...");
+    grpRecolourLayers();
+    // Wells by dataset, 2-D lines and well markers redraw through their steps.
     for (RegisteredStep* r : StepsInOrder())
         if (r->step.recolour)
             r->step.recolour();

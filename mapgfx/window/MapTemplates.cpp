@@ -31,26 +31,46 @@ void AddTemplateRecord(const MapTemplateRecord& t)
     d.code = static_cast<unsigned char>(code);
     if (code != 13 && code != 14)
         d.list = 1017;
-    if (code >= 0 && code <= 23) {
+    // Only the fields the code's data line holds: the others keep what the
+    // record (and the rules below) gave them.
+    const bool pen = (code >= 1 && code <= 5) || code == 7 || (code >= 9 && code <= 13) || code == 15;
+    const bool fill = code == 1 || code == 2 || code == 3 || code == 7 || code == 9 || code == 10;
+    const bool text = code == 18 || code == 19;
+    if (pen || code == 16 || text || code == 21) {
         d.kind = t.kind;
+        grpSetRecordLabel(t.label);
+        d.x1 = t.x[0];
+        d.y1 = t.y[0];
+    }
+    if (pen) {
         d.lineWidth = t.lineWidth;
         d.dashed = t.dashed;
-        d.fillMode = t.fill;
-        d.x1 = t.x[0], d.x2 = t.x[1], d.x3 = t.x[2], d.x4 = t.x[3];
-        d.y1 = t.y[0], d.y2 = t.y[1], d.y3 = t.y[2], d.y4 = t.y[3];
+        d.colour = grpMapTemplateColour(t.colour);
+        d.x2 = t.x[1], d.x3 = t.x[2], d.x4 = t.x[3];
+        d.y2 = t.y[1], d.y3 = t.y[2], d.y4 = t.y[3];
         d.size = t.size;
         d.a1 = t.a1;
         d.a2 = t.a2;
-        d.textAngle = t.textAngle;
-        d.textHeight = t.textHeight;
+    }
+    if (fill)
+        d.fillMode = t.fill;
+    if (text) {
+        d.colour = grpMapTemplateColour(t.colour);
         d.horizontal = t.hAlign;
         d.vertical = t.vAlign;
-        d.symbolNumber = t.symbolNumber;
-        d.symbolScale = t.symbolScale;
+        d.textAngle = t.textAngle;
+        d.textHeight = t.textHeight;
+    }
+    if (code == 21) {
+        d.colour = grpMapTemplateColour(t.colour);
         grpSetRecordSymbolName(t.symbolName);
-        grpSetRecordLabel(t.label);
-        if (code != 16) // a code-16 line reads no colour and keeps the pen's
-            d.colour = grpMapTemplateColour(t.colour);
+        d.symbolNumber = t.symbolNumber;
+        d.textAngle = t.textAngle;
+        d.symbolScale = t.symbolScale;
+    }
+    if (code == 6 || code == 8 || code == 14) {
+        d.x1 = t.x[0];
+        d.y1 = t.y[0];
     }
     // Every record but a point takes the label counter as its pick id.
     if (code != 8 && code != 14)
@@ -169,7 +189,7 @@ void grpLoadAreaTemplates()
     s.labelCounter = 0;
     grpTemplateExtent();
     if (QWidget* bar = grpQuickBar())
-        KvSendMessage(bar, 0x004E /* WM_NOTIFY */, 998, 0);
+        KvSendMessage(bar, kMapWmNotify, 998, 0);
     std::string codes = "(";
     for (int i = 0; i < s.shownAreas; ++i) {
         s.areaIndex = i + 1;

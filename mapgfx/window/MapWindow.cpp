@@ -1,6 +1,7 @@
 // The lease-map window: the entry exports, the window on the OpenGL map
 // area with its menus, toolbar and scroll bars, the window messages and the
 // command table.
+#include "MapMenus_p.h"
 #include "MapWindow_p.h"
 
 #include "GlPrint.h"
@@ -127,7 +128,7 @@ void StartUp()
     grpPickedBlocks().count = 0;
     s.scaleFactor = 1.0f;
     s.firstSize = true;
-    s.coordCheck = s.distanceCheck = false;
+    s.coordCheck = s.distanceCheck = 0;
     grpClearAllDisplayLists();
     grpDrawRecord().polylinePoints = 0;
     grpDrawRecord().polygonPoints = 0;
@@ -500,7 +501,7 @@ void CMapWindow::RebuildMapSizeMenu(bool checkCurrent)
     for (int i = 0; i < count; ++i) {
         const int id = 10000 + i;
         char text[32];
-        std::snprintf(text, sizeof text, "%d X %d", v[2 + 2 * i], v[3 + 2 * i]);
+        std::snprintf(text, sizeof text, "%d X %d", v[2 + i], v[12 + i]);
         auto* action = new QAction(text, m_mapMenu);
         action->setCheckable(true);
         group->addAction(action);
@@ -671,6 +672,8 @@ void grpOnMapSize(int width, int height)
         s.firstSize = false;
     }
     s.scaleFactor = static_cast<float>(width) / static_cast<float>(std::max(1, s.startWidth));
+    if (QWidget* bar = grpQuickBar(); bar && grpEntryKind() == kMapEntryMapgfx && grpWindowMode() != kMapModeBlock)
+        KvSendMessage(bar, kMapWmNotify, 999, 0);
     grpSetView();
     SetPreviewAdjust(s.toolbarHeight + s.quickBarHeight);
 }
@@ -1139,6 +1142,10 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     mapgfx::GuiSetTableOwner(grpGetOwner());
 
     StartUp();
+    mapgfx::GuiSetSaveNotice([] {
+        if (QWidget* bar = grpQuickBar())
+            KvSendMessage(bar, kMapWmNotify, 997, 0);
+    });
     if (mode == kMapModeQuick)
         grpLoadDataset();
     grpReleaseLoadedData();
@@ -1184,8 +1191,9 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
         delete window;
         return nullptr;
     }
-    if (entryKind == kMapEntryMapgfx && mode != kMapModeBlock && grpWindowHooks().createQuickBar)
-        window->SetQuickBar(grpWindowHooks().createQuickBar(window));
+    grpCreateHistoryBar();
+    if (entryKind == kMapEntryMapgfx && mode != kMapModeBlock)
+        grpCreateQuickBar();
 
     grpOnMapSize(window->GL()->width(), window->GL()->height());
     grpSetView();

@@ -114,6 +114,11 @@ const char* grpAreaNameOrNA(char* code)
 {
     if (grpWindowHooks().areaNameForCode)
         return grpWindowHooks().areaNameForCode(code);
+    // Without the built-in table the database names the area (the area
+    // map makes no logon of its own).
+    static bool connected = false;
+    if (!connected)
+        connected = OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()) == 1;
     const char* name = grpGetAreaName(code);
     if (!name || !*name || std::strcmp(name, "NOT FOUND") == 0 || std::strcmp(name, "Error") == 0)
         return "N/A";

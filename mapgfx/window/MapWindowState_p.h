@@ -26,17 +26,18 @@ struct MapWindowState
     int level = 0;
     int zone = 115;
 
-    // Tools (34.103): 1 zoom, 2 pan, 3 pick, 4 distance; rubber band 0 idle,
+    // Tools: 1 zoom, 2 pan, 3 pick, 4 distance; rubber band 0 idle,
     // 1 waiting, 2 first point set.
     int tool = 3;
     int rubber = 0;
     bool pickOne = true, pickMultiple = false, pickWindow = false;
-    bool coordCheck = false, distanceCheck = false;
+    int coordCheck = 0, distanceCheck = 0; // cleared by the read-outs when closed
+    int distanceState = 0;
     int firstX = 0, firstY = 0, firstMapY = 0;
     int lastX = 0, lastY = 0; // last rubber-band end point drawn
     bool rubberShown = false;
 
-    // Template reading (34.102).
+    // Template reading.
     int areaIndex = 1;
     int labelCounter = 0;
     int shownAreas = 1;

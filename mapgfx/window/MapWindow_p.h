@@ -89,7 +89,7 @@ void grpApplyGLView();
 // Makes the window's context current: false when there is none.
 bool grpMakeCurrent();
 
-// Mouse and scroll messages (34.103).
+// Mouse and scroll messages.
 void grpOnLButtonDown(int x, int y);
 void grpOnRButtonDown(int x, int y);
 void grpOnMouseMove(int x, int y);
@@ -104,7 +104,7 @@ void grpOnHScroll(int code, int position);
 void grpOnVScroll(int code, int position);
 void grpSetScrollBars();
 
-// Region and templates (34.102).
+// Region and templates.
 void grpLoadRegion(int region);
 void grpLoadAreaTemplates();
 void grpShowQuickArea(const char* areaCode, const char* block);
@@ -112,12 +112,19 @@ void grpTemplateExtent();
 void grpReadTemplate(const char* path);
 void grpFinishSelection();
 
-// Window update messages (34.104).
+// Window update messages.
 void grpOnLayerUpdate();
+// The recolouring of the layer update by the settings' refresh flags.
+void grpRecolourLayers();
 void grpOnDetailUpdate();
 void grpOnReloadRequest();
 
-// Map size, menus and bars (34.134).
+// The status dialog while it is shown, else null.
+QWidget* grpStatusDialog();
+// Forgets the logons of the map and layer loads (a new logon follows).
+void grpResetLogonFlags(bool map, bool layers);
+
+// Map size, menus and bars.
 void grpMapSizeCommand();
 bool grpMapSizeDefault(int id);
 void grpUpdateMenuEnabling();

@@ -58,11 +58,16 @@ QWidget* grpHistoryBar();
 // 5 reload after a map-size change, 7 detail update, 9/11/13 settings-sheet
 // pages and save, 201/203 report windows.  Returns the handler's result.
 std::intptr_t grpSendWindowMessage(int message, std::uintptr_t wParam, std::intptr_t lParam);
+// Notifications to the quick bar: KvSendMessage(bar, kMapWmNotify, code, 0)
+// with code 997 after a settings file was written, 998 when area templates
+// were loaded, 999 after the window was sized.
+constexpr int kMapWmNotify = 0x004E;
+
 // Sends a command id to the window as the menu or toolbar would.
 void grpSendCommand(int id);
 
 // Redraw now: set up the view and draw the map into the back buffer, then
-// present it (Part of every loader step's "refresh").
+// present it (what every loader step calls after loading).
 void grpRefresh();
 // Draws the map without presenting (the loaders' "draw the map").
 void grpDrawWindowMap();
@@ -164,7 +169,7 @@ struct MapLoadStep
     void (*detailUpdate)();
 };
 
-// Order of the steps (Part of the load sequence's numbering).
+// Order of the steps in the load sequence.
 constexpr int kMapLoadLeaseBlocks = 30;
 constexpr int kMapLoadLeases = 40;
 constexpr int kMapLoadWells = 50;

@@ -1,0 +1,127 @@
+// The window's result text (its fixed buffer included) and the recolouring
+// of the layer update by the settings' refresh flags.
+#include "MapWindow_p.h"
+
+#include "mapgfx_draw.h"
+#include "mapgfx_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class MapResultText : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = grpWindowHooks();
+        grpWindowHooks().areaNameForCode = [](const char* code) {
+            return std::string(code) == "17709" ? "EUGENE ISLAND" : "N/A";
+        };
+        grpPickedBlocks().count = 0;
+    }
+    void TearDown() override
+    {
+        grpWindowHooks() = m_saved;
+        grpPickedBlocks().count = 0;
+        grpState().reportStyle = 200;
+    }
+    MapWindowHooks m_saved;
+};
+
+TEST_F(MapResultText, CountStyleAndThreeFieldsPerItem)
+{
+    grpState().reportStyle = 300;
+    grpBuildResultText();
+    EXPECT_STREQ(grpResultText(), "0");
+    GrpPickedBlocks& p = grpPickedBlocks();
+    grpAppendPick("17709", "100A");
+    grpAppendPick("99998", "7");
+    std::strcpy(p.extension[0], "A");
+    grpBuildResultText();
+    EXPECT_STREQ(grpResultText(), "2,300,EUGENE ISLAND,100A,A,N/A,7,,");
+    // Style 600 stops after the style.
+    grpState().reportStyle = 600;
+    grpBuildResultText();
+    EXPECT_STREQ(grpResultText(), "2,600,");
+}
+
+TEST_F(MapResultText, ItemsBeyondTheBufferAreLeftOutAndNotCounted)
+{
+    grpWindowHooks().areaNameForCode = [](const char*) { return "AN AREA NAME OF FORTY-FOUR CHARACTERS LONG.."; };
+    grpState().reportStyle = 400;
+    for (int i = 0; i < kMapMaxPicks; ++i)
+        ASSERT_TRUE(grpAppendPick("17709", std::to_string(100000 + i).c_str()));
+    EXPECT_FALSE(grpAppendPick("17709", "1")); // the 501st
+    grpBuildResultText();
+    const std::string text = grpResultText();
+    EXPECT_LT(text.size(), 20000u);
+    const int count = std::stoi(text);
+    EXPECT_GT(count, 0);
+    EXPECT_LT(count, kMapMaxPicks);
+    std::size_t commas = 0;
+    for (char c : text)
+        commas += c == ',';
+    EXPECT_EQ(commas, 2 + 3 * static_cast<std::size_t>(count)); // whole items only
+    EXPECT_EQ(text.back(), ',');
+}
+
+class MapLayerRecolour : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mapgfx::GuiSetDefaultSettings();
+        mapgfx::GuiClearRedraw();
+        grpClearAllDisplayLists();
+        grpResetDrawRecord();
+        GrpDrawRecord& d = grpDrawRecord();
+        for (int n : {110, 111, 280, 281, 109, 1000, 1005, 299, 116}) {
+            d.code = 2; // a circle
+            d.list = n;
+            d.colour = 0;
+            d.size = 1.0f;
+            ASSERT_EQ(grpAddDrawRecord(), 1);
+            ASSERT_NE(grpDisplayList(n)->head, nullptr) << n;
+        }
+    }
+    void TearDown() override
+    {
+        grpClearAllDisplayLists();
+        mapgfx::GuiSetDefaultSettings();
+    }
+    static void SetInt(int offset, std::int32_t v) { std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &v, 4); }
+    static void SetShort(int offset, std::int16_t v)
+    {
+        std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &v, 2);
+    }
+    static int Colour(int n) { return grpDisplayList(n)->head->colour; }
+};
+
+TEST_F(MapLayerRecolour, OnlyTheFlaggedLayersChange)
+{
+    // Lease blocks: refresh flag at 104, colour at 100.
+    SetInt(104, 1);
+    SetShort(100, 5);
+    grpRecolourLayers();
+    EXPECT_EQ(Colour(110), 5);
+    EXPECT_EQ(Colour(111), 5);
+    for (int n : {280, 281, 109, 1000, 1005, 299, 116})
+        EXPECT_EQ(Colour(n), 0) << n;
+    // Leases (flag 80, colour 76) and lessees (colour 88).
+    mapgfx::GuiClearRedraw();
+    SetInt(80, 1);
+    SetShort(76, 3);
+    SetShort(88, 2);
+    grpRecolourLayers();
+    EXPECT_EQ(Colour(1000), 3);
+    EXPECT_EQ(Colour(299), 3);
+    EXPECT_EQ(Colour(1005), 2);
+    EXPECT_EQ(Colour(280), 0);
+}
+
+} // namespace
