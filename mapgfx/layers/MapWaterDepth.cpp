@@ -267,15 +267,10 @@ void ReleaseWaterDepth()
     grpFreeWaterDepthGrid();
 }
 
-void RecolourWaterDepth()
-{
-    if (mapgfx::GuiGetLayerRedraw(10) > 0)
-        grpSetListColour(109, mapgfx::GuiGetLayerColor(10, 0));
-}
 
 const MapLoadStepRegistrar g_depthStep(MapLoadStep{kMapLoadWaterDepth, "Getting Water Depth Contours ...", WaterDepthOn,
                                                    LoadWaterDepthStep, ReleaseWaterDepth, true, true,
-                                                   RecolourWaterDepth, nullptr});
+                                                   nullptr, nullptr});
 
 } // namespace
 
