@@ -6,6 +6,7 @@
 #include "MapWindow_p.h"
 #include "mapdemo_support.h"
 
+#include "RapidBar.h"
 #include "gdrv.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
@@ -13,10 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,6 +152,31 @@ TEST_P(MapLoadSequence, StatusDialogNestsAndHonoursTheCancelSwitch)
     grpEnableStatusCancel(1);
 }
 
+// While the status dialog is up only its own input gets through.
+TEST_P(MapLoadSequence, OnlyTheStatusDialogTakesInputDuringALoad)
+{
+    struct Probe : QWidget
+    {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } probe;
+    auto press = [](QWidget* w, QEvent::Type type) {
+        QMouseEvent e(type, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    grpShowStatus();
+    press(&probe, QEvent::MouseButtonPress);
+    EXPECT_EQ(probe.presses, 0);
+    auto* cancel = grpStatusDialog()->findChild<QPushButton*>("cancel1161");
+    press(cancel, QEvent::MouseButtonPress);
+    press(cancel, QEvent::MouseButtonRelease);
+    EXPECT_TRUE(grpStatusCancelled());
+    grpCloseStatus();
+    press(&probe, QEvent::MouseButtonPress);
+    EXPECT_EQ(probe.presses, 1);
+}
+
 // One picked block and a 3 x 3 map: the bounds are three blocks around
 // it, made 4:3 on the map and 5 % larger.
 TEST_P(MapLoadSequence, PickedBlockExtentOfAThreeByThreeMap)
@@ -231,6 +262,38 @@ TEST_P(MapLoadSequence, SettingsSaveIsAnnounced)
     EXPECT_EQ(notices, 1);
     mapgfx::GuiSetSaveNotice(nullptr);
     mapgfx::GuiSetUserName("TAMBRIN");
+}
+
+// The quick bar's controls from the demo database, with the shipped icons;
+// without the icons the set-up says so.
+TEST_P(MapLoadSequence, QuickBarControlsAreSetUp)
+{
+    QComboBox areaName, areaCode, block, kinds;
+    areaCode.setEditable(true);
+    QTabBar choice;
+    QPushButton go, exit;
+    const MapQuickBarControls controls{&areaName, &areaCode, &block, &choice, &go, &exit, &kinds};
+    const std::string saved = grpState().appFolder;
+    grpState().appFolder = std::string(std::getenv("TAMBRIN_BINARY_DIR")) + "/App";
+    // The bar's creation hands RapidBar the window's logon first.
+    SetDBOwner("TAMBRIN");
+    SetLoginDb(grpGetUser(), grpGetPassword(), grpGetDatabase());
+    EXPECT_EQ(grpSetupQuickBarControls(controls), 1);
+    EXPECT_GT(areaCode.count(), 0); // the area abbreviations
+    EXPECT_EQ(areaCode.lineEdit()->maxLength(), 2);
+    EXPECT_GT(choice.count(), 0);
+    EXPECT_FALSE(go.isEnabled());
+    EXPECT_FALSE(go.icon().isNull());
+    EXPECT_FALSE(exit.icon().isNull());
+    ASSERT_EQ(kinds.count(), 6);
+    EXPECT_EQ(kinds.currentText(), "All");
+    EXPECT_EQ(kinds.itemText(5), "Completions");
+    EXPECT_TRUE(kinds.isHidden());
+    grpState().appFolder = "/nonexistent";
+    QPushButton go2, exit2;
+    EXPECT_EQ(grpSetupQuickBarControls({&areaName, &areaCode, &block, &choice, &go2, &exit2, &kinds}), 0);
+    EXPECT_TRUE(go2.icon().isNull());
+    grpState().appFolder = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapLoadSequence, ::testing::Values(mapdemo::Backend::File),

@@ -125,3 +125,47 @@ TEST_F(MapLayerRecolour, OnlyTheFlaggedLayersChange)
 }
 
 } // namespace
+
+namespace {
+
+// The fit of a data extent into the world rectangle, worked by hand from
+// sx = 100000 / W and sy = 75145 / H.
+struct MapFitCase
+{
+    int mapSize; // blocks in x and y
+    double a, b, c, d;
+    float scale, xoffset, yoffset;
+};
+
+TEST(MapFitExtent, ScaleAndOffsetsByCase)
+{
+    const MapFitCase cases[] = {
+        // sx = 2 sy on a 3 x 3 map: scale sy, the minimum x moves left by W/2.
+        {3, 0, 0, 50000, 75145, 1.0f, -25000 + 40000, 40000},
+        // sy = 2 sx: scale sx, the minimum y moves down by H/2.
+        {3, 0, 0, 100000, 37572.5, 1.0f, 40000, -18786.25f + 40000},
+        // More than 10 blocks: the larger scale, the other side moves in.
+        {11, 0, 0, 50000, 75145, 2.0f, 20000, 37572.5f + 20000},
+        {11, 1000, 2000, 101000, 39572.5, 2.0f, 1000 + 50000 + 20000, 2000 + 20000},
+    };
+    for (const MapFitCase& c : cases) {
+        mapgfx::GuiSetDefaultSettings();
+        std::int32_t* v = mapgfx::GuiRecords().sizes.value;
+        v[2] = v[12] = c.mapSize;
+        grpDrawRecord().transform.angle = 0.25f;
+        grpFitExtent(c.a, c.b, c.c, c.d);
+        const GrpTemplateTransform& t = grpDrawRecord().transform;
+        EXPECT_FLOAT_EQ(t.xscale, c.scale) << c.mapSize << " " << c.c;
+        EXPECT_FLOAT_EQ(t.yscale, c.scale);
+        EXPECT_NEAR(t.xoffset, c.xoffset, 0.01) << c.mapSize << " " << c.c;
+        EXPECT_NEAR(t.yoffset, c.yoffset, 0.01) << c.mapSize << " " << c.c;
+        EXPECT_FLOAT_EQ(t.angle, 0.25f); // the angle keeps its value
+    }
+    // An empty extent (no template opened) leaves the transform alone.
+    const GrpTemplateTransform before = grpDrawRecord().transform;
+    grpFitExtent(100000000.0, 100000000.0, 0.0, 0.0);
+    EXPECT_FLOAT_EQ(grpDrawRecord().transform.xoffset, before.xoffset);
+    mapgfx::GuiSetDefaultSettings();
+}
+
+} // namespace

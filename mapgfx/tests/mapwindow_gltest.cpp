@@ -2,7 +2,6 @@
 // inside its own message loop: area and block picks in window mode 1 and
 // the result text, a second entry while the window runs, rubber-band zoom
 // and pan, and the block selection's quota and menus.
-#define MAPGFX_WINDOW_EXPORTS
 #include "mapdemo_support.h"
 #include "MapWindow_p.h"
 
@@ -13,6 +12,7 @@
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 #include "mapgfx_draw.h"
+#include "mapgfx_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,20 @@
 #include <QTimer>
 
 #include <cmath>
+#include <filesystem>
+#include <dlfcn.h>
 #include <functional>
 #include <string>
 
 namespace {
 
 using mapdemo::Backend;
+
+// The exports by their C names, as the hosts bind them.
+using WinMapgfxExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*);
+using WinLeaseBlkExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*,
+                                          const char*);
+template <class F> F WinExport(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name)); }
 
 void WinSpin(int ms)
 {
@@ -115,7 +123,10 @@ protected:
     }
     const char* Run(int mode)
     {
-        return mapgfx("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", mode, "20260101", "TAMBRIN");
+        const auto run = WinExport<WinMapgfxExport>("mapgfx");
+        EXPECT_NE(run, nullptr);
+        return run ? run("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", mode, "20260101", "TAMBRIN")
+                   : nullptr;
     }
     kvui::MessageCapture m_boxes;
 };
@@ -127,7 +138,7 @@ TEST_P(MapWindowGL, PickOneBlockReturnsItsText)
     WinWhenShown([&] {
         EXPECT_EQ(grpMapStage(), kMapStageRegion);
         // A second entry while the window runs raises it and returns null.
-        second = leaseBlk("TAMBRIN", "x", "DEMO", 0, "", "TAMBRIN", "") == nullptr;
+        second = WinExport<WinLeaseBlkExport>("leaseBlk")("TAMBRIN", "x", "DEMO", 0, "", "TAMBRIN", "") == nullptr;
         const int area = WinLabelId("17709");
         ASSERT_GT(area, 0);
         const QPoint at = WinFindPick(1, area);
@@ -323,6 +334,25 @@ TEST_P(MapWindowGL, ThreeDViewStartsTheViewerWithTheLogonInItsEnvironment)
     for (const std::string& word : argv)
         EXPECT_EQ(word.find(mapdemo::PasswordOf("TAMBRIN")), std::string::npos);
     EXPECT_TRUE(qEnvironmentVariable("TAMBRIN_LOGIN").isEmpty());
+}
+
+// The quick map writes the dataset list first and its settings at close.
+TEST_P(MapWindowGL, QuickMapWritesDatasetListAndSettings)
+{
+    const std::string settings = mapgfx::GuiSettingsPath(1);
+    std::filesystem::remove(settings);
+    bool reportMenu = false;
+    WinWhenShown([&] {
+        reportMenu = grpWindow()->Command(40070) != nullptr && !grpWindow()->Command(40070)->isEnabled();
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeQuick), nullptr);
+    EXPECT_TRUE(reportMenu); // the list reports wait for a data map
+    EXPECT_TRUE(std::filesystem::exists(mapgfx::GuiSettingsPath(1))) << mapgfx::GuiSettingsPath(1);
+    bool datasets = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mapdemo::WorkFolder()))
+        datasets = datasets || entry.path().filename() == "dataset.itx";
+    EXPECT_TRUE(datasets) << (m_boxes.Count() ? m_boxes.Texts()[0] : std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),

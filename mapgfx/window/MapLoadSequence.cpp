@@ -75,18 +75,45 @@ public:
 
 QPointer<StatusDialog> g_status;
 
-// Pending events of the dialog only: the map window takes no input during a
-// load.
+// While the dialog is shown, input for any other window is dropped: the
+// map window takes no commands during a load, only Cancel is seen.
+class StatusInputFilter : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            break;
+        default:
+            return false;
+        }
+        for (QObject* o = watched; o; o = o->parent())
+            if (o == g_status)
+                return false;
+        return true;
+    }
+};
+
+StatusInputFilter g_statusFilter;
+
 void PumpStatus()
 {
     if (!g_status)
         return;
-    QCoreApplication::sendPostedEvents(g_status);
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
 }
 
-// Display lists each layer switch turns on (0: always on, -1: always off).
-void SetLayerSwitches()
+} // namespace
+
+// Display lists each layer switch turns on.
+void grpApplyLayerSwitches()
 {
     using namespace mapgfx;
     const auto on = [](int code) { return GuiGetLayerOn(code) ? 1 : 0; };
@@ -126,8 +153,6 @@ void SetLayerSwitches()
         grpSetListOn(n, 1);
     grpSetListOn(52, 0);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // The step table
@@ -176,6 +201,7 @@ void grpShowStatus()
             g_status = new StatusDialog(grpMainWindow());
             g_status->cancel->setEnabled(s.statusCancelEnabled);
             g_status->show();
+            QCoreApplication::instance()->installEventFilter(&g_statusFilter);
         }
     }
 }
@@ -199,6 +225,8 @@ void grpCloseStatus()
     if (s.statusCount <= 0)
         return;
     if (--s.statusCount == 0) {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(&g_statusFilter);
         delete g_status.data();
         s.statusCancelled = false;
     }
@@ -331,7 +359,7 @@ int grpLoadLayers()
         if (OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()))
             g_layerLogon = true;
     }
-    SetLayerSwitches();
+    grpApplyLayerSwitches();
     GrpDrawRecord& d = grpDrawRecord();
     d.lineWidth = 1;
     d.dim = 0;

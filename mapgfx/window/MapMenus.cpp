@@ -8,6 +8,7 @@
 #include "KvWindowMessage.h"
 #include "RapidBar.h"
 #include "RptConfig.h"
+#include "kvfs.h"
 #include "mapgfx_settings.h"
 
 #include <QComboBox>
@@ -62,8 +63,9 @@ int RunMenu(const std::vector<MapMenuRow>& rows, const QPoint& at)
 class MapSizeDialog : public QDialog
 {
 public:
-    explicit MapSizeDialog(QWidget* parent)
+    MapSizeDialog(mapgfx::GuiMapSizes& sizes, QWidget* parent)
         : QDialog(parent)
+        , m_sizes(sizes)
     {
         setWindowTitle("Define Map Size");
         auto* grid = new QGridLayout(this);
@@ -98,7 +100,9 @@ public:
 
     void Reset()
     {
-        const int cx = mapgfx::GuiGetMapSizeX(), cy = mapgfx::GuiGetMapSizeY();
+        const std::int32_t* v = m_sizes.value;
+        const int current = std::clamp<int>(v[0], 0, 9);
+        const int cx = v[2 + current], cy = v[12 + current];
         ux->setValue(cx);
         uy->setValue(cy);
         x->setText(QString::number(cx));
@@ -107,7 +111,7 @@ public:
 
     void OnOk()
     {
-        const int r = grpDefineMapSize(mapgfx::GuiRecords().sizes, x->text().toInt(), y->text().toInt());
+        const int r = grpDefineMapSize(m_sizes, x->text().toInt(), y->text().toInt());
         if (r == 0) {
             grpWarning("Map size already defined.");
         } else if (r < 0) {
@@ -120,19 +124,39 @@ public:
 
     QLineEdit *x, *y;
     QSpinBox *ux, *uy;
+    mapgfx::GuiMapSizes& m_sizes;
 };
 
 bool RunSizeDialog()
 {
-    if (SizeRunner())
-        return SizeRunner()();
-    MapSizeDialog dialog(grpMainWindow());
-    return dialog.exec() == QDialog::Accepted;
+    return grpDefineMapSize(mapgfx::GuiRecords().sizes, grpMainWindow()) == 1;
 }
 
 void SendReload() { grpSendWindowMessage(WM_USER + 5, 0, 0); }
 
 } // namespace
+
+int grpDefineMapSize(mapgfx::GuiMapSizes& sizes, QWidget* parent)
+{
+    if (SizeRunner())
+        return SizeRunner()() ? 1 : 2;
+    MapSizeDialog dialog(sizes, parent);
+    return dialog.exec() == QDialog::Accepted ? 1 : 2;
+}
+
+void grpUpdateMapSizeMenu()
+{
+    if (CMapWindow* w = grpWindow())
+        w->RebuildMapSizeMenu(false);
+}
+
+void grpCheckCurrentMapSize()
+{
+    if (CMapWindow* w = grpWindow())
+        w->RebuildMapSizeMenu(true);
+}
+
+void grpUpdateMenuStates() { grpUpdateMenuStatus(); }
 
 void grpSetMenuRunner(MapMenuRunner runner) { Runner() = std::move(runner); }
 void grpSetMapSizeDialogRunner(MapSizeDialogRunner runner) { SizeRunner() = std::move(runner); }
@@ -158,8 +182,7 @@ void grpMapSizeCommand()
     const int oldX = mapgfx::GuiGetMapSizeX(), oldY = mapgfx::GuiGetMapSizeY();
     if (!RunSizeDialog())
         return;
-    if (CMapWindow* w = grpWindow())
-        w->RebuildMapSizeMenu(false);
+    grpUpdateMapSizeMenu();
     if (mapgfx::GuiGetMapSizeX() != oldX || mapgfx::GuiGetMapSizeY() != oldY) {
         mapgfx::GuiRecords().sizes.value[22] = 1;
         SendReload();
@@ -305,6 +328,32 @@ void grpCreateQuickBar()
     SetDBOwner(grpGetOwner());
     SetLoginDb(grpGetUser(), grpGetPassword(), grpGetDatabase());
     w->SetQuickBar(grpWindowHooks().createQuickBar(w));
+}
+
+int grpSetupQuickBarControls(const MapQuickBarControls& c)
+{
+    auto* areaName = qobject_cast<QComboBox*>(c.areaName);
+    auto* areaCode = qobject_cast<QComboBox*>(c.areaCode);
+    GetConnamData(areaName, areaCode);
+    PopulateBlock(c.block, areaName ? areaName->currentText().toStdString().c_str() : "");
+    PopulateQuickChoice(c.choice);
+    if (areaCode && areaCode->lineEdit())
+        areaCode->lineEdit()->setMaxLength(2);
+    SetGoWnd(c.go);
+    if (c.go)
+        c.go->setEnabled(false);
+    if (auto* kinds = qobject_cast<QComboBox*>(c.kinds)) {
+        kinds->clear();
+        kinds->addItems({"All", "APDs", "Platforms", "Plans", "Prospects", "Completions"});
+        kinds->setCurrentIndex(0);
+        kinds->hide();
+    }
+    // The icons ship in the application folder.
+    static int instance = 0;
+    const std::string folder = grpAppFolder();
+    const int run = SetIconFile(&instance, kvfs::JoinPath(folder, "kv_Run.ico").c_str(), c.go, 1);
+    const int exit = SetIconFile(&instance, kvfs::JoinPath(folder, "kv_Exit.ico").c_str(), c.exit, 1);
+    return run && exit ? 1 : 0;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "mapgfx_draw.h"
+#include "mapgfx_settings.h"
 
 #include <cstdint>
 
@@ -207,6 +208,38 @@ int grpPickedBlocksExtent(double* centreLat, double* centreLon, double* halfLat,
 int grpReloadMap(int useZone, int zone);
 // Frees every layer's loaded data and clears the loaded flags.
 void grpReleaseLoadedData();
+
+// ---------------------------------------------------------------------------
+// Map sizes and menus (for the settings sheet)
+
+// "Define Map Size" (dialog 119) on `sizes` (a working copy is fine):
+// IDOK (1) when a size was defined, IDCANCEL (2) otherwise.
+int grpDefineMapSize(mapgfx::GuiMapSizes& sizes, QWidget* parent);
+// The Map menu's size entries: after a size was defined (the last entry
+// checked), and after the settings sheet (the current size checked).
+void grpUpdateMapSizeMenu();
+void grpCheckCurrentMapSize();
+// Menu and toolbar states of the current view and map stage.
+void grpUpdateMenuStates();
+// The settings' layer switches onto the display lists' on flags.
+void grpApplyLayerSwitches();
+
+// The quick bar's controls (dialog 189): area-name combo 1145, area-code
+// combo 1148, block combo 1152, quick-choice tab 1154, "Go" 1155, "Exit"
+// 1156 and the kind combo 1178.
+struct MapQuickBarControls
+{
+    QWidget* areaName = nullptr; // QComboBox
+    QWidget* areaCode = nullptr; // QComboBox
+    QWidget* block = nullptr;    // QComboBox
+    QWidget* choice = nullptr;   // QTabBar
+    QWidget* go = nullptr;       // QAbstractButton
+    QWidget* exit = nullptr;     // QAbstractButton
+    QWidget* kinds = nullptr;    // QComboBox
+};
+// Fills and sets up the controls as the bar's initialisation does; nonzero
+// when both button icons were set.
+int grpSetupQuickBarControls(const MapQuickBarControls& controls);
 
 // ---------------------------------------------------------------------------
 // Hooks into the dialogs, reports and multi-post map.  Their owners set
