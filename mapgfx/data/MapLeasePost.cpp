@@ -213,15 +213,6 @@ int LeasesOn()
     return mapgfx::GuiGetLayerOn(16) == 1;
 }
 
-void RecolourLeases()
-{
-    if (mapgfx::GuiGetLayerRedraw(16) > 0 || mapgfx::GuiGetLayerRedraw(17) > 0) {
-        const int lease = mapgfx::GuiGetLayerColor(16, 0), lessee = mapgfx::GuiGetLayerColor(17, 0);
-        for (int n = 1000; n <= 1015; ++n)
-            grpSetListColour(n, (n == 1005 || n == 1010 || n == 1015) ? lessee : lease);
-        grpSetListColour(299, lease);
-    }
-}
 
 void ReloadLeases()
 {
@@ -230,7 +221,7 @@ void ReloadLeases()
 }
 
 const MapLoadStepRegistrar g_leaseStep(MapLoadStep{kMapLoadLeases, "Getting Leases ...", LeasesOn, LoadLeasesStep,
-                                                   ReleaseLeasesStep, true, true, RecolourLeases, ReloadLeases});
+                                                   ReleaseLeasesStep, true, true, nullptr, ReloadLeases});
 
 } // namespace
 
