@@ -371,3 +371,4 @@ int grpWaterDepthTableExists(const char* gridName);
 int grpLoad2DLines(double minLat, double maxLat, double minLon, double maxLon, int zone);
 void grpRedraw2DLines();
 void grpFree2DLines();
+int grp2DLinesLoaded();
