@@ -40,3 +40,19 @@ const char* leaseBlk(const char* user, const char* password, const char* databas
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include <string>
+#include <vector>
+extern "C" {
+// One post of the multi-post lease map: the first call opens the report
+// map and returns when it is closed; later calls (from inside its message
+// loop) add a post, up to ten.  The lease query must be one SELECT.
+void DoMultiPostLeaseMap(const char* user, const char* password, const char* database, int mode, const char* stamp,
+                         const char* owner, const char* leaseQuery, int postColour, int textColour, const char* title,
+                         const std::vector<std::string>* leaseNumbers, bool includeNbl);
+// The selected datasets of a dataset kind joined by ","; valid until the
+// next call.
+const char* _GetMulDatasetStr(int kind);
+}
+#endif

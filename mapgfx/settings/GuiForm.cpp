@@ -12,6 +12,9 @@
 
 namespace mapgfx {
 
+// The settings sheet runner of the window's dialogs (mapgfx/ui sets it).
+bool (*g_guiSettingsSheet)() = nullptr;
+
 namespace {
 
 struct FormatList
@@ -83,9 +86,9 @@ void SelectFirst(GuiDatasetLayer& d, const std::string& name)
     }
 }
 
-// The settings sheet belongs to the window; without it the sheet counts as
-// cancelled. The window will open it here over the active window.
-bool RunSettingsSheet() { return false; }
+// The settings sheet of the window's dialogs, over the active window; set
+// by them when the library loads. Without it the sheet counts as cancelled.
+bool RunSettingsSheet() { return g_guiSettingsSheet && g_guiSettingsSheet(); }
 
 } // namespace
 

@@ -22,6 +22,8 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -203,9 +205,16 @@ TEST_P(MapLoadSequence, PickedBlockExtentOfAThreeByThreeMap)
     EXPECT_NEAR(h, (lat1 - lat0) / 2 * 3, 1e-9);
     EXPECT_NEAR(w, (lon1 - lon0) / 2 * 3, 1e-9);
 
+    // Only the lease blocks (a step without a switch) load: every layer
+    // switch of the layer record off.
+    for (int offset : {0, 56, 108, 148, 160, 164, 168, 172, 176, 180, 228, 340, 348, 352, 356, 360, 364, 368}) {
+        const std::int32_t off = 0;
+        std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &off, sizeof off);
+    }
     g_loadSeqOn = false;
     grpSetMapStage(kMapModeReport);
     ASSERT_EQ(grpLoadMap(0, 0), 1);
+    EXPECT_GT(grpBlockList()->count, 0); // the blocks of the map were loaded
     double eh = (lat1 - lat0) / 2 * 3, ew = (lon1 - lon0) / 2 * 3;
     if (eh / ew >= 0.650759)
         ew = eh * 1.5366671840112853;
@@ -225,7 +234,8 @@ TEST_P(MapLoadSequence, PickedBlockExtentOfAThreeByThreeMap)
     EXPECT_TRUE(std::fabs(lo.x + 40000) < 50 || std::fabs(lo.y + 40000) < 50) << lo.x << " " << lo.y;
     EXPECT_TRUE(std::fabs(hi.x - 60000) < 50 || std::fabs(hi.y - 35145) < 50) << hi.x << " " << hi.y;
     grpSetMapStage(kMapStageRegion);
-    EXPECT_EQ(m_boxes.Count(), 0u) << m_boxes.Texts()[0];
+    for (const std::string& t : m_boxes.Texts())
+        ADD_FAILURE() << t;
 }
 
 TEST_P(MapLoadSequence, UnknownPickedBlockSuspendsTheLoad)

@@ -1,7 +1,6 @@
 // The map loading sequence: the extent of the picked blocks, the logon, the
 // layer steps the loaders registered, the status dialog with its Cancel
 // button, and the updates after the settings changed.
-#include "MapPending_p.h"
 #include "MapWindow_p.h"
 
 #include "gdrv.h"
@@ -185,8 +184,7 @@ void grpReleaseLoadedData()
             s->step.release();
         s->loaded = false;
     }
-    if (grpFreeMapData)
-        grpFreeMapData();
+    grpFreeMapData();
 }
 
 // ---------------------------------------------------------------------------
@@ -239,8 +237,7 @@ QWidget* grpStatusDialog() { return g_status; }
 namespace {
 // The drawing model reports its long steps on the status line.
 const bool g_statusHook = [] {
-    if (grpSetStatusHook)
-        grpSetStatusHook(grpSetStatus);
+    grpSetStatusHook(grpSetStatus);
     return true;
 }();
 } // namespace

@@ -1,7 +1,6 @@
 // Map sizes, menu states, the map popup and picked-items menus, the
 // historical-lease bar, the quick bar and the small settings commands.
 #include "MapMenus_p.h"
-#include "MapPending_p.h"
 #include "MapWindow_p.h"
 
 #include "KvDispGLWidget.h"
@@ -379,10 +378,7 @@ public:
         connect(leases, &QComboBox::activated, this, [this](int n) { ShowLease(n); });
     }
 
-    LeaseBlockRecord* Block(int entry) const
-    {
-        return grpBlockList ? grpFindHistoryBlock(grpBlockList(), entry) : nullptr;
-    }
+    LeaseBlockRecord* Block(int entry) const { return grpFindHistoryBlock(grpBlockList(), entry); }
 
     void FillLeases()
     {
@@ -401,9 +397,9 @@ public:
         LeaseBlockRecord* block = Block(blocks->currentIndex());
         if (!block)
             return;
-        if (n <= 0 && grpPostBlockLeases)
+        if (n <= 0)
             grpPostBlockLeases(block);
-        else if (n > 0 && grpPostOneBlockLease)
+        else
             grpPostOneBlockLease(block, n - 1);
         grpRefresh();
     }
@@ -467,6 +463,5 @@ void grpCreateHistoryBar()
         return;
     g_history = new HistoryBar(w->Toolbar());
     w->SetHistoryBar(g_history);
-    if (grpSetHistoryBarHooks)
-        grpSetHistoryBarHooks(FillHistory, ShowHistory);
+    grpSetHistoryBarHooks(FillHistory, ShowHistory);
 }
