@@ -182,7 +182,8 @@ void grpLoadCultureLines(int kind)
         Point(13, lat[batch - 1], lon[batch - 1]);
     }
     ctx.Close("C_CULTURE");
-    // Reported once per kind while the module is loaded.
+    // Every error of a kind is reported once while the module is loaded, as
+    // the other loaders do (not only the missing table).
     if (grpFirstLayerError((std::string("culture ") + k.code).c_str()))
         grpReportLoaderError(vertices, sql, k.warning, index);
 }

@@ -2,6 +2,7 @@
 // sequence and the clean-up drive them.
 #include "MapFacilityQueries.h"
 #include "MapOutlineQueries.h"
+#include "MapWellMarkers.h"
 #include "mapgfx_draw.h"
 #include "mapgfx_layers.h"
 #include "mapgfx_settings.h"
@@ -132,6 +133,23 @@ void Release3D()
     Objects().boundaries3D.Release();
     Objects().outlines3D.Release();
 }
+
+// What the map keeps of these layers goes with the rest of the map data:
+// the pipeline list, the wells and the posted wells of the markers.
+void FreeLayerData()
+{
+    Objects().pipelines.Release();
+    grpFreeWells(grpWellList());
+    grpSetWellsLoaded(false);
+    for (int kind : {11, 12, 13})
+        if (CKvDataDetails* m = grpWellMarkers(kind))
+            m->ClearWells();
+}
+
+struct LayerDataFreeRegistrar
+{
+    LayerDataFreeRegistrar() { grpRegisterMapDataFree(FreeLayerData); }
+} g_layerDataFree;
 
 const MapLoadStepRegistrar g_shot3DStep({kMapLoadShot3D, nullptr, Shot3DOn, LoadOutlineStep<grpLoad3DSurveyOutlines>,
                                          Release3D, false, true, nullptr, nullptr});
