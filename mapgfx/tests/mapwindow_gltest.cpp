@@ -3,6 +3,7 @@
 // the result text, a second entry while the window runs, rubber-band zoom
 // and pan, and the block selection's quota and menus.
 #include "mapdemo_support.h"
+#include "MapMenus_p.h"
 #include "MapWindow_p.h"
 
 #include "KvDbInfo.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <dlfcn.h>
 #include <functional>
@@ -57,6 +60,9 @@ void WinWhenShown(std::function<void()> script)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         WinSpin(100);
         script();
+        // A script stopped by a failed assertion still ends the run.
+        if (CMapWindow* w = grpWindow())
+            w->close();
     });
 }
 
@@ -353,6 +359,63 @@ TEST_P(MapWindowGL, QuickMapWritesDatasetListAndSettings)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(mapdemo::WorkFolder()))
         datasets = datasets || entry.path().filename() == "dataset.itx";
     EXPECT_TRUE(datasets) << (m_boxes.Count() ? m_boxes.Texts()[0] : std::string());
+}
+
+// On a data map a pick lists what lies under the click with its kind by
+// the pick-id range; a lease block's label names area, block and extension.
+TEST_P(MapWindowGL, DetailPickOnADataMapListsTheLeaseBlock)
+{
+    const auto rows = mapdemo::Query("select i.areacode, to_char(i.lbnum) from TAMBRIN.GULF_MEXICO_LBI i "
+                                     "where i.areacode = '17709' and i.lbext is null order by i.lbnum");
+    ASSERT_FALSE(rows.empty());
+    std::vector<MapMenuRow> shown;
+    int blockId = 0;
+    WinWhenShown([&] {
+        // Only the lease blocks load.
+        for (int offset : {0, 56, 108, 148, 160, 164, 168, 172, 176, 180, 228, 340, 348, 352, 356, 360, 364, 368}) {
+            const std::int32_t off = 0;
+            std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &off, sizeof off);
+        }
+        mapgfx::GuiRecords().layers.bytes[96] = 1; // lease blocks on
+        GrpPickedBlocks& picked = grpPickedBlocks();
+        picked.count = 0;
+        grpAppendPick(rows[0][0].c_str(), rows[0][1].c_str());
+        grpSendCommand(40008);
+        grpFinishSelection();
+        ASSERT_EQ(grpMapStage(), kMapModeQuick);
+        grpRefresh();
+        const GrpPrimitive* label = grpDisplayList(111)->head;
+        while (label && (label->type != kPrimText || label->pickId < 115000))
+            label = label->next;
+        ASSERT_NE(label, nullptr) << "no block label; blocks loaded: " << grpBlockList()->count;
+        blockId = label->pickId;
+        const QPoint at = WinFindPick(111, blockId);
+        ASSERT_GE(at.x(), 0);
+        // The reports are not run here: the menu and the block report are
+        // caught.
+        const MapWindowHooks saved = grpWindowHooks();
+        grpWindowHooks().runBlockReport = [](const char*, const char*, int) {};
+        grpWindowHooks().runItemReport = [](const char*, int, int) {};
+        grpSetMenuRunner([&](const std::vector<MapMenuRow>& r) {
+            shown = r;
+            return 0;
+        });
+        grpState().pickRowCount = 0;
+        WinClick(at);
+        grpSetMenuRunner(nullptr);
+        grpWindowHooks() = saved;
+        if (shown.empty() && grpPickRowCount() == 1) // one row runs its report at once
+            shown.push_back({9021, std::string(grpPickRow(0)->label) + " (" + grpPickRow(0)->kind + ")"});
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeQuick), nullptr);
+    ASSERT_FALSE(shown.empty());
+    bool sawBlock = false;
+    for (const MapMenuRow& r : shown)
+        sawBlock = sawBlock || (r.text.rfind("17709#", 0) == 0 && r.text.find(" (Lease Block)") != std::string::npos);
+    EXPECT_TRUE(sawBlock) << shown[0].text;
+    EXPECT_GE(blockId, 115000);
+    EXPECT_LT(blockId, 120000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),

@@ -136,6 +136,10 @@ void StartUp()
         e = kMapWorld;
     s.reportStyle = 200;
     s.pickRowCount = 0;
+    // Settings no host has set yet (all zero, no map size) would load an
+    // empty map: they get their defaults.
+    if (!mapgfx::GuiCheckHeader(mapgfx::GuiRecords()))
+        mapgfx::GuiSetDefaultSettings();
 
     std::string work = RegistryText("SOFTWARE\\KVI", "WORK_DIR");
     if (work.empty()) {
