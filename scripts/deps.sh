@@ -8,6 +8,8 @@ runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev li
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
 # The formatted reports' browser view.
 runtime+=(qt6-webengine-dev)
+# The report viewer's frames talk to it over a web channel.
+runtime+=(qt6-webchannel-dev)
 # The 3-D view's AVI recording.
 runtime+=(libavformat-dev libavcodec-dev libswscale-dev)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-dev libgeos-dev gfortran poppler-utils gdal-bin sqlite3 xlsx2csv
