@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int kZV3DWhite = 8;
+// White is entry 7 of this palette (8 is its grey).
+constexpr int kZV3DWhite = 7;
 constexpr KVCulture kZV3DPrintCultures = static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES);
 
 void ZV3DReport(const char* caption, const std::string& reason)
@@ -73,36 +74,43 @@ QImage CZV3DView::RenderOffscreen(bool forPrint)
         ZV3DReport("Print/Print Preview - Create OpenGL Rendering Context", "");
         return QImage();
     }
-    CKvGLDevice* windowDevice = gl->GetDispContext();
-    QOpenGLContext* windowContext = gl->GetRenderContext();
-    gl->SetDispContext(device.get());
-    gl->SetRenderContext(context);
-    const KVColor background = gl->GetBKColor();
+    // A context of the bitmap's own with the view's position, light and
+    // colours: the view's context keeps its window and its display lists.
+    CKvDispGL3D off;
+    off.SetRotTransVals(gl->GetGL3DCubePara(GL3D_ROT_X), gl->GetGL3DCubePara(GL3D_ROT_Y),
+                        gl->GetGL3DCubePara(GL3D_ROT_Z), gl->GetGL3DCubePara(GL3D_TRANS_X),
+                        gl->GetGL3DCubePara(GL3D_TRANS_Y), gl->GetGL3DCubePara(GL3D_TRANS_Z), gl->GetLightPos(0),
+                        gl->GetLightPos(1), gl->GetLightPos(2));
+    off.SetGL3DCenter(gl->GetGL3DCenter(0), gl->GetGL3DCenter(1), gl->GetGL3DCenter(2));
+    off.SetLightFlag(gl->GetLightFlag());
+    off.SetDynRotTextFlag(gl->GetDynRotTextFlag());
+    off.SetBKColor(gl->GetBKColor());
+    off.SetDispContext(device.get());
+    off.SetRenderContext(context);
     QImage picture;
     if (!device->MakeCurrent(context)) {
         ZV3DReport("Print/Print Preview - Make OpenGL Rendering Context Current", "");
     } else {
-        gl->Resize(0, 0, width, height);
-        gl->CreateCharDisplayList();
-        gl->CreateSymbolDisplayList();
-        m_pMap->SetContext(gl);
+        off.Resize(0, 0, width, height);
+        off.CreateCharDisplayList();
+        off.CreateSymbolDisplayList();
+        m_pMap->SetContext(&off);
         int colour = 0;
         if (CZV3DDoc* doc = GetDocument())
             colour = doc->GetUserInt("BACKGRD_COLOR", 0);
         if (forPrint && m_bPrintWhite && colour != kZV3DWhite)
-            gl->SetBKColor(static_cast<KVColor>(kZV3DWhite));
-        gl->Start();
+            off.SetBKColor(static_cast<KVColor>(kZV3DWhite));
         m_pMap->Draw(L_ALL_LAYERS, 99, 99, kZV3DPrintCultures, false);
         m_pMap->Redraw(L_ALL_LAYERS, 99, 99, kZV3DPrintCultures);
-        gl->Render();
+        off.Render();
         picture = device->GrabImage().convertToFormat(QImage::Format_RGB888);
-        device->DoneCurrent();
+        device->MakeCurrent(context);
     }
+    m_pMap->SetContext(gl);
+    device->DoneCurrent();
     device->DeleteRenderContext(context);
-    gl->SetDispContext(windowDevice);
-    gl->SetRenderContext(windowContext);
-    gl->SetBKColor(background);
-    gl->Resize(0, 0, width, height);
+    off.SetRenderContext(nullptr);
+    off.SetDispContext(nullptr);
     // The map's display lists were compiled in the bitmap's context: the
     // screen compiles them again in its own.
     RedrawAll3D();
