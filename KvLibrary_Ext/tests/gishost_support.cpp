@@ -1,0 +1,262 @@
+// The external map library's test environment (see gishost_env.h).
+// The builder's headers come before Qt's.
+#include "demo_database.h"
+
+#include "gishost_env.h"
+
+#include "KvMisc.h"
+#include "KvUtRegistry.h"
+#include "kvregistry.h"
+#include "ora_cursor.h"
+#include "ora_home.h"
+#include "ora_session.h"
+#include "tests/kvfs_test_run.h"
+#include "tests/ora_test_rows.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+extern char** environ;
+
+namespace gishost {
+
+namespace {
+
+constexpr const char* kExtensionKey = "SOFTWARE\\KORVANE\\TAMBRIN EXTENSION";
+
+fs::path EnvFolder(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? fs::path(value) : fs::path(".");
+}
+
+std::string Unescape(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char c = text[++i];
+            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void ParseOutput(HostRun& run)
+{
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("MSG ", 0) == 0) {
+            std::istringstream words(line.substr(4));
+            Box box;
+            words >> box.type >> box.answer;
+            std::string rest;
+            std::getline(words, rest);
+            box.text = Unescape(rest.empty() ? rest : rest.substr(1));
+            run.boxes.push_back(box);
+        } else if (line.rfind("VAL ", 0) == 0) {
+            const std::size_t space = line.find(' ', 4);
+            if (space != std::string::npos)
+                run.values.emplace_back(line.substr(4, space - 4), Unescape(line.substr(space + 1)));
+        }
+    }
+}
+
+std::unique_ptr<kvora::Session> Logon()
+{
+    kvora::Error error;
+    auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
+    EXPECT_NE(session, nullptr) << error.text;
+    return session;
+}
+
+} // namespace
+
+std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string LoginName()
+{
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw ? pw->pw_name : "Tambrin";
+}
+
+std::string HostRun::Value(const std::string& name, int nth) const
+{
+    for (const auto& [key, value] : values)
+        if (key == name && nth-- == 0)
+            return value;
+    return "<none>";
+}
+
+std::vector<std::string> HostRun::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const Box& b : boxes)
+        texts.push_back(b.text);
+    return texts;
+}
+
+GisInstall& GisInstall::Get()
+{
+    static GisInstall install;
+    return install;
+}
+
+GisInstall::GisInstall()
+{
+    std::string pattern = (fs::temp_directory_path() / "kvlibextXXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        m_error = "no temporary folder";
+        return;
+    }
+    root = pattern;
+    home = root / "home";
+    work = root / "work";
+    oracleHome = root / "oracle";
+    registry = root / "registry.ini";
+    fs::create_directories(home);
+    fs::create_directories(UserWork());
+    fs::create_directories(oracleHome);
+    const fs::path source = EnvFolder("TAMBRIN_SOURCE_DIR") / "home";
+    fs::copy(source / "template", home / "template", fs::copy_options::recursive);
+    fs::copy(source / "TAB", home / "TAB", fs::copy_options::recursive);
+
+    kvreg::SetFile(registry.string());
+    for (const char* key : {kExtensionKey, "SOFTWARE\\KORVANE\\TAMBRIN"}) {
+        kvreg::SetValue(key, "HOME_DIR", home.string());
+        kvreg::SetValue(key, "WORK_DIR", work.string());
+    }
+    kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracleHome.string());
+    CKvUtRegistry::S_SetHomePath(kExtensionKey);
+    CKvUtRegistry::S_SetWorkPath(kExtensionKey);
+    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    kvora::SetOracleHome(oracleHome.string());
+
+    demodb::Options options;
+    options.home = EnvFolder("TAMBRIN_BINARY_DIR").string();
+    options.oracleHome = oracleHome.string();
+    options.tambrinPassword = demodb::kDefaultTambrinPassword;
+    options.ownerPassword = demodb::kDefaultOwnerPassword;
+    options.sizes.wells = 200;
+    options.sizes.blocks = 400;
+    demodb::BuildReport report;
+    m_built = demodb::BuildDemoDatabase(options, report, m_error);
+    // The library logs on with the saved connect string.
+    CKvMisc::SetConnectString("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+    CKvMisc::SaveConnectStringToFile(false);
+}
+
+void GisInstall::CleanWork() const
+{
+    std::error_code error;
+    const fs::path user = UserWork();
+    for (const fs::path& p : {user / "Savefiles", user / "SETTINGS", user / "output", user / "MXD Files", home / "APP",
+                              user / "ExternalMXD.dbg", user / "TExtension.ini"})
+        fs::remove_all(p, error);
+}
+
+std::vector<std::string> GisInstall::LogLines() const
+{
+    std::vector<std::string> lines;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(UserWork() / "output", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("KV", 0) != 0 || entry.path().extension() != ".log")
+            continue;
+        std::istringstream in(ReadAll(entry.path()));
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line != " ")
+                lines.push_back(line);
+    }
+    return lines;
+}
+
+HostRun GisInstall::Host(const std::vector<std::vector<std::string>>& commands, const HostOptions& options)
+{
+    HostRun run;
+    std::vector<std::string> args = {(EnvFolder("TAMBRIN_BINARY_DIR") / "tests" / "gis_host").string(),
+                                     (EnvFolder("TAMBRIN_BINARY_DIR") / "lib" / "libKvLibrary_Ext.so").string()};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (i > 0)
+            args.push_back("+");
+        args.insert(args.end(), commands[i].begin(), commands[i].end());
+    }
+    std::string answers, actions;
+    for (int a : options.answers)
+        answers += (answers.empty() ? "" : ",") + std::to_string(a);
+    for (const std::string& a : options.actions)
+        actions += (actions.empty() ? "" : "|") + a;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0 && v.rfind("KVHOST_", 0) != 0 && v.rfind("ASAN_OPTIONS=", 0) != 0 &&
+            v.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            env.emplace_back(v);
+    }
+    // The host's leak check is left to the test program (see KvDbMgr's).
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
+    env.push_back("TAMBRIN_REGISTRY=" + registry.string());
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("KVHOST_ANSWERS=" + answers);
+    env.push_back("KVHOST_ACTIONS=" + actions);
+    env.push_back(std::string("KVHOST_QAPP=") + (options.ownApplication ? "1" : "0"));
+    const kvfs::test::ProgramRun program = kvfs::test::RunProgram(args, env, root / "host.out");
+    run.exitCode = program.exitCode;
+    run.output = program.output;
+    ParseOutput(run);
+    return run;
+}
+
+Rows GisInstall::Query(const std::string& sql) const
+{
+    auto session = Logon();
+    if (!session)
+        return Rows();
+    return kvora::test::QueryRows(*session, sql);
+}
+
+std::string GisInstall::Value(const std::string& sql) const
+{
+    const Rows rows = Query(sql);
+    return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
+}
+
+void GisInstall::Sql(const std::vector<std::string>& statements) const
+{
+    auto session = Logon();
+    ASSERT_NE(session, nullptr);
+    for (const std::string& sql : statements) {
+        try {
+            kvora::Cursor c(*session);
+            c.Parse(sql);
+            c.Execute();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << sql << "\n -> " << e.what();
+        }
+    }
+    kvora::Error error;
+    ASSERT_TRUE(session->Commit(error)) << error.text;
+}
+
+} // namespace gishost
