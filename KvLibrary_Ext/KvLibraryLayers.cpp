@@ -261,7 +261,7 @@ std::string CKvLibrary_App::GetWellReportString(const char* wellId, const char* 
     // The well id is bound (the report connection has no binds, so the
     // query runs on a bound statement of the same logon).
     const std::vector<std::string> row = kvlibext::BoundFirstRow(
-        "select h.bott_area, h.bott_block || h.bott_bext || '-' || h.well_number from " + prefix +
+        "select o.bott_area, o.bott_block || o.bott_bext || '-' || h.well_number from " + prefix +
             "_well_hdr h, " + prefix + "_well_offshore o where h.refnum = o.refnum and h.well_id = :1",
         {kvlibext::BoundValue::Text(wellId ? wellId : "")});
     if (row.size() < 2)

@@ -55,14 +55,23 @@ class GisInstall
 {
 public:
     static GisInstall& Get();
+    ~GisInstall();
+    GisInstall(const GisInstall&) = delete;
+    GisInstall& operator=(const GisInstall&) = delete;
     bool Built() const { return m_built; }
     const std::string& Error() const { return m_error; }
 
     fs::path root, home, work, oracleHome, registry;
     fs::path UserWork() const { return work / LoginName(); }
     fs::path Savefiles() const { return UserWork() / "Savefiles"; }
-    // The library's system log of the last host run.
-    std::vector<std::string> LogLines() const;
+    // The library's system log of the last host run, one entry a line as
+    // it was written (line feeds kept), time stamps cut off.
+    std::vector<std::string> LogEntries() const;
+    // The entries of the build log (with the picked names it lists).
+    std::vector<std::string> BuildLog(const std::vector<std::string>& picks = {}) const;
+    // Records of a layer's shapefile that the map export wrote for a map;
+    // -1 when there is no such file.
+    long ShapeRecords(const std::string& mapName, const std::string& layerFile) const;
 
     HostRun Host(const std::vector<std::vector<std::string>>& commands, const HostOptions& options = {});
     Rows Query(const std::string& sql) const;

@@ -16,6 +16,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -137,8 +138,14 @@ GisInstall::GisInstall()
     fs::create_directories(UserWork());
     fs::create_directories(oracleHome);
     const fs::path source = EnvFolder("TAMBRIN_SOURCE_DIR") / "home";
-    fs::copy(source / "template", home / "template", fs::copy_options::recursive);
-    fs::copy(source / "TAB", home / "TAB", fs::copy_options::recursive);
+    std::error_code copied;
+    fs::copy(source / "template", home / "template", fs::copy_options::recursive, copied);
+    if (!copied)
+        fs::copy(source / "TAB", home / "TAB", fs::copy_options::recursive, copied);
+    if (copied) {
+        m_error = "the shipped home folder cannot be copied: " + copied.message();
+        return;
+    }
 
     kvreg::SetFile(registry.string());
     for (const char* key : {kExtensionKey, "SOFTWARE\\KORVANE\\TAMBRIN"}) {
@@ -166,6 +173,14 @@ GisInstall::GisInstall()
     CKvMisc::SaveConnectStringToFile(false);
 }
 
+GisInstall::~GisInstall()
+{
+    kvreg::SetFile("");
+    std::error_code error;
+    if (!root.empty() && !::testing::UnitTest::GetInstance()->Failed())
+        fs::remove_all(root, error);
+}
+
 void GisInstall::CleanWork() const
 {
     std::error_code error;
@@ -175,20 +190,54 @@ void GisInstall::CleanWork() const
         fs::remove_all(p, error);
 }
 
-std::vector<std::string> GisInstall::LogLines() const
+std::vector<std::string> GisInstall::LogEntries() const
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> entries;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(UserWork() / "output", error)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("KV", 0) != 0 || entry.path().extension() != ".log")
             continue;
-        std::istringstream in(ReadAll(entry.path()));
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line != " ")
-                lines.push_back(line);
+        const std::string text = ReadAll(entry.path());
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find("\n \n", start);
+            std::string item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            start = end == std::string::npos ? text.size() : end + 3;
+            if (entries.empty() && !item.empty() && item.front() == '\n')
+                item.erase(0, 1);
+            const std::size_t stamp = item.find(" - At:");
+            if (stamp != std::string::npos)
+                item.erase(stamp);
+            entries.push_back(item);
+        }
+    }
+    return entries;
+}
+
+std::vector<std::string> GisInstall::BuildLog(const std::vector<std::string>& picks) const
+{
+    static const char* const prefixes[] = {"Pick By Window: ", "Pick Custom: ", "Add Layer To External Map: ",
+                                           "Beginning Map Build", "Map ", "Picked Area(s): ", "LatM", "LonM",
+                                           "Cancelled Map Build", "Ending Map Build", "Right click on the left"};
+    std::vector<std::string> lines;
+    for (const std::string& entry : LogEntries()) {
+        bool keep = std::find(picks.begin(), picks.end(), entry) != picks.end();
+        for (const char* prefix : prefixes)
+            keep = keep || entry.rfind(prefix, 0) == 0;
+        if (keep)
+            lines.push_back(entry);
     }
     return lines;
+}
+
+long GisInstall::ShapeRecords(const std::string& mapName, const std::string& layerFile) const
+{
+    // The index file: a 100-byte header, then 8 bytes a record.
+    const fs::path index = UserWork() / "MXD Files" / ("Shapefiles_" + mapName) / (layerFile + ".shx");
+    std::error_code error;
+    const auto size = fs::file_size(index, error);
+    return error ? -1 : static_cast<long>((size - 100) / 8);
 }
 
 HostRun GisInstall::Host(const std::vector<std::vector<std::string>>& commands, const HostOptions& options)
