@@ -94,7 +94,7 @@ int LayerItemCount(CKvDispMap* map, E_Layer layer)
 
 void CKvLibrary_Doc::SetMapFolder(const std::string& folder)
 {
-    const std::size_t last = folder.find_last_of('\\');
+    const std::size_t last = folder.find_last_of("\\/");
     if (last != std::string::npos && last + 1 == folder.size())
         GetSettingsMgr()->SetPathName(folder.substr(0, last));
     else
@@ -112,7 +112,8 @@ bool CKvLibrary_Doc::LoadMapSettings(const std::string& path)
     std::string folder = settings->GetPathName();
     std::string name = settings->GetMapName();
     if (!m_bLoadedMapFile) {
-        const std::size_t slash = path.find_last_of('\\');
+        // A native path's slash separates as the suite's backslash does.
+        const std::size_t slash = path.find_last_of("\\/");
         const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
         const std::size_t dot = path.find_last_of('.');
         const std::size_t end = dot == std::string::npos || dot < start ? path.size() : dot;
@@ -209,7 +210,8 @@ std::string CKvLibrary_Doc::OpenMapFile()
     } else if (extension == "MPI") {
         TakeMapSettings(folder, base, false);
     }
-    return full;
+    // The host gets the path in its own form.
+    return kvfs::NativePath(full);
 }
 
 bool CKvLibrary_Doc::LoadDxfFile(const std::string& path, const std::string& folder, const std::string& base,
@@ -249,12 +251,13 @@ bool CKvLibrary_Doc::LoadDxfFile(const std::string& path, const std::string& fol
     para.SetStrPost(post);
     para.SetStrUSet(uset);
     CKvDbExternalDxfItem item;
+    item.SetDataPara(&para);
     item.V_AddToMap(&para);
     const bool read = LayerItemCount(map, L_DXF) > before;
     map->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
     if (!read) {
         // A drawing that gave nothing is no loaded map.
-        KvShowMessage(("Nothing was read from the DXF file " + path + ".").c_str(), nullptr, KV_MB_OK);
+        KvShowMessage(("Nothing was read from the DXF file " + kvfs::NativePath(path) + ".").c_str(), nullptr, KV_MB_OK);
         return false;
     }
     CDocument::S_AddToRecentFileList(path);

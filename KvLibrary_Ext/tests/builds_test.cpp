@@ -5,6 +5,7 @@
 // at a block's edge, and what a cancel leaves behind.
 #include "gishost_env.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 
@@ -294,6 +295,30 @@ TEST_F(GisBuilds, ACustomMapLogsItsLinesWithoutLineFeeds)
     EXPECT_EQ(log, expected);
     const Box logged = LoggedBox(log);
     EXPECT_EQ(Install().ShapeRecords("CUSTOM1", "leaseBlock"), BlocksOn(logged, true));
+}
+
+TEST_F(GisBuilds, ACustomMapWhoseQueriesFailKeepsTheLayersDatasets)
+{
+    // A map centred at 147 30' west lies in UTM zone 6: the layers switch to
+    // the Alaska data set, which the demo database lacks, so the queries
+    // fail; the datasets the settings hold afterwards are the Gulf's again.
+    auto commands = LayersOn();
+    commands.push_back({"bool", "KVLib_LayerOn", "13", "1"});
+    commands.push_back({"bool", "KVLib_Inspect_Custom", "0"});
+    commands.push_back({"text", "KVLib_SaveSettingsForExternalMap", "after"});
+    HostOptions options;
+    options.actions = {"2100",   "1247=60", "1248=0", "1241=-148", "1242=30",     "1226=60",
+                       "1231=30", "1244=-147", "1245=30", "1238=ALASKA1", "1"};
+    HostRun run = Install().Host(commands, options);
+    ASSERT_TRUE(run.Done()) << run.output;
+    EXPECT_EQ(run.Value("KVLib_Inspect_Custom"), "0");
+    EXPECT_EQ(run.Value("KVLib_SaveSettingsForExternalMap"), "1");
+    const std::vector<std::string> log = Install().BuildLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Cancelled Map Build"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ending Map Build"), 0);
+    const std::string settings = ReadAll(Install().Savefiles() / "after.mpi");
+    EXPECT_EQ(settings.find("DATASET ALASKA83"), std::string::npos);
+    EXPECT_NE(settings.find("USET#0\\DATASET GULF_MEXICO"), std::string::npos);
 }
 
 TEST_F(GisBuilds, TheHostsOwnMapGetsAProjectionAndTheBuildersScale)

@@ -177,7 +177,8 @@ GisInstall::~GisInstall()
 {
     kvreg::SetFile("");
     std::error_code error;
-    if (!root.empty() && !::testing::UnitTest::GetInstance()->Failed())
+    // A failed test (or KVLIBEXT_KEEP) leaves the installation to look at.
+    if (!root.empty() && !::testing::UnitTest::GetInstance()->Failed() && !std::getenv("KVLIBEXT_KEEP"))
         fs::remove_all(root, error);
 }
 

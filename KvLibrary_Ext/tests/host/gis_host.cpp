@@ -150,8 +150,13 @@ bool Act(const std::string& action)
             QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
             return true;
         }
-        files->selectFile(QString::fromStdString(action.substr(5)));
-        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        // The path goes in as typed; the dialog then ends as after OK (its
+        // own check of the name against the filter is the dialog's).
+        const QString path = QString::fromStdString(action.substr(5));
+        files->selectFile(path);
+        if (auto* edit = files->findChild<QLineEdit*>("fileNameEdit"))
+            edit->setText(path);
+        QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->done(QDialog::Accepted); });
         return true;
     }
     const std::size_t eq = action.find('=');
