@@ -192,12 +192,13 @@ TEST_F(GisMapFiles, ADxfDrawingIsReadAndOneThatGivesNothingIsSaidSo)
         HostRun run = OpenMap(path);
         ASSERT_TRUE(run.Done()) << run.output;
         EXPECT_EQ(run.Value("TEXT"), path.string()) << c.file;
-        if (c.boxes.empty())
+        if (c.boxes.empty()) {
             EXPECT_TRUE(run.boxes.empty()) << c.file << "\n" << run.output;
-        else
+        } else {
             EXPECT_EQ(run.Texts(), std::vector<std::string>{"Nothing was read from the DXF file " + path.string() +
                                                               "."})
                 << c.file;
+        }
         Install().CleanWork();
     }
 }
