@@ -236,6 +236,32 @@ TEST_F(GisBuilds, TheBlockLookupTakesThePointAtFullPrecision)
     }
 }
 
+TEST_F(GisBuilds, ALeaseBlockDatasetThatIsNoPlainNameIsNotLookedUp)
+{
+    // Map settings whose Lease Blocks data set carries SQL of its own.
+    HostRun save = Install().Host({{"text", "KVLib_SaveSettingsForExternalMap", "poison"}});
+    ASSERT_EQ(save.Value("KVLib_SaveSettingsForExternalMap"), "1") << save.output;
+    const fs::path file = Install().Savefiles() / "poison.mpi";
+    std::string text = ReadAll(file);
+    const std::size_t layer = text.find("$ LAYER Lease_Blocks");
+    ASSERT_NE(layer, std::string::npos);
+    const std::string key = "\\DATASET GULF_MEXICO";
+    const std::size_t item = text.find(key, layer);
+    ASSERT_NE(item, std::string::npos);
+    text.replace(item, key.size(), "\\DATASET GULF_MEXICO_LBD where 1=0 union select 7 from dual --");
+    WriteAll(file, text);
+
+    // Inside Eugene Island's box; the poisoned name is refused, so the
+    // projection comes from the UTM zone (15) and no database error shows.
+    HostRun run = Install().Host({{"text", "KVLib_LoadMapSettings", file.string()},
+                                  {"external", "29.0", "-91.2", "29.2", "-91.0", "0"}});
+    ASSERT_TRUE(run.Done()) << run.output;
+    EXPECT_EQ(run.Value("KVLib_LoadMapSettings"), "1");
+    EXPECT_EQ(run.Value("EXTERNAL"), "1");
+    EXPECT_TRUE(run.boxes.empty()) << run.output;
+    EXPECT_EQ(LoggedValue(Install().BuildLog(), "Map Projection: "), "115");
+}
+
 TEST_F(GisBuilds, AWindowWithoutProjectionIsRefused)
 {
     for (const char* latLon : {"0", "1"}) {
