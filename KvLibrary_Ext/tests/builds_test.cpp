@@ -20,7 +20,7 @@ std::string Degrees(double v)
     return text;
 }
 
-struct Box
+struct MapBox
 {
     double latMin = 0, latMax = 0, lonMin = 0, lonMax = 0;
 };
@@ -36,12 +36,12 @@ class GisBuilds : public GisHost
 {
 protected:
     // The three Eugene Island blocks 20, 21 and 27 together.
-    Box ThreeBlocks()
+    MapBox ThreeBlocks()
     {
         const Rows rows = Install().Query(
             "select min(v.lat), max(v.lat), min(v.lon), max(v.lon) from TAMBRIN.GULF_MEXICO_LBI i, "
             "TAMBRIN.GULF_MEXICO_LBV v where i.refnum = v.refnum and i.areacode = '17709' and i.lbnum in (20, 21, 27)");
-        Box box;
+        MapBox box;
         if (rows.size() == 1 && rows[0].size() == 4) {
             box.latMin = std::stod(rows[0][0]);
             box.latMax = std::stod(rows[0][1]);
@@ -53,7 +53,7 @@ protected:
     // Lease blocks on the map: on a latitude/longitude map those whose box
     // overlaps it; on a grid map, whose edges run close to the blocks'
     // own, those whose centre lies on it.
-    long BlocksOn(const Box& b, bool latLonMap = false)
+    long BlocksOn(const MapBox& b, bool latLonMap = false)
     {
         if (latLonMap)
             return std::stol(Install().Value(
@@ -66,9 +66,9 @@ protected:
             Degrees(b.lonMin) + " and " + Degrees(b.lonMax)));
     }
     // The map's bounds as the build log gives them.
-    static Box LoggedBox(const std::vector<std::string>& log)
+    static MapBox LoggedBox(const std::vector<std::string>& log)
     {
-        Box box;
+        MapBox box;
         for (const std::string& line : log) {
             const auto value = [&line](const char* key, double& out) {
                 if (line.rfind(key, 0) == 0)
@@ -128,7 +128,7 @@ TEST_F(GisBuilds, PickedBlocksBuildTheirMapAndHandItsLayersToTheHost)
     EXPECT_EQ(log, expected);
 
     // The exported layers hold what the database has on the map.
-    const Box box = ThreeBlocks();
+    const MapBox box = ThreeBlocks();
     const long blocks = BlocksOn(box);
     EXPECT_GE(blocks, 3);
     EXPECT_EQ(Install().ShapeRecords(mapName, "leaseBlock"), blocks);
@@ -178,7 +178,7 @@ TEST_F(GisBuilds, ClosingTheBuilderBuildsNothingAndKeepsTheMapBefore)
 
 TEST_F(GisBuilds, AWindowInLatitudeAndLongitudeBuildsInItsBlocksProjection)
 {
-    const Box box = ThreeBlocks();
+    const MapBox box = ThreeBlocks();
     auto commands = LayersOn();
     commands.push_back({"window", Degrees(box.lonMin), Degrees(box.latMin), Degrees(box.lonMax), Degrees(box.latMax),
                         "115", "1", "0"});
@@ -196,7 +196,7 @@ TEST_F(GisBuilds, AWindowInLatitudeAndLongitudeBuildsInItsBlocksProjection)
     EXPECT_EQ(log.back(), "Right click on the left window to configure the layers.");
     const std::string name = LoggedValue(log, "Map Name: ");
     ASSERT_FALSE(name.empty());
-    const Box logged = LoggedBox(log);
+    const MapBox logged = LoggedBox(log);
     EXPECT_NEAR(logged.latMin, box.latMin, 0.01);
     EXPECT_NEAR(logged.lonMax, box.lonMax, 0.01);
     EXPECT_EQ(Install().ShapeRecords(name.substr(0, name.size() - 1), "leaseBlock"), BlocksOn(logged));
@@ -319,7 +319,7 @@ TEST_F(GisBuilds, ACustomMapLogsItsLinesWithoutLineFeeds)
                                                "Ending Map Build",
                                                "Right click on the left window to configure the layers."};
     EXPECT_EQ(log, expected);
-    const Box logged = LoggedBox(log);
+    const MapBox logged = LoggedBox(log);
     EXPECT_EQ(Install().ShapeRecords("CUSTOM1", "leaseBlock"), BlocksOn(logged, true));
 }
 

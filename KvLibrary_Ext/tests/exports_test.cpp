@@ -12,12 +12,16 @@ class GisExports : public GisHost
 {
 };
 
-TEST_F(GisExports, LoadingShowsNothingAndTheUpgradeEntryDoesNothing)
+TEST_F(GisExports, LoadingAndUnloadingShowNothingAndTheUpgradeEntryDoesNothing)
 {
-    HostRun run = Install().Host({{"none"}, {"void", "UpgradeMapFileForNet", "7"}});
+    // The report connection is opened (the lease date), then the library is
+    // let go.
+    HostRun run = Install().Host(
+        {{"none"}, {"void", "UpgradeMapFileForNet", "7"}, {"pair", "leh", "-"}, {"unload"}});
     EXPECT_TRUE(run.Done()) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.boxes.empty()) << run.output;
+    EXPECT_EQ(run.Value("UNLOAD"), "1");
 }
 
 TEST_F(GisExports, LayerGuardsAnswerFalseAndLeaveTheLayerAlone)

@@ -5,6 +5,8 @@
 // library the way the outside GIS desktop does and calls its exports.
 #pragma once
 
+#include "tests/kvhost_test_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,12 +25,7 @@ std::string ReadAll(const fs::path& p);
 void WriteAll(const fs::path& p, const std::string& bytes);
 std::string LoginName();
 
-struct Box
-{
-    unsigned type = 0;
-    int answer = 0;
-    std::string text;
-};
+using Box = kvfs::test::HostBox;
 
 // What a run of the host printed.
 struct HostRun

@@ -10,7 +10,7 @@
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
-#include "tests/kvfs_test_run.h"
+#include "tests/kvhost_test_run.h"
 #include "tests/ora_test_rows.h"
 
 #include <pwd.h>
@@ -21,8 +21,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-
-extern char** environ;
 
 namespace gishost {
 
@@ -36,37 +34,16 @@ fs::path EnvFolder(const char* name)
     return value ? fs::path(value) : fs::path(".");
 }
 
-std::string Unescape(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char c = text[++i];
-            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-void ParseOutput(HostRun& run)
+// The host's values in the order it printed them (a name may come again).
+void ReadValues(HostRun& run)
 {
     std::istringstream in(run.output);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("MSG ", 0) == 0) {
-            std::istringstream words(line.substr(4));
-            Box box;
-            words >> box.type >> box.answer;
-            std::string rest;
-            std::getline(words, rest);
-            box.text = Unescape(rest.empty() ? rest : rest.substr(1));
-            run.boxes.push_back(box);
-        } else if (line.rfind("VAL ", 0) == 0) {
-            const std::size_t space = line.find(' ', 4);
-            if (space != std::string::npos)
-                run.values.emplace_back(line.substr(4, space - 4), Unescape(line.substr(space + 1)));
-        }
+        if (line.rfind("VAL ", 0) != 0)
+            continue;
+        const std::size_t space = line.find(' ', 4);
+        if (space != std::string::npos)
+            run.values.emplace_back(line.substr(4, space - 4), kvfs::test::HostUnescape(line.substr(space + 1)));
     }
 }
 
@@ -243,7 +220,6 @@ long GisInstall::ShapeRecords(const std::string& mapName, const std::string& lay
 
 HostRun GisInstall::Host(const std::vector<std::vector<std::string>>& commands, const HostOptions& options)
 {
-    HostRun run;
     std::vector<std::string> args = {(EnvFolder("TAMBRIN_BINARY_DIR") / "tests" / "gis_host").string(),
                                      (EnvFolder("TAMBRIN_BINARY_DIR") / "lib" / "libKvLibrary_Ext.so").string()};
     for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -251,30 +227,20 @@ HostRun GisInstall::Host(const std::vector<std::vector<std::string>>& commands, 
             args.push_back("+");
         args.insert(args.end(), commands[i].begin(), commands[i].end());
     }
-    std::string answers, actions;
-    for (int a : options.answers)
-        answers += (answers.empty() ? "" : ",") + std::to_string(a);
+    std::string actions;
     for (const std::string& a : options.actions)
         actions += (actions.empty() ? "" : "|") + a;
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v(*e);
-        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0 && v.rfind("KVHOST_", 0) != 0 && v.rfind("ASAN_OPTIONS=", 0) != 0 &&
-            v.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.emplace_back(v);
-    }
-    // The host's leak check is left to the test program (see KvDbMgr's).
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
-    env.push_back("TAMBRIN_REGISTRY=" + registry.string());
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    env.push_back("KVHOST_ANSWERS=" + answers);
-    env.push_back("KVHOST_ACTIONS=" + actions);
-    env.push_back(std::string("KVHOST_QAPP=") + (options.ownApplication ? "1" : "0"));
-    const kvfs::test::ProgramRun program = kvfs::test::RunProgram(args, env, root / "host.out");
-    run.exitCode = program.exitCode;
-    run.output = program.output;
-    ParseOutput(run);
+    const kvfs::test::HostRun host = kvfs::test::RunHost(
+        args, registry.string(),
+        {"QT_QPA_PLATFORM=offscreen", "KVHOST_ANSWERS=" + kvfs::test::HostList(options.answers),
+         "KVHOST_ACTIONS=" + actions, std::string("KVHOST_QAPP=") + (options.ownApplication ? "1" : "0")},
+        root / "host.out");
+    HostRun run;
+    run.exitCode = host.exitCode;
+    run.output = host.output;
+    for (const kvfs::test::HostBox& b : host.boxes)
+        run.boxes.push_back(b);
+    ReadValues(run);
     return run;
 }
 

@@ -10,6 +10,7 @@
 // PROJ LATLON PUBMAP", "external LATMIN LONMIN LATMAX LONMAX PROJ",
 // "text NAME TEXT" (bool or void export of one text), "areareport LAYER
 // AREA BLOCK", "itemreport LAYER ITEMS"); "userid"; "output W H S";
+// "unload" (dlclose, the last command);
 // "pair login|path|leh|well SIZE [WELLID PATH]" (a string pair: the length,
 // then the text into a buffer of SIZE, or length + 1 for "-", with a
 // canary after it).
@@ -19,7 +20,7 @@
 // of what is done in turn on the modal dialog showing: "ID" clicks the
 // control ID, "ID=TEXT" types TEXT into it, "file=PATH" accepts PATH in a
 // file dialog.  With KVHOST_QAPP=1 the host makes its own QApplication.
-#include <dlfcn.h>
+#include "tests/kvhost_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,23 +44,8 @@
 
 namespace {
 
-std::deque<int>& Answers()
-{
-    static std::deque<int> answers = [] {
-        std::deque<int> list;
-        const char* env = std::getenv("KVHOST_ANSWERS");
-        for (const char* p = env ? env : ""; *p;) {
-            char* end = nullptr;
-            const long v = std::strtol(p, &end, 10);
-            if (end == p)
-                break;
-            list.push_back(static_cast<int>(v));
-            p = *end == ',' ? end + 1 : end;
-        }
-        return list;
-    }();
-    return answers;
-}
+using kvhost::Int;
+using kvhost::Value;
 
 std::deque<std::string>& Actions()
 {
@@ -77,46 +63,9 @@ std::deque<std::string>& Actions()
     return actions;
 }
 
-std::string Escaped(const char* text)
-{
-    std::string out;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '\n')
-            out += "\\n";
-        else if (*p == '\r')
-            out += "\\r";
-        else if (*p == '\\')
-            out += "\\\\";
-        else
-            out += *p;
-    }
-    return out;
-}
-
-void Value(const char* name, const std::string& value)
-{
-    std::printf("VAL %s %s\n", name, Escaped(value.c_str()).c_str());
-    std::fflush(stdout);
-}
-
-void* Symbol(void* lib, const std::string& name)
-{
-    void* f = dlsym(lib, name.c_str());
-    if (f == nullptr) {
-        std::printf("ERROR no export %s\n", name.c_str());
-        std::exit(3);
-    }
-    return f;
-}
-
 template <class F> F Export(void* lib, const std::string& name)
 {
-    return reinterpret_cast<F>(Symbol(lib, name));
-}
-
-int Int(const std::string& s)
-{
-    return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
+    return kvhost::Export<F>(lib, name.c_str());
 }
 
 double Dbl(const std::string& s)
@@ -229,18 +178,16 @@ using IntFn1 = bool (*)(int);
 using IntFn2 = bool (*)(int, int);
 using IntFn4 = bool (*)(int, int, int, int);
 
-bool Run(void* lib, const std::vector<std::string>& a)
+bool Run(void*& lib, const char*, const std::vector<std::string>& a)
 {
     const std::string& cmd = a[0];
-    if (cmd == "none")
-        return true;
     if ((cmd == "bool" || cmd == "void") && a.size() >= 2 && a.size() <= 6) {
         // Every int export takes its ints in registers: a call through the
         // type of its count is exact.
         std::vector<int> v;
         for (std::size_t i = 2; i < a.size(); ++i)
             v.push_back(Int(a[i]));
-        void* f = Symbol(lib, a[1]);
+        void* f = Export<void*>(lib, a[1]);
         bool result = false;
         if (cmd == "void") {
             switch (v.size()) {
@@ -267,6 +214,12 @@ bool Run(void* lib, const std::vector<std::string>& a)
     if (cmd == "vtext" && a.size() == 3) {
         Export<void (*)(const char*)>(lib, a[1])(a[2].c_str());
         Value(a[1].c_str(), "done");
+        return true;
+    }
+    if (cmd == "unload") {
+        // The desktop lets the library go: its exit runs now.
+        Value("UNLOAD", dlclose(lib) == 0 ? "1" : "0");
+        lib = nullptr;
         return true;
     }
     if (cmd == "userid") {
@@ -350,64 +303,20 @@ bool Run(void* lib, const std::vector<std::string>& a)
         Value("CANARY", canary ? "kept" : "overwritten");
         return true;
     }
-    std::printf("ERROR bad command %s (%zu words)\n", cmd.c_str(), a.size());
     return false;
-}
-
-int DefaultAnswer(unsigned type)
-{
-    switch (type & 0xF) {
-    case 0x3:
-    case 0x4: return (type & 0x100) ? 7 : 6;
-    case 0x5: return 2;
-    default: return 1;
-    }
 }
 
 } // namespace
 
-// Every library's message boxes come here: this definition takes the place
-// of the dialog layer's.
-extern "C" __attribute__((visibility("default"))) int KvMessageBoxHook(const char* text, const char*, unsigned type)
-{
-    int answer = DefaultAnswer(type);
-    if (!Answers().empty()) {
-        answer = Answers().front();
-        Answers().pop_front();
-    }
-    std::printf("MSG %u %d %s\n", type, answer, Escaped(text).c_str());
-    std::fflush(stdout);
-    return answer;
-}
-
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s LIBRARY COMMAND ARGS... [+ COMMAND ARGS...]\n", argv[0]);
-        return 2;
-    }
     std::unique_ptr<QApplication> app;
     const char* own = std::getenv("KVHOST_QAPP");
     if (own && std::strcmp(own, "1") == 0)
         app = std::make_unique<QApplication>(argc, argv);
     StartActions();
-    void* lib = dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL);
-    if (lib == nullptr) {
-        std::printf("ERROR %s\n", dlerror());
-        return 3;
-    }
-    std::vector<std::string> command;
-    for (int i = 2; i <= argc; ++i) {
-        if (i == argc || std::strcmp(argv[i], "+") == 0) {
-            if (!command.empty() && !Run(lib, command))
-                return 2;
-            command.clear();
-        } else {
-            command.push_back(argv[i]);
-        }
-    }
-    std::printf("DONE\n");
+    const int code = kvhost::RunCommands(argc, argv, Run);
     std::fflush(stdout);
     // The library's objects end with the process, as the desktop's do.
-    std::_Exit(0);
+    std::_Exit(code);
 }
