@@ -4,6 +4,10 @@
 // the map output sizes.
 #include "gishost_env.h"
 
+#include "kvregistry.h"
+
+#include <unistd.h>
+
 #include <sstream>
 
 namespace {
@@ -109,6 +113,24 @@ TEST_F(GisHostSettings, AnItemReportFindsTheServerInTheUserCopyWhenTheSystemHasN
         EXPECT_EQ(run.Texts(), c.boxes) << c.system << c.user;
         Install().CleanWork();
     }
+}
+
+TEST_F(GisHostSettings, TheLoaderStartsFromItsConfiguredCommandOrIsSaidMissing)
+{
+    // No loader beside the home folder.
+    HostRun missing = Install().Host({{"void", "KVLib_OnDbLoader"}});
+    ASSERT_TRUE(missing.Done()) << missing.output;
+    EXPECT_EQ(missing.Texts(), std::vector<std::string>{"Unable to open the LoadDesk application."});
+    // The registry names the command: it starts, directly, with its words.
+    const fs::path marker = Install().root / "loader-ran";
+    kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN EXTENSION", "LOADDESK", "/usr/bin/touch " + marker.string());
+    HostRun started = Install().Host({{"void", "KVLib_OnDbLoader"}});
+    kvreg::DeleteValue("SOFTWARE\\KORVANE\\TAMBRIN EXTENSION", "LOADDESK");
+    ASSERT_TRUE(started.Done()) << started.output;
+    EXPECT_TRUE(started.boxes.empty()) << started.output;
+    for (int i = 0; i < 100 && !fs::exists(marker); ++i)
+        ::usleep(20000);
+    EXPECT_TRUE(fs::exists(marker));
 }
 
 TEST_F(GisHostSettings, ALayerSwitchAnswersByTemplateLevel)

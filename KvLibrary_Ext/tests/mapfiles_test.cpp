@@ -109,6 +109,17 @@ TEST_F(GisMapFiles, SavingAgainReplacesTheFileWithoutDeletingItFirst)
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(GisMapFiles, TheCurrentMapsSettingsAreSavedUnderItsNameWithoutExtension)
+{
+    for (const char* name : {"gulf.map", "gulf"}) {
+        HostRun run = Install().Host({{"text", "KVLib_SaveSettingsForExternalMap", name}, {"void", "KVLib_OnKvSaveMPI"}});
+        ASSERT_TRUE(run.Done()) << run.output;
+        EXPECT_TRUE(fs::exists(Install().Savefiles() / "gulf.mpi")) << name;
+        EXPECT_EQ(run.Value("KVLib_SaveSettingsForExternalMap"), "1") << name;
+        Install().CleanWork();
+    }
+}
+
 TEST_F(GisMapFiles, TheHostsMapNameMustBeAPlainName)
 {
     const struct
