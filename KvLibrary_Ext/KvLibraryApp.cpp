@@ -68,7 +68,7 @@ int CKvLibrary_App::InitInstance()
     InitDbEngineDll();
     InitLayerDll();
     // The system log of the host's session: the work folder's log file.
-    static CKvLogFile s_logFile;
+    m_pLogFile = new CKvLogFile;
 
     m_pDoc = new CKvLibrary_Doc;
     m_bMapBuilt = false;
@@ -96,6 +96,9 @@ int CKvLibrary_App::ExitInstance()
     delete m_pDoc;
     m_pDoc = nullptr;
     m_pLayerMgr = nullptr;
+    CKvLog::AttachLogFile(nullptr);
+    delete m_pLogFile;
+    m_pLogFile = nullptr;
     return 0;
 }
 

@@ -16,6 +16,7 @@
 class CKvDbAbsDataMgr;
 class CKvGenericReportBuilder;
 class CKvLayerMgr;
+class CKvLogFile;
 class CKvLibrary_Doc;
 
 enum E_TemplateLevel : unsigned {
@@ -94,6 +95,7 @@ private:
     std::string m_strCurrentMapPath;
     std::string m_strWellPostUset;
     E_TemplateLevel m_eLevel = C_ST_BLANK;
+    CKvLogFile* m_pLogFile = nullptr;
 };
 
 // The library's application object.
