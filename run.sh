@@ -11,6 +11,13 @@ cd "$root"
 ./scripts/deps.sh run
 programs=(XuDbmgr kvreg tambrin_demodb)
 [ -f TambrinNT/CMakeLists.txt ] && programs+=(TambrinNT)
+# "./run.sh ZVHost": the host of the ZV modules, with the modules built.
+if [ "${1:-}" = ZVHost ]; then
+  programs+=(ZVHost)
+  for module in ZVMap3D ZVMap ZVLeaseColorMap ZVParaForm ZVReports ZVSearch; do
+    [ -f "$module/CMakeLists.txt" ] && programs+=("$module")
+  done
+fi
 TAMBRIN_BUILD_DIR=build ./scripts/build.sh --target "${programs[@]}"
 
 home="$root/build"
@@ -37,6 +44,12 @@ cd "$here"
 if [ "${1:-}" = XuDbmgr ]; then
   shift
   exec "$home/bin/XuDbmgr" "$@"
+fi
+# "./run.sh ZVHost ..." runs the ZV host on the demo database: the login of
+# TAMBRIN_LOGIN (user/password@service) when set, else the login dialog.
+if [ "${1:-}" = ZVHost ]; then
+  shift
+  exec "$home/bin/ZVHost" --logon TAMBRIN@DEMO "$@"
 fi
 for prog in TambrinNT XuDbmgr; do
   if [ -x "$home/bin/$prog" ]; then

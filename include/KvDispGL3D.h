@@ -51,6 +51,10 @@ public:
     void SetRotTransVals(double rx, double ry, double rz, double tx, double ty, double tz, double lx, double ly,
                          double lz);
     void SetGL3DCenter(double x, double y, double z);
+    // The light position and the turning centre: x 0, y 1, z 2; 0 for any
+    // other axis.
+    double GetLightPos(int axis) const { return axis >= 0 && axis < 3 ? m_dLight[axis] : 0.0; }
+    double GetGL3DCenter(int axis) const { return axis >= 0 && axis < 3 ? m_dCenter[axis] : 0.0; }
     // The rotation or translation of the index; 0 for any other index.
     double GetGL3DCubePara(GL3DCUBE index) const;
     void SetLightFlag(bool on) { m_bLight = on; }

@@ -117,19 +117,7 @@ protected:
             ADD_FAILURE() << "message: " << text;
     }
     // Items of a layer in the display map, by culture.
-    std::map<int, int> Counts(E_Layer layer)
-    {
-        std::map<int, int> counts;
-        CKvDispMap* map = doc->GetDispMap();
-        std::vector<int> posts;
-        map->GetPostList(layer, posts);
-        for (int post : posts)
-            for (int uset : map->GetUSetList(layer, post))
-                for (int culture : map->GetCultureList(layer, post, uset))
-                    counts[culture] +=
-                        map->GetCultureCount(layer, post, uset, static_cast<KVCulture>(culture));
-        return counts;
-    }
+    std::map<int, int> Counts(E_Layer layer) { return LayerCounts(doc->GetDispMap(), layer); }
 };
 
 TEST_F(MapBuild, ThreeBlocksPickedOnTheAreaTemplateBuildTheirMap)

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace viewtest {
@@ -88,6 +89,19 @@ inline Rows Query(const std::string& sql)
     }
     mgr.Disconnect();
     return rows;
+}
+
+// Items of a layer in a display map, by culture.
+inline std::map<int, int> LayerCounts(CKvDispMap* map, E_Layer layer)
+{
+    std::map<int, int> counts;
+    std::vector<int> posts;
+    map->GetPostList(layer, posts);
+    for (int post : posts)
+        for (int uset : map->GetUSetList(layer, post))
+            for (int culture : map->GetCultureList(layer, post, uset))
+                counts[culture] += map->GetCultureCount(layer, post, uset, static_cast<KVCulture>(culture));
+    return counts;
 }
 
 inline CKvDispPoint P(double x, double y)

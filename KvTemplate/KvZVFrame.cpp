@@ -1,0 +1,58 @@
+#include "KvZVFrame.h"
+
+#include "KvWindowMessage.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+QPointer<CZVModuleFrame> CZVModuleFrame::s_pLastActive;
+
+CZVModuleFrame::CZVModuleFrame(QWidget* parent) : QMainWindow(parent) {}
+
+CZVModuleFrame::~CZVModuleFrame() = default;
+
+QWidget* CZVModuleFrame::GetParentFrame()
+{
+    QWidget* main = KvMainWindowOf(this);
+    return main == this ? nullptr : main;
+}
+
+void CZVModuleFrame::closeEvent(QCloseEvent* event)
+{
+    if (QWidget* parent = GetParentFrame())
+        KvSendMessage(parent, WM_ZV_FRAME_CLOSE, 0, 0);
+    QMainWindow::closeEvent(event);
+}
+
+bool CZVModuleFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        WatchSubWindow();
+    return QMainWindow::event(event);
+}
+
+void CZVModuleFrame::WatchSubWindow()
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!window || window == m_pWatched)
+        return;
+    m_pWatched = window;
+    connect(window, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
+            Activated();
+    });
+    if (window->isActiveWindow() && (window->windowState() & Qt::WindowActive))
+        Activated();
+}
+
+void CZVModuleFrame::Activated()
+{
+    if (s_pLastActive == this)
+        return;
+    CZVModuleFrame* previous = s_pLastActive;
+    s_pLastActive = this;
+    if (QWidget* parent = GetParentFrame())
+        KvSendMessage(parent, WM_ZV_FRAME_ACTIVE, static_cast<std::uintptr_t>(KvWindowHandle(this)),
+                      KvWindowHandle(previous));
+    OnMDIActivate();
+}

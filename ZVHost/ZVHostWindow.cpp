@@ -1,0 +1,254 @@
+#include "ZVHostWindow.h"
+
+#include "KvWindowMessage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHostCommand = 0x0111; // WM_COMMAND of a module's menu
+
+// The modules' Window menu: the document type each command shows.
+struct HostWindowCommand
+{
+    int id;
+    const char* type;
+};
+const HostWindowCommand kHostWindowCommands[] = {
+    {36200, "ZVMap"},     {36201, "ZVMap3D"},         {36202, "ZVReports"},
+    {36203, "ZVSearch"},  {36204, "ZVLeaseColorMap"}, {36206, "ZVSearch"},
+};
+
+} // namespace
+
+CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle("ZV");
+    m_pMdi = new QMdiArea(this);
+    setCentralWidget(m_pMdi);
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("E&xit", this, &QWidget::close);
+    m_pWindowMenu = menuBar()->addMenu("&Window");
+    resize(1200, 800);
+}
+
+CZVHostWindow::~CZVHostWindow()
+{
+    // The frames' code lives in the libraries: they go first.
+    m_pMdi->closeAllSubWindows();
+    for (QMdiSubWindow* window : m_pMdi->subWindowList())
+        delete window;
+    m_vFrames.clear();
+}
+
+const std::vector<std::string>& CZVHostWindow::KnownModules()
+{
+    static const std::vector<std::string> names = {"ZVMap3D", "ZVMap", "ZVLeaseColorMap", "ZVReports", "ZVSearch"};
+    return names;
+}
+
+bool CZVHostWindow::LoadModule(const std::string& path, std::string& error)
+{
+    auto library = std::make_unique<QLibrary>(QString::fromStdString(path));
+    if (!library->load()) {
+        error = library->errorString().toStdString();
+        return false;
+    }
+    auto entry = reinterpret_cast<ZVModuleEntryFn>(library->resolve(ZV_MODULE_ENTRY_NAME));
+    const ZVModuleInfo* info = entry ? entry(this) : nullptr;
+    if (!info || info->version != ZV_MODULE_VERSION || info->typeCount < 0 || (info->typeCount && !info->types)) {
+        error = path + ": no valid " ZV_MODULE_ENTRY_NAME;
+        return false;
+    }
+    for (int i = 0; i < info->typeCount; ++i) {
+        const ZVDocTypeInfo* type = &info->types[i];
+        if (!type->name || !type->createFrame || FindDocType(type->name))
+            continue;
+        m_vTypes.push_back(type);
+        AddTypeToMenu(type);
+    }
+    m_vLibraries.push_back(std::move(library));
+    return true;
+}
+
+int CZVHostWindow::LoadModulesFrom(const std::string& folder, std::vector<std::string>& errors)
+{
+    int loaded = 0;
+    const QDir dir(QString::fromStdString(folder));
+    for (const std::string& name : KnownModules()) {
+        const QString file = dir.filePath(QString("lib%1.so").arg(QString::fromStdString(name)));
+        if (!QFileInfo::exists(file))
+            continue;
+        std::string error;
+        if (LoadModule(file.toStdString(), error))
+            ++loaded;
+        else
+            errors.push_back(error);
+    }
+    return loaded;
+}
+
+void CZVHostWindow::AddTypeToMenu(const ZVDocTypeInfo* type)
+{
+    const QString title = QString::fromUtf8(type->title ? type->title : type->name);
+    const std::string name = type->name;
+    m_pWindowMenu->addAction(title, this, [this, name] { OpenDocument(name); });
+}
+
+const ZVDocTypeInfo* CZVHostWindow::FindDocType(const std::string& name) const
+{
+    for (const ZVDocTypeInfo* type : m_vTypes)
+        if (name == type->name)
+            return type;
+    return nullptr;
+}
+
+QMainWindow* CZVHostWindow::OpenDocument(const std::string& typeName)
+{
+    const ZVDocTypeInfo* type = FindDocType(typeName);
+    if (!type)
+        return nullptr;
+    QMainWindow* frame = type->createFrame(this, nullptr);
+    if (!frame)
+        return nullptr;
+    QMdiSubWindow* window = m_pMdi->addSubWindow(frame);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_vFrames.insert(m_vFrames.begin(), Frame{frame, window, type});
+    m_vOpened.push_back(frame);
+    connect(window, &QObject::destroyed, this, [this, frame] {
+        m_vFrames.erase(std::remove_if(m_vFrames.begin(), m_vFrames.end(),
+                                       [frame](const Frame& f) { return f.frame == frame; }),
+                        m_vFrames.end());
+        m_vOpened.erase(std::remove(m_vOpened.begin(), m_vOpened.end(), frame), m_vOpened.end());
+    });
+    connect(m_pMdi, &QMdiArea::subWindowActivated, frame, [this, window](QMdiSubWindow* active) {
+        if (active != window)
+            return;
+        auto it = std::find_if(m_vFrames.begin(), m_vFrames.end(), [window](const Frame& f) { return f.window == window; });
+        if (it != m_vFrames.end())
+            std::rotate(it, it + 1, m_vFrames.end());
+    });
+    window->showMaximized();
+    m_pMdi->setActiveSubWindow(window);
+    return frame;
+}
+
+const ZVDocTypeInfo* CZVHostWindow::TypeOf(QMainWindow* frame) const
+{
+    for (const Frame& f : m_vFrames)
+        if (f.frame == frame)
+            return f.type;
+    return nullptr;
+}
+
+std::intptr_t CZVHostWindow::CallFrame(QMainWindow* frame, const std::string& member, std::uintptr_t wParam,
+                                       std::intptr_t lParam, bool* handled)
+{
+    bool done = false;
+    std::intptr_t result = 0;
+    const ZVDocTypeInfo* type = TypeOf(frame);
+    if (type && type->call)
+        result = type->call(frame, member.c_str(), wParam, lParam, &done);
+    if (handled)
+        *handled = done;
+    return result;
+}
+
+void CZVHostWindow::SetLogin(const std::string& user, const std::string& password, const std::string& service)
+{
+    m_strUser = user;
+    m_strPassword = password;
+    m_strService = service;
+}
+
+bool CZVHostWindow::Login(std::string& user, std::string& password, std::string& service) const
+{
+    if (m_strUser.empty())
+        return false;
+    user = m_strUser;
+    password = m_strPassword;
+    service = m_strService;
+    return true;
+}
+
+std::vector<QMainWindow*> CZVHostWindow::Frames() const
+{
+    return m_vOpened;
+}
+
+QMainWindow* CZVHostWindow::ActiveFrame() const
+{
+    QMdiSubWindow* active = m_pMdi->activeSubWindow();
+    for (const Frame& f : m_vFrames)
+        if (f.window == active)
+            return f.frame;
+    return nullptr;
+}
+
+std::intptr_t CZVHostWindow::OnRunMessage(int message)
+{
+    QMainWindow* target = nullptr;
+    QMainWindow* active = ActiveFrame();
+    const ZVDocTypeInfo* activeType = TypeOf(active);
+    if (activeType && activeType->runMessage == message) {
+        target = active;
+    } else {
+        for (auto it = m_vFrames.rbegin(); it != m_vFrames.rend() && !target; ++it)
+            if (it->type->runMessage == message)
+                target = it->frame;
+    }
+    if (!target)
+        return 0;
+    const ZVDocTypeInfo* type = TypeOf(target);
+    return type->runMember ? CallFrame(target, type->runMember, 0, 0) : 0;
+}
+
+bool CZVHostWindow::OnWindowCommand(int id)
+{
+    for (const HostWindowCommand& command : kHostWindowCommands) {
+        if (command.id != id)
+            continue;
+        const ZVDocTypeInfo* type = FindDocType(command.type);
+        if (!type)
+            return false;
+        // The frame of that type activated last, else a new one.
+        for (auto it = m_vFrames.rbegin(); it != m_vFrames.rend(); ++it)
+            if (it->type == type) {
+                m_pMdi->setActiveSubWindow(it->window);
+                return true;
+            }
+        return OpenDocument(command.type) != nullptr;
+    }
+    return false;
+}
+
+bool CZVHostWindow::event(QEvent* event)
+{
+    if (event->type() == CKvWindowMessage::EventType()) {
+        auto* message = static_cast<CKvWindowMessage*>(event);
+        switch (message->Message()) {
+        case ZV_MSG_MAP_RUN:
+        case ZV_MSG_MAP3D_RUN:
+            message->SetResult(OnRunMessage(message->Message()));
+            return true;
+        case kHostCommand:
+            message->SetResult(OnWindowCommand(static_cast<int>(message->WParam())) ? 1 : 0);
+            return true;
+        case ZV_MSG_FRAME_CLOSE:
+        case ZV_MSG_FRAME_ACTIVE:
+            m_vMessages.push_back(Message{message->Message(), message->WParam(), message->LParam()});
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::event(event);
+}

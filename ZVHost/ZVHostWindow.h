@@ -1,0 +1,101 @@
+// CZVHostWindow: the least host of the ZV product modules.  A main window
+// with an MDI area; it loads module libraries, lists their document types
+// in its Window menu, opens frames of them in MDI sub-windows, hands the
+// modules the login it started with, answers 1724/1725 by calling the Run
+// member of the active frame of the type that answers the message, and
+// records 1142/1143.
+#pragma once
+
+#include "ZVModule.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLibrary;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+class CZVHostWindow : public QMainWindow, public IZVHost
+{
+    Q_OBJECT
+public:
+    struct Message
+    {
+        int message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
+
+    explicit CZVHostWindow(QWidget* parent = nullptr);
+    ~CZVHostWindow() override;
+
+    // Loads a module library; false, with the reason in `error`, when it
+    // cannot be loaded or has no valid entry.  A loaded library stays
+    // loaded for the rest of the process.
+    bool LoadModule(const std::string& path, std::string& error);
+    // The libraries of the known modules found in `folder`; the reasons of
+    // those that failed in `errors`.  The number loaded.
+    int LoadModulesFrom(const std::string& folder, std::vector<std::string>& errors);
+    // The document types of the loaded modules.
+    const std::vector<const ZVDocTypeInfo*>& DocTypes() const { return m_vTypes; }
+    const ZVDocTypeInfo* FindDocType(const std::string& name) const;
+    // Opens a new document of the type in a maximised sub-window; null when
+    // the type is unknown or its frame could not be made.
+    QMainWindow* OpenDocument(const std::string& type);
+    // An entry member of a frame, by name; `handled` false without one.
+    std::intptr_t CallFrame(QMainWindow* frame, const std::string& member, std::uintptr_t wParam,
+                            std::intptr_t lParam, bool* handled = nullptr);
+    // The type of an open frame; null for others.
+    const ZVDocTypeInfo* TypeOf(QMainWindow* frame) const;
+
+    // The login the modules get.
+    void SetLogin(const std::string& user, const std::string& password, const std::string& service);
+
+    // The 1142/1143 messages received, oldest first.
+    const std::vector<Message>& FrameMessages() const { return m_vMessages; }
+    QMdiArea* MdiArea() const { return m_pMdi; }
+
+    // IZVHost.
+    QWidget* MainWindow() override { return this; }
+    bool Login(std::string& user, std::string& password, std::string& service) const override;
+    std::vector<QMainWindow*> Frames() const override;
+    QMainWindow* ActiveFrame() const override;
+
+    // A command of a module's Window menu (36200 Map, 36201 3D Map, 36202
+    // GOM Reports, 36203/36206 the selections, 36204 Color Lease Map): the
+    // frame of its type activated last, else a new one; false when no
+    // loaded module has the type.
+    bool OnWindowCommand(int id);
+
+    // The names of the module libraries the host looks for.
+    static const std::vector<std::string>& KnownModules();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // Answers a run message: the Run member of the active frame when its
+    // type answers the message, else of the frame of such a type activated
+    // last.
+    std::intptr_t OnRunMessage(int message);
+    void AddTypeToMenu(const ZVDocTypeInfo* type);
+
+    struct Frame
+    {
+        QMainWindow* frame;
+        QMdiSubWindow* window;
+        const ZVDocTypeInfo* type;
+    };
+    QMdiArea* m_pMdi = nullptr;
+    QMenu* m_pWindowMenu = nullptr;
+    std::vector<std::unique_ptr<QLibrary>> m_vLibraries;
+    std::vector<const ZVDocTypeInfo*> m_vTypes;
+    std::vector<Frame> m_vFrames;      // in the order of activation, latest last
+    std::vector<QMainWindow*> m_vOpened; // in the order opened
+    std::vector<Message> m_vMessages;
+    std::string m_strUser, m_strPassword, m_strService;
+};

@@ -1,0 +1,79 @@
+// ZVHost: the host program of the ZV product modules.
+//   ZVHost [--logon user@service] [--open TYPE]...
+// The login comes from TAMBRIN_LOGIN ("user/password@service"); without it
+// the login dialog asks, offering --logon's user and service.
+#include "ZVHostWindow.h"
+
+#include "KvColor.h"
+#include "KvDbAbsDataMgr.h"
+#include "KvException.h"
+#include "KvMisc.h"
+#include "KvUtRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
+
+namespace {
+
+const char* const kProductKey = "SOFTWARE\\KORVANE\\TAMBRIN";
+
+bool LogOn(const std::vector<std::string>& arguments)
+{
+    std::string user, password, service;
+    if (ZVLoginFromEnvironment(user, password, service)) {
+        CKvMisc::SetConnectString(user, password, service);
+        CKvDbInfo info(user, password, service);
+        try {
+            CKvDbAbsDataMgr check;
+            check.Connect();
+            check.Disconnect();
+            return true;
+        } catch (const CKvException& e) {
+            std::cerr << "ZVHost: the login of " << ZV_LOGIN_VARIABLE << " was refused: " << e.GetErrorMessage(false, false)
+                      << "\n";
+            return false;
+        }
+    }
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] != "--logon")
+            continue;
+        const std::string& logon = arguments[i + 1];
+        const size_t at = logon.rfind('@');
+        CKvMisc::SetConnectString(logon.substr(0, at), "", at == std::string::npos ? "" : logon.substr(at + 1));
+    }
+    CKvDbAbsDataMgr logon(KV_CONNECT_ORACLE);
+    return logon.OnConnection(false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    CKvUtRegistry::S_SetHomePath(kProductKey);
+    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+    CKvUtRegistry::S_SetWorkPath(kProductKey);
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    CKvUtRegistry::S_SetPathOnLLdrv();
+    const std::string home = CKvUtRegistry::GetRegistry(kProductKey, "HOME_DIR", false);
+    if (home != CKvUtRegistry::NO_VALUE)
+        CKvColor::LoadFile(home + "\\TAB");
+    if (!LogOn(arguments))
+        return 1;
+
+    CZVHostWindow host;
+    host.SetLogin(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());
+    std::vector<std::string> errors;
+    const QString libraries = QDir(QCoreApplication::applicationDirPath()).filePath("../lib");
+    host.LoadModulesFrom(libraries.toStdString(), errors);
+    for (const std::string& error : errors)
+        std::cerr << "ZVHost: " << error << "\n";
+    host.show();
+    for (size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "--open" && !host.OpenDocument(arguments[i + 1]))
+            std::cerr << "ZVHost: no document type " << arguments[i + 1] << "\n";
+    return qt.exec();
+}

@@ -1,0 +1,149 @@
+// The ZV host with a module of the tests: loading, opening frames, the run
+// messages answered by the frame of the right type, the frame messages
+// recorded, and the login split.
+#include "KvWindowMessage.h"
+#include "ZVHostWindow.h"
+#include "kvtestapp.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+void HostSettle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+int HostRuns(QMainWindow* frame)
+{
+    return frame->property("runs").toInt();
+}
+
+class ZVHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kvui::TestApplication();
+        host = std::make_unique<CZVHostWindow>();
+        std::string error;
+        ASSERT_TRUE(host->LoadModule(ZVHOST_TEST_MODULE, error)) << error;
+        host->show();
+    }
+    void TearDown() override { host.reset(); }
+    void Click(QMainWindow* frame)
+    {
+        frame->findChild<QPushButton*>("run")->click();
+        HostSettle();
+    }
+
+    std::unique_ptr<CZVHostWindow> host;
+};
+
+TEST_F(ZVHostTest, LoadsTypesAndOpensFrames)
+{
+    ASSERT_EQ(host->DocTypes().size(), 2u);
+    EXPECT_EQ(host->FindDocType("ZVTest2D")->runMessage, 1724);
+    EXPECT_EQ(host->OpenDocument("NoSuchType"), nullptr);
+    QMainWindow* a = host->OpenDocument("ZVTest");
+    QMainWindow* b = host->OpenDocument("ZVTest");
+    ASSERT_TRUE(a && b);
+    HostSettle();
+    EXPECT_EQ(host->Frames(), (std::vector<QMainWindow*>{a, b}));
+    EXPECT_EQ(host->ActiveFrame(), b);
+    bool handled = false;
+    EXPECT_EQ(host->CallFrame(a, "Echo", 42, 0, &handled), 42);
+    EXPECT_TRUE(handled);
+    host->CallFrame(a, "Missing", 0, 0, &handled);
+    EXPECT_FALSE(handled);
+}
+
+TEST_F(ZVHostTest, ABadLibraryIsRefusedWithItsReason)
+{
+    std::string error;
+    EXPECT_FALSE(host->LoadModule("/nonexistent/libZVNothing.so", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(host->DocTypes().size(), 2u);
+}
+
+TEST_F(ZVHostTest, RunMessagesGoToTheActiveFrameOfTheirType)
+{
+    QMainWindow* first3d = host->OpenDocument("ZVTest");
+    QMainWindow* second3d = host->OpenDocument("ZVTest");
+    HostSettle();
+    // The active 3-D frame answers 1725.
+    Click(second3d);
+    EXPECT_EQ(HostRuns(second3d), 1);
+    EXPECT_EQ(HostRuns(first3d), 0);
+    // With a 2-D frame active, 1725 goes to the 3-D frame activated last and
+    // 1724 to the 2-D frame.
+    host->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first3d->parentWidget()));
+    HostSettle();
+    QMainWindow* map = host->OpenDocument("ZVTest2D");
+    HostSettle();
+    KvSendMessage(host.get(), ZV_MSG_MAP3D_RUN, 0, 0);
+    EXPECT_EQ(HostRuns(first3d), 1);
+    EXPECT_EQ(HostRuns(second3d), 1);
+    Click(map);
+    EXPECT_EQ(HostRuns(map), 1);
+    EXPECT_EQ(HostRuns(first3d), 1);
+}
+
+TEST_F(ZVHostTest, RecordsActivationAndClosing)
+{
+    QMainWindow* a = host->OpenDocument("ZVTest");
+    HostSettle();
+    QMainWindow* b = host->OpenDocument("ZVTest2D");
+    HostSettle();
+    const auto& messages = host->FrameMessages();
+    ASSERT_GE(messages.size(), 2u);
+    const auto& last = messages.back();
+    EXPECT_EQ(last.message, ZV_MSG_FRAME_ACTIVE);
+    EXPECT_EQ(KvWindowFromHandle(static_cast<int>(last.wParam)), b);
+    EXPECT_EQ(KvWindowFromHandle(static_cast<int>(last.lParam)), a);
+    qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+    HostSettle();
+    bool closed = false;
+    for (const auto& m : host->FrameMessages())
+        closed = closed || m.message == ZV_MSG_FRAME_CLOSE;
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(host->Frames(), std::vector<QMainWindow*>{a});
+}
+
+TEST(ZVHostLogin, SplitsAtTheFirstSlashAndTheLastAt)
+{
+    struct Case { const char* text; bool ok; const char* user; const char* password; const char* service; };
+    const Case cases[] = {
+        {"TAMBRIN/tambrin@DEMO", true, "TAMBRIN", "tambrin", "DEMO"},
+        {"scott/p@ss@ORCL", true, "scott", "p@ss", "ORCL"},
+        {"scott/a/b", true, "scott", "a/b", ""},
+        {"scott/@", true, "scott", "", ""},
+        {"scott", false, "", "", ""},
+        {"/pw@X", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string user, password, service;
+        EXPECT_EQ(ZVSplitLogin(c.text, user, password, service), c.ok) << c.text;
+        EXPECT_EQ(user, c.user) << c.text;
+        EXPECT_EQ(password, c.password) << c.text;
+        EXPECT_EQ(service, c.service) << c.text;
+    }
+    setenv(ZV_LOGIN_VARIABLE, "u/p@s", 1);
+    std::string user, password, service;
+    EXPECT_TRUE(ZVLoginFromEnvironment(user, password, service));
+    EXPECT_EQ(service, "s");
+    unsetenv(ZV_LOGIN_VARIABLE);
+    EXPECT_FALSE(ZVLoginFromEnvironment(user, password, service));
+}
+
+} // namespace

@@ -1,0 +1,619 @@
+// The 3-D map module in the ZV host on the demo database: a block named by
+// the host and one chosen in the bar's Run built into the 3-D frame, its
+// layers counted against the database, the map sizes, the navigation keys
+// and commands, the status panes, and the printed page and the copy.
+#include "mapview_env.h"
+
+#include "ZV3DAVISheet.h"
+#include "ZV3DDoc.h"
+#include "ZV3DView.h"
+#include "ZVHostWindow.h"
+#include "ZVMap3DFrame.h"
+
+#include "KvDbUtil.h"
+#include "KvDispGL3D.h"
+#include "KvDispGLWidget.h"
+#include "KvDispMap.h"
+#include "KvLayerMgr.h"
+#include "KvMapBounds.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "kvkeys.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+using namespace viewtest;
+
+const char* const kMap3DArea = "17709"; // Eugene Island
+const char* const kMap3DBlock = "20";
+
+class Map3DHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ViewEnvironment::Built()) << ViewEnvironment::Error();
+        CKvDbDatasetSet::Clear();
+        boxes = std::make_unique<kvui::MessageCapture>();
+        log = std::make_unique<disptest::LogCapture>();
+        host = std::make_unique<CZVHostWindow>();
+        std::string error;
+        const std::string library = std::string(std::getenv("TAMBRIN_BINARY_DIR")) + "/lib/libZVMap3D.so";
+        ASSERT_TRUE(host->LoadModule(library, error)) << error;
+        host->resize(1000, 800);
+        host->show();
+        frame = qobject_cast<CZVMap3DFrame*>(host->OpenDocument("ZVMap3D"));
+        ASSERT_TRUE(frame);
+        ASSERT_TRUE(temptest::WaitFor([this] { return frame->GetView()->IsGLCreated(); })) << "no OpenGL window";
+        Settle();
+        doc = frame->GetDocument();
+        view = frame->GetView();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        log.reset();
+        boxes.reset();
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // The host hands the frame a block, as ZVMain does.
+    void BuildFromHost(const std::string& text)
+    {
+        bool handled = false;
+        host->CallFrame(frame, "OnZVMainBuildMap3D", 0, reinterpret_cast<std::intptr_t>(&text), &handled);
+        ASSERT_TRUE(handled);
+        Settle();
+    }
+    std::map<int, int> Counts(E_Layer layer) { return LayerCounts(doc->GetDispMap(), layer); }
+    static std::string Degrees(double v)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", v);
+        return text;
+    }
+    void Key(unsigned vk, Qt::KeyboardModifiers modifiers) { view->ZV3DOnKeyDown(vk, modifiers); }
+    double Para(GL3DCUBE index) const { return view->GetGL3D()->GetGL3DCubePara(index); }
+
+    std::unique_ptr<kvui::MessageCapture> boxes;
+    std::unique_ptr<disptest::LogCapture> log;
+    std::unique_ptr<CZVHostWindow> host;
+    CZVMap3DFrame* frame = nullptr;
+    CZV3DDoc* doc = nullptr;
+    CZV3DView* view = nullptr;
+};
+
+TEST_F(Map3DHost, ABlockFromTheHostBuildsItsLayersAsTheDatabaseHoldsThem)
+{
+    EXPECT_EQ(doc->GetTitle(), "");
+    EXPECT_TRUE(doc->IsBoundryChanged());
+    EXPECT_FALSE(view->V_Compute3DBoundry()); // nothing built yet
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    for (const std::string& text : boxes->Texts())
+        ADD_FAILURE() << "message: " << text;
+    ASSERT_TRUE(doc->GetZV3DReadyFlag());
+    EXPECT_FALSE(doc->IsBoundryChanged());
+    EXPECT_EQ(doc->GetAreaCode(), kMap3DArea);
+    EXPECT_EQ(doc->GetBlockNum(), kMap3DBlock);
+    EXPECT_EQ(doc->GetTitle(), CKvDbUtil::S_GetAreaName(kMap3DArea, true) + kMap3DBlock + doc->GetExt());
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
+    EXPECT_EQ(frame->GetABEBar()->GetAreacode(false), kMap3DArea);
+
+    // The map is the block's grid box in the area's projection.
+    const CKvMapBounds* bounds = doc->GetMapBoundPtr();
+    EXPECT_EQ(bounds->GetPrimeProj(), 3);
+    EXPECT_TRUE(bounds->GetXYBounded());
+    const Rows box = Query("select min(v.lat), max(v.lat), min(v.lon), max(v.lon) from TAMBRIN.GULF_MEXICO_LBI i, "
+                           "TAMBRIN.GULF_MEXICO_LBV v where i.refnum = v.refnum and i.areacode = '17709' and "
+                           "i.lbnum = 20");
+    ASSERT_EQ(box.size(), 1u);
+    const double latMin = std::stod(box[0][0]), latMax = std::stod(box[0][1]);
+    const double lonMin = std::stod(box[0][2]), lonMax = std::stod(box[0][3]);
+
+    // Lease Blocks: the block and its eight neighbours, one outline each.
+    const Rows touching = Query("select count(distinct refnum) from TAMBRIN.GULF_MEXICO_LBV where lat between " +
+                                Degrees(latMin - 0.001) + " and " + Degrees(latMax + 0.001) + " and lon between " +
+                                Degrees(lonMin - 0.001) + " and " + Degrees(lonMax + 0.001));
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_EQ(Counts(L_LEASE_BLOCKS)[C_CULT_LB_BOUND], std::stoi(touching[0][0]));
+    // Wells: a bottom symbol for every well whose bottom lies in the block.
+    const Rows wells = Query("select count(distinct refnum) from TAMBRIN.GULF_MEXICO_WELL_LOC where bott_lat between " +
+                             Degrees(latMin) + " and " + Degrees(latMax) + " and bott_long between " +
+                             Degrees(lonMin) + " and " + Degrees(lonMax));
+    ASSERT_EQ(wells.size(), 1u);
+    EXPECT_EQ(Counts(L_WELLS)[C_CULT_WELL_BOTTOM], std::stoi(wells[0][0]));
+    // Tick marks are on in every 3-D map.
+    EXPECT_FALSE(Counts(L_TICK_MARKS).empty());
+
+    // The view is at the 3-D default and says so.
+    EXPECT_EQ(frame->GetAnglePane()->text().toStdString(), "Angle (Degree) x -70.0 y 0.0 z 30.0");
+    EXPECT_EQ(frame->GetOffsetPane()->text().toStdString(), "Offset (Feet) x 0.0 y 0.0 z 0.0");
+    // The cube computed for unchanged bounds is not new.
+    EXPECT_GT(view->GetLastDiagonal(), 0.0);
+    EXPECT_FALSE(view->V_Compute3DBoundry());
+}
+
+TEST_F(Map3DHost, TheBarsRunGoesThroughTheHostToTheActiveFrame)
+{
+    // An empty bar (its Run is disabled): the host's 1725 runs the frame,
+    // which says so and builds nothing.
+    KvSendMessage(host.get(), ZV_MSG_MAP3D_RUN, 0, 0);
+    Settle();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"Areacode or Block number does not exist."});
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 0u);
+    boxes->Clear();
+
+    frame->GetABEBar()->SetArea(kMap3DArea);
+    frame->GetABEBar()->SetBlkExt(kMap3DBlock);
+    frame->GetABEBar()->UpdateCommandUI();
+    frame->GetABEBar()->GetControls()->Item<QPushButton>(CKvABEBar::IDC_RUN)->click();
+    Settle();
+    EXPECT_TRUE(boxes->Texts().empty());
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
+    EXPECT_EQ(doc->GetBlockNum(), kMap3DBlock);
+    EXPECT_TRUE(doc->GetZV3DReadyFlag());
+}
+
+TEST_F(Map3DHost, TheWellQuestionComesOnceAndAFailedRefreshIsNoBuiltMap)
+{
+    doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", false);
+    boxes->Answer(KV_IDNO);
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    BuildFromHost(std::string(kMap3DArea) + "#21");
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The well layer is not on. \nDo you want to turn it on?"});
+    EXPECT_TRUE(Counts(L_WELLS).empty());
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
+
+    // A layer whose table is gone fails its refresh: the build is cancelled
+    // and the block does not count as built.
+    doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", true);
+    {
+        CKvDbAbsDataMgr sql;
+        sql.Connect();
+        ASSERT_TRUE(sql.ExecuteDDL("drop table TAMBRIN.GULF_MEXICO_WELL_LOC"));
+        sql.Disconnect();
+    }
+    boxes->Clear();
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
+    EXPECT_TRUE(doc->IsBoundryChanged());
+}
+
+TEST_F(Map3DHost, TheLoginComesFromTheEnvironmentFirst)
+{
+    setenv(ZV_LOGIN_VARIABLE, "TAMBRIN/tambrin@DEMO", 1);
+    bool handled = false;
+    EXPECT_EQ(host->CallFrame(frame, "SetDbConnection", 0, 0, &handled), 1);
+    unsetenv(ZV_LOGIN_VARIABLE);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "DEMO");
+    for (const std::string& line : log->Lines())
+        EXPECT_EQ(line.find("tambrin@"), std::string::npos) << line;
+}
+
+TEST_F(Map3DHost, TheWindowMenuShowsTheOpenFrameElseANewOne)
+{
+    frame->RunCommand(36201); // "&3D Map"
+    Settle();
+    EXPECT_EQ(host->Frames().size(), 1u);
+    EXPECT_EQ(host->ActiveFrame(), frame);
+    frame->RunCommand(36200); // "&Map": no 2-D module loaded
+    EXPECT_EQ(host->Frames().size(), 1u);
+    qobject_cast<QMdiSubWindow*>(frame->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host->Frames().empty());
+    EXPECT_EQ(KvSendMessage(host.get(), 0x0111, 36201, 0), 1);
+    EXPECT_EQ(host->Frames().size(), 1u);
+}
+
+TEST_F(Map3DHost, ABlockWithoutBoundsKeepsTheMapAndItsTitle)
+{
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    const std::string title = doc->GetTitle();
+    ASSERT_FALSE(title.empty());
+    boxes->Clear();
+    BuildFromHost(std::string(kMap3DArea) + "#9999");
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_EQ(doc->GetBlockNum(), "9999");
+    EXPECT_TRUE(doc->IsBoundryChanged());
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
+    // A text without "#": no area, the message.
+    boxes->Clear();
+    BuildFromHost("20");
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"Areacode or Block number does not exist."});
+}
+
+TEST_F(Map3DHost, ThreeByThreeWidensByABlockPerSideAndOneByOneAgainRebuildsOnce)
+{
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    const CKvMapBounds one = *doc->GetMapBoundPtr();
+    const double w = one.GetXMax() - one.GetXMin(), h = one.GetYMax() - one.GetYMin();
+    bool enabled = false, checked = false;
+    ASSERT_TRUE(view->OnUpdateCommand(CZV3DView::ID_MAP_1X1, enabled, checked));
+    EXPECT_TRUE(checked);
+    view->OnCommand(CZV3DView::ID_MAP_1X1); // already 1 x 1: nothing
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
+
+    view->OnCommand(CZV3DView::ID_MAP_3X3);
+    Settle();
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 2u);
+    const CKvMapBounds* three = doc->GetMapBoundPtr();
+    EXPECT_NEAR(three->GetXMin(), one.GetXMin() - w, 1e-6);
+    EXPECT_NEAR(three->GetXMax(), one.GetXMax() + w, 1e-6);
+    EXPECT_NEAR(three->GetYMin(), one.GetYMin() - h, 1e-6);
+    EXPECT_NEAR(three->GetYMax(), one.GetYMax() + h, 1e-6);
+    view->OnUpdateCommand(CZV3DView::ID_MAP_3X3, enabled, checked);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(doc->GetUserInt("MAP_SIZE_X", 0), 3);
+    // The 3 x 3 map holds more lease-block outlines than the block's.
+    EXPECT_GT(Counts(L_LEASE_BLOCKS)[C_CULT_LB_BOUND], 9);
+    view->OnCommand(CZV3DView::ID_MAP_1X1);
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 3u);
+    EXPECT_NEAR(doc->GetMapBoundPtr()->GetXMin(), one.GetXMin(), 1e-6);
+}
+
+TEST_F(Map3DHost, KeysTurnMoveAndLightAsTheirModifiersSay)
+{
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    struct Case { bool light; Qt::KeyboardModifiers mods; unsigned key; GL3DCUBE moved; double by; bool pending; };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    const Case cases[] = {
+        {false, none, VK_UP, GL3D_ROT_X, -1, true},
+        {false, none, VK_DOWN, GL3D_ROT_X, 1, true},
+        {false, none, VK_LEFT, GL3D_ROT_Z, -1, true},
+        {false, none, VK_RIGHT, GL3D_ROT_Z, 1, true},
+        {false, shift, VK_UP, GL3D_TRANS_Y, 1000, false},
+        {false, shift, VK_DOWN, GL3D_TRANS_Y, -1000, false},
+        {false, shift, VK_LEFT, GL3D_TRANS_X, -1000, false},
+        {false, shift, VK_RIGHT, GL3D_TRANS_X, 1000, false},
+        {false, ctrl, VK_UP, GL3D_ROT_X, -1, true},            // Ctrl without the light: as no Ctrl
+        {false, ctrl | shift, VK_UP, GL3D_TRANS_Y, 1000, false}, // Shift wins over a Ctrl without light
+    };
+    for (const Case& c : cases) {
+        view->OnCommand(CZV3DView::ID_RESET_3D);
+        if (view->GetLightFlag() != c.light)
+            view->OnCommand(CZV3DView::ID_LIGHT);
+        const double before = Para(c.moved);
+        Key(c.key, c.mods);
+        EXPECT_DOUBLE_EQ(Para(c.moved) - before, c.by) << c.key << " " << int(c.mods);
+        EXPECT_EQ(view->IsRebuildPending(), c.pending) << c.key;
+        EXPECT_EQ(view->IsRebuildTimerActive(), c.pending) << c.key;
+        view->OnTimer0();
+    }
+    // With the light on, Ctrl moves the light and nothing of the cube.
+    view->OnCommand(CZV3DView::ID_RESET_3D);
+    view->OnCommand(CZV3DView::ID_LIGHT);
+    ASSERT_TRUE(view->GetLightFlag());
+    EXPECT_TRUE(doc->GetUserBool("SHOW_LIGHT", false));
+    bool enabled = false, checked = false;
+    view->OnUpdateCommand(CZV3DView::ID_LIGHT_UP, enabled, checked);
+    EXPECT_TRUE(enabled);
+    for (unsigned key : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT})
+        Key(key, ctrl | shift);
+    EXPECT_DOUBLE_EQ(Para(GL3D_ROT_X), -70);
+    EXPECT_DOUBLE_EQ(Para(GL3D_TRANS_Y), 0);
+    EXPECT_DOUBLE_EQ(Para(GL3D_TRANS_X), 0);
+    view->OnCommand(CZV3DView::ID_LIGHT);
+    view->OnUpdateCommand(CZV3DView::ID_LIGHT_UP, enabled, checked);
+    EXPECT_FALSE(enabled);
+
+    // The keys of the tree reach the view.
+    view->OnCommand(CZV3DView::ID_RESET_3D);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->GetTree()->GetTreeCtrl(), &down);
+    EXPECT_DOUBLE_EQ(Para(GL3D_ROT_X), -69);
+    EXPECT_EQ(frame->GetAnglePane()->text().toStdString(), "Angle (Degree) x -69.0 y 0.0 z 30.0");
+}
+
+TEST_F(Map3DHost, CommandsMoveTheCubeAndSetThePositions)
+{
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    struct Case { int id; GL3DCUBE moved; double by; };
+    const Case cases[] = {
+        {CZV3DView::ID_TILT_MORE, GL3D_ROT_X, 1},     {CZV3DView::ID_TILT_LESS, GL3D_ROT_X, -1},
+        {CZV3DView::ID_CLOCKWISE, GL3D_ROT_Z, -1},    {CZV3DView::ID_COUNTER_CLOCKWISE, GL3D_ROT_Z, 1},
+        {CZV3DView::ID_CUBE_LEFT, GL3D_TRANS_X, -1000}, {CZV3DView::ID_CUBE_RIGHT, GL3D_TRANS_X, 1000},
+        {CZV3DView::ID_CUBE_UP, GL3D_TRANS_Y, 1000},  {CZV3DView::ID_CUBE_DOWN, GL3D_TRANS_Y, -1000},
+    };
+    for (const Case& c : cases) {
+        const double before = Para(c.moved);
+        frame->RunCommand(c.id);
+        EXPECT_DOUBLE_EQ(Para(c.moved) - before, c.by) << c.id;
+    }
+    frame->RunCommand(CZV3DView::ID_VIEW_2D);
+    for (GL3DCUBE i : {GL3D_ROT_X, GL3D_ROT_Y, GL3D_ROT_Z, GL3D_TRANS_X, GL3D_TRANS_Y, GL3D_TRANS_Z})
+        EXPECT_DOUBLE_EQ(Para(i), 0) << i;
+    EXPECT_EQ(frame->GetAnglePane()->text().toStdString(), "Angle (Degree) x 0.0 y 0.0 z 0.0");
+    frame->RunCommand(CZV3DView::ID_RESET_3D);
+    EXPECT_DOUBLE_EQ(Para(GL3D_ROT_X), -70);
+    EXPECT_DOUBLE_EQ(Para(GL3D_ROT_Z), 30);
+    // Turning texts is a stored per-user switch.
+    const bool text = view->GetRotTextFlag();
+    frame->RunCommand(CZV3DView::ID_ROTATE_TEXT);
+    EXPECT_EQ(doc->GetUserBool("DYN_ROT_TEXT", text), !text);
+    EXPECT_EQ(view->GetGL3D()->GetDynRotTextFlag(), !text);
+}
+
+TEST_F(Map3DHost, ThePrintedPageIsCentredWithTheTitleOnWhite)
+{
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("map3d.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    {
+        QPainter painter(&printer);
+        ASSERT_TRUE(view->PrintPage(painter, printer));
+    }
+    EXPECT_TRUE(boxes->Texts().empty());
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    // The title line names the map ("EI20" and its blank extension).
+    EXPECT_TRUE(QString(text.readAllStandardOutput()).simplified().contains(
+        QString::fromStdString(view->TitleLine()).simplified()));
+    EXPECT_EQ(view->TitleLine(), "3D view of " + doc->GetTitle() + " provided by Korvane Inc.");
+
+    // The off-screen picture: white behind the map when printing asks for it,
+    // the screen's background otherwise.
+    const QImage white = view->RenderOffscreen(true);
+    ASSERT_FALSE(white.isNull());
+    EXPECT_EQ(white.size(), QSize(view->GetGLWindow()->GetWidth(), view->GetGLWindow()->GetHeight()));
+    EXPECT_EQ(white.pixelColor(1, 1), QColor(Qt::white));
+    view->OnCommand(CZV3DView::ID_PRINT_WHITE);
+    EXPECT_FALSE(doc->GetUserBool("PRINT_WHITE_BK", true));
+    const QImage screen = view->RenderOffscreen(true);
+    Settle();
+    const QImage shown = view->GetGLWindow()->GrabImage();
+    EXPECT_NE(screen.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(screen.pixelColor(1, 1).rgb(), shown.pixelColor(1, 1).rgb());
+    // The screen still shows the map after the bitmaps were drawn.
+    int lit = 0;
+    for (int y = 0; y < shown.height(); y += 4)
+        for (int x = 0; x < shown.width(); x += 4)
+            lit += shown.pixelColor(x, y) != shown.pixelColor(1, 1);
+    EXPECT_GT(lit, 20);
+}
+
+TEST_F(Map3DHost, TheCopyIsNinetySevenPercentOfTheWindow)
+{
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    frame->RunCommand(CZV3DView::ID_COPY);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.width(), static_cast<int>(0.97 * view->GetGLWindow()->width()));
+    EXPECT_EQ(copied.height(), static_cast<int>(0.97 * view->GetGLWindow()->height()));
+}
+
+// ffprobe's key=value lines of one stream of a file.
+std::map<std::string, std::string> Map3DProbe(const std::string& file, const char* stream)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", stream, "-show_entries",
+                            "stream=codec_name,nb_read_frames,r_frame_rate,sample_rate,channels,width,height",
+                            "-of", "default=noprint_wrappers=1", QString::fromStdString(file)});
+    std::map<std::string, std::string> values;
+    if (!probe.waitForFinished(60000))
+        return values;
+    for (const QString& line : QString(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            values[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
+    }
+    return values;
+}
+
+class Map3DRecording : public Map3DHost
+{
+protected:
+    void SetUp() override
+    {
+        Map3DHost::SetUp();
+        if (HasFatalFailure())
+            return;
+        BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+        folder = films.path().toStdString() + "/";
+        Set("AVI_FILE_PATH", folder);
+        Set("WAVE_FILE_PATH", folder);
+        // The wizard, finished at once with what the store holds.
+        CZV3DView::S_SetAviWizardRunner([](CZV3DAVISheet& sheet) {
+            sheet.Start();
+            if (!sheet.Next() || !sheet.Next())
+                return int(kvui::IDCANCEL);
+            sheet.Finish();
+            return sheet.GetResult();
+        });
+        boxes->Clear();
+    }
+    void TearDown() override
+    {
+        CZV3DView::S_SetAviWizardRunner(nullptr);
+        Map3DHost::TearDown();
+    }
+    void Set(const char* item, int value) { view->GetAviSettings()->SetInteger(ZV3DAviKey(item), value); }
+    void Set(const char* item, const std::string& value)
+    {
+        view->GetAviSettings()->SetString(ZV3DAviKey(item), value);
+    }
+    // The recording started and its ticks run one after another; the ticks run.
+    int Record(int stopAfter = -1)
+    {
+        view->OnCommand(CZV3DView::ID_AVI);
+        int ticks = 0;
+        while (view->IsRecording() && ticks < 1000) {
+            if (ticks == stopAfter)
+                view->OnCommand(CZV3DView::ID_AVI_STOP);
+            view->ZV3DCreateAVI();
+            ++ticks;
+        }
+        if (!view->IsRecording() && view->HasAviWriter())
+            view->ZV3DCreateAVI();
+        return ticks;
+    }
+    std::string Film() const { return folder + doc->GetTitle().substr(0, doc->GetTitle().find_last_not_of(' ') + 1) + ".avi"; }
+    std::string MakeWave(const QStringList& options)
+    {
+        const std::string file = folder + "tone.wav";
+        QProcess sox;
+        sox.start("sox", QStringList{"-n"} + options + QStringList{QString::fromStdString(file), "synth", "2", "sine", "440"});
+        sox.waitForFinished(30000);
+        return sox.exitCode() == 0 ? file : std::string();
+    }
+
+    QTemporaryDir films;
+    std::string folder;
+};
+
+TEST_F(Map3DRecording, AFullTurnInTenDegreeStepsIsThirtySevenFrames)
+{
+    EXPECT_EQ(Record(), 37);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
+    EXPECT_FALSE(view->HasAviWriter());
+    // A full turn ends where it began.
+    EXPECT_DOUBLE_EQ(Para(GL3D_ROT_Z), 30 - 360);
+    auto video = Map3DProbe(Film(), "v:0");
+    EXPECT_EQ(video["codec_name"], "msvideo1");
+    EXPECT_EQ(video["nb_read_frames"], "37");
+    EXPECT_EQ(video["r_frame_rate"], "1/1");
+    EXPECT_TRUE(Map3DProbe(Film(), "a").empty());
+    // The last frame's picture stays beside the film as a 32-bit bitmap.
+    auto picture = Map3DProbe(folder + "avi.bmp", "v:0");
+    EXPECT_EQ(picture["codec_name"], "bmp");
+    EXPECT_EQ(picture["width"], std::to_string(view->GetGLWindow()->GrabImage().width()));
+    EXPECT_FALSE(std::filesystem::exists(Film() + ".part"));
+}
+
+TEST_F(Map3DRecording, SettingsGiveTheFramesTheRateAndTheCodec)
+{
+    struct Case { int angle, interval, period, compress, direct; int frames; const char* rate; const char* codec; double turn; };
+    const Case cases[] = {
+        {15, 30, 1000, 1, 1, 1, "1/1", "msvideo1", 0},       // less than a step: one frame
+        {45, 30, 200, 0, 1, 2, "5/1", "rawvideo", -30},      // 5 frames a second, full frames
+        {30, 10, 10000, 1, 0, 4, "1/10", "msvideo1", 30},    // counter-clockwise turns add
+    };
+    for (const Case& c : cases) {
+        frame->RunCommand(CZV3DView::ID_RESET_3D);
+        Set("AVI_ROTATE_ANGLE", c.angle);
+        Set("AVI_ROTATE_INTERVAL", c.interval);
+        Set("AVI_FRAME_TIME", c.period);
+        Set("AVI_FILE_COMPRE", c.compress);
+        Set("AVI_ROTATE_DIRECT", c.direct);
+        boxes->Clear();
+        Record();
+        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."}) << c.angle;
+        auto video = Map3DProbe(Film(), "v:0");
+        EXPECT_EQ(video["nb_read_frames"], std::to_string(c.frames)) << c.angle;
+        EXPECT_EQ(video["r_frame_rate"], c.rate) << c.angle;
+        EXPECT_EQ(video["codec_name"], c.codec) << c.angle;
+        EXPECT_DOUBLE_EQ(Para(GL3D_ROT_Z), 30 + c.turn) << c.angle;
+    }
+}
+
+TEST_F(Map3DRecording, AWaveLiesUnderThePictures)
+{
+    const std::string wave = MakeWave({"-r", "22050", "-c", "2", "-b", "16"});
+    ASSERT_FALSE(wave.empty()) << "sox";
+    Set("AVI_ROTATE_ANGLE", 30);
+    Set("WAVE_FILE_ON", 1);
+    Set("WAVE_FILE_NAME", std::string("tone.wav"));
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
+    auto audio = Map3DProbe(Film(), "a:0");
+    EXPECT_EQ(audio["codec_name"], "pcm_s16le");
+    EXPECT_EQ(audio["sample_rate"], "22050");
+    EXPECT_EQ(audio["channels"], "2");
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "4");
+}
+
+TEST_F(Map3DRecording, FailuresEndTheRecordingWithTheirMessage)
+{
+    // A folder that cannot be made: a file stands in its place.
+    std::ofstream(folder + "taken") << "a file";
+    Set("AVI_FILE_PATH", folder + "taken/");
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The AVI file may be opened in another application.\nIf so, "
+                                                       "you need close the AVI file in that application and restart "
+                                                       "AVI wizard."});
+    EXPECT_FALSE(view->IsRecording());
+    Set("AVI_FILE_PATH", folder);
+
+    // A compressed wave.
+    const std::string wave = MakeWave({"-r", "8000", "-c", "1", "-e", "u-law"});
+    ASSERT_FALSE(wave.empty()) << "sox";
+    Set("WAVE_FILE_ON", 1);
+    Set("WAVE_FILE_NAME", std::string("tone.wav"));
+    boxes->Clear();
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"We don't support wave file with compressed format."});
+    EXPECT_FALSE(std::filesystem::exists(Film()));
+    Set("WAVE_FILE_ON", 0);
+
+    // Stop after three frames: the film keeps them.
+    boxes->Clear();
+    Record(3);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file creating process is stopped."});
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "3");
+    std::filesystem::remove(Film());
+
+    // A resize while recording stops it at the next tick.
+    boxes->Clear();
+    view->OnCommand(CZV3DView::ID_AVI);
+    view->ZV3DCreateAVI();
+    view->ZV3DCreateAVI();
+    ASSERT_TRUE(view->IsRecording());
+    host->resize(host->width() - 60, host->height() - 40);
+    ASSERT_TRUE(temptest::WaitFor([this] { return !view->IsRecording(); }));
+    view->ZV3DCreateAVI();
+    EXPECT_EQ(boxes->Texts(),
+              std::vector<std::string>{"If you resize window during the process, AVI file will not be created "
+                                       "correctly.\nAVI file creating process is stopped."});
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "2");
+}
+
+TEST_F(Map3DRecording, ClosingTheViewFinishesTheFilm)
+{
+    view->OnCommand(CZV3DView::ID_AVI);
+    bool enabled = true, checked = false;
+    view->OnUpdateCommand(CZV3DView::ID_AVI, enabled, checked);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), CZV3DView::AVI_BUSY_TEXT);
+    for (int i = 0; i < 5; ++i)
+        view->ZV3DCreateAVI();
+    const std::string film = Film();
+    qobject_cast<QMdiSubWindow*>(frame->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+    EXPECT_EQ(Map3DProbe(film, "v:0")["nb_read_frames"], "5");
+    EXPECT_FALSE(std::filesystem::exists(film + ".part"));
+}
+
+} // namespace
