@@ -17,11 +17,14 @@
 #include "ora_ident.h"
 
 #include <QLibrary>
+
+#include <dlfcn.h>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 
 using namespace kvui;
@@ -139,16 +142,40 @@ void FillFromQuery(QListWidget* list, const std::string& sql, const std::functio
         db.Disconnect();
 }
 
-// The lease-map window's entry point, bound on first use.
+// The lease-map window's entry point, bound on first use: the mapgfx
+// library installed beside this one (it links this library, so this one
+// cannot link it), else the one the loader finds by name.
 using MapgfxFunction = const char* (*)(const char*, const char*, const char*, int, const char*, const char*);
 
-MapgfxFunction LeaseMapWindow()
+std::string& LeaseMapLibraryName()
+{
+    static std::string name;
+    return name;
+}
+
+std::string LeaseMapBesideThisLibrary()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&LeaseMapBesideThisLibrary), &info) || !info.dli_fname)
+        return "mapgfx";
+    const std::filesystem::path beside = std::filesystem::path(info.dli_fname).parent_path() / "libmapgfx.so";
+    std::error_code ec;
+    return std::filesystem::exists(beside, ec) ? beside.string() : std::string("mapgfx");
+}
+
+MapgfxFunction LeaseMapWindow(std::string& error)
 {
     static MapgfxFunction function = nullptr;
-    if (!function) {
-        static QLibrary library("mapgfx");
+    static std::string loadedName;
+    const std::string name = LeaseMapLibraryName().empty() ? LeaseMapBesideThisLibrary() : LeaseMapLibraryName();
+    if (!function || loadedName != name) {
+        function = nullptr;
+        QLibrary library(QString::fromStdString(name));
         if (library.load())
             function = reinterpret_cast<MapgfxFunction>(library.resolve("mapgfx"));
+        if (!function)
+            error = library.errorString().toStdString();
+        loadedName = name;
     }
     return function;
 }
@@ -470,11 +497,17 @@ void CKvGuiBlkExtDlg::OnButtonNeighbor()
     RefreshSelectedListBox();
 }
 
+void CKvGuiBlkExtDlg::S_SetLeaseMapLibrary(const std::string& path)
+{
+    LeaseMapLibraryName() = path;
+}
+
 void CKvGuiBlkExtDlg::OnButtonImportmap()
 {
-    const MapgfxFunction mapgfx = LeaseMapWindow();
+    std::string error;
+    const MapgfxFunction mapgfx = LeaseMapWindow(error);
     if (!mapgfx) {
-        ShowMessage("The lease-map window is not in this version.");
+        ShowMessage("The lease-map window could not be loaded:\n" + error);
         return;
     }
     // the logon in force, not a new login that could end the program

@@ -256,5 +256,8 @@ void CKvQueryBuilder::RejectCriterion(bool include)
 
 void CKvQueryBuilder::ShowMessage(const std::string& text) const
 {
+    // every message of a builder reports a statement that failed or could
+    // not be written
+    m_bQueryError = true;
     KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
 }

@@ -5,13 +5,12 @@
 #include "KvDbEngine.h"
 #include "KvDispClipper.h"
 #include "KvDispSymbols.h"
+#include "KvEditorExport.h"
 #include "KvMisc.h"
 #include "KvEditorKey.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
-
-#include <QApplication>
 
 #include <sys/stat.h>
 
@@ -57,31 +56,8 @@ __attribute__((constructor)) void KvVerifyLoaded()
     }
 }
 
-// Dialogs run on the host's QApplication; a host without one gets ours.
-void EnsureApplication()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "KvVerify";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
-}
-
-// `text` into a caller's buffer of at least `room` bytes.
-void CopyOut(char* buffer, const std::string& text, std::size_t room)
-{
-    if (!buffer)
-        return;
-    const std::size_t n = std::min(text.size(), room - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-}
-
-std::string Text(const char* p)
-{
-    return p ? p : "";
-}
+using kvblock::CopyOut;
+using kvblock::Text;
 
 void Verify(double* x, double* y, char* area, int* block, char* ext, char* nsText, int* nsDist, char* ewText,
             int* ewDist, const char* user, const char* password, const char* service, const char* prefix,
@@ -90,7 +66,7 @@ void Verify(double* x, double* y, char* area, int* block, char* ext, char* nsTex
     const int tens = mode / 10, units = mode % 10;
     if (tens != 0 && tens != 1)
         return;
-    EnsureApplication();
+    kvblock::EnsureApplication("KvVerify");
     // The caller's buffers hold at least what it handed over; the texts
     // written back are cut to that room (and an area code's five characters,
     // an extension's three, a direction code's three).

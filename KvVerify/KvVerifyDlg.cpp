@@ -4,7 +4,6 @@
 #include "KvVerifyDlg.h"
 
 #include "KvDbAbsDataMgr.h"
-#include "KvDbInfo.h"
 #include "KvDispMap.h"
 #include "KvDispText.h"
 #include "KvException.h"
@@ -46,17 +45,7 @@ CKvVerifyDlg::~CKvVerifyDlg() = default;
 
 DialogResource CKvVerifyDlg::Resource()
 {
-    DialogResource r;
-    r.id = IDD;
-    r.caption = "Verify";
-    r.cx = 220;
-    r.cy = 236;
-    r.controls = {
-        {IDOK, Kind::Button, "OK", 163, 7, 50, 14, st::Default},
-        {IDCANCEL, Kind::Button, "Cancel", 163, 24, 50, 14},
-        {34018, Kind::Custom, "", 7, 30, 200, 200, st::Border},
-    };
-    return r;
+    return HiddenResource();
 }
 
 bool CKvVerifyDlg::VerifyHidden(bool loadOnly)
@@ -70,9 +59,7 @@ bool CKvVerifyDlg::VerifyHidden(bool loadOnly)
 void CKvVerifyDlg::VerifySpot(bool loadOnly, int& type)
 {
     CKvDbAbsDataMgr db(1);
-    CKvDbInfo info(m_strUser, m_strPassword, m_strService);
-    db.SetDbInfo(info);
-    db.Set11gDB(true);
+    OpenConnection(db);
     m_fCalcX = m_fCalcY = 0.0f;
     // Each verification starts without a message, so that one press's fault
     // does not outlive its correction (Accept hands back only a clean run).
@@ -103,13 +90,7 @@ void CKvVerifyDlg::VerifySpot(bool loadOnly, int& type)
     } catch (const CKvException& e) {
         DbFailed(e, db);
     }
-    try {
-        if (db.IsConnected())
-            db.Disconnect();
-        db.FreeData();
-    } catch (const CKvException&) {
-    }
-    db.Set11gDB(false);
+    CloseConnection(db);
     type = m_nBlockType;
 }
 

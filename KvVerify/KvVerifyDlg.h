@@ -24,12 +24,6 @@ public:
     // 0 inside, 1 parameters not recognised, 2 outside.
     int LocateWell();
 
-    void SetLogon(const std::string& user, const std::string& password, const std::string& service)
-    {
-        m_strUser = user;
-        m_strPassword = password;
-        m_strService = service;
-    }
     double GetSpotX() const { return m_dSpotX; }
     double GetSpotY() const { return m_dSpotY; }
     int GetBlockType() const { return m_nBlockType; }
@@ -40,7 +34,6 @@ protected:
     double m_dSpotX = 0, m_dSpotY = 0;
     float m_fCalcX = 0, m_fCalcY = 0; // the computed spot before LocateWell
     int m_nBlockType = 0;
-    std::string m_strUser, m_strPassword, m_strService;
 };
 
 class CKvVerifySpotDlg : public CKvVerifyDlg

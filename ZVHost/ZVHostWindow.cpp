@@ -12,6 +12,23 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kHostCommand = 0x0111; // WM_COMMAND of a module's menu
+
+// The modules' Window menu: the document type each command shows.
+struct HostWindowCommand
+{
+    int id;
+    const char* type;
+};
+const HostWindowCommand kHostWindowCommands[] = {
+    {36200, "ZVMap"},     {36201, "ZVMap3D"},         {36202, "ZVReports"},
+    {36203, "ZVSearch"},  {36204, "ZVLeaseColorMap"}, {36206, "ZVSearch"},
+};
+
+} // namespace
+
 CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle("ZV");
@@ -25,11 +42,14 @@ CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
 
 CZVHostWindow::~CZVHostWindow()
 {
-    // The frames' code lives in the libraries: they go first.
-    m_pMdi->closeAllSubWindows();
-    for (QMdiSubWindow* window : m_pMdi->subWindowList())
-        delete window;
+    // The frames' code lives in the libraries: the frames go first, and
+    // their windows no longer report to this window's lists.
+    for (QMdiSubWindow* window : m_pMdi->findChildren<QMdiSubWindow*>())
+        QObject::disconnect(window, nullptr, this, nullptr);
     m_vFrames.clear();
+    m_vOpened.clear();
+    delete m_pMdi;
+    m_pMdi = nullptr;
 }
 
 const std::vector<std::string>& CZVHostWindow::KnownModules()
@@ -194,6 +214,25 @@ std::intptr_t CZVHostWindow::OnRunMessage(int message)
     return type->runMember ? CallFrame(target, type->runMember, 0, 0) : 0;
 }
 
+bool CZVHostWindow::OnWindowCommand(int id)
+{
+    for (const HostWindowCommand& command : kHostWindowCommands) {
+        if (command.id != id)
+            continue;
+        const ZVDocTypeInfo* type = FindDocType(command.type);
+        if (!type)
+            return false;
+        // The frame of that type activated last, else a new one.
+        for (auto it = m_vFrames.rbegin(); it != m_vFrames.rend(); ++it)
+            if (it->type == type) {
+                m_pMdi->setActiveSubWindow(it->window);
+                return true;
+            }
+        return OpenDocument(command.type) != nullptr;
+    }
+    return false;
+}
+
 bool CZVHostWindow::event(QEvent* event)
 {
     if (event->type() == CKvWindowMessage::EventType()) {
@@ -202,6 +241,9 @@ bool CZVHostWindow::event(QEvent* event)
         case ZV_MSG_MAP_RUN:
         case ZV_MSG_MAP3D_RUN:
             message->SetResult(OnRunMessage(message->Message()));
+            return true;
+        case kHostCommand:
+            message->SetResult(OnWindowCommand(static_cast<int>(message->WParam())) ? 1 : 0);
             return true;
         case ZV_MSG_FRAME_CLOSE:
         case ZV_MSG_FRAME_ACTIVE:

@@ -65,6 +65,12 @@ public:
     std::vector<QMainWindow*> Frames() const override;
     QMainWindow* ActiveFrame() const override;
 
+    // A command of a module's Window menu (36200 Map, 36201 3D Map, 36202
+    // GOM Reports, 36203/36206 the selections, 36204 Color Lease Map): the
+    // frame of its type activated last, else a new one; false when no
+    // loaded module has the type.
+    bool OnWindowCommand(int id);
+
     // The names of the module libraries the host looks for.
     static const std::vector<std::string>& KnownModules();
 

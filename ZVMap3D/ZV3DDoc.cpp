@@ -179,7 +179,6 @@ bool CZV3DDoc::Inspect()
     layers->SetScale(1000);
     ZV3DLog("Beginning Map Build");
     m_bReady = true;
-    CZV3DView* view = Get3DView();
     auto fit = [this] {
         if (CZV3DView* v = Get3DView()) {
             v->V_Compute3DBoundry();
@@ -196,7 +195,6 @@ bool CZV3DDoc::Inspect()
     const bool failed = layers->ExecuteQuery(L_ALL_LAYERS, false, true, false) == CKvLayerMgr::kRefreshFailed;
     fit();
     UpdateAllViews(nullptr, HINT_MAP3D_BUILT);
-    (void)view;
     if (failed) {
         ZV3DLog("Cancelled Map Build");
         return false;

@@ -12,10 +12,12 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvUtilGeo.h"
+#include "kvavi.h"
 #include "kvkeys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStatusBar>
 
 namespace {
 
@@ -38,13 +40,25 @@ CZV3DView::CZV3DView(QWidget* parent) : CZVTempView(parent)
     m_Timer0.setSingleShot(true);
     m_Timer0.setInterval(REBUILD_DELAY_MS);
     connect(&m_Timer0, &QTimer::timeout, this, [this] { OnTimer0(); });
+    m_Timer1.setSingleShot(true);
+    connect(&m_Timer1, &QTimer::timeout, this, [this] { ZV3DCreateAVI(); });
     connect(GetGLWindow(), &CKvGLWidget::glResized, this, [this](int, int) {
+        if (m_bRecording) {
+            m_bRecording = false;
+            m_bResizedWhileRecording = true;
+        }
         if (m_pMap && GetDocument() && GetDocument()->GetZV3DReadyFlag())
             FitMapIntoView();
     });
 }
 
-CZV3DView::~CZV3DView() = default;
+CZV3DView::~CZV3DView()
+{
+    // A recording under way is finished with the frames it has.
+    if (m_pAviWriter)
+        kvavi::AviWriterClose(m_pAviWriter);
+    m_pAviWriter = nullptr;
+}
 
 CZV3DDoc* CZV3DView::GetDocument() const
 {
@@ -341,6 +355,8 @@ bool CZV3DView::OnCommand(int id)
     case ID_PRINT_DIRECT: OnPrint(); return true;
     case ID_PRINT_PREVIEW: OnPrintPreview(); return true;
     case ID_COPY: OnEditCopy(); return true;
+    case ID_AVI: OnFileAvi(); return true;
+    case ID_AVI_STOP: OnFileAviStop(); return true;
     default: return false;
     }
 }
@@ -388,6 +404,14 @@ bool CZV3DView::OnUpdateCommand(int id, bool& enabled, bool& checked)
         return true;
     case ID_UNIX_PICK:
         checked = GetUnixStylePick();
+        return true;
+    case ID_AVI:
+        enabled = !m_bRecording;
+        if (m_pMessageBar)
+            m_pMessageBar->showMessage(m_bRecording ? AVI_BUSY_TEXT : "Ready");
+        return true;
+    case ID_AVI_STOP:
+        enabled = m_bRecording;
         return true;
     case ID_COPY:
     case ID_RESET_3D:

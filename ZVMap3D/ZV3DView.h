@@ -15,13 +15,20 @@
 #include <QImage>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+namespace kvavi {
+struct AviWriter;
+}
 class CKvDispGL3D;
+class CKvSettings;
+class CZV3DAVISheet;
 class CZV3DDoc;
 class QLabel;
 class QPainter;
+class QStatusBar;
 class QPrinter;
 
 class CZV3DView : public CZVTempView
@@ -36,9 +43,10 @@ public:
         ID_ROTATE_TEXT = 36617, ID_LIGHT_LEFT = 36618, ID_LIGHT_RIGHT = 36619, ID_LIGHT_UP = 36620,
         ID_LIGHT_DOWN = 36621, ID_RESET_3D = 36622, ID_PRINT_WHITE = 36623, ID_VIEW_2D = 36626,
         ID_MAP_1X1 = 36627, ID_MAP_3X3 = 36628, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608,
-        ID_PRINT_PREVIEW = 57609, ID_COPY = 57634, ID_UNIX_PICK = 32956
+        ID_PRINT_PREVIEW = 57609, ID_COPY = 57634, ID_UNIX_PICK = 32956, ID_AVI = 36624, ID_AVI_STOP = 36625
     };
     static constexpr int REBUILD_DELAY_MS = 500;
+    static constexpr int AVI_TICK_MS = 200;
 
     explicit CZV3DView(QWidget* parent = nullptr);
     ~CZV3DView() override;
@@ -81,6 +89,28 @@ public:
     bool CheckViewingArea();
     std::string TitleLine() const;
 
+    // AVI recording: the wizard, then one frame a tick of timer 1.
+    void OnFileAvi();
+    void OnFileAviStop();
+    // One recording tick (timer 1).
+    void ZV3DCreateAVI();
+    // The view's picture with the title line as a 32-bit bitmap file; 1
+    // when it was written.
+    int WriteWindowToDIB(const std::string& file);
+    // The recording's settings store (made with its defaults on first use).
+    CKvSettings* GetAviSettings();
+    bool IsRecording() const { return m_bRecording; }
+    bool IsAviTimerActive() const { return m_Timer1.isActive(); }
+    int GetFrameCounter() const { return m_nFrameCounter; }
+    bool HasAviWriter() const { return m_pAviWriter != nullptr; }
+    // Runs the wizard (tests replace it): its result, 12325 for Finish.
+    using AviWizardRunner = std::function<int(CZV3DAVISheet& sheet)>;
+    static void S_SetAviWizardRunner(AviWizardRunner runner);
+    // The text of the frame's message pane while recording.
+    static constexpr const char* AVI_BUSY_TEXT =
+        "Creating Window's Audio/Video File in Process. Please Keep the Application Window Active.";
+    void SetMessagePane(QStatusBar* bar) { m_pMessageBar = bar; }
+
     // State, for inspection.
     bool GetLightFlag() const { return m_bLight; }
     bool GetRotTextFlag() const { return m_bRotText; }
@@ -122,4 +152,21 @@ private:
     Qt::KeyboardModifiers m_eKeyModifiers = Qt::NoModifier;
     QLabel* m_pAnglePane = nullptr;  // the frame's
     QLabel* m_pOffsetPane = nullptr; // the frame's
+    QStatusBar* m_pMessageBar = nullptr; // the frame's
+
+    // Ends a recording: the writer closed (finished when `finish`, else
+    // abandoned), recording off, the message shown, the view repainted.
+    void EndRecording(bool finish, const char* message, bool information);
+    std::string AviFolderAndName(const char* pathItem, const char* nameItem);
+
+    std::unique_ptr<CKvSettings> m_pAviSettings;
+    bool m_bRecording = false;
+    int m_nFrameCounter = 0;
+    kvavi::AviWriter* m_pAviWriter = nullptr;
+    int m_nAviStep = 10;
+    int m_nAviFrames = 36;
+    bool m_bAviCounterClockwise = false;
+    bool m_bAviCompress = true;
+    bool m_bResizedWhileRecording = false;
+    QTimer m_Timer1;
 };

@@ -254,6 +254,7 @@ CZVMap3DFrame::CZVMap3DFrame(QWidget* parent, std::unique_ptr<CZV3DDoc> document
         return;
     m_pDoc->SetABEBar(m_pBar);
     m_pView->SetStatusPanes(m_pAnglePane, m_pOffsetPane);
+    m_pView->SetMessagePane(statusBar());
     m_pTree->OnInitialUpdate();
     m_pView->OnInitialUpdate();
     if (m_pBar)

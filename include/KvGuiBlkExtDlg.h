@@ -85,6 +85,10 @@ public:
     // 2 MMS codes.
     static int AreaType(const std::string& column);
 
+    // The lease-map library "Select from Map" loads (a file path); empty:
+    // the installed one.
+    static void S_SetLeaseMapLibrary(const std::string& path);
+
 protected:
     // The statements of the block listing and the area search; "" when the
     // names they need cannot be used in a query.

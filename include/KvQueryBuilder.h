@@ -60,6 +60,9 @@ public:
     bool CreateZVFieldInterfaceFile(std::string& path);
     // True when `value` is the settings path of `field` in this user set.
     bool IsSpecialstrMoniker(const std::string& value, const std::string& field) const;
+    // True once a statement of the builder failed or a criterion could not
+    // be written (each was reported): its result is not to be used.
+    bool HadQueryError() const { return m_bQueryError; }
 
 protected:
     // --- build operations, reached by ExecuteQuery ---------------------------
@@ -175,6 +178,7 @@ protected:
     std::string m_strMachineId;      // key of this caller's temporary rows
     std::string m_strIdColumn;       // id expression of the id queries
     std::string m_strCriteria;       // the criteria where-string
+    mutable bool m_bQueryError = false; // a reported failure (ShowMessage)
 
 private:
     void Dispatch(int controlType, const std::string& fieldKey);

@@ -21,6 +21,38 @@ int grpLoadDataset(void);
 // never null, empty when no date was read.
 const char* GetTableCreatedDate(void);
 
+// The lease-map window.  mapgfx runs it in a window mode (1 block
+// selection, 777 report lease map, 99 quick map), leaseBlk in mode 777 for
+// the multi-post map; both return when the window is closed, with the
+// picked items ("0", or "count,style,area,block,extension,..."; valid until
+// the next call), or null when the window cannot be made or already runs
+// (it is raised then).  A database "no database" connects without a
+// service name.  In C++ they are declared where MAPGFX_WINDOW_EXPORTS is
+// defined (the settings' namespace mapgfx shares the export's name); hosts
+// bind them by name.
+#if !defined(__cplusplus) || defined(MAPGFX_WINDOW_EXPORTS)
+const char* mapgfx(const char* user, const char* password, const char* database, int mode, const char* stamp,
+                   const char* owner);
+const char* leaseBlk(const char* user, const char* password, const char* database, int unused, const char* stamp,
+                     const char* owner, const char* unused2);
+#endif
+
 #ifdef __cplusplus
+}
+#endif
+
+#ifdef __cplusplus
+#include <string>
+#include <vector>
+extern "C" {
+// One post of the multi-post lease map: the first call opens the report
+// map and returns when it is closed; later calls (from inside its message
+// loop) add a post, up to ten.  The lease query must be one SELECT.
+void DoMultiPostLeaseMap(const char* user, const char* password, const char* database, int mode, const char* stamp,
+                         const char* owner, const char* leaseQuery, int postColour, int textColour, const char* title,
+                         const std::vector<std::string>* leaseNumbers, bool includeNbl);
+// The selected datasets of a dataset kind joined by ","; valid until the
+// next call.
+const char* _GetMulDatasetStr(int kind);
 }
 #endif

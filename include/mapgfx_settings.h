@@ -118,6 +118,9 @@ void GuiSetWaterDepthDataset(const std::string& text); // water-depth loader's
 int GuiListFlag(int index);                   // the 17 flags of the form string
 void GuiSetListFlag(int index, int value);
 
+// Called after each settings file written (the window tells its quick bar).
+void GuiSetSaveNotice(void (*notice)());
+
 // Defaults, checks and files.
 void GuiSetDefaultSettings();
 bool GuiCheckHeader(const GuiSettingsRecords& r);

@@ -8,11 +8,17 @@ runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev li
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
 # The formatted reports' browser view.
 runtime+=(qt6-webengine-dev)
+# The report viewer's frames talk to it over a web channel.
+runtime+=(qt6-webchannel-dev)
+# The 3-D view's AVI recording.
+runtime+=(libavformat-dev libavcodec-dev libswscale-dev)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-dev libgeos-dev gfortran poppler-utils gdal-bin sqlite3 xlsx2csv
        libreoffice-draw libreoffice-impress
        postgresql)
 # Report clauses parsed as Oracle SQL, workbooks read back, SVG output rendered.
 tests+=(python3-sqlglot python3-openpyxl librsvg2-bin)
+# AVI files read back, and the wave files laid under them made.
+tests+=(ffmpeg sox)
 fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
 # The benchmarks' outside references: QGIS rendering the map's shapefiles.
 bench=(python3-qgis)

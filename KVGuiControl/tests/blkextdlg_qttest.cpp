@@ -500,6 +500,8 @@ TEST_F(BlkExtDlg, LeaseMapPickAndItsAbsence)
     } dlg;
     Prepare(dlg, "stcode", selection);
     std::vector<BlkExtPair> afterMissing, afterPick;
+    // A lease-map library that cannot be loaded is reported.
+    Dlg::S_SetLeaseMapLibrary("/nonexistent/libmapgfx.so");
     dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
         dlgtest::Click(d, Dlg::IDC_IMPORTMAP);
         afterMissing = Shown(d);
@@ -508,7 +510,10 @@ TEST_F(BlkExtDlg, LeaseMapPickAndItsAbsence)
         afterPick = Shown(d);
         dlgtest::Click(d, kvui::IDOK);
     });
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"The lease-map window is not in this version."}));
+    Dlg::S_SetLeaseMapLibrary("");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("The lease-map window could not be loaded:\n", 0), 0u) << boxes.Texts()[0];
+    EXPECT_NE(boxes.Texts()[0].find("/nonexistent/libmapgfx.so"), std::string::npos) << boxes.Texts()[0];
     EXPECT_EQ(afterMissing, std::vector<BlkExtPair>({{"17707", "100"}}));
     EXPECT_EQ(afterPick, std::vector<BlkExtPair>({{"17707", "100"}, {"17707", "100A"}, {"17708", "200"}}))
         << "picked areas are named in the dialog's area column";

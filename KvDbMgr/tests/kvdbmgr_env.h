@@ -5,6 +5,7 @@
 // library the way the outside loader program does and calls its exports.
 #pragma once
 
+#include "tests/kvhost_test_run.h"
 #include "tests/ora_test_rows.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +28,9 @@ void WriteAll(const fs::path& p, const std::string& bytes);
 std::string LoginName();
 std::string BinaryDir();
 
-// One message box the host saw.
-struct Box
-{
-    unsigned type = 0;
-    int answer = 0;
-    std::string text;
-};
-
-// What a run of the host program printed.
-struct HostRun
-{
-    int exitCode = -1;
-    std::string output;          // everything, messages included
-    std::vector<Box> boxes;
-    std::map<std::string, std::string> values; // "NAME value" lines
-    std::vector<std::string> Texts() const;
-};
+// One message box the host saw, and what a run of the host printed.
+using Box = kvfs::test::HostBox;
+using HostRun = kvfs::test::HostRun;
 
 // The registry file of the installation is in force while a test runs.
 class Installation : public ::testing::Test

@@ -9,7 +9,6 @@
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
-#include "tests/kvfs_test_run.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -18,8 +17,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-
-extern char** environ;
 
 namespace dmtest {
 
@@ -49,14 +46,6 @@ std::string BinaryDir()
     return dir ? dir : ".";
 }
 
-std::vector<std::string> HostRun::Texts() const
-{
-    std::vector<std::string> texts;
-    for (const Box& b : boxes)
-        texts.push_back(b.text);
-    return texts;
-}
-
 namespace {
 
 // Registry keys of the editions and the work folder each names.
@@ -80,46 +69,12 @@ std::unique_ptr<kvora::Session> Logon(const std::string& logon)
     return session;
 }
 
-std::string Unescape(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char c = text[++i];
-            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 void SetKeys(const std::string& key)
 {
     CKvUtRegistry::S_SetHomePath(key);
     CKvUtRegistry::S_SetWorkPath(key);
     CKvUtRegistry::S_SetHomeKey(key.empty() ? "" : "HOME_DIR");
     CKvUtRegistry::S_SetWorkKey(key.empty() ? "" : "WORK_DIR");
-}
-
-void ParseOutput(HostRun& run)
-{
-    std::istringstream in(run.output);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("MSG ", 0) == 0) {
-            std::istringstream words(line.substr(4));
-            Box box;
-            words >> box.type >> box.answer;
-            std::string rest;
-            std::getline(words, rest);
-            box.text = Unescape(rest.empty() ? rest : rest.substr(1));
-            run.boxes.push_back(box);
-        } else if (line.rfind("VAL ", 0) == 0) {
-            const std::size_t space = line.find(' ', 4);
-            if (space != std::string::npos)
-                run.values[line.substr(4, space - 4)] = Unescape(line.substr(space + 1));
-        }
-    }
 }
 
 } // namespace
@@ -228,37 +183,14 @@ void Installation::InstallLibrary(const std::vector<std::string>& iniLines, bool
 
 HostRun Installation::Host(const std::vector<std::vector<std::string>>& commands, const std::vector<int>& answers)
 {
-    HostRun run;
     std::vector<std::string> args = {BinaryDir() + "/tests/kvdbmgr_host", (m_libFolder / m_libName).string()};
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (i > 0)
             args.push_back("+");
         args.insert(args.end(), commands[i].begin(), commands[i].end());
     }
-    std::string answerText;
-    for (int a : answers)
-        answerText += (answerText.empty() ? "" : ",") + std::to_string(a);
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v(*e);
-        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0 && v.rfind("KVHOST_ANSWERS=", 0) != 0 &&
-            v.rfind("ASAN_OPTIONS=", 0) != 0)
-            env.emplace_back(v);
-    }
-    // The sanitizer build's leak checker crashes at the host's exit while it
-    // walks the dynamic TLS of the libraries the host loaded (a fault of the
-    // checker, not of the host); the host runs without it, the test keeps it.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
-    env.push_back("TAMBRIN_REGISTRY=" + m_registry.string());
-    env.push_back("KVHOST_ANSWERS=" + answerText);
-
-    const kvfs::test::ProgramRun program = kvfs::test::RunProgram(args, env, m_root / "host.out");
-    run.exitCode = program.exitCode;
-    run.output = program.output;
-    ParseOutput(run);
-    return run;
+    return kvfs::test::RunHost(args, m_registry.string(), {"KVHOST_ANSWERS=" + kvfs::test::HostList(answers)},
+                               m_root / "host.out");
 }
 
 fs::path Installation::DebugLog(const std::string& workFolder) const

@@ -3,6 +3,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
+#include "KvDbInfo.h"
 #include "KvDispMap.h"
 #include "KvDispPolyLine.h"
 #include "KvDispText.h"
@@ -25,7 +26,35 @@ double Number(const char* text)
     return std::strtod(text ? text : "", nullptr);
 }
 
-CKvDispText* Text(const std::string& label, double x, double y, int colour, char vert, char horz, float height)
+} // namespace
+
+CKvBlockDlg::CKvBlockDlg(const kvui::DialogResource& resource, CKvDispPoint lowerLeft, CKvDispPoint upperRight,
+                         const std::string& dispFilePath, QWidget* parent)
+    : CKvGuiGLDlg(resource, lowerLeft, upperRight, dispFilePath, parent)
+{
+    ResetBox();
+}
+
+CKvBlockDlg::~CKvBlockDlg() = default;
+
+kvui::DialogResource CKvBlockDlg::HiddenResource()
+{
+    using namespace kvui;
+    DialogResource r;
+    r.id = 15102;
+    r.caption = "Verify";
+    r.cx = 220;
+    r.cy = 236;
+    r.controls = {
+        {IDOK, Kind::Button, "OK", 163, 7, 50, 14, st::Default},
+        {IDCANCEL, Kind::Button, "Cancel", 163, 24, 50, 14},
+        {34018, Kind::Custom, "", 7, 30, 200, 200, st::Border},
+    };
+    return r;
+}
+
+CKvDispText* CKvBlockDlg::MakeText(const std::string& label, double x, double y, int colour, char vert, char horz,
+                                   float height)
 {
     auto* t = new CKvDispText();
     t->SetLabel(label);
@@ -37,17 +66,6 @@ CKvDispText* Text(const std::string& label, double x, double y, int colour, char
     t->SetVertHeight(height);
     return t;
 }
-
-} // namespace
-
-CKvBlockDlg::CKvBlockDlg(const kvui::DialogResource& resource, CKvDispPoint lowerLeft, CKvDispPoint upperRight,
-                         const std::string& dispFilePath, QWidget* parent)
-    : CKvGuiGLDlg(resource, lowerLeft, upperRight, dispFilePath, parent)
-{
-    ResetBox();
-}
-
-CKvBlockDlg::~CKvBlockDlg() = default;
 
 void CKvBlockDlg::ResetBox()
 {
@@ -107,7 +125,7 @@ bool CKvBlockDlg::DrawBlockText(double& minX, double& maxX, double& minY, double
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
         if (e + 1 < count)
-            GetMap()->AddItem(Text(std::to_string(e + 1), x - 120, y, 3, 'a', 'r', 1600.0f), L_LEASE_BLOCKS, 0, 0,
+            GetMap()->AddItem(MakeText(std::to_string(e + 1), x - 120, y, 3, 'a', 'r', 1600.0f), L_LEASE_BLOCKS, 0, 0,
                               C_CULT_LB_TEXT, false);
     }
     m_dMaxY = maxY;
@@ -125,11 +143,11 @@ void CKvBlockDlg::DrawAll()
 bool CKvBlockDlg::DrawCompassLetters(double minX, double maxX, double minY, double maxY)
 {
     const double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
-    GetMap()->AddItem(Text("N", cx, maxY + 80, 6, 'a', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
+    GetMap()->AddItem(MakeText("N", cx, maxY + 80, 6, 'a', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
     DrawAll();
-    GetMap()->AddItem(Text("E", maxX + 240, cy, 6, 'o', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
-    GetMap()->AddItem(Text("S", cx, minY - 120, 6, 'b', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
-    GetMap()->AddItem(Text("W", minX - 240, cy, 6, 'o', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
+    GetMap()->AddItem(MakeText("E", maxX + 240, cy, 6, 'o', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
+    GetMap()->AddItem(MakeText("S", cx, minY - 120, 6, 'b', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
+    GetMap()->AddItem(MakeText("W", minX - 240, cy, 6, 'o', 'c', 1200.0f), L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
     return true;
 }
 
@@ -273,4 +291,22 @@ void CKvBlockDlg::DbFailed(const CKvException& e, CKvDbAbsDataMgr& db)
     if (db.IsConnected())
         db.Disconnect();
     db.FreeData();
+}
+
+void CKvBlockDlg::OpenConnection(CKvDbAbsDataMgr& db)
+{
+    CKvDbInfo info(m_strUser, m_strPassword, m_strService);
+    db.SetDbInfo(info);
+    db.Set11gDB(true);
+}
+
+void CKvBlockDlg::CloseConnection(CKvDbAbsDataMgr& db)
+{
+    try {
+        if (db.IsConnected())
+            db.Disconnect();
+        db.FreeData();
+    } catch (const CKvException&) {
+    }
+    db.Set11gDB(false);
 }

@@ -14,6 +14,7 @@
 
 class CKvDbAbsDataMgr;
 class CKvException;
+class CKvDispText;
 
 class CKvBlockDlg : public CKvGuiGLDlg
 {
@@ -21,6 +22,10 @@ public:
     CKvBlockDlg(const kvui::DialogResource& resource, CKvDispPoint lowerLeft, CKvDispPoint upperRight,
                 const std::string& dispFilePath, QWidget* parent = nullptr);
     ~CKvBlockDlg() override;
+
+    // The hidden preview dialog 15102: OK, Cancel and the 200 x 200 frame
+    // 34018.
+    static kvui::DialogResource HiddenResource();
 
     // Projection and vertex rows of the block (the rows stay in the
     // connection's result); false with the message set when no projection
@@ -53,6 +58,18 @@ public:
     void DbFailed(const CKvException& e, CKvDbAbsDataMgr& db);
     // The offsets' validation; false with the message set.
     bool ValidateOffsets();
+    // A step's connection: the logon handed over, marked as 11g.
+    void OpenConnection(CKvDbAbsDataMgr& db);
+    // The end of a step's connection: disconnected, its result freed, the
+    // 11g mark cleared; a failure on the way is of no more interest.
+    static void CloseConnection(CKvDbAbsDataMgr& db);
+
+    void SetLogon(const std::string& user, const std::string& password, const std::string& service)
+    {
+        m_strUser = user;
+        m_strPassword = password;
+        m_strService = service;
+    }
 
     // Members the callers fill and read.
     void SetAreaCode(const std::string& area) { m_strArea = area; }
@@ -90,6 +107,9 @@ protected:
     void ShowPointGroup(bool ns, bool show);
     void ResetBox();
     void DrawAll();
+    // A visible text item at (x, y) for the map.
+    static CKvDispText* MakeText(const std::string& label, double x, double y, int colour, char vert, char horz,
+                                 float height);
 
     std::string m_strArea;
     int m_nBlock = 0;
@@ -103,4 +123,5 @@ protected:
     std::string m_strMessage = "0";
     int m_nMsgFlag = 0;
     bool m_bPointType = true;
+    std::string m_strUser, m_strPassword, m_strService;
 };

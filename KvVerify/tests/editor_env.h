@@ -5,6 +5,8 @@
 // host program that loads a library the way the outside editor does.
 #pragma once
 
+#include "tests/kvhost_test_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,20 +24,8 @@ std::string EditorLoginName();
 std::string EditorBinaryDir();
 std::string EditorSourceDir();
 
-struct EditorBox
-{
-    unsigned type = 0;
-    int answer = 0;
-    std::string text;
-};
-
-struct EditorRun
-{
-    int exitCode = -1;
-    std::string output;
-    std::vector<EditorBox> boxes;
-    std::map<std::string, std::string> values;
-};
+using EditorBox = kvfs::test::HostBox;
+using EditorRun = kvfs::test::HostRun;
 
 // Geographic vertex of a block: latitude, longitude.
 using LatLon = std::pair<double, double>;
@@ -44,6 +34,12 @@ using LatLon = std::pair<double, double>;
 // longitude by PROJ (XuCommon/tests/data/la_south_cs2cs.txt).
 using EditorGrid = std::pair<double, double>;
 const std::map<EditorGrid, LatLon>& EditorCs2cs();
+
+// Runs the host as EditorInstallation::Host does, with the registry file
+// `registry` and the output through `out`.
+EditorRun RunEditorHost(const std::string& registry, const fs::path& out, const std::string& library,
+                        const std::vector<std::vector<std::string>>& commands, const std::vector<int>& answers = {},
+                        const std::vector<int>& clicks = {}, bool qapp = false, const std::string& edits = {});
 
 class EditorInstallation : public ::testing::Test
 {
@@ -60,9 +56,12 @@ protected:
 
     // Runs the host on libNAME.so of the build; `clicks` are control ids
     // clicked on the modal dialogs in turn, `qapp` makes the host's own
-    // QApplication.
+    // QApplication, `edits` ("ID=TEXT;...") are typed into the first
+    // dialog's edits before the clicks.
     EditorRun Host(const std::string& library, const std::vector<std::vector<std::string>>& commands,
-                   const std::vector<int>& answers = {}, const std::vector<int>& clicks = {}, bool qapp = false);
+                   const std::vector<int>& answers = {}, const std::vector<int>& clicks = {}, bool qapp = false,
+                   const std::string& edits = {});
+
 
     // The per-user work folder of the editor's key.
     fs::path WorkFolder() const { return m_root / "work" / EditorLoginName(); }

@@ -6,7 +6,6 @@
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
-#include "tests/kvfs_test_run.h"
 #include "tests/ora_test_rows.h"
 
 #include <pwd.h>
@@ -17,8 +16,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-
-extern char** environ;
 
 namespace edtest {
 
@@ -74,20 +71,6 @@ std::unique_ptr<kvora::Session> EditorLogon()
     auto session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", error);
     EXPECT_NE(session, nullptr) << error.text;
     return session;
-}
-
-std::string EditorUnescape(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char c = text[++i];
-            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -171,9 +154,16 @@ void EditorInstallation::AddBlock(int refnum, const std::string& area, int lbnum
 }
 
 EditorRun EditorInstallation::Host(const std::string& library, const std::vector<std::vector<std::string>>& commands,
-                                   const std::vector<int>& answers, const std::vector<int>& clicks, bool qapp)
+                                   const std::vector<int>& answers, const std::vector<int>& clicks, bool qapp,
+                                   const std::string& edits)
 {
-    EditorRun run;
+    return RunEditorHost(m_registry.string(), m_root / "host.out", library, commands, answers, clicks, qapp, edits);
+}
+
+EditorRun RunEditorHost(const std::string& registry, const fs::path& out, const std::string& library,
+                        const std::vector<std::vector<std::string>>& commands, const std::vector<int>& answers,
+                        const std::vector<int>& clicks, bool qapp, const std::string& edits)
+{
     std::vector<std::string> args = {EditorBinaryDir() + "/tests/editor_host",
                                      EditorBinaryDir() + "/lib/lib" + library + ".so"};
     for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -181,46 +171,11 @@ EditorRun EditorInstallation::Host(const std::string& library, const std::vector
             args.push_back("+");
         args.insert(args.end(), commands[i].begin(), commands[i].end());
     }
-    const auto join = [](const std::vector<int>& list) {
-        std::string text;
-        for (int v : list)
-            text += (text.empty() ? "" : ",") + std::to_string(v);
-        return text;
-    };
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v(*e);
-        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0 && v.rfind("KVHOST_", 0) != 0 && v.rfind("ASAN_OPTIONS=", 0) != 0)
-            env.emplace_back(v);
-    }
-    // The leak checker of the sanitizer build trips at the host's exit over
-    // the loaded libraries' thread storage; the host runs without it.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
-    env.push_back("TAMBRIN_REGISTRY=" + m_registry.string());
-    env.push_back("KVHOST_ANSWERS=" + join(answers));
-    env.push_back("KVHOST_CLICKS=" + join(clicks));
-    env.push_back(std::string("KVHOST_QAPP=") + (qapp ? "1" : "0"));
-    const kvfs::test::ProgramRun program = kvfs::test::RunProgram(args, env, m_root / "host.out");
-    run.exitCode = program.exitCode;
-    run.output = program.output;
-    std::istringstream in(run.output);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("MSG ", 0) == 0) {
-            std::istringstream words(line.substr(4));
-            EditorBox box;
-            words >> box.type >> box.answer;
-            std::string rest;
-            std::getline(words, rest);
-            box.text = EditorUnescape(rest.empty() ? rest : rest.substr(1));
-            run.boxes.push_back(box);
-        } else if (line.rfind("VAL ", 0) == 0) {
-            const std::size_t space = line.find(' ', 4);
-            if (space != std::string::npos)
-                run.values[line.substr(4, space - 4)] = EditorUnescape(line.substr(space + 1));
-        }
-    }
-    return run;
+    using kvfs::test::HostList;
+    return kvfs::test::RunHost(args, registry,
+                               {"KVHOST_ANSWERS=" + HostList(answers), "KVHOST_CLICKS=" + HostList(clicks),
+                                std::string("KVHOST_QAPP=") + (qapp ? "1" : "0"), "KVHOST_EDITS=" + edits},
+                               out);
 }
 
 } // namespace edtest

@@ -8,7 +8,7 @@
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
-#include "tests/kvfs_test_run.h"
+#include "tests/kvhost_test_run.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -18,8 +18,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-
-extern char** environ;
 
 namespace xptest {
 
@@ -56,19 +54,7 @@ std::string BinaryDir()
     return dir ? dir : ".";
 }
 
-std::string Unescape(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char c = text[++i];
-            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+using kvfs::test::HostUnescape;
 
 template <class Token> std::vector<std::string> TokenTexts(const std::vector<Token>& tokens,
                                                            const std::vector<std::pair<int, const char*>>& names)
@@ -269,24 +255,14 @@ HostRun Installation::Host(const std::vector<std::vector<std::string>>& commands
             args.push_back("+");
         args.insert(args.end(), commands[i].begin(), commands[i].end());
     }
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v(*e);
-        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0)
-            env.emplace_back(v);
-    }
-    env.push_back("TAMBRIN_REGISTRY=" + m_registry.string());
-
-    const kvfs::test::ProgramRun program = kvfs::test::RunProgram(args, env, m_root / "host.out");
-    run.exitCode = program.exitCode;
-    run.output = program.output;
+    const kvfs::test::HostRun host = kvfs::test::RunHost(args, m_registry.string(), {}, m_root / "host.out");
+    run.exitCode = host.exitCode;
+    run.output = host.output;
+    run.boxes = host.Texts();
     std::istringstream in(run.output);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("MSG ", 0) == 0) {
-            const std::size_t text = line.find(' ', line.find(' ', 4) + 1);
-            run.boxes.push_back(Unescape(line.substr(text + 1)));
-        } else if (line.rfind("VAL MESSAGE ", 0) == 0) {
-            run.messages.push_back(Unescape(line.substr(12)));
+        if (line.rfind("VAL MESSAGE ", 0) == 0) {
+            run.messages.push_back(HostUnescape(line.substr(12)));
         }
     }
     return run;

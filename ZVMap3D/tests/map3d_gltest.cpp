@@ -4,6 +4,7 @@
 // and commands, the status panes, and the printed page and the copy.
 #include "mapview_env.h"
 
+#include "ZV3DAVISheet.h"
 #include "ZV3DDoc.h"
 #include "ZV3DView.h"
 #include "ZVHostWindow.h"
@@ -15,6 +16,8 @@
 #include "KvDispMap.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
 #include "kvkeys.h"
 
 #include <QClipboard>
@@ -27,7 +30,12 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace {
 
@@ -165,6 +173,60 @@ TEST_F(Map3DHost, TheBarsRunGoesThroughTheHostToTheActiveFrame)
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
     EXPECT_EQ(doc->GetBlockNum(), kMap3DBlock);
     EXPECT_TRUE(doc->GetZV3DReadyFlag());
+}
+
+TEST_F(Map3DHost, TheWellQuestionComesOnceAndAFailedRefreshIsNoBuiltMap)
+{
+    doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", false);
+    boxes->Answer(KV_IDNO);
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    BuildFromHost(std::string(kMap3DArea) + "#21");
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The well layer is not on. \nDo you want to turn it on?"});
+    EXPECT_TRUE(Counts(L_WELLS).empty());
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
+
+    // A layer whose table is gone fails its refresh: the build is cancelled
+    // and the block does not count as built.
+    doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", true);
+    {
+        CKvDbAbsDataMgr sql;
+        sql.Connect();
+        ASSERT_TRUE(sql.ExecuteDDL("drop table TAMBRIN.GULF_MEXICO_WELL_LOC"));
+        sql.Disconnect();
+    }
+    boxes->Clear();
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);
+    EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
+    EXPECT_TRUE(doc->IsBoundryChanged());
+}
+
+TEST_F(Map3DHost, TheLoginComesFromTheEnvironmentFirst)
+{
+    setenv(ZV_LOGIN_VARIABLE, "TAMBRIN/tambrin@DEMO", 1);
+    bool handled = false;
+    EXPECT_EQ(host->CallFrame(frame, "SetDbConnection", 0, 0, &handled), 1);
+    unsetenv(ZV_LOGIN_VARIABLE);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+    EXPECT_EQ(CKvDbInfo::GetConnectType(), "DEMO");
+    for (const std::string& line : log->Lines())
+        EXPECT_EQ(line.find("tambrin@"), std::string::npos) << line;
+}
+
+TEST_F(Map3DHost, TheWindowMenuShowsTheOpenFrameElseANewOne)
+{
+    frame->RunCommand(36201); // "&3D Map"
+    Settle();
+    EXPECT_EQ(host->Frames().size(), 1u);
+    EXPECT_EQ(host->ActiveFrame(), frame);
+    frame->RunCommand(36200); // "&Map": no 2-D module loaded
+    EXPECT_EQ(host->Frames().size(), 1u);
+    qobject_cast<QMdiSubWindow*>(frame->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host->Frames().empty());
+    EXPECT_EQ(KvSendMessage(host.get(), 0x0111, 36201, 0), 1);
+    EXPECT_EQ(host->Frames().size(), 1u);
 }
 
 TEST_F(Map3DHost, ABlockWithoutBoundsKeepsTheMapAndItsTitle)
@@ -350,6 +412,219 @@ TEST_F(Map3DHost, TheCopyIsNinetySevenPercentOfTheWindow)
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.width(), static_cast<int>(0.97 * view->GetGLWindow()->width()));
     EXPECT_EQ(copied.height(), static_cast<int>(0.97 * view->GetGLWindow()->height()));
+}
+
+// ffprobe's key=value lines of one stream of a file.
+std::map<std::string, std::string> Map3DProbe(const std::string& file, const char* stream)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", stream, "-show_entries",
+                            "stream=codec_name,nb_read_frames,r_frame_rate,sample_rate,channels,width,height",
+                            "-of", "default=noprint_wrappers=1", QString::fromStdString(file)});
+    std::map<std::string, std::string> values;
+    if (!probe.waitForFinished(60000))
+        return values;
+    for (const QString& line : QString(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            values[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
+    }
+    return values;
+}
+
+class Map3DRecording : public Map3DHost
+{
+protected:
+    void SetUp() override
+    {
+        Map3DHost::SetUp();
+        if (HasFatalFailure())
+            return;
+        BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+        folder = films.path().toStdString() + "/";
+        Set("AVI_FILE_PATH", folder);
+        Set("WAVE_FILE_PATH", folder);
+        // The wizard, finished at once with what the store holds.
+        CZV3DView::S_SetAviWizardRunner([](CZV3DAVISheet& sheet) {
+            sheet.Start();
+            if (!sheet.Next() || !sheet.Next())
+                return int(kvui::IDCANCEL);
+            sheet.Finish();
+            return sheet.GetResult();
+        });
+        boxes->Clear();
+    }
+    void TearDown() override
+    {
+        CZV3DView::S_SetAviWizardRunner(nullptr);
+        Map3DHost::TearDown();
+    }
+    void Set(const char* item, int value) { view->GetAviSettings()->SetInteger(ZV3DAviKey(item), value); }
+    void Set(const char* item, const std::string& value)
+    {
+        view->GetAviSettings()->SetString(ZV3DAviKey(item), value);
+    }
+    // The recording started and its ticks run one after another; the ticks run.
+    int Record(int stopAfter = -1)
+    {
+        view->OnCommand(CZV3DView::ID_AVI);
+        int ticks = 0;
+        while (view->IsRecording() && ticks < 1000) {
+            if (ticks == stopAfter)
+                view->OnCommand(CZV3DView::ID_AVI_STOP);
+            view->ZV3DCreateAVI();
+            ++ticks;
+        }
+        if (!view->IsRecording() && view->HasAviWriter())
+            view->ZV3DCreateAVI();
+        return ticks;
+    }
+    std::string Film() const { return folder + doc->GetTitle().substr(0, doc->GetTitle().find_last_not_of(' ') + 1) + ".avi"; }
+    std::string MakeWave(const QStringList& options)
+    {
+        const std::string file = folder + "tone.wav";
+        QProcess sox;
+        sox.start("sox", QStringList{"-n"} + options + QStringList{QString::fromStdString(file), "synth", "2", "sine", "440"});
+        sox.waitForFinished(30000);
+        return sox.exitCode() == 0 ? file : std::string();
+    }
+
+    QTemporaryDir films;
+    std::string folder;
+};
+
+TEST_F(Map3DRecording, AFullTurnInTenDegreeStepsIsThirtySevenFrames)
+{
+    EXPECT_EQ(Record(), 37);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
+    EXPECT_FALSE(view->HasAviWriter());
+    // A full turn ends where it began.
+    EXPECT_DOUBLE_EQ(Para(GL3D_ROT_Z), 30 - 360);
+    auto video = Map3DProbe(Film(), "v:0");
+    EXPECT_EQ(video["codec_name"], "msvideo1");
+    EXPECT_EQ(video["nb_read_frames"], "37");
+    EXPECT_EQ(video["r_frame_rate"], "1/1");
+    EXPECT_TRUE(Map3DProbe(Film(), "a").empty());
+    // The last frame's picture stays beside the film as a 32-bit bitmap.
+    auto picture = Map3DProbe(folder + "avi.bmp", "v:0");
+    EXPECT_EQ(picture["codec_name"], "bmp");
+    EXPECT_EQ(picture["width"], std::to_string(view->GetGLWindow()->GrabImage().width()));
+    EXPECT_FALSE(std::filesystem::exists(Film() + ".part"));
+}
+
+TEST_F(Map3DRecording, SettingsGiveTheFramesTheRateAndTheCodec)
+{
+    struct Case { int angle, interval, period, compress, direct; int frames; const char* rate; const char* codec; double turn; };
+    const Case cases[] = {
+        {15, 30, 1000, 1, 1, 1, "1/1", "msvideo1", 0},       // less than a step: one frame
+        {45, 30, 200, 0, 1, 2, "5/1", "rawvideo", -30},      // 5 frames a second, full frames
+        {30, 10, 10000, 1, 0, 4, "1/10", "msvideo1", 30},    // counter-clockwise turns add
+    };
+    for (const Case& c : cases) {
+        frame->RunCommand(CZV3DView::ID_RESET_3D);
+        Set("AVI_ROTATE_ANGLE", c.angle);
+        Set("AVI_ROTATE_INTERVAL", c.interval);
+        Set("AVI_FRAME_TIME", c.period);
+        Set("AVI_FILE_COMPRE", c.compress);
+        Set("AVI_ROTATE_DIRECT", c.direct);
+        boxes->Clear();
+        Record();
+        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."}) << c.angle;
+        auto video = Map3DProbe(Film(), "v:0");
+        EXPECT_EQ(video["nb_read_frames"], std::to_string(c.frames)) << c.angle;
+        EXPECT_EQ(video["r_frame_rate"], c.rate) << c.angle;
+        EXPECT_EQ(video["codec_name"], c.codec) << c.angle;
+        EXPECT_DOUBLE_EQ(Para(GL3D_ROT_Z), 30 + c.turn) << c.angle;
+    }
+}
+
+TEST_F(Map3DRecording, AWaveLiesUnderThePictures)
+{
+    const std::string wave = MakeWave({"-r", "22050", "-c", "2", "-b", "16"});
+    ASSERT_FALSE(wave.empty()) << "sox";
+    Set("AVI_ROTATE_ANGLE", 30);
+    Set("WAVE_FILE_ON", 1);
+    Set("WAVE_FILE_NAME", std::string("tone.wav"));
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
+    auto audio = Map3DProbe(Film(), "a:0");
+    EXPECT_EQ(audio["codec_name"], "pcm_s16le");
+    EXPECT_EQ(audio["sample_rate"], "22050");
+    EXPECT_EQ(audio["channels"], "2");
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "4");
+}
+
+TEST_F(Map3DRecording, FailuresEndTheRecordingWithTheirMessage)
+{
+    // A folder that cannot be made: a file stands in its place.
+    std::ofstream(folder + "taken") << "a file";
+    Set("AVI_FILE_PATH", folder + "taken/");
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The AVI file may be opened in another application.\nIf so, "
+                                                       "you need close the AVI file in that application and restart "
+                                                       "AVI wizard."});
+    EXPECT_FALSE(view->IsRecording());
+    Set("AVI_FILE_PATH", folder);
+
+    // A compressed wave.
+    const std::string wave = MakeWave({"-r", "8000", "-c", "1", "-e", "u-law"});
+    ASSERT_FALSE(wave.empty()) << "sox";
+    Set("WAVE_FILE_ON", 1);
+    Set("WAVE_FILE_NAME", std::string("tone.wav"));
+    boxes->Clear();
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"We don't support wave file with compressed format."});
+    EXPECT_FALSE(std::filesystem::exists(Film()));
+    // A wave that cannot be read fails the writer: that is said, no film is
+    // made and no success reported.
+    boxes->Clear();
+    view->OnCommand(CZV3DView::ID_AVI);
+    ASSERT_TRUE(view->IsRecording());
+    std::filesystem::remove(wave);
+    for (int i = 0; i < 10 && view->IsRecording(); ++i)
+        view->ZV3DCreateAVI();
+    EXPECT_EQ(boxes->Texts(),
+              std::vector<std::string>{"The AVI file could not be written.\nAVI file creating process is stopped."});
+    EXPECT_FALSE(std::filesystem::exists(Film()));
+    Set("WAVE_FILE_ON", 0);
+
+    // Stop after three frames: the film keeps them.
+    boxes->Clear();
+    Record(3);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file creating process is stopped."});
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "3");
+    std::filesystem::remove(Film());
+
+    // A resize while recording stops it at the next tick.
+    boxes->Clear();
+    view->OnCommand(CZV3DView::ID_AVI);
+    view->ZV3DCreateAVI();
+    view->ZV3DCreateAVI();
+    ASSERT_TRUE(view->IsRecording());
+    host->resize(host->width() - 60, host->height() - 40);
+    ASSERT_TRUE(temptest::WaitFor([this] { return !view->IsRecording(); }));
+    view->ZV3DCreateAVI();
+    EXPECT_EQ(boxes->Texts(),
+              std::vector<std::string>{"If you resize window during the process, AVI file will not be created "
+                                       "correctly.\nAVI file creating process is stopped."});
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "2");
+}
+
+TEST_F(Map3DRecording, ClosingTheViewFinishesTheFilm)
+{
+    view->OnCommand(CZV3DView::ID_AVI);
+    bool enabled = true, checked = false;
+    view->OnUpdateCommand(CZV3DView::ID_AVI, enabled, checked);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), CZV3DView::AVI_BUSY_TEXT);
+    for (int i = 0; i < 5; ++i)
+        view->ZV3DCreateAVI();
+    const std::string film = Film();
+    qobject_cast<QMdiSubWindow*>(frame->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+    EXPECT_EQ(Map3DProbe(film, "v:0")["nb_read_frames"], "5");
+    EXPECT_FALSE(std::filesystem::exists(film + ".part"));
 }
 
 } // namespace

@@ -14,6 +14,9 @@ namespace mapgfx {
 
 namespace {
 
+// The settings sheet runner of the window's dialogs (set by mapgfx/ui).
+bool (*g_guiSettingsSheet)() = nullptr;
+
 struct FormatList
 {
     int kind;   // dataset kind index
@@ -83,11 +86,13 @@ void SelectFirst(GuiDatasetLayer& d, const std::string& name)
     }
 }
 
-// The settings sheet belongs to the window; without it the sheet counts as
-// cancelled. The window will open it here over the active window.
-bool RunSettingsSheet() { return false; }
+// The settings sheet of the window's dialogs, over the active window; set
+// by them when the library loads. Without it the sheet counts as cancelled.
+bool RunSettingsSheet() { return g_guiSettingsSheet && g_guiSettingsSheet(); }
 
 } // namespace
+
+void GuiSetSettingsSheetRunner(bool (*runner)()) { g_guiSettingsSheet = runner; }
 
 const char* GuiBuildFormString()
 {

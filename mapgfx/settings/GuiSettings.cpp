@@ -411,6 +411,14 @@ bool GuiLoadFrom(const std::string& path)
     return true;
 }
 
+static void (*&SaveNotice())()
+{
+    static void (*notice)() = nullptr;
+    return notice;
+}
+
+void GuiSetSaveNotice(void (*notice)()) { SaveNotice() = notice; }
+
 bool GuiSaveTo(const std::string& path)
 {
     std::error_code ec;
@@ -420,7 +428,8 @@ bool GuiSaveTo(const std::string& path)
         Warn("Error in writting settings file " + path + ".");
         return false;
     }
-    // The window posts WM_NOTIFY 997 to the quick bar after a save.
+    if (SaveNotice())
+        SaveNotice()();
     return true;
 }
 

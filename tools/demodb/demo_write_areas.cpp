@@ -217,6 +217,9 @@ bool WriteOwnerTables(Writer& w, const DemoData& d)
     {
         C b(w.ctx(), w.OwnerTable("KVI_APPLICATIONS"), {C::Text(20), C::Text(10)});
         b.Text("TAMBRIN PC          ").Text("14.8").EndRow();
+        // The lease-map window's own version, the current one; unpadded, as
+        // its version query compares the name exactly.
+        b.Text("TAMBRIN REPORT").Text("14.1").EndRow();
         if (!w.Done(b))
             return false;
     }

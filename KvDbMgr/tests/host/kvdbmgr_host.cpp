@@ -6,96 +6,28 @@
 //
 // Commands: "none" (load only), "connect USESAVED", "login-info [SIZE]",
 // "load_dir_n" with its fourteen arguments, "load_userdir_n" and
-// "load_mmsdir_n" with their thirteen.  Message boxes of every library are
-// answered here (KVHOST_ANSWERS: a comma list of KV_ID answers, then the
-// default answer) and printed as "MSG type answer text" lines; results as
-// "VAL name value" lines.  Line ends in texts are written as \n and \r.
-#include <dlfcn.h>
+// "load_mmsdir_n" with their thirteen.  Message boxes and results as
+// kvhost_main.h says.
+#include "tests/kvhost_main.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::deque<int>& Answers()
-{
-    static std::deque<int> answers = [] {
-        std::deque<int> list;
-        const char* env = std::getenv("KVHOST_ANSWERS");
-        for (const char* p = env ? env : ""; *p;) {
-            char* end = nullptr;
-            const long v = std::strtol(p, &end, 10);
-            if (end == p)
-                break;
-            list.push_back(static_cast<int>(v));
-            p = *end == ',' ? end + 1 : end;
-        }
-        return list;
-    }();
-    return answers;
-}
-
-std::string Escaped(const char* text)
-{
-    std::string out;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '\n')
-            out += "\\n";
-        else if (*p == '\r')
-            out += "\\r";
-        else if (*p == '\\')
-            out += "\\\\";
-        else
-            out += *p;
-    }
-    return out;
-}
-
-int DefaultAnswer(unsigned type)
-{
-    switch (type & 0xF) {
-    case 0x3:
-    case 0x4: return (type & 0x100) ? 7 : 6;
-    case 0x5: return 2;
-    default: return 1;
-    }
-}
-
-void Value(const char* name, const std::string& value)
-{
-    std::printf("VAL %s %s\n", name, Escaped(value.c_str()).c_str());
-    std::fflush(stdout);
-}
-
-template <class F> F Export(void* lib, const char* name)
-{
-    void* f = dlsym(lib, name);
-    if (f == nullptr) {
-        std::printf("ERROR no export %s\n", name);
-        std::exit(3);
-    }
-    return reinterpret_cast<F>(f);
-}
-
-int Int(const std::string& s)
-{
-    return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
-}
+using kvhost::Export;
+using kvhost::Int;
+using kvhost::Value;
 
 using LoaderFn = void (*)(int, int, const char*, const char*, const char*, const char*, char*, int, int, int,
                           const char*, const char*, const char*);
 using LoadDirFn = void (*)(int, const char*, int, const char*, int, const char*, int, const char*, const char*, int,
                            int, const char*, const char*, const char*);
 
-bool Run(void* lib, const std::vector<std::string>& a)
+bool Run(void*& lib, const char*, const std::vector<std::string>& a)
 {
     const std::string& cmd = a[0];
-    if (cmd == "none")
-        return true;
     if (cmd == "connect" && a.size() == 2) {
         auto connect = Export<bool (*)(bool)>(lib, "KVLib_ConnectDB");
         Value("CONNECT", connect(Int(a[1]) != 0) ? "1" : "0");
@@ -129,47 +61,12 @@ bool Run(void* lib, const std::vector<std::string>& a)
         Value("WELLID", id);
         return true;
     }
-    std::printf("ERROR bad command %s (%zu words)\n", cmd.c_str(), a.size());
     return false;
 }
 
 } // namespace
 
-// Every library's message boxes come here: this definition takes the place
-// of the dialog layer's.
-extern "C" __attribute__((visibility("default"))) int KvMessageBoxHook(const char* text, const char*, unsigned type)
-{
-    int answer = DefaultAnswer(type);
-    if (!Answers().empty()) {
-        answer = Answers().front();
-        Answers().pop_front();
-    }
-    std::printf("MSG %u %d %s\n", type, answer, Escaped(text).c_str());
-    std::fflush(stdout);
-    return answer;
-}
-
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s LIBRARY COMMAND ARGS... [+ COMMAND ARGS...]\n", argv[0]);
-        return 2;
-    }
-    void* lib = dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL);
-    if (lib == nullptr) {
-        std::printf("ERROR %s\n", dlerror());
-        return 3;
-    }
-    std::vector<std::string> command;
-    for (int i = 2; i <= argc; ++i) {
-        if (i == argc || std::strcmp(argv[i], "+") == 0) {
-            if (!command.empty() && !Run(lib, command))
-                return 2;
-            command.clear();
-        } else {
-            command.push_back(argv[i]);
-        }
-    }
-    std::printf("DONE\n");
-    return 0;
+    return kvhost::RunCommands(argc, argv, Run);
 }

@@ -10,12 +10,15 @@
 //   verify X Y AREA BLOCK EXT NSTEXT NSDIST EWTEXT EWDIST USER PASSWORD SERVICE PREFIX TYPE? ZONE? MODE
 //          (TYPE? and ZONE?: "-" passes a null pointer, anything else a slot)
 //   inout X Y N XTEXT YTEXT
-// Message boxes are answered here (KVHOST_ANSWERS: a comma list of answers,
-// then the default) and printed as "MSG type answer text" lines; results
-// as "VAL name value" lines.  With KVHOST_QAPP=1 the host makes its own
+//   prospect REFNUM EXTRA USER PASSWORD SERVICE PREFIX POINTS MODE
+//   trim REFNUM AREA BLOCK EXT UNUSED SOURCE USER PASSWORD SERVICE DATASET RANGES OPTION MODE LINEDATASET
+//   trimtest REFNUM AREA BLOCK EXT UNUSED SOURCE USER PASSWORD SERVICE DATASET
+// Message boxes and results as kvhost_main.h says.  With KVHOST_QAPP=1 the host makes its own
 // QApplication first; KVHOST_CLICKS is a comma list of control ids that
-// are clicked, one by one, on the modal dialog that is showing.
-#include <dlfcn.h>
+// are clicked, one by one, on the modal dialog that is showing (0 closes
+// it), after the texts of KVHOST_EDITS ("ID=TEXT;...") are typed into its
+// edits.
+#include "tests/kvhost_main.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,63 +39,9 @@
 
 namespace {
 
-std::deque<int> List(const char* variable)
-{
-    std::deque<int> list;
-    const char* env = std::getenv(variable);
-    for (const char* p = env ? env : ""; *p;) {
-        char* end = nullptr;
-        const long v = std::strtol(p, &end, 10);
-        if (end == p)
-            break;
-        list.push_back(static_cast<int>(v));
-        p = *end == ',' ? end + 1 : end;
-    }
-    return list;
-}
-
-std::deque<int>& Answers()
-{
-    static std::deque<int> answers = List("KVHOST_ANSWERS");
-    return answers;
-}
-
-std::string Escaped(const char* text)
-{
-    std::string out;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '\n')
-            out += "\\n";
-        else if (*p == '\r')
-            out += "\\r";
-        else if (*p == '\\')
-            out += "\\\\";
-        else
-            out += *p;
-    }
-    return out;
-}
-
-void Value(const char* name, const std::string& value)
-{
-    std::printf("VAL %s %s\n", name, Escaped(value.c_str()).c_str());
-    std::fflush(stdout);
-}
-
-template <class F> F Export(void* lib, const char* name)
-{
-    void* f = dlsym(lib, name);
-    if (f == nullptr) {
-        std::printf("ERROR no export %s\n", name);
-        std::exit(3);
-    }
-    return reinterpret_cast<F>(f);
-}
-
-int Int(const std::string& s)
-{
-    return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
-}
+using kvhost::Export;
+using kvhost::Int;
+using kvhost::Value;
 
 // A text buffer of the caller, with a canary after it.
 struct Buffer
@@ -117,22 +66,58 @@ struct Buffer
 
 std::deque<int>& Clicks()
 {
-    static std::deque<int> clicks = List("KVHOST_CLICKS");
+    static std::deque<int> clicks = kvhost::EnvList("KVHOST_CLICKS");
     return clicks;
 }
 
-// Clicks the next listed control of the dialog that shows, one a tick.
+// The texts of KVHOST_EDITS ("ID=TEXT;ID=TEXT..."), typed into the edits of
+// the first dialog that shows.
+std::vector<std::pair<int, std::string>> Edits()
+{
+    std::vector<std::pair<int, std::string>> edits;
+    const char* env = std::getenv("KVHOST_EDITS");
+    std::string rest = env ? env : "";
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(';');
+        const std::string item = rest.substr(0, end);
+        const std::size_t eq = item.find('=');
+        if (eq != std::string::npos)
+            edits.emplace_back(Int(item.substr(0, eq)), item.substr(eq + 1));
+        rest = end == std::string::npos ? "" : rest.substr(end + 1);
+    }
+    return edits;
+}
+
+// Clicks the next listed control of the dialog that shows, one a tick; 0
+// closes the dialog as its close box does.
 void ClickOnTimer()
 {
     std::deque<int>& clicks = Clicks();
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [timer, &clicks] {
+        static bool typed = false;
         if (clicks.empty())
             return;
         const int id = clicks.front();
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!qobject_cast<QDialog*>(top) || !top->isVisible())
                 continue;
+            if (!typed) {
+                typed = true;
+                for (const auto& [editId, text] : Edits())
+                    for (QLineEdit* e : top->findChildren<QLineEdit*>())
+                        if (e->property("kvuiId").toInt() == editId)
+                            e->setText(QString::fromStdString(text));
+            }
+            if (id == 0) {
+                clicks.pop_front();
+                std::printf("CLICK 0\n");
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(top, "reject", Qt::QueuedConnection);
+                if (clicks.empty())
+                    timer->stop();
+                return;
+            }
             for (QWidget* w : top->findChildren<QWidget*>()) {
                 const QVariant v = w->property("kvuiId");
                 if (!v.isValid() || v.toInt() != id)
@@ -173,12 +158,16 @@ using GetblktypFn = void (*)(double*, double*, int*, int*, int*, int*, int*, int
 using VerifyFn = void (*)(double*, double*, char*, int*, char*, char*, int*, char*, int*, const char*, const char*,
                           const char*, const char*, int*, int*, char*, int);
 using InOutFn = void (*)(double, double, int, const char*, const char*, int*);
+using ProspectFn = void (*)(int, const char*, const char*, const char*, const char*, const char*, const char*, char*,
+                            int);
+using TrimFn = void (*)(int, const char*, int, const char*, const char*, const char*, const char*, const char*,
+                        const char*, const char*, char*, const char*, char*, int, const char*);
+using TrimTestFn = unsigned char (*)(int, const char*, int, const char*, const char*, const char*, const char*,
+                                     const char*, const char*, const char*);
 
-bool Run(void* lib, const std::vector<std::string>& a)
+bool Run(void*& lib, const char*, const std::vector<std::string>& a)
 {
     const std::string& cmd = a[0];
-    if (cmd == "none")
-        return true;
     if (cmd == "loccalc" && a.size() == 7) {
         auto f = Export<LoccalcFn>(lib, "loccalc");
         int r[5] = {77, 77, 77, 77, 77};
@@ -230,6 +219,35 @@ bool Run(void* lib, const std::vector<std::string>& a)
         Value("CANARY", kept ? "kept" : "overwritten");
         return true;
     }
+    if (cmd == "prospect" && a.size() == 9) {
+        auto f = Export<ProspectFn>(lib, "externProspect");
+        Buffer message("", 200);
+        StartClicking();
+        f(Int(a[1]), a[2].c_str(), a[3].c_str(), a[4].c_str(), a[5].c_str(), a[6].c_str(), a[7].c_str(),
+          message.data(), Int(a[8]));
+        Value("MESSAGE", message.data());
+        Value("CANARY", message.CanaryKept() ? "kept" : "overwritten");
+        return true;
+    }
+    if (cmd == "trim" && a.size() == 15) {
+        auto f = Export<TrimFn>(lib, "externTrimLB");
+        Buffer ranges(a[11], 128), message("", 200);
+        StartClicking();
+        f(Int(a[1]), a[2].c_str(), Int(a[3]), a[4].c_str(), a[5].c_str(), a[6].c_str(), a[7].c_str(), a[8].c_str(),
+          a[9].c_str(), a[10].c_str(), ranges.data(), a[12].c_str(), message.data(), Int(a[13]), a[14].c_str());
+        Value("MESSAGE", message.data());
+        Value("RANGES", ranges.data());
+        Value("CANARY", message.CanaryKept() && ranges.CanaryKept() ? "kept" : "overwritten");
+        return true;
+    }
+    if (cmd == "trimtest" && a.size() == 11) {
+        auto f = Export<TrimTestFn>(lib, "externTrimLbTest");
+        StartClicking();
+        const unsigned char r = f(Int(a[1]), a[2].c_str(), Int(a[3]), a[4].c_str(), a[5].c_str(), a[6].c_str(),
+                                  a[7].c_str(), a[8].c_str(), a[9].c_str(), a[10].c_str());
+        Value("RESULT", std::to_string(r));
+        return true;
+    }
     if (cmd == "inout" && a.size() == 6) {
         auto f = Export<InOutFn>(lib, "Test_In_Out");
         int result = 77;
@@ -238,62 +256,19 @@ bool Run(void* lib, const std::vector<std::string>& a)
         Value("INOUT", std::to_string(result));
         return true;
     }
-    std::printf("ERROR bad command %s (%zu words)\n", cmd.c_str(), a.size());
     return false;
-}
-
-int DefaultAnswer(unsigned type)
-{
-    switch (type & 0xF) {
-    case 0x3:
-    case 0x4: return (type & 0x100) ? 7 : 6;
-    case 0x5: return 2;
-    default: return 1;
-    }
 }
 
 } // namespace
 
-// Every library's message boxes come here: this definition takes the place
-// of the dialog layer's.
-extern "C" __attribute__((visibility("default"))) int KvMessageBoxHook(const char* text, const char*, unsigned type)
-{
-    int answer = DefaultAnswer(type);
-    if (!Answers().empty()) {
-        answer = Answers().front();
-        Answers().pop_front();
-    }
-    std::printf("MSG %u %d %s\n", type, answer, Escaped(text).c_str());
-    std::fflush(stdout);
-    return answer;
-}
-
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s LIBRARY COMMAND ARGS... [+ COMMAND ARGS...]\n", argv[0]);
-        return 2;
-    }
     std::unique_ptr<QApplication> app;
     if (const char* q = std::getenv("KVHOST_QAPP"); q && std::strcmp(q, "1") == 0)
         app = std::make_unique<QApplication>(argc, argv);
-    void* lib = dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL);
-    if (lib == nullptr) {
-        std::printf("ERROR %s\n", dlerror());
-        return 3;
-    }
-    std::vector<std::string> command;
-    for (int i = 2; i <= argc; ++i) {
-        if (i == argc || std::strcmp(argv[i], "+") == 0) {
-            if (!command.empty() && !Run(lib, command))
-                return 2;
-            command.clear();
-        } else {
-            command.push_back(argv[i]);
-        }
-    }
-    std::printf("DONE\n");
-    std::fflush(stdout);
+    const int code = kvhost::RunCommands(argc, argv, Run);
+    if (code != 0)
+        return code;
     // The library may have made the QApplication; it ends with the process.
     std::_Exit(0);
 }

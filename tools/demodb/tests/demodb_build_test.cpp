@@ -279,6 +279,8 @@ TEST(DemoBuild, TheEngineLookupsFindTheDemoData)
     EXPECT_TRUE(std::regex_match(created[0][0], std::regex("[01][0-9]/[0-3][0-9]/20[0-9][0-9]")));
     EXPECT_EQ(q("select app_version from TAMBRIN.kvi_applications where rtrim(app_name) = 'TAMBRIN PC'"),
               (Rows{{"14.8"}}));
+    EXPECT_EQ(q("select app_version from TAMBRIN.kvi_applications where rtrim(app_name) = 'TAMBRIN REPORT'"),
+              (Rows{{"14.1"}}));
     EXPECT_FALSE(q("select lenum from TAMBRIN.GULF_MEXICO_LEH order by LESORT(lenum)").empty());
     EXPECT_FALSE(q("select WELL_ID, SURF_AREA, SURF_BLK, BOTT_BLK, LOC from API_AREA where LOC = 'OCS'").empty());
     EXPECT_EQ(q("select acode from tambrin.pipearea where AREACODE like 'EUGENE ISLAND'"), (Rows{{"17709"}}));

@@ -1,0 +1,214 @@
+// AVI recording of the 3-D view: after the wizard, timer 1 turns the cube a
+// step at a time, captures the view with the title line into "avi.bmp" and
+// appends the picture as a frame; a wave file may lie under the pictures.
+#include "ZV3DView.h"
+
+#include "ZV3DAVISheet.h"
+#include "ZV3DDoc.h"
+
+#include "KvDispGL3D.h"
+#include "KvDispGLWidget.h"
+#include "KvDispMap.h"
+#include "KvOffScreenRender.h"
+#include "KvSettings.h"
+#include "KvUtRegistry.h"
+#include "kvavi.h"
+#include "kvfs.h"
+#include "kvmsgbox.h"
+
+#include <QPainter>
+#include <QStatusBar>
+
+#include <filesystem>
+
+namespace {
+
+CZV3DView::AviWizardRunner& ZV3DWizardRunner()
+{
+    static CZV3DView::AviWizardRunner runner;
+    return runner;
+}
+
+const char* const kZV3DStopped = "AVI file creating process is stopped.";
+
+} // namespace
+
+void CZV3DView::S_SetAviWizardRunner(AviWizardRunner runner)
+{
+    ZV3DWizardRunner() = std::move(runner);
+}
+
+CKvSettings* CZV3DView::GetAviSettings()
+{
+    if (m_pAviSettings)
+        return m_pAviSettings.get();
+    m_pAviSettings = std::make_unique<CKvSettings>();
+    CKvSettings* s = m_pAviSettings.get();
+    const std::string folder =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) +
+        "\\3DAVI\\";
+    std::error_code error;
+    std::filesystem::create_directories(kvfs::NativePath(folder), error);
+    s->SetInteger(ZV3DAviKey("AVI_ROTATE_ANGLE"), 360);
+    s->SetInteger(ZV3DAviKey("AVI_ROTATE_INTERVAL"), 10);
+    s->SetInteger(ZV3DAviKey("AVI_FRAME_TIME"), 1000);
+    s->SetInteger(ZV3DAviKey("AVI_ROTATE_DIRECT"), 1);
+    s->SetInteger(ZV3DAviKey("AVI_FILE_COMPRE"), 1);
+    s->SetString(ZV3DAviKey("AVI_FILE_PATH"), folder);
+    s->SetInteger(ZV3DAviKey("WAVE_FILE_ON"), 0);
+    s->SetString(ZV3DAviKey("WAVE_FILE_PATH"), folder);
+    s->SetString(ZV3DAviKey("WAVE_FILE_NAME"), "moon1");
+    return s;
+}
+
+std::string CZV3DView::AviFolderAndName(const char* pathItem, const char* nameItem)
+{
+    CKvSettings* s = GetAviSettings();
+    return ZV3DAviString(s, pathItem, "") + ZV3DAviString(s, nameItem, "");
+}
+
+void CZV3DView::OnFileAvi()
+{
+    if (m_bRecording)
+        return;
+    CKvSettings* store = GetAviSettings();
+    std::string name = GetDocument() ? GetDocument()->GetTitle() : std::string();
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    // A separator in the title would name another folder.
+    for (char& c : name)
+        if (c == '/' || c == '\\')
+            c = '_';
+    store->SetString(ZV3DAviKey("AVI_FILE_NAME"), name + ".avi");
+
+    CZV3DAVISheet sheet("Create AVI File", nullptr, 0);
+    sheet.SetStore(store);
+    const int result = ZV3DWizardRunner() ? ZV3DWizardRunner()(sheet) : sheet.DoModal();
+    if (result != CKvWizardSheet::ID_WIZFINISH)
+        return;
+    m_bRecording = true;
+    m_bResizedWhileRecording = false;
+    m_nFrameCounter = 1;
+    m_Timer1.start(AVI_TICK_MS);
+}
+
+void CZV3DView::OnFileAviStop()
+{
+    m_bRecording = false;
+}
+
+void CZV3DView::EndRecording(bool finish, const char* message, bool information)
+{
+    // The current folder stays as it is: every file here is named in full.
+    int32_t closed = kvavi::AVIERR_OK;
+    if (m_pAviWriter) {
+        if (finish)
+            closed = kvavi::AviWriterClose(m_pAviWriter);
+        else
+            kvavi::AviWriterAbandon(m_pAviWriter);
+    }
+    m_pAviWriter = nullptr;
+    m_bRecording = false;
+    m_Timer1.stop();
+    // A writer that failed on the way made no file: that is said, not success.
+    if (finish && closed != kvavi::AVIERR_OK)
+        KvShowMessage("The AVI file could not be written.\nAVI file creating process is stopped.", "",
+                      KV_MB_OK | KV_MB_ICONERROR);
+    else if (message)
+        KvShowMessage(message, "", information ? KV_MB_OK | KV_MB_ICONINFORMATION : KV_MB_OK);
+    GetGLWindow()->update();
+}
+
+int CZV3DView::WriteWindowToDIB(const std::string& file)
+{
+    QImage picture = GetGLWindow()->GrabImage();
+    if (picture.isNull())
+        return 0;
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        AddTitleToPainter(painter, picture.width(), picture.height());
+    }
+    CKvOffScreenRender writer(GetGLWindow(), m_pMap);
+    writer.CopyDCToDIBFile(kvfs::NativePath(file).c_str(), picture, 32);
+    return 1;
+}
+
+void CZV3DView::ZV3DCreateAVI()
+{
+    m_Timer1.stop();
+    CKvSettings* s = GetAviSettings();
+    if (m_nFrameCounter == 1 && m_bRecording && !m_pAviWriter) {
+        m_nAviStep = ZV3DAviInt(s, "AVI_ROTATE_INTERVAL", 10);
+        if (m_nAviStep <= 0)
+            m_nAviStep = 10;
+        m_nAviFrames = ZV3DAviInt(s, "AVI_ROTATE_ANGLE", 360) / m_nAviStep;
+        m_bAviCounterClockwise = ZV3DAviInt(s, "AVI_ROTATE_DIRECT", 1) != 1;
+        m_bAviCompress = ZV3DAviInt(s, "AVI_FILE_COMPRE", 1) == 1;
+        m_pAviWriter = kvavi::AviWriterOpen(kvfs::NativePath(AviFolderAndName("AVI_FILE_PATH", "AVI_FILE_NAME")),
+                                            ZV3DAviInt(s, "AVI_FRAME_TIME", 1000), nullptr);
+        if (!m_pAviWriter) {
+            EndRecording(false,
+                         "The AVI file may be opened in another application.\nIf so, you need close the AVI file in "
+                         "that application and restart AVI wizard.",
+                         false);
+            return;
+        }
+        if (ZV3DAviInt(s, "WAVE_FILE_ON", 0) == 1) {
+            const int32_t added =
+                kvavi::AviWriterAddWave(m_pAviWriter, kvfs::NativePath(AviFolderAndName("WAVE_FILE_PATH", "WAVE_FILE_NAME")),
+                                        nullptr, 0, kvavi::SND_FILENAME);
+            if (added == kvavi::AVIERR_BADFORMAT) {
+                EndRecording(false, "We don't support wave file with compressed format.", false);
+                return;
+            }
+            if (added != kvavi::AVIERR_OK) {
+                EndRecording(true, nullptr, false);
+                return;
+            }
+        }
+    }
+    if (!m_bRecording) {
+        const bool resized = m_bResizedWhileRecording;
+        m_bResizedWhileRecording = false;
+        EndRecording(true,
+                     resized ? "If you resize window during the process, AVI file will not be created "
+                               "correctly.\nAVI file creating process is stopped."
+                             : kZV3DStopped,
+                     false);
+        return;
+    }
+    const std::string bitmap = ZV3DAviString(s, "AVI_FILE_PATH", "") + "avi.bmp";
+    QImage frame;
+    if (WriteWindowToDIB(bitmap))
+        frame = QImage(QString::fromStdString(kvfs::NativePath(bitmap))).convertToFormat(QImage::Format_RGB32);
+    if (frame.isNull()) {
+        // Without a picture the film cannot go on: it ends here, no file made.
+        EndRecording(false, "The view's picture could not be captured.\nAVI file creating process is stopped.",
+                     false);
+        return;
+    }
+    const kvavi::Frame pixels{frame.width(), frame.height(), static_cast<int>(frame.bytesPerLine()), frame.constBits()};
+    if (m_nFrameCounter == 1 && m_bAviCompress) {
+        const kvavi::CompressOptions options{kvavi::HANDLER_MSVC, 7500, kvavi::AVICOMPRESSF_VALID};
+        kvavi::AviWriterSetCompression(m_pAviWriter, pixels, &options);
+    }
+    kvavi::AviWriterAddFrame(m_pAviWriter, pixels);
+    // A failed writer ends the recording at once with its message.
+    if (kvavi::AviWriterError(m_pAviWriter) != kvavi::AVIERR_OK) {
+        EndRecording(true, nullptr, false);
+        return;
+    }
+    if (m_nFrameCounter >= m_nAviFrames + 1) {
+        EndRecording(true, "AVI file is created successfully.", true);
+        return;
+    }
+    for (int i = 0; i < m_nAviStep; ++i)
+        GetGL3D()->SetRotZ(m_bAviCounterClockwise);
+    UpdateStatusBar();
+    if (m_bRotText)
+        DrawWhole();
+    GetGLWindow()->update();
+    m_Timer1.start(AVI_TICK_MS);
+    ++m_nFrameCounter;
+}

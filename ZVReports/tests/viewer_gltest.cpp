@@ -1,0 +1,267 @@
+// The report viewer against a loopback report server whose start page has
+// the frames "menu" and "detail", judged by the server's request log: a
+// report link opens its form and then the request with the parameters in
+// "detail"; pdf links and links into "detail" load unchanged; the bid
+// pages; detail pages in a report window; PDF, HTML, Refresh and Stop.
+#include "paraform_env.h"
+#include "reports_env.h"
+
+#include "KvGenericReportBuilder.h"
+#include "KvRptParaFormDlg.h"
+#include "ZVHostWindow.h"
+#include "ZVReportsDoc.h"
+#include "ZVReportsFrame.h"
+#include "ZVReportsRules.h"
+#include "ZVReportsView.h"
+#include "httpfixture.h"
+#include "kvmodalscript.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QWebEngineProfile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using reportstest::Spin;
+using reportstest::WaitUntil;
+
+std::vector<std::string> g_viewerScreenReports;
+
+void ViewerStubScreenReport(const char* key, const char*, const char*, const char*, const char*, const char* clause,
+                            int, const char*, const char*, char*)
+{
+    g_viewerScreenReports.push_back(std::string(key) + "|" + clause);
+}
+
+const char* const kViewerMenu = R"(<html><body>
+<a id="sum" href="/reports/rwservlet?report=sum.jsp&desformat=htmlcss">sum</a>
+<a id="sumpdf" href="/reports/rwservlet?report=sum.jsp&desformat=pdf">pdf</a>
+<a id="sumdetail" href="/reports/rwservlet?report=sum.jsp&desformat=htmlcss&in=detail" target="detail">d</a>
+<a id="lost" href="/reports/rwservlet?report=lostbid.jsp&desformat=htmlcss">lost</a>
+<a id="lostmixed" href="/reports/rwservlet?report=LostBid.jsp&desformat=htmlcss">lost</a>
+<a id="lease" href="/reports/rwservlet?report=lease.jsp&desformat=htmlcss&lenum=G00100">lease</a>
+<a id="leasedetail" href="/reports/rwservlet?report=lease.jsp&desformat=htmlcss&lenum=G00101" target="detail">l</a>
+</body></html>)";
+
+class ReportsViewer : public paratest::ParaDb
+{
+protected:
+    void SetUp() override
+    {
+        reportstest::BrowserApplication();
+        paratest::ParaDb::SetUp();
+        m_server = std::make_unique<scrviewtest::HttpFixture>();
+        m_server->Serve("/rpt/index",
+                        "<html><frameset cols=\"40%,60%\"><frame name=\"menu\" src=\"/rpt/menu\">"
+                        "<frame name=\"detail\" src=\"/rpt/blank\"></frameset></html>",
+                        "text/html");
+        m_server->Serve("/rpt/menu", kViewerMenu, "text/html");
+        m_server->Serve("/rpt/blank", "<html><body>blank</body></html>", "text/html");
+        m_server->Serve("/reports/rwservlet", "<html><body>report</body></html>", "text/html");
+        m_keptServer = CKvGenericReportBuilder::S_GetServerName();
+        CKvGenericReportBuilder::S_SetServerName(m_server->BaseStd().substr(7));
+        g_viewerScreenReports.clear();
+        kvzvreports::SetScreenReportEntry(ViewerStubScreenReport);
+        m_doc = std::make_unique<CZVReportsDoc>();
+        m_view = std::make_unique<CZVReportsView>(m_doc.get());
+        m_view->resize(800, 600);
+        m_view->show();
+        m_view->OnInitialUpdate();
+        ASSERT_TRUE(WaitUntil([this] { return m_server->Hits("/rpt/menu") > 0 && m_server->Hits("/rpt/blank") > 0; }));
+        Spin(300);
+        m_server->Requests(); // the start page's own requests stay in the log
+        m_start = m_server->Requests().size();
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        m_doc.reset();
+        kvzvreports::SetScreenReportEntry(nullptr);
+        CKvGenericReportBuilder::S_SetServerName(m_keptServer);
+        m_server.reset();
+        paratest::ParaDb::TearDown();
+    }
+    void Click(const char* id)
+    {
+        m_view->page()->runJavaScript(
+            QStringLiteral("window.frames['menu'].document.getElementById('%1').click();").arg(id));
+    }
+    // The requests of rwservlet since the start page loaded.
+    std::vector<std::string> Reports() const
+    {
+        std::vector<std::string> out;
+        const QStringList all = m_server->Requests();
+        for (qsizetype i = static_cast<qsizetype>(m_start); i < all.size(); ++i)
+            if (all[i].startsWith("/reports/rwservlet"))
+                out.push_back(all[i].toStdString());
+        return out;
+    }
+    bool WaitReports(std::size_t n) { return WaitUntil([&] { return Reports().size() >= n; }); }
+    static std::function<void(CKvRptParaFormDlg&)> ChooseSale()
+    {
+        return [](CKvRptParaFormDlg& d) {
+            d.SetDlgItemText(43050, "CENTRAL GULF 9");
+            d.SendCommand(kvui::IDOK);
+        };
+    }
+
+    std::unique_ptr<scrviewtest::HttpFixture> m_server;
+    std::unique_ptr<CZVReportsDoc> m_doc;
+    std::unique_ptr<CZVReportsView> m_view;
+    std::string m_keptServer;
+    std::size_t m_start = 0;
+};
+
+const std::string kViewerSumRequest = "/reports/rwservlet?report=sum.jsp&desformat=htmlcss&recursive_load=no"
+                                      "&USERID=TAMBRIN%2Ftambrin%40TEST&P_CONNECT=TAMBRIN%2Ftambrin%40TEST"
+                                      "&p_dataset=TAMBRIN.GULF_MEXICO&p_snam=%20=%20%60CENTRAL%20GULF%209%60%20";
+
+TEST_F(ReportsViewer, ReportLinkFormThenRequestInDetail)
+{
+    EXPECT_TRUE(m_view->Profile()->isOffTheRecord());
+    kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, ChooseSale());
+    Click("sum");
+    ASSERT_TRUE(WaitReports(1)) << testing::PrintToString(m_server->Requests());
+    EXPECT_EQ(form.Runs(), 1);
+    EXPECT_EQ(Reports(), std::vector<std::string>{kViewerSumRequest});
+    EXPECT_EQ(m_view->GetLastReportUrl(), m_server->BaseStd() + kViewerSumRequest);
+    // the box goes once the browser is idle
+    EXPECT_TRUE(WaitUntil([&] { return m_view->GetProgressBox() == nullptr; }));
+    EXPECT_FALSE(m_view->IsProgressTimerRunning());
+    // the report itself loaded in "detail": the menu is still there
+    Spin(300);
+    EXPECT_EQ(m_server->Hits("/rpt/index"), 1);
+}
+
+TEST_F(ReportsViewer, CancelledFormLoadsNothing)
+{
+    kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, [](CKvRptParaFormDlg& d) { d.SendCommand(kvui::IDCANCEL); });
+    Click("sum");
+    ASSERT_TRUE(WaitUntil([&] { return form.Runs() == 1; }));
+    Spin(800);
+    EXPECT_TRUE(Reports().empty()) << testing::PrintToString(Reports());
+    EXPECT_EQ(m_view->GetProgressBox(), nullptr);
+}
+
+TEST_F(ReportsViewer, PdfAndDetailLinksLoadUnchanged)
+{
+    kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, ChooseSale());
+    // the link into "detail" first: the pdf link replaces the menu
+    Click("sumdetail");
+    ASSERT_TRUE(WaitReports(1));
+    Click("sumpdf");
+    ASSERT_TRUE(WaitReports(2));
+    EXPECT_EQ(form.Runs(), 0);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"/reports/rwservlet?report=sum.jsp&desformat=htmlcss&in=detail",
+                                                   "/reports/rwservlet?report=sum.jsp&desformat=pdf"}));
+}
+
+TEST_F(ReportsViewer, LostBidsRequestedOnTheBidderPage)
+{
+    for (const char* link : {"lost", "lostmixed"}) {
+        SCOPED_TRACE(link);
+        const std::size_t before = Reports().size();
+        kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, ChooseSale());
+        Click(link);
+        ASSERT_TRUE(WaitReports(before + 1));
+        const std::string request = Reports().back();
+        EXPECT_EQ(request.rfind("/reports/rwservlet?report=bidder.jsp&desformat=htmlcss&recursive_load=no&USERID=", 0),
+                  0u)
+            << request;
+        EXPECT_EQ(request.substr(request.size() - 9), "&p_flag=2") << request;
+        EXPECT_TRUE(WaitUntil([&] { return m_view->GetProgressBox() == nullptr; }));
+    }
+}
+
+TEST_F(ReportsViewer, DetailPageOpensAReportWindow)
+{
+    Click("lease");
+    ASSERT_TRUE(WaitUntil([] { return !g_viewerScreenReports.empty(); }));
+    EXPECT_EQ(g_viewerScreenReports,
+              std::vector<std::string>{"oracle_rpt|" + m_server->BaseStd() +
+                                       "/reports/rwservlet?report=lease.jsp&desformat=htmlcss&lenum=G00100"
+                                       "&recursive_load=no"});
+    Spin(500);
+    EXPECT_TRUE(Reports().empty());
+    // in "detail" it loads there
+    Click("leasedetail");
+    ASSERT_TRUE(WaitReports(1));
+    EXPECT_EQ(g_viewerScreenReports.size(), 1u);
+}
+
+TEST_F(ReportsViewer, PdfHtmlRefreshAndStop)
+{
+    // before any report, Refresh does nothing
+    m_view->RefreshHtmlView();
+    EXPECT_EQ(m_view->GetProgressBox(), nullptr);
+    {
+        kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, ChooseSale());
+        Click("sum");
+        ASSERT_TRUE(WaitReports(1));
+    }
+    std::string pdf = kViewerSumRequest;
+    pdf.replace(pdf.find("htmlcss"), 7, "pdf");
+    m_view->OnButtonPdf();
+    EXPECT_TRUE(m_view->OnUpdateButtonPdf());
+    ASSERT_TRUE(WaitReports(2));
+    m_view->OnButtonPgrefresh();
+    ASSERT_TRUE(WaitReports(3));
+    m_view->OnButtonHtml();
+    ASSERT_TRUE(WaitReports(4));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{kViewerSumRequest, pdf, pdf, kViewerSumRequest}));
+    // the last report keeps the HTML form
+    EXPECT_EQ(m_view->GetLastReportUrl(), m_server->BaseStd() + kViewerSumRequest);
+    m_view->OnZvrptViewStop();
+    EXPECT_EQ(m_view->GetProgressBox(), nullptr);
+    ASSERT_TRUE(WaitReports(5));
+    EXPECT_EQ(Reports().back(),
+              "/reports/rwservlet?report=blank.jsp&DESTYPE=cache&mode=bitmap&desformat=htmlcss&p_stopped=1");
+    EXPECT_EQ(m_view->GetLastReportUrl(), m_server->BaseStd() + Reports().back());
+}
+
+class ReportsModule : public paratest::ParaDb
+{
+protected:
+    void SetUp() override
+    {
+        reportstest::BrowserApplication();
+        paratest::ParaDb::SetUp();
+    }
+};
+
+TEST_F(ReportsModule, HostOpensTheViewerFrame)
+{
+    CZVHostWindow host;
+    std::string error;
+    ASSERT_TRUE(host.LoadModule(ZVREPORTS_MODULE, error)) << error;
+    ASSERT_NE(host.FindDocType("ZVReports"), nullptr);
+    host.show();
+    QMainWindow* frame = host.OpenDocument("ZVReports");
+    ASSERT_NE(frame, nullptr);
+    auto* reports = dynamic_cast<CZVReportsFrame*>(frame);
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->GetDocument()->GetTitle(), "GOM Reports");
+    std::string address;
+    reports->GetDocument()->GetGlobalSettings()->GetString("ZVREPORT_ADDRESS", address);
+    EXPECT_EQ(address.substr(address.size() - 9), "/sdb1.asp");
+    for (int id : {36701, 36709, 36702, 36703, 57665, 36704, 36705, 36706, 36707, 36708})
+        EXPECT_NE(reports->Action(id), nullptr) << id;
+    EXPECT_TRUE(reports->Action(36709)->isChecked());
+    reports->SendCommand(36702);
+    EXPECT_TRUE(reports->GetView()->IsPdfMode());
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const auto& m : host.FrameMessages())
+            if (m.message == 1143)
+                return true;
+        return false;
+    }));
+    // the frames go before the host (its destructor leaves a closed one to the MDI area)
+    host.MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

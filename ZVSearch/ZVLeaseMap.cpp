@@ -1,0 +1,42 @@
+// The colour-fill lease map's document, frame and Run.
+#include "ZVLeaseMap.h"
+
+#include "KvGuiSelectDlg.h"
+#include "KvProjectInfo.h"
+#include "KvQueryBuilder.h"
+#include "ZVSearchView.h"
+#include "kvwaitcursor.h"
+
+CZVLeaseMapDoc::CZVLeaseMapDoc()
+{
+    if (CKvProjectInfo* info = GetProjInfo()) {
+        info->SetIsZV(true);
+        info->SetProjFolder("Color Lease Map");
+    }
+    ZVReadGlobalSettings(true);
+}
+
+CZVLeaseMapDoc::~CZVLeaseMapDoc() = default;
+
+CZVLeaseMapFrame::CZVLeaseMapFrame(IZVHost* host, QWidget* parent)
+    : CZVSearchFrame(host, std::make_unique<CZVLeaseMapDoc>(), {L_LEASES}, 1, parent)
+{
+}
+
+CZVLeaseMapFrame::~CZVLeaseMapFrame() = default;
+
+CZVLeaseMapView::~CZVLeaseMapView() = default;
+
+void CZVLeaseMapView::OnButtonRun()
+{
+    m_bLastReported = false;
+    if (!m_pDialog || !m_pDocument)
+        return;
+    m_pDialog->V_SaveData();
+    std::string clause;
+    if (!RunQuery(true, clause))
+        return;
+    m_strLastClause = clause;
+    m_bLastReported = true;
+    RunLeaseMap(clause);
+}

@@ -1,0 +1,299 @@
+// The drawing pass read back by pixels: fills by mode and dim flag, the
+// exclusive-or fill, outlines, circles, the background colour rules, list
+// switches, stroke text placement and well symbols from the shipped file.
+#include "mapgfx_draw.h"
+
+#include "KvDispGLDevice.h"
+#include "kvmessagebox.h"
+#include "kvtestapp.h"
+#include "mapgfx_settings.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kMapDrawSize = 100;
+constexpr int kMapDrawList = 600;
+
+class MapDrawGL : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kvui::TestApplication();
+        m_device.SetSize(kMapDrawSize, kMapDrawSize);
+        ASSERT_TRUE(m_device.ChoosePixelFormat(CKvGLDevice::BitmapFormat()));
+        ASSERT_TRUE(m_device.SetPixelFormat(CKvGLDevice::BitmapFormat()));
+        m_context = m_device.CreateRenderContext();
+        ASSERT_NE(m_context, nullptr) << m_device.GetLastError();
+        ASSERT_TRUE(m_device.MakeCurrent(m_context));
+        glViewport(0, 0, kMapDrawSize, kMapDrawSize);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, kMapDrawSize, 0, kMapDrawSize, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        grpBuildFont();
+        grpInitPalette();
+        grpClearAllDisplayLists();
+        for (int n = 0; n < kMapListCount; ++n)
+            grpSetListOn(n, 0);
+        grpSetListOn(kMapDrawList, 1);
+        grpResetDrawRecord();
+        grpDrawRecord().list = kMapDrawList;
+        m_savedSizes = mapgfx::GuiRecords().sizes;
+        SetBackground(0, 0);
+    }
+    void TearDown() override
+    {
+        mapgfx::GuiRecords().sizes = m_savedSizes;
+        grpClearAllDisplayLists();
+        grpSetListOn(kMapDrawList, 0);
+        if (m_context)
+            m_device.DeleteRenderContext(m_context);
+    }
+
+    static void SetBackground(int index, int brightnessStep)
+    {
+        mapgfx::GuiRecords().sizes.value[23] = index;
+        mapgfx::GuiRecords().sizes.value[24] = brightnessStep;
+    }
+
+    static void Square(float x0, float y0, float x1, float y1, int colour, int fill, int dim = 0)
+    {
+        GrpDrawRecord& r = grpDrawRecord();
+        r.colour = static_cast<short>(colour);
+        r.fillMode = static_cast<unsigned char>(fill);
+        r.dim = dim;
+        const float pts[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+        for (int i = 0; i < 5; ++i) {
+            r.code = i == 0 ? 7 : 8;
+            r.x1 = pts[i][0];
+            r.y1 = pts[i][1];
+            grpAddDrawRecord();
+        }
+        r.code = 20;
+        grpAddDrawRecord();
+        r.dim = 0;
+    }
+
+    QImage Draw()
+    {
+        grpDrawMap();
+        glFinish();
+        return m_device.GrabImage();
+    }
+
+    // A pixel with y counted from the bottom.
+    static QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, image.height() - 1 - y)); }
+
+    // Columns and rows that hold anything but the background.
+    struct Box
+    {
+        int x0 = 1000, x1 = -1, y0 = 1000, y1 = -1;
+    };
+    static Box Inked(const QImage& image, QColor background)
+    {
+        Box b;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (At(image, x, y) != background) {
+                    b.x0 = std::min(b.x0, x);
+                    b.x1 = std::max(b.x1, x);
+                    b.y0 = std::min(b.y0, y);
+                    b.y1 = std::max(b.y1, y);
+                }
+        return b;
+    }
+
+    CKvGLOffscreenDevice m_device;
+    QOpenGLContext* m_context = nullptr;
+    mapgfx::GuiMapSizes m_savedSizes{};
+};
+
+TEST_F(MapDrawGL, FillModesAndDimming)
+{
+    struct Case
+    {
+        const char* what;
+        int fill, dim;
+        int red; // red of the block's centre over black
+    };
+    const Case cases[] = {
+        {"opaque", 2, 0, 255},
+        {"opaque dim keeps full intensity", 2, 1, 255},
+        {"translucent", 1, 0, 191},
+        {"translucent dim", 1, 1, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grpClearDisplayList(kMapDrawList);
+        Square(20, 20, 80, 80, 5, c.fill, c.dim);
+        const QImage image = Draw();
+        const QColor centre = At(image, 50, 50);
+        EXPECT_NEAR(centre.red(), c.red, 2);
+        EXPECT_EQ(centre.green(), 0);
+        EXPECT_EQ(At(image, 10, 10), QColor(0, 0, 0));
+    }
+}
+
+TEST_F(MapDrawGL, OutlinesDimLinesAndCircles)
+{
+    Square(20.5f, 20.5f, 80.5f, 80.5f, 6, 0, 1);
+    QImage image = Draw();
+    EXPECT_EQ(At(image, 50, 50), QColor(0, 0, 0));
+    const QColor edge = At(image, 20, 50);
+    EXPECT_NEAR(edge.green(), 128, 2); // dim outline at half intensity
+    EXPECT_EQ(edge.red(), 0);
+
+    grpClearDisplayList(kMapDrawList);
+    GrpDrawRecord& r = grpDrawRecord();
+    r.code = 2;
+    r.size = 20;
+    r.x1 = 50;
+    r.y1 = 50;
+    r.colour = 4;
+    r.fillMode = 2;
+    grpAddDrawRecord();
+    image = Draw();
+    EXPECT_EQ(At(image, 50, 50), QColor(0, 0, 255));
+    EXPECT_EQ(At(image, 50, 65), QColor(0, 0, 255));
+    EXPECT_EQ(At(image, 50, 75), QColor(0, 0, 0));
+    EXPECT_EQ(At(image, 64, 64), QColor(0, 0, 0)); // outside the circle's corner
+}
+
+TEST_F(MapDrawGL, BackgroundAndColourSubstitution)
+{
+    // White background at brightness 0.5: colour 7 draws black, 3 as blue.
+    SetBackground(7, 5);
+    Square(10, 10, 40, 40, 7, 2);
+    Square(60, 60, 90, 90, 3, 2);
+    QImage image = Draw();
+    EXPECT_NEAR(At(image, 0, 99).red(), 128, 2);
+    EXPECT_EQ(At(image, 25, 25), QColor(0, 0, 0));
+    EXPECT_EQ(At(image, 75, 75), QColor(0, 0, 255));
+    // A primitive without the background flag keeps its colour.
+    grpClearDisplayList(kMapDrawList);
+    grpDrawRecord().background = 0;
+    Square(10, 10, 40, 40, 7, 2);
+    image = Draw();
+    EXPECT_EQ(At(image, 25, 25), QColor(255, 255, 255));
+}
+
+TEST_F(MapDrawGL, OnlyListsSwitchedOnDraw)
+{
+    Square(10, 10, 90, 90, 5, 2);
+    grpSetListOn(kMapDrawList, 2);
+    EXPECT_EQ(At(Draw(), 50, 50), QColor(0, 0, 0));
+    grpSetListOn(kMapDrawList, 1);
+    EXPECT_EQ(At(Draw(), 50, 50), QColor(255, 0, 0));
+}
+
+TEST_F(MapDrawGL, ExclusiveOrFillUndoesItself)
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3d(1, 1, 0);
+    const GrpTessPoint l[] = {{10, 10, 0, 0}, {90, 10, 0, 0}, {90, 30, 0, 0}, {30, 30, 0, 0},
+                              {30, 90, 0, 0}, {10, 90, 0, 0}, {10, 10, 0, 0}};
+    ASSERT_EQ(DrawTessPolygon(l, 7, 1), 1);
+    glFinish();
+    QImage image = m_device.GrabImage();
+    EXPECT_EQ(At(image, 20, 60), QColor(255, 255, 0)); // in the L's leg
+    EXPECT_EQ(At(image, 60, 60), QColor(0, 0, 0));     // in its notch
+    ASSERT_EQ(DrawTessPolygon(l, 7, 1), 1);
+    glFinish();
+    image = m_device.GrabImage();
+    EXPECT_EQ(At(image, 20, 60), QColor(0, 0, 0));
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_LOGIC_OP));
+    // Four points whose last repeats the first: a triangle.
+    const GrpTessPoint tri[] = {{10, 10, 0, 0}, {90, 10, 0, 0}, {10, 90, 0, 0}, {10, 10, 0, 0}};
+    glColor4d(0, 1, 0, 1);
+    ASSERT_EQ(DrawTessPolygon(tri, 4, 0), 1);
+    glFinish();
+    image = m_device.GrabImage();
+    EXPECT_EQ(At(image, 20, 20), QColor(0, 255, 0));
+    EXPECT_EQ(At(image, 80, 80), QColor(0, 0, 0));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+TEST_F(MapDrawGL, StrokeTextPlacement)
+{
+    struct Case
+    {
+        const char* text;
+        char horizontal, vertical;
+        int x0, x1; // inked columns, height 6 (one unit a pixel)
+        int y0;     // lowest inked row
+    };
+    // Anchor (50, 50); glyph strokes run from x 0 to 4 and y 2 to 8.
+    const Case cases[] = {
+        {"AB", 'l', 'x', 50, 60, 52},  // left, baseline at the anchor
+        {"AB", 'c', 'x', 45, 55, 52},  // starts at 1 - 6 = -5
+        {"AB", 'r', 'a', 40, 50, 50},  // starts at 2 - 12, baseline moved down 2
+        {"AB", 'l', 'b', 50, 60, 44},  // top at the anchor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + c.horizontal + c.vertical);
+        grpClearDisplayList(kMapDrawList);
+        GrpDrawRecord& r = grpDrawRecord();
+        r.code = 22;
+        r.x1 = 50;
+        r.y1 = 50;
+        r.textHeight = 6;
+        r.horizontal = c.horizontal;
+        r.vertical = c.vertical;
+        grpSetRecordText(c.text);
+        grpAddDrawRecord();
+        const Box b = Inked(Draw(), QColor(0, 0, 0));
+        EXPECT_NEAR(b.x0, c.x0, 1);
+        EXPECT_NEAR(b.x1, c.x1, 1);
+        EXPECT_NEAR(b.y0, c.y0, 1);
+    }
+    // A character beyond the font draws nothing and does not advance.
+    grpClearDisplayList(kMapDrawList);
+    GrpDrawRecord& r = grpDrawRecord();
+    r.horizontal = 'l';
+    r.vertical = 'x';
+    const char withHigh[] = {'A', static_cast<char>(200), 'B', 0};
+    grpSetRecordText(withHigh);
+    r.code = 22;
+    grpAddDrawRecord();
+    const Box b = Inked(Draw(), QColor(0, 0, 0));
+    EXPECT_NEAR(b.x1, 60, 1);
+}
+
+TEST_F(MapDrawGL, WellSymbolsFromTheShippedFile)
+{
+    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string path = std::string(source) + "/home/template/welsym.tab";
+    ASSERT_GT(grpReadWellSymbolFile(path.c_str()), 0);
+    // Symbol 32: a filled circle of radius 120; at scale 0.1, 12 pixels.
+    GrpDrawRecord& r = grpDrawRecord();
+    r.code = 50;
+    r.x1 = 50;
+    r.y1 = 50;
+    r.symbolNumber = 32;
+    r.symbolScale = 0.1f;
+    r.colour = 5;
+    grpAddDrawRecord();
+    const QImage image = Draw();
+    EXPECT_EQ(At(image, 50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(At(image, 50, 60), QColor(255, 0, 0));
+    EXPECT_EQ(At(image, 50, 65), QColor(0, 0, 0));
+    grpFreeWellSymbols();
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The window's result text (its fixed buffer included) and the recolouring
+// of the layer update by the settings' refresh flags.
+#include "MapWindow_p.h"
+
+#include "mapgfx_draw.h"
+#include "mapgfx_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class MapResultText : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = grpWindowHooks();
+        grpWindowHooks().areaNameForCode = [](const char* code) {
+            return std::string(code) == "17709" ? "EUGENE ISLAND" : "N/A";
+        };
+        grpPickedBlocks().count = 0;
+    }
+    void TearDown() override
+    {
+        grpWindowHooks() = m_saved;
+        grpPickedBlocks().count = 0;
+        grpState().reportStyle = 200;
+    }
+    MapWindowHooks m_saved;
+};
+
+TEST_F(MapResultText, CountStyleAndThreeFieldsPerItem)
+{
+    grpState().reportStyle = 300;
+    grpBuildResultText();
+    EXPECT_STREQ(grpResultText(), "0");
+    GrpPickedBlocks& p = grpPickedBlocks();
+    grpAppendPick("17709", "100A");
+    grpAppendPick("99998", "7");
+    std::strcpy(p.extension[0], "A");
+    grpBuildResultText();
+    EXPECT_STREQ(grpResultText(), "2,300,EUGENE ISLAND,100A,A,N/A,7,,");
+    // Style 600 stops after the style.
+    grpState().reportStyle = 600;
+    grpBuildResultText();
+    EXPECT_STREQ(grpResultText(), "2,600,");
+}
+
+TEST_F(MapResultText, ItemsBeyondTheBufferAreLeftOutAndNotCounted)
+{
+    grpWindowHooks().areaNameForCode = [](const char*) { return "AN AREA NAME OF FORTY-FOUR CHARACTERS LONG.."; };
+    grpState().reportStyle = 400;
+    for (int i = 0; i < kMapMaxPicks; ++i)
+        ASSERT_TRUE(grpAppendPick("17709", std::to_string(100000 + i).c_str()));
+    EXPECT_FALSE(grpAppendPick("17709", "1")); // the 501st
+    grpBuildResultText();
+    const std::string text = grpResultText();
+    EXPECT_LT(text.size(), 20000u);
+    const int count = std::stoi(text);
+    EXPECT_GT(count, 0);
+    EXPECT_LT(count, kMapMaxPicks);
+    std::size_t commas = 0;
+    for (char c : text)
+        commas += c == ',';
+    EXPECT_EQ(commas, 2 + 3 * static_cast<std::size_t>(count)); // whole items only
+    EXPECT_EQ(text.back(), ',');
+}
+
+class MapLayerRecolour : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mapgfx::GuiSetDefaultSettings();
+        mapgfx::GuiClearRedraw();
+        grpClearAllDisplayLists();
+        grpResetDrawRecord();
+        GrpDrawRecord& d = grpDrawRecord();
+        for (int n : {110, 111, 280, 281, 109, 1000, 1005, 299, 116}) {
+            d.code = 2; // a circle
+            d.list = n;
+            d.colour = 0;
+            d.size = 1.0f;
+            ASSERT_EQ(grpAddDrawRecord(), 1);
+            ASSERT_NE(grpDisplayList(n)->head, nullptr) << n;
+        }
+    }
+    void TearDown() override
+    {
+        grpClearAllDisplayLists();
+        mapgfx::GuiSetDefaultSettings();
+    }
+    static void SetInt(int offset, std::int32_t v) { std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &v, 4); }
+    static void SetShort(int offset, std::int16_t v)
+    {
+        std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &v, 2);
+    }
+    static int Colour(int n) { return grpDisplayList(n)->head->colour; }
+};
+
+TEST_F(MapLayerRecolour, OnlyTheFlaggedLayersChange)
+{
+    // Lease blocks: refresh flag at 104, colour at 100.
+    SetInt(104, 1);
+    SetShort(100, 5);
+    grpRecolourLayers();
+    EXPECT_EQ(Colour(110), 5);
+    EXPECT_EQ(Colour(111), 5);
+    for (int n : {280, 281, 109, 1000, 1005, 299, 116})
+        EXPECT_EQ(Colour(n), 0) << n;
+    // Leases (flag 80, colour 76) and lessees (colour 88).
+    mapgfx::GuiClearRedraw();
+    SetInt(80, 1);
+    SetShort(76, 3);
+    SetShort(88, 2);
+    grpRecolourLayers();
+    EXPECT_EQ(Colour(1000), 3);
+    EXPECT_EQ(Colour(299), 3);
+    EXPECT_EQ(Colour(1005), 2);
+    EXPECT_EQ(Colour(280), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The fit of a data extent into the world rectangle, worked by hand from
+// sx = 100000 / W and sy = 75145 / H.
+struct MapFitCase
+{
+    int mapSize; // blocks in x and y
+    double a, b, c, d;
+    float scale, xoffset, yoffset;
+};
+
+TEST(MapFitExtent, ScaleAndOffsetsByCase)
+{
+    const MapFitCase cases[] = {
+        // sx = 2 sy on a 3 x 3 map: scale sy, the minimum x moves left by W/2.
+        {3, 0, 0, 50000, 75145, 1.0f, -25000 + 40000, 40000},
+        // sy = 2 sx: scale sx, the minimum y moves down by H/2.
+        {3, 0, 0, 100000, 37572.5, 1.0f, 40000, -18786.25f + 40000},
+        // More than 10 blocks: the larger scale, the other side moves in.
+        {11, 0, 0, 50000, 75145, 2.0f, 20000, 37572.5f + 20000},
+        {11, 1000, 2000, 101000, 39572.5, 2.0f, 1000 + 50000 + 20000, 2000 + 20000},
+    };
+    for (const MapFitCase& c : cases) {
+        mapgfx::GuiSetDefaultSettings();
+        std::int32_t* v = mapgfx::GuiRecords().sizes.value;
+        v[2] = v[12] = c.mapSize;
+        grpDrawRecord().transform.angle = 0.25f;
+        grpFitExtent(c.a, c.b, c.c, c.d);
+        const GrpTemplateTransform& t = grpDrawRecord().transform;
+        EXPECT_FLOAT_EQ(t.xscale, c.scale) << c.mapSize << " " << c.c;
+        EXPECT_FLOAT_EQ(t.yscale, c.scale);
+        EXPECT_NEAR(t.xoffset, c.xoffset, 0.01) << c.mapSize << " " << c.c;
+        EXPECT_NEAR(t.yoffset, c.yoffset, 0.01) << c.mapSize << " " << c.c;
+        EXPECT_FLOAT_EQ(t.angle, 0.25f); // the angle keeps its value
+    }
+    // An empty extent (no template opened) leaves the transform alone.
+    const GrpTemplateTransform before = grpDrawRecord().transform;
+    grpFitExtent(100000000.0, 100000000.0, 0.0, 0.0);
+    EXPECT_FLOAT_EQ(grpDrawRecord().transform.xoffset, before.xoffset);
+    mapgfx::GuiSetDefaultSettings();
+}
+
+} // namespace

@@ -1,0 +1,424 @@
+// The lease-map window on a real display, driven by mouse events from
+// inside its own message loop: area and block picks in window mode 1 and
+// the result text, a second entry while the window runs, rubber-band zoom
+// and pan, and the block selection's quota and menus.
+#include "mapdemo_support.h"
+#include "MapMenus_p.h"
+#include "MapWindow_p.h"
+
+#include "KvDbInfo.h"
+#include "KvDispGLWidget.h"
+#include "KvProgramStarter.h"
+#include "KvGuiBlkExtDlg.h"
+#include "kvmessagebox.h"
+#include "kvtestapp.h"
+#include "mapgfx_draw.h"
+#include "mapgfx_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <dlfcn.h>
+#include <functional>
+#include <string>
+
+namespace {
+
+using mapdemo::Backend;
+
+// The exports by their C names, as the hosts bind them.
+using WinMapgfxExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*);
+using WinLeaseBlkExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*,
+                                          const char*);
+template <class F> F WinExport(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name)); }
+
+void WinSpin(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Runs `script` once the window's map area has its OpenGL context.
+void WinWhenShown(std::function<void()> script)
+{
+    QTimer::singleShot(0, [script] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000 && !(grpGLWidget() && grpGLWidget()->context() && grpGLWidget()->isVisible()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        WinSpin(100);
+        script();
+        // A script stopped by a failed assertion still ends the run.
+        if (CMapWindow* w = grpWindow())
+            w->close();
+    });
+}
+
+void WinMouse(QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    CKvGLWidget* gl = grpGLWidget();
+    ASSERT_NE(gl, nullptr);
+    const Qt::MouseButtons buttons = type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(at), gl->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(gl, &e);
+}
+
+void WinClick(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    WinMouse(QEvent::MouseButtonPress, button, at);
+}
+
+// The pixel of a world point on the map area.
+QPoint WinPixel(double x, double y)
+{
+    const MapExtent e = grpCurrentExtent();
+    const CKvGLWidget* gl = grpGLWidget();
+    return QPoint(static_cast<int>((x - e.xmin) / (e.xmax - e.xmin) * gl->width()),
+                  gl->height() - static_cast<int>((y - e.ymin) / (e.ymax - e.ymin) * gl->height()));
+}
+
+// A pixel where a pick finds `id`: searched around the text of that id in
+// `list` (its glyphs start at the anchor moved by the alignment).
+QPoint WinFindPick(int list, int id)
+{
+    for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next) {
+        if (p->pickId != id || p->type != kPrimText)
+            continue;
+        const GrpTextGeom* t = grpTextOf(p);
+        const QPoint anchor = WinPixel(t->x, t->y);
+        for (int r = 0; r <= 40; r += 2)
+            for (int dx = -r; dx <= r; dx += 2)
+                for (int dy : {-r, r})
+                    for (const QPoint& c : {anchor + QPoint(dx, dy), anchor + QPoint(dy, dx)})
+                        if (grpPickAt(c.x(), c.y()) == id)
+                            return c;
+    }
+    return QPoint(-1, -1);
+}
+
+// The pick id of a label in the overview (the area names).
+int WinLabelId(const char* label)
+{
+    for (int id = 1; id < 400; ++id)
+        if (std::string(grpGetPickLabel(id)) == label)
+            return id;
+    return 0;
+}
+
+class MapWindowGL : public mapdemo::BackendTest
+{
+protected:
+    void SetUp() override
+    {
+        BackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        kvui::TestApplication();
+    }
+    const char* Run(int mode)
+    {
+        const auto run = WinExport<WinMapgfxExport>("mapgfx");
+        EXPECT_NE(run, nullptr);
+        return run ? run("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", mode, "20260101", "TAMBRIN")
+                   : nullptr;
+    }
+    kvui::MessageCapture m_boxes;
+};
+
+TEST_P(MapWindowGL, PickOneBlockReturnsItsText)
+{
+    std::string block;
+    bool second = true;
+    WinWhenShown([&] {
+        EXPECT_EQ(grpMapStage(), kMapStageRegion);
+        // A second entry while the window runs raises it and returns null.
+        second = WinExport<WinLeaseBlkExport>("leaseBlk")("TAMBRIN", "x", "DEMO", 0, "", "TAMBRIN", "") == nullptr;
+        const int area = WinLabelId("17709");
+        ASSERT_GT(area, 0);
+        const QPoint at = WinFindPick(1, area);
+        ASSERT_GE(at.x(), 0) << "no pixel picks the area";
+        WinClick(at);
+        ASSERT_EQ(grpMapStage(), kMapStageArea);
+        ASSERT_EQ(grpCurrentAreaCount(), 1);
+        EXPECT_STREQ(grpCurrentArea(0), "17709");
+        // The first block number of the area map.
+        block = grpGetPickLabel(1);
+        const QPoint b = WinFindPick(1, 1);
+        ASSERT_GE(b.x(), 0) << "no pixel picks block " << block;
+        WinClick(b); // pick one in mode 1 ends the run
+    });
+    const char* result = Run(kMapModeBlock);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(block.empty());
+    EXPECT_EQ(std::string(result), "1,300,EUGENE ISLAND," + block + ",,");
+    EXPECT_EQ(grpMainWindow(), nullptr);
+}
+
+TEST_P(MapWindowGL, PickMultipleKeepsEachBlockOnce)
+{
+    std::string first, second;
+    WinWhenShown([&] {
+        const QPoint at = WinFindPick(1, WinLabelId("17709"));
+        ASSERT_GE(at.x(), 0);
+        WinClick(at);
+        ASSERT_EQ(grpMapStage(), kMapStageArea);
+        grpSendCommand(40009);
+        first = grpGetPickLabel(1);
+        second = grpGetPickLabel(2);
+        const QPoint a = WinFindPick(1, 1), b = WinFindPick(1, 2);
+        ASSERT_GE(a.x(), 0);
+        ASSERT_GE(b.x(), 0);
+        WinClick(a);
+        WinClick(b);
+        WinClick(a); // the same block again is dropped
+        EXPECT_EQ(grpPickedBlocks().count, 2);
+        WinClick(a, Qt::RightButton); // ends the selection
+    });
+    const char* result = Run(kMapModeBlock);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(std::string(result), "2,300,EUGENE ISLAND," + first + ",,EUGENE ISLAND," + second + ",,");
+}
+
+TEST_P(MapWindowGL, ClosingWithoutPickReturnsZero)
+{
+    WinWhenShown([] { grpSendCommand(40021); });
+    const char* result = Run(kMapModeBlock);
+    ASSERT_NE(result, nullptr);
+    EXPECT_STREQ(result, "0");
+}
+
+// Rubber-band zoom and pan by mouse events; the expected extents worked
+// out here from the window's own formulas of pixels and levels.
+TEST_P(MapWindowGL, ZoomAndPanByMouse)
+{
+    WinWhenShown([&] {
+        const int W = grpStartupWidth();
+        const int H = grpStartupHeight();
+        const float scale = grpScaleFactor();
+        ASSERT_GT(W, 100);
+        EXPECT_EQ(grpZoomLevel(), 0);
+        // Pan at level 0 falls back to pick.
+        grpSendCommand(40007);
+        EXPECT_FALSE(grpWindow()->Command(40004)->isEnabled());
+
+        grpSendCommand(40003);
+        const QPoint p1(100, 100), p2(300, 220);
+        WinClick(p1);
+        WinMouse(QEvent::MouseMove, Qt::NoButton, QPoint(200, 160));
+        WinClick(p2);
+        ASSERT_EQ(grpZoomLevel(), 1);
+        // Box x 100..315, map y (H*scale-220)..(H*scale-100)+14, made 4:3.
+        const double mh = H * scale;
+        double bx1 = 100, bx2 = 300 + 15, by1 = mh - 220, by2 = mh - 100 + 14;
+        double w = bx2 - bx1, h = by2 - by1;
+        const double cx = (bx1 + bx2) / 2, cy = (by1 + by2) / 2;
+        if (h / w > 0.75)
+            w = h * 1.3333334;
+        else
+            h = w * 0.75;
+        const double sw = W * scale;
+        const MapExtent e = grpCurrentExtent();
+        EXPECT_NEAR(e.xmin, -40000 + 100000 * (cx - w / 2) / sw, 1.0);
+        EXPECT_NEAR(e.xmax, -40000 + 100000 * (cx + w / 2) / sw, 1.0);
+        EXPECT_NEAR(e.ymin, -40000 + 75000 * (cy - h / 2) / mh, 1.0);
+        EXPECT_NEAR(e.ymax, -40000 + 75000 * (cy + h / 2) / mh, 1.0);
+        EXPECT_TRUE(grpWindow()->Command(40004)->isEnabled());
+        EXPECT_TRUE(grpWindow()->HScroll()->isEnabled());
+
+        // Pan 50 pixels right and 20 down: the extent moves left and up.
+        grpSendCommand(40007);
+        WinClick(QPoint(200, 200));
+        WinMouse(QEvent::MouseMove, Qt::NoButton, QPoint(230, 210));
+        WinClick(QPoint(250, 220));
+        const MapExtent p = grpCurrentExtent();
+        const double X = e.xmax - e.xmin, Y = e.ymax - e.ymin;
+        EXPECT_NEAR(p.xmin, e.xmin - X * 50 / sw, 1.0);
+        EXPECT_NEAR(p.ymin, e.ymin + Y * 20 / mh, 1.0);
+        EXPECT_NEAR(p.xmax - p.xmin, X, 1.0);
+
+        // A pan far past the corner stops at the world's edge.
+        grpSendCommand(40007);
+        WinClick(QPoint(10, 10));
+        WinClick(QPoint(W - 10, H - 10));
+        const MapExtent c = grpCurrentExtent();
+        EXPECT_FLOAT_EQ(c.xmin, -40000.0f);
+        EXPECT_NEAR(c.ymax, 35000.0f, 1.0);
+        EXPECT_NEAR(c.xmax - c.xmin, X, 1.0);
+
+        // A click without drag zooms to the fixed box; zoom out returns.
+        grpSendCommand(40003);
+        WinClick(QPoint(100, 100));
+        WinClick(QPoint(100, 100));
+        EXPECT_EQ(grpZoomLevel(), 2);
+        grpSendCommand(40004);
+        grpSendCommand(40004);
+        EXPECT_EQ(grpZoomLevel(), 0);
+        EXPECT_FALSE(grpWindow()->HScroll()->isEnabled());
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeBlock), nullptr);
+}
+
+TEST_P(MapWindowGL, NothingUnderTheClickIsReported)
+{
+    WinWhenShown([&] {
+        // The top left corner of the overview is open sea with no text.
+        WinClick(QPoint(2, 2));
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeBlock), nullptr);
+    ASSERT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Texts()[0], "Nothing selected, try again.");
+}
+
+// The block dialog's "Select from Map" runs the window in mode 1 and takes
+// the picked block into its selection.
+TEST_P(MapWindowGL, BlockDialogSelectFromMapReachesTheWindow)
+{
+    CKvDbInfo logon("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
+    BlkExtSelection selection;
+    CKvGuiBlkExtDlg dlg;
+    dlg.SetSqlStatement("unused");
+    dlg.SetFieldString("areaname");
+    dlg.SetTableName("TAMBRIN.GULF_MEXICO_CONNAM2");
+    dlg.SetType(selection, "TAMBRIN");
+    std::string block;
+    int mode = 0;
+    QTimer::singleShot(0, [&] {
+        WinWhenShown([&] {
+            mode = grpWindowMode();
+            const QPoint at = WinFindPick(1, WinLabelId("17709"));
+            ASSERT_GE(at.x(), 0);
+            WinClick(at);
+            block = grpGetPickLabel(1);
+            const QPoint b = WinFindPick(1, 1);
+            ASSERT_GE(b.x(), 0);
+            WinClick(b);
+        });
+        dlg.Item<QAbstractButton>(CKvGuiBlkExtDlg::IDC_IMPORTMAP)->click();
+        dlg.Item<QAbstractButton>(kvui::IDOK)->click();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(mode, kMapModeBlock);
+    ASSERT_FALSE(block.empty());
+    EXPECT_EQ(selection.first, std::vector<std::string>{"EUGENE ISLAND"});
+    EXPECT_EQ(selection.second, std::vector<std::string>{block});
+}
+
+// "3D View" without a running viewer starts it with an argument list; the
+// logon goes in its environment, never on its command line.
+TEST_P(MapWindowGL, ThreeDViewStartsTheViewerWithTheLogonInItsEnvironment)
+{
+    std::vector<std::string> argv;
+    std::string login;
+    tambrin::SetProgramStarter([&](const std::vector<std::string>& words, const std::string&) {
+        argv = words;
+        login = qEnvironmentVariable("TAMBRIN_LOGIN").toStdString();
+        return true;
+    });
+    WinWhenShown([] {
+        grpSendCommand(35715);
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeReport), nullptr);
+    tambrin::SetProgramStarter(nullptr);
+    EXPECT_EQ(argv, (std::vector<std::string>{"ZV3D", "ZV3D"}));
+    EXPECT_EQ(login, "TAMBRIN/" + mapdemo::PasswordOf("TAMBRIN") + "@DEMO");
+    for (const std::string& word : argv)
+        EXPECT_EQ(word.find(mapdemo::PasswordOf("TAMBRIN")), std::string::npos);
+    EXPECT_TRUE(qEnvironmentVariable("TAMBRIN_LOGIN").isEmpty());
+}
+
+// The quick map writes the dataset list first and its settings at close.
+TEST_P(MapWindowGL, QuickMapWritesDatasetListAndSettings)
+{
+    const std::string settings = mapgfx::GuiSettingsPath(1);
+    std::filesystem::remove(settings);
+    bool reportMenu = false;
+    WinWhenShown([&] {
+        reportMenu = grpWindow()->Command(40070) != nullptr && !grpWindow()->Command(40070)->isEnabled();
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeQuick), nullptr);
+    EXPECT_TRUE(reportMenu); // the list reports wait for a data map
+    EXPECT_TRUE(std::filesystem::exists(mapgfx::GuiSettingsPath(1))) << mapgfx::GuiSettingsPath(1);
+    bool datasets = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mapdemo::WorkFolder()))
+        datasets = datasets || entry.path().filename() == "dataset.itx";
+    EXPECT_TRUE(datasets) << (m_boxes.Count() ? m_boxes.Texts()[0] : std::string());
+}
+
+// On a data map a pick lists what lies under the click with its kind by
+// the pick-id range; a lease block's label names area, block and extension.
+TEST_P(MapWindowGL, DetailPickOnADataMapListsTheLeaseBlock)
+{
+    const auto rows = mapdemo::Query("select i.areacode, to_char(i.lbnum) from TAMBRIN.GULF_MEXICO_LBI i "
+                                     "where i.areacode = '17709' and i.lbext is null order by i.lbnum");
+    ASSERT_FALSE(rows.empty());
+    std::vector<MapMenuRow> shown;
+    int blockId = 0;
+    WinWhenShown([&] {
+        // Only the lease blocks load.
+        for (int offset : {0, 56, 108, 148, 160, 164, 168, 172, 176, 180, 228, 340, 348, 352, 356, 360, 364, 368}) {
+            const std::int32_t off = 0;
+            std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &off, sizeof off);
+        }
+        mapgfx::GuiRecords().layers.bytes[96] = 1; // lease blocks on
+        GrpPickedBlocks& picked = grpPickedBlocks();
+        picked.count = 0;
+        grpAppendPick(rows[0][0].c_str(), rows[0][1].c_str());
+        grpSendCommand(40008);
+        grpFinishSelection();
+        ASSERT_EQ(grpMapStage(), kMapModeQuick);
+        grpRefresh();
+        const GrpPrimitive* label = grpDisplayList(111)->head;
+        while (label && (label->type != kPrimText || label->pickId < 115000))
+            label = label->next;
+        ASSERT_NE(label, nullptr) << "no block label; blocks loaded: " << grpBlockList()->count;
+        blockId = label->pickId;
+        const QPoint at = WinFindPick(111, blockId);
+        ASSERT_GE(at.x(), 0);
+        // The reports are not run here: the menu and the block report are
+        // caught.
+        const MapWindowHooks saved = grpWindowHooks();
+        grpWindowHooks().runBlockReport = [](const char*, const char*, int) {};
+        grpWindowHooks().runItemReport = [](const char*, int, int) {};
+        grpSetMenuRunner([&](const std::vector<MapMenuRow>& r) {
+            shown = r;
+            return 0;
+        });
+        grpState().pickRowCount = 0;
+        WinClick(at);
+        grpSetMenuRunner(nullptr);
+        grpWindowHooks() = saved;
+        if (shown.empty() && grpPickRowCount() == 1) // one row runs its report at once
+            shown.push_back({9021, std::string(grpPickRow(0)->label) + " (" + grpPickRow(0)->kind + ")"});
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeQuick), nullptr);
+    ASSERT_FALSE(shown.empty());
+    bool sawBlock = false;
+    for (const MapMenuRow& r : shown)
+        sawBlock = sawBlock || (r.text.rfind("17709#", 0) == 0 && r.text.find(" (Lease Block)") != std::string::npos);
+    EXPECT_TRUE(sawBlock) << shown[0].text;
+    EXPECT_GE(blockId, 115000);
+    EXPECT_LT(blockId, 120000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),
+                         [](const auto& info) { return mapdemo::BackendName(info.param); });
+
+} // namespace

@@ -1,0 +1,190 @@
+// The multi-post lease map on a display: three posts of lease queries on
+// the demo database, their legend, posts up to the limit, the eleventh
+// refused, and a new map after the window closed.
+#include "mapdemo_support.h"
+#include "mapgfx_multipost.h"
+#include "mapgfx_draw.h"
+#include "mapgfx_window.h"
+#include "MapWindow_p.h"
+
+#include "KvDispGLWidget.h"
+#include "kvmessagebox.h"
+#include "kvtestapp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using mapdemo::Backend;
+using namespace mapgfx;
+
+namespace {
+
+// Runs `script` from the window's loop once the map is shown and no post
+// is running (checked again every 20 ms, never waiting inside a post).
+void UiPostWhenIdle(std::function<void()> script)
+{
+    QTimer::singleShot(20, [script] {
+        if (!(grpGLWidget() && grpGLWidget()->isVisible()) || grpPostRunning() || grpPostCount() == 0) {
+            UiPostWhenIdle(script);
+            return;
+        }
+        script();
+    });
+}
+
+int UiPostTexts(int list)
+{
+    int n = 0;
+    for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next)
+        n += p->type == kPrimText;
+    return n;
+}
+
+const char* const kUiPostQuery =
+    "select l.areacode, l.lbnum, l.lbext, l.lenum, l.sdate, 'x', l.refnum, l.opn, ' ', c.areaname, l.stat, "
+    "nvl(l.leflag, 0), l.plotflg, ' ' from TAMBRIN.GULF_MEXICO_LEH l, TAMBRIN.GULF_MEXICO_CONNAM2 c "
+    "where l.areacode = c.stcode and l.leflag < 4 and l.lenum in (";
+
+class UiMultiPostGL : public mapdemo::BackendTest
+{
+protected:
+    void SetUp() override
+    {
+        BackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        kvui::TestApplication();
+        // Leases drawn from their block outlines, one per block.
+        const mapdemo::Rows rows = mapdemo::Query(
+            "select min(l.lenum) from TAMBRIN.GULF_MEXICO_LEH l, TAMBRIN.GULF_MEXICO_LBI i "
+            "where l.areacode = i.areacode and l.lbnum = i.lbnum and l.leflag < 4 and l.lbext is null "
+            "and i.lbext is null group by l.areacode, l.lbnum order by 1");
+        for (std::size_t i = 0; i < rows.size() && i < 6; ++i)
+            leases.push_back(rows[i][0]);
+    }
+    void Post(const std::vector<std::string>& numbers, int colour, const char* title)
+    {
+        std::string sql = kUiPostQuery;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            sql += (i ? ",'" : "'") + numbers[i] + "'";
+        sql += ") order by 1, 2, 3";
+        DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
+                            sql.c_str(), colour, 6, title, &numbers, false);
+    }
+    std::vector<std::string> leases;
+    kvui::MessageCapture boxes;
+};
+
+} // namespace
+
+TEST_P(UiMultiPostGL, PostsLegendAndTheLimit)
+{
+    ASSERT_GE(leases.size(), 6u);
+    int afterThree = -1, legendTexts = -1, afterTen = -1;
+    std::vector<int> counts;
+    bool limitShown = false;
+    UiPostWhenIdle([&] {
+        // The first post ran at the window's start.
+        Post({leases[2], leases[3]}, 2, "Second post");
+        Post({leases[4], leases[5], leases[0]}, 3, "A title of thirty characters!!");
+        afterThree = grpPostCount();
+        for (int i = 0; i < grpPostRegistry().Size(); ++i)
+            counts.push_back(grpPostRegistry().Get(i)->count);
+        legendTexts = UiPostTexts(1020);
+        for (int i = 3; i < 10; ++i)
+            Post({leases[i % 6]}, i % 7, "More");
+        afterTen = grpPostCount();
+        boxes.Clear();
+        Post({leases[0]}, 1, "Eleventh");
+        for (const std::string& t : boxes.Texts())
+            limitShown = limitShown || t == "Post Limit Exceeded.\nPlease close current map to continue posting.";
+        grpMainWindow()->close();
+    });
+    Post({leases[0], leases[1]}, 5, "First post");
+    EXPECT_EQ(afterThree, 3);
+    EXPECT_EQ(counts, (std::vector<int>{2, 2, 3}));
+    EXPECT_EQ(legendTexts, 4) << "the title and three entries";
+    EXPECT_EQ(afterTen, 10);
+    EXPECT_TRUE(limitShown);
+    EXPECT_EQ(grpPostCount(), 0) << "closing the window ends the map";
+    EXPECT_EQ(grpPostRegistry().Size(), 0);
+}
+
+// Runs `action` from inside a running post (its Cancel poll pumps events).
+void UiPostDuringPost(std::function<void()> action)
+{
+    QTimer::singleShot(1, [action] {
+        if (!grpPostRunning()) {
+            UiPostDuringPost(action);
+            return;
+        }
+        action();
+    });
+}
+
+TEST_P(UiMultiPostGL, ACallDuringAPostRunsAfterIt)
+{
+    ASSERT_GE(leases.size(), 3u);
+    int countInside = -1, countAfter = -1;
+    UiPostDuringPost([&] {
+        Post({leases[2]}, 2, "Queued");
+        countInside = grpPostCount(); // not yet: the running post comes first
+    });
+    UiPostWhenIdle([&] {
+        countAfter = grpPostCount();
+        grpMainWindow()->close();
+    });
+    Post({leases[0], leases[1]}, 5, "First post");
+    EXPECT_EQ(countInside, 0);
+    EXPECT_EQ(countAfter, 2);
+}
+
+// Runs `action` once no post is running any more.
+void UiPostAfterPosts(std::function<void()> action)
+{
+    QTimer::singleShot(20, [action] {
+        if (grpPostRunning()) {
+            UiPostAfterPosts(action);
+            return;
+        }
+        action();
+    });
+}
+
+TEST_P(UiMultiPostGL, ACancelledPostLeavesNothingBehind)
+{
+    ASSERT_GE(leases.size(), 2u);
+    bool pressed = false;
+    int count = -1, polygons = -1;
+    bool keys = true;
+    UiPostDuringPost([&] {
+        if (QWidget* status = grpStatusDialog())
+            if (auto* cancel = status->findChild<QPushButton*>()) {
+                cancel->click();
+                pressed = true;
+            }
+        UiPostAfterPosts([&] {
+            count = grpPostCount();
+            polygons = 0;
+            for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
+                ++polygons;
+            keys = grpPostRegistry().Contains(leases[0]) || grpPostRegistry().Contains(leases[1]);
+            grpMainWindow()->close();
+        });
+    });
+    Post({leases[0], leases[1]}, 5, "Cancelled");
+    ASSERT_TRUE(pressed) << "no status dialog with a Cancel button";
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(polygons, 0) << "the cancelled post's outlines are gone";
+    EXPECT_FALSE(keys) << "its lease numbers are not kept as drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),
+                         [](const auto& info) { return std::string(mapdemo::BackendName(info.param)); });

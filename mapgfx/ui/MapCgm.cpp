@@ -1,0 +1,537 @@
+// The CGM export of the lease-map window: dialog 133 and the writer of the
+// visible display lists, in inches on paper at the chosen scale.
+#include "mapgfx_cgm.h"
+#include "mapgfx_multipost.h"
+#include "mapgfx_ui.h"
+#include "mapgfx_data.h"
+#include "mapgfx_draw.h"
+#include "mapgfx_window.h"
+#include "MapWindowState_p.h"
+#include "GuiSettings_p.h"
+
+#include "KvCgmGenerator.h"
+#include "KvClipWindow.h"
+#include "RapidBar.h"
+#include "kvdialog.h"
+#include "kvfs.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+using namespace kvui;
+
+namespace mapgfx {
+
+namespace {
+
+bool g_darkInGray = true;
+bool g_strokeFont = true;
+
+struct Writer
+{
+    CKvCgmGenerator gen;
+    const GuiCgmSettings* s = nullptr;
+    CgmPaper paper;
+    MapExtent view{};
+    GrpTemplateTransform transform{};
+    float symbolX = 0, symbolY = 0, symbolScale = 1;
+    bool listFlag = false;
+    bool reportMap = false;
+
+    // Window units to paper inches.
+    void Paper(float wx, float wy, double& px, double& py) const
+    {
+        const GrpPointF m = grpWorldToData(symbolScale * wx + symbolX, symbolScale * wy + symbolY, transform);
+        const double scale = s->value[0] > 0 ? s->value[0] : 1000;
+        px = std::clamp(m.x / scale - paper.ox, 0.0, paper.width);
+        py = std::clamp(m.y / scale - paper.oy, 0.0, paper.height);
+        if (s->value[7] == 1) {
+            const double x = px;
+            px = paper.height - py;
+            py = x;
+        }
+    }
+    double Length(float length) const
+    {
+        const double scale = s->value[0] > 0 ? s->value[0] : 1000;
+        return symbolScale * length / (transform.xscale != 0 ? transform.xscale : 1) / scale;
+    }
+    bool Inside(float wx, float wy) const
+    {
+        const float x = symbolScale * wx + symbolX, y = symbolScale * wy + symbolY;
+        return x >= view.xmin && x <= view.xmax && y >= view.ymin && y <= view.ymax;
+    }
+
+    // A polyline clipped to the view, one polyline per inside run.
+    void ClippedPolyline(const std::vector<std::pair<float, float>>& pts)
+    {
+        const ClipWindow w{static_cast<int>(view.xmin), static_cast<int>(view.ymax), static_cast<int>(view.xmax),
+                           static_cast<int>(view.ymin)};
+        std::vector<double> xs, ys;
+        auto flush = [&] {
+            if (xs.size() >= 2)
+                gen.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
+            xs.clear();
+            ys.clear();
+        };
+        auto add = [&](int x, int y) {
+            double px = 0, py = 0;
+            Paper(static_cast<float>(x), static_cast<float>(y), px, py);
+            if (!xs.empty() && xs.back() == px && ys.back() == py)
+                return;
+            xs.push_back(px);
+            ys.push_back(py);
+        };
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+            const float x1 = symbolScale * pts[i - 1].first + symbolX, y1 = symbolScale * pts[i - 1].second + symbolY;
+            const float x2 = symbolScale * pts[i].first + symbolX, y2 = symbolScale * pts[i].second + symbolY;
+            const ClipSegment seg{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                                  static_cast<int>(y2)};
+            ClipSegment out{};
+            const float saveScale = symbolScale, saveX = symbolX, saveY = symbolY;
+            symbolScale = 1;
+            symbolX = symbolY = 0;
+            if (ClipLineToWindow(seg, w, out)) {
+                if (xs.empty() || out.x1 != seg.x1 || out.y1 != seg.y1)
+                    flush(), add(out.x1, out.y1);
+                add(out.x2, out.y2);
+                if (out.x2 != seg.x2 || out.y2 != seg.y2)
+                    flush();
+            } else {
+                flush();
+            }
+            symbolScale = saveScale;
+            symbolX = saveX;
+            symbolY = saveY;
+        }
+        flush();
+    }
+
+    void Primitive(const GrpPrimitive* p, int list, int colour, bool dashed)
+    {
+        int c = colour;
+        if (list == 1019 && p->type != kPrimText && (p->fillMode == 0 || p->fillMode == 2) && c == 0)
+            c = 7;
+        else if (c == 7)
+            c = 0;
+        int b = s->value[6] == 1 ? c : 0;
+        if (g_darkInGray && dashed)
+            b += 128;
+        if (listFlag && s->value[6] == 1 && (p->type == kPrimPolyline || p->type == kPrimText) && c == 3)
+            b = 4;
+        switch (p->type) {
+        case kPrimPolyline: {
+            const GrpPolyGeom* g = grpPolyOf(p);
+            gen.CgmSetLineWidth(p->lineWidth);
+            gen.CgmSetLineType(g->dashed == 1 ? 2 : 1);
+            gen.CgmSetLineColour(b);
+            std::vector<std::pair<float, float>> pts;
+            for (int i = 0; i < g->count; ++i)
+                pts.emplace_back(g->points[2 * i], g->points[2 * i + 1]);
+            ClippedPolyline(pts);
+            break;
+        }
+        case kPrimCircle:
+        case kPrimArc: {
+            const float cx = p->type == kPrimCircle ? grpCircleOf(p)->x : grpArcOf(p)->x;
+            const float cy = p->type == kPrimCircle ? grpCircleOf(p)->y : grpArcOf(p)->y;
+            const float r = p->type == kPrimCircle ? grpCircleOf(p)->radius : grpArcOf(p)->radius;
+            if (!Inside(cx, cy))
+                break;
+            Fill(p, b);
+            double px = 0, py = 0;
+            Paper(cx, cy, px, py);
+            if (p->type == kPrimCircle) {
+                gen.CgmCircle(px, py, Length(r));
+            } else {
+                const GrpArcGeom* a = grpArcOf(p);
+                double sx = 0, sy = 0, ex = 0, ey = 0;
+                Paper(cx + r * std::cos(a->start), cy + r * std::sin(a->start), sx, sy);
+                Paper(cx + r * std::cos(a->end), cy + r * std::sin(a->end), ex, ey);
+                gen.CgmArcCentreClose(px, py, sx - px, sy - py, ex - px, ey - py, Length(r), 0);
+            }
+            break;
+        }
+        case kPrimPolygon: {
+            const GrpPolyGeom* g = grpPolyOf(p);
+            Fill(p, b);
+            gen.CgmSetLineColour(b);
+            std::vector<double> xs(g->count), ys(g->count);
+            for (int i = 0; i < g->count; ++i)
+                Paper(g->points[2 * i], g->points[2 * i + 1], xs[i], ys[i]);
+            if (g->count >= 2)
+                gen.CgmPolygon(g->count, xs.data(), ys.data());
+            break;
+        }
+        case kPrimText: Text(p, b); break;
+        case kPrimSymbol: {
+            const GrpSymbolGeom* g = grpSymbolOf(p);
+            gen.CgmSetLineWidth(p->lineWidth);
+            gen.CgmSetLineColour(b);
+            const float sx = symbolX, sy = symbolY, ss = symbolScale;
+            symbolX = g->x;
+            symbolY = g->y;
+            symbolScale = g->scale;
+            for (const GrpPrimitive* q = grpWellSymbol(g->number); q; q = q->next)
+                Primitive(q, list, colour, dashed);
+            symbolX = sx;
+            symbolY = sy;
+            symbolScale = ss;
+            break;
+        }
+        default: break;
+        }
+    }
+
+    void Fill(const GrpPrimitive* p, int b)
+    {
+        gen.CgmSetEdgeWidth(p->lineWidth);
+        gen.CgmSetEdgeVisibility(true);
+        gen.CgmSetInteriorStyle(p->fillMode != 0 ? 1 : 0);
+        gen.CgmSetFillColour(b);
+        gen.CgmSetEdgeColour(b);
+    }
+
+    void Text(const GrpPrimitive* p, int b)
+    {
+        const GrpTextGeom* t = grpTextOf(p);
+        if (!t->text)
+            return;
+        const int n = static_cast<int>(std::strlen(t->text));
+        float dx = 0, dy = 0;
+        grpTextOffsets(t->horizontal, t->vertical, n, &dx, &dy);
+        const float unit = t->height / 6.0f;
+        const float a = t->angle * static_cast<float>(M_PI) / 180.0f;
+        const float llx = t->x + (dx * std::cos(a) - dy * std::sin(a)) * unit;
+        const float lly = t->y + (dx * std::sin(a) + dy * std::cos(a)) * unit;
+        const float w = 6.0f * n * unit, h = 8.0f * unit;
+        double height = Length(t->height);
+        if (listFlag && reportMap)
+            height /= 2;
+        const double angle = t->angle + (s->value[7] == 1 ? 90 : 0);
+        if (g_strokeFont) {
+            gen.CgmSetLineWidth(p->lineWidth);
+            gen.CgmSetLineColour(b);
+            double px = 0, py = 0;
+            Paper(llx, lly, px, py);
+            const auto strokes = gen.CgmStrokeText(px, py, angle, height, t->text);
+            std::vector<double> xs, ys;
+            for (const T_KV_CGM_STROKE_POINT& q : strokes) {
+                xs.push_back(q.x);
+                ys.push_back(q.y);
+                if (q.flag != 1) {
+                    if (xs.size() >= 2)
+                        gen.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
+                    xs.clear();
+                    ys.clear();
+                    if (q.flag == 0) {
+                        xs.push_back(q.x);
+                        ys.push_back(q.y);
+                    }
+                }
+            }
+            return;
+        }
+        const float cx = llx + w / 2, cy = lly + h / 2;
+        if (!(llx + w > view.xmin && llx < view.xmax && lly + h > view.ymin && lly < view.ymax))
+            return;
+        T_KV_CGM_TEXT text;
+        text.text = t->text;
+        text.horz = 'c';
+        text.vert = 'o';
+        text.angle = angle;
+        Paper(cx, cy, text.x, text.y);
+        text.height = height;
+        text.colour = b;
+        gen.CgmText(text);
+    }
+};
+
+} // namespace
+
+void grpInitCgmSettings(GuiCgmSettings& settings)
+{
+    const std::int32_t defaults[8] = {1000, 36, 1, 0, 1, 1, 1, 0};
+    std::copy(defaults, defaults + 8, settings.value);
+}
+
+void grpSetCgmSwitches(bool darkInGray, bool strokeFont)
+{
+    g_darkInGray = darkInGray;
+    g_strokeFont = strokeFont;
+}
+
+CgmPaper grpCgmExtent(const GuiCgmSettings& settings, int zoomFlag)
+{
+    const MapExtent e = grpLevelExtent(zoomFlag == 1 ? grpZoomLevel() : 0);
+    const GrpTemplateTransform& t = grpDrawRecord().transform;
+    const double scale = settings.value[0] > 0 ? settings.value[0] : 1000;
+    const GrpPointF ll = grpWorldToData(e.xmin, e.ymin, t), ur = grpWorldToData(e.xmax, e.ymax, t);
+    CgmPaper p;
+    p.ox = ll.x / scale;
+    p.oy = ll.y / scale;
+    p.width = std::max(0.0, ur.x / scale - p.ox);
+    p.height = std::max(0.0, ur.y / scale - p.oy);
+    return p;
+}
+
+void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag)
+{
+    for (int scale : {1000, 2000, 4000, 8000, 16000}) {
+        settings.value[0] = scale;
+        const CgmPaper p = grpCgmExtent(settings, zoomFlag);
+        if (p.width <= settings.value[1]) {
+            settings.value[7] = 1;
+            return;
+        }
+        if (p.height <= settings.value[1]) {
+            settings.value[7] = 0;
+            return;
+        }
+    }
+}
+
+std::string grpCgmDefaultName(const std::string& areaName, const std::string& block)
+{
+    if (areaName.empty())
+        return "map.cgm";
+    std::istringstream in(areaName);
+    std::string first, second;
+    in >> first >> second;
+    std::string name = first;
+    if (first == "NORTH" || first == "SOUTH" || first == "EAST" || first == "WEST")
+        name = first.substr(0, 1) + second;
+    return name.substr(0, 4) + block + ".cgm";
+}
+
+std::string grpChooseCgmFile(QWidget* owner, const GuiCgmSettings& settings)
+{
+    char work[4096] = "";
+    std::string folder;
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", work) != 0) {
+        WarningBox("Can't find registry key working dirctory! c:\\Kvi used.");
+        folder = "C:\\KVI";
+    } else {
+        folder = work;
+    }
+    const std::string cgmFolder = kvfs::NativePath(folder + "\\CGM");
+    std::error_code ec;
+    std::filesystem::create_directories(cgmFolder, ec);
+    std::string path;
+    if (settings.value[3] == 1) {
+        // The fixed name goes in the CGM folder too, not the current one.
+        const std::string user = GuiUserName();
+        if (!GuiUserNameUsable(user)) {
+            WarningBox("Invalid user name, the CGM file can't be named.");
+            return std::string();
+        }
+        path = cgmFolder + "/" + user + ".cgm";
+    } else {
+        const GrpPickedBlocks& picked = grpPickedBlocks();
+        std::string name = "map.cgm";
+        if (picked.count > 0) {
+            char code[21];
+            std::snprintf(code, sizeof code, "%s", picked.areaCode[0]);
+            const char* area = grpAreaNameOrNA(code);
+            name = grpCgmDefaultName(area ? area : "", picked.blockNumber[0]);
+        }
+        const QFileDialog::Options options =
+            settings.value[5] == 1 ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+        // The folder stays as it was: no change of the current folder.
+        path = QFileDialog::getSaveFileName(owner, QString(), QString::fromStdString(cgmFolder + "/" + name),
+                                            "CGM Files (*.cgm)", nullptr, options)
+                   .toStdString();
+        if (path.empty())
+            return std::string();
+        if (std::filesystem::path(path).extension().empty())
+            path += ".cgm";
+    }
+    return path;
+}
+
+bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zoomFlag, std::string& error)
+{
+    auto w = std::make_unique<Writer>();
+    w->s = &settings;
+    w->paper = grpCgmExtent(settings, zoomFlag);
+    w->view = grpLevelExtent(zoomFlag == 1 ? grpZoomLevel() : 0);
+    w->transform = grpDrawRecord().transform;
+    w->reportMap = grpEntryKind() == kMapEntryLeaseBlk;
+    float red[128], green[128], blue[128];
+    for (int i = 0; i < 128; ++i) {
+        const GrpRgb& c = grpPaletteEntry(i);
+        red[i] = static_cast<float>(c.r);
+        green[i] = static_cast<float>(c.g);
+        blue[i] = static_cast<float>(c.b);
+    }
+    const bool portrait = settings.value[7] == 1;
+    const double pw = portrait ? w->paper.height : w->paper.width, ph = portrait ? w->paper.width : w->paper.height;
+    if (!w->gen.CgmBeginFile(pw, ph, path, "tambrin_CGM", red, green, blue, 128)) {
+        error = w->gen.Error();
+        return false;
+    }
+    w->gen.CgmSetLineWidth(4);
+    w->gen.CgmSetLineColour(0);
+    const double bx[5] = {0.01, pw - 0.01, pw - 0.01, 0.01, 0.01}, by[5] = {0.01, 0.01, ph - 0.01, ph - 0.01, 0.01};
+    w->gen.CgmPolyline(5, bx, by);
+    for (int n = 0; n < kMapListCount; ++n) {
+        const GrpDisplayList* list = grpDisplayList(n);
+        if (!list || list->on != 1)
+            continue;
+        w->listFlag = n == 1 || n == 1017;
+        for (const GrpPrimitive* p = list->head; p; p = p->next) {
+            const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
+            w->Primitive(p, n, p->colour, dashed);
+        }
+    }
+    if (!w->gen.CgmEndFile()) {
+        error = w->gen.Error();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+const DialogResource& CgmResource()
+{
+    static const DialogResource r{
+        cgm::Dialog, "CGM", "MS Sans Serif", 8, 220, 150, st::ModalFrame | st::SysMenu,
+        {
+            {IDC_STATIC, Kind::Static, "1 inch =", 10, 12, 30, 8, 0},
+            {cgm::Scale, Kind::ComboBox, "", 45, 10, 60, 80, st::DropDown | st::VScroll},
+            {IDC_STATIC, Kind::Static, "feet", 110, 12, 20, 8, 0},
+            {cgm::Colour, Kind::RadioButton, "Color", 10, 32, 50, 10, st::Group},
+            {cgm::BlackWhite, Kind::RadioButton, "Black /White", 65, 32, 60, 10, 0},
+            {cgm::Landscape, Kind::RadioButton, "Landscape", 10, 46, 50, 10, st::Group},
+            {cgm::Portrait, Kind::RadioButton, "Portrait", 65, 46, 50, 10, 0},
+            {cgm::Stroke, Kind::RadioButton, "Stroke Font", 10, 60, 50, 10, st::Group},
+            {cgm::TrueType, Kind::RadioButton, "True Type Font", 65, 60, 60, 10, 0},
+            {cgm::DarkGray, Kind::CheckBox, "Display Dark Colors in Gray", 10, 74, 120, 10, 0},
+            {IDC_STATIC, Kind::Static, "Paper width", 10, 90, 45, 8, 0},
+            {cgm::PaperWidth, Kind::Edit, "", 60, 88, 30, 12, st::Number},
+            {IDC_STATIC, Kind::Static, "Width (in)", 10, 106, 45, 8, 0},
+            {cgm::Width, Kind::Static, "", 60, 106, 40, 8, 0},
+            {IDC_STATIC, Kind::Static, "Height (in)", 110, 106, 45, 8, 0},
+            {cgm::Height, Kind::Static, "", 160, 106, 40, 8, 0},
+            {1104, Kind::CheckBox, "File Overwrite Warning", 10, 120, 100, 10, st::Hidden | st::Disabled},
+            {cgm::Save, Kind::Button, "&Save", 110, 128, 50, 14, 0},
+            {IDOK, Kind::Button, "&Close", 165, 128, 50, 14, 0},
+        }};
+    return r;
+}
+
+class CgmDialog : public KvDialog
+{
+public:
+    CgmDialog(GuiCgmSettings& settings, QWidget* parent)
+        : KvDialog(CgmResource(), parent)
+        , m_s(settings)
+    {
+        Connect(cgm::Scale, Notify::SelChange, [this] { ReadScale(); });
+        Connect(cgm::Scale, Notify::Changed, [this] { ReadScale(); });
+        for (int id : {cgm::Landscape, cgm::Portrait})
+            OnCommand(id, [this] {
+                m_s.value[7] = IsDlgButtonChecked(cgm::Portrait) ? 1 : 0;
+                Sizes();
+            });
+        for (int id : {cgm::Colour, cgm::BlackWhite})
+            OnCommand(id, [this] { m_s.value[6] = IsDlgButtonChecked(cgm::Colour) ? 1 : 0; });
+        for (int id : {cgm::Stroke, cgm::TrueType})
+            OnCommand(id, [this] { g_strokeFont = IsDlgButtonChecked(cgm::Stroke); });
+        OnCommand(cgm::DarkGray, [this] { g_darkInGray = IsDlgButtonChecked(cgm::DarkGray); });
+        Connect(cgm::PaperWidth, Notify::Changed,
+                [this] { m_s.value[1] = std::atoi(GetDlgItemText(cgm::PaperWidth).c_str()); });
+        OnCommand(cgm::Save, [this] { OnSave(); });
+    }
+
+protected:
+    bool OnInitDialog() override
+    {
+        grpFitCgmScale(m_s, m_s.value[2]);
+        auto* scale = Item<QComboBox>(cgm::Scale);
+        for (const char* text : {"1000", "2000", "4000", "8000", "16000"})
+            scale->addItem(text);
+        scale->setCurrentIndex(scale->findText(QString::number(m_s.value[0])));
+        scale->setEditText(QString::number(m_s.value[0]));
+        SetDlgItemText(cgm::PaperWidth, std::to_string(m_s.value[1]));
+        CheckDlgButton(m_s.value[6] == 1 ? cgm::Colour : cgm::BlackWhite, true);
+        CheckDlgButton(m_s.value[7] == 1 ? cgm::Portrait : cgm::Landscape, true);
+        CheckDlgButton(g_strokeFont ? cgm::Stroke : cgm::TrueType, true);
+        CheckDlgButton(cgm::DarkGray, g_darkInGray);
+        Sizes();
+        return true;
+    }
+
+private:
+    void ReadScale()
+    {
+        const std::string text = ComboText(*this, cgm::Scale);
+        const std::string typed = text.empty() ? Item<QComboBox>(cgm::Scale)->currentText().left(20).toStdString() : text;
+        m_s.value[0] = std::atoi(typed.c_str());
+        Sizes();
+    }
+
+    void Sizes()
+    {
+        const CgmPaper p = grpCgmExtent(m_s, m_s.value[2]);
+        const bool portrait = m_s.value[7] == 1;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", portrait ? p.height : p.width);
+        SetDlgItemText(cgm::Width, text);
+        std::snprintf(text, sizeof text, "%.1f", portrait ? p.width : p.height);
+        SetDlgItemText(cgm::Height, text);
+    }
+
+    void OnSave()
+    {
+        const CgmPaper p = grpCgmExtent(m_s, m_s.value[2]);
+        if (m_s.value[1] <= p.height &&
+            !QuestionBox(this, "Map won't fit on one strip of plotter paper.\nDo you still want to save this file?"))
+            return;
+        const std::string path = grpChooseCgmFile(this, m_s);
+        if (path.empty())
+            return;
+        getLeaseBlocks(1);
+        std::string error;
+        const bool written = grpWriteCgm(path, m_s, m_s.value[2], error);
+        if (grpEntryKind() == kMapEntryLeaseBlk && !grpBlocksZoomFlag())
+            clearLeaseBlocks();
+        // A failed write is reported, not called a success.
+        if (!written)
+            WarningBox("Couldn't write file \"" + path + "\" : " + error + ".\nUnable to complete operation.");
+        else
+            InfoBox(this, "CGM file saved successfully.");
+    }
+
+    GuiCgmSettings& m_s;
+};
+
+} // namespace
+
+int grpShowCgmDialog(QWidget* parent)
+{
+    GuiCgmSettings copy = GuiRecords().cgm;
+    CgmDialog dlg(copy, parent);
+    const int result = dlg.DoModal();
+    if (result == IDOK)
+        GuiRecords().cgm = copy;
+    return result;
+}
+
+namespace {
+
+const bool g_cgmHooked = [] {
+    grpWindowHooks().openCgmDialog = [] { grpShowCgmDialog(grpMainWindow()); };
+    return true;
+}();
+
+} // namespace
+
+} // namespace mapgfx

@@ -1,0 +1,651 @@
+// The multi-post lease map: the posts of the search module's lease queries
+// on the report map, each filled in its colour, labelled, posted and
+// counted in the legend.
+#include "mapgfx_multipost.h"
+#include "mapgfx_ui.h"
+#include "mapgfx_data.h"
+#include "mapgfx_draw.h"
+#include "mapgfx_window.h"
+#include "GuiSettings_p.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
+#include "KvException.h"
+#include "KvMisc.h"
+#include "KvUtilLLdrv.h"
+#include "RapidBar.h"
+#include "gdrv.h"
+#include "kvmessagebox.h"
+#include "ora_ident.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cctype>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+
+// The report lease map window (the window's export).
+extern "C" const char* leaseBlk(const char* user, const char* password, const char* database, int unused,
+                                const char* stamp, const char* owner, const char* unused2);
+
+namespace mapgfx {
+
+namespace {
+
+const char* const kBadQuery = "The query is not correct.\nPlease check your qualifiers or\ncontact Korvane, Inc.";
+
+struct PendingPost
+{
+    std::string query;
+    int colour = 0;
+    int textColour = 0;
+    std::string title;
+    std::set<std::string> leases;
+    bool includeNbl = false;
+};
+
+struct MultiPostState
+{
+    bool mapOpen = false;
+    bool running = false;
+    int postCount = 0;
+    PendingPost post;
+    long drawnItems = 0; // lease items drawn since the map opened (pick ids)
+    std::string blockLabel;
+    bool esqlConnected = false;
+    std::map<std::string, std::string> areaNames;
+    std::deque<PendingPost> waiting; // calls that came during a post
+};
+
+MultiPostState g_mp;
+PostRegistry g_registry;
+
+std::string Cell(CKvDbAbsDataMgr& mgr, int row, int column)
+{
+    return column < mgr.NumberOfCols() ? std::string(mgr.GetItem(row, column)) : std::string();
+}
+
+std::string Number(const std::string& text)
+{
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? text : kvora::QuoteLiteral(text);
+}
+
+std::string Owner()
+{
+    const std::string owner = grpGetOwner();
+    return kvora::IsPlainIdentifier(owner) ? owner : std::string("NO_OWNER");
+}
+
+// The next pick id of the leases; 0 once the range is used up.
+int NextPickId()
+{
+    return grpPickId(kPickLease, g_mp.drawnItems);
+}
+
+void AddPolygonPoint(double x, double y, const std::string& pen, int pass)
+{
+    GrpDrawRecord& r = grpDrawRecord();
+    r.code = pen == "U" ? (pass == 1 ? 13 : 7) : (pass == 1 ? 14 : 8);
+    // Continuation points too go in the first point: the drawing record
+    // reads (x1, y1) for codes 8 and 14; in the second they were lost.
+    r.x1 = static_cast<float>(x);
+    r.y1 = static_cast<float>(y);
+    grpAddDrawRecord();
+}
+
+int DrawLeaseBlock(CKvDbAbsDataMgr& mgr, int kind, const std::string& area, const std::string& block,
+                   const std::string& extension, const std::string& refnum, bool fill, int pickId)
+{
+    const std::string sql = BuildLeaseBlockSql(kind, area, block, extension, refnum);
+    int n = 0;
+    try {
+        mgr.Select(sql);
+        n = mgr.NumberOfRows();
+    } catch (const CKvException&) {
+        n = 0;
+    }
+    if (n <= 0)
+        return -1;
+    if (n > 2000)
+        WarningBox("Internal error (drawLeaseBlock)\nPlease contact Korvane, Inc.");
+    std::vector<double> x(n + 1), y(n + 1);
+    std::vector<std::string> pens(n);
+    for (int i = 0; i < n; ++i) {
+        lldrv(std::atof(Cell(mgr, i, 0).c_str()), std::atof(Cell(mgr, i, 1).c_str()), &x[i], &y[i], 115);
+        pens[i] = kind == 1 ? Cell(mgr, i, 4) : (i == 0 ? "U" : "D");
+    }
+    const GrpPointF centre = grpPolygonCenter(x.data(), y.data(), n);
+    double lat = 0, lon = 0;
+    CKvUtilLLdrv::XYdrv(centre.x, centre.y, &lat, &lon, 115, 0, 1, 100.0f, 0, 0);
+    if (!(lon >= -98.5 && lon <= -87.5 && lat >= 25.4 && lat <= 31.0))
+        return -1;
+    GrpDrawRecord& r = grpDrawRecord();
+    r.list = 51;
+    r.colour = static_cast<short>(g_mp.post.colour);
+    r.pickId = pickId;
+    if (fill) {
+        r.fillMode = 1;
+        for (int i = 0; i < n; ++i)
+            AddPolygonPoint(x[i], y[i], pens[i], 0);
+    }
+    r.fillMode = 0;
+    r.list = 51;
+    for (int i = 0; i < n; ++i) {
+        r.colour = static_cast<short>(kind == 1 ? g_mp.post.colour : 0);
+        AddPolygonPoint(x[i], y[i], pens[i], 1);
+    }
+    const GrpPointF label = grpLabelPoint(x.data(), y.data(), n);
+    r.list = 52;
+    r.colour = 7;
+    r.horizontal = 'r';
+    r.vertical = 'a';
+    r.code = 22;
+    r.x1 = label.x - 500;
+    r.y1 = label.y - 1000;
+    r.textHeight = 700;
+    grpSetRecordText(g_mp.blockLabel.c_str());
+    grpAddDrawRecord();
+    r.code = 20;
+    grpAddDrawRecord();
+    r.pickId = 0;
+    return 1;
+}
+
+template <std::size_t N>
+void Put(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+bool PostLeaseText(CKvDbAbsDataMgr& mgr, int row, int leaseFlag, int pickId)
+{
+    LeaseRecord lease{};
+    const std::string status = Cell(mgr, row, 10);
+    const bool inactive = grpIsClosedStatus(status.c_str()) != 0;
+    Put(lease.leaseNumber, Cell(mgr, row, 3));
+    Put(lease.blockNumber, Cell(mgr, row, 1));
+    Put(lease.extension, Cell(mgr, row, 2));
+    Put(lease.operatorName, Cell(mgr, row, 7));
+    Put(lease.status, status);
+    Put(lease.date, inactive ? Cell(mgr, row, 13) : Cell(mgr, row, 8));
+    Put(lease.areaName, Cell(mgr, row, 9));
+    lease.leaseFlag = leaseFlag;
+    lease.refnum = std::atoi(Cell(mgr, row, 6).c_str());
+    lease.pickId = pickId;
+    grpDrawLease(&lease);
+    return inactive;
+}
+
+void ShowProgress(int total, int* last, int index, const char* label)
+{
+    bool repaint = false;
+    const int percent = PostProgress(total, last, index, &repaint);
+    grpSetStatus((std::string(label) + std::to_string(percent) + "% Done").c_str());
+    if (repaint)
+        grpRefresh();
+}
+
+void LoadAreaNames()
+{
+    CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+    try {
+        mgr.Connect();
+        mgr.Select("select stcode, areaname, area_abbr from " + Owner() + ".gulf_mexico_connam2");
+    } catch (const CKvException&) {
+        WarningBox(kBadQuery);
+        grpCloseStatus();
+        return;
+    }
+    for (int i = 0; i < mgr.NumberOfRows(); ++i)
+        g_mp.areaNames.emplace(mgr.GetItem(i, 0), mgr.GetItem(i, 1));
+}
+
+// The items of the running post carry its key behind their pick labels,
+// so that a cancelled post can be taken off the map.
+long PostKey()
+{
+    return 1000000L + g_mp.postCount;
+}
+
+void MarkItem(int pickId)
+{
+    const std::string label = grpGetPickLabel(pickId);
+    grpSetPickLabelKey(pickId, label.c_str(), PostKey());
+}
+
+void UnmarkItems(long firstItem)
+{
+    for (long k = firstItem; k < g_mp.drawnItems; ++k)
+        if (const int id = grpPickId(kPickLease, k)) {
+            const std::string label = grpGetPickLabel(id);
+            grpSetPickLabel(id, label.c_str());
+        }
+}
+
+void UndoPost(long firstItem)
+{
+    for (int list : {51, 52, 299})
+        grpRemoveByKey(list, PostKey());
+    for (int list = 1000; list <= 1016; ++list)
+        grpRemoveByKey(list, PostKey());
+    for (long k = firstItem; k < g_mp.drawnItems; ++k)
+        if (const int id = grpPickId(kPickLease, k))
+            grpClearPickLabel(id);
+    g_mp.drawnItems = firstItem;
+    g_registry.Forget(g_mp.postCount);
+    grpRefresh();
+}
+
+// The never-leased blocks of the report (ids of report L2).
+void PostFullNblBlocks(CKvDbAbsDataMgr& points, int* drawn)
+{
+    CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+    LoadAreaNames();
+    grpSetStatus("Connecting To Database ...");
+    grpSetStatus("Retrieving Full NBL Data ...");
+    try {
+        mgr.Connect();
+        mgr.Select("select refnum from " + Owner() + ".tam2000_rpt_refnums where report_id = 'L2' and MACHINE_ID=" +
+                   kvora::QuoteLiteral(CKvMisc::GetMachineID(true)));
+    } catch (const CKvException&) {
+        WarningBox(kBadQuery);
+        grpCloseStatus();
+        return;
+    }
+    const int n = mgr.NumberOfRows();
+    int last = -1;
+    for (int r = 0; r < n; ++r) {
+        std::string area, block, ext;
+        if (!SplitNblKey(mgr.GetItem(r, 0), area, block, ext)) {
+            WarningBox("The data is not correct.\nPlease contact Korvane, Inc.");
+            continue;
+        }
+        const auto name = g_mp.areaNames.find(area);
+        const std::string areaName = name == g_mp.areaNames.end() ? std::string() : name->second;
+        const std::string key = "#" + area + "#" + block + "#" + ext + "#";
+        g_mp.blockLabel = block;
+        if (!g_registry.Contains(key)) {
+            if (IsInEasternGulf(area)) {
+                ++g_mp.drawnItems;
+                ++*drawn;
+            } else {
+                const int pickId = NextPickId();
+                if (!pickId || DrawLeaseBlock(points, 1, area, block, ext, "", true, pickId) < 0)
+                    continue;
+                LeaseRecord lease{};
+                Put(lease.leaseNumber, " ");
+                Put(lease.blockNumber, block);
+                Put(lease.extension, ext);
+                Put(lease.operatorName, " ");
+                Put(lease.status, "NBL");
+                Put(lease.date, " ");
+                Put(lease.areaName, areaName);
+                lease.pickId = pickId;
+                grpDrawLease(&lease);
+                MarkItem(pickId);
+                ++g_mp.drawnItems;
+                ++*drawn;
+            }
+        }
+        g_registry.Add(g_mp.postCount, key);
+        ShowProgress(n, &last, r, "Full NBL ");
+        if (grpStatusCancelled()) {
+            grpCloseStatus();
+            return;
+        }
+    }
+}
+
+void RunPost()
+{
+    CKvDbInfo info(grpGetUser(), grpGetPassword(), grpGetDatabase());
+    CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+    CKvDbAbsDataMgr points(KV_CONNECT_ORACLE);
+    // Events are let through instead of the fixed one-second wait, so that
+    // the window is painted before the post.
+    QCoreApplication::processEvents();
+    getLeaseBlocks(0);
+    grpApplyLeaseLabelSettingsNoLessee();
+    grpSetStatus("Connecting To Database ...");
+    int n = -1;
+    try {
+        mgr.Connect();
+        points.Connect();
+        grpSetStatus("Retrieving Lease Data ...");
+        mgr.Select(g_mp.post.query);
+        n = mgr.NumberOfRows();
+    } catch (const CKvException&) {
+        n = -1;
+    }
+    const auto ask = [] {
+        if (KvShowMessage("Do you want to go back to lease select GUI to add next qualifier?", "Info",
+                          KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowTitle().left(100).contains("Tambrin Report - ")) {
+                    top->activateWindow();
+                    top->raise();
+                    break;
+                }
+    };
+    if (n < 0) {
+        WarningBox(kBadQuery);
+        grpCloseStatus();
+        ask();
+        return;
+    }
+    if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase())) {
+        grpCloseStatus();
+        return;
+    }
+    g_mp.esqlConnected = true;
+    int drawn = 0, last = -1;
+    bool cancelled = false;
+    const long firstItem = g_mp.drawnItems;
+    for (int r = 0; r < n && !cancelled; ++r) {
+        const std::string area = Cell(mgr, r, 0), block = Cell(mgr, r, 1), ext = Cell(mgr, r, 2);
+        const std::string lease = Cell(mgr, r, 3), refnum = Cell(mgr, r, 6), plot = Cell(mgr, r, 12);
+        g_mp.blockLabel = block;
+        bool draw = g_mp.post.leases.count(lease) > 0;
+        if (!draw && !g_registry.Contains(lease))
+            draw = plot == "Y";
+        if (draw) {
+            const std::string flag = Cell(mgr, r, 11);
+            const int pickId = NextPickId();
+            if (!pickId)
+                break; // the lease pick ids are used up (logged once)
+            grpDrawRecord().dim = grpIsClosedStatus(Cell(mgr, r, 10).c_str()) ? 1 : 0;
+            if (DrawLeaseBlock(points, LeaseOutlineKind(flag), area, block, ext, refnum, true, pickId) < 0) {
+                grpDrawRecord().dim = 0;
+                continue;
+            }
+            grpDrawRecord().dim = 0;
+            PostLeaseText(mgr, r, std::atoi(flag.c_str()), pickId);
+            MarkItem(pickId);
+            ++g_mp.drawnItems;
+            ++drawn;
+        }
+        g_registry.Add(g_mp.postCount, lease);
+        ShowProgress(n, &last, r, "Leases ");
+        cancelled = grpStatusCancelled() != 0;
+    }
+    grpDrawRecord().dim = 0;
+    if (cancelled) {
+        // A cancelled post takes its drawings and keys away again: left on
+        // the map they belonged to no post of the legend.
+        UndoPost(firstItem);
+        grpCloseStatus();
+        OraLogoff();
+        g_mp.esqlConnected = false;
+        return;
+    }
+    if (g_mp.post.includeNbl)
+        PostFullNblBlocks(points, &drawn);
+    UnmarkItems(firstItem);
+    if (drawn == 0) {
+        WarningBox("No Leases Found.");
+    } else {
+        g_registry.Set(g_mp.postCount, g_mp.post.colour, g_mp.post.title, drawn);
+        if (GuiEntryKind() == 2)
+            drawPostLegend();
+        grpRefresh();
+        ++g_mp.postCount;
+    }
+    if (g_mp.esqlConnected) {
+        OraLogoff();
+        g_mp.esqlConnected = false;
+    }
+    ask();
+    grpCloseStatus();
+}
+
+void Accept(PendingPost post)
+{
+    // The lease text colour is the leases colour of the layer settings.
+    SetLayerShort(GuiRecords().layers, 76, static_cast<short>(post.textColour));
+    g_mp.post = std::move(post);
+}
+
+} // namespace
+
+bool IsSingleSelect(const std::string& sql)
+{
+    std::string code; // the text outside literals, names and comments
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t end = sql.find(c, i + 1);
+            if (end == std::string::npos)
+                return false;
+            // A doubled quote continues the literal.
+            i = end;
+            while (i + 1 < sql.size() && sql[i + 1] == c) {
+                const std::size_t next = sql.find(c, i + 2);
+                if (next == std::string::npos)
+                    return false;
+                i = next;
+            }
+            code += ' ';
+        } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            const std::size_t end = sql.find('\n', i);
+            i = end == std::string::npos ? sql.size() : end;
+            code += ' ';
+        } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+            const std::size_t end = sql.find("*/", i + 2);
+            if (end == std::string::npos)
+                return false;
+            i = end + 1;
+            code += ' ';
+        } else {
+            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back())))
+        code.pop_back();
+    if (!code.empty() && code.back() == ';')
+        code.pop_back();
+    if (code.find(';') != std::string::npos)
+        return false;
+    const std::size_t start = code.find_first_not_of(" \t\r\n(");
+    return start != std::string::npos && code.compare(start, 6, "SELECT") == 0 &&
+           (start + 6 == code.size() || !std::isalnum(static_cast<unsigned char>(code[start + 6])));
+}
+
+bool PostRegistry::Contains(const std::string& key) const
+{
+    for (const PostRecord& r : m_records)
+        if (r.keys.count(key))
+            return true;
+    return false;
+}
+
+void PostRegistry::Add(int post, const std::string& key)
+{
+    if (post < 0)
+        return;
+    while (post >= Size())
+        m_records.emplace_back();
+    m_records[post].keys.insert(key);
+}
+
+void PostRegistry::Forget(int post)
+{
+    if (post >= 0 && post < Size())
+        m_records[post].keys.clear();
+}
+
+void PostRegistry::Set(int post, int colour, const std::string& title, int count)
+{
+    if (post < 0)
+        return;
+    while (post >= Size())
+        m_records.emplace_back();
+    m_records[post].colour = colour;
+    m_records[post].title = title;
+    m_records[post].count = count;
+}
+
+const PostRecord* PostRegistry::Get(int post) const
+{
+    return post >= 0 && post < Size() ? &m_records[post] : nullptr;
+}
+
+PostRegistry& grpPostRegistry()
+{
+    return g_registry;
+}
+
+int LeaseOutlineKind(const std::string& leaseFlag)
+{
+    // As a number: compared as text, "10" came before "4".
+    return std::atoi(leaseFlag.c_str()) < 4 ? 1 : 2;
+}
+
+bool SplitNblKey(const std::string& text, std::string& area, std::string& block, std::string& extension)
+{
+    const std::size_t p1 = text.find('#', 1);
+    const std::size_t p2 = p1 == std::string::npos ? p1 : text.find('#', p1 + 1);
+    const std::size_t p3 = p2 == std::string::npos ? p2 : text.find('#', p2 + 1);
+    if (p3 == std::string::npos)
+        return false;
+    area = text.substr(1, p1 - 1);
+    block = text.substr(p1 + 1, p2 - p1 - 1);
+    extension = text.substr(p2 + 1, p3 - p2 - 1);
+    return true;
+}
+
+std::string BuildLeaseBlockSql(int kind, const std::string& area, const std::string& block,
+                               const std::string& extension, const std::string& refnum)
+{
+    const std::string owner = Owner();
+    if (kind == 1) {
+        std::string sql = "SELECT lat, lon, ptnum, i.refnum, nvl(upper(ptype),'U'), areacode, lbnum FROM " + owner +
+                          ".GULF_MEXICO_LBI i, " + owner + ".GULF_MEXICO_LBV v WHERE areacode = " +
+                          kvora::QuoteLiteral(area) + " AND lbnum = " + Number(block);
+        if (!extension.empty() && extension != " ")
+            sql += " AND lbext = " + kvora::QuoteLiteral(extension) + " ";
+        else
+            sql += " AND lbext is null ";
+        return sql + " AND i.refnum = v.refnum order by PTNUM";
+    }
+    if (kind == 2)
+        return "SELECT lat, lon, ptnum, refnum FROM " + owner + ".GULF_MEXICO_LEL WHERE refnum = " + Number(refnum) +
+               " ORDER BY ptnum";
+    return std::string();
+}
+
+int PostProgress(int total, int* lastShown, int index, bool* repaint)
+{
+    const int percent = total > 0 ? static_cast<int>(100.0 / total * index) : 0;
+    *repaint = percent % 20 == 0 && percent != *lastShown;
+    if (*repaint)
+        *lastShown = percent;
+    return percent;
+}
+
+void multiPostLeases()
+{
+    g_mp.running = true;
+    RunPost();
+    // Calls that came while the post ran follow it, one after the other.
+    while (!g_mp.waiting.empty() && g_mp.mapOpen) {
+        PendingPost next = std::move(g_mp.waiting.front());
+        g_mp.waiting.pop_front();
+        if (g_mp.postCount >= 10) {
+            WarningBox("Post Limit Exceeded.\nPlease close current map to continue posting.");
+            continue;
+        }
+        Accept(std::move(next));
+        grpShowStatus();
+        RunPost();
+    }
+    g_mp.running = false;
+}
+
+void endMultiPostMap()
+{
+    g_registry.Clear();
+    for (int list : {1019, 1020, 51, 52, 110, 111, 299})
+        grpClearDisplayList(list);
+    for (int list = 1000; list <= 1016; ++list)
+        grpClearDisplayList(list);
+    grpReleaseLoadedData();
+    g_mp.drawnItems = 0;
+    grpResetPickRange(kPickLease);
+    g_mp.postCount = 0;
+    g_mp.waiting.clear();
+    clearLeaseBlocks();
+}
+
+int grpPostCount()
+{
+    return g_mp.postCount;
+}
+
+bool grpPostRunning()
+{
+    return g_mp.running;
+}
+
+namespace {
+
+const bool g_multiPostHooked = [] {
+    grpWindowHooks().startMultiPost = multiPostLeases; // the window shows the status dialog
+    grpWindowHooks().endMultiPost = endMultiPostMap;
+    grpWindowHooks().postLegend = drawPostLegend;
+    grpWindowHooks().zoomExtras = [] {
+        getLeaseBlocks(0);
+        drawPostLegend();
+    };
+    return true;
+}();
+
+} // namespace
+
+} // namespace mapgfx
+
+using namespace mapgfx;
+
+extern "C" void DoMultiPostLeaseMap(const char* user, const char* password, const char* database, int mode,
+                                    const char* stamp, const char* owner, const char* leaseQuery, int postColour,
+                                    int textColour, const char* title, const std::vector<std::string>* leaseNumbers,
+                                    bool includeNbl)
+{
+    PendingPost post;
+    post.includeNbl = includeNbl;
+    if (leaseNumbers)
+        post.leases.insert(leaseNumbers->begin(), leaseNumbers->end());
+    post.textColour = textColour;
+    post.colour = postColour;
+    post.title = std::string(title ? title : "").substr(0, 25);
+    post.query = leaseQuery ? leaseQuery : "";
+    // The caller's query runs as it stands: one SELECT only, nothing else.
+    if (!IsSingleSelect(post.query)) {
+        WarningBox(kBadQuery);
+        return;
+    }
+    if (!g_mp.mapOpen) {
+        Accept(std::move(post));
+        g_mp.mapOpen = true;
+        leaseBlk(user, password, database, mode, stamp, owner, leaseQuery);
+        g_mp.mapOpen = false;
+        endMultiPostMap();
+        return;
+    }
+    if (g_mp.running) {
+        // A call during a running post waits for it.
+        g_mp.waiting.push_back(std::move(post));
+        return;
+    }
+    if (g_mp.postCount >= 10) {
+        WarningBox("Post Limit Exceeded.\nPlease close current map to continue posting.");
+        return;
+    }
+    Accept(std::move(post));
+    grpShowStatus();
+    multiPostLeases();
+}

@@ -1,0 +1,49 @@
+// The lease-map window's CGM export: dialog 133 and the writer that puts
+// every visible display list on paper at a scale through KvCommon's CGM
+// generator.
+#pragma once
+
+#include "mapgfx_settings.h"
+
+#include <string>
+
+class QWidget;
+
+namespace mapgfx {
+
+void grpInitCgmSettings(GuiCgmSettings& settings);
+
+// Paper position of the view: origin (ox, oy) and size (X, Y), inches.
+struct CgmPaper
+{
+    double ox = 0, oy = 0, width = 0, height = 0;
+};
+CgmPaper grpCgmExtent(const GuiCgmSettings& settings, int zoomFlag);
+
+// The scale that fits the paper width and the orientation it takes
+// (cgmScale and cgmPortrait of `settings`).
+void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag);
+
+// The default file name of the picked area and block ("WDEL110.cgm",
+// "map.cgm").
+std::string grpCgmDefaultName(const std::string& areaName, const std::string& block);
+// The file to write in the work folder's CGM folder, or "" (after a
+// message) when there is none.
+std::string grpChooseCgmFile(QWidget* owner, const GuiCgmSettings& settings);
+
+// Module switches "Display Dark Colors in Gray" and "Stroke Font".
+void grpSetCgmSwitches(bool darkInGray, bool strokeFont);
+
+// Writes the map; false (the old file kept) when the file cannot be made.
+bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zoomFlag, std::string& error);
+
+// The dialog on GuiRecords().cgm: its result (IDOK, IDCANCEL).
+int grpShowCgmDialog(QWidget* parent);
+
+namespace cgm {
+constexpr int Dialog = 133, Scale = 1075, Colour = 1035, BlackWhite = 1036, Landscape = 1033, Portrait = 1034,
+              PaperWidth = 1080, Stroke = 1037, TrueType = 1038, DarkGray = 30004, Save = 1069, Height = 1083,
+              Width = 1084;
+} // namespace cgm
+
+} // namespace mapgfx
