@@ -67,6 +67,7 @@ void LoadError(const std::string& sql, std::initializer_list<const std::string*>
 int LoadBlocksStep()
 {
     grpLoadLeaseBlocks(0);
+    g_blocks.loaded = 1;
     return 1;
 }
 
@@ -76,17 +77,9 @@ void ReleaseBlocksStep()
     g_blocks.loaded = 0;
 }
 
-void RecolourBlocks()
-{
-    if (mapgfx::GuiGetLayerRedraw(4) > 0) {
-        const int colour = mapgfx::GuiGetLayerColor(4, 0);
-        grpSetListColour(110, colour);
-        grpSetListColour(111, colour);
-    }
-}
 
 const MapLoadStepRegistrar g_blockStep(MapLoadStep{kMapLoadLeaseBlocks, "Getting Lease Blocks ...", nullptr,
-                                                   LoadBlocksStep, ReleaseBlocksStep, true, false, RecolourBlocks,
+                                                   LoadBlocksStep, ReleaseBlocksStep, true, false, nullptr,
                                                    nullptr});
 
 } // namespace

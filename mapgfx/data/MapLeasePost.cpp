@@ -213,15 +213,6 @@ int LeasesOn()
     return mapgfx::GuiGetLayerOn(16) == 1;
 }
 
-void RecolourLeases()
-{
-    if (mapgfx::GuiGetLayerRedraw(16) > 0 || mapgfx::GuiGetLayerRedraw(17) > 0) {
-        const int lease = mapgfx::GuiGetLayerColor(16, 0), lessee = mapgfx::GuiGetLayerColor(17, 0);
-        for (int n = 1000; n <= 1015; ++n)
-            grpSetListColour(n, (n == 1005 || n == 1010 || n == 1015) ? lessee : lease);
-        grpSetListColour(299, lease);
-    }
-}
 
 void ReloadLeases()
 {
@@ -230,7 +221,7 @@ void ReloadLeases()
 }
 
 const MapLoadStepRegistrar g_leaseStep(MapLoadStep{kMapLoadLeases, "Getting Leases ...", LeasesOn, LoadLeasesStep,
-                                                   ReleaseLeasesStep, true, true, RecolourLeases, ReloadLeases});
+                                                   ReleaseLeasesStep, true, true, nullptr, ReloadLeases});
 
 } // namespace
 
@@ -254,6 +245,15 @@ void grpClearLeaseLists()
 
 void grpLoadAndPostLeases()
 {
+    // The first selected LEASE and LESSEE datasets of the settings.
+    for (int code : {16, 17}) {
+        const char* selected = GuiGetDatasetStr(code, 0);
+        if (selected && selected[0])
+            grpSetKindDataset(code, selected);
+    }
+    // Without a lease dataset there is nothing to read.
+    if (!grpGetKindDataset(16)[0])
+        return;
     grpShowStatus();
     Status("Getting Lease Information ...");
     grpClearLeaseLists();
@@ -317,7 +317,10 @@ void grpDrawLease(LeaseRecord* lease)
 {
     if (!lease)
         return;
-    const bool single = grpCheckSingleAssignment(lease) == 1;
+    // Without a lessee dataset every lease counts as one assignment.
+    if (!grpGetKindDataset(17)[0])
+        lease->singleAssignment = 1;
+    const bool single = grpGetKindDataset(17)[0] ? grpCheckSingleAssignment(lease) == 1 : true;
     const int base = single ? 1000 : 1010;
     GrpDrawRecord& r = grpDrawRecord();
     r.dim = grpIsClosedStatus(lease->status);
@@ -431,7 +434,7 @@ void grpDrawLease(LeaseRecord* lease)
 
 void grpPostLessees(LeaseRecord* lease)
 {
-    if (!lease)
+    if (!lease || !grpGetKindDataset(17)[0])
         return;
     GrpDrawRecord& r = grpDrawRecord();
     r.dim = grpIsClosedStatus(lease->status);

@@ -40,11 +40,16 @@ void grpResetLayerErrors()
     Reported().clear();
 }
 
-void grpReportLoaderError(const std::string& table, const std::string& sql, const char* warning)
+void grpReportLoaderError(const std::string& table, const std::string& sql, const char* warning,
+                          const std::string& secondTable)
 {
     if (kvora::esql::DefaultContext().sqlca().sqlcode == -942) {
         std::string t = table;
         OraCheckTableAccess(t.data(), 1);
+        if (!secondTable.empty()) {
+            std::string second = secondTable;
+            OraCheckTableAccess(second.data(), 1);
+        }
     } else {
         OraReportError(sql.c_str());
     }

@@ -20,7 +20,8 @@ class Session;
 using MapBind = std::variant<double, long long, std::string>;
 using MapBinds = std::vector<MapBind>;
 
-// The family's connection: a select takes bound values and keeps its whole
+// The family's connection, in place of the engine's data manager, which
+// takes no bound values: a select takes bound values and keeps its whole
 // result as texts (NULL is ""), as the engine's data manager does.
 // Failures throw CKvException (code 6) with the Oracle message; the Oracle
 // error number of the last failure stays readable.

@@ -274,6 +274,7 @@ void grpLoadWells(int a)
             grpPutField(w->surfBext, bext[i]);
             w->surfLong = ind[1][i] == -1 ? 0.0 : sLon[i];
             w->surfLat = ind[2][i] == -1 ? 0.0 : sLat[i];
+            // A well without bottom location is posted as a vertical one.
             w->bottLong = ind[3][i] == -1 ? w->surfLong : bLon[i];
             w->bottLat = ind[4][i] == -1 ? w->surfLat : bLat[i];
             w->mdepth = ind[6][i] == -1 ? 0 : md[i];

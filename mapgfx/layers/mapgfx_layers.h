@@ -81,9 +81,11 @@ int grpPipelineLabelPoints(PipelineVertex* first, const MapBounds& bounds, Pipel
 bool grpFirstLayerError(const char* phase);
 void grpResetLayerErrors();
 
-// Shows an embedded-SQL error of a loader once: the access check of
-// `table` on ORA-00942, else the Oracle message and `sql`; then `warning`.
-void grpReportLoaderError(const std::string& table, const std::string& sql, const char* warning);
+// Shows an embedded-SQL error of a loader: the access check of `table`
+// (and `secondTable`) on ORA-00942, else the Oracle message and `sql`; then
+// `warning`.
+void grpReportLoaderError(const std::string& table, const std::string& sql, const char* warning,
+                          const std::string& secondTable = {});
 
 // The dataset text of a settings layer when it can name tables
 // ("owner.dataset", plain names); empty otherwise.
@@ -194,3 +196,7 @@ void grpEndWellMarkers(int kind);
 // Whether the wells were loaded since the last release.
 bool grpWellsLoaded();
 void grpSetWellsLoaded(bool loaded);
+
+// ---------------------------------------------------------------------------
+// Culture lines: kind 1 shoreline, 2 fairways, 3 three-mile line, 4 8(g) line.
+void grpLoadCultureLines(int kind);

@@ -71,6 +71,18 @@ TEST_F(DrawLists, LongLinesSplitIntoJoinedPiecesOf499Points)
     EXPECT_EQ(grpDisplayList(kDrawListsTestList)->tail, items[1]);
 }
 
+TEST_F(DrawLists, PolygonPointsStopAtTheBuffer)
+{
+    Add(7, 0, 0);
+    for (int i = 1; i <= 600; ++i)
+        Add(8, static_cast<float>(i), 1);
+    Add(20);
+    const auto items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(grpPolyOf(items[0])->count, 499);
+    EXPECT_EQ(grpPolyOf(items[0])->points[2 * 498], 498.0f);
+}
+
 TEST_F(DrawLists, RecordCodesAddTheirPrimitives)
 {
     struct Case

@@ -206,8 +206,7 @@ TEST_P(MapFacilities, PlatformsDrawTheSquaresTheSqlSelects)
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(unfilled, removed);
     EXPECT_GT(removed, 0);
-    // Polygons do not keep the dashed flag yet in the drawing store.
-    EXPECT_LE(dashed, abandoned);
+    EXPECT_EQ(dashed, abandoned);
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
