@@ -190,8 +190,9 @@ void grpLoadCultureLines(int kind)
 
 CKvConcessionQuery& grpConcessionQuery()
 {
-    static CKvConcessionQuery concessions;
-    return concessions;
+    // Kept until the process ends, as the other layer objects.
+    static CKvConcessionQuery* concessions = new CKvConcessionQuery;
+    return *concessions;
 }
 
 void grpLoadConcessionOutlines(const double bounds[4], int zone)

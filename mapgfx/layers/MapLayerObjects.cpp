@@ -35,10 +35,13 @@ struct LayerObjects
     CKvPipelineQuery pipelines;
 };
 
+// The module's objects live until the process ends: destroyed among the
+// exit handlers, they would disconnect through a database layer already
+// gone.
 LayerObjects& Objects()
 {
-    static LayerObjects objects;
-    return objects;
+    static LayerObjects* objects = new LayerObjects;
+    return *objects;
 }
 
 // The module's copy of the table owner that the outline objects read.

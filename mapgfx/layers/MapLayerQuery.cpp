@@ -37,10 +37,12 @@ struct LayerFamily
     bool connected = false;
 };
 
+// Kept until the process ends: the window's objects outlive every static
+// the database layer needs at exit.
 LayerFamily& Family()
 {
-    static LayerFamily family;
-    return family;
+    static LayerFamily* family = new LayerFamily;
+    return *family;
 }
 
 } // namespace

@@ -121,13 +121,14 @@ bool CKvDataDetails::V_Draw()
 
 CKvDataDetails* grpWellMarkers(int kind)
 {
-    static CKvDataDetails logs(11, 229, 22, "L", "_WLOG_CNTL", "Well Logs");
-    static CKvDataDetails tops(12, 230, 23, "T", "_WTOP_CNTL", "Well Tops");
-    static CKvDataDetails velocities(13, 228, 24, "V", "_WVEL_CNTL", "Well Velocities");
+    // Kept until the process ends, as the other layer objects.
+    static CKvDataDetails* logs = new CKvDataDetails(11, 229, 22, "L", "_WLOG_CNTL", "Well Logs");
+    static CKvDataDetails* tops = new CKvDataDetails(12, 230, 23, "T", "_WTOP_CNTL", "Well Tops");
+    static CKvDataDetails* velocities = new CKvDataDetails(13, 228, 24, "V", "_WVEL_CNTL", "Well Velocities");
     switch (kind) {
-    case 11: return &logs;
-    case 12: return &tops;
-    case 13: return &velocities;
+    case 11: return logs;
+    case 12: return tops;
+    case 13: return velocities;
     default: return nullptr;
     }
 }

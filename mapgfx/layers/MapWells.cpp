@@ -732,7 +732,8 @@ void grpRedrawWells()
     for (int l = 220; l <= 230; ++l)
         grpClearDisplayList(l);
     grpPostWells(&g_wells);
-    grpDrawMap();
+    // The map is drawn in the window's context (nothing without a window).
+    grpDrawWindowMap();
     grpCloseStatus();
 }
 

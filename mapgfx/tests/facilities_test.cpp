@@ -223,4 +223,30 @@ TEST_P(MapFacilities, PlatformsWithoutDatasetDrawNothing)
 INSTANTIATE_TEST_SUITE_P(Backends, MapFacilities, ::testing::Values(Backend::File, Backend::Server),
                          [](const auto& info) { return std::string(mapdemo::BackendName(info.param)); });
 
+// A fresh process (the death test re-runs the program) in which the
+// window's layer objects come before their shared connection: the process
+// still ends cleanly, their destructors do not reach a connection already
+// destroyed.
+class MapFacilitiesExit : public mapdemo::BackendTest
+{
+};
+
+TEST_P(MapFacilitiesExit, TheProcessEndsCleanlyAfterTheLayersRan)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const double bounds[4] = {kFacilityGulf.minLat, kFacilityGulf.maxLat, kFacilityGulf.minLon, kFacilityGulf.maxLon};
+    EXPECT_EXIT(
+        {
+            grpPlatformQuery();
+            layertest::SelectDatasets(15, {{"TAMBRIN", "GULF_MEXICO", 0}});
+            grpSetMapBounds(kFacilityGulf);
+            grpLoadPlatformOutlines(bounds, 15);
+            std::exit(CKvMapLayerQuery::S_IsConnected() && grpDisplayList(101)->head ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MapFacilitiesExit, ::testing::Values(Backend::File),
+                         [](const auto& info) { return std::string(mapdemo::BackendName(info.param)); });
+
 } // namespace

@@ -283,6 +283,48 @@ TEST_P(MapWells, MarkersOfAMissingControlTableStopAtIt)
     EXPECT_EQ(WellsListCount(230), 0);
 }
 
+TEST_P(MapWells, SettingsChangeReloadsFromTheFirstChangedDataset)
+{
+    layertest::SelectDatasets(11, {{"TAMBRIN", "GULF_MEXICO", 3}, {"GOMDATA", "TEST", 4}, {"GOMDATA", "SCOUT", 5}});
+    grpRefreshWellDatasets();
+    grpLoadAllWells();
+    grpSortWells(grpWellList());
+    grpSetWellsLoaded(true);
+    auto byDataset = [] {
+        std::map<int, int> n;
+        for (WellRecord* w = grpWellList()->head; w; w = w->next)
+            ++n[w->datasetIndex];
+        return n;
+    };
+    const auto before = byDataset();
+    ASSERT_GT(before.at(0), 0);
+    // The middle dataset leaves: the last one moves to index 1 and is read
+    // again; dataset 0 keeps its wells.
+    layertest::SelectDatasets(11, {{"TAMBRIN", "GULF_MEXICO", 3}, {"GOMDATA", "SCOUT", 5}});
+    grpRedrawWells();
+    const auto after = byDataset();
+    EXPECT_EQ(after.at(0), before.at(0));
+    EXPECT_EQ(after.count(2), 0u);
+    const auto scout = WellsColumn(mapdemo::Query(WellsInBoundsSql("GOMDATA.SCOUT")));
+    const auto gulf = WellsColumn(mapdemo::Query(WellsInBoundsSql("TAMBRIN.GULF_MEXICO")));
+    int onlyScout = 0;
+    for (const std::string& id : scout)
+        onlyScout += gulf.count(id) == 0;
+    EXPECT_EQ(after.count(1) ? after.at(1) : 0, onlyScout);
+    // The redraw posted every well again in its dataset's colour.
+    EXPECT_EQ(WellsListCount(220), grpWellList()->count);
+
+    // Only a colour changes: nothing is reloaded, the symbols are redrawn.
+    layertest::SelectDatasets(11, {{"TAMBRIN", "GULF_MEXICO", 6}, {"GOMDATA", "SCOUT", 5}});
+    const int count = grpWellList()->count;
+    grpRedrawWells();
+    EXPECT_EQ(grpWellList()->count, count);
+    int sixes = 0;
+    for (GrpPrimitive* p = grpDisplayList(220)->head; p; p = p->next)
+        sixes += p->colour == 6;
+    EXPECT_EQ(sixes, after.at(0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MapWells, ::testing::Values(Backend::File, Backend::Server),
                          [](const auto& info) { return std::string(mapdemo::BackendName(info.param)); });
 
