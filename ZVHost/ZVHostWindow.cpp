@@ -42,11 +42,14 @@ CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
 
 CZVHostWindow::~CZVHostWindow()
 {
-    // The frames' code lives in the libraries: they go first.
-    m_pMdi->closeAllSubWindows();
-    for (QMdiSubWindow* window : m_pMdi->subWindowList())
-        delete window;
+    // The frames' code lives in the libraries: the frames go first, and
+    // their windows no longer report to this window's lists.
+    for (QMdiSubWindow* window : m_pMdi->findChildren<QMdiSubWindow*>())
+        QObject::disconnect(window, nullptr, this, nullptr);
     m_vFrames.clear();
+    m_vOpened.clear();
+    delete m_pMdi;
+    m_pMdi = nullptr;
 }
 
 const std::vector<std::string>& CZVHostWindow::KnownModules()

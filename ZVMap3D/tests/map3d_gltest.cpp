@@ -575,6 +575,17 @@ TEST_F(Map3DRecording, FailuresEndTheRecordingWithTheirMessage)
     Record();
     EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"We don't support wave file with compressed format."});
     EXPECT_FALSE(std::filesystem::exists(Film()));
+    // A wave that cannot be read fails the writer: that is said, no film is
+    // made and no success reported.
+    boxes->Clear();
+    view->OnCommand(CZV3DView::ID_AVI);
+    ASSERT_TRUE(view->IsRecording());
+    std::filesystem::remove(wave);
+    for (int i = 0; i < 10 && view->IsRecording(); ++i)
+        view->ZV3DCreateAVI();
+    EXPECT_EQ(boxes->Texts(),
+              std::vector<std::string>{"The AVI file could not be written.\nAVI file creating process is stopped."});
+    EXPECT_FALSE(std::filesystem::exists(Film()));
     Set("WAVE_FILE_ON", 0);
 
     // Stop after three frames: the film keeps them.

@@ -12,10 +12,10 @@
 
 namespace mapgfx {
 
-// The settings sheet runner of the window's dialogs (mapgfx/ui sets it).
-bool (*g_guiSettingsSheet)() = nullptr;
-
 namespace {
+
+// The settings sheet runner of the window's dialogs (set by mapgfx/ui).
+bool (*g_guiSettingsSheet)() = nullptr;
 
 struct FormatList
 {
@@ -91,6 +91,8 @@ void SelectFirst(GuiDatasetLayer& d, const std::string& name)
 bool RunSettingsSheet() { return g_guiSettingsSheet && g_guiSettingsSheet(); }
 
 } // namespace
+
+void GuiSetSettingsSheetRunner(bool (*runner)()) { g_guiSettingsSheet = runner; }
 
 const char* GuiBuildFormString()
 {

@@ -79,6 +79,8 @@ TEST_P(UiQuickBar, AreaCodeTypedThenBlockChosen)
         "select c.area_abbr, c.areaname from TAMBRIN.GULF_MEXICO_CONNAM2 c where c.area_abbr is not null and "
         "exists (select 1 from TAMBRIN.GULF_MEXICO_LBI i where i.areacode = c.stcode) order by c.areaname");
     ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(bar->GetDlgItem(qb::Code)->toolTip(), "MMS code");
+    EXPECT_EQ(bar->GetDlgItem(qb::Exit)->toolTip(), "Exit");
     ASSERT_GT(Combo(qb::Code)->count(), 0) << (boxes.Count() ? boxes.Texts()[0] : std::string("no message"));
     const std::string code = codes[0][0], area = codes[0][1];
 

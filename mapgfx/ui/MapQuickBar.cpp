@@ -123,6 +123,13 @@ protected:
         controls.exit = GetDlgItem(qb::Exit);
         controls.kinds = GetDlgItem(qb::Details);
         grpSetupQuickBarControls(controls);
+        // Tool tips of the bar's controls (Qt shows them on mouse rest).
+        const std::pair<int, const char*> tips[] = {
+            {qb::Area, "Area Name"}, {qb::Code, "MMS code"}, {qb::Block, "Block number"}, {qb::Go, "Go"},
+            {qb::Exit, "Exit"}};
+        for (const auto& [id, tip] : tips)
+            if (QWidget* w = GetDlgItem(id))
+                w->setToolTip(tip);
         GetQuickSettings();
         m_tabs->setCurrentIndex(std::max(GetQuickChoice(), 0));
         ShowItem(qb::Details, GetQuickChoice() == 3);

@@ -25,7 +25,8 @@ using namespace kvui;
 
 namespace mapgfx {
 
-extern bool (*g_guiSettingsSheet)();
+// GuiForm's sheet (mapgfx/settings).
+void GuiSetSettingsSheetRunner(bool (*runner)());
 
 namespace {
 
@@ -718,7 +719,7 @@ bool RunSheetForSettings()
 
 // GuiForm's hook (mapgfx/settings), set when the library loads.
 const bool g_sheetHooked = [] {
-    g_guiSettingsSheet = RunSheetForSettings;
+    GuiSetSettingsSheetRunner(RunSheetForSettings);
     return true;
 }();
 

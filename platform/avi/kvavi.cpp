@@ -206,6 +206,7 @@ int32_t AviWriterSetCompression(AviWriter* w, const Frame& frame, const Compress
         return AVIERR_ERROR;
     if (w->handler != 0)
         return AviLatch(w, AVIERR_COMPRESSOR);
+    // The encoder keeps its own quality: the options' quality is not mapped.
     const uint32_t handler = options && options->handler == HANDLER_MSVC ? HANDLER_MSVC : HANDLER_DIB;
     const int32_t made = AviMakeVideo(w, frame, handler);
     return made == AVIERR_OK ? made : AviLatch(w, made);
