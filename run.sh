@@ -17,6 +17,7 @@ if [ "${1:-}" = ZVHost ]; then
   for module in ZVMap3D ZVMap ZVLeaseColorMap ZVParaForm ZVReports ZVSearch; do
     [ -f "$module/CMakeLists.txt" ] && programs+=("$module")
   done
+  [ -f ZVLeaseColorMap/CMakeLists.txt ] && programs+=(tambrin_leasecolormap)
 fi
 TAMBRIN_BUILD_DIR=build ./scripts/build.sh --target "${programs[@]}"
 
@@ -49,6 +50,14 @@ fi
 # TAMBRIN_LOGIN (user/password@service) when set, else the login dialog.
 if [ "${1:-}" = ZVHost ]; then
   shift
+  # The lease colour map's prepared map, made once from the database.
+  if [ -x "$home/bin/tambrin_leasecolormap" ] && [ ! -e "$home/template/Gulf_Of_Mexico.map" ]; then
+    if [ -n "${TAMBRIN_LOGIN:-}" ]; then
+      "$home/bin/tambrin_leasecolormap" || echo "The lease colour map was not made (see above)." >&2
+    else
+      echo "The lease colour map is made on a start with TAMBRIN_LOGIN set (e.g. TAMBRIN/tambrin@DEMO)." >&2
+    fi
+  fi
   exec "$home/bin/ZVHost" --logon TAMBRIN@DEMO "$@"
 fi
 for prog in TambrinNT XuDbmgr; do

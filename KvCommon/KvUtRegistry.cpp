@@ -88,3 +88,13 @@ void CKvUtRegistry::S_SetPathOnLLdrv()
     if (home != NO_VALUE)
         SetPath(kvfs::NativePath(home).c_str());
 }
+
+void CKvUtRegistry::S_SetProductPaths()
+{
+    const char* const product = "SOFTWARE\\KORVANE\\TAMBRIN";
+    S_SetHomePath(product);
+    S_SetHomeKey("HOME_DIR");
+    S_SetWorkPath(product);
+    S_SetWorkKey("WORK_DIR");
+    S_SetPathOnLLdrv();
+}

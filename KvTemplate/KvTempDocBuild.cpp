@@ -28,21 +28,8 @@ namespace {
 constexpr double kMapMargin = 0.1; // the view port is 10 % wider on each side
 
 using kvtemplate::Log;
-using kvtemplate::Number;
-
-std::string MapType(bool xyBounded)
-{
-    return xyBounded ? "Map Type: XY-bounded" : "Map Type: LL-bounded";
-}
-
-void LogBounds(const CKvMapBounds& bounds, const char* lineEnd)
-{
-    Log(std::string("Map bounds: ") + lineEnd);
-    Log("LatMin: " + Number(bounds.GetLatMin()));
-    Log("LatMax: " + Number(bounds.GetLatMax()));
-    Log("LonMin: " + Number(bounds.GetLonMin()));
-    Log("LonMax: " + Number(bounds.GetLonMax()));
-}
+using kvtemplate::LogBounds;
+using kvtemplate::MapType;
 
 } // namespace
 

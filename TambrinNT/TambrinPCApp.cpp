@@ -28,8 +28,6 @@ using namespace tambrin;
 
 namespace {
 
-const char* const PRODUCT_KEY = "SOFTWARE\\KORVANE\\TAMBRIN";
-
 bool IsOption(const std::string& word)
 {
     return word == "/s" || word == "--logon";
@@ -77,11 +75,7 @@ CTambrinPCApp::~CTambrinPCApp()
 
 void CTambrinPCApp::SetRegistryPaths()
 {
-    CKvUtRegistry::S_SetHomePath(PRODUCT_KEY);
-    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-    CKvUtRegistry::S_SetWorkPath(PRODUCT_KEY);
-    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-    CKvUtRegistry::S_SetPathOnLLdrv();
+    CKvUtRegistry::S_SetProductPaths();
 }
 
 bool CTambrinPCApp::LogOn()

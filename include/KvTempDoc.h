@@ -220,13 +220,14 @@ protected:
 
     // Pick one on, multiple and window off.
     void SetPickOneMode();
+    // The Tick Marks layer's UTM zone setting from the map's projection.
+    void WriteTickMarkZone();
 
 private:
     void InitMembers();
     // The set-up of a map build from accepted bounds.
     void SetUpMap(CKvMapBounds& bounds, bool xyBounded, const std::string& name, int projection, int scale,
                   bool resetOffsets, bool settingsFirst);
-    void WriteTickMarkZone();
     // Runs the quick map builder in the current pick mode; false when cancelled.
     bool RunQuickBuilder(CKvGuiQuickOffBldDlg& dialog);
     // Queries every layer for the set-up map; true when the build failed.

@@ -42,6 +42,10 @@ public:
 
     // Hands the home folder to the geodesy library (gdrv's SetPath).
     static void S_SetPathOnLLdrv();
+    // The product's names ("SOFTWARE\KORVANE\TAMBRIN" for both paths,
+    // "HOME_DIR", "WORK_DIR"), then S_SetPathOnLLdrv: what the programs set
+    // at start-up.
+    static void S_SetProductPaths();
 
 private:
     static std::string m_strHomePath;    // key path of the home-folder value
