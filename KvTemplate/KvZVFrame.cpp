@@ -4,12 +4,31 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 QPointer<CZVModuleFrame> CZVModuleFrame::s_pLastActive;
 
 CZVModuleFrame::CZVModuleFrame(QWidget* parent) : QMainWindow(parent) {}
 
 CZVModuleFrame::~CZVModuleFrame() = default;
+
+QMenu* CZVModuleFrame::MenuOfPath(std::map<std::string, QMenu*>& menus, const std::string& path,
+                                  const std::function<void()>& opening)
+{
+    QMenu*& menu = menus[path];
+    if (menu)
+        return menu;
+    const size_t bar = path.find('|');
+    if (bar == std::string::npos) {
+        menu = menuBar()->addMenu(QString::fromStdString(path));
+    } else {
+        QMenu* parent = MenuOfPath(menus, path.substr(0, bar), opening);
+        menu = parent->addMenu(QString::fromStdString(path.substr(bar + 1)));
+    }
+    if (opening)
+        connect(menu, &QMenu::aboutToShow, this, opening);
+    return menu;
+}
 
 QWidget* CZVModuleFrame::GetParentFrame()
 {

@@ -207,27 +207,9 @@ QAction* CZVMapFrame::FindAction(int id) const
 
 void CZVMapFrame::BuildMenus()
 {
-    std::map<std::string, QMenu*> menus;
-    for (const ZVMapMenuEntry& entry : kZVMapMenu) {
-        const std::string path = entry.popup;
-        QMenu*& menu = menus[path];
-        if (!menu) {
-            const size_t bar = path.find('|');
-            if (bar == std::string::npos) {
-                menu = menuBar()->addMenu(QString::fromStdString(path));
-            } else {
-                QMenu*& parent = menus[path.substr(0, bar)];
-                if (!parent)
-                    parent = menuBar()->addMenu(QString::fromStdString(path.substr(0, bar)));
-                menu = parent->addMenu(QString::fromStdString(path.substr(bar + 1)));
-            }
-            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
-        }
-        if (entry.id == 0)
-            menu->addSeparator();
-        else
-            menu->addAction(MakeAction(entry.id, entry.text));
-    }
+    BuildMenuBar(
+        kZVMapMenu, [this](const ZVMapMenuEntry& entry) { return MakeAction(entry.id, entry.text); },
+        [this] { UpdateCommandUI(); });
 }
 
 bool CZVMapFrame::OnCreate()

@@ -308,27 +308,9 @@ QAction* CZVMap3DFrame::FindAction(int id) const
 
 void CZVMap3DFrame::BuildMenus()
 {
-    std::map<std::string, QMenu*> menus;
-    for (const ZV3DMenuEntry& entry : kZV3DMenu) {
-        const std::string path = entry.popup;
-        QMenu*& menu = menus[path];
-        if (!menu) {
-            const size_t bar = path.find('|');
-            if (bar == std::string::npos) {
-                menu = menuBar()->addMenu(QString::fromStdString(path));
-            } else {
-                QMenu*& parent = menus[path.substr(0, bar)];
-                if (!parent)
-                    parent = menuBar()->addMenu(QString::fromStdString(path.substr(0, bar)));
-                menu = parent->addMenu(QString::fromStdString(path.substr(bar + 1)));
-            }
-            connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
-        }
-        if (entry.id == 0)
-            menu->addSeparator();
-        else
-            menu->addAction(MakeAction(entry.id, entry.text, entry.prompt));
-    }
+    BuildMenuBar(
+        kZV3DMenu, [this](const ZV3DMenuEntry& entry) { return MakeAction(entry.id, entry.text, entry.prompt); },
+        [this] { UpdateCommandUI(); });
 }
 
 void CZVMap3DFrame::OnCreate()

@@ -6,7 +6,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
+
+#include <functional>
+#include <map>
+#include <string>
 
 class CZVModuleFrame : public QMainWindow
 {
@@ -22,12 +27,31 @@ public:
     QWidget* GetParentFrame();
 
 protected:
+    // Builds the menu bar from rows of {popup, id, ...}: the popup's name
+    // ("File", or "View|Move Light" for a sub-menu), id 0 a separator, else
+    // the action `make(row)` gives.  Each menu calls `opening` before it
+    // shows.
+    template <class Rows, class Make>
+    void BuildMenuBar(const Rows& rows, Make make, std::function<void()> opening)
+    {
+        std::map<std::string, QMenu*> menus;
+        for (const auto& row : rows) {
+            QMenu* menu = MenuOfPath(menus, row.popup, opening);
+            if (row.id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(make(row));
+        }
+    }
     // Called when the frame has become the active MDI child, after 1143.
     virtual void OnMDIActivate() {}
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // The menu of "name" or "parent|name", made when missing.
+    QMenu* MenuOfPath(std::map<std::string, QMenu*>& menus, const std::string& path,
+                      const std::function<void()>& opening);
     void WatchSubWindow();
     void Activated();
 
