@@ -296,17 +296,24 @@ TEST_F(ZVMapHost, RunRefusesBlockCountsOutsideOneToFifty)
                  {"3", "0", "The height is out of range (1 - 50)."},
                  {"3", "-2", "The height is out of range (1 - 50)."}};
     for (const auto& c : cases) {
+        Settle(); // the focus-out check of the case before lands before the boxes are cleared
         boxes->Clear();
         frame->GetWidthCombo()->setEditText(c.width);
         frame->GetHeightCombo()->setEditText(c.height);
         KvSendMessage(host.get(), ZV_MSG_MAP_RUN, 0, 0);
         Settle();
-        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{c.message}) << c.width << " x " << c.height;
+        // Run refuses with the box's message; the box's own focus-out check
+        // may say it once more.
+        const std::vector<std::string> texts = boxes->Texts();
+        ASSERT_FALSE(texts.empty()) << c.width << " x " << c.height;
+        for (const std::string& text : texts)
+            EXPECT_EQ(text, c.message) << c.width << " x " << c.height;
     }
     EXPECT_EQ(log->CountStarting("Beginning Map Build"), 0u);
     EXPECT_NE(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
 
     // The limits themselves are numbers of blocks.
+    Settle();
     boxes->Clear();
     frame->GetWidthCombo()->setEditText("1");
     frame->GetHeightCombo()->setEditText("1");
