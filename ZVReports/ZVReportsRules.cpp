@@ -139,10 +139,12 @@ bool OpenScreenReport(const std::string& selection, int parentWindow)
         static QLibrary library("scrview");
         if (library.load())
             entry = reinterpret_cast<ScreenReportEntry>(library.resolve("ScreenRptGetdataAndCreate"));
-    }
-    if (!entry) {
-        KvShowMessage("The screen report window is not in this version.", nullptr, KV_MB_OK);
-        return false;
+        if (!entry) {
+            KvShowMessage(("The screen report window could not be loaded: " + library.errorString().toStdString())
+                              .c_str(),
+                          nullptr, KV_MB_OK);
+            return false;
+        }
     }
     char title[2] = "";
     entry("oracle_rpt", "", "", "", "", selection.c_str(), parentWindow, "", "", title);

@@ -35,7 +35,10 @@ public:
         void* entry = m_library->isLoaded() ? reinterpret_cast<void*>(m_library->resolve(name)) : nullptr;
         m_entries[name] = entry;
         if (!entry)
-            KvShowMessage((m_what + " (" + name + ") is not in this version.").c_str(), nullptr, KV_MB_OK);
+            KvShowMessage((m_what + " could not be loaded (" + name +
+                           "): " + m_library->errorString().toStdString())
+                              .c_str(),
+                          nullptr, KV_MB_OK);
         return entry;
     }
 

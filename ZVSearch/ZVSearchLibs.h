@@ -1,7 +1,7 @@
 // The libraries the search workspace binds on first use: the lease-map
 // window (mapgfx) and the report option dialogs (RptConfig).  Each entry is
-// looked up by name when first called; a library or entry that is missing
-// says so ("... is not in this version.") and the call does nothing.
+// looked up by name when first called; a library or entry that cannot be
+// loaded says so, with the loader's reason, and the call does nothing.
 #pragma once
 
 #include <string>

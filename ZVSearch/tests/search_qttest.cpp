@@ -1,7 +1,7 @@
 // The search workspace: the login split, the pages with their dialogs,
 // query and report builders, the format and dataset boxes, the workspace
 // bar, Run's guards and clause, a failed query, the dataset exchange with a
-// stub lease-map window and the colour-fill lease map's post.
+// stand-in lease-map library and the colour-fill lease map's post.
 #include "paraform_env.h"
 
 #include "KvBidQueryBuilder.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-// The stub lease-map window's own entries.
+// The stand-in lease-map library's own entries.
 struct SearchStub
 {
     QLibrary library{QStringLiteral(ZVSEARCH_STUB_MAPGFX)};
@@ -397,7 +397,7 @@ TEST_F(SearchWorkspace, MissingWindowEntrySaysSo)
     m_capture->Clear();
     map.GetFieldView()->RunLeaseMap("T");
     ASSERT_FALSE(Messages().empty());
-    EXPECT_NE(Messages().back().find("is not in this version."), std::string::npos) << Messages().back();
+    EXPECT_NE(Messages().back().find("The lease map window could not be loaded ("), std::string::npos) << Messages().back();
 }
 
 TEST(SearchLeaseMap, StatementAndNoBidFlag)
