@@ -23,9 +23,9 @@ using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 using kvora::test::kNull;
 
-std::string ReadAll(const fs::path& p);
-void WriteAll(const fs::path& p, const std::string& bytes);
-std::string LoginName();
+using kvfs::test::LoginName;
+using kvfs::test::ReadAll;
+using kvfs::test::WriteAll;
 std::string BinaryDir();
 
 // One message box the host saw, and what a run of the host printed.

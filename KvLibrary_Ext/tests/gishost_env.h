@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 
-std::string ReadAll(const fs::path& p);
-void WriteAll(const fs::path& p, const std::string& bytes);
-std::string LoginName();
+using kvfs::test::LoginName;
+using kvfs::test::ReadAll;
+using kvfs::test::WriteAll;
 
 using Box = kvfs::test::HostBox;
 

@@ -57,26 +57,6 @@ std::unique_ptr<kvora::Session> Logon()
 
 } // namespace
 
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string LoginName()
-{
-    const passwd* pw = ::getpwuid(::getuid());
-    return pw ? pw->pw_name : "Tambrin";
-}
-
 std::string HostRun::Value(const std::string& name, int nth) const
 {
     for (const auto& [key, value] : values)

@@ -7,7 +7,12 @@
 
 #include "tests/kvfs_test_run.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,6 +23,30 @@
 extern char** environ;
 
 namespace kvfs::test {
+
+// A file's bytes (empty when it cannot be read); a file written whole, its
+// folders made.
+inline std::string ReadAll(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void WriteAll(const std::filesystem::path& p, const std::string& bytes)
+{
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// The login name of the user the tests run as (the per-user work folder's name).
+inline std::string LoginName()
+{
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw ? pw->pw_name : "Tambrin";
+}
+
 
 struct HostBox
 {
