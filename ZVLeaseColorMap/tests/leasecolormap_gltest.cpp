@@ -200,7 +200,10 @@ TEST_F(LeaseColorHost, ActivationShowsTheFrameMaximisedAndTheReloadsKeepTheMap)
     frame->ActivateFrame();
     Settle();
     EXPECT_TRUE(window->isMaximized());
-    EXPECT_TRUE(view->hasFocus());
+    // The map view holds the window's focus (whether the window itself is
+    // active is the display's affair).
+    QWidget* focus = view->window()->focusWidget();
+    EXPECT_TRUE(focus && (focus == view || view->isAncestorOf(focus))) << (focus ? focus->metaObject()->className() : "none");
 
     const int blocks = Items(L_LEASE_BLOCKS);
     ASSERT_GT(blocks, 0);
