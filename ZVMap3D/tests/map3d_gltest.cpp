@@ -610,6 +610,39 @@ TEST_F(Map3DRecording, FailuresEndTheRecordingWithTheirMessage)
     EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "2");
 }
 
+TEST_F(Map3DRecording, AFailedCaptureEndsTheWriterWithItsMessageAndNoFilm)
+{
+    // The picture cannot be written where it goes: a folder stands in its
+    // place.  On the first frame and after three frames.
+    const std::string picture = folder + "avi.bmp";
+    for (const int framesBefore : {0, 3}) {
+        boxes->Clear();
+        view->OnCommand(CZV3DView::ID_AVI);
+        ASSERT_TRUE(view->IsRecording());
+        for (int i = 0; i < framesBefore; ++i)
+            view->ZV3DCreateAVI();
+        ASSERT_TRUE(view->IsRecording()) << framesBefore;
+        EXPECT_EQ(view->HasAviWriter(), framesBefore > 0) << framesBefore;
+        std::filesystem::remove(picture);
+        std::filesystem::create_directory(picture);
+        view->ZV3DCreateAVI();
+        EXPECT_FALSE(view->IsRecording()) << framesBefore;
+        EXPECT_FALSE(view->HasAviWriter()) << framesBefore;
+        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The view's picture could not be captured.\nAVI file "
+                                                           "creating process is stopped."})
+            << framesBefore;
+        EXPECT_FALSE(std::filesystem::exists(Film())) << framesBefore;
+        EXPECT_FALSE(std::filesystem::exists(Film() + ".part")) << framesBefore;
+        std::filesystem::remove(picture);
+    }
+    // The next recording starts afresh and finishes its film.
+    Set("AVI_ROTATE_ANGLE", 30);
+    boxes->Clear();
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "4");
+}
+
 TEST_F(Map3DRecording, ClosingTheViewFinishesTheFilm)
 {
     view->OnCommand(CZV3DView::ID_AVI);
