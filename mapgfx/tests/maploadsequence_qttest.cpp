@@ -77,6 +77,7 @@ class MapLoadSequence : public mapdemo::BackendTest
 protected:
     void SetUp() override
     {
+        m_layers = mapgfx::GuiRecords().layers;
         BackendTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -91,8 +92,12 @@ protected:
     {
         g_loadSeqOn = false;
         grpReleaseLoadedData();
+        // The layer switches a test turned off come back on, with their lists.
+        mapgfx::GuiRecords().layers = m_layers;
+        grpApplyLayerSwitches();
     }
     kvui::MessageCapture m_boxes;
+    mapgfx::GuiLayerSettings m_layers{};
 };
 
 TEST_P(MapLoadSequence, StepsRunInOrderUnderTheirStatus)
