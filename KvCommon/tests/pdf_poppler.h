@@ -1,6 +1,7 @@
-// A PDF file read back by poppler-utils for the tests: its page count and
-// first page size (pdfinfo), and a page rendered as an image (pdftoppm).
-// The programs are started with argument lists.
+// Outside programs that read the tests' files back, started with argument
+// lists: any program's output, and a PDF file through poppler-utils, its
+// page count and first page size (pdfinfo) and a page as an image
+// (pdftoppm).
 #pragma once
 
 #include <QImage>
