@@ -1,6 +1,7 @@
 // The CGM export: the map's display lists written as CGM and read back
 // element by element with the tests' CGM reader; scale fitting, default
 // names and a failed write; a demo-database map read by LibreOffice.
+#include "layers_support.h"
 #include "mapdemo_support.h"
 #include "mapgfx_cgm.h"
 #include "mapgfx_draw.h"
@@ -261,10 +262,7 @@ TEST_P(UiCgmDemo, LibreOfficeReadsTheBlockMap)
                                      "where i.areacode = '17709' and i.lbext is null order by i.lbnum");
     ASSERT_FALSE(rows.empty());
     GuiSetDefaultSettings(); // a 3 x 3 map
-    for (int offset : {0, 56, 108, 148, 160, 164, 168, 172, 176, 180, 228, 340, 348, 352, 356, 360, 364, 368}) {
-        const std::int32_t off = 0;
-        std::memcpy(GuiRecords().layers.bytes + offset, &off, sizeof off);
-    }
+    layertest::OnlyLeaseBlocksOn();
     const std::int16_t red = 5; // the lease-block colour
     std::memcpy(GuiRecords().layers.bytes + 100, &red, sizeof red);
     GrpPickedBlocks& picked = grpPickedBlocks();
