@@ -18,8 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace mapgfx;
     static kvui::MessageCapture boxes;
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("fuzz_dataset_" + std::to_string(::getpid()) + ".itx")).string();
+    // The input goes through a file of the process, removed at its end.
+    static const struct ItxFile
+    {
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("fuzz_dataset_" + std::to_string(::getpid()) + ".itx")).string();
+        ~ItxFile()
+        {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    } file;
+    const std::string& path = file.path;
     boxes.Clear();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
