@@ -2,13 +2,9 @@
 // demo database: a map title holding path separators still names one file
 // in the AVI folder, and no recording, whether it ends well, is stopped or
 // fails, moves the process's current folder.
-#include "mapview_env.h"
+#include "map3d_env.h"
 
 #include "ZV3DAVISheet.h"
-#include "ZV3DDoc.h"
-#include "ZV3DView.h"
-#include "ZVHostWindow.h"
-#include "ZVMap3DFrame.h"
 
 #include "KvSettings.h"
 #include "ora_cursor.h"
@@ -39,33 +35,20 @@ void SetAreaAbbreviation(const std::string& abbreviation)
     ASSERT_TRUE(session->Commit(error)) << error.text;
 }
 
-class Map3DAviFiles : public ::testing::Test
+class Map3DAviFiles : public map3dtest::BuiltMap3D
 {
 protected:
-    void SetUp() override
+    void BeforeBuild() override
     {
-        ASSERT_TRUE(ViewEnvironment::Built()) << ViewEnvironment::Error();
         abbreviation = Query("select area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 where stcode = '17709'").at(0).at(0);
         // Before the first area lookup of the process, which keeps the names.
         SetAreaAbbreviation(kSlashedArea);
-        CKvDbDatasetSet::Clear();
-        boxes = std::make_unique<kvui::MessageCapture>();
-        host = std::make_unique<CZVHostWindow>();
-        std::string error;
-        ASSERT_TRUE(host->LoadModule(std::string(std::getenv("TAMBRIN_BINARY_DIR")) + "/lib/libZVMap3D.so", error))
-            << error;
-        host->resize(900, 700);
-        host->show();
-        auto* frame = qobject_cast<CZVMap3DFrame*>(host->OpenDocument("ZVMap3D"));
-        ASSERT_TRUE(frame);
-        view = frame->GetView();
-        ASSERT_TRUE(temptest::WaitFor([this] { return view->IsGLCreated(); })) << "no OpenGL window";
-        const std::string block = "17709#20";
-        bool handled = false;
-        host->CallFrame(frame, "OnZVMainBuildMap3D", 0, reinterpret_cast<std::intptr_t>(&block), &handled);
-        ASSERT_TRUE(handled);
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    void SetUp() override
+    {
+        map3dtest::BuiltMap3D::SetUp();
+        if (HasFatalFailure())
+            return;
         title = frame->GetDocument()->GetTitle();
         films = films_dir.path().toStdString() + "/";
         view->GetAviSettings()->SetString(ZV3DAviKey("AVI_FILE_PATH"), films);
@@ -79,15 +62,13 @@ protected:
         });
         start = fs::current_path();
         fs::current_path(elsewhere.path().toStdString());
-        boxes->Clear();
     }
     void TearDown() override
     {
         CZV3DView::S_SetAviWizardRunner(nullptr);
         if (!start.empty())
             fs::current_path(start);
-        host.reset();
-        boxes.reset();
+        map3dtest::BuiltMap3D::TearDown();
         if (!abbreviation.empty())
             SetAreaAbbreviation(abbreviation);
     }
@@ -115,9 +96,6 @@ protected:
     std::string abbreviation, title, films;
     fs::path start;
     QTemporaryDir films_dir, elsewhere;
-    std::unique_ptr<kvui::MessageCapture> boxes;
-    std::unique_ptr<CZVHostWindow> host;
-    CZV3DView* view = nullptr;
 };
 
 TEST_F(Map3DAviFiles, SeparatorsInTheTitleBecomeUnderscoresOfOneFileInTheFolder)
