@@ -104,6 +104,12 @@ void ClickOnTimer()
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!qobject_cast<QDialog*>(top) || !top->isVisible())
                 continue;
+            // Each dialog's caption, once, as it first shows.
+            if (!top->property("kvHostSeen").toBool()) {
+                top->setProperty("kvHostSeen", true);
+                std::printf("DIALOG %s\n", top->windowTitle().toUtf8().constData());
+                std::fflush(stdout);
+            }
             if (!typed) {
                 typed = true;
                 for (const auto& [editId, text] : Edits())
