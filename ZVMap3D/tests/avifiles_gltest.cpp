@@ -53,13 +53,7 @@ protected:
         films = films_dir.path().toStdString() + "/";
         view->GetAviSettings()->SetString(ZV3DAviKey("AVI_FILE_PATH"), films);
         view->GetAviSettings()->SetInteger(ZV3DAviKey("AVI_ROTATE_ANGLE"), 30);
-        CZV3DView::S_SetAviWizardRunner([](CZV3DAVISheet& sheet) {
-            sheet.Start();
-            if (!sheet.Next() || !sheet.Next())
-                return int(kvui::IDCANCEL);
-            sheet.Finish();
-            return sheet.GetResult();
-        });
+        map3dtest::FinishAviWizardAtOnce();
         start = fs::current_path();
         fs::current_path(elsewhere.path().toStdString());
     }

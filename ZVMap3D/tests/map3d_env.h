@@ -4,6 +4,7 @@
 
 #include "mapview_env.h"
 
+#include "ZV3DAVISheet.h"
 #include "ZV3DDoc.h"
 #include "ZV3DView.h"
 #include "ZVHostWindow.h"
@@ -13,6 +14,18 @@
 #include <string>
 
 namespace map3dtest {
+
+// The recording wizard, finished at once with what the store holds.
+inline void FinishAviWizardAtOnce()
+{
+    CZV3DView::S_SetAviWizardRunner([](CZV3DAVISheet& sheet) {
+        sheet.Start();
+        if (!sheet.Next() || !sheet.Next())
+            return int(kvui::IDCANCEL);
+        sheet.Finish();
+        return sheet.GetResult();
+    });
+}
 
 class BuiltMap3D : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 // the host and one chosen in the bar's Run built into the 3-D frame, its
 // layers counted against the database, the map sizes, the navigation keys
 // and commands, the status panes, and the printed page and the copy.
+#include "map3d_env.h"
 #include "mapview_env.h"
 
 #include "ZV3DAVISheet.h"
@@ -444,14 +445,7 @@ protected:
         folder = films.path().toStdString() + "/";
         Set("AVI_FILE_PATH", folder);
         Set("WAVE_FILE_PATH", folder);
-        // The wizard, finished at once with what the store holds.
-        CZV3DView::S_SetAviWizardRunner([](CZV3DAVISheet& sheet) {
-            sheet.Start();
-            if (!sheet.Next() || !sheet.Next())
-                return int(kvui::IDCANCEL);
-            sheet.Finish();
-            return sheet.GetResult();
-        });
+        map3dtest::FinishAviWizardAtOnce();
         boxes->Clear();
     }
     void TearDown() override
