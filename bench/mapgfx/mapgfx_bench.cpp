@@ -287,12 +287,9 @@ void BM_BareStatements(benchmark::State& state)
 {
     if (!Ready(state))
         return;
-    kvora::Error error;
-    auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
-    if (!session) {
-        state.SkipWithError(error.text.c_str());
+    auto session = benchdemo::LogonOrSkip(state);
+    if (!session)
         return;
-    }
     long long rows = 0;
     for (auto _ : state) {
         rows = 0;
@@ -313,24 +310,25 @@ void BM_Cgm(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(fs::file_size(Bench().cgmFile));
 }
 
-void BM_PlainWrite(benchmark::State& state)
+// The points written over and over by `write`.
+void WritePoints(benchmark::State& state, bool (*write)(const std::vector<std::int32_t>&, const std::string&))
 {
     if (!Ready(state))
         return;
     for (auto _ : state)
-        if (!WriteRaw(Bench().points, Bench().rawFile))
-            state.SkipWithError("the plain write failed");
+        if (!write(Bench().points, Bench().rawFile))
+            state.SkipWithError("the points were not written");
     state.counters["points"] = static_cast<double>(Bench().points.size() / 2);
+}
+
+void BM_PlainWrite(benchmark::State& state)
+{
+    WritePoints(state, WriteRaw);
 }
 
 void BM_SafeWrite(benchmark::State& state)
 {
-    if (!Ready(state))
-        return;
-    for (auto _ : state)
-        if (!WriteRawSafely(Bench().points, Bench().rawFile))
-            state.SkipWithError("the safe write failed");
-    state.counters["points"] = static_cast<double>(Bench().points.size() / 2);
+    WritePoints(state, WriteRawSafely);
 }
 
 BENCHMARK(BM_Load9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
