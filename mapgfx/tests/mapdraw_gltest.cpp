@@ -437,4 +437,96 @@ TEST_F(MapDrawGL, PrintedPageMatchesTheScreen)
     }
 }
 
+// The map pass draws the line work of labels, symbols, lines, outlines and
+// circles together; the picture is the one drawn primitive by primitive.
+TEST_F(MapDrawGL, MapPassDrawsAsPrimitiveByPrimitive)
+{
+    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ASSERT_GT(grpReadWellSymbolFile((std::string(source) + "/home/template/welsym.tab").c_str()), 0);
+    GrpDrawRecord& r = grpDrawRecord();
+    const auto line = [&r](std::initializer_list<std::pair<float, float>> pts, int colour, int width, int dashed) {
+        r.colour = static_cast<short>(colour);
+        r.lineWidth = static_cast<unsigned char>(width);
+        r.dashed = static_cast<unsigned char>(dashed);
+        bool first = true;
+        for (const auto& [x, y] : pts) {
+            r.code = first ? 13 : 14;
+            r.x1 = x;
+            r.y1 = y;
+            grpAddDrawRecord();
+            first = false;
+        }
+        r.code = 20;
+        grpAddDrawRecord();
+        r.lineWidth = 1;
+        r.dashed = 0;
+    };
+    line({{3, 3}, {97, 40}, {50, 97}}, 5, 1, 0);
+    line({{10, 90}, {90, 60}}, 3, 3, 0);
+    line({{5, 50}, {95, 52}}, 6, 1, 1);
+    Square(10.5f, 10.5f, 40.5f, 30.5f, 4, 0);
+    Square(60.5f, 10.5f, 90.5f, 30.5f, 2, 1);
+    Square(20.5f, 70.5f, 30.5f, 72.5f, 6, 0, 1);
+    for (int i = 0; i < 3; ++i) {
+        r.code = 2;
+        r.size = 5.0f + 4.0f * static_cast<float>(i);
+        r.x1 = 20.0f + 30.0f * static_cast<float>(i);
+        r.y1 = 45;
+        r.colour = static_cast<short>(2 + i);
+        r.fillMode = 0;
+        grpAddDrawRecord();
+    }
+    struct Label
+    {
+        const char* text;
+        float x, y, height, angle;
+        char horizontal, vertical;
+    };
+    for (const Label& l : {Label{"EI 50", 12, 60, 6, 0, 'l', 'x'}, Label{"#23 A-2", 50, 30, 9, 30, 'c', 'o'},
+                           Label{"OCS-G 1234", 80, 20, 6, 90, 'r', 'b'}, Label{"x y", 40, 85, 4.5f, -15, 'c', 'a'}}) {
+        r.code = 22;
+        r.x1 = l.x;
+        r.y1 = l.y;
+        r.textHeight = l.height;
+        r.textAngle = l.angle;
+        r.horizontal = l.horizontal;
+        r.vertical = l.vertical;
+        r.colour = 7;
+        grpSetRecordText(l.text);
+        grpAddDrawRecord();
+    }
+    r.textAngle = 0;
+    for (int n = 0; n < 40; ++n) {
+        r.code = 50;
+        r.x1 = 8.0f + 12.0f * static_cast<float>(n % 8);
+        r.y1 = 8.0f + 20.0f * static_cast<float>(n / 8);
+        r.symbolNumber = static_cast<short>(n);
+        r.symbolScale = 0.04f;
+        r.colour = static_cast<short>(1 + n % 6);
+        grpAddDrawRecord();
+    }
+    const QImage batched = Draw();
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const GrpPrimitive* p = grpDisplayList(kMapDrawList)->head; p; p = p->next) {
+        const GrpRgb c = grpPaletteEntry(grpResolveColour(p));
+        const double f = p->dim ? 0.5 : 1.0;
+        glColor3d(c.r * f, c.g * f, c.b * f);
+        glLineWidth(p->lineWidth ? p->lineWidth : 1.0f);
+        grpDrawPrimitive(p);
+    }
+    glFinish();
+    const QImage single = m_device.GrabImage();
+    int differ = 0, inked = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) {
+            differ += batched.pixel(x, y) != single.pixel(x, y);
+            inked += single.pixel(x, y) != QColor(0, 0, 0).rgb();
+        }
+    EXPECT_GT(inked, 1000);
+    EXPECT_EQ(differ, 0);
+    grpFreeWellSymbols();
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,38 @@
 struct pg_result;
 
 namespace kvora {
+
+// A value bound to a placeholder, as a tracer sees it.
+struct TracedValue
+{
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type = Type::Null;
+    long long i = 0;
+    double d = 0.0;
+    std::string text;
+    bool operator==(const TracedValue&) const = default;
+};
+
+// One run of a cursor: its text, the values bound to its placeholders (by
+// position, NULL where none was bound), and the rows it fetched (a query)
+// or changed.
+struct TracedStatement
+{
+    std::string text;
+    std::vector<TracedValue> binds;
+    long long rows = 0;
+    bool query = false;
+    bool operator==(const TracedStatement&) const = default;
+};
+
+// While a tracer is set, every successful run of a statement is reported
+// when it ends: a query at its last row or when the cursor is executed
+// again, parsed again or closed; any other statement at once.  For
+// programs that run again what a piece of work sent (the benchmarks).  One
+// tracer per process, set while no other thread runs statements; an empty
+// function ends the tracing.
+using StatementTracer = std::function<void(const TracedStatement&)>;
+void SetStatementTracer(StatementTracer tracer);
 
 class Cursor
 {
@@ -98,6 +131,10 @@ public:
     void Close();
 
 private:
+    long long Run();
+    // The tracer's records: a bound value, and the end of the current run.
+    void TraceBind(int position, TracedValue value);
+    void EndTrace();
     void Prepare();
     void Rewind();
     // The store rule of a placeholder, or nullptr.
@@ -136,6 +173,8 @@ private:
     std::vector<std::string> m_storedTexts; // texts made by store rules, by placeholder
     std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
     int m_storeErrorCount = 0;
+    std::vector<TracedValue> m_tracedBinds;     // while a tracer is set
+    std::unique_ptr<TracedStatement> m_traced; // the run not yet reported
 
     // On a server: parameters as text (nullptr for NULL), the whole result
     // of a query, its current row, and which result columns are numbers.
