@@ -125,7 +125,7 @@ void Describe(const ColumnInfo& c, int& size, short& type)
     }
 }
 
-void SetReturn(OciDefine& d, int k, int length, unsigned short code, short indicator)
+inline void SetReturn(OciDefine& d, int k, int length, unsigned short code, short indicator)
 {
     if (d.ind)
         d.ind[k] = indicator;
@@ -186,7 +186,11 @@ void StoreRow(OciCursor& oc, int k)
             std::string_view text;
             if (!c.PlainText(col, d.directNumber ? direct : number, text)) {
                 StoreNull(d, k, el);
-            } else if (text.data() == direct) {
+            } else if (const int room = d.type == OciString ? d.size - 1 : d.size;
+                       text.size() <= static_cast<std::size_t>(room)) {
+                // A number written into the element is there already.
+                if (text.data() != direct && !text.empty())
+                    std::memcpy(el, text.data(), text.size());
                 if (d.type == OciString)
                     el[text.size()] = 0;
                 SetReturn(d, k, static_cast<int>(text.size()), 0, 0);
