@@ -172,11 +172,13 @@ bool AtomicFile::Write(std::string_view bytes)
     return !m_failed;
 }
 
-bool AtomicFile::Commit()
+bool AtomicFile::Commit(Keeping keeping)
 {
     if (!m_file)
         return false;
-    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+    const bool durable = keeping == Keeping::Durable;
+    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 &&
+              (!durable || ::fsync(::fileno(m_file)) == 0);
     if (!ok && m_error.empty())
         m_error = std::strerror(errno);
     ok = (std::fclose(m_file) == 0) && ok;
@@ -188,7 +190,7 @@ bool AtomicFile::Commit()
     if (!ok)
         ::unlink(m_temp.c_str());
     m_temp.clear();
-    if (ok && !SyncFolderOf(m_target)) {
+    if (ok && durable && !SyncFolderOf(m_target)) {
         m_error = "the folder of " + m_target + " cannot be synced: " + std::strerror(errno);
         ok = false;
     }
@@ -245,10 +247,10 @@ void FileLock::Unlock()
     }
 }
 
-bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error)
+bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error, Keeping keeping)
 {
     AtomicFile f(target);
-    bool ok = f.IsOpen() && f.Write(bytes) && f.Commit();
+    bool ok = f.IsOpen() && f.Write(bytes) && f.Commit(keeping);
     if (!ok && error)
         *error = f.Error();
     return ok;

@@ -36,6 +36,12 @@ bool CutAtPosition(FILE* file);
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
 // renamed over the target by Commit().  Destroying the writer without a
 // successful Commit() removes the temporary and leaves the target untouched.
+// How a committed file is kept: Durable syncs the file and its folder, so
+// that it outlives a crash of the machine; Transient only renames it into
+// place, for files rewritten at every use that mean nothing after the
+// session (a reader still never sees a part-written file).
+enum class Keeping { Durable, Transient };
+
 class AtomicFile
 {
 public:
@@ -50,7 +56,7 @@ public:
     // Flushes, syncs, renames and syncs the folder; false (and the target
     // untouched) on any write error met on the way.  A folder that cannot be
     // synced after the rename also gives false, with the target replaced.
-    bool Commit();
+    bool Commit(Keeping keeping = Keeping::Durable);
     void Abort();
     const std::string& Error() const { return m_error; }
 
@@ -88,7 +94,8 @@ private:
 };
 
 // One-shot form of AtomicFile.
-bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr,
+                     Keeping keeping = Keeping::Durable);
 
 // Whole file into a string; false when it cannot be opened or read.
 bool ReadFile(const std::string& path, std::string& out);

@@ -128,6 +128,42 @@ public:
                    : OracleNumberText(sqlite3_column_double(m_stmt, column), out);
     }
 
+    // The value of a column that is neither DATE nor CHAR as RenderText
+    // renders it, for a fetch that copies it at once: false for NULL; a
+    // number's text is written into `number` (room for kOracleNumberTextMax
+    // characters, no NUL) and `text` views it; other values are viewed
+    // where they are, until the next Fetch.
+    bool PlainText(int column, char* number, std::string_view& text) const
+    {
+        if (m_server)
+            return ServerPlainText(column, number, text);
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_NULL:
+            return false;
+        case SQLITE_INTEGER:
+            text = std::string_view(
+                number, OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), number));
+            return true;
+        case SQLITE_FLOAT:
+            text = std::string_view(number, OracleNumberText(sqlite3_column_double(m_stmt, column), number));
+            return true;
+        case SQLITE_BLOB: {
+            const void* p = sqlite3_column_blob(m_stmt, column);
+            text = p ? std::string_view(static_cast<const char*>(p),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)))
+                     : std::string_view();
+            return true;
+        }
+        default: {
+            const unsigned char* p = sqlite3_column_text(m_stmt, column);
+            text = p ? std::string_view(reinterpret_cast<const char*>(p),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)))
+                     : std::string_view();
+            return true;
+        }
+        }
+    }
+
     void Close();
 
 private:
@@ -160,6 +196,7 @@ private:
     int ServerValueType(int column) const;
     std::string_view ServerBytes(int column) const;
     std::size_t ServerNumberText(int column, char* out) const;
+    bool ServerPlainText(int column, char* number, std::string_view& text) const;
 
     Session& m_session;
     std::string m_text;
@@ -185,7 +222,6 @@ private:
     int m_row = -1;
     std::vector<char> m_numberColumns;
     mutable std::string m_bytes;
-    mutable std::string m_numberText;
 };
 
 } // namespace kvora

@@ -117,6 +117,18 @@ TEST_F(KvfsTest, AtomicWriteReplacesOnlyOnCommit)
     ASSERT_TRUE(g.Commit());
     ASSERT_TRUE(kvfs::ReadFile(target, s));
     EXPECT_EQ(s, "third");
+
+    // A transient file is replaced the same way, without a temporary left.
+    ASSERT_TRUE(kvfs::WriteFileAtomic(target, "fourth", nullptr, kvfs::Keeping::Transient));
+    ASSERT_TRUE(kvfs::ReadFile(target, s));
+    EXPECT_EQ(s, "fourth");
+    std::string err;
+    EXPECT_FALSE(kvfs::WriteFileAtomic((m_dir / "nope" / "x.txt").string(), "a", &err, kvfs::Keeping::Transient));
+    EXPECT_FALSE(err.empty());
+    files = 0;
+    for (auto& e : fs::directory_iterator(m_dir))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(KvfsTest, AtomicWriteFailsInMissingFolder)
