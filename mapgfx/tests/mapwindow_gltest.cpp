@@ -484,26 +484,23 @@ TEST_P(MapWindowGL, UnchangedMapIsNotDrawnAgain)
         grpFinishSelection();
         ASSERT_TRUE(grpIsDataMap());
         g_winStepOn = true;
+        const auto drawsOfLoad = [] {
+            const long first = grpWindowDrawCount();
+            grpShowStatus();
+            grpLoadLayers();
+            grpCloseStatus();
+            grpRefresh();
+            return grpWindowDrawCount() - first;
+        };
         // The loaded blocks are not loaded again: the steps add nothing.
-        long before = grpWindowDrawCount();
-        grpShowStatus();
-        grpLoadLayers();
-        grpCloseStatus();
-        grpRefresh();
-        drawsOfEmptyLoad = grpWindowDrawCount() - before;
-
+        drawsOfEmptyLoad = drawsOfLoad();
         g_winStepAdds = true;
-        before = grpWindowDrawCount();
-        grpShowStatus();
-        grpLoadLayers();
-        grpCloseStatus();
-        grpRefresh();
-        drawsOfAddingLoad = grpWindowDrawCount() - before;
+        drawsOfAddingLoad = drawsOfLoad();
         g_winStepAdds = false;
         g_winStepOn = false;
         added = WinCentrePixel();
 
-        before = grpWindowDrawCount();
+        long before = grpWindowDrawCount();
         grpRefresh();
         drawsOfRefresh = grpWindowDrawCount() - before;
 
