@@ -1,7 +1,8 @@
 // The lease-map window on the demo database of 100,000 wells: a 9 x 9 block
 // map (Eugene Island 50 with its neighbours) loaded in the window against
 // the bare statements that load runs, and the map's CGM against a plain
-// binary write of the same points.
+// binary write of the same points.  The load is timed whole and as its data
+// part alone (loaders and statements, the window's drawing suspended).
 //
 // The statements are traced from one load (text, bound values, rows) and
 // run again straight through the Oracle stand-in with every cell read; a
@@ -276,10 +277,25 @@ void BM_Load9x9(benchmark::State& state)
 {
     if (!Ready(state))
         return;
+    const long drawn = grpWindowDrawCount();
     for (auto _ : state)
         grpReloadMap(0, 0);
+    state.counters["draws"] = static_cast<double>(grpWindowDrawCount() - drawn) / static_cast<double>(state.iterations());
     state.counters["statements"] = static_cast<double>(Bench().statements.size());
     state.counters["blocks"] = grpBlockList()->count;
+    state.counters["wells"] = grpWellList()->count;
+}
+
+// The data part of the same load: the loaders and their statements, with
+// the window neither drawing nor presenting the map.
+void BM_Load9x9Data(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    grpSuspendWindowDrawing(true);
+    for (auto _ : state)
+        grpReloadMap(0, 0);
+    grpSuspendWindowDrawing(false);
     state.counters["wells"] = grpWellList()->count;
 }
 
@@ -332,6 +348,7 @@ void BM_SafeWrite(benchmark::State& state)
 }
 
 BENCHMARK(BM_Load9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load9x9Data)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cgm)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -388,8 +405,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", b.error.c_str());
     for (const std::string& text : boxes.Texts())
         std::fprintf(stderr, "message box: %s\n", text.c_str());
-    reporter.PrintRatio("9 x 9 block map load / bare statements of its load", "BM_Load9x9", "BM_BareStatements",
-                        "goal 1.5");
+    reporter.PrintRatio("9 x 9 block map load, whole (drawn and shown) / bare statements of its load", "BM_Load9x9",
+                        "BM_BareStatements", "goal 1.5");
+    reporter.PrintRatio("9 x 9 block map load, data part (not drawn) / bare statements of its load",
+                        "BM_Load9x9Data", "BM_BareStatements", "for comparison");
     reporter.PrintRatio("CGM of the map / plain write of its points", "BM_Cgm", "BM_PlainWrite", "goal 3");
     reporter.PrintRatio("CGM of the map / its points written through a synced temporary", "BM_Cgm", "BM_SafeWrite",
                         "for comparison");

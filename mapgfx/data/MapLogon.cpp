@@ -27,6 +27,14 @@ bool g_areaNameFailed = false;
 // The names found since the logon, by owner and code ("" none): a map's
 // wells and leases ask for the few areas of its blocks over and over.
 std::map<std::string, std::string> g_areaNames;
+// The connection OraLogon opened and the logon texts it opened it on.
+const kvora::Session* g_logonSession = nullptr;
+std::string g_logonTexts;
+
+std::string LogonTexts(const char* user, const char* password, const char* database)
+{
+    return std::string(user ? user : "") + '\n' + (password ? password : "") + '\n' + (database ? database : "");
+}
 
 MapBounds g_bounds;
 int g_zone = 0;
@@ -102,17 +110,21 @@ int OraLogon(const char* user, const char* password, const char* database)
 {
     auto& ctx = DefaultContext();
     g_areaNames.clear();
+    g_logonSession = nullptr;
     ctx.Connect(user ? user : "", password ? password : "", database ? database : "");
     if (ctx.sqlca().sqlcode < 0) {
         OraReportError(nullptr);
         return 0;
     }
+    g_logonSession = ctx.session();
+    g_logonTexts = LogonTexts(user, password, database);
     return 1;
 }
 
 int OraLogoff()
 {
     auto& ctx = DefaultContext();
+    g_logonSession = nullptr;
     ctx.Commit(true);
     if (ctx.sqlca().sqlcode < 0) {
         OraReportError(nullptr);
@@ -135,8 +147,12 @@ int OraCheckTableAccess(char* table, int report)
 {
     if (!table)
         return 0;
-    OraLogon(g_user, g_password, g_database);
     auto& ctx = DefaultContext();
+    // The connection OraLogon opened on these texts is used as it is rather
+    // than logged on again: a new logon per check costs each load a session.
+    if (!ctx.IsConnected() || ctx.session() != g_logonSession ||
+        g_logonTexts != LogonTexts(g_user, g_password, g_database))
+        OraLogon(g_user, g_password, g_database);
     ctx.Prepare("S_ACCESS", "SELECT object_name from all_objects where owner|| '.' ||object_name = upper(:c) "
                             "and object_type in ('TABLE', 'VIEW', 'SYNONYM', 'SNAPSHOT')");
     ctx.DeclareCursor("C_ACCESS", "S_ACCESS");

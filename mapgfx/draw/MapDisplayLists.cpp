@@ -20,6 +20,7 @@ GrpDrawRecord g_record;
 char g_pickLabels[kMapPickSlots + 1][kMapPickLabelSize]; // slot 0 unused
 void (*g_directionalHook)(long) = nullptr;
 bool g_memoryReported = false;
+unsigned long g_listChanges = 0; // bumped by every change to what the lists draw
 
 struct PickRangeInfo
 {
@@ -111,6 +112,7 @@ void RemoveWhere(int n, Pred drop)
         if (drop(p)) {
             Unlink(*list, p);
             grpFreePrimitive(p);
+            ++g_listChanges;
         }
         p = next;
     }
@@ -164,14 +166,27 @@ GrpDisplayList* grpDisplayList(int n)
 
 void grpSetListOn(int n, int on)
 {
-    if (GrpDisplayList* list = grpDisplayList(n))
+    GrpDisplayList* list = grpDisplayList(n);
+    if (list && list->on != on) {
         list->on = on;
+        ++g_listChanges;
+    }
 }
 
 int grpListOn(int n)
 {
     const GrpDisplayList* list = grpDisplayList(n);
     return list ? list->on : 0;
+}
+
+unsigned long grpDisplayChanges()
+{
+    return g_listChanges;
+}
+
+void grpNoteDisplayChange()
+{
+    ++g_listChanges;
 }
 
 GrpDrawRecord& grpDrawRecord()
@@ -249,6 +264,7 @@ int grpSetPrimitivePoints(GrpPrimitive* p, const float* xy, int count)
     std::free(g->points);
     g->points = points;
     g->count = count;
+    ++g_listChanges;
     return 1;
 }
 
@@ -274,6 +290,7 @@ GrpPrimitive* grpAddPrimitive(int type)
     else
         list->head = p;
     list->tail = p;
+    ++g_listChanges;
     return p;
 }
 
@@ -410,6 +427,8 @@ void grpClearDisplayList(int n)
     GrpDisplayList* list = grpDisplayList(n);
     if (!list)
         return;
+    if (list->head)
+        ++g_listChanges;
     for (GrpPrimitive* p = list->head; p;) {
         GrpPrimitive* next = p->next;
         grpFreePrimitive(p);
@@ -450,7 +469,10 @@ void grpSetListColour(int n, int colour)
 {
     if (const GrpDisplayList* list = grpDisplayList(n))
         for (GrpPrimitive* p = list->head; p; p = p->next)
-            p->colour = static_cast<unsigned char>(colour);
+            if (p->colour != static_cast<unsigned char>(colour)) {
+                p->colour = static_cast<unsigned char>(colour);
+                ++g_listChanges;
+            }
 }
 
 void grpRecolourByKey(int n, long key, int colour)
@@ -458,8 +480,10 @@ void grpRecolourByKey(int n, long key, int colour)
     if (const GrpDisplayList* list = grpDisplayList(n))
         for (GrpPrimitive* p = list->head; p; p = p->next) {
             long k = 0;
-            if (grpGetPickKey(p->pickId, &k) && k == key)
+            if (grpGetPickKey(p->pickId, &k) && k == key && p->colour != static_cast<unsigned char>(colour)) {
                 p->colour = static_cast<unsigned char>(colour);
+                ++g_listChanges;
+            }
         }
 }
 
@@ -605,6 +629,7 @@ void grpInitPalette()
 {
     std::memcpy(g_palette, kPalette, sizeof g_palette);
     g_paletteSet = true;
+    ++g_listChanges;
 }
 
 const GrpRgb& grpPaletteEntry(int index)

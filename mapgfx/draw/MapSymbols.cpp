@@ -104,6 +104,7 @@ private:
         if (m_number >= 0 && m_number < kMapSymbolCount) {
             FreeChain(g_symbols[m_number]);
             g_symbols[m_number] = m_head;
+            grpNoteDisplayChange();
         } else {
             FreeChain(m_head);
         }
@@ -316,6 +317,7 @@ void grpFreeWellSymbols()
         head = nullptr;
     }
     g_symbolFileRead = 0;
+    grpNoteDisplayChange();
 }
 
 int grpSymbolFileRead()

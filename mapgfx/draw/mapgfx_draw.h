@@ -100,6 +100,13 @@ struct GrpDisplayList
 GrpDisplayList* grpDisplayList(int n); // null outside 0 .. 1025
 void grpSetListOn(int n, int on);
 int grpListOn(int n);
+// A count bumped by every change to what the lists draw (primitives added,
+// removed or given new points, on flags, colours, palette, well symbols); a
+// window whose picture was drawn at the same count and view shows it still.
+unsigned long grpDisplayChanges();
+// Counts a change made outside the store's functions (a primitive's fields
+// set directly once it is in a list).
+void grpNoteDisplayChange();
 
 // ---------------------------------------------------------------------------
 // The drawing record: set field by field, then grpAddDrawRecord.

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <GL/gl.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -116,6 +118,57 @@ int WinLabelId(const char* label)
         if (std::string(grpGetPickLabel(id)) == label)
             return id;
     return 0;
+}
+
+// A layer step the redraw test turns on: it fills the map extent in red on
+// list 700 when asked to, else it adds nothing.
+constexpr int kWinStepList = 700;
+bool g_winStepOn = false;
+bool g_winStepAdds = false;
+
+int WinStepLoad()
+{
+    if (!g_winStepAdds)
+        return 1;
+    const MapExtent e = grpCurrentExtent();
+    grpSetListOn(kWinStepList, 1);
+    GrpDrawRecord& r = grpDrawRecord();
+    const GrpTemplateTransform kept = r.transform;
+    r.transform = GrpTemplateTransform{0, 0, 1, 1, 0};
+    r.list = kWinStepList;
+    r.dim = 0;
+    r.colour = 5;
+    r.fillMode = 2;
+    r.background = 0;
+    r.pickId = 0;
+    const float xs[] = {e.xmin, e.xmax, e.xmax, e.xmin, e.xmin}, ys[] = {e.ymin, e.ymin, e.ymax, e.ymax, e.ymin};
+    for (int i = 0; i < 5; ++i) {
+        r.code = i == 0 ? 7 : 8;
+        r.x1 = xs[i];
+        r.y1 = ys[i];
+        grpAddDrawRecord();
+    }
+    r.code = 20;
+    grpAddDrawRecord();
+    r.fillMode = 0;
+    r.background = 1;
+    r.list = 0;
+    r.transform = kept;
+    return 1;
+}
+
+const MapLoadStepRegistrar g_winStep({kMapLoadFieldBoundaries + 5, nullptr, [] { return g_winStepOn ? 1 : 0; },
+                                      WinStepLoad, nullptr, false, false, nullptr, nullptr});
+
+// The colour of the window's map at its centre, as it stands in the buffer
+// the window shows.
+QRgb WinCentrePixel()
+{
+    if (!grpMakeCurrent())
+        return 0;
+    unsigned char rgba[4] = {};
+    glReadPixels(grpGLWidget()->GetWidth() / 2, grpGLWidget()->GetHeight() / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return qRgb(rgba[0], rgba[1], rgba[2]);
 }
 
 class MapWindowGL : public mapdemo::BackendTest
@@ -413,6 +466,66 @@ TEST_P(MapWindowGL, DetailPickOnADataMapListsTheLeaseBlock)
     EXPECT_TRUE(sawBlock) << shown[0].text;
     EXPECT_GE(blockId, 115000);
     EXPECT_LT(blockId, 120000);
+}
+
+// Refreshes of an unchanged map neither draw nor present it again; a step
+// that adds items draws them, clearing them draws again, and a paint of the
+// window system still draws.
+TEST_P(MapWindowGL, UnchangedMapIsNotDrawnAgain)
+{
+    long drawsOfEmptyLoad = -1, drawsOfAddingLoad = -1, drawsOfRefresh = -1, drawsOfClear = -1, drawsOfPaint = -1;
+    QRgb added = 0, cleared = 0;
+    WinWhenShown([&] {
+        layertest::OnlyLeaseBlocksOn();
+        GrpPickedBlocks& picked = grpPickedBlocks();
+        picked.count = 0;
+        grpAppendPick("17709", "50");
+        grpSendCommand(40008);
+        grpFinishSelection();
+        ASSERT_TRUE(grpIsDataMap());
+        g_winStepOn = true;
+        const auto drawsOfLoad = [] {
+            const long first = grpWindowDrawCount();
+            grpShowStatus();
+            grpLoadLayers();
+            grpCloseStatus();
+            grpRefresh();
+            return grpWindowDrawCount() - first;
+        };
+        // The loaded blocks are not loaded again: the steps add nothing.
+        drawsOfEmptyLoad = drawsOfLoad();
+        g_winStepAdds = true;
+        drawsOfAddingLoad = drawsOfLoad();
+        g_winStepAdds = false;
+        g_winStepOn = false;
+        added = WinCentrePixel();
+
+        long before = grpWindowDrawCount();
+        grpRefresh();
+        drawsOfRefresh = grpWindowDrawCount() - before;
+
+        before = grpWindowDrawCount();
+        grpClearDisplayList(kWinStepList);
+        grpSetListOn(kWinStepList, 0);
+        grpRefresh();
+        drawsOfClear = grpWindowDrawCount() - before;
+        cleared = WinCentrePixel();
+
+        WinSpin(50);
+        before = grpWindowDrawCount();
+        grpGLWidget()->repaint();
+        drawsOfPaint = grpWindowDrawCount() - before;
+        grpSendCommand(40021);
+    });
+    Run(kMapModeQuick);
+    g_winStepOn = g_winStepAdds = false;
+    EXPECT_EQ(drawsOfEmptyLoad, 0);
+    EXPECT_EQ(drawsOfAddingLoad, 1);
+    EXPECT_EQ(drawsOfRefresh, 0);
+    EXPECT_EQ(drawsOfClear, 1);
+    EXPECT_EQ(drawsOfPaint, 1);
+    EXPECT_EQ(added, qRgb(255, 0, 0));
+    EXPECT_NE(cleared, qRgb(255, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),

@@ -376,6 +376,7 @@ int grpLoadLayers()
         const bool cancelled = step.cancelCheck && grpStatusCancelled();
         if (!cancelled)
             r->loaded = true;
+        // Draws only when the step changed the map, not after every step.
         grpRefresh();
         if (cancelled) {
             grpCloseStatus();

@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -54,6 +55,43 @@ bool g_running = false;
 int g_lastMapWidth = 0, g_lastMapHeight = 0;
 int g_lastX = 0, g_lastY = 0;
 bool g_fontBuilt = false;
+
+// What a map drawn into the window depends on: the lists' change count, the
+// view and the window size, and the background colour.
+struct DrawnPicture
+{
+    unsigned long changes;
+    MapExtent extent;
+    int width, height;
+    int background;
+    float brightness;
+    bool operator==(const DrawnPicture& o) const
+    {
+        return changes == o.changes && extent.xmin == o.extent.xmin && extent.ymin == o.extent.ymin &&
+               extent.xmax == o.extent.xmax && extent.ymax == o.extent.ymax && width == o.width &&
+               height == o.height && background == o.background && brightness == o.brightness;
+    }
+};
+// The picture in the window's buffer (none until one is drawn), and whether
+// it was presented since.
+std::optional<DrawnPicture> g_drawn;
+bool g_presented = false;
+long g_windowDraws = 0;
+bool g_drawingSuspended = false;
+
+DrawnPicture CurrentPicture(const CKvGLWidget* gl)
+{
+    return {grpDisplayChanges(), grpCurrentExtent(), gl->GetWidth(), gl->GetHeight(), grpBackgroundIndex(),
+            grpBackgroundBrightness()};
+}
+
+void DrawMapInWindow(const CKvGLWidget* gl)
+{
+    grpApplyGLView();
+    grpDrawMap();
+    g_drawn = CurrentPicture(gl);
+    ++g_windowDraws;
+}
 
 const char* PlacementValue(int mode)
 {
@@ -326,15 +364,17 @@ CMapWindow::CMapWindow(int mode)
             grpOnVScroll(code, m_vScroll->sliderPosition());
     });
     connect(m_gl, &CKvGLWidget::glReady, this, [] {
+        g_drawn.reset(); // a new context starts with an empty picture
         if (!g_fontBuilt) {
             grpBuildFont();
             g_fontBuilt = true;
         }
     });
     connect(m_gl, &CKvGLWidget::glResized, this, [](int w, int h) { grpOnMapSize(w, h); });
-    connect(m_gl, &CKvGLWidget::glPaint, this, [] {
-        grpApplyGLView();
-        grpDrawMap();
+    connect(m_gl, &CKvGLWidget::glPaint, this, [this] {
+        // A paint asked by the window system draws always, and shows it.
+        DrawMapInWindow(m_gl);
+        g_presented = true;
     });
 }
 
@@ -348,6 +388,7 @@ CMapWindow::~CMapWindow()
     if (m_gl && m_gl->context())
         m_gl->doneCurrent();
     g_fontBuilt = false;
+    g_drawn.reset();
 }
 
 QAction* CMapWindow::AddCommand(QMenu* menu, int id, const char* text, bool checkable)
@@ -708,24 +749,40 @@ void grpApplyGLView()
 void grpDrawWindowMap()
 {
     CKvGLWidget* gl = grpGLWidget();
-    if (!gl || gl->IsPainting())
+    if (!gl || gl->IsPainting() || g_drawingSuspended)
+        return;
+    // The window keeps its picture: the same one is not drawn again.
+    if (g_drawn && *g_drawn == CurrentPicture(gl))
         return;
     if (!grpMakeCurrent())
         return;
-    grpApplyGLView();
-    grpDrawMap();
+    DrawMapInWindow(gl);
+    g_presented = false;
     glFlush();
 }
 
 void grpRefresh()
 {
     CKvGLWidget* gl = grpGLWidget();
-    if (!gl)
+    if (!gl || g_drawingSuspended)
         return;
     grpDrawWindowMap();
-    gl->SwapBuffers();
+    if (!g_presented) {
+        gl->SwapBuffers();
+        g_presented = true;
+    }
     if (grpWindow() && grpWindow()->Overlay())
         grpWindow()->Overlay()->update();
+}
+
+long grpWindowDrawCount()
+{
+    return g_windowDraws;
+}
+
+void grpSuspendWindowDrawing(bool suspend)
+{
+    g_drawingSuspended = suspend;
 }
 
 std::intptr_t grpSendWindowMessage(int message, std::uintptr_t wParam, std::intptr_t lParam)

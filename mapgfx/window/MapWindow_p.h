@@ -76,6 +76,11 @@ private:
 };
 
 CMapWindow* grpWindow();
+// How many times the map was drawn into the window (paints and refreshes).
+long grpWindowDrawCount();
+// While suspended, refreshes neither draw nor present (paints still do);
+// for timing the loads alone.
+void grpSuspendWindowDrawing(bool suspend);
 
 // The command table (every WM_COMMAND).
 void grpOnCommand(int id);
