@@ -5,8 +5,6 @@
 #include "ora_ident.h"
 #include "ora_session.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 
 namespace xudbmgr::detail {
@@ -15,23 +13,6 @@ namespace {
 
 constexpr std::size_t kReportWidth = 70;
 constexpr const char* kSavepoint = "xudbmgr_well";
-
-// Runs one of the savepoint statements; they are prepared once and kept
-// with the connection's statements.
-bool Exec(const std::string& sql)
-{
-    kvora::Session* s = Sql().session();
-    if (!s)
-        return false;
-    sqlite3_stmt* stmt = s->TakeStatement(sql);
-    if (!stmt && sqlite3_prepare_v3(s->Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
-    s->KeepStatement(sql, stmt, s->catalog().Generation());
-    return ok;
-}
 
 } // namespace
 
@@ -67,11 +48,10 @@ WellSavepoint::WellSavepoint()
     if (!s)
         return;
     try {
-        s->BeginWork();
-    } catch (...) {
-        return;
+        s->Savepoint(kSavepoint);
+        m_open = true;
+    } catch (const kvora::OraException&) {
     }
-    m_open = Exec(std::string("SAVEPOINT ") + kSavepoint);
 }
 
 WellSavepoint::~WellSavepoint()
@@ -82,18 +62,28 @@ WellSavepoint::~WellSavepoint()
 
 void WellSavepoint::Keep()
 {
-    if (m_open)
-        Exec(std::string("RELEASE ") + kSavepoint);
-    m_open = false;
+    End(true);
 }
 
 void WellSavepoint::Undo()
 {
-    if (m_open) {
-        Exec(std::string("ROLLBACK TO ") + kSavepoint);
-        Exec(std::string("RELEASE ") + kSavepoint);
-    }
+    End(false);
+}
+
+// A savepoint that cannot be ended is left to the caller's rollback.
+void WellSavepoint::End(bool keep)
+{
+    kvora::Session* s = m_open ? Sql().session() : nullptr;
     m_open = false;
+    if (!s)
+        return;
+    try {
+        if (keep)
+            s->ReleaseSavepoint(kSavepoint);
+        else
+            s->UndoToSavepoint(kSavepoint);
+    } catch (const kvora::OraException&) {
+    }
 }
 
 } // namespace xudbmgr::detail

@@ -156,6 +156,7 @@ public:
     void Undo();
 
 private:
+    void End(bool keep);
     bool m_open = false;
 };
 

@@ -18,12 +18,14 @@ namespace {
 using xudbmgr::welldata;
 using xudbmgr::wellcomp;
 
-class WellTableAccess : public DemoDatabase
+// On the demo database in a folder, or on the test server.
+template <class Base>
+class WellTableAccessOn : public Base
 {
 protected:
     void SetUp() override
     {
-        DemoDatabase::SetUp();
+        Base::SetUp();
         ASSERT_EQ(OraLogon("TAMBRIN", "tambrin", "DEMO"), 1);
         m_console = std::tmpfile();
         xucommon::SetConsoleStreams(nullptr, m_console);
@@ -33,7 +35,7 @@ protected:
         xucommon::SetConsoleStreams(nullptr, nullptr);
         std::fclose(m_console);
         kvora::esql::DefaultContext().Rollback(true);
-        DemoDatabase::TearDown();
+        Base::TearDown();
     }
 
     std::string Console()
@@ -139,8 +141,45 @@ protected:
     void Commit() { kvora::esql::DefaultContext().Commit(); }
     kvora::esql::Context& Sql() { return kvora::esql::DefaultContext(); }
 
+    // A well whose later insert is refused (its offshore row collides with a
+    // row already there) keeps no row in any table; the wells around it are
+    // written.
+    void ExpectARefusedOffshoreRowUndoesItsWell()
+    {
+        PrepareT1();
+        Exec("create unique index T1_WELL_OFFSHORE_REFNUM on T1_WELL_OFFSHORE (refnum)");
+        FillWell("608555555500", "FIRST OPERATOR");
+        int mode = 0;
+        ASSERT_EQ(Write(mode), 0) << Console();
+        Exec("insert into T1_WELL_OFFSHORE (refnum, surf_area) values (2, 'TAKEN')");
+        FillWell("608555555600", "REFUSED OPERATOR");
+        mode = 0;
+        EXPECT_EQ(Write(mode), -1);
+        EXPECT_EQ(wellcomp.max_refnum, 1);
+        const std::string console = Console();
+        EXPECT_NE(console.find("        2   Refnum for Well_id ---> 608555555600"), std::string::npos) << console;
+        EXPECT_NE(console.find(" --- FATAL ERROR Writing Well record     2 ---"), std::string::npos) << console;
+        EXPECT_NE(console.find(" ORACLE error: code is "), std::string::npos) << console;
+        // The refused well's refnum is free again: the next well takes it.
+        Exec("delete from T1_WELL_OFFSHORE where refnum = 2");
+        FillWell("608555555700", "THIRD OPERATOR");
+        mode = 0;
+        ASSERT_EQ(Write(mode), 0) << Console();
+        Commit();
+        EXPECT_EQ(this->Query("select refnum, well_id from T1_WELL_HDR order by refnum"),
+                  (Rows{{"1", "608555555500"}, {"2", "608555555700"}}));
+        EXPECT_EQ(this->Query("select refnum from T1_WELL_LOC order by refnum"), (Rows{{"1"}, {"2"}}));
+        EXPECT_EQ(this->Query("select refnum, surf_area from T1_WELL_OFFSHORE order by refnum"),
+                  (Rows{{"1", "17719"}, {"2", "17719"}}));
+        EXPECT_EQ(this->Query("select operator from T1_OPERATORS order by code"),
+                  (Rows{{"FIRST OPERATOR"}, {"THIRD OPERATOR"}}));
+    }
+
     std::FILE* m_console = nullptr;
 };
+
+using WellTableAccess = WellTableAccessOn<DemoDatabase>;
+using ServerWellTableAccess = WellTableAccessOn<ServerDemoDatabase>;
 
 std::string Trimmed(std::string_view field)
 {
@@ -337,6 +376,16 @@ TEST_F(WellTableAccess, AFailedWriteUndoesOnlyItsOwnWell)
     EXPECT_EQ(Count("T1_WELL_LOC"), 2);
     EXPECT_EQ(Count("T1_WELL_OFFSHORE"), 2);
     EXPECT_EQ(Query("select operator from T1_OPERATORS order by code"), (Rows{{"FIRST OPERATOR"}, {"SECOND OPERATOR"}}));
+}
+
+TEST_F(WellTableAccess, ARefusedLaterInsertUndoesItsWell)
+{
+    ExpectARefusedOffshoreRowUndoesItsWell();
+}
+
+TEST_F(ServerWellTableAccess, ARefusedLaterInsertUndoesItsWell)
+{
+    ExpectARefusedOffshoreRowUndoesItsWell();
 }
 
 // An operator added by work that was undone (a failed well, a rollback) is

@@ -339,6 +339,56 @@ bool Session::EndWork(const char* statement, Error& error)
     return false;
 }
 
+void Session::Savepoint(const std::string& name)
+{
+    if (!IsPlainIdentifier(name))
+        throw OraException(MakeError(911));
+    if (m_server) {
+        m_server->Exec((InTransaction() ? "SAVEPOINT " : "BEGIN; SAVEPOINT ") + name);
+        return;
+    }
+    BeginWork();
+    RunKept("SAVEPOINT " + name);
+}
+
+void Session::UndoToSavepoint(const std::string& name)
+{
+    if (!IsPlainIdentifier(name))
+        throw OraException(MakeError(911));
+    ++g_undoCount;
+    if (m_server) {
+        m_server->Exec("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name);
+        return;
+    }
+    RunKept("ROLLBACK TO " + name);
+    RunKept("RELEASE " + name);
+}
+
+void Session::ReleaseSavepoint(const std::string& name)
+{
+    if (!IsPlainIdentifier(name))
+        throw OraException(MakeError(911));
+    if (m_server)
+        m_server->Exec("RELEASE SAVEPOINT " + name);
+    else
+        RunKept("RELEASE " + name);
+}
+
+void Session::RunKept(const std::string& sql)
+{
+    const long long generation = m_catalog->Generation();
+    sqlite3_stmt* stmt = TakeStatement(sql);
+    int rc = stmt ? SQLITE_OK : sqlite3_prepare_v3(m_db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) {
+        const Error e = SqliteError(rc, nullptr);
+        sqlite3_finalize(stmt);
+        throw OraException(e);
+    }
+    KeepStatement(sql, stmt, generation);
+}
+
 void Session::CatalogChanged()
 {
     m_catalog->Invalidate();

@@ -54,6 +54,13 @@ public:
     // logoff: what a caller remembers of rows it read or wrote in open work
     // holds while this stays the same.
     static long long UndoCount();
+    // A named savepoint of the open transaction (opened first when none is
+    // open): work that a failure undoes without the earlier open work.
+    // `name` is a plain identifier.  Undo rolls back to the savepoint and
+    // releases it; Release keeps the work.  Throw.
+    void Savepoint(const std::string& name);
+    void UndoToSavepoint(const std::string& name);
+    void ReleaseSavepoint(const std::string& name);
 
     // ---- used by cursors and the statement layer ----
     Catalog& catalog() { return *m_catalog; }
@@ -89,6 +96,9 @@ public:
 private:
     Session() = default;
     bool EndWork(const char* statement, Error& error);
+    // Runs a statement without binds or rows on the SQLite connection,
+    // prepared once and kept with the statements.  Throws.
+    void RunKept(const std::string& sql);
     bool Open(std::string_view user, std::string_view password, std::string_view service, Error& error);
     bool OpenServer(const ServiceLocation& location, std::string_view password, Error& error);
     // DDL, GRANT, REVOKE on a server (ora_ddl_pg.cpp).

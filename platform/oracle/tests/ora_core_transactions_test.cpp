@@ -80,6 +80,36 @@ TEST_P(Transactions, AFailedStatementUndoesOnlyItself)
     EXPECT_EQ(Value("select sum(n) from keyed"), "3");
 }
 
+// A savepoint undoes the work after it and keeps the work before it, also
+// after a failed statement; opened with no transaction open, it opens one.
+TEST_P(Transactions, ASavepointUndoesOnlyTheWorkAfterIt)
+{
+    Exec("create table keyed (n number primary key)");
+    m_session->Savepoint("first_part");
+    EXPECT_TRUE(m_session->InTransaction());
+    Exec("insert into keyed values (1)");
+    m_session->ReleaseSavepoint("first_part");
+    m_session->Savepoint("second_part");
+    Exec("insert into keyed values (2)");
+    EXPECT_EQ(ErrorOf("insert into keyed values (1)").code, 1);
+    m_session->UndoToSavepoint("second_part");
+    EXPECT_EQ(Value("select sum(n) from keyed"), "1");
+    // Released savepoints are gone; the name is free for the next one.
+    m_session->Savepoint("second_part");
+    Exec("insert into keyed values (3)");
+    m_session->ReleaseSavepoint("second_part");
+    Error e;
+    ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    EXPECT_EQ(Query("select n from keyed order by n"), (Rows{{"1"}, {"3"}}));
+    for (const char* name : {"", "a b", "x; commit", "second_part"}) {
+        try {
+            m_session->UndoToSavepoint(name);
+            ADD_FAILURE() << "no savepoint " << name;
+        } catch (const OraException&) {
+        }
+    }
+}
+
 TEST_P(Transactions, SessionsOnSeveralThreads)
 {
     Exec("commit");
