@@ -130,6 +130,7 @@ private:
 
     // Drawing.
     void FullDraw(CKvDisplayContext* const context);
+    void CompileSharedAgain(CKvDisplayContext* const context, const std::vector<unsigned int>& pickIds);
     void ClearDispList();
     bool BuildGridPickIDMap(CKvDisplayItem* item, CKvDispMemCtrl* control);
     bool FindGridIndex(const CKvDispPoint& point, CKvDispMemCtrl* control, int& column, int& row);

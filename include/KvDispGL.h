@@ -5,10 +5,13 @@
 // clear and orthographic projection) and replays the lists (Redraw), and
 // Render presents the picture.  An item whose pick id is -1 (group members,
 // symbol members, the editor's temporary items) opens no list: its commands
-// run at once or go into the list being compiled.
+// run at once or go into the list being compiled.  The items a culture list
+// draws in one go share lists instead, one per run (BeginBatch to EndBatch),
+// each item's commands after a glLoadName of its pick id.
 //
 // Display-list numbers: an item's list is its pick id (above 10000), symbol
-// definition n's list 2000 + n, the stroke glyph of character c 4000 + c.
+// definition n's list 2000 + n, the stroke glyph of character c 4000 + c,
+// shared lists from 2^31.
 // Text (stroke glyph lists and outline fonts) lives in KvDispGLText.cpp;
 // the 3-D context (KvDispGL3D.h) and the pick context (KvDispPickGL.h)
 // derive from this one.
@@ -19,10 +22,12 @@
 #include "KvDispTypes.h"
 
 #include <string>
+#include <vector>
 
 class CKvGLDevice;
 class CKvGLOutlineFont;
 class QOpenGLContext;
+struct T_KV_GL_EXTENT;
 
 class CKvDispGL : public CKvDisplayContext, public CKvDispListContext
 {
@@ -78,6 +83,8 @@ protected:
     virtual void V_GLVertice(CKvDispPoint& point);
     // Replays a list; false when it does not exist.
     virtual bool V_Redraw(unsigned list);
+    // Replays a shared list of items; `extent` bounds them all, or is null.
+    virtual bool V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* extent);
     virtual void V_GLBegin();
     virtual void V_GLEnd();
 
@@ -109,6 +116,12 @@ public:
     void Redraw(unsigned list) override;
     // Deletes the item's list when there is one; true.
     bool DeleteDispItem(CKvDisplayItem* item) override;
+    // Items drawn between these share display lists (see KvDispListContext.h).
+    void BeginBatch() override;
+    void EndBatch() override;
+    bool ListsMatch(const std::vector<unsigned>& lists) const override;
+    bool IsShared(unsigned list) const override;
+    void RedrawItems(const std::vector<unsigned>& lists) override;
     // Compiles list 2000 + n of every defined symbol n.
     void CreateSymbolDisplayList();
     bool GetSymbolListsBuilt() const { return m_bSymbolListsBuilt; }
@@ -144,6 +157,8 @@ protected:
     void ShowGLError(const char* caption) const;
 
     bool m_bSymbolCompile = false;   // CreateSymbolDisplayList is compiling
+    bool m_bBatching = false;        // items go into the open shared list
+    bool m_bItemShared = false;      // the item being compiled went there
     CKvGLDevice* m_pDevice = nullptr;          // not owned
     QOpenGLContext* m_pRenderContext = nullptr; // released by Destroy
     double m_dViewX = 0.0;           // pixel viewport set by Resize

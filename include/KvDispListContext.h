@@ -3,7 +3,9 @@
 // contexts).  A context whose GetIsOpenGL is true implements this beside
 // CKvDisplayContext; the culture lists use it to make the context current,
 // replay an item's list on a redraw and drop the list of an item that
-// leaves the view.
+// leaves the view.  A context may compile a run of items into one shared
+// list; the culture lists then replay their items together and compile
+// again the runs that a change broke.
 //
 // A context that stores items instead of drawing them (the binary map
 // file) implements CKvDispItemStore: the culture lists hand it every item
@@ -33,6 +35,24 @@ public:
     virtual void Redraw(unsigned list) = 0;
     // Deletes the display list named by the item's pick id, when it exists.
     virtual bool DeleteDispItem(CKvDisplayItem* item) = 0;
+
+    // Items drawn from BeginBatch to EndBatch, one after the other, may be
+    // compiled into one shared list instead of one list each.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+    // Whether the shared lists still stand for these items (pick ids in
+    // drawing order): each met whole, in order, none of its items compiled
+    // again or deleted on its own since.
+    virtual bool ListsMatch(const std::vector<unsigned>& /*lists*/) const { return true; }
+    // Whether the item is drawn from a shared list.
+    virtual bool IsShared(unsigned /*list*/) const { return false; }
+    // Replays the items in drawing order, a shared list in place of its
+    // first item.
+    virtual void RedrawItems(const std::vector<unsigned>& lists)
+    {
+        for (unsigned list : lists)
+            Redraw(list);
+    }
 };
 
 class CKvDispItemStore

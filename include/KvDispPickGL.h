@@ -63,6 +63,7 @@ public:
 protected:
     // The pick-mode filter around the list replay.
     bool V_Redraw(unsigned list) override;
+    bool V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* extent) override;
 
 private:
     void ClearBuffer();
@@ -71,7 +72,9 @@ private:
     // Prepares the skipping of lists whose box cannot reach the pick region
     // (when the view maps map units to pixels without turning).
     void PrepareCulling(const int viewport[4]);
-    bool CanReach(unsigned list) const;
+    bool CanReach(const T_KV_GL_EXTENT* box) const;
+    // Whether the current layer and culture are picked in the mode.
+    bool Passes();
 
     EPickMode m_ePickMode = PICK_TEMPLATE;
     int m_nPickY = 0;

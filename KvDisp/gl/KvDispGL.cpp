@@ -191,11 +191,33 @@ bool CKvDispGL::GLNewList(CKvDisplayItem& item)
 {
     if (item.GetPickID() == static_cast<unsigned>(-1))
         return false;
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), true);
+    // the box the item cannot leave, for picks
+    T_KV_GL_EXTENT extent;
+    const bool bounded = extents && CKvGLExtentTable::S_ItemExtent(item, extent);
+    m_bItemShared = m_bBatching && extents;
+    if (m_bItemShared) {
+        CKvGLBatchTable& batches = extents->Batches();
+        if (batches.IsOpen() && !batches.Joins(item.GetPickID())) {
+            glEndList();
+            batches.Close();
+        }
+        if (!batches.IsOpen())
+            glNewList(batches.Open(), GL_COMPILE);
+        // a selection pass names the hits of what follows by the item
+        glLoadName(item.GetPickID());
+        // Mesa replays a long run of items far faster when each starts with
+        // a vertex flush; an empty push and pop of the current values is one
+        glPushAttrib(GL_CURRENT_BIT);
+        glPopAttrib();
+        batches.Add(item.GetPickID(), bounded ? &extent : nullptr);
+        extents->Remove(item.GetPickID());
+        return true;
+    }
     glNewList(item.GetPickID(), GL_COMPILE);
-    // the box the list cannot leave, for picks
-    if (CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), true)) {
-        T_KV_GL_EXTENT extent;
-        if (CKvGLExtentTable::S_ItemExtent(item, extent))
+    if (extents) {
+        extents->Batches().SetOwn(item.GetPickID());
+        if (bounded)
             extents->Set(item.GetPickID(), extent);
         else
             extents->Remove(item.GetPickID());
@@ -207,14 +229,68 @@ bool CKvDispGL::GLEndList(CKvDisplayItem& item)
 {
     if (item.GetPickID() == static_cast<unsigned>(-1))
         return false;
-    glEndList();
+    // a shared list ends with its run
+    if (!m_bItemShared)
+        glEndList();
+    m_bItemShared = false;
     return true;
+}
+
+void CKvDispGL::BeginBatch()
+{
+    m_bBatching = true;
+}
+
+void CKvDispGL::EndBatch()
+{
+    m_bBatching = false;
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
+    if (!extents || !extents->Batches().IsOpen())
+        return;
+    glEndList();
+    extents->Batches().Close();
+}
+
+bool CKvDispGL::ListsMatch(const std::vector<unsigned>& lists) const
+{
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
+    return !extents || extents->Batches().Matches(lists);
+}
+
+bool CKvDispGL::IsShared(unsigned list) const
+{
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
+    return extents && extents->Batches().IsShared(list);
+}
+
+void CKvDispGL::RedrawItems(const std::vector<unsigned>& lists)
+{
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
+    if (!extents) {
+        for (unsigned list : lists)
+            V_Redraw(list);
+        return;
+    }
+    const CKvGLBatchTable& batches = extents->Batches();
+    for (unsigned list : lists) {
+        bool own = true;
+        if (const CKvGLBatchTable::Batch* batch = batches.HeadOf(list, own))
+            V_RedrawShared(batch->list, batch->bounded ? &batch->extent : nullptr);
+        else if (own)
+            V_Redraw(list);
+    }
 }
 
 bool CKvDispGL::V_Redraw(unsigned list)
 {
     if (!glIsList(list))
         return false;
+    glCallList(list);
+    return true;
+}
+
+bool CKvDispGL::V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* /*extent*/)
+{
     glCallList(list);
     return true;
 }
@@ -226,9 +302,14 @@ void CKvDispGL::Redraw(unsigned list)
 
 bool CKvDispGL::DeleteDispItem(CKvDisplayItem* item)
 {
-    if (item && glIsList(item->GetPickID())) {
+    if (!item)
+        return true;
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
+    if (extents)
+        extents->Batches().SetNone(item->GetPickID());
+    if (glIsList(item->GetPickID())) {
         glDeleteLists(item->GetPickID(), 1);
-        if (CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false))
+        if (extents)
             extents->Remove(item->GetPickID());
     }
     return true;

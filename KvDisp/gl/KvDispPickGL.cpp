@@ -191,12 +191,9 @@ void CKvDispPickGL::PrepareCulling(const int viewport[4])
     m_pExtents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
 }
 
-bool CKvDispPickGL::CanReach(unsigned list) const
+bool CKvDispPickGL::CanReach(const T_KV_GL_EXTENT* box) const
 {
-    if (!m_pExtents)
-        return true;
-    const T_KV_GL_EXTENT* box = m_pExtents->Find(list);
-    if (!box)
+    if (!m_pExtents || !box)
         return true;
     const double mx = box->m_nPixels * m_dUnitsX;
     const double my = box->m_nPixels * m_dUnitsY;
@@ -204,20 +201,35 @@ bool CKvDispPickGL::CanReach(unsigned list) const
            box->m_dMinY - my <= m_dRegion[3] && box->m_dMaxY + my >= m_dRegion[1];
 }
 
-bool CKvDispPickGL::V_Redraw(unsigned list)
+bool CKvDispPickGL::Passes()
 {
     if (m_eLayer != m_nLastLayer || m_eCulture != m_nLastCulture) {
         m_nLastLayer = m_eLayer;
         m_nLastCulture = m_eCulture;
         m_bLastPasses = S_PassesMode(m_ePickMode, m_eLayer, m_eCulture);
     }
-    if (!m_bLastPasses)
+    return m_bLastPasses;
+}
+
+bool CKvDispPickGL::V_Redraw(unsigned list)
+{
+    if (!Passes())
         return false;
     // a list that cannot reach the pick region could give no hit
-    if (!CanReach(list))
+    if (!CanReach(m_pExtents ? m_pExtents->Find(list) : nullptr))
         return true;
     glLoadName(list);
     CKvDispGL::V_Redraw(list);
+    return true;
+}
+
+bool CKvDispPickGL::V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* extent)
+{
+    if (!Passes())
+        return false;
+    // the list names each of its items itself
+    if (CanReach(extent))
+        CKvDispGL::V_RedrawShared(list, extent);
     return true;
 }
 

@@ -30,6 +30,36 @@ bool Controls(CKvDispMemCtrl* control, int culture)
     return control && control->IsControlOn() && control->IsCultureControlled(culture);
 }
 
+// A run of items that a list context may compile into one shared list; the
+// run ends with the guard, or at Break.
+class SharedRun
+{
+public:
+    explicit SharedRun(CKvDispListContext* lists) : m_pLists(lists)
+    {
+        if (m_pLists)
+            m_pLists->BeginBatch();
+    }
+    ~SharedRun()
+    {
+        if (m_pLists)
+            m_pLists->EndBatch();
+    }
+    SharedRun(const SharedRun&) = delete;
+    SharedRun& operator=(const SharedRun&) = delete;
+    // Ends the run and starts the next.
+    void Break()
+    {
+        if (!m_pLists)
+            return;
+        m_pLists->EndBatch();
+        m_pLists->BeginBatch();
+    }
+
+private:
+    CKvDispListContext* m_pLists;
+};
+
 } // namespace
 
 CKvDisplayContext* CKvDispCult::OwnerContext() const
@@ -64,7 +94,38 @@ void CKvDispCult::Redraw(CKvDisplayContext* const context)
     CKvDispListContext* lists = ListContext(context);
     if (!m_bVisible || !lists)
         return;
-    m_pIndexes->offsets.ForEach([lists](unsigned int pickId, long) { lists->Redraw(pickId); });
+    const std::vector<unsigned int> pickIds = m_pIndexes->offsets.Keys();
+    if (!lists->ListsMatch(pickIds))
+        CompileSharedAgain(context, pickIds);
+    lists->RedrawItems(pickIds);
+}
+
+// The items drawn from shared lists are compiled again, in runs between the
+// items drawn on their own, by the context that drew them.
+void CKvDispCult::CompileSharedAgain(CKvDisplayContext* const context, const std::vector<unsigned int>& pickIds)
+{
+    CKvDisplayContext* drawer = ListContext(OwnerContext()) ? OwnerContext() : context;
+    CKvDispListContext* lists = ListContext(drawer);
+    std::vector<bool> shared(pickIds.size());
+    for (size_t i = 0; i < pickIds.size(); ++i)
+        shared[i] = lists->IsShared(pickIds[i]);
+    OpenForRead();
+    {
+        SharedRun run(lists);
+        for (size_t i = 0; i < pickIds.size(); ++i) {
+            long offset = 0;
+            unsigned int pickId = pickIds[i];
+            CKvDisplayItem* item = shared[i] && _LookUp(pickId, offset) ? ReadItemAt(offset) : nullptr;
+            if (!item) {
+                run.Break();
+                continue;
+            }
+            item->SetCultureID(m_eCulture);
+            DrawItem(drawer, item);
+            delete item;
+        }
+    }
+    CloseRead();
 }
 
 void CKvDispCult::FullDraw(CKvDisplayContext* const context)
@@ -81,18 +142,22 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
         if (control)
             RemoveGridMap();
     }
-    for (CKvDisplayItem* item = GetFirstItem(); item; item = GetNextItem()) {
-        // A zone-controlled item is drawn by its zone; one outside the grid at once.
-        if (zoned && BuildGridPickIDMap(item, control)) {
+    {
+        SharedRun run(lists);
+        for (CKvDisplayItem* item = GetFirstItem(); item; item = GetNextItem()) {
+            // A zone-controlled item is drawn by its zone; one outside the grid at once.
+            if (zoned && BuildGridPickIDMap(item, control)) {
+                delete item;
+                run.Break(); // its own list comes between
+                continue;
+            }
+            if (indexed)
+                BuildGridPickIDMap(item, extended);
+            item->SetCultureID(m_eCulture);
+            if (item->GetVisibility() || processInvisible)
+                DrawItem(context, item);
             delete item;
-            continue;
         }
-        if (indexed)
-            BuildGridPickIDMap(item, extended);
-        item->SetCultureID(m_eCulture);
-        if (item->GetVisibility() || processInvisible)
-            DrawItem(context, item);
-        delete item;
     }
     if (zoned && control->IsViewWithinLimit()) {
         control->ComputeViewZones();

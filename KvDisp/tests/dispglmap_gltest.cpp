@@ -17,6 +17,8 @@
 #include <QOpenGLContext>
 #include <QWidget>
 
+#include <GL/gl.h>
+
 #include <filesystem>
 
 using gltest::GLCanvas;
@@ -174,6 +176,97 @@ TEST_F(DispGLMap, PickFindsTheItemsUnderThePointByMode)
     // the view draws as before after the picks
     map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
     ExpectMapPicture(canvas.Image());
+}
+
+// A culture's items share one display list; erasing one of them, compiling
+// one again elsewhere or dropping one's drawing leaves the others as they
+// were, on the screen and to picks.
+TEST_F(DispGLMap, ItemsOfASharedListAreErasedAndMovedAlone)
+{
+    ASSERT_TRUE(canvas.Ok());
+    map.SetContext(&canvas.Gl());
+    const KVCulture culture = C_CULT_WELL_BOTTOM;
+    // five yellow wells in a row, and a red and a blue one overlapping
+    const double xs[] = {20, 45, 70, 95, 120, 160, 168};
+    const KVColor colours[] = {3, 3, 3, 3, 3, 5, 2};
+    std::vector<unsigned> ids;
+    for (size_t i = 0; i < std::size(xs); ++i) {
+        auto* well = new CKvDispCircle(P(xs[i], 50), 6.0);
+        well->SetFill(true);
+        well->SetColor(colours[i], 0);
+        map.AddItem(well, L_WELLS, 0, 0, culture, false);
+        ids.push_back(well->GetPickID());
+    }
+    map.Draw(L_ALL_LAYERS, 99, 99, kAllCultures, false);
+    map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    canvas.Gl().Start();
+    for (unsigned id : ids)
+        EXPECT_FALSE(glIsList(id)) << "no list of its own: " << id;
+
+    map.SetPickMode(PICK_REPORT);
+    // the pick ids under a map point (y counts up; the window's y down)
+    auto picked = [&](double x, double y) {
+        std::vector<unsigned> found;
+        canvas.Gl().Start();
+        for (CKvDispPickedItem* record : map.Pick(static_cast<int>(x), static_cast<int>(100 - y)))
+            found.push_back(record->GetPickID());
+        return found;
+    };
+    const QColor yellow(255, 255, 0);
+    auto expectWells = [&](const std::vector<size_t>& shown, const char* when) {
+        const QImage image = canvas.Image();
+        for (size_t i : shown) {
+            EXPECT_EQ(gltest::PixelAt(image, static_cast<int>(xs[i]), 50), yellow) << when << ", well " << i;
+            EXPECT_EQ(picked(xs[i], 50), std::vector<unsigned>{ids[i]}) << when << ", well " << i;
+        }
+    };
+    expectWells({0, 1, 2, 3, 4}, "built");
+    const QColor overlap = canvas.Pixel(164, 50);
+    const QColor left = canvas.Pixel(155, 50), right = canvas.Pixel(173, 50);
+    EXPECT_NE(left, right);
+    EXPECT_TRUE(overlap == left || overlap == right) << overlap.name().toStdString();
+    const std::vector<unsigned> both = picked(164, 50);
+    EXPECT_EQ(both.size(), 2u);
+
+    // the second well leaves the map
+    auto* second = map.GetItem(L_WELLS, 0, 0, culture, ids[1]);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(map.DeleteItem(second, L_WELLS, 0, 0, culture));
+    delete second;
+    map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    EXPECT_TRUE(IsBackground(canvas.Pixel(45, 50)));
+    EXPECT_TRUE(picked(45, 50).empty());
+    expectWells({0, 2, 3, 4}, "after the erase");
+
+    // the fourth moves down and is compiled again on its own
+    auto* fourth = map.GetItem(L_WELLS, 0, 0, culture, ids[3]);
+    ASSERT_NE(fourth, nullptr);
+    static_cast<CKvDispCircle*>(fourth)->SetCenter(P(95, 20));
+    EXPECT_TRUE(map.UpdateItem(fourth));
+    canvas.Gl().Start();
+    fourth->Draw(&canvas.Gl());
+    delete fourth;
+    map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    EXPECT_TRUE(IsBackground(canvas.Pixel(95, 50)));
+    EXPECT_TRUE(picked(95, 50).empty());
+    EXPECT_EQ(canvas.Pixel(95, 20), yellow);
+    EXPECT_EQ(picked(95, 20), std::vector<unsigned>{ids[3]});
+    expectWells({0, 2, 4}, "after the move");
+
+    // the fifth's drawing is dropped, as when its zone leaves the view
+    CKvDisplayItem probe;
+    probe.SetPickID(ids[4]);
+    canvas.Gl().Start();
+    canvas.Gl().DeleteDispItem(&probe);
+    map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+    EXPECT_TRUE(IsBackground(canvas.Pixel(120, 50)));
+    EXPECT_TRUE(picked(120, 50).empty());
+    expectWells({0, 2}, "after the drop");
+    EXPECT_EQ(canvas.Pixel(95, 20), yellow);
+
+    // the overlapping pair keeps its drawing order and both its picks
+    EXPECT_EQ(canvas.Pixel(164, 50), overlap);
+    EXPECT_EQ(picked(164, 50), both);
 }
 
 // ---------------------------------------------------------------------
