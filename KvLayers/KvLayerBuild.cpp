@@ -62,8 +62,9 @@ bool CKvLayer::Build(CKvMapBounds* bounds, int post, int uset)
     if (stem.empty())
         return false;
     // Written through a temporary renamed into place: the file always holds
-    // the ids of the last whole build.
-    kvfs::AtomicFile posted(stem + ".ptm");
+    // the ids of the last whole build.  Every build writes it anew: the
+    // build does not wait for the disk.
+    kvfs::AtomicFile posted(stem + ".ptm", true, kvfs::Sync::Unsynced);
     if (!posted.IsOpen())
         return false;
     para.SetFilePostedItems(posted.Handle());

@@ -58,7 +58,8 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
     para.SetDispMap(m_pDispMap);
 
     // Clipped ids, posted ids, posted directional surveys: each written
-    // through a temporary renamed into place once the build is done.
+    // through a temporary renamed into place once the build is done, not
+    // waited for on the disk (every build writes them anew).
     const std::pair<E_Layer, const char*> names[] = {
         {L_WELLS, ".ctm"}, {L_WELLS, ".ptm"}, {L_WELL_DIRECTIONALS, ".ptm"}};
     std::unique_ptr<kvfs::AtomicFile> files[3];
@@ -67,7 +68,7 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
         const std::string stem = GetDataFolder(postKey, usetKey, names[i].first);
         paths[i] = stem + names[i].second;
         if (!stem.empty())
-            files[i] = std::make_unique<kvfs::AtomicFile>(paths[i]);
+            files[i] = std::make_unique<kvfs::AtomicFile>(paths[i], true, kvfs::Sync::Unsynced);
         if (stem.empty() || !files[i]->IsOpen()) {
             // Reported here: the refresh goes on with the next user set.  The
             // user is told once per map build; the other user sets are logged.

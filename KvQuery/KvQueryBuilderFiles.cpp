@@ -21,9 +21,9 @@ std::string WorkFolder()
     return folder == CKvUtRegistry::NO_VALUE ? std::string() : folder;
 }
 
-bool WriteWorkFile(const std::string& path, const std::string& bytes)
+bool WriteWorkFile(const std::string& path, const std::string& bytes, kvfs::Sync sync)
 {
-    return kvfs::WriteFileAtomic(kvfs::NativePath(path), bytes);
+    return kvfs::WriteFileAtomic(kvfs::NativePath(path), bytes, nullptr, sync);
 }
 
 } // namespace
@@ -36,7 +36,8 @@ void CKvQueryBuilder::WriteZVFieldSql()
     std::error_code ec;
     if (!work.empty())
         std::filesystem::create_directories(kvfs::NativePath(folder), ec);
-    if (work.empty() || !WriteWorkFile(path, m_strCriteria))
+    // Rewritten by every query: not waited for on the disk.
+    if (work.empty() || !WriteWorkFile(path, m_strCriteria, kvfs::Sync::Unsynced))
         ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
 }
 
@@ -44,7 +45,8 @@ bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
 {
     const std::string work = WorkFolder();
     path = kvfs::JoinPath(kvfs::JoinPath(work, "settings"), "ZVField.ini");
-    if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n"))
+    if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n",
+                                         kvfs::Sync::Synced))
         return true;
     ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
     return false;

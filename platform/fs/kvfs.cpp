@@ -131,8 +131,8 @@ bool CutAtPosition(FILE* file)
     return end >= 0 && ::ftruncate(::fileno(file), end) == 0;
 }
 
-AtomicFile::AtomicFile(std::string target, bool binary)
-    : m_target(std::move(target))
+AtomicFile::AtomicFile(std::string target, bool binary, Sync sync)
+    : m_target(std::move(target)), m_synced(sync == Sync::Synced)
 {
     m_temp = m_target + ".tmpXXXXXX";
     int fd = ::mkstemp(m_temp.data());
@@ -176,7 +176,8 @@ bool AtomicFile::Commit()
 {
     if (!m_file)
         return false;
-    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 &&
+              (!m_synced || ::fsync(::fileno(m_file)) == 0);
     if (!ok && m_error.empty())
         m_error = std::strerror(errno);
     ok = (std::fclose(m_file) == 0) && ok;
@@ -188,7 +189,7 @@ bool AtomicFile::Commit()
     if (!ok)
         ::unlink(m_temp.c_str());
     m_temp.clear();
-    if (ok && !SyncFolderOf(m_target)) {
+    if (ok && m_synced && !SyncFolderOf(m_target)) {
         m_error = "the folder of " + m_target + " cannot be synced: " + std::strerror(errno);
         ok = false;
     }
@@ -245,9 +246,9 @@ void FileLock::Unlock()
     }
 }
 
-bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error)
+bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error, Sync sync)
 {
-    AtomicFile f(target);
+    AtomicFile f(target, true, sync);
     bool ok = f.IsOpen() && f.Write(bytes) && f.Commit();
     if (!ok && error)
         *error = f.Error();

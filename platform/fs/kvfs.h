@@ -33,13 +33,20 @@ FILE* OpenToRewrite(const std::string& path);
 // nothing of an earlier content lies past what was written; true on success.
 bool CutAtPosition(FILE* file);
 
+// Whether a committed file is on disk when Commit() returns.  Unsynced is
+// for files written anew at every run of what writes them (a map build's
+// item lists, a cache header, an exchange file): readers still see the old
+// file or the whole new one, but Commit() does not wait for the disk, and a
+// system crash may lose the file.
+enum class Sync { Synced, Unsynced };
+
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
 // renamed over the target by Commit().  Destroying the writer without a
 // successful Commit() removes the temporary and leaves the target untouched.
 class AtomicFile
 {
 public:
-    explicit AtomicFile(std::string target, bool binary = true);
+    explicit AtomicFile(std::string target, bool binary = true, Sync sync = Sync::Synced);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -47,9 +54,10 @@ public:
     bool IsOpen() const { return m_file != nullptr; }
     FILE* Handle() const { return m_file; }
     bool Write(std::string_view bytes);
-    // Flushes, syncs, renames and syncs the folder; false (and the target
-    // untouched) on any write error met on the way.  A folder that cannot be
-    // synced after the rename also gives false, with the target replaced.
+    // Flushes, syncs, renames and syncs the folder (Unsynced: flushes and
+    // renames); false (and the target untouched) on any write error met on
+    // the way.  A folder that cannot be synced after the rename also gives
+    // false, with the target replaced.
     bool Commit();
     void Abort();
     const std::string& Error() const { return m_error; }
@@ -59,6 +67,7 @@ private:
     std::string m_temp;
     FILE* m_file = nullptr;
     bool m_failed = false;
+    bool m_synced = true;
     std::string m_error;
 };
 
@@ -88,7 +97,8 @@ private:
 };
 
 // One-shot form of AtomicFile.
-bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr,
+                     Sync sync = Sync::Synced);
 
 // Whole file into a string; false when it cannot be opened or read.
 bool ReadFile(const std::string& path, std::string& out);
