@@ -3,6 +3,7 @@
 #include "KvABEBar.h"
 
 #include "KvBitmaps_p.h"
+#include "KvDbUtil.h"
 #include "KvWindowMessage.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace kvui;
 
@@ -225,3 +227,30 @@ CZVABEBar::CZVABEBar(QWidget* parent)
 }
 
 CZVABEBar::~CZVABEBar() = default;
+
+void CZVABEBar::ReadAreaBlock(std::string& areaCode, std::string& block, std::string& ext) const
+{
+    const std::string area = GetArea();
+    const std::string blockText = GetBlk(true);
+    if (!area.empty() && GetAreaMode() == 0 && (blockText == "ALL" || blockText.empty())) {
+        const std::vector<std::string> codes = CKvDbUtil::S_GetAreacodesFromMMS(area);
+        if (!codes.empty())
+            areaCode = codes.front();
+    } else {
+        areaCode = GetAreacode(false);
+    }
+    CKvDbUtil::S_ParseBlockExt(block, ext, blockText);
+}
+
+void CZVABEBar::S_SplitAreaBlock(const std::string& text, std::string& area, std::string& block)
+{
+    const size_t hash = text.find('#');
+    area = hash == std::string::npos ? std::string() : text.substr(0, hash);
+    block = hash == std::string::npos ? text : text.substr(hash + 1);
+}
+
+void CZVABEBar::SetAreaBlock(const std::string& area, const std::string& block)
+{
+    SetArea(area);
+    SetBlkExt(CKvDbUtil::S_GetBlkWithSuffixFromAreacodeBlk(area, block));
+}

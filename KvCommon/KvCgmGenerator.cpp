@@ -43,6 +43,26 @@ std::string CodePageText(const std::string& text)
     return out;
 }
 
+// v * 65536 truncated toward zero (the conversion truncates), saturated.
+inline int32_t ToFixed(double value)
+{
+    const double scaled = value * 65536.0;
+    if (!(scaled == scaled))
+        return 0;
+    if (scaled >= 2147483647.0)
+        return INT32_MAX;
+    if (scaled <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(scaled);
+}
+
+// The `bytes` low bytes of `value`, highest first, at `out`.
+inline void BigEndian(char* out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out[i] = static_cast<char>((value >> (8 * (bytes - 1 - i))) & 0xFF);
+}
+
 } // namespace
 
 CKvCgmGenerator::CKvCgmGenerator() = default;
@@ -56,14 +76,7 @@ bool CKvCgmGenerator::IsOpen() const
 
 int32_t CKvCgmGenerator::CgmToFixed(double value)
 {
-    const double scaled = std::trunc(value * 65536.0);
-    if (!(scaled == scaled))
-        return 0;
-    if (scaled >= 2147483647.0)
-        return INT32_MAX;
-    if (scaled <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(scaled);
+    return ToFixed(value);
 }
 
 void CKvCgmGenerator::CgmWrite(const void* data, int size, int count)
@@ -82,22 +95,28 @@ void CKvCgmGenerator::CgmWrite(const void* data, int size, int count)
         Flush(false);
 }
 
+void CKvCgmGenerator::Put(uint32_t value, int bytes)
+{
+    char out[4];
+    BigEndian(out, value, bytes);
+    m_buffer.append(out, static_cast<size_t>(bytes));
+    if (m_buffer.size() >= kFlushBytes)
+        Flush(false);
+}
+
 void CKvCgmGenerator::Word(int value)
 {
-    const uint32_t v = static_cast<uint16_t>(value);
-    CgmWrite(&v, 2, 1);
+    Put(static_cast<uint16_t>(value), 2);
 }
 
 void CKvCgmGenerator::Byte(int value)
 {
-    const uint32_t v = static_cast<uint8_t>(value);
-    CgmWrite(&v, 1, 1);
+    Put(static_cast<uint8_t>(value), 1);
 }
 
 void CKvCgmGenerator::Fixed(double value)
 {
-    const uint32_t v = static_cast<uint32_t>(CgmToFixed(value));
-    CgmWrite(&v, 4, 1);
+    Put(static_cast<uint32_t>(ToFixed(value)), 4);
 }
 
 void CKvCgmGenerator::Vdc(double inches)
@@ -366,10 +385,16 @@ void CKvCgmGenerator::Points(int elementClass, int id, int n, const double* x, c
                 Word(part * 8);
             }
         }
-        for (int k = 0; k < part; ++k, ++i) {
-            Vdc(x[i]);
-            Vdc(y[i]);
+        // Each point as Vdc writes it, the partition's points at once.
+        const size_t at = m_buffer.size();
+        m_buffer.resize(at + 8 * static_cast<size_t>(part));
+        char* out = m_buffer.data() + at;
+        for (int k = 0; k < part; ++k, ++i, out += 8) {
+            BigEndian(out, static_cast<uint32_t>(ToFixed(x[i] * kMmPerInch / m_fMetricScale)), 4);
+            BigEndian(out + 4, static_cast<uint32_t>(ToFixed(y[i] * kMmPerInch / m_fMetricScale)), 4);
         }
+        if (m_buffer.size() >= kFlushBytes)
+            Flush(false);
         remaining -= part;
     }
 }
@@ -455,6 +480,7 @@ std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, doub
                                                                   double height, const std::string& text)
 {
     std::vector<T_KV_CGM_STROKE_POINT> points;
+    points.reserve(text.size() * 8);
     const double u = height / 6.0;
     CgmSetInteriorStyle(4);
     const double a = angle * kPi / 180.0;

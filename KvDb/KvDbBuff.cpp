@@ -273,7 +273,7 @@ void CKvDbBuff::SaveCertifyFile()
          << "Version " << kVersion;
     // Rewritten by every build that reads the cache, whose data files are
     // not synced either: not waited for on the disk.
-    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str(), nullptr, kvfs::Sync::Unsynced))
+    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str(), nullptr, kvfs::Keeping::Transient))
         KvShowMessage("Cannot open Certify File to write.", nullptr, KV_MB_OK);
 }
 

@@ -68,7 +68,7 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
         const std::string stem = GetDataFolder(postKey, usetKey, names[i].first);
         paths[i] = stem + names[i].second;
         if (!stem.empty())
-            files[i] = std::make_unique<kvfs::AtomicFile>(paths[i], true, kvfs::Sync::Unsynced);
+            files[i] = std::make_unique<kvfs::AtomicFile>(paths[i]);
         if (stem.empty() || !files[i]->IsOpen()) {
             // Reported here: the refresh goes on with the next user set.  The
             // user is told once per map build; the other user sets are logged.
@@ -103,7 +103,7 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
     para.SetFilePostedItems(nullptr);
     para.SetFilePostedDirItems(nullptr);
     for (int i = 0; i < 3; ++i) {
-        if (!files[i]->Commit())
+        if (!files[i]->Commit(kvfs::Keeping::Transient))
             LogSystem("Can't write the primitive file " + paths[i] + ": " + files[i]->Error());
     }
     CKvDbWellItem::S_ClearStatStrAreacode();

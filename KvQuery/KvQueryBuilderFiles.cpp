@@ -2,7 +2,7 @@
 // modules, both in the per-user work folder: output\ZVField.sql (the
 // criteria string, rewritten at every ExecuteQuery) and settings\ZVField.ini
 // (owner.dataset, report id, "1").  Both are written through a temporary
-// that is renamed into place.
+// that is renamed into place; the criteria file is not synced to disk.
 #include "KvQueryBuilder.h"
 
 #include "KvUtRegistry.h"
@@ -21,9 +21,10 @@ std::string WorkFolder()
     return folder == CKvUtRegistry::NO_VALUE ? std::string() : folder;
 }
 
-bool WriteWorkFile(const std::string& path, const std::string& bytes, kvfs::Sync sync)
+bool WriteWorkFile(const std::string& path, const std::string& bytes,
+                   kvfs::Keeping keeping = kvfs::Keeping::Durable)
 {
-    return kvfs::WriteFileAtomic(kvfs::NativePath(path), bytes, nullptr, sync);
+    return kvfs::WriteFileAtomic(kvfs::NativePath(path), bytes, nullptr, keeping);
 }
 
 } // namespace
@@ -36,8 +37,8 @@ void CKvQueryBuilder::WriteZVFieldSql()
     std::error_code ec;
     if (!work.empty())
         std::filesystem::create_directories(kvfs::NativePath(folder), ec);
-    // Rewritten by every query: not waited for on the disk.
-    if (work.empty() || !WriteWorkFile(path, m_strCriteria, kvfs::Sync::Unsynced))
+    // Rewritten at every query and read within the session: not synced.
+    if (work.empty() || !WriteWorkFile(path, m_strCriteria, kvfs::Keeping::Transient))
         ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
 }
 
@@ -45,8 +46,7 @@ bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
 {
     const std::string work = WorkFolder();
     path = kvfs::JoinPath(kvfs::JoinPath(work, "settings"), "ZVField.ini");
-    if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n",
-                                         kvfs::Sync::Synced))
+    if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n"))
         return true;
     ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
     return false;

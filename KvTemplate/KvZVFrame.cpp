@@ -70,6 +70,8 @@ void CZVModuleFrame::Activated()
         return;
     CZVModuleFrame* previous = s_pLastActive;
     s_pLastActive = this;
+    if (previous)
+        previous->OnMDIDeactivate();
     if (QWidget* parent = GetParentFrame())
         KvSendMessage(parent, WM_ZV_FRAME_ACTIVE, static_cast<std::uintptr_t>(KvWindowHandle(this)),
                       KvWindowHandle(previous));

@@ -38,10 +38,14 @@ std::string Fmt(const char* format, double a, double b)
 
 } // namespace
 
-CXUProspect::CXUProspect(QWidget* parent)
-    : CKvBlockDlg(HiddenResource(), CKvDispPoint(-10.0, -10.0, 0.0, true), CKvDispPoint(10.0, 10.0, 0.0, true),
-                  "\\Prospect", parent)
+CXUProspect::CXUProspect(bool visible, QWidget* parent)
+    : CKvBlockDlg(visible ? VisibleResource() : HiddenResource(), CKvDispPoint(-10.0, -10.0, 0.0, true),
+                  CKvDispPoint(10.0, 10.0, 0.0, true), "\\Prospect", parent)
 {
+    // The preview template has none of the buttons, so a visible run on it
+    // would show nothing: the visible run has a dialog of its own.
+    if (visible)
+        SetGLFrame(37025);
     SetReadPointType(false);
     OnCommand(37029, [this] { DisplayAll(); });
     OnCommand(37028, [this] { OnButtonVerify(); });
@@ -50,6 +54,27 @@ CXUProspect::CXUProspect(QWidget* parent)
 }
 
 CXUProspect::~CXUProspect() = default;
+
+kvui::DialogResource CXUProspect::VisibleResource()
+{
+    using namespace kvui;
+    DialogResource r;
+    r.id = IDD_VISIBLE;
+    r.caption = "Prospect Bounds";
+    r.cx = 343;
+    r.cy = 330;
+    r.controls = {
+        {37030, Kind::Button, "QUIT/EXIT", 7, 7, 60, 14},
+        {37029, Kind::Button, "DISPLAY ALL", 7, 25, 60, 14},
+        {37028, Kind::Button, "VERIFY", 7, 43, 60, 14},
+        {37026, Kind::Button, "ACCEPT", 7, 61, 60, 14, st::Default},
+        {37031, Kind::Button, "PROSP_BND", 7, 79, 60, 14},
+        {IDC_STATIC, Kind::Static, "Prospect Name", 75, 9, 50, 8},
+        {10008, Kind::Edit, "", 128, 7, 120, 12, st::Border},
+        {37025, Kind::Custom, "", 75, 25, 260, 298, st::Border},
+    };
+    return r;
+}
 
 void CXUProspect::Log(const std::string& text)
 {

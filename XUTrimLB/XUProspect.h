@@ -15,7 +15,11 @@ class CXUProspect : public CKvBlockDlg
 {
 public:
     static constexpr int IDD = 15102;
-    explicit CXUProspect(QWidget* parent = nullptr);
+    static constexpr int IDD_VISIBLE = 15401;
+    // The hidden run's preview dialog draws on itself; the visible one is
+    // "Prospect Bounds" with its buttons and a GL frame.
+    explicit CXUProspect(bool visible = false, QWidget* parent = nullptr);
+    static kvui::DialogResource VisibleResource();
     ~CXUProspect() override;
 
     void DisplayAll();

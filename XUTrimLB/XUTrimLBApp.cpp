@@ -42,7 +42,7 @@ void Prospect(int refnum, const char* extra, const char* user, const char* passw
     if (tens != 0 && tens != 1)
         return;
     kvblock::EnsureApplication("XUTrimLB");
-    auto dlg = std::make_unique<CXUProspect>();
+    auto dlg = std::make_unique<CXUProspect>(tens == 1);
     KvUseEditorKey();
     CKvMisc::WriteLogMsg("XUProspect.log", "externProspect", 1);
     dlg->SetLogon(Text(user), Text(password), Text(service));

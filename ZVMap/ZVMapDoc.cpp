@@ -2,10 +2,10 @@
 // the saved map settings, the well-text defaults and the commands.
 #include "ZVMapDoc.h"
 
+#include "ZVMapBar.h"
 #include "ZVMapFrame.h"
 #include "ZVMapViews.h"
 
-#include "KvABEBar.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbUtil.h"
 #include "KvDispMap.h"
@@ -141,9 +141,9 @@ void CZVMapDoc::V_OnSettingsConnection()
         tree->ApplySettingsToTree();
 }
 
-CKvABEBar* CZVMapDoc::GetBar() const
+CZVABEBar* CZVMapDoc::GetBar() const
 {
-    return m_pFrame ? m_pFrame->GetABEDlg() : nullptr;
+    return m_pFrame ? m_pFrame->GetSkinBar() : nullptr;
 }
 
 bool CZVMapDoc::FullMapMode() const
@@ -190,19 +190,10 @@ void CZVMapDoc::S_WidenBlockBox(CMinMax2Dd_t& box, int width, int height, bool f
 
 void CZVMapDoc::GetAndSetABE()
 {
-    CKvABEBar* bar = GetBar();
+    CZVABEBar* bar = GetBar();
     if (!bar)
         return;
-    const std::string area = bar->GetArea();
-    const std::string block = bar->GetBlk(true);
-    if (!area.empty() && bar->GetAreaMode() == 0 && (block == "ALL" || block.empty())) {
-        const std::vector<std::string> codes = CKvDbUtil::S_GetAreacodesFromMMS(area);
-        if (!codes.empty())
-            m_strAreaCode = codes.front();
-    } else {
-        m_strAreaCode = bar->GetAreacode(false);
-    }
-    CKvDbUtil::S_ParseBlockExt(m_strBlockNum, m_strExt, block);
+    bar->ReadAreaBlock(m_strAreaCode, m_strBlockNum, m_strExt);
     CKvMapBounds* bounds = GetSettingsMgr()->GetMapBoundsPtr();
     bounds->ResetABEVec();
     bounds->SetPickArea(m_strAreaCode);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class CKvABEBar;
+class CZVABEBar;
 class CZVMapFrame;
 class CZVMapView;
 class QAction;
@@ -92,7 +92,7 @@ private:
     bool GetMapBoundsFromABE(CMinMax2Dd_t& box, int& projection);
     bool GetMapBoundsForOnshore(std::vector<std::string>& picks, CMinMax2Dd_t& box, int& projection);
     void GetAndSetABE();
-    CKvABEBar* GetBar() const;
+    CZVABEBar* GetBar() const;
     bool FullMapMode() const;
     void OnTemplate(int id);
     void OnZvmapSettingsDataset();

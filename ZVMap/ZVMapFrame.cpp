@@ -7,7 +7,6 @@
 #include "ZVMapDoc.h"
 #include "ZVMapViews.h"
 
-#include "KvDbUtil.h"
 #include "KvMapBounds.h"
 #include "KvToolBar.h"
 #include "KvWindowMessage.h"
@@ -556,9 +555,7 @@ void CZVMapFrame::OnSetAreaCombo(std::uintptr_t, std::intptr_t lParam)
     const auto* given = reinterpret_cast<const std::string*>(lParam);
     if (!given || !m_pBar)
         return;
-    const size_t hash = given->find('#');
-    const std::string area = hash == std::string::npos ? std::string() : given->substr(0, hash);
-    const std::string block = hash == std::string::npos ? *given : given->substr(hash + 1);
-    m_pBar->SetArea(area);
-    m_pBar->SetBlkExt(CKvDbUtil::S_GetBlkWithSuffixFromAreacodeBlk(area, block));
+    std::string area, block;
+    CZVABEBar::S_SplitAreaBlock(*given, area, block);
+    m_pBar->SetAreaBlock(area, block);
 }

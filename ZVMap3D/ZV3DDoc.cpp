@@ -250,16 +250,7 @@ bool CZV3DDoc::GetAndSetABE()
 {
     if (!m_pBar)
         return false;
-    const std::string area = m_pBar->GetArea();
-    const std::string block = m_pBar->GetBlk(true);
-    if (!area.empty() && m_pBar->GetAreaMode() == 0 && (block == "ALL" || block.empty())) {
-        const std::vector<std::string> codes = CKvDbUtil::S_GetAreacodesFromMMS(area);
-        if (!codes.empty())
-            m_strAreaCode = codes.front();
-    } else {
-        m_strAreaCode = m_pBar->GetAreacode(false);
-    }
-    CKvDbUtil::S_ParseBlockExt(m_strBlockNum, m_strExt, block);
+    m_pBar->ReadAreaBlock(m_strAreaCode, m_strBlockNum, m_strExt);
     return !ZV3DBlank(m_strAreaCode) && !ZV3DBlank(m_strBlockNum);
 }
 

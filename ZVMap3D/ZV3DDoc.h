@@ -9,7 +9,7 @@
 
 #include <string>
 
-class CKvABEBar;
+class CZVABEBar;
 class CZV3DView;
 class CKvTempTreeView;
 
@@ -59,7 +59,7 @@ public:
     void InitializeZV3DSettings();
 
     // The bar the build reads (the frame's).
-    void SetABEBar(CKvABEBar* bar) { m_pBar = bar; }
+    void SetABEBar(CZVABEBar* bar) { m_pBar = bar; }
 
     // The per-user items of the global settings.
     bool GetUserBool(const char* item, bool fallback) const;
@@ -88,7 +88,7 @@ private:
     double m_dCenterX = 0.0;
     double m_dCenterY = 0.0;
     std::string m_strTickmarksFile;
-    CKvABEBar* m_pBar = nullptr; // the frame's, not owned
+    CZVABEBar* m_pBar = nullptr; // the frame's, not owned
     // The logons of one build wait for the next: rebuilding the map, or
     // another block, logs on no more than the first build did.
     CKvDbConnectionScope m_logons;

@@ -462,19 +462,15 @@ std::intptr_t CZVMap3DFrame::OnZVMainBuildMap3D(std::uintptr_t, std::intptr_t lP
 {
     const auto* given = reinterpret_cast<const std::string*>(lParam);
     const std::string text = given ? *given : std::string();
-    const size_t hash = text.find('#');
-    const std::string area = hash == std::string::npos ? std::string() : text.substr(0, hash);
-    const std::string rest = hash == std::string::npos ? text : text.substr(hash + 1);
-    const std::string blockWithSuffix = CKvDbUtil::S_GetBlkWithSuffixFromAreacodeBlk(area, rest);
+    std::string area, rest;
+    CZVABEBar::S_SplitAreaBlock(text, area, rest);
     std::string block, ext;
     CKvDbUtil::S_ParseBlockExt(block, ext, rest);
     m_pDoc->SetAreaCode(area);
     m_pDoc->SetBlockNum(block);
     m_pDoc->SetExt(ext);
-    if (m_pBar) {
-        m_pBar->SetArea(area);
-        m_pBar->SetBlkExt(blockWithSuffix);
-    }
+    if (m_pBar)
+        m_pBar->SetAreaBlock(area, rest);
     m_pDoc->ReBuildZV3D();
     return 0;
 }

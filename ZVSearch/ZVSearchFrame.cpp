@@ -242,9 +242,13 @@ void CZVSearchFrame::OnFileSettings()
 
 void CZVSearchFrame::OnMDIActivate()
 {
-    if (m_pWorkspace)
-        m_pWorkspace->setVisible(true);
+    ActivateZVSearchWorkspace(true);
     UpdateComboAndDlg();
+}
+
+void CZVSearchFrame::OnMDIDeactivate()
+{
+    ActivateZVSearchWorkspace(false);
 }
 
 void CZVSearchFrame::showEvent(QShowEvent* event)

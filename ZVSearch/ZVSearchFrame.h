@@ -62,6 +62,7 @@ public:
 
 protected:
     void OnMDIActivate() override;
+    void OnMDIDeactivate() override;
     void showEvent(QShowEvent* event) override;
     void BuildMenus();
     void OnCommand(int id);

@@ -9,8 +9,12 @@
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
 #include "ora_home.h"
+#include "ora_session.h"
+
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -61,5 +65,16 @@ private:
     bool m_built = false;
     std::string m_error;
 };
+
+// A session of the benchmark's own on the demo database, as TAMBRIN; null
+// when the logon fails, the benchmark then skipped with its message.
+inline std::unique_ptr<kvora::Session> LogonOrSkip(benchmark::State& state)
+{
+    kvora::Error error;
+    auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
+    if (!session)
+        state.SkipWithError(error.text.c_str());
+    return session;
+}
 
 } // namespace benchdemo

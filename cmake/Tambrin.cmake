@@ -46,7 +46,8 @@ function(tambrin_test)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   if(SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
+                    "ASAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/asan.supp")
   endif()
   # The variables reach the test through env(1): gtest_discover_tests in
   # PRE_TEST mode splits a list-valued ENVIRONMENT property and keeps only

@@ -9,7 +9,8 @@
 // an area that names an entry.  The area list is read from the database the
 // first time the user touches the area combo (or SetArea fills it).
 //
-// CZVABEBar is the base of the ZV modules' bars; it changes nothing.
+// CZVABEBar is the base of the ZV modules' bars: it reads their area and
+// block the one way both modules read them.
 #pragma once
 
 #include "KvAreaComboBox.h"
@@ -99,4 +100,13 @@ class CZVABEBar : public CKvABEBar
 public:
     explicit CZVABEBar(QWidget* parent = nullptr);
     ~CZVABEBar() override;
+
+    // The area code, block and extension the bar holds.  An area given by
+    // name with no block (or "ALL") stands for the first area code the name
+    // matches; `areaCode` is left as it was when it matches none.
+    void ReadAreaBlock(std::string& areaCode, std::string& block, std::string& ext) const;
+    // "area#block" split at the "#"; without one the whole text is the block.
+    static void S_SplitAreaBlock(const std::string& text, std::string& area, std::string& block);
+    // Shows the area and the block (with the suffix the area gives it).
+    void SetAreaBlock(const std::string& area, const std::string& block);
 };

@@ -116,6 +116,8 @@ public:
 
 private:
     void Header(int elementClass, int id, int length);
+    // The `bytes` low bytes of `value`, highest first.
+    void Put(uint32_t value, int bytes);
     void Word(int value);
     void Byte(int value);
     void Fixed(double value);

@@ -2,7 +2,8 @@
 // sends 1142 to its parent frame (the host's main window); becoming the
 // active MDI child sends 1143 with the window handles (KvWindowHandle) of
 // the frame activated and of the module frame active before it (0 for
-// none) as wParam and lParam.
+// none) as wParam and lParam; that frame is told first that it is no longer
+// the active one.
 #pragma once
 
 #include <QMainWindow>
@@ -45,6 +46,9 @@ protected:
     }
     // Called when the frame has become the active MDI child, after 1143.
     virtual void OnMDIActivate() {}
+    // Called when another module frame has become the active MDI child,
+    // before its 1143.
+    virtual void OnMDIDeactivate() {}
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 

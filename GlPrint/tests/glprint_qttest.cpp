@@ -13,17 +13,18 @@
 #include "kvmodalscript.h"
 #include "kvregistry.h"
 #include "kvtestapp.h"
+#include "pdf_poppler.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,25 +75,6 @@ std::vector<GlPrintShape> GlPrintReadShapes(const std::string& svg)
         }
     }
     return shapes;
-}
-
-bool GlPrintHave(const char* program)
-{
-    const std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-std::string GlPrintRun(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
 }
 
 const int kGlPrintWide[6] = {0, 0, 0, 0, 1000, 500};
@@ -157,7 +139,7 @@ protected:
 
 TEST_F(GlPrintJobTest, PrintsIntoPdfLandscapeWithText)
 {
-    if (!GlPrintHave("pdfinfo") || !GlPrintHave("pdftotext"))
+    if (!pdftest::HavePoppler() || QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "poppler-utils missing";
     kvui::MessageCapture boxes;
     ASSERT_EQ(CheckPrinter(), 1);
@@ -173,14 +155,12 @@ TEST_F(GlPrintJobTest, PrintsIntoPdfLandscapeWithText)
     EndPrint();
     EXPECT_EQ(boxes.Count(), 0u);
 
-    const std::string info = GlPrintRun("pdfinfo '" + pdf.string() + "'");
-    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    double w = 0, h = 0;
-    const size_t at = info.find("Page size:");
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h), 2);
-    EXPECT_GT(w, h); // landscape
-    EXPECT_NE(GlPrintRun("pdftotext '" + pdf.string() + "' -").find("TAMBRIN LEASE MAP"), std::string::npos);
+    const pdftest::Info info = pdftest::ReadInfo(pdf);
+    EXPECT_EQ(info.pages, 1) << info.text;
+    ASSERT_GT(info.height, 0) << info.text;
+    EXPECT_GT(info.width, info.height); // landscape
+    EXPECT_NE(pdftest::Run("pdftotext", {QString::fromStdString(pdf.string()), "-"}).find("TAMBRIN LEASE MAP"),
+              std::string::npos);
     // printing leaves nothing in the picture folder
     EXPECT_TRUE(EmfFiles().empty());
 }
@@ -361,7 +341,7 @@ QRect GlPrintInk(const QImage& image, const std::function<bool(QRgb)>& match)
 
 TEST_F(GlPrintJobTest, SavedSvgLooksLikeThePreview)
 {
-    if (!GlPrintHave("rsvg-convert"))
+    if (QStandardPaths::findExecutable("rsvg-convert").isEmpty())
         GTEST_SKIP() << "librsvg2-bin missing";
     const float square[] = {100, 100, 300, 100, 300, 300, 100, 300, 100, 100};
     const float diagonal[] = {600, 100, 900, 400};
@@ -376,7 +356,8 @@ TEST_F(GlPrintJobTest, SavedSvgLooksLikeThePreview)
     };
     Save(GLPRINT_COLOR, kGlPrintWide, scene);
     const fs::path png = inst->root / "scene.png";
-    GlPrintRun("rsvg-convert -w 3000 -b white -o '" + png.string() + "' '" + (inst->root / "scene.svg").string() + "'");
+    pdftest::Run("rsvg-convert", {"-w", "3000", "-b", "white", "-o", QString::fromStdString(png.string()),
+                                  QString::fromStdString((inst->root / "scene.svg").string())});
     const QImage rendered(QString::fromStdString(png.string()));
     ASSERT_FALSE(rendered.isNull());
 

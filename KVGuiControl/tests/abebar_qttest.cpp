@@ -250,3 +250,60 @@ TEST_F(AbeBarOnServer, AnAreaTypedInAnyOfItsFormsIsTakenAndRunsWithAllBlocks)
 {
     TypeAreasAndRun(frame, bar, controls, [this] { Update(); });
 }
+
+// The ZV bars' reading: the area and block shown from "area#block", then
+// read back as the code, block and extension the build uses; an area typed
+// by its MMS code with all blocks is the first of its areas by code.
+TEST_F(AbeBar, TheZVBarsAreaAndBlockAreReadAsTheBuildTakesThem)
+{
+    auto* zv = new CZVABEBar;
+    ASSERT_EQ(zv->Create(&frame, 0, 0, CKvABEBar::IDD), 1);
+    frame.addToolBar(Qt::TopToolBarArea, zv);
+    // (No extension reads as the blank the tables hold.)
+    struct Case { const char* text; const char* code; const char* block; const char* ext; };
+    const Case cases[] = {
+        {"17707#101", "17707", "101", " "},
+        {"17707#100A", "17707", "100", "A"},
+        {"42701#12", "42701", "12", " "},
+    };
+    for (const Case& c : cases) {
+        std::string area, block;
+        CZVABEBar::S_SplitAreaBlock(c.text, area, block);
+        zv->SetAreaBlock(area, block);
+        std::string code = "before", number, ext;
+        zv->ReadAreaBlock(code, number, ext);
+        EXPECT_EQ(code, c.code) << c.text;
+        EXPECT_EQ(number, c.block) << c.text;
+        EXPECT_EQ(ext, c.ext) << c.text;
+    }
+    std::string area, block;
+    CZVABEBar::S_SplitAreaBlock("101", area, block);
+    EXPECT_EQ(area, "");
+    EXPECT_EQ(block, "101");
+
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QCoreApplication::processEvents();
+    QLineEdit* areaEdit = zv->GetAreaCombo()->lineEdit();
+    areaEdit->setFocus();
+    areaEdit->clear();
+    dlgtest::Type(areaEdit, "ei");
+    zv->GetBlkCombo()->lineEdit()->setFocus();
+    zv->GetBlkCombo()->lineEdit()->clear();
+    dlgtest::Type(zv->GetBlkCombo()->lineEdit(), "all");
+    Update();
+    ASSERT_EQ(zv->GetAreaMode(), CKvAreaComboBox::MODE_MMS_CODE);
+    std::string code = "before", number, ext;
+    zv->ReadAreaBlock(code, number, ext);
+    EXPECT_EQ(code, "17707"); // before 42201, 42601 and 42701
+    EXPECT_EQ(number, "");
+    EXPECT_EQ(ext, "ALL");
+    // A code no area has: the code read before stays.
+    areaEdit->setFocus();
+    areaEdit->clear();
+    dlgtest::Type(areaEdit, "17799");
+    Update();
+    code = "before";
+    zv->ReadAreaBlock(code, number, ext);
+    EXPECT_EQ(code, "before");
+}

@@ -5,14 +5,11 @@
 // printer's), so the two are compared as ink against paper: the share of
 // ink pixels of either picture that the other lacks within 3 pixels must
 // stay under 12 percent.
-//
-// Two faults of LibreOffice 7.4's CGM import are stepped around: it reads
-// the one-byte MAXIMUM COLOUR INDEX as a signed byte and refuses 255, so
-// its copy of the file says 127; and it fails on any turned TEXT element
-// (it sets a rotation point that text shapes no longer have), so the map
-// is written with the stroke font, whose letters are lines.
+// The map has a turned text, so it is written with the stroke font
+// (cgm_libreoffice.h says why).
 #include "KvDispCGM.h"
 
+#include "cgm_libreoffice.h"
 #include "export_env.h"
 #include "gl_testenv.h"
 
@@ -73,31 +70,11 @@ double Unmatched(const std::vector<bool>& a, const std::vector<bool>& b, int rea
     return total ? double(missing) / total : 1.0;
 }
 
-// The PNG LibreOffice makes of a file, in a profile of its own.
-QImage Converted(const fs::path& cgm, const fs::path& out)
-{
-    std::string bytes = disptest::ReadAll(cgm);
-    const std::string maximum("\x11\x21\xFF", 3); // MAXIMUM COLOUR INDEX 255
-    const size_t at = bytes.find(maximum);
-    EXPECT_NE(at, std::string::npos);
-    if (at != std::string::npos)
-        bytes[at + 2] = 127;
-    const fs::path file = out / ("lo_" + cgm.filename().string());
-    disptest::WriteAll(file, bytes);
-    const fs::path profile = out / "profile";
-    int status = -1;
-    exporttest::Run({"soffice", "-env:UserInstallation=file://" + profile.string(), "--headless", "--convert-to",
-                     "png", "--outdir", out.string(), file.string()},
-                    &status);
-    EXPECT_EQ(status, 0);
-    return QImage(QString::fromStdString((out / (file.stem().string() + ".png")).string()));
-}
-
 } // namespace
 
 TEST(CgmPicture, LibreOfficeDrawsTheMapAsTheScreenDoes)
 {
-    if (!exporttest::HaveProgram("soffice"))
+    if (!cgmtest::HaveLibreOffice())
         GTEST_SKIP() << "LibreOffice (libreoffice-draw) is not installed";
     kvui::MessageCapture boxes;
     SmallMap small;
@@ -126,7 +103,10 @@ TEST(CgmPicture, LibreOfficeDrawsTheMapAsTheScreenDoes)
     small.map.SetContext(nullptr);
     ASSERT_TRUE(cgm.CloseCGMFile()) << cgm.Error();
 
-    const QImage page = Converted(file, scratch.path);
+    std::string error;
+    const fs::path png = cgmtest::LibreOfficeConvert(file, scratch.path, "png", error);
+    ASSERT_FALSE(png.empty()) << error;
+    const QImage page(QString::fromStdString(png.string()));
     ASSERT_FALSE(page.isNull()) << "LibreOffice made no picture";
     // LibreOffice lays the picture over the width of its page, keeping the
     // 12 by 8 inches, from the top; what falls below the page is cut.  The

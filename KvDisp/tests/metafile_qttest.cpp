@@ -10,12 +10,12 @@
 #include "disp_testenv.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
+#include "pdf_poppler.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -72,15 +72,6 @@ QColor At(const QImage& image, double x, double y)
 bool IsWhite(const QColor& c)
 {
     return c == QColor(255, 255, 255);
-}
-
-std::string RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return std::string();
-    return process.readAllStandardOutput().toStdString();
 }
 
 class MetaFile : public ::testing::Test
@@ -514,14 +505,12 @@ TEST_F(MetaFile, PrintingAMapToPdfGivesItsPagesAndTexts)
     context.Quit();
     painter.end();
 
-    const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
-    const size_t pages = info.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << info;
-    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+    const pdftest::Info info = pdftest::ReadInfo(pdf);
+    EXPECT_EQ(info.pages, 2) << info.text;
     for (int page = 1; page <= 2; ++page) {
         const QString number = QString::number(page);
         const std::string text =
-            RunTool("pdftotext", {"-f", number, "-l", number, QString::fromStdString(pdf.string()), "-"});
+            pdftest::Run("pdftotext", {"-f", number, "-l", number, QString::fromStdString(pdf.string()), "-"});
         EXPECT_NE(text.find(labels[page - 1]), std::string::npos) << page << ": " << text;
         EXPECT_EQ(text.find(labels[2 - page]), std::string::npos) << page << ": " << text;
     }

@@ -13,18 +13,6 @@ namespace {
 
 using namespace gishost;
 
-std::string Degrees(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", v);
-    return text;
-}
-
-struct MapBox
-{
-    double latMin = 0, latMax = 0, lonMin = 0, lonMax = 0;
-};
-
 // The map bounds a map-setting file holds: its lines before the layers.
 std::string BoundsOf(const fs::path& mpi)
 {
@@ -49,21 +37,6 @@ protected:
             box.lonMax = std::stod(rows[0][3]);
         }
         return box;
-    }
-    // Lease blocks on the map: on a latitude/longitude map those whose box
-    // overlaps it; on a grid map, whose edges run close to the blocks'
-    // own, those whose centre lies on it.
-    long BlocksOn(const MapBox& b, bool latLonMap = false)
-    {
-        if (latLonMap)
-            return std::stol(Install().Value(
-                "select count(*) from (select refnum, min(lat) a, max(lat) b, min(lon) c, max(lon) d from "
-                "TAMBRIN.GULF_MEXICO_LBV group by refnum) where b > " + Degrees(b.latMin) + " and a < " +
-                Degrees(b.latMax) + " and d > " + Degrees(b.lonMin) + " and c < " + Degrees(b.lonMax)));
-        return std::stol(Install().Value(
-            "select count(*) from (select refnum, avg(lat) a, avg(lon) c from TAMBRIN.GULF_MEXICO_LBV group by "
-            "refnum) where a between " + Degrees(b.latMin) + " and " + Degrees(b.latMax) + " and c between " +
-            Degrees(b.lonMin) + " and " + Degrees(b.lonMax)));
     }
     // The map's bounds as the build log gives them.
     static MapBox LoggedBox(const std::vector<std::string>& log)
@@ -129,7 +102,7 @@ TEST_F(GisBuilds, PickedBlocksBuildTheirMapAndHandItsLayersToTheHost)
 
     // The exported layers hold what the database has on the map.
     const MapBox box = ThreeBlocks();
-    const long blocks = BlocksOn(box);
+    const long blocks = Install().BlocksOn(box);
     EXPECT_GE(blocks, 3);
     EXPECT_EQ(Install().ShapeRecords(mapName, "leaseBlock"), blocks);
     // The map settings were saved for the host.
@@ -199,7 +172,7 @@ TEST_F(GisBuilds, AWindowInLatitudeAndLongitudeBuildsInItsBlocksProjection)
     const MapBox logged = LoggedBox(log);
     EXPECT_NEAR(logged.latMin, box.latMin, 0.01);
     EXPECT_NEAR(logged.lonMax, box.lonMax, 0.01);
-    EXPECT_EQ(Install().ShapeRecords(name.substr(0, name.size() - 1), "leaseBlock"), BlocksOn(logged));
+    EXPECT_EQ(Install().ShapeRecords(name.substr(0, name.size() - 1), "leaseBlock"), Install().BlocksOn(logged));
 }
 
 TEST_F(GisBuilds, TheBlockLookupTakesThePointAtFullPrecision)
@@ -320,7 +293,7 @@ TEST_F(GisBuilds, ACustomMapLogsItsLinesWithoutLineFeeds)
                                                "Right click on the left window to configure the layers."};
     EXPECT_EQ(log, expected);
     const MapBox logged = LoggedBox(log);
-    EXPECT_EQ(Install().ShapeRecords("CUSTOM1", "leaseBlock"), BlocksOn(logged, true));
+    EXPECT_EQ(Install().ShapeRecords("CUSTOM1", "leaseBlock"), Install().BlocksOn(logged, true));
 }
 
 TEST_F(GisBuilds, ACustomMapWhoseQueriesFailKeepsTheLayersDatasets)

@@ -27,6 +27,21 @@ using kvfs::test::WriteAll;
 
 using Box = kvfs::test::HostBox;
 
+// A map's box in degrees of latitude and longitude.
+struct MapBox
+{
+    double latMin = 0, latMax = 0, lonMin = 0, lonMax = 0;
+};
+
+// A value in degrees as SQL text, to six decimals.
+std::string Degrees(double v);
+
+// What GDAL's ogrinfo reads in a file: the feature count that "-so -al"
+// reports (-1 when it reads none), and the values of one field of every
+// feature.
+long OgrFeatureCount(const fs::path& file);
+std::vector<std::string> OgrFieldValues(const fs::path& file, const std::string& field);
+
 // What a run of the host printed.
 struct HostRun
 {
@@ -45,6 +60,7 @@ struct HostOptions
     std::vector<int> answers;          // message boxes, in turn
     std::vector<std::string> actions;  // dialog actions (see gis_host.cpp)
     bool ownApplication = false;       // the host makes its QApplication
+    bool display = false;              // on the test's X display (dialogs with an OpenGL view)
 };
 
 // The installation shared by the tests of a program.
@@ -69,6 +85,14 @@ public:
     // Records of a layer's shapefile that the map export wrote for a map;
     // -1 when there is no such file.
     long ShapeRecords(const std::string& mapName, const std::string& layerFile) const;
+    // The folder the map export writes a map's shapefiles to.
+    fs::path ShapeFolder(const std::string& mapName) const;
+    // The map bounds the map-setting file of a map saved.
+    MapBox SavedBox(const std::string& mapName) const;
+    // Lease blocks on the map: on a latitude/longitude map those whose box
+    // overlaps it; on a grid map, whose edges run close to the blocks'
+    // own, those whose centre lies on it.
+    long BlocksOn(const MapBox& b, bool latLonMap = false) const;
 
     HostRun Host(const std::vector<std::vector<std::string>>& commands, const HostOptions& options = {});
     Rows Query(const std::string& sql) const;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -55,7 +56,58 @@ std::unique_ptr<kvora::Session> Logon()
     return session;
 }
 
+// ogrinfo's output for a file, read-only and with the given options.
+std::string OgrInfo(const std::vector<std::string>& options, const fs::path& file)
+{
+    std::string program;
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; program.empty() && std::getline(folders, folder, ':');)
+        if (!folder.empty() && ::access((fs::path(folder) / "ogrinfo").c_str(), X_OK) == 0)
+            program = (fs::path(folder) / "ogrinfo").string();
+    if (program.empty()) {
+        ADD_FAILURE() << "ogrinfo (gdal-bin) is not on the path";
+        return std::string();
+    }
+    std::vector<std::string> args = {program, "-ro"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(file.string());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    return kvfs::test::RunProgram(args, env, file.string() + ".ogrinfo").output;
+}
+
 } // namespace
+
+std::string Degrees(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
+long OgrFeatureCount(const fs::path& file)
+{
+    std::istringstream in(OgrInfo({"-so", "-al"}, file));
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Feature Count: ", 0) == 0)
+            return std::stol(line.substr(15));
+    return -1;
+}
+
+std::vector<std::string> OgrFieldValues(const fs::path& file, const std::string& field)
+{
+    std::vector<std::string> values;
+    std::istringstream in(OgrInfo({"-al", "-q"}, file));
+    const std::string prefix = "  " + field + " (";
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t equals = line.find(") = ");
+        if (line.rfind(prefix, 0) == 0 && equals != std::string::npos)
+            values.push_back(line.substr(equals + 4));
+    }
+    return values;
+}
 
 std::string HostRun::Value(const std::string& name, int nth) const
 {
@@ -189,10 +241,43 @@ std::vector<std::string> GisInstall::BuildLog(const std::vector<std::string>& pi
     return lines;
 }
 
+fs::path GisInstall::ShapeFolder(const std::string& mapName) const
+{
+    return UserWork() / "MXD Files" / ("Shapefiles_" + mapName);
+}
+
+MapBox GisInstall::SavedBox(const std::string& mapName) const
+{
+    MapBox box;
+    std::istringstream in(ReadAll(Savefiles() / (mapName + ".mpi")));
+    const std::pair<const char*, double MapBox::*> keys[] = {{"MIN_LAT", &MapBox::latMin},
+                                                             {"MAX_LAT", &MapBox::latMax},
+                                                             {"MIN_LON", &MapBox::lonMin},
+                                                             {"MAX_LON", &MapBox::lonMax}};
+    // The bounds block runs up to the first layer.
+    for (std::string key, value; in >> key && std::getline(in, value) && value.rfind(" LAYER", 0) != 0;)
+        for (const auto& [name, member] : keys)
+            if (key == name)
+                box.*member = std::stod(value);
+    return box;
+}
+
+long GisInstall::BlocksOn(const MapBox& b, bool latLonMap) const
+{
+    if (latLonMap)
+        return std::stol(Value("select count(*) from (select refnum, min(lat) a, max(lat) b, min(lon) c, max(lon) d "
+                               "from TAMBRIN.GULF_MEXICO_LBV group by refnum) where b > " + Degrees(b.latMin) +
+                               " and a < " + Degrees(b.latMax) + " and d > " + Degrees(b.lonMin) + " and c < " +
+                               Degrees(b.lonMax)));
+    return std::stol(Value("select count(*) from (select refnum, avg(lat) a, avg(lon) c from TAMBRIN.GULF_MEXICO_LBV "
+                           "group by refnum) where a between " + Degrees(b.latMin) + " and " + Degrees(b.latMax) +
+                           " and c between " + Degrees(b.lonMin) + " and " + Degrees(b.lonMax)));
+}
+
 long GisInstall::ShapeRecords(const std::string& mapName, const std::string& layerFile) const
 {
     // The index file: a 100-byte header, then 8 bytes a record.
-    const fs::path index = UserWork() / "MXD Files" / ("Shapefiles_" + mapName) / (layerFile + ".shx");
+    const fs::path index = ShapeFolder(mapName) / (layerFile + ".shx");
     std::error_code error;
     const auto size = fs::file_size(index, error);
     return error ? -1 : static_cast<long>((size - 100) / 8);
@@ -212,7 +297,7 @@ HostRun GisInstall::Host(const std::vector<std::vector<std::string>>& commands, 
         actions += (actions.empty() ? "" : "|") + a;
     const kvfs::test::HostRun host = kvfs::test::RunHost(
         args, registry.string(),
-        {"QT_QPA_PLATFORM=offscreen", "KVHOST_ANSWERS=" + kvfs::test::HostList(options.answers),
+        {std::string("QT_QPA_PLATFORM=") + (options.display ? "xcb" : "offscreen"), "KVHOST_ANSWERS=" + kvfs::test::HostList(options.answers),
          "KVHOST_ACTIONS=" + actions, std::string("KVHOST_QAPP=") + (options.ownApplication ? "1" : "0")},
         root / "host.out");
     HostRun run;

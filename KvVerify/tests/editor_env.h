@@ -36,7 +36,8 @@ using EditorGrid = std::pair<double, double>;
 const std::map<EditorGrid, LatLon>& EditorCs2cs();
 
 // Runs the host as EditorInstallation::Host does, with the registry file
-// `registry` and the output through `out`.
+// `registry` and the output through `out`; a click -1 saves the dialog's
+// picture to `out` with ".png" appended.
 EditorRun RunEditorHost(const std::string& registry, const fs::path& out, const std::string& library,
                         const std::vector<std::vector<std::string>>& commands, const std::vector<int>& answers = {},
                         const std::vector<int>& clicks = {}, bool qapp = false, const std::string& edits = {});

@@ -174,7 +174,8 @@ EditorRun RunEditorHost(const std::string& registry, const fs::path& out, const 
     using kvfs::test::HostList;
     return kvfs::test::RunHost(args, registry,
                                {"KVHOST_ANSWERS=" + HostList(answers), "KVHOST_CLICKS=" + HostList(clicks),
-                                std::string("KVHOST_QAPP=") + (qapp ? "1" : "0"), "KVHOST_EDITS=" + edits},
+                                std::string("KVHOST_QAPP=") + (qapp ? "1" : "0"), "KVHOST_EDITS=" + edits,
+                                "KVHOST_PICTURE=" + out.string() + ".png"},
                                out);
 }
 

@@ -191,6 +191,54 @@ TEST_P(TrimDemo, ProspectOutlinesOnDemoBlocks)
     EXPECT_FALSE(picture.isNull());
 }
 
+// Pixels of a picture that differ from its lower-left corner (the
+// background); -1 when there is no picture.
+long TrimDrawnPixels(const fs::path& file)
+{
+    const QImage picture(QString::fromStdString(file.string()));
+    if (picture.isNull())
+        return -1;
+    const QRgb background = picture.pixel(0, picture.height() - 1);
+    long drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixel(x, y) != background;
+    return drawn;
+}
+
+// The visible dialog ("Prospect Bounds") shows the prospect's blocks at
+// once; VERIFY adds the boundary and ACCEPT writes it as the hidden run
+// does.
+TEST_P(TrimDemo, TheVisibleProspectDialogDrawsTheBlocksAndWritesTheBoundary)
+{
+    const mapdemo::Rows prospects = mapdemo::Query(
+        "select refnum, areacode, block_number from TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS order by refnum");
+    ASSERT_FALSE(prospects.empty());
+    const int refnum = std::stoi(prospects[0][0]);
+    const fs::path picture = fs::path(mapdemo::WorkFolder()) / "host.out.png";
+    fs::remove(picture);
+    // A picture of the blocks and QUIT/EXIT; then VERIFY, a picture with
+    // the boundary and ACCEPT.
+    const edtest::EditorRun shown = Run({Prospect(refnum, "1 2 3 4", 10)}, {-1, 37030});
+    ASSERT_NE(shown.output.find("PICTURE 1"), std::string::npos) << shown.output;
+    const long blocks = TrimDrawnPixels(picture);
+    EXPECT_GT(blocks, 100);
+    EXPECT_TRUE(Rows("TEMP_PROSPECT", refnum).empty());
+
+    const edtest::EditorRun accepted = Run({Prospect(refnum, "1 2 3 4", 10)}, {37028, -1, 37026});
+    ASSERT_NE(accepted.output.find("PICTURE 1"), std::string::npos) << accepted.output;
+    EXPECT_GT(TrimDrawnPixels(picture), blocks);
+    EXPECT_EQ(accepted.values.at("MESSAGE"), "0");
+    const std::vector<TrimLL> rows = Rows("TEMP_PROSPECT", refnum);
+    const std::vector<TrimLL> block = BlockVertices(prospects[0][1], std::stoi(prospects[0][2]));
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_GE(block.size(), 4u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(rows[i].first, block[i % 4].first, 2e-6) << i;
+        EXPECT_NEAR(rows[i].second, block[i % 4].second, 2e-6) << i;
+    }
+}
+
 TEST_P(TrimDemo, ProspectListsAndModes)
 {
     ASSERT_EQ(mapdemo::Execute("insert into TAMBRIN.TEMP_PROSPECT values (1, 1, 1.5, 2.5)"), "");
@@ -234,10 +282,10 @@ TEST_P(TrimDemo, ProspectListsAndModes)
     EXPECT_EQ(bad.values.at("MESSAGE"), "No Projection found\n Check area code info then use VERIFY button.");
     EXPECT_EQ(Rows("TEMP_PROSPECT", 1).size(), 4u);
 
-    // The visible dialog closes with OK (the host's QApplication) or its
-    // close box (the library's own) and writes nothing.
-    for (const int click : {1, 0}) {
-        const edtest::EditorRun visible = Run({Prospect(1, "1 2", 10)}, {click}, click == 1);
+    // The visible dialog closes with QUIT/EXIT (the host's QApplication) or
+    // its close box (the library's own) and writes nothing.
+    for (const int click : {37030, 0}) {
+        const edtest::EditorRun visible = Run({Prospect(1, "1 2", 10)}, {click}, click != 0);
         EXPECT_NE(visible.output.find("CLICK " + std::to_string(click)), std::string::npos) << visible.output;
         EXPECT_EQ(visible.values.at("MESSAGE"), "0");
         EXPECT_EQ(Rows("TEMP_PROSPECT", 1).size(), 4u);

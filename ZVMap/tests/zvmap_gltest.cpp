@@ -16,6 +16,7 @@
 #include "KvDispMap.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
+#include "KvNewLineCtrlDlg.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvWindowMessage.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -70,6 +72,39 @@ std::string ZVMapDegrees(double v)
     std::snprintf(text, sizeof text, "%.6f", v);
     return text;
 }
+
+// Answers the modal windows the edit commands open: OK to every line
+// dialog, Cancel to any other (its class is kept), so that no modal run
+// waits for a user the test does not have.
+class ZVMapModalAnswers
+{
+public:
+    ZVMapModalAnswers()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (auto* line = dynamic_cast<CKvNewLineCtrlDlg*>(modal)) {
+                ++lineDialogs;
+                line->SendCommand(kvui::IDOK);
+                return;
+            }
+            others.push_back(modal->metaObject()->className());
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        m_timer.start();
+    }
+    int lineDialogs = 0;
+    std::vector<std::string> others;
+
+private:
+    QTimer m_timer;
+};
 
 class ZVMapHost : public ::testing::Test
 {
@@ -438,13 +473,15 @@ TEST_F(ZVMapHost, EditCommandsSetTheirModesAndSnapHasItsOwnCommand)
     ChooseBlock(kZVMapArea, kZVMapBlock);
     PressMap();
     CZVMapView* view = frame->GetMapView();
-    // (Polyline opens the line dialog first.)
-    const std::pair<int, int> modes[] = {{32969, 20}, {32963, 10}, {32968, 19}, {32964, 13}};
+    // Polyline opens the line dialog first; OK there starts the polyline.
+    ZVMapModalAnswers answers;
+    const std::pair<int, int> modes[] = {{32969, 20}, {32970, 24}, {32963, 10}, {32968, 19}, {32964, 13}};
     for (const auto& [id, mode] : modes) {
         frame->RunCommand(id);
         EXPECT_TRUE(view->GetEditMode()) << id;
         EXPECT_EQ(static_cast<int>(view->GetEventMode()), mode) << id;
     }
+    EXPECT_EQ(answers.lineDialogs, 1);
     // In the range without a mode: nothing changes.
     frame->RunCommand(32962);
     EXPECT_EQ(static_cast<int>(view->GetEventMode()), 13);
@@ -455,14 +492,29 @@ TEST_F(ZVMapHost, EditCommandsSetTheirModesAndSnapHasItsOwnCommand)
         if (action->text() == "&Edit")
             edit = action->menu();
     ASSERT_TRUE(edit);
+    QAction* snap = nullptr;
     int snaps = 0;
     for (QAction* action : edit->actions()) {
         if (action->text() == "&Snap") {
             EXPECT_EQ(action->data().toInt(), 33005);
+            snap = action;
             ++snaps;
         }
     }
     EXPECT_EQ(snaps, 1);
+    ASSERT_TRUE(snap);
+    // While a polyline is drawn it turns snapping on and keeps the
+    // polyline: no second line dialog.
+    frame->RunCommand(32970);
+    EXPECT_EQ(answers.lineDialogs, 2);
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(snap->isEnabled());
+    EXPECT_FALSE(snap->isChecked());
+    snap->trigger();
+    EXPECT_EQ(static_cast<int>(view->GetEventMode()), 24);
+    EXPECT_TRUE(snap->isChecked());
+    EXPECT_EQ(answers.lineDialogs, 2);
+    EXPECT_EQ(answers.others, std::vector<std::string>{});
 }
 
 TEST_F(ZVMapHost, TheTreeGroupsTheLayers)

@@ -2,6 +2,7 @@
 // the host and one chosen in the bar's Run built into the 3-D frame, its
 // layers counted against the database, the map sizes, the navigation keys
 // and commands, the status panes, and the printed page and the copy.
+#include "map3d_env.h"
 #include "mapview_env.h"
 
 #include "ZV3DAVISheet.h"
@@ -444,14 +445,7 @@ protected:
         folder = films.path().toStdString() + "/";
         Set("AVI_FILE_PATH", folder);
         Set("WAVE_FILE_PATH", folder);
-        // The wizard, finished at once with what the store holds.
-        CZV3DView::S_SetAviWizardRunner([](CZV3DAVISheet& sheet) {
-            sheet.Start();
-            if (!sheet.Next() || !sheet.Next())
-                return int(kvui::IDCANCEL);
-            sheet.Finish();
-            return sheet.GetResult();
-        });
+        map3dtest::FinishAviWizardAtOnce();
         boxes->Clear();
     }
     void TearDown() override
@@ -608,6 +602,39 @@ TEST_F(Map3DRecording, FailuresEndTheRecordingWithTheirMessage)
               std::vector<std::string>{"If you resize window during the process, AVI file will not be created "
                                        "correctly.\nAVI file creating process is stopped."});
     EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "2");
+}
+
+TEST_F(Map3DRecording, AFailedCaptureEndsTheWriterWithItsMessageAndNoFilm)
+{
+    // The picture cannot be written where it goes: a folder stands in its
+    // place.  On the first frame and after three frames.
+    const std::string picture = folder + "avi.bmp";
+    for (const int framesBefore : {0, 3}) {
+        boxes->Clear();
+        view->OnCommand(CZV3DView::ID_AVI);
+        ASSERT_TRUE(view->IsRecording());
+        for (int i = 0; i < framesBefore; ++i)
+            view->ZV3DCreateAVI();
+        ASSERT_TRUE(view->IsRecording()) << framesBefore;
+        EXPECT_EQ(view->HasAviWriter(), framesBefore > 0) << framesBefore;
+        std::filesystem::remove(picture);
+        std::filesystem::create_directory(picture);
+        view->ZV3DCreateAVI();
+        EXPECT_FALSE(view->IsRecording()) << framesBefore;
+        EXPECT_FALSE(view->HasAviWriter()) << framesBefore;
+        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The view's picture could not be captured.\nAVI file "
+                                                           "creating process is stopped."})
+            << framesBefore;
+        EXPECT_FALSE(std::filesystem::exists(Film())) << framesBefore;
+        EXPECT_FALSE(std::filesystem::exists(Film() + ".part")) << framesBefore;
+        std::filesystem::remove(picture);
+    }
+    // The next recording starts afresh and finishes its film.
+    Set("AVI_ROTATE_ANGLE", 30);
+    boxes->Clear();
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "4");
 }
 
 TEST_F(Map3DRecording, ClosingTheViewFinishesTheFilm)

@@ -7,6 +7,7 @@
 #include "reports_env.h"
 
 #include "KvGenericReportBuilder.h"
+#include "KvLog.h"
 #include "KvRptParaFormDlg.h"
 #include "ZVHostWindow.h"
 #include "ZVReportsDoc.h"
@@ -17,12 +18,16 @@
 #include "kvmodalscript.h"
 
 #include <QAction>
+#include <QLoggingCategory>
 #include <QMdiArea>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -221,6 +226,90 @@ TEST_F(ReportsViewer, PdfHtmlRefreshAndStop)
     EXPECT_EQ(Reports().back(),
               "/reports/rwservlet?report=blank.jsp&DESTYPE=cache&mode=bitmap&desformat=htmlcss&p_stopped=1");
     EXPECT_EQ(m_view->GetLastReportUrl(), m_server->BaseStd() + Reports().back());
+}
+
+// The viewer with every kind of the product's log on, Qt's debug messages
+// on, and the process's standard error (where the browser engine and Qt
+// write) caught in a file from before the browser starts.
+class ReportsViewerLog : public ReportsViewer
+{
+protected:
+    void SetUp() override
+    {
+        std::fflush(stderr);
+        m_keptStderr = ::dup(2);
+        m_console = std::tmpfile();
+        ASSERT_NE(m_console, nullptr);
+        ::dup2(::fileno(m_console), 2);
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-logging=stderr");
+        QLoggingCategory::setFilterRules("*.debug=true");
+        CKvLog::SetLogLevel(1111);
+        ReportsViewer::SetUp();
+    }
+    void TearDown() override
+    {
+        ReportsViewer::TearDown();
+        RestoreStderr();
+        if (m_console)
+            std::fclose(m_console);
+    }
+    void RestoreStderr()
+    {
+        if (m_keptStderr < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_keptStderr, 2);
+        ::close(m_keptStderr);
+        m_keptStderr = -1;
+        QLoggingCategory::setFilterRules("*.debug=false");
+    }
+    std::string Console()
+    {
+        std::fflush(stderr);
+        std::string text;
+        std::rewind(m_console);
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_console)) > 0;)
+            text.append(buffer, n);
+        return text;
+    }
+
+    int m_keptStderr = -1;
+    std::FILE* m_console = nullptr;
+};
+
+TEST_F(ReportsViewerLog, NoAddressWithTheConnectStringIsLogged)
+{
+    qDebug("viewer log test: console caught");
+    {
+        kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, ChooseSale());
+        Click("sum");
+        ASSERT_TRUE(WaitReports(1));
+    }
+    m_view->OnButtonPdf();
+    ASSERT_TRUE(WaitReports(2));
+    m_view->OnButtonPgrefresh();
+    ASSERT_TRUE(WaitReports(3));
+    m_view->OnButtonHtml();
+    ASSERT_TRUE(WaitReports(4));
+    Spin(300);
+    // The requests carried the connect string.
+    for (const std::string& request : Reports())
+        ASSERT_NE(request.find("P_CONNECT=TAMBRIN%2Ftambrin%40TEST"), std::string::npos) << request;
+    m_view.reset();
+    const std::string console = Console();
+    RestoreStderr();
+    const std::string log = LogText();
+    // The catching works: the log got the form's statements, the console
+    // the line above.
+    EXPECT_NE(log.find("select"), std::string::npos) << log;
+    EXPECT_NE(console.find("viewer log test: console caught"), std::string::npos);
+    // The login in an address, encoded or not, and the parameters that
+    // carry it (the link's own address, before them, may be logged).
+    for (const char* secret : {"%2Ftambrin", "/tambrin@", "P_CONNECT", "USERID"}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << "\n" << log;
+        EXPECT_EQ(console.find(secret), std::string::npos) << secret << "\n" << console;
+    }
 }
 
 class ReportsModule : public paratest::ParaDb

@@ -26,6 +26,8 @@
 
 #include <QComboBox>
 #include <QLibrary>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,39 @@ TEST_F(SearchWorkspace, WorkspaceBarSwitchesPages)
     f.OnZVWeeklyScoutReport(0, 0);
     EXPECT_EQ(f.GetReportFormat(), "Scout Ticket");
     EXPECT_EQ(f.GetWorkspaceBar()->CurrentItem(), "Scout");
+}
+
+TEST_F(SearchWorkspace, TheWorkspaceBarShowsOnlyWhileItsFrameIsActive)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto open = [&area] {
+        auto doc = std::make_unique<CZVSearchDoc>();
+        doc->OnNewDocument();
+        auto* frame = new CZVSearchFrame(nullptr, std::move(doc));
+        QMdiSubWindow* window = area.addSubWindow(frame);
+        window->show();
+        QApplication::processEvents();
+        return std::make_pair(frame, window);
+    };
+    const auto [first, firstWindow] = open();
+    const auto [second, secondWindow] = open();
+    auto activate = [&area](QMdiSubWindow* window) {
+        area.setActiveSubWindow(window);
+        QApplication::processEvents();
+    };
+    // Each step: the frame made active, then whether each bar shows.
+    struct Step { QMdiSubWindow* window; bool firstShown, secondShown; };
+    const Step steps[] = {{firstWindow, true, false}, {secondWindow, false, true}, {firstWindow, true, false}};
+    int step = 0;
+    for (const Step& s : steps) {
+        activate(s.window);
+        ASSERT_EQ(area.activeSubWindow(), s.window) << step;
+        EXPECT_EQ(!first->GetWorkspaceBar()->isHidden(), s.firstShown) << step;
+        EXPECT_EQ(!second->GetWorkspaceBar()->isHidden(), s.secondShown) << step;
+        ++step;
+    }
 }
 
 TEST_F(SearchWorkspace, FieldsDatasetGoesToTheFieldBaseLayers)

@@ -10,7 +10,7 @@
 // files), beside the very statements the data sets ran, run bare through
 // the Oracle stand-in (CKvDbAbsDataMgr, every cell read) and through the
 // raw SQLite API on the stand-in's own connection (their translated text,
-// every value read as text).  Goal: the data sets within three times the
+// every value read as text).  Goal: the data sets within two times the
 // bare SQL through SQLite.  BM_Ratios measures the three in turn in each
 // iteration and reports the ratios.
 #include "KvDb.h"
@@ -388,7 +388,7 @@ void BM_Ratios(benchmark::State& state)
     state.counters["sets_per_sqlite"] = sets / raw;
     state.counters["sets_per_standin"] = sets / standIn;
     state.counters["standin_per_sqlite"] = standIn / raw;
-    state.counters["goal_sets_per_sqlite"] = 3.0;
+    state.counters["goal_sets_per_sqlite"] = 2.0;
 }
 BENCHMARK(BM_Ratios)->Unit(benchmark::kMillisecond)->Iterations(20);
 

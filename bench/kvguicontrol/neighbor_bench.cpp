@@ -116,12 +116,9 @@ void BM_BareStatements(benchmark::State& state)
         state.SkipWithError(TheDemo().Error().c_str());
         return;
     }
-    kvora::Error error;
-    auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
-    if (!session) {
-        state.SkipWithError(error.text.c_str());
+    auto session = benchdemo::LogonOrSkip(state);
+    if (!session)
         return;
-    }
     BlkExtSelection selection = Square();
     NeighborRelation relation;
     Statements statements(selection, relation, 0, "TAMBRIN");

@@ -1,6 +1,6 @@
 // Speed of the Oracle stand-in: a 100,000-row select through the OCI calls
 // against the same query through the raw SQLite API, opened and converted
-// as the stand-in must (goal: at least 70 % of SQLite's rows per second;
+// as the stand-in must (goal: at least 90 % of SQLite's rows per second;
 // the ratio is printed at the end), and the cost of translating a
 // statement with and without the translation cache.
 #include "kvoci.h"
@@ -230,6 +230,6 @@ int main(int argc, char** argv)
     benchratio::Reporter reporter;
     benchratio::RunInterleaved(argc, argv, reporter);
     reporter.PrintRatio("select through OCI, speed / raw SQLite", "BM_RawSqliteSelect", "BM_OciSelect",
-                        "goal: 0.7 or more");
+                        "goal: 0.9 or more");
     return 0;
 }

@@ -3,10 +3,10 @@
 // - the OCI select of 100,000 rows (parse, describe, define, execute, fetch
 //   in arrays of 100) against the same query through PQexec with text
 //   results, every value turned into the text the engine receives, in the
-//   same buffers (goal: at least 0.7 times libpq's speed);
+//   same buffers (goal: at least 0.9 times libpq's speed);
 // - the well loader on a Halvik file against the same rows (read back from
 //   a load) inserted through libpq prepared statements into copies of the
-//   loaded tables, a commit every 5,000 wells (goal: within 2 times).
+//   loaded tables, a commit every 5,000 wells (goal: within 1.5 times).
 // The server is the one $TAMBRIN_PG_HOST and $TAMBRIN_PG_PORT name, with
 // the administrator of $PGUSER/$PGPASSWORD (bench/pg/run.sh starts a
 // throwaway one).  The ratios are printed at the end.
@@ -356,8 +356,8 @@ int main(int argc, char** argv)
     benchratio::Reporter reporter;
     benchratio::RunInterleaved(argc, argv, reporter);
     reporter.PrintRatio("select through OCI on the server, speed / raw libpq", "BM_RawLibpqSelect", "BM_OciSelect",
-                        "goal: 0.7 or more");
+                        "goal: 0.9 or more");
     reporter.PrintRatio("well load on the server, time / libpq prepared insert", "BM_LoadHalvikFile",
-                        "BM_PreparedLibpqInsert", "goal: 2 or less");
+                        "BM_PreparedLibpqInsert", "goal: 1.5 or less");
     return 0;
 }

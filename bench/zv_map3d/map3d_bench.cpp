@@ -139,12 +139,9 @@ void BM_BareSelects(benchmark::State& state)
         state.SkipWithError(b.error.c_str());
         return;
     }
-    kvora::Error error;
-    auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
-    if (!session) {
-        state.SkipWithError(error.text.c_str());
+    auto session = benchdemo::LogonOrSkip(state);
+    if (!session)
         return;
-    }
     int rows = 0;
     for (auto _ : state) {
         rows = 0;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -23,6 +24,9 @@ char g_owner[kMapLogonTextSize];
 // The area-name result and its error latch.
 char g_areaName[61];
 bool g_areaNameFailed = false;
+// The names found since the logon, by owner and code ("" none): a map's
+// wells and leases ask for the few areas of its blocks over and over.
+std::map<std::string, std::string> g_areaNames;
 
 MapBounds g_bounds;
 int g_zone = 0;
@@ -97,6 +101,7 @@ void grpWarning(const std::string& text)
 int OraLogon(const char* user, const char* password, const char* database)
 {
     auto& ctx = DefaultContext();
+    g_areaNames.clear();
     ctx.Connect(user ? user : "", password ? password : "", database ? database : "");
     if (ctx.sqlca().sqlcode < 0) {
         OraReportError(nullptr);
@@ -174,6 +179,12 @@ const char* grpGetAreaName(char* code)
     if (std::strcmp(code, "17707A") == 0)
         return "SOUTH MARSH ISLAND";
 
+    const std::string cacheKey = std::string(g_owner) + "." + code;
+    if (const auto known = g_areaNames.find(cacheKey); known != g_areaNames.end()) {
+        std::snprintf(g_areaName, sizeof g_areaName, "%s", known->second.c_str());
+        return g_areaName[0] ? g_areaName : "NOT FOUND";
+    }
+
     // The code is bound, not pasted into the text.
     std::string sql = "select distinct areaname from ";
     if (g_owner[0])
@@ -210,6 +221,7 @@ const char* grpGetAreaName(char* code)
     if (rows <= 0 || indicator == -1)
         g_areaName[0] = '\0';
     TrimEnd(g_areaName);
+    g_areaNames[cacheKey] = g_areaName;
     return g_areaName[0] ? g_areaName : "NOT FOUND";
 }
 
@@ -236,4 +248,5 @@ int grpGetMapZone()
 void grpResetAreaNameState()
 {
     g_areaNameFailed = false;
+    g_areaNames.clear();
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,166 @@ void grpDrawPrimitive(const GrpPrimitive* p)
     }
 }
 
+namespace {
+
+// x' = a x + c y + e, y' = b x + d y + f: the place of a label's or a
+// symbol's own units on the map.
+struct Affine
+{
+    float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    void Apply(float x, float y, float& ox, float& oy) const
+    {
+        ox = a * x + c * y + e;
+        oy = b * x + d * y + f;
+    }
+    // This transform followed, on the inside, by translate (tx, ty),
+    // rotate `degrees` and scale s, as the GL matrix calls compose.
+    Affine Then(float tx, float ty, float degrees, float sx, float sy) const
+    {
+        const float r = degrees * 3.14159265358979f / 180.0f;
+        const float cs = degrees == 0.0f ? 1.0f : std::cos(r), sn = degrees == 0.0f ? 0.0f : std::sin(r);
+        Affine m;
+        Apply(tx, ty, m.e, m.f);
+        m.a = (a * cs + c * sn) * sx;
+        m.b = (b * cs + d * sn) * sx;
+        m.c = (-a * sn + c * cs) * sy;
+        m.d = (-b * sn + d * cs) * sy;
+        return m;
+    }
+};
+
+// The line work of consecutive primitives drawn alike (colour, dimming,
+// width; no stipple) goes to the GL as one array of segments: a map holds
+// thousands of labels and symbols of a few short strokes each, and one
+// draw call per stroke is what a software GL spends its time on.
+class LineBatch
+{
+public:
+    // Starts the lines of a primitive drawn in colour `c`.
+    void Use(const GrpRgb& c, bool dim, float width)
+    {
+        if (!m_xy.empty() && (c.r != m_colour.r || c.g != m_colour.g || c.b != m_colour.b || dim != m_dim ||
+                              width != m_width))
+            Flush();
+        m_colour = c;
+        m_dim = dim;
+        m_width = width;
+    }
+    // A strip of n points, closed back to its first when `closed`.
+    void Strip(const float* xy, int n, const Affine& t, bool closed)
+    {
+        if (n < 2)
+            return;
+        float px = 0, py = 0, fx = 0, fy = 0;
+        t.Apply(xy[0], xy[1], fx, fy);
+        px = fx;
+        py = fy;
+        for (int i = 1; i < n; ++i) {
+            float x = 0, y = 0;
+            t.Apply(xy[2 * i], xy[2 * i + 1], x, y);
+            Segment(px, py, x, y);
+            px = x;
+            py = y;
+        }
+        if (closed)
+            Segment(px, py, fx, fy);
+    }
+    void Segment(float x1, float y1, float x2, float y2) { m_xy.insert(m_xy.end(), {x1, y1, x2, y2}); }
+    void Flush()
+    {
+        if (m_xy.empty())
+            return;
+        SetColour(m_colour, m_dim);
+        glLineWidth(m_width);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, m_xy.data());
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(m_xy.size() / 2));
+        glDisableClientState(GL_VERTEX_ARRAY);
+        m_xy.clear();
+    }
+
+private:
+    std::vector<float> m_xy;
+    GrpRgb m_colour{};
+    bool m_dim = false;
+    float m_width = 1;
+};
+
+// Whether a primitive is plain line work (as a symbol's members are drawn:
+// with the symbol's colour and width).
+bool IsLineWork(const GrpPrimitive* p)
+{
+    if (!p->geometry)
+        return true;
+    switch (p->type) {
+    case kPrimPolyline: return !grpPolyOf(p)->dashed;
+    case kPrimPolygon: return p->fillMode == 0 && !grpPolyOf(p)->dashed;
+    case kPrimCircle: return p->fillMode == 0;
+    case kPrimText: return true;
+    case kPrimSymbol:
+        for (const GrpPrimitive* m = grpWellSymbol(grpSymbolOf(p)->number); m; m = m->next)
+            if (!IsLineWork(m))
+                return false;
+        return true;
+    default: return false;
+    }
+}
+
+// The lines of a primitive for which IsLineWork holds, as grpDrawPrimitive
+// draws them.
+void AddLineWork(LineBatch& batch, const GrpPrimitive* p, const Affine& t)
+{
+    if (!p->geometry)
+        return;
+    switch (p->type) {
+    case kPrimPolyline: batch.Strip(grpPolyOf(p)->points, grpPolyOf(p)->count, t, false); break;
+    case kPrimPolygon:
+        // A polygon of fewer than three points draws nothing.
+        if (grpPolyOf(p)->count >= 3)
+            batch.Strip(grpPolyOf(p)->points, grpPolyOf(p)->count, t, true);
+        break;
+    case kPrimCircle: {
+        const GrpCircleGeom* c = grpCircleOf(p);
+        const std::vector<float> xy = CirclePoints(c->x, c->y, c->radius);
+        batch.Strip(xy.data(), static_cast<int>(xy.size() / 2), t, false);
+        break;
+    }
+    case kPrimText: {
+        const GrpTextGeom* g = grpTextOf(p);
+        if (!g->text)
+            break;
+        float dx = 0, dy = 0;
+        grpTextOffsets(g->horizontal, g->vertical, static_cast<int>(std::strlen(g->text)), &dx, &dy);
+        const Affine text = t.Then(g->x, g->y, g->angle, g->height / 6.0f, g->height / 6.0f);
+        float advance = dx;
+        for (const unsigned char* s = reinterpret_cast<const unsigned char*>(g->text); *s; ++s) {
+            const std::vector<float>* strokes = grpGlyphSegments(*s);
+            if (!strokes)
+                continue;
+            for (std::size_t i = 0; i + 3 < strokes->size(); i += 4) {
+                float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                text.Apply((*strokes)[i] + advance, (*strokes)[i + 1] + dy, x1, y1);
+                text.Apply((*strokes)[i + 2] + advance, (*strokes)[i + 3] + dy, x2, y2);
+                batch.Segment(x1, y1, x2, y2);
+            }
+            advance += 6.0f;
+        }
+        break;
+    }
+    case kPrimSymbol: {
+        const GrpSymbolGeom* g = grpSymbolOf(p);
+        const Affine symbol = t.Then(g->x, g->y, 0.0f, g->scale, g->scale);
+        for (const GrpPrimitive* m = grpWellSymbol(g->number); m; m = m->next)
+            AddLineWork(batch, m, symbol);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
 void grpDrawMap()
 {
     glPushMatrix();
@@ -163,6 +324,8 @@ void grpDrawMap()
     glClearColor(static_cast<GLclampf>(bg.r * f), static_cast<GLclampf>(bg.g * f), static_cast<GLclampf>(bg.b * f),
                  1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    LineBatch batch;
+    const Affine map;
     for (int n = 0; n < kMapListCount; ++n) {
         const GrpDisplayList* list = grpDisplayList(n);
         if (list->on != 1)
@@ -173,10 +336,19 @@ void grpDrawMap()
             break;
         }
         for (const GrpPrimitive* p = list->head; p; p = p->next) {
-            SetColour(grpPaletteEntry(grpResolveColour(p)), p->dim != 0);
-            glLineWidth(p->lineWidth ? p->lineWidth : 1.0f);
+            const GrpRgb colour = grpPaletteEntry(grpResolveColour(p));
+            const float width = p->lineWidth ? p->lineWidth : 1.0f;
+            if (IsLineWork(p)) {
+                batch.Use(colour, p->dim != 0, width);
+                AddLineWork(batch, p, map);
+                continue;
+            }
+            batch.Flush();
+            SetColour(colour, p->dim != 0);
+            glLineWidth(width);
             grpDrawPrimitive(p);
         }
+        batch.Flush();
     }
     glPopMatrix();
 }

@@ -329,36 +329,72 @@ GrpPrimitive* grpWellSymbol(int number)
 }
 
 // ---------------------------------------------------------------------------
+namespace {
+
+// The pen-down runs of a glyph, in glyph units: each run's points, x and y.
+std::vector<std::vector<float>> GlyphStrips(int code)
+{
+    std::vector<std::vector<float>> strips;
+    const T_KV_STROKE_STEP* steps = Glyph(code);
+    int x = 0, y = 0;
+    bool open = false;
+    const auto add = [&] {
+        strips.back().push_back(static_cast<float>(x));
+        strips.back().push_back(static_cast<float>(y));
+    };
+    for (int i = 0; steps && i < KV_STROKE_GLYPH_STEPS && steps[i].m_nPen != 0; ++i) {
+        if (steps[i].m_nPen == 2) {
+            if (!open) {
+                strips.emplace_back();
+                open = true;
+            }
+            add();
+        } else if (steps[i].m_nPen == 3 && open) {
+            add();
+            open = false;
+        }
+        x += steps[i].m_nDx;
+        y += steps[i].m_nDy;
+    }
+    if (open)
+        add();
+    return strips;
+}
+
+} // namespace
+
 void grpBuildFont()
 {
     for (int c = 0; c < kMapGlyphCount; ++c) {
         glNewList(static_cast<GLuint>(c + 1), GL_COMPILE);
-        const T_KV_STROKE_STEP* steps = Glyph(c);
-        int x = 0, y = 0;
-        bool open = false;
-        for (int i = 0; steps && i < KV_STROKE_GLYPH_STEPS && steps[i].m_nPen != 0; ++i) {
-            if (steps[i].m_nPen == 2) {
-                if (!open) {
-                    glBegin(GL_LINE_STRIP);
-                    open = true;
-                }
-                glVertex2i(x, y);
-            } else if (steps[i].m_nPen == 3) {
-                if (open) {
-                    glVertex2i(x, y);
-                    glEnd();
-                    open = false;
-                }
-            }
-            x += steps[i].m_nDx;
-            y += steps[i].m_nDy;
-        }
-        if (open) {
-            glVertex2i(x, y);
+        for (const std::vector<float>& strip : GlyphStrips(c)) {
+            glBegin(GL_LINE_STRIP);
+            for (std::size_t i = 0; i + 1 < strip.size(); i += 2)
+                glVertex2i(static_cast<GLint>(strip[i]), static_cast<GLint>(strip[i + 1]));
             glEnd();
         }
         glEndList();
     }
+}
+
+const std::vector<float>* grpGlyphSegments(int code)
+{
+    static const std::vector<std::vector<float>> segments = [] {
+        std::vector<std::vector<float>> all(kMapGlyphCount);
+        for (int c = 0; c < kMapGlyphCount; ++c) {
+            if (GlyphEmpty(c))
+                continue;
+            for (const std::vector<float>& strip : GlyphStrips(c))
+                for (std::size_t i = 2; i + 1 < strip.size(); i += 2)
+                    all[static_cast<std::size_t>(c)].insert(all[static_cast<std::size_t>(c)].end(),
+                                                            strip.begin() + static_cast<std::ptrdiff_t>(i - 2),
+                                                            strip.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        }
+        return all;
+    }();
+    if (code < 0 || code >= kMapGlyphCount || GlyphEmpty(code))
+        return nullptr;
+    return &segments[static_cast<std::size_t>(code)];
 }
 
 void grpTextOffsets(char horizontal, char vertical, int n, float* dx, float* dy)

@@ -8,6 +8,7 @@
 #include "mapgfx_data.h"
 
 #include <cstdint>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Sizes.
@@ -263,6 +264,9 @@ bool grpNearEarlierPoint(const double* x, const double* y, int k);
 // Stroke font and well symbols.
 void grpBuildFont();                      // GL lists 1 .. 178, current context
 void grpDrawString(const GrpTextGeom* text);
+// The strokes of a glyph as line segments (x1, y1, x2, y2 in glyph units),
+// or null for a character the font leaves empty (not drawn, no advance).
+const std::vector<float>* grpGlyphSegments(int code);
 // The horizontal and vertical alignment offsets of a string of n characters.
 void grpTextOffsets(char horizontal, char vertical, int n, float* dx, float* dy);
 // Reads "<template folder>/welsym.tab"; the template folder is the home

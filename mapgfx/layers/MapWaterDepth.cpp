@@ -361,6 +361,18 @@ std::vector<PolyLine_t*> grpTraceLevel(const WaterDepthGrid& grid, double level)
     return t.All();
 }
 
+void grpWaterDepthLineToMap(PolyLine_t* line, int gridKind, int zone)
+{
+    for (PolyLinePoint_t* p = line->head; p; p = p->next) {
+        double lon = p->x, lat = p->y;
+        if (gridKind == 1) {
+            int status = 0;
+            Nadcon83To27(p->x, p->y, &lon, &lat, &status);
+        }
+        lldrv(lat, lon, &p->x, &p->y, zone);
+    }
+}
+
 void grpContourGrid(WaterDepthGrid& grid)
 {
     GrpDrawRecord& r = grpDrawRecord();
@@ -368,15 +380,7 @@ void grpContourGrid(WaterDepthGrid& grid)
     for (double level : grpWaterDepthLevels(grid.minDepth, grid.maxDepth)) {
         for (PolyLine_t* line : grpTraceLevel(grid, level)) {
             if (line->count > 5) {
-                // To map units: NAD83 points of the 15-second grid go to NAD27 first.
-                for (PolyLinePoint_t* p = line->head; p; p = p->next) {
-                    double lon = p->x, lat = p->y;
-                    if (grid.gridKind == 1) {
-                        int status = 0;
-                        Nadcon83To27(p->x, p->y, &lon, &lat, &status);
-                    }
-                    lldrv(lat, lon, &p->x, &p->y, zone);
-                }
+                grpWaterDepthLineToMap(line, grid.gridKind, zone);
                 grpSmoothPolyLine(line, 4);
                 r.colour = mapgfx::GuiGetLayerColor(10, 0);
                 r.list = 109;

@@ -37,5 +37,8 @@ std::vector<double> grpWaterDepthLevels(double minDepth, double maxDepth);
 // The lines of one level, in degrees (x longitude, y latitude); the caller
 // frees them (grpFreePolyLine).
 std::vector<PolyLine_t*> grpTraceLevel(const WaterDepthGrid& grid, double level);
+// A traced line from degrees to map units of `zone`; the points of the
+// 15-second NAD83 grid (kind 1) are shifted to NAD27 first.
+void grpWaterDepthLineToMap(PolyLine_t* line, int gridKind, int zone);
 // Every level traced, smoothed and posted into list 109.
 void grpContourGrid(WaterDepthGrid& grid);

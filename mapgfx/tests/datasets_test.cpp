@@ -2,6 +2,7 @@
 // the demo database, on both back ends.  Expected values come from queries
 // written here, not from the window's statements.
 #include "mapdemo_support.h"
+#include "ora_cursor.h"
 #include "mapgfx_data.h"
 
 #include "RapidBar.h"
@@ -225,6 +226,35 @@ TEST_P(MapDatasets, AreaNamesAreBoundAndLatchAfterAnError)
     EXPECT_EQ(texts[0],
               "Can't access table <GOMDATA_NONE.GULF_MEXICO_CONNAM2>.\nPlease contact your database administrator");
     EXPECT_EQ(texts[1], "Due to a database error,\narea names may not be valid.");
+}
+
+// A code asked for again is answered without a query until the next
+// logon.
+TEST_P(MapDatasets, AreaNamesAreFetchedOncePerLogon)
+{
+    ASSERT_EQ(OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()), 1);
+    const auto rows = mapdemo::Query("select stcode, areaname from TAMBRIN.GULF_MEXICO_CONNAM2 order by stcode");
+    ASSERT_GE(rows.size(), 2u);
+    int queries = 0;
+    kvora::SetStatementTracer([&](const kvora::TracedStatement&) { ++queries; });
+    const auto lookup = [](const std::string& code) {
+        std::string text = code;
+        return std::string(grpGetAreaName(text.data()));
+    };
+    const std::string first = lookup(rows[0][0]);
+    EXPECT_EQ(lookup("99999"), "NOT FOUND");
+    const int fetched = queries;
+    EXPECT_EQ(lookup(rows[0][0]), first);
+    EXPECT_EQ(lookup(rows[0][0] + "  "), first);
+    EXPECT_EQ(lookup("99999"), "NOT FOUND");
+    EXPECT_EQ(queries, fetched);
+    EXPECT_EQ(lookup(rows[1][0]).empty(), false);
+    EXPECT_EQ(queries, fetched + 1);
+    ASSERT_EQ(OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()), 1);
+    EXPECT_EQ(lookup(rows[0][0]), first);
+    EXPECT_EQ(queries, fetched + 2);
+    kvora::SetStatementTracer(nullptr);
+    EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
 TEST_P(MapDatasets, TableAccessCheck)

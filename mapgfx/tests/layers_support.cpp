@@ -9,6 +9,7 @@
 #include "mapgfx_layers.h"
 #include "mapgfx_settings.h"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -36,6 +37,16 @@ void ClearDatasets()
 {
     for (int code = 11; code <= 26; ++code)
         SelectDatasets(code, {});
+}
+
+void OnlyLeaseBlocksOn()
+{
+    for (int offset : {0, 56, 108, 148, 160, 164, 168, 172, 176, 180, 228, 340, 348, 352, 356, 360, 364, 368}) {
+        const std::int32_t off = 0;
+        std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &off, sizeof off);
+    }
+    const std::int32_t on = 1;
+    std::memcpy(mapgfx::GuiRecords().layers.bytes + 96, &on, sizeof on);
 }
 
 std::string OutputFolder()

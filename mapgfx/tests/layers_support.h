@@ -1,5 +1,6 @@
-// Helpers of the layer-query tests: dataset selections written straight
-// into the settings records, and the work folder's Output folder.
+// Helpers of the layer-query tests: dataset selections and layer switches
+// written straight into the settings records, and the work folder's Output
+// folder.
 #pragma once
 
 #include "mapdemo_support.h"
@@ -23,6 +24,8 @@ struct SelectedDataset
 void SelectDatasets(int code, const std::vector<SelectedDataset>& datasets);
 // No dataset of any kind selected.
 void ClearDatasets();
+// Every layer switch of the layer record off but the lease blocks'.
+void OnlyLeaseBlocksOn();
 
 // "<work>/Output", created.
 std::string OutputFolder();

@@ -4,6 +4,7 @@
 // the status dialog's nesting; "Define Map Size" and the map-size entries.
 #include "MapMenus_p.h"
 #include "MapWindow_p.h"
+#include "layers_support.h"
 #include "mapdemo_support.h"
 
 #include "RapidBar.h"
@@ -77,6 +78,7 @@ class MapLoadSequence : public mapdemo::BackendTest
 protected:
     void SetUp() override
     {
+        m_layers = mapgfx::GuiRecords().layers;
         BackendTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -91,8 +93,12 @@ protected:
     {
         g_loadSeqOn = false;
         grpReleaseLoadedData();
+        // The layer switches a test turned off come back on, with their lists.
+        mapgfx::GuiRecords().layers = m_layers;
+        grpApplyLayerSwitches();
     }
     kvui::MessageCapture m_boxes;
+    mapgfx::GuiLayerSettings m_layers{};
 };
 
 TEST_P(MapLoadSequence, StepsRunInOrderUnderTheirStatus)
@@ -205,12 +211,8 @@ TEST_P(MapLoadSequence, PickedBlockExtentOfAThreeByThreeMap)
     EXPECT_NEAR(h, (lat1 - lat0) / 2 * 3, 1e-9);
     EXPECT_NEAR(w, (lon1 - lon0) / 2 * 3, 1e-9);
 
-    // Only the lease blocks (a step without a switch) load: every layer
-    // switch of the layer record off.
-    for (int offset : {0, 56, 108, 148, 160, 164, 168, 172, 176, 180, 228, 340, 348, 352, 356, 360, 364, 368}) {
-        const std::int32_t off = 0;
-        std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &off, sizeof off);
-    }
+    // Only the lease blocks (a step without a switch) load.
+    layertest::OnlyLeaseBlocksOn();
     g_loadSeqOn = false;
     grpSetMapStage(kMapModeReport);
     ASSERT_EQ(grpLoadMap(0, 0), 1);

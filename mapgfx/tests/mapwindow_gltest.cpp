@@ -2,6 +2,7 @@
 // inside its own message loop: area and block picks in window mode 1 and
 // the result text, a second entry while the window runs, rubber-band zoom
 // and pan, and the block selection's quota and menus.
+#include "layers_support.h"
 #include "mapdemo_support.h"
 #include "MapMenus_p.h"
 #include "MapWindow_p.h"
@@ -372,11 +373,7 @@ TEST_P(MapWindowGL, DetailPickOnADataMapListsTheLeaseBlock)
     int blockId = 0;
     WinWhenShown([&] {
         // Only the lease blocks load.
-        for (int offset : {0, 56, 108, 148, 160, 164, 168, 172, 176, 180, 228, 340, 348, 352, 356, 360, 364, 368}) {
-            const std::int32_t off = 0;
-            std::memcpy(mapgfx::GuiRecords().layers.bytes + offset, &off, sizeof off);
-        }
-        mapgfx::GuiRecords().layers.bytes[96] = 1; // lease blocks on
+        layertest::OnlyLeaseBlocksOn();
         GrpPickedBlocks& picked = grpPickedBlocks();
         picked.count = 0;
         grpAppendPick(rows[0][0].c_str(), rows[0][1].c_str());

@@ -1,17 +1,27 @@
 // The CGM export: the map's display lists written as CGM and read back
 // element by element with the tests' CGM reader; scale fitting, default
-// names and a failed write.
+// names and a failed write; a demo-database map read by LibreOffice.
+#include "layers_support.h"
+#include "mapdemo_support.h"
 #include "mapgfx_cgm.h"
 #include "mapgfx_draw.h"
 #include "mapgfx_window.h"
-#include "../../KvCommon/tests/cgm_decoder.h"
+#include "cgm_decoder.h"
+#include "cgm_libreoffice.h"
 
+#include "kvmessagebox.h"
 #include "kvtestapp.h"
+#include "mapgfx_settings.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace mapgfx;
@@ -183,3 +193,133 @@ TEST_F(UiCgm, DefaultNames)
     for (const Case& c : cases)
         EXPECT_EQ(grpCgmDefaultName(c.area, c.block), c.name) << c.area;
 }
+
+namespace {
+
+// The block map of a picked block of the demo database (3 x 3 blocks, the
+// lease blocks only), written as CGM with the TrueType font: its texts
+// are not turned.
+class UiCgmDemo : public mapdemo::BackendTest
+{
+protected:
+    void SetUp() override
+    {
+        m_layers = GuiRecords().layers;
+        BackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        kvui::TestApplication();
+        folder = fs::temp_directory_path() / ("mapgfx_uicgmdemo_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        grpReleaseLoadedData();
+        grpSetMapStage(kMapStageRegion);
+        GuiRecords().layers = m_layers;
+        grpApplyLayerSwitches();
+        grpSetCgmSwitches(true, true);
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    fs::path folder;
+    GuiLayerSettings m_layers{};
+    kvui::MessageCapture m_boxes;
+};
+
+// The lines (LibreOffice's line and polyline shapes) by stroke colour, and
+// the texts with their colour, of LibreOffice's SVG.
+struct UiCgmSvg
+{
+    std::map<std::string, int> lines; // "rgb(r,g,b)" -> shapes
+    std::map<std::string, std::string> texts; // text -> fill
+};
+
+UiCgmSvg UiCgmReadSvg(const std::string& svg)
+{
+    UiCgmSvg out;
+    const QString text = QString::fromStdString(svg);
+    static const QRegularExpression line(
+        "<g class=\"com\\.sun\\.star\\.drawing\\.(?:Poly)?LineShape\">.*?<path [^>]*stroke=\"(rgb\\([0-9,]+\\))\"",
+        QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = line.globalMatch(text); it.hasNext();)
+        ++out.lines[it.next().captured(1).toStdString()];
+    // The slide's own placeholders ("<footer>") have a class; the drawing's
+    // texts do not.
+    static const QRegularExpression span("<tspan fill=\"(rgb\\([0-9,]+\\))\" stroke=\"none\"[^>]*>([^<]+)</tspan>");
+    for (auto it = span.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out.texts[m.captured(2).trimmed().toStdString()] = m.captured(1).toStdString();
+    }
+    return out;
+}
+
+TEST_P(UiCgmDemo, LibreOfficeReadsTheBlockMap)
+{
+    if (!cgmtest::HaveLibreOffice())
+        GTEST_SKIP() << "LibreOffice (libreoffice-draw) is not installed";
+    const auto rows = mapdemo::Query("select i.areacode, to_char(i.lbnum) from TAMBRIN.GULF_MEXICO_LBI i "
+                                     "where i.areacode = '17709' and i.lbext is null order by i.lbnum");
+    ASSERT_FALSE(rows.empty());
+    GuiSetDefaultSettings(); // a 3 x 3 map
+    layertest::OnlyLeaseBlocksOn();
+    const std::int16_t red = 5; // the lease-block colour
+    std::memcpy(GuiRecords().layers.bytes + 100, &red, sizeof red);
+    GrpPickedBlocks& picked = grpPickedBlocks();
+    picked.count = 0;
+    grpAppendPick(rows[0][0].c_str(), rows[0][1].c_str());
+    std::snprintf(picked.blockNumber[0], sizeof picked.blockNumber[0], "%s", rows[0][1].c_str());
+    grpSendCommand(40008);
+    ASSERT_EQ(OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()), 1);
+    grpSetMapStage(kMapModeReport);
+    ASSERT_EQ(grpLoadMap(0, 0), 1);
+    ASSERT_GT(grpBlockList()->count, 0);
+
+    // In colour, TrueType texts, landscape (portrait turns the texts).
+    GuiCgmSettings settings{};
+    grpInitCgmSettings(settings);
+    grpSetCgmSwitches(false, false);
+    grpFitCgmScale(settings, 0);
+    settings.value[7] = 0;
+    const fs::path file = folder / "blocks.cgm";
+    std::string error;
+    ASSERT_TRUE(grpWriteCgm(file.string(), settings, 0, error)) << error;
+    bool ok = false;
+    const auto elements = cgmtest::Decode(UiCgmRead(file), &ok);
+    ASSERT_TRUE(ok);
+    int outlines = 0, others = 0;
+    for (const UiCgmLineSeen& l : UiCgmPolylines(elements))
+        (l.colour == red ? outlines : others) += 1;
+    // TEXT: the point, the final flag, then the string.
+    std::vector<std::string> texts;
+    for (const cgmtest::Element& e : elements)
+        if (e.cls == 4 && e.id == 4 && e.params.size() > 11)
+            texts.push_back(e.params.substr(11, static_cast<size_t>(e.Byte(10))));
+    EXPECT_GE(outlines, 9) << "the nine blocks' outlines, some cut by the view";
+    EXPECT_EQ(others, 1) << "the border";
+    ASSERT_FALSE(texts.empty());
+
+    const fs::path svg = cgmtest::LibreOfficeConvert(file, folder, "svg", error);
+    ASSERT_FALSE(svg.empty()) << error;
+    const UiCgmSvg drawn = UiCgmReadSvg(UiCgmRead(svg));
+    EXPECT_EQ(drawn.lines, (std::map<std::string, int>{{"rgb(0,0,0)", 1}, {"rgb(255,0,0)", outlines}}));
+    // The labels are white (7) on the map, written black.
+    std::map<std::string, std::string> expected;
+    for (const std::string& t : texts)
+        expected[t] = "rgb(0,0,0)";
+    EXPECT_EQ(drawn.texts, expected);
+    // The texts are block numbers of the area.
+    for (const std::string& t : texts) {
+        bool known = false;
+        for (const auto& row : rows)
+            known = known || row[1] == t;
+        EXPECT_TRUE(known) << t;
+    }
+    for (const std::string& t : m_boxes.Texts())
+        ADD_FAILURE() << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, UiCgmDemo, ::testing::Values(mapdemo::Backend::File),
+                         [](const auto& info) { return mapdemo::BackendName(info.param); });
+
+} // namespace

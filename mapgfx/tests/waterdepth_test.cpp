@@ -1,8 +1,11 @@
 // Water-depth contouring: the levels in feet, contour points of a bowl
 // against gdal_contour on the same grid written as XYZ, a level across a
-// sloping grid traced into one line, and nodes without a point that no
-// contour rings.
+// sloping grid traced into one line, nodes without a point that no contour
+// rings, and the NAD83 points of the 15-second grid shifted to NAD27 as
+// PROJ's cs2cs shifts them (data/waterdepth_cs2cs.txt, made by
+// data/waterdepth_cs2cs.sh).
 #include "MapWaterDepth.h"
+#include "gdrv.h"
 #include "mapgfx_data.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +25,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A grid of rows x cols nodes 0.01 degrees apart from (28 N, 90 W).
+// A grid of rows x cols nodes 0.01 degrees apart from (lat0, lon0), by
+// default (28 N, 90 W).
 template <class F>
-void DepthFill(WaterDepthGrid& g, int rows, int cols, F depth)
+void DepthFill(WaterDepthGrid& g, int rows, int cols, F depth, double lat0 = 28.0, double lon0 = -90.0)
 {
     ASSERT_TRUE(grpAllocWaterDepthGrid(g, rows, cols));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const int i = r * cols + c;
-            g.lat[i] = 28.0 + 0.01 * r;
-            g.lon[i] = -90.0 + 0.01 * c;
+            g.lat[i] = lat0 + 0.01 * r;
+            g.lon[i] = lon0 + 0.01 * c;
             const double d = depth(r, c);
             if (!std::isnan(d)) {
                 g.depth[i] = d;
                 g.isSet[i] = 1;
             }
         }
-    grpFinishWaterDepthGrid(g, static_cast<int>(-90.0 * 3600), 28 * 3600, 36);
+    grpFinishWaterDepthGrid(g, static_cast<int>(std::lround(lon0 * 3600)), static_cast<int>(std::lround(lat0 * 3600)),
+                            36);
 }
 
 TEST(WaterDepthContours, LevelsInFeet)
@@ -153,6 +158,86 @@ TEST(WaterDepthContours, NodesWithoutPointsAreNotRinged)
         grpFreePolyLine(l);
     }
     grpFreeGrid(g);
+}
+
+// cs2cs's NAD27 position of a NAD83 point, from the reference table.
+struct DepthShift
+{
+    double lon, lat, lon27, lat27;
+};
+
+std::vector<DepthShift> DepthShifts()
+{
+    std::vector<DepthShift> out;
+    const char* folder = std::getenv("TAMBRIN_TEST_DATA");
+    std::ifstream in(fs::path(folder ? folder : ".") / "waterdepth_cs2cs.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        DepthShift s{};
+        if (fields >> s.lon >> s.lat >> s.lon27 >> s.lat27)
+            out.push_back(s);
+    }
+    return out;
+}
+
+TEST(WaterDepthContours, FifteenSecondPointsShiftToNad27AsCs2csDoes)
+{
+    const std::vector<DepthShift> shifts = DepthShifts();
+    ASSERT_EQ(shifts.size(), 60u) << "data/waterdepth_cs2cs.txt";
+    auto reference = [&](double lon, double lat) -> const DepthShift* {
+        for (const DepthShift& s : shifts)
+            if (std::fabs(s.lon - lon) < 1e-9 && std::fabs(s.lat - lat) < 1e-9)
+                return &s;
+        return nullptr;
+    };
+    // Map units are feet, and the drawing records keep them as floats (a
+    // quarter foot at these eastings): the shifted points agree with cs2cs
+    // to a small part of that; the shift itself is tens of feet.
+    constexpr double kToleranceFeet = 0.05;
+    constexpr int kZone = 115;
+    struct Case
+    {
+        double lat0, lon0;
+        bool alongRows;
+    };
+    int compared = 0;
+    for (const Case& c : {Case{28.0, -90.0, true}, Case{28.0, -90.0, false}, Case{29.0, -94.0, true},
+                          Case{29.0, -94.0, false}, Case{29.6, -87.5, true}, Case{29.6, -87.5, false}}) {
+        SCOPED_TRACE(testing::Message() << c.lat0 << " " << c.lon0 << (c.alongRows ? " by latitude" : " by longitude"));
+        for (int kind : {1, 0}) {
+            WaterDepthGrid g;
+            DepthFill(g, 8, 12, [&](int r, int col) { return 10.0 + 4.0 * (c.alongRows ? r : col); }, c.lat0, c.lon0);
+            g.gridKind = kind;
+            const auto lines = grpTraceLevel(g, 21.0);
+            ASSERT_EQ(lines.size(), 1u);
+            std::vector<std::pair<double, double>> degrees;
+            for (const PolyLinePoint_t* p = lines[0]->head; p; p = p->next)
+                degrees.emplace_back(p->x, p->y);
+            grpWaterDepthLineToMap(lines[0], g.gridKind, kZone);
+            std::size_t i = 0;
+            for (const PolyLinePoint_t* p = lines[0]->head; p; p = p->next, ++i) {
+                const auto [lon, lat] = degrees[i];
+                const DepthShift* s = reference(lon, lat);
+                ASSERT_NE(s, nullptr) << "no reference for " << lon << " " << lat;
+                double x83 = 0, y83 = 0, x27 = 0, y27 = 0;
+                lldrv(lat, lon, &x83, &y83, kZone);
+                lldrv(s->lat27, s->lon27, &x27, &y27, kZone);
+                ASSERT_GT(std::hypot(x27 - x83, y27 - y83), 5.0) << "the datums differ here";
+                // The 30-second grid is NAD27 already: no shift.
+                const double x = kind == 1 ? x27 : x83, y = kind == 1 ? y27 : y83;
+                EXPECT_NEAR(p->x, x, kToleranceFeet) << kind << ": " << lon << " " << lat;
+                EXPECT_NEAR(p->y, y, kToleranceFeet) << kind << ": " << lon << " " << lat;
+                ++compared;
+            }
+            for (PolyLine_t* l : lines)
+                grpFreePolyLine(l);
+            grpFreeGrid(g);
+        }
+    }
+    EXPECT_EQ(compared, 2 * 60);
 }
 
 } // namespace

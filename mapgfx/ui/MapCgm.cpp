@@ -43,6 +43,9 @@ struct Writer
     float symbolX = 0, symbolY = 0, symbolScale = 1;
     bool listFlag = false;
     bool reportMap = false;
+    // Scratch of the lines being written, kept from primitive to primitive.
+    std::vector<std::pair<float, float>> linePoints;
+    std::vector<double> xs, ys;
 
     // Window units to paper inches.
     void Paper(float wx, float wy, double& px, double& py) const
@@ -73,7 +76,8 @@ struct Writer
     {
         const ClipWindow w{static_cast<int>(view.xmin), static_cast<int>(view.ymax), static_cast<int>(view.xmax),
                            static_cast<int>(view.ymin)};
-        std::vector<double> xs, ys;
+        xs.clear();
+        ys.clear();
         auto flush = [&] {
             if (xs.size() >= 2)
                 gen.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
@@ -131,10 +135,10 @@ struct Writer
             gen.CgmSetLineWidth(p->lineWidth);
             gen.CgmSetLineType(g->dashed == 1 ? 2 : 1);
             gen.CgmSetLineColour(b);
-            std::vector<std::pair<float, float>> pts;
+            linePoints.clear();
             for (int i = 0; i < g->count; ++i)
-                pts.emplace_back(g->points[2 * i], g->points[2 * i + 1]);
-            ClippedPolyline(pts);
+                linePoints.emplace_back(g->points[2 * i], g->points[2 * i + 1]);
+            ClippedPolyline(linePoints);
             break;
         }
         case kPrimCircle:
@@ -221,7 +225,8 @@ struct Writer
             double px = 0, py = 0;
             Paper(llx, lly, px, py);
             const auto strokes = gen.CgmStrokeText(px, py, angle, height, t->text);
-            std::vector<double> xs, ys;
+            xs.clear();
+            ys.clear();
             for (const T_KV_CGM_STROKE_POINT& q : strokes) {
                 xs.push_back(q.x);
                 ys.push_back(q.y);

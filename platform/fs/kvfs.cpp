@@ -131,8 +131,8 @@ bool CutAtPosition(FILE* file)
     return end >= 0 && ::ftruncate(::fileno(file), end) == 0;
 }
 
-AtomicFile::AtomicFile(std::string target, bool binary, Sync sync)
-    : m_target(std::move(target)), m_synced(sync == Sync::Synced)
+AtomicFile::AtomicFile(std::string target, bool binary)
+    : m_target(std::move(target))
 {
     m_temp = m_target + ".tmpXXXXXX";
     int fd = ::mkstemp(m_temp.data());
@@ -172,12 +172,13 @@ bool AtomicFile::Write(std::string_view bytes)
     return !m_failed;
 }
 
-bool AtomicFile::Commit()
+bool AtomicFile::Commit(Keeping keeping)
 {
     if (!m_file)
         return false;
+    const bool durable = keeping == Keeping::Durable;
     bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 &&
-              (!m_synced || ::fsync(::fileno(m_file)) == 0);
+              (!durable || ::fsync(::fileno(m_file)) == 0);
     if (!ok && m_error.empty())
         m_error = std::strerror(errno);
     ok = (std::fclose(m_file) == 0) && ok;
@@ -189,7 +190,7 @@ bool AtomicFile::Commit()
     if (!ok)
         ::unlink(m_temp.c_str());
     m_temp.clear();
-    if (ok && m_synced && !SyncFolderOf(m_target)) {
+    if (ok && durable && !SyncFolderOf(m_target)) {
         m_error = "the folder of " + m_target + " cannot be synced: " + std::strerror(errno);
         ok = false;
     }
@@ -246,10 +247,10 @@ void FileLock::Unlock()
     }
 }
 
-bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error, Sync sync)
+bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error, Keeping keeping)
 {
-    AtomicFile f(target, true, sync);
-    bool ok = f.IsOpen() && f.Write(bytes) && f.Commit();
+    AtomicFile f(target);
+    bool ok = f.IsOpen() && f.Write(bytes) && f.Commit(keeping);
     if (!ok && error)
         *error = f.Error();
     return ok;

@@ -33,20 +33,19 @@ FILE* OpenToRewrite(const std::string& path);
 // nothing of an earlier content lies past what was written; true on success.
 bool CutAtPosition(FILE* file);
 
-// Whether a committed file is on disk when Commit() returns.  Unsynced is
-// for files written anew at every run of what writes them (a map build's
-// item lists, a cache header, an exchange file): readers still see the old
-// file or the whole new one, but Commit() does not wait for the disk, and a
-// system crash may lose the file.
-enum class Sync { Synced, Unsynced };
-
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
 // renamed over the target by Commit().  Destroying the writer without a
 // successful Commit() removes the temporary and leaves the target untouched.
+// How a committed file is kept: Durable syncs the file and its folder, so
+// that it outlives a crash of the machine; Transient only renames it into
+// place, for files rewritten at every use that mean nothing after the
+// session (a reader still never sees a part-written file).
+enum class Keeping { Durable, Transient };
+
 class AtomicFile
 {
 public:
-    explicit AtomicFile(std::string target, bool binary = true, Sync sync = Sync::Synced);
+    explicit AtomicFile(std::string target, bool binary = true);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -54,11 +53,10 @@ public:
     bool IsOpen() const { return m_file != nullptr; }
     FILE* Handle() const { return m_file; }
     bool Write(std::string_view bytes);
-    // Flushes, syncs, renames and syncs the folder (Unsynced: flushes and
-    // renames); false (and the target untouched) on any write error met on
-    // the way.  A folder that cannot be synced after the rename also gives
-    // false, with the target replaced.
-    bool Commit();
+    // Flushes, syncs, renames and syncs the folder; false (and the target
+    // untouched) on any write error met on the way.  A folder that cannot be
+    // synced after the rename also gives false, with the target replaced.
+    bool Commit(Keeping keeping = Keeping::Durable);
     void Abort();
     const std::string& Error() const { return m_error; }
 
@@ -67,7 +65,6 @@ private:
     std::string m_temp;
     FILE* m_file = nullptr;
     bool m_failed = false;
-    bool m_synced = true;
     std::string m_error;
 };
 
@@ -98,7 +95,7 @@ private:
 
 // One-shot form of AtomicFile.
 bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr,
-                     Sync sync = Sync::Synced);
+                     Keeping keeping = Keeping::Durable);
 
 // Whole file into a string; false when it cannot be opened or read.
 bool ReadFile(const std::string& path, std::string& out);

@@ -33,6 +33,7 @@ struct OciDefine
     unsigned short* rcode = nullptr;
     std::string longValue;        // whole LONG / LONG RAW of the current row
     bool directNumber = false;    // numbers written straight into the element
+    bool plain = false;           // a string element of a column Cursor::PlainText reads
 };
 
 struct OciBind
@@ -124,7 +125,7 @@ void Describe(const ColumnInfo& c, int& size, short& type)
     }
 }
 
-void SetReturn(OciDefine& d, int k, int length, unsigned short code, short indicator)
+inline void SetReturn(OciDefine& d, int k, int length, unsigned short code, short indicator)
 {
     if (d.ind)
         d.ind[k] = indicator;
@@ -160,6 +161,16 @@ void StoreBytes(OciDefine& d, int k, std::string_view value)
               cut ? static_cast<short>(std::min<std::size_t>(value.size(), 32767)) : 0);
 }
 
+void StoreNull(OciDefine& d, int k, unsigned char* el)
+{
+    if (!d.ind)
+        throw OraException(1405);
+    if ((d.type == OciString || d.type == OciCharz) && d.size > 0)
+        el[0] = 0;
+    d.longValue.clear();
+    SetReturn(d, k, 0, 1405, -1);
+}
+
 void StoreRow(OciCursor& oc, int k)
 {
     Cursor& c = *oc.cursor;
@@ -169,14 +180,28 @@ void StoreRow(OciCursor& oc, int k)
             continue;
         const int col = static_cast<int>(i);
         unsigned char* el = d.buf + static_cast<std::size_t>(k) * static_cast<std::size_t>(d.size);
+        if (d.plain) {
+            char number[kOracleNumberTextMax];
+            char* const direct = reinterpret_cast<char*>(el);
+            std::string_view text;
+            if (!c.PlainText(col, d.directNumber ? direct : number, text)) {
+                StoreNull(d, k, el);
+            } else if (const int room = d.type == OciString ? d.size - 1 : d.size;
+                       text.size() <= static_cast<std::size_t>(room)) {
+                // A number written into the element is there already.
+                if (text.data() != direct && !text.empty())
+                    std::memcpy(el, text.data(), text.size());
+                if (d.type == OciString)
+                    el[text.size()] = 0;
+                SetReturn(d, k, static_cast<int>(text.size()), 0, 0);
+            } else {
+                StoreBytes(d, k, text);
+            }
+            continue;
+        }
         const int type = c.ValueType(col);
         if (type == SQLITE_NULL) {
-            if (!d.ind)
-                throw OraException(1405);
-            if ((d.type == OciString || d.type == OciCharz) && d.size > 0)
-                el[0] = 0;
-            d.longValue.clear();
-            SetReturn(d, k, 0, 1405, -1);
+            StoreNull(d, k, el);
             continue;
         }
         if (d.directNumber && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
@@ -505,9 +530,10 @@ int ofen(Cda_Def* cda, int nrows)
         for (std::size_t i = 0; i < c->defines.size(); ++i) {
             OciDefine& d = c->defines[i];
             const int room = d.type == OciString ? d.size - 1 : d.size;
-            d.directNumber = (d.type == OciString || d.type == OciVarchar2) &&
-                             room >= static_cast<int>(kOracleNumberTextMax) &&
-                             c->cursor->Column(static_cast<int>(i)).type != ColType::Char;
+            const ColType column = c->cursor->Column(static_cast<int>(i)).type;
+            const bool text = d.type == OciString || d.type == OciVarchar2;
+            d.directNumber = text && room >= static_cast<int>(kOracleNumberTextMax) && column != ColType::Char;
+            d.plain = text && column != ColType::Char && column != ColType::Date;
         }
         for (int k = 0; k < std::max(1, nrows); ++k) {
             if (!c->cursor->Fetch()) {

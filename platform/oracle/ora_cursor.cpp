@@ -40,7 +40,39 @@ int StepAgain(sqlite3_stmt* stmt)
     return sqlite3_step(stmt);
 }
 
+StatementTracer& Tracer()
+{
+    static StatementTracer tracer;
+    return tracer;
+}
+
+bool g_tracing = false;
+
 } // namespace
+
+void SetStatementTracer(StatementTracer tracer)
+{
+    g_tracing = static_cast<bool>(tracer);
+    Tracer() = std::move(tracer);
+}
+
+void Cursor::TraceBind(int position, TracedValue value)
+{
+    if (position < 1)
+        return;
+    if (m_tracedBinds.size() < static_cast<std::size_t>(position))
+        m_tracedBinds.resize(static_cast<std::size_t>(position));
+    m_tracedBinds[static_cast<std::size_t>(position - 1)] = std::move(value);
+}
+
+void Cursor::EndTrace()
+{
+    std::unique_ptr<TracedStatement> run = std::move(m_traced);
+    if (!run || !g_tracing)
+        return;
+    run->rows = m_rows;
+    Tracer()(*run);
+}
 
 Cursor::Cursor(Session& session) : m_session(session), m_server(session.IsServer()) {}
 
@@ -51,6 +83,8 @@ Cursor::~Cursor()
 
 void Cursor::Close()
 {
+    EndTrace();
+    m_tracedBinds.clear();
     if (m_stmt)
         m_session.KeepStatement(m_translation->sql, m_stmt, m_generation);
     m_stmt = nullptr;
@@ -189,6 +223,8 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
 
 void Cursor::BindNull(int position)
 {
+    if (g_tracing)
+        TraceBind(position, {});
     Rewind();
     if (m_storeErrorCount > 0)
         SetStoreError(position, Error());
@@ -200,6 +236,9 @@ void Cursor::BindNull(int position)
 
 void Cursor::BindText(int position, std::string_view text, bool copy)
 {
+    if (g_tracing)
+        TraceBind(position, {text.empty() ? TracedValue::Type::Null : TracedValue::Type::Text, 0, 0.0,
+                             std::string(text)});
     if (m_server) {
         ServerBindStored(position, BoundValue::Text(text));
         return;
@@ -220,6 +259,8 @@ void Cursor::BindText(int position, std::string_view text, bool copy)
 
 void Cursor::BindInteger(int position, long long value)
 {
+    if (g_tracing)
+        TraceBind(position, {TracedValue::Type::Integer, value, 0.0, {}});
     if (m_server) {
         ServerBindStored(position, BoundValue::Integer(value));
         return;
@@ -235,6 +276,8 @@ void Cursor::BindInteger(int position, long long value)
 
 void Cursor::BindDouble(int position, double value)
 {
+    if (g_tracing)
+        TraceBind(position, {TracedValue::Type::Real, 0, value, {}});
     if (m_server) {
         ServerBindStored(position, BoundValue::Real(value));
         return;
@@ -250,6 +293,8 @@ void Cursor::BindDouble(int position, double value)
 
 void Cursor::BindBlob(int position, std::string_view bytes)
 {
+    if (g_tracing)
+        TraceBind(position, {TracedValue::Type::Blob, 0, 0.0, std::string(bytes)});
     if (m_server) {
         // The server reads bytes as hex text.
         static const char kHex[] = "0123456789abcdef";
@@ -272,6 +317,7 @@ void Cursor::BindBlob(int position, std::string_view bytes)
 
 void Cursor::ClearBindings()
 {
+    m_tracedBinds.clear();
     Rewind();
     for (int p = 1; m_storeErrorCount > 0 && p <= static_cast<int>(m_storeErrors.size()); ++p)
         SetStoreError(p, Error());
@@ -282,6 +328,22 @@ void Cursor::ClearBindings()
 }
 
 long long Cursor::Execute()
+{
+    EndTrace();
+    const long long rows = Run();
+    if (g_tracing) {
+        m_traced = std::make_unique<TracedStatement>();
+        m_traced->text = m_text;
+        m_traced->binds = m_tracedBinds;
+        m_traced->binds.resize(static_cast<std::size_t>(BindCount()));
+        m_traced->query = IsQuery();
+        if (!m_traced->query)
+            EndTrace();
+    }
+    return rows;
+}
+
+long long Cursor::Run()
 {
     if (!m_translation)
         throw OraException(1001);
@@ -329,6 +391,7 @@ bool Cursor::Fetch()
             return true;
         }
         m_done = true;
+        EndTrace();
         return false;
     }
     if (!m_stmt || !IsQuery())
@@ -345,8 +408,11 @@ bool Cursor::Fetch()
         return true;
     }
     m_done = true;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        EndTrace();
         return false;
+    }
+    m_traced.reset(); // a failed run is not reported
     const Error e = m_session.SqliteError(rc, m_translation.get());
     sqlite3_reset(m_stmt);
     throw OraException(e);

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,38 @@
 struct pg_result;
 
 namespace kvora {
+
+// A value bound to a placeholder, as a tracer sees it.
+struct TracedValue
+{
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type = Type::Null;
+    long long i = 0;
+    double d = 0.0;
+    std::string text;
+    bool operator==(const TracedValue&) const = default;
+};
+
+// One run of a cursor: its text, the values bound to its placeholders (by
+// position, NULL where none was bound), and the rows it fetched (a query)
+// or changed.
+struct TracedStatement
+{
+    std::string text;
+    std::vector<TracedValue> binds;
+    long long rows = 0;
+    bool query = false;
+    bool operator==(const TracedStatement&) const = default;
+};
+
+// While a tracer is set, every successful run of a statement is reported
+// when it ends: a query at its last row or when the cursor is executed
+// again, parsed again or closed; any other statement at once.  For
+// programs that run again what a piece of work sent (the benchmarks).  One
+// tracer per process, set while no other thread runs statements; an empty
+// function ends the tracing.
+using StatementTracer = std::function<void(const TracedStatement&)>;
+void SetStatementTracer(StatementTracer tracer);
 
 class Cursor
 {
@@ -95,9 +128,49 @@ public:
                    : OracleNumberText(sqlite3_column_double(m_stmt, column), out);
     }
 
+    // The value of a column that is neither DATE nor CHAR as RenderText
+    // renders it, for a fetch that copies it at once: false for NULL; a
+    // number's text is written into `number` (room for kOracleNumberTextMax
+    // characters, no NUL) and `text` views it; other values are viewed
+    // where they are, until the next Fetch.
+    bool PlainText(int column, char* number, std::string_view& text) const
+    {
+        if (m_server)
+            return ServerPlainText(column, number, text);
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_NULL:
+            return false;
+        case SQLITE_INTEGER:
+            text = std::string_view(
+                number, OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), number));
+            return true;
+        case SQLITE_FLOAT:
+            text = std::string_view(number, OracleNumberText(sqlite3_column_double(m_stmt, column), number));
+            return true;
+        case SQLITE_BLOB: {
+            const void* p = sqlite3_column_blob(m_stmt, column);
+            text = p ? std::string_view(static_cast<const char*>(p),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)))
+                     : std::string_view();
+            return true;
+        }
+        default: {
+            const unsigned char* p = sqlite3_column_text(m_stmt, column);
+            text = p ? std::string_view(reinterpret_cast<const char*>(p),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)))
+                     : std::string_view();
+            return true;
+        }
+        }
+    }
+
     void Close();
 
 private:
+    long long Run();
+    // The tracer's records: a bound value, and the end of the current run.
+    void TraceBind(int position, TracedValue value);
+    void EndTrace();
     void Prepare();
     void Rewind();
     // The store rule of a placeholder, or nullptr.
@@ -123,6 +196,7 @@ private:
     int ServerValueType(int column) const;
     std::string_view ServerBytes(int column) const;
     std::size_t ServerNumberText(int column, char* out) const;
+    bool ServerPlainText(int column, char* number, std::string_view& text) const;
 
     Session& m_session;
     std::string m_text;
@@ -136,6 +210,8 @@ private:
     std::vector<std::string> m_storedTexts; // texts made by store rules, by placeholder
     std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
     int m_storeErrorCount = 0;
+    std::vector<TracedValue> m_tracedBinds;     // while a tracer is set
+    std::unique_ptr<TracedStatement> m_traced; // the run not yet reported
 
     // On a server: parameters as text (nullptr for NULL), the whole result
     // of a query, its current row, and which result columns are numbers.
@@ -146,7 +222,6 @@ private:
     int m_row = -1;
     std::vector<char> m_numberColumns;
     mutable std::string m_bytes;
-    mutable std::string m_numberText;
 };
 
 } // namespace kvora

@@ -152,9 +152,29 @@ std::string_view Cursor::ServerBytes(int column) const
 
 std::size_t Cursor::ServerNumberText(int column, char* out) const
 {
-    const std::string_view text = pg::NumericText(ServerBytes(column), m_numberText);
-    std::memcpy(out, text.data(), text.size());
-    return text.size();
+    return pg::NumericText(ServerBytes(column), out);
+}
+
+bool Cursor::ServerPlainText(int column, char* number, std::string_view& text) const
+{
+    if (PQgetisnull(m_result, m_row, column))
+        return false;
+    switch (m_numberColumns[static_cast<std::size_t>(column)]) {
+    case 1: {
+        const std::string_view value(PQgetvalue(m_result, m_row, column),
+                                     static_cast<std::size_t>(PQgetlength(m_result, m_row, column)));
+        text = std::string_view(number, pg::NumericText(value, number));
+        break;
+    }
+    case 2:
+        text = ServerBytes(column);
+        break;
+    default:
+        text = std::string_view(PQgetvalue(m_result, m_row, column),
+                                static_cast<std::size_t>(PQgetlength(m_result, m_row, column)));
+        break;
+    }
+    return true;
 }
 
 } // namespace kvora

@@ -281,6 +281,11 @@ std::string_view NumericText(std::string_view text, std::string& scratch)
 {
     if (scratch.size() < kOracleNumberTextMax)
         scratch.resize(kOracleNumberTextMax);
+    return std::string_view(scratch.data(), NumericText(text, scratch.data()));
+}
+
+std::size_t NumericText(std::string_view text, char* out)
+{
     const std::size_t dot = text.find('.');
     bool integral = dot == std::string_view::npos;
     if (!integral)
@@ -290,10 +295,10 @@ std::string_view NumericText(std::string_view text, std::string& scratch)
         const std::string_view whole = text.substr(0, dot);
         const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), v);
         if (ec == std::errc() && end == whole.data() + whole.size())
-            return std::string_view(scratch.data(), OracleNumberText(v, scratch.data()));
+            return OracleNumberText(v, out);
     }
     const std::string copy(text);
-    return std::string_view(scratch.data(), OracleNumberText(std::strtod(copy.c_str(), nullptr), scratch.data()));
+    return OracleNumberText(std::strtod(copy.c_str(), nullptr), out);
 }
 
 } // namespace kvora::pg

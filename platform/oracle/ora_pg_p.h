@@ -85,7 +85,10 @@ private:
     PGconn* m_conn = nullptr;
 };
 
-// The text of a PostgreSQL NUMERIC as Oracle renders the number.
+// The text of a PostgreSQL NUMERIC as Oracle renders the number, in
+// `scratch`; or into `out`, which has room for kOracleNumberTextMax
+// characters (no NUL), returning its length.
 std::string_view NumericText(std::string_view text, std::string& scratch);
+std::size_t NumericText(std::string_view text, char* out);
 
 } // namespace kvora::pg

@@ -18,8 +18,9 @@
 // then the default) and printed as "MSG type answer text" lines; results
 // as "VAL name value" lines.  KVHOST_ACTIONS is a list, separated by "|",
 // of what is done in turn on the modal dialog showing: "ID" clicks the
-// control ID, "ID=TEXT" types TEXT into it, "file=PATH" accepts PATH in a
-// file dialog.  With KVHOST_QAPP=1 the host makes its own QApplication.
+// control ID, "ID=TEXT" types TEXT into it (into a check list: "+LINE" or
+// "-LINE" ticks or clears the line that shows LINE), "file=PATH" accepts
+// PATH in a file dialog.  With KVHOST_QAPP=1 the host makes its own QApplication.
 #include "tests/kvhost_main.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -83,10 +85,23 @@ QWidget* ControlOf(QWidget* dialog, int id)
     return nullptr;
 }
 
+// The modal dialog showing.  On an X display a dialog that holds an OpenGL
+// view may be missing from the application's modal list: the visible modal
+// top-level window stands in.
+QWidget* ModalDialog()
+{
+    if (QWidget* top = QApplication::activeModalWidget())
+        return top;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowModality() != Qt::NonModal)
+            return w;
+    return nullptr;
+}
+
 // One action on the modal dialog showing; false while it cannot be done.
 bool Act(const std::string& action)
 {
-    QWidget* top = QApplication::activeModalWidget();
+    QWidget* top = ModalDialog();
     if (!top || !top->isVisible())
         return false;
     if (action.rfind("file=", 0) == 0) {
@@ -129,6 +144,11 @@ bool Act(const std::string& action)
             combo->setCurrentIndex(index);
         else if (combo->isEditable())
             combo->setEditText(text);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const QList<QListWidgetItem*> lines = list->findItems(text.mid(1), Qt::MatchExactly);
+        if (lines.isEmpty() || (text[0] != '+' && text[0] != '-'))
+            return false;
+        lines.front()->setCheckState(text[0] == '+' ? Qt::Checked : Qt::Unchecked);
     } else {
         return false;
     }

@@ -16,13 +16,15 @@
 // Message boxes and results as kvhost_main.h says.  With KVHOST_QAPP=1 the host makes its own
 // QApplication first; KVHOST_CLICKS is a comma list of control ids that
 // are clicked, one by one, on the modal dialog that is showing (0 closes
-// it), after the texts of KVHOST_EDITS ("ID=TEXT;...") are typed into its
+// it, -1 saves the picture its OpenGL view shows to KVHOST_PICTURE), after
+// the texts of KVHOST_EDITS ("ID=TEXT;...") are typed into its
 // edits.
 #include "tests/kvhost_main.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -102,12 +104,30 @@ void ClickOnTimer()
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!qobject_cast<QDialog*>(top) || !top->isVisible())
                 continue;
+            // Each dialog's caption, once, as it first shows.
+            if (!top->property("kvHostSeen").toBool()) {
+                top->setProperty("kvHostSeen", true);
+                std::printf("DIALOG %s\n", top->windowTitle().toUtf8().constData());
+                std::fflush(stdout);
+            }
             if (!typed) {
                 typed = true;
                 for (const auto& [editId, text] : Edits())
                     for (QLineEdit* e : top->findChildren<QLineEdit*>())
                         if (e->property("kvuiId").toInt() == editId)
                             e->setText(QString::fromStdString(text));
+            }
+            if (id == -1) {
+                QOpenGLWidget* view = top->findChild<QOpenGLWidget*>();
+                const char* file = std::getenv("KVHOST_PICTURE");
+                if (!view || !view->isVisible() || !file)
+                    return;
+                clicks.pop_front();
+                std::printf("PICTURE %d\n", view->grabFramebuffer().save(QString::fromLocal8Bit(file), "PNG") ? 1 : 0);
+                std::fflush(stdout);
+                if (clicks.empty())
+                    timer->stop();
+                return;
             }
             if (id == 0) {
                 clicks.pop_front();

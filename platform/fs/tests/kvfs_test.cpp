@@ -96,47 +96,48 @@ TEST_F(KvfsTest, RewrittenFileEndsWhereTheWritingEnds)
 
 TEST_F(KvfsTest, AtomicWriteReplacesOnlyOnCommit)
 {
-    // Synced or not, the target is replaced whole at the commit and never
-    // before it.
-    for (const kvfs::Sync sync : {kvfs::Sync::Synced, kvfs::Sync::Unsynced}) {
-        SCOPED_TRACE(sync == kvfs::Sync::Synced ? "synced" : "unsynced");
-        const std::string target = (m_dir / "out.txt").string();
-        ASSERT_TRUE(kvfs::WriteFileAtomic(target, "first", nullptr, sync));
-        {
-            kvfs::AtomicFile f(target, true, sync);
-            ASSERT_TRUE(f.IsOpen());
-            f.Write("second");
-            // no commit: target keeps its old content, no temporary remains
-        }
-        std::string s;
-        ASSERT_TRUE(kvfs::ReadFile(target, s));
-        EXPECT_EQ(s, "first");
-        int files = 0;
-        for (auto& e : fs::directory_iterator(m_dir))
-            files += e.is_regular_file();
-        EXPECT_EQ(files, 1);
-
-        kvfs::AtomicFile g(target, true, sync);
-        g.Write("third");
-        ASSERT_TRUE(g.Commit());
-        ASSERT_TRUE(kvfs::ReadFile(target, s));
-        EXPECT_EQ(s, "third");
-        files = 0;
-        for (auto& e : fs::directory_iterator(m_dir))
-            files += e.is_regular_file();
-        EXPECT_EQ(files, 1) << "the temporary was renamed";
+    const std::string target = (m_dir / "out.txt").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(target, "first"));
+    {
+        kvfs::AtomicFile f(target);
+        ASSERT_TRUE(f.IsOpen());
+        f.Write("second");
+        // no commit: target keeps its old content, no temporary remains
     }
+    std::string s;
+    ASSERT_TRUE(kvfs::ReadFile(target, s));
+    EXPECT_EQ(s, "first");
+    int files = 0;
+    for (auto& e : fs::directory_iterator(m_dir))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+
+    kvfs::AtomicFile g(target);
+    g.Write("third");
+    ASSERT_TRUE(g.Commit());
+    ASSERT_TRUE(kvfs::ReadFile(target, s));
+    EXPECT_EQ(s, "third");
+
+    // A transient file is replaced the same way, without a temporary left.
+    ASSERT_TRUE(kvfs::WriteFileAtomic(target, "fourth", nullptr, kvfs::Keeping::Transient));
+    ASSERT_TRUE(kvfs::ReadFile(target, s));
+    EXPECT_EQ(s, "fourth");
+    std::string err;
+    EXPECT_FALSE(kvfs::WriteFileAtomic((m_dir / "nope" / "x.txt").string(), "a", &err, kvfs::Keeping::Transient));
+    EXPECT_FALSE(err.empty());
+    files = 0;
+    for (auto& e : fs::directory_iterator(m_dir))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(KvfsTest, AtomicWriteFailsInMissingFolder)
 {
-    for (const kvfs::Sync sync : {kvfs::Sync::Synced, kvfs::Sync::Unsynced}) {
-        std::string err;
-        EXPECT_FALSE(kvfs::WriteFileAtomic((m_dir / "nope" / "x.txt").string(), "a", &err, sync));
-        EXPECT_FALSE(err.empty());
-        std::string s;
-        EXPECT_FALSE(kvfs::ReadFile((m_dir / "nope" / "x.txt").string(), s));
-    }
+    std::string err;
+    EXPECT_FALSE(kvfs::WriteFileAtomic((m_dir / "nope" / "x.txt").string(), "a", &err));
+    EXPECT_FALSE(err.empty());
+    std::string s;
+    EXPECT_FALSE(kvfs::ReadFile((m_dir / "nope" / "x.txt").string(), s));
 }
 
 TEST_F(KvfsTest, AtomicWriteSyncsTheFolderOfAnyTargetName)

@@ -227,6 +227,59 @@ TEST_P(Oci, LongRawOfSeventyThousandBytesComesInThreePieces)
     EXPECT_TRUE(r.rows[0][0] == image);
 }
 
+// Elements smaller than the value: the text is cut to the element, the
+// indicator holds the whole length and the return code 1406; without an
+// indicator the fetch fails with 1406.  NULL sets -1 and 1405.
+TEST_P(Oci, ShortElementsCutTextsAndNumbers)
+{
+    ASSERT_EQ(Run("create table t (k number, n number, v varchar2(20))"), 0);
+    ASSERT_EQ(Run("insert into t values (1, 123456, 'abcdefgh')"), 0);
+    ASSERT_EQ(Run("insert into t values (2, 12.5, 'abc')"), 0);
+    ASSERT_EQ(Run("insert into t values (3, null, null)"), 0);
+    struct Case
+    {
+        int type, size; // element type (5 NUL-terminated, 1 VARCHAR2) and size
+        bool indicator;
+        int rc;         // of the fetch
+        std::vector<std::string> n, v; // per row: text, ind, rlen, rcode
+    };
+    const Case cases[] = {
+        {5, 5, true, 0, {"1234 6 4 1406", "12.5 0 4 0", " -1 0 1405"}, {"abcd 8 4 1406", "abc 0 3 0", " -1 0 1405"}},
+        {1, 4, true, 0, {"1234 6 4 1406", "12.5 0 4 0", " -1 0 1405"}, {"abcd 8 4 1406", "abc 0 3 0", " -1 0 1405"}},
+        {5, 23, true, 0, {"123456 0 6 0", "12.5 0 4 0", " -1 0 1405"}, {"abcdefgh 0 8 0", "abc 0 3 0", " -1 0 1405"}},
+        {5, 5, false, 1406, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", size " + std::to_string(c.size));
+        ASSERT_EQ(oparse(&m_cda, "select n, v from t order by k", -1, 0, 2), 0);
+        std::vector<unsigned char> data[2];
+        short ind[2][3] = {};
+        unsigned short rlen[2][3] = {}, rcode[2][3] = {};
+        for (int col = 0; col < 2; ++col) {
+            data[col].assign(static_cast<std::size_t>(c.size * 3), '#');
+            ASSERT_EQ(odefin(&m_cda, col + 1, data[col].data(), c.size, c.type, -1, c.indicator ? ind[col] : nullptr,
+                             nullptr, -1, -1, rlen[col], rcode[col]),
+                      0);
+        }
+        ASSERT_EQ(oexec(&m_cda), 0);
+        const int rc = ofen(&m_cda, 3);
+        EXPECT_EQ(rc, c.rc);
+        if (c.rc != 0)
+            continue;
+        for (int col = 0; col < 2; ++col) {
+            for (int k = 0; k < 3; ++k) {
+                const char* el = reinterpret_cast<const char*>(data[col].data()) + k * c.size;
+                if (c.type == 5) {
+                    EXPECT_EQ(el[rlen[col][k]], '\0');
+                }
+                const std::string got = std::string(el, rlen[col][k]) + " " + std::to_string(ind[col][k]) + " " +
+                                        std::to_string(rlen[col][k]) + " " + std::to_string(rcode[col][k]);
+                EXPECT_EQ(got, (col == 0 ? c.n : c.v)[static_cast<std::size_t>(k)]) << "row " << k;
+            }
+        }
+    }
+}
+
 TEST_P(Oci, ErrorsLeaveTheirCodeAndText)
 {
     SelectResult r = Select("select * from no_such_table");

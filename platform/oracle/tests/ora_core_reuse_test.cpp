@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace kvora::test {
 
@@ -136,6 +137,46 @@ TEST_P(Reuse, FormatModelsThatAlternateRowAfterRow)
     // A model that does not compile fails every time it is used.
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ErrorOf("select to_date(d, m) from r where n = 4").code, 1821) << i;
+}
+
+// The tracer sees each run once it ends, with the values bound to it and
+// the rows it fetched or changed; nothing once it is taken away.
+TEST_P(Reuse, TheTracerReportsEachRunWithItsValuesAndRows)
+{
+    Exec("create table r (n number, s varchar2(5))");
+    for (int i = 1; i <= 5; ++i)
+        Exec("insert into r values (" + std::to_string(i) + ", 'v" + std::to_string(i) + "')");
+    std::vector<TracedStatement> seen;
+    SetStatementTracer([&](const TracedStatement& t) { seen.push_back(t); });
+    const char* sql = "select n from r where n >= :lo and s <> :s order by n";
+    {
+        Cursor c(*m_session);
+        c.Parse(sql);
+        c.BindInteger(1, 2);
+        c.BindText(2, "v3");
+        c.Execute();
+        while (c.Fetch()) {
+        }
+        EXPECT_EQ(seen.size(), 1u); // reported at the last row
+        c.BindDouble(1, 4.5);
+        c.Execute();
+        ASSERT_TRUE(c.Fetch()); // one row of the second run, then closed
+    }
+    {
+        Cursor u(*m_session);
+        u.Parse("update r set s = :s where n < :n");
+        u.BindNull(1);
+        u.BindInteger(2, 3);
+        u.Execute();
+    }
+    SetStatementTracer(nullptr);
+    Exec("delete from r");
+    using T = TracedValue::Type;
+    const TracedValue v3{T::Text, 0, 0.0, "v3"};
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (TracedStatement{sql, {{T::Integer, 2, 0.0, ""}, v3}, 3, true}));
+    EXPECT_EQ(seen[1], (TracedStatement{sql, {{T::Real, 0, 4.5, ""}, v3}, 1, true}));
+    EXPECT_EQ(seen[2], (TracedStatement{"update r set s = :s where n < :n", {{}, {T::Integer, 3, 0.0, ""}}, 2, false}));
 }
 
 } // namespace

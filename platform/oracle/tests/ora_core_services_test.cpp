@@ -210,10 +210,18 @@ TEST_P(Services, PasswordsAreStoredOnlyAsSaltedHashes)
         EXPECT_EQ(bytes.find("S3cret-Pa55"), std::string::npos) << entry.path();
     }
     EXPECT_NE(Logon("LOADER", "S3cret-Pa55"), nullptr);
-    ASSERT_TRUE(SetUserPassword("TEST", "loader", "n3w", message)) << message;
+    // Logging on again after a logon was verified: still refused for
+    // another password, a password near it and the old one after a change.
     Error error;
+    for (const char* wrong : {"S3cret-Pa5", "S3cret-Pa555", "s3cret-Pa55", ""})
+        EXPECT_EQ(Session::Logon("loader", wrong, "TEST", error), nullptr) << wrong;
+    EXPECT_NE(Logon("LOADER", "S3cret-Pa55"), nullptr);
+    EXPECT_NE(Logon("LOADER2", "S3cret-Pa55"), nullptr);
+    ASSERT_TRUE(SetUserPassword("TEST", "loader", "n3w", message)) << message;
     EXPECT_EQ(Session::Logon("loader", "S3cret-Pa55", "TEST", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
     EXPECT_NE(Logon("loader", "n3w"), nullptr);
+    EXPECT_NE(Logon("LOADER2", "S3cret-Pa55"), nullptr);
 }
 
 TEST_P(Services, UserNamesAndLimits)
