@@ -110,7 +110,16 @@ void CKvGuiProgressDlg::SetRange(int lower, int upper)
     m_nUpper = upper;
     m_pBar->setRange(lower, std::max(lower, upper));
     m_nPos = std::clamp(m_nPos, lower, std::max(lower, upper));
+    ShowPos();
+}
+
+void CKvGuiProgressDlg::ShowPos()
+{
+    // The bar would repaint at once, a round trip to the display at every
+    // step that moves it: it is painted with the next pump's updates instead.
+    m_pBar->setUpdatesEnabled(false);
     m_pBar->setValue(m_nPos);
+    m_pBar->setUpdatesEnabled(true);
 }
 
 int CKvGuiProgressDlg::Wrap(int position) const
@@ -126,7 +135,7 @@ int CKvGuiProgressDlg::SetPos(int position)
     PumpMessages();
     const int previous = m_nPos;
     m_nPos = std::clamp(position, m_nLower, std::max(m_nLower, m_nUpper));
-    m_pBar->setValue(m_nPos);
+    ShowPos();
     UpdatePercent(position);
     return previous;
 }
@@ -143,7 +152,7 @@ int CKvGuiProgressDlg::OffsetPos(int delta)
     PumpMessages();
     const int previous = m_nPos;
     m_nPos = std::clamp(previous + delta, m_nLower, std::max(m_nLower, m_nUpper));
-    m_pBar->setValue(m_nPos);
+    ShowPos();
     UpdatePercent(previous + delta);
     return previous;
 }
@@ -153,7 +162,7 @@ int CKvGuiProgressDlg::StepIt()
     PumpMessages();
     const int previous = m_nPos;
     m_nPos = Wrap(previous + m_nStep);
-    m_pBar->setValue(m_nPos);
+    ShowPos();
     UpdatePercent(previous + m_nStep);
     return previous;
 }

@@ -271,7 +271,9 @@ void CKvDbBuff::SaveCertifyFile()
     text << "Dataset " << m_strDataset << "\n"
          << "Table_Date " << m_strTableDate << "\n"
          << "Version " << kVersion;
-    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str()))
+    // Rewritten by every build that reads the cache, whose data files are
+    // not synced either: not waited for on the disk.
+    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str(), nullptr, kvfs::Keeping::Transient))
         KvShowMessage("Cannot open Certify File to write.", nullptr, KV_MB_OK);
 }
 

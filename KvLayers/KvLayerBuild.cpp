@@ -62,7 +62,8 @@ bool CKvLayer::Build(CKvMapBounds* bounds, int post, int uset)
     if (stem.empty())
         return false;
     // Written through a temporary renamed into place: the file always holds
-    // the ids of the last whole build.
+    // the ids of the last whole build.  Every build writes it anew: the
+    // build does not wait for the disk.
     kvfs::AtomicFile posted(stem + ".ptm");
     if (!posted.IsOpen())
         return false;
@@ -76,7 +77,7 @@ bool CKvLayer::Build(CKvMapBounds* bounds, int post, int uset)
         }
     }
     para.SetFilePostedItems(nullptr);
-    if (!posted.Commit())
+    if (!posted.Commit(kvfs::Keeping::Transient))
         LogSystem("Can't write the posted-items file " + stem + ".ptm: " + posted.Error());
     if (m_pDispMap)
         m_pDispMap->CloseFiles(m_eLayer, post, uset);

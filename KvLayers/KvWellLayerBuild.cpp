@@ -58,7 +58,8 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
     para.SetDispMap(m_pDispMap);
 
     // Clipped ids, posted ids, posted directional surveys: each written
-    // through a temporary renamed into place once the build is done.
+    // through a temporary renamed into place once the build is done, not
+    // waited for on the disk (every build writes them anew).
     const std::pair<E_Layer, const char*> names[] = {
         {L_WELLS, ".ctm"}, {L_WELLS, ".ptm"}, {L_WELL_DIRECTIONALS, ".ptm"}};
     std::unique_ptr<kvfs::AtomicFile> files[3];
@@ -102,7 +103,7 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
     para.SetFilePostedItems(nullptr);
     para.SetFilePostedDirItems(nullptr);
     for (int i = 0; i < 3; ++i) {
-        if (!files[i]->Commit())
+        if (!files[i]->Commit(kvfs::Keeping::Transient))
             LogSystem("Can't write the primitive file " + paths[i] + ": " + files[i]->Error());
     }
     CKvDbWellItem::S_ClearStatStrAreacode();

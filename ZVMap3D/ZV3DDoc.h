@@ -4,6 +4,7 @@
 // all layers and lets the 3-D view fit the cube.
 #pragma once
 
+#include "KvDbConnectionScope.h"
 #include "KvZVDocument.h"
 
 #include <string>
@@ -88,4 +89,7 @@ private:
     double m_dCenterY = 0.0;
     std::string m_strTickmarksFile;
     CZVABEBar* m_pBar = nullptr; // the frame's, not owned
+    // The logons of one build wait for the next: rebuilding the map, or
+    // another block, logs on no more than the first build did.
+    CKvDbConnectionScope m_logons;
 };

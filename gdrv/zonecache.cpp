@@ -9,12 +9,16 @@
 #include "kvfs.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 #ifdef GDRV_SURVEY_COPY
 #include "kvmsgbox.h"
@@ -102,25 +106,83 @@ private:
     const char* m_end;
 };
 
-// Reads records from the start of `text` into `record`, one after another,
-// until one's key equals `key`; true when it was found.  Otherwise `record`
-// holds the last complete record (or is untouched when there is none).
-// Reading ends at the first record that does not parse.
-bool FindZoneRecord(std::string_view text, int key, double* record)
+using ZoneRecord = std::array<double, kRecordSize>;
+
+// The records of `text` in file order, up to the first that does not parse.
+std::vector<std::pair<int, ZoneRecord>> ParseZoneRecords(std::string_view text)
 {
+    std::vector<std::pair<int, ZoneRecord>> records;
     Scanner scanner(text);
     int recordKey = 0;
-    double values[kRecordSize];
+    ZoneRecord values{};
     while (scanner.ReadInt(recordKey)) {
         for (double& value : values) {
             if (!scanner.ReadDouble(value))
-                return false;
+                return records;
         }
-        std::copy(values, values + kRecordSize, record);
-        if (recordKey == key)
-            return true;
+        records.emplace_back(recordKey, values);
     }
+    return records;
+}
+
+// Copies the first record whose key equals `key` into `record`; true when
+// there is one.  Otherwise `record` takes the last record (or is untouched
+// when there is none), as reading on to the end of the records leaves it.
+bool FindZoneRecord(const std::vector<std::pair<int, ZoneRecord>>& records, int key, double* record)
+{
+    for (const auto& [recordKey, values] : records) {
+        if (recordKey == key) {
+            std::copy(values.begin(), values.end(), record);
+            return true;
+        }
+    }
+    if (!records.empty())
+        std::copy(records.back().second.begin(), records.back().second.end(), record);
     return false;
+}
+
+// The zone file as last read: a miss reads it again only when the file
+// changed (another file, size or time of change) since.
+struct ZoneFile
+{
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    std::vector<std::pair<int, ZoneRecord>> records;
+
+    bool Same(const std::string& other, const struct stat& st) const
+    {
+        return path == other && device == st.st_dev && inode == st.st_ino && size == st.st_size &&
+               modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec;
+    }
+};
+
+ZoneFile g_zoneFile;
+
+// The records of the zone file at `path`; null when it cannot be read.
+const std::vector<std::pair<int, ZoneRecord>>* ZoneRecords(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        g_zoneFile = ZoneFile();
+        return nullptr;
+    }
+    if (g_zoneFile.Same(path, st))
+        return &g_zoneFile.records;
+    std::string text;
+    if (!kvfs::ReadFile(path, text)) {
+        g_zoneFile = ZoneFile();
+        return nullptr;
+    }
+    g_zoneFile.path = path;
+    g_zoneFile.device = st.st_dev;
+    g_zoneFile.inode = st.st_ino;
+    g_zoneFile.size = st.st_size;
+    g_zoneFile.modified = st.st_mtim;
+    g_zoneFile.records = ParseZoneRecords(text);
+    return &g_zoneFile.records;
 }
 
 struct Slot
@@ -192,15 +254,15 @@ void LoadZoneConstants()
     g_current->code = code;
 
     const std::string path = HomeFile("\\template\\con_dos.asc");
-    std::string text;
-    if (!kvfs::ReadFile(path, text)) {
+    const auto* records = ZoneRecords(path);
+    if (!records) {
 #ifdef GDRV_SURVEY_COPY
         const std::string message = "Can't open file or not existed - " + path;
         KvShowMessage(message.c_str(), nullptr, KV_MB_OK);
 #endif
         return;
     }
-    FindZoneRecord(text, RecordKey(code), g_current->record);
+    FindZoneRecord(*records, RecordKey(code), g_current->record);
     if (IsRegionCode(code))
         ApplyZoneMeridian(code, g_current->record);
 }

@@ -60,6 +60,8 @@ private:
     // The bar's position after moving to `position`: past the upper bound
     // it starts over from the lower one.
     int Wrap(int position) const;
+    // Puts the position into the bar, to be painted at the next pump.
+    void ShowPos();
 
     QProgressBar* m_pBar = nullptr;
     unsigned m_nCaption;

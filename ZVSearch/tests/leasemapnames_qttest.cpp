@@ -38,10 +38,11 @@ protected:
     }
     void TearDown() override
     {
+        // The dataset goes back while the frame's settings still exist.
+        CKvGenericReportBuilder::S_SetDataset(L_LEASES, "GULF_MEXICO");
         m_frame.reset();
         kvzvsearch::SetMapgfxLibrary("mapgfx");
         kvzvsearch::SetRptConfigLibrary("RptConfig");
-        CKvGenericReportBuilder::S_SetDataset(L_LEASES, "GULF_MEXICO");
         paratest::ParaDb::TearDown();
     }
     template <class F> F Entry(const char* name) { return reinterpret_cast<F>(m_stub.resolve(name)); }
