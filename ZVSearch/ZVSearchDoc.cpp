@@ -136,7 +136,12 @@ CZVSearchDoc::CZVSearchDoc()
     CKvGenericReportBuilder::S_SetSettingsMgr(GetSettingsMgr());
 }
 
-CZVSearchDoc::~CZVSearchDoc() = default;
+CZVSearchDoc::~CZVSearchDoc()
+{
+    // The report builders read the workspace's settings: not after it is gone.
+    if (CKvGenericReportBuilder::S_GetSettingsMgr() == GetSettingsMgr())
+        CKvGenericReportBuilder::S_SetSettingsMgr(nullptr);
+}
 
 bool CZVSearchDoc::IsLeaseMapLogonDone()
 {
