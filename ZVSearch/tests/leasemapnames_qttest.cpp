@@ -11,8 +11,7 @@
 #include "ZVSearchLibs.h"
 #include "ZVSearchView.h"
 #include "kvtestapp.h"
-
-#include <QLibrary>
+#include "mapgfx_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +26,7 @@ protected:
     {
         kvui::TestApplication();
         paratest::ParaDb::SetUp();
-        ASSERT_TRUE(m_stub.load()) << m_stub.errorString().toStdString();
-        Entry<void (*)()>("StubMapgfxReset")();
-        kvzvsearch::SetMapgfxLibrary(ZVSEARCH_STUB_MAPGFX);
-        kvzvsearch::SetRptConfigLibrary(ZVSEARCH_STUB_MAPGFX);
+        ASSERT_TRUE(m_recorder.Use()) << m_recorder.library.errorString().toStdString();
         m_frame = std::make_unique<CZVLeaseMapFrame>(nullptr);
         m_frame->GetDocument()->OnNewDocument();
         m_frame->show();
@@ -41,15 +37,10 @@ protected:
         // The dataset goes back while the frame's settings still exist.
         CKvGenericReportBuilder::S_SetDataset(L_LEASES, "GULF_MEXICO");
         m_frame.reset();
-        kvzvsearch::SetMapgfxLibrary("mapgfx");
-        kvzvsearch::SetRptConfigLibrary("RptConfig");
+        MapgfxRecorder::Release();
         paratest::ParaDb::TearDown();
     }
-    template <class F> F Entry(const char* name) { return reinterpret_cast<F>(m_stub.resolve(name)); }
-    std::string Calls() { return Entry<const char* (*)()>("StubMapgfxCalls")(); }
-    std::string Statement() { return Entry<const char* (*)()>("StubMapgfxLastStatement")(); }
-
-    QLibrary m_stub{QStringLiteral(ZVSEARCH_STUB_MAPGFX)};
+    MapgfxRecorder m_recorder;
     std::unique_ptr<CZVSearchFrame> m_frame;
 };
 
@@ -80,23 +71,23 @@ TEST_F(LeaseMapNames, OnlyAPlainLeasesDatasetReachesTheStatement)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dataset);
-        Entry<void (*)()>("StubMapgfxReset")();
+        m_recorder.Reset();
         CKvGenericReportBuilder::S_SetDataset(L_LEASES, c.dataset);
         const std::size_t messages = Messages().size();
         m_frame->GetFieldView()->RunLeaseMap("TAMBRIN.GULF_MEXICO_LEH where rownum != 0 ");
-        const bool posted = Calls().find("DoMultiPostLeaseMap") != std::string::npos;
-        EXPECT_EQ(posted, c.posted) << Calls();
+        const bool posted = m_recorder.Calls().find("DoMultiPostLeaseMap") != std::string::npos;
+        EXPECT_EQ(posted, c.posted) << m_recorder.Calls();
         if (c.posted) {
-            EXPECT_NE(Statement().find(" FROM TAMBRIN." + c.dataset + "_LEH l, TAMBRIN.GULF_MEXICO_CONNAM2 c WHERE"),
+            EXPECT_NE(m_recorder.Statement().find(" FROM TAMBRIN." + c.dataset + "_LEH l, TAMBRIN.GULF_MEXICO_CONNAM2 c WHERE"),
                       std::string::npos)
-                << Statement();
+                << m_recorder.Statement();
             EXPECT_EQ(Messages().size(), messages);
         } else {
             ASSERT_EQ(Messages().size(), messages + 1);
             EXPECT_EQ(Messages().back(), "The lease dataset \"TAMBRIN." + c.dataset +
                                              "\" cannot be used for a lease map.");
             // Neither the statement nor the window's files were touched.
-            EXPECT_EQ(Calls().find("GuiSaveSettingsToFile"), std::string::npos) << Calls();
+            EXPECT_EQ(m_recorder.Calls().find("GuiSaveSettingsToFile"), std::string::npos) << m_recorder.Calls();
         }
     }
 }

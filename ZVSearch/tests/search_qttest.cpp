@@ -1,7 +1,7 @@
 // The search workspace: the login split, the pages with their dialogs,
 // query and report builders, the format and dataset boxes, the workspace
 // bar, Run's guards and clause, a failed query, the dataset exchange with a
-// stand-in lease-map library and the colour-fill lease map's post.
+// recording lease-map library and the colour-fill lease map's post.
 #include "paraform_env.h"
 
 #include "KvBidQueryBuilder.h"
@@ -23,9 +23,9 @@
 #include "ZVSearchLibs.h"
 #include "ZVSearchView.h"
 #include "kvtestapp.h"
+#include "mapgfx_recorder.h"
 
 #include <QComboBox>
-#include <QLibrary>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -35,25 +35,6 @@
 
 namespace {
 
-// The stand-in lease-map library's own entries.
-struct SearchStub
-{
-    QLibrary library{QStringLiteral(ZVSEARCH_STUB_MAPGFX)};
-    template <class F> F Get(const char* name) { return reinterpret_cast<F>(library.resolve(name)); }
-    void Reset() { Get<void (*)()>("StubMapgfxReset")(); }
-    void Dataset(int layer, const char* text) { Get<void (*)(int, const char*)>("StubMapgfxSetDataset")(layer, text); }
-    void Multi(int layer, const char* text) { Get<void (*)(int, const char*)>("StubMapgfxSetMulti")(layer, text); }
-    void LoadResult(int r) { Get<void (*)(int)>("StubMapgfxSetLoadResult")(r); }
-    std::string Calls() { return Get<const char* (*)()>("StubMapgfxCalls")(); }
-    std::string Written(int layer)
-    {
-        const char* w = Get<const char* (*)(int)>("StubMapgfxWritten")(layer);
-        return w ? w : "(none)";
-    }
-    std::string Statement() { return Get<const char* (*)()>("StubMapgfxLastStatement")(); }
-    void OptionsCancel(bool cancel) { Get<void (*)(int)>("StubOptionsCancel")(cancel ? 1 : 0); }
-};
-
 class SearchWorkspace : public paratest::ParaDb
 {
 protected:
@@ -61,17 +42,13 @@ protected:
     {
         kvui::TestApplication();
         paratest::ParaDb::SetUp();
-        ASSERT_TRUE(m_stub.library.load()) << m_stub.library.errorString().toStdString();
-        m_stub.Reset();
-        kvzvsearch::SetMapgfxLibrary(ZVSEARCH_STUB_MAPGFX);
-        kvzvsearch::SetRptConfigLibrary(ZVSEARCH_STUB_MAPGFX);
-        m_stub.OptionsCancel(false);
+        ASSERT_TRUE(m_recorder.Use()) << m_recorder.library.errorString().toStdString();
+        m_recorder.OptionsCancel(false);
     }
     void TearDown() override
     {
         m_frame.reset();
-        kvzvsearch::SetMapgfxLibrary("mapgfx");
-        kvzvsearch::SetRptConfigLibrary("RptConfig");
+        MapgfxRecorder::Release();
         paratest::ParaDb::TearDown();
     }
     CZVSearchFrame& Open(bool leaseMap = false)
@@ -96,7 +73,7 @@ protected:
         return out;
     }
 
-    SearchStub m_stub;
+    MapgfxRecorder m_recorder;
     std::unique_ptr<CZVSearchFrame> m_frame;
 };
 
@@ -326,7 +303,7 @@ TEST_F(SearchWorkspace, FailedQueryPostsNoMap)
     // reported by the builder; no map of stale temporary ids follows
     EXPECT_FALSE(Messages().empty());
     EXPECT_FALSE(view->LastRunReported());
-    EXPECT_EQ(m_stub.Calls().find("DoMultiPostLeaseMap"), std::string::npos) << m_stub.Calls();
+    EXPECT_EQ(m_recorder.Calls().find("DoMultiPostLeaseMap"), std::string::npos) << m_recorder.Calls();
     // the builder itself says so
     std::unique_ptr<CKvQueryBuilder> q(map.GetDocument()->CreateQueryBuilder(view->GetSelectDlg(), L_LEASES));
     ASSERT_NE(q, nullptr);
@@ -337,32 +314,32 @@ TEST_F(SearchWorkspace, FailedQueryPostsNoMap)
 TEST_F(SearchWorkspace, DatasetsFromAndIntoTheLeaseMapWindow)
 {
     CZVSearchFrame& f = Open();
-    m_stub.Dataset(16, ".GULF_MEXICO"); // leases
-    m_stub.Dataset(11, "GOMDATA.WELLSET"); // wells
-    m_stub.Multi(12, "A.D1,A.D2");         // well directionals
-    m_stub.Dataset(21, "TAMBRIN.PIPE;DROP"); // pipelines: no table name
-    m_stub.Multi(13, "A.D1,B.x y");          // a sub-layer list with one bad name
+    m_recorder.Dataset(16, ".GULF_MEXICO"); // leases
+    m_recorder.Dataset(11, "GOMDATA.WELLSET"); // wells
+    m_recorder.Multi(12, "A.D1,A.D2");         // well directionals
+    m_recorder.Dataset(21, "TAMBRIN.PIPE;DROP"); // pipelines: no table name
+    m_recorder.Multi(13, "A.D1,B.x y");          // a sub-layer list with one bad name
     CKvGenericReportBuilder::S_SetDataset(L_PIPELINES, "PIPESET");
     f.GetDocument()->ReadAndSetDataset();
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_PIPELINES, false, 0, 0), "PIPESET");
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_LEASES, false, 0, 0), "GULF_MEXICO");
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_WELLS, false, 0, 0), "WELLSET");
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_BIDS, false, 0, 0), "N/A");
-    EXPECT_NE(m_stub.Calls().find("GuiLoadSettings 3"), std::string::npos) << m_stub.Calls();
+    EXPECT_NE(m_recorder.Calls().find("GuiLoadSettings 3"), std::string::npos) << m_recorder.Calls();
 
     CKvGenericReportBuilder::S_SetDataset(L_LEASES, "GULF_MEXICO");
     f.GetDocument()->GetAndWriteDataset();
-    EXPECT_EQ(m_stub.Written(16), "TAMBRIN.GULF_MEXICO");
-    EXPECT_NE(m_stub.Calls().find("GuiSaveSettingsToFile 1"), std::string::npos) << m_stub.Calls();
+    EXPECT_EQ(m_recorder.Written(16), "TAMBRIN.GULF_MEXICO");
+    EXPECT_NE(m_recorder.Calls().find("GuiSaveSettingsToFile 1"), std::string::npos) << m_recorder.Calls();
 
     // a settings file that cannot be read changes nothing
-    m_stub.Reset();
-    m_stub.LoadResult(0);
-    m_stub.Dataset(16, "X.OTHER");
+    m_recorder.Reset();
+    m_recorder.LoadResult(0);
+    m_recorder.Dataset(16, "X.OTHER");
     f.GetDocument()->ReadAndSetDataset();
     EXPECT_EQ(CKvGenericReportBuilder::S_GetDataset(L_LEASES, false, 0, 0), "GULF_MEXICO");
     f.GetDocument()->GetAndWriteDataset();
-    EXPECT_EQ(m_stub.Written(16), "(none)");
+    EXPECT_EQ(m_recorder.Written(16), "(none)");
 }
 
 TEST_F(SearchWorkspace, LeaseMapPostsTheStatementOnce)
@@ -378,7 +355,7 @@ TEST_F(SearchWorkspace, LeaseMapPostsTheStatementOnce)
     CZVSearchDoc::ResetLeaseMapLogon();
     CZVSearchDoc third;
     third.OnNewDocument();
-    const std::string logons = m_stub.Calls();
+    const std::string logons = m_recorder.Calls();
     const auto count = [&](const std::string& what) {
         int n = 0;
         for (std::size_t at = logons.find(what); at != std::string::npos; at = logons.find(what, at + 1))
@@ -392,13 +369,13 @@ TEST_F(SearchWorkspace, LeaseMapPostsTheStatementOnce)
     view->GetReportBuilder()->GetSettings()->SetString("DESCRIPTION", desc);
     view->GetReportBuilder()->GetSettings()->SetInteger("COLOR", 4);
     view->RunLeaseMap("TAMBRIN.GULF_MEXICO_LEH where rownum != 0 ");
-    const std::string calls = m_stub.Calls();
+    const std::string calls = m_recorder.Calls();
     EXPECT_NE(calls.find("DoMultiPostLeaseMap TAMBRIN TEST 99 [] TAMBRIN 4 0 [My leases] 0 bid"),
               std::string::npos)
         << calls;
-    EXPECT_NE(m_stub.Statement().find("lenum  in (select lenum FROM TAMBRIN.GULF_MEXICO_LEH where rownum != 0 )"),
+    EXPECT_NE(m_recorder.Statement().find("lenum  in (select lenum FROM TAMBRIN.GULF_MEXICO_LEH where rownum != 0 )"),
               std::string::npos)
-        << m_stub.Statement();
+        << m_recorder.Statement();
     // the datasets went to the window's file first
     EXPECT_LT(calls.find("GuiSaveSettingsToFile 1"), calls.find("DoMultiPostLeaseMap"));
 }
@@ -408,18 +385,18 @@ TEST_F(SearchWorkspace, FullLeaseOptionsThroughTheOptionDialog)
     CZVSearchFrame& f = Open();
     CZVSearchView* leases = f.GetFieldView();
     leases->OnButtonConf();
-    std::string calls = m_stub.Calls();
+    std::string calls = m_recorder.Calls();
     EXPECT_NE(calls.find("OpenSettingsDialog 0000 1"), std::string::npos) << calls;
     EXPECT_NE(calls.find("GuiSaveSettingsToFile 1"), std::string::npos) << calls;
     leases->OnButtonConf(); // the flags of the first OK came back
-    EXPECT_NE(m_stub.Calls().find("OpenSettingsDialog 1111 1"), std::string::npos) << m_stub.Calls();
+    EXPECT_NE(m_recorder.Calls().find("OpenSettingsDialog 1111 1"), std::string::npos) << m_recorder.Calls();
     // Cancel keeps the flags; the file is written all the same
-    m_stub.Reset();
-    m_stub.OptionsCancel(true);
+    m_recorder.Reset();
+    m_recorder.OptionsCancel(true);
     leases->OnButtonConf();
-    m_stub.OptionsCancel(false);
+    m_recorder.OptionsCancel(false);
     leases->OnButtonConf();
-    calls = m_stub.Calls();
+    calls = m_recorder.Calls();
     EXPECT_NE(calls.find("OpenSettingsDialog 0000 1\nGuiSaveSettingsToFile 1\nOpenSettingsDialog 0000 1"),
               std::string::npos)
         << calls;

@@ -1,15 +1,15 @@
 // A lease-map window for the search module's tests: the entries the module
 // binds by name, each recording its call; the datasets it hands out and
-// whether its settings files read are set by the test through StubMapgfx*.
+// whether its settings files read are set by the test through RecorderMapgfx*.
 #include <map>
 #include <string>
 #include <vector>
 
-#define STUB_EXPORT extern "C" __attribute__((visibility("default")))
+#define RECORDER_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-struct StubState
+struct RecorderState
 {
     std::vector<std::string> calls;
     std::map<int, std::string> datasets;    // layer -> first dataset
@@ -22,104 +22,104 @@ struct StubState
     std::string joined;
 };
 
-StubState& State()
+RecorderState& State()
 {
-    static StubState state;
+    static RecorderState state;
     return state;
 }
 
 } // namespace
 
-STUB_EXPORT void StubMapgfxReset()
+RECORDER_EXPORT void RecorderMapgfxReset()
 {
-    State() = StubState();
+    State() = RecorderState();
 }
-STUB_EXPORT void StubMapgfxSetDataset(int layer, const char* text)
+RECORDER_EXPORT void RecorderMapgfxSetDataset(int layer, const char* text)
 {
     State().datasets[layer] = text;
 }
-STUB_EXPORT void StubMapgfxSetMulti(int layer, const char* text)
+RECORDER_EXPORT void RecorderMapgfxSetMulti(int layer, const char* text)
 {
     State().multi[layer] = text;
 }
-STUB_EXPORT void StubMapgfxSetLoadResult(int result)
+RECORDER_EXPORT void RecorderMapgfxSetLoadResult(int result)
 {
     State().loadResult = result;
 }
 // The calls so far, one a line.
-STUB_EXPORT const char* StubMapgfxCalls()
+RECORDER_EXPORT const char* RecorderMapgfxCalls()
 {
     State().joined.clear();
     for (const std::string& c : State().calls)
         State().joined += c + "\n";
     return State().joined.c_str();
 }
-STUB_EXPORT const char* StubMapgfxWritten(int layer)
+RECORDER_EXPORT const char* RecorderMapgfxWritten(int layer)
 {
     auto it = State().written.find(layer);
     return it == State().written.end() ? nullptr : it->second.c_str();
 }
-STUB_EXPORT const char* StubMapgfxLastStatement()
+RECORDER_EXPORT const char* RecorderMapgfxLastStatement()
 {
     return State().lastPost.c_str();
 }
 
-STUB_EXPORT void SetOraUID(const char* user)
+RECORDER_EXPORT void SetOraUID(const char* user)
 {
     State().calls.push_back(std::string("SetOraUID ") + user);
 }
-STUB_EXPORT void SetOraPassword(const char*)
+RECORDER_EXPORT void SetOraPassword(const char*)
 {
     State().calls.push_back("SetOraPassword");
 }
-STUB_EXPORT void SetOraDatabase(const char* database)
+RECORDER_EXPORT void SetOraDatabase(const char* database)
 {
     State().calls.push_back(std::string("SetOraDatabase ") + database);
 }
-STUB_EXPORT int grpLoadDataset()
+RECORDER_EXPORT int grpLoadDataset()
 {
     State().calls.push_back("grpLoadDataset");
     return 1;
 }
-STUB_EXPORT int GuiLoadSettings(int type)
+RECORDER_EXPORT int GuiLoadSettings(int type)
 {
     State().calls.push_back("GuiLoadSettings " + std::to_string(type));
     return State().loadResult;
 }
-STUB_EXPORT int GuiSaveSettingsToFile(int type)
+RECORDER_EXPORT int GuiSaveSettingsToFile(int type)
 {
     State().calls.push_back("GuiSaveSettingsToFile " + std::to_string(type));
     return 1;
 }
-STUB_EXPORT char* GuiGetDatasetStr(int layer, int index)
+RECORDER_EXPORT char* GuiGetDatasetStr(int layer, int index)
 {
     auto it = State().datasets.find(layer);
     if (index != 0 || it == State().datasets.end())
         return nullptr;
     return it->second.data();
 }
-STUB_EXPORT void GuiSetDatasetStr(int layer, const char* name, int index)
+RECORDER_EXPORT void GuiSetDatasetStr(int layer, const char* name, int index)
 {
     if (index == 0)
         State().written[layer] = name;
 }
-STUB_EXPORT const char* _GetMulDatasetStr(int layer)
+RECORDER_EXPORT const char* _GetMulDatasetStr(int layer)
 {
     auto it = State().multi.find(layer);
     return it == State().multi.end() ? nullptr : it->second.c_str();
 }
-STUB_EXPORT const char* GuiGetCheckboxStat(int which)
+RECORDER_EXPORT const char* GuiGetCheckboxStat(int which)
 {
     auto it = State().flags.find(which);
     return it == State().flags.end() ? "0000" : it->second.c_str();
 }
-STUB_EXPORT unsigned GuiSetCheckboxStat(int which, const char* flags)
+RECORDER_EXPORT unsigned GuiSetCheckboxStat(int which, const char* flags)
 {
     if (flags)
         State().flags[which] = flags;
     return 1;
 }
-STUB_EXPORT void DoMultiPostLeaseMap(const char* user, const char*, const char* connect, int mode, const char* text,
+RECORDER_EXPORT void DoMultiPostLeaseMap(const char* user, const char*, const char* connect, int mode, const char* text,
                                      const char* owner, const char* statement, int colour, int textColour,
                                      const char* title, std::vector<std::string>* leases, bool noBid)
 {
@@ -131,23 +131,23 @@ STUB_EXPORT void DoMultiPostLeaseMap(const char* user, const char*, const char* 
                             std::to_string(State().lastLeases.size()) + " " + (noBid ? "nobid" : "bid"));
 }
 
-// The report option dialog, in the same stub: "1" turns every flag on, an
+// The report option dialog, in the same recorder: "1" turns every flag on, an
 // answer of null stands for Cancel.
 namespace {
-bool g_stubDialogCancels = false;
-std::string g_stubDialogResult;
+bool g_recorderDialogCancels = false;
+std::string g_recorderDialogResult;
 } // namespace
 
-STUB_EXPORT void StubOptionsCancel(int cancel)
+RECORDER_EXPORT void RecorderOptionsCancel(int cancel)
 {
-    g_stubDialogCancels = cancel != 0;
+    g_recorderDialogCancels = cancel != 0;
 }
 
-STUB_EXPORT const char* OpenSettingsDialog(const char* flags, int type)
+RECORDER_EXPORT const char* OpenSettingsDialog(const char* flags, int type)
 {
     State().calls.push_back(std::string("OpenSettingsDialog ") + flags + " " + std::to_string(type));
-    if (g_stubDialogCancels)
+    if (g_recorderDialogCancels)
         return nullptr;
-    g_stubDialogResult = std::string(std::string(flags).size(), '1');
-    return g_stubDialogResult.c_str();
+    g_recorderDialogResult = std::string(std::string(flags).size(), '1');
+    return g_recorderDialogResult.c_str();
 }
