@@ -21,6 +21,11 @@ public:
     explicit CKvGLWidget(QWidget* parent = nullptr);
     ~CKvGLWidget() override;
 
+    // Whether the display can give a window an OpenGL context at all.  Ask
+    // before showing one: Qt fails inside the first paint of a window whose
+    // OpenGL it cannot make.
+    static bool S_DisplayHasOpenGL();
+
     bool ChoosePixelFormat(const QSurfaceFormat& format) override;
     bool SetPixelFormat(const QSurfaceFormat& format) override;
     // The window's own context; null until the window is first shown.

@@ -21,6 +21,13 @@ CKvGLWidget::~CKvGLWidget()
     MarkCurrent(false);
 }
 
+bool CKvGLWidget::S_DisplayHasOpenGL()
+{
+    QOpenGLContext probe;
+    probe.setFormat(WindowFormat());
+    return probe.create();
+}
+
 bool CKvGLWidget::ChoosePixelFormat(const QSurfaceFormat& wanted)
 {
     if (wanted.profile() == QSurfaceFormat::CoreProfile) {

@@ -1189,6 +1189,11 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
         grpWarning("The lease-map window needs a graphical session.");
         return nullptr;
     }
+    if (!CKvGLWidget::S_DisplayHasOpenGL()) {
+        KvShowMessage("The display offers no OpenGL: the lease map cannot be drawn.", "Create OpenGL Rendering Context",
+                      KV_MB_OK | KV_MB_ICONERROR);
+        return nullptr;
+    }
     MapWindowState& s = grpState();
     s.windowMode = mode;
     s.entryKind = entryKind;
