@@ -7,15 +7,19 @@
 #include "KvStrokeFont.h"
 #include "kvfs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMmPerInch = 25.4;
-constexpr size_t kFlushBytes = 1 << 20;
+// The buffer of bytes on their way to the file; every element but a long
+// CgmWrite fits in it.
+constexpr size_t kBufferBytes = 1 << 20;
 
 // Element classes and ids.
 enum : int {
@@ -63,9 +67,49 @@ inline void BigEndian(char* out, uint32_t value, int bytes)
         out[i] = static_cast<char>((value >> (8 * (bytes - 1 - i))) & 0xFF);
 }
 
+// 16 and 32 bits high byte first at `out`; the end of what was written.
+inline char* Store16(char* out, uint32_t value)
+{
+    out[0] = static_cast<char>(value >> 8);
+    out[1] = static_cast<char>(value);
+    return out + 2;
+}
+
+inline char* Store32(char* out, uint32_t value)
+{
+    out[0] = static_cast<char>(value >> 24);
+    out[1] = static_cast<char>(value >> 16);
+    out[2] = static_cast<char>(value >> 8);
+    out[3] = static_cast<char>(value);
+    return out + 4;
+}
+
+// An element header (two or four bytes) at `out`.
+inline char* HeaderAt(char* out, int elementClass, int id, int length)
+{
+    const uint32_t head = static_cast<uint32_t>(((elementClass & 0xF) << 12) | ((id & 0x7F) << 5));
+    if (length <= 30)
+        return Store16(out, head | static_cast<uint32_t>(length));
+    out = Store16(out, head | 31);
+    return Store16(out, static_cast<uint32_t>(length & 0x7FFF));
+}
+
+// `n` points as VDC pairs at `out`, `metricScale` millimetres per VDC unit.
+inline char* PointsAt(char* out, const double* x, const double* y, int n, double metricScale)
+{
+    for (int k = 0; k < n; ++k) {
+        out = Store32(out, static_cast<uint32_t>(ToFixed(x[k] * kMmPerInch / metricScale)));
+        out = Store32(out, static_cast<uint32_t>(ToFixed(y[k] * kMmPerInch / metricScale)));
+    }
+    return out;
+}
+
 } // namespace
 
-CKvCgmGenerator::CKvCgmGenerator() = default;
+CKvCgmGenerator::CKvCgmGenerator()
+    : m_buffer(std::make_unique_for_overwrite<char[]>(kBufferBytes))
+{
+}
 
 CKvCgmGenerator::~CKvCgmGenerator() = default;
 
@@ -79,44 +123,57 @@ int32_t CKvCgmGenerator::CgmToFixed(double value)
     return ToFixed(value);
 }
 
+char* CKvCgmGenerator::Room(size_t bytes)
+{
+    if (m_nUsed + bytes > kBufferBytes)
+        Flush();
+    return m_buffer.get() + m_nUsed;
+}
+
 void CKvCgmGenerator::CgmWrite(const void* data, int size, int count)
 {
     if (!data || size <= 0)
         return;
     if (count > 1) {
-        m_buffer.append(static_cast<const char*>(data), static_cast<size_t>(size) * static_cast<size_t>(count));
+        const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(count);
+        if (bytes > kBufferBytes) {
+            Flush();
+            if (m_pFile)
+                m_pFile->Write(std::string_view(static_cast<const char*>(data), bytes));
+            return;
+        }
+        char* out = Room(bytes);
+        std::memcpy(out, data, bytes);
+        Used(out + bytes);
     } else if (count == 1) {
         uint32_t value = 0;
         std::memcpy(&value, data, sizeof value);
-        for (int i = (size > 4 ? 4 : size) - 1; i >= 0; --i)
-            m_buffer.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        Put(value, size > 4 ? 4 : size);
     }
-    if (m_buffer.size() >= kFlushBytes)
-        Flush(false);
 }
 
 void CKvCgmGenerator::Put(uint32_t value, int bytes)
 {
-    char out[4];
+    char* out = Room(4);
     BigEndian(out, value, bytes);
-    m_buffer.append(out, static_cast<size_t>(bytes));
-    if (m_buffer.size() >= kFlushBytes)
-        Flush(false);
+    Used(out + bytes);
 }
 
 void CKvCgmGenerator::Word(int value)
 {
-    Put(static_cast<uint16_t>(value), 2);
+    Used(Store16(Room(2), static_cast<uint16_t>(value)));
 }
 
 void CKvCgmGenerator::Byte(int value)
 {
-    Put(static_cast<uint8_t>(value), 1);
+    char* out = Room(1);
+    *out = static_cast<char>(value);
+    Used(out + 1);
 }
 
 void CKvCgmGenerator::Fixed(double value)
 {
-    Put(static_cast<uint32_t>(ToFixed(value)), 4);
+    Used(Store32(Room(4), static_cast<uint32_t>(ToFixed(value))));
 }
 
 void CKvCgmGenerator::Vdc(double inches)
@@ -126,9 +183,11 @@ void CKvCgmGenerator::Vdc(double inches)
 
 void CKvCgmGenerator::String(const std::string& text)
 {
-    const std::string cut = text.substr(0, 254);
-    Byte(static_cast<int>(cut.size()));
-    m_buffer.append(cut);
+    const size_t count = std::min<size_t>(text.size(), 254);
+    char* out = Room(1 + count);
+    *out++ = static_cast<char>(count);
+    std::memcpy(out, text.data(), count);
+    Used(out + count);
 }
 
 void CKvCgmGenerator::Pad(int length)
@@ -139,21 +198,15 @@ void CKvCgmGenerator::Pad(int length)
 
 void CKvCgmGenerator::Header(int elementClass, int id, int length)
 {
-    const int head = ((elementClass & 0xF) << 12) | ((id & 0x7F) << 5);
-    if (length <= 30) {
-        Word(head | length);
-    } else {
-        Word(head | 31);
-        Word(length & 0x7FFF);
-    }
+    Used(HeaderAt(Room(4), elementClass, id, length));
 }
 
-void CKvCgmGenerator::Flush(bool all)
+// Without an open file the bytes have nowhere to go and are dropped.
+void CKvCgmGenerator::Flush()
 {
-    if (!m_pFile || (m_buffer.empty() && !all))
-        return;
-    m_pFile->Write(m_buffer);
-    m_buffer.clear();
+    if (m_pFile && m_nUsed > 0)
+        m_pFile->Write(std::string_view(m_buffer.get(), m_nUsed));
+    m_nUsed = 0;
 }
 
 void CKvCgmGenerator::ResetCaches()
@@ -195,7 +248,7 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
         m_pFile.reset();
         return false;
     }
-    m_buffer.clear();
+    m_nUsed = 0;
 
     char stamp[100] = {0};
     const std::time_t now = std::time(nullptr);
@@ -276,7 +329,7 @@ bool CKvCgmGenerator::CgmEndFile()
         return false;
     Header(kDelimiter, 5, 0); // END PICTURE
     Header(kDelimiter, 2, 0); // END METAFILE
-    Flush(true);
+    Flush();
     const bool written = m_pFile->Commit();
     if (!written)
         m_strError = m_pFile->Error();
@@ -289,7 +342,7 @@ void CKvCgmGenerator::CgmAbortFile()
     if (m_pFile)
         m_pFile->Abort();
     m_pFile.reset();
-    m_buffer.clear();
+    m_nUsed = 0;
 }
 
 void CKvCgmGenerator::WidthElement(int id, double width, double& cache)
@@ -368,34 +421,19 @@ void CKvCgmGenerator::Points(int elementClass, int id, int n, const double* x, c
 {
     if (n <= 0 || !x || !y)
         return;
+    const double scale = m_fMetricScale;
     if (n <= PARTITION_POINTS) {
-        Header(elementClass, id, n * 8);
-    } else {
-        Word(((elementClass & 0xF) << 12) | ((id & 0x7F) << 5) | 31);
+        char* out = HeaderAt(Room(4 + 8 * static_cast<size_t>(n)), elementClass, id, n * 8);
+        Used(PointsAt(out, x, y, n, scale));
+        return;
     }
-    int remaining = n;
-    int i = 0;
-    while (remaining > 0) {
-        int part = remaining;
-        if (n > PARTITION_POINTS) {
-            if (remaining > PARTITION_POINTS) {
-                part = PARTITION_POINTS;
-                Word(0x8000 | (part * 8));
-            } else {
-                Word(part * 8);
-            }
-        }
-        // Each point as Vdc writes it, the partition's points at once.
-        const size_t at = m_buffer.size();
-        m_buffer.resize(at + 8 * static_cast<size_t>(part));
-        char* out = m_buffer.data() + at;
-        for (int k = 0; k < part; ++k, ++i, out += 8) {
-            BigEndian(out, static_cast<uint32_t>(ToFixed(x[i] * kMmPerInch / m_fMetricScale)), 4);
-            BigEndian(out + 4, static_cast<uint32_t>(ToFixed(y[i] * kMmPerInch / m_fMetricScale)), 4);
-        }
-        if (m_buffer.size() >= kFlushBytes)
-            Flush(false);
-        remaining -= part;
+    // Header length 31, then partitions, all but the last flagged.
+    Used(Store16(Room(2), static_cast<uint32_t>(((elementClass & 0xF) << 12) | ((id & 0x7F) << 5) | 31)));
+    for (int i = 0; i < n; i += PARTITION_POINTS) {
+        const int part = std::min(PARTITION_POINTS, n - i);
+        const uint32_t word = (n - i > PARTITION_POINTS ? 0x8000u : 0u) | static_cast<uint32_t>(part * 8);
+        char* out = Store16(Room(2 + 8 * static_cast<size_t>(part)), word);
+        Used(PointsAt(out, x + i, y + i, part, scale));
     }
 }
 
@@ -480,6 +518,14 @@ std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, doub
                                                                   double height, const std::string& text)
 {
     std::vector<T_KV_CGM_STROKE_POINT> points;
+    CgmStrokeText(x, y, angle, height, text, points);
+    return points;
+}
+
+void CKvCgmGenerator::CgmStrokeText(double x, double y, double angle, double height, const std::string& text,
+                                    std::vector<T_KV_CGM_STROKE_POINT>& points)
+{
+    points.clear();
     points.reserve(text.size() * 8);
     const double u = height / 6.0;
     CgmSetInteriorStyle(4);
@@ -504,5 +550,4 @@ std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, doub
     }
     if (!points.empty())
         points.back().flag = 2;
-    return points;
 }

@@ -24,6 +24,7 @@
 // write has succeeded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,6 +102,10 @@ public:
     // writes nothing but the interior style 4 (empty).
     std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,
                                                      const std::string& text);
+    // The same into `points` (cleared first), whose storage is kept from
+    // text to text.
+    void CgmStrokeText(double x, double y, double angle, double height, const std::string& text,
+                       std::vector<T_KV_CGM_STROKE_POINT>& points);
 
     // Low-level writer: count above 1 writes the bytes as they are; count 1
     // writes the `size` low bytes of the 32-bit value `data` points to,
@@ -115,6 +120,10 @@ public:
     double GetVdcHeight() const { return m_dVdcH; }
 
 private:
+    // Space for `bytes` more bytes at the end of the buffer (flushing it
+    // first when they do not fit); the caller then calls Used.
+    char* Room(size_t bytes);
+    void Used(char* end) { m_nUsed = static_cast<size_t>(end - m_buffer.get()); }
     void Header(int elementClass, int id, int length);
     // The `bytes` low bytes of `value`, highest first.
     void Put(uint32_t value, int bytes);
@@ -127,11 +136,13 @@ private:
     void Points(int elementClass, int id, int n, const double* x, const double* y);
     void ColourElement(int id, int index, int& cache);
     void WidthElement(int id, double width, double& cache);
-    void Flush(bool all);
+    void Flush();
     void ResetCaches();
 
     std::unique_ptr<kvfs::AtomicFile> m_pFile;
-    std::string m_buffer;
+    // The bytes not yet written to the file: m_nUsed of a fixed capacity.
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_nUsed = 0;
     std::string m_strError;
     float m_fMetricScale = 1.0f;
     double m_dVdcW = 1.0;

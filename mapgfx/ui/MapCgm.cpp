@@ -44,8 +44,8 @@ struct Writer
     bool listFlag = false;
     bool reportMap = false;
     // Scratch of the lines being written, kept from primitive to primitive.
-    std::vector<std::pair<float, float>> linePoints;
     std::vector<double> xs, ys;
+    std::vector<T_KV_CGM_STROKE_POINT> strokes;
 
     // Window units to paper inches.
     void Paper(float wx, float wy, double& px, double& py) const
@@ -71,8 +71,9 @@ struct Writer
         return x >= view.xmin && x <= view.xmax && y >= view.ymin && y <= view.ymax;
     }
 
-    // A polyline clipped to the view, one polyline per inside run.
-    void ClippedPolyline(const std::vector<std::pair<float, float>>& pts)
+    // A polyline of `count` (x, y) pairs clipped to the view, one polyline
+    // per inside run.
+    void ClippedPolyline(const float* pts, int count)
     {
         const ClipWindow w{static_cast<int>(view.xmin), static_cast<int>(view.ymax), static_cast<int>(view.xmax),
                            static_cast<int>(view.ymin)};
@@ -92,9 +93,9 @@ struct Writer
             xs.push_back(px);
             ys.push_back(py);
         };
-        for (std::size_t i = 1; i < pts.size(); ++i) {
-            const float x1 = symbolScale * pts[i - 1].first + symbolX, y1 = symbolScale * pts[i - 1].second + symbolY;
-            const float x2 = symbolScale * pts[i].first + symbolX, y2 = symbolScale * pts[i].second + symbolY;
+        for (int i = 1; i < count; ++i) {
+            const float x1 = symbolScale * pts[2 * i - 2] + symbolX, y1 = symbolScale * pts[2 * i - 1] + symbolY;
+            const float x2 = symbolScale * pts[2 * i] + symbolX, y2 = symbolScale * pts[2 * i + 1] + symbolY;
             const ClipSegment seg{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
                                   static_cast<int>(y2)};
             ClipSegment out{};
@@ -135,10 +136,7 @@ struct Writer
             gen.CgmSetLineWidth(p->lineWidth);
             gen.CgmSetLineType(g->dashed == 1 ? 2 : 1);
             gen.CgmSetLineColour(b);
-            linePoints.clear();
-            for (int i = 0; i < g->count; ++i)
-                linePoints.emplace_back(g->points[2 * i], g->points[2 * i + 1]);
-            ClippedPolyline(linePoints);
+            ClippedPolyline(g->points, g->count);
             break;
         }
         case kPrimCircle:
@@ -224,7 +222,7 @@ struct Writer
             gen.CgmSetLineColour(b);
             double px = 0, py = 0;
             Paper(llx, lly, px, py);
-            const auto strokes = gen.CgmStrokeText(px, py, angle, height, t->text);
+            gen.CgmStrokeText(px, py, angle, height, t->text, strokes);
             xs.clear();
             ys.clear();
             for (const T_KV_CGM_STROKE_POINT& q : strokes) {
