@@ -8,10 +8,12 @@
 #include "kvfs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -70,17 +72,18 @@ inline void BigEndian(char* out, uint32_t value, int bytes)
 // 16 and 32 bits high byte first at `out`; the end of what was written.
 inline char* Store16(char* out, uint32_t value)
 {
-    out[0] = static_cast<char>(value >> 8);
-    out[1] = static_cast<char>(value);
+    uint16_t word = static_cast<uint16_t>(value);
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap16(word);
+    std::memcpy(out, &word, 2);
     return out + 2;
 }
 
 inline char* Store32(char* out, uint32_t value)
 {
-    out[0] = static_cast<char>(value >> 24);
-    out[1] = static_cast<char>(value >> 16);
-    out[2] = static_cast<char>(value >> 8);
-    out[3] = static_cast<char>(value);
+    if constexpr (std::endian::native == std::endian::little)
+        value = __builtin_bswap32(value);
+    std::memcpy(out, &value, 4);
     return out + 4;
 }
 
@@ -94,12 +97,15 @@ inline char* HeaderAt(char* out, int elementClass, int id, int length)
     return Store16(out, static_cast<uint32_t>(length & 0x7FFF));
 }
 
-// `n` points as VDC pairs at `out`, `metricScale` millimetres per VDC unit.
-inline char* PointsAt(char* out, const double* x, const double* y, int n, double metricScale)
+// Points `first` to `first + n - 1` of `point` as VDC pairs at `out`,
+// `metricScale` millimetres per VDC unit.
+template <class Point>
+inline char* PointsAt(char* out, const Point& point, int first, int n, double metricScale)
 {
-    for (int k = 0; k < n; ++k) {
-        out = Store32(out, static_cast<uint32_t>(ToFixed(x[k] * kMmPerInch / metricScale)));
-        out = Store32(out, static_cast<uint32_t>(ToFixed(y[k] * kMmPerInch / metricScale)));
+    for (int k = first; k < first + n; ++k) {
+        const auto [x, y] = point(k);
+        out = Store32(out, static_cast<uint32_t>(ToFixed(x * kMmPerInch / metricScale)));
+        out = Store32(out, static_cast<uint32_t>(ToFixed(y * kMmPerInch / metricScale)));
     }
     return out;
 }
@@ -417,14 +423,15 @@ void CKvCgmGenerator::CgmSetEdgeVisibility(bool on)
     Word(value);
 }
 
-void CKvCgmGenerator::Points(int elementClass, int id, int n, const double* x, const double* y)
+template <class Point>
+void CKvCgmGenerator::Points(int elementClass, int id, int n, const Point& point)
 {
-    if (n <= 0 || !x || !y)
+    if (n <= 0)
         return;
     const double scale = m_fMetricScale;
     if (n <= PARTITION_POINTS) {
         char* out = HeaderAt(Room(4 + 8 * static_cast<size_t>(n)), elementClass, id, n * 8);
-        Used(PointsAt(out, x, y, n, scale));
+        Used(PointsAt(out, point, 0, n, scale));
         return;
     }
     // Header length 31, then partitions, all but the last flagged.
@@ -433,18 +440,26 @@ void CKvCgmGenerator::Points(int elementClass, int id, int n, const double* x, c
         const int part = std::min(PARTITION_POINTS, n - i);
         const uint32_t word = (n - i > PARTITION_POINTS ? 0x8000u : 0u) | static_cast<uint32_t>(part * 8);
         char* out = Store16(Room(2 + 8 * static_cast<size_t>(part)), word);
-        Used(PointsAt(out, x + i, y + i, part, scale));
+        Used(PointsAt(out, point, i, part, scale));
     }
 }
 
 void CKvCgmGenerator::CgmPolyline(int n, const double* x, const double* y)
 {
-    Points(kPrimitive, 1, n, x, y);
+    if (x && y)
+        Points(kPrimitive, 1, n, [x, y](int k) { return std::pair(x[k], y[k]); });
+}
+
+void CKvCgmGenerator::CgmPolyline(int n, const T_KV_CGM_STROKE_POINT* points)
+{
+    if (points)
+        Points(kPrimitive, 1, n, [points](int k) { return std::pair(points[k].x, points[k].y); });
 }
 
 void CKvCgmGenerator::CgmPolygon(int n, const double* x, const double* y)
 {
-    Points(kPrimitive, 7, n, x, y);
+    if (x && y)
+        Points(kPrimitive, 7, n, [x, y](int k) { return std::pair(x[k], y[k]); });
 }
 
 void CKvCgmGenerator::CgmCircle(double x, double y, double radius)
@@ -515,14 +530,14 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
 }
 
 std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, double y, double angle,
-                                                                  double height, const std::string& text)
+                                                                  double height, std::string_view text)
 {
     std::vector<T_KV_CGM_STROKE_POINT> points;
     CgmStrokeText(x, y, angle, height, text, points);
     return points;
 }
 
-void CKvCgmGenerator::CgmStrokeText(double x, double y, double angle, double height, const std::string& text,
+void CKvCgmGenerator::CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
                                     std::vector<T_KV_CGM_STROKE_POINT>& points)
 {
     points.clear();

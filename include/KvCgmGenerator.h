@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvfs {
@@ -92,6 +93,8 @@ public:
     void CgmSetEdgeVisibility(bool on);
 
     void CgmPolyline(int n, const double* x, const double* y);
+    // A polyline through the positions of `n` stroke points.
+    void CgmPolyline(int n, const T_KV_CGM_STROKE_POINT* points);
     void CgmPolygon(int n, const double* x, const double* y);
     void CgmCircle(double x, double y, double radius);
     // Centre, start vector, end vector, radius, close type (0 pie, 1 chord).
@@ -101,10 +104,10 @@ public:
     // The stroke-font points of a text at (x, y) (inches, angle in degrees);
     // writes nothing but the interior style 4 (empty).
     std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,
-                                                     const std::string& text);
+                                                     std::string_view text);
     // The same into `points` (cleared first), whose storage is kept from
     // text to text.
-    void CgmStrokeText(double x, double y, double angle, double height, const std::string& text,
+    void CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
                        std::vector<T_KV_CGM_STROKE_POINT>& points);
 
     // Low-level writer: count above 1 writes the bytes as they are; count 1
@@ -133,7 +136,9 @@ private:
     void Vdc(double inches);
     void String(const std::string& text);
     void Pad(int length);
-    void Points(int elementClass, int id, int n, const double* x, const double* y);
+    // `n` points, the k-th (x, y) given by `point(k)`.
+    template <class Point>
+    void Points(int elementClass, int id, int n, const Point& point);
     void ColourElement(int id, int index, int& cache);
     void WidthElement(int id, double width, double& cache);
     void Flush();

@@ -222,22 +222,16 @@ struct Writer
             gen.CgmSetLineColour(b);
             double px = 0, py = 0;
             Paper(llx, lly, px, py);
-            gen.CgmStrokeText(px, py, angle, height, t->text, strokes);
-            xs.clear();
-            ys.clear();
-            for (const T_KV_CGM_STROKE_POINT& q : strokes) {
-                xs.push_back(q.x);
-                ys.push_back(q.y);
-                if (q.flag != 1) {
-                    if (xs.size() >= 2)
-                        gen.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
-                    xs.clear();
-                    ys.clear();
-                    if (q.flag == 0) {
-                        xs.push_back(q.x);
-                        ys.push_back(q.y);
-                    }
-                }
+            gen.CgmStrokeText(px, py, angle, height, std::string_view(t->text, static_cast<std::size_t>(n)), strokes);
+            // One polyline per run of points up to one that ends it.
+            std::size_t start = 0;
+            for (std::size_t i = 0; i < strokes.size(); ++i) {
+                const int flag = strokes[i].flag;
+                if (flag == 1)
+                    continue;
+                if (i > start)
+                    gen.CgmPolyline(static_cast<int>(i - start + 1), &strokes[start]);
+                start = flag == 0 ? i : i + 1;
             }
             return;
         }
