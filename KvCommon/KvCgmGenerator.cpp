@@ -69,25 +69,6 @@ inline void BigEndian(char* out, uint32_t value, int bytes)
         out[i] = static_cast<char>((value >> (8 * (bytes - 1 - i))) & 0xFF);
 }
 
-// `inches` as a fixed VDC value, ToFixed(inches * 25.4 / m).  The product
-// with `fixedPerMm` (65536 / m) is within 2^-51 (relative) of the fixed value
-// of the quotient; where that cannot put it across a whole step, both
-// truncate alike, and elsewhere the quotient itself decides.
-inline int32_t VdcFixed(double inches, double metricScale, double fixedPerMm)
-{
-    const double mm = inches * kMmPerInch;
-    const double t = mm * fixedPerMm;
-    const double size = std::fabs(t);
-    if (size < 2147483000.0) {
-        const int32_t whole = static_cast<int32_t>(t);
-        const double fraction = std::fabs(t - whole);
-        const double margin = size * 0x1p-50;
-        if (fraction > margin && fraction < 1.0 - margin)
-            return whole;
-    }
-    return ToFixed(mm / metricScale);
-}
-
 // 16 and 32 bits high byte first at `out`; the end of what was written.
 inline char* Store16(char* out, uint32_t value)
 {
@@ -121,11 +102,10 @@ inline char* HeaderAt(char* out, int elementClass, int id, int length)
 template <class Point>
 inline char* PointsAt(char* out, const Point& point, int first, int n, double metricScale)
 {
-    const double fixedPerMm = 65536.0 / metricScale;
     for (int k = first; k < first + n; ++k) {
         const auto [x, y] = point(k);
-        out = Store32(out, static_cast<uint32_t>(VdcFixed(x, metricScale, fixedPerMm)));
-        out = Store32(out, static_cast<uint32_t>(VdcFixed(y, metricScale, fixedPerMm)));
+        out = Store32(out, static_cast<uint32_t>(ToFixed(x * kMmPerInch / metricScale)));
+        out = Store32(out, static_cast<uint32_t>(ToFixed(y * kMmPerInch / metricScale)));
     }
     return out;
 }

@@ -383,8 +383,12 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
             continue;
         w->listFlag = n == 1 || n == 1017;
         for (const GrpPrimitive* p = list->head; p; p = p->next) {
-            // The next primitive is read in while this one is written.
-            __builtin_prefetch(p->next);
+            // While this primitive is written, the one after the next and
+            // the next one's geometry are read in.
+            if (const GrpPrimitive* next = p->next) {
+                __builtin_prefetch(next->next);
+                __builtin_prefetch(next->geometry);
+            }
             const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
             w->Primitive(p, n, p->colour, dashed);
         }
