@@ -8,6 +8,7 @@
 #include "kvfs.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -108,6 +109,24 @@ inline char* PointsAt(char* out, const Point& point, int first, int n, double me
         out = Store32(out, static_cast<uint32_t>(ToFixed(y * kMmPerInch / metricScale)));
     }
     return out;
+}
+
+// The points a character's stroke text has: its start and one per step, or
+// none for codes above 127 and empty glyphs.
+int StrokePoints(unsigned char code)
+{
+    static const auto table = [] {
+        std::array<unsigned char, 128> counts{};
+        for (int c = 0; c < 128; ++c) {
+            const T_KV_STROKE_STEP* glyph = KvStrokeGlyph(c);
+            int steps = 0;
+            while (steps < KV_STROKE_GLYPH_STEPS && glyph[steps].m_nPen != 0)
+                ++steps;
+            counts[static_cast<size_t>(c)] = static_cast<unsigned char>(steps == 0 ? 0 : steps + 1);
+        }
+        return counts;
+    }();
+    return code < 128 ? table[code] : 0;
 }
 
 } // namespace
@@ -540,8 +559,13 @@ std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, doub
 void CKvCgmGenerator::CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
                                     std::vector<T_KV_CGM_STROKE_POINT>& points)
 {
-    points.clear();
-    points.reserve(text.size() * 8);
+    size_t count = 0;
+    for (char character : text)
+        count += static_cast<size_t>(StrokePoints(static_cast<unsigned char>(character)));
+    // Sized once and filled in place: the points kept from the last text
+    // are overwritten, not cleared and made again.
+    points.resize(count);
+    T_KV_CGM_STROKE_POINT* out = points.data();
     const double u = height / 6.0;
     CgmSetInteriorStyle(4);
     const double a = angle * kPi / 180.0;
@@ -549,18 +573,16 @@ void CKvCgmGenerator::CgmStrokeText(double x, double y, double angle, double hei
     double px = x + 2.0 * u * s;
     double py = y - 2.0 * u * c;
     for (char character : text) {
-        const int code = static_cast<unsigned char>(character);
-        if (code > 127)
+        const unsigned char code = static_cast<unsigned char>(character);
+        if (StrokePoints(code) == 0)
             continue;
         const T_KV_STROKE_STEP* glyph = KvStrokeGlyph(code);
-        if (glyph[0].m_nPen == 0)
-            continue;
-        points.push_back({px, py, glyph[0].m_nPen == 2 ? 1 : 0});
+        *out++ = {px, py, glyph[0].m_nPen == 2 ? 1 : 0};
         for (int i = 0; i < KV_STROKE_GLYPH_STEPS && glyph[i].m_nPen != 0; ++i) {
             px += (glyph[i].m_nDx * c - glyph[i].m_nDy * s) * u;
             py += (glyph[i].m_nDx * s + glyph[i].m_nDy * c) * u;
             const int next = i + 1 < KV_STROKE_GLYPH_STEPS ? glyph[i + 1].m_nPen : 0;
-            points.push_back({px, py, next == 2 ? 1 : 0});
+            *out++ = {px, py, next == 2 ? 1 : 0};
         }
     }
     if (!points.empty())
