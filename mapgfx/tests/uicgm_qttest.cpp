@@ -141,6 +141,44 @@ TEST_F(UiCgm, PolylinesAndColoursReadBack)
     EXPECT_EQ(bw[4].colour, 128);
 }
 
+TEST_F(UiCgm, StrokeTextDrawsItsStrokesAndNotThePenMoves)
+{
+    GrpDrawRecord& r = grpDrawRecord();
+    r.list = kUiCgmList;
+    r.colour = 4;
+    r.code = 22;
+    r.x1 = r.y1 = 0;
+    r.textHeight = 3000;
+    r.textAngle = 0;
+    r.horizontal = 'l';
+    r.vertical = 'a';
+    grpSetRecordText("A");
+    grpAddDrawRecord();
+    const fs::path file = folder / "stroke.cgm";
+    std::string error;
+    ASSERT_TRUE(grpWriteCgm(file.string(), settings, 0, error)) << error;
+    bool ok = false;
+    const auto elements = cgmtest::Decode(UiCgmRead(file), &ok);
+    ASSERT_TRUE(ok);
+    std::vector<const cgmtest::Element*> strokes;
+    for (const cgmtest::Element& e : elements)
+        if (e.cls == 4 && e.id == 1)
+            strokes.push_back(&e);
+    // After the border, the two drawn runs of 'A': its outline from the
+    // left foot over the top to the right foot, then the crossbar.  The
+    // moves before, between and after them are not lines.
+    ASSERT_EQ(strokes.size(), 3u);
+    ASSERT_EQ(strokes[1]->params.size() / 8, 6u);
+    ASSERT_EQ(strokes[2]->params.size() / 8, 2u);
+    const cgmtest::Element& outline = *strokes[1];
+    const cgmtest::Element& bar = *strokes[2];
+    EXPECT_EQ(outline.Raw32(4), outline.Raw32(44)) << "both feet on one line";
+    EXPECT_GT(outline.Raw32(20), outline.Raw32(4)) << "the top above the feet";
+    EXPECT_EQ(bar.Raw32(4), bar.Raw32(12)) << "the crossbar is level";
+    EXPECT_GT(bar.Raw32(4), outline.Raw32(4));
+    EXPECT_EQ(bar.Raw32(0), outline.Raw32(0)) << "the bar starts at the left leg, where a move brought the pen";
+}
+
 TEST_F(UiCgm, FailedWriteIsReported)
 {
     // A folder that is not there, and a path that is a folder.

@@ -223,15 +223,15 @@ struct Writer
             double px = 0, py = 0;
             Paper(llx, lly, px, py);
             gen.CgmStrokeText(px, py, angle, height, std::string_view(t->text, static_cast<std::size_t>(n)), strokes);
-            // One polyline per run of points up to one that ends it.
+            // One polyline per run of drawn segments: a run ends at a point
+            // no drawn segment leaves, and the next starts after it.
             std::size_t start = 0;
             for (std::size_t i = 0; i < strokes.size(); ++i) {
-                const int flag = strokes[i].flag;
-                if (flag == 1)
+                if (strokes[i].flag == 1)
                     continue;
                 if (i > start)
                     gen.CgmPolyline(static_cast<int>(i - start + 1), &strokes[start]);
-                start = flag == 0 ? i : i + 1;
+                start = i + 1;
             }
             return;
         }
