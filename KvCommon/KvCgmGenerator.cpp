@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -111,25 +112,59 @@ inline char* PointsAt(char* out, const Point& point, int first, int n, double me
     return out;
 }
 
-// The points a character's stroke text has: its start and one per step, or
-// none for codes above 127 and empty glyphs.
-int StrokePoints(unsigned char code)
-{
-    static const auto table = [] {
-        std::array<unsigned char, 128> counts{};
-        for (int c = 0; c < 128; ++c) {
-            const T_KV_STROKE_STEP* glyph = KvStrokeGlyph(c);
-            int steps = 0;
-            while (steps < KV_STROKE_GLYPH_STEPS && glyph[steps].m_nPen != 0)
-                ++steps;
-            counts[static_cast<size_t>(c)] = static_cast<unsigned char>(steps == 0 ? 0 : steps + 1);
-        }
-        return counts;
-    }();
-    return code < 128 ? table[code] : 0;
-}
-
 } // namespace
+
+// Each glyph's steps as CgmStrokeText adds them to the pen at one unit
+// size u and angle (cosine c, sine s), worked out once per glyph while the
+// size and angle stay.
+struct CKvCgmGenerator::StrokeGlyphs
+{
+    struct Step
+    {
+        double dx, dy;
+        int flag;
+    };
+    struct Glyph
+    {
+        int steps = 0; // none: an empty glyph, no points
+        int startFlag = 0;
+        Step step[KV_STROKE_GLYPH_STEPS];
+    };
+
+    const Glyph& Of(unsigned char code)
+    {
+        static const Glyph none{};
+        if (code > 127)
+            return none;
+        Glyph& g = glyphs[code];
+        if (!made[code]) {
+            made[code] = true;
+            const T_KV_STROKE_STEP* steps = KvStrokeGlyph(code);
+            g.steps = 0;
+            g.startFlag = steps[0].m_nPen == 2 ? 1 : 0;
+            for (int i = 0; i < KV_STROKE_GLYPH_STEPS && steps[i].m_nPen != 0; ++i) {
+                const int next = i + 1 < KV_STROKE_GLYPH_STEPS ? steps[i + 1].m_nPen : 0;
+                g.step[i] = {(steps[i].m_nDx * c - steps[i].m_nDy * s) * u,
+                             (steps[i].m_nDx * s + steps[i].m_nDy * c) * u, next == 2 ? 1 : 0};
+                ++g.steps;
+            }
+        }
+        return g;
+    }
+    void At(double cosine, double sine, double unit)
+    {
+        if (cosine != c || sine != s || unit != u) {
+            c = cosine;
+            s = sine;
+            u = unit;
+            made.reset();
+        }
+    }
+
+    double c = 0.0, s = 0.0, u = 0.0;
+    std::bitset<128> made;
+    std::array<Glyph, 128> glyphs;
+};
 
 CKvCgmGenerator::CKvCgmGenerator()
     : m_buffer(std::make_unique_for_overwrite<char[]>(kBufferBytes))
@@ -559,30 +594,34 @@ std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, doub
 void CKvCgmGenerator::CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
                                     std::vector<T_KV_CGM_STROKE_POINT>& points)
 {
-    size_t count = 0;
-    for (char character : text)
-        count += static_cast<size_t>(StrokePoints(static_cast<unsigned char>(character)));
-    // Sized once and filled in place: the points kept from the last text
-    // are overwritten, not cleared and made again.
-    points.resize(count);
-    T_KV_CGM_STROKE_POINT* out = points.data();
     const double u = height / 6.0;
     CgmSetInteriorStyle(4);
     const double a = angle * kPi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
+    if (!m_pStrokeGlyphs)
+        m_pStrokeGlyphs = std::make_unique<StrokeGlyphs>();
+    StrokeGlyphs& glyphs = *m_pStrokeGlyphs;
+    glyphs.At(c, s, u);
+    size_t count = 0;
+    for (char character : text) {
+        const int steps = glyphs.Of(static_cast<unsigned char>(character)).steps;
+        count += steps > 0 ? static_cast<size_t>(steps) + 1 : 0;
+    }
+    // Sized once and filled in place: the points kept from the last text
+    // are overwritten, not cleared and made again.
+    points.resize(count);
+    T_KV_CGM_STROKE_POINT* out = points.data();
     double px = x + 2.0 * u * s;
     double py = y - 2.0 * u * c;
     for (char character : text) {
-        const unsigned char code = static_cast<unsigned char>(character);
-        if (StrokePoints(code) == 0)
+        const StrokeGlyphs::Glyph& glyph = glyphs.Of(static_cast<unsigned char>(character));
+        if (glyph.steps == 0)
             continue;
-        const T_KV_STROKE_STEP* glyph = KvStrokeGlyph(code);
-        *out++ = {px, py, glyph[0].m_nPen == 2 ? 1 : 0};
-        for (int i = 0; i < KV_STROKE_GLYPH_STEPS && glyph[i].m_nPen != 0; ++i) {
-            px += (glyph[i].m_nDx * c - glyph[i].m_nDy * s) * u;
-            py += (glyph[i].m_nDx * s + glyph[i].m_nDy * c) * u;
-            const int next = i + 1 < KV_STROKE_GLYPH_STEPS ? glyph[i + 1].m_nPen : 0;
-            *out++ = {px, py, next == 2 ? 1 : 0};
+        *out++ = {px, py, glyph.startFlag};
+        for (int i = 0; i < glyph.steps; ++i) {
+            px += glyph.step[i].dx;
+            py += glyph.step[i].dy;
+            *out++ = {px, py, glyph.step[i].flag};
         }
     }
     if (!points.empty())

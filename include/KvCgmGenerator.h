@@ -144,6 +144,10 @@ private:
     void Flush();
     void ResetCaches();
 
+    // The stroke font's steps at the size and angle of the last stroke text.
+    struct StrokeGlyphs;
+    std::unique_ptr<StrokeGlyphs> m_pStrokeGlyphs;
+
     std::unique_ptr<kvfs::AtomicFile> m_pFile;
     // The bytes not yet written to the file: m_nUsed of a fixed capacity.
     std::unique_ptr<char[]> m_buffer;
