@@ -389,6 +389,14 @@ TEST_F(CgmFile, StrokeTextFollowsTheGlyphStrokes)
         EXPECT_NEAR(a[i].y, expected[i].y, 1e-9) << i;
         EXPECT_EQ(a[i].flag, expected[i].flag) << i;
     }
+    // Twice the height after another text: every point twice as far.
+    cgm.CgmStrokeText(0, 0, 45, 6, "A");
+    const std::vector<T_KV_CGM_STROKE_POINT> big = cgm.CgmStrokeText(0, 0, 0, 12, "A");
+    ASSERT_EQ(big.size(), expected.size());
+    for (size_t i = 0; i < big.size(); ++i) {
+        EXPECT_NEAR(big[i].x, 2 * expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(big[i].y, 2 * expected[i].y, 1e-9) << i;
+    }
     // Turned by 90 degrees, "1." runs up the page; the blank moves the pen
     // without points of its own beyond its glyph start and end.
     const std::vector<T_KV_CGM_STROKE_POINT> one = cgm.CgmStrokeText(10, 10, 90, 3, "1 .");
