@@ -57,6 +57,22 @@ std::string UiCgmRead(const fs::path& path)
     return s.str();
 }
 
+// Writes the map as CGM at `file` and reads its elements back; false,
+// with a failure, when either fails.
+bool UiCgmWriteAndDecode(const fs::path& file, const GuiCgmSettings& settings,
+                         std::vector<cgmtest::Element>& elements)
+{
+    std::string error;
+    if (!grpWriteCgm(file.string(), settings, 0, error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    bool ok = false;
+    elements = cgmtest::Decode(UiCgmRead(file), &ok);
+    EXPECT_TRUE(ok);
+    return ok;
+}
+
 struct UiCgmLineSeen
 {
     int colour;
@@ -154,12 +170,8 @@ TEST_F(UiCgm, StrokeTextDrawsItsStrokesAndNotThePenMoves)
     r.vertical = 'a';
     grpSetRecordText("A");
     grpAddDrawRecord();
-    const fs::path file = folder / "stroke.cgm";
-    std::string error;
-    ASSERT_TRUE(grpWriteCgm(file.string(), settings, 0, error)) << error;
-    bool ok = false;
-    const auto elements = cgmtest::Decode(UiCgmRead(file), &ok);
-    ASSERT_TRUE(ok);
+    std::vector<cgmtest::Element> elements;
+    ASSERT_TRUE(UiCgmWriteAndDecode(folder / "stroke.cgm", settings, elements));
     std::vector<const cgmtest::Element*> strokes;
     for (const cgmtest::Element& e : elements)
         if (e.cls == 4 && e.id == 1)
@@ -320,11 +332,8 @@ TEST_P(UiCgmDemo, LibreOfficeReadsTheBlockMap)
     grpFitCgmScale(settings, 0);
     settings.value[7] = 0;
     const fs::path file = folder / "blocks.cgm";
-    std::string error;
-    ASSERT_TRUE(grpWriteCgm(file.string(), settings, 0, error)) << error;
-    bool ok = false;
-    const auto elements = cgmtest::Decode(UiCgmRead(file), &ok);
-    ASSERT_TRUE(ok);
+    std::vector<cgmtest::Element> elements;
+    ASSERT_TRUE(UiCgmWriteAndDecode(file, settings, elements));
     int outlines = 0, others = 0;
     for (const UiCgmLineSeen& l : UiCgmPolylines(elements))
         (l.colour == red ? outlines : others) += 1;
@@ -337,6 +346,7 @@ TEST_P(UiCgmDemo, LibreOfficeReadsTheBlockMap)
     EXPECT_EQ(others, 1) << "the border";
     ASSERT_FALSE(texts.empty());
 
+    std::string error;
     const fs::path svg = cgmtest::LibreOfficeConvert(file, folder, "svg", error);
     ASSERT_FALSE(svg.empty()) << error;
     const UiCgmSvg drawn = UiCgmReadSvg(UiCgmRead(svg));
