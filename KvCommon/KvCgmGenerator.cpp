@@ -7,15 +7,23 @@
 #include "KvStrokeFont.h"
 #include "kvfs.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMmPerInch = 25.4;
-constexpr size_t kFlushBytes = 1 << 20;
+// The buffer of bytes on their way to the file; every element but a long
+// CgmWrite fits in it.
+constexpr size_t kBufferBytes = 1 << 20;
 
 // Element classes and ids.
 enum : int {
@@ -63,9 +71,105 @@ inline void BigEndian(char* out, uint32_t value, int bytes)
         out[i] = static_cast<char>((value >> (8 * (bytes - 1 - i))) & 0xFF);
 }
 
+// 16 and 32 bits high byte first at `out`; the end of what was written.
+inline char* Store16(char* out, uint32_t value)
+{
+    uint16_t word = static_cast<uint16_t>(value);
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap16(word);
+    std::memcpy(out, &word, 2);
+    return out + 2;
+}
+
+inline char* Store32(char* out, uint32_t value)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        value = __builtin_bswap32(value);
+    std::memcpy(out, &value, 4);
+    return out + 4;
+}
+
+// An element header (two or four bytes) at `out`.
+inline char* HeaderAt(char* out, int elementClass, int id, int length)
+{
+    const uint32_t head = static_cast<uint32_t>(((elementClass & 0xF) << 12) | ((id & 0x7F) << 5));
+    if (length <= 30)
+        return Store16(out, head | static_cast<uint32_t>(length));
+    out = Store16(out, head | 31);
+    return Store16(out, static_cast<uint32_t>(length & 0x7FFF));
+}
+
+// Points `first` to `first + n - 1` of `point` as VDC pairs at `out`,
+// `metricScale` millimetres per VDC unit.
+template <class Point>
+inline char* PointsAt(char* out, const Point& point, int first, int n, double metricScale)
+{
+    for (int k = first; k < first + n; ++k) {
+        const auto [x, y] = point(k);
+        out = Store32(out, static_cast<uint32_t>(ToFixed(x * kMmPerInch / metricScale)));
+        out = Store32(out, static_cast<uint32_t>(ToFixed(y * kMmPerInch / metricScale)));
+    }
+    return out;
+}
+
 } // namespace
 
-CKvCgmGenerator::CKvCgmGenerator() = default;
+// Each glyph's steps as CgmStrokeText adds them to the pen at one unit
+// size u and angle (cosine c, sine s), worked out once per glyph while the
+// size and angle stay.
+struct CKvCgmGenerator::StrokeGlyphs
+{
+    struct Step
+    {
+        double dx, dy;
+        int flag;
+    };
+    struct Glyph
+    {
+        int steps = 0; // none: an empty glyph, no points
+        int startFlag = 0;
+        Step step[KV_STROKE_GLYPH_STEPS];
+    };
+
+    const Glyph& Of(unsigned char code)
+    {
+        static const Glyph none{};
+        if (code > 127)
+            return none;
+        Glyph& g = glyphs[code];
+        if (!made[code]) {
+            made[code] = true;
+            const T_KV_STROKE_STEP* steps = KvStrokeGlyph(code);
+            g.steps = 0;
+            g.startFlag = steps[0].m_nPen == 2 ? 1 : 0;
+            for (int i = 0; i < KV_STROKE_GLYPH_STEPS && steps[i].m_nPen != 0; ++i) {
+                const int next = i + 1 < KV_STROKE_GLYPH_STEPS ? steps[i + 1].m_nPen : 0;
+                g.step[i] = {(steps[i].m_nDx * c - steps[i].m_nDy * s) * u,
+                             (steps[i].m_nDx * s + steps[i].m_nDy * c) * u, next == 2 ? 1 : 0};
+                ++g.steps;
+            }
+        }
+        return g;
+    }
+    void At(double cosine, double sine, double unit)
+    {
+        if (cosine != c || sine != s || unit != u) {
+            c = cosine;
+            s = sine;
+            u = unit;
+            made.reset();
+        }
+    }
+
+    double c = 0.0, s = 0.0, u = 0.0;
+    std::bitset<128> made;
+    std::array<Glyph, 128> glyphs;
+};
+
+CKvCgmGenerator::CKvCgmGenerator()
+    : m_buffer(std::make_unique_for_overwrite<char[]>(kBufferBytes))
+{
+}
 
 CKvCgmGenerator::~CKvCgmGenerator() = default;
 
@@ -79,44 +183,57 @@ int32_t CKvCgmGenerator::CgmToFixed(double value)
     return ToFixed(value);
 }
 
+char* CKvCgmGenerator::Room(size_t bytes)
+{
+    if (m_nUsed + bytes > kBufferBytes)
+        Flush();
+    return m_buffer.get() + m_nUsed;
+}
+
 void CKvCgmGenerator::CgmWrite(const void* data, int size, int count)
 {
     if (!data || size <= 0)
         return;
     if (count > 1) {
-        m_buffer.append(static_cast<const char*>(data), static_cast<size_t>(size) * static_cast<size_t>(count));
+        const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(count);
+        if (bytes > kBufferBytes) {
+            Flush();
+            if (m_pFile)
+                m_pFile->Write(std::string_view(static_cast<const char*>(data), bytes));
+            return;
+        }
+        char* out = Room(bytes);
+        std::memcpy(out, data, bytes);
+        Used(out + bytes);
     } else if (count == 1) {
         uint32_t value = 0;
         std::memcpy(&value, data, sizeof value);
-        for (int i = (size > 4 ? 4 : size) - 1; i >= 0; --i)
-            m_buffer.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        Put(value, size > 4 ? 4 : size);
     }
-    if (m_buffer.size() >= kFlushBytes)
-        Flush(false);
 }
 
 void CKvCgmGenerator::Put(uint32_t value, int bytes)
 {
-    char out[4];
+    char* out = Room(4);
     BigEndian(out, value, bytes);
-    m_buffer.append(out, static_cast<size_t>(bytes));
-    if (m_buffer.size() >= kFlushBytes)
-        Flush(false);
+    Used(out + bytes);
 }
 
 void CKvCgmGenerator::Word(int value)
 {
-    Put(static_cast<uint16_t>(value), 2);
+    Used(Store16(Room(2), static_cast<uint16_t>(value)));
 }
 
 void CKvCgmGenerator::Byte(int value)
 {
-    Put(static_cast<uint8_t>(value), 1);
+    char* out = Room(1);
+    *out = static_cast<char>(value);
+    Used(out + 1);
 }
 
 void CKvCgmGenerator::Fixed(double value)
 {
-    Put(static_cast<uint32_t>(ToFixed(value)), 4);
+    Used(Store32(Room(4), static_cast<uint32_t>(ToFixed(value))));
 }
 
 void CKvCgmGenerator::Vdc(double inches)
@@ -126,9 +243,11 @@ void CKvCgmGenerator::Vdc(double inches)
 
 void CKvCgmGenerator::String(const std::string& text)
 {
-    const std::string cut = text.substr(0, 254);
-    Byte(static_cast<int>(cut.size()));
-    m_buffer.append(cut);
+    const size_t count = std::min<size_t>(text.size(), 254);
+    char* out = Room(1 + count);
+    *out++ = static_cast<char>(count);
+    std::memcpy(out, text.data(), count);
+    Used(out + count);
 }
 
 void CKvCgmGenerator::Pad(int length)
@@ -139,21 +258,15 @@ void CKvCgmGenerator::Pad(int length)
 
 void CKvCgmGenerator::Header(int elementClass, int id, int length)
 {
-    const int head = ((elementClass & 0xF) << 12) | ((id & 0x7F) << 5);
-    if (length <= 30) {
-        Word(head | length);
-    } else {
-        Word(head | 31);
-        Word(length & 0x7FFF);
-    }
+    Used(HeaderAt(Room(4), elementClass, id, length));
 }
 
-void CKvCgmGenerator::Flush(bool all)
+// Without an open file the bytes have nowhere to go and are dropped.
+void CKvCgmGenerator::Flush()
 {
-    if (!m_pFile || (m_buffer.empty() && !all))
-        return;
-    m_pFile->Write(m_buffer);
-    m_buffer.clear();
+    if (m_pFile && m_nUsed > 0)
+        m_pFile->Write(std::string_view(m_buffer.get(), m_nUsed));
+    m_nUsed = 0;
 }
 
 void CKvCgmGenerator::ResetCaches()
@@ -195,7 +308,7 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
         m_pFile.reset();
         return false;
     }
-    m_buffer.clear();
+    m_nUsed = 0;
 
     char stamp[100] = {0};
     const std::time_t now = std::time(nullptr);
@@ -276,7 +389,7 @@ bool CKvCgmGenerator::CgmEndFile()
         return false;
     Header(kDelimiter, 5, 0); // END PICTURE
     Header(kDelimiter, 2, 0); // END METAFILE
-    Flush(true);
+    Flush();
     const bool written = m_pFile->Commit();
     if (!written)
         m_strError = m_pFile->Error();
@@ -289,7 +402,7 @@ void CKvCgmGenerator::CgmAbortFile()
     if (m_pFile)
         m_pFile->Abort();
     m_pFile.reset();
-    m_buffer.clear();
+    m_nUsed = 0;
 }
 
 void CKvCgmGenerator::WidthElement(int id, double width, double& cache)
@@ -364,49 +477,43 @@ void CKvCgmGenerator::CgmSetEdgeVisibility(bool on)
     Word(value);
 }
 
-void CKvCgmGenerator::Points(int elementClass, int id, int n, const double* x, const double* y)
+template <class Point>
+void CKvCgmGenerator::Points(int elementClass, int id, int n, const Point& point)
 {
-    if (n <= 0 || !x || !y)
+    if (n <= 0)
         return;
+    const double scale = m_fMetricScale;
     if (n <= PARTITION_POINTS) {
-        Header(elementClass, id, n * 8);
-    } else {
-        Word(((elementClass & 0xF) << 12) | ((id & 0x7F) << 5) | 31);
+        char* out = HeaderAt(Room(4 + 8 * static_cast<size_t>(n)), elementClass, id, n * 8);
+        Used(PointsAt(out, point, 0, n, scale));
+        return;
     }
-    int remaining = n;
-    int i = 0;
-    while (remaining > 0) {
-        int part = remaining;
-        if (n > PARTITION_POINTS) {
-            if (remaining > PARTITION_POINTS) {
-                part = PARTITION_POINTS;
-                Word(0x8000 | (part * 8));
-            } else {
-                Word(part * 8);
-            }
-        }
-        // Each point as Vdc writes it, the partition's points at once.
-        const size_t at = m_buffer.size();
-        m_buffer.resize(at + 8 * static_cast<size_t>(part));
-        char* out = m_buffer.data() + at;
-        for (int k = 0; k < part; ++k, ++i, out += 8) {
-            BigEndian(out, static_cast<uint32_t>(ToFixed(x[i] * kMmPerInch / m_fMetricScale)), 4);
-            BigEndian(out + 4, static_cast<uint32_t>(ToFixed(y[i] * kMmPerInch / m_fMetricScale)), 4);
-        }
-        if (m_buffer.size() >= kFlushBytes)
-            Flush(false);
-        remaining -= part;
+    // Header length 31, then partitions, all but the last flagged.
+    Used(Store16(Room(2), static_cast<uint32_t>(((elementClass & 0xF) << 12) | ((id & 0x7F) << 5) | 31)));
+    for (int i = 0; i < n; i += PARTITION_POINTS) {
+        const int part = std::min(PARTITION_POINTS, n - i);
+        const uint32_t word = (n - i > PARTITION_POINTS ? 0x8000u : 0u) | static_cast<uint32_t>(part * 8);
+        char* out = Store16(Room(2 + 8 * static_cast<size_t>(part)), word);
+        Used(PointsAt(out, point, i, part, scale));
     }
 }
 
 void CKvCgmGenerator::CgmPolyline(int n, const double* x, const double* y)
 {
-    Points(kPrimitive, 1, n, x, y);
+    if (x && y)
+        Points(kPrimitive, 1, n, [x, y](int k) { return std::pair(x[k], y[k]); });
+}
+
+void CKvCgmGenerator::CgmPolyline(int n, const T_KV_CGM_STROKE_POINT* points)
+{
+    if (points)
+        Points(kPrimitive, 1, n, [points](int k) { return std::pair(points[k].x, points[k].y); });
 }
 
 void CKvCgmGenerator::CgmPolygon(int n, const double* x, const double* y)
 {
-    Points(kPrimitive, 7, n, x, y);
+    if (x && y)
+        Points(kPrimitive, 7, n, [x, y](int k) { return std::pair(x[k], y[k]); });
 }
 
 void CKvCgmGenerator::CgmCircle(double x, double y, double radius)
@@ -477,32 +584,46 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
 }
 
 std::vector<T_KV_CGM_STROKE_POINT> CKvCgmGenerator::CgmStrokeText(double x, double y, double angle,
-                                                                  double height, const std::string& text)
+                                                                  double height, std::string_view text)
 {
     std::vector<T_KV_CGM_STROKE_POINT> points;
-    points.reserve(text.size() * 8);
+    CgmStrokeText(x, y, angle, height, text, points);
+    return points;
+}
+
+void CKvCgmGenerator::CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
+                                    std::vector<T_KV_CGM_STROKE_POINT>& points)
+{
     const double u = height / 6.0;
     CgmSetInteriorStyle(4);
     const double a = angle * kPi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
+    if (!m_pStrokeGlyphs)
+        m_pStrokeGlyphs = std::make_unique<StrokeGlyphs>();
+    StrokeGlyphs& glyphs = *m_pStrokeGlyphs;
+    glyphs.At(c, s, u);
+    size_t count = 0;
+    for (char character : text) {
+        const int steps = glyphs.Of(static_cast<unsigned char>(character)).steps;
+        count += steps > 0 ? static_cast<size_t>(steps) + 1 : 0;
+    }
+    // Sized once and filled in place: the points kept from the last text
+    // are overwritten, not cleared and made again.
+    points.resize(count);
+    T_KV_CGM_STROKE_POINT* out = points.data();
     double px = x + 2.0 * u * s;
     double py = y - 2.0 * u * c;
     for (char character : text) {
-        const int code = static_cast<unsigned char>(character);
-        if (code > 127)
+        const StrokeGlyphs::Glyph& glyph = glyphs.Of(static_cast<unsigned char>(character));
+        if (glyph.steps == 0)
             continue;
-        const T_KV_STROKE_STEP* glyph = KvStrokeGlyph(code);
-        if (glyph[0].m_nPen == 0)
-            continue;
-        points.push_back({px, py, glyph[0].m_nPen == 2 ? 1 : 0});
-        for (int i = 0; i < KV_STROKE_GLYPH_STEPS && glyph[i].m_nPen != 0; ++i) {
-            px += (glyph[i].m_nDx * c - glyph[i].m_nDy * s) * u;
-            py += (glyph[i].m_nDx * s + glyph[i].m_nDy * c) * u;
-            const int next = i + 1 < KV_STROKE_GLYPH_STEPS ? glyph[i + 1].m_nPen : 0;
-            points.push_back({px, py, next == 2 ? 1 : 0});
+        *out++ = {px, py, glyph.startFlag};
+        for (int i = 0; i < glyph.steps; ++i) {
+            px += glyph.step[i].dx;
+            py += glyph.step[i].dy;
+            *out++ = {px, py, glyph.step[i].flag};
         }
     }
     if (!points.empty())
         points.back().flag = 2;
-    return points;
 }

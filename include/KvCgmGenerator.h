@@ -24,9 +24,11 @@
 // write has succeeded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvfs {
@@ -91,6 +93,8 @@ public:
     void CgmSetEdgeVisibility(bool on);
 
     void CgmPolyline(int n, const double* x, const double* y);
+    // A polyline through the positions of `n` stroke points.
+    void CgmPolyline(int n, const T_KV_CGM_STROKE_POINT* points);
     void CgmPolygon(int n, const double* x, const double* y);
     void CgmCircle(double x, double y, double radius);
     // Centre, start vector, end vector, radius, close type (0 pie, 1 chord).
@@ -100,7 +104,11 @@ public:
     // The stroke-font points of a text at (x, y) (inches, angle in degrees);
     // writes nothing but the interior style 4 (empty).
     std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,
-                                                     const std::string& text);
+                                                     std::string_view text);
+    // The same into `points` (cleared first), whose storage is kept from
+    // text to text.
+    void CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
+                       std::vector<T_KV_CGM_STROKE_POINT>& points);
 
     // Low-level writer: count above 1 writes the bytes as they are; count 1
     // writes the `size` low bytes of the 32-bit value `data` points to,
@@ -115,6 +123,10 @@ public:
     double GetVdcHeight() const { return m_dVdcH; }
 
 private:
+    // Space for `bytes` more bytes at the end of the buffer (flushing it
+    // first when they do not fit); the caller then calls Used.
+    char* Room(size_t bytes);
+    void Used(char* end) { m_nUsed = static_cast<size_t>(end - m_buffer.get()); }
     void Header(int elementClass, int id, int length);
     // The `bytes` low bytes of `value`, highest first.
     void Put(uint32_t value, int bytes);
@@ -124,14 +136,22 @@ private:
     void Vdc(double inches);
     void String(const std::string& text);
     void Pad(int length);
-    void Points(int elementClass, int id, int n, const double* x, const double* y);
+    // `n` points, the k-th (x, y) given by `point(k)`.
+    template <class Point>
+    void Points(int elementClass, int id, int n, const Point& point);
     void ColourElement(int id, int index, int& cache);
     void WidthElement(int id, double width, double& cache);
-    void Flush(bool all);
+    void Flush();
     void ResetCaches();
 
+    // The stroke font's steps at the size and angle of the last stroke text.
+    struct StrokeGlyphs;
+    std::unique_ptr<StrokeGlyphs> m_pStrokeGlyphs;
+
     std::unique_ptr<kvfs::AtomicFile> m_pFile;
-    std::string m_buffer;
+    // The bytes not yet written to the file: m_nUsed of a fixed capacity.
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_nUsed = 0;
     std::string m_strError;
     float m_fMetricScale = 1.0f;
     double m_dVdcW = 1.0;

@@ -198,6 +198,43 @@ TEST(CgmFixed, TruncatesTowardZero)
     EXPECT_EQ(CKvCgmGenerator::CgmToFixed(1e9), INT32_MAX);
 }
 
+// Every point is the fixed value of its quotient x * 25.4 / m, also right
+// at and beside whole fixed steps, at the saturation bounds and beyond, on
+// a round and an uneven metric scale.
+TEST_F(CgmFile, PointsAreTheFixedValueOfTheirQuotientAtEveryStep)
+{
+    for (const double width : {30.0, 33.3}) {
+        Begin(width, 20.0);
+        const double m = cgm.GetMetricScale();
+        std::vector<double> xs;
+        for (const double step : {0.0, 1.0, 3.0, 21845.0, 65536.0, 1e6, 2147482999.0, 2147483647.0, 3e9, -1.0,
+                                  -65537.0, -2147483648.0}) {
+            double below = step / 65536.0 * m / 25.4, above = below;
+            xs.push_back(below);
+            for (int i = 0; i < 4; ++i) {
+                below = std::nextafter(below, -HUGE_VAL);
+                above = std::nextafter(above, HUGE_VAL);
+                xs.push_back(below);
+                xs.push_back(above);
+            }
+        }
+        for (int i = 0; i < 3000; ++i)
+            xs.push_back((i - 1500) * 0.0123456789);
+        xs.push_back(std::nan(""));
+        xs.push_back(HUGE_VAL);
+        xs.push_back(-HUGE_VAL);
+        std::vector<double> ys(xs.rbegin(), xs.rend());
+        cgm.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
+        const std::vector<Element> body = Body();
+        ASSERT_EQ(body.size(), 1u);
+        ASSERT_EQ(body[0].params.size(), xs.size() * 8);
+        for (size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_EQ(body[0].Raw32(8 * i), CKvCgmGenerator::CgmToFixed(xs[i] * 25.4 / m)) << width << " " << xs[i];
+            EXPECT_EQ(body[0].Raw32(8 * i + 4), CKvCgmGenerator::CgmToFixed(ys[i] * 25.4 / m)) << width << " " << ys[i];
+        }
+    }
+}
+
 TEST_F(CgmFile, AttributesAreWrittenOnlyWhenTheyChange)
 {
     Begin();
@@ -351,6 +388,14 @@ TEST_F(CgmFile, StrokeTextFollowsTheGlyphStrokes)
         EXPECT_NEAR(a[i].x, expected[i].x, 1e-9) << i;
         EXPECT_NEAR(a[i].y, expected[i].y, 1e-9) << i;
         EXPECT_EQ(a[i].flag, expected[i].flag) << i;
+    }
+    // Twice the height after another text: every point twice as far.
+    cgm.CgmStrokeText(0, 0, 45, 6, "A");
+    const std::vector<T_KV_CGM_STROKE_POINT> big = cgm.CgmStrokeText(0, 0, 0, 12, "A");
+    ASSERT_EQ(big.size(), expected.size());
+    for (size_t i = 0; i < big.size(); ++i) {
+        EXPECT_NEAR(big[i].x, 2 * expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(big[i].y, 2 * expected[i].y, 1e-9) << i;
     }
     // Turned by 90 degrees, "1." runs up the page; the blank moves the pen
     // without points of its own beyond its glyph start and end.

@@ -57,6 +57,22 @@ std::string UiCgmRead(const fs::path& path)
     return s.str();
 }
 
+// Writes the map as CGM at `file` and reads its elements back; false,
+// with a failure, when either fails.
+bool UiCgmWriteAndDecode(const fs::path& file, const GuiCgmSettings& settings,
+                         std::vector<cgmtest::Element>& elements)
+{
+    std::string error;
+    if (!grpWriteCgm(file.string(), settings, 0, error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    bool ok = false;
+    elements = cgmtest::Decode(UiCgmRead(file), &ok);
+    EXPECT_TRUE(ok);
+    return ok;
+}
+
 struct UiCgmLineSeen
 {
     int colour;
@@ -139,6 +155,40 @@ TEST_F(UiCgm, PolylinesAndColoursReadBack)
     ASSERT_EQ(bw.size(), 5u);
     EXPECT_EQ(bw[1].colour, 0) << "black and white";
     EXPECT_EQ(bw[4].colour, 128);
+}
+
+TEST_F(UiCgm, StrokeTextDrawsItsStrokesAndNotThePenMoves)
+{
+    GrpDrawRecord& r = grpDrawRecord();
+    r.list = kUiCgmList;
+    r.colour = 4;
+    r.code = 22;
+    r.x1 = r.y1 = 0;
+    r.textHeight = 3000;
+    r.textAngle = 0;
+    r.horizontal = 'l';
+    r.vertical = 'a';
+    grpSetRecordText("A");
+    grpAddDrawRecord();
+    std::vector<cgmtest::Element> elements;
+    ASSERT_TRUE(UiCgmWriteAndDecode(folder / "stroke.cgm", settings, elements));
+    std::vector<const cgmtest::Element*> strokes;
+    for (const cgmtest::Element& e : elements)
+        if (e.cls == 4 && e.id == 1)
+            strokes.push_back(&e);
+    // After the border, the two drawn runs of 'A': its outline from the
+    // left foot over the top to the right foot, then the crossbar.  The
+    // moves before, between and after them are not lines.
+    ASSERT_EQ(strokes.size(), 3u);
+    ASSERT_EQ(strokes[1]->params.size() / 8, 6u);
+    ASSERT_EQ(strokes[2]->params.size() / 8, 2u);
+    const cgmtest::Element& outline = *strokes[1];
+    const cgmtest::Element& bar = *strokes[2];
+    EXPECT_EQ(outline.Raw32(4), outline.Raw32(44)) << "both feet on one line";
+    EXPECT_GT(outline.Raw32(20), outline.Raw32(4)) << "the top above the feet";
+    EXPECT_EQ(bar.Raw32(4), bar.Raw32(12)) << "the crossbar is level";
+    EXPECT_GT(bar.Raw32(4), outline.Raw32(4));
+    EXPECT_EQ(bar.Raw32(0), outline.Raw32(0)) << "the bar starts at the left leg, where a move brought the pen";
 }
 
 TEST_F(UiCgm, FailedWriteIsReported)
@@ -282,11 +332,8 @@ TEST_P(UiCgmDemo, LibreOfficeReadsTheBlockMap)
     grpFitCgmScale(settings, 0);
     settings.value[7] = 0;
     const fs::path file = folder / "blocks.cgm";
-    std::string error;
-    ASSERT_TRUE(grpWriteCgm(file.string(), settings, 0, error)) << error;
-    bool ok = false;
-    const auto elements = cgmtest::Decode(UiCgmRead(file), &ok);
-    ASSERT_TRUE(ok);
+    std::vector<cgmtest::Element> elements;
+    ASSERT_TRUE(UiCgmWriteAndDecode(file, settings, elements));
     int outlines = 0, others = 0;
     for (const UiCgmLineSeen& l : UiCgmPolylines(elements))
         (l.colour == red ? outlines : others) += 1;
@@ -299,6 +346,7 @@ TEST_P(UiCgmDemo, LibreOfficeReadsTheBlockMap)
     EXPECT_EQ(others, 1) << "the border";
     ASSERT_FALSE(texts.empty());
 
+    std::string error;
     const fs::path svg = cgmtest::LibreOfficeConvert(file, folder, "svg", error);
     ASSERT_FALSE(svg.empty()) << error;
     const UiCgmSvg drawn = UiCgmReadSvg(UiCgmRead(svg));

@@ -44,8 +44,8 @@ struct Writer
     bool listFlag = false;
     bool reportMap = false;
     // Scratch of the lines being written, kept from primitive to primitive.
-    std::vector<std::pair<float, float>> linePoints;
     std::vector<double> xs, ys;
+    std::vector<T_KV_CGM_STROKE_POINT> strokes;
 
     // Window units to paper inches.
     void Paper(float wx, float wy, double& px, double& py) const
@@ -71,8 +71,9 @@ struct Writer
         return x >= view.xmin && x <= view.xmax && y >= view.ymin && y <= view.ymax;
     }
 
-    // A polyline clipped to the view, one polyline per inside run.
-    void ClippedPolyline(const std::vector<std::pair<float, float>>& pts)
+    // A polyline of `count` (x, y) pairs clipped to the view, one polyline
+    // per inside run.
+    void ClippedPolyline(const float* pts, int count)
     {
         const ClipWindow w{static_cast<int>(view.xmin), static_cast<int>(view.ymax), static_cast<int>(view.xmax),
                            static_cast<int>(view.ymin)};
@@ -92,9 +93,9 @@ struct Writer
             xs.push_back(px);
             ys.push_back(py);
         };
-        for (std::size_t i = 1; i < pts.size(); ++i) {
-            const float x1 = symbolScale * pts[i - 1].first + symbolX, y1 = symbolScale * pts[i - 1].second + symbolY;
-            const float x2 = symbolScale * pts[i].first + symbolX, y2 = symbolScale * pts[i].second + symbolY;
+        for (int i = 1; i < count; ++i) {
+            const float x1 = symbolScale * pts[2 * i - 2] + symbolX, y1 = symbolScale * pts[2 * i - 1] + symbolY;
+            const float x2 = symbolScale * pts[2 * i] + symbolX, y2 = symbolScale * pts[2 * i + 1] + symbolY;
             const ClipSegment seg{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
                                   static_cast<int>(y2)};
             ClipSegment out{};
@@ -135,10 +136,7 @@ struct Writer
             gen.CgmSetLineWidth(p->lineWidth);
             gen.CgmSetLineType(g->dashed == 1 ? 2 : 1);
             gen.CgmSetLineColour(b);
-            linePoints.clear();
-            for (int i = 0; i < g->count; ++i)
-                linePoints.emplace_back(g->points[2 * i], g->points[2 * i + 1]);
-            ClippedPolyline(linePoints);
+            ClippedPolyline(g->points, g->count);
             break;
         }
         case kPrimCircle:
@@ -224,22 +222,16 @@ struct Writer
             gen.CgmSetLineColour(b);
             double px = 0, py = 0;
             Paper(llx, lly, px, py);
-            const auto strokes = gen.CgmStrokeText(px, py, angle, height, t->text);
-            xs.clear();
-            ys.clear();
-            for (const T_KV_CGM_STROKE_POINT& q : strokes) {
-                xs.push_back(q.x);
-                ys.push_back(q.y);
-                if (q.flag != 1) {
-                    if (xs.size() >= 2)
-                        gen.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
-                    xs.clear();
-                    ys.clear();
-                    if (q.flag == 0) {
-                        xs.push_back(q.x);
-                        ys.push_back(q.y);
-                    }
-                }
+            gen.CgmStrokeText(px, py, angle, height, std::string_view(t->text, static_cast<std::size_t>(n)), strokes);
+            // One polyline per run of drawn segments: a run ends at a point
+            // no drawn segment leaves, and the next starts after it.
+            std::size_t start = 0;
+            for (std::size_t i = 0; i < strokes.size(); ++i) {
+                if (strokes[i].flag == 1)
+                    continue;
+                if (i > start)
+                    gen.CgmPolyline(static_cast<int>(i - start + 1), &strokes[start]);
+                start = i + 1;
             }
             return;
         }
@@ -391,6 +383,12 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
             continue;
         w->listFlag = n == 1 || n == 1017;
         for (const GrpPrimitive* p = list->head; p; p = p->next) {
+            // While this primitive is written, the one after the next and
+            // the next one's geometry are read in.
+            if (const GrpPrimitive* next = p->next) {
+                __builtin_prefetch(next->next);
+                __builtin_prefetch(next->geometry);
+            }
             const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
             w->Primitive(p, n, p->colour, dashed);
         }
