@@ -273,13 +273,21 @@ bool Ready(benchmark::State& state)
     return false;
 }
 
+// One load as the user has it: the window's events that follow it are
+// handled too (the status dialog goes, the map under it is shown again).
+void LoadAsShown()
+{
+    grpReloadMap(0, 0);
+    QCoreApplication::processEvents();
+}
+
 void BM_Load9x9(benchmark::State& state)
 {
     if (!Ready(state))
         return;
     const long drawn = grpWindowDrawCount();
     for (auto _ : state)
-        grpReloadMap(0, 0);
+        LoadAsShown();
     state.counters["draws"] = static_cast<double>(grpWindowDrawCount() - drawn) / static_cast<double>(state.iterations());
     state.counters["statements"] = static_cast<double>(Bench().statements.size());
     state.counters["blocks"] = grpBlockList()->count;
@@ -294,7 +302,7 @@ void BM_Load9x9Data(benchmark::State& state)
         return;
     grpSuspendWindowDrawing(true);
     for (auto _ : state)
-        grpReloadMap(0, 0);
+        LoadAsShown();
     grpSuspendWindowDrawing(false);
     state.counters["wells"] = grpWellList()->count;
 }
