@@ -176,6 +176,17 @@ QRgb WinCentrePixel()
     return qRgb(rgba[0], rgba[1], rgba[2]);
 }
 
+// The block map around Eugene Island 50 with only the lease blocks on.
+void WinBlockMapOfEugeneIsland50()
+{
+    layertest::OnlyLeaseBlocksOn();
+    GrpPickedBlocks& picked = grpPickedBlocks();
+    picked.count = 0;
+    grpAppendPick("17709", "50");
+    grpSendCommand(40008);
+    grpFinishSelection();
+}
+
 class MapWindowGL : public mapdemo::BackendTest
 {
 protected:
@@ -481,12 +492,7 @@ TEST_P(MapWindowGL, UnchangedMapIsNotDrawnAgain)
     long drawsOfEmptyLoad = -1, drawsOfAddingLoad = -1, drawsOfRefresh = -1, drawsOfClear = -1, drawsOfPaint = -1;
     QRgb added = 0, cleared = 0;
     WinWhenShown([&] {
-        layertest::OnlyLeaseBlocksOn();
-        GrpPickedBlocks& picked = grpPickedBlocks();
-        picked.count = 0;
-        grpAppendPick("17709", "50");
-        grpSendCommand(40008);
-        grpFinishSelection();
+        WinBlockMapOfEugeneIsland50();
         ASSERT_TRUE(grpIsDataMap());
         g_winStepOn = true;
         const auto drawsOfLoad = [] {
@@ -540,12 +546,7 @@ TEST_P(MapWindowGL, ASlowLoadShowsTheMapAsItGrows)
     long drawsInLoad = -1, drawsAfter = -1;
     QRgb during = 0;
     WinWhenShown([&] {
-        layertest::OnlyLeaseBlocksOn();
-        GrpPickedBlocks& picked = grpPickedBlocks();
-        picked.count = 0;
-        grpAppendPick("17709", "50");
-        grpSendCommand(40008);
-        grpFinishSelection();
+        WinBlockMapOfEugeneIsland50();
         ASSERT_TRUE(grpIsDataMap());
         g_winStepOn = g_winStepAdds = g_winStepSlow = true;
         const long first = grpWindowDrawCount();
