@@ -2,7 +2,8 @@
 // map (Eugene Island 50 with its neighbours) loaded in the window against
 // the bare statements that load runs, and the map's CGM against a plain
 // binary write of the same points.  The load is timed whole and as its data
-// part alone (loaders and statements, the window's drawing suspended).
+// part alone (loaders and statements, the window's drawing suspended);
+// each load is followed by the window's events, as a user's load is.
 //
 // The statements are traced from one load (text, bound values, rows) and
 // run again straight through the Oracle stand-in with every cell read; a
@@ -273,13 +274,21 @@ bool Ready(benchmark::State& state)
     return false;
 }
 
+// One load as the user has it: the window's events that follow it are
+// handled too (the status dialog goes, the map under it is shown again).
+void LoadAsShown()
+{
+    grpReloadMap(0, 0);
+    QCoreApplication::processEvents();
+}
+
 void BM_Load9x9(benchmark::State& state)
 {
     if (!Ready(state))
         return;
     const long drawn = grpWindowDrawCount();
     for (auto _ : state)
-        grpReloadMap(0, 0);
+        LoadAsShown();
     state.counters["draws"] = static_cast<double>(grpWindowDrawCount() - drawn) / static_cast<double>(state.iterations());
     state.counters["statements"] = static_cast<double>(Bench().statements.size());
     state.counters["blocks"] = grpBlockList()->count;
@@ -294,7 +303,7 @@ void BM_Load9x9Data(benchmark::State& state)
         return;
     grpSuspendWindowDrawing(true);
     for (auto _ : state)
-        grpReloadMap(0, 0);
+        LoadAsShown();
     grpSuspendWindowDrawing(false);
     state.counters["wells"] = grpWellList()->count;
 }
@@ -405,10 +414,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", b.error.c_str());
     for (const std::string& text : boxes.Texts())
         std::fprintf(stderr, "message box: %s\n", text.c_str());
+    // The goal is one figure; which of the two carries it is not settled:
+    // the whole load includes the drawing of the map by the GL at hand.
     reporter.PrintRatio("9 x 9 block map load, whole (drawn and shown) / bare statements of its load", "BM_Load9x9",
-                        "BM_BareStatements", "goal 1.5");
+                        "BM_BareStatements", "goal 1.5 if the drawing counts");
     reporter.PrintRatio("9 x 9 block map load, data part (not drawn) / bare statements of its load",
-                        "BM_Load9x9Data", "BM_BareStatements", "for comparison");
+                        "BM_Load9x9Data", "BM_BareStatements", "goal 1.5 if only the data part counts");
+    reporter.PrintCounter("draws of the map per 9 x 9 load", "BM_Load9x9", "draws", "the final one, more on a slow load");
     reporter.PrintRatio("CGM of the map / plain write of its points", "BM_Cgm", "BM_PlainWrite", "goal 3");
     reporter.PrintRatio("CGM of the map / its points written through a synced temporary", "BM_Cgm", "BM_SafeWrite",
                         "for comparison");

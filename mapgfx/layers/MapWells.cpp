@@ -114,7 +114,7 @@ int LoadWellStep()
     grpFreeWells(&g_wells);
     grpLoadAllWells();
     grpSortWells(&g_wells);
-    grpRefresh();
+    grpRefreshProgress();
     if (grpStatusCancelled())
         return 0;
     grpLoadDirectionals();

@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -158,6 +161,47 @@ TEST_P(MapLoadSequence, StatusDialogNestsAndHonoursTheCancelSwitch)
     EXPECT_FALSE(grpStatusDialog()->findChild<QPushButton*>("cancel1161")->isEnabled());
     grpCloseStatus();
     grpEnableStatusCancel(1);
+}
+
+// A close followed by a show keeps the one dialog, fresh as a new one; it
+// goes once the event loop runs.  Pumps come spaced out, yet a Cancel click
+// waiting in the queue is seen.
+TEST_P(MapLoadSequence, AClosedDialogIsTakenBackByTheNextShowAndGoesWithTheEventLoop)
+{
+    grpShowStatus();
+    grpSetStatus("Getting Test Blocks ...");
+    QPointer<QWidget> first = grpStatusDialog();
+    ASSERT_NE(first, nullptr);
+    first->findChild<QPushButton*>("cancel1161")->click();
+    grpCloseStatus();
+    EXPECT_EQ(grpStatusDialog(), nullptr);
+    grpEnableStatusCancel(0);
+    grpShowStatus();
+    EXPECT_EQ(grpStatusDialog(), first.data());
+    EXPECT_EQ(LoadSeqStatusText(), "");
+    EXPECT_FALSE(grpStatusCancelled());
+    EXPECT_FALSE(first->findChild<QPushButton*>("cancel1161")->isEnabled());
+    grpEnableStatusCancel(1);
+    grpCloseStatus();
+    grpShowStatus();
+    grpSetStatus("one");
+    QWidget* cancel = grpStatusDialog()->findChild<QPushButton*>("cancel1161");
+    const QPoint at = cancel->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(cancel, new QMouseEvent(type, QPointF(at), cancel->mapToGlobal(QPointF(at)),
+                                                            Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                             : Qt::NoButton,
+                                                            Qt::NoModifier));
+    QElapsedTimer waited;
+    waited.start();
+    while (!grpStatusCancelled() && waited.elapsed() < 5000)
+        QThread::msleep(5);
+    EXPECT_TRUE(grpStatusCancelled());
+    grpCloseStatus();
+    ASSERT_NE(first, nullptr); // still up until the event loop runs
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first, nullptr);
 }
 
 // While the status dialog is up only its own input gets through.

@@ -27,6 +27,7 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -34,6 +35,7 @@
 #include <dlfcn.h>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -125,11 +127,14 @@ int WinLabelId(const char* label)
 constexpr int kWinStepList = 700;
 bool g_winStepOn = false;
 bool g_winStepAdds = false;
+bool g_winStepSlow = false; // the step takes longer than the spacing of the load's draws
 
 int WinStepLoad()
 {
     if (!g_winStepAdds)
         return 1;
+    if (g_winStepSlow)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const MapExtent e = grpCurrentExtent();
     grpSetListOn(kWinStepList, 1);
     GrpDrawRecord& r = grpDrawRecord();
@@ -169,6 +174,17 @@ QRgb WinCentrePixel()
     unsigned char rgba[4] = {};
     glReadPixels(grpGLWidget()->GetWidth() / 2, grpGLWidget()->GetHeight() / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return qRgb(rgba[0], rgba[1], rgba[2]);
+}
+
+// The block map around Eugene Island 50 with only the lease blocks on.
+void WinBlockMapOfEugeneIsland50()
+{
+    layertest::OnlyLeaseBlocksOn();
+    GrpPickedBlocks& picked = grpPickedBlocks();
+    picked.count = 0;
+    grpAppendPick("17709", "50");
+    grpSendCommand(40008);
+    grpFinishSelection();
 }
 
 class MapWindowGL : public mapdemo::BackendTest
@@ -476,12 +492,7 @@ TEST_P(MapWindowGL, UnchangedMapIsNotDrawnAgain)
     long drawsOfEmptyLoad = -1, drawsOfAddingLoad = -1, drawsOfRefresh = -1, drawsOfClear = -1, drawsOfPaint = -1;
     QRgb added = 0, cleared = 0;
     WinWhenShown([&] {
-        layertest::OnlyLeaseBlocksOn();
-        GrpPickedBlocks& picked = grpPickedBlocks();
-        picked.count = 0;
-        grpAppendPick("17709", "50");
-        grpSendCommand(40008);
-        grpFinishSelection();
+        WinBlockMapOfEugeneIsland50();
         ASSERT_TRUE(grpIsDataMap());
         g_winStepOn = true;
         const auto drawsOfLoad = [] {
@@ -526,6 +537,37 @@ TEST_P(MapWindowGL, UnchangedMapIsNotDrawnAgain)
     EXPECT_EQ(drawsOfPaint, 1);
     EXPECT_EQ(added, qRgb(255, 0, 0));
     EXPECT_NE(cleared, qRgb(255, 0, 0));
+}
+
+// A load whose step ran long shows the map grown so far before the load
+// ends; the final refresh then has nothing left to draw.
+TEST_P(MapWindowGL, ASlowLoadShowsTheMapAsItGrows)
+{
+    long drawsInLoad = -1, drawsAfter = -1;
+    QRgb during = 0;
+    WinWhenShown([&] {
+        WinBlockMapOfEugeneIsland50();
+        ASSERT_TRUE(grpIsDataMap());
+        g_winStepOn = g_winStepAdds = g_winStepSlow = true;
+        const long first = grpWindowDrawCount();
+        grpShowStatus();
+        grpLoadLayers();
+        drawsInLoad = grpWindowDrawCount() - first;
+        during = WinCentrePixel();
+        grpCloseStatus();
+        const long before = grpWindowDrawCount();
+        grpRefresh();
+        drawsAfter = grpWindowDrawCount() - before;
+        g_winStepOn = g_winStepAdds = g_winStepSlow = false;
+        grpClearDisplayList(kWinStepList);
+        grpSetListOn(kWinStepList, 0);
+        grpSendCommand(40021);
+    });
+    Run(kMapModeQuick);
+    g_winStepOn = g_winStepAdds = g_winStepSlow = false;
+    EXPECT_EQ(drawsInLoad, 1);
+    EXPECT_EQ(during, qRgb(255, 0, 0));
+    EXPECT_EQ(drawsAfter, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),

@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,6 +75,10 @@ public:
 };
 
 QPointer<StatusDialog> g_status;
+// A dialog closed at count 0 stays up until the event loop runs again, and
+// a show before that takes it back: a close followed by a show keeps one
+// window, so the map under it is not uncovered and repainted in between.
+QPointer<StatusDialog> g_closing;
 
 // While the dialog is shown, input for any other window is dropped: the
 // map window takes no commands during a load, only Cancel is seen.
@@ -102,12 +108,27 @@ public:
 
 StatusInputFilter g_statusFilter;
 
+// Pumps at most every kStatusPumpMs (the first after a show at once): each
+// pump repaints the dialog with round trips to the display, which a load
+// that sets its status hundreds of times would otherwise spend its time on.
+constexpr qint64 kStatusPumpMs = 40;
+QElapsedTimer g_lastPump;
+
 void PumpStatus()
 {
     if (!g_status)
         return;
+    if (g_lastPump.isValid() && g_lastPump.elapsed() < kStatusPumpMs)
+        return;
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    g_lastPump.start();
 }
+
+// While the layers load, a step shows the map grown so far only when
+// kProgressDrawMs have passed since the load began or last drew: a draw
+// costs tens of milliseconds on a software rasteriser.
+constexpr qint64 kProgressDrawMs = 150;
+QElapsedTimer g_lastProgressDraw;
 
 } // namespace
 
@@ -195,10 +216,18 @@ void grpShowStatus()
     MapWindowState& s = grpState();
     if (s.statusCount++ == 0) {
         s.statusCancelled = false;
+        g_lastPump.invalidate();
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            g_status = new StatusDialog(grpMainWindow());
+            if (g_closing && g_closing->parentWidget() == grpMainWindow()) {
+                g_status = g_closing;
+                g_status->text->clear();
+            } else {
+                delete g_closing.data();
+                g_status = new StatusDialog(grpMainWindow());
+                g_status->show();
+            }
+            g_closing = nullptr;
             g_status->cancel->setEnabled(s.statusCancelEnabled);
-            g_status->show();
             QCoreApplication::instance()->installEventFilter(&g_statusFilter);
         }
     }
@@ -225,7 +254,11 @@ void grpCloseStatus()
     if (--s.statusCount == 0) {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeEventFilter(&g_statusFilter);
-        delete g_status.data();
+        if (g_status) {
+            g_closing = g_status;
+            g_status = nullptr;
+            QTimer::singleShot(0, g_closing.data(), [] { delete g_closing.data(); });
+        }
         s.statusCancelled = false;
     }
 }
@@ -357,6 +390,7 @@ int grpLoadLayers()
             g_layerLogon = true;
     }
     grpApplyLayerSwitches();
+    g_lastProgressDraw.start();
     GrpDrawRecord& d = grpDrawRecord();
     d.lineWidth = 1;
     d.dim = 0;
@@ -376,8 +410,12 @@ int grpLoadLayers()
         const bool cancelled = step.cancelCheck && grpStatusCancelled();
         if (!cancelled)
             r->loaded = true;
-        // Draws only when the step changed the map, not after every step.
-        grpRefresh();
+        // The map is drawn as it grows at most every kProgressDrawMs, not
+        // after every step; the caller draws it whole at the end.
+        if (cancelled)
+            grpRefresh();
+        else
+            grpRefreshProgress();
         if (cancelled) {
             grpCloseStatus();
             return -1;
@@ -386,6 +424,14 @@ int grpLoadLayers()
     d.code = 20;
     grpAddDrawRecord();
     return 999;
+}
+
+void grpRefreshProgress()
+{
+    if (g_lastProgressDraw.isValid() && g_lastProgressDraw.elapsed() < kProgressDrawMs)
+        return;
+    grpRefresh();
+    g_lastProgressDraw.start();
 }
 
 int grpReloadMap(int useZone, int zone)

@@ -72,6 +72,9 @@ void grpSendCommand(int id);
 void grpRefresh();
 // Draws the map without presenting (the loaders' "draw the map").
 void grpDrawWindowMap();
+// A loading step's refresh: grpRefresh while the layers load, at most every
+// 150 ms (the load draws the whole map at its end).
+void grpRefreshProgress();
 
 // Sizes the drawing uses: the start-up map width and height in pixels,
 // the scale factor (current width / start-up width), the bar heights.
