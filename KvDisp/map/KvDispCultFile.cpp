@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A memory stream into which one record is hibernated, so that its size is
@@ -126,10 +128,12 @@ bool CKvDispCult::OpenForWrite()
     return true;
 }
 
-bool CKvDispCult::OpenForRead()
+bool CKvDispCult::OpenForRead(bool walk)
 {
-    if (m_bOpenRead)
+    // A writer (or a single read) gets the file itself, never the image.
+    if (m_bOpenRead && (walk || !m_pImage))
         return true;
+    CloseRead();
     CloseWrite();
     if (m_bWriteFailed) {
         m_bWriteFailed = false;
@@ -138,9 +142,31 @@ bool CKvDispCult::OpenForRead()
     FILE* file = OpenStream("r+b");
     if (!file)
         ThrowFileError(true);
-    m_pFile = file;
+    m_pFile = walk ? ImageOf(file) : file;
     m_bOpenRead = true;
     return true;
+}
+
+// A walk reads every record in index order, jumping back and forth in the
+// file: from a copy of the file in memory, where a seek costs no system
+// call (the file stream's seek costs one even within its buffer).  A file
+// too large for a copy, or one that cannot be read whole, is read directly.
+FILE* CKvDispCult::ImageOf(FILE* file)
+{
+    constexpr long kLargestImage = 64L << 20;
+    struct stat status;
+    if (::fstat(::fileno(file), &status) != 0 || status.st_size <= 0 || status.st_size > kLargestImage)
+        return file;
+    const auto size = static_cast<size_t>(status.st_size);
+    auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    if (std::fread(bytes.get(), 1, size, file) != size)
+        return file;
+    FILE* image = ::fmemopen(bytes.get(), size, "rb");
+    if (!image)
+        return file;
+    std::fclose(file);
+    m_pImage = std::move(bytes);
+    return image;
 }
 
 bool CKvDispCult::CloseRead()
@@ -149,6 +175,7 @@ bool CKvDispCult::CloseRead()
         return false;
     std::fclose(m_pFile);
     m_pFile = nullptr;
+    m_pImage.reset();
     m_bOpenRead = false;
     return true;
 }
