@@ -149,21 +149,25 @@ bool CKvDispCult::OpenForRead(bool walk)
 
 // A walk reads every record in index order, jumping back and forth in the
 // file: from a copy of the file in memory, where a seek costs no system
-// call (the file stream's seek costs one even within its buffer).  A file
-// too large for a copy, or one that cannot be read whole, is read directly.
+// call (the file stream's seek costs one even within its buffer).  The
+// copy's stream buffer is small, a record or two, as every seek refills it.
+// A file too large for a copy, or one that cannot be read whole, is read
+// directly.
 FILE* CKvDispCult::ImageOf(FILE* file)
 {
     constexpr long kLargestImage = 64L << 20;
+    constexpr size_t kStreamBuffer = 512;
     struct stat status;
     if (::fstat(::fileno(file), &status) != 0 || status.st_size <= 0 || status.st_size > kLargestImage)
         return file;
     const auto size = static_cast<size_t>(status.st_size);
-    auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    auto bytes = std::make_unique_for_overwrite<char[]>(size + kStreamBuffer);
     if (std::fread(bytes.get(), 1, size, file) != size)
         return file;
     FILE* image = ::fmemopen(bytes.get(), size, "rb");
     if (!image)
         return file;
+    std::setvbuf(image, bytes.get() + size, _IOFBF, kStreamBuffer);
     std::fclose(file);
     m_pImage = std::move(bytes);
     return image;
