@@ -146,7 +146,6 @@ private:
     // Swap file.
     // `walk`: for reading every record, from a copy of the file in memory.
     bool OpenForRead(bool walk = false);
-    FILE* ImageOf(FILE* file);
     bool OpenForWrite();
     bool CloseRead();
     bool CloseWrite();
@@ -158,7 +157,7 @@ private:
     [[noreturn]] void ThrowFileError(bool reading);
 
     FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
-    std::unique_ptr<char[]> m_pImage; // the file's bytes that a walk's stream reads
+    std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk's stream reads
     bool m_bVisible = true;
     void* m_pOwnerContext = nullptr;  // CKvDisplayContext*, not owned
     bool m_bFirstWrite = true;        // the next opening for writing starts at the file's start

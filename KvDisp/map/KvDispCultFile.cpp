@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <set>
 
-#include <sys/stat.h>
-
 namespace {
 
 // A memory stream into which one record is hibernated, so that its size is
@@ -130,7 +128,7 @@ bool CKvDispCult::OpenForWrite()
 
 bool CKvDispCult::OpenForRead(bool walk)
 {
-    // A writer (or a single read) gets the file itself, never the image.
+    // A writer (or a single read) gets the file itself, never a copy.
     if (m_bOpenRead && (walk || !m_pImage))
         return true;
     CloseRead();
@@ -142,35 +140,10 @@ bool CKvDispCult::OpenForRead(bool walk)
     FILE* file = OpenStream("r+b");
     if (!file)
         ThrowFileError(true);
-    m_pFile = walk ? ImageOf(file) : file;
+    // A walk reads every record in index order, back and forth in the file.
+    m_pFile = walk ? kvfs::ReadIntoMemory(file, m_pImage) : file;
     m_bOpenRead = true;
     return true;
-}
-
-// A walk reads every record in index order, jumping back and forth in the
-// file: from a copy of the file in memory, where a seek costs no system
-// call (the file stream's seek costs one even within its buffer).  The
-// copy's stream buffer is small, a record or two, as every seek refills it.
-// A file too large for a copy, or one that cannot be read whole, is read
-// directly.
-FILE* CKvDispCult::ImageOf(FILE* file)
-{
-    constexpr long kLargestImage = 64L << 20;
-    constexpr size_t kStreamBuffer = 512;
-    struct stat status;
-    if (::fstat(::fileno(file), &status) != 0 || status.st_size <= 0 || status.st_size > kLargestImage)
-        return file;
-    const auto size = static_cast<size_t>(status.st_size);
-    auto bytes = std::make_unique_for_overwrite<char[]>(size + kStreamBuffer);
-    if (std::fread(bytes.get(), 1, size, file) != size)
-        return file;
-    FILE* image = ::fmemopen(bytes.get(), size, "rb");
-    if (!image)
-        return file;
-    std::setvbuf(image, bytes.get() + size, _IOFBF, kStreamBuffer);
-    std::fclose(file);
-    m_pImage = std::move(bytes);
-    return image;
 }
 
 bool CKvDispCult::CloseRead()
