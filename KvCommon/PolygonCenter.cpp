@@ -89,19 +89,28 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
     for (int i = 0; i + 1 < n; ++i)
         grid.MarkSegment(x[i], y[i], x[i + 1], y[i + 1]);
 
+    std::array<double, kCells> centres{};  // x of the cells' centres, rising
+    for (int column = 0; column < kCells; ++column)
+        centres[column] = grid.minX + (column + 0.5) * grid.size;
     std::int64_t sumColumns = 0, sumRows = 0, count = 0;
     std::vector<double> crossings;
     for (int row = 0; row < kCells; ++row) {
         RowCrossings(x, y, n, grid.minY + (row + 0.5) * grid.size, crossings);
-        size_t left = 0;  // crossings left of the current cell's centre
-        for (int column = 0; column < kCells; ++column) {
-            const double cellX = grid.minX + (column + 0.5) * grid.size;
-            while (left < crossings.size() && crossings[left] < cellX)
-                ++left;
-            if (left % 2 == 1 && !grid.edge[row][column]) {
-                sumColumns += column;
-                sumRows += row;
-                ++count;
+        // A cell is inside when an odd number of crossings lies left of its
+        // centre: the cells whose centres lie after crossing 2k and not
+        // after crossing 2k + 1.
+        for (size_t k = 0; k < crossings.size(); k += 2) {
+            const auto after = [&](double crossing) {
+                return static_cast<int>(std::upper_bound(centres.begin(), centres.end(), crossing) - centres.begin());
+            };
+            const int first = after(crossings[k]);
+            const int end = k + 1 < crossings.size() ? after(crossings[k + 1]) : kCells;
+            for (int column = first; column < end; ++column) {
+                if (!grid.edge[row][column]) {
+                    sumColumns += column;
+                    sumRows += row;
+                    ++count;
+                }
             }
         }
     }

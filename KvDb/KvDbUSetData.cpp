@@ -182,6 +182,12 @@ bool CKvDbUSetData::OpenFile(bool write)
         Fail(IsWells() ? "Can't Open File " + base + ".dat or other files." : "Can't open file " + base + ".dat");
         return false;
     }
+    // Items are read in the order of their ids, back and forth in the files.
+    if (!write) {
+        main = kvfs::ReadIntoMemory(main, m_pCopies[0]);
+        for (int k = 0; IsWells() && k < kSubFiles; ++k)
+            subs[k] = kvfs::ReadIntoMemory(subs[k], m_pCopies[1 + k]);
+    }
     m_pFile = main;
     m_pStreams = new CKvDataPara;
     m_pStreams->SetStreamObject(main, 0);
@@ -223,6 +229,8 @@ void CKvDbUSetData::CloseFile()
     close(m_pFile);
     for (FILE*& f : m_pSubFiles)
         close(f);
+    for (std::unique_ptr<char[]>& copy : m_pCopies)
+        copy.reset();
 }
 
 bool CKvDbUSetData::AddItem(CKvDataItem* item)

@@ -90,6 +90,7 @@ private:
     int m_nUSet = 0;
     FILE* m_pFile = nullptr;
     FILE* m_pSubFiles[kSubFiles] = {nullptr, nullptr, nullptr, nullptr};
+    std::unique_ptr<char[]> m_pCopies[1 + kSubFiles]; // the files' bytes that reading streams read
     Offsets m_offsets;
     Offsets::const_iterator m_cursor;
     Offsets m_subOffsets[kSubFiles];

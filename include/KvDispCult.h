@@ -144,7 +144,8 @@ private:
     CKvDisplayContext* OwnerContext() const;
 
     // Swap file.
-    bool OpenForRead();
+    // `walk`: for reading every record, from a copy of the file in memory.
+    bool OpenForRead(bool walk = false);
     bool OpenForWrite();
     bool CloseRead();
     bool CloseWrite();
@@ -156,6 +157,7 @@ private:
     [[noreturn]] void ThrowFileError(bool reading);
 
     FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
+    std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk's stream reads
     bool m_bVisible = true;
     void* m_pOwnerContext = nullptr;  // CKvDisplayContext*, not owned
     bool m_bFirstWrite = true;        // the next opening for writing starts at the file's start

@@ -141,6 +141,7 @@ private:
     CKvDispFileIOParent* m_pParent = nullptr; // not owned
     bool m_bInGroup = false;           // a group's members are being written or read
     bool m_bWeb = false;               // written for the web
+    std::unique_ptr<char[]> m_pOutBuffer;     // the stream buffer of m_pOut, which goes first
     std::unique_ptr<kvfs::AtomicFile> m_pOut; // the file being written
     int m_nLayer = 13;                 // place of the items being read
     int m_nPost = 0;

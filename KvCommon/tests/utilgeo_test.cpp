@@ -9,7 +9,10 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -312,6 +315,47 @@ TEST(CKvUtilGeo, PolygonCenterLeavesItsArraysAndHandlesDegenerateInput)
     const double nx[] = {0, NAN, 1, 0};
     const double ny[] = {0, 1, 1, 0};
     FindPolygonCenterPoint(nx, ny, 4, &cx, &cy);  // must not crash
+}
+
+// The label points of 400 outlines (stars, slivers, horizontal edges, from 3
+// to 11 corners, anywhere in a 100 km square), bit for bit as the raster
+// rule gave them when it walked every cell of every row.
+TEST(CKvUtilGeo, PolygonCentersStayBitForBit)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto add = [&hash](double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i) {
+            hash ^= (bits >> (8 * i)) & 255;
+            hash *= 1099511628211ull;
+        }
+    };
+    std::uint32_t seed = 12345;
+    const auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    for (int k = 0; k < 400; ++k) {
+        const int n = 3 + k % 9;
+        std::vector<double> xs, ys;
+        const double cx = random() * 1e5 - 5e4, cy = random() * 1e5 - 5e4, r = 1 + random() * 1e4;
+        for (int i = 0; i < n; ++i) {
+            const double angle = 6.283185307179586 * i / n;
+            const double radius = k % 3 == 0 ? r * (0.3 + random()) : r;
+            xs.push_back(cx + radius * std::cos(angle) * (k % 5 == 0 ? 0.05 : 1));
+            ys.push_back(cy + radius * std::sin(angle));
+        }
+        if (k % 4 == 0)
+            ys[1] = ys[0];
+        xs.push_back(xs[0]);
+        ys.push_back(ys[0]);
+        double px = 0, py = 0;
+        FindPolygonCenterPoint(xs.data(), ys.data(), static_cast<int>(xs.size()), &px, &py);
+        add(px);
+        add(py);
+    }
+    EXPECT_EQ(hash, 0x8c75feb57cef74ddull);
 }
 
 TEST(CKvUtilGeo, MagneticDeclinationPassesThroughTheGeodesyLibrary)

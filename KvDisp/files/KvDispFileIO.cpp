@@ -53,6 +53,12 @@ bool CKvDispFileIO::OpenFile(std::string path)
         return false;
     }
     m_pFile = m_pOut->Handle();
+    // Large writes: a map of many items would otherwise reach the system
+    // in thousands of small pieces.
+    constexpr size_t kStreamBuffer = 1 << 20;
+    if (!m_pOutBuffer)
+        m_pOutBuffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+    std::setvbuf(m_pFile, m_pOutBuffer.get(), _IOFBF, kStreamBuffer);
     m_strFileName = path;
     WriteHeader();
     WriteExternalSymbols();

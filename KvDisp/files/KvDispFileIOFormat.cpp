@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdio.h>
 
 namespace kvmapfile {
 
@@ -29,7 +30,7 @@ uint32_t DecodeU32(const unsigned char* in)
 
 void Block::PutU32(size_t at, uint32_t value)
 {
-    EncodeU32(value, &m_bytes[at]);
+    EncodeU32(value, Data() + at);
 }
 
 void Block::PutF32(size_t at, float value)
@@ -57,13 +58,12 @@ void Block::PutPoint(size_t at, const CKvDispPoint& point)
 
 void Block::Fill(size_t at, size_t count, unsigned char value)
 {
-    std::fill(m_bytes.begin() + static_cast<std::ptrdiff_t>(at),
-              m_bytes.begin() + static_cast<std::ptrdiff_t>(at + count), value);
+    std::fill(Data() + at, Data() + at + count, value);
 }
 
 uint32_t Block::GetU32(size_t at) const
 {
-    return DecodeU32(&m_bytes[at]);
+    return DecodeU32(Data() + at);
 }
 
 float Block::GetF32(size_t at) const
@@ -92,14 +92,25 @@ CKvDispPoint Block::GetLegacyPoint(size_t at) const
     return CKvDispPoint(GetF64(at + 16), GetF64(at + 24), GetF64(at + 32), GetU8(at + 8) != 0);
 }
 
+namespace {
+
+// A map file is written by one thread: its many small pieces go through
+// stdio without taking the stream's lock for each.
+bool Put(FILE* file, const unsigned char* bytes, size_t size)
+{
+    return ::fwrite_unlocked(bytes, 1, size, file) == size;
+}
+
+} // namespace
+
 bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size)
 {
     unsigned char head[8];
     EncodeU32(static_cast<uint32_t>(size), head);
     if (size == 0)
-        return std::fwrite(head, 1, 4, file) == 4;
+        return Put(file, head, 4);
     EncodeU32(static_cast<uint32_t>(kCountOne), head + 4);
-    return std::fwrite(head, 1, 8, file) == 8 && std::fwrite(bytes, 1, size, file) == size;
+    return Put(file, head, 8) && Put(file, bytes, size);
 }
 
 bool WriteBlock(FILE* file, const Block& block)
@@ -109,9 +120,9 @@ bool WriteBlock(FILE* file, const Block& block)
 
 bool WriteInt(FILE* file, int32_t value)
 {
-    Block block(4);
-    block.PutI32(0, value);
-    return WriteBlock(file, block);
+    unsigned char bytes[4];
+    EncodeU32(static_cast<uint32_t>(value), bytes);
+    return WriteBuffer(file, bytes, 4);
 }
 
 bool WriteString(FILE* file, const std::string& text)
@@ -126,12 +137,12 @@ bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points)
 {
     unsigned char count[4];
     EncodeU32(static_cast<uint32_t>(points.size()), count);
-    if (std::fwrite(count, 1, 4, file) != 4)
+    if (!Put(file, count, 4))
         return false;
     Block block(POINT);
     for (const CKvDispPoint& point : points) {
         block.PutPoint(0, point);
-        if (std::fwrite(block.Data(), 1, POINT, file) != POINT)
+        if (!Put(file, block.Data(), POINT))
             return false;
     }
     return true;

@@ -27,13 +27,19 @@ constexpr size_t TAG_BLOCK = 20;
 constexpr size_t LEGACY_BOUNDS = 88;
 constexpr size_t POINT = 32;
 
-// A block of reserved (zero) bytes with typed fields at given offsets.
+// A block of reserved (zero) bytes with typed fields at given offsets.  The
+// fixed blocks of the format live in the object, longer ones (texts read
+// back) on the heap.
 class Block
 {
 public:
-    explicit Block(size_t size) : m_bytes(size, 0) {}
+    explicit Block(size_t size) : m_nSize(size)
+    {
+        if (size > INLINE)
+            m_large.assign(size, 0);
+    }
 
-    void PutU8(size_t at, unsigned value) { m_bytes[at] = static_cast<unsigned char>(value); }
+    void PutU8(size_t at, unsigned value) { Data()[at] = static_cast<unsigned char>(value); }
     void PutI32(size_t at, int32_t value) { PutU32(at, static_cast<uint32_t>(value)); }
     void PutU32(size_t at, uint32_t value);
     void PutF32(size_t at, float value);
@@ -42,7 +48,7 @@ public:
     void PutPoint(size_t at, const CKvDispPoint& point);
     void Fill(size_t at, size_t count, unsigned char value);
 
-    unsigned GetU8(size_t at) const { return m_bytes[at]; }
+    unsigned GetU8(size_t at) const { return Data()[at]; }
     int32_t GetI32(size_t at) const { return static_cast<int32_t>(GetU32(at)); }
     uint32_t GetU32(size_t at) const;
     float GetF32(size_t at) const;
@@ -52,12 +58,15 @@ public:
     // at +8, x, y and z at +16, +24 and +32.
     CKvDispPoint GetLegacyPoint(size_t at) const;
 
-    unsigned char* Data() { return m_bytes.data(); }
-    const unsigned char* Data() const { return m_bytes.data(); }
-    size_t Size() const { return m_bytes.size(); }
+    unsigned char* Data() { return m_nSize > INLINE ? m_large.data() : m_small; }
+    const unsigned char* Data() const { return m_nSize > INLINE ? m_large.data() : m_small; }
+    size_t Size() const { return m_nSize; }
 
 private:
-    std::vector<unsigned char> m_bytes;
+    static constexpr size_t INLINE = 128; // the largest fixed block is 112 bytes
+    size_t m_nSize;
+    unsigned char m_small[INLINE] = {};
+    std::vector<unsigned char> m_large;
 };
 
 // Writing; each false when the stream refused the bytes.

@@ -159,19 +159,19 @@ void CKvDisplayItem::DispIn(std::string& value)
     value.clear();
     if (length <= 0 || !m_pSwapFile || std::feof(m_pSwapFile))
         return;
-    std::string text;
     size_t remaining = static_cast<size_t>(length);
     while (remaining > 0) {
         const size_t piece = std::min(remaining, kReadChunk);
-        const size_t at = text.size();
-        text.resize(at + piece);
-        if (!ReadBytes(m_pSwapFile, reinterpret_cast<unsigned char*>(&text[at]), piece)) {
+        const size_t at = value.size();
+        value.resize(at + piece);
+        if (!ReadBytes(m_pSwapFile, reinterpret_cast<unsigned char*>(&value[at]), piece)) {
+            value.clear();
             m_bSwapShort = true;
             return;
         }
         remaining -= piece;
     }
-    value = text.substr(0, text.find('\0'));
+    value.resize(std::min(value.size(), value.find('\0')));
 }
 
 void CKvDisplayItem::DispIn(std::vector<int>& values)
@@ -239,6 +239,7 @@ bool CKvDisplayItem::DispInArray(std::vector<double>& values, int count)
         return true;
     unsigned char bytes[8 * 1024];
     size_t remaining = static_cast<size_t>(count);
+    values.reserve(std::min(remaining, sizeof bytes / 8));
     while (remaining > 0) {
         const size_t piece = std::min(remaining, sizeof bytes / 8);
         if (!ReadBytes(m_pSwapFile, bytes, piece * 8)) {

@@ -154,7 +154,7 @@ CKvDisplayItem* CKvDispCult::GetFirstItem()
     long offset = 0;
     if (!_GetFirstOffset(pickId, offset))
         return nullptr;
-    OpenForRead();
+    OpenForRead(true);
     CKvDisplayItem* item = ReadItemAt(offset);
     if (!item)
         CloseRead();

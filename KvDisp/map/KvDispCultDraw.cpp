@@ -109,7 +109,7 @@ void CKvDispCult::CompileSharedAgain(CKvDisplayContext* const context, const std
     std::vector<bool> shared(pickIds.size());
     for (size_t i = 0; i < pickIds.size(); ++i)
         shared[i] = lists->IsShared(pickIds[i]);
-    OpenForRead();
+    OpenForRead(true);
     {
         SharedRun run(lists);
         for (size_t i = 0; i < pickIds.size(); ++i) {

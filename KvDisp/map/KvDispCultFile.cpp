@@ -126,10 +126,12 @@ bool CKvDispCult::OpenForWrite()
     return true;
 }
 
-bool CKvDispCult::OpenForRead()
+bool CKvDispCult::OpenForRead(bool walk)
 {
-    if (m_bOpenRead)
+    // A writer (or a single read) gets the file itself, never a copy.
+    if (m_bOpenRead && (walk || !m_pImage))
         return true;
+    CloseRead();
     CloseWrite();
     if (m_bWriteFailed) {
         m_bWriteFailed = false;
@@ -138,7 +140,8 @@ bool CKvDispCult::OpenForRead()
     FILE* file = OpenStream("r+b");
     if (!file)
         ThrowFileError(true);
-    m_pFile = file;
+    // A walk reads every record in index order, back and forth in the file.
+    m_pFile = walk ? kvfs::ReadIntoMemory(file, m_pImage) : file;
     m_bOpenRead = true;
     return true;
 }
@@ -149,6 +152,7 @@ bool CKvDispCult::CloseRead()
         return false;
     std::fclose(m_pFile);
     m_pFile = nullptr;
+    m_pImage.reset();
     m_bOpenRead = false;
     return true;
 }

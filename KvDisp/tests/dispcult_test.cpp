@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using disptest::ReadAll;
 using disptest::TempInstall;
@@ -267,6 +268,48 @@ TEST_F(CultureList, GetDispListGivesEachItemOnceEveryTime)
         for (CKvDisplayItem* item : *items)
             delete item;
     }
+}
+
+// A walk jumps back and forth over a file of many stream buffers' worth of
+// records of every length; changes written between walks reach the next.
+TEST_F(CultureList, WalksReadEveryRecordAndSeeWhatWasWrittenBetweenThem)
+{
+    CKvDispCult& list = List();
+    std::map<unsigned, std::string> added;
+    for (unsigned i = 0; i < 700; ++i) {
+        const unsigned pickId = 10001 + i * 7; // every bucket, many chains
+        added[pickId] = std::to_string(pickId) + std::string(i % 97, 'x');
+        CKvDispText* text = maptest::Text(added[pickId], i, i);
+        text->SetColor(5, 0);
+        list.AddItem(WithId(text, pickId), nullptr, false);
+    }
+    const auto walk = [&list](int colour) {
+        std::map<unsigned, std::string> labels;
+        for (CKvDisplayItem* item : *list.GetDispList()) {
+            EXPECT_EQ(item->GetColor(), colour) << item->GetPickID();
+            labels.emplace(item->GetPickID(), static_cast<CKvDispText*>(item)->GetLabel());
+            delete item;
+        }
+        return labels;
+    };
+    EXPECT_EQ(walk(5), added);
+    ASSERT_GT(fs::file_size(list.GetFileName()), 40000u);
+
+    // One record grown (it moves to the end), one rewritten in place.
+    for (unsigned pickId : {10001u + 7 * 350, 10001u + 7 * 96}) {
+        added[pickId] = pickId == 10001u + 7 * 350 ? std::string(300, 'G') : std::string(added[pickId].size(), 'S');
+        std::unique_ptr<CKvDispText> edited(maptest::Text(added[pickId], 1, 1));
+        edited->SetColor(5, 0);
+        edited->SetPickID(pickId);
+        ASSERT_TRUE(list.OpenAndUpdateItem(edited.get()));
+    }
+    EXPECT_EQ(walk(5), added);
+    EXPECT_EQ(DrawnLabels(list).size(), added.size());
+    list.SetColor(17, 0);
+    EXPECT_EQ(walk(17), added);
+    std::unique_ptr<CKvDisplayItem> last(list.GetItem(10001 + 7 * 699));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(static_cast<CKvDispText*>(last.get())->GetLabel(), added[10001 + 7 * 699]);
 }
 
 TEST_F(CultureList, ItemClippedAwayIsDeletedAndNotIndexed)

@@ -14,8 +14,8 @@
 //     vertex arrays on the same OpenGL context (Mesa), in turns with the
 //     redraws.
 // Goals: the whole build within 3 times the bare SQL ("build_to_sql" <= 3)
-// and a redraw within 3 times the vertex-array reference
-// ("redraw_to_reference" <= 3); the medians are printed at the end.
+// and a redraw within 2 times the vertex-array reference
+// ("redraw_to_reference" <= 2); the medians are printed at the end.
 // Run with a display:  xvfb-run -a build/bench/bench_tambrin
 #include "KvLayerMgr.h"
 #include "KvLog.h"
@@ -207,6 +207,6 @@ int main(int argc, char** argv)
     reporter.PrintCounter("the same SQL through the stand-in / its bare SQL", "BM_BuildAndSql", "standin_to_sql",
                           "for information");
     reporter.PrintCounter("redraw of the built map / vertex-array reference", "BM_Redraw", "redraw_to_reference",
-                          "goal: 3 or less");
+                          "goal: 2 or less");
     return 0;
 }

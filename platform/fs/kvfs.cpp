@@ -115,6 +115,27 @@ bool SeekTo(FILE* file, long offset)
     return std::fseek(file, offset, SEEK_SET) == 0;
 }
 
+FILE* ReadIntoMemory(FILE* file, std::unique_ptr<char[]>& bytes)
+{
+    constexpr long kLargestCopy = 64L << 20;
+    // Every seek refills the stream's buffer: a record or two.
+    constexpr size_t kStreamBuffer = 512;
+    struct stat status;
+    if (!file || ::fstat(::fileno(file), &status) != 0 || status.st_size <= 0 || status.st_size > kLargestCopy)
+        return file;
+    const auto size = static_cast<size_t>(status.st_size);
+    auto copy = std::make_unique_for_overwrite<char[]>(size + kStreamBuffer);
+    if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(copy.get(), 1, size, file) != size)
+        return file;
+    FILE* memory = ::fmemopen(copy.get(), size, "rb");
+    if (!memory)
+        return file;
+    std::setvbuf(memory, copy.get() + size, _IOFBF, kStreamBuffer);
+    std::fclose(file);
+    bytes = std::move(copy);
+    return memory;
+}
+
 FILE* OpenToRewrite(const std::string& path)
 {
     FILE* file = std::fopen(path.c_str(), "r+b");

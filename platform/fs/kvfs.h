@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,14 @@ std::string JoinPath(std::string_view folder, std::string_view relative);
 // (records read in file order) is not sought: a seek costs system calls
 // even inside stdio's buffer.
 bool SeekTo(FILE* file, long offset);
+
+// For reads that jump back and forth over a whole file (where each seek of
+// a file stream costs a system call): a read-only stream over a copy of the
+// file in memory, in place of `file`, which is closed.  `bytes` holds the
+// copy and the stream's small buffer until the stream is closed.  A file
+// too large for a copy, empty, or that cannot be read whole comes back as
+// it is.
+FILE* ReadIntoMemory(FILE* file, std::unique_ptr<char[]>& bytes);
 
 // Scratch files written again and again from their start: opened without
 // being cut first (cutting a file frees its blocks at once, which a file
