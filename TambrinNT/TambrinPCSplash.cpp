@@ -62,8 +62,11 @@ void CTambrinPCSplashWnd::ShowSplashScreen(QWidget* owner)
     if (!s_bEnabled || s_pCurrent || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     s_pCurrent = new CTambrinPCSplashWnd(owner);
+    // Qt runs the event loop while it shows a splash window before the
+    // application's loop runs: the splash may have hidden itself already
     s_pCurrent->show();
-    s_pCurrent->repaint();
+    if (s_pCurrent)
+        s_pCurrent->repaint();
 }
 
 void CTambrinPCSplashWnd::HideSplashScreen()

@@ -249,3 +249,16 @@ TEST_F(FrameRules, TheSplashGoesAtTheFirstKey)
     CTambrinPCSplashWnd::ShowSplashScreen(&owner);
     EXPECT_EQ(CTambrinPCSplashWnd::Current(), nullptr);
 }
+
+TEST_F(FrameRules, TheSplashEndedWhileItIsShownIsLeftAlone)
+{
+    // Qt takes in the waiting events while it shows a splash window: a key
+    // already waiting ends the splash before it is first painted
+    kvui::TestApplication();
+    CTambrinPCSplashWnd::EnableSplashScreen(true);
+    QWidget owner;
+    QApplication::postEvent(&owner, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+    CTambrinPCSplashWnd::ShowSplashScreen(&owner);
+    EXPECT_EQ(CTambrinPCSplashWnd::Current(), nullptr);
+    CTambrinPCSplashWnd::EnableSplashScreen(false);
+}

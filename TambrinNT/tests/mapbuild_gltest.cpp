@@ -106,3 +106,29 @@ TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
     Frame()->OnCommand(ID_FILE_MRU_FIRST);
     EXPECT_EQ(DrawnCounts(), built);
 }
+
+TEST_F(MapBuild, CommandStatesAskedAtEveryPumpOfTheBuildLeaveItWhole)
+{
+    // The build takes in events while it queries: the idle update of the
+    // commands may run at any of them, with the map half made.
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const std::map<int, int> built = BuildFirstBlockMap();
+    ASSERT_FALSE(built.empty());
+
+    bool building = false;
+    int duringQueries = 0;
+    QTimer everyPump(Frame());
+    QObject::connect(&everyPump, &QTimer::timeout, Frame(), [&] {
+        Frame()->UpdateCommandUI();
+        if (building && !QApplication::activeModalWidget() && Doc()->GetState() == CKvDispDoc::STATE_MAP_BUILT)
+            ++duringQueries;
+    });
+    everyPump.start(0);
+    building = true;
+    EXPECT_EQ(BuildFirstBlockMap(), built);
+    building = false;
+    everyPump.stop();
+    EXPECT_GT(duringQueries, 0) << "the build took in no events while it queried";
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_TRUE(Frame()->Action(ID_MAP_REBUILD)->isEnabled());
+}
