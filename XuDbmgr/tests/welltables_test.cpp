@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         ASSERT_EQ(OraLogon("TAMBRIN", "tambrin", "DEMO"), 1);
         m_console = std::tmpfile();
         xucommon::SetConsoleStreams(nullptr, m_console);
@@ -33,7 +35,8 @@ protected:
     void TearDown() override
     {
         xucommon::SetConsoleStreams(nullptr, nullptr);
-        std::fclose(m_console);
+        if (m_console)
+            std::fclose(m_console);
         kvora::esql::DefaultContext().Rollback(true);
         Base::TearDown();
     }
