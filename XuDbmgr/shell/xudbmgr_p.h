@@ -42,7 +42,13 @@ std::string Formatted(const xforc::Format& format, T&&... items)
 
 // A field's text without trailing blanks and NULs.
 std::string Text(std::string_view field);
+inline std::string_view TextView(std::string_view field)
+{
+    return field.substr(0, xforc::TextLength(field));
+}
 std::string Upper(std::string_view text);
+// The field's letters a-z upper-cased where they stand.
+void UpperInPlace(xforc::Field field);
 std::string Lower(std::string_view text);
 std::string Trim(std::string_view text); // both ends
 

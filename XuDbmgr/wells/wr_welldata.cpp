@@ -162,16 +162,7 @@ bool Run(Stmt s, const HostVars& vars)
 
 // ---- values
 
-// A field's text in upper case, in place (Algorithms step 1).
-void UpperInPlace(xforc::Field f)
-{
-    for (std::size_t i = 1; i <= f.Width(); ++i) {
-        char& c = f.At(i);
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-}
-
+// The record's texts in upper case, in place (Algorithms step 1).
 void UpperCaseRecord(WellRecord& w)
 {
     for (xforc::Field f : {w.loflag.F(), w.surfext.F(), w.surfsurvc.F(), w.surftr.F(), w.surfewtxt.F(),
@@ -180,7 +171,7 @@ void UpperCaseRecord(WellRecord& w)
                            w.wellnum.F(), w.wellname.F(), w.coname.F(), w.confl.F(), w.depthu.F(), w.wdepthu.F(),
                            w.elevu.F(), w.rigoper.F(), w.rigname.F(), w.fldname.F(), w.fldtype.F(), w.stwell.F(),
                            w.source.F(), w.borest.F(), w.finlst.F()})
-        UpperInPlace(f);
+        detail::UpperInPlace(f);
 }
 
 // The location kind of the well, when none is set.
