@@ -107,21 +107,25 @@ struct TextVar
 
     void Set(std::string_view text)
     {
-        std::string converted;
-        std::string_view utf8 = text;
-        if (!kvora::IsUtf8(text)) {
-            converted = kvora::AsUtf8(text);
-            utf8 = converted;
+        if (kvora::IsUtf8(text)) {
+            Keep(text);
+            return;
         }
+        Keep(kvora::AsUtf8(text));
+    }
+    // The field's text without trailing blanks.
+    void SetField(std::string_view field) { Set(TextView(field)); }
+    kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
+    std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
+
+private:
+    void Keep(std::string_view utf8)
+    {
         const std::size_t n = kvora::Utf8PrefixLength(utf8, W);
         std::memcpy(buf.data(), utf8.data(), n);
         buf[n] = '\0';
         ind = 0;
     }
-    // The field's text without trailing blanks.
-    void SetField(std::string_view field) { Set(Text(field)); }
-    kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
-    std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
 };
 
 // A number host variable with an indicator.

@@ -183,6 +183,8 @@ private:
     }
     // Binds `value` under `rule`; `copy` as for BindText.
     void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
+    // Binds a value as it is; `text` says how SQLite keeps a text.
+    void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text);
     void SetStoreError(int position, Error error);
 
     // The same on a server (ora_cursor_pg.cpp).

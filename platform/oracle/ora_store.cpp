@@ -142,6 +142,27 @@ bool StoreDate(const StoreRule& rule, const BoundValue& in, BoundValue& out, std
 
 } // namespace
 
+bool StoredAsBound(const StoreRule& rule, const BoundValue& in)
+{
+    switch (in.type) {
+    case BoundValue::Type::Null: return true;
+    case BoundValue::Type::Text:
+        return rule.kind == StoreRule::Kind::Varchar && in.text.size() != kStoredDateLength &&
+               in.text.size() <= static_cast<std::size_t>(rule.length);
+    case BoundValue::Type::Integer: {
+        if (rule.kind != StoreRule::Kind::Number)
+            return false;
+        if (rule.precision < 0)
+            return true;
+        const std::int64_t scale = std::min(rule.scale, 130); // as NumberForColumn clamps it
+        return scale >= 0 && (in.i == 0 || IntegerDigits(in.i) <= rule.precision - scale);
+    }
+    case BoundValue::Type::Real:
+        return rule.kind == StoreRule::Kind::Number && rule.precision < 0 && std::isfinite(in.d);
+    }
+    return false;
+}
+
 bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error)
 {
     out = BoundValue();
