@@ -316,6 +316,14 @@ std::string Upper(std::string_view s)
     return detail::Upper(s);
 }
 
+// The columns upper-cased into the field.
+template <std::size_t N>
+void UpperInto(Char<N>& to, std::string_view from)
+{
+    to = from;
+    detail::UpperInPlace(to.F());
+}
+
 void DecodeLeaseNumber(Work& w)
 {
     const std::string name = Upper(w.leaseName.View());
@@ -335,13 +343,13 @@ void DecodeHeader(const Record& rec, Work& w)
 {
     w.api = Cols(rec, 2, 13);
     w.area = Cols(rec, 2, 6);
-    w.operatorName = Upper(Cols(rec, 15, 39));
-    w.leaseName = Upper(Cols(rec, 45, 74));
+    UpperInto(w.operatorName, Cols(rec, 15, 39));
+    UpperInto(w.leaseName, Cols(rec, 45, 74));
     std::string number;
     for (char c : Upper(Cols(rec, 75, 80)))
         if ((c >= 'A' && c <= 'Z') || IsDigit(c))
             number.push_back(c);
-    w.fieldName = Upper(Cols(rec, 81, 110));
+    UpperInto(w.fieldName, Cols(rec, 81, 110));
 
     DecodeLocationText(rec, 117, 120, w, w.surf, " *** INTERNAL read ERROR on surf. block *** ERR =");
     DecodeSection(rec, 128, w.surf, " *** INTERNAL read ERROR on surf. surv. num. *** ERR =");
@@ -352,7 +360,7 @@ void DecodeHeader(const Record& rec, Work& w)
         w.depth = 0;
         FieldError(" *** INTERNAL read ERROR on depth *** ERR =", s.code, rec);
     }
-    w.status = Upper(Cols(rec, 151, 153));
+    UpperInto(w.status, Cols(rec, 151, 153));
     if (w.status.View().substr(0, 2) == "ST") {
         w.status = "undt  ";
         number = (number + "ST").substr(0, 8);
