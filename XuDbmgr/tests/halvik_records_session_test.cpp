@@ -247,6 +247,8 @@ TEST_F(HalvikRecords, NumericFieldsAreStoredAsTheirColumnsReadThem)
     const char* const lon = "select surf_long from NUM_WELL_LOC where refnum = :r";
     const char* const elev = "select drilling_elevation from NUM_WELL_OFFSHORE where refnum = :r";
     const char* const ns = "select surf_ns_offset from NUM_WELL_OFFSHORE where refnum = :r";
+    const char* const depthError = " *** INTERNAL read ERROR on depth *** ERR =  109";
+    const char* const positionError = " *** INTERNAL read ERROR on surface locations *** ERR =  109";
     const Case cases[] = {
         {"plain depth", 146, " 9500", depth, "9500", nullptr},
         {"blanks inside the depth", 146, "1 2 3", depth, "123", nullptr},
@@ -254,21 +256,19 @@ TEST_F(HalvikRecords, NumericFieldsAreStoredAsTheirColumnsReadThem)
         {"plus sign", 146, "+ 7  ", depth, "7", nullptr},
         {"blank depth", 146, "     ", depth, "0", nullptr},
         {"sign alone", 146, "  -  ", depth, "0", nullptr},
-        {"letters in the depth", 146, "12a45", depth, "0", " *** INTERNAL read ERROR on depth *** ERR =  109"},
-        {"a point in an integer", 146, "  1.5", depth, "0", " *** INTERNAL read ERROR on depth *** ERR =  109"},
-        {"a second sign", 146, "1-2  ", depth, "0", " *** INTERNAL read ERROR on depth *** ERR =  109"},
+        {"letters in the depth", 146, "12a45", depth, "0", depthError},
+        {"a point in an integer", 146, "  1.5", depth, "0", depthError},
+        {"a second sign", 146, "1-2  ", depth, "0", depthError},
         {"implied places", 186, "2898582", lat, "28.98582", nullptr},
         {"written point", 186, " 29.5  ", lat, "29.5", nullptr},
         {"blanks among the digits", 186, "2 8 9 8", lat, ".02898", nullptr},
         {"leading point", 186, "  -.5  ", lat, "-.5", nullptr},
         {"exponent", 186, " 2.9e1 ", lat, "29", nullptr},
         {"exponent sign alone", 186, "  29-0 ", lat, ".00029", nullptr},
-        {"two points", 186, "2.9.8  ", lat, "0",
-         " *** INTERNAL read ERROR on surface locations *** ERR =  109"},
-        {"letters in the latitude", 186, "28x8582", lat, "0",
-         " *** INTERNAL read ERROR on surface locations *** ERR =  109"},
+        {"two points", 186, "2.9.8  ", lat, "0", positionError},
+        {"letters in the latitude", 186, "28x8582", lat, "0", positionError},
         {"west longitude written negative", 193, " -89.125", lon, "-89.125", nullptr},
-        {"longitude of sixteen digits' worth", 193, "08964163", lon, "-89.64163", nullptr},
+        {"longitude with implied places", 193, "08964163", lon, "-89.64163", nullptr},
         {"negative elevation", 202, "  -12", elev, "-12", nullptr},
         {"no elevation", 202, "99999", elev, "0", nullptr},
         {"elevation with blanks inside", 202, " 1 0 ", elev, "10", nullptr},
