@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -83,7 +84,14 @@ bool IndexTablespaceUsable(const std::string& name);
 // record refuses the record), npos when it has none.
 inline std::size_t FirstHighByte(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i)
+    std::size_t i = 0;
+    // Eight bytes at a time while none has its high bit.
+    for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < text.size(); ++i)
         if (static_cast<unsigned char>(text[i]) > 127)
             return i;
     return std::string_view::npos;
@@ -107,7 +115,7 @@ struct TextVar
 
     void Set(std::string_view text)
     {
-        if (kvora::IsUtf8(text)) {
+        if (kvora::IsAscii(text) || kvora::IsUtf8(text)) {
             Keep(text);
             return;
         }

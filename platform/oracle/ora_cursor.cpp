@@ -175,14 +175,11 @@ const std::string& Cursor::BindName(int position) const
     return m_translation->bindNames[static_cast<std::size_t>(position - 1)];
 }
 
-// A statement takes new values only when it is not running.
-void Cursor::Rewind()
+void Cursor::Reset()
 {
-    if (m_stepped && m_stmt) {
-        sqlite3_reset(m_stmt);
-        m_done = true;
-        m_stepped = false;
-    }
+    sqlite3_reset(m_stmt);
+    m_done = true;
+    m_stepped = false;
 }
 
 void Cursor::SetStoreError(int position, Error error)

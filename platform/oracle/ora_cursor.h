@@ -172,7 +172,14 @@ private:
     void TraceBind(int position, TracedValue value);
     void EndTrace();
     void Prepare();
-    void Rewind();
+    // A statement takes new values only when it is not running: one that
+    // has run is reset first.
+    void Rewind()
+    {
+        if (m_stepped && m_stmt)
+            Reset();
+    }
+    void Reset();
     // The store rule of a placeholder, or nullptr.
     const StoreRule* StoreRuleOf(int position) const
     {

@@ -103,6 +103,8 @@ bool CutCharacter(std::string_view text, std::size_t at)
 
 bool IsUtf8(std::string_view text)
 {
+    if (IsAscii(text))
+        return true;
     std::size_t multiByte = 0;
     return WellFormedLength(text, multiByte) == text.size();
 }
