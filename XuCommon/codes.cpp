@@ -126,7 +126,7 @@ void set_loflag(const char* code, int clen, int* flag)
     *flag = -1;
     if (!AllDigits(text) || text.size() < 2)
         return;
-    const int state = std::stoi(text.substr(0, 2));
+    const int state = (text[0] - '0') * 10 + (text[1] - '0');
     if (state == 0 || state == 52 || state == 53 || state == 54 || (state >= 62 && state <= 70))
         return;
     if (state >= 90) {

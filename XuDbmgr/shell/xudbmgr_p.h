@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -42,7 +43,13 @@ std::string Formatted(const xforc::Format& format, T&&... items)
 
 // A field's text without trailing blanks and NULs.
 std::string Text(std::string_view field);
+inline std::string_view TextView(std::string_view field)
+{
+    return field.substr(0, xforc::TextLength(field));
+}
 std::string Upper(std::string_view text);
+// The field's letters a-z upper-cased where they stand.
+void UpperInPlace(xforc::Field field);
 std::string Lower(std::string_view text);
 std::string Trim(std::string_view text); // both ends
 
@@ -77,7 +84,14 @@ bool IndexTablespaceUsable(const std::string& name);
 // record refuses the record), npos when it has none.
 inline std::size_t FirstHighByte(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i)
+    std::size_t i = 0;
+    // Eight bytes at a time while none has its high bit.
+    for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < text.size(); ++i)
         if (static_cast<unsigned char>(text[i]) > 127)
             return i;
     return std::string_view::npos;
@@ -101,21 +115,25 @@ struct TextVar
 
     void Set(std::string_view text)
     {
-        std::string converted;
-        std::string_view utf8 = text;
-        if (!kvora::IsUtf8(text)) {
-            converted = kvora::AsUtf8(text);
-            utf8 = converted;
+        if (kvora::IsAscii(text) || kvora::IsUtf8(text)) {
+            Keep(text);
+            return;
         }
+        Keep(kvora::AsUtf8(text));
+    }
+    // The field's text without trailing blanks.
+    void SetField(std::string_view field) { Set(TextView(field)); }
+    kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
+    std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
+
+private:
+    void Keep(std::string_view utf8)
+    {
         const std::size_t n = kvora::Utf8PrefixLength(utf8, W);
         std::memcpy(buf.data(), utf8.data(), n);
         buf[n] = '\0';
         ind = 0;
     }
-    // The field's text without trailing blanks.
-    void SetField(std::string_view field) { Set(Text(field)); }
-    kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
-    std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
 };
 
 // A number host variable with an indicator.

@@ -226,6 +226,85 @@ TEST_F(HalvikRecords, CoordinatesKeepTheDigitsOfTheFile)
               (Rows{{"28.98582", "-89.64163", "28.98851", "-89.63831"}, {"28.5", "-89.125", "28.5", "-89.125"}}));
 }
 
+// Numeric fields as the file gives them: blanks anywhere, signs, written
+// points, exponents, and letters in a numeric column; each in a well of
+// its own, with the value worked out by hand (fixed-column input ignores
+// blanks; a field that does not convert leaves 0 and an error line),
+// read back as Oracle writes numbers.
+TEST_F(HalvikRecords, NumericFieldsAreStoredAsTheirColumnsReadThem)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t column;      // of the header, or of the offset record for column 1015
+        const char* text;
+        const char* sql;         // the stored value, for the well's refnum :r
+        const char* expected;
+        const char* error;       // the error line of the well, or nullptr
+    };
+    const char* const depth = "select mdepth from NUM_WELL_HDR where refnum = :r";
+    const char* const lat = "select surf_lat from NUM_WELL_LOC where refnum = :r";
+    const char* const lon = "select surf_long from NUM_WELL_LOC where refnum = :r";
+    const char* const elev = "select drilling_elevation from NUM_WELL_OFFSHORE where refnum = :r";
+    const char* const ns = "select surf_ns_offset from NUM_WELL_OFFSHORE where refnum = :r";
+    const char* const depthError = " *** INTERNAL read ERROR on depth *** ERR =  109";
+    const char* const positionError = " *** INTERNAL read ERROR on surface locations *** ERR =  109";
+    const Case cases[] = {
+        {"plain depth", 146, " 9500", depth, "9500", nullptr},
+        {"blanks inside the depth", 146, "1 2 3", depth, "123", nullptr},
+        {"depth with its sign apart", 146, "-   5", depth, "-5", nullptr},
+        {"plus sign", 146, "+ 7  ", depth, "7", nullptr},
+        {"blank depth", 146, "     ", depth, "0", nullptr},
+        {"sign alone", 146, "  -  ", depth, "0", nullptr},
+        {"letters in the depth", 146, "12a45", depth, "0", depthError},
+        {"a point in an integer", 146, "  1.5", depth, "0", depthError},
+        {"a second sign", 146, "1-2  ", depth, "0", depthError},
+        {"implied places", 186, "2898582", lat, "28.98582", nullptr},
+        {"written point", 186, " 29.5  ", lat, "29.5", nullptr},
+        {"blanks among the digits", 186, "2 8 9 8", lat, ".02898", nullptr},
+        {"leading point", 186, "  -.5  ", lat, "-.5", nullptr},
+        {"exponent", 186, " 2.9e1 ", lat, "29", nullptr},
+        {"exponent sign alone", 186, "  29-0 ", lat, ".00029", nullptr},
+        {"two points", 186, "2.9.8  ", lat, "0", positionError},
+        {"letters in the latitude", 186, "28x8582", lat, "0", positionError},
+        {"west longitude written negative", 193, " -89.125", lon, "-89.125", nullptr},
+        {"longitude with implied places", 193, "08964163", lon, "-89.64163", nullptr},
+        {"negative elevation", 202, "  -12", elev, "-12", nullptr},
+        {"no elevation", 202, "99999", elev, "0", nullptr},
+        {"elevation with blanks inside", 202, " 1 0 ", elev, "10", nullptr},
+        {"offset with blanks inside", 1015, "12 34", ns, "1234", nullptr},
+        {"negative offset", 1015, "  -12", ns, "-12", nullptr},
+        {"letters in the offset", 1015, "FNL  ", ns, "0", " *** INTERNAL read ERROR on offsets *** ERR =  109"},
+    };
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string api = "17705400" + std::to_string(2000 + i);
+        Rec header = RecordsHeader(api);
+        Rec offsets = Offsets(api);
+        if (c.column == 1015)
+            offsets.At(15, c.text);
+        else
+            header.At(c.column, c.text);
+        lines.push_back(header.text);
+        lines.push_back(offsets.text);
+    }
+    const Session s = Load("NUM", lines);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string errors = WellLog("error", "num");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string api = "17705400" + std::to_string(2000 + i);
+        const std::string refnum = Value("select refnum from NUM_WELL_HDR where well_id = '" + api + "'");
+        ASSERT_FALSE(refnum.empty()) << c.name;
+        std::string sql = c.sql;
+        sql.replace(sql.find(":r"), 2, refnum);
+        EXPECT_EQ(Value(sql), c.expected) << c.name << " [" << c.text << "]";
+        EXPECT_EQ(Contains(errors, std::string(c.error ? c.error : "ERR =") + " for API : " + api), c.error != nullptr)
+            << c.name << "\n" << errors;
+    }
+}
+
 } // namespace
 
 } // namespace xutest

@@ -92,17 +92,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Reads an integer; the I/O status tells whether it converted.
-template <class T>
-xforc::IoStatus ReadNumber(std::string_view piece, const char* format, T& value)
-{
-    T v{};
-    xforc::IoStatus s = xforc::Read(piece, format, v);
-    if (!s.IsError())
-        value = v;
-    return s;
-}
-
 // Location kinds "A" and "S": the extension from the first three
 // characters that are neither digits nor blanks, the block number from the
 // first to the last digit.
@@ -126,7 +115,7 @@ void DecodeAreaBlock(const Record& rec, int first, Location& loc, const char* me
         loc.block = 0;
         return;
     }
-    const xforc::IoStatus s = ReadNumber(text.substr(firstDigit, lastDigit - firstDigit + 1), "(i7)", loc.block);
+    const xforc::IoStatus s = xforc::ReadInteger(text.substr(firstDigit, lastDigit - firstDigit + 1), 7, loc.block);
     if (s.IsError()) {
         loc.block = 0;
         FieldError(message, s.code, rec);
@@ -185,7 +174,7 @@ void DecodeLocationText(const Record& rec, int markerCol, int kindCol, const Wor
         break;
     case 'B':
         if (!IsBlank(text)) {
-            if (ReadNumber(text, "(i7)", loc.block).IsError())
+            if (xforc::ReadInteger(text, 7, loc.block).IsError())
                 loc.block = 0;
             RightAligned(text, loc.text);
         }
@@ -198,7 +187,7 @@ void DecodeLocationText(const Record& rec, int markerCol, int kindCol, const Wor
         break;
     case 'T': {
         int marker = 0;
-        ReadNumber(Cols(rec, markerCol, markerCol + 2), "(i3)", marker);
+        xforc::ReadInteger(Cols(rec, markerCol, markerCol + 2), 3, marker);
         if (marker != 0) {
             Msg(" ** Found Block/Township for API # " + detail::Text(w.api.View()));
             loc.text = text;
@@ -222,7 +211,7 @@ void DecodeSection(const Record& rec, int kindCol, Location& loc, const char* me
         break;
     case 'T':
         loc.sectKind = "t";
-        if (loc.block == 0 && ReadNumber(Cols(rec, kindCol + 2, kindCol + 5), "(i4)", loc.block).IsError())
+        if (loc.block == 0 && xforc::ReadInteger(Cols(rec, kindCol + 2, kindCol + 5), 4, loc.block).IsError())
             loc.block = 0;
         break;
     case 'L':
@@ -248,12 +237,12 @@ void DecodeSection(const Record& rec, int kindCol, Location& loc, const char* me
     if (number.find('.') != std::string::npos) {
         double value = 0;
         const int width = static_cast<int>(number.size());
-        s = xforc::Read(number, xforc::Format("(f<idum>.0)", {width}), value);
+        s = xforc::ReadReal(number, width, 0, value);
         if (!s.IsError())
             loc.section10 = static_cast<int>(std::lround(value * 10.0));
     } else {
         int value = 0;
-        s = xforc::Read(number, "(i5)", value);
+        s = xforc::ReadInteger(number, 5, value);
         if (!s.IsError())
             loc.section10 = value * 10;
     }
@@ -271,7 +260,7 @@ void DecodeAbstract(const Record& rec, int markerCol, Location& loc, const char*
     const std::size_t len = xforc::LenTrim(field);
     if (len == 0)
         return;
-    const xforc::IoStatus s = ReadNumber(field.substr(0, len), "(i5)", loc.abstract);
+    const xforc::IoStatus s = xforc::ReadInteger(field.substr(0, len), 5, loc.abstract);
     if (s.IsError()) {
         loc.abstract = 0;
         FieldError(message, s.code, rec);
@@ -298,7 +287,7 @@ void DecodeCompletion(const Record& rec, Work& w)
         return;
     int parts[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const xforc::IoStatus s = xforc::Read(Cols(rec, 140 + 2 * i, 141 + 2 * i), "(i2)", parts[i]);
+        const xforc::IoStatus s = xforc::ReadInteger(Cols(rec, 140 + 2 * i, 141 + 2 * i), 2, parts[i]);
         if (s.IsError()) {
             w.completion = 0;
             FieldError(" *** INTERNAL read ERROR on date *** ERR =", s.code, rec);
@@ -312,9 +301,9 @@ void DecodeCompletion(const Record& rec, Work& w)
 // Longitude first; when it does not convert both coordinates are 0.
 void DecodeCoordinates(const Record& rec, int latCol, double& lat, double& lon, const char* message)
 {
-    xforc::IoStatus s = ReadNumber(Cols(rec, latCol + 7, latCol + 14), "(f8.5)", lon);
+    xforc::IoStatus s = xforc::ReadReal(Cols(rec, latCol + 7, latCol + 14), 8, 5, lon);
     if (!s.IsError())
-        s = ReadNumber(Cols(rec, latCol, latCol + 6), "(f7.5)", lat);
+        s = xforc::ReadReal(Cols(rec, latCol, latCol + 6), 7, 5, lat);
     if (s.IsError()) {
         lat = 0;
         lon = 0;
@@ -325,6 +314,14 @@ void DecodeCoordinates(const Record& rec, int latCol, double& lat, double& lon, 
 std::string Upper(std::string_view s)
 {
     return detail::Upper(s);
+}
+
+// The columns upper-cased into the field.
+template <std::size_t N>
+void UpperInto(Char<N>& to, std::string_view from)
+{
+    to = from;
+    detail::UpperInPlace(to.F());
 }
 
 void DecodeLeaseNumber(Work& w)
@@ -346,24 +343,24 @@ void DecodeHeader(const Record& rec, Work& w)
 {
     w.api = Cols(rec, 2, 13);
     w.area = Cols(rec, 2, 6);
-    w.operatorName = Upper(Cols(rec, 15, 39));
-    w.leaseName = Upper(Cols(rec, 45, 74));
+    UpperInto(w.operatorName, Cols(rec, 15, 39));
+    UpperInto(w.leaseName, Cols(rec, 45, 74));
     std::string number;
     for (char c : Upper(Cols(rec, 75, 80)))
         if ((c >= 'A' && c <= 'Z') || IsDigit(c))
             number.push_back(c);
-    w.fieldName = Upper(Cols(rec, 81, 110));
+    UpperInto(w.fieldName, Cols(rec, 81, 110));
 
     DecodeLocationText(rec, 117, 120, w, w.surf, " *** INTERNAL read ERROR on surf. block *** ERR =");
     DecodeSection(rec, 128, w.surf, " *** INTERNAL read ERROR on surf. surv. num. *** ERR =");
     DecodeAbstract(rec, 134, w.surf, " *** INTERNAL read ERROR on surf. abst. num *** ERR =");
     DecodeCompletion(rec, w);
-    xforc::IoStatus s = ReadNumber(Cols(rec, 146, 150), "(i5)", w.depth);
+    xforc::IoStatus s = xforc::ReadInteger(Cols(rec, 146, 150), 5, w.depth);
     if (s.IsError()) {
         w.depth = 0;
         FieldError(" *** INTERNAL read ERROR on depth *** ERR =", s.code, rec);
     }
-    w.status = Upper(Cols(rec, 151, 153));
+    UpperInto(w.status, Cols(rec, 151, 153));
     if (w.status.View().substr(0, 2) == "ST") {
         w.status = "undt  ";
         number = (number + "ST").substr(0, 8);
@@ -371,7 +368,7 @@ void DecodeHeader(const Record& rec, Work& w)
     w.wellNumber = number;
     DecodeCoordinates(rec, 186, w.surfLat, w.surfLon, " *** INTERNAL read ERROR on surface locations *** ERR =");
     if (Cols(rec, 202, 206) != "99999") {
-        s = ReadNumber(Cols(rec, 202, 206), "(i5)", w.elevation);
+        s = xforc::ReadInteger(Cols(rec, 202, 206), 5, w.elevation);
         if (s.IsError()) {
             w.elevation = 0;
             FieldError(" *** INTERNAL read ERROR on elev *** ERR =", s.code, rec);
@@ -413,16 +410,16 @@ bool HasRef(std::string_view ref, const char* a, const char* b)
 void DecodeOffsets(const Record& rec, Work& w)
 {
     if (Cols(rec, 33, 37) != "99999") {
-        const xforc::IoStatus s = ReadNumber(Cols(rec, 33, 37), "(i5)", w.tvd);
+        const xforc::IoStatus s = xforc::ReadInteger(Cols(rec, 33, 37), 5, w.tvd);
         if (s.IsError()) {
             w.tvd = 0;
             FieldError(" *** INTERNAL read ERROR on tvd *** ERR =", s.code, rec);
         }
     }
     int first = 0, second = 0;
-    xforc::IoStatus s = ReadNumber(Cols(rec, 15, 19), "(i5)", first);
+    xforc::IoStatus s = xforc::ReadInteger(Cols(rec, 15, 19), 5, first);
     if (!s.IsError())
-        s = ReadNumber(Cols(rec, 24, 28), "(i5)", second);
+        s = xforc::ReadInteger(Cols(rec, 24, 28), 5, second);
     if (s.IsError()) {
         FieldError(" *** INTERNAL read ERROR on offsets *** ERR =", s.code, rec);
         for (Location* loc : {&w.surf, &w.bott}) {
@@ -454,7 +451,7 @@ void DecodeOffsets(const Record& rec, Work& w)
 template <std::size_t N, std::size_t M>
 void Put(Char<N>& to, const Char<M>& from)
 {
-    to = detail::Text(from.View());
+    to = detail::TextView(from.View());
 }
 
 void HandOver(Work& w)
@@ -517,6 +514,17 @@ void ReadError(int code)
     Msg(" *** ERROR reading input file *** ERR =" + Code5(code));
 }
 
+// The next record of the file into `rec` (as "(a)" reads it), through a
+// line buffer kept between calls.
+xforc::IoStatus ReadRecord(int unit, Record& rec)
+{
+    static std::string line;
+    const xforc::IoStatus s = xforc::ReadRecord(unit, line);
+    if (s.IsOk())
+        rec = line;
+    return s;
+}
+
 // A record of kind 1 to 4 that is no Halvik record: one holding control
 // bytes, or a header cut short before its surface position.  Such records
 // are passed over and noted rather than decoded: no value of them can be
@@ -541,7 +549,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     Record rec;
     // The header record: records before it are passed over.
     for (;;) {
-        const xforc::IoStatus s = xforc::Read(*unit, "(a)", rec);
+        const xforc::IoStatus s = ReadRecord(*unit, rec);
         if (s.IsError()) {
             ReadError(s.code);
             *status = -2;
@@ -560,7 +568,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     DecodeHeader(rec, w);
     // The records of the well, up to the next header or the end.
     for (;;) {
-        const xforc::IoStatus s = xforc::Read(*unit, "(a)", rec);
+        const xforc::IoStatus s = ReadRecord(*unit, rec);
         if (s.IsError()) {
             ReadError(s.code);
             *status = -2;

@@ -105,24 +105,9 @@ void Transfer(const Arg (&args)[kFieldCount], int mode)
 
 void ClearWellRecord(WellRecord& w)
 {
-    for (const FieldDef& f : kFields) {
-        char* p = At(w, f);
-        switch (f.kind) {
-        case Kind::Text:
-            for (int i = 0; i < f.width; ++i)
-                p[i] = ' ';
-            break;
-        case Kind::Float:
-            *reinterpret_cast<float*>(p) = 0;
-            break;
-        case Kind::Short:
-            *reinterpret_cast<short*>(p) = 0;
-            break;
-        case Kind::Int:
-            *reinterpret_cast<int*>(p) = 0;
-            break;
-        }
-    }
+    // A new record is all blanks and zeros: copied whole, it clears every field at once.
+    static const WellRecord kCleared;
+    w = kCleared;
 }
 
 } // namespace xudbmgr

@@ -160,18 +160,23 @@ bool Run(Stmt s, const HostVars& vars)
     return !SqlFailed();
 }
 
-// ---- values
-
-// A field's text in upper case, in place (Algorithms step 1).
-void UpperInPlace(xforc::Field f)
+// A row's write: an insert takes the reference number first, an update
+// last (in its WHERE).  The list of host variables is kept between calls.
+bool RunRow(Stmt s, bool update, HostVar refnum, std::initializer_list<HostVar> columns)
 {
-    for (std::size_t i = 1; i <= f.Width(); ++i) {
-        char& c = f.At(i);
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    static HostVars values;
+    values.clear();
+    if (!update)
+        values.push_back(refnum);
+    values.insert(values.end(), columns);
+    if (update)
+        values.push_back(refnum);
+    return Run(s, values);
 }
 
+// ---- values
+
+// The record's texts in upper case, in place (Algorithms step 1).
 void UpperCaseRecord(WellRecord& w)
 {
     for (xforc::Field f : {w.loflag.F(), w.surfext.F(), w.surfsurvc.F(), w.surftr.F(), w.surfewtxt.F(),
@@ -180,7 +185,7 @@ void UpperCaseRecord(WellRecord& w)
                            w.wellnum.F(), w.wellname.F(), w.coname.F(), w.confl.F(), w.depthu.F(), w.wdepthu.F(),
                            w.elevu.F(), w.rigoper.F(), w.rigname.F(), w.fldname.F(), w.fldtype.F(), w.stwell.F(),
                            w.source.F(), w.borest.F(), w.finlst.F()})
-        UpperInPlace(f);
+        detail::UpperInPlace(f);
 }
 
 // The location kind of the well, when none is set.
@@ -404,16 +409,11 @@ bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
     fieldName.SetField(w.fldname.View());
     fieldType.SetField(w.fldtype.View());
 
-    HostVars values = {wellId.Var(), wellType.Var(),    wellNumber.Var(), opCode.Var(),   mdepth.Var(),
-                       tvd.Var(),    depthUnit.Var(),   status.Var(),     dizi.Var(),     spud.Var(),
-                       entry.Var(),  revision.Var(),    locationRef.Var(), rigoper.Var(), source.Var(),
-                       lastRevBy.Var(), wellname.Var(), rigname.Var(),    fieldName.Var(), fieldType.Var()};
-    if (update) {
-        values.push_back(refnum.Var());
-        return Run(kHdrUpd, values);
-    }
-    values.insert(values.begin(), refnum.Var());
-    return Run(kHdrIns, values);
+    return RunRow(update ? kHdrUpd : kHdrIns, update, refnum.Var(),
+                  {wellId.Var(), wellType.Var(), wellNumber.Var(), opCode.Var(), mdepth.Var(), tvd.Var(),
+                   depthUnit.Var(), status.Var(), dizi.Var(), spud.Var(), entry.Var(), revision.Var(),
+                   locationRef.Var(), rigoper.Var(), source.Var(), lastRevBy.Var(), wellname.Var(), rigname.Var(),
+                   fieldName.Var(), fieldType.Var()});
 }
 
 bool LocationStep(const WellRecord& w, bool update)
@@ -444,14 +444,9 @@ bool LocationStep(const WellRecord& w, bool update)
         source.Set("SCOUT");
     else
         source.Set("");
-    HostVars values = {priority.Var(), surfLat.Var(), surfLong.Var(), bottLat.Var(), bottLong.Var(), type.Var(),
-                       source.Var()};
-    if (update) {
-        values.push_back(refnum.Var());
-        return Run(kLocUpd, values);
-    }
-    values.insert(values.begin(), refnum.Var());
-    return Run(kLocIns, values);
+    return RunRow(update ? kLocUpd : kLocIns, update, refnum.Var(),
+                  {priority.Var(), surfLat.Var(), surfLong.Var(), bottLat.Var(), bottLong.Var(), type.Var(),
+                   source.Var()});
 }
 
 bool OffshoreStep(const WellRecord& w, bool update)
@@ -487,17 +482,11 @@ bool OffshoreStep(const WellRecord& w, bool update)
     elevation.SetOrNull(chosen, chosen == -1);
     datum.Set(datumText);
     elevUnit.Set("F");
-    HostVars values = {surfArea.Var(),   surfBlock.Var(), surfBext.Var(),  surfNs.Var(),     surfNsText.Var(),
-                       surfEw.Var(),     surfEwText.Var(), bottArea.Var(), bottBlock.Var(),  bottBext.Var(),
-                       bottNs.Var(),     bottNsText.Var(), bottEw.Var(),   bottEwText.Var(), lease.Var(),
-                       leaseType.Var(),  depthUnit.Var(), water.Var(),     elevation.Var(),  datum.Var(),
-                       elevUnit.Var()};
-    if (update) {
-        values.push_back(refnum.Var());
-        return Run(kOffUpd, values);
-    }
-    values.insert(values.begin(), refnum.Var());
-    return Run(kOffIns, values);
+    return RunRow(update ? kOffUpd : kOffIns, update, refnum.Var(),
+                  {surfArea.Var(), surfBlock.Var(), surfBext.Var(), surfNs.Var(), surfNsText.Var(), surfEw.Var(),
+                   surfEwText.Var(), bottArea.Var(), bottBlock.Var(), bottBext.Var(), bottNs.Var(), bottNsText.Var(),
+                   bottEw.Var(), bottEwText.Var(), lease.Var(), leaseType.Var(), depthUnit.Var(), water.Var(),
+                   elevation.Var(), datum.Var(), elevUnit.Var()});
 }
 
 bool TexasStep(const WellRecord& w, bool update)
@@ -510,16 +499,11 @@ bool TexasStep(const WellRecord& w, bool update)
     zero.Set(0);
     empty.Set("");
     // rail_dist .. bott_ew_offset: empty texts and zeros but the abstracts.
-    HostVars values = {empty.Var(), empty.Var(), empty.Var(), empty.Var(), empty.Var(), empty.Var(),
-                       surfAbstract.Var(), empty.Var(), empty.Var(), zero.Var(), empty.Var(), zero.Var(),
-                       empty.Var(), zero.Var(), empty.Var(), empty.Var(), bottAbstract.Var(), empty.Var(),
-                       empty.Var(), zero.Var(), empty.Var(), zero.Var(), empty.Var(), zero.Var()};
-    if (update) {
-        values.push_back(refnum.Var());
-        return Run(kTexUpd, values);
-    }
-    values.insert(values.begin(), refnum.Var());
-    return Run(kTexIns, values);
+    return RunRow(update ? kTexUpd : kTexIns, update, refnum.Var(),
+                  {empty.Var(), empty.Var(), empty.Var(), empty.Var(), empty.Var(), empty.Var(), surfAbstract.Var(),
+                   empty.Var(), empty.Var(), zero.Var(), empty.Var(), zero.Var(), empty.Var(), zero.Var(),
+                   empty.Var(), empty.Var(), bottAbstract.Var(), empty.Var(), empty.Var(), zero.Var(), empty.Var(),
+                   zero.Var(), empty.Var(), zero.Var()});
 }
 
 bool OnshoreStep(const WellRecord& w, bool update)
@@ -555,17 +539,11 @@ bool OnshoreStep(const WellRecord& w, bool update)
     bottSpot.Set(std::string(20, ' '));
     bottNsDir.Set(std::string(4, ' '));
     bottEwDir.Set(std::string(4, ' '));
-    HostVars values = {meridianCode.Var(), meridianName.Var(), surfNs.Var(),   surfTwn.Var(),   surfEw.Var(),
-                       surfRge.Var(),      surfSection.Var(),  surfExt.Var(),  surfSpot.Var(),  surfNsDir.Var(),
-                       zero.Var(),         surfEwDir.Var(),    zero.Var(),     bottNs.Var(),    bottTwn.Var(),
-                       bottEw.Var(),       bottRge.Var(),      bottSection.Var(), bottExt.Var(), bottSpot.Var(),
-                       bottNsDir.Var(),    zero.Var(),         bottEwDir.Var(), zero.Var()};
-    if (update) {
-        values.push_back(refnum.Var());
-        return Run(kOnsUpd, values);
-    }
-    values.insert(values.begin(), refnum.Var());
-    return Run(kOnsIns, values);
+    return RunRow(update ? kOnsUpd : kOnsIns, update, refnum.Var(),
+                  {meridianCode.Var(), meridianName.Var(), surfNs.Var(), surfTwn.Var(), surfEw.Var(), surfRge.Var(),
+                   surfSection.Var(), surfExt.Var(), surfSpot.Var(), surfNsDir.Var(), zero.Var(), surfEwDir.Var(),
+                   zero.Var(), bottNs.Var(), bottTwn.Var(), bottEw.Var(), bottRge.Var(), bottSection.Var(),
+                   bottExt.Var(), bottSpot.Var(), bottNsDir.Var(), zero.Var(), bottEwDir.Var(), zero.Var()});
 }
 
 void ReportFailure(const WellRecord& w, int mode, bool update)

@@ -175,14 +175,11 @@ const std::string& Cursor::BindName(int position) const
     return m_translation->bindNames[static_cast<std::size_t>(position - 1)];
 }
 
-// A statement takes new values only when it is not running.
-void Cursor::Rewind()
+void Cursor::Reset()
 {
-    if (m_stepped && m_stmt) {
-        sqlite3_reset(m_stmt);
-        m_done = true;
-        m_stepped = false;
-    }
+    sqlite3_reset(m_stmt);
+    m_done = true;
+    m_stepped = false;
 }
 
 void Cursor::SetStoreError(int position, Error error)
@@ -198,6 +195,12 @@ void Cursor::SetStoreError(int position, Error error)
 
 void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy)
 {
+    if (StoredAsBound(rule, value)) {
+        if (m_storeErrorCount > 0)
+            SetStoreError(position, Error());
+        BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+        return;
+    }
     std::string& scratch = m_storedTexts[static_cast<std::size_t>(position - 1)];
     BoundValue stored;
     if (Error error; !ApplyStoreRule(rule, value, stored, scratch, error)) {
@@ -207,17 +210,20 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
     }
     if (m_storeErrorCount > 0)
         SetStoreError(position, Error());
-    switch (stored.type) {
+    // A text made by the rule stays in the cursor until the next bind.
+    const bool made = stored.type == BoundValue::Type::Text && stored.text.data() == scratch.data();
+    BindBound(position, stored, made || !copy ? SQLITE_STATIC : SQLITE_TRANSIENT);
+}
+
+void Cursor::BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
+{
+    switch (value.type) {
     case BoundValue::Type::Null: sqlite3_bind_null(m_stmt, position); break;
-    case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, stored.i); break;
-    case BoundValue::Type::Real: sqlite3_bind_double(m_stmt, position, stored.d); break;
-    case BoundValue::Type::Text: {
-        // A text made by the rule stays in the cursor until the next bind.
-        const bool made = stored.text.data() == scratch.data();
-        sqlite3_bind_text(m_stmt, position, stored.text.data(), static_cast<int>(stored.text.size()),
-                          made || !copy ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, value.i); break;
+    case BoundValue::Type::Real: sqlite3_bind_double(m_stmt, position, value.d); break;
+    case BoundValue::Type::Text:
+        sqlite3_bind_text(m_stmt, position, value.text.data(), static_cast<int>(value.text.size()), text);
         break;
-    }
     }
 }
 

@@ -172,7 +172,14 @@ private:
     void TraceBind(int position, TracedValue value);
     void EndTrace();
     void Prepare();
-    void Rewind();
+    // A statement takes new values only when it is not running: one that
+    // has run is reset first.
+    void Rewind()
+    {
+        if (m_stepped && m_stmt)
+            Reset();
+    }
+    void Reset();
     // The store rule of a placeholder, or nullptr.
     const StoreRule* StoreRuleOf(int position) const
     {
@@ -183,6 +190,8 @@ private:
     }
     // Binds `value` under `rule`; `copy` as for BindText.
     void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
+    // Binds a value as it is; `text` says how SQLite keeps a text.
+    void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text);
     void SetStoreError(int position, Error error);
 
     // The same on a server (ora_cursor_pg.cpp).

@@ -68,7 +68,9 @@ void Cursor::ServerBind(int position, const BoundValue& value)
 void Cursor::ServerBindStored(int position, const BoundValue& value)
 {
     const StoreRule* rule = StoreRuleOf(position);
-    if (!rule) {
+    if (!rule || StoredAsBound(*rule, value)) {
+        if (rule && m_storeErrorCount > 0)
+            SetStoreError(position, Error());
         ServerBind(position, value);
         return;
     }

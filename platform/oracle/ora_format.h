@@ -47,6 +47,10 @@ public:
     // The session's date model, DD-MON-RR (it prints as DD-MON-YY).
     static const OracleDateModel& Session();
 
+    // Whether the model is YYYYMMDD and nothing else, the form of the
+    // loaders' dates.
+    bool IsYearMonthDay() const;
+
     enum class Kind : unsigned char;
     enum class Case : unsigned char { Upper, Lower, Initial };
     struct Element

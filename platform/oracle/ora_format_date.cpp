@@ -701,6 +701,12 @@ int Assemble(const Fields& f, const OracleDate& now, OracleDate& out)
 
 } // namespace
 
+bool OracleDateModel::IsYearMonthDay() const
+{
+    return m_elements.size() == 3 && m_elements[0].kind == Kind::Year4 && m_elements[1].kind == Kind::Month &&
+           m_elements[2].kind == Kind::Day;
+}
+
 int OracleDateModel::Parse(std::string_view text, const OracleDate& now, OracleDate& out) const
 {
     Reader in(text);

@@ -111,11 +111,31 @@ bool StoreVarchar(const StoreRule& rule, const BoundValue& in, BoundValue& out, 
     return true;
 }
 
+// The date of an integer yyyymmdd of eight digits read through TO_CHAR
+// with the model YYYYMMDD, at once; false for any other value, which the
+// model then reads (and refuses where it must).
+bool QuickYearMonthDay(const StoreRule& rule, const BoundValue& in, OracleDate& d)
+{
+    if (!rule.throughText || in.type != BoundValue::Type::Integer || in.i < 10000101 || in.i > 99991231 ||
+        !rule.model->IsYearMonthDay())
+        return false;
+    d.year = static_cast<int>(in.i / 10000);
+    d.month = static_cast<int>(in.i / 100 % 100);
+    d.day = static_cast<int>(in.i % 100);
+    return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= DaysInMonth(d.year, d.month);
+}
+
 // TO_DATE([TO_CHAR(]value[)], model).
 bool StoreDate(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error)
 {
     if (in.type == BoundValue::Type::Null)
         return true;
+    char stored[kStoredDateLength];
+    if (OracleDate quick; QuickYearMonthDay(rule, in, quick) && StoredDateText(quick, stored)) {
+        scratch.assign(stored, kStoredDateLength);
+        out = TextValue(scratch);
+        return true;
+    }
     std::string_view text;
     if (rule.throughText) {
         text = TextOfValue(in, scratch); // TO_CHAR never gives the stored form
@@ -131,7 +151,6 @@ bool StoreDate(const StoreRule& rule, const BoundValue& in, BoundValue& out, std
         return Refuse(error, MakeError(rc));
     if (null)
         return true;
-    char stored[kStoredDateLength];
     if (StoredDateText(d, stored))
         scratch.assign(stored, kStoredDateLength);
     else
@@ -141,6 +160,27 @@ bool StoreDate(const StoreRule& rule, const BoundValue& in, BoundValue& out, std
 }
 
 } // namespace
+
+bool StoredAsBound(const StoreRule& rule, const BoundValue& in)
+{
+    switch (in.type) {
+    case BoundValue::Type::Null: return true;
+    case BoundValue::Type::Text:
+        return rule.kind == StoreRule::Kind::Varchar && in.text.size() != kStoredDateLength &&
+               in.text.size() <= static_cast<std::size_t>(rule.length);
+    case BoundValue::Type::Integer: {
+        if (rule.kind != StoreRule::Kind::Number)
+            return false;
+        if (rule.precision < 0)
+            return true;
+        const std::int64_t scale = std::min(rule.scale, 130); // as NumberForColumn clamps it
+        return scale >= 0 && (in.i == 0 || IntegerDigits(in.i) <= rule.precision - scale);
+    }
+    case BoundValue::Type::Real:
+        return rule.kind == StoreRule::Kind::Number && rule.precision < 0 && std::isfinite(in.d);
+    }
+    return false;
+}
 
 bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error)
 {

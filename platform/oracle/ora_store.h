@@ -56,6 +56,13 @@ struct BoundValue
 // column refuses the value.
 bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error);
 
+// Whether `rule` stores `in` just as it is, so that the value can be bound
+// without ApplyStoreRule: NULL; a text that fits its VARCHAR2 column and
+// cannot be a date in the stored form; an integer within its NUMBER
+// column's digits; a finite real in a NUMBER column without a precision.
+// False says nothing: ApplyStoreRule decides.
+bool StoredAsBound(const StoreRule& rule, const BoundValue& in);
+
 // ---- the conversions the SQL functions share
 
 // A text read as a number (implicit conversion, ORA_NUM): 0 with `out`, or

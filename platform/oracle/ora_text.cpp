@@ -1,6 +1,9 @@
 // Windows-1252 to UTF-8 (see ora_text.h).
 #include "ora_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kvora {
 
 namespace {
@@ -43,6 +46,12 @@ std::size_t WellFormedLength(std::string_view text, std::size_t& multiByte)
     multiByte = 0;
     std::size_t i = 0;
     while (i < n) {
+        // ASCII eight bytes at a time.
+        std::uint64_t word = 0;
+        if (n - i >= 8 && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            i += 8;
+            continue;
+        }
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
@@ -94,6 +103,8 @@ bool CutCharacter(std::string_view text, std::size_t at)
 
 bool IsUtf8(std::string_view text)
 {
+    if (IsAscii(text))
+        return true;
     std::size_t multiByte = 0;
     return WellFormedLength(text, multiByte) == text.size();
 }

@@ -11,6 +11,16 @@ namespace kvora {
 // Whether the text is well-formed UTF-8 (plain ASCII is).
 bool IsUtf8(std::string_view text);
 
+// Whether every byte of the text is below 128: such a text is UTF-8, and
+// most texts are, so callers ask this first.
+inline bool IsAscii(std::string_view text)
+{
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
+
 // The text as UTF-8: well-formed UTF-8 is kept as it is (text read back
 // from the database), and so is UTF-8 that a fixed width cut inside its
 // last character, without that character; anything else is read as

@@ -293,9 +293,70 @@ bool ReduceReal(std::string_view field, int d, Decimal& out)
     return true;
 }
 
+// Exactly representable mantissas and powers of ten of T: a product or
+// quotient of two such numbers is rounded once, as the decimal text is.
+template <class T>
+struct ExactLimits;
+template <>
+struct ExactLimits<double>
+{
+    static constexpr std::uint64_t kMantissa = 1ULL << 53;
+    static constexpr int kPower = 22;
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+};
+template <>
+struct ExactLimits<float>
+{
+    static constexpr std::uint64_t kMantissa = 1ULL << 24;
+    static constexpr int kPower = 10;
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+};
+
+// The usual field, blanks, an optional sign, digits and at most one point,
+// whose digits and scale are exact in T: its value without the decimal
+// text.  False for any other field, which ReduceReal then reads.
+template <class T>
+bool QuickReal(std::string_view field, int d, T& value)
+{
+    using Limits = ExactLimits<T>;
+    std::uint64_t mantissa = 0;
+    bool neg = false, sign = false, point = false, anyDigit = false;
+    long long after = 0;
+    for (char c : field) {
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            if (mantissa > Limits::kMantissa)
+                return false;
+            anyDigit = true;
+            after += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if ((c == '+' || c == '-') && !sign && !anyDigit && !point) {
+            sign = true;
+            neg = c == '-';
+        } else if (c != ' ') {
+            return false;
+        }
+    }
+    if (!anyDigit) {
+        value = T(0);
+        return true;
+    }
+    const long long exponent = point ? -after : -static_cast<long long>(d);
+    if (exponent < -Limits::kPower || exponent > Limits::kPower)
+        return false;
+    const T m = static_cast<T>(mantissa);
+    const T v = exponent < 0 ? m / Limits::kPowers[-exponent] : m * Limits::kPowers[exponent];
+    value = neg ? -v : v;
+    return true;
+}
+
 template <class T>
 int ParseReal(std::string_view field, int d, T& value)
 {
+    if (QuickReal(field, d, value))
+        return kIoOk;
     Decimal dec;
     if (!ReduceReal(field, d, dec))
         return kIoBadValue;

@@ -67,13 +67,6 @@ std::string Concat(std::initializer_list<std::string_view> pieces)
     return out;
 }
 
-void Field::Assign(std::string_view text)
-{
-    const std::size_t n = text.size() < m_width ? text.size() : m_width;
-    std::memmove(m_data, text.data(), n);
-    std::memset(m_data + n, ' ', m_width - n);
-}
-
 Field Field::Sub(std::size_t first, std::size_t width) const
 {
     if (first < 1)

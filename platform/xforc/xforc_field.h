@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -50,7 +51,12 @@ public:
     Field& operator=(std::string_view text) { Assign(text); return *this; }
     Field& operator=(const char* text) { Assign(text); return *this; }
     Field& operator=(const std::string& text) { Assign(text); return *this; }
-    void Assign(std::string_view text);
+    void Assign(std::string_view text)
+    {
+        const std::size_t n = text.size() < m_width ? text.size() : m_width;
+        std::memmove(m_data, text.data(), n);
+        std::memset(m_data + n, ' ', m_width - n);
+    }
 
     char* Data() const { return m_data; }
     std::size_t Width() const { return m_width; }

@@ -1,6 +1,7 @@
 // Internal files: record sources over texts and record sinks over fields.
 #include "xforc_internal.h"
 
+#include "xforc_edit_p.h"
 #include "xforc_transfer_p.h"
 
 namespace xforc {
@@ -53,7 +54,37 @@ private:
     std::size_t m_limit = 0;
 };
 
+// The part of a w-column field that lies within the record; the rest reads
+// as blanks, which numeric input ignores.
+std::string_view NumberField(std::string_view record, int w)
+{
+    return record.substr(0, w > 0 ? static_cast<std::size_t>(w) : 0);
+}
+
+IoStatus StatusOf(int code)
+{
+    return code == kIoOk ? IoStatus::Ok() : IoStatus::Error(code);
+}
+
 } // namespace
+
+IoStatus ReadInteger(std::string_view record, int w, int& value)
+{
+    long long v = 0;
+    const int code = detail::ParseIntegerField(NumberField(record, w), ItemKind::Int32, v);
+    if (code == kIoOk)
+        value = static_cast<int>(v);
+    return StatusOf(code);
+}
+
+IoStatus ReadReal(std::string_view record, int w, int d, double& value)
+{
+    double v = 0;
+    const int code = detail::ParseRealField(NumberField(record, w), d < 0 ? 0 : d, v);
+    if (code == kIoOk)
+        value = v;
+    return StatusOf(code);
+}
 
 IoStatus ReadInternalList(std::span<const std::string_view> records, const Format& format, std::span<const InItem> items)
 {

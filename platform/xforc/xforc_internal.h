@@ -25,6 +25,13 @@ namespace xforc {
 IoStatus ReadInternalList(std::span<const std::string_view> records, const Format& format, std::span<const InItem> items);
 IoStatus WriteInternalList(std::span<const Field> records, const Format& format, std::span<const OutItem> items);
 
+// One number read from the record as Read(record, "(Iw)", value) or
+// Read(record, "(Fw.d)", value) reads it, with the same value and status,
+// without a FORMAT to interpret: the fixed-column readers read thousands of
+// such fields a second.
+IoStatus ReadInteger(std::string_view record, int w, int& value);
+IoStatus ReadReal(std::string_view record, int w, int d, double& value);
+
 template <class... T>
 IoStatus Read(std::string_view record, const Format& format, T&&... items)
 {

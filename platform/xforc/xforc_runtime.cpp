@@ -393,6 +393,15 @@ IoStatus Runtime::ReadList(UnitRef ref, const Format& format, std::span<const In
     return Record(unit, detail::FormattedRead(format, source, items));
 }
 
+IoStatus Runtime::ReadRecord(int number, std::string& record)
+{
+    const int unit = Resolve(number, true);
+    Unit* u = Find(unit);
+    if (const IoStatus s = CheckTransfer(u, UnitRef(unit), true, true); !s.IsOk())
+        return Record(unit, s);
+    return Record(unit, u->ReadLine(record));
+}
+
 IoStatus Runtime::WriteList(UnitRef ref, const Format& format, std::span<const OutItem> items)
 {
     const int unit = Resolve(ref.number, false);
@@ -504,6 +513,11 @@ Inquiry InquireUnit(int unit)
 IoStatus UnitStatus(int unit)
 {
     return Runtime::Instance().UnitStatus(unit);
+}
+
+IoStatus ReadRecord(int unit, std::string& record)
+{
+    return Runtime::Instance().ReadRecord(unit, record);
 }
 
 void Stop()

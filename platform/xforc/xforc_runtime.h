@@ -119,6 +119,10 @@ public:
     IoStatus UnitStatus(int unit) const;
 
     IoStatus ReadList(UnitRef unit, const Format& format, std::span<const InItem> items);
+    // The next record of a formatted sequential unit as the file holds it:
+    // what Read(unit, "(a)", text) gives, with the same status, without a
+    // FORMAT to interpret.  `record` is left as it was when none is read.
+    IoStatus ReadRecord(int unit, std::string& record);
     IoStatus WriteList(UnitRef unit, const Format& format, std::span<const OutItem> items);
     IoStatus ReadUnformattedList(UnitRef unit, std::span<const InItem> items);
     IoStatus WriteUnformattedList(UnitRef unit, std::span<const OutItem> items);
@@ -164,6 +168,7 @@ IoStatus Rewind(int unit);
 Inquiry InquireFile(std::string_view name);
 Inquiry InquireUnit(int unit);
 IoStatus UnitStatus(int unit);
+IoStatus ReadRecord(int unit, std::string& record);
 [[noreturn]] void Stop();
 
 template <class... T>

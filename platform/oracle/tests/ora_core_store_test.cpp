@@ -9,8 +9,13 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <cstring>
+
+#include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace kvora::test {
 
@@ -119,6 +124,18 @@ TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
          "ORA-01438: value larger than specified precision allowed for this column"},
         {"number(4)", ":v", 9999.5, "9999.5",
          "ORA-01438: value larger than specified precision allowed for this column"},
+        // At the edges of what is bound without a conversion.
+        {"number(4)", ":v", 9999LL, "9999", "integer 9999"},
+        {"number(4)", ":v", -9999LL, "-9999", "integer -9999"},
+        {"number(4)", ":v", -10000LL, "-10000",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {"number(5,2)", ":v", 1000LL, "1000",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {"number(4)", ":v", 0LL, "0", "integer 0"},
+        {"number", ":v", -123456789012LL, "-123456789012", "integer -123456789012"},
+        {"number", ":v", -0.125, "-0.125", "real -0.125"},
+        {"varchar2(19)", ":v", std::string("2024-01-02 00:00:0x"), "'2024-01-02 00:00:0x'",
+         "text 2024-01-02 00:00:0x"},
         {"varchar2(3)", ":v", std::string("abc"), "'abc'", "text abc"},
         {"varchar2(3)", ":v", std::string("abcd"), "'abcd'", tooLong.c_str()},
         {"varchar2(3)", ":v", 1234LL, "1234", tooLong.c_str()},
@@ -133,6 +150,20 @@ TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
          "to_date(to_char('19900102'), 'yyyymmdd')", "text 1990-01-02 00:00:00"},
         {"date", "to_date(to_char(:v), 'yyyymmdd')", 19900230LL, "to_date(to_char(19900230), 'yyyymmdd')",
          "ORA-01839: date not valid for month specified"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 20240229LL, "to_date(to_char(20240229), 'yyyymmdd')",
+         "text 2024-02-29 00:00:00"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 20230229LL, "to_date(to_char(20230229), 'yyyymmdd')",
+         "ORA-01839: date not valid for month specified"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 19001301LL, "to_date(to_char(19001301), 'yyyymmdd')",
+         "ORA-01843: not a valid month"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 20240100LL, "to_date(to_char(20240100), 'yyyymmdd')",
+         "ORA-01847: day of month must be between 1 and last day of month"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 99991231LL, "to_date(to_char(99991231), 'yyyymmdd')",
+         "text 9999-12-31 00:00:00"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 10000101LL, "to_date(to_char(10000101), 'yyyymmdd')",
+         "text 1000-01-01 00:00:00"},
+        {"date", "to_date(to_char(:v), 'yyyymmdd')", 9991231LL, "to_date(to_char(9991231), 'yyyymmdd')",
+         "ORA-01843: not a valid month"},
         {"date", "to_date(to_char(:v), 'yyyymmdd')", Bound(), "to_date(to_char(null), 'yyyymmdd')", "null"},
         {"date", "to_date(:v, 'yyyymmdd')", std::string("2024-01-02 10:20:30"),
          "to_date('2024-01-02 10:20:30', 'yyyymmdd')", "text 2024-01-02 10:20:30"},
@@ -189,6 +220,57 @@ TEST_P(Store, TextsMadeForAValueLastUntilTheExecute)
     c.BindInteger(3, 20240229);
     c.Execute();
     EXPECT_EQ(Query("select a, b, to_char(d, 'yyyy-mm-dd') from s"), (Rows{{"123", "-.25", "2024-02-29"}}));
+}
+
+// Whatever StoredAsBound lets through unconverted, the rule stores as it
+// is: the cursors bind such values without ApplyStoreRule.
+TEST(StoreRules, ValuesStoredAsBoundAreWhatTheRuleStores)
+{
+    const auto number = [](int precision, int scale) {
+        StoreRule r;
+        r.kind = StoreRule::Kind::Number;
+        r.precision = precision;
+        r.scale = scale;
+        return r;
+    };
+    const auto varchar = [](int length) {
+        StoreRule r;
+        r.kind = StoreRule::Kind::Varchar;
+        r.length = length;
+        r.column = "\"TAMBRIN\".\"S\".\"C\"";
+        return r;
+    };
+    StoreRule date;
+    date.kind = StoreRule::Kind::Date;
+    const StoreRule rules[] = {number(-1, 0), number(4, 0),  number(5, 2), number(3, -1), number(1, 0),
+                               number(38, 200), varchar(1), varchar(3),  varchar(19),  varchar(4000), date};
+    const std::string texts[] = {"a", "abc", "abcd", "1", " 12 ", "2024-01-02 00:00:00", "2024-01-02 00:00:0x",
+                                 std::string(19, 'x'), std::string(20, 'x'), "\xc3\xa9t\xc3\xa9"};
+    std::vector<BoundValue> values = {BoundValue(), BoundValue::Real(0.5), BoundValue::Real(-2.675),
+                                      BoundValue::Real(1e300), BoundValue::Real(HUGE_VAL),
+                                      BoundValue::Real(std::nan(""))};
+    for (const std::int64_t i : {0LL, 1LL, -1LL, 9LL, 10LL, 999LL, 1000LL, 9999LL, -9999LL, 10000LL,
+                                 static_cast<long long>(INT64_MAX), static_cast<long long>(INT64_MIN)})
+        values.push_back(BoundValue::Integer(i));
+    for (const std::string& t : texts)
+        values.push_back(BoundValue::Text(t));
+    int asBound = 0;
+    for (const StoreRule& rule : rules) {
+        for (const BoundValue& in : values) {
+            if (!StoredAsBound(rule, in))
+                continue;
+            ++asBound;
+            BoundValue out;
+            std::string scratch;
+            Error error;
+            ASSERT_TRUE(ApplyStoreRule(rule, in, out, scratch, error)) << error.text;
+            EXPECT_EQ(out.type, in.type);
+            EXPECT_EQ(out.i, in.i);
+            EXPECT_EQ(std::memcmp(&out.d, &in.d, sizeof in.d), 0);
+            EXPECT_EQ(out.text, in.text);
+        }
+    }
+    EXPECT_GT(asBound, 0);
 }
 
 } // namespace

@@ -183,6 +183,9 @@ TEST_F(XforcRuntime, UnconnectedUnitsReportIt)
 {
     Char<4> t;
     EXPECT_EQ(m_rt->Read(77, "(a)", t).code, xforc::kIoNotConnected);
+    std::string line;
+    EXPECT_EQ(m_rt->ReadRecord(77, line).code, xforc::kIoNotConnected);
+    EXPECT_EQ(m_rt->UnitStatus(77).code, xforc::kIoNotConnected);
     EXPECT_EQ(m_rt->Write(77, "(a)", "x").code, xforc::kIoNotConnected);
     EXPECT_EQ(m_rt->Backspace(77).code, xforc::kIoNotConnected);
     EXPECT_EQ(m_rt->Rewind(77).code, xforc::kIoNotConnected);
@@ -258,7 +261,7 @@ TEST_F(XforcRuntime, BackspaceAfterAReadThenAnyStep)
 {
     const struct
     {
-        const char* steps;    // r read, b backspace, w write "new", z rewind
+        const char* steps;    // r read, R record read, b backspace, w write "new", z rewind
         const char* reads;    // what the reads gave, "|" after each, "<end>" at the end
         const char* contents; // the file afterwards
     } cases[] = {
@@ -270,6 +273,10 @@ TEST_F(XforcRuntime, BackspaceAfterAReadThenAnyStep)
         {"rbbw", "one|", "new\n"},
         {"rrbzr", "one|two|one|", "one\ntwo\r\nthree\n"},
         {"rrbrw", "one|two|two|", "one\ntwo\r\nnew\n"},
+        {"RRbR", "one|two|two|", "one\ntwo\r\nthree\n"},
+        {"rRbbR", "one|two|one|", "one\ntwo\r\nthree\n"},
+        {"RRRbrR", "one|two|three|three|<end>|", "one\ntwo\r\nthree\n"},
+        {"RRbw", "one|two|", "one\nnew\n"},
     };
     for (const auto& c : cases) {
         Put(Path("lines.dat"), "one\ntwo\r\nthree\n");
@@ -282,6 +289,16 @@ TEST_F(XforcRuntime, BackspaceAfterAReadThenAnyStep)
                 const IoStatus st = m_rt->Read(40, "(a)", rec);
                 reads += st.IsEnd() ? std::string("<end>") : std::string(rec.Trimmed());
                 reads += '|';
+                break;
+            }
+            case 'R': {
+                std::string line = "kept";
+                const IoStatus st = m_rt->ReadRecord(40, line);
+                reads += st.IsEnd() ? std::string("<end>") : line;
+                reads += '|';
+                if (st.IsEnd()) {
+                    EXPECT_EQ(line, "kept") << c.steps;
+                }
                 break;
             }
             case 'b': ASSERT_TRUE(m_rt->Backspace(40).IsOk()) << c.steps; break;
@@ -387,6 +404,8 @@ TEST_F(XforcRuntime, DirectAccessRecordsAndSlashes)
     EXPECT_EQ(m_rt->Read(xforc::Rec(40, 4), "(i3)", a).code, xforc::kIoNoRecord);
     EXPECT_EQ(m_rt->Read(xforc::Rec(40, -1), "(i3)", a).code, xforc::kIoNoRecord);
     EXPECT_EQ(m_rt->Read(40, "(i3)", a).code, xforc::kIoWrongAccess);
+    std::string line;
+    EXPECT_EQ(m_rt->ReadRecord(40, line).code, xforc::kIoWrongAccess);
     EXPECT_EQ(m_rt->Write(xforc::Rec(40, 1), "(a)", "toolong").code, xforc::kIoRecordOverflow);
     const xforc::Inquiry q = m_rt->InquireUnit(40);
     EXPECT_TRUE(q.direct);
