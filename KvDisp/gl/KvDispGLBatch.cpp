@@ -24,7 +24,7 @@ CKvGLBatchTable::Entry& CKvGLBatchTable::At(unsigned pickId)
     return m_mapOther[pickId];
 }
 
-unsigned CKvGLBatchTable::Open()
+unsigned CKvGLBatchTable::Open(bool recorded)
 {
     if (m_vecFree.empty()) {
         m_nOpen = static_cast<unsigned>(m_vecBatches.size());
@@ -35,6 +35,7 @@ unsigned CKvGLBatchTable::Open()
     }
     Batch& batch = m_vecBatches[m_nOpen];
     batch.list = LIST_BASE + m_nOpen;
+    batch.recorded = recorded;
     return batch.list;
 }
 
@@ -72,6 +73,8 @@ void CKvGLBatchTable::Close()
     m_nOpen = kNone;
     if (m_vecBatches[open].live == 0)
         Free(open);
+    else
+        m_vecBatches[open].geometry.Shrink();
     // the items of an old list not drawn again have left the view's lists
     std::sort(m_vecSuperseded.begin(), m_vecSuperseded.end());
     m_vecSuperseded.erase(std::unique(m_vecSuperseded.begin(), m_vecSuperseded.end()), m_vecSuperseded.end());
@@ -104,7 +107,7 @@ void CKvGLBatchTable::Leave(Entry& entry)
 void CKvGLBatchTable::Free(unsigned batch)
 {
     Batch& slot = m_vecBatches[batch];
-    if (slot.list != 0)
+    if (slot.list != 0 && !slot.recorded)
         glDeleteLists(slot.list, 1);
     slot = Batch();
     m_vecFree.push_back(batch);
