@@ -149,6 +149,10 @@ public:
 protected:
     bool GLNewList(CKvDisplayItem& item);
     bool GLEndList(CKvDisplayItem& item);
+    // GLNewList, the drawing slot and GLEndList, twice for an item whose
+    // recording had to be dropped.
+    template <class Item>
+    void CompileItem(Item& item, void (CKvDispGL::*draw)(Item&));
     bool GLSetColor(CKvDisplayItem& item);
     bool GLSetLineWidth(CKvDisplayItem& item);
     // Stipples the line by its type; false for a solid line (stippling off).
@@ -176,6 +180,7 @@ protected:
     bool m_bSymbolCompile = false;   // CreateSymbolDisplayList is compiling
     bool m_bBatching = false;        // items go into the open shared list
     bool m_bItemShared = false;      // the item being compiled went there
+    bool m_bDrawAgain = false;       // the item recorded last goes to a list of its own
     CKvGLDevice* m_pDevice = nullptr;          // not owned
     QOpenGLContext* m_pRenderContext = nullptr; // released by Destroy
     double m_dViewX = 0.0;           // pixel viewport set by Resize

@@ -203,7 +203,7 @@ bool CKvDispGL::GLNewList(CKvDisplayItem& item)
     const bool bounded = extents && CKvGLExtentTable::S_ItemExtent(item, extent);
     m_bItemShared = m_bBatching && extents;
     const bool record = m_bItemShared && V_RecordsShared();
-    if (record && !IsRecordable(item)) {
+    if (record && (m_bDrawAgain || !IsRecordable(item))) {
         // drawn from its own list, between runs
         CloseSharedRun();
         m_bItemShared = false;
@@ -249,8 +249,19 @@ bool CKvDispGL::GLEndList(CKvDisplayItem& item)
     // a shared list ends with its run
     if (!m_bItemShared)
         glEndList();
-    m_pRecorder->Stop();
     m_bItemShared = false;
+    m_bDrawAgain = false;
+    if (!m_pRecorder->IsOn())
+        return true;
+    const bool degenerate = m_pRecorder->IsDegenerate();
+    m_pRecorder->Stop();
+    if (degenerate) {
+        // its own list, drawn again, picks as it always did
+        CKvGLBatchTable& batches = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false)->Batches();
+        batches.OpenGeometry().DropItem();
+        batches.DropLast();
+        m_bDrawAgain = true;
+    }
     return true;
 }
 

@@ -65,6 +65,18 @@ void CKvGLBatchTable::Add(unsigned pickId, const T_KV_GL_EXTENT* extent)
     }
 }
 
+void CKvGLBatchTable::DropLast()
+{
+    Batch& batch = m_vecBatches[m_nOpen];
+    if (batch.members.empty())
+        return;
+    Entry& entry = At(batch.members.back());
+    batch.members.pop_back();
+    entry.batch = kNone;
+    entry.state = kNoList;
+    --batch.live;
+}
+
 void CKvGLBatchTable::Close()
 {
     if (m_nOpen == kNone)

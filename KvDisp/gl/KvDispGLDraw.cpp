@@ -83,53 +83,52 @@ void TessCombine(GLdouble coords[3], void* /*vertexData*/[4], GLfloat /*weight*/
 // ---------------------------------------------------------------------------
 // List wrappers
 
+template <class Item>
+void CKvDispGL::CompileItem(Item& item, void (CKvDispGL::*draw)(Item&))
+{
+    GLNewList(item);
+    (this->*draw)(item);
+    GLEndList(item);
+    if (!m_bDrawAgain)
+        return;
+    GLNewList(item);
+    (this->*draw)(item);
+    GLEndList(item);
+}
+
 void CKvDispGL::DrawGroup(CKvDispGroup& group)
 {
-    GLNewList(group);
-    V_GLGroup(group);
-    GLEndList(group);
+    CompileItem(group, &CKvDispGL::V_GLGroup);
 }
 
 void CKvDispGL::DrawCircle(CKvDispCircle& circle)
 {
-    GLNewList(circle);
-    V_GLCircle(circle);
-    GLEndList(circle);
+    CompileItem(circle, &CKvDispGL::V_GLCircle);
 }
 
 void CKvDispGL::DrawPolyLine(CKvDispPolyLine& polyline)
 {
-    GLNewList(polyline);
-    V_GLPolyline(polyline);
-    GLEndList(polyline);
+    CompileItem(polyline, &CKvDispGL::V_GLPolyline);
 }
 
 void CKvDispGL::DrawPolygon(CKvDispPolygon& polygon)
 {
-    GLNewList(polygon);
-    V_GLPolygon(polygon);
-    GLEndList(polygon);
+    CompileItem(polygon, &CKvDispGL::V_GLPolygon);
 }
 
 void CKvDispGL::DrawText(CKvDispText& text)
 {
-    GLNewList(text);
-    V_GLText(text);
-    GLEndList(text);
+    CompileItem(text, &CKvDispGL::V_GLText);
 }
 
 void CKvDispGL::DrawArc(CKvDispArc& arc)
 {
-    GLNewList(arc);
-    V_GLArc(arc);
-    GLEndList(arc);
+    CompileItem(arc, &CKvDispGL::V_GLArc);
 }
 
 void CKvDispGL::DrawSymbol(CKvDispSymbols& symbol)
 {
-    GLNewList(symbol);
-    V_GLSymbol(symbol);
-    GLEndList(symbol);
+    CompileItem(symbol, &CKvDispGL::V_GLSymbol);
 }
 
 void CKvDispGL::V_GLGroup(CKvDispGroup& group)

@@ -71,6 +71,8 @@ public:
     bool Joins(unsigned pickId) const;
     // The next item of the open list; `extent` is null when it has no box.
     void Add(unsigned pickId, const T_KV_GL_EXTENT* extent);
+    // The last item added leaves the open run (its box stays in the run's).
+    void DropLast();
     // Ends the open run (its list compiled by the caller); old shared runs
     // whose items all went elsewhere are deleted.
     void Close();

@@ -17,21 +17,91 @@ bool T_KV_GL_PEN::operator==(const T_KV_GL_PEN& other) const
 // ---------------------------------------------------------------------------
 // Geometry
 
+namespace {
+
+bool IsList(GLenum mode)
+{
+    return mode == GL_LINES || mode == GL_TRIANGLES;
+}
+
+} // namespace
+
+GLsizei CKvGLGeometry::ToList(GLenum& mode, GLsizei start, GLsizei count, const T_KV_GL_PEN& pen)
+{
+    // a stippled strip keeps its pattern going from segment to segment
+    const bool lines = mode == GL_LINE_STRIP && pen.stipple == 0xFFFF;
+    const bool fan = mode == GL_TRIANGLE_FAN;
+    if (!lines && !fan && mode != GL_TRIANGLE_STRIP)
+        return count;
+    std::vector<GLfloat> strip(m_vecXY.begin() + 2 * start, m_vecXY.end());
+    m_vecXY.resize(static_cast<size_t>(start) * 2);
+    auto put = [&](GLsizei k) { AddVertex(strip[2 * k], strip[2 * k + 1]); };
+    if (lines) {
+        for (GLsizei k = 0; k + 1 < count; ++k) {
+            put(k);
+            put(k + 1);
+        }
+        mode = GL_LINES;
+    } else {
+        // the triangles in the order and winding that OpenGL gives them
+        for (GLsizei k = 0; k + 2 < count; ++k) {
+            const bool odd = !fan && k % 2 == 1;
+            put(fan ? 0 : odd ? k + 1 : k);
+            put(fan ? k + 1 : odd ? k : k + 1);
+            put(k + 2);
+        }
+        mode = GL_TRIANGLES;
+    }
+    return VertexCount() - start;
+}
+
 void CKvGLGeometry::AddPrimitive(GLenum mode, GLsizei count, const T_KV_GL_PEN& pen)
 {
+    const GLsizei start = VertexCount() - count;
+    count = ToList(mode, start, count, pen);
+    if (mode == GL_LINES)
+        count -= count % 2;
+    else if (mode == GL_TRIANGLES)
+        count -= count % 3;
+    // what draws nothing leaves no vertices: a list primitive's vertices
+    // follow the last one's
+    m_vecXY.resize(static_cast<size_t>(start + std::max(count, 0)) * 2);
     if (count <= 0)
         return;
     const uint32_t index = static_cast<uint32_t>(m_vecFirsts.size());
-    m_vecFirsts.push_back(VertexCount() - count);
-    m_vecCounts.push_back(count);
+    const bool sameItem = !m_vecItemPrims.empty() && index > m_vecItemPrims.back();
     if (!m_vecRuns.empty()) {
         Run& last = m_vecRuns.back();
         if (last.mode == mode && last.first + last.count == index && last.pen == pen) {
+            if (sameItem && IsList(mode)) {
+                m_vecCounts.back() += count; // one primitive per item
+                return;
+            }
+            m_vecFirsts.push_back(start);
+            m_vecCounts.push_back(count);
             ++last.count;
             return;
         }
     }
+    m_vecFirsts.push_back(start);
+    m_vecCounts.push_back(count);
     m_vecRuns.push_back({pen, mode, index, 1});
+}
+
+void CKvGLGeometry::DropItem()
+{
+    if (m_vecItemPrims.empty())
+        return;
+    const uint32_t first = m_vecItemPrims.back();
+    m_vecItemPrims.pop_back();
+    if (first < m_vecFirsts.size())
+        m_vecXY.resize(static_cast<size_t>(m_vecFirsts[first]) * 2);
+    m_vecFirsts.resize(first);
+    m_vecCounts.resize(first);
+    while (!m_vecRuns.empty() && m_vecRuns.back().first >= first)
+        m_vecRuns.pop_back();
+    if (!m_vecRuns.empty())
+        m_vecRuns.back().count = first - m_vecRuns.back().first;
 }
 
 void CKvGLGeometry::Shrink()
@@ -69,7 +139,14 @@ void CKvGLGeometry::DrawPrimitives(const Run& run, uint32_t from, uint32_t to, T
     }
     current = pen;
     fresh = false;
-    glMultiDrawArrays(run.mode, m_vecFirsts.data() + from, m_vecCounts.data() + from, static_cast<GLsizei>(to - from));
+    if (IsList(run.mode)) {
+        // the primitives of a list run follow each other
+        const GLint first = m_vecFirsts[from];
+        glDrawArrays(run.mode, first, m_vecFirsts[to - 1] + m_vecCounts[to - 1] - first);
+    } else {
+        glMultiDrawArrays(run.mode, m_vecFirsts.data() + from, m_vecCounts.data() + from,
+                          static_cast<GLsizei>(to - from));
+    }
 }
 
 void CKvGLGeometry::Finish() const
@@ -124,6 +201,7 @@ void CKvGLRecorder::Start(CKvGLGeometry& geometry)
     m_transform = Affine();
     m_vecStack.clear();
     m_nBegin = -1;
+    m_bDegenerate = false;
 }
 
 void CKvGLRecorder::Stop()
@@ -165,6 +243,8 @@ void CKvGLRecorder::End()
     if (!m_pGeometry || m_nBegin < 0)
         return;
     const GLsizei count = m_pGeometry->VertexCount() - m_nBegin;
+    const GLsizei least = m_eMode == GL_LINE_STRIP ? 2 : m_eMode == GL_TRIANGLE_FAN || m_eMode == GL_TRIANGLE_STRIP ? 3 : 1;
+    m_bDegenerate = m_bDegenerate || (count > 0 && count < least);
     if (count > 0)
         m_pGeometry->AddPrimitive(m_eMode, count, m_pen);
     m_nBegin = -1;

@@ -38,6 +38,8 @@ public:
     GLsizei VertexCount() const { return static_cast<GLsizei>(m_vecXY.size() / 2); }
     // What the items leave current after them: the last colour and width set.
     void SetLast(const T_KV_GL_PEN& pen) { m_last = pen; }
+    // Drops the last item's primitives.
+    void DropItem();
     // Frees the spare capacity once the run is complete.
     void Shrink();
 
@@ -56,6 +58,9 @@ private:
         uint32_t count = 0; // primitives
     };
 
+    // Rewrites a strip or fan that starts at vertex `start` as lines or
+    // triangles (not a stippled strip); the vertices it has now.
+    GLsizei ToList(GLenum& mode, GLsizei start, GLsizei count, const T_KV_GL_PEN& pen);
     // Draws primitives [from, to) of the run, its pen applied when it
     // differs from `current`.
     void DrawPrimitives(const Run& run, uint32_t from, uint32_t to, T_KV_GL_PEN& current, bool& fresh) const;
@@ -80,6 +85,9 @@ public:
     // Ends the item.
     void Stop();
     bool IsOn() const { return m_pGeometry != nullptr; }
+    // Whether the item drew a strip of one point or a fan of two, which
+    // its own list gives selection hits for in ways arrays do not.
+    bool IsDegenerate() const { return m_bDegenerate; }
 
     void Color(GLfloat r, GLfloat g, GLfloat b, GLfloat a);
     void LineWidth(GLfloat width) { m_pen.width = width; }
@@ -108,4 +116,5 @@ private:
     std::vector<Affine> m_vecStack;
     GLenum m_eMode = GL_LINE_STRIP;
     GLsizei m_nBegin = -1; // first vertex of the open primitive, -1 outside one
+    bool m_bDegenerate = false;
 };
