@@ -52,9 +52,12 @@ void CKvGLBatchTable::Add(unsigned pickId, const T_KV_GL_EXTENT* extent)
         m_vecSuperseded.push_back(entry.batch);
     Leave(entry);
     Batch& batch = m_vecBatches[m_nOpen];
+    if (!batch.members.empty())
+        At(batch.members.back()).last = false;
     entry.state = kShared;
     entry.batch = m_nOpen;
     entry.position = static_cast<unsigned>(batch.members.size());
+    entry.last = true;
     batch.members.push_back(pickId);
     ++batch.live;
     if (!extent)
@@ -74,7 +77,10 @@ void CKvGLBatchTable::DropLast()
     batch.members.pop_back();
     entry.batch = kNone;
     entry.state = kNoList;
+    entry.last = false;
     --batch.live;
+    if (!batch.members.empty())
+        At(batch.members.back()).last = true;
 }
 
 void CKvGLBatchTable::Close()
@@ -172,10 +178,8 @@ bool CKvGLBatchTable::Matches(const std::vector<unsigned>& pickIds) const
         }
         if (pending == kNone ? entry->position != 0 : entry->batch != pending || entry->position != next)
             return false;
-        pending = entry->batch;
+        pending = entry->last ? kNone : entry->batch;
         next = entry->position + 1;
-        if (next == m_vecBatches[pending].members.size())
-            pending = kNone;
     }
     return pending == kNone;
 }

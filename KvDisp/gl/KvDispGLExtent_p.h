@@ -100,6 +100,7 @@ private:
         unsigned batch = kNone;
         unsigned position = 0;
         uint8_t state = kNoList;
+        bool last = false; // the last item of its shared run
     };
 
     const Entry* Find(unsigned pickId) const;
