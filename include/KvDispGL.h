@@ -171,6 +171,8 @@ protected:
     void StippleOff();
     void PushTransform();
     void PopTransform();
+    // The visible members of definition n, each inside a pushed matrix.
+    void DrawDefinitionMembers(int n);
     // The members of definition n as its list draws them.
     void DrawDefinition(int n);
     using CKvDisplayContext::DrawStrokeFontLetter;

@@ -377,15 +377,7 @@ void CKvDispGL::CreateSymbolDisplayList()
     m_bSymbolCompile = true;
     for (int number : CKvDispSymbols::S_GetSymbolNumList()) {
         glNewList(SYMBOL_LIST_BASE + static_cast<unsigned>(number), GL_COMPILE);
-        if (KvDispItemList* members = CKvDispSymbols::S_GetItemList(number)) {
-            for (CKvDisplayItem* member : *members) {
-                if (!member || !member->GetVisibility())
-                    continue;
-                glPushMatrix();
-                DrawDispItem(member);
-                glPopMatrix();
-            }
-        }
+        DrawDefinitionMembers(number);
         glEndList();
     }
     m_bSymbolCompile = false;

@@ -417,14 +417,11 @@ void CKvDispGL::V_GLSymbol(CKvDispSymbols& symbol)
     StippleOff();
 }
 
-// What the definition's list holds (see CreateSymbolDisplayList), recorded.
-void CKvDispGL::DrawDefinition(int n)
+void CKvDispGL::DrawDefinitionMembers(int n)
 {
     KvDispItemList* members = CKvDispSymbols::S_GetItemList(n);
-    if (!members || !glIsList(SYMBOL_LIST_BASE + static_cast<unsigned>(n)))
+    if (!members)
         return;
-    const bool compiling = m_bSymbolCompile;
-    m_bSymbolCompile = true;
     for (CKvDisplayItem* member : *members) {
         if (!member || !member->GetVisibility())
             continue;
@@ -432,6 +429,16 @@ void CKvDispGL::DrawDefinition(int n)
         DrawDispItem(member);
         PopTransform();
     }
+}
+
+// What the definition's list holds (see CreateSymbolDisplayList), recorded.
+void CKvDispGL::DrawDefinition(int n)
+{
+    if (!glIsList(SYMBOL_LIST_BASE + static_cast<unsigned>(n)))
+        return;
+    const bool compiling = m_bSymbolCompile;
+    m_bSymbolCompile = true;
+    DrawDefinitionMembers(n);
     m_bSymbolCompile = compiling;
 }
 
