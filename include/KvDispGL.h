@@ -29,6 +29,7 @@
 #include <vector>
 
 class CKvGLDevice;
+class CKvGLArrayPass;
 class CKvGLRecorder;
 class CKvGLOutlineFont;
 class QOpenGLContext;
@@ -89,8 +90,8 @@ protected:
     virtual void V_GLVertice(CKvDispPoint& point);
     // Replays a list; false when it does not exist.
     virtual bool V_Redraw(unsigned list);
-    // Replays a shared run of items.
-    virtual bool V_RedrawShared(const T_KV_GL_BATCH& batch);
+    // Replays a shared run of items; recorded runs in a row share the pass.
+    virtual bool V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass);
     // Whether the context records shared runs as vertex arrays (else it
     // compiles them into shared lists).
     virtual bool V_RecordsShared() const { return true; }

@@ -326,12 +326,15 @@ void CKvDispGL::RedrawItems(const std::vector<unsigned>& lists)
         return;
     }
     const CKvGLBatchTable& batches = extents->Batches();
+    CKvGLArrayPass pass;
     for (unsigned list : lists) {
         bool own = true;
-        if (const CKvGLBatchTable::Batch* batch = batches.HeadOf(list, own))
-            V_RedrawShared(*batch);
-        else if (own)
+        if (const CKvGLBatchTable::Batch* batch = batches.HeadOf(list, own)) {
+            V_RedrawShared(*batch, pass);
+        } else if (own) {
+            pass.End(); // a list sets what it needs of what the arrays leave
             V_Redraw(list);
+        }
     }
 }
 
@@ -343,12 +346,14 @@ bool CKvDispGL::V_Redraw(unsigned list)
     return true;
 }
 
-bool CKvDispGL::V_RedrawShared(const T_KV_GL_BATCH& batch)
+bool CKvDispGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass)
 {
-    if (batch.recorded)
-        batch.geometry.Draw();
-    else
-        glCallList(batch.list);
+    if (batch.recorded) {
+        batch.geometry.Draw(pass);
+        return true;
+    }
+    pass.End();
+    glCallList(batch.list);
     return true;
 }
 

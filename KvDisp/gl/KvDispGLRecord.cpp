@@ -113,10 +113,33 @@ void CKvGLGeometry::Shrink()
     m_vecItemPrims.shrink_to_fit();
 }
 
-void CKvGLGeometry::DrawPrimitives(const Run& run, uint32_t from, uint32_t to, T_KV_GL_PEN& current,
-                                   bool& fresh) const
+void CKvGLArrayPass::Use(const GLfloat* vertices, const T_KV_GL_PEN& last)
 {
-    const T_KV_GL_PEN& pen = run.pen;
+    if (!m_bOpen) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        m_bOpen = true;
+        m_bFresh = true;
+    }
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    m_last = last;
+}
+
+void CKvGLArrayPass::End()
+{
+    if (!m_bOpen)
+        return;
+    m_bOpen = false;
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_LINE_STIPPLE);
+    glDisable(GL_BLEND);
+    glColor4fv(m_last.color);
+    glLineWidth(m_last.width);
+}
+
+void CKvGLArrayPass::Apply(const T_KV_GL_PEN& pen)
+{
+    const bool fresh = m_bFresh;
+    const T_KV_GL_PEN& current = m_current;
     if (fresh || !std::equal(std::begin(pen.color), std::end(pen.color), std::begin(current.color)))
         glColor4fv(pen.color);
     if (fresh || pen.width != current.width)
@@ -137,8 +160,13 @@ void CKvGLGeometry::DrawPrimitives(const Run& run, uint32_t from, uint32_t to, T
             glDisable(GL_BLEND);
         }
     }
-    current = pen;
-    fresh = false;
+    m_current = pen;
+    m_bFresh = false;
+}
+
+void CKvGLGeometry::DrawPrimitives(const Run& run, uint32_t from, uint32_t to, CKvGLArrayPass& pass) const
+{
+    pass.Apply(run.pen);
     if (IsList(run.mode)) {
         // the primitives of a list run follow each other
         const GLint first = m_vecFirsts[from];
@@ -149,32 +177,16 @@ void CKvGLGeometry::DrawPrimitives(const Run& run, uint32_t from, uint32_t to, T
     }
 }
 
-void CKvGLGeometry::Finish() const
+void CKvGLGeometry::Draw(CKvGLArrayPass& pass) const
 {
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisable(GL_LINE_STIPPLE);
-    glDisable(GL_BLEND);
-    glColor4fv(m_last.color);
-    glLineWidth(m_last.width);
-}
-
-void CKvGLGeometry::Draw() const
-{
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, m_vecXY.data());
-    T_KV_GL_PEN current;
-    bool fresh = true;
+    pass.Use(m_vecXY.data(), m_last);
     for (const Run& run : m_vecRuns)
-        DrawPrimitives(run, run.first, run.first + run.count, current, fresh);
-    Finish();
+        DrawPrimitives(run, run.first, run.first + run.count, pass);
 }
 
-void CKvGLGeometry::Select(const std::vector<unsigned>& names) const
+void CKvGLGeometry::Select(CKvGLArrayPass& pass, const std::vector<unsigned>& names) const
 {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, m_vecXY.data());
-    T_KV_GL_PEN current;
-    bool fresh = true;
+    pass.Use(m_vecXY.data(), m_last);
     const uint32_t total = static_cast<uint32_t>(m_vecFirsts.size());
     size_t run = 0;
     for (size_t k = 0; k < m_vecItemPrims.size() && k < names.size(); ++k) {
@@ -185,10 +197,9 @@ void CKvGLGeometry::Select(const std::vector<unsigned>& names) const
             ++run;
         for (size_t r = run; r < m_vecRuns.size() && m_vecRuns[r].first < to; ++r) {
             const Run& at = m_vecRuns[r];
-            DrawPrimitives(at, std::max(from, at.first), std::min(to, at.first + at.count), current, fresh);
+            DrawPrimitives(at, std::max(from, at.first), std::min(to, at.first + at.count), pass);
         }
     }
-    Finish();
 }
 
 // ---------------------------------------------------------------------------

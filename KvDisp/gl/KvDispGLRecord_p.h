@@ -23,6 +23,33 @@ struct T_KV_GL_PEN
     bool operator!=(const T_KV_GL_PEN& other) const { return !(*this == other); }
 };
 
+class CKvGLGeometry;
+
+// The OpenGL state of a sequence of recorded runs drawn one after the
+// other: vertex arrays on and the pen of the last primitive drawn, so that
+// a run sets only what changes.  End (or going) leaves stippling and
+// blending off and the colour and width as the last run's items left them.
+class CKvGLArrayPass
+{
+public:
+    CKvGLArrayPass() = default;
+    CKvGLArrayPass(const CKvGLArrayPass&) = delete;
+    CKvGLArrayPass& operator=(const CKvGLArrayPass&) = delete;
+    ~CKvGLArrayPass() { End(); }
+
+    // Points the arrays at the run's vertices, opening the pass first.
+    void Use(const GLfloat* vertices, const T_KV_GL_PEN& last);
+    // Sets what differs from the pen in force.
+    void Apply(const T_KV_GL_PEN& pen);
+    void End();
+
+private:
+    bool m_bOpen = false;
+    bool m_bFresh = true; // no pen set yet
+    T_KV_GL_PEN m_current;
+    T_KV_GL_PEN m_last;
+};
+
 class CKvGLGeometry
 {
 public:
@@ -43,11 +70,10 @@ public:
     // Frees the spare capacity once the run is complete.
     void Shrink();
 
-    // Draws every primitive; stippling and blending end off, the colour and
-    // width as the items left them.
-    void Draw() const;
+    // Draws every primitive in the pass.
+    void Draw(CKvGLArrayPass& pass) const;
     // The same item by item, item k after glLoadName(names[k]).
-    void Select(const std::vector<unsigned>& names) const;
+    void Select(CKvGLArrayPass& pass, const std::vector<unsigned>& names) const;
 
 private:
     struct Run
@@ -61,10 +87,8 @@ private:
     // Rewrites a strip or fan that starts at vertex `start` as lines or
     // triangles (not a stippled strip); the vertices it has now.
     GLsizei ToList(GLenum& mode, GLsizei start, GLsizei count, const T_KV_GL_PEN& pen);
-    // Draws primitives [from, to) of the run, its pen applied when it
-    // differs from `current`.
-    void DrawPrimitives(const Run& run, uint32_t from, uint32_t to, T_KV_GL_PEN& current, bool& fresh) const;
-    void Finish() const;
+    // Draws primitives [from, to) of the run with its pen.
+    void DrawPrimitives(const Run& run, uint32_t from, uint32_t to, CKvGLArrayPass& pass) const;
 
     std::vector<GLfloat> m_vecXY;
     std::vector<GLint> m_vecFirsts; // per primitive

@@ -223,16 +223,16 @@ bool CKvDispPickGL::V_Redraw(unsigned list)
     return true;
 }
 
-bool CKvDispPickGL::V_RedrawShared(const T_KV_GL_BATCH& batch)
+bool CKvDispPickGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass)
 {
     if (!Passes())
         return false;
     if (!CanReach(batch.bounded ? &batch.extent : nullptr))
         return true;
     if (batch.recorded)
-        batch.geometry.Select(batch.members);
+        batch.geometry.Select(pass, batch.members);
     else
-        CKvDispGL::V_RedrawShared(batch); // the list names each of its items itself
+        CKvDispGL::V_RedrawShared(batch, pass); // the list names each of its items itself
     return true;
 }
 
