@@ -349,7 +349,7 @@ bool CKvDispGL::V_Redraw(unsigned list)
 bool CKvDispGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass)
 {
     if (batch.recorded) {
-        batch.geometry.Draw(pass);
+        batch.geometry->Draw(pass);
         return true;
     }
     pass.End();

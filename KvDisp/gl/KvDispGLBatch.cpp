@@ -36,6 +36,8 @@ unsigned CKvGLBatchTable::Open(bool recorded)
     Batch& batch = m_vecBatches[m_nOpen];
     batch.list = LIST_BASE + m_nOpen;
     batch.recorded = recorded;
+    if (recorded)
+        batch.geometry = std::make_unique<CKvGLGeometry>();
     return batch.list;
 }
 
@@ -92,7 +94,8 @@ void CKvGLBatchTable::Close()
     if (m_vecBatches[open].live == 0)
         Free(open);
     else
-        m_vecBatches[open].geometry.Shrink();
+        if (m_vecBatches[open].geometry)
+            m_vecBatches[open].geometry->Shrink();
     // the items of an old list not drawn again have left the view's lists
     std::sort(m_vecSuperseded.begin(), m_vecSuperseded.end());
     m_vecSuperseded.erase(std::unique(m_vecSuperseded.begin(), m_vecSuperseded.end()), m_vecSuperseded.end());

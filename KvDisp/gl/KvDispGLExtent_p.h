@@ -10,6 +10,7 @@
 #include "KvDispGLRecord_p.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,8 @@ struct T_KV_GL_BATCH
     unsigned live = 0;              // members still drawn from it
     T_KV_GL_EXTENT extent;          // the box of all members
     bool bounded = true;            // every member had a box
-    CKvGLGeometry geometry;
+    // apart, so that a redraw or a pick walking the runs reads little
+    std::unique_ptr<CKvGLGeometry> geometry;
 };
 
 // Where the items of a rendering context are drawn from: an item's own list
@@ -63,7 +65,7 @@ public:
     bool IsOpen() const { return m_nOpen != kNone; }
     // Whether the open run is recorded, and its arrays.
     bool IsOpenRecorded() const { return IsOpen() && m_vecBatches[m_nOpen].recorded; }
-    CKvGLGeometry& OpenGeometry() { return m_vecBatches[m_nOpen].geometry; }
+    CKvGLGeometry& OpenGeometry() { return *m_vecBatches[m_nOpen].geometry; }
     // Whether the item may join the open list: a shared list holds items of
     // one block of SPAN pick ids, made one after the other and so, mostly,
     // near each other; a pick replays a list whose box reaches the pick

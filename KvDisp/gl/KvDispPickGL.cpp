@@ -230,7 +230,7 @@ bool CKvDispPickGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& p
     if (!CanReach(batch.bounded ? &batch.extent : nullptr))
         return true;
     if (batch.recorded)
-        batch.geometry.Select(pass, batch.members);
+        batch.geometry->Select(pass, batch.members);
     else
         CKvDispGL::V_RedrawShared(batch, pass); // the list names each of its items itself
     return true;
