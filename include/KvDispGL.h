@@ -6,8 +6,11 @@
 // Render presents the picture.  An item whose pick id is -1 (group members,
 // symbol members, the editor's temporary items) opens no list: its commands
 // run at once or go into the list being compiled.  The items a culture list
-// draws in one go share lists instead, one per run (BeginBatch to EndBatch),
-// each item's commands after a glLoadName of its pick id.
+// draws in one go are kept together instead, a run (BeginBatch to EndBatch)
+// at a time: recorded as vertex arrays (texts, symbols and their transforms
+// applied), drawn with a call per stretch of one pen, or, in a context that
+// does not record, as one shared list, each item's commands after a
+// glLoadName of its pick id.
 //
 // Display-list numbers: an item's list is its pick id (above 10000), symbol
 // definition n's list 2000 + n, the stroke glyph of character c 4000 + c,
@@ -21,13 +24,17 @@
 #include "KvDisplayContext.h"
 #include "KvDispTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CKvGLDevice;
+class CKvGLArrayPass;
+class CKvGLRecorder;
 class CKvGLOutlineFont;
 class QOpenGLContext;
 struct T_KV_GL_EXTENT;
+struct T_KV_GL_BATCH;
 
 class CKvDispGL : public CKvDisplayContext, public CKvDispListContext
 {
@@ -83,8 +90,11 @@ protected:
     virtual void V_GLVertice(CKvDispPoint& point);
     // Replays a list; false when it does not exist.
     virtual bool V_Redraw(unsigned list);
-    // Replays a shared list of items; `extent` bounds them all, or is null.
-    virtual bool V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* extent);
+    // Replays a shared run of items; recorded runs in a row share the pass.
+    virtual bool V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass);
+    // Whether the context records shared runs as vertex arrays (else it
+    // compiles them into shared lists).
+    virtual bool V_RecordsShared() const { return true; }
     virtual void V_GLBegin();
     virtual void V_GLEnd();
 
@@ -140,6 +150,10 @@ public:
 protected:
     bool GLNewList(CKvDisplayItem& item);
     bool GLEndList(CKvDisplayItem& item);
+    // GLNewList, the drawing slot and GLEndList, twice for an item whose
+    // recording had to be dropped.
+    template <class Item>
+    void CompileItem(Item& item, void (CKvDispGL::*draw)(Item&));
     bool GLSetColor(CKvDisplayItem& item);
     bool GLSetLineWidth(CKvDisplayItem& item);
     // Stipples the line by its type; false for a solid line (stippling off).
@@ -152,6 +166,16 @@ protected:
     int DrawTessPolygon(const double* points, int count, int mode);
     // One stroke glyph as line strips, without a list call.
     void DrawStrokeFontLetter(char letter);
+    // The recorder while an item is recorded into a shared run, else null.
+    CKvGLRecorder* Recorder() const;
+    // Stippling off, the matrix pushed and popped: recorded or in OpenGL.
+    void StippleOff();
+    void PushTransform();
+    void PopTransform();
+    // The visible members of definition n, each inside a pushed matrix.
+    void DrawDefinitionMembers(int n);
+    // The members of definition n as its list draws them.
+    void DrawDefinition(int n);
     using CKvDisplayContext::DrawStrokeFontLetter;
     // Shows a failed set-up step: the device's reason under the caption.
     void ShowGLError(const char* caption) const;
@@ -159,6 +183,7 @@ protected:
     bool m_bSymbolCompile = false;   // CreateSymbolDisplayList is compiling
     bool m_bBatching = false;        // items go into the open shared list
     bool m_bItemShared = false;      // the item being compiled went there
+    bool m_bDrawAgain = false;       // the item recorded last goes to a list of its own
     CKvGLDevice* m_pDevice = nullptr;          // not owned
     QOpenGLContext* m_pRenderContext = nullptr; // released by Destroy
     double m_dViewX = 0.0;           // pixel viewport set by Resize
@@ -176,4 +201,11 @@ protected:
 private:
     // Decodes a stroke glyph into line strips (shared by the glyph lists).
     void EmitStrokeGlyph(int code);
+    // Whether the item's drawing can be recorded (not an outline-font text,
+    // an exclusive-or fill or a group).
+    bool IsRecordable(const CKvDisplayItem& item) const;
+    // Ends the open shared run, when there is one.
+    void CloseSharedRun();
+
+    std::unique_ptr<CKvGLRecorder> m_pRecorder;
 };

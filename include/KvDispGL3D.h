@@ -63,6 +63,8 @@ public:
     bool GetDynRotTextFlag() const { return m_bFacingText; }
 
 protected:
+    // Items keep their depth: shared runs are compiled into lists.
+    bool V_RecordsShared() const override { return false; }
     void V_GLArc(CKvDispArc& arc) override;
     void V_GLCircle(CKvDispCircle& circle) override;
     void V_GLPolygon(CKvDispPolygon& polygon) override;

@@ -63,7 +63,7 @@ public:
 protected:
     // The pick-mode filter around the list replay.
     bool V_Redraw(unsigned list) override;
-    bool V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* extent) override;
+    bool V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass) override;
 
 private:
     void ClearBuffer();

@@ -6,6 +6,7 @@
 
 #include "KvDispGLDevice.h"
 #include "KvDispGLExtent_p.h"
+#include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
 #include "KvGLOutlineFont.h"
 #include "kvmsgbox.h"
@@ -53,7 +54,7 @@ struct StarterInstaller
 
 } // namespace
 
-CKvDispGL::CKvDispGL()
+CKvDispGL::CKvDispGL() : m_pRecorder(std::make_unique<CKvGLRecorder>())
 {
     m_eType = CTX_OPENGL;
     m_bOpenGL = true;
@@ -63,6 +64,11 @@ CKvDispGL::CKvDispGL()
 CKvDispGL::~CKvDispGL()
 {
     delete m_pOutlineFont;
+}
+
+CKvGLRecorder* CKvDispGL::Recorder() const
+{
+    return m_pRecorder->IsOn() ? m_pRecorder.get() : nullptr;
 }
 
 double CKvDispGL::S_Brightness(int index)
@@ -196,22 +202,33 @@ bool CKvDispGL::GLNewList(CKvDisplayItem& item)
     T_KV_GL_EXTENT extent;
     const bool bounded = extents && CKvGLExtentTable::S_ItemExtent(item, extent);
     m_bItemShared = m_bBatching && extents;
+    const bool record = m_bItemShared && V_RecordsShared();
+    if (record && (m_bDrawAgain || !IsRecordable(item))) {
+        // drawn from its own list, between runs
+        CloseSharedRun();
+        m_bItemShared = false;
+    }
     if (m_bItemShared) {
         CKvGLBatchTable& batches = extents->Batches();
-        if (batches.IsOpen() && !batches.Joins(item.GetPickID())) {
-            glEndList();
-            batches.Close();
+        if (batches.IsOpen() && !batches.Joins(item.GetPickID()))
+            CloseSharedRun();
+        if (!batches.IsOpen()) {
+            const unsigned list = batches.Open(record);
+            if (!record)
+                glNewList(list, GL_COMPILE);
         }
-        if (!batches.IsOpen())
-            glNewList(batches.Open(), GL_COMPILE);
+        batches.Add(item.GetPickID(), bounded ? &extent : nullptr);
+        extents->Remove(item.GetPickID());
+        if (record) {
+            m_pRecorder->Start(batches.OpenGeometry());
+            return true;
+        }
         // a selection pass names the hits of what follows by the item
         glLoadName(item.GetPickID());
         // Mesa replays a long run of items far faster when each starts with
         // a vertex flush; an empty push and pop of the current values is one
         glPushAttrib(GL_CURRENT_BIT);
         glPopAttrib();
-        batches.Add(item.GetPickID(), bounded ? &extent : nullptr);
-        extents->Remove(item.GetPickID());
         return true;
     }
     glNewList(item.GetPickID(), GL_COMPILE);
@@ -233,7 +250,48 @@ bool CKvDispGL::GLEndList(CKvDisplayItem& item)
     if (!m_bItemShared)
         glEndList();
     m_bItemShared = false;
+    m_bDrawAgain = false;
+    if (!m_pRecorder->IsOn())
+        return true;
+    const bool degenerate = m_pRecorder->IsDegenerate();
+    m_pRecorder->Stop();
+    if (degenerate) {
+        // its own list, drawn again, picks as it always did
+        CKvGLBatchTable& batches = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false)->Batches();
+        batches.OpenGeometry().DropItem();
+        batches.DropLast();
+        m_bDrawAgain = true;
+    }
     return true;
+}
+
+bool CKvDispGL::IsRecordable(const CKvDisplayItem& item) const
+{
+    switch (item.GetDispType()) {
+    case KV_DISP_POLYLINE:
+    case KV_DISP_CIRCLE:
+    case KV_DISP_ARC:
+        return true;
+    case KV_DISP_POLYGON: {
+        const auto& polygon = static_cast<const CKvDispPolygon&>(item);
+        return !(polygon.GetFill() && polygon.IsCustomCode('c'));
+    }
+    case KV_DISP_TEXT:
+    case KV_DISP_SYMBOL:
+        return m_nFontIndex == 0;
+    default:
+        return false;
+    }
+}
+
+void CKvDispGL::CloseSharedRun()
+{
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
+    if (!extents || !extents->Batches().IsOpen())
+        return;
+    if (!extents->Batches().IsOpenRecorded())
+        glEndList();
+    extents->Batches().Close();
 }
 
 void CKvDispGL::BeginBatch()
@@ -244,11 +302,7 @@ void CKvDispGL::BeginBatch()
 void CKvDispGL::EndBatch()
 {
     m_bBatching = false;
-    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
-    if (!extents || !extents->Batches().IsOpen())
-        return;
-    glEndList();
-    extents->Batches().Close();
+    CloseSharedRun();
 }
 
 bool CKvDispGL::ListsMatch(const std::vector<unsigned>& lists) const
@@ -272,12 +326,15 @@ void CKvDispGL::RedrawItems(const std::vector<unsigned>& lists)
         return;
     }
     const CKvGLBatchTable& batches = extents->Batches();
+    CKvGLArrayPass pass;
     for (unsigned list : lists) {
         bool own = true;
-        if (const CKvGLBatchTable::Batch* batch = batches.HeadOf(list, own))
-            V_RedrawShared(batch->list, batch->bounded ? &batch->extent : nullptr);
-        else if (own)
+        if (const CKvGLBatchTable::Batch* batch = batches.HeadOf(list, own)) {
+            V_RedrawShared(*batch, pass);
+        } else if (own) {
+            pass.End(); // a list sets what it needs of what the arrays leave
             V_Redraw(list);
+        }
     }
 }
 
@@ -289,9 +346,14 @@ bool CKvDispGL::V_Redraw(unsigned list)
     return true;
 }
 
-bool CKvDispGL::V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* /*extent*/)
+bool CKvDispGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass)
 {
-    glCallList(list);
+    if (batch.recorded) {
+        batch.geometry->Draw(pass);
+        return true;
+    }
+    pass.End();
+    glCallList(batch.list);
     return true;
 }
 
@@ -320,15 +382,7 @@ void CKvDispGL::CreateSymbolDisplayList()
     m_bSymbolCompile = true;
     for (int number : CKvDispSymbols::S_GetSymbolNumList()) {
         glNewList(SYMBOL_LIST_BASE + static_cast<unsigned>(number), GL_COMPILE);
-        if (KvDispItemList* members = CKvDispSymbols::S_GetItemList(number)) {
-            for (CKvDisplayItem* member : *members) {
-                if (!member || !member->GetVisibility())
-                    continue;
-                glPushMatrix();
-                DrawDispItem(member);
-                glPopMatrix();
-            }
-        }
+        DrawDefinitionMembers(number);
         glEndList();
     }
     m_bSymbolCompile = false;
@@ -376,7 +430,10 @@ bool CKvDispGL::GLSetColor(CKvDisplayItem& item)
     if (m_bSymbolCompile && item.GetDispType() != KV_DISP_SYMBOL)
         return false;
     const float bright = static_cast<float>(item.GetBrightness());
-    glColor3f(r * bright, g * bright, b * bright);
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->Color(r * bright, g * bright, b * bright, 1.0f);
+    else
+        glColor3f(r * bright, g * bright, b * bright);
     return true;
 }
 
@@ -384,13 +441,21 @@ bool CKvDispGL::GLSetLineWidth(CKvDisplayItem& item)
 {
     if (m_bSymbolCompile && item.GetDispType() != KV_DISP_SYMBOL)
         return false;
-    glLineWidth(static_cast<GLfloat>(item.GetLineWidth()) + 1.0f);
+    const GLfloat width = static_cast<GLfloat>(item.GetLineWidth()) + 1.0f;
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->LineWidth(width);
+    else
+        glLineWidth(width);
     return true;
 }
 
 bool CKvDispGL::GLSetLineType(CKvDisplayItem& item)
 {
     const GLushort pattern = StipplePattern(item.GetLineType());
+    if (CKvGLRecorder* recorder = Recorder()) {
+        recorder->Stipple(pattern);
+        return pattern != 0xFFFF;
+    }
     if (pattern == 0xFFFF) {
         // a solid line draws the same unstippled
         glDisable(GL_LINE_STIPPLE);
@@ -414,7 +479,11 @@ bool CKvDispGL::GLSetFillColor(CKvDisplayItem& item)
         return false;
     if (item.GetFillStyle() == FILL_STYLE_BLENDED) {
         const float bright = static_cast<float>(item.GetBrightness());
-        glColor4f(r * bright, g * bright, b * bright, static_cast<float>(S_Brightness(m_nPFBrightIndex)));
+        const float alpha = static_cast<float>(S_Brightness(m_nPFBrightIndex));
+        if (CKvGLRecorder* recorder = Recorder())
+            recorder->Color(r * bright, g * bright, b * bright, alpha);
+        else
+            glColor4f(r * bright, g * bright, b * bright, alpha);
     }
     return true;
 }

@@ -24,7 +24,7 @@ CKvGLBatchTable::Entry& CKvGLBatchTable::At(unsigned pickId)
     return m_mapOther[pickId];
 }
 
-unsigned CKvGLBatchTable::Open()
+unsigned CKvGLBatchTable::Open(bool recorded)
 {
     if (m_vecFree.empty()) {
         m_nOpen = static_cast<unsigned>(m_vecBatches.size());
@@ -35,6 +35,9 @@ unsigned CKvGLBatchTable::Open()
     }
     Batch& batch = m_vecBatches[m_nOpen];
     batch.list = LIST_BASE + m_nOpen;
+    batch.recorded = recorded;
+    if (recorded)
+        batch.geometry = std::make_unique<CKvGLGeometry>();
     return batch.list;
 }
 
@@ -51,9 +54,12 @@ void CKvGLBatchTable::Add(unsigned pickId, const T_KV_GL_EXTENT* extent)
         m_vecSuperseded.push_back(entry.batch);
     Leave(entry);
     Batch& batch = m_vecBatches[m_nOpen];
+    if (!batch.members.empty())
+        At(batch.members.back()).last = false;
     entry.state = kShared;
     entry.batch = m_nOpen;
     entry.position = static_cast<unsigned>(batch.members.size());
+    entry.last = true;
     batch.members.push_back(pickId);
     ++batch.live;
     if (!extent)
@@ -64,6 +70,21 @@ void CKvGLBatchTable::Add(unsigned pickId, const T_KV_GL_EXTENT* extent)
     }
 }
 
+void CKvGLBatchTable::DropLast()
+{
+    Batch& batch = m_vecBatches[m_nOpen];
+    if (batch.members.empty())
+        return;
+    Entry& entry = At(batch.members.back());
+    batch.members.pop_back();
+    entry.batch = kNone;
+    entry.state = kNoList;
+    entry.last = false;
+    --batch.live;
+    if (!batch.members.empty())
+        At(batch.members.back()).last = true;
+}
+
 void CKvGLBatchTable::Close()
 {
     if (m_nOpen == kNone)
@@ -72,6 +93,9 @@ void CKvGLBatchTable::Close()
     m_nOpen = kNone;
     if (m_vecBatches[open].live == 0)
         Free(open);
+    else
+        if (m_vecBatches[open].geometry)
+            m_vecBatches[open].geometry->Shrink();
     // the items of an old list not drawn again have left the view's lists
     std::sort(m_vecSuperseded.begin(), m_vecSuperseded.end());
     m_vecSuperseded.erase(std::unique(m_vecSuperseded.begin(), m_vecSuperseded.end()), m_vecSuperseded.end());
@@ -104,7 +128,7 @@ void CKvGLBatchTable::Leave(Entry& entry)
 void CKvGLBatchTable::Free(unsigned batch)
 {
     Batch& slot = m_vecBatches[batch];
-    if (slot.list != 0)
+    if (slot.list != 0 && !slot.recorded)
         glDeleteLists(slot.list, 1);
     slot = Batch();
     m_vecFree.push_back(batch);
@@ -157,10 +181,8 @@ bool CKvGLBatchTable::Matches(const std::vector<unsigned>& pickIds) const
         }
         if (pending == kNone ? entry->position != 0 : entry->batch != pending || entry->position != next)
             return false;
-        pending = entry->batch;
+        pending = entry->last ? kNone : entry->batch;
         next = entry->position + 1;
-        if (next == m_vecBatches[pending].members.size())
-            pending = kNone;
     }
     return pending == kNone;
 }

@@ -6,6 +6,8 @@
 // symbol's transform.
 #include "KvDispGL.h"
 
+#include "KvDispGLRecord_p.h"
+
 #include "KvDispArc.h"
 #include "KvDispCircle.h"
 #include "KvDispGroup.h"
@@ -29,26 +31,37 @@ constexpr double kDegreesPerRadian = 57.29578;
 constexpr int kCirclePoints = 36;
 constexpr int kArcStep = 10;
 
-// What the tessellator callbacks share: the vertices made by combining.
+// What the tessellator callbacks share: the vertices made by combining, and
+// the recorder the triangles go to (null: to OpenGL).
 struct TessData
 {
     std::vector<std::unique_ptr<std::array<double, 3>>> combined;
+    CKvGLRecorder* recorder = nullptr;
 };
 
-void TessBegin(GLenum type)
+void TessBegin(GLenum type, void* polygonData)
 {
-    glBegin(type);
+    if (CKvGLRecorder* recorder = static_cast<TessData*>(polygonData)->recorder)
+        recorder->Begin(type);
+    else
+        glBegin(type);
 }
 
-void TessVertex(void* vertex)
+void TessVertex(void* vertex, void* polygonData)
 {
     const double* v = static_cast<const double*>(vertex);
-    glVertex2d(v[0], v[1]);
+    if (CKvGLRecorder* recorder = static_cast<TessData*>(polygonData)->recorder)
+        recorder->Vertex(v[0], v[1]);
+    else
+        glVertex2d(v[0], v[1]);
 }
 
-void TessEnd()
+void TessEnd(void* polygonData)
 {
-    glEnd();
+    if (CKvGLRecorder* recorder = static_cast<TessData*>(polygonData)->recorder)
+        recorder->End();
+    else
+        glEnd();
 }
 
 void TessError(GLenum code)
@@ -70,53 +83,52 @@ void TessCombine(GLdouble coords[3], void* /*vertexData*/[4], GLfloat /*weight*/
 // ---------------------------------------------------------------------------
 // List wrappers
 
+template <class Item>
+void CKvDispGL::CompileItem(Item& item, void (CKvDispGL::*draw)(Item&))
+{
+    GLNewList(item);
+    (this->*draw)(item);
+    GLEndList(item);
+    if (!m_bDrawAgain)
+        return;
+    GLNewList(item);
+    (this->*draw)(item);
+    GLEndList(item);
+}
+
 void CKvDispGL::DrawGroup(CKvDispGroup& group)
 {
-    GLNewList(group);
-    V_GLGroup(group);
-    GLEndList(group);
+    CompileItem(group, &CKvDispGL::V_GLGroup);
 }
 
 void CKvDispGL::DrawCircle(CKvDispCircle& circle)
 {
-    GLNewList(circle);
-    V_GLCircle(circle);
-    GLEndList(circle);
+    CompileItem(circle, &CKvDispGL::V_GLCircle);
 }
 
 void CKvDispGL::DrawPolyLine(CKvDispPolyLine& polyline)
 {
-    GLNewList(polyline);
-    V_GLPolyline(polyline);
-    GLEndList(polyline);
+    CompileItem(polyline, &CKvDispGL::V_GLPolyline);
 }
 
 void CKvDispGL::DrawPolygon(CKvDispPolygon& polygon)
 {
-    GLNewList(polygon);
-    V_GLPolygon(polygon);
-    GLEndList(polygon);
+    CompileItem(polygon, &CKvDispGL::V_GLPolygon);
 }
 
 void CKvDispGL::DrawText(CKvDispText& text)
 {
-    GLNewList(text);
-    V_GLText(text);
-    GLEndList(text);
+    CompileItem(text, &CKvDispGL::V_GLText);
 }
 
 void CKvDispGL::DrawArc(CKvDispArc& arc)
 {
-    GLNewList(arc);
-    V_GLArc(arc);
-    GLEndList(arc);
+    CompileItem(arc, &CKvDispGL::V_GLArc);
 }
 
 void CKvDispGL::DrawSymbol(CKvDispSymbols& symbol)
 {
-    GLNewList(symbol);
-    V_GLSymbol(symbol);
-    GLEndList(symbol);
+    CompileItem(symbol, &CKvDispGL::V_GLSymbol);
 }
 
 void CKvDispGL::V_GLGroup(CKvDispGroup& group)
@@ -131,17 +143,26 @@ void CKvDispGL::V_GLGroup(CKvDispGroup& group)
 
 void CKvDispGL::V_GLVertice(CKvDispPoint& point)
 {
-    glVertex2f(static_cast<GLfloat>(point.GetX()), static_cast<GLfloat>(point.GetY()));
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->Vertex(static_cast<GLfloat>(point.GetX()), static_cast<GLfloat>(point.GetY()));
+    else
+        glVertex2f(static_cast<GLfloat>(point.GetX()), static_cast<GLfloat>(point.GetY()));
 }
 
 void CKvDispGL::V_GLBegin()
 {
-    glBegin(GL_LINE_STRIP);
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->Begin(GL_LINE_STRIP);
+    else
+        glBegin(GL_LINE_STRIP);
 }
 
 void CKvDispGL::V_GLEnd()
 {
-    glEnd();
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->End();
+    else
+        glEnd();
 }
 
 void CKvDispGL::V_GLPolyline(CKvDispPolyLine& polyline)
@@ -172,7 +193,7 @@ void CKvDispGL::V_GLPolyline(CKvDispPolyLine& polyline)
     }
     V_GLEnd();
     if (stippled)
-        glDisable(GL_LINE_STIPPLE);
+        StippleOff();
 }
 
 // ---------------------------------------------------------------------------
@@ -218,21 +239,26 @@ int CKvDispGL::DrawTessPolygon(const double* points, int count, int mode)
     for (int i = 0; i < count; ++i)
         vertices.push_back({points[3 * i], points[3 * i + 1], 0.0});
 
+    // a recorded item is never exclusive-or
+    CKvGLRecorder* recorder = Recorder();
     if (mode == 1) {
         glEnable(GL_COLOR_LOGIC_OP);
         glLogicOp(GL_XOR);
+    } else if (recorder) {
+        recorder->Blend(true);
     } else {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<_GLUfuncptr>(TessBegin));
-    gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(TessVertex));
-    gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(TessEnd));
+    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<_GLUfuncptr>(TessBegin));
+    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(TessVertex));
+    gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<_GLUfuncptr>(TessEnd));
     gluTessCallback(tess, GLU_TESS_ERROR, reinterpret_cast<_GLUfuncptr>(TessError));
     gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(TessCombine));
 
     // the outline's last point repeats its first and is not passed
     TessData data;
+    data.recorder = recorder;
     gluTessBeginPolygon(tess, &data);
     gluTessBeginContour(tess);
     for (int i = 0; i < count - 1; ++i)
@@ -244,6 +270,8 @@ int CKvDispGL::DrawTessPolygon(const double* points, int count, int mode)
     if (mode != 0) {
         glFlush();
         glDisable(GL_COLOR_LOGIC_OP);
+    } else if (recorder) {
+        recorder->Blend(false);
     } else {
         glDisable(GL_BLEND);
     }
@@ -312,19 +340,51 @@ bool DrawsMemberByMember(int n)
     return (n >= 23 && n <= 26) || (n >= 500 && n <= 501) || (n >= 600 && n <= 799) || n >= 1000;
 }
 
-void SymbolTransform(const CKvDispSymbols& symbol)
+void SymbolTransform(const CKvDispSymbols& symbol, CKvGLRecorder* recorder)
 {
     const CKvDispPoint& c = symbol.GetCenter();
+    const GLfloat scale = static_cast<GLfloat>(symbol.GetScale());
+    if (recorder) {
+        recorder->Translate(static_cast<GLfloat>(c.GetX()), static_cast<GLfloat>(c.GetY()));
+        recorder->Scale(scale, scale);
+        recorder->Rotate(static_cast<GLfloat>(symbol.GetDegree()));
+        return;
+    }
     glTranslatef(static_cast<GLfloat>(c.GetX()), static_cast<GLfloat>(c.GetY()), static_cast<GLfloat>(c.GetZ()));
-    glScalef(static_cast<GLfloat>(symbol.GetScale()), static_cast<GLfloat>(symbol.GetScale()), 1.0f);
+    glScalef(scale, scale, 1.0f);
     glRotatef(static_cast<GLfloat>(symbol.GetDegree()), 0.0f, 0.0f, 1.0f);
 }
 
 } // namespace
 
+void CKvDispGL::StippleOff()
+{
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->Stipple(0xFFFF);
+    else
+        glDisable(GL_LINE_STIPPLE);
+}
+
+void CKvDispGL::PushTransform()
+{
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->Push();
+    else
+        glPushMatrix();
+}
+
+void CKvDispGL::PopTransform()
+{
+    if (CKvGLRecorder* recorder = Recorder())
+        recorder->Pop();
+    else
+        glPopMatrix();
+}
+
 void CKvDispGL::V_GLSymbol(CKvDispSymbols& symbol)
 {
-    if (!m_bSymbolListsBuilt) {
+    CKvGLRecorder* recorder = Recorder();
+    if (!m_bSymbolListsBuilt && !recorder) {
         CreateSymbolDisplayList();
         m_bSymbolListsBuilt = true;
     }
@@ -334,24 +394,52 @@ void CKvDispGL::V_GLSymbol(CKvDispSymbols& symbol)
             for (CKvDisplayItem* member : *members) {
                 if (!member || !member->GetVisibility())
                     continue;
-                glPushMatrix();
-                SymbolTransform(symbol);
+                PushTransform();
+                SymbolTransform(symbol, recorder);
                 DrawDispItem(member);
-                glPopMatrix();
+                PopTransform();
             }
         }
         m_bSymbolCompile = false;
         return;
     }
-    glPushMatrix();
+    PushTransform();
     GLSetColor(symbol);
     GLSetLineWidth(symbol);
     GLSetLineType(symbol);
-    SymbolTransform(symbol);
-    glCallList(SYMBOL_LIST_BASE + static_cast<unsigned>(n));
-    glPopMatrix();
+    SymbolTransform(symbol, recorder);
+    if (recorder)
+        DrawDefinition(n);
+    else
+        glCallList(SYMBOL_LIST_BASE + static_cast<unsigned>(n));
+    PopTransform();
     // the symbol's line type stays with the symbol, not with what follows
-    glDisable(GL_LINE_STIPPLE);
+    StippleOff();
+}
+
+void CKvDispGL::DrawDefinitionMembers(int n)
+{
+    KvDispItemList* members = CKvDispSymbols::S_GetItemList(n);
+    if (!members)
+        return;
+    for (CKvDisplayItem* member : *members) {
+        if (!member || !member->GetVisibility())
+            continue;
+        PushTransform();
+        DrawDispItem(member);
+        PopTransform();
+    }
+}
+
+// What the definition's list holds (see CreateSymbolDisplayList), recorded.
+void CKvDispGL::DrawDefinition(int n)
+{
+    if (!glIsList(SYMBOL_LIST_BASE + static_cast<unsigned>(n)))
+        return;
+    const bool compiling = m_bSymbolCompile;
+    m_bSymbolCompile = true;
+    DrawDefinitionMembers(n);
+    m_bSymbolCompile = compiling;
 }
 
 // ---------------------------------------------------------------------------
@@ -378,7 +466,7 @@ void CKvDispGL::V_OnTempSymbols(CKvDispSymbols& symbol)
         if (!member || !member->GetVisibility())
             continue;
         glPushMatrix();
-        SymbolTransform(symbol);
+        SymbolTransform(symbol, nullptr);
         if (member->GetDispType() == KV_DISP_POLYGON)
             V_OnTempPolygon(*static_cast<CKvDispPolygon*>(member));
         else

@@ -7,7 +7,10 @@
 // without a box is always replayed.
 #pragma once
 
+#include "KvDispGLRecord_p.h"
+
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,13 +29,28 @@ struct T_KV_GL_EXTENT
     void Grow(double margin);
 };
 
+// A run of items drawn together: a shared display list, or the run's
+// recorded vertex arrays.
+struct T_KV_GL_BATCH
+{
+    unsigned list = 0;              // 0 for a free slot
+    bool recorded = false;          // drawn from `geometry`, not from the list
+    std::vector<unsigned> members;  // pick ids in drawing order
+    unsigned live = 0;              // members still drawn from it
+    T_KV_GL_EXTENT extent;          // the box of all members
+    bool bounded = true;            // every member had a box
+    // apart, so that a redraw or a pick walking the runs reads little
+    std::unique_ptr<CKvGLGeometry> geometry;
+};
+
 // Where the items of a rendering context are drawn from: an item's own list
-// (named by its pick id), or a place in a shared list that holds a run of
-// items compiled one after the other, each after a glLoadName of its pick id
-// so that a selection pass names its hits as the item's own list would.  A
-// shared list is replayed whole in place of its first item; it stands for
-// its items only while a redraw meets them together and in their order and
-// none of them was compiled again or deleted on its own.
+// (named by its pick id), or a place in a shared run of items drawn one
+// after the other: a shared list, each item after a glLoadName of its pick
+// id so that a selection pass names its hits as the item's own list would,
+// or the run's recorded arrays, which name the items in a selection pass
+// themselves.  A shared run is replayed whole in place of its first item; it
+// stands for its items only while a redraw meets them together and in their
+// order and none of them was compiled again or deleted on its own.
 class CKvGLBatchTable
 {
 public:
@@ -40,18 +58,14 @@ public:
     static constexpr unsigned LIST_BASE = 0x80000000u;
     static constexpr unsigned SPAN = 16;
 
-    struct Batch
-    {
-        unsigned list = 0;              // 0 for a free slot
-        std::vector<unsigned> members;  // pick ids in drawing order
-        unsigned live = 0;              // members still drawn from it
-        T_KV_GL_EXTENT extent;          // the box of all members
-        bool bounded = true;            // every member had a box
-    };
+    using Batch = T_KV_GL_BATCH;
 
-    // Starts a shared list; the name to compile it under.
-    unsigned Open();
+    // Starts a shared run, recorded or compiled; the name of its list.
+    unsigned Open(bool recorded);
     bool IsOpen() const { return m_nOpen != kNone; }
+    // Whether the open run is recorded, and its arrays.
+    bool IsOpenRecorded() const { return IsOpen() && m_vecBatches[m_nOpen].recorded; }
+    CKvGLGeometry& OpenGeometry() { return *m_vecBatches[m_nOpen].geometry; }
     // Whether the item may join the open list: a shared list holds items of
     // one block of SPAN pick ids, made one after the other and so, mostly,
     // near each other; a pick replays a list whose box reaches the pick
@@ -59,8 +73,10 @@ public:
     bool Joins(unsigned pickId) const;
     // The next item of the open list; `extent` is null when it has no box.
     void Add(unsigned pickId, const T_KV_GL_EXTENT* extent);
-    // Ends the open list (compiled by the caller); old shared lists whose
-    // items all went elsewhere are deleted.
+    // The last item added leaves the open run (its box stays in the run's).
+    void DropLast();
+    // Ends the open run (its list compiled by the caller); old shared runs
+    // whose items all went elsewhere are deleted.
     void Close();
 
     // The item now has its own list, or none.
@@ -86,6 +102,7 @@ private:
         unsigned batch = kNone;
         unsigned position = 0;
         uint8_t state = kNoList;
+        bool last = false; // the last item of its shared run
     };
 
     const Entry* Find(unsigned pickId) const;

@@ -5,6 +5,7 @@
 #include "KvDispGL.h"
 
 #include "KvDispGLDevice.h"
+#include "KvDispGLRecord_p.h"
 #include "KvDispText.h"
 #include "KvGLOutlineFont.h"
 #include "kvmsgbox.h"
@@ -48,18 +49,25 @@ std::string EditTrueTypeLabel(std::string label)
 void CKvDispGL::EmitStrokeGlyph(int code)
 {
     const T_KV_STROKE_STEP* glyph = GetStrokeGlyph(code);
+    CKvGLRecorder* recorder = Recorder();
+    auto vertex = [recorder](float x, float y) {
+        if (recorder)
+            recorder->Vertex(x, y);
+        else
+            glVertex2f(x, y);
+    };
     float x = 0.0f, y = 0.0f;
     bool open = false;
     for (int i = 0; i < MAX_GLYPH_STEPS && glyph[i].m_nPen != 0; ++i) {
         if (glyph[i].m_nPen == 2) {
             if (!open) {
-                glBegin(GL_LINE_STRIP);
+                V_GLBegin();
                 open = true;
             }
-            glVertex2f(x, y);
+            vertex(x, y);
         } else if (glyph[i].m_nPen == 3) {
             if (open) {
-                glVertex2f(x, y);
+                vertex(x, y);
                 V_GLEnd();
             }
             open = false;
@@ -147,13 +155,29 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
     default: break;
     }
     const double u = h / kStrokeCell;
-
-    glPushMatrix();
-    glTranslated(anchor.GetX(), anchor.GetY(), 0.0);
-    glRotated(text.GetDegree(), 0.0, 0.0, 1.0);
     m_dStrokeScaleX = u;
     m_dStrokeScaleY = u;
     m_dStrokeScaleZ = 1.0;
+
+    if (CKvGLRecorder* recorder = Recorder()) {
+        // the glyphs' strokes, placed as the matrix calls below place them
+        recorder->Push();
+        recorder->Translate(static_cast<float>(anchor.GetX()), static_cast<float>(anchor.GetY()));
+        recorder->Rotate(static_cast<float>(text.GetDegree()));
+        recorder->Translate(static_cast<float>(horizontal * u), static_cast<float>(vertical * u));
+        recorder->Scale(static_cast<float>(u), static_cast<float>(u));
+        for (unsigned char c : label) {
+            if (IsStrokeGlyphEmpty(c))
+                continue;
+            EmitStrokeGlyph(c);
+            recorder->Translate(kStrokeCell, 0.0);
+        }
+        recorder->Pop();
+        return;
+    }
+    glPushMatrix();
+    glTranslated(anchor.GetX(), anchor.GetY(), 0.0);
+    glRotated(text.GetDegree(), 0.0, 0.0, 1.0);
     glTranslatef(static_cast<float>(horizontal * u), static_cast<float>(vertical * u), 0.0f);
     glScaled(u, u, 1.0);
     for (unsigned char c : label) {

@@ -223,13 +223,16 @@ bool CKvDispPickGL::V_Redraw(unsigned list)
     return true;
 }
 
-bool CKvDispPickGL::V_RedrawShared(unsigned list, const T_KV_GL_EXTENT* extent)
+bool CKvDispPickGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass)
 {
     if (!Passes())
         return false;
-    // the list names each of its items itself
-    if (CanReach(extent))
-        CKvDispGL::V_RedrawShared(list, extent);
+    if (!CanReach(batch.bounded ? &batch.extent : nullptr))
+        return true;
+    if (batch.recorded)
+        batch.geometry->Select(pass, batch.members);
+    else
+        CKvDispGL::V_RedrawShared(batch, pass); // the list names each of its items itself
     return true;
 }
 

@@ -94,7 +94,7 @@ void CKvDispCult::Redraw(CKvDisplayContext* const context)
     CKvDispListContext* lists = ListContext(context);
     if (!m_bVisible || !lists)
         return;
-    const std::vector<unsigned int> pickIds = m_pIndexes->offsets.Keys();
+    const std::vector<unsigned int>& pickIds = m_pIndexes->DrawOrder();
     if (!lists->ListsMatch(pickIds))
         CompileSharedAgain(context, pickIds);
     lists->RedrawItems(pickIds);

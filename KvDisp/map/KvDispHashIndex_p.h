@@ -53,6 +53,8 @@ public:
 
     size_t Size() const { return m_nSize; }
     bool Empty() const { return m_nSize == 0; }
+    // Counts the changes of the walk order: keys added and removed.
+    uint64_t KeyChanges() const { return m_nKeyChanges; }
 
     // Sets the value of a key; a new key goes to the front of its bucket.
     void Set(const Key& key, const Value& value)
@@ -69,6 +71,7 @@ public:
         entry.next = m_heads[bucket];
         m_heads[bucket] = index;
         ++m_nSize;
+        ++m_nKeyChanges;
         Insert(index);
     }
 
@@ -100,6 +103,7 @@ public:
         if (m_nCursor == index)
             m_nCursor = At(index).next != END ? At(index).next : NextHead(bucket + 1);
         FreeEntry(index);
+        ++m_nKeyChanges;
         if (--m_nSize == 0)
             Clear(); // the last entry releases the table
         return true;
@@ -113,6 +117,7 @@ public:
         m_slots.clear();
         m_slots.shrink_to_fit();
         m_nSize = m_nTombs = m_nUsed = 0;
+        ++m_nKeyChanges;
         m_nFree = END;
         m_nCursor = END;
     }
@@ -289,6 +294,7 @@ private:
     std::vector<std::unique_ptr<Entry[]>> m_blocks;
     std::vector<uint32_t> m_slots; // lookup table of entry indexes
     size_t m_nSize = 0;
+    uint64_t m_nKeyChanges = 0;
     size_t m_nTombs = 0;
     uint32_t m_nUsed = 0;          // entries ever handed out
     uint32_t m_nFree = END;        // removed entries for reuse

@@ -3,10 +3,12 @@
 // the map drawn off screen and written as a 24-bit bitmap file (read back
 // with Qt's own bitmap reader), and the preview dialog on its window or on
 // a frame control.
+#include "KvDispArc.h"
 #include "KvDispCircle.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvDispPolygon.h"
+#include "KvDispSymbols.h"
 #include "KvDispText.h"
 #include "KvGuiGLDlg.h"
 #include "KvOffScreenRender.h"
@@ -267,6 +269,102 @@ TEST_F(DispGLMap, ItemsOfASharedListAreErasedAndMovedAlone)
     // the overlapping pair keeps its drawing order and both its picks
     EXPECT_EQ(canvas.Pixel(164, 50), overlap);
     EXPECT_EQ(picked(164, 50), both);
+}
+
+// The items of one culture drawn in one go are kept together; each drawn
+// alone again gets a list of its own.  The screen and the picks are the same
+// either way: stippled and wide lines, a translucent fill over them, an
+// unfilled circle and an arc, texts and symbols turned and scaled (one
+// drawn from its definition's list, one member by member).
+TEST_F(DispGLMap, SharedRunsDrawAndPickAsTheItemsOwnLists)
+{
+    ASSERT_TRUE(canvas.Ok());
+    map.SetContext(&canvas.Gl());
+    const KVCulture culture = C_CULT_WELL_BOTTOM;
+    std::vector<unsigned> ids;
+    auto add = [&](CKvDisplayItem* item, KVColor colour) {
+        item->SetColor(colour, 0);
+        map.AddItem(item, L_WELLS, 0, 0, culture, false);
+        ids.push_back(item->GetPickID());
+    };
+    auto* dashed = new CKvDispPolyLine({P(5, 10), P(60, 40), P(95, 12), P(40, 90)});
+    dashed->SetLineType(3, 0);
+    add(dashed, 5);
+    auto* wide = new CKvDispPolyLine({P(10, 60), P(90, 75), P(90, 95)});
+    wide->SetLineWidth(2, 0);
+    add(wide, 2);
+    auto* fill = new CKvDispPolygon({P(20, 20), P(70, 25), P(60, 70), P(35, 80), P(15, 50), P(20, 20)});
+    fill->SetFill(true);
+    add(fill, 6);
+    add(new CKvDispCircle(P(120, 20), 11.0), 4);
+    add(new CKvDispArc(P(120, 70), 15.0, 20.0f, 250.0f), 7);
+    auto* label = new CKvDispText();
+    label->SetLabel("R7 x");
+    label->SetPoint(P(103, 45));
+    label->SetVertHeight(9.0f);
+    label->SetDegree(33.0);
+    add(label, 1);
+    auto* oil = new CKvDispSymbols(P(160, 30), 33); // a definition drawn from its list
+    oil->SetScale(0.09);
+    oil->SetDegree(20.0);
+    add(oil, 3);
+    auto* dry = new CKvDispSymbols(P(175, 75), 32);
+    dry->SetScale(0.1);
+    add(dry, 5);
+    // drawn member by member; its star's points are strips of one vertex,
+    // which it keeps drawing from a list of its own
+    auto* marker = new CKvDispSymbols(P(140, 90), 26);
+    marker->SetScale(0.008);
+    marker->SetDegree(-15.0);
+    add(marker, 2);
+    const unsigned alone = ids.back();
+    ASSERT_TRUE(CKvDispSymbols::S_GetItemList(33) && CKvDispSymbols::S_GetItemList(32) &&
+                CKvDispSymbols::S_GetItemList(26));
+    map.Draw(L_ALL_LAYERS, 99, 99, kAllCultures, false);
+    map.SetPickMode(PICK_REPORT);
+
+    // the picture and the pick ids every 3 pixels
+    auto look = [&](QImage& image, std::vector<std::vector<unsigned>>& picks) {
+        map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+        image = canvas.Image();
+        picks.clear();
+        for (int y = 1; y < 100; y += 3)
+            for (int x = 1; x < 200; x += 3) {
+                canvas.Gl().Start();
+                std::vector<unsigned> found;
+                for (CKvDispPickedItem* record : map.Pick(x, y))
+                    found.push_back(record->GetPickID());
+                picks.push_back(found);
+            }
+    };
+    QImage shared, own;
+    std::vector<std::vector<unsigned>> sharedPicks, ownPicks;
+    look(shared, sharedPicks);
+    canvas.Gl().Start();
+    for (unsigned id : ids)
+        EXPECT_EQ(glIsList(id) == GL_TRUE, id == alone) << id;
+    // every item shows and is picked somewhere
+    for (unsigned id : ids)
+        EXPECT_TRUE(std::any_of(sharedPicks.begin(), sharedPicks.end(), [id](const std::vector<unsigned>& found) {
+            return std::find(found.begin(), found.end(), id) != found.end();
+        })) << "item " << id;
+
+    for (unsigned id : ids) {
+        CKvDisplayItem* item = map.GetItem(L_WELLS, 0, 0, culture, id);
+        ASSERT_NE(item, nullptr);
+        canvas.Gl().Start();
+        item->Draw(&canvas.Gl());
+        delete item;
+        EXPECT_TRUE(glIsList(id)) << id;
+    }
+    look(own, ownPicks);
+    ASSERT_EQ(shared.size(), own.size());
+    int differing = 0;
+    for (int y = 0; y < shared.height(); ++y)
+        for (int x = 0; x < shared.width(); ++x)
+            differing += shared.pixel(x, y) != own.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(sharedPicks, ownPicks);
 }
 
 // ---------------------------------------------------------------------
