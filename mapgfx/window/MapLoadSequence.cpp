@@ -407,19 +407,15 @@ int grpLoadLayers()
         if (step.load)
             step.load();
         // A layer cancelled while it loaded is fetched again by the next load.
-        const bool cancelled = step.cancelCheck && grpStatusCancelled();
-        if (!cancelled)
-            r->loaded = true;
-        // The map is drawn as it grows at most every kProgressDrawMs, not
-        // after every step; the caller draws it whole at the end.
-        if (cancelled)
+        if (step.cancelCheck && grpStatusCancelled()) {
             grpRefresh();
-        else
-            grpRefreshProgress();
-        if (cancelled) {
             grpCloseStatus();
             return -1;
         }
+        r->loaded = true;
+        // The map is drawn as it grows at most every kProgressDrawMs, not
+        // after every step; the caller draws it whole at the end.
+        grpRefreshProgress();
     }
     d.code = 20;
     grpAddDrawRecord();
