@@ -166,7 +166,7 @@ TEST_P(MapLoadSequence, StatusDialogNestsAndHonoursTheCancelSwitch)
 // A close followed by a show keeps the one dialog, fresh as a new one; it
 // goes once the event loop runs.  Pumps come spaced out, yet a Cancel click
 // waiting in the queue is seen.
-TEST_P(MapLoadSequence, AClosedDialogIsTakenBackByTheNextShowAndGoesWithTheEventLoop)
+TEST_P(MapLoadSequence, AClosedDialogIsTakenBackByTheNextShowAndHiddenByTheEventLoop)
 {
     grpShowStatus();
     grpSetStatus("Getting Test Blocks ...");
@@ -199,9 +199,15 @@ TEST_P(MapLoadSequence, AClosedDialogIsTakenBackByTheNextShowAndGoesWithTheEvent
         QThread::msleep(5);
     EXPECT_TRUE(grpStatusCancelled());
     grpCloseStatus();
-    ASSERT_NE(first, nullptr); // still up until the event loop runs
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible()); // still up until the event loop runs
     QCoreApplication::processEvents();
-    EXPECT_EQ(first, nullptr);
+    ASSERT_NE(first, nullptr); // kept for the next show
+    EXPECT_FALSE(first->isVisible());
+    grpShowStatus();
+    EXPECT_EQ(grpStatusDialog(), first.data());
+    EXPECT_TRUE(first->isVisible());
+    grpCloseStatus();
 }
 
 // While the status dialog is up only its own input gets through.

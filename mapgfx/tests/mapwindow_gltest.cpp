@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <GL/gl.h>
 
@@ -568,6 +569,43 @@ TEST_P(MapWindowGL, ASlowLoadShowsTheMapAsItGrows)
     EXPECT_EQ(drawsInLoad, 1);
     EXPECT_EQ(during, qRgb(255, 0, 0));
     EXPECT_EQ(drawsAfter, 0);
+}
+
+// The status dialog of a load goes from over the map without the map window
+// being exposed again: the display keeps what the dialog covered.
+TEST_P(MapWindowGL, TheStatusDialogGoesWithoutExposingTheMap)
+{
+    struct ExposeCounter : QObject
+    {
+        int exposes = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Expose)
+                ++exposes;
+            return false;
+        }
+    } counter;
+    bool overlapped = false, hidden = false;
+    WinWhenShown([&] {
+        QWindow* map = grpWindow()->windowHandle();
+        ASSERT_NE(map, nullptr);
+        grpShowStatus();
+        grpSetStatus("Getting Wells ...");
+        QWidget* dialog = grpStatusDialog();
+        ASSERT_NE(dialog, nullptr);
+        WinSpin(300);
+        overlapped = dialog->isVisible() && dialog->frameGeometry().intersects(grpWindow()->frameGeometry());
+        map->installEventFilter(&counter);
+        grpCloseStatus();
+        WinSpin(500);
+        map->removeEventFilter(&counter);
+        hidden = !dialog->isVisible();
+        grpSendCommand(40021);
+    });
+    Run(kMapModeQuick);
+    EXPECT_TRUE(overlapped);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(counter.exposes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapWindowGL, ::testing::Values(Backend::File),

@@ -78,6 +78,8 @@ QPointer<StatusDialog> g_status;
 // A dialog closed at count 0 stays up until the event loop runs again, and
 // a show before that takes it back: a close followed by a show keeps one
 // window, so the map under it is not uncovered and repainted in between.
+// Once hidden it is kept for the next show: its window is not made again
+// for every load, which costs round trips to the display.
 QPointer<StatusDialog> g_closing;
 
 // While the dialog is shown, input for any other window is dropped: the
@@ -221,6 +223,8 @@ void grpShowStatus()
             if (g_closing && g_closing->parentWidget() == grpMainWindow()) {
                 g_status = g_closing;
                 g_status->text->clear();
+                if (!g_status->isVisible())
+                    g_status->show();
             } else {
                 delete g_closing.data();
                 g_status = new StatusDialog(grpMainWindow());
@@ -257,7 +261,10 @@ void grpCloseStatus()
         if (g_status) {
             g_closing = g_status;
             g_status = nullptr;
-            QTimer::singleShot(0, g_closing.data(), [] { delete g_closing.data(); });
+            QTimer::singleShot(0, g_closing.data(), [] {
+                if (g_closing)
+                    g_closing->hide();
+            });
         }
         s.statusCancelled = false;
     }

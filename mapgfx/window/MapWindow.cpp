@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,7 @@
 #include <QUrl>
 
 #include <GL/gl.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstring>
@@ -196,6 +198,21 @@ void StartUp()
         s.appFolder = "C:\\KVI\\App";
         grpSetTemplateFolder("C:\\KVI\\Template\\");
     }
+}
+
+// On an X display, asks the server to keep the window's contents while
+// other windows cover it: without a compositing manager, each window going
+// from over the map (the status dialog at the end of every load) would make
+// Qt composite the whole OpenGL window again.
+void KeepContentsWhenCovered(QWidget* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    const uint32_t value = XCB_BACKING_STORE_WHEN_MAPPED;
+    xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window->winId()), XCB_CW_BACKING_STORE,
+                                 &value);
+    xcb_flush(x11->connection());
 }
 
 // The window placement (centred, or the stored one when it fits).
@@ -1242,6 +1259,7 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     window->move(std::max(0, x), std::max(0, y));
     window->SizeToMap(mapW, mapH);
     window->show();
+    KeepContentsWhenCovered(window);
     // The OpenGL context exists once the map area is shown.
     QElapsedTimer timer;
     timer.start();
