@@ -17,6 +17,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -104,11 +108,27 @@ inline char* HeaderAt(char* out, int elementClass, int id, int length)
 template <class Point>
 inline char* PointsAt(char* out, const Point& point, int first, int n, double metricScale)
 {
+#if defined(__SSE2__)
+    // Both coordinates of a point at once, with the same operations as
+    // ToFixed: the same values, half the divisions.
+    const __m128d mm = _mm_set1_pd(kMmPerInch), scale = _mm_set1_pd(metricScale), fixed = _mm_set1_pd(65536.0);
+    const __m128d lowest = _mm_set1_pd(-2147483648.0), highest = _mm_set1_pd(2147483647.0);
+    for (int k = first; k < first + n; ++k) {
+        const auto [x, y] = point(k);
+        __m128d v = _mm_mul_pd(_mm_div_pd(_mm_mul_pd(_mm_set_pd(y, x), mm), scale), fixed);
+        v = _mm_and_pd(v, _mm_cmpord_pd(v, v)); // NaN -> 0
+        v = _mm_max_pd(_mm_min_pd(v, highest), lowest);
+        const auto xy = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_cvttpd_epi32(v)));
+        out = Store32(out, static_cast<uint32_t>(xy));
+        out = Store32(out, static_cast<uint32_t>(xy >> 32));
+    }
+#else
     for (int k = first; k < first + n; ++k) {
         const auto [x, y] = point(k);
         out = Store32(out, static_cast<uint32_t>(ToFixed(x * kMmPerInch / metricScale)));
         out = Store32(out, static_cast<uint32_t>(ToFixed(y * kMmPerInch / metricScale)));
     }
+#endif
     return out;
 }
 
