@@ -195,7 +195,7 @@ public:
     // Starts the lines of a primitive drawn in colour `c`.
     void Use(const GrpRgb& c, bool dim, float width)
     {
-        if (!m_xy.empty() && (c.r != m_colour.r || c.g != m_colour.g || c.b != m_colour.b || dim != m_dim ||
+        if (!m_index.empty() && (c.r != m_colour.r || c.g != m_colour.g || c.b != m_colour.b || dim != m_dim ||
                               width != m_width))
             Flush();
         m_colour = c;
@@ -221,22 +221,33 @@ public:
         if (closed)
             Segment(px, py, fx, fy);
     }
-    void Segment(float x1, float y1, float x2, float y2) { m_xy.insert(m_xy.end(), {x1, y1, x2, y2}); }
+    // A segment that starts where the last one ended shares its vertex.
+    void Segment(float x1, float y1, float x2, float y2)
+    {
+        const std::size_t n = m_xy.size();
+        if (n == 0 || m_xy[n - 2] != x1 || m_xy[n - 1] != y1)
+            m_xy.insert(m_xy.end(), {x1, y1});
+        m_index.push_back(static_cast<GLuint>(m_xy.size() / 2 - 1));
+        m_xy.insert(m_xy.end(), {x2, y2});
+        m_index.push_back(static_cast<GLuint>(m_xy.size() / 2 - 1));
+    }
     void Flush()
     {
-        if (m_xy.empty())
+        if (m_index.empty())
             return;
         SetColour(m_colour, m_dim);
         glLineWidth(m_width);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(2, GL_FLOAT, 0, m_xy.data());
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(m_xy.size() / 2));
+        glDrawElements(GL_LINES, static_cast<GLsizei>(m_index.size()), GL_UNSIGNED_INT, m_index.data());
         glDisableClientState(GL_VERTEX_ARRAY);
         m_xy.clear();
+        m_index.clear();
     }
 
 private:
     std::vector<float> m_xy;
+    std::vector<GLuint> m_index;
     GrpRgb m_colour{};
     bool m_dim = false;
     float m_width = 1;
