@@ -3,7 +3,8 @@
 // the bare statements that load runs, and the map's CGM against a plain
 // binary write of the same points.  The load is timed whole and as its data
 // part alone (loaders and statements, the window's drawing suspended);
-// each load is followed by the window's events, as a user's load is.
+// each load is followed by the window's events, as a user's load is.  One
+// draw of the loaded map is timed alone.
 //
 // The statements are traced from one load (text, bound values, rows) and
 // run again straight through the Oracle stand-in with every cell read; a
@@ -33,6 +34,8 @@
 #include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QTimer>
+
+#include <GL/gl.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -308,6 +311,21 @@ void BM_Load9x9Data(benchmark::State& state)
     state.counters["wells"] = grpWellList()->count;
 }
 
+// One draw of the loaded map in the window, finished by the GL.
+void BM_Draw9x9(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    for (auto _ : state) {
+        if (!grpMakeCurrent()) {
+            state.SkipWithError("the map's OpenGL context is gone");
+            return;
+        }
+        grpDrawMap();
+        glFinish();
+    }
+}
+
 void BM_BareStatements(benchmark::State& state)
 {
     if (!Ready(state))
@@ -358,6 +376,7 @@ void BM_SafeWrite(benchmark::State& state)
 
 BENCHMARK(BM_Load9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load9x9Data)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Draw9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cgm)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -400,7 +419,10 @@ int main(int argc, char** argv)
             b.error = "the window did not open";
         else
             Prepare();
-        benchratio::Run(argc, argv, reporter, {"--benchmark_repetitions=5"});
+        // Repetitions interleaved, so that each side of a ratio meets the
+        // same changes of the shared machine's speed.
+        benchratio::Run(argc, argv, reporter,
+                        {"--benchmark_repetitions=8", "--benchmark_enable_random_interleaving=true"});
         if (CMapWindow* w = grpWindow())
             w->close();
     });
@@ -420,6 +442,8 @@ int main(int argc, char** argv)
                         "BM_BareStatements", "goal 1.5 if the drawing counts");
     reporter.PrintRatio("9 x 9 block map load, data part (not drawn) / bare statements of its load",
                         "BM_Load9x9Data", "BM_BareStatements", "goal 1.5 if only the data part counts");
+    reporter.PrintRatio("one draw of the 9 x 9 map / bare statements of its load", "BM_Draw9x9", "BM_BareStatements",
+                        "for comparison: the drawing's share of a whole load");
     reporter.PrintCounter("draws of the map per 9 x 9 load", "BM_Load9x9", "draws", "the final one, more on a slow load");
     reporter.PrintRatio("CGM of the map / plain write of its points", "BM_Cgm", "BM_PlainWrite", "goal 3");
     reporter.PrintRatio("CGM of the map / its points written through a synced temporary", "BM_Cgm", "BM_SafeWrite",
