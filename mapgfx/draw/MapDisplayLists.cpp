@@ -20,6 +20,11 @@ GrpDrawRecord g_record;
 char g_pickLabels[kMapPickSlots + 1][kMapPickLabelSize]; // slot 0 unused
 void (*g_directionalHook)(long) = nullptr;
 bool g_memoryReported = false;
+void* Calloc(std::size_t count, std::size_t size)
+{
+    return std::calloc(count, size);
+}
+GrpListAllocator g_allocate = Calloc;
 unsigned long g_listChanges = 0; // bumped by every change to what the lists draw
 
 struct PickRangeInfo
@@ -220,15 +225,20 @@ void grpSetRecordSymbolName(const char* text)
     std::snprintf(g_record.symbolName, sizeof g_record.symbolName, "%s", text ? text : "");
 }
 
+void grpSetListAllocator(GrpListAllocator allocator)
+{
+    g_allocate = allocator ? allocator : Calloc;
+}
+
 GrpPrimitive* grpNewPrimitive(int type)
 {
-    auto* p = static_cast<GrpPrimitive*>(std::calloc(1, sizeof(GrpPrimitive)));
+    auto* p = static_cast<GrpPrimitive*>(g_allocate(1, sizeof(GrpPrimitive)));
     if (!p)
         return nullptr;
     p->type = static_cast<unsigned char>(type);
     p->marker = 110;
     if (const std::size_t size = GeometrySize(type)) {
-        p->geometry = std::calloc(1, size);
+        p->geometry = g_allocate(1, size);
         if (!p->geometry) {
             std::free(p);
             return nullptr;
@@ -256,7 +266,7 @@ int grpSetPrimitivePoints(GrpPrimitive* p, const float* xy, int count)
     if (!p || (p->type != kPrimPolyline && p->type != kPrimPolygon) || count < 0)
         return 0;
     GrpPolyGeom* g = grpPolyOf(p);
-    auto* points = static_cast<float*>(std::malloc(sizeof(float) * 2 * static_cast<std::size_t>(count ? count : 1)));
+    auto* points = static_cast<float*>(g_allocate(2 * static_cast<std::size_t>(count ? count : 1), sizeof(float)));
     if (!points)
         return 0;
     if (count)
@@ -395,7 +405,7 @@ int grpAddDrawRecord()
         const std::size_t len =
             std::min<std::size_t>(strnlen(r.text, kMapTextSize - 1),
                                   r.textLength > 0 ? static_cast<std::size_t>(r.textLength) : kMapTextSize - 1);
-        g->text = static_cast<char*>(std::malloc(len + 1));
+        g->text = static_cast<char*>(g_allocate(len + 1, 1));
         if (!g->text) {
             ReportNoMemory();
             g->text = nullptr;

@@ -7,6 +7,7 @@
 
 #include "mapgfx_data.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -173,6 +174,10 @@ int grpAddDrawRecord();
 // (after a message).
 GrpPrimitive* grpAddPrimitive(int type);
 
+// Where the display lists take their memory: calloc's signature and
+// contract.  Tests put in one that fails; null puts calloc back.
+using GrpListAllocator = void* (*)(std::size_t count, std::size_t size);
+void grpSetListAllocator(GrpListAllocator allocator);
 // A primitive made outside the store (symbol chains, temporary fills);
 // the geometry block is allocated zeroed for the type. Null without memory.
 GrpPrimitive* grpNewPrimitive(int type);

@@ -5,10 +5,13 @@
 
 #include "mapgfx_settings.h"
 
+#include "kvmessagebox.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,89 @@ TEST_F(DrawLists, LongLinesSplitIntoJoinedPiecesOf499Points)
     // The list is linked both ways with its tail.
     EXPECT_EQ(items[1]->prev, items[0]);
     EXPECT_EQ(grpDisplayList(kDrawListsTestList)->tail, items[1]);
+}
+
+// An allocator whose call number g_failCall (from 1) fails, or every call
+// from it on when g_failOn is set.
+int g_allocCalls = 0, g_failCall = 0;
+bool g_failOn = false;
+
+void* FailingCalloc(std::size_t count, std::size_t size)
+{
+    ++g_allocCalls;
+    if (g_allocCalls == g_failCall || (g_failOn && g_allocCalls >= g_failCall))
+        return nullptr;
+    return std::calloc(count, size);
+}
+
+// Without memory a record is reported once and left out as far as it could
+// not be made; the store stays whole and takes the next record once memory
+// is back.
+TEST_F(DrawLists, NoMemoryIsReportedOnceAndLeavesTheStoreWhole)
+{
+    enum class Left { Nothing, PrimitiveWithoutText, PolylineWithoutPoints };
+    struct Case
+    {
+        const char* name;
+        bool text;     // a text record, else a three-point polyline
+        int failCall;  // of the record's allocations: primitive, geometry, text or points
+        bool failOn;
+        Left left;
+    };
+    const Case cases[] = {
+        {"every allocation", true, 1, true, Left::Nothing},
+        {"the primitive", true, 1, false, Left::Nothing},
+        {"the geometry", true, 2, false, Left::Nothing},
+        {"the text", true, 3, false, Left::PrimitiveWithoutText},
+        {"the polyline's geometry", false, 2, false, Left::Nothing},
+        {"the polyline's points", false, 3, false, Left::PolylineWithoutPoints},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grpClearAllDisplayLists();
+        kvui::MessageCapture boxes;
+        g_allocCalls = 0;
+        g_failCall = c.failCall;
+        g_failOn = c.failOn;
+        grpSetListAllocator(FailingCalloc);
+        int added = 1;
+        GrpDrawRecord& r = grpDrawRecord();
+        if (c.text) {
+            grpSetRecordText("12000 MD");
+            r.code = 22;
+            added = grpAddDrawRecord();
+        } else {
+            Add(13, 0, 0);
+            Add(14, 10, 0);
+            r.code = 20;
+            r.x1 = 10;
+            r.y1 = 10;
+            added = grpAddDrawRecord();
+        }
+        grpSetListAllocator(nullptr);
+        EXPECT_EQ(added, 0);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Not enough memmory!"});
+        const auto items = Items();
+        switch (c.left) {
+        case Left::Nothing: EXPECT_TRUE(items.empty()); break;
+        case Left::PrimitiveWithoutText:
+            ASSERT_EQ(items.size(), 1u);
+            EXPECT_EQ(grpTextOf(items[0])->text, nullptr);
+            break;
+        case Left::PolylineWithoutPoints:
+            ASSERT_EQ(items.size(), 1u);
+            EXPECT_EQ(grpPolyOf(items[0])->count, 0);
+            EXPECT_EQ(grpPolyOf(items[0])->points, nullptr);
+            break;
+        }
+        // Memory back: the next record is added whole.
+        grpSetRecordText("12000 MD");
+        r.code = 22;
+        EXPECT_EQ(grpAddDrawRecord(), 1);
+        ASSERT_EQ(Items().size(), items.size() + 1);
+        EXPECT_STREQ(grpTextOf(Items().back())->text, "12000 MD");
+        EXPECT_EQ(boxes.Count(), 1u);
+    }
 }
 
 TEST_F(DrawLists, PolygonPointsStopAtTheBuffer)
