@@ -348,7 +348,7 @@ bool CKvDispGL::V_Redraw(unsigned list)
 
 bool CKvDispGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& pass)
 {
-    if (batch.recorded) {
+    if (batch.Recorded()) {
         batch.geometry->Draw(pass);
         return true;
     }

@@ -35,7 +35,6 @@ unsigned CKvGLBatchTable::Open(bool recorded)
     }
     Batch& batch = m_vecBatches[m_nOpen];
     batch.list = LIST_BASE + m_nOpen;
-    batch.recorded = recorded;
     if (recorded)
         batch.geometry = std::make_unique<CKvGLGeometry>();
     return batch.list;
@@ -93,9 +92,8 @@ void CKvGLBatchTable::Close()
     m_nOpen = kNone;
     if (m_vecBatches[open].live == 0)
         Free(open);
-    else
-        if (m_vecBatches[open].geometry)
-            m_vecBatches[open].geometry->Shrink();
+    else if (m_vecBatches[open].Recorded())
+        m_vecBatches[open].geometry->Shrink();
     // the items of an old list not drawn again have left the view's lists
     std::sort(m_vecSuperseded.begin(), m_vecSuperseded.end());
     m_vecSuperseded.erase(std::unique(m_vecSuperseded.begin(), m_vecSuperseded.end()), m_vecSuperseded.end());
@@ -128,7 +126,7 @@ void CKvGLBatchTable::Leave(Entry& entry)
 void CKvGLBatchTable::Free(unsigned batch)
 {
     Batch& slot = m_vecBatches[batch];
-    if (slot.list != 0 && !slot.recorded)
+    if (slot.list != 0 && !slot.Recorded())
         glDeleteLists(slot.list, 1);
     slot = Batch();
     m_vecFree.push_back(batch);

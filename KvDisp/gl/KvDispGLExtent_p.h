@@ -34,13 +34,15 @@ struct T_KV_GL_EXTENT
 struct T_KV_GL_BATCH
 {
     unsigned list = 0;              // 0 for a free slot
-    bool recorded = false;          // drawn from `geometry`, not from the list
     std::vector<unsigned> members;  // pick ids in drawing order
     unsigned live = 0;              // members still drawn from it
     T_KV_GL_EXTENT extent;          // the box of all members
     bool bounded = true;            // every member had a box
     // apart, so that a redraw or a pick walking the runs reads little
     std::unique_ptr<CKvGLGeometry> geometry;
+
+    // Drawn from `geometry`, not from the list.
+    bool Recorded() const { return geometry != nullptr; }
 };
 
 // Where the items of a rendering context are drawn from: an item's own list
@@ -64,7 +66,7 @@ public:
     unsigned Open(bool recorded);
     bool IsOpen() const { return m_nOpen != kNone; }
     // Whether the open run is recorded, and its arrays.
-    bool IsOpenRecorded() const { return IsOpen() && m_vecBatches[m_nOpen].recorded; }
+    bool IsOpenRecorded() const { return IsOpen() && m_vecBatches[m_nOpen].Recorded(); }
     CKvGLGeometry& OpenGeometry() { return *m_vecBatches[m_nOpen].geometry; }
     // Whether the item may join the open list: a shared list holds items of
     // one block of SPAN pick ids, made one after the other and so, mostly,

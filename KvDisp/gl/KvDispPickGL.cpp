@@ -229,7 +229,7 @@ bool CKvDispPickGL::V_RedrawShared(const T_KV_GL_BATCH& batch, CKvGLArrayPass& p
         return false;
     if (!CanReach(batch.bounded ? &batch.extent : nullptr))
         return true;
-    if (batch.recorded)
+    if (batch.Recorded())
         batch.geometry->Select(pass, batch.members);
     else
         CKvDispGL::V_RedrawShared(batch, pass); // the list names each of its items itself

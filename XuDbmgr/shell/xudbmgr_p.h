@@ -115,7 +115,7 @@ struct TextVar
 
     void Set(std::string_view text)
     {
-        if (kvora::IsAscii(text) || kvora::IsUtf8(text)) {
+        if (kvora::IsUtf8(text)) {
             Keep(text);
             return;
         }

@@ -111,7 +111,7 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
             // Text from another system's file that is not UTF-8 is stored
             // as its Windows-1252 reading, on either back end.
             const std::string_view text = InputText(v, row);
-            if (IsAscii(text) || IsUtf8(text))
+            if (IsUtf8(text))
                 c.BindText(position, text, copyText);
             else
                 c.BindText(position, AsUtf8(text), true);

@@ -101,10 +101,8 @@ bool CutCharacter(std::string_view text, std::size_t at)
 
 } // namespace
 
-bool IsUtf8(std::string_view text)
+bool IsWellFormedUtf8(std::string_view text)
 {
-    if (IsAscii(text))
-        return true;
     std::size_t multiByte = 0;
     return WellFormedLength(text, multiByte) == text.size();
 }

@@ -8,17 +8,23 @@
 
 namespace kvora {
 
-// Whether the text is well-formed UTF-8 (plain ASCII is).
-bool IsUtf8(std::string_view text);
-
-// Whether every byte of the text is below 128: such a text is UTF-8, and
-// most texts are, so callers ask this first.
+// Whether every byte of the text is below 128.
 inline bool IsAscii(std::string_view text)
 {
     unsigned char high = 0;
     for (const char c : text)
         high |= static_cast<unsigned char>(c);
     return high < 0x80;
+}
+
+// Whether the text is well-formed UTF-8, read character by character.
+bool IsWellFormedUtf8(std::string_view text);
+
+// Whether the text is well-formed UTF-8.  Plain ASCII, which most texts
+// are, is known without a call.
+inline bool IsUtf8(std::string_view text)
+{
+    return IsAscii(text) || IsWellFormedUtf8(text);
 }
 
 // The text as UTF-8: well-formed UTF-8 is kept as it is (text read back
