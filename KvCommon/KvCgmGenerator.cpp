@@ -28,6 +28,8 @@ constexpr double kMmPerInch = 25.4;
 // The buffer of bytes on their way to the file; every element but a long
 // CgmWrite fits in it.
 constexpr size_t kBufferBytes = 1 << 20;
+// Bytes that go to the file themselves rather than through the buffer.
+constexpr size_t kDirectBytes = 1 << 16;
 
 // Element classes and ids.
 enum : int {
@@ -189,6 +191,7 @@ struct CKvCgmGenerator::StrokeGlyphs
 CKvCgmGenerator::CKvCgmGenerator()
     : m_buffer(std::make_unique_for_overwrite<char[]>(kBufferBytes))
 {
+    ResetCaches();
 }
 
 CKvCgmGenerator::~CKvCgmGenerator() = default;
@@ -215,21 +218,27 @@ void CKvCgmGenerator::CgmWrite(const void* data, int size, int count)
     if (!data || size <= 0)
         return;
     if (count > 1) {
-        const size_t bytes = static_cast<size_t>(size) * static_cast<size_t>(count);
-        if (bytes > kBufferBytes) {
-            Flush();
-            if (m_pFile)
-                m_pFile->Write(std::string_view(static_cast<const char*>(data), bytes));
-            return;
-        }
-        char* out = Room(bytes);
-        std::memcpy(out, data, bytes);
-        Used(out + bytes);
+        Raw(static_cast<const char*>(data), static_cast<size_t>(size) * static_cast<size_t>(count));
     } else if (count == 1) {
         uint32_t value = 0;
         std::memcpy(&value, data, sizeof value);
         Put(value, size > 4 ? 4 : size);
     }
+}
+
+void CKvCgmGenerator::Raw(const char* data, size_t bytes)
+{
+    if (bytes > kBufferBytes || (bytes >= kDirectBytes && !m_bPart)) {
+        Flush();
+        if (m_bPart)
+            m_part.append(data, bytes);
+        else if (m_pFile)
+            m_pFile->Write(std::string_view(data, bytes));
+        return;
+    }
+    char* out = Room(bytes);
+    std::memcpy(out, data, bytes);
+    Used(out + bytes);
 }
 
 void CKvCgmGenerator::Put(uint32_t value, int bytes)
@@ -281,27 +290,88 @@ void CKvCgmGenerator::Header(int elementClass, int id, int length)
     Used(HeaderAt(Room(4), elementClass, id, length));
 }
 
-// Without an open file the bytes have nowhere to go and are dropped.
+// A part keeps its bytes; without an open file they have nowhere to go
+// and are dropped.
 void CKvCgmGenerator::Flush()
 {
-    if (m_pFile && m_nUsed > 0)
+    if (m_bPart)
+        m_part.append(m_buffer.get(), m_nUsed);
+    else if (m_pFile && m_nUsed > 0)
         m_pFile->Write(std::string_view(m_buffer.get(), m_nUsed));
     m_nUsed = 0;
 }
 
 void CKvCgmGenerator::ResetCaches()
 {
-    m_dLineWidth = -1.0;
-    m_nLineType = -1;
-    m_nLineColour = -1;
-    m_nInteriorStyle = -1;
-    m_nFillColour = -1;
-    m_dEdgeWidth = -1.0;
-    m_nEdgeColour = -1;
-    m_nEdgeVisibility = -1;
-    m_nTextColour = -1;
-    m_dCharHeight = 1.0;
-    m_dTextAngle = 0.0;
+    std::fill(std::begin(m_cache), std::end(m_cache), -1.0);
+    m_cache[kCharHeight] = 1.0;
+    m_cache[kTextAngle] = 0.0;
+}
+
+bool CKvCgmGenerator::Changes(Slot slot, double value, int elements)
+{
+    const unsigned bit = 1u << slot;
+    if (m_nUnknown & bit) {
+        m_nUnknown &= ~bit;
+        m_firstSettings.push_back({slot, value, Offset(), elements});
+    } else if (value == m_cache[slot]) {
+        return false;
+    }
+    m_cache[slot] = value;
+    return true;
+}
+
+void CKvCgmGenerator::CgmBeginPart(const CKvCgmGenerator& file)
+{
+    CgmAbortFile();
+    m_strError.clear();
+    m_fMetricScale = file.m_fMetricScale;
+    m_dVdcW = file.m_dVdcW;
+    m_dVdcH = file.m_dVdcH;
+    ResetCaches();
+    m_bPart = true;
+    m_part.clear();
+    m_nUnknown = (1u << kSlots) - 1;
+    m_firstSettings.clear();
+}
+
+void CKvCgmGenerator::CgmAppendPart(CKvCgmGenerator& part)
+{
+    // A part that has not filled its buffer is read from there.
+    if (!part.m_part.empty())
+        part.Flush();
+    const std::string_view bytes = part.m_part.empty() ? std::string_view(part.m_buffer.get(), part.m_nUsed)
+                                                       : std::string_view(part.m_part);
+    const auto word = [&](size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]);
+    };
+    // A first setting is left out where this file already has its value;
+    // the elements between are copied as they are.
+    size_t from = 0;
+    for (const FirstSetting& first : part.m_firstSettings) {
+        if (first.value != m_cache[first.slot])
+            continue;
+        size_t end = first.offset;
+        for (int e = 0; e < first.elements; ++e) {
+            int length = word(end) & 31;
+            end += 2;
+            if (length == 31) {
+                length = word(end) & 0x7FFF;
+                end += 2;
+            }
+            end += static_cast<size_t>(length + (length & 1));
+        }
+        Raw(bytes.data() + from, first.offset - from);
+        from = end;
+    }
+    Raw(bytes.data() + from, bytes.size() - from);
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (!(part.m_nUnknown & (1u << slot)))
+            m_cache[slot] = part.m_cache[slot];
+    part.m_bPart = false;
+    part.m_part.clear();
+    part.m_nUsed = 0;
+    part.m_firstSettings.clear();
 }
 
 bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,
@@ -322,6 +392,10 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     // A picture without size still gets a usable scale.
     if (!(m_fMetricScale > 0.0f))
         m_fMetricScale = static_cast<float>(kMmPerInch);
+    m_bPart = false;
+    m_part.clear();
+    m_nUnknown = 0;
+    m_firstSettings.clear();
     m_pFile = std::make_unique<kvfs::AtomicFile>(path, true);
     if (!m_pFile->IsOpen()) {
         m_strError = m_pFile->Error();
@@ -425,20 +499,18 @@ void CKvCgmGenerator::CgmAbortFile()
     m_nUsed = 0;
 }
 
-void CKvCgmGenerator::WidthElement(int id, double width, double& cache)
+void CKvCgmGenerator::WidthElement(int id, double width, Slot slot)
 {
-    if (width == cache)
+    if (!Changes(slot, width))
         return;
-    cache = width;
     Header(kAttribute, id, 4);
     Vdc(width / 300.0);
 }
 
-void CKvCgmGenerator::ColourElement(int id, int index, int& cache)
+void CKvCgmGenerator::ColourElement(int id, int index, Slot slot)
 {
-    if (index == cache)
+    if (!Changes(slot, index))
         return;
-    cache = index;
     Header(kAttribute, id, 1);
     Byte(index);
     Pad(1);
@@ -446,53 +518,50 @@ void CKvCgmGenerator::ColourElement(int id, int index, int& cache)
 
 void CKvCgmGenerator::CgmSetLineWidth(double width)
 {
-    WidthElement(3, width, m_dLineWidth);
+    WidthElement(3, width, kLineWidth);
 }
 
 void CKvCgmGenerator::CgmSetLineType(int type)
 {
-    if (type == m_nLineType)
+    if (!Changes(kLineType, type))
         return;
-    m_nLineType = type;
     Header(kAttribute, 2, 2);
     Word(type);
 }
 
 void CKvCgmGenerator::CgmSetLineColour(int index)
 {
-    ColourElement(4, index, m_nLineColour);
+    ColourElement(4, index, kLineColour);
 }
 
 void CKvCgmGenerator::CgmSetInteriorStyle(int style)
 {
-    if (style == m_nInteriorStyle)
+    if (!Changes(kInteriorStyle, style))
         return;
-    m_nInteriorStyle = style;
     Header(kAttribute, 22, 2);
     Word(style);
 }
 
 void CKvCgmGenerator::CgmSetFillColour(int index)
 {
-    ColourElement(23, index, m_nFillColour);
+    ColourElement(23, index, kFillColour);
 }
 
 void CKvCgmGenerator::CgmSetEdgeWidth(double width)
 {
-    WidthElement(28, width, m_dEdgeWidth);
+    WidthElement(28, width, kEdgeWidth);
 }
 
 void CKvCgmGenerator::CgmSetEdgeColour(int index)
 {
-    ColourElement(29, index, m_nEdgeColour);
+    ColourElement(29, index, kEdgeColour);
 }
 
 void CKvCgmGenerator::CgmSetEdgeVisibility(bool on)
 {
     const int value = on ? 1 : 0;
-    if (value == m_nEdgeVisibility)
+    if (!Changes(kEdgeVisibility, value))
         return;
-    m_nEdgeVisibility = value;
     Header(kAttribute, 30, 2);
     Word(value);
 }
@@ -565,7 +634,7 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
         return;
     Header(kAttribute, 10, 2); // TEXT FONT INDEX
     Word(text.font + 1);
-    if (text.angle != m_dTextAngle) {
+    if (Changes(kTextAngle, text.angle)) {
         const double k = kMmPerInch / m_fMetricScale;
         const double a = text.angle * kPi / 180.0;
         Header(kAttribute, 16, 16); // CHARACTER ORIENTATION
@@ -573,25 +642,22 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
         Fixed(std::sin(a + kPi / 2.0) * k);
         Fixed(std::cos(a) * k);
         Fixed(std::sin(a) * k);
-        m_dTextAngle = text.angle;
     }
     Header(kAttribute, 18, 12); // TEXT ALIGNMENT
     Word(text.horz == 'c' ? 2 : text.horz == 'l' ? 1 : text.horz == 'r' ? 3 : 0);
     Word(text.vert == 'a' ? 5 : text.vert == 'b' ? 1 : text.vert == 'o' ? 3 : 0);
     Vdc(text.x);
     Vdc(text.y);
-    if (height != m_dCharHeight) {
+    if (Changes(kCharHeight, height, 2)) {
         Header(kAttribute, 15, 4); // CHARACTER HEIGHT
         Fixed(height > 0.7 ? 0.7 : height);
         Header(kAttribute, 12, 4); // CHARACTER EXPANSION FACTOR
         Fixed(1.0);
-        m_dCharHeight = height;
     }
-    if (text.colour != m_nTextColour) {
+    if (Changes(kTextColour, text.colour)) {
         Header(kAttribute, 14, 1); // TEXT COLOUR
         Byte(text.colour);
         Pad(1);
-        m_nTextColour = text.colour;
     }
     const std::string characters = CodePageText(text.text).substr(0, 254);
     const int length = static_cast<int>(characters.size()) + 11;

@@ -117,6 +117,18 @@ public:
     // v * 65536 truncated toward zero, as 32 bits.
     static int32_t CgmToFixed(double value);
 
+    // A part of the open file's picture, made by this generator (on any
+    // thread) while `file` goes on: the file's scale, no file of its own,
+    // and attributes not yet known, so the first of each kind is written.
+    // Joined by CgmAppendPart, the file holds the bytes one generator would
+    // have written.
+    void CgmBeginPart(const CKvCgmGenerator& file);
+    // Writes the part to this open file after what is written so far,
+    // without the part's first attribute elements that repeat this file's
+    // values; the attributes take the part's last values.  The part is left
+    // empty.
+    void CgmAppendPart(CKvCgmGenerator& part);
+
     // The metric scale (millimetres per VDC unit) and the VDC extent.
     float GetMetricScale() const { return m_fMetricScale; }
     double GetVdcWidth() const { return m_dVdcW; }
@@ -128,6 +140,8 @@ private:
     char* Room(size_t bytes);
     void Used(char* end) { m_nUsed = static_cast<size_t>(end - m_buffer.get()); }
     void Header(int elementClass, int id, int length);
+    // `bytes` bytes as they are.
+    void Raw(const char* data, size_t bytes);
     // The `bytes` low bytes of `value`, highest first.
     void Put(uint32_t value, int bytes);
     void Word(int value);
@@ -139,10 +153,20 @@ private:
     // `n` points, the k-th (x, y) given by `point(k)`.
     template <class Point>
     void Points(int elementClass, int id, int n, const Point& point);
-    void ColourElement(int id, int index, int& cache);
-    void WidthElement(int id, double width, double& cache);
+    // The attributes written only when they change, each with the last
+    // value written.
+    enum Slot : int {
+        kLineWidth, kLineType, kLineColour, kInteriorStyle, kFillColour, kEdgeWidth, kEdgeColour,
+        kEdgeVisibility, kTextColour, kCharHeight, kTextAngle, kSlots
+    };
+    // Whether `value` is to be written for `slot` (the `elements` elements
+    // that follow); the slot takes the value.
+    bool Changes(Slot slot, double value, int elements = 1);
+    void ColourElement(int id, int index, Slot slot);
+    void WidthElement(int id, double width, Slot slot);
     void Flush();
     void ResetCaches();
+    size_t Offset() const { return m_part.size() + m_nUsed; }
 
     // The stroke font's steps at the size and angle of the last stroke text.
     struct StrokeGlyphs;
@@ -156,15 +180,18 @@ private:
     float m_fMetricScale = 1.0f;
     double m_dVdcW = 1.0;
     double m_dVdcH = 1.0;
-    double m_dLineWidth = -1.0;
-    int m_nLineType = -1;
-    int m_nLineColour = -1;
-    int m_nInteriorStyle = -1;
-    int m_nFillColour = -1;
-    double m_dEdgeWidth = -1.0;
-    int m_nEdgeColour = -1;
-    int m_nEdgeVisibility = -1;
-    int m_nTextColour = -1;
-    double m_dCharHeight = 1.0;
-    double m_dTextAngle = 0.0;
+    double m_cache[kSlots] = {};
+    // A part: its bytes, the slots it has not set yet, and where each first
+    // attribute element of a slot starts.
+    struct FirstSetting
+    {
+        Slot slot;
+        double value;
+        size_t offset;
+        int elements;
+    };
+    bool m_bPart = false;
+    std::string m_part;
+    unsigned m_nUnknown = 0; // bit per slot
+    std::vector<FirstSetting> m_firstSettings;
 };

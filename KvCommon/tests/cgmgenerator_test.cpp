@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <unistd.h>
 
@@ -455,4 +457,127 @@ TEST_F(CgmFile, AWriteFailureLeavesNoFile)
     EXPECT_FALSE(cgm.Error().empty());
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(fs::is_empty(folder));       // no temporary left behind
+}
+
+namespace {
+
+// One call on a generator: its attributes, a point list, a text.
+using CgmCall = std::function<void(CKvCgmGenerator&)>;
+
+std::vector<CgmCall> MixedCalls()
+{
+    std::vector<CgmCall> calls;
+    const auto line = [](double x) {
+        return [x](CKvCgmGenerator& g) {
+            const double xs[3] = {x, x + 1, x + 2}, ys[3] = {1, 2, 1};
+            g.CgmPolyline(3, xs, ys);
+        };
+    };
+    const auto text = [](double angle, double height, int colour) {
+        return [=](CKvCgmGenerator& g) {
+            T_KV_CGM_TEXT t;
+            t.text = "EI 50";
+            t.angle = angle;
+            t.height = height;
+            t.colour = colour;
+            t.x = t.y = 2;
+            g.CgmText(t);
+        };
+    };
+    for (int round = 0; round < 2; ++round) {
+        // The same values again in the second round: after a join they are
+        // repeats and must go.
+        calls.push_back([](CKvCgmGenerator& g) { g.CgmSetLineColour(5); });
+        calls.push_back([](CKvCgmGenerator& g) { g.CgmSetLineWidth(3); });
+        calls.push_back(line(1));
+        calls.push_back([](CKvCgmGenerator& g) { g.CgmSetLineType(2); });
+        calls.push_back([](CKvCgmGenerator& g) { g.CgmSetLineColour(5); });
+        calls.push_back(line(2));
+        calls.push_back([](CKvCgmGenerator& g) {
+            g.CgmSetEdgeWidth(2);
+            g.CgmSetEdgeVisibility(true);
+            g.CgmSetInteriorStyle(1);
+            g.CgmSetFillColour(3);
+            g.CgmSetEdgeColour(3);
+            const double xs[4] = {0, 4, 4, 0}, ys[4] = {0, 0, 4, 4};
+            g.CgmPolygon(4, xs, ys);
+            g.CgmCircle(2, 2, 1);
+        });
+        calls.push_back(text(0, 0.2, 4));
+        calls.push_back(text(30, 0.2, 4));
+        calls.push_back(text(30, 0.3, 6));
+        calls.push_back([round](CKvCgmGenerator& g) {
+            g.CgmSetLineColour(round == 0 ? 6 : 5);
+            for (const auto& p : g.CgmStrokeText(1, 1, 15, 0.1, "A1"))
+                (void)p;
+        });
+        calls.push_back([](CKvCgmGenerator& g) { g.CgmSetLineType(1); });
+        calls.push_back([](CKvCgmGenerator& g) { g.CgmSetEdgeVisibility(false); });
+    }
+    // A point list longer than the writer's buffer, in partitions.
+    calls.push_back([](CKvCgmGenerator& g) {
+        const int n = 150000;
+        std::vector<double> xs(n), ys(n);
+        for (int i = 0; i < n; ++i) {
+            xs[i] = i * 1e-4;
+            ys[i] = (i % 7) * 0.5;
+        }
+        g.CgmPolyline(n, xs.data(), ys.data());
+    });
+    calls.push_back([](CKvCgmGenerator& g) { g.CgmSetLineColour(5); });
+    calls.push_back(text(30, 0.3, 6));
+    return calls;
+}
+
+// The file after its first element, which holds the time it was begun.
+std::string AfterTheStamp(const std::string& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(kvfs::ReadFile(path, bytes));
+    bool ok = false;
+    const std::vector<Element> elements = Decode(bytes, &ok);
+    EXPECT_TRUE(ok);
+    return elements.size() > 1 ? bytes.substr(elements[1].offset) : std::string();
+}
+
+} // namespace
+
+TEST_F(CgmFile, PartsJoinedHoldTheBytesOfOneWriter)
+{
+    const std::vector<CgmCall> calls = MixedCalls();
+    const float red[1] = {1.0f}, green[1] = {0.0f}, blue[1] = {0.0f};
+    const auto write = [&](const std::string& file, const std::vector<std::size_t>& cuts) {
+        CKvCgmGenerator g;
+        ASSERT_TRUE(g.CgmBeginFile(30, 20, file, "tambrin_CGM", red, green, blue, 1));
+        // The file's own calls up to the first cut, then one part per cut.
+        std::size_t at = 0;
+        for (; at < cuts.front(); ++at)
+            calls[at](g);
+        for (std::size_t k = 0; k < cuts.size(); ++k) {
+            const std::size_t end = k + 1 < cuts.size() ? cuts[k + 1] : calls.size();
+            CKvCgmGenerator part;
+            part.CgmBeginPart(g);
+            for (; at < end; ++at)
+                calls[at](part);
+            g.CgmAppendPart(part);
+        }
+        ASSERT_TRUE(g.CgmEndFile());
+    };
+    const std::string one = (folder / "one.cgm").string();
+    write(one, {calls.size()});
+    const std::string expected = AfterTheStamp(one);
+    ASSERT_GT(expected.size(), 150000u * 8);
+    const std::string parted = (folder / "parts.cgm").string();
+    // Every cut in two, a part that is empty, and many parts.
+    std::vector<std::vector<std::size_t>> cutsTable;
+    for (std::size_t c = 0; c <= calls.size(); ++c)
+        cutsTable.push_back({c});
+    cutsTable.push_back({0, 0, 5});
+    cutsTable.push_back({1, 4, 4, 9, 13, 17, 22, calls.size() - 1});
+    for (const auto& cuts : cutsTable) {
+        write(parted, cuts);
+        const std::string got = AfterTheStamp(parted);
+        ASSERT_EQ(got.size(), expected.size()) << "cut at " << cuts.front() << " of " << cuts.size();
+        EXPECT_TRUE(got == expected) << "cut at " << cuts.front() << " of " << cuts.size();
+    }
 }

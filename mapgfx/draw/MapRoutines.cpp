@@ -110,7 +110,11 @@ GrpPointF grpDataToWorld(float x, float y, const GrpTemplateTransform& t)
 
 GrpPointF grpWorldToData(float x, float y, const GrpTemplateTransform& t)
 {
-    const double c = std::cos(t.angle), s = std::sin(t.angle);
+    return grpWorldToData(x, y, t, std::cos(t.angle), std::sin(t.angle));
+}
+
+GrpPointF grpWorldToData(float x, float y, const GrpTemplateTransform& t, double c, double s)
+{
     return {static_cast<float>((c * x + s * y) / t.xscale + t.xoffset),
             static_cast<float>((-s * x + c * y) / t.yscale + t.yoffset)};
 }

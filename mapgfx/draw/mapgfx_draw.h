@@ -320,6 +320,8 @@ void grpDrawPointList(const PolyLine_t* list);
 void grpDrawLabelledPointList(const PolyLine_t* list, const char* label, float labelSize);
 GrpPointF grpDataToWorld(float x, float y, const GrpTemplateTransform& t);
 GrpPointF grpWorldToData(float x, float y, const GrpTemplateTransform& t);
+// The same with the cosine and sine of the transform's angle given.
+GrpPointF grpWorldToData(float x, float y, const GrpTemplateTransform& t, double cosine, double sine);
 void grpSetMapExtent(double latMin, double lonMin, double latMax, double lonMax);
 void grpGetMapExtent(double* latMin, double* lonMin, double* latMax, double* lonMax);
 

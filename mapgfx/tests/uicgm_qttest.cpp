@@ -191,6 +191,79 @@ TEST_F(UiCgm, StrokeTextDrawsItsStrokesAndNotThePenMoves)
     EXPECT_EQ(bar.Raw32(0), outline.Raw32(0)) << "the bar starts at the left leg, where a move brought the pen";
 }
 
+// A map large enough to be written on several threads: every thread count
+// gives the bytes of the calling thread alone, with stroke and TrueType
+// texts.
+TEST_F(UiCgm, ThreadsWriteTheBytesOfOne)
+{
+    GrpDrawRecord& r = grpDrawRecord();
+    for (int i = 0; i < 6000; ++i) {
+        const float x = static_cast<float>(i % 100) * 1000.0f + 100.0f, y = static_cast<float>(i / 100) * 1200.0f;
+        // Runs of equal colours and widths, so that parts start both with
+        // and without a change.
+        const int colour = (i / 7) % 4;
+        switch (i % 5) {
+        case 0: UiCgmLine({{x, y}, {x + 800, y + 300}, {x + 200, y + 900}}, colour, (i / 3) % 2 == 1); break;
+        case 1:
+            r.list = kUiCgmList;
+            r.colour = static_cast<short>(colour);
+            r.lineWidth = static_cast<unsigned char>(1 + (i / 11) % 3);
+            r.fillMode = static_cast<unsigned char>((i / 13) % 2);
+            for (int k = 0; k < 4; ++k) {
+                r.code = k == 0 ? 7 : 8;
+                r.x1 = x + (k == 1 || k == 2 ? 600.0f : 0.0f);
+                r.y1 = y + (k >= 2 ? 600.0f : 0.0f);
+                grpAddDrawRecord();
+            }
+            r.code = 20;
+            grpAddDrawRecord();
+            break;
+        case 2:
+            r.list = kUiCgmList;
+            r.colour = static_cast<short>(colour);
+            r.code = 2;
+            r.x1 = x;
+            r.y1 = y;
+            r.size = 300;
+            grpAddDrawRecord();
+            break;
+        default:
+            r.list = kUiCgmList;
+            r.colour = static_cast<short>(colour);
+            r.code = 22;
+            r.x1 = x;
+            r.y1 = y;
+            r.textHeight = (i / 17) % 2 == 0 ? 400.0f : 600.0f;
+            r.textAngle = (i / 23) % 3 == 0 ? 0.0f : 30.0f;
+            r.horizontal = 'l';
+            r.vertical = 'a';
+            grpSetRecordText(i % 2 == 0 ? "EI 50" : "SS 204 A-1");
+            grpAddDrawRecord();
+            break;
+        }
+    }
+    const auto written = [&](int threads, bool stroke) {
+        grpSetCgmThreads(threads);
+        grpSetCgmSwitches(true, stroke);
+        const fs::path file = folder / ("map" + std::to_string(threads) + ".cgm");
+        std::vector<cgmtest::Element> elements;
+        if (!UiCgmWriteAndDecode(file, settings, elements) || elements.size() < 2)
+            return std::string();
+        // From the second element: the first holds the time of writing.
+        return UiCgmRead(file).substr(elements[1].offset);
+    };
+    for (const bool stroke : {true, false}) {
+        const std::string one = written(1, stroke);
+        ASSERT_GT(one.size(), 100000u);
+        for (const int threads : {2, 3, 4, 7}) {
+            const std::string got = written(threads, stroke);
+            ASSERT_EQ(got.size(), one.size()) << threads << " threads, stroke " << stroke;
+            EXPECT_TRUE(got == one) << threads << " threads, stroke " << stroke;
+        }
+    }
+    grpSetCgmThreads(0);
+}
+
 TEST_F(UiCgm, FailedWriteIsReported)
 {
     // A folder that is not there, and a path that is a folder.

@@ -19,10 +19,15 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 using namespace kvui;
 
@@ -40,6 +45,7 @@ struct Writer
     CgmPaper paper;
     MapExtent view{};
     GrpTemplateTransform transform{};
+    double cosine = 1, sine = 0; // of the transform's angle
     float symbolX = 0, symbolY = 0, symbolScale = 1;
     bool listFlag = false;
     bool reportMap = false;
@@ -50,7 +56,8 @@ struct Writer
     // Window units to paper inches.
     void Paper(float wx, float wy, double& px, double& py) const
     {
-        const GrpPointF m = grpWorldToData(symbolScale * wx + symbolX, symbolScale * wy + symbolY, transform);
+        const GrpPointF m =
+            grpWorldToData(symbolScale * wx + symbolX, symbolScale * wy + symbolY, transform, cosine, sine);
         const double scale = s->value[0] > 0 ? s->value[0] : 1000;
         px = std::clamp(m.x / scale - paper.ox, 0.0, paper.width);
         py = std::clamp(m.y / scale - paper.oy, 0.0, paper.height);
@@ -250,7 +257,121 @@ struct Writer
     }
 };
 
+// A primitive of a shown list.
+struct Listed
+{
+    const GrpPrimitive* p;
+    int list;
+};
+
+void WriteListed(Writer& w, const Listed* first, const Listed* end)
+{
+    for (const Listed* l = first; l != end; ++l) {
+        if (l + 1 != end)
+            __builtin_prefetch(l[1].p->geometry);
+        const GrpPrimitive* p = l->p;
+        w.listFlag = l->list == 1 || l->list == 1017;
+        const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
+        w.Primitive(p, l->list, p->colour, dashed);
+    }
+}
+
+// The fewest primitives worth a thread, the most threads, and the parts
+// each thread takes on average.
+constexpr std::size_t kThreadPrimitives = 2048;
+constexpr int kMostThreads = 4;
+constexpr int kPartsPerThread = 4;
+int g_threads = 0;
+
+// The primitives written after what `file` holds.  A large map is cut in
+// parts of as many primitives; the threads take the next part as they come
+// free, and the calling thread joins each finished part to the file in
+// order as it goes.
+void WriteParts(Writer& file, const std::vector<Listed>& listed)
+{
+    int threads = g_threads;
+    if (threads <= 0) {
+        const auto cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        threads = static_cast<int>(std::min<std::size_t>(listed.size() / kThreadPrimitives,
+                                                         static_cast<std::size_t>(std::min(cores, kMostThreads))));
+    }
+    if (threads <= 1) {
+        WriteListed(file, listed.data(), listed.data() + listed.size());
+        return;
+    }
+    const std::size_t parts =
+        std::min(listed.size(), static_cast<std::size_t>(threads) * static_cast<std::size_t>(kPartsPerThread));
+    struct Part
+    {
+        Writer w;
+        std::exception_ptr failed;
+        std::atomic<bool> done{false};
+    };
+    std::vector<std::unique_ptr<Part>> made;
+    for (std::size_t k = 0; k < parts; ++k) {
+        Writer& w = made.emplace_back(std::make_unique<Part>())->w;
+        w.s = file.s;
+        w.paper = file.paper;
+        w.view = file.view;
+        w.transform = file.transform;
+        w.cosine = file.cosine;
+        w.sine = file.sine;
+        w.reportMap = file.reportMap;
+        w.gen.CgmBeginPart(file.gen);
+    }
+    std::atomic<std::size_t> next{0};
+    // Makes the next part not yet taken; false when none is left.
+    const auto makeNext = [&] {
+        const std::size_t k = next.fetch_add(1);
+        if (k >= parts)
+            return false;
+        Part& part = *made[k];
+        try {
+            WriteListed(part.w, listed.data() + listed.size() * k / parts,
+                        listed.data() + listed.size() * (k + 1) / parts);
+        } catch (...) {
+            part.failed = std::current_exception();
+        }
+        part.done.store(true, std::memory_order_release);
+        part.done.notify_one();
+        return true;
+    };
+    std::size_t joined = 0;
+    std::exception_ptr failed;
+    const auto join = [&](bool wait) {
+        for (; joined < parts; ++joined) {
+            Part& part = *made[joined];
+            if (wait)
+                part.done.wait(false, std::memory_order_acquire);
+            else if (!part.done.load(std::memory_order_acquire))
+                return;
+            if (part.failed && !failed)
+                failed = part.failed;
+            if (!failed)
+                file.gen.CgmAppendPart(part.w.gen);
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back([&] {
+                while (makeNext()) {
+                }
+            });
+        while (makeNext())
+            join(false);
+        join(true);
+    }
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
 } // namespace
+
+void grpSetCgmThreads(int threads)
+{
+    g_threads = threads;
+}
 
 void grpInitCgmSettings(GuiCgmSettings& settings)
 {
@@ -359,6 +480,8 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
     w->paper = grpCgmExtent(settings, zoomFlag);
     w->view = grpLevelExtent(zoomFlag == 1 ? grpZoomLevel() : 0);
     w->transform = grpDrawRecord().transform;
+    w->cosine = std::cos(w->transform.angle);
+    w->sine = std::sin(w->transform.angle);
     w->reportMap = grpEntryKind() == kMapEntryLeaseBlk;
     float red[128], green[128], blue[128];
     for (int i = 0; i < 128; ++i) {
@@ -377,22 +500,18 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
     w->gen.CgmSetLineColour(0);
     const double bx[5] = {0.01, pw - 0.01, pw - 0.01, 0.01, 0.01}, by[5] = {0.01, 0.01, ph - 0.01, ph - 0.01, 0.01};
     w->gen.CgmPolyline(5, bx, by);
+    std::vector<Listed> listed;
     for (int n = 0; n < kMapListCount; ++n) {
         const GrpDisplayList* list = grpDisplayList(n);
         if (!list || list->on != 1)
             continue;
-        w->listFlag = n == 1 || n == 1017;
         for (const GrpPrimitive* p = list->head; p; p = p->next) {
-            // While this primitive is written, the one after the next and
-            // the next one's geometry are read in.
-            if (const GrpPrimitive* next = p->next) {
+            if (const GrpPrimitive* next = p->next)
                 __builtin_prefetch(next->next);
-                __builtin_prefetch(next->geometry);
-            }
-            const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
-            w->Primitive(p, n, p->colour, dashed);
+            listed.push_back({p, n});
         }
     }
+    WriteParts(*w, listed);
     if (!w->gen.CgmEndFile()) {
         error = w->gen.Error();
         return false;
