@@ -20,11 +20,14 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -264,52 +267,99 @@ struct Listed
     int list;
 };
 
-void WriteListed(Writer& w, const Listed* first, const Listed* end)
+void WriteListed(Writer& w, const std::vector<Listed>& listed)
 {
-    for (const Listed* l = first; l != end; ++l) {
-        if (l + 1 != end)
-            __builtin_prefetch(l[1].p->geometry);
-        const GrpPrimitive* p = l->p;
-        w.listFlag = l->list == 1 || l->list == 1017;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (i + 1 < listed.size())
+            __builtin_prefetch(listed[i + 1].p->geometry);
+        const GrpPrimitive* p = listed[i].p;
+        const int list = listed[i].list;
+        w.listFlag = list == 1 || list == 1017;
         const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
-        w.Primitive(p, l->list, p->colour, dashed);
+        w.Primitive(p, list, p->colour, dashed);
     }
 }
 
-// The fewest primitives worth a thread, the most threads, and the parts
-// each thread takes on average.
-constexpr std::size_t kThreadPrimitives = 2048;
+// The primitives of a part, and the most threads that make parts.
+constexpr std::size_t kPartPrimitives = 256;
 constexpr int kMostThreads = 4;
-constexpr int kPartsPerThread = 4;
 int g_threads = 0;
 
-// The primitives written after what `file` holds.  A large map is cut in
-// parts of as many primitives; the threads take the next part as they come
-// free, and the calling thread joins each finished part to the file in
-// order as it goes.
-void WriteParts(Writer& file, const std::vector<Listed>& listed)
+// Helper threads kept from their first use to the end of the process, so
+// that a write does not start threads of its own: each runs the jobs given.
+class HelperThreads
 {
-    int threads = g_threads;
-    if (threads <= 0) {
-        const auto cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        threads = static_cast<int>(std::min<std::size_t>(listed.size() / kThreadPrimitives,
-                                                         static_cast<std::size_t>(std::min(cores, kMostThreads))));
+public:
+    static HelperThreads& Get()
+    {
+        static HelperThreads helpers;
+        return helpers;
     }
-    if (threads <= 1) {
-        WriteListed(file, listed.data(), listed.data() + listed.size());
-        return;
+    ~HelperThreads()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_given.notify_all();
+        m_threads.clear();
     }
-    const std::size_t parts =
-        std::min(listed.size(), static_cast<std::size_t>(threads) * static_cast<std::size_t>(kPartsPerThread));
+    // Runs `job` on a helper; `count` of them are started the first time.
+    // Nothing is given when this throws.
+    void Give(std::function<void()> job, int count)
+    {
+        while (static_cast<int>(m_threads.size()) < count)
+            m_threads.emplace_back([this] { Serve(); });
+        {
+            std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_given.notify_one();
+    }
+
+private:
+    void Serve()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_given.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_given;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    std::vector<std::jthread> m_threads; // touched by the writing thread only
+};
+
+// The parts of a map: filled and joined in order by the calling thread,
+// made by helper threads as they come free.
+class PartQueue
+{
+public:
     struct Part
     {
+        std::vector<Listed> listed;
         Writer w;
         std::exception_ptr failed;
-        std::atomic<bool> done{false};
+        bool done = false;
     };
-    std::vector<std::unique_ptr<Part>> made;
-    for (std::size_t k = 0; k < parts; ++k) {
-        Writer& w = made.emplace_back(std::make_unique<Part>())->w;
+
+    // A part for `file`'s next primitives.
+    std::unique_ptr<Part> Make(const Writer& file) const
+    {
+        auto part = std::make_unique<Part>();
+        part->listed.reserve(kPartPrimitives);
+        Writer& w = part->w;
         w.s = file.s;
         w.paper = file.paper;
         w.view = file.view;
@@ -318,49 +368,128 @@ void WriteParts(Writer& file, const std::vector<Listed>& listed)
         w.sine = file.sine;
         w.reportMap = file.reportMap;
         w.gen.CgmBeginPart(file.gen);
+        return part;
     }
-    std::atomic<std::size_t> next{0};
-    // Makes the next part not yet taken; false when none is left.
-    const auto makeNext = [&] {
-        const std::size_t k = next.fetch_add(1);
-        if (k >= parts)
-            return false;
-        Part& part = *made[k];
-        try {
-            WriteListed(part.w, listed.data() + listed.size() * k / parts,
-                        listed.data() + listed.size() * (k + 1) / parts);
-        } catch (...) {
-            part.failed = std::current_exception();
-        }
-        part.done.store(true, std::memory_order_release);
-        part.done.notify_one();
-        return true;
-    };
-    std::size_t joined = 0;
-    std::exception_ptr failed;
-    const auto join = [&](bool wait) {
-        for (; joined < parts; ++joined) {
-            Part& part = *made[joined];
-            if (wait)
-                part.done.wait(false, std::memory_order_acquire);
-            else if (!part.done.load(std::memory_order_acquire))
-                return;
-            if (part.failed && !failed)
-                failed = part.failed;
-            if (!failed)
-                file.gen.CgmAppendPart(part.w.gen);
-        }
-    };
+    void Offer(Part* part)
     {
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back([&] {
-                while (makeNext()) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_waiting.push_back(part);
+        }
+        m_offered.notify_one();
+    }
+    // No more parts come; returns when no helper is left making one.
+    void Close()
+    {
+        std::unique_lock lock(m_mutex);
+        m_closed = true;
+        m_offered.notify_all();
+        m_done.wait(lock, [this] { return m_helping == 0; });
+    }
+    // A helper is given Help: it makes parts till the queue is closed and
+    // empty.
+    void Joined()
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_helping;
+    }
+    void Help()
+    {
+        for (;;) {
+            Part* part = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_offered.wait(lock, [this] { return m_closed || m_taken < m_waiting.size(); });
+                if (m_taken == m_waiting.size()) {
+                    --m_helping;
+                    m_done.notify_all();
+                    return;
                 }
-            });
-        while (makeNext())
-            join(false);
-        join(true);
+                part = m_waiting[m_taken++];
+            }
+            try {
+                WriteListed(part->w, part->listed);
+            } catch (...) {
+                part->failed = std::current_exception();
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                part->done = true;
+            }
+            m_done.notify_all();
+        }
+    }
+    void WaitFor(const Part& part)
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return part.done; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_offered, m_done;
+    std::vector<Part*> m_waiting; // offered, the first m_taken of them taken
+    std::size_t m_taken = 0;
+    int m_helping = 0;
+    bool m_closed = false;
+};
+
+// The primitives of the shown lists written after what `file` holds.  On a
+// large map the calling thread cuts them in parts while it walks the lists,
+// helper threads make the parts, and the calling thread joins them to the
+// file in order.
+void WriteShownLists(Writer& file)
+{
+    int helpers = g_threads;
+    if (helpers <= 0) {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        helpers = std::min(cores - 1, kMostThreads);
+    }
+    std::vector<std::unique_ptr<PartQueue::Part>> parts;
+    PartQueue queue;
+    std::unique_ptr<PartQueue::Part> filling = queue.Make(file);
+    // No helper is left in the queue when this returns or throws.
+    struct Closer
+    {
+        PartQueue& queue;
+        ~Closer() { queue.Close(); }
+    } closer{queue};
+    const auto offer = [&] {
+        if (parts.empty())
+            for (int t = 0; t < helpers; ++t) {
+                HelperThreads::Get().Give([&queue] { queue.Help(); }, helpers);
+                queue.Joined();
+            }
+        queue.Offer(filling.get());
+        parts.push_back(std::move(filling));
+        filling = queue.Make(file);
+    };
+    for (int n = 0; n < kMapListCount; ++n) {
+        const GrpDisplayList* list = grpDisplayList(n);
+        if (!list || list->on != 1)
+            continue;
+        for (const GrpPrimitive* p = list->head; p; p = p->next) {
+            if (const GrpPrimitive* next = p->next)
+                __builtin_prefetch(next->next);
+            filling->listed.push_back({p, n});
+            if (helpers > 1 && filling->listed.size() == kPartPrimitives)
+                offer();
+        }
+    }
+    if (parts.empty()) {
+        // A small map, or one thread: written here as it is listed.
+        WriteListed(file, filling->listed);
+        return;
+    }
+    if (!filling->listed.empty())
+        offer();
+    std::exception_ptr failed;
+    for (const auto& part : parts) {
+        queue.WaitFor(*part);
+        if (part->failed && !failed)
+            failed = part->failed;
+        if (!failed)
+            file.gen.CgmAppendPart(part->w.gen);
     }
     if (failed)
         std::rethrow_exception(failed);
@@ -500,18 +629,7 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
     w->gen.CgmSetLineColour(0);
     const double bx[5] = {0.01, pw - 0.01, pw - 0.01, 0.01, 0.01}, by[5] = {0.01, 0.01, ph - 0.01, ph - 0.01, 0.01};
     w->gen.CgmPolyline(5, bx, by);
-    std::vector<Listed> listed;
-    for (int n = 0; n < kMapListCount; ++n) {
-        const GrpDisplayList* list = grpDisplayList(n);
-        if (!list || list->on != 1)
-            continue;
-        for (const GrpPrimitive* p = list->head; p; p = p->next) {
-            if (const GrpPrimitive* next = p->next)
-                __builtin_prefetch(next->next);
-            listed.push_back({p, n});
-        }
-    }
-    WriteParts(*w, listed);
+    WriteShownLists(*w);
     if (!w->gen.CgmEndFile()) {
         error = w->gen.Error();
         return false;

@@ -35,11 +35,11 @@ std::string grpChooseCgmFile(QWidget* owner, const GuiCgmSettings& settings);
 void grpSetCgmSwitches(bool darkInGray, bool strokeFont);
 
 // Writes the map; false (the old file kept) when the file cannot be made.
-// A large map is written in parts on several threads, with the same bytes.
+// A large map is made in parts on helper threads, with the same bytes.
 bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zoomFlag, std::string& error);
 
-// The threads a map is written on: 0 (the default) as its size and the
-// machine's cores give, 1 the calling thread alone.
+// The helper threads that make the parts of a large map: 0 (the default)
+// as the machine's cores give, 1 none (the calling thread writes alone).
 void grpSetCgmThreads(int threads);
 
 // The dialog on GuiRecords().cgm: its result (IDOK, IDCANCEL).
