@@ -3,8 +3,10 @@
 // the bare statements that load runs, and the map's CGM against a plain
 // binary write of the same points.  The load is timed whole and as its data
 // part alone (loaders and statements, the window's drawing suspended);
-// each load is followed by the window's events, as a user's load is.  One
-// draw of the loaded map is timed alone.
+// each load is followed by the window's events, as a user's load is.  Both
+// are also paired with the bare statements, one of each in turn, for a
+// ratio that a shared machine's changing speed moves less.  One draw of the
+// loaded map is timed alone.
 //
 // The statements are traced from one load (text, bound values, rows) and
 // run again straight through the Oracle stand-in with every cell read; a
@@ -37,6 +39,7 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -326,6 +329,51 @@ void BM_Draw9x9(benchmark::State& state)
     }
 }
 
+// Seconds that `run` takes.
+template <class Run>
+double Seconds(Run&& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A and B in turn, each iteration one of each: their ratio, taken from
+// runs a few milliseconds apart, meets the same speed of the machine.  (The
+// CGM is not paired with its plain write: the sync of one would wait on the
+// other's writing back.)
+template <class A, class B>
+void Paired(benchmark::State& state, A&& a, B&& b)
+{
+    double ta = 0, tb = 0;
+    for (auto _ : state) {
+        ta += Seconds(a);
+        tb += Seconds(b);
+    }
+    state.counters["ratio"] = tb > 0 ? ta / tb : 0;
+}
+
+long long BareRun(kvora::Session& session)
+{
+    long long rows = 0;
+    for (const kvora::TracedStatement& t : Bench().statements)
+        rows += RunBare(session, t);
+    return rows;
+}
+
+void BM_Load9x9Paired(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    auto session = benchdemo::LogonOrSkip(state);
+    if (!session)
+        return;
+    const bool drawn = state.range(0) == 1;
+    grpSuspendWindowDrawing(!drawn);
+    Paired(state, LoadAsShown, [&] { benchmark::DoNotOptimize(BareRun(*session)); });
+    grpSuspendWindowDrawing(false);
+}
+
 void BM_BareStatements(benchmark::State& state)
 {
     if (!Ready(state))
@@ -334,11 +382,8 @@ void BM_BareStatements(benchmark::State& state)
     if (!session)
         return;
     long long rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        for (const kvora::TracedStatement& t : Bench().statements)
-            rows += RunBare(*session, t);
-    }
+    for (auto _ : state)
+        rows = BareRun(*session);
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -378,6 +423,7 @@ BENCHMARK(BM_Load9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load9x9Data)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Draw9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load9x9Paired)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cgm)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SafeWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -436,12 +482,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", b.error.c_str());
     for (const std::string& text : boxes.Texts())
         std::fprintf(stderr, "message box: %s\n", text.c_str());
-    // The goal is one figure; which of the two carries it is not settled:
-    // the whole load includes the drawing of the map by the GL at hand.
-    reporter.PrintRatio("9 x 9 block map load, whole (drawn and shown) / bare statements of its load", "BM_Load9x9",
-                        "BM_BareStatements", "goal 1.5 if the drawing counts");
+    // The goal is the load against the bare fetches of its statements; the
+    // drawing of the loaded map is the GL's, here a software rasteriser's,
+    // and is shown apart.
+    reporter.PrintCounter("9 x 9 block map load, data part (not drawn) / bare statements of its load, paired",
+                          "BM_Load9x9Paired/0", "ratio", "goal 1.5");
     reporter.PrintRatio("9 x 9 block map load, data part (not drawn) / bare statements of its load",
-                        "BM_Load9x9Data", "BM_BareStatements", "goal 1.5 if only the data part counts");
+                        "BM_Load9x9Data", "BM_BareStatements", "the same from separate runs");
+    reporter.PrintCounter("9 x 9 block map load, whole (drawn and shown) / bare statements of its load, paired",
+                          "BM_Load9x9Paired/1", "ratio", "with the GL's drawing");
+    reporter.PrintRatio("9 x 9 block map load, whole (drawn and shown) / bare statements of its load", "BM_Load9x9",
+                        "BM_BareStatements", "the same from separate runs");
     reporter.PrintRatio("one draw of the 9 x 9 map / bare statements of its load", "BM_Draw9x9", "BM_BareStatements",
                         "for comparison: the drawing's share of a whole load");
     reporter.PrintCounter("draws of the map per 9 x 9 load", "BM_Load9x9", "draws", "the final one, more on a slow load");
