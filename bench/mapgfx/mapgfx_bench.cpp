@@ -288,29 +288,21 @@ void LoadAsShown()
     QCoreApplication::processEvents();
 }
 
+// The load drawn and shown (argument 1), or its data part alone (0): the
+// loaders and their statements, with the window neither drawing nor
+// presenting the map.
 void BM_Load9x9(benchmark::State& state)
 {
     if (!Ready(state))
         return;
+    grpSuspendWindowDrawing(state.range(0) == 0);
     const long drawn = grpWindowDrawCount();
     for (auto _ : state)
         LoadAsShown();
     state.counters["draws"] = static_cast<double>(grpWindowDrawCount() - drawn) / static_cast<double>(state.iterations());
+    grpSuspendWindowDrawing(false);
     state.counters["statements"] = static_cast<double>(Bench().statements.size());
     state.counters["blocks"] = grpBlockList()->count;
-    state.counters["wells"] = grpWellList()->count;
-}
-
-// The data part of the same load: the loaders and their statements, with
-// the window neither drawing nor presenting the map.
-void BM_Load9x9Data(benchmark::State& state)
-{
-    if (!Ready(state))
-        return;
-    grpSuspendWindowDrawing(true);
-    for (auto _ : state)
-        LoadAsShown();
-    grpSuspendWindowDrawing(false);
     state.counters["wells"] = grpWellList()->count;
 }
 
@@ -368,8 +360,7 @@ void BM_Load9x9Paired(benchmark::State& state)
     auto session = benchdemo::LogonOrSkip(state);
     if (!session)
         return;
-    const bool drawn = state.range(0) == 1;
-    grpSuspendWindowDrawing(!drawn);
+    grpSuspendWindowDrawing(state.range(0) == 0);
     Paired(state, LoadAsShown, [&] { benchmark::DoNotOptimize(BareRun(*session)); });
     grpSuspendWindowDrawing(false);
 }
@@ -419,8 +410,7 @@ void BM_SafeWrite(benchmark::State& state)
     WritePoints(state, WriteRawSafely);
 }
 
-BENCHMARK(BM_Load9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Load9x9Data)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load9x9)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Draw9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load9x9Paired)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -488,14 +478,14 @@ int main(int argc, char** argv)
     reporter.PrintCounter("9 x 9 block map load, data part (not drawn) / bare statements of its load, paired",
                           "BM_Load9x9Paired/0", "ratio", "goal 1.5");
     reporter.PrintRatio("9 x 9 block map load, data part (not drawn) / bare statements of its load",
-                        "BM_Load9x9Data", "BM_BareStatements", "the same from separate runs");
+                        "BM_Load9x9/0", "BM_BareStatements", "the same from separate runs");
     reporter.PrintCounter("9 x 9 block map load, whole (drawn and shown) / bare statements of its load, paired",
                           "BM_Load9x9Paired/1", "ratio", "with the GL's drawing");
-    reporter.PrintRatio("9 x 9 block map load, whole (drawn and shown) / bare statements of its load", "BM_Load9x9",
+    reporter.PrintRatio("9 x 9 block map load, whole (drawn and shown) / bare statements of its load", "BM_Load9x9/1",
                         "BM_BareStatements", "the same from separate runs");
     reporter.PrintRatio("one draw of the 9 x 9 map / bare statements of its load", "BM_Draw9x9", "BM_BareStatements",
                         "for comparison: the drawing's share of a whole load");
-    reporter.PrintCounter("draws of the map per 9 x 9 load", "BM_Load9x9", "draws", "the final one, more on a slow load");
+    reporter.PrintCounter("draws of the map per 9 x 9 load", "BM_Load9x9/1", "draws", "the final one, more on a slow load");
     reporter.PrintRatio("CGM of the map / plain write of its points", "BM_Cgm", "BM_PlainWrite", "goal 3");
     reporter.PrintRatio("CGM of the map / its points written through a synced temporary", "BM_Cgm", "BM_SafeWrite",
                         "for comparison");

@@ -22,14 +22,15 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace kvui;
@@ -41,17 +42,23 @@ namespace {
 bool g_darkInGray = true;
 bool g_strokeFont = true;
 
-struct Writer
+// What one write puts every primitive on paper with, the same for each of
+// its parts.
+struct WriterSetup
 {
-    CKvCgmGenerator gen;
     const GuiCgmSettings* s = nullptr;
     CgmPaper paper;
     MapExtent view{};
     GrpTemplateTransform transform{};
     double cosine = 1, sine = 0; // of the transform's angle
+    bool reportMap = false;
+};
+
+struct Writer : WriterSetup
+{
+    CKvCgmGenerator gen;
     float symbolX = 0, symbolY = 0, symbolScale = 1;
     bool listFlag = false;
-    bool reportMap = false;
     // Scratch of the lines being written, kept from primitive to primitive.
     std::vector<double> xs, ys;
     std::vector<T_KV_CGM_STROKE_POINT> strokes;
@@ -354,20 +361,13 @@ public:
         bool done = false;
     };
 
-    // A part for `file`'s next primitives.
-    std::unique_ptr<Part> Make(const Writer& file) const
+    // A part of `file` for the primitives `listed`.
+    static std::unique_ptr<Part> Make(const Writer& file, std::vector<Listed> listed)
     {
         auto part = std::make_unique<Part>();
-        part->listed.reserve(kPartPrimitives);
-        Writer& w = part->w;
-        w.s = file.s;
-        w.paper = file.paper;
-        w.view = file.view;
-        w.transform = file.transform;
-        w.cosine = file.cosine;
-        w.sine = file.sine;
-        w.reportMap = file.reportMap;
-        w.gen.CgmBeginPart(file.gen);
+        part->listed = std::move(listed);
+        static_cast<WriterSetup&>(part->w) = file;
+        part->w.gen.CgmBeginPart(file.gen);
         return part;
     }
     void Offer(Part* part)
@@ -447,7 +447,8 @@ void WriteShownLists(Writer& file)
     }
     std::vector<std::unique_ptr<PartQueue::Part>> parts;
     PartQueue queue;
-    std::unique_ptr<PartQueue::Part> filling = queue.Make(file);
+    std::vector<Listed> listed;
+    listed.reserve(kPartPrimitives);
     // No helper is left in the queue when this returns or throws.
     struct Closer
     {
@@ -460,9 +461,9 @@ void WriteShownLists(Writer& file)
                 HelperThreads::Get().Give([&queue] { queue.Help(); }, helpers);
                 queue.Joined();
             }
-        queue.Offer(filling.get());
-        parts.push_back(std::move(filling));
-        filling = queue.Make(file);
+        parts.push_back(PartQueue::Make(file, std::exchange(listed, {})));
+        queue.Offer(parts.back().get());
+        listed.reserve(kPartPrimitives);
     };
     for (int n = 0; n < kMapListCount; ++n) {
         const GrpDisplayList* list = grpDisplayList(n);
@@ -471,17 +472,17 @@ void WriteShownLists(Writer& file)
         for (const GrpPrimitive* p = list->head; p; p = p->next) {
             if (const GrpPrimitive* next = p->next)
                 __builtin_prefetch(next->next);
-            filling->listed.push_back({p, n});
-            if (helpers > 1 && filling->listed.size() == kPartPrimitives)
+            listed.push_back({p, n});
+            if (helpers > 1 && listed.size() == kPartPrimitives)
                 offer();
         }
     }
     if (parts.empty()) {
         // A small map, or one thread: written here as it is listed.
-        WriteListed(file, filling->listed);
+        WriteListed(file, listed);
         return;
     }
-    if (!filling->listed.empty())
+    if (!listed.empty())
         offer();
     std::exception_ptr failed;
     for (const auto& part : parts) {
