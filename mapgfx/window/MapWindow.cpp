@@ -148,7 +148,7 @@ void RunTimeError(int line)
 std::string RegistryText(const char* key, const char* value)
 {
     char buffer[4096] = "";
-    if (GrpGetRegistryKey(key, value, buffer) != 0 || !buffer[0])
+    if (GrpGetRegistryKey(key, value, buffer, sizeof buffer) != 0 || !buffer[0])
         return {};
     return buffer;
 }
