@@ -5,6 +5,7 @@
 #include "ScrviewExclBook.h"
 #include "ScrviewExclFiles.h"
 
+#include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <QByteArray>
@@ -378,6 +379,29 @@ TEST(ScrviewExclWorkbook, FailuresSayWhatAndKeepWhatLoaded)
         for (const auto& entry : fs::directory_iterator(folder.Out()))
             EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
     }
+}
+
+// A file system that can neither link nor rename without replacing (vfat,
+// many network and FUSE mounts): the workbook is copied into a new name.
+TEST(ScrviewExclWorkbook, PublishedWhereNoReplaceRenameIsRefused)
+{
+    kvfs::SetNoReplaceRename([](const char*, const char*) {
+        errno = EINVAL;
+        return -1;
+    });
+    XlFolder folder;
+    folder.Reports({{"a", "First", {0}, {{"X"}, {"1"}}}});
+    const XlRun first = XlLoad(folder.Arg());
+    const XlRun second = XlLoad(folder.Arg());
+    kvfs::SetNoReplaceRename(nullptr);
+    EXPECT_TRUE(first.messages.empty()) << first.messages.front();
+    EXPECT_TRUE(second.messages.empty()) << second.messages.front();
+    EXPECT_EQ(fs::path(first.path).filename(), "Reports_20261219_120000.xlsx");
+    EXPECT_EQ(fs::path(second.path).filename(), "Reports_20261219_120000_2.xlsx");
+    EXPECT_EQ(XlSheetNames(XlRead(first.path)), QStringList{"First"});
+    EXPECT_EQ(XlSheetNames(XlRead(second.path)), QStringList{"First"});
+    for (const auto& entry : fs::directory_iterator(folder.Out()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST(ScrviewExclWorkbook, RowsPastTheSheetAreCounted)
