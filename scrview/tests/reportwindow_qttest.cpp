@@ -6,9 +6,11 @@
 // Refresh Details, the text, workbook and exchange files, the close notice.
 #include "wells_env.h"
 
+#include "KvLogImageDlgs.h"
 #include "KvRepData.h"
 #include "KvRepDoc.h"
 #include "KvRepFrame.h"
+#include "KvRepNoticeDlg.h"
 #include "KvRepThread.h"
 #include "KvRepView.h"
 #include "KvRepWindows.h"
@@ -27,6 +29,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPrinter>
 #include <QTableView>
 #include <QTabWidget>
@@ -506,6 +509,33 @@ TEST_F(ReportWindowDb, ImageAndLogImageCommandsOfAWellListWindow)
     EXPECT_EQ(checked, !before);
     frame->OnCommand(ID_REP_NO_LOGIMAGE_DLG);
 
+    // Auto Fill Detail: checked, saved to the user's store and read by the
+    // next window as the product's one reader reads it
+    ASSERT_TRUE(frame->UpdateCommand(ID_REP_AUTO_FILL, enabled, checked));
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(frame->IsAutoFillDetail());
+    frame->OnCommand(ID_REP_AUTO_FILL);
+    ASSERT_TRUE(frame->UpdateCommand(ID_REP_AUTO_FILL, enabled, checked));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(frame->IsAutoFillDetail());
+    {
+        std::unique_ptr<CKvSettings> saved(kvlogimage::LoadLogImageSettings());
+        bool autoFill = false;
+        EXPECT_TRUE(saved->GetBoolean("AUTO_FILL_SLAVE_REPORT", autoFill) && autoFill);
+        EXPECT_EQ(saved->GetFilename(), frame->LogImageSettingsFile(true));
+        char again[] = "Wells - List Report";
+        ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                                  Datasets().c_str(), clause.c_str(), 0, "wellcmds2", "zvwellrep0", again);
+        ASSERT_TRUE(WaitFor([] { return ScreenRptExist("wellcmds2"); }));
+        auto* second = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("wellcmds2")));
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->IsAutoFillDetail());
+        ScreenRptDestroy("wellcmds2");
+        ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wellcmds2"); }));
+    }
+    frame->OnCommand(ID_REP_AUTO_FILL);
+    EXPECT_FALSE(frame->IsAutoFillDetail());
+
     // a row's image counts as there once its file is in the chosen folder
     const std::filesystem::path images = std::filesystem::temp_directory_path() / ("wellcmds" + std::to_string(::getpid()));
     CKvSettings* store = frame->GetLogImageSettings();
@@ -642,6 +672,19 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
     ASSERT_TRUE(WaitFor([&] { return !frame->IsNoticeShown(); }));
     EXPECT_GE(timer.elapsed(), 900);
     EXPECT_LT(timer.elapsed(), 5000);
+
+    // the notice closed by the user goes with its window; the next one is new
+    frame->ShowEmptyReportNotice(true);
+    QPointer<CKvRepNoticeDlg> notice = frame->findChild<CKvRepNoticeDlg*>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->windowTitle(), "Message");
+    EXPECT_EQ(notice->Text(), "No Record Found");
+    notice->close();
+    ASSERT_TRUE(WaitFor([&] { return notice.isNull(); }));
+    EXPECT_FALSE(frame->IsNoticeShown());
+    frame->ShowEmptyReportNotice(true);
+    EXPECT_TRUE(frame->IsNoticeShown());
+    frame->ShowEmptyReportNotice(false);
 
     ScreenRptDestroy("sorted");
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("sorted"); }));
