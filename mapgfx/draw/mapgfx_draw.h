@@ -344,6 +344,9 @@ struct GrpPickedBlocks
     char extension[kMapPickedMax][5];
 };
 GrpPickedBlocks& grpPickedBlocks();
+// The picked blocks the data map was last loaded for (the load resets the
+// picked list; the map's lease list report lists the leases of these).
+GrpPickedBlocks& grpMapBlocks();
 // By map stage (0 overview, 1 area map): 0 when the last pick repeated an
 // earlier one and was dropped, else 1.
 int grpDropRepeatedPick(int mapStage);

@@ -173,7 +173,14 @@ void getLeaseBlocks(int force)
                     lonMin = std::min(lonMin, lon);
                     lonMax = std::max(lonMax, lon);
                 }
+                // The view's box is the map bounds the block loader queries.
                 grpSetMapExtent(latMin, lonMin, latMax, lonMax);
+                MapBounds bounds;
+                bounds.minLat = latMin;
+                bounds.maxLat = latMax;
+                bounds.minLon = lonMin;
+                bounds.maxLon = lonMax;
+                grpSetMapBounds(bounds);
                 grpSetMapZone(115);
                 if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase())) {
                     grpCloseStatus();
