@@ -133,9 +133,11 @@ void ReleaseWells()
 // kind when its colours changed.
 void RecolourWells()
 {
-    if (mapgfx::GuiGetLayerRedraw(11) > 0)
+    if (mapgfx::GuiGetLayerRedraw(11) > 0) {
+        grpRefreshWellDatasets();
         for (int i = 0; i < g_wellSets.count; ++i)
             grpRecolourWellDataset(i);
+    }
     const std::pair<int, int> markers[] = {{11, 22}, {12, 23}, {13, 24}};
     for (const auto& [kind, code] : markers)
         if (mapgfx::GuiGetLayerRedraw(code) > 0)
