@@ -6,6 +6,7 @@
 // updates; the map's lease list report.
 #include "layers_support.h"
 #include "mapdemo_support.h"
+#include "mapwin_support.h"
 #include "mapgfx_multipost.h"
 #include "MapWindow_p.h"
 
@@ -52,29 +53,6 @@ const char* ExpRun(int mode)
     return run ? run("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", mode, "", "TAMBRIN") : nullptr;
 }
 
-void ExpSpin(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-// Runs `script` once the map area has its context; the window closes after.
-void ExpWhenShown(std::function<void()> script)
-{
-    QTimer::singleShot(0, [script] {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 5000 && !(grpGLWidget() && grpGLWidget()->context() && grpGLWidget()->isVisible()))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ExpSpin(100);
-        script();
-        if (CMapWindow* w = grpWindow())
-            w->close();
-    });
-}
-
 // A click delivered through the window system, as a user's is: a window
 // that a modal dialog blocks does not get it.
 void ExpSystemClick(QPoint at)
@@ -84,40 +62,7 @@ void ExpSystemClick(QPoint at)
     QWidget* top = gl->window();
     ASSERT_NE(top->windowHandle(), nullptr);
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, gl->mapTo(top, at));
-    ExpSpin(50);
-}
-
-QPoint ExpPixel(double x, double y)
-{
-    const MapExtent e = grpCurrentExtent();
-    const CKvGLWidget* gl = grpGLWidget();
-    return QPoint(static_cast<int>((x - e.xmin) / (e.xmax - e.xmin) * gl->width()),
-                  gl->height() - static_cast<int>((y - e.ymin) / (e.ymax - e.ymin) * gl->height()));
-}
-
-// A pixel where a point pick finds `id`, searched around its texts in `list`.
-QPoint ExpFindPick(int list, int id)
-{
-    for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next) {
-        if (p->pickId != id || p->type != kPrimText)
-            continue;
-        const QPoint anchor = ExpPixel(grpTextOf(p)->x, grpTextOf(p)->y);
-        for (int r = 0; r <= 40; r += 2)
-            for (int dx = -r; dx <= r; dx += 2)
-                for (int dy : {-r, r})
-                    for (const QPoint& c : {anchor + QPoint(dx, dy), anchor + QPoint(dy, dx)})
-                        if (grpPickAt(c.x(), c.y()) == id)
-                            return c;
-    }
-    return QPoint(-1, -1);
-}
-
-int ExpLabelId(const char* label)
-{
-    for (int id = 1; id < 400; ++id)
-        if (std::string(grpGetPickLabel(id)) == label)
-            return id;
-    return 0;
+    WinSpin(50);
 }
 
 void ExpSetLayerInt(int offset, std::int32_t value)
@@ -234,7 +179,7 @@ TEST_P(MapExportGL, DataMapsSwitchDrawAndPickTheirLeases)
             bool drawn = false;
             std::vector<std::string> picked;
         } seen;
-        ExpWhenShown([&] {
+        WinWhenShown([&] {
             ExpLeaseLayers(c.lessees);
             ExpLoadBlocks(c.blocks);
             ASSERT_EQ(grpMapStage(), c.mode) << (m_boxes.Count() ? m_boxes.Texts()[0] : "no box");
@@ -267,7 +212,7 @@ TEST_P(MapExportGL, DataMapsSwitchDrawAndPickTheirLeases)
             ASSERT_NE(text, nullptr) << "no lease number posted";
             seen.lease = lease->leaseNumber;
             const QImage image = ExpMapImage();
-            const QPoint anchor = ExpPixel(grpTextOf(text)->x, grpTextOf(text)->y);
+            const QPoint anchor = WinPixel(grpTextOf(text)->x, grpTextOf(text)->y);
             const QRgb colour = ExpPaletteRgb(mapgfx::GuiGetLayerColor(16, 0));
             QPoint at(-1, -1);
             for (int dy = -12; dy <= 12 && at.x() < 0; ++dy)
@@ -311,13 +256,15 @@ TEST_P(MapExportGL, BlockDialogModalPickReturnsTheBlock)
     std::string block;
     bool dialogUp = false;
     QTimer::singleShot(0, [&] {
-        ExpWhenShown([&] {
-            const QPoint at = ExpFindPick(1, ExpLabelId("17709"));
+        WinWhenShown([&] {
+            // The window is the modal one on top: only it takes the user's input.
+            EXPECT_EQ(QApplication::activeModalWidget(), grpMainWindow());
+            const QPoint at = WinFindPick(1, WinLabelId("17709"));
             ASSERT_GE(at.x(), 0);
             ExpSystemClick(at);
             ASSERT_EQ(grpMapStage(), kMapStageArea) << "the area click did not reach the window";
             block = grpGetPickLabel(1);
-            const QPoint b = ExpFindPick(1, 1);
+            const QPoint b = WinFindPick(1, 1);
             ASSERT_GE(b.x(), 0);
             ExpSystemClick(b);
         });
@@ -335,13 +282,11 @@ TEST_P(MapExportGL, BlockDialogModalPickReturnsTheBlock)
 // Picking High Island on the overview adds its related state area.
 TEST_P(MapExportGL, PickedAreaBringsItsRelatedArea)
 {
-    ExpWhenShown([] {
+    WinWhenShown([] {
         grpSendCommand(40009);
-        const QPoint at = ExpFindPick(1, ExpLabelId("42708"));
+        const QPoint at = WinFindPick(1, WinLabelId("42708"));
         ASSERT_GE(at.x(), 0);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), grpGLWidget()->mapToGlobal(QPointF(at)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(grpGLWidget(), &press);
+        WinClick(at);
     });
     const char* result = ExpRun(kMapModeBlock);
     ASSERT_NE(result, nullptr);
@@ -355,7 +300,7 @@ TEST_P(MapExportGL, LeaseListOfTheMapHoldsTheLoadedBlocks)
     const std::vector<std::pair<std::string, std::string>> blocks = {m_leaseBlocks[0], m_leaseBlocks[1]};
     kvrpt::Recorder recorder;
     kvrpt::SetRecorder(&recorder);
-    ExpWhenShown([&] {
+    WinWhenShown([&] {
         ExpLeaseLayers(false);
         ExpLoadBlocks(blocks);
         grpSendCommand(40071);
@@ -381,7 +326,7 @@ TEST_P(MapExportGL, LeaseListOfAMapWithoutBlocksRunsNothing)
 {
     kvrpt::Recorder recorder;
     kvrpt::SetRecorder(&recorder);
-    ExpWhenShown([&] {
+    WinWhenShown([&] {
         grpMapBlocks().count = 0;
         grpSendCommand(40071);
     });
@@ -396,7 +341,7 @@ TEST_P(MapExportGL, LeaseListOfAMapWithoutBlocksRunsNothing)
 TEST_P(MapExportGL, DetailUpdateLoadsTheNewPipelineDataset)
 {
     int before = -1, after = -1;
-    ExpWhenShown([&] {
+    WinWhenShown([&] {
         ExpLeaseLayers(false);
         ExpSetLayerInt(108, 1);
         // A pipeline dataset without pipelines first.
@@ -424,7 +369,7 @@ TEST_P(MapExportGL, DetailUpdateLoadsTheNewPipelineDataset)
 TEST_P(MapExportGL, WellsLayerUpdateKeepsTheMarkerColours)
 {
     std::vector<int> colours;
-    ExpWhenShown([&] {
+    WinWhenShown([&] {
         layertest::SelectDatasets(11, {{"TAMBRIN", "GULF_MEXICO", 5}});
         GrpDrawRecord& r = grpDrawRecord();
         grpSetPickLabelKey(7, "WELL-7", 0);
