@@ -62,6 +62,7 @@ CKvRepView::CKvRepView(CKvRepDoc* doc, CKvRepFrame* frame, QWidget* parent)
     m_pGrid->viewport()->installEventFilter(this);
     m_pGrid->installEventFilter(this);
     QHeaderView* header = m_pGrid->horizontalHeader();
+    header->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) { m_nCurCol = section; });
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (m_bFilled || m_bInitialized) {
@@ -585,6 +586,12 @@ bool CKvRepView::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         if (watched == m_pGrid && m_pFrame)
+            m_pFrame->SetActiveView(this);
+        break;
+    case QEvent::MouseButtonPress:
+        // a click on the rows or the headers makes this the view the
+        // commands act on, also when its grid has the focus already
+        if (watched != m_pGrid && m_pFrame)
             m_pFrame->SetActiveView(this);
         break;
     case QEvent::ToolTip:
