@@ -340,6 +340,12 @@ void CKvRepView::ReadColumnWidths()
 // ---------------------------------------------------------------------------
 // Rows, columns, cells
 
+int CKvRepView::GridRowOfRecord(int fetchIndex) const
+{
+    const auto it = std::find(m_vecOrder.begin(), m_vecOrder.end(), fetchIndex);
+    return it == m_vecOrder.end() ? -1 : static_cast<int>(it - m_vecOrder.begin());
+}
+
 void* CKvRepView::RecordOfRow(int gridRow) const
 {
     if (gridRow < 0 || gridRow >= static_cast<int>(m_vecOrder.size()))
@@ -436,13 +442,14 @@ std::vector<int> CKvRepView::GetSelectedRows() const
     return rows;
 }
 
-void CKvRepView::SelectRows(const std::vector<int>& rows)
+void CKvRepView::SelectRows(const std::vector<int>& rows, QModelIndex current)
 {
     QItemSelectionModel* selection = m_pGrid->selectionModel();
-    // One selection of all rows at once, the first one current: a row
-    // change on the way would make the current row the only one selected.
+    // One selection of all rows at once, the first one current unless
+    // another is given: a row change on the way would make the current row
+    // the only one selected.
     QItemSelection wanted;
-    QModelIndex first;
+    QModelIndex first = current;
     for (int row : rows) {
         if (row < 0 || row >= GetRowCount() || m_vecColumns.empty())
             continue;
