@@ -155,12 +155,20 @@ public:
     // written or the user cancels.
     bool WriteTextFile(const std::string& name, const std::string& path, bool allRows, bool headerMode,
                        const std::string& separator, int* rowCount);
+    // The captions of the shown columns, and the display texts of a row,
+    // joined by the separator (none after the last).
+    std::string CaptionLine(const std::string& separator) const;
+    std::string RowLine(int gridRow, const std::string& separator) const;
     bool PrintGrid(bool preview, bool allRows);
     bool PrintReport(bool preview, bool allRows) { return PrintGrid(preview, allRows); }
     // Draws the rows onto a printer (set up by the caller); false without rows.
     bool PrintTo(QPrinter& printer, bool allRows);
     // The page header of the printout.
     std::string PrintHeader() const;
+    // The selected rows (all in select-all mode) on the clipboard as
+    // tab-delimited text under the caption line; false when nothing is
+    // selected or the clipboard takes nothing.
+    bool CopyToClipboard();
 
     // --- spreadsheets and image rows ----------------------------------------------
     // The spreadsheet loader's <key>.hdr and <key>.txt in <work>\OutPut

@@ -658,7 +658,9 @@ bool CKvRepView::OnCommand(int id)
     const bool haveTab = GetTab() != nullptr;
     switch (id) {
     case ID_EDIT_COPY:
-        return true; // the command has no action
+        if (haveTab)
+            CopyToClipboard();
+        return true;
     case ID_REP_SHOW_COLUMNS:
         if (haveTab)
             ShowColumns();
