@@ -407,8 +407,10 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
         kvui::ShowMessage("Error in loading Excel. --" + error);
         return "";
     }
+    // The workbook is written before it is opened, so a desktop without a
+    // program for it is told where the workbook is, not an error.
     if (!open(path, error))
-        kvui::ShowMessage("Error in creating Excel. --" + error);
+        kvui::ShowMessage("The workbook was written: " + path + "\n" + error, "", KV_MB_OK | KV_MB_ICONINFORMATION);
     return path;
 }
 

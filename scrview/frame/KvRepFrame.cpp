@@ -22,7 +22,9 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimerEvent>
 #include <QToolBar>
 
@@ -257,6 +259,12 @@ void CKvRepFrame::CreateClient()
             m_pTabs->addTab(view, QString::fromStdString(data ? data->GetCaption() : related[i].strTitle));
         }
         connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
+        // a click on the tab shown already activates its view as well, which
+        // fills it when it was not filled (as at the start without auto fill)
+        connect(m_pTabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+            if (index >= 0 && index == m_pTabs->currentIndex())
+                OnTabChanged(index);
+        });
         setCentralWidget(m_pSplitter);
     } else {
         setCentralWidget(master);
@@ -346,9 +354,16 @@ void CKvRepFrame::OnTabChanged(int index)
         return;
     const int n = index + 1;
     m_pDoc->SetActiveReport(n);
-    if (CKvRepView* view = m_pDoc->GetView(n)) {
+    CKvRepView* view = m_pDoc->GetView(n);
+    if (!view)
+        return;
+    if (m_pActiveView == view)
+        view->OnActivateView(true);
+    else
         SetActiveView(view);
-    }
+    // the keys and the commands go to the tab shown
+    if (view->isVisible())
+        view->Grid()->setFocus(Qt::TabFocusReason);
 }
 
 void CKvRepFrame::SetActiveView(CKvRepView* view)
@@ -393,10 +408,13 @@ bool CKvRepFrame::FillActiveDetail()
     CKvRepViewMx* master = GetMasterView();
     std::vector<std::string> keys;
     if (!master || !master->GetSelectedKeys(keys, false) || keys.empty()) {
+        ShowStatus("Ready");
         KvShowMessage("Nothing selected. Please select at least one record.", "", KV_MB_OK);
         return false;
     }
     if (!m_bAutoFillDetail && !m_bStartupDone) {
+        // the detail is filled when its tab is activated
+        ShowStatus("Ready");
         master->setFocus();
         SetActiveView(master);
         return true;

@@ -4,7 +4,7 @@
 // window without detail tabs and its navigation keys, and a
 // well list window end to end: opened by the exported function, two wells,
 // Refresh Details, the text, workbook and exchange files, the close notice.
-#include "wells_env.h"
+#include "wellwindow_env.h"
 
 #include "KvLogImageDlgs.h"
 #include "KvRepData.h"
@@ -90,9 +90,9 @@ protected:
     }
 };
 
-constexpr int kWellDetails = 17; // the related reports of the well list
+using wellwindow::kWellDetails;
 
-class ReportWindowDb : public ::testing::Test, public welltest::WellsEnv
+class ReportWindowDb : public ::testing::Test, public wellwindow::WellWindowEnv
 {
 protected:
     void SetUp() override
@@ -102,28 +102,6 @@ protected:
     }
     void TearDown() override { Stop(); }
 
-    // The well list and its details all on the demo dataset.
-    static std::string Datasets()
-    {
-        std::string datasets = "TAMBRIN.GULF_MEXICO";
-        for (int i = 0; i < kWellDetails; ++i)
-            datasets += ";TAMBRIN.GULF_MEXICO";
-        return datasets;
-    }
-    KvReportInfo WellRequest(const std::string& clause) const
-    {
-        KvReportInfo request;
-        request.strKey = "well";
-        request.strUser = "TAMBRIN";
-        request.strPassword = CKvDbInfo::GetPassword();
-        request.strDatabase = Service();
-        request.strDatasets = Datasets();
-        request.strClause = clause;
-        request.strWindowName = "wells";
-        request.strRegName = "zvwellrep0";
-        request.strTitle = "Wells - List Report";
-        return request;
-    }
     static int FindTitle(const CKvRepView& view, const std::string& title)
     {
         const CKvRepData* data = view.GetTab();
@@ -135,34 +113,6 @@ protected:
                 return c;
         }
         return -1;
-    }
-    long Joined(const std::vector<std::string>& ids)
-    {
-        return Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
-                     " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and h.well_id in (" +
-                     Quoted(ids) + ")");
-    }
-    static int TabOf(const CKvRepDataSet& set, const std::string& key)
-    {
-        for (int n = 0; n < set.GetCount(); ++n) {
-            if (set.GetAt(n)->GetReportKey() == key)
-                return n;
-        }
-        return -1;
-    }
-    // Wells with bottom-hole pressure rows, and their count of those rows.
-    std::vector<std::string> PressureWells(int most)
-    {
-        std::vector<std::string> ids;
-        for (const auto& r : Query("select distinct well_id from TAMBRIN.GULF_MEXICO_WELL_BHP order by 1")) {
-            if (static_cast<int>(ids.size()) < most)
-                ids.push_back(r[0]);
-        }
-        return ids;
-    }
-    long PressureRows(const std::vector<std::string>& ids)
-    {
-        return Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_BHP where well_id in (" + Quoted(ids) + ")");
     }
 };
 
