@@ -95,7 +95,10 @@ void CKvDispView::OnToolLogimages()
     std::string page = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), "LOG_IMAGES_PAGE", false);
     if (page.empty() || page == CKvUtRegistry::NO_VALUE)
         page = "https://www.korvane.com/logimages/sdb1.asp";
-    CKvTempDoc::S_ShellOpen(page);
+    // A page that cannot be opened is said, as the lease-map window's Log
+    // Images says it, rather than nothing happening.
+    if (!CKvTempDoc::S_ShellOpen(page))
+        KvShowMessage("Can't open website! Please check your browser. ", "", KV_MB_OK);
 }
 
 void CKvDispView::OnUpdateToolLogImages(QAction* ui)

@@ -493,4 +493,23 @@ TEST_F(BuiltMap, TheToolWindowsStayOverTheMapAndClosingOneEndsItsTool)
     view->CloseConverters();
 }
 
+TEST_F(BuiltMap, LogImagesOpensTheQueryPageOrSaysItCannot)
+{
+    std::vector<std::string> opened;
+    bool opens = true;
+    CKvTempDoc::S_SetShellOpen([&](const std::string& target) {
+        opened.push_back(target);
+        return opens;
+    });
+    view->OnToolLogimages();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].substr(opened[0].size() - 9), "/sdb1.asp");
+    EXPECT_TRUE(boxes->Texts().empty());
+    opens = false;
+    view->OnToolLogimages();
+    CKvTempDoc::S_SetShellOpen(nullptr);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"Can't open website! Please check your browser. "});
+}
+
 } // namespace
