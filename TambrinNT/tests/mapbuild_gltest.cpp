@@ -132,3 +132,29 @@ TEST_F(MapBuild, CommandStatesAskedAtEveryPumpOfTheBuildLeaveItWhole)
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
     EXPECT_TRUE(Frame()->Action(ID_MAP_REBUILD)->isEnabled());
 }
+
+// "ZA" (Zoom Area) enlarges the middle 60 % of the window; Rebuild answered
+// Yes draws the whole map again at zoom index 0.
+TEST_F(MapBuild, ZoomAreaEnlargesTheMiddleAndARebuildFitsTheWholeMap)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    CTambrinPCMapView* view = Frame()->GetMapView();
+    CKvDispPoint fullLL, fullUR;
+    Doc()->GetDispMap()->GetViewPort(fullLL, fullUR);
+    const double fullWidth = fullUR.GetX() - fullLL.GetX();
+
+    Frame()->OnCommand(ID_ZOOM_PERCENT);
+    EXPECT_EQ(view->GetZoomIndex(), 1);
+    CKvDispPoint ll, ur;
+    Doc()->GetDispMap()->GetViewPort(ll, ur);
+    EXPECT_NEAR(ur.GetX() - ll.GetX(), 0.6 * fullWidth, 0.01 * fullWidth);
+    EXPECT_NEAR((ll.GetX() + ur.GetX()) / 2, (fullLL.GetX() + fullUR.GetX()) / 2, 0.01 * fullWidth);
+
+    m_boxes->Answer(KV_IDYES);
+    Frame()->OnCommand(ID_MAP_REBUILD);
+    EXPECT_EQ(view->GetZoomIndex(), 0);
+    Doc()->GetDispMap()->GetViewPort(ll, ur);
+    EXPECT_GE(ur.GetX() - ll.GetX(), fullWidth * 0.999) << "the whole map, in its widened bounds";
+    EXPECT_FALSE(view->IsScrollBarEnabled(CKvScrollView::SB_HORZ));
+}
