@@ -2,12 +2,11 @@
 // folder that is not there yet; the program makes it with the user's folder
 // and saves the logon's user and service there before it asks the password.
 #include "kvregistry.h"
+#include "tests/kvfs_test_run.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -69,30 +65,14 @@ protected:
     // The program with HOME the new folder, its registry file the one in it.
     void Start(const std::vector<std::string>& arguments)
     {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string_view v(*e);
-            if (v.rfind("HOME=", 0) != 0 && v.rfind("TAMBRIN_REGISTRY=", 0) != 0 &&
-                v.rfind("TAMBRIN_USER_REGISTRY=", 0) != 0 && v.rfind("XDG_", 0) != 0)
-                env.emplace_back(v);
-        }
-        env.push_back("HOME=" + m_home.string());
         std::vector<std::string> args{TAMBRINNT_PROGRAM};
         args.insert(args.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv, envp;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const std::string log = (m_home / "program.log").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        ASSERT_EQ(posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = kvfs::test::StartProgram(
+            args,
+            kvfs::test::TestEnvironment({"HOME=", "TAMBRIN_REGISTRY=", "TAMBRIN_USER_REGISTRY=", "XDG_"},
+                                        {"HOME=" + m_home.string()}),
+            m_home / "program.log");
+        ASSERT_GT(m_pid, 0);
     }
 
     // Waits until `done` holds or the program ends; false after a minute.
