@@ -107,6 +107,27 @@ TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
     EXPECT_EQ(DrawnCounts(), built);
 }
 
+// The map folder as the user sees it: in the question before a saved map of
+// the same name is replaced, and in the recent-file list.
+TEST_F(MapBuild, TheReplaceQuestionAndTheRecentFilesNameTheFolderNatively)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    CKvSettingsManager* settings = Doc()->GetSettingsManager();
+    const std::string name = settings->GetMapName();
+    const fs::path saved = UserWork() / "Savefiles";
+    EXPECT_EQ(settings->GetPathName(), saved.string() + "/");
+    ASSERT_GE(CTambrinPCRecentFiles::Instance().Count(), 1);
+    EXPECT_EQ(CTambrinPCRecentFiles::Instance().Get(0), (saved / (name + ".map")).string());
+
+    // the same block in the next session: the saved map is not this one's
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    m_boxes->Clear();
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"A map named \"" + name + "\" is already saved in " +
+                                                         saved.string() + "/.\nDo you want to replace it?"});
+}
+
 TEST_F(MapBuild, CommandStatesAskedAtEveryPumpOfTheBuildLeaveItWhole)
 {
     // The build takes in events while it queries: the idle update of the

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <dlfcn.h>
+#include <filesystem>
+#include <link.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -107,6 +110,41 @@ std::string JoinPath(std::string_view folder, std::string_view relative)
     if (f.back() != '/' && f.back() != '\\')
         f += '/';
     return f + r;
+}
+
+namespace {
+
+// The file of the module holding this library's copy; empty when unknown.
+std::filesystem::path ThisModule()
+{
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (::dladdr1(reinterpret_cast<void*>(&ThisModule), &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0)
+        return {};
+    std::error_code error;
+    // the program itself has no name in the loader's list (dladdr gives
+    // argv[0], which may be relative or found on PATH)
+    if (!map || !map->l_name || !*map->l_name)
+        return std::filesystem::read_symlink("/proc/self/exe", error);
+    std::filesystem::path file = std::filesystem::absolute(map->l_name, error);
+    return error ? std::filesystem::path() : file;
+}
+
+} // namespace
+
+std::string ModuleFile(std::string_view name)
+{
+    const std::string file = "lib" + std::string(name) + ".so";
+    const std::filesystem::path self = ThisModule();
+    if (self.empty())
+        return file;
+    std::error_code error;
+    for (const std::filesystem::path& folder : {self.parent_path(), self.parent_path().parent_path() / "lib"}) {
+        const std::filesystem::path candidate = (folder / file).lexically_normal();
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate.string();
+    }
+    return file;
 }
 
 bool SeekTo(FILE* file, long offset)

@@ -20,6 +20,14 @@ std::string NativePath(std::string_view path);
 // Joins a folder and a relative path written with either separator.
 std::string JoinPath(std::string_view folder, std::string_view relative);
 
+// The file of the library lib<name>.so that a program or library loads by
+// name at run time: beside the module (program or shared library) that
+// makes the call, else in that module's ../lib (a program in bin/ loading a
+// library of lib/), else the bare file name, left to the loader's search.
+// This library is linked into each module with its symbols hidden, so the
+// module that holds this function is the caller's.
+std::string ModuleFile(std::string_view name);
+
 // Places a stream at `offset`, true on success.  A stream already there
 // (records read in file order) is not sought: a seek costs system calls
 // even inside stdio's buffer.

@@ -54,10 +54,10 @@ namespace {
 using CommentEditorFunction = void (*)(const char*, const char*, const char*, const char*, const char*, int, int);
 using OpenImageFunction = void (*)(const char*);
 
-// An entry point of a library found at run time; null when there is none.
+// An entry point of a library beside this one; null when there is none.
 template <class Function> Function Resolve(const char* library, const char* symbol)
 {
-    QLibrary lib(library);
+    QLibrary lib(QString::fromStdString(kvfs::ModuleFile(library)));
     if (!lib.load())
         return nullptr;
     return reinterpret_cast<Function>(lib.resolve(symbol));

@@ -210,13 +210,13 @@ bool CKvLogImageDownloadDlg::ComposeLocal(bool quiet)
     // the database holds can lead the file out of the kind's folder.
     using kvlogimage::SafePathPart;
     if (m_strKind == "Unit Image File Index")
-        m_strTargetFolder = kind + "\\" + SafePathPart(m_strUnitNumber);
+        m_strTargetFolder = kind + "/" + SafePathPart(m_strUnitNumber);
     else if (m_strKind == "Active Lease Images")
-        m_strTargetFolder = kind + "\\" + SafePathPart(m_strLeaseNumber);
+        m_strTargetFolder = kind + "/" + SafePathPart(m_strLeaseNumber);
     else
-        m_strTargetFolder = kind + "\\" + SafePathPart(m_strLocation) + "\\" + SafePathPart(m_strWellLabel);
+        m_strTargetFolder = kind + "/" + SafePathPart(m_strLocation) + "/" + SafePathPart(m_strWellLabel);
     const std::string file = m_strKind == "Log Images" ? SafePathPart(m_strLogId) + ".tif" : SafePathPart(m_strFileId);
-    m_strLocalFile = m_strTargetFolder + "\\" + file;
+    m_strLocalFile = m_strTargetFolder + "/" + file;
     return true;
 }
 
@@ -369,7 +369,7 @@ void CKvLogImageDownloadDlg::OpenDownloaded()
     if (!Download())
         return;
     if (m_strKind == "Log Images") {
-        const std::string file = m_strTargetFolder + "\\" + kvlogimage::SafePathPart(m_strLogId) + ".tif";
+        const std::string file = m_strTargetFolder + "/" + kvlogimage::SafePathPart(m_strLogId) + ".tif";
         if (!OpenWithDesktop(file))
             OpenWithChooser(file);
         return;

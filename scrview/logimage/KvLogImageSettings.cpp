@@ -21,13 +21,13 @@ namespace kvlogimage {
 
 namespace {
 
-// The registry value, or "" when the registry names none.
+// The registry value as a native path, or "" when the registry names none.
 std::string RegistryFolder(const std::string& path, const std::string& key, bool perUser)
 {
     const std::string base = CKvUtRegistry::GetRegistry(path, key, false);
     if (base.empty() || base == CKvUtRegistry::NO_VALUE)
         return std::string();
-    return perUser ? CKvUtRegistry::GetRegistry(path, key, true) : base;
+    return kvfs::NativePath(perUser ? CKvUtRegistry::GetRegistry(path, key, true) : base);
 }
 
 // Deletes what lies below `folder`, depth first, stopping at the first

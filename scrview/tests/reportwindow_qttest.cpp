@@ -18,6 +18,7 @@
 #include "scrview.h"
 #include "ScrviewExclBook.h"
 
+#include "KvProgramStarter.h"
 #include "KvUtRegistry.h"
 #include "KvWindowMessage.h"
 #include "KvDbInfo.h"
@@ -349,6 +350,25 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     EXPECT_NE(data.find(ids[0]), std::string::npos);
     EXPECT_NE(data.find(ids[1]), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out + "/welltmp.txt"));
+
+    // Excel File starts the loader of the home folder's App/ on the user's
+    // work folder, both named as native paths
+    {
+        std::vector<std::vector<std::string>> started;
+        tambrin::SetProgramStarter([&](const std::vector<std::string>& argv, const std::string&) {
+            started.push_back(argv);
+            return true;
+        });
+        kvui::MessageCapture capture;
+        EXPECT_TRUE(frame->StartSpreadsheetLoader({1}));
+        tambrin::SetProgramStarter(nullptr);
+        EXPECT_TRUE(capture.Texts().empty()) << capture.Texts().front();
+        ASSERT_EQ(started.size(), 1u);
+        ASSERT_EQ(started[0].size(), 2u);
+        EXPECT_EQ(started[0][0], (std::filesystem::path(WellsEnv::Home()) / "App" / "scrviewExcl").string());
+        EXPECT_EQ(started[0][1].find('\\'), std::string::npos) << started[0][1];
+        EXPECT_TRUE(std::filesystem::equivalent(started[0][1], kvfs::NativePath(work))) << started[0][1];
+    }
 
     // the spreadsheet loader takes these files as they are: the sheet named
     // by the caption, the captions and both wells, the ids kept as text
