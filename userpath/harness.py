@@ -250,10 +250,10 @@ class App:
 
     @property
     def pid(self):
-        return self.proc.pid
+        return self.proc.pid if self.proc else self.pid_value
 
     def running(self):
-        return self.proc.poll() is None
+        return self.proc is None or self.proc.poll() is None
 
     def accessible(self, timeout=None):
         """The program's application object in the accessibility tree."""
@@ -285,6 +285,13 @@ class App:
             return None
         return wait_until(look, f"window {title!s} of {self.name}", timeout, session=self.session)
 
+    def new_dialog(self, before, timeout=None):
+        """A dialog shown since the windows `before` (a list of windows)."""
+        known = {(w.name, w.extents) for w in before}
+        return wait_until(lambda: next((w for w in self.windows() if w.role in ("dialog", "alert", "file chooser")
+                                        and (w.name, w.extents) not in known), None),
+                          f"a new dialog of {self.name}", timeout, session=self.session)
+
     def window_closed(self, title, timeout=None):
         def closed():
             self.session.check_running(self)
@@ -311,11 +318,13 @@ class App:
             items += [c for c in popup.children if c.role == "menu item"]
         return items
 
-    def main_window(self):
-        return self.window(re.compile("."), timeout=None) if not self._main_title() else self.window(self._main_title())
+    main_title = None  # the title of the program's main window, when known
 
-    def _main_title(self):
-        return getattr(self, "main_title", None)
+    def main_window(self):
+        if self.main_title:
+            return self.window(self.main_title)
+        return wait_until(lambda: next((w for w in self.windows() if w.role == "frame"), None),
+                          f"the main window of {self.name}", session=self.session)
 
     def wait_exit(self, timeout=None):
         return wait_until(lambda: self.proc.poll() is not None or None, f"{self.name} to end", timeout)
@@ -451,6 +460,8 @@ class Session:
         return app
 
     def check_running(self, app):
+        if app.proc is None:
+            return
         code = app.proc.poll()
         if code is not None:
             how = f"signal {-code}" if code < 0 else f"exit code {code}"
@@ -493,6 +504,17 @@ class Session:
         r = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target], env=self.env,
                            capture_output=True, timeout=30)
         return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else None
+
+    def wait_clipboard(self, holds, timeout=10):
+        """The clipboard's text once holds(text) is true; what it holds at
+        the timeout (None for nothing) otherwise."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.check_boxes()
+            text = self.clipboard()
+            if text and holds(text) or time.monotonic() > deadline:
+                return text or ""
+            time.sleep(0.2)
 
     def screenshot(self, path=None):
         from PIL import ImageGrab
@@ -540,13 +562,22 @@ class Session:
                 raise Failure(f"unexpected message box from {box['program']}: "
                               f"{box['caption']!r}: {box['text']!r}")
 
-    def answer_box(self, box, button="OK", app=None):
+    def app_of(self, pid):
+        """The program of a process id, also one that a program started."""
+        for a in self.apps:
+            if a.pid == pid:
+                return a
+        app = App(self, f"process {pid}", None, None)
+        app.pid_value = pid
+        return app
+
+    def answer_box(self, box, button="OK"):
         """Presses a button of the box the journal recorded."""
-        apps = [app] if app else [a for a in self.apps if a.pid == box["pid"]] or self.apps
+        app = self.app_of(box["pid"])
         title = box["caption"]
 
         def find():
-            for a in apps:
+            for a in [app]:
                 for w in a.windows():
                     if w.role in ("alert", "dialog") and (not title or w.name == title):
                         if w.find_now("label", re.compile(re.escape(box["text"][:40]))) or \
@@ -571,7 +602,6 @@ class Session:
             self.seen_faults[fault] = what
             if not soft:
                 raise KnownFault(fault)
-            print(f"known fault {fault}: {what}")
             return
         raise Failure(what + (f" [fault {fault}]" if fault else ""))
 

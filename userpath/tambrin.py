@@ -84,3 +84,73 @@ def log_count(lines, pattern):
         if m:
             return int(m.group(1))
     raise Failure(f"no log line {pattern!r}")
+
+
+class MapView:
+    """The map area of the frame, with the pixel-to-map transform read from
+    the status bar's X= and Y= fields as the pointer moves."""
+
+    def __init__(self, s, frame):
+        self.s = s
+        self.frame = frame
+        self.status = frame.find("status bar")
+        view = max((w for w in frame.find_all("filler") if w.extents[1] > 100),
+                   key=lambda w: w.extents[2] * w.extents[3] if w.extents[2] < 1200 else 0)
+        self.left, self.top, self.width, self.height = view.extents
+        self._calibrate()
+
+    def pointer_xy(self, px, py):
+        """The map X/Y the status bar shows with the pointer at (px, py)."""
+        before = self._status_xy()
+        self.s.xdotool("mousemove", "--sync", str(px), str(py))
+        return wait_until(lambda: (lambda xy: xy if xy and xy != before else None)(self._status_xy()),
+                          "the status bar's X/Y under the pointer", session=self.s)
+
+    def _status_xy(self):
+        labels = [w.name for w in self.status.find_all("label")]
+        x = next((l[2:] for l in labels if l.startswith("X=")), None)
+        y = next((l[2:] for l in labels if l.startswith("Y=")), None)
+        return (float(x), float(y)) if x and y else None
+
+    def _calibrate(self):
+        p0 = (self.left + self.width // 4, self.top + self.height // 4)
+        p1 = (self.left + 3 * self.width // 4, self.top + 3 * self.height // 4)
+        x0, y0 = self.pointer_xy(*p0)
+        x1, y1 = self.pointer_xy(*p1)
+        self.sx = (p1[0] - p0[0]) / (x1 - x0)
+        self.sy = (p1[1] - p0[1]) / (y1 - y0)
+        self.origin = (p0, (x0, y0))
+
+    def screen(self, x, y):
+        """The pixel of map X/Y."""
+        (px, py), (x0, y0) = self.origin
+        return round(px + (x - x0) * self.sx), round(py + (y - y0) * self.sy)
+
+    def screen_of_lat_lon(self, lat, lon, projection):
+        x, y = to_xy(lat, lon, projection)
+        return self.screen(x, y)
+
+
+def to_xy(lat, lon, projection):
+    """Map X/Y (feet) of a NAD27 latitude/longitude, by PROJ."""
+    r = subprocess.run(["cs2cs", "-f", "%.3f", "EPSG:4267", PROJECTIONS[projection]], input=f"{lat} {lon}\n",
+                       capture_output=True, text=True, check=True)
+    x, y = r.stdout.split()[:2]
+    return float(x), float(y)
+
+
+def table_rows(table):
+    """The cells of an accessible table, row by row, with its header."""
+    t = table.acc.queryTable()
+    header = [t.getColumnDescription(c) or (t.getColumnHeader(c).name if t.getColumnHeader(c) else "")
+              for c in range(t.nColumns)]
+    rows = [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+    return header, rows
+
+
+def report_grid(report):
+    """The master grid of a report window: its topmost table on the screen."""
+    tables = [w for w in report.find_all("table") if w.showing]
+    if not tables:
+        return None
+    return min(tables, key=lambda w: w.extents[1])
