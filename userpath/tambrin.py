@@ -133,10 +133,15 @@ class MapView:
 
 def to_xy(lat, lon, projection):
     """Map X/Y (feet) of a NAD27 latitude/longitude, by PROJ."""
-    r = subprocess.run(["cs2cs", "-f", "%.3f", "EPSG:4267", PROJECTIONS[projection]], input=f"{lat} {lon}\n",
-                       capture_output=True, text=True, check=True)
-    x, y = r.stdout.split()[:2]
-    return float(x), float(y)
+    return to_xy_all([(lat, lon)], projection)[0]
+
+
+def to_xy_all(points, projection):
+    """Map X/Y (feet) of NAD27 latitudes/longitudes, by PROJ."""
+    r = subprocess.run(["cs2cs", "-f", "%.3f", "EPSG:4267", PROJECTIONS[projection]],
+                       input="".join(f"{lat} {lon}\n" for lat, lon in points), capture_output=True, text=True,
+                       check=True)
+    return [(float(x), float(y)) for x, y in (line.split()[:2] for line in r.stdout.splitlines())]
 
 
 def table_rows(table):
