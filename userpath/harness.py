@@ -79,6 +79,17 @@ def wait_until(condition, what, timeout=None, interval=0.1, session=None):
         time.sleep(interval)
 
 
+def within(condition, timeout, session=None):
+    """condition()'s value once true, or None when it is not by the timeout:
+    for a check that fails on its own terms rather than as a timeout."""
+    try:
+        return wait_until(condition, "a condition", timeout, session=session)
+    except Failure as e:
+        if str(e).startswith("timed out"):
+            return None
+        raise
+
+
 # ---------------------------------------------------------------- known faults
 
 def known_faults(test):
