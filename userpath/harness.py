@@ -332,7 +332,7 @@ class App:
     main_title = None  # the title of the program's main window, when known
 
     def main_window(self):
-        if self.main_title:
+        if self.main_title is not None:
             return self.window(self.main_title)
         return wait_until(lambda: next((w for w in self.windows() if w.role == "frame"), None),
                           f"the main window of {self.name}", session=self.session)
