@@ -226,10 +226,6 @@ class Widget:
         walk(self.acc)
         return out
 
-    def center(self):
-        x, y, w, h = self.extents
-        return x + w // 2, y + h // 2
-
     def click(self, button=1, double=False, at=None):
         """A real click at the widget's centre (or at `at`, relative to its
         top-left corner)."""
@@ -237,8 +233,20 @@ class Widget:
         if w <= 0 or h <= 0:
             raise Failure(f"{self!r} is not on the screen")
         px, py = (x + at[0], y + at[1]) if at else (x + w // 2, y + h // 2)
+        wx, wy, ww, wh = self.top_level().extents
+        if not (wx <= px < wx + ww and wy <= py < wy + wh):
+            raise Failure(f"{self!r} lies outside its window ({wx},{wy} {ww}x{wh}): scrolled away")
         self.app.session.click(px, py, button=button, double=double)
         return self
+
+    def top_level(self):
+        """The window the widget is in."""
+        acc = self.acc
+        while True:
+            parent = acc.parent
+            if parent is None or parent.getRoleName() == "application":
+                return Widget(self.app, acc)
+            acc = parent
 
     def type(self, text, clear=True):
         """Clicks the field and types into it (its old text selected first)."""
@@ -337,9 +345,6 @@ class App:
         return wait_until(lambda: next((w for w in self.windows() if w.role == "frame"), None),
                           f"the main window of {self.name}", session=self.session)
 
-    def wait_exit(self, timeout=None):
-        return wait_until(lambda: self.proc.poll() is not None or None, f"{self.name} to end", timeout)
-
     def output(self):
         try:
             with open(self.log, encoding="utf-8", errors="replace") as f:
@@ -367,10 +372,8 @@ class Session:
         shutil.rmtree(self.results, ignore_errors=True)
         self._services = []       # Popen of the desktop, ended last first
         self.apps = []
-        self._boxes_read = 0
-        self._expected = []       # (pattern, fault) of boxes that may come
+        self._expected = []       # the Expectations of boxes that may come
         self.boxes = []           # every box of the journal, in order
-        self.unexpected = []
         self.env = self._base_env()
 
     # -- set-up
@@ -451,10 +454,6 @@ class Session:
         subprocess.run([bin_path("kvreg"), "set", key, name, value], env=self.env, check=True,
                        stdout=subprocess.DEVNULL)
 
-    def registry_get(self, key, name):
-        r = subprocess.run([bin_path("kvreg"), "get", key, name], env=self.env, capture_output=True, text=True)
-        return r.stdout.strip() if r.returncode == 0 else None
-
     # -- programs
 
     def start(self, program, *args, name=None, cwd=None, env=None):
@@ -499,11 +498,15 @@ class Session:
         self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", *(["--repeat", "2", "--delay", "80"] if double else []), str(button))
 
-    def drag(self, x0, y0, x1, y1, button=1):
-        self.xdotool("mousemove", "--sync", str(x0), str(y0), "mousedown", str(button))
-        for i in range(1, 9):
-            self.xdotool("mousemove", "--sync", str(x0 + (x1 - x0) * i // 8), str(y0 + (y1 - y0) * i // 8))
-        self.xdotool("mouseup", str(button))
+    def resize_window(self, title, width, height, x=0, y=0):
+        """Moves and resizes the window titled `title`, as a user does with
+        its frame."""
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                             env=self.env, capture_output=True, text=True).stdout.split()
+        if not ids:
+            raise Failure(f"no window {title!r} on the screen")
+        self.xdotool("windowmove", "--sync", ids[-1], str(x), str(y))
+        self.xdotool("windowsize", "--sync", ids[-1], str(width), str(height))
 
     def key(self, *keys):
         self.xdotool("key", "--delay", "40", *keys)
@@ -569,7 +572,6 @@ class Session:
                     break
             if not box["consumed"]:
                 box["consumed"] = True
-                self.unexpected.append(box)
                 raise Failure(f"unexpected message box from {box['program']}: "
                               f"{box['caption']!r}: {box['text']!r}")
 
@@ -586,14 +588,13 @@ class Session:
         """Presses a button of the box the journal recorded."""
         app = self.app_of(box["pid"])
         title = box["caption"]
+        text = re.compile(re.escape(box["text"].strip()[:40]))
 
         def find():
-            for a in [app]:
-                for w in a.windows():
-                    if w.role in ("alert", "dialog") and (not title or w.name == title):
-                        if w.find_now("label", re.compile(re.escape(box["text"][:40]))) or \
-                                w.find_now(None, re.compile(re.escape(box["text"][:40]))):
-                            return w
+            for w in app.windows():
+                if w.role in ("alert", "dialog") and (not title or w.name == title) and \
+                        w.find_now(None, text) is not None:
+                    return w
             return None
         window = wait_until(find, f"the box {title!r}: {box['text'][:60]!r}", session=self)
         window.find("push button", button).click()
@@ -633,7 +634,7 @@ class Session:
 
     # -- end
 
-    def save_failure(self, error):
+    def save_failure(self):
         """What shows the fault: a screenshot, the windows' accessible tree,
         the programs' output and the journal, kept under build/userpath."""
         os.makedirs(self.results, exist_ok=True)
@@ -679,12 +680,6 @@ class Expectation:
         if self.fault:
             self.session.check(False, f"{box['caption']}: {box['text']}", fault=self.fault, soft=True)
         return box
-
-    def cancel(self):
-        """No longer lets the box come."""
-        if self in self.session._expected:
-            self.session._expected.remove(self)
-
 
 def end(proc):
     """Ends a process and its process group: TERM, then KILL."""
@@ -740,12 +735,12 @@ def run(road, test=None):
         s.first_start()
         road(s)
         s.check_boxes()
-    except KnownFault as e:
-        s.save_failure(e)
+    except KnownFault:
+        s.save_failure()
     except Exception as e:
         status = 1
         print(f"FAILED: {e}" if isinstance(e, Failure) else traceback.format_exc())
-        s.save_failure(e)
+        s.save_failure()
     finally:
         s.close()
     for key, what in s.seen_faults.items():

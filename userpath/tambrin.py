@@ -3,7 +3,6 @@
 import re
 import subprocess
 
-import harness
 from harness import Failure, wait_until
 
 # The map's projections of the builder's list, as EPSG codes of PROJ

@@ -8,7 +8,6 @@ openpyxl reads back, and says where it is."""
 
 import glob
 import os
-import re
 import time
 
 import harness
@@ -21,18 +20,20 @@ def road(s):
     frame, corners, start = tambrin.build_first_map(s, tnt)
     south, north, west, east = tambrin.lat_lon_box(corners)
     wells = s.sqlite(
-        "SELECT h.well_id, o.surf_area, o.surf_block, h.well_number, l.surf_lat, l.surf_long "
+        "SELECT h.well_id, o.surf_area, o.surf_block, h.well_number, l.surf_lat, l.surf_long, o.lease_number "
         "FROM GULF_MEXICO_WELL_HDR h, GULF_MEXICO_WELL_LOC l, GULF_MEXICO_WELL_OFFSHORE o "
         f"WHERE h.refnum = l.refnum AND h.refnum = o.refnum AND l.surf_lat BETWEEN {south} AND {north} "
         f"AND l.surf_long BETWEEN {west} AND {east} ORDER BY h.well_id")
     if not wells:
         raise Failure("the demo database has no well on the first map")
-    well_id, area, block, number, lat, lon = wells[0]
+    well_id, area, block, number, lat, lon, lease = wells[0]
 
     view = tambrin.MapView(s, frame)
     frame.find("check box", description="Pick One").click()
     s.click(*view.screen_of_lat_lon(float(lat), float(lon), corners["projection"]))
     report = tnt.window("Wells")
+    s.resize_window("Wells", 1270, 900)  # room for the detail tabs
+    wait_until(lambda: report.extents[2] > 1000, "the report window to grow", session=s)
     grid = wait_until(lambda: (lambda g: g if g and tambrin.table_rows(g)[1] else None)(tambrin.report_grid(report)),
                       "the rows of the Wells report", session=s)
     header, rows = tambrin.table_rows(grid)
@@ -60,7 +61,19 @@ def road(s):
     s.check([r[column["Well ID"]] for r in sorted_rows] == sorted((r[column["Well ID"]] for r in rows), reverse=True),
             f"after Sort Descending the grid reads {sorted_rows}")
 
-    # File > Save As.. as text
+    # the Leases tab: the lease of the highlighted well, from the first click
+    report.find("page tab", "Leases").click()
+    tab = wait_until(lambda: next((t for t in report.find_all("table") if t.showing and t is not None
+                                   and t.extents[1] > grid.extents[1] + 20), None), "the Leases tab's grid",
+                     session=s)
+    shown = harness.within(lambda: any(lease in row for row in tambrin.table_rows(tab)[1]), 20, session=s)
+    s.check(shown, f"the Leases tab does not show the well's lease {lease} at its first click: "
+            f"{tambrin.table_rows(tab)[1][:3]}", fault="detail-tab-first-click", soft=True)
+
+    if shown:  # the user looks at the lease: its row selected
+        harness.Widget(tnt, tab.acc.queryTable().getAccessibleAt(0, 0)).click()
+
+    # File > Save As.. as text: the master grid, whichever grid was clicked last
     saved = os.path.join(s.cwd, "wells.txt")
     before = tnt.windows()
     tnt.menu("File", "Save As..", window=report)
@@ -71,8 +84,8 @@ def road(s):
     text = wait_until(lambda: _read(saved), f"the text file {saved}", session=s)
     lines = [line.split("\t") for line in text.splitlines() if line.strip()]
     print("saved:", lines)
-    s.check(any(well_id in cells for cells in lines), f"{saved} does not hold the well {well_id}: {lines}")
-    s.check(any("Well ID" in " ".join(cells) for cells in lines[:2]), f"{saved} has no header line: {lines[:2]}",
+    master = any("Well ID" in " ".join(cells) for cells in lines[:1]) and any(well_id in cells for cells in lines)
+    s.check(master, f"{saved} holds {lines[:2]}, not the master grid with the well {well_id}",
             fault="save-as-master", soft=True)
 
     # Excel File: a workbook that openpyxl reads, and a box that says where
