@@ -443,7 +443,18 @@ class Session:
         """A copy of the demo database for a test that changes it, named by
         the registry's Oracle home."""
         oracle = os.path.join(self.root, "oracle")
-        shutil.copytree(os.path.join(BINARY_DIR, "oracle"), oracle)
+        source = os.path.join(BINARY_DIR, "oracle")
+        for folder, _, files in os.walk(source):
+            target = os.path.join(oracle, os.path.relpath(folder, source))
+            os.makedirs(target, exist_ok=True)
+            for name in files:
+                if name.endswith(("-wal", "-shm", "-journal")):
+                    continue
+                if name.endswith(".db"):  # a snapshot, whatever the other tests write meanwhile
+                    subprocess.run(["sqlite3", os.path.join(folder, name), f".backup '{os.path.join(target, name)}'"],
+                                   check=True, timeout=120)
+                else:
+                    shutil.copy2(os.path.join(folder, name), target)
         self.registry_set("SOFTWARE\\ORACLE", "ORACLE_HOME", oracle)
         self._oracle = oracle
 
