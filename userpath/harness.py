@@ -116,6 +116,9 @@ def atspi():
     global _atspi
     if _atspi is None:
         import pyatspi  # after the session bus is in the environment
+        from gi.repository import Atspi
+        # a program busy drawing answers late: wait for it as a user would
+        Atspi.set_timeout(30000, 60000)
         _atspi = pyatspi
     return _atspi
 
