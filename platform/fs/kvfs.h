@@ -109,4 +109,14 @@ bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::str
 // Whole file into a string; false when it cannot be opened or read.
 bool ReadFile(const std::string& path, std::string& out);
 
+// Moves a file to a name that must not exist yet, never replacing one:
+// renameat2(RENAME_NOREPLACE), or, on file systems without it, an exclusive
+// create of the target, a copy and the source's removal.  0 on success,
+// else the errno (EEXIST when the target exists; the source is kept).
+int MoveNoReplace(const std::string& from, const std::string& to);
+
+// Test seam: the rename MoveNoReplace tries first (null: renameat2).
+using NoReplaceRename = int (*)(const char* from, const char* to);
+void SetNoReplaceRename(NoReplaceRename rename);
+
 } // namespace kvfs

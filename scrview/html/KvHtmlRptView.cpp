@@ -196,25 +196,3 @@ void CKvHtmlRptView::timerEvent(QTimerEvent* event)
     m_bDownloadStarted = false;
 }
 
-// --- the notice window ------------------------------------------------------
-
-const DialogResource& CKvRepNoticeDlg::Resource()
-{
-    static const DialogResource r{IDD, "Message", "MS Sans Serif", 10, 162, 31, st::ModalFrame,
-                                  {{IDC_TEXT, Kind::Static, "No Record Found", 10, 10, 142, 12, st::Center}}};
-    return r;
-}
-
-CKvRepNoticeDlg::CKvRepNoticeDlg()
-    : KvDialog(Resource(), nullptr)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-}
-
-bool CKvRepNoticeDlg::Create(QWidget* parent)
-{
-    if (parent)
-        setParent(parent, windowFlags() | Qt::Dialog);
-    return true;
-}
