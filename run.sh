@@ -23,19 +23,8 @@ esac
 TAMBRIN_BUILD_DIR=build ./scripts/build.sh --target "${programs[@]}"
 
 home="$root/build"
-reg() { "$home/bin/kvreg" "$@"; }
-
-# The product's home and work folders, kept in the registry stand-in
-# (~/.config/Tambrin/registry.ini), under the map program's key and the
-# report programs' (the lease-map window, its report options and index
-# check); values already there are left alone.
-for key in 'SOFTWARE\KORVANE\TAMBRIN' 'SOFTWARE\KORVANE\TAMBRIN REPORT'; do
-  reg get "$key" HOME_DIR >/dev/null 2>&1 || reg set "$key" HOME_DIR "$home"
-  if ! reg get "$key" WORK_DIR >/dev/null 2>&1; then
-    mkdir -p "$HOME/Tambrin"
-    reg set "$key" WORK_DIR "$HOME/Tambrin"
-  fi
-done
+# The product's home and work folders in the registry stand-in.
+./scripts/first-start.sh "$home"
 
 # The demo database: service DEMO in the home folder's oracle folder.
 if [ ! -e "$home/oracle/demo" ]; then

@@ -36,7 +36,6 @@ BINARY_DIR = os.environ.get("TAMBRIN_BINARY_DIR") or os.path.abspath(
     os.path.join(os.path.dirname(__file__), "..", "build"))
 SOURCE_DIR = os.environ.get("TAMBRIN_SOURCE_DIR") or os.path.abspath(
     os.path.join(os.path.dirname(__file__), ".."))
-TAMBRIN_KEY = "SOFTWARE\\KORVANE\\TAMBRIN"
 SKIP_CODE = 77  # CTest's SKIP_RETURN_CODE of the phase
 
 # The waits' default, long enough for a loaded machine running the whole
@@ -433,12 +432,10 @@ class Session:
             "the window manager")
 
     def first_start(self):
-        """What ./run.sh prepares: the registry's HOME_DIR and WORK_DIR and
-        the demo database."""
-        work = os.path.join(self.home, "Tambrin")
-        self.registry_set(TAMBRIN_KEY, "HOME_DIR", BINARY_DIR)
-        os.makedirs(work, exist_ok=True)
-        self.registry_set(TAMBRIN_KEY, "WORK_DIR", work)
+        """What ./run.sh prepares: the registry's folders (through the same
+        script) and the demo database."""
+        subprocess.run([os.path.join(SOURCE_DIR, "scripts", "first-start.sh"), BINARY_DIR], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL)
         if not os.path.isdir(self.demo_folder()):
             raise Failure(f"no demo database in {self.demo_folder()} (the phase's set-up test makes it)")
 
