@@ -7,11 +7,17 @@
 #include "KvGuiPageBinding_p.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
+#include "KvSettingsFileDlg.h"
+#include "KvSettingsManager.h"
 #include "KvUtRegistry.h"
 #include "NumEdit.h"
 #include "kvfs.h"
 
 #include <QLineEdit>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 using namespace kvui;
 
@@ -115,7 +121,8 @@ const DialogResource& CKvGuiExternalShpFilePg::Resource()
                                   0,
                                   {
                                       {IDC_STATIC, Kind::Static, "Shape File", 10, 14, 60, 8, 0},
-                                      {IDC_FILE, Kind::Edit, "", 74, 12, 240, 12, st::AutoHScroll},
+                                      {IDC_FILE, Kind::Edit, "", 74, 12, 190, 12, st::AutoHScroll},
+                                      {IDC_BROWSE, Kind::Button, "Browse...", 270, 11, 50, 14, 0},
                                       {IDC_CLIP, Kind::CheckBox, "Clip", 74, 34, 100, 10, 0},
                                   }};
     return r;
@@ -124,6 +131,25 @@ const DialogResource& CKvGuiExternalShpFilePg::Resource()
 CKvGuiExternalShpFilePg::CKvGuiExternalShpFilePg()
     : CKvGuiExternalFilePg(Resource(), IDC_FILE, IDC_CLIP, KVS_CLIP_ALL, false)
 {
+    OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
+}
+
+// The page also picks the file it shows (the other file pages only show
+// theirs): it writes the keys the layer's New writes for the sheet's post.
+void CKvGuiExternalShpFilePg::OnBrowse()
+{
+    CKvSettings* settings = GetSettings();
+    if (!m_bReady || !settings || GetPost().empty())
+        return;
+    std::string current;
+    settings->GetString(GetPost() + "\\" + KVS_USET_0 + "\\" + KVS_IMPORTED_FILES, current);
+    const std::string folder = current.empty() ? std::string() : fs::path(kvfs::NativePath(current)).parent_path().string();
+    const std::string path = kvgui::RunFileDialog(this, "Open", folder, "Shape Files (*.shp);;All Files (*)", false);
+    if (path.empty())
+        return;
+    V_SaveData();
+    CKvSettingsManager::SetImportedFile(settings, GetPost(), path, "SHP");
+    V_RefreshData();
 }
 
 void CKvGuiExternalShpFilePg::V_RefreshData()

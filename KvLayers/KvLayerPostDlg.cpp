@@ -322,10 +322,7 @@ void CKvLayerPostDlg::NewShapePost()
     if (post.empty())
         return;
     m_settings.SetString(PostKey(post, "POST_DESC"), QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString());
-    m_settings.SetVecString(PostKey(post, "USET_LIST"), {"USET#0"});
-    m_settings.SetString(UsetKey(post, "USET#0", "IMPORTED_FILES"), path);
-    m_settings.SetString(UsetKey(post, "USET#0", "IMPORTED_EXT"), "SHP");
-    m_settings.SetInteger(UsetKey(post, "USET#0", "REFRESH_LEVEL"), 0);
+    CKvSettingsManager::SetImportedFile(&m_settings, post, path, "SHP");
     if (m_pSheet)
         m_pSheet->RefreshData();
     Refill();

@@ -1,7 +1,8 @@
 // Settings adjustment: completing a store from a reference settings file
 // (the items it lacks are added with the file's values and logged as
 // "Missing moniker => " and the key), the manager's per-layer form of it, and
-// the user sets of a post made to follow a list of datasets.
+// the user sets of a post made to follow a list of datasets, and the file of a
+// post of an outside-file layer.
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvSettingsReader_p.h"
@@ -98,4 +99,16 @@ void CKvSettingsManager::PopulateLayerSettingsByNewDataset(std::string prefix, s
         settings->SetInteger(set + KVS_LINE_WIDTH, 0);
     }
     settings->SetVecString(listKey, names);
+}
+
+void CKvSettingsManager::SetImportedFile(CKvSettings* settings, const std::string& post, const std::string& path,
+                                         const std::string& extension)
+{
+    if (!settings)
+        return;
+    const std::string set = post + "\\" + KVS_USET_0 + "\\";
+    settings->SetVecString(post + "\\" + KVS_USET_LIST, {KVS_USET_0});
+    settings->SetString(set + KVS_IMPORTED_FILES, path);
+    settings->SetString(set + KVS_IMPORTED_EXT, extension);
+    settings->SetInteger(set + KVS_REFRESH_LEVEL, 0);
 }

@@ -126,11 +126,8 @@ bool CKvTempDoc::Import()
     }
     GetSettingsMgr()->InitializePost(kind->layer, settings, post);
     settings->SetVecString(KVS_POST_LIST, posts);
-    settings->SetVecString(post + "\\" + KVS_USET_LIST, {"USET#0"});
     settings->SetString(post + "\\" + KVS_POST_DESC, sheet.GetFileTitle());
-    settings->SetString(post + "\\USET#0\\" + KVS_IMPORTED_FILES, path);
-    settings->SetString(post + "\\USET#0\\" + KVS_IMPORTED_EXT, kind->ext);
-    settings->SetInteger(post + "\\USET#0\\" + KVS_REFRESH_LEVEL, 0);
+    CKvSettingsManager::SetImportedFile(settings, post, path, kind->ext);
     if (kind->layer == L_KV_DRAWING)
         settings->SetBoolean(post + "\\USET#0\\" + KVS_CLIP, true);
     GetLayerManager()->SetLayerOn(kind->layer, true);

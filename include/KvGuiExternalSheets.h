@@ -61,12 +61,15 @@ public:
 class CKvGuiExternalShpFilePg : public CKvGuiExternalFilePg
 {
 public:
-    enum { IDD = 14073, IDC_CLIP = 1011, IDC_FILE = 23991 };
+    enum { IDD = 14073, IDC_CLIP = 1011, IDC_BROWSE = 23990, IDC_FILE = 23991 };
     CKvGuiExternalShpFilePg();
     static const kvui::DialogResource& Resource();
 
     // The file and clip, then the geometry pages when ES_TYPE changed.
     void V_RefreshData() override;
+    // "Browse...": the shape file of the sheet's post, chosen in an open
+    // dialog, as the layer's import records it.
+    void OnBrowse();
 
 private:
     int m_nShownType = -1; // the ES_TYPE the sheet's pages were made for; -1 none yet

@@ -96,6 +96,10 @@ public:
     bool AdjustLayerSetting(std::string folder, E_Layer layer);
     static void PopulateLayerSettingsByNewDataset(std::string prefix, std::vector<std::string> datasets,
                                                   CKvSettings* settings);
+    // Gives a post of an outside-file layer the file its user set USET#0
+    // draws: the set list, the file, its extension code and a requery.
+    static void SetImportedFile(CKvSettings* settings, const std::string& post, const std::string& path,
+                                const std::string& extension);
     // Writes the layer colour ("Post#1\LAYER_COLOR") into the culture colour
     // keys of post 1.
     static void SetLayerColorToCultureColor(CKvSettings* settings);

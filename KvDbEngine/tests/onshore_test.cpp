@@ -125,7 +125,7 @@ TEST_F(Onshore, ShippedCountyFilesCoverTheCoast)
     const std::string home = std::string(std::getenv("TAMBRIN_SOURCE_DIR")) + "/home";
     kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", home);
     struct State { const char* file; const char* code; int count; double minLat, maxLat, minLon, maxLon; };
-    const State states[] = {{"22.txt", "22", 15, 28.9, 31.1, -94.0, -88.7}, {"48.txt", "48", 18, 25.8, 30.5, -98.0, -93.6}};
+    const State states[] = {{"17.txt", "17", 15, 28.9, 31.1, -94.0, -88.7}, {"42.txt", "42", 18, 25.8, 30.5, -98.0, -93.6}};
     for (const State& s : states) {
         const std::string text = ReadAll(fs::path(home) / "template" / "onshore" / s.file);
         int count = 0;

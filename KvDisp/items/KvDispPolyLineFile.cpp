@@ -1,7 +1,7 @@
 // Drawing-file records of polylines (code 13, continuation lines "COV2:"
 // code 14, two-point lines code 12) and polygons (code 7, continuation
 // lines "POL2:" code 8, three-point polygons code 10).  Vertices read from
-// a file have z 0 and the pen up; z and pen flags are not written.
+// a file have z 0; z and pen flags are not written.
 #include "KvDispPolygon.h"
 
 #include "DrawingCard_p.h"
@@ -13,6 +13,14 @@ namespace {
 std::string Coordinate(double value)
 {
     return Number(kCoordinateField, value);
+}
+
+// A vertex read from a file: the first starts the stroke, the others draw
+// (read all pen-up, as the file format leaves them, an outline would draw
+// nothing).
+CKvDispPoint ReadVertex(double x, double y, bool first)
+{
+    return CKvDispPoint(x, y, 0.0, !first);
 }
 
 } // namespace
@@ -68,8 +76,8 @@ void CKvDispPolyLine::ReadCardRecord(CKvDispFileParam& param, bool polygon)
         const double x2 = reader.ReadDouble(21);
         reader.Read(2);
         const double y2 = reader.ReadDouble(21);
-        AddPoint(CKvDispPoint(x1, y1, 0.0, false));
-        AddPoint(CKvDispPoint(x2, y2, 0.0, false));
+        AddPoint(ReadVertex(x1, y1, true));
+        AddPoint(ReadVertex(x2, y2, false));
         reader.ReadPosition(param, 3);
         return;
     }
@@ -84,11 +92,10 @@ void CKvDispPolyLine::ReadCardRecord(CKvDispFileParam& param, bool polygon)
         const double x3 = reader.ReadDouble(21);
         reader.Read(2);
         const double y3 = reader.ReadDouble(21);
-        const CKvDispPoint first(x1, y1, 0.0, false);
-        AddPoint(first);
-        AddPoint(CKvDispPoint(x2, y2, 0.0, false));
-        AddPoint(CKvDispPoint(x3, y3, 0.0, false));
-        AddPoint(first);
+        AddPoint(ReadVertex(x1, y1, true));
+        AddPoint(ReadVertex(x2, y2, false));
+        AddPoint(ReadVertex(x3, y3, false));
+        AddPoint(ReadVertex(x1, y1, false));
         reader.ReadPosition(param, 14);
         return;
     }
@@ -96,7 +103,7 @@ void CKvDispPolyLine::ReadCardRecord(CKvDispFileParam& param, bool polygon)
         reader.Fail();
         return;
     }
-    AddPoint(CKvDispPoint(x1, reader.ReadDouble(21), 0.0, false));
+    AddPoint(ReadVertex(x1, reader.ReadDouble(21), true));
     reader.ReadPosition(param, 37);
     const std::string continuation = polygon ? "POL2:" : "COV2:";
     std::string tag = reader.ReadTag();
@@ -105,7 +112,7 @@ void CKvDispPolyLine::ReadCardRecord(CKvDispFileParam& param, bool polygon)
         const double x = reader.ReadDouble(21);
         reader.Read(2);
         const double y = reader.ReadDouble(47);
-        AddPoint(CKvDispPoint(x, y, 0.0, false));
+        AddPoint(ReadVertex(x, y, false));
         tag = reader.ReadTag();
     }
     reader.StepBack(static_cast<int>(tag.size()));

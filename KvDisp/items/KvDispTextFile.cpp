@@ -69,7 +69,8 @@ void CKvDispText::V_ReadFromFile(CKvDispFileParam& param)
     const double x = reader.ReadDouble(21);
     reader.Read(2);
     const double y = reader.ReadDouble(21);
-    m_ptAnchor = CKvDispPoint(x, y, 0.0, false);
+    // pen down: a printed text with its anchor up is not written
+    m_ptAnchor = CKvDispPoint(x, y, 0.0, true);
     reader.ReadPosition(param, 14);
     if (!TextFits(*this))
         param.SetOutOfRange(true);

@@ -611,6 +611,44 @@ TEST_F(DispGLSymbols, SymbolLineTypeDoesNotLeakIntoTheNextItem)
     EXPECT_GT(alone, 150);
 }
 
+// The outlines of the shipped symbol files are drawn, the closing side
+// too: the lease legend's boundary square (51, an unfilled polygon) and the
+// observation well's triangle (48, a polyline).
+TEST(DispGLShippedSymbols, OutlinesReadFromTheSymbolFilesAreDrawn)
+{
+    GLCanvas<> canvas(200, 200);
+    ASSERT_TRUE(canvas.Ok());
+    ASSERT_NE(CKvDispSymbols::S_GetItemList(51), nullptr);
+    ASSERT_NE(CKvDispSymbols::S_GetItemList(48), nullptr);
+    // a pixel of the line within one pixel of (x, y)
+    const auto litNear = [](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!IsBackground(gltest::PixelAt(image, x + dx, y + dy)))
+                    return true;
+        return false;
+    };
+    CKvDispSymbols square(P(100, 100), 51);
+    square.SetColor(5, 0);
+    square.SetScale(0.5); // 160 units: 80 pixels from the centre
+    canvas.Frame();
+    canvas.Gl().DrawDispItem(&square);
+    QImage image = canvas.Image();
+    for (const auto& [x, y] : {std::pair{20, 100}, std::pair{180, 100}, std::pair{100, 20}, std::pair{100, 180}})
+        EXPECT_TRUE(litNear(image, x, y)) << "side at " << x << ", " << y;
+    EXPECT_FALSE(litNear(image, 100, 100));
+
+    CKvDispSymbols triangle(P(100, 100), 48);
+    triangle.SetColor(5, 0);
+    triangle.SetScale(0.5); // apex 85 pixels up, base 42.5 down
+    canvas.Frame();
+    canvas.Gl().DrawDispItem(&triangle);
+    image = canvas.Image();
+    EXPECT_TRUE(litNear(image, 100, 57)) << "the base";
+    EXPECT_TRUE(litNear(image, 100, 184)) << "the apex";
+    EXPECT_TRUE(litNear(image, 137, 121)) << "a side";
+}
+
 // ---------------------------------------------------------------------
 // Erasing.
 // ---------------------------------------------------------------------

@@ -311,12 +311,16 @@ TEST_F(DispGLMap, SharedRunsDrawAndPickAsTheItemsOwnLists)
     auto* dry = new CKvDispSymbols(P(175, 75), 32);
     dry->SetScale(0.1);
     add(dry, 5);
-    // drawn member by member; its star's points are strips of one vertex,
-    // which it keeps drawing from a list of its own
+    // drawn member by member
     auto* marker = new CKvDispSymbols(P(140, 90), 26);
     marker->SetScale(0.008);
     marker->SetDegree(-15.0);
     add(marker, 2);
+    // a lone pen-up vertex between two others makes a strip of one vertex,
+    // which the line keeps drawing from a list of its own
+    auto* broken = new CKvDispPolyLine({P(105, 95), P(125, 97), P(110, 85, 0, false), P(112, 82, 0, false),
+                                        P(128, 84)});
+    add(broken, 6);
     const unsigned alone = ids.back();
     ASSERT_TRUE(CKvDispSymbols::S_GetItemList(33) && CKvDispSymbols::S_GetItemList(32) &&
                 CKvDispSymbols::S_GetItemList(26));

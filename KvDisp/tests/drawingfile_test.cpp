@@ -84,7 +84,10 @@ TEST_F(DrawingFile, PolylineRecordMatchesLayout)
     EXPECT_EQ(back->GetPoint(2).GetX(), 10.0);
     EXPECT_EQ(back->GetPoint(2).GetY(), 10.0);
     EXPECT_EQ(back->GetPoint(2).GetZ(), 0.0);
+    // the line starts at its first vertex and draws on to the others
     EXPECT_FALSE(back->GetPoint(0).GetDown());
+    EXPECT_TRUE(back->GetPoint(1).GetDown());
+    EXPECT_TRUE(back->GetPoint(2).GetDown());
     EXPECT_EQ(m_param.GetPostNum(), 2);
     EXPECT_EQ(m_param.GetUsetNum(), 3);
     EXPECT_EQ(m_param.GetCulture(), 750);

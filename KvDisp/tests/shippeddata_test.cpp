@@ -4,6 +4,7 @@
 // the templates read to their end with a view port around their drawing
 // and labels that lead to templates that exist.
 #include "KvDispMapScale.h"
+#include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
 #include "KvDispTemplateReader.h"
 #include "KvDispText.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using disptest::ReadAll;
@@ -259,6 +261,15 @@ protected:
                 ASSERT_TRUE(p.GetX() > ll.GetX() && p.GetX() < ur.GetX() && p.GetY() > ll.GetY() &&
                             p.GetY() < ur.GetY())
                     << name << ": a vertex lies outside the view port";
+            }
+            // An outline is drawn as its vertex list: it ends where it
+            // starts (the reader keeps the first point's fractions only).
+            if (dynamic_cast<const CKvDispPolygon*>(line)) {
+                const std::vector<CKvDispPoint>& v = line->GetVertices();
+                ASSERT_GE(v.size(), 3u) << name;
+                EXPECT_LT(std::hypot(v.front().GetX() - v.back().GetX(), v.front().GetY() - v.back().GetY()), 1.0)
+                    << name << ": an outline from " << v.front().GetX() << " " << v.front().GetY()
+                    << " does not close";
             }
         }
     }

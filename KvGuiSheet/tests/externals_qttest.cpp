@@ -170,6 +170,49 @@ TEST_F(ExternalSheets, TheShapePagesFollowTheTypeAndKeepTheirEditsWhileItStays)
     EXPECT_EQ(drawing.GetSettingsCount(), 1);
 }
 
+// "Browse..." of the shape-file page gives the sheet's post the file its
+// layer draws, as the layer's New does; Cancel changes nothing.
+TEST_F(ExternalSheets, TheShapeFilePageBrowsesForTheFileOfItsPost)
+{
+    const kvtest::TempInstall install;
+    const std::string shp = (install.work / "blocks.shp").string();
+    std::ofstream(shp).put('\0');
+    CKvSettings store;
+    store.SetBoolean(kExt + KVS_CLIP_ALL, true);
+    auto sheet = Open<Shp>(store);
+    auto* file = static_cast<CKvGuiExternalShpFilePg*>(sheet->GetPageOfType(Shp::SLOT_FILE));
+    file->CheckDlgButton(CKvGuiExternalShpFilePg::IDC_CLIP, false);
+
+    const auto before = StoreEntries(store);
+    std::string title;
+    PickFile("", &title);
+    file->OnBrowse();
+    EXPECT_EQ(title, "Open");
+    EXPECT_EQ(StoreEntries(store), before);
+
+    PickFile(shp);
+    file->OnBrowse();
+    const std::string set = kExt + KVS_USET_0 + "\\";
+    std::string path, ext;
+    std::vector<std::string> usets;
+    int level = -1;
+    bool clip = true;
+    EXPECT_TRUE(store.GetString(set + KVS_IMPORTED_FILES, path));
+    EXPECT_EQ(path, shp);
+    EXPECT_TRUE(store.GetString(set + KVS_IMPORTED_EXT, ext));
+    EXPECT_EQ(ext, "SHP");
+    EXPECT_TRUE(store.GetVecString(kExt + KVS_USET_LIST, usets));
+    EXPECT_EQ(usets, std::vector<std::string>{"USET#0"});
+    EXPECT_TRUE(store.GetInteger(set + KVS_REFRESH_LEVEL, level));
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(file->GetDlgItemText(CKvGuiExternalShpFilePg::IDC_FILE), shp);
+    // the switch set before browsing is kept
+    EXPECT_TRUE(store.GetBoolean(kExt + KVS_CLIP_ALL, clip));
+    EXPECT_FALSE(clip);
+    EXPECT_FALSE(file->IsDlgButtonChecked(CKvGuiExternalShpFilePg::IDC_CLIP));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(ExternalSheets, ThePolylinePageFallsBackAndFollowsItsBoxes)
 {
     CKvSettings store;

@@ -25,12 +25,8 @@ class LeaseSheetsDemoMap : public SheetDemoMapTest
 protected:
     void SetUp() override
     {
-        kvui::TestApplication();
-        LayerTest::SetUp();
-        static std::string error;
-        static const bool built = BuildDemoService(20, 100, error);
         // the Louisiana shelf
-        OpenDemoMap(built, error, 27.5, 29.5, -93.0, -89.5);
+        OpenSmallDemoMap(27.5, 29.5, -93.0, -89.5);
     }
 
     // One count from the database.

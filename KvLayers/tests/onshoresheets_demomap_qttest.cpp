@@ -21,12 +21,8 @@ class OnshoreSheetsDemoMap : public SheetDemoMapTest
 protected:
     void SetUp() override
     {
-        kvui::TestApplication();
-        LayerTest::SetUp();
-        static std::string error;
-        static const bool built = BuildDemoService(20, 100, error);
         // Louisiana and Texas with their coast
-        OpenDemoMap(built, error, 28.5, 31.5, -96.0, -89.0);
+        OpenSmallDemoMap(28.5, 31.5, -96.0, -89.0);
     }
 };
 

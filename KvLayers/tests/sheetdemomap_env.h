@@ -44,6 +44,17 @@ protected:
         m_map.map.GetScissors()->CreateLLBounds(m_bounds);
     }
 
+    // A test's set-up on the small demo service (20 wells, 100 blocks),
+    // built once per process, with the map over the box.
+    void OpenSmallDemoMap(double latMin, double latMax, double lonMin, double lonMax)
+    {
+        kvui::TestApplication();
+        LayerTest::SetUp();
+        static std::string error;
+        static const bool built = BuildDemoService(20, 100, error);
+        OpenDemoMap(built, error, latMin, latMax, lonMin, lonMax);
+    }
+
     // The layer on, built, and the map live.
     void Build(E_Layer layer)
     {

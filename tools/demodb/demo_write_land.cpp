@@ -112,14 +112,20 @@ bool WriteTownships(Writer& w)
                 ++refnum;
                 tri.Int(refnum).Num(box.maxLon).Num(box.minLon).Num(box.maxLat).Num(box.minLat).Text(key).Text("10");
                 tri.Text(p.code).Text(regular ? "Y" : "N").Text("N").EndRow();
+                const auto corner = [&](int row, int col) { return corners[static_cast<std::size_t>(row * 7 + col)]; };
                 if (regular) {
-                    for (std::size_t k = 0; k < corners.size(); ++k) {
-                        trv.Int(refnum).Int(1).Int(static_cast<int>(k) + 1).Num(RoundTo(corners[k].lat, 8));
-                        trv.Num(RoundTo(corners[k].lon, 8)).Text("10").EndRow();
+                    // The lattice as the map reads it: seven meridian lines
+                    // from the east, each from south to north.
+                    int ptnum = 0;
+                    for (int col = 6; col >= 0; --col) {
+                        for (int row = 6; row >= 0; --row) {
+                            const LatLon p = corner(row, col);
+                            trv.Int(refnum).Int(1).Int(++ptnum).Num(RoundTo(p.lat, 8));
+                            trv.Num(RoundTo(p.lon, 8)).Text("10").EndRow();
+                        }
                     }
                     continue;
                 }
-                const auto corner = [&](int row, int col) { return corners[static_cast<std::size_t>(row * 7 + col)]; };
                 const LatLon outline[] = {corner(0, 0), corner(0, 6), corner(6, 6), corner(6, 0), corner(0, 0)};
                 for (std::size_t k = 0; k < std::size(outline); ++k) {
                     trv2.Int(refnum).Int(1).Int(static_cast<int>(k) + 1).Text(k == 0 ? "u" : "d");
@@ -137,8 +143,9 @@ bool WriteTownships(Writer& w)
                                                corner(row + 1, col), corner(row, col)};
                         for (std::size_t k = 0; k < std::size(ring); ++k) {
                             trv2.Int(refnum).Int(section + 1).Int(static_cast<int>(k) + 1).Text(k == 0 ? "u" : "d");
+                            // no letter after the number: no section text
                             trv2.Num(RoundTo(ring[k].lat, 8)).Num(RoundTo(ring[k].lon, 8)).Text("20").Int(section);
-                            trv2.Text(std::to_string(section)).EndRow();
+                            trv2.Null().EndRow();
                         }
                     }
                 }

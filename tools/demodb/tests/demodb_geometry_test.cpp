@@ -11,14 +11,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
 namespace {
 
 using namespace demotest;
+namespace fs = std::filesystem;
 
 constexpr double kLeasingSideFt = 15840.0;   // three miles
 constexpr double kProtractionSideM = 4800.0;
@@ -424,6 +429,48 @@ TEST_F(DemoDatabase, WellBottomsAreTheSurfaceMovedByTheLastStation)
         deviated += std::hypot(std::stod(r[4]), std::stod(r[5])) > 500 ? 1 : 0;
     }
     EXPECT_GT(deviated, rows.size() / 2);
+}
+
+// The onshore templates pick a parish or county by the code the database
+// gives it: every county code of the land tables is a pick of its state's
+// template and a record of its state's county file.
+TEST_F(DemoDatabase, ParishesAndCountiesArePickedByTheirDatabaseCodes)
+{
+    const fs::path onshore = fs::path(std::getenv("TAMBRIN_SOURCE_DIR")) / "home" / "template" / "onshore";
+    std::set<std::string> picks;
+    for (const char* state : {"louisiana.jie", "texas.jie"}) {
+        std::ifstream in(onshore / state);
+        ASSERT_TRUE(in) << state;
+        std::string line, previous;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::istringstream fields(line);
+            std::string first, name;
+            // A class-9 label of the county template: its last word is the pick.
+            if (previous == "18" && fields >> first && first == "9")
+                for (std::string word; fields >> word;)
+                    name = word;
+            if (!name.empty())
+                picks.insert(name);
+            previous = line;
+        }
+    }
+    ASSERT_GT(picks.size(), 20u);
+    const Rows codes = Q("select areacode from TAMBRIN.GULF_MEXICO_TRI union select areacode from"
+                         " TAMBRIN.GULF_MEXICO_CUI union select areacode from TAMBRIN.GULF_MEXICO_SAI");
+    ASSERT_GE(codes.size(), 4u);
+    for (const auto& r : codes) {
+        const std::string& code = r[0];
+        ASSERT_EQ(code.size(), 5u) << code;
+        EXPECT_TRUE(picks.count(code)) << "no template picks the county " << code;
+        std::ifstream counties(onshore / (code.substr(0, 2) + ".txt"));
+        EXPECT_TRUE(counties) << "no county file for " << code;
+        std::stringstream text;
+        text << counties.rdbuf();
+        EXPECT_NE(text.str().find("county: " + std::to_string(std::stoi(code.substr(2))) + " "), std::string::npos)
+            << code;
+    }
 }
 
 } // namespace
