@@ -1,0 +1,171 @@
+// The map program's exports of the demo map (Eugene Island, area 17709,
+// every block, on the demo database as shipped), walked through the
+// program's commands and read back by other programs: File > Save CGM read
+// by LibreOffice.
+#include "tambrin_testenv.h"
+
+#include "KvDbAbsDataMgr.h"
+#include "KvGuiQuickOffBldDlg.h"
+#include "KvGuiSizingDlg.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "cgm_decoder.h"
+#include "cgm_libreoffice.h"
+#include "kvfs.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <set>
+#include <sstream>
+
+using namespace tambrintest;
+using namespace tambrin;
+
+namespace {
+
+// The words of `text`, split at white space.
+std::set<std::string> Words(const std::string& text)
+{
+    std::set<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.insert(word);
+    return words;
+}
+
+// What a program prints, or an empty text when it cannot run.
+std::string Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput().toStdString();
+}
+
+class DemoExports : public TambrinApp
+{
+protected:
+    // The demo database as the program ships it (every block).
+    static void SetUpTestSuite() { SetUpInstallation(2000, 0); }
+
+    void TearDown() override
+    {
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+        TambrinApp::TearDown();
+    }
+
+    // Eugene Island as a user builds it: Map > Region > Gulf of Mexico, area
+    // 17709 and block ALL on the area/block bar, Run, OK in the builder.
+    void BuildEugeneIsland()
+    {
+        ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        Frame()->OnAreaBlock("17709#ALL");
+        OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+        Frame()->OnABERun();
+        ASSERT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASE_BLOCKS), 0) << "no lease blocks drawn";
+    }
+
+    // File > Save CGM to `file`, the sizing dialog answered by `choose`
+    // then OK.
+    void SaveCgm(const fs::path& file, std::function<void(CKvGuiSizingDlg&)> choose)
+    {
+        int filter = 0;
+        CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+            filter = dlg.GetFilterIndex();
+            dlg.SetResult({file.string()}, dlg.GetFilterIndex());
+            return kvui::IDOK;
+        });
+        OnModal<CKvGuiSizingDlg>([choose](CKvGuiSizingDlg& dlg) {
+            choose(dlg);
+            dlg.SendCommand(kvui::IDOK);
+        });
+        Frame()->OnCommand(ID_SAVE_CGM);
+        EXPECT_EQ(filter, 2) << "Save CGM starts with the CGM filter";
+    }
+
+    // The block numbers of Eugene Island in the database.
+    static std::set<std::string> EugeneIslandBlocks()
+    {
+        CKvDbAbsDataMgr db;
+        db.Connect();
+        db.Select("select to_char(lbnum) from TAMBRIN.GULF_MEXICO_LBI where areacode = '17709' and lbext is null");
+        std::set<std::string> blocks;
+        for (int row = 0; row < db.NumberOfRows(); ++row)
+            blocks.insert(db.GetItem(row, 0));
+        db.Disconnect();
+        return blocks;
+    }
+};
+
+// The texts the file holds as TEXT elements.
+std::set<std::string> CgmTexts(const fs::path& file)
+{
+    std::string bytes;
+    kvfs::ReadFile(file.string(), bytes);
+    std::set<std::string> texts;
+    for (const cgmtest::Element& e : cgmtest::Decode(bytes))
+        if (e.cls == 4 && e.id == 4 && e.params.size() > 10)
+            texts.insert(e.Str(10));
+    return texts;
+}
+
+// Pixels of the picture that differ from its corner.
+int Ink(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = image.pixel(0, 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != paper ? 1 : 0;
+    return ink;
+}
+
+} // namespace
+
+TEST_F(DemoExports, SaveCgmWritesAFileLibreOfficeDraws)
+{
+    if (!cgmtest::HaveLibreOffice())
+        GTEST_SKIP() << "LibreOffice (libreoffice-draw) is not installed";
+    BuildEugeneIsland();
+    if (HasFatalFailure())
+        return;
+    const std::set<std::string> blocks = EugeneIslandBlocks();
+    ASSERT_GT(blocks.size(), 50u);
+
+    // The sizing dialog as it opens: the map's scale, TrueType texts, colour.
+    const fs::path trueType = Work() / "EUGENE_ISLAND.cgm";
+    SaveCgm(trueType, [](CKvGuiSizingDlg&) {});
+    ASSERT_TRUE(fs::exists(trueType));
+    for (const std::string& box : m_boxes->Texts())
+        ADD_FAILURE() << box;
+    std::string error;
+    const fs::path pdf = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "pdf", error);
+    ASSERT_FALSE(pdf.empty()) << error;
+    // Every block's number is a level text on the map, and LibreOffice
+    // writes each into its PDF.
+    const std::set<std::string> texts = CgmTexts(trueType);
+    const std::set<std::string> words = Words(Output("pdftotext", {QString::fromStdString(pdf.string()), "-"}));
+    for (const std::string& block : blocks) {
+        EXPECT_TRUE(texts.count(block)) << "block " << block << " has no label in the CGM";
+        EXPECT_TRUE(words.count(block)) << "block " << block << " is not in LibreOffice's PDF";
+    }
+
+    // The same map with the stroke font: no texts, and a picture with ink.
+    const fs::path stroke = Work() / "EI_STROKE.cgm";
+    SaveCgm(stroke, [](CKvGuiSizingDlg& dlg) { dlg.Item<QRadioButton>(CKvGuiSizingDlg::IDC_STROKE)->click(); });
+    ASSERT_TRUE(fs::exists(stroke));
+    EXPECT_TRUE(CgmTexts(stroke).empty());
+    const fs::path png = cgmtest::LibreOfficeConvert(stroke, Work() / "lo", "png", error);
+    ASSERT_FALSE(png.empty()) << error;
+    const QImage picture(QString::fromStdString(png.string()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(Ink(picture), picture.width() * picture.height() / 100) << "LibreOffice drew next to nothing";
+}
