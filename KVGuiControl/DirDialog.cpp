@@ -4,10 +4,15 @@
 
 #include "kvmessagebox.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <pwd.h>
+#include <vector>
 
 using kvui::ShowMessage;
 
@@ -32,6 +37,29 @@ QString WithSeparator(const QString& path)
     return path.endsWith('/') ? path : path + '/';
 }
 
+// A leading "~" or "~user" as the home folder, as the desktop's own file
+// dialogs read it; an unknown user leaves the text as it is.
+QString HomeExpanded(const QString& text)
+{
+    if (!text.startsWith('~'))
+        return text;
+    const qsizetype slash = text.indexOf('/');
+    const QString user = text.mid(1, slash < 0 ? -1 : slash - 1);
+    QString home;
+    if (user.isEmpty()) {
+        home = QDir::homePath();
+    } else {
+        passwd entry{};
+        passwd* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (::getpwnam_r(user.toLocal8Bit().constData(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+            !found)
+            return text;
+        home = QString::fromLocal8Bit(found->pw_dir);
+    }
+    return slash < 0 ? home : home + text.mid(slash);
+}
+
 } // namespace
 
 CDirDialog::CDirDialog(const char* initialFolder, const char* extraFilter, QWidget* parent, bool exportFolder)
@@ -46,13 +74,22 @@ CDirDialog::CDirDialog(const char* initialFolder, const char* extraFilter, QWidg
     setNameFilters(Filters(extraFilter));
     setLabelText(QFileDialog::FileName, "Folder:");
     setLabelText(QFileDialog::Accept, "Open");
-    if (initialFolder && *initialFolder)
-        selectFile(QString::fromUtf8(initialFolder));
     connect(this, &QFileDialog::directoryEntered, this,
             [this](const QString& folder) { m_strPath = WithSeparator(QDir::cleanPath(folder)).toStdString(); });
-    // Enter in the folder edit browses; only "Open" ends the dialog.
-    if (QLineEdit* edit = FolderEdit())
+    // The folder edit starts with the initial folder; Enter in it browses.
+    if (QLineEdit* edit = FolderEdit()) {
+        if (initialFolder && *initialFolder)
+            edit->setText(QString::fromUtf8(initialFolder));
         edit->installEventFilter(this);
+    }
+    // An Open button of the picker's own in place of the dialog's, which
+    // is disabled for a folder that does not exist yet: Open makes it.
+    if (auto* buttons = findChild<QDialogButtonBox*>("buttonBox")) {
+        if (QPushButton* own = buttons->button(QDialogButtonBox::Open))
+            own->hide();
+        QPushButton* open = buttons->addButton("Open", QDialogButtonBox::AcceptRole);
+        open->setDefault(true);
+    }
 }
 
 CDirDialog::~CDirDialog() = default;
@@ -75,7 +112,7 @@ QString CDirDialog::FolderText() const
 
 QString CDirDialog::Resolve(const QString& text) const
 {
-    QString path = text.isEmpty() ? directory().absolutePath() : text;
+    QString path = text.isEmpty() ? directory().absolutePath() : HomeExpanded(text);
     if (QDir::isRelativePath(path))
         path = directory().absoluteFilePath(path);
     return QDir::cleanPath(path);

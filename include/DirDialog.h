@@ -5,7 +5,9 @@
 // and for an export the user confirms a folder that already holds files.
 // Refusals are shown and leave the dialog open.  Enter in the folder edit
 // browses to the typed folder (created when missing) and ends nothing.
-// Completion of typed names is Qt's own.  GetPath gives the chosen folder
+// A typed "~" or "~user" at the start stands for the home folder; other
+// relative names are taken from the folder shown.  Completion of typed
+// names is Qt's own.  GetPath gives the chosen folder
 // with a separator at its end; after Cancel it holds the last folder
 // browsed to.
 #pragma once
@@ -46,7 +48,8 @@ private:
     // Enter in the folder edit: browses to the typed folder, creating it
     // with its parents when it is missing; the dialog stays open.
     void GoToTyped();
-    // The typed text as an absolute clean path (the current folder for none).
+    // The typed text as an absolute clean path (the current folder for none,
+    // "~" expanded).
     QString Resolve(const QString& text) const;
     QLineEdit* FolderEdit() const;
     // The Open check of the typed text; true when the folder is accepted.

@@ -117,6 +117,99 @@ TEST_F(Pickers, FolderPickerRefusesFilesAndAsksBeforeExportingOverFiles)
     }
 }
 
+// The picker as it opens shows its initial folder; Open at once takes it.
+// A typed missing folder can be opened: Open stays enabled, and makes it.
+TEST_F(Pickers, OpenTakesTheInitialFolderAndMakesATypedOne)
+{
+    const auto openButton = [](CDirDialog& d) {
+        QPushButton* open = nullptr;
+        for (QPushButton* button : d.findChildren<QPushButton*>())
+            if (button->isVisibleTo(&d) && button->text().remove('&') == "Open")
+                open = button;
+        return open;
+    };
+    const fs::path start = m_root / "Data" / "Maps";
+    CDirDialog first((start.string() + "/").c_str(), nullptr, nullptr, false);
+    QString shown;
+    int result = RunDir(first, [&](CDirDialog& d) {
+        if (auto* edit = d.findChild<QLineEdit*>("fileNameEdit"))
+            shown = edit->text();
+        if (QPushButton* open = openButton(d))
+            open->click();
+        if (d.isVisible()) {
+            ADD_FAILURE() << "Open did not end the picker";
+            d.reject();
+        }
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shown.toStdString(), start.string() + "/");
+    EXPECT_EQ(first.GetPath(), start.string() + "/");
+    EXPECT_FALSE(fs::exists(start / "Maps"));
+
+    const fs::path typed = m_root / "made" / "here";
+    CDirDialog second(Root().c_str(), nullptr, nullptr, false);
+    bool enabled = false;
+    result = RunDir(second, [&](CDirDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        if (!edit) {
+            d.reject();
+            return;
+        }
+        edit->setFocus();
+        edit->setText(QString::fromStdString(typed.string()));
+        QCoreApplication::processEvents();
+        QPushButton* open = openButton(d);
+        enabled = open && open->isEnabled();
+        if (enabled)
+            open->click();
+        if (d.isVisible())
+            d.reject();
+    });
+    EXPECT_TRUE(enabled) << "Open is refused for a folder it would make";
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(fs::is_directory(typed));
+    EXPECT_EQ(second.GetPath(), typed.string() + "/");
+}
+
+// A typed "~" is the home folder, for Enter and for Open alike; "~" of an
+// unknown user stays a name in the folder shown.
+TEST_F(Pickers, TheFolderPickerReadsATildeAsTheHomeFolder)
+{
+    const fs::path home = m_root / "home";
+    fs::create_directories(home);
+    const char* before = std::getenv("HOME");
+    const std::string kept = before ? before : "";
+    ::setenv("HOME", home.c_str(), 1);
+    CDirDialog dlg(Root().c_str(), nullptr, nullptr, true);
+    kvui::MessageCapture boxes;
+    const int result = RunDir(dlg, [&](CDirDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        QApplication::setActiveWindow(&d);
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        edit->setText("~/browsed/here");
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fs::path(d.directory().absolutePath().toStdString()), home / "browsed" / "here");
+        edit->setText("~nosuchuser_kv/x");
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fs::path(d.directory().absolutePath().toStdString()), home / "browsed" / "here" / "~nosuchuser_kv" / "x");
+        EXPECT_TRUE(d.ValidatePath("~/exports"));
+    });
+    if (before)
+        ::setenv("HOME", kept.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(fs::is_directory(home / "exports"));
+    EXPECT_EQ(dlg.GetPath(), (home / "exports").string() + "/");
+    EXPECT_FALSE(fs::exists(m_root / "~"));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
 {
     CDirDialog dlg(Root().c_str(), nullptr, nullptr, false);
