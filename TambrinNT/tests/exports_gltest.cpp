@@ -1,10 +1,12 @@
 // The map program's exports of the demo map (Eugene Island, area 17709,
 // every block, on the demo database as shipped), walked through the
 // program's commands and read back by other programs: File > Save CGM read
-// by LibreOffice.
+// by LibreOffice; File > Export... to a typed folder read by ogrinfo.
 #include "tambrin_testenv.h"
 
+#include "DirDialog.h"
 #include "KvDbAbsDataMgr.h"
+#include "KvExportPropSheet.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvGuiSizingDlg.h"
 #include "TambrinPCDoc.h"
@@ -15,10 +17,16 @@
 #include "cgm_libreoffice.h"
 #include "kvfs.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTimer>
 
 #include <set>
 #include <sstream>
@@ -47,6 +55,40 @@ std::string Output(const QString& program, const QStringList& arguments)
         return {};
     return process.readAllStandardOutput().toStdString();
 }
+
+// The features ogrinfo counts in a shapefile, -1 when it cannot read it.
+int OgrFeatures(const fs::path& shp)
+{
+    const std::string said =
+        Output("ogrinfo", {"-ro", "-so", "-al", QString::fromStdString(shp.string())});
+    const size_t at = said.find("Feature Count: ");
+    return at == std::string::npos ? -1 : std::stoi(said.substr(at + 15));
+}
+
+// HOME pointed elsewhere while the object lives.
+class HomeFolder
+{
+public:
+    explicit HomeFolder(const fs::path& home)
+    {
+        if (const char* old = std::getenv("HOME"))
+            m_old = old;
+        fs::create_directories(home);
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeFolder()
+    {
+        if (m_old.empty())
+            ::unsetenv("HOME");
+        else
+            ::setenv("HOME", m_old.c_str(), 1);
+    }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    std::string m_old;
+};
 
 class DemoExports : public TambrinApp
 {
@@ -88,6 +130,52 @@ protected:
         });
         Frame()->OnCommand(ID_SAVE_CGM);
         EXPECT_EQ(filter, 2) << "Save CGM starts with the CGM filter";
+    }
+
+    // File > Export... as the user walks it: the file type, "..." and in the
+    // folder picker `typed`, Enter, Open; then Next up to the last page and
+    // Export.  The folder the page then shows is returned in `shown`.
+    void ExportTo(const std::string& type, const QString& typed, std::string& shown)
+    {
+        bool picked = false;
+        QTimer sheetWatch;
+        sheetWatch.setInterval(5);
+        QObject::connect(&sheetWatch, &QTimer::timeout, [&] {
+            auto* sheet = dynamic_cast<CKvExportPropSheet*>(QApplication::activeModalWidget());
+            if (!sheet || !sheet->isVisible())
+                return;
+            sheetWatch.stop();
+            auto* page = static_cast<CKvExportPage1*>(sheet->GetActivePage());
+            auto* types = page->Item<QComboBox>(CKvExportPage1::IDC_TYPE);
+            types->setCurrentIndex(types->findText(QString::fromStdString(type)));
+            emit types->activated(types->currentIndex());
+            QTimer::singleShot(0, [&] {
+                auto* picker = dynamic_cast<CDirDialog*>(QApplication::activeModalWidget());
+                if (!picker)
+                    return;
+                auto* edit = picker->findChild<QLineEdit*>("fileNameEdit");
+                edit->setFocus();
+                edit->setText(typed);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                QCoreApplication::sendEvent(edit, &enter);
+                for (QPushButton* button : picker->findChildren<QPushButton*>())
+                    if (button->isVisibleTo(picker) && button->text().remove('&') == "Open") {
+                        picked = true;
+                        button->click();
+                        break;
+                    }
+                if (picker->isVisible())
+                    picker->reject();
+            });
+            page->Item<QPushButton>(CKvExportPage1::IDC_BROWSE)->click();
+            shown = page->GetDlgItemText(CKvExportPage1::IDC_FOLDER);
+            for (int i = 0; i < 6 && sheet->GetActiveId() != CKvExportFinish::IDD; ++i)
+                sheet->Next();
+            sheet->Finish();
+        });
+        sheetWatch.start();
+        Frame()->OnCommand(ID_EXPORT);
+        EXPECT_TRUE(picked) << "the folder picker was not answered";
     }
 
     // The block numbers of Eugene Island in the database.
@@ -168,4 +256,33 @@ TEST_F(DemoExports, SaveCgmWritesAFileLibreOfficeDraws)
     const QImage picture(QString::fromStdString(png.string()));
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(Ink(picture), picture.width() * picture.height() / 100) << "LibreOffice drew next to nothing";
+}
+
+TEST_F(DemoExports, TheExportWizardWritesShapefilesIntoTheTypedFolder)
+{
+    BuildEugeneIsland();
+    if (HasFatalFailure())
+        return;
+    // The folder typed as a Linux user types it, under the home folder.
+    const fs::path home = Work() / "home";
+    HomeFolder homeFolder(home);
+    std::string shown;
+    ExportTo("ESRI Shapefile", "~/typed shapes", shown);
+    const fs::path typed = home / "typed shapes";
+    EXPECT_EQ(shown, typed.string() + "/");
+    ASSERT_FALSE(m_boxes->Texts().empty());
+    EXPECT_EQ(m_boxes->Texts().back(), "Files exported successfully.\n");
+    ASSERT_TRUE(fs::is_directory(typed));
+    EXPECT_FALSE(fs::exists(UserWork() / "ESRI Shapefiles" / "leaseBlock.shp")) << "written to the default folder";
+    EXPECT_FALSE(fs::exists(UserWork() / "ESRI Shapefiles" / "~")) << "the tilde taken as a folder name";
+    // GDAL reads the lease blocks: every block of the area is one.
+    const int blocks = OgrFeatures(typed / "leaseBlock.shp");
+    EXPECT_GE(blocks, static_cast<int>(EugeneIslandBlocks().size()));
+    int sets = 0;
+    for (const auto& entry : fs::directory_iterator(typed))
+        if (entry.path().extension() == ".shp") {
+            ++sets;
+            EXPECT_GE(OgrFeatures(entry.path()), 0) << entry.path();
+        }
+    EXPECT_GT(sets, 10);
 }
