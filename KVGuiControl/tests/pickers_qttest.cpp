@@ -36,10 +36,27 @@ protected:
         fs::create_directories(m_root / "zeta");
         for (const char* file : {"READ ME.TXT", "notes.txt", "b.txt", "picture.png"})
             std::ofstream(m_root / file) << "x";
+        // A home folder of the test's own, for typed "~", beside the tree.
+        m_homeFolder = m_root.string() + "_home";
+        fs::remove_all(m_homeFolder);
+        fs::create_directories(m_homeFolder);
+        if (const char* home = std::getenv("HOME"))
+            m_home = home;
+        ::setenv("HOME", m_homeFolder.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(m_root); }
+    void TearDown() override
+    {
+        if (m_home.empty())
+            ::unsetenv("HOME");
+        else
+            ::setenv("HOME", m_home.c_str(), 1);
+        fs::remove_all(m_root);
+        fs::remove_all(m_homeFolder);
+    }
     std::string Root() const { return m_root.string() + "/"; }
     fs::path m_root;
+    fs::path m_homeFolder;
+    std::string m_home;
 };
 
 // Runs the folder picker; `act` works on it once it is open.
@@ -171,41 +188,15 @@ TEST_F(Pickers, OpenTakesTheInitialFolderAndMakesATypedOne)
     EXPECT_EQ(second.GetPath(), typed.string() + "/");
 }
 
-// A typed "~" is the home folder, for Enter and for Open alike; "~" of an
-// unknown user stays a name in the folder shown.
-TEST_F(Pickers, TheFolderPickerReadsATildeAsTheHomeFolder)
+// Open takes a typed "~" as the home folder too.
+TEST_F(Pickers, OpenReadsATildeAsTheHomeFolder)
 {
-    const fs::path home = m_root / "home";
-    fs::create_directories(home);
-    const char* before = std::getenv("HOME");
-    const std::string kept = before ? before : "";
-    ::setenv("HOME", home.c_str(), 1);
     CDirDialog dlg(Root().c_str(), nullptr, nullptr, true);
     kvui::MessageCapture boxes;
-    const int result = RunDir(dlg, [&](CDirDialog& d) {
-        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(edit, nullptr);
-        QApplication::setActiveWindow(&d);
-        edit->setFocus();
-        QCoreApplication::processEvents();
-        edit->setText("~/browsed/here");
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(fs::path(d.directory().absolutePath().toStdString()), home / "browsed" / "here");
-        edit->setText("~nosuchuser_kv/x");
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(fs::path(d.directory().absolutePath().toStdString()), home / "browsed" / "here" / "~nosuchuser_kv" / "x");
-        EXPECT_TRUE(d.ValidatePath("~/exports"));
-    });
-    if (before)
-        ::setenv("HOME", kept.c_str(), 1);
-    else
-        ::unsetenv("HOME");
+    const int result = RunDir(dlg, [&](CDirDialog& d) { EXPECT_TRUE(d.ValidatePath("~/exports")); });
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(fs::is_directory(home / "exports"));
-    EXPECT_EQ(dlg.GetPath(), (home / "exports").string() + "/");
+    EXPECT_TRUE(fs::is_directory(m_homeFolder / "exports"));
+    EXPECT_EQ(dlg.GetPath(), (m_homeFolder / "exports").string() + "/");
     EXPECT_FALSE(fs::exists(m_root / "~"));
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -229,6 +220,11 @@ TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
         {QString::fromStdString(created.string()), created, QString::fromStdString(created.string()) + "/", {}},
         {notes + "/sub", created, notes + "/sub", {"You do not have permission or\notherwise cannot create this folder."}},
         {notes, created, notes, {}}, // a file: nothing happens
+        // "~" is the home folder; "~" of an unknown user a name
+        {"~/browsed/here", m_homeFolder / "browsed" / "here",
+         QString::fromStdString((m_homeFolder / "browsed" / "here").string()) + "/", {}},
+        {"~nosuchuser_kv", m_homeFolder / "browsed" / "here" / "~nosuchuser_kv",
+         QString::fromStdString((m_homeFolder / "browsed" / "here" / "~nosuchuser_kv").string()) + "/", {}},
     };
     const int result = RunDir(dlg, [&](CDirDialog& d) {
         auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
