@@ -1,11 +1,13 @@
 // The map program's exports of the demo map (Eugene Island, area 17709,
 // every block, on the demo database as shipped), walked through the
 // program's commands and read back by other programs: File > Save CGM read
-// by LibreOffice; File > Export... to a typed folder read by ogrinfo.
+// by LibreOffice; File > Export... to a typed folder read by ogrinfo
+// (shapefiles, and the DXF's lease blocks against the database).
 #include "tambrin_testenv.h"
 
 #include "DirDialog.h"
 #include "KvDbAbsDataMgr.h"
+#include "KvDispMap.h"
 #include "KvExportPropSheet.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvGuiSizingDlg.h"
@@ -28,6 +30,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <array>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -285,4 +289,82 @@ TEST_F(DemoExports, TheExportWizardWritesShapefilesIntoTheTypedFolder)
             EXPECT_GE(OgrFeatures(entry.path()), 0) << entry.path();
         }
     EXPECT_GT(sets, 10);
+}
+
+// The lease blocks of the DXF, read by GDAL, against the map and the
+// database: the layer LB_LB_BOUNDS holds a ring for every block outline the
+// map draws, and those lying on the map's bound are the blocks the database
+// has there (their corners projected by PROJ's cs2cs to the map's Louisiana
+// South feet, NAD27).
+TEST_F(DemoExports, TheDxfHoldsEveryLeaseBlockOfTheMap)
+{
+    BuildEugeneIsland();
+    if (HasFatalFailure())
+        return;
+    CKvDispMap* map = Doc()->GetDispMap();
+    const int drawn = map->GetCultureCount(L_LEASE_BLOCKS, 1, 0, C_CULT_LB_BOUND);
+    ASSERT_GT(drawn, 0);
+    const fs::path home = Work() / "home";
+    HomeFolder homeFolder(home);
+    std::string shown;
+    ExportTo("DXF File", "~/dxf", shown);
+    ASSERT_FALSE(m_boxes->Texts().empty());
+    EXPECT_EQ(m_boxes->Texts().back(), "Export to DXF file successfully");
+    fs::path dxf;
+    for (const auto& entry : fs::directory_iterator(home / "dxf"))
+        if (entry.path().extension() == ".dxf")
+            dxf = entry.path();
+    ASSERT_FALSE(dxf.empty()) << "no DXF file in the typed folder";
+    CKvDispPoint lowerLeft, upperRight;
+    map->GetMapBound(lowerLeft, upperRight);
+    const auto ogrCount = [&](const std::string& where) {
+        const std::string said = Output("ogrinfo", {"-ro", "-dialect", "SQLite", "-sql",
+                                                    QString::fromStdString("SELECT COUNT(*) AS n FROM entities WHERE "
+                                                                           "Layer = 'LB_LB_BOUNDS'" + where),
+                                                    QString::fromStdString(dxf.string())});
+        const size_t at = said.find("n (Integer) = ");
+        return at == std::string::npos ? -1 : std::stoi(said.substr(at + 14));
+    };
+    EXPECT_EQ(ogrCount(""), drawn) << "every drawn block outline is a ring of the DXF";
+    char box[200];
+    std::snprintf(box, sizeof box, " AND MbrIntersects(GEOMETRY, BuildMbr(%.3f, %.3f, %.3f, %.3f))",
+                  lowerLeft.GetX() + 1, lowerLeft.GetY() + 1, upperRight.GetX() - 1, upperRight.GetY() - 1);
+    const int onTheMap = ogrCount(box);
+
+    // The database's blocks whose outline reaches into the map's bound.
+    CKvDbAbsDataMgr db;
+    db.Connect();
+    db.Select("select v.refnum, v.lat, v.lon from TAMBRIN.GULF_MEXICO_LBV v where v.lat between 27 and 30.5 and "
+              "v.lon between -93 and -89.5");
+    std::string corners;
+    std::vector<std::string> refnums;
+    for (int row = 0; row < db.NumberOfRows(); ++row) {
+        refnums.push_back(db.GetItem(row, 0));
+        corners += std::string(db.GetItem(row, 1)) + " " + db.GetItem(row, 2) + "\n";
+    }
+    db.Disconnect();
+    ASSERT_FALSE(refnums.empty());
+    QProcess cs2cs;
+    cs2cs.start("cs2cs", {"-f", "%.3f", "EPSG:4267", "EPSG:26782"});
+    ASSERT_TRUE(cs2cs.waitForStarted()) << "cs2cs (Debian proj-bin) is not installed";
+    cs2cs.write(corners.data(), static_cast<qint64>(corners.size()));
+    cs2cs.closeWriteChannel();
+    ASSERT_TRUE(cs2cs.waitForFinished(120000));
+    std::istringstream projected(cs2cs.readAllStandardOutput().toStdString());
+    std::map<std::string, std::array<double, 4>> boxes;
+    for (const std::string& refnum : refnums) {
+        double x = 0, y = 0, z = 0;
+        ASSERT_TRUE(projected >> x >> y >> z);
+        auto [it, added] = boxes.try_emplace(refnum, std::array<double, 4>{x, y, x, y});
+        auto& b = it->second;
+        b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+    }
+    int inDatabase = 0;
+    for (const auto& [refnum, b] : boxes)
+        inDatabase += b[2] > lowerLeft.GetX() + 1 && b[0] < upperRight.GetX() - 1 && b[3] > lowerLeft.GetY() + 1 &&
+                              b[1] < upperRight.GetY() - 1
+                          ? 1
+                          : 0;
+    EXPECT_GT(inDatabase, 60);
+    EXPECT_EQ(onTheMap, inDatabase) << "blocks on the map in the DXF and in the database";
 }
