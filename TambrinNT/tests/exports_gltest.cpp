@@ -2,7 +2,8 @@
 // every block, on the demo database as shipped), walked through the
 // program's commands and read back by other programs: File > Save CGM read
 // by LibreOffice; File > Export... to a typed folder read by ogrinfo
-// (shapefiles, and the DXF's lease blocks against the database).
+// (shapefiles, and the DXF's lease blocks against the database); File >
+// Save As and its label offsets.
 #include "tambrin_testenv.h"
 
 #include "DirDialog.h"
@@ -367,4 +368,34 @@ TEST_F(DemoExports, TheDxfHoldsEveryLeaseBlockOfTheMap)
                           : 0;
     EXPECT_GT(inDatabase, 60);
     EXPECT_EQ(onTheMap, inDatabase) << "blocks on the map in the DXF and in the database";
+}
+
+// File > Save As with the map filter writes the drawing and the settings;
+// the label offsets file comes only once a label has been moved.
+TEST_F(DemoExports, SaveAsWritesLabelOffsetsOnceALabelIsMoved)
+{
+    BuildEugeneIsland();
+    if (HasFatalFailure())
+        return;
+    const fs::path folder = Work() / "saved";
+    fs::create_directories(folder);
+    const auto saveAs = [&](const std::string& name) {
+        CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+            dlg.SetResult({(folder / name).string()}, 1);
+            return kvui::IDOK;
+        });
+        Frame()->OnCommand(ID_FILE_SAVE_AS);
+    };
+    saveAs("ei.map");
+    EXPECT_TRUE(fs::exists(folder / "ei.map"));
+    EXPECT_TRUE(fs::exists(folder / "ei.mpi"));
+    EXPECT_FALSE(fs::exists(folder / "ei.off")) << "no label has been moved";
+
+    // A block number moved by 500 feet, as the map editor's Move records it.
+    Doc()->GetDispMap()->SetOffsetPoint("L3e12#17709#20", CKvDispPoint(500.0, 0.0, 0.0, true));
+    saveAs("moved.map");
+    std::string offsets;
+    ASSERT_TRUE(kvfs::ReadFile((folder / "moved.off").string(), offsets));
+    EXPECT_EQ(offsets.rfind("CULTURE NAME", 0), 0u);
+    EXPECT_NE(offsets.find("L3e12#17709#20"), std::string::npos) << offsets;
 }
