@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <pwd.h>
 #include <vector>
@@ -82,14 +83,13 @@ CDirDialog::CDirDialog(const char* initialFolder, const char* extraFilter, QWidg
             edit->setText(QString::fromUtf8(initialFolder));
         edit->installEventFilter(this);
     }
-    // An Open button of the picker's own in place of the dialog's, which
-    // is disabled for a folder that does not exist yet: Open makes it.
-    if (auto* buttons = findChild<QDialogButtonBox*>("buttonBox")) {
-        if (QPushButton* own = buttons->button(QDialogButtonBox::Open))
-            own->hide();
-        QPushButton* open = buttons->addButton("Open", QDialogButtonBox::AcceptRole);
-        open->setDefault(true);
-    }
+    // The dialog disables Open for a folder that does not exist yet; Open
+    // makes it, so the button stays enabled.
+    if (auto* buttons = findChild<QDialogButtonBox*>("buttonBox"))
+        if (QPushButton* open = buttons->button(QDialogButtonBox::Open)) {
+            m_pOpen = open;
+            open->installEventFilter(this);
+        }
 }
 
 CDirDialog::~CDirDialog() = default;
@@ -120,6 +120,8 @@ QString CDirDialog::Resolve(const QString& text) const
 
 bool CDirDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pOpen && event->type() == QEvent::EnabledChange && !m_pOpen->isEnabled())
+        m_pOpen->setEnabled(true);
     if (event->type() == QEvent::KeyPress && watched == FolderEdit()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -145,6 +147,9 @@ void CDirDialog::GoToTyped()
     if (QFileInfo(path).isDir()) {
         setDirectory(path);
         m_strPath = WithSeparator(path).toStdString();
+        // Without the dialog's completion, which would select the folder in
+        // its parent's list and leave its bare name in the edit.
+        const QSignalBlocker quiet(edit);
         edit->setText(WithSeparator(path));
         edit->end(false);
     }

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPushButton;
 
 #include <string>
 
@@ -58,4 +59,5 @@ private:
 
     std::string m_strPath;
     bool m_bExportDir;
+    QPushButton* m_pOpen = nullptr; // the dialog's own Open, kept enabled
 };

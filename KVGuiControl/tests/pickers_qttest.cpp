@@ -7,6 +7,7 @@
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -229,10 +230,20 @@ TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
     const int result = RunDir(dlg, [&](CDirDialog& d) {
         auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
-        // Enter is pressed in the edit, which has the focus.
+        // Enter is pressed in the edit, which has the focus, once the
+        // folder shown is listed (the list then knows the folders typed).
         QApplication::setActiveWindow(&d);
         edit->setFocus();
-        QCoreApplication::processEvents();
+        auto* list = d.findChild<QAbstractItemView*>("listView");
+        if (!list) {
+            ADD_FAILURE() << "no list";
+            d.reject();
+            return;
+        }
+        // Data, empty, zeta
+        for (int i = 0; i < 400 && list->model()->rowCount(list->rootIndex()) < 3; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(list->model()->rowCount(list->rootIndex()), 3);
         for (const Step& s : steps) {
             edit->setText(s.typed);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");

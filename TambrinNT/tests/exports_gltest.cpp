@@ -20,14 +20,17 @@
 #include "cgm_libreoffice.h"
 #include "kvfs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 
@@ -40,16 +43,6 @@ using namespace tambrintest;
 using namespace tambrin;
 
 namespace {
-
-// The words of `text`, split at white space.
-std::set<std::string> Words(const std::string& text)
-{
-    std::set<std::string> words;
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
-        words.insert(word);
-    return words;
-}
 
 // What a program prints, or an empty text when it cannot run.
 std::string Output(const QString& program, const QStringList& arguments)
@@ -108,12 +101,19 @@ protected:
     }
 
     // Eugene Island as a user builds it: Map > Region > Gulf of Mexico, area
-    // 17709 and block ALL on the area/block bar, Run, OK in the builder.
+    // 17709 and block ALL on the area/block bar (the typed code turns the
+    // area list to area codes, so that ALL is the blocks of that one area,
+    // not of Eugene Island and its south addition), Run, OK in the builder.
     void BuildEugeneIsland()
     {
         ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
         Frame()->OnCommand(ID_REGION_GULF_MEXICO);
-        Frame()->OnAreaBlock("17709#ALL");
+        CKvAreaComboBox* areas = Frame()->GetABEBar()->GetAreaCombo();
+        areas->SetMode(CKvAreaComboBox::MODE_AREA_CODE);
+        areas->V_InitializeCombo();
+        Frame()->GetABEBar()->SetArea("17709");
+        Frame()->GetABEBar()->SetBlkExt("ALL");
+        ASSERT_EQ(Frame()->GetABEBar()->GetAreacode(false), "17709");
         OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
         Frame()->OnABERun();
         ASSERT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASE_BLOCKS), 0) << "no lease blocks drawn";
@@ -161,6 +161,9 @@ protected:
                 auto* edit = picker->findChild<QLineEdit*>("fileNameEdit");
                 edit->setFocus();
                 edit->setText(typed);
+                // The completion's list closed, as a click elsewhere closes it.
+                if (QCompleter* completer = edit->completer())
+                    completer->popup()->hide();
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
                 QCoreApplication::sendEvent(edit, &enter);
                 for (QPushButton* button : picker->findChildren<QPushButton*>())
@@ -209,6 +212,18 @@ std::set<std::string> CgmTexts(const fs::path& file)
     return texts;
 }
 
+// The texts of LibreOffice's SVG, without the slide's placeholders.
+std::set<std::string> SvgTexts(const fs::path& svg)
+{
+    std::string text;
+    kvfs::ReadFile(svg.string(), text);
+    std::set<std::string> texts;
+    static const QRegularExpression span("<tspan(?![^>]*PlaceholderText)[^>]*>([^<]+)</tspan>");
+    for (auto it = span.globalMatch(QString::fromStdString(text)); it.hasNext();)
+        texts.insert(it.next().captured(1).trimmed().toStdString());
+    return texts;
+}
+
 // Pixels of the picture that differ from its corner.
 int Ink(const QImage& picture)
 {
@@ -240,15 +255,16 @@ TEST_F(DemoExports, SaveCgmWritesAFileLibreOfficeDraws)
     for (const std::string& box : m_boxes->Texts())
         ADD_FAILURE() << box;
     std::string error;
-    const fs::path pdf = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "pdf", error);
-    ASSERT_FALSE(pdf.empty()) << error;
-    // Every block's number is a level text on the map, and LibreOffice
-    // writes each into its PDF.
+    const fs::path svg = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "svg", error);
+    ASSERT_FALSE(svg.empty()) << error;
+    // Every block's number is a level text on the map, and a text shape of
+    // LibreOffice's drawing (its SVG: its PDF page, 16:9, cuts the lower part
+    // of an upright picture).
     const std::set<std::string> texts = CgmTexts(trueType);
-    const std::set<std::string> words = Words(Output("pdftotext", {QString::fromStdString(pdf.string()), "-"}));
+    const std::set<std::string> drawn = SvgTexts(svg);
     for (const std::string& block : blocks) {
         EXPECT_TRUE(texts.count(block)) << "block " << block << " has no label in the CGM";
-        EXPECT_TRUE(words.count(block)) << "block " << block << " is not in LibreOffice's PDF";
+        EXPECT_TRUE(drawn.count(block)) << "block " << block << " is not a text of LibreOffice's drawing";
     }
 
     // The same map with the stroke font: no texts, and a picture with ink.
@@ -360,14 +376,47 @@ TEST_F(DemoExports, TheDxfHoldsEveryLeaseBlockOfTheMap)
         auto& b = it->second;
         b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
     }
-    int inDatabase = 0;
-    for (const auto& [refnum, b] : boxes)
-        inDatabase += b[2] > lowerLeft.GetX() + 1 && b[0] < upperRight.GetX() - 1 && b[3] > lowerLeft.GetY() + 1 &&
-                              b[1] < upperRight.GetY() - 1
-                          ? 1
-                          : 0;
+    // Blocks with area on the map, and those that only touch its bound.
+    const auto reaching = [&](double margin) {
+        int count = 0;
+        for (const auto& [refnum, b] : boxes)
+            count += b[2] > lowerLeft.GetX() - margin && b[0] < upperRight.GetX() + margin &&
+                             b[3] > lowerLeft.GetY() - margin && b[1] < upperRight.GetY() + margin
+                         ? 1
+                         : 0;
+        return count;
+    };
+    const int inDatabase = reaching(0.0);
     EXPECT_GT(inDatabase, 60);
     EXPECT_EQ(onTheMap, inDatabase) << "blocks on the map in the DXF and in the database";
+    EXPECT_EQ(ogrCount(""), inDatabase) << "the DXF holds the blocks on the map, no others";
+
+    // The shapefile export of the same map writes the lease-block layer's
+    // rows, which take in blocks just beyond the bound: those are the ones
+    // the drawing (and so the DXF) has no part of.
+    ExportTo("ESRI Shapefile", "~/shp", shown);
+    const std::string listed =
+        Output("ogrinfo", {"-ro", "-al", "-geom=NO", QString::fromStdString((home / "shp" / "leaseBlock.shp").string())});
+    db.Connect();
+    int rows = 0, outside = 0;
+    for (size_t at = listed.find("  ID (String) = "); at != std::string::npos;
+         at = listed.find("  ID (String) = ", at + 1)) {
+        const size_t start = at + 16, end = listed.find('\n', start);
+        const std::string id = listed.substr(start, end - start); // area#block#extension
+        const size_t first = id.find('#'), second = id.find('#', first + 1);
+        const std::string area = id.substr(0, first), block = id.substr(first + 1, second - first - 1);
+        db.Select("select refnum from TAMBRIN.GULF_MEXICO_LBI where areacode = '" + area + "' and to_char(lbnum) = '" +
+                  block + "' and lbext is null");
+        ASSERT_EQ(db.NumberOfRows(), 1) << id;
+        const auto found = boxes.find(db.GetItem(0, 0));
+        ASSERT_NE(found, boxes.end()) << id;
+        const auto& b = found->second;
+        ++rows;
+        if (!(b[2] > lowerLeft.GetX() && b[0] < upperRight.GetX() && b[3] > lowerLeft.GetY() && b[1] < upperRight.GetY()))
+            ++outside;
+    }
+    db.Disconnect();
+    EXPECT_EQ(rows - outside, inDatabase) << "the shapefile's blocks on the map";
 }
 
 // File > Save As with the map filter writes the drawing and the settings;
