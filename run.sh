@@ -2,36 +2,29 @@
 # Installs what the programs need, builds them (the programs only: ./test.sh
 # builds the rest), prepares the first start (the product's folders and the
 # demo database) and starts the map program TambrinNT, or with the first
-# argument XuDbmgr the console loader, in the folder it was run from, so
-# that the file names typed at it and the logs it writes are there.
+# argument XuDbmgr the console loader (ZVHost: the host of the ZV modules),
+# in the folder it was run from, so that the file names typed at it and the
+# logs it writes are there.
 set -euo pipefail
 here="$PWD"
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 ./scripts/deps.sh run
-programs=(XuDbmgr kvreg tambrin_demodb)
-[ -f TambrinNT/CMakeLists.txt ] && programs+=(TambrinNT)
-# "./run.sh ZVHost": the host of the ZV modules, with the modules built.
-if [ "${1:-}" = ZVHost ]; then
-  programs+=(ZVHost)
-  for module in ZVMap3D ZVMap ZVLeaseColorMap ZVParaForm ZVReports ZVSearch; do
-    [ -f "$module/CMakeLists.txt" ] && programs+=("$module")
-  done
-  [ -f ZVLeaseColorMap/CMakeLists.txt ] && programs+=(tambrin_leasecolormap)
-fi
+# The program to start, with what this script runs itself; each program's
+# target builds the libraries and programs it loads or starts.
+programs=(kvreg tambrin_demodb)
+case "${1:-}" in
+  XuDbmgr) programs+=(XuDbmgr) ;;
+  # "./run.sh ZVHost": the host of the ZV modules, and the maker of the
+  # lease colour map's prepared map.
+  ZVHost) programs+=(ZVHost tambrin_leasecolormap) ;;
+  *) programs+=(TambrinNT) ;;
+esac
 TAMBRIN_BUILD_DIR=build ./scripts/build.sh --target "${programs[@]}"
 
 home="$root/build"
-key='SOFTWARE\KORVANE\TAMBRIN'
-reg() { "$home/bin/kvreg" "$@"; }
-
-# The product's home and work folders, kept in the registry stand-in
-# (~/.config/Tambrin/registry.ini); values already there are left alone.
-reg get "$key" HOME_DIR >/dev/null 2>&1 || reg set "$key" HOME_DIR "$home"
-if ! reg get "$key" WORK_DIR >/dev/null 2>&1; then
-  mkdir -p "$HOME/Tambrin"
-  reg set "$key" WORK_DIR "$HOME/Tambrin"
-fi
+# The product's home and work folders in the registry stand-in.
+./scripts/first-start.sh "$home"
 
 # The demo database: service DEMO in the home folder's oracle folder.
 if [ ! -e "$home/oracle/demo" ]; then
@@ -51,7 +44,7 @@ fi
 if [ "${1:-}" = ZVHost ]; then
   shift
   # The lease colour map's prepared map, made once from the database.
-  if [ -x "$home/bin/tambrin_leasecolormap" ] && [ ! -e "$home/template/Gulf_Of_Mexico.map" ]; then
+  if [ ! -e "$home/template/Gulf_Of_Mexico.map" ]; then
     if [ -n "${TAMBRIN_LOGIN:-}" ]; then
       "$home/bin/tambrin_leasecolormap" || echo "The lease colour map was not made (see above)." >&2
     else
@@ -60,11 +53,4 @@ if [ "${1:-}" = ZVHost ]; then
   fi
   exec "$home/bin/ZVHost" --logon TAMBRIN@DEMO "$@"
 fi
-for prog in TambrinNT XuDbmgr; do
-  if [ -x "$home/bin/$prog" ]; then
-    [ "$prog" = TambrinNT ] && set -- --logon TAMBRIN@DEMO "$@"
-    exec "$home/bin/$prog" "$@"
-  fi
-done
-echo "No program is built yet: the tree holds the libraries only (see README.md)." >&2
-exit 1
+exec "$home/bin/TambrinNT" --logon TAMBRIN@DEMO "$@"

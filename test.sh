@@ -37,6 +37,13 @@ cd "${TAMBRIN_BUILD_DIR:-build}"
 rm -f system/dirsurv.log
 start=$SECONDS
 status=0
-ctest --output-on-failure -j"$(nproc)" --timeout 900 || status=$?
+ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE userpath || status=$?
 echo "== tests ($PWD): $((SECONDS - start)) s"
+# The user-path tests (userpath/): the programs driven on desktops of their
+# own, after the others so that they do not share the machine with them.
+if ctest -N -L userpath | grep -q 'Test *#'; then
+  start=$SECONDS
+  ctest --output-on-failure -j"$(nproc)" -L userpath || status=$?
+  echo "== user-path tests ($PWD): $((SECONDS - start)) s"
+fi
 exit $status

@@ -8,6 +8,7 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 #include "kvwaitcursor.h"
+#include "KvUtRegistry.h"
 #include "kvregistry.h"
 
 #include <QApplication>
@@ -172,20 +173,28 @@ std::unique_ptr<QPrinter> FindPrinter()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-// The work folder of SOFTWARE\KVI, without a trailing "\".
+// The work folder of SOFTWARE\KVI, without a trailing "\".  An absent
+// value is no failure: the product's work folder is used, as the other
+// readers of SOFTWARE\KVI do; only a value that does not fit the read of
+// 100 characters fails with the two boxes.
 std::string WorkFolder()
 {
     std::string folder;
-    if (!kvreg::GetValue(kKviKey, "WORK_DIR", folder)) {
-        if (kvreg::KeyExists(kKviKey)) {
-            Info("Read Registry Entry", "Failed");
-            Info("RegQueryValueEx", folder);
-        }
-        // no work folder recorded: the user's Tambrin folder
+    if (kvreg::GetValue(kKviKey, "WORK_DIR", folder) && folder.size() > 100) {
+        Info("Read Registry Entry", "Failed");
+        Info("RegQueryValueEx", folder.substr(0, 100));
+        folder.clear();
+    }
+    if (folder.empty()) {
+        folder = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+        if (folder.rfind(CKvUtRegistry::NO_VALUE, 0) == 0)
+            folder.clear();
+    }
+    if (folder.empty()) {
         const char* home = getenv("HOME");
         return std::string(home && *home ? home : "/tmp") + "/Tambrin";
     }
-    if (!folder.empty() && folder.back() == '\\')
+    if (folder.back() == '\\')
         folder.pop_back();
     return folder;
 }

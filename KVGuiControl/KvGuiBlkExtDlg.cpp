@@ -13,18 +13,16 @@
 #include "KvNeighborBlocks.h"
 #include "KvTableOwner.h"
 #include "kvcontrols.h"
+#include "kvfs.h"
 #include "kvmessagebox.h"
 #include "ora_ident.h"
 
 #include <QLibrary>
-
-#include <dlfcn.h>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <functional>
 
 using namespace kvui;
@@ -144,7 +142,7 @@ void FillFromQuery(QListWidget* list, const std::string& sql, const std::functio
 
 // The lease-map window's entry point, bound on first use: the mapgfx
 // library installed beside this one (it links this library, so this one
-// cannot link it), else the one the loader finds by name.
+// cannot link it).
 using MapgfxFunction = const char* (*)(const char*, const char*, const char*, int, const char*, const char*);
 
 std::string& LeaseMapLibraryName()
@@ -153,21 +151,11 @@ std::string& LeaseMapLibraryName()
     return name;
 }
 
-std::string LeaseMapBesideThisLibrary()
-{
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&LeaseMapBesideThisLibrary), &info) || !info.dli_fname)
-        return "mapgfx";
-    const std::filesystem::path beside = std::filesystem::path(info.dli_fname).parent_path() / "libmapgfx.so";
-    std::error_code ec;
-    return std::filesystem::exists(beside, ec) ? beside.string() : std::string("mapgfx");
-}
-
 MapgfxFunction LeaseMapWindow(std::string& error)
 {
     static MapgfxFunction function = nullptr;
     static std::string loadedName;
-    const std::string name = LeaseMapLibraryName().empty() ? LeaseMapBesideThisLibrary() : LeaseMapLibraryName();
+    const std::string name = LeaseMapLibraryName().empty() ? kvfs::ModuleFile("mapgfx") : LeaseMapLibraryName();
     if (!function || loadedName != name) {
         function = nullptr;
         QLibrary library(QString::fromStdString(name));

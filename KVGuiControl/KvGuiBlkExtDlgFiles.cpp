@@ -60,7 +60,9 @@ void CKvGuiBlkExtDlg::ImportWithTabDelimiter(const std::string& path)
         }
     } else if (kind.empty()) {
         CKvImportConfigDlg config;
-        config.DoModal();
+        // a cancelled layout imports nothing, not the rows read by its defaults
+        if (config.DoModal() != kvui::IDOK)
+            return;
         const std::string userKind = config.GetAreaType();
         if (!allowed(userKind)) {
             ShowMessage(kWrongFormat);

@@ -138,13 +138,18 @@ void CKvNewLineCtrlDlg::OnNewVertices()
         m_Option.m_bModify = 0;
     } else {
         builder.SetModifyMode(false);
-        m_Option.m_bByKeyboard = 1;
-        m_Option.m_bByMouse = 0;
     }
     builder.SetProjection(m_Option.m_nProjection);
     builder.SetImperialUnit(m_Option.m_bFeet);
     if (builder.DoModal() != IDOK)
         return;
+    // Entry turns to the keyboard only when the builder was accepted, not
+    // before it runs: a builder left with Exit keeps the mouse entry, where
+    // the editor would otherwise make an empty polyline at once.
+    if (!m_nChanged) {
+        m_Option.m_bByKeyboard = 1;
+        m_Option.m_bByMouse = 0;
+    }
     m_Option.m_bModify = builder.GetModifyMode();
     m_Option.m_bNewVertices = builder.GetModifyVertices();
     if (builder.GetModifyVertices()) {

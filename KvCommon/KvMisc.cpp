@@ -31,10 +31,12 @@ std::string SortableDate(const std::string& d)
     return (d.size() > 6 ? d.substr(6) : std::string()) + "/" + d.substr(0, 5);
 }
 
-std::vector<std::string> ListFolder(const std::string& folder, bool keep)
+// The names are native paths, as printed.
+std::vector<std::string> ListFolder(const std::string& given, bool keep)
 {
     std::vector<std::string> files;
-    DIR* dir = ::opendir(kvfs::NativePath(folder).c_str());
+    const std::string folder = kvfs::NativePath(given);
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir) {
         std::printf("Path not found: [%s]\n", folder.c_str());
         return files;
@@ -42,14 +44,13 @@ std::vector<std::string> ListFolder(const std::string& folder, bool keep)
     while (dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        std::string full = folder + "\\" + e->d_name;
-        const std::string native = kvfs::NativePath(full);
+        const std::string full = kvfs::JoinPath(folder, e->d_name);
         struct stat st, lst;
-        bool isDir = ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        bool isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         if (isDir) {
             std::printf("Directory: %s\n", full.c_str());
             // a linked folder is not walked, so a link loop cannot recurse
-            if (::lstat(native.c_str(), &lst) == 0 && !S_ISLNK(lst.st_mode))
+            if (::lstat(full.c_str(), &lst) == 0 && !S_ISLNK(lst.st_mode))
                 ListFolder(full, false);
         } else {
             std::printf("File: %s\n", full.c_str());

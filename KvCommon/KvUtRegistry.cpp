@@ -8,7 +8,7 @@
 #include "kvmsgbox.h"
 #include "kvregistry.h"
 
-#include <sys/stat.h>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -48,9 +48,12 @@ std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::st
         std::string user;
         CKvMisc::S_GetMUserName(user);
         result += "\\" + user;
-        // only a folder the registry names is created, one level deep
-        if (folder)
-            ::mkdir(kvfs::NativePath(result).c_str(), 0777);
+        // Only a folder the registry names is created; with the work folder
+        // itself when that is missing (a first start), not one level only.
+        if (folder) {
+            std::error_code error;
+            std::filesystem::create_directories(kvfs::NativePath(result), error);
+        }
     }
     return result;
 }

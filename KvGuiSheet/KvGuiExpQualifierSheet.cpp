@@ -81,7 +81,23 @@ void CKvGuiExpQualifierPg::UpdateOK()
 
 CKvGuiSelectDlg* CKvGuiExpQualifierPg::V_CreateSelectsDlg(CKvSettings* settings, std::string prefix)
 {
-    return kvsheet::CreateLayerSelectsDlg(GetLayer(), settings, prefix, this);
+    // the layers the export narrows; any other has no selection dialog here
+    switch (GetLayer()) {
+    case L_LEASE_BLOCKS:
+    case L_CONCESSIONS:
+    case L_LEASES:
+    case L_PIPELINES:
+    case L_WELLS:
+    case L_3D_SHOTPOINTS:
+    case L_FIELDS:
+    case L_PLATFORMS:
+    case L_FIELD_BLOCKS:
+    case L_SANDS:
+    case L_RESERVOIRS:
+        return kvsheet::CreateLayerSelectsDlg(GetLayer(), settings, prefix, this);
+    default:
+        return nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------

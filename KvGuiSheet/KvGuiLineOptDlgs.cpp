@@ -185,18 +185,25 @@ const std::vector<KvLineRow>& CKvGuiLandCultureLineOptDlg::Rows()
     return rows;
 }
 
+namespace {
+
+// The fills of the other four rows, shown but never used: check box, colour
+// button and label.
+constexpr int kUnusedFills[4][3] = {{24206, 24210, 24211}, {24216, 24217, 24218}, {24219, 24220, 24221},
+                                    {24222, 24223, 24224}};
+
+} // namespace
+
 const DialogResource& CKvGuiLandCultureLineOptDlg::Resource()
 {
     static const DialogResource r = [] {
-        // The fills of the other four rows are shown but never used.
         std::vector<Control> unused;
-        const int ids[][3] = {{24206, 24210, 24211}, {24216, 24217, 24218}, {24219, 24220, 24221},
-                              {24222, 24223, 24224}};
         for (int i = 0; i < 4; ++i) {
             const int y = 28 + 22 * (i + 1);
-            unused.push_back({ids[i][0], Kind::CheckBox, "Color Fill", 330, y, 50, 10, st::Disabled});
-            unused.push_back({ids[i][2], Kind::Static, "Color:", 384, y + 1, 24, 8, st::Disabled});
-            unused.push_back({ids[i][1], Kind::Button, "FULCLRBTN", 408, y - 1, 38, 12, st::Disabled});
+            const int* ids = kUnusedFills[i];
+            unused.push_back({ids[0], Kind::CheckBox, "Color Fill", 330, y, 50, 10, st::Disabled});
+            unused.push_back({ids[2], Kind::Static, "Color:", 384, y + 1, 24, 8, st::Disabled});
+            unused.push_back({ids[1], Kind::Button, "FULCLRBTN", 408, y - 1, 38, 12, st::Disabled});
         }
         return RowsLayout(IDD, "Land Culture Line Options", "Land Culture Line Options", Rows(), unused, 456);
     }();
@@ -209,6 +216,18 @@ CKvGuiLandCultureLineOptDlg::CKvGuiLandCultureLineOptDlg(QWidget* parent, CKvPro
 }
 
 CKvGuiLandCultureLineOptDlg::~CKvGuiLandCultureLineOptDlg() = default;
+
+bool CKvGuiLandCultureLineOptDlg::OnInitDialog()
+{
+    CKvGuiLineRowsDlg::OnInitDialog();
+    // the unused fill buttons show the disabled colour face, not its name
+    for (const auto& ids : kUnusedFills) {
+        auto* face = new CBitmapButton;
+        face->AutoLoad(ids[1], this);
+        face->setEnabled(false);
+    }
+    return true;
+}
 
 // --- survey abstract ------------------------------------------------------------------
 

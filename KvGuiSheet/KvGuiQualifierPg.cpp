@@ -19,6 +19,7 @@
 #include "KvGuiSelectDlg.h"
 #include "KvGuiSheetMemory.h"
 #include "KvGuiUnitSelectsDlg.h"
+#include "KvGuiWellSelectsDlg.h"
 #include "KvProjectInfo.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -65,6 +66,8 @@ CKvGuiSelectDlg* CreateLayerSelectsDlg(E_Layer layer, CKvSettings* settings, con
         return new CKvGuiSandSelectDlg(settings, prefix, parent, true);
     case L_RESERVOIRS:
         return new CKvGuiReservoirSelectDlg(settings, prefix, parent, true);
+    case L_WELLS:
+        return new CKvGuiWellSelectsDlg(settings, prefix, parent, true);
     case L_PROSPECTS:
         return new CKvGuiPrspSelectDialog(settings, prefix, parent, true);
     case L_PLANS:

@@ -6,7 +6,6 @@
 #include "KvGuiBoundaryLinePgs.h"
 #include "KvGuiCountyStateSheets.h"
 #include "KvGuiConcessionSheet.h"
-#include "KvGuiDefPropSheet.h"
 #include "KvGuiFieldSheets.h"
 #include "KvGuiLeaseBlockSheet.h"
 #include "KvGuiExternalSheets.h"
@@ -62,8 +61,7 @@ struct SheetFactoryInstaller
 
 } // namespace
 
-// The layers whose own sheet is built get it; any other layer with a sheet
-// gets the placeholder sheet, so that its post dialog opens.
+// Every layer with a sheet gets its own; the others none.
 CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvProjectInfo* info)
 {
     switch (layer) {
@@ -140,7 +138,7 @@ CKvGuiPropertySheet* CKvGuiPropertySheet::S_CreatePropSheet(E_Layer layer, CKvPr
     case L_LAND_CULTURE:
         return new CKvGuiLandCultureSheet(info);
     default:
-        return HasSheet(layer, false) ? new CKvGuiDefPropSheet : nullptr;
+        return nullptr;
     }
 }
 

@@ -203,7 +203,7 @@ void CKvSettingsManager::ChangeMapName(const std::string& name)
     // A name that is no single folder name gives the stores no file: their
     // files would land outside the map folder.
     const bool valid = CheckMapName();
-    const std::string folder = valid ? OldFormFolder() + "\\" : std::string();
+    const std::string folder = valid ? OldFormFolder() + "/" : std::string();
     for (auto& [layer, store] : m_mapLayers) {
         const char* file = KvSetLayerFileName(layer);
         if (store && file)
@@ -211,10 +211,12 @@ void CKvSettingsManager::ChangeMapName(const std::string& name)
     }
 }
 
+// The folders are kept as native paths: they are shown in the prompts and
+// passed on whole.
 void CKvSettingsManager::SetPathName(const std::string& folder)
 {
     CreateFolder(folder);
-    m_strPathName = folder;
+    m_strPathName = kvfs::NativePath(folder);
 }
 
 std::string& CKvSettingsManager::GetPathName()
@@ -230,7 +232,7 @@ void CKvSettingsManager::ResetPathName()
 void CKvSettingsManager::SetCGMPathName(const std::string& folder)
 {
     CreateFolder(folder);
-    m_strCGMPathName = folder;
+    m_strCGMPathName = kvfs::NativePath(folder);
 }
 
 std::string& CKvSettingsManager::GetCGMPathName()

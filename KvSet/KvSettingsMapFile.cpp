@@ -60,7 +60,7 @@ std::string CKvSettingsManager::OldFormFolder()
 
 std::string CKvSettingsManager::BoundsFilePath()
 {
-    return OldFormFolder() + "\\" + GetMapName() + ".bnd";
+    return OldFormFolder() + "/" + GetMapName() + ".bnd";
 }
 
 bool CKvSettingsManager::CheckMapName()

@@ -24,6 +24,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPrinter>
+#include <QWheelEvent>
 
 #include <cstring>
 
@@ -163,7 +164,9 @@ void CKvDispView::OnDestroy()
 
 void CKvDispView::OnUpdate(CView*, std::intptr_t, void*)
 {
-    m_pGLWidget->update();
+    // a redraw even when a presented picture waits to be shown: a full
+    // draw just before (the map settings) only compiled the map
+    m_pGLWidget->Redraw();
 }
 
 void CKvDispView::OnDraw()
@@ -272,6 +275,9 @@ bool CKvDispView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter:
         OnSetCursor();
         return false;
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
     default:
         return CKvScrollView::eventFilter(watched, event);
     }

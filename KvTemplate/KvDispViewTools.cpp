@@ -1,6 +1,8 @@
 // The map view's tool read-outs: the coordinate and distance windows, made
 // on first use and fed with the clicked points, the two converters (one
-// window each per view, made on first use) and the well-log page.
+// window each per view, made on first use) and the well-log page.  The
+// windows are owned by the map's window, as a dialog made without parent is
+// owned by the main window: they stay over the map that feeds them.
 #include "KvDispView.h"
 
 #include "KvConverterDialog.h"
@@ -39,7 +41,7 @@ void CKvDispView::OnToolCheckCoord()
 {
     m_eEventMode = static_cast<KVEventMode>(EVENT_COORDINATE);
     if (!m_pCoordDlg) {
-        m_pCoordDlg = new CKvCoordDialog(nullptr, nullptr);
+        m_pCoordDlg = new CKvCoordDialog(nullptr, window());
         m_pCoordDlg->SetModePtr(m_pEventMode);
     }
     const CKvMapBounds* bounds = m_pMap ? m_pMap->GetMapBoundPtr() : nullptr;
@@ -51,7 +53,7 @@ void CKvDispView::OnToolCheckDist()
 {
     m_eEventMode = static_cast<KVEventMode>(EVENT_DISTANCE);
     if (!m_pDistDlg) {
-        m_pDistDlg = new CKvDistanceDialog(nullptr, nullptr, nullptr);
+        m_pDistDlg = new CKvDistanceDialog(nullptr, nullptr, window());
         m_pDistDlg->SetModePtr(m_pEventMode);
     }
     const CKvMapBounds* bounds = m_pMap ? m_pMap->GetMapBoundPtr() : nullptr;
@@ -62,14 +64,14 @@ void CKvDispView::OnToolCheckDist()
 void CKvDispView::OnToolConverter()
 {
     if (!m_pConverterDlg)
-        m_pConverterDlg = new CKvConverterDialog(nullptr);
+        m_pConverterDlg = new CKvConverterDialog(window());
     m_pConverterDlg->Create();
 }
 
 void CKvDispView::OnToolNadConvert()
 {
     if (!m_pNadConvertDlg)
-        m_pNadConvertDlg = new CKvNadConvertDlg(nullptr);
+        m_pNadConvertDlg = new CKvNadConvertDlg(window());
     m_pNadConvertDlg->Create();
 }
 
@@ -93,7 +95,10 @@ void CKvDispView::OnToolLogimages()
     std::string page = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), "LOG_IMAGES_PAGE", false);
     if (page.empty() || page == CKvUtRegistry::NO_VALUE)
         page = "https://www.korvane.com/logimages/sdb1.asp";
-    CKvTempDoc::S_ShellOpen(page);
+    // A page that cannot be opened is said, as the lease-map window's Log
+    // Images says it, rather than nothing happening.
+    if (!CKvTempDoc::S_ShellOpen(page))
+        KvShowMessage("Can't open website! Please check your browser. ", "", KV_MB_OK);
 }
 
 void CKvDispView::OnUpdateToolLogImages(QAction* ui)

@@ -319,7 +319,7 @@ bool CKvDispView::OnScrollBy(QSize offset, bool doScroll)
         return false;
     // The pixel offsets are passed on as map offsets, unchanged.
     if (V_DoScroll(offset.width(), offset.height(), 0.0))
-        GetGLWindow()->update();
+        GetGLWindow()->Redraw();
     return true;
 }
 

@@ -4,10 +4,13 @@
 
 #include "KvLog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <cstdlib>
 
 CKvScrollView::CKvScrollView(QWidget* parent)
     : CView(parent)
@@ -160,6 +163,17 @@ void CKvScrollView::ConfigScrollBar(int bar)
     scrollBar->setPageStep(std::max(1, page));
     scrollBar->setSingleStep(std::max(1, page / 10));
     scrollBar->setValue(bar == SB_HORZ ? m_nHorzPos : m_nVertPos);
+}
+
+void CKvScrollView::wheelEvent(QWheelEvent* event)
+{
+    // Up and down on the vertical bar, sideways on the horizontal one; the
+    // bar turns the notches into line steps (OnBarAction).
+    const QPoint angle = event->angleDelta();
+    QScrollBar* bar = Bar(std::abs(angle.x()) > std::abs(angle.y()) ? SB_HORZ : SB_VERT);
+    event->ignore();
+    if (bar->isEnabled())
+        QCoreApplication::sendEvent(bar, event);
 }
 
 bool CKvScrollView::IsScrollBarEnabled(int bar) const

@@ -86,17 +86,16 @@ void Verify(double* x, double* y, char* area, int* block, char* ext, char* nsTex
     dlg->NS().distance = nsDist ? *nsDist : 0;
     dlg->EW().distance = ewDist ? *ewDist : 0;
     Log("externVerify");
-    bool writeBack = false;
-    if (tens == 1) {
-        // Accept hands the dialog's values back, as a hidden run does.
-        writeBack = dlg->DoModal() == kvui::IDOK;
-    } else {
+    // The visible dialog's result is not used: only a hidden run writes back.
+    const bool hidden = tens == 0;
+    if (hidden) {
         dlg->VerifyHidden(units != 0);
         dlg->OffScreenSaveBitmap();
-        writeBack = true;
+    } else {
+        dlg->DoModal();
     }
     CopyOut(message, kvblock::CallerMessage(dlg->MessageSet(), dlg->MessageText()), 200);
-    if (writeBack && !dlg->MessageSet()) {
+    if (hidden && !dlg->MessageSet()) {
         if (x)
             *x = dlg->GetSpotX();
         if (y)

@@ -10,6 +10,7 @@
 #include "ora_ident.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 #include <cstring>
 #include <string>
@@ -32,9 +33,10 @@ struct BlockRow
     std::string areaName, stCode, blockText, lbNum, lbExt;
 };
 
-QComboBox* g_areaCombo = nullptr;
-QComboBox* g_mmsCombo = nullptr;
-QComboBox* g_blockCombo = nullptr;
+// The quick bar's combos; they go with the bar when its window closes.
+QPointer<QComboBox> g_areaCombo;
+QPointer<QComboBox> g_mmsCombo;
+QPointer<QComboBox> g_blockCombo;
 QWidget* g_goWnd = nullptr;
 std::vector<ConnamRow> g_areas;
 std::vector<BlockRow> g_blocks;

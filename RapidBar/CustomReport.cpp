@@ -94,12 +94,23 @@ void DoCustomRpt(const char* user, const char* password, const char* database, c
         return;
     }
     static const char* const keys[9] = {"LEH", "LEO", "LBID", "LPRO", "LOPR", "LOPR", "LEH", "LEH", "LOPR"};
+    std::string datasets[9];
+    for (unsigned i = 0; i < 9; ++i) {
+        datasets[i] = LookupDatasetKey(keys[i], list);
+        // a slot refuses a longer name, and the program would read the
+        // slot's old dataset: nothing is run instead
+        if (datasets[i].size() >= sizeof State().datasets[i]) {
+            Message("The dataset name " + datasets[i] + " is longer than " +
+                    std::to_string(sizeof State().datasets[i] - 1) + " characters: the custom report was not run.");
+            return;
+        }
+    }
     {
         Locked lock;
         State().customReportType = reportType;
     }
     for (unsigned i = 0; i < 9; ++i)
-        SetDatasetStr(i, LookupDatasetKey(keys[i], list).c_str());
+        SetDatasetStr(i, datasets[i].c_str());
 
     std::string clause = qualifier;
     char number[64] = "", extension[64] = "";

@@ -150,7 +150,9 @@ int GetRegValueGeneric(HKEY root, const char* keyPath, const char* valueName, in
     return 1;
 }
 
-int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out)
+// Takes the size of out as well: a folder that does not fit is refused with a
+// message instead of running past the caller's buffer.
+int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out, size_t outSize)
 {
     const bool homeKeyPath = keyPath && std::strcmp(keyPath, "SOFTWARE\\KVI") == 0;
     const bool homeValue = valueName && std::strcmp(valueName, "HOME_DIR") == 0;
@@ -160,6 +162,11 @@ int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out)
     // a missing work folder still comes back with the user appended
     if (folder.rfind(CKvUtRegistry::NO_VALUE, 0) == 0 || !out)
         return 1;
+    if (folder.size() >= outSize) {
+        rapidbar::Message("The folder name is too long (" + std::to_string(folder.size()) + " characters, at most " +
+                          std::to_string(outSize == 0 ? 0 : outSize - 1) + "):\n" + folder);
+        return 1;
+    }
     std::memcpy(out, folder.c_str(), folder.size() + 1);
     return 0;
 }

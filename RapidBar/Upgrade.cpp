@@ -49,7 +49,7 @@ std::string FlagFile()
 bool MoveSettingsFolder()
 {
     char folder[1024] = "";
-    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder) != 0)
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0)
         return false;
     if (std::strlen(folder) >= 251) {
         Revise("New Folder Name Too Long");

@@ -351,7 +351,7 @@ void CTambrinPCDoc::OnDeleteMaps()
         kvui::ShowMessage("Failed accessing - " + WorkFolderKeyText());
         start = GetSettingsMgr()->GetPathName();
     } else {
-        start += "\\savefiles\\";
+        start = kvfs::NativePath(kvfs::JoinPath(start, "savefiles/"));
     }
     CTambrinPCFileDlg dialog(true, "", "",
                              CTambrinPCFileDlg::OFN_ALLOWMULTISELECT | CTambrinPCFileDlg::OFN_FILEMUSTEXIST |

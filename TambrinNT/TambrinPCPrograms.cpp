@@ -19,6 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file below the home folder, as a native path.
+std::string HomePath(const char* relative)
+{
+    return kvfs::NativePath(kvfs::JoinPath(HomeFolder(), relative));
+}
+
 std::vector<std::string> Words(const std::string& text)
 {
     std::vector<std::string> words;
@@ -59,7 +65,7 @@ std::vector<std::string> ConfiguredCommand(const char* valueName, const std::vec
 
 std::string LoaderPath()
 {
-    return kvfs::NativePath(HomeFolder() + "\\bin\\XuDbmgr");
+    return HomePath("bin/XuDbmgr");
 }
 
 bool StartDbManager()
@@ -79,19 +85,19 @@ bool StartDbManager()
 
 bool StartLoadDesk()
 {
-    return StartConfigured("LOADDESK", {HomeFolder() + "\\LoadDesk\\LoadDesk"}, {}, std::string(),
+    return StartConfigured("LOADDESK", {HomePath("LoadDesk/LoadDesk")}, {}, std::string(),
                            "Unable to open the LoadDesk application.");
 }
 
 bool StartOrthavel()
 {
-    return StartConfigured("ORTHAVEL", {HomeFolder() + "\\LoadDesk\\Orthavel"}, {}, std::string(),
+    return StartConfigured("ORTHAVEL", {HomePath("LoadDesk/Orthavel")}, {}, std::string(),
                            "Unable to open the Orthavel application.");
 }
 
 void OpenCgmColorChart()
 {
-    CKvTempDoc::S_ShellOpen(HomeFolder() + "\\CGMChart");
+    CKvTempDoc::S_ShellOpen(HomePath("CGMChart"));
 }
 
 } // namespace tambrin

@@ -23,7 +23,7 @@ namespace xuparsing {
 namespace {
 
 constexpr const char* kEditorKey = "SOFTWARE\\KORVANE\\TAMBRINEditor";
-constexpr const char* kEngineFile = "libKvDbEngine.so";
+constexpr const char* kEngineName = "KvDbEngine";
 
 std::string& LogPathStore()
 {
@@ -84,7 +84,7 @@ void StartUp()
     write_parsing_log("CXuParsingApp::InitInstance", 1);
 
     // The engine stays loaded for the life of the process.
-    if (dlopen(kEngineFile, RTLD_NOW | RTLD_GLOBAL) != nullptr) {
+    if (dlopen(kvfs::ModuleFile(kEngineName).c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr) {
         write_parsing_log("Open KvDbEngine.dll successfully");
     } else {
         KvShowMessage("Could not open KvDbEngine.dll", nullptr, KV_MB_OK);

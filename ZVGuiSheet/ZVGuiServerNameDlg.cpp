@@ -10,6 +10,8 @@
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
+#include <QLineEdit>
+
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -48,7 +50,13 @@ CZVGuiServerNameDlg::~CZVGuiServerNameDlg() = default;
 
 bool CZVGuiServerNameDlg::OnInitDialog()
 {
-    SetDlgItemText(IDC_SERVER_NAME, CKvGenericReportBuilder::S_GetServerName());
+    // Without a name the box shows "Currently no server name set" as its
+    // grey hint, not as text the user must delete before typing.
+    const std::string name = CKvGenericReportBuilder::S_GetServerName();
+    if (name == CKvGenericReportBuilder::NO_SERVER_NAME)
+        Item<QLineEdit>(IDC_SERVER_NAME)->setPlaceholderText(QString::fromStdString(name));
+    else
+        SetDlgItemText(IDC_SERVER_NAME, name);
     // The shared file is what every user reads first: only a user who may
     // write it gets the choice, not anyone on a local installation.
     EnableItem(IDC_SAVE_ALL_USERS, IsServerInstall() && CanWriteSharedSettings());
@@ -59,7 +67,11 @@ bool CZVGuiServerNameDlg::OnInitDialog()
 
 void CZVGuiServerNameDlg::OnOK()
 {
-    const std::string name = GetDlgItemText(IDC_SERVER_NAME);
+    std::string name = GetDlgItemText(IDC_SERVER_NAME);
+    // an empty box under the hint holds the hint's name, as the box did
+    if (name.empty() && Item<QLineEdit>(IDC_SERVER_NAME)->placeholderText().toStdString() ==
+                            CKvGenericReportBuilder::NO_SERVER_NAME)
+        name = CKvGenericReportBuilder::NO_SERVER_NAME;
     CKvGenericReportBuilder::S_SetServerName(name);
     if (name.empty() || name == CKvGenericReportBuilder::NO_SERVER_NAME) {
         ShowMessage("Please enter the server name for the report");

@@ -44,11 +44,10 @@ CKvSettings* CZV3DView::GetAviSettings()
         return m_pAviSettings.get();
     m_pAviSettings = std::make_unique<CKvSettings>();
     CKvSettings* s = m_pAviSettings.get();
-    const std::string folder =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) +
-        "\\3DAVI\\";
+    const std::string folder = kvfs::NativePath(kvfs::JoinPath(
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true), "3DAVI/"));
     std::error_code error;
-    std::filesystem::create_directories(kvfs::NativePath(folder), error);
+    std::filesystem::create_directories(folder, error);
     s->SetInteger(ZV3DAviKey("AVI_ROTATE_ANGLE"), 360);
     s->SetInteger(ZV3DAviKey("AVI_ROTATE_INTERVAL"), 10);
     s->SetInteger(ZV3DAviKey("AVI_FRAME_TIME"), 1000);

@@ -3,6 +3,7 @@
 
 #include "KvGenericReportBuilder.h"
 #include "KvRptParaForms.h"
+#include "kvfs.h"
 #include "kvmsgbox.h"
 
 #include <QLibrary>
@@ -136,7 +137,7 @@ bool OpenScreenReport(const std::string& selection, int parentWindow)
 {
     ScreenReportEntry entry = TestEntry();
     if (!entry) {
-        static QLibrary library("scrview");
+        static QLibrary library(QString::fromStdString(kvfs::ModuleFile("scrview")));
         if (library.load())
             entry = reinterpret_cast<ScreenReportEntry>(library.resolve("ScreenRptGetdataAndCreate"));
         if (!entry) {

@@ -1,6 +1,7 @@
 // The search workspace's libraries bound on first use.
 #include "ZVSearchLibs.h"
 
+#include "kvfs.h"
 #include "kvmsgbox.h"
 
 #include <QLibrary>
@@ -51,13 +52,13 @@ private:
 
 Bound& Mapgfx()
 {
-    static Bound bound("mapgfx", "The lease map window");
+    static Bound bound(kvfs::ModuleFile("mapgfx"), "The lease map window");
     return bound;
 }
 
 Bound& RptConfig()
 {
-    static Bound bound("RptConfig", "The report option dialog");
+    static Bound bound(kvfs::ModuleFile("RptConfig"), "The report option dialog");
     return bound;
 }
 

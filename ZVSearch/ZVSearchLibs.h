@@ -9,8 +9,9 @@
 
 namespace kvzvsearch {
 
-// The file or name a library is loaded from ("mapgfx", "RptConfig" by
-// default); tests point them at stubs.  Resets what was resolved.
+// The file a library is loaded from (by default libmapgfx.so and
+// libRptConfig.so beside this library); tests point them at stubs.  Resets
+// what was resolved.
 void SetMapgfxLibrary(const std::string& path);
 void SetRptConfigLibrary(const std::string& path);
 

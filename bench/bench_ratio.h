@@ -11,9 +11,45 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace benchratio {
+
+// The counter that carries the CPU seconds per iteration of the child
+// processes a benchmark ran (ChildCpu); the reporter adds it to the run's
+// CPU time.
+inline constexpr const char* kChildCpu = "child_cpu_s";
+
+// CPU seconds (user and system) of the ended and waited-for child
+// processes of this process so far.
+inline double ChildCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// For a benchmark whose work runs in child processes, which the benchmark's
+// CPU timer does not see: made before the loop, it sets the counter of
+// their CPU time per iteration when the benchmark ends.
+class ChildCpu
+{
+public:
+    explicit ChildCpu(benchmark::State& state) : m_state(state), m_start(ChildCpuSeconds()) {}
+    ~ChildCpu()
+    {
+        m_state.counters[kChildCpu] =
+            benchmark::Counter(ChildCpuSeconds() - m_start, benchmark::Counter::kAvgIterations);
+    }
+    ChildCpu(const ChildCpu&) = delete;
+    ChildCpu& operator=(const ChildCpu&) = delete;
+
+private:
+    benchmark::State& m_state;
+    double m_start;
+};
 
 class Reporter : public benchmark::ConsoleReporter
 {
@@ -26,7 +62,11 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             m_times[Name(run)].push_back(run.GetAdjustedRealTime());
-            m_cpuTimes[Name(run)].push_back(run.GetAdjustedCPUTime());
+            // the CPU of its child processes belongs to the run's CPU time
+            double cpu = run.GetAdjustedCPUTime();
+            if (auto child = run.counters.find(kChildCpu); child != run.counters.end())
+                cpu += child->second.value * benchmark::GetTimeUnitMultiplier(run.time_unit);
+            m_cpuTimes[Name(run)].push_back(cpu);
             for (const auto& [counter, value] : run.counters)
                 m_counters[Name(run) + "|" + counter].push_back(value.value);
         }

@@ -25,7 +25,7 @@ public:
     ~CKvCoordDialog() override;
     static const kvui::DialogResource& Resource();
 
-    // Shows the window without owner (modeless).
+    // Shows the window, modeless.
     bool Create();
     void SetModePtr(KVEventMode* mode) { m_pEventMode = mode; }
     void ResetToDefault(int projection, const std::string& unit);
@@ -39,6 +39,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // The window has no Cancel: its close box and Escape are its OK.
+    void OnCancel() override { OnOK(); }
 
 private:
     void ShowUnits();
@@ -79,6 +81,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // The window has no Cancel: its close box and Escape are its OK.
+    void OnCancel() override { OnOK(); }
 
 private:
     void ShowLengths();

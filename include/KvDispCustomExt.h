@@ -199,6 +199,9 @@ private:
     void OnPolylineTracking(QPoint point);
     void OnMoveDragStep(QPoint point);
     void OnPanTracking(unsigned flags, QPoint point);
+    // The last vertex of the polyline being drawn taken back
+    // (KvDispCustomExtPoly.cpp).
+    void TakeBackVertex();
     // One ghost of an item (a member of a group, nested), by kind.
     bool DrawGhost(CKvDisplayItem* item, const CKvDispPoint& newOffset, const CKvDispPoint& oldOffset,
                    bool firstStep);

@@ -42,6 +42,9 @@ public:
 
     // True while Qt paints the window (inside glPaint).
     bool IsPainting() const { return m_bPainting; }
+    // Asks for a paint that draws the window again (glPaint), also after a
+    // SwapBuffers whose paint would only show what was drawn.
+    void Redraw();
 
 signals:
     void glReady();

@@ -212,6 +212,29 @@ protected:
     // Colour stored without passing through the virtual setter.
     void SetColorField(KVColor color) { m_eColor = color; }
 
+    // Runs `draw` with the item in its marked colour while it is a custom
+    // item ('c'): the moved colour when it is moved or turned, else the
+    // highlight colour; the colour is restored after.
+    template <class Draw> void DrawMarked(Draw draw)
+    {
+        const KVColor color = GetColor();
+        const bool custom = HasCustomBit('c');
+        if (custom)
+            SetColor(HasCustomBit('m') || HasCustomBit('r') ? KV_COLOR_MOVED : KV_COLOR_HIGHLIGHT, 0);
+        draw();
+        if (custom)
+            SetColor(color, 0);
+    }
+    // Runs `draw` with the colour field (not the virtual setter) at `color`,
+    // restored after.
+    template <class Draw> void DrawInColourField(KVColor color, Draw draw)
+    {
+        const KVColor kept = GetColor();
+        SetColorField(color);
+        draw();
+        SetColorField(kept);
+    }
+
 private:
     static constexpr unsigned char kCustomBit = 0x01;
     static constexpr unsigned char kEraseBit = 0x02;

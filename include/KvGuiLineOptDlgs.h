@@ -108,6 +108,9 @@ public:
     static const std::vector<KvLineRow>& Rows();
 
     void SetUSetName(std::string set) { m_strUserSet = std::move(set); }
+
+protected:
+    bool OnInitDialog() override;
 };
 
 class CKvGuiSrvAbsLineOptDlg : public CKvGuiLineRowsDlg

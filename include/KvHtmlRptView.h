@@ -73,14 +73,3 @@ private:
     QWebEngineDownloadRequest* m_pDownload = nullptr;
     std::function<void()> m_closeFrame;
 };
-
-// The modeless notice of the report frames (dialog 14800 "Message"); it
-// deletes itself when its window is destroyed.
-class CKvRepNoticeDlg : public kvui::KvDialog
-{
-public:
-    enum { IDD = 14800, IDC_TEXT = 31051 };
-    CKvRepNoticeDlg();
-    static const kvui::DialogResource& Resource();
-    bool Create(QWidget* parent);
-};

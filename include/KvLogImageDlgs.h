@@ -49,6 +49,9 @@ std::string Root(const CKvSettings* store);
 // climb out of the folder it is put in.
 std::string SafePathPart(const std::string& text);
 
+// The log-image store's file in a work or home folder ("" for no folder).
+std::string SettingsFile(const std::string& folder);
+
 // The log-image store of a new report window: the user's copy, else the
 // system copy, else the defaults (the store then names the system copy).
 // The caller owns it; nothing in it counts as changed.

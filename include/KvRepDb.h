@@ -8,8 +8,8 @@
 // ending with BuildSqlStr) and V_OraSelect (rows to records), and where it
 // has options V_Configure, V_BuildReport and the registry slots.
 //
-// Threads: the report window runs OraGetData on a worker thread (see
-// CKvRepFetchThread); what the user is to see during the fetch (progress
+// Threads: the report window runs OraGetData on a worker thread of its own
+// (scrview's CKvRepWorker); what the user is to see during the fetch (progress
 // texts, messages) goes to the CKvRepSink the window gives, never to a
 // widget.  An object is used by one thread at a time.
 #pragma once

@@ -12,6 +12,7 @@
 // handler is disabled) and CKvRepThread::SetHtmlFrameFactory.
 #pragma once
 
+#include "KvRepNoticeDlg.h"
 #include "KvRepView.h"
 
 #include <QMainWindow>
@@ -26,7 +27,6 @@
 class CKvRepData;
 class CKvRepDoc;
 class CKvRepFrame;
-class CKvRepNoticeDlg;
 class CKvRepThread;
 class CKvRepView;
 class CKvRepViewMx;
@@ -213,7 +213,7 @@ protected:
     CKvRepDoc* m_pDoc;
     bool m_bNoticeTimer = false;
     bool m_bClosingByRequest = false;
-    CKvRepNoticeDlg* m_pNoticeWnd = nullptr;
+    QPointer<CKvRepNoticeDlg> m_pNoticeWnd;
     bool m_bPdfFormat = false;
     QLabel* m_pStatus = nullptr;
     bool m_bAutoFillDetail = false;

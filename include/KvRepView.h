@@ -16,6 +16,7 @@
 
 #include "KvNavKey.h"
 
+#include <QModelIndex>
 #include <QWidget>
 
 #include <functional>
@@ -28,7 +29,6 @@ class CKvRepDoc;
 class CKvRepFrame;
 class CKvRepGrid;
 class CKvRepModel;
-class QModelIndex;
 class QPrinter;
 class QTableView;
 class QUrl;
@@ -93,7 +93,7 @@ public:
     // Grid rows selected, in the order they were selected (all rows in
     // select-all mode).
     std::vector<int> GetSelectedRows() const;
-    void SelectRows(const std::vector<int>& rows);
+    void SelectRows(const std::vector<int>& rows, QModelIndex current = QModelIndex());
     bool IsSelectAll() const { return m_bSelectAll; }
     void SetSelectAll();
     // The record a grid row shows.
@@ -155,12 +155,20 @@ public:
     // written or the user cancels.
     bool WriteTextFile(const std::string& name, const std::string& path, bool allRows, bool headerMode,
                        const std::string& separator, int* rowCount);
+    // The captions of the shown columns, and the display texts of a row,
+    // joined by the separator (none after the last).
+    std::string CaptionLine(const std::string& separator) const;
+    std::string RowLine(int gridRow, const std::string& separator) const;
     bool PrintGrid(bool preview, bool allRows);
     bool PrintReport(bool preview, bool allRows) { return PrintGrid(preview, allRows); }
     // Draws the rows onto a printer (set up by the caller); false without rows.
     bool PrintTo(QPrinter& printer, bool allRows);
     // The page header of the printout.
     std::string PrintHeader() const;
+    // The selected rows (all in select-all mode) on the clipboard as
+    // tab-delimited text under the caption line; false when nothing is
+    // selected or the clipboard takes nothing.
+    bool CopyToClipboard();
 
     // --- spreadsheets and image rows ----------------------------------------------
     // The spreadsheet loader's <key>.hdr and <key>.txt in <work>\OutPut
@@ -217,6 +225,19 @@ protected:
     void PrintCommand(bool preview);
     int AskRowScope() const;
     std::vector<int> RowsToWrite(bool allRows) const;
+    // The grid row that shows record `fetchIndex` (an index into
+    // m_vecRows); -1 when none.
+    int GridRowOfRecord(int fetchIndex) const;
+    // The records of the selected rows and of the current one, and the
+    // selection put back on them after the rows were reordered.
+    struct SelectionMemo
+    {
+        std::vector<int> selected; // in the order of the selection
+        int current = -1;
+        int column = 0;
+    };
+    SelectionMemo RememberSelection() const;
+    void RestoreSelection(const SelectionMemo& memo);
     void CheckDates();
     void ApplyColors();
     std::vector<std::string> DatasetNames() const;

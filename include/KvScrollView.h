@@ -16,6 +16,7 @@
 #include <QSize>
 
 class QScrollBar;
+class QWheelEvent;
 
 // The scroll record of one bar (a Windows SCROLLINFO).
 struct KvScrollInfo
@@ -83,6 +84,8 @@ protected:
     void SetViewRange(RECT view);
     void EnableScrollBarCtrl(int bar, bool enable);
     void ConfigScrollBar(int bar);
+    // The wheel over the view moves it as the enabled bar's arrows do.
+    void wheelEvent(QWheelEvent* event) override;
 
     int m_nOriginX = 0;
     int m_nOriginY = 0;

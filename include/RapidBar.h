@@ -21,6 +21,7 @@
 // as they stand; lines are read up to 127 characters.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -152,7 +153,7 @@ const char* GetRegValue2(HKEY root, const char* keyPath, const char* valueName);
 int SetRegValue(const char* keyPath, const char* valueName, const char* text);
 int SetRegValueGeneric(HKEY root, const char* keyPath, const char* valueName, int type, const void* data);
 int GetRegValueGeneric(HKEY root, const char* keyPath, const char* valueName, int type, void* out);
-int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out);
+int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out, size_t outSize);
 
 int FindSubStr(const char* text, const char* part);
 int LogOutput(const char* text, int kind, int withTime);

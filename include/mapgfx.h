@@ -7,11 +7,12 @@ extern "C" {
 #endif
 
 // Logon texts of the window's database work (user, password, connect alias,
-// table owner).  Longer texts are cut to the buffers (63 characters).
-void SetOraUID(const char* user);
-void SetOraPassword(const char* password);
-void SetOraDatabase(const char* database);
-void SetOraOwner(const char* owner);
+// table owner); each returns the length of the text kept plus one.  Longer
+// texts are cut to the buffers (127 characters, the owner 63).
+unsigned SetOraUID(const char* user);
+unsigned SetOraPassword(const char* password);
+unsigned SetOraDatabase(const char* database);
+unsigned SetOraOwner(const char* owner);
 
 // Finds the table owner and writes the dataset list "dataset.itx" in the
 // work folder's settings folder: 1 written, 0 after a reported failure.

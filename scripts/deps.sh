@@ -21,6 +21,9 @@ tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-de
 tests+=(python3-sqlglot python3-openpyxl librsvg2-bin)
 # AVI files read back, and the wave files laid under them made.
 tests+=(ffmpeg sox)
+# The user-path tests: a window manager, input events, the clipboard, a
+# terminal, the windows' accessibility tree and screenshots.
+tests+=(openbox xdotool xclip tmux x11-utils dbus at-spi2-core python3-pyatspi python3-pil)
 fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
 # The benchmarks' outside references: QGIS rendering the map's shapefiles.
 bench=(python3-qgis)

@@ -346,19 +346,18 @@ void LoadReports(Workbook& book, const std::string& out)
         kvui::ShowMessage("Error reading " + path + ". --" + error);
 }
 
-// The workbook's place: a name no earlier run took, linked in without
+// The workbook's place: a name no earlier run took, moved in without
 // replacing anything.
 std::string Publish(const std::string& temp, const std::string& out, const std::string& stamp, std::string& error)
 {
     for (int n = 1; n < 1000; ++n) {
         const std::string path =
             out + "/Reports_" + stamp + (n == 1 ? std::string() : "_" + std::to_string(n)) + ".xlsx";
-        if (::link(temp.c_str(), path.c_str()) == 0) {
-            ::unlink(temp.c_str());
+        const int moved = kvfs::MoveNoReplace(temp, path);
+        if (moved == 0)
             return path;
-        }
-        if (errno != EEXIST) {
-            error = SystemError(errno);
+        if (moved != EEXIST) {
+            error = SystemError(moved);
             return "";
         }
     }
@@ -408,8 +407,10 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
         kvui::ShowMessage("Error in loading Excel. --" + error);
         return "";
     }
+    // The workbook is written before it is opened, so a desktop without a
+    // program for it is told where the workbook is, not an error.
     if (!open(path, error))
-        kvui::ShowMessage("Error in creating Excel. --" + error);
+        kvui::ShowMessage("The workbook was written: " + path + "\n" + error, "", KV_MB_OK | KV_MB_ICONINFORMATION);
     return path;
 }
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     scrviewexcl::Run(argument, [](const std::string& path, std::string& error) {
         if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
             return true;
-        error = "no program opens " + path;
+        error = "No program on this desktop opens workbooks: open it with a spreadsheet program.";
         return false;
     });
     return 0;

@@ -224,6 +224,21 @@ TEST_F(GlPrintJobTest, CancelledSaveDialogSavesNothing)
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
+TEST_F(GlPrintJobTest, AbsentWorkFolderValueTakesTheProductWorkFolderWithoutBoxes)
+{
+    // The key is there (it names the printer), the work folder value is not.
+    kvreg::DeleteValue("SOFTWARE\\KVI", "WORK_DIR");
+    kvui::MessageCapture boxes;
+    Save(GLPRINT_COLOR, kGlPrintWide, [] {}, "");
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Texts()[0] : "");
+    std::vector<fs::path> saved;
+    for (const auto& e : fs::recursive_directory_iterator(inst->work))
+        if (e.path().filename() == "ZVMAP0.svg")
+            saved.push_back(e.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].parent_path().filename(), "EMF");
+}
+
 TEST_F(GlPrintJobTest, DefaultNamesTakeTheNextUnusedNumber)
 {
     // pictures another process saved before

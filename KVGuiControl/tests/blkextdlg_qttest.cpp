@@ -17,7 +17,9 @@
 #include "kvesql.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -449,6 +451,25 @@ TEST_F(BlkExtDlg, ImportRefusesAnotherAreaKindAndAsksForAUserLayout)
     EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
     EXPECT_EQ(Pairs(selection), std::vector<BlkExtPair>({{"SM", "123A"}, {"EI", "7"}}));
     EXPECT_EQ(dlg.GetFieldString(), "area_abbr");
+
+    // the layout dialog cancelled: nothing is imported, the area kind stays
+    selection = {};
+    Prepare(dlg, "areaname", selection);
+    dlgtest::Run<Dlg>(dlg, [&](Dlg& d) {
+        // Escape: the dialog has no Cancel button
+        dlgtest::OnNextModal(
+            [](kvui::KvDialog& config) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&config, &escape);
+            },
+            &d);
+        NextFile(QString::fromStdString(user.string()));
+        dlgtest::Click(d, Dlg::IDC_IMPORT);
+        dlgtest::Click(d, kvui::IDOK);
+    });
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
+    EXPECT_TRUE(Pairs(selection).empty());
+    EXPECT_EQ(dlg.GetFieldString(), "areaname");
 }
 
 TEST_F(BlkExtDlg, ListFileMustMatchTheAreaColumn)

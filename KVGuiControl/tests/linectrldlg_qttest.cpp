@@ -169,6 +169,29 @@ TEST(CKvNewLineCtrlDlg, TypedVerticesComeBackThroughTheBuilder)
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
+TEST(CKvNewLineCtrlDlg, BuilderLeftWithExitKeepsEntryByMouse)
+{
+    LineDlg dlg;
+    dlgtest::Run<LineDlg>(dlg, [&](LineDlg& d) {
+        dlgtest::OnNextModal(
+            [&](kvui::KvDialog& b) {
+                b.SetDlgItemText(CKvGuiVerticeBuilder::IDC_X, "100");
+                b.SetDlgItemText(CKvGuiVerticeBuilder::IDC_Y, "200");
+                dlgtest::Click(b, CKvGuiVerticeBuilder::IDC_ADD);
+                QTimer::singleShot(0, &d, [&d] { dlgtest::Click(d, kvui::IDOK); });
+                dlgtest::Click(b, kvui::IDCANCEL);
+            },
+            &d);
+        dlgtest::Click(d, LineDlg::IDC_NEW_VERTICES);
+    });
+    const E_KV_LINE_OPTION out = dlg.GetOptionFlag();
+    EXPECT_TRUE(out.m_bByMouse);
+    EXPECT_FALSE(out.m_bByKeyboard);
+    EXPECT_FALSE(out.m_bNewVertices);
+    std::vector<CKvDispPoint> points;
+    EXPECT_EQ(dlg.GetUserInputPts(points, false), 0) << "nothing typed was taken";
+}
+
 TEST(CKvGuiVerticeBuilder, ListsPresetVerticesAndRefusesNonNumbers)
 {
     CKvGuiVerticeBuilder builder;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,8 +57,10 @@ public:
     TempInstall()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("kvinst_" + std::to_string(::getpid()) + "_" + (info ? info->name() : "x"));
+        // a parameterised test's name holds a "/": one folder, not two
+        std::string name = info ? info->name() : "x";
+        std::replace(name.begin(), name.end(), '/', '_');
+        root = fs::temp_directory_path() / ("kvinst_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(root);
         home = root / "home";
         work = root / "work";

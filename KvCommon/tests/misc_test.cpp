@@ -100,10 +100,10 @@ TEST(CKvMisc, ListDirectoryGivesThePlainFilesOnly)
     std::vector<std::string> files = CKvMisc::ListDirectoryContents(dir.c_str());
     std::string printed = testing::internal::GetCapturedStdout();
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{dir.string() + "\\a.txt", dir.string() + "\\b.dat"}));
-    EXPECT_NE(printed.find("Directory: " + dir.string() + "\\loop\n"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Directory: " + dir.string() + "\\sub\n"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("File: " + dir.string() + "\\sub\\c.txt\n"), std::string::npos) << printed;
+    EXPECT_EQ(files, (std::vector<std::string>{dir.string() + "/a.txt", dir.string() + "/b.dat"}));
+    EXPECT_NE(printed.find("Directory: " + dir.string() + "/loop\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Directory: " + dir.string() + "/sub\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("File: " + dir.string() + "/sub/c.txt\n"), std::string::npos) << printed;
 
     testing::internal::CaptureStdout();
     EXPECT_TRUE(CKvMisc::ListDirectoryContents((inst.root / "none").c_str()).empty());

@@ -21,6 +21,11 @@ TEST(CKvUtRegistry, FoldersOfTheMapProgram)
     EXPECT_TRUE(fs::is_directory(inst.UserWork()));
     // without the flag, the value itself
     EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "WORK_DIR", false), inst.work.string());
+    // a work folder that is not there yet (a first start) is made with the user's
+    const fs::path fresh = inst.root / "new home" / "Tambrin";
+    kvreg::SetValue(inst.KEY, "WORK_DIR", fresh.string());
+    EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "WORK_DIR", true), fresh.string() + "\\" + user);
+    EXPECT_TRUE(fs::is_directory(fresh / user));
 }
 
 TEST(CKvUtRegistry, FallbackTextNeverBecomesAFolder)

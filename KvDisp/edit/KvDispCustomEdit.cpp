@@ -4,6 +4,8 @@
 // mode stack behind redo.
 #include "KvDispCustom.h"
 
+#include "KvDisplayContext.h"
+#include "KvDispListContext.h"
 #include "KvDispMap.h"
 #include "KvLog.h"
 #include "kvmsgbox.h"
@@ -26,6 +28,13 @@ bool CKvDispCustom::DoErase(CKvDisplayItem* item)
     m_Update.m_cCode = 'd';
     item->SetVisibility(false);
     item->Update(&m_Update);
+    // The window's kept picture drops the hidden item: its erasure, drawn in
+    // the background colour, would otherwise be replayed by every redraw and
+    // cut the item's track into what lies under it.
+    if (auto* lists = dynamic_cast<CKvDispListContext*>(m_Update.m_pContext)) {
+        lists->Start();
+        lists->DeleteDispItem(item);
+    }
     m_listErase.push_back(item);
     return UpdateItem(item);
 }

@@ -100,7 +100,12 @@ bool CKvDispCustomExt::V_OnButtonClick(KVEventMode mode)
 {
     int code = mode;
     if (code == EM_UNDO) {
-        V_UnDo();
+        // While a polyline is drawn Undo takes back its last vertex (the
+        // button is offered then, and the mode's undo has nothing else to do).
+        if (m_eCurMode == EM_NEW_POLYLINE && m_bPolyInProgress && !m_vecVertices.empty())
+            TakeBackVertex();
+        else
+            V_UnDo();
         return m_bSelectMode;
     }
     if (code != EM_PAN && m_ePrevMode == EM_PAN) {

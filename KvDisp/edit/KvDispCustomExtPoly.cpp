@@ -139,6 +139,17 @@ void CKvDispCustomExt::V_DoAddNewVertice(const CKvDispPoint& point)
     V_OnTempPoly(true);
 }
 
+void CKvDispCustomExt::TakeBackVertex()
+{
+    m_vecVertices.pop_back();
+    if (m_vecVertices.empty()) {
+        m_bFirstVertexPlaced = false;
+        V_OnPaint(true);
+        return;
+    }
+    V_OnTempPoly(true);
+}
+
 void CKvDispCustomExt::V_OnTempPoly(bool preview)
 {
     if ((preview && !m_bFirstVertexPlaced) || m_vecVertices.empty())

@@ -99,6 +99,12 @@ void CKvGLWidget::SwapBuffers()
     update();
 }
 
+void CKvGLWidget::Redraw()
+{
+    m_bPresentOnly = false;
+    update();
+}
+
 int CKvGLWidget::GetLogPixelsY() const
 {
     return logicalDpiY();

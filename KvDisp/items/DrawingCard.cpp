@@ -60,11 +60,35 @@ std::string Number(const NumberField& field, double value)
     return Field(buffer, field.width);
 }
 
-// Not cut to the field as the integers are: a cut number would read back as
-// another value, so the record is left out and logged instead.
+bool IntFits(int value, int width)
+{
+    return std::to_string(value).size() <= static_cast<size_t>(width);
+}
+
+bool AttributesFit(int width, int type, int color)
+{
+    return IntFits(width, 3) && IntFits(type, 3) && IntFits(color, 3);
+}
+
+namespace {
+
+// The numbers of RecordHead and PositionBlock that a reader takes back; in a
+// symbol file the block's header holds the symbol number, not its members.
+bool ParamFits(const CKvDispFileParam& param)
+{
+    if (param.IsSymbol())
+        return true;
+    return IntFits(param.GetLayerNum(), 4) && IntFits(param.GetPostNum(), 3) && IntFits(param.GetUsetNum(), 3) &&
+           IntFits(param.GetCulture(), 3);
+}
+
+} // namespace
+
+// A number cut to its field would read back as another value, so the record
+// is left out and logged instead.
 bool Writable(bool fits, const char* tag, const CKvDispFileParam& param)
 {
-    if (fits)
+    if (fits && ParamFits(param))
         return true;
     const std::string place = param.IsSymbol() ? "symbol " + std::to_string(param.GetSymbolNum())
                                                : "layer " + std::to_string(param.GetLayerNum()) + ", post " +

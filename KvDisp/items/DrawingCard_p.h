@@ -1,5 +1,5 @@
 // Fixed-column card records of the drawing file: formatting of the fields
-// (right-justified; integers cut to their width), the parts every record
+// (right-justified; a writer leaves out a record whose numbers do not fit), the parts every record
 // shares, the number fields and what they hold, and a reader that takes
 // exactly n characters at a time, a CR LF pair counting as one line-end
 // character.
@@ -46,8 +46,14 @@ bool Fits(const NumberField& field, double value);
 bool CoordinatesFit(const std::vector<CKvDispPoint>& points);
 // The value in its field; one that does not fit is cut to the width.
 std::string Number(const NumberField& field, double value);
-// For a writer: `fits` tells whether every number of the record fits; when
-// not, logs that the record is not written and gives false.
+// Whether the integer is written whole in a field of `width` columns.
+bool IntFits(int value, int width);
+// IntFits of line width, line type and colour as Attributes writes them.
+bool AttributesFit(int width, int type, int color);
+// For a writer: `fits` tells whether every number of the record fits, and
+// the layer, post, user set and culture numbers of a map item's `param` must
+// fit their fields too; when not, logs that the record is not written and gives
+// false (a cut number would read back as another one).
 bool Writable(bool fits, const char* tag, const CKvDispFileParam& param);
 // For a reader's caller: logs that record `record` (from 1) of the file or
 // body was left out because a number of it does not fit.

@@ -4,6 +4,7 @@
 #include "KvDispArc.h"
 
 #include "KvDispMapClipper.h"
+#include "KvDispRound_p.h"
 #include "KvDispUpdate.h"
 #include "KvDisplayContext.h"
 #include "KvUtilGeo.h"
@@ -45,23 +46,13 @@ void CKvDispArc::Draw(CKvDisplayContext* const context)
 {
     if (HasCustomBit('d') || !context)
         return;
-    const KVColor color = GetColor();
-    const bool custom = HasCustomBit('c');
-    if (custom)
-        SetColor(HasCustomBit('m') || HasCustomBit('r') ? KV_COLOR_MOVED : KV_COLOR_HIGHLIGHT, 0);
-    context->DrawArc(*this);
-    if (custom)
-        SetColor(color, 0);
+    DrawMarked([&] { context->DrawArc(*this); });
 }
 
 void CKvDispArc::Erase(CKvDisplayContext* const context)
 {
-    if (!context)
-        return;
-    const KVColor color = GetColor();
-    SetColorField(0);
-    context->DrawArc(*this);
-    SetColorField(color);
+    if (context)
+        DrawInColourField(0, [&] { context->DrawArc(*this); });
 }
 
 void CKvDispArc::V_Update(const void* update)
@@ -71,20 +62,8 @@ void CKvDispArc::V_Update(const void* update)
         return;
     Erase(record->m_pContext);
     SetCustomCode(static_cast<unsigned char>(record->m_cCode));
-    switch (record->m_cCode) {
-    case 'm':
-        m_ptCenter.SetX(m_ptCenter.GetX() + record->m_dX);
-        m_ptCenter.SetY(m_ptCenter.GetY() + record->m_dY);
-        break;
-    case 'd':
-    case 'f':
-    case 'r':
-    case 'v':
-        break;
-    default:
-        return;
-    }
-    CKvDisplayItem::V_Update(update);
+    if (kvround::Move(*record, m_ptCenter))
+        CKvDisplayItem::V_Update(update);
 }
 
 bool CKvDispArc::V_DispHib(CKvDispFileParam& param)

@@ -75,7 +75,7 @@ void ApplyHead(CKvDisplayItem& item, const CircleHead& head)
 void CKvDispArc::V_WriteToFile(CKvDispFileParam& param)
 {
     std::ostream* out = param.GetOutFile();
-    if (!out || !Writable(ArcFits(*this), "ARC:", param))
+    if (!out || !Writable(ArcFits(*this) && AttributesFit(GetLineWidth(), GetLineType(), GetColor()), "ARC:", param))
         return;
     WriteLine(*out, FirstLine("ARC:", " 1", *this, m_ptCenter.GetX(), param));
     std::string second = "Y:" + Number(kCoordinateField, m_ptCenter.GetY()) + "RAD:" +
@@ -110,7 +110,8 @@ void CKvDispArc::V_ReadFromFile(CKvDispFileParam& param)
 void CKvDispCircle::V_WriteToFile(CKvDispFileParam& param)
 {
     std::ostream* out = param.GetOutFile();
-    if (!out || !Writable(CircleFits(m_ptCenter, m_dRadius), "CIR:", param))
+    if (!out || !Writable(CircleFits(m_ptCenter, m_dRadius) && AttributesFit(GetLineWidth(), GetLineType(), GetColor()),
+                                "CIR:", param))
         return;
     WriteLine(*out, FirstLine("CIR:", " 2", *this, m_ptCenter.GetX(), param));
     WriteLine(*out, "Y:" + Number(kCoordinateField, m_ptCenter.GetY()) + "RAD:" + Number(kRadiusField, m_dRadius) +

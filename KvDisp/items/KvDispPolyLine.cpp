@@ -40,13 +40,7 @@ void CKvDispPolyLine::Draw(CKvDisplayContext* const context)
 {
     if (!GetVisibility() || !context)
         return;
-    const KVColor color = GetColor();
-    const bool custom = HasCustomBit('c');
-    if (custom)
-        SetColor(HasCustomBit('m') || HasCustomBit('r') ? KV_COLOR_MOVED : KV_COLOR_HIGHLIGHT, 0);
-    context->DrawPolyLine(*this);
-    if (custom)
-        SetColor(color, 0);
+    DrawMarked([&] { context->DrawPolyLine(*this); });
 }
 
 void CKvDispPolyLine::Erase(CKvDisplayContext* const context)

@@ -21,7 +21,8 @@ void CKvDispPolyLine::WriteCardRecord(CKvDispFileParam& param, bool polygon)
 {
     std::ostream* out = param.GetOutFile();
     const std::vector<CKvDispPoint>& vertices = GetVertices();
-    if (!out || vertices.empty() || !Writable(CoordinatesFit(vertices), polygon ? "POL:" : "COV:", param))
+    if (!out || vertices.empty() || !Writable(CoordinatesFit(vertices) && AttributesFit(GetLineWidth(), GetLineType(), GetColor()),
+                                                  polygon ? "POL:" : "COV:", param))
         return;
     std::string head = polygon ? RecordHead("POL:", " 7", param) : RecordHead("COV:", "13", param);
     head += Attributes(GetLineWidth(), GetLineType(), GetColor());

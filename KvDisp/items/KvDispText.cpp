@@ -53,13 +53,7 @@ void CKvDispText::Draw(CKvDisplayContext* const context)
 {
     if (!GetVisibility() || !context)
         return;
-    const KVColor color = GetColor();
-    const bool custom = HasCustomBit('c');
-    if (custom)
-        SetColor(HasCustomBit('m') || HasCustomBit('r') ? KV_COLOR_MOVED : KV_COLOR_HIGHLIGHT, 0);
-    context->DrawText(*this);
-    if (custom)
-        SetColor(color, 0);
+    DrawMarked([&] { context->DrawText(*this); });
 }
 
 void CKvDispText::Erase(CKvDisplayContext* const context)

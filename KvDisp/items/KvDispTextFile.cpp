@@ -12,7 +12,7 @@ namespace {
 bool TextFits(const CKvDispText& text)
 {
     return CoordinatesFit({text.GetPoint()}) && Fits(kAngleField, text.GetDegree()) &&
-           Fits(kHeightField, text.GetVertHeight());
+           Fits(kHeightField, text.GetVertHeight()) && IntFits(text.GetColor(), 3);
 }
 
 } // namespace

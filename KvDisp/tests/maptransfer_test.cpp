@@ -213,3 +213,33 @@ TEST_F(DrawingTransfer, ItemsBeyondTheRangeAreNotWritten)
         EXPECT_EQ(log.Count(refused), row.written ? 0u : 1u);
     }
 }
+
+// A number wider than its column (a culture of 1000 in the three columns of
+// "CUL:", a post of 1000 in "POS:") would be cut to another one: the record
+// is not written and says so; at the widest that fits it is written.
+TEST_F(DrawingTransfer, RecordsWithNumbersWiderThanTheirColumnsAreNotWritten)
+{
+    struct Row
+    {
+        int post, uset, culture, color;
+        bool written;
+    };
+    const Row rows[] = {{2, 3, 999, 7, true},     {2, 3, 1000, 7, false},   {1000, 3, 750, 7, false},
+                        {2, 1000, 750, 7, false}, {2, 3, -100, 7, false},   {999, 999, -99, 255, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.post) + " " + std::to_string(row.uset) + " " + std::to_string(row.culture) +
+                     " " + std::to_string(row.color));
+        disptest::LogCapture log;
+        CKvDispMap out(nullptr);
+        out.SetUseWaitCursor(false);
+        out.AddItem(maptest::Line({{0, 1}, {10, 0}}, static_cast<KVColor>(row.color)), L_KV_DRAWING, row.post,
+                    row.uset, static_cast<KVCulture>(row.culture), false);
+        out.AddItem(maptest::Circle(-7, 8, 2.5), L_CUSTOM, 0, 2, C_CULT_CUSTOM_CIRCLE_TEXT, false);
+        ASSERT_TRUE(out.Write(Path("out.drw"), static_cast<E_Layer>(99), 99, 99, static_cast<KVCulture>(900)));
+        const std::string text = ReadAll(Path("out.drw"));
+        EXPECT_EQ(text.find("COV:") != std::string::npos, row.written);
+        EXPECT_NE(text.find("CIR:"), std::string::npos);
+        EXPECT_EQ(log.CountStarting("Drawing file " + kvfs::NativePath(Path("out.drw")) + ": the COV: record of"),
+                  row.written ? 0u : 1u);
+    }
+}

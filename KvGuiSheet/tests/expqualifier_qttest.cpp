@@ -7,7 +7,14 @@
 #include "KvGuiExpQualifierSheet.h"
 
 #include "KvDbDatasetSet.h"
+#include "KvGui3DSelectsDlg.h"
+#include "KvGuiConcessionSelectDlg.h"
+#include "KvGuiFieldSelectDlg.h"
 #include "KvGuiLeaseBlockSelectDlg.h"
+#include "KvGuiLeaseSelectsDlg.h"
+#include "KvGuiPipeSelectDialog.h"
+#include "KvGuiPlatformSelectsDlg.h"
+#include "KvGuiWellSelectsDlg.h"
 #include "KvGuiSheetMemory.h"
 #include "KvSettings.h"
 #include "guictl_db.h"
@@ -219,4 +226,43 @@ TEST_F(ExpQualifier, NewOpensTheLayersSelectionDialogWhereTheLayerHasOne)
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(title, "Detail Selection - Lease Block");
+}
+
+// The selection dialog behind New for every layer the export narrows, and
+// none for the others.
+TEST_F(ExpQualifier, EachExportLayerHasItsSelectionDialog)
+{
+    using Is = std::function<bool(CKvGuiSelectDlg*)>;
+    auto of = [](auto* kind) -> Is {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        return [](CKvGuiSelectDlg* d) { return dynamic_cast<Kind*>(d) != nullptr; };
+    };
+    const std::vector<std::pair<E_Layer, Is>> layers = {
+        {L_LEASE_BLOCKS, of(static_cast<CKvGuiLeaseBlockSelectDlg*>(nullptr))},
+        {L_CONCESSIONS, of(static_cast<CKvGuiConcessionSelectDlg*>(nullptr))},
+        {L_LEASES, of(static_cast<CKvGuiLeaseSelectsDlg*>(nullptr))},
+        {L_PIPELINES, of(static_cast<CKvGuiPipeSelectDialog*>(nullptr))},
+        {L_WELLS, of(static_cast<CKvGuiWellSelectsDlg*>(nullptr))},
+        {L_3D_SHOTPOINTS, of(static_cast<CKvGui3DSelectsDlg*>(nullptr))},
+        {L_FIELDS, of(static_cast<CKvGuiFieldSelectDlg*>(nullptr))},
+        {L_PLATFORMS, of(static_cast<CKvGuiPlatformSelectsDlg*>(nullptr))},
+        {L_FIELD_BLOCKS, of(static_cast<CKvGuiFieldSelectDlg*>(nullptr))},
+        {L_SANDS, of(static_cast<CKvGuiSandSelectDlg*>(nullptr))},
+        {L_RESERVOIRS, of(static_cast<CKvGuiReservoirSelectDlg*>(nullptr))},
+        {L_UNITS, nullptr},
+        {L_2D_SHOTPOINTS, nullptr},
+        {L_PROSPECTS, nullptr},
+        {L_TOWNSHIP_SECTION, nullptr},
+    };
+    for (const auto& [layer, is] : layers) {
+        SCOPED_TRACE(CKvLayerInfo::GetLayerTitle(layer));
+        Run(layer, [&, layer = layer, is = is](CKvGuiExpQualifierSheet& sheet, ExpPage& page) {
+            std::unique_ptr<CKvGuiSelectDlg> dialog(page.V_CreateSelectsDlg(&store, "Post#1\\USET#1"));
+            if (is)
+                EXPECT_TRUE(dialog && is(dialog.get())) << layer;
+            else
+                EXPECT_EQ(dialog, nullptr) << layer;
+            sheet.PressCancel();
+        });
+    }
 }

@@ -28,6 +28,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <fstream>
 
 using namespace kvui;
 using namespace sheettest;
@@ -658,8 +659,9 @@ TEST_F(LeaseTextLoc, ScaleEightThousandDoublesTheTextHeightOfFourThousand)
 
 TEST_F(LeaseTextLoc, WithoutAWritableWorkFolderThePreviewStaysEmptyAndThePageWorks)
 {
-    // a work folder whose parent does not exist: no folder for the swap files
-    kvreg::SetValue(kvtest::TempInstall::KEY, "WORK_DIR", (install.root / "missing" / "work").string());
+    // a work folder below a plain file: no folder for the swap files
+    std::ofstream(install.root / "plain") << "x";
+    kvreg::SetValue(kvtest::TempInstall::KEY, "WORK_DIR", (install.root / "plain" / "work").string());
     Open();
     EXPECT_EQ(leasetext::Outlines(page->GetPreviewMap()), 0);
     Add({"Bonus"});

@@ -160,6 +160,35 @@ TEST_F(LineOptions, TheRowAndFillRules)
     }
 }
 
+// The buttons named by a face show the face, never its name: the four fill
+// buttons the land-culture rows never use too, as disabled colour faces.
+TEST_F(LineOptions, NoButtonShowsTheNameOfItsFace)
+{
+    auto check = [](KvDialog& d) {
+        for (const QAbstractButton* button : d.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&d))
+                continue; // a control that a value button took the place of
+            for (const char* face : {"FULCLRBTN", "CLRBTN", "LINEBTN", "WIDTHBTN"})
+                EXPECT_NE(button->text().toStdString(), face) << d.windowTitle().toStdString();
+        }
+    };
+    CKvSettings store;
+    RunDialog<CKvGuiLandCultureLineOptDlg>(store, nullptr, [&](CKvGuiLandCultureLineOptDlg& d) {
+        check(d);
+        for (int id : {24210, 24217, 24220, 24223}) {
+            auto* fill = d.Item<CBitmapButton>(id);
+            ASSERT_NE(fill, nullptr) << id;
+            EXPECT_EQ(fill->FaceName().toStdString(), "FULCLRBTN");
+            EXPECT_FALSE(fill->isEnabled());
+        }
+        d.SendCommand(IDCANCEL);
+    });
+    RunDialog<CKvGuiSrvAbsLineOptDlg>(store, nullptr, [&](CKvGuiSrvAbsLineOptDlg& d) {
+        check(d);
+        d.SendCommand(IDCANCEL);
+    });
+}
+
 TEST_F(LineOptions, AGisProjectDisablesTypesAndFillsAndOkKeepsTheirStoredValues)
 {
     using D = CKvGuiLandCultureLineOptDlg;

@@ -178,18 +178,22 @@ std::string LeasePlacement(const CKvSettings* settings, int post)
 
 // --- well texts ------------------------------------------------------------------
 
-WellTextRules ReadWellTextRules(const CKvSettings* settings, int post)
+WellTextRules ReadWellTextRules(CKvSettings* settings, int post)
 {
     const std::string P = PostKey(post) + "\\";
     WellTextRules rules;
-    // Missing keys take the defaults without being stored: an export leaves
-    // the map's settings as they were.
-    rules.suffix = ReadBool(settings, P + "WELL_MD_TVD_SUFFIX", true);
+    auto readOrWrite = [settings](const std::string& key, bool fallback) {
+        bool value = fallback;
+        if (settings && !settings->GetBoolean(key, value))
+            settings->SetBoolean(key, value);
+        return value;
+    };
+    rules.suffix = readOrWrite(P + "WELL_MD_TVD_SUFFIX", true);
     rules.drillingForMD = ReadBool(settings, P + "MEASURED_DEPTH\\WELLS_POST_DRL_FOR_MD", false);
     rules.drillingForTVD = ReadBool(settings, P + "TRUE_VERT_DEPTH\\WELLS_POST_DRL_FOR_TVD", false);
     rules.trueVertical = ReadBool(settings, P + "ADV_TVD_DEPTH_TYPE", true);
     rules.plotNegative = ReadBool(settings, P + "ADV_PLOT_NEG", false);
-    rules.abePrefix = ReadBool(settings, P + "WELL_NUMBER\\ABE_PREFIX", false);
+    rules.abePrefix = readOrWrite(P + "WELL_NUMBER\\ABE_PREFIX", false);
     return rules;
 }
 

@@ -54,7 +54,8 @@ std::string LeasePlacement(const CKvSettings* settings, int post);
 
 // --- well texts -------------------------------------------------------------------
 // The post's switches for well depths and numbers, missing keys taking the
-// defaults the map's own well labels use.
+// defaults the map's own well labels use; as there, a missing depth suffix
+// or area-block prefix switch is stored with its default.
 struct WellTextRules
 {
     bool suffix = true;        // WELL_MD_TVD_SUFFIX: " MD" and " TVD"
@@ -64,7 +65,7 @@ struct WellTextRules
     bool plotNegative = false; // ADV_PLOT_NEG: that difference negated
     bool abePrefix = false;    // WELL_NUMBER\ABE_PREFIX
 };
-WellTextRules ReadWellTextRules(const CKvSettings* settings, int post);
+WellTextRules ReadWellTextRules(CKvSettings* settings, int post);
 
 // A depth as a whole number ("%.0lf"), "-0" written as "0".
 std::string WholeDepth(double value);

@@ -250,9 +250,25 @@ std::map<int, std::vector<Kind>> BuildTable()
                          {3, "cultureWaterFeature", SHPT_ARCZ, 48, LandCulture()},
                          {4, "cultureUtility", SHPT_ARCZ, 49, LandCulture()},
                          {5, "cultureMisc", SHPT_ARCZ, 50, LandCulture()}};
-    // The final border writes its trim and border lines; its texts,
-    // symbols and legends are drawings of the display exporter.
-    t[L_FINAL_BORDER] = {{0, "fbdr_trimline", SHPT_ARCZ, 63, Own()}, {1, "fbdr_borderline", SHPT_ARCZ, 64, Own()}};
+    t[L_FINAL_BORDER] = {{0, "fbdr_trimline", SHPT_ARCZ, 63, Own()},
+                         {1, "fbdr_borderline", SHPT_ARCZ, 64, Own()},
+                         {2, "fbdr_projtext", SHPT_POINTZ, 65, Own()},
+                         {3, "fbdr_scaletext", SHPT_POINTZ, 66, Own()},
+                         {4, "fbdr_scalesymline", SHPT_ARCZ, 67, Own()},
+                         {5, "fbdr_scalesympolygon", SHPT_POLYGONZ, 68, Own()},
+                         {6, "fbdr_northarrowline", SHPT_ARCZ, 69, Own()},
+                         {7, "fbdr_northarrow", SHPT_POLYGONZ, 70, Own()},
+                         {8, "fbdr_titleblocktext", SHPT_POINTZ, 71, Own()},
+                         {9, "fbdr_titleblockline", SHPT_ARCZ, 72, Own()},
+                         {10, "fbdr_titleblocksym_polyline", SHPT_ARCZ, 73, Own()},
+                         {11, "fbdr_legendtext", SHPT_POINTZ, 75, Own()},
+                         {12, "fbdr_legendsym", SHPT_POINTZ, 76, Own()},
+                         {13, "fbdr_legendline", SHPT_ARCZ, 77, Own()},
+                         {14, "fbdr_legendpolygon", SHPT_POLYGONZ, 78, Own()},
+                         {15, "fbdr_graphicfile_polyline", SHPT_ARCZ, 79, Own()},
+                         {16, "fbdr_graphicfile_polygon", SHPT_POLYGONZ, 80, Own()},
+                         {17, "fbdr_graphicfile_text", SHPT_POINTZ, 81, Own()},
+                         {18, "fbdr_titleblocksym_polygon", SHPT_POLYGONZ, 74, Own()}};
     return t;
 }
 
@@ -277,6 +293,23 @@ const std::vector<Column>& TickColumns(bool xy)
     static const Columns grid{I("TickX", 22), I("TickY", 22), D("Angle", 5)};
     static const Columns geographic{C("TickLat", 15), C("TickLon", 15), D("Angle", 5)};
     return xy ? grid : geographic;
+}
+
+std::string DataType(E_Layer layer)
+{
+    switch (layer) {
+    case L_LEASE_BLOCKS: return "LB";
+    case L_PLATFORMS: return "PF";
+    case L_PIPELINES: return "PP";
+    case L_3MILE_LINES: return "3M";
+    case L_8G_LINES: return "8G";
+    case L_SHORELINES: return "SL";
+    case L_FAIRWAYS: return "AR";
+    case L_CONCESSIONS: return "CN";
+    case L_WATER_DEPTH: return "HD";
+    case L_FINAL_BORDER: return "FB";
+    default: return CKvLayerInfo::GetLayerAbbr(layer);
+    }
 }
 
 bool AddColumns(DBFHandle table, const std::vector<Column>& columns)

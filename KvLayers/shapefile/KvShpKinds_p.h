@@ -7,6 +7,7 @@
 
 #include <shapefil.h>
 
+#include <string>
 #include <vector>
 
 namespace kvshp
@@ -37,6 +38,9 @@ const std::vector<Kind>& KindsOf(E_Layer layer);
 const std::vector<Column>& PathColumns();
 // The columns of the tick-mark files.
 const std::vector<Column>& TickColumns(bool xy);
+
+// The data type of a layer's records ("LB", "FB" ..., else its abbreviation).
+std::string DataType(E_Layer layer);
 
 // Adds the columns to a new table; false when one is refused.
 bool AddColumns(DBFHandle table, const std::vector<Column>& columns);

@@ -59,6 +59,9 @@ bool CKvShpConverterExt::WriteBaseSettingsForMXD()
     // The kept sets in the order of their numbers, which is the order of
     // the layer's kinds.
     for (int n : m_vecKeptSets) {
+        // the map document lists the final border's trim and border lines only
+        if (m_eLayer == L_FINAL_BORDER && n > 1)
+            continue;
         const CKvShpFileSet& set = m_sets[n];
         WriteFileBaseSettingsForMXD(lines, set.m_strShpName, set.m_eFileLayer, set.m_nShapeType, m_eLayer, post, uset);
     }

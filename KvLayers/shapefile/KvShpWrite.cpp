@@ -117,21 +117,38 @@ bool CKvShpConverter::AppendPolygon(CKvShpFileSet& set, const Record& values, bo
 {
     if (!set.m_hShp || !set.m_hDbf || m_vecPoints.empty())
         return false;
-    std::vector<CKvDispPoint> ring = m_vecPoints;
-    if (reversed)
-        std::reverse(ring.begin(), ring.end());
-    // A ring ends where it began.
-    if (ring.front().GetX() != ring.back().GetX() || ring.front().GetY() != ring.back().GetY() || ring.size() == 1)
-        ring.push_back(ring.front());
-    std::vector<double> x, y, z(ring.size(), 0.0), m(ring.size(), 0.0);
-    for (const CKvDispPoint& p : ring) {
-        x.push_back(p.GetY());
-        y.push_back(p.GetX());
+    // A point with the pen up begins another piece of the outline: a ring
+    // of its own.
+    std::vector<std::vector<CKvDispPoint>> rings;
+    for (size_t i = 0; i < m_vecPoints.size(); ++i) {
+        // a pen-up point straight after another one leaves no piece, as in
+        // the lines
+        if (!rings.empty() && rings.back().size() == 1 && !m_vecPoints[i].GetDown())
+            rings.pop_back();
+        if (rings.empty() || !m_vecPoints[i].GetDown())
+            rings.emplace_back();
+        rings.back().push_back(m_vecPoints[i]);
     }
+    std::vector<int> starts;
+    std::vector<double> x, y;
+    for (std::vector<CKvDispPoint>& ring : rings) {
+        if (reversed)
+            std::reverse(ring.begin(), ring.end());
+        // A ring ends where it began.
+        if (ring.front().GetX() != ring.back().GetX() || ring.front().GetY() != ring.back().GetY() ||
+            ring.size() == 1)
+            ring.push_back(ring.front());
+        starts.push_back(static_cast<int>(x.size()));
+        for (const CKvDispPoint& p : ring) {
+            x.push_back(p.GetY());
+            y.push_back(p.GetX());
+        }
+    }
+    std::vector<double> z(x.size(), 0.0), m(x.size(), 0.0);
     WriteRecord(set, values);
-    SHPObject* object = SHPCreateObject(set.m_nShapeType, -1, 0, nullptr, nullptr, static_cast<int>(ring.size()),
-                                        x.data(), y.data(), z.data(), m.data());
-    // Outer rings run clockwise in a shapefile.
+    SHPObject* object = SHPCreateObject(set.m_nShapeType, -1, static_cast<int>(starts.size()), starts.data(), nullptr,
+                                        static_cast<int>(x.size()), x.data(), y.data(), z.data(), m.data());
+    // Outer rings run clockwise in a shapefile, holes the other way.
     SHPRewindObject(set.m_hShp, object);
     kvshp::WriteShape(set.m_hShp, object, set.m_pStatus.get());
     SHPDestroyObject(object);

@@ -12,6 +12,8 @@
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "KvGuiWDContourSheet.h"
+#include "KvShpConverter.h"
+#include "shapefile_programs.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -211,4 +213,127 @@ TEST_F(GridSheetsDemoMap, TitleBlockTextsAreDrawnAndPrintedAtTheirHeights)
 }
 
 } // namespace
+} // namespace layertest
+
+namespace layertest
+{
+namespace
+{
+
+// A set of the export as GDAL reads it: its geometry type and, per feature,
+// the Name field.
+struct OgrSet
+{
+    std::string geometry;
+    std::vector<std::string> names;
+};
+
+OgrSet ReadSet(const std::filesystem::path& shp)
+{
+    OgrSet set;
+    if (!std::filesystem::exists(shp))
+        return set;
+    bool ok = false;
+    const std::string info = shptest::RunProgram({"ogrinfo", "-ro", "-al", shp.string()}, &ok);
+    EXPECT_TRUE(ok) << "ogrinfo (Debian gdal-bin) could not read " << shp;
+    const std::regex geometry("Geometry: ([A-Za-z0-9 ]+)\\n");
+    std::smatch m;
+    if (std::regex_search(info, m, geometry))
+        set.geometry = m[1];
+    const std::regex name("  Name \\(String\\) = ([^\\n]*)\\n");
+    for (auto it = std::sregex_iterator(info.begin(), info.end(), name); it != std::sregex_iterator(); ++it)
+        set.names.push_back((*it)[1]);
+    return set;
+}
+
+} // namespace
+
+// The final border's parts each go to their own sets: texts as points with
+// their labels, the lines and filled shapes of the scale bar, north arrow,
+// title block and legend, as GDAL reads them, against what the map draws.
+TEST_F(GridSheetsDemoMap, TheFinalBordersPartsGoToTheirOwnSets)
+{
+    // the well legend of the wells on the map, boxed and filled
+    CKvSettings* border = m_settingsMgr.GetLayerSettings(L_FINAL_BORDER);
+    const std::string legend = "Post#1\\LEGEND_DETAIL\\WELL_LEGEND\\";
+    border->SetBoolean(legend + "CLB_ITEM_CHECK_STATUS", true);
+    border->SetBoolean(legend + "SHOW_BOUND", true);
+    border->SetBoolean(legend + "SHOW_COLORFILL", true);
+    Build(L_WELLS);
+    Build(L_FINAL_BORDER);
+    const auto drawn = [this](const char* kind, int culture) { return Draw(L_FINAL_BORDER, kind, culture); };
+    const auto labels = [&](int culture) {
+        std::vector<std::string> out;
+        for (const T_KV_RECORDED& r : drawn("text", culture))
+            out.push_back(r.label);
+        return out;
+    };
+
+    QTemporaryDir folder;
+    CKvShpConverter converter;
+    converter.SetSettingsMgr(&m_settingsMgr);
+    converter.SetMapBoundPtr(&m_bounds);
+    converter.SetMapMame("Frame");
+    converter.SetExportFolder(folder.path().toStdString());
+    ASSERT_TRUE(m_mgr.Convert(&converter, L_FINAL_BORDER, false));
+    const std::filesystem::path out = folder.path().toStdString();
+    const auto set = [&](const char* stem) { return ReadSet(out / (std::string(stem) + ".shp")); };
+
+    // texts: the labels as drawn, in their order
+    const struct
+    {
+        const char* stem;
+        int culture;
+    } texts[] = {{"fbdr_projtext", C_CULT_FB_PROJ_TEXT},
+                 {"fbdr_scaletext", C_CULT_FB_SCALE_TEXT},
+                 {"fbdr_titleblocktext", C_CULT_FB_TITLEBLK_TEXT},
+                 {"fbdr_legendtext", C_CULT_FB_LEGEND_TEXT}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.stem);
+        const OgrSet read = set(t.stem);
+        EXPECT_EQ(read.geometry, "3D Measured Point");
+        EXPECT_EQ(read.names, labels(t.culture));
+        EXPECT_FALSE(read.names.empty());
+    }
+    // the legend's symbols as their places, named by their numbers
+    std::vector<std::string> symbols;
+    for (const T_KV_RECORDED& r : drawn("symbol", C_CULT_FB_LEGEND_TEXT))
+        symbols.push_back(std::to_string(r.symbol));
+    EXPECT_EQ(set("fbdr_legendsym").names, symbols);
+    EXPECT_EQ(symbols.size(), labels(C_CULT_FB_LEGEND_TEXT).size()) << "a symbol for each well type";
+
+    // lines and shapes: one feature for each drawn line and filled shape
+    const auto count = [&](const char* kind, int culture, bool filled) {
+        std::size_t n = 0;
+        for (const T_KV_RECORDED& r : drawn(kind, culture))
+            n += r.fill == filled ? 1 : 0;
+        return n;
+    };
+    const struct
+    {
+        const char* stem;
+        const char* geometry;
+        std::size_t features;
+    } shapes[] = {
+        // the scale bar and north arrow are symbols: their members
+        {"fbdr_scalesymline", "3D Measured Line String", drawn("polyline", C_CULT_FB_SCALE_TEXT).size()},
+        {"fbdr_scalesympolygon", "3D Measured Polygon", count("polygon", C_CULT_FB_SCALE_TEXT, true)},
+        {"fbdr_northarrowline", "3D Measured Line String", drawn("polyline", C_CULT_FB_NORTHARW_TEXT).size()},
+        {"fbdr_northarrow", "3D Measured Polygon", count("polygon", C_CULT_FB_NORTHARW_TEXT, true)},
+        {"fbdr_titleblockline", "3D Measured Line String", drawn("polyline", C_CULT_FB_TITLEBLK_TEXT).size()},
+        // the legend's box line and its fill
+        {"fbdr_legendline", "3D Measured Line String", 1},
+        {"fbdr_legendpolygon", "3D Measured Polygon", 1},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.stem);
+        const OgrSet read = set(shape.stem);
+        EXPECT_EQ(read.geometry, shape.geometry);
+        EXPECT_EQ(read.names.size(), shape.features);
+        EXPECT_GT(read.names.size(), 0u);
+    }
+    // no graphic files on this map: their sets are not kept
+    EXPECT_FALSE(std::filesystem::exists(out / "fbdr_graphicfile_polyline.shp"));
+}
+
 } // namespace layertest

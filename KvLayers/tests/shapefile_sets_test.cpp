@@ -142,6 +142,56 @@ TEST_F(ShapeSets, RingsAreClosedAndRunClockwise)
     EXPECT_EQ(ogr.Cell(0, "ProsName"), "EAST");
 }
 
+// An outline in pieces (the pen up between them) is a ring per piece: two
+// squares apart, or a square with a hole.
+TEST_F(ShapeSets, OutlinePiecesAreRingsOfTheirOwn)
+{
+    using Corners = std::vector<std::pair<double, double>>;
+    const Corners west = {{28.6, -91.4}, {28.6, -91.3}, {28.7, -91.3}, {28.7, -91.4}};
+    const Corners east = {{28.6, -91.2}, {28.6, -91.0}, {28.8, -91.0}, {28.8, -91.2}};
+    const Corners hole = {{28.65, -91.15}, {28.65, -91.05}, {28.75, -91.05}, {28.75, -91.15}};
+    const struct
+    {
+        const char* name;
+        std::vector<Corners> pieces;
+        const char* wkt; // the start of what GDAL reads
+        size_t parts;
+        long brackets;   // "(" in GDAL's text
+    } cases[] = {
+        {"apart", {west, east}, "MULTIPOLYGON (((", 2, 5},
+        {"hole", {east, hole}, "POLYGON ((-91.2 28.6,", 2, 3},
+        {"one", {east}, "POLYGON ((-91.2 28.6,", 1, 2},
+    };
+    std::vector<std::unique_ptr<CKvDbProspectItem>> prospects;
+    std::vector<CKvDataItem*> items;
+    for (const auto& c : cases) {
+        prospects.push_back(std::make_unique<CKvDbProspectItem>());
+        prospects.back()->SetProspectName(c.name);
+        for (const Corners& piece : c.pieces) {
+            bool first = true;
+            for (const auto& [lat, lon] : piece) {
+                prospects.back()->AddPoint(lat, lon, !first);
+                first = false;
+            }
+        }
+        items.push_back(prospects.back().get());
+    }
+    ASSERT_TRUE(Export(L_PROSPECTS, items));
+    const std::vector<Shape> shapes = ReadShapes(Path("prospect.shp"));
+    const Ogr ogr = ReadWithGdal(Path("prospect.shp"));
+    ASSERT_EQ(shapes.size(), std::size(cases));
+    ASSERT_EQ(ogr.rows.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(shapes[i].parts.size(), cases[i].parts);
+        EXPECT_EQ(shapes[i].x.size(), 5u * cases[i].parts);
+        EXPECT_EQ(ogr.Cell(i, "ProsName"), cases[i].name);
+        const std::string wkt = ogr.Cell(i, "WKT");
+        EXPECT_EQ(wkt.rfind(cases[i].wkt, 0), 0u) << wkt;
+        EXPECT_EQ(std::count(wkt.begin(), wkt.end(), '('), cases[i].brackets) << wkt;
+    }
+}
+
 TEST_F(ShapeSets, AnEmptyUserSetAddsNothing)
 {
     Layer(L_WELLS).SetBoolean("Post#1\\ADV_SURF_LOC", true);

@@ -124,7 +124,15 @@ TEST_F(ShapeWells, DepthAndNumberTexts)
         EXPECT_EQ(kvexport::MeasuredDepthText(*well, rules), c.mdText) << c.name;
         EXPECT_EQ(kvexport::TrueVerticalDepthText(*well, rules), c.tvdText) << c.name;
         EXPECT_EQ(kvexport::WellNumberText(*well, rules), c.number) << c.name;
-        EXPECT_EQ(settings.GetSettingsCount(), static_cast<int>(c.switches.size())) << "nothing stored";
+        // the suffix and prefix switches are stored when missing, as the map's
+        // well labels store them; the others are not
+        bool suffix = false, prefix = true;
+        EXPECT_TRUE(settings.GetBoolean("Post#1\\WELL_MD_TVD_SUFFIX", suffix));
+        EXPECT_TRUE(settings.GetBoolean("Post#1\\WELL_NUMBER\\ABE_PREFIX", prefix));
+        int stored = 0;
+        for (const auto& [key, value] : c.switches)
+            stored += key == "WELL_MD_TVD_SUFFIX" || key == "WELL_NUMBER\\ABE_PREFIX" ? 0 : 1;
+        EXPECT_EQ(settings.GetSettingsCount(), stored + 2) << c.name;
     }
 }
 
@@ -165,18 +173,25 @@ TEST_F(ShapeWells, SurfaceAndBottomRecords)
     EXPECT_EQ(ReadWithGdal(Path("wellSurface_GULF_MEXICO.shp")).Cell(0, "WKT"), "POINT ZM (-91 29 0 0)");
 }
 
-TEST_F(ShapeWells, LocationsNotShownWriteNothingAndNoSettingIsAdded)
+TEST_F(ShapeWells, LocationsNotShownWriteNothingAndAddOnlyTheTextSwitches)
 {
     CKvSettings& wells = Layer(L_WELLS);
     wells.Delete("Post#1\\ADV_SURF_LOC");
     wells.Delete("Post#1\\ADV_BOTTOM_LOC");
+    // the depth suffix and area-block prefix switches are stored with their
+    // defaults, as the map's well labels store them; nothing else is added
+    wells.Delete("Post#1\\WELL_MD_TVD_SUFFIX");
+    wells.Delete("Post#1\\WELL_NUMBER\\ABE_PREFIX");
     const int before = wells.GetSettingsCount();
     auto well = Well();
     ASSERT_TRUE(Export(L_WELLS, {well.get()}));
     EXPECT_EQ(FilesIn(m_folder), std::vector<std::string>{});
     EXPECT_EQ(LogCount("There is no Wells data. No SHP file created for this layer.", false), 0)
         << "the layer had a well";
-    EXPECT_EQ(wells.GetSettingsCount(), before) << "the export leaves the map's settings as they were";
+    EXPECT_EQ(wells.GetSettingsCount(), before + 2);
+    bool suffix = false, prefix = true;
+    EXPECT_TRUE(wells.GetBoolean("Post#1\\WELL_MD_TVD_SUFFIX", suffix) && suffix);
+    EXPECT_TRUE(wells.GetBoolean("Post#1\\WELL_NUMBER\\ABE_PREFIX", prefix) && !prefix);
 }
 
 TEST_F(ShapeWells, PathsGoToTheSetOfTheirSurvey)

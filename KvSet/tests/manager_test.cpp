@@ -43,16 +43,16 @@ std::vector<int> Walk(CKvSettingsManager& m)
 TEST_F(Manager, MapFolderComesFromTheWorkFolder)
 {
     CKvSettingsManager defaults;
-    EXPECT_EQ(defaults.GetPathName(), m_work + "\\Savefiles\\");
+    EXPECT_EQ(defaults.GetPathName(), kvsettest::NativeWorkFolder() + "/Savefiles/");
     EXPECT_TRUE(std::filesystem::is_directory(kvsettest::NativeWorkFolder() + "/Savefiles"));
     EXPECT_EQ(defaults.GetMapName(), "Map1");
     EXPECT_TRUE(defaults.GetXYBounded());
 
     CKvSettingsManager maps(false, nullptr, "\\Maps");
-    EXPECT_EQ(maps.GetPathName(), m_work + "\\Maps\\");
+    EXPECT_EQ(maps.GetPathName(), kvsettest::NativeWorkFolder() + "/Maps/");
     maps.SetPathName("elsewhere");
     maps.ResetPathName();
-    EXPECT_EQ(maps.GetPathName(), m_work + "\\Savefiles\\");
+    EXPECT_EQ(maps.GetPathName(), kvsettest::NativeWorkFolder() + "/Savefiles/");
 }
 
 TEST_F(Manager, LayerTableAndWalk)
@@ -77,12 +77,13 @@ TEST_F(Manager, LayerTableAndWalk)
 TEST_F(Manager, ChangeMapNamePointsStoresIntoTheOlderForm)
 {
     CKvSettingsManager m(true);
+    // a folder given with "\\" is kept, and handed on, as a native path
     m.SetPathName("C:\\W\\Savefiles\\");
     m.ChangeMapName("North");
     EXPECT_EQ(m.GetMapName(), "North");
-    EXPECT_EQ(m.GetLayerSettings(L_WELLS)->GetFilename(), "C:\\W\\Savefiles\\North$\\Wells.tsf");
-    EXPECT_EQ(m.GetLayerSettings(L_3MILE_LINES)->GetFilename(), "C:\\W\\Savefiles\\North$\\ThreeMileLines.tsf");
-    EXPECT_EQ(m.GetLayerSettings(L_LANDMARK)->GetFilename(), "C:\\W\\Savefiles\\North$\\ExternalLM.tsf");
+    EXPECT_EQ(m.GetLayerSettings(L_WELLS)->GetFilename(), "C:/W/Savefiles/North$/Wells.tsf");
+    EXPECT_EQ(m.GetLayerSettings(L_3MILE_LINES)->GetFilename(), "C:/W/Savefiles/North$/ThreeMileLines.tsf");
+    EXPECT_EQ(m.GetLayerSettings(L_LANDMARK)->GetFilename(), "C:/W/Savefiles/North$/ExternalLM.tsf");
     EXPECT_TRUE(Messages().empty());
 }
 

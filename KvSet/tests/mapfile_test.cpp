@@ -151,7 +151,7 @@ TEST_F(MapFile, ReadsAnOlderHandWrittenMapFile)
     CKvSettings* ownership = m.GetLayerSettings(L_OWNERSHIP);
     EXPECT_EQ(IntOf(ownership, "EXTRA"), -1);
     EXPECT_EQ(IntOf(ownership, "MAP_SCALE"), 4000);
-    EXPECT_EQ(ownership->GetFilename(), m.GetPathName() + "Read$\\Ownership.tsf");
+    EXPECT_EQ(ownership->GetFilename(), m.GetPathName() + "Read$/Ownership.tsf");
 }
 
 TEST_F(MapFile, RoundTripKeepsBoundsAndSettings)

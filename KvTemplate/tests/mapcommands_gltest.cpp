@@ -26,6 +26,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <GL/gl.h>
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -48,6 +50,28 @@ int FileVersion(const fs::path& file)
     int32_t version = 0;
     std::memcpy(&version, bytes.data() + 8, sizeof version); // after the block's size and count
     return version;
+}
+
+// What the drawing window holds now, read from its framebuffer without
+// painting it (a grab would paint it first).
+QImage Shown(CKvGLWidget* window)
+{
+    window->makeCurrent();
+    const int width = window->GetWidth(), height = window->GetHeight();
+    QImage image(width, height, QImage::Format_RGBA8888);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    window->doneCurrent();
+    return image.mirrored();
+}
+
+// Whether the line across the window at pixel row 200 shows.
+bool LineShown(CKvGLWidget* window)
+{
+    const QImage image = Shown(window);
+    for (int y = 197; y <= 203; ++y)
+        if (image.pixelColor(400, y) != image.pixelColor(5, 5))
+            return true;
+    return false;
 }
 
 class MapCommands : public BuiltMapView
@@ -153,8 +177,13 @@ TEST_F(MapCommands, MapSettingsColourTheBackgroundOnOKAndCancelWritesNothing)
     global->SetInteger(user + KVS_BACKGRD_BRIGHTNESS_INDEX, 0);
     global->Delete(user + KVS_POLYGONFILL_BRIGHTNESS_INDEX);
     const int chosen = 4;
-    auto corner = [this] { return view->GetGLWindow()->grabFramebuffer().pixelColor(5, 5); };
+    // A line across the map at half its height, pixel row 200.
+    Line("ACROSS", P(0, 10), P(40, 10));
+    Compile();
+    Settle();
+    auto corner = [this] { return Shown(view->GetGLWindow()).pixelColor(5, 5); };
     const QColor before = corner();
+    ASSERT_TRUE(LineShown(view->GetGLWindow())) << "the line is drawn";
 
     // Cancel: the choice goes nowhere.
     {
@@ -196,6 +225,7 @@ TEST_F(MapCommands, MapSettingsColourTheBackgroundOnOKAndCancelWritesNothing)
     EXPECT_NEAR(now.red(), expected.red(), 2);
     EXPECT_NEAR(now.green(), expected.green(), 2);
     EXPECT_NEAR(now.blue(), expected.blue(), 2);
+    EXPECT_TRUE(LineShown(view->GetGLWindow())) << "the map is drawn again on the new background";
     EXPECT_TRUE(boxes->Texts().empty());
 }
 

@@ -4,6 +4,7 @@
 // with pdfinfo and pdftotext, and the coordinate read-out.
 #include "mapview_env.h"
 
+#include "KvConverterDialog.h"
 #include "KvCoordDialog.h"
 #include "KvDispPolyLine.h"
 #include "KvDispPickedItem.h"
@@ -26,6 +27,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -461,6 +463,53 @@ TEST_F(BuiltMap, TheCoordinateReadOutShowsTheViewPortCorners)
     // A second Check Coordinate uses the open dialog.
     view->OnToolCheckCoord();
     EXPECT_EQ(view->GetCoordDlg(), dialog);
+}
+
+// The tool windows belong to the map's window, so a click on the map does
+// not hide them behind it; closing a read-out window by its close box or
+// Escape ends its tool as its OK does.
+TEST_F(BuiltMap, TheToolWindowsStayOverTheMapAndClosingOneEndsItsTool)
+{
+    view->OnToolCheckCoord();
+    view->OnToolCheckDist();
+    view->OnToolConverter();
+    view->OnToolNadConvert();
+    for (QWidget* tool : std::initializer_list<QWidget*>{view->GetCoordDlg(), view->GetDistDlg(),
+                                                         view->GetConverterDlg(), view->GetNadConvertDlg()}) {
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->isWindow());
+        EXPECT_EQ(tool->parentWidget(), view->window()) << tool->windowTitle().toStdString();
+    }
+    view->OnToolCheckCoord();
+    ASSERT_EQ(view->GetEventMode(), CKvDispView::EVENT_COORDINATE);
+    view->GetCoordDlg()->close(); // the close box
+    EXPECT_FALSE(view->GetCoordDlg()->isVisible());
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_NONE);
+    view->OnToolCheckDist();
+    ASSERT_EQ(view->GetEventMode(), CKvDispView::EVENT_DISTANCE);
+    view->GetDistDlg()->SendCommand(kvui::IDCANCEL); // Escape
+    EXPECT_FALSE(view->GetDistDlg()->isVisible());
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_NONE);
+    view->CloseConverters();
+}
+
+TEST_F(BuiltMap, LogImagesOpensTheQueryPageOrSaysItCannot)
+{
+    std::vector<std::string> opened;
+    bool opens = true;
+    CKvTempDoc::S_SetShellOpen([&](const std::string& target) {
+        opened.push_back(target);
+        return opens;
+    });
+    view->OnToolLogimages();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].substr(opened[0].size() - 9), "/sdb1.asp");
+    EXPECT_TRUE(boxes->Texts().empty());
+    opens = false;
+    view->OnToolLogimages();
+    CKvTempDoc::S_SetShellOpen(nullptr);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"Can't open website! Please check your browser. "});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "KvSettingsManager.h"
 
 #include <QAction>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -238,6 +239,35 @@ TEST_F(Navigation, ScrollingMovesTheZoomedWindowWithinTheMap)
     ExpectView(17, 7, 37, 17);
     EXPECT_TRUE(view->OnScrollBy(QSize(-4, -4), true));
     ExpectView(13, 3, 33, 13);
+}
+
+// The wheel moves the map as the scroll bars' arrows do, three lines a
+// notch: a line is a tenth of the visible window, 1 map unit up and down
+// and 2 sideways here.
+TEST_F(Navigation, TheWheelScrollsAZoomedMapAsTheBarsDo)
+{
+    auto wheel = [this](QPoint angle) {
+        QWidget* window = view->GetGLWindow();
+        const QPointF at(400, 200);
+        QWheelEvent event(at, window->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &event);
+        Settle();
+    };
+    wheel({0, -120});
+    ExpectView(0, 0, 40, 20); // the whole map: nothing to scroll
+    ZoomClick({400, 200});    // 10..30 x 5..15
+    ASSERT_TRUE(view->IsScrollBarEnabled(CKvScrollView::SB_VERT));
+    wheel({0, 120});
+    ExpectView(10, 8, 30, 18);
+    wheel({0, -120});
+    wheel({0, -120});
+    ExpectView(10, 2, 30, 12);
+    wheel({-120, 0});
+    ExpectView(16, 2, 36, 12);
+    for (int i = 0; i < 5; ++i)
+        wheel({0, -120});
+    ExpectView(16, 0, 36, 10); // no further than the map's edge
 }
 
 TEST_F(Navigation, ATemplatePickReturnsTheItemUnderThePixel)

@@ -132,7 +132,7 @@ TEST_F(TemplateDocument, TitleIsTheMapNameAndPathTheFolderAndName)
     doc->GetSettingsMgr()->SetMapName("Test");
     doc->UpdateTitleName();
     EXPECT_EQ(doc->GetTitle(), "Test");
-    EXPECT_EQ(doc->GetPathName(), folder + "Test");
+    EXPECT_EQ(doc->GetPathName(), install.work.string() + "/Maps/Test");
 }
 
 TEST_F(TemplateDocument, NewDocumentPicksOneInRegionState)
@@ -398,7 +398,7 @@ TEST_F(TemplateDocument, TheMapDocumentExporterGetsACleanNameAndAnEmptiedFolder)
     EXPECT_FALSE(doc->Brevane(false, L_ALL_LAYERS));
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(disptest::ReadAll(mxd / "map_param.txt"),
-              "EAST_1_2_3_X\r\n" + install.work.string() + "\\Maps\\EAST 1#2-3 X\r\n");
+              "EAST_1_2_3_X\r\n" + install.work.string() + "/Maps/EAST 1#2-3 X\r\n");
     ASSERT_TRUE(fs::is_directory(shapes));
 
     // A second export of all layers empties the folder, subfolders too; a
@@ -486,7 +486,7 @@ TEST_F(TemplateDocument, SavingAsDefaultKeepsTheMapsOwnNameAndFolder)
     settings->SetPathName(folder);
     settings->SetMapName("North");
     doc->V_SettingsSaveasdefault();
-    EXPECT_EQ(settings->GetPathName(), folder);
+    EXPECT_EQ(settings->GetPathName(), install.work.string() + "/Maps/");
     EXPECT_EQ(settings->GetMapName(), "North");
     EXPECT_TRUE(fs::exists(install.UserWork() / "Savefiles" / "Default$" / "Wells.tsf")) << "the defaults' files";
     int marked = 0, layers = 0;

@@ -1,7 +1,7 @@
 // The verification library in the editor host on a display: the spot table
 // of externVerify (regular block by its lines, irregular block from a
 // vertex, outside, load only, null slots, an unknown mode, a message too
-// long, the visible dialog's Accept and Cancel), spots checked against
+// long, the visible dialog handing nothing back), spots checked against
 // PROJ's grid (XuCommon/tests/data/la_south_cs2cs.txt), the preview bitmap
 // read by QImage, the log without the password, and Test_In_Out against
 // GEOS where installed.
@@ -170,22 +170,20 @@ TEST_F(VerifyLib, BitmapLogAndPassword)
     EXPECT_EQ(log.find(kVerifyPassword), std::string::npos);
 }
 
-// Verify, then Accept: the dialog's values come back (with the host's
-// QApplication); Cancel hands nothing back (the library makes its own).
-TEST_F(VerifyLib, VisibleAcceptAndCancel)
+// The visible dialog hands nothing back, with Accept as with Cancel (only a
+// hidden run writes the results); the message is written either way.
+TEST_F(VerifyLib, VisibleAcceptAndCancelHandNothingBack)
 {
     Call c{"100", "FNL", "1000", "FWL", "2000"};
     c.mode = "10";
-    edtest::EditorRun run = Host("KvVerify", {Command(c)}, {}, {10053, 10001}, true);
-    EXPECT_NE(run.output.find("CLICK 10001"), std::string::npos) << run.output;
-    EXPECT_EQ(run.values.at("MESSAGE"), "0") << run.output;
-    ExpectSpot(run, 2002000, 204280);
-    EXPECT_EQ(run.values.at("ZONE"), "3");
-    run = Host("KvVerify", {Command(c)}, {}, {10053, 10003}, false);
-    EXPECT_NE(run.output.find("CLICK 10003"), std::string::npos) << run.output;
-    EXPECT_EQ(run.values.at("MESSAGE"), "0");
-    EXPECT_EQ(run.values.at("SPOT"), "-1.000 -1.000");
-    EXPECT_EQ(run.values.at("ZONE"), "77");
+    for (const int button : {10001, 10003}) {
+        SCOPED_TRACE(button);
+        const edtest::EditorRun run = Host("KvVerify", {Command(c)}, {}, {10053, button}, button == 10001);
+        EXPECT_NE(run.output.find("CLICK " + std::to_string(button)), std::string::npos) << run.output;
+        EXPECT_EQ(run.values.at("MESSAGE"), "0") << run.output;
+        EXPECT_EQ(run.values.at("SPOT"), "-1.000 -1.000");
+        EXPECT_EQ(run.values.at("ZONE"), "77");
+    }
 }
 
 TEST_F(VerifyLib, InOutUnitSquareAndShortTexts)

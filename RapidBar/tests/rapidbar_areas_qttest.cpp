@@ -396,6 +396,22 @@ TEST_F(RapidBarAreas, CustomReportInputs)
     EXPECT_NE(texts[3].find("failed to open for reading"), std::string::npos);
     EXPECT_EQ(texts[4], "The custom report program Quillet could not be started.");
 
+    // a dataset longer than its slot runs nothing and leaves the slots as
+    // they were: the program would read the slot's old dataset
+    tambrin::SetProgramStarter([&](const std::vector<std::string>& argv, const std::string&) {
+        started.push_back(argv);
+        return true;
+    });
+    boxes.Clear();
+    const std::string longName = "TAMBRIN." + std::string(32, 'L'); // 40 characters
+    DoCustomRpt("TAMBRIN", "tambrin", "TEST", ("LEH:B.LEH;LEO:" + longName + ";").c_str(), 1, "and 2=2");
+    EXPECT_TRUE(started.empty());
+    EXPECT_STREQ(GetDatasetStr(0), def.c_str());
+    EXPECT_STREQ(GetNetProdQualify(), "and 1=1");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0],
+              "The dataset name " + longName + " is longer than 35 characters: the custom report was not run.");
+
     tambrin::SetProgramStarter(nullptr);
     ::setenv("PATH", oldPath.c_str(), 1);
 }

@@ -211,18 +211,18 @@ TEST(RapidBarRegistry, OldNamesMapToTheInstallation)
 {
     kvtest::TempInstall inst;
     char out[300] = "unchanged";
-    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", out), 0);
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", out, sizeof out), 0);
     EXPECT_EQ(fs::path(out), inst.home);
-    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", out), 0);
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", out, sizeof out), 0);
     EXPECT_EQ(std::string(out), inst.work.string() + "\\" + kvtest::LoginName());
     EXPECT_TRUE(fs::is_directory(inst.UserWork()));
 
     kvreg::DeleteValue(kvtest::TempInstall::KEY, "HOME_DIR");
     std::strcpy(out, "unchanged");
-    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", out), 1);
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", out, sizeof out), 1);
     EXPECT_STREQ(out, "unchanged");
     kvreg::DeleteValue(kvtest::TempInstall::KEY, "WORK_DIR");
-    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", out), 1);
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", out, sizeof out), 1);
     EXPECT_STREQ(out, "unchanged");
 }
 

@@ -79,6 +79,33 @@ TEST(RapidBarUpgrade, VersionAndSettingsFolder)
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Old Folder Missing"}));
 }
 
+// A folder longer than the caller's buffer is refused with a message and
+// the buffer left as it was; one that just fits is given whole.
+TEST(RapidBarUpgrade, FolderLongerThanTheBufferIsRefused)
+{
+    kvtest::TempInstall inst;
+    kvui::MessageCapture boxes;
+    const fs::path work = inst.root / std::string(150, 'w');
+    fs::create_directories(work);
+    kvreg::SetValue(kvtest::TempInstall::KEY, "WORK_DIR", work.string());
+    const std::string expected = work.string() + "\\" + kvtest::LoginName();
+
+    char small[64] = "unchanged";
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", small, sizeof small), 1);
+    EXPECT_STREQ(small, "unchanged");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "The folder name is too long (" + std::to_string(expected.size()) +
+                                    " characters, at most 63):\n" + expected);
+
+    boxes.Clear();
+    std::vector<char> exact(expected.size() + 1, 'x');
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", exact.data(), exact.size()), 0);
+    EXPECT_EQ(std::string(exact.data()), expected);
+    std::vector<char> shortByOne(expected.size(), 'x');
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", shortByOne.data(), shortByOne.size()), 1);
+    EXPECT_EQ(boxes.Count(), 1u);
+}
+
 TEST(RapidBarUpgrade, MessageDialogsAndShowFlag)
 {
     kvui::TestApplication();

@@ -23,6 +23,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -220,6 +222,36 @@ TEST_F(FrameRules, AboutShowsWhenTheLeaseDataWereLoaded)
                          0),
               0u)
         << text;
+}
+
+// Help, as the menu gives it: the help file and the release notes, which
+// this installation does not ship, say so; About shows its window.
+TEST_F(FrameRules, EachHelpCommandShowsAWindowOrSaysWhy)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    QMenu* help = nullptr;
+    for (QAction* menu : Frame()->menuBar()->actions())
+        if (menu->text() == "&Help")
+            help = menu->menu();
+    ASSERT_NE(help, nullptr);
+    auto item = [help](const char* text) -> QAction* {
+        for (QAction* action : help->actions())
+            if (action->text() == text)
+                return action;
+        ADD_FAILURE() << "no Help item " << text;
+        return nullptr;
+    };
+    item("&Contents")->trigger();
+    item("&Release Notes")->trigger();
+    EXPECT_EQ(m_boxes->Texts(), (std::vector<std::string>{"The help content file can not be opened.",
+                                                           "Unable to open the Release Notes file."}));
+    bool shown = false;
+    OnModal<CTambrinPCAboutDlg>([&](CTambrinPCAboutDlg& dlg) {
+        shown = dlg.isVisible();
+        dlg.SendCommand(kvui::IDOK);
+    });
+    item("&About TAMBRIN PC...")->trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(FrameRules, TheSplashGoesAtTheFirstKey)

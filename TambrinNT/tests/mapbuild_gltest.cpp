@@ -107,6 +107,27 @@ TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
     EXPECT_EQ(DrawnCounts(), built);
 }
 
+// The map folder as the user sees it: in the question before a saved map of
+// the same name is replaced, and in the recent-file list.
+TEST_F(MapBuild, TheReplaceQuestionAndTheRecentFilesNameTheFolderNatively)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    CKvSettingsManager* settings = Doc()->GetSettingsManager();
+    const std::string name = settings->GetMapName();
+    const fs::path saved = UserWork() / "Savefiles";
+    EXPECT_EQ(settings->GetPathName(), saved.string() + "/");
+    ASSERT_GE(CTambrinPCRecentFiles::Instance().Count(), 1);
+    EXPECT_EQ(CTambrinPCRecentFiles::Instance().Get(0), (saved / (name + ".map")).string());
+
+    // the same block in the next session: the saved map is not this one's
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    m_boxes->Clear();
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"A map named \"" + name + "\" is already saved in " +
+                                                         saved.string() + "/.\nDo you want to replace it?"});
+}
+
 TEST_F(MapBuild, CommandStatesAskedAtEveryPumpOfTheBuildLeaveItWhole)
 {
     // The build takes in events while it queries: the idle update of the
@@ -131,4 +152,30 @@ TEST_F(MapBuild, CommandStatesAskedAtEveryPumpOfTheBuildLeaveItWhole)
     EXPECT_GT(duringQueries, 0) << "the build took in no events while it queried";
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
     EXPECT_TRUE(Frame()->Action(ID_MAP_REBUILD)->isEnabled());
+}
+
+// "ZA" (Zoom Area) enlarges the middle 60 % of the window; Rebuild answered
+// Yes draws the whole map again at zoom index 0.
+TEST_F(MapBuild, ZoomAreaEnlargesTheMiddleAndARebuildFitsTheWholeMap)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    CTambrinPCMapView* view = Frame()->GetMapView();
+    CKvDispPoint fullLL, fullUR;
+    Doc()->GetDispMap()->GetViewPort(fullLL, fullUR);
+    const double fullWidth = fullUR.GetX() - fullLL.GetX();
+
+    Frame()->OnCommand(ID_ZOOM_PERCENT);
+    EXPECT_EQ(view->GetZoomIndex(), 1);
+    CKvDispPoint ll, ur;
+    Doc()->GetDispMap()->GetViewPort(ll, ur);
+    EXPECT_NEAR(ur.GetX() - ll.GetX(), 0.6 * fullWidth, 0.01 * fullWidth);
+    EXPECT_NEAR((ll.GetX() + ur.GetX()) / 2, (fullLL.GetX() + fullUR.GetX()) / 2, 0.01 * fullWidth);
+
+    m_boxes->Answer(KV_IDYES);
+    Frame()->OnCommand(ID_MAP_REBUILD);
+    EXPECT_EQ(view->GetZoomIndex(), 0);
+    Doc()->GetDispMap()->GetViewPort(ll, ur);
+    EXPECT_GE(ur.GetX() - ll.GetX(), fullWidth * 0.999) << "the whole map, in its widened bounds";
+    EXPECT_FALSE(view->IsScrollBarEnabled(CKvScrollView::SB_HORZ));
 }

@@ -87,10 +87,13 @@ TEST_F(Programs, MissingProgramsSaySoAndStartNothing)
     EXPECT_FALSE(StartDbManager());
     EXPECT_EQ(boxes.Texts().back(), "Can't start DB Manager! \nno-such-terminal-here is not installed.");
 
+    // the programs' places in the home folder, as native paths
     EXPECT_FALSE(StartLoadDesk());
-    EXPECT_EQ(boxes.Texts().back().rfind("Unable to open the LoadDesk application.\n", 0), 0u);
+    EXPECT_EQ(boxes.Texts().back(), "Unable to open the LoadDesk application.\n" +
+                                        (install.home / "LoadDesk" / "LoadDesk").string() + " is not installed.");
     EXPECT_FALSE(StartOrthavel());
-    EXPECT_EQ(boxes.Texts().back().rfind("Unable to open the Orthavel application.\n", 0), 0u);
+    EXPECT_EQ(boxes.Texts().back(), "Unable to open the Orthavel application.\n" +
+                                        (install.home / "LoadDesk" / "Orthavel").string() + " is not installed.");
     EXPECT_TRUE(started.empty());
 
     // installed where the installation keeps them, but failing to start
@@ -119,5 +122,5 @@ TEST_F(Programs, ConfiguredCommandsAndTheColourCharts)
     });
     OpenCgmColorChart();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(kvfs::NativePath(opened[0]), (install.home / "CGMChart").string());
+    EXPECT_EQ(opened[0], (install.home / "CGMChart").string());
 }

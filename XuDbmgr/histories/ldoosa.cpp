@@ -476,8 +476,10 @@ void Deletions(Load& l)
     const hist::Control& c = hist::ReaderControl();
     if (c.deletions.empty())
         return;
-    if (!hist::DeletionLines(c.deletions, 1, {{l.weh.hdr, "scout"}, {l.weh.hdr, "scoutcheck"}}, l.datUnit,
-                             l.delUnit))
+    // The wells are looked up in this load's history header, and the SQL
+    // deletes them from this dataset's tables, not from the Scout datasets'
+    // (wells of the same id there are other wells).
+    if (!hist::DeletionLines(c.deletions, 1, {{l.weh.hdr, l.dataset}}, l.datUnit, l.delUnit, hist::OosaSqlDeletions))
         DbError(l);
 }
 

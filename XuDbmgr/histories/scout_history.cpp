@@ -239,7 +239,7 @@ void Deletions(Load& l)
     const hist::Control& c = hist::ReaderControl();
     if (!hist::DeletionLines(c.wellDeletions, 51,
                              {{l.main.history.hdr, "scout"}, {l.check.history.hdr, detail::Lower(l.check.name)}},
-                             l.datUnit, l.delUnit))
+                             l.datUnit, l.delUnit, hist::SqlDeletions))
         DbError(l);
 }
 

@@ -470,4 +470,12 @@ std::vector<std::string> SqlDeletions(const std::string& dataset, const std::str
             "delete  " + ds + "_weh where apinum        =" + literal + ";"};
 }
 
+std::vector<std::string> OosaSqlDeletions(const std::string& dataset, const std::string& id)
+{
+    const std::string ds = detail::Lower(dataset);
+    const std::string literal = kvora::QuoteLiteral(id);
+    return {"delete  " + ds + "_well_hdr where well_id  =" + literal + ";",
+            "delete  " + ds + "_weh_hdr where well_id   =" + literal + ";"};
+}
+
 } // namespace xudbmgr::hist

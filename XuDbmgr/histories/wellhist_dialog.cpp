@@ -110,7 +110,8 @@ int Today()
 }
 
 bool DeletionLines(const std::vector<std::string>& lines, int seqFirst,
-                   const std::vector<std::pair<std::string, std::string>>& datasets, int listUnit, int sqlUnit)
+                   const std::vector<std::pair<std::string, std::string>>& datasets, int listUnit, int sqlUnit,
+                   SqlDeletionsOf sql)
 {
     for (const std::string& line : lines) {
         bool ok = true;
@@ -136,8 +137,8 @@ bool DeletionLines(const std::vector<std::string>& lines, int seqFirst,
                 continue;
             found = true;
             xforc::Write(listUnit, "(a)", RemoveLine(id.Value(), refnum, seq));
-            for (const std::string& sql : SqlDeletions(dataset, id.Value()))
-                xforc::Write(sqlUnit, "(a)", sql);
+            for (const std::string& deletion : sql(dataset, id.Value()))
+                xforc::Write(sqlUnit, "(a)", deletion);
         }
         if (!found)
             xforc::Write(listUnit, "(' *** Cannot locate well_id with this sequence number =',i6)", seq);

@@ -307,17 +307,24 @@ int ObjectExists(const std::string& name);
 bool DropTable(const std::string& owner, const std::string& name);
 // Today as yyyymmdd.
 int Today();
+// The SQL deletions of a well (its id) from a dataset's tables, the id's
+// apostrophes doubled.
+using SqlDeletionsOf = std::vector<std::string> (*)(const std::string& dataset, const std::string& id);
+
 // The deletion lines against the history headers of the datasets: the
 // deletion list and the SQL deletion list.  `datasets` pairs each history
-// header with the dataset name its SQL lines use.  False after a database
-// error.
+// header with the dataset name its SQL lines use; `sql` makes them.  False
+// after a database error.
 bool DeletionLines(const std::vector<std::string>& lines, int seqFirst,
-                   const std::vector<std::pair<std::string, std::string>>& datasets, int listUnit, int sqlUnit);
+                   const std::vector<std::pair<std::string, std::string>>& datasets, int listUnit, int sqlUnit,
+                   SqlDeletionsOf sql);
 
 // The two lines of a deletion line found in a history header and the four
-// SQL deletions of a dataset ("scout" or a check dataset), the id's
-// apostrophes doubled.
+// SQL deletions of a Scout dataset ("scout" or a check dataset).
 std::string RemoveLine(const std::string& id, int refnum, int seq);
 std::vector<std::string> SqlDeletions(const std::string& dataset, const std::string& id);
+// The SQL deletions of an OOSA dataset: its well and history headers, as
+// the load deletes a completed well.
+std::vector<std::string> OosaSqlDeletions(const std::string& dataset, const std::string& id);
 
 } // namespace xudbmgr::hist

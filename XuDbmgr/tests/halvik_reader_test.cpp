@@ -98,10 +98,17 @@ int CurrentYear()
     return local.tm_year + 1900;
 }
 
+// Lines that are no records (text, control bytes) are passed over and
+// noted for the unprocessed-record log; blank lines and the offset records
+// of no well are passed over alone.
 TEST(HalvikReader, PassesOverRecordsBeforeTheHeaderAndEndsWithMinusOne)
 {
-    const Reading none = ReadAll({"4 offset before anything", "X other", ""});
+    const Reading none = ReadAll({"4 offset before anything", "X other", "", "\x01\x02 binary"});
     EXPECT_EQ(none.statuses, (std::vector<int>{-1}));
+    ASSERT_EQ(none.notes[0].rejected.size(), 2u);
+    EXPECT_EQ(none.notes[0].rejected[0].record, "X other");
+    EXPECT_EQ(none.notes[0].rejected[0].reason, "column 1 holds no record kind (1 to 4)");
+    EXPECT_EQ(none.notes[0].rejected[1].reason, "control byte   1 in column   1");
 
     Rec second = Header("177054000100");
     second.At(1, "3");
@@ -109,6 +116,33 @@ TEST(HalvikReader, PassesOverRecordsBeforeTheHeaderAndEndsWithMinusOne)
     ASSERT_EQ(two.statuses, (std::vector<int>{0, 0, -1}));
     EXPECT_EQ(T(two.wells[0].apinum.View()), "177194000100");
     EXPECT_EQ(T(two.wells[1].apinum.View()), "177054000100");
+    ASSERT_EQ(two.notes[0].rejected.size(), 2u);
+    EXPECT_EQ(two.notes[0].rejected[0].record, "9 junk");
+    EXPECT_EQ(two.notes[0].rejected[1].record, "5 ignored");
+    EXPECT_TRUE(two.notes[1].rejected.empty());
+}
+
+// A header whose API number does not read is no well: noted, no field of it
+// decoded (no read errors), the next well read.
+TEST(HalvikReader, AHeaderWithoutAnApiNumberIsNoWell)
+{
+    const std::string garbage = "1" + std::string(275, 'X');
+    for (const std::string& record : {garbage, Header("ABCDEFGHIJKL").text}) {
+        const Reading r = ReadAll({record, Header("177054000100").text});
+        ASSERT_EQ(r.statuses, (std::vector<int>{0, -1}));
+        EXPECT_EQ(T(r.wells[0].apinum.View()), "177054000100");
+        ASSERT_EQ(r.notes[0].rejected.size(), 1u);
+        EXPECT_EQ(r.notes[0].rejected[0].reason,
+                  "the API number " + T(std::string_view(record).substr(1, 12)) + " does not read");
+        EXPECT_TRUE(r.notes[0].fieldErrors.empty());
+        EXPECT_EQ(r.console.find("INTERNAL read ERROR"), std::string::npos) << r.console;
+    }
+    // an API of an unknown area is a well; a blank one is the loader's to log
+    for (const char* api : {"AB1230000200", "            "}) {
+        const Reading kept = ReadAll({Header(api).text});
+        ASSERT_EQ(kept.wells.size(), 1u) << api;
+        EXPECT_TRUE(kept.notes[0].rejected.empty()) << api;
+    }
 }
 
 TEST(HalvikReader, BlankCompletionColumnsAreNoDate)

@@ -181,6 +181,26 @@ TEST_F(HalvikRecords, RecordsWithControlBytesAreNoWellsAndGoToTheUnprocessedLog)
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
 }
 
+// A header that is garbage behind its "1" (no API number) and text and
+// control-byte lines go to the unprocessed log and count as errors; none is
+// stored, nothing of the garbage is decoded.
+TEST_F(HalvikRecords, GarbageAndTextLinesAreNoWellsAndGoToTheUnprocessedLog)
+{
+    const std::string garbage = "1" + std::string(275, 'X');
+    const Session s = Load("JUNK", {garbage, "A line of text", std::string("\x01\x02\x03 bytes"),
+                                    RecordsHeader("177054000104", "Sound Operator").text});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Query("select well_id from JUNK_WELL_HDR"), (Rows{{"177054000104"}}));
+    const std::string unprocessed = WellLog("unprocessed", "junk");
+    EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: no Halvik record: "), 3) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "the API number XXXXXXXXXXXX does not read")) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "column 1 holds no record kind (1 to 4)")) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "control byte   1 in column   1")) << unprocessed;
+    EXPECT_FALSE(Contains(WellLog("error", "junk"), "INTERNAL read ERROR"));
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 3))) << s.output;
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
+}
+
 TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)
 {
     Rec cut = RecordsHeader("177054000103");

@@ -151,14 +151,28 @@ TEST_F(OosaLoad, TheFileLoadsWellsHistoriesAndDeletionLists)
               "0");
     // The deletion lines: the first well's sequence is found, 999999 is not.
     const std::vector<std::string> dat = FileLines(m_folder + "/oosa_00.dat");
-    ASSERT_EQ(dat.size(), 5u);
+    ASSERT_EQ(dat.size(), 4u);
     EXPECT_EQ(dat[0], " *** REMOVE well_id, refnum,seq number =" + f.apis[0] + "       1    1000");
-    EXPECT_EQ(dat[3], " *** Cannot locate well_id with this sequence number =999999");
+    EXPECT_EQ(dat[2], " *** Cannot locate well_id with this sequence number =999999");
+    // The SQL deletions are of this dataset's tables, and run they remove
+    // that well and nothing else.
     const std::vector<std::string> del = FileLines(m_folder + "/oosa_00.del");
-    ASSERT_EQ(del.size(), 9u);
-    EXPECT_EQ(del[0], "delete  scout_well_hdr where well_id  ='" + f.apis[0] + "';");
-    EXPECT_EQ(del[7], "delete  scoutcheck_weh where apinum        ='" + f.apis[0] + "';");
-    EXPECT_EQ(del[8], "commit;");
+    ASSERT_EQ(del.size(), 3u);
+    EXPECT_EQ(del[0], "delete  oosa_well_hdr where well_id  ='" + f.apis[0] + "';");
+    EXPECT_EQ(del[1], "delete  oosa_weh_hdr where well_id   ='" + f.apis[0] + "';");
+    EXPECT_EQ(del[2], "commit;");
+    {
+        kvora::Cursor c(*m_session);
+        for (const std::string& statement : {del[0], del[1]}) {
+            c.Parse(statement.substr(0, statement.size() - 1));
+            c.Execute();
+        }
+        kvora::Error e;
+        ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+    EXPECT_EQ(Count("OOSA_WELL_HDR"), 39);
+    EXPECT_EQ(Count("OOSA_WEH_HDR"), 39);
+    EXPECT_EQ(Value("select count(*) from OOSA_WELL_HDR where well_id = '" + f.apis[0] + "'"), "0");
     EXPECT_TRUE(Contains(FileLines(m_folder + "/oosa_badlocs.log").back(), "Number of wells with GOOD bottom"));
 }
 

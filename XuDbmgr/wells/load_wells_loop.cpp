@@ -103,12 +103,15 @@ const char* FormatName(int format)
 
 // A record that is no record of the format: into the exception file as it
 // is (control bytes shown as "?"), a line in the error log, one error.
-void RejectRecord(Pass& p, const std::string& record, const std::string& reason)
+// `ofFormat` false: a line of no record kind, which leaves the file
+// without records of its format.
+void RejectRecord(Pass& p, const std::string& record, const std::string& reason, bool ofFormat = true)
 {
     readers::WriteUnprocessed(p.excUnit, record, reason);
     xforc::Write(p.logUnit, kNotLoaded, reason, p.excFile);
     ++p.counters.errors;
-    ++p.recordsRejected;
+    if (ofFormat)
+        ++p.recordsRejected;
 }
 
 // What the record reader noted at its last call: rejected records, and the
@@ -117,7 +120,7 @@ void LogReaderNotes(Pass& p, int status)
 {
     const readers::ReaderNotes& notes = readers::LastReaderNotes();
     for (const readers::ReaderNotes::Rejected& r : notes.rejected)
-        RejectRecord(p, r.record, std::string("no ") + FormatName(p.format) + " record: " + r.reason);
+        RejectRecord(p, r.record, std::string("no ") + FormatName(p.format) + " record: " + r.reason, r.ofFormat);
     const std::string api = status == 0 ? Api(welldata) : std::string();
     for (const std::string& message : notes.fieldErrors) {
         xforc::Write(p.logUnit, kFieldError, message, api);

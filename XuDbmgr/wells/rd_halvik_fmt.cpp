@@ -525,14 +525,36 @@ xforc::IoStatus ReadRecord(int unit, Record& rec)
     return s;
 }
 
+// Why a header's key field does not read: an API number (columns 2-13)
+// without a single digit is none (a blank one is the loader's to report).
+std::string UnreadableKey(const Record& rec)
+{
+    const std::string_view api = Cols(rec, 2, 13);
+    if (IsBlank(api) || api.find_first_of("0123456789") != std::string_view::npos)
+        return std::string();
+    return "the API number " + std::string(api.substr(0, xforc::LenTrim(api))) + " does not read";
+}
+
 // A record of kind 1 to 4 that is no Halvik record: one holding control
-// bytes, or a header cut short before its surface position.  Such records
-// are passed over and noted rather than decoded: no value of them can be
-// trusted.
+// bytes, a header cut short before its surface position, or one whose API
+// number does not read.  Such records are passed over and noted rather than
+// decoded: no value of them can be trusted.
 bool NotHalvik(const Record& rec)
 {
-    const std::size_t needed = rec.At(1) == '4' ? 0 : kSurfaceEnd;
-    return readers::Reject(rec.View(), readers::Unsound(rec.View(), needed, "surface position"));
+    const bool header = rec.At(1) != '4';
+    std::string reason = readers::Unsound(rec.View(), header ? kSurfaceEnd : 0, "surface position");
+    if (reason.empty() && header)
+        reason = UnreadableKey(rec);
+    return readers::Reject(rec.View(), std::move(reason));
+}
+
+// A line whose first column holds no record kind: noted unless it is blank.
+void NoRecord(const Record& rec)
+{
+    if (IsBlank(rec.View()))
+        return;
+    std::string reason = readers::Unsound(rec.View(), 0, "");
+    readers::Reject(rec.View(), reason.empty() ? "column 1 holds no record kind (1 to 4)" : reason, false);
 }
 
 } // namespace
@@ -560,9 +582,12 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
             return;
         }
         const char kind = rec.At(1);
-        if (kind != '1' && kind != '2' && kind != '3')
+        // offset records of a well passed over are passed over with it
+        if (kind == '4')
             continue;
-        if (!NotHalvik(rec))
+        if (kind != '1' && kind != '2' && kind != '3')
+            NoRecord(rec);
+        else if (!NotHalvik(rec))
             break;
     }
     DecodeHeader(rec, w);
@@ -580,8 +605,8 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
             break;
         }
         if (kind != '4')
-            continue;
-        if (!NotHalvik(rec))
+            NoRecord(rec);
+        else if (!NotHalvik(rec))
             DecodeOffsets(rec, w);
     }
     HandOver(w);

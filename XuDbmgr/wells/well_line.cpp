@@ -130,11 +130,12 @@ std::string Unsound(std::string_view record, std::size_t needed, const char* wha
     return std::string();
 }
 
-bool Reject(std::string_view record, std::string reason)
+bool Reject(std::string_view record, std::string reason, bool ofFormat)
 {
     if (reason.empty())
         return false;
-    LastReaderNotes().rejected.push_back({std::string(record.substr(0, xforc::LenTrim(record))), std::move(reason)});
+    LastReaderNotes().rejected.push_back(
+        {std::string(record.substr(0, xforc::LenTrim(record))), std::move(reason), ofFormat});
     return true;
 }
 

@@ -52,6 +52,9 @@ struct ReaderNotes
     {
         std::string record;
         std::string reason;
+        // false: a line that is no record of the format at all (text), which
+        // does not make the file one of the format
+        bool ofFormat = true;
     };
     std::vector<Rejected> rejected;
     // Fields of the delivered well that did not convert: the messages.
@@ -87,8 +90,9 @@ bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors);
 // Empty for a sound record.
 std::string Unsound(std::string_view record, std::size_t needed, const char* what);
 // Notes the record as no record of its format when `reason` is not empty;
-// true when it did.
-bool Reject(std::string_view record, std::string reason);
+// true when it did.  `ofFormat` false: the line is of no record kind of the
+// format at all.
+bool Reject(std::string_view record, std::string reason, bool ofFormat = true);
 
 // Columns first..last (from 1) of a text, clipped to its length.
 std::string_view Cols(std::string_view text, int first, int last);

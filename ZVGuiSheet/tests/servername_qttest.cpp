@@ -9,6 +9,7 @@
 #include "kvtestapp.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <unistd.h>
@@ -68,10 +69,28 @@ TEST_F(ServerDlg, EmptyOrPlaceholderNamesAreRefused)
         MessageCapture messages;
         EXPECT_EQ(Run(name, false), IDCANCEL);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please enter the server name for the report"});
-        // the name was taken all the same
-        EXPECT_EQ(CKvGenericReportBuilder::S_GetServerName(), name);
+        // the name was taken all the same; the box left empty under its
+        // hint holds the hint's name
+        EXPECT_EQ(CKvGenericReportBuilder::S_GetServerName(), "Currently no server name set");
     }
     EXPECT_EQ(NameIn(install.UserWork()), "<no file>");
+}
+
+TEST_F(ServerDlg, WithoutANameTheBoxShowsTheHintAndIsEmpty)
+{
+    CZVGuiServerNameDlg dlg;
+    MessageCapture messages;
+    QTimer::singleShot(0, [&] {
+        auto* box = dlg.Item<QLineEdit>(CZVGuiServerNameDlg::IDC_SERVER_NAME);
+        EXPECT_EQ(box->text().toStdString(), "");
+        EXPECT_EQ(box->placeholderText().toStdString(), "Currently no server name set");
+        dlg.SendCommand(IDOK);
+        if (dlg.isVisible())
+            dlg.SendCommand(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please enter the server name for the report"});
+    EXPECT_EQ(CKvGenericReportBuilder::S_GetServerName(), "Currently no server name set");
 }
 
 TEST_F(ServerDlg, SavedForThisUserOrForAllUsers)

@@ -11,6 +11,7 @@
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
 #include "ZVModule.h"
+#include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <QApplication>
@@ -42,8 +43,9 @@ int main(int argc, char** argv)
     CKvMisc::SaveConnectStringToFile(false);
     printBoxes();
     if (folder.empty())
-        folder = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false) +
-                 "\\Template";
+        folder = kvfs::NativePath(kvfs::JoinPath(
+            CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false),
+            "Template"));
     std::string error;
     const bool made = leasecolormap::MakeMap(folder, error);
     printBoxes();

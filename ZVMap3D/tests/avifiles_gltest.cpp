@@ -7,6 +7,8 @@
 #include "ZV3DAVISheet.h"
 
 #include "KvSettings.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
 #include "ora_cursor.h"
 #include "ora_session.h"
 
@@ -51,6 +53,7 @@ protected:
             return;
         title = frame->GetDocument()->GetTitle();
         films = films_dir.path().toStdString() + "/";
+        view->GetAviSettings()->GetString(ZV3DAviKey("AVI_FILE_PATH"), defaultFolder);
         view->GetAviSettings()->SetString(ZV3DAviKey("AVI_FILE_PATH"), films);
         view->GetAviSettings()->SetInteger(ZV3DAviKey("AVI_ROTATE_ANGLE"), 30);
         map3dtest::FinishAviWizardAtOnce();
@@ -87,7 +90,7 @@ protected:
         return names;
     }
 
-    std::string abbreviation, title, films;
+    std::string abbreviation, title, films, defaultFolder;
     fs::path start;
     QTemporaryDir films_dir, elsewhere;
 };
@@ -106,6 +109,18 @@ TEST_F(Map3DAviFiles, SeparatorsInTheTitleBecomeUnderscoresOfOneFileInTheFolder)
     EXPECT_TRUE(view->GetAviSettings()->GetString(ZV3DAviKey("AVI_FILE_NAME"), stored));
     EXPECT_EQ(stored, expected);
     EXPECT_EQ(fs::current_path(), fs::path(elsewhere.path().toStdString()));
+}
+
+// The wizard's first folder, shown with the file name: 3DAVI in the user's
+// work folder, named natively.
+TEST_F(Map3DAviFiles, TheDefaultFolderIsTheWorkFoldersAviFolder)
+{
+    const std::string work =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    EXPECT_EQ(defaultFolder.find('\\'), std::string::npos) << defaultFolder;
+    ASSERT_FALSE(defaultFolder.empty());
+    EXPECT_EQ(defaultFolder.back(), '/');
+    EXPECT_TRUE(fs::equivalent(defaultFolder, fs::path(kvfs::NativePath(work)) / "3DAVI")) << defaultFolder;
 }
 
 TEST_F(Map3DAviFiles, NoEndingOfARecordingMovesTheCurrentFolder)

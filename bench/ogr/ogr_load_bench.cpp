@@ -201,6 +201,7 @@ void BM_Ogr2ogrCsv(benchmark::State& state)
         state.SkipWithError("ogr2ogr did not load the same rows (is gdal-bin installed?)");
         return;
     }
+    const benchratio::ChildCpu child(state);
     for (auto _ : state) {
         if (!OgrLoad(setup, csvFolder, database)) {
             state.SkipWithError("ogr2ogr failed");

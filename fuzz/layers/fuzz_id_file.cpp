@@ -3,6 +3,7 @@
 // read, written again as records and read back, gives the same list.
 #include "KvIdFile_p.h"
 #include "KvMisc.h"
+#include "../fuzz_scratch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,22 +14,12 @@
 #include <unistd.h>
 #include <vector>
 
-extern "C" int KvMessageBoxHook(const char*, const char*, unsigned)
-{
-    return 1;
-}
-
 namespace
 {
 
 const std::string& Folder()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/fuzzidsXXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return folder;
+    return fuzzscratch::Folder("/tmp/fuzzidsXXXXXX");
 }
 
 } // namespace

@@ -130,7 +130,7 @@ extern "C" int grpLoadDataset(void)
 {
     char folder[4096] = "";
     std::string work;
-    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder) != 0) {
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0) {
         grpWarning("Can't find registry key for working directory! C:\\Kvi used!");
         work = "c:\\KVI";
     } else {

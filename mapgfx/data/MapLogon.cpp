@@ -19,7 +19,7 @@ using kvora::esql::HostVar;
 char g_user[kMapLogonTextSize];
 char g_password[kMapLogonTextSize];
 char g_database[kMapLogonTextSize];
-char g_owner[kMapLogonTextSize];
+char g_owner[kMapOwnerTextSize];
 
 // The area-name result and its error latch.
 char g_areaName[61];
@@ -39,10 +39,13 @@ std::string LogonTexts(const char* user, const char* password, const char* datab
 MapBounds g_bounds;
 int g_zone = 0;
 
-// Copies a text into a logon buffer, cut to fit.
-void SetLogonText(char* buffer, const char* text)
+// Copies a text into a logon buffer, cut to fit; returns the length kept
+// plus one.
+template <std::size_t N>
+unsigned SetLogonText(char (&buffer)[N], const char* text)
 {
-    std::snprintf(buffer, kMapLogonTextSize, "%s", text ? text : "");
+    std::snprintf(buffer, N, "%s", text ? text : "");
+    return static_cast<unsigned>(std::strlen(buffer)) + 1;
 }
 
 void TrimEnd(char* text)
@@ -56,27 +59,27 @@ void TrimEnd(char* text)
 
 extern "C" {
 
-void SetOraUID(const char* user)
+unsigned SetOraUID(const char* user)
 {
-    SetLogonText(g_user, user);
+    return SetLogonText(g_user, user);
 }
 
-void SetOraPassword(const char* password)
+unsigned SetOraPassword(const char* password)
 {
-    SetLogonText(g_password, password);
+    return SetLogonText(g_password, password);
 }
 
-void SetOraDatabase(const char* database)
+unsigned SetOraDatabase(const char* database)
 {
-    SetLogonText(g_database, database);
+    return SetLogonText(g_database, database);
 }
 
-void SetOraOwner(const char* owner)
+unsigned SetOraOwner(const char* owner)
 {
     // The owner is pasted into every loader's statement: only a plain name
     // is taken, anything else leaves it empty (the loaders then fail and
     // say so).
-    SetLogonText(g_owner, owner && kvora::IsPlainIdentifier(owner) ? owner : "");
+    return SetLogonText(g_owner, owner && kvora::IsPlainIdentifier(owner) ? owner : "");
 }
 
 } // extern "C"

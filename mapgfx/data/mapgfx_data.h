@@ -12,8 +12,10 @@
 
 class CKvOciConnection;
 
-// Size of each logon text buffer (the text and its terminating NUL).
-constexpr int kMapLogonTextSize = 64;
+// Sizes of the logon text buffers (the text and its terminating NUL): user,
+// password and service 128, table owner 64.
+constexpr int kMapLogonTextSize = 128;
+constexpr int kMapOwnerTextSize = 64;
 
 // The logon texts (owned here; set through the exports).
 const char* grpGetUser();

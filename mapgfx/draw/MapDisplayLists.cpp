@@ -132,7 +132,7 @@ void AddCollected(int type, int count)
     if (!grpSetPrimitivePoints(p, &g_record.points[0][0], count))
         ReportNoMemory();
     // Polygons keep the flag too: dashed outlines (abandoned platforms).
-    grpPolyOf(p)->dashed = g_record.dashed;
+    grpPolyOf(p)->dashed = g_record.lineDashed;
 }
 
 void AddPoints(int type, std::initializer_list<std::pair<float, float>> pts)
@@ -149,7 +149,7 @@ void AddPoints(int type, std::initializer_list<std::pair<float, float>> pts)
     }
     if (!grpSetPrimitivePoints(p, xy, n))
         ReportNoMemory();
-    grpPolyOf(p)->dashed = g_record.dashed;
+    grpPolyOf(p)->dashed = g_record.lineDashed;
 }
 
 void Collect(float x, float y, int& counter)
@@ -288,12 +288,12 @@ GrpPrimitive* grpAddPrimitive(int type)
         ReportNoMemory();
         return nullptr;
     }
-    p->lineWidth = g_record.lineWidth;
+    p->lineWidth = g_record.linePenWidth;
     p->fillMode = g_record.lineFillMode;
-    p->colour = static_cast<unsigned char>(g_record.colour);
+    p->colour = static_cast<unsigned char>(g_record.lineColour);
     p->pickId = g_record.linePickId;
-    p->dim = g_record.dim;
-    p->background = g_record.background;
+    p->dim = g_record.lineDim;
+    p->background = g_record.lineBackground;
     p->prev = list->tail;
     if (list->tail)
         list->tail->next = p;
@@ -324,7 +324,13 @@ int grpAddDrawRecord()
         r.points[0][1] = r.points[r.polylinePoints - 1][1];
         r.polylinePoints = 1;
     }
-    // 3. Continuation points keep the pick id, list and fill of their start.
+    // 3. The pen of this record; continuation points keep the pick id, list
+    // and fill of their start.
+    r.lineColour = r.colour;
+    r.lineDim = r.dim;
+    r.lineBackground = r.background;
+    r.linePenWidth = r.lineWidth;
+    r.lineDashed = r.dashed;
     if (code != 8 && code != 14) {
         r.linePickId = r.pickId;
         r.lineList = r.list;

@@ -141,6 +141,12 @@ GrpPickedBlocks& grpPickedBlocks()
     return g_picked;
 }
 
+GrpPickedBlocks& grpMapBlocks()
+{
+    static GrpPickedBlocks blocks;
+    return blocks;
+}
+
 int grpDropRepeatedPick(int mapStage)
 {
     GrpPickedBlocks& p = g_picked;

@@ -287,7 +287,7 @@ const char* grpTemplateFolder()
 {
     if (g_templateFolder.empty()) {
         char home[4096] = "";
-        if (GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", home) == 0 && home[0])
+        if (GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", home, sizeof home) == 0 && home[0])
             g_templateFolder = std::string(home) + "/template";
     }
     return g_templateFolder.c_str();

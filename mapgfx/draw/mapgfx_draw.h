@@ -150,10 +150,18 @@ struct GrpDrawRecord
     float points[kMapPointBuffer][2];
     int polylinePoints;
     int polygonPoints;
-    // Attributes of the line being collected (taken from its start record).
+    // Attributes the primitives are built from, taken by each record: pick
+    // id, list and fill from the record that starts a line or polygon, the
+    // pen from every record, so collected points end with the attributes of
+    // the records that collected them, not of the record that ends them.
     int32_t linePickId;
     int32_t lineList;
     unsigned char lineFillMode;
+    short lineColour;
+    int32_t lineDim;
+    unsigned char lineBackground;
+    unsigned char linePenWidth;
+    unsigned char lineDashed;
 };
 
 GrpDrawRecord& grpDrawRecord();
@@ -336,6 +344,9 @@ struct GrpPickedBlocks
     char extension[kMapPickedMax][5];
 };
 GrpPickedBlocks& grpPickedBlocks();
+// The picked blocks the data map was last loaded for (the load resets the
+// picked list; the map's lease list report lists the leases of these).
+GrpPickedBlocks& grpMapBlocks();
 // By map stage (0 overview, 1 area map): 0 when the last pick repeated an
 // earlier one and was dropped, else 1.
 int grpDropRepeatedPick(int mapStage);

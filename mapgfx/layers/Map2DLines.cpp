@@ -283,8 +283,15 @@ void Reload2D()
     Load2DStep();
 }
 
+// Layer update: the 2-D lines are redrawn when their refresh flag is set.
+void Recolour2D()
+{
+    if (mapgfx::GuiGetLayerRedraw(25) > 0)
+        grpRedraw2DLines();
+}
+
 const MapLoadStepRegistrar g_2DStep(MapLoadStep{kMapLoadShot2D, "Getting 2D Shot Points ...", ShotPoints2DOn,
-                                                Load2DStep, grpFree2DLines, true, true, grpRedraw2DLines, Reload2D});
+                                                Load2DStep, grpFree2DLines, true, true, Recolour2D, Reload2D});
 
 } // namespace
 

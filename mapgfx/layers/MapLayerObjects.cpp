@@ -82,6 +82,16 @@ void ReleasePipelines()
     Objects().pipelines.Release();
 }
 
+// Detail update: a new pipeline dataset selection loads the pipelines again.
+void ReloadPipelines()
+{
+    const int kind = mapgfx::GuiKindIndex(21);
+    if (!PipelinesOn() || kind < 0 || !mapgfx::GuiRecords().datasets[kind].selectionChanged)
+        return;
+    Objects().pipelines.Release();
+    grpShowPipelines();
+}
+
 int PlatformsOn()
 {
     return mapgfx::GuiGetLayerOn(27) == 1;
@@ -98,11 +108,6 @@ int LoadPlatformStep()
 void ReleasePlatforms()
 {
     Objects().platforms.Release();
-}
-
-void RecolourPlatforms()
-{
-    grpSetListColour(101, mapgfx::GuiGetLayerColor(27, 0));
 }
 
 template <int Code>
@@ -169,10 +174,10 @@ const MapLoadStepRegistrar g_boundaryStep({kMapLoadFieldBoundaries, "Getting Fie
                                            LoadOutlineStep<grpLoadFieldBoundaries>, ReleaseOutline<33>, false, true,
                                            nullptr, nullptr});
 const MapLoadStepRegistrar g_pipelineStep(
-    {kMapLoadPipelines, nullptr, PipelinesOn, LoadPipelineStep, ReleasePipelines, false, false, nullptr, nullptr});
+    {kMapLoadPipelines, nullptr, PipelinesOn, LoadPipelineStep, ReleasePipelines, false, false, nullptr,
+     ReloadPipelines});
 const MapLoadStepRegistrar g_platformStep({kMapLoadPlatforms, "Getting Platform Data ...", PlatformsOn,
-                                           LoadPlatformStep, ReleasePlatforms, true, true, RecolourPlatforms,
-                                           nullptr});
+                                           LoadPlatformStep, ReleasePlatforms, true, true, nullptr, nullptr});
 
 } // namespace
 

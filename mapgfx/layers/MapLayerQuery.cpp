@@ -267,7 +267,7 @@ std::string grpLayerTraceText(const std::string& sql, const MapBinds& binds)
 bool CKvMapLayerQuery::WriteSqlFile(const std::string& sql)
 {
     char folder[4096] = "";
-    GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder);
+    GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder);
     const std::string output = kvfs::NativePath(kvfs::JoinPath(folder, "Output"));
     const std::string path = kvfs::NativePath(kvfs::JoinPath(output, m_strName + ".sql"));
     std::error_code ec;

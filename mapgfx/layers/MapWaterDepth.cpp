@@ -84,8 +84,9 @@ private:
 
     bool Crosses(int a, int b) const
     {
-        // Nodes the database had no point for are not contoured: a line
-        // would otherwise ring every hole at depth 0.
+        // Departure: nodes the database had no point for are left out, not
+        // counted as depth 0; a depth of 0 there is invented, and every
+        // contour level would ring each data hole as a false shoal.
         if (m_g.hasPoint && (!m_g.hasPoint[a] || !m_g.hasPoint[b]))
             return false;
         const double da = Depth(a), db = Depth(b);

@@ -129,10 +129,20 @@ void ReleaseWells()
     g_wellsLoaded = false;
 }
 
+// Layer update: the wells when their refresh flag is set, each marker
+// kind when its colours changed.
 void RecolourWells()
 {
-    for (int i = 0; i < g_wellSets.count; ++i)
-        grpRecolourWellDataset(i);
+    if (mapgfx::GuiGetLayerRedraw(11) > 0) {
+        grpRefreshWellDatasets();
+        for (int i = 0; i < g_wellSets.count; ++i)
+            grpRecolourWellDataset(i);
+    }
+    const std::pair<int, int> markers[] = {{11, 22}, {12, 23}, {13, 24}};
+    for (const auto& [kind, code] : markers)
+        if (mapgfx::GuiGetLayerRedraw(code) > 0)
+            if (CKvDataDetails* m = grpWellMarkers(kind))
+                m->V_Draw();
 }
 
 const MapLoadStepRegistrar g_wellStep({kMapLoadWells, "Getting Wells ...", WellsOn, LoadWellStep, ReleaseWells, true,
@@ -740,6 +750,8 @@ void grpRedrawWells()
 void grpRecolourWellDataset(int datasetIndex)
 {
     grpRefreshWellDatasets();
-    for (int l = 220; l <= 230; ++l)
+    // Lists 220-227 only, not 220-230: the log, tops and velocity markers
+    // (228-230) have colours of their own, redrawn when those change.
+    for (int l = 220; l <= 227; ++l)
         grpRecolourByKey(l, datasetIndex, grpWellDatasetColour(datasetIndex));
 }

@@ -339,7 +339,7 @@ bool GuiReadDatasetFile(const std::string& path)
 std::string GuiWorkFolder()
 {
     char folder[4096] = "";
-    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder) != 0)
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0)
         return std::string();
     return folder;
 }

@@ -33,7 +33,7 @@ const char* const kApplication = "TAMBRIN REPORT";
 std::string HomeFolderOf()
 {
     char folder[4096] = "";
-    if (GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", folder) != 0)
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "HOME_DIR", folder, sizeof folder) != 0)
         return std::string();
     return folder;
 }

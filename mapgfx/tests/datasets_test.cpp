@@ -28,7 +28,7 @@ using mapdemo::Backend;
 std::string DatasetsPath()
 {
     char folder[4096] = "";
-    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder), 0);
+    EXPECT_EQ(GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder), 0);
     EXPECT_EQ(std::string(folder).rfind(mapdemo::WorkFolder(), 0), 0u) << folder;
     return kvfs::NativePath(kvfs::JoinPath(folder, "settings\\dataset.itx"));
 }

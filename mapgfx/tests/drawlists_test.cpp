@@ -217,16 +217,61 @@ TEST_F(DrawLists, PolygonsNeedTwoPointsAndContinuationKeepsTheStartAttributes)
     r.pickId = 99; // points of the polygon keep id 7 and list 500
     r.list = 3;
     r.colour = 5;
+    r.dim = 1;
+    r.lineWidth = 3;
+    r.dashed = 1;
+    r.background = 0;
     Add(8, 2, 1);
     Add(8, 2, 2);
+    // The record that ends the polygon has another pen: the polygon keeps
+    // the pen of the records that collected its points.
+    r.colour = 2;
+    r.dim = 0;
+    r.lineWidth = 1;
+    r.dashed = 0;
+    r.background = 1;
     Add(20);
     const auto items = Items();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(grpPolyOf(items[0])->count, 3);
     EXPECT_EQ(items[0]->pickId, 7);
-    // The colour is taken from the record that ended the polygon.
     EXPECT_EQ(items[0]->colour, 5);
+    EXPECT_EQ(items[0]->dim, 1);
+    EXPECT_EQ(items[0]->lineWidth, 3);
+    EXPECT_EQ(items[0]->background, 0);
+    EXPECT_EQ(grpPolyOf(items[0])->dashed, 1);
     EXPECT_EQ(grpDisplayList(3)->head, nullptr);
+}
+
+TEST_F(DrawLists, EachCollectedFigureKeepsItsOwnPen)
+{
+    // Two dashed/solid polygons and two polylines in a row, each ended by the
+    // next one's start record: none takes the pen of the record after it.
+    GrpDrawRecord& r = grpDrawRecord();
+    struct Figure
+    {
+        int start, point, colour, dashed, width;
+    };
+    const Figure figures[] = {{7, 8, 3, 1, 2}, {7, 8, 5, 0, 1}, {13, 14, 6, 1, 4}, {13, 14, 1, 0, 1}};
+    for (const Figure& f : figures) {
+        r.colour = static_cast<short>(f.colour);
+        r.dashed = static_cast<unsigned char>(f.dashed);
+        r.lineWidth = static_cast<unsigned char>(f.width);
+        Add(f.start, 0, 0);
+        Add(f.point, 1, 0);
+        Add(f.point, 1, 1);
+    }
+    r.colour = 7;
+    r.dashed = 0;
+    r.lineWidth = 1;
+    Add(20);
+    const auto items = Items();
+    ASSERT_EQ(items.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(items[i]->colour, figures[i].colour) << i;
+        EXPECT_EQ(grpPolyOf(items[i])->dashed, figures[i].dashed) << i;
+        EXPECT_EQ(items[i]->lineWidth, figures[i].width) << i;
+    }
 }
 
 TEST_F(DrawLists, TemplateTransformAndArcAngles)

@@ -52,7 +52,7 @@ void OnlyLeaseBlocksOn()
 std::string OutputFolder()
 {
     char work[4096] = "";
-    GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", work);
+    GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", work, sizeof work);
     std::string path = work;
     for (char& c : path)
         if (c == '\\')

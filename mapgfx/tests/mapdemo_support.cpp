@@ -75,6 +75,13 @@ bool Use(Backend backend, std::string& why)
         }
         s.root = pattern;
         fs::create_directories(s.root / "work");
+        // a suite that never reaches its tear-down (a test that uses the
+        // database outside the fixture) still leaves nothing behind
+        static const bool removedAtExit = std::atexit([] {
+            if (!Get().root.empty())
+                CleanUp();
+        }) == 0;
+        (void)removedAtExit;
     }
     const int i = backend == Backend::Server ? 1 : 0;
     if (backend == Backend::Server && Env("TAMBRIN_PG_HOST").empty()) {

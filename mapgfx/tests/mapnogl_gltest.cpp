@@ -52,35 +52,43 @@ private:
     std::optional<std::string> m_old;
 };
 
+// The child ends without destructors (no display to tear down), its demo
+// database removed first.
+[[noreturn]] void Leave(int code)
+{
+    mapdemo::CleanUp();
+    std::_Exit(code);
+}
+
 // In the child: two entries in a row, each refused with the box, the
 // window gone after each; exit 0 when all held, else the step that failed.
 [[noreturn]] void RunWithoutOpenGL()
 {
     if (QCoreApplication::instance()) {
         std::fprintf(stderr, "the application was made before the display was set\n");
-        std::_Exit(10);
+        Leave(10);
     }
     kvui::TestApplication();
     kvui::MessageCapture boxes;
     const auto run = reinterpret_cast<NoGlMapgfxExport>(dlsym(RTLD_DEFAULT, "mapgfx"));
     if (!run)
-        std::_Exit(11);
+        Leave(11);
     const std::string password = mapdemo::PasswordOf("TAMBRIN");
     for (int call = 0; call < 2; ++call) {
         if (run("TAMBRIN", password.c_str(), "DEMO", kMapModeQuick, "20260101", "TAMBRIN") != nullptr)
-            std::_Exit(20 + call);
+            Leave(20 + call);
         if (grpWindow() != nullptr || grpMainWindow() != nullptr)
-            std::_Exit(30 + call);
+            Leave(30 + call);
     }
     const auto messages = boxes.Messages();
     if (messages.size() != 2)
-        std::_Exit(40 + static_cast<int>(messages.size() > 9 ? 9 : messages.size()));
+        Leave(40 + static_cast<int>(messages.size() > 9 ? 9 : messages.size()));
     for (const kvui::MessageRecord& m : messages) {
         std::fprintf(stderr, "box: %s: %s\n", m.caption.c_str(), m.text.c_str());
         if (m.caption != "Create OpenGL Rendering Context" || m.text.find("OpenGL") == std::string::npos)
-            std::_Exit(50);
+            Leave(50);
     }
-    std::_Exit(0);
+    Leave(0);
 }
 
 class MapNoOpenGL : public mapdemo::BackendTest

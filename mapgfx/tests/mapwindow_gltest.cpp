@@ -4,6 +4,7 @@
 // and pan, and the block selection's quota and menus.
 #include "layers_support.h"
 #include "mapdemo_support.h"
+#include "mapwin_support.h"
 #include "MapMenus_p.h"
 #include "MapWindow_p.h"
 
@@ -47,81 +48,6 @@ using WinMapgfxExport = const char* (*)(const char*, const char*, const char*, i
 using WinLeaseBlkExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*,
                                           const char*);
 template <class F> F WinExport(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name)); }
-
-void WinSpin(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-// Runs `script` once the window's map area has its OpenGL context.
-void WinWhenShown(std::function<void()> script)
-{
-    QTimer::singleShot(0, [script] {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 5000 && !(grpGLWidget() && grpGLWidget()->context() && grpGLWidget()->isVisible()))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        WinSpin(100);
-        script();
-        // A script stopped by a failed assertion still ends the run.
-        if (CMapWindow* w = grpWindow())
-            w->close();
-    });
-}
-
-void WinMouse(QEvent::Type type, Qt::MouseButton button, QPoint at)
-{
-    CKvGLWidget* gl = grpGLWidget();
-    ASSERT_NE(gl, nullptr);
-    const Qt::MouseButtons buttons = type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(at), gl->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(gl, &e);
-}
-
-void WinClick(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    WinMouse(QEvent::MouseButtonPress, button, at);
-}
-
-// The pixel of a world point on the map area.
-QPoint WinPixel(double x, double y)
-{
-    const MapExtent e = grpCurrentExtent();
-    const CKvGLWidget* gl = grpGLWidget();
-    return QPoint(static_cast<int>((x - e.xmin) / (e.xmax - e.xmin) * gl->width()),
-                  gl->height() - static_cast<int>((y - e.ymin) / (e.ymax - e.ymin) * gl->height()));
-}
-
-// A pixel where a pick finds `id`: searched around the text of that id in
-// `list` (its glyphs start at the anchor moved by the alignment).
-QPoint WinFindPick(int list, int id)
-{
-    for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next) {
-        if (p->pickId != id || p->type != kPrimText)
-            continue;
-        const GrpTextGeom* t = grpTextOf(p);
-        const QPoint anchor = WinPixel(t->x, t->y);
-        for (int r = 0; r <= 40; r += 2)
-            for (int dx = -r; dx <= r; dx += 2)
-                for (int dy : {-r, r})
-                    for (const QPoint& c : {anchor + QPoint(dx, dy), anchor + QPoint(dy, dx)})
-                        if (grpPickAt(c.x(), c.y()) == id)
-                            return c;
-    }
-    return QPoint(-1, -1);
-}
-
-// The pick id of a label in the overview (the area names).
-int WinLabelId(const char* label)
-{
-    for (int id = 1; id < 400; ++id)
-        if (std::string(grpGetPickLabel(id)) == label)
-            return id;
-    return 0;
-}
 
 // A layer step the redraw test turns on: it fills the map extent in red on
 // list 700 when asked to, else it adds nothing.
@@ -353,40 +279,6 @@ TEST_P(MapWindowGL, NothingUnderTheClickIsReported)
     ASSERT_NE(Run(kMapModeBlock), nullptr);
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Texts()[0], "Nothing selected, try again.");
-}
-
-// The block dialog's "Select from Map" runs the window in mode 1 and takes
-// the picked block into its selection.
-TEST_P(MapWindowGL, BlockDialogSelectFromMapReachesTheWindow)
-{
-    CKvDbInfo logon("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
-    BlkExtSelection selection;
-    CKvGuiBlkExtDlg dlg;
-    dlg.SetSqlStatement("unused");
-    dlg.SetFieldString("areaname");
-    dlg.SetTableName("TAMBRIN.GULF_MEXICO_CONNAM2");
-    dlg.SetType(selection, "TAMBRIN");
-    std::string block;
-    int mode = 0;
-    QTimer::singleShot(0, [&] {
-        WinWhenShown([&] {
-            mode = grpWindowMode();
-            const QPoint at = WinFindPick(1, WinLabelId("17709"));
-            ASSERT_GE(at.x(), 0);
-            WinClick(at);
-            block = grpGetPickLabel(1);
-            const QPoint b = WinFindPick(1, 1);
-            ASSERT_GE(b.x(), 0);
-            WinClick(b);
-        });
-        dlg.Item<QAbstractButton>(CKvGuiBlkExtDlg::IDC_IMPORTMAP)->click();
-        dlg.Item<QAbstractButton>(kvui::IDOK)->click();
-    });
-    dlg.DoModal();
-    EXPECT_EQ(mode, kMapModeBlock);
-    ASSERT_FALSE(block.empty());
-    EXPECT_EQ(selection.first, std::vector<std::string>{"EUGENE ISLAND"});
-    EXPECT_EQ(selection.second, std::vector<std::string>{block});
 }
 
 // "3D View" without a running viewer starts it with an argument list; the

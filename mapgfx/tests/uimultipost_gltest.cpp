@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <set>
 
 using mapdemo::Backend;
 using namespace mapgfx;
@@ -184,6 +186,65 @@ TEST_P(UiMultiPostGL, ACancelledPostLeavesNothingBehind)
     EXPECT_EQ(count, 0);
     EXPECT_EQ(polygons, 0) << "the cancelled post's outlines are gone";
     EXPECT_FALSE(keys) << "its lease numbers are not kept as drawn";
+}
+
+// Two posts in two colours: each lease is filled in its post's colour and
+// its kind-1 outline too (kind 2 outlines in 0), none in the colour of the
+// record after it.  Zoomed in, the lease-block layer holds the blocks of
+// the view's box.
+TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
+{
+    ASSERT_GE(leases.size(), 4u);
+    std::set<int> fills, outlines;
+    int blocks = -1;
+    double box[4] = {0, 0, 0, 0};
+    // Irregular leases (kind 2) for the second post.
+    const mapdemo::Rows irregular = mapdemo::Query(
+        "select min(l.lenum) from TAMBRIN.GULF_MEXICO_LEH l, TAMBRIN.GULF_MEXICO_LEL p where l.refnum = p.refnum "
+        "and l.leflag >= 4 group by l.areacode, l.lbnum order by 1");
+    ASSERT_GE(irregular.size(), 2u);
+    UiPostWhenIdle([&] {
+        std::string sql = std::string(kUiPostQuery).replace(std::string(kUiPostQuery).find("l.leflag < 4"), 12,
+                                                            "l.leflag >= 4");
+        const std::vector<std::string> numbers = {irregular[0][0], irregular[1][0]};
+        sql += "'" + numbers[0] + "','" + numbers[1] + "') order by 1, 2, 3";
+        DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
+                            sql.c_str(), 2, 6, "Second post", &numbers, false);
+        for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
+            if (p->type == kPrimPolygon)
+                (p->fillMode ? fills : outlines).insert(p->colour);
+        // Zoom to a tenth of the world's width around the first lease.
+        const GrpPrimitive* first = grpDisplayList(51)->head;
+        ASSERT_NE(first, nullptr);
+        const GrpPolyGeom* g = grpPolyOf(first);
+        ASSERT_GT(g->count, 0);
+        const float cx = g->points[0], cy = g->points[1];
+        MapWindowState& s = grpState();
+        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
+        s.level = 1;
+        grpSetView();
+        grpWindowHooks().zoomExtras();
+        grpGetMapExtent(&box[0], &box[1], &box[2], &box[3]);
+        std::set<int> ids;
+        for (const GrpPrimitive* p = grpDisplayList(110)->head; p; p = p->next)
+            ids.insert(p->pickId);
+        blocks = static_cast<int>(ids.size());
+        grpMainWindow()->close();
+    });
+    Post({leases[0], leases[1]}, 5, "First post");
+    EXPECT_EQ(fills, (std::set<int>{2, 5}));
+    EXPECT_EQ(outlines.count(7), 0u) << "an outline took the colour of the label after it";
+    for (int c : outlines)
+        EXPECT_TRUE(c == 2 || c == 5 || c == 0) << c;
+    char sql[400];
+    std::snprintf(sql, sizeof sql,
+                  "select count(distinct refnum) from TAMBRIN.GULF_MEXICO_LBV where lat <= %.10f and lat >= %.10f "
+                  "and lon <= %.10f and lon >= %.10f",
+                  box[2], box[0], box[3], box[1]);
+    const mapdemo::Rows rows = mapdemo::Query(sql);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GT(std::stoi(rows[0][0]), 0) << sql << " blocks " << blocks;
+    EXPECT_EQ(blocks, std::stoi(rows[0][0])) << sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),

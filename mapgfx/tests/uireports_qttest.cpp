@@ -104,7 +104,7 @@ protected:
 TEST_F(UiReportsPlain, EveryClauseParsesAsOracle)
 {
     grpSetMapBounds({27.5, 28.25, -91.5, -90.0});
-    GrpPickedBlocks& picked = grpPickedBlocks();
+    GrpPickedBlocks& picked = grpMapBlocks();
     picked.count = 2;
     std::strcpy(picked.areaCode[0], "EI");
     std::strcpy(picked.blockNumber[0], "300");
@@ -143,7 +143,7 @@ TEST_P(UiReportsDb, ClausesSelectWhatHandQueriesSelect)
         "select areacode, lbnum, nvl(lbext, ' ') from TAMBRIN.GULF_MEXICO_LEH group by areacode, lbnum, lbext "
         "order by count(*) desc, areacode, lbnum");
     ASSERT_GE(blocks.size(), 3u);
-    GrpPickedBlocks& picked = grpPickedBlocks();
+    GrpPickedBlocks& picked = grpMapBlocks();
     picked.count = 3;
     std::string hand;
     for (int i = 0; i < 3; ++i) {

@@ -562,7 +562,7 @@ std::string grpChooseCgmFile(QWidget* owner, const GuiCgmSettings& settings)
 {
     char work[4096] = "";
     std::string folder;
-    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", work) != 0) {
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", work, sizeof work) != 0) {
         WarningBox("Can't find registry key working dirctory! c:\\Kvi used.");
         folder = "C:\\KVI";
     } else {

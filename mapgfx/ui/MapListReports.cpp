@@ -156,7 +156,9 @@ std::string LeaseClause(int kind, int mode, const std::string& area, const std::
 {
     std::string c;
     if (mode == kModeMap) {
-        const GrpPickedBlocks& p = grpPickedBlocks();
+        // The blocks the map was loaded for: the picked list itself is
+        // reset after every load.
+        const GrpPickedBlocks& p = grpMapBlocks();
         c = "(STCODE,LBNUM,NVL(LBEXT,' ')) IN (";
         for (int i = 0; i < std::clamp(p.count, 0, kMapPickedMax); ++i) {
             const char ext = p.extension[i][0] ? p.extension[i][0] : ' ';
@@ -299,6 +301,10 @@ void Open(int mode, int kind, const std::string& area, const std::string& block,
     const int row = RowOf(kind);
     if (row < 0) {
         RunTimeError("rptListRpt", 395);
+        return;
+    }
+    if (mode == kModeMap && kind >= 2 && kind <= 7 && grpMapBlocks().count <= 0) {
+        grpWarning("The map was not loaded for picked lease blocks: there is no lease list for it.");
         return;
     }
     std::string key;

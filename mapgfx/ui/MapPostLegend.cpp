@@ -5,6 +5,7 @@
 #include "mapgfx_settings.h"
 #include "mapgfx_window.h"
 
+#include "KvUtilLLdrv.h"
 #include "gdrv.h"
 
 #include <algorithm>
@@ -166,14 +167,22 @@ void getLeaseBlocks(int force)
                 const float cx[4] = {e.xmin, e.xmax, e.xmax, e.xmin}, cy[4] = {e.ymin, e.ymin, e.ymax, e.ymax};
                 for (int i = 0; i < 4; ++i) {
                     const GrpPointF p = grpWorldToData(cx[i], cy[i], t);
-                    double lat = 0, lon = 0, x = p.x, y = p.y;
-                    LLDRV_NEW(&lat, &lon, &x, &y, 115, 2, 1, 0, 1, 100.0f, 0, 0);
+                    // Grid feet in, degrees out, as the posts' own conversion.
+                    double lat = 0, lon = 0;
+                    CKvUtilLLdrv::XYdrv(p.x, p.y, &lat, &lon, 115, 0, 1, 100.0f, 0, 0);
                     latMin = std::min(latMin, lat);
                     latMax = std::max(latMax, lat);
                     lonMin = std::min(lonMin, lon);
                     lonMax = std::max(lonMax, lon);
                 }
+                // The view's box is the map bounds the block loader queries.
                 grpSetMapExtent(latMin, lonMin, latMax, lonMax);
+                MapBounds bounds;
+                bounds.minLat = latMin;
+                bounds.maxLat = latMax;
+                bounds.minLon = lonMin;
+                bounds.maxLon = lonMax;
+                grpSetMapBounds(bounds);
                 grpSetMapZone(115);
                 if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase())) {
                     grpCloseStatus();

@@ -8,6 +8,7 @@
 
 #include "RptConfig.h"
 #include "kvcontrols.h"
+#include "kvfs.h"
 #include "kvmessagebox.h"
 #include "kvpropsheet.h"
 
@@ -48,7 +49,7 @@ struct SheetShared
 
 SheetShared g_sheet;
 SheetHost* g_host = nullptr;
-std::string g_optionLibrary = "RptConfig";
+std::string g_optionLibrary = kvfs::ModuleFile("RptConfig");
 int g_wellLogChanged = 0;
 
 bool LeaseBlockMap()

@@ -52,7 +52,8 @@ bool CompareLayerColours(const GuiLayerSettings& before, bool leaseBlockMap);
 // The well-log selection changed on the Datasets page (read by the wells).
 int& SheetWellLogChanged();
 
-// The library the report option dialogs come from (loaded on each use).
+// The library the report option dialogs come from (loaded on each use; by
+// default libRptConfig.so beside this library).
 void SetOptionDialogLibrary(const std::string& name);
 
 // Control ids the tests drive.

@@ -151,6 +151,11 @@ void grpApplyLayerSwitches()
         grpSetListOn(labels[i], wells && flag ? 1 : 0);
     }
     grpSetListOn(299, on(16));
+    // The lease lists 1000-1015 by the lease settings.
+    if (grpEntryKind() == kMapEntryLeaseBlk)
+        grpApplyLeaseLabelSettingsNoLessee();
+    else
+        grpApplyLeaseLabelSettings();
     grpSetListOn(110, on(4));
     grpSetListOn(111, on(4));
     const int pipelines = on(21);
@@ -338,6 +343,14 @@ int grpLoadMap(int useZone, int zone)
     double lat = 0, lon = 0, h = 0, w = 0;
     if (!grpPickedBlocksExtent(&lat, &lon, &h, &w))
         return 0;
+    {
+        // The blocks the extent was made of, kept past the reset of the
+        // picked list that follows the load.
+        const MapWindowState& s = grpState();
+        GrpPickedBlocks& kept = grpMapBlocks();
+        kept = grpPickedBlocks();
+        kept.count = s.pickOne ? 1 : s.pickMultiple ? std::clamp(kept.count, 0, kMapMaxPicks) : 0;
+    }
     if (useZone)
         grpSetMapZone(zone);
     if (w > 0.0 && h / w >= 0.650759)

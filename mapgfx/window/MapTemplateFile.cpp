@@ -86,6 +86,19 @@ short grpMapTemplateColour(short colour)
     return static_cast<short>(colour - 8);
 }
 
+// Departure: the character code of a letter is no fill mode or width (the
+// files' "f" would fill opaquely and "A" draw 65 pixels wide); the letters
+// are read as the template format defines them.
+unsigned char grpTemplateFillMode(unsigned char fill)
+{
+    return fill == 't' || fill == 'T' ? 2 : 0;
+}
+
+unsigned char grpTemplateLineWidth(unsigned char width)
+{
+    return width >= '1' && width <= '9' ? static_cast<unsigned char>(width - '0') : 1;
+}
+
 void grpParseTemplateData(int code, const char* line, MapTemplateRecord& r)
 {
     float ignored[3] = {0, 0, 0};

@@ -31,6 +31,13 @@ struct MapTemplateRecord
 // 5 to 1, 6 to 5, 7 to 6, 8 to 0, any other n to n - 8.
 short grpMapTemplateColour(short colour);
 
+// The fill and line-width characters of a data line as the drawing record
+// takes them.  The template files write letters: "t" or "T" fills (opaque),
+// any other letter draws the outline only; a digit 1-9 is a width in
+// pixels, a letter width 1 (the letters name no width).
+unsigned char grpTemplateFillMode(unsigned char fill);
+unsigned char grpTemplateLineWidth(unsigned char width);
+
 // Reads the data line of `code` into `r` (codes above 23 read nothing).
 void grpParseTemplateData(int code, const char* line, MapTemplateRecord& r);
 

@@ -43,7 +43,7 @@ void AddTemplateRecord(const MapTemplateRecord& t)
         d.y1 = t.y[0];
     }
     if (pen) {
-        d.lineWidth = t.lineWidth;
+        d.lineWidth = grpTemplateLineWidth(t.lineWidth);
         d.dashed = t.dashed;
         d.colour = grpMapTemplateColour(t.colour);
         d.x2 = t.x[1], d.x3 = t.x[2], d.x4 = t.x[3];
@@ -53,7 +53,7 @@ void AddTemplateRecord(const MapTemplateRecord& t)
         d.a2 = t.a2;
     }
     if (fill)
-        d.fillMode = t.fill;
+        d.fillMode = grpTemplateFillMode(t.fill);
     if (text) {
         d.colour = grpMapTemplateColour(t.colour);
         d.horizontal = t.hAlign;

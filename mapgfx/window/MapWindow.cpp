@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 #include <GL/gl.h>
 #include <xcb/xcb.h>
@@ -148,7 +149,7 @@ void RunTimeError(int line)
 std::string RegistryText(const char* key, const char* value)
 {
     char buffer[4096] = "";
-    if (GrpGetRegistryKey(key, value, buffer) != 0 || !buffer[0])
+    if (GrpGetRegistryKey(key, value, buffer, sizeof buffer) != 0 || !buffer[0])
         return {};
     return buffer;
 }
@@ -1258,6 +1259,14 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
         PlaceWindow(window, x, y, mapW, mapH);
     window->move(std::max(0, x), std::max(0, y));
     window->SizeToMap(mapW, mapH);
+    // Called from a modal dialog (the block dialog's "Select from Map"), the
+    // window is modal over it: else the dialog's modality blocks its input.
+    if (QWidget* caller = QApplication::activeModalWidget()) {
+        window->setWindowModality(Qt::ApplicationModal);
+        window->winId();
+        if (window->windowHandle() && caller->window()->windowHandle())
+            window->windowHandle()->setTransientParent(caller->window()->windowHandle());
+    }
     window->show();
     KeepContentsWhenCovered(window);
     // The OpenGL context exists once the map area is shown.

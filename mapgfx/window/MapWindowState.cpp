@@ -1,6 +1,7 @@
 // The window's process-wide state: modes, stage, zoom levels, transform,
 // picked items, the result text and the hooks.
 #include "MapWindowState_p.h"
+#include "mapgfx_layers.h"
 
 #include "RapidBar.h"
 #include "mapgfx_settings.h"
@@ -114,19 +115,13 @@ const char* grpAreaNameOrNA(char* code)
 {
     if (grpWindowHooks().areaNameForCode)
         return grpWindowHooks().areaNameForCode(code);
-    // Without the built-in table the database names the area (the area
-    // map makes no logon of its own).
-    static bool connected = false;
-    if (!connected)
-        connected = OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()) == 1;
-    const char* name = grpGetAreaName(code);
-    if (!name || !*name || std::strcmp(name, "NOT FOUND") == 0 || std::strcmp(name, "Error") == 0)
-        return "N/A";
-    return name;
+    return grpAreaNameForCode(code);
 }
 
 void grpAddRelatedAreas(const char* code)
 {
     if (grpWindowHooks().addRelatedAreaCodes)
         grpWindowHooks().addRelatedAreaCodes(code);
+    else
+        grpAddRelatedAreaCodes(code);
 }

@@ -267,8 +267,8 @@ struct MapWindowHooks
     void (*endMultiPost)() = nullptr;                       // "Clear"
     void (*zoomExtras)() = nullptr;                          // entry kind 2 after a view change
     void (*postLegend)() = nullptr;
-    // Area names and related areas of the built-in tables (layers/); unset,
-    // the area name comes from the database and no related area is added.
+    // Area names and related areas; unset (the product), the built-in
+    // tables of layers/ answer.  Tests put their own in.
     const char* (*areaNameForCode)(const char* code) = nullptr;
     void (*addRelatedAreaCodes)(const char* code) = nullptr;
 };

@@ -1,8 +1,12 @@
 #include "kvfs.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <dlfcn.h>
+#include <filesystem>
+#include <link.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -106,6 +110,41 @@ std::string JoinPath(std::string_view folder, std::string_view relative)
     if (f.back() != '/' && f.back() != '\\')
         f += '/';
     return f + r;
+}
+
+namespace {
+
+// The file of the module holding this library's copy; empty when unknown.
+std::filesystem::path ThisModule()
+{
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (::dladdr1(reinterpret_cast<void*>(&ThisModule), &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0)
+        return {};
+    std::error_code error;
+    // the program itself has no name in the loader's list (dladdr gives
+    // argv[0], which may be relative or found on PATH)
+    if (!map || !map->l_name || !*map->l_name)
+        return std::filesystem::read_symlink("/proc/self/exe", error);
+    std::filesystem::path file = std::filesystem::absolute(map->l_name, error);
+    return error ? std::filesystem::path() : file;
+}
+
+} // namespace
+
+std::string ModuleFile(std::string_view name)
+{
+    const std::string file = "lib" + std::string(name) + ".so";
+    const std::filesystem::path self = ThisModule();
+    if (self.empty())
+        return file;
+    std::error_code error;
+    for (const std::filesystem::path& folder : {self.parent_path(), self.parent_path().parent_path() / "lib"}) {
+        const std::filesystem::path candidate = (folder / file).lexically_normal();
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate.string();
+    }
+    return file;
 }
 
 bool SeekTo(FILE* file, long offset)
@@ -290,6 +329,81 @@ bool ReadFile(const std::string& path, std::string& out)
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+}
+
+namespace {
+
+int SystemNoReplaceRename(const char* from, const char* to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+NoReplaceRename g_noReplaceRename = SystemNoReplaceRename;
+
+// The target made with O_EXCL, so that a name taken meanwhile is not
+// overwritten; a part-copied target is removed.
+int CopyToNewFile(const std::string& from, const std::string& to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    struct stat st;
+    const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0) {
+        const int saved = errno;
+        ::close(in);
+        return saved;
+    }
+    int error = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n && !error;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno != EINTR)
+                error = errno;
+            else if (w > 0)
+                done += w;
+        }
+        if (error)
+            break;
+    }
+    if (!error && ::fsync(out) != 0)
+        error = errno;
+    if (::close(out) != 0 && !error)
+        error = errno;
+    ::close(in);
+    if (error) {
+        ::unlink(to.c_str());
+        return error;
+    }
+    ::unlink(from.c_str());
+    return 0;
+}
+
+} // namespace
+
+int MoveNoReplace(const std::string& from, const std::string& to)
+{
+    if (g_noReplaceRename(from.c_str(), to.c_str()) == 0)
+        return 0;
+    const int error = errno;
+    // the file system cannot rename without replacing
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
+        return CopyToNewFile(from, to);
+    return error;
+}
+
+void SetNoReplaceRename(NoReplaceRename rename)
+{
+    g_noReplaceRename = rename ? rename : SystemNoReplaceRename;
 }
 
 } // namespace kvfs

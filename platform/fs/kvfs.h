@@ -20,6 +20,14 @@ std::string NativePath(std::string_view path);
 // Joins a folder and a relative path written with either separator.
 std::string JoinPath(std::string_view folder, std::string_view relative);
 
+// The file of the library lib<name>.so that a program or library loads by
+// name at run time: beside the module (program or shared library) that
+// makes the call, else in that module's ../lib (a program in bin/ loading a
+// library of lib/), else the bare file name, left to the loader's search.
+// This library is linked into each module with its symbols hidden, so the
+// module that holds this function is the caller's.
+std::string ModuleFile(std::string_view name);
+
 // Places a stream at `offset`, true on success.  A stream already there
 // (records read in file order) is not sought: a seek costs system calls
 // even inside stdio's buffer.
@@ -108,5 +116,15 @@ bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::str
 
 // Whole file into a string; false when it cannot be opened or read.
 bool ReadFile(const std::string& path, std::string& out);
+
+// Moves a file to a name that must not exist yet, never replacing one:
+// renameat2(RENAME_NOREPLACE), or, on file systems without it, an exclusive
+// create of the target, a copy and the source's removal.  0 on success,
+// else the errno (EEXIST when the target exists; the source is kept).
+int MoveNoReplace(const std::string& from, const std::string& to);
+
+// Test seam: the rename MoveNoReplace tries first (null: renameat2).
+using NoReplaceRename = int (*)(const char* from, const char* to);
+void SetNoReplaceRename(NoReplaceRename rename);
 
 } // namespace kvfs

@@ -4,6 +4,11 @@
 // the process has the dialog layer (platform/ui) loaded, its hook shows the
 // box (or records it in tests), otherwise the text goes to standard error and
 // the default button is returned.
+//
+// When the environment variable TAMBRIN_MESSAGE_JOURNAL names a file, each
+// box is first appended to it as one line of JSON, whichever process shows
+// it: {"pid":N,"program":"NAME","type":N,"caption":"...","text":"..."}
+// (type as given here; bytes that are not UTF-8 read as Latin-1).
 #pragma once
 
 #ifdef __cplusplus

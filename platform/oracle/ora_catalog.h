@@ -34,7 +34,7 @@ struct ColumnInfo
     ColType type = ColType::Varchar2;
     int length = 0;     // VARCHAR2/CHAR/RAW length; 22 for NUMBER; 7 for DATE
     int precision = -1; // NUMBER(p[,s]); -1 when not given
-    int scale = -1;     // -1 when not given
+    int scale = -1;     // given with every precision, and may be negative
     bool nullable = true;
 };
 

@@ -40,7 +40,9 @@ static void SetColumnType(ColumnInfo& c, const std::string& type, int mod)
         c.length = 22;
         if (type == "numeric" && mod >= 4) {
             c.precision = ((mod - 4) >> 16) & 0xffff;
-            c.scale = (mod - 4) & 0xffff;
+            // the scale is eleven bits, two's complement: a negative one rounds
+            // to tens, hundreds ...
+            c.scale = (((mod - 4) & 0x7ff) ^ 0x400) - 0x400;
         }
     } else if (type == "timestamp" || type == "timestamptz" || type == "date") {
         c.type = ColType::Date;

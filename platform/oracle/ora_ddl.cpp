@@ -190,7 +190,7 @@ private:
                   " data_precision, data_scale, nullable) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                   {owner, table, static_cast<long long>(i + 1), c.name, ColTypeName(c.type), c.length,
                    c.precision >= 0 ? Arg(c.precision) : Arg::NullValue(),
-                   c.scale >= 0 && c.precision >= 0 ? Arg(c.scale) : Arg::NullValue(), c.nullable ? "Y" : "N"});
+                   c.precision >= 0 ? Arg(c.scale) : Arg::NullValue(), c.nullable ? "Y" : "N"});
         }
     }
 

@@ -38,7 +38,7 @@ std::string ServerType(const ColumnInfo& c)
     case ColType::Number:
         if (c.precision < 0)
             return "numeric";
-        return "numeric(" + std::to_string(c.precision) + ", " + std::to_string(c.scale < 0 ? 0 : c.scale) + ")";
+        return "numeric(" + std::to_string(c.precision) + ", " + std::to_string(c.scale) + ")";
     case ColType::Char: return "char(" + std::to_string(c.length > 0 ? c.length : 1) + ")";
     case ColType::Date: return "timestamp(0)";
     case ColType::Long: return "kvora.long";

@@ -362,7 +362,7 @@ private:
         if (IsUntypedBind(value) && c.type == ColType::Number) {
             rule.kind = StoreRule::Kind::Number;
             rule.precision = c.precision;
-            rule.scale = c.scale < 0 ? 0 : c.scale;
+            rule.scale = c.precision >= 0 ? c.scale : 0;
             return &value;
         }
         if (IsUntypedBind(value) && c.type == ColType::Varchar2) {
@@ -403,7 +403,7 @@ private:
             // A NUMERIC(p,s) column rounds and checks the value itself.
             if (c.precision >= 0 && !m_pg)
                 v = "ORA_ROUND_SCALE(" + v + ", " + std::to_string(c.precision) + ", " +
-                    std::to_string(c.scale < 0 ? 0 : c.scale) + ")";
+                    std::to_string(c.scale) + ")";
             return v;
         }
         case ColType::Long:

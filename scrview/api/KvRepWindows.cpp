@@ -53,6 +53,11 @@ void RegisterWindow(const CKvRepThread* thread, QWidget* frame, const std::strin
 void UnregisterWindow(const CKvRepThread* thread)
 {
     std::lock_guard<std::mutex> lock(g_tableMutex);
+    // an ended thread is no summary window: a new one at its address is not
+    for (CKvRepThread*& entry : g_summary) {
+        if (entry && entry == thread)
+            entry = nullptr;
+    }
     for (Slot& slot : g_slots) {
         if (slot.thread && slot.thread == thread) {
             slot = Slot{};

@@ -27,7 +27,8 @@ int TakeSlot(CKvRepThread* thread);
 // The window of `thread` got its frame: stored with its name (cut to 255
 // characters).  A thread in no slot changes nothing.
 void RegisterWindow(const CKvRepThread* thread, QWidget* frame, const std::string& name);
-// Empties the slot of `thread` (thread, frame and name).
+// Empties the slot of `thread` (thread, frame and name) and forgets it as a
+// summary window.
 void UnregisterWindow(const CKvRepThread* thread);
 // The lowest slot bearing `name` (exact); -1 for an empty or unknown name.
 int FindWindow(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include "KvRepData.h"
 #include "KvRepDoc.h"
+#include "KvLogImageDlgs.h"
 #include "KvRepNoticeDlg.h"
 #include "KvRepThread.h"
 #include "KvRepView.h"
@@ -21,7 +22,9 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimerEvent>
 #include <QToolBar>
 
@@ -100,11 +103,6 @@ bool IsOneOf(const std::string& text, std::initializer_list<const char*> list)
     return false;
 }
 
-std::string LogImageFileIn(const std::string& folder)
-{
-    return folder.empty() ? std::string() : kvfs::JoinPath(folder, "SETTINGS/logimage.tsf");
-}
-
 } // namespace
 
 KvRepFrameHooks& CKvRepFrame::Hooks()
@@ -142,31 +140,8 @@ CKvRepFrame::~CKvRepFrame()
 
 void CKvRepFrame::ReadLogImageSettings()
 {
-    const std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    const std::string home = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
-    const bool haveWork = work != CKvUtRegistry::NO_VALUE;
-    const bool haveHome = home != CKvUtRegistry::NO_VALUE;
-    m_pLogImageSettings = std::make_unique<CKvSettings>();
-    for (const std::string& file : {haveWork ? LogImageFileIn(work) : std::string(), haveHome ? LogImageFileIn(home) : std::string()}) {
-        if (file.empty() || !std::filesystem::is_regular_file(file))
-            continue;
-        m_pLogImageSettings->SetFilename(file);
-        if (m_pLogImageSettings->ReadSettings(false)) {
-            m_strLogImageFile = file;
-            break;
-        }
-    }
-    if (m_strLogImageFile.empty()) {
-        m_strLogImageFile = haveHome ? LogImageFileIn(home) : std::string();
-        m_pLogImageSettings->DeleteAll();
-        m_pLogImageSettings->SetFilename(m_strLogImageFile);
-        m_pLogImageSettings->SetString("LOGIMAGE_FOLDER", (haveWork ? work : std::string()) + "/");
-        m_pLogImageSettings->SetString("PROGRAM_FOLDER", "C:\\Program Files\\");
-        m_pLogImageSettings->SetBoolean("LOGIMAGE_SRC_DEFAULT", true);
-        m_pLogImageSettings->SetBoolean("LOGIMAGE_BUFF_ON", true);
-        m_pLogImageSettings->SetInteger("LOGIMAGE_BUFF_SIZE", 200);
-        m_pLogImageSettings->ResetChanged();
-    }
+    m_pLogImageSettings.reset(kvlogimage::LoadLogImageSettings());
+    m_strLogImageFile = m_pLogImageSettings->GetFilename();
     bool autoFill = false;
     m_bAutoFillDetail = m_pLogImageSettings->GetBoolean("AUTO_FILL_SLAVE_REPORT", autoFill) && autoFill;
 }
@@ -175,32 +150,16 @@ std::string CKvRepFrame::LogImageSettingsFile(bool work) const
 {
     if (!work)
         return m_strLogImageFile;
-    const std::string folder =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return folder == CKvUtRegistry::NO_VALUE ? std::string() : LogImageFileIn(folder);
+    return kvlogimage::SettingsFile(kvlogimage::WorkFolder());
 }
 
 bool CKvRepFrame::SaveLogImageSettings()
 {
     if (Hooks().saveLogImageSettings)
         return Hooks().saveLogImageSettings(*this);
-    const std::string file = LogImageSettingsFile(true);
-    if (file.empty())
-        return false;
     // Only the keys this window changed go over the file as it is on disk,
     // so other windows' changes stay.
-    CKvSettings onDisk;
-    onDisk.SetFilename(file);
-    if (std::filesystem::is_regular_file(file))
-        onDisk.ReadSettings(false);
-    bool flag = false;
-    bool changed = false;
-    if (m_pLogImageSettings->GetChanged("AUTO_FILL_SLAVE_REPORT", changed) && changed &&
-        m_pLogImageSettings->GetBoolean("AUTO_FILL_SLAVE_REPORT", flag))
-        onDisk.SetBoolean("AUTO_FILL_SLAVE_REPORT", flag);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
-    if (!onDisk.WriteSettingsFile(file))
+    if (!::SaveLogImageSettings(m_pLogImageSettings.get(), true))
         return false;
     m_pLogImageSettings->ResetChanged();
     return true;
@@ -300,6 +259,12 @@ void CKvRepFrame::CreateClient()
             m_pTabs->addTab(view, QString::fromStdString(data ? data->GetCaption() : related[i].strTitle));
         }
         connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
+        // a click on the tab shown already activates its view as well, which
+        // fills it when it was not filled (as at the start without auto fill)
+        connect(m_pTabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+            if (index >= 0 && index == m_pTabs->currentIndex())
+                OnTabChanged(index);
+        });
         setCentralWidget(m_pSplitter);
     } else {
         setCentralWidget(master);
@@ -389,9 +354,16 @@ void CKvRepFrame::OnTabChanged(int index)
         return;
     const int n = index + 1;
     m_pDoc->SetActiveReport(n);
-    if (CKvRepView* view = m_pDoc->GetView(n)) {
+    CKvRepView* view = m_pDoc->GetView(n);
+    if (!view)
+        return;
+    if (m_pActiveView == view)
+        view->OnActivateView(true);
+    else
         SetActiveView(view);
-    }
+    // the keys and the commands go to the tab shown
+    if (view->isVisible())
+        view->Grid()->setFocus(Qt::TabFocusReason);
 }
 
 void CKvRepFrame::SetActiveView(CKvRepView* view)
@@ -436,10 +408,13 @@ bool CKvRepFrame::FillActiveDetail()
     CKvRepViewMx* master = GetMasterView();
     std::vector<std::string> keys;
     if (!master || !master->GetSelectedKeys(keys, false) || keys.empty()) {
+        ShowStatus("Ready");
         KvShowMessage("Nothing selected. Please select at least one record.", "", KV_MB_OK);
         return false;
     }
     if (!m_bAutoFillDetail && !m_bStartupDone) {
+        // the detail is filled when its tab is activated
+        ShowStatus("Ready");
         master->setFocus();
         SetActiveView(master);
         return true;

@@ -6,13 +6,10 @@
 #include "KvRepDoc.h"
 #include "KvRepView.h"
 
+#include "KvProgramStarter.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
-
-#include <QProcess>
-#include <QString>
-#include <QStringList>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +22,7 @@ std::string WorkFolder()
 {
     const std::string work =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return work == CKvUtRegistry::NO_VALUE ? std::string() : work;
+    return work == CKvUtRegistry::NO_VALUE ? std::string() : kvfs::NativePath(work);
 }
 
 // Restores the active report when the export ends, however it ends.
@@ -151,8 +148,7 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
     const std::string program =
         kvfs::NativePath(kvfs::JoinPath(home == CKvUtRegistry::NO_VALUE ? std::string() : home, "App/scrviewExcl"));
     // the loader is started with its arguments as a list, never through a shell
-    if (!std::filesystem::is_regular_file(program) ||
-        !QProcess::startDetached(QString::fromStdString(program), QStringList{QString::fromStdString(work)}))
+    if (!std::filesystem::is_regular_file(program) || !tambrin::StartProgram({program, work}, std::string()))
         kvui::ShowMessage("Can't start " + program + ".");
     return true;
 }

@@ -54,10 +54,10 @@ namespace {
 using CommentEditorFunction = void (*)(const char*, const char*, const char*, const char*, const char*, int, int);
 using OpenImageFunction = void (*)(const char*);
 
-// An entry point of a library found at run time; null when there is none.
+// An entry point of a library beside this one; null when there is none.
 template <class Function> Function Resolve(const char* library, const char* symbol)
 {
-    QLibrary lib(library);
+    QLibrary lib(QString::fromStdString(kvfs::ModuleFile(library)));
     if (!lib.load())
         return nullptr;
     return reinterpret_cast<Function>(lib.resolve(symbol));
@@ -196,25 +196,3 @@ void CKvHtmlRptView::timerEvent(QTimerEvent* event)
     m_bDownloadStarted = false;
 }
 
-// --- the notice window ------------------------------------------------------
-
-const DialogResource& CKvRepNoticeDlg::Resource()
-{
-    static const DialogResource r{IDD, "Message", "MS Sans Serif", 10, 162, 31, st::ModalFrame,
-                                  {{IDC_TEXT, Kind::Static, "No Record Found", 10, 10, 142, 12, st::Center}}};
-    return r;
-}
-
-CKvRepNoticeDlg::CKvRepNoticeDlg()
-    : KvDialog(Resource(), nullptr)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-}
-
-bool CKvRepNoticeDlg::Create(QWidget* parent)
-{
-    if (parent)
-        setParent(parent, windowFlags() | Qt::Dialog);
-    return true;
-}

@@ -2,6 +2,7 @@
 #include "KvRepFrame2.h"
 
 #include "KvHtmlRptView.h"
+#include "KvRepNoticeDlg.h"
 #include "KvRepThread.h"
 #include "KvWindowMessage.h"
 #include "kvregistry.h"

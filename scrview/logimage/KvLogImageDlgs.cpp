@@ -84,7 +84,7 @@ std::string CKvLogImageFolderDlg::CurrentFolder() const
     if (m_pSettings && m_pSettings->GetString(kvlogimage::FOLDER, folder))
         return folder;
     const std::string work = kvlogimage::WorkFolder();
-    return work.empty() ? std::string() : work + "\\";
+    return work.empty() ? std::string() : work + "/";
 }
 
 bool CKvLogImageFolderDlg::OnInitDialog()

@@ -3,6 +3,7 @@
 
 #include "KvGuiProgressDlg.h"
 #include "KvLogImageDlgs.h"
+#include "KvRepDialogs.h"
 #include "KvRepSelectViewer.h"
 #include "KvRepShell.h"
 #include "KvSettings.h"
@@ -16,6 +17,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -208,13 +210,13 @@ bool CKvLogImageDownloadDlg::ComposeLocal(bool quiet)
     // the database holds can lead the file out of the kind's folder.
     using kvlogimage::SafePathPart;
     if (m_strKind == "Unit Image File Index")
-        m_strTargetFolder = kind + "\\" + SafePathPart(m_strUnitNumber);
+        m_strTargetFolder = kind + "/" + SafePathPart(m_strUnitNumber);
     else if (m_strKind == "Active Lease Images")
-        m_strTargetFolder = kind + "\\" + SafePathPart(m_strLeaseNumber);
+        m_strTargetFolder = kind + "/" + SafePathPart(m_strLeaseNumber);
     else
-        m_strTargetFolder = kind + "\\" + SafePathPart(m_strLocation) + "\\" + SafePathPart(m_strWellLabel);
+        m_strTargetFolder = kind + "/" + SafePathPart(m_strLocation) + "/" + SafePathPart(m_strWellLabel);
     const std::string file = m_strKind == "Log Images" ? SafePathPart(m_strLogId) + ".tif" : SafePathPart(m_strFileId);
-    m_strLocalFile = m_strTargetFolder + "\\" + file;
+    m_strLocalFile = m_strTargetFolder + "/" + file;
     return true;
 }
 
@@ -328,7 +330,7 @@ bool CKvLogImageDownloadDlg::Fetch()
     QNetworkReply* reply = network.get(request);
     bool writeFailed = false;
     bool cancelled = false;
-    int shown = 0; // the percent the bar shows
+    CKvDownloadProgress callback(&progress);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         if (!out.Write(reply->readAll().toStdString())) {
@@ -336,21 +338,16 @@ bool CKvLogImageDownloadDlg::Fetch()
             reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (total <= 0)
-            return;
-        const int percent = int(received * 100 / total);
-        for (; shown < percent; ++shown)
-            progress.StepIt();
-    });
-    // Cancel also works while nothing arrives
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (progress.CheckCancelButton() && !reply->isFinished()) {
+    auto report = [&](qint64 received, qint64 total) {
+        if (!callback.OnProgress(received, std::max<qint64>(total, 0)) && !reply->isFinished()) {
             cancelled = true;
             reply->abort();
         }
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, report);
+    // Cancel also works while nothing arrives
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { report(0, 0); });
     poll.start(50);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
@@ -372,7 +369,7 @@ void CKvLogImageDownloadDlg::OpenDownloaded()
     if (!Download())
         return;
     if (m_strKind == "Log Images") {
-        const std::string file = m_strTargetFolder + "\\" + kvlogimage::SafePathPart(m_strLogId) + ".tif";
+        const std::string file = m_strTargetFolder + "/" + kvlogimage::SafePathPart(m_strLogId) + ".tif";
         if (!OpenWithDesktop(file))
             OpenWithChooser(file);
         return;

@@ -1,6 +1,8 @@
 // The log-image store, the working folder and its image-kind folders.
 #include "KvLogImageDlgs.h"
 
+#include "KvRepSelectViewer.h"
+
 #include "KvSettings.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
@@ -19,18 +21,13 @@ namespace kvlogimage {
 
 namespace {
 
-// The registry value, or "" when the registry names none.
+// The registry value as a native path, or "" when the registry names none.
 std::string RegistryFolder(const std::string& path, const std::string& key, bool perUser)
 {
     const std::string base = CKvUtRegistry::GetRegistry(path, key, false);
     if (base.empty() || base == CKvUtRegistry::NO_VALUE)
         return std::string();
-    return perUser ? CKvUtRegistry::GetRegistry(path, key, true) : base;
-}
-
-std::string SettingsFile(const std::string& folder)
-{
-    return folder.empty() ? std::string() : folder + "\\SETTINGS\\" + FILE_NAME;
+    return kvfs::NativePath(perUser ? CKvUtRegistry::GetRegistry(path, key, true) : base);
 }
 
 // Deletes what lies below `folder`, depth first, stopping at the first
@@ -56,6 +53,11 @@ bool RemoveTree(const fs::path& folder)
 }
 
 } // namespace
+
+std::string SettingsFile(const std::string& folder)
+{
+    return folder.empty() ? std::string() : kvfs::NativePath(kvfs::JoinPath(folder, std::string("SETTINGS/") + FILE_NAME));
+}
 
 bool KindFolderName(const std::string& kind, std::string& folder)
 {
@@ -90,7 +92,7 @@ std::string Root(const CKvSettings* store)
     if (store && store->GetString(FOLDER, folder) && !folder.empty())
         return folder;
     const std::string work = WorkFolder();
-    return work.empty() ? std::string() : work + "\\";
+    return work.empty() ? std::string() : work + "/";
 }
 
 std::string SafePathPart(const std::string& text)
@@ -121,9 +123,10 @@ CKvSettings* LoadLogImageSettings()
     if (!read) {
         store->DeleteAll();
         store->SetFilename(system);
-        store->SetString(FOLDER, work.empty() ? std::string() : work + "\\");
-        // the folder tree the viewer search walks by default
-        store->SetString(PROGRAM_FOLDER, "/usr/");
+        store->SetString(FOLDER, work.empty() ? std::string() : work + "/");
+        // the folder tree the viewer search walks by default, where a Linux
+        // desktop keeps its programs (not "C:\\Program Files\\")
+        store->SetString(PROGRAM_FOLDER, kvviewer::DEFAULT_PROGRAM_FOLDER);
         store->SetBoolean(SRC_DEFAULT, true);
         store->SetBoolean(BUFF_ON, true);
         store->SetInteger(BUFF_SIZE, 200);
@@ -217,10 +220,9 @@ bool SaveSettingsFile(CKvSettings* store, const std::string& fileName, bool toWo
     const std::string folder = toWorkFolder ? kvlogimage::WorkFolder() : kvlogimage::HomeFolder();
     if (folder.empty())
         return false;
-    const std::string settings = folder + "\\SETTINGS";
+    const std::string file = kvfs::NativePath(kvfs::JoinPath(folder, "SETTINGS/" + fileName));
     std::error_code ec;
-    fs::create_directories(kvfs::NativePath(settings), ec);
-    const std::string file = settings + "\\" + fileName;
+    fs::create_directories(fs::path(file).parent_path(), ec);
     store->SetFilename(file);
 
     // Other report windows save to the same file: the keys this window

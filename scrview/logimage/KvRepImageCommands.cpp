@@ -6,14 +6,12 @@
 #include "KvLogImageDownloadDlg.h"
 #include "KvRepText.h"
 #include "KvSettings.h"
+#include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <QLibrary>
 
 #include <algorithm>
-#include <filesystem>
-
-#include <dlfcn.h>
 
 using namespace kvui;
 
@@ -286,15 +284,8 @@ void* ReportBuilderEntry(const char* name)
     // loaded once and kept, as the report builders link this library; it
     // is looked for beside this library first
     static QLibrary library;
-    if (!library.isLoaded()) {
-        Dl_info self{};
-        std::string beside;
-        if (::dladdr(reinterpret_cast<void*>(&ReportBuilderEntry), &self) != 0 && self.dli_fname)
-            beside = (std::filesystem::path(self.dli_fname).parent_path() / "libKvReportBuilder.so").string();
-        std::error_code ec;
-        library.setFileName(!beside.empty() && std::filesystem::exists(beside, ec) ? QString::fromStdString(beside)
-                                                                                   : QString("KvReportBuilder"));
-    }
+    if (!library.isLoaded())
+        library.setFileName(QString::fromStdString(kvfs::ModuleFile("KvReportBuilder")));
     if (!library.isLoaded() && !library.load()) {
         ShowMessage("Could not open KvReportBuilder.dll");
         return nullptr;

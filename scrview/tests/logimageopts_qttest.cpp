@@ -51,7 +51,7 @@ TEST_F(LogImageOptionsTest, NewWindowReadsUserCopyThenSystemCopyThenDefaults)
     int size = 0;
     bool on = false, server = false;
     EXPECT_TRUE(defaults->GetString(kvlogimage::FOLDER, folder));
-    EXPECT_EQ(fs::path(kvfs::NativePath(folder)), fs::path(install.UserWork().string() + "/"));
+    EXPECT_EQ(folder, install.UserWork().string() + "/");
     EXPECT_TRUE(defaults->GetInteger(kvlogimage::BUFF_SIZE, size));
     EXPECT_EQ(size, 200);
     EXPECT_TRUE(defaults->GetBoolean(kvlogimage::BUFF_ON, on) && on);
@@ -314,7 +314,7 @@ TEST_F(LogImageOptionsTest, FolderDialogShowsWorkFolderAndTellsAChange)
     dlg.SetSettings(&store);
     dlg.show();
     const std::string shown = dlg.GetDlgItemText(CKvLogImageFolderDlg::IDC_FOLDER);
-    EXPECT_EQ(fs::path(kvfs::NativePath(shown)), fs::path(install.UserWork().string() + "/"));
+    EXPECT_EQ(shown, install.UserWork().string() + "/");
     EXPECT_FALSE(dlg.GetDlgItem(CKvLogImageFolderDlg::IDC_NOT_SHOW)->isVisible());
 
     const fs::path chosen = install.root / "pictures";

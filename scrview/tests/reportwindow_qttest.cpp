@@ -4,11 +4,13 @@
 // window without detail tabs and its navigation keys, and a
 // well list window end to end: opened by the exported function, two wells,
 // Refresh Details, the text, workbook and exchange files, the close notice.
-#include "wells_env.h"
+#include "wellwindow_env.h"
 
+#include "KvLogImageDlgs.h"
 #include "KvRepData.h"
 #include "KvRepDoc.h"
 #include "KvRepFrame.h"
+#include "KvRepNoticeDlg.h"
 #include "KvRepThread.h"
 #include "KvRepView.h"
 #include "KvRepWindows.h"
@@ -16,6 +18,7 @@
 #include "scrview.h"
 #include "ScrviewExclBook.h"
 
+#include "KvProgramStarter.h"
 #include "KvUtRegistry.h"
 #include "KvWindowMessage.h"
 #include "KvDbInfo.h"
@@ -27,6 +30,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPrinter>
 #include <QTableView>
 #include <QTabWidget>
@@ -87,9 +91,9 @@ protected:
     }
 };
 
-constexpr int kWellDetails = 17; // the related reports of the well list
+using wellwindow::kWellDetails;
 
-class ReportWindowDb : public ::testing::Test, public welltest::WellsEnv
+class ReportWindowDb : public ::testing::Test, public wellwindow::WellWindowEnv
 {
 protected:
     void SetUp() override
@@ -99,28 +103,6 @@ protected:
     }
     void TearDown() override { Stop(); }
 
-    // The well list and its details all on the demo dataset.
-    static std::string Datasets()
-    {
-        std::string datasets = "TAMBRIN.GULF_MEXICO";
-        for (int i = 0; i < kWellDetails; ++i)
-            datasets += ";TAMBRIN.GULF_MEXICO";
-        return datasets;
-    }
-    KvReportInfo WellRequest(const std::string& clause) const
-    {
-        KvReportInfo request;
-        request.strKey = "well";
-        request.strUser = "TAMBRIN";
-        request.strPassword = CKvDbInfo::GetPassword();
-        request.strDatabase = Service();
-        request.strDatasets = Datasets();
-        request.strClause = clause;
-        request.strWindowName = "wells";
-        request.strRegName = "zvwellrep0";
-        request.strTitle = "Wells - List Report";
-        return request;
-    }
     static int FindTitle(const CKvRepView& view, const std::string& title)
     {
         const CKvRepData* data = view.GetTab();
@@ -132,34 +114,6 @@ protected:
                 return c;
         }
         return -1;
-    }
-    long Joined(const std::vector<std::string>& ids)
-    {
-        return Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
-                     " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and h.well_id in (" +
-                     Quoted(ids) + ")");
-    }
-    static int TabOf(const CKvRepDataSet& set, const std::string& key)
-    {
-        for (int n = 0; n < set.GetCount(); ++n) {
-            if (set.GetAt(n)->GetReportKey() == key)
-                return n;
-        }
-        return -1;
-    }
-    // Wells with bottom-hole pressure rows, and their count of those rows.
-    std::vector<std::string> PressureWells(int most)
-    {
-        std::vector<std::string> ids;
-        for (const auto& r : Query("select distinct well_id from TAMBRIN.GULF_MEXICO_WELL_BHP order by 1")) {
-            if (static_cast<int>(ids.size()) < most)
-                ids.push_back(r[0]);
-        }
-        return ids;
-    }
-    long PressureRows(const std::vector<std::string>& ids)
-    {
-        return Count("select count(*) from TAMBRIN.GULF_MEXICO_WELL_BHP where well_id in (" + Quoted(ids) + ")");
     }
 };
 
@@ -397,6 +351,25 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     EXPECT_NE(data.find(ids[1]), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out + "/welltmp.txt"));
 
+    // Excel File starts the loader of the home folder's App/ on the user's
+    // work folder, both named as native paths
+    {
+        std::vector<std::vector<std::string>> started;
+        tambrin::SetProgramStarter([&](const std::vector<std::string>& argv, const std::string&) {
+            started.push_back(argv);
+            return true;
+        });
+        kvui::MessageCapture capture;
+        EXPECT_TRUE(frame->StartSpreadsheetLoader({1}));
+        tambrin::SetProgramStarter(nullptr);
+        EXPECT_TRUE(capture.Texts().empty()) << capture.Texts().front();
+        ASSERT_EQ(started.size(), 1u);
+        ASSERT_EQ(started[0].size(), 2u);
+        EXPECT_EQ(started[0][0], (std::filesystem::path(WellsEnv::Home()) / "App" / "scrviewExcl").string());
+        EXPECT_EQ(started[0][1].find('\\'), std::string::npos) << started[0][1];
+        EXPECT_TRUE(std::filesystem::equivalent(started[0][1], kvfs::NativePath(work))) << started[0][1];
+    }
+
     // the spreadsheet loader takes these files as they are: the sheet named
     // by the caption, the captions and both wells, the ids kept as text
     ASSERT_TRUE(kvfs::WriteFileAtomic(out + "/temfile.txt", "1\r\nwell\r\n"));
@@ -505,6 +478,33 @@ TEST_F(ReportWindowDb, ImageAndLogImageCommandsOfAWellListWindow)
     ASSERT_TRUE(frame->UpdateCommand(ID_REP_NO_LOGIMAGE_DLG, enabled, checked));
     EXPECT_EQ(checked, !before);
     frame->OnCommand(ID_REP_NO_LOGIMAGE_DLG);
+
+    // Auto Fill Detail: checked, saved to the user's store and read by the
+    // next window as the product's one reader reads it
+    ASSERT_TRUE(frame->UpdateCommand(ID_REP_AUTO_FILL, enabled, checked));
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(frame->IsAutoFillDetail());
+    frame->OnCommand(ID_REP_AUTO_FILL);
+    ASSERT_TRUE(frame->UpdateCommand(ID_REP_AUTO_FILL, enabled, checked));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(frame->IsAutoFillDetail());
+    {
+        std::unique_ptr<CKvSettings> saved(kvlogimage::LoadLogImageSettings());
+        bool autoFill = false;
+        EXPECT_TRUE(saved->GetBoolean("AUTO_FILL_SLAVE_REPORT", autoFill) && autoFill);
+        EXPECT_EQ(saved->GetFilename(), frame->LogImageSettingsFile(true));
+        char again[] = "Wells - List Report";
+        ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                                  Datasets().c_str(), clause.c_str(), 0, "wellcmds2", "zvwellrep0", again);
+        ASSERT_TRUE(WaitFor([] { return ScreenRptExist("wellcmds2"); }));
+        auto* second = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow("wellcmds2")));
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->IsAutoFillDetail());
+        ScreenRptDestroy("wellcmds2");
+        ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wellcmds2"); }));
+    }
+    frame->OnCommand(ID_REP_AUTO_FILL);
+    EXPECT_FALSE(frame->IsAutoFillDetail());
 
     // a row's image counts as there once its file is in the chosen folder
     const std::filesystem::path images = std::filesystem::temp_directory_path() / ("wellcmds" + std::to_string(::getpid()));
@@ -642,6 +642,19 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
     ASSERT_TRUE(WaitFor([&] { return !frame->IsNoticeShown(); }));
     EXPECT_GE(timer.elapsed(), 900);
     EXPECT_LT(timer.elapsed(), 5000);
+
+    // the notice closed by the user goes with its window; the next one is new
+    frame->ShowEmptyReportNotice(true);
+    QPointer<CKvRepNoticeDlg> notice = frame->findChild<CKvRepNoticeDlg*>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->windowTitle(), "Message");
+    EXPECT_EQ(notice->Text(), "No Record Found");
+    notice->close();
+    ASSERT_TRUE(WaitFor([&] { return notice.isNull(); }));
+    EXPECT_FALSE(frame->IsNoticeShown());
+    frame->ShowEmptyReportNotice(true);
+    EXPECT_TRUE(frame->IsNoticeShown());
+    frame->ShowEmptyReportNotice(false);
 
     ScreenRptDestroy("sorted");
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("sorted"); }));

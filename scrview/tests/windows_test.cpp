@@ -119,6 +119,9 @@ TEST(ReportWindowTable, HundredSlotsFoundByExactNameAndFreedByTheirThread)
     kvscrview::AddSummaryWindow(thread(1));
     EXPECT_TRUE(kvscrview::IsSummaryWindow(thread(1)));
     EXPECT_FALSE(kvscrview::IsSummaryWindow(thread(2)));
+    // the thread's end forgets it, so a later thread at that address is none
+    kvscrview::UnregisterWindow(thread(1));
+    EXPECT_FALSE(kvscrview::IsSummaryWindow(thread(1)));
 }
 
 TEST(ReportWindowRequest, TheCallersTitleLosesItsMarkersEvenWhenNoWindowOpens)

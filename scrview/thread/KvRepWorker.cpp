@@ -17,8 +17,9 @@ int KvShowMessageOnApplicationThread(const std::string& text, const std::string&
     if (!app)
         return kvui::DefaultAnswer(type);
     int answer = kvui::DefaultAnswer(type);
+    // the hook itself: KvShowMessage on the worker has journalled the box
     QMetaObject::invokeMethod(
-        app, [&] { answer = KvShowMessage(text.c_str(), caption.c_str(), type); }, Qt::BlockingQueuedConnection);
+        app, [&] { answer = KvMessageBoxHook(text.c_str(), caption.c_str(), type); }, Qt::BlockingQueuedConnection);
     return answer;
 }
 

@@ -62,6 +62,7 @@ CKvRepView::CKvRepView(CKvRepDoc* doc, CKvRepFrame* frame, QWidget* parent)
     m_pGrid->viewport()->installEventFilter(this);
     m_pGrid->installEventFilter(this);
     QHeaderView* header = m_pGrid->horizontalHeader();
+    header->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) { m_nCurCol = section; });
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (m_bFilled || m_bInitialized) {
@@ -339,6 +340,12 @@ void CKvRepView::ReadColumnWidths()
 // ---------------------------------------------------------------------------
 // Rows, columns, cells
 
+int CKvRepView::GridRowOfRecord(int fetchIndex) const
+{
+    const auto it = std::find(m_vecOrder.begin(), m_vecOrder.end(), fetchIndex);
+    return it == m_vecOrder.end() ? -1 : static_cast<int>(it - m_vecOrder.begin());
+}
+
 void* CKvRepView::RecordOfRow(int gridRow) const
 {
     if (gridRow < 0 || gridRow >= static_cast<int>(m_vecOrder.size()))
@@ -435,13 +442,14 @@ std::vector<int> CKvRepView::GetSelectedRows() const
     return rows;
 }
 
-void CKvRepView::SelectRows(const std::vector<int>& rows)
+void CKvRepView::SelectRows(const std::vector<int>& rows, QModelIndex current)
 {
     QItemSelectionModel* selection = m_pGrid->selectionModel();
-    // One selection of all rows at once, the first one current: a row
-    // change on the way would make the current row the only one selected.
+    // One selection of all rows at once, the first one current unless
+    // another is given: a row change on the way would make the current row
+    // the only one selected.
     QItemSelection wanted;
-    QModelIndex first;
+    QModelIndex first = current;
     for (int row : rows) {
         if (row < 0 || row >= GetRowCount() || m_vecColumns.empty())
             continue;
@@ -587,6 +595,12 @@ bool CKvRepView::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_pGrid && m_pFrame)
             m_pFrame->SetActiveView(this);
         break;
+    case QEvent::MouseButtonPress:
+        // a click on the rows or the headers makes this the view the
+        // commands act on, also when its grid has the focus already
+        if (watched != m_pGrid && m_pFrame)
+            m_pFrame->SetActiveView(this);
+        break;
     case QEvent::ToolTip:
         SetStatusText(RecordStatusText());
         break;
@@ -644,7 +658,9 @@ bool CKvRepView::OnCommand(int id)
     const bool haveTab = GetTab() != nullptr;
     switch (id) {
     case ID_EDIT_COPY:
-        return true; // the command has no action
+        if (haveTab)
+            CopyToClipboard();
+        return true;
     case ID_REP_SHOW_COLUMNS:
         if (haveTab)
             ShowColumns();

@@ -57,7 +57,12 @@ void CKvRepViewMx::V_FillGrid()
 
 void CKvRepViewMx::V_SortRows()
 {
+    // the current master row stays on its record
+    const int current =
+        m_nCurrent >= 0 && m_nCurrent < GetRowCount() ? m_vecOrder[static_cast<std::size_t>(m_nCurrent)] : -1;
     CKvRepView::V_SortRows();
+    if (current >= 0)
+        m_nCurrent = GridRowOfRecord(current);
     // The keys follow every order, with or without detail tabs.
     BuildNavKeys();
 }

@@ -9,6 +9,7 @@
 #include "KvRepDialogs.h"
 #include "KvRepFrame.h"
 #include "KvUtRegistry.h"
+#include "kvclipboard.h"
 #include "kvdialog.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
@@ -151,9 +152,7 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
         ok = ok && first.Add(name + end);
         ok = ok && first.Add(std::to_string(c) + separator + std::to_string(c == 0 ? 0 : count) + separator + end);
     }
-    std::string captions;
-    for (int g = 0; g < c; ++g)
-        captions += NoLineFeeds(GetColumnCaption(g)) + separator;
+    const std::string captions = c > 0 ? CaptionLine(separator) + separator : std::string();
     const bool body = c > 0 && count > 0;
     if (body && headerMode) {
         std::string types, widths;
@@ -167,9 +166,7 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
     auto rowLines = [&](OutFile& out) {
         bool good = out.Add(captions + end);
         for (int r : rows) {
-            std::string line;
-            for (int g = 0; g < c; ++g)
-                line += (g ? separator : std::string()) + CellText(r, g);
+            std::string line = RowLine(r, separator);
             if (!headerMode)
                 line += separator;
             good = good && out.Add(line + end);
@@ -195,6 +192,39 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
     }
     if (!rowLines(second) || !second.Commit()) {
         kvui::ShowMessage(second.Error().empty() ? "File " + text + " cound not be written" : second.Error());
+        return false;
+    }
+    return true;
+}
+
+std::string CKvRepView::CaptionLine(const std::string& separator) const
+{
+    std::string line;
+    for (int g = 0; g < GetShownColumnCount(); ++g)
+        line += (g ? separator : std::string()) + NoLineFeeds(GetColumnCaption(g));
+    return line;
+}
+
+std::string CKvRepView::RowLine(int gridRow, const std::string& separator) const
+{
+    std::string line;
+    for (int g = 0; g < GetShownColumnCount(); ++g)
+        line += (g ? separator : std::string()) + CellText(gridRow, g);
+    return line;
+}
+
+// Copy puts the rows on the clipboard as the grid's own copy does, where
+// the command is otherwise without action.
+bool CKvRepView::CopyToClipboard()
+{
+    const std::vector<int> rows = RowsToWrite(false);
+    if (rows.empty() || GetShownColumnCount() == 0)
+        return false;
+    std::string text = CaptionLine("\t") + "\n";
+    for (int r : rows)
+        text += RowLine(r, "\t") + "\n";
+    if (!kvui::SetClipboardText(text)) {
+        kvui::ShowMessage("The rows could not be put on the clipboard.");
         return false;
     }
     return true;
@@ -275,12 +305,15 @@ bool CKvRepView::PrintTo(QPrinter& printer, bool allRows)
     // they are wider than the page the whole page is drawn smaller, so no
     // cell loses its text.
     const double toPrinter = printer.resolution() / static_cast<double>(std::max(1, Grid()->logicalDpiX()));
+    // A blank's width of margin on either side of every column, so that
+    // neighbouring cells stay apart whatever their alignment.
+    const int pad = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     std::vector<int> widths(static_cast<std::size_t>(c));
     double total = 0;
     for (int g = 0; g < c; ++g) {
         const int needed = std::max(metrics.horizontalAdvance(QString::fromStdString(GetColumnCaption(g))),
                                     static_cast<int>(std::max(1, Grid()->columnWidth(g)) * toPrinter));
-        widths[static_cast<std::size_t>(g)] = needed + 8;
+        widths[static_cast<std::size_t>(g)] = needed + 2 * pad;
         total += widths[static_cast<std::size_t>(g)];
     }
     const double scale = total > page.width() ? page.width() / total : 1.0;
@@ -303,7 +336,7 @@ bool CKvRepView::PrintTo(QPrinter& printer, bool allRows)
                          QString("Page: %1").arg(page_number));
         int x = 0, y = top;
         for (int g = 0; g < c; ++g) {
-            painter.drawText(QRect(x, y, widths[static_cast<std::size_t>(g)], line * headerLines),
+            painter.drawText(QRect(x + pad, y, widths[static_cast<std::size_t>(g)] - 2 * pad, line * headerLines),
                              Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(GetColumnCaption(g)));
             x += widths[static_cast<std::size_t>(g)];
         }
@@ -316,7 +349,7 @@ bool CKvRepView::PrintTo(QPrinter& printer, bool allRows)
                 const int align = report >= 0 && report < static_cast<int>(m_vecColAlign.size())
                                       ? m_vecColAlign[static_cast<std::size_t>(report)]
                                       : 0;
-                const QRect cell(x + 2, y, widths[static_cast<std::size_t>(g)] - 4, line);
+                const QRect cell(x + pad, y, widths[static_cast<std::size_t>(g)] - 2 * pad, line);
                 painter.drawText(cell, (align == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                                  metrics.elidedText(QString::fromStdString(CellText(rows[next], g)), Qt::ElideRight,
                                                     cell.width()));

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 #include <cstdio>
 
@@ -161,8 +163,45 @@ void CKvRepView::V_SortRows()
     m_strSorting.clear();
     for (std::size_t k = 0; k < parts.size(); ++k)
         m_strSorting += (k ? "," : "") + parts[k];
+    const SelectionMemo memo = RememberSelection();
     kvrepsort::SortRows(m_vecOrder, m_vecRows, keys);
     m_pModel->Redisplay();
+    RestoreSelection(memo);
+}
+
+// The grid's selection is by row position: a reorder takes the selected
+// rows and the current one along to their records' new places.
+CKvRepView::SelectionMemo CKvRepView::RememberSelection() const
+{
+    SelectionMemo memo;
+    if (m_bSelectAll)
+        return memo;
+    const QModelIndex current = Grid()->selectionModel()->currentIndex();
+    if (current.isValid() && current.row() < GetRowCount()) {
+        memo.current = m_vecOrder[static_cast<std::size_t>(current.row())];
+        memo.column = current.column();
+    }
+    for (int row : GetSelectedRows())
+        if (row >= 0 && row < GetRowCount())
+            memo.selected.push_back(m_vecOrder[static_cast<std::size_t>(row)]);
+    return memo;
+}
+
+void CKvRepView::RestoreSelection(const SelectionMemo& memo)
+{
+    if (m_bSelectAll || (memo.current < 0 && memo.selected.empty()))
+        return;
+    std::vector<int> rowOf(m_vecRows.size(), -1);
+    for (std::size_t r = 0; r < m_vecOrder.size(); ++r)
+        rowOf[static_cast<std::size_t>(m_vecOrder[r])] = static_cast<int>(r);
+    std::vector<int> rows;
+    for (int record : memo.selected)
+        rows.push_back(rowOf[static_cast<std::size_t>(record)]);
+    const QModelIndex current =
+        memo.current >= 0 ? m_pModel->index(rowOf[static_cast<std::size_t>(memo.current)], memo.column) : QModelIndex();
+    SelectRows(rows, current);
+    if (current.isValid())
+        Grid()->scrollTo(current);
 }
 
 // ---------------------------------------------------------------------------

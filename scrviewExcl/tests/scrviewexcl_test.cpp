@@ -5,6 +5,7 @@
 #include "ScrviewExclBook.h"
 #include "ScrviewExclFiles.h"
 
+#include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <QByteArray>
@@ -360,14 +361,18 @@ TEST(ScrviewExclWorkbook, FailuresSayWhatAndKeepWhatLoaded)
         EXPECT_TRUE(run.path.empty());
         EXPECT_TRUE(run.opened.empty());
     }
-    // the workbook is written but nothing opens it; a second run of the same
-    // second gets a workbook of its own, and no temporary stays
+    // the workbook is written but nothing opens it: the user is told where it
+    // is, as news, not as an error; a second run of the same second gets a
+    // workbook of its own, and no temporary stays
     {
         XlFolder folder;
         folder.Reports({{"a", "First", {0}, {{"X"}, {"1"}}}});
         const XlRun first = XlLoad(folder.Arg(), false);
-        EXPECT_EQ(first.messages, std::vector<std::string>{"Error in creating Excel. --no program opens it"});
         EXPECT_TRUE(fs::exists(first.path));
+        EXPECT_EQ(fs::path(first.path).parent_path(), folder.Out());
+        EXPECT_EQ(first.messages, std::vector<std::string>{"The workbook was written: " + first.path +
+                                                           "\nno program opens it"});
+        EXPECT_EQ(XlSheetNames(XlRead(first.path)), QStringList{"First"});
         const XlRun second = XlLoad(folder.Arg());
         EXPECT_EQ(fs::path(second.path).filename(), "Reports_20261219_120000_2.xlsx");
         EXPECT_TRUE(fs::exists(first.path));
@@ -378,6 +383,29 @@ TEST(ScrviewExclWorkbook, FailuresSayWhatAndKeepWhatLoaded)
         for (const auto& entry : fs::directory_iterator(folder.Out()))
             EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
     }
+}
+
+// A file system that can neither link nor rename without replacing (vfat,
+// many network and FUSE mounts): the workbook is copied into a new name.
+TEST(ScrviewExclWorkbook, PublishedWhereNoReplaceRenameIsRefused)
+{
+    kvfs::SetNoReplaceRename([](const char*, const char*) {
+        errno = EINVAL;
+        return -1;
+    });
+    XlFolder folder;
+    folder.Reports({{"a", "First", {0}, {{"X"}, {"1"}}}});
+    const XlRun first = XlLoad(folder.Arg());
+    const XlRun second = XlLoad(folder.Arg());
+    kvfs::SetNoReplaceRename(nullptr);
+    EXPECT_TRUE(first.messages.empty()) << first.messages.front();
+    EXPECT_TRUE(second.messages.empty()) << second.messages.front();
+    EXPECT_EQ(fs::path(first.path).filename(), "Reports_20261219_120000.xlsx");
+    EXPECT_EQ(fs::path(second.path).filename(), "Reports_20261219_120000_2.xlsx");
+    EXPECT_EQ(XlSheetNames(XlRead(first.path)), QStringList{"First"});
+    EXPECT_EQ(XlSheetNames(XlRead(second.path)), QStringList{"First"});
+    for (const auto& entry : fs::directory_iterator(folder.Out()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST(ScrviewExclWorkbook, RowsPastTheSheetAreCounted)

@@ -428,9 +428,18 @@ bool CKvRepDb::V_OraGetData()
     if (!IsDatasetUsable(m_strDataset))
         throw CKvRepException(kNoDataset);
     SetSqlStmt(m_strDataset);
+    // the rows are freed when the select throws as well
+    struct FreeOnExit
+    {
+        CKvDbAbsDataMgr* db;
+        ~FreeOnExit()
+        {
+            if (db)
+                db->FreeData();
+        }
+    } freeing{m_pDb};
     if (!V_OraSelect(m_strSql))
         OraDoQuery(0, m_strDataset);
-    m_pDb->FreeData();
     return true;
 }
 

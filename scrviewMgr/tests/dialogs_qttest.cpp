@@ -12,7 +12,6 @@
 #include "KvRepConfigDlgs.h"
 #include "KvRepDbFactory.h"
 #include "KvRepDbLease.h"
-#include "KvRepFetchThread.h"
 #include "KvRepLoadingDlg.h"
 #include "KvScrviewMgr.h"
 #include "kvmodalscript.h"
@@ -425,14 +424,18 @@ TEST_P(LoadingFetch, TheLoadingWindowFollowsAFetchOnAWorkerThread)
     ASSERT_NE(lease, nullptr);
     CKvRepLoadingDlg loading;
     lease->SetSink(&loading);
-    CKvRepFetchThread fetch(lease.get());
-    bool finished = false;
-    QObject::connect(&fetch, &QThread::finished, &loading, [&] { finished = true; });
-    fetch.start();
-    RunUntil([&] { return finished; });
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(fetch.Count(), Count("select count(*) from GULF_MEXICO_LEH where lenum like 'G%'"));
-    CKvRepDb::FreeRecords(fetch.TakeRecords(), fetch.Count());
+    std::atomic<bool> finished = false;
+    void** records = nullptr;
+    int count = 0;
+    std::thread fetch([&] {
+        records = lease->OraGetData();
+        count = records ? lease->GetNumItems() : 0;
+        finished = true;
+    });
+    RunUntil([&] { return finished.load(); });
+    fetch.join();
+    EXPECT_EQ(count, Count("select count(*) from GULF_MEXICO_LEH where lenum like 'G%'"));
+    CKvRepDb::FreeRecords(records, count);
     EXPECT_EQ(loading.Text(), "Getting Lease Data[4]");
     EXPECT_FALSE(loading.isVisible());
     EXPECT_TRUE(Messages().empty());

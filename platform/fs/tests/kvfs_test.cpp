@@ -209,3 +209,42 @@ TEST_F(KvfsTest, FileLockIsExclusiveUntilReleased)
     EXPECT_EQ(missing.Lock((m_dir / "nope" / "x.lock").string(), false, &error), kvfs::FileLock::Result::Failed);
     EXPECT_FALSE(error.empty());
 }
+
+// A move never replaces a file: renamed where the file system can, else
+// copied into an exclusively created target and the source removed.
+TEST_F(KvfsTest, MoveNoReplaceKeepsWhatIsThere)
+{
+    const std::string from = (m_dir / "book.tmp").string();
+    const std::string to = (m_dir / "book.xlsx").string();
+    struct Case
+    {
+        const char* name;
+        kvfs::NoReplaceRename rename;
+    } cases[] = {
+        {"rename", nullptr},
+        {"copy", [](const char*, const char*) { errno = EINVAL; return -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvfs::SetNoReplaceRename(c.rename);
+        fs::remove(to);
+        std::ofstream(from, std::ios::binary) << "first";
+        fs::permissions(from, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(kvfs::MoveNoReplace(from, to), 0);
+        EXPECT_FALSE(fs::exists(from));
+        std::string bytes;
+        ASSERT_TRUE(kvfs::ReadFile(to, bytes));
+        EXPECT_EQ(bytes, "first");
+        EXPECT_EQ(fs::status(to).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+        std::ofstream(from, std::ios::binary) << "second";
+        EXPECT_EQ(kvfs::MoveNoReplace(from, to), EEXIST);
+        ASSERT_TRUE(kvfs::ReadFile(to, bytes));
+        EXPECT_EQ(bytes, "first");
+        ASSERT_TRUE(kvfs::ReadFile(from, bytes));
+        EXPECT_EQ(bytes, "second");
+        fs::remove(from);
+        EXPECT_EQ(kvfs::MoveNoReplace(from, to), ENOENT);
+    }
+    kvfs::SetNoReplaceRename(nullptr);
+}

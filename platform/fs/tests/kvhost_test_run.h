@@ -20,8 +20,6 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 namespace kvfs::test {
 
 // A file's bytes (empty when it cannot be read); a file written whole, its
@@ -111,12 +109,7 @@ inline void ParseHostOutput(HostRun& run)
 inline HostRun RunHost(const std::vector<std::string>& args, const std::string& registry,
                        const std::vector<std::string>& hostVars, const std::filesystem::path& out)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view v(*e);
-        if (v.rfind("TAMBRIN_REGISTRY=", 0) != 0 && v.rfind("KVHOST_", 0) != 0 && v.rfind("ASAN_OPTIONS=", 0) != 0)
-            env.emplace_back(v);
-    }
+    std::vector<std::string> env = TestEnvironment({"TAMBRIN_REGISTRY=", "KVHOST_", "ASAN_OPTIONS="});
     // The sanitizer build's leak checker trips at the host's exit while it
     // walks the thread storage of the libraries the host loaded (a fault of
     // the checker, not of the host); the host runs without it.

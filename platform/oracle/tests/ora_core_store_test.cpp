@@ -132,6 +132,14 @@ TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
         {"number(5,2)", ":v", 1000LL, "1000",
          "ORA-01438: value larger than specified precision allowed for this column"},
         {"number(4)", ":v", 0LL, "0", "integer 0"},
+        // A negative scale rounds to tens, hundreds ...: p - s digits stand
+        // before the point.
+        {"number(3,-1)", ":v", 1234LL, "1234", "integer 1230"},
+        {"number(3,-1)", ":v", 1235LL, "1235", "integer 1240"},
+        {"number(3,-1)", ":v", 9994.9, "9994.9", "integer 9990"},
+        {"number(3,-1)", ":v", 9995LL, "9995",
+         "ORA-01438: value larger than specified precision allowed for this column"},
+        {"number(2,-2)", ":v", std::string("-1250"), "'-1250'", "integer -1300"},
         {"number", ":v", -123456789012LL, "-123456789012", "integer -123456789012"},
         {"number", ":v", -0.125, "-0.125", "real -0.125"},
         {"varchar2(19)", ":v", std::string("2024-01-02 00:00:0x"), "'2024-01-02 00:00:0x'",

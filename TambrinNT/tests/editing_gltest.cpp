@@ -1,0 +1,426 @@
+// Drawing and editing user-drawn objects on a built map as a user does it:
+// the edit bar's buttons of the program's frame, the window system's mouse
+// on the map window (QTest), the dialogs answered as a user answers them;
+// what the map then holds is read back from its custom layer, and what the
+// window shows from its picture.
+#include "tambrin_testenv.h"
+
+#include "KvColor.h"
+#include "KvDispCult.h"
+#include "KvDispCustomExt.h"
+#include "KvDispGLWidget.h"
+#include "KvDispLayer.h"
+#include "KvDispMap.h"
+#include "KvDispPolyLine.h"
+#include "KvDispPost.h"
+#include "KvDispText.h"
+#include "KvDispUSet.h"
+#include "KvGuiVerticeBuilder.h"
+#include "KvNewLineCtrlDlg.h"
+#include "KvNewTextDlg.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCSplash.h"
+#include "TambrinPCViews.h"
+#include "kvmodalscript.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QOpenGLFunctions>
+#include <QTest>
+
+#include <cmath>
+
+using namespace tambrintest;
+
+namespace {
+
+// Commands of the edit bar.
+constexpr int kErase = 32963, kMove = 32964, kRotate = 32965, kModify = 32966, kText = 32969,
+              kPolyline = 32970, kUndo = 32971;
+
+using Items = std::vector<std::unique_ptr<CKvDisplayItem>>;
+
+class Editing : public TambrinApp
+{
+protected:
+    void SetUp() override
+    {
+        TambrinApp::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+        // the start-up picture takes the first press; a user waits for it
+        if (CTambrinPCSplashWnd* splash = CTambrinPCSplashWnd::Current())
+            splash->HideSplashScreen();
+        Frame()->resize(1200, 900);
+        BuildFirstBlockMap();
+        ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+        QTest::qWait(50);
+        m_before = Picture();
+    }
+    void TearDown() override
+    {
+        CKvDispCustomExt::m_eLineColor = 8;
+        TambrinApp::TearDown();
+    }
+
+    CKvGLWidget* Window() const { return Frame()->GetMapView()->GetGLWindow(); }
+    CKvDispCustomExt* Editor() const { return Frame()->GetMapView()->GetCustom(); }
+    CKvDispPoint MapPoint(QPoint pixel) const { return Editor()->ConvertXYtoMap(pixel); }
+    // The map drawn afresh, as the next repaint shows it.
+    QImage Picture() const { return Window()->grabFramebuffer(); }
+    // What the window shows now, also what was drawn over the map since its
+    // last repaint (the picture the window keeps).
+    QImage Shown() const
+    {
+        CKvGLWidget* window = Window();
+        if (!window->MakeCurrent(window->context()))
+            return QImage();
+        const qreal ratio = window->devicePixelRatioF();
+        QImage image(int(window->width() * ratio), int(window->height() * ratio), QImage::Format_RGBA8888);
+        QOpenGLFunctions* gl = window->context()->functions();
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, window->defaultFramebufferObject());
+        gl->glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        window->DoneCurrent();
+        return image.mirrored().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A button of the edit bar, pressed when the frame offers it.
+    void Press(int command)
+    {
+        Frame()->UpdateCommandUI();
+        QAction* action = Frame()->Action(command);
+        ASSERT_NE(action, nullptr) << command;
+        ASSERT_TRUE(action->isEnabled()) << "command " << command << " is not offered";
+        action->trigger();
+    }
+    bool Offered(int command)
+    {
+        Frame()->UpdateCommandUI();
+        QAction* action = Frame()->Action(command);
+        return action && action->isEnabled();
+    }
+
+    // The mouse over the window, with these buttons held.  Sent to the
+    // window like the clicks, not through the pointer of the display, which
+    // a window of another program may cover.
+    void Move(QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Window()->mapToGlobal(at)), Qt::NoButton, held,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(Window(), &move);
+    }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Move(at);
+        QTest::mouseClick(Window(), button, Qt::NoModifier, at);
+    }
+    // A press at `from`, moves in ten steps to `to` with the button held,
+    // the release at `to`.
+    void Drag(QPoint from, QPoint to)
+    {
+        Move(from);
+        QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i)
+            Move(from + (to - from) * i / 10, Qt::LeftButton);
+        QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    // The objects of one kind the user has drawn (custom layer, post 0, user
+    // set 0), as the map holds them.
+    Items Drawn(int culture) const
+    {
+        Items items;
+        CKvDispLayer* layer = Doc()->GetDispMap()->GetDispLayer(L_CUSTOM);
+        CKvDispPost* post = layer ? layer->GetPost(0) : nullptr;
+        CKvDispUSet* uset = post ? post->GetUSet(0) : nullptr;
+        CKvDispCult* cult = uset ? uset->GetCulture(culture) : nullptr;
+        if (cult)
+            for (CKvDisplayItem* item : *cult->GetDispList())
+                items.emplace_back(item);
+        return items;
+    }
+
+    // The vertices of the one polyline drawn, none when there is not one.
+    std::vector<CKvDispPoint> PolylineVertices() const
+    {
+        const Items lines = Drawn(C_CULT_CUSTOM_POLYGON_TEXT);
+        EXPECT_EQ(lines.size(), 1u) << "polylines drawn";
+        return lines.size() == 1 ? static_cast<CKvDispPolyLine*>(lines[0].get())->GetVertices()
+                                 : std::vector<CKvDispPoint>();
+    }
+    // A new polyline: its button, OK in the "Polyline Dialog".
+    void StartPolyline()
+    {
+        kvui::ModalScript<CKvNewLineCtrlDlg> ok(nullptr,
+                                                [](CKvNewLineCtrlDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+        Press(kPolyline);
+    }
+    // A text at a point: its button, the click, the text typed in "Text
+    // Property" and OK.
+    void PlaceText(QPoint at, const std::string& label)
+    {
+        Press(kText);
+        kvui::ModalScript<CKvNewTextDlg> typed(nullptr, [label](CKvNewTextDlg& dlg) {
+            dlg.Item<QLineEdit>(CKvNewTextDlg::IDC_TEXT)->setText(QString::fromStdString(label));
+            dlg.SendCommand(kvui::IDOK);
+        });
+        Click(at);
+    }
+    CKvDispPoint TextPoint() const
+    {
+        const Items texts = Drawn(C_CULT_CUSTOM_TEXT);
+        return texts.size() == 1 ? static_cast<CKvDispText*>(texts[0].get())->GetPoint() : CKvDispPoint();
+    }
+
+    // The box of the pixels that differ from the map before any drawing.
+    QRect Changed(const QImage& now) const
+    {
+        QRect box;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != m_before.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    QImage m_before;
+};
+
+void ExpectAt(const CKvDispPoint& point, const CKvDispPoint& expected, const std::string& what)
+{
+    EXPECT_NEAR(point.GetX(), expected.GetX(), 1e-6) << what;
+    EXPECT_NEAR(point.GetY(), expected.GetY(), 1e-6) << what;
+}
+
+void ExpectVertices(const std::vector<CKvDispPoint>& vertices, const std::vector<CKvDispPoint>& expected)
+{
+    ASSERT_EQ(vertices.size(), expected.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        ExpectAt(vertices[i], expected[i], "vertex " + std::to_string(i));
+}
+
+QRgb Rgb(KVColor colour)
+{
+    int r = 0, g = 0, b = 0;
+    CKvColor::GetRGBColor(colour, r, g, b);
+    return qRgb(r, g, b);
+}
+
+int CountColour(const QImage& image, QRgb colour, QRect within)
+{
+    int n = 0;
+    within &= image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+} // namespace
+
+TEST_F(Editing, PolylineTakesItsVerticesFromClicksWithABandToTheMouse)
+{
+    // a line colour the map does not use, so that the band can be told apart
+    KVColor colour = 1;
+    while (colour < 15 && CountColour(m_before, Rgb(colour), m_before.rect()) > 0)
+        ++colour;
+    ASSERT_EQ(CountColour(m_before, Rgb(colour), m_before.rect()), 0) << "every colour is on the map";
+    CKvDispCustomExt::m_eLineColor = colour;
+
+    StartPolyline();
+    const QPoint a(300, 200), b(500, 260), c(600, 420), mouse(700, 300);
+    Click(a);
+    Click(b);
+    // the band from the last vertex follows the mouse
+    Move(mouse);
+    const QImage band = Shown();
+    const QRect lastLeg = QRect(b, mouse).normalized().adjusted(-2, -2, 2, 2);
+    EXPECT_GT(CountColour(band, Rgb(colour), lastLeg), 150) << "no band from the last vertex to the mouse";
+    EXPECT_GT(CountColour(band, Rgb(colour), QRect(a, b).normalized().adjusted(-2, -2, 2, 2)), 150)
+        << "the polyline drawn so far is not shown";
+    Click(c);
+    EXPECT_EQ(Editor()->GetVertexBuffer().size(), 3u);
+
+    Click(c, Qt::RightButton); // finishes it
+    ExpectVertices(PolylineVertices(), {MapPoint(a), MapPoint(b), MapPoint(c)});
+    for (const auto& line : Drawn(C_CULT_CUSTOM_POLYGON_TEXT))
+        EXPECT_EQ(line->GetColor(), colour);
+    // drawn where it was clicked, and kept by the map's pictures
+    const QImage after = Picture();
+    EXPECT_GT(CountColour(after, Rgb(colour), QRect(b, c).normalized().adjusted(-2, -2, 2, 2)), 150);
+    EXPECT_EQ(CountColour(after, Rgb(colour), QRect(QPoint(650, 250), mouse).adjusted(0, 0, 40, 40)), 0)
+        << "the band is gone";
+    EXPECT_EQ(m_boxes->Count(), 0u);
+}
+
+TEST_F(Editing, UndoTakesBackTheLastVertexOfThePolylineBeingDrawn)
+{
+    StartPolyline();
+    EXPECT_FALSE(Offered(kUndo)) << "nothing to take back yet";
+    const QPoint a(300, 200), b(500, 260), c(600, 420);
+    Click(a);
+    Click(b);
+    Click(c);
+    ASSERT_TRUE(Offered(kUndo));
+    Press(kUndo);
+    EXPECT_EQ(Editor()->GetVertexBuffer().size(), 2u);
+    Press(kUndo);
+    Press(kUndo);
+    EXPECT_TRUE(Editor()->GetVertexBuffer().empty());
+    EXPECT_FALSE(Offered(kUndo));
+    // drawing goes on from a new first vertex
+    Click(b);
+    Click(c);
+    Click(c, Qt::RightButton);
+    ExpectVertices(PolylineVertices(), {MapPoint(b), MapPoint(c)});
+}
+
+TEST_F(Editing, VerticesBuilderLeftWithExitKeepsTheMouseDrawing)
+{
+    kvui::ModalScript<CKvGuiVerticeBuilder> exit(nullptr, [](CKvGuiVerticeBuilder& builder) {
+        builder.SendCommand(kvui::IDCANCEL); // "Exit"
+    });
+    kvui::ModalScript<CKvNewLineCtrlDlg> ok(nullptr, [](CKvNewLineCtrlDlg& dlg) {
+        dlg.SendCommand(CKvNewLineCtrlDlg::IDC_NEW_VERTICES);
+        dlg.SendCommand(kvui::IDOK);
+    });
+    Press(kPolyline);
+    EXPECT_EQ(exit.Runs(), 1);
+    EXPECT_EQ(m_boxes->Count(), 0u) << (m_boxes->Count() ? m_boxes->Texts()[0] : "");
+    EXPECT_TRUE(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).empty());
+    const QPoint a(300, 200), b(500, 260);
+    Click(a);
+    Click(b);
+    Click(b, Qt::RightButton);
+    EXPECT_EQ(exit.Runs(), 1);
+    ExpectVertices(PolylineVertices(), {MapPoint(a), MapPoint(b)});
+}
+
+TEST_F(Editing, VerticesTypedInTheBuilderMakeThePolyline)
+{
+    // grid X/Y of two points of the window, to the cent the builder keeps
+    auto cents = [this](QPoint pixel) {
+        const CKvDispPoint p = MapPoint(pixel);
+        return CKvDispPoint(std::round(p.GetX() * 100) / 100, std::round(p.GetY() * 100) / 100, 0.0, true);
+    };
+    const CKvDispPoint a = cents(QPoint(300, 200)), b = cents(QPoint(500, 260));
+    kvui::ModalScript<CKvGuiVerticeBuilder> typed(nullptr, [&](CKvGuiVerticeBuilder& builder) {
+        for (const CKvDispPoint& p : {a, b}) {
+            char x[32], y[32];
+            std::snprintf(x, sizeof x, "%.2f", p.GetX());
+            std::snprintf(y, sizeof y, "%.2f", p.GetY());
+            builder.SetDlgItemText(CKvGuiVerticeBuilder::IDC_X, x);
+            builder.SetDlgItemText(CKvGuiVerticeBuilder::IDC_Y, y);
+            builder.SendCommand(CKvGuiVerticeBuilder::IDC_ADD);
+        }
+        builder.SendCommand(CKvGuiVerticeBuilder::IDC_ACCEPT);
+    });
+    kvui::ModalScript<CKvNewLineCtrlDlg> ok(nullptr, [](CKvNewLineCtrlDlg& dlg) {
+        dlg.SendCommand(CKvNewLineCtrlDlg::IDC_NEW_VERTICES);
+        dlg.SendCommand(kvui::IDOK);
+    });
+    Press(kPolyline);
+    ExpectVertices(PolylineVertices(), {a, b});
+    // the tool stays on for the mouse
+    Click(QPoint(600, 420));
+    EXPECT_EQ(Editor()->GetVertexBuffer().size(), 1u);
+}
+
+TEST_F(Editing, TextIsPlacedMovedRotatedAndChangedWithTheMouse)
+{
+    const QPoint at(400, 250);
+    PlaceText(at, "EI 17709");
+    {
+        const Items texts = Drawn(C_CULT_CUSTOM_TEXT);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(static_cast<CKvDispText*>(texts[0].get())->GetLabel(), "EI 17709");
+    }
+    ExpectAt(TextPoint(), MapPoint(at), "the text is where it was clicked");
+    const QRect placed = Changed(Picture());
+    ASSERT_FALSE(placed.isEmpty()) << "the text is not drawn";
+    EXPECT_TRUE(placed.adjusted(-3, -3, 3, 3).contains(at)) << placed.x() << "," << placed.y();
+
+    // Move: the text, the right button to end the selection, a drag from a
+    // base point; it moves by the drag from its first step to the release
+    Press(kMove);
+    Click(at);
+    EXPECT_EQ(Editor()->GetItemsCount(), 1);
+    Click(at, Qt::RightButton);
+    const QPoint from(420, 260), to(520, 310);
+    Drag(from, to);
+    const QPoint firstStep = from + (to - from) / 10;
+    const CKvDispPoint moved = TextPoint();
+    EXPECT_NEAR(moved.GetX() - MapPoint(at).GetX(), MapPoint(to).GetX() - MapPoint(firstStep).GetX(), 1e-6);
+    EXPECT_NEAR(moved.GetY() - MapPoint(at).GetY(), MapPoint(to).GetY() - MapPoint(firstStep).GetY(), 1e-6);
+    EXPECT_EQ(Editor()->GetItemsCount(), 0) << "the move is committed";
+    const QPoint movedPixel = at + (to - firstStep);
+    const QRect shown = Changed(Picture());
+    EXPECT_TRUE(shown.adjusted(-3, -3, 3, 3).contains(movedPixel)) << "not drawn at its new place";
+    EXPECT_FALSE(shown.contains(at)) << "still drawn at its old place";
+
+    // Rotate: a drag straight up from the base point turns it to 90 degrees
+    Press(kRotate);
+    Click(movedPixel);
+    Click(movedPixel, Qt::RightButton);
+    Drag(movedPixel, movedPixel - QPoint(0, 80));
+    {
+        const Items texts = Drawn(C_CULT_CUSTOM_TEXT);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NEAR(std::fmod(texts[0]->GetDegree() + 360.0, 360.0), 90.0, 1e-6);
+    }
+
+    // Modify: its "Text Property" opens with its text; a new one is kept
+    Press(kModify);
+    Click(movedPixel);
+    std::string shownText;
+    kvui::ModalScript<CKvNewTextDlg> changed(nullptr, [&](CKvNewTextDlg& dlg) {
+        shownText = dlg.Item<QLineEdit>(CKvNewTextDlg::IDC_TEXT)->text().toStdString();
+        dlg.Item<QLineEdit>(CKvNewTextDlg::IDC_TEXT)->setText("EUGENE ISLAND");
+        dlg.SendCommand(kvui::IDOK);
+    });
+    Click(movedPixel, Qt::RightButton);
+    EXPECT_EQ(shownText, "EI 17709");
+    const Items texts = Drawn(C_CULT_CUSTOM_TEXT);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(static_cast<CKvDispText*>(texts[0].get())->GetLabel(), "EUGENE ISLAND");
+    EXPECT_EQ(m_boxes->Count(), 0u);
+}
+
+TEST_F(Editing, EraseIsUndoneFromTheEditBar)
+{
+    StartPolyline();
+    const QPoint a(300, 200), b(500, 260);
+    Click(a);
+    Click(b);
+    Click(b, Qt::RightButton);
+    ASSERT_EQ(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).size(), 1u);
+    const QRect drawn = Changed(Picture());
+    ASSERT_FALSE(drawn.isEmpty());
+
+    Press(kErase);
+    EXPECT_FALSE(Offered(kUndo));
+    Click((a + b) / 2);
+    EXPECT_EQ(Editor()->GetItemsCount(), 1);
+    Click((a + b) / 2, Qt::RightButton);
+    {
+        const Items lines = Drawn(C_CULT_CUSTOM_POLYGON_TEXT);
+        ASSERT_EQ(lines.size(), 1u) << "kept hidden until the erasure is final";
+        EXPECT_FALSE(lines[0]->GetVisibility());
+    }
+    // nothing of it is left, neither the line nor a trace cut into the map
+    // under it
+    const QRect left = Changed(Picture());
+    EXPECT_TRUE(left.isEmpty()) << "changed at " << left.x() << "," << left.y() << ", " << left.width() << " x "
+                                << left.height();
+
+    ASSERT_TRUE(Offered(kUndo));
+    Press(kUndo);
+    const Items lines = Drawn(C_CULT_CUSTOM_POLYGON_TEXT);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]->GetVisibility());
+    EXPECT_EQ(Changed(Picture()), drawn);
+    EXPECT_FALSE(Offered(kUndo));
+}

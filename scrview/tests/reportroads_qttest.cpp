@@ -1,0 +1,394 @@
+// A well list window on the demo database as the user drives it: Copy
+// after Select All, a sort with a row and its details shown, the detail tab
+// the window opens on (both back ends), Save As after clicks on the master
+// and on a detail tab, and the printout read back by pdftotext.
+#include "wellwindow_env.h"
+
+#include "KvRepData.h"
+#include "KvRepDialogs.h"
+#include "KvRepDoc.h"
+#include "KvRepFrame.h"
+#include "KvRepView.h"
+#include "KvRepWindows.h"
+#include "scrview.h"
+
+#include "KvDbInfo.h"
+#include "kvclipboard.h"
+#include "kvmodalscript.h"
+#include "kvregistry.h"
+#include "kvtestapp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QPrinter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using welltest::Backend;
+using welltest::Quoted;
+
+const char* const kWindow = "roads";
+const char* const kRoadKey = "Software\\Korvane\\LRep5\\zvwellrep0";
+
+template <class F> bool WaitUntil(F done, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+std::vector<std::string> SplitText(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, by))
+        parts.push_back(part);
+    return parts;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// Clicks the middle of a grid row, as the user does.
+void ClickRow(CKvRepView& view, int row)
+{
+    QTableView* grid = view.Grid();
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void ClickTab(CKvRepFrame& frame, int index)
+{
+    QTabBar* bar = frame.Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+class RoadsBase : public wellwindow::WellWindowEnv
+{
+protected:
+    void Open(Backend backend)
+    {
+        kvui::TestApplication();
+        Start(backend);
+    }
+    void Close()
+    {
+        if (m_frame) {
+            ScreenRptDestroy(kWindow);
+            WaitUntil([] { return !ScreenRptExist(kWindow); });
+        }
+        kvreg::DeleteKey(kvreg::Root::CurrentUser, kRoadKey);
+        Stop();
+    }
+    // The well list window of `ids`, wide enough to show every tab.
+    CKvRepFrame* OpenWindow(const std::vector<std::string>& ids)
+    {
+        char title[] = "Wells - List Report";
+        const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
+        ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                                  Datasets().c_str(), clause.c_str(), 0, kWindow, "zvwellrep0", title);
+        if (!WaitUntil([] { return ScreenRptExist(kWindow); }))
+            return nullptr;
+        m_frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow(kWindow)));
+        if (!m_frame)
+            return nullptr;
+        const long wells = Joined(ids);
+        if (!WaitUntil([&] { return m_frame->GetMasterView()->GetRowCount() == wells; }))
+            return nullptr;
+        m_frame->resize(3200, 900);
+        QTabBar* bar = m_frame->Tabs()->tabBar();
+        WaitUntil([bar] { return bar->tabRect(bar->count() - 1).right() < bar->width(); }, 5000);
+        m_master = m_frame->GetMasterView();
+        m_tab = TabOf(*m_frame->GetDocument()->GetDataSet(), "wbhp");
+        m_pressures = m_tab > 0 ? m_frame->GetDocument()->GetView(m_tab) : nullptr;
+        return m_pressures ? m_frame : nullptr;
+    }
+    static int GridColumnOf(const CKvRepView& view, const std::string& title)
+    {
+        const CKvRepData* data = view.GetTab();
+        for (int c = 0; data && c < data->GetNumColumns(); ++c) {
+            if (Trimmed(data->GetColumnTitle(c)) == title)
+                return view.ReportToGridColumn(c);
+        }
+        return -1;
+    }
+    // Runs File > Save As.. of the frame into `path`, every row.
+    void SaveAs(const std::string& path)
+    {
+        kvui::ModalScript<QFileDialog> file(nullptr, [&](QFileDialog& dialog) {
+            dialog.selectFile(QString::fromStdString(path));
+            static_cast<QDialog&>(dialog).accept(); // QFileDialog takes the name it was given
+        });
+        kvui::ModalScript<CKvRepRowScopeDlg> rows(nullptr, [](CKvRepRowScopeDlg& dialog) {
+            dialog.CheckDlgButton(CKvRepRowScopeDlg::IDC_ALL, true);
+            dialog.CheckDlgButton(CKvRepRowScopeDlg::IDC_SELECTION, false);
+            dialog.SendCommand(kvui::IDOK);
+        });
+        m_frame->Action(ID_FILE_SAVE_AS)->trigger();
+    }
+
+    CKvRepFrame* m_frame = nullptr;
+    CKvRepViewMx* m_master = nullptr;
+    int m_tab = -1;                   // the pressures' report
+    CKvRepView* m_pressures = nullptr; // and its view
+};
+
+class ReportRoads : public ::testing::Test, public RoadsBase
+{
+protected:
+    void SetUp() override { Open(Backend::File); }
+    void TearDown() override { Close(); }
+};
+
+class ReportRoadsBackends : public ::testing::TestWithParam<Backend>, public RoadsBase
+{
+protected:
+    void SetUp() override { Open(GetParam()); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(ReportRoads, CopyPutsTheRowsOnTheClipboard)
+{
+    const std::vector<std::string> ids = Wells("1=1", 6);
+    ASSERT_GE(ids.size(), 4u);
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = m_master;
+    ClickRow(*master, 0);
+    ASSERT_EQ(frame->Action(ID_EDIT_COPY)->shortcut(), QKeySequence("Ctrl+C"));
+    ASSERT_TRUE(kvui::SetClipboardText("before"));
+
+    // Select All, then Copy: the caption line and every row, by tabs
+    frame->Action(ID_EDIT_SELECT_ALL)->trigger();
+    frame->Action(ID_EDIT_COPY)->trigger();
+    std::string text;
+    ASSERT_TRUE(kvui::GetClipboardText(text));
+    std::vector<std::string> lines = SplitText(text, '\n');
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(Joined(ids) + 1)) << text;
+    const int columns = master->GetShownColumnCount();
+    const int idColumn = GridColumnOf(*master, "Well ID");
+    ASSERT_GE(idColumn, 0);
+    EXPECT_EQ(SplitText(lines[0], '\t')[static_cast<std::size_t>(idColumn)], "Well ID");
+    std::vector<std::string> copied;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = SplitText(lines[i] + "\t", '\t');
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(columns)) << lines[i];
+        copied.push_back(cells[static_cast<std::size_t>(idColumn)]);
+    }
+    // the database's wells, in the grid's order
+    std::vector<std::string> expected;
+    for (const auto& r : Query("select h.well_id from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
+                               " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and"
+                               " h.well_id in (" + Quoted(ids) + ")"))
+        expected.push_back(r[0]);
+    std::vector<std::string> sorted = copied;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sorted, expected);
+    for (int r = 0; r < master->GetRowCount(); ++r)
+        EXPECT_EQ(copied[static_cast<std::size_t>(r)], master->FindCellText("Well ID", r));
+
+    // two rows chosen: those two, in the order chosen
+    master->SelectRows({3, 1});
+    frame->Action(ID_EDIT_COPY)->trigger();
+    ASSERT_TRUE(kvui::GetClipboardText(text));
+    lines = SplitText(text, '\n');
+    ASSERT_EQ(lines.size(), 3u) << text;
+    EXPECT_EQ(SplitText(lines[1], '\t')[static_cast<std::size_t>(idColumn)], master->FindCellText("Well ID", 3));
+    EXPECT_EQ(SplitText(lines[2], '\t')[static_cast<std::size_t>(idColumn)], master->FindCellText("Well ID", 1));
+}
+
+TEST_F(ReportRoads, SortKeepsTheHighlightAndTheDetailsOnOneRecord)
+{
+    const std::vector<std::string> ids = PressureWells(4);
+    ASSERT_EQ(ids.size(), 4u);
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = m_master;
+    CKvRepView* detail = m_pressures;
+    ClickTab(*frame, m_tab - 1);
+
+    // the first well's pressures under it
+    ClickRow(*master, 0);
+    const std::string first = master->FindCellText("Well ID", 0);
+    ASSERT_TRUE(WaitUntil([&] { return detail->GetRowCount() == PressureRows({first}); })) << detail->GetRowCount();
+
+    // sorted the other way round: that well is elsewhere, still highlighted
+    const int idColumn = GridColumnOf(*master, "Well ID");
+    ASSERT_GE(idColumn, 0);
+    master->SetCurrentColumn(idColumn);
+    const int last = master->GetRowCount() - 1;
+    master->SortAscendingOrDescending(master->FindCellText("Well ID", 0) > master->FindCellText("Well ID", last));
+    ASSERT_EQ(master->FindCellText("Well ID", last), first);
+    const std::vector<int> selected = master->GetSelectedRows();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(master->FindCellText("Well ID", selected[0]), first);
+    EXPECT_EQ(master->Grid()->selectionModel()->currentIndex().row(), selected[0]);
+    std::vector<std::string> keys;
+    ASSERT_TRUE(master->GetSelectedKeys(keys, false));
+    EXPECT_EQ(keys, std::vector<std::string>{first});
+
+    // the details read the record shown, before and after F5
+    for (int r = 0; r < detail->GetRowCount(); ++r)
+        EXPECT_EQ(detail->FindCellText("API Number", r), first) << r;
+    frame->OnCommand(ID_REP_REFRESH_DETAILS);
+    EXPECT_EQ(detail->GetRowCount(), PressureRows({first}));
+    for (int r = 0; r < detail->GetRowCount(); ++r)
+        EXPECT_EQ(detail->FindCellText("API Number", r), first) << r;
+}
+
+TEST_P(ReportRoadsBackends, TheDetailTabShownAtTheStartFillsOnItsFirstClick)
+{
+    const std::vector<std::string> ids = PressureWells(2);
+    ASSERT_EQ(ids.size(), 2u);
+    // the window reopens on the tab it was closed on: the pressures
+    {
+        CKvRepDataSet set(WellRequest("1=2"), nullptr);
+        const int tab = TabOf(set, "wbhp");
+        ASSERT_GT(tab, 0);
+        ASSERT_TRUE(kvreg::SetValue(kvreg::Root::CurrentUser, kRoadKey, "Active Report", std::to_string(tab)));
+    }
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    const int tab = m_tab;
+    ASSERT_EQ(frame->Tabs()->currentIndex(), tab - 1);
+    CKvRepView* detail = m_pressures;
+    CKvRepViewMx* master = m_master;
+    const std::string well = master->FindCellText("Well ID", master->GetSelectedRows().at(0));
+    // without auto fill the tab shown waits for its activation, saying nothing of ids
+    EXPECT_EQ(detail->GetRowCount(), 0);
+    EXPECT_NE(frame->GetStatusText(), "Getting Main Report IDs");
+
+    // the first click on it fills it
+    QTabBar* bar = frame->Tabs()->tabBar();
+    ASSERT_TRUE(bar->rect().contains(bar->tabRect(tab - 1)));
+    ClickTab(*frame, tab - 1);
+    EXPECT_TRUE(WaitUntil([&] { return detail->GetRowCount() == PressureRows({well}); }, 10000)) << detail->GetRowCount();
+    EXPECT_EQ(frame->GetStatusText(), "Ready");
+    EXPECT_EQ(frame->GetActiveView(), detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportRoadsBackends, ::testing::Values(Backend::File, Backend::Server),
+                         welltest::BackendName);
+
+TEST_F(ReportRoads, SaveAsWritesTheGridClickedLast)
+{
+    const std::vector<std::string> ids = PressureWells(3);
+    ASSERT_EQ(ids.size(), 3u);
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = m_master;
+    CKvRepView* detail = m_pressures;
+    const int tab = m_tab;
+    const fs::path folder = fs::temp_directory_path() / ("roads_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    auto captions = [](const std::string& path) {
+        std::ifstream in(path);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+
+    // the master's grid has the keys; the pressure tab is clicked and filled,
+    // then a master row
+    master->Grid()->setFocus();
+    ClickTab(*frame, tab - 1);
+    ASSERT_TRUE(WaitUntil([&] { return detail->GetRowCount() > 0; }));
+    ClickRow(*master, 1);
+    const std::string second = master->FindCellText("Well ID", 1);
+    ASSERT_TRUE(WaitUntil([&] { return detail->GetRowCount() == PressureRows({second}); }));
+    SaveAs((folder / "master.txt").string());
+    EXPECT_EQ(captions((folder / "master.txt").string()), master->CaptionLine("\t") + "\t");
+
+    // a pressure row clicked: the pressures
+    ClickRow(*detail, 0);
+    SaveAs((folder / "detail.txt").string());
+    EXPECT_EQ(captions((folder / "detail.txt").string()), detail->CaptionLine("\t") + "\t");
+    std::ifstream in(folder / "detail.txt");
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    EXPECT_EQ(lines, PressureRows({second}) + 1);
+    fs::remove_all(folder);
+}
+
+TEST_F(ReportRoads, PrintKeepsNeighbouringColumnsApart)
+{
+    // numbers right-aligned next to texts left-aligned
+    {
+        CKvRepData tab(WellRequest("1=2"), nullptr);
+        tab.SaveDefaultColumns();
+        std::vector<int> visible, hidden, widths, justify, flags;
+        tab.LoadColumns(visible, hidden, widths, justify, flags);
+        visible.clear();
+        for (const char* title : {"Well ID", "Surface Block", "Well Number", "Operator Code", "Well Type"}) {
+            for (int c = 0; c < tab.GetNumColumns(); ++c)
+                if (Trimmed(tab.GetColumnTitle(c)) == title)
+                    visible.push_back(c);
+        }
+        ASSERT_EQ(visible.size(), 5u);
+        tab.SaveColumns(visible, widths, justify, flags);
+    }
+    const std::vector<std::string> ids = Wells("o.surf_block is not null", 8);
+    ASSERT_GE(ids.size(), 4u);
+    ASSERT_NE(OpenWindow(ids), nullptr);
+    CKvRepViewMx* master = m_master;
+    ASSERT_EQ(master->GetShownColumnCount(), 5);
+
+    const std::string pdf = (fs::temp_directory_path() / ("roads_" + std::to_string(::getpid()) + ".pdf")).string();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        ASSERT_TRUE(master->PrintTo(printer, true));
+    }
+    const std::string text = welltest::RunProgram({"pdftotext", "-layout", pdf, "-"}, "");
+    fs::remove(pdf);
+    ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) gave nothing";
+    const std::vector<std::string> printed = SplitText(text, '\n');
+    for (int r = 0; r < master->GetRowCount(); ++r) {
+        std::vector<std::string> expected;
+        for (int g = 0; g < 5; ++g)
+            for (const std::string& word : Words(master->CellText(r, g)))
+                expected.push_back(word);
+        const std::string id = master->CellText(r, 0);
+        auto line = std::find_if(printed.begin(), printed.end(),
+                                 [&](const std::string& l) { return l.find(id) != std::string::npos; });
+        ASSERT_NE(line, printed.end()) << id;
+        EXPECT_EQ(Words(*line), expected) << *line;
+    }
+}
+
+} // namespace
