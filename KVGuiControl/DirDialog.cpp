@@ -4,6 +4,7 @@
 
 #include "kvmessagebox.h"
 
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -78,10 +79,15 @@ CDirDialog::CDirDialog(const char* initialFolder, const char* extraFilter, QWidg
     connect(this, &QFileDialog::directoryEntered, this,
             [this](const QString& folder) { m_strPath = WithSeparator(QDir::cleanPath(folder)).toStdString(); });
     // The folder edit starts with the initial folder; Enter in it browses.
+    // A name being typed is completed in the edit itself, the rest selected,
+    // with no list popping up over the buttons (which would take the next
+    // click to close it).
     if (QLineEdit* edit = FolderEdit()) {
         if (initialFolder && *initialFolder)
             edit->setText(QString::fromUtf8(initialFolder));
         edit->installEventFilter(this);
+        if (QCompleter* completer = edit->completer())
+            completer->setCompletionMode(QCompleter::InlineCompletion);
     }
     // The dialog disables Open for a folder that does not exist yet; Open
     // makes it, so the button stays enabled.

@@ -20,10 +20,8 @@
 #include "cgm_libreoffice.h"
 #include "kvfs.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -161,9 +159,6 @@ protected:
                 auto* edit = picker->findChild<QLineEdit*>("fileNameEdit");
                 edit->setFocus();
                 edit->setText(typed);
-                // The completion's list closed, as a click elsewhere closes it.
-                if (QCompleter* completer = edit->completer())
-                    completer->popup()->hide();
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
                 QCoreApplication::sendEvent(edit, &enter);
                 for (QPushButton* button : picker->findChildren<QPushButton*>())
