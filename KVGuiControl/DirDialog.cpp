@@ -4,10 +4,17 @@
 
 #include "kvmessagebox.h"
 
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <pwd.h>
+#include <vector>
 
 using kvui::ShowMessage;
 
@@ -32,6 +39,29 @@ QString WithSeparator(const QString& path)
     return path.endsWith('/') ? path : path + '/';
 }
 
+// A leading "~" or "~user" as the home folder, as the desktop's own file
+// dialogs read it; an unknown user leaves the text as it is.
+QString HomeExpanded(const QString& text)
+{
+    if (!text.startsWith('~'))
+        return text;
+    const qsizetype slash = text.indexOf('/');
+    const QString user = text.mid(1, slash < 0 ? -1 : slash - 1);
+    QString home;
+    if (user.isEmpty()) {
+        home = QDir::homePath();
+    } else {
+        passwd entry{};
+        passwd* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (::getpwnam_r(user.toLocal8Bit().constData(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+            !found)
+            return text;
+        home = QString::fromLocal8Bit(found->pw_dir);
+    }
+    return slash < 0 ? home : home + text.mid(slash);
+}
+
 } // namespace
 
 CDirDialog::CDirDialog(const char* initialFolder, const char* extraFilter, QWidget* parent, bool exportFolder)
@@ -46,13 +76,26 @@ CDirDialog::CDirDialog(const char* initialFolder, const char* extraFilter, QWidg
     setNameFilters(Filters(extraFilter));
     setLabelText(QFileDialog::FileName, "Folder:");
     setLabelText(QFileDialog::Accept, "Open");
-    if (initialFolder && *initialFolder)
-        selectFile(QString::fromUtf8(initialFolder));
     connect(this, &QFileDialog::directoryEntered, this,
             [this](const QString& folder) { m_strPath = WithSeparator(QDir::cleanPath(folder)).toStdString(); });
-    // Enter in the folder edit browses; only "Open" ends the dialog.
-    if (QLineEdit* edit = FolderEdit())
+    // The folder edit starts with the initial folder; Enter in it browses.
+    // A name being typed is completed in the edit itself, the rest selected,
+    // with no list popping up over the buttons (which would take the next
+    // click to close it).
+    if (QLineEdit* edit = FolderEdit()) {
+        if (initialFolder && *initialFolder)
+            edit->setText(QString::fromUtf8(initialFolder));
         edit->installEventFilter(this);
+        if (QCompleter* completer = edit->completer())
+            completer->setCompletionMode(QCompleter::InlineCompletion);
+    }
+    // The dialog disables Open for a folder that does not exist yet; Open
+    // makes it, so the button stays enabled.
+    if (auto* buttons = findChild<QDialogButtonBox*>("buttonBox"))
+        if (QPushButton* open = buttons->button(QDialogButtonBox::Open)) {
+            m_pOpen = open;
+            open->installEventFilter(this);
+        }
 }
 
 CDirDialog::~CDirDialog() = default;
@@ -75,7 +118,7 @@ QString CDirDialog::FolderText() const
 
 QString CDirDialog::Resolve(const QString& text) const
 {
-    QString path = text.isEmpty() ? directory().absolutePath() : text;
+    QString path = text.isEmpty() ? directory().absolutePath() : HomeExpanded(text);
     if (QDir::isRelativePath(path))
         path = directory().absoluteFilePath(path);
     return QDir::cleanPath(path);
@@ -83,6 +126,8 @@ QString CDirDialog::Resolve(const QString& text) const
 
 bool CDirDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pOpen && event->type() == QEvent::EnabledChange && !m_pOpen->isEnabled())
+        m_pOpen->setEnabled(true);
     if (event->type() == QEvent::KeyPress && watched == FolderEdit()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -108,6 +153,9 @@ void CDirDialog::GoToTyped()
     if (QFileInfo(path).isDir()) {
         setDirectory(path);
         m_strPath = WithSeparator(path).toStdString();
+        // Without the dialog's completion, which would select the folder in
+        // its parent's list and leave its bare name in the edit.
+        const QSignalBlocker quiet(edit);
         edit->setText(WithSeparator(path));
         edit->end(false);
     }

@@ -422,8 +422,11 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     Header(kDescriptor, 2, static_cast<int>(description.size()) + 1);
     String(description);
     Pad(static_cast<int>(description.size()) + 1);
-    Header(kDescriptor, 9, 1); // MAXIMUM COLOUR INDEX
-    Byte(255);
+    // MAXIMUM COLOUR INDEX 127 rather than 255: LibreOffice reads the byte
+    // as signed and refuses a file that says more; the table keeps its 255
+    // entries and every index draws.
+    Header(kDescriptor, 9, 1);
+    Byte(MAXIMUM_COLOUR_INDEX);
     Pad(1);
     Header(kDescriptor, 11, 6); // METAFILE ELEMENT LIST: the drawing set
     Word(1);

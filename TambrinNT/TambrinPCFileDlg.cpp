@@ -19,6 +19,17 @@ CTambrinPCFileDlg::Script& ScriptHook()
     return hook;
 }
 
+// The extension of a filter's pattern "*.ext" (the first of a list), or
+// nothing when the pattern names no single extension.
+QString PatternExtension(const QString& patterns)
+{
+    const QString first = patterns.section(' ', 0, 0);
+    const QString extension = first.mid(2);
+    if (!first.startsWith("*.") || extension.isEmpty() || extension.contains('*') || extension.contains('?'))
+        return {};
+    return extension;
+}
+
 } // namespace
 
 CTambrinPCFileDlg::CTambrinPCFileDlg(bool open, const std::string& defaultExt, const std::string& fileName,
@@ -102,15 +113,27 @@ int CTambrinPCFileDlg::RunQtDialog()
         dialog.setDefaultSuffix(QString::fromStdString(m_strDefaultExt));
     if (!m_strAcceptLabel.empty())
         dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(m_strAcceptLabel));
-    QStringList filters;
+    QStringList filters, extensions;
     for (const auto& [description, pattern] : Filters()) {
         QString patterns = QString::fromStdString(pattern);
         patterns.replace(';', ' ');
         filters << QString::fromStdString(description).section('(', 0, 0).trimmed() + " (" + patterns + ")";
+        extensions << PatternExtension(patterns);
     }
     dialog.setNameFilters(filters);
-    if (m_nFilterIndex >= 1 && m_nFilterIndex <= filters.size())
+    // A dialog with a default extension takes the chosen filter's, as the
+    // system's dialog does: the typed name completed with another
+    // extension would show files of another filter.
+    const auto followFilter = [&](int index) {
+        if (!m_strDefaultExt.empty() && index >= 0 && index < extensions.size() && !extensions[index].isEmpty())
+            dialog.setDefaultSuffix(extensions[index]);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&](const QString& filter) { followFilter(static_cast<int>(filters.indexOf(filter))); });
+    if (m_nFilterIndex >= 1 && m_nFilterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[m_nFilterIndex - 1]);
+        followFilter(m_nFilterIndex - 1);
+    }
     if (!m_strFileName.empty())
         dialog.selectFile(QString::fromStdString(m_strFileName));
     if (dialog.exec() != QDialog::Accepted)

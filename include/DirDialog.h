@@ -5,7 +5,9 @@
 // and for an export the user confirms a folder that already holds files.
 // Refusals are shown and leave the dialog open.  Enter in the folder edit
 // browses to the typed folder (created when missing) and ends nothing.
-// Completion of typed names is Qt's own.  GetPath gives the chosen folder
+// A typed "~" or "~user" at the start stands for the home folder; other
+// relative names are taken from the folder shown.  Completion of typed
+// names is Qt's own.  GetPath gives the chosen folder
 // with a separator at its end; after Cancel it holds the last folder
 // browsed to.
 #pragma once
@@ -14,6 +16,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPushButton;
 
 #include <string>
 
@@ -46,7 +49,8 @@ private:
     // Enter in the folder edit: browses to the typed folder, creating it
     // with its parents when it is missing; the dialog stays open.
     void GoToTyped();
-    // The typed text as an absolute clean path (the current folder for none).
+    // The typed text as an absolute clean path (the current folder for none,
+    // "~" expanded).
     QString Resolve(const QString& text) const;
     QLineEdit* FolderEdit() const;
     // The Open check of the typed text; true when the folder is accepted.
@@ -55,4 +59,5 @@ private:
 
     std::string m_strPath;
     bool m_bExportDir;
+    QPushButton* m_pOpen = nullptr; // the dialog's own Open, kept enabled
 };

@@ -1,6 +1,7 @@
 // CKvCgmGenerator: writes a binary CGM metafile (ISO 8632-3, version 1):
 // one metafile with one picture, real VDC, an indexed colour table of 255
-// entries, lines, polygons, circles, arcs and text.  The lease-map window's
+// entries (announced as MAXIMUM COLOUR INDEX 127, the most LibreOffice
+// reads), lines, polygons, circles, arcs and text.  The lease-map window's
 // CGM export and the display map's CGM context both write through it.
 //
 // Units: positions and lengths are inches on paper; the picture's longer
@@ -64,6 +65,9 @@ public:
     // Colours of the colour table and the most points one partition holds.
     static constexpr int TABLE_COLOURS = 255;
     static constexpr int PARTITION_POINTS = 4095;
+    // The MAXIMUM COLOUR INDEX the descriptor announces (the table still
+    // holds TABLE_COLOURS entries).
+    static constexpr int MAXIMUM_COLOUR_INDEX = 127;
 
     CKvCgmGenerator();
     ~CKvCgmGenerator();

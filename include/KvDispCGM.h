@@ -13,6 +13,10 @@
 // circles and TrueType texts are written when their centre or anchor lies
 // on the picture; stroke texts, arcs, symbols and groups take the base's
 // reductions.  A zoomed map also clips texts and symbols to the extent.
+// What LibreOffice cannot read is not written: a text turned on the paper
+// is drawn in the stroke font, a line of more points than one element
+// takes is written as several, and such an outline's fill is cut in
+// pieces, its edge drawn as lines.
 #pragma once
 
 #include "KvCgmGenerator.h"

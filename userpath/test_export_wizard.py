@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """File > Export... of the first map to ESRI shapefiles in a folder typed in
-the wizard, read back by ogrinfo: as many lease blocks, pipelines and well
-surface points as the log and sqlite3 count, the well where the database
-has it."""
+the wizard's folder picker ("..."; the wizard's own folder field shows the
+folder and takes no typing), read back by ogrinfo: as many lease blocks,
+pipelines and well surface points as the log and sqlite3 count, the well
+where the database has it."""
 
 import glob
 import os
@@ -30,7 +31,15 @@ def road(s):
     tnt.menu("File", "Export...")
     wizard = tnt.new_dialog(before)
     s.check(wizard.find("combo box", "ESRI Shapefile") is not None, "the wizard does not offer ESRI Shapefile")
-    wizard.find("text", "Choose the directory").type(folder)
+    before = tnt.windows()
+    wizard.find("push button", "...").click()
+    picker = tnt.new_dialog(before)
+    s.check(picker.name == "Choose Folder", f"the folder picker is {picker.name!r}")
+    picker.find("text", "Folder:").type(folder)
+    picker.find("push button", "Open").click()
+    tnt.window_closed(picker.name)
+    shown = wizard.find("text", "Choose the directory")
+    wait_until(lambda: shown.text.rstrip("/") == folder, f"the wizard to show the folder {folder}", session=s)
     wizard.find("text", "Choose the prefix of the file name").type("ei")
     wizard.find("push button", "Next >").click()
     export = wizard.find("push button", "Export")

@@ -7,6 +7,7 @@
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,10 +37,27 @@ protected:
         fs::create_directories(m_root / "zeta");
         for (const char* file : {"READ ME.TXT", "notes.txt", "b.txt", "picture.png"})
             std::ofstream(m_root / file) << "x";
+        // A home folder of the test's own, for typed "~", beside the tree.
+        m_homeFolder = m_root.string() + "_home";
+        fs::remove_all(m_homeFolder);
+        fs::create_directories(m_homeFolder);
+        if (const char* home = std::getenv("HOME"))
+            m_home = home;
+        ::setenv("HOME", m_homeFolder.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(m_root); }
+    void TearDown() override
+    {
+        if (m_home.empty())
+            ::unsetenv("HOME");
+        else
+            ::setenv("HOME", m_home.c_str(), 1);
+        fs::remove_all(m_root);
+        fs::remove_all(m_homeFolder);
+    }
     std::string Root() const { return m_root.string() + "/"; }
     fs::path m_root;
+    fs::path m_homeFolder;
+    std::string m_home;
 };
 
 // Runs the folder picker; `act` works on it once it is open.
@@ -117,6 +135,73 @@ TEST_F(Pickers, FolderPickerRefusesFilesAndAsksBeforeExportingOverFiles)
     }
 }
 
+// The picker as it opens shows its initial folder; Open at once takes it.
+// A typed missing folder can be opened: Open stays enabled, and makes it.
+TEST_F(Pickers, OpenTakesTheInitialFolderAndMakesATypedOne)
+{
+    const auto openButton = [](CDirDialog& d) {
+        QPushButton* open = nullptr;
+        for (QPushButton* button : d.findChildren<QPushButton*>())
+            if (button->isVisibleTo(&d) && button->text().remove('&') == "Open")
+                open = button;
+        return open;
+    };
+    const fs::path start = m_root / "Data" / "Maps";
+    CDirDialog first((start.string() + "/").c_str(), nullptr, nullptr, false);
+    QString shown;
+    int result = RunDir(first, [&](CDirDialog& d) {
+        if (auto* edit = d.findChild<QLineEdit*>("fileNameEdit"))
+            shown = edit->text();
+        if (QPushButton* open = openButton(d))
+            open->click();
+        if (d.isVisible()) {
+            ADD_FAILURE() << "Open did not end the picker";
+            d.reject();
+        }
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shown.toStdString(), start.string() + "/");
+    EXPECT_EQ(first.GetPath(), start.string() + "/");
+    EXPECT_FALSE(fs::exists(start / "Maps"));
+
+    const fs::path typed = m_root / "made" / "here";
+    CDirDialog second(Root().c_str(), nullptr, nullptr, false);
+    bool enabled = false;
+    result = RunDir(second, [&](CDirDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        if (!edit) {
+            d.reject();
+            return;
+        }
+        edit->setFocus();
+        edit->setText(QString::fromStdString(typed.string()));
+        QCoreApplication::processEvents();
+        QPushButton* open = openButton(d);
+        enabled = open && open->isEnabled();
+        if (enabled)
+            open->click();
+        if (d.isVisible())
+            d.reject();
+    });
+    EXPECT_TRUE(enabled) << "Open is refused for a folder it would make";
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(fs::is_directory(typed));
+    EXPECT_EQ(second.GetPath(), typed.string() + "/");
+}
+
+// Open takes a typed "~" as the home folder too.
+TEST_F(Pickers, OpenReadsATildeAsTheHomeFolder)
+{
+    CDirDialog dlg(Root().c_str(), nullptr, nullptr, true);
+    kvui::MessageCapture boxes;
+    const int result = RunDir(dlg, [&](CDirDialog& d) { EXPECT_TRUE(d.ValidatePath("~/exports")); });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(fs::is_directory(m_homeFolder / "exports"));
+    EXPECT_EQ(dlg.GetPath(), (m_homeFolder / "exports").string() + "/");
+    EXPECT_FALSE(fs::exists(m_root / "~"));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
 {
     CDirDialog dlg(Root().c_str(), nullptr, nullptr, false);
@@ -136,14 +221,29 @@ TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
         {QString::fromStdString(created.string()), created, QString::fromStdString(created.string()) + "/", {}},
         {notes + "/sub", created, notes + "/sub", {"You do not have permission or\notherwise cannot create this folder."}},
         {notes, created, notes, {}}, // a file: nothing happens
+        // "~" is the home folder; "~" of an unknown user a name
+        {"~/browsed/here", m_homeFolder / "browsed" / "here",
+         QString::fromStdString((m_homeFolder / "browsed" / "here").string()) + "/", {}},
+        {"~nosuchuser_kv", m_homeFolder / "browsed" / "here" / "~nosuchuser_kv",
+         QString::fromStdString((m_homeFolder / "browsed" / "here" / "~nosuchuser_kv").string()) + "/", {}},
     };
     const int result = RunDir(dlg, [&](CDirDialog& d) {
         auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
-        // Enter is pressed in the edit, which has the focus.
+        // Enter is pressed in the edit, which has the focus, once the
+        // folder shown is listed (the list then knows the folders typed).
         QApplication::setActiveWindow(&d);
         edit->setFocus();
-        QCoreApplication::processEvents();
+        auto* list = d.findChild<QAbstractItemView*>("listView");
+        if (!list) {
+            ADD_FAILURE() << "no list";
+            d.reject();
+            return;
+        }
+        // Data, empty, zeta
+        for (int i = 0; i < 400 && list->model()->rowCount(list->rootIndex()) < 3; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(list->model()->rowCount(list->rootIndex()), 3);
         for (const Step& s : steps) {
             edit->setText(s.typed);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");

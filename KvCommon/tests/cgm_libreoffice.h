@@ -1,13 +1,11 @@
 // LibreOffice (headless; Debian libreoffice-draw) reading a CGM file of the
-// generator: the file converted into another format ("png", "svg") in a
-// user profile of its own, started with an argument list.
+// generator: the file, as written, converted into another format ("png",
+// "svg", "pdf") in a user profile of its own, started with an argument list.
 //
-// Two faults of LibreOffice 7.4's CGM import are stepped around: it reads
-// the one-byte MAXIMUM COLOUR INDEX as a signed byte and refuses 255, so
-// its copy of the file says 127; and it fails on any turned TEXT element
-// (it sets a rotation point that text shapes no longer have), so pictures
-// with turned texts are written with the stroke font, whose letters are
-// lines.
+// LibreOffice 7.4's CGM import fails on any turned TEXT element (it sets a
+// rotation point that text shapes no longer have) and on any element cut
+// in partitions (it takes the partition flag for part of the length), so
+// pictures meant for it keep their texts level and their point lists short.
 #pragma once
 
 #include <QProcess>
@@ -15,8 +13,6 @@
 #include <QStringList>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace cgmtest {
@@ -32,24 +28,8 @@ inline std::filesystem::path LibreOfficeConvert(const std::filesystem::path& cgm
                                                 const std::string& format, std::string& error)
 {
     namespace fs = std::filesystem;
-    std::string bytes;
-    {
-        std::ifstream in(cgm, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        bytes = s.str();
-    }
-    const std::string maximum("\x11\x21\xFF", 3); // MAXIMUM COLOUR INDEX 255
-    const size_t at = bytes.find(maximum);
-    if (at == std::string::npos) {
-        error = cgm.string() + " holds no MAXIMUM COLOUR INDEX of 255";
-        return {};
-    }
-    bytes[at + 2] = 127;
     fs::create_directories(out);
-    const fs::path file = out / ("lo_" + cgm.filename().string());
-    std::ofstream(file, std::ios::binary) << bytes;
-    const fs::path converted = out / (file.stem().string() + "." + format);
+    const fs::path converted = out / (cgm.stem().string() + "." + format);
     std::error_code ec;
     fs::remove(converted, ec);
 
@@ -57,7 +37,7 @@ inline std::filesystem::path LibreOfficeConvert(const std::filesystem::path& cgm
     soffice.setProcessChannelMode(QProcess::MergedChannels);
     soffice.start("soffice", {QString::fromStdString("-env:UserInstallation=file://" + (out / "profile").string()),
                               "--headless", "--convert-to", QString::fromStdString(format), "--outdir",
-                              QString::fromStdString(out.string()), QString::fromStdString(file.string())});
+                              QString::fromStdString(out.string()), QString::fromStdString(cgm.string())});
     // A first start in a new profile takes a while on a loaded machine.
     if (!soffice.waitForFinished(240000)) {
         soffice.kill();

@@ -97,7 +97,7 @@ TEST_F(CgmFile, PreambleHoldsTheMetafileAndPictureDescriptionInOrder)
     EXPECT_EQ(e[2].Int16(0), 1);                                        // real VDC
     EXPECT_EQ(e[3].Str(0), "Korvane TAMBRIN CGM Generator Ver. 1.0");
     EXPECT_EQ(e[4].headerLength, 1);
-    EXPECT_EQ(e[4].Byte(0), 255);                                       // maximum colour index
+    EXPECT_EQ(e[4].Byte(0), 127);                                       // maximum colour index
     EXPECT_EQ(e[5].params, Bytes({0, 1, 0xFF, 0xFF, 0, 1}));            // the drawing set
     EXPECT_EQ(e[6].Str(0), "Times New Roman");
     EXPECT_EQ(e[7].Int16(0), 0);                                        // G0: 94-set "B" (ASCII)

@@ -19,6 +19,62 @@ namespace {
 constexpr double kInchesPerMetre = 39.37;
 // A screen line of width w is w + 1 pixels; a pixel is 3/300 inch.
 constexpr double kWidthPerPixel = 3.0;
+// The most points one element takes: longer lists would be written in
+// partitions, which LibreOffice cannot read.
+constexpr size_t kElementPoints = CKvCgmGenerator::PARTITION_POINTS;
+// Texts turned less than this on the paper are written level.
+constexpr double kLevelDegrees = 1e-6;
+
+struct PaperPoint
+{
+    double x, y;
+};
+using Outline = std::vector<PaperPoint>;
+
+// The part of `outline` on one side of the line x = at (axis 0) or y = at
+// (axis 1): below it when `below`, else above.  The pieces along the line
+// have no area, so the part fills as the outline does there.
+Outline ClipHalfPlane(const Outline& outline, int axis, double at, bool below)
+{
+    const auto coordinate = [axis](const PaperPoint& p) { return axis == 0 ? p.x : p.y; };
+    const auto inside = [&](const PaperPoint& p) { return below ? coordinate(p) <= at : coordinate(p) >= at; };
+    Outline out;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const PaperPoint& a = outline[i];
+        const PaperPoint& b = outline[(i + 1) % outline.size()];
+        if (inside(a))
+            out.push_back(a);
+        if (inside(a) != inside(b)) {
+            const double t = (at - coordinate(a)) / (coordinate(b) - coordinate(a));
+            const PaperPoint cut{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+            out.push_back(axis == 0 ? PaperPoint{at, cut.y} : PaperPoint{cut.x, at});
+        }
+    }
+    return out;
+}
+
+// `outline` cut into pieces of at most kElementPoints points, halved across
+// its longer side until each piece fits (or cannot be cut any more).
+void CutOutline(const Outline& outline, std::vector<Outline>& pieces, int depth = 0)
+{
+    if (outline.size() < 3)
+        return;
+    if (outline.size() <= kElementPoints || depth >= 32) {
+        pieces.push_back(outline);
+        return;
+    }
+    double minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
+    for (const PaperPoint& p : outline) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int axis = maxX - minX >= maxY - minY ? 0 : 1;
+    const double at = axis == 0 ? (minX + maxX) / 2.0 : (minY + maxY) / 2.0;
+    CutOutline(ClipHalfPlane(outline, axis, at, true), pieces, depth + 1);
+    CutOutline(ClipHalfPlane(outline, axis, at, false), pieces, depth + 1);
+}
 
 } // namespace
 
@@ -153,8 +209,12 @@ void CKvDispCGM::SetLineType(unsigned char type)
 
 void CKvDispCGM::WriteRun(std::vector<double>& xs, std::vector<double>& ys)
 {
-    if (xs.size() >= 2)
-        m_Cgm.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
+    // A long run is written as several polylines, each starting where the
+    // last one ended.
+    for (size_t first = 0; first + 1 < xs.size(); first += kElementPoints - 1) {
+        const size_t n = std::min(kElementPoints, xs.size() - first);
+        m_Cgm.CgmPolyline(static_cast<int>(n), xs.data() + first, ys.data() + first);
+    }
     xs.clear();
     ys.clear();
 }
@@ -251,8 +311,36 @@ void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
         add(out.x1, out.y1);
         add(out.x2, out.y2);
     }
-    if (xs.size() >= 3)
+    if (xs.size() < 3)
+        return;
+    if (xs.size() <= kElementPoints) {
         m_Cgm.CgmPolygon(static_cast<int>(xs.size()), xs.data(), ys.data());
+        return;
+    }
+    // Too many points for one element: the fill in pieces without edges,
+    // then the outline as lines of the edge's width and colour.
+    Outline outline(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i)
+        outline[i] = {xs[i], ys[i]};
+    std::vector<Outline> pieces;
+    CutOutline(outline, pieces);
+    m_Cgm.CgmSetEdgeVisibility(false);
+    std::vector<double> px, py;
+    for (const Outline& piece : pieces) {
+        px.clear();
+        py.clear();
+        for (const PaperPoint& p : piece) {
+            px.push_back(p.x);
+            py.push_back(p.y);
+        }
+        m_Cgm.CgmPolygon(static_cast<int>(px.size()), px.data(), py.data());
+    }
+    m_Cgm.CgmSetLineWidth(Width(polygon));
+    m_Cgm.CgmSetLineType(1);
+    m_Cgm.CgmSetLineColour(colour);
+    xs.push_back(xs.front());
+    ys.push_back(ys.front());
+    WriteRun(xs, ys);
 }
 
 void CKvDispCGM::DrawCircle(CKvDispCircle& circle)
@@ -290,7 +378,11 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     m_nRecordCode = REC_TEXT;
     if (!m_bOpen || text.GetLabel().empty() || !ClipText(text))
         return;
-    if (!m_bTrueType) {
+    const double angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
+    // A turned text is written in the stroke font: LibreOffice refuses a
+    // TEXT element under any character orientation but the level one.
+    const double turn = std::remainder(angle, 360.0);
+    if (!m_bTrueType || std::abs(turn) > kLevelDegrees) {
         DrawStrokeFontText(text);
         return;
     }
@@ -304,7 +396,7 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     record.font = 0;
     record.horz = text.GetHorzJustify();
     record.vert = text.GetVertJustify();
-    record.angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
+    record.angle = 0.0;
     record.x = px;
     record.y = py;
     record.height = text.GetVertHeight() * m_dSymScale * m_dInchesPerUnit;

@@ -5,19 +5,23 @@
 // printer's), so the two are compared as ink against paper: the share of
 // ink pixels of either picture that the other lacks within 3 pixels must
 // stay under 12 percent.
-// The map has a turned text, so it is written with the stroke font
-// (cgm_libreoffice.h says why).
+// The texts are written with the stroke font, as the screen draws them.
+// A second file holds point lists longer than one CGM element takes.
 #include "KvDispCGM.h"
+
+#include "KvDispPolygon.h"
 
 #include "cgm_libreoffice.h"
 #include "export_env.h"
 #include "gl_testenv.h"
+#include "kvfs.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -129,4 +133,55 @@ TEST(CgmPicture, LibreOfficeDrawsTheMapAsTheScreenDoes)
         laid.save(QString::fromStdString((fs::temp_directory_path() / "kvcgm_screen.png").string()));
         drawn.save(QString::fromStdString((fs::temp_directory_path() / "kvcgm_file.png").string()));
     }
+}
+
+// A line and a filled outline of 10,000 points each, and a level and a
+// turned text in TrueType: LibreOffice reads the file.
+TEST(CgmPicture, LibreOfficeReadsLongPointListsAndTurnedTexts)
+{
+    if (!cgmtest::HaveLibreOffice())
+        GTEST_SKIP() << "LibreOffice (libreoffice-draw) is not installed";
+    kvui::MessageCapture boxes;
+    Scratch scratch;
+    CKvDispMap map(nullptr);
+    std::vector<CKvDispPoint> wave, disc;
+    for (int i = 0; i < 10000; ++i) {
+        wave.emplace_back(1000 + i, 1000 + (i % 2) * 200, 0, true);
+        const double a = 2 * 3.14159265358979 * i / 10000;
+        disc.emplace_back(6000 + 2500 * std::cos(a), 5000 + 2500 * std::sin(a), 0, true);
+    }
+    auto* line = new CKvDispPolyLine(wave);
+    line->SetColor(5, 0);
+    map.AddItem(line, L_PIPELINES, 0, 0, C_CULT_PIPE_LINE, false);
+    auto* fill = new CKvDispPolygon(disc);
+    fill->SetFill(true);
+    fill->SetColor(6, 0);
+    map.AddItem(fill, L_LEASES, 0, 0, C_CULT_LEASE_CLR_FILL, false);
+    for (double degree : {0.0, 30.0}) {
+        auto* text = new CKvDispText;
+        text->SetLabel(degree == 0.0 ? "LEVEL" : "TURNED");
+        text->SetPoint(CKvDispPoint(2000, 7000 - degree * 50, 0, true));
+        text->SetVertHeight(300.0f);
+        text->SetDegree(degree);
+        text->SetColor(4, 0);
+        map.AddItem(text, L_LEASES, 0, 0, C_CULT_LEASE_NUM_TEXT, false);
+    }
+    const fs::path file = scratch.path / "long.cgm";
+    CKvDispCGM cgm;
+    cgm.SetIsOpenGL(false);
+    cgm.SetScale(1000);
+    cgm.SetFontIndex(1);
+    ASSERT_TRUE(cgm.OpenCGMFile(0, 0, exporttest::kWidth, exporttest::kHeight, file.string(), "myTitle", true, true,
+                                true, false, 0));
+    map.SetContext(&cgm);
+    map.Draw(L_ALL_LAYERS, 99, 99, kEvery, false);
+    map.SetContext(nullptr);
+    ASSERT_TRUE(cgm.CloseCGMFile()) << cgm.Error();
+    std::string error;
+    const fs::path svg = cgmtest::LibreOfficeConvert(file, scratch.path, "svg", error);
+    ASSERT_FALSE(svg.empty()) << error;
+    std::string drawn;
+    ASSERT_TRUE(kvfs::ReadFile(svg.string(), drawn));
+    EXPECT_NE(drawn.find("LEVEL"), std::string::npos) << "the level text is a text";
+    EXPECT_EQ(drawn.find("TURNED"), std::string::npos) << "the turned one is strokes";
 }

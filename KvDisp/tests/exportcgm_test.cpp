@@ -21,7 +21,6 @@ using cgmtest::Element;
 using exporttest::Scratch;
 using exporttest::SmallMap;
 namespace fs = std::filesystem;
-constexpr double kPi = 3.14159265358979323846;
 
 struct Options
 {
@@ -80,6 +79,15 @@ protected:
 
 TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
 {
+    // A level text beside the map's turned ones.
+    auto* level = new CKvDispText;
+    level->SetLabel("BLOCK 7");
+    level->SetPoint(CKvDispPoint(3000, 1000, 0, true));
+    level->SetVertHeight(250.0f);
+    level->SetHorzJustify('l');
+    level->SetVertJustify('a');
+    level->SetColor(3, 0);
+    small.map.AddItem(level, L_LEASE_BLOCKS, 0, 0, C_CULT_LB_TEXT, false);
     CKvDispCGM cgm;
     ASSERT_TRUE(Write(cgm)) << cgm.Error();
     EXPECT_DOUBLE_EQ(cgm.GetPictureWidth(), 12.0);
@@ -89,13 +97,13 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     EXPECT_EQ(picture.Str(0), "myTitle");
     EXPECT_FLOAT_EQ(Of(all, 2, 1).front()->Float(2), 304.8f);
 
-    // Lines: the pipeline, the outline (an open polygon) and the line of
-    // symbol 27.
+    // Lines: the pipeline, the outline (an open polygon), the line of
+    // symbol 27, and the strokes of the turned texts.
     const std::vector<const Element*> lines = Of(all, 4, 1);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_GT(lines.size(), 3u);
     const Element* pipe = nullptr;
     for (const Element* e : lines)
-        if (e->params.size() == 3 * 8)
+        if (e->params.size() == 3 * 8 && std::abs(Inches(*e, 0) - 1) < 0.002)
             pipe = e;
     ASSERT_NE(pipe, nullptr);
     const double expected[] = {1, 1, 5, 2, 9, 1.5};
@@ -119,23 +127,24 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_NEAR(Inches(*circles[0], 8) + Inches(*circles[1], 8), 0.4 + 0.12, 0.002);
 
-    // Texts: the lease number turned 30 degrees, 0.3 inch high, and the
-    // symbol's letter turned with its symbol.
+    // Texts: the level one, 0.25 inch high at (3, 1), left and bottom
+    // aligned; the lease number turned 30 degrees and the symbol's letter
+    // turned with its symbol are strokes, so no orientation is written.
     const std::vector<const Element*> texts = Of(all, 4, 4);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0]->Str(10) + texts[1]->Str(10), "OCS-G 1234W");
-    const std::vector<const Element*> orientations = Of(all, 5, 16);
-    ASSERT_GE(orientations.size(), 1u);
-    EXPECT_NEAR(std::atan2(orientations[0]->Fixed(12), orientations[0]->Fixed(8)) * 180 / kPi, 30.0, 0.01);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Str(10), "BLOCK 7");
+    EXPECT_NEAR(Inches(*texts[0], 0), 3.0, 0.002);
+    EXPECT_NEAR(Inches(*texts[0], 4), 1.0, 0.002);
+    EXPECT_TRUE(Of(all, 5, 16).empty()) << "no CHARACTER ORIENTATION";
     const std::vector<const Element*> heights = Of(all, 5, 15);
-    ASSERT_GE(heights.size(), 1u);
-    EXPECT_NEAR(Inches(*heights[0], 0), 0.3, 0.001);
-    bool turned45 = false;
-    for (const Element* o : orientations)
-        turned45 = turned45 || std::abs(std::atan2(o->Fixed(12), o->Fixed(8)) * 180 / kPi - 45.0) < 0.01;
-    EXPECT_TRUE(turned45);
+    ASSERT_EQ(heights.size(), 1u);
+    EXPECT_NEAR(Inches(*heights[0], 0), 0.25, 0.001);
+    const Element& alignment = *Of(all, 5, 18).front();
+    EXPECT_EQ(alignment.Int16(0), 1);
+    EXPECT_EQ(alignment.Int16(2), 5);
 
-    // Colours: the pipeline red (5), the lease green (6), the number 4.
+    // Colours: the pipeline red (5), the lease green (6), the lease number's
+    // strokes blue (4), the level text 3.
     std::vector<int> lineColours, fillColours, textColours;
     for (const Element* e : Of(all, 5, 4))
         lineColours.push_back(e->Byte(0));
@@ -143,9 +152,105 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
         fillColours.push_back(e->Byte(0));
     for (const Element* e : Of(all, 5, 14))
         textColours.push_back(e->Byte(0));
-    EXPECT_NE(std::find(lineColours.begin(), lineColours.end(), 5), lineColours.end());
+    for (int colour : {5, 4})
+        EXPECT_NE(std::find(lineColours.begin(), lineColours.end(), colour), lineColours.end()) << colour;
     EXPECT_NE(std::find(fillColours.begin(), fillColours.end(), 6), fillColours.end());
-    EXPECT_EQ(textColours.front(), 4);
+    EXPECT_EQ(textColours, std::vector<int>{3});
+}
+
+// Point lists longer than one element takes: a line of 10,000 points is
+// written as polylines of at most 4095 points, each starting where the last
+// ended; a filled comb of 10,000 points as pieces of at most 4095 points
+// whose areas add up to the comb's, without edges, and its outline as
+// lines.  No element is cut in partitions.
+TEST_F(CgmExport, LongPointListsAreWrittenInElementsOfOnePartition)
+{
+    constexpr int kPoints = 10000;
+    std::vector<CKvDispPoint> wave, comb;
+    for (int i = 0; i < kPoints; ++i)
+        wave.emplace_back(1000 + i, 500 + (i % 2) * 100, 0, true);
+    // Teeth 2 feet wide, 2000 feet tall, on a spine from y 5000 to 5500.
+    const int teeth = kPoints / 4;
+    for (int t = 0; t < teeth; ++t) {
+        const double x = 1000 + 4.0 * t;
+        comb.emplace_back(x, 5500, 0, true);
+        comb.emplace_back(x, 7500, 0, true);
+        comb.emplace_back(x + 2, 7500, 0, true);
+        comb.emplace_back(x + 2, 5500, 0, true);
+    }
+    comb.emplace_back(1000 + 4.0 * teeth, 5000, 0, true);
+    comb.emplace_back(1000, 5000, 0, true);
+    double combArea = 0.0;
+    for (size_t i = 0; i < comb.size(); ++i) {
+        const CKvDispPoint& a = comb[i];
+        const CKvDispPoint& b = comb[(i + 1) % comb.size()];
+        combArea += a.GetX() * b.GetY() - b.GetX() * a.GetY();
+    }
+    combArea = std::abs(combArea) / 2.0 / (1000.0 * 1000.0); // square inches at 1000 feet to the inch
+    CKvDispMap& map = small.map;
+    map.Clear(true);
+    auto* line = new CKvDispPolyLine(wave);
+    line->SetColor(5, 0);
+    map.AddItem(line, L_PIPELINES, 0, 0, C_CULT_PIPE_LINE, false);
+    auto* polygon = new CKvDispPolygon(comb);
+    polygon->SetFill(true);
+    polygon->SetColor(6, 0);
+    map.AddItem(polygon, L_LEASES, 0, 0, C_CULT_LEASE_CLR_FILL, false);
+    Options o;
+    o.maxX = 12000;
+    o.maxY = 8000;
+    CKvDispCGM cgm;
+    ASSERT_TRUE(Write(cgm, o)) << cgm.Error();
+    const std::vector<Element> all = Elements();
+    for (const Element& e : all)
+        EXPECT_EQ(e.parts.size(), 1u) << "element " << e.cls << "," << e.id << " at byte " << e.offset;
+
+    // The wave: its runs joined end to start hold every point once more per
+    // joint.
+    size_t wavePoints = 0, runs = 0;
+    double lastX = -1, lastY = -1;
+    double areas = 0.0;
+    size_t pieces = 0, outlinePoints = 0;
+    int lineColour = -1;
+    bool edges = true;
+    for (const Element& e : all) {
+        if (e.cls == 5 && e.id == 4)
+            lineColour = e.Byte(0);
+        if (e.cls == 5 && e.id == 30)
+            edges = e.Int16(0) != 0;
+        const size_t n = e.params.size() / 8;
+        if (e.cls == 4 && e.id == 1) {
+            EXPECT_LE(n, 4095u);
+            if (lineColour == 5) {
+                if (runs > 0) {
+                    EXPECT_DOUBLE_EQ(Inches(e, 0), lastX) << "run " << runs;
+                    EXPECT_DOUBLE_EQ(Inches(e, 4), lastY) << "run " << runs;
+                }
+                ++runs;
+                wavePoints += n;
+                lastX = Inches(e, (n - 1) * 8);
+                lastY = Inches(e, (n - 1) * 8 + 4);
+            } else if (lineColour == 6) {
+                outlinePoints += n;
+            }
+        }
+        if (e.cls == 4 && e.id == 7) {
+            EXPECT_LE(n, 4095u);
+            EXPECT_FALSE(edges) << "a piece's edges would cross the fill";
+            double a = 0.0;
+            for (size_t i = 0; i < n; ++i) {
+                const size_t j = (i + 1) % n;
+                a += Inches(e, i * 8) * Inches(e, j * 8 + 4) - Inches(e, j * 8) * Inches(e, i * 8 + 4);
+            }
+            areas += std::abs(a) / 2.0;
+            ++pieces;
+        }
+    }
+    EXPECT_EQ(runs, 3u);
+    EXPECT_EQ(wavePoints, kPoints + runs - 1);
+    EXPECT_GE(pieces, 3u);
+    EXPECT_NEAR(areas, combArea, combArea * 1e-3);
+    EXPECT_GE(outlinePoints, comb.size() + 1) << "the outline, closed";
 }
 
 TEST_F(CgmExport, AZoomedMapIsCutAtThePicture)
@@ -217,15 +322,17 @@ TEST_F(CgmExport, APictureAskedInTheOtherOrientationIsTurned)
     const Element& extent = *Of(all, 2, 6).front();
     EXPECT_NEAR(extent.Fixed(8), 8.0 / 12.0, 1e-4);
     EXPECT_EQ(extent.Fixed(12), 1.0);
-    // The pipeline's first point (1, 1) turned a quarter left: (8 - 1, 1).
+    // The pipeline's points (1, 1), (5, 2) turned a quarter left: (8 - 1, 1),
+    // (8 - 2, 5).
+    bool pipe = false;
     for (const Element* e : Of(all, 4, 1))
-        if (e->params.size() == 3 * 8) {
-            EXPECT_NEAR(Inches(*e, 0), 7.0, 0.002);
-            EXPECT_NEAR(Inches(*e, 4), 1.0, 0.002);
-        }
-    // Texts turn with the picture.
-    EXPECT_NEAR(std::atan2(Of(all, 5, 16).front()->Fixed(12), Of(all, 5, 16).front()->Fixed(8)) * 180 / kPi,
-                120.0, 0.01);
+        pipe = pipe || (e->params.size() == 3 * 8 && std::abs(Inches(*e, 0) - 7.0) < 0.002 &&
+                        std::abs(Inches(*e, 4) - 1.0) < 0.002 && std::abs(Inches(*e, 8) - 6.0) < 0.002 &&
+                        std::abs(Inches(*e, 12) - 5.0) < 0.002);
+    EXPECT_TRUE(pipe);
+    // Texts turn with the picture, so they are strokes.
+    EXPECT_TRUE(Of(all, 4, 4).empty());
+    EXPECT_TRUE(Of(all, 5, 16).empty());
 }
 
 TEST_F(CgmExport, StrokeTextIsDrawnAsLines)

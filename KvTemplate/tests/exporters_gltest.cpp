@@ -67,6 +67,7 @@ public:
     std::multiset<std::string> texts; // "layer culture height angle"
     std::vector<std::pair<CKvDispPoint, std::string>> labels; // anchors (symbols' members mapped) and labels
     std::vector<double> heights;                              // of the labels, in map units
+    std::vector<double> degrees;                              // and their angles
 
     void DrawPolyLine(CKvDispPolyLine& line) override
     {
@@ -107,6 +108,7 @@ public:
         GetXYPos(text.GetPoint().GetX(), text.GetPoint().GetY(), &x, &y, false);
         labels.emplace_back(CKvDispPoint(x, y, 0.0, true), text.GetLabel());
         heights.push_back(text.GetVertHeight() * m_dSymScale);
+        degrees.push_back(text.GetDegree());
         std::ostringstream key;
         key << m_eLayer << " " << m_eCulture << " " << std::lround(text.GetVertHeight() * m_dSymScale * 100) << " "
             << std::lround(text.GetDegree() * 100);
@@ -328,35 +330,45 @@ TEST_F(DemoExporters, TheTemplateReadsBackEveryDrawnItem)
 
 TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
 {
-    // The texts the picture of the map bound shows, in the file's Latin-1
-    // (the demo's labels are ASCII and degree marks).
+    // The level texts the picture of the map bound shows, in the file's
+    // Latin-1 (the demo's labels are ASCII and degree marks); the turned
+    // ones are drawn in the stroke font.
     Tally tally(CKvDisplayContext::CTX_CGM, true);
     Count(tally);
     CKvDispMap* map = doc.GetDispMap();
     CKvDispPoint lowerLeft, upperRight;
     map->GetMapBound(lowerLeft, upperRight);
     std::multiset<std::string> shown;
+    size_t turned = 0;
     for (size_t i = 0; i < tally.labels.size(); ++i) {
         const auto& [at, label] = tally.labels[i];
         if (tally.heights[i] <= 0.0 || at.GetX() < lowerLeft.GetX() || at.GetX() > upperRight.GetX() ||
             at.GetY() < lowerLeft.GetY() || at.GetY() > upperRight.GetY())
             continue;
+        if (std::remainder(tally.degrees[i], 360.0) != 0.0) {
+            ++turned;
+            continue;
+        }
         std::string text = label;
         for (char& c : text)
             c = c == '\t' ? '\xB0' : static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
         shown.insert(text);
     }
     ASSERT_GT(shown.size(), 100u);
+    ASSERT_GT(turned, 100u);
 
     const std::string path = (folder / "demo map.cgm").string();
     CKvDispCGM cgm;
     cgm.SetIsOpenGL(false);
     cgm.SetScale(500000);
     cgm.SetFontIndex(1);
+    // Upright or wide as the map is, so that the picture is not turned.
+    const bool wide = upperRight.GetX() - lowerLeft.GetX() > upperRight.GetY() - lowerLeft.GetY();
     ASSERT_TRUE(cgm.OpenCGMFile(static_cast<float>(lowerLeft.GetX()), static_cast<float>(lowerLeft.GetY()),
                                 static_cast<float>(upperRight.GetX()), static_cast<float>(upperRight.GetY()), path,
-                                "myTitle", true, true, true, false, 0))
+                                "myTitle", true, true, wide, false, 0))
         << cgm.Error();
+    ASSERT_FALSE(cgm.IsTurned());
     map->SetContext(&cgm);
     map->Draw(L_ALL_LAYERS, 99, 99, kEvery, false);
     map->SetContext(nullptr);
@@ -394,6 +406,13 @@ TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
     EXPECT_GT(kinds[std::make_pair(4, 1)], 1000) << "polylines";
     EXPECT_GT(kinds[std::make_pair(4, 7)], 10) << "filled polygons";
     EXPECT_EQ(written, shown);
+    // No TEXT under a turned CHARACTER ORIENTATION: its base vector is
+    // level (y 0, x positive).
+    for (const cgmtest::Element& e : all)
+        if (e.cls == 5 && e.id == 16) {
+            EXPECT_EQ(e.Raw32(12), 0) << "at byte " << e.offset;
+            EXPECT_GT(e.Raw32(8), 0) << "at byte " << e.offset;
+        }
 }
 
 TEST_F(DemoExporters, TheLandmarkOverlayReadsBackEveryOutlineWritten)

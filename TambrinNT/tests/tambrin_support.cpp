@@ -47,6 +47,11 @@ fs::path EnvFolder(const char* name)
 
 void TambrinApp::SetUpTestSuite()
 {
+    SetUpInstallation(200, 400);
+}
+
+void TambrinApp::SetUpInstallation(int wells, int blocks)
+{
     kvui::TestApplication();
     std::string pattern = (fs::temp_directory_path() / "tambrinntXXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
@@ -60,8 +65,8 @@ void TambrinApp::SetUpTestSuite()
     options.oracleHome = (s_root / "home" / "oracle").string();
     options.tambrinPassword = demodb::kDefaultTambrinPassword;
     options.ownerPassword = demodb::kDefaultOwnerPassword;
-    options.sizes.wells = 200;
-    options.sizes.blocks = 400;
+    options.sizes.wells = wells;
+    options.sizes.blocks = blocks;
     demodb::BuildReport report;
     s_built = demodb::BuildDemoDatabase(options, report, s_error);
     // the trash of QFile::moveToTrash, and no display of the desktop's own

@@ -1,5 +1,5 @@
 // The map program's test installation: a copy of the shipped home folder
-// with a small demo database (service DEMO, built once per test program),
+// with a small demo database (service DEMO, built once per test suite),
 // a registry file of its own, a fresh work folder and trash per test, and
 // the session's saved login TAMBRIN/tambrin@DEMO.  StartApp runs the
 // program's start-up; the frame and the document are then the program's.
@@ -33,6 +33,9 @@ class TambrinApp : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite();
+    // The installation with a demo database of these sizes (0 blocks: every
+    // block, as the shipped demo database).
+    static void SetUpInstallation(int wells, int blocks);
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;

@@ -2,7 +2,8 @@
 // through the host builds the block's layers as the database holds them,
 // Report picks a layer and notifies the host once, Run refuses block
 // counts outside 1 to 50, the templates and the express build set the
-// boxes, Save As takes new names and asks before it overwrites.
+// boxes, Save As takes new names and asks before it overwrites, and its CGM
+// opens in LibreOffice.
 #include "mapview_env.h"
 
 #include "ZVHostWindow.h"
@@ -12,6 +13,8 @@
 #include "ZVMapViews.h"
 
 #include "KvDbUtil.h"
+#include "KvGuiSizingDlg.h"
+#include "cgm_libreoffice.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvLayerMgr.h"
@@ -26,7 +29,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -577,6 +582,49 @@ TEST_F(ZVMapHost, SaveAsTakesNewNamesAndAsksBeforeItOverwrites)
     });
     frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
     EXPECT_EQ(CZVMapDoc::S_GetLastFilterIndex(), 3);
+}
+
+// Save As CGM of the 3 x 3 blocks around Eugene Island 20, the sizing
+// dialog answered OK: LibreOffice opens the file and its PDF holds the
+// block's number.
+TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
+{
+    if (!cgmtest::HaveLibreOffice())
+        GTEST_SKIP() << "LibreOffice (libreoffice-draw) is not installed";
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    PressMap();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString typed = folder.path() + "/VR18s.cgm";
+    CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
+        path = typed;
+        filter = 1;
+        return true;
+    });
+    int sized = 0;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<CKvGuiSizingDlg*>(QApplication::activeModalWidget())) {
+            ++sized;
+            dialog->SendCommand(kvui::IDOK);
+        }
+    });
+    answer.start();
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    answer.stop();
+    EXPECT_EQ(sized, 1);
+    const std::filesystem::path file = typed.toStdString();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::string error;
+    const std::filesystem::path pdf =
+        cgmtest::LibreOfficeConvert(file, std::filesystem::path(folder.path().toStdString()) / "lo", "pdf", error);
+    ASSERT_FALSE(pdf.empty()) << error;
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QStringList words = QString::fromUtf8(text.readAllStandardOutput()).split(QRegularExpression("\\s+"));
+    EXPECT_TRUE(words.contains(kZVMapBlock)) << words.join(' ').toStdString();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -124,6 +125,13 @@ QWidget* MakeEdit(const Control& c, QWidget* parent)
     if (Has(c.style, st::Password))
         e->setEchoMode(QLineEdit::Password);
     e->setReadOnly(Has(c.style, st::ReadOnly));
+    // A read-only edit shows the dialog's face, as the system draws one, so
+    // that it does not look as if it took typing.
+    if (e->isReadOnly()) {
+        QPalette face = e->palette();
+        face.setColor(QPalette::Base, face.color(QPalette::Window));
+        e->setPalette(face);
+    }
     if (Has(c.style, st::Number))
         e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
     if (Has(c.style, st::UpperCase))

@@ -155,6 +155,27 @@ TEST(KvDialog, ControlsSitAtTheirIdsAndPositions)
     EXPECT_NE(qobject_cast<QGroupBox*>(group), nullptr);
 }
 
+TEST(KvDialog, AReadOnlyEditShowsTheDialogsFace)
+{
+    App();
+    DialogResource r;
+    r.id = 501;
+    r.caption = "Folder";
+    r.cx = 200;
+    r.cy = 40;
+    r.controls = {{100, Kind::Edit, "/data/maps", 5, 5, 150, 12, st::ReadOnly | st::AutoHScroll},
+                  {101, Kind::Edit, "", 5, 20, 150, 12, 0}};
+    KvDialog dlg(r);
+    auto* shown = dlg.Item<QLineEdit>(100);
+    auto* typed = dlg.Item<QLineEdit>(101);
+    ASSERT_TRUE(shown && typed);
+    EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_EQ(shown->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+    EXPECT_FALSE(typed->isReadOnly());
+    EXPECT_EQ(typed->palette().color(QPalette::Base), dlg.palette().color(QPalette::Base));
+    EXPECT_NE(dlg.palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+}
+
 TEST(KvDialog, OkAndCancelEndTheDialogThroughTheirHandlers)
 {
     App();
