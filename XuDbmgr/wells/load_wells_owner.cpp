@@ -103,11 +103,16 @@ bool ResolveOwner(Pass& p)
         }
     }
     if (missing.empty()) {
-        std::vector<std::string> toMake, unwritable;
+        // Missing tables are made in TAMBRIN's schema by the builders, but a
+        // missing onshore table of an existing dataset beside its header by
+        // the well-table reads (rd_welldata).
+        const bool hdrExists = c.Access(p.owner, hdr).exists;
+        std::vector<std::string> toMake, toMakeBeside, unwritable;
         for (const std::string& name : LoadTableNames(p)) {
             const kvora::Catalog::TableAccess a = c.Access(p.owner, name);
+            const bool onshore = name == p.dataset + "_WELL_ONSHORE" || name == p.dataset + "_WELL_ONSTEXAS";
             if (!a.exists)
-                toMake.push_back(name);
+                (hdrExists && onshore ? toMakeBeside : toMake).push_back(name);
             else if (!(a.select && a.insert && a.update && a.remove))
                 unwritable.push_back(p.owner + "." + name + " (" + Lacking(a) + ")");
         }
@@ -116,6 +121,9 @@ bool ResolveOwner(Pass& p)
                               ", and new tables are made in the schema of " + part);
         else if (!toMake.empty() && !c.MayCreateIn(part))
             missing.push_back("no right to create tables in the schema of " + part + " (for " + List(toMake) + ")");
+        if (!toMakeBeside.empty() && !c.MayCreateIn(p.owner))
+            missing.push_back("no right to create tables in the schema of " + p.owner + " (for " +
+                              List(toMakeBeside) + ")");
         if (!unwritable.empty())
             missing.push_back("the dataset " + p.dataset + " is " + p.owner + "'s, and " + p.user +
                               " may not write its tables " + List(unwritable));
