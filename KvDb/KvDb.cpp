@@ -174,8 +174,13 @@ void CKvDb::ReportFailure(const std::string& message, bool endsQuery)
 {
     if (endsQuery)
         m_bQueryFailed = true;
-    const std::string title = CKvLayerInfo::GetLayerTitle(m_eLayer);
-    const std::string line = title + " (" + m_strKey + ") could not be loaded completely: " + message;
+    S_ReportFailure(m_eLayer, m_strKey, message);
+}
+
+void CKvDb::S_ReportFailure(E_Layer layer, const std::string& key, const std::string& message)
+{
+    const std::string title = CKvLayerInfo::GetLayerTitle(layer);
+    const std::string line = title + " (" + key + ") could not be loaded completely: " + message;
     CKvLog::Output(line, KVLOG_SYSTEM, true);
     BuildFailures().push_back(line);
     if (!g_failureShown) {

@@ -91,20 +91,21 @@ bool CKvLayer::RefreshUset(const std::string& post, const std::string& uset, CKv
     }
 }
 
-bool CKvLayer::QueryUset(int post, int uset, CKvDbProgress* progress, CKvMapBounds* bounds)
+CKvLayer::QueryEnd CKvLayer::QueryUset(int post, int uset, CKvDbProgress* progress, CKvMapBounds* bounds)
 {
     std::unique_ptr<CKvDb> dataSet;
     try {
         dataSet.reset(CreateDataSet(progress, bounds));
     } catch (const CKvException& e) {
-        // A data set that cannot reach the database ends this user set's
-        // refresh instead of the program.
-        CKvLog::Output(CKvLayerInfo::GetLayerTitle(m_eLayer) + " - " + e.GetErrorMessage(true, true), KVLOG_SYSTEM,
-                       true);
-        return false;
+        // A data set that cannot reach the database (its server gone) ends
+        // this user set's refresh, and is said once per build as the data
+        // sets say their failures.
+        CKvDb::S_ReportFailure(m_eLayer, "Post#" + std::to_string(post) + "\\USET#" + std::to_string(uset),
+                               e.GetErrorMessage(true, true));
+        return QueryEnd::Failed;
     }
     if (!dataSet)
-        return false;
+        return QueryEnd::Failed;
     if (m_pLayerData) {
         m_pLayerData->SetNewQueryFlag(m_bNewQuery);
         m_pLayerData->SetProjInfo(m_pProjInfo);
@@ -113,30 +114,37 @@ bool CKvLayer::QueryUset(int post, int uset, CKvDbProgress* progress, CKvMapBoun
     dataSet->SetNewMap(m_bNewMap);
     dataSet->SetGlobalSettings(m_pGlobalSettings);
     if (dataSet->DoQueryUSet(post, uset))
-        return true;
+        return QueryEnd::Done;
     for (int step = 0; step < 3; ++step)
         StepProgress(progress);
-    return false;
+    return dataSet->GetQueryFailed() ? QueryEnd::Failed : QueryEnd::Cancelled;
 }
 
 bool CKvLayer::RequeryUsets(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds* bounds)
 {
     const int p = S_KeyNumber(post), u = S_KeyNumber(uset);
     // The old items wait aside, and the old drawing stays, until the new
-    // items are in: a failed or cancelled query leaves the user set as it was.
+    // items are in.  A cancelled query leaves the user set as it was (the
+    // user chose to stop); a failed one leaves it empty, as the refresh
+    // cycle has it, so that the map no longer shows as current what it
+    // could not read again.
     std::unique_ptr<CKvDbUSetData> old;
     if (m_pLayerData) {
         old = m_pLayerData->TakeUSet(p, u);
         if (!old)
             m_pLayerData->DeleteUSet(p, u);
     }
-    if (!QueryUset(p, u, progress, bounds)) {
+    const QueryEnd end = QueryUset(p, u, progress, bounds);
+    if (end != QueryEnd::Done) {
         if (m_pLayerData) {
-            if (old)
+            if (old && end == QueryEnd::Cancelled)
                 m_pLayerData->PutBackUSet(p, u, std::move(old));
             else
                 m_pLayerData->DeleteUSet(p, u);
         }
+        CKvDispLayer* display = GetDispLayer();
+        if (end == QueryEnd::Failed && display)
+            display->Delete(p, u, C_CULT_ALL_TEXT);
         return false;
     }
     old.reset();

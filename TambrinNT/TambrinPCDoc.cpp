@@ -159,7 +159,10 @@ void CTambrinPCDoc::OnRebuildMap()
         view->FitMapIntoView();
     }
     GetDispMap()->ResetOffsetSeqs(L_ALL_LAYERS);
-    GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+    // A failed rebuild was said in a box by the layer that failed, whose
+    // user set is left empty: the views show that at once.
+    if (GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, false, true, false))
+        UpdateAllViews(nullptr);
     MapChanged(true);
 }
 

@@ -3,7 +3,9 @@
 // and closing.
 #include "TambrinPCFrame.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvDbUtil.h"
+#include "KvException.h"
 #include "KvGuiMapRptProjChooser.h"
 #include "KvLog.h"
 #include "KvSettings.h"
@@ -274,9 +276,28 @@ void CTambrinPC3SplitterFrame::OnAreaBlock(const std::string& areaBlock)
     m_pABEBar->SetBlkExt(hash == std::string::npos ? std::string() : areaBlock.substr(hash + 1));
 }
 
+bool CTambrinPC3SplitterFrame::DatabaseAnswers()
+{
+    CKvDbAbsDataMgr db;
+    try {
+        db.Connect();
+        db.Disconnect();
+        return true;
+    } catch (const CKvException& e) {
+        CKvLog::Output(e.GetErrorMessage(true, true), KVLOG_SYSTEM, true);
+        kvui::ShowMessage("The database does not answer, so nothing was run.\n\n" + e.GetErrorMessage(false, false),
+                          "", KV_MB_OK | KV_MB_ICONWARNING);
+        return false;
+    }
+}
+
 void CTambrinPC3SplitterFrame::OnABERun()
 {
     if (!m_pDoc || !m_pMapView)
+        return;
+    // Every kind of run reads the database, whose look-ups would each fail
+    // in silence: one that does not answer is said once.
+    if (!DatabaseAnswers())
         return;
     const E_Layer layer = m_pABEBar->GetLayer();
     switch (m_pABEBar->GetMode()) {

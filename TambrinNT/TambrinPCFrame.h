@@ -130,6 +130,8 @@ public:
 
     // Run on the area/block bar; a block picked on a template.
     void OnABERun();
+    // Whether the database answers; one that does not is said in a box.
+    bool DatabaseAnswers();
     void OnAreaBlock(const std::string& areaBlock);
 
     // CKvMainFrameAccess

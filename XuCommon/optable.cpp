@@ -14,7 +14,7 @@ using kvora::esql::Context;
 
 namespace {
 
-constexpr const char* kOwner = "TAMBRIN";
+constexpr const char* kOwner = xucommon::kTableOwner;
 constexpr std::size_t kPrefixWidth = 12;
 constexpr std::size_t kTablespaceWidth = 30;
 constexpr int kStatusBadPrefix = -1;
@@ -94,16 +94,19 @@ int Failure(Context& ctx)
     return code;
 }
 
-int CreateTable(AccessMode mode, const std::string& fullName, const std::string& shortName, const Tablespaces& ts)
+// `grantees` given: the users the operator named beforehand; else they are
+// asked now, when the mode grants.
+int CreateTable(AccessMode mode, const std::string& fullName, const std::string& shortName, const Tablespaces& ts,
+                const std::string* grantees)
 {
     Context& ctx = kvora::esql::DefaultContext();
     ctx.ExecuteImmediate(CreateStatement(fullName, shortName, ts));
     if (ctx.sqlca().sqlcode < 0)
         return Failure(ctx);
     if (const char* privileges = Privileges(mode)) {
-        const std::string grantees = AskGrantees({}, false);
-        if (!grantees.empty()) {
-            ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + fullName + " TO " + grantees);
+        const std::string users = grantees ? *grantees : AskGrantees({}, false);
+        if (!users.empty()) {
+            ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + fullName + " TO " + users);
             if (ctx.sqlca().sqlcode < 0)
                 return Failure(ctx);
         }
@@ -113,20 +116,20 @@ int CreateTable(AccessMode mode, const std::string& fullName, const std::string&
     return 0;
 }
 
-} // namespace
-
-extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtbsp, const int* ilen, int* status)
+bool PrefixOk(const char* prefix, std::string& name, int* status)
 {
-    const std::string name = TrimRight(CText(prefix, kPrefixWidth));
-    if (!IsDatasetPrefix(name)) {
-        Line(" *** Invalid dataset name: use a letter, then letters, digits or _ (at most 12) ***");
-        *status = kStatusBadPrefix;
-        return;
-    }
-    const AccessMode mode = AskAccessMode();
-    const Tablespaces ts = AskTablespaces();
-    AssignField(idxtbsp, Width(ilen), ts.indexes);
+    name = TrimRight(CText(prefix, kPrefixWidth));
+    if (IsDatasetPrefix(name))
+        return true;
+    Line(" *** Invalid dataset name: use a letter, then letters, digits or _ (at most 12) ***");
+    *status = kStatusBadPrefix;
+    return false;
+}
 
+// The table when it is missing, then the commit.
+void MakeTable(const std::string& name, AccessMode mode, const Tablespaces& ts, const std::string* grantees,
+               int* status)
+{
     const std::string shortName = Upper(name + "_OPERATORS");
     const std::string fullName = std::string(kOwner) + "." + shortName;
     const int width = static_cast<int>(shortName.size());
@@ -135,7 +138,7 @@ extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtb
     if (*status != 0)
         return;
     if (!exists) {
-        *status = CreateTable(mode, fullName, shortName, ts);
+        *status = CreateTable(mode, fullName, shortName, ts, grantees);
         if (*status != 0)
             return;
     }
@@ -143,3 +146,43 @@ extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtb
     ctx.Commit();
     *status = ctx.sqlca().sqlcode < 0 ? Failure(ctx) : 0;
 }
+
+} // namespace
+
+extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtbsp, const int* ilen, int* status)
+{
+    std::string name;
+    if (!PrefixOk(prefix, name, status))
+        return;
+    const AccessMode mode = AskAccessMode();
+    const Tablespaces ts = AskTablespaces();
+    AssignField(idxtbsp, Width(ilen), ts.indexes);
+    MakeTable(name, mode, ts, nullptr, status);
+}
+
+namespace xucommon {
+
+OperatorTableAnswers AskOperatorTableQuestions()
+{
+    OperatorTableAnswers a;
+    a.mode = AskAccessMode();
+    const Tablespaces ts = AskTablespaces();
+    a.tables = ts.tables;
+    a.indexes = ts.indexes;
+    if (Privileges(static_cast<AccessMode>(a.mode)))
+        a.grantees = AskGrantees({}, false);
+    return a;
+}
+
+void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, char* idxtbsp, const int* ilen,
+                         int* status)
+{
+    std::string name;
+    if (!PrefixOk(prefix, name, status))
+        return;
+    AssignField(idxtbsp, Width(ilen), answers.indexes);
+    MakeTable(name, static_cast<AccessMode>(answers.mode), {answers.tables, answers.indexes}, &answers.grantees,
+              status);
+}
+
+} // namespace xucommon

@@ -16,7 +16,7 @@ using kvora::esql::Context;
 
 namespace {
 
-constexpr const char* kOwner = "TAMBRIN";
+constexpr const char* kOwner = xucommon::kTableOwner;
 constexpr const char* kDataTablespace = "PROD_DATA";
 constexpr const char* kIndexTablespace = "PROD_INDEXES";
 constexpr std::size_t kPrefixWidth = 12;
@@ -69,7 +69,14 @@ std::string CreateStatement(const FamilyDef& family, const TableDef& table, cons
 class Builder
 {
 public:
-    explicit Builder(std::string prefix) : m_prefix(std::move(prefix)) {}
+    // `grantees` given: the users the operator named beforehand.
+    Builder(std::string prefix, const std::string* grantees) : m_prefix(std::move(prefix))
+    {
+        if (grantees) {
+            m_grantees = *grantees;
+            m_asked = true;
+        }
+    }
 
     // 0, the existence check's status, or the Oracle code of a failure.
     int Family(const FamilyDef& family)
@@ -102,7 +109,7 @@ private:
     int Create(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master)
     {
         if (!m_asked) {
-            m_grantees = AskGrantees(" Grant access on the new tables to other users ?", true);
+            m_grantees = xucommon::AskNewWellTableGrantees();
             m_asked = true;
         }
         Context& ctx = kvora::esql::DefaultContext();
@@ -135,10 +142,8 @@ private:
     std::string m_grantees;
 };
 
-} // namespace
-
-extern "C" int cora_new_welltb(const char* prefix, const int* /*plen*/, char* tbsp, const int* /*tlen*/,
-                               const int* flags, int* status)
+// cora_new_welltb; `grantees` given: answered beforehand.
+int NewTables(const char* prefix, char* tbsp, const int* flags, const std::string* grantees, int* status)
 {
     const std::string name = TrimRight(CText(prefix, kPrefixWidth));
     if (!IsDatasetPrefix(name)) {
@@ -148,7 +153,7 @@ extern "C" int cora_new_welltb(const char* prefix, const int* /*plen*/, char* tb
     }
     AssignField(tbsp, kTablespaceWidth, kIndexTablespace);
 
-    Builder builder(name);
+    Builder builder(name, grantees);
     const auto& families = WellTableFamilies();
     for (int f = 0; f < kFamilies; ++f) {
         if (flags[f] != 1)
@@ -161,3 +166,25 @@ extern "C" int cora_new_welltb(const char* prefix, const int* /*plen*/, char* tb
     *status = builder.Commit();
     return *status;
 }
+
+} // namespace
+
+extern "C" int cora_new_welltb(const char* prefix, const int* /*plen*/, char* tbsp, const int* /*tlen*/,
+                               const int* flags, int* status)
+{
+    return NewTables(prefix, tbsp, flags, nullptr, status);
+}
+
+namespace xucommon {
+
+std::string AskNewWellTableGrantees()
+{
+    return AskGrantees(" Grant access on the new tables to other users ?", true);
+}
+
+int NewWellTables(const char* prefix, char* tbsp, const int* flags, const std::string& grantees, int* status)
+{
+    return NewTables(prefix, tbsp, flags, &grantees, status);
+}
+
+} // namespace xucommon

@@ -73,6 +73,10 @@ public:
     // True the first time `what` is asked since the build began: for what
     // is told once per map build (and only logged after).
     static bool S_FirstInBuild(const std::string& what);
+    // A user set of `layer` (its key "Post#1\USET#0") that could not be
+    // loaded: logged and counted with the build's failures, and shown to the
+    // user when it is the build's first.
+    static void S_ReportFailure(E_Layer layer, const std::string& key, const std::string& message);
 
     void SetProjInfo(CKvProjectInfo* info) { m_pProjInfo = info; }
     CKvProjectInfo* GetProjInfo() const { return m_pProjInfo; }

@@ -238,10 +238,11 @@ private:
     bool RefreshUset(const std::string& post, const std::string& uset, CKvDbProgress* progress,
                      CKvMapBounds* bounds);
     bool ModifyUset(const std::string& post, const std::string& uset, CKvDbProgress* progress, CKvMapBounds* bounds);
-    // The data set's query of one user set; the store then holds the new
-    // items.  False when the data set could not be made or the query did
-    // not finish.
-    bool QueryUset(int post, int uset, CKvDbProgress* progress, CKvMapBounds* bounds);
+    // The data set's query of one user set; when done the store holds the
+    // new items.  Failed: the data set could not be made (said as the data
+    // sets say their failures) or its query failed.
+    enum class QueryEnd { Done, Cancelled, Failed };
+    QueryEnd QueryUset(int post, int uset, CKvDbProgress* progress, CKvMapBounds* bounds);
     void DrawUset(int post, int uset);
     // One step of the cycle: the step taken, false when cancelled.
     bool StepDone(CKvDbProgress* progress);

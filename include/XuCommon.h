@@ -323,6 +323,34 @@ namespace xucommon {
 // streams stay the caller's.
 XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out);
 
+// The schema owner of the tables the builders make (cora_new_welltb,
+// cre_optable and the other dataset tables of the loaders).
+inline constexpr const char* kTableOwner = "TAMBRIN";
+
+// The builders' questions asked before their tables are made, for a loader
+// that makes nothing until its input has opened.  The grantee question of
+// cora_new_welltb (" Grant access on the new tables to other users ?"):
+// the users named, "" for none.
+XUCOMMON_API std::string AskNewWellTableGrantees();
+// cora_new_welltb with the grantees answered beforehand.
+XUCOMMON_API int NewWellTables(const char* prefix, char* tbsp, const int* flags, const std::string& grantees,
+                               int* status);
+
+// cre_optable's questions: the access mode, the tablespaces (a failed
+// tablespace dialogue stops the program as it does there) and, when the
+// mode grants, the users to grant to.
+struct OperatorTableAnswers
+{
+    int mode = 0;
+    std::string tables, indexes; // tablespaces
+    std::string grantees;
+};
+XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions();
+// cre_optable with its questions answered beforehand; the indexes'
+// tablespace is written to idxtbsp.
+XUCOMMON_API void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, char* idxtbsp,
+                                      const int* ilen, int* status);
+
 // Exit code of the quit at the end of the input (an operator's quit).
 inline constexpr int kEndOfInputExitCode = 0;
 

@@ -161,8 +161,11 @@ TEST_F(Manager, RefreshResults)
     Permits().SetString(kKey + "\\DATASET", "NO_SUCH");
     m_mgr.EstablishRefresh(L_APDS);
     EXPECT_EQ(m_mgr.Refresh(L_ALL_LAYERS, true, false), CKvLayerMgr::kRefreshFailed);
-    // The old permits stay on the map.
-    EXPECT_EQ(Symbols(), 2);
+    // The old permits are not shown as current: the user set is left empty,
+    // still to be queried.
+    EXPECT_EQ(Symbols(), 0);
+    EXPECT_FALSE(m_mgr.IsLayerHasData(L_APDS));
+    EXPECT_EQ(m_mgr.GetLayer(L_APDS)->GetUsetLevel("Post#1", "USET#0"), KV_REFRESH_REQUERY);
 }
 
 TEST_F(Manager, ResetDropsDataAndClearsTheMapUnlessAskedToKeepIt)

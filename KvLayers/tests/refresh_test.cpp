@@ -181,6 +181,20 @@ TEST_F(RefreshCycle, ACancelledRequeryKeepsTheOldItemsAndDrawing)
     EXPECT_EQ(Symbols(), 2u);
 }
 
+TEST_F(RefreshCycle, AFailedRequeryLeavesTheUserSetEmptyAndStillToBeQueried)
+{
+    Build();
+    Set("Post#1\\USET#0\\DATASET", "NO_SUCH");
+    m_layer.SetRefreshLevel(KV_REFRESH_REQUERY);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(LogCount("REFRESH PROCESS FAILED/CANCELLED", true), 1);
+    EXPECT_EQ(m_layer.GetUsetLevel("Post#1", "USET#0"), KV_REFRESH_REQUERY);
+    EXPECT_FALSE(m_store.GetHasData(1, 0));
+    EXPECT_TRUE(StoredIds().empty());
+    EXPECT_EQ(m_map.map.GetCultureCount(L_APDS, 1, 0, C_CULT_APD_SYMBOL), 0);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(RefreshCycle, AFailedFirstQueryLeavesNoData)
 {
     m_layer.SetRefreshLevel(KV_REFRESH_REQUERY);

@@ -180,6 +180,27 @@ int TambrinApp::DrawnItems(CKvDispMap* map, int layer)
     return count;
 }
 
+bool TambrinApp::BuildServerDemo(const std::string& service, const std::string& host, const std::string& port,
+                                 const std::string& database, std::string& error) const
+{
+    demodb::Options options;
+    options.home = std::getenv("TAMBRIN_BINARY_DIR");
+    options.oracleHome = (Home() / "oracle").string();
+    options.service = service;
+    options.hostAlias.clear();
+    options.serverDatabase = database;
+    options.serverHost = host;
+    options.serverPort = port;
+    options.tambrinPassword = demodb::kDefaultTambrinPassword;
+    options.ownerPassword = demodb::kDefaultOwnerPassword;
+    options.sizes.wells = 200;
+    options.sizes.blocks = 400;
+    demodb::BuildReport report;
+    const bool built = demodb::BuildDemoDatabase(options, report, error);
+    kvora::SetOracleHome((Home() / "oracle").string());
+    return built;
+}
+
 std::vector<std::string> TambrinApp::LogLines() const
 {
     std::vector<std::string> lines;

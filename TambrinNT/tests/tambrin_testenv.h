@@ -68,6 +68,12 @@ protected:
     std::map<int, int> DrawnCounts() const;
     // Lines of the log file written so far.
     std::vector<std::string> LogLines() const;
+    // The demo database (the size of the suite's) as the service `service`
+    // of the home's Oracle home, in the database `database` of the server
+    // at `host` and `port`; the administrator connects with libpq's
+    // settings.
+    bool BuildServerDemo(const std::string& service, const std::string& host, const std::string& port,
+                         const std::string& database, std::string& error) const;
 
     static fs::path Root() { return s_root; }
     fs::path Home() const { return s_root / "home"; }

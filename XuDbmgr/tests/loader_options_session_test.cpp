@@ -54,12 +54,15 @@ TEST_F(LoaderOptions, FormatsWithoutAReaderSaySoOrAskTheMenuAgain)
     EXPECT_FALSE(Contains(s.output, "not part of this version of XuDbmgr"));
     EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
 
-    // A number of no format goes through the dataset and the tables, then
-    // the format menu comes again; 24 stops.
+    // A number of no format goes through the dataset and the tables' questions,
+    // then the format menu comes again; 24 stops.  No file was opened, so no
+    // table was made.
     s = Answers({"2", "0", "HLV", "", "", "", "", "", "24"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_EQ(Occurrences(s.output, " *** Available Input Format Options ***"), 2);
-    EXPECT_EQ(Count("HLV_WELL_HDR"), 0);
+    EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
+    EXPECT_TRUE(Contains(s.output, "  Enter your access mode : [ 2 ] "));
+    EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");
     EXPECT_TRUE(Contains(s.output, "[Stop]"));
 }
 
@@ -78,12 +81,27 @@ TEST_F(LoaderOptions, AnInputFileThatIsNotThereIsAskedAgainOrGivenUp)
         headers += !line.empty() && line[0] >= '1' && line[0] <= '3';
     EXPECT_EQ(Count("HLV_WELL_HDR"), headers);
 
+    // Given up: the dataset's tables, asked for before the file, were never
+    // made; asked again, they are still to be made.
     const Session s = Answers({"2", "1", "NONE", "", "", "", "", "", m_folder + "/missing.dat", "", "n"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, " Cannot find your file.  Re-enter your file name."));
     EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
     EXPECT_FALSE(Contains(s.output, " --- Beginning Load of Well Data ---"));
-    EXPECT_EQ(Count("NONE_WELL_HDR"), 0);
+    EXPECT_FALSE(Contains(s.output, " Table NONE_WELL_HDR created"));
+    EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'NONE%'"), "0");
+    const Session again = Answers({"2", "1", "NONE", "", "", "", "", "", copy, "", "", "n"});
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_FALSE(Contains(again.output, " *** WELL_HDR table : NONE_WELL_HDR   exists ***"));
+    // the questions where they were, the tables made once the file opened
+    const std::size_t file = again.output.find(" Please enter your HALVIK format well file : ");
+    ASSERT_NE(file, std::string::npos);
+    for (const char* question : {" Would you like to create WELL databases at this time ? ",
+                                 " Grant access on the new tables to other users ? ", "  Enter your access mode : "})
+        EXPECT_LT(again.output.find(question), file) << question;
+    for (const char* made : {" Table NONE_WELL_HDR created", " >>>> Table NONE_OPERATORS created"})
+        EXPECT_GT(again.output.find(made), file) << made;
+    EXPECT_EQ(Count("NONE_WELL_HDR"), headers);
 }
 
 TEST_F(LoaderOptions, WellsOfAProtectedSourceAreNotUpdated)

@@ -70,16 +70,26 @@ enum class Next { NewPass, EndOfPass };
 
 // ---- small helpers
 
-// Whether the logon user has a table of the name.  The user's own schema
-// rather than any owner's: the tables are created and written there, and
-// another user's table of the name would make the load fail.
-int ObjectQuery(const std::string& name, int& found)
+// Whether the schema of the pass's tables has a table of the name: the
+// user's own schema (as kv_qtable looks), or the schema of the owner whose
+// tables the user writes (ResolveOwner).  Not any owner's: another user's
+// table of the name would make the load fail.
+int ObjectQuery(const Pass& p, const std::string& name, int& found)
 {
-    const int nlen = static_cast<int>(name.size());
-    int status = 0;
     found = 0;
-    kv_qtable(name.c_str(), &nlen, &found, &status);
-    return status;
+    if (p.owner == p.user) {
+        const int nlen = static_cast<int>(name.size());
+        int status = 0;
+        kv_qtable(name.c_str(), &nlen, &found, &status);
+        return status;
+    }
+    try {
+        kvora::Session* s = Sql().session();
+        found = s && s->catalog().Access(p.owner, detail::Upper(name)).exists ? 1 : 0;
+    } catch (const kvora::OraException&) {
+        return -1;
+    }
+    return 0;
 }
 
 // Two integers of a one-row query; the SQL error rule on failure.
@@ -120,7 +130,7 @@ int FormatMenu()
 
 void TableNames(Pass& p)
 {
-    const std::string owner = p.user + ".";
+    const std::string owner = p.owner + ".";
     p.hdr = owner + p.dataset + "_WELL_HDR";
     p.loc = owner + p.dataset + "_WELL_LOC";
     p.off = owner + p.dataset + "_WELL_OFFSHORE";
@@ -128,7 +138,8 @@ void TableNames(Pass& p)
     p.ontx = owner + p.dataset + "_WELL_ONSTEXAS";
     p.comm = owner + p.dataset + "_WELL_COMM";
     p.opShort = p.dataset + "_OPERATORS";
-    const std::string ds = detail::Lower(p.dataset);
+    p.op = owner + p.opShort;
+    const std::string ds = detail::Lower(owner + p.dataset);
     p.dirHdr = ds + "_wdir_hdr";
     p.dirComm = ds + "_wdir_comm";
     p.dirSurv = ds + "_wdir_surv";
@@ -137,24 +148,35 @@ void TableNames(Pass& p)
     p.dirTies = ds + "_wdir_ties";
 }
 
-void CreateTables(Pass& p, int family)
+// One family of the well table set (0 well, 1 directional), as
+// cora_new_welltb makes it, with the grantees answered beforehand.
+void CreateTables(Pass& p, int family, const std::string& grantees)
 {
     int flags[6] = {};
     flags[family] = 1;
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp), ' ');
     tbsp[30] = '\0';
-    const int plen = static_cast<int>(p.dataset.size());
-    const int tlen = 30;
-    cora_new_welltb(p.dataset.c_str(), &plen, tbsp, &tlen, flags, &p.tableStatus);
+    xucommon::NewWellTables(p.dataset.c_str(), tbsp, flags, grantees, &p.tableStatus);
     p.tablespace = Text(std::string_view(tbsp, 30));
 }
 
-// Step 6: the well tables.
+// Where the drop questions are asked.  The drop is offered only where the
+// dataset can be made anew (the schema new tables are made in, by a user
+// who may drop and make tables there): elsewhere a drop would lose the
+// dataset or move it into another schema.
+bool OfferDrop(Pass& p, const char* question)
+{
+    return MayMakeAnew(p) && AskWord(question, 0) == 1;
+}
+
+// Step 6: the well tables.  Missing ones are made once the input file has
+// opened (MakeTables), so that a pass that ends before leaves no empty
+// tables behind.
 bool WellTables(Pass& p)
 {
     int found = 0;
-    const int status = ObjectQuery(p.dataset + "_WELL_HDR", found);
+    const int status = ObjectQuery(p, p.dataset + "_WELL_HDR", found);
     if (status > 0)
         xforc::Stop();
     if (status < 0) {
@@ -163,9 +185,9 @@ bool WellTables(Pass& p)
     }
     if (found) {
         Msg(" *** WELL_HDR table : " + p.dataset + "_WELL_HDR   exists ***");
-        if (AskWord(" Would you like to drop these  WELL INFO related tables ? ", 0) == 1) {
+        if (OfferDrop(p, " Would you like to drop these  WELL INFO related tables ? ")) {
             for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
-                const std::string name = p.user + "." + p.dataset + "_WELL_" + x;
+                const std::string name = p.owner + "." + p.dataset + "_WELL_" + x;
                 ExecOrExit(p, "drop table " + name);
                 Msg(" Table " + name + " dropped");
             }
@@ -173,9 +195,13 @@ bool WellTables(Pass& p)
         }
     }
     if (!found) {
-        if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0)
+        if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0) {
+            Msg(" *** The well load cannot go on without the WELL tables of " + p.dataset +
+                ": nothing was loaded ***");
             xforc::Stop();
-        CreateTables(p, 0);
+        }
+        p.makeWell = true;
+        p.wellGrantees = xucommon::AskNewWellTableGrantees();
         return true;
     }
     if (p.tableStatus != 0) {
@@ -188,22 +214,15 @@ bool WellTables(Pass& p)
 // Step 7: the operator table; false when the pass ends.
 bool OperatorTable(Pass& p)
 {
-    if (p.dataset == "GULF_MEXICO" || p.dataset == "SCOUT" || p.dataset == "SCOUTCHECK")
+    if (SkipsOperatorTable(p.dataset))
         return true;
-    // The index tablespace the builder asks for serves the index set too.
+    // cre_optable's questions now; the table is made with the others.
     const auto create = [&p] {
-        const int plen = static_cast<int>(p.dataset.size());
-        char idx[31];
-        std::fill(std::begin(idx), std::end(idx) - 1, ' ');
-        idx[30] = '\0';
-        const int ilen = 30;
-        cre_optable(p.dataset.c_str(), &plen, idx, &ilen, &p.tableStatus);
-        const std::string filled = Text(std::string_view(idx, 30));
-        if (!filled.empty())
-            p.tablespace = filled;
+        p.makeOperators = true;
+        p.operatorAnswers = xucommon::AskOperatorTableQuestions();
     };
     int found = 0;
-    if (ObjectQuery(p.opShort, found) < 0) {
+    if (ObjectQuery(p, p.opShort, found) < 0) {
         Msg(" *** Oracle error while querying a table_name ***");
         return false;
     }
@@ -213,15 +232,16 @@ bool OperatorTable(Pass& p)
         create();
         return true;
     }
-    detail::TextVar<30> table, column;
+    detail::TextVar<30> owner, table, column;
+    owner.Set(p.owner);
     table.Set(p.opShort);
     column.Set("NAME_20");
     int count = 0;
-    // The columns of the user's own table, the one found above.
-    Sql().Prepare("XU_OPCOLS", " select count(distinct(column_name)) from user_tab_columns  where table_name = :B1 "
-                               "and column_name = : c1");
+    // The columns of the table found above, in the schema of the pass's tables.
+    Sql().Prepare("XU_OPCOLS", " select count(distinct(column_name)) from all_tab_columns  where owner = :B0 and "
+                               "table_name = :B1 and column_name = : c1");
     Sql().DeclareCursor("XU_OPCOLS_C", "XU_OPCOLS");
-    Sql().Open("XU_OPCOLS_C", {table.Var(), column.Var()});
+    Sql().Open("XU_OPCOLS_C", {owner.Var(), table.Var(), column.Var()});
     if (detail::SqlFailed())
         SqlErrorExit(p);
     Sql().Fetch("XU_OPCOLS_C", {HostVar::Int32(&count)});
@@ -237,7 +257,7 @@ bool OperatorTable(Pass& p)
         Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
         return false;
     }
-    ExecOrExit(p, "drop table " + p.opShort);
+    ExecOrExit(p, "drop table " + p.op);
     create();
     return true;
 }
@@ -246,7 +266,8 @@ bool OperatorTable(Pass& p)
 bool DirectionalTables(Pass& p)
 {
     int found = 0;
-    const int status = ObjectQuery(p.dirHdr, found);
+    const std::string shortName = detail::Lower(p.dataset) + "_wdir_hdr";
+    const int status = ObjectQuery(p, shortName, found);
     if (status > 0)
         xforc::Stop();
     if (status < 0) {
@@ -254,10 +275,10 @@ bool DirectionalTables(Pass& p)
         return false;
     }
     if (found) {
-        Msg("   *** WED table : " + p.dirHdr + "   exists ***");
-        if (AskWord(" Would you like to drop this WDIR_HDR table ? ", 0) == 1) {
+        Msg("   *** WED table : " + shortName + "   exists ***");
+        if (OfferDrop(p, " Would you like to drop this WDIR_HDR table ? ")) {
             for (const char* x : {"COMM", "SURV", "SSUM", "SRUN", "TIES", "HDR"}) {
-                const std::string name = p.user + "." + p.dataset + "_WDIR_" + x;
+                const std::string name = p.owner + "." + p.dataset + "_WDIR_" + x;
                 ExecOrExit(p, "drop table " + name);
                 Msg(" Table " + name + " dropped");
             }
@@ -271,11 +292,12 @@ bool DirectionalTables(Pass& p)
         }
     }
     if (!found) {
-        CreateTables(p, 1);
+        p.makeDirectional = true;
+        p.dirGrantees = xucommon::AskNewWellTableGrantees();
         p.dirRefnum = 0;
         p.dirRows = 0;
     }
-    p.dirWells = SelectOne(p, "select count(distinct well_id) from " + p.dirHdr);
+    p.dirWells = p.makeDirectional ? 0 : SelectOne(p, "select count(distinct well_id) from " + p.dirHdr);
     p.dirCheckArmed = p.dirWells > 0;
     return true;
 }
@@ -329,6 +351,34 @@ bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
 bool AskInputFile(Pass& p, const FormatEntry& f, Next& next)
 {
     return AskAndOpen(f.prompt, p.inUnit, p.inFile, next);
+}
+
+// The tables the pass found missing, made now that the input file has
+// opened, in the builders' order; false after a failure (the builder's
+// report, then a line that nothing was loaded).
+bool MakeTables(Pass& p)
+{
+    if (p.makeWell)
+        CreateTables(p, 0, p.wellGrantees);
+    if (p.tableStatus == 0 && p.makeOperators) {
+        // The index tablespace the builder asks for serves the index set too.
+        char idx[31];
+        std::fill(std::begin(idx), std::end(idx) - 1, ' ');
+        idx[30] = '\0';
+        const int ilen = 30;
+        xucommon::CreateOperatorTable(p.dataset.c_str(), p.operatorAnswers, idx, &ilen, &p.tableStatus);
+        const std::string filled = Text(std::string_view(idx, 30));
+        if (!filled.empty())
+            p.tablespace = filled;
+    }
+    if (p.tableStatus == 0 && p.makeDirectional)
+        CreateTables(p, 1, p.dirGrantees);
+    p.makeWell = p.makeOperators = p.makeDirectional = false;
+    if (p.tableStatus == 0)
+        return true;
+    Msg(" *** The tables of the dataset " + p.dataset + " could not be made: nothing was loaded ***");
+    SetLoadFailed();
+    return false;
 }
 
 // Alaska well files 2 and 3 (format 21), each opened on a unit of its own
@@ -429,8 +479,8 @@ bool LockTables(Pass& p)
     const kvora::Session* session = Sql().session();
     if (!session)
         return true; // no connection: the first statement reports it
-    return WaitForLock(p.tablesLock, kvora::SchemaDatabasePath(session->Folder(), p.user) + ".lock",
-                       "The tables of " + p.user + " are");
+    return WaitForLock(p.tablesLock, kvora::SchemaDatabasePath(session->Folder(), p.owner) + ".lock",
+                       "The tables of " + p.owner + " are");
 }
 
 // The error log; false with the way on when it cannot be opened.
@@ -606,6 +656,43 @@ std::string IndexTable(const Pass& p, const IndexDef& d)
     return std::string(d.suffix).rfind("_well_loc", 0) == 0 ? p.loc : p.off;
 }
 
+// Whether the index `name` of the pass's tables exists: kv_qindex for the
+// user's own schema, the dictionary for the owner's.
+void IndexQuery(const Pass& p, const std::string& name, int& found, int& status)
+{
+    if (p.owner == p.user) {
+        const int nlen = static_cast<int>(name.size());
+        kv_qindex(name.c_str(), &nlen, &found, &status);
+        return;
+    }
+    detail::TextVar<30> owner, index;
+    owner.Set(p.owner);
+    index.Set(detail::Upper(name));
+    found = 0;
+    Sql().SelectInto("select count(*) from all_indexes where owner = :o and index_name = :n",
+                     {owner.Var(), index.Var()}, {HostVar::Int32(&found)});
+    status = detail::SqlFailed() ? static_cast<int>(Sql().sqlca().sqlcode) : 0;
+}
+
+// Whether the user may index the tables of the missing indexes (their
+// owner's right).
+bool OwnsIndexedTables(const Pass& p, const std::vector<const IndexDef*>& missing)
+{
+    kvora::Session* s = Sql().session();
+    if (p.owner == p.user || !s)
+        return true;
+    try {
+        for (const IndexDef* d : missing) {
+            const std::string table = IndexTable(p, *d);
+            if (!s->catalog().Access(p.owner, detail::Upper(table.substr(table.find('.') + 1))).alter)
+                return false;
+        }
+    } catch (const kvora::OraException&) {
+        return false;
+    }
+    return true;
+}
+
 // The index set of the well tables; false after a database error.
 bool IndexSet(Pass& p)
 {
@@ -628,9 +715,8 @@ bool IndexSet(Pass& p)
         if (d.directional && !withDirectional)
             continue;
         const std::string name = p.dataset + d.suffix;
-        const int nlen = static_cast<int>(name.size());
         int found = 0, status = 0;
-        kv_qindex(name.c_str(), &nlen, &found, &status);
+        IndexQuery(p, name, found, status);
         if (status != 0) {
             detail::OracleErrorReport(true);
             Sql().Rollback();
@@ -642,10 +728,14 @@ bool IndexSet(Pass& p)
     const std::string tablespace = Text(p.tablespace).empty() ? std::string("PROD_INDEXES") : Text(p.tablespace);
     if (missing.empty() || !detail::IndexTablespaceUsable(tablespace))
         return true;
+    if (!OwnsIndexedTables(p, missing)) {
+        Msg(" *** The missing indexes of " + p.owner + "'s well tables are left to " + p.owner + " ***");
+        return true;
+    }
     Msg(" Please wait ... Creating indexes");
     for (const IndexDef* d : missing) {
         const std::string name = p.dataset + d->suffix;
-        Sql().ExecuteImmediate("create index " + p.user + "." + name + " on " + IndexTable(p, *d) + "(" + d->columns +
+        Sql().ExecuteImmediate("create index " + p.owner + "." + name + " on " + IndexTable(p, *d) + "(" + d->columns +
                                ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
         if (detail::SqlNoRow())
             break;
@@ -711,6 +801,11 @@ Next RunPass(Pass& p)
         SetLoadFailed();
         return Next::EndOfPass;
     }
+    // Before any question: a load the user cannot do asks nothing more.
+    if (!ResolveOwner(p)) {
+        SetLoadFailed();
+        xforc::Stop();
+    }
     TableNames(p);
     if (!LockTables(p))
         return Next::EndOfPass;
@@ -718,7 +813,8 @@ Next RunPass(Pass& p)
         return Next::EndOfPass;
     if (p.directional && !DirectionalTables(p))
         return Next::EndOfPass;
-    SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.hdr, p.hdrMaxRefnum, p.hdrRows);
+    if (!p.makeWell)
+        SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.hdr, p.hdrMaxRefnum, p.hdrRows);
     if (p.directional && p.dirCheckArmed) {
         Sql().Prepare("XU_DIR_EXISTS", "select well_id from " + p.dirHdr + " where well_id = :c1 ");
         if (detail::SqlFailed())
@@ -730,6 +826,8 @@ Next RunPass(Pass& p)
     Next next = Next::EndOfPass;
     if (!AskInputFile(p, *f, next))
         return next;
+    if (!MakeTables(p))
+        return Next::EndOfPass;
     if (!FilePrompts(p, next))
         return next;
     if (!OpenErrorLog(p, next))

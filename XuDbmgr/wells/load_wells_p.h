@@ -4,6 +4,7 @@
 
 #include "xudbmgr_p.h"
 
+#include "XuCommon.h"
 #include "kvfs.h"
 
 #include <string>
@@ -48,13 +49,21 @@ struct Pass
     int directional = 0;    // directional choice
     int truncateApi = 0;    // PI reader's option
     std::string dataset;    // upper case
-    std::string user;       // owner of the tables, upper case
+    std::string user;       // the logged-on user, upper case
+    std::string owner;      // owner of the tables the load writes, upper case
 
     // Owner-qualified, upper case.
     std::string hdr, loc, off, ons, ontx, comm;
     std::string opShort;    // <DS>_OPERATORS
-    // Lower case, not owner-qualified.
+    std::string op;         // the same, owner-qualified
+    // Lower case, owner-qualified.
     std::string dirHdr, dirComm, dirSurv, dirSrun, dirSsum, dirTies;
+
+    // Tables made only once the input file has opened, with the answers to
+    // their builders' questions (asked where the builders ask them).
+    bool makeWell = false, makeOperators = false, makeDirectional = false;
+    std::string wellGrantees, dirGrantees;
+    xucommon::OperatorTableAnswers operatorAnswers;
 
     std::string tablespace; // filled when tables were created
     int tableStatus = 0;    // shared table status
@@ -85,6 +94,17 @@ struct Pass
     // two logs, so that no other loader writes them at the same time.
     kvfs::FileLock tablesLock, logLock, excLock;
 };
+
+// The owner of the tables of the pass's dataset (p.owner), and whether the
+// logged-on user may write or make every table the load needs; false after
+// the one message that says what is missing.
+bool ResolveOwner(Pass& p);
+// Whether the user may drop the dataset's tables and make them anew.
+bool MayMakeAnew(Pass& p);
+// The short names of the tables a load of the pass writes.
+std::vector<std::string> LoadTableNames(const Pass& p);
+// Datasets without an operator table of their own.
+bool SkipsOperatorTable(const std::string& dataset);
 
 // What ends the record loop.
 enum class LoopEnd

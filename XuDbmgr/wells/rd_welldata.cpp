@@ -6,6 +6,7 @@
 
 #include "XuCommon.h"
 #include "ora_ident.h"
+#include "ora_session.h"
 
 #include <array>
 #include <cmath>
@@ -224,11 +225,21 @@ void MissingTable(const std::string& name, int* status)
     ErrorTail(status);
 }
 
-// Whether a table of the name exists; -1 after a database error.  The
-// user's own schema, where the unqualified statements find the tables,
-// rather than any owner's.
+// Whether a table of the name exists; -1 after a database error.  An
+// unqualified name is looked for in the user's own schema, where the
+// unqualified statements find it, rather than any owner's; a name
+// qualified by an owner in that owner's schema.
 int ObjectExists(const std::string& name)
 {
+    const std::size_t dot = name.find('.');
+    if (dot != std::string::npos) {
+        try {
+            kvora::Session* s = Sql().session();
+            return s && s->catalog().Access(name.substr(0, dot), detail::Upper(name.substr(dot + 1))).exists ? 1 : 0;
+        } catch (const kvora::OraException&) {
+            return -1;
+        }
+    }
     const int nlen = static_cast<int>(name.size());
     int exists = 0;
     int status = 0;
@@ -236,6 +247,18 @@ int ObjectExists(const std::string& name)
     if (status != 0)
         return -1;
     return exists ? 1 : 0;
+}
+
+// The qualifier of a dataset's tables: none when the user's schema holds
+// its header table, else the schema new well tables are made in when that
+// holds it (another user's dataset that the user reads and writes by its
+// grants); none again when neither does.
+std::string DatasetQualifier(const std::string& prefix)
+{
+    const std::string owned = std::string(xucommon::kTableOwner) + ".";
+    if (ObjectExists(prefix + "_WELL_HDR") != 0 || ObjectExists(owned + prefix + "_WELL_HDR") != 1)
+        return std::string();
+    return owned;
 }
 
 const char* const kOnshoreColumns =
@@ -293,8 +316,9 @@ bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
         MissingTable(prefix + kSuffixes[kWellHdr], status);
         return false;
     }
+    const std::string qualifier = DatasetQualifier(prefix);
     for (int t = 0; t < kWellTableCount; ++t)
-        wellcomp.well_tables[t] = prefix + kSuffixes[t];
+        wellcomp.well_tables[t] = qualifier + prefix + kSuffixes[t];
     for (WellTable t : {kWellHdr, kWellLoc, kWellOffshore}) {
         const int exists = ObjectExists(TableName(t));
         if (exists < 0) {
@@ -329,7 +353,7 @@ bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
         return false;
     }
     if (operators == 0)
-        wellcomp.well_tables[kWellOperators] = "GULF_MEXICO_OPERATORS";
+        wellcomp.well_tables[kWellOperators] = qualifier + "GULF_MEXICO_OPERATORS";
     TableNames& names = State().tables[prefix];
     for (int t = 0; t < kWellTableCount; ++t)
         names[static_cast<std::size_t>(t)] = TableName(static_cast<WellTable>(t));

@@ -236,10 +236,7 @@ void Context::Execute(std::string_view statement, const HostVars& in, int rows, 
     Cursor& c = *it->second;
     long long done = 0;
     try {
-        for (int r = 0; r < std::max(1, rows); ++r) {
-            BindInputs(c, in, r);
-            done += c.Execute();
-        }
+        c.ExecuteRows(rows, [&](int r) { BindInputs(c, in, r); }, done);
     } catch (const OraException& e) {
         c.ClearBindings(); // no reference to the host variables is left behind
         m_sqlca.sqlerrd[2] = static_cast<long>(done);

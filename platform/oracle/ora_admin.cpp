@@ -61,6 +61,38 @@ DbHandle OpenSystemDatabase(std::string_view service, std::string& folder, std::
     return OpenDatabase(SystemDatabasePath(folder), false, message);
 }
 
+// A value the services file can hold between its parentheses.
+bool FitsServicesFile(const std::string& value)
+{
+    return value.find_first_of("()#=\"\r\n") == std::string::npos;
+}
+
+bool ValidFolder(const std::string& dir, std::string& message)
+{
+    if (dir.empty() || !FitsServicesFile(dir)) {
+        message = "invalid service folder: " + dir;
+        return false;
+    }
+    return true;
+}
+
+// The folder of a service as the services file names it (relative paths
+// are taken from the Oracle home).
+std::string FolderPath(const std::string& dir)
+{
+    return dir.front() == '/' ? dir : kvfs::JoinPath(OracleHome(), dir);
+}
+
+bool ValidServerAddress(const ServiceEntry& server, std::string& message)
+{
+    if (server.database.empty() || !FitsServicesFile(server.host) || !FitsServicesFile(server.port) ||
+        !FitsServicesFile(server.database) || server.database.find_first_of(" \t") != std::string::npos) {
+        message = "invalid server address or database name";
+        return false;
+    }
+    return true;
+}
+
 bool ValidUserName(const std::string& user, std::string& message)
 {
     if (!IsPlainIdentifier(user) || sql::IsReservedWord(user) || user == "MAIN" || user == "TEMP" ||
@@ -154,11 +186,74 @@ struct ServicesFile
     // Adds "<NAME>.WORLD" for the folder `directory` and writes the file.
     bool Append(const std::string& name, const std::string& directory, std::string& message)
     {
-        return AppendEntry(name, "    (DIRECTORY = " + directory + ")\n", message);
+        return AppendEntry(name, FolderBody(directory), message);
     }
 
     // Adds "<NAME>.WORLD" for the database of a server and writes the file.
     bool AppendServer(const std::string& name, const ServiceEntry& server, std::string& message)
+    {
+        return AppendEntry(name, ServerBody(server), message);
+    }
+
+    bool AppendEntry(const std::string& name, const std::string& body, std::string& message)
+    {
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
+        text += Definition(name + ".WORLD", body);
+        return kvfs::WriteFileAtomic(path, text, &message);
+    }
+
+    // Opens the file to change the alias `name` (as typed): false when the
+    // file does not name it.
+    const ServiceEntry* OpenForAlias(std::string_view name, std::string& message)
+    {
+        if (OracleHome().empty()) {
+            message = "no Oracle home is set";
+            return nullptr;
+        }
+        if (!Open(message))
+            return nullptr;
+        const ServiceEntry* e = Find(ToUpperAscii(name));
+        if (!e)
+            message = "the services file names no service " + std::string(name);
+        return e;
+    }
+
+    // Rewrites the definition that holds the alias `e` and writes the file:
+    // with `body` the alias is given that address, without it the alias is
+    // removed.  Other aliases of the same definition keep their address.
+    bool Rewrite(const ServiceEntry& e, const std::string* body, std::string& message)
+    {
+        std::string others;
+        for (const ServiceEntry& x : entries)
+            if (x.begin == e.begin && x.alias != e.alias)
+                others += (others.empty() ? "" : ", ") + x.alias;
+        std::size_t end = e.end;
+        if (end < text.size() && text[end] == '\n')
+            ++end; // the definition's line end goes with it
+        std::string replacement;
+        if (!others.empty()) {
+            const std::size_t equals = text.find('=', e.begin);
+            replacement = others + " =" + text.substr(equals + 1, e.end - equals - 1) + "\n";
+        }
+        if (body)
+            replacement += Definition(e.alias, *body);
+        text.replace(e.begin, end - e.begin, replacement);
+        return kvfs::WriteFileAtomic(path, text, &message);
+    }
+
+    static std::string Definition(const std::string& alias, const std::string& body)
+    {
+        // The alias line ends in "= " so that alias lists read it as one.
+        return alias + " = \n  (DESCRIPTION =\n" + body + "  )\n";
+    }
+
+    static std::string FolderBody(const std::string& directory)
+    {
+        return "    (DIRECTORY = " + directory + ")\n";
+    }
+
+    static std::string ServerBody(const ServiceEntry& server)
     {
         std::string address;
         if (!server.host.empty())
@@ -169,16 +264,7 @@ struct ServicesFile
         if (!address.empty())
             body += "    (ADDRESS = " + address + ")\n";
         body += "    (CONNECT_DATA = (DATABASE = " + server.database + "))\n";
-        return AppendEntry(name, body, message);
-    }
-
-    bool AppendEntry(const std::string& name, const std::string& body, std::string& message)
-    {
-        if (!text.empty() && text.back() != '\n')
-            text += '\n';
-        // The alias line ends in "= " so that alias lists read it as one.
-        text += name + ".WORLD = \n  (DESCRIPTION =\n" + body + "  )\n";
-        return kvfs::WriteFileAtomic(path, text, &message);
+        return body;
     }
 };
 
@@ -191,11 +277,9 @@ bool CreateService(std::string_view name, std::string_view directory, std::strin
     if (!services.OpenForNewAlias(alias, name, message))
         return false;
     const std::string dir(directory);
-    if (dir.empty() || dir.find_first_of("()#=\"\r\n") != std::string::npos) {
-        message = "invalid service folder: " + dir;
+    if (!ValidFolder(dir, message))
         return false;
-    }
-    const std::string folder = !dir.empty() && dir.front() == '/' ? dir : kvfs::JoinPath(OracleHome(), dir);
+    const std::string folder = FolderPath(dir);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -230,14 +314,62 @@ bool AddServiceAlias(std::string_view alias, std::string_view service, std::stri
     return services.Append(name, directory, message);
 }
 
+namespace {
+
+// Gives the alias `name` the address `body`, or removes it (no body).
+bool RewriteAlias(std::string_view name, const std::string* body, std::string& message)
+{
+    ServicesFile services;
+    const ServiceEntry* e = services.OpenForAlias(name, message);
+    if (!e)
+        return false;
+    const ServiceEntry entry = *e;
+    return services.Rewrite(entry, body, message);
+}
+
+ServiceEntry ServerAt(std::string_view host, std::string_view port, std::string_view database)
+{
+    ServiceEntry server;
+    server.host = std::string(host);
+    server.port = std::string(port);
+    server.database = std::string(database);
+    return server;
+}
+
+} // namespace
+
+bool SetServiceAddress(std::string_view name, std::string_view directory, std::string& message)
+{
+    const std::string dir(directory);
+    if (!ValidFolder(dir, message))
+        return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(SystemDatabasePath(FolderPath(dir)), ec)) {
+        message = "the folder " + FolderPath(dir) + " holds no service";
+        return false;
+    }
+    const std::string body = ServicesFile::FolderBody(dir);
+    return RewriteAlias(name, &body, message);
+}
+
+bool SetServerServiceAddress(std::string_view name, std::string_view host, std::string_view port,
+                             std::string_view database, std::string& message)
+{
+    const ServiceEntry server = ServerAt(host, port, database);
+    if (!ValidServerAddress(server, message))
+        return false;
+    const std::string body = ServicesFile::ServerBody(server);
+    return RewriteAlias(name, &body, message);
+}
+
+bool RemoveService(std::string_view name, std::string& message)
+{
+    return RewriteAlias(name, nullptr, message);
+}
+
 // ---- services on a PostgreSQL server -----------------------------------------
 
 namespace {
-
-bool FitsServicesFile(const std::string& value)
-{
-    return value.find_first_of("()#=\"\r\n") == std::string::npos;
-}
 
 // The administrator's connection to the database of a server service.
 std::unique_ptr<pg::Connection> AdminConnection(const ServiceLocation& at, std::string& message)
@@ -277,10 +409,11 @@ bool RoleExists(pg::Connection& admin, const std::string& user)
 }
 
 // A user on a server: a login role (the server's own for all its
-// databases, so one that exists keeps its password), a schema of that name
-// owned by it, and its row in kvora.users.
+// databases), a schema of that name owned by it, and its row in
+// kvora.users.  A role the server has already keeps its password unless
+// `existing` says to set it; `note` then says which.
 bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::string_view password,
-                      std::string_view tablespace, std::string& message)
+                      std::string_view tablespace, ExistingRole existing, std::string& note, std::string& message)
 {
     std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
     if (!admin)
@@ -291,14 +424,25 @@ bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::s
             message = "user " + name + " already exists";
             return false;
         }
+        bool made = false;
         if (!RoleExists(*admin, name)) {
             try {
                 admin->Exec("CREATE ROLE " + QuoteSqlIdentifier(name) + " LOGIN PASSWORD " +
                             QuoteLiteral(ScramVerifier(*admin, name, password)));
+                made = true;
             } catch (const OraException&) {
                 if (!RoleExists(*admin, name)) // made at the same time by another program
                     throw;
             }
+        }
+        if (!made && existing == ExistingRole::SetPassword) {
+            admin->Exec("ALTER ROLE " + QuoteSqlIdentifier(name) + " PASSWORD " +
+                        QuoteLiteral(ScramVerifier(*admin, name, password)));
+            note = "the server already has the role " + name +
+                   ": its password is now the one given, on every database of the server";
+        } else if (!made) {
+            note = "the server already has the role " + name +
+                   " (a user of another service or database): its password stays as it was";
         }
         const std::string space = ToUpperAscii(tablespace);
         admin->Exec("BEGIN; CREATE SCHEMA IF NOT EXISTS " + QuoteSqlIdentifier(name) + " AUTHORIZATION " +
@@ -364,15 +508,9 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
                          std::string_view database, std::string& message)
 {
     const std::string alias = ToUpperAscii(name);
-    ServiceEntry server;
-    server.host = std::string(host);
-    server.port = std::string(port);
-    server.database = std::string(database);
-    if (server.database.empty() || !FitsServicesFile(server.host) || !FitsServicesFile(server.port) ||
-        !FitsServicesFile(server.database) || server.database.find_first_of(" \t") != std::string::npos) {
-        message = "invalid server address or database name";
+    const ServiceEntry server = ServerAt(host, port, database);
+    if (!ValidServerAddress(server, message))
         return false;
-    }
     ServicesFile services;
     if (!services.OpenForNewAlias(alias, name, message))
         return false;
@@ -415,8 +553,12 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
 }
 
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
-                std::string_view defaultTablespace)
+                std::string_view defaultTablespace, ExistingRole existing, std::string* note)
 {
+    std::string said;
+    if (!note)
+        note = &said;
+    note->clear();
     const std::string name = ToUpperAscii(user);
     if (!ValidUserName(name, message))
         return false;
@@ -433,7 +575,7 @@ bool CreateUser(std::string_view service, std::string_view user, std::string_vie
     if (!ServerOfService(service, at, message))
         return false;
     if (at.IsServer())
-        return CreateServerUser(at, name, password, defaultTablespace, message);
+        return CreateServerUser(at, name, password, defaultTablespace, existing, *note, message);
     std::string folder;
     DbHandle system = OpenSystemDatabase(service, folder, message);
     if (!system)

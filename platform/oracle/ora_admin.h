@@ -42,14 +42,35 @@ bool DropServerDatabase(std::string_view host, std::string_view port, std::strin
 // name exists or the service does not.
 bool AddServiceAlias(std::string_view alias, std::string_view service, std::string& message);
 
+// Points the alias `name` (as AddServiceAlias finds it) at another address:
+// a folder that holds a service (relative paths are taken from the Oracle
+// home), or a database of a server.  The server is not asked: it may be
+// down while it moves.  Other aliases that shared the alias's definition
+// keep their address.  The services file is rewritten through a temporary
+// under its lock, as CreateService does.
+bool SetServiceAddress(std::string_view name, std::string_view directory, std::string& message);
+bool SetServerServiceAddress(std::string_view name, std::string_view host, std::string_view port,
+                             std::string_view database, std::string& message);
+
+// Removes the alias `name` from the services file (rewritten as above).  The
+// service's folder or database and its other aliases are left as they are.
+bool RemoveService(std::string_view name, std::string& message);
+
+// What CreateUser does with a role that the server has already (the same
+// role may serve several services of one server, or another database).
+enum class ExistingRole { KeepPassword, SetPassword };
+
 // Adds a user, with its own schema, to a service.  The password is kept as
 // a salted hash; the default tablespace must be a plain identifier.  A
 // service in a folder holds at most kMaxUsersPerService users.  On a
 // server the user is a login role of the server (its password checked by
 // the server, which keeps only a SCRAM verifier of it) with a schema of the
-// same name; a role the server has already keeps its password.
+// same name; a role the server has already keeps its password unless
+// `existing` is SetPassword, and `note` (when given) says so; it is empty
+// when a new role was made.
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
-                std::string_view defaultTablespace = "USERS");
+                std::string_view defaultTablespace = "USERS", ExistingRole existing = ExistingRole::KeepPassword,
+                std::string* note = nullptr);
 
 // Replaces a user's password.
 bool SetUserPassword(std::string_view service, std::string_view user, std::string_view password,

@@ -203,6 +203,21 @@ bool Catalog::UserExists(std::string_view owner)
     return found;
 }
 
+Catalog::TableAccess Catalog::Access(std::string_view owner, std::string_view name)
+{
+    if (m_server)
+        return ServerAccess(owner, name);
+    TableAccess a;
+    a.exists = ObjectType(owner, name) == std::optional<std::string>("TABLE");
+    a.select = a.insert = a.update = a.remove = a.alter = a.exists;
+    return a;
+}
+
+bool Catalog::MayCreateIn(std::string_view owner)
+{
+    return m_server ? ServerMayCreateIn(owner) : UserExists(owner);
+}
+
 std::vector<std::string> Catalog::Users()
 {
     std::vector<std::string> users;

@@ -102,6 +102,20 @@ public:
     std::optional<std::pair<std::string, std::string>> Synonym(std::string_view owner, std::string_view name);
     std::optional<SequenceInfo> Sequence(std::string_view owner, std::string_view name);
 
+    // What the login user may do with the table `name` of `owner`, whether
+    // or not it may see it.  A service in a folder keeps no privileges:
+    // every user may do everything with every table there.
+    struct TableAccess
+    {
+        bool exists = false;
+        bool select = false, insert = false, update = false, remove = false;
+        bool alter = false; // drop it and make its indexes (its owner's rights)
+    };
+    TableAccess Access(std::string_view owner, std::string_view name);
+    // Whether the login user may create tables in the schema of the user
+    // `owner` (false when the service has no such user).
+    bool MayCreateIn(std::string_view owner);
+
     // The catalog's change counter as of the last check; Refresh() drops the
     // caches when another connection changed the catalog, and says so.
     bool Refresh();
@@ -117,6 +131,8 @@ private:
     std::optional<std::pair<std::string, std::string>> ServerSynonym(std::string_view owner, std::string_view name);
     std::optional<SequenceInfo> ServerSequence(std::string_view owner, std::string_view name);
     bool ServerUserExists(std::string_view owner);
+    TableAccess ServerAccess(std::string_view owner, std::string_view name);
+    bool ServerMayCreateIn(std::string_view owner);
     bool ServerChanged();
 
     sqlite3* m_db = nullptr;

@@ -70,6 +70,40 @@ bool Catalog::ServerUserExists(std::string_view owner)
     return PQntuples(r.get()) > 0;
 }
 
+Catalog::TableAccess Catalog::ServerAccess(std::string_view owner, std::string_view name)
+{
+    const std::string o = Arg(owner), n = Arg(name);
+    pg::Result r = m_server->Query(
+        "SELECT u AND pg_catalog.has_table_privilege(c.oid, 'SELECT'), u AND pg_catalog.has_table_privilege(c.oid,"
+        " 'INSERT'), u AND pg_catalog.has_table_privilege(c.oid, 'UPDATE'), u AND"
+        " pg_catalog.has_table_privilege(c.oid, 'DELETE'), pg_catalog.pg_has_role(c.relowner, 'USAGE')"
+        " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace,"
+        " LATERAL pg_catalog.has_schema_privilege(s.oid, 'USAGE') u"
+        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p')",
+        {o.c_str(), n.c_str()});
+    TableAccess a;
+    if (PQntuples(r.get()) == 0)
+        return a;
+    const auto yes = [&](int column) { return std::string(PQgetvalue(r.get(), 0, column)) == "t"; };
+    a.exists = true;
+    a.select = yes(0);
+    a.insert = yes(1);
+    a.update = yes(2);
+    a.remove = yes(3);
+    a.alter = yes(4);
+    return a;
+}
+
+bool Catalog::ServerMayCreateIn(std::string_view owner)
+{
+    const std::string o = Arg(owner);
+    pg::Result r = m_server->Query("SELECT pg_catalog.has_schema_privilege(s.oid, 'CREATE')"
+                                   " FROM pg_catalog.pg_namespace s JOIN kvora.users u ON u.username = s.nspname"
+                                   " WHERE s.nspname = $1",
+                                   {o.c_str()});
+    return PQntuples(r.get()) > 0 && std::string(PQgetvalue(r.get(), 0, 0)) == "t";
+}
+
 std::optional<std::string> Catalog::ServerObjectType(std::string_view owner, std::string_view name)
 {
     const std::string o = Arg(owner), n = Arg(name);

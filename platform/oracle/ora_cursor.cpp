@@ -349,6 +349,20 @@ long long Cursor::Execute()
     return rows;
 }
 
+void Cursor::ExecuteRows(int rows, const std::function<void(int)>& bindRow, long long& done)
+{
+    // A tracer sees every run, so the rows run one at a time then.
+    if (m_server && IsDml() && rows > 1 && !g_tracing) {
+        EndTrace();
+        ServerExecuteRows(rows, bindRow, done);
+        return;
+    }
+    for (int r = 0; r < std::max(1, rows); ++r) {
+        bindRow(r);
+        done += Execute();
+    }
+}
+
 long long Cursor::Run()
 {
     if (!m_translation)

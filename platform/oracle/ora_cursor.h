@@ -93,6 +93,12 @@ public:
     // Runs the statement.  A query is positioned before its first row; DML
     // returns the rows it changed (0 for other statements).
     long long Execute();
+    // Runs the statement once for each of `rows` rows, `bindRow(r)` binding
+    // row r first, as that many Executes would; `done` counts the rows
+    // changed, also when a row fails (the exception: the rows before it stay
+    // done).  On a server the rows of DML go many to a round trip, or by
+    // COPY when every value is a bare placeholder of an INSERT.
+    void ExecuteRows(int rows, const std::function<void(int)>& bindRow, long long& done);
     // Next row of a query; false at the end.
     bool Fetch();
     // Rows fetched since Execute (queries), rows changed by the last Execute
@@ -200,6 +206,10 @@ private:
     // Under the placeholder's store rule, if it has one.
     void ServerBindStored(int position, const BoundValue& value);
     long long ServerExecute();
+    void ServerExecuteRows(int rows, const std::function<void(int)>& bindRow, long long& done);
+    // "COPY <table> (<columns>) FROM STDIN" for an INSERT whose values are
+    // its placeholders in order, else "".
+    std::string ServerCopyStatement() const;
     void ServerClear();
     const char* ServerValue(int column) const;
     int ServerValueType(int column) const;

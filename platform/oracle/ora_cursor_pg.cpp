@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace kvora {
 
@@ -111,6 +112,81 @@ long long Cursor::ServerExecute()
     }
     m_rows = std::atoll(PQcmdTuples(r.get()));
     return m_rows;
+}
+
+std::string Cursor::ServerCopyStatement() const
+{
+    if (m_translation->kind != sql::StmtKind::Insert)
+        return std::string();
+    const std::string& sql = m_translation->sql;
+    std::string values = " VALUES (";
+    for (std::size_t i = 1; i <= m_params.size(); ++i)
+        values += (i > 1 ? ", $" : "$") + std::to_string(i);
+    values += ")";
+    const std::string insert = "INSERT INTO ";
+    if (m_params.empty() || sql.rfind(insert, 0) != 0 || sql.size() < insert.size() + values.size() ||
+        sql.compare(sql.size() - values.size(), values.size(), values) != 0)
+        return std::string();
+    return "COPY " + sql.substr(insert.size(), sql.size() - values.size() - insert.size()) + " FROM STDIN";
+}
+
+void Cursor::ServerExecuteRows(int rows, const std::function<void(int)>& bindRow, long long& done)
+{
+    ServerClear();
+    // Each row's values, NUL-terminated, one after another; -1 for NULL.
+    std::string texts;
+    std::vector<long long> offsets;
+    const int count = static_cast<int>(m_params.size());
+    offsets.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(count));
+    std::unique_ptr<OraException> refused; // the error of the row that ended the rows taken
+    int taken = 0;
+    for (; taken < rows; ++taken) {
+        try {
+            bindRow(taken);
+            if (m_storeErrorCount > 0)
+                for (const Error& e : m_storeErrors)
+                    if (e.code != 0)
+                        throw OraException(e);
+        } catch (const OraException& e) {
+            refused = std::make_unique<OraException>(e);
+            break;
+        }
+        for (int p = 0; p < count; ++p) {
+            const char* v = m_paramValues[static_cast<std::size_t>(p)];
+            if (!v) {
+                offsets.push_back(-1);
+                continue;
+            }
+            offsets.push_back(static_cast<long long>(texts.size()));
+            texts.append(v);
+            texts += '\0';
+        }
+    }
+    std::vector<const char*> values;
+    values.reserve(offsets.size());
+    for (long long o : offsets)
+        values.push_back(o < 0 ? nullptr : texts.data() + o);
+    m_rows = 0;
+    if (taken > 0) {
+        pg::Connection& server = *m_session.Server();
+        const std::string& name = m_session.ServerStatement(m_translation->sql);
+        const std::string copy = ServerCopyStatement();
+        long long copied = 0;
+        if (!copy.empty() && server.CopyRows(copy, count, values, taken, copied)) {
+            m_rows = copied;
+        } else {
+            const pg::Connection::BatchResult r =
+                server.ExecuteBatch(name, count, values, taken, m_translation->kind == sql::StmtKind::Update);
+            m_rows = r.rows;
+            if (r.failed >= 0) {
+                done += m_rows;
+                throw OraException(r.error);
+            }
+        }
+    }
+    done += m_rows;
+    if (refused)
+        throw *refused;
 }
 
 void Cursor::ServerClear()

@@ -35,15 +35,17 @@ public:
                 SkipValue(); // stray list: not an alias
                 continue;
             }
+            ServiceEntry found;
+            found.begin = m_pos;
             std::vector<std::string> aliases = ReadAliasNames();
             if (aliases.empty() || !Accept('=')) {
                 SkipLine();
                 continue;
             }
-            ServiceEntry found;
             ReadValue(found);
             if (!m_damage.empty())
                 break;
+            found.end = m_pos;
             for (std::string& alias : aliases) {
                 entries.push_back(found);
                 entries.back().alias = std::move(alias);

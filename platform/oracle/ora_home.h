@@ -23,6 +23,7 @@
 
 #include "ora_status.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ struct ServiceEntry
     std::string host;      // (HOST = ...), (PORT = ...), (DATABASE = ...)
     std::string port;
     std::string database;
+    // The definition's place in the text: from its first alias name to the
+    // end of its value; aliases named together share one definition.
+    std::size_t begin = 0, end = 0;
 
     bool IsServer() const { return !database.empty(); }
 };

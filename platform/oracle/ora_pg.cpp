@@ -5,6 +5,7 @@
 #include "ora_ident.h"
 #include "ora_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -263,6 +264,137 @@ Result Connection::Execute(const std::string& name, int count, const char* const
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
         Throw(r.get(), update);
     return r;
+}
+
+bool Connection::OpenBatch()
+{
+    const bool began = !InTransaction();
+    Exec(began ? "BEGIN" : "SAVEPOINT kvora_batch");
+    return began;
+}
+
+void Connection::CloseBatch(bool began, bool keep)
+{
+    if (keep) {
+        if (!began)
+            Exec("RELEASE SAVEPOINT kvora_batch");
+    } else
+        Exec(began ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT kvora_batch; RELEASE SAVEPOINT kvora_batch");
+}
+
+Connection::BatchResult Connection::ExecuteBatch(const std::string& name, int count,
+                                                 const std::vector<const char*>& values, int rows, bool update)
+{
+    // Rows to a round trip: their results stay well within the socket's
+    // buffers, so that sending never waits for the server to be read.
+    constexpr int kRowsPerTrip = 1000;
+    BatchResult out;
+    if (rows <= 0)
+        return out;
+    const bool began = OpenBatch();
+    long long done = 0;
+    for (int first = 0; first < rows && out.failed < 0; first += kRowsPerTrip) {
+        const int last = std::min(rows, first + kRowsPerTrip);
+        if (!PQenterPipelineMode(m_conn))
+            Throw(nullptr);
+        bool sent = true;
+        for (int r = first; r < last && sent; ++r)
+            sent = PQsendQueryPrepared(m_conn, name.c_str(), count, count ? &values[static_cast<std::size_t>(r) * count]
+                                                                          : nullptr,
+                                       nullptr, nullptr, 0) != 0;
+        sent = sent && PQpipelineSync(m_conn);
+        int row = first;
+        for (int nulls = 0; sent && nulls < 8;) {
+            PGresult* r = PQgetResult(m_conn);
+            if (!r) {
+                ++row; // the end of one row's results
+                if (Lost())
+                    break;
+                ++nulls;
+                continue;
+            }
+            nulls = 0;
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+                done += std::atoll(PQcmdTuples(r));
+            } else if (out.failed < 0 && status != PGRES_PIPELINE_ABORTED) {
+                out.failed = row;
+                out.error = ErrorOf(r, update);
+            }
+            PQclear(r);
+        }
+        PQexitPipelineMode(m_conn);
+        if (!sent || Lost())
+            Throw(nullptr);
+    }
+    CloseBatch(began, out.failed < 0);
+    if (out.failed < 0) {
+        out.rows = done;
+        return out;
+    }
+    // Everything was undone: the rows before the failing one run again.
+    const BatchResult before = ExecuteBatch(name, count, values, out.failed, update);
+    if (before.failed >= 0)
+        return before;
+    out.rows = before.rows;
+    return out;
+}
+
+bool Connection::CopyRows(const std::string& copy, int count, const std::vector<const char*>& values, int rows,
+                          long long& done)
+{
+    const bool began = OpenBatch();
+    Result start(PQexec(m_conn, copy.c_str()));
+    if (PQresultStatus(start.get()) != PGRES_COPY_IN) {
+        if (Lost())
+            Throw(start.get());
+        CloseBatch(began, false);
+        return false;
+    }
+    // COPY's text form: tab between values, \N for NULL, the backslash,
+    // tab and line ends escaped.
+    std::string data;
+    bool sent = true;
+    for (int r = 0; r < rows && sent; ++r) {
+        for (int c = 0; c < count; ++c) {
+            if (c)
+                data += '\t';
+            const char* v = values[static_cast<std::size_t>(r) * count + c];
+            if (!v) {
+                data += "\\N";
+                continue;
+            }
+            for (; *v; ++v) {
+                switch (*v) {
+                case '\\': data += "\\\\"; break;
+                case '\t': data += "\\t"; break;
+                case '\n': data += "\\n"; break;
+                case '\r': data += "\\r"; break;
+                default: data += *v; break;
+                }
+            }
+        }
+        data += '\n';
+        if (data.size() >= (1u << 20) || r + 1 == rows) {
+            sent = PQputCopyData(m_conn, data.data(), static_cast<int>(data.size())) == 1;
+            data.clear();
+        }
+    }
+    sent = PQputCopyEnd(m_conn, sent ? nullptr : "not sent") == 1 && sent;
+    Result end(PQgetResult(m_conn));
+    const bool copied = sent && PQresultStatus(end.get()) == PGRES_COMMAND_OK;
+    if (copied)
+        done = std::atoll(PQcmdTuples(end.get()));
+    while (PGresult* r = PQgetResult(m_conn))
+        PQclear(r);
+    if (Lost())
+        Throw(end.get());
+    CloseBatch(began, copied);
+    return copied;
 }
 
 bool Connection::CatalogChanged()

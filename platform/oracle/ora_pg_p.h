@@ -68,6 +68,28 @@ public:
     // Runs a prepared statement.  Throws OraException.
     Result Execute(const std::string& name, int count, const char* const* values, Guard guard, bool update = false);
 
+    // What a statement run for many rows did: the rows it changed and, when
+    // a row failed, that row's index and error.
+    struct BatchResult
+    {
+        long long rows = 0;
+        int failed = -1;
+        Error error;
+    };
+    // Runs a prepared DML statement once for each of `rows` rows of `count`
+    // parameters (`values` holds them row after row; nullptr is NULL), many
+    // rows to a round trip, as running it row by row would: the rows before
+    // a failing row stay done (a transaction opened for them stays open),
+    // the failing row is undone and the rows after it are not run.  Throws
+    // OraException when the connection fails.
+    BatchResult ExecuteBatch(const std::string& name, int count, const std::vector<const char*>& values, int rows,
+                             bool update);
+    // Sends the same rows through `copy` ("COPY <table> (<columns>) FROM
+    // STDIN"), all or nothing: false, with nothing done, when the server
+    // refuses them.  Throws OraException when the connection fails.
+    bool CopyRows(const std::string& copy, int count, const std::vector<const char*>& values, int rows,
+                  long long& done);
+
     // Oracle's error for a failed result (`update`: a NULL into a NOT NULL
     // column reads as ORA-01407).
     Error ErrorOf(const PGresult* r, bool update = false) const;
@@ -81,6 +103,11 @@ private:
     Result Run(Send send, Guard guard);
     [[noreturn]] void Throw(const PGresult* r, bool update = false) const;
     void PrepareGuards();
+    // Opens what a batch runs under (a transaction, or a savepoint of the
+    // open one); true when it opened the transaction.
+    bool OpenBatch();
+    // Ends it: keeps its work, or undoes it.
+    void CloseBatch(bool began, bool keep);
 
     PGconn* m_conn = nullptr;
 };

@@ -38,7 +38,7 @@ public:
     // `table` is owner-qualified and checked by the caller; `names` lists the
     // columns when the row fills only some of them (empty: all, by position).
     BatchInsert(kvora::esql::Context& ctx, std::string table, std::vector<Column> columns,
-                std::vector<std::string> names = {}, int batchRows = 1000);
+                std::vector<std::string> names = {}, int batchRows = 10000);
 
     // Values of the current row, in column order (literal columns skipped).
     BatchInsert& Int(long long value);

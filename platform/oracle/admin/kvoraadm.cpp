@@ -1,8 +1,12 @@
-// kvoraadm: creates services and users of the Oracle stand-in.
+// kvoraadm: creates, re-points and removes services and creates users of
+// the Oracle stand-in.
 //
 //   kvoraadm --home <oracle home> create-service <NAME> <folder>
 //   kvoraadm --home <oracle home> create-server-service <NAME> <host> <port> <database>
-//   kvoraadm --home <oracle home> create-user <service> <user> [<tablespace>]
+//   kvoraadm --home <oracle home> set-service-address <NAME> <folder>
+//   kvoraadm --home <oracle home> set-service-address <NAME> <host> <port> <database>
+//   kvoraadm --home <oracle home> remove-service <NAME>
+//   kvoraadm --home <oracle home> create-user [--set-password] <service> <user> [<tablespace>]
 //   kvoraadm --home <oracle home> set-password <service> <user>
 //
 // Passwords are read from the first line of standard input, never from the
@@ -28,9 +32,15 @@ int Usage()
     std::fprintf(stderr,
                  "usage: kvoraadm --home <oracle home> create-service <name> <folder>\n"
                  "       kvoraadm --home <oracle home> create-server-service <name> <host> <port> <database>\n"
-                 "       kvoraadm --home <oracle home> create-user <service> <user> [<tablespace>]\n"
+                 "       kvoraadm --home <oracle home> set-service-address <name> <folder>\n"
+                 "       kvoraadm --home <oracle home> set-service-address <name> <host> <port> <database>\n"
+                 "       kvoraadm --home <oracle home> remove-service <name>\n"
+                 "       kvoraadm --home <oracle home> create-user [--set-password] <service> <user> [<tablespace>]\n"
                  "       kvoraadm --home <oracle home> set-password <service> <user>\n"
-                 "The password is read from standard input.\n");
+                 "The password is read from standard input.  remove-service takes the name out of\n"
+                 "Tnsnames.ora and leaves the service's folder or database as it is.  On a server,\n"
+                 "create-user keeps the password of a role the server has already (a user of\n"
+                 "another service) unless --set-password is given.\n");
     return 2;
 }
 
@@ -70,16 +80,34 @@ int main(int argc, char** argv)
         ok = kvora::CreateService(args[3], args[4], message);
     } else if (command == "create-server-service" && args.size() == 7) {
         ok = kvora::CreateServerService(args[3], args[4], args[5], args[6], message);
-    } else if ((command == "create-user" && (args.size() == 5 || args.size() == 6)) ||
-               (command == "set-password" && args.size() == 5)) {
+    } else if (command == "set-service-address" && args.size() == 5) {
+        ok = kvora::SetServiceAddress(args[3], args[4], message);
+    } else if (command == "set-service-address" && args.size() == 7) {
+        ok = kvora::SetServerServiceAddress(args[3], args[4], args[5], args[6], message);
+    } else if (command == "remove-service" && args.size() == 4) {
+        ok = kvora::RemoveService(args[3], message);
+    } else if (command == "create-user" || command == "set-password") {
+        std::vector<std::string> rest(args.begin() + 3, args.end());
+        const bool setPassword = command == "create-user" && !rest.empty() && rest.front() == "--set-password";
+        if (setPassword)
+            rest.erase(rest.begin());
+        if (rest.size() < 2 || rest.size() > (command == "create-user" ? 3u : 2u))
+            return Usage();
         std::string password;
         if (!ReadPassword(password)) {
             std::fprintf(stderr, "kvoraadm: no password given\n");
             return 1;
         }
+        std::string note;
         ok = command == "create-user"
-                 ? kvora::CreateUser(args[3], args[4], password, message, args.size() == 6 ? args[5] : "USERS")
-                 : kvora::SetUserPassword(args[3], args[4], password, message);
+                 ? kvora::CreateUser(rest[0], rest[1], password, message, rest.size() == 3 ? rest[2] : "USERS",
+                                     setPassword ? kvora::ExistingRole::SetPassword
+                                                 : kvora::ExistingRole::KeepPassword,
+                                     &note)
+                 : kvora::SetUserPassword(rest[0], rest[1], password, message);
+        if (ok && !note.empty())
+            std::fprintf(stderr, "kvoraadm: %s%s\n", note.c_str(),
+                         setPassword ? "" : " (--set-password sets it)");
     } else {
         return Usage();
     }

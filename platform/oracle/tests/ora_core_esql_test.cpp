@@ -6,8 +6,10 @@
 
 #include "kvesql.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace kvora::test {
 
@@ -185,6 +187,105 @@ TEST_P(Esql, Windows1252TextIsStoredAsUtf8)
                    {HostVar::Int32(&found)});
     ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
     EXPECT_EQ(found, 2);
+}
+
+// Array DML runs as that many single statements would, however the back
+// end sends the rows (on a server: many to a round trip, or by COPY): every
+// value arrives as sent, and a row that fails ends the array with the rows
+// before it done, in the open transaction, and the rows after it not run.
+TEST_P(Esql, ArrayDmlFailingAtARowKeepsTheRowsBeforeIt)
+{
+    constexpr int kRows = 2500; // more than one round trip of rows
+    ctx.ExecuteImmediate("create table ds_key (k number primary key, t varchar2(6), d date)");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    std::vector<int> keys(kRows);
+    std::vector<char> texts(kRows * 8, '\0');
+    std::vector<char> dates(kRows * 9, '\0');
+    std::vector<short> nulls(kRows, 0);
+    const char* odd[] = {"a\tb", "c\nd", "e\\f", "\\N", "g\rh", "'i\""};
+    const auto fill = [&] {
+        for (int i = 0; i < kRows; ++i) {
+            keys[i] = i + 1;
+            std::snprintf(&texts[i * 8], 8, "%s", i < 6 ? odd[i] : ("r" + std::to_string(i)).c_str());
+            std::snprintf(&dates[i * 9], 9, "%08d", 20000101 + i % 28);
+            nulls[i] = i % 7 == 3 ? -1 : 0;
+        }
+    };
+    const auto vars = [&] {
+        return esql::HostVars{HostVar::Int32(keys.data()), HostVar::Text(texts.data(), 8, nulls.data()),
+                              HostVar::Text(dates.data(), 9)};
+    };
+    struct Case
+    {
+        const char* name;
+        const char* statement;
+        int failAt;         // the row made to fail (-1: none)
+        const char* change; // how: "key" repeats an earlier key, "long" is too long for t
+        long expectedCode;
+    };
+    const Case cases[] = {
+        {"bare placeholders", "insert into ds_key values (:k, :t, to_date(:d,'yyyymmdd'))", -1, "", 0},
+        {"bare placeholders, a repeated key", "insert into ds_key values (:k, :t, to_date(:d,'yyyymmdd'))", 1700,
+         "key", -1},
+        {"an expression", "insert into ds_key (k, t, d) values (:k, lower(:t), to_date(:d,'yyyymmdd') + 0)", 1300,
+         "key", -1},
+        {"a text too long", "insert into ds_key values (:k, :t, to_date(:d,'yyyymmdd'))", 900, "long", -12899},
+        {"the first row", "insert into ds_key values (:k, :t, to_date(:d,'yyyymmdd'))", 0, "long", -12899},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.ExecuteImmediate("delete from ds_key");
+        ctx.Commit();
+        fill();
+        if (std::string(c.change) == "key")
+            keys[c.failAt] = 5;
+        else if (std::string(c.change) == "long")
+            std::snprintf(&texts[c.failAt * 8], 8, "%s", "TOOLONG");
+        ctx.Prepare("A", c.statement);
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+        ctx.Execute("A", vars(), kRows);
+        const int done = c.failAt < 0 ? kRows : c.failAt;
+        EXPECT_EQ(ctx.sqlca().sqlcode, c.expectedCode) << ctx.ErrorMessage();
+        EXPECT_EQ(ctx.sqlca().sqlerrd[2], done);
+        // the rows done are in the open transaction of this connection
+        int rows = -1;
+        ctx.SelectInto("select count(*) from ds_key", {}, {HostVar::Int32(&rows)});
+        EXPECT_EQ(rows, done);
+        ctx.Commit();
+        EXPECT_EQ(Value("select count(*) from ds_key"), std::to_string(done));
+        if (done > 0) {
+            EXPECT_EQ(Value("select max(k) from ds_key"), std::to_string(done));
+        }
+    }
+    // every value as it was sent: texts with tabs, line ends and backslashes,
+    // NULLs, dates
+    ctx.ExecuteImmediate("delete from ds_key");
+    fill();
+    ctx.Prepare("A", "insert into ds_key values (:k, :t, to_date(:d,'yyyymmdd'))");
+    ctx.Execute("A", vars(), kRows);
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    ctx.Commit();
+    const Rows stored = Query("select k, nvl(t, '?'), to_char(d, 'yyyymmdd') from ds_key where k <= 8 order by k");
+    Rows expected;
+    for (int i = 0; i < 8; ++i)
+        expected.push_back({std::to_string(i + 1), nulls[i] ? "?" : std::string(&texts[i * 8]),
+                            std::string(&dates[i * 9])});
+    EXPECT_EQ(stored, expected);
+
+    // an update array: work done before it stays, a repeated key ends it
+    ctx.ExecuteImmediate("insert into ds_key (k) values (100000)");
+    std::vector<int> from(kRows), to(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        from[i] = i + 1;
+        to[i] = i == 2100 ? 100000 : i + 1 + 50000;
+    }
+    ctx.Prepare("U", "update ds_key set k = :n where k = :o");
+    ctx.Execute("U", {HostVar::Int32(to.data()), HostVar::Int32(from.data())}, kRows);
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1);
+    EXPECT_EQ(ctx.sqlca().sqlerrd[2], 2100);
+    ctx.Commit();
+    EXPECT_EQ(Value("select count(*) from ds_key where k > 50000"), "2101");
+    EXPECT_EQ(Value("select count(*) from ds_key"), std::to_string(kRows + 1));
 }
 
 } // namespace

@@ -27,8 +27,9 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 bool TestServer(std::string& host, std::string& port);
 
 // Runs the kvoraadm program with `args`, `input` on its standard input;
-// its exit status.
-int RunAdmin(const std::vector<std::string>& args, const std::string& input);
+// its exit status, and what it wrote (standard output and error) into
+// `output` when that is given.
+int RunAdmin(const std::vector<std::string>& args, const std::string& input, std::string* output = nullptr);
 
 class OraFixture : public ::testing::TestWithParam<Backend>
 {

@@ -120,17 +120,28 @@ Rows OraFixture::Query(Session& s, const std::string& sql)
     return QueryRows(s, sql);
 }
 
-int RunAdmin(const std::vector<std::string>& args, const std::string& input)
+int RunAdmin(const std::vector<std::string>& args, const std::string& input, std::string* output)
 {
     const char* dir = std::getenv("TAMBRIN_BINARY_DIR");
     const std::string program = std::string(dir ? dir : ".") + "/bin/kvoraadm";
     int pipeFds[2];
+    int outFds[2];
     if (pipe(pipeFds) != 0)
         return -1;
+    if (pipe(outFds) != 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return -1;
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[0], STDIN_FILENO);
         close(pipeFds[1]);
+        close(outFds[0]);
+        if (output) {
+            dup2(outFds[1], STDOUT_FILENO);
+            dup2(outFds[1], STDERR_FILENO);
+        }
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -139,9 +150,17 @@ int RunAdmin(const std::vector<std::string>& args, const std::string& input)
         _exit(127);
     }
     close(pipeFds[0]);
+    close(outFds[1]);
     if (write(pipeFds[1], input.data(), input.size()) < 0) {
     }
     close(pipeFds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(outFds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(outFds[0]);
+    if (output)
+        *output = text;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -263,6 +263,65 @@ TEST_P(ServerOnly, AdminProgramMakesServerServicesAndUsers)
     PQfinish(admin);
 }
 
+// One role serves two services of a server: making its user on the second
+// service says that the role exists and keeps its password, unless the
+// administrator asks for the new one.
+TEST_P(ServerOnly, CreateUserOfARoleTheServerHasKeepsItsPasswordUnlessAsked)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string role = "SITE_" + std::to_string(getpid());
+    const std::vector<std::string> databases = {m_database + "_b", m_database + "_c"};
+    struct Cleanup
+    {
+        std::vector<std::string> databases;
+        ~Cleanup()
+        {
+            std::string ignored;
+            for (const std::string& d : databases)
+                DropServerDatabase(host, port, d, ignored);
+        }
+        std::string host, port;
+    } cleanup{databases, host, port};
+    std::string message;
+    ASSERT_TRUE(CreateUser("TEST", role, "first", message)) << message;
+    std::string output;
+    ASSERT_EQ(RunAdmin({"--home", m_home, "create-server-service", "SECOND", host, port, databases[0]}, ""), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "SECOND", role}, "second\n", &output), 0);
+    EXPECT_NE(output.find("the server already has the role " + role), std::string::npos) << output;
+    EXPECT_NE(output.find("its password stays as it was (--set-password sets it)"), std::string::npos) << output;
+    Error error;
+    for (const char* service : {"TEST", "SECOND"}) {
+        EXPECT_NE(Session::Logon(role, "first", service, error), nullptr) << service << ": " << error.text;
+        EXPECT_EQ(Session::Logon(role, "second", service, error), nullptr) << service;
+        EXPECT_EQ(error.code, 1017);
+    }
+    // the user of the service has its own schema there
+    {
+        auto s = Session::Logon(role, "first", "SECOND", error);
+        ASSERT_NE(s, nullptr) << error.text;
+        Exec(*s, "create table t (n number)");
+        EXPECT_EQ(Value(*s, "select count(*) from user_tables"), "1");
+    }
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "SECOND", role}, "again\n", &output), 1);
+    EXPECT_NE(output.find("user " + role + " already exists"), std::string::npos) << output;
+
+    // asked to: the role's password changes, for every service of the server
+    ASSERT_EQ(RunAdmin({"--home", m_home, "create-server-service", "THIRD", host, port, databases[1]}, ""), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "--set-password", "THIRD", role, "PROD_DATA"}, "third\n",
+                       &output),
+              0);
+    EXPECT_NE(output.find("its password is now the one given"), std::string::npos) << output;
+    for (const char* service : {"TEST", "SECOND", "THIRD"}) {
+        EXPECT_NE(Session::Logon(role, "third", service, error), nullptr) << service << ": " << error.text;
+        EXPECT_EQ(Session::Logon(role, "first", service, error), nullptr) << service;
+    }
+    // a new role: nothing to say
+    const std::string fresh = "SITE_NEW_" + std::to_string(getpid());
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "THIRD", fresh}, "pw\n", &output), 0);
+    EXPECT_EQ(output, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, ServerOnly, ::testing::Values(Backend::Server), BackendName);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -308,6 +309,109 @@ TEST_P(Services, AdminProgramsRunAtOnceLoseNoService)
         Error error;
         EXPECT_TRUE(ResolveService("S" + std::to_string(i), folder, error)) << i;
     }
+}
+
+// A service's server moves, a name is dropped: the program rewrites only
+// the definition it names, and the names that shared it keep their address.
+TEST_P(Services, AdminProgramRepointsAndRemovesServices)
+{
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--home", m_home});
+        std::string output;
+        const int code = RunAdmin(args, "", &output);
+        return std::to_string(code) + (code ? " " + output : "");
+    };
+    ASSERT_EQ(run({"create-service", "OTHER", "other"}), "0");
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    text += "# the office server\n"
+            "OFFICE.WORLD =\n  (DESCRIPTION =\n    (ADDRESS = (HOST = /run/pg)(PORT = 5433))\n"
+            "    (CONNECT_DATA = (DATABASE = tambrin))\n  )\n"
+            "A.WORLD, B.WORLD = (DESCRIPTION = (DIRECTORY = test))\n";
+    ASSERT_TRUE(kvfs::WriteFileAtomic(ServicesFilePath(), text));
+    const auto where = [](const std::string& name) {
+        ServiceLocation at;
+        Error error;
+        if (!ResolveService(name, at, error))
+            return "ORA-" + std::to_string(error.code);
+        return at.IsServer() ? at.host + "|" + at.port + "|" + at.database : at.folder;
+    };
+
+    EXPECT_EQ(run({"set-service-address", "office", "db2.example.com", "5444", "tambrin2"}), "0");
+    EXPECT_EQ(where("OFFICE"), "db2.example.com|5444|tambrin2");
+    // a server may become a folder and back; a name of a shared definition
+    // moves alone
+    EXPECT_EQ(run({"set-service-address", "OFFICE.WORLD", "other"}), "0");
+    EXPECT_EQ(where("OFFICE"), m_home + "/other");
+    EXPECT_EQ(run({"set-service-address", "B", "", "", "tambrin3"}), "0");
+    EXPECT_EQ(where("B"), "||tambrin3");
+    EXPECT_EQ(where("A"), m_home + "/test");
+    EXPECT_EQ(where("TEST"), m_home + "/test");
+    EXPECT_EQ(where("OTHER"), m_home + "/other");
+
+    // refused: nothing changes
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"set-service-address", "MISSING", "other"},
+             {"set-service-address", "OFFICE", "nowhere"},
+             {"set-service-address", "OFFICE", "bad)folder"},
+             {"set-service-address", "OFFICE", "h", "1", ""},
+             {"set-service-address", "OFFICE", "h(", "1", "db"},
+             {"remove-service", "MISSING"}}) {
+        EXPECT_EQ(run(bad).substr(0, 1), "1") << bad[0] << " " << bad[1];
+    }
+    EXPECT_EQ(run({"remove-service"}).substr(0, 1), "2");
+    std::string unchanged;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), unchanged));
+    EXPECT_EQ(unchanged, text);
+
+    EXPECT_EQ(run({"remove-service", "A.WORLD"}), "0");
+    EXPECT_EQ(run({"remove-service", "office"}), "0");
+    EXPECT_EQ(where("A"), "ORA-12154");
+    EXPECT_EQ(where("OFFICE"), "ORA-12154");
+    EXPECT_EQ(where("B"), "||tambrin3");
+    EXPECT_EQ(where("TEST"), m_home + "/test");
+    // the folders are left, the comment too, and the file reads as sound
+    EXPECT_TRUE(std::filesystem::is_directory(m_home + "/other"));
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    EXPECT_NE(text.find("# the office server\n"), std::string::npos) << text;
+    std::string damage;
+    std::vector<std::string> aliases;
+    for (const ServiceEntry& e : ParseServices(text, &damage))
+        aliases.push_back(e.alias);
+    EXPECT_TRUE(damage.empty()) << damage;
+    EXPECT_EQ(aliases, (std::vector<std::string>{"TEST.WORLD", "OTHER.WORLD", "B.WORLD"})) << text;
+    // a removed name can be made again
+    EXPECT_EQ(run({"create-service", "A", "a"}), "0");
+    EXPECT_EQ(where("A"), m_home + "/a");
+}
+
+TEST_P(Services, RemovalsAndAdditionsAtOnceLoseNoService)
+{
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(RunAdmin({"--home", m_home, "create-service", "S" + std::to_string(i), "s" + std::to_string(i)}, ""),
+                  0);
+    std::vector<std::thread> runs;
+    std::vector<int> codes(8, -1);
+    for (int i = 0; i < 8; ++i)
+        runs.emplace_back([&, i] {
+            const std::string n = std::to_string(i % 4);
+            codes[static_cast<std::size_t>(i)] =
+                i < 4 ? RunAdmin({"--home", m_home, "remove-service", "S" + n}, "")
+                      : RunAdmin({"--home", m_home, "create-service", "T" + n, "t" + n}, "");
+        });
+    for (std::thread& t : runs)
+        t.join();
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    std::vector<std::string> aliases;
+    for (const ServiceEntry& e : ParseServices(text))
+        aliases.push_back(e.alias);
+    std::sort(aliases.begin(), aliases.end());
+    EXPECT_EQ(aliases, (std::vector<std::string>{"T0.WORLD", "T1.WORLD", "T2.WORLD", "T3.WORLD", "TEST.WORLD"}))
+        << text;
+    for (int code : codes)
+        EXPECT_EQ(code, 0);
 }
 
 } // namespace
