@@ -389,7 +389,7 @@ CREATE OR REPLACE FUNCTION kvora.date_model(f text) RETURNS text LANGUAGE plpgsq
 DECLARE
   names constant text[] := ARRAY['MONTH', 'MON', 'DAY', 'DY'];
   marked constant text[] := ARRAY['A.D.', 'B.C.', 'A.M.', 'P.M.', 'AD', 'BC', 'AM', 'PM', 'RM'];
-  e text[] := kvora.date_elements(f); k text; letters text; model text := '';
+  e text[] := kvora.date_elements(f); k text; letters text; model text := ''; fm boolean := false;
 BEGIN
   IF e[1][1] = 'BAD' THEN RAISE EXCEPTION 'ORA-01821: date format not recognized'; END IF;
   FOR i IN 1..COALESCE(array_length(e, 2), 0) LOOP
@@ -408,7 +408,12 @@ BEGIN
         model := model || '"' || chr(1) || '"' || k || '"' || chr(2) || '"';
       END IF;
     ELSE
-      model := model || CASE k WHEN 'RRRR' THEN 'YYYY' WHEN 'RR' THEN 'YY' ELSE k END
+      -- PostgreSQL has no signed year: dates here are AD, whose sign is a
+      -- blank (none under FM)
+      IF k = 'FM' THEN fm := NOT fm; END IF;
+      model := model || CASE k WHEN 'RRRR' THEN 'YYYY' WHEN 'RR' THEN 'YY'
+                               WHEN 'SYYYY' THEN CASE WHEN fm THEN 'YYYY' ELSE '" "YYYY' END
+                               WHEN 'SCC' THEN CASE WHEN fm THEN 'CC' ELSE '" "CC' END ELSE k END
                      || CASE WHEN left(e[4][i], 1) = 'T' THEN 'TH' WHEN e[4][i] IS NOT NULL THEN 'th' ELSE '' END;
     END IF;
   END LOOP;

@@ -223,6 +223,8 @@ TEST_P(Functions, EdgeCasesGiveTheSameValueOrError)
         {"to_char(d, 'DDTh') || to_char(d, ' DdtH') || to_char(d, ' yyyy Hh24:mI')", "05TH 05th 1998 13:45"},
         {"to_char(add_months(d, 3), 'Rm') || to_char(d, 'rm') || '|'", "Iv  i   |"},
         {"to_char(d, 'DD-MON-YYYY \"Mon\" Mon')", "05-JAN-1998 Mon Jan"},
+        // a signed year or century: a blank before an AD one (FM drops it)
+        {"to_char(d, 'SYYYY') || '|' || to_char(d, 'SCC') || '|' || to_char(d, 'fmSYYYY')", " 1998| 20|1998"},
         // every date model element TO_DATE reads, and those it refuses
         {"to_date('31-04-2026 Thursday', 'DD-MM-YYYY DAY')", "ORA-01839"},
         {"to_date('31-06-2,026', 'DD-MM-Y,YYY')", "ORA-01839"},
