@@ -9,12 +9,6 @@
 
 namespace kvdbmgr {
 
-namespace {
-
-constexpr const char* kExistsMessage = "This Well ID exists in data base - \nUser selects not to overwrite it --> EXIT ";
-
-} // namespace
-
 void MmsLoad::Run()
 {
     // The well dataset only names tables that are read; an empty one reads
@@ -24,30 +18,7 @@ void MmsLoad::Run()
         Message(InvalidDatasetMessage(!wellDatasetOk ? m_args.wellDataset : m_args.dirDataset));
         return;
     }
-    if (!m_session.Logon(m_args))
-        return;
-    try {
-        CreateWellTables(m_session.Mgr(), m_args.dirDataset);
-    } catch (const CKvException& e) {
-        ShowLoadError(e);
-        return;
-    }
-    End end = End::Failed;
-    try {
-        end = Load();
-    } catch (const CKvException& e) {
-        ShowLoadError(e);
-        m_session.Fail();
-        m_session.Release();
-        return;
-    }
-    if (end == End::Failed) {
-        m_session.Fail();
-        return;
-    }
-    const bool committed = m_session.Commit();
-    m_session.Release();
-    if (committed)
+    if (RunLoad(m_session, m_args, [this] { return Load() != End::Failed; }) == LoadEnd::Committed)
         ShowSummary();
 }
 
@@ -91,57 +62,11 @@ bool MmsLoad::ReadHeader()
 
 bool MmsLoad::Register()
 {
-    CKvDbAbsDataMgr* mgr = m_session.Mgr();
-    const bool missing = CheckDirTables(mgr, m_args.dirDataset, m_tables);
-    if (m_tables.testFailed)
-        return false;
-    const bool headerExisted = m_tables.exists[WDIR_HDR];
-    const std::string deleteAll = "DELETE FROM " + Table(WDIR_HDR) + " WHERE REFNUM > 0";
-    if (missing) {
-        if (m_args.deleteAll == 1 && !headerExisted) {
-            DeleteRows(mgr, deleteAll);
-            Message("Unable to delete directional well dataset");
-            return false;
-        }
-        if (!CreateDirTables(mgr, m_args.dirDataset, m_tables)) {
-            Message("Something wrong here");
-            return false;
-        }
-    }
-    m_session.Begin();
-    if (m_args.deleteAll == 1 && !m_session.Delete(deleteAll)) {
-        Message("Unable to delete directional well dataset");
-        return false;
-    }
-    // A header table made for this load is empty: refnum 1.
-    return !headerExisted || RegisterExisting();
-}
-
-bool MmsLoad::RegisterExisting()
-{
-    CKvDbAbsDataMgr* mgr = m_session.Mgr();
-    const std::string hdr = Table(WDIR_HDR);
-    if (SelectRows(mgr, "select REFNUM from " + hdr + " where WELL_ID = " + Literal(m_wellId))) {
-        const int old = LeadingInt(mgr->GetItem(0, 0));
-        mgr->FreeData();
-        if (m_args.overwrite != 1) {
-            Message(kExistsMessage);
-            return false;
-        }
-        m_session.Delete("DELETE FROM " + hdr + " WHERE REFNUM = " + std::to_string(old));
-        m_session.Delete("DELETE FROM " + Table(WDIR_SURV) + " WHERE REFNUM = " + std::to_string(old));
+    const Registered how = RegisterWell(m_session, m_args, m_tables, m_wellId,
+                                        {"Unable to delete directional well dataset", "Something wrong here"}, m_refnum);
+    if (how == Registered::Replaced)
         m_added = false;
-    }
-    mgr->FreeData();
-    if (!SelectRows(mgr, "select max(REFNUM)+1 from " + hdr)) {
-        Message("Unable to get the Max(REFNUM) from HDR Table");
-        Message("Something wrong here");
-        return false;
-    }
-    const int next = LeadingInt(mgr->GetItem(0, 0));
-    mgr->FreeData();
-    m_refnum = next < 1 ? 1 : next;
-    return true;
+    return how != Registered::Failed;
 }
 
 bool MmsLoad::WriteComments()
@@ -162,22 +87,6 @@ extern "C" KVDBMGR_API void load_mmsdir_n(int inputType, int, const char* wellDa
                                           const char* service)
 {
     using namespace kvdbmgr;
-    LoadArgs args;
-    args.inputType = inputType;
-    args.wellDataset = ArgText(wellDataset, 100);
-    args.dirDataset = ArgText(dirDataset, 100);
-    args.dataFile = ArgText(dataFile, 256);
-    args.columnFile = ArgText(columnFile, 256);
-    args.wellId = wellId;
-    args.firstLine = firstLine < 1 ? 1 : firstLine;
-    args.deleteAll = deleteAll;
-    args.overwrite = overwrite;
-    args.user = user;
-    args.password = password;
-    args.service = service;
-    try {
-        MmsLoad(args).Run();
-    } catch (const std::exception& e) {
-        Message(std::string("load_mmsdir_n - ") + e.what());
-    }
+    RunDirLoad<MmsLoad>("load_mmsdir_n", DirLoadArgs(inputType, wellDataset, dirDataset, dataFile, columnFile, wellId,
+                                                     firstLine, deleteAll, overwrite, user, password, service));
 }

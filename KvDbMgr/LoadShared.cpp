@@ -121,6 +121,129 @@ void ShowLoadError(const CKvException& e)
     Message(e.GetErrorMessage(true, true));
 }
 
+LoadEnd RunLoad(LoadSession& session, const LoadArgs& args, const std::function<bool()>& load)
+{
+    if (!session.Logon(args))
+        return LoadEnd::Failed;
+    try {
+        CreateWellTables(session.Mgr(), args.dirDataset);
+    } catch (const CKvException& e) {
+        ShowLoadError(e);
+        return LoadEnd::Failed;
+    }
+    bool loaded = false;
+    try {
+        loaded = load();
+    } catch (const CKvException& e) {
+        ShowLoadError(e);
+        session.Fail();
+        session.Release();
+        return LoadEnd::Failed;
+    }
+    if (!loaded) {
+        session.Fail();
+        return LoadEnd::Failed;
+    }
+    const bool committed = session.Commit();
+    session.Release();
+    return committed ? LoadEnd::Committed : LoadEnd::CommitFailed;
+}
+
+namespace {
+
+Registered RegisterInExisting(LoadSession& session, const LoadArgs& args, const DirTables& tables,
+                              const std::string& wellId, const RegisterTexts& texts, int& refnum)
+{
+    CKvDbAbsDataMgr* mgr = session.Mgr();
+    const std::string& hdr = tables.names[WDIR_HDR];
+    Registered how = Registered::Added;
+    if (SelectRows(mgr, "select REFNUM from " + hdr + " where WELL_ID = " + Literal(wellId))) {
+        const int old = LeadingInt(mgr->GetItem(0, 0));
+        mgr->FreeData();
+        if (args.overwrite != 1) {
+            Message(kWellExistsMessage);
+            return Registered::Failed;
+        }
+        DeleteWell(session, tables, old);
+        how = Registered::Replaced;
+    }
+    mgr->FreeData();
+    if (!SelectRows(mgr, "select max(REFNUM)+1 from " + hdr)) {
+        // Going on would put the stations under another well's refnum.
+        Message("Unable to get the Max(REFNUM) from HDR Table");
+        if (texts.afterFailure != nullptr)
+            Message(texts.afterFailure);
+        return Registered::Failed;
+    }
+    const int next = LeadingInt(mgr->GetItem(0, 0));
+    mgr->FreeData();
+    refnum = next < 1 ? 1 : next;
+    return how;
+}
+
+} // namespace
+
+Registered RegisterWell(LoadSession& session, const LoadArgs& args, DirTables& tables, const std::string& wellId,
+                        const RegisterTexts& texts, int& refnum)
+{
+    CKvDbAbsDataMgr* mgr = session.Mgr();
+    const bool missing = CheckDirTables(mgr, args.dirDataset, tables);
+    if (tables.testFailed)
+        return Registered::Failed;
+    const bool headerExisted = tables.exists[WDIR_HDR];
+    const std::string deleteAll = "DELETE FROM " + tables.names[WDIR_HDR] + " WHERE REFNUM > 0";
+    if (missing) {
+        // Without a header table there is nothing to delete.
+        if (args.deleteAll == 1 && !headerExisted) {
+            DeleteRows(mgr, deleteAll);
+            Message(texts.deleteFailed);
+            return Registered::Failed;
+        }
+        if (!CreateDirTables(mgr, args.dirDataset, tables)) {
+            if (texts.afterFailure != nullptr)
+                Message(texts.afterFailure);
+            return Registered::Failed;
+        }
+    }
+    session.Begin();
+    if (args.deleteAll == 1 && !session.Delete(deleteAll)) {
+        Message(texts.deleteFailed);
+        return Registered::Failed;
+    }
+    if (!headerExisted) {
+        // A header table made for this load is empty.
+        refnum = 1;
+        return Registered::NewTable;
+    }
+    return RegisterInExisting(session, args, tables, wellId, texts, refnum);
+}
+
+void DeleteWell(LoadSession& session, const DirTables& tables, int refnum)
+{
+    session.Delete("DELETE FROM " + tables.names[WDIR_HDR] + " WHERE REFNUM = " + std::to_string(refnum));
+    session.Delete("DELETE FROM " + tables.names[WDIR_SURV] + " WHERE REFNUM = " + std::to_string(refnum));
+}
+
+LoadArgs DirLoadArgs(int inputType, const char* wellDataset, const char* dirDataset, const char* dataFile,
+                     const char* columnFile, char* wellId, int firstLine, int deleteAll, int overwrite,
+                     const char* user, const char* password, const char* service)
+{
+    LoadArgs args;
+    args.inputType = inputType;
+    args.wellDataset = ArgText(wellDataset, 100);
+    args.dirDataset = ArgText(dirDataset, 100);
+    args.dataFile = ArgText(dataFile, 256);
+    args.columnFile = ArgText(columnFile, 256);
+    args.wellId = wellId;
+    args.firstLine = firstLine < 1 ? 1 : firstLine;
+    args.deleteAll = deleteAll;
+    args.overwrite = overwrite;
+    args.user = user;
+    args.password = password;
+    args.service = service;
+    return args;
+}
+
 std::string Literal(const std::string& text)
 {
     return kvora::QuoteLiteral(text);

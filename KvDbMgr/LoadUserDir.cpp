@@ -11,7 +11,6 @@ namespace kvdbmgr {
 
 namespace {
 
-constexpr const char* kExistsMessage = "This Well ID exists in data base - \nUser selects not to overwrite it --> EXIT ";
 constexpr const char* kInvalidWellId = "Well ID is not valid.  Please check your input data file";
 constexpr int kSchlumbergerIdStart = 27; // characters 28 to 39 of the "API" line
 constexpr int kSchlumbergerIdLength = 12;
@@ -39,7 +38,6 @@ private:
     End Load();
     bool ReadSchlumbergerId();
     bool Register();
-    bool RegisterExisting();
     bool NewWell(const std::string& id);
     End ReadStations();
     // One data line: Store, Skip, Stop (the loading ends), Fail.
@@ -68,32 +66,11 @@ void UserDirLoad::Run()
         Message(InvalidDatasetMessage(m_args.dirDataset));
         return;
     }
-    if (!m_session.Logon(m_args))
+    const LoadEnd end = RunLoad(m_session, m_args, [this] { return Load() != End::Failed; });
+    if (end == LoadEnd::Failed)
         return;
-    CKvDbAbsDataMgr* mgr = m_session.Mgr();
-    try {
-        CreateWellTables(mgr, m_args.dirDataset);
-    } catch (const CKvException& e) {
-        ShowLoadError(e);
-        return;
-    }
-    End end = End::Failed;
-    try {
-        end = Load();
-    } catch (const CKvException& e) {
-        ShowLoadError(e);
-        m_session.Fail();
-        m_session.Release();
-        return;
-    }
-    if (end == End::Failed) {
-        m_session.Fail();
-        return;
-    }
-    const bool committed = m_session.Commit();
-    m_session.Release();
     DebugLog("load_userdir_n - end");
-    if (!committed)
+    if (end != LoadEnd::Committed)
         return;
     char text[512];
     std::snprintf(text, sizeof text,
@@ -157,62 +134,13 @@ bool UserDirLoad::ReadSchlumbergerId()
 
 bool UserDirLoad::Register()
 {
-    CKvDbAbsDataMgr* mgr = m_session.Mgr();
-    const bool missing = CheckDirTables(mgr, m_args.dirDataset, m_tables);
-    if (m_tables.testFailed)
-        return false;
-    const bool headerExisted = m_tables.exists[WDIR_HDR];
-    const std::string deleteAll = "DELETE FROM " + Table(WDIR_HDR) + " WHERE REFNUM > 0";
-    if (missing) {
-        // Without a header table there is nothing to delete.
-        if (m_args.deleteAll == 1 && !headerExisted) {
-            DeleteRows(mgr, deleteAll);
-            Message("Unable to delete well directional dataset");
-            return false;
-        }
-        if (!CreateDirTables(mgr, m_args.dirDataset, m_tables))
-            return false;
+    switch (RegisterWell(m_session, m_args, m_tables, m_wellId, {"Unable to delete well directional dataset", nullptr},
+                         m_refnum)) {
+    case Registered::Failed: return false;
+    case Registered::NewTable: m_added = 1; break;
+    case Registered::Added: ++m_added; break;
+    case Registered::Replaced: ++m_replaced; break;
     }
-    m_session.Begin();
-    if (m_args.deleteAll == 1 && !m_session.Delete(deleteAll)) {
-        Message("Unable to delete well directional dataset");
-        return false;
-    }
-    if (!headerExisted) {
-        // A header table made for this load is empty.
-        m_added = 1;
-        m_refnum = 1;
-        return true;
-    }
-    return RegisterExisting();
-}
-
-bool UserDirLoad::RegisterExisting()
-{
-    CKvDbAbsDataMgr* mgr = m_session.Mgr();
-    const std::string hdr = Table(WDIR_HDR);
-    if (SelectRows(mgr, "select REFNUM from " + hdr + " where WELL_ID = " + Literal(m_wellId))) {
-        const int old = LeadingInt(mgr->GetItem(0, 0));
-        mgr->FreeData();
-        if (m_args.overwrite != 1) {
-            Message(kExistsMessage);
-            return false;
-        }
-        m_session.Delete("DELETE FROM " + hdr + " WHERE REFNUM = " + std::to_string(old));
-        m_session.Delete("DELETE FROM " + Table(WDIR_SURV) + " WHERE REFNUM = " + std::to_string(old));
-        ++m_replaced;
-    } else {
-        ++m_added;
-    }
-    mgr->FreeData();
-    if (!SelectRows(mgr, "select max(REFNUM)+1 from " + hdr)) {
-        // Going on would put the stations under another well's refnum.
-        Message("Unable to get the Max(REFNUM) from HDR Table");
-        return false;
-    }
-    const int next = LeadingInt(mgr->GetItem(0, 0));
-    mgr->FreeData();
-    m_refnum = next < 1 ? 1 : next;
     return true;
 }
 
@@ -232,11 +160,10 @@ bool UserDirLoad::NewWell(const std::string& id)
         if (old < 0)
             return false;
         if (m_args.overwrite != 1) {
-            Message(kExistsMessage);
+            Message(kWellExistsMessage);
             return false;
         }
-        m_session.Delete("DELETE FROM " + hdr + " WHERE REFNUM = " + std::to_string(old));
-        m_session.Delete("DELETE FROM " + Table(WDIR_SURV) + " WHERE REFNUM = " + std::to_string(old));
+        DeleteWell(m_session, m_tables, old);
         ++m_replaced;
     }
     m_refnum = GetNextRefnum(mgr, hdr);
@@ -320,22 +247,7 @@ extern "C" KVDBMGR_API void load_userdir_n(int inputType, int, const char* wellD
                                            const char* password, const char* service)
 {
     using namespace kvdbmgr;
-    LoadArgs args;
-    args.inputType = inputType;
-    args.wellDataset = ArgText(wellDataset, 100);
-    args.dirDataset = ArgText(dirDataset, 100);
-    args.dataFile = ArgText(dataFile, 256);
-    args.columnFile = ArgText(columnFile, 256);
-    args.wellId = wellId;
-    args.firstLine = firstLine < 1 ? 1 : firstLine;
-    args.deleteAll = deleteAll;
-    args.overwrite = overwrite;
-    args.user = user;
-    args.password = password;
-    args.service = service;
-    try {
-        UserDirLoad(args).Run();
-    } catch (const std::exception& e) {
-        Message(std::string("load_userdir_n - ") + e.what());
-    }
+    RunDirLoad<UserDirLoad>("load_userdir_n",
+                            DirLoadArgs(inputType, wellDataset, dirDataset, dataFile, columnFile, wellId, firstLine,
+                                        deleteAll, overwrite, user, password, service));
 }

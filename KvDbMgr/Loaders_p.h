@@ -11,6 +11,7 @@
 #include "ColumnDefs_p.h"
 #include "KvDbMgr_p.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,56 @@ private:
 
 // Shows the exception of a database error that ends a load.
 void ShowLoadError(const CKvException& e);
+
+// How a load's run ended.
+enum class LoadEnd { Failed, Committed, CommitFailed };
+
+// The frame of a load: logon, the well tables of the directional dataset,
+// then `load` (false: it failed) inside the session's transaction, which is
+// committed at its normal end and rolled back when it fails.
+LoadEnd RunLoad(LoadSession& session, const LoadArgs& args, const std::function<bool()>& load);
+
+// What the loaders say when a registration step fails: the text of a
+// failed delete-all, and a second text (or null) after a failed table
+// creation or max(REFNUM) query.
+struct RegisterTexts
+{
+    const char* deleteFailed;
+    const char* afterFailure;
+};
+
+// How the well of a load was registered in the header table.
+enum class Registered { Failed, NewTable, Added, Replaced };
+
+// Checks the directional tables of the dataset (making the missing ones),
+// begins the transaction, deletes all wells when asked, and finds the
+// well's refnum: 1 in a header table made for this load, else the next
+// free one, after deleting a well of the same identifier when the load may
+// overwrite it.
+Registered RegisterWell(LoadSession& session, const LoadArgs& args, DirTables& tables, const std::string& wellId,
+                        const RegisterTexts& texts, int& refnum);
+// Deletes the header and station rows of the well `refnum`.
+void DeleteWell(LoadSession& session, const DirTables& tables, int refnum);
+// The message when the well exists and may not be overwritten.
+inline constexpr const char* kWellExistsMessage =
+    "This Well ID exists in data base - \nUser selects not to overwrite it --> EXIT ";
+
+// The arguments of a directional load entry.
+LoadArgs DirLoadArgs(int inputType, const char* wellDataset, const char* dirDataset, const char* dataFile,
+                     const char* columnFile, char* wellId, int firstLine, int deleteAll, int overwrite,
+                     const char* user, const char* password, const char* service);
+
+// Runs the load `Load` of an entry; an exception ends it with a message
+// that names the entry.
+template <class Load>
+void RunDirLoad(const char* entry, const LoadArgs& args)
+{
+    try {
+        Load(args).Run();
+    } catch (const std::exception& e) {
+        Message(std::string(entry) + " - " + e.what());
+    }
+}
 
 // SQL texts of the rows both loaders write.
 std::string HeaderInsert(const std::string& table, int refnum, const std::string& wellId, const std::string& today);

@@ -83,7 +83,6 @@ private:
     End Load();
     bool ReadHeader();
     bool Register();
-    bool RegisterExisting();
     bool WriteComments();
 
     // Second half.

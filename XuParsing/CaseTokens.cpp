@@ -2,7 +2,7 @@
 // tokens (words, numbers with their fractions, thousands separators and
 // ranges, quoted texts, comments in angle brackets, dividers), the tokens of
 // the description's OLD part marked, and the value of a number token.
-#include "XuParsing_p.h"
+#include "TokenScan_p.h"
 
 #include <cctype>
 #include <cstdio>
@@ -13,32 +13,7 @@ namespace xuparsing {
 
 namespace {
 
-constexpr std::size_t kDigitRunLimit = 255;
-
-bool IsDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-const char* SkipBlanks(const char* p)
-{
-    while (*p == ' ')
-        ++p;
-    return p;
-}
-
-const char* SkipDigits(const char* p)
-{
-    while (IsDigit(*p))
-        ++p;
-    return p;
-}
-
-long DigitsValue(const char* from, const char* to)
-{
-    std::string digits(from, std::min(static_cast<std::size_t>(to - from), kDigitRunLimit));
-    return std::strtol(digits.c_str(), nullptr, 10);
-}
+using namespace scan;
 
 // One number of a token: digits with their fraction, separators or
 // decimals and a foot or inch mark.
@@ -65,20 +40,9 @@ bool SpacedFraction(const char* passStart, const char*& cursor, Pass& pass)
         if (*p == '-')
             p = SkipBlanks(p + 1);
     }
-    if (!IsDigit(*p))
+    long numerator = 0, denominator = 0;
+    if (!ReadFraction(p, numerator, denominator))
         return false;
-    const char* n = p;
-    p = SkipDigits(p);
-    const long numerator = DigitsValue(n, p);
-    p = SkipBlanks(p);
-    if (*p != '/')
-        return false;
-    p = SkipBlanks(p + 1);
-    if (!IsDigit(*p))
-        return false;
-    const char* d = p;
-    p = SkipDigits(p);
-    const long denominator = DigitsValue(d, p);
     const long whole = std::strtol(passStart, nullptr, 10);
     if (whole <= 0 || whole >= 100 || !CasingDenominator(denominator, true) || numerator <= 0 ||
         numerator >= denominator)
@@ -91,12 +55,10 @@ bool SpacedFraction(const char* passStart, const char*& cursor, Pass& pass)
 // "95/8", "133/8": a fraction written without its blank.
 bool RunTogetherFraction(const char* passStart, const char*& cursor, Pass& pass)
 {
-    const char* p = SkipBlanks(cursor + 1);
-    if (!IsDigit(*p))
+    const char* p = cursor;
+    long denominator = 0;
+    if (!ReadDenominator(p, denominator))
         return false;
-    const char* d = p;
-    p = SkipDigits(p);
-    const long denominator = DigitsValue(d, p);
     std::string digits;
     for (const char* q = passStart; q < cursor; ++q) {
         if (IsDigit(*q))
@@ -155,16 +117,6 @@ Pass ReadPass(const char*& cursor, int& kind)
     return pass;
 }
 
-std::string FractionText(const Pass& p)
-{
-    char text[96];
-    if (p.mark != 0)
-        std::snprintf(text, sizeof text, "%ld %ld/%ld%c", p.whole, p.numerator, p.denominator, p.mark);
-    else
-        std::snprintf(text, sizeof text, "%ld %ld/%ld", p.whole, p.numerator, p.denominator);
-    return text;
-}
-
 std::string ReadNumber(const char*& cursor, int& kind)
 {
     const char* start = cursor;
@@ -179,18 +131,8 @@ std::string ReadNumber(const char*& cursor, int& kind)
         }
     }
     if (last.fraction)
-        return FractionText(last);
+        return FractionText(last.whole, last.numerator, last.denominator, last.mark);
     return std::string(start, cursor);
-}
-
-// Text up to `close` without the opening and closing characters.
-std::string Enclosed(const char*& cursor, char close)
-{
-    const char* from = cursor + 1;
-    const char* to = std::strchr(from, close);
-    std::string text = to ? std::string(from, to) : std::string(from);
-    cursor = to ? to + 1 : from + std::strlen(from);
-    return text;
 }
 
 struct Part
@@ -339,12 +281,8 @@ bool get_case_token(const char*& cursor, int& kind, std::string& token)
         text.assign(cursor, p);
         cursor = p;
     }
-    cursor = SkipBlanks(cursor);
-    if (text.empty()) {
-        Console("WARNING: get_case_token returning NULL");
+    if (!EndToken(cursor, text, "get_case_token", token))
         return false;
-    }
-    token = text.substr(0, kTextLimit);
     write_parsing_log("End get_case_token (char **pcString, int *iType)");
     return true;
 }
@@ -355,17 +293,8 @@ void get_case_tokens(const char* text)
     free_case_tokens();
     const std::string s = text ? text : "";
     const Parts parts = SplitOld(s);
-    for (const Part& part : {parts.before, parts.old, parts.after}) {
-        const char* cursor = s.c_str() + part.begin;
-        const char* end = s.c_str() + part.end;
-        while (cursor < end) {
-            int kind = part.kind;
-            std::string token;
-            if (!get_case_token(cursor, kind, token))
-                break;
-            add_case_token(token, kind);
-        }
-    }
+    for (const Part& part : {parts.before, parts.old, parts.after})
+        CutTokens(s.c_str() + part.begin, s.c_str() + part.end, part.kind, get_case_token, add_case_token);
     write_parsing_log("End get_case_tokens (char *pcString)");
 }
 

@@ -3,7 +3,7 @@
 // percentages, quoted, bracketed and braced texts, dividers), and the
 // perforation keyword repeated before every further interval of a list.
 // Keywords keep their case: only capitals are keywords.
-#include "XuParsing_p.h"
+#include "TokenScan_p.h"
 
 #include <cctype>
 #include <cstdio>
@@ -15,34 +15,9 @@ namespace xuparsing {
 
 namespace {
 
-constexpr std::size_t kDigitRunLimit = 255;
+using namespace scan;
 
 std::vector<DIZI_TOKEN> g_diziTokens;
-
-bool IsDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-const char* SkipBlanks(const char* p)
-{
-    while (*p == ' ')
-        ++p;
-    return p;
-}
-
-const char* SkipDigits(const char* p)
-{
-    while (IsDigit(*p))
-        ++p;
-    return p;
-}
-
-long DigitsValue(const char* from, const char* to)
-{
-    return std::strtol(std::string(from, std::min(static_cast<std::size_t>(to - from), kDigitRunLimit)).c_str(),
-                       nullptr, 10);
-}
 
 bool FractionDenominator(long d)
 {
@@ -69,12 +44,7 @@ struct Number
     {
         char text[128];
         switch (form) {
-        case Form::Fraction:
-            if (mark != 0)
-                std::snprintf(text, sizeof text, "%ld %ld/%ld%c", whole, numerator, denominator, mark);
-            else
-                std::snprintf(text, sizeof text, "%ld %ld/%ld", whole, numerator, denominator);
-            return text;
+        case Form::Fraction: return FractionText(whole, numerator, denominator, mark);
         case Form::DecimalFraction:
             std::snprintf(text, sizeof text, "%.1f/%ld", decimal, denominator);
             return text;
@@ -122,20 +92,9 @@ bool DateForm(const char* p, const char*& after, bool& date, std::string& text)
 bool SpacedFraction(const char*& cursor, Number& n)
 {
     const char* p = SkipBlanks(*cursor == '-' ? cursor + 1 : cursor);
-    if (!IsDigit(*p))
+    long numerator = 0, denominator = 0;
+    if (!ReadFraction(p, numerator, denominator))
         return false;
-    const char* a = p;
-    p = SkipDigits(p);
-    const long numerator = DigitsValue(a, p);
-    p = SkipBlanks(p);
-    if (*p != '/')
-        return false;
-    p = SkipBlanks(p + 1);
-    if (!IsDigit(*p))
-        return false;
-    const char* b = p;
-    p = SkipDigits(p);
-    const long denominator = DigitsValue(b, p);
     const long whole = std::strtol(n.start, nullptr, 10);
     if (whole <= 0 || !WholeDenominator(denominator) || numerator <= 0 || numerator >= denominator)
         return false;
@@ -151,12 +110,10 @@ bool SpacedFraction(const char*& cursor, Number& n)
 // "20/64", "1200/1", "121/2": what a '/' right after the digits makes.
 bool SlashForm(const char*& cursor, Number& n)
 {
-    const char* p = SkipBlanks(cursor + 1);
-    if (!IsDigit(*p))
+    const char* p = cursor;
+    long d = 0;
+    if (!ReadDenominator(p, d))
         return false;
-    const char* b = p;
-    p = SkipDigits(p);
-    const long d = DigitsValue(b, p);
     const long v = DigitsValue(n.start, cursor);
     if (FractionDenominator(d) && v < d) {
         n.kind |= DIZI_TYPE_FRACTION;
@@ -316,15 +273,6 @@ std::string SingleQuoted(const char*& cursor)
     return text;
 }
 
-std::string Enclosed(const char*& cursor, char close)
-{
-    const char* from = cursor + 1;
-    const char* to = std::strchr(from, close);
-    std::string text = to ? std::string(from, to) : std::string(from);
-    cursor = to ? to + 1 : from + std::strlen(from);
-    return text;
-}
-
 std::string WordToken(const char*& cursor)
 {
     const char* p = cursor;
@@ -420,13 +368,7 @@ bool get_dizi_token(const char*& cursor, int& kind, std::string& token)
         kind |= DIZI_TYPE_TEXT;
         text = WordToken(cursor);
     }
-    cursor = SkipBlanks(cursor);
-    if (text.empty()) {
-        Console("WARNING: get_dizi_token returning NULL");
-        return false;
-    }
-    token = text.substr(0, kTextLimit);
-    return true;
+    return EndToken(cursor, text, "get_dizi_token", token);
 }
 
 void get_dizi_tokens(const char* text)
@@ -434,15 +376,7 @@ void get_dizi_tokens(const char* text)
     free_dizi_tokens();
     const std::string s = text ? text : "";
     Console("get_dizi_tokens (" + s + ")");
-    const char* cursor = s.c_str();
-    const char* end = cursor + s.size();
-    while (cursor < end) {
-        int kind = 0;
-        std::string token;
-        if (!get_dizi_token(cursor, kind, token))
-            break;
-        add_dizi_token(token, kind);
-    }
+    CutTokens(s.c_str(), s.c_str() + s.size(), 0, get_dizi_token, add_dizi_token);
 }
 
 void mult_perf_test()

@@ -78,6 +78,16 @@ protected:
     // when it has no record left) and the answer is false.
     bool WakeOwnId();
 
+    // The letter sub-items (log "L", velocity "V"): posts `label` beside the
+    // bottom-hole location when the layer's chosen list holds `letter` and
+    // the sub-layer `word` has user sets, as culture `culture` + 100 x index;
+    // `horzInCapitals` compares the horizontal justification in capitals.
+    void PostLetter(CKvDataPara* para, const std::string& letter, const std::string& word, const char* label,
+                    bool horzInCapitals, int culture);
+    // Their alpha: one hidden empty text of `culture`, unless the map part
+    // found no room.
+    void AddLetterAlpha(CKvDataPara* para, int culture);
+
     static int m_snWellColor;     // colour of the well symbol
     static int m_snWellLineWidth; // line width of the well symbol
     static int m_snWellRadius;    // radius of the well symbol

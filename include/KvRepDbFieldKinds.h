@@ -16,6 +16,79 @@
 
 #include <string>
 
+// The runs of fields the field, pool and sand records share, each in the
+// order of its columns (the column runs of KvRepDbFields.cpp).
+
+// Reserves and production.
+#define KV_REP_RESERVE_FIELDS                                \
+    double provedRecOil;                                     \
+    double provedRecGas;                                     \
+    double provedRemOil;                                     \
+    double provedRemGas;                                     \
+    double unprovedRecOil;                                   \
+    double unprovedRecGas;                                   \
+    double discoveredOil;                                    \
+    double discoveredGas;                                    \
+    char firstProdDate[11];                                  \
+    char lastProdDate[11];                                   \
+    double totalOilProd;                                     \
+    double totalGasProd;                                     \
+    double totalWaterProd;                                   \
+    double avgDailyOilProd;                                  \
+    double avgDailyGasProd;                                  \
+    double avgDailyWaterProd;
+
+// Depth, net pay, area and volume, drive, porosity and saturation.
+#define KV_REP_NET_PAY_FIELDS                                \
+    double ssdepth;                                          \
+    double totalAvgNetThk;                                   \
+    double totalArea;                                        \
+    double totalVolume;                                      \
+    double oilAvgNetThk;                                     \
+    double oilTotalArea;                                     \
+    double oilTotalVolume;                                   \
+    double gasAvgNetThk;                                     \
+    double gasTotalArea;                                     \
+    double gasTotalVolume;                                   \
+    char dominantResDrive[21];                               \
+    char dominantResType[26];                                \
+    double avgPorosity;                                      \
+    double waterSaturation;
+
+// Temperature, pressure, fluid properties and formation volume factors.
+#define KV_REP_PRESSURE_FIELDS                               \
+    double initialTemperature;                               \
+    double initialPreasure;                                  \
+    double sandPresGradient;                                 \
+    double sandTempGradient;                                 \
+    double initialSolutionGor;                               \
+    double yield;                                            \
+    double proportionOil;                                    \
+    double gasOilRatio;                                      \
+    double gasSpecificGravity;                               \
+    double oilApiGravity;                                    \
+    double initOilFormVolFact;                               \
+    double initGasFormVolFact;
+
+// Recovery, in place and reservoir counts.
+#define KV_REP_RECOVERY_FIELDS                               \
+    double recOilAcreFeet;                                   \
+    double recGasAcreFeet;                                   \
+    double oilInPlace;                                       \
+    double gasInPlace;                                       \
+    double oilRecoveryFactor;                                \
+    double oilResRecOil;                                     \
+    double oilResRecGas;                                     \
+    double prodGorOil;                                       \
+    double gasRecoveryFactor;                                \
+    double gasResRecOil;                                     \
+    double gasResRecGas;                                     \
+    double prodGorGas;                                       \
+    double numNonassocGasRes;                                \
+    double numUndersatOilRes;                                \
+    double numSaturatedOilRes;                               \
+    double numReservoirs;
+
 struct KvRepFieldRecord
 {
     char fieldName[31];
@@ -31,64 +104,10 @@ struct KvRepFieldRecord
     char secondaryTrapType[51];
     char provedStatus[2];
     double waterDepth;
-    double provedRecOil;
-    double provedRecGas;
-    double provedRemOil;
-    double provedRemGas;
-    double unprovedRecOil;
-    double unprovedRecGas;
-    double discoveredOil;
-    double discoveredGas;
-    char firstProdDate[11];
-    char lastProdDate[11];
-    double totalOilProd;
-    double totalGasProd;
-    double totalWaterProd;
-    double avgDailyOilProd;
-    double avgDailyGasProd;
-    double avgDailyWaterProd;
-    double ssdepth;
-    double totalAvgNetThk;
-    double totalArea;
-    double totalVolume;
-    double oilAvgNetThk;
-    double oilTotalArea;
-    double oilTotalVolume;
-    double gasAvgNetThk;
-    double gasTotalArea;
-    double gasTotalVolume;
-    char dominantResDrive[21];
-    char dominantResType[26];
-    double avgPorosity;
-    double waterSaturation;
-    double initialTemperature;
-    double initialPreasure;
-    double sandPresGradient;
-    double sandTempGradient;
-    double initialSolutionGor;
-    double yield;
-    double proportionOil;
-    double gasOilRatio;
-    double gasSpecificGravity;
-    double oilApiGravity;
-    double initOilFormVolFact;
-    double initGasFormVolFact;
-    double recOilAcreFeet;
-    double recGasAcreFeet;
-    double oilInPlace;
-    double gasInPlace;
-    double oilRecoveryFactor;
-    double oilResRecOil;
-    double oilResRecGas;
-    double prodGorOil;
-    double gasRecoveryFactor;
-    double gasResRecOil;
-    double gasResRecGas;
-    double prodGorGas;
-    double numNonassocGasRes;
-    double numUndersatOilRes;
-    double numSaturatedOilRes;
-    double numReservoirs;
+    KV_REP_RESERVE_FIELDS
+    KV_REP_NET_PAY_FIELDS
+    KV_REP_PRESSURE_FIELDS
+    KV_REP_RECOVERY_FIELDS
     double numSands;
     char fieldAlias[31];
     double provedRecBoe;
@@ -114,64 +133,10 @@ struct KvRepPoolRecord
     char geologicalAge[21];
     char provedStatus[2];
     double waterDepth;
-    double provedRecOil;
-    double provedRecGas;
-    double provedRemOil;
-    double provedRemGas;
-    double unprovedRecOil;
-    double unprovedRecGas;
-    double discoveredOil;
-    double discoveredGas;
-    char firstProdDate[11];
-    char lastProdDate[11];
-    double totalOilProd;
-    double totalGasProd;
-    double totalWaterProd;
-    double avgDailyOilProd;
-    double avgDailyGasProd;
-    double avgDailyWaterProd;
-    double ssdepth;
-    double totalAvgNetThk;
-    double totalArea;
-    double totalVolume;
-    double oilAvgNetThk;
-    double oilTotalArea;
-    double oilTotalVolume;
-    double gasAvgNetThk;
-    double gasTotalArea;
-    double gasTotalVolume;
-    char dominantResDrive[21];
-    char dominantResType[26];
-    double avgPorosity;
-    double waterSaturation;
-    double initialTemperature;
-    double initialPreasure;
-    double sandPresGradient;
-    double sandTempGradient;
-    double initialSolutionGor;
-    double yield;
-    double proportionOil;
-    double gasOilRatio;
-    double gasSpecificGravity;
-    double oilApiGravity;
-    double initOilFormVolFact;
-    double initGasFormVolFact;
-    double recOilAcreFeet;
-    double recGasAcreFeet;
-    double oilInPlace;
-    double gasInPlace;
-    double oilRecoveryFactor;
-    double oilResRecOil;
-    double oilResRecGas;
-    double prodGorOil;
-    double gasRecoveryFactor;
-    double gasResRecOil;
-    double gasResRecGas;
-    double prodGorGas;
-    double numNonassocGasRes;
-    double numUndersatOilRes;
-    double numSaturatedOilRes;
-    double numReservoirs;
+    KV_REP_RESERVE_FIELDS
+    KV_REP_NET_PAY_FIELDS
+    KV_REP_PRESSURE_FIELDS
+    KV_REP_RECOVERY_FIELDS
     double numSands;
 };
 
@@ -189,65 +154,11 @@ struct KvRepSandRecord
     char hydrocarbonType[2];
     char provedStatus[2];
     double waterDepth;
-    double provedRecOil;
-    double provedRecGas;
-    double provedRemOil;
-    double provedRemGas;
-    double unprovedRecOil;
-    double unprovedRecGas;
-    double discoveredOil;
-    double discoveredGas;
-    char firstProdDate[11];
-    char lastProdDate[11];
-    double totalOilProd;
-    double totalGasProd;
-    double totalWaterProd;
-    double avgDailyOilProd;
-    double avgDailyGasProd;
-    double avgDailyWaterProd;
-    double ssdepth;
-    double totalAvgNetThk;
-    double totalArea;
-    double totalVolume;
-    double oilAvgNetThk;
-    double oilTotalArea;
-    double oilTotalVolume;
-    double gasAvgNetThk;
-    double gasTotalArea;
-    double gasTotalVolume;
-    char dominantResDrive[21];
-    char dominantResType[26];
-    double avgPorosity;
-    double waterSaturation;
+    KV_REP_RESERVE_FIELDS
+    KV_REP_NET_PAY_FIELDS
     double avgPermeability;
-    double initialTemperature;
-    double initialPreasure;
-    double sandPresGradient;
-    double sandTempGradient;
-    double initialSolutionGor;
-    double yield;
-    double proportionOil;
-    double gasOilRatio;
-    double gasSpecificGravity;
-    double oilApiGravity;
-    double initOilFormVolFact;
-    double initGasFormVolFact;
-    double recOilAcreFeet;
-    double recGasAcreFeet;
-    double oilInPlace;
-    double gasInPlace;
-    double oilRecoveryFactor;
-    double oilResRecOil;
-    double oilResRecGas;
-    double prodGorOil;
-    double gasRecoveryFactor;
-    double gasResRecOil;
-    double gasResRecGas;
-    double prodGorGas;
-    double numNonassocGasRes;
-    double numUndersatOilRes;
-    double numSaturatedOilRes;
-    double numReservoirs;
+    KV_REP_PRESSURE_FIELDS
+    KV_REP_RECOVERY_FIELDS
 };
 
 struct KvRepReservoirRecord

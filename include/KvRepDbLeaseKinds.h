@@ -11,8 +11,25 @@
 #pragma once
 
 #include "KvRepDb.h"
+#include "KvRepDbTable.h"
 
 #include <map>
+
+// The runs of fields the designated-operator and operating-rights records
+// share, in the order of their result columns: where the lease lies, and its
+// operating level.
+#define KV_REP_LEASE_LOCATION_FIELDS                         \
+    char areaName[34];                                       \
+    char areaCode[6];                                        \
+    int block;                                               \
+    char blockExt[5];
+#define KV_REP_LEASE_LEVEL_FIELDS                            \
+    char ocsNumber[11];                                      \
+    char description[2001];                                  \
+    char executionDate[11];                                  \
+    char approvalDate[11];                                   \
+    char effectiveDate[11];                                  \
+    char designationDate[11];
 
 struct KvRepLesseeRecord
 {
@@ -55,16 +72,8 @@ struct KvRepBidRecord
 
 struct KvRepLdesRecord
 {
-    char areaName[34];
-    char areaCode[6];
-    int block;
-    char blockExt[5];
-    char ocsNumber[11];
-    char description[2001];
-    char executionDate[11];
-    char approvalDate[11];
-    char effectiveDate[11];
-    char designationDate[11];
+    KV_REP_LEASE_LOCATION_FIELDS
+    KV_REP_LEASE_LEVEL_FIELDS
     char designatedOperator[75];
     char operatorCode[11];
 };
@@ -100,17 +109,9 @@ struct KvRepLcmtRecord
 
 struct KvRepLoptRecord
 {
-    char areaName[34];
-    char areaCode[6];
-    int block;
-    char blockExt[5];
+    KV_REP_LEASE_LOCATION_FIELDS
     char status[26];
-    char ocsNumber[11];
-    char description[2001];
-    char executionDate[11];
-    char approvalDate[11];
-    char effectiveDate[11];
-    char designationDate[11];
+    KV_REP_LEASE_LEVEL_FIELDS
     char operatorName[61];
     char operatorCode[11];
     char operatingPercent[11];
@@ -155,44 +156,59 @@ struct KvRepLstatRecord
     int producingGas;
 };
 
-class CKvRepDbLessee : public CKvRepDb
+class CKvRepDbLessee : public CKvRepDbTable
 {
 public:
     CKvRepDbLessee();
-    bool V_SetColFormat(KvDataFmt* format) override;
     bool V_SetSqlStr(std::string dataset, std::string owner) override;
-    bool V_OraSelect(std::string sql) override;
 };
 
-class CKvRepDbBid : public CKvRepDb
+class CKvRepDbBid : public CKvRepDbTable
 {
 public:
     CKvRepDbBid();
-    bool V_SetColFormat(KvDataFmt* format) override;
     bool V_SetSqlStr(std::string dataset, std::string owner) override;
-    bool V_OraSelect(std::string sql) override;
 
-private:
-    std::string m_strQueryDataset;
+protected:
+    // The dataset of the record.
+    void FinishRecord(void* record, int row) override;
 };
 
-class CKvRepDbLdes : public CKvRepDb
+// The kinds of a lease's operating level (designated operators, operating
+// rights): the statement selects the request's lease numbers, and the rows
+// of each lease come from a statement of their own on the kind's own
+// connection.
+class CKvRepDbLeaseLevel : public CKvRepDb
 {
 public:
-    CKvRepDbLdes();
-    ~CKvRepDbLdes() override;
-    bool V_SetColFormat(KvDataFmt* format) override;
+    ~CKvRepDbLeaseLevel() override;
     bool V_SetSqlStr(std::string dataset, std::string owner) override;
     bool V_OraSelect(std::string sql) override;
 
 protected:
-    // The designation rows of one lease, on the kind's own connection.
-    void AddDesignations(const std::string& leaseNumber, std::string dataset);
+    // `progress`: "Getting ... Data[%d]", shown after each lease.
+    explicit CKvRepDbLeaseLevel(const char* progress);
+    // The rows of one lease.
+    virtual void AddLease(const std::string& leaseNumber) = 0;
+
+    std::string m_strQueryDataset;
+    CKvDbAbsDataMgr* m_pLevelDb; // owned
+    bool m_bLevelDbConnected = false;
 
 private:
-    std::string m_strQueryDataset;
-    CKvDbAbsDataMgr* m_pDesDb; // owned
-    bool m_bDesDbConnected = false;
+    const char* m_progress;
+};
+
+class CKvRepDbLdes : public CKvRepDbLeaseLevel
+{
+public:
+    CKvRepDbLdes();
+    bool V_SetColFormat(KvDataFmt* format) override;
+
+protected:
+    // The designation rows of one lease, on the kind's own connection.
+    void AddDesignations(const std::string& leaseNumber, std::string dataset);
+    void AddLease(const std::string& leaseNumber) override { AddDesignations(leaseNumber, m_strQueryDataset); }
 };
 
 class CKvRepDbLaimg : public CKvRepDb
@@ -213,21 +229,15 @@ public:
     bool V_OraSelect(std::string sql) override;
 };
 
-class CKvRepDbLopt : public CKvRepDb
+class CKvRepDbLopt : public CKvRepDbLeaseLevel
 {
 public:
     CKvRepDbLopt();
-    ~CKvRepDbLopt() override;
     bool V_SetColFormat(KvDataFmt* format) override;
-    bool V_SetSqlStr(std::string dataset, std::string owner) override;
-    bool V_OraSelect(std::string sql) override;
 
 private:
-    void AddRights(const std::string& leaseNumber);
-
-    std::string m_strQueryDataset;
-    CKvDbAbsDataMgr* m_pRightsDb; // owned
-    bool m_bRightsDbConnected = false;
+    // The operating-right rows of one lease.
+    void AddLease(const std::string& leaseNumber) override;
 };
 
 class CKvRepDbLrem : public CKvRepDb

@@ -11,6 +11,7 @@
 #include "KvRepDbWellBase.h"
 
 #include <string>
+#include <vector>
 
 struct KvRep2DLineRecord
 {
@@ -120,13 +121,38 @@ struct KvRep3DPointRecord
 
 // A line or survey kind over every dataset of its list: the rows of each
 // name their dataset (without its owner, cut to 19 characters).
-class CKvRepDb2DShotPt : public CKvRepDbMultiDs
+// What the line and survey kinds share: their table, read from one table
+// of each dataset, the dataset's name into each record.
+class CKvRepDbSeismicList : public CKvRepDbMultiDs
 {
 public:
-    CKvRepDb2DShotPt();
+    struct Layout
+    {
+        const std::vector<kvrep::TableColumn>& (*table)();
+        const char* tableSuffix; // after the dataset name: the table read
+        const char* progress;    // "Getting ... Data[%d]"
+        // The run-time error shown for a dataset name of more than 19
+        // characters: its kind and line.
+        const char* errorKind;
+        int errorLine;
+        int datasetOffset, datasetSize; // the record's dataset field
+    };
+
     bool V_SetColFormat(KvDataFmt* format) override;
     bool V_SetSqlStr(std::string dataset, std::string owner) override;
     bool V_OraSelectDs(std::string sql, int datasetIndex) override;
+
+protected:
+    CKvRepDbSeismicList(const Layout& layout, int recordSize);
+
+private:
+    const Layout& m_layout;
+};
+
+class CKvRepDb2DShotPt : public CKvRepDbSeismicList
+{
+public:
+    CKvRepDb2DShotPt();
 };
 
 class CKvRepDb2DShotPtSub : public CKvRepDbTable
@@ -136,13 +162,10 @@ public:
     bool V_SetColFormat(KvDataFmt* format) override;
 };
 
-class CKvRepDb3DShotPt : public CKvRepDbMultiDs
+class CKvRepDb3DShotPt : public CKvRepDbSeismicList
 {
 public:
     CKvRepDb3DShotPt();
-    bool V_SetColFormat(KvDataFmt* format) override;
-    bool V_SetSqlStr(std::string dataset, std::string owner) override;
-    bool V_OraSelectDs(std::string sql, int datasetIndex) override;
 };
 
 // The points' clause compares the boundary table's REFNUM (the word

@@ -36,8 +36,9 @@ public:
 
 protected:
     CKvRepDbTable(const Layout& layout, int recordSize);
-    // The statement of the table's select list from `from` with `where`.
-    void BuildTableSql(const std::string& from, const std::string& where);
+    // The statement of the table's select list (its items joined by
+    // `separator`) from `from` with `where`.
+    void BuildTableSql(const std::string& from, const std::string& where, const std::string& separator = ",");
     // Fills the fields no result column fills; record of row `row`.
     virtual void FinishRecord(void* record, int row);
     // The dataset of the last statement without its owner.

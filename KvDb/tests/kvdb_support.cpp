@@ -4,26 +4,9 @@
 
 #include "KvDataItem.h"
 #include "KvDb.h"
-#include "KvDbDatasetSet.h"
-#include "KvDbInfo.h"
 #include "KvDbLayerData.h"
-#include "KvLog.h"
-#include "KvLogFile.h"
 #include "KvMisc.h"
-#include "KvUtRegistry.h"
-#include "kvesql.h"
-#include "kvfs.h"
-#include "kvregistry.h"
-#include "kvschema.h"
-#include "ora_admin.h"
-#include "ora_cursor.h"
-#include "ora_home.h"
-#include "ora_session.h"
-
-#include <cctype>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include "testdb_home.h"
 
 namespace dbtest
 {
@@ -31,196 +14,64 @@ namespace dbtest
 namespace
 {
 
-const char* const kRegistryKey = "SOFTWARE\\KORVANE\\TAMBRIN";
-
-struct Installation {
-    fs::path root, home, work;
-    bool built = false;
-    std::string error;
-    std::unique_ptr<CKvLogFile> log;
-};
-
-Installation& Install()
+testdb::Installation& Install()
 {
-    static Installation install;
+    static testdb::Installation install;
     return install;
 }
 
-class CleanUp : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        Installation& in = Install();
-        CKvLog::AttachLogFile(nullptr);
-        in.log.reset();
-        if (!in.root.empty()) {
-            std::error_code ec;
-            fs::remove_all(in.root, ec);
-        }
-    }
+[[maybe_unused]] ::testing::Environment* const g_cleanUp =
+    ::testing::AddGlobalTestEnvironment(new testdb::CleanUp(Install()));
+
+const testdb::Layout kLayout{"kvdbtest", "kvdbtest", true, {{kOtherOwner, "other"}}};
+
+const std::vector<testdb::Dataset> kDatasets{
+    {"TAMBRIN",
+     kDataset,
+     {"areas", "operators", "leases", "wells", "directional", "tops", "velocity", "logs", "production", "permits",
+      "fields", "prospects", "plans", "units", "platforms", "pipelines", "culture", "land", "seismic2d",
+      "seismic3d"}},
+    {"TAMBRIN", "SCOUT", {"wells", "scout"}},
+    {"TAMBRIN", "SECOND", {"directional", "tops", "logs"}},
+    {"TAMBRIN", "NOCOMP", {"wells"}},
+    {kOtherOwner, "OTHERWELLS", {"wells"}},
 };
-
-[[maybe_unused]] ::testing::Environment* const g_cleanUp = ::testing::AddGlobalTestEnvironment(new CleanUp);
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool BuildInstallation(Installation& in)
-{
-    std::string pattern = (fs::temp_directory_path() / "kvdbtestXXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        in.error = "no temporary folder";
-        return false;
-    }
-    in.root = pattern;
-    in.home = in.root / "home";
-    in.work = in.root / "work";
-    fs::create_directories(in.work);
-    fs::create_directories(in.home / "oracle");
-    // The zone constants of the geodesy library, from the staged product home.
-    fs::create_directories(in.home / "template");
-    for (const char* file : {"con_dos.asc", "constants.dat"})
-        fs::copy_file(fs::path(std::getenv("TAMBRIN_BINARY_DIR")) / "template" / file, in.home / "template" / file);
-
-    kvreg::SetFile((in.root / "registry.ini").string());
-    kvreg::SetValue(kRegistryKey, "HOME_DIR", in.home.string());
-    kvreg::SetValue(kRegistryKey, "WORK_DIR", in.work.string());
-    CKvUtRegistry::S_SetHomePath(kRegistryKey);
-    CKvUtRegistry::S_SetWorkPath(kRegistryKey);
-    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-    CKvUtRegistry::S_SetPathOnLLdrv();
-
-    kvora::SetOracleHome((in.home / "oracle").string());
-    if (!kvora::CreateService("TEST", "test", in.error) ||
-        !kvora::CreateUser("TEST", "TAMBRIN", "tambrin", in.error) ||
-        !kvora::CreateUser("TEST", kOtherOwner, "other", in.error))
-        return false;
-    CKvDbInfo info("TAMBRIN", "tambrin", "TEST");
-    info.Set11gDB(false);
-    CKvDbDatasetSet::Clear();
-
-    in.log = std::make_unique<CKvLogFile>("kvdbtest");
-    CKvLog::SetConfigParams("1111 0 500 90 1 REPLACE");
-    return true;
-}
-
-bool CreateTables(std::string& error)
-{
-    kvora::esql::Context ctx;
-    ctx.Connect("TAMBRIN", "tambrin", "TEST");
-    if (ctx.sqlca().sqlcode != 0) {
-        error = ctx.ErrorMessage();
-        return false;
-    }
-    kvschema::Outcome outcome;
-    const bool ok =
-        kvschema::CreateOwnerTables(ctx, "TAMBRIN", outcome, error) &&
-        kvschema::CreateDataset(
-            ctx, "TAMBRIN", kDataset,
-            {"areas", "operators", "leases", "wells", "directional", "tops", "velocity", "logs", "production",
-             "permits", "fields", "prospects", "plans", "units", "platforms", "pipelines", "culture", "land",
-             "seismic2d", "seismic3d"},
-            outcome, error) &&
-        kvschema::CreateDataset(ctx, "TAMBRIN", "SCOUT", {"wells", "scout"}, outcome, error) &&
-        kvschema::CreateDataset(ctx, "TAMBRIN", "SECOND", {"directional", "tops", "logs"}, outcome, error) &&
-        kvschema::CreateDataset(ctx, "TAMBRIN", "NOCOMP", {"wells"}, outcome, error) &&
-        kvschema::CreateDataset(ctx, kOtherOwner, "OTHERWELLS", {"wells"}, outcome, error);
-    ctx.Commit(true);
-    return ok;
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 } // namespace
 
 bool Execute(const std::vector<std::string>& statements, std::string& error)
 {
-    kvora::Error status;
-    std::unique_ptr<kvora::Session> session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", status);
-    if (!session) {
-        error = status.text;
-        return false;
-    }
-    for (const std::string& sql : statements) {
-        try {
-            kvora::Cursor cursor(*session);
-            cursor.Parse(sql);
-            cursor.Execute();
-        } catch (const kvora::OraException& e) {
-            error = sql + "\n -> " + e.what();
-            return false;
-        }
-    }
-    if (!session->Commit(status)) {
-        error = status.text;
-        return false;
-    }
-    return true;
+    return testdb::Execute(statements, error);
 }
 
 Rows Query(const std::string& sql)
 {
     Rows rows;
-    kvora::Error status;
-    std::unique_ptr<kvora::Session> session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", status);
-    if (!session) {
-        ADD_FAILURE() << status.text;
-        return rows;
-    }
-    try {
-        kvora::Cursor cursor(*session);
-        cursor.Parse(sql);
-        cursor.Execute();
-        while (cursor.Fetch()) {
-            std::vector<std::string> row;
-            for (int c = 0; c < cursor.ColumnCount(); ++c) {
-                std::string text;
-                cursor.RenderText(c, text);
-                row.push_back(text);
-            }
-            rows.push_back(std::move(row));
+    testdb::ForEachRow(sql, [&rows](kvora::Cursor& cursor) {
+        std::vector<std::string> row;
+        for (int c = 0; c < cursor.ColumnCount(); ++c) {
+            std::string text;
+            cursor.RenderText(c, text);
+            row.push_back(text);
         }
-    } catch (const kvora::OraException& e) {
-        ADD_FAILURE() << sql << "\n -> " << e.what();
-    }
+        rows.push_back(std::move(row));
+    });
     return rows;
 }
 
 bool EnsureDatabase(std::string& error)
 {
-    Installation& in = Install();
-    static bool attempted = false;
-    if (!attempted) {
-        attempted = true;
-        in.built = BuildInstallation(in) && CreateTables(in.error) && FillFixture(in.error);
-    }
-    error = in.error;
-    return in.built;
+    return testdb::EnsureDatabase(Install(), kLayout, kDatasets, FillFixture, error);
 }
 
 fs::path WorkFolder()
 {
-    std::string user;
-    CKvMisc::S_GetMUserName(user);
-    return Install().work / user;
+    return testdb::WorkFolder(Install());
 }
 
 std::string WholeLog()
 {
-    Installation& in = Install();
-    return in.log ? ReadAll(kvfs::NativePath(in.log->GetFileName())) : std::string();
+    return testdb::WholeLog(Install());
 }
 
 int RecordingProgress::CheckCancelButton()
@@ -232,10 +83,9 @@ int RecordingProgress::CheckCancelButton()
 
 void DataSetTest::SetUp()
 {
-    std::string error;
-    ASSERT_TRUE(EnsureDatabase(error)) << "the test database was not built: " << error;
-    ASSERT_TRUE(Execute({"delete from TAMBRIN.TAM2000_RPT_REFNUMS", "delete from TAMBRIN.TAM2000_TMP_ABE"}, error))
-        << error;
+    testdb::PrepareTest(Install(), kLayout, kDatasets, FillFixture);
+    if (HasFatalFailure())
+        return;
     m_capture = std::make_unique<kvui::MessageCapture>();
     m_logStart = WholeLog().size();
     m_settings.SetLayerID(L_WELLS);
@@ -278,22 +128,12 @@ void DataSetTest::SubLayerDatasets(const std::string& word, const std::vector<st
 
 std::string DataSetTest::LogText() const
 {
-    const std::string all = WholeLog();
-    return m_logStart <= all.size() ? all.substr(m_logStart) : all;
+    return testdb::LogSince(Install(), m_logStart);
 }
 
 std::vector<std::string> DataSetTest::Statements(const std::string& head) const
 {
-    std::vector<std::string> found;
-    std::istringstream in(LogText());
-    std::string line;
-    const std::string wanted = Lower(head);
-    while (std::getline(in, line)) {
-        const std::size_t at = Lower(line).find(wanted);
-        if (at != std::string::npos)
-            found.push_back(line.substr(at));
-    }
-    return found;
+    return testdb::Statements(LogText(), head);
 }
 
 std::vector<std::string> DataSetTest::ItemIds() const

@@ -2,13 +2,7 @@
 // with a velocity survey.
 #include "KvDbWVelocityItem.h"
 
-#include "KvDbUtil.h"
-#include "KvDbWellItem.h"
-#include "KvDispText.h"
-#include "KvItemSettings_p.h"
 #include "KvSettingKeys.h"
-
-using namespace kvitem;
 
 CKvDbWVelocityItem::CKvDbWVelocityItem(CKvDispPoint surface, CKvDispPoint bottom)
     : CKvDbWellSubItem(surface, bottom)
@@ -42,45 +36,10 @@ bool CKvDbWVelocityItem::V_Wake(CKvSettings* settings, std::string key)
 
 void CKvDbWVelocityItem::V_AddToMap(CKvDataPara* para)
 {
-    if (!para)
-        return;
-    const std::string letter = KVS_LETTER_V_FOR_VEL;
-    if (!Contains(ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS)), letter) ||
-        ReadList(para, PostKey(para, KVS_MUL_WELLVEL + "\\" + KVS_USET_LIST)).empty())
-        return;
-    SetDataPara(para);
-    CKvSettings* settings = para->GetSettings();
-    const std::string subLayer = PostKey(para, KVS_MUL_WELLVEL);
-    const CKvDispPoint bottom = GetBottomPointXY();
-    const CKvDispPoint shift = GetOffsetPoint(letter);
-
-    auto* text = new CKvDispText;
-    text->SetID(V_GetItemId());
-    text->SetHorzJustify(HorzJust(ReadString(para, PostKey(para, letter + "\\" + KVS_TEX_HJUST), ""), false));
-    text->SetVertJustify(VertJust(ReadString(para, PostKey(para, letter + "\\" + KVS_TEX_VJUST), ""), false));
-    text->SetLabel("V");
-    text->SetDegree(CKvDbUtil::S_GetAngle(GetBottAreacode()));
-    text->SetColor(GetNthColor(settings, subLayer), 0);
-    text->SetLineWidth(static_cast<unsigned char>(GetNthLineWidth(settings, subLayer)), 0);
-    text->SetPoint(CKvDispPoint(bottom.GetX() + shift.GetX(), bottom.GetY() + shift.GetY(), 0.0, true));
-    text->SetVertHeight(static_cast<float>(
-        ConvertToXY(para, ReadDouble(para, PostKey(para, letter + "\\" + KVS_TEX_TEXTHT), 0.0))));
-    if (CKvDbWellItem::S_IsInactiveWell(GetWellType()) &&
-        ReadBool(para, PostKey(para, KVS_POST_INACTIVEWELL_DIFF_COLOR), false))
-        text->SetColor(GetNthInactiveColor(settings, subLayer), 0);
-    if (para->IsPreviewMap())
-        text->SetVisibility(true);
-    const KVCulture culture = static_cast<KVCulture>(C_CULT_WELL_VEL_TEXT + 100 * GetIndex());
-    if (!AddDispItem(para, text, culture, true))
-        para->SetItemSt(CKvDataPara::KV_ITEMST_NO_ALPHA);
+    PostLetter(para, KVS_LETTER_V_FOR_VEL, KVS_MUL_WELLVEL, "V", false, C_CULT_WELL_VEL_TEXT);
 }
 
 void CKvDbWVelocityItem::V_AddAlpha(CKvDataPara* para)
 {
-    if (!para || para->GetItemSt() == CKvDataPara::KV_ITEMST_NO_ALPHA)
-        return;
-    auto* text = new CKvDispText;
-    text->SetLabel("");
-    text->SetVisibility(false);
-    AddDispItem(para, text, static_cast<KVCulture>(-63), false);
+    AddLetterAlpha(para, -63);
 }

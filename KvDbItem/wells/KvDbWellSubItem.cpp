@@ -3,9 +3,15 @@
 #include "KvDbWellSubItem.h"
 
 #include "KvDbDatasetSet.h"
+#include "KvDbUtil.h"
+#include "KvDbWellItem.h"
+#include "KvDispText.h"
+#include "KvItemSettings_p.h"
 #include "KvLog.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
+
+using namespace kvitem;
 
 int CKvDbWellSubItem::m_snWellColor = 1;
 int CKvDbWellSubItem::m_snWellLineWidth = 1;
@@ -58,6 +64,53 @@ bool CKvDbWellSubItem::WakeOwnId()
     // Equivalent to DataRewind(id length), also after a refused length word.
     DataSeek(before);
     return false;
+}
+
+void CKvDbWellSubItem::PostLetter(CKvDataPara* para, const std::string& letter, const std::string& word,
+                                  const char* label, bool horzInCapitals, int culture)
+{
+    if (!para)
+        return;
+    if (!Contains(ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS)), letter) ||
+        ReadList(para, PostKey(para, word + "\\" + KVS_USET_LIST)).empty())
+        return;
+    SetDataPara(para);
+    CKvSettings* settings = para->GetSettings();
+    const std::string subLayer = PostKey(para, word);
+    const CKvDispPoint bottom = GetBottomPointXY();
+    const CKvDispPoint shift = GetOffsetPoint(letter);
+
+    auto* text = new CKvDispText;
+    text->SetID(V_GetItemId());
+    text->SetHorzJustify(
+        HorzJust(ReadString(para, PostKey(para, letter + "\\" + KVS_TEX_HJUST), ""), horzInCapitals));
+    text->SetVertJustify(VertJust(ReadString(para, PostKey(para, letter + "\\" + KVS_TEX_VJUST), ""), false));
+    text->SetLabel(label);
+    text->SetDegree(CKvDbUtil::S_GetAngle(GetBottAreacode()));
+    text->SetColor(GetNthColor(settings, subLayer), 0);
+    text->SetLineWidth(static_cast<unsigned char>(GetNthLineWidth(settings, subLayer)), 0);
+    text->SetPoint(CKvDispPoint(bottom.GetX() + shift.GetX(), bottom.GetY() + shift.GetY(), 0.0, true));
+    text->SetVertHeight(static_cast<float>(
+        ConvertToXY(para, ReadDouble(para, PostKey(para, letter + "\\" + KVS_TEX_TEXTHT), 0.0))));
+    if (ReadBool(para, PostKey(para, KVS_POST_INACTIVEWELL_DIFF_COLOR), false) &&
+        CKvDbWellItem::S_IsInactiveWell(GetWellType()))
+        text->SetColor(GetNthInactiveColor(settings, subLayer), 0);
+    if (para->IsPreviewMap()) {
+        text->SetInActive(false);
+        text->SetVisibility(true);
+    }
+    if (!AddDispItem(para, text, static_cast<KVCulture>(culture + 100 * GetIndex()), true))
+        para->SetItemSt(CKvDataPara::KV_ITEMST_NO_ALPHA);
+}
+
+void CKvDbWellSubItem::AddLetterAlpha(CKvDataPara* para, int culture)
+{
+    if (!para || para->GetItemSt() == CKvDataPara::KV_ITEMST_NO_ALPHA)
+        return;
+    auto* text = new CKvDispText;
+    text->SetLabel("");
+    text->SetVisibility(false);
+    AddDispItem(para, text, static_cast<KVCulture>(culture), false);
 }
 
 int CKvDbWellSubItem::GetDatasetCount(CKvSettings* settings, const std::string& prefix)

@@ -11,7 +11,6 @@
 #include "ldoosa_p.h"
 
 #include "XuCommon.h"
-#include "ora_ident.h"
 
 #include <cstdio>
 
@@ -24,17 +23,12 @@ using detail::AskWord;
 using detail::Msg;
 using detail::Sql;
 using detail::Text;
+using hist::StopNow;
 using hist::Trimmed;
 using kvora::esql::HostVar;
 
 constexpr int kQuit = 3;
 constexpr int kRecordLength = 460;
-
-void StopNow()
-{
-    xforc::CloseAll();
-    xforc::Stop();
-}
 
 } // namespace
 
@@ -42,7 +36,7 @@ void StopNow()
 
 void Log(Load& l, const std::string& text)
 {
-    xforc::Write(l.logUnit, "(a)", text);
+    hist::LogLine(l.logUnit, text);
 }
 
 void Both(Load& l, const std::string& text)
@@ -95,7 +89,6 @@ void Both(Load& l, const std::string& text)
     }
     AskWord(" Continue ? ", 1);
     StopNow();
-    throw xforc::StopRequest(0); // not reached: Stop throws
 }
 
 // A database error: the message and "Continue ?".  The work of the well in
@@ -108,11 +101,7 @@ void Both(Load& l, const std::string& text)
     SetLoadFailed();
     l.failed = true;
     Msg(" ORACLE error: code is " + detail::Formatted("(i6)", static_cast<int>(code)) + " " + message);
-    if (l.committed == 0)
-        Msg(" *** Nothing of the file was committed: the tables are as they were before the load ***");
-    else
-        Msg(detail::Formatted("(' *** Committed before the failure: ',i8,' wells, the last API Number ',a,' ***')",
-                              l.committed, l.lastCommitted));
+    hist::CommittedLine(l.committed, l.lastCommitted);
     if (AskWord("Continue ? ", 1) == 0)
         StopNow();
     End(l);
@@ -135,27 +124,6 @@ bool Select1(const std::string& sql, int& a)
 }
 
 // ---- start
-
-void TakeUnits(Load& l)
-{
-    const int group = 0;
-    const std::pair<int*, const char*> units[] = {
-        {&l.inUnit, " *** ERROR getting LUNs for input file ***"},
-        {&l.logUnit, " *** ERROR getting LUNs for loading log ***"},
-        {&l.badUnit, " *** ERROR getting LUNs for writing bad locs ***"},
-        {&l.datUnit, " *** ERROR getting LUNs for card_00  ***"},
-        {&l.delUnit, " *** ERROR getting LUNs for delete card_00  ***"},
-    };
-    for (const auto& [unit, message] : units) {
-        int status = 0;
-        getlun(unit, &group, &status);
-        if (status != 0) {
-            Msg(message);
-            SetLoadFailed();
-            StopNow();
-        }
-    }
-}
 
 void Names(Load& l)
 {
@@ -234,57 +202,6 @@ void Tables(Load& l)
         DbError(l);
 }
 
-bool OpenInput(Load& l)
-{
-    Msg(" You will need to provide the ASCII Input file name for your OOSA loader  ");
-    for (;;) {
-        Msg(" Enter your input data file name ");
-        char path[501] = {};
-        get_openfile_nofilter(path);
-        l.file = detail::Trim(path);
-        Msg(" Input File Name = " + l.file + " \n");
-        if (l.file.size() < 3)
-            continue;
-        xforc::OpenSpec in;
-        in.file = l.file;
-        in.status = "OLD";
-        in.action = "READ";
-        const xforc::IoStatus s = xforc::Open(l.inUnit, in);
-        if (!s.IsError())
-            return true;
-        if (s.code == xforc::kIoFileNotFound) {
-            Msg(" Cannot find your file.  Re-enter your file name.");
-            continue;
-        }
-        Msg(" --- FATAL ERROR opening the ascii input file ---");
-        Msg(detail::Formatted("('        Please report error number ---> ',i5)", s.code));
-        SetLoadFailed();
-        AskWord(" Continue ? ", 1);
-        StopNow();
-    }
-}
-
-void OpenLogs(Load& l)
-{
-    const std::string ds = detail::Lower(l.dataset);
-    Msg(" * * *  Well Deletion file : " + ds + "_00.dat * * *");
-    Msg(" * * * SQL Well Deletion file : " + ds + "_00.del * * *");
-    for (const std::string& name : {ds + "_wel.log", ds + "_badlocs.log"})
-        Msg(" . . .  Your logfile is = " + name + " . . . ");
-    const std::pair<int, std::string> files[] = {{l.logUnit, ds + "_wel.log"},
-                                                 {l.badUnit, ds + "_badlocs.log"},
-                                                 {l.datUnit, ds + "_00.dat"},
-                                                 {l.delUnit, ds + "_00.del"}};
-    for (const auto& [unit, name] : files) {
-        const xforc::IoStatus s = xforc::Open(unit, name, "UNKNOWN");
-        if (s.IsError()) {
-            Msg(" *** Cannot open " + name + " : " + xforc::ErrorText(s.code) + " ***");
-            SetLoadFailed();
-            StopNow();
-        }
-    }
-}
-
 // The counter of made-up API numbers starts after the highest stored.
 void MadeUpCounter(Load& l)
 {
@@ -338,23 +255,6 @@ void OperatorTable(Load& l)
         DbError(l);
 }
 
-void ExceptionFile(Load& l)
-{
-    const std::string def = "unprocessed_" + detail::Lower(l.dataset) + "_wel.log";
-    xforc::Char<80> name;
-    AskText(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
-    const int group = 0;
-    int status = 0;
-    getlun(&l.excUnit, &group, &status);
-    const xforc::IoStatus s = status == 0 ? xforc::Open(l.excUnit, Trimmed(name.View()), "UNKNOWN")
-                                          : xforc::IoStatus::Error(xforc::kIoBadUnit);
-    if (s.IsError()) {
-        Msg(" *** Cannot open the well exception file " + Trimmed(name.View()) + " ***");
-        SetLoadFailed();
-        StopNow();
-    }
-}
-
 // The completed wells of the well header: listed, and (unless this is a
 // check run) removed from the history and well headers, committed
 // together.
@@ -381,23 +281,16 @@ void CompletedWells(Load& l)
         DbError(l);
     Sql().Close("XU_OOSA_DONE_C");
     for (const auto& [wellId, rest] : wells)
-        Both(l, "     ~~~ Completed wells deleted : ---> ~~~ " + wellId + " " + rest.first + " " +
-                    detail::Formatted("(i8)", rest.second));
-    Both(l, "~~~ Total of Completed wells deleted : ---> ~~~ " +
-                detail::Formatted("(i8)", static_cast<int>(wells.size())));
+        Both(l, hist::CompletedLine(wellId, rest.first, rest.second));
+    Both(l, hist::CompletedTotalLine(static_cast<int>(wells.size())));
     if (l.loadOption == kCheckRun)
         return;
     for (const auto& [wellId, rest] : wells) {
-        detail::TextVar<20> b1;
-        b1.Set(wellId);
-        for (const std::string& sql : {"DELETE  " + l.weh.hdr + " WHERE well_id = :B1",
-                                       "DELETE   " + l.hdr + " WHERE well_id   = :B1"}) {
-            Sql().Prepare("XU_OOSA_DEL", sql);
-            if (!detail::SqlFailed())
-                Sql().Execute("XU_OOSA_DEL", {b1.Var()});
-            if (detail::SqlFailed())
-                DbError(l);
-        }
+        if (!hist::DeleteWellRows("XU_OOSA_DEL",
+                                  {"DELETE  " + l.weh.hdr + " WHERE well_id = :B1",
+                                   "DELETE   " + l.hdr + " WHERE well_id   = :B1"},
+                                  wellId))
+            DbError(l);
         ++l.n.deleted;
     }
     Sql().Commit();
@@ -409,33 +302,19 @@ void CompletedWells(Load& l)
 
 namespace {
 
-// The load option menu: 1 check run, 2 load, 3 quit.
-int LoadOption()
-{
-    Msg("---------------------------------");
-    Msg("**** Load OOSA Options  ****");
-    Msg(" 1 - QC Load.  Error Check ");
-    Msg(" 2 - Interactive Loading data to DB ");
-    Msg(" 3 - QUIT ");
-    Msg("---------------------------------");
-    const int option = detail::AskInt(" Enter your load option : [2]  ", 2, true);
-    return option == kCheckRun || option == kQuit ? option : 2;
-}
-
 // The dialogue up to the first well; the load's settings in `l`.
 void Start(Load& l)
 {
-    Msg(" Input Functions to Well History File ");
-    if (AskWord(" Continue ? ", 1) == 0)
-        StopNow();
-    TakeUnits(l);
+    hist::Opening();
+    hist::TakeUnits({
+        {&l.inUnit, " *** ERROR getting LUNs for input file ***"},
+        {&l.logUnit, " *** ERROR getting LUNs for loading log ***"},
+        {&l.badUnit, " *** ERROR getting LUNs for writing bad locs ***"},
+        {&l.datUnit, " *** ERROR getting LUNs for card_00  ***"},
+        {&l.delUnit, " *** ERROR getting LUNs for delete card_00  ***"},
+    });
     l.dataset = hist::AskCheckDataset(" Enter OOSA DATASET : [ OOSA ] ", "OOSA");
-    l.owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(l.owner)) {
-        Msg(" *** The user name " + l.owner + " cannot name the owner of the tables ***");
-        SetLoadFailed();
-        StopNow();
-    }
+    l.owner = hist::TableOwner();
     hist::Control& c = hist::ReaderControl();
     ResetReader();
     c.owner = l.owner;
@@ -444,12 +323,14 @@ void Start(Load& l)
     wellcomp.source_marker = "SCOUT";
     Names(l);
     Tables(l);
-    l.loadOption = LoadOption();
+    l.loadOption = hist::LoadOption("OOSA", " Enter your load option : [2]  ", 2, true);
     if (l.loadOption == kQuit)
         End(l);
-    OpenInput(l);
+    Msg(" You will need to provide the ASCII Input file name for your OOSA loader  ");
+    hist::OpenInput(l.inUnit, " Enter your input data file name ", l.file);
     MadeUpCounter(l);
-    OpenLogs(l);
+    hist::OpenLoadFiles(detail::Lower(l.dataset), {{l.logUnit, "_wel.log"}, {l.badUnit, "_badlocs.log"}}, l.datUnit,
+                        l.delUnit);
     l.history = AskWord(" Do you want to load well drilling history ? ", 1) == 1;
     c.history = l.history;
     Msg("----------- Existing Well ID -------------");
@@ -457,7 +338,7 @@ void Start(Load& l)
     if (l.existing == 4)
         End(l);
     OperatorTable(l);
-    ExceptionFile(l);
+    hist::OpenExceptionFile(detail::Lower(l.dataset), l.excUnit, true);
     if (AskWord(" Continue ? ", 1) == 0)
         End(l);
     l.today = hist::Today();

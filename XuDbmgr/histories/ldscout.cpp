@@ -12,7 +12,6 @@
 #include "well_readers_p.h"
 
 #include "XuCommon.h"
-#include "ora_ident.h"
 
 namespace xudbmgr::scout {
 
@@ -23,6 +22,7 @@ using detail::AskWord;
 using detail::Msg;
 using detail::Sql;
 using detail::Text;
+using hist::StopNow;
 using hist::Trimmed;
 
 constexpr int kQuit = 3;
@@ -31,18 +31,11 @@ constexpr int kProgressEvery = 5000;
 constexpr int kMaxRefuse = 32;
 constexpr int kFarOffset = 15000;
 
-void StopNow()
-{
-    xforc::CloseAll();
-    xforc::Stop();
-}
-
 } // namespace
 
 void Log(Load& l, const std::string& text)
 {
-    if (l.logUnit > 0)
-        xforc::Write(l.logUnit, "(a)", text);
+    hist::LogLine(l.logUnit, text);
 }
 
 void Both(Load& l, const std::string& text)
@@ -92,7 +85,6 @@ void End(Load& l)
     xforc::CloseAll();
     AskWord(" Continue ? ", 1);
     StopNow();
-    throw xforc::StopRequest(0); // not reached: the stop throws
 }
 
 void DbError(Load& l)
@@ -103,11 +95,7 @@ void DbError(Load& l)
     l.failed = true;
     Msg(" ");
     Msg(" ORACLE error: code is " + message);
-    if (l.committed == 0)
-        Msg(" *** Nothing of the file was committed: the tables are as they were before the load ***");
-    else
-        Msg(detail::Formatted("(' *** Committed before the failure: ',i8,' wells, the last API Number ',a,' ***')",
-                              l.committed, l.lastCommitted));
+    hist::CommittedLine(l.committed, l.lastCommitted);
     if (AskWord(" Continue ? ", 1) == 0)
         StopNow();
     End(l);
@@ -115,82 +103,9 @@ void DbError(Load& l)
 
 namespace {
 
-void TakeUnits(Load& l)
-{
-    const int group = 0;
-    const std::pair<int*, const char*> units[] = {
-        {&l.inUnit, " *** ERROR getting LUNs for loading ***"},
-        {&l.logUnit, " *** ERROR getting LUNs for loading ***"},
-        {&l.excUnit, " *** ERROR getting LUNs for loading ***"},
-        {&l.datUnit, " *** ERROR getting LUNs for card_00  ***"},
-        {&l.delUnit, " *** ERROR getting LUNs for delete card_00  ***"},
-    };
-    for (const auto& [unit, message] : units) {
-        int status = 0;
-        getlun(unit, &group, &status);
-        if (status != 0) {
-            Msg(message);
-            SetLoadFailed();
-            StopNow();
-        }
-    }
-}
-
-int LoadOption()
-{
-    for (const char* line : {"---------------------------------", "**** Load SCOUT Options  ****",
-                             " 1 - QC Load.  Error Check ", " 2 - Interactive Loading data to DB ", " 3 - QUIT ",
-                             "---------------------------------"})
-        Msg(line);
-    const int option = detail::AskInt(" Enter your load option :  ", 0, false);
-    return option == kCheckRun || option == kQuit ? option : 2;
-}
-
-void OpenInput(Load& l)
-{
-    for (;;) {
-        Msg(" Please enter your SCOUT well file ");
-        char path[501] = {};
-        get_openfile_nofilter(path);
-        l.file = detail::Trim(path);
-        Msg(" Input File Name = " + l.file + " \n");
-        if (l.file.size() < 3)
-            continue;
-        xforc::OpenSpec in;
-        in.file = l.file;
-        in.status = "OLD";
-        in.action = "READ";
-        const xforc::IoStatus s = xforc::Open(l.inUnit, in);
-        if (!s.IsError())
-            return;
-        if (s.code == xforc::kIoFileNotFound) {
-            Msg(" Cannot find your file.  Re-enter your file name.");
-            continue;
-        }
-        Msg(" --- FATAL ERROR opening the ascii input file ---");
-        Msg(detail::Formatted("('        Please report error number ---> ',i5)", s.code));
-        SetLoadFailed();
-        AskWord(" Continue ? ", 1);
-        StopNow();
-    }
-}
-
 void OpenFiles(Load& l)
 {
-    const std::string ds = detail::Lower(l.check.name);
-    Msg(" * * *  Well Deletion file : " + ds + "_00.dat * * *");
-    Msg(" * * * SQL Well Deletion file : " + ds + "_00.del * * *");
-    Msg(" . . .  Your logfile is = " + ds + "_wel.log . . . ");
-    const std::pair<int, std::string> files[] = {
-        {l.logUnit, ds + "_wel.log"}, {l.datUnit, ds + "_00.dat"}, {l.delUnit, ds + "_00.del"}};
-    for (const auto& [unit, name] : files) {
-        const xforc::IoStatus s = xforc::Open(unit, name, "UNKNOWN");
-        if (s.IsError()) {
-            Msg(" *** Cannot open " + name + " : " + xforc::ErrorText(s.code) + " ***");
-            SetLoadFailed();
-            StopNow();
-        }
-    }
+    hist::OpenLoadFiles(detail::Lower(l.check.name), {{l.logUnit, "_wel.log"}}, l.datUnit, l.delUnit);
     const std::string key = "GOM";
     const int klen = static_cast<int>(key.size());
     ldaname(key.c_str(), &klen);
@@ -228,42 +143,28 @@ void SourceCodes(Load& l)
     }
 }
 
-void ExceptionFile(Load& l)
-{
-    const std::string def = "unprocessed_" + detail::Lower(l.check.name) + "_wel.log";
-    xforc::Char<80> name;
-    AskText(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
-    const xforc::IoStatus s = xforc::Open(l.excUnit, Trimmed(name.View()), "UNKNOWN");
-    if (s.IsError()) {
-        Msg(" *** Cannot open the well exception file " + Trimmed(name.View()) + " ***");
-        SetLoadFailed();
-        StopNow();
-    }
-}
-
 void Start(Load& l)
 {
     hist::Control& c = hist::ReaderControl();
     ResetReader();
-    Msg(" Input Functions to Well History File ");
-    if (AskWord(" Continue ? ", 1) == 0)
-        StopNow();
-    TakeUnits(l);
+    hist::Opening();
+    hist::TakeUnits({
+        {&l.inUnit, " *** ERROR getting LUNs for loading ***"},
+        {&l.logUnit, " *** ERROR getting LUNs for loading ***"},
+        {&l.excUnit, " *** ERROR getting LUNs for loading ***"},
+        {&l.datUnit, " *** ERROR getting LUNs for card_00  ***"},
+        {&l.delUnit, " *** ERROR getting LUNs for delete card_00  ***"},
+    });
     l.check.name = hist::AskCheckDataset(" Enter SCOUTCHECK DATASET : [ SCOUTCHECK ] ", "SCOUTCHECK");
     l.main.name = "SCOUT";
-    l.owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(l.owner)) {
-        Msg(" *** The user name " + l.owner + " cannot name the owner of the tables ***");
-        SetLoadFailed();
-        StopNow();
-    }
+    l.owner = hist::TableOwner();
     c.owner = l.owner;
     c.region = l.check.name;
     Tables(l);
-    l.loadOption = LoadOption();
+    l.loadOption = hist::LoadOption("SCOUT", " Enter your load option :  ", 0, false);
     if (l.loadOption == kQuit)
         End(l);
-    OpenInput(l);
+    hist::OpenInput(l.inUnit, " Please enter your SCOUT well file ", l.file);
     xforc::Char<5> phony;
     AskText(" Please enter your starting phony API (pos 6-10) : ", phony.F(), "00001", true);
     c.phonyCounter = std::max(hist::Number(Trimmed(phony.View())), 0);
@@ -278,7 +179,7 @@ void Start(Load& l)
             End(l);
     }
     l.deleteCompleted = AskWord(" Do you want to delete all COMPLETION WELLS from previous week ? ", 1) == 1;
-    ExceptionFile(l);
+    hist::OpenExceptionFile(detail::Lower(l.check.name), l.excUnit, false);
     if (AskWord(" Continue ? ", 0) == 0)
         End(l);
     l.today = hist::Today();
@@ -341,17 +242,9 @@ void Warnings(Load& l, WellRecord& w)
         Msg(" #!#!#!# Cannot compute surface/bott locations with offsets ##### ");
         Log(l, "#!#!#!# Cannot compute surface/bott locations with offsets  ##### ");
     } else if (w.bottlat != 0 || w.bottlong != 0) {
-        double lat = w.bottlat, lon = w.bottlong;
-        const int kind = 2, alen = 5, elen = 3, unused = 0;
-        char area[6] = "     ";
-        char ext[4] = "   ";
-        int block = 0, nvert = 0, status = 0;
-        double vlat[XU_MAX_BLOCK_VERTICES] = {}, vlon[XU_MAX_BLOCK_VERTICES] = {};
-        int corners[4] = {};
-        getwellb8_n(&lat, &lon, &kind, area, &alen, &block, ext, &elen, &nvert, &unused, &unused, vlat, vlon,
-                    corners, &status);
-        const std::string found = Trimmed(std::string_view(area, 5));
-        if (status != -1 && block != 0) {
+        std::string found;
+        int block = 0;
+        if (hist::BlockAt(w.bottlat, w.bottlong, found, block)) {
             if (!found.empty() && found != Trimmed(w.bottscc.View())) {
                 Log(l, " >>>>> BOTT AREA CHANGED..... " + api + " " + Trimmed(w.bottscc.View()) + " " + found);
                 w.bottscc = found;
@@ -371,11 +264,8 @@ void Warnings(Load& l, WellRecord& w)
 
 void Commit(Load& l, const WellRecord& w)
 {
-    Sql().Commit();
-    if (detail::SqlFailed())
+    if (!hist::CommitWell(l.committed, l.lastCommitted, w))
         DbError(l);
-    ++l.committed;
-    l.lastCommitted = Text(w.apinum.View());
 }
 
 // A well whose grid position could not be converted: not loaded, an error

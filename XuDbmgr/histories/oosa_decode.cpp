@@ -19,7 +19,6 @@ using hist::Number;
 using hist::Real;
 using hist::Trimmed;
 
-constexpr std::size_t kMaxSurface = 2, kMaxBottom = 3, kMaxDirectional = 10;
 constexpr int kMaxMadeUp = 9999;        // four digits in characters 7-10
 constexpr double kBadDistance = 0.1;    // degrees between surface and bottom
 constexpr std::size_t kPart = 80;
@@ -38,11 +37,7 @@ std::string Rebuilt(const std::string& line, std::string_view code)
         keep = {{1, 57}, {58, 63}, {64, 69}, {70, 108}, {109, 114}, {115, 214}};
     else
         keep = {{1, hist::kCardWidth}};
-    std::string text;
-    for (const auto& [first, last] : keep)
-        text += std::string(Cols(line, first, last));
-    text.resize(hist::kCardWidth, ' ');
-    return text;
+    return hist::KeptColumns(line, keep);
 }
 
 // The history entries of a rebuilt line: 80-character parts up to its last
@@ -302,44 +297,16 @@ void Depths(Collected& k, WellRecord& w)
 void TakeLine(const std::string& line, Collected& k, hist::Control& c)
 {
     const std::string code(Cols(line, 46, 47));
-    if (code == "00" && c.history) {
-        if (c.deletions.size() < hist::kMaxDeletions)
-            c.deletions.push_back(std::string(Cols(line, 1, 80)));
-        return;
-    }
-    if (!k.open)
+    if (hist::KeepDeletion(code, line, c, c.deletions) || !k.open)
         return;
     k.raw.push_back(line);
-    if (code == "01" && k.header.empty())
-        k.header = line;
-    else if (code == "02" && k.surface.size() < kMaxSurface)
-        k.surface.push_back(line);
-    else if (code == "03" && k.coordinates.empty())
-        k.coordinates = line;
-    else if (code == "04" && k.bottom.size() < kMaxBottom)
-        k.bottom.push_back(line);
-    else if (code == "05" && k.directional.size() < kMaxDirectional)
-        k.directional.push_back(line);
-    else if (code == "08" && k.elevation.empty())
-        k.elevation = line;
-    const std::string card = code == "10" ? Rebuilt(line, code) : line.substr(0, hist::kCardWidth);
-    if (c.lines.size() < hist::kMaxLines) {
-        c.lines.push_back(card);
-    } else if (!k.fullShown) {
-        k.fullShown = true;
-        Msg(" *** More than 500 lines for API Number " + std::string(Cols(k.header, 169, 182)) +
-            ": the rest of the well is not kept ***");
-    }
+    hist::FileLine(code, line, k);
+    hist::KeepCard(code == "10" ? Rebuilt(line, code) : line.substr(0, hist::kCardWidth), k, c);
     if (!c.history)
         return;
     if (code == "01" || code == "03" || code == "09" || code == "10")
         Entries(line, Rebuilt(line, code));
-    if (code == "09") {
-        if (Cols(line, 48, 50) == "000")
-            c.seqZero = true;
-        if (line.find("EXPLORATORY WELL") != std::string::npos)
-            c.exploratory = true;
-    }
+    hist::NoteRemarks(code, line, c);
 }
 
 int Decode(Collected& k, hist::Lookups& lk, hist::Control& c, const std::string& previousApi, int logUnit,
@@ -394,8 +361,8 @@ int Decode(Collected& k, hist::Lookups& lk, hist::Control& c, const std::string&
     if (lk.Failed())
         return -5;
     Depths(k, w);
-    if (!k.elevation.empty() && !Blank(k.elevation))
-        wellcomp.elev_datum = hist::RigAndElevation(k.elevation, w);
+    if (!k.rig.empty() && !Blank(k.rig))
+        wellcomp.elev_datum = hist::RigAndElevation(k.rig, w);
     else
         wellcomp.elev_datum = "KB";
     CheckBottom(c, logUnit, w, coords);

@@ -12,17 +12,9 @@
 namespace xudbmgr::oosa {
 
 // The lines of one well as the reader keeps them apart.
-struct Collected
+struct Collected : hist::CollectedLines
 {
-    bool open = false;                  // its "01" line was read
-    std::string header;                 // "01"
-    std::vector<std::string> surface;   // "02", at most 2
-    std::string coordinates;            // "03"
-    std::vector<std::string> bottom;    // "04", at most 3
-    std::vector<std::string> directional; // "05", at most 10
-    std::string elevation;              // "08"
-    std::vector<std::string> raw;       // every line as read
-    bool fullShown = false;             // the card-list message was shown
+    std::vector<std::string> raw; // every line as read
 };
 
 // Takes one upper-cased line of 230 columns: files it, adds it to the card

@@ -64,18 +64,10 @@ void BottomBlock(Load& l, WellRecord& w)
     }
     if (w.bottlat == 0 && w.bottlong == 0)
         return;
-    double lat = w.bottlat, lon = w.bottlong;
-    const int kind = 2, alen = 5, elen = 3, unused = 0;
-    char area[6] = "     ";
-    char ext[4] = "   ";
-    int block = 0, nvert = 0, status = 0;
-    double vlat[XU_MAX_BLOCK_VERTICES] = {}, vlon[XU_MAX_BLOCK_VERTICES] = {};
-    int corners[4] = {};
-    getwellb8_n(&lat, &lon, &kind, area, &alen, &block, ext, &elen, &nvert, &unused, &unused, vlat, vlon, corners,
-                &status);
-    if (status == -1 || block == 0)
+    std::string found;
+    int block = 0;
+    if (!hist::BlockAt(w.bottlat, w.bottlong, found, block))
         return;
-    const std::string found = Trimmed(std::string_view(area, 5));
     if (!found.empty() && found != Trimmed(w.bottscc.View()))
         w.bottscc = found;
     if (block != w.bottblk) {
@@ -181,42 +173,6 @@ void History(Load& l, const WellRecord& w, std::string& suspDate)
 }
 
 // The location checks and bottom defaults of the well information.
-void Checks(Load& l, WellRecord& w)
-{
-    const int zeros = (w.surflong == 0) + (w.surflat == 0) + (w.bottlong == 0) + (w.bottlat == 0);
-    if (zeros == 4) {
-        w.act = "P";
-        ++l.n.zeroed;
-    } else if (zeros > 0) {
-        w.act = "N";
-        Log(l, " ======>>   Bad Surface and/or Bottom hole Location, API : " + Api(w));
-        ++l.n.errors;
-    }
-    if (w.bottblk == 0) {
-        w.bottblk = w.surfblk;
-        w.bottext = w.surfext;
-    }
-    if (Trimmed(w.bottscc.View()).empty())
-        w.bottscc = w.surfscc;
-    if (w.bottnsoff == 0 && w.bottewoff == 0) {
-        w.bottnstxt = "NOS ";
-        w.bottewtxt = "EOS ";
-    }
-    // A date that is no date would fail the well's write: logged and cleared.
-    const std::pair<int*, const char*> dates[] = {{&w.compdate, "(' Bad completion date of: ',i8,' for API : ',a)"},
-                                                  {&w.spuddate, "(' Bad spud date of: ',i8,' for API : ',a)"}};
-    for (const auto& [date, format] : dates) {
-        int mode = 1, year = 0, month = 0, day = 0, status = 0;
-        kvdate(&mode, date, &year, &month, &day, &status);
-        validdate(&month, &day, &year, &status);
-        if (status == 0 && (*date == 0 || year >= 1))
-            continue;
-        Log(l, detail::Formatted(format, *date, Api(w)));
-        *date = 0;
-        ++l.n.errors;
-    }
-}
-
 // The well information; false when the operator refused it (the load
 // ends).
 bool WellInformation(Load& l, WellRecord& w, bool existing, const std::string& suspDate)
@@ -224,7 +180,7 @@ bool WellInformation(Load& l, WellRecord& w, bool existing, const std::string& s
     wellcomp.well_status_date = Trimmed(w.type.View()) == "SUSP"
                                     ? suspDate
                                     : (w.compdate > 0 ? detail::Formatted("(i8.8)", w.compdate) : std::string());
-    Checks(l, w);
+    hist::CheckWell(w, l.n.zeroed, l.n.errors, [&l](const std::string& line) { Log(l, line); });
     // Under option 3 a stored well is confirmed before anything of it is
     // written.
     if (existing && l.existing == 3 &&
@@ -248,11 +204,8 @@ bool WellInformation(Load& l, WellRecord& w, bool existing, const std::string& s
 
 void Commit(Load& l, const WellRecord& w)
 {
-    Sql().Commit();
-    if (detail::SqlFailed())
+    if (!hist::CommitWell(l.committed, l.lastCommitted, w))
         DbError(l);
-    ++l.committed;
-    l.lastCommitted = Api(w);
 }
 
 } // namespace

@@ -14,31 +14,7 @@ namespace {
 using detail::Msg;
 using detail::Sql;
 
-constexpr int kLocUnit = 31;
-constexpr int kErrUnit = 32;
-constexpr int kMaxReadErrors = 1000; // unreadable lines in a row end the file
-
-struct Reader
-{
-    bool setUp = false;
-    std::unique_ptr<hist::Lookups> lookups;
-    std::string previousApi;
-};
-
-Reader g_reader;
-
-// Whether the owner has the table; -1 after a database error.
-int HasTable(const std::string& owner, const std::string& table)
-{
-    detail::TextVar<30> o, t, found;
-    o.Set(owner);
-    t.Set(table);
-    Sql().SelectInto("select table_name from all_tables where owner = :c1 and table_name = :c2", {o.Var(), t.Var()},
-                     {found.Var()});
-    if (detail::SqlFailed())
-        return -1;
-    return detail::SqlNoRow() ? 0 : 1;
-}
+hist::ReaderState g_reader;
 
 void DatabaseError()
 {
@@ -49,21 +25,9 @@ void DatabaseError()
 // The first call's set-up: 0, -2 (tables missing) or -5.
 int SetUp(hist::Control& c)
 {
-    std::string owner = detail::Upper(c.owner);
-    std::string region = detail::Upper(c.region.empty() ? std::string("GULF_MEXICO") : c.region);
-    int has = HasTable(owner, region + "_LBV");
-    if (has == 0) {
-        owner = "TAMBRIN";
-        region = "GULF_MEXICO";
-        has = HasTable(owner, region + "_LBV");
-    }
-    if (has < 0) {
-        DatabaseError();
-        return -5;
-    }
-    if (has == 0)
-        return -2;
-    const std::string prefix = owner + "." + region;
+    std::string prefix;
+    if (const int rc = hist::LeaseBlockTables(c, prefix); rc != 0)
+        return rc;
     Sql().Prepare("XU_OOSA_CORNERS", "SELECT refnum,ptnum,ptype,lat,lon FROM " + prefix + "_lbv" +
                                          " WHERE refnum in ( select refnum from " + prefix + "_lbi" +
                                          " WHERE areacode = :c1" + " AND  lbnum = :c2" +
@@ -90,10 +54,7 @@ int SetUp(hist::Control& c)
         return -2;
     }
     g_reader.lookups = hist::DatabaseLookups(c.operatorsTable);
-    xforc::Open(kLocUnit, "oosa_loc.lis", "UNKNOWN");
-    xforc::Open(kErrUnit, "oosa_error.lis", "UNKNOWN");
-    xforc::Write(kLocUnit, "(/,a,a,/,80('-'))", "apinum          surfx        surfy        ",
-                 "bottx        botty        u  p  zone");
+    hist::OpenListings("oosa_loc.lis", "oosa_error.lis");
     return 0;
 }
 
@@ -101,7 +62,7 @@ int SetUp(hist::Control& c)
 
 void ResetReader()
 {
-    g_reader = Reader();
+    g_reader = hist::ReaderState();
 }
 
 } // namespace xudbmgr::oosa
@@ -121,51 +82,23 @@ extern "C" void rd_oosa_fmt(char* card, const int* card_len, const int* unit, co
         }
         g_reader.setUp = true;
     }
-    hist::ResetWell(c);
-    wellhist.count = 0;
-    wellhist.firstRemark = false;
-    wellhist.counter = wellhist.base;
+    hist::StartWell(c);
     Collected k;
-    bool atEnd = false;
-    for (int errors = 0;;) {
-        xforc::Char<hist::kOosaWidth> rec;
-        const xforc::IoStatus s = xforc::Read(*unit, "(a)", rec);
-        if (s.IsError() && ++errors <= kMaxReadErrors)
-            continue;
-        if (s.IsError() || s.IsEnd()) {
-            atEnd = true;
-            break;
-        }
-        errors = 0;
-        const std::string line = hist::Normalised(rec.View(), hist::kOosaWidth);
-        if (hist::Cols(line, 46, 47) == "01") {
-            if (k.open) {
-                xforc::Backspace(*unit);
-                break;
-            }
-            k.open = true;
-        }
+    const bool atEnd = hist::ReadWell<hist::kOosaWidth>(*unit, k, [&](const std::string& line, const std::string&) {
         TakeLine(line, k, c);
-    }
+        return true;
+    });
     if (atEnd) {
-        detail::Msg(" Total number of Zeroed API fixed :" + std::to_string(c.madeUpCount) + " ");
-        c.madeUpAtEnd = c.madeUpCount;
-        detail::Sql().Commit();
+        hist::EndOfFile(c);
         if (!k.open) {
             *status = -9;
             return;
         }
     }
     const int rc = Decode(k, *g_reader.lookups, c, g_reader.previousApi, log_unit ? *log_unit : 0, welldata);
-    if (rc == -5) {
-        detail::OracleErrorReport(false);
-        detail::Sql().Rollback();
+    if (!hist::AfterDecode(rc, g_reader, c, k.raw)) {
         *status = -5;
         return;
     }
-    g_reader.previousApi = c.baseApi;
-    if (!c.trusted)
-        for (const std::string& line : k.raw)
-            xforc::Write(32, "(a)", line);
     *status = rc == -3 ? -3 : atEnd ? -1 : 0;
 }

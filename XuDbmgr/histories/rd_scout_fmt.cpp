@@ -15,49 +15,18 @@ namespace {
 using detail::Msg;
 using detail::Sql;
 
-constexpr int kLocUnit = 31;
-constexpr int kErrUnit = 32;
-constexpr int kMaxReadErrors = 1000;
-
-struct Reader
+struct Reader : hist::ReaderState
 {
-    bool setUp = false;
-    std::unique_ptr<hist::Lookups> lookups;
-    std::string previousApi;
     bool ended = false; // the end of the file was reported
 };
 
 Reader g_reader;
 
-int HasTable(const std::string& owner, const std::string& table)
-{
-    detail::TextVar<30> o, t, found;
-    o.Set(owner);
-    t.Set(table);
-    Sql().SelectInto("select table_name from all_tables where owner = :c1 and table_name = :c2", {o.Var(), t.Var()},
-                     {found.Var()});
-    if (detail::SqlFailed())
-        return -1;
-    return detail::SqlNoRow() ? 0 : 1;
-}
-
 int SetUp(hist::Control& c)
 {
-    std::string owner = detail::Upper(c.owner);
-    std::string dataset = detail::Upper(c.region.empty() ? std::string("GULF_MEXICO") : c.region);
-    int has = HasTable(owner, dataset + "_LBV");
-    if (has == 0) {
-        owner = "TAMBRIN";
-        dataset = "GULF_MEXICO";
-        has = HasTable(owner, dataset + "_LBV");
-    }
-    if (has < 0) {
-        detail::OracleErrorReport(false);
-        Sql().Rollback();
-        return -5;
-    }
-    if (has == 0)
-        return -2;
+    std::string prefix;
+    if (const int rc = hist::LeaseBlockTables(c, prefix); rc != 0)
+        return rc;
     const int gulf = hist::ObjectExists("GULF_MEXICO_OPERATORS");
     const int scout = gulf == 1 ? 0 : hist::ObjectExists("SCOUT_OPERATORS");
     if (gulf < 0 || scout < 0) {
@@ -73,10 +42,7 @@ int SetUp(hist::Control& c)
         return -2;
     }
     g_reader.lookups = hist::DatabaseLookups(c.operatorsTable);
-    xforc::Open(kLocUnit, "scout_loc.lis", "UNKNOWN");
-    xforc::Open(kErrUnit, "scout_error.lis", "UNKNOWN");
-    xforc::Write(kLocUnit, "(/,a,a,/,80('-'))", "apinum          surfx        surfy        ",
-                 "bottx        botty        u  p  zone");
+    hist::OpenListings("scout_loc.lis", "scout_error.lis");
     return 0;
 }
 
@@ -109,59 +75,29 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
         *status = -9;
         return;
     }
-    hist::ResetWell(c);
-    wellhist.count = 0;
-    wellhist.firstRemark = false;
-    wellhist.counter = wellhist.base;
+    hist::StartWell(c);
     Collected k;
     std::vector<std::string> raw;
-    bool atEnd = false;
-    for (int errors = 0;;) {
-        xforc::Char<hist::kCardWidth> rec;
-        const xforc::IoStatus s = xforc::Read(*unit, "(a)", rec);
-        if (s.IsError() && ++errors <= kMaxReadErrors)
-            continue;
-        if (s.IsError() || s.IsEnd()) {
-            atEnd = true;
-            break;
-        }
-        errors = 0;
-        const std::string line = hist::Normalised(rec.View(), hist::kCardWidth);
-        const std::string code(hist::Cols(line, 46, 47));
-        if (code == "01") {
-            if (k.open) {
-                xforc::Backspace(*unit);
-                break;
-            }
-            k.open = true;
-        }
-        TakeLine(line, k, c);
-        if (k.open)
-            raw.push_back(line);
-        if (k.open && code == "10")
-            break;
-    }
+    const bool atEnd =
+        hist::ReadWell<hist::kCardWidth>(*unit, k, [&](const std::string& line, const std::string& code) {
+            TakeLine(line, k, c);
+            if (k.open)
+                raw.push_back(line);
+            return !(k.open && code == "10");
+        });
     if (atEnd) {
         g_reader.ended = true;
-        detail::Msg(" Total number of Zeroed API fixed :" + std::to_string(c.madeUpCount) + " ");
-        c.madeUpAtEnd = c.madeUpCount;
-        detail::Sql().Commit();
+        hist::EndOfFile(c);
         if (!k.open) {
             *status = -9;
             return;
         }
     }
     const int rc = Decode(k, *g_reader.lookups, c, g_reader.previousApi, welldata);
-    if (rc == -5) {
-        detail::OracleErrorReport(false);
-        detail::Sql().Rollback();
+    if (!hist::AfterDecode(rc, g_reader, c, raw)) {
         *status = -5;
         return;
     }
-    g_reader.previousApi = c.baseApi;
-    if (!c.trusted)
-        for (const std::string& line : raw)
-            xforc::Write(32, "(a)", line);
     // A well whose conversion failed is given with its own status, also the
     // last one of the file: the next call reports the end.
     *status = rc == kConversionFailed ? rc : (atEnd ? -1 : 0);

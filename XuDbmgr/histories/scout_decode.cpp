@@ -20,7 +20,6 @@ using hist::Number;
 using hist::Real;
 using hist::Trimmed;
 
-constexpr std::size_t kMaxSurface = 2, kMaxBottom = 3, kMaxDirectional = 10;
 constexpr int kMaxPhony = 99999;
 constexpr double kSameXy = 2.0; // grid units within which the file's XY replaces the computed one
 
@@ -38,11 +37,7 @@ std::string Rebuilt(const std::string& line, std::string_view code)
         keep = {{1, 57}, {60, 65}, {68, 73}, {74, 112}, {115, 120}, {121, 220}};
     else
         keep = {{1, hist::kCardWidth}};
-    std::string text;
-    for (const auto& [first, last] : keep)
-        text += std::string(Cols(line, first, last));
-    text.resize(hist::kCardWidth, ' ');
-    return text;
+    return hist::KeptColumns(line, keep);
 }
 
 // The history texts of a line: line columns 46-50 and a part digit, then
@@ -374,41 +369,14 @@ void Entries(const Collected& k, const std::string& api)
 void TakeLine(const std::string& line, Collected& k, hist::Control& c)
 {
     const std::string code(Cols(line, 46, 47));
-    if (c.history && code == "00") {
-        if (c.wellDeletions.size() < hist::kMaxDeletions)
-            c.wellDeletions.push_back(std::string(Cols(line, 1, 80)));
+    if (hist::KeepDeletion(code, line, c, c.wellDeletions) || !k.open)
         return;
-    }
-    if (!k.open)
-        return;
-    if (code == "01" && k.header.empty())
-        k.header = line;
-    else if (code == "02" && k.surface.size() < kMaxSurface)
-        k.surface.push_back(line);
-    else if (code == "03" && k.coordinates.empty())
-        k.coordinates = line;
-    else if (code == "04" && k.bottom.size() < kMaxBottom)
-        k.bottom.push_back(line);
-    else if (code == "05" && k.directional.size() < kMaxDirectional)
-        k.directional.push_back(line);
-    else if (code == "08" && k.rig.empty())
-        k.rig = line;
-    if (c.lines.size() < hist::kMaxLines) {
-        c.lines.push_back(line.substr(0, hist::kCardWidth));
-    } else if (!k.fullShown) {
-        k.fullShown = true;
-        Msg(" *** More than 500 lines for API Number " + std::string(Cols(k.header, 169, 182)) +
-            ": the rest of the well is not kept ***");
-    }
+    hist::FileLine(code, line, k);
+    hist::KeepCard(line.substr(0, hist::kCardWidth), k, c);
     if (!c.history)
         return;
     HistoryTexts(line, code, k);
-    if (code == "09") {
-        if (Cols(line, 48, 50) == "000")
-            c.seqZero = true;
-        if (line.find("EXPLORATORY WELL") != std::string::npos)
-            c.exploratory = true;
-    }
+    hist::NoteRemarks(code, line, c);
 }
 
 int Decode(Collected& k, hist::Lookups& lk, hist::Control& c, const std::string& previousApi, WellRecord& w)

@@ -15,18 +15,10 @@ namespace xudbmgr::scout {
 
 // ---- the reader
 
-struct Collected
+struct Collected : hist::CollectedLines
 {
-    bool open = false;                    // its "01" line was read
-    std::string header;                   // "01"
-    std::vector<std::string> surface;     // "02", at most 2
-    std::string coordinates;              // "03"
-    std::vector<std::string> bottom;      // "04", at most 3
-    std::vector<std::string> directional; // "05", at most 10
-    std::string rig;                      // "08"
-    std::vector<std::string> history;     // the history texts: code and part in 1-6, text in 7-86
-    bool fullShown = false;
-    bool conversionFailed = false;        // a grid position of the well could not be converted
+    std::vector<std::string> history; // the history texts: code and part in 1-6, text in 7-86
+    bool conversionFailed = false;    // a grid position of the well could not be converted
 };
 
 // The reader's status for a well whose grid conversion failed: the loader

@@ -245,29 +245,20 @@ void DeleteCompleted(Load& l)
               l.check.well.hdr + " where " + "well_type != 'DRL' and " + "well_type != 'UNK' and well_type != 'LOC'  ",
           true);
     for (const Gone& g : gone) {
-        Both(l, "     ~~~ Completed wells deleted : ---> ~~~ " + g.id + " " + g.type + " " +
-                    detail::Formatted("(i8)", g.entry));
+        Both(l, hist::CompletedLine(g.id, g.type, g.entry));
         l.deletedCompleted.push_back({g.id, g.entry});
     }
-    Both(l, "~~~ Total of Completed wells deleted : ---> ~~~ " +
-                detail::Formatted("(i8)", static_cast<int>(gone.size())));
+    Both(l, hist::CompletedTotalLine(static_cast<int>(gone.size())));
     if (l.loadOption == kCheckRun)
         return;
     for (const Gone& g : gone) {
-        detail::TextVar<20> b1;
-        b1.Set(g.id);
         const std::vector<std::string> statements =
             g.header ? std::vector<std::string>{"DELETE  " + l.check.history.hdr + " WHERE well_id = :B1",
                                                 "DELETE   " + l.check.well.hdr + " WHERE well_id   = :B1"}
                      : std::vector<std::string>{"DELETE  " + l.check.weh + " WHERE APINUM = :B1",
                                                 "DELETE   " + l.check.wei + " WHERE APINUM  = :B1"};
-        for (const std::string& sql : statements) {
-            Sql().Prepare("XU_SC_DEL", sql);
-            if (!detail::SqlFailed())
-                Sql().Execute("XU_SC_DEL", {b1.Var()});
-            if (detail::SqlFailed())
-                DbError(l);
-        }
+        if (!hist::DeleteWellRows("XU_SC_DEL", statements, g.id))
+            DbError(l);
         ++l.n.deleted;
     }
     Sql().Commit();

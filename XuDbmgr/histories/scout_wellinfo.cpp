@@ -210,23 +210,11 @@ void WriteWell(Load& l, Dataset& d)
     d.wellRefnum = wellcomp.max_refnum;
 }
 
+// The checks both loaders make, and the bottom's township, range and
+// survey taken from the surface.
 void Checks(Load& l, WellRecord& w)
 {
-    const int zeros = (w.surflong == 0) + (w.surflat == 0) + (w.bottlong == 0) + (w.bottlat == 0);
-    if (zeros == 4) {
-        w.act = "P";
-        ++l.n.zeroed;
-    } else if (zeros > 0) {
-        w.act = "N";
-        Log(l, " ======>>   Bad Surface and/or Bottom hole Location, API : " + Api(w));
-        ++l.n.errors;
-    }
-    if (w.bottblk == 0) {
-        w.bottblk = w.surfblk;
-        w.bottext = w.surfext;
-    }
-    if (Trimmed(w.bottscc.View()).empty())
-        w.bottscc = w.surfscc;
+    hist::CheckWell(w, l.n.zeroed, l.n.errors, [&l](const std::string& line) { Log(l, line); });
     if (Trimmed(w.botttr.View()).empty())
         w.botttr = w.surftr;
     if (Trimmed(w.bottsurvc.View()).empty())
@@ -237,23 +225,6 @@ void Checks(Load& l, WellRecord& w)
         w.bottsurvn = w.surfsurvn;
     if (w.bottabstn == 0)
         w.bottabstn = w.surfabstn;
-    if (w.bottnsoff == 0 && w.bottewoff == 0) {
-        w.bottnstxt = "NOS ";
-        w.bottewtxt = "EOS ";
-    }
-    // A date that is no date would fail the well's write: logged and cleared.
-    const std::pair<int*, const char*> dates[] = {{&w.compdate, "(' Bad completion date of: ',i8,' for API : ',a)"},
-                                                  {&w.spuddate, "(' Bad spud date of: ',i8,' for API : ',a)"}};
-    for (const auto& [date, format] : dates) {
-        int mode = 1, year = 0, month = 0, day = 0, status = 0;
-        kvdate(&mode, date, &year, &month, &day, &status);
-        validdate(&month, &day, &year, &status);
-        if (status == 0 && (*date == 0 || year >= 1))
-            continue;
-        Log(l, detail::Formatted(format, *date, Api(w)));
-        *date = 0;
-        ++l.n.errors;
-    }
 }
 
 std::string MonthDayYear(int date)

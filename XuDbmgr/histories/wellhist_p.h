@@ -2,12 +2,15 @@
 // the control block of the run and of the current well, the lookups a
 // reader makes in the database (an interface, so that the decoding of a
 // well can run without one), the per-code card lists and the rows of the
-// drilling-history tables built from them.
+// drilling-history tables built from them, the lines a reader keeps of a
+// well and the frame of the readers and of the loaders.
 #pragma once
 
 #include "xudbmgr_p.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -326,5 +329,142 @@ std::vector<std::string> SqlDeletions(const std::string& dataset, const std::str
 // The SQL deletions of an OOSA dataset: its well and history headers, as
 // the load deletes a completed well.
 std::vector<std::string> OosaSqlDeletions(const std::string& dataset, const std::string& id);
+
+// ---- the lines of a well as both readers keep them (history_frame.cpp)
+
+struct CollectedLines
+{
+    bool open = false;                    // its "01" line was read
+    std::string header;                   // "01"
+    std::vector<std::string> surface;     // "02", at most 2
+    std::string coordinates;              // "03"
+    std::vector<std::string> bottom;      // "04", at most 3
+    std::vector<std::string> directional; // "05", at most 10
+    std::string rig;                      // "08": rig and elevation
+    bool fullShown = false;               // the card-list message was shown
+};
+
+// A "00" line of a history run: kept in `deletions` (the first 80 columns,
+// at most kMaxDeletions).  True when the line was one.
+bool KeepDeletion(std::string_view code, const std::string& line, const Control& c,
+                  std::vector<std::string>& deletions);
+// Files a line of the open well by its record code.
+void FileLine(std::string_view code, const std::string& line, CollectedLines& k);
+// Adds a card image to the well's lines, or says once that they are full.
+void KeepCard(const std::string& card, CollectedLines& k, Control& c);
+// The marks of a "09" line: sequence 000, an exploratory well.
+void NoteRemarks(std::string_view code, const std::string& line, Control& c);
+// The columns `keep` (first and last, from 1) of a line, blank-padded to
+// the card width.
+std::string KeptColumns(const std::string& line, const std::vector<std::pair<int, int>>& keep);
+
+// ---- the readers' frame (history_frame.cpp)
+
+// What a reader keeps over its run.
+struct ReaderState
+{
+    bool setUp = false;
+    std::unique_ptr<Lookups> lookups;
+    std::string previousApi;
+};
+
+// Unreadable lines in a row that end the file.
+constexpr int kMaxReadErrors = 1000;
+
+// Whether the owner has the table; -1 after a database error.
+int HasTable(const std::string& owner, const std::string& table);
+// The lease-block tables of the run, the region's or else TAMBRIN's of
+// GULF_MEXICO: 0 with their prefix (owner.region), -2 when neither has
+// them, -5 after a database error (reported and rolled back).
+int LeaseBlockTables(const Control& c, std::string& prefix);
+// The location and error listings of a reader (units 31 and 32), the
+// location listing's heading written.
+void OpenListings(const char* locations, const char* errors);
+// The error listing's unit, which receives the lines of a well whose API
+// was made up.
+constexpr int kErrorListing = 32;
+// The start of a well: its flags and history entries cleared.
+void StartWell(Control& c);
+// Reads the lines of one well from `unit`: each line, normalised to `Width`
+// columns, to `take` with its record code, until the next "01" line (put
+// back), `take` answering false, or the end of the file.  True at the end
+// of the file.
+template <std::size_t Width, class Take>
+bool ReadWell(int unit, CollectedLines& k, Take take)
+{
+    for (int errors = 0;;) {
+        xforc::Char<Width> rec;
+        const xforc::IoStatus s = xforc::Read(unit, "(a)", rec);
+        if (s.IsError() && ++errors <= kMaxReadErrors)
+            continue;
+        if (s.IsError() || s.IsEnd())
+            return true;
+        errors = 0;
+        const std::string line = Normalised(rec.View(), Width);
+        const std::string code(Cols(line, 46, 47));
+        if (code == "01") {
+            if (k.open) {
+                xforc::Backspace(unit);
+                return false;
+            }
+            k.open = true;
+        }
+        if (!take(line, code))
+            return false;
+    }
+}
+// The end of the file: the count of made-up API numbers, the commit.
+void EndOfFile(Control& c);
+// After the decoding of a well: false for -5 (reported and rolled back);
+// otherwise the well's API is kept as the previous one, and the lines of a
+// made-up API go to the error listing.
+bool AfterDecode(int rc, ReaderState& r, const Control& c, const std::vector<std::string>& lines);
+
+// ---- the loaders' frame (history_frame.cpp)
+
+[[noreturn]] void StopNow();
+// " Input Functions to Well History File " and " Continue ? ": No stops.
+void Opening();
+// The units of a load; one that cannot be had stops the load with its
+// message.
+void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units);
+// The owner of the tables, the logon user; a user name that cannot name
+// it stops the load.
+std::string TableOwner();
+// The load option menu of `kind` ("OOSA", "SCOUT"): 1 check run, 3 quit,
+// anything else 2.
+int LoadOption(const char* kind, const char* prompt, int defaultOption, bool useDefault);
+// The input file, asked with `prompt` until one opens on `unit`; a fatal
+// error of the open stops the load.
+void OpenInput(int unit, const char* prompt, std::string& file);
+// The deletion lists (`ds`_00.dat and .del) and the logs of the load
+// (`ds` in lower case with their endings, on their units): announced, then
+// opened.  A file that cannot be opened stops the load.
+void OpenLoadFiles(const std::string& ds, const std::vector<std::pair<int, std::string>>& logs, int datUnit,
+                   int delUnit);
+// The well exception file (default unprocessed_`ds`_wel.log), on `unit`,
+// taken first when `take`; a file that cannot be opened stops the load.
+void OpenExceptionFile(const std::string& ds, int& unit, bool take);
+// A line of a loading log; nothing without a unit.
+void LogLine(int unit, const std::string& text);
+// The line after a database error: nothing committed, or the number of
+// wells committed and the last one.
+void CommittedLine(int committed, const std::string& last);
+// The commit of a well: counted with its API; false when it failed.
+bool CommitWell(int& committed, std::string& last, const WellRecord& w);
+// The lines of the completed wells a load removes at its start: one a well,
+// then the total.
+std::string CompletedLine(const std::string& id, const std::string& type, int entry);
+std::string CompletedTotalLine(int wells);
+// Runs the deletes of a well (bound to its id) under the statement name;
+// false after a database error.
+bool DeleteWellRows(const std::string& name, const std::vector<std::string>& statements, const std::string& id);
+// The area and block holding a position; false when none does.
+bool BlockAt(double lat, double lon, std::string& area, int& block);
+// The checks of a well's information before it is written: zeroed and bad
+// locations, the bottom's block, area and offset texts taken from the
+// surface, dates that are no dates cleared.  Each problem is a line of
+// `log` and counted.
+void CheckWell(WellRecord& w, int& zeroed, int& errors, const std::function<void(const std::string&)>& log);
 
 } // namespace xudbmgr::hist

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <set>
 
 namespace xudbmgr::uqi {
@@ -112,6 +113,95 @@ void ReachedMax(std::size_t max)
     Msg(max == kMaxApis ? "** Reached max of 40000 Entries **" : "** Reached max of 100 Entries **", 1);
 }
 
+// What a record of a select file gives.
+enum class Record { Entry, Skip, End };
+
+// A select list: from a select file when the user has one (each record
+// through `parse`; `opened` runs once the file is read), else typed entry
+// by entry (`ask` false: no more); each entry to `add`, up to `max`.  False
+// when the file cannot be opened (said with `openError`).
+template <class T, class Parse, class Ask, class Add>
+bool FillList(const std::vector<T>& list, std::size_t max, const char* question, const char* openError, Parse parse,
+              Ask ask, Add add, const std::function<void()>& opened = [] {})
+{
+    if (Yes(question, 0)) {
+        std::vector<std::string> records;
+        if (!SelectFile(records, openError))
+            return false;
+        opened();
+        for (const std::string& r : records) {
+            T entry{};
+            const Record got = parse(r, entry);
+            if (got == Record::End)
+                break;
+            if (got == Record::Skip)
+                continue;
+            if (list.size() == max) {
+                ReachedMax(max);
+                break;
+            }
+            add(entry);
+        }
+        return true;
+    }
+    for (;;) {
+        if (list.size() == max) {
+            ReachedMax(max);
+            break;
+        }
+        T entry{};
+        if (!ask(entry))
+            break;
+        add(entry);
+    }
+    return true;
+}
+
+// A menu of letters: shown until the answer is one of `letters`.
+char Choose(std::initializer_list<const char*> lines, const char* prompt, std::string_view letters)
+{
+    for (;;) {
+        for (const char* line : lines)
+            Msg(line);
+        const char c = Letter(prompt);
+        if (c != '\0' && letters.find(c) != std::string_view::npos)
+            return c;
+    }
+}
+
+// The area code of a typed block or block range; false for no more.
+bool AskArea(std::string& area)
+{
+    xforc::Char<6> answer;
+    if (AskText(" Enter an Areacode for select : [no more] ", answer.F(), "", true) == 0)
+        return false;
+    area = std::string(answer.View());
+    return true;
+}
+
+// A typed block extension, upper-cased.
+char AskExtension(const char* prompt)
+{
+    xforc::Char<1> ext;
+    AskText(prompt, ext.F(), " ", true);
+    return Upper(ext.At(1));
+}
+
+// The clause of a block or block range selection by its location match:
+// the surface, the bottom hole, or both (or: match 3; and: match 4).
+std::string LocatedClause(const std::string& in, int match, const std::string& surf, const std::string& bott,
+                          const std::string& bott2)
+{
+    switch (match) {
+    case 1:
+        return in + " WHERE " + surf + ")";
+    case 2:
+        return in + " WHERE " + bott + ")";
+    default:
+        return in + " WHERE (" + surf + (match == 3 ? ") OR " : ") AND ") + "(" + bott2 + "))";
+    }
+}
+
 class Output
 {
 public:
@@ -160,27 +250,13 @@ void Output::Dialogue()
     m_dirDataset = detail::AskDataset(dir);
     for (std::size_t i = 1; i <= logon.user.Width(); ++i)
         logon.user.At(i) = Upper(logon.user.At(i));
-    for (;;) {
-        for (const char* line : {" ", " Output Format Options", " ", " (R)aw", " (G)rid", " (T)rue", " (A)ll", " "})
-            Msg(line);
-        const char c = Letter(" Enter Your Option :  ");
-        if (c == 'R' || c == 'G' || c == 'T' || c == 'A') {
-            m_opt.kind = c;
-            break;
-        }
-    }
+    m_opt.kind = Choose({" ", " Output Format Options", " ", " (R)aw", " (G)rid", " (T)rue", " (A)ll", " "},
+                        " Enter Your Option :  ", "RGTA");
     if (m_opt.kind == 'R') {
         m_opt.calcMethod = Yes(" Compute survey points using CALC_METHOD from database ? ", 1);
     } else {
-        for (;;) {
-            for (const char* line : {" ", " Survey Format Options", " ", " (D)DI", " (L)andmark", " (G)eographix", " "})
-                Msg(line);
-            const char c = Letter(" Enter Your Option : ");
-            if (c == 'D' || c == 'L' || c == 'G') {
-                m_opt.format = c;
-                break;
-            }
-        }
+        m_opt.format = Choose({" ", " Survey Format Options", " ", " (D)DI", " (L)andmark", " (G)eographix", " "},
+                              " Enter Your Option : ", "DLG");
         if (m_opt.format == 'D')
             m_opt.quadrant = Yes(" Output Azimuth values in quardant format ? ", 1);
     }
@@ -250,36 +326,28 @@ bool Output::SelectOption()
 
 bool Output::ApiList()
 {
-    const auto add = [this](std::string entry) {
-        entry = Padded(entry, 12);
-        m_sel.wildcard = Wildcards(entry) || m_sel.wildcard;
-        m_sel.apis.push_back(entry);
-    };
     m_sel.wildcard = false;
-    if (Yes(" Do you have a file of API Numbers to select ? ", 0)) {
-        std::vector<std::string> records;
-        if (!SelectFile(records, "Error opening your select file"))
-            return false;
-        m_opt.stateWater = true;
-        for (const std::string& r : records) {
-            if (m_sel.apis.size() == kMaxApis) {
-                ReachedMax(kMaxApis);
-                break;
-            }
-            add(ApiRecord(r));
-        }
-    } else {
-        for (;;) {
-            if (m_sel.apis.size() == kMaxApis) {
-                ReachedMax(kMaxApis);
-                break;
-            }
+    const bool read = FillList(
+        m_sel.apis, kMaxApis, " Do you have a file of API Numbers to select ? ", "Error opening your select file",
+        [](const std::string& r, std::string& entry) {
+            entry = ApiRecord(r);
+            return Record::Entry;
+        },
+        [](std::string& entry) {
             xforc::Char<12> answer;
             if (AskText("  Enter an API Number to select : [no more] ", answer.F(), "", true) == 0)
-                break;
-            add(std::string(answer.View()));
-        }
-    }
+                return false;
+            entry = std::string(answer.View());
+            return true;
+        },
+        [this](std::string entry) {
+            entry = Padded(entry, 12);
+            m_sel.wildcard = Wildcards(entry) || m_sel.wildcard;
+            m_sel.apis.push_back(entry);
+        },
+        [this] { m_opt.stateWater = true; });
+    if (!read)
+        return false;
     if (m_sel.wildcard)
         m_opt.stateWater = Yes("Include State Water wells for your areas ? ", 1);
     return true;
@@ -287,118 +355,67 @@ bool Output::ApiList()
 
 bool Output::AreaList()
 {
-    const auto add = [this](std::string entry) {
-        entry = Padded(entry, 6);
-        m_sel.wildcard = Wildcards(entry) || m_sel.wildcard;
-        m_sel.areas.push_back(entry);
-    };
-    if (Yes(" Do you have a file of Areacodes to select ? ", 0)) {
-        std::vector<std::string> records;
-        if (!SelectFile(records, "Error opening your select file"))
-            return false;
-        for (const std::string& r : records) {
-            if (m_sel.areas.size() == kMaxEntries) {
-                ReachedMax(kMaxEntries);
-                break;
-            }
-            add(AreaRecord(r));
-        }
-    } else {
-        for (;;) {
-            if (m_sel.areas.size() == kMaxEntries) {
-                ReachedMax(kMaxEntries);
-                break;
-            }
+    const bool read = FillList(
+        m_sel.areas, kMaxEntries, " Do you have a file of Areacodes to select ? ", "Error opening your select file",
+        [](const std::string& r, std::string& entry) {
+            entry = AreaRecord(r);
+            return Record::Entry;
+        },
+        [](std::string& entry) {
             xforc::Char<6> answer;
             if (AskText(" Enter an Areacode to select : [no more] ", answer.F(), "", true) == 0)
-                break;
-            add(std::string(answer.View()));
-        }
-    }
+                return false;
+            entry = std::string(answer.View());
+            return true;
+        },
+        [this](std::string entry) {
+            entry = Padded(entry, 6);
+            m_sel.wildcard = Wildcards(entry) || m_sel.wildcard;
+            m_sel.areas.push_back(entry);
+        });
+    if (!read)
+        return false;
     m_opt.stateWater = Yes("Include State Water wells for your areas ? ", 1);
     return true;
 }
 
 bool Output::BlockList()
 {
-    if (Yes(" Do you have a file of Areacode/Blocks to select ? ", 0)) {
-        std::vector<std::string> records;
-        if (!SelectFile(records, " Error opening your select file"))
-            return false;
-        for (const std::string& r : records) {
-            AreaBlock b;
+    return FillList(
+        m_sel.blocks, kMaxEntries, " Do you have a file of Areacode/Blocks to select ? ",
+        " Error opening your select file",
+        [](const std::string& r, AreaBlock& b) {
             bool end = false;
-            if (!BlockRecord(r, b, end)) {
-                if (end)
-                    break;
-                continue;
-            }
-            if (m_sel.blocks.size() == kMaxEntries) {
-                ReachedMax(kMaxEntries);
-                break;
-            }
-            m_sel.blocks.push_back(b);
-        }
-        return true;
-    }
-    for (;;) {
-        if (m_sel.blocks.size() == kMaxEntries) {
-            ReachedMax(kMaxEntries);
-            break;
-        }
-        xforc::Char<6> area;
-        if (AskText(" Enter an Areacode for select : [no more] ", area.F(), "", true) == 0)
-            break;
-        AreaBlock b;
-        b.area = std::string(area.View());
-        b.block = AskInt(" Enter a Block number to select : ", 0, false);
-        xforc::Char<1> ext;
-        AskText("Block Extension : ", ext.F(), " ", true);
-        b.ext = Upper(ext.At(1));
-        m_sel.blocks.push_back(b);
-    }
-    return true;
+            if (BlockRecord(r, b, end))
+                return Record::Entry;
+            return end ? Record::End : Record::Skip;
+        },
+        [](AreaBlock& b) {
+            if (!AskArea(b.area))
+                return false;
+            b.block = AskInt(" Enter a Block number to select : ", 0, false);
+            b.ext = AskExtension("Block Extension : ");
+            return true;
+        },
+        [this](const AreaBlock& b) { m_sel.blocks.push_back(b); });
 }
 
 bool Output::RangeList()
 {
-    if (Yes(" Do you have a file of Areacode/Block Ranges to select ? ", 0)) {
-        std::vector<std::string> records;
-        if (!SelectFile(records, "Error opening your select file"))
-            return false;
-        for (const std::string& r : records) {
-            BlockRange b;
-            if (!RangeRecord(r, b))
-                continue;
-            if (m_sel.ranges.size() == kMaxEntries) {
-                ReachedMax(kMaxEntries);
-                break;
-            }
-            m_sel.ranges.push_back(b);
-        }
-        return true;
-    }
-    for (;;) {
-        if (m_sel.ranges.size() == kMaxEntries) {
-            ReachedMax(kMaxEntries);
-            break;
-        }
-        xforc::Char<6> area;
-        if (AskText(" Enter an Areacode for select : [no more] ", area.F(), "", true) == 0)
-            break;
-        BlockRange b;
-        b.area = std::string(area.View());
-        xforc::Char<1> ext;
-        b.minBlock = AskInt(" Enter a Min. Block number to select : ", 0, false);
-        AskText(" Block Extension : ", ext.F(), " ", true);
-        b.minExt = Upper(ext.At(1));
-        b.maxBlock = AskInt(" Enter a Max. Block number to select : ", 0, false);
-        ext.Blank();
-        AskText(" Block Extension : ", ext.F(), " ", true);
-        b.maxExt = Upper(ext.At(1));
-        m_sel.ranges.push_back(b);
-    }
-    return true;
+    return FillList(
+        m_sel.ranges, kMaxEntries, " Do you have a file of Areacode/Block Ranges to select ? ",
+        "Error opening your select file",
+        [](const std::string& r, BlockRange& b) { return RangeRecord(r, b) ? Record::Entry : Record::Skip; },
+        [](BlockRange& b) {
+            if (!AskArea(b.area))
+                return false;
+            b.minBlock = AskInt(" Enter a Min. Block number to select : ", 0, false);
+            b.minExt = AskExtension(" Block Extension : ");
+            b.maxBlock = AskInt(" Enter a Max. Block number to select : ", 0, false);
+            b.maxExt = AskExtension(" Block Extension : ");
+            return true;
+        },
+        [this](const BlockRange& b) { m_sel.ranges.push_back(b); });
 }
 
 void Output::DateRange()
@@ -449,28 +466,14 @@ std::string Output::Clause() const
         const std::string surf = "SURF_AREA = :c1 AND SURF_BLK = :c11 AND NVL(SURF_BEXT,' ') = :c12";
         const std::string bott = "BOTT_AREA = :c1 AND BOTT_BLK = :c11 AND NVL(BOTT_BEXT,' ') = :c12";
         const std::string bott2 = "BOTT_AREA = :c13 AND BOTT_BLK = :c14 AND NVL(BOTT_BEXT,' ') = :c15";
-        switch (m_opt.match) {
-        case 1:
-            return in + " WHERE " + surf + ")";
-        case 2:
-            return in + " WHERE " + bott + ")";
-        default:
-            return in + " WHERE (" + surf + (m_opt.match == 3 ? ") OR " : ") AND ") + "(" + bott2 + "))";
-        }
+        return LocatedClause(in, m_opt.match, surf, bott, bott2);
     }
     case 4: {
         const std::string surf = "SURF_AREA = :c1 AND SURF_BLK BETWEEN :c11 AND :c12 AND NVL(SURF_BEXT,' ') = :c13";
         const std::string bott = "BOTT_AREA = :c1 AND BOTT_BLK BETWEEN :c11 AND :c12 AND NVL(BOTT_BEXT,' ') = :c13";
         const std::string bott2 =
             "BOTT_AREA = :c14 AND BOTT_BLK BETWEEN :c15 AND :c16 AND NVL(BOTT_BEXT,' ') = :c17";
-        switch (m_opt.match) {
-        case 1:
-            return in + " WHERE " + surf + ")";
-        case 2:
-            return in + " WHERE " + bott + ")";
-        default:
-            return in + " WHERE (" + surf + (m_opt.match == 3 ? ") OR " : ") AND ") + "(" + bott2 + "))";
-        }
+        return LocatedClause(in, m_opt.match, surf, bott, bott2);
     }
     case 7:
         return std::string(" WHERE TO_NUMBER(TO_CHAR(ENTRY_DATE,'YYYYMMDD')) ") + "BETWEEN :c17 AND :c18";
@@ -485,39 +488,38 @@ std::vector<std::vector<HostVar>> Output::Binds()
 {
     m_texts.clear();
     m_ints.clear();
-    std::vector<std::vector<std::pair<char, std::string>>> entries; // 't' text, 'i' integer
+    using Entry = std::vector<std::pair<char, std::string>>; // 't' text, 'i' integer
+    std::vector<Entry> entries;
     const auto ext = [](char e) { return std::string(1, e == '\0' ? ' ' : e); };
+    // The location matches "or" and "and" bind the values for the surface
+    // and again for the bottom hole.  The second set is a copy: inserting a
+    // vector's own elements into it read freed memory once it grew.
+    const auto located = [this, &entries](Entry e) {
+        if (m_opt.match >= 3) {
+            const Entry surface = e;
+            e.insert(e.end(), surface.begin(), surface.end());
+        }
+        entries.push_back(e);
+    };
     switch (m_opt.select) {
     case 1:
         for (const std::string& a : m_sel.apis)
             entries.push_back({{'t', detail::Text(a)}});
         break;
     case 2:
-        for (const std::string& a : m_sel.areas) {
-            entries.push_back({{'t', detail::Text(a)}});
-            if (m_opt.match >= 3)
-                entries.back().push_back({'t', detail::Text(a)});
-        }
+        for (const std::string& a : m_sel.areas)
+            located({{'t', detail::Text(a)}});
         break;
     case 3:
-        for (const AreaBlock& b : m_sel.blocks) {
-            std::vector<std::pair<char, std::string>> e = {
-                {'t', detail::Text(b.area)}, {'i', std::to_string(b.block)}, {'t', ext(b.ext)}};
-            if (m_opt.match >= 3)
-                e.insert(e.end(), e.begin(), e.begin() + 3);
-            entries.push_back(e);
-        }
+        for (const AreaBlock& b : m_sel.blocks)
+            located({{'t', detail::Text(b.area)}, {'i', std::to_string(b.block)}, {'t', ext(b.ext)}});
         break;
     case 4:
-        for (const BlockRange& r : m_sel.ranges) {
-            std::vector<std::pair<char, std::string>> e = {{'t', detail::Text(r.area)},
-                                                           {'i', std::to_string(r.minBlock)},
-                                                           {'i', std::to_string(r.maxBlock)},
-                                                           {'t', ext(r.minExt)}};
-            if (m_opt.match >= 3)
-                e.insert(e.end(), e.begin(), e.begin() + 4);
-            entries.push_back(e);
-        }
+        for (const BlockRange& r : m_sel.ranges)
+            located({{'t', detail::Text(r.area)},
+                     {'i', std::to_string(r.minBlock)},
+                     {'i', std::to_string(r.maxBlock)},
+                     {'t', ext(r.minExt)}});
         break;
     default:
         entries.push_back({{'i', std::to_string(m_sel.minDate)}, {'i', std::to_string(m_sel.maxDate)}});

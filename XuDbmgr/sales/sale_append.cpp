@@ -1,5 +1,6 @@
 // Shared steps of the appends of a sale dataset to a target dataset.
 #include "sale_append_p.h"
+#include "sale_load_p.h"
 
 namespace xudbmgr::sale {
 
@@ -36,6 +37,65 @@ bool TablesExist(const std::string& owner, const std::vector<std::pair<std::stri
         }
     }
     return true;
+}
+
+int Refused()
+{
+    SetLoadFailed();
+    return 1;
+}
+
+std::optional<int> StartAppend(const char* title, const char* saleEmptyMessage, bool blankAfterMessage,
+                               const char* first, const char* second, AppendTables& t)
+{
+    Msg(" ");
+    Msg(title);
+    Msg(" ");
+    if (detail::AskWord(" Continue ? ", 1) == 0)
+        return 0;
+    t.datasets = AskAppendDatasets(saleEmptyMessage, blankAfterMessage);
+    Msg(" ");
+    t.owner = lease::OwnerPrefix();
+    if (t.owner.empty())
+        return Refused();
+    const AppendDatasets& d = t.datasets;
+    t.targetFirst = lease::Qualified(t.owner, d.target, first);
+    t.targetSecond = lease::Qualified(t.owner, d.target, second);
+    t.saleFirst = lease::Qualified(t.owner, d.sale, first);
+    t.saleSecond = lease::Qualified(t.owner, d.sale, second);
+    if (!TablesExist(t.owner, {{d.target, first}, {d.target, second}, {d.sale, first}, {d.sale, second}}))
+        return SqlFailed() ? lease::FailedOperation() : Refused();
+    return std::nullopt;
+}
+
+std::optional<int> RefuseKnownSale(const std::string& table, const std::string& saleName, const char* word,
+                                   int bells)
+{
+    int present = 0;
+    if (!CountSale(table, saleName, present))
+        return lease::FailedOperation();
+    if (present == 0)
+        return std::nullopt;
+    std::string name = saleName;
+    name.resize(4, ' ');
+    Msg(std::string("  Data for ") + word + " " + name + " already exists in database ", bells);
+    return Refused();
+}
+
+lease::HostColumns ShiftColumn(int shift)
+{
+    lease::HostColumns offset(kBatchRows);
+    offset.AddInt32();
+    for (int row = 0; row < kBatchRows; ++row)
+        offset.Int32(0, row) = shift;
+    return offset;
+}
+
+kvora::esql::HostVars ShiftedVars(lease::HostColumns& rows, lease::HostColumns& shift)
+{
+    kvora::esql::HostVars in = rows.Vars();
+    in.insert(in.begin() + 1, shift.Vars()[0]);
+    return in;
 }
 
 bool CountSale(const std::string& table, const std::string& saleName, int& count)
@@ -91,6 +151,13 @@ bool CopyBatches(const std::string& name, const std::string& select, const std::
 void CountLine(const char* label, int count)
 {
     Msg(detail::Formatted("(1x,a,i10,a)", label, count, xforc::kNul));
+}
+
+void CountLines(const std::string& table, int existing, int added)
+{
+    CountLine((" Number of existing " + table + " recs     = ").c_str(), existing);
+    CountLine((" Number of new      " + table + " recs     = ").c_str(), added);
+    CountLine((" Total number of    " + table + " recs     = ").c_str(), existing + added);
 }
 
 } // namespace xudbmgr::sale

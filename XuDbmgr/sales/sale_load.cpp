@@ -152,6 +152,11 @@ bool LoadBidLines(int unit, BidLines& lines, int& code)
     return true;
 }
 
+std::string LocationFileError(int code)
+{
+    return detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul);
+}
+
 bool Opening(const char* title)
 {
     Msg(" ");
@@ -166,6 +171,146 @@ std::string AskSaleDataset()
     Msg(" We will use a temporary Lease database to load the new sale information");
     Msg(" ");
     return lease::AskDatasetName(" Enter Oracle Dataset : [ SALE ] ", "SALE", " --- MUST enter Oracle Dataset ---");
+}
+
+SaleLoad::SaleLoad(Parameters p, Caller caller, const Texts& texts, Table first, Table second)
+    : m_p(std::move(p)), m_ops(caller, SaleDateText(m_p.saleDate)), m_first(std::move(first)),
+      m_second(std::move(second)), m_texts(texts)
+{
+}
+
+int SaleLoad::Fatal(const std::string& message)
+{
+    Msg(message);
+    detail::Sql().Rollback();
+    lease::RolledBackLine();
+    SetLoadFailed();
+    return 1;
+}
+
+bool SaleLoad::Tables()
+{
+    if (!lease::TableExists(m_ds + detail::Lower(m_first.suffix), m_first.exists) ||
+        !lease::TableExists(m_ds + detail::Lower(m_second.suffix), m_second.exists))
+        return false;
+    if (!m_first.exists && !m_second.exists)
+        return true;
+    Msg(" ");
+    Msg(m_texts.tablesExist);
+    if (detail::AskWord(m_texts.dropQuestion, 1) != 1)
+        return true;
+    for (Table* t : {&m_first, &m_second}) {
+        if (!t->exists)
+            continue;
+        detail::Sql().ExecuteImmediate("drop table " + t->name);
+        if (detail::SqlFailed())
+            return false;
+        Msg(t->dropped + t->name + " dropped");
+        if (!t->sequence)
+            continue;
+        detail::Sql().ExecuteImmediate("drop sequence " + t->name + "_seq");
+        if (detail::SqlFailed())
+            return false;
+        Msg(" Sequence " + t->name + "_seq dropped");
+    }
+    m_first.exists = m_second.exists = false;
+    return true;
+}
+
+int SaleLoad::Run()
+{
+    if (!Opening(m_texts.title))
+        return 0;
+    m_ds = AskSaleDataset();
+    if (m_texts.blankAfterDataset)
+        Msg(" ");
+    m_owner = lease::OwnerPrefix();
+    if (m_owner.empty()) {
+        SetLoadFailed();
+        return 1;
+    }
+    m_first.name = lease::Qualified(m_owner, m_ds, m_first.suffix);
+    m_second.name = lease::Qualified(m_owner, m_ds, m_second.suffix);
+    // A failed lookup or drop fails the operation (it returned status 0).
+    if (!Tables()) {
+        if (detail::SqlFailed())
+            return lease::FailedOperation();
+        SetLoadFailed();
+        return 1;
+    }
+    if (!Create() || !m_ops.Prepare())
+        return lease::FailedOperation();
+    if (const int status = Prepare(); status != kGoOn)
+        return status;
+    if (!Load())
+        return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
+    if (const int status = Check(); status != kGoOn)
+        return status;
+    detail::Sql().Commit();
+    if (detail::SqlFailed())
+        return lease::FailedOperation();
+    if (!Indexes())
+        return 1;
+    detail::Sql().Commit();
+    Summary();
+    m_ops.ShowList();
+    return 0;
+}
+
+int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& companyError,
+                             const std::function<std::string(int code)>& bidError)
+{
+    int code = 0;
+    if (!LoadCompanies(m_companyUnit, m_companies, code))
+        return Fatal(companyError(code));
+    if (!LoadBidLines(m_bidUnit, m_bids, code))
+        return Fatal(bidError(code));
+    if (const std::string why = RefusedBidLine(m_bids); !why.empty())
+        return Fatal(why);
+    return kGoOn;
+}
+
+bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError, bool locate,
+                          const std::function<bool(const Tract& t, const std::string& areaCode)>& write)
+{
+    std::string lastMap(7, ' '), areaCode;
+    for (;;) {
+        xforc::Char<kRecordWidth> record;
+        const xforc::IoStatus s = xforc::Read(m_acreageUnit, "(a80)", record);
+        if (s.IsError()) {
+            m_fatal = readError(s.code);
+            return false;
+        }
+        if (s.IsEnd())
+            return true;
+        m_fatal = RefusedTract(record.View());
+        if (!m_fatal.empty())
+            return false;
+        const Tract t = ParseTract(record.View());
+        if (locate) {
+            if (t.mapName != lastMap || areaCode.empty()) {
+                xforc::Char<6> code;
+                mapname_new(t.mapName.c_str(), 7, code.Data(), 6);
+                areaCode = code.Trimmed();
+                lastMap = t.mapName;
+            }
+            if (areaCode.empty()) {
+                m_fatal = " FATAL ERROR : areacode not found for mapname " + t.mapName;
+                return false;
+            }
+            // A block or an acreage that is no number would be stored as 0.
+            if (!t.blockOk) {
+                m_fatal = " FATAL ERROR : Lease block have illegal Characters " + record.Range(1, 20).Trimmed();
+                return false;
+            }
+            if (!t.areaOk) {
+                m_fatal = " FATAL ERROR : Acres have illegal Characters " + std::string(record.Range(25, 31).View());
+                return false;
+            }
+        }
+        if (!write(t, areaCode))
+            return false;
+    }
 }
 
 } // namespace xudbmgr::sale

@@ -5,7 +5,6 @@
 // The rows are written in one transaction, committed after the last tract:
 // a fatal input error or a database error leaves the tables as they were.
 #include "sale_load_p.h"
-#include "sale_operators_p.h"
 
 #include "XuCommon.h"
 
@@ -27,72 +26,34 @@ constexpr const char* kBhiColumns = "refnum number not null,lenum varchar2(10) n
 constexpr const char* kBhvColumns = "refnum number,groupno number(2),bidorder number(2),owner varchar2(31),"
                                     "percent number,totalbid number,bidperacre number,code number) ";
 
-class BidHistoryLoad
+class BidHistoryLoad : public SaleLoad
 {
 public:
-    explicit BidHistoryLoad(Parameters p) : m_p(std::move(p)), m_ops(Caller::BidHistory, SaleDateText(m_p.saleDate))
+    explicit BidHistoryLoad(Parameters p)
+        : SaleLoad(std::move(p), Caller::BidHistory,
+                   {"        Create new bid history info/value data file from MMS sale file     ", true,
+                    " Bid History Tables exist", " Drop Bid History Tables ? "},
+                   {"_BHI", "  Table ", false}, {"_BHV", " Table ", false})
     {
     }
-    int Run();
 
 private:
-    bool Tables();
-    bool Create();
-    bool Load();
+    bool Create() override;
+    int Prepare() override;
+    bool Load() override;
+    bool Indexes() override;
+    void Summary() const override;
     bool WriteTract(const Tract& t, const std::string& areaCode);
     bool WriteBids(const Tract& t);
-    int Fatal(const std::string& message);
-    bool Indexes();
-    void Summary() const;
     std::string FileError(const std::string& file) const { return " *** Error opening/reading " + file + " ***"; }
 
-    Parameters m_p;
-    OperatorNames m_ops;
-    lease::Units m_units;
-    lease::Creation m_creation;
-    std::string m_owner, m_ds, m_bhi, m_bhv;
-    bool m_bhiExists = false, m_bhvExists = false, m_bhiCreated = false, m_bhvCreated = false;
-    int m_companyUnit = 0, m_bidUnit = 0, m_acreageUnit = 0;
-    CompanyTable m_companies;
-    BidLines m_bids;
+    const std::string& m_bhi = m_first.name;
+    const std::string& m_bhv = m_second.name;
+    const bool& m_bhiExists = m_first.exists;
+    const bool& m_bhvExists = m_second.exists;
+    bool m_bhiCreated = false, m_bhvCreated = false;
     int m_refnum = 0, m_existingInfo = 0, m_existingValues = 0, m_newInfo = 0, m_newValues = 0;
-    std::string m_fatal;
 };
-
-int BidHistoryLoad::Fatal(const std::string& message)
-{
-    Msg(message);
-    Sql().Rollback();
-    lease::RolledBackLine();
-    SetLoadFailed();
-    return 1;
-}
-
-bool BidHistoryLoad::Tables()
-{
-    if (!lease::TableExists(m_ds + "_bhi", m_bhiExists) || !lease::TableExists(m_ds + "_bhv", m_bhvExists))
-        return false;
-    if (!m_bhiExists && !m_bhvExists)
-        return true;
-    Msg(" ");
-    Msg(" Bid History Tables exist");
-    if (detail::AskWord(" Drop Bid History Tables ? ", 1) != 1)
-        return true;
-    if (m_bhiExists) {
-        Sql().ExecuteImmediate("drop table " + m_bhi);
-        if (SqlFailed())
-            return false;
-        Msg("  Table " + m_bhi + " dropped");
-    }
-    if (m_bhvExists) {
-        Sql().ExecuteImmediate("drop table " + m_bhv);
-        if (SqlFailed())
-            return false;
-        Msg(" Table " + m_bhv + " dropped");
-    }
-    m_bhiExists = m_bhvExists = false;
-    return true;
-}
 
 bool BidHistoryLoad::Create()
 {
@@ -214,42 +175,8 @@ bool BidHistoryLoad::WriteTract(const Tract& t, const std::string& areaCode)
 
 bool BidHistoryLoad::Load()
 {
-    std::string lastMap(7, ' '), areaCode;
-    for (;;) {
-        xforc::Char<kRecordWidth> record;
-        const xforc::IoStatus s = xforc::Read(m_acreageUnit, "(a80)", record);
-        if (s.IsError()) {
-            m_fatal = FileError(m_p.acreageFile);
-            return false;
-        }
-        if (s.IsEnd())
-            return true;
-        m_fatal = RefusedTract(record.View());
-        if (!m_fatal.empty())
-            return false;
-        const Tract t = ParseTract(record.View());
-        if (t.mapName != lastMap || areaCode.empty()) {
-            xforc::Char<6> code;
-            mapname_new(t.mapName.c_str(), 7, code.Data(), 6);
-            areaCode = code.Trimmed();
-            lastMap = t.mapName;
-        }
-        if (areaCode.empty()) {
-            m_fatal = " FATAL ERROR : areacode not found for mapname " + t.mapName;
-            return false;
-        }
-        // A block or an acreage that is no number would be stored as 0.
-        if (!t.blockOk) {
-            m_fatal = " FATAL ERROR : Lease block have illegal Characters " + record.Range(1, 20).Trimmed();
-            return false;
-        }
-        if (!t.areaOk) {
-            m_fatal = " FATAL ERROR : Acres have illegal Characters " + std::string(record.Range(25, 31).View());
-            return false;
-        }
-        if (!WriteTract(t, areaCode))
-            return false;
-    }
+    return ReadTracts([this](int) { return FileError(m_p.acreageFile); }, true,
+                      [this](const Tract& t, const std::string& areaCode) { return WriteTract(t, areaCode); });
 }
 
 bool BidHistoryLoad::Indexes()
@@ -297,29 +224,8 @@ void BidHistoryLoad::Summary() const
         Msg(detail::Formatted("(1x,a,i10,a)", label, count, xforc::kNul));
 }
 
-int BidHistoryLoad::Run()
+int BidHistoryLoad::Prepare()
 {
-    if (!Opening("        Create new bid history info/value data file from MMS sale file     "))
-        return 0;
-    m_ds = AskSaleDataset();
-    Msg(" ");
-    m_owner = lease::OwnerPrefix();
-    if (m_owner.empty()) {
-        SetLoadFailed();
-        return 1;
-    }
-    m_bhi = lease::Qualified(m_owner, m_ds, "_BHI");
-    m_bhv = lease::Qualified(m_owner, m_ds, "_BHV");
-    // A failed lookup or drop fails the operation (it returned status 0).
-    if (!Tables()) {
-        if (SqlFailed())
-            return lease::FailedOperation();
-        SetLoadFailed();
-        return 1;
-    }
-    if (!Create() || !m_ops.Prepare())
-        return lease::FailedOperation();
-
     Msg(" ");
     int code = 0;
     m_companyUnit = OpenOld(m_units, m_p.companyFile, code);
@@ -342,23 +248,8 @@ int BidHistoryLoad::Run()
     Sql().Prepare(kInsertValue, "insert into " + m_bhv + " values(:c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)");
     if (SqlFailed())
         return lease::FailedOperation();
-    if (!LoadCompanies(m_companyUnit, m_companies, code))
-        return Fatal(FileError(m_p.companyFile));
-    if (!LoadBidLines(m_bidUnit, m_bids, code))
-        return Fatal(FileError(m_p.bidFile));
-    if (const std::string why = RefusedBidLine(m_bids); !why.empty())
-        return Fatal(why);
-    if (!Load())
-        return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
-    Sql().Commit();
-    if (SqlFailed())
-        return lease::FailedOperation();
-    if (!Indexes())
-        return 1;
-    Sql().Commit();
-    Summary();
-    m_ops.ShowList();
-    return 0;
+    return ReadNameTables([this](int) { return FileError(m_p.companyFile); },
+                          [this](int) { return FileError(m_p.bidFile); });
 }
 
 } // namespace

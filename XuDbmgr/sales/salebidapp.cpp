@@ -16,12 +16,6 @@ using detail::Sql;
 using detail::SqlFailed;
 using kvora::esql::HostVar;
 
-int Refused()
-{
-    SetLoadFailed();
-    return 1;
-}
-
 // Copies the information rows; the offset array holds the target's
 // highest refnum.
 bool CopyInfo(const std::string& from, const std::string& to, lease::HostColumns& offset, int& copied)
@@ -38,9 +32,7 @@ bool CopyInfo(const std::string& from, const std::string& to, lease::HostColumns
                                from;
     const std::string insert = "insert into " + to + " values(:c1+:c2,:c3,:c4,:c5,:c6,:c7,to_date(:c8,'yyyymmdd')," +
                                ":c9,:c10)";
-    kvora::esql::HostVars in = rows.Vars();
-    in.insert(in.begin() + 1, offset.Vars()[0]);
-    return CopyBatches("SBAPP_BHI", select, insert, rows, in,
+    return CopyBatches("SBAPP_BHI", select, insert, rows, ShiftedVars(rows, offset),
                        [&](int row) {
                            for (int c : {lenum, area, ext, snam, sdate})
                                rows.TrimText(c, row);
@@ -63,39 +55,21 @@ bool CopyValues(const std::string& from, const std::string& to, lease::HostColum
                                "nvl(totalbid,0),nvl(bidperacre,0),nvl(code,0) from " +
                                from;
     const std::string insert = "insert into " + to + " values(:c1+:c2,:c3,:c4,:c5,:c6,:c7,:c8,:c9)";
-    kvora::esql::HostVars in = rows.Vars();
-    in.insert(in.begin() + 1, offset.Vars()[0]);
-    return CopyBatches("SBAPP_BHV", select, insert, rows, in, [&](int row) { rows.TrimText(owner, row); }, copied);
+    return CopyBatches("SBAPP_BHV", select, insert, rows, ShiftedVars(rows, offset),
+                       [&](int row) { rows.TrimText(owner, row); }, copied);
 }
 
 int Append(const Parameters& p)
 {
-    Msg(" ");
-    Msg("--- Append new bid history info into existing database from MMS sale ---");
-    Msg(" ");
-    if (detail::AskWord(" Continue ? ", 1) == 0)
-        return 0;
-    const AppendDatasets d = AskAppendDatasets(" --- MUST enter SALE Oracle Dataset ---", true);
-    Msg(" ");
-    const std::string owner = lease::OwnerPrefix();
-    if (owner.empty())
-        return Refused();
-    const std::string targetInfo = lease::Qualified(owner, d.target, "_BHI");
-    const std::string targetValues = lease::Qualified(owner, d.target, "_BHV");
-    const std::string saleInfo = lease::Qualified(owner, d.sale, "_BHI");
-    const std::string saleValues = lease::Qualified(owner, d.sale, "_BHV");
-    if (!TablesExist(owner, {{d.target, "_BHI"}, {d.target, "_BHV"}, {d.sale, "_BHI"}, {d.sale, "_BHV"}}))
-        return SqlFailed() ? lease::FailedOperation() : Refused();
-
-    int present = 0;
-    if (!CountSale(targetInfo, p.saleName, present))
-        return lease::FailedOperation();
-    if (present > 0) {
-        std::string name = p.saleName;
-        name.resize(4, ' ');
-        Msg("  Data for Sale " + name + " already exists in database ");
-        return Refused();
-    }
+    AppendTables t;
+    if (const std::optional<int> status =
+            StartAppend("--- Append new bid history info into existing database from MMS sale ---",
+                        " --- MUST enter SALE Oracle Dataset ---", true, "_BHI", "_BHV", t))
+        return *status;
+    const std::string& targetInfo = t.targetFirst;
+    const std::string& targetValues = t.targetSecond;
+    if (const std::optional<int> status = RefuseKnownSale(targetInfo, p.saleName, "Sale", 0))
+        return *status;
     detail::NumVar<int> highest;
     int existingInfo = 0;
     Sql().SelectInto("select max(refnum),count(refnum) from " + targetInfo, {},
@@ -103,33 +77,25 @@ int Append(const Parameters& p)
     if (SqlFailed())
         return lease::FailedOperation();
     // An empty target keeps the sale's numbers.
-    const int shift = highest.ind < 0 ? 0 : highest.value;
-    lease::HostColumns offset(kBatchRows);
-    offset.AddInt32();
-    for (int row = 0; row < kBatchRows; ++row)
-        offset.Int32(0, row) = shift;
+    lease::HostColumns offset = ShiftColumn(highest.ind < 0 ? 0 : highest.value);
 
     Msg("  --- Appending bid history information table ---");
     int newInfo = 0;
-    if (!CopyInfo(saleInfo, targetInfo, offset, newInfo))
+    if (!CopyInfo(t.saleFirst, targetInfo, offset, newInfo))
         return lease::FailedOperation();
     Msg("  --- Finished appending bid history informtion table ---");
-    CountLine(" Number of existing BHI recs     = ", existingInfo);
-    CountLine(" Number of new      BHI recs     = ", newInfo);
-    CountLine(" Total number of    BHI recs     = ", existingInfo + newInfo);
+    CountLines("BHI", existingInfo, newInfo);
 
     Msg("  --- Appending bid history value table ---");
     int existingValues = 0, newValues = 0;
     Sql().SelectInto("select count(*) from " + targetValues, {}, {HostVar::Int32(&existingValues)});
-    if (SqlFailed() || !CopyValues(saleValues, targetValues, offset, newValues))
+    if (SqlFailed() || !CopyValues(t.saleSecond, targetValues, offset, newValues))
         return lease::FailedOperation();
     Sql().Commit();
     if (SqlFailed())
         return lease::FailedOperation();
     Msg("  --- Finished appending bid history value table ---");
-    CountLine(" Number of existing BHV recs     = ", existingValues);
-    CountLine(" Number of new      BHV recs     = ", newValues);
-    CountLine(" Total number of    BHV recs     = ", existingValues + newValues);
+    CountLines("BHV", existingValues, newValues);
     return 0;
 }
 

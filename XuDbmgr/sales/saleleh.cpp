@@ -7,7 +7,6 @@
 // a fatal input error or a database error leaves the tables as they were.
 #include "lease_row_p.h"
 #include "sale_load_p.h"
-#include "sale_operators_p.h"
 
 #include "XuCommon.h"
 
@@ -34,75 +33,43 @@ const char* const kPlanningLines[] = {
 };
 constexpr char kPlanningLetters[] = {'W', 'C', 'E', 'T', 'L'};
 
-class LeaseInfoLoad
+// The bidder file's read error, given the status code.
+std::string BidderFileError(int code)
+{
+    return detail::Formatted("(' ** Error reading MMS Bidder data file, err = ',i6,a)", code, xforc::kNul);
+}
+
+class LeaseInfoLoad : public SaleLoad
 {
 public:
-    explicit LeaseInfoLoad(Parameters p) : m_p(std::move(p)), m_ops(Caller::LeaseInfo, SaleDateText(m_p.saleDate)) {}
-    int Run();
+    explicit LeaseInfoLoad(Parameters p)
+        : SaleLoad(std::move(p), Caller::LeaseInfo,
+                   {"        Create new lease info tables from MMS sale file     ", false,
+                    " Lease History Tables exist", " Drop ALL Lease History tables ?"},
+                   {"_LEH", " Table    ", true}, {"_LEL", " Table    ", false})
+    {
+    }
 
 private:
-    bool Tables();
-    bool Create();
+    bool Create() override;
+    int Prepare() override;
+    bool Load() override;
+    // A lease number twice in the file fails the load before its commit,
+    // where the unique index failed after the rows were kept.
+    int Check() override;
+    bool Indexes() override;
+    void Summary() const override;
     char AskPlanningArea();
-    bool Load();
-    // A tract that cannot be loaded: status 1 after the rollback.
-    int Fatal(const std::string& message);
     bool WriteTract(const Tract& t, const std::string& mapName);
-    bool Indexes();
-    void Summary() const;
 
-    Parameters m_p;
-    OperatorNames m_ops;
-    lease::Units m_units;
-    lease::Creation m_creation;
-    std::string m_owner, m_ds, m_leh, m_lel;
-    bool m_lehExists = false, m_lelExists = false, m_lehCreated = false;
-    int m_companyUnit = 0, m_bidUnit = 0, m_acreageUnit = 0;
-    CompanyTable m_companies;
-    BidLines m_bids;
+    const std::string& m_leh = m_first.name;
+    const std::string& m_lel = m_second.name;
+    const bool& m_lehExists = m_first.exists;
+    const bool& m_lelExists = m_second.exists;
+    bool m_lehCreated = false;
     lease::LeaseRow m_row;
     int m_existing = 0, m_inserted = 0;
-    std::string m_fatal;
 };
-
-int LeaseInfoLoad::Fatal(const std::string& message)
-{
-    Msg(message);
-    Sql().Rollback();
-    lease::RolledBackLine();
-    SetLoadFailed();
-    return 1;
-}
-
-bool LeaseInfoLoad::Tables()
-{
-    if (!lease::TableExists(m_ds + "_leh", m_lehExists) || !lease::TableExists(m_ds + "_lel", m_lelExists))
-        return false;
-    if (!m_lehExists && !m_lelExists)
-        return true;
-    Msg(" ");
-    Msg(" Lease History Tables exist");
-    if (detail::AskWord(" Drop ALL Lease History tables ?", 1) != 1)
-        return true;
-    if (m_lehExists) {
-        Sql().ExecuteImmediate("drop table " + m_leh);
-        if (SqlFailed())
-            return false;
-        Msg(" Table    " + m_leh + " dropped");
-        Sql().ExecuteImmediate("drop sequence " + m_leh + "_seq");
-        if (SqlFailed())
-            return false;
-        Msg(" Sequence " + m_leh + "_seq dropped");
-    }
-    if (m_lelExists) {
-        Sql().ExecuteImmediate("drop table " + m_lel);
-        if (SqlFailed())
-            return false;
-        Msg(" Table    " + m_lel + " dropped");
-    }
-    m_lehExists = m_lelExists = false;
-    return true;
-}
 
 bool LeaseInfoLoad::Create()
 {
@@ -270,46 +237,14 @@ bool LeaseInfoLoad::Load()
     r.lsrcode.Set("    ");
     r.lroyalty.Set(0);
 
-    std::string lastMap(7, ' '), areaCode;
-    for (;;) {
-        xforc::Char<kRecordWidth> record;
-        const xforc::IoStatus s = xforc::Read(m_acreageUnit, "(a80)", record);
-        if (s.IsError()) {
-            m_fatal = detail::Formatted("(' ** Error reading MMS Bidder data file, err = ',i6,a)", s.code,
-                                        xforc::kNul);
-            return false;
-        }
-        if (s.IsEnd())
-            return true;
-        m_fatal = RefusedTract(record.View());
-        if (!m_fatal.empty())
-            return false;
-        const Tract t = ParseTract(record.View());
-        if (t.mapName != lastMap || areaCode.empty()) {
-            xforc::Char<6> code;
-            mapname_new(t.mapName.c_str(), 7, code.Data(), 6);
-            areaCode = code.Trimmed();
-            lastMap = t.mapName;
-        }
-        if (areaCode.empty()) {
-            m_fatal = " FATAL ERROR : areacode not found for mapname " + t.mapName;
-            return false;
-        }
-        if (!t.blockOk) {
-            m_fatal = " FATAL ERROR : Lease block have illegal Characters " + record.Range(1, 20).Trimmed();
-            return false;
-        }
-        if (!t.areaOk) {
-            m_fatal = " FATAL ERROR : Acres have illegal Characters " + std::string(record.Range(25, 31).View());
-            return false;
-        }
-        if (!WriteTract(t, areaCode))
-            return false;
-    }
+    return ReadTracts(BidderFileError, true,
+                      [this](const Tract& t, const std::string& areaCode) { return WriteTract(t, areaCode); });
 }
 
 bool LeaseInfoLoad::Indexes()
 {
+    if (!m_lehCreated)
+        return true;
     const struct
     {
         const char* suffix;
@@ -346,32 +281,12 @@ void LeaseInfoLoad::Summary() const
                           xforc::kNul));
 }
 
-int LeaseInfoLoad::Run()
+int LeaseInfoLoad::Prepare()
 {
-    if (!Opening("        Create new lease info tables from MMS sale file     "))
-        return 0;
-    m_ds = AskSaleDataset();
-    m_owner = lease::OwnerPrefix();
-    if (m_owner.empty()) {
-        SetLoadFailed();
-        return 1;
-    }
-    m_leh = lease::Qualified(m_owner, m_ds, "_LEH");
-    m_lel = lease::Qualified(m_owner, m_ds, "_LEL");
-    // A failed lookup or drop fails the operation (it returned status 0).
-    if (!Tables()) {
-        if (SqlFailed())
-            return lease::FailedOperation();
-        SetLoadFailed();
-        return 1;
-    }
-    if (!Create() || !m_ops.Prepare())
-        return lease::FailedOperation();
-
     int code = 0;
     m_companyUnit = OpenOld(m_units, m_p.companyFile, code);
     if (m_companyUnit == 0)
-        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
+        return Fatal(LocationFileError(code));
     m_bidUnit = OpenQuiet(m_units, m_p.bidFile);
     const char planning = AskPlanningArea();
     m_row.lplana.Set(std::string(1, planning));
@@ -382,12 +297,8 @@ int LeaseInfoLoad::Run()
     Msg(" ");
     if (detail::AskWord(" Start loading sale to lease history table. Do you want to continue ? ", 1) != 1)
         return 0;
-    if (!LoadCompanies(m_companyUnit, m_companies, code))
-        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
-    if (!LoadBidLines(m_bidUnit, m_bids, code))
-        return Fatal(detail::Formatted("(' ** Error reading MMS Bidder data file, err = ',i6,a)", code, xforc::kNul));
-    if (const std::string why = RefusedBidLine(m_bids); !why.empty())
-        return Fatal(why);
+    if (const int status = ReadNameTables(LocationFileError, BidderFileError); status != kGoOn)
+        return status;
 
     Sql().Prepare(kInsert, lease::LeaseInsert(m_leh, false));
     if (SqlFailed())
@@ -397,10 +308,11 @@ int LeaseInfoLoad::Run()
         if (SqlFailed())
             return lease::FailedOperation();
     }
-    if (!Load())
-        return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
-    // A lease number twice in the file fails the load before its commit,
-    // where the unique index failed after the rows were kept.
+    return kGoOn;
+}
+
+int LeaseInfoLoad::Check()
+{
     if (m_lehCreated) {
         std::string twice;
         if (!lease::DuplicateLease(m_leh, twice))
@@ -408,15 +320,7 @@ int LeaseInfoLoad::Run()
         if (!twice.empty())
             return Fatal(" FATAL ERROR : lease # " + twice + " occurs more than once in the sale acreage file");
     }
-    Sql().Commit();
-    if (SqlFailed())
-        return lease::FailedOperation();
-    if (m_lehCreated && !Indexes())
-        return 1;
-    Sql().Commit();
-    Summary();
-    m_ops.ShowList();
-    return 0;
+    return kGoOn;
 }
 
 } // namespace

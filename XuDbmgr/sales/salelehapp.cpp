@@ -22,12 +22,6 @@ using detail::SqlFailed;
 using kvora::esql::HostVar;
 using kvora::esql::HostType;
 
-int Refused()
-{
-    SetLoadFailed();
-    return 1;
-}
-
 // One column of a copy: its select expression and transfer type (text
 // width, or 0 with a number type).
 struct Transfer
@@ -138,16 +132,11 @@ bool CopyLessees(const std::string& from, const std::string& to, int shift, int&
     lease::HostColumns rows(kBatchRows);
     std::vector<int> texts;
     const std::string select = Columns(kLesseeColumns, rows, texts) + from;
-    lease::HostColumns offset(kBatchRows);
-    offset.AddInt32();
-    for (int row = 0; row < kBatchRows; ++row)
-        offset.Int32(0, row) = shift;
-    kvora::esql::HostVars in = rows.Vars();
-    in.insert(in.begin() + 1, offset.Vars()[0]);
+    lease::HostColumns offset = ShiftColumn(shift);
     const std::string insert = "insert into " + to + " values(:c1+:c2,:c3,:c4,:c5,:c6," +
                                "to_date(:c7,'yyyymmdd'),to_date(:c8,'yyyymmdd'),:c9,:c10," +
                                "to_date(:c11,'yyyymmdd'),:c12,:c13,:c14)";
-    return CopyBatches("SLAPP_LEO", select, insert, rows, in,
+    return CopyBatches("SLAPP_LEO", select, insert, rows, ShiftedVars(rows, offset),
                        [&](int row) {
                            for (int c : texts)
                                rows.TrimText(c, row);
@@ -169,23 +158,15 @@ bool SequenceExists(const std::string& name, bool& exists)
 
 int Append(const Parameters& p)
 {
-    Msg(" ");
-    Msg("--- Append new lease info into existing database from MMS sale ---");
-    Msg(" ");
-    if (detail::AskWord(" Continue ? ", 1) == 0)
-        return 0;
-    const AppendDatasets d = AskAppendDatasets(" --- MUST enter SALE Oracle Dataset  ---", false);
-    Msg(" ");
-    const std::string owner = lease::OwnerPrefix();
-    if (owner.empty())
-        return Refused();
-    const std::string targetLeases = lease::Qualified(owner, d.target, "_LEH");
-    const std::string targetLessees = lease::Qualified(owner, d.target, "_LEO");
-    const std::string saleLeases = lease::Qualified(owner, d.sale, "_LEH");
-    const std::string saleLessees = lease::Qualified(owner, d.sale, "_LEO");
-    const std::string sequence = lease::Qualified(owner, d.target, "_LEH_SEQ");
-    if (!TablesExist(owner, {{d.target, "_LEH"}, {d.target, "_LEO"}, {d.sale, "_LEH"}, {d.sale, "_LEO"}}))
-        return SqlFailed() ? lease::FailedOperation() : Refused();
+    AppendTables t;
+    if (const std::optional<int> status =
+            StartAppend("--- Append new lease info into existing database from MMS sale ---",
+                        " --- MUST enter SALE Oracle Dataset  ---", false, "_LEH", "_LEO", t))
+        return *status;
+    const AppendDatasets& d = t.datasets;
+    const std::string& targetLeases = t.targetFirst;
+    const std::string& targetLessees = t.targetSecond;
+    const std::string sequence = lease::Qualified(t.owner, d.target, "_LEH_SEQ");
     bool sequenceExists = false;
     if (!SequenceExists(d.target + "_LEH_SEQ", sequenceExists))
         return lease::FailedOperation();
@@ -196,15 +177,8 @@ int Append(const Parameters& p)
         Msg(" STOP on error");
         lease::FailStop();
     }
-    int present = 0;
-    if (!CountSale(targetLeases, p.saleName, present))
-        return lease::FailedOperation();
-    if (present > 0) {
-        std::string name = p.saleName;
-        name.resize(4, ' ');
-        Msg("  Data for sale " + name + " already exists in database ", 1);
-        return Refused();
-    }
+    if (const std::optional<int> status = RefuseKnownSale(targetLeases, p.saleName, "sale", 1))
+        return *status;
     int existing = 0;
     Sql().SelectInto("select count(refnum) from " + targetLeases, {}, {HostVar::Int32(&existing)});
     if (SqlFailed())
@@ -212,12 +186,10 @@ int Append(const Parameters& p)
 
     Msg("  --- Appending lease history table ---");
     int copied = 0;
-    if (!CopyLeases(saleLeases, targetLeases, copied))
+    if (!CopyLeases(t.saleFirst, targetLeases, copied))
         return lease::FailedOperation();
     Msg("  --- Finished appending lease history table ---");
-    CountLine(" Number of existing LEH recs     = ", existing);
-    CountLine(" Number of new      LEH recs     = ", copied);
-    CountLine(" Total number of    LEH recs     = ", existing + copied);
+    CountLines("LEH", existing, copied);
 
     Msg("  --- Appending lessee table ---");
     detail::NumVar<int> highest;
@@ -227,15 +199,13 @@ int Append(const Parameters& p)
     if (SqlFailed())
         return lease::FailedOperation();
     // An empty target keeps the sale's numbers.
-    if (!CopyLessees(saleLessees, targetLessees, highest.ind < 0 ? 0 : highest.value, copied))
+    if (!CopyLessees(t.saleSecond, targetLessees, highest.ind < 0 ? 0 : highest.value, copied))
         return lease::FailedOperation();
     Sql().Commit();
     if (SqlFailed())
         return lease::FailedOperation();
     Msg("  --- Finished appending Lessee value table ---");
-    CountLine(" Number of existing LEO recs     = ", existing);
-    CountLine(" Number of new      LEO recs     = ", copied);
-    CountLine(" Total number of    LEO recs     = ", existing + copied);
+    CountLines("LEO", existing, copied);
     return 0;
 }
 

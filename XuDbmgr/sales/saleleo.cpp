@@ -7,7 +7,6 @@
 // a fatal input error or a database error leaves the tables as they were.
 #include "lease_row_p.h"
 #include "sale_load_p.h"
-#include "sale_operators_p.h"
 
 #include "XuCommon.h"
 
@@ -24,64 +23,38 @@ using kvora::esql::HostVar;
 
 constexpr const char* kInsert = "SLEO_INSERT";
 
-class LesseeLoad
+// The acreage and bidder files' read error, given the status code.
+std::string LeaseFileError(int code)
+{
+    return detail::Formatted("(' ** Error reading lease data file, err = ',i6,a)", code, xforc::kNul);
+}
+
+class LesseeLoad : public SaleLoad
 {
 public:
-    explicit LesseeLoad(Parameters p) : m_p(std::move(p)), m_ops(Caller::Lessee, SaleDateText(m_p.saleDate)) {}
-    int Run();
+    explicit LesseeLoad(Parameters p)
+        : SaleLoad(std::move(p), Caller::Lessee,
+                   {"        Create new lessee tables from MMS sale file     ", false, " Lessee Tables exists",
+                    " Drop Lessee Tables ? "},
+                   {"_LEO", "  Table ", false}, {"_LEL2", "  Table ", false})
+    {
+    }
 
 private:
-    bool Tables();
-    bool Create();
-    bool Load();
+    bool Create() override;
+    int Prepare() override;
+    bool Load() override;
+    bool Indexes() override;
+    void Summary() const override;
     bool WriteLessees(const Tract& t);
-    int Fatal(const std::string& message);
-    bool Indexes();
-    void Summary() const;
 
-    Parameters m_p;
-    OperatorNames m_ops;
-    lease::Units m_units;
-    lease::Creation m_creation;
-    std::string m_owner, m_ds, m_leo, m_lel2;
-    bool m_leoExists = false, m_lel2Exists = false, m_leoCreated = false;
-    int m_companyUnit = 0, m_bidUnit = 0, m_acreageUnit = 0;
-    CompanyTable m_companies;
-    BidLines m_bids;
+    const std::string& m_leo = m_first.name;
+    const std::string& m_lel2 = m_second.name;
+    const bool& m_leoExists = m_first.exists;
+    const bool& m_lel2Exists = m_second.exists;
+    bool m_leoCreated = false;
     int m_existing = 0, m_maxRefnum = 0, m_inserted = 0, m_refnum = 0;
-    std::string m_fatal;
 };
-
-int LesseeLoad::Fatal(const std::string& message)
-{
-    Msg(message);
-    Sql().Rollback();
-    lease::RolledBackLine();
-    SetLoadFailed();
-    return 1;
-}
-
-bool LesseeLoad::Tables()
-{
-    if (!lease::TableExists(m_ds + "_leo", m_leoExists) || !lease::TableExists(m_ds + "_lel2", m_lel2Exists))
-        return false;
-    if (!m_leoExists && !m_lel2Exists)
-        return true;
-    Msg(" ");
-    Msg(" Lessee Tables exists");
-    if (detail::AskWord(" Drop Lessee Tables ? ", 1) != 1)
-        return true;
-    for (const auto& [exists, name] : {std::pair{m_leoExists, m_leo}, std::pair{m_lel2Exists, m_lel2}}) {
-        if (!exists)
-            continue;
-        Sql().ExecuteImmediate("drop table " + name);
-        if (SqlFailed())
-            return false;
-        Msg("  Table " + name + " dropped");
-    }
-    m_leoExists = m_lel2Exists = false;
-    return true;
-}
 
 bool LesseeLoad::Create()
 {
@@ -179,25 +152,13 @@ bool LesseeLoad::WriteLessees(const Tract& t)
 
 bool LesseeLoad::Load()
 {
-    for (;;) {
-        xforc::Char<kRecordWidth> record;
-        const xforc::IoStatus s = xforc::Read(m_acreageUnit, "(a80)", record);
-        if (s.IsError()) {
-            m_fatal = detail::Formatted("(' ** Error reading lease data file, err = ',i6,a)", s.code, xforc::kNul);
-            return false;
-        }
-        if (s.IsEnd())
-            return true;
-        m_fatal = RefusedTract(record.View());
-        if (!m_fatal.empty())
-            return false;
-        if (!WriteLessees(ParseTract(record.View())))
-            return false;
-    }
+    return ReadTracts(LeaseFileError, false, [this](const Tract& t, const std::string&) { return WriteLessees(t); });
 }
 
 bool LesseeLoad::Indexes()
 {
+    if (!m_leoCreated)
+        return true;
     const std::pair<const char*, std::string> indexes[] = {
         {"_LEO_IDX", "(ocsnum,assignment) tablespace " + m_creation.indexes +
                          " storage (initial 100k next 100k pctincrease 10)"},
@@ -225,32 +186,12 @@ void LesseeLoad::Summary() const
                           xforc::kNul));
 }
 
-int LesseeLoad::Run()
+int LesseeLoad::Prepare()
 {
-    if (!Opening("        Create new lessee tables from MMS sale file     "))
-        return 0;
-    m_ds = AskSaleDataset();
-    m_owner = lease::OwnerPrefix();
-    if (m_owner.empty()) {
-        SetLoadFailed();
-        return 1;
-    }
-    m_leo = lease::Qualified(m_owner, m_ds, "_LEO");
-    m_lel2 = lease::Qualified(m_owner, m_ds, "_LEL2");
-    // A failed lookup or drop fails the operation (it returned status 0).
-    if (!Tables()) {
-        if (SqlFailed())
-            return lease::FailedOperation();
-        SetLoadFailed();
-        return 1;
-    }
-    if (!Create() || !m_ops.Prepare())
-        return lease::FailedOperation();
-
     int code = 0;
     m_companyUnit = OpenOld(m_units, m_p.companyFile, code);
     if (m_companyUnit == 0)
-        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
+        return Fatal(LocationFileError(code));
     m_bidUnit = OpenQuiet(m_units, m_p.bidFile);
     m_acreageUnit = OpenQuiet(m_units, m_p.acreageFile);
     Msg(" ");
@@ -263,23 +204,7 @@ int LesseeLoad::Run()
                                "to_date(:c10,'yyyymmdd')," + ":c11,:c12,:c13)");
     if (SqlFailed())
         return lease::FailedOperation();
-    if (!LoadCompanies(m_companyUnit, m_companies, code))
-        return Fatal(detail::Formatted("(' ** Error opening /reading location file err = ',i6,a)", code, xforc::kNul));
-    if (!LoadBidLines(m_bidUnit, m_bids, code))
-        return Fatal(detail::Formatted("(' ** Error reading lease data file, err = ',i6,a)", code, xforc::kNul));
-    if (const std::string why = RefusedBidLine(m_bids); !why.empty())
-        return Fatal(why);
-    if (!Load())
-        return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
-    Sql().Commit();
-    if (SqlFailed())
-        return lease::FailedOperation();
-    if (m_leoCreated && !Indexes())
-        return 1;
-    Sql().Commit();
-    Summary();
-    m_ops.ShowList();
-    return 0;
+    return ReadNameTables(LocationFileError, LeaseFileError);
 }
 
 } // namespace

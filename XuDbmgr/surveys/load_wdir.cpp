@@ -6,11 +6,11 @@
 // survey and every row of the new one are committed together, so a failure
 // leaves the tables as they were before the survey.
 #include "mms_survey.h"
+#include "wdir_frame_p.h"
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
 #include "dirsurv.h"
-#include "ora_ident.h"
 
 #include <vector>
 
@@ -27,6 +27,9 @@ using detail::Text;
 using kvora::esql::HostVar;
 using kvora::esql::HostVars;
 
+// The prefix of the loader's statement names.
+const std::string kStatements = "XW_";
+
 enum class Outcome { NextPass, Return };
 
 // What the frame keeps from one pass to the next.
@@ -39,7 +42,7 @@ struct Frame
     int creationStatus = 0;
     std::string infoDataset;
     std::string ds;
-    std::string hdr, comm, ssum, srun, ties, surv; // owner-qualified, upper case
+    wdirframe::Tables tables;
 };
 
 Frame g_frame;
@@ -47,20 +50,7 @@ mms::Reader g_reader;
 
 void ReleaseUnit()
 {
-    if (g_frame.unit != 0)
-        freelun(&g_frame.unit);
-    g_frame.unit = 0;
-}
-
-// The end of the process on a failure the operator cannot go on from:
-// exit code 1 rather than 0, so that the failure is not taken for success.
-[[noreturn]] void FailStop(bool stopLine)
-{
-    SetLoadFailed();
-    xforc::CloseAll();
-    if (stopLine)
-        Msg("[Stop]");
-    throw xforc::StopRequest(1);
+    wdirframe::ReleaseUnit(g_frame.unit);
 }
 
 // The SQL error lines: the report, rollback, commit and end of the
@@ -83,15 +73,6 @@ void Banner()
         xforc::Stop();
 }
 
-int Today()
-{
-    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, status = 0;
-    gettim(&month, &day, &year, &hour, &minute, &second, &status);
-    int mode = 2, date = 0;
-    kvdate(&mode, &date, &year, &month, &day, &status);
-    return date;
-}
-
 void Datasets()
 {
     detail::DatasetPrompt info;
@@ -108,129 +89,13 @@ void Datasets()
     g_frame.ds = detail::AskDataset(dir);
 }
 
-// False when the logon user cannot name the owner of the tables.
-bool TableNames()
-{
-    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***");
-        return false;
-    }
-    const std::string prefix = owner + "." + g_frame.ds;
-    g_frame.hdr = prefix + "_WDIR_HDR";
-    g_frame.comm = prefix + "_WDIR_COMM";
-    g_frame.ssum = prefix + "_WDIR_SSUM";
-    g_frame.srun = prefix + "_WDIR_SRUN";
-    g_frame.ties = prefix + "_WDIR_TIES";
-    g_frame.surv = prefix + "_WDIR_SURV";
-    return true;
-}
-
 // Steps 6 to 9: the table test, the drop and creation offers and the
 // refnum counter.
 Outcome Tables()
 {
-    const std::string tested = detail::Lower(g_frame.ds) + "_wdir_hdr";
-    const int nlen = static_cast<int>(tested.size());
-    int exists = 0, status = 0;
-    kv_qtable(tested.c_str(), &nlen, &exists, &status);
-    if (status != 0) {
-        Msg(" Error in querying a table ");
-        FailStop(false);
-    }
-    int maxRefnum = 0, headers = 0;
-    if (exists) {
-        Msg("  *** WDIR table : " + tested + "   exists ***");
-        if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
-            for (const std::string* t : {&g_frame.comm, &g_frame.surv, &g_frame.ssum, &g_frame.srun, &g_frame.ties,
-                                         &g_frame.hdr}) {
-                // The whole owner-qualified name, not one cut to 30
-                // characters, which could name another table or none.
-                const std::string name = detail::Lower(*t);
-                Sql().ExecuteImmediate("drop table " + name);
-                if (SqlFailed())
-                    return SqlError();
-                Msg(" Table " + name + " dropped");
-            }
-            Sql().Commit();
-            exists = 0;
-        } else {
-            Sql().SelectInto("select nvl(max(refnum),0),nvl(count(refnum),0) from " + g_frame.ds + "_wdir_hdr", {},
-                             {HostVar::Int32(&maxRefnum), HostVar::Int32(&headers)});
-            if (SqlFailed())
-                return SqlError();
-        }
-    }
-    if (!exists) {
-        if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
-            xforc::Stop();
-        const int flags[6] = {0, 1, 0, 0, 0, 0};
-        char tbsp[31];
-        std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
-        tbsp[30] = '\0';
-        const int plen = static_cast<int>(g_frame.ds.size()), tlen = 30;
-        cora_new_welltb(g_frame.ds.c_str(), &plen, tbsp, &tlen, flags, &g_frame.creationStatus);
-        if (g_frame.creationStatus != 0) {
-            Msg(" *** Error opening well database files ***", 1);
-            FailStop(true);
-        }
-        maxRefnum = 0;
-        headers = 0;
-    }
-    Msg(detail::Formatted("(1x,' Number of Directionals / maximum refnum in WDIR_HDR table  = ',2i7,a)", headers,
-                          maxRefnum, xforc::kNul));
-    g_frame.refnum = maxRefnum + 1;
+    if (!wdirframe::OfferTables(g_frame.ds, g_frame.tables, g_frame.creationStatus, g_frame.refnum))
+        return SqlError();
     return Outcome::NextPass;
-}
-
-// Step 10: the input file; false when the operator gives up.
-bool InputFile()
-{
-    for (;;) {
-        xforc::Char<80> name;
-        AskText(" Enter your input data file name : ", name.F(), "", false);
-        int status = 0;
-        const int group = 0;
-        getlun(&g_frame.unit, &group, &status);
-        if (status == 0) {
-            const int nwidth = 80, usegiven = 1, retry = 0, kind = 1, form = 2, unused = 0, fwidth = 128;
-            int notfound = 0;
-            char full[129] = {};
-            getfil(name.Data(), &nwidth, &usegiven, &g_frame.unit, &retry, &kind, &form, &unused, &notfound, full,
-                   &fwidth, &status);
-        }
-        if (status == 0)
-            return true;
-        int one = 1;
-        noise(&one);
-        Msg("*** ERROR getting input file ***\n");
-        xforc::CloseAll();
-        ReleaseUnit();
-        if (AskWord(" Continue ? ", 1) != 1)
-            return false;
-    }
-}
-
-// Step 11: the six inserts.
-bool PrepareInserts()
-{
-    const std::pair<const char*, std::string> statements[] = {
-        {"XW_HDR", "INSERT INTO " + g_frame.hdr + " values(" + ":c1,:c2," + "to_date(to_char(:c3),'yyyymmdd')," +
-                       "to_date(to_char(:c4),'yyyymmdd')," + ":c5)"},
-        {"XW_COMM", "INSERT INTO  " + g_frame.comm + " values(" + ":c1,:c2)"},
-        {"XW_SSUM", "INSERT INTO  " + g_frame.ssum + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8," + ":c9,:c10," +
-                        ":c11,to_number(:c12))"},
-        {"XW_SRUN", "INSERT INTO   " + g_frame.srun + " values(" + ":c1,:c2,:c3," + "to_date(to_char(:c4),'yyyymmdd')," +
-                        ":c5,:c6,:c7,:c8,:c9,:c10,:c11,:c12,:c13," + ":c14,:c15,:c16,:c17,:c18)"},
-        {"XW_TIES", "INSERT INTO  " + g_frame.ties + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)"},
-        {"XW_SURV", "INSERT INTO  " + g_frame.surv + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)"},
-    };
-    for (const auto& [name, text] : statements) {
-        Sql().Prepare(name, text);
-        if (SqlFailed())
-            return false;
-    }
-    return true;
 }
 
 enum class ReadResult { Survey, ReadError };
@@ -243,9 +108,7 @@ ReadResult ReadSurvey()
     for (;;) {
         const xforc::IoStatus s = xforc::Read(g_frame.unit, "(a)", record);
         if (s.IsError()) {
-            int one = 1;
-            noise(&one);
-            Msg(detail::Formatted("(a,i5)", "error reading input file, err =", s.code));
+            wdirframe::ReadErrorLine(s.code);
             return ReadResult::ReadError;
         }
         if (s.IsEnd() || g_reader.Record(record.View()))
@@ -423,37 +286,25 @@ bool WriteStations(const mms::Survey& s, int refnum)
     const std::size_t n = s.WrittenStations();
     if (n == 0)
         return true;
-    std::vector<int> ref(n, refnum);
-    std::vector<float> md(n), tvd(n), inc(n), azi(n), x(n), y(n), corr(n);
+    wdirframe::StationColumns c(n);
     for (std::size_t i = 0; i < n; ++i) {
         const mms::Station& st = s.stations[i];
-        md[i] = static_cast<float>(st.md);
-        tvd[i] = static_cast<float>(st.tvd);
-        inc[i] = static_cast<float>(st.inclination);
-        azi[i] = static_cast<float>(st.azimuth);
-        x[i] = static_cast<float>(st.east);
-        y[i] = static_cast<float>(st.north);
-        corr[i] = static_cast<float>(st.correctedAzimuth);
+        c.md[i] = static_cast<float>(st.md);
+        c.tvd[i] = static_cast<float>(st.tvd);
+        c.inc[i] = static_cast<float>(st.inclination);
+        c.azi[i] = static_cast<float>(st.azimuth);
+        c.x[i] = static_cast<float>(st.east);
+        c.y[i] = static_cast<float>(st.north);
+        c.corr[i] = static_cast<float>(st.correctedAzimuth);
     }
-    return Execute("XW_SURV",
-                   {HostVar::Int32(ref.data()), HostVar::Float(md.data()), HostVar::Float(tvd.data()),
-                    HostVar::Float(inc.data()), HostVar::Float(azi.data()), HostVar::Float(x.data()),
-                    HostVar::Float(y.data()), HostVar::Float(corr.data())},
-                   static_cast<int>(n));
+    return wdirframe::InsertStations(kStatements, refnum, c);
 }
 
 // Step 14: the rows of the survey, not yet committed.
 bool WriteRows(const mms::Survey& s, int refnum)
 {
     int ref = refnum;
-    detail::TextVar<20> wellId;
-    wellId.Set(s.header.wellId);
-    detail::NumVar<int> entry, revision;
-    entry.SetOrNull(g_frame.today, g_frame.today == 0);
-    revision.SetOrNull(g_frame.today, g_frame.today == 0);
-    detail::TextVar<10> source;
-    source.Set(s.header.sourceTag);
-    if (!Execute("XW_HDR", {HostVar::Int32(&ref), wellId.Var(), entry.Var(), revision.Var(), source.Var()}))
+    if (!wdirframe::InsertHeader(kStatements, refnum, s.header.wellId, g_frame.today, s.header.sourceTag))
         return false;
     if (!s.comments.empty()) {
         detail::TextVar<1024> comment;
@@ -503,41 +354,10 @@ bool WriteRows(const mms::Survey& s, int refnum)
 // writes nothing.  oldRefnum 0 when there is none.
 bool ExistingSurvey(const mms::Survey& s, int& oldRefnum, bool& failed)
 {
-    failed = false;
-    oldRefnum = 0;
-    detail::TextVar<20> wellId;
-    wellId.Set(s.header.wellId);
-    Sql().Prepare("XW_EXISTS", "select refnum from " + g_frame.hdr + " where " + "well_id = :c1 ");
-    Sql().DeclareCursor("XW_EXISTS_C", "XW_EXISTS");
-    Sql().Open("XW_EXISTS_C", {wellId.Var()});
-    int refnum = 0;
-    if (!SqlFailed())
-        Sql().Fetch("XW_EXISTS_C", {HostVar::Int32(&refnum)});
-    if (SqlFailed()) {
-        failed = true;
+    failed = !wdirframe::ExistingRefnum(kStatements, g_frame.tables, s.header.wellId, oldRefnum);
+    if (failed)
         return false;
-    }
-    if (!detail::SqlNoRow())
-        oldRefnum = refnum;
-    Sql().Close("XW_EXISTS_C");
-    if (oldRefnum <= 0)
-        return true;
-    Msg(" This directional survey exists in WDIR table.");
-    return AskWord(" Do you want to overwrite data to tables ? ", 1) == 1;
-}
-
-bool DeleteSurvey(int oldRefnum)
-{
-    for (const std::string* t : {&g_frame.comm, &g_frame.ssum, &g_frame.srun, &g_frame.ties, &g_frame.surv,
-                                 &g_frame.hdr}) {
-        Sql().Prepare("XW_DEL", "delete " + *t + " where " + "refnum = :c1 ");
-        if (SqlFailed())
-            return false;
-        Sql().Execute("XW_DEL", {HostVar::Int32(&oldRefnum)});
-        if (SqlFailed())
-            return false;
-    }
-    return true;
+    return oldRefnum <= 0 || wdirframe::AskOverwrite();
 }
 
 // Step 15: the end of a pass.
@@ -559,16 +379,16 @@ Outcome Pass()
 {
     Datasets();
     g_frame.wells = 0;
-    g_frame.today = Today();
-    if (!TableNames()) {
+    g_frame.today = wdirframe::Today();
+    if (!wdirframe::TableNames(g_frame.ds, g_frame.tables)) {
         SetLoadFailed();
         return Outcome::Return;
     }
     if (Tables() == Outcome::Return)
         return Outcome::Return;
-    if (!InputFile())
+    if (!wdirframe::InputFile(g_frame.unit))
         return Outcome::Return;
-    if (!PrepareInserts())
+    if (!wdirframe::PrepareInserts(kStatements, g_frame.tables))
         return SqlError();
     ++g_frame.wells;
     if (ReadSurvey() == ReadResult::ReadError) {
@@ -589,7 +409,7 @@ Outcome Pass()
         ReleaseUnit();
         return Outcome::Return;
     }
-    if (oldRefnum > 0 && !DeleteSurvey(oldRefnum))
+    if (oldRefnum > 0 && !wdirframe::DeleteSurvey(kStatements, g_frame.tables, oldRefnum))
         return SqlError();
     ComputeStations(survey, place);
     if (!WriteRows(survey, g_frame.refnum))

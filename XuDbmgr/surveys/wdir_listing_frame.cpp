@@ -7,10 +7,10 @@
 // read error, a listing too long for the station table or a failed insert
 // leaves the tables as they were before the pass.
 #include "wdir_listing_frame.h"
+#include "wdir_frame_p.h"
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
-#include "ora_ident.h"
 
 #include <vector>
 
@@ -25,6 +25,9 @@ using detail::Sql;
 using detail::SqlFailed;
 using kvora::esql::HostVar;
 
+// The prefix of the loaders' statement names.
+const std::string kStatements = "XL_";
+
 enum class Outcome { NextPass, Return };
 
 // What a pass keeps.
@@ -34,7 +37,7 @@ struct Pass
     int refnum = 0;
     int today = 0;
     std::string ds;
-    std::string hdr, comm, ssum, srun, ties, surv; // owner-qualified, upper case
+    wdirframe::Tables tables;
     std::string wellId;
     std::vector<StationValues> stations;
 };
@@ -43,20 +46,7 @@ Pass g_pass;
 
 void ReleaseUnit()
 {
-    if (g_pass.unit != 0)
-        freelun(&g_pass.unit);
-    g_pass.unit = 0;
-}
-
-// The end of the process on a failure the operator cannot go on from:
-// exit code 1 rather than 0, so that the failure is not taken for success.
-[[noreturn]] void FailStop(bool stopLine)
-{
-    SetLoadFailed();
-    xforc::CloseAll();
-    if (stopLine)
-        Msg("[Stop]");
-    throw xforc::StopRequest(1);
+    wdirframe::ReleaseUnit(g_pass.unit);
 }
 
 // Leaving the pass after a failure: nothing of it was committed.
@@ -78,15 +68,6 @@ Outcome SqlError()
     return Abandon();
 }
 
-int Today()
-{
-    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, status = 0;
-    gettim(&month, &day, &year, &hour, &minute, &second, &status);
-    int mode = 2, date = 0;
-    kvdate(&mode, &date, &year, &month, &day, &status);
-    return date;
-}
-
 void Dataset(const ListingFormat& f)
 {
     detail::DatasetPrompt dir;
@@ -96,110 +77,13 @@ void Dataset(const ListingFormat& f)
     g_pass.ds = detail::AskDataset(dir);
 }
 
-// False when the logon user cannot name the owner of the tables.
-bool TableNames()
-{
-    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***");
-        return false;
-    }
-    const std::string prefix = owner + "." + g_pass.ds;
-    g_pass.hdr = prefix + "_WDIR_HDR";
-    g_pass.comm = prefix + "_WDIR_COMM";
-    g_pass.ssum = prefix + "_WDIR_SSUM";
-    g_pass.srun = prefix + "_WDIR_SRUN";
-    g_pass.ties = prefix + "_WDIR_TIES";
-    g_pass.surv = prefix + "_WDIR_SURV";
-    return true;
-}
-
 // The table test, the drop and creation offers and the refnum counter.
 Outcome Tables()
 {
-    const std::string tested = detail::Lower(g_pass.ds) + "_wdir_hdr";
-    const int nlen = static_cast<int>(tested.size());
-    int exists = 0, status = 0;
-    kv_qtable(tested.c_str(), &nlen, &exists, &status);
-    if (status != 0) {
-        Msg(" Error in querying a table ");
-        FailStop(false);
-    }
-    int maxRefnum = 0, headers = 0;
-    if (exists) {
-        Msg("  *** WDIR table : " + tested + "   exists ***");
-        if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
-            for (const std::string* t : {&g_pass.comm, &g_pass.surv, &g_pass.ssum, &g_pass.srun, &g_pass.ties,
-                                         &g_pass.hdr}) {
-                // The whole owner-qualified name, not one cut to 30
-                // characters, which could name another table or none.
-                const std::string name = detail::Lower(*t);
-                Sql().ExecuteImmediate("drop table " + name);
-                if (SqlFailed())
-                    return SqlError();
-                Msg(" Table " + name + " dropped");
-            }
-            Sql().Commit();
-            exists = 0;
-        } else {
-            Sql().SelectInto("select nvl(max(refnum),0),nvl(count(refnum),0) from " + g_pass.ds + "_wdir_hdr", {},
-                             {HostVar::Int32(&maxRefnum), HostVar::Int32(&headers)});
-            if (SqlFailed())
-                return SqlError();
-        }
-    }
-    if (!exists) {
-        if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
-            xforc::Stop();
-        const int flags[6] = {0, 1, 0, 0, 0, 0};
-        char tbsp[31];
-        std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
-        tbsp[30] = '\0';
-        const int plen = static_cast<int>(g_pass.ds.size()), tlen = 30;
-        int creation = 0;
-        cora_new_welltb(g_pass.ds.c_str(), &plen, tbsp, &tlen, flags, &creation);
-        if (creation != 0) {
-            Msg(" *** Error opening well database files ***", 1);
-            FailStop(true);
-        }
-        maxRefnum = 0;
-        headers = 0;
-    }
-    Msg(detail::Formatted("(1x,' Number of Directionals / maximum refnum in WDIR_HDR table  = ',2i7,a)", headers,
-                          maxRefnum, xforc::kNul));
-    g_pass.refnum = maxRefnum + 1;
+    int creation = 0;
+    if (!wdirframe::OfferTables(g_pass.ds, g_pass.tables, creation, g_pass.refnum))
+        return SqlError();
     return Outcome::NextPass;
-}
-
-// The input file; false when the operator gives up.
-bool InputFile()
-{
-    for (;;) {
-        xforc::Char<80> name;
-        AskText(" Enter your input data file name : ", name.F(), "", false);
-        int status = 0;
-        const int group = 0;
-        getlun(&g_pass.unit, &group, &status);
-        if (status == 0) {
-            const int nwidth = 80, usegiven = 1, retry = 0, kind = 1, form = 2, unused = 0, fwidth = 128;
-            int notfound = 0;
-            char full[129] = {};
-            getfil(name.Data(), &nwidth, &usegiven, &g_pass.unit, &retry, &kind, &form, &unused, &notfound, full,
-                   &fwidth, &status);
-        }
-        if (status == 0)
-            return true;
-        int one = 1;
-        noise(&one);
-        Msg("*** ERROR getting input file ***\n");
-        xforc::CloseAll();
-        if (AskWord(" Continue ? ", 1) != 1) {
-            ReleaseUnit();
-            xforc::CloseAll();
-            return false;
-        }
-        ReleaseUnit();
-    }
 }
 
 void AskWellId()
@@ -215,32 +99,15 @@ enum class Existing { None, Overwritten, Refused, Failed };
 // are deleted (inside the pass's transaction).
 Existing ExistingSurvey()
 {
-    detail::TextVar<20> wellId;
-    wellId.Set(g_pass.wellId);
-    Sql().Prepare("XL_EXISTS", "select refnum from " + g_pass.hdr + " where " + "well_id = :c1 ");
-    Sql().DeclareCursor("XL_EXISTS_C", "XL_EXISTS");
-    Sql().Open("XL_EXISTS_C", {wellId.Var()});
-    int refnum = 0, oldRefnum = 0;
-    if (!SqlFailed())
-        Sql().Fetch("XL_EXISTS_C", {HostVar::Int32(&refnum)});
-    if (SqlFailed())
+    int oldRefnum = 0;
+    if (!wdirframe::ExistingRefnum(kStatements, g_pass.tables, g_pass.wellId, oldRefnum))
         return Existing::Failed;
-    if (!detail::SqlNoRow())
-        oldRefnum = refnum;
-    Sql().Close("XL_EXISTS_C");
     if (oldRefnum <= 0)
         return Existing::None;
-    Msg(" This directional survey exists in WDIR table.");
-    if (AskWord(" Do you want to overwrite data to tables ? ", 1) != 1)
+    if (!wdirframe::AskOverwrite())
         return Existing::Refused;
-    for (const std::string* t : {&g_pass.comm, &g_pass.ssum, &g_pass.srun, &g_pass.ties, &g_pass.surv,
-                                 &g_pass.hdr}) {
-        Sql().Prepare("XL_DEL", "delete " + *t + " where " + "refnum = :c1 ");
-        if (!SqlFailed())
-            Sql().Execute("XL_DEL", {HostVar::Int32(&oldRefnum)});
-        if (SqlFailed())
-            return Existing::Failed;
-    }
+    if (!wdirframe::DeleteSurvey(kStatements, g_pass.tables, oldRefnum))
+        return Existing::Failed;
     return Existing::Overwritten;
 }
 
@@ -251,27 +118,6 @@ Outcome Refused()
     ReleaseUnit();
     xforc::CloseAll();
     return Outcome::Return;
-}
-
-bool PrepareInserts()
-{
-    const std::pair<const char*, std::string> statements[] = {
-        {"XL_HDR", "INSERT INTO " + g_pass.hdr + " values(" + ":c1,:c2," + "to_date(to_char(:c3),'yyyymmdd')," +
-                       "to_date(to_char(:c4),'yyyymmdd')," + ":c5)"},
-        {"XL_COMM", "INSERT INTO  " + g_pass.comm + " values(" + ":c1,:c2)"},
-        {"XL_SSUM", "INSERT INTO  " + g_pass.ssum + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8," + ":c9,:c10," +
-                        ":c11,to_number(:c12))"},
-        {"XL_SRUN", "INSERT INTO   " + g_pass.srun + " values(" + ":c1,:c2,:c3," + "to_date(to_char(:c4),'yyyymmdd')," +
-                        ":c5,:c6,:c7,:c8,:c9,:c10,:c11,:c12,:c13," + ":c14,:c15,:c16,:c17,:c18)"},
-        {"XL_TIES", "INSERT INTO  " + g_pass.ties + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)"},
-        {"XL_SURV", "INSERT INTO  " + g_pass.surv + " values(" + ":c1,:c2,:c3,:c4,:c5,:c6,:c7,:c8)"},
-    };
-    for (const auto& [name, text] : statements) {
-        Sql().Prepare(name, text);
-        if (SqlFailed())
-            return false;
-    }
-    return true;
 }
 
 enum class ReadResult { Done, ReadError, TooLong, Refused, SqlFailure };
@@ -285,9 +131,7 @@ ReadResult ReadListing(const ListingFormat& f)
         xforc::Char<kSchlumbergerWidth> line;
         const xforc::IoStatus s = xforc::Read(g_pass.unit, "(a)", line.Sub(1, f.width));
         if (s.IsError()) {
-            int one = 1;
-            noise(&one);
-            Msg(detail::Formatted("(a,i5)", "error reading input file, err =", s.code));
+            wdirframe::ReadErrorLine(s.code);
             return ReadResult::ReadError;
         }
         if (s.IsEnd())
@@ -320,40 +164,26 @@ ReadResult ReadListing(const ListingFormat& f)
 
 bool InsertHeader(const ListingFormat& f)
 {
-    int ref = g_pass.refnum;
-    detail::TextVar<20> wellId;
-    wellId.Set(g_pass.wellId);
-    detail::NumVar<int> entry, revision;
-    entry.SetOrNull(g_pass.today, g_pass.today == 0);
-    revision.SetOrNull(g_pass.today, g_pass.today == 0);
-    detail::TextVar<10> source;
-    source.Set(f.sourceTag);
-    Sql().Execute("XL_HDR", {HostVar::Int32(&ref), wellId.Var(), entry.Var(), revision.Var(), source.Var()});
-    return !SqlFailed();
+    return wdirframe::InsertHeader(kStatements, g_pass.refnum, g_pass.wellId, g_pass.today, f.sourceTag);
 }
 
+// The station rows; a listing gives no corrected azimuth (0).
 bool InsertStations()
 {
     const std::size_t n = g_pass.stations.size();
     if (n == 0)
         return true;
-    std::vector<int> ref(n, g_pass.refnum);
-    std::vector<float> md(n), tvd(n), inc(n), azi(n), x(n), y(n), corr(n, 0.0f);
+    wdirframe::StationColumns c(n);
     for (std::size_t i = 0; i < n; ++i) {
         const StationValues& st = g_pass.stations[i];
-        md[i] = st.md;
-        tvd[i] = st.tvd;
-        inc[i] = st.inclination;
-        azi[i] = st.azimuth;
-        x[i] = st.ew;
-        y[i] = st.ns;
+        c.md[i] = st.md;
+        c.tvd[i] = st.tvd;
+        c.inc[i] = st.inclination;
+        c.azi[i] = st.azimuth;
+        c.x[i] = st.ew;
+        c.y[i] = st.ns;
     }
-    Sql().Execute("XL_SURV",
-                  {HostVar::Int32(ref.data()), HostVar::Float(md.data()), HostVar::Float(tvd.data()),
-                   HostVar::Float(inc.data()), HostVar::Float(azi.data()), HostVar::Float(x.data()),
-                   HostVar::Float(y.data()), HostVar::Float(corr.data())},
-                  static_cast<int>(n));
-    return !SqlFailed();
+    return wdirframe::InsertStations(kStatements, g_pass.refnum, c);
 }
 
 // The end of a pass: the question whether another listing follows.
@@ -376,14 +206,14 @@ Outcome EndOfPass(const ListingFormat& f)
 Outcome RunPass(const ListingFormat& f)
 {
     Dataset(f);
-    g_pass.today = Today();
-    if (!TableNames()) {
+    g_pass.today = wdirframe::Today();
+    if (!wdirframe::TableNames(g_pass.ds, g_pass.tables)) {
         SetLoadFailed();
         return Outcome::Return;
     }
     if (Tables() == Outcome::Return)
         return Outcome::Return;
-    if (!InputFile())
+    if (!wdirframe::InputFile(g_pass.unit))
         return Outcome::Return;
     // A listing without an "API" line names no well: the id of a former
     // pass is not carried over.
@@ -399,7 +229,7 @@ Outcome RunPass(const ListingFormat& f)
             break;
         }
     }
-    if (!PrepareInserts())
+    if (!wdirframe::PrepareInserts(kStatements, g_pass.tables))
         return SqlError();
     switch (ReadListing(f)) {
     case ReadResult::ReadError:

@@ -348,6 +348,15 @@ TEST_F(UqiOutput, SelectionsMatchTheDatabase)
          {"2", "", area, bott, "", "", "3"},
          Value(hdr + "where surf_area in ('" + area + "','" + bott + "') or bott_area in ('" + area + "','" + bott +
                "'))")},
+        // The "or" and "and" matches bind each entry's values twice.
+        {"area and block, bottom hole or surface, each well once",
+         {"3", "", area, block, "", "", "3"},
+         Value(hdr + "where (surf_area = '" + area + "' and surf_blk = " + block + " and surf_bext is null) or " +
+               "(bott_area = '" + area + "' and bott_blk = " + block + " and bott_bext is null))")},
+        {"area and block range, bottom hole and surface",
+         {"4", "", area, "1", "", "9999", "", "", "4"},
+         Value(hdr + "where surf_area = '" + area + "' and surf_blk between 1 and 9999 and surf_bext is null and " +
+               "bott_area = '" + area + "' and bott_blk between 1 and 9999 and bott_bext is null)")},
         {"revision dates", {"8", "1", "1", "1990", "12", "31", "2030"},
          Value("select count(*) from GULF_MEXICO_WDIR_HDR where rev_date between to_date('19900101','yyyymmdd') and "
                "to_date('20301231','yyyymmdd')")},

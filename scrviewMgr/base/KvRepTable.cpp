@@ -120,9 +120,9 @@ bool CKvRepDbTable::V_SetColFormat(KvDataFmt* f)
     return true;
 }
 
-void CKvRepDbTable::BuildTableSql(const std::string& from, const std::string& where)
+void CKvRepDbTable::BuildTableSql(const std::string& from, const std::string& where, const std::string& separator)
 {
-    BuildSqlStr(kvrep::SelectList(m_layout.table()), from, where);
+    BuildSqlStr(kvrep::SelectList(m_layout.table(), separator), from, where);
 }
 
 bool CKvRepDbTable::V_SetSqlStr(std::string dataset, std::string)

@@ -55,6 +55,83 @@ template <class R> std::vector<TableColumn> ReserveColumns()
     };
 }
 
+// The titles in which the shared runs of the field, pool and sand tables
+// differ.
+struct RunTitles
+{
+    const char* subseaDepth;
+    const char* totalVolume = "Total Volume";
+    const char* gasNetThickness = "Gas Average Net Thickness";
+    char driveWrap = 't'; // dominant drive and type; pools show a missing text as -1
+    const char* initialPressure = "Initial Pressure";
+    const char* temperatureGradient = "Sand Temperature Gradient";
+    const char* solutionGor = "Initial Solution GOR";
+    const char* oilFormationVolume = "Init Oil Formation Volume Fact";
+    const char* gasFormationVolume = "Init Gas Formation Volume Fact";
+};
+
+const RunTitles kFieldTitles = {.subseaDepth = "Sub-sea Depth",
+                                .totalVolume = "Total Volume ",
+                                .gasNetThickness = "Gas Average Net Thickness ",
+                                .initialPressure = "Initial pressure",
+                                .solutionGor = "Initial Solution Gas-oil Ratio",
+                                .oilFormationVolume = "Init Oil Formation Volume Factor",
+                                .gasFormationVolume = "Init Gas Formation Volume Factor"};
+const RunTitles kPoolTitles = {.subseaDepth = "Average Pool Sub-sea Depth", .driveWrap = 'm'};
+const RunTitles kSandTitles = {.subseaDepth = "Average Sand Sub-sea Depth", .temperatureGradient = "Sand Temp Gradient"};
+
+// The depth, net pay, area, volume, drive, porosity and saturation columns of
+// fields, pools and sands alike.
+template <class R> std::vector<TableColumn> NetPayColumns(const RunTitles& t)
+{
+    return {
+        {t.subseaDepth, "SSDEPTH", 'n', KV_REP_FIELD(R, ssdepth), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Total Average Net Thickness", "TOTAL_AVG_NET_THK", 'n', KV_REP_FIELD(R, totalAvgNetThk), KV_COL_DOUBLE, 1, 1,
+         100, 0},
+        {"Total Area", "TOTAL_AREA", 'n', KV_REP_FIELD(R, totalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {t.totalVolume, "TOTAL_VOLUME", 'n', KV_REP_FIELD(R, totalVolume), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Oil Average Net Thickness", "OIL_AVG_NET_THK", 'n', KV_REP_FIELD(R, oilAvgNetThk), KV_COL_DOUBLE, 1, 1, 100,
+         0},
+        {"Oil Total Area", "OIL_TOTAL_AREA", 'n', KV_REP_FIELD(R, oilTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Oil Total Volume", "OIL_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, oilTotalVolume), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {t.gasNetThickness, "GAS_AVG_NET_THK", 'n', KV_REP_FIELD(R, gasAvgNetThk), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Gas Total Area", "GAS_TOTAL_AREA", 'n', KV_REP_FIELD(R, gasTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Gas Total Volume", "GAS_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, gasTotalVolume), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Dominant Reservoir Drive", "DOMINANT_RES_DRIVE", t.driveWrap, KV_REP_FIELD(R, dominantResDrive), KV_COL_TEXT,
+         0, 0, 100, 0},
+        {"Dominant Reservoir Type", "DOMINANT_RES_TYPE", t.driveWrap, KV_REP_FIELD(R, dominantResType), KV_COL_TEXT, 0,
+         0, 100, 0},
+        {"Average Porosity", "AVG_POROSITY", 'n', KV_REP_FIELD(R, avgPorosity), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Water Saturation", "WATER_SATURATION", 'n', KV_REP_FIELD(R, waterSaturation), KV_COL_DOUBLE, 1, 1, 100, 0},
+    };
+}
+
+// The temperature, pressure, fluid and formation-volume columns of fields,
+// pools and sands alike.
+template <class R> std::vector<TableColumn> PressureColumns(const RunTitles& t)
+{
+    return {
+        {"Initial Temperature", "INITIAL_TEMPERATURE", 'n', KV_REP_FIELD(R, initialTemperature), KV_COL_DOUBLE, 1, 1,
+         100, 0},
+        {t.initialPressure, "INITIAL_PREASURE", 'n', KV_REP_FIELD(R, initialPreasure), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Sand Pressure Gradient", "SAND_PRES_GRADIENT", 'n', KV_REP_FIELD(R, sandPresGradient), KV_COL_DOUBLE, 1, 1,
+         100, 0},
+        {t.temperatureGradient, "SAND_TEMP_GRADIENT", 'n', KV_REP_FIELD(R, sandTempGradient), KV_COL_DOUBLE, 1, 1, 100,
+         0},
+        {t.solutionGor, "INITIAL_SOLUTION_GOR", 'n', KV_REP_FIELD(R, initialSolutionGor), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Yield", "YIELD", 'n', KV_REP_FIELD(R, yield), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Proportion Oil", "PROPORTION_OIL", 'n', KV_REP_FIELD(R, proportionOil), KV_COL_PERCENT, 1, 1, 100, 0},
+        {"Gas Oil Ratio", "GAS_OIL_RATIO", 'n', KV_REP_FIELD(R, gasOilRatio), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {"Gas Specific Gravity", "GAS_SPECIFIC_GRAVITY", 'n', KV_REP_FIELD(R, gasSpecificGravity), KV_COL_DOUBLE, 1, 1,
+         100, 0},
+        {"Oil API Gravity", "OIL_API_GRAVITY", 'n', KV_REP_FIELD(R, oilApiGravity), KV_COL_DOUBLE, 1, 1, 100, 0},
+        {t.oilFormationVolume, "INIT_OIL_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initOilFormVolFact), KV_COL_DOUBLE, 1, 1,
+         100, 0},
+        {t.gasFormationVolume, "INIT_GAS_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initGasFormVolFact), KV_COL_DOUBLE, 1, 1,
+         100, 0},
+    };
+}
+
 // The recovery, in-place and reservoir-count columns of fields, pools and sands alike.
 template <class R> std::vector<TableColumn> RecoveryColumns()
 {
@@ -121,50 +198,8 @@ const std::vector<TableColumn>& FieldTable()
              {"Water Depth", "WATER_DEPTH", 'n', KV_REP_FIELD(R, waterDepth), KV_COL_DOUBLE, 1, 1, 100, 8},
          },
          ReserveColumns<R>(),
-         std::vector<TableColumn>{
-             {"Sub-sea Depth", "SSDEPTH", 'n', KV_REP_FIELD(R, ssdepth), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Total Average Net Thickness", "TOTAL_AVG_NET_THK", 'n', KV_REP_FIELD(R, totalAvgNetThk), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Total Area", "TOTAL_AREA", 'n', KV_REP_FIELD(R, totalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Total Volume ", "TOTAL_VOLUME", 'n', KV_REP_FIELD(R, totalVolume), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Oil Average Net Thickness", "OIL_AVG_NET_THK", 'n', KV_REP_FIELD(R, oilAvgNetThk), KV_COL_DOUBLE, 1, 1,
-              100, 0},
-             {"Oil Total Area", "OIL_TOTAL_AREA", 'n', KV_REP_FIELD(R, oilTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Oil Total Volume", "OIL_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, oilTotalVolume), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Gas Average Net Thickness ", "GAS_AVG_NET_THK", 'n', KV_REP_FIELD(R, gasAvgNetThk), KV_COL_DOUBLE, 1, 1,
-              100, 0},
-             {"Gas Total Area", "GAS_TOTAL_AREA", 'n', KV_REP_FIELD(R, gasTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Gas Total Volume", "GAS_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, gasTotalVolume), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Dominant Reservoir Drive", "DOMINANT_RES_DRIVE", 't', KV_REP_FIELD(R, dominantResDrive), KV_COL_TEXT, 0,
-              0, 100, 0},
-             {"Dominant Reservoir Type", "DOMINANT_RES_TYPE", 't', KV_REP_FIELD(R, dominantResType), KV_COL_TEXT, 0, 0,
-              100, 0},
-             {"Average Porosity", "AVG_POROSITY", 'n', KV_REP_FIELD(R, avgPorosity), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Water Saturation", "WATER_SATURATION", 'n', KV_REP_FIELD(R, waterSaturation), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Initial Temperature", "INITIAL_TEMPERATURE", 'n', KV_REP_FIELD(R, initialTemperature), KV_COL_DOUBLE, 1,
-              1, 100, 0},
-             {"Initial pressure", "INITIAL_PREASURE", 'n', KV_REP_FIELD(R, initialPreasure), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Sand Pressure Gradient", "SAND_PRES_GRADIENT", 'n', KV_REP_FIELD(R, sandPresGradient), KV_COL_DOUBLE, 1,
-              1, 100, 0},
-             {"Sand Temperature Gradient", "SAND_TEMP_GRADIENT", 'n', KV_REP_FIELD(R, sandTempGradient), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Initial Solution Gas-oil Ratio", "INITIAL_SOLUTION_GOR", 'n', KV_REP_FIELD(R, initialSolutionGor),
-              KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Yield", "YIELD", 'n', KV_REP_FIELD(R, yield), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Proportion Oil", "PROPORTION_OIL", 'n', KV_REP_FIELD(R, proportionOil), KV_COL_PERCENT, 1, 1, 100, 0},
-             {"Gas Oil Ratio", "GAS_OIL_RATIO", 'n', KV_REP_FIELD(R, gasOilRatio), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Gas Specific Gravity", "GAS_SPECIFIC_GRAVITY", 'n', KV_REP_FIELD(R, gasSpecificGravity), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Oil API Gravity", "OIL_API_GRAVITY", 'n', KV_REP_FIELD(R, oilApiGravity), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Init Oil Formation Volume Factor", "INIT_OIL_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initOilFormVolFact),
-              KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Init Gas Formation Volume Factor", "INIT_GAS_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initGasFormVolFact),
-              KV_COL_DOUBLE, 1, 1, 100, 0},
-         },
+         NetPayColumns<R>(kFieldTitles),
+         PressureColumns<R>(kFieldTitles),
          RecoveryColumns<R>(),
          std::vector<TableColumn>{
              {"Count Of Sands In The Field", "NUM_SANDS", 'n', KV_REP_FIELD(R, numSands), KV_COL_DOUBLE, 1, 1, 100, 0},
@@ -208,50 +243,8 @@ const std::vector<TableColumn>& PoolTable()
              {"Water Depth", "WATER_DEPTH", 'n', KV_REP_FIELD(R, waterDepth), KV_COL_DOUBLE, 1, 1, 100, 9},
          },
          ReserveColumns<R>(),
-         std::vector<TableColumn>{
-             {"Average Pool Sub-sea Depth", "SSDEPTH", 'n', KV_REP_FIELD(R, ssdepth), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Total Average Net Thickness", "TOTAL_AVG_NET_THK", 'n', KV_REP_FIELD(R, totalAvgNetThk), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Total Area", "TOTAL_AREA", 'n', KV_REP_FIELD(R, totalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Total Volume", "TOTAL_VOLUME", 'n', KV_REP_FIELD(R, totalVolume), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Oil Average Net Thickness", "OIL_AVG_NET_THK", 'n', KV_REP_FIELD(R, oilAvgNetThk), KV_COL_DOUBLE, 1, 1,
-              100, 0},
-             {"Oil Total Area", "OIL_TOTAL_AREA", 'n', KV_REP_FIELD(R, oilTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Oil Total Volume", "OIL_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, oilTotalVolume), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Gas Average Net Thickness", "GAS_AVG_NET_THK", 'n', KV_REP_FIELD(R, gasAvgNetThk), KV_COL_DOUBLE, 1, 1,
-              100, 0},
-             {"Gas Total Area", "GAS_TOTAL_AREA", 'n', KV_REP_FIELD(R, gasTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Gas Total Volume", "GAS_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, gasTotalVolume), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Dominant Reservoir Drive", "DOMINANT_RES_DRIVE", 'm', KV_REP_FIELD(R, dominantResDrive), KV_COL_TEXT, 0,
-              0, 100, 0},
-             {"Dominant Reservoir Type", "DOMINANT_RES_TYPE", 'm', KV_REP_FIELD(R, dominantResType), KV_COL_TEXT, 0, 0,
-              100, 0},
-             {"Average Porosity", "AVG_POROSITY", 'n', KV_REP_FIELD(R, avgPorosity), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Water Saturation", "WATER_SATURATION", 'n', KV_REP_FIELD(R, waterSaturation), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Initial Temperature", "INITIAL_TEMPERATURE", 'n', KV_REP_FIELD(R, initialTemperature), KV_COL_DOUBLE, 1,
-              1, 100, 0},
-             {"Initial Pressure", "INITIAL_PREASURE", 'n', KV_REP_FIELD(R, initialPreasure), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Sand Pressure Gradient", "SAND_PRES_GRADIENT", 'n', KV_REP_FIELD(R, sandPresGradient), KV_COL_DOUBLE, 1,
-              1, 100, 0},
-             {"Sand Temperature Gradient", "SAND_TEMP_GRADIENT", 'n', KV_REP_FIELD(R, sandTempGradient), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Initial Solution GOR", "INITIAL_SOLUTION_GOR", 'n', KV_REP_FIELD(R, initialSolutionGor), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Yield", "YIELD", 'n', KV_REP_FIELD(R, yield), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Proportion Oil", "PROPORTION_OIL", 'n', KV_REP_FIELD(R, proportionOil), KV_COL_PERCENT, 1, 1, 100, 0},
-             {"Gas Oil Ratio", "GAS_OIL_RATIO", 'n', KV_REP_FIELD(R, gasOilRatio), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Gas Specific Gravity", "GAS_SPECIFIC_GRAVITY", 'n', KV_REP_FIELD(R, gasSpecificGravity), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Oil API Gravity", "OIL_API_GRAVITY", 'n', KV_REP_FIELD(R, oilApiGravity), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Init Oil Formation Volume Fact", "INIT_OIL_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initOilFormVolFact),
-              KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Init Gas Formation Volume Fact", "INIT_GAS_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initGasFormVolFact),
-              KV_COL_DOUBLE, 1, 1, 100, 0},
-         },
+         NetPayColumns<R>(kPoolTitles),
+         PressureColumns<R>(kPoolTitles),
          RecoveryColumns<R>(),
          std::vector<TableColumn>{
              {"Count Of Sands In The Pool", "NUM_SANDS", 'n', KV_REP_FIELD(R, numSands), KV_COL_DOUBLE, 1, 1, 100, 0},
@@ -280,52 +273,12 @@ const std::vector<TableColumn>& SandTable()
              {"Water Depth", "WATER_DEPTH", 'n', KV_REP_FIELD(R, waterDepth), KV_COL_DOUBLE, 1, 1, 100, 0},
          },
          ReserveColumns<R>(),
+         NetPayColumns<R>(kSandTitles),
          std::vector<TableColumn>{
-             {"Average Sand Sub-sea Depth", "SSDEPTH", 'n', KV_REP_FIELD(R, ssdepth), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Total Average Net Thickness", "TOTAL_AVG_NET_THK", 'n', KV_REP_FIELD(R, totalAvgNetThk), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Total Area", "TOTAL_AREA", 'n', KV_REP_FIELD(R, totalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Total Volume", "TOTAL_VOLUME", 'n', KV_REP_FIELD(R, totalVolume), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Oil Average Net Thickness", "OIL_AVG_NET_THK", 'n', KV_REP_FIELD(R, oilAvgNetThk), KV_COL_DOUBLE, 1, 1,
-              100, 0},
-             {"Oil Total Area", "OIL_TOTAL_AREA", 'n', KV_REP_FIELD(R, oilTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Oil Total Volume", "OIL_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, oilTotalVolume), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Gas Average Net Thickness", "GAS_AVG_NET_THK", 'n', KV_REP_FIELD(R, gasAvgNetThk), KV_COL_DOUBLE, 1, 1,
-              100, 0},
-             {"Gas Total Area", "GAS_TOTAL_AREA", 'n', KV_REP_FIELD(R, gasTotalArea), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Gas Total Volume", "GAS_TOTAL_VOLUME", 'n', KV_REP_FIELD(R, gasTotalVolume), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Dominant Reservoir Drive", "DOMINANT_RES_DRIVE", 't', KV_REP_FIELD(R, dominantResDrive), KV_COL_TEXT, 0,
-              0, 100, 0},
-             {"Dominant Reservoir Type", "DOMINANT_RES_TYPE", 't', KV_REP_FIELD(R, dominantResType), KV_COL_TEXT, 0, 0,
-              100, 0},
-             {"Average Porosity", "AVG_POROSITY", 'n', KV_REP_FIELD(R, avgPorosity), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Water Saturation", "WATER_SATURATION", 'n', KV_REP_FIELD(R, waterSaturation), KV_COL_DOUBLE, 1, 1, 100,
-              0},
              {"Average Permeability", "AVG_PERMEABILITY", 'n', KV_REP_FIELD(R, avgPermeability), KV_COL_DOUBLE, 1, 1,
               100, 0},
-             {"Initial Temperature", "INITIAL_TEMPERATURE", 'n', KV_REP_FIELD(R, initialTemperature), KV_COL_DOUBLE, 1,
-              1, 100, 0},
-             {"Initial Pressure", "INITIAL_PREASURE", 'n', KV_REP_FIELD(R, initialPreasure), KV_COL_DOUBLE, 1, 1, 100,
-              0},
-             {"Sand Pressure Gradient", "SAND_PRES_GRADIENT", 'n', KV_REP_FIELD(R, sandPresGradient), KV_COL_DOUBLE, 1,
-              1, 100, 0},
-             {"Sand Temp Gradient", "SAND_TEMP_GRADIENT", 'n', KV_REP_FIELD(R, sandTempGradient), KV_COL_DOUBLE, 1, 1,
-              100, 0},
-             {"Initial Solution GOR", "INITIAL_SOLUTION_GOR", 'n', KV_REP_FIELD(R, initialSolutionGor), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Yield", "YIELD", 'n', KV_REP_FIELD(R, yield), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Proportion Oil", "PROPORTION_OIL", 'n', KV_REP_FIELD(R, proportionOil), KV_COL_PERCENT, 1, 1, 100, 0},
-             {"Gas Oil Ratio", "GAS_OIL_RATIO", 'n', KV_REP_FIELD(R, gasOilRatio), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Gas Specific Gravity", "GAS_SPECIFIC_GRAVITY", 'n', KV_REP_FIELD(R, gasSpecificGravity), KV_COL_DOUBLE,
-              1, 1, 100, 0},
-             {"Oil API Gravity", "OIL_API_GRAVITY", 'n', KV_REP_FIELD(R, oilApiGravity), KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Init Oil Formation Volume Fact", "INIT_OIL_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initOilFormVolFact),
-              KV_COL_DOUBLE, 1, 1, 100, 0},
-             {"Init Gas Formation Volume Fact", "INIT_GAS_FORM_VOL_FACT", 'n', KV_REP_FIELD(R, initGasFormVolFact),
-              KV_COL_DOUBLE, 1, 1, 100, 0},
          },
+         PressureColumns<R>(kSandTitles),
          RecoveryColumns<R>()});
     return table;
 }

@@ -143,16 +143,9 @@ bool CKvRepDbLcmt::V_OraSelect(std::string sql)
 // Operating rights
 
 CKvRepDbLopt::CKvRepDbLopt()
-    : m_pRightsDb(new CKvDbAbsDataMgr(KV_CONNECT_ORACLE))
+    : CKvRepDbLeaseLevel("Getting Operating Right Data[%d]")
 {
     SetRecordSize(sizeof(KvRepLoptRecord));
-}
-
-CKvRepDbLopt::~CKvRepDbLopt()
-{
-    if (m_bRightsDbConnected)
-        m_pRightsDb->Disconnect();
-    delete m_pRightsDb;
 }
 
 bool CKvRepDbLopt::V_SetColFormat(KvDataFmt* f)
@@ -178,7 +171,23 @@ bool CKvRepDbLopt::V_SetColFormat(KvDataFmt* f)
     return true;
 }
 
-bool CKvRepDbLopt::V_SetSqlStr(std::string dataset, std::string owner)
+// ---------------------------------------------------------------------------
+// The operating-level kinds
+
+CKvRepDbLeaseLevel::CKvRepDbLeaseLevel(const char* progress)
+    : m_pLevelDb(new CKvDbAbsDataMgr(KV_CONNECT_ORACLE))
+    , m_progress(progress)
+{
+}
+
+CKvRepDbLeaseLevel::~CKvRepDbLeaseLevel()
+{
+    if (m_bLevelDbConnected)
+        m_pLevelDb->Disconnect();
+    delete m_pLevelDb;
+}
+
+bool CKvRepDbLeaseLevel::V_SetSqlStr(std::string dataset, std::string owner)
 {
     m_strQueryDataset = dataset;
     BuildSqlStr(" upper(lenum),nvl(upper(stat),' ') ", dataset + "_LEH," + owner + ".GULF_MEXICO_CONNAM2",
@@ -186,48 +195,41 @@ bool CKvRepDbLopt::V_SetSqlStr(std::string dataset, std::string owner)
     return true;
 }
 
-bool CKvRepDbLopt::V_OraSelect(std::string sql)
+bool CKvRepDbLeaseLevel::V_OraSelect(std::string sql)
 {
     m_pDb->Select(sql);
     const int rows = m_pDb->NumberOfRows();
     for (int i = 0; i < rows; ++i) {
-        AddRights(m_pDb->GetItem(i, 0));
-        UpDateProgressDialog(Format("Getting Operating Right Data[%d]", i));
+        AddLease(m_pDb->GetItem(i, 0));
+        UpDateProgressDialog(Format(m_progress, i));
     }
     return true;
 }
 
-void CKvRepDbLopt::AddRights(const std::string& leaseNumber)
+void CKvRepDbLopt::AddLease(const std::string& leaseNumber)
 {
     using R = KvRepLoptRecord;
-    static const std::vector<KvRepField> fields = {
-        KV_REP_CELL(R, areaName, 't', 0),        KV_REP_CELL(R, areaCode, 't', 1),
-        KV_REP_CELL(R, block, 'i', 2),           KV_REP_CELL(R, blockExt, 't', 3),
-        KV_REP_CELL(R, status, 't', 4),          KV_REP_CELL(R, ocsNumber, 't', 5),
-        KV_REP_CELL(R, description, 't', 6),     KV_REP_CELL(R, executionDate, 't', 7),
-        KV_REP_CELL(R, approvalDate, 't', 8),    KV_REP_CELL(R, effectiveDate, 't', 9),
-        KV_REP_CELL(R, designationDate, 't', 10), KV_REP_CELL(R, operatorName, 't', 11),
-        KV_REP_CELL(R, operatorCode, 't', 12),   KV_REP_CELL(R, operatingPercent, 't', 13),
-    };
+    static const std::vector<KvRepField> fields = kvrep::JoinedCells(
+        {kvrep::LeaseLocationCells<R>(), {KV_REP_CELL(R, status, 't', 4)}, kvrep::LeaseLevelCells<R>(5),
+         {KV_REP_CELL(R, operatorName, 't', 11), KV_REP_CELL(R, operatorCode, 't', 12),
+          KV_REP_CELL(R, operatingPercent, 't', 13)}});
     const std::string& dataset = m_strQueryDataset;
     const std::string owner = GetOwnerFromDataset(dataset);
     const std::string lease = kvora::QuoteLiteral(leaseNumber);
     const std::string area = owner + ".GULF_MEXICO_CONNAM2";
     const std::string rights =
-        " SELECT  nvl(c.areaname,' '), nvl(h.areacode,' '), nvl(h.lbnum,-1), nvl(h.lbext,' '), nvl(h.stat,' '), "
-        "nvl(l.ocsnum     ,' '), nvl(l.description,' '), nvl(to_char(l.exdate ,'mm/dd/yyyy'),' '), "
-        "nvl(to_char(l.appdate,'mm/dd/yyyy'),' '), nvl(to_char(l.efdate ,'mm/dd/yyyy'),' '), "
-        "nvl(to_char(l.desdate,'mm/dd/yyyy'),' '), nvl(r.operator   ,' '), nvl(to_char(r.opcode),  ' '), "
-        "nvl(to_char(r.opcent,'999.99'),  ' ') FROM " +
+        std::string(kvrep::kLeaseLocationItems) + "nvl(h.stat,' '), nvl(l.ocsnum     ,' '), " +
+        kvrep::kLeaseLevelItems +
+        "nvl(r.operator   ,' '), nvl(to_char(r.opcode),  ' '), nvl(to_char(r.opcent,'999.99'),  ' ') FROM " +
         dataset + "_OPLEVEL l, " + dataset + "_OPRIGHT r, " + dataset + "_LEH h, " + area +
         " c WHERE l.refnum = r.refnum(+) AND l.exdate is not null AND l.OCSNUM = " + lease +
         " AND l.OCSNUM = h.LENUM(+) AND h.areacode = c.stcode(+)";
     const std::string lessee =
-        " SELECT  nvl(c.areaname,' '), nvl(h.areacode,' '), nvl(h.lbnum,-1), nvl(h.lbext,' '), nvl(h.stat,' '), "
+        std::string(kvrep::kLeaseLocationItems) + "nvl(h.stat,' '), " +
         "nvl(h.lenum,' '), 'Operating Rights are held by Lessee. Please refer to Lessee Data. ', ' ', ' ', ' ', ' ', "
         "' ', ' ', ' ' FROM " +
         dataset + "_LEH h, " + area + " c WHERE h.LENUM = " + lease + " AND h.areacode = c.stcode(+)";
-    kvrep::QueryOrFallback(*m_pRightsDb, m_bRightsDbConnected, rights, lessee, [&](const CKvDbAbsDataMgr& db) {
+    kvrep::QueryOrFallback(*m_pLevelDb, m_bLevelDbConnected, rights, lessee, [&](const CKvDbAbsDataMgr& db) {
         return AddRecords(db, sizeof(R), fields, nullptr, kLeaseOutOfMemory);
     });
 }

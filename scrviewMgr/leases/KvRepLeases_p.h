@@ -7,8 +7,10 @@
 
 #include <QDateTime>
 
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kvrep {
 
@@ -21,6 +23,37 @@ inline std::string Padded(const char* title, std::size_t width)
     if (text.size() < width)
         text.append(width - text.size(), ' ');
     return text;
+}
+
+// The select items of a lease's location, the start of the operating-level
+// kinds' per-lease statements.
+inline constexpr const char* kLeaseLocationItems =
+    " SELECT  nvl(c.areaname,' '), nvl(h.areacode,' '), nvl(h.lbnum,-1), nvl(h.lbext,' '), ";
+// The select items of the level's description and dates.
+inline constexpr const char* kLeaseLevelItems =
+    "nvl(l.description,' '), nvl(to_char(l.exdate ,'mm/dd/yyyy'),' '), nvl(to_char(l.appdate,'mm/dd/yyyy'),' '), "
+    "nvl(to_char(l.efdate ,'mm/dd/yyyy'),' '), nvl(to_char(l.desdate,'mm/dd/yyyy'),' '), ";
+
+// The fields of the location run (KV_REP_LEASE_LOCATION_FIELDS) from cell
+// 0, and of the level run (KV_REP_LEASE_LEVEL_FIELDS) from cell `first`.
+template <class R> std::vector<KvRepField> LeaseLocationCells()
+{
+    return {KV_REP_CELL(R, areaName, 't', 0), KV_REP_CELL(R, areaCode, 't', 1), KV_REP_CELL(R, block, 'i', 2),
+            KV_REP_CELL(R, blockExt, 't', 3)};
+}
+template <class R> std::vector<KvRepField> LeaseLevelCells(int first)
+{
+    return {KV_REP_CELL(R, ocsNumber, 't', first),         KV_REP_CELL(R, description, 't', first + 1),
+            KV_REP_CELL(R, executionDate, 't', first + 2), KV_REP_CELL(R, approvalDate, 't', first + 3),
+            KV_REP_CELL(R, effectiveDate, 't', first + 4), KV_REP_CELL(R, designationDate, 't', first + 5)};
+}
+// The fields of the parts, in order.
+inline std::vector<KvRepField> JoinedCells(std::initializer_list<std::vector<KvRepField>> parts)
+{
+    std::vector<KvRepField> fields;
+    for (const std::vector<KvRepField>& part : parts)
+        fields.insert(fields.end(), part.begin(), part.end());
+    return fields;
 }
 
 // A per-lease query on a kind's own connection (connected on first use):

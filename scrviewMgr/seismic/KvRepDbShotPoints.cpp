@@ -153,6 +153,11 @@ const std::vector<TableColumn>& SurveyPointTable()
     return table;
 }
 
+const CKvRepDbSeismicList::Layout kLines = {LineTable, "_HDR ", "Getting 2D Shotpoint Data[%d]", "KvRepDb2DShotPt", 142,
+                                            KV_REP_FIELD(KvRep2DLineRecord, dataset)};
+const CKvRepDbSeismicList::Layout kSurveys = {SurveyTable, "_3D_HDR ", "Getting 3D Shotpoint Data[%d]",
+                                              "KvRepDb3DShotPt", 40, KV_REP_FIELD(KvRep3DSurveyRecord, dataset)};
+
 const CKvRepDbTable::Layout kPoint
     = {PointTable, "_PTS ", "Getting 2D shotpoints[%d]", {140, 140, 940, 540}, kOutOfMemory};
 const CKvRepDbTable::Layout kSurveyPoint
@@ -173,39 +178,45 @@ bool IsNameChar(char c)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// 2-D lines over the datasets of the list
+// Lines and surveys over the datasets of the list
 
-CKvRepDb2DShotPt::CKvRepDb2DShotPt()
+CKvRepDbSeismicList::CKvRepDbSeismicList(const Layout& layout, int recordSize)
+    : m_layout(layout)
 {
-    SetRecordSize(sizeof(KvRep2DLineRecord));
+    SetRecordSize(recordSize);
 }
 
-bool CKvRepDb2DShotPt::V_SetColFormat(KvDataFmt* f)
+bool CKvRepDbSeismicList::V_SetColFormat(KvDataFmt* f)
 {
-    kvrep::DefineColumns(f, LineTable());
+    kvrep::DefineColumns(f, m_layout.table());
     kvrep::SetWindowRect(f, 140, 140, 940, 540);
     return true;
 }
 
-bool CKvRepDb2DShotPt::V_SetSqlStr(std::string dataset, std::string)
+bool CKvRepDbSeismicList::V_SetSqlStr(std::string dataset, std::string)
 {
-    BuildSqlStr(" " + kvrep::SelectList(LineTable(), ",\n"), dataset + "_HDR ", " ");
+    BuildSqlStr(" " + kvrep::SelectList(m_layout.table(), ",\n"), dataset + m_layout.tableSuffix, " ");
     return true;
 }
 
-bool CKvRepDb2DShotPt::V_OraSelectDs(std::string sql, int datasetIndex)
+bool CKvRepDbSeismicList::V_OraSelectDs(std::string sql, int datasetIndex)
 {
     const std::string name = GetDatasetWithoutOwner(GetDataset(datasetIndex, m_strDataset));
     if (name.size() > 19)
-        ShowMessage(kvrepwell::RunTimeError("KvRepDb2DShotPt", 142));
-    static const std::vector<KvRepField> fields = kvrep::Fields(LineTable());
+        ShowMessage(kvrepwell::RunTimeError(m_layout.errorKind, m_layout.errorLine));
+    const std::vector<KvRepField> fields = kvrep::Fields(m_layout.table());
     m_pDb->Select(sql);
-    AddRecords(*m_pDb, sizeof(KvRep2DLineRecord), fields, "Getting 2D Shotpoint Data[%d]", kOutOfMemory,
-               [&name](void* record, int) {
-                   auto& r = *static_cast<KvRep2DLineRecord*>(record);
-                   std::snprintf(r.dataset, sizeof r.dataset, "%s", name.c_str());
+    AddRecords(*m_pDb, static_cast<std::size_t>(GetRecordSize()), fields, m_layout.progress, kOutOfMemory,
+               [this, &name](void* record, int) {
+                   char* dataset = static_cast<char*>(record) + m_layout.datasetOffset;
+                   std::snprintf(dataset, static_cast<std::size_t>(m_layout.datasetSize), "%s", name.c_str());
                });
     return true;
+}
+
+CKvRepDb2DShotPt::CKvRepDb2DShotPt()
+    : CKvRepDbSeismicList(kLines, sizeof(KvRep2DLineRecord))
+{
 }
 
 CKvRepDb2DShotPtSub::CKvRepDb2DShotPtSub()
@@ -220,40 +231,9 @@ bool CKvRepDb2DShotPtSub::V_SetColFormat(KvDataFmt* f)
     return true;
 }
 
-// ---------------------------------------------------------------------------
-// 3-D surveys over the datasets of the list
-
 CKvRepDb3DShotPt::CKvRepDb3DShotPt()
+    : CKvRepDbSeismicList(kSurveys, sizeof(KvRep3DSurveyRecord))
 {
-    SetRecordSize(sizeof(KvRep3DSurveyRecord));
-}
-
-bool CKvRepDb3DShotPt::V_SetColFormat(KvDataFmt* f)
-{
-    kvrep::DefineColumns(f, SurveyTable());
-    kvrep::SetWindowRect(f, 140, 140, 940, 540);
-    return true;
-}
-
-bool CKvRepDb3DShotPt::V_SetSqlStr(std::string dataset, std::string)
-{
-    BuildSqlStr(" " + kvrep::SelectList(SurveyTable(), ",\n"), dataset + "_3D_HDR ", " ");
-    return true;
-}
-
-bool CKvRepDb3DShotPt::V_OraSelectDs(std::string sql, int datasetIndex)
-{
-    const std::string name = GetDatasetWithoutOwner(GetDataset(datasetIndex, m_strDataset));
-    if (name.size() > 19)
-        ShowMessage(kvrepwell::RunTimeError("KvRepDb3DShotPt", 40));
-    static const std::vector<KvRepField> fields = kvrep::Fields(SurveyTable());
-    m_pDb->Select(sql);
-    AddRecords(*m_pDb, sizeof(KvRep3DSurveyRecord), fields, "Getting 3D Shotpoint Data[%d]", kOutOfMemory,
-               [&name](void* record, int) {
-                   auto& r = *static_cast<KvRep3DSurveyRecord*>(record);
-                   std::snprintf(r.dataset, sizeof r.dataset, "%s", name.c_str());
-               });
-    return true;
 }
 
 // ---------------------------------------------------------------------------

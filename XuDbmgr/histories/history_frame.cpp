@@ -1,0 +1,376 @@
+// The frame the OOSA and Scout readers and loaders share: the lines kept of
+// a well, the reader's set-up, listings and end of file, and the loader's
+// units, files, option menu, commits and well checks.
+#include "wellhist_p.h"
+
+#include "XuCommon.h"
+#include "ora_ident.h"
+
+namespace xudbmgr::hist {
+
+namespace {
+
+using detail::AskText;
+using detail::AskWord;
+using detail::Msg;
+using detail::Sql;
+
+constexpr int kLocationListing = 31;
+constexpr std::size_t kMaxSurface = 2, kMaxBottom = 3, kMaxDirectional = 10;
+
+} // namespace
+
+// ---- the lines of a well
+
+bool KeepDeletion(std::string_view code, const std::string& line, const Control& c,
+                  std::vector<std::string>& deletions)
+{
+    if (code != "00" || !c.history)
+        return false;
+    if (deletions.size() < kMaxDeletions)
+        deletions.push_back(std::string(Cols(line, 1, 80)));
+    return true;
+}
+
+void FileLine(std::string_view code, const std::string& line, CollectedLines& k)
+{
+    if (code == "01" && k.header.empty())
+        k.header = line;
+    else if (code == "02" && k.surface.size() < kMaxSurface)
+        k.surface.push_back(line);
+    else if (code == "03" && k.coordinates.empty())
+        k.coordinates = line;
+    else if (code == "04" && k.bottom.size() < kMaxBottom)
+        k.bottom.push_back(line);
+    else if (code == "05" && k.directional.size() < kMaxDirectional)
+        k.directional.push_back(line);
+    else if (code == "08" && k.rig.empty())
+        k.rig = line;
+}
+
+void KeepCard(const std::string& card, CollectedLines& k, Control& c)
+{
+    if (c.lines.size() < kMaxLines) {
+        c.lines.push_back(card);
+    } else if (!k.fullShown) {
+        k.fullShown = true;
+        Msg(" *** More than 500 lines for API Number " + std::string(Cols(k.header, 169, 182)) +
+            ": the rest of the well is not kept ***");
+    }
+}
+
+void NoteRemarks(std::string_view code, const std::string& line, Control& c)
+{
+    if (code != "09")
+        return;
+    if (Cols(line, 48, 50) == "000")
+        c.seqZero = true;
+    if (line.find("EXPLORATORY WELL") != std::string::npos)
+        c.exploratory = true;
+}
+
+std::string KeptColumns(const std::string& line, const std::vector<std::pair<int, int>>& keep)
+{
+    std::string text;
+    for (const auto& [first, last] : keep)
+        text += std::string(Cols(line, first, last));
+    text.resize(kCardWidth, ' ');
+    return text;
+}
+
+// ---- the readers' frame
+
+int HasTable(const std::string& owner, const std::string& table)
+{
+    detail::TextVar<30> o, t, found;
+    o.Set(owner);
+    t.Set(table);
+    Sql().SelectInto("select table_name from all_tables where owner = :c1 and table_name = :c2", {o.Var(), t.Var()},
+                     {found.Var()});
+    if (detail::SqlFailed())
+        return -1;
+    return detail::SqlNoRow() ? 0 : 1;
+}
+
+int LeaseBlockTables(const Control& c, std::string& prefix)
+{
+    std::string owner = detail::Upper(c.owner);
+    std::string region = detail::Upper(c.region.empty() ? std::string("GULF_MEXICO") : c.region);
+    int has = HasTable(owner, region + "_LBV");
+    if (has == 0) {
+        owner = "TAMBRIN";
+        region = "GULF_MEXICO";
+        has = HasTable(owner, region + "_LBV");
+    }
+    if (has < 0) {
+        detail::OracleErrorReport(false);
+        Sql().Rollback();
+        return -5;
+    }
+    if (has == 0)
+        return -2;
+    prefix = owner + "." + region;
+    return 0;
+}
+
+void OpenListings(const char* locations, const char* errors)
+{
+    xforc::Open(kLocationListing, locations, "UNKNOWN");
+    xforc::Open(kErrorListing, errors, "UNKNOWN");
+    xforc::Write(kLocationListing, "(/,a,a,/,80('-'))", "apinum          surfx        surfy        ",
+                 "bottx        botty        u  p  zone");
+}
+
+void StartWell(Control& c)
+{
+    ResetWell(c);
+    wellhist.count = 0;
+    wellhist.firstRemark = false;
+    wellhist.counter = wellhist.base;
+}
+
+void EndOfFile(Control& c)
+{
+    Msg(" Total number of Zeroed API fixed :" + std::to_string(c.madeUpCount) + " ");
+    c.madeUpAtEnd = c.madeUpCount;
+    Sql().Commit();
+}
+
+bool AfterDecode(int rc, ReaderState& r, const Control& c, const std::vector<std::string>& lines)
+{
+    if (rc == -5) {
+        detail::OracleErrorReport(false);
+        Sql().Rollback();
+        return false;
+    }
+    r.previousApi = c.baseApi;
+    if (!c.trusted)
+        for (const std::string& line : lines)
+            xforc::Write(kErrorListing, "(a)", line);
+    return true;
+}
+
+// ---- the loaders' frame
+
+void StopNow()
+{
+    xforc::CloseAll();
+    xforc::Stop();
+}
+
+void Opening()
+{
+    Msg(" Input Functions to Well History File ");
+    if (AskWord(" Continue ? ", 1) == 0)
+        StopNow();
+}
+
+void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units)
+{
+    const int group = 0;
+    for (const auto& [unit, message] : units) {
+        int status = 0;
+        getlun(unit, &group, &status);
+        if (status != 0) {
+            Msg(message);
+            SetLoadFailed();
+            StopNow();
+        }
+    }
+}
+
+std::string TableOwner()
+{
+    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
+    if (!kvora::IsPlainIdentifier(owner)) {
+        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***");
+        SetLoadFailed();
+        StopNow();
+    }
+    return owner;
+}
+
+int LoadOption(const char* kind, const char* prompt, int defaultOption, bool useDefault)
+{
+    Msg("---------------------------------");
+    Msg(std::string("**** Load ") + kind + " Options  ****");
+    Msg(" 1 - QC Load.  Error Check ");
+    Msg(" 2 - Interactive Loading data to DB ");
+    Msg(" 3 - QUIT ");
+    Msg("---------------------------------");
+    const int option = detail::AskInt(prompt, defaultOption, useDefault);
+    return option == 1 || option == 3 ? option : 2;
+}
+
+void OpenInput(int unit, const char* prompt, std::string& file)
+{
+    for (;;) {
+        Msg(prompt);
+        char path[501] = {};
+        get_openfile_nofilter(path);
+        file = detail::Trim(path);
+        Msg(" Input File Name = " + file + " \n");
+        if (file.size() < 3)
+            continue;
+        xforc::OpenSpec in;
+        in.file = file;
+        in.status = "OLD";
+        in.action = "READ";
+        const xforc::IoStatus s = xforc::Open(unit, in);
+        if (!s.IsError())
+            return;
+        if (s.code == xforc::kIoFileNotFound) {
+            Msg(" Cannot find your file.  Re-enter your file name.");
+            continue;
+        }
+        Msg(" --- FATAL ERROR opening the ascii input file ---");
+        Msg(detail::Formatted("('        Please report error number ---> ',i5)", s.code));
+        SetLoadFailed();
+        AskWord(" Continue ? ", 1);
+        StopNow();
+    }
+}
+
+void OpenLoadFiles(const std::string& ds, const std::vector<std::pair<int, std::string>>& logs, int datUnit,
+                   int delUnit)
+{
+    Msg(" * * *  Well Deletion file : " + ds + "_00.dat * * *");
+    Msg(" * * * SQL Well Deletion file : " + ds + "_00.del * * *");
+    std::vector<std::pair<int, std::string>> files;
+    for (const auto& [unit, ending] : logs) {
+        Msg(" . . .  Your logfile is = " + ds + ending + " . . . ");
+        files.emplace_back(unit, ds + ending);
+    }
+    files.emplace_back(datUnit, ds + "_00.dat");
+    files.emplace_back(delUnit, ds + "_00.del");
+    for (const auto& [unit, name] : files) {
+        const xforc::IoStatus s = xforc::Open(unit, name, "UNKNOWN");
+        if (s.IsError()) {
+            Msg(" *** Cannot open " + name + " : " + xforc::ErrorText(s.code) + " ***");
+            SetLoadFailed();
+            StopNow();
+        }
+    }
+}
+
+void OpenExceptionFile(const std::string& ds, int& unit, bool take)
+{
+    const std::string def = "unprocessed_" + ds + "_wel.log";
+    xforc::Char<80> name;
+    AskText(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
+    int status = 0;
+    if (take) {
+        const int group = 0;
+        getlun(&unit, &group, &status);
+    }
+    const xforc::IoStatus s = status == 0 ? xforc::Open(unit, Trimmed(name.View()), "UNKNOWN")
+                                          : xforc::IoStatus::Error(xforc::kIoBadUnit);
+    if (s.IsError()) {
+        Msg(" *** Cannot open the well exception file " + Trimmed(name.View()) + " ***");
+        SetLoadFailed();
+        StopNow();
+    }
+}
+
+void LogLine(int unit, const std::string& text)
+{
+    if (unit > 0)
+        xforc::Write(unit, "(a)", text);
+}
+
+void CommittedLine(int committed, const std::string& last)
+{
+    if (committed == 0)
+        Msg(" *** Nothing of the file was committed: the tables are as they were before the load ***");
+    else
+        Msg(detail::Formatted("(' *** Committed before the failure: ',i8,' wells, the last API Number ',a,' ***')",
+                              committed, last));
+}
+
+bool CommitWell(int& committed, std::string& last, const WellRecord& w)
+{
+    Sql().Commit();
+    if (detail::SqlFailed())
+        return false;
+    ++committed;
+    last = detail::Text(w.apinum.View());
+    return true;
+}
+
+std::string CompletedLine(const std::string& id, const std::string& type, int entry)
+{
+    return "     ~~~ Completed wells deleted : ---> ~~~ " + id + " " + type + " " + detail::Formatted("(i8)", entry);
+}
+
+std::string CompletedTotalLine(int wells)
+{
+    return "~~~ Total of Completed wells deleted : ---> ~~~ " + detail::Formatted("(i8)", wells);
+}
+
+bool DeleteWellRows(const std::string& name, const std::vector<std::string>& statements, const std::string& id)
+{
+    detail::TextVar<20> b1;
+    b1.Set(id);
+    for (const std::string& sql : statements) {
+        Sql().Prepare(name, sql);
+        if (!detail::SqlFailed())
+            Sql().Execute(name, {b1.Var()});
+        if (detail::SqlFailed())
+            return false;
+    }
+    return true;
+}
+
+bool BlockAt(double lat, double lon, std::string& area, int& block)
+{
+    const int kind = 2, alen = 5, elen = 3, unused = 0;
+    char found[6] = "     ";
+    char ext[4] = "   ";
+    int nvert = 0, status = 0;
+    double vlat[XU_MAX_BLOCK_VERTICES] = {}, vlon[XU_MAX_BLOCK_VERTICES] = {};
+    int corners[4] = {};
+    block = 0;
+    getwellb8_n(&lat, &lon, &kind, found, &alen, &block, ext, &elen, &nvert, &unused, &unused, vlat, vlon, corners,
+                &status);
+    area = Trimmed(std::string_view(found, 5));
+    return status != -1 && block != 0;
+}
+
+void CheckWell(WellRecord& w, int& zeroed, int& errors, const std::function<void(const std::string&)>& log)
+{
+    const std::string api = detail::Text(w.apinum.View());
+    const int zeros = (w.surflong == 0) + (w.surflat == 0) + (w.bottlong == 0) + (w.bottlat == 0);
+    if (zeros == 4) {
+        w.act = "P";
+        ++zeroed;
+    } else if (zeros > 0) {
+        w.act = "N";
+        log(" ======>>   Bad Surface and/or Bottom hole Location, API : " + api);
+        ++errors;
+    }
+    if (w.bottblk == 0) {
+        w.bottblk = w.surfblk;
+        w.bottext = w.surfext;
+    }
+    if (Trimmed(w.bottscc.View()).empty())
+        w.bottscc = w.surfscc;
+    if (w.bottnsoff == 0 && w.bottewoff == 0) {
+        w.bottnstxt = "NOS ";
+        w.bottewtxt = "EOS ";
+    }
+    // A date that is no date would fail the well's write: logged and cleared.
+    const std::pair<int*, const char*> dates[] = {{&w.compdate, "(' Bad completion date of: ',i8,' for API : ',a)"},
+                                                  {&w.spuddate, "(' Bad spud date of: ',i8,' for API : ',a)"}};
+    for (const auto& [date, format] : dates) {
+        int mode = 1, year = 0, month = 0, day = 0, status = 0;
+        kvdate(&mode, date, &year, &month, &day, &status);
+        validdate(&month, &day, &year, &status);
+        if (status == 0 && (*date == 0 || year >= 1))
+            continue;
+        log(detail::Formatted(format, *date, api));
+        *date = 0;
+        ++errors;
+    }
+}
+
+} // namespace xudbmgr::hist
