@@ -104,7 +104,7 @@ def reachable(edges):
 
 
 def reduction(edges):
-    """The edges that no longer path replaces (the graph has no cycle)."""
+    """The edges that no path through other edges replaces."""
     out = {}
     for a, b in edges:
         out.setdefault(a, set()).add(b)
@@ -129,7 +129,7 @@ def read_diagram(path):
         if g:
             groups[g.group(1)] = g.group(2).split()
             continue
-        if not line or line.startswith(("%%", "flowchart", "graph", "subgraph", "end", "direction", "classDef", "class ", "style ", "linkStyle")):
+        if not line or line == "end" or line.startswith(("%%", "flowchart", "graph", "subgraph", "direction", "classDef", "class ", "style ", "linkStyle")):
             continue
         e = re.fullmatch(ident + r"\s*(-->|-\.->)\s*" + ident, line)
         if e:
