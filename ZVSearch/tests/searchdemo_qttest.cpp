@@ -5,6 +5,7 @@
 #include "search_env.h"
 
 #include "KvGenericReportBuilder.h"
+#include "KvGuiBlkExtDlg.h"
 #include "KvGuiLeaseSelectsDlg.h"
 #include "KvComboBoxExx.h"
 #include "KvGuiSelectComboSuperCtrl.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,22 @@ Enter AreaCode(const std::string& area, const std::string& block)
         if (!block.empty())
             TypeInto(dlg.Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_BLOCK), block);
     };
+}
+
+// Runs `act` on the next modal dialog once it shows.
+void OnNextModal(std::function<void(kvui::KvDialog&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* dlg = qobject_cast<kvui::KvDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*dlg);
+    });
+    timer->start();
 }
 
 class SearchDemo : public ::testing::Test
@@ -188,6 +207,53 @@ TEST_F(SearchDemo, EachPagesCriterionNarrowsItsListReport)
         EXPECT_LT(expected, Count("select count(*) from " + c.listTable));
         EXPECT_EQ(Count("select count(*) from " + c.listTable + " where " + where), expected) << where;
     }
+}
+
+// The first page's area list: the areas a search of the area dialog finds,
+// added whole, select the leases that lie in them.
+TEST_F(SearchDemo, AreaDialogSearchOnTheFirstPage)
+{
+    CZVSearchView* view = m_frame->GetFieldView();
+    ASSERT_EQ(view->GetLayerID(), L_LEASES);
+    CKvGuiSelectDlg* dlg = view->GetSelectDlg();
+    view->OnButtonClear();
+    auto* areas = dlg->Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_AREA);
+    ASSERT_NE(areas, nullptr);
+    const int mode = areas->findText(" -AREA NAME-");
+    ASSERT_GE(mode, 0);
+    areas->setCurrentIndex(mode);
+    emit areas->activated(mode);
+
+    const std::string d = "TAMBRIN.GULF_MEXICO";
+    const std::string named = "(select areaname from " + d + "_CONNAM2 where areaname like '%VERMILION%')";
+    std::vector<std::string> found, messages;
+    OnNextModal([&](kvui::KvDialog& areaDlg) {
+        // the available list starts empty; the search fills it, every entry selected
+        EXPECT_EQ(areaDlg.Item<QListWidget>(CKvGuiBlkExtDlg::IDC_AVAIL_LIST)->count(), 0);
+        areaDlg.SetDlgItemText(CKvGuiBlkExtDlg::IDC_FIND, "vermilion");
+        areaDlg.SendCommand(CKvGuiBlkExtDlg::IDC_SEARCH);
+        const auto* list = areaDlg.Item<QListWidget>(CKvGuiBlkExtDlg::IDC_AVAIL_LIST);
+        for (int i = 0; i < list->count(); ++i)
+            found.push_back(list->item(i)->text().toStdString());
+        messages = m_capture.Texts();
+        areaDlg.SendCommand(CKvGuiBlkExtDlg::IDC_ADD);
+        areaDlg.SendCommand(kvui::IDOK);
+    });
+    dlg->SendCommand(CKvGuiLeaseSelectsDlg::IDC_ABE_LIST);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(static_cast<int>(found.size()),
+              Count("select count(distinct areaname) from " + d + "_CONNAM2 where areaname like '%VERMILION%'"));
+    ASSERT_FALSE(found.empty());
+
+    m_reports.Clear();
+    view->OnButtonRun();
+    EXPECT_TRUE(m_capture.Texts().empty()) << m_capture.Texts().front();
+    ASSERT_EQ(m_reports.lists.size(), 1u);
+    const int expected = Count("select count(*) from " + d + "_LEH where lenum is not null and areacode in "
+                               "(select stcode from " + d + "_CONNAM2 where areaname in " + named + ")");
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(Count("select count(*) from " + d + "_LEH where " + m_reports.lists.front().clause), expected)
+        << m_reports.lists.front().clause;
 }
 
 } // namespace
