@@ -15,6 +15,7 @@
 #include "ZVSearchDoc.h"
 #include "ZVSearchFrame.h"
 #include "ZVSearchView.h"
+#include "dialogs_support.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 #include "mapgfx_recorder.h"
@@ -24,7 +25,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -87,22 +87,6 @@ Enter AreaCode(const std::string& area, const std::string& block)
         if (!block.empty())
             TypeInto(dlg.Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_BLOCK), block);
     };
-}
-
-// Runs `act` on the next modal dialog once it shows.
-void OnNextModal(std::function<void(kvui::KvDialog&)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dlg = qobject_cast<kvui::KvDialog*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(*dlg);
-    });
-    timer->start();
 }
 
 class SearchDemo : public ::testing::Test
@@ -227,7 +211,7 @@ TEST_F(SearchDemo, AreaDialogSearchOnTheFirstPage)
     const std::string d = "TAMBRIN.GULF_MEXICO";
     const std::string named = "(select areaname from " + d + "_CONNAM2 where areaname like '%VERMILION%')";
     std::vector<std::string> found, messages;
-    OnNextModal([&](kvui::KvDialog& areaDlg) {
+    dlgtest::OnNextModal([&](kvui::KvDialog& areaDlg) {
         // the available list starts empty; the search fills it, every entry selected
         EXPECT_EQ(areaDlg.Item<QListWidget>(CKvGuiBlkExtDlg::IDC_AVAIL_LIST)->count(), 0);
         areaDlg.SetDlgItemText(CKvGuiBlkExtDlg::IDC_FIND, "vermilion");
