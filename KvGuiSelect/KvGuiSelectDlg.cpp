@@ -153,11 +153,15 @@ bool CKvGuiSelectDlg::OnInitDialog()
 
 bool CKvGuiSelectDlg::Initialize()
 {
+    m_bSuperCtrlsAdded = true;
     if (m_bStandAlone)
         return InitSuperCtrls();
     ShowItem(kvui::IDOK, false);
     ShowItem(kvui::IDCANCEL, false);
     ShowItem(IDC_CLEAR, false);
+    // activated before its window first showed: the activation takes effect now
+    if (m_bActivated && !m_bInitialised)
+        InitSuperCtrls();
     return true;
 }
 
@@ -172,7 +176,10 @@ bool CKvGuiSelectDlg::InitSuperCtrls()
 
 void CKvGuiSelectDlg::OnActivateDlg()
 {
-    if (!m_bInitialised)
+    m_bActivated = true;
+    // the super-controls are added when the window first shows (OnInitDialog):
+    // until then there is nothing to initialise, and Initialize does it
+    if (m_bSuperCtrlsAdded && !m_bInitialised)
         InitSuperCtrls();
 }
 

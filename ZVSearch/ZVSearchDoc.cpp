@@ -89,8 +89,11 @@ bool UsableDatasetValue(const std::string& value, bool list)
     }
 }
 
-std::string WellTables(const std::string& dataset)
+// The well tables of the layer's dataset, under the dialog's owner rather than
+// the report builders' owner: a well dataset may live in a schema of its own.
+std::string WellTables(const std::string& owner, E_Layer layer)
 {
+    const std::string dataset = owner + "." + CKvGenericReportBuilder::S_GetDataset(layer, false, 0, 0);
     return dataset + "_well_hdr h, " + dataset + "_well_offshore o, " + dataset + "_well_loc l";
 }
 
@@ -230,7 +233,9 @@ CKvQueryBuilder* CZVSearchDoc::CreateQueryBuilder(CKvGuiSelectDlg* dialog, int l
 {
     if (!dialog)
         return nullptr;
-    const std::string machine = CKvMisc::GetMachineID(true);
+    // The report builders' workstation id (with the process), not GetMachineID(true):
+    // the list reports and the lease map read the temporary ids under that id.
+    const std::string machine = CKvGenericReportBuilder::S_GetComputerID();
     CKvSettings* s = dialog->GetSettingPtr();
     const std::string table = dialog->GetMainTableName();
     const std::string column = dialog->GetMainColumnName();
@@ -241,9 +246,7 @@ CKvQueryBuilder* CZVSearchDoc::CreateQueryBuilder(CKvGuiSelectDlg* dialog, int l
     case L_PIPELINES:
         return new CKvPipeQueryBuilder(s, PREFIX, machine, "PP", table, column, owner, "");
     case L_WELLS:
-        return new CKvExpressWellQueryBuilder(
-            s, PREFIX, machine, "WE", WellTables(CKvGenericReportBuilder::S_GetDataset(L_WELLS, true, 0, 0)), column,
-            owner, "");
+        return new CKvExpressWellQueryBuilder(s, PREFIX, machine, "WE", WellTables(owner, L_WELLS), column, owner, "");
     case L_FIELDS:
         return new CKvFieldQueryBuilder(s, PREFIX, machine, "FF", table, column, owner, "");
     case L_BIDS:
@@ -257,9 +260,8 @@ CKvQueryBuilder* CZVSearchDoc::CreateQueryBuilder(CKvGuiSelectDlg* dialog, int l
     case L_PLANS:
         return new CKvPlansQueryBuilder(s, PREFIX, machine, "WP", table, column, owner, "");
     case L_SCOUT:
-        return new CKvScoutQueryBuilder(s, GetSettings(L_WELLS), PREFIX, machine, "WE",
-                                        WellTables(CKvGenericReportBuilder::S_GetDataset(L_SCOUT, true, 0, 0)), column,
-                                        owner, "");
+        return new CKvScoutQueryBuilder(s, GetSettings(L_WELLS), PREFIX, machine, "WE", WellTables(owner, L_SCOUT),
+                                        column, owner, "");
     case L_SANDS:
         return new CKvSandQueryBuilder(s, PREFIX, machine, "FS", table, column, owner, "");
     case L_RESERVOIRS:

@@ -4,7 +4,6 @@
 
 #include "KvGenericReportBuilder.h"
 #include "KvGuiSelectDlg.h"
-#include "KvMisc.h"
 #include "KvOrderDlg.h"
 #include "KvQueryBuilder.h"
 #include "KvSettings.h"
@@ -247,10 +246,9 @@ void CZVSearchView::RunLeaseMap(const std::string& clause)
         return;
     }
     const std::string leaseTable = leaseSet + "_LEH l";
-    // the machine id the workspace's query builders write their rows under
-    // (the report builders' own id carries the process and would find none)
+    // the id the workspace's query builders write their rows under
     const std::string statement = kvzvsearch::LeaseMapStatement(leaseTable, owner + ".GULF_MEXICO_CONNAM2 c", clause,
-                                                                 CKvMisc::GetMachineID(true));
+                                                                 CKvGenericReportBuilder::S_GetComputerID());
     const bool noBid = kvzvsearch::NoBidFlag(s);
     m_pDocument->GetAndWriteDataset();
     kvzvsearch::mapgfx::DoMultiPostLeaseMap(CKvGenericReportBuilder::S_GetUserName(),

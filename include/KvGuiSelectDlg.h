@@ -58,7 +58,8 @@ public:
     // Appends; the dialog owns it.
     void AddSuperCtrl(CKvGuiSelectSuperCtrl* control);
     const std::vector<CKvGuiSelectSuperCtrl*>& GetSuperCtrls() const { return m_vecSuperCtrls; }
-    // Embedded: initialises the super-controls when shown the first time.
+    // Embedded: initialises the super-controls when shown the first time;
+    // called before the window first showed, when they have been added.
     void OnActivateDlg();
 
     // The settings the criteria are read from and written to: the copy of
@@ -138,6 +139,8 @@ private:
     QFont m_titleFont;
     E_DATASET_INDEX m_eDatasetIndex = DSI_LEH;
     bool m_bInitialised = false;
+    bool m_bSuperCtrlsAdded = false; // Initialize has run
+    bool m_bActivated = false;       // OnActivateDlg has been called
 
     static CKvSettings m_cQueryResults;
 };

@@ -7,6 +7,8 @@
 #include "kvfs.h"
 #include "select_support.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -168,6 +170,31 @@ TEST_F(SelectBase, EmbeddedDialogWritesThroughAndWaitsForActivation)
     EXPECT_EQ(UserSet(), "AREA_ABBR\\SELECT = false\n");
     dlg.V_SaveData();
     EXPECT_EQ(UserSet(), AbbrSaved("SM", false));
+}
+
+TEST_F(SelectBase, EmbeddedDialogActivatedBeforeItFirstShows)
+{
+    // a host made and activated while hidden, shown afterwards (the search
+    // workspace's first page)
+    QWidget host;
+    host.resize(800, 600);
+    TestSelectDlg dlg(&settings, false, &host);
+    dlg.show();
+    dlg.OnActivateDlg();
+    EXPECT_TRUE(dlg.GetSuperCtrls().empty());
+    EXPECT_FALSE(dlg.IsInitialised());
+    host.show();
+    ASSERT_TRUE(dlg.IsInitialised());
+    TypeText(dlg, IDC_ABBR, "SM");
+    auto* combo = dlg.Item<QComboBox>(IDC_ABBR);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+    // the typed value keeps the criterion on, its radios usable
+    EXPECT_TRUE(dlg.Abbr()->IsOn());
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_ABBR_SELECT)->isEnabled());
+    EXPECT_TRUE(dlg.IsDlgButtonChecked(IDC_ABBR_SELECT));
+    dlg.V_SaveData();
+    EXPECT_EQ(UserSet(), AbbrSaved("SM", true));
 }
 
 TEST_F(SelectBase, StandAloneIsAResizableWindowWithoutTitleControl)

@@ -272,6 +272,9 @@ TEST_F(SearchWorkspace, NothingFilledGuards)
 {
     CZVSearchFrame& f = Open();
     CZVSearchView* leases = f.GetFieldView();
+    // a new lease qualifier set starts with the active statuses in force
+    EXPECT_TRUE(leases->GetSelectDlg()->V_IsAnyQualifierFilled());
+    leases->OnButtonClear();
     leases->GetReportBuilder()->V_SetSelectedFormat("Lease Header Report");
     leases->OnButtonRun();
     EXPECT_FALSE(leases->LastRunReported());

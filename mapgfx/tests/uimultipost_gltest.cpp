@@ -8,6 +8,7 @@
 #include "MapWindow_p.h"
 
 #include "KvDispGLWidget.h"
+#include "KvMisc.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 
@@ -245,6 +246,37 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(std::stoi(rows[0][0]), 0) << sql << " blocks " << blocks;
     EXPECT_EQ(blocks, std::stoi(rows[0][0])) << sql;
+}
+
+// The never-leased blocks this program wrote for the post (report id L2
+// under its session's id) are posted after the leases; another session's
+// rows are not.
+TEST_P(UiMultiPostGL, TheSessionsNeverLeasedBlocksArePosted)
+{
+    ASSERT_GE(leases.size(), 1u);
+    const mapdemo::Rows free = mapdemo::Query(
+        "select i.areacode, i.lbnum from TAMBRIN.GULF_MEXICO_LBI i where i.lbext is null and not exists "
+        "(select 1 from TAMBRIN.GULF_MEXICO_LEH l where l.areacode = i.areacode and l.lbnum = i.lbnum) "
+        "order by 1, 2");
+    ASSERT_GE(free.size(), 2u);
+    const auto key = [&free](std::size_t i) { return "'#" + free[i][0] + "#" + free[i][1] + "# #'"; };
+    const auto insert = [](const std::string& machine, const std::string& refnum) {
+        return mapdemo::Execute("insert into TAMBRIN.TAM2000_RPT_REFNUMS (machine_id, report_id, refnum) values ('" +
+                                machine + "', 'L2', " + refnum + ")");
+    };
+    ASSERT_EQ(mapdemo::Execute("delete from TAMBRIN.TAM2000_RPT_REFNUMS where report_id = 'L2'"), "");
+    ASSERT_EQ(insert(CKvMisc::GetSessionMachineID(), key(0)), "");
+    ASSERT_EQ(insert(CKvMisc::GetMachineID(true) + ":0", key(1)), "");
+    int count = -1;
+    UiPostWhenIdle([&] {
+        count = grpPostRegistry().Get(0) ? grpPostRegistry().Get(0)->count : -1;
+        grpMainWindow()->close();
+    });
+    const std::vector<std::string> numbers = {leases[0]};
+    const std::string sql = std::string(kUiPostQuery) + "'" + leases[0] + "') order by 1, 2, 3";
+    DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN", sql.c_str(), 5,
+                        6, "With open blocks", &numbers, true);
+    EXPECT_EQ(count, 2) << "the lease and this session's open block";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),

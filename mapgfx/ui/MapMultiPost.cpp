@@ -250,8 +250,9 @@ void PostFullNblBlocks(CKvDbAbsDataMgr& points, int* drawn)
     grpSetStatus("Retrieving Full NBL Data ...");
     try {
         mgr.Connect();
+        // this program's rows: the lease criteria write them under the session's id
         mgr.Select("select refnum from " + Owner() + ".tam2000_rpt_refnums where report_id = 'L2' and MACHINE_ID=" +
-                   kvora::QuoteLiteral(CKvMisc::GetMachineID(true)));
+                   kvora::QuoteLiteral(CKvMisc::GetSessionMachineID()));
     } catch (const CKvException&) {
         WarningBox(kBadQuery);
         grpCloseStatus();
