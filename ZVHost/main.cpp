@@ -9,6 +9,7 @@
 #include "KvException.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
+#include "kvbrowserengine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,8 @@ bool LogOn(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
+    // the report viewer's browser is in a module loaded after the application
+    kvui::PrepareBrowserEngine();
     QApplication qt(argc, argv);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CKvUtRegistry::S_SetHomePath(kProductKey);
