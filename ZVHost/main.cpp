@@ -66,6 +66,8 @@ int main(int argc, char** argv)
         CKvColor::LoadFile(home + "\\TAB");
     if (!LogOn(arguments))
         return 1;
+    // one login for the host and every module it loads
+    CKvMisc::HoldLogin(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());
 
     CZVHostWindow host;
     host.SetLogin(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());
