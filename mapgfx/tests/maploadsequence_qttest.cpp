@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
@@ -210,19 +212,26 @@ TEST_P(MapLoadSequence, AClosedDialogIsTakenBackByTheNextShowAndHiddenByTheEvent
     grpCloseStatus();
 }
 
-// While the status dialog is up only its own input gets through.
+// While the status dialog is up only its own input gets through, and that
+// of a box the load shows over it (a question of the lease post).
 TEST_P(MapLoadSequence, OnlyTheStatusDialogTakesInputDuringALoad)
 {
     struct Probe : QWidget
     {
+        using QWidget::QWidget;
         int presses = 0;
         void mousePressEvent(QMouseEvent*) override { ++presses; }
     } probe;
+    // through the widget's window, as the window system's input comes
     auto press = [](QWidget* w, QEvent::Type type) {
-        QMouseEvent e(type, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+        QWidget* top = w->window();
+        const QPointF at = w->mapTo(top, QPointF(2, 2));
+        QMouseEvent e(type, at, at, w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
+        QCoreApplication::sendEvent(top->windowHandle(), &e);
     };
+    probe.resize(40, 40);
+    probe.show();
     grpShowStatus();
     press(&probe, QEvent::MouseButtonPress);
     EXPECT_EQ(probe.presses, 0);
@@ -230,6 +239,18 @@ TEST_P(MapLoadSequence, OnlyTheStatusDialogTakesInputDuringALoad)
     press(cancel, QEvent::MouseButtonPress);
     press(cancel, QEvent::MouseButtonRelease);
     EXPECT_TRUE(grpStatusCancelled());
+    {
+        QDialog box;
+        box.setModal(true);
+        Probe answer(&box);
+        answer.resize(40, 40);
+        box.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        press(&answer, QEvent::MouseButtonPress);
+        press(&probe, QEvent::MouseButtonPress);
+        EXPECT_EQ(answer.presses, 1);
+        EXPECT_EQ(probe.presses, 0);
+    }
     grpCloseStatus();
     press(&probe, QEvent::MouseButtonPress);
     EXPECT_EQ(probe.presses, 1);
