@@ -347,6 +347,26 @@ TEST_P(MapLoadSequence, SettingsSaveIsAnnounced)
     mapgfx::GuiSetUserName("TAMBRIN");
 }
 
+// The logon user of SetOraUID names the settings files, as a caller that
+// logs the window on before it reads the settings expects.
+TEST_P(MapLoadSequence, TheLogonUserNamesTheSettingsFiles)
+{
+    mapgfx::GuiSetDefaultSettings();
+    const std::string logon = grpGetUser();
+    const struct
+    {
+        const char* user;
+        int written;
+    } cases[] = {{"bad/name", 0}, {"TAMBRIN", 1}, {"", 0}, {"TAMBRIN", 1}};
+    for (const auto& c : cases) {
+        SetOraUID(c.user);
+        EXPECT_EQ(GuiSaveSettingsToFile(1), c.written) << c.user;
+        EXPECT_EQ(GuiLoadSettings(3), c.written) << c.user;
+    }
+    SetOraUID(logon.c_str());
+    m_boxes.Clear();
+}
+
 // The quick bar's controls from the demo database, with the shipped icons;
 // without the icons the set-up says so.
 TEST_P(MapLoadSequence, QuickBarControlsAreSetUp)
