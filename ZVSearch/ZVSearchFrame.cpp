@@ -279,6 +279,7 @@ void CZVSearchFrame::OnCommand(int id)
     case 36813: d->OnSettingsConnection(); break;
     case ID_EXIT: if (m_pHost && m_pHost->MainWindow()) m_pHost->MainWindow()->close(); break;
     case 57602: close(); break;
+    // the bars' commands, which the framework answered: the frame's own bars
     case 59392: m_pToolBar->setVisible(m_pToolBar->isHidden()); break;
     case 59393: statusBar()->setVisible(statusBar()->isHidden()); break;
     default: SendHostCommand(id); break;
