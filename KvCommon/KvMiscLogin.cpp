@@ -72,6 +72,7 @@ std::string CKvMisc::m_strUID;
 std::string CKvMisc::m_strPWD;
 std::string CKvMisc::m_strServer;
 bool CKvMisc::m_bConnection = false;
+bool CKvMisc::m_bHeld = false;
 
 void CKvMisc::RunLoginDialog()
 {
@@ -111,9 +112,13 @@ std::string CKvMisc::GetConnectString()
 
 void CKvMisc::GetParsedConnectString(std::string& user, std::string& password, std::string& service, bool useSaved)
 {
-    m_bConnection = false;
-    if (!useSaved || !GetConnectStringFromFile())
-        RunLoginDialog();
+    // Settled anew unless a host holds the login: its modules use the
+    // host's login, not a file of their own or the dialog.
+    if (!useSaved || !m_bHeld) {
+        m_bConnection = false;
+        if (!useSaved || !GetConnectStringFromFile())
+            RunLoginDialog();
+    }
     m_bConnection = true;
     user = m_strUID;
     password = m_strPWD;
@@ -126,6 +131,12 @@ void CKvMisc::SetConnectString(const std::string& user, const std::string& passw
     m_strPWD = password;
     m_strServer = service;
     m_bConnection = true;
+}
+
+void CKvMisc::HoldLogin(const std::string& user, const std::string& password, const std::string& service)
+{
+    SetConnectString(user, password, service);
+    m_bHeld = true;
 }
 
 bool CKvMisc::S_SetConnectStringFromCmdLine(const std::string& commandLine)

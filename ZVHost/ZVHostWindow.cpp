@@ -16,15 +16,17 @@ namespace {
 
 constexpr int kHostCommand = 0x0111; // WM_COMMAND of a module's menu
 
-// The modules' Window menu: the document type each command shows.
+// The modules' Window menu: the document type each command shows, the
+// one of the host's Window menu item of the same text ("&Color Lease Map"
+// is the search module's colour-fill lease map).
 struct HostWindowCommand
 {
     int id;
     const char* type;
 };
 const HostWindowCommand kHostWindowCommands[] = {
-    {36200, "ZVMap"},     {36201, "ZVMap3D"},         {36202, "ZVReports"},
-    {36203, "ZVSearch"},  {36204, "ZVLeaseColorMap"}, {36206, "ZVSearch"},
+    {36200, "ZVMap"},    {36201, "ZVMap3D"},    {36202, "ZVReports"},
+    {36203, "ZVSearch"}, {36204, "ZVLeaseMap"}, {36206, "ZVSearch"},
 };
 
 } // namespace

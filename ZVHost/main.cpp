@@ -9,6 +9,7 @@
 #include "KvException.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
+#include "kvbrowserengine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,8 @@ bool LogOn(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
+    // the report viewer's browser is in a module loaded after the application
+    kvui::PrepareBrowserEngine();
     QApplication qt(argc, argv);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CKvUtRegistry::S_SetHomePath(kProductKey);
@@ -63,6 +66,8 @@ int main(int argc, char** argv)
         CKvColor::LoadFile(home + "\\TAB");
     if (!LogOn(arguments))
         return 1;
+    // one login for the host and every module it loads
+    CKvMisc::HoldLogin(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());
 
     CZVHostWindow host;
     host.SetLogin(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());

@@ -8,8 +8,9 @@
 
 namespace {
 
-QMainWindow* LeaseColorCreateFrame(IZVHost*, QWidget* parent)
+QMainWindow* LeaseColorCreateFrame(IZVHost* host, QWidget* parent)
 {
+    CZVModuleFrame::S_TakeHostLogin(host);
     auto* frame = new CZVLeaseColorMapFrame(parent);
     if (!frame->IsCreated()) {
         delete frame;

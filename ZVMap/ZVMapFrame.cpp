@@ -9,7 +9,6 @@
 
 #include "KvMapBounds.h"
 #include "KvToolBar.h"
-#include "KvWindowMessage.h"
 #include "kvmsgbox.h"
 
 #include <QAction>
@@ -31,8 +30,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int kZVMapHostCommand = 0x0111; // WM_COMMAND to the host
 
 struct ZVMapMenuEntry
 {
@@ -115,11 +112,6 @@ const unsigned kZVMapEditButtons[] = {32961, 0,     32963, 32964, 32965, 32966, 
                                       32969, 32970, 33002, 33003, 0,     33004, 33005, 32971};
 
 const char* const kZVMapBoxEntries[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50"};
-
-bool ZVMapIsHostCommand(int id)
-{
-    return (id >= 36200 && id <= 36211) || id == 57664;
-}
 
 // Our pictures of the edit toolbar's twelve buttons.
 QPixmap ZVMapEditStrip()
@@ -505,12 +497,7 @@ bool CZVMapFrame::RunCommand(int id)
                 main->close();
             break;
         default:
-            handled = false;
-            if (ZVMapIsHostCommand(id))
-                if (QWidget* main = GetParentFrame()) {
-                    KvSendMessage(main, kZVMapHostCommand, static_cast<std::uintptr_t>(id), 0);
-                    handled = true;
-                }
+            handled = SendHostCommand(id);
             break;
         }
     }

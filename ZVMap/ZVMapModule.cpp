@@ -8,8 +8,9 @@
 
 namespace {
 
-QMainWindow* ZVMapCreateFrame(IZVHost*, QWidget* parent)
+QMainWindow* ZVMapCreateFrame(IZVHost* host, QWidget* parent)
 {
+    CZVModuleFrame::S_TakeHostLogin(host);
     auto* frame = new CZVMapFrame(parent);
     if (!frame->IsCreated()) {
         delete frame;

@@ -27,8 +27,6 @@ using kvui::DialogResource;
 namespace st = kvui::st;
 using Kind = kvui::Kind;
 
-constexpr int kZV3DHostCommand = 0x0111; // WM_COMMAND to the host
-
 struct ZV3DMenuEntry
 {
     const char* popup; // "File", "View|Move Light", ...
@@ -98,12 +96,6 @@ const ZV3DMenuEntry kZV3DMenu[] = {
 // Toolbar 15600; 0 is a separator.
 const int kZV3DToolbar[] = {57634, 57607, 0,     36605, 36608, 36611, 36612, 36606, 36607, 36609, 36610, 0,
                             36622, 36626, 0,     36613, 36614, 0,     36624, 36625, 0,     36616, 36617, 57665};
-
-// Commands the host answers.
-bool ZV3DIsHostCommand(int id)
-{
-    return (id >= 36200 && id <= 36211) || id == 57664;
-}
 
 const char* const kZV3DTreeLayers[] = {"Wells",      "Leases",       "Pipelines",  "Platforms",   "Lease Blocks",
                                        "Fairways",   "3 Mile Lines", "Shorelines", "Water Depth", "Tick Marks"};
@@ -451,9 +443,7 @@ void CZVMap3DFrame::RunCommand(int id)
             main->close();
         return;
     default:
-        if (ZV3DIsHostCommand(id))
-            if (QWidget* main = GetParentFrame())
-                KvSendMessage(main, kZV3DHostCommand, static_cast<std::uintptr_t>(id), 0);
+        SendHostCommand(id);
         return;
     }
 }

@@ -7,8 +7,9 @@
 
 namespace {
 
-QMainWindow* ZV3DCreateFrame(IZVHost*, QWidget* parent)
+QMainWindow* ZV3DCreateFrame(IZVHost* host, QWidget* parent)
 {
+    CZVModuleFrame::S_TakeHostLogin(host);
     return new CZVMap3DFrame(parent);
 }
 

@@ -1,8 +1,6 @@
 // The report viewer's frame, toolbar and menus, and the module's entry.
 #include "ZVReportsFrame.h"
 
-#include "KvDbInfo.h"
-#include "KvMisc.h"
 #include "ZVModule.h"
 #include "ZVReportsDoc.h"
 #include "ZVReportsView.h"
@@ -37,10 +35,9 @@ CZVReportsFrame::~CZVReportsFrame()
 QAction* CZVReportsFrame::AddCommand(QMenu* menu, int id, const char* text, std::function<void()> run)
 {
     auto* action = menu->addAction(QString::fromUtf8(text));
-    if (run)
-        connect(action, &QAction::triggered, this, [run] { run(); });
-    else
-        action->setEnabled(false); // the host's command
+    if (!run) // the host's command
+        run = [this, id] { SendHostCommand(id); };
+    connect(action, &QAction::triggered, this, [run] { run(); });
     m_actions.emplace(id, action);
     return action;
 }
@@ -145,11 +142,7 @@ namespace {
 
 QMainWindow* MakeReportsFrame(IZVHost* host, QWidget* parent)
 {
-    std::string user, password, service;
-    if (host && host->Login(user, password, service)) {
-        CKvDbInfo login(user.c_str(), password.c_str(), service.c_str());
-        CKvMisc::SetConnectString(user, password, service);
-    }
+    CZVModuleFrame::S_TakeHostLogin(host);
     auto* frame = new CZVReportsFrame(host, parent);
     frame->GetView()->OnInitialUpdate();
     return frame;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -278,7 +279,10 @@ void CZVSearchFrame::OnCommand(int id)
     case 36813: d->OnSettingsConnection(); break;
     case ID_EXIT: if (m_pHost && m_pHost->MainWindow()) m_pHost->MainWindow()->close(); break;
     case 57602: close(); break;
-    default: break;
+    // the bars' commands, which the framework answered: the frame's own bars
+    case 59392: m_pToolBar->setVisible(m_pToolBar->isHidden()); break;
+    case 59393: statusBar()->setVisible(statusBar()->isHidden()); break;
+    default: SendHostCommand(id); break;
     }
 }
 
@@ -311,8 +315,8 @@ void CZVSearchFrame::BuildMenus()
           {36208, "Set Workspace To Default ", false},
           {ID_WORKSPACE, "Z&V Search Workspace", m_nLeaseMapMode == 0},
           {0, "", false},
-          {59392, "&Toolbar", false},
-          {59393, "&Status Bar", false},
+          {59392, "&Toolbar", true},
+          {59393, "&Status Bar", true},
           {CZVSearchView::IDC_ORDER_BY, "&Order By", true}}},
         {"&Settings",
          {{36809, "Save Settings as &Defaults", true},
@@ -351,9 +355,8 @@ void CZVSearchFrame::BuildMenus()
             if (item.id == 36210 && m_nLeaseMapMode == 1)
                 continue;
             QAction* a = menu->addAction(QString::fromUtf8(item.text));
-            a->setEnabled(item.ours); // the rest are the host's
-            if (item.ours)
-                connect(a, &QAction::triggered, this, [this, id = item.id] { OnCommand(id); });
+            a->setEnabled(item.ours || IsHostCommand(item.id));
+            connect(a, &QAction::triggered, this, [this, id = item.id] { OnCommand(id); });
             m_menuActions[item.id] = a;
         }
     }

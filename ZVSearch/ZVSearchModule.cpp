@@ -1,7 +1,5 @@
 // The search module's entry: the search workspace and the colour-fill
 // lease map.
-#include "KvDbInfo.h"
-#include "KvMisc.h"
 #include "ZVLeaseMap.h"
 #include "ZVModule.h"
 
@@ -9,18 +7,9 @@
 
 namespace {
 
-void TakeLogin(IZVHost* host)
-{
-    std::string user, password, service;
-    if (host && host->Login(user, password, service)) {
-        CKvDbInfo login(user.c_str(), password.c_str(), service.c_str());
-        CKvMisc::SetConnectString(user, password, service);
-    }
-}
-
 QMainWindow* MakeSearchFrame(IZVHost* host, QWidget* parent)
 {
-    TakeLogin(host);
+    CZVModuleFrame::S_TakeHostLogin(host);
     auto document = std::make_unique<CZVSearchDoc>();
     document->OnNewDocument();
     return new CZVSearchFrame(host, std::move(document), {}, 0, parent);
@@ -28,7 +17,7 @@ QMainWindow* MakeSearchFrame(IZVHost* host, QWidget* parent)
 
 QMainWindow* MakeLeaseMapFrame(IZVHost* host, QWidget* parent)
 {
-    TakeLogin(host);
+    CZVModuleFrame::S_TakeHostLogin(host);
     auto* frame = new CZVLeaseMapFrame(host, parent);
     frame->GetDocument()->OnNewDocument();
     return frame;

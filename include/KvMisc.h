@@ -34,6 +34,10 @@ public:
     static void GetParsedConnectString(std::string& user, std::string& password, std::string& service,
                                        bool useSaved);
     static void SetConnectString(const std::string& user, const std::string& password, const std::string& service);
+    // The login a host program holds for the libraries it loads: it becomes
+    // the process login, and GetParsedConnectString with `useSaved` hands
+    // out the process login instead of reading a file or asking.
+    static void HoldLogin(const std::string& user, const std::string& password, const std::string& service);
     // "user password service words": false, and nothing changed, unless all
     // three parts are present; the service may hold blanks.
     static bool S_SetConnectStringFromCmdLine(const std::string& commandLine);
@@ -77,6 +81,7 @@ private:
     static std::string m_strPWD;    // password (in memory only)
     static std::string m_strServer; // service
     static bool m_bConnection;      // a login is settled for this process
+    static bool m_bHeld;            // a host holds the login (HoldLogin)
     static std::string m_cstrImportFilePath;
     static std::string m_strKVAppSpec;
 

@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+class IZVHost;
+
 class CZVModuleFrame : public QMainWindow
 {
     Q_OBJECT
@@ -26,6 +28,18 @@ public:
 
     // The host's main window (the frame's parent frame).
     QWidget* GetParentFrame();
+
+    // The host's own commands on a module's menus: the Window and Help
+    // commands, Workspace, Set Workspace To Default and Create User Table
+    // (36200 to 36211, 57664).
+    static bool IsHostCommand(int id);
+    // Makes the login the host holds the module's: the process login and
+    // the database statics, held so that the module does not ask again.
+    // False when the host has none.
+    static bool S_TakeHostLogin(IZVHost* host);
+    // Sends a host's command to the host's main window (WM_COMMAND); false
+    // when it is none or the frame has no host.
+    bool SendHostCommand(int id);
 
 protected:
     // Builds the menu bar from rows of {popup, id, ...}: the popup's name

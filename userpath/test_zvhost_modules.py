@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
 """The ZV host as ./run.sh ZVHost starts it (TAMBRIN_LOGIN set, the lease
 colour map made once): each module of its Window menu opens its window and
-the host stays up; --open opens a module at start."""
+the host stays up, asking no login again; --open opens modules at start; the
+module windows' own Window menus open the other modules; the report viewer
+shows the pages of a report server (a small HTTP server of the test's own on
+127.0.0.1, judged by its request log) and a report link opens its parameter
+form, whose OK requests the report; the colour-fill lease map's Run opens
+the lease-map window on the demo database.  Any message box fails the road."""
 
+import http.server
 import os
 import re
 import subprocess
+import threading
+import urllib.parse
 
 import harness
 from harness import wait_until
@@ -13,6 +21,49 @@ from harness import wait_until
 LOGIN = "TAMBRIN/tambrin@DEMO"
 # The Window menu's items and the document types --open takes.
 MODULES = ["3D Map", "Map", "Gulf Of Mexico Lease Color Map", "GOM Reports", "Detail Selections", "Color Lease Map"]
+TYPES = ["ZVMap3D", "ZVMap", "ZVLeaseColorMap", "ZVReports", "ZVSearch", "ZVLeaseMap"]
+MAP_TITLE = "TAMBRIN Report Mapgfx Window"
+
+# The report server's pages: a start page of two frames, the report menu
+# filled by one report link, and the report.
+PAGES = {
+    "/rpt/index": '<html><frameset rows="80%,20%"><frame name="menu" src="/rpt/menu">'
+                  '<frame name="detail" src="/rpt/blank"></frameset></html>',
+    "/rpt/menu": '<html><body style="margin:0;height:100%"><a id="sum" style="display:block;height:100%;'
+                 'background:#ccf" href="/reports/rwservlet?report=sum.jsp&desformat=htmlcss">Sale Summary</a>'
+                 '</body></html>',
+    "/rpt/blank": "<html><body>blank</body></html>",
+    "/reports/rwservlet": "<html><body>report</body></html>",
+}
+
+
+class ReportServer(http.server.ThreadingHTTPServer):
+    """The test's report server on 127.0.0.1; `requests` logs each path
+    with its query."""
+
+    def __init__(self):
+        self.requests = []
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                server.requests.append(self.path)
+                page = PAGES.get(urllib.parse.urlsplit(self.path).path)
+                body = (page or "<html><body>none</body></html>").encode()
+                self.send_response(200 if page else 404)
+                self.send_header("Content-Type", "text/html")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def hits(self, path):
+        return [r for r in self.requests if urllib.parse.urlsplit(r).path == path]
 
 
 def start_host(s, *args):
@@ -26,39 +77,92 @@ def road(s):
     if not os.path.exists(os.path.join(harness.BINARY_DIR, "template", "Gulf_Of_Mexico.map")):
         subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=LOGIN), check=True,
                        timeout=300)
-    # the lease-map window bound by bare name, found only through LD_LIBRARY_PATH
-    unloaded = s.expect(r"lease map window could not be loaded.*Cannot load library mapgfx", fault="zv-mapgfx-load")
+
+    # each module from the host's Window menu
     zv, host = start_host(s)
     offered = [i.name for i in zv._menu_items(host_menu_bar(host).find("menu item", "Window"))]
     s.check(offered == MODULES, f"the Window menu offers {offered}")
     for module in MODULES:
-        if not zv.running():
-            zv, host = start_host(s)
         children = len(document_windows(host))
-        open_from_window_menu(s, zv, host, module)
-        def opened_or_box():
-            if unloaded.box and not unloaded.box.get("answered"):
-                return "box"
-            return module_opened(s, zv, host, children)
-        opened = harness.within(opened_or_box, 60, session=s)
-        if opened == "box":
-            s.check(False, f"{module}: {unloaded.box['text']}", fault="zv-mapgfx-load", soft=True)
-            unloaded.box["answered"] = True
-            s.answer_box(unloaded.box)
-            unloaded = s.expect(unloaded.text.pattern, fault="zv-mapgfx-load")
-            opened = harness.within(opened_or_box, 60, session=s)
-        crashed = not zv.running()
-        fault = "zvreports-crash" if module == "GOM Reports" else None
-        s.check(not crashed, f"the host ended opening {module}: {zv.output()[-600:]}", fault=fault, soft=True)
-        if crashed:
-            continue
+        open_from_window_menu(s, zv, host_menu_bar(host), module)
+        opened = harness.within(lambda: module_opened(s, zv, host, children), 60, session=s)
+        s.check(zv.running(), f"the host ended opening {module}: {zv.output()[-600:]}")
         s.check(opened, f"{module} opened no window in the host")
         print(f"{module}: {opened}")
-
-    # a module opened at start
     harness.end(zv.proc)
-    zv, host = start_host(s, "--open", "ZVMap")
-    wait_until(lambda: module_opened(s, zv, host, 0), "the window of --open ZVMap", session=s)
+
+    # every module at start
+    zv, host = start_host(s, *[a for t in TYPES for a in ("--open", t)])
+    wait_until(lambda: len(document_windows(host)) == len(TYPES) or None, "the windows of --open", session=s)
+    s.check(zv.running(), f"the host ended after --open: {zv.output()[-600:]}")
+    harness.end(zv.proc)
+
+    zv, host = start_host(s, "--open", "ZVReports")
+    reports = wait_until(lambda: module_window(s, zv, host, 0), "the window of --open ZVReports", session=s)
+    report_server(s, zv, reports)
+
+    # the module windows' own Window menus: the host's commands
+    window = reports
+    for module in ["Detail Selections", "Color Lease Map", "Map"]:
+        children = len(document_windows(host))
+        open_from_window_menu(s, zv, window.find("menu bar"), module)
+        window = harness.within(lambda: module_window(s, zv, host, children), 60, session=s)
+        s.check(window, f"the Window menu's {module} of a module window opened no window")
+        if module == "Color Lease Map":
+            lease_map = window
+
+    s.check(lease_map.find_now("menu item", "Report"), "the Window menu's Color Lease Map opened another module")
+    # from the map's, back to the open colour-fill lease map: no new window
+    children = len(document_windows(host))
+    open_from_window_menu(s, zv, window.find("menu bar"), "Color Lease Map")
+    wait_until(lambda: lease_map.extents[2] > window.extents[2] // 2 or None, "the colour-fill lease map in front",
+               session=s)
+    s.check(len(document_windows(host)) == children, "the Window menu's Color Lease Map opened a second one")
+
+    # the colour-fill lease map of every lease, on the demo database: the
+    # post ends with its question, and its status box closes
+    posted = s.expect(r"^Do you want to go back to lease select GUI to add next qualifier\?", caption="^Info$")
+    zv.menu("Report", "Run...", window=lease_map)
+    shown = zv.window(MAP_TITLE, timeout=180)
+    s.answer_box(posted.wait(timeout=300), "No")
+    zv.window_closed("Mapgfx", timeout=30)
+    s.check(zv.running() and shown.has_state("showing"), "the lease-map window went with the post")
+    print(f"Run: {shown.name}")
+
+
+def report_server(s, zv, reports):
+    """The viewer on the test's server: its start page, and a report link's
+    form whose OK requests the report with the form's parameters."""
+    server = ReportServer()
+    before = zv.windows()
+    zv.menu("Settings", "Server...", window=reports)
+    dialog = zv.new_dialog(before)
+    dialog.find("text").type(f"127.0.0.1:{server.server_address[1]}")
+    dialog.find("push button", "OK").click()
+    wait_until(lambda: server.hits("/rpt/menu") and server.hits("/rpt/blank"), "the server's start page and frames",
+               session=s)
+    # the link fills the menu frame: a click on the view's upper part
+    x, y, w, h = reports.extents
+    before = zv.windows()
+    form = None
+    for at in (0.45, 0.35, 0.55):
+        s.click(x + w // 2, y + int(h * at))
+        form = harness.within(lambda: next((d for d in zv.windows() if d.role == "dialog"
+                                            and d.name not in {b.name for b in before}), None), 10, session=s)
+        if form:
+            break
+    s.check(form, "a click on the report link opened no parameter form")
+    print(f"the form: {form.name}")
+    s.check(not server.hits("/reports/rwservlet"), f"the report was requested before its form: {server.requests}")
+    # a sale of the demo database
+    sale = s.sqlite("SELECT min(snam) FROM GULF_MEXICO_BHI")[0][0]
+    form.find("combo box").find("text").type(sale)
+    form.find("push button", "OK").click()
+    request = wait_until(lambda: server.hits("/reports/rwservlet"), "the report's request after the form", session=s)
+    query = urllib.parse.parse_qs(urllib.parse.urlsplit(request[-1]).query)
+    s.check(query.get("report") == ["sum.jsp"] and f"`{sale}`" in "".join(query.get("p_snam", [])),
+            f"the report of sale {sale} requested without it: {request[-1]}")
+    server.shutdown()
 
 
 def host_menu_bar(host):
@@ -66,11 +170,11 @@ def host_menu_bar(host):
     return next(w for w in host.children if w.role == "menu bar")
 
 
-def open_from_window_menu(s, zv, host, module):
-    window = host_menu_bar(host).find("menu item", "Window")
+def open_from_window_menu(s, zv, bar, module):
+    window = bar.find("menu item", "Window")
     window.click()
-    item = wait_until(lambda: next((i for i in zv._menu_items(window) if i.name == module and i.showing), None),
-                      f"the Window menu's {module}", session=s)
+    item = wait_until(lambda: next((i for i in zv._menu_items(window) if i.name.replace("&", "") == module
+                                    and i.showing), None), f"the Window menu's {module}", session=s)
     item.click()
 
 
@@ -80,35 +184,22 @@ def document_windows(host):
     return [w for w in area.children if w.role in ("frame", "internal frame")] if area else []
 
 
-def module_opened(s, zv, host, before):
-    """A window the module opened, counting from `before` windows in the
-    workspace; a login the module asks again is answered (and noted: the
-    host holds one)."""
-    if not zv.running():
-        return "the host ended"
-    for w in zv.windows():
-        if w.role == "dialog" and w.find_now("password text"):
-            s.check(False, "a module asks the login the host was started with", fault="zv-module-login", soft=True)
-            fill_login(s, w)
-            return None
+def module_window(s, zv, host, before):
+    """The newest window in the workspace, counting from `before` windows."""
+    s.check(zv.running(), f"the host ended: {zv.output()[-600:]}")
+    s.check(not any(w.role == "dialog" and w.find_now("password text") for w in zv.windows()),
+            "a module asks the login the host was started with")
     windows = document_windows(host)
-    if len(windows) > before:
-        return windows[-1].name or "a window in the workspace"
+    return windows[-1] if len(windows) > before else None
+
+
+def module_opened(s, zv, host, before):
+    """What a module opened: a window in the workspace or of its own."""
+    window = module_window(s, zv, host, before)
+    if window:
+        return window.name or "a window in the workspace"
     tops = [w.name for w in zv.windows() if w.role == "frame" and not zv.main_title.match(w.name)]
     return tops[0] if tops else None
-
-
-def fill_login(s, dialog):
-    user, rest = LOGIN.split("/")
-    password, service = rest.split("@")
-    dialog.find("text", "User name").type(user)
-    dialog.find("password text").type(password)
-    alias = dialog.find("combo box")
-    editable = alias.find_now("text")
-    if editable is not None:
-        editable.type(service)
-    dialog.find("push button", "OK").click()
-    wait_until(lambda: not dialog.has_state("showing"), "the login to close", session=s)
 
 
 harness.run(road)

@@ -6,6 +6,7 @@
 #include "KvMisc.h"
 #include "kvmessagebox.h"
 
+#include <cstdio>
 #include <sys/stat.h>
 
 using namespace kvtest;
@@ -191,6 +192,30 @@ TEST_F(LoginTest, NoFileAndNoWindowEndsTheProcessWithAMessage)
             CKvMisc::GetConnectString();
         },
         ::testing::ExitedWithCode(1), "No database login");
+}
+
+// A host's held login is what its modules' saved-login calls get, also
+// when a login file says otherwise or after the login was changed (the
+// connection dialog): no file read, no dialog asked.
+TEST_F(LoginTest, AHeldLoginStandsForTheSavedOne)
+{
+    CKvMisc::SetConnectString("filed", "pw", "FILE");
+    ASSERT_TRUE(CKvMisc::SaveConnectStringToFile(false));
+    EXPECT_EXIT(
+        {
+            m_inst->RemoveAtExit();
+            CKvMisc::HoldLogin("TAMBRIN", "tambrin", "DEMO");
+            std::string u;
+            std::string p;
+            std::string s;
+            CKvMisc::GetParsedConnectString(u, p, s, true);
+            std::fprintf(stderr, "[%s/%s@%s]", u.c_str(), p.c_str(), s.c_str());
+            CKvMisc::SetConnectString("other", "x", "ELSE");
+            CKvMisc::GetParsedConnectString(u, p, s, true);
+            std::fprintf(stderr, "[%s/%s@%s]", u.c_str(), p.c_str(), s.c_str());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^\\[TAMBRIN/tambrin@DEMO\\]\\[other/x@ELSE\\]$");
 }
 
 TEST_F(LoginTest, PasswordsWhoseEncryptionHasSeparatorBytesRoundTrip)

@@ -8,6 +8,7 @@
 #include "KvHtmlRptView.h"
 #include "KvRepFrame2.h"
 #include "KvRepWindows.h"
+#include "kvbrowserengine.h"
 #include "kvtestapp.h"
 #include "scrview.h"
 
@@ -44,12 +45,7 @@ protected:
     DefaultReport()
         : ReportDb(20, 40)
     {
-        // before the application: the browser shares its GL contexts, and
-        // runs without its sandbox when the tests run as root
-        if (!QCoreApplication::instance())
-            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        if (::geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        kvui::PrepareBrowserEngine();
         kvui::TestApplication();
     }
     void SetUp() override

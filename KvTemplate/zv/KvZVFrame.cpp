@@ -1,6 +1,9 @@
 #include "KvZVFrame.h"
 
+#include "KvDbInfo.h"
+#include "KvMisc.h"
 #include "KvWindowMessage.h"
+#include "ZVModule.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -34,6 +37,30 @@ QWidget* CZVModuleFrame::GetParentFrame()
 {
     QWidget* main = KvMainWindowOf(this);
     return main == this ? nullptr : main;
+}
+
+bool CZVModuleFrame::IsHostCommand(int id)
+{
+    return (id >= 36200 && id <= 36211) || id == 57664;
+}
+
+bool CZVModuleFrame::S_TakeHostLogin(IZVHost* host)
+{
+    std::string user, password, service;
+    if (!host || !host->Login(user, password, service))
+        return false;
+    CKvDbInfo login(user, password, service);
+    CKvMisc::HoldLogin(user, password, service);
+    return true;
+}
+
+bool CZVModuleFrame::SendHostCommand(int id)
+{
+    constexpr int kCommand = 0x0111; // WM_COMMAND
+    QWidget* main = IsHostCommand(id) ? GetParentFrame() : nullptr;
+    if (main)
+        KvSendMessage(main, kCommand, static_cast<std::uintptr_t>(id), 0);
+    return main != nullptr;
 }
 
 void CZVModuleFrame::closeEvent(QCloseEvent* event)

@@ -1,22 +1,17 @@
 // Helpers of the report viewer's browser tests (reports_env.h).
 #include "reports_env.h"
 
+#include "kvbrowserengine.h"
 #include "kvtestapp.h"
 
 #include <QElapsedTimer>
 
-#include <unistd.h>
 
 namespace reportstest {
 
 QApplication& BrowserApplication()
 {
-    // before the application: the browser shares its GL contexts, and runs
-    // without its sandbox when the tests run as root
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    kvui::PrepareBrowserEngine();
     return kvui::TestApplication();
 }
 

@@ -73,8 +73,9 @@ void StatementError(const std::string& sql, std::initializer_list<std::string> t
     }
 }
 
-// Runs a prepared query with one fetch; false after an error (the cursor
-// closed).  The number of rows in *rows.
+// Runs a prepared query with one fetch; false after an error, which stays
+// in the status for the caller's report (a close would replace it: the
+// cursor is left to its next open).  The number of rows in *rows.
 bool FetchAll(const char* statement, const char* cursor, const std::string& sql, const kvora::esql::HostVars& in,
               const kvora::esql::HostVars& out, int limit, int* rows)
 {
@@ -86,10 +87,8 @@ bool FetchAll(const char* statement, const char* cursor, const std::string& sql,
         ctx.Open(cursor, in);
     if (ctx.sqlca().sqlcode >= 0)
         ctx.Fetch(cursor, out, limit);
-    if (ctx.sqlca().sqlcode < 0) {
-        ctx.Close(cursor);
+    if (ctx.sqlca().sqlcode < 0)
         return false;
-    }
     *rows = static_cast<int>(ctx.sqlca().sqlerrd[2]);
     ctx.Close(cursor);
     return true;
@@ -243,14 +242,18 @@ void grpClearLeaseLists()
     grpClearDisplayList(299);
 }
 
-void grpLoadAndPostLeases()
+void grpTakeLeaseDatasets()
 {
-    // The first selected LEASE and LESSEE datasets of the settings.
     for (int code : {16, 17}) {
         const char* selected = GuiGetDatasetStr(code, 0);
         if (selected && selected[0])
             grpSetKindDataset(code, selected);
     }
+}
+
+void grpLoadAndPostLeases()
+{
+    grpTakeLeaseDatasets();
     // Without a lease dataset there is nothing to read.
     if (!grpGetKindDataset(16)[0])
         return;

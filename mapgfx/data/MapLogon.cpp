@@ -4,6 +4,7 @@
 
 #include "kvesql.h"
 #include "kvmsgbox.h"
+#include "mapgfx_settings.h"
 #include "ora_ident.h"
 
 #include <cstdio>
@@ -61,7 +62,10 @@ extern "C" {
 
 unsigned SetOraUID(const char* user)
 {
-    return SetLogonText(g_user, user);
+    const unsigned kept = SetLogonText(g_user, user);
+    // the user names the window's settings files too
+    mapgfx::GuiSetUserName(g_user);
+    return kept;
 }
 
 unsigned SetOraPassword(const char* password)

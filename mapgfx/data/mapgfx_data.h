@@ -121,6 +121,9 @@ LeaseBlockRecord* grpGetBlockOutline(const char* areaCode, const char* blockNumb
 // kind codes (16 LEASE, 17 LESSEE); only owner-qualified plain names are
 // taken.
 void grpSetKindDataset(int kindCode, const char* dataset);
+// The first selected LEASE and LESSEE datasets of the settings become the
+// datasets of kinds 16 and 17 (an unselected kind keeps its dataset).
+void grpTakeLeaseDatasets();
 const char* grpGetKindDataset(int kindCode);
 
 // One lease history row of a block.

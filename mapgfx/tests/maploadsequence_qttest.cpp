@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
@@ -210,19 +212,26 @@ TEST_P(MapLoadSequence, AClosedDialogIsTakenBackByTheNextShowAndHiddenByTheEvent
     grpCloseStatus();
 }
 
-// While the status dialog is up only its own input gets through.
+// While the status dialog is up only its own input gets through, and that
+// of a box the load shows over it (a question of the lease post).
 TEST_P(MapLoadSequence, OnlyTheStatusDialogTakesInputDuringALoad)
 {
     struct Probe : QWidget
     {
+        using QWidget::QWidget;
         int presses = 0;
         void mousePressEvent(QMouseEvent*) override { ++presses; }
     } probe;
+    // through the widget's window, as the window system's input comes
     auto press = [](QWidget* w, QEvent::Type type) {
-        QMouseEvent e(type, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+        QWidget* top = w->window();
+        const QPointF at = w->mapTo(top, QPointF(2, 2));
+        QMouseEvent e(type, at, at, w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
+        QCoreApplication::sendEvent(top->windowHandle(), &e);
     };
+    probe.resize(40, 40);
+    probe.show();
     grpShowStatus();
     press(&probe, QEvent::MouseButtonPress);
     EXPECT_EQ(probe.presses, 0);
@@ -230,6 +239,18 @@ TEST_P(MapLoadSequence, OnlyTheStatusDialogTakesInputDuringALoad)
     press(cancel, QEvent::MouseButtonPress);
     press(cancel, QEvent::MouseButtonRelease);
     EXPECT_TRUE(grpStatusCancelled());
+    {
+        QDialog box;
+        box.setModal(true);
+        Probe answer(&box);
+        answer.resize(40, 40);
+        box.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        press(&answer, QEvent::MouseButtonPress);
+        press(&probe, QEvent::MouseButtonPress);
+        EXPECT_EQ(answer.presses, 1);
+        EXPECT_EQ(probe.presses, 0);
+    }
     grpCloseStatus();
     press(&probe, QEvent::MouseButtonPress);
     EXPECT_EQ(probe.presses, 1);
@@ -324,6 +345,26 @@ TEST_P(MapLoadSequence, SettingsSaveIsAnnounced)
     EXPECT_EQ(notices, 1);
     mapgfx::GuiSetSaveNotice(nullptr);
     mapgfx::GuiSetUserName("TAMBRIN");
+}
+
+// The logon user of SetOraUID names the settings files, as a caller that
+// logs the window on before it reads the settings expects.
+TEST_P(MapLoadSequence, TheLogonUserNamesTheSettingsFiles)
+{
+    mapgfx::GuiSetDefaultSettings();
+    const std::string logon = grpGetUser();
+    const struct
+    {
+        const char* user;
+        int written;
+    } cases[] = {{"bad/name", 0}, {"TAMBRIN", 1}, {"", 0}, {"TAMBRIN", 1}};
+    for (const auto& c : cases) {
+        SetOraUID(c.user);
+        EXPECT_EQ(GuiSaveSettingsToFile(1), c.written) << c.user;
+        EXPECT_EQ(GuiLoadSettings(3), c.written) << c.user;
+    }
+    SetOraUID(logon.c_str());
+    m_boxes.Clear();
 }
 
 // The quick bar's controls from the demo database, with the shipped icons;

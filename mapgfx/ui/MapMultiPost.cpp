@@ -310,6 +310,8 @@ void RunPost()
     // Events are let through instead of the fixed one-second wait, so that
     // the window is painted before the post.
     QCoreApplication::processEvents();
+    // the lease labels read the lease tables of the settings' datasets
+    grpTakeLeaseDatasets();
     getLeaseBlocks(0);
     grpApplyLeaseLabelSettingsNoLessee();
     grpSetStatus("Connecting To Database ...");

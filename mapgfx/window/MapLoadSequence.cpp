@@ -83,7 +83,8 @@ QPointer<StatusDialog> g_status;
 QPointer<StatusDialog> g_closing;
 
 // While the dialog is shown, input for any other window is dropped: the
-// map window takes no commands during a load, only Cancel is seen.
+// map window takes no commands during a load, only Cancel and the boxes
+// the load shows are seen.
 class StatusInputFilter : public QObject
 {
 public:
@@ -101,8 +102,13 @@ public:
         default:
             return false;
         }
+        // a window hands its input on to its widgets, which are judged then
+        if (watched->isWindowType())
+            return false;
+        // a box shown over the load (a warning, a question) is answered too
+        QWidget* modal = QApplication::activeModalWidget();
         for (QObject* o = watched; o; o = o->parent())
-            if (o == g_status)
+            if (o == g_status || (modal && o == modal))
                 return false;
         return true;
     }

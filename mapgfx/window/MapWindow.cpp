@@ -1222,7 +1222,6 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     s.stamp = stamp ? stamp : "";
     SetOraOwner(owner ? owner : "");
     CopyLogon(user, password, database);
-    mapgfx::GuiSetUserName(grpGetUser());
     mapgfx::GuiSetTableOwner(grpGetOwner());
 
     StartUp();

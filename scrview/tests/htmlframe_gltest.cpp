@@ -10,6 +10,7 @@
 #include "KvWindowMessage.h"
 
 #include "httpfixture.h"
+#include "kvbrowserengine.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvregistry.h"
@@ -32,12 +33,7 @@ namespace {
 
 QApplication& BrowserApplication()
 {
-    // before the application: the browser shares its GL contexts, and runs
-    // without its sandbox when the tests run as root
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    kvui::PrepareBrowserEngine();
     return kvui::TestApplication();
 }
 
