@@ -62,7 +62,7 @@ const int kDistGroups[4][9] = {{29044, 29045, 29046, 29047, 29048, 29049, 29050,
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Coordinates
+// Coordinates: read-outs of the clicked point only, so no field takes typing
 
 const DialogResource& CKvCoordDialog::Resource()
 {

@@ -369,6 +369,8 @@ void CKvGuiPrintControl::ShowPrinterConfiguration()
     const QPageLayout layout = m_pPrinter->pageLayout();
     m_strFormName = layout.pageSize().name().toStdString();
     m_bPrinterLandscape = layout.orientation() == QPageLayout::Landscape;
+    // the printer's own orientation, not the map's: a wide map on a portrait
+    // printer is fitted to the page width until Landscape is chosen
     m_bPrintLandscape = m_bPrinterLandscape;
     const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter); // portrait width x length
     const double width = paper.width() * 10 * kInchesPerTenthMillimetre;

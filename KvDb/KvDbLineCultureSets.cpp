@@ -57,6 +57,7 @@ unsigned CKvDbLineCultureSet::QueryLines(const std::string& key, int post, int u
                       WindowOf(tables.fixed) + ") ORDER BY refnum,ptnum ");
         int step = 1;
         bool extra = false;
+        // n, and the log's "Retrieving n Record(s)", count vertex rows, not lines
         const int n = StartRows(step, extra);
         std::unique_ptr<Item> item;
         for (int i = 0; i < n; ++i) {

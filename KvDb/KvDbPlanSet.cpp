@@ -83,6 +83,8 @@ unsigned CKvDbPlanSet::V_QueryUSet(std::string key, int post, int uset)
             " pblocks.bott_area_code, pblocks.bott_block, nvl(pblocks.bott_block_ext, ' '), "
             " nvl(phdr.PLAN_CONTROL_NUMBER, -1) FROM " +
             tables;
+        // One row per plan block of every area that reaches the window, so the
+        // log's record count is rows, not the plans or sites on the map.
         m_pDb->Select(plain ? select + " where (rownum != 0) " + builder->GetStrWhere()
                             : select + " WHERE (phdr.PLAN_CONTROL_CODE||phdr.PLAN_CONTROL_NUMBER) IN " +
                                   TempIdQuery(owner, kReportId) + filter);

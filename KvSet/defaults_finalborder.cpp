@@ -114,6 +114,8 @@ void WriteTextBlocks(const CKvDefaultsPath& post)
         {KVS_PROJ_TEXT_DETAIL, "Projection Text", KVS_LOWER_LEFT_BORDER, 3.0, 3.0, 1.0, 0, 8, false},
         {KVS_SCALE_TEXT_DETAIL, "Scale Text", KVS_BOTTOM_MAP, 0.0, -2.5, 1.0, 0, 0, true},
         {KVS_NORTH_ARROW_DETAIL, "North Arrow", KVS_BOTTOM_MAP, 0.0, -1.8, 0.7, 0, 0, true},
+        // the title block's lower-right corner is the border's: its bottom row
+        // sits on the border line
         {KVS_TITLE_BLOCK_DETAIL, "Title Block", KVS_LOWER_RIGHT_BORDER, 0.0, 0.0, 1.0, 1, 8, true},
     };
     for (const TextBlock& block : blocks)
@@ -187,6 +189,8 @@ void WriteLegends(const CKvDefaultsPath& post)
         const bool lease = members[i] == KVS_LEASE_LEGEND;
         const CKvDefaultsPath legend = group.Under(members[i]);
         WriteMember(legend, kLegends[i].caption, false);
+        // all but the lease legend start at one place: a second legend
+        // switched on lies over the first until it is moved
         legend.Str(KVS_OFFSET_FROM, KVS_BOTTOM_MAP);
         legend.Dbl(KVS_XOFFSET, lease ? 3.0 : -7.0);
         legend.Dbl(KVS_YOFFSET, -1.5);

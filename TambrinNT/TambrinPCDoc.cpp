@@ -154,6 +154,8 @@ void CTambrinPCDoc::OnRebuildMap()
     if (kvui::ShowMessage("Are you sure you would like to rebuild this map?", "", KV_MB_YESNO) != KV_IDYES)
         return;
     ExpandMapBound(GetDispMap(), 0.1);
+    // Fitted before the requery: a final border the requery builds around
+    // the map is reached by zooming out or by the scroll bars.
     if (CKvDispView* view = V_GetMapView()) {
         view->ResetZoom();
         view->FitMapIntoView();
@@ -380,6 +382,8 @@ bool CTambrinPCDoc::OnUpdateCmdUI(int id, QAction* action)
         return true;
     }
     case ID_AUTO_ADD_DATA:
+        // Ticked when the switch is missing, while a build counts a missing
+        // switch as off and logs so.
         Check(action, GetUserSwitch(KVS_MAP_AUTO_DATA));
         return true;
     case ID_AUTO_REFRESH:

@@ -50,6 +50,8 @@ const BarButton kPick[] = {{ID_PICK_ONE, "Single"}, {ID_PICK_MULTIPLE, "Multiple
                            {ID_PICK_STOP, "Stop"},  {0, ""},                        {ID_ZOOM_IN, "Zoom In"},
                            {ID_ZOOM_PERCENT, "Zoom Area"}, {ID_ZOOM_OUT, "Zoom Out"}, {0, ""},
                            {ID_PAN, "Pan"}};
+// No symbol and no Redo button: symbols come from the layers and drawing
+// files, and no command reaches the editor's redo.
 const BarButton kEdit[] = {{32962, "Select"}, {0, ""},         {32963, "Clear"},       {32964, "Move"},
                            {32965, "Rotate"}, {32966, "Modify"}, {32967, "Replace"},   {0, ""},
                            {32969, "Text"},   {32970, "Polyline"}, {33002, "Color Fill"}, {33003, "Well Search"},

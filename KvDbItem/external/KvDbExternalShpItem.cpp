@@ -145,6 +145,8 @@ bool CKvDbExternalShpItem::ValidateShapFile(CKvDataPara* para)
     }
     m_bProjected = false;
     m_nZoneCode = 0;
+    // Without a .prj the coordinates are longitude and latitude: a file in
+    // the map's feet draws only with the .prj of its projection.
     if (!Exists(m_strProjectionPath))
         return true;
     std::ifstream in(kvfs::NativePath(m_strProjectionPath), std::ios::binary);

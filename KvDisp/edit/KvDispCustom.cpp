@@ -387,6 +387,8 @@ bool CKvDispCustom::V_OnItemClick(QPoint point)
     }
     CKvDisplayItem* item = GetPickItemPtr(point, PICK_EDIT);
     const bool heldKeys = m_bCtrl || m_bShift;
+    // Move and Rotate arm only on the right button: until then a left click
+    // beside the selection says "No Item found" and keeps it.
     if (!item) {
         Attention(AC_NOTHING_FOUND);
         if (!heldKeys && !IsOneOf(m_eCurMode, {EM_MOVE, EM_ROTATE, EM_ERASE, EM_PROPERTY}))

@@ -28,7 +28,8 @@ namespace {
 constexpr int kTemplateCultures[] = {451, 452};
 
 // Cultures picked for reports: lease-block texts, lines, pipelines, seismic,
-// leases, prospects, units, wells, platforms, fields, plans and permits.
+// leases, prospects, units, wells, platforms, fields, plans and permits.  A
+// lease block is picked by its number (12), not by its outline or inside.
 constexpr int kReportCultures[] = {
     12,  13,  15,  16,  50,  51,  53,  54,  55,  56,  57,  58,  70,  71,  72,  73,  80,  81,  82,  83,  84,
     85,  86,  87,  88,  89,  90,  91,  137, 139, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152,

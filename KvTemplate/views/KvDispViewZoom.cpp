@@ -339,6 +339,8 @@ void CKvDispView::UpdateScrollBar()
                           static_cast<int>(upperRight.GetX()), static_cast<int>(lowerLeft.GetY())});
 }
 
+// A resize keeps the scale and the lower-left corner: a larger window shows
+// more of the map, it is not fitted again.
 bool CKvDispView::UpdateView()
 {
     if (!GetGLWindow() || !m_pMap)
