@@ -5,9 +5,9 @@ Dialog", three clicks at places taken from the demo database (points of
 blocks 41, 43 and 52, by PROJ) and a right-click; Modify Property on the
 line and Modify Vertices open the "Vertices Builder", which lists the three
 vertices at their X/Y; Move, the line, a right-click and a drag move its
-picture by the drag from its first step (the base point) to the release; Erase takes it off and Undo puts it
-back.  The line's picture is what the screenshots gain over the map before
-it was drawn."""
+picture by the drag from its first step (the base point) to the release;
+Erase takes it off and Undo puts it back.  The line's picture is what the
+screenshots gain over the map before it was drawn."""
 
 import re
 
