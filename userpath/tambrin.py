@@ -158,3 +158,26 @@ def report_grid(report):
     if not tables:
         return None
     return min(tables, key=lambda w: w.extents[1])
+
+
+def picture_shift(before, after, box, axis, limit=400):
+    """The shift in pixels along an axis ("x" or "y") that carries the
+    picture `before` onto `after` inside box (left, top, right, bottom),
+    with the mean grey difference of the overlap at that shift: a picture
+    moved by d pixels shows at d with a difference near 0."""
+    from PIL import ImageChops, ImageStat
+    old = before.convert("L").crop(box)
+    new = after.convert("L").crop(box)
+    w, h = old.size
+    size = h if axis == "y" else w
+    best = None
+    for d in range(-min(limit, size - 50), min(limit, size - 50) + 1):
+        a, b = max(0, -d), max(0, d)
+        if axis == "y":
+            o, n = old.crop((0, a, w, h - b)), new.crop((0, b, w, h - a))
+        else:
+            o, n = old.crop((a, 0, w - b, h)), new.crop((b, 0, w - a, h))
+        diff = ImageStat.Stat(ImageChops.difference(o, n)).mean[0]
+        if best is None or diff < best[1]:
+            best = (d, diff)
+    return best

@@ -2,10 +2,11 @@
 """Select from Map to a picked block: Leases > Configure... > Select >
 New... > MMS code/Block List... > Select from Map opens the lease-map
 window over the block dialog, which takes input; a click on Eugene Island
-on the region template shows its blocks, a click on a block picks it, and
-the block dialog, still there, lists a block of Eugene Island that the demo
-database holds (sqlite3).  Places on the templates are found from their
-files (build/template/*.jie) and where the window draws them."""
+on the region template shows its blocks, a click on a block's number picks
+it, and the block dialog, still there, lists that block of Eugene Island
+by the area's abbreviation, as the demo database holds them (sqlite3).
+Places on the templates are found from their files (build/template/*.jie)
+and where the window draws them."""
 
 import os
 import re
@@ -65,10 +66,14 @@ def road(s):
     step = wait_until(outcome, "the click on Eugene Island to pick or show its blocks", session=s)
     s.check(step != "nothing", "a click on Eugene Island says \"Nothing selected, try again.\"",
             fault="select-from-map-pick")
+    block = None
     if step == "area":
+        # the block number nearest the middle of the area: a click on it
         drawn = drawn_box(s, view)
-        x0, x1, y0, y1 = area.extent()
-        s.click(*area.screen(((x0 + x1) / 2, (y0 + y1) / 2), drawn))
+        x0, x1, y0, y1 = area.extent(coloured=True)
+        block = min(area.texts, key=lambda t: (area.texts[t][0] - (x0 + x1) / 2) ** 2 +
+                    (area.texts[t][1] - (y0 + y1) / 2) ** 2)
+        s.click(*area.screen(area.texts[block], drawn, coloured=True))
         step = wait_until(lambda: "nothing" if nothing.box else "picked" if picked_rows(selected) else None,
                           "the click on a block to pick it", session=s)
         s.check(step != "nothing", "a click on a block of Eugene Island says \"Nothing selected, try again.\"",
@@ -78,40 +83,61 @@ def road(s):
     s.check(rows, "the block dialog lists no block after a click on a block of Eugene Island")
     s.check(any(b.has_state("showing") for b in tnt.windows() if b.name == blocks.name),
             "the block dialog vanished after the pick")
-    for name, block in rows:
-        code = name.split()[0]
-        found = s.scalar("SELECT count(*) FROM GULF_MEXICO_LBI i, GULF_MEXICO_LBD d WHERE i.areacode = d.areacode "
-                         f"AND i.areacode = '{code}' AND i.lbnum || coalesce(i.lbext, '') = '{block.strip()}'")
-        s.check(code == "17709" and found == 1, f"the block dialog lists {name} {block}, no block of Eugene Island")
+    # the area as the dialog names it (its abbreviation) and the block clicked
+    s.check(len(rows) == 1, f"the block dialog lists {rows} after one pick")
+    name, listed = rows[0]
+    found = s.scalar("SELECT count(*) FROM GULF_MEXICO_LBI i, UQI_AREA_ABBR a WHERE a.stcode = i.areacode "
+                     f"AND i.areacode = '17709' AND a.abbr = '{name.strip()}' "
+                     f"AND i.lbnum || coalesce(i.lbext, '') = '{listed.strip()}'")
+    s.check(found == 1, f"the block dialog lists {name} {listed}, no block of Eugene Island")
+    s.check(block is None or listed.strip() == block, f"the block dialog lists block {listed}, not {block} clicked")
 
 
 class Template:
     """A template file (.jie) of the lease-map window: its outlines' and
-    lines' points and its labels, in the template's own units."""
+    lines' points (those drawn in colour apart), the labels of its code-18
+    records and the texts that follow them, in the template's own units."""
 
     def __init__(self, path):
         with open(path, encoding="latin-1") as f:
             lines = [line.strip() for line in f]
         self.points = []
+        self.coloured = []  # the area's outline and the kind-15 line, not the white block lines
         self.labels = {}
+        self.texts = {}     # a code-22 text (the block numbers) -> its anchor
+        colour = False
+        anchor = None
         for i, line in enumerate(lines):
             words = line.split()
             if len(words) == 2 and all(re.fullmatch(r"-?\d+\.\d+", w) for w in words):
-                self.points.append((float(words[0]), float(words[1])))
+                point = (float(words[0]), float(words[1]))
             elif len(words) >= 6 and words[-1] in ("LINE", "OUTLINE"):
-                self.points.append((float(words[-3]), float(words[-2])))
-            elif len(words) == 9 and words[0] == "18":
-                self.labels[words[8]] = (float(words[4]), float(words[5]))
+                colour = words[-1] == "OUTLINE" or words[0] == "15"
+                point = (float(words[-3]), float(words[-2]))
+            else:
+                if len(words) == 9 and re.fullmatch(r"\d+", words[0]):
+                    anchor = (float(words[4]), float(words[5]))
+                    if words[0] == "18":
+                        self.labels[words[8]] = anchor
+                elif line == "22" and anchor and i + 1 < len(lines):
+                    text = lines[i + 1].split(None, 1)
+                    if len(text) == 2:
+                        self.texts.setdefault(text[1], anchor)
+                continue
+            self.points.append(point)
+            if colour:
+                self.coloured.append(point)
 
-    def extent(self):
-        xs = [p[0] for p in self.points]
-        ys = [p[1] for p in self.points]
+    def extent(self, coloured=False):
+        points = self.coloured if coloured else self.points
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
         return min(xs), max(xs), min(ys), max(ys)
 
-    def screen(self, point, drawn):
+    def screen(self, point, drawn, coloured=False):
         """The pixel of a template point, the template drawn in the box
         `drawn` (left, top, right, bottom) with north up."""
-        x0, x1, y0, y1 = self.extent()
+        x0, x1, y0, y1 = self.extent(coloured)
         left, top, right, bottom = drawn
         return (round(left + (point[0] - x0) / (x1 - x0) * (right - left)),
                 round(bottom - (point[1] - y0) / (y1 - y0) * (bottom - top)))

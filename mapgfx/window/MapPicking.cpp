@@ -396,7 +396,11 @@ int grpGLSelect(int x, int y, int width, int height)
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    gluPickMatrix(x, MapY(y), width, height, viewport);
+    // The box in the viewport's own pixels, from the bottom of the widget as
+    // it is drawn (not the 4:3 map y, which the layout may miss by a pixel),
+    // and in device pixels, as clicks come in logical ones.
+    const double ratio = grpGLWidget()->devicePixelRatioF();
+    gluPickMatrix((x + 0.5) * ratio, viewport[3] - (y + 0.5) * ratio, width * ratio, height * ratio, viewport);
     const MapExtent e = grpCurrentExtent();
     glOrtho(e.xmin, e.xmax, e.ymin, e.ymax, 1.0, -1.0);
     glMatrixMode(GL_MODELVIEW);

@@ -388,7 +388,8 @@ CMapWindow::CMapWindow(int mode)
             g_fontBuilt = true;
         }
     });
-    connect(m_gl, &CKvGLWidget::glResized, this, [](int w, int h) { grpOnMapSize(w, h); });
+    // In the widget's logical pixels, as the mouse positions are.
+    connect(m_gl, &CKvGLWidget::glResized, this, [this] { grpOnMapSize(m_gl->width(), m_gl->height()); });
     connect(m_gl, &CKvGLWidget::glPaint, this, [this] {
         // A paint asked by the window system draws always, and shows it.
         DrawMapInWindow(m_gl);
