@@ -546,7 +546,7 @@ TEST_F(ZVMapHost, SaveAsTakesNewNamesAndAsksBeforeItOverwrites)
     PressMap();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString typed = folder.path() + "/new  block.cgm";
+    const QString typed = folder.path() + "/new  block";
     int shownFilter = 0;
     CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
         shownFilter = filter;
@@ -584,9 +584,9 @@ TEST_F(ZVMapHost, SaveAsTakesNewNamesAndAsksBeforeItOverwrites)
     EXPECT_EQ(CZVMapDoc::S_GetLastFilterIndex(), 3);
 }
 
-// Save As CGM of the 3 x 3 blocks around Eugene Island 20, the sizing
-// dialog answered OK: LibreOffice opens the file and its PDF holds the
-// block's number.
+// Save As "VR18s.cgm" of the 3 x 3 blocks around Eugene Island 20 while
+// the DXF filter is chosen, the sizing dialog answered OK: the CGM named is
+// written, no DXF, LibreOffice opens it and its PDF holds the block's number.
 TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
 {
     if (!cgmtest::HaveLibreOffice())
@@ -598,7 +598,7 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     const QString typed = folder.path() + "/VR18s.cgm";
     CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
         path = typed;
-        filter = 1;
+        filter = 3;
         return true;
     });
     int sized = 0;
@@ -616,6 +616,8 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     EXPECT_EQ(sized, 1);
     const std::filesystem::path file = typed.toStdString();
     ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(folder.path().toStdString() + "/VR18s.dxf"));
+    EXPECT_EQ(CZVMapDoc::S_GetLastFilterIndex(), 1);
     std::string error;
     const std::filesystem::path pdf =
         cgmtest::LibreOfficeConvert(file, std::filesystem::path(folder.path().toStdString()) / "lo", "pdf", error);
