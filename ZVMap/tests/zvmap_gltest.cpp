@@ -15,6 +15,7 @@
 #include "KvDbUtil.h"
 #include "KvGuiSizingDlg.h"
 #include "cgm_libreoffice.h"
+#include "outside_programs.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvLayerMgr.h"
@@ -627,6 +628,50 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     ASSERT_TRUE(text.waitForFinished(60000));
     const QStringList words = QString::fromUtf8(text.readAllStandardOutput()).split(QRegularExpression("\\s+"));
     EXPECT_TRUE(words.contains(kZVMapBlock)) << words.join(' ').toStdString();
+}
+
+// Save As DXF of Eugene Island 20 alone: the lease whose outline the
+// frame cuts has its labels outside the map, and they are left out as its
+// outline is clipped; the tick marks' notes around the frame stay.
+TEST_F(ZVMapHost, SaveAsDxfClipsTheLabelsToTheMap)
+{
+    if (!exporttest::HaveProgram("ogrinfo"))
+        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    frame->SetComboWidthHeight(1, 1);
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    PressMap();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString typed = folder.path() + "/EI20.dxf";
+    CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
+        path = typed;
+        filter = 3;
+        return true;
+    });
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    ASSERT_TRUE(std::filesystem::exists(typed.toStdString()));
+    const CKvMapBounds* bounds = doc->GetDispMap()->GetMapBoundPtr();
+    const double widen = 10.0; // the clipper's margin around the grid rectangle
+    int inside = 0, notes = 0;
+    std::vector<std::string> outside;
+    for (const auto& f : exporttest::OgrFeatures(typed.toStdString())) {
+        if (!f.count("Text") || !f.count("geometry"))
+            continue;
+        double x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(f.at("geometry").c_str(), "POINT Z (%lf %lf", &x, &y), 2) << f.at("geometry");
+        if (f.at("Layer").rfind("TM_", 0) == 0) {
+            ++notes;
+            continue;
+        }
+        if (x < bounds->GetXMin() - widen || x > bounds->GetXMax() + widen || y < bounds->GetYMin() - widen ||
+            y > bounds->GetYMax() + widen)
+            outside.push_back(f.at("Layer") + " " + f.at("Text"));
+        else
+            ++inside;
+    }
+    EXPECT_EQ(outside, std::vector<std::string>{});
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(notes, 0);
 }
 
 } // namespace
