@@ -166,6 +166,17 @@ protected:
         Settle();
     }
     std::map<int, int> Counts(E_Layer layer) { return LayerCounts(doc->GetDispMap(), layer); }
+    // The Save As dialog answers OK with this name typed and this filter
+    // chosen; the name.
+    static QString AnswerSaveAs(const QString& typed, int chosen)
+    {
+        CZVMapDoc::S_SetSaveDialog([typed, chosen](const QString&, const QString&, QString& path, int& filter) {
+            path = typed;
+            filter = chosen;
+            return true;
+        });
+        return typed;
+    }
 
     ZVMapRunCounter runs;
     std::unique_ptr<kvui::MessageCapture> boxes;
@@ -596,12 +607,7 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     PressMap();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString typed = folder.path() + "/VR18s.cgm";
-    CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
-        path = typed;
-        filter = 3;
-        return true;
-    });
+    const QString typed = AnswerSaveAs(folder.path() + "/VR18s.cgm", 3);
     int sized = 0;
     QTimer answer;
     answer.setInterval(5);
@@ -642,12 +648,7 @@ TEST_F(ZVMapHost, SaveAsDxfClipsTheLabelsToTheMap)
     PressMap();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString typed = folder.path() + "/EI20.dxf";
-    CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
-        path = typed;
-        filter = 3;
-        return true;
-    });
+    const QString typed = AnswerSaveAs(folder.path() + "/EI20.dxf", 3);
     frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
     ASSERT_TRUE(std::filesystem::exists(typed.toStdString()));
     const CKvMapBounds* bounds = doc->GetDispMap()->GetMapBoundPtr();

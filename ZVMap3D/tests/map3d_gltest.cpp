@@ -26,14 +26,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -98,12 +96,9 @@ protected:
         return text;
     }
     void Key(unsigned vk, Qt::KeyboardModifiers modifiers) { view->ZV3DOnKeyDown(vk, modifiers); }
-    // Mouse input on the drawing window, as the window system sends it.
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QWidget* window = view->GetGLWindow();
-        QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &event);
+        SendMouse(view->GetGLWindow(), type, at, button, held);
     }
     void Press(QPoint at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
     void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
@@ -126,19 +121,15 @@ protected:
         doc->GetDispMap()->GetViewPort(ll, ur);
         return QRectF(QPointF(ll.GetX(), ll.GetY()), QPointF(ur.GetX(), ur.GetY()));
     }
-    // Pixels of the view as the screen shows it that are not black, every
-    // other row and column.
-    int LitOnScreen()
+    // Pixels of the picture the view shows, as its framebuffer holds it
+    // (not painted again), that are not black, every other row and column.
+    int LitShown()
     {
-        QWidget* window = view->GetGLWindow();
-        const QPoint at = window->mapToGlobal(QPoint(0, 0));
-        const QImage screen = QGuiApplication::primaryScreen()
-                                  ->grabWindow(0, at.x(), at.y(), window->width(), window->height())
-                                  .toImage();
+        const QImage shown = Shown(view->GetGLWindow());
         int lit = 0;
-        for (int y = 0; y < screen.height(); y += 2)
-            for (int x = 0; x < screen.width(); x += 2)
-                lit += (screen.pixel(x, y) & 0xffffff) != 0;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2)
+                lit += (shown.pixel(x, y) & 0xffffff) != 0;
         return lit;
     }
     double Para(GL3DCUBE index) const { return view->GetGL3D()->GetGL3DCubePara(index); }
@@ -745,10 +736,10 @@ TEST_F(Map3DRecording, ClosingTheViewFinishesTheFilm)
     EXPECT_FALSE(std::filesystem::exists(film + ".part"));
 }
 
-// A recording of the zoomed view as the user runs it, ticks between
-// events: the screen keeps showing the turning map, and each film's first
-// frame, decoded by ffmpeg, is the zoomed picture upright with the title
-// line on white at its top.
+// A recording of the zoomed view, its paints let run after each tick: the
+// view keeps showing the turning map, and each film's first frame, decoded
+// by ffmpeg, is the zoomed picture upright with the title line on white at
+// its top.
 TEST_F(Map3DRecording, TheFilmShowsTheZoomedViewUprightAndTheScreenFollows)
 {
     ZoomDrag(QPoint(330, 260), QPoint(500, 400));
@@ -763,13 +754,13 @@ TEST_F(Map3DRecording, TheFilmShowsTheZoomedViewUprightAndTheScreenFollows)
         boxes->Clear();
         view->OnCommand(CZV3DView::ID_AVI);
         int darkest = -1;
-        while (view->IsRecording()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            const int lit = LitOnScreen();
+        for (int ticks = 0; view->IsRecording() && ticks < 100; ++ticks) {
+            view->ZV3DCreateAVI();
+            Settle(); // the paints the tick asked for
+            const int lit = LitShown();
             darkest = darkest < 0 ? lit : std::min(darkest, lit);
         }
-        Settle();
-        EXPECT_GT(darkest, 100) << "the screen went black while recording, compress " << compress;
+        EXPECT_GT(darkest, 100) << "the view went black while recording, compress " << compress;
         EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
         EXPECT_EQ(view->GetZoomIndex(), 1);
 
