@@ -376,6 +376,7 @@ void CZVMapDoc::OnFileSaveAs()
     if (!ZVMapSaveDialog()(folder, QString::fromStdString(mapName), path, filter))
         return;
     const SaveTarget target = S_SaveAsTarget(path.toStdString(), filter);
+    // The format written is remembered, so that the next dialog offers it.
     filter = target.filter;
     g_nZVMapLastFilter = filter;
     // The file written: EMF pictures are written as SVG beside the name.

@@ -2,8 +2,8 @@
 // through the host builds the block's layers as the database holds them,
 // Report picks a layer and notifies the host once, Run refuses block
 // counts outside 1 to 50, the templates and the express build set the
-// boxes, Save As takes new names and asks before it overwrites, and its CGM
-// opens in LibreOffice.
+// boxes, Save As takes new names and asks before it overwrites, its CGM
+// opens in LibreOffice and its DXF keeps its labels inside the map.
 #include "mapview_env.h"
 
 #include "ZVHostWindow.h"

@@ -1,7 +1,8 @@
 // The 3-D map module in the ZV host on the demo database: a block named by
 // the host and one chosen in the bar's Run built into the 3-D frame, its
 // layers counted against the database, the map sizes, the navigation keys
-// and commands, the status panes, and the printed page and the copy.
+// and commands, the status panes, zooming, the printed page, the copy and
+// the recordings.
 #include "map3d_env.h"
 #include "mapview_env.h"
 
