@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -335,12 +336,21 @@ CZVMapDoc::SaveTarget CZVMapDoc::S_SaveAsTarget(const std::string& fullPath, int
     SaveTarget target;
     if (filterIndex < 1 || filterIndex > 3)
         filterIndex = 1;
-    target.extension = kZVMapExtensions[filterIndex - 1];
     const size_t slash = fullPath.find_last_of("\\/");
     target.folder = slash == std::string::npos ? std::string() : fullPath.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
     const size_t dot = name.rfind('.');
     const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
+    // A typed cgm, emf or dxf (any case) chooses the format over the filter,
+    // so that the file written is the one named.
+    std::string typed = dot == std::string::npos ? std::string() : extension;
+    for (char& c : typed)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int i = 0; i < 3; ++i)
+        if (typed == kZVMapExtensions[i])
+            filterIndex = i + 1;
+    target.filter = filterIndex;
+    target.extension = kZVMapExtensions[filterIndex - 1];
     if (extension != target.extension)
         name = (dot == std::string::npos ? name : name.substr(0, dot)) + "." + target.extension;
     if (filterIndex == 3 && name.find(' ') != std::string::npos) {
@@ -365,10 +375,10 @@ void CZVMapDoc::OnFileSaveAs()
     const QString folder = QString::fromStdString(kvfs::NativePath(GetSettingsMgr()->GetPathName()));
     if (!ZVMapSaveDialog()(folder, QString::fromStdString(mapName), path, filter))
         return;
-    if (filter < 1 || filter > 3)
-        filter = 1;
-    g_nZVMapLastFilter = filter;
     const SaveTarget target = S_SaveAsTarget(path.toStdString(), filter);
+    // The format written is remembered, so that the next dialog offers it.
+    filter = target.filter;
+    g_nZVMapLastFilter = filter;
     // The file written: EMF pictures are written as SVG beside the name.
     std::string written = target.folder + target.name;
     if (filter == 2)

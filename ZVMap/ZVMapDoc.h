@@ -45,11 +45,13 @@ public:
     static void S_WidenBlockBox(CMinMax2Dd_t& box, int width, int height, bool fullMap, bool express,
                                 int clientWidth, int clientHeight);
     // The file a Save As writes for the dialog's full path and filter
-    // (1 cgm, 2 emf, 3 dxf): the folder up to the last separator and the
-    // name with the filter's extension (blanks to "_" for DXF).
+    // (1 cgm, 2 emf, 3 dxf): the folder up to the last separator, the
+    // format (the typed extension's when it names one, else the filter's)
+    // and the name with its extension (blanks to "_" for DXF).
     struct SaveTarget
     {
         std::string folder, name, extension;
+        int filter = 1;
         bool blanksReplaced = false;
     };
     static SaveTarget S_SaveAsTarget(const std::string& fullPath, int filterIndex);

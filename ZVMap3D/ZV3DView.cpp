@@ -147,12 +147,14 @@ void CZV3DView::DrawWhole()
     m_pGL->Start();
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kZV3DAllCultures, false);
     m_pGL->Render();
+    // The draw only compiled the map: a full paint shows it, not the
+    // cleared picture the draw left.
+    GetGLWindow()->Redraw();
 }
 
 void CZV3DView::RedrawAll3D()
 {
     DrawWhole();
-    GetGLWindow()->update();
 }
 
 void CZV3DView::StartTimer0()

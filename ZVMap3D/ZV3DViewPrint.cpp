@@ -45,6 +45,11 @@ std::string CZV3DView::TitleLine() const
 void CZV3DView::AddTitleToPainter(QPainter& painter, int width, int height) const
 {
     const QPoint at(static_cast<int>(0.1 * width), static_cast<int>(0.02 * height));
+    // A device's own colours: black text on an opaque white ground, readable
+    // on the screen's background too.
+    painter.setPen(Qt::black);
+    painter.setBackground(Qt::white);
+    painter.setBackgroundMode(Qt::OpaqueMode);
     painter.drawText(painter.transform().inverted().map(at), QString::fromStdString(TitleLine()));
 }
 

@@ -41,6 +41,11 @@ public:
     void SetLowLeft(const CKvDispPoint& point) { m_ptLowLeft = point; }
     void SetUpRight(const CKvDispPoint& point) { m_ptUpRight = point; }
     void SetSmart(bool smart) { m_bSmart = smart; }
+    // The outline the map's drawing is clipped to (its scissors' bounds):
+    // texts and symbols placed outside it are left out, but for those of the
+    // frame's own layers (final border, tick marks), which lie around it.
+    // An empty outline clips nothing.
+    void SetClipOutline(const std::vector<CKvDispPoint>& outline);
     // The names of the DXF layers of a map: smart, only the cultures that
     // hold items; otherwise every culture of the layers that are on.
     std::vector<std::string> GetDXFLayers(CKvDispMap* map, bool smart, bool userDesc, const std::string& userFile);
@@ -84,6 +89,8 @@ public:
 
 private:
     int LayerIndex();
+    // False for a text or symbol of the map outside the clip outline.
+    bool Keeps(bool inside) const;
     int EntityColour(const CKvDisplayItem& item, int layer);
     void Add(Entity entity);
     void Point(double x, double y, double& ox, double& oy);

@@ -336,10 +336,23 @@ void CKvDispDXF::DrawArc(CKvDispArc& arc)
     Add(std::move(bow));
 }
 
+void CKvDispDXF::SetClipOutline(const std::vector<CKvDispPoint>& outline)
+{
+    m_vecBorder = outline;
+    m_bClipToBorder = !outline.empty();
+}
+
+bool CKvDispDXF::Keeps(bool inside) const
+{
+    // A symbol's definition is in its own coordinates; the frame's layers
+    // are drawn around the outline.
+    return inside || m_pTarget != &m_vecEntities || m_eLayer == L_FINAL_BORDER || m_eLayer == L_TICK_MARKS;
+}
+
 void CKvDispDXF::DrawText(CKvDispText& text)
 {
     m_nRecordCode = REC_TEXT;
-    if (!m_pFile || text.GetLabel().empty() || !ClipText(text))
+    if (!m_pFile || text.GetLabel().empty() || !Keeps(ClipText(text)))
         return;
     Entity label;
     label.kind = Entity::TEXT;
@@ -360,7 +373,7 @@ void CKvDispDXF::DrawText(CKvDispText& text)
 void CKvDispDXF::DrawSymbol(CKvDispSymbols& symbol)
 {
     m_nRecordCode = REC_SYMBOL;
-    if (!m_pFile || !ClipSymbol(symbol))
+    if (!m_pFile || !Keeps(ClipSymbol(symbol)))
         return;
     const int number = symbol.GetSymbolNum();
     KvDispItemList* members = CKvDispSymbols::S_GetItemList(number);

@@ -209,6 +209,62 @@ TEST_F(DxfExport, TextsOutsideTheCodePageAreEscapedNotDropped)
     EXPECT_TRUE(texts.count("Caf\xC3\xA9 \\U+65E5\\U+03A9")) << "e acute from the code page, the others escaped";
 }
 
+// Texts and symbols outside the clip outline are left out, those of the
+// frame's layers kept; the texts of a symbol's definition are in its own
+// coordinates and stay with it.
+TEST_F(DxfExport, TheClipOutlineLeavesOutWhatLiesOutsideButTheFrame)
+{
+    const struct
+    {
+        E_Layer layer;
+        KVCulture culture;
+        double x, y;
+    } frameTexts[] = {{L_TICK_MARKS, C_CULT_TICK_XY_X_ANNO, -300, 4000}, {L_FINAL_BORDER, C_CULT_FB_SCALE_TEXT, 6000, -500}};
+    for (const auto& t : frameTexts) {
+        auto* label = new CKvDispText;
+        label->SetLabel("frame");
+        label->SetPoint(CKvDispPoint(t.x, t.y, 0, true));
+        label->SetVertHeight(100.0f);
+        small.map.AddItem(label, t.layer, 0, 0, t.culture, false);
+    }
+    auto box = [](double left, double right) {
+        return std::vector<CKvDispPoint>{CKvDispPoint(left, 0, 0, true), CKvDispPoint(left, 8000, 0, true),
+                                         CKvDispPoint(right, 8000, 0, true), CKvDispPoint(right, 0, 0, true)};
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<CKvDispPoint> outline;
+        bool leaseText;
+        std::set<std::string> symbols;
+    } cases[] = {
+        {"none", {}, true, {"KV_SYMBOL_27", "KV_SYMBOL_1200"}},
+        {"left", box(0, 7500), true, {}},
+        {"right", box(7500, 12000), false, {"KV_SYMBOL_27", "KV_SYMBOL_1200"}},
+        {"middle", box(6000, 9000), true, {"KV_SYMBOL_27"}},
+    };
+    for (const auto& c : cases) {
+        CKvDispDXF dxf;
+        dxf.SetClipOutline(c.outline);
+        ASSERT_TRUE(Write(dxf)) << dxf.Error();
+        bool leaseText = false;
+        int frame = 0, member = 0;
+        std::set<std::string> symbols;
+        for (const Feature& f : Entities()) {
+            const std::string& layer = f.at("Layer");
+            leaseText = leaseText || layer == "LE_NUM_TEXT";
+            frame += f.count("Text") && f.at("Text") == "frame";
+            member += layer == "0" && f.at("Text") == "W";
+            if (layer == "WE_SURFACE_HOLE")
+                symbols.insert(f.at("BlockName"));
+        }
+        EXPECT_EQ(leaseText, c.leaseText) << c.name;
+        EXPECT_EQ(symbols, c.symbols) << c.name;
+        EXPECT_EQ(frame, 2) << c.name;
+        EXPECT_EQ(member, c.symbols.count("KV_SYMBOL_1200") ? 1 : 0) << c.name;
+    }
+}
+
 TEST_F(DxfExport, UserLayerNamesAreCleanedLikeFileNames)
 {
     const std::string names = (scratch.path / "names.def").string();

@@ -52,18 +52,6 @@ int FileVersion(const fs::path& file)
     return version;
 }
 
-// What the drawing window holds now, read from its framebuffer without
-// painting it (a grab would paint it first).
-QImage Shown(CKvGLWidget* window)
-{
-    window->makeCurrent();
-    const int width = window->GetWidth(), height = window->GetHeight();
-    QImage image(width, height, QImage::Format_RGBA8888);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    window->doneCurrent();
-    return image.mirrored();
-}
-
 // Whether the line across the window at pixel row 200 shows.
 bool LineShown(CKvGLWidget* window)
 {

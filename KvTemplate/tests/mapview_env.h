@@ -21,10 +21,13 @@
 #include "kvmessagebox.h"
 #include "template_testenv.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+
+#include <GL/gl.h>
 
 #include <map>
 #include <memory>
@@ -102,6 +105,25 @@ inline std::map<int, int> LayerCounts(CKvDispMap* map, E_Layer layer)
             for (int culture : map->GetCultureList(layer, post, uset))
                 counts[culture] += map->GetCultureCount(layer, post, uset, static_cast<KVCulture>(culture));
     return counts;
+}
+
+// What the drawing window holds now, read from its framebuffer without
+// painting it (a grab would paint it first).
+inline QImage Shown(CKvGLWidget* window)
+{
+    window->makeCurrent();
+    const int width = window->GetWidth(), height = window->GetHeight();
+    QImage image(width, height, QImage::Format_RGBA8888);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    window->doneCurrent();
+    return image.mirrored();
+}
+
+// Mouse input on a drawing window, as the window system sends it.
+inline void SendMouse(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 inline CKvDispPoint P(double x, double y)
@@ -227,12 +249,9 @@ protected:
     {
         doc->GetDispMap()->GetViewPort(lowerLeft, upperRight);
     }
-    // Mouse input on the drawing window, as the window system sends it.
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QWidget* window = view->GetGLWindow();
-        QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &event);
+        SendMouse(view->GetGLWindow(), type, at, button, held);
     }
     void Press(QPoint at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
     void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }

@@ -272,6 +272,13 @@ bool CKvDispView::ZoomOut()
 void CKvDispView::OnUnzoomButton()
 {
     m_bZoomIn = false;
+    // A rectangle under way is given up.
+    if (m_bZooming) {
+        m_bZooming = false;
+        m_bSecondClick = false;
+        m_bRubberDrawn = 0;
+        m_pOverlay->Clear();
+    }
     if (m_nZoomIndex <= 0)
         return;
     WaitCursor wait;
@@ -425,6 +432,11 @@ void CKvDispView::OnLButtonUp(unsigned flags, QPoint point)
     }
     bool counted = false;
     if (m_bUnixStylePick) {
+        // A drag ends its rectangle too (not only a second click), so that a
+        // drag never leaves a rectangle waiting.
+        if (m_bZooming && !m_bSecondClick &&
+            (point - m_ptLast).manhattanLength() >= QApplication::startDragDistance())
+            m_bSecondClick = true;
         if (m_bSecondClick)
             counted = ZoomOnLButtonUp(flags, point);
     } else if (m_bZooming) {

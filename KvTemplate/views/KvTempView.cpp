@@ -288,7 +288,7 @@ void CKvTempView::OnLButtonUp(unsigned flags, QPoint point)
     }
     if (GetZoominState()) {
         CKvDispView::OnLButtonUp(flags, point);
-        if (m_bUnixStylePick)
+        if (m_bUnixStylePick && GetZoominState())
             m_bSwallowRelease = true;
         return;
     }

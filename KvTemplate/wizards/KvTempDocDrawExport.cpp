@@ -9,6 +9,7 @@
 #include "KvDispGL.h"
 #include "KvDispLM.h"
 #include "KvDispMap.h"
+#include "KvDispMapClipper.h"
 #include "KvDispShp.h"
 #include "KvDispTemplateFile.h"
 #include "KvDispView.h"
@@ -116,6 +117,9 @@ void CKvTempDoc::BuildDXF(const std::string& path, bool smart, bool userDesc, co
         dxf.SetUpRight(bounds->GetMaxXY());
     }
     dxf.SetSmart(smart);
+    // Labels placed outside the map are clipped as its lines are.
+    if (CKvDispMapClipper* scissors = map->GetScissors())
+        dxf.SetClipOutline(scissors->GetBoundsPolygon());
     dxf.SetSettingsMgr(GetSettingsMgr());
     dxf.SetLayers(dxf.GetDXFLayers(map, smart, userDesc, userFile));
     const std::string native = kvfs::NativePath(path);

@@ -2,8 +2,8 @@
 // through the host builds the block's layers as the database holds them,
 // Report picks a layer and notifies the host once, Run refuses block
 // counts outside 1 to 50, the templates and the express build set the
-// boxes, Save As takes new names and asks before it overwrites, and its CGM
-// opens in LibreOffice.
+// boxes, Save As takes new names and asks before it overwrites, its CGM
+// opens in LibreOffice and its DXF keeps its labels inside the map.
 #include "mapview_env.h"
 
 #include "ZVHostWindow.h"
@@ -15,6 +15,7 @@
 #include "KvDbUtil.h"
 #include "KvGuiSizingDlg.h"
 #include "cgm_libreoffice.h"
+#include "outside_programs.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvLayerMgr.h"
@@ -165,6 +166,17 @@ protected:
         Settle();
     }
     std::map<int, int> Counts(E_Layer layer) { return LayerCounts(doc->GetDispMap(), layer); }
+    // The Save As dialog answers OK with this name typed and this filter
+    // chosen; the name.
+    static QString AnswerSaveAs(const QString& typed, int chosen)
+    {
+        CZVMapDoc::S_SetSaveDialog([typed, chosen](const QString&, const QString&, QString& path, int& filter) {
+            path = typed;
+            filter = chosen;
+            return true;
+        });
+        return typed;
+    }
 
     ZVMapRunCounter runs;
     std::unique_ptr<kvui::MessageCapture> boxes;
@@ -546,7 +558,7 @@ TEST_F(ZVMapHost, SaveAsTakesNewNamesAndAsksBeforeItOverwrites)
     PressMap();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString typed = folder.path() + "/new  block.cgm";
+    const QString typed = folder.path() + "/new  block";
     int shownFilter = 0;
     CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
         shownFilter = filter;
@@ -584,9 +596,9 @@ TEST_F(ZVMapHost, SaveAsTakesNewNamesAndAsksBeforeItOverwrites)
     EXPECT_EQ(CZVMapDoc::S_GetLastFilterIndex(), 3);
 }
 
-// Save As CGM of the 3 x 3 blocks around Eugene Island 20, the sizing
-// dialog answered OK: LibreOffice opens the file and its PDF holds the
-// block's number.
+// Save As "VR18s.cgm" of the 3 x 3 blocks around Eugene Island 20 while
+// the DXF filter is chosen, the sizing dialog answered OK: the CGM named is
+// written, no DXF, LibreOffice opens it and its PDF holds the block's number.
 TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
 {
     if (!cgmtest::HaveLibreOffice())
@@ -595,12 +607,7 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     PressMap();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString typed = folder.path() + "/VR18s.cgm";
-    CZVMapDoc::S_SetSaveDialog([&](const QString&, const QString&, QString& path, int& filter) {
-        path = typed;
-        filter = 1;
-        return true;
-    });
+    const QString typed = AnswerSaveAs(folder.path() + "/VR18s.cgm", 3);
     int sized = 0;
     QTimer answer;
     answer.setInterval(5);
@@ -616,6 +623,8 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     EXPECT_EQ(sized, 1);
     const std::filesystem::path file = typed.toStdString();
     ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(folder.path().toStdString() + "/VR18s.dxf"));
+    EXPECT_EQ(CZVMapDoc::S_GetLastFilterIndex(), 1);
     std::string error;
     const std::filesystem::path pdf =
         cgmtest::LibreOfficeConvert(file, std::filesystem::path(folder.path().toStdString()) / "lo", "pdf", error);
@@ -625,6 +634,45 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     ASSERT_TRUE(text.waitForFinished(60000));
     const QStringList words = QString::fromUtf8(text.readAllStandardOutput()).split(QRegularExpression("\\s+"));
     EXPECT_TRUE(words.contains(kZVMapBlock)) << words.join(' ').toStdString();
+}
+
+// Save As DXF of Eugene Island 20 alone: the lease whose outline the
+// frame cuts has its labels outside the map, and they are left out as its
+// outline is clipped; the tick marks' notes around the frame stay.
+TEST_F(ZVMapHost, SaveAsDxfClipsTheLabelsToTheMap)
+{
+    if (!exporttest::HaveProgram("ogrinfo"))
+        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    frame->SetComboWidthHeight(1, 1);
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    PressMap();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString typed = AnswerSaveAs(folder.path() + "/EI20.dxf", 3);
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    ASSERT_TRUE(std::filesystem::exists(typed.toStdString()));
+    const CKvMapBounds* bounds = doc->GetDispMap()->GetMapBoundPtr();
+    const double widen = 10.0; // the clipper's margin around the grid rectangle
+    int inside = 0, notes = 0;
+    std::vector<std::string> outside;
+    for (const auto& f : exporttest::OgrFeatures(typed.toStdString())) {
+        if (!f.count("Text") || !f.count("geometry"))
+            continue;
+        double x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(f.at("geometry").c_str(), "POINT Z (%lf %lf", &x, &y), 2) << f.at("geometry");
+        if (f.at("Layer").rfind("TM_", 0) == 0) {
+            ++notes;
+            continue;
+        }
+        if (x < bounds->GetXMin() - widen || x > bounds->GetXMax() + widen || y < bounds->GetYMin() - widen ||
+            y > bounds->GetYMax() + widen)
+            outside.push_back(f.at("Layer") + " " + f.at("Text"));
+        else
+            ++inside;
+    }
+    EXPECT_EQ(outside, std::vector<std::string>{});
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(notes, 0);
 }
 
 } // namespace

@@ -68,26 +68,31 @@ struct ZVMapSaveCase
     int filter;
     const char* folder;
     const char* name;
+    int written; // the format written: 1 cgm, 2 emf, 3 dxf
     bool blanks;
 };
 
 const ZVMapSaveCase kZVMapSaveCases[] = {
-    {"/maps/out/block.cgm", 2, "/maps/out/", "block.emf", false},
-    {"/maps/out/block", 2, "/maps/out/", "block.emf", false},
-    {"/maps/out/block.EMF", 2, "/maps/out/", "block.emf", false}, // the comparison is case-sensitive
-    {"/maps/out/block.emf", 2, "/maps/out/", "block.emf", false},
-    {"/maps/out/new map.cgm", 1, "/maps/out/", "new map.cgm", false},
-    {"/maps/my  map.x.y", 3, "/maps/", "my__map.x.dxf", true},
-    {"C:\\maps\\EI20.dxf", 3, "C:\\maps\\", "EI20.dxf", false},
-    {"plain", 1, "", "plain.cgm", false},
+    {"/maps/out/VR18s.cgm", 3, "/maps/out/", "VR18s.cgm", 1, false}, // the typed extension wins
+    {"/maps/out/block.cgm", 2, "/maps/out/", "block.cgm", 1, false},
+    {"/maps/out/block.EMF", 1, "/maps/out/", "block.emf", 2, false}, // any case, written in small letters
+    {"/maps/out/my map.Dxf", 1, "/maps/out/", "my_map.dxf", 3, true},
+    {"/maps/out/block", 2, "/maps/out/", "block.emf", 2, false},
+    {"/maps/out/block.emf", 2, "/maps/out/", "block.emf", 2, false},
+    {"/maps/out/new map.cgm", 1, "/maps/out/", "new map.cgm", 1, false},
+    {"/maps/my  map.x.y", 3, "/maps/", "my__map.x.dxf", 3, true}, // an unknown extension gives way
+    {"/maps/out/cgm", 3, "/maps/out/", "cgm.dxf", 3, false},       // a name is no extension
+    {"C:\\maps\\EI20.dxf", 3, "C:\\maps\\", "EI20.dxf", 3, false},
+    {"plain", 1, "", "plain.cgm", 1, false},
 };
 
-TEST(ZVMapSaveAs, TheChosenFilterGivesTheExtensionAndDxfNamesLoseTheirBlanks)
+TEST(ZVMapSaveAs, TheTypedOrElseTheChosenExtensionGivesTheFormatAndDxfNamesLoseTheirBlanks)
 {
     for (const ZVMapSaveCase& c : kZVMapSaveCases) {
         const CZVMapDoc::SaveTarget target = CZVMapDoc::S_SaveAsTarget(c.typed, c.filter);
         EXPECT_EQ(target.folder, c.folder) << c.typed;
         EXPECT_EQ(target.name, c.name) << c.typed;
+        EXPECT_EQ(target.filter, c.written) << c.typed;
         EXPECT_EQ(target.blanksReplaced, c.blanks) << c.typed;
     }
 }

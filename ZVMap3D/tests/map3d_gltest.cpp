@@ -1,7 +1,8 @@
 // The 3-D map module in the ZV host on the demo database: a block named by
 // the host and one chosen in the bar's Run built into the 3-D frame, its
 // layers counted against the database, the map sizes, the navigation keys
-// and commands, the status panes, and the printed page and the copy.
+// and commands, the status panes, zooming, the printed page, the copy and
+// the recordings.
 #include "map3d_env.h"
 #include "mapview_env.h"
 
@@ -22,6 +23,7 @@
 #include "kvkeys.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -35,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 
@@ -94,6 +97,42 @@ protected:
         return text;
     }
     void Key(unsigned vk, Qt::KeyboardModifiers modifiers) { view->ZV3DOnKeyDown(vk, modifiers); }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        SendMouse(view->GetGLWindow(), type, at, button, held);
+    }
+    void Press(QPoint at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    void Click(QPoint at)
+    {
+        Press(at);
+        Release(at);
+    }
+    void ZoomDrag(QPoint from, QPoint to)
+    {
+        frame->RunCommand(CZV3DView::ID_ZOOM_IN);
+        Press(from);
+        Mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        Release(to);
+        Settle();
+    }
+    QRectF ViewPort() const
+    {
+        CKvDispPoint ll, ur;
+        doc->GetDispMap()->GetViewPort(ll, ur);
+        return QRectF(QPointF(ll.GetX(), ll.GetY()), QPointF(ur.GetX(), ur.GetY()));
+    }
+    // Pixels of the picture the view shows, as its framebuffer holds it
+    // (not painted again), that are not black, every other row and column.
+    int LitShown()
+    {
+        const QImage shown = Shown(view->GetGLWindow());
+        int lit = 0;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2)
+                lit += (shown.pixel(x, y) & 0xffffff) != 0;
+        return lit;
+    }
     double Para(GL3DCUBE index) const { return view->GetGL3D()->GetGL3DCubePara(index); }
 
     std::unique_ptr<kvui::MessageCapture> boxes;
@@ -416,6 +455,50 @@ TEST_F(Map3DHost, TheCopyIsNinetySevenPercentOfTheWindow)
 }
 
 // ffprobe's key=value lines of one stream of a file.
+// Zoom In takes a drag as well as two clicks (the view picks Unix style);
+// Zoom Out returns to the whole map, and one given while a rectangle waits
+// for its second click gives the rectangle up.
+TEST_F(Map3DHost, ZoomInTakesADragOrTwoClicksAndZoomOutGoesBack)
+{
+    BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
+    const QRectF whole = ViewPort();
+    const QPoint from(330, 260), to(500, 400);
+    const struct
+    {
+        const char* name;
+        std::function<void()> gesture;
+    } cases[] = {
+        {"drag", [&] { ZoomDrag(from, to); }},
+        {"two clicks",
+         [&] {
+             frame->RunCommand(CZV3DView::ID_ZOOM_IN);
+             Click(from);
+             Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::NoButton);
+             Click(to);
+             Settle();
+         }},
+    };
+    for (const auto& c : cases) {
+        c.gesture();
+        EXPECT_EQ(view->GetZoomIndex(), 1) << c.name;
+        const QRectF zoomed = ViewPort();
+        EXPECT_LT(zoomed.width(), whole.width() / 3) << c.name;
+        EXPECT_TRUE(whole.contains(zoomed)) << c.name;
+        frame->RunCommand(CZV3DView::ID_ZOOM_OUT);
+        Settle();
+        EXPECT_EQ(view->GetZoomIndex(), 0) << c.name;
+        EXPECT_EQ(ViewPort(), whole) << c.name;
+    }
+    frame->RunCommand(CZV3DView::ID_ZOOM_IN);
+    Click(from);
+    frame->RunCommand(CZV3DView::ID_ZOOM_OUT);
+    Click(to);
+    Settle();
+    EXPECT_EQ(view->GetZoomIndex(), 0);
+    EXPECT_EQ(ViewPort(), whole);
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{});
+}
+
 std::map<std::string, std::string> Map3DProbe(const std::string& file, const char* stream)
 {
     QProcess probe;
@@ -652,6 +735,65 @@ TEST_F(Map3DRecording, ClosingTheViewFinishesTheFilm)
     Settle();
     EXPECT_EQ(Map3DProbe(film, "v:0")["nb_read_frames"], "5");
     EXPECT_FALSE(std::filesystem::exists(film + ".part"));
+}
+
+// A recording of the zoomed view, its paints let run after each tick: the
+// view keeps showing the turning map, and each film's first frame, decoded
+// by ffmpeg, is the zoomed picture upright with the title line on white at
+// its top.
+TEST_F(Map3DRecording, TheFilmShowsTheZoomedViewUprightAndTheScreenFollows)
+{
+    ZoomDrag(QPoint(330, 260), QPoint(500, 400));
+    ASSERT_EQ(view->GetZoomIndex(), 1);
+    const QImage zoomed = view->GetGLWindow()->GrabImage().convertToFormat(QImage::Format_RGB32);
+    Set("AVI_ROTATE_ANGLE", 30);
+    Set("AVI_FRAME_TIME", 200);
+    for (const int compress : {0, 1}) {
+        frame->RunCommand(CZV3DView::ID_RESET_3D);
+        ZoomDrag(QPoint(330, 260), QPoint(500, 400));
+        Set("AVI_FILE_COMPRE", compress);
+        boxes->Clear();
+        view->OnCommand(CZV3DView::ID_AVI);
+        int darkest = -1;
+        for (int ticks = 0; view->IsRecording() && ticks < 100; ++ticks) {
+            view->ZV3DCreateAVI();
+            Settle(); // the paints the tick asked for
+            const int lit = LitShown();
+            darkest = darkest < 0 ? lit : std::min(darkest, lit);
+        }
+        EXPECT_GT(darkest, 100) << "the view went black while recording, compress " << compress;
+        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});
+        EXPECT_EQ(view->GetZoomIndex(), 1);
+
+        const QString first = QString::fromStdString(folder + "first.png");
+        QFile::remove(first);
+        QProcess decode;
+        decode.start("ffmpeg", {"-v", "error", "-y", "-i", QString::fromStdString(Film()), "-frames:v", "1", first});
+        ASSERT_TRUE(decode.waitForFinished(60000));
+        const QImage picture = QImage(first).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull()) << "compress " << compress;
+        ASSERT_GE(picture.height(), zoomed.height());
+        auto whites = [&](int top, int bottom) {
+            int n = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    n += qRed(picture.pixel(x, y)) > 200 && qGreen(picture.pixel(x, y)) > 200 &&
+                         qBlue(picture.pixel(x, y)) > 200;
+            return n;
+        };
+        const int band = zoomed.height() / 20;
+        EXPECT_GT(whites(0, band), 100) << "the title's ground at the top, compress " << compress;
+        EXPECT_EQ(whites(zoomed.height() - band, zoomed.height()), 0) << "compress " << compress;
+        // Full frames keep every pixel: below the title the frame is the
+        // zoomed picture.
+        if (compress == 0) {
+            int same = 0, all = 0;
+            for (int y = 2 * band; y < zoomed.height(); ++y)
+                for (int x = 0; x < zoomed.width(); ++x, ++all)
+                    same += picture.pixel(x, y) == zoomed.pixel(x, y);
+            EXPECT_GT(same, all * 99 / 100);
+        }
+    }
 }
 
 } // namespace

@@ -92,6 +92,17 @@ int32_t AviMakeVideo(AviWriter* w, const Frame& frame, uint32_t handler)
         return AVIERR_COMPRESSOR;
     if (avcodec_parameters_from_context(w->video->codecpar, c) < 0)
         return AVIERR_ERROR;
+    if (!msvc) {
+        // The muxer's mark for rows stored bottom-up: the header then gives
+        // the height as a DIB does, positive, and readers turn the rows.
+        static const uint8_t kBottomUp[9] = {'B', 'o', 't', 't', 'o', 'm', 'U', 'p', 0};
+        auto* extra = static_cast<uint8_t*>(av_mallocz(sizeof kBottomUp + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!extra)
+            return AVIERR_MEMORY;
+        std::copy(kBottomUp, kBottomUp + sizeof kBottomUp, extra);
+        w->video->codecpar->extradata = extra;
+        w->video->codecpar->extradata_size = sizeof kBottomUp;
+    }
     w->video->time_base = c->time_base;
     w->video->avg_frame_rate = c->framerate;
     w->video->r_frame_rate = c->framerate;
