@@ -13,7 +13,7 @@
 #include "KvGuiSelectSpecialOrderSuperCtrl.h"
 #include "KvMisc.h"
 #include "KvParaFormQueryBuilder.h"
-#include "KvParaFormSpec_p.h"
+#include "KvParaFormLayout_p.h"
 #include "KvSettings.h"
 #include "KvTableOwner.h"
 #include "kvmsgbox.h"
@@ -27,8 +27,8 @@
 #include <memory>
 
 using kvparaform::Ctl;
-using kvparaform::CtrlSpec;
-using kvparaform::FormSpec;
+using kvparaform::CtrlDesc;
+using kvparaform::FormLayout;
 
 namespace kvparaform {
 
@@ -238,7 +238,7 @@ const kvui::DialogResource& CKvRptParaFormDlg::ResourceOf(int idd)
     static const std::map<int, kvui::DialogResource> resources = [] {
         std::map<int, kvui::DialogResource> r;
         r[IDD] = kvparaform::BaseResource();
-        for (const FormSpec& f : kvparaform::Forms())
+        for (const FormLayout& f : kvparaform::Forms())
             r[f.idd] = kvparaform::FormResource(f);
         return r;
     }();
@@ -253,16 +253,16 @@ CKvRptParaFormDlg::CKvRptParaFormDlg(CKvSettings* settings, CKvSettings* layerSe
     , m_pLayerSettings(layerSettings)
     , m_strParaPrefix(std::move(prefix))
     , m_nIdd(idd)
-    , m_pSpec(kvparaform::SpecOf(idd))
+    , m_pLayout(kvparaform::LayoutOf(idd))
 {
     m_strDataset = kvparaform::ReportDataset(layerSettings);
     m_strOwner = CKvTableOwner().GetTableOwner();
     m_strMainTable = m_strOwner + "." + m_strDataset + "_LEH";
     m_strMainColumn = "lenum";
     m_strWinTitle = ResourceOf(idd).caption;
-    if (m_pSpec && m_pSpec->areaColumn) {
+    if (m_pLayout && m_pLayout->areaColumn) {
         const std::string key = m_strParaPrefix + "\\p_areacode\\COLUMN_NAME";
-        std::string column = m_pSpec->areaColumn;
+        std::string column = m_pLayout->areaColumn;
         if (settings)
             settings->SetString(key, column);
         if (GetSettingsPtr() && GetSettingsPtr() != settings)
@@ -286,15 +286,15 @@ bool CKvRptParaFormDlg::OnInitDialog()
 {
     CZVGuiSelectDlg::OnInitDialog();
     OnCommand(IDC_PARACLEAR, [this] { OnParaclear(); });
-    if (!m_pSpec || m_pSpec->planningArea) {
+    if (!m_pLayout || m_pLayout->planningArea) {
         const kvparaform::CtlIds& p = kvparaform::IdsOf(Ctl::PlanningArea);
         AddSuperCtrl(new CKvGuiSelectFullNameSuperCtrl(this, p.label, p.value, p.list, p.select, p.reject, "LPLANA",
                                                        m_strOwner + "." + m_strDataset + "_LEH", "p_planarea"));
     }
-    if (m_pSpec)
+    if (m_pLayout)
         AddFormControls();
     Initialize();
-    if (m_pSpec)
+    if (m_pLayout)
         ApplyDefaults();
     return true;
 }
@@ -304,7 +304,7 @@ void CKvRptParaFormDlg::AddFormControls()
     const std::string leh = m_strOwner + "." + m_strDataset + "_LEH";
     const std::string bhv = m_strOwner + "." + m_strDataset + "_BHV";
     const std::string gulf = CKvDbDatasetSet::GetDSOwner(DSI_LEH, "GULF_MEXICO") + ".GULF_MEXICO";
-    for (const CtrlSpec& c : m_pSpec->controls) {
+    for (const CtrlDesc& c : m_pLayout->controls) {
         const kvparaform::CtlIds& id = kvparaform::IdsOf(c.kind);
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
         switch (c.kind) {
@@ -377,7 +377,7 @@ void CKvRptParaFormDlg::AddFormControls()
 
 void CKvRptParaFormDlg::ApplyDefaults()
 {
-    for (const CtrlSpec& c : m_pSpec->controls) {
+    for (const CtrlDesc& c : m_pLayout->controls) {
         if (!c.defaultText)
             continue;
         const int id = kvparaform::IdsOf(c.kind).value;
@@ -415,7 +415,7 @@ bool CKvRptParaFormDlg::CheckListedChoices()
 {
     // the report server splices these values into its SQL: only the
     // choices the list offers may go there
-    for (const CtrlSpec& c : m_pSpec->controls) {
+    for (const CtrlDesc& c : m_pLayout->controls) {
         if (c.choices.empty())
             continue;
         const std::string text = kvparaform::Upper(kvparaform::Trim(GetDlgItemText(kvparaform::IdsOf(c.kind).value)));
@@ -442,13 +442,13 @@ bool CKvRptParaFormDlg::CheckUsedFieldSize(int count)
 
 bool CKvRptParaFormDlg::V_CheckUsedFieldSize()
 {
-    return !m_pSpec || m_pSpec->leastCriteria <= 0 || CheckUsedFieldSize(m_pSpec->leastCriteria);
+    return !m_pLayout || m_pLayout->leastCriteria <= 0 || CheckUsedFieldSize(m_pLayout->leastCriteria);
 }
 
 void CKvRptParaFormDlg::OnOK()
 {
-    if (m_pSpec) {
-        for (const auto& [id, label] : m_pSpec->required)
+    if (m_pLayout) {
+        for (const auto& [id, label] : m_pLayout->required)
             if (!CheckRequiredFldOnOK(id, label))
                 return;
         if (!CheckListedChoices())
@@ -488,8 +488,8 @@ bool CKvRptParaFormDlg::GetParamString(std::string& params, bool valuesOnly)
     std::string built;
     if (!kvparaform::BuildParamString(m_pParaSettings, m_strParaPrefix, m_strOwner, m_strDataset, valuesOnly, built))
         return false;
-    if (m_pSpec && m_pSpec->flag)
-        built += m_pSpec->flag;
+    if (m_pLayout && m_pLayout->flag)
+        built += m_pLayout->flag;
     params = built;
     return true;
 }

@@ -35,7 +35,7 @@ class CNumSpinCtrl;
 
 // What distinguishes the pages of the family: their layer, dataset family
 // and control ids (0: the page has no such control).
-struct KvBoundaryPageSpec
+struct KvBoundaryPageLayout
 {
     E_Layer layer;
     E_DATASET_INDEX family;
@@ -56,10 +56,10 @@ public:
     void V_SaveData() override;
     void V_RefreshData() override;
 
-    const KvBoundaryPageSpec& GetSpec() const { return m_spec; }
+    const KvBoundaryPageLayout& GetLayout() const { return m_layout; }
 
 protected:
-    CKvGuiBoundaryLinePg(const kvui::DialogResource& resource, const KvBoundaryPageSpec& spec,
+    CKvGuiBoundaryLinePg(const kvui::DialogResource& resource, const KvBoundaryPageLayout& layout,
                          CKvProjectInfo* info);
 
     bool OnInitDialog() override;
@@ -68,7 +68,7 @@ protected:
 
 private:
     bool IsGIS() const;
-    bool HasPoints() const { return m_spec.frequencyRadio != 0; }
+    bool HasPoints() const { return m_layout.frequencyRadio != 0; }
     // <post>\<first user set>\DATASET
     std::string DatasetKey(const CKvSettings& settings, const std::string& post) const;
     void RefreshDataset(CKvSettings& settings, const std::string& post);
@@ -76,7 +76,7 @@ private:
     // Frequency on (true) or distance on.
     void EnableFrequency(bool frequency);
 
-    KvBoundaryPageSpec m_spec;
+    KvBoundaryPageLayout m_layout;
     CKvProjectInfo* m_pProjInfo = nullptr; // not owned
     // made by OnInitDialog, children of the page
     CColorButton* m_pWidth = nullptr;
@@ -109,7 +109,7 @@ public:
     // Null (as made by dynamic creation): not a GIS project.
     explicit CKvGui3MileBoundaryPg(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvBoundaryPageSpec& Spec();
+    static const KvBoundaryPageLayout& PageLayout();
 };
 
 class CKvGui8MileBoundaryPg : public CKvGuiBoundaryLinePg
@@ -131,7 +131,7 @@ public:
     };
     explicit CKvGui8MileBoundaryPg(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvBoundaryPageSpec& Spec();
+    static const KvBoundaryPageLayout& PageLayout();
 };
 
 class CKvGuiFairWayBoundaryPg : public CKvGuiBoundaryLinePg
@@ -140,7 +140,7 @@ public:
     enum { IDD = 1012, IDC_WIDTH = 1144, IDC_TYPE_LABEL = 1142, IDC_TYPE = 1145, IDC_COLOR = 1146 };
     explicit CKvGuiFairWayBoundaryPg(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvBoundaryPageSpec& Spec();
+    static const KvBoundaryPageLayout& PageLayout();
 };
 
 class CKvGuiLTIBoundaryPg : public CKvGuiBoundaryLinePg
@@ -161,7 +161,7 @@ public:
     };
     explicit CKvGuiLTIBoundaryPg(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvBoundaryPageSpec& Spec();
+    static const KvBoundaryPageLayout& PageLayout();
 };
 
 class CKvGuiPlanAreaBoundaryPg : public CKvGuiBoundaryLinePg
@@ -170,7 +170,7 @@ public:
     enum { IDD = 14090, IDC_WIDTH = 24230, IDC_TYPE_LABEL = 24231, IDC_TYPE = 24232, IDC_COLOR = 24234 };
     explicit CKvGuiPlanAreaBoundaryPg(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvBoundaryPageSpec& Spec();
+    static const KvBoundaryPageLayout& PageLayout();
 };
 
 class CKvGuiShoreBoundaryPg : public CKvGuiBoundaryLinePg
@@ -192,7 +192,7 @@ public:
     };
     explicit CKvGuiShoreBoundaryPg(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvBoundaryPageSpec& Spec();
+    static const KvBoundaryPageLayout& PageLayout();
 };
 
 // A sheet of one boundary page, made with the project description (null

@@ -26,7 +26,7 @@ class CNumEdit;
 class CNumSpinCtrl;
 
 // The controls of an options page and its key prefix.
-struct KvLineNameSpec
+struct KvLineNameLayout
 {
     const char* prefix; // "CL_" or "SL_"
     int postName, byDistance, checkFit, centerAll;
@@ -51,10 +51,10 @@ public:
     void V_SaveData() override;
     void V_RefreshData() override;
 
-    const KvLineNameSpec& GetSpec() const { return m_spec; }
+    const KvLineNameLayout& GetLayout() const { return m_layout; }
 
 protected:
-    CKvGuiLineNameOptPg(const kvui::DialogResource& resource, const KvLineNameSpec& spec, CKvProjectInfo* info);
+    CKvGuiLineNameOptPg(const kvui::DialogResource& resource, const KvLineNameLayout& layout, CKvProjectInfo* info);
 
     bool OnInitDialog() override;
     // The clicks of the two switches: their rule, then the GIS restriction.
@@ -70,7 +70,7 @@ private:
     void ApplyNameRule();
     void ApplyGisRestriction();
 
-    KvLineNameSpec m_spec;
+    KvLineNameLayout m_layout;
     CKvProjectInfo* m_pProjInfo = nullptr; // not owned
     // made by OnInitDialog, children of the page
     CColorButton* m_pColor = nullptr;
@@ -104,7 +104,7 @@ public:
     // Null (as made by dynamic creation): not a GIS project.
     explicit CKvGuiCLOpt(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvLineNameSpec& Spec();
+    static const KvLineNameLayout& PageLayout();
 };
 
 // "Line and Text Options" of the state lines (dialog 14028).
@@ -129,7 +129,7 @@ public:
     };
     explicit CKvGuiSLOpt(CKvProjectInfo* info = nullptr);
     static const kvui::DialogResource& Resource();
-    static const KvLineNameSpec& Spec();
+    static const KvLineNameLayout& PageLayout();
 };
 
 // "Qualifier Sets" of the county lines: dataset family 26, the county

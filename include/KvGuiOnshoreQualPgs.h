@@ -32,7 +32,7 @@ class CKvGuiSelectDlg;
 class CKvProjectInfo;
 
 // The controls of a qualifier page.
-struct KvOnshoreQualSpec
+struct KvOnshoreQualLayout
 {
     E_Layer layer;
     E_DATASET_INDEX family;
@@ -52,10 +52,10 @@ public:
     void V_RefreshData() override;
 
     CKvGuiQualSetCtrl& GetQualSetCtrl() { return m_qualSetCtrl; }
-    const KvOnshoreQualSpec& GetSpec() const { return m_spec; }
+    const KvOnshoreQualLayout& GetLayout() const { return m_layout; }
 
 protected:
-    CKvGuiOnshoreQualPg(const kvui::DialogResource& resource, const KvOnshoreQualSpec& spec, CKvProjectInfo* info);
+    CKvGuiOnshoreQualPg(const kvui::DialogResource& resource, const KvOnshoreQualLayout& layout, CKvProjectInfo* info);
 
     bool OnInitDialog() override;
     // The set commands go to the qualifier-set control, New and Edit with
@@ -78,7 +78,7 @@ protected:
     CKvGuiQualSetCtrl m_qualSetCtrl;
 
 private:
-    KvOnshoreQualSpec m_spec;
+    KvOnshoreQualLayout m_layout;
     bool m_bBound = false;
     bool m_bBusy = false; // a command or reload runs
 };

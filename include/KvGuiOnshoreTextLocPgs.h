@@ -35,7 +35,7 @@ class CNumEdit;
 class CNumSpinCtrl;
 
 // What the three pages do differently.
-struct KvOnshoreTextSpec
+struct KvOnshoreTextLayout
 {
     E_Layer layer;
     std::vector<std::pair<std::string, std::string>> texts; // moniker, display name
@@ -95,10 +95,10 @@ public:
     void V_RefreshData() override;
 
     CKvGuiTextLocCtrl& GetTextLocCtrl() { return m_textLoc; }
-    const KvOnshoreTextSpec& GetSpec() const { return m_spec; }
+    const KvOnshoreTextLayout& GetLayout() const { return m_layout; }
 
 protected:
-    CKvGuiOnshoreTextLocPg(KvOnshoreTextSpec spec, CKvProjectInfo* info);
+    CKvGuiOnshoreTextLocPg(KvOnshoreTextLayout layout, CKvProjectInfo* info);
 
     bool OnInitDialog() override;
     // The lists, buttons and value controls go to the binder, then the
@@ -116,7 +116,7 @@ private:
     bool AnyChosenSelected() const;
     std::vector<int> NumberEdits() const;
 
-    KvOnshoreTextSpec m_spec;
+    KvOnshoreTextLayout m_layout;
     CKvProjectInfo* m_pProjInfo = nullptr; // not owned
     CKvGuiTextLocCtrl m_textLoc;
     bool m_bBound = false;

@@ -25,7 +25,7 @@ class CKvSettings;
 
 namespace kvparaform {
 
-struct FormSpec;
+struct FormLayout;
 
 // The eleven replacements of the criteria text, in their order.
 void ConvertSpecialChars(std::string& text);
@@ -86,6 +86,6 @@ private:
     void OnSelchangeSortOn();
 
     int m_nIdd;
-    const kvparaform::FormSpec* m_pSpec; // null for the base's own dialog
+    const kvparaform::FormLayout* m_pLayout; // null for the base's own dialog
     std::unique_ptr<CKvSettings> m_pBeforeOK; // embedded: the criteria before a refused OK
 };

@@ -1,6 +1,6 @@
 // The twenty report parameter forms: each is the form base with its own
 // dialog, whose id selects the controls, choices, defaults and checks
-// (KvParaFormSpecs.cpp).  The undrilled-leases form adds the well data set
+// (KvParaFormLayouts.cpp).  The undrilled-leases form adds the well data set
 // to its parameters; the high, lost and rejected bid forms their p_flag.
 #pragma once
 

@@ -30,7 +30,7 @@ struct Labels
     int smoothingGroup = IDC_STATIC, smoothingLabel = IDC_STATIC, dataset = IDC_STATIC;
 };
 
-DialogResource Layout(int id, const char* caption, const KvBoundaryPageSpec& s, const Labels& l)
+DialogResource Layout(int id, const char* caption, const KvBoundaryPageLayout& s, const Labels& l)
 {
     DialogResource r;
     r.id = id;
@@ -94,15 +94,15 @@ std::optional<double> StoredNumber(const CKvSettings& settings, const std::strin
 
 // --- the family ---------------------------------------------------------------------------
 
-CKvGuiBoundaryLinePg::CKvGuiBoundaryLinePg(const DialogResource& resource, const KvBoundaryPageSpec& spec,
+CKvGuiBoundaryLinePg::CKvGuiBoundaryLinePg(const DialogResource& resource, const KvBoundaryPageLayout& layout,
                                            CKvProjectInfo* info)
     : CKvGuiPropertyPage(resource)
-    , m_spec(spec)
+    , m_layout(layout)
     , m_pProjInfo(info)
 {
     if (HasPoints()) {
-        OnCommand(m_spec.frequencyRadio, [this] { OnDisplayByFrequency(); });
-        OnCommand(m_spec.distanceRadio, [this] { OnDisplayByDistance(); });
+        OnCommand(m_layout.frequencyRadio, [this] { OnDisplayByFrequency(); });
+        OnCommand(m_layout.distanceRadio, [this] { OnDisplayByDistance(); });
     }
 }
 
@@ -115,16 +115,16 @@ bool CKvGuiBoundaryLinePg::IsGIS() const
 
 bool CKvGuiBoundaryLinePg::OnInitDialog()
 {
-    m_pWidth = kvsheet::AttachValueButton(new CKvGuiLineWidthButton, m_spec.width, DLG_LINE_WIDTH, this);
-    m_pType = kvsheet::AttachValueButton(new CKvGuiLineTypeButton, m_spec.type, DLG_LINE_TYPE, this);
-    m_pColor = kvsheet::AttachValueButton(new CKvGuiBasicColorButton, m_spec.color, DLG_BASIC_COLOR, this);
-    if (m_spec.smoothing) {
-        CheckDlgButton(m_spec.smoothing, true);
-        EnableItem(m_spec.smoothing, true);
+    m_pWidth = kvsheet::AttachValueButton(new CKvGuiLineWidthButton, m_layout.width, DLG_LINE_WIDTH, this);
+    m_pType = kvsheet::AttachValueButton(new CKvGuiLineTypeButton, m_layout.type, DLG_LINE_TYPE, this);
+    m_pColor = kvsheet::AttachValueButton(new CKvGuiBasicColorButton, m_layout.color, DLG_BASIC_COLOR, this);
+    if (m_layout.smoothing) {
+        CheckDlgButton(m_layout.smoothing, true);
+        EnableItem(m_layout.smoothing, true);
     }
     if (HasPoints()) {
-        CheckDlgButton(m_spec.frequencyRadio, !m_spec.distanceFirst);
-        CheckDlgButton(m_spec.distanceRadio, m_spec.distanceFirst);
+        CheckDlgButton(m_layout.frequencyRadio, !m_layout.distanceFirst);
+        CheckDlgButton(m_layout.distanceRadio, m_layout.distanceFirst);
         const auto number = [this](CNumEdit*& edit, int editId, CNumSpinCtrl*& spin, int spinId, double low,
                                    double high, double step) {
             edit = new CNumEdit;
@@ -137,14 +137,14 @@ bool CKvGuiBoundaryLinePg::OnInitDialog()
             spin->SetRange(low, high);
             spin->SetDelta(step);
         };
-        number(m_pFrequency, m_spec.frequencyEdit, m_pFrequencySpin, m_spec.frequencySpin, 1.0, 100.0, 1.0);
-        number(m_pDistance, m_spec.distanceEdit, m_pDistanceSpin, m_spec.distanceSpin, 0.01, 1.0, 0.01);
-        EnableItem(m_spec.frequencyRadio, true);
-        EnableItem(m_spec.distanceRadio, true);
-        EnableFrequency(IsDlgButtonChecked(m_spec.frequencyRadio));
+        number(m_pFrequency, m_layout.frequencyEdit, m_pFrequencySpin, m_layout.frequencySpin, 1.0, 100.0, 1.0);
+        number(m_pDistance, m_layout.distanceEdit, m_pDistanceSpin, m_layout.distanceSpin, 0.01, 1.0, 0.01);
+        EnableItem(m_layout.frequencyRadio, true);
+        EnableItem(m_layout.distanceRadio, true);
+        EnableFrequency(IsDlgButtonChecked(m_layout.frequencyRadio));
     }
     if (auto* combo = Item<QComboBox>(IDC_DATASET)) {
-        const std::vector<std::string> datasets = CKvDbDatasetSet::GetDataListVec(m_spec.family);
+        const std::vector<std::string> datasets = CKvDbDatasetSet::GetDataListVec(m_layout.family);
         for (const std::string& name : datasets)
             combo->addItem(QString::fromStdString(name));
         combo->setCurrentIndex(-1);
@@ -155,10 +155,10 @@ bool CKvGuiBoundaryLinePg::OnInitDialog()
 
 void CKvGuiBoundaryLinePg::EnableFrequency(bool frequency)
 {
-    EnableItem(m_spec.frequencyEdit, frequency);
-    EnableItem(m_spec.frequencySpin, frequency);
-    EnableItem(m_spec.distanceEdit, !frequency);
-    EnableItem(m_spec.distanceSpin, !frequency);
+    EnableItem(m_layout.frequencyEdit, frequency);
+    EnableItem(m_layout.frequencySpin, frequency);
+    EnableItem(m_layout.distanceEdit, !frequency);
+    EnableItem(m_layout.distanceSpin, !frequency);
 }
 
 void CKvGuiBoundaryLinePg::OnDisplayByFrequency()
@@ -192,7 +192,7 @@ void CKvGuiBoundaryLinePg::RefreshDataset(CKvSettings& settings, const std::stri
 {
     const std::string key = DatasetKey(settings, post);
     const std::string global = CKvDbDatasetSet::S_GetGlobalDataset();
-    kvsheet::BoundaryDatasetMemory& memory = kvsheet::Memory().boundaryDatasets[m_spec.layer];
+    kvsheet::BoundaryDatasetMemory& memory = kvsheet::Memory().boundaryDatasets[m_layout.layer];
     bool keep = false;
     if (settings.GetBoolean(KVS_SET_DEFAULT_TEMPLATE_DS, keep)) {
         memory.useStored = keep;
@@ -231,37 +231,37 @@ void CKvGuiBoundaryLinePg::V_RefreshData()
     settings->GetInteger(Key(post, KVS_LINE_TYPE), type);
     m_pType->SetChange(type);
     m_pType->setEnabled(!IsGIS());
-    EnableItem(m_spec.typeLabel, !IsGIS());
+    EnableItem(m_layout.typeLabel, !IsGIS());
     settings->GetInteger(Key(post, KVS_COLOR), color);
     m_pColor->SetChange(color);
     m_pColor->setEnabled(true);
     if (!HasPoints())
         return;
 
-    if (m_spec.smoothing) {
+    if (m_layout.smoothing) {
         bool smoothing = false;
         settings->GetBoolean(Key(post, KVS_SMOOTHING), smoothing);
-        CheckDlgButton(m_spec.smoothing, smoothing);
+        CheckDlgButton(m_layout.smoothing, smoothing);
     }
     bool on = false;
     if (settings->GetBoolean(Key(post, KVS_DISPLAY_BY_FREQUENCY), on)) {
-        CheckDlgButton(m_spec.frequencyRadio, on);
+        CheckDlgButton(m_layout.frequencyRadio, on);
         EnableFrequency(on);
     } else {
-        CheckDlgButton(m_spec.frequencyRadio, false);
-        if (m_spec.missingSwitches)
+        CheckDlgButton(m_layout.frequencyRadio, false);
+        if (m_layout.missingSwitches)
             EnableFrequency(false);
     }
     if (settings->GetBoolean(Key(post, KVS_DISPLAY_BY_DISTANCE), on)) {
-        CheckDlgButton(m_spec.distanceRadio, on);
+        CheckDlgButton(m_layout.distanceRadio, on);
         EnableFrequency(!on);
     } else {
-        CheckDlgButton(m_spec.distanceRadio, false);
-        if (m_spec.missingSwitches)
+        CheckDlgButton(m_layout.distanceRadio, false);
+        if (m_layout.missingSwitches)
             EnableFrequency(true);
     }
-    EnableItem(m_spec.frequencyRadio, true);
-    EnableItem(m_spec.distanceRadio, true);
+    EnableItem(m_layout.frequencyRadio, true);
+    EnableItem(m_layout.distanceRadio, true);
 
     // The spin key is offered second and wins when in range.  A field that
     // takes neither is emptied (not left showing another post's number):
@@ -280,16 +280,16 @@ void CKvGuiBoundaryLinePg::V_SaveData()
         return;
     const std::string post = GetPost();
     settings->SetString(DatasetKey(*settings, post), GetDlgItemText(IDC_DATASET));
-    kvsheet::Memory().boundaryDatasets[m_spec.layer].useStored = true;
+    kvsheet::Memory().boundaryDatasets[m_layout.layer].useStored = true;
     settings->SetInteger(Key(post, KVS_LINE_WIDTH), m_pWidth->GetCWTValue());
     settings->SetInteger(Key(post, KVS_LINE_TYPE), m_pType->GetCWTValue());
     settings->SetInteger(Key(post, KVS_COLOR), m_pColor->GetCWTValue());
     if (!HasPoints())
         return;
-    if (m_spec.smoothing)
-        settings->SetBoolean(Key(post, KVS_SMOOTHING), IsDlgButtonChecked(m_spec.smoothing));
-    settings->SetBoolean(Key(post, KVS_DISPLAY_BY_FREQUENCY), IsDlgButtonChecked(m_spec.frequencyRadio));
-    settings->SetBoolean(Key(post, KVS_DISPLAY_BY_DISTANCE), IsDlgButtonChecked(m_spec.distanceRadio));
+    if (m_layout.smoothing)
+        settings->SetBoolean(Key(post, KVS_SMOOTHING), IsDlgButtonChecked(m_layout.smoothing));
+    settings->SetBoolean(Key(post, KVS_DISPLAY_BY_FREQUENCY), IsDlgButtonChecked(m_layout.frequencyRadio));
+    settings->SetBoolean(Key(post, KVS_DISPLAY_BY_DISTANCE), IsDlgButtonChecked(m_layout.distanceRadio));
     // An empty field, or one without a stored value, writes nothing (not
     // the lower end of its range).
     if (const std::optional<double> frequency = kvsheet::NumberFieldValue(m_pFrequency)) {
@@ -308,64 +308,64 @@ void CKvGuiBoundaryLinePg::V_SaveData()
 #define KV_BOUNDARY_PAGE(Class, caption, ...)                                                                      \
     const DialogResource& Class::Resource()                                                                       \
     {                                                                                                             \
-        static const DialogResource r = Layout(IDD, caption, Spec(), Labels{__VA_ARGS__});                        \
+        static const DialogResource r = Layout(IDD, caption, PageLayout(), Labels{__VA_ARGS__});                  \
         return r;                                                                                                 \
     }                                                                                                             \
     Class::Class(CKvProjectInfo* info)                                                                            \
-        : CKvGuiBoundaryLinePg(Resource(), Spec(), info)                                                         \
+        : CKvGuiBoundaryLinePg(Resource(), PageLayout(), info)                                                    \
     {                                                                                                             \
     }
 
-const KvBoundaryPageSpec& CKvGui3MileBoundaryPg::Spec()
+const KvBoundaryPageLayout& CKvGui3MileBoundaryPg::PageLayout()
 {
-    static const KvBoundaryPageSpec s{L_3MILE_LINES, DSI_MII, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
-                                      IDC_SMOOTHING, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT,
-                                      IDC_FREQUENCY_SPIN, IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, false, false};
+    static const KvBoundaryPageLayout s{L_3MILE_LINES, DSI_MII, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
+                                        IDC_SMOOTHING, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT,
+                                        IDC_FREQUENCY_SPIN, IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, false, false};
     return s;
 }
 KV_BOUNDARY_PAGE(CKvGui3MileBoundaryPg, "Boundary Options")
 
-const KvBoundaryPageSpec& CKvGui8MileBoundaryPg::Spec()
+const KvBoundaryPageLayout& CKvGui8MileBoundaryPg::PageLayout()
 {
-    static const KvBoundaryPageSpec s{L_8G_LINES, DSI_8GI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
-                                      IDC_SMOOTHING, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT,
-                                      IDC_FREQUENCY_SPIN, IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, false, false};
+    static const KvBoundaryPageLayout s{L_8G_LINES, DSI_8GI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
+                                        IDC_SMOOTHING, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT,
+                                        IDC_FREQUENCY_SPIN, IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, false, false};
     return s;
 }
 KV_BOUNDARY_PAGE(CKvGui8MileBoundaryPg, "Boundary Options")
 
-const KvBoundaryPageSpec& CKvGuiFairWayBoundaryPg::Spec()
+const KvBoundaryPageLayout& CKvGuiFairWayBoundaryPg::PageLayout()
 {
-    static const KvBoundaryPageSpec s{L_FAIRWAYS, DSI_FWI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
-                                      0, 0, 0, 0, 0, 0, 0, false, false};
+    static const KvBoundaryPageLayout s{L_FAIRWAYS, DSI_FWI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
+                                        0, 0, 0, 0, 0, 0, 0, false, false};
     return s;
 }
 KV_BOUNDARY_PAGE(CKvGuiFairWayBoundaryPg, "Boundary Options")
 
-const KvBoundaryPageSpec& CKvGuiLTIBoundaryPg::Spec()
+const KvBoundaryPageLayout& CKvGuiLTIBoundaryPg::PageLayout()
 {
-    static const KvBoundaryPageSpec s{L_LEASE_TERM, DSI_LTI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
-                                      0, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT, IDC_FREQUENCY_SPIN,
-                                      IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, false, false};
+    static const KvBoundaryPageLayout s{L_LEASE_TERM, DSI_LTI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
+                                        0, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT, IDC_FREQUENCY_SPIN,
+                                        IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, false, false};
     return s;
 }
 KV_BOUNDARY_PAGE(CKvGuiLTIBoundaryPg, "Boundary  Options", 23804, 23805, 23806, 23810, 23812, 23813, 23816, 23819,
                  IDC_STATIC, IDC_STATIC, 23188)
 
-const KvBoundaryPageSpec& CKvGuiPlanAreaBoundaryPg::Spec()
+const KvBoundaryPageLayout& CKvGuiPlanAreaBoundaryPg::PageLayout()
 {
-    static const KvBoundaryPageSpec s{L_PLANNING_AREA, DSI_PAI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
-                                      0, 0, 0, 0, 0, 0, 0, false, false};
+    static const KvBoundaryPageLayout s{L_PLANNING_AREA, DSI_PAI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
+                                        0, 0, 0, 0, 0, 0, 0, false, false};
     return s;
 }
 KV_BOUNDARY_PAGE(CKvGuiPlanAreaBoundaryPg, "Boundary Options", 1147, 24228, 24229, 24233, IDC_STATIC, IDC_STATIC,
                  IDC_STATIC, IDC_STATIC, IDC_STATIC, IDC_STATIC, 23188)
 
-const KvBoundaryPageSpec& CKvGuiShoreBoundaryPg::Spec()
+const KvBoundaryPageLayout& CKvGuiShoreBoundaryPg::PageLayout()
 {
-    static const KvBoundaryPageSpec s{L_SHORELINES, DSI_SHI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
-                                      IDC_SMOOTHING, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT,
-                                      IDC_FREQUENCY_SPIN, IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, true, true};
+    static const KvBoundaryPageLayout s{L_SHORELINES, DSI_SHI, IDC_WIDTH, IDC_TYPE, IDC_TYPE_LABEL, IDC_COLOR,
+                                        IDC_SMOOTHING, IDC_FREQUENCY, IDC_DISTANCE, IDC_FREQUENCY_EDIT,
+                                        IDC_FREQUENCY_SPIN, IDC_DISTANCE_EDIT, IDC_DISTANCE_SPIN, true, true};
     return s;
 }
 KV_BOUNDARY_PAGE(CKvGuiShoreBoundaryPg, "Boundary Options", 1208, 1209, 1210, 1214, 1219, 1220, 1221, 1222, 1216,

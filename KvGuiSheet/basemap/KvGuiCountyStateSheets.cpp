@@ -24,7 +24,7 @@ struct OptionTexts
     int heightLabelId, colorLabelId;
 };
 
-DialogResource OptionsLayout(int id, const KvLineNameSpec& s, const OptionTexts& t)
+DialogResource OptionsLayout(int id, const KvLineNameLayout& s, const OptionTexts& t)
 {
     DialogResource r;
     r.id = id;
@@ -88,14 +88,14 @@ void MoveOldLineKeys(CKvSettings& settings, const std::string& post, const std::
 
 // --- the options pages ------------------------------------------------------------------
 
-CKvGuiLineNameOptPg::CKvGuiLineNameOptPg(const DialogResource& resource, const KvLineNameSpec& spec,
+CKvGuiLineNameOptPg::CKvGuiLineNameOptPg(const DialogResource& resource, const KvLineNameLayout& layout,
                                          CKvProjectInfo* info)
     : CKvGuiPropertyPage(resource)
-    , m_spec(spec)
+    , m_layout(layout)
     , m_pProjInfo(info)
 {
-    OnCommand(m_spec.byDistance, [this] { OnPostByDistance(); });
-    OnCommand(m_spec.postName, [this] { OnPostName(); });
+    OnCommand(m_layout.byDistance, [this] { OnPostByDistance(); });
+    OnCommand(m_layout.postName, [this] { OnPostName(); });
 }
 
 CKvGuiLineNameOptPg::~CKvGuiLineNameOptPg() = default;
@@ -107,18 +107,18 @@ bool CKvGuiLineNameOptPg::IsGIS() const
 
 std::string CKvGuiLineNameOptPg::Key(const std::string& post, const char* word) const
 {
-    return post + "\\" + m_spec.prefix + word;
+    return post + "\\" + m_layout.prefix + word;
 }
 
 bool CKvGuiLineNameOptPg::OnInitDialog()
 {
-    for (int id : {m_spec.postName, m_spec.byDistance, m_spec.checkFit, m_spec.centerAll})
+    for (int id : {m_layout.postName, m_layout.byDistance, m_layout.checkFit, m_layout.centerAll})
         EnableItem(id, true);
-    m_pColor = kvsheet::AttachValueButton(new CKvGuiBasicColorButton, m_spec.color, DLG_BASIC_COLOR, this);
+    m_pColor = kvsheet::AttachValueButton(new CKvGuiBasicColorButton, m_layout.color, DLG_BASIC_COLOR, this);
     m_pColor->SetChange(8);
-    m_pWeight = kvsheet::AttachValueButton(new CKvGuiLineWidthButton, m_spec.weight, DLG_LINE_WIDTH, this);
+    m_pWeight = kvsheet::AttachValueButton(new CKvGuiLineWidthButton, m_layout.weight, DLG_LINE_WIDTH, this);
     m_pWeight->SetEventType(EVT_POPUP);
-    m_pWeight->SetChange(m_spec.initialWeight);
+    m_pWeight->SetChange(m_layout.initialWeight);
     const auto number = [this](CNumEdit*& edit, int editId, CNumSpinCtrl*& spin, int spinId) {
         edit = new CNumEdit;
         Place(editId, edit);
@@ -130,24 +130,24 @@ bool CKvGuiLineNameOptPg::OnInitDialog()
         spin->SetRange(0.0, 1.0);
         spin->SetDelta(0.01);
     };
-    number(m_pHeight, m_spec.heightEdit, m_pHeightSpin, m_spec.heightSpin);
-    number(m_pDistance, m_spec.distanceEdit, m_pDistanceSpin, m_spec.distanceSpin);
+    number(m_pHeight, m_layout.heightEdit, m_pHeightSpin, m_layout.heightSpin);
+    number(m_pDistance, m_layout.distanceEdit, m_pDistanceSpin, m_layout.distanceSpin);
     m_bBound = true;
     return CKvGuiPropertyPage::OnInitDialog();
 }
 
 void CKvGuiLineNameOptPg::ApplyDistanceRule()
 {
-    const bool on = IsDlgButtonChecked(m_spec.byDistance);
-    EnableItem(m_spec.distanceEdit, on);
-    EnableItem(m_spec.distanceSpin, on);
+    const bool on = IsDlgButtonChecked(m_layout.byDistance);
+    EnableItem(m_layout.distanceEdit, on);
+    EnableItem(m_layout.distanceSpin, on);
 }
 
 void CKvGuiLineNameOptPg::ApplyNameRule()
 {
-    const bool on = IsDlgButtonChecked(m_spec.postName);
-    for (int id : {m_spec.color, m_spec.weight, m_spec.heightEdit, m_spec.heightSpin, m_spec.checkFit,
-                   m_spec.centerAll})
+    const bool on = IsDlgButtonChecked(m_layout.postName);
+    for (int id : {m_layout.color, m_layout.weight, m_layout.heightEdit, m_layout.heightSpin, m_layout.checkFit,
+                   m_layout.centerAll})
         EnableItem(id, on);
 }
 
@@ -155,8 +155,8 @@ void CKvGuiLineNameOptPg::ApplyGisRestriction()
 {
     if (!IsGIS())
         return;
-    for (int id : {m_spec.checkFit, m_spec.byDistance, m_spec.distanceSpin, m_spec.distanceEdit,
-                   m_spec.distanceLabel, m_spec.weightLabel, m_spec.weight})
+    for (int id : {m_layout.checkFit, m_layout.byDistance, m_layout.distanceSpin, m_layout.distanceEdit,
+                   m_layout.distanceLabel, m_layout.weightLabel, m_layout.weight})
         EnableItem(id, false);
 }
 
@@ -180,18 +180,18 @@ void CKvGuiLineNameOptPg::V_RefreshData()
     if (!m_bBound || !settings)
         return;
     const std::string post = GetPost();
-    if (m_spec.movesOldKeys)
-        kvsheet::MoveOldLineKeys(*settings, post, m_spec.prefix);
+    if (m_layout.movesOldKeys)
+        kvsheet::MoveOldLineKeys(*settings, post, m_layout.prefix);
 
     const struct
     {
         int id;
         const char* word;
         bool fallback;
-    } checks[] = {{m_spec.postName, "POST_NAME", true},
-                  {m_spec.byDistance, "POST_BY_DIST", false},
-                  {m_spec.checkFit, "CHECKFIT", false},
-                  {m_spec.centerAll, "CENTER_ALL_TEXT", true}};
+    } checks[] = {{m_layout.postName, "POST_NAME", true},
+                  {m_layout.byDistance, "POST_BY_DIST", false},
+                  {m_layout.checkFit, "CHECKFIT", false},
+                  {m_layout.centerAll, "CENTER_ALL_TEXT", true}};
     for (const auto& c : checks) {
         bool on = c.fallback;
         settings->GetBoolean(Key(post, c.word), on);
@@ -218,10 +218,10 @@ void CKvGuiLineNameOptPg::V_SaveData()
     if (!m_bBound || !settings)
         return;
     const std::string post = GetPost();
-    settings->SetBoolean(Key(post, "POST_NAME"), IsDlgButtonChecked(m_spec.postName));
-    settings->SetBoolean(Key(post, "POST_BY_DIST"), IsDlgButtonChecked(m_spec.byDistance));
-    settings->SetBoolean(Key(post, "CHECKFIT"), IsDlgButtonChecked(m_spec.checkFit));
-    settings->SetBoolean(Key(post, "CENTER_ALL_TEXT"), IsDlgButtonChecked(m_spec.centerAll));
+    settings->SetBoolean(Key(post, "POST_NAME"), IsDlgButtonChecked(m_layout.postName));
+    settings->SetBoolean(Key(post, "POST_BY_DIST"), IsDlgButtonChecked(m_layout.byDistance));
+    settings->SetBoolean(Key(post, "CHECKFIT"), IsDlgButtonChecked(m_layout.checkFit));
+    settings->SetBoolean(Key(post, "CENTER_ALL_TEXT"), IsDlgButtonChecked(m_layout.centerAll));
     settings->SetInteger(Key(post, "TEXT_COLOR"), m_pColor->GetCWTValue());
     settings->SetInteger(Key(post, "TEXT_WEIGHT"), m_pWeight->GetCWTValue());
     // An empty field, or one that refused the stored number, writes nothing
@@ -232,38 +232,38 @@ void CKvGuiLineNameOptPg::V_SaveData()
         settings->SetDouble(Key(post, "DIST"), *distance);
 }
 
-const KvLineNameSpec& CKvGuiCLOpt::Spec()
+const KvLineNameLayout& CKvGuiCLOpt::PageLayout()
 {
-    static const KvLineNameSpec s{"CL_",    IDC_POST_NAME, IDC_POST_BY_DIST, IDC_CHECKFIT,    IDC_CENTER_ALL,
-                                  IDC_COLOR, IDC_WEIGHT,   IDC_WEIGHT_LABEL, 1,               IDC_HEIGHT,
-                                  IDC_HEIGHT_SPIN, IDC_DIST, IDC_DIST_SPIN,  IDC_DIST_LABEL,  false};
+    static const KvLineNameLayout s{"CL_",    IDC_POST_NAME, IDC_POST_BY_DIST, IDC_CHECKFIT,    IDC_CENTER_ALL,
+                                    IDC_COLOR, IDC_WEIGHT,   IDC_WEIGHT_LABEL, 1,               IDC_HEIGHT,
+                                    IDC_HEIGHT_SPIN, IDC_DIST, IDC_DIST_SPIN,  IDC_DIST_LABEL,  false};
     return s;
 }
 
 const DialogResource& CKvGuiCLOpt::Resource()
 {
     static const DialogResource r =
-        OptionsLayout(IDD, Spec(), {"Post County Name", "Height: (In.)", IDC_STATIC, IDC_STATIC});
+        OptionsLayout(IDD, PageLayout(), {"Post County Name", "Height: (In.)", IDC_STATIC, IDC_STATIC});
     return r;
 }
 
 CKvGuiCLOpt::CKvGuiCLOpt(CKvProjectInfo* info)
-    : CKvGuiLineNameOptPg(Resource(), Spec(), info)
+    : CKvGuiLineNameOptPg(Resource(), PageLayout(), info)
 {
 }
 
-const KvLineNameSpec& CKvGuiSLOpt::Spec()
+const KvLineNameLayout& CKvGuiSLOpt::PageLayout()
 {
-    static const KvLineNameSpec s{"SL_",    IDC_POST_NAME, IDC_POST_BY_DIST, IDC_CHECKFIT,    IDC_CENTER_ALL,
-                                  IDC_COLOR, IDC_WEIGHT,   IDC_WEIGHT_LABEL, 0,               IDC_HEIGHT,
-                                  IDC_HEIGHT_SPIN, IDC_DIST, IDC_DIST_SPIN,  IDC_DIST_LABEL,  true};
+    static const KvLineNameLayout s{"SL_",    IDC_POST_NAME, IDC_POST_BY_DIST, IDC_CHECKFIT,    IDC_CENTER_ALL,
+                                    IDC_COLOR, IDC_WEIGHT,   IDC_WEIGHT_LABEL, 0,               IDC_HEIGHT,
+                                    IDC_HEIGHT_SPIN, IDC_DIST, IDC_DIST_SPIN,  IDC_DIST_LABEL,  true};
     return s;
 }
 
 const DialogResource& CKvGuiSLOpt::Resource()
 {
     static const DialogResource r = [] {
-        DialogResource d = OptionsLayout(IDD, Spec(), {"Post State Name", "Height (In.) :", 23573, 23571});
+        DialogResource d = OptionsLayout(IDD, PageLayout(), {"Post State Name", "Height (In.) :", 23573, 23571});
         // the line style and dataset of an earlier form, never shown
         const std::vector<Control> hidden = {
             {IDC_POST_LINES, Kind::CheckBox, "Post State Lines", 15, 150, 80, 10, st::Hidden},
@@ -283,7 +283,7 @@ const DialogResource& CKvGuiSLOpt::Resource()
 }
 
 CKvGuiSLOpt::CKvGuiSLOpt(CKvProjectInfo* info)
-    : CKvGuiLineNameOptPg(Resource(), Spec(), info)
+    : CKvGuiLineNameOptPg(Resource(), PageLayout(), info)
 {
 }
 

@@ -28,7 +28,7 @@ using TwnPage = CKvGuiTwnSecQualPg;
 
 // The dataset group and the set list with its buttons, the list `listHeight`
 // high; the set buttons but Edit, Import, Export and Rename start disabled.
-std::vector<Control> SetControls(const KvOnshoreQualSpec& s, int datasetLabel, int selectGroup, int listHeight)
+std::vector<Control> SetControls(const KvOnshoreQualLayout& s, int datasetLabel, int selectGroup, int listHeight)
 {
     return {
         {23443, Kind::GroupBox, "Dataset", 7, 4, 316, 34, 0},
@@ -49,7 +49,7 @@ std::vector<Control> SetControls(const KvOnshoreQualSpec& s, int datasetLabel, i
     };
 }
 
-KvOnshoreQualSpec LineOptionsSpec(E_Layer layer, E_DATASET_INDEX family)
+KvOnshoreQualLayout LineOptionsLayout(E_Layer layer, E_DATASET_INDEX family)
 {
     return {layer,           family,           LinePage::IDC_ALL,       LinePage::IDC_SELECT,
             LinePage::IDC_LIST, LinePage::IDC_NEW, LinePage::IDC_DELETE, LinePage::IDC_MOVE_UP,
@@ -57,12 +57,12 @@ KvOnshoreQualSpec LineOptionsSpec(E_Layer layer, E_DATASET_INDEX family)
             LinePage::IDC_RENAME, LinePage::IDC_DATASET};
 }
 
-const KvOnshoreQualSpec& TownshipSpec()
+const KvOnshoreQualLayout& TownshipLayout()
 {
-    static const KvOnshoreQualSpec s{L_TOWNSHIP_SECTION, DSI_TRI,        TwnPage::IDC_ALL,       TwnPage::IDC_SELECT,
-                                     TwnPage::IDC_LIST,  TwnPage::IDC_NEW, TwnPage::IDC_DELETE,  TwnPage::IDC_MOVE_UP,
-                                     TwnPage::IDC_MOVE_DOWN, TwnPage::IDC_EDIT, TwnPage::IDC_IMPORT,
-                                     TwnPage::IDC_EXPORT, TwnPage::IDC_RENAME, TwnPage::IDC_DATASET};
+    static const KvOnshoreQualLayout s{L_TOWNSHIP_SECTION, DSI_TRI,        TwnPage::IDC_ALL,       TwnPage::IDC_SELECT,
+                                       TwnPage::IDC_LIST,  TwnPage::IDC_NEW, TwnPage::IDC_DELETE,  TwnPage::IDC_MOVE_UP,
+                                       TwnPage::IDC_MOVE_DOWN, TwnPage::IDC_EDIT, TwnPage::IDC_IMPORT,
+                                       TwnPage::IDC_EXPORT, TwnPage::IDC_RENAME, TwnPage::IDC_DATASET};
     return s;
 }
 
@@ -79,11 +79,11 @@ void UpdateLineOptionsButton(KvDialog* page)
 
 // --- the family -------------------------------------------------------------------------
 
-CKvGuiOnshoreQualPg::CKvGuiOnshoreQualPg(const DialogResource& resource, const KvOnshoreQualSpec& spec,
+CKvGuiOnshoreQualPg::CKvGuiOnshoreQualPg(const DialogResource& resource, const KvOnshoreQualLayout& layout,
                                          CKvProjectInfo* info)
     : CKvGuiPropertyPage(resource)
     , m_pProjInfo(info)
-    , m_spec(spec)
+    , m_layout(layout)
 {
 }
 
@@ -96,16 +96,16 @@ bool CKvGuiOnshoreQualPg::IsGIS() const
 
 bool CKvGuiOnshoreQualPg::IsSetInForce() const
 {
-    return IsDlgButtonChecked(m_spec.all) ||
-           (IsDlgButtonChecked(m_spec.select) && kvsheet::CurSel(m_qualSetCtrl.GetList()) >= 0);
+    return IsDlgButtonChecked(m_layout.all) ||
+           (IsDlgButtonChecked(m_layout.select) && kvsheet::CurSel(m_qualSetCtrl.GetList()) >= 0);
 }
 
 bool CKvGuiOnshoreQualPg::OnInitDialog()
 {
-    m_qualSetCtrl.InitializeControls(this, m_spec.all, m_spec.select, m_spec.list, m_spec.newSet, m_spec.deleteSet,
-                                     m_spec.moveUp, m_spec.moveDown, m_spec.edit, m_spec.import, m_spec.exportSet,
-                                     m_spec.rename);
-    m_qualSetCtrl.InitializeDatasetCtrl(m_spec.family, m_spec.dataset, GetSettings(), GetPost());
+    m_qualSetCtrl.InitializeControls(this, m_layout.all, m_layout.select, m_layout.list, m_layout.newSet,
+                                     m_layout.deleteSet, m_layout.moveUp, m_layout.moveDown, m_layout.edit,
+                                     m_layout.import, m_layout.exportSet, m_layout.rename);
+    m_qualSetCtrl.InitializeDatasetCtrl(m_layout.family, m_layout.dataset, GetSettings(), GetPost());
     V_BindControls();
     m_bBound = true;
     return CKvGuiPropertyPage::OnInitDialog();
@@ -141,15 +141,16 @@ bool CKvGuiOnshoreQualPg::PreDispatch(int id, int code)
     if (m_bBound && !m_bBusy && IsValidAction(code)) {
         const kvsheet::BusyScope busy(m_bBusy);
         CKvSettings* settings = GetSettings();
-        const kvsheet::QualSetCommandIds ids{m_spec.newSet,
-                                             m_spec.edit,
-                                             {m_spec.all, m_spec.select, m_spec.list, m_spec.deleteSet, m_spec.moveUp,
-                                              m_spec.moveDown, m_spec.import, m_spec.exportSet, m_spec.rename},
+        const kvsheet::QualSetCommandIds ids{m_layout.newSet,
+                                             m_layout.edit,
+                                             {m_layout.all, m_layout.select, m_layout.list, m_layout.deleteSet,
+                                              m_layout.moveUp, m_layout.moveDown, m_layout.import, m_layout.exportSet,
+                                              m_layout.rename},
                                              V_ValueControls()};
-        if (kvsheet::RouteQualSetCommand(m_qualSetCtrl, ids, id, code, settings, GetPost(), m_spec.layer,
+        if (kvsheet::RouteQualSetCommand(m_qualSetCtrl, ids, id, code, settings, GetPost(), m_layout.layer,
                                          [&](const std::string& prefix) {
-                                             return kvsheet::CreateLayerSelectsDlg(m_spec.layer, settings, prefix,
-                                                                                   this, id == m_spec.newSet);
+                                             return kvsheet::CreateLayerSelectsDlg(m_layout.layer, settings, prefix,
+                                                                                   this, id == m_layout.newSet);
                                          }))
             V_ApplyRules();
     }
@@ -167,7 +168,7 @@ const DialogResource& CKvGuiLineOptionsQualPg::Resource()
         d.cx = 330;
         d.cy = 230;
         d.style = 0;
-        d.controls = SetControls(LineOptionsSpec(L_LAND_CULTURE, DSI_CUI), 24149, 24151, 130);
+        d.controls = SetControls(LineOptionsLayout(L_LAND_CULTURE, DSI_CUI), 24149, 24151, 130);
         d.controls.push_back({IDC_LINE_OPTIONS, Kind::Button, "Line Options", 185, 150, 129, 14, 0});
         return d;
     }();
@@ -175,7 +176,7 @@ const DialogResource& CKvGuiLineOptionsQualPg::Resource()
 }
 
 CKvGuiLineOptionsQualPg::CKvGuiLineOptionsQualPg(E_Layer layer, E_DATASET_INDEX family, CKvProjectInfo* info)
-    : CKvGuiOnshoreQualPg(Resource(), LineOptionsSpec(layer, family), info)
+    : CKvGuiOnshoreQualPg(Resource(), LineOptionsLayout(layer, family), info)
 {
     OnCommand(IDC_LINE_OPTIONS, [this] { OnLineOptions(); });
 }
@@ -254,7 +255,7 @@ const DialogResource& CKvGuiTwnSecQualPg::Resource()
         d.cx = 330;
         d.cy = 230;
         d.style = 0;
-        d.controls = SetControls(TownshipSpec(), 24087, 24088, 72);
+        d.controls = SetControls(TownshipLayout(), 24087, 24088, 72);
         const std::vector<Control> boundaries = {
             {IDC_STATIC, Kind::GroupBox, "Boundaries", 7, 160, 316, 62, 0},
             {IDC_PLOT_TOWNSHIP, Kind::CheckBox, "Plot Township Boundary", 15, 176, 100, 10, 0},
@@ -279,7 +280,7 @@ const DialogResource& CKvGuiTwnSecQualPg::Resource()
 }
 
 CKvGuiTwnSecQualPg::CKvGuiTwnSecQualPg(CKvProjectInfo* info)
-    : CKvGuiOnshoreQualPg(Resource(), TownshipSpec(), info)
+    : CKvGuiOnshoreQualPg(Resource(), TownshipLayout(), info)
 {
     OnCommand(IDC_PLOT_TOWNSHIP, [this] { OnPlotTownship(); });
     OnCommand(IDC_PLOT_SECTION, [this] { OnPlotSection(); });

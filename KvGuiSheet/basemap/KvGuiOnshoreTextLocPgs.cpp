@@ -88,9 +88,9 @@ const DialogResource& CKvGuiOnshoreTextLocPg::Resource()
     return r;
 }
 
-CKvGuiOnshoreTextLocPg::CKvGuiOnshoreTextLocPg(KvOnshoreTextSpec spec, CKvProjectInfo* info)
+CKvGuiOnshoreTextLocPg::CKvGuiOnshoreTextLocPg(KvOnshoreTextLayout layout, CKvProjectInfo* info)
     : CKvGuiPropertyPage(Resource())
-    , m_spec(std::move(spec))
+    , m_layout(std::move(layout))
     , m_pProjInfo(info)
 {
     OnCommand(IDC_CENTER_TEXT, [this] { ApplyPositionModeRule(); });
@@ -106,7 +106,7 @@ bool CKvGuiOnshoreTextLocPg::IsGIS() const
 
 bool CKvGuiOnshoreTextLocPg::OnInitDialog()
 {
-    m_textLoc.SetLayer(m_spec.layer);
+    m_textLoc.SetLayer(m_layout.layer);
     m_textLoc.InitializeControls(this, IDC_AVAILABLE, IDC_CHOSEN, IDC_ADD, IDC_REMOVE, IDC_MOVE_UP, IDC_MOVE_DOWN,
                                  IDC_ADD_ALL, IDC_REMOVE_ALL, true);
     // a number field without a value writes nothing
@@ -132,7 +132,7 @@ bool CKvGuiOnshoreTextLocPg::OnInitDialog()
         {IDC_HEIGHT, IDC_HEIGHT_SPIN, 0.01, 1.0, 0.01, KVS_TEXT_HEIGHT, 0.025, true},
         {IDC_HOR_OFFSET, IDC_HOR_OFFSET_SPIN, 0.0, 9.0, 0.01, KVS_TEXT_HORIZONTAL_OFFSET, 0.01, true},
         {IDC_VER_OFFSET, IDC_VER_OFFSET_SPIN, 0.0, 9.0, 0.01, KVS_TEXT_VERTICAL_OFFSET, 0.01, true},
-        {IDC_FREQUENCY, IDC_FREQUENCY_SPIN, 1.0, 100.0, 1.0, KVS_TEXT_FREQUENCY, 1.0, m_spec.frequency},
+        {IDC_FREQUENCY, IDC_FREQUENCY_SPIN, 1.0, 100.0, 1.0, KVS_TEXT_FREQUENCY, 1.0, m_layout.frequency},
     };
     for (const auto& n : numbers) {
         if (!n.bound)
@@ -166,7 +166,7 @@ bool CKvGuiOnshoreTextLocPg::OnInitDialog()
         m_textLoc.SetComboDefault(c.key, c.initial);
     }
 
-    if (m_spec.frequency) {
+    if (m_layout.frequency) {
         ShowItem(IDC_DIRECTION_LABEL, false);
         ShowItem(IDC_OFFSET_DIRECTION, false);
     } else {
@@ -222,17 +222,17 @@ void CKvGuiOnshoreTextLocPg::ApplyGisRestriction(bool onLoad)
                    IDC_HOR_JUST_LABEL, IDC_HOR_OFFSET_LABEL, IDC_VER_JUST_LABEL, IDC_VER_OFFSET_LABEL,
                    IDC_WEIGHT_LABEL, IDC_WEIGHT})
         EnableItem(id, false);
-    for (int id : m_spec.gisExtra)
+    for (int id : m_layout.gisExtra)
         EnableItem(id, false);
     if (onLoad)
-        for (int id : m_spec.gisExtraOnLoad)
+        for (int id : m_layout.gisExtraOnLoad)
             EnableItem(id, false);
 }
 
 std::vector<int> CKvGuiOnshoreTextLocPg::NumberEdits() const
 {
     std::vector<int> edits = {IDC_HEIGHT, IDC_HOR_OFFSET, IDC_VER_OFFSET};
-    if (m_spec.frequency)
+    if (m_layout.frequency)
         edits.push_back(IDC_FREQUENCY);
     return edits;
 }
@@ -244,10 +244,10 @@ void CKvGuiOnshoreTextLocPg::OnKillfocusNumber()
 
 bool CKvGuiOnshoreTextLocPg::PreDispatch(int id, int code)
 {
-    if (m_bBound && !m_bBusy && IsBinderControl(id) && (!m_spec.filterCommands || IsValidAction(code))) {
+    if (m_bBound && !m_bBusy && IsBinderControl(id) && (!m_layout.filterCommands || IsValidAction(code))) {
         m_textLoc.V_ProcessCmdMsg(id, code);
         ApplyPositionModeRule();
-        if (m_spec.selectionRule)
+        if (m_layout.selectionRule)
             ApplySelectionRule();
         ApplyGisRestriction(false);
         // one colour for every chosen text of a GIS project
@@ -273,7 +273,7 @@ void CKvGuiOnshoreTextLocPg::V_RefreshData()
     m_textLoc.SetSettings(settings);
     m_textLoc.SetPrefix(post);
     m_textLoc.ResetAvailableList();
-    for (const auto& text : m_spec.texts)
+    for (const auto& text : m_layout.texts)
         m_textLoc.AddItemToAvailableList(text);
     m_textLoc.RefreshData();
 
@@ -304,7 +304,7 @@ void CKvGuiOnshoreTextLocPg::V_SaveData()
     settings->SetBoolean(post + "\\" + KVS_APPLY_CUSTOM_OFFSET, IsDlgButtonChecked(IDC_APPLY_CUSTOM_OFFSET));
     // The land-culture labels read the mode of each text: under the post
     // alone "Database Position" would never reach the map.
-    if (m_spec.centerPerText) {
+    if (m_layout.centerPerText) {
         std::vector<std::string> monikers;
         settings->GetVecString(post + "\\" + m_textLoc.GetChosenItemMoniker(), monikers);
         for (const std::string& moniker : monikers)

@@ -175,7 +175,7 @@ TEST_F(BoundarySheets, TheDisplaySwitchesAndTheEnablingOfTheNumbers)
         else
             sheet = Open<CKvGui3MileSheet>(store);
         auto* page = dynamic_cast<CKvGuiBoundaryLinePg*>(sheet->GetPage(0));
-        const KvBoundaryPageSpec& s = page->GetSpec();
+        const KvBoundaryPageLayout& s = page->GetLayout();
         const std::string name = std::string(c.shore ? "shore " : "3-mile ") + std::to_string(c.frequency) + "/" +
                                  std::to_string(c.distance);
         EXPECT_EQ(page->IsDlgButtonChecked(s.frequencyRadio), c.frequencyChecked) << name;
@@ -301,7 +301,7 @@ TEST_F(BoundarySheets, AGisProjectKeepsTheStoredLineType)
             default: sheet = Open<CKvGuiShoreSheet>(store, c.info); break;
             }
             auto* page = dynamic_cast<CKvGuiBoundaryLinePg*>(sheet->GetPage(0));
-            const KvBoundaryPageSpec& s = page->GetSpec();
+            const KvBoundaryPageLayout& s = page->GetLayout();
             EXPECT_EQ(Enabled(page, s.type), c.typeEnabled) << layer;
             EXPECT_EQ(Enabled(page, s.typeLabel), c.typeEnabled) << layer;
             EXPECT_TRUE(Enabled(page, s.width) && Enabled(page, s.color)) << layer;

@@ -77,7 +77,7 @@ TEST_F(CountyState, EmptySettingsShowTheDefaultsAndASaveWritesThem)
         CKvSettings store;
         auto sheet = Open(layer, store);
         CKvGuiLineNameOptPg* page = Options(*sheet);
-        const KvLineNameSpec& s = page->GetSpec();
+        const KvLineNameLayout& s = page->GetLayout();
         EXPECT_TRUE(page->IsDlgButtonChecked(s.postName)) << layer;
         EXPECT_FALSE(page->IsDlgButtonChecked(s.byDistance)) << layer;
         EXPECT_FALSE(page->IsDlgButtonChecked(s.checkFit)) << layer;
@@ -116,7 +116,7 @@ TEST_F(CountyState, TheRulesOfTheTwoSwitchesAndTheGisRestrictionThatOutlastsACli
             store.SetBoolean(std::string("Post#1\\") + (layer == L_COUNTY_LINES ? "CL_" : "SL_") + "POST_BY_DIST", true);
             auto sheet = Open(layer, store, info);
             CKvGuiLineNameOptPg* page = Options(*sheet);
-            const KvLineNameSpec& s = page->GetSpec();
+            const KvLineNameLayout& s = page->GetLayout();
             const bool open = info == nullptr;
             const std::vector<int> restricted = {s.checkFit, s.byDistance, s.distanceEdit, s.distanceSpin,
                                                  s.distanceLabel, s.weightLabel, s.weight};
@@ -201,15 +201,15 @@ TEST_F(CountyState, ANumberFieldWithoutAValueWritesNothing)
         store.SetDouble(p + "DIST", 0.5);
         auto sheet = Open(layer, store);
         CKvGuiLineNameOptPg* page = Options(*sheet);
-        EXPECT_EQ(page->GetDlgItemText(page->GetSpec().heightEdit), "");
-        page->SetDlgItemText(page->GetSpec().distanceEdit, "");
+        EXPECT_EQ(page->GetDlgItemText(page->GetLayout().heightEdit), "");
+        page->SetDlgItemText(page->GetLayout().distanceEdit, "");
         sheet->SaveData();
         double height = 0, distance = 0;
         store.GetDouble(p + "TEXT_HEIGHT", height);
         store.GetDouble(p + "DIST", distance);
         EXPECT_EQ(height, 12.0) << layer;
         EXPECT_EQ(distance, 0.5) << layer;
-        page->SetDlgItemText(page->GetSpec().heightEdit, "0.2");
+        page->SetDlgItemText(page->GetLayout().heightEdit, "0.2");
         sheet->SaveData();
         store.GetDouble(p + "TEXT_HEIGHT", height);
         EXPECT_EQ(height, 0.2) << layer;

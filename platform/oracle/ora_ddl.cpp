@@ -26,9 +26,9 @@ std::string ddl::Join(const std::vector<std::string>& names, const char* separat
     return out;
 }
 
-ddl::SequenceSpec ddl::CheckedSequence(const sql::Statement& s)
+ddl::SequenceDesc ddl::CheckedSequence(const sql::Statement& s)
 {
-    SequenceSpec q;
+    SequenceDesc q;
     q.increment = s.incrementBy;
     q.minValue = s.minValue ? *s.minValue : (q.increment > 0 ? 1 : LLONG_MIN / 2);
     q.bounded = s.maxValue.has_value() || q.increment < 0;
@@ -446,12 +446,12 @@ private:
         RequireUser(owner);
         if (m_catalog.ObjectType(owner, name))
             throw OraException(955);
-        const ddl::SequenceSpec spec = ddl::CheckedSequence(s);
-        const long long increment = spec.increment;
-        const long long minValue = spec.minValue;
-        const bool bounded = spec.bounded;
-        const long long maxValue = spec.maxValue;
-        const long long start = spec.start;
+        const ddl::SequenceDesc desc = ddl::CheckedSequence(s);
+        const long long increment = desc.increment;
+        const long long minValue = desc.minValue;
+        const bool bounded = desc.bounded;
+        const long long maxValue = desc.maxValue;
+        const long long start = desc.start;
 
         sqlite3* side = m_session.SequenceHandle();
         {

@@ -15,7 +15,7 @@ std::string Join(const std::vector<std::string>& names, const char* separator, b
 
 // The bounds of CREATE SEQUENCE with Oracle's defaults; ORA-04006 or
 // ORA-04008 for a start outside them.
-struct SequenceSpec
+struct SequenceDesc
 {
     long long increment = 1;
     long long minValue = 1;
@@ -23,7 +23,7 @@ struct SequenceSpec
     bool bounded = false;
     long long start = 1;
 };
-SequenceSpec CheckedSequence(const sql::Statement& s);
+SequenceDesc CheckedSequence(const sql::Statement& s);
 
 // The columns of CREATE TABLE in order; ORA-00957 for a name given twice.
 std::vector<ColumnInfo> TableColumns(const sql::Statement& s);

@@ -245,7 +245,7 @@ private:
         RequireUser(owner);
         if (m_catalog.ObjectType(owner, name))
             throw OraException(955);
-        const ddl::SequenceSpec q = ddl::CheckedSequence(s);
+        const ddl::SequenceDesc q = ddl::CheckedSequence(s);
         std::string ddl = "CREATE SEQUENCE " + QualifiedName(owner, name) + " INCREMENT BY " +
                           std::to_string(q.increment) + " MINVALUE " + std::to_string(q.minValue) +
                           (q.bounded ? " MAXVALUE " + std::to_string(q.maxValue) : std::string(" NO MAXVALUE")) +

@@ -431,13 +431,13 @@ enum FieldBit : unsigned {
     kMeridian = 1u << 9, kEra = 1u << 10, kWeekDay = 1u << 11,
 };
 
-struct NumberSpec
+struct NumberDesc
 {
     int digits;
     unsigned bit;
 };
 
-NumberSpec SpecOf(Kind k)
+NumberDesc DescOf(Kind k)
 {
     switch (k) {
     case Kind::SignedYear: case Kind::Year4: case Kind::RoundYear4: return {4, kYear};
@@ -461,10 +461,10 @@ NumberSpec SpecOf(Kind k)
 // Reads one numeric element into `f`; 0 or an ORA error number.
 int ReadNumber(Reader& in, const Element& e, bool exact, Fields& f)
 {
-    const NumberSpec spec = SpecOf(e.kind);
-    if (spec.digits == 0)
+    const NumberDesc desc = DescOf(e.kind);
+    if (desc.digits == 0)
         return OraFormatNotForInput;
-    if (!Once(f, spec.bit))
+    if (!Once(f, desc.bit))
         return OraFormatCodeTwice;
 
     if (e.kind == Kind::Month && !IsDigit(in.Peek()) && std::isalpha(static_cast<unsigned char>(in.Peek()))) {
@@ -488,11 +488,11 @@ int ReadNumber(Reader& in, const Element& e, bool exact, Fields& f)
         v = v * 1000 + in.Number(3, tail);
         count = head + tail;
     } else {
-        v = in.Number(spec.digits, count);
+        v = in.Number(desc.digits, count);
     }
     if (count == 0)
         return OraNonNumericCharacter;
-    if (exact && count != spec.digits)
+    if (exact && count != desc.digits)
         return OraNumericLengthMismatch;
 
     switch (e.kind) {

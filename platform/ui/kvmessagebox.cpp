@@ -18,13 +18,13 @@ thread_local MessageRoute t_route;   // this thread's route, if any
 
 enum : unsigned { MB_ABORTRETRYIGNORE = 0x2, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0, MB_DEFMASK = 0xF00 };
 
-struct ButtonSpec
+struct ButtonRow
 {
     QMessageBox::StandardButton button;
     int answer;
 };
 
-std::vector<ButtonSpec> Buttons(unsigned type)
+std::vector<ButtonRow> Buttons(unsigned type)
 {
     switch (type & MB_TYPEMASK) {
     case KV_MB_OKCANCEL:
@@ -63,21 +63,21 @@ int ShowQt(const char* text, const char* caption, unsigned type)
     // without a caption the box is titled with the program's name, as on Windows
     QString title = *caption ? QString::fromUtf8(caption) : QGuiApplication::applicationDisplayName();
     QMessageBox box(Icon(type), title, QString::fromUtf8(text), QMessageBox::NoButton, QApplication::activeWindow());
-    std::vector<ButtonSpec> specs = Buttons(type);
+    std::vector<ButtonRow> rows = Buttons(type);
     QMessageBox::StandardButtons set;
-    for (const ButtonSpec& s : specs)
+    for (const ButtonRow& s : rows)
         set |= s.button;
     box.setStandardButtons(set);
     size_t def = (type & MB_DEFMASK) >> 8;
-    if (def < specs.size())
-        box.setDefaultButton(specs[def].button);
+    if (def < rows.size())
+        box.setDefaultButton(rows[def].button);
     box.exec();
     QAbstractButton* pressed = box.clickedButton();
-    for (const ButtonSpec& s : specs)
+    for (const ButtonRow& s : rows)
         if (pressed && box.standardButton(pressed) == s.button)
             return s.answer;
     // closed without a button: Cancel where there is one, else the default
-    for (const ButtonSpec& s : specs)
+    for (const ButtonRow& s : rows)
         if (s.answer == KV_IDCANCEL)
             return KV_IDCANCEL;
     return DefaultAnswer(type);

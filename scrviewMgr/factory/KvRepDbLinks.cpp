@@ -23,7 +23,7 @@ struct Field
     FieldKind kind;
 };
 
-struct LinkSpec
+struct LinkRow
 {
     const char* masters; // blank-separated keys
     const char* details;
@@ -47,9 +47,9 @@ const char* const kProspectHead =
 const char* const kFieldBlocksHead =
     "select lease_number from ${OWNER}.gulf_mexico_field_blocks where field_name in(";
 
-const std::vector<LinkSpec>& Specs()
+const std::vector<LinkRow>& LinkRows()
 {
-    static const std::vector<LinkSpec> specs = {
+    static const std::vector<LinkRow> rows = {
         // compared with the master values directly
         {"field", "fsand fprd fres fpool well", "FIELD_NAME", {kFieldName}, nullptr, nullptr},
         {"field", "wcmp2", "WCMP.BOTT_FIELD_CODE", {kFieldName}, nullptr, nullptr},
@@ -114,7 +114,7 @@ const std::vector<LinkSpec>& Specs()
         {"openblock", "lrem", "LESNUM", {{"Area Code", TEXT}, {"Block", INT}, {"Block Ext.", TEXT}},
          "select lenum from ${OWNER}.gulf_mexico_leh a where (a.areacode, lbnum, nvl(lbext,' ') ) in (", ")"},
     };
-    return specs;
+    return rows;
 }
 
 std::vector<std::string> Words(const char* text)
@@ -194,32 +194,32 @@ void CKvRepDbFactory::InitializeColumn()
 {
     const std::string owner = CKvTableOwner().GetTableOwner();
     MasterFormats formats;
-    for (const LinkSpec& spec : Specs()) {
-        for (const std::string& master : Words(spec.masters)) {
+    for (const LinkRow& row : LinkRows()) {
+        for (const std::string& master : Words(row.masters)) {
             // Fields are named by their column titles in the master kind's
             // format; a master kind not in the library leaves them at -1.
             const KvDataFmt* format = formats.Of(master);
             CKvRepDbColumnInfo info;
-            info.strKeyColumn = spec.keyColumn;
-            if (spec.head) {
-                info.strQueryHead = WithOwner(spec.head, owner);
-                info.strQueryTail = spec.tail;
+            info.strKeyColumn = row.keyColumn;
+            if (row.head) {
+                info.strQueryHead = WithOwner(row.head, owner);
+                info.strQueryTail = row.tail;
             }
             int* const pos[3] = {&info.nPos1, &info.nPos2, &info.nPos3};
             int* const type[3] = {&info.nType1, &info.nType2, &info.nType3};
-            for (std::size_t f = 0; f < spec.fields.size() && f < 3; ++f) {
-                *type[f] = spec.fields[f].kind;
+            for (std::size_t f = 0; f < row.fields.size() && f < 3; ++f) {
+                *type[f] = row.fields[f].kind;
                 for (int c = 0; format && c < format->numCols; ++c)
-                    if (SameTitle(format->colTitle[c], spec.fields[f].title)) {
+                    if (SameTitle(format->colTitle[c], row.fields[f].title)) {
                         *pos[f] = format->colOffset[c];
                         break;
                     }
                 if (format && *pos[f] < 0)
                     CKvLog::Output("Report linking: kind \"" + master + "\" has no column \"" +
-                                       spec.fields[f].title + "\"",
+                                       row.fields[f].title + "\"",
                                    KVLOG_SYSTEM);
             }
-            for (const std::string& detail : Words(spec.details))
+            for (const std::string& detail : Words(row.details))
                 m_mapColumns[{master, detail}] = info;
         }
     }

@@ -25,7 +25,7 @@ enum class CtrlKind {
     Custom
 };
 
-struct CriterionSpec
+struct CriterionRow
 {
     CtrlKind kind = CtrlKind::Custom;
     SelectRow row;
@@ -37,35 +37,36 @@ struct CriterionSpec
 };
 
 // A combo-family criterion: label, combo, "List...", Select, Reject.
-CriterionSpec ComboSpec(int label, const char* text, int combo, int list, int select, int reject, const char* key,
-                        const char* column, int table = 0, CtrlKind kind = CtrlKind::Combo);
+CriterionRow ComboCriterion(int label, const char* text, int combo, int list, int select, int reject, const char* key,
+                            const char* column, int table = 0, CtrlKind kind = CtrlKind::Combo);
 // A numeric range: label, minimum edit (its spin), maximum edit (its spin),
 // Select, Reject, then the range and the spin step.
-CriterionSpec NumSpec(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
-                      int select, int reject, const char* key, const char* column, double low, double high,
-                      double step, int table = 0);
-// A latitude or longitude range: as NumSpec with the "Enter" button, over
+CriterionRow NumCriterion(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
+                          int select, int reject, const char* key, const char* column, double low, double high,
+                          double step, int table = 0);
+// A latitude or longitude range: as NumCriterion with the "Enter" button, over
 // -90..90 or -180..180 by 1.
-CriterionSpec LatLongSpec(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
-                          int enter, int select, int reject, const char* key, const char* column, bool latitude,
-                          int table = 0);
+CriterionRow LatLongCriterion(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
+                              int enter, int select, int reject, const char* key, const char* column, bool latitude,
+                              int table = 0);
 // A date range: label, "from" and "to" pickers, Select, Reject.
-CriterionSpec DateSpec(int label, const char* text, int from, int to, int select, int reject, const char* key,
-                       const char* column, int table = 0, CtrlKind kind = CtrlKind::Date);
+CriterionRow DateCriterion(int label, const char* text, int from, int to, int select, int reject, const char* key,
+                           const char* column, int table = 0, CtrlKind kind = CtrlKind::Date);
 // A row whose super-control the dialog makes itself.
-CriterionSpec CustomSpec(SelectRow row, const char* key);
+CriterionRow CustomCriterion(SelectRow row, const char* key);
 
 // The dialog's "Date Format" combo as a template row.
 SelectRow DateFormatRow(int combo);
 
 // The template rows of a table, in its order, and the row of the dialog's
 // "Date Format" combo after them when `dateFormatCombo` is not 0.
-std::vector<SelectRow> SpecRows(const std::vector<CriterionSpec>& table, int dateFormatCombo = 0);
+std::vector<SelectRow> TemplateRows(const std::vector<CriterionRow>& table, int dateFormatCombo = 0);
 
 // The super-control of a criterion over `table`: date rows take the dialog's
 // format combo (0: none) and the default layout; null for a Custom row.
-CKvGuiSelectSuperCtrl* MakeSpecCtrl(CKvGuiSelectDlg* dialog, const CriterionSpec& criterion, const std::string& table,
-                                    int formatCombo = 0, const std::string& defaultFormat = std::string());
+CKvGuiSelectSuperCtrl* MakeCriterionCtrl(CKvGuiSelectDlg* dialog, const CriterionRow& criterion,
+                                         const std::string& table, int formatCombo = 0,
+                                         const std::string& defaultFormat = std::string());
 
 // Every date criterion of the dialog, in the order added, takes the layout
 // now chosen in the dialog's "Date Format" combo.

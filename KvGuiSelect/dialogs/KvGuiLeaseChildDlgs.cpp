@@ -27,21 +27,21 @@ std::string LeaseDataset(const std::string& dataset)
 }
 
 using M = CKvGuiLeaseMoreSelectsDlg;
-const std::vector<CriterionSpec>& MoreCriteria()
+const std::vector<CriterionRow>& MoreCriteria()
 {
-    static const std::vector<CriterionSpec> table = {
-        ComboSpec(M::IDC_MINERAL_LABEL, "Mineral Coverage", M::IDC_MINERAL, M::IDC_MINERAL_LIST,
+    static const std::vector<CriterionRow> table = {
+        ComboCriterion(M::IDC_MINERAL_LABEL, "Mineral Coverage", M::IDC_MINERAL, M::IDC_MINERAL_LIST,
                        M::IDC_MINERAL_SELECT, M::IDC_MINERAL_REJECT, "MINERAL_COVERAGE", "MINER"),
-        ComboSpec(M::IDC_ORDER4_LABEL, "Order 4 Coverage", M::IDC_ORDER4, M::IDC_ORDER4_LIST,
+        ComboCriterion(M::IDC_ORDER4_LABEL, "Order 4 Coverage", M::IDC_ORDER4, M::IDC_ORDER4_LIST,
                        M::IDC_ORDER4_SELECT, M::IDC_ORDER4_REJECT, "ORDER_4", "ORD4"),
-        NumSpec(M::IDC_BONA_LABEL, "Bonus Per Acre", M::IDC_BONA_MIN, M::IDC_BONA_MIN_SPIN, M::IDC_BONA_MAX,
+        NumCriterion(M::IDC_BONA_LABEL, "Bonus Per Acre", M::IDC_BONA_MIN, M::IDC_BONA_MIN_SPIN, M::IDC_BONA_MAX,
                      M::IDC_BONA_MAX_SPIN, M::IDC_BONA_SELECT, M::IDC_BONA_REJECT, "BONUS_PER_ACRE", "BONA", 0,
                      1000000000, 100),
-        DateSpec(M::IDC_STATDATE_LABEL, "Status Date", M::IDC_STATDATE_FROM, M::IDC_STATDATE_TO,
+        DateCriterion(M::IDC_STATDATE_LABEL, "Status Date", M::IDC_STATDATE_FROM, M::IDC_STATDATE_TO,
                       M::IDC_STATDATE_SELECT, M::IDC_STATDATE_REJECT, "STATUS_DATE", "STATDAT"),
-        DateSpec(M::IDC_REVDATE_LABEL, "Revision Date", M::IDC_REVDATE_FROM, M::IDC_REVDATE_TO,
+        DateCriterion(M::IDC_REVDATE_LABEL, "Revision Date", M::IDC_REVDATE_FROM, M::IDC_REVDATE_TO,
                       M::IDC_REVDATE_SELECT, M::IDC_REVDATE_REJECT, "REVISION_DATE", "REVDATE"),
-        NumSpec(M::IDC_BON_LABEL, "Bonus Paid", M::IDC_BON_MIN, M::IDC_BON_MIN_SPIN, M::IDC_BON_MAX,
+        NumCriterion(M::IDC_BON_LABEL, "Bonus Paid", M::IDC_BON_MIN, M::IDC_BON_MIN_SPIN, M::IDC_BON_MAX,
                      M::IDC_BON_MAX_SPIN, M::IDC_BON_SELECT, M::IDC_BON_REJECT, "BONUS_PAID", "BON", 0, 1000000000,
                      100),
     };
@@ -49,16 +49,16 @@ const std::vector<CriterionSpec>& MoreCriteria()
 }
 
 using P = CKvGuiLeaseProdSelectsDlg;
-CriterionSpec Production(int label, const char* text, int min, int minSpin, int max, int maxSpin, int select,
-                     int reject, const char* key, const char* column, double step)
+CriterionRow Production(int label, const char* text, int min, int minSpin, int max, int maxSpin, int select,
+                        int reject, const char* key, const char* column, double step)
 {
-    return NumSpec(label, text, min, minSpin, max, maxSpin, select, reject, key, column, 0, 10000000000.0,
+    return NumCriterion(label, text, min, minSpin, max, maxSpin, select, reject, key, column, 0, 10000000000.0,
                         step);
 }
 
-const std::vector<CriterionSpec>& ProdCriteria()
+const std::vector<CriterionRow>& ProdCriteria()
 {
-    static const std::vector<CriterionSpec> table = {
+    static const std::vector<CriterionRow> table = {
         Production(P::IDC_GAS_LABEL, "Gas Production", P::IDC_GAS_MIN, P::IDC_GAS_MIN_SPIN, P::IDC_GAS_MAX,
                    P::IDC_GAS_MAX_SPIN, P::IDC_GAS_SELECT, P::IDC_GAS_REJECT, "GAS_PROD", "GWG_PROD", 5000),
         Production(P::IDC_OIL_LABEL, "Oil Production", P::IDC_OIL_MIN, P::IDC_OIL_MIN_SPIN, P::IDC_OIL_MAX,
@@ -78,7 +78,7 @@ const std::vector<CriterionSpec>& ProdCriteria()
         Production(P::IDC_GE_LABEL, "Gas Equivalent", P::IDC_GE_MIN, P::IDC_GE_MIN_SPIN, P::IDC_GE_MAX,
                    P::IDC_GE_MAX_SPIN, P::IDC_GE_SELECT, P::IDC_GE_REJECT, "GE",
                    "(OIL_PROD+CONDN_PROD)*CONV_FACTOR+GWG_PROD+OWG_PROD", 5000),
-        DateSpec(P::IDC_PRODDATE_LABEL, "Production Date", P::IDC_PRODDATE_FROM, P::IDC_PRODDATE_TO,
+        DateCriterion(P::IDC_PRODDATE_LABEL, "Production Date", P::IDC_PRODDATE_FROM, P::IDC_PRODDATE_TO,
                       P::IDC_PRODDATE_SELECT, P::IDC_PRODDATE_REJECT, "PROD_DATE", "PRODDATE"),
     };
     return table;
@@ -92,7 +92,8 @@ const std::vector<CriterionSpec>& ProdCriteria()
 const kvui::DialogResource& CKvGuiLeaseMoreSelectsDlg::Resource()
 {
     static const kvui::DialogResource r =
-        WithText(SelectTemplate(IDD, kMoreText, SpecRows(MoreCriteria())), CKvGuiSelectDlg::IDC_TITLE, "Lease Selects");
+        WithText(SelectTemplate(IDD, kMoreText, TemplateRows(MoreCriteria())), CKvGuiSelectDlg::IDC_TITLE,
+                 "Lease Selects");
     return r;
 }
 
@@ -116,8 +117,8 @@ bool CKvGuiLeaseMoreSelectsDlg::OnInitDialog()
     const std::string dataset = LeaseDataset(m_strDataset);
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
     m_strLeaseTable = DatasetTable(m_strOwner, dataset, "_LEH");
-    for (const CriterionSpec& c : MoreCriteria()) {
-        CKvGuiSelectSuperCtrl* ctrl = MakeSpecCtrl(this, c, m_strLeaseTable, 0, m_strDateFormat);
+    for (const CriterionRow& c : MoreCriteria()) {
+        CKvGuiSelectSuperCtrl* ctrl = MakeCriterionCtrl(this, c, m_strLeaseTable, 0, m_strDateFormat);
         if (c.row.value == IDC_STATDATE_FROM)
             m_pStatusDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
         else if (c.row.value == IDC_REVDATE_FROM)
@@ -140,7 +141,7 @@ const kvui::DialogResource& CKvGuiLeaseProdSelectsDlg::Resource()
     using kvui::Kind;
     namespace st = kvui::st;
     static const kvui::DialogResource r = WithText(
-        SelectTemplate(IDD, kProdText, SpecRows(ProdCriteria()),
+        SelectTemplate(IDD, kProdText, TemplateRows(ProdCriteria()),
                        {Control{kvui::IDC_STATIC, Kind::Static, "Production Term", 7, 4, 96, 8, 0},
                         Control{IDC_MONTH, Kind::RadioButton, "Month", 107, 3, 38, 10, st::Group},
                         Control{IDC_YEAR, Kind::RadioButton, "Year", 147, 3, 38, 10, 0},
@@ -170,8 +171,8 @@ bool CKvGuiLeaseProdSelectsDlg::OnInitDialog()
     m_strOwner = CKvDbDatasetSet::GetDSOwner(DSI_LEH, dataset);
     m_strDataset = DatasetTable(m_strOwner, dataset, "");
     m_strProductionTable = m_strDataset.empty() ? std::string() : m_strDataset + "_LPRO";
-    for (const CriterionSpec& c : ProdCriteria()) {
-        CKvGuiSelectSuperCtrl* ctrl = MakeSpecCtrl(this, c, m_strProductionTable, 0, m_strDateFormat);
+    for (const CriterionRow& c : ProdCriteria()) {
+        CKvGuiSelectSuperCtrl* ctrl = MakeCriterionCtrl(this, c, m_strProductionTable, 0, m_strDateFormat);
         if (c.kind == CtrlKind::Date)
             m_pProdDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
         AddSuperCtrl(ctrl);

@@ -20,29 +20,29 @@ enum { kMain = 0, kBids = 1 };
 
 // The criteria in the order they are added; table 0 is the main table
 // (_BHI), 1 the table of the bids (_BHV).
-const std::vector<CriterionSpec>& Criteria()
+const std::vector<CriterionRow>& Criteria()
 {
-    static const std::vector<CriterionSpec> table = {
-        CustomSpec(AreaBlockRow(B::IDC_ABE_LABEL, "Areaname/Block", B::IDC_AREA, B::IDC_BLOCK, B::IDC_ABE_LIST,
+    static const std::vector<CriterionRow> table = {
+        CustomCriterion(AreaBlockRow(B::IDC_ABE_LABEL, "Areaname/Block", B::IDC_AREA, B::IDC_BLOCK, B::IDC_ABE_LIST,
                                      B::IDC_ABE_SELECT, B::IDC_ABE_REJECT),
                         "AREA_NAME"),
-        ComboSpec(B::IDC_OCS_LABEL, "OCS Number", B::IDC_OCS, B::IDC_OCS_LIST, B::IDC_OCS_SELECT,
+        ComboCriterion(B::IDC_OCS_LABEL, "OCS Number", B::IDC_OCS, B::IDC_OCS_LIST, B::IDC_OCS_SELECT,
                        B::IDC_OCS_REJECT, "OCS_NUMBER", "LENUM", kMain, CtrlKind::Lease),
-        ComboSpec(B::IDC_SALE_LABEL, "Sale Name", B::IDC_SALE, B::IDC_SALE_LIST, B::IDC_SALE_SELECT,
+        ComboCriterion(B::IDC_SALE_LABEL, "Sale Name", B::IDC_SALE, B::IDC_SALE_LIST, B::IDC_SALE_SELECT,
                        B::IDC_SALE_REJECT, "SALE_NAME", "SNAM", kMain),
-        DateSpec(B::IDC_SDATE_LABEL, "Sale Date", B::IDC_SDATE_FROM, B::IDC_SDATE_TO, B::IDC_SDATE_SELECT,
+        DateCriterion(B::IDC_SDATE_LABEL, "Sale Date", B::IDC_SDATE_FROM, B::IDC_SDATE_TO, B::IDC_SDATE_SELECT,
                       B::IDC_SDATE_REJECT, "SALE_DATE", "SDATE", kMain),
-        ComboSpec(B::IDC_BIDDER_LABEL, "Bidder", B::IDC_BIDDER, B::IDC_BIDDER_LIST, B::IDC_BIDDER_SELECT,
+        ComboCriterion(B::IDC_BIDDER_LABEL, "Bidder", B::IDC_BIDDER, B::IDC_BIDDER_LIST, B::IDC_BIDDER_SELECT,
                        B::IDC_BIDDER_REJECT, "BIDDER", "OWNER", kBids),
-        ComboSpec(B::IDC_GROUP_LABEL, "Group", B::IDC_GROUP, B::IDC_GROUP_LIST, B::IDC_GROUP_SELECT,
+        ComboCriterion(B::IDC_GROUP_LABEL, "Group", B::IDC_GROUP, B::IDC_GROUP_LIST, B::IDC_GROUP_SELECT,
                        B::IDC_GROUP_REJECT, "GROUP", "GROUPNO", kBids),
-        NumSpec(B::IDC_PERCENT_LABEL, "Bid %", B::IDC_PERCENT_MIN, B::IDC_PERCENT_MIN_SPIN, B::IDC_PERCENT_MAX,
+        NumCriterion(B::IDC_PERCENT_LABEL, "Bid %", B::IDC_PERCENT_MIN, B::IDC_PERCENT_MIN_SPIN, B::IDC_PERCENT_MAX,
                      B::IDC_PERCENT_MAX_SPIN, B::IDC_PERCENT_SELECT, B::IDC_PERCENT_REJECT, "BID_PERCENT", "PERCENT",
                      0, 100, 10, kBids),
-        NumSpec(B::IDC_TOTAL_LABEL, "Total Bid", B::IDC_TOTAL_MIN, B::IDC_TOTAL_MIN_SPIN, B::IDC_TOTAL_MAX,
+        NumCriterion(B::IDC_TOTAL_LABEL, "Total Bid", B::IDC_TOTAL_MIN, B::IDC_TOTAL_MIN_SPIN, B::IDC_TOTAL_MAX,
                      B::IDC_TOTAL_MAX_SPIN, B::IDC_TOTAL_SELECT, B::IDC_TOTAL_REJECT, "TOTAL_BID", "TOTALBID", 0,
                      1000000000, 1000000, kBids),
-        NumSpec(B::IDC_ACRE_LABEL, "Bid Per Acre", B::IDC_ACRE_MIN, B::IDC_ACRE_MIN_SPIN, B::IDC_ACRE_MAX,
+        NumCriterion(B::IDC_ACRE_LABEL, "Bid Per Acre", B::IDC_ACRE_MIN, B::IDC_ACRE_MIN_SPIN, B::IDC_ACRE_MAX,
                      B::IDC_ACRE_MAX_SPIN, B::IDC_ACRE_SELECT, B::IDC_ACRE_REJECT, "BID_PER_ACRE", "BIDPERACRE", 0,
                      1000000, 1000, kBids),
     };
@@ -63,7 +63,7 @@ const kvui::DialogResource& CKvGuiBidSelectDlg::Resource()
     using kvui::Kind;
     namespace st = kvui::st;
     static const kvui::DialogResource r = [] {
-        const std::vector<SelectRow> rows = SpecRows(Criteria(), IDC_DATE_FORMAT);
+        const std::vector<SelectRow> rows = TemplateRows(Criteria(), IDC_DATE_FORMAT);
         // the number of top bidders and the report subtitle are never shown
         return WithText(
             SelectTemplate(
@@ -96,7 +96,7 @@ bool CKvGuiBidSelectDlg::OnInitDialog()
 {
     CKvGuiSelectDlg::OnInitDialog();
     setWindowTitle(kWindowText);
-    for (const CriterionSpec& c : Criteria()) {
+    for (const CriterionRow& c : Criteria()) {
         const SelectRow& r = c.row;
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
         if (c.kind == CtrlKind::Custom) {
@@ -104,7 +104,7 @@ bool CKvGuiBidSelectDlg::OnInitDialog()
                                                      r.rejectRadio, m_strDataset, c.key, m_strOwner, GetMainTableName(),
                                                      "AREACODE", "LBNUM||LBEXT", "", "", true);
         } else {
-            ctrl = MakeSpecCtrl(this, c, c.table == kBids ? m_strBidTable : m_strMainTable, IDC_DATE_FORMAT);
+            ctrl = MakeCriterionCtrl(this, c, c.table == kBids ? m_strBidTable : m_strMainTable, IDC_DATE_FORMAT);
             if (c.kind == CtrlKind::Date)
                 m_pDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
         }

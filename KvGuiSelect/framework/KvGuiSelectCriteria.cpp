@@ -14,9 +14,9 @@ namespace kvselect {
 
 namespace {
 
-CriterionSpec Spec(CtrlKind kind, SelectRow row, const char* key, const char* column, int table)
+CriterionRow MakeCriterion(CtrlKind kind, SelectRow row, const char* key, const char* column, int table)
 {
-    CriterionSpec c;
+    CriterionRow c;
     c.kind = kind;
     c.row = std::move(row);
     c.key = key;
@@ -27,33 +27,33 @@ CriterionSpec Spec(CtrlKind kind, SelectRow row, const char* key, const char* co
 
 } // namespace
 
-CriterionSpec ComboSpec(int label, const char* text, int combo, int list, int select, int reject, const char* key,
-                        const char* column, int table, CtrlKind kind)
+CriterionRow ComboCriterion(int label, const char* text, int combo, int list, int select, int reject, const char* key,
+                            const char* column, int table, CtrlKind kind)
 {
-    return Spec(kind, ComboRow(label, text, combo, list, select, reject), key, column, table);
+    return MakeCriterion(kind, ComboRow(label, text, combo, list, select, reject), key, column, table);
 }
 
-CriterionSpec NumSpec(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
-                      int select, int reject, const char* key, const char* column, double low, double high,
-                      double step, int table)
+CriterionRow NumCriterion(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
+                          int select, int reject, const char* key, const char* column, double low, double high,
+                          double step, int table)
 {
-    CriterionSpec c = Spec(CtrlKind::Num,
-                           RangeRow(label, text, minimum, minimumSpin, maximum, maximumSpin, select, reject), key,
-                           column, table);
+    CriterionRow c =
+        MakeCriterion(CtrlKind::Num, RangeRow(label, text, minimum, minimumSpin, maximum, maximumSpin, select, reject),
+                      key, column, table);
     c.low = low;
     c.high = high;
     c.step = step;
     return c;
 }
 
-CriterionSpec LatLongSpec(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
-                          int enter, int select, int reject, const char* key, const char* column, bool latitude,
-                          int table)
+CriterionRow LatLongCriterion(int label, const char* text, int minimum, int minimumSpin, int maximum, int maximumSpin,
+                              int enter, int select, int reject, const char* key, const char* column, bool latitude,
+                              int table)
 {
-    CriterionSpec c = Spec(CtrlKind::LatLong,
-                           RangeRow(label, text, minimum, minimumSpin, maximum, maximumSpin, select, reject, enter,
-                                    "Enter"),
-                           key, column, table);
+    CriterionRow c = MakeCriterion(
+        CtrlKind::LatLong,
+        RangeRow(label, text, minimum, minimumSpin, maximum, maximumSpin, select, reject, enter, "Enter"), key, column,
+        table);
     const double limit = latitude ? 90 : 180;
     c.low = -limit;
     c.high = limit;
@@ -62,15 +62,15 @@ CriterionSpec LatLongSpec(int label, const char* text, int minimum, int minimumS
     return c;
 }
 
-CriterionSpec DateSpec(int label, const char* text, int from, int to, int select, int reject, const char* key,
-                       const char* column, int table, CtrlKind kind)
+CriterionRow DateCriterion(int label, const char* text, int from, int to, int select, int reject, const char* key,
+                           const char* column, int table, CtrlKind kind)
 {
-    return Spec(kind, DateRow(label, text, from, to, select, reject), key, column, table);
+    return MakeCriterion(kind, DateRow(label, text, from, to, select, reject), key, column, table);
 }
 
-CriterionSpec CustomSpec(SelectRow row, const char* key)
+CriterionRow CustomCriterion(SelectRow row, const char* key)
 {
-    return Spec(CtrlKind::Custom, std::move(row), key, "", 0);
+    return MakeCriterion(CtrlKind::Custom, std::move(row), key, "", 0);
 }
 
 SelectRow DateFormatRow(int combo)
@@ -78,19 +78,19 @@ SelectRow DateFormatRow(int combo)
     return SelectRow{kvui::IDC_STATIC, "Date Format", combo, kvui::st::DropList | kvui::st::VScroll};
 }
 
-std::vector<SelectRow> SpecRows(const std::vector<CriterionSpec>& table, int dateFormatCombo)
+std::vector<SelectRow> TemplateRows(const std::vector<CriterionRow>& table, int dateFormatCombo)
 {
     std::vector<SelectRow> rows;
     rows.reserve(table.size() + 1);
-    for (const CriterionSpec& c : table)
+    for (const CriterionRow& c : table)
         rows.push_back(c.row);
     if (dateFormatCombo)
         rows.push_back(DateFormatRow(dateFormatCombo));
     return rows;
 }
 
-CKvGuiSelectSuperCtrl* MakeSpecCtrl(CKvGuiSelectDlg* dialog, const CriterionSpec& c, const std::string& table,
-                                    int formatCombo, const std::string& defaultFormat)
+CKvGuiSelectSuperCtrl* MakeCriterionCtrl(CKvGuiSelectDlg* dialog, const CriterionRow& c, const std::string& table,
+                                         int formatCombo, const std::string& defaultFormat)
 {
     const SelectRow& r = c.row;
     switch (c.kind) {

@@ -1,5 +1,5 @@
 // The twenty report parameter forms and their dialog resources.
-#include "KvParaFormSpec_p.h"
+#include "KvParaFormLayout_p.h"
 
 #include <map>
 
@@ -36,25 +36,25 @@ const CtlIds& IdsOf(Ctl kind)
 
 namespace {
 
-CtrlSpec AreaA() { return {Ctl::AreaA, "Areaname"}; }
-CtrlSpec AreaB() { return {Ctl::AreaB, "Areaname"}; }
-CtrlSpec Depth(const char* column) { return {Ctl::WaterDepth, "Water Depth", column}; }
-CtrlSpec Company(const char* label) { return {Ctl::Company, label}; }
-CtrlSpec Top(std::vector<const char*> choices)
+CtrlDesc AreaA() { return {Ctl::AreaA, "Areaname"}; }
+CtrlDesc AreaB() { return {Ctl::AreaB, "Areaname"}; }
+CtrlDesc Depth(const char* column) { return {Ctl::WaterDepth, "Water Depth", column}; }
+CtrlDesc Company(const char* label) { return {Ctl::Company, label}; }
+CtrlDesc Top(std::vector<const char*> choices)
 {
     return {Ctl::DisplayTop, "Display Top (Records)", "p_rank", std::move(choices), "10"};
 }
-CtrlSpec LastYears() { return {Ctl::Years, "Display Last (Years)", "p_year", {"5", "10", "15", "All"}, "5"}; }
-CtrlSpec Details(bool on) { return {Ctl::ShowDetails, "Show Details", "p_showdetails", {}, nullptr, on}; }
-CtrlSpec SaleName() { return {Ctl::SaleName, "Sale Name"}; }
+CtrlDesc LastYears() { return {Ctl::Years, "Display Last (Years)", "p_year", {"5", "10", "15", "All"}, "5"}; }
+CtrlDesc Details(bool on) { return {Ctl::ShowDetails, "Show Details", "p_showdetails", {}, nullptr, on}; }
+CtrlDesc SaleName() { return {Ctl::SaleName, "Sale Name"}; }
 
 const std::vector<const char*> kTop10_20_50 = {"10", "20", "50", "ALL"};
 
 } // namespace
 
-const std::vector<FormSpec>& Forms()
+const std::vector<FormLayout>& Forms()
 {
-    static const std::vector<FormSpec> forms = {
+    static const std::vector<FormLayout> forms = {
         {16001, "NBL", "Never Been Leased Blocks", 300, 150, "Never Been Leased Blocks", true,
          {AreaA(), Depth("AVG_WDEPTH")}, {}, 1, nullptr, nullptr},
         {16002, "OPENBLK", "Open Block", 300, 157, "Open Block", true, {AreaA(), Depth("p_wdepth")}, {}, 1, nullptr,
@@ -121,9 +121,9 @@ const std::vector<FormSpec>& Forms()
     return forms;
 }
 
-const FormSpec* SpecOf(int idd)
+const FormLayout* LayoutOf(int idd)
 {
-    for (const FormSpec& f : Forms())
+    for (const FormLayout& f : Forms())
         if (f.idd == idd)
             return &f;
     return nullptr;
@@ -170,7 +170,7 @@ std::uint64_t ComboStyle(Ctl kind)
 }
 
 // The controls of one row at height y.
-void AddRow(std::vector<Control>& out, const CtrlSpec& c, int y)
+void AddRow(std::vector<Control>& out, const CtrlDesc& c, int y)
 {
     const CtlIds& ids = IdsOf(c.kind);
     const std::uint64_t hidden = st::Hidden;
@@ -246,23 +246,23 @@ kvui::DialogResource BaseResource()
     return r;
 }
 
-kvui::DialogResource FormResource(const FormSpec& spec)
+kvui::DialogResource FormResource(const FormLayout& layout)
 {
     kvui::DialogResource r;
-    r.id = spec.idd;
-    r.caption = spec.caption;
-    r.cx = spec.cx;
-    r.cy = spec.cy;
-    AddCaptions(r.controls, spec.title, r.cx);
+    r.id = layout.idd;
+    r.caption = layout.caption;
+    r.cx = layout.cx;
+    r.cy = layout.cy;
+    AddCaptions(r.controls, layout.title, r.cx);
     // rows: the area first, then the planning area, then the rest in order
-    std::vector<CtrlSpec> rows;
-    for (std::size_t i = 0; i < spec.controls.size(); ++i) {
-        rows.push_back(spec.controls[i]);
-        if (i == 0 && spec.planningArea)
+    std::vector<CtrlDesc> rows;
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        rows.push_back(layout.controls[i]);
+        if (i == 0 && layout.planningArea)
             rows.push_back({Ctl::PlanningArea, "Planning Area"});
     }
     int y = 30;
-    for (const CtrlSpec& c : rows) {
+    for (const CtrlDesc& c : rows) {
         AddRow(r.controls, c, y);
         y += kRowH;
     }

@@ -27,39 +27,39 @@ const Culture kSurvey = {"Detail Selection - Survey and Abstract", "_SAI", "REFN
 const Culture kTwnSec = {"Detail Selection - Township and Section", "_TRI", "REFNUM"};
 const Culture kLand = {"Detail Selection - Land Culture", "_CUI", "REFNUM"};
 
-const CriterionSpec kCountyRow = ComboSpec(18268, "County", 18269, 18270, 18271, 18272, "CULTNAME", "CULTNAME");
-const CriterionSpec kStateRow = ComboSpec(18274, "State", 18275, 18276, 18277, 18278, "CULTNAME", "CULTNAME");
-const CriterionSpec kSurveyRow = ComboSpec(18247, "Area Code", 18248, 18249, 18250, 18251, "AREACODE", "AREACODE");
-const CriterionSpec kTwnSecRow = ComboSpec(18235, "Name", 18236, 18237, 18238, 18239, "ltrim(upper(TRKEY))",
-                                          "ltrim(upper(TRKEY))");
+const CriterionRow kCountyRow = ComboCriterion(18268, "County", 18269, 18270, 18271, 18272, "CULTNAME", "CULTNAME");
+const CriterionRow kStateRow = ComboCriterion(18274, "State", 18275, 18276, 18277, 18278, "CULTNAME", "CULTNAME");
+const CriterionRow kSurveyRow = ComboCriterion(18247, "Area Code", 18248, 18249, 18250, 18251, "AREACODE", "AREACODE");
+const CriterionRow kTwnSecRow = ComboCriterion(18235, "Name", 18236, 18237, 18238, 18239, "ltrim(upper(TRKEY))",
+                                               "ltrim(upper(TRKEY))");
 
 // The land culture rows with their fixed class codes.
 struct LandRow
 {
-    CriterionSpec criterion;
+    CriterionRow criterion;
     std::vector<const char*> codes;
 };
 
 const std::vector<LandRow>& LandRows()
 {
     static const std::vector<LandRow> rows = {
-        {ComboSpec(18252, "Political Class", 18253, 18254, 18255, 18256, "LANDCULTURE_POLITICAL_CLASS", "SVCLASS"),
+        {ComboCriterion(18252, "Political Class", 18253, 18254, 18255, 18256, "LANDCULTURE_POLITICAL_CLASS", "SVCLASS"),
          {"10", "20"}},
-        {ComboSpec(18257, "Railroad Class", 18258, 18259, 18260, 18261, "LANDCULTURE_RAILROAD_CLASS", "SVCLASS"),
+        {ComboCriterion(18257, "Railroad Class", 18258, 18259, 18260, 18261, "LANDCULTURE_RAILROAD_CLASS", "SVCLASS"),
          {"60", "61", "62"}},
-        {ComboSpec(18262, "Water Features", 18263, 18264, 18265, 18266, "LANDCULTURE_WATERFEATURE", "SVCLASS"),
+        {ComboCriterion(18262, "Water Features", 18263, 18264, 18265, 18266, "LANDCULTURE_WATERFEATURE", "SVCLASS"),
          {"30", "31", "32", "33", "34", "35", "36"}},
-        {ComboSpec(18235, "Utility Class", 18238, 1075, 18241, 18244, "LANDCULTURE_UTILITY", "SVCLASS"),
+        {ComboCriterion(18235, "Utility Class", 18238, 1075, 18241, 18244, "LANDCULTURE_UTILITY", "SVCLASS"),
          {"70", "71", "72", "73"}},
-        {ComboSpec(18236, "Transportation", 18240, 1076, 18242, 18245, "LANDCULTURE_TRANSPORTATION", "SVCLASS"),
+        {ComboCriterion(18236, "Transportation", 18240, 1076, 18242, 18245, "LANDCULTURE_TRANSPORTATION", "SVCLASS"),
          {"40", "41", "42", "43"}},
-        {ComboSpec(18237, "Miscellaneous", 18239, 1077, 18243, 18246, "LANDCULTURE_MISC", "SVCLASS"),
+        {ComboCriterion(18237, "Miscellaneous", 18239, 1077, 18243, 18246, "LANDCULTURE_MISC", "SVCLASS"),
          {"80", "90"}},
     };
     return rows;
 }
 
-kvui::DialogResource OneRowTemplate(int idd, const Culture& c, const CriterionSpec& row)
+kvui::DialogResource OneRowTemplate(int idd, const Culture& c, const CriterionRow& row)
 {
     return SelectTemplate(idd, c.title, {row.row});
 }
@@ -148,7 +148,7 @@ const kvui::DialogResource& CKvGuiCountySelectsDlg::Resource()
 bool CKvGuiCountySelectsDlg::OnInitDialog()
 {
     InitCulture();
-    const CriterionSpec& r = kCountyRow;
+    const CriterionRow& r = kCountyRow;
     AddSuperCtrl(new CKvGuiFilterComboSuperCtrl(this, r.row.label, r.row.value, r.row.listButton, r.row.selectRadio,
                                                 r.row.rejectRadio, r.column,
                                                 DatasetTable(m_strOwner, m_strDataset, "_SCI"), r.key,
@@ -166,7 +166,7 @@ const kvui::DialogResource& CKvGuiStateSelectsDlg::Resource()
 bool CKvGuiStateSelectsDlg::OnInitDialog()
 {
     InitCulture();
-    const CriterionSpec& r = kStateRow;
+    const CriterionRow& r = kStateRow;
     AddSuperCtrl(new CKvGuiFilterComboSuperCtrl(this, r.row.label, r.row.value, r.row.listButton, r.row.selectRadio,
                                                 r.row.rejectRadio, r.column,
                                                 DatasetTable(m_strOwner, m_strDataset, "_SCI"), r.key,
@@ -184,7 +184,7 @@ const kvui::DialogResource& CKvGuiSurveyAbstractSelectsDlg::Resource()
 bool CKvGuiSurveyAbstractSelectsDlg::OnInitDialog()
 {
     InitCulture();
-    AddSuperCtrl(MakeSpecCtrl(this, kSurveyRow, m_strMainTable, 0));
+    AddSuperCtrl(MakeCriterionCtrl(this, kSurveyRow, m_strMainTable, 0));
     Initialize();
     return true;
 }
@@ -198,7 +198,7 @@ const kvui::DialogResource& CKvGuiTwnSecSelectsDlg::Resource()
 bool CKvGuiTwnSecSelectsDlg::OnInitDialog()
 {
     InitCulture();
-    AddSuperCtrl(MakeSpecCtrl(this, kTwnSecRow, DatasetTable(m_strOwner, m_strDataset, "_TRI"), 0));
+    AddSuperCtrl(MakeCriterionCtrl(this, kTwnSecRow, DatasetTable(m_strOwner, m_strDataset, "_TRI"), 0));
     Initialize();
     return true;
 }
@@ -224,7 +224,7 @@ bool CKvGuiLandCultureSelectsDlg::OnInitDialog()
     InitCulture();
     const std::string table = DatasetTable(m_strOwner, m_strDataset, "_CUI CUI");
     for (const LandRow& l : LandRows()) {
-        CKvGuiSelectSuperCtrl* row = MakeSpecCtrl(this, l.criterion, table, 0);
+        CKvGuiSelectSuperCtrl* row = MakeCriterionCtrl(this, l.criterion, table, 0);
         // fixed codes: no list query, no "Loading..."
         row->SetStartQuery(false);
         AddFixedEntries(Item<QComboBox>(l.criterion.row.value), l.codes);

@@ -18,43 +18,43 @@ constexpr double kDaily = 1000000.0;      // daily production ranges
 // A number row of the field-base tables: (label, text, minimum edit (spin),
 // maximum edit (spin), Select, Reject, key, column, maximum, step); every
 // range starts at 0 but the reservoir's discovery year.
-CriterionSpec Num(int label, const char* text, int min, int minSpin, int max, int maxSpin, int select, int reject,
-              const char* key, const char* column, double high, double step, int table = 0)
+CriterionRow Num(int label, const char* text, int min, int minSpin, int max, int maxSpin, int select, int reject,
+                 const char* key, const char* column, double high, double step, int table = 0)
 {
-    return NumSpec(label, text, min, minSpin, max, maxSpin, select, reject, key, column, 0, high, step, table);
+    return NumCriterion(label, text, min, minSpin, max, maxSpin, select, reject, key, column, 0, high, step, table);
 }
 
-CriterionSpec Combo(int label, const char* text, int combo, int list, int select, int reject, const char* key,
-                const char* column, int table = 0)
+CriterionRow Combo(int label, const char* text, int combo, int list, int select, int reject, const char* key,
+                   const char* column, int table = 0)
 {
-    return ComboSpec(label, text, combo, list, select, reject, key, column, table);
+    return ComboCriterion(label, text, combo, list, select, reject, key, column, table);
 }
 
 // The field dialog's tables: main table, field blocks, operators.
 enum { kFieldMain = 0, kFieldBlocks = 1, kOperators = 2 };
 
-const std::vector<CriterionSpec>& FieldCriteria()
+const std::vector<CriterionRow>& FieldCriteria()
 {
-    static const std::vector<CriterionSpec> table = [] {
-        CriterionSpec ratio = Num(1984, "Remaining BOE/ \nDiscovered BOE", 1907, 1911, 1908, 1912, 1909, 1910,
-                              "REM_BOE_RATIO", "", 1, 0.05);
+    static const std::vector<CriterionRow> table = [] {
+        CriterionRow ratio = Num(1984, "Remaining BOE/ \nDiscovered BOE", 1907, 1911, 1908, 1912, 1909, 1910,
+                                 "REM_BOE_RATIO", "", 1, 0.05);
         ratio.column = CKvGuiFieldSelectDlg::BoeRatioExpression().c_str();
-        return std::vector<CriterionSpec>{
+        return std::vector<CriterionRow>{
             Combo(1144, "Field Name", 1462, 1162, 1163, 1164, "FIELD_NAME", "FIELD_NAME"),
-            CustomSpec(AreaBlockRow(1139, "Areaname/Block", 1140, 1141, 1072, 1142, 1143), "AREA_NAME"),
-            CustomSpec(Combo(1145, "Operator", 1165, 1166, 1167, 1168, "", "").row, "OPERATOR"),
-            CustomSpec(Combo(1146, "Partner", 1169, 1170, 1171, 1172, "", "").row, "PARTNER"),
-            ComboSpec(1147, "Lease", 1204, 1174, 1175, 1176, "LEASE", "LEASE_NUMBER", kFieldBlocks,
+            CustomCriterion(AreaBlockRow(1139, "Areaname/Block", 1140, 1141, 1072, 1142, 1143), "AREA_NAME"),
+            CustomCriterion(Combo(1145, "Operator", 1165, 1166, 1167, 1168, "", "").row, "OPERATOR"),
+            CustomCriterion(Combo(1146, "Partner", 1169, 1170, 1171, 1172, "", "").row, "PARTNER"),
+            ComboCriterion(1147, "Lease", 1204, 1174, 1175, 1176, "LEASE", "LEASE_NUMBER", kFieldBlocks,
                            CtrlKind::Lease),
             Combo(1148, "Status of Field", 1177, 1178, 1179, 1180, "STAT_OF_FIELD", "STATUS"),
             Combo(1151, "Hydrocarbon Type", 1193, 1194, 1195, 1196, "HYDROCARBON_TYPE", "HYDROCARBON_TYPE"),
             Combo(1152, "Primary Trap Type", 1197, 1198, 1199, 1200, "TRAP_TYPE", "PRIMARY_TRAP_TYPE"),
             Num(1149, "Water Depth", 1181, 1183, 1182, 1184, 1185, 1186, "WATER_DEPTH", "WATER_DEPTH", 10000, 500),
-            DateSpec(1153, "Date of Initial Prod.", 1202, 1203, 1205, 1206, "DATE_OF_INIT_PROD",
+            DateCriterion(1153, "Date of Initial Prod.", 1202, 1203, 1205, 1206, "DATE_OF_INIT_PROD",
                           "FIRST_PROD_DATE"),
-            DateSpec(1154, "Date of Final Prod.", 1207, 1208, 1210, 1211, "DATE_OF_FINAL_PROD",
+            DateCriterion(1154, "Date of Final Prod.", 1207, 1208, 1210, 1211, "DATE_OF_FINAL_PROD",
                           "LAST_PROD_DATE"),
-            DateSpec(1150, "Discovery Date", 18043, 18044, 1191, 1192, "DISC_YEAR", "DISCOVERY_DATE"),
+            DateCriterion(1150, "Discovery Date", 18043, 18044, 1191, 1192, "DISC_YEAR", "DISCOVERY_DATE"),
             Num(1155, "Total Oil Prod", 1212, 1214, 1213, 1215, 1216, 1217, "OIL_CUM_PROD", "TOTAL_OIL_PROD", kVolume,
                 5000),
             Num(1156, "Total Gas Prod ", 1218, 1220, 1219, 1221, 1222, 1223, "GAS_CUM_PROD", "TOTAL_GAS_PROD", kVolume,
@@ -82,9 +82,9 @@ const std::vector<CriterionSpec>& FieldCriteria()
 }
 
 // The play dialog's tables: plays, pools.
-const std::vector<CriterionSpec>& PlayCriteria()
+const std::vector<CriterionRow>& PlayCriteria()
 {
-    static const std::vector<CriterionSpec> table = {
+    static const std::vector<CriterionRow> table = {
         Combo(1464, "Play Name", 1489, 1072, 1577, 1578, "PLAY_NAME", "PLAY_NAME"),
         Combo(1465, "Field Name", 1490, 1073, 1579, 1580, "FIELD_NAME", "FIELD_NAME", 1),
         Combo(1468, "Geological Age", 1491, 1074, 1581, 1582, "GEOAGE", "GEOLOGICAL_AGE"),
@@ -105,9 +105,9 @@ const std::vector<CriterionSpec>& PlayCriteria()
     return table;
 }
 
-const std::vector<CriterionSpec>& PoolCriteria()
+const std::vector<CriterionRow>& PoolCriteria()
 {
-    static const std::vector<CriterionSpec> table = {
+    static const std::vector<CriterionRow> table = {
         Combo(18049, "Pool Name", 18045, 18046, 18047, 18048, "POOL_NAME", "POOL_NAME"),
         Combo(1653, "Play Name", 1627, 1072, 1744, 1745, "PLAY_NAME", "PLAY_NAME"),
         Combo(1654, "Field Name", 1628, 1073, 1746, 1747, "FIELD_NAME", "FIELD_NAME"),
@@ -152,12 +152,12 @@ const std::vector<CriterionSpec>& PoolCriteria()
     return table;
 }
 
-const std::vector<CriterionSpec>& ReservoirCriteria()
+const std::vector<CriterionRow>& ReservoirCriteria()
 {
-    static const std::vector<CriterionSpec> table = [] {
-        CriterionSpec year = NumSpec(1276, "Discovery Year", 1335, 1389, 1343, 1381, 1848, 1849, "DISC_YEAR",
-                                      "DISCOVERY_YEAR", 1950, 2050, 1);
-        return std::vector<CriterionSpec>{
+    static const std::vector<CriterionRow> table = [] {
+        CriterionRow year = NumCriterion(1276, "Discovery Year", 1335, 1389, 1343, 1381, 1848, 1849, "DISC_YEAR",
+                                         "DISCOVERY_YEAR", 1950, 2050, 1);
+        return std::vector<CriterionRow>{
             Combo(1269, "Reservoir Name", 1331, 1322, 1323, 1324, "RES_NAME", "RES_NAME"),
             Combo(1270, "Geological Age", 1807, 1325, 1816, 1817, "GEOAGE", "GEOLOGICAL_AGE"),
             Combo(1271, "Hydrocarbon Type", 1804, 1326, 1818, 1819, "HYDROCARBON_TYPE", "HYDROCARBON_TYPE"),
@@ -214,9 +214,9 @@ const std::vector<CriterionSpec>& ReservoirCriteria()
 
 // In the order added: "Gas-Oil Ratio", created after "Oil API Gravity",
 // comes eighth in every pass over the criteria.
-const std::vector<CriterionSpec>& SandCriteria()
+const std::vector<CriterionRow>& SandCriteria()
 {
-    static const std::vector<CriterionSpec> table = {
+    static const std::vector<CriterionRow> table = {
         Combo(1297, "Sand Name", 1463, 1333, 1334, 1335, "SAND_NAME", "SAND_NAME"),
         Combo(1298, "Geological Age", 1455, 1456, 1340, 1341, "GEOAGE", "GEOLOGICAL_AGE"),
         Combo(1300, "Field Name", 1342, 1110, 1343, 1344, "FIELD_NAME", "FIELD_NAME"),
@@ -266,10 +266,10 @@ const std::vector<CriterionSpec>& SandCriteria()
 }
 
 // The templates of the long tables lay their rows out in two columns.
-kvui::DialogResource FieldBaseTemplate(int idd, const char* text, const std::vector<CriterionSpec>& table,
+kvui::DialogResource FieldBaseTemplate(int idd, const char* text, const std::vector<CriterionRow>& table,
                                        int dateFormat = 0)
 {
-    return SelectTemplate(idd, text, SpecRows(table, dateFormat), {}, table.size() > 16 ? 2 : 1);
+    return SelectTemplate(idd, text, TemplateRows(table, dateFormat), {}, table.size() > 16 ? 2 : 1);
 }
 
 // The play and pool templates keep OK, Cancel and Clear hidden.
@@ -364,7 +364,7 @@ void CKvGuiFieldSelectDlg::AddCriteria()
     const std::string leases = DatasetTable(o, d, "_leh");
     const std::string restriction = " (select opc from " + leases + " l, " + tables[kFieldBlocks] +
                                     " b where l.lenum = b.lease_number) ";
-    for (const CriterionSpec& c : FieldCriteria()) {
+    for (const CriterionRow& c : FieldCriteria()) {
         const SelectRow& r = c.row;
         const std::string key = c.key;
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
@@ -377,7 +377,7 @@ void CKvGuiFieldSelectDlg::AddCriteria()
                                                           r.rejectRadio, "OPERATOR", "CODE", tables[kOperators],
                                                           restriction, key);
         else
-            ctrl = MakeSpecCtrl(this, c, tables[static_cast<std::size_t>(c.table)], IDC_DATE_FORMAT);
+            ctrl = MakeCriterionCtrl(this, c, tables[static_cast<std::size_t>(c.table)], IDC_DATE_FORMAT);
         if (auto* date = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl))
             (key == "DATE_OF_INIT_PROD" ? m_pInitialProdDate : key == "DATE_OF_FINAL_PROD" ? m_pFinalProdDate
                                                                                           : m_pDiscoveryDate) = date;
@@ -398,10 +398,10 @@ void CKvGuiFieldSelectDlg::OnComboSelchangeDateFormat()
 
 namespace {
 
-void AddAll(CKvGuiFieldBaseSelectDlg* dlg, const std::vector<CriterionSpec>& table)
+void AddAll(CKvGuiFieldBaseSelectDlg* dlg, const std::vector<CriterionRow>& table)
 {
-    for (const CriterionSpec& c : table)
-        dlg->AddSuperCtrl(MakeSpecCtrl(dlg, c, dlg->GetTables().at(static_cast<std::size_t>(c.table))));
+    for (const CriterionRow& c : table)
+        dlg->AddSuperCtrl(MakeCriterionCtrl(dlg, c, dlg->GetTables().at(static_cast<std::size_t>(c.table))));
 }
 
 } // namespace

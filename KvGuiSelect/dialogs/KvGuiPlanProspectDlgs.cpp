@@ -17,30 +17,30 @@ using Pl = CKvGuiPlansSelectDialog;
 using Pr = CKvGuiPrspSelectDialog;
 
 // The plan criteria; table 0 is the plan header table.
-const std::vector<CriterionSpec>& PlanCriteria()
+const std::vector<CriterionRow>& PlanCriteria()
 {
-    static const std::vector<CriterionSpec> table = {
-        CustomSpec(AreaBlockRow(Pl::IDC_ABE_LABEL, "Area/Block", Pl::IDC_AREA, Pl::IDC_BLOCK, Pl::IDC_ABE_LIST,
+    static const std::vector<CriterionRow> table = {
+        CustomCriterion(AreaBlockRow(Pl::IDC_ABE_LABEL, "Area/Block", Pl::IDC_AREA, Pl::IDC_BLOCK, Pl::IDC_ABE_LIST,
                                      Pl::IDC_ABE_SELECT, Pl::IDC_ABE_REJECT),
                         "AREA_NAME"),
-        CustomSpec(ComboSpec(Pl::IDC_LEASE_LABEL, "Lease Number", Pl::IDC_LEASE, Pl::IDC_LEASE_LIST,
+        CustomCriterion(ComboCriterion(Pl::IDC_LEASE_LABEL, "Lease Number", Pl::IDC_LEASE, Pl::IDC_LEASE_LIST,
                                        Pl::IDC_LEASE_SELECT, Pl::IDC_LEASE_REJECT, "", "")
                             .row,
                         "LEASE"),
-        ComboSpec(Pl::IDC_OPCODE_LABEL, "Operator Code", Pl::IDC_OPCODE, Pl::IDC_OPCODE_LIST,
+        ComboCriterion(Pl::IDC_OPCODE_LABEL, "Operator Code", Pl::IDC_OPCODE, Pl::IDC_OPCODE_LIST,
                        Pl::IDC_OPCODE_SELECT, Pl::IDC_OPCODE_REJECT, "OPERATOR_CODE", "to_char(OPERATOR_CODE)"),
-        CustomSpec(ComboSpec(Pl::IDC_OPERATOR_LABEL, "Operator Name", Pl::IDC_OPERATOR, Pl::IDC_OPERATOR_LIST,
+        CustomCriterion(ComboCriterion(Pl::IDC_OPERATOR_LABEL, "Operator Name", Pl::IDC_OPERATOR, Pl::IDC_OPERATOR_LIST,
                                        Pl::IDC_OPERATOR_SELECT, Pl::IDC_OPERATOR_REJECT, "", "")
                             .row,
                         "OPERATOR"),
-        ComboSpec(Pl::IDC_CODE_LABEL, "Plan Control Code", Pl::IDC_CODE, Pl::IDC_CODE_LIST, Pl::IDC_CODE_SELECT,
+        ComboCriterion(Pl::IDC_CODE_LABEL, "Plan Control Code", Pl::IDC_CODE, Pl::IDC_CODE_LIST, Pl::IDC_CODE_SELECT,
                        Pl::IDC_CODE_REJECT, "PLAN_CONTROL_CODE", "PLAN_CONTROL_CODE"),
-        ComboSpec(Pl::IDC_NUMBER_LABEL, "Plan Control Number", Pl::IDC_NUMBER, Pl::IDC_NUMBER_LIST,
+        ComboCriterion(Pl::IDC_NUMBER_LABEL, "Plan Control Number", Pl::IDC_NUMBER, Pl::IDC_NUMBER_LIST,
                        Pl::IDC_NUMBER_SELECT, Pl::IDC_NUMBER_REJECT, "PLAN_CONTROL_NUMBER",
                        "to_char(PLAN_CONTROL_NUMBER)"),
-        ComboSpec(Pl::IDC_TYPE_LABEL, "Plan Type", Pl::IDC_TYPE, Pl::IDC_TYPE_LIST, Pl::IDC_TYPE_SELECT,
+        ComboCriterion(Pl::IDC_TYPE_LABEL, "Plan Type", Pl::IDC_TYPE, Pl::IDC_TYPE_LIST, Pl::IDC_TYPE_SELECT,
                        Pl::IDC_TYPE_REJECT, "PLAN_TYPE_CODE", "PLAN_TYPE_CODE"),
-        DateSpec(Pl::IDC_RECEIVED_LABEL, "Received Date", Pl::IDC_RECEIVED_FROM, Pl::IDC_RECEIVED_TO,
+        DateCriterion(Pl::IDC_RECEIVED_LABEL, "Received Date", Pl::IDC_RECEIVED_FROM, Pl::IDC_RECEIVED_TO,
                       Pl::IDC_RECEIVED_SELECT, Pl::IDC_RECEIVED_REJECT, "RECEIVED_DATE", "RECEIVED_DATE", 0,
                       CtrlKind::RecentDate),
     };
@@ -49,28 +49,28 @@ const std::vector<CriterionSpec>& PlanCriteria()
 
 // The prospect criteria; table 0 is the header, 1 the blocks table.
 enum { kHeader = 0, kBlocks = 1 };
-const std::vector<CriterionSpec>& ProspectCriteria()
+const std::vector<CriterionRow>& ProspectCriteria()
 {
-    static const std::vector<CriterionSpec> table = {
-        CustomSpec(AreaBlockRow(Pr::IDC_ABE_LABEL, "Area/Block", Pr::IDC_AREA, Pr::IDC_BLOCK, Pr::IDC_ABE_LIST,
+    static const std::vector<CriterionRow> table = {
+        CustomCriterion(AreaBlockRow(Pr::IDC_ABE_LABEL, "Area/Block", Pr::IDC_AREA, Pr::IDC_BLOCK, Pr::IDC_ABE_LIST,
                                      Pr::IDC_ABE_SELECT, Pr::IDC_ABE_REJECT),
                         "AREA_NAME"),
-        ComboSpec(Pr::IDC_NAME_LABEL, "Prospect Name", Pr::IDC_NAME, Pr::IDC_NAME_LIST, Pr::IDC_NAME_SELECT,
+        ComboCriterion(Pr::IDC_NAME_LABEL, "Prospect Name", Pr::IDC_NAME, Pr::IDC_NAME_LIST, Pr::IDC_NAME_SELECT,
                        Pr::IDC_NAME_REJECT, "NAME", "PROSPECT_NAME", kHeader),
-        ComboSpec(Pr::IDC_LEASE_LABEL, "Lease Number", Pr::IDC_LEASE, Pr::IDC_LEASE_LIST, Pr::IDC_LEASE_SELECT,
+        ComboCriterion(Pr::IDC_LEASE_LABEL, "Lease Number", Pr::IDC_LEASE, Pr::IDC_LEASE_LIST, Pr::IDC_LEASE_SELECT,
                        Pr::IDC_LEASE_REJECT, "LEASE", "LEASE_NUMBER", kBlocks, CtrlKind::Lease),
-        NumSpec(Pr::IDC_DEPTH_LABEL, "Water Depth", Pr::IDC_DEPTH_MIN, Pr::IDC_DEPTH_MIN_SPIN, Pr::IDC_DEPTH_MAX,
+        NumCriterion(Pr::IDC_DEPTH_LABEL, "Water Depth", Pr::IDC_DEPTH_MIN, Pr::IDC_DEPTH_MIN_SPIN, Pr::IDC_DEPTH_MAX,
                      Pr::IDC_DEPTH_MAX_SPIN, Pr::IDC_DEPTH_SELECT, Pr::IDC_DEPTH_REJECT, "FIELD_WDEPTH",
                      "WATER_DEPTH", 0, 10000, 100, kBlocks),
-        CustomSpec(ComboSpec(Pr::IDC_OPERATOR_LABEL, "Operator Name", Pr::IDC_OPERATOR, Pr::IDC_OPERATOR_LIST,
+        CustomCriterion(ComboCriterion(Pr::IDC_OPERATOR_LABEL, "Operator Name", Pr::IDC_OPERATOR, Pr::IDC_OPERATOR_LIST,
                                        Pr::IDC_OPERATOR_SELECT, Pr::IDC_OPERATOR_REJECT, "", "")
                             .row,
                         "OPERATOR"),
-        ComboSpec(Pr::IDC_FIELD_LABEL, "Field Name", Pr::IDC_FIELD, Pr::IDC_FIELD_LIST, Pr::IDC_FIELD_SELECT,
+        ComboCriterion(Pr::IDC_FIELD_LABEL, "Field Name", Pr::IDC_FIELD, Pr::IDC_FIELD_LIST, Pr::IDC_FIELD_SELECT,
                        Pr::IDC_FIELD_REJECT, "FIELD_NAME", "FIELD_NAME", kBlocks),
-        DateSpec(Pr::IDC_DISC_LABEL, "Discovery Date", Pr::IDC_DISC_FROM, Pr::IDC_DISC_TO, Pr::IDC_DISC_SELECT,
+        DateCriterion(Pr::IDC_DISC_LABEL, "Discovery Date", Pr::IDC_DISC_FROM, Pr::IDC_DISC_TO, Pr::IDC_DISC_SELECT,
                       Pr::IDC_DISC_REJECT, "DISCOVERY_DATE", "DISCOVERY_DATE", kHeader),
-        ComboSpec(Pr::IDC_STATUS_LABEL, "Status", Pr::IDC_STATUS, Pr::IDC_STATUS_LIST, Pr::IDC_STATUS_SELECT,
+        ComboCriterion(Pr::IDC_STATUS_LABEL, "Status", Pr::IDC_STATUS, Pr::IDC_STATUS_LIST, Pr::IDC_STATUS_SELECT,
                        Pr::IDC_STATUS_REJECT, "STATUS", "STATUS", kHeader),
     };
     return table;
@@ -88,7 +88,7 @@ const char* const kProspectText = "Prospect Selection Dialog";
 
 const kvui::DialogResource& CKvGuiPlansSelectDialog::Resource()
 {
-    static const kvui::DialogResource r = SelectTemplate(IDD, kPlanText, SpecRows(PlanCriteria(), IDC_DATE_FORMAT));
+    static const kvui::DialogResource r = SelectTemplate(IDD, kPlanText, TemplateRows(PlanCriteria(), IDC_DATE_FORMAT));
     return r;
 }
 
@@ -111,7 +111,7 @@ bool CKvGuiPlansSelectDialog::OnInitDialog()
     setWindowTitle(kPlanText);
     const std::string& d = m_strDataset;
     const std::string& o = m_strOwner;
-    for (const CriterionSpec& c : PlanCriteria()) {
+    for (const CriterionRow& c : PlanCriteria()) {
         const SelectRow& r = c.row;
         const std::string key = c.key;
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
@@ -130,9 +130,9 @@ bool CKvGuiPlansSelectDialog::OnInitDialog()
                 DatasetTable(o, d, "_OPERATORS"), " (select operator_code from " + m_strHeaderTable + ") ", key);
         else if (key == "RECEIVED_DATE")
             m_pReceivedDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(
-                ctrl = MakeSpecCtrl(this, c, DatasetTable(o, d, "_WELL_APD"), IDC_DATE_FORMAT));
+                ctrl = MakeCriterionCtrl(this, c, DatasetTable(o, d, "_WELL_APD"), IDC_DATE_FORMAT));
         else
-            ctrl = MakeSpecCtrl(this, c, m_strHeaderTable);
+            ctrl = MakeCriterionCtrl(this, c, m_strHeaderTable);
         AddSuperCtrl(ctrl);
     }
     Connect(IDC_DATE_FORMAT, kvui::Notify::SelChange, [this] {
@@ -156,7 +156,7 @@ void CKvGuiPlansSelectDialog::V_SetDataset(const std::string& dataset)
 const kvui::DialogResource& CKvGuiPrspSelectDialog::Resource()
 {
     static const kvui::DialogResource r =
-        SelectTemplate(IDD, kProspectText, SpecRows(ProspectCriteria(), IDC_DATE_FORMAT));
+        SelectTemplate(IDD, kProspectText, TemplateRows(ProspectCriteria(), IDC_DATE_FORMAT));
     return r;
 }
 
@@ -187,7 +187,7 @@ bool CKvGuiPrspSelectDialog::OnInitDialog()
     setWindowTitle(kProspectText);
     const std::string& d = m_strDataset;
     const std::string& o = m_strOwner;
-    for (const CriterionSpec& c : ProspectCriteria()) {
+    for (const CriterionRow& c : ProspectCriteria()) {
         const SelectRow& r = c.row;
         const std::string key = c.key;
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
@@ -202,7 +202,8 @@ bool CKvGuiPrspSelectDialog::OnInitDialog()
                                                     r.rejectRadio, "OPERATOR_CODE",
                                                     gulf.empty() ? gulf : gulf + "_OPERATORS", gulf, key);
         } else {
-            ctrl = MakeSpecCtrl(this, c, c.table == kBlocks ? m_strBlocksTable : m_strHeaderTable, IDC_DATE_FORMAT);
+            ctrl = MakeCriterionCtrl(this, c, c.table == kBlocks ? m_strBlocksTable : m_strHeaderTable,
+                                     IDC_DATE_FORMAT);
             if (c.kind == CtrlKind::Date)
                 m_pDiscoveryDate = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
         }

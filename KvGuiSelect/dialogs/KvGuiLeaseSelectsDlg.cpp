@@ -57,47 +57,48 @@ const char* const kOpenBlockCriteria[] = {"AREA_BLOCK_EXT", "PLANNING_AREA", "WA
 
 // The criteria in the order they are added; table 0 is the lease header
 // table, 1 the operator table of GULF_MEXICO.
-const std::vector<CriterionSpec>& Criteria()
+const std::vector<CriterionRow>& Criteria()
 {
-    static const std::vector<CriterionSpec> table = [] {
-        CriterionSpec depth = NumSpec(L::IDC_DEPTH_LABEL, "Avg Water Depth", L::IDC_DEPTH_MIN, L::IDC_DEPTH_MIN_SPIN,
-                                       L::IDC_DEPTH_MAX, L::IDC_DEPTH_MAX_SPIN, L::IDC_DEPTH_SELECT,
-                                       L::IDC_DEPTH_REJECT, "WATER_DEPTH", "(LLOWAT+LHIWAT)/2", 0, 1000000000, 100);
+    static const std::vector<CriterionRow> table = [] {
+        CriterionRow depth =
+            NumCriterion(L::IDC_DEPTH_LABEL, "Avg Water Depth", L::IDC_DEPTH_MIN, L::IDC_DEPTH_MIN_SPIN,
+                         L::IDC_DEPTH_MAX, L::IDC_DEPTH_MAX_SPIN, L::IDC_DEPTH_SELECT, L::IDC_DEPTH_REJECT,
+                         "WATER_DEPTH", "(LLOWAT+LHIWAT)/2", 0, 1000000000, 100);
         depth.row.betweenLabel = L::IDC_DEPTH_TO;
-        return std::vector<CriterionSpec>{
-            CustomSpec(AreaBlockRow(L::IDC_ABE_LABEL, "Areaname/Block", L::IDC_AREA, L::IDC_BLOCK,
+        return std::vector<CriterionRow>{
+            CustomCriterion(AreaBlockRow(L::IDC_ABE_LABEL, "Areaname/Block", L::IDC_AREA, L::IDC_BLOCK,
                                          L::IDC_ABE_LIST, L::IDC_ABE_SELECT, L::IDC_ABE_REJECT),
                             "AREA_BLOCK_EXT"),
-            CustomSpec(ComboSpec(L::IDC_STATUS_LABEL, "Lease Status", L::IDC_STATUS, L::IDC_STATUS_LIST,
+            CustomCriterion(ComboCriterion(L::IDC_STATUS_LABEL, "Lease Status", L::IDC_STATUS, L::IDC_STATUS_LIST,
                                            L::IDC_STATUS_SELECT, L::IDC_STATUS_REJECT, "", "")
                                 .row,
                             "LEASE_STATUS"),
-            CustomSpec(ComboSpec(L::IDC_COMPANY_LABEL, "Company Match", L::IDC_COMPANY, L::IDC_COMPANY_LIST,
+            CustomCriterion(ComboCriterion(L::IDC_COMPANY_LABEL, "Company Match", L::IDC_COMPANY, L::IDC_COMPANY_LIST,
                                            L::IDC_COMPANY_SELECT, L::IDC_COMPANY_REJECT, "", "")
                                 .row,
                             "COMPANY_NAME"),
-            CustomSpec(ComboSpec(L::IDC_LESSEE_LABEL, "Lessee Match", L::IDC_LESSEE, L::IDC_LESSEE_LIST,
+            CustomCriterion(ComboCriterion(L::IDC_LESSEE_LABEL, "Lessee Match", L::IDC_LESSEE, L::IDC_LESSEE_LIST,
                                            L::IDC_LESSEE_SELECT, L::IDC_LESSEE_REJECT, "", "")
                                 .row,
                             "LESSEE_NAME"),
-            ComboSpec(L::IDC_LEASE_LABEL, "Lease Number", L::IDC_LEASE, L::IDC_LEASE_LIST, L::IDC_LEASE_SELECT,
+            ComboCriterion(L::IDC_LEASE_LABEL, "Lease Number", L::IDC_LEASE, L::IDC_LEASE_LIST, L::IDC_LEASE_SELECT,
                            L::IDC_LEASE_REJECT, "OCS_NUMBER", "LENUM", 0, CtrlKind::Lease),
-            ComboSpec(L::IDC_SALE_LABEL, "Sale Name", L::IDC_SALE, L::IDC_SALE_LIST, L::IDC_SALE_SELECT,
+            ComboCriterion(L::IDC_SALE_LABEL, "Sale Name", L::IDC_SALE, L::IDC_SALE_LIST, L::IDC_SALE_SELECT,
                            L::IDC_SALE_REJECT, "SALE_NAME", "SNAM"),
-            ComboSpec(L::IDC_TERM_LABEL, "Term of Lease", L::IDC_TERM, L::IDC_TERM_LIST, L::IDC_TERM_SELECT,
+            ComboCriterion(L::IDC_TERM_LABEL, "Term of Lease", L::IDC_TERM, L::IDC_TERM_LIST, L::IDC_TERM_SELECT,
                            L::IDC_TERM_REJECT, "LEASE_TERM", "LYEARS"),
-            CustomSpec(ComboSpec(L::IDC_PLAN_LABEL, "Planning Area", L::IDC_PLAN, L::IDC_PLAN_LIST,
+            CustomCriterion(ComboCriterion(L::IDC_PLAN_LABEL, "Planning Area", L::IDC_PLAN, L::IDC_PLAN_LIST,
                                            L::IDC_PLAN_SELECT, L::IDC_PLAN_REJECT, "", "")
                                 .row,
                             "PLANNING_AREA"),
             depth,
-            DateSpec(L::IDC_SDATE_LABEL, "Sale Date", L::IDC_SDATE_FROM, L::IDC_SDATE_TO, L::IDC_SDATE_SELECT,
+            DateCriterion(L::IDC_SDATE_LABEL, "Sale Date", L::IDC_SDATE_FROM, L::IDC_SDATE_TO, L::IDC_SDATE_SELECT,
                           L::IDC_SDATE_REJECT, "SALE_DATE", "SDATE"),
-            DateSpec(L::IDC_EFDATE_LABEL, "Effective Date", L::IDC_EFDATE_FROM, L::IDC_EFDATE_TO,
+            DateCriterion(L::IDC_EFDATE_LABEL, "Effective Date", L::IDC_EFDATE_FROM, L::IDC_EFDATE_TO,
                           L::IDC_EFDATE_SELECT, L::IDC_EFDATE_REJECT, "EFFECTIVE_DATE", "EFDATE"),
-            DateSpec(L::IDC_EDATE_LABEL, "Expiration Date", L::IDC_EDATE_FROM, L::IDC_EDATE_TO,
+            DateCriterion(L::IDC_EDATE_LABEL, "Expiration Date", L::IDC_EDATE_FROM, L::IDC_EDATE_TO,
                           L::IDC_EDATE_SELECT, L::IDC_EDATE_REJECT, "EXPIRATION_DATE", "EDATE"),
-            DateSpec(L::IDC_TDATE_LABEL, "Termination Date", L::IDC_TDATE_FROM, L::IDC_TDATE_TO,
+            DateCriterion(L::IDC_TDATE_LABEL, "Termination Date", L::IDC_TDATE_FROM, L::IDC_TDATE_TO,
                           L::IDC_TDATE_SELECT, L::IDC_TDATE_REJECT, "TERMINATION_DATE", "TDATE"),
         };
     }();
@@ -112,7 +113,7 @@ const kvui::DialogResource& CKvGuiLeaseSelectsDlg::Resource()
     using kvui::Kind;
     namespace st = kvui::st;
     static const kvui::DialogResource r = [] {
-        const std::vector<SelectRow> rows = SpecRows(Criteria(), IDC_DATE_FORMAT);
+        const std::vector<SelectRow> rows = TemplateRows(Criteria(), IDC_DATE_FORMAT);
         return SelectTemplate(
             IDD, kTitle, rows,
             {Control{IDC_MORE_SELECTS, Kind::Button, "More Selects >>", 7, 2, 70, 14, 0},
@@ -198,7 +199,7 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
     // reads the table the criteria list from
     m_strMainTable = leh;
 
-    for (const CriterionSpec& c : Criteria()) {
+    for (const CriterionRow& c : Criteria()) {
         const SelectRow& r = c.row;
         CKvGuiSelectSuperCtrl* ctrl = nullptr;
         const std::string key = c.key;
@@ -230,7 +231,7 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
             ctrl = new CKvGuiSelectFullNameSuperCtrl(this, r.label, r.value, r.listButton, r.selectRadio,
                                                      r.rejectRadio, "LPLANA", leh, key);
         } else {
-            ctrl = MakeSpecCtrl(this, c, leh, IDC_DATE_FORMAT, std::string());
+            ctrl = MakeCriterionCtrl(this, c, leh, IDC_DATE_FORMAT, std::string());
             auto* date = dynamic_cast<CKvGuiSelectDateSuperCtrl*>(ctrl);
             if (key == "SALE_DATE")
                 m_pSaleDate = date;

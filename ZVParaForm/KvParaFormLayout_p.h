@@ -39,7 +39,7 @@ struct CtlIds
     int second = 0, valueSpin = 0, secondSpin = 0;
 };
 
-struct CtrlSpec
+struct CtrlDesc
 {
     Ctl kind;
     const char* label = "";   // the label text
@@ -49,7 +49,7 @@ struct CtrlSpec
     bool checked = false;     // show details: the box's default
 };
 
-struct FormSpec
+struct FormLayout
 {
     int idd;
     const char* key;          // the report key (settings prefix)
@@ -57,7 +57,7 @@ struct FormSpec
     int cx, cy;
     const char* title;
     bool planningArea;
-    std::vector<CtrlSpec> controls; // in the order they are created
+    std::vector<CtrlDesc> controls; // in the order they are created
     std::vector<std::pair<int, const char*>> required; // OK demands: id, label
     int leastCriteria;        // 0: none
     const char* areaColumn;   // null: the form fixes none
@@ -66,9 +66,9 @@ struct FormSpec
 
 const CtlIds& IdsOf(Ctl kind);
 // The form of a dialog id; null for 16000 and unknown ids.
-const FormSpec* SpecOf(int idd);
-const std::vector<FormSpec>& Forms();
+const FormLayout* LayoutOf(int idd);
+const std::vector<FormLayout>& Forms();
 kvui::DialogResource BaseResource();
-kvui::DialogResource FormResource(const FormSpec& spec);
+kvui::DialogResource FormResource(const FormLayout& layout);
 
 } // namespace kvparaform
