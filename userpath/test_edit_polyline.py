@@ -40,8 +40,10 @@ def road(s):
 
     bar = next(t for t in frame.find_all("tool bar") if t.name == "Edit")
 
-    def tool(tip):
-        bar.find("check box", description=tip).click()
+    def tool(tip):  # a tool the bar has not enabled yet takes no click
+        button = bar.find("check box", description=tip)
+        wait_until(lambda: button.enabled, f"the {tip} tool enabled", session=s)
+        button.click()
 
     def drawn():  # the box of what the view shows over the map alone
         return ImageChops.difference(plain.crop(area), s.screenshot().convert("RGB").crop(area)).getbbox()
