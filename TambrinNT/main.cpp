@@ -1,8 +1,11 @@
 // TambrinNT: the map program.
 #include "TambrinPCApp.h"
+#include "kvbrowserengine.h"
 
 int main(int argc, char** argv)
 {
+    // the formatted reports' browser, also when run as root
+    kvui::PrepareBrowserEngine();
     CTambrinPCQtApp qt(argc, argv);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     CTambrinPCApp app(std::move(arguments));
