@@ -257,13 +257,35 @@ public:
         }
         m_qgis = std::make_unique<Qgis>(args);
         CheckSameWork();
-        CheckSavedMap();
     }
 
     void Redraw() { m_map.Redraw(); }
     void Build() { m_map.Build(); }
     void ShowTemplate() { m_map.ShowTemplate(); }
     void OpenSaved() { m_map.Open(m_saved); }
+
+    // The saved map, opened from the region template, draws what the build
+    // drew, into the same image.  Run before the opens are timed, after the
+    // other benchmarks: a build after an open of the saved map is slower.
+    void CheckSavedMap()
+    {
+        if (!m_saved.empty())
+            return;
+        m_saved = m_map.SavedMap();
+        const std::map<E_Layer, int> built = m_map.ItemsPerLayer();
+        m_map.Redraw();
+        const QImage builtImage = m_map.GL().GetDispContext()->GrabImage();
+        m_map.ShowTemplate();
+        m_map.Open(m_saved);
+        if (m_map.ItemsPerLayer() != built)
+            Fail("the saved map " + m_saved + " opens with other items than the build drew");
+        m_map.Redraw();
+        const QImage opened = m_map.GL().GetDispContext()->GrabImage();
+        opened.save(QString::fromStdString((m_map.Work() / "opened.png").string()));
+        if (opened != builtImage)
+            Fail("the saved map " + m_saved + " draws another image than the build (opened.png, ours.png)");
+        std::printf("the saved map %s opens with the build's items and image\n", m_saved.c_str());
+    }
     double QgisRender() { return m_qgis->Time("render"); }
     double QgisOpenAndRender() { return m_qgis->Time("open"); }
     std::size_t Features() const { return m_features; }
@@ -385,26 +407,6 @@ private:
                     m_qgis->Time("labels"));
     }
 
-    // The saved map, opened from the region template, draws what the build
-    // drew, into the same image.
-    void CheckSavedMap()
-    {
-        m_saved = m_map.SavedMap();
-        const std::map<E_Layer, int> built = m_map.ItemsPerLayer();
-        m_map.Redraw();
-        const QImage builtImage = m_map.GL().GetDispContext()->GrabImage();
-        m_map.ShowTemplate();
-        m_map.Open(m_saved);
-        if (m_map.ItemsPerLayer() != built)
-            Fail("the saved map " + m_saved + " opens with other items than the build drew");
-        m_map.Redraw();
-        const QImage opened = m_map.GL().GetDispContext()->GrabImage();
-        opened.save(QString::fromStdString((m_map.Work() / "opened.png").string()));
-        if (opened != builtImage)
-            Fail("the saved map " + m_saved + " draws another image than the build (opened.png, ours.png)");
-        std::printf("the saved map %s opens with the build's items and image\n", m_saved.c_str());
-    }
-
     regionmap::Program m_map;
     std::string m_saved;
     fs::path m_projection;
@@ -472,6 +474,7 @@ void BM_BuildAndQgisOpen(benchmark::State& state)
 void BM_OpenSavedAndQgisOpen(benchmark::State& state)
 {
     BenchProgram& program = Program();
+    program.CheckSavedMap();
     InTurns(
         state, [&] { program.OpenSaved(); }, [&] { return program.QgisOpenAndRender(); }, "open_to_qgis", true,
         [&] { program.ShowTemplate(); });
