@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,8 @@ struct Grid
     double minX = 0.0;
     double minY = 0.0;
     double size = 0.0;
-    std::array<std::array<bool, kCells>, kCells> edge{};  // [row][column]
+    // Per row, the edge cells as bits: column c is bit c % 64 of word c / 64.
+    std::array<std::array<std::uint64_t, 2>, kCells> edge{};
 
     int Index(double value, double origin) const
     {
@@ -42,8 +44,31 @@ struct Grid
             const double t = static_cast<double>(k) / steps;
             const double x = x0 + (x1 - x0) * t;
             const double y = y0 + (y1 - y0) * t;
-            edge[Index(y, minY)][Index(x, minX)] = true;
+            const int column = Index(x, minX);
+            edge[Index(y, minY)][column / 64] |= std::uint64_t{1} << (column % 64);
         }
+    }
+
+    // The cells of `row` in columns [first, end) that are no edge cells:
+    // their number and the sum of their columns.
+    void AddInside(int row, int first, int end, std::int64_t& count, std::int64_t& sumColumns) const
+    {
+        if (first >= end)
+            return;
+        std::int64_t cells = end - first;
+        std::int64_t sum = static_cast<std::int64_t>(first + end - 1) * cells / 2;
+        for (int word = first / 64; word <= (end - 1) / 64; ++word) {
+            const int low = std::max(first - word * 64, 0), high = std::min(end - word * 64, 64);
+            std::uint64_t bits = edge[row][word] >> low;
+            if (high - low < 64)
+                bits &= (std::uint64_t{1} << (high - low)) - 1;
+            for (; bits; bits &= bits - 1) {
+                --cells;
+                sum -= word * 64 + low + std::countr_zero(bits);
+            }
+        }
+        count += cells;
+        sumColumns += sum;
     }
 };
 
@@ -105,13 +130,9 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
             };
             const int first = after(crossings[k]);
             const int end = k + 1 < crossings.size() ? after(crossings[k + 1]) : kCells;
-            for (int column = first; column < end; ++column) {
-                if (!grid.edge[row][column]) {
-                    sumColumns += column;
-                    sumRows += row;
-                    ++count;
-                }
-            }
+            const std::int64_t before = count;
+            grid.AddInside(row, first, end, count, sumColumns);
+            sumRows += row * (count - before);
         }
     }
     if (count == 0)

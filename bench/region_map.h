@@ -5,7 +5,7 @@
 // user does (the picks confirmed in the map builder, every layer queried,
 // its items made, drawn and filed, the map fitted and shown in the map
 // view, the view's paint finished); Redraw() redraws the built map in the
-// view.  The program defines TAMBRIN_HOME_DIR (the product home the
+// view; Open() opens a saved map with File > Open.  The program defines TAMBRIN_HOME_DIR (the product home the
 // builder and the geodesy read).
 #pragma once
 
@@ -23,6 +23,7 @@
 #include "KvSettingsManager.h"
 #include "TambrinPCApp.h"
 #include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
 #include "TambrinPCViews.h"
@@ -102,6 +103,37 @@ public:
         });
         if (!doc->InspectMult())
             Fail("the region map was not built");
+        QApplication::processEvents();
+        GL().Start();
+        glFinish();
+    }
+
+    // The map file the last build saved.
+    std::string SavedMap() const
+    {
+        CKvSettingsManager* settings = Doc()->GetSettingsManager();
+        const std::string path =
+            settings->GetPathName() + CKvSettingsManager::SavedMapName(settings->GetMapName()) + ".map";
+        if (!std::filesystem::exists(path))
+            Fail("the build saved no map file " + path);
+        return path;
+    }
+
+    // The region template shown, as before a build or an open.
+    void ShowTemplate() { m_app->GetMainFrame()->OnCommand(tambrin::ID_REGION_GULF_MEXICO); }
+
+    // File > Open of the saved map `path` as the user opens it: the dialog
+    // answered, the map read and drawn, and the map view's paint.
+    void Open(const std::string& path)
+    {
+        CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dialog) {
+            dialog.SetResult({path}, 1);
+            return kvui::IDOK;
+        });
+        m_app->GetMainFrame()->OnCommand(tambrin::ID_FILE_OPEN);
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+        if (Doc()->GetState() != CKvDispDoc::STATE_MAP_BUILT)
+            Fail("the saved map " + path + " did not open");
         QApplication::processEvents();
         GL().Start();
         glFinish();

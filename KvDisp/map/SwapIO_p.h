@@ -10,15 +10,37 @@
 namespace kvswap {
 
 // A swap file is used by one thread only: its fields, a few bytes each,
-// go through stdio without taking the stream's lock for every one.
+// go through stdio without taking the stream's lock for every one.  A field
+// of up to eight bytes goes byte by byte through the stream's buffer
+// (getc_unlocked and putc_unlocked are inline), longer runs through fread
+// and fwrite.
+constexpr size_t kByteWise = 8;
+
 inline bool WriteBytes(FILE* stream, const unsigned char* bytes, size_t count)
 {
-    return stream && ::fwrite_unlocked(bytes, 1, count, stream) == count;
+    if (!stream)
+        return false;
+    if (count > kByteWise)
+        return ::fwrite_unlocked(bytes, 1, count, stream) == count;
+    for (size_t i = 0; i < count; ++i)
+        if (::putc_unlocked(bytes[i], stream) == EOF)
+            return false;
+    return true;
 }
 
 inline bool ReadBytes(FILE* stream, unsigned char* bytes, size_t count)
 {
-    return stream && ::fread_unlocked(bytes, 1, count, stream) == count;
+    if (!stream)
+        return false;
+    if (count > kByteWise)
+        return ::fread_unlocked(bytes, 1, count, stream) == count;
+    for (size_t i = 0; i < count; ++i) {
+        const int c = ::getc_unlocked(stream);
+        if (c == EOF)
+            return false;
+        bytes[i] = static_cast<unsigned char>(c);
+    }
+    return true;
 }
 
 inline void EncodeU32(uint32_t value, unsigned char* out)

@@ -15,11 +15,16 @@
 //   - our whole build (query, items, draw) against QGIS opening the layers
 //     from the shapefiles and rendering them (goal: ours within QGIS's
 //     time, "build_to_qgis" <= 1; we query a database where QGIS reads
-//     files).
+//     files);
+//   - our opening of the map the build saved (File > Open of its
+//     .map/.mpi/.off from the region template, to the drawn map) against
+//     QGIS opening the layers from the shapefiles and rendering them (goal:
+//     "open_to_qgis" <= 1, files against files).
 // QGIS times only its own work and reports it on a line per run.  Before
 // timing, both sides are checked to do the same work: per layer, the
 // features of its sets (as QGIS counts them) equal the items the map draws,
-// and both images, of the view's size, hold drawn pixels.
+// and both images, of the view's size, hold drawn pixels; the saved map,
+// opened, draws the items and the image of the build.
 // Run with a display:  xvfb-run -a build/bench/bench_qgis
 #include "region_map.h" // first: the demo model's names clash with Qt's macros
 
@@ -256,6 +261,31 @@ public:
 
     void Redraw() { m_map.Redraw(); }
     void Build() { m_map.Build(); }
+    void ShowTemplate() { m_map.ShowTemplate(); }
+    void OpenSaved() { m_map.Open(m_saved); }
+
+    // The saved map, opened from the region template, draws what the build
+    // drew, into the same image.  Run before the opens are timed, after the
+    // other benchmarks: a build after an open of the saved map is slower.
+    void CheckSavedMap()
+    {
+        if (!m_saved.empty())
+            return;
+        m_saved = m_map.SavedMap();
+        const std::map<E_Layer, int> built = m_map.ItemsPerLayer();
+        m_map.Redraw();
+        const QImage builtImage = m_map.GL().GetDispContext()->GrabImage();
+        m_map.ShowTemplate();
+        m_map.Open(m_saved);
+        if (m_map.ItemsPerLayer() != built)
+            Fail("the saved map " + m_saved + " opens with other items than the build drew");
+        m_map.Redraw();
+        const QImage opened = m_map.GL().GetDispContext()->GrabImage();
+        opened.save(QString::fromStdString((m_map.Work() / "opened.png").string()));
+        if (opened != builtImage)
+            Fail("the saved map " + m_saved + " draws another image than the build (opened.png, ours.png)");
+        std::printf("the saved map %s opens with the build's items and image\n", m_saved.c_str());
+    }
     double QgisRender() { return m_qgis->Time("render"); }
     double QgisOpenAndRender() { return m_qgis->Time("open"); }
     std::size_t Features() const { return m_features; }
@@ -378,6 +408,7 @@ private:
     }
 
     regionmap::Program m_map;
+    std::string m_saved;
     fs::path m_projection;
     std::vector<fs::path> m_sets;
     std::vector<std::size_t> m_groupOfSet; // by set, its group
@@ -395,14 +426,17 @@ BenchProgram& Program()
 }
 
 // Ours and QGIS's side in turns, each iteration starting with the other;
-// the iteration's time is ours.  Counters: "qgis_ms", QGIS's mean, and
-// `ratio`, ours over QGIS's (`oursOverQgis`) or the other way round.
-template <class Ours, class Theirs>
-void InTurns(benchmark::State& state, Ours ours, Theirs theirs, const char* ratio, bool oursOverQgis)
+// the iteration's time is ours, after `prepare` (untimed).  Counters:
+// "qgis_ms", QGIS's mean, and `ratio`, ours over QGIS's (`oursOverQgis`)
+// or the other way round.
+template <class Ours, class Theirs, class Prepare = void (*)()>
+void InTurns(benchmark::State& state, Ours ours, Theirs theirs, const char* ratio, bool oursOverQgis,
+             Prepare prepare = [] {})
 {
     double ourTotal = 0, qgisTotal = 0;
     bool qgisFirst = true;
     for (auto _ : state) {
+        prepare();
         double qgis = 0;
         if (qgisFirst)
             qgis = theirs();
@@ -435,8 +469,20 @@ void BM_BuildAndQgisOpen(benchmark::State& state)
     InTurns(state, [&] { program.Build(); }, [&] { return program.QgisOpenAndRender(); }, "build_to_qgis", true);
 }
 
+// Our File > Open of the saved map, from the region template, and QGIS
+// opening the shapefiles and rendering them.
+void BM_OpenSavedAndQgisOpen(benchmark::State& state)
+{
+    BenchProgram& program = Program();
+    program.CheckSavedMap();
+    InTurns(
+        state, [&] { program.OpenSaved(); }, [&] { return program.QgisOpenAndRender(); }, "open_to_qgis", true,
+        [&] { program.ShowTemplate(); });
+}
+
 BENCHMARK(BM_RedrawAndQgisRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 BENCHMARK(BM_BuildAndQgisOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_OpenSavedAndQgisOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
 } // namespace
 
@@ -453,5 +499,7 @@ int main(int argc, char** argv)
                           "rendering them",
                           "BM_BuildAndQgisOpen", "build_to_qgis", "goal: 1 or less; we query a database, QGIS "
                           "reads files");
+    reporter.PrintCounter("opening the saved map / QGIS opening and rendering the shapefiles",
+                          "BM_OpenSavedAndQgisOpen", "open_to_qgis", "goal: 1 or less");
     return 0;
 }
