@@ -5,7 +5,6 @@
 
 #include "KvDispMapClipper.h"
 #include "KvDispRound_p.h"
-#include "KvDispUpdate.h"
 #include "KvDisplayContext.h"
 #include "KvUtilGeo.h"
 
@@ -50,12 +49,7 @@ void CKvDispCircle::Erase(CKvDisplayContext* const context)
 
 void CKvDispCircle::V_Update(const void* update)
 {
-    const auto* record = static_cast<const T_KV_STRUC_UPDATE*>(update);
-    if (!record)
-        return;
-    Erase(record->m_pContext);
-    SetCustomCode(static_cast<unsigned char>(record->m_cCode));
-    if (kvround::Move(*record, m_ptCenter))
+    if (kvround::Update(*this, update, m_ptCenter))
         CKvDisplayItem::V_Update(update);
 }
 

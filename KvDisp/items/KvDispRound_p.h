@@ -1,9 +1,10 @@
-// What arcs and circles share in the editor's update: the move of their
-// centre.
+// What arcs and circles share in the editor's update: the erase, the code
+// and the move of their centre.
 #pragma once
 
 #include "KvDispPoint.h"
 #include "KvDispUpdate.h"
+#include "KvDisplayItem.h"
 
 namespace kvround {
 
@@ -24,6 +25,18 @@ inline bool Move(const T_KV_STRUC_UPDATE& record, CKvDispPoint& centre)
     default:
         return false;
     }
+}
+
+// The round item's part of an update record: erases `item`, takes the
+// record's code and moves `centre`; true when the base's update follows.
+inline bool Update(CKvDisplayItem& item, const void* update, CKvDispPoint& centre)
+{
+    const auto* record = static_cast<const T_KV_STRUC_UPDATE*>(update);
+    if (!record)
+        return false;
+    item.Erase(record->m_pContext);
+    item.SetCustomCode(static_cast<unsigned char>(record->m_cCode));
+    return Move(*record, centre);
 }
 
 } // namespace kvround
