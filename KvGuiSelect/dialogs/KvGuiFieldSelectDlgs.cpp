@@ -24,6 +24,44 @@ CriterionRow Num(int label, const char* text, int min, int minSpin, int max, int
     return NumCriterion(label, text, min, minSpin, max, maxSpin, select, reject, key, column, 0, high, step, table);
 }
 
+// A range several tables offer: (text, key, column, maximum, step).
+struct Measure
+{
+    const char* text;
+    const char* key;
+    const char* column;
+    double high;
+    double step;
+};
+
+constexpr Measure kTotalOil{"Total Oil Prod", "OIL_CUM_PROD", "TOTAL_OIL_PROD", kVolume, 5000};
+constexpr Measure kTotalGas{"Total Gas Prod ", "GAS_CUM_PROD", "TOTAL_GAS_PROD", kVolume, 5000};
+constexpr Measure kTotalWater{"Total Water Prod ", "WATER_CUM_PROD", "TOTAL_WATER_PROD", kVolume, 1000};
+constexpr Measure kDailyOil{"Oil Daily Prod.", "OIL_DAILY_PROD", "AVG_DAILY_OIL_PROD", kDaily, 1000};
+constexpr Measure kDailyGas{"Gas Daily Prod.", "GAS_DAILY_PROD", "AVG_DAILY_GAS_PROD", kDaily, 1000};
+constexpr Measure kDailyWater{"Water Daily Prod.", "WATER_DAILY_PROD", "AVG_DAILY_WATER_PROD", kDaily, 500};
+constexpr Measure kWaterDepth{"Water Depth", "WATER_DEPTH", "WATER_DEPTH", 10000, 500};
+constexpr Measure kDiscoveredOil{"Discovered Oil", "ORIG_OIL_IN_PLACE", "DISCOVERED_OIL", kVolume, 5000};
+constexpr Measure kDiscoveredGas{"Discovered Gas", "ORIG_GAS_IN_PLACE", "DISCOVERED_GAS", kVolume, 5000};
+constexpr Measure kRemainingOil{"Remaining Oil", "REM_OIL_IN_PLACE", "PROVED_REM_OIL", kVolume, 5000};
+constexpr Measure kRemainingGas{"Remaining Gas", "REM_GAS_IN_PLACE", "PROVED_REM_GAS", kVolume, 5000};
+constexpr Measure kInitialTemperature{"Initial Temperature", "INIT_TEMP", "INITIAL_TEMPERATURE", 1000, 10};
+constexpr Measure kInitialPressure{"Initial Pressure", "INIT_PRESS", "INITIAL_PREASURE", 100000, 1000};
+constexpr Measure kWaterSaturation{"Water Saturation", "WATER_SAT", "WATER_SATURATION", 1, 0.01};
+constexpr Measure kAvgPorosity{"Avg Porosity", "POROSITY", "AVG_POROSITY", 1, 0.01};
+constexpr Measure kTotalArea{"Total Area", "PROD_AREA", "TOTAL_AREA", 10000000, 10000};
+constexpr Measure kOilApiGravity{"Oil API Gravity", "API_GRAVITY", "OIL_API_GRAVITY", 100, 1};
+constexpr Measure kGasSpgr{"Gas SPGR", "GSPGR", "GAS_SPECIFIC_GRAVITY", 100, 1};
+constexpr Measure kGasOilRatio{"Gas-Oil Ratio", "GAS-OIL_RATIO", "GAS_OIL_RATIO", 100000000, 1000000};
+constexpr Measure kCondensateYield{"Condensate Yield", "CONDENSATE_YIELD", "YIELD", 10000, 100};
+constexpr Measure kOilRecovery{"Oil Rec. Factor", "OIL_RECOVERY_EFF", "OIL_RECOVERY_FACTOR", 1, 0.01};
+constexpr Measure kGasRecovery{"Gas Rec. Factor", "GAS_RECOVERY_EFF", "GAS_RECOVERY_FACTOR", 1, 0.01};
+
+CriterionRow Num(int label, const Measure& m, int min, int minSpin, int max, int maxSpin, int select, int reject)
+{
+    return Num(label, m.text, min, minSpin, max, maxSpin, select, reject, m.key, m.column, m.high, m.step);
+}
+
 CriterionRow Combo(int label, const char* text, int combo, int list, int select, int reject, const char* key,
                    const char* column, int table = 0)
 {
@@ -49,32 +87,23 @@ const std::vector<CriterionRow>& FieldCriteria()
             Combo(1148, "Status of Field", 1177, 1178, 1179, 1180, "STAT_OF_FIELD", "STATUS"),
             Combo(1151, "Hydrocarbon Type", 1193, 1194, 1195, 1196, "HYDROCARBON_TYPE", "HYDROCARBON_TYPE"),
             Combo(1152, "Primary Trap Type", 1197, 1198, 1199, 1200, "TRAP_TYPE", "PRIMARY_TRAP_TYPE"),
-            Num(1149, "Water Depth", 1181, 1183, 1182, 1184, 1185, 1186, "WATER_DEPTH", "WATER_DEPTH", 10000, 500),
+            Num(1149, kWaterDepth, 1181, 1183, 1182, 1184, 1185, 1186),
             DateCriterion(1153, "Date of Initial Prod.", 1202, 1203, 1205, 1206, "DATE_OF_INIT_PROD",
                           "FIRST_PROD_DATE"),
             DateCriterion(1154, "Date of Final Prod.", 1207, 1208, 1210, 1211, "DATE_OF_FINAL_PROD",
                           "LAST_PROD_DATE"),
             DateCriterion(1150, "Discovery Date", 18043, 18044, 1191, 1192, "DISC_YEAR", "DISCOVERY_DATE"),
-            Num(1155, "Total Oil Prod", 1212, 1214, 1213, 1215, 1216, 1217, "OIL_CUM_PROD", "TOTAL_OIL_PROD", kVolume,
-                5000),
-            Num(1156, "Total Gas Prod ", 1218, 1220, 1219, 1221, 1222, 1223, "GAS_CUM_PROD", "TOTAL_GAS_PROD", kVolume,
-                5000),
-            Num(1161, "Total Water Prod ", 1248, 1250, 1249, 1251, 1252, 1253, "WATER_CUM_PROD", "TOTAL_WATER_PROD",
-                kVolume, 1000),
-            Num(1981, "Oil Daily Prod.", 1893, 1897, 1895, 1899, 1889, 1890, "OIL_DAILY_PROD", "AVG_DAILY_OIL_PROD",
-                kDaily, 1000),
-            Num(1982, "Gas Daily Prod.", 1894, 1898, 1896, 1900, 1891, 1892, "GAS_DAILY_PROD", "AVG_DAILY_GAS_PROD",
-                kDaily, 1000),
+            Num(1155, kTotalOil, 1212, 1214, 1213, 1215, 1216, 1217),
+            Num(1156, kTotalGas, 1218, 1220, 1219, 1221, 1222, 1223),
+            Num(1161, kTotalWater, 1248, 1250, 1249, 1251, 1252, 1253),
+            Num(1981, kDailyOil, 1893, 1897, 1895, 1899, 1889, 1890),
+            Num(1982, kDailyGas, 1894, 1898, 1896, 1900, 1891, 1892),
             Num(1983, "Water Daily Prod.", 1901, 1905, 1902, 1906, 1903, 1904, "WATER_DAILY_PROD",
                 "AVG_DAILY_WATER_PROD", kDaily, 500),
-            Num(1157, "Discovered Oil", 1224, 1226, 1225, 1227, 1228, 1229, "ORIG_OIL_IN_PLACE", "DISCOVERED_OIL",
-                kVolume, 5000),
-            Num(1158, "Remaining Oil", 1230, 1232, 1231, 1233, 1234, 1235, "REM_OIL_IN_PLACE", "PROVED_REM_OIL",
-                kVolume, 5000),
-            Num(1159, "Discovered Gas", 1236, 1238, 1237, 1239, 1240, 1241, "ORIG_GAS_IN_PLACE", "DISCOVERED_GAS",
-                kVolume, 5000),
-            Num(1160, "Remaining Gas", 1242, 1244, 1243, 1245, 1246, 1247, "REM_GAS_IN_PLACE", "PROVED_REM_GAS",
-                kVolume, 5000),
+            Num(1157, kDiscoveredOil, 1224, 1226, 1225, 1227, 1228, 1229),
+            Num(1158, kRemainingOil, 1230, 1232, 1231, 1233, 1234, 1235),
+            Num(1159, kDiscoveredGas, 1236, 1238, 1237, 1239, 1240, 1241),
+            Num(1160, kRemainingGas, 1242, 1244, 1243, 1245, 1246, 1247),
             ratio,
         };
     }();
@@ -89,18 +118,12 @@ const std::vector<CriterionRow>& PlayCriteria()
         Combo(1465, "Field Name", 1490, 1073, 1579, 1580, "FIELD_NAME", "FIELD_NAME", 1),
         Combo(1468, "Geological Age", 1491, 1074, 1581, 1582, "GEOAGE", "GEOLOGICAL_AGE"),
         Combo(1469, "Depositional Mode", 1492, 1075, 1583, 1584, "DEP_MODE", "DEPOSITIONAL_MODE"),
-        Num(1483, "Total Oil Prod", 1520, 1563, 1504, 1547, 1615, 1616, "OIL_CUM_PROD", "TOTAL_OIL_PROD", kVolume,
-            5000),
-        Num(1484, "Total Gas Prod ", 1519, 1564, 1505, 1568, 1617, 1618, "GAS_CUM_PROD", "TOTAL_GAS_PROD", kVolume,
-            5000),
-        Num(1627, "Total Water Prod ", 1628, 1630, 1629, 1631, 1632, 1633, "WATER_CUM_PROD", "TOTAL_WATER_PROD",
-            kVolume, 1000),
-        Num(1962, "Oil Daily Prod.", 1945, 1953, 1949, 1957, 1961, 1963, "OIL_DAILY_PROD", "AVG_DAILY_OIL_PROD", kDaily,
-            1000),
-        Num(1965, "Gas Daily Prod.", 1946, 1954, 1950, 1958, 1964, 1966, "GAS_DAILY_PROD", "AVG_DAILY_GAS_PROD", kDaily,
-            1000),
-        Num(1967, "Water Daily Prod.", 1947, 1955, 1951, 1959, 1968, 1969, "WATER_DAILY_PROD", "AVG_DAILY_WATER_PROD",
-            kDaily, 500),
+        Num(1483, kTotalOil, 1520, 1563, 1504, 1547, 1615, 1616),
+        Num(1484, kTotalGas, 1519, 1564, 1505, 1568, 1617, 1618),
+        Num(1627, kTotalWater, 1628, 1630, 1629, 1631, 1632, 1633),
+        Num(1962, kDailyOil, 1945, 1953, 1949, 1957, 1961, 1963),
+        Num(1965, kDailyGas, 1946, 1954, 1950, 1958, 1964, 1966),
+        Num(1967, kDailyWater, 1947, 1955, 1951, 1959, 1968, 1969),
     };
     return table;
 }
@@ -113,39 +136,27 @@ const std::vector<CriterionRow>& PoolCriteria()
         Combo(1654, "Field Name", 1628, 1073, 1746, 1747, "FIELD_NAME", "FIELD_NAME"),
         Combo(1721, "Geological Age", 1629, 1074, 1748, 1749, "GEOAGE", "GEOLOGICAL_AGE"),
         Combo(1726, "Res Drive Mech", 1632, 1077, 1754, 1755, "DRIVE_MECH", "DOMINANT_RES_DRIVE"),
-        Num(1659, "Water Depth", 1633, 1637, 1648, 1692, 1756, 1757, "WATER_DEPTH", "WATER_DEPTH", 10000, 500),
+        Num(1659, kWaterDepth, 1633, 1637, 1648, 1692, 1756, 1757),
         Num(1694, "Avg Pool Depth", 1635, 1679, 1650, 1682, 1758, 1759, "AVG_DEPTH", "SSDEPTH", 100000, 100),
-        Num(1725, "Avg Porosity", 1639, 1681, 1638, 1686, 1762, 1763, "POROSITY", "AVG_POROSITY", 1, 0.01),
-        Num(1728, "Total Area", 1645, 1685, 1641, 1688, 1766, 1767, "PROD_AREA", "TOTAL_AREA", 10000000, 10000),
-        Num(1729, "Initial Temperature", 1646, 1691, 1642, 1689, 1768, 1769, "INIT_TEMP", "INITIAL_TEMPERATURE", 1000,
-            10),
-        Num(1730, "Initial Pressure", 1647, 1693, 1643, 1690, 1770, 1771, "INIT_PRESS", "INITIAL_PREASURE", 100000,
-            1000),
-        Num(1731, "Water Saturation", 1655, 1695, 1649, 1699, 1772, 1773, "WATER_SAT", "WATER_SATURATION", 1, 0.01),
-        Num(1732, "Oil API Gravity", 1656, 1696, 1652, 1705, 1774, 1775, "API_GRAVITY", "OIL_API_GRAVITY", 100, 1),
-        Num(1733, "Gas SPGR", 1657, 1697, 1651, 1704, 1776, 1777, "GSPGR", "GAS_SPECIFIC_GRAVITY", 100, 1),
-        Num(1734, "Gas-Oil Ratio", 1658, 1698, 1660, 1703, 1778, 1779, "GAS-OIL_RATIO", "GAS_OIL_RATIO", 100000000,
-            1000000),
-        Num(1735, "Condensate Yield", 1661, 1709, 1662, 1701, 1780, 1781, "CONDENSATE_YIELD", "YIELD", 10000, 100),
-        Num(1736, "Oil Rec. Factor", 1665, 1708, 1663, 1700, 1782, 1783, "OIL_RECOVERY_EFF", "OIL_RECOVERY_FACTOR", 1,
-            0.01),
-        Num(1737, "Gas Rec. Factor", 1666, 1707, 1664, 1702, 1784, 1785, "GAS_RECOVERY_EFF", "GAS_RECOVERY_FACTOR", 1,
-            0.01),
-        Num(1738, "Total Oil Prod", 1671, 1720, 1667, 1710, 1786, 1787, "OIL_CUM_PROD", "TOTAL_OIL_PROD", kVolume, 5000),
-        Num(1739, "Total Gas Prod ", 1672, 1719, 1668, 1711, 1788, 1789, "GAS_CUM_PROD", "TOTAL_GAS_PROD", kVolume,
-            5000),
-        Num(1798, "Total Water Prod ", 1799, 1802, 1800, 1801, 1803, 1804, "WATER_CUM_PROD", "TOTAL_WATER_PROD",
-            kVolume, 1000),
-        Num(1976, "Oil Daily Prod.", 1967, 1971, 1969, 1973, 1975, 1977, "OIL_DAILY_PROD", "AVG_DAILY_OIL_PROD", kDaily,
-            1000),
-        Num(1978, "Gas Daily Prod.", 1968, 1972, 1970, 1974, 1979, 1980, "GAS_DAILY_PROD", "AVG_DAILY_GAS_PROD", kDaily,
-            1000),
-        Num(1983, "Water Daily Prod.", 1981, 1984, 1982, 1985, 1986, 1987, "WATER_DAILY_PROD", "AVG_DAILY_WATER_PROD",
-            kDaily, 500),
-        Num(1740, "Discovered Oil", 1673, 1718, 1669, 1712, 1790, 1791, "ORIG_OIL_IN_PLACE", "DISCOVERED_OIL", kVolume,
-            5000),
-        Num(1741, "Discovered Gas", 1676, 1717, 1670, 1713, 1792, 1793, "ORIG_GAS_IN_PLACE", "DISCOVERED_GAS", kVolume,
-            5000),
+        Num(1725, kAvgPorosity, 1639, 1681, 1638, 1686, 1762, 1763),
+        Num(1728, kTotalArea, 1645, 1685, 1641, 1688, 1766, 1767),
+        Num(1729, kInitialTemperature, 1646, 1691, 1642, 1689, 1768, 1769),
+        Num(1730, kInitialPressure, 1647, 1693, 1643, 1690, 1770, 1771),
+        Num(1731, kWaterSaturation, 1655, 1695, 1649, 1699, 1772, 1773),
+        Num(1732, kOilApiGravity, 1656, 1696, 1652, 1705, 1774, 1775),
+        Num(1733, kGasSpgr, 1657, 1697, 1651, 1704, 1776, 1777),
+        Num(1734, kGasOilRatio, 1658, 1698, 1660, 1703, 1778, 1779),
+        Num(1735, kCondensateYield, 1661, 1709, 1662, 1701, 1780, 1781),
+        Num(1736, kOilRecovery, 1665, 1708, 1663, 1700, 1782, 1783),
+        Num(1737, kGasRecovery, 1666, 1707, 1664, 1702, 1784, 1785),
+        Num(1738, kTotalOil, 1671, 1720, 1667, 1710, 1786, 1787),
+        Num(1739, kTotalGas, 1672, 1719, 1668, 1711, 1788, 1789),
+        Num(1798, kTotalWater, 1799, 1802, 1800, 1801, 1803, 1804),
+        Num(1976, kDailyOil, 1967, 1971, 1969, 1973, 1975, 1977),
+        Num(1978, kDailyGas, 1968, 1972, 1970, 1974, 1979, 1980),
+        Num(1983, kDailyWater, 1981, 1984, 1982, 1985, 1986, 1987),
+        Num(1740, kDiscoveredOil, 1673, 1718, 1669, 1712, 1790, 1791),
+        Num(1741, kDiscoveredGas, 1676, 1717, 1670, 1713, 1792, 1793),
         Num(1742, "Remaining Oil", 1677, 1714, 1674, 1706, 1794, 1795, "OIL_REMAINING", "PROVED_REM_OIL", kVolume, 5000),
         Num(1743, "Remaining Gas", 1678, 1716, 1675, 1715, 1796, 1797, "GAS_REMAINING", "PROVED_REM_GAS", kVolume, 5000),
     };
@@ -164,7 +175,7 @@ const std::vector<CriterionRow>& ReservoirCriteria()
             Combo(1273, "Field Name", 1805, 1327, 1820, 1821, "FIELD_NAME", "FIELD_NAME"),
             Combo(1279, "Drive Mechanism", 1806, 1328, 1822, 1823, "DRIVE_MECH", "DRIVE_MECH"),
             Combo(2036, "Depositional Mode", 2037, 1072, 2038, 2039, "DEP_MODE", "DEPOSITIONAL_MODE"),
-            Num(1275, "Water Depth", 1334, 1388, 1342, 1380, 1824, 1825, "WATER_DEPTH", "WATER_DEPTH", 10000, 500),
+            Num(1275, kWaterDepth, 1334, 1388, 1342, 1380, 1824, 1825),
             Num(1272, "Average Depth", 1332, 1378, 1333, 1379, 1826, 1827, "AVG_DEPTH", "RES_DEPTH", 100000, 100),
             year,
             Num(1280, "Orig Oil Res ", 1340, 1394, 1348, 1386, 1836, 1837, "ORIG_OIL_IN_PLACE", "ORIG_OIL_RESERVES",
@@ -178,16 +189,11 @@ const std::vector<CriterionRow>& ReservoirCriteria()
             Num(1284, "Permeability", 1444, 1446, 1445, 1447, 1850, 1851, "MAX_PERMEABILITY", "MAX_PERMEABILITY", 10000,
                 100),
             Num(1290, "Porosity", 1448, 1450, 1449, 1451, 1852, 1853, "MAX_POROSITY", "MAX_POROSITY", 1, 0.01),
-            Num(1277, "Total Oil Prod", 1336, 1390, 1344, 1382, 1828, 1829, "OIL_CUM_PROD", "TOTAL_OIL_PROD", kVolume,
-                5000),
-            Num(1278, "Total Gas Prod ", 1345, 1383, 1337, 1391, 1830, 1831, "GAS_CUM_PROD", "TOTAL_GAS_PROD", kVolume,
-                5000),
-            Num(1283, "Total Water Prod ", 1346, 1384, 1338, 1392, 1844, 1845, "WATER_CUM_PROD", "TOTAL_WATER_PROD",
-                kVolume, 1000),
-            Num(1798, "Oil Daily Prod.", 1431, 1434, 1430, 1435, 1832, 1833, "OIL_DAILY_PROD", "AVG_DAILY_OIL_PROD",
-                kDaily, 1000),
-            Num(1799, "Gas Daily Prod.", 1339, 1393, 1347, 1385, 1834, 1835, "GAS_DAILY_PROD", "AVG_DAILY_GAS_PROD",
-                kDaily, 1000),
+            Num(1277, kTotalOil, 1336, 1390, 1344, 1382, 1828, 1829),
+            Num(1278, kTotalGas, 1345, 1383, 1337, 1391, 1830, 1831),
+            Num(1283, kTotalWater, 1346, 1384, 1338, 1392, 1844, 1845),
+            Num(1798, kDailyOil, 1431, 1434, 1430, 1435, 1832, 1833),
+            Num(1799, kDailyGas, 1339, 1393, 1347, 1385, 1834, 1835),
             Num(1801, "Water Daily Prod.", 1341, 1395, 1349, 1387, 1846, 1847, "WATER_DAILY_PROD",
                 "AVG_DAILY_WATER_PROD", kDaily, 500),
             Num(1286, "Net Oil Pay", 1354, 1408, 1366, 1397, 1854, 1855, "NET_OIL_PAY_THICK", "NET_OIL_PAY", 10000, 100),
@@ -196,15 +202,14 @@ const std::vector<CriterionRow>& ReservoirCriteria()
             Num(1287, "Net Gas Pay", 1356, 1410, 1368, 1399, 1858, 1859, "NET_GAS_PAY_THICK", "NET_GAS_PAY", 10000, 100),
             Num(1288, "Gross Gas Pay", 1357, 1411, 1369, 1400, 1860, 1861, "GROSS_GAS_PAY_THICK", "GROSS_GAS_PAY", 10000,
                 100),
-            Num(1289, "Water Saturation", 1358, 1412, 1370, 1401, 1864, 1865, "WATER_SAT", "WATER_SATURATION", 1, 0.01),
+            Num(1289, kWaterSaturation, 1358, 1412, 1370, 1401, 1864, 1865),
             Num(1808, "Gas Saturation", 1359, 1413, 1371, 1402, 1862, 1863, "GAS_SAT", "GAS_SATURATION", 1, 0.01),
             Num(1809, "Oil Saturation", 1360, 1414, 1372, 1403, 1866, 1867, "OIL_SAT", "OIL_SATURATION", 1, 0.01),
             Num(1810, "API Gravity", 1361, 1415, 1373, 1416, 1868, 1869, "API_GRAVITY", "API_GRAVITY", 100, 1),
             Num(1812, "Initial GOR", 1363, 1423, 1375, 1420, 1872, 1873, "INIT_GOR", "INITIAL_GOR", 100000000, 1000000),
             Num(1813, "Producing GOR", 1364, 1422, 1376, 1419, 1874, 1875, "PROD_GOR", "PRODUCING_GOR", 100000000,
                 1000000),
-            Num(1814, "Initial Temperature", 1365, 1421, 1377, 1418, 1876, 1877, "INIT_TEMP", "INITIAL_TEMPERATURE",
-                1000, 10),
+            Num(1814, kInitialTemperature, 1365, 1421, 1377, 1418, 1876, 1877),
             Num(1815, "Initial Pressure", 1433, 1443, 1432, 1442, 1878, 1879, "INIT_PRESS", "INITIAL_PRESSURE", 100000,
                 1000),
         };
@@ -222,45 +227,31 @@ const std::vector<CriterionRow>& SandCriteria()
         Combo(1300, "Field Name", 1342, 1110, 1343, 1344, "FIELD_NAME", "FIELD_NAME"),
         Combo(1303, "Hydrocarbon Type", 1351, 1352, 1353, 1354, "HYDROCARBON_TYPE", "HYDROCARBON_TYPE"),
         Combo(1313, "Res Drive Mech", 1355, 1356, 1357, 1358, "DRIVE_MECH", "DOMINANT_RES_DRIVE"),
-        Num(1302, "Water Depth", 1345, 1347, 1346, 1348, 1349, 1350, "WATER_DEPTH", "WATER_DEPTH", 10000, 500),
-        Num(1911, "Condensate Yield", 1905, 1912, 1907, 1913, 1909, 1910, "CONDENSATE_YIELD", "YIELD", 10000, 100),
-        Num(1916, "Gas-Oil Ratio", 1906, 1914, 1908, 1915, 1917, 1918, "GAS-OIL_RATIO", "GAS_OIL_RATIO", 100000000,
-            1000000),
+        Num(1302, kWaterDepth, 1345, 1347, 1346, 1348, 1349, 1350),
+        Num(1911, kCondensateYield, 1905, 1912, 1907, 1913, 1909, 1910),
+        Num(1916, kGasOilRatio, 1906, 1914, 1908, 1915, 1917, 1918),
         Num(1304, "Avg Sand Depth", 1389, 1422, 1394, 1423, 1425, 1426, "AVG_DEPTH", "SSDEPTH", 100000, 100),
         Num(1311, "Avg Permeability", 1390, 1413, 1391, 1424, 1427, 1428, "PERMEABILITY", "AVG_PERMEABILITY", 10000,
             100),
-        Num(1312, "Avg Porosity", 1392, 1414, 1393, 1415, 1429, 1430, "POROSITY", "AVG_POROSITY", 1, 0.01),
-        Num(1320, "Gas SPGR", 1378, 1411, 1388, 1412, 1453, 1454, "GSPGR", "GAS_SPECIFIC_GRAVITY", 100, 1),
-        Num(1305, "Total Oil Prod", 1365, 1416, 1368, 1418, 1431, 1432, "OIL_CUM_PROD", "TOTAL_OIL_PROD", kVolume, 5000),
-        Num(1306, "Total Gas Prod ", 1366, 1417, 1367, 1419, 1433, 1434, "GAS_CUM_PROD", "TOTAL_GAS_PROD", kVolume,
-            5000),
-        Num(1321, "Total Water Prod ", 1461, 1464, 1462, 1465, 1466, 1467, "WATER_CUM_PROD", "TOTAL_WATER_PROD",
-            kVolume, 1000),
-        Num(1307, "Discovered Oil", 1370, 1420, 1375, 1421, 1435, 1436, "ORIG_OIL_IN_PLACE", "DISCOVERED_OIL", kVolume,
-            5000),
-        Num(1308, "Remaining Oil", 1371, 1395, 1372, 1396, 1437, 1438, "REM_OIL_IN_PLACE", "PROVED_REM_OIL", kVolume,
-            5000),
-        Num(1309, "Discovered Gas", 1373, 1397, 1376, 1400, 1439, 1440, "ORIG_GAS_IN_PLACE", "DISCOVERED_GAS", kVolume,
-            5000),
-        Num(1310, "Remaining Gas", 1369, 1398, 1377, 1402, 1441, 1442, "REM_GAS_IN_PLACE", "PROVED_REM_GAS", kVolume,
-            5000),
-        Num(1315, "Total Area", 1383, 1399, 1374, 1401, 1443, 1444, "PROD_AREA", "TOTAL_AREA", 10000000, 10000),
-        Num(1316, "Initial Temperature", 1382, 1404, 1384, 1403, 1445, 1446, "INIT_TEMP", "INITIAL_TEMPERATURE", 1000,
-            10),
-        Num(1317, "Initial Pressure", 1381, 1406, 1385, 1405, 1447, 1448, "INIT_PRESS", "INITIAL_PREASURE", 100000,
-            1000),
-        Num(1318, "Water Saturation", 1380, 1408, 1386, 1407, 1449, 1450, "WATER_SAT", "WATER_SATURATION", 1, 0.01),
-        Num(1319, "Oil API Gravity", 1379, 1410, 1387, 1409, 1451, 1452, "API_GRAVITY", "OIL_API_GRAVITY", 100, 1),
-        Num(1932, "Oil Rec. Factor", 1901, 1923, 1903, 1927, 1931, 1933, "OIL_RECOVERY_EFF", "OIL_RECOVERY_FACTOR", 1,
-            0.01),
-        Num(1934, "Gas Rec. Factor", 1902, 1924, 1904, 1928, 1935, 1936, "GAS_RECOVERY_EFF", "GAS_RECOVERY_FACTOR", 1,
-            0.01),
-        Num(1937, "Oil Daily Prod.", 1919, 1925, 1921, 1929, 1938, 1939, "OIL_DAILY_PROD", "AVG_DAILY_OIL_PROD", kDaily,
-            1000),
-        Num(1940, "Gas Daily Prod.", 1920, 1926, 1922, 1930, 1941, 1942, "GAS_DAILY_PROD", "AVG_DAILY_GAS_PROD", kDaily,
-            1000),
-        Num(1945, "Water Daily Prod.", 1943, 1946, 1944, 1947, 1948, 1949, "WATER_DAILY_PROD", "AVG_DAILY_WATER_PROD",
-            kDaily, 500),
+        Num(1312, kAvgPorosity, 1392, 1414, 1393, 1415, 1429, 1430),
+        Num(1320, kGasSpgr, 1378, 1411, 1388, 1412, 1453, 1454),
+        Num(1305, kTotalOil, 1365, 1416, 1368, 1418, 1431, 1432),
+        Num(1306, kTotalGas, 1366, 1417, 1367, 1419, 1433, 1434),
+        Num(1321, kTotalWater, 1461, 1464, 1462, 1465, 1466, 1467),
+        Num(1307, kDiscoveredOil, 1370, 1420, 1375, 1421, 1435, 1436),
+        Num(1308, kRemainingOil, 1371, 1395, 1372, 1396, 1437, 1438),
+        Num(1309, kDiscoveredGas, 1373, 1397, 1376, 1400, 1439, 1440),
+        Num(1310, kRemainingGas, 1369, 1398, 1377, 1402, 1441, 1442),
+        Num(1315, kTotalArea, 1383, 1399, 1374, 1401, 1443, 1444),
+        Num(1316, kInitialTemperature, 1382, 1404, 1384, 1403, 1445, 1446),
+        Num(1317, kInitialPressure, 1381, 1406, 1385, 1405, 1447, 1448),
+        Num(1318, kWaterSaturation, 1380, 1408, 1386, 1407, 1449, 1450),
+        Num(1319, kOilApiGravity, 1379, 1410, 1387, 1409, 1451, 1452),
+        Num(1932, kOilRecovery, 1901, 1923, 1903, 1927, 1931, 1933),
+        Num(1934, kGasRecovery, 1902, 1924, 1904, 1928, 1935, 1936),
+        Num(1937, kDailyOil, 1919, 1925, 1921, 1929, 1938, 1939),
+        Num(1940, kDailyGas, 1920, 1926, 1922, 1930, 1941, 1942),
+        Num(1945, kDailyWater, 1943, 1946, 1944, 1947, 1948, 1949),
     };
     return table;
 }
