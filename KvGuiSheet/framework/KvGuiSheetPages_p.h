@@ -90,11 +90,39 @@ bool LoadAbbreviationRadios(kvui::KvDialog& page, const CKvSettings& settings, c
 void SaveAbbreviationRadios(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post, bool stored,
                             const std::string& standardKey, int standardId, const std::string& shortKey, int shortId);
 
-// The operator options of the text `moniker` of a facility layer: the
-// item's ABBREVIATE_OP from its older key `olderAbbreviation` (true when
-// neither is stored), its STANDARD_OPABBR from the layer's `layerStandard`
-// (true when neither), then the dialog.
-void OpenOperatorOptions(CKvSettings& settings, const std::string& post, const std::string& moniker, E_Layer layer,
-                         const std::string& olderAbbreviation, const std::string& layerStandard);
+// The operator options of the text `moniker` of a facility layer, when it
+// is the caret's text of `textLoc` (the binder set on the settings and post
+// first): the item's ABBREVIATE_OP from its older key `olderAbbreviation`
+// (true when neither is stored), its STANDARD_OPABBR from the layer's
+// `layerStandard` (true when neither), then the dialog.
+void OpenOperatorOptions(CKvGuiTextLocCtrl& textLoc, CKvSettings& settings, const std::string& post,
+                         const std::string& moniker, E_Layer layer, const std::string& olderAbbreviation,
+                         const std::string& layerStandard);
+
+// The dual list of a text-location page.
+struct TextLocIds
+{
+    int available, chosen, add, remove, addAll, removeAll, moveUp, moveDown;
+};
+// Its rows: the two lists with their captions, the four buttons between
+// them and the move pair below the chosen list.
+std::vector<kvui::Control> TextLocListRows(const TextLocIds& ids, int listHeight);
+// The binder on the dual list, a removed text's values deleted.
+void BindTextLocList(CKvGuiTextLocCtrl& textLoc, kvui::KvDialog& page, const TextLocIds& ids);
+
+// The text properties of a text-location page.
+struct TextPropertyIds
+{
+    int color, weight, height, heightSpin, offset, offsetSpin;
+};
+// Places the colour (popup) and weight buttons, the height (0.01 to 1) and
+// offset (0 to 1) numbers, and gives each to the binder with its default:
+// `color`, weight 0, height 0.025, offset 0.01.
+void BindTextProperties(CKvGuiTextLocCtrl& textLoc, kvui::KvDialog& page, const TextPropertyIds& ids, int color);
+
+// The "Apply Saved Custom Offset" box `id` of a text page, when the
+// template has it: the post's APPLY_CUSTOM_OFFSET, true when not stored.
+void LoadCustomOffsetBox(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post, int id);
+void SaveCustomOffsetBox(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post, int id);
 
 } // namespace kvsheet
