@@ -101,12 +101,8 @@ bool IsBinderControl(int id)
            id == LocPg::IDC_TEXT_OFFSET_SPIN;
 }
 
-const kvsheet::TextLocIds kTextLocIds = {
-    LocPg::IDC_AVAILABLE, LocPg::IDC_CHOSEN,     LocPg::IDC_ADD,     LocPg::IDC_REMOVE,
-    LocPg::IDC_ADD_ALL,   LocPg::IDC_REMOVE_ALL, LocPg::IDC_MOVE_UP, LocPg::IDC_MOVE_DOWN};
-const kvsheet::TextPropertyIds kTextPropertyIds = {
-    LocPg::IDC_TEXT_COLOR,  LocPg::IDC_TEXT_WEIGHT,      LocPg::IDC_TEXT_HEIGHT,
-    LocPg::IDC_TEXT_HEIGHT_SPIN, LocPg::IDC_TEXT_OFFSET, LocPg::IDC_TEXT_OFFSET_SPIN};
+constexpr kvsheet::TextLocIds kTextLocIds = kvsheet::TextLocIdsOf<LocPg>();
+constexpr kvsheet::TextPropertyIds kTextPropertyIds = kvsheet::TextPropertyIdsOf<LocPg>();
 
 std::string ItemKey(const std::string& post, const std::string& moniker, const std::string& key)
 {
@@ -181,13 +177,12 @@ bool CKvGuiPipeTextLocPg::OnInitDialog()
 
 void CKvGuiPipeTextLocPg::FillAvailableItems()
 {
-    m_textLoc.ResetAvailableList();
-    const std::pair<std::string, std::string> items[] = {
-        {KVS_SEGMENT_NUMBER, "Segment Number"}, {KVS_OPERATOR, "Operator"},     {KVS_PROD_CODE, "Production Code"},
-        {KVS_LENGTH, "Pipe Length"},            {KVS_SIZE, "Pipe Size Code"}, {KVS_STATUS, "Pipe Status"},
-    };
-    for (const auto& item : items)
-        m_textLoc.AddItemToAvailableList(item);
+    kvsheet::OfferTexts(m_textLoc, {{KVS_SEGMENT_NUMBER, "Segment Number"},
+                                    {KVS_OPERATOR, "Operator"},
+                                    {KVS_PROD_CODE, "Production Code"},
+                                    {KVS_LENGTH, "Pipe Length"},
+                                    {KVS_SIZE, "Pipe Size Code"},
+                                    {KVS_STATUS, "Pipe Status"}});
 }
 
 void CKvGuiPipeTextLocPg::V_RefreshData()
@@ -285,9 +280,7 @@ bool CKvGuiPipeTextLocPg::PreDispatch(int id, int code)
             if (IsGIS()) {
                 EnableItem(IDC_WEIGHT_LABEL, false);
                 EnableItem(IDC_TEXT_WEIGHT, false);
-                if (id == IDC_TEXT_COLOR && code == nc::Clicked)
-                    for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
-                        m_textLoc.UpdateSettings(i, false);
+                kvsheet::ColorEveryText(m_textLoc, id, code, IDC_TEXT_COLOR);
             }
         }
     }

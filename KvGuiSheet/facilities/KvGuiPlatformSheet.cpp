@@ -91,12 +91,8 @@ bool IsBinderControl(int id)
            id == LocPg::IDC_TEXT_OFFSET || id == LocPg::IDC_TEXT_OFFSET_SPIN || id == LocPg::IDC_ABBREVIATE;
 }
 
-const kvsheet::TextLocIds kTextLocIds = {
-    LocPg::IDC_AVAILABLE, LocPg::IDC_CHOSEN,     LocPg::IDC_ADD,     LocPg::IDC_REMOVE,
-    LocPg::IDC_ADD_ALL,   LocPg::IDC_REMOVE_ALL, LocPg::IDC_MOVE_UP, LocPg::IDC_MOVE_DOWN};
-const kvsheet::TextPropertyIds kTextPropertyIds = {
-    LocPg::IDC_TEXT_COLOR,  LocPg::IDC_TEXT_WEIGHT,      LocPg::IDC_TEXT_HEIGHT,
-    LocPg::IDC_TEXT_HEIGHT_SPIN, LocPg::IDC_TEXT_OFFSET, LocPg::IDC_TEXT_OFFSET_SPIN};
+constexpr kvsheet::TextLocIds kTextLocIds = kvsheet::TextLocIdsOf<LocPg>();
+constexpr kvsheet::TextPropertyIds kTextPropertyIds = kvsheet::TextPropertyIdsOf<LocPg>();
 
 } // namespace
 
@@ -178,13 +174,10 @@ void CKvGuiPlatformLocPg::V_RefreshData()
     kvsheet::LoadCustomOffsetBox(*this, *settings, post, IDC_APPLY_CUSTOM_OFFSET);
     m_textLoc.SetSettings(settings);
     m_textLoc.SetPrefix(post);
-    m_textLoc.ResetAvailableList();
-    const std::pair<std::string, std::string> items[] = {
-        {KVS_COMPLEX_ID, "Complex ID"}, {KVS_DIST2SHORE, "Distance To Shore"},
-        {KVS_PF_COMPANY, "Company"},    {KVS_STRUC_NAME, "Structure"},
-    };
-    for (const auto& item : items)
-        m_textLoc.AddItemToAvailableList(item);
+    kvsheet::OfferTexts(m_textLoc, {{KVS_COMPLEX_ID, "Complex ID"},
+                                    {KVS_DIST2SHORE, "Distance To Shore"},
+                                    {KVS_PF_COMPANY, "Company"},
+                                    {KVS_STRUC_NAME, "Structure"}});
     m_bOpAbbrStored = kvsheet::LoadAbbreviationRadios(*this, *settings, post, KVS_PLATFORM_STANDARD_OPABBR, IDC_STANDARD,
                                                       KVS_PLATFORM_SHORT_OPABBR, IDC_SHORT);
     m_textLoc.RefreshData();
@@ -233,9 +226,7 @@ bool CKvGuiPlatformLocPg::PreDispatch(int id, int code)
             UpdateMoreOptions();
             if (IsGIS()) {
                 EnableItem(IDC_TEXT_WEIGHT, false);
-                if (id == IDC_TEXT_COLOR && code == nc::Clicked)
-                    for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
-                        m_textLoc.UpdateSettings(i, false);
+                kvsheet::ColorEveryText(m_textLoc, id, code, IDC_TEXT_COLOR);
             }
         }
     }

@@ -232,6 +232,20 @@ void BindTextProperties(CKvGuiTextLocCtrl& textLoc, kvui::KvDialog& page, const 
     }
 }
 
+void OfferTexts(CKvGuiTextLocCtrl& textLoc, std::initializer_list<std::pair<std::string, std::string>> texts)
+{
+    textLoc.ResetAvailableList();
+    for (const auto& text : texts)
+        textLoc.AddItemToAvailableList(text);
+}
+
+void ColorEveryText(CKvGuiTextLocCtrl& textLoc, int id, int code, int colorId)
+{
+    if (id == colorId && code == kvui::nc::Clicked)
+        for (int i = 0; i < textLoc.GetChoosenListCount(); ++i)
+            textLoc.UpdateSettings(i, false);
+}
+
 void LoadCustomOffsetBox(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post, int id)
 {
     if (!page.GetDlgItem(id))

@@ -29,9 +29,7 @@ bool IsBinderControl(int id)
            id == Page::IDC_TEXT_COLOR || id == Page::IDC_TEXT_WEIGHT;
 }
 
-const kvsheet::TextLocIds kTextLocIds = {
-    Page::IDC_AVAILABLE, Page::IDC_CHOSEN,     Page::IDC_ADD,     Page::IDC_REMOVE,
-    Page::IDC_ADD_ALL,   Page::IDC_REMOVE_ALL, Page::IDC_MOVE_UP, Page::IDC_MOVE_DOWN};
+constexpr kvsheet::TextLocIds kTextLocIds = kvsheet::TextLocIdsOf<Page>();
 
 } // namespace
 
@@ -130,16 +128,11 @@ void CKvGuiAPDTextLocPg::V_RefreshData()
 
     m_textLoc.SetSettings(settings);
     m_textLoc.SetPrefix(post);
-    m_textLoc.ResetAvailableList();
-    const std::pair<std::string, std::string> fields[] = {
-        {KVS_APD_COMPANY_NAME, "Company Name"},
-        {KVS_APD_WELL_NUM, "Well Number"},
-        {KVS_APD_RECEIVED_DATE, "Received Date"},
-        {KVS_APD_APPROVED_DATE, "Approved Date"},
-        {KVS_APD_WELLNAME_SUFFIX, "Well Name Suffix"},
-    };
-    for (const auto& field : fields)
-        m_textLoc.AddItemToAvailableList(field);
+    kvsheet::OfferTexts(m_textLoc, {{KVS_APD_COMPANY_NAME, "Company Name"},
+                                    {KVS_APD_WELL_NUM, "Well Number"},
+                                    {KVS_APD_RECEIVED_DATE, "Received Date"},
+                                    {KVS_APD_APPROVED_DATE, "Approved Date"},
+                                    {KVS_APD_WELLNAME_SUFFIX, "Well Name Suffix"}});
     m_textLoc.RefreshData();
 
     if (m_textLoc.GetChoosenListCount() > 0)
@@ -190,9 +183,8 @@ bool CKvGuiAPDTextLocPg::PreDispatch(int id, int code)
         if (GetSettings() && !GetPost().empty()) {
             if (id == IDC_CHOSEN || id == IDC_ADD)
                 EnableMoreOptions(kvsheet::CaretText(Item<QListWidget>(IDC_CHOSEN)));
-            if (id == IDC_TEXT_COLOR && code == nc::Clicked && IsGIS())
-                for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
-                    m_textLoc.UpdateSettings(i, false);
+            if (IsGIS())
+                kvsheet::ColorEveryText(m_textLoc, id, code, IDC_TEXT_COLOR);
         }
         // the binder enables its controls again: a GIS project keeps no
         // offsets and no weight (not only the weight button) after a command
