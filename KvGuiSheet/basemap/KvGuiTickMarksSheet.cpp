@@ -13,6 +13,10 @@
 
 #include <QComboBox>
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 using namespace kvui;
 
 namespace {
@@ -22,7 +26,7 @@ std::string TickKey(const std::string& name)
     return std::string(KV_TICK_POST) + "\\" + name;
 }
 
-// An annotation row: its box, lists, colour button and keys.
+// An annotation row: its box, lists, colour button, keys and box label.
 struct Row
 {
     int on, location, direction, color;
@@ -32,6 +36,7 @@ struct Row
     const std::string& colorKey;
     const char* locationFallback;
     const char* directionFallback;
+    const char* label;
 };
 
 void FillList(KvDialog& page, int id, std::initializer_list<const char*> entries)
@@ -124,6 +129,58 @@ void RowRule(KvDialog& page, const Row& row, bool edge)
     const bool on = edge && page.IsDlgButtonChecked(row.on);
     for (int id : {row.location, row.direction, row.color})
         page.EnableItem(id, on);
+}
+
+// The controls both tick pages have below their increments: the sizes, the
+// text weight and offset, the edge box, one line per annotation row and the
+// centre box.
+template <class Page>
+void AddTickControls(std::vector<Control>& controls, std::span<const Row> rows)
+{
+    controls.insert(controls.end(),
+                    {
+                        {IDC_STATIC, Kind::Static, "Tick Size (In.)", 8, 44, 66, 8, 0},
+                        {Page::IDC_TICK_SIZE, Kind::Edit, "", 78, 42, 36, 12, st::AutoHScroll},
+                        {Page::IDC_TICK_SIZE_SPIN, Kind::UpDown, "", 114, 42, 10, 12, 0},
+                        {IDC_STATIC, Kind::Static, "Text Size (In.)", 8, 62, 66, 8, 0},
+                        {Page::IDC_TEXT_SIZE, Kind::Edit, "", 78, 60, 36, 12, st::AutoHScroll},
+                        {Page::IDC_TEXT_SIZE_SPIN, Kind::UpDown, "", 114, 60, 10, 12, 0},
+                        {IDC_STATIC, Kind::Static, "Weight:", 132, 62, 30, 8, 0},
+                        {Page::IDC_TEXT_WEIGHT, Kind::Button, "WIDTHBTN", 164, 60, 38, 12, 0},
+                        {IDC_STATIC, Kind::Static, "Offset (In.)", 212, 62, 44, 8, 0},
+                        {Page::IDC_TEXT_OFFSET, Kind::Edit, "", 258, 60, 36, 12, st::AutoHScroll},
+                        {Page::IDC_TEXT_OFFSET_SPIN, Kind::UpDown, "", 294, 60, 10, 12, 0},
+                        {Page::IDC_EDGE_TICKS, Kind::CheckBox, "Edge Ticks", 8, 82, 100, 10, 0},
+                        {Page::IDC_EDGE_COLOR, Kind::Button, "CLRBTN", 280, 80, 38, 12, 0},
+                        {IDC_STATIC, Kind::Static, "Location", 130, 96, 60, 8, 0},
+                        {IDC_STATIC, Kind::Static, "Direction", 200, 96, 60, 8, 0},
+                    });
+    int y = 108;
+    for (const Row& row : rows) {
+        const std::uint64_t list = st::DropDown | st::Sort | st::VScroll;
+        controls.insert(controls.end(), {
+                                            {row.on, Kind::CheckBox, row.label, 16, y + 2, 110, 10, 0},
+                                            {row.location, Kind::ComboBox, "", 130, y, 64, 80, list},
+                                            {row.direction, Kind::ComboBox, "", 200, y, 72, 80, list},
+                                            {row.color, Kind::Button, "CLRBTN", 280, y, 38, 12, 0},
+                                        });
+        y += 18;
+    }
+    controls.insert(controls.end(), {
+                                        {Page::IDC_CENTER_TICKS, Kind::CheckBox, "Center Ticks", 8, y + 6, 100, 10, 0},
+                                        {Page::IDC_CENTER_COLOR, Kind::Button, "CLRBTN", 280, y + 4, 38, 12, 0},
+                                    });
+}
+
+// The edge box rules its colour and rows, the centre box its colour.
+template <class Page>
+void TickRule(Page& page, std::span<const Row> rows)
+{
+    const bool edge = page.IsDlgButtonChecked(Page::IDC_EDGE_TICKS);
+    page.EnableItem(Page::IDC_EDGE_COLOR, edge);
+    for (const Row& row : rows)
+        RowRule(page, row, edge);
+    page.EnableItem(Page::IDC_CENTER_COLOR, page.IsDlgButtonChecked(Page::IDC_CENTER_TICKS));
 }
 
 } // namespace
@@ -230,15 +287,17 @@ namespace {
 
 const Row kLLRows[] = {
     {LL::IDC_LAT_ON, LL::IDC_LAT_LOCATION, LL::IDC_LAT_DIRECTION, LL::IDC_LAT_COLOR, KVS_LL_ANNOTATE_LAT,
-     KVS_LL_ANNOTATE_LAT_LOCATION, KVS_LL_ANNOTATE_LAT_DIRECTION, KVS_LL_ANNOTATE_LAT_COLOR, "EAST", "VERTICAL"},
+     KVS_LL_ANNOTATE_LAT_LOCATION, KVS_LL_ANNOTATE_LAT_DIRECTION, KVS_LL_ANNOTATE_LAT_COLOR, "EAST", "VERTICAL",
+     "Annotate Latitude Edges"},
     {LL::IDC_LAT_CORNER_ON, LL::IDC_LAT_CORNER, LL::IDC_LAT_CORNER_DIRECTION, LL::IDC_LAT_CORNER_COLOR,
      KVS_LL_ANNOTATE_LAT_CORNER_ON, KVS_LL_ANNOTATE_LAT_CORNER, KVS_LL_ANNOTATE_LAT_CORNER_DIRECITON,
-     KVS_LL_ANNOTATE_LAT_CORNER_COLOR, "BOTH", "VERTICAL"},
+     KVS_LL_ANNOTATE_LAT_CORNER_COLOR, "BOTH", "VERTICAL", "Annotate Latitude Corners"},
     {LL::IDC_LON_ON, LL::IDC_LON_LOCATION, LL::IDC_LON_DIRECTION, LL::IDC_LON_COLOR, KVS_LL_ANNOTATE_LON,
-     KVS_LL_ANNOTATE_LON_LOCATION, KVS_LL_ANNOTATE_LON_DIRECTION, KVS_LL_ANNOTATE_LON_COLOR, "SOUTH", "HORIZONTAL"},
+     KVS_LL_ANNOTATE_LON_LOCATION, KVS_LL_ANNOTATE_LON_DIRECTION, KVS_LL_ANNOTATE_LON_COLOR, "SOUTH", "HORIZONTAL",
+     "Annotate Longitude Edges"},
     {LL::IDC_LON_CORNER_ON, LL::IDC_LON_CORNER, LL::IDC_LON_CORNER_DIRECTION, LL::IDC_LON_CORNER_COLOR,
      KVS_LL_ANNOTATE_LON_CORNER_ON, KVS_LL_ANNOTATE_LON_CORNER, KVS_LL_ANNOTATE_LON_CORNER_DIRECTION,
-     KVS_LL_ANNOTATE_LON_CORNER_COLOR, "BOTH", "HORIZONTAL"}};
+     KVS_LL_ANNOTATE_LON_CORNER_COLOR, "BOTH", "HORIZONTAL", "Annotate Longitude Corners"}};
 
 // One increment: the decimal-degree item under the key, else the parts.
 void ShowIncrement(const CKvSettings& settings, const std::string& key, CKvGuiDMSCtrl& group)
@@ -274,63 +333,33 @@ void SaveIncrement(CKvSettings& settings, const std::string& key, const CKvGuiDM
 
 const DialogResource& CKvGuiTickMarksLLPg::Resource()
 {
-    static const DialogResource r{
-        IDD, "Lat/Long Tick Mark Options", "MS Sans Serif", 8, 330, 230, 0,
-        {
-            {IDC_STATIC, Kind::Static, "Lat Tick Increment", 8, 10, 66, 8, 0},
-            {IDC_LAT_DEG, Kind::Edit, "", 78, 8, 28, 12, st::AutoHScroll},
-            {IDC_LAT_DEG_SPIN, Kind::UpDown, "", 106, 8, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Degrees", 118, 10, 30, 8, 0},
-            {IDC_LAT_MIN, Kind::Edit, "", 150, 8, 28, 12, st::AutoHScroll},
-            {IDC_LAT_MIN_SPIN, Kind::UpDown, "", 178, 8, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Minutes", 190, 10, 30, 8, 0},
-            {IDC_LAT_SEC, Kind::Edit, "", 222, 8, 36, 12, st::AutoHScroll},
-            {IDC_LAT_SEC_SPIN, Kind::UpDown, "", 258, 8, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Seconds", 270, 10, 30, 8, 0},
-            {IDC_STATIC, Kind::Static, "Lon Tick Increment", 8, 26, 66, 8, 0},
-            {IDC_LON_DEG, Kind::Edit, "", 78, 24, 28, 12, st::AutoHScroll},
-            {IDC_LON_DEG_SPIN, Kind::UpDown, "", 106, 24, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Degrees", 118, 26, 30, 8, 0},
-            {IDC_LON_MIN, Kind::Edit, "", 150, 24, 28, 12, st::AutoHScroll},
-            {IDC_LON_MIN_SPIN, Kind::UpDown, "", 178, 24, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Minutes", 190, 26, 30, 8, 0},
-            {IDC_LON_SEC, Kind::Edit, "", 222, 24, 36, 12, st::AutoHScroll},
-            {IDC_LON_SEC_SPIN, Kind::UpDown, "", 258, 24, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Seconds", 270, 26, 30, 8, 0},
-            {IDC_STATIC, Kind::Static, "Tick Size (In.)", 8, 44, 66, 8, 0},
-            {IDC_TICK_SIZE, Kind::Edit, "", 78, 42, 36, 12, st::AutoHScroll},
-            {IDC_TICK_SIZE_SPIN, Kind::UpDown, "", 114, 42, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Text Size (In.)", 8, 62, 66, 8, 0},
-            {IDC_TEXT_SIZE, Kind::Edit, "", 78, 60, 36, 12, st::AutoHScroll},
-            {IDC_TEXT_SIZE_SPIN, Kind::UpDown, "", 114, 60, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Weight:", 132, 62, 30, 8, 0},
-            {IDC_TEXT_WEIGHT, Kind::Button, "WIDTHBTN", 164, 60, 38, 12, 0},
-            {IDC_STATIC, Kind::Static, "Offset (In.)", 212, 62, 44, 8, 0},
-            {IDC_TEXT_OFFSET, Kind::Edit, "", 258, 60, 36, 12, st::AutoHScroll},
-            {IDC_TEXT_OFFSET_SPIN, Kind::UpDown, "", 294, 60, 10, 12, 0},
-            {IDC_EDGE_TICKS, Kind::CheckBox, "Edge Ticks", 8, 82, 100, 10, 0},
-            {IDC_EDGE_COLOR, Kind::Button, "CLRBTN", 280, 80, 38, 12, 0},
-            {IDC_STATIC, Kind::Static, "Location", 130, 96, 60, 8, 0},
-            {IDC_STATIC, Kind::Static, "Direction", 200, 96, 60, 8, 0},
-            {IDC_LAT_ON, Kind::CheckBox, "Annotate Latitude Edges", 16, 110, 110, 10, 0},
-            {IDC_LAT_LOCATION, Kind::ComboBox, "", 130, 108, 64, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LAT_DIRECTION, Kind::ComboBox, "", 200, 108, 72, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LAT_COLOR, Kind::Button, "CLRBTN", 280, 108, 38, 12, 0},
-            {IDC_LAT_CORNER_ON, Kind::CheckBox, "Annotate Latitude Corners", 16, 128, 110, 10, 0},
-            {IDC_LAT_CORNER, Kind::ComboBox, "", 130, 126, 64, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LAT_CORNER_DIRECTION, Kind::ComboBox, "", 200, 126, 72, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LAT_CORNER_COLOR, Kind::Button, "CLRBTN", 280, 126, 38, 12, 0},
-            {IDC_LON_ON, Kind::CheckBox, "Annotate Longitude Edges", 16, 146, 110, 10, 0},
-            {IDC_LON_LOCATION, Kind::ComboBox, "", 130, 144, 64, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LON_DIRECTION, Kind::ComboBox, "", 200, 144, 72, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LON_COLOR, Kind::Button, "CLRBTN", 280, 144, 38, 12, 0},
-            {IDC_LON_CORNER_ON, Kind::CheckBox, "Annotate Longitude Corners", 16, 164, 110, 10, 0},
-            {IDC_LON_CORNER, Kind::ComboBox, "", 130, 162, 64, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LON_CORNER_DIRECTION, Kind::ComboBox, "", 200, 162, 72, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_LON_CORNER_COLOR, Kind::Button, "CLRBTN", 280, 162, 38, 12, 0},
-            {IDC_CENTER_TICKS, Kind::CheckBox, "Center Ticks", 8, 186, 100, 10, 0},
-            {IDC_CENTER_COLOR, Kind::Button, "CLRBTN", 280, 184, 38, 12, 0},
-        }};
+    static const DialogResource r = [] {
+        DialogResource d{IDD, "Lat/Long Tick Mark Options", "MS Sans Serif", 8, 330, 230, 0,
+                         {
+                             {IDC_STATIC, Kind::Static, "Lat Tick Increment", 8, 10, 66, 8, 0},
+                             {IDC_LAT_DEG, Kind::Edit, "", 78, 8, 28, 12, st::AutoHScroll},
+                             {IDC_LAT_DEG_SPIN, Kind::UpDown, "", 106, 8, 10, 12, 0},
+                             {IDC_STATIC, Kind::Static, "Degrees", 118, 10, 30, 8, 0},
+                             {IDC_LAT_MIN, Kind::Edit, "", 150, 8, 28, 12, st::AutoHScroll},
+                             {IDC_LAT_MIN_SPIN, Kind::UpDown, "", 178, 8, 10, 12, 0},
+                             {IDC_STATIC, Kind::Static, "Minutes", 190, 10, 30, 8, 0},
+                             {IDC_LAT_SEC, Kind::Edit, "", 222, 8, 36, 12, st::AutoHScroll},
+                             {IDC_LAT_SEC_SPIN, Kind::UpDown, "", 258, 8, 10, 12, 0},
+                             {IDC_STATIC, Kind::Static, "Seconds", 270, 10, 30, 8, 0},
+                             {IDC_STATIC, Kind::Static, "Lon Tick Increment", 8, 26, 66, 8, 0},
+                             {IDC_LON_DEG, Kind::Edit, "", 78, 24, 28, 12, st::AutoHScroll},
+                             {IDC_LON_DEG_SPIN, Kind::UpDown, "", 106, 24, 10, 12, 0},
+                             {IDC_STATIC, Kind::Static, "Degrees", 118, 26, 30, 8, 0},
+                             {IDC_LON_MIN, Kind::Edit, "", 150, 24, 28, 12, st::AutoHScroll},
+                             {IDC_LON_MIN_SPIN, Kind::UpDown, "", 178, 24, 10, 12, 0},
+                             {IDC_STATIC, Kind::Static, "Minutes", 190, 26, 30, 8, 0},
+                             {IDC_LON_SEC, Kind::Edit, "", 222, 24, 36, 12, st::AutoHScroll},
+                             {IDC_LON_SEC_SPIN, Kind::UpDown, "", 258, 24, 10, 12, 0},
+                             {IDC_STATIC, Kind::Static, "Seconds", 270, 26, 30, 8, 0},
+                         }};
+        AddTickControls<LL>(d.controls, kLLRows);
+        return d;
+    }();
     return r;
 }
 
@@ -432,11 +461,7 @@ void CKvGuiTickMarksLLPg::V_SaveData()
 
 void CKvGuiTickMarksLLPg::UpdateControlStates()
 {
-    const bool edge = IsDlgButtonChecked(IDC_EDGE_TICKS);
-    EnableItem(IDC_EDGE_COLOR, edge);
-    for (const Row& row : kLLRows)
-        RowRule(*this, row, edge);
-    EnableItem(IDC_CENTER_COLOR, IsDlgButtonChecked(IDC_CENTER_TICKS));
+    TickRule(*this, std::span<const Row>(kLLRows));
 }
 
 bool CKvGuiTickMarksLLPg::PreDispatch(int id, int code)
@@ -455,9 +480,11 @@ namespace {
 
 const Row kXYRows[] = {
     {XY::IDC_X_ON, XY::IDC_X_LOCATION, XY::IDC_X_DIRECTION, XY::IDC_X_COLOR, KVS_XY_ANNOTATE_X,
-     KVS_XY_ANNOTATE_X_LOCATION, KVS_XY_ANNOTATE_X_DIRECTION, KVS_XY_ANNOTATE_X_COLOR, "BOTH", "HORIZONTAL"},
+     KVS_XY_ANNOTATE_X_LOCATION, KVS_XY_ANNOTATE_X_DIRECTION, KVS_XY_ANNOTATE_X_COLOR, "BOTH", "HORIZONTAL",
+     "Annotate X Edges"},
     {XY::IDC_Y_ON, XY::IDC_Y_LOCATION, XY::IDC_Y_DIRECTION, XY::IDC_Y_COLOR, KVS_XY_ANNOTATE_Y,
-     KVS_XY_ANNOTATE_Y_LOCATION, KVS_XY_ANNOTATE_Y_DIRECTION, KVS_XY_ANNOTATE_Y_COLOR, "BOTH", "VERTICAL"}};
+     KVS_XY_ANNOTATE_Y_LOCATION, KVS_XY_ANNOTATE_Y_DIRECTION, KVS_XY_ANNOTATE_Y_COLOR, "BOTH", "VERTICAL",
+     "Annotate Y Edges"}};
 
 const int kXYNumbers[][2] = {{XY::IDC_X_INCREMENT, XY::IDC_X_INCREMENT_SPIN},
                              {XY::IDC_Y_INCREMENT, XY::IDC_Y_INCREMENT_SPIN},
@@ -469,45 +496,23 @@ const int kXYNumbers[][2] = {{XY::IDC_X_INCREMENT, XY::IDC_X_INCREMENT_SPIN},
 
 const DialogResource& CKvGuiTickMarksXYPg::Resource()
 {
-    static const DialogResource r{
-        IDD, "XY Tick Mark Options", "MS Sans Serif", 8, 330, 230, 0,
-        {
-            {IDC_STATIC, Kind::Static, "X-Tick Increment", 8, 10, 66, 8, 0},
-            {IDC_X_INCREMENT, Kind::Edit, "", 78, 8, 50, 12, st::AutoHScroll},
-            {IDC_X_INCREMENT_SPIN, Kind::UpDown, "", 128, 8, 10, 12, 0},
-            {IDC_X_FEET, Kind::Static, "Feet", 142, 10, 30, 8, 0},
-            {IDC_X_METERS, Kind::Static, "Meters", 142, 10, 30, 8, st::Hidden},
-            {IDC_STATIC, Kind::Static, "Y-Tick Increment", 8, 26, 66, 8, 0},
-            {IDC_Y_INCREMENT, Kind::Edit, "", 78, 24, 50, 12, st::AutoHScroll},
-            {IDC_Y_INCREMENT_SPIN, Kind::UpDown, "", 128, 24, 10, 12, 0},
-            {IDC_Y_FEET, Kind::Static, "Feet", 142, 26, 30, 8, 0},
-            {IDC_Y_METERS, Kind::Static, "Meters", 142, 26, 30, 8, st::Hidden},
-            {IDC_STATIC, Kind::Static, "Tick Size (In.)", 8, 44, 66, 8, 0},
-            {IDC_TICK_SIZE, Kind::Edit, "", 78, 42, 36, 12, st::AutoHScroll},
-            {IDC_TICK_SIZE_SPIN, Kind::UpDown, "", 114, 42, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Text Size (In.)", 8, 62, 66, 8, 0},
-            {IDC_TEXT_SIZE, Kind::Edit, "", 78, 60, 36, 12, st::AutoHScroll},
-            {IDC_TEXT_SIZE_SPIN, Kind::UpDown, "", 114, 60, 10, 12, 0},
-            {IDC_STATIC, Kind::Static, "Weight:", 132, 62, 30, 8, 0},
-            {IDC_TEXT_WEIGHT, Kind::Button, "WIDTHBTN", 164, 60, 38, 12, 0},
-            {IDC_STATIC, Kind::Static, "Offset (In.)", 212, 62, 44, 8, 0},
-            {IDC_TEXT_OFFSET, Kind::Edit, "", 258, 60, 36, 12, st::AutoHScroll},
-            {IDC_TEXT_OFFSET_SPIN, Kind::UpDown, "", 294, 60, 10, 12, 0},
-            {IDC_EDGE_TICKS, Kind::CheckBox, "Edge Ticks", 8, 82, 100, 10, 0},
-            {IDC_EDGE_COLOR, Kind::Button, "CLRBTN", 280, 80, 38, 12, 0},
-            {IDC_STATIC, Kind::Static, "Location", 130, 96, 60, 8, 0},
-            {IDC_STATIC, Kind::Static, "Direction", 200, 96, 60, 8, 0},
-            {IDC_X_ON, Kind::CheckBox, "Annotate X Edges", 16, 110, 110, 10, 0},
-            {IDC_X_LOCATION, Kind::ComboBox, "", 130, 108, 64, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_X_DIRECTION, Kind::ComboBox, "", 200, 108, 72, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_X_COLOR, Kind::Button, "CLRBTN", 280, 108, 38, 12, 0},
-            {IDC_Y_ON, Kind::CheckBox, "Annotate Y Edges", 16, 128, 110, 10, 0},
-            {IDC_Y_LOCATION, Kind::ComboBox, "", 130, 126, 64, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_Y_DIRECTION, Kind::ComboBox, "", 200, 126, 72, 80, st::DropDown | st::Sort | st::VScroll},
-            {IDC_Y_COLOR, Kind::Button, "CLRBTN", 280, 126, 38, 12, 0},
-            {IDC_CENTER_TICKS, Kind::CheckBox, "Center Ticks", 8, 150, 100, 10, 0},
-            {IDC_CENTER_COLOR, Kind::Button, "CLRBTN", 280, 148, 38, 12, 0},
-        }};
+    static const DialogResource r = [] {
+        DialogResource d{IDD, "XY Tick Mark Options", "MS Sans Serif", 8, 330, 230, 0,
+                         {
+                             {IDC_STATIC, Kind::Static, "X-Tick Increment", 8, 10, 66, 8, 0},
+                             {IDC_X_INCREMENT, Kind::Edit, "", 78, 8, 50, 12, st::AutoHScroll},
+                             {IDC_X_INCREMENT_SPIN, Kind::UpDown, "", 128, 8, 10, 12, 0},
+                             {IDC_X_FEET, Kind::Static, "Feet", 142, 10, 30, 8, 0},
+                             {IDC_X_METERS, Kind::Static, "Meters", 142, 10, 30, 8, st::Hidden},
+                             {IDC_STATIC, Kind::Static, "Y-Tick Increment", 8, 26, 66, 8, 0},
+                             {IDC_Y_INCREMENT, Kind::Edit, "", 78, 24, 50, 12, st::AutoHScroll},
+                             {IDC_Y_INCREMENT_SPIN, Kind::UpDown, "", 128, 24, 10, 12, 0},
+                             {IDC_Y_FEET, Kind::Static, "Feet", 142, 26, 30, 8, 0},
+                             {IDC_Y_METERS, Kind::Static, "Meters", 142, 26, 30, 8, st::Hidden},
+                         }};
+        AddTickControls<XY>(d.controls, kXYRows);
+        return d;
+    }();
     return r;
 }
 
@@ -673,11 +678,7 @@ void CKvGuiTickMarksXYPg::V_SaveData()
 
 void CKvGuiTickMarksXYPg::UpdateControlStates()
 {
-    const bool edge = IsDlgButtonChecked(IDC_EDGE_TICKS);
-    EnableItem(IDC_EDGE_COLOR, edge);
-    for (const Row& row : kXYRows)
-        RowRule(*this, row, edge);
-    EnableItem(IDC_CENTER_COLOR, IsDlgButtonChecked(IDC_CENTER_TICKS));
+    TickRule(*this, std::span<const Row>(kXYRows));
 }
 
 bool CKvGuiTickMarksXYPg::PreDispatch(int id, int code)

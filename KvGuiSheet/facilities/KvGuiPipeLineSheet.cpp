@@ -101,6 +101,9 @@ bool IsBinderControl(int id)
            id == LocPg::IDC_TEXT_OFFSET_SPIN;
 }
 
+constexpr kvsheet::TextLocIds kTextLocIds = kvsheet::TextLocIdsOf<LocPg>();
+constexpr kvsheet::TextPropertyIds kTextPropertyIds = kvsheet::TextPropertyIdsOf<LocPg>();
+
 std::string ItemKey(const std::string& post, const std::string& moniker, const std::string& key)
 {
     return post + "\\" + moniker + "\\" + key;
@@ -110,19 +113,10 @@ std::string ItemKey(const std::string& post, const std::string& moniker, const s
 
 const DialogResource& CKvGuiPipeTextLocPg::Resource()
 {
-    static const DialogResource r{
-        IDD, "Text Locations", "MS Sans Serif", 8, 330, 230, 0,
-        {
-            {IDC_STATIC, Kind::Static, "Available Fields", 10, 8, 110, 8, 0},
-            {IDC_AVAILABLE, Kind::ListBox, "", 10, 18, 110, 110, st::Sort | st::VScroll | st::Border},
-            {IDC_ADD, Kind::Button, "Add ->", 128, 30, 70, 14, 0},
-            {IDC_REMOVE, Kind::Button, "<- Remove", 128, 48, 70, 14, 0},
-            {IDC_ADD_ALL, Kind::Button, "Add All ->>", 128, 66, 70, 14, 0},
-            {IDC_REMOVE_ALL, Kind::Button, "<<- Remove All", 128, 84, 70, 14, 0},
-            {IDC_STATIC, Kind::Static, "Posted Fields", 206, 8, 114, 8, 0},
-            {IDC_CHOSEN, Kind::ListBox, "", 206, 18, 114, 110, st::ExtendedSel | st::VScroll | st::Border},
-            {IDC_MOVE_UP, Kind::Button, "Move Up", 206, 132, 55, 14, 0},
-            {IDC_MOVE_DOWN, Kind::Button, "Move Down", 265, 132, 55, 14, 0},
+    static const DialogResource r = [] {
+        DialogResource d{IDD, "Text Locations", "MS Sans Serif", 8, 330, 230, 0,
+                         kvsheet::TextLocListRows(kTextLocIds, 110)};
+        d.controls.insert(d.controls.end(), {
             {IDC_PROPERTIES_GROUP, Kind::GroupBox, "Text Properties", 7, 150, 316, 74, 0},
             {IDC_HEIGHT_LABEL, Kind::Static, "Text Height (In.)", 15, 166, 70, 8, 0},
             {IDC_TEXT_HEIGHT, Kind::Edit, "", 90, 164, 40, 12, st::AutoHScroll},
@@ -139,7 +133,9 @@ const DialogResource& CKvGuiPipeTextLocPg::Resource()
             {IDC_STANDARD, Kind::RadioButton, "Standard", 236, 192, 60, 10, st::Group | st::Hidden},
             {IDC_SHORT, Kind::RadioButton, "Short", 236, 206, 60, 10, st::Hidden},
             {IDC_MORE_OPTIONS, Kind::Button, "More Options", 240, 164, 76, 14, 0},
-        }};
+        });
+        return d;
+    }();
     return r;
 }
 
@@ -164,28 +160,8 @@ bool CKvGuiPipeTextLocPg::IsGIS() const
 
 bool CKvGuiPipeTextLocPg::OnInitDialog()
 {
-    m_textLoc.InitializeControls(this, IDC_AVAILABLE, IDC_CHOSEN, IDC_ADD, IDC_REMOVE, IDC_MOVE_UP, IDC_MOVE_DOWN,
-                                 IDC_ADD_ALL, IDC_REMOVE_ALL, true);
-    const int color = IsGIS() ? 0 : 8;
-    using kvsheet::LoadValueButton;
-    if (CColorButton* button = LoadValueButton(*this, new CKvGuiBasicColorButton, IDC_TEXT_COLOR, DLG_BASIC_COLOR,
-                                               true, color)) {
-        m_textLoc.AddCColorButton(button, KVS_TEXT_COLOR);
-        m_textLoc.SetCColorDefault(KVS_TEXT_COLOR, color);
-    }
-    if (CColorButton* button = LoadValueButton(*this, new CKvGuiLineWidthButton, IDC_TEXT_WEIGHT, DLG_LINE_WIDTH,
-                                               false, 0)) {
-        m_textLoc.AddCColorButton(button, KVS_TEXT_WEIGHT);
-        m_textLoc.SetCColorDefault(KVS_TEXT_WEIGHT, 0);
-    }
-    if (CNumSpinCtrl* spin = kvsheet::PlaceNumber(*this, IDC_TEXT_HEIGHT, IDC_TEXT_HEIGHT_SPIN, 0.01, 1.0, 0.01).spin) {
-        m_textLoc.AddUpDownCtrl(spin, KVS_TEXT_HEIGHT);
-        m_textLoc.SetSpinDefault(KVS_TEXT_HEIGHT, 0.025);
-    }
-    if (CNumSpinCtrl* spin = kvsheet::PlaceNumber(*this, IDC_TEXT_OFFSET, IDC_TEXT_OFFSET_SPIN, 0.0, 1.0, 0.01).spin) {
-        m_textLoc.AddUpDownCtrl(spin, KVS_TEXT_OFFSET);
-        m_textLoc.SetSpinDefault(KVS_TEXT_OFFSET, 0.01);
-    }
+    kvsheet::BindTextLocList(m_textLoc, *this, kTextLocIds);
+    kvsheet::BindTextProperties(m_textLoc, *this, kTextPropertyIds, IsGIS() ? 0 : 8);
     EnableItem(IDC_ABBREVIATION, false);
     if (auto* box = Item<QAbstractButton>(IDC_ABBREVIATION)) {
         m_textLoc.AddCheckBox(box, KVS_PIPE_ABBREVIATION);
@@ -201,13 +177,12 @@ bool CKvGuiPipeTextLocPg::OnInitDialog()
 
 void CKvGuiPipeTextLocPg::FillAvailableItems()
 {
-    m_textLoc.ResetAvailableList();
-    const std::pair<std::string, std::string> items[] = {
-        {KVS_SEGMENT_NUMBER, "Segment Number"}, {KVS_OPERATOR, "Operator"},     {KVS_PROD_CODE, "Production Code"},
-        {KVS_LENGTH, "Pipe Length"},            {KVS_SIZE, "Pipe Size Code"}, {KVS_STATUS, "Pipe Status"},
-    };
-    for (const auto& item : items)
-        m_textLoc.AddItemToAvailableList(item);
+    kvsheet::OfferTexts(m_textLoc, {{KVS_SEGMENT_NUMBER, "Segment Number"},
+                                    {KVS_OPERATOR, "Operator"},
+                                    {KVS_PROD_CODE, "Production Code"},
+                                    {KVS_LENGTH, "Pipe Length"},
+                                    {KVS_SIZE, "Pipe Size Code"},
+                                    {KVS_STATUS, "Pipe Status"}});
 }
 
 void CKvGuiPipeTextLocPg::V_RefreshData()
@@ -305,9 +280,7 @@ bool CKvGuiPipeTextLocPg::PreDispatch(int id, int code)
             if (IsGIS()) {
                 EnableItem(IDC_WEIGHT_LABEL, false);
                 EnableItem(IDC_TEXT_WEIGHT, false);
-                if (id == IDC_TEXT_COLOR && code == nc::Clicked)
-                    for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
-                        m_textLoc.UpdateSettings(i, false);
+                kvsheet::ColorEveryText(m_textLoc, id, code, IDC_TEXT_COLOR);
             }
         }
     }
@@ -316,16 +289,9 @@ bool CKvGuiPipeTextLocPg::PreDispatch(int id, int code)
 
 void CKvGuiPipeTextLocPg::OnMoreOptions()
 {
-    CKvSettings* settings = GetSettings();
-    if (!settings)
-        return;
-    const std::string post = GetPost();
-    m_textLoc.SetSettings(settings);
-    m_textLoc.SetPrefix(post);
-    if (m_textLoc.CaretMoniker() != KVS_OPERATOR)
-        return;
-    kvsheet::OpenOperatorOptions(*settings, post, KVS_OPERATOR, L_PIPELINES, KVS_PIPE_ABBREVIATION,
-                                 KVS_PIPELINE_STANDARD_OPABBR);
+    if (CKvSettings* settings = GetSettings())
+        kvsheet::OpenOperatorOptions(m_textLoc, *settings, GetPost(), KVS_OPERATOR, L_PIPELINES, KVS_PIPE_ABBREVIATION,
+                                     KVS_PIPELINE_STANDARD_OPABBR);
 }
 
 // --- the text-and-symbol page ------------------------------------------------------------

@@ -1,14 +1,11 @@
 // The platform sheet: its qualifier, text-location and symbol pages.
 #include "KvGuiPlatformSheet.h"
 
-#include "KvColorButton.h"
-#include "KvGuiLineButtons.h"
 #include "KvGuiPageBinding_p.h"
 #include "KvGuiSheetMemory.h"
 #include "KvGuiSheetPages_p.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
-#include "NumEdit.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -94,23 +91,17 @@ bool IsBinderControl(int id)
            id == LocPg::IDC_TEXT_OFFSET || id == LocPg::IDC_TEXT_OFFSET_SPIN || id == LocPg::IDC_ABBREVIATE;
 }
 
+constexpr kvsheet::TextLocIds kTextLocIds = kvsheet::TextLocIdsOf<LocPg>();
+constexpr kvsheet::TextPropertyIds kTextPropertyIds = kvsheet::TextPropertyIdsOf<LocPg>();
+
 } // namespace
 
 const DialogResource& CKvGuiPlatformLocPg::Resource()
 {
-    static const DialogResource r{
-        IDD, "Text Locations", "MS Sans Serif", 8, 330, 230, 0,
-        {
-            {IDC_STATIC, Kind::Static, "Available Fields", 10, 8, 110, 8, 0},
-            {IDC_AVAILABLE, Kind::ListBox, "", 10, 18, 110, 110, st::Sort | st::VScroll | st::Border},
-            {IDC_ADD, Kind::Button, "Add ->", 128, 30, 70, 14, 0},
-            {IDC_REMOVE, Kind::Button, "<- Remove", 128, 48, 70, 14, 0},
-            {IDC_ADD_ALL, Kind::Button, "Add All ->>", 128, 66, 70, 14, 0},
-            {IDC_REMOVE_ALL, Kind::Button, "<<- Remove All", 128, 84, 70, 14, 0},
-            {IDC_STATIC, Kind::Static, "Posted Fields", 206, 8, 114, 8, 0},
-            {IDC_CHOSEN, Kind::ListBox, "", 206, 18, 114, 110, st::ExtendedSel | st::VScroll | st::Border},
-            {IDC_MOVE_UP, Kind::Button, "Move Up", 206, 132, 55, 14, 0},
-            {IDC_MOVE_DOWN, Kind::Button, "Move Down", 265, 132, 55, 14, 0},
+    static const DialogResource r = [] {
+        DialogResource d{IDD, "Text Locations", "MS Sans Serif", 8, 330, 230, 0,
+                         kvsheet::TextLocListRows(kTextLocIds, 110)};
+        d.controls.insert(d.controls.end(), {
             {IDC_PROPERTIES_GROUP, Kind::GroupBox, "Text Properties", 7, 150, 316, 58, 0},
             {IDC_STATIC, Kind::Static, "Text Height (In.)", 15, 166, 70, 8, 0},
             {IDC_TEXT_HEIGHT, Kind::Edit, "", 90, 164, 40, 12, st::AutoHScroll},
@@ -128,7 +119,9 @@ const DialogResource& CKvGuiPlatformLocPg::Resource()
             {IDC_SHORT, Kind::RadioButton, "Short", 236, 206, 60, 10, st::Hidden},
             {IDC_MORE_OPTIONS, Kind::Button, "More Options", 240, 164, 76, 14, 0},
             {IDC_APPLY_CUSTOM_OFFSET, Kind::CheckBox, "Apply Saved Custom Offset", 10, 212, 150, 10, 0},
-        }};
+        });
+        return d;
+    }();
     return r;
 }
 
@@ -153,27 +146,8 @@ bool CKvGuiPlatformLocPg::IsGIS() const
 
 bool CKvGuiPlatformLocPg::OnInitDialog()
 {
-    m_textLoc.InitializeControls(this, IDC_AVAILABLE, IDC_CHOSEN, IDC_ADD, IDC_REMOVE, IDC_MOVE_UP, IDC_MOVE_DOWN,
-                                 IDC_ADD_ALL, IDC_REMOVE_ALL, true);
-    using kvsheet::LoadValueButton;
-    if (CColorButton* button = LoadValueButton(*this, new CKvGuiBasicColorButton, IDC_TEXT_COLOR, DLG_BASIC_COLOR,
-                                               true, 8)) {
-        m_textLoc.AddCColorButton(button, KVS_TEXT_COLOR);
-        m_textLoc.SetCColorDefault(KVS_TEXT_COLOR, 8);
-    }
-    if (CColorButton* button = LoadValueButton(*this, new CKvGuiLineWidthButton, IDC_TEXT_WEIGHT, DLG_LINE_WIDTH,
-                                               false, 0)) {
-        m_textLoc.AddCColorButton(button, KVS_TEXT_WEIGHT);
-        m_textLoc.SetCColorDefault(KVS_TEXT_WEIGHT, 0);
-    }
-    if (CNumSpinCtrl* spin = kvsheet::PlaceNumber(*this, IDC_TEXT_HEIGHT, IDC_TEXT_HEIGHT_SPIN, 0.01, 1.0, 0.01).spin) {
-        m_textLoc.AddUpDownCtrl(spin, KVS_TEXT_HEIGHT);
-        m_textLoc.SetSpinDefault(KVS_TEXT_HEIGHT, 0.025);
-    }
-    if (CNumSpinCtrl* spin = kvsheet::PlaceNumber(*this, IDC_TEXT_OFFSET, IDC_TEXT_OFFSET_SPIN, 0.0, 1.0, 0.01).spin) {
-        m_textLoc.AddUpDownCtrl(spin, KVS_TEXT_OFFSET);
-        m_textLoc.SetSpinDefault(KVS_TEXT_OFFSET, 0.01);
-    }
+    kvsheet::BindTextLocList(m_textLoc, *this, kTextLocIds);
+    kvsheet::BindTextProperties(m_textLoc, *this, kTextPropertyIds, 8);
     if (auto* box = Item<QAbstractButton>(IDC_ABBREVIATE)) {
         m_textLoc.AddCheckBox(box, KVS_PF_ABBREVIATE_OP);
         m_textLoc.SetCheckBoxDefault(KVS_PF_ABBREVIATE_OP, true);
@@ -197,20 +171,13 @@ void CKvGuiPlatformLocPg::V_RefreshData()
     if (!m_bBound || !settings)
         return;
     const std::string post = GetPost();
-    if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET)) {
-        bool apply = true;
-        settings->GetBoolean(post + "\\" + KVS_APPLY_CUSTOM_OFFSET, apply);
-        CheckDlgButton(IDC_APPLY_CUSTOM_OFFSET, apply);
-    }
+    kvsheet::LoadCustomOffsetBox(*this, *settings, post, IDC_APPLY_CUSTOM_OFFSET);
     m_textLoc.SetSettings(settings);
     m_textLoc.SetPrefix(post);
-    m_textLoc.ResetAvailableList();
-    const std::pair<std::string, std::string> items[] = {
-        {KVS_COMPLEX_ID, "Complex ID"}, {KVS_DIST2SHORE, "Distance To Shore"},
-        {KVS_PF_COMPANY, "Company"},    {KVS_STRUC_NAME, "Structure"},
-    };
-    for (const auto& item : items)
-        m_textLoc.AddItemToAvailableList(item);
+    kvsheet::OfferTexts(m_textLoc, {{KVS_COMPLEX_ID, "Complex ID"},
+                                    {KVS_DIST2SHORE, "Distance To Shore"},
+                                    {KVS_PF_COMPANY, "Company"},
+                                    {KVS_STRUC_NAME, "Structure"}});
     m_bOpAbbrStored = kvsheet::LoadAbbreviationRadios(*this, *settings, post, KVS_PLATFORM_STANDARD_OPABBR, IDC_STANDARD,
                                                       KVS_PLATFORM_SHORT_OPABBR, IDC_SHORT);
     m_textLoc.RefreshData();
@@ -227,8 +194,7 @@ void CKvGuiPlatformLocPg::V_SaveData()
     const std::string post = GetPost();
     kvsheet::SaveAbbreviationRadios(*this, *settings, post, m_bOpAbbrStored, KVS_PLATFORM_STANDARD_OPABBR, IDC_STANDARD,
                                     KVS_PLATFORM_SHORT_OPABBR, IDC_SHORT);
-    if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET))
-        settings->SetBoolean(post + "\\" + KVS_APPLY_CUSTOM_OFFSET, IsDlgButtonChecked(IDC_APPLY_CUSTOM_OFFSET));
+    kvsheet::SaveCustomOffsetBox(*this, *settings, post, IDC_APPLY_CUSTOM_OFFSET);
     m_textLoc.SaveData();
 }
 
@@ -260,9 +226,7 @@ bool CKvGuiPlatformLocPg::PreDispatch(int id, int code)
             UpdateMoreOptions();
             if (IsGIS()) {
                 EnableItem(IDC_TEXT_WEIGHT, false);
-                if (id == IDC_TEXT_COLOR && code == nc::Clicked)
-                    for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
-                        m_textLoc.UpdateSettings(i, false);
+                kvsheet::ColorEveryText(m_textLoc, id, code, IDC_TEXT_COLOR);
             }
         }
     }
@@ -271,16 +235,9 @@ bool CKvGuiPlatformLocPg::PreDispatch(int id, int code)
 
 void CKvGuiPlatformLocPg::OnMoreOptions()
 {
-    CKvSettings* settings = GetSettings();
-    if (!settings)
-        return;
-    const std::string post = GetPost();
-    m_textLoc.SetSettings(settings);
-    m_textLoc.SetPrefix(post);
-    if (m_textLoc.CaretMoniker() != KVS_PF_COMPANY)
-        return;
-    kvsheet::OpenOperatorOptions(*settings, post, KVS_PF_COMPANY, L_PLATFORMS, KVS_PF_ABBREVIATE_OP,
-                                 KVS_PLATFORM_STANDARD_OPABBR);
+    if (CKvSettings* settings = GetSettings())
+        kvsheet::OpenOperatorOptions(m_textLoc, *settings, GetPost(), KVS_PF_COMPANY, L_PLATFORMS, KVS_PF_ABBREVIATE_OP,
+                                     KVS_PLATFORM_STANDARD_OPABBR);
 }
 
 // --- the symbol page ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The helpers the layer pages share.
 #include "KvGuiSheetPages_p.h"
 
+#include "KvGuiLineButtons.h"
 #include "KvGuiOperatorOptDlg.h"
 #include "KvGuiQualSetCtrl.h"
 #include "KvGuiQualifierPg.h"
@@ -163,9 +164,14 @@ void SaveAbbreviationRadios(const kvui::KvDialog& page, CKvSettings& settings, c
     settings.SetBoolean(post + "\\" + shortKey, page.IsDlgButtonChecked(shortId));
 }
 
-void OpenOperatorOptions(CKvSettings& settings, const std::string& post, const std::string& moniker, E_Layer layer,
-                         const std::string& olderAbbreviation, const std::string& layerStandard)
+void OpenOperatorOptions(CKvGuiTextLocCtrl& textLoc, CKvSettings& settings, const std::string& post,
+                         const std::string& moniker, E_Layer layer, const std::string& olderAbbreviation,
+                         const std::string& layerStandard)
 {
+    textLoc.SetSettings(&settings);
+    textLoc.SetPrefix(post);
+    if (textLoc.CaretMoniker() != moniker)
+        return;
     CKvGuiOperatorOptDlg dialog(nullptr);
     dialog.SetSettings(&settings);
     dialog.SetPost(post);
@@ -176,6 +182,83 @@ void OpenOperatorOptions(CKvSettings& settings, const std::string& post, const s
     moves.Bring(field + KVS_ABBREVIATE_OP, field + olderAbbreviation, true);
     moves.Bring(field + KVS_STANDARD_OPABBR, post + "\\" + layerStandard, true);
     dialog.DoModal();
+}
+
+std::vector<kvui::Control> TextLocListRows(const TextLocIds& ids, int listHeight)
+{
+    using kvui::Kind;
+    using kvui::IDC_STATIC;
+    namespace st = kvui::st;
+    const int moveY = 18 + listHeight + 4;
+    return {
+        {IDC_STATIC, Kind::Static, "Available Fields", 10, 8, 110, 8, 0},
+        {ids.available, Kind::ListBox, "", 10, 18, 110, listHeight, st::Sort | st::VScroll | st::Border},
+        {ids.add, Kind::Button, "Add ->", 128, 30, 70, 14, 0},
+        {ids.remove, Kind::Button, "<- Remove", 128, 48, 70, 14, 0},
+        {ids.addAll, Kind::Button, "Add All ->>", 128, 66, 70, 14, 0},
+        {ids.removeAll, Kind::Button, "<<- Remove All", 128, 84, 70, 14, 0},
+        {IDC_STATIC, Kind::Static, "Posted Fields", 206, 8, 114, 8, 0},
+        {ids.chosen, Kind::ListBox, "", 206, 18, 114, listHeight, st::ExtendedSel | st::VScroll | st::Border},
+        {ids.moveUp, Kind::Button, "Move Up", 206, moveY, 55, 14, 0},
+        {ids.moveDown, Kind::Button, "Move Down", 265, moveY, 55, 14, 0},
+    };
+}
+
+void BindTextLocList(CKvGuiTextLocCtrl& textLoc, kvui::KvDialog& page, const TextLocIds& ids)
+{
+    textLoc.InitializeControls(&page, ids.available, ids.chosen, ids.add, ids.remove, ids.moveUp, ids.moveDown,
+                               ids.addAll, ids.removeAll, true);
+}
+
+void BindTextProperties(CKvGuiTextLocCtrl& textLoc, kvui::KvDialog& page, const TextPropertyIds& ids, int color)
+{
+    if (CColorButton* button = LoadValueButton(page, new CKvGuiBasicColorButton, ids.color, DLG_BASIC_COLOR, true,
+                                               color)) {
+        textLoc.AddCColorButton(button, KVS_TEXT_COLOR);
+        textLoc.SetCColorDefault(KVS_TEXT_COLOR, color);
+    }
+    if (CColorButton* button = LoadValueButton(page, new CKvGuiLineWidthButton, ids.weight, DLG_LINE_WIDTH, false,
+                                               0)) {
+        textLoc.AddCColorButton(button, KVS_TEXT_WEIGHT);
+        textLoc.SetCColorDefault(KVS_TEXT_WEIGHT, 0);
+    }
+    if (CNumSpinCtrl* spin = PlaceNumber(page, ids.height, ids.heightSpin, 0.01, 1.0, 0.01).spin) {
+        textLoc.AddUpDownCtrl(spin, KVS_TEXT_HEIGHT);
+        textLoc.SetSpinDefault(KVS_TEXT_HEIGHT, 0.025);
+    }
+    if (CNumSpinCtrl* spin = PlaceNumber(page, ids.offset, ids.offsetSpin, 0.0, 1.0, 0.01).spin) {
+        textLoc.AddUpDownCtrl(spin, KVS_TEXT_OFFSET);
+        textLoc.SetSpinDefault(KVS_TEXT_OFFSET, 0.01);
+    }
+}
+
+void OfferTexts(CKvGuiTextLocCtrl& textLoc, std::initializer_list<std::pair<std::string, std::string>> texts)
+{
+    textLoc.ResetAvailableList();
+    for (const auto& text : texts)
+        textLoc.AddItemToAvailableList(text);
+}
+
+void ColorEveryText(CKvGuiTextLocCtrl& textLoc, int id, int code, int colorId)
+{
+    if (id == colorId && code == kvui::nc::Clicked)
+        for (int i = 0; i < textLoc.GetChoosenListCount(); ++i)
+            textLoc.UpdateSettings(i, false);
+}
+
+void LoadCustomOffsetBox(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post, int id)
+{
+    if (!page.GetDlgItem(id))
+        return;
+    bool apply = true;
+    settings.GetBoolean(post + "\\" + KVS_APPLY_CUSTOM_OFFSET, apply);
+    page.CheckDlgButton(id, apply);
+}
+
+void SaveCustomOffsetBox(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post, int id)
+{
+    if (page.GetDlgItem(id))
+        settings.SetBoolean(post + "\\" + KVS_APPLY_CUSTOM_OFFSET, page.IsDlgButtonChecked(id));
 }
 
 } // namespace kvsheet

@@ -12,8 +12,10 @@
 #include "KvDatasetIndex.h"
 #include "KvLayerInfo.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CKvGuiQualSetCtrl;
@@ -90,11 +92,60 @@ bool LoadAbbreviationRadios(kvui::KvDialog& page, const CKvSettings& settings, c
 void SaveAbbreviationRadios(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post, bool stored,
                             const std::string& standardKey, int standardId, const std::string& shortKey, int shortId);
 
-// The operator options of the text `moniker` of a facility layer: the
-// item's ABBREVIATE_OP from its older key `olderAbbreviation` (true when
-// neither is stored), its STANDARD_OPABBR from the layer's `layerStandard`
-// (true when neither), then the dialog.
-void OpenOperatorOptions(CKvSettings& settings, const std::string& post, const std::string& moniker, E_Layer layer,
-                         const std::string& olderAbbreviation, const std::string& layerStandard);
+// The operator options of the text `moniker` of a facility layer, when it
+// is the caret's text of `textLoc` (the binder set on the settings and post
+// first): the item's ABBREVIATE_OP from its older key `olderAbbreviation`
+// (true when neither is stored), its STANDARD_OPABBR from the layer's
+// `layerStandard` (true when neither), then the dialog.
+void OpenOperatorOptions(CKvGuiTextLocCtrl& textLoc, CKvSettings& settings, const std::string& post,
+                         const std::string& moniker, E_Layer layer, const std::string& olderAbbreviation,
+                         const std::string& layerStandard);
+
+// The dual list of a text-location page.
+struct TextLocIds
+{
+    int available, chosen, add, remove, addAll, removeAll, moveUp, moveDown;
+};
+// Those of a page class with the usual id names.
+template <class Page>
+constexpr TextLocIds TextLocIdsOf()
+{
+    return {Page::IDC_AVAILABLE, Page::IDC_CHOSEN,     Page::IDC_ADD,     Page::IDC_REMOVE,
+            Page::IDC_ADD_ALL,   Page::IDC_REMOVE_ALL, Page::IDC_MOVE_UP, Page::IDC_MOVE_DOWN};
+}
+// Its rows: the two lists with their captions, the four buttons between
+// them and the move pair below the chosen list.
+std::vector<kvui::Control> TextLocListRows(const TextLocIds& ids, int listHeight);
+// The binder on the dual list, a removed text's values deleted.
+void BindTextLocList(CKvGuiTextLocCtrl& textLoc, kvui::KvDialog& page, const TextLocIds& ids);
+
+// The text properties of a text-location page.
+struct TextPropertyIds
+{
+    int color, weight, height, heightSpin, offset, offsetSpin;
+};
+// Those of a page class with the usual id names.
+template <class Page>
+constexpr TextPropertyIds TextPropertyIdsOf()
+{
+    return {Page::IDC_TEXT_COLOR,       Page::IDC_TEXT_WEIGHT, Page::IDC_TEXT_HEIGHT,
+            Page::IDC_TEXT_HEIGHT_SPIN, Page::IDC_TEXT_OFFSET, Page::IDC_TEXT_OFFSET_SPIN};
+}
+// Places the colour (popup) and weight buttons, the height (0.01 to 1) and
+// offset (0 to 1) numbers, and gives each to the binder with its default:
+// `color`, weight 0, height 0.025, offset 0.01.
+void BindTextProperties(CKvGuiTextLocCtrl& textLoc, kvui::KvDialog& page, const TextPropertyIds& ids, int color);
+
+// The binder's available list emptied, then offered `texts` (moniker and
+// shown name each).
+void OfferTexts(CKvGuiTextLocCtrl& textLoc, std::initializer_list<std::pair<std::string, std::string>> texts);
+
+// A click on the colour button `colorId` goes into every chosen text.
+void ColorEveryText(CKvGuiTextLocCtrl& textLoc, int id, int code, int colorId);
+
+// The "Apply Saved Custom Offset" box `id` of a text page, when the
+// template has it: the post's APPLY_CUSTOM_OFFSET, true when not stored.
+void LoadCustomOffsetBox(kvui::KvDialog& page, const CKvSettings& settings, const std::string& post, int id);
+void SaveCustomOffsetBox(const kvui::KvDialog& page, CKvSettings& settings, const std::string& post, int id);
 
 } // namespace kvsheet

@@ -29,23 +29,16 @@ bool IsBinderControl(int id)
            id == Page::IDC_TEXT_COLOR || id == Page::IDC_TEXT_WEIGHT;
 }
 
+constexpr kvsheet::TextLocIds kTextLocIds = kvsheet::TextLocIdsOf<Page>();
+
 } // namespace
 
 const DialogResource& CKvGuiAPDTextLocPg::Resource()
 {
-    static const DialogResource r{
-        IDD, "Text Locations", "MS Sans Serif", 8, 330, 230, 0,
-        {
-            {IDC_STATIC, Kind::Static, "Available Fields", 10, 8, 110, 8, 0},
-            {IDC_AVAILABLE, Kind::ListBox, "", 10, 18, 110, 120, st::Sort | st::VScroll | st::Border},
-            {IDC_ADD, Kind::Button, "Add ->", 128, 30, 70, 14, 0},
-            {IDC_REMOVE, Kind::Button, "<- Remove", 128, 48, 70, 14, 0},
-            {IDC_ADD_ALL, Kind::Button, "Add All ->>", 128, 66, 70, 14, 0},
-            {IDC_REMOVE_ALL, Kind::Button, "<<- Remove All", 128, 84, 70, 14, 0},
-            {IDC_STATIC, Kind::Static, "Posted Fields", 206, 8, 114, 8, 0},
-            {IDC_CHOSEN, Kind::ListBox, "", 206, 18, 114, 120, st::ExtendedSel | st::VScroll | st::Border},
-            {IDC_MOVE_UP, Kind::Button, "Move Up", 206, 142, 55, 14, 0},
-            {IDC_MOVE_DOWN, Kind::Button, "Move Down", 265, 142, 55, 14, 0},
+    static const DialogResource r = [] {
+        DialogResource d{IDD, "Text Locations", "MS Sans Serif", 8, 330, 230, 0,
+                         kvsheet::TextLocListRows(kTextLocIds, 120)};
+        d.controls.insert(d.controls.end(), {
             {IDC_STATIC, Kind::Static, "Text Height (In.)", 10, 166, 70, 8, 0},
             {IDC_TEXT_HEIGHT, Kind::Edit, "", 85, 164, 40, 12, st::AutoHScroll},
             {IDC_TEXT_HEIGHT_SPIN, Kind::UpDown, "", 125, 164, 10, 12, 0},
@@ -58,7 +51,9 @@ const DialogResource& CKvGuiAPDTextLocPg::Resource()
             {IDC_TEXT_WEIGHT, Kind::Button, "WIDTHBTN", 180, 182, 38, 12, 0},
             {IDC_MORE_OPTIONS, Kind::Button, "More Options", 240, 164, 80, 14, 0},
             {IDC_APPLY_CUSTOM_OFFSET, Kind::CheckBox, "Apply Saved Custom Offset", 10, 206, 150, 10, 0},
-        }};
+        });
+        return d;
+    }();
     return r;
 }
 
@@ -83,8 +78,7 @@ bool CKvGuiAPDTextLocPg::IsGIS() const
 
 bool CKvGuiAPDTextLocPg::OnInitDialog()
 {
-    m_textLoc.InitializeControls(this, IDC_AVAILABLE, IDC_CHOSEN, IDC_ADD, IDC_REMOVE, IDC_MOVE_UP, IDC_MOVE_DOWN,
-                                 IDC_ADD_ALL, IDC_REMOVE_ALL, true);
+    kvsheet::BindTextLocList(m_textLoc, *this, kTextLocIds);
 
     auto* color = new CKvGuiBasicColorButton;
     color->SetDlgType(DLG_BASIC_COLOR);
@@ -130,24 +124,15 @@ void CKvGuiAPDTextLocPg::V_RefreshData()
     if (!m_bBound || !settings)
         return;
     const std::string post = GetPost();
-    if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET)) {
-        bool apply = true;
-        settings->GetBoolean(post + "\\" + KVS_APPLY_CUSTOM_OFFSET, apply);
-        CheckDlgButton(IDC_APPLY_CUSTOM_OFFSET, apply);
-    }
+    kvsheet::LoadCustomOffsetBox(*this, *settings, post, IDC_APPLY_CUSTOM_OFFSET);
 
     m_textLoc.SetSettings(settings);
     m_textLoc.SetPrefix(post);
-    m_textLoc.ResetAvailableList();
-    const std::pair<std::string, std::string> fields[] = {
-        {KVS_APD_COMPANY_NAME, "Company Name"},
-        {KVS_APD_WELL_NUM, "Well Number"},
-        {KVS_APD_RECEIVED_DATE, "Received Date"},
-        {KVS_APD_APPROVED_DATE, "Approved Date"},
-        {KVS_APD_WELLNAME_SUFFIX, "Well Name Suffix"},
-    };
-    for (const auto& field : fields)
-        m_textLoc.AddItemToAvailableList(field);
+    kvsheet::OfferTexts(m_textLoc, {{KVS_APD_COMPANY_NAME, "Company Name"},
+                                    {KVS_APD_WELL_NUM, "Well Number"},
+                                    {KVS_APD_RECEIVED_DATE, "Received Date"},
+                                    {KVS_APD_APPROVED_DATE, "Approved Date"},
+                                    {KVS_APD_WELLNAME_SUFFIX, "Well Name Suffix"}});
     m_textLoc.RefreshData();
 
     if (m_textLoc.GetChoosenListCount() > 0)
@@ -162,8 +147,7 @@ void CKvGuiAPDTextLocPg::V_SaveData()
     if (!m_bBound || !settings)
         return;
     m_textLoc.SaveData();
-    if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET))
-        settings->SetBoolean(GetPost() + "\\" + KVS_APPLY_CUSTOM_OFFSET, IsDlgButtonChecked(IDC_APPLY_CUSTOM_OFFSET));
+    kvsheet::SaveCustomOffsetBox(*this, *settings, GetPost(), IDC_APPLY_CUSTOM_OFFSET);
 }
 
 bool CKvGuiAPDTextLocPg::HasOptions(const std::string& text) const
@@ -199,9 +183,8 @@ bool CKvGuiAPDTextLocPg::PreDispatch(int id, int code)
         if (GetSettings() && !GetPost().empty()) {
             if (id == IDC_CHOSEN || id == IDC_ADD)
                 EnableMoreOptions(kvsheet::CaretText(Item<QListWidget>(IDC_CHOSEN)));
-            if (id == IDC_TEXT_COLOR && code == nc::Clicked && IsGIS())
-                for (int i = 0; i < m_textLoc.GetChoosenListCount(); ++i)
-                    m_textLoc.UpdateSettings(i, false);
+            if (IsGIS())
+                kvsheet::ColorEveryText(m_textLoc, id, code, IDC_TEXT_COLOR);
         }
         // the binder enables its controls again: a GIS project keeps no
         // offsets and no weight (not only the weight button) after a command
