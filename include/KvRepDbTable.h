@@ -9,6 +9,7 @@
 
 #include "KvRepDb.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,17 @@ protected:
     // The statement of the table's select list (its items joined by
     // `separator`) from `from` with `where`.
     void BuildTableSql(const std::string& from, const std::string& where, const std::string& separator = ",");
+    // The same for a statement on `dataset`, kept as the query's dataset.
+    void BuildDatasetSql(const std::string& dataset, const std::string& from, const std::string& where);
     // Fills the fields no result column fills; record of row `row`.
     virtual void FinishRecord(void* record, int row);
     // The dataset of the last statement without its owner.
     std::string QueryDatasetName() const;
+    // Copies that name into a record's dataset field.
+    template <std::size_t N> void FillDataset(char (&field)[N]) const
+    {
+        std::snprintf(field, N, "%s", QueryDatasetName().c_str());
+    }
 
     std::string m_strQueryDataset;
 

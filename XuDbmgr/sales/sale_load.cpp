@@ -2,6 +2,8 @@
 // units, and the company-name and bid-line tables read from them.
 #include "sale_load_p.h"
 
+#include "lease_row_p.h"
+
 #include "XuCommon.h"
 
 namespace xudbmgr::sale {
@@ -186,6 +188,30 @@ int SaleLoad::Fatal(const std::string& message)
     lease::RolledBackLine();
     SetLoadFailed();
     return 1;
+}
+
+bool SaleLoad::CreateOutlineTable()
+{
+    if (m_second.exists)
+        return true;
+    detail::Sql().ExecuteImmediate("create table " + m_second.name + "(" + lease::kOutlineColumns + "TABLESPACE " +
+                                   m_creation.tables);
+    if (detail::SqlFailed() || !lease::Grant(m_creation, m_second.name))
+        return false;
+    Msg(m_second.dropped + m_second.name + " created");
+    return true;
+}
+
+void SaleLoad::SummaryLines(const char* existing, const char* added, const char* total, int existingCount,
+                            int addedCount) const
+{
+    const auto line = [](const char* label, int count) {
+        Msg(detail::Formatted("(a,i10,a)", label, count, xforc::kNul));
+    };
+    line(existing, existingCount);
+    line(" Number of bidder in                    = ", static_cast<int>(m_bids.lines.size()));
+    line(added, addedCount);
+    line(total, existingCount + addedCount);
 }
 
 bool SaleLoad::Tables()

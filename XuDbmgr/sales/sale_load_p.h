@@ -110,6 +110,13 @@ protected:
     // The indexes of the tables this load made; false after their error path.
     virtual bool Indexes() = 0;
     virtual void Summary() const = 0;
+    // Creates the second table, of lease outlines, when it does not exist,
+    // with its "created" line; false after a database error.
+    bool CreateOutlineTable();
+    // The summary's lines of existing, bidder, new and total rows, each a
+    // label before its count.
+    void SummaryLines(const char* existing, const char* added, const char* total, int existingCount,
+                      int addedCount) const;
 
     // A load that cannot go on: the message, the rollback and its line;
     // status 1.

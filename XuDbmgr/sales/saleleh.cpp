@@ -63,7 +63,6 @@ private:
     bool WriteTract(const Tract& t, const std::string& mapName);
 
     const std::string& m_leh = m_first.name;
-    const std::string& m_lel = m_second.name;
     const bool& m_lehExists = m_first.exists;
     const bool& m_lelExists = m_second.exists;
     bool m_lehCreated = false;
@@ -97,14 +96,7 @@ bool LeaseInfoLoad::Create()
         if (SqlFailed())
             return false;
     }
-    if (!m_lelExists) {
-        Sql().ExecuteImmediate("create table " + m_lel + "(" + lease::kOutlineColumns + "TABLESPACE " +
-                               m_creation.tables);
-        if (SqlFailed() || !lease::Grant(m_creation, m_lel))
-            return false;
-        Msg(" Table    " + m_lel + " created");
-    }
-    return true;
+    return CreateOutlineTable();
 }
 
 char LeaseInfoLoad::AskPlanningArea()
@@ -273,12 +265,8 @@ bool LeaseInfoLoad::Indexes()
 void LeaseInfoLoad::Summary() const
 {
     Msg(" ");
-    Msg(detail::Formatted("(' Number of existing LEH recs            = ',i10,a)", m_existing, xforc::kNul));
-    Msg(detail::Formatted("(' Number of bidder in                    = ',i10,a)",
-                          static_cast<int>(m_bids.lines.size()), xforc::kNul));
-    Msg(detail::Formatted("(' Number of   new LEH records            = ',i10,a)", m_inserted, xforc::kNul));
-    Msg(detail::Formatted("(' Total number of LEH records            = ',i10,a)", m_existing + m_inserted,
-                          xforc::kNul));
+    SummaryLines(" Number of existing LEH recs            = ", " Number of   new LEH records            = ",
+                 " Total number of LEH records            = ", m_existing, m_inserted);
 }
 
 int LeaseInfoLoad::Prepare()

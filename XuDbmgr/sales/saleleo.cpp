@@ -49,7 +49,6 @@ private:
     bool WriteLessees(const Tract& t);
 
     const std::string& m_leo = m_first.name;
-    const std::string& m_lel2 = m_second.name;
     const bool& m_leoExists = m_first.exists;
     const bool& m_lel2Exists = m_second.exists;
     bool m_leoCreated = false;
@@ -76,14 +75,7 @@ bool LesseeLoad::Create()
         // A kept table without rows has no highest number: numbering starts at 1.
         m_maxRefnum = highest.ind < 0 ? 0 : highest.value;
     }
-    if (!m_lel2Exists) {
-        Sql().ExecuteImmediate("create table " + m_lel2 + "(" + lease::kOutlineColumns + "TABLESPACE " +
-                               m_creation.tables);
-        if (SqlFailed() || !lease::Grant(m_creation, m_lel2))
-            return false;
-        Msg("  Table " + m_lel2 + " created");
-    }
-    return true;
+    return CreateOutlineTable();
 }
 
 bool LesseeLoad::WriteLessees(const Tract& t)
@@ -178,12 +170,8 @@ bool LesseeLoad::Indexes()
 
 void LesseeLoad::Summary() const
 {
-    Msg(detail::Formatted("(' Number of existing leo recs            = ',i10,a)", m_existing, xforc::kNul));
-    Msg(detail::Formatted("(' Number of bidder in                    = ',i10,a)",
-                          static_cast<int>(m_bids.lines.size()), xforc::kNul));
-    Msg(detail::Formatted("(' Number of new lessee records           = ',i10,a)", m_inserted, xforc::kNul));
-    Msg(detail::Formatted("(' Total number of lessee records         = ',i10,a)", m_existing + m_inserted,
-                          xforc::kNul));
+    SummaryLines(" Number of existing leo recs            = ", " Number of new lessee records           = ",
+                 " Total number of lessee records         = ", m_existing, m_inserted);
 }
 
 int LesseeLoad::Prepare()

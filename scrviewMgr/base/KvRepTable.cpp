@@ -125,10 +125,15 @@ void CKvRepDbTable::BuildTableSql(const std::string& from, const std::string& wh
     BuildSqlStr(kvrep::SelectList(m_layout.table(), separator), from, where);
 }
 
-bool CKvRepDbTable::V_SetSqlStr(std::string dataset, std::string)
+void CKvRepDbTable::BuildDatasetSql(const std::string& dataset, const std::string& from, const std::string& where)
 {
     m_strQueryDataset = dataset;
-    BuildTableSql(dataset + m_layout.tableSuffix, " ");
+    BuildTableSql(from, where);
+}
+
+bool CKvRepDbTable::V_SetSqlStr(std::string dataset, std::string)
+{
+    BuildDatasetSql(dataset, dataset + m_layout.tableSuffix, " ");
     return true;
 }
 

@@ -9,8 +9,6 @@
 #include "KvRepDbFactory.h"
 #include "KvUtilLLdrv.h"
 
-#include <cstdio>
-
 KV_REPDB_KIND(CKvRepDbPipe);
 KV_REPDB_KIND(CKvRepDbPipeVal);
 KV_REPDB_KIND(CKvRepDbPipeRem);
@@ -492,11 +490,6 @@ const CKvRepDbTable::Layout kProspectComm
 const CKvRepDbTable::Layout kProspectPts
     = {ProspectPointTable, "_PROSPECT_hdr prsp", "Getting Prospects Data[%d]", {140, 140, 940, 540}, kAllocate};
 
-template <std::size_t N> void SetDataset(char (&field)[N], const std::string& name)
-{
-    std::snprintf(field, N, "%s", name.c_str());
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -509,14 +502,13 @@ CKvRepDbPipe::CKvRepDbPipe()
 
 bool CKvRepDbPipe::V_SetSqlStr(std::string dataset, std::string owner)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_PLI," + owner + ".GULF_MEXICO_CONNAM2 ", "( norigscod=stcode(+) ) AND ");
+    BuildDatasetSql(dataset, dataset + "_PLI," + owner + ".GULF_MEXICO_CONNAM2 ", "( norigscod=stcode(+) ) AND ");
     return true;
 }
 
 void CKvRepDbPipe::FinishRecord(void* record, int)
 {
-    SetDataset(static_cast<KvRepPipeRecord*>(record)->datasetName, QueryDatasetName());
+    FillDataset(static_cast<KvRepPipeRecord*>(record)->datasetName);
 }
 
 CKvRepDbPipeVal::CKvRepDbPipeVal()
@@ -539,8 +531,7 @@ CKvRepDbPltStr::CKvRepDbPltStr()
 
 bool CKvRepDbPltStr::V_SetSqlStr(std::string dataset, std::string)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_PLAT_MAS M, \n" + dataset + "_OPERATORS, \n" + dataset + "_PLAT_STR S \n",
+    BuildDatasetSql(dataset, dataset + "_PLAT_MAS M, \n" + dataset + "_OPERATORS, \n" + dataset + "_PLAT_STR S \n",
                   " M.DIZI_CODE = CODE(+) AND S.COM_ID_NUM = M.COM_ID_NUM(+) AND\n");
     return true;
 }
@@ -565,15 +556,14 @@ CKvRepDbPlan::CKvRepDbPlan()
 
 bool CKvRepDbPlan::V_SetSqlStr(std::string dataset, std::string owner)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_PLANS_HDR phdr, " + owner + ".GULF_MEXICO_OPERATORS op",
+    BuildDatasetSql(dataset, dataset + "_PLANS_HDR phdr, " + owner + ".GULF_MEXICO_OPERATORS op",
                   " phdr.OPERATOR_CODE = op.CODE(+) AND ");
     return true;
 }
 
 void CKvRepDbPlan::FinishRecord(void* record, int)
 {
-    SetDataset(static_cast<KvRepPlanRecord*>(record)->dataset, QueryDatasetName());
+    FillDataset(static_cast<KvRepPlanRecord*>(record)->dataset);
 }
 
 CKvRepDbPblocks::CKvRepDbPblocks()
@@ -583,8 +573,7 @@ CKvRepDbPblocks::CKvRepDbPblocks()
 
 bool CKvRepDbPblocks::V_SetSqlStr(std::string dataset, std::string owner)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_PLANS_BLOCKS pblk, " + owner + ".GULF_MEXICO_CONNAM2 c1 , " + owner
+    BuildDatasetSql(dataset, dataset + "_PLANS_BLOCKS pblk, " + owner + ".GULF_MEXICO_CONNAM2 c1 , " + owner
                       + ".GULF_MEXICO_CONNAM2 c2",
                   " (pblk.BOTT_AREA_CODE = c1.STCODE(+)) AND (pblk.SURF_AREA_CODE = c2.STCODE(+)) AND ");
     return true;
@@ -597,8 +586,7 @@ CKvRepDbPsites::CKvRepDbPsites()
 
 bool CKvRepDbPsites::V_SetSqlStr(std::string dataset, std::string owner)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_PLANS_SITES psites, " + owner + ".GULF_MEXICO_CONNAM2 c1 , " + owner
+    BuildDatasetSql(dataset, dataset + "_PLANS_SITES psites, " + owner + ".GULF_MEXICO_CONNAM2 c1 , " + owner
                       + ".GULF_MEXICO_CONNAM2 c2",
                   " (psites.BOTT_AREA_CODE = c1.STCODE(+)) AND (psites.SURF_AREA_CODE = c2.STCODE(+)) AND");
     return true;
@@ -629,7 +617,7 @@ bool CKvRepDbProspects::V_SetSqlStr(std::string dataset, std::string owner)
 
 void CKvRepDbProspects::FinishRecord(void* record, int)
 {
-    SetDataset(static_cast<KvRepProspectRecord*>(record)->dataset, QueryDatasetName());
+    FillDataset(static_cast<KvRepProspectRecord*>(record)->dataset);
 }
 
 CKvRepDbProspectBlks::CKvRepDbProspectBlks()
@@ -639,8 +627,7 @@ CKvRepDbProspectBlks::CKvRepDbProspectBlks()
 
 bool CKvRepDbProspectBlks::V_SetSqlStr(std::string dataset, std::string owner)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_PROSPECT_hdr prsp, " + dataset + "_prospect_blocks pblk, " + owner
+    BuildDatasetSql(dataset, dataset + "_PROSPECT_hdr prsp, " + dataset + "_prospect_blocks pblk, " + owner
                       + ".GULF_MEXICO_CONNAM2 nam2, " + owner + ".KVI_OPERATORS OPT ",
                   std::string(" prsp.refnum = pblk.refnum(+) AND ")
                       + " nam2.stcode(+)=pblk.areacode and pblk.operator_code=opt.code(+) and ");
@@ -666,8 +653,7 @@ bool CKvRepDbProspectComm::V_SetColFormat(KvDataFmt* f)
 
 bool CKvRepDbProspectComm::V_SetSqlStr(std::string dataset, std::string)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_PROSPECT_hdr prsp, " + dataset + "_prospect_comm pcomm ",
+    BuildDatasetSql(dataset, dataset + "_PROSPECT_hdr prsp, " + dataset + "_prospect_comm pcomm ",
                   " prsp.refnum = pcomm.refnum(+) AND ");
     return true;
 }
@@ -686,10 +672,9 @@ CKvRepDbProspectPts::~CKvRepDbProspectPts()
 
 bool CKvRepDbProspectPts::V_SetSqlStr(std::string dataset, std::string)
 {
-    m_strQueryDataset = dataset;
     m_strBlockSql = "select areacode, block_number from " + dataset + "_prospect_blocks ";
     m_nLastRef = m_nProjection = -1;
-    BuildTableSql(dataset + "_PROSPECT_hdr prsp, " + dataset + "_prospect_bnd_pts pts",
+    BuildDatasetSql(dataset, dataset + "_PROSPECT_hdr prsp, " + dataset + "_prospect_bnd_pts pts",
                   " prsp.refnum = pts.refnum AND ");
     return true;
 }

@@ -7,8 +7,6 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvRepDbFactory.h"
 
-#include <cstdio>
-
 KV_REPDB_KIND(CKvRepDbField);
 KV_REPDB_KIND(CKvRepDbFpool);
 KV_REPDB_KIND(CKvRepDbFsand);
@@ -487,7 +485,7 @@ void CKvRepDbField::FinishRecord(void* record, int)
     r.inPlaceBoe = ComputeBoe(r.oilInPlace, r.gasInPlace);
     r.oilResRecBoe = ComputeBoe(r.oilResRecOil, r.oilResRecGas);
     r.gasResRecBoe = ComputeBoe(r.gasResRecOil, r.gasResRecGas);
-    std::snprintf(r.dataset, sizeof r.dataset, "%s", QueryDatasetName().c_str());
+    FillDataset(r.dataset);
 }
 
 CKvRepDbFpool::CKvRepDbFpool()

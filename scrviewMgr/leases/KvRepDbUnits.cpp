@@ -5,8 +5,6 @@
 
 #include "KvRepDbFactory.h"
 
-#include <cstdio>
-
 KV_REPDB_KIND(CKvRepDbUnit);
 KV_REPDB_KIND(CKvRepDbUnitCmt);
 KV_REPDB_KIND(CKvRepDbUnitFile);
@@ -88,16 +86,14 @@ CKvRepDbUnit::CKvRepDbUnit()
 
 bool CKvRepDbUnit::V_SetSqlStr(std::string dataset, std::string)
 {
-    m_strQueryDataset = dataset;
     // the schema's unit header table serves every dataset
-    BuildTableSql("TAMBRIN.GULF_MEXICO_unit_hdr ", " ");
+    BuildDatasetSql(dataset, "TAMBRIN.GULF_MEXICO_unit_hdr ", " ");
     return true;
 }
 
 void CKvRepDbUnit::FinishRecord(void* record, int)
 {
-    auto& r = *static_cast<KvRepUnitRecord*>(record);
-    std::snprintf(r.dataset, sizeof r.dataset, "%s", QueryDatasetName().c_str());
+    FillDataset(static_cast<KvRepUnitRecord*>(record)->dataset);
 }
 
 CKvRepDbUnitCmt::CKvRepDbUnitCmt()
@@ -112,8 +108,7 @@ CKvRepDbUnitFile::CKvRepDbUnitFile()
 
 bool CKvRepDbUnitFile::V_SetSqlStr(std::string dataset, std::string)
 {
-    m_strQueryDataset = dataset;
-    BuildTableSql(dataset + "_unit_files f, " + dataset + "_unit_hdr h ", " f.refnum = h.refnum and");
+    BuildDatasetSql(dataset, dataset + "_unit_files f, " + dataset + "_unit_hdr h ", " f.refnum = h.refnum and");
     return true;
 }
 
