@@ -1,5 +1,5 @@
 // The map program against QGIS 3 on the same map.  The Gulf of Mexico
-// region map of the demo database (every area, every layer on) is built in
+// region map of the demo database (every area, the template's layers on) is built in
 // the map program and exported once to shapefiles with the map document's
 // export ("ESRI Shapefile" in the export wizard).  QGIS (python3-qgis,
 // started once as qgis_render.py with an argument list, initialised before
@@ -265,8 +265,7 @@ public:
     void OpenSaved() { m_map.Open(m_saved); }
 
     // The saved map, opened from the region template, draws what the build
-    // drew, into the same image.  Run before the opens are timed, after the
-    // other benchmarks: a build after an open of the saved map is slower.
+    // drew, into the same image.  Run before the opens are timed.
     void CheckSavedMap()
     {
         if (!m_saved.empty())
