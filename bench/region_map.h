@@ -1,8 +1,8 @@
 // The map program on the demo database (built once at its default size in
 // a temporary folder, removed with the object), started in its main window at 1280 x 900 with the
 // standard Gulf of Mexico region map: every area of the region picked on
-// the Gulf of Mexico template, every layer on.  Build() builds it as the
-// user does (the picks confirmed in the map builder, every layer queried,
+// the Gulf of Mexico template, its layers on.  Build() builds it as the
+// user does (the picks confirmed in the map builder, every layer on queried,
 // its items made, drawn and filed, the map fitted and shown in the map
 // view, the view's paint finished); Redraw() redraws the built map in the
 // view; Open() opens a saved map with File > Open.  The program defines TAMBRIN_HOME_DIR (the product home the
@@ -178,15 +178,18 @@ public:
     std::filesystem::path Work() const { return m_db.root / "work"; }
 
 private:
-    // The Gulf of Mexico template with every layer on; the areas of the
+    // The Gulf of Mexico template with its layers on; the areas of the
     // region, each picked with all its blocks by Build.
     void SetUpRegionMap()
     {
         m_app->GetMainFrame()->OnCommand(tambrin::ID_REGION_GULF_MEXICO);
         CKvSettingsManager* settings = Doc()->GetSettingsManager();
+        // On as the template's tree has them (the layers the build queries):
+        // the saved map keeps these, and a map opened from it builds the same.
+        CKvLayerMgr* layers = Doc()->GetLayerManager();
         for (E_Layer layer = settings->GetFirstLayer(); layer != 100; layer = settings->GetNextLayer())
             if (CKvSettings* store = settings->GetLayerSettings(layer); store && layer != L_CUSTOM)
-                store->SetBoolean(KVS_ON_OFF, true);
+                store->SetBoolean(KVS_ON_OFF, layers->GetLayerOn(layer));
         CKvDbAbsDataMgr db;
         db.Connect();
         const int areas = db.Select("select distinct areacode from TAMBRIN.GULF_MEXICO_LBI order by areacode");

@@ -1,5 +1,5 @@
 // The map program against QGIS 3 on the same map.  The Gulf of Mexico
-// region map of the demo database (every area, every layer on) is built in
+// region map of the demo database (every area, the template's layers on) is built in
 // the map program and exported once to shapefiles with the map document's
 // export ("ESRI Shapefile" in the export wizard).  QGIS (python3-qgis,
 // started once as qgis_render.py with an argument list, initialised before
@@ -19,7 +19,9 @@
 //   - our opening of the map the build saved (File > Open of its
 //     .map/.mpi/.off from the region template, to the drawn map) against
 //     QGIS opening the layers from the shapefiles and rendering them (goal:
-//     "open_to_qgis" <= 1, files against files).
+//     "open_to_qgis" <= 1, files against files);
+//   - our whole build right after that open against the same (goal: as a
+//     build's, "build_to_qgis" <= 1).
 // QGIS times only its own work and reports it on a line per run.  Before
 // timing, both sides are checked to do the same work: per layer, the
 // features of its sets (as QGIS counts them) equal the items the map draws,
@@ -265,8 +267,9 @@ public:
     void OpenSaved() { m_map.Open(m_saved); }
 
     // The saved map, opened from the region template, draws what the build
-    // drew, into the same image.  Run before the opens are timed, after the
-    // other benchmarks: a build after an open of the saved map is slower.
+    // drew, into the same image; a build after the open draws the same items
+    // again (the open leaves the layers of the build on, no others).  Run
+    // before the opens are timed.
     void CheckSavedMap()
     {
         if (!m_saved.empty())
@@ -285,6 +288,9 @@ public:
         if (opened != builtImage)
             Fail("the saved map " + m_saved + " draws another image than the build (opened.png, ours.png)");
         std::printf("the saved map %s opens with the build's items and image\n", m_saved.c_str());
+        m_map.Build();
+        if (m_map.ItemsPerLayer() != built)
+            Fail("a build after the open of the saved map " + m_saved + " draws other items than the build before");
     }
     double QgisRender() { return m_qgis->Time("render"); }
     double QgisOpenAndRender() { return m_qgis->Time("open"); }
@@ -480,9 +486,24 @@ void BM_OpenSavedAndQgisOpen(benchmark::State& state)
         [&] { program.ShowTemplate(); });
 }
 
+// Our whole build right after File > Open of the saved map (untimed), and
+// QGIS opening the shapefiles and rendering them: the same goal as a build's.
+void BM_BuildAfterOpenAndQgisOpen(benchmark::State& state)
+{
+    BenchProgram& program = Program();
+    program.CheckSavedMap();
+    InTurns(
+        state, [&] { program.Build(); }, [&] { return program.QgisOpenAndRender(); }, "build_to_qgis", true,
+        [&] {
+            program.ShowTemplate();
+            program.OpenSaved();
+        });
+}
+
 BENCHMARK(BM_RedrawAndQgisRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 BENCHMARK(BM_BuildAndQgisOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_OpenSavedAndQgisOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_BuildAfterOpenAndQgisOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
 } // namespace
 
@@ -501,5 +522,8 @@ int main(int argc, char** argv)
                           "reads files");
     reporter.PrintCounter("opening the saved map / QGIS opening and rendering the shapefiles",
                           "BM_OpenSavedAndQgisOpen", "open_to_qgis", "goal: 1 or less");
+    reporter.PrintCounter("our whole build after opening the saved map / QGIS opening the shapefiles and "
+                          "rendering them",
+                          "BM_BuildAfterOpenAndQgisOpen", "build_to_qgis", "goal: 1 or less, as a build's");
     return 0;
 }

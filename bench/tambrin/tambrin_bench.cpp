@@ -1,7 +1,7 @@
 // The map program on the demo database (built once at its default size):
 // the standard Gulf of Mexico region map -- every area of the region picked
-// on the Gulf of Mexico template, every layer on -- built as the user builds
-// it: the picks confirmed in the map builder, every layer queried, its items
+// on the Gulf of Mexico template, its layers on -- built as the user builds
+// it: the picks confirmed in the map builder, every layer on queried, its items
 // made, drawn and filed, the map fitted, logged with the program's log
 // options, and shown in the map view (the view's paint finished).  Beside it
 //   - the bare SQL of that build: the statements it ran (read back from
