@@ -23,25 +23,25 @@ bool AllDigits(std::string_view s)
     return true;
 }
 
-bool OneOf(std::string_view value, std::initializer_list<const char*> list)
+bool OneOf(std::string_view value, std::initializer_list<std::string_view> list)
 {
-    for (const char* item : list)
+    for (std::string_view item : list)
         if (value == item)
             return true;
     return false;
 }
 
-bool InRange(std::string_view value, const char* low, const char* high)
+bool InRange(std::string_view value, std::string_view low, std::string_view high)
 {
     return value >= low && value <= high;
 }
 
 // Flags 0, 2, 3 and 4 of the rule table for a valid code blank-padded to
 // five characters; 1 when no rule holds.
-int RuleFlag(const std::string& code)
+int RuleFlag(std::string_view code)
 {
-    const std::string_view state = std::string_view(code).substr(0, 2);
-    const std::string_view county = std::string_view(code).substr(2, 3);
+    const std::string_view state = code.substr(0, 2);
+    const std::string_view county = code.substr(2, 3);
     if (OneOf(code, {"12512", "13513", "21521", "21554", "21556", "21558", "22522", "31531", "31560", "34534",
                      "37537", "48548", "48570", "73573", "76576", "78562", "78564", "78566", "78578", "79579"}))
         return 4;
@@ -121,8 +121,10 @@ extern "C" {
 
 void set_loflag(const char* code, int clen, int* flag)
 {
-    const std::size_t n = clen > 0 ? static_cast<std::size_t>(clen) : 0;
-    const std::string text = TrimRight(std::string_view(code, n)).substr(0, kCodeLength);
+    std::size_t n = clen > 0 ? static_cast<std::size_t>(clen) : 0;
+    while (n > 0 && code[n - 1] == ' ')
+        --n;
+    const std::string_view text = std::string_view(code, n).substr(0, kCodeLength);
     *flag = -1;
     if (!AllDigits(text) || text.size() < 2)
         return;
@@ -133,9 +135,10 @@ void set_loflag(const char* code, int clen, int* flag)
         *flag = 5;
         return;
     }
-    std::string padded = text;
-    padded.resize(kCodeLength, ' ');
-    *flag = RuleFlag(padded);
+    char padded[kCodeLength];
+    std::memset(padded, ' ', kCodeLength);
+    std::memcpy(padded, text.data(), text.size());
+    *flag = RuleFlag(std::string_view(padded, kCodeLength));
 }
 
 void mapname_new(const char* name, int nlen, char* code, int clen)
