@@ -10,19 +10,17 @@ the lease-map window on the demo database.  Any message box fails the road."""
 
 import http.server
 import os
-import re
 import subprocess
 import threading
 import urllib.parse
 
 import harness
+import tambrin
 from harness import wait_until
 
-LOGIN = "TAMBRIN/tambrin@DEMO"
 # The Window menu's items and the document types --open takes.
 MODULES = ["3D Map", "Map", "Gulf Of Mexico Lease Color Map", "GOM Reports", "Detail Selections", "Color Lease Map"]
 TYPES = ["ZVMap3D", "ZVMap", "ZVLeaseColorMap", "ZVReports", "ZVSearch", "ZVLeaseMap"]
-MAP_TITLE = "TAMBRIN Report Mapgfx Window"
 
 # The report server's pages: a start page of two frames, the report menu
 # filled by one report link, and the report.
@@ -66,25 +64,19 @@ class ReportServer(http.server.ThreadingHTTPServer):
         return [r for r in self.requests if urllib.parse.urlsplit(r).path == path]
 
 
-def start_host(s, *args):
-    zv = s.start("ZVHost", "--logon", "TAMBRIN@DEMO", *args, env={"TAMBRIN_LOGIN": LOGIN})
-    zv.main_title = re.compile(r"^ZV\b")
-    return zv, zv.main_window()
-
-
 def road(s):
     # ./run.sh ZVHost: the lease colour map's prepared map, made once
     if not os.path.exists(os.path.join(harness.BINARY_DIR, "template", "Gulf_Of_Mexico.map")):
-        subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=LOGIN), check=True,
-                       timeout=300)
+        subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=tambrin.LOGIN),
+                       check=True, timeout=300)
 
     # each module from the host's Window menu
-    zv, host = start_host(s)
-    offered = [i.name for i in zv._menu_items(host_menu_bar(host).find("menu item", "Window"))]
+    zv, host = tambrin.start_host(s)
+    offered = [i.name for i in zv._menu_items(tambrin.host_menu_bar(host).find("menu item", "Window"))]
     s.check(offered == MODULES, f"the Window menu offers {offered}")
     for module in MODULES:
-        children = len(document_windows(host))
-        open_from_window_menu(s, zv, host_menu_bar(host), module)
+        children = len(tambrin.document_windows(host))
+        tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), module)
         opened = harness.within(lambda: module_opened(s, zv, host, children), 60, session=s)
         s.check(zv.running(), f"the host ended opening {module}: {zv.output()[-600:]}")
         s.check(opened, f"{module} opened no window in the host")
@@ -92,38 +84,38 @@ def road(s):
     harness.end(zv.proc)
 
     # every module at start
-    zv, host = start_host(s, *[a for t in TYPES for a in ("--open", t)])
-    wait_until(lambda: len(document_windows(host)) == len(TYPES) or None, "the windows of --open", session=s)
+    zv, host = tambrin.start_host(s, *[a for t in TYPES for a in ("--open", t)])
+    wait_until(lambda: len(tambrin.document_windows(host)) == len(TYPES) or None, "the windows of --open", session=s)
     s.check(zv.running(), f"the host ended after --open: {zv.output()[-600:]}")
     harness.end(zv.proc)
 
-    zv, host = start_host(s, "--open", "ZVReports")
-    reports = wait_until(lambda: module_window(s, zv, host, 0), "the window of --open ZVReports", session=s)
+    zv, host = tambrin.start_host(s, "--open", "ZVReports")
+    reports = wait_until(lambda: tambrin.module_window(s, zv, host, 0), "the window of --open ZVReports", session=s)
     report_server(s, zv, reports)
 
     # the module windows' own Window menus: the host's commands
     window = reports
     for module in ["Detail Selections", "Color Lease Map", "Map"]:
-        children = len(document_windows(host))
-        open_from_window_menu(s, zv, window.find("menu bar"), module)
-        window = harness.within(lambda: module_window(s, zv, host, children), 60, session=s)
+        children = len(tambrin.document_windows(host))
+        tambrin.open_from_window_menu(s, zv, window.find("menu bar"), module)
+        window = harness.within(lambda: tambrin.module_window(s, zv, host, children), 60, session=s)
         s.check(window, f"the Window menu's {module} of a module window opened no window")
         if module == "Color Lease Map":
             lease_map = window
 
     s.check(lease_map.find_now("menu item", "Report"), "the Window menu's Color Lease Map opened another module")
     # from the map's, back to the open colour-fill lease map: no new window
-    children = len(document_windows(host))
-    open_from_window_menu(s, zv, window.find("menu bar"), "Color Lease Map")
+    children = len(tambrin.document_windows(host))
+    tambrin.open_from_window_menu(s, zv, window.find("menu bar"), "Color Lease Map")
     wait_until(lambda: lease_map.extents[2] > window.extents[2] // 2 or None, "the colour-fill lease map in front",
                session=s)
-    s.check(len(document_windows(host)) == children, "the Window menu's Color Lease Map opened a second one")
+    s.check(len(tambrin.document_windows(host)) == children, "the Window menu's Color Lease Map opened a second one")
 
     # the colour-fill lease map of every lease, on the demo database: the
     # post ends with its question, and its status box closes
     posted = s.expect(r"^Do you want to go back to lease select GUI to add next qualifier\?", caption="^Info$")
     zv.menu("Report", "Run...", window=lease_map)
-    shown = zv.window(MAP_TITLE, timeout=180)
+    shown = zv.window(tambrin.MAP_TITLE, timeout=180)
     s.answer_box(posted.wait(timeout=300), "No")
     zv.window_closed("Mapgfx", timeout=30)
     s.check(zv.running() and shown.has_state("showing"), "the lease-map window went with the post")
@@ -165,37 +157,9 @@ def report_server(s, zv, reports):
     server.shutdown()
 
 
-def host_menu_bar(host):
-    """The host's own menu bar (a module's window has one of its own)."""
-    return next(w for w in host.children if w.role == "menu bar")
-
-
-def open_from_window_menu(s, zv, bar, module):
-    window = bar.find("menu item", "Window")
-    window.click()
-    item = wait_until(lambda: next((i for i in zv._menu_items(window) if i.name.replace("&", "") == module
-                                    and i.showing), None), f"the Window menu's {module}", session=s)
-    item.click()
-
-
-def document_windows(host):
-    """The module windows in the host's workspace (its layered pane)."""
-    area = next((w for w in host.children if w.role == "layered pane"), None)
-    return [w for w in area.children if w.role in ("frame", "internal frame")] if area else []
-
-
-def module_window(s, zv, host, before):
-    """The newest window in the workspace, counting from `before` windows."""
-    s.check(zv.running(), f"the host ended: {zv.output()[-600:]}")
-    s.check(not any(w.role == "dialog" and w.find_now("password text") for w in zv.windows()),
-            "a module asks the login the host was started with")
-    windows = document_windows(host)
-    return windows[-1] if len(windows) > before else None
-
-
 def module_opened(s, zv, host, before):
     """What a module opened: a window in the workspace or of its own."""
-    window = module_window(s, zv, host, before)
+    window = tambrin.module_window(s, zv, host, before)
     if window:
         return window.name or "a window in the workspace"
     tops = [w.name for w in zv.windows() if w.role == "frame" and not zv.main_title.match(w.name)]
