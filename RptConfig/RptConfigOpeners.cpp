@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -60,6 +61,18 @@ bool HasWidgets()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+// A read-out of the clicks on a window stays above that window (the active
+// one when it opens): else the first click on the map hides it behind.
+void KeepAboveCaller(QWidget* readOut)
+{
+    QWidget* caller = QApplication::activeWindow();
+    if (!caller || caller == readOut)
+        return;
+    readOut->winId();
+    if (readOut->windowHandle() && caller->windowHandle())
+        readOut->windowHandle()->setTransientParent(caller->windowHandle());
+}
+
 // A converter is made on first use and shown, not reset, every time.
 template <class T> void ShowConverter(QPointer<T>& dialog)
 {
@@ -86,6 +99,7 @@ int OpenCoordDialog(int* modeFlag, int projection)
         HookCleanUp();
     }
     o.coord->ResetToDefault(projection, kUnit);
+    KeepAboveCaller(o.coord);
     o.coord->Create();
     return 0;
 }
@@ -107,6 +121,7 @@ int OpenDistanceDialog(int* state, int* flag, int projection)
         HookCleanUp();
     }
     o.distance->ResetToDefault(projection, kUnit);
+    KeepAboveCaller(o.distance);
     o.distance->Create();
     return 0;
 }

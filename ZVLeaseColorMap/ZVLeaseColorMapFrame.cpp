@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -74,10 +75,18 @@ CZVLeaseColorMapFrame::CZVLeaseColorMapFrame(QWidget* parent)
     m_pLog->OnInitialUpdate();
     m_pTree->OnInitialUpdate();
     m_pView->OnInitialUpdate();
+    // The commands' states follow the view as the framework's idle updates do.
+    m_pIdle = new QTimer(this);
+    m_pIdle->setInterval(200);
+    connect(m_pIdle, &QTimer::timeout, this, [this] { UpdateCommandUI(); });
+    m_pIdle->start();
+    UpdateCommandUI();
 }
 
 CZVLeaseColorMapFrame::~CZVLeaseColorMapFrame()
 {
+    if (m_pIdle)
+        m_pIdle->stop();
     // The views go before their document.
     delete m_pOuter;
     m_pOuter = nullptr;
@@ -95,9 +104,10 @@ QAction* CZVLeaseColorMapFrame::MakeAction(int id, const char* text)
         action->setStatusTip(prompt.section('\n', 0, 0));
         action->setToolTip(prompt.section('\n', 1));
     }
-    if (id == ID_ZOOM_AREA || id == ID_ZOOM_PERCENT || id == ID_UNZOOM || id == ID_PAN)
-        action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    connect(action, &QAction::triggered, this, [this, id] {
+        RunCommand(id);
+        UpdateCommandUI();
+    });
     m_mapActions[id] = action;
     return action;
 }
@@ -119,6 +129,7 @@ bool CZVLeaseColorMapFrame::OnCreate()
     file->addSeparator();
     file->addAction(MakeAction(ID_APP_EXIT, nullptr));
     QMenu* view = menuBar()->addMenu("&View");
+    connect(view, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
     view->addAction(MakeAction(ID_ZOOM_AREA, "Zoom in"));
     view->addAction(MakeAction(ID_UNZOOM, "Zoom Out"));
     view->addAction(MakeAction(ID_PAN, "Pan"));
@@ -207,6 +218,21 @@ bool CZVLeaseColorMapFrame::RunCommand(int id)
         // Save As, printing and print set-up belong to the bases and the host.
         return false;
     }
+}
+
+void CZVLeaseColorMapFrame::UpdateCommandUI()
+{
+    if (!m_bCreated)
+        return;
+    const std::pair<int, void (CZVLeaseColorMapView::*)(QAction*)> handlers[] = {
+        {ID_ZOOM_AREA, &CZVLeaseColorMapView::OnUpdateZoominButton},
+        {ID_ZOOM_PERCENT, &CZVLeaseColorMapView::OnUpdateZoominpercentButton},
+        {ID_UNZOOM, &CZVLeaseColorMapView::OnUpdateUnzoomButton},
+        {ID_PAN, &CZVLeaseColorMapView::OnUpdatePanButton},
+    };
+    for (const auto& [id, handler] : handlers)
+        if (QAction* action = FindAction(id))
+            (m_pView->*handler)(action);
 }
 
 void CZVLeaseColorMapFrame::ActivateFrame(int showCommand)

@@ -14,6 +14,7 @@ class CZVLeaseColorMapTreeView;
 class CZVLeaseColorMapView;
 class QAction;
 class QSplitter;
+class QTimer;
 class QToolBar;
 
 class CZVLeaseColorMapFrame : public CZVModuleFrame
@@ -59,6 +60,9 @@ public:
     // Shows the frame (-1: maximised), fits the map into the map view,
     // updates every view with hint 111 and gives the map view the focus.
     void ActivateFrame(int showCommand = -1);
+    // Sets the enabled and checked states of the zoom and pan commands
+    // from the map view (their update handlers).
+    void UpdateCommandUI();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,6 +80,7 @@ private:
     CZVLeaseColorMapLogView* m_pLog = nullptr;
     CView* m_pActive = nullptr;
     QToolBar* m_pToolBar = nullptr;
+    QTimer* m_pIdle = nullptr;
     std::map<int, QAction*> m_mapActions;
     PaneSizes m_sizes{};
     bool m_bCreated = false;

@@ -40,6 +40,12 @@ public:
 
     void OnMouseMove(unsigned flags, QPoint point) override;
 
+    // The states of the zoom and pan commands: the base's.
+    void OnUpdateZoominButton(QAction* ui) { OnUpdateZoomin(ui); }
+    void OnUpdateZoominpercentButton(QAction* ui) { OnUpdateZoomPercent(ui); }
+    void OnUpdateUnzoomButton(QAction* ui) { OnUpdateUnzoom(ui); }
+    void OnUpdatePanButton(QAction* ui) { OnUpdateCustomPan(ui); }
+
 protected:
     // The view's own fit: a zoomed view keeps its zoom and gets one more,
     // oldest, step back.

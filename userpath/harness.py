@@ -358,8 +358,9 @@ class App:
 # ---------------------------------------------------------------- the session
 
 class Session:
-    def __init__(self, test, faults=None):
+    def __init__(self, test, faults=None, screen="1280x1024"):
         self.test = test
+        self.screen = screen      # the size of the desktop's screen
         self.faults = faults or {}
         self.seen_faults = {}    # key -> what showed
         self.passed_faults = set()
@@ -394,7 +395,7 @@ class Session:
         """Xvfb on a display it picks itself, the session and accessibility
         buses, and openbox."""
         rfd, wfd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24",
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", self.screen + "x24",
                                  "-nolisten", "tcp", "-noreset"], pass_fds=(wfd,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(wfd)
@@ -733,13 +734,13 @@ def dump(acc, out, depth=0):
             dump(child, out, depth + 1)
 
 
-def run(road, test=None):
-    """Runs one road in a session of its own and exits: 0 when it works, 1
-    when it fails, SKIP_CODE when it stopped at a fault listed for it in
-    known-faults.txt."""
+def run(road, test=None, screen="1280x1024"):
+    """Runs one road in a session of its own, on a screen of the given size,
+    and exits: 0 when it works, 1 when it fails, SKIP_CODE when it stopped
+    at a fault listed for it in known-faults.txt."""
     test = test or re.sub(r"^test_", "", os.path.splitext(os.path.basename(sys.argv[0]))[0])
     faults = known_faults(test)
-    s = Session(test, faults)
+    s = Session(test, faults, screen)
     status = 0
     try:
         s.start_desktop()

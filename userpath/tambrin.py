@@ -229,14 +229,85 @@ def module_window(s, zv, host, before):
 # Select from Map in a Detail Selection's block dialog
 
 MAP_TITLE = "TAMBRIN Report Mapgfx Window"
+# The lease-map window's File menu, on both of its roads; the block
+# selection has no export and no settings to save.
+MAP_FILE_MENU = ["Print...", "Print Black /White", "Print Preview", "Save Map As EMF...", "Save Map As CGM..."]
 
 
-def pick_from_map(s, app, detail):
+def menu_texts(app, bar, name):
+    """The texts of the menu `name` of the menu bar `bar`, as it opens."""
+    item = bar.find("menu item", name)
+    item.click()
+    texts = wait_until(lambda: [i.name.replace("&", "") for i in app._menu_items(item) if i.showing],
+                       f"the {name} menu open", session=app.session)
+    app.session.key("Escape")
+    return texts
+
+
+def window_frame(s, title):
+    """The box (left, top, right, bottom) of the window titled `title` with
+    its window manager's frame, from the X server (xwininfo, xprop)."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                         env=s.env, capture_output=True, text=True).stdout.split()
+    if not ids:
+        raise Failure(f"no window {title!r} on the screen")
+    info = subprocess.run(["xwininfo", "-id", ids[-1]], env=s.env, capture_output=True, text=True,
+                          check=True).stdout
+    field = {k.strip(): v.strip() for k, v in (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+    x, y = int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"])
+    w, h = int(field["Width"]), int(field["Height"])
+    extents = subprocess.run(["xprop", "-id", ids[-1], "_NET_FRAME_EXTENTS"], env=s.env, capture_output=True,
+                             text=True).stdout
+    m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+    left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+    return x - left, y - top, x + w + right, y + h + bottom
+
+
+def check_fits_screen(s, title):
+    """The window titled `title`, frame and all, lies on the screen, and
+    takes its height or its width."""
+    screen_w, screen_h = (int(v) for v in s.screen.split("x"))
+    left, top, right, bottom = window_frame(s, title)
+    s.check(left >= 0 and top >= 0 and right <= screen_w and bottom <= screen_h,
+            f"the window {title!r} ({left},{top})-({right},{bottom}) runs off the {s.screen} screen")
+    s.check(bottom - top > 0.9 * screen_h or right - left > 0.9 * screen_w,
+            f"the window {title!r} ({left},{top})-({right},{bottom}) does not take the {s.screen} screen")
+
+
+def save_map_cgm(s, app, lease_map, path):
+    """File > Save Map As CGM... of the lease-map window, its texts as text
+    (True Type Font), into `path`."""
+    before = app.windows()
+    app.menu("File", "Save Map As CGM...", window=lease_map)
+    dialog = app.new_dialog(before)
+    s.check(dialog.name == "CGM", f"Save Map As CGM... opened {dialog.name!r}")
+    dialog.find("check box", "True Type Font").click()
+    strip = s.expect(r"^Map won't fit on one strip of plotter paper")
+    before = app.windows()
+    dialog.find("push button", "Save").click()
+    chooser = wait_until(lambda: strip.box and "question" or
+                         next((d for d in app.windows() if d.role == "dialog" and d.name not in
+                               {b.name for b in before}), None), "the file chooser", session=s)
+    if chooser == "question":
+        s.answer_box(strip.box, "Yes")
+        chooser = app.new_dialog(before)
+    saved = s.expect(r"^CGM file saved successfully")
+    chooser.find("text", "File name:").type(path)
+    s.key("Return")
+    s.answer_box(saved.wait(), "OK")
+    dialog.find("push button", "Close").click()
+    app.window_closed("CGM")
+
+
+def pick_from_map(s, app, detail, cgm=None):
     """From the Detail Selection - Leases in `detail`: MMS code/Block List... >
     Select from Map, whose lease-map window takes input over the block
-    dialog; a click on Eugene Island on the region template, then on the
-    number of a block of it, and the block dialog, still there, lists that
-    block by the area's abbreviation, as the demo database holds it."""
+    dialog, fits the screen and offers the File menu of a block selection
+    (with `cgm` a path, the region's map saved there as CGM holds the area
+    names of the region template); a click on Eugene Island on the region
+    template, then on the number of a block of it, and the block dialog,
+    still there, lists that block by the area's abbreviation, as the demo
+    database holds it."""
     mms = min(detail.find_all("push button", "List..."), key=lambda w: w.extents[1])  # MMS code/Block
     windows = app.windows()
     mms.click()
@@ -244,6 +315,7 @@ def pick_from_map(s, app, detail):
     selected = blocks.find("tree")
     blocks.find("push button", "Select from Map").click()
     lease_map = app.window(MAP_TITLE)
+    check_fits_screen(s, MAP_TITLE)
 
     # the window takes input while the block dialog is up: its menus open
     view_menu = lease_map.find("menu bar").find("menu item", "View")
@@ -252,9 +324,20 @@ def pick_from_map(s, app, detail):
     s.check(opened, "the lease-map window's menus do not open while the block dialog is up",
             fault="select-from-map-input")
     s.key("Escape")
+    offered = menu_texts(app, lease_map.find("menu bar"), "File")
+    s.check(offered == MAP_FILE_MENU + ["Close"], f"the lease-map window's File menu offers {offered}")
 
     # Eugene Island on the region template, then a block of it on the area's
     region = Template(os.path.join(harness.BINARY_DIR, "template", "w_c_gulf.jie"))
+    if cgm:
+        save_map_cgm(s, app, lease_map, cgm)
+        with open(cgm, "rb") as f:
+            data = f.read()
+        # CGM's texts: a length byte and the characters
+        names = set(region.texts)
+        missing = sorted(n for n in names if bytes([len(n)]) + n.encode("latin-1") not in data)
+        print(f"the CGM holds {len(names) - len(missing)} of the {len(names)} area names of the region")
+        s.check(names and not missing, f"the CGM of the region lacks the area names {missing}")
     area = Template(os.path.join(harness.BINARY_DIR, "template", "17709.jie"))
     view = map_area(lease_map)
     drawn = wait_until(lambda: drawn_box(s, view), "the region template drawn", session=s)

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Select from Map from the ZV search: the ZV host as ./run.sh ZVHost starts
-it, Window > Detail Selections, the Leases page's MMS code/Block List... >
-Select from Map; a click on Eugene Island on the region template, then on a
+it on a 1600x1000 screen, Window > Detail Selections, the Leases page's MMS
+code/Block List... > Select from Map, whose lease-map window fits the screen
+(its frame, as the X server has it) with the File menu of a block
+selection; a click on Eugene Island on the region template, then on a
 block's number, and the block dialog lists that block of Eugene Island by
 the area's abbreviation, as the demo database holds it (sqlite3)."""
 
@@ -19,4 +21,4 @@ def road(s):
     tambrin.pick_from_map(s, zv, search)
 
 
-harness.run(road)
+harness.run(road, screen="1600x1000")

@@ -129,6 +129,7 @@ void CKvTempView::OnLButtonDown(unsigned flags, QPoint point)
             m_nPanFlags |= PAN_DRAGGED;
             m_ptPanCurrent = point;
             m_pCustom->V_DoPan(m_ptAnchor, point);
+            UpdateScrollBar(); // the bars follow the pan
         }
         m_ptLastPanLine = m_ptPanCurrent = m_ptAnchor = point;
         m_nPanFlags ^= PAN_ANCHOR;
@@ -330,6 +331,7 @@ void CKvTempView::OnMouseMove(unsigned flags, QPoint point)
         if (flags == MK_LBUTTON || flags == MK_RBUTTON || flags == MK_MBUTTON) {
             m_nPanFlags |= PAN_DRAGGED;
             m_pCustom->V_DoPan(m_ptAnchor, point);
+            UpdateScrollBar();
             m_ptAnchor = m_ptPanCurrent = point;
         } else {
             m_ptPanCurrent = point;

@@ -18,7 +18,9 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include <QAction>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -224,6 +226,47 @@ TEST_F(LeaseColorHost, ActivationShowsTheFrameMaximisedAndTheReloadsKeepTheMap)
     ASSERT_TRUE(frame->RunCommand(CZVLeaseColorMapFrame::ID_UNZOOM));
     EXPECT_EQ(view->GetZoomIndex(), 0);
     EXPECT_FALSE(frame->RunCommand(CZVLeaseColorMapFrame::ID_FILE_PRINT)) << "the host's";
+}
+
+// The tool buttons show the view's state: only Pan stays pressed, while
+// the view pans; and the scroll bars follow a pan as they follow a zoom.
+TEST_F(LeaseColorHost, TheToolButtonsShowTheViewsStateAndTheBarsFollowAPan)
+{
+    using F = CZVLeaseColorMapFrame;
+    const auto pressed = [this] {
+        std::vector<int> ids;
+        for (int id : {F::ID_ZOOM_AREA, F::ID_ZOOM_PERCENT, F::ID_UNZOOM, F::ID_PAN})
+            if (frame->FindAction(id)->isChecked())
+                ids.push_back(id);
+        return ids;
+    };
+    for (int id : {F::ID_ZOOM_AREA, F::ID_ZOOM_PERCENT, F::ID_UNZOOM, F::ID_ZOOM_PERCENT}) {
+        frame->FindAction(id)->trigger();
+        Settle();
+        EXPECT_EQ(pressed(), std::vector<int>{}) << id;
+    }
+    ASSERT_GT(view->GetZoomIndex(), 0);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : view->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Horizontal)
+            bar = b;
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->isEnabled()) << "a zoomed map scrolls";
+    const int before = bar->value();
+
+    frame->FindAction(F::ID_PAN)->trigger();
+    Settle();
+    EXPECT_EQ(pressed(), std::vector<int>{F::ID_PAN});
+    // Two clicks, the second 100 pixels left of the first: the map moves
+    // left under the window, the window east on the map.
+    view->OnLButtonDown(0, QPoint(300, 200));
+    view->OnLButtonDown(0, QPoint(200, 200));
+    Settle();
+    EXPECT_GT(bar->value(), before);
+    EXPECT_EQ(bar->value(), view->GetScrollInfo(CKvScrollView::SB_HORZ).nPos);
+    frame->FindAction(F::ID_PAN)->trigger();
+    Settle();
+    EXPECT_EQ(pressed(), std::vector<int>{}) << "Pan off";
 }
 
 // A second map view of the same document, for its own fit.

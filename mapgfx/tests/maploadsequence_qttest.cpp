@@ -88,6 +88,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         kvui::TestApplication();
+        // Only the test's steps and the lease blocks, whatever layers the
+        // tests before switched on.
+        layertest::OnlyLeaseBlocksOn();
         grpReleaseLoadedData();
         g_loadSeqRan.clear();
         g_loadSeqReleased = 0;

@@ -11,6 +11,7 @@
 #include "KvDbInfo.h"
 #include "KvDispGLWidget.h"
 #include "KvProgramStarter.h"
+#include "RapidBar.h"
 #include "KvGuiBlkExtDlg.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
@@ -22,7 +23,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
@@ -267,6 +271,106 @@ TEST_P(MapWindowGL, ZoomAndPanByMouse)
         grpSendCommand(40021);
     });
     ASSERT_NE(Run(kMapModeBlock), nullptr);
+}
+
+// A drag ends the band where the button comes up, as a second click does;
+// a press and release on the spot is one click, and the band waits.
+TEST_P(MapWindowGL, ADragZoomsAndPansAsTheTwoClicksDo)
+{
+    MapExtent twoClicks{}, dragged{}, panned{}, clickedPan{};
+    int afterOneClick = -1;
+    const auto drag = [](QPoint from, QPoint to) {
+        WinMouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
+        WinMouse(QEvent::MouseMove, Qt::NoButton, (from + to) / 2);
+        WinMouse(QEvent::MouseButtonRelease, Qt::LeftButton, to);
+    };
+    WinWhenShown([&] {
+        grpSendCommand(40003);
+        WinClick(QPoint(100, 100));
+        WinClick(QPoint(300, 220));
+        twoClicks = grpCurrentExtent();
+        grpSendCommand(40004);
+
+        grpSendCommand(40003);
+        WinMouse(QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 100));
+        WinMouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(100, 100));
+        afterOneClick = grpZoomLevel();
+        grpSendCommand(40004);
+        grpSendCommand(40003);
+        drag(QPoint(100, 100), QPoint(300, 220));
+        ASSERT_EQ(grpZoomLevel(), 1);
+        dragged = grpCurrentExtent();
+
+        grpSendCommand(40007);
+        WinClick(QPoint(200, 200));
+        WinClick(QPoint(250, 220));
+        clickedPan = grpCurrentExtent();
+        grpSendCommand(40007);
+        drag(QPoint(250, 220), QPoint(200, 200));
+        panned = grpCurrentExtent();
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeBlock), nullptr);
+    EXPECT_EQ(afterOneClick, 0) << "a click without a drag waits for the second";
+    for (const auto& [got, want] : {std::pair{dragged, twoClicks}, std::pair{panned, dragged}}) {
+        EXPECT_FLOAT_EQ(got.xmin, want.xmin);
+        EXPECT_FLOAT_EQ(got.ymin, want.ymin);
+        EXPECT_FLOAT_EQ(got.xmax, want.xmax);
+        EXPECT_FLOAT_EQ(got.ymax, want.ymax);
+    }
+    EXPECT_LT(clickedPan.xmin, dragged.xmin) << "the pan moved the view";
+}
+
+// The window fits the work area of its screen, the map 4:3, whatever
+// placement the registry kept: one larger than the screen, or beyond it.
+TEST_P(MapWindowGL, TheWindowFitsItsScreen)
+{
+    for (const char* stored : {"", "0 0 5000 4000", "3000 2000 400 300"}) {
+        SetRegValueGeneric(HKEY_CURRENT_USER, "Software\\Korvane\\ZVApp", "BlockWinSize", RB_REG_TEXT, stored);
+        QRect frame, work;
+        QSize map;
+        WinWhenShown([&] {
+            CMapWindow* w = grpWindow();
+            frame = w->frameGeometry();
+            work = w->screen()->availableGeometry();
+            map = w->MapArea()->size();
+            grpSendCommand(40021);
+        });
+        ASSERT_NE(Run(kMapModeBlock), nullptr);
+        EXPECT_TRUE(work.contains(frame)) << stored << ": " << frame.x() << "," << frame.y() << " " << frame.width()
+                                          << "x" << frame.height() << " on " << work.width() << "x" << work.height();
+        EXPECT_NEAR(map.width() * 0.75, map.height(), 1.0) << stored;
+        EXPECT_GT(map.width(), work.width() / 3) << stored;
+    }
+}
+
+// The File menu: both roads print and save the map as a picture and as
+// CGM; the block selection has no export and no settings to save.
+TEST_P(MapWindowGL, TheFileMenuOfEachRoad)
+{
+    const auto fileMenu = [] {
+        std::vector<std::string> items;
+        for (QAction* a : grpWindow()->menuBar()->actions().front()->menu()->actions())
+            if (!a->isSeparator())
+                items.push_back(a->text().toStdString());
+        return items;
+    };
+    std::vector<std::string> block, report;
+    WinWhenShown([&] {
+        block = fileMenu();
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeBlock), nullptr);
+    WinWhenShown([&] {
+        report = fileMenu();
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeReport), nullptr);
+    EXPECT_EQ(block, (std::vector<std::string>{"P&rint...", "&Print Black /White", "Print Pre&view",
+                                               "Save Map As &EMF...", "Save Map As &CGM...", "&Close"}));
+    EXPECT_EQ(report, (std::vector<std::string>{"P&rint...", "&Print Black /White", "Print Pre&view",
+                                                "Save Map As &EMF...", "Save Map As &CGM...", " &Export...",
+                                                "Save Settings As Default...", " &Exit"}));
 }
 
 TEST_P(MapWindowGL, NothingUnderTheClickIsReported)

@@ -9,10 +9,14 @@
 #include "cgm_decoder.h"
 #include "cgm_libreoffice.h"
 
+#include "kvdialog.h"
 #include "kvmessagebox.h"
+#include "kvmodalscript.h"
 #include "kvtestapp.h"
 #include "mapgfx_settings.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -298,6 +302,36 @@ TEST_F(UiCgm, ScaleFitsThePaperWidth)
         EXPECT_EQ(settings.value[0], c.scale) << c.paper;
         EXPECT_EQ(settings.value[7], c.portrait) << c.paper;
     }
+}
+
+// The dialog opens on the scale that fits the paper, as the fit gives it:
+// filling the scale box is no choice of the user's.
+TEST_F(UiCgm, TheDialogOpensOnTheScaleThatFits)
+{
+    const CgmPaper at1000 = grpCgmExtent(settings, 0);
+    if (std::abs(at1000.width - 100) > 1e-3 || std::abs(at1000.height - 75) > 1e-3)
+        GTEST_SKIP() << "the level-0 view is not the whole map here";
+    const GuiCgmSettings kept = GuiRecords().cgm;
+    settings.value[1] = 36;
+    settings.value[2] = 0;
+    GuiRecords().cgm = settings;
+    std::string scale, width, height;
+    bool portrait = false;
+    kvui::ModalScript<kvui::KvDialog> script(nullptr, [&](kvui::KvDialog& d) {
+        scale = d.Item<QComboBox>(cgm::Scale)->currentText().toStdString();
+        portrait = d.Item<QAbstractButton>(cgm::Portrait)->isChecked();
+        width = d.GetDlgItemText(cgm::Width);
+        height = d.GetDlgItemText(cgm::Height);
+        static_cast<QDialog&>(d).reject();
+    });
+    grpShowCgmDialog(nullptr);
+    GuiRecords().cgm = kept;
+    ASSERT_EQ(script.Runs(), 1);
+    // 100 x 75 inches at 1000 feet an inch: 25 x 18.75 at 4000, portrait.
+    EXPECT_EQ(scale, "4000");
+    EXPECT_TRUE(portrait);
+    EXPECT_EQ(width, "18.8");
+    EXPECT_EQ(height, "25.0");
 }
 
 TEST_F(UiCgm, DefaultNames)

@@ -6,6 +6,7 @@
 #include "mapgfx_draw.h"
 #include "mapgfx_window.h"
 #include "MapWindow_p.h"
+#include "mapwin_support.h"
 
 #include "KvDispGLWidget.h"
 #include "KvMisc.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -246,6 +248,61 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(std::stoi(rows[0][0]), 0) << sql << " blocks " << blocks;
     EXPECT_EQ(blocks, std::stoi(rows[0][0])) << sql;
+}
+
+// What the window shows of a post: its leases filled in the post's colour
+// and its entry in the legend, read from the pixels of the map.
+TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
+{
+    ASSERT_GE(leases.size(), 2u);
+    int filled = 0, samples = 0;
+    QRgb swatch = 0, outside = 0;
+    UiPostWhenIdle([&] {
+        // Zoomed to a tenth of the world's width around the first lease.
+        const GrpPrimitive* fill = grpDisplayList(51)->head;
+        while (fill && !(fill->type == kPrimPolygon && fill->fillMode == 1))
+            fill = fill->next;
+        ASSERT_NE(fill, nullptr);
+        const GrpPolyGeom* g = grpPolyOf(fill);
+        float x0 = g->points[0], x1 = x0, y0 = g->points[1], y1 = y0;
+        for (int i = 1; i < g->count; ++i) {
+            x0 = std::min(x0, g->points[2 * i]), x1 = std::max(x1, g->points[2 * i]);
+            y0 = std::min(y0, g->points[2 * i + 1]), y1 = std::max(y1, g->points[2 * i + 1]);
+        }
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        MapWindowState& s = grpState();
+        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
+        s.level = 1;
+        grpSetView();
+        grpWindowHooks().zoomExtras();
+        const QImage image = grpGLWidget()->grabFramebuffer();
+        const double ratio = image.width() / static_cast<double>(grpGLWidget()->width());
+        const auto at = [&](double x, double y) {
+            const QPoint p = WinPixel(x, y);
+            return image.pixel(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
+        };
+        // Inside the lease near its corners (its texts are in the middle),
+        // red over the black sea (at half intensity for an inactive lease).
+        for (double fx : {0.12, 0.88})
+            for (double fy : {0.12, 0.88}) {
+                const QRgb c = at(x0 + fx * (x1 - x0), y0 + fy * (y1 - y0));
+                ++samples;
+                filled += qRed(c) > 60 && qRed(c) > 3 * qGreen(c) && qRed(c) > 3 * qBlue(c);
+            }
+        outside = at(x0 - 0.5 * (x1 - x0), y0 - 0.5 * (y1 - y0));
+        for (const GrpPrimitive* p = grpDisplayList(1020)->head; p; p = p->next)
+            if (p->type == kPrimPolygon && p->fillMode == 1 && p->colour == 5) {
+                const GrpPolyGeom* sq = grpPolyOf(p);
+                swatch = at((sq->points[0] + sq->points[4]) / 2, (sq->points[1] + sq->points[5]) / 2);
+                break;
+            }
+        grpMainWindow()->close();
+    });
+    Post({leases[0], leases[1]}, 5, "Red post");
+    EXPECT_GE(filled, samples - 1) << filled << " of " << samples << " points inside the lease are red";
+    EXPECT_LT(qRed(outside), 30) << "the fill stays inside its lease";
+    EXPECT_GT(qRed(swatch), 120) << "the legend's swatch of the post";
+    EXPECT_LT(qGreen(swatch), 70);
 }
 
 // The never-leased blocks this program wrote for the post (report id L2

@@ -16,6 +16,7 @@
 #include "kvfs.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -697,10 +698,14 @@ protected:
     {
         grpFitCgmScale(m_s, m_s.value[2]);
         auto* scale = Item<QComboBox>(cgm::Scale);
-        for (const char* text : {"1000", "2000", "4000", "8000", "16000"})
-            scale->addItem(text);
-        scale->setCurrentIndex(scale->findText(QString::number(m_s.value[0])));
-        scale->setEditText(QString::number(m_s.value[0]));
+        {
+            // Filling the box is no choice of the user's: the fitted scale stays.
+            const QSignalBlocker quiet(scale);
+            for (const char* text : {"1000", "2000", "4000", "8000", "16000"})
+                scale->addItem(text);
+            scale->setCurrentIndex(scale->findText(QString::number(m_s.value[0])));
+            scale->setEditText(QString::number(m_s.value[0]));
+        }
         SetDlgItemText(cgm::PaperWidth, std::to_string(m_s.value[1]));
         CheckDlgButton(m_s.value[6] == 1 ? cgm::Colour : cgm::BlackWhite, true);
         CheckDlgButton(m_s.value[7] == 1 ? cgm::Portrait : cgm::Landscape, true);

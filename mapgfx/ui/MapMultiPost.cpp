@@ -19,6 +19,7 @@
 #include "ora_ident.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <cctype>
@@ -58,6 +59,7 @@ struct MultiPostState
     bool esqlConnected = false;
     std::map<std::string, std::string> areaNames;
     std::deque<PendingPost> waiting; // calls that came during a post
+    QPointer<QWidget> caller;        // the active window of the last call
 };
 
 MultiPostState g_mp;
@@ -327,13 +329,22 @@ void RunPost()
     }
     const auto ask = [] {
         if (KvShowMessage("Do you want to go back to lease select GUI to add next qualifier?", "Info",
-                          KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES)
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->windowTitle().left(100).contains("Tambrin Report - ")) {
-                    top->activateWindow();
-                    top->raise();
-                    break;
-                }
+                          KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
+            return;
+        QWidget* back = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowTitle().left(100).contains("Tambrin Report - ")) {
+                back = top;
+                break;
+            }
+        // No report window of that title: the window the post came from (the
+        // ZV host's selection) is the one to go back to.
+        if (!back)
+            back = g_mp.caller;
+        if (back) {
+            back->raise();
+            back->activateWindow();
+        }
     };
     if (n < 0) {
         WarningBox(kBadQuery);
@@ -618,6 +629,7 @@ extern "C" void DoMultiPostLeaseMap(const char* user, const char* password, cons
                                     int textColour, const char* title, const std::vector<std::string>* leaseNumbers,
                                     bool includeNbl)
 {
+    g_mp.caller = QApplication::activeWindow();
     PendingPost post;
     post.includeNbl = includeNbl;
     if (leaseNumbers)

@@ -6,6 +6,7 @@
 #include "RapidBar.h"
 #include "RptConfig.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 #include <GL/gl.h>
@@ -676,6 +677,24 @@ void grpOnRButtonDown(int /*x*/, int /*y*/)
     }
 }
 
+bool grpBandStarted()
+{
+    const MapWindowState& s = grpState();
+    return s.rubber == 2 && (s.tool == 1 || s.tool == 2 || s.tool == 4 || (s.tool == 3 && s.pickWindow));
+}
+
+void grpOnLButtonUp(int x, int y)
+{
+    // A release where the press was is a click: the band waits for the
+    // second one.  Dragged, the release ends the band (the tools otherwise
+    // take two clicks only).
+    const MapWindowState& s = grpState();
+    const int distance = QApplication::startDragDistance();
+    if (!grpBandStarted() || (std::abs(x - s.firstX) < distance && std::abs(y - s.firstY) < distance))
+        return;
+    grpOnLButtonDown(x, y);
+}
+
 void grpOnMouseMove(int x, int y)
 {
     MapWindowState& s = grpState();
@@ -684,8 +703,7 @@ void grpOnMouseMove(int x, int y)
         w->GL()->setCursor(Qt::CrossCursor);
     else if (w)
         w->GL()->unsetCursor();
-    const bool band = s.rubber == 2 && (s.tool == 1 || s.tool == 2 || s.tool == 4 || (s.tool == 3 && s.pickWindow));
-    if (!band)
+    if (!grpBandStarted())
         return;
     s.lastX = x;
     s.lastY = y;

@@ -216,11 +216,23 @@ void KeepContentsWhenCovered(QWidget* window)
     xcb_flush(x11->connection());
 }
 
-// The window placement (centred, or the stored one when it fits).
+// The screen the window opens on: its own once shown, else the caller's.
+QScreen* PlacementScreen(QWidget* w)
+{
+    if (w->isVisible() && w->screen())
+        return w->screen();
+    if (QWidget* caller = QApplication::activeWindow(); caller && caller->screen())
+        return caller->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// The window placement (centred, or the stored one when it fits).  The
+// extra width and height are what the window has around its map area: the
+// bars and, once the window manager has framed it, the frame.
 void PlaceWindow(CMapWindow* w, int& x, int& y, int& mapW, int& mapH)
 {
     MapWindowState& s = grpState();
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = PlacementScreen(w);
     QRect work = screen ? screen->availableGeometry() : QRect();
     if (work.isEmpty()) {
         grpWarning("Get System Work Area failed");
@@ -258,6 +270,18 @@ void PlaceWindow(CMapWindow* w, int& x, int& y, int& mapW, int& mapH)
             }
         }
     }
+    // A stored position keeps the whole window on the work area (it was
+    // taken as it stood, even where the window then ran off the screen).
+    x = std::max(work.left(), std::min(x, work.left() + work.width() - (mapW + extraW)));
+    y = std::max(work.top(), std::min(y, work.top() + work.height() - (mapH + extraH)));
+}
+
+void ApplyPlacement(CMapWindow* w)
+{
+    int x = 0, y = 0, mapW = 0, mapH = 0;
+    PlaceWindow(w, x, y, mapW, mapH);
+    w->move(x, y);
+    w->SizeToMap(mapW, mapH);
 }
 
 void SavePlacement(CMapWindow* w)
@@ -426,9 +450,9 @@ void CMapWindow::BuildMenus()
     AddCommand(file, 40034, "P&rint...");
     AddCommand(file, 40033, "&Print Black /White");
     AddCommand(file, 40157, "Print Pre&view");
+    AddCommand(file, 35700, "Save Map As &EMF...");
+    AddCommand(file, 40081, "Save Map As &CGM...");
     if (!block) {
-        AddCommand(file, 35700, "Save Map As &EMF...");
-        AddCommand(file, 40081, "Save Map As &CGM...");
         AddCommand(file, 35701, " &Export...");
         file->addSeparator();
         AddCommand(file, 40101, "Save Settings As Default...");
@@ -579,6 +603,15 @@ void CMapWindow::RebuildMapSizeMenu(bool checkCurrent)
         a->setChecked(true);
 }
 
+void CMapWindow::LayOut()
+{
+    // Hidden widgets are laid out only when shown: the layouts run here.
+    ensurePolished();
+    for (QLayout* l : {layout(), centralWidget()->layout()})
+        if (l)
+            l->activate();
+}
+
 void CMapWindow::SizeToMap(int width, int height)
 {
     const QSize extra = size() - m_mapArea->size();
@@ -665,6 +698,20 @@ bool CMapWindow::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+void CMapWindow::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    // The window manager's frame is known once it has framed the window:
+    // the window is placed again with it, once, so that the frame fits too.
+    if (!m_framed && isVisible() && frameGeometry().size() != size()) {
+        m_framed = true;
+        QTimer::singleShot(0, this, [this] {
+            LayOut();
+            ApplyPlacement(this);
+        });
+    }
+}
+
 void CMapWindow::closeEvent(QCloseEvent* e)
 {
     SavePlacement(this);
@@ -704,10 +751,22 @@ bool CMapWindow::eventFilter(QObject* watched, QEvent* e)
             auto* me = static_cast<QMouseEvent*>(e);
             const QPoint p = me->position().toPoint();
             UpdateCommandStates();
-            if (me->button() == Qt::LeftButton)
+            if (me->button() == Qt::LeftButton) {
+                const bool banding = grpBandStarted();
                 grpOnLButtonDown(p.x(), p.y());
-            else if (me->button() == Qt::RightButton)
+                m_bandPressed = !banding && grpBandStarted();
+            } else if (me->button() == Qt::RightButton) {
                 grpOnRButtonDown(p.x(), p.y());
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton && m_bandPressed) {
+                m_bandPressed = false;
+                const QPoint p = me->position().toPoint();
+                grpOnLButtonUp(p.x(), p.y());
+            }
             return true;
         }
         case QEvent::MouseMove: {
@@ -1253,12 +1312,14 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
         for (int id : {40012, 40013, 40014})
             window->EnableCommand(id, false);
     }
-    int x = g_lastX, y = g_lastY, mapW = g_lastMapWidth, mapH = g_lastMapHeight;
+    // Created at the map size of the previous run, then placed; the layouts
+    // give the map area its size before the window is shown.
+    window->move(g_lastX, g_lastY);
     window->resize(800, 600);
-    if (mapW <= 0 || mapH <= 0)
-        PlaceWindow(window, x, y, mapW, mapH);
-    window->move(std::max(0, x), std::max(0, y));
-    window->SizeToMap(mapW, mapH);
+    if (g_lastMapWidth > 0 && g_lastMapHeight > 0)
+        window->SizeToMap(g_lastMapWidth, g_lastMapHeight);
+    window->LayOut();
+    ApplyPlacement(window);
     // Called from a modal dialog (the block dialog's "Select from Map"), the
     // window is modal over it: else the dialog's modality blocks its input.
     if (QWidget* caller = QApplication::activeModalWidget()) {
@@ -1287,6 +1348,10 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     grpCreateHistoryBar();
     if (entryKind == kMapEntryMapgfx && mode != kMapModeBlock)
         grpCreateQuickBar();
+    // Placed again with the bars (and the frame, when the window manager
+    // has framed the window by now; else moveEvent places it once framed).
+    window->LayOut();
+    ApplyPlacement(window);
 
     grpOnMapSize(window->GL()->width(), window->GL()->height());
     grpSetView();
@@ -1295,6 +1360,9 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     SetAppMode(entryKind);
     SetDBOwner(grpGetOwner());
     if (entryKind == kMapEntryLeaseBlk) {
+        // No layer load switches the report map's lists on: the posts
+        // (list 51) and the legend are drawn only once the switches are set.
+        grpApplyLayerSwitches();
         grpShowStatus();
         if (grpWindowHooks().startMultiPost)
             grpWindowHooks().startMultiPost();

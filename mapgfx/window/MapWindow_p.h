@@ -41,6 +41,8 @@ public:
 
     // Sizes the map area to the map size (4:3), the window around it.
     void SizeToMap(int width, int height);
+    // Runs the layouts, so that the map area has its size in the window.
+    void LayOut();
     void SetQuickBar(QWidget* bar);
     void SetHistoryBar(QWidget* bar);
     QWidget* QuickBar() const;
@@ -50,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -73,6 +76,8 @@ private:
     std::map<int, QAction*> m_commands;
     std::map<int, QAction*> m_buttons;
     std::map<int, QAction*> m_sizeEntries;
+    bool m_bandPressed = false; // the press being held started a band
+    bool m_framed = false;      // placed with the window manager's frame
 };
 
 CMapWindow* grpWindow();
@@ -98,6 +103,12 @@ bool grpMakeCurrent();
 void grpOnLButtonDown(int x, int y);
 void grpOnRButtonDown(int x, int y);
 void grpOnMouseMove(int x, int y);
+// Whether a band tool (zoom, pan, distance, pick by window) has its first
+// point and follows the mouse.
+bool grpBandStarted();
+// The left button released after a drag that started a band: the band ends
+// there as a second click ends it.
+void grpOnLButtonUp(int x, int y);
 void grpZoomOut();
 int grpZoomClick(int x, int y);
 void grpPanClick(int x, int y);

@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""The Color Lease Map of the ZV host on a 1600x1000 screen, as ./run.sh
+ZVHost starts it: Eugene Island block 25 with its lease G04806 (the Lease
+Number typed, as a lease of a block's history is drawn only then), in
+magenta, is posted on the lease-map window; Yes to its question brings the
+Color Lease Map back, whose second Run, Eugene Island with the status
+TERMINATED in yellow, adds to the same map the leases of that status that
+are current in their blocks (plot flag Y), not the others.  The window fits
+the screen; a drag of Zoom In zooms to the dragged box.  The pixels of the
+window are read at the leases' outlines, which sqlite3 gives in latitude
+and longitude and PROJ turns into the map's UTM 15 feet; the window's
+pixels are tied to those feet by two clicks of Tools > Check Coordinate....
+A click on the posted lease picks it: its Lease History Report lists it."""
+
+import math
+import re
+import subprocess
+
+import harness
+import tambrin
+from harness import wait_until
+
+SCREEN = "1600x1000"
+# The map's projection (zone 115): UTM zone 15 on NAD27, in US feet.
+MAP_FEET = "+proj=utm +zone=15 +datum=NAD27 +units=us-ft +no_defs"
+
+
+def road(s):
+    zv, host = tambrin.start_host(s)
+    before = len(tambrin.document_windows(host))
+    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "Color Lease Map")
+    page = wait_until(lambda: tambrin.module_window(s, zv, host, before), "the Color Lease Map window", session=s)
+    page.find("label", "Detail Selection - Leases")
+
+    # EI / 25 and its lease G04806, all statuses, in magenta; Yes to the
+    # question after the post takes the user back to the Color Lease Map
+    lease = "G04806"
+    area, block = s.sqlite(f"SELECT areacode, lbnum FROM GULF_MEXICO_LEH WHERE lenum = '{lease}'")[0]
+    s.check((area, block) == ("17709", "25"), f"the demo database holds {lease} in {area} {block}")
+    fill(s, page, "MMS code/Block", "EI")
+    fill(s, page, "MMS code/Block", block, 1)
+    fill(s, page, "Lease Status", "")
+    fill(s, page, "Lease Number", lease)
+    magenta = choose_colour(s, zv, page, "3")
+    lease_map = run(s, zv, page, answer="Yes")
+    wait_until(lambda: host.has_state("active"), "the Color Lease Map in front after Yes", session=s)
+
+    # a second post into the open map: EI, TERMINATED, yellow
+    fill(s, page, "MMS code/Block", "", 1)
+    fill(s, page, "Lease Status", "TERMINATED")
+    fill(s, page, "Lease Number", "")
+    yellow = choose_colour(s, zv, page, "4")
+    run(s, zv, page, shown=lease_map, answer="No")
+    terminated = s.sqlite("SELECT lenum, plotflg, areacode FROM GULF_MEXICO_LEH WHERE stat = 'TERMINATED' AND "
+                          "areacode IN (SELECT stcode FROM UQI_AREA_ABBR WHERE abbr = 'EI') ORDER BY lenum")
+    current = [n for n, plot, _ in terminated if plot == "Y"]
+    history = [n for n, plot, _ in terminated if plot != "Y"]
+    island = [n for n, _, code in terminated if code == area]
+    s.check(current and history, f"the demo database's terminated EI leases: {terminated}")
+
+    # the lease-map window, brought to the front, fits the screen
+    to_front(s, tambrin.MAP_TITLE, lease_map)
+    tambrin.check_fits_screen(s, tambrin.MAP_TITLE)
+    view = tambrin.map_area(lease_map)
+    outline = lease_outline(s, lease)
+
+    # a drag of Zoom In around the leases of Eugene Island itself
+    drawn = Calibration(s, zv, lease_map, view)
+    box = drawn.pixel_box(block_outline(s, area, "24") + outline +
+                          [p for n in island for p in lease_outline(s, n)], margin=5)
+    lease_map.find("push button", "Zoom In").click()
+    before = picture(s, view)
+    drag(s, box)
+    settled(s, zv, view, before)
+    now = Calibration(s, zv, lease_map, view)
+    # the box, 15 pixels wider and 14 taller upwards, made 4:3, fills the map
+    width = max(box[2] - box[0] + 15, (box[3] - box[1] + 14) * 4 / 3)
+    s.check(abs(now.scale / drawn.scale - view.extents[2] / width) < 0.1 * view.extents[2] / width,
+            f"the zoom scaled the map by {now.scale / drawn.scale:.2f}, not by the dragged box "
+            f"({view.extents[2] / width:.2f})")
+    centre = drawn.feet((box[0] + box[2] + 15) / 2, (box[1] + box[3] - 14) / 2)
+    cx, cy = now.pixel(*centre)
+    s.check(abs(cx - (view.extents[0] + view.extents[2] / 2)) < 0.05 * view.extents[2] and
+            abs(cy - (view.extents[1] + view.extents[3] / 2)) < 0.05 * view.extents[3],
+            f"the dragged box's centre is at {cx:.0f},{cy:.0f}, not in the middle of the map")
+
+    # the pixels: each lease posted filled in its post's colour, the others not
+    image = s.screenshot()
+    left, top, w, h = view.extents
+    seen = {}
+    for name, colour in [(lease, magenta)] + [(n, yellow) for n in current + history]:
+        points = points_of(now, lease_outline(s, name))
+        if all(left <= x < left + w and top <= y < top + h for x, y in points):
+            seen[name] = filled(image, points, colour)
+    print("filled:", {n: round(f, 2) for n, f in seen.items()})
+    s.check(seen.get(lease, 0) > 0.6, f"{lease} is not filled in magenta: {seen}")
+    s.check(any(n in seen for n in current) and any(n in seen for n in history),
+            f"the terminated leases are not all in the map's view: {seen}")
+    for name in current:
+        s.check(seen.get(name, 1) > 0.6, f"the terminated lease {name} is not filled in yellow: {seen}")
+    for name in history:
+        s.check(seen.get(name, 0) < 0.2, f"{name}, of a block's history, is filled: {seen}")
+    neighbour = filled(image, points_of(now, block_outline(s, "17709", "24")), magenta)
+    s.check(neighbour < 0.2, f"block 24 beside the lease is filled in magenta ({neighbour:.2f})")
+
+    # a click on the posted lease's texts (in its middle) picks it: its report
+    x, y = inside(points_of(now, outline), f=0)
+    s.click(round(x), round(y))
+    report = zv.window(re.compile(r"^\s*Lease History Report$"))
+    header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the report's grid",
+                                                 session=s))
+    column = [" ".join(h.split()) for h in header].index("Lease Number")
+    s.check([r[column] for r in rows] == [lease], f"the report of the click lists {[r[column] for r in rows]}")
+
+
+def field(page, label, index=0):
+    """The text box of a row of the Detail Selection, by its label."""
+    mark = page.find("label", label)
+    y = mark.extents[1] + mark.extents[3] / 2
+    boxes = sorted((w for w in page.find_all("text") if abs(w.extents[1] + w.extents[3] / 2 - y) < 12
+                    and w.extents[0] > mark.extents[0]), key=lambda w: w.extents[0])
+    return boxes[index]
+
+
+def fill(s, page, label, text, index=0):
+    """Types `text` into a row's box in place of what it holds."""
+    box = field(page, label, index)
+    box.type(text)
+    if not text:
+        s.key("BackSpace")
+    wait_until(lambda: box.text == text, f"{label} reading {text!r}", session=s)
+
+
+def swatch_colour(s, page, label):
+    """The colour the swatch button beside `label` shows."""
+    mark = page.find("label", label)
+    y = mark.extents[1] + mark.extents[3] / 2
+    button = min((w for w in page.find_all("push button") if abs(w.extents[1] + w.extents[3] / 2 - y) < 12
+                  and w.extents[0] > mark.extents[0]), key=lambda w: w.extents[0])
+    x0, y0, w, h = button.extents
+    return s.screenshot().convert("RGB").getpixel((x0 + w // 2, y0 + h // 2)), button
+
+
+def choose_colour(s, zv, page, number):
+    """The Color swatch's palette, the colour numbered `number` in it; the
+    colour the swatch then shows."""
+    _, button = swatch_colour(s, page, "Color:")
+    windows = zv.windows()
+    button.click()
+    palette = zv.new_dialog(windows)
+    mark = palette.find("label", number)
+    choice = min((w for w in palette.find_all("push button") if w.extents[1] < mark.extents[1]),
+                 key=lambda w: abs(w.extents[0] + w.extents[2] / 2 - mark.extents[0] - mark.extents[2] / 2) +
+                 (mark.extents[1] - w.extents[1]))
+    x0, y0, w, h = choice.extents
+    offered = s.screenshot().convert("RGB").getpixel((x0 + w // 2, y0 + h // 2))
+    choice.click()
+    zv.window_closed(palette.name)
+    return wait_until(lambda: (lambda c: c if c == offered else None)(swatch_colour(s, page, "Color:")[0]),
+                      f"the swatch in the colour {offered} chosen", session=s)
+
+
+def run(s, zv, page, shown=None, answer="No"):
+    """Report > Run...: the post on the lease-map window, ended by its
+    question, answered `answer`."""
+    posted = s.expect(r"^Do you want to go back to lease select GUI to add next qualifier\?", caption="^Info$")
+    zv.menu("Report", "Run...", window=page)
+    lease_map = shown or zv.window(tambrin.MAP_TITLE, timeout=120)
+    s.answer_box(posted.wait(timeout=300), answer)
+    zv.window_closed("Mapgfx", timeout=60)
+    return lease_map
+
+
+def to_front(s, title, window):
+    """A click on the title bar of the window titled `title` (above what
+    covers it): it comes to the front."""
+    left, top, right, bottom = tambrin.window_frame(s, title)
+    s.click(left + (right - left) // 5, top + (window.extents[1] - top) // 2)
+    wait_until(lambda: window.has_state("active"), f"{title} in front", session=s)
+
+
+def to_feet(points):
+    r = subprocess.run(["cs2cs", "-f", "%.3f", "EPSG:4267", "+to", *MAP_FEET.split()],
+                       input="".join(f"{lat} {lon}\n" for lat, lon in points), capture_output=True, text=True,
+                       check=True)
+    return [(float(x), float(y)) for x, y in (line.split()[:2] for line in r.stdout.splitlines())]
+
+
+def lease_outline(s, lease):
+    """The outline the map draws for a lease, in map feet: its own (lease
+    flag 4 and more) or its block's."""
+    refnum, area, block, flag = s.sqlite(f"SELECT refnum, areacode, lbnum, coalesce(leflag, 0) FROM "
+                                         f"GULF_MEXICO_LEH WHERE lenum = '{lease}' ORDER BY sdate DESC")[0]
+    if int(flag) >= 4:
+        return to_feet(s.sqlite(f"SELECT lat, lon FROM GULF_MEXICO_LEL WHERE refnum = {refnum} ORDER BY ptnum"))
+    return block_outline(s, area, block)
+
+
+def block_outline(s, area, block):
+    return to_feet(s.sqlite("SELECT lat, lon FROM GULF_MEXICO_LBI i, GULF_MEXICO_LBV v WHERE i.refnum = v.refnum "
+                            f"AND i.areacode = '{area}' AND i.lbnum = {block} AND i.lbext IS NULL ORDER BY ptnum"))
+
+
+class Calibration:
+    """The map feet of the window's pixels, read from the Check Coordinate
+    dialog at two clicks (its OK ends the check)."""
+
+    def __init__(self, s, zv, lease_map, view):
+        left, top, w, h = view.extents
+        zv.menu("Tools", "Check Coordinate...", window=lease_map)
+        dialog = wait_until(lambda: next((d for d in zv.windows() if d.name == "Coordinate and Projection"
+                                          and d.showing), None), "the Check Coordinate dialog", session=s)
+        dx, dy, dw, dh = dialog.extents
+        # two points of the map clear of the dialog
+        spots = [(left + w // 10, top + h // 10), (left + 9 * w // 10, top + 9 * h // 10),
+                 (left + w // 10, top + 9 * h // 10), (left + 9 * w // 10, top + h // 10)]
+        spots = [p for p in spots if not (dx <= p[0] <= dx + dw and dy <= p[1] <= dy + dh)][:2]
+        read = []
+        for px, py in spots:
+            shown = self._xy(dialog)
+            s.click(px, py)
+            read.append(wait_until(lambda: (lambda xy: xy if xy and xy != shown else None)(self._xy(dialog)),
+                                   "the clicked point's coordinates", session=s))
+        dialog.find("push button", "OK").click()
+        (p0, q0), (p1, q1) = spots
+        (x0, y0), (x1, y1) = read
+        self.sx, self.sy = (p1 - p0) / (x1 - x0), (q1 - q0) / (y1 - y0)
+        self.origin = (p0, q0, x0, y0)
+        self.scale = abs(self.sx)
+
+    @staticmethod
+    def _xy(dialog):
+        texts = {w.name: w.text for w in dialog.find_all("text")}
+        try:
+            return float(texts["x Coordinate"]), float(texts["y Coordinate"])
+        except (KeyError, ValueError):
+            return None
+
+    def pixel(self, x, y):
+        p0, q0, x0, y0 = self.origin
+        return p0 + (x - x0) * self.sx, q0 + (y - y0) * self.sy
+
+    def feet(self, px, py):
+        p0, q0, x0, y0 = self.origin
+        return x0 + (px - p0) / self.sx, y0 + (py - q0) / self.sy
+
+    def pixel_box(self, points, margin=0):
+        pixels = [self.pixel(x, y) for x, y in points]
+        xs, ys = [p[0] for p in pixels], [p[1] for p in pixels]
+        return (round(min(xs)) - margin, round(min(ys)) - margin, round(max(xs)) + margin, round(max(ys)) + margin)
+
+
+def points_of(calibration, outline):
+    return [calibration.pixel(x, y) for x, y in outline]
+
+
+def drag(s, box):
+    """A drag with the left button from one corner of the box to the other."""
+    x0, y0, x1, y1 = box
+    s.xdotool("mousemove", "--sync", str(x0), str(y0))
+    s.xdotool("mousedown", "1")
+    for i in range(1, 6):
+        s.xdotool("mousemove", "--sync", str(x0 + (x1 - x0) * i // 5), str(y0 + (y1 - y0) * i // 5))
+    s.xdotool("mouseup", "1")
+
+
+def corners(polygon):
+    return polygon[:-1] if polygon[0] == polygon[-1] else polygon
+
+
+def inside(polygon, corner=0, f=0.7):
+    """A point between the polygon's centre and a corner (the lease's texts
+    are in its middle)."""
+    points = corners(polygon)
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    return cx + f * (points[corner][0] - cx), cy + f * (points[corner][1] - cy)
+
+
+def picture(s, view):
+    x, y, w, h = view.extents
+    return s.screenshot().convert("RGB").crop((x, y, x + w, y + h))
+
+
+def settled(s, zv, view, before):
+    """Waits until the map shows another picture than `before`, the same
+    one twice in a row, with no status box ("Mapgfx") up."""
+    from PIL import ImageChops
+    last = [before]
+
+    def steady():
+        now = picture(s, view)
+        same = ImageChops.difference(now, last[0]).getbbox() is None
+        last[0] = now
+        busy = any(w.name == "Mapgfx" for w in zv.windows())
+        return same and not busy and ImageChops.difference(now, before).getbbox() is not None
+    wait_until(steady, "the map drawn after the zoom", interval=0.4, session=s)
+
+
+def filled(image, polygon, colour):
+    """The share of points inside the polygon (towards its corners, away
+    from the texts in its middle) whose pixel is of the colour's hue: the
+    colour at three quarters, or half that for an inactive lease, over the
+    black sea."""
+    rgb = image.convert("RGB")
+    points = [inside(polygon, i, f) for i in range(len(corners(polygon))) for f in (0.75, 0.9)]
+    norm = math.sqrt(sum(v * v for v in colour))
+    hits = 0
+    for x, y in points:
+        pixel = rgb.getpixel((round(x), round(y)))
+        size = math.sqrt(sum(v * v for v in pixel))
+        cosine = sum(a * b for a, b in zip(pixel, colour)) / (size * norm) if size else 0
+        hits += cosine > 0.97 and size > 0.25 * norm
+    return hits / len(points)
+
+
+harness.run(road, screen=SCREEN)
