@@ -20,8 +20,14 @@ enum class WellUndo
     ByCaller,  // the caller, which rolls back all its open work after a failure
 };
 
-// wr_welldata with the choice of who undoes a failed well.
-void WriteWellRecord(int* mode, int* status, WellUndo undo);
+// Status of a write refused for a unique key that another writer took
+// meanwhile (ORA-00001): with WellUndo::ByCaller the well's own writes are
+// undone already, and the caller may go on with the next well.
+constexpr int kWellTakenByAnotherWriter = -3;
+
+// wr_welldata with the choice of who undoes a failed well; `conflict`
+// (when given) names the table of a kWellTakenByAnotherWriter.
+void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflict = nullptr);
 
 } // namespace xudbmgr
 
