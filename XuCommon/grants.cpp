@@ -125,6 +125,8 @@ void AskWellTableAccess(NewTableAccess& access)
             access.grantees = AskUsers();
         access.granteesAsked = true;
     }
+    // Users named hear the access mode too, so that they get the same on
+    // the well tables as on the operator table.
     if (!access.grantees.empty())
         AskModeOnce(access);
 }

@@ -107,6 +107,8 @@ private:
         ctx.ExecuteImmediate(CreateStatement(family, table, names, master));
         if (const int rc = Check(ctx); rc != 0)
             return rc;
+        // Not every right to PUBLIC: on a shared server the users named get
+        // what the load's access mode says, like the operator table.
         const char* privileges = AccessPrivileges(m_access.mode);
         if (privileges && !m_access.grantees.empty()) {
             ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + names.fullName + " TO " +

@@ -674,7 +674,8 @@ void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflic
         return;
     }
     // A unique key another writer took meanwhile costs this well alone,
-    // when what it wrote before can be taken back.
+    // when what it wrote before can be taken back, rather than the fatal
+    // error that ends the load: the other writer is no fault of the file.
     if (!savepoint && Sql().sqlca().sqlcode == -1 && !done.updated) {
         const std::string refused = Sql().ErrorMessage(200);
         if (UndoInserts(done)) {

@@ -561,6 +561,7 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
                 *madeDatabase = true;
             admin = AdminConnection(at, message);
         } else if (!admin && error.code == 12541) {
+            // Not written all the same: a service whose database cannot be made has no schema to log on to.
             message = "no server answers at " + ServerAddressText(server.host, server.port) + " (" + error.text +
                       "): no database was made and the services file was not changed";
         } else if (!admin) {
