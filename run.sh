@@ -10,9 +10,10 @@ here="$PWD"
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 ./scripts/deps.sh run
-# The program to start, with what this script runs itself; each program's
+# The program to start, with what this script runs itself and the
+# administration tools of the README (kvreg, kvoraadm); each program's
 # target builds the libraries and programs it loads or starts.
-programs=(kvreg tambrin_demodb)
+programs=(kvreg kvoraadm tambrin_demodb)
 case "${1:-}" in
   XuDbmgr) programs+=(XuDbmgr) ;;
   # "./run.sh ZVHost": the host of the ZV modules, and the maker of the

@@ -1,6 +1,6 @@
 // cre_optable: makes sure the dataset's operator table exists, after the
 // access-mode and tablespace dialogue.  Access goes only to the users the
-// operator names; the default mode gives none.
+// operator names, as the access mode says; the default mode gives none.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
@@ -21,23 +21,6 @@ constexpr int kStatusBadPrefix = -1;
 constexpr int kExitTablespaceFailure = 1;
 constexpr const char* kRoutine = "cre_optable";
 constexpr const char* kStorage = "STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)";
-
-enum AccessMode { kNone = 0, kShared = 1, kPrivate = 2, kReadOnly = 3 };
-
-AccessMode AskAccessMode()
-{
-    Line(" ---- Database Access Modes ----");
-    Line("");
-    Line(" 1 - Shared:  Select, Insert, Update, Delete to the users you name");
-    Line(" 2 - Private:  No access to other users");
-    Line(" 3 - Read Only:  Select only access to the users you name");
-    Line("");
-    int answer = 0;
-    const int defaultMode = kPrivate;
-    const int useDefault = 1;
-    getkvi2("  Enter your access mode : [ 2 ] ", nullptr, &answer, &defaultMode, &useDefault);
-    return answer == kShared || answer == kPrivate || answer == kReadOnly ? static_cast<AccessMode>(answer) : kNone;
-}
 
 struct Tablespaces
 {
@@ -76,15 +59,6 @@ std::string CreateStatement(const std::string& fullName, const std::string& shor
            keyIndex + ") TABLESPACE " + ts.tables + " " + kStorage;
 }
 
-const char* Privileges(AccessMode mode)
-{
-    switch (mode) {
-    case kShared: return "select, delete, update, insert";
-    case kReadOnly: return "select";
-    default: return nullptr;
-    }
-}
-
 // Oracle error report and rollback after a failed statement; the code.
 int Failure(Context& ctx)
 {
@@ -94,22 +68,18 @@ int Failure(Context& ctx)
     return code;
 }
 
-// `grantees` given: the users the operator named beforehand; else they are
-// asked now, when the mode grants.
-int CreateTable(AccessMode mode, const std::string& fullName, const std::string& shortName, const Tablespaces& ts,
-                const std::string* grantees)
+int CreateTable(const xucommon::NewTableAccess& access, const std::string& fullName, const std::string& shortName,
+                const Tablespaces& ts)
 {
     Context& ctx = kvora::esql::DefaultContext();
     ctx.ExecuteImmediate(CreateStatement(fullName, shortName, ts));
     if (ctx.sqlca().sqlcode < 0)
         return Failure(ctx);
-    if (const char* privileges = Privileges(mode)) {
-        const std::string users = grantees ? *grantees : AskGrantees({}, false);
-        if (!users.empty()) {
-            ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + fullName + " TO " + users);
-            if (ctx.sqlca().sqlcode < 0)
-                return Failure(ctx);
-        }
+    const char* privileges = AccessPrivileges(access.mode);
+    if (privileges && !access.grantees.empty()) {
+        ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + fullName + " TO " + access.grantees);
+        if (ctx.sqlca().sqlcode < 0)
+            return Failure(ctx);
     }
     Line("");
     Line(" >>>> Table " + shortName + " created");
@@ -126,9 +96,9 @@ bool PrefixOk(const char* prefix, std::string& name, int* status)
     return false;
 }
 
-// The table when it is missing, then the commit.
-void MakeTable(const std::string& name, AccessMode mode, const Tablespaces& ts, const std::string* grantees,
-               int* status)
+// The table when it is missing (the users asked first, unless they were),
+// then the commit.
+void MakeTable(const std::string& name, xucommon::NewTableAccess access, const Tablespaces& ts, int* status)
 {
     const std::string shortName = Upper(name + "_OPERATORS");
     const std::string fullName = std::string(kOwner) + "." + shortName;
@@ -138,7 +108,8 @@ void MakeTable(const std::string& name, AccessMode mode, const Tablespaces& ts, 
     if (*status != 0)
         return;
     if (!exists) {
-        *status = CreateTable(mode, fullName, shortName, ts, grantees);
+        AskOperatorTableGrantees(access);
+        *status = CreateTable(access, fullName, shortName, ts);
         if (*status != 0)
             return;
     }
@@ -154,35 +125,31 @@ extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtb
     std::string name;
     if (!PrefixOk(prefix, name, status))
         return;
-    const AccessMode mode = AskAccessMode();
+    xucommon::NewTableAccess access;
+    AskOperatorTableAccess(access);
     const Tablespaces ts = AskTablespaces();
     AssignField(idxtbsp, Width(ilen), ts.indexes);
-    MakeTable(name, mode, ts, nullptr, status);
+    MakeTable(name, access, ts, status);
 }
 
 namespace xucommon {
 
-OperatorTableAnswers AskOperatorTableQuestions()
+OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access)
 {
-    OperatorTableAnswers a;
-    a.mode = AskAccessMode();
+    AskOperatorTableAccess(access);
     const Tablespaces ts = AskTablespaces();
-    a.tables = ts.tables;
-    a.indexes = ts.indexes;
-    if (Privileges(static_cast<AccessMode>(a.mode)))
-        a.grantees = AskGrantees({}, false);
-    return a;
+    AskOperatorTableGrantees(access);
+    return {ts.tables, ts.indexes};
 }
 
-void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, char* idxtbsp, const int* ilen,
-                         int* status)
+void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, const NewTableAccess& access,
+                         char* idxtbsp, const int* ilen, int* status)
 {
     std::string name;
     if (!PrefixOk(prefix, name, status))
         return;
     AssignField(idxtbsp, Width(ilen), answers.indexes);
-    MakeTable(name, static_cast<AccessMode>(answers.mode), {answers.tables, answers.indexes}, &answers.grantees,
-              status);
+    MakeTable(name, access, {answers.tables, answers.indexes}, status);
 }
 
 } // namespace xucommon

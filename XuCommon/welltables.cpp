@@ -1,8 +1,8 @@
 // cora_new_welltb: makes sure the dataset well tables of the families a
 // loader asks for exist.  Each missing table is created with its columns,
 // keys, tablespace and storage; an existing table gets no statement.  New
-// tables are granted only to the users the operator names (asked once, at
-// the first table that is created).
+// tables are granted only to the users the operator names, as the access
+// mode says (asked once, at the first table that is created).
 #include "welltables_p.h"
 #include "xucommon_p.h"
 
@@ -65,18 +65,12 @@ std::string CreateStatement(const FamilyDef& family, const TableDef& table, cons
     return sql;
 }
 
-// One run of the builder: the grantees are asked at the first creation.
+// One run of the builder: the access is asked at the first creation,
+// unless the load asked it before.
 class Builder
 {
 public:
-    // `grantees` given: the users the operator named beforehand.
-    Builder(std::string prefix, const std::string* grantees) : m_prefix(std::move(prefix))
-    {
-        if (grantees) {
-            m_grantees = *grantees;
-            m_asked = true;
-        }
-    }
+    Builder(std::string prefix, xucommon::NewTableAccess& access) : m_prefix(std::move(prefix)), m_access(access) {}
 
     // 0, the existence check's status, or the Oracle code of a failure.
     int Family(const FamilyDef& family)
@@ -108,16 +102,17 @@ public:
 private:
     int Create(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master)
     {
-        if (!m_asked) {
-            m_grantees = xucommon::AskNewWellTableGrantees();
-            m_asked = true;
-        }
+        xucommon::AskWellTableAccess(m_access);
         Context& ctx = kvora::esql::DefaultContext();
         ctx.ExecuteImmediate(CreateStatement(family, table, names, master));
         if (const int rc = Check(ctx); rc != 0)
             return rc;
-        if (!m_grantees.empty()) {
-            ctx.ExecuteImmediate("GRANT select, delete, update, insert ON " + names.fullName + " TO " + m_grantees);
+        // Not every right to PUBLIC: on a shared server the users named get
+        // what the load's access mode says, like the operator table.
+        const char* privileges = AccessPrivileges(m_access.mode);
+        if (privileges && !m_access.grantees.empty()) {
+            ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + names.fullName + " TO " +
+                                 m_access.grantees);
             if (const int rc = Check(ctx); rc != 0)
                 return rc;
         }
@@ -138,12 +133,11 @@ private:
     }
 
     std::string m_prefix;
-    bool m_asked = false;
-    std::string m_grantees;
+    xucommon::NewTableAccess& m_access;
 };
 
-// cora_new_welltb; `grantees` given: answered beforehand.
-int NewTables(const char* prefix, char* tbsp, const int* flags, const std::string* grantees, int* status)
+// cora_new_welltb with the access of the load.
+int NewTables(const char* prefix, char* tbsp, const int* flags, xucommon::NewTableAccess& access, int* status)
 {
     const std::string name = TrimRight(CText(prefix, kPrefixWidth));
     if (!IsDatasetPrefix(name)) {
@@ -153,7 +147,7 @@ int NewTables(const char* prefix, char* tbsp, const int* flags, const std::strin
     }
     AssignField(tbsp, kTablespaceWidth, kIndexTablespace);
 
-    Builder builder(name, grantees);
+    Builder builder(name, access);
     const auto& families = WellTableFamilies();
     for (int f = 0; f < kFamilies; ++f) {
         if (flags[f] != 1)
@@ -172,19 +166,15 @@ int NewTables(const char* prefix, char* tbsp, const int* flags, const std::strin
 extern "C" int cora_new_welltb(const char* prefix, const int* /*plen*/, char* tbsp, const int* /*tlen*/,
                                const int* flags, int* status)
 {
-    return NewTables(prefix, tbsp, flags, nullptr, status);
+    xucommon::NewTableAccess access;
+    return NewTables(prefix, tbsp, flags, access, status);
 }
 
 namespace xucommon {
 
-std::string AskNewWellTableGrantees()
+int NewWellTables(const char* prefix, char* tbsp, const int* flags, NewTableAccess& access, int* status)
 {
-    return AskGrantees(" Grant access on the new tables to other users ?", true);
-}
-
-int NewWellTables(const char* prefix, char* tbsp, const int* flags, const std::string& grantees, int* status)
-{
-    return NewTables(prefix, tbsp, flags, &grantees, status);
+    return NewTables(prefix, tbsp, flags, access, status);
 }
 
 } // namespace xucommon

@@ -11,6 +11,10 @@ namespace kvora::esql {
 class Context;
 }
 
+namespace xucommon {
+struct NewTableAccess;
+}
+
 namespace xucommon::detail {
 
 // ---- console (console.cpp)
@@ -65,8 +69,13 @@ bool IsDatasetPrefix(std::string_view prefix);
 
 // ---- grants (grants.cpp)
 
-// Asks which users get access (each a plain identifier, upper-cased); an
-// empty list when the operator names none.
-std::string AskGrantees(std::string_view question, bool askFirst);
+// The privileges an access mode grants ("select, delete, update,
+// insert" or "select"), nullptr for a mode that grants nothing.
+const char* AccessPrivileges(int mode);
+// The operator table's part of the access dialogue: the access mode
+// (unless asked already), and after the tablespaces the users (unless
+// asked already; only when the mode grants them something).
+void AskOperatorTableAccess(xucommon::NewTableAccess& access);
+void AskOperatorTableGrantees(xucommon::NewTableAccess& access);
 
 } // namespace xucommon::detail

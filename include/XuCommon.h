@@ -327,29 +327,41 @@ XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out);
 // cre_optable and the other dataset tables of the loaders).
 inline constexpr const char* kTableOwner = "TAMBRIN";
 
-// The builders' questions asked before their tables are made, for a loader
-// that makes nothing until its input has opened.  The grantee question of
-// cora_new_welltb (" Grant access on the new tables to other users ?"):
-// the users named, "" for none.
-XUCOMMON_API std::string AskNewWellTableGrantees();
-// cora_new_welltb with the grantees answered beforehand.
-XUCOMMON_API int NewWellTables(const char* prefix, char* tbsp, const int* flags, const std::string& grantees,
+// The access that the table builders give the tables they make, asked at
+// most once in a load, by whichever builder comes first: the users named
+// (at " Grant access on the new tables to other users ?", or after the
+// access mode in the operator table's dialogue) and the access mode, which
+// says what they get on every new table: 1 - Shared select, insert, update
+// and delete, 3 - Read Only select, 2 - Private (the default) or any other
+// answer nothing.
+struct NewTableAccess
+{
+    bool granteesAsked = false;
+    std::string grantees; // "A, B"; "" for none
+    bool modeAsked = false;
+    int mode = 0;
+};
+// The well tables' questions: the grantee question (unless asked), then
+// the access mode when users were named (unless asked).
+XUCOMMON_API void AskWellTableAccess(NewTableAccess& access);
+// cora_new_welltb with the access of the load (its questions asked at the
+// first table made, unless asked before).
+XUCOMMON_API int NewWellTables(const char* prefix, char* tbsp, const int* flags, NewTableAccess& access,
                                int* status);
 
-// cre_optable's questions: the access mode, the tablespaces (a failed
+// cre_optable's questions, for a loader that makes nothing until its input
+// has opened: the access mode (unless asked), the tablespaces (a failed
 // tablespace dialogue stops the program as it does there) and, when the
-// mode grants, the users to grant to.
+// mode grants, the users (unless asked).
 struct OperatorTableAnswers
 {
-    int mode = 0;
     std::string tables, indexes; // tablespaces
-    std::string grantees;
 };
-XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions();
+XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access);
 // cre_optable with its questions answered beforehand; the indexes'
 // tablespace is written to idxtbsp.
-XUCOMMON_API void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, char* idxtbsp,
-                                      const int* ilen, int* status);
+XUCOMMON_API void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers,
+                                      const NewTableAccess& access, char* idxtbsp, const int* ilen, int* status);
 
 // Exit code of the quit at the end of the input (an operator's quit).
 inline constexpr int kEndOfInputExitCode = 0;

@@ -47,6 +47,13 @@ while IFS= read -r line; do commands+=("$line"); done < <(awk '
   section && /^```/ { code = 0; next }
   section && code { print }' "$src/README.md")
 [ ${#commands[@]} -ge 9 ] || fail "the section has ${#commands[@]} commands: ${commands[*]}"
+# The host string the section's loader session gives for the site's
+# service: its users' loads into OFFICE type it.
+office=$(awk '
+  /^## A shared database on a PostgreSQL server/ { section = 1; next }
+  /^## / { section = 0 }
+  section && /Please enter your Host String/ { print $NF; exit }' "$src/README.md")
+[ "$office" = OFFICE ] || fail "the section's loader session gives the host string '$office', not OFFICE"
 
 # A well load of the sample file into a new dataset as `user`, on a service.
 load() {
@@ -94,7 +101,7 @@ for command in "${commands[@]}"; do
     *"kvreg set"*)
       # The loader finds OFFICE through the new home: ALICE loads a new
       # dataset, made in TAMBRIN's schema.
-      load ALICE "$alice_password" OFFICE SITE1
+      load ALICE "$alice_password" "$office" SITE1
       [ "$(admin -d "${tag}_office" -c "SELECT count(*) > 0 FROM \"TAMBRIN\".\"SITE1_WELL_HDR\"")" = t ] ||
         fail "ALICE's wells are not in TAMBRIN's schema"
       ;;
@@ -110,7 +117,7 @@ for command in "${commands[@]}"; do
     *set-service-address*)
       tnsnames "$work/srv/tambrin/oracle" | grep -A3 "^OFFICE.WORLD" | grep -q "(HOST = $host)(PORT = $port)" ||
         fail "OFFICE does not name the new address"
-      load ALICE "$alice_password" OFFICE SITE2
+      load ALICE "$alice_password" "$office" SITE2
       ;;
     *remove-service*)
       ! tnsnames "$work/srv/tambrin/oracle" | grep -q "^LOADS.WORLD" || fail "LOADS is still named"

@@ -158,14 +158,44 @@ TEST_F(WellTables, OnlyTheMissingTableIsCreatedAgain)
     EXPECT_EQ(Column("select count(*) from demo1_well_loc"), std::vector<std::string>{"0"});
 }
 
-TEST_F(WellTables, GrantsGoOnlyToTheNamedUsers)
+// The users named get what the access mode asked after them says; a mode
+// that gives them nothing says so.
+TEST_F(WellTables, GrantsGoOnlyToTheNamedUsersAsTheAccessModeSays)
 {
-    const Run r = Build("demo2", {0, 0, 0, 0, 0, 1}, "y\nscott\nbad name;\n\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(m_grants, (std::vector<std::string>{"TAMBRIN.DEMO2_WVEL_CNTL", "TAMBRIN.DEMO2_WVEL_DATA"}));
+    const std::string modes = "  Enter your access mode : [ 2 ] ";
+    const std::string nothing = " *** Access mode 2 - Private grants the new tables to no other user: the users "
+                                "named (SCOTT) get no access to them (1 - Shared lets them load the tables, 3 - Read "
+                                "Only read them) ***\n";
+    struct Case
+    {
+        const char* input;
+        bool grants, modeAsked, saysNothing;
+    };
+    const Case cases[] = {
+        {"y\nscott\nbad name;\n\n1\n", true, true, false},
+        {"y\nscott\n\n3\n", true, true, false},
+        {"y\nscott\n\n\n", false, true, true},
+        {"y\nscott\n\n7\n", false, true, false},
+        {"\n", false, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        m_grants.clear();
+        const std::string prefix = "demo" + std::to_string(++n);
+        const Run r = Build(prefix, {0, 0, 0, 0, 0, 1}, c.input);
+        EXPECT_EQ(r.status, 0) << c.input;
+        const std::string upper = "TAMBRIN.DEMO" + std::to_string(n);
+        const std::vector<std::string> granted = {upper + "_WVEL_CNTL", upper + "_WVEL_DATA"};
+        EXPECT_EQ(m_grants, c.grants ? granted : std::vector<std::string>()) << c.input;
+        EXPECT_EQ(r.output.find(modes) != std::string::npos, c.modeAsked) << c.input << r.output;
+        EXPECT_EQ(r.output.find(nothing) != std::string::npos, c.saysNothing) << c.input << r.output;
+        EXPECT_EQ(r.output.find(" Table "), std::string::npos) << r.output;
+    }
+    // the mode asked after the users; a bad name asked again
+    const Run r = Build("demo9", {0, 0, 0, 0, 0, 1}, "y\nscott\nbad name;\n\n1\n");
+    EXPECT_LT(r.output.find("Enter a user to grant access to"), r.output.find(modes));
     EXPECT_NE(r.output.find("\a *** Not a valid user name: use a letter, then letters, digits or _ ***\n"),
               std::string::npos);
-    EXPECT_EQ(r.output.find(" Table "), std::string::npos);
 }
 
 TEST_F(WellTables, BadPrefixesRunNothing)

@@ -153,9 +153,8 @@ void CreateTables(Load& l)
 {
     int flags[6] = {1, 0, 0, 1, 0, 0};
     char tablespace[31] = {};
-    const int plen = static_cast<int>(l.dataset.size()), tlen = 30;
     int status = 0;
-    cora_new_welltb(l.dataset.c_str(), &plen, tablespace, &tlen, flags, &status);
+    xucommon::NewWellTables(l.dataset.c_str(), tablespace, flags, l.access, &status);
     if (status != 0) {
         Msg(" *** The well tables of " + l.dataset + " could not be created ***");
         SetLoadFailed();
@@ -239,10 +238,12 @@ void OperatorTable(Load& l)
     if (!exists) {
         Msg(" Operator Table " + l.ops + " is NOT found");
         Msg(" We are creating this operators table now. ");
-        const int plen = static_cast<int>(l.dataset.size()), tlen = 30;
+        const int tlen = 30;
         char tablespace[31] = {};
         int status = 0;
-        cre_optable(l.dataset.c_str(), &plen, tablespace, &tlen, &status);
+        // cre_optable, with the access the well tables' dialogue may have asked
+        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(l.access);
+        xucommon::CreateOperatorTable(l.dataset.c_str(), answers, l.access, tablespace, &tlen, &status);
         if (Exists(l.ops) != 1) {
             Msg(" *** Operator Table " + l.ops + " could not be created ***");
             SetLoadFailed();

@@ -4,6 +4,8 @@
 
 #include "oosa_p.h"
 
+#include "XuCommon.h"
+
 #include <string>
 
 namespace xudbmgr::oosa {
@@ -34,6 +36,7 @@ struct Load
     int committed = 0;        // wells committed
     std::string lastCommitted;
     bool failed = false;
+    xucommon::NewTableAccess access; // of the tables the load makes, asked once
 };
 
 // Lines of the loading log; Both also on the console.

@@ -7,6 +7,7 @@
 #include "demo_database.h"
 #include "kvregistry.h"
 #include "ora_cursor.h"
+#include "ora_lock.h"
 #include "vendorsamples.h"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,17 @@ protected:
     {
         std::vector<std::string> a = Base::Logon();
         for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+            a.push_back(s);
+        return a;
+    }
+
+    // The answers of a Halvik load into a dataset that is new or there
+    // already (when the tables are there: no drop, the file, no source
+    // code checks); the answers a new dataset does not ask are left over.
+    std::vector<std::string> AnyLoad(const std::string& dataset, const std::string& file)
+    {
+        std::vector<std::string> a = Base::Logon();
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "", "", "n"})
             a.push_back(s);
         return a;
     }
@@ -235,6 +248,129 @@ TEST_F(ServerWellLoadRun, TwoLoadersAndAMapReaderAtOnce)
         EXPECT_EQ(Count(d + "_WELL_HDR"), 3000);
         EXPECT_EQ(Count(d + "_WELL_LOC"), 3000);
         EXPECT_EQ(Value("select count(distinct well_id) from " + d + "_WELL_HDR"), "3000");
+    }
+}
+
+// On a server the writers' lock is the server's: a loader on any machine
+// waits for the one that writes the dataset, within its time limit.
+TEST_F(ServerWellLoadRun, ALoaderWaitsForTheServersLockWithinItsTimeLimit)
+{
+    SetWait(1);
+    kvora::WritersLock other;
+    ASSERT_EQ(other.Lock(*m_session, "TAMBRIN", "WAIT"), kvora::WritersLock::Result::Held);
+    const Session s = Run(NewLoad("WAIT", DataFile("halvik_wells.dat")));
+    EXPECT_NE(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN.WAIT are in use by another loader: waiting for it, "
+                                   "at most      1 seconds ***"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN.WAIT are still in use by another loader after      1 "
+                                   "seconds: this load did not start ***"));
+    EXPECT_EQ(ServerAdmin(m_serverDatabase).Value("SELECT count(*) FROM pg_class WHERE relname LIKE 'WAIT%'"), "0");
+    // another dataset of the same owner is no other loader's
+    const Session free = Run(NewLoad("FREE", DataFile("halvik_wells.dat")));
+    ASSERT_EQ(free.exitCode, 0) << free.output;
+    EXPECT_FALSE(Contains(free.output, "in use by another loader")) << free.output;
+}
+
+// Two loaders started at once on two machines (their own folders) into one
+// new dataset: one makes the tables and loads, the other waits for it and
+// then updates the same wells; the server holds each well once.
+TEST_F(ServerWellLoadRun, TwoLoadersOnTwoMachinesIntoOneDatasetWaitForEachOther)
+{
+    SetWait(300);
+    const std::string file = SyntheticFile(3000);
+    const std::vector<std::string> machines = {m_folder + "/machine1", m_folder + "/machine2"};
+    for (const std::string& m : machines)
+        std::filesystem::create_directory(m);
+    // Both are started while a third holds the lock, so that both wait.
+    kvora::WritersLock held;
+    ASSERT_EQ(held.Lock(*m_session, "TAMBRIN", "SAME"), kvora::WritersLock::Result::Held);
+    const int first = Start(AnyLoad("SAME", file), "console", machines[0]);
+    const int second = Start(AnyLoad("SAME", file), "console", machines[1]);
+    const std::string waiting = " *** The tables of TAMBRIN.SAME are in use by another loader: waiting for it, at most"
+                                "    300 seconds ***";
+    ASSERT_TRUE(WaitForOutput(first, waiting, 60, "console", machines[0]));
+    ASSERT_TRUE(WaitForOutput(second, waiting, 60, "console", machines[1]));
+    held.Unlock();
+    const Session a = Finish(first, "console", machines[0]);
+    const Session b = Finish(second, "console", machines[1]);
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    int added = 0, updated = 0;
+    for (const Session* s : {&a, &b}) {
+        EXPECT_FALSE(Contains(s->output, "ORA-")) << s->output;
+        EXPECT_TRUE(Contains(s->output, " *** The other loader is done: the load goes on ***")) << s->output;
+        added += Contains(s->output, " Number of Well Records  added         =       3000");
+        updated += Contains(s->output, " Number of Well Records  updated       =       3000");
+    }
+    EXPECT_EQ(added, 1) << a.output << b.output;
+    EXPECT_EQ(updated, 1) << a.output << b.output;
+    ServerAdmin admin(m_serverDatabase);
+    for (const char* table : {"SAME_WELL_HDR", "SAME_WELL_LOC", "SAME_WELL_OFFSHORE"})
+        EXPECT_EQ(admin.Value(std::string("SELECT count(*) FROM \"TAMBRIN\".\"") + table + "\""), "3000") << table;
+    EXPECT_EQ(admin.Value("SELECT count(DISTINCT \"WELL_ID\") FROM \"TAMBRIN\".\"SAME_WELL_HDR\""), "3000");
+}
+
+// Another writer that is no loader takes the key of a well while a load
+// runs (its row waits uncommitted for the load to meet it): that well alone
+// is not loaded, it is said what happened, and the others go on after the
+// other writer's reference numbers.
+TEST_F(ServerWellLoadRun, AKeyAnotherWriterTakesCostsThatWellAlone)
+{
+    std::vector<vendorsamples::Well> wells;
+    const std::string file = SyntheticFile(50, &wells);
+    ServerAdmin admin(m_serverDatabase);
+    struct Case
+    {
+        const char* dataset;
+        bool takesRefnum; // else the API number of the file's first well
+    };
+    for (const Case& c : {Case{"CONF1", true}, Case{"CONF2", false}}) {
+        const std::string ds = c.dataset;
+        ASSERT_EQ(Run(NewLoad(ds, DataFile("halvik_wells.dat"))).exitCode, 0);
+        const std::string table = "\"TAMBRIN\".\"" + ds + "_WELL_HDR\"";
+        const long before = std::stol(admin.Value("SELECT count(*) FROM " + table));
+        const std::string refnum =
+            c.takesRefnum ? std::to_string(std::stol(admin.Value("SELECT max(\"REFNUM\") FROM " + table)) + 1)
+                          : "900000";
+        const std::string api = c.takesRefnum ? "999999999999" : wells[0].api;
+        ServerAdmin writer(m_serverDatabase);
+        writer.Exec("BEGIN; INSERT INTO " + table + " (\"REFNUM\", \"WELL_ID\") VALUES (" + refnum + ", '" + api +
+                    "')");
+        const int pid = Start(AnyLoad(ds, file));
+        // the load's first new well waits for the writer's row
+        bool blocked = false;
+        for (int i = 0; i < 6000 && !blocked; ++i) {
+            blocked = admin.Value("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND"
+                                  " wait_event_type = 'Lock'") != "0";
+            if (!blocked)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(blocked) << ds;
+        writer.Exec("COMMIT");
+        const Session s = Finish(pid);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** Another writer added to TAMBRIN." + ds +
+                                           "_WELL_HDR during this load a key of the well of API Number " +
+                                           wells[0].api + " (ORA-00001: unique constraint (TAMBRIN."))
+            << s.output;
+        EXPECT_TRUE(Contains(s.output, "): this well was not loaded, the others go on ***\n")) << s.output;
+        EXPECT_FALSE(Contains(s.output, "FATAL ERROR")) << s.output;
+        EXPECT_TRUE(Contains(s.output, " Number of Well Records  added         =         49")) << s.output;
+        EXPECT_EQ(std::stol(admin.Value("SELECT count(*) FROM " + table)), before + 1 + 49) << ds;
+        // the other writer's row and the loaded wells, each of these with
+        // its location
+        EXPECT_EQ(admin.Value("SELECT count(*) FROM " + table + " WHERE \"WELL_ID\" = '" + api + "'"), "1") << ds;
+        EXPECT_EQ(admin.Value("SELECT count(*) FROM " + table + " h JOIN \"TAMBRIN\".\"" + ds +
+                              "_WELL_LOC\" l ON l.\"REFNUM\" = h.\"REFNUM\""),
+                  std::to_string(before + 49))
+            << ds;
+        // the well left out is in the exception file, to be loaded again
+        bool listed = false;
+        for (const std::string& line : FileLines(m_folder + "/unprocessed_" + std::string(c.takesRefnum ? "conf1" : "conf2") + "_wel.log"))
+            listed = listed || Contains(line, wells[0].api);
+        EXPECT_TRUE(listed) << ds;
+        EXPECT_TRUE(Contains(WellLog("error", ds), "another writer added to TAMBRIN." + ds + "_WELL_HDR")) << ds;
     }
 }
 

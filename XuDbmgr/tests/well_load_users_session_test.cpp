@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 
 namespace xutest {
@@ -40,8 +41,15 @@ void ExpectRefused(const Session& s, const std::string& user, const std::string&
     // Before it the dataset prompt was the last question; after it the stop.
     EXPECT_EQ(s.output.substr(end + std::string(kMessageEnd).size()).rfind("[Stop]\n", 0), 0u)
         << s.output.substr(end);
-    for (const char* question : {" Would you like to", " Grant access", "access mode", "format well file"})
+    for (const char* question : {" Would you like to", " Grant access", "Enter your access mode", "format well file"})
         EXPECT_FALSE(Contains(s.output, question)) << question;
+}
+
+// A counter as the loader shows it, ten wide.
+std::string Padded(long n)
+{
+    const std::string text = std::to_string(n);
+    return std::string(10 - text.size(), ' ') + text;
 }
 
 class WellLoadUsers : public ServerDemoDatabase
@@ -96,6 +104,9 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
     Session s = Run(As(m_user, "loader", {"2", "1", "NEWDS", "", "", "", "", "", file, "", "", "n"}));
     ExpectRefused(s, m_user, "NEWDS",
                   {"no right to create tables in the schema of TAMBRIN (for NEWDS_WELL_HDR, NEWDS_WELL_LOC,"});
+    EXPECT_TRUE(Contains(s.output, "NEWDS_OPERATORS); the database administrator grants it: GRANT USAGE, CREATE ON "
+                                   "SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"\n"))
+        << s.output;
     EXPECT_EQ(Objects("NEWDS"), "0");
 
     // TAMBRIN's dataset, granted to nobody
@@ -107,15 +118,20 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
     s = Run(As(m_user, "loader", {"2", "1", "HLV", file, "", "", "", "", "n"}));
     ExpectRefused(s, m_user, "HLV",
                   {"the dataset HLV is TAMBRIN's, and " + m_user +
-                   " may not write its tables TAMBRIN.HLV_WELL_HDR (select, insert, update, delete), "
-                   "TAMBRIN.HLV_WELL_LOC (select, insert, update, delete),"});
+                       " may not write its tables TAMBRIN.HLV_WELL_HDR (select, insert, update, delete), "
+                       "TAMBRIN.HLV_WELL_LOC (select, insert, update, delete),",
+                   "the grant that is missing: GRANT SELECT, INSERT, UPDATE, DELETE ON each of them TO " + m_user +
+                       ", which TAMBRIN gives; access mode 1 - Shared gives it to the users named when the tables "
+                       "are made (3 - Read Only gives select alone, 2 - Private nothing)\n"});
     // select alone is not enough either
     Admin("GRANT USAGE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"; GRANT SELECT ON ALL TABLES IN SCHEMA"
           " \"TAMBRIN\" TO \"" + m_user + "\"");
     s = Run(As(m_user, "loader", {"2", "1", "HLV", file, "", "", "", "", "n"}));
     ExpectRefused(s, m_user, "HLV",
                   {"the dataset HLV is TAMBRIN's, and " + m_user +
-                   " may not write its tables TAMBRIN.HLV_WELL_HDR (insert, update, delete),"});
+                       " may not write its tables TAMBRIN.HLV_WELL_HDR (insert, update, delete),",
+                   "the grant that is missing: GRANT INSERT, UPDATE, DELETE ON each of them TO " + m_user +
+                       ", which TAMBRIN gives;"});
     EXPECT_EQ(Value("select count(*) from HLV_WELL_HDR"), wells);
     EXPECT_EQ(Value("select max(revision_date) from HLV_WELL_HDR"), revised);
     EXPECT_EQ(Value("select count(*) from all_objects where owner = '" + m_user + "'"), "0");
@@ -126,7 +142,7 @@ TEST_F(WellLoadUsers, WithTheRightsTheLoadWritesTheOwnersTables)
     const std::string file = DataFile("halvik_wells.dat");
     // TAMBRIN makes the dataset and grants its tables to the loader
     const Session first = Run(As("", demodb::kDefaultTambrinPassword,
-                                 {"2", "1", "HLV", "", "y", m_user, "", "1", "", "", m_user, "", file, "", "", "n"}));
+                                 {"2", "1", "HLV", "", "y", m_user, "", "1", "", "", file, "", "", "n"}));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string wells = Value("select count(*) from HLV_WELL_HDR");
     ASSERT_NE(wells, "0");
@@ -148,12 +164,85 @@ TEST_F(WellLoadUsers, WithTheRightsTheLoadWritesTheOwnersTables)
     // there; the loader grants it to TAMBRIN (on the server the tables are
     // their maker's)
     Admin("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"");
-    s = Run(As(m_user, "loader",
-               {"2", "1", "NEWDS", "", "y", "TAMBRIN", "", "1", "", "", "TAMBRIN", "", file, "", "", "n"}));
+    s = Run(As(m_user, "loader", {"2", "1", "NEWDS", "", "y", "TAMBRIN", "", "1", "", "", file, "", "", "n"}));
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " Table NEWDS_WELL_HDR created"));
     EXPECT_EQ(Value("select owner from all_tables where table_name = 'NEWDS_WELL_HDR'"), "TAMBRIN");
     EXPECT_EQ(Value("select count(*) from TAMBRIN.NEWDS_WELL_HDR"), wells);
+}
+
+// A user makes datasets in TAMBRIN's schema, naming TAMBRIN for each access
+// mode: the server's privileges on every table of the dataset are what the
+// mode's name says, the dialogue asks the users and the mode once, and a
+// load by TAMBRIN goes as the mode allows, or is refused with the real
+// owner, the grant that is missing and the mode that gives it.
+TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
+{
+    Admin("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"");
+    struct Case
+    {
+        const char* mode;
+        const char* privileges; // select, insert, update, delete
+        bool loads;
+    };
+    const Case cases[] = {{"1", "tttt", true}, {"2", "ffff", false}, {"3", "tfff", false}};
+    ServerAdmin admin(m_serverDatabase);
+    for (const Case& c : cases) {
+        const std::string ds = std::string("AM") + c.mode;
+        // the PI format with its directional surveys: every table family
+        const Session made = Run(As(m_user, "loader",
+                                    {"2", "3", "y", ds, "", "y", "TAMBRIN", "", c.mode, "", "",
+                                     DataFile("pi297_wells.dat"), "", "", "", "n"}));
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        EXPECT_EQ(Occurrences(made.output, " Grant access on the new tables to other users ?"), 1) << c.mode;
+        EXPECT_EQ(Occurrences(made.output, "Enter a user to grant access to"), 2) << c.mode;
+        EXPECT_EQ(Occurrences(made.output, "  Enter your access mode : [ 2 ] "), 1) << c.mode;
+        EXPECT_EQ(Contains(made.output, " *** Access mode 2 - Private grants the new tables to no other user: the "
+                                        "users named (TAMBRIN) get no access to them (1 - Shared lets them load the "
+                                        "tables, 3 - Read Only read them) ***\n"),
+                  std::string(c.mode) == "2")
+            << made.output;
+        const Rows tables = admin.Query(
+            "SELECT c.relname, pg_get_userbyid(c.relowner), has_table_privilege('TAMBRIN', c.oid, 'SELECT')::text ||"
+            " has_table_privilege('TAMBRIN', c.oid, 'INSERT')::text || has_table_privilege('TAMBRIN', c.oid,"
+            " 'UPDATE')::text || has_table_privilege('TAMBRIN', c.oid, 'DELETE')::text FROM pg_class c JOIN"
+            " pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'TAMBRIN' AND c.relkind = 'r' AND"
+            " c.relname LIKE '" + ds + "\\_%' ORDER BY 1");
+        ASSERT_EQ(tables.size(), 13u) << ds; // six well tables, the operators, six directional tables
+        for (const Row& t : tables) {
+            EXPECT_EQ(t[1], m_user) << t[0];
+            std::string expected;
+            for (const char* p = c.privileges; *p; ++p)
+                expected += *p == 't' ? "true" : "false";
+            EXPECT_EQ(t[2], expected) << t[0];
+        }
+
+        // TAMBRIN loads wells into the dataset
+        const std::string count = "SELECT count(*) FROM \"TAMBRIN\".\"" + ds + "_WELL_HDR\"";
+        const long before = std::stol(admin.Value(count));
+        const Session s = Run(As("", demodb::kDefaultTambrinPassword,
+                                 {"2", "1", ds, DataFile("halvik_wells.dat"), "", "", "", "", "n"}));
+        if (c.loads) {
+            EXPECT_EQ(s.exitCode, 0) << s.output;
+            const long added = std::stol(admin.Value(count)) - before;
+            EXPECT_TRUE(Contains(s.output, " Number of Well Records  added         = " + Padded(added) + "\n"))
+                << s.output;
+            EXPECT_TRUE(Contains(s.output, " Number of Well Records  updated       = " + Padded(297 - added) + "\n"))
+                << s.output;
+            continue;
+        }
+        const std::string lacking = c.privileges[0] == 't' ? "insert, update, delete" : "select, insert, update, delete";
+        std::string upper = lacking;
+        for (char& ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        ExpectRefused(s, "TAMBRIN", ds,
+                      {"the dataset " + ds + " is " + m_user + "'s, and TAMBRIN may not write its tables TAMBRIN." + ds +
+                           "_WELL_HDR (" + lacking + "), ",
+                       "the grant that is missing: GRANT " + upper + " ON each of them TO TAMBRIN, which " + m_user +
+                           " gives; access mode 1 - Shared gives it to the users named when the tables are made (3 - "
+                           "Read Only gives select alone, 2 - Private nothing)\n"});
+        EXPECT_TRUE(Contains(s.output, "TAMBRIN." + ds + "_OPERATORS (" + lacking + ")")) << s.output;
+    }
 }
 
 // A service whose users do not include the owner of the well tables.

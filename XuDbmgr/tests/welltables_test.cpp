@@ -541,6 +541,7 @@ TEST_F(WellTableAccess, DirectionalStationsOfTheWellLoader)
          "constraint fk_t1_wdir_surv foreign key (refnum) references T1_WDIR_HDR (refnum) on delete cascade)");
     xudbmgr::WellStations& st = xudbmgr::wellstations;
     st.count = 2;
+    st.station[0] = xudbmgr::WellStation(); // not what an earlier reader left
     st.station[0].api = "42001234560000";
     st.station[0].md = 1000;
     st.station[0].tvd = 999.5f;

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+struct pg_conn;
+
 namespace xutest {
 
 using Row = std::vector<std::string>;
@@ -92,6 +94,26 @@ protected:
         m_onServer = true;
         DemoDatabase::SetUp();
     }
+};
+
+// The test server's administrator on a database of it, through libpq
+// alone: an outside view of what the programs wrote (as psql has), and a
+// writer of its own.
+class ServerAdmin
+{
+public:
+    explicit ServerAdmin(const std::string& database);
+    ~ServerAdmin();
+    ServerAdmin(const ServerAdmin&) = delete;
+    ServerAdmin& operator=(const ServerAdmin&) = delete;
+
+    // Rows as text (NULL as kNull); a failure is a test failure.
+    Rows Query(const std::string& sql);
+    std::string Value(const std::string& sql);
+    void Exec(const std::string& sql);
+
+private:
+    ::pg_conn* m_conn = nullptr;
 };
 
 // Whether `text` holds `part`.

@@ -11,6 +11,7 @@
 #include "ora_home.h"
 #include "ora_session.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -309,6 +310,52 @@ void DemoDatabase::Sqlite(const std::string& schemaFile, const std::string& sql)
     EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "") << " in " << sql;
     sqlite3_free(message);
     sqlite3_close(db);
+}
+
+ServerAdmin::ServerAdmin(const std::string& database)
+{
+    const std::string host = Env("TAMBRIN_PG_HOST"), port = Env("TAMBRIN_PG_PORT");
+    const char* keys[] = {"host", "port", "dbname", nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), database.c_str(), nullptr};
+    m_conn = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        ADD_FAILURE() << "the administrator cannot connect to " << database << ": " << PQerrorMessage(m_conn);
+}
+
+ServerAdmin::~ServerAdmin()
+{
+    PQfinish(m_conn);
+}
+
+Rows ServerAdmin::Query(const std::string& sql)
+{
+    Rows rows;
+    PGresult* r = PQexec(m_conn, sql.c_str());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
+        ADD_FAILURE() << sql << ": " << PQerrorMessage(m_conn);
+    for (int i = 0; i < PQntuples(r); ++i) {
+        Row row;
+        for (int j = 0; j < PQnfields(r); ++j)
+            row.push_back(PQgetisnull(r, i, j) ? std::string(kNull) : std::string(PQgetvalue(r, i, j)));
+        rows.push_back(std::move(row));
+    }
+    PQclear(r);
+    return rows;
+}
+
+std::string ServerAdmin::Value(const std::string& sql)
+{
+    const Rows rows = Query(sql);
+    if (rows.size() != 1 || rows[0].size() != 1) {
+        ADD_FAILURE() << sql << " gave " << rows.size() << " rows";
+        return std::string();
+    }
+    return rows[0][0];
+}
+
+void ServerAdmin::Exec(const std::string& sql)
+{
+    Query(sql);
 }
 
 } // namespace xutest

@@ -46,6 +46,7 @@ struct Pass
     int added = 0, updated = 0;
     bool failed = false;
     std::string lastCommitted;
+    xucommon::NewTableAccess access; // of the tables the pass makes, asked once
 };
 
 // Run-long values of the records (the previous API number carries over).
@@ -112,8 +113,7 @@ void CreateWellTables(Pass& p)
     char tablespace[31];
     std::fill(std::begin(tablespace), std::end(tablespace), ' ');
     tablespace[30] = '\0';
-    const int plen = static_cast<int>(p.dataset.size()), tlen = 30;
-    cora_new_welltb(p.dataset.c_str(), &plen, tablespace, &tlen, flags, &p.tableStatus);
+    xucommon::NewWellTables(p.dataset.c_str(), tablespace, flags, p.access, &p.tableStatus);
     p.tablespace = Text(std::string_view(tablespace, 30));
 }
 
@@ -200,11 +200,13 @@ bool OperatorTable(Pass& p)
     if (!Object(p.operators, status)) {
         Msg(" Operator Table " + p.operators + " is NOT found");
         Msg(" We are creating this operators table now. ");
-        const int plen = static_cast<int>(p.dataset.size()), tlen = 30;
+        const int tlen = 30;
         char tablespace[31];
         std::fill(std::begin(tablespace), std::end(tablespace) - 1, ' ');
         tablespace[30] = '\0';
-        cre_optable(p.dataset.c_str(), &plen, tablespace, &tlen, &p.tableStatus);
+        // cre_optable, with the access the well tables' dialogue may have asked
+        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(p.access);
+        xucommon::CreateOperatorTable(p.dataset.c_str(), answers, p.access, tablespace, &tlen, &p.tableStatus);
         // The index tablespace the builder asks for serves the index set too.
         const std::string filled = Text(std::string_view(tablespace, 30));
         if (!filled.empty())

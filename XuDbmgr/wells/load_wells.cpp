@@ -149,15 +149,15 @@ void TableNames(Pass& p)
 }
 
 // One family of the well table set (0 well, 1 directional), as
-// cora_new_welltb makes it, with the grantees answered beforehand.
-void CreateTables(Pass& p, int family, const std::string& grantees)
+// cora_new_welltb makes it, with the access answered beforehand.
+void CreateTables(Pass& p, int family)
 {
     int flags[6] = {};
     flags[family] = 1;
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp), ' ');
     tbsp[30] = '\0';
-    xucommon::NewWellTables(p.dataset.c_str(), tbsp, flags, grantees, &p.tableStatus);
+    xucommon::NewWellTables(p.dataset.c_str(), tbsp, flags, p.access, &p.tableStatus);
     p.tablespace = Text(std::string_view(tbsp, 30));
 }
 
@@ -201,7 +201,7 @@ bool WellTables(Pass& p)
             xforc::Stop();
         }
         p.makeWell = true;
-        p.wellGrantees = xucommon::AskNewWellTableGrantees();
+        xucommon::AskWellTableAccess(p.access);
         return true;
     }
     if (p.tableStatus != 0) {
@@ -219,7 +219,7 @@ bool OperatorTable(Pass& p)
     // cre_optable's questions now; the table is made with the others.
     const auto create = [&p] {
         p.makeOperators = true;
-        p.operatorAnswers = xucommon::AskOperatorTableQuestions();
+        p.operatorAnswers = xucommon::AskOperatorTableQuestions(p.access);
     };
     int found = 0;
     if (ObjectQuery(p, p.opShort, found) < 0) {
@@ -293,7 +293,7 @@ bool DirectionalTables(Pass& p)
     }
     if (!found) {
         p.makeDirectional = true;
-        p.dirGrantees = xucommon::AskNewWellTableGrantees();
+        xucommon::AskWellTableAccess(p.access);
         p.dirRefnum = 0;
         p.dirRows = 0;
     }
@@ -359,20 +359,20 @@ bool AskInputFile(Pass& p, const FormatEntry& f, Next& next)
 bool MakeTables(Pass& p)
 {
     if (p.makeWell)
-        CreateTables(p, 0, p.wellGrantees);
+        CreateTables(p, 0);
     if (p.tableStatus == 0 && p.makeOperators) {
         // The index tablespace the builder asks for serves the index set too.
         char idx[31];
         std::fill(std::begin(idx), std::end(idx) - 1, ' ');
         idx[30] = '\0';
         const int ilen = 30;
-        xucommon::CreateOperatorTable(p.dataset.c_str(), p.operatorAnswers, idx, &ilen, &p.tableStatus);
+        xucommon::CreateOperatorTable(p.dataset.c_str(), p.operatorAnswers, p.access, idx, &ilen, &p.tableStatus);
         const std::string filled = Text(std::string_view(idx, 30));
         if (!filled.empty())
             p.tablespace = filled;
     }
     if (p.tableStatus == 0 && p.makeDirectional)
-        CreateTables(p, 1, p.dirGrantees);
+        CreateTables(p, 1);
     p.makeWell = p.makeOperators = p.makeDirectional = false;
     if (p.tableStatus == 0)
         return true;
@@ -443,44 +443,55 @@ int WaitLimit()
     return 600;
 }
 
-// Takes `lock` on the file `path`, waiting while another loader holds it:
-// a line says so and how long the wait may last.  False (said plainly)
-// when the time passes or the file cannot be locked.
-bool WaitForLock(kvfs::FileLock& lock, const std::string& path, const std::string& what)
+// Takes a lock through `attempt` (which tries it once, giving Held, Busy
+// or Failed with the error), waiting while another loader holds it: a line
+// says so and how long the wait may last.  False (said plainly) when the
+// time passes or the lock cannot be taken.
+template <class Attempt>
+bool WaitForLock(Attempt attempt, const std::string& what)
 {
     std::string error;
-    kvfs::FileLock::Result r = lock.Lock(path, false, &error);
-    if (r == kvfs::FileLock::Result::Busy) {
+    auto r = attempt(&error);
+    using Result = decltype(r);
+    if (r == Result::Busy) {
         const int limit = WaitLimit();
         Msg(detail::Formatted("(' *** ',a,' in use by another loader: waiting for it, at most ',i6,' seconds ***')",
                               what, limit));
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
-        while (r == kvfs::FileLock::Result::Busy && std::chrono::steady_clock::now() < until) {
+        while (r == Result::Busy && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            r = lock.Lock(path, false, &error);
+            r = attempt(&error);
         }
-        if (r == kvfs::FileLock::Result::Held)
+        if (r == Result::Held)
             Msg(" *** The other loader is done: the load goes on ***");
-        else if (r == kvfs::FileLock::Result::Busy)
+        else if (r == Result::Busy)
             Msg(detail::Formatted(
                 "(' *** ',a,' still in use by another loader after ',i6,' seconds: this load did not start ***')",
                 what, limit));
     }
-    if (r == kvfs::FileLock::Result::Failed)
+    if (r == Result::Failed)
         Msg(" *** " + error + " ***");
-    if (r != kvfs::FileLock::Result::Held)
+    if (r != Result::Held)
         SetLoadFailed();
-    return r == kvfs::FileLock::Result::Held;
+    return r == Result::Held;
 }
 
-// No other loader writes the user's tables while this pass does.
+// A lock file of the loader's folder.
+bool WaitForLock(kvfs::FileLock& lock, const std::string& path, const std::string& what)
+{
+    return WaitForLock([&](std::string* error) { return lock.Lock(path, false, error); }, what);
+}
+
+// No other loader writes the dataset's tables while this pass does, on
+// this machine or another one that uses the service.
 bool LockTables(Pass& p)
 {
-    const kvora::Session* session = Sql().session();
+    kvora::Session* session = Sql().session();
     if (!session)
         return true; // no connection: the first statement reports it
-    return WaitForLock(p.tablesLock, kvora::SchemaDatabasePath(session->Folder(), p.owner) + ".lock",
-                       "The tables of " + p.owner + " are");
+    return WaitForLock(
+        [&](std::string* error) { return p.tablesLock.Lock(*session, p.owner, p.dataset, error); },
+        "The tables of " + kvora::WritersLock::Scope(*session, p.owner, p.dataset) + " are");
 }
 
 // The error log; false with the way on when it cannot be opened.
@@ -809,6 +820,13 @@ Next RunPass(Pass& p)
     TableNames(p);
     if (!LockTables(p))
         return Next::EndOfPass;
+    // Checked again with the lock held: a loader waited for may have made
+    // the dataset's tables, as their owner.
+    if (!ResolveOwner(p)) {
+        SetLoadFailed();
+        xforc::Stop();
+    }
+    TableNames(p);
     if (!WellTables(p) || !OperatorTable(p))
         return Next::EndOfPass;
     if (p.directional && !DirectionalTables(p))

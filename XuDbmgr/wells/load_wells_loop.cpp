@@ -6,6 +6,7 @@
 #include "XuCommon.h"
 #include "well_readers_p.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
@@ -272,6 +273,27 @@ bool PrepareWellTables(Pass& p)
     return status == 0;
 }
 
+// A well whose key another writer wrote meanwhile: said on the console and
+// in the error log, the well into the exception file to be loaded again,
+// one error; the reference numbers go on after the other writer's.
+void TakenByAnotherWriter(Pass& p, const WellRecord& w, const std::string& conflict)
+{
+    const std::size_t colon = conflict.find(':');
+    std::string table = conflict.substr(0, colon);
+    if (table.find('.') == std::string::npos)
+        table = p.owner + "." + table;
+    const std::string why = "another writer added to " + table +
+                            " during this load a key of the well of API Number " + Api(w) + " (" +
+                            detail::Trim(conflict.substr(colon + 1)) + ")";
+    Msg(" *** A" + why.substr(1) + ": this well was not loaded, the others go on ***");
+    RejectRecord(p, readers::RefusedWellLine(w), why, false);
+    int highest = 0;
+    Sql().SelectInto("select nvl(max(refnum),0) from " + p.hdr, {}, {HostVar::Int32(&highest)});
+    if (detail::SqlFailed())
+        SqlErrorExit(p);
+    p.hdrMaxRefnum = std::max(p.hdrMaxRefnum, highest);
+}
+
 // Step 10: the write; false when the pass ends.
 bool WriteWell(Pass& p, LoopState& s, WellRecord& w)
 {
@@ -279,8 +301,15 @@ bool WriteWell(Pass& p, LoopState& s, WellRecord& w)
     wellcomp.max_refnum = p.hdrMaxRefnum;
     int insert = 0;
     // A failed write ends the pass with a rollback of all open work, so the
-    // well needs no undo of its own.
-    WriteWellRecord(&insert, &p.tableStatus, WellUndo::ByCaller);
+    // well needs no undo of its own; a key another writer took meanwhile
+    // costs the well alone.
+    std::string conflict;
+    WriteWellRecord(&insert, &p.tableStatus, WellUndo::ByCaller, &conflict);
+    if (p.tableStatus == kWellTakenByAnotherWriter) {
+        p.tableStatus = 0;
+        TakenByAnotherWriter(p, w, conflict);
+        return true;
+    }
     if (p.tableStatus == -1)
         Msg(" SQL Error inside function wr_welldata.");
     else if (p.tableStatus == -2)

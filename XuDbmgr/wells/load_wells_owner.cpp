@@ -8,7 +8,10 @@
 #include "XuCommon.h"
 #include "ora_session.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xudbmgr::wells {
@@ -32,7 +35,7 @@ std::string List(const std::vector<std::string>& items)
 }
 
 // The privileges of a load that the user lacks on a table.
-std::string Lacking(const kvora::Catalog::TableAccess& a)
+std::vector<std::string> Lacking(const kvora::Catalog::TableAccess& a)
 {
     std::vector<std::string> lacking;
     if (!a.select)
@@ -43,7 +46,42 @@ std::string Lacking(const kvora::Catalog::TableAccess& a)
         lacking.emplace_back("update");
     if (!a.remove)
         lacking.emplace_back("delete");
-    return List(lacking);
+    return lacking;
+}
+
+void AddOnce(std::vector<std::string>& to, const std::string& item)
+{
+    if (std::find(to.begin(), to.end(), item) == to.end())
+        to.push_back(item);
+}
+
+// The tables of the dataset that the user may not write: whose they are,
+// what is missing, and the grant and the access mode that would give it.
+std::vector<std::string> UnwritableReasons(const Pass& p,
+                                           const std::vector<std::pair<std::string, kvora::Catalog::TableAccess>>& t)
+{
+    std::vector<std::string> owners, privileges, tables;
+    for (const auto& [name, a] : t)
+        AddOnce(owners, a.owner);
+    for (const auto& [name, a] : t) {
+        const std::vector<std::string> lacking = Lacking(a);
+        for (const std::string& l : lacking)
+            AddOnce(privileges, l);
+        // a table of another owner than the first says whose it is
+        tables.push_back(p.owner + "." + name + " (" + List(lacking) +
+                         (a.owner == owners.front() ? "" : "; " + a.owner + "'s") + ")");
+    }
+    std::string upper = List(privileges);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string givers;
+    for (std::size_t i = 0; i < owners.size(); ++i)
+        givers += (i == 0 ? "" : i + 1 == owners.size() ? " and " : ", ") + owners[i];
+    return {"the dataset " + p.dataset + " is " + owners.front() + "'s, and " + p.user + " may not write its tables " +
+                List(tables),
+            "the grant that is missing: GRANT " + upper + " ON each of them TO " + p.user + ", which " + givers +
+                (owners.size() > 1 ? " give" : " gives") + "; access mode 1 - Shared gives it to the users named " +
+                "when the tables are made (3 - Read Only gives select alone, 2 - Private nothing)"};
 }
 
 } // namespace
@@ -107,26 +145,33 @@ bool ResolveOwner(Pass& p)
         // missing onshore table of an existing dataset beside its header by
         // the well-table reads (rd_welldata).
         const bool hdrExists = c.Access(p.owner, hdr).exists;
-        std::vector<std::string> toMake, toMakeBeside, unwritable;
+        std::vector<std::string> toMake, toMakeBeside;
+        std::vector<std::pair<std::string, kvora::Catalog::TableAccess>> unwritable;
         for (const std::string& name : LoadTableNames(p)) {
             const kvora::Catalog::TableAccess a = c.Access(p.owner, name);
             const bool onshore = name == p.dataset + "_WELL_ONSHORE" || name == p.dataset + "_WELL_ONSTEXAS";
             if (!a.exists)
                 (hdrExists && onshore ? toMakeBeside : toMake).push_back(name);
             else if (!(a.select && a.insert && a.update && a.remove))
-                unwritable.push_back(p.owner + "." + name + " (" + Lacking(a) + ")");
+                unwritable.emplace_back(name, a);
         }
+        // The schema's right is the database administrator's to grant.
+        const auto createRight = [&p](const std::string& schema) {
+            return "; the database administrator grants it: GRANT USAGE, CREATE ON SCHEMA \"" + schema + "\" TO \"" +
+                   p.user + "\"";
+        };
         if (!toMake.empty() && p.owner != part)
             missing.push_back("the tables " + List(toMake) + " are missing from the schema of " + p.owner +
                               ", and new tables are made in the schema of " + part);
         else if (!toMake.empty() && !c.MayCreateIn(part))
-            missing.push_back("no right to create tables in the schema of " + part + " (for " + List(toMake) + ")");
+            missing.push_back("no right to create tables in the schema of " + part + " (for " + List(toMake) + ")" +
+                              createRight(part));
         if (!toMakeBeside.empty() && !c.MayCreateIn(p.owner))
             missing.push_back("no right to create tables in the schema of " + p.owner + " (for " +
-                              List(toMakeBeside) + ")");
+                              List(toMakeBeside) + ")" + createRight(p.owner));
         if (!unwritable.empty())
-            missing.push_back("the dataset " + p.dataset + " is " + p.owner + "'s, and " + p.user +
-                              " may not write its tables " + List(unwritable));
+            for (const std::string& reason : UnwritableReasons(p, unwritable))
+                missing.push_back(reason);
     }
     if (missing.empty())
         return true;

@@ -6,6 +6,7 @@
 
 #include "XuCommon.h"
 #include "kvfs.h"
+#include "ora_lock.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,14 @@ enum class WellUndo
     ByCaller,  // the caller, which rolls back all its open work after a failure
 };
 
-// wr_welldata with the choice of who undoes a failed well.
-void WriteWellRecord(int* mode, int* status, WellUndo undo);
+// Status of a write refused for a unique key that another writer took
+// meanwhile (ORA-00001): with WellUndo::ByCaller the well's own writes are
+// undone already, and the caller may go on with the next well.
+constexpr int kWellTakenByAnotherWriter = -3;
+
+// wr_welldata with the choice of who undoes a failed well; `conflict`
+// (when given) names the table of a kWellTakenByAnotherWriter.
+void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflict = nullptr);
 
 } // namespace xudbmgr
 
@@ -60,9 +67,10 @@ struct Pass
     std::string dirHdr, dirComm, dirSurv, dirSrun, dirSsum, dirTies;
 
     // Tables made only once the input file has opened, with the answers to
-    // their builders' questions (asked where the builders ask them).
+    // their builders' questions (asked where the builders ask them, the
+    // access once for all of them).
     bool makeWell = false, makeOperators = false, makeDirectional = false;
-    std::string wellGrantees, dirGrantees;
+    xucommon::NewTableAccess access;
     xucommon::OperatorTableAnswers operatorAnswers;
 
     std::string tablespace; // filled when tables were created
@@ -90,9 +98,10 @@ struct Pass
     int recordsRead = 0;    // wells the reader delivered
     int recordsRejected = 0; // records that were no records of the format
 
-    // Held for the pass: the writers' lock of the user's tables, and the
+    // Held for the pass: the writers' lock of the dataset's tables, and the
     // two logs, so that no other loader writes them at the same time.
-    kvfs::FileLock tablesLock, logLock, excLock;
+    kvora::WritersLock tablesLock;
+    kvfs::FileLock logLock, excLock;
 };
 
 // The owner of the tables of the pass's dataset (p.owner), and whether the

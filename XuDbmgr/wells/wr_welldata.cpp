@@ -7,6 +7,7 @@
 #include "XuCommon.h"
 #include "ora_session.h"
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -293,9 +294,11 @@ bool RunLookup(Lookup l, std::string_view key, int& value, bool& found)
     return true;
 }
 
-// Finds or adds the operator; false after a database error.
-bool OperatorStep(const WellRecord& w, short& code)
+// Finds or adds the operator (`added` true when it added it); false after
+// a database error.
+bool OperatorStep(const WellRecord& w, short& code, bool& added)
 {
+    added = false;
     code = w.cocode;
     const std::string name = Text(w.coname.View());
     if (w.cocode != 0 || name.empty())
@@ -348,6 +351,7 @@ bool OperatorStep(const WellRecord& w, short& code)
     if (SqlFailed())
         return false;
     code = static_cast<short>(maxCode + 1);
+    added = true;
     g_operatorCodes.emplace(name, code);
     return true;
 }
@@ -560,6 +564,39 @@ void ReportFailure(const WellRecord& w, int mode, bool update)
     detail::OracleMessageLine();
 }
 
+// What one well wrote so far, for the undo of a well whose write met a
+// unique key that another writer took.
+struct WellWrites
+{
+    short addedOperator = 0;                // code of an operator row it added
+    std::array<WellTable, 4> insertedRows{}; // tables it inserted its row into
+    int inserted = 0;
+    bool updated = false;                   // it changed rows it cannot restore
+};
+
+// Deletes the rows the well inserted; false when that fails (the caller's
+// rollback then undoes them).
+bool UndoInserts(const WellWrites& done)
+{
+    NumVar<int> refnum, code;
+    refnum.Set(wellcomp.well_refnum);
+    code.Set(done.addedOperator);
+    for (int i = done.inserted - 1; i >= 0; --i) {
+        Sql().Prepare("XU_WELL_UNDO",
+                      "delete from " + Table(done.insertedRows[static_cast<std::size_t>(i)]) + " where refnum = :c1");
+        Sql().Execute("XU_WELL_UNDO", {refnum.Var()});
+        if (SqlFailed())
+            return false;
+    }
+    if (done.addedOperator != 0) {
+        Sql().Prepare("XU_WELL_UNDO", "delete from " + Table(kWellOperators) + " where code = :c1");
+        Sql().Execute("XU_WELL_UNDO", {code.Var()});
+        if (SqlFailed())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void ResetWellWriteStatements()
@@ -575,7 +612,7 @@ void ResetWellWriteStatements()
 
 namespace xudbmgr {
 
-void WriteWellRecord(int* mode, int* status, WellUndo undo)
+void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflict)
 {
     WellRecord& w = welldata;
     *status = 0;
@@ -600,23 +637,54 @@ void WriteWellRecord(int* mode, int* status, WellUndo undo)
     bool update = false;
     const int modeIn = *mode;
     const int maxRefnumIn = wellcomp.max_refnum;
-    bool ok = OperatorStep(w, operatorCode) && LookUp(w, *mode, update);
+    WellWrites done;
+    bool addedOperator = false;
+    bool ok = OperatorStep(w, operatorCode, addedOperator) && LookUp(w, *mode, update);
+    if (addedOperator)
+        done.addedOperator = operatorCode;
     if (ok && !update) {
         if (*mode == 1)
             ++wellcomp.max_refnum;
         wellcomp.well_refnum = wellcomp.max_refnum;
     }
-    ok = ok && HeaderStep(w, operatorCode, update) && LocationStep(w, update) && OffshoreStep(w, update);
+    // One row step; the table is the one a failure names.
+    WellTable failed = kWellOperators;
+    const auto step = [&](WellTable t, bool written) {
+        if (!ok)
+            return;
+        failed = t;
+        ok = written;
+        if (ok && update)
+            done.updated = true;
+        else if (ok)
+            done.insertedRows[static_cast<std::size_t>(done.inserted++)] = t;
+    };
+    step(kWellHdr, ok && HeaderStep(w, operatorCode, update));
+    step(kWellLoc, ok && LocationStep(w, update));
+    step(kWellOffshore, ok && OffshoreStep(w, update));
     const std::string kind = detail::Text(wellcomp.loc_kind_code.View());
-    if (ok && kind == "OST")
-        ok = TexasStep(w, update);
-    if (ok && kind == "ONS")
-        ok = OnshoreStep(w, update);
+    if (kind == "OST")
+        step(kWellOnsTexas, ok && TexasStep(w, update));
+    if (kind == "ONS")
+        step(kWellOnshore, ok && OnshoreStep(w, update));
     if (ok) {
         if (savepoint)
             savepoint->Keep();
         operatorCodes.kept = true;
         return;
+    }
+    // A unique key another writer took meanwhile costs this well alone,
+    // when what it wrote before can be taken back, rather than the fatal
+    // error that ends the load: the other writer is no fault of the file.
+    if (!savepoint && Sql().sqlca().sqlcode == -1 && !done.updated) {
+        const std::string refused = Sql().ErrorMessage(200);
+        if (UndoInserts(done)) {
+            wellcomp.max_refnum = maxRefnumIn;
+            if (conflict)
+                *conflict = Table(failed) + ": " + detail::Text(refused);
+            *status = kWellTakenByAnotherWriter;
+            return;
+        }
     }
     ReportFailure(w, modeIn == 0 ? *mode : modeIn, update);
     if (savepoint)

@@ -504,9 +504,36 @@ bool DropServerDatabase(std::string_view host, std::string_view port, std::strin
     return true;
 }
 
-bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
-                         std::string_view database, std::string& message)
+std::string ServerAddressText(std::string_view host, std::string_view port)
 {
+    return (host.empty() ? std::string("libpq's default host") : std::string(host)) +
+           (port.empty() ? std::string() : " port " + std::string(port));
+}
+
+ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::string_view database,
+                         std::string& detail)
+{
+    ServiceLocation at;
+    at.host = std::string(host);
+    at.port = std::string(port);
+    at.database = std::string(database);
+    Error error;
+    const std::unique_ptr<pg::Connection> admin = pg::Connection::Open(at, "", "", error);
+    detail = admin ? std::string() : error.text;
+    if (admin)
+        return ServerAnswer::HasDatabase;
+    switch (error.code) {
+    case 1034: return ServerAnswer::NoDatabase;
+    case 1017: return ServerAnswer::LoginRefused;
+    default: return ServerAnswer::NoServer;
+    }
+}
+
+bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
+                         std::string_view database, std::string& message, bool* madeDatabase)
+{
+    if (madeDatabase)
+        *madeDatabase = false;
     const std::string alias = ToUpperAscii(name);
     const ServiceEntry server = ServerAt(host, port, database);
     if (!ValidServerAddress(server, message))
@@ -530,7 +557,13 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
                 return false;
             creator->Exec("CREATE DATABASE " + QuoteSqlIdentifier(server.database) +
                           " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
+            if (madeDatabase)
+                *madeDatabase = true;
             admin = AdminConnection(at, message);
+        } else if (!admin && error.code == 12541) {
+            // Not written all the same: a service whose database cannot be made has no schema to log on to.
+            message = "no server answers at " + ServerAddressText(server.host, server.port) + " (" + error.text +
+                      "): no database was made and the services file was not changed";
         } else if (!admin) {
             message = "cannot connect to database " + at.database + " as the administrator: " + error.text;
         }

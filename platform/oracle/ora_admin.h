@@ -25,9 +25,20 @@ bool CreateService(std::string_view name, std::string_view directory, std::strin
 // name or the folder of the server's Unix socket; empty host or port take
 // libpq's defaults.  The administrator connects with libpq's own settings
 // (PGUSER, PGPASSWORD, ~/.pgpass ...) and needs the right to create
-// databases and roles.
+// databases and roles.  `madeDatabase` (when given) says whether the
+// database was made here or was on the server already.
 bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
-                         std::string_view database, std::string& message);
+                         std::string_view database, std::string& message, bool* madeDatabase = nullptr);
+
+// What a server answers at an address when its administrator connects to
+// the database there (as above): `detail` holds the server's error for the
+// last three.
+enum class ServerAnswer { HasDatabase, NoDatabase, LoginRefused, NoServer };
+// A server's address as messages name it: "<host> port <port>", with
+// libpq's default host called so and a default port left out.
+std::string ServerAddressText(std::string_view host, std::string_view port);
+ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::string_view database,
+                         std::string& detail);
 
 // Whether a database of that name is on the server; false with `message`
 // when the server cannot be asked.  The administrator connects as above.

@@ -210,6 +210,8 @@ Catalog::TableAccess Catalog::Access(std::string_view owner, std::string_view na
     TableAccess a;
     a.exists = ObjectType(owner, name) == std::optional<std::string>("TABLE");
     a.select = a.insert = a.update = a.remove = a.alter = a.exists;
+    if (a.exists)
+        a.owner = std::string(owner);
     return a;
 }
 

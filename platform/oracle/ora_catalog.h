@@ -110,6 +110,7 @@ public:
         bool exists = false;
         bool select = false, insert = false, update = false, remove = false;
         bool alter = false; // drop it and make its indexes (its owner's rights)
+        std::string owner;  // the user who owns the table: on a server its maker, in a folder its schema's
     };
     TableAccess Access(std::string_view owner, std::string_view name);
     // Whether the login user may create tables in the schema of the user

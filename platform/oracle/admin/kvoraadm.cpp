@@ -13,7 +13,10 @@
 // command line (where other users could see them).  On a PostgreSQL
 // service the program connects as the server's administrator with libpq's
 // own settings (PGUSER, PGPASSWORD, ~/.pgpass); "" takes libpq's default
-// host or port.
+// host or port.  Each command says in one line what it did (on standard
+// output), or why it did nothing (on standard error, exit status 1).
+// set-service-address on a server writes the address even when nothing
+// answers there (the server may be moving) and says what answered.
 #include "ora_admin.h"
 #include "ora_home.h"
 
@@ -65,6 +68,26 @@ bool ReadPassword(std::string& password)
     return ok && !password.empty();
 }
 
+// What set-service-address found at the server's new address.
+std::string Answer(const std::string& host, const std::string& port, const std::string& database)
+{
+    std::string detail;
+    const std::string at = kvora::ServerAddressText(host, port);
+    switch (kvora::ProbeServer(host, port, database, detail)) {
+    case kvora::ServerAnswer::HasDatabase:
+        return "the server at " + at + " answers and has the database " + database;
+    case kvora::ServerAnswer::NoDatabase:
+        return "the server at " + at + " answers but has no database " + database +
+               ": the service cannot be used until it is made";
+    case kvora::ServerAnswer::LoginRefused:
+        return "the server at " + at + " answers but refuses the administrator's login (" + detail +
+               "), so whether it has the database " + database + " is not known";
+    case kvora::ServerAnswer::NoServer:
+        break;
+    }
+    return "no server answers at " + at + " (" + detail + ")";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,17 +98,37 @@ int main(int argc, char** argv)
     kvora::SetOracleHome(args[1]);
     const std::string command = args[2];
     std::string message;
+    std::string done; // the one line that says what was done
     bool ok = false;
+    const auto upper = [](std::string name) {
+        for (char& c : name)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        return name;
+    };
     if (command == "create-service" && args.size() == 5) {
         ok = kvora::CreateService(args[3], args[4], message);
+        done = "service " + upper(args[3]) + " made in the folder " + args[4] + ", named in " +
+               kvora::ServicesFilePath();
     } else if (command == "create-server-service" && args.size() == 7) {
-        ok = kvora::CreateServerService(args[3], args[4], args[5], args[6], message);
+        bool made = false;
+        ok = kvora::CreateServerService(args[3], args[4], args[5], args[6], message, &made);
+        done = "service " + upper(args[3]) + ": the server at " + kvora::ServerAddressText(args[4], args[5]) +
+               " answers; its database " + args[6] + (made ? " was made" : " was there already") +
+               " and holds the schema kvora; named in " + kvora::ServicesFilePath();
     } else if (command == "set-service-address" && args.size() == 5) {
         ok = kvora::SetServiceAddress(args[3], args[4], message);
+        done = upper(args[3]) + " now names the service in the folder " + args[4] + ", in " +
+               kvora::ServicesFilePath();
     } else if (command == "set-service-address" && args.size() == 7) {
         ok = kvora::SetServerServiceAddress(args[3], args[4], args[5], args[6], message);
+        if (ok)
+            done = upper(args[3]) + " now names the database " + args[6] + " at " +
+                   kvora::ServerAddressText(args[4], args[5]) + ", in " + kvora::ServicesFilePath() + "; " +
+                   Answer(args[4], args[5], args[6]);
     } else if (command == "remove-service" && args.size() == 4) {
         ok = kvora::RemoveService(args[3], message);
+        done = upper(args[3]) + " taken out of " + kvora::ServicesFilePath() +
+               " (its folder or database stays as it was)";
     } else if (command == "create-user" || command == "set-password") {
         std::vector<std::string> rest(args.begin() + 3, args.end());
         const bool setPassword = command == "create-user" && !rest.empty() && rest.front() == "--set-password";
@@ -105,9 +148,10 @@ int main(int argc, char** argv)
                                                  : kvora::ExistingRole::KeepPassword,
                                      &note)
                  : kvora::SetUserPassword(rest[0], rest[1], password, message);
-        if (ok && !note.empty())
-            std::fprintf(stderr, "kvoraadm: %s%s\n", note.c_str(),
-                         setPassword ? "" : " (--set-password sets it)");
+        done = command == "create-user" ? "user " + upper(rest[1]) + " added to the service " + upper(rest[0])
+                                        : "the password of " + upper(rest[1]) + " on " + upper(rest[0]) + " is set";
+        if (!note.empty())
+            done += "; " + note + (setPassword ? "" : " (--set-password sets it)");
     } else {
         return Usage();
     }
@@ -115,5 +159,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kvoraadm: %s\n", message.c_str());
         return 1;
     }
+    std::printf("kvoraadm: %s\n", done.c_str());
     return 0;
 }

@@ -13,6 +13,9 @@
 
 #include <libpq-fe.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -319,7 +322,94 @@ TEST_P(ServerOnly, CreateUserOfARoleTheServerHasKeepsItsPasswordUnlessAsked)
     // a new role: nothing to say
     const std::string fresh = "SITE_NEW_" + std::to_string(getpid());
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "THIRD", fresh}, "pw\n", &output), 0);
-    EXPECT_EQ(output, "");
+    EXPECT_EQ(output, "kvoraadm: user " + fresh + " added to the service THIRD\n");
+}
+
+// A TCP port of this machine where nothing listens.
+std::string DeadPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0;
+    ::close(fd);
+    return bound ? std::to_string(ntohs(a.sin_port)) : "1";
+}
+
+// kvoraadm tries a server address it is given and says in one line what
+// answered; set-service-address writes the address all the same, while
+// create-server-service, which needs the server, changes nothing.
+TEST_P(ServerOnly, AdminProgramSaysWhetherTheServerAnswersAndHasTheDatabase)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string database = m_database + "_probe";
+    const std::string dead = DeadPort();
+    const auto run = [&](std::vector<std::string> args, int& code) {
+        args.insert(args.begin(), {"--home", m_home});
+        std::string output;
+        code = RunAdmin(args, "", &output);
+        return output;
+    };
+    const auto where = [](const std::string& name) {
+        ServiceLocation at;
+        Error error;
+        return ResolveService(name, at, error) ? at.host + "|" + at.port + "|" + at.database
+                                                : "ORA-" + std::to_string(error.code);
+    };
+    int code = -1;
+    std::string out = run({"create-server-service", "OFFICE", host, port, database}, code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_EQ(out, "kvoraadm: service OFFICE: the server at " + host + " port " + port + " answers; its database " +
+                       database + " was made and holds the schema kvora; named in " + ServicesFilePath() + "\n");
+    struct Drop
+    {
+        std::string host, port, database;
+        ~Drop()
+        {
+            std::string ignored;
+            DropServerDatabase(host, port, database, ignored);
+        }
+    } drop{host, port, database};
+
+    struct Case
+    {
+        std::string host, port, database, answer;
+    };
+    const std::vector<Case> cases = {
+        {"127.0.0.1", dead, database,
+         "no server answers at 127.0.0.1 port " + dead + " (ORA-12541: TNS:no listener)"},
+        {host, port, "no_such_db_" + std::to_string(getpid()),
+         "the server at " + host + " port " + port + " answers but has no database no_such_db_" +
+             std::to_string(getpid()) + ": the service cannot be used until it is made"},
+        {host, port, database, "the server at " + host + " port " + port + " answers and has the database " + database},
+    };
+    for (const Case& c : cases) {
+        out = run({"set-service-address", "office", c.host, c.port, c.database}, code);
+        EXPECT_EQ(code, 0) << out;
+        EXPECT_EQ(out, "kvoraadm: OFFICE now names the database " + c.database + " at " + c.host + " port " + c.port +
+                           ", in " + ServicesFilePath() + "; " + c.answer + "\n");
+        EXPECT_EQ(where("OFFICE"), c.host + "|" + c.port + "|" + c.database);
+    }
+
+    // no server to make the database on: the services file stays as it was
+    std::string before;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), before));
+    out = run({"create-server-service", "LOADS", "127.0.0.1", dead, database + "_x"}, code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out, "kvoraadm: no server answers at 127.0.0.1 port " + dead +
+                       " (ORA-12541: TNS:no listener): no database was made and the services file was not changed\n");
+    std::string after;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(where("LOADS"), "ORA-12154");
+
+    out = run({"remove-service", "OFFICE"}, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, "kvoraadm: OFFICE taken out of " + ServicesFilePath() + " (its folder or database stays as it was)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerOnly, ::testing::Values(Backend::Server), BackendName);

@@ -272,8 +272,12 @@ TEST_P(Services, AServerServiceResolvesToItsAddress)
 
 TEST_P(Services, AdminProgramCreatesServicesAndUsers)
 {
-    EXPECT_EQ(RunAdmin({"--home", m_home, "create-service", "DEMO", "demo"}, ""), 0);
-    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "tambrin", "PROD_DATA"}, "secret\n"), 0);
+    // each command says in one line what it did
+    std::string output;
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-service", "demo", "demo"}, "", &output), 0);
+    EXPECT_EQ(output, "kvoraadm: service DEMO made in the folder demo, named in " + ServicesFilePath() + "\n");
+    EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "tambrin", "PROD_DATA"}, "secret\n", &output), 0);
+    EXPECT_EQ(output, "kvoraadm: user TAMBRIN added to the service DEMO\n");
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "nopass"}, ""), 1);
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "DEMO", "tambrin"}, "again\n"), 1);
     EXPECT_EQ(RunAdmin({"--home", m_home, "frobnicate"}, ""), 2);
@@ -281,7 +285,8 @@ TEST_P(Services, AdminProgramCreatesServicesAndUsers)
     auto s = Session::Logon("tambrin", "secret", "DEMO", error);
     ASSERT_NE(s, nullptr) << error.text;
     EXPECT_EQ(Value(*s, "select default_tablespace from user_users"), "PROD_DATA");
-    EXPECT_EQ(RunAdmin({"--home", m_home, "set-password", "DEMO", "tambrin"}, "other\r\n"), 0);
+    EXPECT_EQ(RunAdmin({"--home", m_home, "set-password", "DEMO", "tambrin"}, "other\r\n", &output), 0);
+    EXPECT_EQ(output, "kvoraadm: the password of TAMBRIN on DEMO is set\n");
     EXPECT_NE(Session::Logon("tambrin", "other", "DEMO", error), nullptr);
 }
 
@@ -341,7 +346,10 @@ TEST_P(Services, AdminProgramRepointsAndRemovesServices)
     EXPECT_EQ(where("OFFICE"), "db2.example.com|5444|tambrin2");
     // a server may become a folder and back; a name of a shared definition
     // moves alone
-    EXPECT_EQ(run({"set-service-address", "OFFICE.WORLD", "other"}), "0");
+    std::string said;
+    EXPECT_EQ(RunAdmin({"--home", m_home, "set-service-address", "OFFICE.WORLD", "other"}, "", &said), 0);
+    EXPECT_EQ(said, "kvoraadm: OFFICE.WORLD now names the service in the folder other, in " + ServicesFilePath() +
+                        "\n");
     EXPECT_EQ(where("OFFICE"), m_home + "/other");
     EXPECT_EQ(run({"set-service-address", "B", "", "", "tambrin3"}), "0");
     EXPECT_EQ(where("B"), "||tambrin3");
