@@ -17,6 +17,7 @@
 #include "httpfixture.h"
 #include "kvmodalscript.h"
 #include "kvtestwait.h"
+#include "kvtestprocess.h"
 
 #include <QAction>
 #include <QLoggingCategory>
@@ -295,6 +296,8 @@ protected:
 
 TEST_F(ReportsViewerLog, NoAddressWithTheConnectStringIsLogged)
 {
+    if (!kvtest::InOwnProcess()) // the console is caught from before the browser engine starts
+        return;
     qDebug("viewer log test: console caught");
     {
         kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, ChooseSale());
