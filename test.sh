@@ -31,19 +31,51 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$display"
 fi
 
+src=$PWD
 cd "${TAMBRIN_BUILD_DIR:-build}"
+# The phases $TAMBRIN_PHASES names (.ci/run names them) must run: one that
+# does not fails the run.  Each phase says when it is skipped, and why.
+required=" ${TAMBRIN_PHASES:-} "
+skipped() {  # $1: phase, $2: why
+  echo "== $1 phase skipped: $2"
+  if [[ $required == *" $1 "* ]]; then
+    echo "== $1 phase was asked for (TAMBRIN_PHASES): failing the run"
+    status=1
+  fi
+}
+sanitize=0
+grep -q '^SANITIZE:BOOL=ON$' CMakeCache.txt && sanitize=1
+# Tests at once: the cores, as far as the free memory holds them (the
+# sanitizer's take more).
+jobs=$("$src/scripts/jobs.sh" $((sanitize ? 1500 : 700)))
 # The survey library appends a line per computed interval to its log in the
 # home folder, which is the build folder here: each run starts it afresh.
 rm -f system/dirsurv.log
 start=$SECONDS
 status=0
-ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE userpath || status=$?
+ctest --output-on-failure -j"$jobs" --timeout 900 -LE userpath || status=$?
 echo "== tests ($PWD): $((SECONDS - start)) s"
+# Each test program once more, whole: no test may lean on what another left.
+if [ $sanitize -eq 1 ]; then
+  skipped whole "the sanitizer build runs each test in a process of its own only"
+else
+  start=$SECONDS
+  "$src/scripts/whole-tests.sh" . || status=1
+  echo "== whole test programs ($PWD): $((SECONDS - start)) s"
+fi
 # The user-path tests (userpath/): the programs driven on desktops of their
 # own, after the others so that they do not share the machine with them.
-if ctest -N -L userpath | grep -q 'Test *#'; then
+# The listing is read whole before it is counted: a reader that stops early
+# would leave ctest to die of a broken pipe.
+listing=$(ctest -N -L userpath) || { echo "== ctest -N -L userpath failed"; status=1; }
+userpath=$(grep -c 'Test *#' <<<"$listing" || true)
+if [ $sanitize -eq 1 ]; then
+  skipped userpath "the sanitizer build leaves the user-path tests out (userpath/CMakeLists.txt)"
+elif [ "$userpath" -eq 0 ]; then
+  skipped userpath "no test has the label userpath (see the configure output)"
+else
   start=$SECONDS
   ctest --output-on-failure -j"$(nproc)" -L userpath || status=$?
-  echo "== user-path tests ($PWD): $((SECONDS - start)) s"
+  echo "== user-path tests ($PWD): $userpath in $((SECONDS - start)) s"
 fi
 exit $status

@@ -66,6 +66,11 @@ function(tambrin_test)
     set(launcher ${CMAKE_SOURCE_DIR}/scripts/lsan-retry.sh ${launcher})
   endif()
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+  # For scripts/whole-tests.sh, which runs each program once with no filter:
+  # the program, its working folder and the launcher, tab-separated.
+  list(JOIN launcher "\t" words)
+  set_property(GLOBAL APPEND_STRING PROPERTY TAMBRIN_TEST_PROGRAMS
+               "$<TARGET_FILE:${T_NAME}>\t${CMAKE_CURRENT_BINARY_DIR}\t${words}\n")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -74,6 +79,13 @@ function(tambrin_test)
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_NAME}")
+endfunction()
+
+# Once, at the end of the top-level CMakeLists.txt: tests/programs.tsv in
+# the build folder lists every test program (see tambrin_test).
+function(tambrin_list_test_programs)
+  get_property(programs GLOBAL PROPERTY TAMBRIN_TEST_PROGRAMS)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/programs.tsv CONTENT "${programs}")
 endfunction()
 
 # tambrin_bench(NAME name SOURCES ... [LIBS ...])  Google Benchmark program.

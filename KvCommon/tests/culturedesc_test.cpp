@@ -3,11 +3,12 @@
 // descriptions, completed when entries are missing, and the built-in
 // descriptions gathered again after an object emptied them.
 //
-// The descriptions are process-wide and never emptied, so CTest runs each
-// test in a process of its own.
+// The descriptions are process-wide and never emptied: each test runs in a
+// process of its own.
 #include "KvLayerInfo.h"
 #include "geo_testenv.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ const char* kHeader =
 
 TEST(CKvLayerInfoDescriptions, MissingFileIsWrittenWithEveryDefault)
 {
+    if (!kvtest::InOwnProcess())
+        return;
     geotest::TempDir dir;
     const std::string path = dir / "SETTINGS/DXF/DxfLayerName.def";
     kvtest::WriteAll(dir / "SETTINGS/DXF/.keep", "");
@@ -89,6 +92,8 @@ TEST(CKvLayerInfoDescriptions, MissingFileIsWrittenWithEveryDefault)
 
 TEST(CKvLayerInfoDescriptions, DescriptionsOnTheNextLineAndOverLongOnes)
 {
+    if (!kvtest::InOwnProcess())
+        return;
     geotest::TempDir dir;
     const std::string path = dir / "names.def";
     kvtest::WriteAll(path, std::string(kHeader) +
@@ -116,6 +121,8 @@ TEST(CKvLayerInfoDescriptions, DescriptionsOnTheNextLineAndOverLongOnes)
 
 TEST(CKvLayerInfoDescriptions, AFileAsLongAsTheBuiltInsIsNotCompleted)
 {
+    if (!kvtest::InOwnProcess())
+        return;
     geotest::TempDir dir;
     const std::string path = dir / "names.def";
     CKvLayerInfo::S_UpdateUserDescFile(path);  // every default
@@ -136,6 +143,8 @@ TEST(CKvLayerInfoDescriptions, AFileAsLongAsTheBuiltInsIsNotCompleted)
 
 TEST(CKvLayerInfoDescriptions, LaterLoadsAddAndReplace)
 {
+    if (!kvtest::InOwnProcess())
+        return;
     geotest::TempDir dir;
     const std::string first = dir / "first.def", second = dir / "second.def";
     kvtest::WriteAll(first, std::string(kHeader) + "C_CULT_LB_POLYGON  Mine\nC_CULT_LB_BOUND  Edge\n");
@@ -155,6 +164,8 @@ TEST(CKvLayerInfoDescriptions, LaterLoadsAddAndReplace)
 
 TEST(CKvLayerInfoDescriptions, UnwritableFileIsLeftWithoutAMessage)
 {
+    if (!kvtest::InOwnProcess())
+        return;
     geotest::TempDir dir;
     kvui::MessageCapture capture;
     CKvLayerInfo::S_UpdateUserDescFile(dir / "no/such/folder/DxfLayerName.def");

@@ -6,6 +6,7 @@
 #include "KvMisc.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
+#include "kvtestprocess.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -102,6 +103,8 @@ TEST_F(DbInfoTest, ResourceLaysOutTheControls)
 
 TEST_F(DbInfoTest, OpensWithTheSavedLoginAndSavesAtOk)
 {
+    if (!kvtest::InOwnProcess()) // the process login is settled once
+        return;
     CKvMisc::SetConnectString("scott", "tiger", "DEMO");
     ASSERT_TRUE(CKvMisc::SaveConnectStringToFile(false));
     CKvGuiDbInfo dlg;
@@ -123,6 +126,8 @@ TEST_F(DbInfoTest, OpensWithTheSavedLoginAndSavesAtOk)
 
 TEST_F(DbInfoTest, OkWithEmptyFieldsStoresAnEmptyLoginForAllUsersWhenTicked)
 {
+    if (!kvtest::InOwnProcess()) // the process login is settled once
+        return;
     fs::create_directories(m_inst->home / "APP");
     CKvGuiDbInfo dlg;
     WhenOpen([](CKvGuiDbInfo& d) {
@@ -137,6 +142,8 @@ TEST_F(DbInfoTest, OkWithEmptyFieldsStoresAnEmptyLoginForAllUsersWhenTicked)
 
 TEST_F(DbInfoTest, CancelSavesNothing)
 {
+    if (!kvtest::InOwnProcess()) // the process login is settled once
+        return;
     CKvGuiDbInfo dlg;
     WhenOpen([](CKvGuiDbInfo& d) {
         d.SetDlgItemText(1321, "someone");
@@ -206,6 +213,8 @@ TEST_F(DbInfoTest, AliasFileReadingStopsAtALongLineAndNeedsTheFile)
 
 TEST_F(DbInfoTest, FirstConnectStringAsksAndSaves)
 {
+    if (!kvtest::InOwnProcess()) // the process login is settled once
+        return;
     WhenOpen([](CKvGuiDbInfo& d) {
         EXPECT_EQ(d.GetDlgItemText(1321), "");
         d.SetDlgItemText(1321, "U");
@@ -223,6 +232,8 @@ TEST_F(DbInfoTest, FirstConnectStringAsksAndSaves)
 
 TEST_F(DbInfoTest, AWorkerThreadAsksThroughTheApplicationsThread)
 {
+    if (!kvtest::InOwnProcess()) // the process login is settled once
+        return;
     WhenOpen([](CKvGuiDbInfo& d) {
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
         d.SetDlgItemText(1321, "W");

@@ -4,6 +4,7 @@
 #include "dbengine_env.h"
 
 #include "KvDbUtil.h"
+#include "kvtestprocess.h"
 
 using namespace dbtest;
 
@@ -23,6 +24,8 @@ protected:
 
 TEST_F(Areas, NamesCodesAndAbbreviations)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     EXPECT_EQ(CKvDbUtil::S_GetArea("EUGENE ISLAND", true), "EI");
     EXPECT_EQ(CKvDbUtil::S_GetArea("EUGENE ISLAND", false), "17707");
     EXPECT_EQ(CKvDbUtil::S_GetArea("NO SUCH AREA", false), "");
@@ -36,6 +39,8 @@ TEST_F(Areas, NamesCodesAndAbbreviations)
 
 TEST_F(Areas, AbbreviationPatternsGiveCodesInAscendingOrder)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     struct Case { const char* pattern; Texts codes; } cases[] = {
         {"EI", {"17707", "42601", "42701", "42702", "60701"}},
         {"S*", {"17708", "17709"}},
@@ -51,6 +56,8 @@ TEST_F(Areas, AbbreviationPatternsGiveCodesInAscendingOrder)
 
 TEST_F(Areas, NameAndCodePatterns)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     EXPECT_EQ(CKvDbUtil::S_GetAreaFromAreanameWithWC("EUGENE ISLAND ST*", false), (Texts{"42601", "42701", "42702"}));
     EXPECT_EQ(CKvDbUtil::S_GetAreaFromAreanameWithWC("S*", true), (Texts{"SM", "SS"}));
     EXPECT_EQ(CKvDbUtil::S_GetAreaFromAreanameWithWC("MAIN PASS", true), (Texts{"MP"}));
@@ -68,6 +75,8 @@ TEST_F(Areas, NameAndCodePatterns)
 
 TEST_F(Areas, AreaCodeOfAnAbbreviationAndBlock)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     struct Case { const char* abbr; const char* block; const char* code; } cases[] = {
         {"EI", "100", "60701"},      // several areas: the highest code
         {"EI", "100-L", "42702"},    // the highest beginning with 427

@@ -3,6 +3,7 @@
 #include "dbengine_env.h"
 
 #include "KvDbUtil.h"
+#include "kvtestprocess.h"
 
 using namespace dbtest;
 
@@ -10,6 +11,8 @@ namespace {
 
 TEST_F(EngineDb, AreaTableIsReadOncePerProcessEvenWhenTheReadFails)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     // no area table yet: the loading call answers "" at once
     EXPECT_EQ(CKvDbUtil::S_GetAreaName("17707", false), "");
     CreateLeaseBlocks();

@@ -8,6 +8,7 @@
 #include "KvDbUtil.h"
 #include "KvMapBounds.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 
 #include <cmath>
 
@@ -68,6 +69,8 @@ protected:
 
 TEST_F(Bounds, BeforeAnyMapBoundsAnUnknownProjectionHasAngleZero)
 {
+    if (!kvtest::InOwnProcess()) // the angles are read once per process
+        return;
     EXPECT_EQ(CKvDbUtil::S_GetProjectAngle(2), 0.0);
 }
 

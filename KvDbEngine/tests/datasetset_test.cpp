@@ -7,6 +7,7 @@
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
 #include "KvTableOwner.h"
+#include "kvtestprocess.h"
 
 #include <algorithm>
 
@@ -127,6 +128,8 @@ TEST_F(DatasetSet, GlobalDatasetOwnerAndTrim)
 
 TEST_F(DatasetSet, TableOwnerIsTheOwnerOfWorldOnce)
 {
+    if (!kvtest::InOwnProcess()) // the table owner is found once per process
+        return;
     Sql({"create table WORLD (x number)"}, "SCOTT");
     CKvTableOwner owner;
     EXPECT_EQ(owner.GetTableOwner(), "SCOTT");

@@ -61,7 +61,11 @@ protected:
                       home / "TAB" / "lm_color.tab", fs::copy_options::overwrite_existing);
         ASSERT_TRUE(CKvColor::LoadExpColorFile(CKvColor::EXP_LANDMARK, ""));
     }
-    void TearDown() override { CKvColor::ClearExpColorVector(); }
+    void TearDown() override
+    {
+        CKvColor::ClearExpColorVector();
+        fs::remove_all(folder);
+    }
 
     int Export(CKvDispLM& lm, bool oneFile, const fs::path& where, const std::string& name = "gulf map")
     {

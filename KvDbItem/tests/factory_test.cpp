@@ -4,6 +4,7 @@
 #include "dbitem_env.h"
 
 #include "KvDbAPDItem.h"
+#include "KvDbDepthContour.h"
 #include "KvDbDirectionalItem.h"
 #include "KvDbLeaseItem.h"
 #include "KvDbWLogItem.h"
@@ -95,8 +96,11 @@ TEST(ItemFactory, LayersOfOtherItemKindsAreMadeOnceTheirClassRegisters)
     EXPECT_EQ(Make(L_PLAYS), nullptr);
     CKvDataItem::S_RegisterItemKind(L_LEASES, nullptr, nullptr);
     EXPECT_EQ(Make(L_LEASES), nullptr);
-    // The lease class again, for the tests that follow.
+    // The lease and water-depth classes again, for the tests that follow.
     CKvDataItem::S_RegisterItemKind(L_LEASES, [] { return static_cast<CKvDataItem*>(new CKvDbLeaseItem); }, nullptr);
+    CKvDataItem::S_RegisterItemKind(
+        L_WATER_DEPTH, [] { return static_cast<CKvDataItem*>(new CKvDbDepthContour); },
+        [] { return static_cast<CKvDataItem*>(new CKvDb3DDepthContour); });
 }
 
 TEST(ItemFactory, TheCustomItemDrawsOnlyItsPlaceholderAndKeepsNoRecord)

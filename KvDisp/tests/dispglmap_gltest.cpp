@@ -13,6 +13,7 @@
 #include "KvGuiGLDlg.h"
 #include "KvOffScreenRender.h"
 #include "gl_testenv.h"
+#include "kvtestwait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -124,13 +125,9 @@ unsigned U16(const std::string& bytes, size_t at)
 }
 
 // Waits for the event loop to show something.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000)
+bool WaitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    return kvui::WaitUntil(done);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "dialogs_support.h"
 #include "kvmessagebox.h"
 #include "select_support.h"
+#include "kvtestprocess.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -382,6 +383,8 @@ TEST_F(SelectAbe, ClearRemovesAndCancelKeeps)
 
 TEST_F(SelectAbe, AreaCodesAndBlockNumbersOfThePairs)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     const struct
     {
         const char* option;

@@ -10,6 +10,7 @@
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
 #include "sheet_support.h"
+#include "kvtestwait.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,7 @@ using LeasePage = CKvGuiLeasesTextLocPg;
 
 bool WaitUntilDrawn(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-        if (done())
-            return true;
-    }
-    return false;
+    return kvui::WaitUntil(done);
 }
 
 // The pixels of the picture that are not the black background, and the

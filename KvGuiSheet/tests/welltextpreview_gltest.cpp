@@ -17,6 +17,7 @@
 #include "recording_context.h"
 #include "sheet_support.h"
 #include "wellpage_support.h"
+#include "kvtestwait.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,9 @@ namespace {
 using Page = CKvGuiWellTextPage;
 using V = std::vector<std::string>;
 
-bool WaitFor(const std::function<bool()>& done, int ms = 10000)
+bool WaitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
+    return kvui::WaitUntil(done);
 }
 
 // Lines of "x y" through cs2cs; each answer's first two numbers.

@@ -128,7 +128,8 @@ TEST_F(GisHostSettings, TheLoaderStartsFromItsConfiguredCommandOrIsSaidMissing)
     kvreg::DeleteValue("SOFTWARE\\KORVANE\\TAMBRIN EXTENSION", "LOADDESK");
     ASSERT_TRUE(started.Done()) << started.output;
     EXPECT_TRUE(started.boxes.empty()) << started.output;
-    for (int i = 0; i < 100 && !fs::exists(marker); ++i)
+    // The loader is started, not waited for.
+    for (int i = 0; i < 3000 && !fs::exists(marker); ++i)
         ::usleep(20000);
     EXPECT_TRUE(fs::exists(marker));
 }

@@ -4,6 +4,7 @@
 #include "query_env.h"
 
 #include "KvLeaseBlockQueryBuilder.h"
+#include "kvtestprocess.h"
 
 using namespace qtest;
 
@@ -44,6 +45,8 @@ TEST_F(Area, AreaCodesWholeOrNarrowedToBlocks)
 
 TEST_F(Area, AreaFormsAreTranslatedToAreaCodes)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     struct Case
     {
         const char* option;

@@ -11,6 +11,7 @@
 #include "kvbrowserengine.h"
 #include "kvtestapp.h"
 #include "scrview.h"
+#include "kvtestwait.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -30,13 +31,9 @@ public:
     bool V_RunReport(std::string) override { return true; }
 };
 
-bool DefaultReportWait(const std::function<bool()>& done, int ms = 20000)
+bool DefaultReportWait(const std::function<bool()>& done)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    return kvui::WaitUntil(done);
 }
 
 class DefaultReport : public rbtest::ReportDb

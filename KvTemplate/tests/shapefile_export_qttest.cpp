@@ -347,7 +347,7 @@ TEST_F(ShapefileExport, TheMapDocumentBuildersFolder)
     EXPECT_EQ(fs::current_path(), before);
     const fs::path shapes = ViewEnvironment::Install().UserWork() / "MXD Files" / "Shapefiles_Demo_Map_1";
     // The builder is started in the folder.
-    EXPECT_TRUE(temptest::WaitFor([&] { return fs::exists(shapes / "started"); }, 5000));
+    EXPECT_TRUE(temptest::WaitFor([&] { return fs::exists(shapes / "started"); }));
 
     // The side files name only files that are there, each once.
     const std::vector<std::string> listed = Listed(shapes);

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "kvdialog.h"
+#include "kvtestwait.h"
 
 #include <filesystem>
 #include <functional>
@@ -42,13 +43,9 @@ inline bool Exists(const std::string& path)
 }
 
 // Processes events until `done` answers true or the time is up.
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000)
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = kvui::kTestPatienceMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    return kvui::WaitUntil(done, milliseconds);
 }
 
 // Acts on the next modal dialog of a resource (0: any) once it shows, as a

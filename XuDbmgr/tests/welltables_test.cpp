@@ -29,6 +29,7 @@ protected:
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
         ASSERT_EQ(OraLogon("TAMBRIN", "tambrin", "DEMO"), 1);
+        xudbmgr::wellstations = {};
         m_console = std::tmpfile();
         xucommon::SetConsoleStreams(nullptr, m_console);
     }
@@ -37,6 +38,7 @@ protected:
         xucommon::SetConsoleStreams(nullptr, nullptr);
         if (m_console)
             std::fclose(m_console);
+        xudbmgr::wellstations = {};
         kvora::esql::DefaultContext().Rollback(true);
         Base::TearDown();
     }

@@ -16,6 +16,8 @@
 #include "ZVReportsView.h"
 #include "httpfixture.h"
 #include "kvmodalscript.h"
+#include "kvtestwait.h"
+#include "kvtestprocess.h"
 
 #include <QAction>
 #include <QLoggingCategory>
@@ -26,13 +28,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
 namespace {
 
-using reportstest::Spin;
-using reportstest::WaitUntil;
+using kvui::Spin;
+using kvui::WaitUntil;
 
 std::vector<std::string> g_viewerScreenReports;
 
@@ -76,10 +79,15 @@ protected:
         m_view->resize(800, 600);
         m_view->show();
         m_view->OnInitialUpdate();
-        ASSERT_TRUE(WaitUntil([this] { return m_server->Hits("/rpt/menu") > 0 && m_server->Hits("/rpt/blank") > 0; }));
-        Spin(300);
-        m_server->Requests(); // the start page's own requests stay in the log
-        m_start = m_server->Requests().size();
+        // The links are clicked from script: the frames' documents must have
+        // loaded, which on a loaded machine comes long after their requests.
+        ASSERT_TRUE(WaitUntil([this] {
+            return Script("(() => { const m = window.frames['menu'], d = window.frames['detail'];"
+                          " return !!m && !!d && m.document.readyState === 'complete' &&"
+                          " d.document.readyState === 'complete' && !!m.document.getElementById('sum'); })()")
+                .toBool();
+        }));
+        m_start = m_server->Requests().size(); // the start page's own requests stay in the log
     }
     void TearDown() override
     {
@@ -89,6 +97,14 @@ protected:
         CKvGenericReportBuilder::S_SetServerName(m_keptServer);
         m_server.reset();
         paratest::ParaDb::TearDown();
+    }
+    // The value of a script run in the page, once the page answered.
+    QVariant Script(const QString& script)
+    {
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        m_view->page()->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
+        WaitUntil([&] { return answer->has_value(); });
+        return answer->value_or(QVariant());
     }
     void Click(const char* id)
     {
@@ -280,6 +296,8 @@ protected:
 
 TEST_F(ReportsViewerLog, NoAddressWithTheConnectStringIsLogged)
 {
+    if (!kvtest::InOwnProcess()) // the console is caught from before the browser engine starts
+        return;
     qDebug("viewer log test: console caught");
     {
         kvui::ModalScript<CKvRptParaFormDlg> form(nullptr, ChooseSale());

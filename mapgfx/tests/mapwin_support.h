@@ -7,6 +7,7 @@
 
 #include "KvDispGLWidget.h"
 #include "mapgfx_draw.h"
+#include "kvtestwait.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ inline void WinWhenShown(std::function<void()> script)
     QTimer::singleShot(0, [script] {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 5000 && !(grpGLWidget() && grpGLWidget()->context() && grpGLWidget()->isVisible()))
+        while (t.elapsed() < kvui::kTestPatienceMs &&
+               !(grpGLWidget() && grpGLWidget()->context() && grpGLWidget()->isVisible()))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         WinSpin(100);
         script();

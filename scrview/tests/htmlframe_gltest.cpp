@@ -16,6 +16,7 @@
 #include "kvregistry.h"
 #include "kvtestapp.h"
 #include "scrview.h"
+#include "kvtestwait.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -37,14 +38,7 @@ QApplication& BrowserApplication()
     return kvui::TestApplication();
 }
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 15000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using kvui::WaitUntil;
 
 // A window that the report frame tells of its close.
 class Caller : public QWidget

@@ -17,6 +17,7 @@
 #include "kvmodalscript.h"
 #include "kvregistry.h"
 #include "kvtestapp.h"
+#include "kvtestwait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,17 +44,7 @@ using welltest::Quoted;
 const char* const kWindow = "roads";
 const char* const kRoadKey = "Software\\Korvane\\LRep5\\zvwellrep0";
 
-template <class F> bool WaitUntil(F done, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using kvui::WaitUntil;
 
 std::vector<std::string> SplitText(const std::string& text, char by)
 {

@@ -27,6 +27,7 @@
 #include "kvregistry.h"
 #include "kvtestapp.h"
 #include "ora_ident.h"
+#include "kvtestwait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,17 +48,9 @@ namespace {
 using welltest::Backend;
 using welltest::Quoted;
 
-// Runs the event loop until `done` holds or 60 s went by.
 template <class F> bool WaitFor(F done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 60000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return kvui::WaitUntil(done);
 }
 
 std::string ReadText(const std::string& path)

@@ -3,6 +3,7 @@
 #include "kvmessagebox.h"
 
 #include "kvtestapp.h"
+#include "kvtestprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,8 @@ TEST(MessageCapture, InnermostCaptureWinsAndTheOuterResumes)
 
 TEST(MessageBoxHook, WithoutApplicationWritesStandardErrorAndGivesTheDefault)
 {
+    if (!kvtest::InOwnProcess()) // a process without an application
+        return;
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     struct Case { unsigned type; int answer; } cases[] = {
         {KV_MB_OK, KV_IDOK},           {KV_MB_OKCANCEL, KV_IDOK},
