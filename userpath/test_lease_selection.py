@@ -7,7 +7,8 @@ Lease Status box emptied, OK, OK and the Eugene Island map built again draw
 that one lease (the log's count and the saved .map's label).  Back on All
 Leases, the next build draws the leases of the first map again and the
 well of block 55 its lease-number and operator label lines, as the saved
-.map files show; the area/block bar stays on Map all along."""
+.map files show; the area/block bar stays on Map all along.  With the Area
+box emptied, File > Open... of the saved map turns the bar to Map Report."""
 
 import glob
 import os
@@ -82,6 +83,22 @@ def road(s):
             f"block 55 lost its label lines")
     check_bar(s, frame)
 
+    # the Area box emptied and the map opened again (File > Open...): with
+    # no area typed the bar offers the map's own report
+    bar = frame.find("tool bar", "Area/Block")
+    area_box = bar.find_all("text")[0]
+    area_box.click()
+    s.key("ctrl+a", "BackSpace")
+    wait_until(lambda: area_box.text == "", "the Area box emptied", session=s)
+    before = tnt.windows()
+    tnt.menu("File", "Open...")
+    chooser = tnt.new_dialog(before)
+    chooser.find("table cell", os.path.basename(s.saved_map), within_tables=True).click(double=True)
+    tnt.window_closed(chooser.name)
+    choice = harness.within(lambda: bar.find("check box", "Map Report").checked, 20, session=s)
+    s.check(choice, "the bar over the opened map, its Area box empty, is not on Map Report: "
+            f"{[(w.name, w.checked) for w in bar.find_all('check box')]}")
+
 
 def leases_sheet(s, tnt, frame):
     """The Leases layer's sheet, by Configure... of its pop-up menu."""
@@ -105,6 +122,7 @@ def saved_words(s, frame, start, *words):
     """How often each text stands in the map the build saved."""
     line = tambrin.wait_log(s, frame, r"^Saving map to - .* - is completed successfully", after=start)
     path = line.split(" - ")[1]
+    s.saved_map = path
     with open(path, "rb") as f:
         data = f.read()
     return {w: len(re.findall(re.escape(w.encode()), data)) for w in words}
