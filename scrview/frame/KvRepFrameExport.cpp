@@ -111,9 +111,9 @@ bool CKvRepFrame::ProcessChosenReports(const std::vector<unsigned char>& flags, 
         if (total >= kAskRows) {
             char text[512];
             std::snprintf(text, sizeof text,
-                          "You have selected more than %d rows.\nIt is quicker to create a text file or use the 'Express "
-                          "Excel' button\nto export large amount of data.\nClick File||Save As to create a text "
-                          "file.\nSelect OK to continue, Cancel to cancel the process.",
+                          "You have selected more than %d rows.\nIt is quicker to create a text file or use the "
+                          "'Express Excel' button\nto export large amount of data.\nClick File||Save As to create a "
+                          "text file.\nSelect OK to continue, Cancel to cancel the process.",
                           kAskRows);
             if (kvui::ShowMessage(text, "", KV_MB_OKCANCEL) != KV_IDOK)
                 return false;
