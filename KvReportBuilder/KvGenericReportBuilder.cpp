@@ -38,7 +38,7 @@ const char* const CKvGenericReportBuilder::NO_SERVER_NAME = "Currently no server
 const char* const CKvGenericReportBuilder::SERVER_FILE = "server.tsf";
 const char* const CKvGenericReportBuilder::SERVER_NAME_KEY = "SERVER_NAME";
 const char* const CKvGenericReportBuilder::NO_DATASET = "NO_DATASET";
-const char* const CKvGenericReportBuilder::NO_SERVER_MESSAGE = "No report server is set: Settings > Report Server...";
+const char* const CKvGenericReportBuilder::NO_SERVER_MESSAGE = "No report server is set: Settings > Server...";
 const char* const CKvGenericReportBuilder::TOO_MANY_MESSAGE =
     "Cannot generate formatted report for this many items. \n"
     "Please choose the list report option if a report of this size is needed.";

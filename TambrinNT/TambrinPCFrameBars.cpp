@@ -327,6 +327,7 @@ void CTambrinPCABEBar::UpdateStateRules(int state)
     const bool built = state == 5;
     if (built) {
         c->EnableItem(IDC_MAP_REPORT, true);
+        // a built map with no area typed (one opened from a file) offers the report of its own items
         if (c->GetDlgItemText(IDC_AREA).empty())
             c->CheckDlgButton(IDC_MAP_REPORT, true);
         if (c->IsDlgButtonChecked(IDC_MAP_REPORT)) {

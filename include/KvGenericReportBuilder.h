@@ -128,7 +128,7 @@ public:
     static const char* const SERVER_FILE;            // "server.tsf"
     static const char* const SERVER_NAME_KEY;        // "SERVER_NAME"
     static const char* const NO_DATASET;             // "NO_DATASET"
-    static const char* const NO_SERVER_MESSAGE;      // "No report server is set: Settings > Report Server..."
+    static const char* const NO_SERVER_MESSAGE;      // "No report server is set: Settings > Server..."
     static const char* const TOO_MANY_MESSAGE;       // the two lines of a refused formatted report
 
 protected:

@@ -9,6 +9,11 @@
 
 #include "KvLayer.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
 class CKvLeaseLayer : public CKvLayer
 {
 public:
@@ -25,6 +30,9 @@ public:
     bool IsPostRequeryChanged(std::string post) override;
     bool Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds* bounds) override;
     // The base build, then the record count; true whatever the base said.
+    // The lease numbers and operator codes the well labels leave out
+    // (CKvDataPara::LeOCSNameSet, LeOpCodeSet) become those the labels of
+    // the layer's shown user sets carry after this build.
     bool Build(CKvMapBounds* bounds, int post, int uset) override;
     bool CheckPostedIds(std::string post, std::string uset) override;
     bool Refresh(std::string post, std::string uset) override;
@@ -35,6 +43,16 @@ public:
     bool GetLesseeItems() const { return m_bLesseeItems; }
 
 private:
+    struct Labelled
+    {
+        std::set<std::string> leaseNumbers;
+        std::set<int> operatorCodes;
+    };
+    // Sets the registers to what the user sets of the posts that are on
+    // labelled when they were last built.
+    void ShowLabelled();
+
     CKvSettings* m_pLeaseBlockSettings = nullptr; // not owned
+    std::map<std::pair<int, int>, Labelled> m_mapLabelled; // by post and user set
     bool m_bLesseeItems = false;
 };

@@ -178,6 +178,8 @@ public:
 
     // --- export to the spreadsheet loader and printing of chosen reports -----------
     bool ExportReports(int mode);
+    // The detail reports it chose are queried for the rows it exports; when
+    // it ends, the tabs show the master's selection again.
     bool ProcessChosenReports(const std::vector<unsigned char>& flags, int mode);
     bool StartSpreadsheetLoader(const std::vector<unsigned char>& flags);
 

@@ -32,13 +32,17 @@ def wait_log(s, frame, pattern, after=0, timeout=None):
     return wait_until(look, f"the log line {pattern!r}", timeout, session=s)
 
 
-def build_first_map(s, tnt, area="17709", block="ALL"):
+def build_first_map(s, tnt, area="17709", block="ALL", again=False):
     """The README's first map: the Gulf of Mexico template, an area and a
     block on the area/block bar, Run, OK in the builder.  Returns the
     frame, the builder's corner fields and the log's length before the
-    build."""
+    build.  `again`: over a map changed since it was saved, whose save the
+    program offers first (answered No)."""
     frame = tnt.window("TAMBRIN PC")
+    ask = s.expect(r"^Would you like to save the current map\?") if again else None
     frame.find("push button", description="Gulf of Mexico").click()
+    if ask:
+        s.answer_box(ask.wait(), "No")
     bar = frame.find("tool bar", "Area/Block")
     area_box, block_box = bar.find_all("text")[:2]
     area_box.type(area)

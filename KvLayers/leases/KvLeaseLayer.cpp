@@ -4,6 +4,7 @@
 // count.
 #include "KvLeaseLayer.h"
 
+#include "KvDataPara.h"
 #include "KvDbLeaseSet.h"
 #include "KvDispMap.h"
 #include "KvLegend.h"
@@ -164,9 +165,32 @@ void CKvLeaseLayer::AddLegendEntries(std::vector<CKvLegend*>& entries)
 
 bool CKvLeaseLayer::Build(CKvMapBounds* bounds, int post, int uset)
 {
+    // The registers live as long as the program: a lease labelled by an
+    // earlier build would keep its well's labels off every later map.
+    CKvDataPara::LeOCSNameSet.clear();
+    CKvDataPara::LeOpCodeSet.clear();
     CKvLayer::Build(bounds, post, uset);
+    m_mapLabelled[{post, uset}] = {CKvDataPara::LeOCSNameSet, CKvDataPara::LeOpCodeSet};
+    ShowLabelled();
     LogRecordCount();
     return true;
+}
+
+void CKvLeaseLayer::ShowLabelled()
+{
+    CKvDataPara::LeOCSNameSet.clear();
+    CKvDataPara::LeOpCodeSet.clear();
+    for (const std::string& post : PostList(m_pSettings)) {
+        if (!IsPostOn(m_pSettings, post))
+            continue;
+        for (const std::string& uset : UsetList(m_pSettings, post)) {
+            const auto it = m_mapLabelled.find({S_KeyNumber(post), S_KeyNumber(uset)});
+            if (it == m_mapLabelled.end())
+                continue;
+            CKvDataPara::LeOCSNameSet.insert(it->second.leaseNumbers.begin(), it->second.leaseNumbers.end());
+            CKvDataPara::LeOpCodeSet.insert(it->second.operatorCodes.begin(), it->second.operatorCodes.end());
+        }
+    }
 }
 
 bool CKvLeaseLayer::CheckPostedIds(std::string post, std::string uset)

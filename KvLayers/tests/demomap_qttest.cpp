@@ -25,6 +25,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace
@@ -100,6 +101,40 @@ protected:
     }
     static int Count(const std::string& sql) { return static_cast<int>(Number(sql)); }
 
+    // A map over the bounds whose clipper keeps everything (the counts are
+    // those of the query), with the layers on in their query order.
+    struct Map
+    {
+        Map(CKvMapBounds& bounds, std::initializer_list<E_Layer> layers)
+            : map(&settings)
+        {
+            map.SetUseWaitCursor(false);
+            map.SetMapBoundPtr(&bounds);
+            auto* clipper = new CKvDispMapClipper;
+            std::vector<CKvDispPoint> everywhere = {{-1e9, -1e9, 0, true}, {-1e9, 1e9, 0, true}, {1e9, 1e9, 0, true},
+                                             {1e9, -1e9, 0, true}, {-1e9, -1e9, 0, true}};
+            clipper->CreateClipperByPassinBound(everywhere);
+            map.SetScissors(clipper);
+            manager.SetSettingsManager(&settings);
+            manager.SetMap(&map);
+            manager.SetBounds(&bounds);
+            for (E_Layer layer : layers) {
+                settings.GetLayerSettings(layer)->SetBoolean("ON_OFF", true);
+                manager.GetQueryOrder()->AddLayer(layer);
+                manager.SetLayerOn(layer, true);
+            }
+        }
+        // A new map of the layers: true when every layer was built.
+        bool Build()
+        {
+            return manager.ExecuteQuery(L_ALL_LAYERS, true, true, false) == CKvLayerMgr::kRefreshDone;
+        }
+
+        CKvSettingsManager settings{true};
+        CKvDispMap map;
+        CKvLayerMgr manager;
+    };
+
     static fs::path s_root;
     static bool s_built;
     static std::string s_error;
@@ -127,27 +162,10 @@ TEST_F(DemoMap, LeaseBlocksLeasesAndFieldsOfAWindow)
     bounds.SetScale(48000);
     bounds.SetPrimeProj(Count("select min(bproj) from " + g + "_LBD"));
 
-    CKvSettingsManager settings(true);
-    settings.GetLayerSettings(L_FIELDS)->SetBoolean("ON_OFF", true);
-    CKvDispMap map(&settings);
-    map.SetUseWaitCursor(false);
-    map.SetMapBoundPtr(&bounds);
-    // A clipper that keeps everything: the counts are those of the query.
-    auto* clipper = new CKvDispMapClipper;
-    std::vector<CKvDispPoint> everywhere = {{-1e9, -1e9, 0, true}, {-1e9, 1e9, 0, true}, {1e9, 1e9, 0, true},
-                                     {1e9, -1e9, 0, true}, {-1e9, -1e9, 0, true}};
-    clipper->CreateClipperByPassinBound(everywhere);
-    map.SetScissors(clipper);
-    CKvLayerMgr manager;
-    manager.SetSettingsManager(&settings);
-    manager.SetMap(&map);
-    manager.SetBounds(&bounds);
-    for (E_Layer layer : {L_LEASE_BLOCKS, L_LEASES, L_FIELDS}) {
-        manager.GetQueryOrder()->AddLayer(layer);
-        manager.SetLayerOn(layer, true);
-    }
-    ASSERT_EQ(manager.ExecuteQuery(L_ALL_LAYERS, true, true, false), CKvLayerMgr::kRefreshDone)
-        << (CKvDb::S_GetBuildFailures().empty() ? "" : CKvDb::S_GetBuildFailures().front());
+    Map built(bounds, {L_LEASE_BLOCKS, L_LEASES, L_FIELDS});
+    CKvDispMap& map = built.map;
+    CKvLayerMgr& manager = built.manager;
+    ASSERT_TRUE(built.Build()) << (CKvDb::S_GetBuildFailures().empty() ? "" : CKvDb::S_GetBuildFailures().front());
     EXPECT_TRUE(boxes.Texts().empty());
 
     // The window the data sets query: one arc-second wider on every side.
@@ -203,6 +221,61 @@ TEST_F(DemoMap, LeaseBlocksLeasesAndFieldsOfAWindow)
     // The blocks plot their outlines, the leases their bounds.
     EXPECT_EQ(map.GetCultureCount(L_LEASE_BLOCKS, 1, 0, C_CULT_LB_BOUND), blocks);
     EXPECT_EQ(map.GetCultureCount(L_LEASES, 1, 0, C_CULT_LEASE_BNDS), leases);
+}
+
+// A well's lease-number label stays off while its lease's label shows the
+// number, and comes back once the lease is no longer drawn: the lease
+// numbers of an earlier map do not keep it off.
+TEST_F(DemoMap, AWellLeavesItsLeaseNumberToALeaseLabelOnlyWhileTheLeaseIsDrawn)
+{
+    kvui::MessageCapture boxes;
+    const std::string g = "TAMBRIN.GULF_MEXICO";
+    // A well on a federal lease that is not plotted (terminated, as most
+    // old leases of the demo are).
+    CKvDbAbsDataMgr db;
+    db.Connect();
+    db.Select("select o.lease_number, l.surf_lat, l.surf_long from " + g + "_WELL_OFFSHORE o, " + g +
+              "_WELL_LOC l, " + g + "_LEH e where o.refnum = l.refnum and e.lenum = o.lease_number and "
+              "upper(e.plotflg) = 'N' and e.lplana in ('W','C','E') and e.stat not in ('NBL','NO INFO','DEFERRED') "
+              "order by o.lease_number");
+    ASSERT_GT(db.NumberOfRows(), 0);
+    const std::string lease = db.GetItem(0, 0);
+    const double lat = std::atof(db.GetItem(0, 1)), lon = std::atof(db.GetItem(0, 2));
+    db.FreeData();
+    const auto plot = [&](const char* flag) {
+        db.Update("update " + g + "_LEH set plotflg = '" + flag + "' where lenum = '" + lease + "'");
+    };
+    struct Unplot
+    {
+        std::function<void()> undo;
+        ~Unplot() { undo(); }
+    } unplot{[&] { plot("N"); }};
+
+    CKvMapBounds bounds;
+    bounds.SetLatMin(lat - 0.05);
+    bounds.SetLatMax(lat + 0.05);
+    bounds.SetLonMin(lon - 0.05);
+    bounds.SetLonMax(lon + 0.05);
+    bounds.SetXYBounded(false);
+    bounds.SetFeet(true);
+    bounds.SetScale(48000);
+    bounds.SetPrimeProj(Count("select min(bproj) from " + g + "_LBD"));
+    Map built(bounds, {L_LEASES, L_WELLS});
+    const auto labels = [&] { return built.map.GetCultureCount(L_WELLS, 1, 1, C_CULT_WELL_OCSNUM_TEXT); };
+
+    ASSERT_TRUE(built.Build());
+    const int alone = labels();
+    ASSERT_GT(alone, 0) << "no well of " << lease << " labels its lease number";
+
+    plot("Y");
+    ASSERT_TRUE(built.Build());
+    EXPECT_GT(built.map.GetCultureCount(L_LEASES, 1, 0, C_CULT_LEASE_NUM_TEXT), 0) << lease << " is not labelled";
+    EXPECT_LT(labels(), alone) << "the well repeats the number of " << lease << " beside its label";
+
+    plot("N");
+    ASSERT_TRUE(built.Build());
+    EXPECT_EQ(labels(), alone) << "the lease number is kept off after " << lease << " left the map";
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 } // namespace

@@ -202,7 +202,7 @@ TEST_F(ReportServer, WithoutAServerTheUserIsToldAndNothingIsSent)
         EXPECT_EQ(builder.V_RunOracleReport("field", "p_clause=1=1", "FF", true, "", false, false, false), "");
         EXPECT_EQ(builder.V_RunOracleReport("field", "p_clause=1=1", "FF", true, "", false, true, false), "");
     }
-    EXPECT_EQ(Messages(), std::vector<std::string>(4, "No report server is set: Settings > Report Server..."));
+    EXPECT_EQ(Messages(), std::vector<std::string>(4, "No report server is set: Settings > Server..."));
     EXPECT_TRUE(recorder.formatted.empty());
     EXPECT_TRUE(server.Requests().empty());
     // the list report of the same fields still opens, and lists them

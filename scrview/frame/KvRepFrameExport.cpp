@@ -61,62 +61,77 @@ bool CKvRepFrame::ProcessChosenReports(const std::vector<unsigned char>& flags, 
 {
     if (!m_pDoc)
         return false;
-    ActiveReportKeeper keep{m_pDoc, m_pDoc->GetActiveReport()};
-    CKvRepViewMx* master = GetMasterView();
-    const int selected = master ? master->GetSelectedCount() : 0;
-    bool allRows = true;
-    if (selected > 0) {
-        CKvRepRowScopeDlg scope(this);
-        scope.m_nChoice = selected > 1 ? 1 : 0;
-        if (scope.DoModal() != kvui::IDOK)
-            return false;
-        allRows = scope.m_nChoice == 0;
-    }
-    long long total = 0;
-    for (int n = 0; n < m_pDoc->GetReportCount() && n < static_cast<int>(flags.size()); ++n) {
-        if (flags[static_cast<std::size_t>(n)] != 1)
-            continue;
-        CKvRepView* view = m_pDoc->GetView(n);
-        if (!view)
-            continue;
-        int rows = 0;
-        if (n == 0) {
+    bool queried = false;
+    const auto exportChosen = [&]() -> bool {
+        ActiveReportKeeper keep{m_pDoc, m_pDoc->GetActiveReport()};
+        CKvRepViewMx* master = GetMasterView();
+        const int selected = master ? master->GetSelectedCount() : 0;
+        bool allRows = true;
+        if (selected > 0) {
+            CKvRepRowScopeDlg scope(this);
+            scope.m_nChoice = selected > 1 ? 1 : 0;
+            if (scope.DoModal() != kvui::IDOK)
+                return false;
+            allRows = scope.m_nChoice == 0;
+        }
+        long long total = 0;
+        for (int n = 0; n < m_pDoc->GetReportCount() && n < static_cast<int>(flags.size()); ++n) {
+            if (flags[static_cast<std::size_t>(n)] != 1)
+                continue;
+            CKvRepView* view = m_pDoc->GetView(n);
+            if (!view)
+                continue;
+            int rows = 0;
+            if (n == 0) {
+                if (mode == 1) {
+                    view->WriteExportFiles(&rows, allRows);
+                    total += rows;
+                } else {
+                    view->PrintReport(false, allRows);
+                }
+                continue;
+            }
+            m_pDoc->SetActiveReport(n);
+            std::vector<std::string> keys;
+            if (master)
+                master->GetSelectedKeys(keys, allRows);
+            m_pDoc->SetDetailsFilled(true);
+            queried = true;
+            m_pDoc->GetReport(n)->QueryByMasterIds(keys);
+            view->RefreshGrid();
             if (mode == 1) {
-                view->WriteExportFiles(&rows, allRows);
+                view->WriteExportFiles(&rows, true);
                 total += rows;
             } else {
-                view->PrintReport(false, allRows);
+                view->PrintReport(false, true);
             }
-            continue;
         }
-        m_pDoc->SetActiveReport(n);
-        std::vector<std::string> keys;
-        if (master)
-            master->GetSelectedKeys(keys, allRows);
-        m_pDoc->SetDetailsFilled(true);
-        m_pDoc->GetReport(n)->QueryByMasterIds(keys);
-        view->RefreshGrid();
-        if (mode == 1) {
-            view->WriteExportFiles(&rows, true);
-            total += rows;
-        } else {
-            view->PrintReport(false, true);
+        if (mode != 1)
+            return true;
+        if (total >= kAskRows) {
+            char text[512];
+            std::snprintf(text, sizeof text,
+                          "You have selected more than %d rows.\nIt is quicker to create a text file or use the "
+                          "'Express Excel' button\nto export large amount of data.\nClick File||Save As to create a "
+                          "text file.\nSelect OK to continue, Cancel to cancel the process.",
+                          kAskRows);
+            if (kvui::ShowMessage(text, "", KV_MB_OKCANCEL) != KV_IDOK)
+                return false;
         }
-    }
-    if (mode != 1)
+        StartSpreadsheetLoader(flags);
         return true;
-    if (total >= kAskRows) {
-        char text[512];
-        std::snprintf(text, sizeof text,
-                      "You have selected more than %d rows.\nIt is quicker to create a text file or use the 'Express "
-                      "Excel' button\nto export large amount of data.\nClick File||Save As to create a text "
-                      "file.\nSelect OK to continue, Cancel to cancel the process.",
-                      kAskRows);
-        if (kvui::ShowMessage(text, "", KV_MB_OKCANCEL) != KV_IDOK)
-            return false;
+    };
+    const bool done = exportChosen();
+    // The chosen tabs hold the records of the rows exported: they show the
+    // master's selection again, as the highlighted row says.
+    if (queried) {
+        CKvRepViewMx* master = GetMasterView();
+        if (master && master->GetSelectedCount() > 0)
+            RefreshDetails();
+        else
+            ClearDetails();
     }
-    StartSpreadsheetLoader(flags);
-    return true;
+    return done;
 }
 
 bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags)

@@ -419,7 +419,7 @@ TEST_F(RepCommandsTest, FormattedReportsPerDataset)
     EXPECT_EQ(window.navAsks, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_TRUE(opened.empty());
     for (const std::string& text : capture.Texts())
-        EXPECT_EQ(text, "No report server is set: Settings > Report Server...");
+        EXPECT_EQ(text, "No report server is set: Settings > Server...");
     // no keys: nothing, not even a message
     capture.Clear();
     window.navKeys.clear();
@@ -437,7 +437,7 @@ TEST_F(RepCommandsTest, ProductionGraphRunsTheBuildersEntryPoint)
     kvrepcmd::OpenProductionGraph(window);
     ASSERT_EQ(capture.Count(), 1u);
     // the lease builder's entry point ran: this installation names no report server
-    EXPECT_EQ(capture.Texts()[0], "No report server is set: Settings > Report Server...");
+    EXPECT_EQ(capture.Texts()[0], "No report server is set: Settings > Server...");
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "scrview.h"
 
 #include "KvDbInfo.h"
+#include "KvProgramStarter.h"
 #include "kvclipboard.h"
+#include "kvmessagebox.h"
 #include "kvmodalscript.h"
 #include "kvregistry.h"
 #include "kvtestapp.h"
@@ -293,6 +295,64 @@ TEST_P(ReportRoadsBackends, TheDetailTabShownAtTheStartFillsOnItsFirstClick)
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportRoadsBackends, ::testing::Values(Backend::File, Backend::Server),
                          welltest::BackendName);
+
+TEST_F(ReportRoads, AfterSelectAllAndAfterAnExportTheDetailsShowTheRowClicked)
+{
+    const std::vector<std::string> ids = PressureWells(4);
+    ASSERT_EQ(ids.size(), 4u);
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = m_master;
+    CKvRepView* detail = m_pressures;
+    ClickTab(*frame, m_tab - 1);
+    // the pressures of the well of a master row, and none of another well
+    const auto shows = [&](int row) {
+        const std::string well = master->FindCellText("Well ID", row);
+        return WaitUntil(
+            [&] {
+                if (detail->GetRowCount() != PressureRows({well}))
+                    return false;
+                for (int r = 0; r < detail->GetRowCount(); ++r) {
+                    if (detail->FindCellText("API Number", r) != well)
+                        return false;
+                }
+                return true;
+            },
+            10000);
+    };
+    ClickRow(*master, 0);
+    ASSERT_TRUE(shows(0));
+
+    // Select All (Ctrl+A), then a click on another row
+    ASSERT_EQ(frame->Action(ID_EDIT_SELECT_ALL)->shortcut(), QKeySequence("Ctrl+A"));
+    frame->Action(ID_EDIT_SELECT_ALL)->trigger();
+    ASSERT_EQ(master->GetSelectedCount(), master->GetRowCount());
+    ClickRow(*master, 2);
+    EXPECT_EQ(master->GetSelectedRows(), std::vector<int>{2});
+    EXPECT_TRUE(shows(2)) << detail->GetRowCount();
+
+    // the workbook of every row's pressures: the tab shows the row
+    // highlighted again, and the next click its own row
+    std::vector<unsigned char> flags(static_cast<std::size_t>(frame->GetDocument()->GetReportCount()), 0);
+    flags[0] = 1;
+    flags[static_cast<std::size_t>(m_tab)] = 1;
+    kvui::ModalScript<CKvRepRowScopeDlg> rows(nullptr, [](CKvRepRowScopeDlg& dialog) {
+        dialog.CheckDlgButton(CKvRepRowScopeDlg::IDC_ALL, true);
+        dialog.CheckDlgButton(CKvRepRowScopeDlg::IDC_SELECTION, false);
+        dialog.SendCommand(kvui::IDOK);
+    });
+    int started = 0;
+    tambrin::SetProgramStarter([&](const std::vector<std::string>&, const std::string&) { return ++started > 0; });
+    kvui::MessageCapture boxes;
+    EXPECT_TRUE(frame->ProcessChosenReports(flags, 1));
+    tambrin::SetProgramStarter(nullptr);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
+    EXPECT_EQ(master->GetSelectedRows(), std::vector<int>{2});
+    EXPECT_TRUE(shows(2)) << detail->GetRowCount();
+    ClickRow(*master, 3);
+    EXPECT_TRUE(shows(3)) << detail->GetRowCount();
+}
 
 TEST_F(ReportRoads, SaveAsWritesTheGridClickedLast)
 {

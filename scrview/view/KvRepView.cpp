@@ -671,6 +671,8 @@ bool CKvRepView::OnCommand(int id)
         return true;
     case ID_EDIT_SELECT_ALL:
         SetSelectAll();
+        // Qt's grid moves no row for it: left set, the flag would swallow the user's next row change
+        m_bSkipRowChange = false;
         return true;
     case ID_REP_CONNAM_TABLE:
     case ID_REP_OPERATORS_TABLE:

@@ -342,6 +342,7 @@ bool CKvRepDbWell::V_OraSelectDs(std::string sql, int datasetIndex)
 void CKvRepDbWell::FillRecord(KvRepWellRecord& w, int row, int& column)
 {
     const auto text = [&](auto& field) { SetText(field, m_pDb->GetItem(row, column++)); };
+    // whole numbers cut toward zero, depths too: a TVD of 12744.95 is 12744 in the record
     const auto integer = [&](int& field) { field = ToInt(m_pDb->GetItem(row, column++)); };
     const auto real = [&](double& field) { field = ToDouble(m_pDb->GetItem(row, column++)); };
     text(w.bottAreaName);

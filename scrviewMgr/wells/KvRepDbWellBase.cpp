@@ -49,6 +49,7 @@ void CKvRepDbWellDsList::V_SetDatasetLists(std::string datasetString)
 
 void CKvRepDbWellDsList::RequireDetailList()
 {
+    // The Wells layer's defaults name no directional or log dataset: those tabs stay empty until one is chosen.
     if (m_strDetailDatasetList.empty() || m_strDetailDatasetList.find("NO_DATASET") != std::string::npos)
         throw CKvRepException(kNoDataset);
 }
