@@ -111,8 +111,8 @@ inline Words ReadWords(const std::filesystem::path& pdf)
     return out;
 }
 
-// Words drawn on top of each other: their boxes overlap across and by more
-// than half the lower box's height (lines set close touch, they do not
+// Words drawn on top of each other: their boxes overlap by more than half
+// the smaller one's width and height (lines set close touch, they do not
 // cover each other).
 inline std::vector<std::pair<Word, Word>> OnTopOfEachOther(const std::vector<Word>& words)
 {
@@ -123,7 +123,8 @@ inline std::vector<std::pair<Word, Word>> OnTopOfEachOther(const std::vector<Wor
             const Word& b = words[j];
             const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
             const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-            if (across > 0 && down > 0.5 * std::min(a.yMax - a.yMin, b.yMax - b.yMin))
+            if (across > 0.5 * std::min(a.xMax - a.xMin, b.xMax - b.xMin) &&
+                down > 0.5 * std::min(a.yMax - a.yMin, b.yMax - b.yMin))
                 pairs.emplace_back(a, b);
         }
     return pairs;
