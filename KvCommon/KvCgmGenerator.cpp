@@ -25,6 +25,47 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMmPerInch = 25.4;
+// LibreOffice's CGM import fits the VDC extent into a 4:3 frame at the top
+// of its 16:9 page and drops what falls below the page: an extent at least
+// this wide for its height is drawn whole.
+constexpr double kLibreOfficePageAspect = 16.0 / 9.0;
+// The margin above and below the picture, of its height: LibreOffice draws
+// a text a little lower than its point says, off the page at the picture's
+// foot.
+constexpr double kMargin = 0.02;
+// TEXT ALIGNMENT's horizontal centre and vertical cap line.
+constexpr int kCentre = 2;
+constexpr int kCapLine = 2;
+
+// Advance widths of the font list's Times New Roman (as its metric twin
+// Liberation Serif has them), in 1/2048 em, of the characters 32 to 126
+// and 160 to 255; its capitals are 1341 units high.
+constexpr std::array<uint16_t, 95> kAsciiWidths = {
+    512, 682, 836, 1024, 1024, 1706, 1593, 369, 682, 682, 1024, 1155, 512, 682, 512, 569, 1024, 1024, 1024, 1024,
+    1024, 1024, 1024, 1024, 1024, 1024, 569, 569, 1155, 1155, 1155, 909, 1886, 1479, 1366, 1366, 1479, 1251, 1139,
+    1479, 1479, 682, 797, 1479, 1251, 1821, 1479, 1479, 1139, 1479, 1366, 1139, 1251, 1479, 1479, 1933, 1479, 1479,
+    1251, 682, 569, 682, 961, 1024, 682, 909, 1024, 909, 1024, 909, 682, 1024, 1024, 569, 569, 1024, 569, 1593,
+    1024, 1024, 1024, 1024, 682, 797, 569, 1024, 1024, 1479, 1024, 1024, 909, 983, 410, 983, 1108};
+constexpr std::array<uint16_t, 96> kLatinWidths = {
+    512, 682, 1024, 1024, 1024, 1024, 410, 1024, 682, 1556, 565, 1024, 1155, 682, 1556, 1024, 819, 1124, 614, 614,
+    682, 1180, 928, 512, 682, 614, 635, 1024, 1536, 1536, 1536, 909, 1479, 1479, 1479, 1479, 1479, 1479, 1821,
+    1366, 1251, 1251, 1251, 1251, 682, 682, 682, 682, 1479, 1479, 1479, 1479, 1479, 1479, 1479, 1155, 1479, 1479,
+    1479, 1479, 1479, 1479, 1139, 1024, 909, 909, 909, 909, 909, 909, 1366, 909, 909, 909, 909, 909, 569, 569, 569,
+    569, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1124, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024};
+constexpr double kCapUnits = 1341.0;
+
+// The width of Latin-1 `text` whose capitals are `capHeight` high.
+double TextWidth(const std::string& text, double capHeight)
+{
+    double units = 0.0;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        units += code >= 32 && code < 127   ? kAsciiWidths[code - 32]
+                 : code >= 160              ? kLatinWidths[code - 160]
+                                            : kAsciiWidths[0];
+    }
+    return units / kCapUnits * capHeight;
+}
 // The buffer of bytes on their way to the file; every element but a long
 // CgmWrite fits in it.
 constexpr size_t kBufferBytes = 1 << 20;
@@ -106,18 +147,21 @@ inline char* HeaderAt(char* out, int elementClass, int id, int length)
 }
 
 // Points `first` to `first + n - 1` of `point` as VDC pairs at `out`,
-// `metricScale` millimetres per VDC unit.
+// `metricScale` millimetres per VDC unit, moved by (`originX`, `originY`)
+// VDC units.
 template <class Point>
-inline char* PointsAt(char* out, const Point& point, int first, int n, double metricScale)
+inline char* PointsAt(char* out, const Point& point, int first, int n, double metricScale, double originX,
+                      double originY)
 {
 #if defined(__SSE2__)
     // Both coordinates of a point at once, with the same operations as
     // ToFixed: the same values, half the divisions.
     const __m128d mm = _mm_set1_pd(kMmPerInch), scale = _mm_set1_pd(metricScale), fixed = _mm_set1_pd(65536.0);
+    const __m128d origin = _mm_set_pd(originY, originX);
     const __m128d lowest = _mm_set1_pd(-2147483648.0), highest = _mm_set1_pd(2147483647.0);
     for (int k = first; k < first + n; ++k) {
         const auto [x, y] = point(k);
-        __m128d v = _mm_mul_pd(_mm_div_pd(_mm_mul_pd(_mm_set_pd(y, x), mm), scale), fixed);
+        __m128d v = _mm_mul_pd(_mm_add_pd(_mm_div_pd(_mm_mul_pd(_mm_set_pd(y, x), mm), scale), origin), fixed);
         v = _mm_and_pd(v, _mm_cmpord_pd(v, v)); // NaN -> 0
         v = _mm_max_pd(_mm_min_pd(v, highest), lowest);
         const auto xy = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_cvttpd_epi32(v)));
@@ -127,8 +171,8 @@ inline char* PointsAt(char* out, const Point& point, int first, int n, double me
 #else
     for (int k = first; k < first + n; ++k) {
         const auto [x, y] = point(k);
-        out = Store32(out, static_cast<uint32_t>(ToFixed(x * kMmPerInch / metricScale)));
-        out = Store32(out, static_cast<uint32_t>(ToFixed(y * kMmPerInch / metricScale)));
+        out = Store32(out, static_cast<uint32_t>(ToFixed(x * kMmPerInch / metricScale + originX)));
+        out = Store32(out, static_cast<uint32_t>(ToFixed(y * kMmPerInch / metricScale + originY)));
     }
 #endif
     return out;
@@ -270,6 +314,16 @@ void CKvCgmGenerator::Vdc(double inches)
     Fixed(inches * kMmPerInch / m_fMetricScale);
 }
 
+void CKvCgmGenerator::VdcX(double inches)
+{
+    Fixed(inches * kMmPerInch / m_fMetricScale + m_dVdcX0);
+}
+
+void CKvCgmGenerator::VdcY(double inches)
+{
+    Fixed(inches * kMmPerInch / m_fMetricScale + m_dVdcY0);
+}
+
 void CKvCgmGenerator::String(const std::string& text)
 {
     const size_t count = std::min<size_t>(text.size(), 254);
@@ -328,6 +382,8 @@ void CKvCgmGenerator::CgmBeginPart(const CKvCgmGenerator& file)
     m_fMetricScale = file.m_fMetricScale;
     m_dVdcW = file.m_dVdcW;
     m_dVdcH = file.m_dVdcH;
+    m_dVdcX0 = file.m_dVdcX0;
+    m_dVdcY0 = file.m_dVdcY0;
     ResetCaches();
     m_bPart = true;
     m_part.clear();
@@ -392,6 +448,12 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     // A picture without size still gets a usable scale.
     if (!(m_fMetricScale > 0.0f))
         m_fMetricScale = static_cast<float>(kMmPerInch);
+    // The extent is the picture with a margin above and below, widened to
+    // the page LibreOffice draws on, the picture in its middle, rather than
+    // (0, 0)-(w, h): otherwise LibreOffice leaves out the lower part of a
+    // picture narrower than its page.
+    m_dVdcY0 = m_dVdcH * kMargin;
+    m_dVdcX0 = (std::max(m_dVdcW, (m_dVdcH + 2.0 * m_dVdcY0) * kLibreOfficePageAspect) - m_dVdcW) / 2.0;
     m_bPart = false;
     m_part.clear();
     m_nUnknown = 0;
@@ -458,8 +520,8 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     Header(kPictureDescriptor, 6, 16); // VDC EXTENT
     Fixed(0.0);
     Fixed(0.0);
-    Fixed(m_dVdcW);
-    Fixed(m_dVdcH);
+    Fixed(m_dVdcW + 2.0 * m_dVdcX0);
+    Fixed(m_dVdcH + 2.0 * m_dVdcY0);
     Header(kPictureDescriptor, 3, 2); // line widths in absolute units
     Word(0);
     Header(kPictureDescriptor, 5, 2); // edge widths in absolute units
@@ -577,7 +639,7 @@ void CKvCgmGenerator::Points(int elementClass, int id, int n, const Point& point
     const double scale = m_fMetricScale;
     if (n <= PARTITION_POINTS) {
         char* out = HeaderAt(Room(4 + 8 * static_cast<size_t>(n)), elementClass, id, n * 8);
-        Used(PointsAt(out, point, 0, n, scale));
+        Used(PointsAt(out, point, 0, n, scale, m_dVdcX0, m_dVdcY0));
         return;
     }
     // Header length 31, then partitions, all but the last flagged.
@@ -586,7 +648,7 @@ void CKvCgmGenerator::Points(int elementClass, int id, int n, const Point& point
         const int part = std::min(PARTITION_POINTS, n - i);
         const uint32_t word = (n - i > PARTITION_POINTS ? 0x8000u : 0u) | static_cast<uint32_t>(part * 8);
         char* out = Store16(Room(2 + 8 * static_cast<size_t>(part)), word);
-        Used(PointsAt(out, point, i, part, scale));
+        Used(PointsAt(out, point, i, part, scale, m_dVdcX0, m_dVdcY0));
     }
 }
 
@@ -611,8 +673,8 @@ void CKvCgmGenerator::CgmPolygon(int n, const double* x, const double* y)
 void CKvCgmGenerator::CgmCircle(double x, double y, double radius)
 {
     Header(kPrimitive, 12, 12);
-    Vdc(x);
-    Vdc(y);
+    VdcX(x);
+    VdcY(y);
     Vdc(radius);
 }
 
@@ -620,8 +682,8 @@ void CKvCgmGenerator::CgmArcCentreClose(double cx, double cy, double sx, double 
                                         double radius, int close)
 {
     Header(kPrimitive, 16, 30);
-    Vdc(cx);
-    Vdc(cy);
+    VdcX(cx);
+    VdcY(cy);
     Vdc(sx);
     Vdc(sy);
     Vdc(ex);
@@ -646,14 +708,27 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
         Fixed(std::cos(a) * k);
         Fixed(std::sin(a) * k);
     }
+    // Every text is centred on its cap line, the point moved there from the
+    // map's anchor (up from the baseline, or the caps' middle for 'o', their
+    // top for 'b'; along by half the text's width for 'l' and 'r') rather
+    // than aligned by the letters at the anchor: LibreOffice centres every
+    // text on its point, hangs it from there and misplaces half.
+    const std::string characters = CodePageText(text.text).substr(0, 254);
+    const double written = height > 0.7 ? 0.7 : height;
+    const double rise = text.vert == 'b' ? 0.0 : text.vert == 'o' ? written / 2.0 : written;
+    const double along = text.horz == 'c' ? 0.0 : text.horz == 'r' ? -TextWidth(characters, written) / 2.0
+                                                                   : TextWidth(characters, written) / 2.0;
+    const double a = text.angle * kPi / 180.0;
+    const double capX = text.x * kMmPerInch / m_fMetricScale + m_dVdcX0 + std::cos(a) * along - std::sin(a) * rise;
+    const double capY = text.y * kMmPerInch / m_fMetricScale + m_dVdcY0 + std::sin(a) * along + std::cos(a) * rise;
     Header(kAttribute, 18, 12); // TEXT ALIGNMENT
-    Word(text.horz == 'c' ? 2 : text.horz == 'l' ? 1 : text.horz == 'r' ? 3 : 0);
-    Word(text.vert == 'a' ? 5 : text.vert == 'b' ? 1 : text.vert == 'o' ? 3 : 0);
+    Word(kCentre);
+    Word(kCapLine);
     Vdc(text.x);
     Vdc(text.y);
     if (Changes(kCharHeight, height, 2)) {
         Header(kAttribute, 15, 4); // CHARACTER HEIGHT
-        Fixed(height > 0.7 ? 0.7 : height);
+        Fixed(written);
         Header(kAttribute, 12, 4); // CHARACTER EXPANSION FACTOR
         Fixed(1.0);
     }
@@ -662,11 +737,10 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
         Byte(text.colour);
         Pad(1);
     }
-    const std::string characters = CodePageText(text.text).substr(0, 254);
     const int length = static_cast<int>(characters.size()) + 11;
     Header(kPrimitive, 4, length); // TEXT
-    Vdc(text.x);
-    Vdc(text.y);
+    Fixed(capX);
+    Fixed(capY);
     Word(1);
     String(characters);
     Pad(length);

@@ -290,7 +290,11 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
         start = settings->GetPathName();
     else if (filter == 2)
         start = settings->GetCGMPathName();
-    m_nFilterIndex = filter;
+    // Save CGM leaves the remembered filter as it was instead of making it
+    // the CGM one: the Save As after it writes a map, not a picture.
+    const bool remember = kind != "cgm";
+    if (remember)
+        m_nFilterIndex = filter;
 
     CTambrinPCFileDlg dialog(false, "map", "",
                              CTambrinPCFileDlg::OFN_OVERWRITEPROMPT | CTambrinPCFileDlg::OFN_HIDEREADONLY |
@@ -303,8 +307,9 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
     if (dialog.DoModal() != kvui::IDOK)
         return;
 
-    m_nFilterIndex = dialog.GetFilterIndex();
-    const int chosen = m_nFilterIndex;
+    const int chosen = dialog.GetFilterIndex();
+    if (remember)
+        m_nFilterIndex = chosen;
     const char* const extensions[] = {"map", "map", "cgm", "jie"};
     const std::string extension = chosen >= 1 && chosen <= 3 ? extensions[chosen] : "map";
     const std::string path = dialog.GetPathName();

@@ -9,6 +9,14 @@
 // that side in millimetres, so a value v is written as v * 25.4 / m.  Line
 // and edge widths are in 1/300 inch.  Colours are indexes 0 to 255.
 //
+// Layout for LibreOffice, whose import fits the VDC extent into a 4:3
+// frame at the top of a 16:9 page and leaves out what falls below it, reads
+// negative fixed-point values as huge ones, and centres every text on its
+// point, hanging from it: the extent is the picture with a margin of 2 % of
+// its height above and below, at least 16:9, the picture in its middle
+// (positions moved by the margins, all values positive); every text is
+// written centred on its cap line, the point moved there from the anchor.
+//
 // Encoding: every element starts with a 16-bit header (class in bits 15-12,
 // element id in bits 11-5, parameter length in bits 4-0; 31 and a length
 // word for lengths above 30, partitions for point lists of 4096 points or
@@ -42,7 +50,7 @@ struct T_KV_CGM_TEXT
     std::string text;   // UTF-8, or Windows-1252 bytes
     int font = 0;       // 0: the first font of the font list
     char horz = 'l';    // 'l' left, 'c' centre, 'r' right, other normal
-    char vert = 'a';    // 'a' bottom, 'b' top, 'o' half, other normal
+    char vert = 'a';    // 'b' caps' top, 'o' their middle, other baseline at the point
     double angle = 0.0; // degrees
     double x = 0.0;     // inches
     double y = 0.0;
@@ -133,10 +141,15 @@ public:
     // empty.
     void CgmAppendPart(CKvCgmGenerator& part);
 
-    // The metric scale (millimetres per VDC unit) and the VDC extent.
+    // The metric scale (millimetres per VDC unit), the picture's size in
+    // VDC units and where it starts in the extent, which is
+    // 2 * GetVdcLeft() + GetVdcWidth() wide and 2 * GetVdcBottom() +
+    // GetVdcHeight() high.
     float GetMetricScale() const { return m_fMetricScale; }
     double GetVdcWidth() const { return m_dVdcW; }
     double GetVdcHeight() const { return m_dVdcH; }
+    double GetVdcLeft() const { return m_dVdcX0; }
+    double GetVdcBottom() const { return m_dVdcY0; }
 
 private:
     // Space for `bytes` more bytes at the end of the buffer (flushing it
@@ -151,7 +164,11 @@ private:
     void Word(int value);
     void Byte(int value);
     void Fixed(double value);
+    // A length, or a y position.
     void Vdc(double inches);
+    // An x or y position: moved by the extent's margin.
+    void VdcX(double inches);
+    void VdcY(double inches);
     void String(const std::string& text);
     void Pad(int length);
     // `n` points, the k-th (x, y) given by `point(k)`.
@@ -184,6 +201,9 @@ private:
     float m_fMetricScale = 1.0f;
     double m_dVdcW = 1.0;
     double m_dVdcH = 1.0;
+    // The extent's margins left and right, and above and below the picture.
+    double m_dVdcX0 = 0.0;
+    double m_dVdcY0 = 0.0;
     double m_cache[kSlots] = {};
     // A part: its bytes, the slots it has not set yet, and where each first
     // attribute element of a slot starts.

@@ -1,19 +1,132 @@
 #!/usr/bin/env python3
-"""File > Save CGM of the first map, opened by LibreOffice: the file is
-converted to PDF, whose text (pdftotext) holds block numbers of the map."""
+"""File > Save CGM of the first map with a text of the user's on it, opened
+by LibreOffice, then File > Save As.  The text goes on with the edit tool
+bar's Text tool: a click inside block 57 (at a place taken from the demo
+database by PROJ), the text typed in "Text Property", 0.25 inch high, OK.
+The CGM is converted to PDF by LibreOffice and pdftotext -bbox reads what it
+drew: every block number of Eugene Island (sqlite3) on the page and in
+place (the numbers against their blocks' corners by PROJ: one scale across
+and down, each number where that scale puts it), the lease numbers inside
+their blocks, no two words on top of each other, and the user's text where
+it was clicked.  Save As after it offers the map type and writes the map
+and its settings (.map and .mpi), no picture."""
 
+import html
 import os
+import re
 import subprocess
 
 import harness
 import tambrin
 from harness import wait_until
 
+AREA = "17709"
+TEXT = ("OUR", "SITE")
+PLACE = ("57", 0.5, 0.45)  # block, fraction east and north of its corner
+
 
 def road(s):
     tnt = s.start_tambrin()
     frame, corners, start = tambrin.build_first_map(s, tnt)
+    blocks = block_boxes(s, corners["projection"])
+    bx0, by0, bx1, by1 = blocks[PLACE[0]]
+    spot = (bx0 + PLACE[1] * (bx1 - bx0), by0 + PLACE[2] * (by1 - by0))
+    place_text(s, tnt, frame, tambrin.MapView(s, frame).screen(*spot), " ".join(TEXT), "0.25")
+
     path = os.path.join(s.cwd, "eugene.cgm")
+    save_cgm(s, tnt, path)
+    pdf = libreoffice_pdf(s, path)
+    s.check(pdf is not None, "LibreOffice cannot open the map's CGM", fault="cgm-libreoffice")
+    width, height, words = pdf_words(pdf)
+    print(f"LibreOffice's page {width:.0f} x {height:.0f} pt, {len(words)} words")
+
+    # every block number, in place: page = scale * map + shift, across and down
+    found = {n: [w for w in words if w[4] == n] for n in blocks}
+    missing = sorted((n for n in found if not found[n]), key=int)
+    s.check(not missing, f"LibreOffice's page lacks the block numbers {missing} of the {len(blocks)}")
+    unique = [n for n in blocks if len(found[n]) == 1]
+    s.check(len(unique) > len(blocks) // 2, f"only the block numbers {unique} are on the page once")
+    ax, bx = fit([blocks[n][2] for n in unique], [centre(found[n][0])[0] for n in unique])
+    ay, by = fit([blocks[n][3] for n in unique], [centre(found[n][0])[1] for n in unique])
+    s.check(ax > 0 and ay < 0 and abs(ax / -ay - 1) < 0.02,
+            f"the block numbers lie at {ax:.3g} pt a foot across and {-ay:.3g} down")
+    size = ax * (bx1 - bx0)  # a block's width on the page
+    page = lambda x, y: (ax * x + bx, ay * y + by)  # noqa: E731
+    for n, box in blocks.items():
+        want = page(box[2], box[3])
+        got = min((centre(w) for w in found[n]), key=lambda c: dist(c, want))
+        s.check(dist(got, want) < 0.15 * size,
+                f"block {n}'s number is at {fmt(got)} on the page, its block's corner puts it at {fmt(want)}")
+
+    # the lease numbers inside their blocks (give or take the offset of a
+    # block's number from its corner, which the scale above takes in)
+    leases = dict(s.sqlite(f"SELECT lenum, lbnum FROM GULF_MEXICO_LEH WHERE areacode = '{AREA}' AND lenum IS NOT NULL"))
+    drawn = [w for w in words if w[4] in leases]
+    s.check(len(drawn) >= 5, f"LibreOffice's page holds the lease numbers {[w[4] for w in drawn]} only")
+    for w in drawn:
+        x0, y0 = page(*blocks[leases[w[4]]][:2])
+        x1, y1 = page(*blocks[leases[w[4]]][2:])
+        x, y = centre(w)
+        near = 0.1 * size
+        s.check(min(x0, x1) - near < x < max(x0, x1) + near and min(y0, y1) - near < y < max(y0, y1) + near,
+                f"the lease number {w[4]} is at {fmt((x, y))}, outside its block {leases[w[4]]}")
+
+    covered = on_top_of_each_other(words)
+    s.check(not covered, f"words on top of each other on LibreOffice's page: {covered[:8]}")
+
+    # the user's text where it was clicked
+    parts = [next((w for w in words if w[4] == t), None) for t in TEXT]
+    s.check(all(parts), f"LibreOffice's page lacks the user's text {' '.join(TEXT)!r}")
+    got = ((parts[0][0] + parts[-1][2]) / 2, (parts[0][1] + parts[-1][3]) / 2)
+    s.check(dist(got, page(*spot)) < 0.25 * size,
+            f"the user's text is at {fmt(got)} on the page, clicked at {fmt(page(*spot))}")
+    print(f"{len(blocks)} block numbers, {len(drawn)} lease numbers and the user's text in place")
+
+    # Save As now writes a map
+    before = tnt.windows()
+    tnt.menu("File", "Save As...")
+    chooser = tnt.new_dialog(before)
+    kind = chooser.find("combo box", re.compile(r"\(\*\.\w+\)")).name
+    s.check(kind.startswith("TambrinPC Maps"), f"Save As after Save CGM offers {kind!r}")
+    chooser.find("text", "File name:").type(os.path.join(s.cwd, "eugene_copy"))
+    s.key("Return")
+    tnt.window_closed(chooser.name)
+    saved = [os.path.join(s.cwd, "eugene_copy" + e) for e in (".map", ".mpi")]
+    wait_until(lambda: all(os.path.isfile(p) and os.path.getsize(p) > 0 for p in saved) and _written(saved[0]),
+               f"the map {saved[0]} and its settings", session=s)
+    s.check(not os.path.exists(os.path.join(s.cwd, "eugene_copy.cgm")), "Save As wrote a CGM")
+
+
+def block_boxes(s, projection):
+    """Each block number of the area and its X/Y box (feet) by PROJ."""
+    rows = s.sqlite("SELECT i.lbnum, v.lat, v.lon FROM GULF_MEXICO_LBV v, GULF_MEXICO_LBI i "
+                    f"WHERE v.refnum = i.refnum AND i.areacode = '{AREA}'")
+    xys = tambrin.to_xy_all([(float(lat), float(lon)) for _, lat, lon in rows], projection)
+    boxes = {}
+    for (n, _, _), (x, y) in zip(rows, xys):
+        x0, y0, x1, y1 = boxes.get(n, (x, y, x, y))
+        boxes[n] = (min(x0, x), min(y0, y), max(x1, x), max(y1, y))
+    return boxes
+
+
+def place_text(s, tnt, frame, pixel, text, height):
+    """The Text tool of the edit tool bar, a click, the text and its height
+    typed in "Text Property", OK."""
+    bar = next(t for t in frame.find_all("tool bar") if t.name == "Edit")
+    tool = bar.find("check box", description="New Text")
+    wait_until(lambda: tool.enabled, "the New Text tool enabled", session=s)
+    tool.click()
+    s.click(*pixel)
+    dialog = tnt.window("Text Property")
+    dialog.find("text", "Text").type(text)
+    spins = dialog.find_all("spin button")
+    spins[0].type(height)  # Height (In.), the first
+    dialog.find("push button", "OK").click()
+    tnt.window_closed("Text Property")
+
+
+def save_cgm(s, tnt, path):
+    """File > Save CGM to `path`, OK in the sizing dialog as it opens."""
     before = tnt.windows()
     tnt.menu("File", "Save CGM")
     chooser = tnt.new_dialog(before)
@@ -23,15 +136,6 @@ def road(s):
     tnt.window("Map Sizing Dialog").find("push button", "OK").click()  # the scale and size it offers
     wait_until(lambda: os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path), f"the file {path}",
                session=s)
-
-    pdf = libreoffice_pdf(s, path)
-    s.check(pdf is not None, "LibreOffice cannot open the map's CGM", fault="cgm-libreoffice")
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
-    numbers = {w for w in text.split() if w.isdigit()}
-    blocks = {row[0] for row in s.sqlite("SELECT DISTINCT lbnum FROM GULF_MEXICO_LBI WHERE areacode = '17709'")}
-    print(f"the PDF holds {len(numbers & blocks)} of the {len(blocks)} block numbers of Eugene Island")
-    s.check(len(numbers & blocks) >= len(blocks) // 2,
-            f"LibreOffice's reading of the CGM holds the block numbers {sorted(numbers & blocks)} only")
 
 
 def _written(path):
@@ -50,6 +154,50 @@ def libreoffice_pdf(s, path):
     pdf = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + ".pdf")
     print("LibreOffice:", (r.stdout + r.stderr).strip()[-400:])
     return pdf if r.returncode == 0 and os.path.isfile(pdf) and os.path.getsize(pdf) > 0 else None
+
+
+def pdf_words(pdf):
+    """The first page's size and its words (x0, y0, x1, y1, text), points
+    from the top left, by pdftotext."""
+    out = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"], capture_output=True, text=True,
+                         check=True).stdout
+    page = re.search(r'<page width="([\d.]+)" height="([\d.]+)"', out)
+    words = [(float(a), float(b), float(c), float(d), html.unescape(t)) for a, b, c, d, t in re.findall(
+        r'<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>', out)]
+    return float(page.group(1)), float(page.group(2)), words
+
+
+def on_top_of_each_other(words):
+    """Pairs of words whose boxes overlap by more than half the smaller
+    one's width and height (lines set close touch, they do not cover)."""
+    pairs = []
+    for i, a in enumerate(words):
+        for b in words[i + 1:]:
+            across = min(a[2], b[2]) - max(a[0], b[0])
+            down = min(a[3], b[3]) - max(a[1], b[1])
+            if across > 0.5 * min(a[2] - a[0], b[2] - b[0]) and down > 0.5 * min(a[3] - a[1], b[3] - b[1]):
+                pairs.append((a[4], b[4]))
+    return pairs
+
+
+def fit(xs, ys):
+    """Least squares y = a * x + b."""
+    n = len(xs)
+    mx, my = sum(xs) / n, sum(ys) / n
+    a = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
+    return a, my - a * mx
+
+
+def centre(w):
+    return (w[0] + w[2]) / 2, (w[1] + w[3]) / 2
+
+
+def dist(p, q):
+    return ((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2) ** 0.5
+
+
+def fmt(p):
+    return f"({p[0]:.1f}, {p[1]:.1f})"
 
 
 harness.run(road)

@@ -36,7 +36,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // A 30 by 20 inch picture (m = 762 mm, VDC extent 1 by 2/3).
+    // A 30 by 20 inch picture (m = 762 mm, the picture 1 by 2/3 VDC units
+    // in an extent 52/75 high and 16:9).
     void Begin(double w = 30.0, double h = 20.0)
     {
         const float red[2] = {1.0f, 0.0f}, green[2] = {0.0f, 0.5f}, blue[2] = {0.0f, 1.0f};
@@ -110,8 +111,8 @@ TEST_F(CgmFile, PreambleHoldsTheMetafileAndPictureDescriptionInOrder)
     EXPECT_FLOAT_EQ(e[10].Float(2), 762.0f);
     EXPECT_EQ(e[11].Fixed(0), 0.0);
     EXPECT_EQ(e[11].Fixed(4), 0.0);
-    EXPECT_EQ(e[11].Fixed(8), 1.0);
-    EXPECT_EQ(e[11].Raw32(12), 43690);                                   // 2/3 truncated
+    EXPECT_EQ(e[11].Raw32(8), 80779);                                    // 16/9 of the height, truncated
+    EXPECT_EQ(e[11].Raw32(12), 45438);                                   // 2/3 and 2 % above and below
     EXPECT_EQ(e[12].Int16(0), 0);
     EXPECT_EQ(e[13].Int16(0), 0);
     EXPECT_EQ(e[14].Int16(0), 1);                                       // transparency on
@@ -125,7 +126,10 @@ TEST_F(CgmFile, PreambleHoldsTheMetafileAndPictureDescriptionInOrder)
     EXPECT_EQ(table.params.substr(7, 3), Bytes({128, 128, 128}));       // past the caller's colours
     EXPECT_EQ(table.params.substr(763, 3), Bytes({128, 128, 128}));
     EXPECT_EQ(cgm.GetMetricScale(), 762.0f);
+    EXPECT_DOUBLE_EQ(cgm.GetVdcWidth(), 1.0);
     EXPECT_NEAR(cgm.GetVdcHeight(), 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(cgm.GetVdcLeft(), 157.0 / 1350.0, 1e-12);
+    EXPECT_NEAR(cgm.GetVdcBottom(), 1.0 / 75.0, 1e-12);
 }
 
 TEST_F(CgmFile, PortraitPictureTakesItsHeightAsTheUnitSide)
@@ -134,6 +138,54 @@ TEST_F(CgmFile, PortraitPictureTakesItsHeightAsTheUnitSide)
     EXPECT_FLOAT_EQ(cgm.GetMetricScale(), 1016.0f);
     EXPECT_DOUBLE_EQ(cgm.GetVdcWidth(), 0.25);
     EXPECT_DOUBLE_EQ(cgm.GetVdcHeight(), 1.0);
+}
+
+// The extent is the picture with 2 % of its height above and below,
+// widened to 16:9 where it is narrower, the picture in the middle: every
+// position moves by the margins, lengths stay.
+TEST_F(CgmFile, TheExtentIsAtLeastSixteenByNineWithThePictureInItsMiddle)
+{
+    const struct
+    {
+        double width, height; // inches
+        double extentW, extentH, left, bottom;
+    } cases[] = {
+        {30.0, 20.0, 832.0 / 675.0, 52.0 / 75.0, 157.0 / 1350.0, 1.0 / 75.0},
+        {10.0, 40.0, 1.04 * 16.0 / 9.0, 1.04, (1.04 * 16.0 / 9.0 - 0.25) / 2.0, 0.02},
+        {16.0, 16.0, 1.04 * 16.0 / 9.0, 1.04, (1.04 * 16.0 / 9.0 - 1.0) / 2.0, 0.02},
+        {32.0, 18.0, 1.04, 0.585, 0.02, 0.01125}, // 16:9 itself
+        {50.0, 10.0, 1.0, 0.208, 0.0, 0.004},     // wider
+    };
+    for (const auto& c : cases) {
+        Begin(c.width, c.height);
+        EXPECT_NEAR(cgm.GetVdcLeft(), c.left, 1e-12) << c.width << "x" << c.height;
+        EXPECT_NEAR(cgm.GetVdcBottom(), c.bottom, 1e-12) << c.width << "x" << c.height;
+        const double xs[2] = {0.0, c.width}, ys[2] = {0.0, c.height};
+        cgm.CgmPolyline(2, xs, ys);
+        cgm.CgmCircle(c.width / 2.0, c.height / 2.0, 1.0);
+        ASSERT_TRUE(cgm.CgmEndFile());
+        std::string bytes;
+        ASSERT_TRUE(kvfs::ReadFile(path, bytes));
+        const std::vector<Element> e = Decode(bytes);
+        const double k = 25.4 / cgm.GetMetricScale();
+        for (const Element& x : e) {
+            if (x.cls == 2 && x.id == 6) {
+                EXPECT_NEAR(x.Fixed(8), c.extentW, 2.0 / 65536) << c.width << "x" << c.height;
+                EXPECT_NEAR(x.Fixed(12), c.extentH, 2.0 / 65536) << c.width << "x" << c.height;
+            } else if (x.cls == 4 && x.id == 1) {
+                EXPECT_NEAR(x.Fixed(0), c.left, 2.0 / 65536);
+                EXPECT_NEAR(x.Fixed(4), c.bottom, 2.0 / 65536);
+                EXPECT_NEAR(x.Fixed(8), c.left + c.width * k, 2.0 / 65536);
+                // the picture's far corner is the extent's less the margins
+                EXPECT_NEAR(x.Fixed(8) + c.left, c.extentW, 3.0 / 65536);
+                EXPECT_NEAR(x.Fixed(12) + c.bottom, c.extentH, 3.0 / 65536);
+            } else if (x.cls == 4 && x.id == 12) {
+                EXPECT_NEAR(x.Fixed(0), c.left + c.width / 2.0 * k, 2.0 / 65536);
+                EXPECT_NEAR(x.Fixed(4), c.bottom + c.height / 2.0 * k, 2.0 / 65536);
+                EXPECT_NEAR(x.Fixed(8), k, 2.0 / 65536);  // the radius
+            }
+        }
+    }
 }
 
 TEST_F(CgmFile, ExamplesOfTheFormatAsBytes)
@@ -170,7 +222,11 @@ TEST_F(CgmFile, ExamplesOfTheFormatAsBytes)
     EXPECT_EQ(Raw(bytes, find(5, 3, 0), 6), Bytes({0x50, 0x64, 0, 0, 0, 21}));
     const Element& three = find(4, 1, 0);
     EXPECT_EQ(Raw(bytes, three, 2), Bytes({0x40, 0x38}));
-    EXPECT_EQ(three.Raw32(8), 21845);     // 10 inches = 1/3 VDC unit
+    const double left = cgm.GetVdcLeft(), bottom = cgm.GetVdcBottom();
+    // 10 inches = 1/3 VDC unit, 5 inches 1/6, on from the margins
+    EXPECT_EQ(three.Raw32(8), CKvCgmGenerator::CgmToFixed(10.0 * 25.4 / 762.0 + left));
+    EXPECT_EQ(three.Raw32(12), CKvCgmGenerator::CgmToFixed(bottom));
+    EXPECT_EQ(three.Raw32(20), CKvCgmGenerator::CgmToFixed(5.0 * 25.4 / 762.0 + bottom));
     const Element& four = find(4, 1, 1);
     EXPECT_EQ(Raw(bytes, four, 4), Bytes({0x40, 0x3F, 0x00, 0x20}));
     const Element& big = find(4, 7, 0);
@@ -179,8 +235,8 @@ TEST_F(CgmFile, ExamplesOfTheFormatAsBytes)
     EXPECT_EQ(bytes.substr(big.offset + 4 + 32760, 2), Bytes({0x1C, 0x48}));
     ASSERT_EQ(big.params.size(), 5000u * 8);
     for (size_t i : {0u, 4094u, 4095u, 4999u}) {
-        EXPECT_EQ(big.Raw32(i * 8), CKvCgmGenerator::CgmToFixed(px[i] * 25.4 / 762.0)) << i;
-        EXPECT_EQ(big.Raw32(i * 8 + 4), CKvCgmGenerator::CgmToFixed(py[i] * 25.4 / 762.0)) << i;
+        EXPECT_EQ(big.Raw32(i * 8), CKvCgmGenerator::CgmToFixed(px[i] * 25.4 / 762.0 + left)) << i;
+        EXPECT_EQ(big.Raw32(i * 8 + 4), CKvCgmGenerator::CgmToFixed(py[i] * 25.4 / 762.0 + bottom)) << i;
     }
     const Element& shortText = find(4, 4, 0);
     EXPECT_EQ(Raw(bytes, shortText, 2), Bytes({0x40, 0x9E}));
@@ -200,18 +256,20 @@ TEST(CgmFixed, TruncatesTowardZero)
     EXPECT_EQ(CKvCgmGenerator::CgmToFixed(1e9), INT32_MAX);
 }
 
-// Every point is the fixed value of its quotient x * 25.4 / m, also right
-// at and beside whole fixed steps, at the saturation bounds and beyond, on
-// a round and an uneven metric scale.
+// Every point is the fixed value of its quotient x * 25.4 / m moved by the
+// extent's margin, also right at and beside whole fixed steps (of x), at
+// the saturation bounds and beyond, on a round and an uneven metric scale,
+// on pictures without a margin at the sides and with one.
 TEST_F(CgmFile, PointsAreTheFixedValueOfTheirQuotientAtEveryStep)
 {
-    for (const double width : {30.0, 33.3}) {
+    for (const double width : {40.0, 44.4, 30.0}) {
         Begin(width, 20.0);
         const double m = cgm.GetMetricScale();
+        const double left = cgm.GetVdcLeft(), bottom = cgm.GetVdcBottom();
         std::vector<double> xs;
         for (const double step : {0.0, 1.0, 3.0, 21845.0, 65536.0, 1e6, 2147482999.0, 2147483647.0, 3e9, -1.0,
                                   -65537.0, -2147483648.0}) {
-            double below = step / 65536.0 * m / 25.4, above = below;
+            double below = (step / 65536.0 - left) * m / 25.4, above = below;
             xs.push_back(below);
             for (int i = 0; i < 4; ++i) {
                 below = std::nextafter(below, -HUGE_VAL);
@@ -231,8 +289,10 @@ TEST_F(CgmFile, PointsAreTheFixedValueOfTheirQuotientAtEveryStep)
         ASSERT_EQ(body.size(), 1u);
         ASSERT_EQ(body[0].params.size(), xs.size() * 8);
         for (size_t i = 0; i < xs.size(); ++i) {
-            EXPECT_EQ(body[0].Raw32(8 * i), CKvCgmGenerator::CgmToFixed(xs[i] * 25.4 / m)) << width << " " << xs[i];
-            EXPECT_EQ(body[0].Raw32(8 * i + 4), CKvCgmGenerator::CgmToFixed(ys[i] * 25.4 / m)) << width << " " << ys[i];
+            EXPECT_EQ(body[0].Raw32(8 * i), CKvCgmGenerator::CgmToFixed(xs[i] * 25.4 / m + left))
+                << width << " " << xs[i];
+            EXPECT_EQ(body[0].Raw32(8 * i + 4), CKvCgmGenerator::CgmToFixed(ys[i] * 25.4 / m + bottom))
+                << width << " " << ys[i];
         }
     }
 }
@@ -295,40 +355,62 @@ TEST_F(CgmFile, TextSendsFontAndAlignmentAlwaysAndTheRestWhenChanged)
     EXPECT_NEAR(body[1].Fixed(0), std::cos(120.0 * kPi / 180) * k, 1e-4); // up vector
     EXPECT_NEAR(body[1].Fixed(4), std::sin(120.0 * kPi / 180) * k, 1e-4);
     EXPECT_NEAR(body[1].Fixed(8), std::cos(30.0 * kPi / 180) * k, 1e-4);  // base vector
+    const double left = cgm.GetVdcLeft(), bottom = cgm.GetVdcBottom();
     EXPECT_EQ(body[2].params.size(), 12u);
     EXPECT_EQ(body[2].Int16(0), 2);                                    // centre
-    EXPECT_EQ(body[2].Int16(2), 3);                                    // half
+    EXPECT_EQ(body[2].Int16(2), 2);                                    // cap line
     EXPECT_EQ(body[2].Raw32(4), CKvCgmGenerator::CgmToFixed(15.0 * k));
     EXPECT_EQ(body[3].Raw32(0), CKvCgmGenerator::CgmToFixed(0.25 * k));
     EXPECT_EQ(body[4].Fixed(0), 1.0);
     EXPECT_EQ(body[5].Byte(0), 4);
-    EXPECT_EQ(body[6].Raw32(0), CKvCgmGenerator::CgmToFixed(15.0 * k));
-    EXPECT_EQ(body[6].Raw32(4), CKvCgmGenerator::CgmToFixed(7.5 * k));
+    // 'o': the cap line half the height up from the point, along the up
+    // vector of the turned text
+    const double a = 30.0 * kPi / 180.0, rise = 0.25 * k / 2.0;
+    EXPECT_NEAR(body[6].Fixed(0), 15.0 * k + left - std::sin(a) * rise, 1.0 / 65536);
+    EXPECT_NEAR(body[6].Fixed(4), 7.5 * k + bottom + std::cos(a) * rise, 1.0 / 65536);
     EXPECT_EQ(body[6].Str(10), "EI 330");
     EXPECT_EQ(body[13].Raw32(0), CKvCgmGenerator::CgmToFixed(0.7));
-    // The alignment codes of the other letters.
+    EXPECT_NEAR(body[15].Fixed(4), 7.5 * k + bottom + 0.35, 1.0 / 65536); // half of the height written
+    // Every text is written centred on its cap line: the point moves up
+    // from the baseline (but from the caps' middle for 'o', their top for
+    // 'b') and along by half the text's width for 'l' and 'r' (and any other
+    // letter, which aligns left).  "AV" in Times New Roman is 1479 + 1479
+    // units wide to caps of 1341.
+    const double width = 2.0 * 1479.0 / 1341.0 * 0.2;
     struct Case
     {
         char horz, vert;
-        int h, v;
+        double along; // in widths
+        double rise;  // in heights
     };
-    for (const Case& c : {Case{'l', 'a', 1, 5}, Case{'r', 'b', 3, 1}, Case{'x', 'y', 0, 0}}) {
+    for (const Case& c : {Case{'l', 'a', 0.5, 1.0}, Case{'r', 'b', -0.5, 0.0}, Case{'c', 'o', 0.0, 0.5},
+                          Case{'x', 'y', 0.5, 1.0}}) {
         CKvCgmGenerator other;
         ASSERT_TRUE(other.CgmBeginFile(30, 20, path, "p", nullptr, nullptr, nullptr, 0));
         T_KV_CGM_TEXT t;
-        t.text = "A";
+        t.text = "AV";
         t.horz = c.horz;
         t.vert = c.vert;
+        t.x = 3.0;
+        t.y = 2.0;
         t.height = 0.2;
         other.CgmText(t);
         ASSERT_TRUE(other.CgmEndFile());
         std::string bytes;
         ASSERT_TRUE(kvfs::ReadFile(path, bytes));
-        for (const Element& e : Decode(bytes))
+        int seen = 0;
+        for (const Element& e : Decode(bytes)) {
             if (e.cls == 5 && e.id == 18) {
-                EXPECT_EQ(e.Int16(0), c.h) << c.horz;
-                EXPECT_EQ(e.Int16(2), c.v) << c.vert;
+                EXPECT_EQ(e.Int16(0), 2) << c.horz;
+                EXPECT_EQ(e.Int16(2), 2) << c.vert;
+                ++seen;
+            } else if (e.cls == 4 && e.id == 4) {
+                EXPECT_NEAR(e.Fixed(0), (3.0 + c.along * width) * k + left, 1.0 / 65536) << c.horz;
+                EXPECT_NEAR(e.Fixed(4), (2.0 + c.rise * 0.2) * k + bottom, 1.0 / 65536) << c.vert;
+                ++seen;
             }
+        }
+        EXPECT_EQ(seen, 2) << c.horz << c.vert;
     }
 }
 

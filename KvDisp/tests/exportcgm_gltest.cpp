@@ -11,6 +11,7 @@
 
 #include "KvDispPolygon.h"
 
+#include "cgm_decoder.h"
 #include "cgm_libreoffice.h"
 #include "export_env.h"
 #include "gl_testenv.h"
@@ -112,15 +113,26 @@ TEST(CgmPicture, LibreOfficeDrawsTheMapAsTheScreenDoes)
     ASSERT_FALSE(png.empty()) << error;
     const QImage page(QString::fromStdString(png.string()));
     ASSERT_FALSE(page.isNull()) << "LibreOffice made no picture";
-    // LibreOffice lays the picture over the width of its page, keeping the
-    // 12 by 8 inches, from the top; what falls below the page is cut.  The
-    // screen's picture is laid out the same way before the two are compared.
-    const int pictureHeight = page.width() * 2 / 3;
-    const int visible = std::min(page.height(), pictureHeight);
-    ASSERT_GT(visible, pictureHeight / 2);
-    const QImage laid = screen.scaled(page.width(), pictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .copy(0, 0, page.width(), visible);
-    const QImage drawn = page.copy(0, 0, page.width(), visible);
+    // LibreOffice lays the VDC extent over the width of its page, from the
+    // top; the 12 by 8 inches (1 by 2/3 VDC units) lie in its middle, and the
+    // whole of them on the page.  The screen's picture is laid there before
+    // the two are compared.
+    std::string bytes;
+    ASSERT_TRUE(kvfs::ReadFile(file.string(), bytes));
+    double extentW = 0.0, extentH = 0.0;
+    for (const cgmtest::Element& e : cgmtest::Decode(bytes))
+        if (e.cls == 2 && e.id == 6) {
+            extentW = e.Fixed(8);
+            extentH = e.Fixed(12);
+        }
+    ASSERT_GT(extentW, 1.0 - 1e-6);
+    const double unit = page.width() / extentW; // pixels per VDC unit
+    const QRect picture(static_cast<int>(std::lround((extentW - 1.0) / 2.0 * unit)),
+                        static_cast<int>(std::lround((extentH - 2.0 / 3.0) / 2.0 * unit)),
+                        static_cast<int>(std::lround(unit)), static_cast<int>(std::lround(2.0 / 3.0 * unit)));
+    ASSERT_LE(picture.bottom(), page.height()) << "the picture goes below the page";
+    const QImage laid = screen.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage drawn = page.copy(picture);
     const std::vector<bool> a = Ink(laid), b = Ink(drawn);
     int screenInk = 0, fileInk = 0;
     const double lost = Unmatched(a, b, 3, &screenInk);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,8 +66,28 @@ protected:
                 out.push_back(&e);
         return out;
     }
-    // The inches of a VDC value of a picture 12 inches wide.
-    static double Inches(const Element& e, size_t at, double longSide = 12.0) { return e.Fixed(at) * longSide; }
+    // Inches on the paper: VDC positions less the margins of the extent,
+    // in whose middle the picture lies, and lengths, times the picture's
+    // longer side.
+    struct Paper
+    {
+        double left = 0.0, bottom = 0.0, side = 1.0;
+        double X(const Element& e, size_t at) const { return (e.Fixed(at) - left) * side; }
+        double Y(const Element& e, size_t at) const { return (e.Fixed(at) - bottom) * side; }
+        double Length(const Element& e, size_t at) const { return e.Fixed(at) * side; }
+    };
+    static Paper PaperOf(const std::vector<Element>& all, const CKvDispCGM& cgm)
+    {
+        Paper paper;
+        const std::vector<const Element*> extents = Of(all, 2, 6);
+        EXPECT_EQ(extents.size(), 1u);
+        if (extents.empty())
+            return paper;
+        paper.side = std::max(cgm.GetPictureWidth(), cgm.GetPictureHeight());
+        paper.left = (extents[0]->Fixed(8) - cgm.GetPictureWidth() / paper.side) / 2.0;
+        paper.bottom = (extents[0]->Fixed(12) - cgm.GetPictureHeight() / paper.side) / 2.0;
+        return paper;
+    }
 
     disptest::TempInstall install;
     kvui::MessageCapture boxes;
@@ -93,6 +114,7 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     EXPECT_DOUBLE_EQ(cgm.GetPictureWidth(), 12.0);
     EXPECT_DOUBLE_EQ(cgm.GetPictureHeight(), 8.0);
     const std::vector<Element> all = Elements();
+    const Paper paper = PaperOf(all, cgm);
     const Element& picture = *Of(all, 0, 3).front();
     EXPECT_EQ(picture.Str(0), "myTitle");
     EXPECT_FLOAT_EQ(Of(all, 2, 1).front()->Float(2), 304.8f);
@@ -103,19 +125,19 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     ASSERT_GT(lines.size(), 3u);
     const Element* pipe = nullptr;
     for (const Element* e : lines)
-        if (e->params.size() == 3 * 8 && std::abs(Inches(*e, 0) - 1) < 0.002)
+        if (e->params.size() == 3 * 8 && std::abs(paper.X(*e, 0) - 1) < 0.002)
             pipe = e;
     ASSERT_NE(pipe, nullptr);
     const double expected[] = {1, 1, 5, 2, 9, 1.5};
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_NEAR(Inches(*pipe, i * 4), expected[i], 0.002) << i;
+        EXPECT_NEAR(i % 2 ? paper.Y(*pipe, i * 4) : paper.X(*pipe, i * 4), expected[i], 0.002) << i;
 
     // Filled polygons: the lease and the square of symbol 27 around (8, 3).
     const std::vector<const Element*> polygons = Of(all, 4, 7);
     ASSERT_EQ(polygons.size(), 2u);
     bool lease = false, square = false;
     for (const Element* e : polygons) {
-        const double x = Inches(*e, 0), y = Inches(*e, 4);
+        const double x = paper.X(*e, 0), y = paper.Y(*e, 4);
         lease = lease || (std::abs(x - 2) < 0.002 && std::abs(y - 4) < 0.002);
         square = square || (std::abs(x - 7.9) < 0.002 && std::abs(y - 2.9) < 0.002);
     }
@@ -125,23 +147,25 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     // Circles: the platform and the circle of symbol 1200.
     const std::vector<const Element*> circles = Of(all, 4, 12);
     ASSERT_EQ(circles.size(), 2u);
-    EXPECT_NEAR(Inches(*circles[0], 8) + Inches(*circles[1], 8), 0.4 + 0.12, 0.002);
+    EXPECT_NEAR(paper.Length(*circles[0], 8) + paper.Length(*circles[1], 8), 0.4 + 0.12, 0.002);
 
-    // Texts: the level one, 0.25 inch high at (3, 1), left and bottom
-    // aligned; the lease number turned 30 degrees and the symbol's letter
-    // turned with its symbol are strokes, so no orientation is written.
+    // Texts: the level one, 0.25 inch high at (3, 1), left aligned on its
+    // baseline, written centred on its cap line (the middle of "BLOCK 7",
+    // 8477 units of Times New Roman to caps of 1341, 0.25 inch up); the
+    // lease number turned 30 degrees and the symbol's letter turned with
+    // its symbol are strokes, so no orientation is written.
     const std::vector<const Element*> texts = Of(all, 4, 4);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->Str(10), "BLOCK 7");
-    EXPECT_NEAR(Inches(*texts[0], 0), 3.0, 0.002);
-    EXPECT_NEAR(Inches(*texts[0], 4), 1.0, 0.002);
+    EXPECT_NEAR(paper.X(*texts[0], 0), 3.0 + 8477.0 / 1341.0 * 0.25 / 2.0, 0.002);
+    EXPECT_NEAR(paper.Y(*texts[0], 4), 1.25, 0.002);
     EXPECT_TRUE(Of(all, 5, 16).empty()) << "no CHARACTER ORIENTATION";
     const std::vector<const Element*> heights = Of(all, 5, 15);
     ASSERT_EQ(heights.size(), 1u);
-    EXPECT_NEAR(Inches(*heights[0], 0), 0.25, 0.001);
+    EXPECT_NEAR(paper.Length(*heights[0], 0), 0.25, 0.001);
     const Element& alignment = *Of(all, 5, 18).front();
-    EXPECT_EQ(alignment.Int16(0), 1);
-    EXPECT_EQ(alignment.Int16(2), 5);
+    EXPECT_EQ(alignment.Int16(0), 2);
+    EXPECT_EQ(alignment.Int16(2), 2);
 
     // Colours: the pipeline red (5), the lease green (6), the lease number's
     // strokes blue (4), the level text 3.
@@ -202,6 +226,7 @@ TEST_F(CgmExport, LongPointListsAreWrittenInElementsOfOnePartition)
     CKvDispCGM cgm;
     ASSERT_TRUE(Write(cgm, o)) << cgm.Error();
     const std::vector<Element> all = Elements();
+    const Paper paper = PaperOf(all, cgm);
     for (const Element& e : all)
         EXPECT_EQ(e.parts.size(), 1u) << "element " << e.cls << "," << e.id << " at byte " << e.offset;
 
@@ -223,13 +248,13 @@ TEST_F(CgmExport, LongPointListsAreWrittenInElementsOfOnePartition)
             EXPECT_LE(n, 4095u);
             if (lineColour == 5) {
                 if (runs > 0) {
-                    EXPECT_DOUBLE_EQ(Inches(e, 0), lastX) << "run " << runs;
-                    EXPECT_DOUBLE_EQ(Inches(e, 4), lastY) << "run " << runs;
+                    EXPECT_DOUBLE_EQ(paper.X(e, 0), lastX) << "run " << runs;
+                    EXPECT_DOUBLE_EQ(paper.Y(e, 4), lastY) << "run " << runs;
                 }
                 ++runs;
                 wavePoints += n;
-                lastX = Inches(e, (n - 1) * 8);
-                lastY = Inches(e, (n - 1) * 8 + 4);
+                lastX = paper.X(e, (n - 1) * 8);
+                lastY = paper.Y(e, (n - 1) * 8 + 4);
             } else if (lineColour == 6) {
                 outlinePoints += n;
             }
@@ -240,7 +265,7 @@ TEST_F(CgmExport, LongPointListsAreWrittenInElementsOfOnePartition)
             double a = 0.0;
             for (size_t i = 0; i < n; ++i) {
                 const size_t j = (i + 1) % n;
-                a += Inches(e, i * 8) * Inches(e, j * 8 + 4) - Inches(e, j * 8) * Inches(e, i * 8 + 4);
+                a += paper.X(e, i * 8) * paper.Y(e, j * 8 + 4) - paper.X(e, j * 8) * paper.Y(e, i * 8 + 4);
             }
             areas += std::abs(a) / 2.0;
             ++pieces;
@@ -263,14 +288,15 @@ TEST_F(CgmExport, AZoomedMapIsCutAtThePicture)
     ASSERT_TRUE(Write(cgm, half)) << cgm.Error();
     EXPECT_FALSE(cgm.IsTurned());
     const std::vector<Element> all = Elements();
+    const Paper paper = PaperOf(all, cgm);
     // The pipeline runs out at x = 6 inches on its line.
     bool cut = false;
     for (const Element* e : Of(all, 4, 1)) {
-        if (e->params.size() != 3 * 8 || std::abs(Inches(*e, 0, 8.0) - 1.0) > 0.002)
+        if (e->params.size() != 3 * 8 || std::abs(paper.X(*e, 0) - 1.0) > 0.002)
             continue;
         cut = true;
-        EXPECT_NEAR(Inches(*e, 16, 8.0), 6.0, 0.002);
-        EXPECT_NEAR(Inches(*e, 20, 8.0), 1.875, 0.002);
+        EXPECT_NEAR(paper.X(*e, 16), 6.0, 0.002);
+        EXPECT_NEAR(paper.Y(*e, 20), 1.875, 0.002);
     }
     EXPECT_TRUE(cut);
     EXPECT_TRUE(Of(all, 4, 4).empty()) << "the texts lie right of the picture";
@@ -319,16 +345,21 @@ TEST_F(CgmExport, APictureAskedInTheOtherOrientationIsTurned)
     EXPECT_DOUBLE_EQ(cgm.GetPictureWidth(), 8.0);
     EXPECT_DOUBLE_EQ(cgm.GetPictureHeight(), 12.0);
     const std::vector<Element> all = Elements();
+    // The upright picture, 8/12 by 1, in the middle of an extent 2 % of its
+    // height taller and 16:9.
     const Element& extent = *Of(all, 2, 6).front();
-    EXPECT_NEAR(extent.Fixed(8), 8.0 / 12.0, 1e-4);
-    EXPECT_EQ(extent.Fixed(12), 1.0);
+    EXPECT_NEAR(extent.Fixed(8), 1.04 * 16.0 / 9.0, 1e-4);
+    EXPECT_NEAR(extent.Fixed(12), 1.04, 1e-4);
+    const Paper paper = PaperOf(all, cgm);
+    EXPECT_NEAR(paper.left, (1.04 * 16.0 / 9.0 - 8.0 / 12.0) / 2.0, 1e-4);
+    EXPECT_NEAR(paper.bottom, 0.02, 1e-4);
     // The pipeline's points (1, 1), (5, 2) turned a quarter left: (8 - 1, 1),
     // (8 - 2, 5).
     bool pipe = false;
     for (const Element* e : Of(all, 4, 1))
-        pipe = pipe || (e->params.size() == 3 * 8 && std::abs(Inches(*e, 0) - 7.0) < 0.002 &&
-                        std::abs(Inches(*e, 4) - 1.0) < 0.002 && std::abs(Inches(*e, 8) - 6.0) < 0.002 &&
-                        std::abs(Inches(*e, 12) - 5.0) < 0.002);
+        pipe = pipe || (e->params.size() == 3 * 8 && std::abs(paper.X(*e, 0) - 7.0) < 0.002 &&
+                        std::abs(paper.Y(*e, 4) - 1.0) < 0.002 && std::abs(paper.X(*e, 8) - 6.0) < 0.002 &&
+                        std::abs(paper.Y(*e, 12) - 5.0) < 0.002);
     EXPECT_TRUE(pipe);
     // Texts turn with the picture, so they are strokes.
     EXPECT_TRUE(Of(all, 4, 4).empty());

@@ -279,31 +279,38 @@ TEST_F(MapCommands, TheDistanceReadOutMeasuresTheDraggedLineInMapUnits)
 
 namespace {
 
-// The picture size (inches) and the points of the polylines of a CGM file.
+// A CGM file's picture of the shape `width` by `height`: its longer side
+// (the metric scale), its size and the points of its polylines in inches
+// from its corner, the picture lying in the middle of the VDC extent.
 struct CgmPicture
 {
-    double width = 0.0, height = 0.0;
+    double side = 0.0, width = 0.0, height = 0.0;
     std::vector<std::vector<std::pair<double, double>>> lines;
 };
 
-CgmPicture ReadCgm(const fs::path& file)
+CgmPicture ReadCgm(const fs::path& file, double width, double height)
 {
     CgmPicture picture;
     bool ok = false;
     const std::vector<cgmtest::Element> elements = cgmtest::Decode(disptest::ReadAll(file), &ok);
     EXPECT_TRUE(ok);
-    double side = 0.0;
+    const double w = width / std::max(width, height), h = height / std::max(width, height);
+    double left = 0.0, bottom = 0.0;
     for (const cgmtest::Element& e : elements) {
-        if (e.cls == 2 && e.id == 1)
-            side = e.Float(2) / 25.4; // the metric scale is the longer side
+        if (e.cls == 2 && e.id == 1) {
+            picture.side = e.Float(2) / 25.4;
+            picture.width = w * picture.side;
+            picture.height = h * picture.side;
+        }
         if (e.cls == 2 && e.id == 6) {
-            picture.width = e.Fixed(8) * side;
-            picture.height = e.Fixed(12) * side;
+            left = (e.Fixed(8) - w) / 2.0;
+            bottom = (e.Fixed(12) - h) / 2.0;
         }
         if (e.cls == 4 && e.id == 1) {
             picture.lines.emplace_back();
             for (size_t at = 0; at + 8 <= e.params.size(); at += 8)
-                picture.lines.back().emplace_back(e.Fixed(at) * side, e.Fixed(at + 4) * side);
+                picture.lines.back().emplace_back((e.Fixed(at) - left) * picture.side,
+                                                  (e.Fixed(at + 4) - bottom) * picture.side);
         }
     }
     return picture;
@@ -341,9 +348,9 @@ TEST_F(MapCommands, ACgmOfTheBuiltMapCoversTheExtendedBoundAtTheMapsScale)
     EXPECT_EQ(log->Count("Saving map to - " + file.string() + " - is completed successfully."), 1u);
     CKvDispPoint lowerLeft, upperRight;
     map->GetExtMapBound(lowerLeft, upperRight);
-    const CgmPicture picture = ReadCgm(file);
     const double w = (upperRight.GetX() - lowerLeft.GetX()) / 16000, h = (upperRight.GetY() - lowerLeft.GetY()) / 16000;
-    EXPECT_NEAR(std::max(picture.width, picture.height), std::max(w, h), 0.01);
+    const CgmPicture picture = ReadCgm(file, w, h);
+    EXPECT_NEAR(picture.side, std::max(w, h), 0.01);
     ASSERT_EQ(picture.lines.size(), 1u);
     ASSERT_EQ(picture.lines[0].size(), 5u);
     const double side = 36000.0 / 16000; // 2.25 inches
@@ -382,9 +389,9 @@ TEST_F(MapCommands, AZoomedMapAnsweredNoCoversTheViewPortAtTheClosestScale)
     closest.SetBounds(CMinMax2Dd_t(lowerLeft, upperRight));
     closest.SetUnit(0);
     EXPECT_EQ(scale, closest.CalculateScaleClosed()) << "the closest standard scale of the view port";
-    const CgmPicture picture = ReadCgm(kvfs::NativePath(Work("zoomed.cgm")));
-    EXPECT_NEAR(std::max(picture.width, picture.height),
-                std::max(upperRight.GetX() - lowerLeft.GetX(), upperRight.GetY() - lowerLeft.GetY()) / scale, 0.01);
+    const double w = upperRight.GetX() - lowerLeft.GetX(), h = upperRight.GetY() - lowerLeft.GetY();
+    const CgmPicture picture = ReadCgm(kvfs::NativePath(Work("zoomed.cgm")), w, h);
+    EXPECT_NEAR(picture.side, std::max(w, h) / scale, 0.01);
     // The diagonal is cut at the view port's border.
     ASSERT_EQ(picture.lines.size(), 1u);
     for (const auto& [x, y] : picture.lines[0]) {

@@ -18,6 +18,7 @@
 #include "TambrinPCIds.h"
 #include "cgm_decoder.h"
 #include "cgm_libreoffice.h"
+#include "pdf_poppler.h"
 #include "kvfs.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 
@@ -207,18 +207,6 @@ std::set<std::string> CgmTexts(const fs::path& file)
     return texts;
 }
 
-// The texts of LibreOffice's SVG, without the slide's placeholders.
-std::set<std::string> SvgTexts(const fs::path& svg)
-{
-    std::string text;
-    kvfs::ReadFile(svg.string(), text);
-    std::set<std::string> texts;
-    static const QRegularExpression span("<tspan(?![^>]*PlaceholderText)[^>]*>([^<]+)</tspan>");
-    for (auto it = span.globalMatch(QString::fromStdString(text)); it.hasNext();)
-        texts.insert(it.next().captured(1).trimmed().toStdString());
-    return texts;
-}
-
 // Pixels of the picture that differ from its corner.
 int Ink(const QImage& picture)
 {
@@ -250,17 +238,21 @@ TEST_F(DemoExports, SaveCgmWritesAFileLibreOfficeDraws)
     for (const std::string& box : m_boxes->Texts())
         ADD_FAILURE() << box;
     std::string error;
-    const fs::path svg = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "svg", error);
-    ASSERT_FALSE(svg.empty()) << error;
-    // Every block's number is a level text on the map, and a text shape of
-    // LibreOffice's drawing (its SVG: its PDF page, 16:9, cuts the lower part
-    // of an upright picture).
+    const fs::path pdf = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "pdf", error);
+    ASSERT_FALSE(pdf.empty()) << error;
+    // Every block's number is a level text on the map, and on LibreOffice's
+    // page (which holds the whole upright picture), no word on another.
     const std::set<std::string> texts = CgmTexts(trueType);
-    const std::set<std::string> drawn = SvgTexts(svg);
+    const pdftest::Words page = pdftest::ReadWords(pdf);
+    std::set<std::string> drawn;
+    for (const pdftest::Word& w : page.words)
+        drawn.insert(w.text);
     for (const std::string& block : blocks) {
         EXPECT_TRUE(texts.count(block)) << "block " << block << " has no label in the CGM";
-        EXPECT_TRUE(drawn.count(block)) << "block " << block << " is not a text of LibreOffice's drawing";
+        EXPECT_TRUE(drawn.count(block)) << "block " << block << " is not on LibreOffice's page";
     }
+    for (const auto& [a, b] : pdftest::OnTopOfEachOther(page.words))
+        ADD_FAILURE() << a.text << " and " << b.text << " on top of each other at " << a.X() << ", " << a.Y();
 
     // The same map with the stroke font: no texts, and a picture with ink.
     const fs::path stroke = Work() / "EI_STROKE.cgm";

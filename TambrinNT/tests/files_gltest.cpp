@@ -1,9 +1,11 @@
 // Map files and setting files through the document's commands: a cancelled
 // Save As keeps the map marked changed, closing asks to save, Delete Maps
 // asks and moves the three files of a map to the trash, Save Settings logs
-// what the write did, and the save dialogs share their filter.
+// what the write did, the save dialogs share their filter, and Save CGM
+// leaves it to Save As.
 #include "tambrin_testenv.h"
 
+#include "KvGuiSizingDlg.h"
 #include "KvSettingsManager.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFileDlg.h"
@@ -185,4 +187,44 @@ TEST_F(Files, SaveAsWritesCgmAndTemplateNamesByTheirFilters)
     EXPECT_EQ(filter, 3);
     Frame()->OnCommand(ID_SAVE_CGM);
     EXPECT_EQ(filter, 2);
+}
+
+// Save CGM, whether its dialog is cancelled or the file is named, leaves the
+// filter Save As starts with: the map's, and the map is what Save As writes.
+TEST_F(Files, SaveAsAfterSaveCgmWritesAMap)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const fs::path folder = Work() / "after cgm";
+    fs::create_directories(folder);
+    int filter = 0;
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        filter = dlg.GetFilterIndex();
+        return kvui::IDCANCEL;
+    });
+    Frame()->OnCommand(ID_SAVE_CGM);
+    EXPECT_EQ(filter, 2);
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(filter, 1) << "Save As after a cancelled Save CGM";
+
+    // Save CGM with its file named (the sizing dialog then cancelled)
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        filter = dlg.GetFilterIndex();
+        dlg.SetResult({(folder / "picture.cgm").string()}, dlg.GetFilterIndex());
+        return kvui::IDOK;
+    });
+    OnModal<CKvGuiSizingDlg>([](CKvGuiSizingDlg& dlg) { dlg.SendCommand(kvui::IDCANCEL); });
+    Frame()->OnCommand(ID_SAVE_CGM);
+    EXPECT_EQ(filter, 2);
+    // Save As with the name typed and the type it offers
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        filter = dlg.GetFilterIndex();
+        dlg.SetResult({(folder / "plan.map").string()}, dlg.GetFilterIndex());
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(filter, 1);
+    EXPECT_TRUE(fs::exists(folder / "plan.map"));
+    EXPECT_TRUE(fs::exists(folder / "plan.mpi"));
+    EXPECT_FALSE(fs::exists(folder / "plan.cgm"));
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "plan");
 }

@@ -15,6 +15,7 @@
 #include "KvDbUtil.h"
 #include "KvGuiSizingDlg.h"
 #include "cgm_libreoffice.h"
+#include "pdf_poppler.h"
 #include "outside_programs.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
@@ -32,13 +33,16 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -598,11 +602,15 @@ TEST_F(ZVMapHost, SaveAsTakesNewNamesAndAsksBeforeItOverwrites)
 
 // Save As "VR18s.cgm" of the 3 x 3 blocks around Eugene Island 20 while
 // the DXF filter is chosen, the sizing dialog answered OK: the CGM named is
-// written, no DXF, LibreOffice opens it and its PDF holds the block's number.
+// written, no DXF, and LibreOffice draws the whole map: its PDF holds the
+// number of every block inside the map (the block's box three times over,
+// by sqlite3 on the demo database), and no two words on top of each other.
 TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
 {
     if (!cgmtest::HaveLibreOffice())
         GTEST_SKIP() << "LibreOffice (libreoffice-draw) is not installed";
+    if (QStandardPaths::findExecutable("sqlite3").isEmpty())
+        GTEST_SKIP() << "sqlite3 is not installed";
     ChooseBlock(kZVMapArea, kZVMapBlock);
     PressMap();
     QTemporaryDir folder;
@@ -629,11 +637,40 @@ TEST_F(ZVMapHost, SaveAsCgmOpensInLibreOffice)
     const std::filesystem::path pdf =
         cgmtest::LibreOfficeConvert(file, std::filesystem::path(folder.path().toStdString()) / "lo", "pdf", error);
     ASSERT_FALSE(pdf.empty()) << error;
-    QProcess text;
-    text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QStringList words = QString::fromUtf8(text.readAllStandardOutput()).split(QRegularExpression("\\s+"));
-    EXPECT_TRUE(words.contains(kZVMapBlock)) << words.join(' ').toStdString();
+    const pdftest::Words page = pdftest::ReadWords(pdf);
+    std::set<std::string> words;
+    for (const pdftest::Word& w : page.words)
+        words.insert(w.text);
+
+    // The blocks whose boxes lie inside the map's, by latitude and longitude.
+    const std::filesystem::path database = ViewEnvironment::Install().home / "oracle" / "demo" / "tambrin.db";
+    const std::string boxes = pdftest::Run(
+        "sqlite3", {"-readonly", "-separator", " ", QString::fromStdString(database.string()),
+                    "select i.areacode, i.lbnum, min(v.lat), max(v.lat), min(v.lon), max(v.lon) from "
+                    "GULF_MEXICO_LBV v, GULF_MEXICO_LBI i where v.refnum = i.refnum group by v.refnum"});
+    struct Box
+    {
+        std::string area, number;
+        double lat0, lat1, lon0, lon1;
+    };
+    std::vector<Box> blocks;
+    std::istringstream rows(boxes);
+    for (Box b; rows >> b.area >> b.number >> b.lat0 >> b.lat1 >> b.lon0 >> b.lon1;)
+        blocks.push_back(b);
+    const auto centre = std::find_if(blocks.begin(), blocks.end(),
+                                     [](const Box& b) { return b.area == kZVMapArea && b.number == kZVMapBlock; });
+    ASSERT_NE(centre, blocks.end()) << "sqlite3 read no box of the block: " << boxes.substr(0, 200);
+    const double dLat = centre->lat1 - centre->lat0, dLon = centre->lon1 - centre->lon0;
+    std::vector<std::string> inside;
+    for (const Box& b : blocks)
+        if (b.lat0 > centre->lat0 - 1.01 * dLat && b.lat1 < centre->lat1 + 1.01 * dLat &&
+            b.lon0 > centre->lon0 - 1.01 * dLon && b.lon1 < centre->lon1 + 1.01 * dLon)
+            inside.push_back(b.number);
+    EXPECT_GE(inside.size(), 5u);
+    for (const std::string& number : inside)
+        EXPECT_TRUE(words.count(number)) << "block " << number << " is not on LibreOffice's page";
+    for (const auto& [a, b] : pdftest::OnTopOfEachOther(page.words))
+        ADD_FAILURE() << a.text << " and " << b.text << " on top of each other at " << a.X() << ", " << a.Y();
 }
 
 // Save As DXF of Eugene Island 20 alone: the lease whose outline the
