@@ -1,11 +1,15 @@
 // The progress window: owner disabling, the bar and its percent read-out,
-// event pumping and the cancel flag.
+// event pumping (also while a statement waits for the database) and the
+// cancel flag.
 #include "KvGuiProgressDlg.h"
 
 #include "KvWindowMessage.h"
+#include "kvwait.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QProgressBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -24,6 +28,29 @@ CKvGuiProgressDlg::~CKvGuiProgressDlg()
     if (m_bWindow)
         DestroyWindow();
 }
+
+namespace {
+
+// How long Create waits for the window system to show the window.
+constexpr int kExposeWaitMs = 1000;
+
+// Quits `loop` when the window is exposed.
+class ExposeWatch : public QObject
+{
+public:
+    explicit ExposeWatch(QEventLoop& loop) : m_loop(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+} // namespace
 
 const DialogResource& CKvGuiProgressDlg::Resource()
 {
@@ -52,11 +79,30 @@ bool CKvGuiProgressDlg::Create(QWidget* parent)
     // above it as its transient window instead
     if (owner && owner->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
+    // The work may wait for the database at once: the window is painted
+    // first, as soon as the window system shows it.
+    if (QWindow* window = windowHandle(); window && !window->isExposed()) {
+        QEventLoop loop;
+        ExposeWatch watch(loop);
+        window->installEventFilter(&watch);
+        QTimer::singleShot(kExposeWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        window->removeEventFilter(&watch);
+    }
+    repaint();
+    QCoreApplication::processEvents();
+    m_pumped.start();
+    m_pWait = std::make_unique<kvora::WaitHandlerScope>([this] {
+        QCoreApplication::processEvents();
+        m_pumped.start();
+        return m_bCancel != 0;
+    });
     return true;
 }
 
 bool CKvGuiProgressDlg::DestroyWindow()
 {
+    m_pWait.reset();
     ReEnableParent();
     hide();
     m_bWindow = false;
