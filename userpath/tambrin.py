@@ -37,7 +37,7 @@ def build_first_map(s, tnt, area="17709", block="ALL"):
     block on the area/block bar, Run, OK in the builder.  Returns the
     frame, the builder's corner fields and the log's length before the
     build."""
-    frame = tnt.window("TAMBRIN PC")
+    frame = tnt.main_window()
     frame.find("push button", description="Gulf of Mexico").click()
     bar = frame.find("tool bar", "Area/Block")
     area_box, block_box = bar.find_all("text")[:2]

@@ -189,6 +189,31 @@ TEST_F(FrameRules, RunNeedsAreaAndBlockAndAllTakesEveryAreaCode)
     EXPECT_TRUE(Logged("17710#ALL"));
 }
 
+TEST_F(FrameRules, ConnectionIsGreyedUnderABuiltMapAndItsTipSaysWhy)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - TAMBRIN@DEMO");
+    QAction* connection = Frame()->Action(ID_SETTINGS_CONNECTION);
+    ASSERT_NE(connection, nullptr);
+    ASSERT_EQ(connection->associatedObjects().size(), 1);
+    auto* menu = qobject_cast<QMenu*>(connection->associatedObjects().front());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->toolTipsVisible()) << "the Settings menu shows its tips";
+
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    EXPECT_TRUE(Enabled(ID_SETTINGS_CONNECTION));
+    EXPECT_EQ(connection->statusTip(), "");
+    BuildFirstBlockMap();
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_FALSE(Enabled(ID_SETTINGS_CONNECTION));
+    EXPECT_TRUE(connection->toolTip().startsWith("The map shown was built from this connection"))
+        << connection->toolTip().toStdString();
+    EXPECT_EQ(connection->statusTip(), connection->toolTip());
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    EXPECT_TRUE(Enabled(ID_SETTINGS_CONNECTION));
+    EXPECT_EQ(connection->statusTip(), "");
+}
+
 TEST_F(FrameRules, StatusPanesShowTheMousePosition)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
