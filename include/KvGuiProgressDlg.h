@@ -36,7 +36,8 @@ public:
     static const kvui::DialogResource& Resource();
 
     // Shows and paints the window; its owner is the top-level window of
-    // `parent`, or the application's active window for null.  TRUE.
+    // `parent`, or for null the application's main window (the map
+    // program's frame, else the active window).  TRUE.
     bool Create(QWidget* parent);
     // Enables the owner again (when this dialog disabled it) and removes
     // the window; true.

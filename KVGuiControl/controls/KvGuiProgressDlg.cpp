@@ -3,6 +3,7 @@
 // cancel flag.
 #include "KvGuiProgressDlg.h"
 
+#include "CommonFrameWork.h"
 #include "KvWindowMessage.h"
 #include "kvwait.h"
 
@@ -50,6 +51,16 @@ private:
     QEventLoop& m_loop;
 };
 
+// The application's main window: the map program's frame when there is
+// one, else the active window.
+QWidget* ApplicationMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (dynamic_cast<CKvMainFrameAccess*>(widget) && widget->isVisible())
+            return widget;
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 const DialogResource& CKvGuiProgressDlg::Resource()
@@ -67,7 +78,9 @@ const DialogResource& CKvGuiProgressDlg::Resource()
 
 bool CKvGuiProgressDlg::Create(QWidget* parent)
 {
-    QWidget* owner = KvMainWindowOf(parent ? parent : QApplication::activeWindow());
+    // With no parent the owner is the main window also when no window is
+    // active (a dialog just closed): it takes no input while the work runs.
+    QWidget* owner = KvMainWindowOf(parent ? parent : ApplicationMainWindow());
     m_pOwner = owner;
     if (owner && owner->isEnabled()) {
         owner->setEnabled(false);
