@@ -2,10 +2,12 @@
 // by document state and template, the layer submenu on the tree's item,
 // Rebuild's question, the log options kept per user, the reminder date kept
 // at close, the area/block bar's Run and its "ALL", the status panes of the
-// mouse position, the About text and the splash window.
+// mouse position, the title and Connection's tip, the About text and the splash
+// window.
 #include "tambrin_testenv.h"
 
 #include "KvDispMap.h"
+#include "KvGuiDbInfo.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvMapBounds.h"
 #include "KvSettings.h"
@@ -212,6 +214,15 @@ TEST_F(FrameRules, ConnectionIsGreyedUnderABuiltMapAndItsTipSaysWhy)
     Frame()->OnCommand(ID_REGION_GULF_MEXICO);
     EXPECT_TRUE(Enabled(ID_SETTINGS_CONNECTION));
     EXPECT_EQ(connection->statusTip(), "");
+
+    // another login through it: the title follows
+    OnModal<CKvGuiDbInfo>([](CKvGuiDbInfo& dlg) {
+        dlg.SetDlgItemText(CKvGuiDbInfo::IDC_USER, "GOMDATA");
+        dlg.SetDlgItemText(CKvGuiDbInfo::IDC_PASSWORD, "gomdata");
+        dlg.SendCommand(kvui::IDOK);
+    });
+    Frame()->OnCommand(ID_SETTINGS_CONNECTION);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - GOMDATA@DEMO");
 }
 
 TEST_F(FrameRules, StatusPanesShowTheMousePosition)

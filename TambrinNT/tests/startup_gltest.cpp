@@ -1,5 +1,6 @@
 // The map program's start-up on the demo database: the logon with the saved
-// login or through the dialog, a refused logon ending it without a window,
+// login or through the dialog, --logon before a saved login of another
+// user, a refused logon ending it without a window,
 // the three panes, the status panes, the start banner in the log view and
 // file, the default template drawn and fitted to the view, and the
 // first-start bar layout.

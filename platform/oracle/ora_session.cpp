@@ -62,6 +62,7 @@ int LockWaitError(Session::LockWait& wait)
     wait.cancelled = false;
     return cancelled ? 1013 : 54;
 }
+
 // Prepared statements kept per connection for reuse.
 constexpr std::size_t kKeptStatements = 64;
 
