@@ -42,7 +42,8 @@ CTambrinPC3SplitterFrame::CTambrinPC3SplitterFrame(CTambrinPCDoc* doc, const std
 
 std::string CTambrinPC3SplitterFrame::S_Title()
 {
-    // The title names whom the program is logged on as, and where.
+    // "TAMBRIN PC" with whom the program is logged on as, and where: on a
+    // site of several users and services the window says which it is.
     const std::string user = CKvDbInfo::GetUsername();
     const std::string service = CKvDbInfo::GetConnectType();
     if (user.empty())
