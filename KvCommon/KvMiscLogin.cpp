@@ -139,6 +139,11 @@ void CKvMisc::HoldLogin(const std::string& user, const std::string& password, co
     m_bHeld = true;
 }
 
+void CKvMisc::ReleaseLogin()
+{
+    m_bHeld = false;
+}
+
 bool CKvMisc::S_SetConnectStringFromCmdLine(const std::string& commandLine)
 {
     const std::string text = Trim(commandLine);

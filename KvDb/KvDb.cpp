@@ -146,7 +146,9 @@ bool CKvDb::QueryUSet(const std::string& key, int post, int uset)
     if (!m_bQueryFailed && m_pLayerData && m_pLayerData->GetUSetFailed(post, uset))
         ReportFailure("Not every item of the user set could be kept in the layer's spill files: " +
                       m_pLayerData->GetUSetFailure(post, uset));
-    if (result == QUERY_CANCELLED) {
+    // A query that Cancel stopped (ORA-01013) ends the user set as cancelled.
+    if (result == QUERY_CANCELLED || (m_bQueryFailed && CheckCancelButton())) {
+        m_bQueryFailed = false;
         CKvLog::Output("Cancel Button Registered", KVLOG_SYSTEM, true);
         return false;
     }
@@ -174,6 +176,13 @@ void CKvDb::ReportFailure(const std::string& message, bool endsQuery)
 {
     if (endsQuery)
         m_bQueryFailed = true;
+    // After Cancel a failure is what Cancel did to a running query: logged,
+    // not shown or counted as a failure of the build.
+    if (CheckCancelButton()) {
+        CKvLog::Output(CKvLayerInfo::GetLayerTitle(m_eLayer) + " (" + m_strKey + ") stopped by Cancel: " + message,
+                       KVLOG_SYSTEM, true);
+        return;
+    }
     S_ReportFailure(m_eLayer, m_strKey, message);
 }
 

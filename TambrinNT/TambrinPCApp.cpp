@@ -22,6 +22,8 @@
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 using namespace tambrin;
@@ -31,6 +33,14 @@ namespace {
 bool IsOption(const std::string& word)
 {
     return word == "/s" || word == "--logon";
+}
+
+// Oracle's user and service names: the same whatever their case.
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
 }
 
 } // namespace
@@ -82,23 +92,42 @@ bool CTambrinPCApp::LogOn()
 {
     // Only a saved login with its password is tried; otherwise the dialog
     // asks (with a saved user and service filled in), and its Cancel ends
-    // the start-up here rather than the process elsewhere.
+    // the start-up here rather than the process elsewhere.  "--logon
+    // USER@SERVICE" (the last one given) goes before a saved login of
+    // another user or service: the dialog asks for it, and the saved login
+    // stays as it was until the dialog's OK saves the new one.
+    std::string user, service;
+    bool given = false;
     for (size_t i = 0; i + 1 < m_arguments.size(); ++i) {
-        if (m_arguments[i] != "--logon" || SavedLoginExists())
+        if (m_arguments[i] != "--logon")
             continue;
         const std::string& logon = m_arguments[i + 1];
         const size_t at = logon.find('@');
-        CKvMisc::SetConnectString(logon.substr(0, at), "", at == std::string::npos ? "" : logon.substr(at + 1));
-        CKvMisc::SaveConnectStringToFile(false);
+        user = logon.substr(0, at);
+        service = at == std::string::npos ? "" : logon.substr(at + 1);
+        given = true;
     }
     bool useSaved = false;
+    bool held = false;
     if (SavedLoginExists()) {
-        std::string user, password, service;
-        CKvMisc::GetParsedConnectString(user, password, service, true);
-        useSaved = !password.empty();
+        std::string savedUser, password, savedService;
+        CKvMisc::GetParsedConnectString(savedUser, password, savedService, true);
+        useSaved = !password.empty() &&
+                   (!given || (SameName(savedUser, user) && SameName(savedService, service)));
+        // While the dialog asks, the held login stands for the saved one:
+        // the dialog fills it in.
+        held = given && !useSaved;
+        if (held)
+            CKvMisc::HoldLogin(user, "", service);
+    } else if (given) {
+        CKvMisc::SetConnectString(user, "", service);
+        CKvMisc::SaveConnectStringToFile(false);
     }
     CKvDbAbsDataMgr logon(KV_CONNECT_ORACLE);
-    return logon.OnConnection(useSaved);
+    const bool loggedOn = logon.OnConnection(useSaved);
+    if (held)
+        CKvMisc::ReleaseLogin();
+    return loggedOn;
 }
 
 bool CTambrinPCApp::SavedLoginExists()

@@ -37,9 +37,10 @@ public:
     enum class Start { Ready, LogonRefused, Failed };
 
     // `arguments`: the program's arguments without its name.  "/s" ignores
-    // the saved bar layout; "--logon USER@SERVICE" offers that user and
-    // service in the login dialog when no login is saved; another word
-    // names a map file to open.
+    // the saved bar layout; "--logon USER@SERVICE" logs on as that user to
+    // that service: with the saved login when it is theirs, else through
+    // the login dialog, which offers them; another word names a map file
+    // to open.
     explicit CTambrinPCApp(std::vector<std::string> arguments);
     ~CTambrinPCApp();
     CTambrinPCApp(const CTambrinPCApp&) = delete;

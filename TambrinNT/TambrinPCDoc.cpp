@@ -53,6 +53,11 @@ void Check(QAction* action, bool on)
     }
 }
 
+// Why Connection... is greyed, in its tip.
+const char* const CONNECTION_GREYED =
+    "The map shown was built from this connection: another one is chosen while a region or area template is "
+    "shown (Map > Region).";
+
 } // namespace
 
 CTambrinPCDoc::CTambrinPCDoc()
@@ -302,6 +307,15 @@ bool CTambrinPCDoc::OnUpdateState(int id, QAction* action)
     const bool templateShown = state == STATE_REGION_TEMPLATE || state == STATE_AREA_TEMPLATES;
     switch (id) {
     case ID_SETTINGS_CONNECTION:
+        // Greyed under a built map, which keeps the connection it was built
+        // from; the tip says so.
+        Enable(action, templateShown);
+        if (action) {
+            const QString why = templateShown ? QString() : QString(CONNECTION_GREYED);
+            action->setToolTip(why);
+            action->setStatusTip(why);
+        }
+        return true;
     case ID_SETTINGS_LOAD_DEFAULTS:
     case ID_SETTINGS_RESET:
     case ID_CHANGE_WORK_FOLDER:

@@ -4,6 +4,7 @@
 #include "TambrinPCFrame.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
 #include "KvDbUtil.h"
 #include "KvException.h"
 #include "KvGuiMapRptProjChooser.h"
@@ -35,8 +36,26 @@ CTambrinPC3SplitterFrame::CTambrinPC3SplitterFrame(CTambrinPCDoc* doc, const std
     : m_pDoc(doc)
     , m_strCommandLine(commandLine)
 {
-    setWindowTitle("TAMBRIN PC");
+    UpdateTitle();
     setObjectName("CTambrinPC3SplitterFrame");
+}
+
+std::string CTambrinPC3SplitterFrame::S_Title()
+{
+    // "TAMBRIN PC" with whom the program is logged on as, and where: on a
+    // site of several users and services the window says which it is.
+    const std::string user = CKvDbInfo::GetUsername();
+    const std::string service = CKvDbInfo::GetConnectType();
+    if (user.empty())
+        return "TAMBRIN PC";
+    return "TAMBRIN PC - " + user + (service.empty() ? "" : "@" + service);
+}
+
+void CTambrinPC3SplitterFrame::UpdateTitle()
+{
+    const QString title = QString::fromStdString(S_Title());
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 CTambrinPC3SplitterFrame::~CTambrinPC3SplitterFrame()
@@ -137,6 +156,8 @@ void CTambrinPC3SplitterFrame::UpdateBars()
     UpdateActions(actions);
     if (m_pABEBar && m_pDoc)
         m_pABEBar->UpdateStateRules(m_pDoc->GetState());
+    // a logon through Settings > Connection... shows at once
+    UpdateTitle();
 }
 
 void CTambrinPC3SplitterFrame::UpdateActions(const std::vector<QAction*>& actions)

@@ -132,6 +132,9 @@ public:
     void OnABERun();
     // Whether the database answers; one that does not is said in a box.
     bool DatabaseAnswers();
+    // "TAMBRIN PC - USER@SERVICE", the user and service of the logon.
+    static std::string S_Title();
+    void UpdateTitle();
     void OnAreaBlock(const std::string& areaBlock);
 
     // CKvMainFrameAccess

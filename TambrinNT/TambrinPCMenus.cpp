@@ -200,7 +200,9 @@ void CTambrinPC3SplitterFrame::CreateMenus()
     AddAction(m_pFileMenu, ID_APP_EXIT, "E&xit");
     connect(m_pFileMenu, &QMenu::aboutToShow, this, [this] { UpdateRecentFileMenu(); });
     Fill(bar->addMenu("&Map"), kMap, add);
-    Fill(bar->addMenu("&Settings"), kSettings, add);
+    QMenu* settings = bar->addMenu("&Settings");
+    settings->setToolTipsVisible(true); // a greyed command's tip says why
+    Fill(settings, kSettings, add);
     Fill(bar->addMenu("&Tools"), kTools, add);
     Fill(bar->addMenu("&View"), kView, add);
     Fill(bar->addMenu("&Help"), kHelp, add);

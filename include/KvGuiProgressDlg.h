@@ -3,10 +3,13 @@
 // Cancel.  The operation creates it, hands it down, advances it after each
 // unit of work and polls CheckCancelButton before the next; the progress
 // calls handle the events waiting in the queue (at most every 25 ms), so the
-// window repaints and Cancel works although the work never yields.  While it exists its
-// owner window is disabled (when it was enabled).  Cancel (also Escape and
-// the close box) hides it and marks this dialog cancelled; Cancel of one
-// progress dialog is not seen by another.
+// window repaints and Cancel works although the work never yields.  Create
+// paints the window before it returns, and while the window exists a
+// statement of its thread that waits for the database handles the events
+// too; a Cancel pressed then cancels that statement (ORA-01013).  While it
+// exists its owner window is disabled (when it was enabled).  Cancel (also
+// Escape and the close box) hides it and marks this dialog cancelled; Cancel
+// of one progress dialog is not seen by another.
 #pragma once
 
 #include "kvdialog.h"
@@ -14,7 +17,12 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <memory>
+
 class QProgressBar;
+namespace kvora {
+class WaitHandlerScope;
+}
 
 class CKvGuiProgressDlg : public kvui::KvDialog
 {
@@ -27,8 +35,9 @@ public:
 
     static const kvui::DialogResource& Resource();
 
-    // Shows the window; its owner is the top-level window of `parent`, or
-    // the application's active window for null.  TRUE.
+    // Shows and paints the window; its owner is the top-level window of
+    // `parent`, or for null the application's main window (the map
+    // program's frame, else the active window).  TRUE.
     bool Create(QWidget* parent);
     // Enables the owner again (when this dialog disabled it) and removes
     // the window; true.
@@ -74,4 +83,5 @@ private:
     int m_bCancel = 0; // per dialog: a Cancel of one dialog is not seen by another
     QPointer<QWidget> m_pOwner;
     QElapsedTimer m_pumped; // since the last pump of events
+    std::unique_ptr<kvora::WaitHandlerScope> m_pWait; // while the window exists
 };

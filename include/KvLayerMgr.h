@@ -31,6 +31,9 @@ class CKvMapBounds;
 class CKvProjectInfo;
 class CKvSettings;
 class CKvSettingsManager;
+namespace kvlayers {
+class ManagerProgress;
+}
 
 class CKvLayerMgr
 {
@@ -154,6 +157,7 @@ private:
     bool m_bDrawMapFlag = true;
     bool m_bUpdateView = true;
     CKvProjectInfo* m_pProjInfo = nullptr;          // not owned
+    kvlayers::ManagerProgress* m_pQueryProgress = nullptr; // ExecuteQuery's, which Refresh uses
 };
 
 // Initialises the layer library for a host that loads it (the external map

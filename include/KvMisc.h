@@ -38,6 +38,9 @@ public:
     // the process login, and GetParsedConnectString with `useSaved` hands
     // out the process login instead of reading a file or asking.
     static void HoldLogin(const std::string& user, const std::string& password, const std::string& service);
+    // Ends the hold: the process login stays, the saved-login calls read
+    // the login files again.
+    static void ReleaseLogin();
     // "user password service words": false, and nothing changed, unless all
     // three parts are present; the service may hold blanks.
     static bool S_SetConnectStringFromCmdLine(const std::string& commandLine);

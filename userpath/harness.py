@@ -496,8 +496,9 @@ class Session:
         if login.role == "dialog":
             login.find("password text").type(password)
             login.find("push button", "OK").click()
-        tnt.main_title = "TAMBRIN PC"
-        frame = tnt.window("TAMBRIN PC")
+        # "TAMBRIN PC - USER@SERVICE"
+        tnt.main_title = re.compile(r"^TAMBRIN PC( - |$)")
+        frame = tnt.main_window()
         wait_until(lambda: frame.find_now("list") is not None, "the log view", session=self)
         return tnt
 

@@ -38,7 +38,7 @@ def build_first_map(s, tnt, area="17709", block="ALL", again=False):
     frame, the builder's corner fields and the log's length before the
     build.  `again`: over a map changed since it was saved, whose save the
     program offers first (answered No)."""
-    frame = tnt.window("TAMBRIN PC")
+    frame = tnt.main_window()
     ask = s.expect(r"^Would you like to save the current map\?") if again else None
     frame.find("push button", description="Gulf of Mexico").click()
     if ask:

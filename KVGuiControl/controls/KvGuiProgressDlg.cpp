@@ -1,11 +1,16 @@
 // The progress window: owner disabling, the bar and its percent read-out,
-// event pumping and the cancel flag.
+// event pumping (also while a statement waits for the database) and the
+// cancel flag.
 #include "KvGuiProgressDlg.h"
 
+#include "CommonFrameWork.h"
 #include "KvWindowMessage.h"
+#include "kvwait.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QProgressBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,6 +30,39 @@ CKvGuiProgressDlg::~CKvGuiProgressDlg()
         DestroyWindow();
 }
 
+namespace {
+
+// How long Create waits for the window system to show the window.
+constexpr int kExposeWaitMs = 1000;
+
+// Quits `loop` when the window is exposed.
+class ExposeWatch : public QObject
+{
+public:
+    explicit ExposeWatch(QEventLoop& loop) : m_loop(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+// The application's main window: the map program's frame when there is
+// one, else the active window.
+QWidget* ApplicationMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (dynamic_cast<CKvMainFrameAccess*>(widget) && widget->isVisible())
+            return widget;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
 const DialogResource& CKvGuiProgressDlg::Resource()
 {
     static const DialogResource r{
@@ -40,7 +78,9 @@ const DialogResource& CKvGuiProgressDlg::Resource()
 
 bool CKvGuiProgressDlg::Create(QWidget* parent)
 {
-    QWidget* owner = KvMainWindowOf(parent ? parent : QApplication::activeWindow());
+    // With no parent the owner is the main window also when no window is
+    // active (a dialog just closed): it takes no input while the work runs.
+    QWidget* owner = KvMainWindowOf(parent ? parent : ApplicationMainWindow());
     m_pOwner = owner;
     if (owner && owner->isEnabled()) {
         owner->setEnabled(false);
@@ -52,11 +92,30 @@ bool CKvGuiProgressDlg::Create(QWidget* parent)
     // above it as its transient window instead
     if (owner && owner->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
+    // The work may wait for the database at once: the window is painted
+    // first, as soon as the window system shows it.
+    if (QWindow* window = windowHandle(); window && !window->isExposed()) {
+        QEventLoop loop;
+        ExposeWatch watch(loop);
+        window->installEventFilter(&watch);
+        QTimer::singleShot(kExposeWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        window->removeEventFilter(&watch);
+    }
+    repaint();
+    QCoreApplication::processEvents();
+    m_pumped.start();
+    m_pWait = std::make_unique<kvora::WaitHandlerScope>([this] {
+        QCoreApplication::processEvents();
+        m_pumped.start();
+        return m_bCancel != 0;
+    });
     return true;
 }
 
 bool CKvGuiProgressDlg::DestroyWindow()
 {
+    m_pWait.reset();
     ReEnableParent();
     hide();
     m_bWindow = false;

@@ -305,6 +305,11 @@ TEST_F(NeighborDemo, DatabaseErrorsAndUnusableNamesEndTheSearch)
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"The block tables of the current dataset cannot be used in a query.",
                                                        "The neighbour table cannot be used in a query."}));
     boxes.Clear();
+    // the dataset goes back to the default for the tests after this one
+    struct DefaultDataset
+    {
+        ~DefaultDataset() { CKvDbDatasetSet::S_SetGlobalDataset(""); }
+    } restore;
     CKvDbDatasetSet::S_SetGlobalDataset("NO_SUCH");
     CNeighborBlocks finder(selection, relation, 0, "TAMBRIN");
     EXPECT_FALSE(finder.PopulateNeighbor());

@@ -1,7 +1,12 @@
 // The progress window: the percent read-out as the bar steps, the owner
-// disabled while it exists, and Cancel seen by a worker loop.
+// (without a parent, the main frame) disabled while it exists, and Cancel
+// seen by a worker loop.
+#include "CommonFrameWork.h"
 #include "KvGuiProgressDlg.h"
 #include "dialogs_support.h"
+
+#include <QApplication>
+#include <QMainWindow>
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -78,6 +83,31 @@ TEST(CKvGuiProgressDlg, OwnerIsDisabledWhileTheWindowExists)
         EXPECT_FALSE(dlg.IsWindow());
     }
     EXPECT_FALSE(owner.isEnabled()) << "an owner disabled before stays disabled";
+}
+
+TEST(CKvGuiProgressDlg, WithoutAParentTheMainFrameIsTheOwner)
+{
+    // the map program's frame, and another window that is the active one
+    struct Frame : QMainWindow, CKvMainFrameAccess
+    {
+        CDocument* GetActiveDocument() override { return nullptr; }
+        CTambrinPCDoc* GetActiveTambrinPCDoc() override { return nullptr; }
+        CTambrinPCTreeView* GetFirstViewOfActiveDocument() override { return nullptr; }
+    };
+    kvui::TestApplication();
+    Frame frame;
+    frame.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    {
+        CKvGuiProgressDlg dlg;
+        dlg.Create(nullptr);
+        EXPECT_FALSE(frame.isEnabled());
+        EXPECT_TRUE(other.isEnabled());
+    }
+    EXPECT_TRUE(frame.isEnabled());
 }
 
 TEST(CKvGuiProgressDlg, WorkerLoopSeesCancel)

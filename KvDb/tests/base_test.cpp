@@ -218,6 +218,33 @@ TEST_F(DataSetBase, AFailedQueryIsReportedOncePerBuildAndNeverComplete)
     EXPECT_FALSE(probe.GetQueryFailed());
 }
 
+TEST_F(DataSetBase, AQueryThatFailsAfterCancelEndsAsCancelled)
+{
+    // the query's error stands for what Cancel did to a waiting query
+    Probe probe = Make();
+    probe.sql = "select * from TAMBRIN.NO_SUCH_TABLE";
+    m_progress.cancelAfter = 0;
+    EXPECT_FALSE(probe.DoQueryUSet(1, 0));
+    EXPECT_FALSE(probe.GetQueryFailed()) << "cancelled, not failed";
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    EXPECT_TRUE(CKvDb::S_GetBuildFailures().empty());
+    EXPECT_NE(LogText().find("Wells (Post#1\\USET#0) stopped by Cancel: "), std::string::npos);
+    EXPECT_NE(LogText().find("Cancel Button Registered"), std::string::npos);
+
+    // a data set that reports a failure itself, Cancel pressed: the same
+    Probe reporting = Make();
+    reporting.sql.clear();
+    m_progress.cancelAfter = -1;
+    reporting.ReportFailure("ORA-01013: user requested cancel of current operation");
+    EXPECT_EQ(Messages().size(), 1u) << "without Cancel a failure is shown";
+    CKvDb::S_BeginBuild();
+    m_progress.cancelAfter = 0;
+    m_progress.polls = 0;
+    reporting.ReportFailure("ORA-01013: user requested cancel of current operation");
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(CKvDb::S_GetBuildFailures().empty());
+}
+
 TEST_F(DataSetBase, TheComputerIdKeepsSessionsApart)
 {
     Probe probe = Make();

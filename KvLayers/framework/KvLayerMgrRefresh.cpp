@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 using kvlayers::ManagerProgress;
 
@@ -27,7 +28,8 @@ constexpr std::chrono::milliseconds kViewUpdateInterval{1000};
 bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
 {
     CKvDbConnectionScope connections; // the layers' data sets and look-ups share a few logons
-    ManagerProgress progress;
+    std::optional<ManagerProgress> own;
+    ManagerProgress& progress = m_pQueryProgress ? *m_pQueryProgress : own.emplace();
     UpdateViews();
     if (!m_bActiveMap)
         return kRefreshDone;
@@ -102,6 +104,17 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
         }
     };
     CKvDbConnectionScope connections;
+    // Shown before the first query rather than after the angles, so that a
+    // query waiting on the server can be cancelled; Refresh goes on in it.
+    ManagerProgress progress;
+    progress.Create(0);
+    struct Use
+    {
+        kvlayers::ManagerProgress*& current;
+        kvlayers::ManagerProgress* before;
+        ~Use() { current = before; }
+    } use{m_pQueryProgress, m_pQueryProgress};
+    m_pQueryProgress = &progress;
     try {
         CKvDbUtil::S_CalculateAngle(m_pMapBounds, CKvDbDatasetSet::S_GetGlobalDataset());
         each([this, newMap](CKvLayer* object) {

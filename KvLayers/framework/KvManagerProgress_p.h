@@ -32,12 +32,13 @@ public:
     ManagerProgress(const ManagerProgress&) = delete;
     ManagerProgress& operator=(const ManagerProgress&) = delete;
 
-    // Shows the window with step 1 and the range 0 to total.
+    // Shows the window (once) with step 1 and the range 0 to total.
     void Create(int total)
     {
         if (!m_dialog)
             return;
-        m_dialog->Create(nullptr);
+        if (!m_dialog->IsWindow())
+            m_dialog->Create(nullptr);
         m_dialog->SetStep(1);
         m_dialog->SetRange(0, total);
     }

@@ -2,10 +2,12 @@
 // by document state and template, the layer submenu on the tree's item,
 // Rebuild's question, the log options kept per user, the reminder date kept
 // at close, the area/block bar's Run and its "ALL", the status panes of the
-// mouse position, the About text and the splash window.
+// mouse position, the title and Connection's tip, the About text and the splash
+// window.
 #include "tambrin_testenv.h"
 
 #include "KvDispMap.h"
+#include "KvGuiDbInfo.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvMapBounds.h"
 #include "KvSettings.h"
@@ -187,6 +189,40 @@ TEST_F(FrameRules, RunNeedsAreaAndBlockAndAllTakesEveryAreaCode)
     // the area's MMS code names both halves of Eugene Island
     EXPECT_TRUE(Logged("17709#ALL"));
     EXPECT_TRUE(Logged("17710#ALL"));
+}
+
+TEST_F(FrameRules, ConnectionIsGreyedUnderABuiltMapAndItsTipSaysWhy)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - TAMBRIN@DEMO");
+    QAction* connection = Frame()->Action(ID_SETTINGS_CONNECTION);
+    ASSERT_NE(connection, nullptr);
+    ASSERT_EQ(connection->associatedObjects().size(), 1);
+    auto* menu = qobject_cast<QMenu*>(connection->associatedObjects().front());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->toolTipsVisible()) << "the Settings menu shows its tips";
+
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    EXPECT_TRUE(Enabled(ID_SETTINGS_CONNECTION));
+    EXPECT_EQ(connection->statusTip(), "");
+    BuildFirstBlockMap();
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_FALSE(Enabled(ID_SETTINGS_CONNECTION));
+    EXPECT_TRUE(connection->toolTip().startsWith("The map shown was built from this connection"))
+        << connection->toolTip().toStdString();
+    EXPECT_EQ(connection->statusTip(), connection->toolTip());
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    EXPECT_TRUE(Enabled(ID_SETTINGS_CONNECTION));
+    EXPECT_EQ(connection->statusTip(), "");
+
+    // another login through it: the title follows
+    OnModal<CKvGuiDbInfo>([](CKvGuiDbInfo& dlg) {
+        dlg.SetDlgItemText(CKvGuiDbInfo::IDC_USER, "GOMDATA");
+        dlg.SetDlgItemText(CKvGuiDbInfo::IDC_PASSWORD, "gomdata");
+        dlg.SendCommand(kvui::IDOK);
+    });
+    Frame()->OnCommand(ID_SETTINGS_CONNECTION);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - GOMDATA@DEMO");
 }
 
 TEST_F(FrameRules, StatusPanesShowTheMousePosition)

@@ -1,5 +1,6 @@
 // The map program's start-up on the demo database: the logon with the saved
-// login or through the dialog, a refused logon ending it without a window,
+// login or through the dialog, --logon before a saved login of another
+// user, a refused logon ending it without a window,
 // the three panes, the status panes, the start banner in the log view and
 // file, the default template drawn and fitted to the view, and the
 // first-start bar layout.
@@ -10,6 +11,7 @@
 #include "KvGuiDbInfo.h"
 #include "KvLog.h"
 #include "KvLogView.h"
+#include "KvMisc.h"
 #include "KvToolBar.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFrame.h"
@@ -23,6 +25,7 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <fstream>
 
 using namespace tambrintest;
 using namespace tambrin;
@@ -187,4 +190,83 @@ TEST_F(Startup, TheLogonOptionFillsInUserAndServiceAndAsksThePassword)
     // no failed attempt with the empty password was shown
     EXPECT_EQ(m_boxes->Count(), 0u);
     EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
+}
+
+TEST_F(Startup, TheLogonOptionGoesBeforeASavedLoginOfAnotherUser)
+{
+    const auto savedLines = [this] {
+        std::vector<std::string> lines;
+        std::ifstream in(UserWork() / "kvLogin.ini");
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+        return lines;
+    };
+    const struct Case
+    {
+        const char* name;
+        const char* savedUser;
+        const char* savedPassword;
+        const char* logon;    // the option's user@service
+        bool answer;          // the dialog: the user's password and OK, or Cancel
+        bool asked;           // whether the dialog came
+        const char* loggedOn; // user@service, "" for a refused start
+        const char* savedAfter;
+    } cases[] = {
+        {"another user saved: asked for the option's", "TAMBRIN", "tambrin", "GOMDATA@DEMO", true, true,
+         "GOMDATA@DEMO", "GOMDATA"},
+        {"cancelled: the saved login stays", "TAMBRIN", "tambrin", "GOMDATA@DEMO", false, true, "", "TAMBRIN"},
+        {"the option's own login saved, any case", "GOMDATA", "gomdata", "gomdata@demo", true, false,
+         "GOMDATA@DEMO", "GOMDATA"},
+        {"the saved user without a password", "GOMDATA", "", "GOMDATA@DEMO", true, true, "GOMDATA@DEMO",
+         "GOMDATA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveLogin(c.savedUser, c.savedPassword, "DEMO");
+        bool asked = false;
+        std::string user, password, service;
+        // the dialog answered when it comes, if it comes
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dlg = dynamic_cast<CKvGuiDbInfo*>(QApplication::activeModalWidget());
+            if (!dlg || asked)
+                return;
+            asked = true;
+            user = dlg->GetDlgItemText(CKvGuiDbInfo::IDC_USER);
+            password = dlg->GetDlgItemText(CKvGuiDbInfo::IDC_PASSWORD);
+            service = dlg->GetDlgItemText(CKvGuiDbInfo::IDC_ALIAS);
+            if (!c.answer) {
+                dlg->SendCommand(kvui::IDCANCEL);
+                return;
+            }
+            dlg->SetDlgItemText(CKvGuiDbInfo::IDC_PASSWORD, "gomdata");
+            dlg->SendCommand(kvui::IDOK);
+        });
+        answer.start(10);
+        const CTambrinPCApp::Start start = StartApp({"--logon", c.logon});
+        answer.stop();
+        EXPECT_EQ(asked, c.asked);
+        if (asked) {
+            EXPECT_EQ(user, "GOMDATA");
+            EXPECT_EQ(password, "") << "the saved password is another user's";
+            EXPECT_EQ(service, "DEMO");
+        }
+        if (*c.loggedOn) {
+            ASSERT_EQ(start, CTambrinPCApp::Start::Ready);
+            EXPECT_EQ(CKvDbInfo::GetUsername() + "@" + CKvDbInfo::GetConnectType(), c.loggedOn);
+            EXPECT_EQ(Frame()->windowTitle().toStdString(), std::string("TAMBRIN PC - ") + c.loggedOn);
+        } else {
+            EXPECT_EQ(start, CTambrinPCApp::Start::LogonRefused);
+        }
+        const std::vector<std::string> lines = savedLines();
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[1], c.savedAfter);
+        // the saved login is read from its file again, not the option's
+        std::string u, p, s;
+        CKvMisc::GetParsedConnectString(u, p, s, true);
+        EXPECT_EQ(u, c.savedAfter);
+        EXPECT_FALSE(p.empty());
+        EXPECT_EQ(m_boxes->Count(), 0u);
+        m_app.reset();
+    }
 }

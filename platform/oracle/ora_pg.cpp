@@ -5,8 +5,14 @@
 #include "ora_ident.h"
 #include "ora_values.h"
 
+#include "kvwait.h"
+
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -162,9 +168,63 @@ void Connection::Throw(const PGresult* r, bool update) const
     throw OraException(ErrorOf(r, update));
 }
 
+PGresult* Connection::NextResult(bool mayCancel)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPoll = std::chrono::milliseconds(kWaitPollMs);
+    if (!HasWaitHandler() || !PQisBusy(m_conn))
+        return PQgetResult(m_conn);
+    bool cancelled = false;
+    Clock::time_point next = Clock::now() + kPoll;
+    while (PQisBusy(m_conn)) {
+        const Clock::time_point now = Clock::now();
+        if (now >= next) {
+            // Called on while the answer is on its way, cancelled or not.
+            if (CallWaitHandler() && mayCancel && !cancelled) {
+                cancelled = true;
+                SendCancel();
+            }
+            next = Clock::now() + kPoll;
+            continue;
+        }
+        pollfd socket{PQsocket(m_conn), POLLIN, 0};
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1;
+        const int ready = ::poll(&socket, 1, static_cast<int>(wait));
+        // A broken connection: PQgetResult says what became of it.
+        if ((ready < 0 && errno != EINTR) || (ready > 0 && !PQconsumeInput(m_conn)))
+            break;
+    }
+    return PQgetResult(m_conn);
+}
+
+Result Connection::LastResult(bool mayCancel)
+{
+    Result last;
+    while (PGresult* r = NextResult(mayCancel)) {
+        last.reset(r);
+        const ExecStatusType s = PQresultStatus(r);
+        if (s == PGRES_COPY_IN || s == PGRES_COPY_OUT || s == PGRES_COPY_BOTH || Lost())
+            break;
+    }
+    return last;
+}
+
+void Connection::SendCancel()
+{
+    PGcancel* cancel = PQgetCancel(m_conn);
+    if (!cancel)
+        return;
+    char error[256];
+    // Unanswered, the statement goes on waiting as it would without Cancel.
+    PQcancel(cancel, error, sizeof error);
+    PQfreeCancel(cancel);
+}
+
 void Connection::Exec(const std::string& sql)
 {
-    Result r(PQexec(m_conn, sql.c_str()));
+    // The commands run here open and end transactions and savepoints and
+    // change the catalog: the handler is called, but never cancels them.
+    Result r = PQsendQuery(m_conn, sql.c_str()) ? LastResult(false) : Result();
     const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
         Throw(r.get());
@@ -181,7 +241,7 @@ Result Connection::Run(Send send, Guard guard)
         if (!send())
             Throw(nullptr);
         Result last;
-        while (PGresult* r = PQgetResult(m_conn))
+        while (PGresult* r = NextResult())
             last.reset(r);
         return last;
     }
@@ -189,15 +249,26 @@ Result Connection::Run(Send send, Guard guard)
     if (!PQenterPipelineMode(m_conn))
         Throw(nullptr);
     const char* open = guard == Guard::Begin ? "BEGIN" : "SAVEPOINT kvora_statement";
-    bool sent = PQsendQueryPrepared(m_conn, open, 0, nullptr, nullptr, nullptr, 0) && send();
+    bool sent = PQsendQueryPrepared(m_conn, open, 0, nullptr, nullptr, nullptr, 0);
+    // The server keeps a pipeline's answers until its end: asked to, it
+    // sends the opening's at once, so that a wait handler sees the
+    // statement's wait as the statement's.
+    if (sent && HasWaitHandler())
+        sent = PQsendFlushRequest(m_conn);
+    sent = sent && send();
     if (sent && guard == Guard::Savepoint)
         sent = PQsendQueryPrepared(m_conn, "RELEASE SAVEPOINT kvora_statement", 0, nullptr, nullptr, nullptr, 0);
     sent = sent && PQpipelineSync(m_conn);
     Result kept;
+    // A RELEASE that failed (a cancel request that came as the statement
+    // ended): the statement is undone and fails with it.
+    Result released;
     if (sent) {
         int command = 0;
         for (int nulls = 0; nulls < 8;) {
-            PGresult* r = PQgetResult(m_conn);
+            // Only the statement: a cancelled SAVEPOINT or BEGIN would leave
+            // the transaction aborted.
+            PGresult* r = NextResult(command == 1);
             if (!r) {
                 ++command;
                 if (Lost())
@@ -206,12 +277,15 @@ Result Connection::Run(Send send, Guard guard)
                 continue;
             }
             nulls = 0;
-            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_PIPELINE_SYNC) {
                 PQclear(r);
                 break;
             }
             if (command == 1)
                 kept.reset(r);
+            else if (command == 2 && status == PGRES_FATAL_ERROR)
+                released.reset(r);
             else
                 PQclear(r);
         }
@@ -219,6 +293,8 @@ Result Connection::Run(Send send, Guard guard)
     PQexitPipelineMode(m_conn);
     if (!sent || Lost())
         Throw(kept.get());
+    if (released && kept && PQresultStatus(kept.get()) != PGRES_FATAL_ERROR)
+        kept = std::move(released);
     const ExecStatusType s = kept ? PQresultStatus(kept.get()) : PGRES_FATAL_ERROR;
     if (s == PGRES_FATAL_ERROR || s == PGRES_PIPELINE_ABORTED || !kept) {
         Result undo(PQexec(m_conn, guard == Guard::Begin
@@ -254,7 +330,8 @@ Result Connection::Execute(const std::string& name, int count, const char* const
 {
     Result r;
     if (guard == Guard::None || (guard == Guard::Savepoint && !InTransaction())) {
-        r.reset(PQexecPrepared(m_conn, name.c_str(), count, values, nullptr, nullptr, 0));
+        if (PQsendQueryPrepared(m_conn, name.c_str(), count, values, nullptr, nullptr, 0))
+            r = LastResult();
     } else {
         r = Run(
             [&] { return PQsendQueryPrepared(m_conn, name.c_str(), count, values, nullptr, nullptr, 0) != 0; },
@@ -305,7 +382,7 @@ Connection::BatchResult Connection::ExecuteBatch(const std::string& name, int co
         sent = sent && PQpipelineSync(m_conn);
         int row = first;
         for (int nulls = 0; sent && nulls < 8;) {
-            PGresult* r = PQgetResult(m_conn);
+            PGresult* r = NextResult();
             if (!r) {
                 ++row; // the end of one row's results
                 if (Lost())
@@ -348,7 +425,7 @@ bool Connection::CopyRows(const std::string& copy, int count, const std::vector<
                           long long& done)
 {
     const bool began = OpenBatch();
-    Result start(PQexec(m_conn, copy.c_str()));
+    Result start = PQsendQuery(m_conn, copy.c_str()) ? LastResult() : Result();
     if (PQresultStatus(start.get()) != PGRES_COPY_IN) {
         if (Lost())
             Throw(start.get());
@@ -385,11 +462,11 @@ bool Connection::CopyRows(const std::string& copy, int count, const std::vector<
         }
     }
     sent = PQputCopyEnd(m_conn, sent ? nullptr : "not sent") == 1 && sent;
-    Result end(PQgetResult(m_conn));
+    Result end(NextResult());
     const bool copied = sent && PQresultStatus(end.get()) == PGRES_COMMAND_OK;
     if (copied)
         done = std::atoll(PQcmdTuples(end.get()));
-    while (PGresult* r = PQgetResult(m_conn))
+    while (PGresult* r = NextResult())
         PQclear(r);
     if (Lost())
         Throw(end.get());

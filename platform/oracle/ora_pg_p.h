@@ -54,7 +54,7 @@ public:
     bool Lost() const;
 
     // Runs commands without parameters (several may be given, separated by
-    // ";").  Throws OraException.
+    // ";"); a wait handler does not cancel them.  Throws OraException.
     void Exec(const std::string& sql);
     // Runs one statement with text parameters (nullptr is NULL), guarded as
     // `guard` says when a transaction is open.  Throws OraException.
@@ -99,6 +99,14 @@ public:
 
 private:
     Connection() = default;
+    // The next result of what was sent.  While the server has not answered,
+    // the thread's wait handler (kvwait.h) is called; when it asks (and
+    // `mayCancel`), the server is sent a cancel request, and the statement
+    // fails with ORA-01013.
+    PGresult* NextResult(bool mayCancel = true);
+    // The last result of what was sent, as PQexec gives it.
+    Result LastResult(bool mayCancel = true);
+    void SendCancel();
     template <typename Send>
     Result Run(Send send, Guard guard);
     [[noreturn]] void Throw(const PGresult* r, bool update = false) const;

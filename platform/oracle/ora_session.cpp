@@ -11,16 +11,58 @@
 #include "ora_pg_p.h"
 #include "ora_sqlite_p.h"
 
+#include "kvwait.h"
+
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <iterator>
 
 namespace kvora {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
+
+// The busy handler of a session's connection: waits for another
+// connection's lock as sqlite3_busy_timeout does, in steps of at most
+// kWaitPollMs, and gives up early when the wait handler asks.
+int WaitForLock(void* data, int count)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25};
+    auto& wait = *static_cast<Session::LockWait*>(data);
+    const Clock::time_point now = Clock::now();
+    if (count == 0) {
+        wait.start = now;
+        wait.next = now + std::chrono::milliseconds(kWaitPollMs);
+        wait.cancelled = false;
+    }
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - wait.start).count();
+    if (waited >= kBusyTimeoutMs)
+        return 0;
+    if (now >= wait.next) {
+        if (CallWaitHandler()) {
+            wait.cancelled = true;
+            return 0;
+        }
+        wait.next = Clock::now() + std::chrono::milliseconds(kWaitPollMs);
+    }
+    const int step = count < static_cast<int>(std::size(kSteps)) ? kSteps[count] : kWaitPollMs;
+    sqlite3_sleep(std::min<int>(step, kBusyTimeoutMs - static_cast<int>(waited)));
+    return 1;
+}
+
+// ORA-01013 for a lock wait the wait handler gave up, else ORA-00054.
+int LockWaitError(Session::LockWait& wait)
+{
+    const bool cancelled = wait.cancelled;
+    wait.cancelled = false;
+    return cancelled ? 1013 : 54;
+}
+
 // Prepared statements kept per connection for reuse.
 constexpr std::size_t kKeptStatements = 64;
 
@@ -176,7 +218,7 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
         error = MakeError(1034);
         return false;
     }
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_handler(m_db, WaitForLock, &m_lockWait);
     sqlite3_extended_result_codes(m_db, 1);
 
     if (password.empty()) {
@@ -485,6 +527,7 @@ Error Session::SqliteError(int rc, const Translation* t) const
     }
     switch (rc & 0xff) {
     case SQLITE_BUSY:
+        return MakeError(LockWaitError(m_lockWait));
     case SQLITE_LOCKED:
         return MakeError(54);
     case SQLITE_READONLY:
@@ -529,7 +572,7 @@ sqlite3* Session::SequenceHandle()
         m_sequenceDb = nullptr;
         throw OraException(1034);
     }
-    sqlite3_busy_timeout(m_sequenceDb, kBusyTimeoutMs);
+    sqlite3_busy_handler(m_sequenceDb, WaitForLock, &m_sequenceLockWait);
     ExecSql(m_sequenceDb, "PRAGMA synchronous = NORMAL");
     return m_sequenceDb;
 }
@@ -538,7 +581,7 @@ long long Session::NextValue(const std::string& owner, const std::string& name)
 {
     sqlite3* db = SequenceHandle();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw OraException(54);
+        throw OraException(LockWaitError(m_sequenceLockWait));
     long long value = 0;
     try {
         SqlStatement q(db,

@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <memory>
@@ -93,6 +94,16 @@ public:
     // is new.  Throws.
     const std::string& ServerStatement(const std::string& sql);
 
+    // A lock wait of one of the session's SQLite connections (its busy
+    // handler): as long as a busy timeout, calling the thread's wait
+    // handler (kvwait.h), which may give it up.
+    struct LockWait
+    {
+        std::chrono::steady_clock::time_point start;
+        std::chrono::steady_clock::time_point next; // the next call of the handler
+        bool cancelled = false;                      // the last wait was given up
+    };
+
 private:
     Session() = default;
     bool EndWork(const char* statement, Error& error);
@@ -110,6 +121,8 @@ private:
 
     sqlite3* m_db = nullptr;
     sqlite3* m_sequenceDb = nullptr;
+    mutable LockWait m_lockWait;
+    LockWait m_sequenceLockWait;
     std::string m_user;
     std::string m_folder;
     std::unique_ptr<Catalog> m_catalog;

@@ -1,0 +1,38 @@
+// Waiting for the database.  While a statement of a thread waits for the
+// database (a PostgreSQL server's answer, or on the file back end a lock
+// that another connection holds), the thread's wait handler is called about
+// every kWaitPollMs; a window that must stay painted, or offer Cancel,
+// handles its events there.  When the handler returns true the statement is
+// cancelled (the server's cancel request; the lock wait given up) and fails
+// with ORA-01013.  A thread's handler is the one of its newest living
+// WaitHandlerScope; a wait that starts inside the handler calls none.  The
+// handler must not throw.
+#pragma once
+
+#include <functional>
+
+namespace kvora {
+
+inline constexpr int kWaitPollMs = 50;
+
+class WaitHandlerScope
+{
+public:
+    explicit WaitHandlerScope(std::function<bool()> handler);
+    ~WaitHandlerScope();
+    WaitHandlerScope(const WaitHandlerScope&) = delete;
+    WaitHandlerScope& operator=(const WaitHandlerScope&) = delete;
+
+private:
+    friend bool HasWaitHandler() noexcept;
+    friend bool CallWaitHandler() noexcept;
+    std::function<bool()> m_handler;
+};
+
+// Whether the calling thread has a handler to call now.
+bool HasWaitHandler() noexcept;
+// Calls the calling thread's handler; true when it asks to cancel (false
+// without a handler).
+bool CallWaitHandler() noexcept;
+
+} // namespace kvora
