@@ -6,6 +6,8 @@ build=(cmake ninja-build g++ ccache mold pkg-config)
 runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev libshp-dev
          libdxflib-dev libgl-dev libglu1-mesa-dev freeglut3-dev libxlsxwriter-dev xauth xvfb
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
+# Files and addresses open in the desktop's programs through xdg-open.
+runtime+=(xdg-utils)
 # The lease-map window asks the X server to keep its contents.
 runtime+=(libxcb1-dev)
 # The formatted reports' browser view.

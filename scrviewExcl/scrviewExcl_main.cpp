@@ -2,9 +2,9 @@
 // folder that holds the exchange folder "Output"; the workbook made from it
 // opens in the desktop's program for workbooks.
 #include "ScrviewExclBook.h"
+#include "kvdesktop.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QUrl>
 
 int main(int argc, char** argv)
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         argument += (i > 1 ? " " : "") + std::string(argv[i]);
     scrviewexcl::Run(argument, [](const std::string& path, std::string& error) {
-        if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+        if (kvui::OpenOnDesktop(QUrl::fromLocalFile(QString::fromStdString(path))))
             return true;
         error = "No program on this desktop opens workbooks: open it with a spreadsheet program.";
         return false;

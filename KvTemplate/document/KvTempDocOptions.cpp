@@ -14,7 +14,7 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
-#include <QDesktopServices>
+#include "kvdesktop.h"
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -80,7 +80,7 @@ bool CKvTempDoc::S_ShellOpen(const std::string& target)
     const bool address = target.rfind("mailto:", 0) == 0 || target.find("://") != std::string::npos;
     const QUrl url = address ? QUrl(QString::fromStdString(target))
                              : QUrl::fromLocalFile(QString::fromStdString(kvfs::NativePath(target)));
-    return QDesktopServices::openUrl(url);
+    return kvui::OpenOnDesktop(url);
 }
 
 void CKvTempDoc::InitRefresh()

@@ -21,7 +21,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include "kvdesktop.h"
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -901,7 +901,7 @@ namespace {
 void OpenPage(const std::string& address)
 {
     kvui::WaitCursor wait;
-    if (address.empty() || !QDesktopServices::openUrl(QUrl(QString::fromStdString(address))))
+    if (address.empty() || !kvui::OpenOnDesktop(QUrl(QString::fromStdString(address))))
         grpWarning("Can't open website! Please check your browser. ");
 }
 
@@ -939,7 +939,7 @@ void HelpFile()
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(kvfs::NativePath(path), ec) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(kvfs::NativePath(path)))))
+        !kvui::OpenOnDesktop(QUrl::fromLocalFile(QString::fromStdString(kvfs::NativePath(path)))))
         grpWarning("Can't open help file.");
 }
 

@@ -3,7 +3,7 @@
 
 #include "kvfs.h"
 
-#include <QDesktopServices>
+#include "kvdesktop.h"
 #include <QGuiApplication>
 #include <QProcess>
 #include <QUrl>
@@ -45,7 +45,7 @@ bool Open(const std::string& target)
     const bool address = target.find("://") != std::string::npos;
     const QUrl url = address ? QUrl(QString::fromStdString(target))
                              : QUrl::fromLocalFile(QString::fromStdString(kvfs::NativePath(target)));
-    return QDesktopServices::openUrl(url);
+    return kvui::OpenOnDesktop(url);
 }
 
 bool Start(const std::string& program, const std::vector<std::string>& arguments)

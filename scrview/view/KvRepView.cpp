@@ -14,7 +14,7 @@
 #include "kvmessagebox.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include "kvdesktop.h"
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -803,5 +803,5 @@ bool CKvRepView::Open(const QUrl& url)
 {
     if (TheOpener())
         return TheOpener()(url);
-    return QDesktopServices::openUrl(url);
+    return kvui::OpenOnDesktop(url);
 }
