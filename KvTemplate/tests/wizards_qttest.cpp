@@ -244,6 +244,11 @@ TEST_F(Wizards, NextIntoAFolderWithFilesAsksBeforeTheExportGoesOn)
 // The first page of an import: type, file path, then the finish page.
 TEST_F(Wizards, AFirstImportStartsOnShapefilesInTheWorkFoldersImportFolder)
 {
+    // The first import of the process: the page's process-wide folder and
+    // type as they start, whatever imports ran before.
+    CKvImportPage1::m_strInitDir = "Import\\";
+    CKvImportPage1::m_bWorkDir = false;
+    CKvImportPage1::m_strFileTypeP1 = "ESRI Shapefile";
     CKvImportPropSheet sheet("Import Selection");
     sheet.SetImpSetMngr(&settings);
     sheet.SetLayerMngr(&layers);
