@@ -112,10 +112,18 @@ def finish(s, wizard, done, pages=()):
     """Next through the format pages (each known by a widget of its own:
     role and name), Next to the last page, Export, and the final box
     answered."""
+    next_button = wizard.find("push button", "Next >")  # the sheet's own, on every page
+    x, y, _, _ = wizard.extents
+
+    def press_next():
+        # The pointer leaves the button first: a move to where it already is
+        # waits long for a motion that never comes.
+        s.xdotool("mousemove", str(x + 20), str(y + 20))
+        next_button.click()
     for role, name in pages:
-        wizard.find("push button", "Next >").click()
+        press_next()
         wizard.find(role, name)
-    wizard.find("push button", "Next >").click()
+    press_next()
     export = wizard.find("push button", "Export")
     wait_until(lambda: export.enabled, "Export to be offered", session=s)
     final = s.expect(done)
