@@ -90,6 +90,8 @@ CZVMapDoc::CZVMapDoc()
     CKvProjectInfo* info = GetProjInfo();
     info->SetIsZV(true);
     info->SetProjFolder(S_ProjectFolder());
+    // Save As DXF: the frame cuts the labels as it cuts the lines.
+    m_bDxfCutsLabels = true;
     if (!ZVReadGlobalSettings(true))
         V_InitializeGlobalSettings();
     MapChanged(false);

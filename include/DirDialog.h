@@ -42,6 +42,11 @@ public:
 
     void accept() override;
 
+    // The export question for a folder that holds files (`named` as the
+    // user knows it, `path` the folder): true when it holds none or the
+    // user answers Yes.
+    static bool S_ConfirmExportFolder(const std::string& named, const std::string& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -149,6 +149,7 @@ private:
     void ShowFolder();
     void OnBrowse();
     std::string m_strBase;
+    std::string m_strConfirmed; // the folder the picker last accepted (it asked about its files)
 };
 
 // The format pages.

@@ -184,9 +184,10 @@ protected:
     bool ExportGQVelFile(bool id1, bool id2, bool depthTime, bool directional, bool header);
     bool Export2DFile(int layout);
     // The writers of a converter format by the wizard's options, with the
-    // message for a needed layer that is off in `error`.
+    // message for a needed layer that is off in `error` and, in `note`, a
+    // part of the format that is not written.
     bool ExportConverterFormat(const std::string& format, CKvSettings* expSettings, bool wells, bool apds,
-                               std::string& error);
+                               std::string& error, std::string& note);
     // The wizard's export folder, made when it is missing; false, logged,
     // when it cannot be made.
     bool ExportFolder(std::string& folder);
@@ -214,6 +215,7 @@ protected:
     bool m_bCustomLayerOn = false;
     std::string m_strSavedMapFile;
     std::string m_strExportFolder;  // the export wizard's folder, for the writers
+    bool m_bDxfCutsLabels = false;  // BuildDXF leaves out texts and symbols beyond the map's frame
 
     friend class CKvTempView;
     friend class CKvTempTreeView;

@@ -3,6 +3,7 @@ share."""
 
 import os
 import re
+import struct
 import subprocess
 
 import harness
@@ -92,6 +93,102 @@ def log_count(lines, pattern):
         if m:
             return int(m.group(1))
     raise Failure(f"no log line {pattern!r}")
+
+
+def saved_map(lines):
+    """The path of the map file the log says the build saved."""
+    for line in lines:
+        m = re.match(r"^Saving map to - (.+\.map) - is completed successfully", line)
+        if m:
+            return m.group(1)
+    raise Failure("no log line of the map saved")
+
+
+def map_items(path):
+    """The items of a saved map file (the binary .map the map program
+    writes), in file order: dicts of layer, post, uset, culture, kind
+    (11 polyline, 12 polygon, 13 circle, 14 arc, 15 symbol, 16 text,
+    18 group), id, visible, and points (lines and polygons) or label
+    (texts).  A group's members follow it as items of their own."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at = 0
+
+    def i32():
+        nonlocal at
+        value = struct.unpack_from("<i", data, at)[0]
+        at += 4
+        return value
+
+    def record():
+        nonlocal at
+        size = i32()
+        if size <= 0:
+            return b""
+        count = i32()
+        chunk = data[at:at + size * count]
+        at += size * count
+        return chunk
+
+    def text():
+        length = struct.unpack("<i", record())[0]
+        return record().split(b"\0")[0].decode("cp1252", "replace") if length > 0 else ""
+
+    def points():
+        nonlocal at
+        n = i32()
+        out = [struct.unpack_from("<B7xdd", data, at + 32 * k) for k in range(n)]
+        at += 32 * n
+        return out
+
+    version = struct.unpack_from("<i", record())[0]
+    text()
+    if version > 7:
+        record()
+    tags = {1: 0, 2: 0, 3: 0, 4: 0}
+    items = []
+
+    def item(kind):
+        header = record()
+        entry = {"layer": tags[1], "post": tags[2], "uset": tags[3], "culture": tags[4], "kind": kind,
+                 "id": text(), "visible": bool(header[1])}
+        items.append(entry)
+        if kind in (11, 12):
+            record()
+            entry["points"] = points()
+        elif kind in (13, 14, 15):
+            record()
+            if kind == 15 and version == 51003:
+                record()
+        elif kind == 16:
+            record()
+            text()
+            entry["label"] = text()
+            if version > 51004:
+                text()
+        elif kind == 18:
+            members = struct.unpack_from("<ii", record())[1]
+            for _ in range(members):
+                record()
+                item(struct.unpack("<i", record())[0])
+        else:
+            raise Failure(f"{path}: an unknown record {kind} at byte {at}")
+
+    while at < len(data):
+        code = struct.unpack("<i", record())[0]
+        if code in tags or code in (5, 6):
+            value = struct.unpack_from("<i", record())[0]
+            if code in tags:
+                tags[code] = value
+        elif code == 19:
+            record()
+            record()
+        elif 100 <= code <= 109:
+            if struct.unpack_from("<ii", record())[1] > 0:
+                record()
+        else:
+            item(code)
+    return items
 
 
 class MapView:

@@ -178,6 +178,17 @@ void CDirDialog::accept()
         QDialog::accept();
 }
 
+bool CDirDialog::S_ConfirmExportFolder(const std::string& named, const std::string& path)
+{
+    const QDir folder(QString::fromStdString(path));
+    if (!folder.exists() || folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return true;
+    const std::string question =
+        named + "\nThis folder contains files already.\nYou could override your existing files. \nDo you still want to "
+                "export files into this folder?";
+    return ShowMessage(question, "", KV_MB_YESNO) == KV_IDYES;
+}
+
 bool CDirDialog::CheckFolder(const QString& typed)
 {
     const QString text = typed.trimmed();
@@ -194,13 +205,8 @@ bool CDirDialog::CheckFolder(const QString& typed)
             return refuse("\nYou do not have permission\nto create this folder.");
     } else if (!info.isDir()) {
         return refuse("\nThis is a file not a directory.");
-    } else if (m_bExportDir && !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const std::string question =
-            (text.isEmpty() ? path : text).toStdString() +
-            "\nThis folder contains files already.\nYou could override your existing files. \nDo you still want to "
-            "export files into this folder?";
-        if (ShowMessage(question, "", KV_MB_YESNO) != KV_IDYES)
-            return false;
+    } else if (m_bExportDir && !S_ConfirmExportFolder((text.isEmpty() ? path : text).toStdString(), path.toStdString())) {
+        return false;
     }
     m_strPath = WithSeparator(path).toStdString();
     return true;

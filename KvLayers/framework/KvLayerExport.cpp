@@ -120,6 +120,8 @@ bool CKvLayer::Convert(CKvConverter* converter)
                 for (int step = 0; step < kStepsPerUset; ++step)
                     StepProgress(progress);
             }
+            // Every stored item goes out, also one the map leaves out beyond
+            // its frame: an export holds the layer's records, not the drawing.
             for (int i = 1; i <= count; ++i) {
                 for (int step = StepsBeforeItem(i, count); step > 0; --step)
                     StepProgress(progress);

@@ -243,6 +243,7 @@ bool CKvShpConverter::OpenShp()
         set.m_eFileLayer = kind.code;
         set.m_nShapeType = kind.shapeType;
         set.m_nRecord = 0;
+        // Named by kind and user set; the export's prefix names only the drawing's files.
         const std::string stem = UniqueStem(kind.stem + moniker);
         set.m_strShpName = stem + ".shp";
         set.m_strDbfName = stem + ".dbf";

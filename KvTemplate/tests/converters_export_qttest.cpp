@@ -147,28 +147,33 @@ TEST_F(ConverterExport, EveryFormatOfTheDemoMapThroughTheWizard)
     ASSERT_GT(wells, 0);
     ASSERT_GT(apds, 0);
     ASSERT_GT(shots, 0);
+    // The SMT culture drawing, which always goes with the format, is not
+    // written, and the final message says so (the GeoQuest one is off).
+    const std::string smt = "The SMT culture drawing is not written: no layout of its file is known.";
     const struct
     {
         const char* format;
         const char* folder;
         // file word, line start, expected count
         std::vector<std::tuple<std::string, std::string, int>> records;
+        std::string notWritten;
     } cases[] = {
-        {"GeoFrame Well File", "GeoFrame Well Files", {{"wellLoc", "", wells}, {"ApdLoc", "", apds}}},
-        {"Tambrin Well Export File", "Tambrin Well Export Files", {{"wellLoc", "", wells}}},
-        {"Geographix WellBase ASCII4", "Geographix Well Data", {{"wellData", "WH", wells}, {"wellData", "ST", -1}}},
+        {"GeoFrame Well File", "GeoFrame Well Files", {{"wellLoc", "", wells}, {"ApdLoc", "", apds}}, ""},
+        {"Tambrin Well Export File", "Tambrin Well Export Files", {{"wellLoc", "", wells}}, ""},
+        {"Geographix WellBase ASCII4", "Geographix Well Data", {{"wellData", "WH", wells}, {"wellData", "ST", -1}}, ""},
         {"Landmark File", "Landmark Files",
-         {{"wellsurf", "", wells}, {"ApdSurf", "", apds}, {"wellboff", "", 2 * wells}, {"ldmarkvel", "Time Depth", 1}}},
-        {"SMT File", "SMT Files", {{"wellbott", "", wells}, {"ApdBott", "", apds}}},
-        {"GeoQuest File", "GeoQuest Files", {{"gqswellv10", "WELL-NAME", wells}, {"gqswellv10", "eof", 1}}},
-        {"UK00A 2D Shotpoints File", "UK00A Files", {{"shotpoint", "", shots}}},
-        {"SEGP1 2D Shotpoints File", "SEGP1 Files", {{"shotpoint", "", shots}}},
+         {{"wellsurf", "", wells}, {"ApdSurf", "", apds}, {"wellboff", "", 2 * wells}, {"ldmarkvel", "Time Depth", 1}},
+         ""},
+        {"SMT File", "SMT Files", {{"wellbott", "", wells}, {"ApdBott", "", apds}}, smt},
+        {"GeoQuest File", "GeoQuest Files", {{"gqswellv10", "WELL-NAME", wells}, {"gqswellv10", "eof", 1}}, ""},
+        {"UK00A 2D Shotpoints File", "UK00A Files", {{"shotpoint", "", shots}}, ""},
+        {"SEGP1 2D Shotpoints File", "SEGP1 Files", {{"shotpoint", "", shots}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
         ASSERT_TRUE(Export(c.format, c.folder));
         ASSERT_FALSE(m_boxes.Texts().empty());
-        EXPECT_EQ(m_boxes.Texts().back(), "Files exported successfully.\n");
+        EXPECT_EQ(m_boxes.Texts().back(), "Files exported successfully.\n" + c.notWritten);
         for (const auto& [word, start, count] : c.records) {
             const int found = Starting(LinesOf(m_folder, word), start);
             if (count < 0) {
@@ -207,6 +212,11 @@ TEST_F(ConverterExport, ALayerThatIsOffOrAFolderThatCannotBeMade)
     EXPECT_EQ(m_boxes.Texts().back(),
               "The GeoQuest culture drawing is not written: no layout of its file is known.");
     EXPECT_EQ(Names(m_folder), std::vector<std::string>{});
+    // With the version 10 wells the export succeeds and still says it.
+    CKvExportPropSheet::m_bGQV10 = true;
+    EXPECT_TRUE(Export("GeoQuest File", "GeoQuest Files"));
+    EXPECT_EQ(m_boxes.Texts().back(), "Files exported successfully.\n"
+                                      "The GeoQuest culture drawing is not written: no layout of its file is known.");
 
     // A file where the export folder should be.
     const fs::path blocked = ViewEnvironment::Install().UserWork() / "GeoFrame Well Files";

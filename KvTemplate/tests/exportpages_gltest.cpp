@@ -51,6 +51,7 @@ protected:
     {
         ASSERT_TRUE(ViewEnvironment::Built()) << ViewEnvironment::Error();
         CKvDbDatasetSet::Clear();
+        CKvExportPage3::m_vecCheckID.clear(); // no layers remembered from an earlier test's export
         layers.SetGlobalSettings(&global);
         layers.SetSettingsManager(&settings);
     }

@@ -46,7 +46,12 @@ public:
 class MapBuild : public MapView
 {
 protected:
-    MapBuild() : MapView(true) {}
+    MapBuild() : MapView(true)
+    {
+        // The maps earlier tests built and saved are no map of this window's.
+        std::error_code ignored;
+        fs::remove_all(ViewEnvironment::Install().UserWork() / "Savefiles", ignored);
+    }
 
     // A pixel whose template pick answers `id`, searched around the item's
     // grid point; (-1, -1) when there is none.

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -189,9 +190,65 @@ TEST_F(Wizards, TheDxfPagesLeadToTheFinishAndBackToTheColours)
     EXPECT_EQ(remembered, "DXF File");
 }
 
+// Next into a folder that holds files (an earlier export's) asks first, as
+// the folder picker does: No stays on page 1 and the files stay; Yes goes
+// on and is not asked again after Back.  An empty folder, and the folder of
+// a save as DXF, are not asked about.
+TEST_F(Wizards, NextIntoAFolderWithFilesAsksBeforeTheExportGoesOn)
+{
+    const fs::path folder = install.work / disptest::LoginName() / "ESRI Shapefiles";
+    const std::string question = folder.string() +
+                                 "/\nThis folder contains files already.\nYou could override your existing files. "
+                                 "\nDo you still want to export files into this folder?";
+    fs::remove_all(folder);
+    {
+        auto sheet = AfterPage1("ESRI Shapefile");
+        EXPECT_EQ(sheet->GetActiveId(), CKvExportFinish::IDD);
+        EXPECT_EQ(boxes.Count(), 0u) << "an empty folder";
+    }
+    std::ofstream(folder / "Leases.shp") << "an earlier export";
+    const struct
+    {
+        int answer;
+        int page; // after Next
+    } cases[] = {{KV_IDNO, CKvExportPage1::IDD}, {KV_IDYES, CKvExportFinish::IDD}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        boxes.Clear();
+        boxes.Answer(c.answer);
+        auto sheet = ExportSheet();
+        sheet->Start();
+        sheet->Next();
+        EXPECT_EQ(sheet->GetActiveId(), c.page);
+        ASSERT_EQ(boxes.Texts(), std::vector<std::string>{question});
+        EXPECT_EQ(boxes.Messages().front().type & 0xF, static_cast<unsigned>(KV_MB_YESNO));
+        if (c.answer == KV_IDYES) {
+            ASSERT_TRUE(sheet->Back());
+            ASSERT_TRUE(sheet->Next());
+            EXPECT_EQ(boxes.Count(), 1u) << "asked again after Back";
+        }
+    }
+    std::string kept;
+    kvfs::ReadFile((folder / "Leases.shp").string(), kept);
+    EXPECT_EQ(kept, "an earlier export");
+
+    boxes.Clear();
+    auto sheet = ExportSheet();
+    sheet->SetSaveAsDXFFlg(true);
+    sheet->SetInitDir(folder.string() + "/");
+    sheet->Start();
+    EXPECT_TRUE(sheet->Next());
+    EXPECT_EQ(boxes.Count(), 0u) << "the folder of a save as DXF";
+}
+
 // The first page of an import: type, file path, then the finish page.
 TEST_F(Wizards, AFirstImportStartsOnShapefilesInTheWorkFoldersImportFolder)
 {
+    // The first import of the process: the page's process-wide folder and
+    // type as they start, whatever imports ran before.
+    CKvImportPage1::m_strInitDir = "Import\\";
+    CKvImportPage1::m_bWorkDir = false;
+    CKvImportPage1::m_strFileTypeP1 = "ESRI Shapefile";
     CKvImportPropSheet sheet("Import Selection");
     sheet.SetImpSetMngr(&settings);
     sheet.SetLayerMngr(&layers);

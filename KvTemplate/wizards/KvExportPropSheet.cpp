@@ -155,6 +155,7 @@ const DialogResource& CKvExportPage1::Resource()
             {IDC_STATIC, Kind::Static, "Choose the file type you want to export", 20, 20, 160, 8, 0},
             {IDC_TYPE, Kind::ComboBox, "", 190, 18, 160, 120, st::DropList | st::VScroll},
             {IDC_STATIC, Kind::Static, "Choose the directory", 20, 44, 160, 8, 0},
+            // Read-only: the folder is chosen with "..." (where one can be typed).
             {IDC_FOLDER, Kind::Edit, "", 20, 56, 300, 12, st::ReadOnly | st::AutoHScroll},
             {IDC_BROWSE, Kind::Button, "...", 326, 56, 24, 12, 0},
             {IDC_STATIC, Kind::Static, "Choose the prefix of the file name", 20, 80, 160, 8, 0},
@@ -207,6 +208,7 @@ bool CKvExportPage1::OnInitDialog()
             types->addItem("ESRI Shapefile");
         // "GeoQuest File" and "SMT File" stay for their well and velocity
         // parts; their culture drawings have no known layout and say so.
+        // "Landmark Well Data" and "MAP File" come only from an EXPORT_API list.
         for (const char* t : {"GeoQuest File", "GeoFrame Well File", "Tambrin Well Export File",
                               "Geographix WellBase ASCII4", "Landmark File", "SMT File", "DXF File",
                               "UK00A 2D Shotpoints File", "SEGP1 2D Shotpoints File"})
@@ -286,6 +288,7 @@ void CKvExportPage1::OnBrowse()
     CDirDialog picker(m_strInitDir.c_str(), m_strFilter.c_str(), this, true);
     if (picker.DoModal() == IDOK) {
         m_strInitDir = picker.GetPath();
+        m_strConfirmed = m_strInitDir;
         SetDlgItemText(IDC_FOLDER, m_strInitDir);
     }
 }
@@ -302,6 +305,15 @@ int CKvExportPage1::OnWizardNext()
     if (m_strInitDir.empty()) {
         KvShowMessage("Please choose a directory to export files.", "", KV_MB_OK);
         return -1;
+    }
+    // The picker's question about a folder that holds files is asked also
+    // of a folder not picked (the type's own): an earlier export's files
+    // would be replaced unasked.
+    if (m_strInitDir != m_strConfirmed && !sheet->GetSaveAsDXFFlg()) {
+        const std::string folder = kvfs::NativePath(m_strInitDir);
+        if (!CDirDialog::S_ConfirmExportFolder(folder, folder))
+            return -1;
+        m_strConfirmed = m_strInitDir;
     }
     m_bHeader = IsDlgButtonChecked(IDC_HEADER);
     m_bUserDrillElev = IsDlgButtonChecked(IDC_ELEV_FLAG);

@@ -117,8 +117,9 @@ void CKvTempDoc::BuildDXF(const std::string& path, bool smart, bool userDesc, co
         dxf.SetUpRight(bounds->GetMaxXY());
     }
     dxf.SetSmart(smart);
-    // Labels placed outside the map are clipped as its lines are.
-    if (CKvDispMapClipper* scissors = map->GetScissors())
+    // The map program's DXF holds the map as drawn, labels beyond its frame
+    // too; the 2-D map's cuts them at the frame as its lines are.
+    if (CKvDispMapClipper* scissors = map->GetScissors(); scissors && m_bDxfCutsLabels)
         dxf.SetClipOutline(scissors->GetBoundsPolygon());
     dxf.SetSettingsMgr(GetSettingsMgr());
     dxf.SetLayers(dxf.GetDXFLayers(map, smart, userDesc, userFile));

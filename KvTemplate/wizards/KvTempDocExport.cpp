@@ -5,8 +5,8 @@
 // (the converter writers at the end of this file) and the drawn map as DXF
 // and Landmark files (the drawing writers of KvTempDocDrawExport.cpp).  The
 // SMT and GeoQuest culture drawings are not written: no layout of their
-// files is known; the well parts of those formats run for callers that
-// name them (EXPORT_API lists), and the drawing is logged as not written.
+// files is known; the well parts of those formats run, and the user is
+// told (and the log) that the drawing was not written.
 #include "KvTempDoc.h"
 
 #include "KvColor.h"
@@ -71,7 +71,7 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
 {
     CKvSettingsManager* settings = GetSettingsMgr();
     CKvLayerMgr* layers = GetLayerManager();
-    CKvExportPropSheet sheet("Export Selection");
+    CKvExportPropSheet sheet("Export Selection"); // the sheet's title; its first page is "Export Wizard"
     if (!dxfName.empty()) {
         const size_t slash = dxfName.find_last_of('\\');
         const size_t dot = dxfName.find_last_of('.');
@@ -126,9 +126,9 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     m_strExportFolder = sheet.GetInitDir();
     m_strWriterError.clear();
     bool result = false;
-    std::string error;
+    std::string error, note;
     if (IsConverterFormat(format)) {
-        result = ExportConverterFormat(format, expSettings, wells, apds, error);
+        result = ExportConverterFormat(format, expSettings, wells, apds, error, note);
     } else if (format == kShapefile) {
         if (Flag(expSettings, "EXPORT_API")) {
             result = ExportSHPFile(L_WELLS, true);
@@ -145,11 +145,15 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     }
     if (!result && error.empty())
         error = m_strWriterError;
-    if (result)
-        KvShowMessage("Files exported successfully.\n", "", KV_MB_OK | KV_MB_ICONINFORMATION);
-    else
-        KvShowMessage(error.empty() ? "File export failed. See log for details." : error.c_str(), "",
+    // A part of the format that is not written is said in the final
+    // message too, not only in the log.
+    if (result) {
+        KvShowMessage(("Files exported successfully.\n" + note).c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
+    } else {
+        const std::string failure = error.empty() ? "File export failed. See log for details." : error;
+        KvShowMessage((failure + (note.empty() || note == failure ? "" : "\n" + note)).c_str(), "",
                       KV_MB_OK | KV_MB_ICONWARNING);
+    }
     return result;
 }
 
@@ -304,12 +308,12 @@ struct Outcome
 };
 
 // A culture drawing that goes with a converter format but has no known
-// file layout.
-void DrawingNotWritten(const std::string& drawing, std::string& error)
+// file layout: logged, and kept for the user's final message.
+void DrawingNotWritten(const std::string& drawing, std::string& note)
 {
     const std::string text = "The " + drawing + " drawing is not written: no layout of its file is known.";
     CKvLog::Output("Export - " + text, KVLOG_SYSTEM, false);
-    error = text;
+    note = text;
 }
 
 } // namespace
@@ -324,7 +328,7 @@ bool CKvTempDoc::RunConverter(CKvConverter& converter, E_Layer layer)
 }
 
 bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* expSettings, bool wells, bool apds,
-                                       std::string& error)
+                                       std::string& error, std::string& note)
 {
     using S = CKvExportPropSheet;
     Outcome outcome;
@@ -342,7 +346,7 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
     };
     if (format == "GeoQuest File") {
         if (S::GetGQCULTFlag())
-            DrawingNotWritten("GeoQuest culture", error);
+            DrawingNotWritten("GeoQuest culture", note);
         if (S::GetGQV10Flag()) {
             if (wells)
                 outcome.Add(ExportGQVelFile(S::GetGQID1Flag(), S::GetGQID2Flag(), S::GetGQDVTFlag(), S::GetGWDIRFlag(),
@@ -381,7 +385,7 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
     } else if (format == "Landmark Well Data") {
         outcome.Add(ExportLMWellFile());
     } else if (format == "SMT File") {
-        DrawingNotWritten("SMT culture", error);
+        DrawingNotWritten("SMT culture", note);
         if (S::GetWDTFlag() && (wells || apds)) {
             if (expSettings)
                 expSettings->SetBoolean("EXP_SMT_WELL", true);
@@ -392,8 +396,11 @@ bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* e
                                                                       : CKv2DShotPointConverter::E2D_SEGP1));
     }
     // A drawing alone, which is not written, is no export.
-    if (!outcome.ran)
+    if (!outcome.ran) {
+        if (error.empty())
+            error = note;
         return false;
+    }
     if (outcome.ok)
         error.clear();
     return outcome.ok;

@@ -321,15 +321,17 @@ TEST_F(DemoExports, TheDxfHoldsEveryLeaseBlockOfTheMap)
     ASSERT_FALSE(dxf.empty()) << "no DXF file in the typed folder";
     CKvDispPoint lowerLeft, upperRight;
     map->GetMapBound(lowerLeft, upperRight);
-    const auto ogrCount = [&](const std::string& where) {
+    const auto ogrCount = [&](const std::string& where, const std::string& layer = "LB_LB_BOUNDS") {
         const std::string said = Output("ogrinfo", {"-ro", "-dialect", "SQLite", "-sql",
                                                     QString::fromStdString("SELECT COUNT(*) AS n FROM entities WHERE "
-                                                                           "Layer = 'LB_LB_BOUNDS'" + where),
+                                                                           "Layer = '" + layer + "'" + where),
                                                     QString::fromStdString(dxf.string())});
         const size_t at = said.find("n (Integer) = ");
         return at == std::string::npos ? -1 : std::stoi(said.substr(at + 14));
     };
     EXPECT_EQ(ogrCount(""), drawn) << "every drawn block outline is a ring of the DXF";
+    // Every lease number the map drew, also one beyond the frame.
+    EXPECT_EQ(ogrCount("", "LE_NUM_TEXT"), map->GetCultureCount(L_LEASES, 1, 0, C_CULT_LEASE_NUM_TEXT));
     char box[200];
     std::snprintf(box, sizeof box, " AND MbrIntersects(GEOMETRY, BuildMbr(%.3f, %.3f, %.3f, %.3f))",
                   lowerLeft.GetX() + 1, lowerLeft.GetY() + 1, upperRight.GetX() - 1, upperRight.GetY() - 1);

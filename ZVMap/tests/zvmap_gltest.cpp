@@ -13,6 +13,7 @@
 #include "ZVMapViews.h"
 
 #include "KvDbUtil.h"
+#include "KvException.h"
 #include "KvGuiSizingDlg.h"
 #include "cgm_libreoffice.h"
 #include "pdf_poppler.h"
@@ -461,17 +462,36 @@ TEST_F(ZVMapHost, AFailedRefreshIsNoBuiltMap)
     bar->SetRadioState(false);
     ASSERT_TRUE(doc->InspectMult());
     // A layer whose table is gone fails its refresh: the build is cancelled.
+    // The table comes back afterwards, rows and all, for the tests after.
     doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", true);
-    {
-        CKvDbAbsDataMgr sql;
-        sql.Connect();
-        ASSERT_TRUE(sql.ExecuteDDL("drop table TAMBRIN.GULF_MEXICO_WELL_LOC"));
-        sql.Disconnect();
-    }
+    const auto sql = [](std::initializer_list<std::string> statements) {
+        CKvDbAbsDataMgr db;
+        db.Connect();
+        bool done = true;
+        for (const std::string& statement : statements) {
+            try {
+                db.ExecuteDDL(statement);
+            } catch (const CKvException& e) {
+                ADD_FAILURE() << e.GetErrorMessage(false, false);
+                done = false;
+            }
+        }
+        db.Disconnect();
+        return done;
+    };
+    const std::string columns = " (REFNUM NUMBER NOT NULL, PRIORITY NUMBER NOT NULL, SURF_LAT NUMBER, SURF_LONG NUMBER, "
+                                "BOTT_LAT NUMBER, BOTT_LONG NUMBER, LOCATION_TYPE VARCHAR2(10) NOT NULL, "
+                                "SOURCE VARCHAR2(40))";
+    ASSERT_TRUE(sql({"create table TAMBRIN.WELL_LOC_KEPT" + columns,
+                     "insert into TAMBRIN.WELL_LOC_KEPT select * from TAMBRIN.GULF_MEXICO_WELL_LOC",
+                     "drop table TAMBRIN.GULF_MEXICO_WELL_LOC"}));
     boxes->Clear();
     EXPECT_FALSE(doc->InspectMult());
     EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
+    EXPECT_TRUE(sql({"create table TAMBRIN.GULF_MEXICO_WELL_LOC" + columns,
+                     "insert into TAMBRIN.GULF_MEXICO_WELL_LOC select * from TAMBRIN.WELL_LOC_KEPT",
+                     "drop table TAMBRIN.WELL_LOC_KEPT"}));
 }
 
 TEST_F(ZVMapHost, TheHostSetsTheBarsAreaAndBlock)
