@@ -33,6 +33,14 @@ if [ ! -e "$home/oracle/demo" ]; then
   "$home/bin/tambrin_demodb" --quiet
 fi
 
+# The demo user and service are offered at the logon until a login is
+# saved: then the saved one is used, unless --logon names another.
+logon=(--logon TAMBRIN@DEMO)
+work=$("$home/bin/kvreg" get 'SOFTWARE\KORVANE\TAMBRIN' WORK_DIR 2>/dev/null || true)
+if compgen -G "${work:-$HOME/Tambrin}/*/kvLogin.ini" >/dev/null; then
+  logon=()
+fi
+
 cd "$here"
 # "./run.sh XuDbmgr ..." runs the console loader; anything else the map
 # program, which offers the demo user and service at its logon.
@@ -52,6 +60,6 @@ if [ "${1:-}" = ZVHost ]; then
       echo "The lease colour map is made on a start with TAMBRIN_LOGIN set (e.g. TAMBRIN/tambrin@DEMO)." >&2
     fi
   fi
-  exec "$home/bin/ZVHost" --logon TAMBRIN@DEMO "$@"
+  exec "$home/bin/ZVHost" "${logon[@]}" "$@"
 fi
-exec "$home/bin/TambrinNT" --logon TAMBRIN@DEMO "$@"
+exec "$home/bin/TambrinNT" "${logon[@]}" "$@"
