@@ -155,12 +155,14 @@ Reader::Reader(FILE* file) : m_pFile(file), m_nLeft(0)
         const long end = std::ftell(file);
         m_nLeft = end > start ? end - start : 0;
     }
+    m_nSize = m_nLeft;
     std::fseek(file, start < 0 ? 0 : start, SEEK_SET);
 }
 
 bool Reader::ReadRaw(unsigned char* bytes, size_t count)
 {
     if (static_cast<long>(count) > m_nLeft || std::fread(bytes, 1, count, m_pFile) != count) {
+        m_bCutShort = true;
         m_nLeft = 0;
         return false;
     }
