@@ -207,8 +207,10 @@ bool Reader::ReadString(std::string& text)
         return false;
     if (length == 0)
         return true;
-    if (length > m_nLeft)
+    if (length > m_nLeft) {
+        m_bCutShort = true;
         return false;
+    }
     Block block(static_cast<size_t>(length));
     if (!ReadBlock(block))
         return false;
@@ -221,8 +223,12 @@ bool Reader::ReadPointList(std::vector<CKvDispPoint>& points)
 {
     points.clear();
     uint32_t count = 0;
-    if (!ReadU32(count) || static_cast<int32_t>(count) < 0 || count > static_cast<uint32_t>(m_nLeft) / POINT)
+    if (!ReadU32(count) || static_cast<int32_t>(count) < 0)
         return false;
+    if (count > static_cast<uint32_t>(m_nLeft) / POINT) {
+        m_bCutShort = true;
+        return false;
+    }
     points.reserve(count);
     Block block(POINT);
     for (uint32_t i = 0; i < count; ++i) {
