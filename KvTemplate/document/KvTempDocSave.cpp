@@ -3,7 +3,10 @@
 // the layer colours copied into the culture colour keys.
 #include "KvTempDoc.h"
 
+#include "KvDispMap.h"
 #include "KvDispView.h"
+#include "KvException.h"
+#include "KvUvException.h"
 #include "KvLayerMgr.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -40,7 +43,7 @@ public:
     explicit MapFileSet(const std::vector<std::string>& files)
     {
         for (const std::string& file : files)
-            m_files.push_back({kvfs::NativePath(file), std::string()});
+            m_files.push_back({kvfs::NativePath(file), std::string(), false});
     }
     MapFileSet(const MapFileSet&) = delete;
     MapFileSet& operator=(const MapFileSet&) = delete;
@@ -52,7 +55,10 @@ public:
         namespace fs = std::filesystem;
         for (File& file : m_files) {
             std::error_code error;
-            if (!fs::exists(fs::symlink_status(file.path, error)))
+            const fs::file_status status = fs::symlink_status(file.path, error);
+            file.existed = fs::exists(status);
+            // what is no file (a folder in the way) is left to the save to fail on
+            if (!fs::is_regular_file(status) && !fs::is_symlink(status))
                 continue;
             file.kept = UnusedName(file.path + ".kept");
             fs::create_hard_link(file.path, file.kept, error);
@@ -71,14 +77,21 @@ public:
     }
     void PutBack()
     {
+        namespace fs = std::filesystem;
         for (File& file : m_files) {
             std::error_code error;
-            if (file.kept.empty())
-                std::filesystem::remove(file.path, error);
-            else
-                std::filesystem::rename(file.kept, file.path, error);
-            if (!error)
-                file.kept.clear();
+            if (!file.kept.empty()) {
+                // a file the save did not replace is still the one kept
+                // (renaming a link onto its own file does nothing)
+                if (fs::equivalent(file.kept, file.path, error))
+                    fs::remove(file.kept, error);
+                else
+                    fs::rename(file.kept, file.path, error);
+                if (!error)
+                    file.kept.clear();
+            } else if (!file.existed && fs::is_regular_file(fs::symlink_status(file.path, error))) {
+                fs::remove(file.path, error);
+            }
         }
     }
     // The save is done: what was kept aside goes.
@@ -98,6 +111,7 @@ private:
     {
         std::string path;
         std::string kept; // where the file's old content waits; empty: none
+        bool existed;     // something was there before the save
     };
     static std::string UnusedName(const std::string& stem)
     {
@@ -219,13 +233,29 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
                       "", KV_MB_OK | KV_MB_ICONWARNING);
         return false;
     }
-    bool saved = settings->SaveMapAs(folder, name, true, false);
+    // The drawing is read back from the display lists' swap files, in the
+    // work folder too: ones removed with it leave the drawing unreadable.
+    const bool listsLost = GetDispMap()->RemakeSwapFolder();
+    bool saved = false;
     std::string reason;
     CKvDispView* view = V_GetMapView();
-    if (saved && view) {
-        saved = view->SaveMapToFile(mapFile, false);
-        reason = view->GetMapFileError();
+    try {
+        saved = settings->SaveMapAs(folder, name, true, false);
+        if (saved && view) {
+            saved = view->SaveMapToFile(mapFile, false);
+            reason = view->GetMapFileError();
+        }
+    } catch (const CKvUvException& e) {
+        saved = false;
+        reason = e.GetErrorMessage(false, false);
+    } catch (const CKvException& e) {
+        saved = false;
+        reason = e.GetErrorMessage(false, false);
     }
+    if (listsLost && !saved)
+        reason += (reason.empty() ? "" : ".\n") + std::string("The map's display files in the work folder were "
+                                                               "removed while the program ran: rebuild the map "
+                                                               "(Map > Rebuild...) and save it again");
     if (saved) {
         // without a view only the settings are saved, and the map stays changed
         files.Drop();

@@ -38,18 +38,6 @@ using namespace tambrin;
 
 namespace {
 
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> Contents(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string bytes;
-        if (entry.is_regular_file() && kvfs::ReadFile(entry.path().string(), bytes))
-            files[entry.path().filename().string()] = bytes;
-    }
-    return files;
-}
-
 void Write(const fs::path& file, const std::string& bytes)
 {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -147,7 +135,7 @@ TEST_F(OpenMap, ADamagedMapOpensNothingAndSaysWhy)
         fs::copy_file(Saved() / (name + ".mpi"), Saved() / (std::string(c.file, 0, std::strlen(c.file) - 4) + ".mpi"),
                       fs::copy_options::overwrite_existing);
     }
-    const std::map<std::string, std::string> before = Contents(Saved());
+    const std::map<std::string, std::string> before = FileContents(Saved());
     for (const Case& c : cases) {
         for (int road = 0; road < 2; ++road) {
             const std::string how = std::string(c.file) + (road == 0 ? " by File > Open" : " from the recent maps");
@@ -165,7 +153,7 @@ TEST_F(OpenMap, ADamagedMapOpensNothingAndSaysWhy)
                 << how << ": " << boxes[1];
             EXPECT_NE(boxes[1].find(c.what), std::string::npos) << how << ": " << boxes[1];
             EXPECT_NE(boxes[1].find("The map shown and the file are left as they are."), std::string::npos) << how;
-            EXPECT_EQ(Contents(Saved()), before) << how;
+            EXPECT_EQ(FileContents(Saved()), before) << how;
             EXPECT_EQ(DrawnCounts(), built) << how;
             EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), name) << how;
             EXPECT_TRUE(Doc()->IsMapChanged()) << how;
@@ -181,7 +169,7 @@ TEST_F(OpenMap, AnOlderMapIsConvertedOnlyWhenTheUserSaysSo)
     const std::map<int, int> built = BuildFirstBlockMap();
     const fs::path older = SavedMap();
     ASSERT_TRUE(Doc()->V_GetMapView()->SaveMapToFile(older.string(), true));
-    const std::map<std::string, std::string> before = Contents(Saved());
+    const std::map<std::string, std::string> before = FileContents(Saved());
     Frame()->OnCommand(ID_REGION_GULF_MEXICO);
 
     m_boxes->Clear();
@@ -189,7 +177,7 @@ TEST_F(OpenMap, AnOlderMapIsConvertedOnlyWhenTheUserSaysSo)
     OpenRecent(older);
     ASSERT_EQ(m_boxes->Count(), 1u);
     EXPECT_NE(m_boxes->Texts()[0].find("was saved by an older version"), std::string::npos);
-    EXPECT_EQ(Contents(Saved()), before);
+    EXPECT_EQ(FileContents(Saved()), before);
     EXPECT_EQ(DrawnCounts(), built);
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
 
