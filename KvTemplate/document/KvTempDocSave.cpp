@@ -252,6 +252,8 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
         saved = false;
         reason = e.GetErrorMessage(false, false);
     }
+    if (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
     if (listsLost && !saved)
         reason += (reason.empty() ? "" : ".\n") + std::string("The map's display files in the work folder were "
                                                                "removed while the program ran: rebuild the map "
