@@ -57,6 +57,7 @@ bool CKvSettings::AdjustSettings(std::string folder)
         return false;
     }
     CKvSettingsReader reader(in, std::string(), 0.0);
+    reader.SetSource(kvfs::NativePath(path));
     CAdjustSink sink(*this);
     return reader.Read(sink);
 }

@@ -29,20 +29,47 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-int ReadInt(std::istream& in)
+// The bounds block's lines as the reader takes them, with the place of the
+// line being read: where the stream failed, when it did.
+class BoundsLines
 {
-    std::string key;
-    int value = 0;
-    in >> key >> value;
-    return value;
-}
+public:
+    explicit BoundsLines(std::istream& in) : m_in(in) {}
 
-double ReadDouble(std::istream& in)
+    // The stream at the next line's key.
+    std::istream& Next()
+    {
+        if (m_in.good()) {
+            m_in >> std::ws;
+            if (m_in.good())
+                m_at = m_in.tellg();
+        }
+        return m_in;
+    }
+    int Int()
+    {
+        std::string key;
+        int value = 0;
+        Next() >> key >> value;
+        return value;
+    }
+    double Double()
+    {
+        std::string key;
+        double value = 0.0;
+        Next() >> key >> value;
+        return value;
+    }
+    std::streampos At() const { return m_at; }
+
+private:
+    std::istream& m_in;
+    std::streampos m_at = 0;
+};
+
+bool IsPickKey(const std::string& key)
 {
-    std::string key;
-    double value = 0.0;
-    in >> key >> value;
-    return value;
+    return key == "PICKED_AREA" || key == "PICKED_BLOCK" || key == "PICKED_EXT";
 }
 
 // A number truncated toward zero; 0 when it does not fit an int.
@@ -104,32 +131,41 @@ bool CKvSettingsManager::SaveNewBounds(std::ostream& out, bool forVersion5)
 
 bool CKvSettingsManager::ReadNewBounds(std::istream& in)
 {
+    std::streampos failedAt;
+    ReadBoundsBlock(in, failedAt);
+    return true;
+}
+
+bool CKvSettingsManager::ReadBoundsBlock(std::istream& in, std::streampos& failedAt)
+{
     CKvMapBounds& b = m_mapBounds;
-    b.SetPrimeProj(ReadInt(in));
-    b.SetSecProj(ReadInt(in));
-    m_bXYBounded = ReadInt(in) != 0;
+    BoundsLines lines(in);
+    b.SetPrimeProj(lines.Int());
+    b.SetSecProj(lines.Int());
+    m_bXYBounded = lines.Int() != 0;
     b.SetXYBounded(m_bXYBounded);
-    b.SetLatMax(ReadDouble(in));
-    b.SetLonMax(ReadDouble(in));
-    b.SetDepthMax(ReadDouble(in));
-    b.SetLatMin(ReadDouble(in));
-    b.SetLonMin(ReadDouble(in));
-    b.SetDepthMin(ReadDouble(in));
-    b.SetXMax(ReadDouble(in));
-    b.SetYMax(ReadDouble(in));
-    b.SetZMax(ReadDouble(in));
-    b.SetXMin(ReadDouble(in));
-    b.SetYMin(ReadDouble(in));
-    b.SetZMin(ReadDouble(in));
-    b.SetScale(Truncate(ReadDouble(in)));
+    b.SetLatMax(lines.Double());
+    b.SetLonMax(lines.Double());
+    b.SetDepthMax(lines.Double());
+    b.SetLatMin(lines.Double());
+    b.SetLonMin(lines.Double());
+    b.SetDepthMin(lines.Double());
+    b.SetXMax(lines.Double());
+    b.SetYMax(lines.Double());
+    b.SetZMax(lines.Double());
+    b.SetXMin(lines.Double());
+    b.SetYMin(lines.Double());
+    b.SetZMin(lines.Double());
+    b.SetScale(Truncate(lines.Double()));
 
     // Files saved for version 5 have no feet line: their maps are in feet.
     std::string key;
     std::string text;
-    in >> key;
+    lines.Next() >> key;
     if (key == "US_FT_MAP") {
         int feet = 0;
-        in >> feet >> key;
+        in >> feet;
+        lines.Next() >> key;
         b.SetFeet(feet != 0);
     } else {
         b.SetFeet(true);
@@ -137,44 +173,53 @@ bool CKvSettingsManager::ReadNewBounds(std::istream& in)
     in >> text;
     b.SetPickMapWidth(text);
     text.clear();
-    in >> key >> text;
+    lines.Next() >> key >> text;
     b.SetPickMapHeight(text);
-    in >> key >> std::ws;
+    lines.Next() >> key >> std::ws;
     CKvSettingsReader::ReadLine(in, text);
     text = Trim(text);
     b.SetPickMapPercent(text.empty() ? "#" : text);
-    b.SetPickOneFlag(ReadInt(in) != 0);
-    b.SetPickMultFlag(ReadInt(in) != 0);
-    b.SetPickWinFlag(ReadInt(in) != 0);
+    b.SetPickOneFlag(lines.Int() != 0);
+    b.SetPickMultFlag(lines.Int() != 0);
+    b.SetPickWinFlag(lines.Int() != 0);
 
     // Older files have no custom-map line; the flag then stays as it was.
-    in >> key;
+    lines.Next() >> key;
     if (key == "MAP_PICKCUSTOMFLG") {
         int custom = 0;
-        in >> custom >> key;
+        in >> custom;
+        lines.Next() >> key;
         b.SetCustomMapFlag(custom != 0);
     }
     int count = 0;
     in >> count;
     b.ResetABEVec();
-    for (int i = 0; i < count && in; ++i) {
+    // The pick lines are read line by line by their keys (not n tokens of
+    // each): a block typed without digits is written as an empty value,
+    // and a list shorter than the areas' writes fewer lines, either of
+    // which would shift every value after them.
+    lines.Next() >> key;
+    while (in && IsPickKey(key)) {
         text.clear();
-        in >> key >> text;
-        b.SetPickArea(text);
+        if (in.peek() != '\n')
+            CKvSettingsReader::ReadLine(in, text);
+        text = Trim(text);
+        if (key == "PICKED_AREA")
+            b.SetPickArea(text);
+        else if (key == "PICKED_BLOCK")
+            b.SetPickBlock(text);
+        else
+            b.SetPickExt(text);
+        key.clear();
+        lines.Next() >> key;
     }
-    for (int i = 0; i < count && in; ++i) {
-        text.clear();
-        in >> key >> text;
-        b.SetPickBlock(text);
-    }
-    for (int i = 0; i < count && in; ++i) {
-        text.clear();
-        in >> key >> text;
-        b.SetPickExt(text);
-    }
-    b.SetProjZoneCode(ReadInt(in));
-    b.SetRectSpec(ReadInt(in) != 0);
-    b.SetRectifyingLat(ReadDouble(in));
-    b.SetRectifyingLon(ReadDouble(in));
-    return true;
+    // the key of the zone line is read
+    int zone = 0;
+    in >> zone;
+    b.SetProjZoneCode(zone);
+    b.SetRectSpec(lines.Int() != 0);
+    b.SetRectifyingLat(lines.Double());
+    b.SetRectifyingLon(lines.Double());
+    failedAt = lines.At();
+    return !in.fail();
 }

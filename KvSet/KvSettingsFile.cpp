@@ -155,12 +155,14 @@ bool CKvSettings::ExportSubset(const std::string& prefix, const std::string& fil
     return true;
 }
 
-bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double initialVersion)
+bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,
+                            const std::string& source)
 {
     if (dataset.empty())
         DeleteAll();
     std::string prefix = dataset == kBlank ? std::string() : dataset;
     CKvSettingsReader reader(in, prefix, initialVersion);
+    reader.SetSource(source);
     CKvSettingsStoreSink sink(*this);
     return reader.Read(sink);
 }
@@ -168,6 +170,11 @@ bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double
 bool CKvSettings::ReadNewSettings(std::istream& in, std::string dataset)
 {
     return ReadBlock(in, dataset, 0.0);
+}
+
+bool CKvSettings::ReadNewSettings(std::istream& in, std::string dataset, const std::string& source)
+{
+    return ReadBlock(in, dataset, 0.0, source);
 }
 
 bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion)
@@ -180,7 +187,7 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
         return false;
     }
-    return ReadBlock(in, dataset, initialVersion);
+    return ReadBlock(in, dataset, initialVersion, kvfs::NativePath(file));
 }
 
 bool CKvSettings::ReadSettingsFile(const std::string& file, const std::string& dataset)

@@ -8,6 +8,7 @@
 #include "KvSettingsManager_p.h"
 
 #include "KvSettingKeys.h"
+#include "KvSettingsReader_p.h"
 #include "KvSettings.h"
 
 #include "kvfs.h"
@@ -108,16 +109,23 @@ bool CKvSettingsManager::ReadNewSettings()
     if (!CheckMapName())
         return false;
     ChangeMapName(GetMapName());
-    const std::string file = MapFilePath();
-    std::ifstream in(kvfs::NativePath(file));
+    const std::string file = kvfs::NativePath(MapFilePath());
+    std::ifstream in(file);
     if (!in) {
-        KvSetShowMessage("Can't read the settings file " + kvfs::NativePath(file));
+        KvSetShowMessage("Can't read the settings file " + file);
         return false;
     }
     std::string token;
     for (int i = 0; i < 6; ++i)
         in >> token;
-    ReadNewBounds(in);
+    // Bounds that cannot be read are said with the file and the line; the
+    // layers then keep their defaults, and the map opens with them.
+    std::streampos failedAt;
+    if (!ReadBoundsBlock(in, failedAt)) {
+        const long line = CKvSettingsReader::LineOf(in, failedAt);
+        KvSetShowMessage("Error reading settings file! The map bounds could not be read.\n" + file + ", line " +
+                         std::to_string(line) + "\nThe layers keep their default settings.");
+    }
 
     std::vector<int> read;
     while (in) {
@@ -128,13 +136,13 @@ bool CKvSettingsManager::ReadNewSettings()
         const int layer = GetCurrentLayer(title);
         if (layer < 0) {
             CKvSettings skipped;
-            skipped.ReadNewSettings(in, std::string());
+            skipped.ReadNewSettings(in, std::string(), file);
             continue;
         }
         read.push_back(layer);
         ResetDefaults(static_cast<E_Layer>(layer));
         CKvSettings* store = GetLayerSettings(static_cast<E_Layer>(layer));
-        store->ReadNewSettings(in, "##BLANK##");
+        store->ReadNewSettings(in, "##BLANK##", file);
         store->SetBoolean(KVS_SET_DEFAULT_TEMPLATE_DS, true);
     }
     for (auto& [layer, store] : m_mapLayers)

@@ -82,9 +82,32 @@ std::string CKvSettingsReader::ReadTextLine()
     return line;
 }
 
+long CKvSettingsReader::LineOf(std::istream& in, std::streampos position)
+{
+    in.clear();
+    in.seekg(0);
+    long line = 1;
+    for (std::streamoff at = 0; in && (position < 0 || at < position); ++at) {
+        const int c = in.get();
+        if (c == std::char_traits<char>::eof())
+            break;
+        line += c == '\n';
+    }
+    in.setstate(std::ios::failbit);
+    return line;
+}
+
 void CKvSettingsReader::Fail()
 {
-    KvShowMessage("\n Error reading settings file! Undefined type found!", nullptr, KV_MB_OK);
+    std::string text = "\n Error reading settings file! Undefined type found!";
+    // The file and the line of the item that could not be read, so that the
+    // user can find what the file's reader stopped at.
+    if (!m_strSource.empty()) {
+        const bool atEnd = m_itemStart < 0;
+        text += "\n" + m_strSource + ", line " + std::to_string(LineOf(m_in, m_itemStart)) +
+                (atEnd ? ": the file ends before \"END_OF_FILE\"" : "");
+    }
+    KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
     if (auto* file = dynamic_cast<std::ifstream*>(&m_in))
         file->close();
     m_in.setstate(std::ios::failbit);
@@ -95,6 +118,11 @@ bool CKvSettingsReader::Read(CKvSettingsSink& sink)
     for (;;) {
         std::string type;
         std::string key;
+        // A value that failed leaves the start of its item for the message.
+        if (m_in.good()) {
+            m_in >> std::ws;
+            m_itemStart = m_in.good() ? m_in.tellg() : std::streampos(-1);
+        }
         m_in >> type;
         if (type == kEndOfFile)
             return true;

@@ -47,8 +47,12 @@ public:
 
     // True when "END_OF_FILE" was reached.  On a type token that cannot be
     // read it shows "\n Error reading settings file! Undefined type found!",
-    // closes (or fails) the stream and returns false.
+    // followed by the file and the line of the item it could not read when
+    // a source is set, closes (or fails) the stream and returns false.
     bool Read(CKvSettingsSink& sink);
+    // The file the stream reads, for the message; the stream's lines are
+    // counted from the file's start.
+    void SetSource(const std::string& file) { m_strSource = file; }
 
     // One line read as the file's line buffer reads it: up to the line end,
     // at most 255 characters; a longer line fails the stream.  A carriage
@@ -56,6 +60,9 @@ public:
     static bool ReadLine(std::istream& in, std::string& line);
     // The text without its first character when that is a blank.
     static std::string StripLeadingSpace(const std::string& text);
+    // The line (from 1) of a position of the stream (-1: its end), counted
+    // from the stream's start; the stream is left failed.
+    static long LineOf(std::istream& in, std::streampos position);
     // The six run-time flag keys that never enter a settings file.
     static bool IsRunTimeKey(const std::string& key);
 
@@ -70,4 +77,6 @@ private:
     std::istream& m_in;
     std::string m_strPrefix;
     double m_dVersion;
+    std::string m_strSource;
+    std::streampos m_itemStart = -1; // where the item being read begins; -1 at the end
 };

@@ -135,9 +135,22 @@ bool CTambrinPCDoc::AskToSave(const std::string& trying, const std::string& ensu
             FrameworkSave();
         else
             OnSaveMap();
+        // A save that did not happen (its dialog cancelled, refused or
+        // failed) keeps the map: the command stops as on Cancel.
+        if (IsMapChanged()) {
+            CKvLog::Output(cancel, KVLOG_SYSTEM, false);
+            return false;
+        }
         CKvLog::Output("The current map has been saved!", KVLOG_SYSTEM, false);
     }
     return true;
+}
+
+bool CTambrinPCDoc::V_AskToReplaceMap()
+{
+    // the question of the other roads that replace the map, for a new build
+    return AskToSave("Trying to build a new map", "Ensure that the current map is saved", "Cancel building the map",
+                     false);
 }
 
 void CTambrinPCDoc::SplitPath(const std::string& path, std::string& folder, std::string& file)
@@ -167,10 +180,12 @@ void CTambrinPCDoc::OnRebuildMap()
     }
     GetDispMap()->ResetOffsetSeqs(L_ALL_LAYERS);
     // A failed rebuild was said in a box by the layer that failed, whose
-    // user set is left empty: the views show that at once.
+    // user set is left empty: the views show that at once.  What it did not
+    // draw is no change to save: the flag is set only by a completed one.
     if (GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, false, true, false))
         UpdateAllViews(nullptr);
-    MapChanged(true);
+    else
+        MapChanged(true);
 }
 
 void CTambrinPCDoc::OnExport()
@@ -230,8 +245,8 @@ void CTambrinPCDoc::OnLayerCommand(int id)
         tree->OnTestingConfig();
         break;
     case ID_LAYER_REBUILD:
+        // the tree marks the map changed when the rebuild completed
         tree->OnTestingRebuild();
-        MapChanged(true);
         break;
     default:
         break;

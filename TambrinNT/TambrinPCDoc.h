@@ -34,6 +34,8 @@ public:
     CKvDispView* V_GetMapView() override;
     CKvTempTreeView* V_GetTreeView() override;
     void V_OnSettingsConnection() override;
+    // The save question before a build replaces the map.
+    bool V_AskToReplaceMap() override;
 
     // The command of `id`; false when the document has none.
     bool OnCmdMsg(int id);
@@ -119,6 +121,9 @@ private:
     // False when the user cancelled the save question.
     bool RunRegionTemplate(void (CKvTempDoc::*show)(), const char* trying, const char* cancel);
     void OpenDxf(const std::string& path, const std::string& folder, const std::string& name, bool wasActive);
+    // Reads a map file through before it replaces anything: false, after
+    // saying which file and what could not be read, when it is not whole.
+    bool CheckMapFile(const std::string& path);
     void ApplySettingsToTree();
     void FrameworkSave();
     bool OnUpdateState(int id, QAction* action);

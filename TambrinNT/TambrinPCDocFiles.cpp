@@ -7,6 +7,7 @@
 #include "CommonFrameWork.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbUtil.h"
+#include "KvDispFileIO.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
 #include "KvDispView.h"
@@ -93,6 +94,24 @@ std::string MapNameOf(const std::string& file)
     return file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
 }
 
+// The folder a file dialog starts in, made again when it is missing (the
+// work folder removed while the program runs): a dialog given a folder
+// that is not there starts in the program's own.  One that cannot be made
+// gives the work folder's Savefiles.
+std::string DialogFolder(const std::string& folder)
+{
+    std::error_code error;
+    const std::string native = kvfs::NativePath(folder);
+    if (!native.empty() && (fs::is_directory(native, error) || fs::create_directories(native, error)))
+        return folder;
+    const std::string work = UserWorkFolder();
+    if (work.empty())
+        return folder;
+    const std::string saved = NativeFolder(kvfs::JoinPath(work, "Savefiles"));
+    fs::create_directories(saved, error);
+    return saved;
+}
+
 } // namespace
 
 bool CTambrinPCDoc::FileExists(const std::string& path)
@@ -146,7 +165,7 @@ void CTambrinPCDoc::OnOpenMap()
     LeaveEditMode();
     CTambrinPCFileDlg dialog(true, "", "", CTambrinPCFileDlg::OFN_FILEMUSTEXIST | CTambrinPCFileDlg::OFN_HIDEREADONLY,
                              OPEN_FILTER, MainWindowOf(this));
-    dialog.SetInitialFolder(GetSettingsMgr()->GetPathName());
+    dialog.SetInitialFolder(DialogFolder(GetSettingsMgr()->GetPathName()));
     dialog.SetTitle(OPEN_TITLE);
     if (dialog.DoModal() != kvui::IDOK)
         return;
@@ -160,6 +179,8 @@ void CTambrinPCDoc::OnOpenMap()
     const std::string extension = Upper(dialog.GetFileExt());
     const std::string name = MapNameOf(file);
     if (extension == "MAP") {
+        if (!CheckMapFile(path))
+            return;
         LoadMapSettings(folder, name, name);
         if (CKvDispView* view = V_GetMapView())
             view->LoadMapFromFile(path);
@@ -192,16 +213,33 @@ void CTambrinPCDoc::OpenDxf(const std::string& path, const std::string& folder, 
     CTambrinPCRecentFiles::Instance().Add(path);
 }
 
+bool CTambrinPCDoc::CheckMapFile(const std::string& path)
+{
+    int version = 0;
+    std::string error;
+    if (CKvDispFileIO::S_CheckFile(path, version, error))
+        return true;
+    const std::string text = "The map " + kvfs::NativePath(path) + " could not be opened: " + error +
+                             ".\nThe map shown and the file are left as they are.";
+    CKvLog::Output(text, KVLOG_SYSTEM, true);
+    kvui::ShowMessage(text, "", KV_MB_OK | KV_MB_ICONWARNING);
+    return false;
+}
+
 bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
 {
     if (!AskToSave("Trying to open a map",
                    "The current map is active and has been modified. Ensure that the current map is saved",
                    "Cancel opening the map", true))
         return false;
+    // A file that cannot be read whole opens nothing: the map shown, its
+    // settings and the file stay as they are.
+    if (!CheckMapFile(path))
+        return false;
     if (!CKvTempDoc::OnOpenDocument(path))
         return false;
     LeaveEditMode();
-    bool loaded = true;
+    CKvDispView::MapRead read = CKvDispView::MapRead::Current;
     {
         WaitCursor wait;
         CommonFrameWork frame;
@@ -210,11 +248,12 @@ bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
         LoadMapSettings(folder, MapNameOf(file), MapNameOf(file));
     }
     if (CKvDispView* view = V_GetMapView())
-        loaded = view->LoadMapFromFile(path);
+        read = view->ReadMapFile(path);
     SetSavedMapFile(path);
-    if (!loaded && !m_bReopening) {
-        // the view rewrote a map file of an older version: open it once more
-        // (once: a file that still does not load ends here)
+    if (read == CKvDispView::MapRead::Converted && !m_bReopening) {
+        // the view rewrote a map file of an older version (the user agreed):
+        // save and open it once more (once: a file that still does not load
+        // ends here)
         FrameworkSave();
         m_bReopening = true;
         const bool reopened = OnOpenDocument(path);
@@ -223,7 +262,7 @@ bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
     }
     MapChanged(false);
     UpdateAllViews(nullptr, HINT_REDRAW);
-    return true;
+    return read != CKvDispView::MapRead::Failed;
 }
 
 bool CTambrinPCDoc::OnOpenRecentFile(int id)
@@ -301,7 +340,7 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
                                  CTambrinPCFileDlg::OFN_PATHMUSTEXIST,
                              SAVE_FILTER, MainWindowOf(this));
     dialog.SetFilterIndex(filter);
-    dialog.SetInitialFolder(start);
+    dialog.SetInitialFolder(filter == 3 ? start : DialogFolder(start));
     dialog.SetTitle(SAVE_TITLE);
     dialog.SetMapName(GetSettingsMgr()->GetMapName());
     if (dialog.DoModal() != kvui::IDOK)
@@ -335,11 +374,10 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
             kvui::ShowMessage(m_strWriterError, "", KV_MB_OK);
     } else {
         const std::string name = corrected.substr(0, corrected.size() - extension.size() - 1);
-        if (!settings->SaveMapAs(folder, name, true, false))
-            return;
-        // the drawing goes beside its settings under the corrected name
+        // the drawing goes beside its settings under the corrected name; the
+        // three files are written whole or not at all
         const std::string mapFile = folder + corrected;
-        if (CKvDispView* view = V_GetMapView(); view && view->SaveMapToFile(mapFile, false)) {
+        if (SaveMapFiles(folder, name, mapFile)) {
             SetSavedMapFile(mapFile);
             MapChanged(false);
         }

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -30,7 +33,67 @@ QString PatternExtension(const QString& patterns)
     return extension;
 }
 
+// Qt's file dialog that keeps itself open on a name the save cannot use,
+// with the message that says why.
+class SaveFileDialog : public QFileDialog
+{
+public:
+    SaveFileDialog(QWidget* parent, const QString& caption, const QString& folder, bool pathMustExist)
+        : QFileDialog(parent, caption, folder)
+        , m_bPathMustExist(pathMustExist)
+    {
+    }
+
+    void accept() override
+    {
+        if (acceptMode() == QFileDialog::AcceptSave) {
+            const auto* edit = findChild<QLineEdit*>("fileNameEdit");
+            const std::string typed = edit ? edit->text().trimmed().toStdString() : std::string();
+            const std::string refused =
+                CTambrinPCFileDlg::S_RefusedName(typed, directory().absolutePath().toStdString(), m_bPathMustExist);
+            if (!refused.empty()) {
+                kvui::ShowMessage(refused, windowTitle().toStdString(), KV_MB_OK | KV_MB_ICONWARNING);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_bPathMustExist;
+};
+
 } // namespace
+
+std::string CTambrinPCFileDlg::S_RefusedName(const std::string& typed, const std::string& folder,
+                                             bool pathMustExist)
+{
+    namespace fs = std::filesystem;
+    if (typed.empty())
+        return std::string();
+    // A typed path leads to a folder of its own only when it is a whole
+    // one; a name with a separator in it would make folders in the one shown.
+    const bool absolute = typed[0] == '/';
+    if (!absolute && typed.find_first_of("/\\") != std::string::npos)
+        return "The name \"" + typed +
+               "\" can't be used: a file name must not contain a folder separator (/ or \\).\nChoose its folder "
+               "in the dialog.";
+    const fs::path path = absolute ? fs::path(typed) : fs::path(folder) / typed;
+    const std::string name = path.filename().string();
+    // The characters a Windows file system refuses too: the maps are shared
+    // with the system's Windows installations.
+    const bool refused = std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 32 || std::strchr(":*?\"<>|\\", c) != nullptr;
+    });
+    if (refused)
+        return "The name \"" + name +
+               "\" can't be used: a file name must not contain any of the characters : * ? \" < > | \\ or control "
+               "characters.";
+    std::error_code error;
+    if (pathMustExist && absolute && !fs::is_directory(path.parent_path(), error))
+        return "The folder " + path.parent_path().string() + " does not exist.";
+    return std::string();
+}
 
 CTambrinPCFileDlg::CTambrinPCFileDlg(bool open, const std::string& defaultExt, const std::string& fileName,
                                      unsigned flags, const std::string& filter, QWidget* parent)
@@ -91,8 +154,18 @@ std::string CTambrinPCFileDlg::GetFileExt() const
 int CTambrinPCFileDlg::DoModal()
 {
     m_vecPaths.clear();
-    if (ScriptHook())
-        return ScriptHook()(*this) == kvui::IDOK && !m_vecPaths.empty() ? kvui::IDOK : kvui::IDCANCEL;
+    if (ScriptHook()) {
+        if (ScriptHook()(*this) != kvui::IDOK || m_vecPaths.empty())
+            return kvui::IDCANCEL;
+        // a scripted answer meets the checks of the dialog's OK button
+        const std::string refused =
+            m_bOpen ? std::string() : S_RefusedName(GetPathName(), std::string(), m_nFlags & OFN_PATHMUSTEXIST);
+        if (refused.empty())
+            return kvui::IDOK;
+        kvui::ShowMessage(refused, m_strTitle, KV_MB_OK | KV_MB_ICONWARNING);
+        m_vecPaths.clear();
+        return kvui::IDCANCEL;
+    }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return kvui::IDCANCEL;
     return RunQtDialog();
@@ -100,9 +173,10 @@ int CTambrinPCFileDlg::DoModal()
 
 int CTambrinPCFileDlg::RunQtDialog()
 {
-    QFileDialog dialog(m_pParent, QString::fromStdString(m_strTitle),
-                       QString::fromStdString(m_strInitialFolder.empty() ? std::string()
-                                                                         : kvfs::NativePath(m_strInitialFolder)));
+    SaveFileDialog dialog(m_pParent, QString::fromStdString(m_strTitle),
+                          QString::fromStdString(m_strInitialFolder.empty() ? std::string()
+                                                                            : kvfs::NativePath(m_strInitialFolder)),
+                          (m_nFlags & OFN_PATHMUSTEXIST) != 0);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (m_bOpen)
         dialog.setFileMode((m_nFlags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);

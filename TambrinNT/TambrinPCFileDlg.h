@@ -63,8 +63,15 @@ public:
     // The initial file name before, what the user typed after.
     const std::string& GetInitialName() const { return m_strFileName; }
 
+    // Why a save dialog's OK refuses a name typed (or a whole path) in the
+    // folder shown: a folder separator in a name, a character a file
+    // system refuses, or (path must exist) a folder that is not there; ""
+    // when it is taken.
+    static std::string S_RefusedName(const std::string& typed, const std::string& folder, bool pathMustExist);
+
     // A script answers: it may set the paths (SetResult) and returns IDOK or
-    // IDCANCEL.  Null restores the real dialog.
+    // IDCANCEL.  Null restores the real dialog; its answer meets the checks
+    // of OK (a refused one is said and counts as cancelled).
     using Script = std::function<int(CTambrinPCFileDlg& dialog)>;
     static void S_SetScript(Script script);
     void SetResult(const std::vector<std::string>& paths, int filterIndex);

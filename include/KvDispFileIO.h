@@ -81,6 +81,13 @@ public:
     // ("Failed to load the file.\nFile may be corrupted."); items read
     // before the damage stay in the map.
     bool LoadFile(std::string path);
+    // Reads the file through without a map and without taking its external
+    // symbols: true when it is a whole map file.  `version` is the version
+    // its header gives; `error` says what could not be read.  Nothing is
+    // shown.
+    static bool S_CheckFile(const std::string& path, int& version, std::string& error);
+    // Why the last save could not be finished (empty when it was).
+    const std::string& Error() const { return m_strError; }
     // The version read is above 51004.
     bool IsLatestVersion() const { return m_nVersion > MAP_FILE_LATEST_VERSION; }
     void SaveR5Map(bool r5) { m_bR5 = r5; }
@@ -141,6 +148,9 @@ private:
     CKvDispFileIOParent* m_pParent = nullptr; // not owned
     bool m_bInGroup = false;           // a group's members are being written or read
     bool m_bWeb = false;               // written for the web
+    bool m_bCheckOnly = false;         // reading only to see that the file is whole
+    long m_nRecordAt = 0;              // where the record being read begins
+    std::string m_strError;            // why the file could not be read or written
     std::unique_ptr<char[]> m_pOutBuffer;     // the stream buffer of m_pOut, which goes first
     std::unique_ptr<kvfs::AtomicFile> m_pOut; // the file being written
     int m_nLayer = 13;                 // place of the items being read

@@ -89,6 +89,9 @@ public:
     bool FinalBorderIsOn() const { return m_bFinalBorder; }
     // The folder below the work folder that holds the swap files.
     void SetDispFilePath(const std::string& folder);
+    // Makes the folder of the swap files again when it was removed while
+    // the program ran (the lists' swap files in it are lost): true then.
+    bool RemakeSwapFolder();
     std::string GetDispFilePath() const { return m_strDispFilePath; }
     // The offset file of a map file: its name with the last three
     // characters replaced by "off" (north.map: north.off).

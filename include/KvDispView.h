@@ -222,7 +222,15 @@ public:
     // The picture of the printed page, written as an SVG file (in place of
     // an EMF): the path with its extension replaced by "svg".
     void BuildEMF(const std::string& path);
+    // False, with the reason in GetMapFileError, when the map file or its
+    // label offsets could not be written.
     bool SaveMapToFile(const std::string& path, bool r5);
+    const std::string& GetMapFileError() const { return m_strMapFileError; }
+    // What reading a map file came to: shown as it is in the current
+    // layout, converted from an older one (and shown), or not read.
+    enum class MapRead { Current, Converted, Failed };
+    MapRead ReadMapFile(const std::string& path);
+    // ReadMapFile; true only for MapRead::Current.
     bool LoadMapFromFile(const std::string& path);
     void LoadOffsetItems();
     bool LoadDXF(const std::string& path, bool clear, bool ask);
@@ -316,6 +324,7 @@ protected:
     float m_fPlotPageWidth = 0.0f;
     float m_fPlotPageHeight = 0.0f;
     bool m_bPrintDirect = false;         // this job asks no print dialog
+    std::string m_strMapFileError;       // why the last map file save failed
 
 private:
     CKvGLWidget* m_pGLWidget = nullptr;  // the drawing window (the client)

@@ -20,6 +20,7 @@
 #include "KvLayerInfo.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 class CKvConverter;
@@ -118,6 +119,12 @@ public:
 
     // The layer object of a number, or null.
     CKvLayer* GetLayer(E_Layer layer) const;
+    // The titles, in query order, of the layers that are on and that the
+    // map holds less of than asked: their last refresh failed or was
+    // cancelled, or it did not come to them because a layer before them
+    // failed.  A later refresh of the layer that completes, or a reset,
+    // takes it off.
+    std::vector<std::string> GetIncompleteLayers();
 
 protected:
     // Builds what an export needs; false when the user declined the rebuild
@@ -158,6 +165,7 @@ private:
     bool m_bUpdateView = true;
     CKvProjectInfo* m_pProjInfo = nullptr;          // not owned
     kvlayers::ManagerProgress* m_pQueryProgress = nullptr; // ExecuteQuery's, which Refresh uses
+    std::set<E_Layer> m_setIncomplete;              // see GetIncompleteLayers
 };
 
 // Initialises the layer library for a host that loads it (the external map

@@ -94,6 +94,9 @@ public:
     bool ReadSettings(bool merge);
     bool ReadSettingsFile(const std::string& file, const std::string& dataset);
     bool ReadNewSettings(std::istream& in, std::string dataset);
+    // The same for a stream over the file `source` (read from its start),
+    // which a read failure names with the line it stopped at.
+    bool ReadNewSettings(std::istream& in, std::string dataset, const std::string& source);
     bool WriteSettings();
     bool WriteSettingsFile(std::ostream& out, bool oldFormat);
     bool WriteSettingsFile(const std::string& file);
@@ -139,7 +142,8 @@ private:
     bool WriteItems(std::ostream& out, ItemMap::const_iterator item, const std::string& prefix, bool strip);
     std::string StripLeadingSpace(const std::string& text);
     bool WriteBlock(std::ostream& out);
-    bool ReadBlock(std::istream& in, const std::string& dataset, double initialVersion);
+    bool ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,
+                   const std::string& source = std::string());
     bool ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion);
 
     // A revision not given before.

@@ -116,6 +116,9 @@ private:
     bool ReadBounds();
     bool WriteBounds();
     bool ReadNewBounds(std::istream& in);
+    // The same; false when the stream failed on the block, `failedAt` then
+    // the place of the line it failed on.
+    bool ReadBoundsBlock(std::istream& in, std::streampos& failedAt);
     bool SaveNewBounds(std::ostream& out, bool forVersion5);
     // The layer whose title, blanks turned into "_", is the text; -1 when none.
     int GetCurrentLayer(std::string title);

@@ -59,6 +59,9 @@ public:
     virtual CKvTempTreeView* V_GetTreeView();
     virtual bool V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings);
     virtual void V_OnSettingsConnection() {}
+    // Before a build replaces the current map: false when the user keeps
+    // it (the build does not start).  The base asks nothing.
+    virtual bool V_AskToReplaceMap() { return true; }
 
     // --- pick modes ----------------------------------------------------
     bool IsPickMult() const { return m_bPickMult; }
@@ -98,6 +101,16 @@ public:
     // --- map save and automatic layers ----------------------------------
     bool TurnOffMapAutoData();
     void SaveMap();
+    // Writes the map's settings (folder + name + ".mpi"), its drawing
+    // (`mapFile`) and its label offsets, whole or not at all: when one of
+    // them cannot be written, the files saved before are put back and the
+    // user is told.  A map folder that is missing is made again first, and
+    // a map whose layers could not all be loaded is saved only when the
+    // user agrees.  True when all was written.
+    bool SaveMapFiles(const std::string& folder, const std::string& name, const std::string& mapFile);
+    // Asks before a map with incompletely loaded layers is saved, naming
+    // them; true when there are none or the user agrees.
+    bool ConfirmIncompleteSave();
     // The map file this document saved or opened last: saving under its
     // name needs no confirmation.  Hosts that open a map set it.
     void SetSavedMapFile(const std::string& path) { m_strSavedMapFile = path; }

@@ -558,3 +558,122 @@ def picked_rows(tree):
     """The (area, block) rows the block dialog lists as selected."""
     cells = [c.name for c in tree.find_all("table cell", showing=False, within_tables=True)]
     return [(cells[i], cells[i + 1]) for i in range(0, len(cells) - 1, 2) if cells[i].strip()]
+
+
+def turn_layer_on(s, app, tree, group, title):
+    """A layer of the layer tree switched on by its popup's On, its group
+    opened first when it is closed."""
+    cell = tree.find_now("table cell", title, within_tables=True)
+    if cell is None:
+        tree.find("table cell", group, within_tables=True).click()
+        s.key("Right")  # the group opened
+        cell = tree.find("table cell", title, within_tables=True)
+    before = [(w.name, w.extents) for w in app.windows()]
+    cell.click(button=3)
+    s.key("Down", "Return")  # the popup's On, its first item enabled for a layer that is off
+    wait_until(lambda: [(w.name, w.extents) for w in app.windows()] == before, f"the popup of {title} closed",
+               session=s)
+
+
+def checksums(folder):
+    """The SHA-256 of every file in a folder (not its sub-folders), by name."""
+    import hashlib
+    sums = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                sums[name] = hashlib.sha256(f.read()).hexdigest()
+    return sums
+
+
+def saved_map(s, frame, after):
+    """The path of the map the log says was saved last, from line `after` on."""
+    line = wait_log(s, frame, r"^Saving map to - .*\.map - is completed successfully", after=after)
+    return line.split(" - ")[1]
+
+
+class MapFile:
+    """The program's binary map file read as its layout is written down
+    (little-endian; a buffer record is its size, a count of 1 and the
+    bytes): the version and the number of items of each layer."""
+
+    def __init__(self, path):
+        import struct
+        with open(path, "rb") as f:
+            self.data = f.read()
+        self.at = 0
+        self.struct = struct
+        header = self._buffer()
+        self.version = struct.unpack_from("<i", header, 0)[0]
+        self._string()
+        if self.version > 7:
+            self._buffer()
+        self.items = {}
+        layer = 13
+        while self.at < len(self.data):
+            code = self._int()
+            if 1 <= code <= 6:
+                value = struct.unpack_from("<i", self._buffer(), 0)[0]
+                if code == 1:
+                    layer = value
+            elif 11 <= code <= 16 or code == 18:
+                self._item(code)
+                if layer != 999:  # the external symbols
+                    self.items[layer] = self.items.get(layer, 0) + 1
+            elif code == 19:
+                self._buffer()
+                self._buffer()
+            elif 100 <= code <= 109:
+                self._buffer()
+                self._buffer()
+            else:
+                raise Failure(f"{path}: record code {code} at byte {self.at}")
+
+    def _raw(self, n):
+        if self.at + n > len(self.data):
+            raise Failure(f"the map file ends inside a record at byte {self.at}")
+        out = self.data[self.at:self.at + n]
+        self.at += n
+        return out
+
+    def _buffer(self):
+        size, count = self.struct.unpack("<iI", self._raw(8))
+        if count != 1 or size <= 0:
+            raise Failure(f"a buffer record of size {size}, count {count} at byte {self.at}")
+        return self._raw(size)
+
+    def _int(self):
+        return self.struct.unpack("<i", self._buffer())[0]
+
+    def _string(self):
+        length = self._int()
+        return self._buffer() if length > 0 else b""
+
+    def _points(self):
+        count = self.struct.unpack("<I", self._raw(4))[0]
+        self._raw(32 * count)
+
+    def _item(self, code):
+        self._buffer()  # flags, colour, pick id
+        self._string()  # the item's id
+        if code in (11, 12):
+            self._buffer()
+            self._points()
+        elif code in (13, 14):
+            self._buffer()
+        elif code == 15:
+            self._buffer()
+            if self.version == 51003:
+                self._buffer()
+        elif code == 16:
+            self._buffer()
+            self._string()
+            self._string()
+            if self.version > 51004:
+                self._string()
+        else:
+            members = self.struct.unpack_from("<i", self._buffer(), 4)[0]
+            for _ in range(members):
+                self._int()
+                self._item(self._int())

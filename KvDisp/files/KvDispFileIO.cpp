@@ -48,6 +48,7 @@ bool CKvDispFileIO::OpenFile(std::string path)
 {
     m_pOut = std::make_unique<kvfs::AtomicFile>(kvfs::NativePath(path));
     if (!m_pOut->IsOpen()) {
+        m_strError = m_pOut->Error();
         m_pOut.reset();
         KvShowMessage("Problem opening the file\n", nullptr, KV_MB_OK);
         return false;
@@ -68,7 +69,10 @@ bool CKvDispFileIO::OpenFile(std::string path)
 bool CKvDispFileIO::CloseFile()
 {
     if (m_pOut) {
-        const bool written = !std::ferror(m_pFile) && m_pOut->Commit();
+        // a stream that failed on the way is not committed
+        const bool written = m_pOut->Commit();
+        if (!written)
+            m_strError = m_pOut->Error();
         m_pOut.reset();
         m_pFile = nullptr;
         return written;

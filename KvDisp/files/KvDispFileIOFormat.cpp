@@ -155,12 +155,14 @@ Reader::Reader(FILE* file) : m_pFile(file), m_nLeft(0)
         const long end = std::ftell(file);
         m_nLeft = end > start ? end - start : 0;
     }
+    m_nSize = m_nLeft;
     std::fseek(file, start < 0 ? 0 : start, SEEK_SET);
 }
 
 bool Reader::ReadRaw(unsigned char* bytes, size_t count)
 {
     if (static_cast<long>(count) > m_nLeft || std::fread(bytes, 1, count, m_pFile) != count) {
+        m_bCutShort = true;
         m_nLeft = 0;
         return false;
     }
@@ -205,8 +207,10 @@ bool Reader::ReadString(std::string& text)
         return false;
     if (length == 0)
         return true;
-    if (length > m_nLeft)
+    if (length > m_nLeft) {
+        m_bCutShort = true;
         return false;
+    }
     Block block(static_cast<size_t>(length));
     if (!ReadBlock(block))
         return false;
@@ -219,8 +223,12 @@ bool Reader::ReadPointList(std::vector<CKvDispPoint>& points)
 {
     points.clear();
     uint32_t count = 0;
-    if (!ReadU32(count) || static_cast<int32_t>(count) < 0 || count > static_cast<uint32_t>(m_nLeft) / POINT)
+    if (!ReadU32(count) || static_cast<int32_t>(count) < 0)
         return false;
+    if (count > static_cast<uint32_t>(m_nLeft) / POINT) {
+        m_bCutShort = true;
+        return false;
+    }
     points.reserve(count);
     Block block(POINT);
     for (uint32_t i = 0; i < count; ++i) {

@@ -92,6 +92,12 @@ public:
     bool Skip(size_t size);
     // Nothing is left to read.
     bool AtEnd() const { return m_nLeft <= 0; }
+    // Where the next read begins, from the reader's start, and how many
+    // bytes there were to read.
+    long Offset() const { return m_nSize - m_nLeft; }
+    long Size() const { return m_nSize; }
+    // A read wanted more bytes than the file had left.
+    bool CutShort() const { return m_bCutShort; }
 
 private:
     bool ReadRaw(unsigned char* bytes, size_t count);
@@ -99,6 +105,8 @@ private:
 
     FILE* m_pFile;
     long m_nLeft; // bytes left in the file
+    long m_nSize = 0;
+    bool m_bCutShort = false;
 };
 
 } // namespace kvmapfile

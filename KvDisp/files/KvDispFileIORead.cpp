@@ -18,6 +18,8 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <list>
 
@@ -81,13 +83,43 @@ bool CKvDispFileIO::LoadFile(std::string path)
     return true;
 }
 
+bool CKvDispFileIO::S_CheckFile(const std::string& path, int& version, std::string& error)
+{
+    version = 0;
+    error.clear();
+    FILE* file = std::fopen(kvfs::NativePath(path).c_str(), "rb");
+    if (!file) {
+        error = std::string("it cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    CKvDispFileIO check(nullptr);
+    check.m_bCheckOnly = true;
+    check.m_pFile = file;
+    Reader in(file);
+    bool read = check.ReadHeader(in);
+    if (!read) {
+        error = in.Size() == 0 ? "it is empty" : "it is no map file: its header cannot be read";
+    } else if (!check.ReadRecords(in)) {
+        read = false;
+        const std::string at = std::to_string(check.m_nRecordAt), size = std::to_string(in.Size());
+        error = in.CutShort() ? "it ends inside the record at byte " + at + " (the file has " + size +
+                                    " bytes): it was cut short"
+                              : "the record at byte " + at + " of its " + size + " bytes cannot be read";
+    }
+    version = check.m_nVersion;
+    std::fclose(file);
+    check.m_pFile = nullptr;
+    return read;
+}
+
 bool CKvDispFileIO::ReadHeader(Reader& in)
 {
     Block a(HEADER_A);
     if (!in.ReadBlock(a))
         return false;
     m_nVersion = a.GetI32(0);
-    CKvLog::Output("The map is version " + std::to_string(m_nVersion), KVLOG_SYSTEM, false);
+    if (!m_bCheckOnly)
+        CKvLog::Output("The map is version " + std::to_string(m_nVersion), KVLOG_SYSTEM, false);
     std::string stored;
     if (!in.ReadString(stored))
         return false;
@@ -121,6 +153,7 @@ bool CKvDispFileIO::ReadTag(Reader& in, int& value, int& second)
 bool CKvDispFileIO::ReadRecords(Reader& in)
 {
     while (!in.AtEnd()) {
+        m_nRecordAt = in.Offset();
         int32_t code = 0;
         int value = 0;
         int second = 0;
@@ -374,6 +407,11 @@ bool CKvDispFileIO::ReadExternalSymbol(Reader& in)
     group->SetDeleteListFlag(false);
     delete symbol;
     delete group;
+    if (m_bCheckOnly) {
+        for (CKvDisplayItem* member : *definition)
+            delete member;
+        definition->clear();
+    }
     if (definition->empty())
         delete definition;
     else

@@ -64,6 +64,11 @@ void CKvDispMap::SetDispFilePath(const std::string& folder)
     m_pSwapFolder.reset(); // lists made from now on use the new folder
 }
 
+bool CKvDispMap::RemakeSwapFolder()
+{
+    return m_pSwapFolder && m_pSwapFolder->Remake();
+}
+
 std::shared_ptr<kvdisp::SwapFolder> CKvDispMap::GetSwapFolder()
 {
     if (!m_pSwapFolder)

@@ -89,6 +89,15 @@ const std::string& SwapFolder::Path()
     return m_strPath;
 }
 
+bool SwapFolder::Remake()
+{
+    std::error_code error;
+    if (m_strPath.empty() || std::filesystem::is_directory(m_strPath, error))
+        return false;
+    std::filesystem::create_directories(m_strPath, error);
+    return true;
+}
+
 void SweepStaleSwapFolders(const std::string& dispFilePath)
 {
     static bool swept = false;

@@ -23,6 +23,10 @@ public:
     // made, the path of the display-file folder itself, so that opening a
     // file below it fails with the list's own error.
     const std::string& Path();
+    // The folder made once more when it was removed meanwhile (the work
+    // folder deleted while the program runs); true when it was, and the
+    // swap files it held are gone.
+    bool Remake();
 
 private:
     std::string m_strDispFilePath;

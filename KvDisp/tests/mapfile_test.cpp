@@ -12,6 +12,7 @@
 #include "KvDispPost.h"
 #include "KvDispUSet.h"
 #include "dispmap_testutil.h"
+#include "filesize_limit.h"
 #include "kvmessagebox.h"
 
 #include <gtest/gtest.h>
@@ -441,6 +442,14 @@ TEST_F(MapFile, EveryCutOfAFileLoadsOrFailsCleanly)
         boxes.Clear();
         loaded.Clear(true);
         const bool read = Load(Path("cut.map"));
+        // the check reads it as the load does, and says what it found
+        int version = 0;
+        std::string error;
+        EXPECT_EQ(CKvDispFileIO::S_CheckFile(Path("cut.map"), version, error), read) << cut;
+        EXPECT_EQ(error.empty(), read) << cut;
+        if (!read && cut >= headerEnd) {
+            EXPECT_NE(error.find("it was cut short"), std::string::npos) << cut << ": " << error;
+        }
         if (read) {
             ++loadedCuts;
             EXPECT_GE(cut, headerEnd) << cut;
@@ -519,6 +528,32 @@ TEST_F(MapFile, FilesThatCannotBeOpenedSaySo)
     EXPECT_FALSE(io.SaveFile(Path("no folder/x.map")));
     EXPECT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts().front(), "Problem opening the file\n");
+}
+
+// A save that fails half way (the disk full in the middle of the drawing)
+// leaves the file saved before byte for byte, nothing beside it, and says
+// why; with room again the same save replaces it.
+TEST_F(MapFile, ASaveThatFailsHalfWayKeepsTheOldFile)
+{
+    AddEveryKind(map, 17);
+    ASSERT_TRUE(Save(Path("half.map")));
+    const std::string old = ReadAll(Path("half.map"));
+    AddEveryKind(map, 18);
+    ASSERT_TRUE(Save(Path("probe.map")));
+    const size_t larger = ReadAll(Path("probe.map")).size();
+    ASSERT_GT(larger, old.size() + 64);
+    {
+        kvtest::FileSizeLimit full((old.size() + larger) / 2);
+        ASSERT_TRUE(full.Ok());
+        CKvDispFileIO io(&map);
+        EXPECT_FALSE(io.SaveFile(Path("half.map")));
+        EXPECT_FALSE(io.Error().empty());
+    }
+    EXPECT_TRUE(ReadAll(Path("half.map")) == old) << "the old file replaced";
+    for (const auto& entry : fs::directory_iterator(install.root))
+        EXPECT_EQ(entry.path().filename().string().rfind("half.map.", 0), std::string::npos) << entry.path();
+    EXPECT_TRUE(Save(Path("half.map")));
+    EXPECT_GT(ReadAll(Path("half.map")).size(), old.size() + 64);
 }
 
 TEST_F(MapFile, ASaveNotClosedLeavesTheOldFileAndTheMapsContext)

@@ -63,8 +63,15 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer()) {
             if (!object->GetOnOff())
                 continue;
-            if (run(object))
+            if (run(object)) {
+                // this layer and those the refresh does not come to
+                m_setIncomplete.insert(object->GetLayerID());
+                for (CKvLayer* rest = GetNextLayer(); rest; rest = GetNextLayer())
+                    if (rest->GetOnOff())
+                        m_setIncomplete.insert(rest->GetLayerID());
                 return kRefreshFailed;
+            }
+            m_setIncomplete.erase(object->GetLayerID());
             if (Clock::now() - shown >= kViewUpdateInterval) {
                 UpdateViews();
                 shown = Clock::now();
@@ -80,6 +87,10 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
     const int count = prepare(object);
     progress.Create(count);
     const bool failed = run(object);
+    if (failed)
+        m_setIncomplete.insert(layer);
+    else
+        m_setIncomplete.erase(layer);
     if (!m_bSilenceMode) {
         // A single layer with nothing to refresh counts as not refreshed.
         if (count == 0 || failed)
@@ -129,6 +140,10 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
     } catch (const CKvUvException& e) {
         kvui::ShowMessage(e.GetErrorMessage(false, false), "", KV_MB_OK);
         SetActiveMap(false);
+        each([this](CKvLayer* object) {
+            if (object->GetOnOff())
+                m_setIncomplete.insert(object->GetLayerID());
+        });
         return kRefreshFailed;
     }
 }
@@ -137,6 +152,10 @@ void CKvLayerMgr::Reset(E_Layer layer, E_LMRESET mode)
 {
     const bool clearDisplay = mode != LM_RESET_KEEP;
     SetActiveMap(false);
+    if (layer == L_ALL_LAYERS)
+        m_setIncomplete.clear();
+    else
+        m_setIncomplete.erase(layer);
     if (layer == L_ALL_LAYERS || layer == L_LEASES)
         CKvDbLeaseItem::S_ClearOCSOperMap();
     if (layer == L_ALL_LAYERS) {
@@ -145,6 +164,15 @@ void CKvLayerMgr::Reset(E_Layer layer, E_LMRESET mode)
     } else if (CKvLayer* object = GetLayer(layer)) {
         object->Reset(clearDisplay);
     }
+}
+
+std::vector<std::string> CKvLayerMgr::GetIncompleteLayers()
+{
+    std::vector<std::string> titles;
+    for (CKvLayer* object = GetFirstLayer(); object; object = GetNextLayer())
+        if (object->GetOnOff() && m_setIncomplete.count(object->GetLayerID()))
+            titles.push_back(CKvLayerInfo::GetLayerTitle(object->GetLayerID()));
+    return titles;
 }
 
 bool CKvLayerMgr::CheckLayerData(E_Layer layer, bool ask)

@@ -1,12 +1,15 @@
 // Map files and the older map form: the map file against hand-written
 // files, the bounds block, conversion of old maps, and the removal of the
 // older form's folder.
+#include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "kvfs.h"
 #include "kvset_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using kvsettest::DataFile;
 using kvsettest::Messages;
@@ -183,6 +186,110 @@ TEST_F(MapFile, RoundTripKeepsBoundsAndSettings)
     loaded.GetLayerSettings(L_LEASES)->GetDouble("Post#1\\FACTOR", factor);
     EXPECT_EQ(factor, 0.333333);
     EXPECT_TRUE(Messages().empty());
+}
+
+// Picks as the builders make them: a block typed without digits (area
+// 17709, block "ABC": no block number, the extension ABC), a pick list
+// without its blocks, several picks.  Each map reads back with its picks
+// and with the layer settings written after them.
+TEST_F(MapFile, EveryPickListReadsBackWithTheLayersAfterIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> areas, blocks, exts;
+        std::vector<std::string> extsRead;
+    };
+    const Case cases[] = {
+        {"a block without digits", {"17709"}, {""}, {"ABC"}, {"ABC"}},
+        {"no blocks", {"17709"}, {}, {" "}, {"#"}},
+        {"three picks", {"EI", "SS", "WC"}, {"330", "29", "7"}, {"", "N", "S"}, {"#", "N", "S"}},
+    };
+    for (const Case& c : cases) {
+        kvsettest::ClearMessages();
+        CKvSettingsManager saved(true);
+        SetBounds(saved.GetMapBounds());
+        CKvMapBounds& picks = saved.GetMapBounds();
+        picks.ResetABEVec();
+        for (const std::string& a : c.areas)
+            picks.SetPickArea(a);
+        for (const std::string& b : c.blocks)
+            picks.SetPickBlock(b);
+        for (const std::string& e : c.exts)
+            picks.SetPickExt(e);
+        saved.GetLayerSettings(L_FINAL_BORDER)->SetBoolean(KVS_ON_OFF, true);
+        saved.GetLayerSettings(L_APDS)->SetBoolean(KVS_ON_OFF, true);
+        saved.GetLayerSettings(L_SHAPE)->SetInteger("Post#1\\MARK", 92);
+        ASSERT_TRUE(saved.SaveMapAs(m_savefiles, "Picks", true, false)) << c.what;
+
+        CKvSettingsManager loaded(true);
+        loaded.SetPathName(m_savefiles);
+        loaded.SetMapName("Picks");
+        ASSERT_TRUE(loaded.LoadMap(true)) << c.what;
+        const CKvMapBounds& b = loaded.GetMapBounds();
+        EXPECT_EQ(b.GetPickArea(), c.areas) << c.what;
+        EXPECT_EQ(b.GetPickBlock(), c.blocks) << c.what;
+        EXPECT_EQ(b.GetPickExt(), c.extsRead) << c.what;
+        EXPECT_EQ(b.GetProjZoneCode(), 1015) << c.what;
+        for (E_Layer layer : {L_FINAL_BORDER, L_APDS}) {
+            bool on = false;
+            loaded.GetLayerSettings(layer)->GetBoolean(KVS_ON_OFF, on);
+            EXPECT_TRUE(on) << c.what << ": layer " << layer;
+        }
+        EXPECT_EQ(IntOf(loaded.GetLayerSettings(L_SHAPE), "Post#1\\MARK"), 92) << c.what;
+        EXPECT_TRUE(Messages().empty()) << c.what << ": " << Messages().front();
+    }
+}
+
+// A map file that cannot be read whole: the file and the line are said,
+// and the map opens with what was read before it.
+TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
+{
+    CKvSettingsManager saved(true);
+    SetBounds(saved.GetMapBounds());
+    saved.GetLayerSettings(L_FINAL_BORDER)->SetInteger("Post#1\\MARK", 2);
+    saved.GetLayerSettings(L_WELLS)->SetInteger("Post#1\\MARK", 25);
+    ASSERT_TRUE(saved.SaveMapAs(m_savefiles, "Damaged", true, false));
+    const std::string file = kvfs::NativePath(m_savefiles + "/Damaged.mpi");
+    const std::string good = ReadText(file);
+    const auto lineOf = [&good](const std::string& text) {
+        const size_t at = good.find(text);
+        return at == std::string::npos ? -1L : 1L + static_cast<long>(std::count(good.begin(), good.begin() + at, '\n'));
+    };
+
+    // the bounds cannot be read: every layer keeps its defaults
+    std::string damaged = good;
+    damaged.replace(damaged.find("MAX_X "), 6, "MAX_X x");
+    WriteText(file, damaged);
+    {
+        CKvSettingsManager m(true);
+        m.SetPathName(m_savefiles);
+        m.SetMapName("Damaged");
+        EXPECT_TRUE(m.LoadMap(true));
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], "Error reading settings file! The map bounds could not be read.\n" + file +
+                                     ", line " + std::to_string(lineOf("MAX_X ")) +
+                                     "\nThe layers keep their default settings.");
+        EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), -1);
+    }
+
+    // a layer's block cannot be read: the layers before it keep what was read
+    kvsettest::ClearMessages();
+    damaged = good;
+    const size_t wells = damaged.find("0 Post#1\\MARK 25");
+    ASSERT_NE(wells, std::string::npos);
+    damaged.replace(wells, 17, "0 Post#1\\MARK twentyfive");
+    WriteText(file, damaged);
+    CKvSettingsManager m(true);
+    m.SetPathName(m_savefiles);
+    m.SetMapName("Damaged");
+    EXPECT_TRUE(m.LoadMap(true));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!\n" + file + ", line " +
+                                 std::to_string(lineOf("0 Post#1\\MARK 25")));
+    EXPECT_EQ(m.GetMapBounds().GetScale(), 125000);
+    EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), 2);
+    EXPECT_EQ(IntOf(m.GetLayerSettings(L_WELLS), "Post#1\\MARK"), -1);
 }
 
 TEST_F(MapFile, OlderFormIsConvertedOnOpen)

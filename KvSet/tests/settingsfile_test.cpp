@@ -259,6 +259,33 @@ TEST_F(SettingsFile, DamagedBlocksStopWithAMessage)
     }
 }
 
+// A damaged file is named with the line of the item its reader stopped at.
+TEST_F(SettingsFile, ADamagedFileIsNamedWithTheLineItStoppedAt)
+{
+    TempFolder folder;
+    struct Case
+    {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n0 B two\nEND_OF_FILE\n", ", line 3"},
+        {"# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n\n  3 B 2\nEND_OF_FILE\n", ", line 4"},
+        {"# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n0 B 2\n", ", line 4: the file ends before \"END_OF_FILE\""},
+    };
+    for (const Case& c : cases) {
+        kvsettest::ClearMessages();
+        const std::string file = folder.File("damaged.tsf");
+        WriteText(file, c.text);
+        CKvSettings s;
+        s.ReadSettingsFile(file, "");
+        ASSERT_EQ(Messages().size(), 1u) << c.text;
+        EXPECT_EQ(Messages()[0],
+                  "\n Error reading settings file! Undefined type found!\n" + file + c.where);
+        EXPECT_EQ(SavedIntOf(s, "A"), 1) << "what was read before stays";
+    }
+}
+
 TEST_F(SettingsFile, LinesAreLimitedTo255Characters)
 {
     CKvSettings s;

@@ -39,6 +39,8 @@ void CKvTempDoc::SetUpMap(CKvMapBounds& bounds, bool xyBounded, const std::strin
     CKvDispMap* map = GetDispMap();
     map->Clear(true);
     SetState(STATE_MAP_BUILT);
+    // The new map starts unchanged: only its completed build marks it.
+    MapChanged(false);
     if (resetOffsets) {
         map->ResetOffsetItems(L_ALL_LAYERS);
         map->ResetOffsetSeqs(L_ALL_LAYERS);
@@ -118,6 +120,8 @@ bool CKvTempDoc::QueryPickedMap()
 
 CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
 {
+    if (!V_AskToReplaceMap())
+        return KV_NO_BUILD;
     CKvGuiQuickOffBldDlg dialog(nullptr);
     dialog.SetTemplateType(GetDispMap()->GetMapBoundPtr()->GetTemplateType());
     if (m_bPickWin) {
@@ -141,7 +145,8 @@ CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
     const bool failed = QueryPickedMap();
     dialog.SetMode(1, 0, 0);
     UpdateAllViews(nullptr, HINT_MAP_BUILT);
-    MapChanged(true);
+    // What a failed or cancelled build did not draw is no change to save.
+    MapChanged(!failed);
     if (CKvDispView* view = V_GetMapView())
         view->FitMapIntoView();
     WriteTickMarkZone();
@@ -160,6 +165,8 @@ bool CKvTempDoc::InspectMult()
 
 bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
 {
+    if (!V_AskToReplaceMap())
+        return false;
     CKvGuiQuickOffBldDlg dialog(nullptr);
     dialog.SetIDs(picks);
     dialog.SetTemplateType(GetDispMap()->GetMapBoundPtr()->GetTemplateType());
@@ -173,7 +180,8 @@ bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
 
     const bool failed = QueryPickedMap();
     dialog.SetMode(1, 0, 0);
-    MapChanged(true);
+    // What a failed or cancelled build did not draw is no change to save.
+    MapChanged(!failed);
     if (CKvDispView* view = V_GetMapView())
         view->FitMapIntoView();
     WriteTickMarkZone();
@@ -199,6 +207,8 @@ bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
 
 bool CKvTempDoc::InspectCustom()
 {
+    if (!V_AskToReplaceMap())
+        return true;
     CKvGuiCustomDlg dialog(nullptr);
     if (dialog.DoModal() != kvui::IDOK)
         return true;
@@ -231,7 +241,8 @@ bool CKvTempDoc::InspectCustom()
 
     TurnOffMapAutoData();
     const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, true, true, false);
-    MapChanged(true);
+    // What a failed or cancelled build did not draw is no change to save.
+    MapChanged(!failed);
     UpdateAllViews(nullptr, HINT_MAP_BUILT);
     if (CKvDispView* view = V_GetMapView())
         view->FitMapIntoView();

@@ -3,7 +3,10 @@
 // the layer colours copied into the culture colour keys.
 #include "KvTempDoc.h"
 
+#include "KvDispMap.h"
 #include "KvDispView.h"
+#include "KvException.h"
+#include "KvUvException.h"
 #include "KvLayerMgr.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -15,6 +18,10 @@
 #include <QTreeWidgetItem>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +33,99 @@ bool Exists(const std::string& path)
     std::error_code error;
     return std::filesystem::exists(kvfs::NativePath(path), error);
 }
+
+// The files of one map save: what each held before is kept aside (a hard
+// link, or a copy where the file system has none) until the save is done,
+// and put back when it fails; a file the save made anew is removed then.
+class MapFileSet
+{
+public:
+    explicit MapFileSet(const std::vector<std::string>& files)
+    {
+        for (const std::string& file : files)
+            m_files.push_back({kvfs::NativePath(file), std::string(), false});
+    }
+    MapFileSet(const MapFileSet&) = delete;
+    MapFileSet& operator=(const MapFileSet&) = delete;
+    ~MapFileSet() { Drop(); }
+
+    // False when a file there could not be kept aside (nothing is changed).
+    bool Keep()
+    {
+        namespace fs = std::filesystem;
+        for (File& file : m_files) {
+            std::error_code error;
+            const fs::file_status status = fs::symlink_status(file.path, error);
+            file.existed = fs::exists(status);
+            // what is no file (a folder in the way) is left to the save to fail on
+            if (!fs::is_regular_file(status) && !fs::is_symlink(status))
+                continue;
+            file.kept = UnusedName(file.path + ".kept");
+            fs::create_hard_link(file.path, file.kept, error);
+            if (error) {
+                error.clear();
+                fs::copy_file(file.path, file.kept, error);
+            }
+            if (error) {
+                m_strError = file.path + " cannot be kept aside: " + error.message();
+                file.kept.clear();
+                Drop();
+                return false;
+            }
+        }
+        return true;
+    }
+    void PutBack()
+    {
+        namespace fs = std::filesystem;
+        for (File& file : m_files) {
+            std::error_code error;
+            if (!file.kept.empty()) {
+                // a file the save did not replace is still the one kept
+                // (renaming a link onto its own file does nothing)
+                if (fs::equivalent(file.kept, file.path, error))
+                    fs::remove(file.kept, error);
+                else
+                    fs::rename(file.kept, file.path, error);
+                if (!error)
+                    file.kept.clear();
+            } else if (!file.existed && fs::is_regular_file(fs::symlink_status(file.path, error))) {
+                fs::remove(file.path, error);
+            }
+        }
+    }
+    // The save is done: what was kept aside goes.
+    void Drop()
+    {
+        for (File& file : m_files) {
+            std::error_code error;
+            if (!file.kept.empty())
+                std::filesystem::remove(file.kept, error);
+            file.kept.clear();
+        }
+    }
+    const std::string& Error() const { return m_strError; }
+
+private:
+    struct File
+    {
+        std::string path;
+        std::string kept; // where the file's old content waits; empty: none
+        bool existed;     // something was there before the save
+    };
+    static std::string UnusedName(const std::string& stem)
+    {
+        std::error_code error;
+        for (int n = 0;; ++n) {
+            const std::string name = stem + std::to_string(::getpid()) + "-" + std::to_string(n) + "~";
+            if (!std::filesystem::exists(std::filesystem::symlink_status(name, error)))
+                return name;
+        }
+    }
+
+    std::vector<File> m_files;
+    std::string m_strError;
+};
 
 } // namespace
 
@@ -83,14 +183,97 @@ void CKvTempDoc::SaveMap()
         if (KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
             return;
     }
-    if (!settings->SaveMapAs(folder, name, true, false))
-        return;
-    CKvDispView* view = V_GetMapView();
-    if (view && view->SaveMapToFile(mapFile, false)) {
+    if (SaveMapFiles(folder, name, mapFile)) {
         m_strSavedMapFile = mapFile;
         m_bMapChanged = false;
         UpdateTitleName();
     }
+}
+
+bool CKvTempDoc::ConfirmIncompleteSave()
+{
+    const std::vector<std::string> missing = GetLayerManager()->GetIncompleteLayers();
+    if (missing.empty())
+        return true;
+    std::string names;
+    for (const std::string& title : missing)
+        names += (names.empty() ? "" : ", ") + title;
+    const std::string question = "These layers could not be loaded completely: " + names +
+                                 ".\nThe map would be saved without what they did not draw, in place of the map "
+                                 "saved before.\nDo you want to save it all the same?";
+    return KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONWARNING | KV_MB_DEFBUTTON2) == KV_IDYES;
+}
+
+bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name, const std::string& mapFile)
+{
+    CKvSettingsManager* settings = GetSettingsMgr();
+    if (!ConfirmIncompleteSave())
+        return false;
+    // A map folder removed meanwhile (the work folder deleted while the
+    // program runs) is made again; one that cannot be made is said.
+    std::error_code error;
+    const std::string native = kvfs::NativePath(folder);
+    if (!native.empty() && !std::filesystem::is_directory(native, error)) {
+        std::filesystem::create_directories(native, error);
+        if (!std::filesystem::is_directory(native)) {
+            KvShowMessage(("The folder " + native + " is missing and could not be made again" +
+                           (error ? ": " + error.message() : std::string()) + ".\nThe map was not saved.")
+                              .c_str(),
+                          "", KV_MB_OK | KV_MB_ICONWARNING);
+            return false;
+        }
+    }
+    const std::string previousFolder = settings->GetPathName(), previousName = settings->GetMapName();
+    const std::string base = mapFile.size() > 4 ? mapFile.substr(0, mapFile.size() - 4) : mapFile;
+    MapFileSet files({folder + name + ".mpi", mapFile, base + ".off"});
+    if (!files.Keep()) {
+        KvShowMessage(("The map could not be saved to " + kvfs::NativePath(mapFile) + ": " + files.Error() +
+                       ".\nThe files saved before are kept.")
+                          .c_str(),
+                      "", KV_MB_OK | KV_MB_ICONWARNING);
+        return false;
+    }
+    // The drawing is read back from the display lists' swap files, in the
+    // work folder too: ones removed with it leave the drawing unreadable.
+    const bool listsLost = GetDispMap()->RemakeSwapFolder();
+    bool saved = false;
+    std::string reason;
+    CKvDispView* view = V_GetMapView();
+    try {
+        saved = settings->SaveMapAs(folder, name, true, false);
+        if (saved && view) {
+            saved = view->SaveMapToFile(mapFile, false);
+            reason = view->GetMapFileError();
+        }
+    } catch (const CKvUvException& e) {
+        saved = false;
+        reason = e.GetErrorMessage(false, false);
+    } catch (const CKvException& e) {
+        saved = false;
+        reason = e.GetErrorMessage(false, false);
+    }
+    if (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
+    if (listsLost && !saved)
+        reason += (reason.empty() ? "" : ".\n") + std::string("The map's display files in the work folder were "
+                                                               "removed while the program ran: rebuild the map "
+                                                               "(Map > Rebuild...) and save it again");
+    if (saved) {
+        // without a view only the settings are saved, and the map stays changed
+        files.Drop();
+        return view != nullptr;
+    }
+    // Whole or not at all: the map's files go back to what they were (a
+    // settings file that could not be written is said by the manager).
+    files.PutBack();
+    settings->SetPathName(previousFolder);
+    settings->SetMapName(previousName);
+    if (view && !reason.empty())
+        KvShowMessage(("The map could not be saved to " + kvfs::NativePath(mapFile) + ": " + reason +
+                       ".\nThe files saved before are kept.")
+                          .c_str(),
+                      "", KV_MB_OK | KV_MB_ICONWARNING);
+    return false;
 }
 
 void CKvTempDoc::DocSetLayerColorToCultureColor(CKvSettingsManager* settings)

@@ -499,7 +499,9 @@ TEST_F(MapCommands, APictureThatCannotBeWrittenIsNotReportedSaved)
     EXPECT_EQ(log->Count("Saving map to - " + path + " - is completed successfully."), 0u);
 }
 
-TEST_F(MapCommands, AnOlderMapFileIsConvertedOnceAndThenLoads)
+// An older map file is converted only when the user says so: No shows it
+// as it is and leaves the file; Yes rewrites it once, and it then loads.
+TEST_F(MapCommands, AnOlderMapFileIsConvertedOnlyAfterTheQuestion)
 {
     Line("W-ONE", P(2, 2), P(38, 18));
     Line("W-TWO", P(2, 18), P(38, 2));
@@ -509,18 +511,30 @@ TEST_F(MapCommands, AnOlderMapFileIsConvertedOnceAndThenLoads)
     ASSERT_TRUE(view->SaveMapToFile(older, true));
     EXPECT_EQ(FileVersion(kvfs::NativePath(current)), CKvDispFileIO::MAP_FILE_VERSION);
     EXPECT_EQ(FileVersion(kvfs::NativePath(older)), CKvDispFileIO::MAP_FILE_R5_VERSION);
+    const std::string before = disptest::ReadAll(kvfs::NativePath(older));
 
+    boxes->Answer(KV_IDNO);
+    EXPECT_EQ(view->ReadMapFile(older), CKvDispView::MapRead::Current) << "shown as it is";
+    EXPECT_EQ(disptest::ReadAll(kvfs::NativePath(older)), before);
+    EXPECT_EQ(map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM), 2);
+    ASSERT_EQ(boxes->Count(), 1u);
+    EXPECT_EQ(boxes->Texts()[0], "The map file " + kvfs::NativePath(older) +
+                                     " was saved by an older version.\nDo you want to convert it to the current "
+                                     "version? (No opens it as it is and leaves the file unchanged.)");
+
+    boxes->Answer(KV_IDYES);
     EXPECT_FALSE(view->LoadMapFromFile(older)) << "converted";
     EXPECT_EQ(FileVersion(kvfs::NativePath(older)), CKvDispFileIO::MAP_FILE_VERSION);
     EXPECT_EQ(map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM), 2);
     EXPECT_TRUE(view->LoadMapFromFile(older));
     EXPECT_EQ(map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM), 2);
     EXPECT_EQ(doc->GetState(), CKvDispDoc::STATE_MAP_BUILT);
-    EXPECT_TRUE(boxes->Texts().empty());
+    EXPECT_EQ(boxes->Count(), 2u) << "asked once more, for the conversion only";
 }
 
 // The file written back cannot grow beyond half the older file's size:
-// the load says so once and stops, and the older file stays.
+// the conversion says so once, the older file stays, and the map is shown
+// as it was read.
 TEST_F(MapCommands, AnOlderMapFileThatCannotBeWrittenBackIsTriedOnce)
 {
     Line("W-ONE", P(2, 2), P(38, 18));
@@ -536,15 +550,19 @@ TEST_F(MapCommands, AnOlderMapFileThatCannotBeWrittenBackIsTriedOnce)
     rlimit small = saved;
     small.rlim_cur = before.size() / 2;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool loaded = view->LoadMapFromFile(older);
+    boxes->Answer(KV_IDYES);
+    const CKvDispView::MapRead read = view->ReadMapFile(older);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousSignal);
 
-    EXPECT_FALSE(loaded);
+    EXPECT_EQ(read, CKvDispView::MapRead::Current);
     EXPECT_EQ(disptest::ReadAll(kvfs::NativePath(older)), before);
+    EXPECT_EQ(map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM), 1);
     const std::vector<std::string> texts = boxes->Texts();
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), "The map file " + older + " could not be converted to the current layout.");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts.back().rfind("The map file " + older + " could not be converted to the current layout: ", 0), 0u)
+        << texts.back();
+    EXPECT_NE(texts.back().find("It is opened as it is."), std::string::npos) << texts.back();
 }
 
 TEST_F(MapCommands, ADxfOverlayKeepsOrReplacesTheMapAsAsked)

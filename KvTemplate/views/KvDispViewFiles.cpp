@@ -143,35 +143,52 @@ void CKvDispView::BuildEMF(const std::string& path)
 
 bool CKvDispView::SaveMapToFile(const std::string& path, bool r5)
 {
+    m_strMapFileError.clear();
     if (!m_pMap)
         return false;
     CKvDispFileIO file(m_pMap);
     file.SaveR5Map(r5);
     if (r5)
         file.SetCurVer(CKvDispFileIO::MAP_FILE_R5_VERSION);
-    if (!file.OpenFile(path))
+    if (!file.OpenFile(path)) {
+        m_strMapFileError = file.Error();
         return false;
+    }
     m_pMap->SetContext(&file);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
     const bool written = file.CloseFile();
     m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
     // A map file that could not be written is no saved map.
-    if (!written)
+    if (!written) {
+        m_strMapFileError = file.Error();
         return false;
+    }
     CDocument::S_AddToRecentFileList(path);
     LogSaved(path);
     m_pMap->SetOffsetFileName(path);
-    m_pMap->SaveOffsetItems();
+    // Label offsets that could not be written make the save fail too (the
+    // caller puts the map's files back), where they were passed over.
+    if (m_pMap->SaveOffsetItems() < 0) {
+        m_strMapFileError = "its label offsets could not be written";
+        return false;
+    }
     return true;
 }
 
 bool CKvDispView::LoadMapFromFile(const std::string& path)
 {
+    return ReadMapFile(path) == MapRead::Current;
+}
+
+CKvDispView::MapRead CKvDispView::ReadMapFile(const std::string& path)
+{
     if (!m_pMap)
-        return false;
+        return MapRead::Failed;
     DocumentTitle title(GetDocument());
-    // An older file is converted once: when the file saved back still
-    // reads as older, the load stops instead of converting again.
+    bool converted = false;
+    // An older file is converted once, after the user agreed (the file is
+    // rewritten only then): when the file saved back still reads as older,
+    // the load stops instead of converting again.
     for (int pass = 0; pass < 2; ++pass) {
         m_pMap->Clear(true);
         m_pMap->SetOffsetFileName(path);
@@ -179,24 +196,40 @@ bool CKvDispView::LoadMapFromFile(const std::string& path)
         CKvDispFileIO file(m_pMap);
         file.SetParent(&title);
         if (!file.LoadFile(path))
-            return false;
-        if (file.IsLatestVersion()) {
-            m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
-            m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures,
-                         false);
-            if (CKvDispDoc* doc = GetDispDocument())
-                doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
-            ResetZoom();
-            FitMapIntoView();
-            return pass == 0;
+            return MapRead::Failed;
+        bool show = file.IsLatestVersion();
+        if (!show && pass == 0) {
+            const std::string question = "The map file " + kvfs::NativePath(path) +
+                                         " was saved by an older version.\nDo you want to convert it to the "
+                                         "current version? (No opens it as it is and leaves the file unchanged.)";
+            const unsigned buttons = KV_MB_YESNO | KV_MB_ICONQUESTION | KV_MB_DEFBUTTON2;
+            show = KvShowMessage(question.c_str(), "", buttons) != KV_IDYES;
+            if (!show) {
+                converted = SaveMapToFile(path, false);
+                if (converted)
+                    continue;
+                KvShowMessage(("The map file " + kvfs::NativePath(path) +
+                               " could not be converted to the current layout: " + m_strMapFileError +
+                               ".\nIt is opened as it is.")
+                                  .c_str(),
+                              "", KV_MB_OK);
+                show = true;
+            }
         }
-        if (pass > 0 || !SaveMapToFile(path, false))
+        if (!show)
             break;
+        m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+        m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+        if (CKvDispDoc* doc = GetDispDocument())
+            doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
+        ResetZoom();
+        FitMapIntoView();
+        return converted ? MapRead::Converted : MapRead::Current;
     }
     KvShowMessage(
         ("The map file " + kvfs::NativePath(path) + " could not be converted to the current layout.").c_str(), "",
         KV_MB_OK);
-    return false;
+    return MapRead::Failed;
 }
 
 void CKvDispView::LoadOffsetItems()

@@ -477,8 +477,10 @@ void CKvTempTreeView::OnTestingRebuild()
     if (KvShowMessage("Are you sure you would like to rebuild this layer?", "", KV_MB_YESNO) != KV_IDYES)
         return;
     doc->GetDispMap()->ResetOffsetSeqs(L_ALL_LAYERS);
-    doc->GetLayerManager()->ExecuteQuery(CKvLayerInfo::GetLayerEnum(m_strSelectedItem), true, true, false);
-    doc->MapChanged(true);
+    // A rebuild that failed or was cancelled leaves the flag as it was: what
+    // it did not draw is no change to save.
+    if (!doc->GetLayerManager()->ExecuteQuery(CKvLayerInfo::GetLayerEnum(m_strSelectedItem), true, true, false))
+        doc->MapChanged(true);
 }
 
 void CKvTempTreeView::RefreshTree()

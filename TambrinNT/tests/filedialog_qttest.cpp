@@ -5,6 +5,7 @@
 #include "TambrinPCFileDlg.h"
 
 #include "kvdialog.h"
+#include "kvmessagebox.h"
 #include "kvtestapp.h"
 
 #include <QAbstractItemView>
@@ -12,6 +13,9 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -117,4 +122,54 @@ TEST_F(SaveDialog, EachFilterListsItsOwnFiles)
         EXPECT_EQ(switched.toStdString(), cases[c.filter % 3].suffix) << "filter " << c.filter;
         EXPECT_EQ(afterSwitch, cases[c.filter % 3].expected) << "filter " << c.filter;
     }
+}
+
+// A name typed with a folder separator or a character a file system
+// refuses: OK says why and the dialog stays open, no folder is made; a
+// plain name is then taken.
+TEST_F(SaveDialog, OkRefusesNamesAFileCannotHaveAndStaysOpen)
+{
+    kvui::MessageCapture boxes;
+    std::vector<bool> openAfter;
+    std::vector<std::string> typed{"bad/na*me", "na*me", "bad\\name", "good"};
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no file dialog";
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* save = buttons->button(QDialogButtonBox::Save);
+        ASSERT_NE(save, nullptr);
+        for (const std::string& name : typed) {
+            edit->setText(QString::fromStdString(name));
+            save->click();
+            openAfter.push_back(dialog->isVisible() && dialog->result() != QDialog::Accepted);
+            if (!openAfter.back())
+                break;
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    CTambrinPCFileDlg dialog(false, "map", "",
+                             CTambrinPCFileDlg::OFN_OVERWRITEPROMPT | CTambrinPCFileDlg::OFN_HIDEREADONLY |
+                                 CTambrinPCFileDlg::OFN_PATHMUSTEXIST,
+                             kSaveFilter, nullptr);
+    dialog.SetFilterIndex(1);
+    dialog.SetInitialFolder(folder.string() + "/");
+    dialog.SetTitle("Save TambrinPC Map");
+    EXPECT_EQ(dialog.DoModal(), kvui::IDOK);
+    EXPECT_EQ(openAfter, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(fs::path(dialog.GetPathName()), folder / "good.map");
+    const std::vector<std::string> said = boxes.Texts();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[0], "The name \"bad/na*me\" can't be used: a file name must not contain a folder separator (/ or "
+                       "\\).\nChoose its folder in the dialog.");
+    EXPECT_EQ(said[1].rfind("The name \"na*me\" can't be used: a file name must not contain any of the characters", 0),
+              0u)
+        << said[1];
+    EXPECT_EQ(said[2].rfind("The name \"bad\\name\" can't be used: a file name must not contain a folder separator", 0),
+              0u)
+        << said[2];
+    EXPECT_FALSE(fs::exists(folder / "bad"));
 }

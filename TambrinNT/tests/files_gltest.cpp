@@ -167,7 +167,8 @@ TEST_F(Files, SaveAsWritesCgmAndTemplateNamesByTheirFilters)
     EXPECT_EQ(bytes.rfind("0\r\n", 0), 0u) << "the header record first";
     EXPECT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(bytes.size() - 4), "20\r\n") << "the end record last";
-    // a folder that is a file cannot take the template: the user is told
+    // a folder that is a file cannot take the template: the dialog's OK
+    // says so, and nothing is written
     Touch(Work() / "no folder");
     CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
         dlg.SetResult({(Work() / "no folder" / "t").string()}, 3);
@@ -176,7 +177,7 @@ TEST_F(Files, SaveAsWritesCgmAndTemplateNamesByTheirFilters)
     const size_t before = m_boxes->Count();
     Frame()->OnCommand(ID_FILE_SAVE_AS);
     ASSERT_EQ(m_boxes->Count(), before + 1);
-    EXPECT_NE(m_boxes->Texts().back().find("t.jie"), std::string::npos) << m_boxes->Texts().back();
+    EXPECT_EQ(m_boxes->Texts().back(), "The folder " + (Work() / "no folder").string() + " does not exist.");
     // the next Save As starts with the filter chosen last
     int filter = 0;
     CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {

@@ -112,7 +112,8 @@ protected:
 
 // The server stops under a built map.  Map > Rebuild says the error once,
 // in a box, and the layer it could not read again is left empty, still to
-// be queried; Run says it once too, and runs nothing.
+// be queried, while the map is not marked changed by it; Run says it once
+// too, and runs nothing.
 TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
@@ -145,7 +146,12 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     CKvLayer* leases = Doc()->GetLayerManager()->GetLayer(L_LEASES);
     ASSERT_NE(leases, nullptr);
     EXPECT_EQ(leases->GetUsetLevel("Post#1", "USET#0"), KV_REFRESH_REQUERY);
-    EXPECT_TRUE(Doc()->IsMapChanged());
+    // what the rebuild did not draw is no change to save, and the layers
+    // it left are named before the map is saved
+    EXPECT_FALSE(Doc()->IsMapChanged());
+    const std::vector<std::string> incomplete = Doc()->GetLayerManager()->GetIncompleteLayers();
+    ASSERT_FALSE(incomplete.empty());
+    EXPECT_EQ(incomplete.front(), "Leases");
     const std::vector<std::string> log = LogLines();
     for (const char* line : {"Leases (Post#1\\USET#0) could not be loaded completely: ORA-12541: TNS:no listener",
                              "REFRESH PROCESS FAILED/CANCELLED"})

@@ -211,4 +211,17 @@ std::vector<std::string> TambrinApp::LogLines() const
     return lines;
 }
 
+std::map<std::string, std::string> TambrinApp::FileContents(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        std::string bytes;
+        if (entry.is_regular_file(error) && kvfs::ReadFile(entry.path().string(), bytes))
+            files[entry.path().filename().string()] =
+                std::to_string(bytes.size()) + " bytes, sum " + std::to_string(std::hash<std::string>()(bytes));
+    }
+    return files;
+}
+
 } // namespace tambrintest

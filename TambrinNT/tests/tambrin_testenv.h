@@ -68,6 +68,9 @@ protected:
     std::map<int, int> DrawnCounts() const;
     // Lines of the log file written so far.
     std::vector<std::string> LogLines() const;
+    // Every file of a folder (not of its sub-folders) with its size and a
+    // checksum of its bytes.
+    static std::map<std::string, std::string> FileContents(const fs::path& folder);
     // The demo database (the size of the suite's) as the service `service`
     // of the home's Oracle home, in the database `database` of the server
     // at `host` and `port`; the administrator connects with libpq's

@@ -1,0 +1,307 @@
+// Opening saved maps through File > Open and the recent-file list: a
+// damaged map file opens nothing and leaves the file and the map shown as
+// they were, an older file is converted only after the question, a
+// settings file that cannot be read is said with its line while the map
+// opens, and a map holding every layer kind (built with a block typed
+// without digits) comes back with every layer's items and state.
+#include "tambrin_testenv.h"
+
+#include "KvABEBar.h"
+#include "KvAreaComboBox.h"
+#include "KvDbAbsDataMgr.h"
+#include "KvDispFileIO.h"
+#include "KvDispMap.h"
+#include "KvDispText.h"
+#include "KvDispView.h"
+#include "KvGuiQuickOffBldDlg.h"
+#include "KvLayer.h"
+#include "KvLayerMgr.h"
+#include "KvSettingKeys.h"
+#include "KvSettings.h"
+#include "KvSettingsManager.h"
+#include "KvTempTreeView.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
+#include "TambrinPCRecentFiles.h"
+#include "kvfs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <set>
+
+using namespace tambrintest;
+using namespace tambrin;
+
+namespace {
+
+void Write(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class OpenMap : public TambrinApp
+{
+protected:
+    void TearDown() override
+    {
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+        TambrinApp::TearDown();
+    }
+    fs::path Saved() const { return kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName()); }
+    fs::path SavedMap() const { return Saved() / (Doc()->GetSettingsManager()->GetMapName() + ".map"); }
+
+    // File > Open of `path` through the open dialog.
+    void OpenThroughDialog(const fs::path& path)
+    {
+        CTambrinPCFileDlg::S_SetScript([path](CTambrinPCFileDlg& dlg) {
+            dlg.SetResult({path.string()}, 1);
+            return kvui::IDOK;
+        });
+        Frame()->OnCommand(ID_FILE_OPEN);
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+    }
+    // The first entry of File's recent maps, made `path`.
+    void OpenRecent(const fs::path& path)
+    {
+        CTambrinPCRecentFiles::Instance().Add(path.string());
+        Frame()->OnCommand(ID_FILE_MRU_FIRST);
+    }
+
+    // The layer kinds a map of this program holds: every layer with a layer
+    // object and settings (the region template is no layer of a map).
+    std::vector<E_Layer> LayerKinds() const
+    {
+        std::vector<E_Layer> kinds;
+        for (int number = 1; number < L_ALL_LAYERS; ++number) {
+            const E_Layer layer = static_cast<E_Layer>(number);
+            if (layer != L_TEMPLATE && Doc()->GetSettingsManager()->GetLayerSettings(layer) &&
+                Doc()->GetLayerManager()->GetLayer(layer))
+                kinds.push_back(layer);
+        }
+        return kinds;
+    }
+    // The layers that are on, by their settings and their layer objects.
+    std::set<int> LayersOn() const
+    {
+        std::set<int> on;
+        for (E_Layer layer : LayerKinds()) {
+            bool set = false;
+            Doc()->GetSettingsManager()->GetLayerSettings(layer)->GetBoolean(KVS_ON_OFF, set);
+            if (set && Doc()->GetLayerManager()->GetLayer(layer)->GetOnOff())
+                on.insert(layer);
+        }
+        return on;
+    }
+};
+
+} // namespace
+
+// A map file cut in half, one of random bytes and an empty one, opened by
+// File > Open and from the recent maps: one message names the file and what
+// could not be read, every saved file keeps its bytes, and the map shown
+// keeps its items, its name and its changes.
+TEST_F(OpenMap, ADamagedMapOpensNothingAndSaysWhy)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const std::map<int, int> built = BuildFirstBlockMap();
+    ASSERT_FALSE(built.empty());
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    std::string whole;
+    ASSERT_TRUE(kvfs::ReadFile(SavedMap().string(), whole));
+    ASSERT_GT(whole.size(), 1000u);
+    std::string noise(4096, '\0');
+    std::mt19937 random(66);
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    struct Case
+    {
+        const char* file;
+        std::string bytes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"Half.map", whole.substr(0, whole.size() / 2), "was cut short"},
+        // the last record is at least 40 bytes long: the cut is inside it
+        {"Cut.map", whole.substr(0, whole.size() - 7), "was cut short"},
+        {"Noise.map", noise, "it is no map file"},
+        {"Empty.map", std::string(), "it is empty"},
+    };
+    for (const Case& c : cases) {
+        Write(Saved() / c.file, c.bytes);
+        fs::copy_file(Saved() / (name + ".mpi"), Saved() / (std::string(c.file, 0, std::strlen(c.file) - 4) + ".mpi"),
+                      fs::copy_options::overwrite_existing);
+    }
+    const std::map<std::string, std::string> before = FileContents(Saved());
+    for (const Case& c : cases) {
+        for (int road = 0; road < 2; ++road) {
+            const std::string how = std::string(c.file) + (road == 0 ? " by File > Open" : " from the recent maps");
+            Doc()->MapChanged(true);
+            m_boxes->Clear();
+            m_boxes->Answer(KV_IDNO); // the save question: the changes stay unsaved
+            if (road == 0)
+                OpenThroughDialog(Saved() / c.file);
+            else
+                OpenRecent(Saved() / c.file);
+            const std::vector<std::string> boxes = m_boxes->Texts();
+            ASSERT_EQ(boxes.size(), 2u) << how;
+            EXPECT_EQ(boxes[0], "Would you like to save the current map?") << how;
+            EXPECT_EQ(boxes[1].rfind("The map " + (Saved() / c.file).string() + " could not be opened: ", 0), 0u)
+                << how << ": " << boxes[1];
+            EXPECT_NE(boxes[1].find(c.what), std::string::npos) << how << ": " << boxes[1];
+            EXPECT_NE(boxes[1].find("The map shown and the file are left as they are."), std::string::npos) << how;
+            EXPECT_EQ(FileContents(Saved()), before) << how;
+            EXPECT_EQ(DrawnCounts(), built) << how;
+            EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), name) << how;
+            EXPECT_TRUE(Doc()->IsMapChanged()) << how;
+        }
+    }
+}
+
+// A map saved in the older layout: No to the question opens it as it is
+// and writes nothing; Yes converts the file once and opens it.
+TEST_F(OpenMap, AnOlderMapIsConvertedOnlyWhenTheUserSaysSo)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const std::map<int, int> built = BuildFirstBlockMap();
+    const fs::path older = SavedMap();
+    ASSERT_TRUE(Doc()->V_GetMapView()->SaveMapToFile(older.string(), true));
+    const std::map<std::string, std::string> before = FileContents(Saved());
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDNO);
+    OpenRecent(older);
+    ASSERT_EQ(m_boxes->Count(), 1u);
+    EXPECT_NE(m_boxes->Texts()[0].find("was saved by an older version"), std::string::npos);
+    EXPECT_EQ(FileContents(Saved()), before);
+    EXPECT_EQ(DrawnCounts(), built);
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDYES);
+    OpenThroughDialog(older);
+    EXPECT_EQ(m_boxes->Count(), 1u);
+    int version = 0;
+    std::string error;
+    EXPECT_TRUE(CKvDispFileIO::S_CheckFile(older.string(), version, error)) << error;
+    EXPECT_EQ(version, CKvDispFileIO::MAP_FILE_VERSION);
+    EXPECT_EQ(DrawnCounts(), built);
+    EXPECT_FALSE(Doc()->IsMapChanged());
+}
+
+// A settings file of random words beside a good map, and one damaged inside
+// a layer's block: the file and the line are said, the map opens with its
+// drawing, and the settings file is not written over.
+TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const std::map<int, int> built = BuildFirstBlockMap();
+    const fs::path map = SavedMap(), settings = fs::path(map).replace_extension(".mpi");
+    std::string good;
+    ASSERT_TRUE(kvfs::ReadFile(settings.string(), good));
+    const size_t leases = good.find("$ LAYER Leases");
+    ASSERT_NE(leases, std::string::npos);
+    const size_t damagedAt = good.find("\n0 ", leases) + 1;
+    std::string damaged = good;
+    damaged.insert(damagedAt, "0 DAMAGED notanumber\n");
+    const long damagedLine = 1 + std::count(good.begin(), good.begin() + static_cast<long>(damagedAt), '\n');
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::string said;
+    };
+    const Case cases[] = {
+        // six words for the header, "all" taken for the first bounds key
+        {"random words", "these words are no settings\nat all\n",
+         "Error reading settings file! The map bounds could not be read.\n" + settings.string() + ", line 2"},
+        {"a damaged layer block", damaged,
+         "\n Error reading settings file! Undefined type found!\n" + settings.string() + ", line " +
+             std::to_string(damagedLine)},
+    };
+    for (const Case& c : cases) {
+        Write(settings, c.text);
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        m_boxes->Clear();
+        OpenRecent(map);
+        ASSERT_EQ(m_boxes->Count(), 1u) << c.what;
+        EXPECT_EQ(m_boxes->Texts()[0].rfind(c.said, 0), 0u) << c.what << ": " << m_boxes->Texts()[0];
+        EXPECT_EQ(DrawnCounts(), built) << c.what;
+        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT) << c.what;
+        std::string after;
+        ASSERT_TRUE(kvfs::ReadFile(settings.string(), after));
+        EXPECT_EQ(after, c.text) << c.what;
+    }
+}
+
+// Every layer kind on, the map built with the block "ABC" (no block number,
+// the extension ABC: the map EIABC), the kinds the demo data leaves empty
+// given an item each, saved: File > Open brings back every layer with its
+// items and on, and saving it again writes the same map.
+TEST_F(OpenMap, EveryLayerKindComesBackWithTheItemsItWasSavedWith)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    for (E_Layer layer : LayerKinds()) {
+        Doc()->GetSettingsManager()->GetLayerSettings(layer)->SetBoolean(KVS_ON_OFF, true);
+        Doc()->GetLayerManager()->SetLayerOn(layer, true);
+    }
+    Doc()->V_GetTreeView()->ApplySettingsToTree();
+    CKvDbAbsDataMgr db;
+    db.Connect();
+    db.Select("select areacode from TAMBRIN.GULF_MEXICO_LBI order by refnum");
+    const std::string area = db.GetItem(0, 0);
+    db.Disconnect();
+    CKvAreaComboBox* areas = Frame()->GetABEBar()->GetAreaCombo();
+    areas->SetWindowText(area);
+    areas->V_SelChanged(true);
+    Frame()->GetABEBar()->GetBlkCombo()->SetWindowText("ABC");
+    OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    Frame()->OnABERun();
+    ASSERT_EQ(Doc()->GetSettingsManager()->GetMapName(), "EIABC");
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+    EXPECT_TRUE(Doc()->GetLayerManager()->GetIncompleteLayers().empty());
+
+    CKvDispMap* map = Doc()->GetDispMap();
+    for (E_Layer layer : LayerKinds()) {
+        if (DrawnItems(map, layer))
+            continue;
+        auto* text = new CKvDispText();
+        text->SetLabel("KIND" + std::to_string(layer));
+        text->SetID("KIND" + std::to_string(layer));
+        text->SetPoint(CKvDispPoint(1900000.0 + 1000.0 * static_cast<int>(layer), 100000.0, 0.0, true));
+        map->AddItem(text, layer, 1, 0, static_cast<KVCulture>(0), false);
+    }
+    const std::map<int, int> saved = DrawnCounts();
+    for (E_Layer layer : LayerKinds())
+        EXPECT_GT(saved.count(layer), 0u) << CKvLayerInfo::GetLayerTitle(layer);
+    const std::set<int> on = LayersOn();
+    EXPECT_EQ(on.size(), LayerKinds().size());
+    m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
+    Frame()->OnCommand(ID_SAVE_MAP);
+    const fs::path file = SavedMap();
+    EXPECT_EQ(file.filename(), "EIABC.map");
+    std::string written;
+    ASSERT_TRUE(kvfs::ReadFile(file.string(), written));
+
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    m_boxes->Clear();
+    OpenThroughDialog(file);
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+    EXPECT_EQ(DrawnCounts(), saved);
+    EXPECT_EQ(LayersOn(), on);
+
+    // and from the recent maps, then saved again under its name: the same map
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    OpenRecent(file);
+    EXPECT_EQ(DrawnCounts(), saved);
+    EXPECT_EQ(LayersOn(), on);
+    Doc()->SaveMap();
+    std::string again;
+    ASSERT_TRUE(kvfs::ReadFile(file.string(), again));
+    EXPECT_EQ(again.size(), written.size());
+}
