@@ -724,16 +724,15 @@ std::string IndexName(const Pass& p, const IndexDef& d)
 }
 
 // The indexes of the index set that the tables lack; false after a failed
-// query, with `status` its code.
-bool MissingIndexes(const Pass& p, std::vector<const IndexDef*>& missing, int& status)
+// query.
+bool MissingIndexes(const Pass& p, std::vector<const IndexDef*>& missing)
 {
     missing.clear();
     const bool withDirectional = p.directional != 0 && (p.dirWells > 0 || p.counters.directional > 0);
     for (const IndexDef& d : kIndexes) {
         if (d.directional && !withDirectional)
             continue;
-        int found = 0;
-        status = 0;
+        int found = 0, status = 0;
         IndexQuery(p, p.dataset + d.suffix, found, status);
         if (status != 0)
             return false;
@@ -782,8 +781,7 @@ bool IndexSet(Pass& p, IndexOutcome& outcome)
         p.tablespace = ts.Value();
     }
     std::vector<const IndexDef*> missing;
-    int status = 0;
-    if (!MissingIndexes(p, missing, status)) {
+    if (!MissingIndexes(p, missing)) {
         detail::OracleErrorReport(true);
         Sql().Rollback();
         return false;
@@ -957,8 +955,7 @@ Next RunPass(Pass& p)
 void SayIndexesNotMade(Pass& p)
 {
     std::vector<const IndexDef*> missing;
-    int status = 0;
-    if (!MissingIndexes(p, missing, status)) {
+    if (!MissingIndexes(p, missing)) {
         Msg(" *** The indexes of the well tables are made at the end of a load: the next load of " + p.dataset +
             " makes those missing ***");
         return;

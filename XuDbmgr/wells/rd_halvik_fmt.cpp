@@ -549,7 +549,8 @@ bool NotHalvik(const Record& rec)
 }
 
 // An offset record outside a well: before the first header of the file, or
-// behind a header that was not loaded.  Noted, as no well takes it.
+// behind a header that was not loaded.  The format passes it over unseen;
+// it is noted, so that every line not loaded is in the unprocessed log.
 void LoneOffsets(const Record& rec, bool behindRejected)
 {
     std::string reason = readers::Unsound(rec.View(), 0, "");
