@@ -254,9 +254,7 @@ void CKvDispView::OnFilePrintSetup()
 {
     // Qt's printer keeps the device and its names: the chosen printer is the
     // view's printer from now on.
-    QPrintDialog dialog(GetPrinter(), this);
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
-    dialog.exec();
+    CKvGuiPrintControl::S_RunPrinterSetup(GetPrinter(), this);
 }
 
 bool CKvDispView::GetPrinterDevice(char*, void** mode, void** names)
