@@ -12,8 +12,8 @@ map's zone and the date, area, state and map number row with today's
 date); the text lines of the title block and of the projection and scale
 legends (pdftotext -bbox-layout) keep apart from one another, lie on the
 page and inside the sheet's trim line, the title block's inside its box,
-and no line of the frame runs through one (the page rendered by
-pdftoppm); the scale statement names the scale the map is printed at,
+and no line of the frame runs through one, and nothing is drawn outside
+the sheet (the page rendered by pdftoppm); the scale statement names the scale the map is printed at,
 measured on the page from the map's grid labels, and the bar's labels
 agree with it; the sheet is centred on the page and fills its room (the
 page less an inch each way) across or down.  The landscape print is one
@@ -128,6 +128,16 @@ class Page:
         bottom = next(y for y in range(self.height - 1, -1, -1) if row_dark(y) > 0.5)
         return tuple(self.pt(v) for v in (left, top, right, bottom))
 
+    def ink_outside(self, frame, slack=1.0):
+        """A dark pixel of the page outside the frame, in points; None."""
+        x0, y0, x1, y1 = (self.px(v) for v in (frame[0] - slack, frame[1] - slack, frame[2] + slack,
+                                                frame[3] + slack))
+        for y in range(self.height):
+            for x in range(self.width):
+                if (x < x0 or x > x1 or y < y0 or y > y1) and self.pixels[x, y] < 160:
+                    return self.pt(x), self.pt(y)
+        return None
+
     def vertical_line_left(self, x, y):
         """The nearest vertical line left of a point, in points."""
         x, y = self.px(x), self.px(y)
@@ -204,6 +214,8 @@ def check_default_page(s, pdf, w, h):
     # apart, on the page, inside the sheet and the title block inside its box
     sheet = page.outer_frame()
     print("sheet", [round(v, 1) for v in sheet], "title block", [round(v, 1) for v in block])
+    stray = page.ink_outside(sheet)
+    s.check(stray is None, f"the map is drawn past its sheet {sheet} at {stray}")
     for i, (a, box_a) in enumerate(framed):
         for b, box_b in framed[i + 1:]:
             s.check(not overlap(box_a, box_b), f"{a!r} {box_a} and {b!r} {box_b} are printed over one another")

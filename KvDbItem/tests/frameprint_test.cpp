@@ -317,3 +317,51 @@ TEST(FramePrint, ElementsPlacedFromTheBorderStandInsideItsLine)
     EXPECT_EQ(line[0].record.points[3].GetX(), corner.GetX());
     EXPECT_EQ(line[0].record.points[3].GetY(), corner.GetY());
 }
+
+// A text area on another side grows on that side: the projection text
+// alone, placed from a corner of that side, pushes the top (or the east)
+// side out as it grows, and the sheet keeps its other three sides.
+TEST(FramePrint, ATextAreaOnAnotherSideGrowsOnThatSide)
+{
+    const struct
+    {
+        const char* side;
+        const char* anchor;
+        double x, y;
+    } cases[] = {{"TOP(MAP)", "UPPER_LEFT(BORDER)", 3.0, -0.5}, {"RIGHT(MAP)", "LOWER_RIGHT(BORDER)", -2.6, 3.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        auto setUp = [&c](PrintMap& f) {
+            f.m.settings.SetString(f.Key("BORDER_DETAIL\\BORDER_LINE\\TEXT_AREA_POS"), c.side);
+            for (const char* off : {"SCALE_TEXT_DETAIL", "NORTH_ARROW_DETAIL", "TITLE_BLOCK_DETAIL"})
+                f.m.settings.SetBoolean(f.Key(std::string(off) + "\\CLB_ITEM_CHECK_STATUS"), false);
+            f.m.settings.SetString(f.Key("PROJ_TEXT_DETAIL\\OFFSET_FROM"), c.anchor);
+            f.m.settings.SetDouble(f.Key("PROJ_TEXT_DETAIL\\XOFFSET"), c.x);
+            f.m.settings.SetDouble(f.Key("PROJ_TEXT_DETAIL\\YOFFSET"), c.y);
+        };
+        PrintMap screen;
+        setUp(screen);
+        screen.frame.BuildItem(&screen.m.para);
+        PrintMap f;
+        setUp(f);
+        const T_KV_FRAME_PAGE page = Page(13654, 10.0, 10.0, 0.1);
+        EXPECT_GT(f.frame.LayOutForPrint(&f.m.para, page), 1.5);
+        EXPECT_GT(f.frame.GetTextAreaGrowth(), 0.0);
+
+        CKvDispPoint ll0, ur0, ll, ur;
+        screen.m.map.GetMapBoundTemp(ll0, ur0);
+        f.m.map.GetMapBoundTemp(ll, ur);
+        const bool top = std::string(c.side) == "TOP(MAP)";
+        EXPECT_NEAR(ur.GetY() - ur0.GetY(), top ? f.frame.GetTextAreaGrowth() : 0.0, 1e-6);
+        EXPECT_NEAR(ur.GetX() - ur0.GetX(), top ? 0.0 : f.frame.GetTextAreaGrowth(), 1e-6);
+        EXPECT_EQ(ll.GetX(), ll0.GetX());
+        EXPECT_EQ(ll.GetY(), ll0.GetY());
+
+        std::map<int, T_KV_PAGE_BOX> boxes = Elements(f.m, page.unitsPerInch);
+        T_KV_PAGE_BOX mapBox;
+        FakePage{page.unitsPerInch}.Add(mapBox, 1800000, 100000);
+        FakePage{page.unitsPerInch}.Add(mapBox, 1900000, 160000);
+        EXPECT_TRUE(Within(boxes[C_CULT_FB_PROJ_TEXT], boxes[C_CULT_FB_BDRLINE_TEXT]));
+        EXPECT_TRUE(Apart(boxes[C_CULT_FB_PROJ_TEXT], mapBox));
+    }
+}
