@@ -206,6 +206,10 @@ public:
     bool OnPreparePrinting(bool preview);
     void OnBeginPrinting(QPrinter* printer);
     void OnPrint(QPainter* painter, QPrinter* printer, bool preview);
+    // The final border laid out again for the printer's page into `frame`,
+    // with the outline of its border line; false when the print has none.
+    bool LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
+                             std::vector<CKvDispPoint>& border);
     void OnEndPrinting(bool preview);
     void OnEndPrintPreview();
     // The printer the print steps use (the view's own by default).
