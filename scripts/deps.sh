@@ -3,9 +3,13 @@
 # all there.  Usage: scripts/deps.sh run|test|fuzz|bench
 set -euo pipefail
 build=(cmake ninja-build g++ ccache mold pkg-config)
+# The help page made from README.md.
+build+=(cmark)
 runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev libshp-dev
          libdxflib-dev libgl-dev libglu1-mesa-dev freeglut3-dev libxlsxwriter-dev xauth xvfb
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
+# The desktop's opener of the help pages, mails and web pages.
+runtime+=(xdg-utils)
 # The lease-map window asks the X server to keep its contents.
 runtime+=(libxcb1-dev)
 # The formatted reports' browser view.
