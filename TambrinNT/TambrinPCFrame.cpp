@@ -358,7 +358,7 @@ void CTambrinPC3SplitterFrame::closeEvent(QCloseEvent* event)
     SaveWindowPlacement();
     CTambrinPCRecentFiles::Instance().Save();
     CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
-    CKvLog::Output("Tambrin PC Exists.", KVLOG_HELP, true);
+    CKvLog::Output("Tambrin PC Exits.", KVLOG_HELP, true); // "Exits": the old "Exists" mended
     CKvLog::Output("Exiting Tambrin PC", KVLOG_HELP, false);
     CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
     if (m_pIdle)

@@ -134,14 +134,15 @@ void CKvDispView::CreateGLContext()
     m_pGL->Resize(0, 0, m_pGLWidget->GetWidth(), m_pGLWidget->GetHeight());
 
     // The pixel format actually in use.  Qt's windows are true colour: no
-    // palette is needed or built.
+    // palette is needed or built.  ("detected": the lines' old misspelling
+    // mended.)
     m_pGL->Start();
     const char* renderer = nullptr;
     if (QOpenGLContext* context = QOpenGLContext::currentContext())
         renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
     if (IsSoftwareRenderer(renderer))
-        CKvLog::Output("PFD_GENERIC_FORMAT deteced.", KVLOG_SYSTEM);
-    CKvLog::Output("PFD_SUPPORT_OPENGL deteced.", KVLOG_SYSTEM);
+        CKvLog::Output("PFD_GENERIC_FORMAT detected.", KVLOG_SYSTEM);
+    CKvLog::Output("PFD_SUPPORT_OPENGL detected.", KVLOG_SYSTEM);
     m_pGL->SetFontIndex(0);
     if (m_pMap) {
         m_pCustom->SetMapRef(m_pMap);
