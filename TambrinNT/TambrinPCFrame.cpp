@@ -363,6 +363,11 @@ void CTambrinPC3SplitterFrame::closeEvent(QCloseEvent* event)
     CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
     if (m_pIdle)
         m_pIdle->stop();
+    // The program's other windows (report windows, the lease-map window)
+    // go with it: one left open, minimised, kept the program running.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
     event->accept();
 }
 
