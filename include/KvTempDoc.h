@@ -18,6 +18,7 @@
 #include "KvLayerInfo.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,9 +99,10 @@ public:
     // --- map save and automatic layers ----------------------------------
     bool TurnOffMapAutoData();
     void SaveMap();
-    // The map file this document saved or opened last: saving under its
-    // name needs no confirmation.  Hosts that open a map set it.
-    void SetSavedMapFile(const std::string& path) { m_strSavedMapFile = path; }
+    // A map file this document saved or opened: saving under its name again
+    // needs no confirmation.  Hosts that open or save a map set it.
+    void SetSavedMapFile(const std::string& path);
+    bool IsSavedMapFile(const std::string& path) const;
 
     // --- export, import, outside exporter --------------------
     bool Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings);
@@ -212,7 +214,7 @@ protected:
     bool m_bPickMultFirstPick = true;
     std::string m_strAlaskaPickZone;
     bool m_bCustomLayerOn = false;
-    std::string m_strSavedMapFile;
+    std::set<std::string> m_savedMapFiles; // the files of SetSavedMapFile, as one spelling each
     std::string m_strExportFolder;  // the export wizard's folder, for the writers
 
     friend class CKvTempView;
