@@ -316,9 +316,16 @@ namespace {
 void ShowFocused(Frame& frame, CKvABEBar* bar)
 {
     frame.show();
+    // windows of earlier tests of the program may still be up
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &frame && other->isVisible())
+            other->hide();
+    frame.activateWindow();
     QApplication::setActiveWindow(&frame);
+    QCoreApplication::processEvents();
     bar->GetAreaCombo()->setFocus();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(frame.isActiveWindow());
 }
 
 // A key as the user presses it: to the widget that has the focus.
