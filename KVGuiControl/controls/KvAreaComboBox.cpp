@@ -131,16 +131,30 @@ void CKvAreaComboBox::V_SelChanged(bool force)
     if (switched >= 0) {
         m_nMode = switched;
         V_InitializeCombo();
-    } else if (!text.empty() && m_pBlkCombo) {
+    } else if (!text.empty() && m_pBlkCombo && !m_pBlkCombo->Lists(text, m_nMode)) {
+        // The list of the area shown already is kept, and so is the block
+        // typed in it: leaving the area box unchanged emptied it.
         m_pBlkCombo->SetMode(m_nMode);
         m_pBlkCombo->SetArea(text);
         m_pBlkCombo->V_InitializeCombo();
     }
     if (m_pBlkCombo) {
         m_pBlkCombo->setEnabled(true);
-        if (EnableBlkCombo() && m_pBlkCombo->GetWindowText().empty())
+        // The focus moves on to the block box when the area is taken in the
+        // area box (Enter, Tab, a choice from the list), not while it is
+        // typed, nor when the focus left the box for another place: a jump
+        // in the middle of the typing sent the next keys elsewhere.
+        const bool focused = hasFocus() || (lineEdit() && lineEdit()->hasFocus());
+        if (force && !m_bTyping && focused && EnableBlkCombo() && m_pBlkCombo->GetWindowText().empty())
             m_pBlkCombo->setFocus();
     }
+}
+
+void CKvAreaComboBox::TakeTyped()
+{
+    m_bTyping = true;
+    V_SelChanged(true);
+    m_bTyping = false;
 }
 
 int CKvAreaComboBox::ModeNaming(const std::string& text)
