@@ -51,7 +51,7 @@ def local(page):
 def road(s):
     record = browser(s)
     tnt = s.start_tambrin()
-    frame = tnt.window("TAMBRIN PC")
+    frame = tnt.main_window()
 
     # the first click on the menu bar after the login only activates the
     # window: a menu opened and closed first

@@ -86,7 +86,7 @@ def road(s):
 
     # restored and resized, the map fits the view
     s.click(whole.left + whole.width // 2, 8, double=True)  # the title bar: maximised no more
-    s.resize_window("TAMBRIN PC", 1100, 750, 40, 30)
+    s.resize_window(frame.name, 1100, 750, 40, 30)
     wait_until(lambda: frame.extents[2] <= 1110, "the window at 1100x750", session=s)
     view = tambrin.MapView(s, frame)
 
