@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStatusBar>
 
 namespace {
@@ -100,10 +101,14 @@ void CZV3DView::SetStatusPanes(QLabel* angle, QLabel* offset)
 
 void CZV3DView::UpdateFrameTitle()
 {
-    if (CZV3DDoc* doc = GetDocument())
-        if (QWidget* frame = window())
-            if (frame != this)
-                frame->setWindowTitle(QString::fromStdString(doc->GetTitle()));
+    CZV3DDoc* doc = GetDocument();
+    // the frame is the view's nearest main window: in a host the top-level
+    // window is the host's
+    for (QWidget* frame = parentWidget(); doc && frame; frame = frame->parentWidget())
+        if (auto* main = qobject_cast<QMainWindow*>(frame)) {
+            main->setWindowTitle(QString::fromStdString(doc->GetTitle()));
+            return;
+        }
 }
 
 void CZV3DView::UpdateStatusBar()
