@@ -349,7 +349,13 @@ bool CZV3DView::OnCommand(int id)
     case ID_VIEW_2D: SetPosition(false); return true;
     case ID_MAP_1X1: SetMapSize(1); return true;
     case ID_MAP_3X3: SetMapSize(3); return true;
-    case ID_ZOOM_IN: OnZoominButton(); return true;
+    case ID_ZOOM_IN:
+        OnZoominButton();
+        // the base view's help line speaks of a click that zooms: here a
+        // click starts the box
+        m_bZoomPrompt = true;
+        ShowMessageLine();
+        return true;
     case ID_ZOOM_OUT: OnUnzoomButton(); return true;
     case ID_MAP_SETTINGS: OnMapProperty(); return true;
     case ID_UNIX_PICK: SetUnixStylePick(!GetUnixStylePick()); return true;
@@ -366,6 +372,22 @@ bool CZV3DView::OnCommand(int id)
     case ID_AVI_STOP: OnFileAviStop(); return true;
     default: return false;
     }
+}
+
+void CZV3DView::OnUpdate(CView* sender, std::intptr_t hint, void* object)
+{
+    CZVTempView::OnUpdate(sender, hint, object);
+    // the zoom done, its line goes
+    if (m_bZoomPrompt && !GetZoominState()) {
+        m_bZoomPrompt = false;
+        ShowMessageLine();
+    }
+}
+
+void CZV3DView::ShowMessageLine()
+{
+    if (m_pMessageBar)
+        m_pMessageBar->showMessage(m_bRecording ? AVI_BUSY_TEXT : m_bZoomPrompt ? ZOOM_IN_TEXT : "Ready");
 }
 
 bool CZV3DView::OnUpdateCommand(int id, bool& enabled, bool& checked)
@@ -414,8 +436,7 @@ bool CZV3DView::OnUpdateCommand(int id, bool& enabled, bool& checked)
         return true;
     case ID_AVI:
         enabled = !m_bRecording;
-        if (m_pMessageBar)
-            m_pMessageBar->showMessage(m_bRecording ? AVI_BUSY_TEXT : "Ready");
+        ShowMessageLine();
         return true;
     case ID_AVI_STOP:
         enabled = m_bRecording;

@@ -268,6 +268,7 @@ CKvQueryBuilder* CZVSearchDoc::CreateQueryBuilder(CKvGuiSelectDlg* dialog, int l
     case L_PIPELINES:
         return new CKvPipeQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_WELLS:
+        // joined with the offshore table: a well without an offshore location is in no report (README)
         return new CKvExpressWellQueryBuilder(s, PREFIX, machine, id, WellTables(owner, L_WELLS), column, owner, "");
     case L_FIELDS:
         return new CKvFieldQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
