@@ -106,7 +106,7 @@ void CZV3DView::UpdateFrameTitle()
     // window is the host's
     for (QWidget* frame = parentWidget(); doc && frame; frame = frame->parentWidget())
         if (auto* main = qobject_cast<QMainWindow*>(frame)) {
-            main->setWindowTitle(QString::fromStdString(doc->GetTitle()));
+            main->setWindowTitle(QString::fromStdString(doc->CDocument::GetTitle()));
             return;
         }
 }
