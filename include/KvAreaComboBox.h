@@ -54,6 +54,10 @@ public:
     // Whether the text names an area (no completion pending); empties the
     // block text when it does not.
     bool EnableBlkCombo();
+    // The mode whose list in the area table (owner-qualified) holds `text`
+    // (ignoring case): an area code, an area name or an MMS code in that
+    // order; -1 for none.
+    static int S_ModeNaming(const std::string& areaTable, const std::string& text);
 
 protected:
     // The constant rows of the mode's two switch entries, as the start of
@@ -63,8 +67,7 @@ protected:
     const char* ModeColumn() const;
     // The owner-qualified area table, named at the first fill.
     const std::string& AreaTable();
-    // The mode whose list holds `text` (ignoring case): an area code, an
-    // area name or an MMS code in that order; -1 for none.
+    // S_ModeNaming in this combo's area table.
     int ModeNaming(const std::string& text);
 
     std::string m_strAreaTable;

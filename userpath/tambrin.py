@@ -318,6 +318,25 @@ def module_window(s, zv, host, before):
     return windows[-1] if len(windows) > before else None
 
 
+def field(page, label, index=0):
+    """The text box of a row of a Detail Selection, by its label."""
+    mark = page.find("label", label)
+    y = mark.extents[1] + mark.extents[3] / 2
+    boxes = sorted((w for w in page.find_all("text") if abs(w.extents[1] + w.extents[3] / 2 - y) < 12
+                    and w.extents[0] > mark.extents[0]), key=lambda w: w.extents[0])
+    return boxes[index]
+
+
+def fill(s, page, label, text, index=0):
+    """Types `text` into a row's box of a Detail Selection in place of what
+    it holds."""
+    box = field(page, label, index)
+    box.type(text)
+    if not text:
+        s.key("BackSpace")
+    wait_until(lambda: box.text == text, f"{label} reading {text!r}", session=s)
+
+
 # Select from Map in a Detail Selection's block dialog
 
 MAP_TITLE = "TAMBRIN Report Mapgfx Window"

@@ -7,6 +7,7 @@
 #include "KvDbUtil.h"
 #include "KvException.h"
 #include "KvLog.h"
+#include "ora_ident.h"
 
 #include <QLineEdit>
 
@@ -159,13 +160,18 @@ void CKvAreaComboBox::TakeTyped()
 
 int CKvAreaComboBox::ModeNaming(const std::string& text)
 {
-    if (AreaTable().empty())
+    return S_ModeNaming(AreaTable(), text);
+}
+
+int CKvAreaComboBox::S_ModeNaming(const std::string& areaTable, const std::string& text)
+{
+    if (!kvora::IsPlainIdentifier(areaTable, true))
         return -1;
     std::string upper = text;
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const std::string value = Literal(upper);
-    const std::string sql = "select stcode, upper(areaname), upper(area_abbr) from " + m_strAreaTable +
+    const std::string sql = "select stcode, upper(areaname), upper(area_abbr) from " + areaTable +
                             " where stcode = " + value + " or upper(areaname) = " + value +
                             " or upper(area_abbr) = " + value;
     // Most telling first: a code, then a name, then an abbreviation.
