@@ -295,6 +295,16 @@ void CTambrinPC3SplitterFrame::OnABERun()
 {
     if (!m_pDoc || !m_pMapView)
         return;
+    // A map or a block report of an area or block that the lists do not
+    // hold is said and not run: the builder would take a block of no
+    // number ("ABC") for the whole area.
+    if (m_pABEBar->GetMode() != 2) {
+        const std::string why = m_pABEBar->BadInputText();
+        if (!why.empty()) {
+            kvui::ShowMessage(why, "", KV_MB_OK | KV_MB_ICONWARNING);
+            return;
+        }
+    }
     // Every kind of run reads the database, whose look-ups would each fail
     // in silence: one that does not answer is said once.
     if (!DatabaseAnswers())
