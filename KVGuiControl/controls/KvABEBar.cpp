@@ -8,6 +8,7 @@
 #include "kvmessagebox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -138,6 +139,13 @@ bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         QWidget* run = m_pControls->GetDlgItem(IDC_RUN);
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run && !run->isEnabled()) {
+            // Enter that takes an area the list holds goes on to the block
+            // box (the area combo moves the focus there): no message yet.
+            QWidget* focus = QApplication::focusWidget();
+            const bool inArea = focus && (focus == &m_cAreaCombo || m_cAreaCombo.isAncestorOf(focus));
+            const std::string area = m_cAreaCombo.GetWindowText();
+            if (inArea && !area.empty() && m_cAreaCombo.FindStringExact(-1, area) >= 0)
+                return true;
             const std::string why = BadInputText();
             if (!why.empty())
                 ShowMessage(why, "", KV_MB_OK | KV_MB_ICONWARNING);

@@ -217,6 +217,22 @@ TEST_F(AbeBar, BadInputIsNamedByItsBoxAndEnterWithRunGreyedSaysIt)
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"There is no area \"99999\": the Area box takes an area "
                                                       "code, an area name or an MMS code that its list holds."});
     EXPECT_TRUE(frame.runs.empty());
+
+    // Enter that takes an area the list holds says nothing: the block is next
+    boxes.Clear();
+    areas->setCurrentIndex(areas->findText("SM"));
+    areas->V_SelChanged(true);
+    bar->SetBlkExt("");
+    Update();
+    areas->setFocus();
+    QCoreApplication::sendEvent(areas->lineEdit(), &enter);
+    EXPECT_EQ(boxes.Count(), 0u);
+    // in the block box it says what the block box lacks
+    bar->GetBlkCombo()->setFocus();
+    QCoreApplication::sendEvent(bar->GetBlkCombo()->lineEdit(), &enter);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Type a block in the Blk/Ext box before Run, or ALL for every "
+                                                      "block of SM."});
+    EXPECT_TRUE(frame.runs.empty());
 }
 
 TEST(CKvABEBar, CreateRefusesOtherTemplates)
