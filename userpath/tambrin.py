@@ -54,6 +54,58 @@ def build_first_map(s, tnt, area="17709", block="ALL"):
     return frame, corners, start
 
 
+def export_shapefiles(s, tnt, folder, prefix):
+    """File > Export... of the map as ESRI shapefiles into `folder` (made
+    here), typed in the wizard's folder picker ("..."), the files' names
+    starting with `prefix`."""
+    os.makedirs(folder)
+    before = tnt.windows()
+    tnt.menu("File", "Export...")
+    wizard = tnt.new_dialog(before)
+    s.check(wizard.find("combo box", "ESRI Shapefile") is not None, "the wizard does not offer ESRI Shapefile")
+    before = tnt.windows()
+    wizard.find("push button", "...").click()
+    picker = tnt.new_dialog(before)
+    s.check(picker.name == "Choose Folder", f"the folder picker is {picker.name!r}")
+    picker.find("text", "Folder:").type(folder)
+    picker.find("push button", "Open").click()
+    tnt.window_closed(picker.name)
+    shown = wizard.find("text", "Choose the directory")
+    wait_until(lambda: shown.text.rstrip("/") == folder, f"the wizard to show the folder {folder}", session=s)
+    wizard.find("text", "Choose the prefix of the file name").type(prefix)
+    wizard.find("push button", "Next >").click()
+    export = wizard.find("push button", "Export")
+    wait_until(lambda: export.enabled, "Export to be offered", session=s)
+    done = s.expect(r"^Files exported successfully")
+    export.click()
+    s.answer_box(done.wait(timeout=120))
+
+
+def rebuild_map(s, tnt, frame, layer):
+    """Map > Rebuild... with Yes; returns, with the log's length before the
+    rebuild, once `layer` is drawn again and no window but the main one is
+    up (the build's progress)."""
+    start = len(log_lines(frame))
+    ask = s.expect(r"^Are you sure you would like to rebuild this map\?")
+    tnt.menu("Map", "Rebuild...")
+    s.answer_box(ask.wait(), "Yes")
+
+    def queried_at():
+        lines = log_lines(frame)
+        return next((i for i in range(start, len(lines)) if lines[i].startswith(layer + " - Retrieving")), None)
+    queried = wait_until(queried_at, f"the log line of {layer} queried again", session=s)
+    wait_log(s, frame, r"^Finish Building \(realizing\) process", after=queried)
+    wait_until(lambda: all(w.role == "frame" for w in tnt.windows()), "the rebuild's windows to close", session=s)
+    return start
+
+
+def layer_menu(s, frame, layer, keys):
+    """The tree's pop-up menu of `layer`, walked with `keys` (the menu's
+    enabled entries: On or Off first, then Configure...)."""
+    frame.find("tree").find("table cell", layer, within_tables=True).click(button=3)
+    s.key(*keys)
+
+
 def builder_corners(dialog):
     """The projection and the X/Y of the origin and opposite corners that
     the builder (or Map Properties) shows."""

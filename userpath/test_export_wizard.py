@@ -12,7 +12,7 @@ import subprocess
 
 import harness
 import tambrin
-from harness import Failure, wait_until
+from harness import Failure
 
 
 def road(s):
@@ -26,27 +26,7 @@ def road(s):
                      f"WHERE l.refnum = h.refnum AND surf_lat BETWEEN {south} AND {north} AND surf_long BETWEEN {west} AND {east}")
 
     folder = os.path.join(s.cwd, "shapes")
-    os.makedirs(folder)
-    before = tnt.windows()
-    tnt.menu("File", "Export...")
-    wizard = tnt.new_dialog(before)
-    s.check(wizard.find("combo box", "ESRI Shapefile") is not None, "the wizard does not offer ESRI Shapefile")
-    before = tnt.windows()
-    wizard.find("push button", "...").click()
-    picker = tnt.new_dialog(before)
-    s.check(picker.name == "Choose Folder", f"the folder picker is {picker.name!r}")
-    picker.find("text", "Folder:").type(folder)
-    picker.find("push button", "Open").click()
-    tnt.window_closed(picker.name)
-    shown = wizard.find("text", "Choose the directory")
-    wait_until(lambda: shown.text.rstrip("/") == folder, f"the wizard to show the folder {folder}", session=s)
-    wizard.find("text", "Choose the prefix of the file name").type("ei")
-    wizard.find("push button", "Next >").click()
-    export = wizard.find("push button", "Export")
-    wait_until(lambda: export.enabled, "Export to be offered", session=s)
-    done = s.expect(r"^Files exported successfully")
-    export.click()
-    s.answer_box(done.wait(timeout=120))
+    tambrin.export_shapefiles(s, tnt, folder, "ei")
 
     written = sorted(glob.glob(os.path.join(folder, "*.shp")))
     s.check(written, f"nothing written to the folder typed, {folder}", fault="export-folder", soft=True)
