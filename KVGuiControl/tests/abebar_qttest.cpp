@@ -2,6 +2,7 @@
 // state after Create, the first fill of the area list, the command update
 // of its controls, and the run message read back by the main window.
 #include "KvABEBar.h"
+#include "KvDbDatasetSet.h"
 #include "KvWindowMessage.h"
 #include "dialogs_support.h"
 #include "guictl_db.h"
@@ -193,7 +194,8 @@ TEST_F(AbeBar, BadInputIsNamedByItsBoxAndEnterWithRunGreyedSaysIt)
         {"EI", "12-L", ""},
         {"EI", "100A", ""},
     };
-    bar->SetArea("17708"); // the area list read
+    CKvDbDatasetSet::S_SetGlobalDataset("GULF_MEXICO"); // the dataset of the test's tables
+    bar->SetArea("17708");                               // the area list read
     CKvAreaComboBox* areas = bar->GetAreaCombo();
     for (const auto& c : cases) {
         areas->setCurrentIndex(areas->findText(c.area)); // as typed: the entry, or none
