@@ -295,6 +295,10 @@ void CTambrinPC3SplitterFrame::OnABERun()
 {
     if (!m_pDoc || !m_pMapView)
         return;
+    // Every kind of run reads the database, whose look-ups would each fail
+    // in silence: one that does not answer is said once.
+    if (!DatabaseAnswers())
+        return;
     // A map or a block report of an area or block that the lists do not
     // hold is said and not run: the builder would take a block of no
     // number ("ABC") for the whole area.
@@ -305,10 +309,6 @@ void CTambrinPC3SplitterFrame::OnABERun()
             return;
         }
     }
-    // Every kind of run reads the database, whose look-ups would each fail
-    // in silence: one that does not answer is said once.
-    if (!DatabaseAnswers())
-        return;
     const E_Layer layer = m_pABEBar->GetLayer();
     switch (m_pABEBar->GetMode()) {
     case 0: {
