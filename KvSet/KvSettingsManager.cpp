@@ -180,7 +180,7 @@ std::string CKvSettingsManager::GetMapName()
 bool CKvSettingsManager::IsValidMapName(const std::string& name)
 {
     return !name.empty() && name.find_first_of("\\/") == std::string::npos && name.find("..") == std::string::npos
-        && name.find('\0') == std::string::npos;
+        && name.find('\0') == std::string::npos && name.size() <= MAX_MAP_NAME_BYTES;
 }
 
 std::string CKvSettingsManager::SavedMapName(std::string name)
@@ -193,6 +193,19 @@ std::string CKvSettingsManager::SavedMapName(std::string name)
 
 std::string CKvSettingsManager::InvalidMapNameText(const std::string& name)
 {
+    // a name too long for a file name is said by its length, not shown whole
+    if (name.size() > MAX_MAP_NAME_BYTES && name.find_first_of("\\/") == std::string::npos &&
+        name.find("..") == std::string::npos && name.find('\0') == std::string::npos) {
+        const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+        size_t cut = 40, characters = 0;
+        while (cut > 0 && !isLead(name[cut]))
+            --cut;
+        for (char c : name)
+            characters += isLead(c);
+        return "The map name \"" + name.substr(0, cut) + "...\" can't be used: it is " +
+               std::to_string(characters) + " characters long, and a map name takes at most " +
+               std::to_string(MAX_MAP_NAME_BYTES) + " (fewer with accented letters): the names of its files hold it.";
+    }
     return "The map name \"" + name +
            "\" can't be used: a map name must not be empty and must not contain \\, / or \"..\".";
 }

@@ -320,6 +320,16 @@ void CTambrinPC3SplitterFrame::OnABERun()
     // in silence: one that does not answer is said once.
     if (!DatabaseAnswers())
         return;
+    // A map or a block report of an area or block that the lists do not
+    // hold is said and not run: the builder would take a block of no
+    // number ("ABC") for the whole area.
+    if (m_pABEBar->GetMode() != 2) {
+        const std::string why = m_pABEBar->BadInputText();
+        if (!why.empty()) {
+            kvui::ShowMessage(why, "", KV_MB_OK | KV_MB_ICONWARNING);
+            return;
+        }
+    }
     const E_Layer layer = m_pABEBar->GetLayer();
     switch (m_pABEBar->GetMode()) {
     case 0: {

@@ -344,6 +344,11 @@ void CTambrinPCABEBar::UpdateStateRules(int state)
         } else if (c->IsDlgButtonChecked(IDC_REPORT)) {
             c->CheckDlgButton(IDC_MAP, false);
             c->CheckDlgButton(IDC_MAP_REPORT, false);
+        } else {
+            // "Map Report" left checked from a built map would run, greyed,
+            // on Enter: "Map" is checked instead of nothing changing.
+            c->CheckDlgButton(IDC_MAP, true);
+            c->CheckDlgButton(IDC_MAP_REPORT, false);
         }
     }
     const bool both = !c->GetDlgItemText(IDC_AREA).empty() && !c->GetDlgItemText(IDC_BLOCK).empty();

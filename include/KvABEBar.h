@@ -69,6 +69,11 @@ public:
     void SetEnableABE(bool enable);
     bool GetEnableABE() const { return m_bEnableABE; }
 
+    // What keeps the area and block typed from being run: "" when the area
+    // names an entry of its list and the block one of the area's (or ALL),
+    // else the message that says which box holds what and what it takes.
+    std::string BadInputText() const;
+
     // Sends the run message.
     void OnABERun();
     // The command update of the bar's controls, run now.
@@ -80,6 +85,7 @@ protected:
     void OnSelchangeComboLayer();
     // Queues a command update.
     void ScheduleUpdate();
+    // Enter in a box while Run is greyed says why, instead of nothing.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

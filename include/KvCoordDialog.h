@@ -5,7 +5,8 @@
 // them.  Both re-express the grid coordinates in a user projection and in
 // another length unit and show latitude and longitude as degrees, minutes
 // and seconds or as decimal degrees.  OK hides the window and puts the
-// view's event mode back to 3.
+// view's event mode back to 3 when the mode is the window's own tool.  An
+// empty read-out says what to do on the map.
 #pragma once
 
 #include "KvDispCustom.h"

@@ -67,9 +67,16 @@ public:
 
     // The file and clip, then the geometry pages when ES_TYPE changed.
     void V_RefreshData() override;
+    // The clip, and a path typed into the file box, recorded as Browse
+    // records a file chosen; a path that names no file is said and dropped.
+    void V_SaveData() override;
     // "Browse...": the shape file of the sheet's post, chosen in an open
     // dialog, as the layer's import records it.
     void OnBrowse();
+
+protected:
+    // The file box takes typing, beside Browse.
+    bool OnInitDialog() override;
 
 private:
     int m_nShownType = -1; // the ES_TYPE the sheet's pages were made for; -1 none yet

@@ -104,8 +104,12 @@ public:
     // keys of post 1.
     static void SetLayerColorToCultureColor(CKvSettings* settings);
 
-    // A map name is one folder name: not empty, no "\" or "/", no "..".
+    // A map name is one folder name: not empty, no "\" or "/", no "..", and
+    // short enough for its files' names (MAX_MAP_NAME_BYTES).
     static bool IsValidMapName(const std::string& name);
+    // The longest map name, in bytes of UTF-8: a file name takes 255, and
+    // the longest of a map's files adds ".mpi" and a temporary's ".tmpXXXXXX".
+    static constexpr size_t MAX_MAP_NAME_BYTES = 241;
     // The name a map is saved under: its first "/" becomes "-" (EAST 1/2 is
     // saved as EAST 1-2).
     static std::string SavedMapName(std::string name);

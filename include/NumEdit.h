@@ -8,7 +8,8 @@
 // come; any other character is checked at once and undone (the old value
 // shown and selected) when the text is then out of range or no number.
 // Leaving the field with a number outside the range says "Value out of
-// range" and empties it.
+// range" with the field's label and its range, and shows the value it had
+// before the typing again.  A read-only field takes no typing.
 #pragma once
 
 #include "kvcontrols.h"
@@ -50,6 +51,10 @@ public:
     std::string& ConstructFormat(std::string& format, double value) const;
     // `value` printed with ConstructFormat's format.
     std::string FormatValue(double value) const;
+    // The text of the label the dialog put before the field ("" for none).
+    std::string FieldName() const;
+    // The message of a number left outside the range: the field and its range.
+    std::string OutOfRangeText() const;
 
 signals:
     // The edit lost the keyboard focus (EN_KILLFOCUS), after its range
@@ -58,16 +63,21 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int Decimals(double value) const;
+    // Empty, or one number within the range.
+    bool Keepable() const;
 
     int m_nVerbose = 0;
     double m_dDelta = 0.0;
     double m_dMinValue = 0.0;
     double m_dMaxValue = 0.0;
     int m_nPrecision = 3;
+    QString m_strKept;      // the last text in range that was not typed, or found on focus in
+    bool m_bTyping = false; // a key is being handled
 };
 
 class CNumSpinCtrl : public kvui::KvUpDown

@@ -59,6 +59,99 @@ def build_first_map(s, tnt, area="17709", block="ALL", again=False):
     return frame, corners, start
 
 
+def choose_type(s, wizard, name):
+    """The file type chosen from the wizard's drop-down list, by typing its
+    name in the list opened."""
+    if wizard.find_now("combo box", name):
+        return
+    wizard.find("combo box").click()
+    s.type(name)
+    s.key("Return")
+    wait_until(lambda: wizard.find_now("combo box", name), f"the wizard to show {name}", session=s)
+
+
+def open_export_wizard(s, tnt, kind, prefix, folder=None):
+    """File > Export...: the type, the folder typed in the picker (None:
+    the type's own folder, as shown), the prefix.  The wizard and the
+    folder it shows."""
+    before = tnt.windows()
+    tnt.menu("File", "Export...")
+    wizard = tnt.new_dialog(before)
+    s.check(wizard.name == "Export Selection", f"the wizard's window is {wizard.name!r}")
+    choose_type(s, wizard, kind)
+    shown = wizard.find("text", "Choose the directory")
+    if folder:
+        before = tnt.windows()
+        wizard.find("push button", "...").click()
+        picker = tnt.new_dialog(before)
+        s.check(picker.name == "Choose Folder", f"the folder picker is {picker.name!r}")
+        picker.find("text", "Folder:").type(folder)
+        picker.find("push button", "Open").click()
+        tnt.window_closed(picker.name)
+        wait_until(lambda: shown.text.rstrip("/") == folder, f"the wizard to show the folder {folder}", session=s)
+    wizard.find("text", "Choose the prefix of the file name").type(prefix)
+    if not prefix:
+        s.key("BackSpace")
+    return wizard, shown.text.rstrip("/")
+
+
+def finish_export(s, wizard, done, pages=()):
+    """Next through the format pages (each known by a widget of its own:
+    role and name), Next to the last page, Export, and the final box
+    answered."""
+    next_button = wizard.find("push button", "Next >")  # the sheet's own, on every page
+    x, y, _, _ = wizard.extents
+
+    def press_next():
+        # The pointer leaves the button first: a move to where it already is
+        # waits long for a motion that never comes.
+        s.xdotool("mousemove", str(x + 20), str(y + 20))
+        next_button.click()
+    for role, name in pages:
+        press_next()
+        wizard.find(role, name)
+    press_next()
+    export = wizard.find("push button", "Export")
+    wait_until(lambda: export.enabled, "Export to be offered", session=s)
+    final = s.expect(done)
+    export.click()
+    s.answer_box(final.wait(timeout=120))
+
+
+def export_shapefiles(s, tnt, folder, prefix):
+    """File > Export... of the map as ESRI shapefiles into `folder` (made
+    here), typed in the wizard's folder picker ("..."), the files' names
+    starting with `prefix`."""
+    os.makedirs(folder)
+    wizard, _ = open_export_wizard(s, tnt, "ESRI Shapefile", prefix, folder)
+    finish_export(s, wizard, r"^Files exported successfully")
+
+
+def rebuild_map(s, tnt, frame, layer):
+    """Map > Rebuild... with Yes; returns, with the log's length before the
+    rebuild, once `layer` is drawn again and no window but the main one is
+    up (the build's progress)."""
+    start = len(log_lines(frame))
+    ask = s.expect(r"^Are you sure you would like to rebuild this map\?")
+    tnt.menu("Map", "Rebuild...")
+    s.answer_box(ask.wait(), "Yes")
+
+    def queried_at():
+        lines = log_lines(frame)
+        return next((i for i in range(start, len(lines)) if lines[i].startswith(layer + " - Retrieving")), None)
+    queried = wait_until(queried_at, f"the log line of {layer} queried again", session=s)
+    wait_log(s, frame, r"^Finish Building \(realizing\) process", after=queried)
+    wait_until(lambda: all(w.role == "frame" for w in tnt.windows()), "the rebuild's windows to close", session=s)
+    return start
+
+
+def layer_menu(s, frame, layer, keys):
+    """The tree's pop-up menu of `layer`, walked with `keys` (the menu's
+    enabled entries: On or Off first, then Configure...)."""
+    frame.find("tree").find("table cell", layer, within_tables=True).click(button=3)
+    s.key(*keys)
+
+
 def builder_corners(dialog):
     """The projection and the X/Y of the origin and opposite corners that
     the builder (or Map Properties) shows."""

@@ -72,65 +72,6 @@ def features(path):
     return int(m.group(1))
 
 
-def choose_type(s, wizard, name):
-    """The file type chosen from the wizard's drop-down list, by typing its
-    name in the list opened."""
-    if wizard.find_now("combo box", name):
-        return
-    wizard.find("combo box").click()
-    s.type(name)
-    s.key("Return")
-    wait_until(lambda: wizard.find_now("combo box", name), f"the wizard to show {name}", session=s)
-
-
-def open_wizard(s, tnt, kind, prefix, folder=None):
-    """File > Export...: the type, the folder typed in the picker (None:
-    the type's own folder, as shown), the prefix.  The wizard and the
-    folder it shows."""
-    before = tnt.windows()
-    tnt.menu("File", "Export...")
-    wizard = tnt.new_dialog(before)
-    s.check(wizard.name == "Export Selection", f"the wizard's window is {wizard.name!r}")
-    choose_type(s, wizard, kind)
-    shown = wizard.find("text", "Choose the directory")
-    if folder:
-        before = tnt.windows()
-        wizard.find("push button", "...").click()
-        picker = tnt.new_dialog(before)
-        s.check(picker.name == "Choose Folder", f"the folder picker is {picker.name!r}")
-        picker.find("text", "Folder:").type(folder)
-        picker.find("push button", "Open").click()
-        tnt.window_closed(picker.name)
-        wait_until(lambda: shown.text.rstrip("/") == folder, f"the wizard to show the folder {folder}", session=s)
-    wizard.find("text", "Choose the prefix of the file name").type(prefix)
-    if not prefix:
-        s.key("BackSpace")
-    return wizard, shown.text.rstrip("/")
-
-
-def finish(s, wizard, done, pages=()):
-    """Next through the format pages (each known by a widget of its own:
-    role and name), Next to the last page, Export, and the final box
-    answered."""
-    next_button = wizard.find("push button", "Next >")  # the sheet's own, on every page
-    x, y, _, _ = wizard.extents
-
-    def press_next():
-        # The pointer leaves the button first: a move to where it already is
-        # waits long for a motion that never comes.
-        s.xdotool("mousemove", str(x + 20), str(y + 20))
-        next_button.click()
-    for role, name in pages:
-        press_next()
-        wizard.find(role, name)
-    press_next()
-    export = wizard.find("push button", "Export")
-    wait_until(lambda: export.enabled, "Export to be offered", session=s)
-    final = s.expect(done)
-    export.click()
-    s.answer_box(final.wait(timeout=120))
-
-
 def snapshot(folder):
     """Each file of a folder with the digest of its bytes."""
     out = {}
@@ -156,8 +97,8 @@ def road(s):
     # Shapefiles into a typed folder.
     folder = os.path.join(s.cwd, "shapes")
     os.makedirs(folder)
-    wizard, _ = open_wizard(s, tnt, "ESRI Shapefile", "ei", folder)
-    finish(s, wizard, r"^Files exported successfully")
+    wizard, _ = tambrin.open_export_wizard(s, tnt, "ESRI Shapefile", "ei", folder)
+    tambrin.finish_export(s, wizard, r"^Files exported successfully")
     written = sorted(glob.glob(os.path.join(folder, "*.shp")))
     s.check(written, f"nothing written to the folder typed, {folder}", fault="export-folder", soft=True)
     if not written:  # read what was written where it went, to check the rest of the road
@@ -208,8 +149,8 @@ def road(s):
 
     # The DXF into another typed folder.
     folder = os.path.join(s.cwd, "drawing")
-    wizard, _ = open_wizard(s, tnt, "DXF File", "ei", folder)
-    finish(s, wizard, r"^Export to DXF file successfully",
+    wizard, _ = tambrin.open_export_wizard(s, tnt, "DXF File", "ei", folder)
+    tambrin.finish_export(s, wizard, r"^Export to DXF file successfully",
            (("push button", "Create Layer-Name File"), ("push button", "Create Color File")))
     dxf = os.path.join(folder, "ei.dxf")
     s.check(os.path.exists(dxf), f"no ei.dxf in {folder}: {os.listdir(folder)}")
@@ -226,18 +167,18 @@ def road(s):
     # SMT: the wells' file is written, the culture drawing is not, and the
     # final message says so.
     folder = os.path.join(s.cwd, "smt")
-    wizard, _ = open_wizard(s, tnt, "SMT File", "ei", folder)
-    finish(s, wizard, r"^Files exported successfully\.\nThe SMT culture drawing is not written",
+    wizard, _ = tambrin.open_export_wizard(s, tnt, "SMT File", "ei", folder)
+    tambrin.finish_export(s, wizard, r"^Files exported successfully\.\nThe SMT culture drawing is not written",
            (("check box", "SMT Well"),))
     s.check(os.listdir(folder), f"the SMT export wrote nothing into {folder}")
 
     # Twice without a prefix into the type's own folder.
-    wizard, own = open_wizard(s, tnt, "ESRI Shapefile", "")
-    finish(s, wizard, r"^Files exported successfully")
+    wizard, own = tambrin.open_export_wizard(s, tnt, "ESRI Shapefile", "")
+    tambrin.finish_export(s, wizard, r"^Files exported successfully")
     first = snapshot(own)
     print("the type's own folder:", own)
     s.check("Leases.shp" in first and "leaseBlock.shp" in first, f"the type's folder {own} holds {sorted(first)}")
-    wizard, _ = open_wizard(s, tnt, "ESRI Shapefile", "")
+    wizard, _ = tambrin.open_export_wizard(s, tnt, "ESRI Shapefile", "")
     question = s.expect(QUESTION)
     wizard.find("push button", "Next >").click()
     s.answer_box(question.wait(), "No")
@@ -245,7 +186,7 @@ def road(s):
     wizard.find("push button", "Cancel").click()
     tnt.window_closed("Export Selection")
     s.check(snapshot(own) == first, "the second export without a prefix changed the first's files")
-    wizard, _ = open_wizard(s, tnt, "ESRI Shapefile", "")
+    wizard, _ = tambrin.open_export_wizard(s, tnt, "ESRI Shapefile", "")
     question = s.expect(QUESTION)
     wizard.find("push button", "Next >").click()
     s.answer_box(question.wait(), "Yes")

@@ -25,7 +25,8 @@ def road(s):
     settings = tnt.new_dialog(windows)
     s.check(settings.name == "Map Settings", f"Map Settings... opened {settings.name!r}")
     background = settings.find("panel", "Background")
-    color = min((b for b in settings.find_all("push button") if b.name == "" and b.showing),
+    # the colour button the "Color:" label names, nearest the group's top
+    color = min((b for b in settings.find_all("push button") if b.name == "Color:" and b.showing),
                 key=lambda b: abs(b.extents[1] - background.extents[1]))
     windows = tnt.windows()
     color.click()

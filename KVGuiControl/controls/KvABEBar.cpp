@@ -5,8 +5,10 @@
 #include "KvBitmaps_p.h"
 #include "KvDbUtil.h"
 #include "KvWindowMessage.h"
+#include "kvmessagebox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -120,6 +122,7 @@ int CKvABEBar::Create(QWidget* parent, const DialogResource& resource)
         FillIfPending();
         m_cAreaCombo.TakeTyped();
     });
+    controls->installEventFilter(this);
     controls->OnCommand(IDC_RUN, [this] { OnABERun(); });
     controls->Connect(IDC_LAYER, Notify::SelChange, [this] { OnSelchangeComboLayer(); });
     for (int id : {IDC_AREA, IDC_BLOCK})
@@ -146,7 +149,54 @@ bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
     }
+    // Enter that reaches the bar's controls would click Run; with Run
+    // greyed it did nothing at all.
+    if (watched == m_pControls && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QWidget* run = m_pControls->GetDlgItem(IDC_RUN);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run && !run->isEnabled()) {
+            // Enter that takes an area the list holds goes on to the block
+            // box (the area combo moves the focus there): no message yet.
+            QWidget* focus = QApplication::focusWidget();
+            const bool inArea = focus && (focus == &m_cAreaCombo || m_cAreaCombo.isAncestorOf(focus));
+            const std::string area = m_cAreaCombo.GetWindowText();
+            if (inArea && !area.empty() && m_cAreaCombo.FindStringExact(-1, area) >= 0)
+                return true;
+            const std::string why = BadInputText();
+            if (!why.empty())
+                ShowMessage(why, "", KV_MB_OK | KV_MB_ICONWARNING);
+            return true;
+        }
+    }
     return QToolBar::eventFilter(watched, event);
+}
+
+std::string CKvABEBar::BadInputText() const
+{
+    const auto trimmed = [](std::string text) {
+        const size_t first = text.find_first_not_of(' ');
+        const size_t last = text.find_last_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
+    const std::string area = trimmed(m_cAreaCombo.GetWindowText());
+    const char* const takes = "an area code, an area name or an MMS code that its list holds.";
+    if (area.empty())
+        return std::string("Type an area in the Area box before Run: ") + takes;
+    if (m_cAreaCombo.FindStringExact(-1, area) < 0)
+        return "There is no area \"" + area + "\": the Area box takes " + takes;
+    const std::string block = trimmed(m_cBlkCombo.GetWindowText());
+    if (block.empty())
+        return "Type a block in the Blk/Ext box before Run, or ALL for every block of " + area + ".";
+    // a label typed whole ("25-S") or as its block number and extension
+    const QString typed = QString::fromStdString(block);
+    for (int i = 0; i < m_cBlkCombo.count(); ++i) {
+        const QString label = m_cBlkCombo.itemText(i);
+        const int dash = label.indexOf('-');
+        if (label.compare(typed, Qt::CaseInsensitive) == 0 ||
+            (dash > 0 && label.left(dash).compare(typed, Qt::CaseInsensitive) == 0))
+            return std::string();
+    }
+    return area + " has no block \"" + block + "\": the Blk/Ext box takes a block of its list, or ALL.";
 }
 
 void CKvABEBar::FillIfPending()

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,22 @@ using kvui::ShowMessage;
 CNumEdit::CNumEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // what the field shows but was not typed is what bad typing gives back
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_bTyping && Keepable())
+            m_strKept = text();
+    });
+}
+
+bool CNumEdit::Keepable() const
+{
+    // (not IsValid: a verbose field would explain a text nobody typed)
+    const std::string current = text().toStdString();
+    size_t pos = 0;
+    double value = 0.0;
+    return current.empty() || (kvgui::ScanNumber(current, pos, value) &&
+                               current.find_first_not_of(" \t\n\r\f\v", pos) == std::string::npos &&
+                               value >= m_dMinValue && value <= m_dMaxValue);
 }
 
 CNumEdit::~CNumEdit() = default;
@@ -103,19 +120,57 @@ void CNumEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // a read-only field takes no typing: nothing to check or undo
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (typed == " ")
         return;
-    const double before = GetValue();
+    GetValue(); // the text before the key, which a verbose field explains
+    const QString before = text();
+    m_bTyping = true;
     QLineEdit::keyPressEvent(event);
+    m_bTyping = false;
     const QChar c = typed.at(0);
     if (c == QChar('\b') || (c >= QChar('0') && c <= QChar('9')) || c == QChar('.'))
         return;
     const int code = IsValid();
     if (code != OUT_OF_RANGE && code != NOT_A_NUMBER)
         return;
-    SetValue(before);
+    // The text as it was comes back, not the value it read as: an empty
+    // field would show the range minimum for a key such as Ctrl+A.
+    setText(before);
     selectAll();
     QCoreApplication::removePostedEvents(this, QEvent::KeyPress);
+}
+
+void CNumEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (Keepable())
+        m_strKept = text();
+}
+
+std::string CNumEdit::FieldName() const
+{
+    // the label the dialog put before the field names it
+    if (parentWidget())
+        for (const QLabel* label : parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->buddy() == this) {
+                std::string name = label->text().remove('&').trimmed().toStdString();
+                while (!name.empty() && name.back() == ':')
+                    name.pop_back();
+                return name;
+            }
+    return accessibleName().toStdString();
+}
+
+std::string CNumEdit::OutOfRangeText() const
+{
+    const std::string name = FieldName();
+    return "Value out of range\n\n" + (name.empty() ? std::string("The field") : name) + " takes a number from " +
+           kvgui::FormatG(m_dMinValue) + " to " + kvgui::FormatG(m_dMaxValue) + ".";
 }
 
 void CNumEdit::focusOutEvent(QFocusEvent* event)
@@ -126,8 +181,11 @@ void CNumEdit::focusOutEvent(QFocusEvent* event)
     double value = 0.0;
     // a text that does not begin with a number counts as out of range
     if (!current.empty() && !(kvgui::ScanNumber(current, pos, value) && value >= m_dMinValue && value <= m_dMaxValue)) {
-        ShowMessage("Value out of range", "", KV_MB_OK);
-        clear();
+        ShowMessage(OutOfRangeText(), "", KV_MB_OK);
+        // The field gets back the value it had before the typing rather than
+        // being emptied: OK then keeps that value, which the field shows.
+        setText(m_strKept);
+        selectAll();
         setFocus();
     }
     emit focusLost();

@@ -9,6 +9,7 @@
 #include "KvUtilLLdrv.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,21 @@ std::string Box(double v)
 int UnitArg(const std::string& mapUnit)
 {
     return mapUnit == "feet" ? 0 : 1;
+}
+
+// A point to re-express: not the "no value" of a window not yet clicked
+// (1000, which would convert to a point far off the globe), and not 0, 0.
+bool HasPoint(double latitude, double longitude)
+{
+    return latitude != CKvGuiDMSCtrl::NO_VALUE && longitude != CKvGuiDMSCtrl::NO_VALUE &&
+           (latitude != 0.0 || longitude != 0.0);
+}
+
+// What an empty read-out tells the user to do.
+void ShowHint(kvui::KvDialog* dialog, int id, const char* hint)
+{
+    if (auto* edit = dialog->Item<QLineEdit>(id))
+        edit->setPlaceholderText(QString::fromUtf8(hint));
 }
 
 // The projection, unit and format rows at the top of both dialogs.
@@ -132,6 +148,7 @@ bool CKvCoordDialog::OnInitDialog()
     m_pLon->SetDMSReadOnly(true);
     m_pProjCtrl = new CKvGuiProjCtrl();
     m_pProjCtrl->Initialize(this, IDC_USER_PROJ, m_nUserProjection, 0, false, 0.0, 0.0);
+    ShowHint(this, IDC_X, "Click on the map");
     return true;
 }
 
@@ -197,7 +214,7 @@ void CKvCoordDialog::OnUserProjection()
     if (m_nUserProjection == m_nMapProjection) {
         m_dX = m_dXReceived;
         m_dY = m_dYReceived;
-    } else if (m_dLatitude != 0.0 || m_dLongitude != 0.0) {
+    } else if (HasPoint(m_dLatitude, m_dLongitude)) {
         CKvUtilLLdrv::LLdrv(m_dLatitude, m_dLongitude, &m_dX, &m_dY, m_nUserProjection, UnitArg(m_strMapUnit), 1,
                             100.0f, 0.0f, 0.0f);
     }
@@ -209,7 +226,9 @@ void CKvCoordDialog::OnOK()
     hide();
     if (m_pCallerFlag)
         *m_pCallerFlag = 0;
-    if (m_pEventMode)
+    // Only this window's tool ends: with the distance read-out in use, the
+    // clicks stay measurements instead of becoming picks.
+    if (m_pEventMode && *m_pEventMode == static_cast<KVEventMode>(0))
         *m_pEventMode = static_cast<KVEventMode>(3);
 }
 
@@ -305,6 +324,7 @@ bool CKvDistanceDialog::OnInitDialog()
     }
     m_pProjCtrl = new CKvGuiProjCtrl();
     m_pProjCtrl->Initialize(this, IDC_USER_PROJ, m_nUserProjection, 0, false, 0.0, 0.0);
+    ShowHint(this, IDC_DISTANCE, "Drag on the map");
     return true;
 }
 
@@ -381,10 +401,10 @@ void CKvDistanceDialog::Recompute()
         return;
     }
     const int units = UnitArg(m_strMapUnit);
-    if (m_dStartLat != 0.0 || m_dStartLon != 0.0)
+    if (HasPoint(m_dStartLat, m_dStartLon))
         CKvUtilLLdrv::LLdrv(m_dStartLat, m_dStartLon, &m_dStartX, &m_dStartY, m_nUserProjection, units, 1, 100.0f,
                             0.0f, 0.0f);
-    if (m_dEndLat != 0.0 || m_dEndLon != 0.0) {
+    if (HasPoint(m_dEndLat, m_dEndLon)) {
         CKvUtilLLdrv::LLdrv(m_dEndLat, m_dEndLon, &m_dEndX, &m_dEndY, m_nUserProjection, units, 1, 100.0f, 0.0f,
                             0.0f);
         m_dOffsetX = m_dEndX - m_dStartX;
@@ -432,7 +452,8 @@ std::string CKvDistanceDialog::FormatToDMS(double degrees)
 
 void CKvDistanceDialog::OnOK()
 {
-    if (m_pEventMode)
+    // only this window's tool ends (see the coordinate read-out's OK)
+    if (m_pEventMode && *m_pEventMode == static_cast<KVEventMode>(1))
         *m_pEventMode = static_cast<KVEventMode>(3);
     if (m_pCallerFlag1 && m_pCallerFlag2) {
         *m_pCallerFlag1 = 3;

@@ -2,9 +2,11 @@
 // state after Create, the first fill of the area list, the command update
 // of its controls, and the run message read back by the main window.
 #include "KvABEBar.h"
+#include "KvDbDatasetSet.h"
 #include "KvWindowMessage.h"
 #include "dialogs_support.h"
 #include "guictl_db.h"
+#include "kvmessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -170,6 +172,70 @@ TEST_F(AbeBar, RunSendsTheMessageToTheMainWindowWhichReadsTheChoice)
     EXPECT_EQ(run.area, "EI");
     EXPECT_EQ(run.code, "'42701'") << "the area of that block";
     EXPECT_EQ(run.block, "12");
+}
+
+// Each box that keeps the bar from running is named with what it holds and
+// what it takes; Enter while Run is greyed says it instead of nothing.
+TEST_F(AbeBar, BadInputIsNamedByItsBoxAndEnterWithRunGreyedSaysIt)
+{
+    const struct
+    {
+        const char* area;
+        const char* block;
+        const char* said;
+    } cases[] = {
+        {"", "", "Type an area in the Area box before Run: an area code, an area name or an MMS code that its list holds."},
+        {"99999", "ALL", "There is no area \"99999\": the Area box takes an area code, an area name or an MMS code that its list holds."},
+        {"SM", "", "Type a block in the Blk/Ext box before Run, or ALL for every block of SM."},
+        {"SM", "ABC", "SM has no block \"ABC\": the Blk/Ext box takes a block of its list, or ALL."},
+        {"SM", "100", "SM has no block \"100\": the Blk/Ext box takes a block of its list, or ALL."},
+        {"SM", "200", ""},
+        {"SM", "ALL", ""},
+        {"EI", "12", ""},   // the label 12-L by its block number
+        {"EI", "12-L", ""},
+        {"EI", "100A", ""},
+    };
+    CKvDbDatasetSet::S_SetGlobalDataset("GULF_MEXICO"); // the dataset of the test's tables
+    bar->SetArea("17708");                               // the area list read
+    CKvAreaComboBox* areas = bar->GetAreaCombo();
+    for (const auto& c : cases) {
+        areas->setCurrentIndex(areas->findText(c.area)); // as typed: the entry, or none
+        areas->setEditText(c.area);
+        areas->V_SelChanged(true); // the blocks of the area typed
+        bar->SetBlkExt(c.block);
+        EXPECT_EQ(bar->BadInputText(), c.said) << c.area << " / " << c.block;
+    }
+
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    areas->setCurrentIndex(-1);
+    areas->setEditText("99999");
+    areas->V_SelChanged(true);
+    Update();
+    ASSERT_FALSE(Enabled(CKvABEBar::IDC_RUN));
+    kvui::MessageCapture boxes;
+    bar->GetAreaCombo()->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar->GetAreaCombo()->lineEdit(), &enter);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"There is no area \"99999\": the Area box takes an area "
+                                                      "code, an area name or an MMS code that its list holds."});
+    EXPECT_TRUE(frame.runs.empty());
+
+    // Enter that takes an area the list holds says nothing: the block is next
+    boxes.Clear();
+    areas->setCurrentIndex(areas->findText("SM"));
+    areas->V_SelChanged(true);
+    bar->SetBlkExt("");
+    Update();
+    areas->setFocus();
+    QCoreApplication::sendEvent(areas->lineEdit(), &enter);
+    EXPECT_EQ(boxes.Count(), 0u);
+    // in the block box it says what the block box lacks
+    bar->GetBlkCombo()->setFocus();
+    QCoreApplication::sendEvent(bar->GetBlkCombo()->lineEdit(), &enter);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Type a block in the Blk/Ext box before Run, or ALL for every "
+                                                      "block of SM."});
+    EXPECT_TRUE(frame.runs.empty());
 }
 
 TEST(CKvABEBar, CreateRefusesOtherTemplates)

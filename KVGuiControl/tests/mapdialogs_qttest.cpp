@@ -16,6 +16,7 @@
 #include "KvGuiSizingDlg.h"
 #include "KvNewLineCtrlDlg.h"
 #include "KvNewTextDlg.h"
+#include "KvSettingsManager.h"
 #include "kvmessagebox.h"
 #include "kvmodalscript.h"
 
@@ -202,6 +203,8 @@ TEST(QuickBuilderChecks, OneMarginRangeAndAMapNameThatCanBeUsed)
     std::vector<std::string> afterPercent;
     bool openAfterEmptyName = false;
     bool openAfterTwoSlashes = false;
+    bool openAfterLongName = false;
+    bool closedAfterLongestName = false;
     const int result = dlgtest::Run<CKvGuiQuickOffBldDlg>(dlg, [&](CKvGuiQuickOffBldDlg& d) {
         boxes.Clear();
         auto* percent = d.Item<QComboBox>(CKvGuiQuickOffBldDlg::IDC_PERCENT);
@@ -228,6 +231,16 @@ TEST(QuickBuilderChecks, OneMarginRangeAndAMapNameThatCanBeUsed)
         d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, "A/B/C");
         d.SendCommand(IDOK);
         openAfterTwoSlashes = d.isVisible();
+        // Longer than the names of its files can hold: said by its length.
+        d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, std::string(300, 'A'));
+        d.SendCommand(IDOK);
+        openAfterLongName = d.isVisible();
+        // The longest name that fits is taken; saved as EAST 1-2 below.
+        d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, std::string(CKvSettingsManager::MAX_MAP_NAME_BYTES, 'A'));
+        d.SendCommand(IDOK);
+        closedAfterLongestName = !d.isVisible();
+        if (closedAfterLongestName)
+            return;
         // Saved as EAST 1-2.
         d.SetDlgItemText(CKvGuiQuickOffBldDlg::IDC_MAP_NAME, "EAST 1/2");
         d.SendCommand(IDOK);
@@ -239,9 +252,14 @@ TEST(QuickBuilderChecks, OneMarginRangeAndAMapNameThatCanBeUsed)
     EXPECT_EQ(afterPercent, (std::vector<std::string>{"0", "Please enter a percentage between 0 and 1000"}));
     EXPECT_TRUE(openAfterEmptyName);
     EXPECT_TRUE(openAfterTwoSlashes);
-    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_TRUE(openAfterLongName);
+    EXPECT_TRUE(closedAfterLongestName);
+    ASSERT_EQ(boxes.Count(), 3u);
     EXPECT_EQ(boxes.Texts().front(), kBadName);
-    EXPECT_EQ(dlg.GetMapName(), "EAST 1/2");
+    EXPECT_EQ(boxes.Texts().back(), "The map name \"" + std::string(40, 'A') +
+                                        "...\" can't be used: it is 300 characters long, and a map name takes at "
+                                        "most 241 (fewer with accented letters): the names of its files hold it.");
+    EXPECT_EQ(dlg.GetMapName(), std::string(CKvSettingsManager::MAX_MAP_NAME_BYTES, 'A'));
     EXPECT_TRUE(dlg.GetTermination());
 }
 

@@ -154,8 +154,10 @@ TEST(CNumEdit, DigitsAreCheckedOnlyWhenLeaving)
     EXPECT_EQ(edit->text(), "999") << "digits are not validated while typing";
     other->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"Value out of range"}));
-    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>({"Value out of range\n\nThe field takes a number from 0 to 100."}));
+    EXPECT_EQ(edit->text(), "99") << "the value before the typing is shown again";
+    edit->clear();
 
     boxes.Clear();
     other->setFocus();
@@ -165,6 +167,71 @@ TEST(CNumEdit, DigitsAreCheckedOnlyWhenLeaving)
     other->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Count(), 0u) << "an empty text is left without a message";
+}
+
+// A field left with a number outside its range names its label and its
+// range, and shows again what it held before the typing (not emptied, so
+// that OK keeps that value), whatever the typing was.
+TEST(CNumEdit, LeavingOutOfRangeNamesTheFieldAndBringsBackItsValue)
+{
+    static const kvui::DialogResource resource{
+        1, "Heights", "MS Sans Serif", 8, 200, 60, 0,
+        {{kvui::IDC_STATIC, kvui::Kind::Static, "&Height (In.):", 5, 5, 50, 8, 0},
+         {101, kvui::Kind::Edit, "", 60, 5, 40, 12, 0},
+         {102, kvui::Kind::Edit, "", 60, 25, 40, 12, 0}}};
+    const struct
+    {
+        const char* before;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"0.1", "5", "0.1"}, {"", "4", ""}, {"2.5", "-1", "2.5"}, {"0.1", "7e", "0.1"}};
+    for (const auto& c : cases) {
+        kvui::KvDialog dialog(resource);
+        auto* edit = new CNumEdit;
+        dialog.Place(101, edit);
+        edit->SetRange(0.01, 3.0);
+        edit->setText(c.before);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        edit->selectAll();
+        kvui::MessageCapture boxes;
+        for (const char* k = c.typed; *k; ++k)
+            Key(edit, *k == '-' ? Qt::Key_Minus : *k == 'e' ? Qt::Key_E : Qt::Key_0 + (*k - '0'), QString(QChar(*k)));
+        dialog.GetDlgItem(102)->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.Texts(),
+                  std::vector<std::string>({"Value out of range\n\nHeight (In.) takes a number from 0.01 to 3."}))
+            << c.typed;
+        EXPECT_EQ(edit->text().toStdString(), c.shown) << c.typed;
+    }
+}
+
+// A read-only field (a read-out) takes no key at all; an empty field that
+// gets a control key (Ctrl+A) stays empty rather than showing the range
+// minimum.
+TEST(CNumEdit, KeysLeaveAReadOnlyOrEmptyFieldAlone)
+{
+    kvui::TestApplication();
+    for (bool readOnly : {true, false}) {
+        CNumEdit edit;
+        edit.SetRange(-90, 90);
+        edit.setReadOnly(readOnly);
+        kvui::MessageCapture boxes;
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+        QCoreApplication::sendEvent(&edit, &selectAll);
+        EXPECT_EQ(edit.text(), "") << "read-only " << readOnly;
+        Key(&edit, Qt::Key_Minus, "-");
+        if (readOnly) {
+            for (auto [key, text] : {std::pair{Qt::Key_2, "2"}, {Qt::Key_8, "8"}, {Qt::Key_X, "x"}})
+                Key(&edit, key, text);
+            EXPECT_EQ(edit.text(), "");
+        } else {
+            EXPECT_EQ(edit.text(), "-") << "a lone sign is unfinished input";
+        }
+        EXPECT_EQ(boxes.Count(), 0u);
+    }
 }
 
 TEST(CNumSpinCtrl, ArrowsStepTheBuddyWithinItsRange)

@@ -255,6 +255,9 @@ void CKvGuiWDRangeOptPg::V_RefreshData()
     SetFields(Stored(0, KVS_WD_RANGE_MIN, 0.0), Stored(0, KVS_WD_RANGE_MAX, 0.0),
               Stored(0, KVS_WD_CONTOUR_INTERVAL, 0.0), Stored(0, KVS_WD_ANNOTATE_INTERVAL, 0.0),
               Stored(0, KVS_WD_HEAVY_LINE_INTERVAL, 40.0));
+    // The first range is selected and shown: its fields take typing, also
+    // after a save with no selection (the post dialog's) greyed them.
+    EnableValueFields(true);
 }
 
 void CKvGuiWDRangeOptPg::UpdateRangeText(int index)
@@ -469,6 +472,8 @@ bool CKvGuiWDRangeOptPg::AddRange(double minimum, double maximum)
     }
     m_binder.OnChangeEdit(row);
     UpdateRangeText(row);
+    // the new range is the selected one: its fields take typing
+    EnableValueFields(true);
     return true;
 }
 

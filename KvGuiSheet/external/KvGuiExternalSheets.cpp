@@ -12,6 +12,7 @@
 #include "KvUtRegistry.h"
 #include "NumEdit.h"
 #include "kvfs.h"
+#include "kvmessagebox.h"
 
 #include <QLineEdit>
 
@@ -132,6 +133,42 @@ CKvGuiExternalShpFilePg::CKvGuiExternalShpFilePg()
     : CKvGuiExternalFilePg(Resource(), IDC_FILE, IDC_CLIP, KVS_CLIP_ALL, false)
 {
     OnCommand(IDC_BROWSE, [this] { OnBrowse(); });
+}
+
+bool CKvGuiExternalShpFilePg::OnInitDialog()
+{
+    CKvGuiExternalFilePg::OnInitDialog();
+    // A path may be typed as well as browsed for: the box is not read-only
+    // as the other file pages' are, or what is typed would be thrown away.
+    if (auto* edit = Item<QLineEdit>(IDC_FILE))
+        edit->setReadOnly(false);
+    return true;
+}
+
+void CKvGuiExternalShpFilePg::V_SaveData()
+{
+    CKvGuiExternalFilePg::V_SaveData();
+    CKvSettings* settings = GetSettings();
+    if (!m_bReady || !settings || GetPost().empty())
+        return;
+    std::string stored;
+    settings->GetString(GetPost() + "\\" + KVS_USET_0 + "\\" + KVS_IMPORTED_FILES, stored);
+    std::string typed = GetDlgItemText(IDC_FILE);
+    typed.erase(0, typed.find_first_not_of(" \t"));
+    typed.erase(typed.find_last_not_of(" \t") + 1);
+    if (typed.empty() || typed == stored)
+        return;
+    std::error_code error;
+    const fs::path path = fs::absolute(fs::path(kvfs::NativePath(typed)), error);
+    if (error || !fs::is_regular_file(path, error)) {
+        ShowMessage("Shape File: \"" + typed + "\" is no file that can be read, so the layer keeps " +
+                        (stored.empty() ? std::string("no file") : "\"" + stored + "\"") +
+                        ". Type the path of a shape file (.shp) or choose one with \"Browse...\".",
+                    "", KV_MB_OK | KV_MB_ICONWARNING);
+        SetDlgItemText(IDC_FILE, stored);
+        return;
+    }
+    CKvSettingsManager::SetImportedFile(settings, GetPost(), path.lexically_normal().string(), "SHP");
 }
 
 // The page also picks the file it shows (the other file pages only show

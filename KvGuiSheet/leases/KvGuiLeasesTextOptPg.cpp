@@ -112,18 +112,20 @@ bool CKvGuiLeasesTextOptPg::OnInitDialog()
                    IDC_CHECK_FIT})
         EnableItem(id, true);
 
-    const auto number = [this](CNumSpinCtrl*& spin, int spinId, CNumEdit*& edit, int editId, double high,
-                               double step) {
+    const auto number = [this](CNumSpinCtrl*& spin, int spinId, CNumEdit*& edit, int editId, double low,
+                               double high, double step) {
         spin = new CNumSpinCtrl;
         Place(spinId, spin);
         edit = new CNumEdit;
         Place(editId, edit);
         spin->SetBuddy(edit);
-        spin->SetRange(0.0, high);
+        spin->SetRange(low, high);
         spin->SetDelta(step);
     };
-    number(m_pDecimalsSpin, IDC_DECIMALS_SPIN, m_pDecimalsEdit, IDC_DECIMALS, 5.0, 1.0);
-    number(m_pHeightSpin, IDC_SPECIAL_HEIGHT_SPIN, m_pHeightEdit, IDC_SPECIAL_HEIGHT, 3.0, 0.05);
+    number(m_pDecimalsSpin, IDC_DECIMALS_SPIN, m_pDecimalsEdit, IDC_DECIMALS, 0.0, 5.0, 1.0);
+    // From 0.01 rather than 0: a text of no height posts nothing to be seen,
+    // so 0 is refused as out of range, with the range said.
+    number(m_pHeightSpin, IDC_SPECIAL_HEIGHT_SPIN, m_pHeightEdit, IDC_SPECIAL_HEIGHT, 0.01, 3.0, 0.05);
 
     m_pColor = new CKvGuiBasicColorButton;
     m_pColor->SetDlgType(DLG_BASIC_COLOR);
@@ -205,7 +207,9 @@ void CKvGuiLeasesTextOptPg::V_SaveData()
     double number = 0.0;
     if (ReadNumber(GetDlgItemText(IDC_DECIMALS), number))
         settings->SetInteger(Key(post, KVS_PERCENT_DECIMAL_PLACES), static_cast<int>(number));
-    if (ReadNumber(GetDlgItemText(IDC_SPECIAL_HEIGHT), number))
+    double low = 0.0, high = 0.0;
+    m_pHeightEdit->GetRange(low, high);
+    if (ReadNumber(GetDlgItemText(IDC_SPECIAL_HEIGHT), number) && number >= low && number <= high)
         settings->SetDouble(Key(post, KVS_NBL_HEIGHT), number);
     if (GetDlgItem(IDC_APPLY_CUSTOM_OFFSET))
         settings->SetBoolean(Key(post, KVS_APPLY_CUSTOM_OFFSET), IsDlgButtonChecked(IDC_APPLY_CUSTOM_OFFSET));

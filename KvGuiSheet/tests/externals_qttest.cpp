@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <filesystem>
@@ -211,6 +212,47 @@ TEST_F(ExternalSheets, TheShapeFilePageBrowsesForTheFileOfItsPost)
     EXPECT_FALSE(clip);
     EXPECT_FALSE(file->IsDlgButtonChecked(CKvGuiExternalShpFilePg::IDC_CLIP));
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// A path typed into the shape-file page's box is the post's file when the
+// sheet saves, as one chosen with Browse; a path that names no file is
+// said with the file kept, and the box shows that file again.
+TEST_F(ExternalSheets, AShapeFileTypedIsTakenAsOneBrowsedFor)
+{
+    const kvtest::TempInstall install;
+    const std::string shp = (install.work / "blocks.shp").string();
+    std::ofstream(shp).put('\0');
+    CKvSettings store;
+    auto sheet = Open<Shp>(store);
+    auto* file = static_cast<CKvGuiExternalShpFilePg*>(sheet->GetPageOfType(Shp::SLOT_FILE));
+    EXPECT_FALSE(file->Item<QLineEdit>(CKvGuiExternalShpFilePg::IDC_FILE)->isReadOnly());
+    const std::string set = kExt + KVS_USET_0 + "\\";
+
+    file->SetDlgItemText(CKvGuiExternalShpFilePg::IDC_FILE, "  " + shp + " ");
+    sheet->SaveData();
+    std::string path, ext;
+    std::vector<std::string> usets;
+    int level = -1;
+    EXPECT_TRUE(store.GetString(set + KVS_IMPORTED_FILES, path));
+    EXPECT_EQ(path, shp);
+    EXPECT_TRUE(store.GetString(set + KVS_IMPORTED_EXT, ext));
+    EXPECT_EQ(ext, "SHP");
+    EXPECT_TRUE(store.GetVecString(kExt + KVS_USET_LIST, usets));
+    EXPECT_EQ(usets, std::vector<std::string>{"USET#0"});
+    EXPECT_TRUE(store.GetInteger(set + KVS_REFRESH_LEVEL, level));
+    EXPECT_EQ(level, 0);
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    const auto before = StoreEntries(store);
+    const std::string missing = (install.work / "no such.shp").string();
+    file->SetDlgItemText(CKvGuiExternalShpFilePg::IDC_FILE, missing);
+    sheet->SaveData();
+    EXPECT_EQ(StoreEntries(store), before);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Shape File: \"" + missing +
+                                                      "\" is no file that can be read, so the layer keeps \"" + shp +
+                                                      "\". Type the path of a shape file (.shp) or choose one with "
+                                                      "\"Browse...\"."});
+    EXPECT_EQ(file->GetDlgItemText(CKvGuiExternalShpFilePg::IDC_FILE), shp);
 }
 
 TEST_F(ExternalSheets, ThePolylinePageFallsBackAndFollowsItsBoxes)

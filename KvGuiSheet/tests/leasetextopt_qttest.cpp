@@ -144,6 +144,8 @@ TEST_F(LeaseTextOptions, NoChoiceAndEmptiedNumbersKeepTheStoredValues)
         {"height emptied", 2, nullptr, "", 2, 3, 0.4},
         {"decimals 2.7 are 2", 1, "2.7", nullptr, 1, 2, 0.4},
         {"numbers typed", 1, "4", "1.5", 1, 4, 1.5},
+        {"a height of 0 draws nothing: refused", 1, nullptr, "0", 1, 3, 0.4},
+        {"the least height", 1, nullptr, "0.01", 1, 3, 0.01},
     };
     for (const auto& c : cases) {
         store.DeleteAll();

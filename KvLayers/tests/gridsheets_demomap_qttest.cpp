@@ -11,6 +11,7 @@
 #include "KvGuiTickMarksSheet.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
+#include "KvGuiAttributeCtrl.h"
 #include "KvGuiWDContourSheet.h"
 #include "KvShpConverter.h"
 #include "shapefile_programs.h"
@@ -109,14 +110,27 @@ TEST_F(GridSheetsDemoMap, ANewDepthRangeDrawsMoreContours)
     const std::size_t shallow = DrawnLines(L_WATER_DEPTH, kContourLines);
     ASSERT_GT(shallow, 0u) << "no contours in the shallowest range";
 
-    // New: a range from the end of the last one, every 100 feet.
+    // New: a range from the end of the last one, every 100 feet.  The
+    // selected range's fields take typing as the dialog opens and after New.
     int added = 0;
+    const auto typable = [](CKvGuiWDRangeOptPg& range) {
+        std::vector<int> greyed;
+        for (int id : {CKvGuiWDRangeOptPg::IDC_RANGE_MIN, CKvGuiWDRangeOptPg::IDC_RANGE_MAX,
+                       CKvGuiWDRangeOptPg::IDC_CONTOUR, CKvGuiWDRangeOptPg::IDC_ANNOTATE,
+                       CKvGuiWDRangeOptPg::IDC_HEAVY, CKvGuiWDRangeOptPg::IDC_CONTOUR_SPIN})
+            if (!range.GetDlgItem(id)->isEnabled())
+                greyed.push_back(id);
+        return greyed;
+    };
     runs = Configure<CKvGuiWDContourSheet>(L_WATER_DEPTH, [&](CKvGuiWDContourSheet& sheet) {
         CKvGuiWDRangeOptPg* range = sheet.GetRangePage();
         auto* list = range->Item<QListWidget>(CKvGuiWDRangeOptPg::IDC_RANGE_LIST);
+        EXPECT_EQ(kvsheet::CurSel(list), 0) << "the first range selected as the dialog opens";
+        EXPECT_EQ(typable(*range), std::vector<int>{}) << "greyed as the dialog opens";
         const int count = list->count();
         range->SendCommand(CKvGuiWDRangeOptPg::IDC_NEW);
         added = list->count() - count;
+        EXPECT_EQ(typable(*range), std::vector<int>{}) << "greyed after New...";
         range->SetDlgItemText(CKvGuiWDRangeOptPg::IDC_CONTOUR, "100");
     });
     ASSERT_EQ(runs, 1);

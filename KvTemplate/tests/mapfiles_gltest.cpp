@@ -493,6 +493,44 @@ TEST_F(BuiltMap, TheToolWindowsStayOverTheMapAndClosingOneEndsItsTool)
     view->CloseConverters();
 }
 
+// An empty read-out says what to do on the map, and a projection chosen
+// before any click shows no point; closing one read-out while the other
+// is in use leaves the clicks measuring, not picking.
+TEST_F(BuiltMap, TheReadOutsTellWhatToDoAndClosingTheOtherKeepsTheToolInUse)
+{
+    doc->GetBounds().SetFeet(true);
+    doc->GetBounds().SetPrimeProj(3);
+    UseMapBounds(1995821.92, 78939.12, 2138099.51, 237860.88);
+    view->OnToolCheckCoord();
+    CKvCoordDialog* coord = view->GetCoordDlg();
+    ASSERT_NE(coord, nullptr);
+    EXPECT_EQ(coord->Item<QLineEdit>(CKvCoordDialog::IDC_X)->placeholderText(), "Click on the map");
+    EXPECT_EQ(log->Count("Click on the map: the Coordinate and Projection window shows where the point is."), 1u);
+    auto* projections = coord->Item<QComboBox>(CKvCoordDialog::IDC_USER_PROJ);
+    const int other = projections->findText("1", Qt::MatchStartsWith);
+    ASSERT_GE(other, 0);
+    projections->setCurrentIndex(other);
+    emit projections->activated(other);
+    EXPECT_EQ(coord->GetDlgItemText(CKvCoordDialog::IDC_X), "") << "no point was clicked";
+    EXPECT_EQ(coord->GetDlgItemText(CKvCoordDialog::IDC_Y), "");
+
+    view->OnToolCheckDist();
+    CKvDistanceDialog* distance = view->GetDistDlg();
+    ASSERT_NE(distance, nullptr);
+    EXPECT_EQ(distance->Item<QLineEdit>(CKvDistanceDialog::IDC_DISTANCE)->placeholderText(), "Drag on the map");
+    EXPECT_EQ(log->Count("Press the left button on the map at the start point and release it at the end point: "
+                         "the Check Distance window shows the distance between them."),
+              1u);
+    temptest::DialogScript::Press(*coord, kvui::IDOK);
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_DISTANCE) << "the distance read-out is still in use";
+    Press({100, 100});
+    Release({300, 100});
+    EXPECT_NE(distance->GetDlgItemText(CKvDistanceDialog::IDC_DISTANCE), "");
+    temptest::DialogScript::Press(*distance, kvui::IDOK);
+    EXPECT_EQ(view->GetEventMode(), CKvDispView::EVENT_NONE);
+    EXPECT_TRUE(boxes->Texts().empty());
+}
+
 TEST_F(BuiltMap, LogImagesOpensTheQueryPageOrSaysItCannot)
 {
     std::vector<std::string> opened;

@@ -10,6 +10,7 @@
 #include "KvDispDoc.h"
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
+#include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvTempDoc.h"
 #include "KvUtRegistry.h"
@@ -47,6 +48,7 @@ void CKvDispView::OnToolCheckCoord()
     const CKvMapBounds* bounds = m_pMap ? m_pMap->GetMapBoundPtr() : nullptr;
     m_pCoordDlg->ResetToDefault(bounds ? bounds->GetPrimeProj() : 0, UnitWord(bounds));
     m_pCoordDlg->Create();
+    CKvLog::Output("Click on the map: the Coordinate and Projection window shows where the point is.", KVLOG_HELP);
 }
 
 void CKvDispView::OnToolCheckDist()
@@ -59,6 +61,9 @@ void CKvDispView::OnToolCheckDist()
     const CKvMapBounds* bounds = m_pMap ? m_pMap->GetMapBoundPtr() : nullptr;
     m_pDistDlg->ResetToDefault(bounds ? bounds->GetPrimeProj() : 0, UnitWord(bounds));
     m_pDistDlg->Create();
+    CKvLog::Output("Press the left button on the map at the start point and release it at the end point: the "
+                   "Check Distance window shows the distance between them.",
+                   KVLOG_HELP);
 }
 
 void CKvDispView::OnToolConverter()

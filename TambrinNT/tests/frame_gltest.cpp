@@ -225,6 +225,42 @@ TEST_F(FrameRules, ConnectionIsGreyedUnderABuiltMapAndItsTipSaysWhy)
     EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - GOMDATA@DEMO");
 }
 
+// A block the area does not hold ("ABC", no block number) is named and not
+// built (the builder took it for the whole area); "Map Report" checked
+// from a built map is not run, greyed, off the map: "Map" is checked.
+TEST_F(FrameRules, RunSaysABlockTheAreaLacksAndRunsNoGreyedMapReport)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    kvui::KvDialog* bar = Frame()->GetABEBar()->GetControls();
+    Frame()->OnAreaBlock("17709#ABC");
+    Frame()->UpdateCommandUI();
+    ASSERT_TRUE(bar->GetDlgItem(CTambrinPCABEBar::IDC_RUN)->isEnabled());
+    int builders = 0;
+    QTimer::singleShot(0, [&builders] {
+        if (auto* builder = dynamic_cast<CKvGuiQuickOffBldDlg*>(QApplication::activeModalWidget())) {
+            ++builders;
+            builder->SendCommand(kvui::IDCANCEL);
+        }
+    });
+    m_boxes->Clear();
+    Frame()->OnABERun();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes->Texts(),
+              std::vector<std::string>{"EI has no block \"ABC\": the Blk/Ext box takes a block of its list, or ALL."});
+    EXPECT_EQ(builders, 0) << "nothing built";
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+
+    bar->CheckDlgButton(CTambrinPCABEBar::IDC_MAP, false);
+    bar->CheckDlgButton(CTambrinPCABEBar::IDC_REPORT, false);
+    bar->CheckDlgButton(CTambrinPCABEBar::IDC_MAP_REPORT, true); // left from a built map
+    Frame()->GetABEBar()->UpdateStateRules(CKvDispDoc::STATE_REGION_TEMPLATE);
+    EXPECT_FALSE(bar->GetDlgItem(CTambrinPCABEBar::IDC_MAP_REPORT)->isEnabled());
+    EXPECT_FALSE(bar->IsDlgButtonChecked(CTambrinPCABEBar::IDC_MAP_REPORT));
+    EXPECT_TRUE(bar->IsDlgButtonChecked(CTambrinPCABEBar::IDC_MAP));
+    EXPECT_EQ(Frame()->GetABEBar()->GetMode(), 0);
+}
+
 TEST_F(FrameRules, StatusPanesShowTheMousePosition)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);

@@ -128,6 +128,7 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     }
     const std::map<int, int> built = BuildFirstBlockMap();
     ASSERT_TRUE(built.count(L_LEASES)) << "no leases drawn";
+    Frame()->OnCommand(ID_SAVE_MAP);
     ASSERT_FALSE(Doc()->IsMapChanged());
     m_boxes->Clear();
     StopServer();

@@ -113,6 +113,16 @@ Qt::Alignment TextAlignment(std::uint64_t style)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A read-only edit shows the dialog's face, as the system draws one, so
+// that it does not look as if it took typing; an editable one the base.
+void ShowReadOnly(QLineEdit* e)
+{
+    QPalette palette = e->palette();
+    const QPalette normal = QApplication::palette(e);
+    palette.setColor(QPalette::Base, normal.color(e->isReadOnly() ? QPalette::Window : QPalette::Base));
+    e->setPalette(palette);
+}
+
 QWidget* MakeEdit(const Control& c, QWidget* parent)
 {
     if (Has(c.style, st::Multiline)) {
@@ -125,13 +135,7 @@ QWidget* MakeEdit(const Control& c, QWidget* parent)
     if (Has(c.style, st::Password))
         e->setEchoMode(QLineEdit::Password);
     e->setReadOnly(Has(c.style, st::ReadOnly));
-    // A read-only edit shows the dialog's face, as the system draws one, so
-    // that it does not look as if it took typing.
-    if (e->isReadOnly()) {
-        QPalette face = e->palette();
-        face.setColor(QPalette::Base, face.color(QPalette::Window));
-        e->setPalette(face);
-    }
+    ShowReadOnly(e);
     if (Has(c.style, st::Number))
         e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
     if (Has(c.style, st::UpperCase))
@@ -510,6 +514,12 @@ void KvDialog::Place(int id, QWidget* widget)
             w = widget;
     m_byId[id] = widget;
     Wire(id, widget);
+    // the label that named the old control names the new one
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->buddy() == old)
+            label->setBuddy(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        ShowReadOnly(edit);
     old->hide();
     old->deleteLater();
 }
@@ -537,6 +547,9 @@ bool KvDialog::HasHandler(int id, int code) const
 
 bool KvDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ReadOnlyChange)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            ShowReadOnly(edit);
     // opening a combo's list moves the focus to the list: not a loss
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         const int id = IdOf(watched);

@@ -174,6 +174,36 @@ TEST(KvDialog, AReadOnlyEditShowsTheDialogsFace)
     EXPECT_FALSE(typed->isReadOnly());
     EXPECT_EQ(typed->palette().color(QPalette::Base), dlg.palette().color(QPalette::Base));
     EXPECT_NE(dlg.palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+
+    // made read-only, or editable, by the dialog's code later: the look follows
+    typed->setReadOnly(true);
+    EXPECT_EQ(typed->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+    shown->setReadOnly(false);
+    EXPECT_EQ(shown->palette().color(QPalette::Base), dlg.palette().color(QPalette::Base));
+}
+
+// A control placed over one of the table (a number field over an edit)
+// takes its label, which names it, and its read-only look.
+TEST(KvDialog, APlacedControlTakesTheLabelAndLookOfTheOneItReplaces)
+{
+    App();
+    DialogResource r;
+    r.id = 502;
+    r.caption = "Height";
+    r.cx = 200;
+    r.cy = 40;
+    r.controls = {{IDC_STATIC, Kind::Static, "Height (In.):", 5, 5, 50, 8, 0},
+                  {100, Kind::Edit, "", 60, 5, 50, 12, 0}};
+    KvDialog dlg(r);
+    auto* label = qobject_cast<QLabel*>(dlg.Controls()[0]);
+    auto* placed = new QLineEdit;
+    placed->setReadOnly(true);
+    dlg.Place(100, placed);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), placed);
+    EXPECT_EQ(placed->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+    placed->setReadOnly(false);
+    EXPECT_EQ(placed->palette().color(QPalette::Base), dlg.palette().color(QPalette::Base));
 }
 
 TEST(KvDialog, OkAndCancelEndTheDialogThroughTheirHandlers)
