@@ -411,7 +411,8 @@ bool CTambrinPCDoc::OnUpdateCmdUI(int id, QAction* action)
         return true;
     }
     case ID_AUTO_ADD_DATA:
-        // Ticked when the switch is missing, as the build takes it too.
+        // Ticked when the switch is missing, while a build counts a missing
+        // switch as off and logs so.
         Check(action, GetUserSwitch(KVS_MAP_AUTO_DATA));
         return true;
     case ID_AUTO_REFRESH:

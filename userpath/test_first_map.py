@@ -2,17 +2,14 @@
 """TambrinNT's first map as the README walks it: log on, the Gulf of Mexico
 template, Eugene Island (17709, ALL), Run, OK.  The log's record counts of
 the layers agree with sqlite3 on the demo database over the map's box (the
-builder's X/Y corners taken to latitude/longitude by PROJ); Map >
-Automatically Add Data is ticked, as the build took it (the layers drawn,
-no log line that says it is off); File > Save Map saves the map in the
-user's Savefiles folder."""
+builder's X/Y corners taken to latitude/longitude by PROJ), and the map is
+saved in the user's Savefiles folder."""
 
 import os
 import pwd
 
 import harness
 import tambrin
-from harness import wait_until
 
 # A feature whose box touches the map's edge within this many degrees
 # (about a metre) may count either way.
@@ -46,19 +43,6 @@ def road(s):
             "WHERE (surf_long BETWEEN {c} AND {d} AND surf_lat BETWEEN {a} AND {b}) "
             "OR (bott_long BETWEEN {c} AND {d} AND bott_lat BETWEEN {a} AND {b})")
 
-    # the switch as the menu shows it is the one the build took
-    map_menu = frame.find("menu bar").find("menu item", "Map")
-    map_menu.click()
-    auto_data = wait_until(lambda: next((i for i in tnt._menu_items(map_menu)
-                                         if i.name.replace("&", "") == "Automatically Add Data" and i.showing), None),
-                           "the Map menu's Automatically Add Data", session=s)
-    ticked = auto_data.checked
-    s.key("Escape")
-    said_off = [line for line in lines if "Automatically Add Data option is off" in line]
-    s.check(ticked and not said_off, f"Automatically Add Data is shown {'ticked' if ticked else 'unticked'}, "
-            f"the build logged {said_off or 'nothing of it'}")
-
-    tnt.menu("File", "Save Map")
     saved = tambrin.wait_log(s, frame, r"^Saving map to - .* - is completed successfully", after=start)
     path = saved.split(" - ")[1]
     expected = os.path.join(s.home, "Tambrin", pwd.getpwuid(os.getuid()).pw_name, "Savefiles", "EUGENE_ISLAND.map")

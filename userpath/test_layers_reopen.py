@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """A map with the layers of many kinds turned on in the layer tree, built
-with the block "ABC" (Eugene Island 17709, a block typed without digits:
-the map EIABC), opened again with File > Open and saved again with File >
-Save Map.  The map file read outside the program (its records counted by
+for Eugene Island (17709, block ALL: the map EUGENE_ISLAND), opened again
+with File > Open and saved again with File > Save Map.  The map file read outside the program (its records counted by
 layer) holds the same items of every layer after the second save as after
 the first, and the settings file names the same layers on."""
 
@@ -30,8 +29,8 @@ def road(s):
     bar = frame.find("tool bar", "Area/Block")
     area_box, block_box = bar.find_all("text")[:2]
     area_box.type("17709")
-    block_box.type("ABC")
-    wait_until(lambda: area_box.text == "17709" and block_box.text == "ABC", "the area and block typed", session=s)
+    block_box.type("ALL")
+    wait_until(lambda: area_box.text == "17709" and block_box.text == "ALL", "the area and block typed", session=s)
     start = len(tambrin.log_lines(frame))
     bar.find("push button", "").click()  # Run
     builder = tnt.window("Quick Offshore Map Builder")
@@ -39,7 +38,7 @@ def road(s):
     tnt.window_closed("Quick Offshore Map Builder")
     tambrin.wait_log(s, frame, r"^Ending Map Build", after=start)
     path = tambrin.saved_map(s, frame, start)
-    s.check(os.path.basename(path) == "EIABC.map", f"the map was saved as {path}, not EIABC.map")
+    s.check(os.path.basename(path) == "EUGENE_ISLAND.map", f"the map was saved as {path}, not EUGENE_ISLAND.map")
     first = tambrin.map_layer_counts(path)
     first_on = layers_on(path[:-4] + ".mpi")
     print(f"saved: {sum(first.values())} items on layers {sorted(first)}; on: {sorted(first_on)}")

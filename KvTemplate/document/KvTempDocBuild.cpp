@@ -84,12 +84,11 @@ void CKvTempDoc::EndBuild()
 {
     Log("Ending Map Build", true);
     CKvLog::Output("Right click on the left window to configure the layers.", KVLOG_HELP);
-    // Absent counts as on, as the menu shows it (ticked) and as the build's
-    // start took it (the data layers were left on), not as off: so the log
-    // never says "off" of a switch shown on, and only a map the user built
-    // with the switch off is saved here (SaveMap asks before replacing a map
-    // this document did not write).
-    bool autoData = true;
+    // Absent counts as off here while the menu shows it ticked and the
+    // build's start left the layers on, as the settings give it: a user who
+    // never chose the switch gets every built map saved (README, "The first
+    // map"); SaveMap asks before replacing a map this document did not write.
+    bool autoData = false;
     if (GetGlobalSettings())
         GetGlobalSettings()->GetBoolean(UserKey(KVS_MAP_AUTO_DATA), autoData);
     if (!autoData) {

@@ -167,9 +167,9 @@ TEST_F(CustomMap, ACustomWindowBuildsItsLayersFromTheDatabase)
     EXPECT_NEAR(bounds->GetLatMax(), 28 + 59 / 60.0, 1e-9);
     EXPECT_NEAR(bounds->GetLonMax(), -(91 + 1 / 60.0), 1e-9);
     EXPECT_FALSE(doc->GetSettingsMgr()->GetXYBounded());
-    // Built, not saved: no "Automatically Add Data" switch counts as on.
-    EXPECT_FALSE(temptest::Exists(doc->GetSettingsMgr()->GetPathName() + "Custom Block Map.map"));
-    EXPECT_TRUE(doc->IsMapChanged());
+    // Built and saved (no "Automatically Add Data" switch): not changed since.
+    EXPECT_TRUE(temptest::Exists(doc->GetSettingsMgr()->GetPathName() + "Custom Block Map.map"));
+    EXPECT_FALSE(doc->IsMapChanged());
     EXPECT_EQ(CKvDbDatasetSet::S_GetGlobalDataset(), "GULF_MEXICO");
 
     // The log, without line ends of its own.
@@ -180,7 +180,7 @@ TEST_F(CustomMap, ACustomWindowBuildsItsLayersFromTheDatabase)
         EXPECT_EQ(log->Count(line), 1u) << line;
     EXPECT_EQ(log->CountStarting("Beginning Map Build"), 1u);
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u) << "the build completed";
-    EXPECT_EQ(log->Count("The Automatically Add Data option is off."), 0u) << "no switch: on, as the menu shows it";
+    EXPECT_EQ(log->Count("The Automatically Add Data option is off."), 1u) << "no switch: off, and saved";
 
     // Every lease block with a corner in the window is drawn.
     char sql[256];
@@ -464,7 +464,6 @@ TEST_F(MapUpdate, WithAutomaticDataOffTheFirstGroupsLayersAreLeftOutButTickMarks
     EXPECT_TRUE(LayerOn(L_PLATFORMS));
 }
 
-// A missing switch counts as on, as the menu shows it ticked.
 TEST_F(MapUpdate, ACompletedBuildIsSavedUnlessTheUserAddsDataAutomatically)
 {
     AllLayersOff();
@@ -477,7 +476,7 @@ TEST_F(MapUpdate, ACompletedBuildIsSavedUnlessTheUserAddsDataAutomatically)
         int autoData; // -1: absent
         const char* name;
         bool saved;
-    } cases[] = {{-1, "No Switch", false}, {0, "Switch Off", true}, {1, "Switch On", false}, {0, "EAST 1/2", true}};
+    } cases[] = {{-1, "No Switch", true}, {0, "Switch Off", true}, {1, "Switch On", false}, {0, "EAST 1/2", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.autoData >= 0)

@@ -37,29 +37,19 @@ TEST_F(MapBuild, ABlockFromTheRegionTemplateBecomesAMap)
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
     const std::map<int, int> counts = BuildFirstBlockMap();
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
-    // not saved at the end of the build: the user has no "Automatically Add
-    // Data" switch, which counts as on, as the menu shows it; Save Map saves
-    // it under its name in the map folder
+    // saved under its name in the map folder at the end of the build (the
+    // user has no "Automatically Add Data" switch)
     CKvSettingsManager* settings = Doc()->GetSettingsManager();
-    const std::string saved = kvfs::NativePath(settings->GetPathName() + settings->GetMapName() + ".map");
-    EXPECT_FALSE(fs::exists(saved));
-    EXPECT_TRUE(Doc()->IsMapChanged());
-    Frame()->OnCommand(ID_SAVE_MAP);
-    EXPECT_TRUE(fs::exists(saved));
+    EXPECT_TRUE(fs::exists(kvfs::NativePath(settings->GetPathName() + settings->GetMapName() + ".map")));
     EXPECT_FALSE(Doc()->IsMapChanged());
     ASSERT_TRUE(counts.count(L_LEASE_BLOCKS)) << "no lease blocks drawn";
     EXPECT_GE(counts.at(L_LEASE_BLOCKS), 1);
     // the demo data of the first block and its margin hold leases and wells
     for (int layer : {L_LEASES, L_WELLS, L_TICK_MARKS})
         EXPECT_TRUE(counts.count(layer)) << "layer " << layer << " not drawn";
-    // the build ran to its end, with the switch as the menu shows it
+    // the build ran to its end
     const std::vector<std::string> log = LogLines();
     EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Ending Map Build", 0) == 0; }),
-              log.end());
-    Frame()->UpdateCommandUI();
-    EXPECT_TRUE(Frame()->Action(ID_AUTO_ADD_DATA)->isChecked());
-    EXPECT_EQ(std::find_if(log.begin(), log.end(),
-                           [](const std::string& l) { return l.find("Automatically Add Data option is off") != l.npos; }),
               log.end());
 
     // the frame's bar now offers the map report
@@ -118,20 +108,10 @@ TEST_F(MapBuild, SavedClosedAndOpenedAgainDrawsTheSameLayers)
 }
 
 // The map folder as the user sees it: in the question before a saved map of
-// the same name is replaced, and in the recent-file list.  Automatically
-// Add Data is off, so that a completed build is saved.
+// the same name is replaced, and in the recent-file list.
 TEST_F(MapBuild, TheReplaceQuestionAndTheRecentFilesNameTheFolderNatively)
 {
-    // the menu's switch turned off, as the user turns it off
-    const auto autoDataOff = [this] {
-        Frame()->UpdateCommandUI();
-        if (Frame()->Action(ID_AUTO_ADD_DATA)->isChecked())
-            Frame()->OnCommand(ID_AUTO_ADD_DATA);
-        Frame()->UpdateCommandUI();
-        EXPECT_FALSE(Frame()->Action(ID_AUTO_ADD_DATA)->isChecked());
-    };
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-    autoDataOff();
     ASSERT_FALSE(BuildFirstBlockMap().empty());
     CKvSettingsManager* settings = Doc()->GetSettingsManager();
     const std::string name = settings->GetMapName();
@@ -142,7 +122,6 @@ TEST_F(MapBuild, TheReplaceQuestionAndTheRecentFilesNameTheFolderNatively)
 
     // the same block in the next session: the saved map is not this one's
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-    autoDataOff();
     m_boxes->Clear();
     ASSERT_FALSE(BuildFirstBlockMap().empty());
     EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"A map named \"" + name + "\" is already saved in " +

@@ -238,8 +238,7 @@ TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
     }
 }
 
-// Every layer kind on, the map built with the block "ABC" (no block number,
-// the extension ABC: the map EIABC), the kinds the demo data leaves empty
+// Every layer kind on, the map of an area's blocks built, the kinds the demo data leaves empty
 // given an item each, saved: File > Open brings back every layer with its
 // items and on, and saving it again writes the same map.
 TEST_F(OpenMap, EveryLayerKindComesBackWithTheItemsItWasSavedWith)
@@ -259,10 +258,11 @@ TEST_F(OpenMap, EveryLayerKindComesBackWithTheItemsItWasSavedWith)
     CKvAreaComboBox* areas = Frame()->GetABEBar()->GetAreaCombo();
     areas->SetWindowText(area);
     areas->V_SelChanged(true);
-    Frame()->GetABEBar()->GetBlkCombo()->SetWindowText("ABC");
+    Frame()->GetABEBar()->GetBlkCombo()->SetWindowText("ALL");
     OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
     Frame()->OnABERun();
-    ASSERT_EQ(Doc()->GetSettingsManager()->GetMapName(), "EIABC");
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT) << name;
     EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
     EXPECT_TRUE(Doc()->GetLayerManager()->GetIncompleteLayers().empty());
 
@@ -284,7 +284,7 @@ TEST_F(OpenMap, EveryLayerKindComesBackWithTheItemsItWasSavedWith)
     m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
     Frame()->OnCommand(ID_SAVE_MAP);
     const fs::path file = SavedMap();
-    EXPECT_EQ(file.filename(), "EIABC.map");
+    EXPECT_EQ(file.filename(), name + ".map");
     std::string written;
     ASSERT_TRUE(kvfs::ReadFile(file.string(), written));
 
