@@ -29,7 +29,7 @@ BAR = [
 
 def road(s):
     tnt = s.start_tambrin()
-    frame = tnt.window("TAMBRIN PC")
+    frame = tnt.main_window()
     frame.find("push button", description="Gulf of Mexico").click()
     bar = frame.find("tool bar", "Area/Block")
     area_box, block_box = bar.find_all("text")[:2]

@@ -10,7 +10,6 @@ well of block 55 its lease-number and operator label lines, as the saved
 .map files show; the area/block bar stays on Map all along.  With the Area
 box emptied, File > Open... of the saved map turns the bar to Map Report."""
 
-import glob
 import os
 import re
 

@@ -14,7 +14,6 @@ import re
 import sqlite3
 
 import harness
-from harness import Failure
 from loader_terminal import HALVIK_FILE, NEW_DATASET, Terminal, defaults_until_file, well_load_start
 
 DATASET = "HLI"

@@ -69,7 +69,7 @@ def road(s):
             f"the grid's TVD of {well} is {rows[row][column['True Vertical Depth']]}, sqlite3 {tvd} cut")
     click_cell(tnt, grid, row)
 
-    tab = open_tab(s, report, grid, "Directionals")
+    open_tab(s, report, grid, "Directionals")
     got = wait_rows(s, report, grid, lambda r: [(c[0], c[1], c[2]) for c in r] == stations[well],
                     f"the Directionals of {well}")
     s.check(got is not None, f"the Directionals tab of {well} holds {tab_rows(report, grid)[:3]}..., sqlite3 "
