@@ -11,6 +11,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,10 +51,16 @@ CZVHostWindow::~CZVHostWindow()
     // their windows no longer report to this window's lists.
     for (QMdiSubWindow* window : m_pMdi->findChildren<QMdiSubWindow*>())
         QObject::disconnect(window, nullptr, this, nullptr);
+    for (const auto& open : m_vFrames)
+        if (open.frame)
+            QObject::disconnect(open.frame, nullptr, this, nullptr);
+    QObject::disconnect(m_pMdi, nullptr, this, nullptr);
     m_vFrames.clear();
     m_vOpened.clear();
-    delete m_pMdi;
-    m_pMdi = nullptr;
+    // A maximised sub-window going puts the host's title back, which asks
+    // for the area's current window: the area is gone for that by then.
+    QMdiArea* mdi = std::exchange(m_pMdi, nullptr);
+    delete mdi;
 }
 
 const std::vector<std::string>& CZVHostWindow::KnownModules()

@@ -135,8 +135,12 @@ int CKvABEBar::Create(QWidget* parent, const DialogResource& resource)
 
 bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only key presses matter; other events come while the combo is being
+    // destroyed, when it may no longer be asked for its line edit.
+    if (event->type() != QEvent::KeyPress)
+        return QToolBar::eventFilter(watched, event);
     const bool area = watched == &m_cAreaCombo || (watched && watched == m_cAreaCombo.lineEdit());
-    if (area && event->type() == QEvent::KeyPress) {
+    if (area) {
         FillIfPending();
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab) {
@@ -151,7 +155,7 @@ bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
     }
     // Enter that reaches the bar's controls would click Run; with Run
     // greyed it did nothing at all.
-    if (watched == m_pControls && event->type() == QEvent::KeyPress) {
+    if (watched == m_pControls) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         QWidget* run = m_pControls->GetDlgItem(IDC_RUN);
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run && !run->isEnabled()) {
