@@ -48,8 +48,35 @@ inline std::string_view TextView(std::string_view field)
     return field.substr(0, xforc::TextLength(field));
 }
 std::string Upper(std::string_view text);
-// The field's letters a-z upper-cased where they stand.
-void UpperInPlace(xforc::Field field);
+// The field's letters a-z upper-cased where they stand.  (Inline: the
+// loaders upper-case most fields of every record.)
+inline void UpperInPlace(xforc::Field field)
+{
+    char* p = field.Data();
+    const std::size_t n = field.Width();
+    std::size_t i = 0;
+    // Eight bytes at a time: a word without lower-case letters is passed
+    // over; in one that has some, each byte with its 0x80 bit clear and
+    // within 'a'..'z' loses its 0x20 bit.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, p + i, 8);
+        const std::uint64_t ascii = x & ~kHigh;
+        const std::uint64_t aboveA = (ascii + (0x80 - 'a') * kOnes) & kHigh; // byte >= 'a'
+        const std::uint64_t aboveZ = (ascii + (0x80 - 'z' - 1) * kOnes) & kHigh; // byte > 'z'
+        const std::uint64_t lower = aboveA & ~aboveZ & ~x;
+        if (lower == 0)
+            continue;
+        x ^= lower >> 2; // 0x80 >> 2 is 0x20
+        std::memcpy(p + i, &x, 8);
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 'a' && p[i] <= 'z')
+            p[i] = static_cast<char>(p[i] - 'a' + 'A');
+}
+
 std::string Lower(std::string_view text);
 std::string Trim(std::string_view text); // both ends
 
@@ -129,7 +156,7 @@ struct TextVar
 private:
     void Keep(std::string_view utf8)
     {
-        const std::size_t n = kvora::Utf8PrefixLength(utf8, W);
+        const std::size_t n = utf8.size() <= W ? utf8.size() : kvora::Utf8PrefixLength(utf8, W);
         std::memcpy(buf.data(), utf8.data(), n);
         buf[n] = '\0';
         ind = 0;

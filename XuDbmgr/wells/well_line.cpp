@@ -53,6 +53,32 @@ std::size_t FirstControlByte(std::string_view text)
     return std::string_view::npos;
 }
 
+namespace {
+
+// Whether every byte of the text is printable ASCII (32 to 126): such a
+// field, as most are, holds neither a control byte nor a high one.
+bool Printable(std::string_view text)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text.data() + i, 8);
+        // a byte below 32, or one of 127 and above
+        if ((((x - 0x20 * kOnes) & ~x) | x | (x + kOnes)) & kHigh)
+            return false;
+    }
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 32 || c > 126)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string UnsoundWell(const WellRecord& w)
 {
     struct Named
@@ -80,6 +106,8 @@ std::string UnsoundWell(const WellRecord& w)
     };
     bool control = false;
     for (const Named& f : fields) {
+        if (Printable(f.text))
+            continue;
         const std::string_view text = f.text.substr(0, f.text.find('\0'));
         control = control || FirstControlByte(text) != std::string_view::npos;
         if (!f.code)
