@@ -340,8 +340,7 @@ long long Cursor::Run()
         m_session.ExecuteStatement(*m_translation);
         return 0;
     }
-    sqlite3_reset(m_stmt);
-    m_stepped = false;
+    Rewind(); // a statement that has not run since its reset is at rest
     if (IsQuery()) {
         m_done = false;
         return 0;

@@ -13,16 +13,27 @@ namespace kvora {
 // Whether every byte of the text is below 128.
 inline bool IsAscii(std::string_view text)
 {
-    // Eight bytes at a time, then the rest.
+    // Eight or four bytes at a time, the last ones overlapping those before.
+    const char* p = text.data();
+    const std::size_t n = text.size();
     std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
+    if (n >= 8) {
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, 8);
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            high |= word;
+        }
+        std::memcpy(&word, p + n - 8, 8);
         high |= word;
+    } else if (n >= 4) {
+        std::uint32_t first = 0, last = 0;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        high = first | last;
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            high |= static_cast<unsigned char>(p[i]);
     }
-    for (; i < text.size(); ++i)
-        high |= static_cast<unsigned char>(text[i]);
     return (high & 0x8080808080808080ULL) == 0;
 }
 
