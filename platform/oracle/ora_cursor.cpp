@@ -140,8 +140,9 @@ void Cursor::Prepare()
                                   [](const StoreRule& r) { return r.kind != StoreRule::Kind::None; });
     m_storeErrors.assign(m_hasStoreRules ? stores.size() : 0, Error());
     m_storeErrorCount = 0;
-    if (m_storedTexts.size() < m_storeErrors.size())
-        m_storedTexts.resize(m_storeErrors.size());
+    const std::size_t placeholders = std::max(m_storeErrors.size(), m_translation->bindNames.size());
+    if (m_storedTexts.size() < placeholders)
+        m_storedTexts.resize(placeholders);
     if (m_server) {
         ServerPrepare();
         return;
@@ -211,7 +212,22 @@ void Cursor::BindUnderRule(int position, const BoundValue& value, bool copy)
     }
     if (m_storeErrorCount > 0)
         SetStoreError(position, Error());
-    BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    if (copy && value.type == BoundValue::Type::Text)
+        BindKeptText(position, value.text);
+    else
+        BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+}
+
+void Cursor::BindKeptText(int position, std::string_view text)
+{
+    const auto i = static_cast<std::size_t>(position - 1);
+    if (position < 1 || i >= m_storedTexts.size()) { // no such placeholder: SQLite says so
+        sqlite3_bind_text(m_stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    std::string& kept = m_storedTexts[i];
+    kept.assign(text);
+    sqlite3_bind_text(m_stmt, position, kept.data(), static_cast<int>(kept.size()), SQLITE_STATIC);
 }
 
 void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy)
@@ -227,7 +243,10 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
         SetStoreError(position, Error());
     // A text made by the rule stays in the cursor until the next bind.
     const bool made = stored.type == BoundValue::Type::Text && stored.text.data() == scratch.data();
-    BindBound(position, stored, made || !copy ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    if (copy && !made && stored.type == BoundValue::Type::Text)
+        BindKeptText(position, stored.text);
+    else
+        BindBound(position, stored, SQLITE_STATIC);
 }
 
 void Cursor::BindGeneral(int position, const BoundValue& value, bool copy)

@@ -213,6 +213,9 @@ private:
     void BindUnderRule(int position, const BoundValue& value, bool copy);
     // Binds what `rule` makes of `value` (one it does not store as it is).
     void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
+    // Binds a copy of the text that the cursor keeps for the placeholder
+    // until its next bind, which spares SQLite a copy of its own each run.
+    void BindKeptText(int position, std::string_view text);
     // Binds a value as it is; `text` says how SQLite keeps a text.
     void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
     {
@@ -256,7 +259,7 @@ private:
     bool m_done = true;
     bool m_stepped = false; // stepped since the last reset
     bool m_hasStoreRules = false;
-    std::vector<std::string> m_storedTexts; // texts made by store rules, by placeholder
+    std::vector<std::string> m_storedTexts; // texts made by store rules or kept copies, by placeholder
     std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
     int m_storeErrorCount = 0;
     std::vector<TracedValue> m_tracedBinds;     // while a tracer is set
