@@ -31,35 +31,48 @@ bool OneOf(std::string_view value, std::initializer_list<std::string_view> list)
     return false;
 }
 
+// The same for numbers: the rule table's codes and states are compared as
+// numbers, which is quicker than as texts.
+bool OneOf(int value, std::initializer_list<int> list)
+{
+    for (int item : list)
+        if (value == item)
+            return true;
+    return false;
+}
+
 bool InRange(std::string_view value, std::string_view low, std::string_view high)
 {
     return value >= low && value <= high;
 }
 
-// Flags 0, 2, 3 and 4 of the rule table for a valid code blank-padded to
-// five characters; 1 when no rule holds.
+// Flags 0, 2, 3 and 4 of the rule table for a valid code (two digits or
+// more) blank-padded to five characters; 1 when no rule holds.
 int RuleFlag(std::string_view code)
 {
-    const std::string_view state = code.substr(0, 2);
+    const int state = (code[0] - '0') * 10 + (code[1] - '0');
     const std::string_view county = code.substr(2, 3);
-    if (OneOf(code, {"12512", "13513", "21521", "21554", "21556", "21558", "22522", "31531", "31560", "34534",
-                     "37537", "48548", "48570", "73573", "76576", "78562", "78564", "78566", "78578", "79579"}))
+    int whole = -1; // the five digits as a number, when they are five
+    if (AllDigits(county))
+        whole = state * 1000 + (county[0] - '0') * 100 + (county[1] - '0') * 10 + (county[2] - '0');
+    if (OneOf(whole, {12512, 13513, 21521, 21554, 21556, 21558, 22522, 31531, 31560, 34534, 37537, 48548, 48570,
+                      73573, 76576, 78562, 78564, 78566, 78578, 79579}))
         return 4;
-    if (OneOf(state, {"55", "56", "57", "59", "60", "61", "86", "87", "88", "89"}))
+    if (OneOf(state, {55, 56, 57, 59, 60, 61, 86, 87, 88, 89}))
         return 0;
-    if (OneOf(state, {"01", "06", "07", "18", "19", "20", "23", "28", "29", "31", "36", "38", "39", "46"}))
+    if (OneOf(state, {1, 6, 7, 18, 19, 20, 23, 28, 29, 31, 36, 38, 39, 46}))
         return InRange(county, "200", "299") ? 3 : 1;
-    if (OneOf(state, {"04", "09"}))
+    if (OneOf(state, {4, 9}))
         return InRange(county, "200", "399") ? 3 : 1;
-    if (state == "10")
+    if (state == 10)
         return county.substr(0, 2) >= "32" ? 3 : 1;
-    if (OneOf(state, {"32", "45"}))
+    if (OneOf(state, {32, 45}))
         return county[0] >= '2' ? 3 : 1;
-    if (state == "50")
+    if (state == 50)
         return county[0] >= '6' ? 3 : 1;
-    if (state == "17")
+    if (state == 17)
         return InRange(county, "700", "799") ? 0 : 1;
-    if (state == "42") {
+    if (state == 42) {
         if (InRange(county, "600", "799"))
             return 0;
         if (OneOf(county, {"039", "057", "061", "071", "167", "245", "261", "273", "321", "355", "409", "489"}))

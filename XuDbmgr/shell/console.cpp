@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <vector>
 
 namespace xudbmgr::detail {
@@ -66,33 +65,6 @@ std::string Upper(std::string_view text)
     std::string s(text);
     UpperInPlace(xforc::Field(s.data(), s.size()));
     return s;
-}
-
-void UpperInPlace(xforc::Field field)
-{
-    char* p = field.Data();
-    const std::size_t n = field.Width();
-    std::size_t i = 0;
-    // Eight bytes at a time: a word without lower-case letters is passed
-    // over; in one that has some, each byte with its 0x80 bit clear and
-    // within 'a'..'z' loses its 0x20 bit.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, p + i, 8);
-        const std::uint64_t ascii = x & ~kHigh;
-        const std::uint64_t aboveA = (ascii + (0x80 - 'a') * kOnes) & kHigh; // byte >= 'a'
-        const std::uint64_t aboveZ = (ascii + (0x80 - 'z' - 1) * kOnes) & kHigh; // byte > 'z'
-        const std::uint64_t lower = aboveA & ~aboveZ & ~x;
-        if (lower == 0)
-            continue;
-        x ^= lower >> 2; // 0x80 >> 2 is 0x20
-        std::memcpy(p + i, &x, 8);
-    }
-    for (; i < n; ++i)
-        if (p[i] >= 'a' && p[i] <= 'z')
-            p[i] = static_cast<char>(p[i] - 'a' + 'A');
 }
 
 std::string Lower(std::string_view text)

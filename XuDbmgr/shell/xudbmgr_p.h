@@ -48,8 +48,45 @@ inline std::string_view TextView(std::string_view field)
     return field.substr(0, xforc::TextLength(field));
 }
 std::string Upper(std::string_view text);
-// The field's letters a-z upper-cased where they stand.
-void UpperInPlace(xforc::Field field);
+// The field's letters a-z upper-cased where they stand.  (Inline: the
+// loaders upper-case most fields of every record.)
+inline void UpperInPlace(xforc::Field field)
+{
+    char* p = field.Data();
+    const std::size_t n = field.Width();
+    // A word of eight (or four) bytes at a time, the last one overlapping
+    // the one before, which upper-cases nothing twice: a word without
+    // lower-case letters is passed over; in one that has some, each byte
+    // with its 0x80 bit clear and within 'a'..'z' loses its 0x20 bit.
+    const auto upper = [p](std::size_t at, auto word) {
+        using Word = decltype(word);
+        constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
+        constexpr Word kHigh = static_cast<Word>(0x8080808080808080ULL);
+        Word x = 0;
+        std::memcpy(&x, p + at, sizeof x);
+        const Word ascii = x & ~kHigh;
+        const Word aboveA = (ascii + (0x80 - 'a') * kOnes) & kHigh; // byte >= 'a'
+        const Word aboveZ = (ascii + (0x80 - 'z' - 1) * kOnes) & kHigh; // byte > 'z'
+        const Word lower = aboveA & ~aboveZ & ~x;
+        if (lower == 0)
+            return;
+        x ^= lower >> 2; // 0x80 >> 2 is 0x20
+        std::memcpy(p + at, &x, sizeof x);
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            upper(i, std::uint64_t());
+        upper(n - 8, std::uint64_t());
+    } else if (n >= 4) {
+        upper(0, std::uint32_t());
+        upper(n - 4, std::uint32_t());
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            if (p[i] >= 'a' && p[i] <= 'z')
+                p[i] = static_cast<char>(p[i] - 'a' + 'A');
+    }
+}
+
 std::string Lower(std::string_view text);
 std::string Trim(std::string_view text); // both ends
 
@@ -129,7 +166,7 @@ struct TextVar
 private:
     void Keep(std::string_view utf8)
     {
-        const std::size_t n = kvora::Utf8PrefixLength(utf8, W);
+        const std::size_t n = utf8.size() <= W ? utf8.size() : kvora::Utf8PrefixLength(utf8, W);
         std::memcpy(buf.data(), utf8.data(), n);
         buf[n] = '\0';
         ind = 0;

@@ -467,4 +467,70 @@ TEST(HalvikReader, FirstControlByteFindsTheFirstControlByteAnywhere)
     }
 }
 
+// A control byte anywhere in a field refuses the well, a byte above 127
+// only in a code; a NUL ends the field's text.  Fields of every width the
+// checks read differently (a byte, a short word, whole words and the rest).
+TEST(HalvikReader, UnsoundWellFindsTheByteAnywhereInAField)
+{
+    using xudbmgr::WellRecord;
+    struct Case
+    {
+        xforc::Field (*field)(WellRecord&);
+        const char* name; // of a code; nullptr for a name
+    };
+    const Case cases[] = {
+        {[](WellRecord& w) { return w.leasetype.F(); }, "lease type"},
+        {[](WellRecord& w) { return w.surfext.F(); }, "surface extension"},
+        {[](WellRecord& w) { return w.surfewtxt.F(); }, "surface offset direction"},
+        {[](WellRecord& w) { return w.surfscc.F(); }, "surface area"},
+        {[](WellRecord& w) { return w.wellnum.F(); }, "well number"},
+        {[](WellRecord& w) { return w.surftr.F(); }, "surface block text"},
+        {[](WellRecord& w) { return w.apinum.F(); }, "API number"},
+        {[](WellRecord& w) { return w.coname.F(); }, nullptr},
+        {[](WellRecord& w) { return w.wellname.F(); }, nullptr},
+    };
+    WellRecord w;
+    xudbmgr::ClearWellRecord(w);
+    w.apinum = "608100000100";
+    w.coname = "Halvik Oil ~ Gas";
+    EXPECT_EQ(xudbmgr::readers::UnsoundWell(w), "");
+    for (const Case& c : cases) {
+        const std::size_t width = c.field(w).Width();
+        for (std::size_t at = 0; at < width; ++at) {
+            const WellRecord sound = w;
+            const auto with = [&](std::initializer_list<char> bytes) {
+                WellRecord changed = sound;
+                std::size_t i = at;
+                for (const char b : bytes)
+                    if (i < width)
+                        c.field(changed).Data()[i++] = b;
+                return xudbmgr::readers::UnsoundWell(changed);
+            };
+            for (const char control : {'\t', '\x7f'})
+                EXPECT_EQ(with({control}), "control bytes in its text fields") << c.field(w).View() << " " << at;
+            EXPECT_EQ(with({'\xcf'}), c.name ? std::string("byte 207 in its ") + c.name : std::string())
+                << at;
+            EXPECT_EQ(with({'\0', '\x01'}), "") << at;
+        }
+    }
+}
+
+// Letters a-z upper-cased in fields of every width, whatever stands
+// around them.
+TEST(HalvikReader, UpperCasingReachesEveryLetterOfAField)
+{
+    const std::string sample = "ab{Zz`9 \xe9\xc3\xa9yQ@[m~a\x7f\x80kq";
+    for (std::size_t width = 0; width <= sample.size(); ++width) {
+        for (std::size_t from = 0; from + width <= sample.size(); ++from) {
+            std::string text = sample.substr(from, width);
+            std::string expected = text;
+            for (char& c : expected)
+                if (c >= 'a' && c <= 'z')
+                    c = static_cast<char>(c - 'a' + 'A');
+            xudbmgr::detail::UpperInPlace(xforc::Field(text.data(), text.size()));
+            EXPECT_EQ(text, expected) << width << " from " << from;
+        }
+    }
+}
+
 } // namespace

@@ -53,6 +53,36 @@ std::size_t FirstControlByte(std::string_view text)
     return std::string_view::npos;
 }
 
+namespace {
+
+// Whether every byte of the text is printable ASCII (32 to 126): such a
+// field, as most are, holds neither a control byte nor a high one.
+bool Printable(std::string_view text)
+{
+    const std::size_t n = text.size();
+    if (n < 8) {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126)
+                return false;
+        return true;
+    }
+    // Eight bytes at a time, the last eight overlapping the word before.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const auto printable = [&](std::size_t at) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text.data() + at, 8);
+        // no byte below 32, none of 127 and above
+        return ((((x - 0x20 * kOnes) & ~x) | x | (x + kOnes)) & kHigh) == 0;
+    };
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (!printable(i))
+            return false;
+    return printable(n - 8);
+}
+
+} // namespace
+
 std::string UnsoundWell(const WellRecord& w)
 {
     struct Named
@@ -80,6 +110,8 @@ std::string UnsoundWell(const WellRecord& w)
     };
     bool control = false;
     for (const Named& f : fields) {
+        if (Printable(f.text))
+            continue;
         const std::string_view text = f.text.substr(0, f.text.find('\0'));
         control = control || FirstControlByte(text) != std::string_view::npos;
         if (!f.code)
@@ -122,10 +154,12 @@ bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors)
 
 std::string Unsound(std::string_view record, std::size_t needed, const char* what)
 {
-    if (const std::size_t at = FirstControlByte(record); at != std::string_view::npos)
+    // The blanks after the record's text hold no control byte.
+    const std::size_t length = xforc::LenTrim(record);
+    if (const std::size_t at = FirstControlByte(record.substr(0, length)); at != std::string_view::npos)
         return detail::Formatted("('control byte ',i3,' in column ',i3)",
                                  static_cast<int>(static_cast<unsigned char>(record[at])), static_cast<int>(at + 1));
-    if (xforc::LenTrim(record) < needed)
+    if (length < needed)
         return std::string("the record ends before its ") + what;
     return std::string();
 }

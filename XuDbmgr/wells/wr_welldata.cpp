@@ -23,6 +23,7 @@ using detail::Sql;
 using detail::SqlFailed;
 using detail::Text;
 using detail::TextVar;
+using detail::TextView;
 using kvora::esql::HostVar;
 using kvora::esql::HostVars;
 
@@ -280,13 +281,17 @@ bool RunLookup(Lookup l, std::string_view key, int& value, bool& found)
     }
     TextVar<60> bind;
     bind.Set(key);
-    Sql().Open(kLookupCursors[l], {bind.Var()});
+    int values[2] = {};
+    // The lists of host variables are kept between calls.
+    static HostVars in(1), out(1);
+    in[0] = bind.Var();
+    out[0] = HostVar::Int32(values);
+    Sql().Open(kLookupCursors[l], in);
     if (SqlFailed())
         return false;
     // Fetching past the one row ends the query, so the cursor is reopened
     // for the next well without being prepared again.
-    int values[2] = {};
-    Sql().Fetch(kLookupCursors[l], {HostVar::Int32(values)}, 2);
+    Sql().Fetch(kLookupCursors[l], out, 2);
     if (SqlFailed())
         return false;
     found = Sql().sqlca().sqlerrd[2] > 0;
@@ -364,7 +369,7 @@ bool LookUp(const WellRecord& w, int& mode, bool& update)
         return true;
     int refnum = 0;
     bool found = false;
-    if (!RunLookup(kFindWell, Text(w.apinum.View()), refnum, found))
+    if (!RunLookup(kFindWell, TextView(w.apinum.View()), refnum, found))
         return false;
     if (found) {
         wellcomp.well_refnum = refnum;
@@ -395,9 +400,10 @@ bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
     opCode.Set(operatorCode);
     mdepth.Set(w.mdepth);
     tvd.Set(w.tvd);
-    depthUnit.Set(Text(w.depthu.View()).empty() ? std::string("F") : Text(w.depthu.View()));
-    const std::string statusText = Text(wellcomp.well_status_date.View());
-    const int statusDate = statusText.size() == 8 ? std::atoi(statusText.c_str()) : 0;
+    const std::string_view unit = TextView(w.depthu.View());
+    depthUnit.Set(unit.empty() ? "F" : unit);
+    const std::string_view statusText = TextView(wellcomp.well_status_date.View());
+    const int statusDate = statusText.size() == 8 ? std::atoi(std::string(statusText).c_str()) : 0;
     status.SetOrNull(statusDate, statusDate == 0);
     dizi.SetOrNull(w.compdate, IsNull(w.compdate));
     spud.SetOrNull(w.spuddate, IsNull(w.spuddate));
@@ -405,8 +411,8 @@ bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
     revision.SetOrNull(w.revdate, IsNull(w.revdate));
     locationRef.SetField(wellcomp.location_ref.View());
     rigoper.SetField(w.rigoper.View());
-    const std::string src = Text(w.source.View());
-    source.Set(src == "SCO" ? std::string() : src);
+    const std::string_view src = TextView(w.source.View());
+    source.Set(src == "SCO" ? std::string_view() : src);
     lastRevBy.Set("");
     wellname.SetField(w.wellname.View());
     rigname.SetField(w.rigname.View());
@@ -442,9 +448,9 @@ bool LocationStep(const WellRecord& w, bool update)
         bottLat.Set(w.bottlat);
     }
     type.SetField(wellcomp.loc_kind_code.View());
-    if (Text(w.source.View()) == "MMS")
+    if (TextView(w.source.View()) == "MMS")
         source.Set("MMS");
-    else if (Text(wellcomp.source_marker.View()) == "SCOUT")
+    else if (TextView(wellcomp.source_marker.View()) == "SCOUT")
         source.Set("SCOUT");
     else
         source.Set("");
@@ -481,7 +487,7 @@ bool OffshoreStep(const WellRecord& w, bool update)
     leaseType.Set("");
     depthUnit.Set("F");
     water.SetOrNull(w.wdepth, w.wdepth == -1);
-    const std::string datumText = Text(wellcomp.elev_datum.View());
+    const std::string_view datumText = TextView(wellcomp.elev_datum.View());
     const short chosen = datumText == "KB" ? w.elevkb : datumText == "DF" ? w.elevdf : w.elev;
     elevation.SetOrNull(chosen, chosen == -1);
     datum.Set(datumText);
@@ -662,7 +668,7 @@ void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflic
     step(kWellHdr, ok && HeaderStep(w, operatorCode, update));
     step(kWellLoc, ok && LocationStep(w, update));
     step(kWellOffshore, ok && OffshoreStep(w, update));
-    const std::string kind = detail::Text(wellcomp.loc_kind_code.View());
+    const std::string_view kind = detail::TextView(wellcomp.loc_kind_code.View());
     if (kind == "OST")
         step(kWellOnsTexas, ok && TexasStep(w, update));
     if (kind == "ONS")

@@ -48,9 +48,9 @@ void Context::Begin(std::string_view text, const Where& where)
     if (!text.empty())
         m_statement.assign(text);
     m_line = static_cast<int>(where.line());
-    const std::string_view file = where.file_name();
-    const std::size_t slash = file.find_last_of('/');
-    m_unit.assign(slash == std::string_view::npos ? file : file.substr(slash + 1));
+    const char* file = where.file_name();
+    const char* slash = std::strrchr(file, '/');
+    m_unit.assign(slash ? slash + 1 : file);
 }
 
 void Context::SetError(const Error& e)
@@ -102,7 +102,7 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
         const HostVar& v = in[i];
         const int position = static_cast<int>(i) + 1;
         if ((v.indicator && v.indicator[row] == -1) || !v.data) {
-            c.BindNull(position);
+            c.Bind(position, BoundValue());
             continue;
         }
         const char* p = Element(v, row);
@@ -112,15 +112,15 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
             // as its Windows-1252 reading, on either back end.
             const std::string_view text = InputText(v, row);
             if (IsUtf8(text))
-                c.BindText(position, text, copyText);
+                c.Bind(position, BoundValue::Text(text), copyText);
             else
-                c.BindText(position, AsUtf8(text), true);
+                c.Bind(position, BoundValue::Text(AsUtf8(text)), true);
             break;
         }
-        case HostType::Int16: c.BindInteger(position, ReadHostInteger(p, 2)); break;
-        case HostType::Int32: c.BindInteger(position, ReadHostInteger(p, 4)); break;
-        case HostType::Float: c.BindDouble(position, ReadHostFloat(p, 4)); break;
-        case HostType::Double: c.BindDouble(position, ReadHostFloat(p, 8)); break;
+        case HostType::Int16: c.Bind(position, BoundValue::Integer(ReadHostInteger(p, 2))); break;
+        case HostType::Int32: c.Bind(position, BoundValue::Integer(ReadHostInteger(p, 4))); break;
+        case HostType::Float: c.Bind(position, BoundValue::Real(ReadHostFloat(p, 4))); break;
+        case HostType::Double: c.Bind(position, BoundValue::Real(ReadHostFloat(p, 8))); break;
         }
     }
 }
@@ -236,7 +236,12 @@ void Context::Execute(std::string_view statement, const HostVars& in, int rows, 
     Cursor& c = *it->second;
     long long done = 0;
     try {
-        c.ExecuteRows(rows, [&](int r) { BindInputs(c, in, r); }, done);
+        if (rows <= 1) { // one row needs no callback
+            BindInputs(c, in, 0);
+            done = c.Execute();
+        } else {
+            c.ExecuteRows(rows, [&](int r) { BindInputs(c, in, r); }, done);
+        }
     } catch (const OraException& e) {
         c.ClearBindings(); // no reference to the host variables is left behind
         m_sqlca.sqlerrd[2] = static_cast<long>(done);

@@ -46,13 +46,22 @@ StatementTracer& Tracer()
     return tracer;
 }
 
-bool g_tracing = false;
+TracedValue Traced(const BoundValue& v)
+{
+    switch (v.type) {
+    case BoundValue::Type::Null: break;
+    case BoundValue::Type::Integer: return {TracedValue::Type::Integer, v.i, 0.0, {}};
+    case BoundValue::Type::Real: return {TracedValue::Type::Real, 0, v.d, {}};
+    case BoundValue::Type::Text: return {TracedValue::Type::Text, 0, 0.0, std::string(v.text)};
+    }
+    return {};
+}
 
 } // namespace
 
 void SetStatementTracer(StatementTracer tracer)
 {
-    g_tracing = static_cast<bool>(tracer);
+    Cursor::s_tracing = static_cast<bool>(tracer);
     Tracer() = std::move(tracer);
 }
 
@@ -68,7 +77,7 @@ void Cursor::TraceBind(int position, TracedValue value)
 void Cursor::EndTrace()
 {
     std::unique_ptr<TracedStatement> run = std::move(m_traced);
-    if (!run || !g_tracing)
+    if (!run || !s_tracing)
         return;
     run->rows = m_rows;
     Tracer()(*run);
@@ -131,8 +140,9 @@ void Cursor::Prepare()
                                   [](const StoreRule& r) { return r.kind != StoreRule::Kind::None; });
     m_storeErrors.assign(m_hasStoreRules ? stores.size() : 0, Error());
     m_storeErrorCount = 0;
-    if (m_storedTexts.size() < m_storeErrors.size())
-        m_storedTexts.resize(m_storeErrors.size());
+    const std::size_t placeholders = std::max(m_storeErrors.size(), m_translation->bindNames.size());
+    if (m_storedTexts.size() < placeholders)
+        m_storedTexts.resize(placeholders);
     if (m_server) {
         ServerPrepare();
         return;
@@ -193,14 +203,35 @@ void Cursor::SetStoreError(int position, Error error)
     slot = std::move(error);
 }
 
-void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy)
+void Cursor::BindUnderRule(int position, const BoundValue& value, bool copy)
 {
-    if (StoredAsBound(rule, value)) {
-        if (m_storeErrorCount > 0)
-            SetStoreError(position, Error());
-        BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    const StoreRule* rule = StoreRuleOf(position);
+    if (rule && !StoredAsBound(*rule, value)) {
+        BindStored(position, *rule, value, copy);
         return;
     }
+    if (m_storeErrorCount > 0)
+        SetStoreError(position, Error());
+    if (copy && value.type == BoundValue::Type::Text)
+        BindKeptText(position, value.text);
+    else
+        BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+}
+
+void Cursor::BindKeptText(int position, std::string_view text)
+{
+    const auto i = static_cast<std::size_t>(position - 1);
+    if (position < 1 || i >= m_storedTexts.size()) { // no such placeholder: SQLite says so
+        sqlite3_bind_text(m_stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    std::string& kept = m_storedTexts[i];
+    kept.assign(text);
+    sqlite3_bind_text(m_stmt, position, kept.data(), static_cast<int>(kept.size()), SQLITE_STATIC);
+}
+
+void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy)
+{
     std::string& scratch = m_storedTexts[static_cast<std::size_t>(position - 1)];
     BoundValue stored;
     if (Error error; !ApplyStoreRule(rule, value, stored, scratch, error)) {
@@ -212,94 +243,48 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
         SetStoreError(position, Error());
     // A text made by the rule stays in the cursor until the next bind.
     const bool made = stored.type == BoundValue::Type::Text && stored.text.data() == scratch.data();
-    BindBound(position, stored, made || !copy ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    if (copy && !made && stored.type == BoundValue::Type::Text)
+        BindKeptText(position, stored.text);
+    else
+        BindBound(position, stored, SQLITE_STATIC);
 }
 
-void Cursor::BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
+void Cursor::BindGeneral(int position, const BoundValue& value, bool copy)
 {
-    switch (value.type) {
-    case BoundValue::Type::Null: sqlite3_bind_null(m_stmt, position); break;
-    case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, value.i); break;
-    case BoundValue::Type::Real: sqlite3_bind_double(m_stmt, position, value.d); break;
-    case BoundValue::Type::Text:
-        sqlite3_bind_text(m_stmt, position, value.text.data(), static_cast<int>(value.text.size()), text);
-        break;
+    if (s_tracing)
+        TraceBind(position, Traced(value));
+    if (m_server) {
+        ServerBindStored(position, value);
+        return;
     }
+    Rewind();
+    if (m_stmt)
+        BindUnderRule(position, value, copy);
 }
 
 void Cursor::BindNull(int position)
 {
-    if (g_tracing)
-        TraceBind(position, {});
-    Rewind();
-    if (m_storeErrorCount > 0)
-        SetStoreError(position, Error());
-    if (m_server)
-        ServerBind(position, BoundValue());
-    else if (m_stmt)
-        sqlite3_bind_null(m_stmt, position);
+    Bind(position, BoundValue());
 }
 
 void Cursor::BindText(int position, std::string_view text, bool copy)
 {
-    if (g_tracing)
-        TraceBind(position, {text.empty() ? TracedValue::Type::Null : TracedValue::Type::Text, 0, 0.0,
-                             std::string(text)});
-    if (m_server) {
-        ServerBindStored(position, BoundValue::Text(text));
-        return;
-    }
-    Rewind();
-    if (!m_stmt)
-        return;
-    if (const StoreRule* rule = StoreRuleOf(position)) {
-        BindStored(position, *rule, BoundValue::Text(text), copy);
-        return;
-    }
-    if (text.empty())
-        sqlite3_bind_null(m_stmt, position);
-    else
-        sqlite3_bind_text(m_stmt, position, text.data(), static_cast<int>(text.size()),
-                          copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    Bind(position, BoundValue::Text(text), copy);
 }
 
 void Cursor::BindInteger(int position, long long value)
 {
-    if (g_tracing)
-        TraceBind(position, {TracedValue::Type::Integer, value, 0.0, {}});
-    if (m_server) {
-        ServerBindStored(position, BoundValue::Integer(value));
-        return;
-    }
-    Rewind();
-    if (!m_stmt)
-        return;
-    if (const StoreRule* rule = StoreRuleOf(position))
-        BindStored(position, *rule, BoundValue::Integer(value), true);
-    else
-        sqlite3_bind_int64(m_stmt, position, value);
+    Bind(position, BoundValue::Integer(value));
 }
 
 void Cursor::BindDouble(int position, double value)
 {
-    if (g_tracing)
-        TraceBind(position, {TracedValue::Type::Real, 0, value, {}});
-    if (m_server) {
-        ServerBindStored(position, BoundValue::Real(value));
-        return;
-    }
-    Rewind();
-    if (!m_stmt)
-        return;
-    if (const StoreRule* rule = StoreRuleOf(position))
-        BindStored(position, *rule, BoundValue::Real(value), true);
-    else
-        sqlite3_bind_double(m_stmt, position, value);
+    Bind(position, BoundValue::Real(value));
 }
 
 void Cursor::BindBlob(int position, std::string_view bytes)
 {
-    if (g_tracing)
+    if (s_tracing)
         TraceBind(position, {TracedValue::Type::Blob, 0, 0.0, std::string(bytes)});
     if (m_server) {
         // The server reads bytes as hex text.
@@ -315,8 +300,8 @@ void Cursor::BindBlob(int position, std::string_view bytes)
     Rewind();
     if (!m_stmt)
         return;
-    if (const StoreRule* rule = StoreRuleOf(position))
-        BindStored(position, *rule, BoundValue::Text(bytes), true);
+    if (StoreRuleOf(position))
+        BindUnderRule(position, BoundValue::Text(bytes), true);
     else
         sqlite3_bind_blob(m_stmt, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
 }
@@ -337,7 +322,7 @@ long long Cursor::Execute()
 {
     EndTrace();
     const long long rows = Run();
-    if (g_tracing) {
+    if (s_tracing) {
         m_traced = std::make_unique<TracedStatement>();
         m_traced->text = m_text;
         m_traced->binds = m_tracedBinds;
@@ -352,7 +337,7 @@ long long Cursor::Execute()
 void Cursor::ExecuteRows(int rows, const std::function<void(int)>& bindRow, long long& done)
 {
     // A tracer sees every run, so the rows run one at a time then.
-    if (m_server && IsDml() && rows > 1 && !g_tracing) {
+    if (m_server && IsDml() && rows > 1 && !s_tracing) {
         EndTrace();
         ServerExecuteRows(rows, bindRow, done);
         return;
@@ -374,8 +359,7 @@ long long Cursor::Run()
         m_session.ExecuteStatement(*m_translation);
         return 0;
     }
-    sqlite3_reset(m_stmt);
-    m_stepped = false;
+    Rewind(); // a statement that has not run since its reset is at rest
     if (IsQuery()) {
         m_done = false;
         return 0;

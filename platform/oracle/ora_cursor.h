@@ -81,6 +81,17 @@ public:
     // (ora_store.h); a value the column refuses makes Execute fail.
     int BindCount() const;
     const std::string& BindName(int position) const;
+    // A value as bound (BoundValue::Text: "" is NULL); `copy` as for
+    // BindText.  Most values go to SQLite at once: no tracer, a statement
+    // at rest, and a column that stores the value as it is.
+    void Bind(int position, const BoundValue& value, bool copy = true)
+    {
+        const StoreRule* rule = StoreRuleOf(position);
+        if (s_tracing || !m_stmt || m_stepped || m_storeErrorCount > 0 || (rule && !StoredAsBound(*rule, value)))
+            BindGeneral(position, value, copy);
+        else
+            BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    }
     void BindNull(int position);
     // "" binds NULL.  Without `copy` the statement reads the caller's bytes
     // when it runs: they must stay until Execute has returned.
@@ -194,10 +205,29 @@ private:
         const StoreRule& rule = m_translation->stores[static_cast<std::size_t>(position - 1)];
         return rule.kind == StoreRule::Kind::None ? nullptr : &rule;
     }
-    // Binds `value` under `rule`; `copy` as for BindText.
+    // Bind for any cursor and value: traced, on a server, into a
+    // statement to rewind first, under the placeholder's store rule.
+    void BindGeneral(int position, const BoundValue& value, bool copy);
+    // Binds `value` under the placeholder's store rule, if it has one;
+    // `copy` as for BindText.
+    void BindUnderRule(int position, const BoundValue& value, bool copy);
+    // Binds what `rule` makes of `value` (one it does not store as it is).
     void BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy);
+    // Binds a copy of the text that the cursor keeps for the placeholder
+    // until its next bind, which spares SQLite a copy of its own each run.
+    void BindKeptText(int position, std::string_view text);
     // Binds a value as it is; `text` says how SQLite keeps a text.
-    void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text);
+    void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
+    {
+        switch (value.type) {
+        case BoundValue::Type::Null: sqlite3_bind_null(m_stmt, position); break;
+        case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, value.i); break;
+        case BoundValue::Type::Real: sqlite3_bind_double(m_stmt, position, value.d); break;
+        case BoundValue::Type::Text:
+            sqlite3_bind_text(m_stmt, position, value.text.data(), static_cast<int>(value.text.size()), text);
+            break;
+        }
+    }
     void SetStoreError(int position, Error error);
 
     // The same on a server (ora_cursor_pg.cpp).
@@ -217,6 +247,9 @@ private:
     std::size_t ServerNumberText(int column, char* out) const;
     bool ServerPlainText(int column, char* number, std::string_view& text) const;
 
+    friend void SetStatementTracer(StatementTracer tracer);
+    static inline bool s_tracing = false; // a tracer is set
+
     Session& m_session;
     std::string m_text;
     std::shared_ptr<const Translation> m_translation;
@@ -226,7 +259,7 @@ private:
     bool m_done = true;
     bool m_stepped = false; // stepped since the last reset
     bool m_hasStoreRules = false;
-    std::vector<std::string> m_storedTexts; // texts made by store rules, by placeholder
+    std::vector<std::string> m_storedTexts; // texts made by store rules or kept copies, by placeholder
     std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
     int m_storeErrorCount = 0;
     std::vector<TracedValue> m_tracedBinds;     // while a tracer is set

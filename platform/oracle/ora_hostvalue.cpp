@@ -9,28 +9,6 @@
 
 namespace kvora {
 
-long long ReadHostInteger(const void* p, std::size_t size)
-{
-    switch (size) {
-    case 1: return *static_cast<const std::int8_t*>(p);
-    case 2: {
-        std::int16_t v;
-        std::memcpy(&v, p, 2);
-        return v;
-    }
-    case 4: {
-        std::int32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    default: {
-        std::int64_t v;
-        std::memcpy(&v, p, 8);
-        return v;
-    }
-    }
-}
-
 void WriteHostInteger(void* p, std::size_t size, long long value)
 {
     switch (size) {
@@ -55,18 +33,6 @@ void WriteHostInteger(void* p, std::size_t size, long long value)
         break;
     }
     }
-}
-
-double ReadHostFloat(const void* p, std::size_t size)
-{
-    if (size == 4) {
-        float f;
-        std::memcpy(&f, p, 4);
-        return f;
-    }
-    double d;
-    std::memcpy(&d, p, 8);
-    return d;
 }
 
 void WriteHostFloat(void* p, std::size_t size, double value)

@@ -12,18 +12,6 @@ namespace kvora {
 
 namespace {
 
-// Decimal digits of |v|.
-std::int64_t IntegerDigits(std::int64_t v)
-{
-    std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    std::int64_t n = 1;
-    while (u >= 10) {
-        u /= 10;
-        ++n;
-    }
-    return n;
-}
-
 int FiniteNumber(const OracleNumber& n)
 {
     return n.isInteger || std::isfinite(n.d) ? 0 : OraNumericOverflow;
@@ -160,27 +148,6 @@ bool StoreDate(const StoreRule& rule, const BoundValue& in, BoundValue& out, std
 }
 
 } // namespace
-
-bool StoredAsBound(const StoreRule& rule, const BoundValue& in)
-{
-    switch (in.type) {
-    case BoundValue::Type::Null: return true;
-    case BoundValue::Type::Text:
-        return rule.kind == StoreRule::Kind::Varchar && in.text.size() != kStoredDateLength &&
-               in.text.size() <= static_cast<std::size_t>(rule.length);
-    case BoundValue::Type::Integer: {
-        if (rule.kind != StoreRule::Kind::Number)
-            return false;
-        if (rule.precision < 0)
-            return true;
-        const std::int64_t scale = std::min(rule.scale, 130); // as NumberForColumn clamps it
-        return scale >= 0 && (in.i == 0 || IntegerDigits(in.i) <= rule.precision - scale);
-    }
-    case BoundValue::Type::Real:
-        return rule.kind == StoreRule::Kind::Number && rule.precision < 0 && std::isfinite(in.d);
-    }
-    return false;
-}
 
 bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error)
 {

@@ -15,6 +15,8 @@
 #include "ora_status.h"
 #include "ora_values.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,12 +58,44 @@ struct BoundValue
 // column refuses the value.
 bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error);
 
+// Decimal digits of |v|.
+inline std::int64_t IntegerDigits(std::int64_t v)
+{
+    std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    std::int64_t n = 1;
+    while (u >= 10) {
+        u /= 10;
+        ++n;
+    }
+    return n;
+}
+
 // Whether `rule` stores `in` just as it is, so that the value can be bound
 // without ApplyStoreRule: NULL; a text that fits its VARCHAR2 column and
 // cannot be a date in the stored form; an integer within its NUMBER
 // column's digits; a finite real in a NUMBER column without a precision.
-// False says nothing: ApplyStoreRule decides.
-bool StoredAsBound(const StoreRule& rule, const BoundValue& in);
+// False says nothing: ApplyStoreRule decides.  (Inline: it runs for every
+// value bound.)
+inline bool StoredAsBound(const StoreRule& rule, const BoundValue& in)
+{
+    switch (in.type) {
+    case BoundValue::Type::Null: return true;
+    case BoundValue::Type::Text:
+        return rule.kind == StoreRule::Kind::Varchar && in.text.size() != kStoredDateLength &&
+               in.text.size() <= static_cast<std::size_t>(rule.length);
+    case BoundValue::Type::Integer: {
+        if (rule.kind != StoreRule::Kind::Number)
+            return false;
+        if (rule.precision < 0)
+            return true;
+        const std::int64_t scale = std::min(rule.scale, 130); // as NumberForColumn clamps it
+        return scale >= 0 && (in.i == 0 || IntegerDigits(in.i) <= rule.precision - scale);
+    }
+    case BoundValue::Type::Real:
+        return rule.kind == StoreRule::Kind::Number && rule.precision < 0 && std::isfinite(in.d);
+    }
+    return false;
+}
 
 // ---- the conversions the SQL functions share
 

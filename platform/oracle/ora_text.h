@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,28 @@ namespace kvora {
 // Whether every byte of the text is below 128.
 inline bool IsAscii(std::string_view text)
 {
-    unsigned char high = 0;
-    for (const char c : text)
-        high |= static_cast<unsigned char>(c);
-    return high < 0x80;
+    // Eight or four bytes at a time, the last ones overlapping those before.
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t high = 0;
+    if (n >= 8) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            high |= word;
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        high |= word;
+    } else if (n >= 4) {
+        std::uint32_t first = 0, last = 0;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        high = first | last;
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            high |= static_cast<unsigned char>(p[i]);
+    }
+    return (high & 0x8080808080808080ULL) == 0;
 }
 
 // Whether the text is well-formed UTF-8, read character by character.

@@ -103,6 +103,35 @@ TEST_P(Esql, CursorsFetchSinglyAndInArraysEndingOn1403)
     EXPECT_EQ(ctx.sqlca().sqlcode, -1001);
 }
 
+// The texts a cursor is opened with are its own until it is opened again:
+// host variables changed before the fetch do not change its rows.
+TEST_P(Esql, ACursorKeepsTheTextsItWasOpenedWith)
+{
+    ctx.Prepare("S1", "insert into ds_lel (refnum, note) values (:c1, :c2)");
+    int refnum[3] = {1, 2, 3};
+    char note[3][9] = {"a", "longer", "bb"};
+    ctx.Execute("S1", {HostVar::Int32(refnum), HostVar::Text(note[0], 9)}, 3);
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    ctx.Prepare("Q1", "SELECT refnum FROM ds_lel WHERE note = :c1 OR note = :c2 ORDER BY refnum");
+    ctx.DeclareCursor("C1", "Q1");
+    const char* const keys[2][2] = {{"longer", "a"}, {"bb", "zz"}}; // opened again with shorter texts
+    const std::vector<std::vector<int>> expected = {{1, 2}, {3}};
+    char first[9] = {}, second[9] = {};
+    for (int run = 0; run < 2; ++run) {
+        std::strcpy(first, keys[run][0]);
+        std::strcpy(second, keys[run][1]);
+        ctx.Open("C1", {HostVar::Text(first, 9), HostVar::Text(second, 9)});
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+        std::strcpy(first, keys[1 - run][0]); // changed after the open
+        std::strcpy(second, keys[1 - run][1]);
+        int found[3] = {};
+        ctx.Fetch("C1", {HostVar::Int32(found)}, 3);
+        EXPECT_EQ(ctx.sqlca().sqlcode, 1403);
+        EXPECT_EQ(std::vector<int>(found, found + ctx.sqlca().sqlerrd[2]), expected[static_cast<std::size_t>(run)])
+            << run;
+    }
+}
+
 TEST_P(Esql, NullWithoutIndicatorAndSingleRowSelects)
 {
     ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");

@@ -87,6 +87,25 @@ TEST(VendorTextUtf8, WellFormedUtf8StaysAndMalformedIsReadAsWindows1252)
     }
 }
 
+// A byte above 127 is found at every place of texts of every length, as
+// the check reads them a word at a time.
+TEST(VendorTextUtf8, AsciiIsToldAtEveryLengthAndPlace)
+{
+    for (std::size_t length = 0; length <= 24; ++length) {
+        std::string text(length, 'a');
+        for (std::size_t i = 0; i < length; ++i)
+            text[i] = static_cast<char>(' ' + (i * 7) % 95);
+        EXPECT_TRUE(kvora::IsAscii(text)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char high : {'\x80', '\xff'}) {
+                std::string changed = text;
+                changed[at] = high;
+                EXPECT_FALSE(kvora::IsAscii(changed)) << length << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(VendorTextUtf8, APrefixKeepsWholeCharacters)
 {
     const std::string text = "\u00C9T\u20AC"; // 2 + 1 + 3 bytes

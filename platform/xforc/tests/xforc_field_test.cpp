@@ -75,6 +75,26 @@ TEST(XforcField, LengthsCountBlanksAndNuls)
     }
 }
 
+// The last byte that stays found wherever it falls in the words the
+// lengths read at once.
+TEST(XforcField, LengthsEndAtTheLastByteThatStaysWhereverItFalls)
+{
+    for (std::size_t size = 1; size <= 26; ++size) {
+        for (std::size_t last = 0; last < size; ++last) {
+            for (const char stays : {'A', '\x01', '\xa0', '\xff'}) {
+                std::string text(size, ' ');
+                for (std::size_t i = 0; i < last; ++i)
+                    text[i] = i % 3 ? ' ' : 'x';
+                text[last] = stays;
+                if (last + 1 < size)
+                    text[size - 1] = '\0'; // a NUL in the tail ends the text only
+                EXPECT_EQ(xforc::LenTrim(text), last + 1 < size ? size : last + 1) << size << " " << last;
+                EXPECT_EQ(xforc::TextLength(text), last + 1) << size << " " << last;
+            }
+        }
+    }
+}
+
 TEST(XforcField, PiecesAreClippedToTheField)
 {
     Char<10> f("0123456789");
