@@ -160,10 +160,12 @@ void CKvDisplayItem::DispIn(double& value)
 
 void CKvDisplayItem::DispIn(std::string& value)
 {
-    int length = 0;
-    DispIn(length);
+    FieldsIn<4> count;
+    if (!count.ReadFrom(m_pSwapFile))
+        m_bSwapShort = true;
+    const int length = count.Int();
     value.clear();
-    if (length <= 0 || !m_pSwapFile || std::feof(m_pSwapFile))
+    if (length <= 0)
         return;
     size_t remaining = static_cast<size_t>(length);
     while (remaining > 0) {
