@@ -140,6 +140,9 @@ protected:
     // The values one after another, without their count.
     void DataOutEach(const std::vector<double>& values);
     void DataOutEach(const std::vector<bool>& values);
+    // A vertex list without its count: every x, every y, every z (doubles)
+    // and every pen flag (a byte each), in one write.
+    void DataOutVertices(const std::vector<CKvDispPoint>& points);
     // Reads one value; the int and double lists are appended to, the bool and
     // string lists replaced.  A value the file cannot give reads as 0, false
     // or empty and marks the record as damaged.
@@ -157,6 +160,10 @@ protected:
     // marks the record damaged.
     void DataInEach(std::vector<double>& values, int count);
     void DataInEach(std::vector<bool>& values, int count);
+    // Reads `count` vertices so written into `points` (replaced); a block
+    // the file cannot give whole leaves `points` empty and marks the record
+    // damaged.
+    void DataInVertices(std::vector<CKvDispPoint>& points, int count);
     // Steps back over a string of n characters and its length word.
     void DataRewind(int n);
     // Reads the item id that begins a record.  Empty (the end of the user

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -31,6 +32,12 @@ constexpr size_t kBlockElements = 4096;
 // Counts whose values take no more bytes than this are read without asking
 // the file's size first: the reading itself stops at the file's end.
 constexpr unsigned long long kReadWithoutSizeCheck = 64 * 1024;
+
+// On a little-endian host the file's bytes are the value's own.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// Three doubles and the pen flag byte of a vertex.
+constexpr size_t kVertexBytes = 3 * 8 + 1;
 
 void PutLE(unsigned char* out, uint64_t value, int bytes)
 {
@@ -46,20 +53,39 @@ uint64_t GetLE(const unsigned char* in, int bytes)
     return value;
 }
 
-void Encode(unsigned char* out, int value) { PutLE(out, static_cast<uint32_t>(value), 4); }
+void Encode(unsigned char* out, int value)
+{
+    if constexpr (kLittleEndian)
+        std::memcpy(out, &value, 4);
+    else
+        PutLE(out, static_cast<uint32_t>(value), 4);
+}
 
 void Encode(unsigned char* out, double value)
 {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    PutLE(out, bits, 8);
+    if constexpr (kLittleEndian)
+        std::memcpy(out, &bits, 8);
+    else
+        PutLE(out, bits, 8);
 }
 
-void Decode(const unsigned char* in, int& value) { value = static_cast<int32_t>(static_cast<uint32_t>(GetLE(in, 4))); }
+void Decode(const unsigned char* in, int& value)
+{
+    if constexpr (kLittleEndian)
+        std::memcpy(&value, in, 4);
+    else
+        value = static_cast<int32_t>(static_cast<uint32_t>(GetLE(in, 4)));
+}
 
 void Decode(const unsigned char* in, double& value)
 {
-    const uint64_t bits = GetLE(in, 8);
+    uint64_t bits = 0;
+    if constexpr (kLittleEndian)
+        std::memcpy(&bits, in, 8);
+    else
+        bits = GetLE(in, 8);
     std::memcpy(&value, &bits, sizeof value);
 }
 
@@ -259,6 +285,19 @@ void CKvDataItem::DataOutEach(const std::vector<bool>& values)
     WriteBytes(bytes.data(), bytes.size());
 }
 
+void CKvDataItem::DataOutVertices(const std::vector<CKvDispPoint>& points)
+{
+    const size_t n = points.size();
+    std::vector<unsigned char> block(n * kVertexBytes);
+    for (size_t i = 0; i < n; ++i) {
+        Encode(&block[i * 8], points[i].GetX());
+        Encode(&block[(n + i) * 8], points[i].GetY());
+        Encode(&block[(2 * n + i) * 8], points[i].GetZ());
+        block[24 * n + i] = points[i].GetDown() ? 1 : 0;
+    }
+    WriteBytes(block.data(), block.size());
+}
+
 void CKvDataItem::DataOut(const std::vector<std::string>& values)
 {
     DataOut(static_cast<int>(values.size()));
@@ -316,13 +355,12 @@ void CKvDataItem::DataIn(std::string& value)
         m_bReadFailed = true;
         return;
     }
-    std::string text(static_cast<size_t>(length), '\0');
-    if (!ReadBytes(text.data(), text.size())) {
+    value.resize(static_cast<size_t>(length));
+    if (!ReadBytes(value.data(), value.size())) {
         value.clear();
         return;
     }
-    const size_t zero = text.find('\0');
-    value = zero == std::string::npos ? text : text.substr(0, zero);
+    value.resize(std::min(value.size(), value.find('\0')));
 }
 
 void CKvDataItem::DataIn(CKvDispPoint& value)
@@ -396,6 +434,25 @@ void CKvDataItem::DataInEach(std::vector<bool>& values, int count)
     values.reserve(values.size() + bytes.size());
     for (unsigned char byte : bytes)
         values.push_back(byte != 0);
+}
+
+void CKvDataItem::DataInVertices(std::vector<CKvDispPoint>& points, int count)
+{
+    points.clear();
+    if (!DataCountFits(count, kVertexBytes) || count == 0)
+        return;
+    const size_t n = static_cast<size_t>(count);
+    std::vector<unsigned char> block(n * kVertexBytes);
+    if (!ReadBytes(block.data(), block.size()))
+        return;
+    points.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        double x = 0.0, y = 0.0, z = 0.0;
+        Decode(&block[i * 8], x);
+        Decode(&block[(n + i) * 8], y);
+        Decode(&block[(2 * n + i) * 8], z);
+        points.emplace_back(x, y, z, block[24 * n + i] != 0);
+    }
 }
 
 void CKvDataItem::DataIn(std::vector<bool>& values)

@@ -40,20 +40,8 @@ void CKvDbLineDataItem::SleepVecDisppoints(std::vector<CKvDispPoint>& points)
 {
     const int count = static_cast<int>(points.size());
     DataOut(count);
-    if (count > 0) {
-        std::vector<double> xs, ys, zs;
-        std::vector<bool> downs;
-        for (const CKvDispPoint& p : points) {
-            xs.push_back(p.GetX());
-            ys.push_back(p.GetY());
-            zs.push_back(p.GetZ());
-            downs.push_back(p.GetDown());
-        }
-        // The blocks without their counts: write each as raw doubles.
-        for (const std::vector<double>* block : {&xs, &ys, &zs})
-            DataOutEach(*block);
-        DataOutEach(downs);
-    }
+    if (count > 0)
+        DataOutVertices(points);
     // A record that was not written keeps its vertices in the item.
     if (IsRecordWritten())
         points.clear();
@@ -61,22 +49,9 @@ void CKvDbLineDataItem::SleepVecDisppoints(std::vector<CKvDispPoint>& points)
 
 void CKvDbLineDataItem::WakeVecDisppoints(std::vector<CKvDispPoint>& points)
 {
-    points.clear();
     int count = 0;
     DataIn(count);
-    // Three doubles and a flag byte per vertex.
-    if (!DataCountFits(count, 25))
-        return;
-    std::vector<double> blocks[3];
-    for (std::vector<double>& block : blocks)
-        DataInEach(block, count);
-    std::vector<bool> flags;
-    DataInEach(flags, count);
-    if (IsRecordDamaged())
-        return;
-    points.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        points.emplace_back(blocks[0][i], blocks[1][i], blocks[2][i], flags[i]);
+    DataInVertices(points, count);
 }
 
 void CKvDbLineDataItem::ConvertVertices(std::vector<CKvDispPoint>& out, CKvDataPara* para)

@@ -3,6 +3,7 @@
 #include "KvDispFileIOFormat_p.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdio.h>
 
@@ -12,17 +13,28 @@ namespace {
 
 constexpr int32_t kCountOne = 1; // the element count of every buffer record written
 
+// On a little-endian host a field's bytes are the value's own.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
 void EncodeU32(uint32_t value, unsigned char* out)
 {
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<unsigned char>(value >> (8 * i));
+    if constexpr (kLittleEndian) {
+        std::memcpy(out, &value, sizeof value);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
 }
 
 uint32_t DecodeU32(const unsigned char* in)
 {
     uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= static_cast<uint32_t>(in[i]) << (8 * i);
+    if constexpr (kLittleEndian) {
+        std::memcpy(&value, in, sizeof value);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<uint32_t>(in[i]) << (8 * i);
+    }
     return value;
 }
 
@@ -105,12 +117,17 @@ bool Put(FILE* file, const unsigned char* bytes, size_t size)
 
 bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size)
 {
-    unsigned char head[8];
-    EncodeU32(static_cast<uint32_t>(size), head);
+    // A short record (most are) goes to the stream with its head in one piece.
+    constexpr size_t kShort = 128;
+    unsigned char record[8 + kShort];
+    EncodeU32(static_cast<uint32_t>(size), record);
     if (size == 0)
-        return Put(file, head, 4);
-    EncodeU32(static_cast<uint32_t>(kCountOne), head + 4);
-    return Put(file, head, 8) && Put(file, bytes, size);
+        return Put(file, record, 4);
+    EncodeU32(static_cast<uint32_t>(kCountOne), record + 4);
+    if (size > kShort)
+        return Put(file, record, 8) && Put(file, bytes, size);
+    std::memcpy(record + 8, bytes, size);
+    return Put(file, record, 8 + size);
 }
 
 bool WriteBlock(FILE* file, const Block& block)
@@ -139,10 +156,14 @@ bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points)
     EncodeU32(static_cast<uint32_t>(points.size()), count);
     if (!Put(file, count, 4))
         return false;
-    Block block(POINT);
-    for (const CKvDispPoint& point : points) {
-        block.PutPoint(0, point);
-        if (!Put(file, block.Data(), POINT))
+    // The points go out in runs of up to kRun.
+    constexpr size_t kRun = 64;
+    Block run(std::min(kRun, points.size()) * POINT);
+    for (size_t first = 0; first < points.size(); first += kRun) {
+        const size_t count = std::min(kRun, points.size() - first);
+        for (size_t i = 0; i < count; ++i)
+            run.PutPoint(i * POINT, points[first + i]);
+        if (!Put(file, run.Data(), count * POINT))
             return false;
     }
     return true;

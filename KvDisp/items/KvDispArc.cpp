@@ -7,6 +7,7 @@
 #include "KvDispRound_p.h"
 #include "KvDisplayContext.h"
 #include "KvUtilGeo.h"
+#include "SwapIO_p.h"
 
 CKvDispArc::CKvDispArc(const CKvDispPoint& centre, double radius, float startAngle, float endAngle)
     : m_dRadius(radius), m_ptCenter(centre), m_fEndAngle(endAngle), m_fStartAngle(startAngle)
@@ -64,22 +65,22 @@ bool CKvDispArc::V_DispHib(CKvDispFileParam& param)
 {
     DispOut(static_cast<int>(KV_DISP_ARC));
     CKvDisplayItem::V_DispHib(param);
-    DispOut(m_ptCenter);
-    DispOut(m_dRadius);
-    DispOut(static_cast<double>(m_fEndAngle));
-    DispOut(static_cast<double>(m_fStartAngle));
+    kvswap::FieldsOut<49> fields;
+    fields.Point3(m_ptCenter).Double(m_dRadius);
+    fields.Double(static_cast<double>(m_fEndAngle)).Double(static_cast<double>(m_fStartAngle));
+    fields.WriteTo(GetSwapStream());
     return true;
 }
 
 bool CKvDispArc::V_DispWake(CKvDispFileParam& param)
 {
     CKvDisplayItem::V_DispWake(param);
-    double endAngle = 0.0, startAngle = 0.0;
-    DispIn(m_ptCenter);
-    DispIn(m_dRadius);
-    DispIn(endAngle);
-    DispIn(startAngle);
-    m_fEndAngle = static_cast<float>(endAngle);
-    m_fStartAngle = static_cast<float>(startAngle);
+    kvswap::FieldsIn<49> fields;
+    if (!fields.ReadFrom(GetSwapStream()))
+        MarkSwapShort();
+    m_ptCenter = fields.Point3<CKvDispPoint>();
+    m_dRadius = fields.Double();
+    m_fEndAngle = static_cast<float>(fields.Double());
+    m_fStartAngle = static_cast<float>(fields.Double());
     return !IsSwapShort();
 }

@@ -7,6 +7,7 @@
 #include "KvDispRound_p.h"
 #include "KvDisplayContext.h"
 #include "KvUtilGeo.h"
+#include "SwapIO_p.h"
 
 CKvDispCircle::CKvDispCircle(const CKvDispPoint& centre, double radius) : m_ptCenter(centre), m_dRadius(radius) {}
 
@@ -57,15 +58,18 @@ bool CKvDispCircle::V_DispHib(CKvDispFileParam& param)
 {
     DispOut(static_cast<int>(KV_DISP_CIRCLE));
     CKvDisplayItem::V_DispHib(param);
-    DispOut(m_ptCenter);
-    DispOut(m_dRadius);
+    kvswap::FieldsOut<33> fields;
+    fields.Point3(m_ptCenter).Double(m_dRadius).WriteTo(GetSwapStream());
     return true;
 }
 
 bool CKvDispCircle::V_DispWake(CKvDispFileParam& param)
 {
     CKvDisplayItem::V_DispWake(param);
-    DispIn(m_ptCenter);
-    DispIn(m_dRadius);
+    kvswap::FieldsIn<33> fields;
+    if (!fields.ReadFrom(GetSwapStream()))
+        MarkSwapShort();
+    m_ptCenter = fields.Point3<CKvDispPoint>();
+    m_dRadius = fields.Double();
     return !IsSwapShort();
 }

@@ -8,6 +8,14 @@
 #include "KvDisplayContext.h"
 #include "KvLog.h"
 #include "KvUtilGeo.h"
+#include "SwapIO_p.h"
+
+namespace {
+
+// x, y and z (doubles) and the pen flag (a byte) of a vertex.
+constexpr size_t kVertexBytes = 3 * 8 + 1;
+
+} // namespace
 
 CKvDispPolyLine::CKvDispPolyLine(const std::vector<CKvDispPoint>& vertices) : m_vecVertices(vertices) {}
 
@@ -89,24 +97,26 @@ void CKvDispPolyLine::V_Update(const void* update)
     CKvDisplayItem::V_Update(update);
 }
 
+// The vertex block: the count, then every x, every y, every z (doubles)
+// and every pen flag (a byte each), gathered and written in one transfer.
 void CKvDispPolyLine::DispOutVertices()
 {
     const int count = GetSize();
     DispOut(count);
     if (count <= 0)
         return;
-    std::vector<double> xs, ys, zs;
-    std::vector<unsigned char> pens;
-    for (const CKvDispPoint& p : m_vecVertices) {
-        xs.push_back(p.GetX());
-        ys.push_back(p.GetY());
-        zs.push_back(p.GetZ());
-        pens.push_back(p.GetDown() ? 1 : 0);
+    const size_t n = static_cast<size_t>(count);
+    std::vector<unsigned char>& bytes = kvswap::ScratchBytes();
+    bytes.resize(n * kVertexBytes);
+    unsigned char* at = bytes.data();
+    for (size_t i = 0; i < n; ++i) {
+        const CKvDispPoint& point = m_vecVertices[i];
+        kvswap::EncodeDouble(point.GetX(), at + i * 8);
+        kvswap::EncodeDouble(point.GetY(), at + (n + i) * 8);
+        kvswap::EncodeDouble(point.GetZ(), at + (2 * n + i) * 8);
+        at[24 * n + i] = point.GetDown() ? 1 : 0;
     }
-    DispOutArray(xs.data(), count);
-    DispOutArray(ys.data(), count);
-    DispOutArray(zs.data(), count);
-    std::fwrite(pens.data(), 1, pens.size(), GetSwapStream());
+    kvswap::WriteBytes(GetSwapStream(), bytes.data(), bytes.size());
 }
 
 void CKvDispPolyLine::DispInVertices()
@@ -116,17 +126,17 @@ void CKvDispPolyLine::DispInVertices()
     DispIn(count);
     if (count <= 0)
         return;
-    std::vector<double> xs, ys, zs;
-    if (!DispInArray(xs, count) || !DispInArray(ys, count) || !DispInArray(zs, count))
-        return;
-    std::vector<unsigned char> pens(static_cast<size_t>(count));
-    if (std::fread(pens.data(), 1, pens.size(), GetSwapStream()) != pens.size()) {
+    const size_t n = static_cast<size_t>(count);
+    std::vector<unsigned char>& bytes = kvswap::ScratchBytes();
+    if (!kvswap::ReadInPieces(GetSwapStream(), bytes, n * kVertexBytes)) {
         MarkSwapShort();
         return;
     }
-    m_vecVertices.reserve(pens.size());
-    for (size_t i = 0; i < pens.size(); ++i)
-        m_vecVertices.emplace_back(xs[i], ys[i], zs[i], pens[i] != 0);
+    const unsigned char* at = bytes.data();
+    m_vecVertices.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        m_vecVertices.emplace_back(kvswap::DecodeDouble(at + i * 8), kvswap::DecodeDouble(at + (n + i) * 8),
+                                   kvswap::DecodeDouble(at + (2 * n + i) * 8), at[24 * n + i] != 0);
 }
 
 bool CKvDispPolyLine::V_DispHib(CKvDispFileParam& param)

@@ -5,6 +5,7 @@
 
 #include "KvDispMapClipper.h"
 #include "KvDisplayContext.h"
+#include "SwapIO_p.h"
 
 CKvDispPolygon::CKvDispPolygon(const std::vector<CKvDispPoint>& vertices) : CKvDispPolyLine(vertices) {}
 
@@ -45,10 +46,9 @@ bool CKvDispPolygon::V_DispHib(CKvDispFileParam& param)
     DispOut(static_cast<int>(KV_DISP_POLYGON));
     CKvDisplayItem::V_DispHib(param);
     DispOutVertices();
-    DispOut(m_bSpecial);
-    DispOut(m_dMinDepth);
-    DispOut(m_dMaxDepth);
-    DispOut(m_bDifferentZ);
+    kvswap::FieldsOut<18> fields;
+    fields.Bool(m_bSpecial).Double(m_dMinDepth).Double(m_dMaxDepth).Bool(m_bDifferentZ);
+    fields.WriteTo(GetSwapStream());
     return true;
 }
 
@@ -56,9 +56,12 @@ bool CKvDispPolygon::V_DispWake(CKvDispFileParam& param)
 {
     CKvDisplayItem::V_DispWake(param);
     DispInVertices();
-    DispIn(m_bSpecial);
-    DispIn(m_dMinDepth);
-    DispIn(m_dMaxDepth);
-    DispIn(m_bDifferentZ);
+    kvswap::FieldsIn<18> fields;
+    if (!fields.ReadFrom(GetSwapStream()))
+        MarkSwapShort();
+    m_bSpecial = fields.Bool();
+    m_dMinDepth = fields.Double();
+    m_dMaxDepth = fields.Double();
+    m_bDifferentZ = fields.Bool();
     return !IsSwapShort();
 }

@@ -11,6 +11,7 @@
 #include "KvDisplayContext.h"
 #include "KvLog.h"
 #include "KvUtilGeo.h"
+#include "SwapIO_p.h"
 
 #include <GL/gl.h>
 
@@ -205,28 +206,25 @@ bool CKvDispSymbols::V_DispHib(CKvDispFileParam& param)
 {
     DispOut(static_cast<unsigned int>(KV_DISP_SYMBOL));
     CKvDisplayItem::V_DispHib(param);
-    DispOut(m_ptCenter);
-    DispOut(m_dScale);
-    DispOut(static_cast<unsigned int>(m_nSymbolNum));
-    DispOut(static_cast<unsigned int>(m_eTextColor));
-    DispOut(static_cast<unsigned int>(m_eFillColor));
-    DispOut(m_bUseOrigColor);
+    kvswap::FieldsOut<46> fields;
+    fields.Point3(m_ptCenter).Double(m_dScale).U32(static_cast<unsigned int>(m_nSymbolNum));
+    fields.U32(static_cast<unsigned int>(m_eTextColor)).U32(static_cast<unsigned int>(m_eFillColor));
+    fields.Bool(m_bUseOrigColor).WriteTo(GetSwapStream());
     return true;
 }
 
 bool CKvDispSymbols::V_DispWake(CKvDispFileParam& param)
 {
     CKvDisplayItem::V_DispWake(param);
-    unsigned int number = 0, text = 0, fill = 0;
-    DispIn(m_ptCenter);
-    DispIn(m_dScale);
-    DispIn(number);
-    DispIn(text);
-    DispIn(fill);
-    DispIn(m_bUseOrigColor);
-    m_nSymbolNum = static_cast<int>(number);
-    m_eTextColor = static_cast<KVColor>(static_cast<int>(text));
-    m_eFillColor = static_cast<KVColor>(static_cast<int>(fill));
+    kvswap::FieldsIn<46> fields;
+    if (!fields.ReadFrom(GetSwapStream()))
+        MarkSwapShort();
+    m_ptCenter = fields.Point3<CKvDispPoint>();
+    m_dScale = fields.Double();
+    m_nSymbolNum = fields.Int();
+    m_eTextColor = static_cast<KVColor>(fields.Int());
+    m_eFillColor = static_cast<KVColor>(fields.Int());
+    m_bUseOrigColor = fields.Bool();
     return !IsSwapShort();
 }
 

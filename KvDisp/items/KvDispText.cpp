@@ -8,6 +8,7 @@
 #include "KvDispUpdate.h"
 #include "KvDisplayContext.h"
 #include "KvUtilGeo.h"
+#include "SwapIO_p.h"
 
 #include <algorithm>
 
@@ -140,10 +141,10 @@ bool CKvDispText::V_DispHib(CKvDispFileParam& param)
 {
     DispOut(static_cast<int>(KV_DISP_TEXT));
     CKvDisplayItem::V_DispHib(param);
-    DispOut(static_cast<unsigned char>(m_cHorzJust));
-    DispOut(static_cast<unsigned char>(m_cVertJust));
-    DispOut(static_cast<double>(m_fHeight));
-    DispOut(m_ptAnchor);
+    kvswap::FieldsOut<35> fields;
+    fields.U8(static_cast<unsigned char>(m_cHorzJust)).U8(static_cast<unsigned char>(m_cVertJust));
+    fields.Double(static_cast<double>(m_fHeight)).Point3(m_ptAnchor);
+    fields.WriteTo(GetSwapStream());
     DispOut(m_strFont);
     DispOut(m_strLabel);
     DispOut(m_strOffsetID);
@@ -153,17 +154,15 @@ bool CKvDispText::V_DispHib(CKvDispFileParam& param)
 bool CKvDispText::V_DispWake(CKvDispFileParam& param)
 {
     CKvDisplayItem::V_DispWake(param);
-    unsigned char horizontal = 0, vertical = 0;
-    double height = 0.0;
-    DispIn(horizontal);
-    DispIn(vertical);
-    DispIn(height);
-    DispIn(m_ptAnchor);
+    kvswap::FieldsIn<35> fields;
+    if (!fields.ReadFrom(GetSwapStream()))
+        MarkSwapShort();
+    m_cHorzJust = static_cast<char>(fields.U8());
+    m_cVertJust = static_cast<char>(fields.U8());
+    m_fHeight = static_cast<float>(fields.Double());
+    m_ptAnchor = fields.Point3<CKvDispPoint>();
     DispIn(m_strFont);
     DispIn(m_strLabel);
     DispIn(m_strOffsetID);
-    m_cHorzJust = static_cast<char>(horizontal);
-    m_cVertJust = static_cast<char>(vertical);
-    m_fHeight = static_cast<float>(height);
     return !IsSwapShort();
 }

@@ -25,6 +25,9 @@ namespace {
 // damaged count cannot make one huge allocation.
 constexpr size_t kReadChunk = 65536;
 
+// A point's fields: x, y, z and the pen flag.
+constexpr size_t kPointBytes = 3 * 8 + 1;
+
 } // namespace
 
 void CKvDisplayItem::DispOut(unsigned char value)
@@ -92,20 +95,23 @@ void CKvDisplayItem::DispOut(const std::vector<std::string>& values)
 
 void CKvDisplayItem::DispOut(const CKvDispPoint& point)
 {
-    DispOut(point.GetX());
-    DispOut(point.GetY());
-    DispOut(point.GetZ());
-    DispOut(point.GetDown());
+    FieldsOut<kPointBytes> fields;
+    fields.Point3(point).WriteTo(m_pSwapFile);
 }
 
 void CKvDisplayItem::DispOutArray(const double* values, int count)
 {
     if (count <= 0)
         return;
-    std::vector<unsigned char> bytes(static_cast<size_t>(count) * 8);
-    for (int i = 0; i < count; ++i)
-        EncodeDouble(values[i], &bytes[static_cast<size_t>(i) * 8]);
-    WriteBytes(m_pSwapFile, bytes.data(), bytes.size());
+    const size_t size = static_cast<size_t>(count) * 8;
+    if constexpr (kLittleEndian) {
+        WriteBytes(m_pSwapFile, reinterpret_cast<const unsigned char*>(values), size);
+    } else {
+        std::vector<unsigned char> bytes(size);
+        for (int i = 0; i < count; ++i)
+            EncodeDouble(values[i], &bytes[static_cast<size_t>(i) * 8]);
+        WriteBytes(m_pSwapFile, bytes.data(), bytes.size());
+    }
 }
 
 void CKvDisplayItem::DispIn(unsigned char& value)
@@ -154,10 +160,12 @@ void CKvDisplayItem::DispIn(double& value)
 
 void CKvDisplayItem::DispIn(std::string& value)
 {
-    int length = 0;
-    DispIn(length);
+    FieldsIn<4> count;
+    if (!count.ReadFrom(m_pSwapFile))
+        m_bSwapShort = true;
+    const int length = count.Int();
     value.clear();
-    if (length <= 0 || !m_pSwapFile || std::feof(m_pSwapFile))
+    if (length <= 0)
         return;
     size_t remaining = static_cast<size_t>(length);
     while (remaining > 0) {
@@ -223,13 +231,10 @@ void CKvDisplayItem::DispIn(std::vector<std::string>& values)
 
 void CKvDisplayItem::DispIn(CKvDispPoint& point)
 {
-    double x = 0.0, y = 0.0, z = 0.0;
-    bool down = false;
-    DispIn(x);
-    DispIn(y);
-    DispIn(z);
-    DispIn(down);
-    point = CKvDispPoint(x, y, z, down);
+    FieldsIn<kPointBytes> fields;
+    if (!fields.ReadFrom(m_pSwapFile))
+        m_bSwapShort = true;
+    point = fields.Point3<CKvDispPoint>();
 }
 
 bool CKvDisplayItem::DispInArray(std::vector<double>& values, int count)
@@ -237,59 +242,62 @@ bool CKvDisplayItem::DispInArray(std::vector<double>& values, int count)
     values.clear();
     if (count <= 0)
         return true;
-    unsigned char bytes[8 * 1024];
-    size_t remaining = static_cast<size_t>(count);
-    values.reserve(std::min(remaining, sizeof bytes / 8));
-    while (remaining > 0) {
-        const size_t piece = std::min(remaining, sizeof bytes / 8);
+    // Grown piece by piece as the values arrive.
+    constexpr size_t kPiece = 8 * 1024;
+    for (size_t remaining = static_cast<size_t>(count); remaining > 0;) {
+        const size_t piece = std::min(remaining, kPiece);
+        const size_t at = values.size();
+        values.resize(at + piece);
+        unsigned char* bytes = reinterpret_cast<unsigned char*>(values.data() + at);
         if (!ReadBytes(m_pSwapFile, bytes, piece * 8)) {
             m_bSwapShort = true;
             values.clear();
             return false;
         }
-        for (size_t i = 0; i < piece; ++i)
-            values.push_back(DecodeDouble(bytes + i * 8));
+        if constexpr (!kLittleEndian)
+            for (size_t i = 0; i < piece; ++i)
+                values[at + i] = DecodeDouble(bytes + i * 8);
         remaining -= piece;
     }
     return true;
 }
 
-// The base record: 35 bytes and the id's characters.
+// The base record: 35 bytes and the id's characters, written and read as
+// its two runs of fixed fields around the id.
 bool CKvDisplayItem::V_DispHib(CKvDispFileParam& /*param*/)
 {
-    DispOut(m_bFill);
-    DispOut(m_bInActive);
-    DispOut(m_bSmooth);
-    DispOut(m_bVisible);
-    DispOut(static_cast<unsigned char>(m_eColor & 0xFF));
-    DispOut(m_dDegree);
-    DispOut(m_ucLineWidth);
-    DispOut(m_ucLineType);
-    DispOut(static_cast<int>(m_eFillStyle));
+    FieldsOut<19> head;
+    head.Bool(m_bFill).Bool(m_bInActive).Bool(m_bSmooth).Bool(m_bVisible);
+    head.U8(static_cast<unsigned char>(m_eColor & 0xFF)).Double(m_dDegree);
+    head.U8(m_ucLineWidth).U8(m_ucLineType).Int(static_cast<int>(m_eFillStyle));
+    head.WriteTo(m_pSwapFile);
     DispOut(m_strID);
-    DispOut(m_uPickID);
-    DispOut(m_dBrightness);
+    FieldsOut<12> tail;
+    tail.U32(m_uPickID).Double(m_dBrightness);
+    tail.WriteTo(m_pSwapFile);
     return true;
 }
 
 bool CKvDisplayItem::V_DispWake(CKvDispFileParam& /*param*/)
 {
-    unsigned char color = 0;
-    int fillStyle = 0;
-    DispIn(m_bFill);
-    DispIn(m_bInActive);
-    DispIn(m_bSmooth);
-    DispIn(m_bVisible);
-    DispIn(color);
-    DispIn(m_dDegree);
-    DispIn(m_ucLineWidth);
-    DispIn(m_ucLineType);
-    DispIn(fillStyle);
+    FieldsIn<19> head;
+    if (!head.ReadFrom(m_pSwapFile))
+        m_bSwapShort = true;
+    m_bFill = head.Bool();
+    m_bInActive = head.Bool();
+    m_bSmooth = head.Bool();
+    m_bVisible = head.Bool();
+    m_eColor = head.U8();
+    m_dDegree = head.Double();
+    m_ucLineWidth = head.U8();
+    m_ucLineType = head.U8();
+    m_eFillStyle = static_cast<E_FILL_STYLE>(head.Int());
     DispIn(m_strID);
-    DispIn(m_uPickID);
-    DispIn(m_dBrightness);
-    m_eColor = color;
-    m_eFillStyle = static_cast<E_FILL_STYLE>(fillStyle);
+    FieldsIn<12> tail;
+    if (!tail.ReadFrom(m_pSwapFile))
+        m_bSwapShort = true;
+    m_uPickID = tail.U32();
+    m_dBrightness = tail.Double();
     return !m_bSwapShort;
 }
 

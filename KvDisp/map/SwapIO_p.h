@@ -2,10 +2,14 @@
 // Records are written field by field, whatever the host's byte order.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <stdio.h>
 #include <cstring>
+#include <vector>
 
 namespace kvswap {
 
@@ -43,36 +47,172 @@ inline bool ReadBytes(FILE* stream, unsigned char* bytes, size_t count)
     return true;
 }
 
+// On a little-endian host the encoded bytes are the value's own.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
 inline void EncodeU32(uint32_t value, unsigned char* out)
 {
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<unsigned char>(value >> (8 * i));
+    if constexpr (kLittleEndian) {
+        std::memcpy(out, &value, sizeof value);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
 }
 
 inline uint32_t DecodeU32(const unsigned char* in)
 {
     uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= static_cast<uint32_t>(in[i]) << (8 * i);
+    if constexpr (kLittleEndian) {
+        std::memcpy(&value, in, sizeof value);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<uint32_t>(in[i]) << (8 * i);
+    }
     return value;
 }
 
 inline void EncodeDouble(double value, unsigned char* out)
 {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        out[i] = static_cast<unsigned char>(bits >> (8 * i));
+    if constexpr (kLittleEndian) {
+        std::memcpy(out, &value, sizeof value);
+    } else {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            out[i] = static_cast<unsigned char>(bits >> (8 * i));
+    }
 }
 
 inline double DecodeDouble(const unsigned char* in)
 {
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits |= static_cast<uint64_t>(in[i]) << (8 * i);
     double value = 0.0;
-    std::memcpy(&value, &bits, sizeof value);
+    if constexpr (kLittleEndian) {
+        std::memcpy(&value, in, sizeof value);
+    } else {
+        uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i)
+            bits |= static_cast<uint64_t>(in[i]) << (8 * i);
+        std::memcpy(&value, &bits, sizeof value);
+    }
     return value;
+}
+
+// A run of fixed-width fields of a record (N bytes), put in the record's
+// order and written in one transfer: a field at a time through stdio costs
+// a call and a buffer check for every byte.
+template <size_t N> class FieldsOut
+{
+public:
+    FieldsOut& U8(unsigned char value)
+    {
+        Room(1);
+        m_bytes[m_size++] = value;
+        return *this;
+    }
+    FieldsOut& Bool(bool value) { return U8(value ? 1 : 0); }
+    FieldsOut& U32(uint32_t value)
+    {
+        Room(4);
+        EncodeU32(value, m_bytes + m_size);
+        m_size += 4;
+        return *this;
+    }
+    FieldsOut& Int(int value) { return U32(static_cast<uint32_t>(value)); }
+    FieldsOut& Double(double value)
+    {
+        Room(8);
+        EncodeDouble(value, m_bytes + m_size);
+        m_size += 8;
+        return *this;
+    }
+    // x, y, z and the pen flag, as a point's fields go.
+    template <class Point> FieldsOut& Point3(const Point& point)
+    {
+        return Double(point.GetX()).Double(point.GetY()).Double(point.GetZ()).Bool(point.GetDown());
+    }
+    bool WriteTo(FILE* stream) const
+    {
+        assert(m_size == N);
+        return WriteBytes(stream, m_bytes, m_size);
+    }
+
+private:
+    void Room([[maybe_unused]] size_t bytes) const { assert(m_size + bytes <= N); }
+
+    unsigned char m_bytes[N];
+    size_t m_size = 0;
+};
+
+// The same run read in one transfer and taken apart in order.  A run cut
+// short reads as zeros.
+template <size_t N> class FieldsIn
+{
+public:
+    bool ReadFrom(FILE* stream)
+    {
+        m_at = 0;
+        if (ReadBytes(stream, m_bytes, N))
+            return true;
+        std::memset(m_bytes, 0, N);
+        return false;
+    }
+    unsigned char U8()
+    {
+        Room(1);
+        return m_bytes[m_at++];
+    }
+    bool Bool() { return U8() != 0; }
+    uint32_t U32()
+    {
+        Room(4);
+        const uint32_t value = DecodeU32(m_bytes + m_at);
+        m_at += 4;
+        return value;
+    }
+    int Int() { return static_cast<int>(U32()); }
+    double Double()
+    {
+        Room(8);
+        const double value = DecodeDouble(m_bytes + m_at);
+        m_at += 8;
+        return value;
+    }
+    template <class Point> Point Point3()
+    {
+        const double x = Double(), y = Double(), z = Double();
+        return Point(x, y, z, Bool());
+    }
+
+private:
+    void Room([[maybe_unused]] size_t bytes) const { assert(m_at + bytes <= N); }
+
+    unsigned char m_bytes[N];
+    size_t m_at = 0;
+};
+
+// Reads `count` bytes into `bytes` (replaced) in pieces, so that a damaged
+// count cannot make one huge allocation before the stream runs out; false
+// when the stream ends first.
+inline bool ReadInPieces(FILE* stream, std::vector<unsigned char>& bytes, size_t count)
+{
+    constexpr size_t kPiece = 1 << 16;
+    bytes.clear();
+    while (bytes.size() < count) {
+        const size_t at = bytes.size();
+        const size_t piece = std::min(count - at, kPiece);
+        bytes.resize(at + piece);
+        if (!ReadBytes(stream, bytes.data() + at, piece))
+            return false;
+    }
+    return true;
+}
+
+// A scratch buffer of the thread for a record's larger blocks (vertices).
+inline std::vector<unsigned char>& ScratchBytes()
+{
+    thread_local std::vector<unsigned char> bytes;
+    return bytes;
 }
 
 } // namespace kvswap
