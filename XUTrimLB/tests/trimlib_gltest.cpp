@@ -315,14 +315,18 @@ TEST_P(TrimDemo, FailedWritesLeaveTheTables)
         {
             for (const char* table : {"TEMP_PROSPECT", "TEMP_LEHLEL"})
                 EXPECT_EQ(mapdemo::Execute(std::string("drop table TAMBRIN.") + table), "");
-            kvora::esql::Context ctx;
-            ctx.Connect("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
-            kvschema::Outcome outcome;
-            std::string error;
-            EXPECT_TRUE(kvschema::CreateTables(ctx, *kvschema::FindScript("fixed"), "TAMBRIN", "",
-                                               {"TEMP_PROSPECT", "TEMP_LEHLEL"}, outcome, error))
-                << error;
-            ctx.Commit(true);
+            try {
+                kvora::esql::Context ctx;
+                ctx.Connect("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
+                kvschema::Outcome outcome;
+                std::string error;
+                EXPECT_TRUE(kvschema::CreateTables(ctx, *kvschema::FindScript("fixed"), "TAMBRIN", "",
+                                                   {"TEMP_PROSPECT", "TEMP_LEHLEL"}, outcome, error))
+                    << error;
+                ctx.Commit(true);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
         }
     } remake;
     for (const char* table : {"TEMP_PROSPECT", "TEMP_LEHLEL"}) {
