@@ -26,6 +26,8 @@ const char* const kSampleAliases[] = {"Example", "Tcp-loopback", "Beq-Local"};
 
 const DialogResource& CKvGuiDbInfo::Resource()
 {
+    // The login window's caption is its resource's own, "Dialog" (the
+    // README says so where it shows the login).
     static const DialogResource r{
         IDD, "Dialog", "MS Sans Serif", 8, 392, 90, st::ModalFrame | st::SysMenu,
         {

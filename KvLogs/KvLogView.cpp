@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -43,8 +45,20 @@ public:
         m_extent = pixels;
         updateGeometries();
     }
+    // The owner's copy, for the copy key (the list's own copies the current
+    // line alone).
+    std::function<void()> copy;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (copy && event->matches(QKeySequence::Copy)) {
+            copy();
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
     void updateGeometries() override
     {
         QListWidget::updateGeometries();
@@ -86,6 +100,7 @@ CKvLogView::CKvLogView(QWidget* parent)
     list->setObjectName(QString::number(ID_LOG_LIST));
     list->setGeometry(0, 0, 100, 100);
     list->setFont(font());
+    list->copy = [this] { OnEditCopy(); };
     m_pList = list;
     m_fCharWidth = QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("I love you")) * 0.1f + 1;
     // A list box's caret is never below 0; Qt's current row is -1 until a

@@ -379,11 +379,16 @@ void CTambrinPC3SplitterFrame::closeEvent(QCloseEvent* event)
     SaveWindowPlacement();
     CTambrinPCRecentFiles::Instance().Save();
     CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
-    CKvLog::Output("Tambrin PC Exists.", KVLOG_HELP, true);
+    CKvLog::Output("Tambrin PC Exits.", KVLOG_HELP, true); // "Exits": the old "Exists" mended
     CKvLog::Output("Exiting Tambrin PC", KVLOG_HELP, false);
     CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
     if (m_pIdle)
         m_pIdle->stop();
+    // The program's other windows (report windows, the lease-map window)
+    // go with it: one left open, minimised, kept the program running.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
     event->accept();
 }
 

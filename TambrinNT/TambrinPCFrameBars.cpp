@@ -157,6 +157,8 @@ std::string CTambrinPCStatusBar::PaneString(int id)
     switch (id) {
     case ID_INDICATOR_DONE: return "Done";
     case ID_INDICATOR_TITLE: return "TAMBRIN PC";
+    // The coordinate panes' first texts are their resources' own, until the
+    // pointer's X= and Y= replace them (the README says so).
     case ID_INDICATOR_X: return "Status Field 2";
     case ID_INDICATOR_Y: return "Status Field 3";
     case ID_INDICATOR_CAPS: return "CAP";

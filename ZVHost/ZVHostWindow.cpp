@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kHostCommand = 0x0111; // WM_COMMAND of a module's menu
+const char* const kHostTitle = "ZV";
 
 // The modules' Window menu: the document type each command shows, the
 // one of the host's Window menu item of the same text ("&Color Lease Map"
@@ -33,9 +34,10 @@ const HostWindowCommand kHostWindowCommands[] = {
 
 CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle("ZV");
+    setWindowTitle(kHostTitle);
     m_pMdi = new QMdiArea(this);
     setCentralWidget(m_pMdi);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CZVHostWindow::UpdateTitle);
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("E&xit", this, &QWidget::close);
     m_pWindowMenu = menuBar()->addMenu("&Window");
@@ -105,7 +107,7 @@ void CZVHostWindow::AddTypeToMenu(const ZVDocTypeInfo* type)
 {
     const QString title = QString::fromUtf8(type->title ? type->title : type->name);
     const std::string name = type->name;
-    m_pWindowMenu->addAction(title, this, [this, name] { OpenDocument(name); });
+    m_pWindowMenu->addAction(title, this, [this, name] { ShowDocument(name); });
 }
 
 const ZVDocTypeInfo* CZVHostWindow::FindDocType(const std::string& name) const
@@ -141,9 +143,67 @@ QMainWindow* CZVHostWindow::OpenDocument(const std::string& typeName)
         if (it != m_vFrames.end())
             std::rotate(it, it + 1, m_vFrames.end());
     });
+    connect(frame, &QWidget::windowTitleChanged, this, &CZVHostWindow::UpdateTitle);
     window->showMaximized();
     m_pMdi->setActiveSubWindow(window);
     return frame;
+}
+
+QMainWindow* CZVHostWindow::ShowDocument(const std::string& typeName)
+{
+    const ZVDocTypeInfo* type = FindDocType(typeName);
+    if (!type)
+        return nullptr;
+    for (auto it = m_vFrames.rbegin(); it != m_vFrames.rend(); ++it) {
+        if (it->type != type)
+            continue;
+        if (it->window->isMinimized())
+            it->window->showMaximized();
+        m_pMdi->setActiveSubWindow(it->window);
+        return it->frame;
+    }
+    return OpenDocument(typeName);
+}
+
+QString CZVHostWindow::HostTitle() const
+{
+    QMdiSubWindow* active = m_pMdi ? m_pMdi->currentSubWindow() : nullptr;
+    const QString module = active && active->widget() ? active->widget()->windowTitle().trimmed() : QString();
+    return module.isEmpty() ? QString(kHostTitle) : QStringLiteral("%1 - [%2]").arg(kHostTitle, module);
+}
+
+void CZVHostWindow::UpdateTitle()
+{
+    const QString title = HostTitle();
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void CZVHostWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A maximised sub-window writes "title - [its title]" from the title it
+    // met first, which may be another module's: the host keeps its own.
+    if (event->type() == QEvent::WindowTitleChange && m_pMdi)
+        UpdateTitle();
+}
+
+void CZVHostWindow::KeepFocusInActiveFrame()
+{
+    QMdiSubWindow* active = m_pMdi ? m_pMdi->currentSubWindow() : nullptr;
+    if (!active)
+        return;
+    QWidget* focus = focusWidget();
+    if (focus && focus->isVisible() && focus->isEnabled() && (focus == active || active->isAncestorOf(focus)))
+        return;
+    // Without this the window's focus would go to the first window of its
+    // chain, and that module would come to the front: a focus widget that
+    // went while a dialog was up (a progress box during a map build).
+    QWidget* last = active->widget() ? active->widget()->focusWidget() : nullptr;
+    if (last && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        active->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 const ZVDocTypeInfo* CZVHostWindow::TypeOf(QMainWindow* frame) const
@@ -221,22 +281,16 @@ bool CZVHostWindow::OnWindowCommand(int id)
     for (const HostWindowCommand& command : kHostWindowCommands) {
         if (command.id != id)
             continue;
-        const ZVDocTypeInfo* type = FindDocType(command.type);
-        if (!type)
-            return false;
-        // The frame of that type activated last, else a new one.
-        for (auto it = m_vFrames.rbegin(); it != m_vFrames.rend(); ++it)
-            if (it->type == type) {
-                m_pMdi->setActiveSubWindow(it->window);
-                return true;
-            }
-        return OpenDocument(command.type) != nullptr;
+        return ShowDocument(command.type) != nullptr;
     }
     return false;
 }
 
 bool CZVHostWindow::event(QEvent* event)
 {
+    // before the application gives the window's focus back
+    if (event->type() == QEvent::WindowActivate)
+        KeepFocusInActiveFrame();
     if (event->type() == CKvWindowMessage::EventType()) {
         auto* message = static_cast<CKvWindowMessage*>(event);
         switch (message->Message()) {

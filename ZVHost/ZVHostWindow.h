@@ -1,9 +1,10 @@
 // CZVHostWindow: the least host of the ZV product modules.  A main window
 // with an MDI area; it loads module libraries, lists their document types
-// in its Window menu, opens frames of them in MDI sub-windows, hands the
-// modules the login it started with, answers 1724/1725 by calling the Run
-// member of the active frame of the type that answers the message, and
-// records 1142/1143.
+// in its Window menu, opens frames of them in MDI sub-windows (a type that
+// is open is brought to the front instead), hands the modules the login it
+// started with, answers 1724/1725 by calling the Run member of the active
+// frame of the type that answers the message, and records 1142/1143.  Its
+// title names the active module window: "ZV - [EI25]".
 #pragma once
 
 #include "ZVModule.h"
@@ -46,6 +47,9 @@ public:
     // Opens a new document of the type in a maximised sub-window; null when
     // the type is unknown or its frame could not be made.
     QMainWindow* OpenDocument(const std::string& type);
+    // The frame of the type activated last, brought to the front, else a
+    // new one; null as OpenDocument.
+    QMainWindow* ShowDocument(const std::string& type);
     // An entry member of a frame, by name; `handled` false without one.
     std::intptr_t CallFrame(QMainWindow* frame, const std::string& member, std::uintptr_t wParam,
                             std::intptr_t lParam, bool* handled = nullptr);
@@ -70,12 +74,15 @@ public:
     // frame of its type activated last, else a new one; false when no
     // loaded module has the type.
     bool OnWindowCommand(int id);
+    // "ZV", and the active module window's title in brackets.
+    QString HostTitle() const;
 
     // The names of the module libraries the host looks for.
     static const std::vector<std::string>& KnownModules();
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Answers a run message: the Run member of the active frame when its
@@ -83,6 +90,10 @@ private:
     // last.
     std::intptr_t OnRunMessage(int message);
     void AddTypeToMenu(const ZVDocTypeInfo* type);
+    void UpdateTitle();
+    // The focus back into the active module window when the host's window
+    // becomes active again with its focus lost or elsewhere.
+    void KeepFocusInActiveFrame();
 
     struct Frame
     {

@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStatusBar>
 
 namespace {
@@ -100,10 +101,14 @@ void CZV3DView::SetStatusPanes(QLabel* angle, QLabel* offset)
 
 void CZV3DView::UpdateFrameTitle()
 {
-    if (CZV3DDoc* doc = GetDocument())
-        if (QWidget* frame = window())
-            if (frame != this)
-                frame->setWindowTitle(QString::fromStdString(doc->GetTitle()));
+    CZV3DDoc* doc = GetDocument();
+    // the frame is the view's nearest main window: in a host the top-level
+    // window is the host's
+    for (QWidget* frame = parentWidget(); doc && frame; frame = frame->parentWidget())
+        if (auto* main = qobject_cast<QMainWindow*>(frame)) {
+            main->setWindowTitle(QString::fromStdString(doc->CDocument::GetTitle()));
+            return;
+        }
 }
 
 void CZV3DView::UpdateStatusBar()
@@ -344,7 +349,13 @@ bool CZV3DView::OnCommand(int id)
     case ID_VIEW_2D: SetPosition(false); return true;
     case ID_MAP_1X1: SetMapSize(1); return true;
     case ID_MAP_3X3: SetMapSize(3); return true;
-    case ID_ZOOM_IN: OnZoominButton(); return true;
+    case ID_ZOOM_IN:
+        OnZoominButton();
+        // the base view's help line speaks of a click that zooms: here a
+        // click starts the box
+        m_bZoomPrompt = true;
+        ShowMessageLine();
+        return true;
     case ID_ZOOM_OUT: OnUnzoomButton(); return true;
     case ID_MAP_SETTINGS: OnMapProperty(); return true;
     case ID_UNIX_PICK: SetUnixStylePick(!GetUnixStylePick()); return true;
@@ -361,6 +372,22 @@ bool CZV3DView::OnCommand(int id)
     case ID_AVI_STOP: OnFileAviStop(); return true;
     default: return false;
     }
+}
+
+void CZV3DView::OnUpdate(CView* sender, std::intptr_t hint, void* object)
+{
+    CZVTempView::OnUpdate(sender, hint, object);
+    // the zoom done, its line goes
+    if (m_bZoomPrompt && !GetZoominState()) {
+        m_bZoomPrompt = false;
+        ShowMessageLine();
+    }
+}
+
+void CZV3DView::ShowMessageLine()
+{
+    if (m_pMessageBar)
+        m_pMessageBar->showMessage(m_bRecording ? AVI_BUSY_TEXT : m_bZoomPrompt ? ZOOM_IN_TEXT : "Ready");
 }
 
 bool CZV3DView::OnUpdateCommand(int id, bool& enabled, bool& checked)
@@ -409,8 +436,7 @@ bool CZV3DView::OnUpdateCommand(int id, bool& enabled, bool& checked)
         return true;
     case ID_AVI:
         enabled = !m_bRecording;
-        if (m_pMessageBar)
-            m_pMessageBar->showMessage(m_bRecording ? AVI_BUSY_TEXT : "Ready");
+        ShowMessageLine();
         return true;
     case ID_AVI_STOP:
         enabled = m_bRecording;

@@ -110,6 +110,10 @@ public:
     static constexpr const char* AVI_BUSY_TEXT =
         "Creating Window's Audio/Video File in Process. Please Keep the Application Window Active.";
     void SetMessagePane(QStatusBar* bar) { m_pMessageBar = bar; }
+    // The message pane's line while Zoom In waits for its box (the view
+    // picks Unix-style: a click starts the box, a second click ends it).
+    static constexpr const char* ZOOM_IN_TEXT =
+        "Zoom In: drag over the area to zoom to, or click at two opposite corners of it.";
 
     // State, for inspection.
     bool GetLightFlag() const { return m_bLight; }
@@ -121,6 +125,8 @@ public:
     bool HasCursor() const { return m_pCursor != nullptr; }
     // Runs what timer 0 runs at its end.
     void OnTimer0();
+
+    void OnUpdate(CView* sender, std::intptr_t hint, void* object) override;
 
 protected:
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
@@ -140,6 +146,8 @@ private:
     // Draws the title line at 10 % and 2 % of the device's size.
     void AddTitleToPainter(QPainter& painter, int width, int height) const;
     void DrawWhole();
+    // The message pane: the recording's line, the zoom's, else "Ready".
+    void ShowMessageLine();
 
     std::unique_ptr<QCursor> m_pCursor;
     bool m_bLight = false;
@@ -153,6 +161,7 @@ private:
     QLabel* m_pAnglePane = nullptr;  // the frame's
     QLabel* m_pOffsetPane = nullptr; // the frame's
     QStatusBar* m_pMessageBar = nullptr; // the frame's
+    bool m_bZoomPrompt = false;          // ZOOM_IN_TEXT is shown
 
     // Ends a recording: the writer closed (finished when `finish`, else
     // abandoned), recording off, the message shown, the view repainted.

@@ -177,6 +177,7 @@ void CZV3DView::ZV3DCreateAVI()
                      false);
         return;
     }
+    // written anew for every frame and left beside the film (the README says so)
     const std::string bitmap = ZV3DAviString(s, "AVI_FILE_PATH", "") + "avi.bmp";
     QImage frame;
     if (WriteWindowToDIB(bitmap))

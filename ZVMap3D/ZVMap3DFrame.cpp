@@ -240,7 +240,9 @@ CZVMap3DFrame::CZVMap3DFrame(QWidget* parent, std::unique_ptr<CZV3DDoc> document
         m_pDoc = std::make_unique<CZV3DDoc>();
         m_pDoc->OnNewDocument();
     }
-    setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()));
+    // the caption is the document's title ("GULF_MEXICO OFFSHORE" when new),
+    // not the map title, which is empty until a build
+    setWindowTitle(QString::fromStdString(m_pDoc->CDocument::GetTitle()));
     OnCreate();
     if (!OnCreateClient())
         return;

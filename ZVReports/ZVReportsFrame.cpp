@@ -80,8 +80,12 @@ void CZVReportsFrame::OnCreate()
     file->addSeparator();
     file->addAction(m_actions.at(ID_APP_EXIT));
     QMenu* view = menus->addMenu(QStringLiteral("&View"));
-    AddCommand(view, 36205, "&Workspace", nullptr);
-    AddCommand(view, 36208, "Set Workspace To Default ", nullptr);
+    // the host's workspace of the reports: without a server there is none
+    for (const auto& [id, text] : {std::pair{36205, "&Workspace"}, std::pair{36208, "Set Workspace To Default "}})
+        AddCommand(view, id, text, [this, v, id = id] {
+            if (!v->SayIfNoServer())
+                SendHostCommand(id);
+        });
     view->addSeparator();
     view->addAction(m_actions.at(CZVReportsView::ID_STOP));
     QMenu* settings = menus->addMenu(QStringLiteral("&Settings"));

@@ -128,6 +128,11 @@ std::string ServerUrl(const std::string& path)
     return "http://" + server + path;
 }
 
+bool HasServer()
+{
+    return CKvGenericReportBuilder::S_HasServerName();
+}
+
 void SetScreenReportEntry(ScreenReportEntry entry)
 {
     TestEntry() = entry;

@@ -51,6 +51,11 @@ std::string ToPdf(std::string url);
 // its scheme (https://...) keeps it.
 std::string ServerUrl(const std::string& path);
 
+// Whether a report server is named (Settings > Server...).
+bool HasServer();
+// What the viewer shows and says while no server is named.
+inline constexpr const char* NO_SERVER_TEXT = "No report server is set: Settings > Server...";
+
 inline constexpr const char* START_PATH = "/rpt/index";
 inline constexpr const char* STOP_PATH =
     "/reports/rwservlet?report=blank.jsp&DESTYPE=cache&mode=bitmap&desformat=htmlcss&p_stopped=1";

@@ -10,6 +10,7 @@
 #include "ZVReportsDoc.h"
 #include "ZVReportsRules.h"
 #include "kvdialog.h"
+#include "kvmsgbox.h"
 #include "kvwaitcursor.h"
 
 #include <QFile>
@@ -173,7 +174,23 @@ void CZVReportsView::OnInitialUpdate()
 
 void CZVReportsView::NavigateStart()
 {
+    // without a server there is no start page: the page says so
+    if (!kvzvreports::HasServer()) {
+        const QString text = QString(kvzvreports::NO_SERVER_TEXT).toHtmlEscaped();
+        setHtml(QStringLiteral("<html><head><title>GOM Reports</title></head><body style=\"font-family:sans-serif\">"
+                               "<h3>%1</h3><p>The reports come from the report server named there.</p></body></html>")
+                    .arg(text));
+        return;
+    }
     setUrl(QUrl(QString::fromStdString(kvzvreports::ServerUrl(kvzvreports::START_PATH))));
+}
+
+bool CZVReportsView::SayIfNoServer() const
+{
+    if (kvzvreports::HasServer())
+        return false;
+    KvShowMessage(kvzvreports::NO_SERVER_TEXT, "GOM Reports", KV_MB_OK | KV_MB_ICONINFORMATION);
+    return true;
 }
 
 void CZVReportsView::OnLinkClicked(const QString& url, const QString& target)
@@ -274,6 +291,8 @@ void CZVReportsView::PrepareBeforeNavigate(std::string& url)
 
 void CZVReportsView::RefreshHtmlView()
 {
+    if (SayIfNoServer())
+        return;
     std::string copy = m_strLastReportUrl;
     if (m_bPdf)
         copy = kvzvreports::ToPdf(copy);
@@ -285,12 +304,16 @@ void CZVReportsView::RefreshHtmlView()
 
 void CZVReportsView::OnButtonPdf()
 {
+    if (SayIfNoServer())
+        return;
     m_bPdf = true;
     RefreshHtmlView();
 }
 
 void CZVReportsView::OnButtonHtml()
 {
+    if (SayIfNoServer())
+        return;
     m_bPdf = false;
     RefreshHtmlView();
 }

@@ -67,6 +67,8 @@ public:
     bool OnUpdateZvrptViewStop() const { return IsBusy(); }
 
     bool IsBusy() const;
+    // Without a report server: says so and where to name one; true then.
+    bool SayIfNoServer() const;
     bool IsPdfMode() const { return m_bPdf; }
     const std::string& GetLastReportUrl() const { return m_strLastReportUrl; }
     kvui::KvDialog* GetProgressBox() const { return m_pProgress; }

@@ -229,6 +229,27 @@ CKvGuiSelectDlg* CZVSearchDoc::CreateDialogs(int& layer, QWidget* parent)
     }
 }
 
+const char* CZVSearchDoc::S_ReportIdOf(int layer)
+{
+    switch (layer) {
+    case L_LEASES: return "LE";
+    case L_PIPELINES: return "PP";
+    case L_WELLS: return "WE";
+    case L_FIELDS: return "FF";
+    case L_BIDS: return "BI";
+    case L_PROSPECTS: return "WR";
+    case L_PLATFORMS: return "PF";
+    case L_APDS: return "WA";
+    case L_PLANS: return "WP";
+    case L_SCOUT: return "WE";
+    case L_SANDS: return "FS";
+    case L_RESERVOIRS: return "FR";
+    case L_PLAYS: return "FP";
+    case L_POOLS: return "FO";
+    default: return "";
+    }
+}
+
 CKvQueryBuilder* CZVSearchDoc::CreateQueryBuilder(CKvGuiSelectDlg* dialog, int layer)
 {
     if (!dialog)
@@ -240,36 +261,38 @@ CKvQueryBuilder* CZVSearchDoc::CreateQueryBuilder(CKvGuiSelectDlg* dialog, int l
     const std::string table = dialog->GetMainTableName();
     const std::string column = dialog->GetMainColumnName();
     const std::string owner = dialog->GetOwnerName();
+    const std::string id = S_ReportIdOf(layer);
     switch (layer) {
     case L_LEASES:
-        return new CKvLeasesQueryBuilder(s, PREFIX, machine, "LE", table, column, owner, "", nullptr);
+        return new CKvLeasesQueryBuilder(s, PREFIX, machine, id, table, column, owner, "", nullptr);
     case L_PIPELINES:
-        return new CKvPipeQueryBuilder(s, PREFIX, machine, "PP", table, column, owner, "");
+        return new CKvPipeQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_WELLS:
-        return new CKvExpressWellQueryBuilder(s, PREFIX, machine, "WE", WellTables(owner, L_WELLS), column, owner, "");
+        // joined with the offshore table: a well without an offshore location is in no report (README)
+        return new CKvExpressWellQueryBuilder(s, PREFIX, machine, id, WellTables(owner, L_WELLS), column, owner, "");
     case L_FIELDS:
-        return new CKvFieldQueryBuilder(s, PREFIX, machine, "FF", table, column, owner, "");
+        return new CKvFieldQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_BIDS:
-        return new CKvBidQueryBuilder(s, PREFIX, machine, "BI", table, column, owner, "");
+        return new CKvBidQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_PROSPECTS:
-        return new CKvPrspQueryBuilder(s, PREFIX, machine, "WR", table, column, owner, true, "");
+        return new CKvPrspQueryBuilder(s, PREFIX, machine, id, table, column, owner, true, "");
     case L_PLATFORMS:
-        return new CKvPlatformQueryBuilder(s, PREFIX, machine, "PF", table, column, owner, "");
+        return new CKvPlatformQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_APDS:
-        return new CKvWapdQueryBuilder(s, PREFIX, machine, "WA", table, column, owner);
+        return new CKvWapdQueryBuilder(s, PREFIX, machine, id, table, column, owner);
     case L_PLANS:
-        return new CKvPlansQueryBuilder(s, PREFIX, machine, "WP", table, column, owner, "");
+        return new CKvPlansQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_SCOUT:
-        return new CKvScoutQueryBuilder(s, GetSettings(L_WELLS), PREFIX, machine, "WE", WellTables(owner, L_SCOUT),
+        return new CKvScoutQueryBuilder(s, GetSettings(L_WELLS), PREFIX, machine, id, WellTables(owner, L_SCOUT),
                                         column, owner, "");
     case L_SANDS:
-        return new CKvSandQueryBuilder(s, PREFIX, machine, "FS", table, column, owner, "");
+        return new CKvSandQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_RESERVOIRS:
-        return new CKvReservoirQueryBuilder(s, PREFIX, machine, "FR", table, column, owner, "");
+        return new CKvReservoirQueryBuilder(s, PREFIX, machine, id, table, column, owner, "");
     case L_PLAYS:
-        return new CKvPlayQueryBuilder(s, PREFIX, machine, "FP", table, column, owner);
+        return new CKvPlayQueryBuilder(s, PREFIX, machine, id, table, column, owner);
     case L_POOLS:
-        return new CKvPoolQueryBuilder(s, PREFIX, machine, "FO", table, column, owner);
+        return new CKvPoolQueryBuilder(s, PREFIX, machine, id, table, column, owner);
     default:
         return nullptr;
     }

@@ -40,6 +40,9 @@ public:
     CKvGuiSelectDlg* CreateDialogs(int& layer, QWidget* parent);
     // A new query builder for the dialog's qualifiers; null for other layers.
     CKvQueryBuilder* CreateQueryBuilder(CKvGuiSelectDlg* dialog, int layer);
+    // The report id of the layer's temporary id rows ("LE" for Leases ...);
+    // "" for a layer without a query builder.
+    static const char* S_ReportIdOf(int layer);
     // A new report builder with its report formats; null for other layers.
     CKvGenericReportBuilder* CreateReportBuilder(int layer);
     CKvSettings* GetSettings(int layer);

@@ -63,6 +63,8 @@ CZVSearchFrame::CZVSearchFrame(IZVHost* host, std::unique_ptr<CZVSearchDoc> docu
     m_nCurrent = first;
     m_pStack->setCurrentIndex(first);
     GetFieldView()->OnActivateView();
+    // the caption is the document's title, the shown page's dialog's
+    setWindowTitle(QString::fromStdString(m_pDocument->GetTitle()));
 }
 
 CZVSearchFrame::~CZVSearchFrame()
@@ -115,6 +117,7 @@ void CZVSearchFrame::SwitchToView(unsigned index)
     UpdateComboAndDlg();
     if (view->GetSelectDlg())
         m_pDocument->SetTitle(view->GetSelectDlg()->GetWinTitle());
+    setWindowTitle(QString::fromStdString(m_pDocument->GetTitle()));
 }
 
 std::string CZVSearchFrame::GetDatasetStr() const

@@ -2,6 +2,8 @@
 // and the colour-fill lease map.
 #include "ZVSearchView.h"
 
+#include "KvDbAbsDataMgr.h"
+#include "KvException.h"
 #include "KvGenericReportBuilder.h"
 #include "KvGuiSelectDlg.h"
 #include "KvOrderDlg.h"
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kvzvsearch {
 
@@ -64,6 +67,17 @@ std::string LeaseMapStatement(const std::string& leaseTable, const std::string& 
            "NVL(leflag, '0') ,NVL(UPPER(plotflg),'N'), NVL(to_char(tdate, 'MM/DD/YYYY'), ' ') FROM " +
            leaseTable + ", " + areaTable + " WHERE l.areacode = c.stcode AND lenum " + selection +
            " ORDER BY stcode, lbnum, lbext, sdate desc";
+}
+
+std::string SelectedCountStatement(bool plain, const std::string& table, const std::string& where,
+                                   const std::string& owner, const std::string& machineId, const std::string& reportId)
+{
+    if (plain)
+        return "select count(*) from " + table + " where rownum != 0 " + where;
+    if (!kvora::IsPlainIdentifier(owner))
+        return std::string();
+    return "select count(*) from " + owner + ".tam2000_rpt_refnums where machine_id = " +
+           kvora::QuoteLiteral(machineId) + " and report_id = " + kvora::QuoteLiteral(reportId);
 }
 
 bool NoBidFlag(CKvSettings* settings)
@@ -157,9 +171,11 @@ void CZVSearchView::SetDataset(std::string dataset)
     CKvGenericReportBuilder::S_SetDataset(layer, dataset);
 }
 
-bool CZVSearchView::RunQuery(bool plainAllowed, std::string& clause)
+bool CZVSearchView::RunQuery(bool plainAllowed, std::string& clause, long* selected)
 {
     clause.clear();
+    if (selected)
+        *selected = -1;
     std::unique_ptr<CKvQueryBuilder> builder(m_pDocument->CreateQueryBuilder(m_pDialog.get(), m_eLayer));
     if (!builder)
         return false;
@@ -170,7 +186,32 @@ bool CZVSearchView::RunQuery(bool plainAllowed, std::string& clause)
     if (builder->HadQueryError())
         return false;
     clause = kvzvsearch::ReportClause(m_eLayer, plainAllowed && plain, builder->GetStrTable(), builder->GetStrWhere());
+    if (selected)
+        *selected = CountSelected(kvzvsearch::SelectedCountStatement(
+            plainAllowed && plain, builder->GetStrTable(), builder->GetStrWhere(), m_pDialog->GetOwnerName(),
+            CKvGenericReportBuilder::S_GetComputerID(), CZVSearchDoc::S_ReportIdOf(m_eLayer)));
     return true;
+}
+
+long CZVSearchView::CountSelected(const std::string& statement)
+{
+    if (statement.empty())
+        return -1;
+    CKvDbAbsDataMgr db(KV_CONNECT_ORACLE);
+    long count = -1;
+    try {
+        db.Connect();
+        if (db.Select(statement) > 0)
+            if (const char* value = db.GetItem(0, 0))
+                count = std::atol(value);
+        db.FreeData();
+        db.Disconnect();
+    } catch (const CKvException&) {
+        // an uncounted selection runs its report as before
+        if (db.IsConnected())
+            db.Disconnect();
+    }
+    return count;
 }
 
 void CZVSearchView::OnButtonRun()
@@ -193,9 +234,17 @@ void CZVSearchView::OnButtonRun()
         }
     }
     std::string clause;
-    if (!RunQuery(kvzvsearch::PlainClauseAllowed(m_eLayer, format), clause))
+    long selected = -1;
+    if (!RunQuery(kvzvsearch::PlainClauseAllowed(m_eLayer, format), clause, &selected))
         return;
     m_strLastClause = clause;
+    // Departs from running the report whatever was selected: a selection of
+    // nothing is said so here, where its report window would only say
+    // "Nothing selected. Please select at least one record."
+    if (selected == 0) {
+        KvShowMessage(kvzvsearch::NOTHING_MATCHED, nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
+        return;
+    }
     if (format == "Full Lease Report") {
         std::string flags;
         bool none = true;

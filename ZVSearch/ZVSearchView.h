@@ -33,6 +33,13 @@ std::string LeaseMapStatement(const std::string& leaseTable, const std::string& 
                               const std::string& machineId);
 // LEASE_STATUS in use with NBL among its statuses.
 bool NoBidFlag(CKvSettings* settings);
+// The count of what a run selected: the rows of its plain clause (table
+// and where-clause), else its ids in owner.tam2000_rpt_refnums under the
+// machine and report id; "" for an owner that is no plain name.
+std::string SelectedCountStatement(bool plain, const std::string& table, const std::string& where,
+                                   const std::string& owner, const std::string& machineId, const std::string& reportId);
+// Said when the criteria select nothing.
+inline constexpr const char* NOTHING_MATCHED = "No record matches the selection criteria.";
 
 } // namespace kvzvsearch
 
@@ -68,8 +75,11 @@ public:
 
 protected:
     // Runs the query of the dialog; false when it failed (reported) and
-    // nothing is to run on its result.
-    bool RunQuery(bool plainAllowed, std::string& clause);
+    // nothing is to run on its result.  With `selected`, the number of
+    // items the query selected (-1 when they could not be counted).
+    bool RunQuery(bool plainAllowed, std::string& clause, long* selected = nullptr);
+    // The count the statement gives; -1 when it is empty or fails.
+    static long CountSelected(const std::string& statement);
 
     CZVSearchDoc* m_pDocument;
     E_Layer m_eLayer = static_cast<E_Layer>(-1);

@@ -19,9 +19,26 @@ include(GoogleTest)
 set(TAMBRIN_INCLUDE_DIR ${CMAKE_SOURCE_DIR}/include)
 
 # Copies home/ into the build folder, which then is the home folder of the
-# libraries in build/lib.
+# libraries in build/lib; the user's guide, README.md, goes with it as the
+# help page Help/tambrpchlp.html.
 function(tambrin_stage_home)
-  add_custom_target(tambrin_home ALL
+  find_program(TAMBRIN_CMARK cmark)
+  if(NOT TAMBRIN_CMARK)
+    message(FATAL_ERROR "cmark (Debian package cmark) makes the help page: scripts/deps.sh installs it")
+  endif()
+  set(guide ${CMAKE_BINARY_DIR}/Help/tambrpchlp.html)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/README.md pictures REGEX "!\\[[^]]*\\]\\([^):]+\\)")
+  set(shown)
+  foreach(line IN LISTS pictures)
+    string(REGEX REPLACE ".*!\\[[^]]*\\]\\(([^)]+)\\).*" "\\1" path "${line}")
+    list(APPEND shown ${CMAKE_SOURCE_DIR}/${path})
+  endforeach()
+  add_custom_command(OUTPUT ${guide}
+    COMMAND ${CMAKE_COMMAND} -DCMARK=${TAMBRIN_CMARK} -DSRC=${CMAKE_SOURCE_DIR}/README.md -DDST=${guide}
+            -P ${CMAKE_SOURCE_DIR}/cmake/HelpGuide.cmake
+    DEPENDS ${CMAKE_SOURCE_DIR}/README.md ${shown} ${CMAKE_SOURCE_DIR}/cmake/HelpGuide.cmake
+    COMMENT "The help page from README.md")
+  add_custom_target(tambrin_home ALL DEPENDS ${guide}
     COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/home -DDST=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/StageHome.cmake
     COMMENT "Staging the home folder")
 endfunction()

@@ -40,6 +40,9 @@ public:
 
     void V_InitializeCombo() override;
     void V_SelChanged(bool force) override;
+    // The text typed so far taken as V_SelChanged (true) takes it, with the
+    // focus left in the area box.
+    void TakeTyped();
 
     std::string GetArea() const { return GetWindowText(); }
     // The area code(s) of the text: in mode 0 with block "ALL" (or none)
@@ -51,6 +54,10 @@ public:
     // Whether the text names an area (no completion pending); empties the
     // block text when it does not.
     bool EnableBlkCombo();
+    // The mode whose list in the area table (owner-qualified) holds `text`
+    // (ignoring case): an area code, an area name or an MMS code in that
+    // order; -1 for none.
+    static int S_ModeNaming(const std::string& areaTable, const std::string& text);
 
 protected:
     // The constant rows of the mode's two switch entries, as the start of
@@ -60,13 +67,13 @@ protected:
     const char* ModeColumn() const;
     // The owner-qualified area table, named at the first fill.
     const std::string& AreaTable();
-    // The mode whose list holds `text` (ignoring case): an area code, an
-    // area name or an MMS code in that order; -1 for none.
+    // S_ModeNaming in this combo's area table.
     int ModeNaming(const std::string& text);
 
     std::string m_strAreaTable;
     CKvBlkComboBox* m_pBlkCombo = nullptr;
     int m_nMode = MODE_MMS_CODE;
+    bool m_bTyping = false;
 };
 
 class CKvBlkComboBox : public CKvDbComboBox
@@ -79,6 +86,8 @@ public:
     void SetMode(int mode) { m_nMode = mode; }
     // The area whose blocks are listed, in the form of the mode; no refill.
     void SetArea(const std::string& area) { m_strArea = area; }
+    // Whether the list holds the blocks of that area in that mode.
+    bool Lists(const std::string& area, int mode) const { return count() > 0 && area == m_strArea && mode == m_nMode; }
     // Takes effect at the next fill.
     void SetIncludeAll(bool include) { m_bIncludeAll = include; }
     // The text; with `strip`, the part before its first "-" (unless the

@@ -16,9 +16,14 @@
 // with TrueType faces sized from their metrics (the face mapping of
 // template\glfonts.tab names the free faces drawn).  Circles, arcs, symbols
 // and groups take the base's reductions.
+//
+// Measuring (BeginMeasure) opens a page as Print does but draws nothing:
+// the items drawn then only grow a box on the page, so that a layout can
+// learn where its parts will land before it is printed.
 #pragma once
 
 #include "KvDisplayContext.h"
+#include "KvPageBox.h"
 
 #include <QColor>
 #include <QPen>
@@ -84,6 +89,19 @@ public:
     // second flag are not read.
     bool SaveEMF(double x0, double y0, double x1, double y1, double, double, double, double, std::string fileName,
                  QPainter* dc, bool fileFlag, bool, bool clipToBorder);
+    // Opens a page with the corners of Print for measuring: the device's
+    // fonts size the text and nothing is drawn (see TakeMeasure).
+    void BeginMeasure(double x0, double y0, double x1, double y1, QPaintDevice* device);
+    // The box of what was drawn since BeginMeasure or the last call, and the
+    // smallest cell of a TrueType text among it in inches (0 when none); an
+    // invalid box when nothing was drawn.
+    T_KV_PAGE_BOX TakeMeasure(double& smallestCell);
+    bool IsMeasuring() const { return m_bMeasuring; }
+    // Items of the layer are drawn as nothing; -1 (at start) leaves none out.
+    void SetLeftOutLayer(int layer) { m_nLeftOutLayer = layer; }
+    // The outline (map units) that the page's drawing is clipped to while
+    // printing; empty: no clip.
+    void SetClipOutline(const std::vector<CKvDispPoint>& outline);
     // Closes the recorded picture and writes its SVG file; false when there
     // was no recording or the file could not be written.
     bool CloseEMF();
@@ -148,8 +166,16 @@ protected:
     void DrawTextStrokeFont(CKvDispText& text);
     bool SetPenSpec();
     bool RestorePen();
-    // The painter drawn on: the printer's while printing, else the recording.
+    // The painter drawn on: the printer's while printing, else the recording;
+    // none while measuring.
     QPainter* DrawingDC() const;
+    // The device whose fonts size the text.
+    QPaintDevice* RefDevice() const;
+    // Grows the measured box by a device point (logical units) and a reach
+    // around it.
+    void Measure(double x, double y, double reach);
+    // True for an item of the left-out layer.
+    bool LeftOut() const { return m_nLeftOutLayer >= 0 && m_eLayer == m_nLeftOutLayer; }
     void ShowError(const char* caption, const char* text) const;
 
 private:
@@ -185,4 +211,9 @@ private:
     bool m_bBlackWhite = false;
     bool m_bPrinterTransformSaved = false; // Print set the printer's transform
     int m_nLastFontHeight = 0;
+    bool m_bMeasuring = false;           // BeginMeasure: nothing is drawn
+    QPaintDevice* m_pMeasureDevice = nullptr; // not owned: fonts of a measure
+    T_KV_PAGE_BOX m_Measured;            // logical units
+    int m_nSmallestCell = 0;             // logical units, 0: no text measured
+    int m_nLeftOutLayer = -1;
 };

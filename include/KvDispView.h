@@ -206,6 +206,10 @@ public:
     bool OnPreparePrinting(bool preview);
     void OnBeginPrinting(QPrinter* printer);
     void OnPrint(QPainter* painter, QPrinter* printer, bool preview);
+    // The final border laid out again for the printer's page into `frame`,
+    // with the outline of its border line; false when the print has none.
+    bool LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
+                             std::vector<CKvDispPoint>& border);
     void OnEndPrinting(bool preview);
     void OnEndPrintPreview();
     // The printer the print steps use (the view's own by default).
@@ -298,7 +302,7 @@ protected:
     double m_dScale = 0.0;               // map units per pixel
     std::deque<KvZoomHistoryEntry> m_dqZoomHistory; // oldest first
     int m_nZoomIndex = 0;                // zoom-in steps from the fitted map
-    bool m_bFitOnResize = false;         // FitMapIntoViewUntilMoved is in force
+    bool m_bFitOnResize = false;         // the map is shown whole, fitted, until moved
     CKvDispPoint m_ptMapMin;             // the fitted full-map window
     CKvDispPoint m_ptMapMax;
     unsigned m_nPanFlags = 0;            // PAN_ON, PAN_ANCHOR, PAN_DRAGGED

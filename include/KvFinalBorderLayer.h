@@ -6,7 +6,12 @@
 // set, and rebuilds when the legend or the graphic files change.
 #pragma once
 
+#include "KvDispPoint.h"
 #include "KvLayer.h"
+
+#include <vector>
+
+struct T_KV_FRAME_PAGE;
 
 class CKvFinalBorderLayer : public CKvLayer
 {
@@ -34,6 +39,12 @@ public:
     bool IsPostRebuildChanged(std::string post) override;
     // Always true.
     bool Refresh(std::string post, std::string uset) override;
+    // Lays the frame of every post the display map shows out again for a
+    // printed page, into `target` (whose temporary map bounds become the
+    // printed sheet), with the outline of the border line; false when the
+    // layer shows no frame.
+    bool LayOutForPrint(CKvDispMap& target, CKvMapBounds* bounds, const T_KV_FRAME_PAGE& page,
+                        std::vector<CKvDispPoint>& border);
 
 private:
     // The source of legend group k (0 to 8), or null.

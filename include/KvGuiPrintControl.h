@@ -11,6 +11,7 @@
 
 #include <string>
 
+class QPrintDialog;
 class QPrinter;
 
 class CKvGuiPrintControl : public kvui::KvDialog
@@ -50,6 +51,16 @@ public:
     bool GetLandScapeMode() const { return m_bPrintLandscape; }
     bool GetBWMode() const { return m_bBlackWhite; }
     bool IsPrinterSetup() const { return m_bPrinterSetup; }
+
+    // The printer a print goes to, as the print dialog names it: the
+    // printer's name, or "Print to File (PDF)" for the PDF file printer.
+    static std::string S_PrinterName(const QPrinter* printer);
+    // The printer set-up dialog of "Print Setup..." and "Change Printer
+    // ...": printer, paper and orientation, no pages or selection.  OK keeps
+    // the choice in the printer; true on OK.
+    static bool S_RunPrinterSetup(QPrinter* printer, QWidget* parent);
+    // Gives a print dialog the options and the button of the set-up dialog.
+    static void S_PrepareSetupDialog(QPrintDialog& dialog);
 
     // The fitting of the print scale and its list (for the dialog's use and
     // for tests).

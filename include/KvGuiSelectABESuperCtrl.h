@@ -78,6 +78,10 @@ protected:
     void SwitchModeOrListBlocks(bool fromEdit, bool focusToBlocks);
     void OnEditchangeArenamCombo();
     void OnKillfocusArenamCombo();
+    // An area typed as another mode names it (an area code while the list
+    // holds MMS codes, ...): the mode turns to that naming, the area stays
+    // with its blocks listed and the block text kept; true when it turned.
+    bool TakeTypedArea();
     void OnListButton();
     // Fills the area combo (areaList) or the block combo from its statement.
     void AddListToCombo(int controlId, bool areaList);

@@ -18,6 +18,7 @@
 #include "KvLayerInfo.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,10 @@ public:
     // Asks before a map with incompletely loaded layers is saved, naming
     // them; true when there are none or the user agrees.
     bool ConfirmIncompleteSave();
-    // The map file this document saved or opened last: saving under its
-    // name needs no confirmation.  Hosts that open a map set it.
-    void SetSavedMapFile(const std::string& path) { m_strSavedMapFile = path; }
+    // A map file this document saved or opened: saving under its name again
+    // needs no confirmation.  Hosts that open or save a map set it.
+    void SetSavedMapFile(const std::string& path);
+    bool IsSavedMapFile(const std::string& path) const;
 
     // --- export, import, outside exporter --------------------
     bool Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings);
@@ -226,7 +228,7 @@ protected:
     bool m_bPickMultFirstPick = true;
     std::string m_strAlaskaPickZone;
     bool m_bCustomLayerOn = false;
-    std::string m_strSavedMapFile;
+    std::set<std::string> m_savedMapFiles; // the files of SetSavedMapFile, as one spelling each
     std::string m_strExportFolder;  // the export wizard's folder, for the writers
     bool m_bDxfCutsLabels = false;  // BuildDXF leaves out texts and symbols beyond the map's frame
 

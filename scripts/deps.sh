@@ -3,10 +3,12 @@
 # all there.  Usage: scripts/deps.sh run|test|fuzz|bench
 set -euo pipefail
 build=(cmake ninja-build g++ ccache mold pkg-config)
+# The help page made from README.md.
+build+=(cmark)
 runtime=(qt6-base-dev qt6-svg-dev libqt6opengl6-dev nettle-dev libsqlite3-dev libshp-dev
          libdxflib-dev libgl-dev libglu1-mesa-dev freeglut3-dev libxlsxwriter-dev xauth xvfb
          fonts-liberation fonts-dejavu-core xterm libpq-dev)
-# Files and addresses open in the desktop's programs through xdg-open.
+# Files, mails and web pages open in the desktop's programs through xdg-open.
 runtime+=(xdg-utils)
 # The lease-map window asks the X server to keep its contents.
 runtime+=(libxcb1-dev)

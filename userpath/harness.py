@@ -452,7 +452,9 @@ class Session:
                 if name.endswith(("-wal", "-shm", "-journal")):
                     continue
                 if name.endswith(".db"):  # a snapshot, whatever the other tests write meanwhile
-                    subprocess.run(["sqlite3", os.path.join(folder, name), f".backup '{os.path.join(target, name)}'"],
+                    # waits while another test's copy opens the same file
+                    subprocess.run(["sqlite3", "-cmd", ".timeout 30000", os.path.join(folder, name),
+                                    f".backup '{os.path.join(target, name)}'"],
                                    check=True, timeout=120)
                 else:
                     shutil.copy2(os.path.join(folder, name), target)

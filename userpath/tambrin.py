@@ -95,15 +95,6 @@ def log_count(lines, pattern):
     raise Failure(f"no log line {pattern!r}")
 
 
-def saved_map(lines):
-    """The path of the map file the log says the build saved."""
-    for line in lines:
-        m = re.match(r"^Saving map to - (.+\.map) - is completed successfully", line)
-        if m:
-            return m.group(1)
-    raise Failure("no log line of the map saved")
-
-
 def map_items(path):
     """The items of a saved map file (the binary .map the map program
     writes), in file order: dicts of layer, post, uset, culture, kind
@@ -325,6 +316,25 @@ def module_window(s, zv, host, before):
             "a module asks the login the host was started with")
     windows = document_windows(host)
     return windows[-1] if len(windows) > before else None
+
+
+def field(page, label, index=0):
+    """The text box of a row of a Detail Selection, by its label."""
+    mark = page.find("label", label)
+    y = mark.extents[1] + mark.extents[3] / 2
+    boxes = sorted((w for w in page.find_all("text") if abs(w.extents[1] + w.extents[3] / 2 - y) < 12
+                    and w.extents[0] > mark.extents[0]), key=lambda w: w.extents[0])
+    return boxes[index]
+
+
+def fill(s, page, label, text, index=0):
+    """Types `text` into a row's box of a Detail Selection in place of what
+    it holds."""
+    box = field(page, label, index)
+    box.type(text)
+    if not text:
+        s.key("BackSpace")
+    wait_until(lambda: box.text == text, f"{label} reading {text!r}", session=s)
 
 
 # Select from Map in a Detail Selection's block dialog
@@ -593,87 +603,11 @@ def saved_map(s, frame, after):
     return line.split(" - ")[1]
 
 
-class MapFile:
-    """The program's binary map file read as its layout is written down
-    (little-endian; a buffer record is its size, a count of 1 and the
-    bytes): the version and the number of items of each layer."""
-
-    def __init__(self, path):
-        import struct
-        with open(path, "rb") as f:
-            self.data = f.read()
-        self.at = 0
-        self.struct = struct
-        header = self._buffer()
-        self.version = struct.unpack_from("<i", header, 0)[0]
-        self._string()
-        if self.version > 7:
-            self._buffer()
-        self.items = {}
-        layer = 13
-        while self.at < len(self.data):
-            code = self._int()
-            if 1 <= code <= 6:
-                value = struct.unpack_from("<i", self._buffer(), 0)[0]
-                if code == 1:
-                    layer = value
-            elif 11 <= code <= 16 or code == 18:
-                self._item(code)
-                if layer != 999:  # the external symbols
-                    self.items[layer] = self.items.get(layer, 0) + 1
-            elif code == 19:
-                self._buffer()
-                self._buffer()
-            elif 100 <= code <= 109:
-                self._buffer()
-                self._buffer()
-            else:
-                raise Failure(f"{path}: record code {code} at byte {self.at}")
-
-    def _raw(self, n):
-        if self.at + n > len(self.data):
-            raise Failure(f"the map file ends inside a record at byte {self.at}")
-        out = self.data[self.at:self.at + n]
-        self.at += n
-        return out
-
-    def _buffer(self):
-        size, count = self.struct.unpack("<iI", self._raw(8))
-        if count != 1 or size <= 0:
-            raise Failure(f"a buffer record of size {size}, count {count} at byte {self.at}")
-        return self._raw(size)
-
-    def _int(self):
-        return self.struct.unpack("<i", self._buffer())[0]
-
-    def _string(self):
-        length = self._int()
-        return self._buffer() if length > 0 else b""
-
-    def _points(self):
-        count = self.struct.unpack("<I", self._raw(4))[0]
-        self._raw(32 * count)
-
-    def _item(self, code):
-        self._buffer()  # flags, colour, pick id
-        self._string()  # the item's id
-        if code in (11, 12):
-            self._buffer()
-            self._points()
-        elif code in (13, 14):
-            self._buffer()
-        elif code == 15:
-            self._buffer()
-            if self.version == 51003:
-                self._buffer()
-        elif code == 16:
-            self._buffer()
-            self._string()
-            self._string()
-            if self.version > 51004:
-                self._string()
-        else:
-            members = self.struct.unpack_from("<i", self._buffer(), 4)[0]
-            for _ in range(members):
-                self._int()
-                self._item(self._int())
+def map_layer_counts(path):
+    """The number of items of each layer of a saved map file (the external
+    symbols, layer 999, left out)."""
+    counts = {}
+    for entry in map_items(path):
+        if entry["layer"] != 999:
+            counts[entry["layer"]] = counts.get(entry["layer"], 0) + 1
+    return counts

@@ -7,7 +7,12 @@ line and Modify Vertices open the "Vertices Builder", which lists the three
 vertices at their X/Y; Move, the line, a right-click and a drag move its
 picture by the drag from its first step (the base point) to the release;
 Erase takes it off and Undo puts it back.  The line's picture is what the
-screenshots gain over the map before it was drawn."""
+screenshots gain over the map before it was drawn.  A block's number
+(block 41, placed by its outline in the database) erased and brought back
+by Undo the same way; Color Fill then fills that block by a click on its
+number and a right-click (the block's middle turns to the fill colour),
+and a right-click after a click on no block's number says in the log
+what Color Fill takes."""
 
 import re
 
@@ -105,6 +110,44 @@ def road(s):
     tool("Undo")
     back = harness.within(lambda: drawn() == after, 20, session=s)
     s.check(back, f"after Undo the view shows {drawn()}, not the polyline at {after}")
+
+    # a map item, block 41's number: erased and back
+    lat0, lat1, lon0, lon1 = map(float, s.sqlite(
+        "SELECT min(v.lat), max(v.lat), min(v.lon), max(v.lon) FROM GULF_MEXICO_LBV v, GULF_MEXICO_LBI i "
+        "WHERE v.refnum = i.refnum AND i.areacode = '17709' AND i.lbnum = '41'")[0])
+    nw = view.screen_of_lat_lon(lat1, lon0, projection)
+    se = view.screen_of_lat_lon(lat0, lon1, projection)
+    number = (se[0] - 6, nw[1] + 3)  # the number sits in the block's north-east corner
+    plain = s.screenshot().convert("RGB")  # the map with the polyline back; Erase is on again
+    s.click(*number)
+    s.click(*number, button=3)
+    gone = harness.within(drawn, 20, session=s)
+    s.check(gone and gone[0] <= number[0] - area[0] + 8 and number[0] - area[0] - 20 <= gone[2],
+            f"Erase on block 41's number at {number} changed {gone}")
+    tool("Undo")
+    s.check(harness.within(lambda: drawn() is None, 20, session=s), f"after Undo block 41's number is not back: {drawn()}")
+
+    # Color Fill: block 41 by its number, in the colour the dialog offers
+    start = len(tambrin.log_lines(frame))
+    windows = tnt.windows()
+    tool(" Color Fill")
+    options = tnt.new_dialog(windows)
+    s.check(options.name == "Color Fill Options", f"Color Fill opened {options.name!r}")
+    options.find("push button", "OK").click()
+    tnt.window_closed("Color Fill Options")
+    empty = ((nw[0] + se[0]) // 2, (nw[1] + se[1]) // 2 + 10)
+    s.click(*empty)
+    s.click(*empty, button=3)
+    tambrin.wait_log(s, frame, r"^Color Fill fills lease blocks: click the numbers", after=start)
+    s.click(*number)
+    s.click(*number, button=3)
+
+    def filled():
+        pixels = s.screenshot().convert("RGB")
+        inside = [pixels.getpixel((x, y)) for x in range(nw[0] + 8, se[0] - 8, 6) for y in (nw[1] + 20, se[1] - 8)]
+        return inside if all(p == inside[0] and p != (0, 0, 0) for p in inside) else None
+    colours = harness.within(filled, 20, session=s)
+    s.check(colours, f"Color Fill on block 41's number left the block unfilled: {filled()}")
 
 
 harness.run(road)

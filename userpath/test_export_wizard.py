@@ -143,8 +143,8 @@ def snapshot(folder):
 def road(s):
     tnt = s.start_tambrin()
     frame, corners, start = tambrin.build_first_map(s, tnt)
+    drawn = tambrin.map_items(tambrin.saved_map(s, frame, start))
     lines = tambrin.log_lines(frame)[start:]
-    drawn = tambrin.map_items(tambrin.saved_map(lines))
     srid = int(tambrin.PROJECTIONS[corners["projection"]].split(":")[1])
     # The map's frame in its projection, a foot inside.
     box = f"BuildMbr({min(corners['x']) + 1}, {min(corners['y']) + 1}, {max(corners['x']) - 1}, " \

@@ -21,7 +21,7 @@ LAYERS = (("Offshore Layers", "Water Depth"), ("Offshore Layers", "Final Border"
 
 def road(s):
     tnt = s.start_tambrin()
-    frame = tnt.window("TAMBRIN PC")
+    frame = tnt.main_window()
     frame.find("push button", description="Gulf of Mexico").click()
     tree = frame.find("tree")
     for group, title in LAYERS:
@@ -40,7 +40,7 @@ def road(s):
     tambrin.wait_log(s, frame, r"^Ending Map Build", after=start)
     path = tambrin.saved_map(s, frame, start)
     s.check(os.path.basename(path) == "EIABC.map", f"the map was saved as {path}, not EIABC.map")
-    first = tambrin.MapFile(path).items
+    first = tambrin.map_layer_counts(path)
     first_on = layers_on(path[:-4] + ".mpi")
     print(f"saved: {sum(first.values())} items on layers {sorted(first)}; on: {sorted(first_on)}")
     for _, title in LAYERS:
@@ -61,7 +61,7 @@ def road(s):
     tnt.menu("File", "Save Map")
     s.answer_box(overwrite.wait(), "Yes")
     tambrin.saved_map(s, frame, lines)
-    again = tambrin.MapFile(path).items
+    again = tambrin.map_layer_counts(path)
     again_on = layers_on(path[:-4] + ".mpi")
     print(f"saved again: {sum(again.values())} items on layers {sorted(again)}; on: {sorted(again_on)}")
     lost = {layer: (n, again.get(layer, 0)) for layer, n in first.items() if again.get(layer, 0) != n}

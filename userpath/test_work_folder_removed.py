@@ -19,7 +19,7 @@ def road(s):
     frame, corners, start = tambrin.build_first_map(s, tnt)
     path = tambrin.saved_map(s, frame, start)
     folder = os.path.dirname(path)
-    items = tambrin.MapFile(path).items
+    items = tambrin.map_layer_counts(path)
     work = os.path.join(s.home, "Tambrin")
     s.check(os.path.realpath(path).startswith(os.path.realpath(work) + os.sep), f"the map was saved in {path}")
 
@@ -43,7 +43,7 @@ def road(s):
     lines = len(tambrin.log_lines(frame))
     tnt.menu("File", "Save Map")
     s.check(tambrin.saved_map(s, frame, lines) == path, "the map was saved elsewhere")
-    again = tambrin.MapFile(path).items
+    again = tambrin.map_layer_counts(path)
     s.check(again == items, f"the map saved after the rebuild holds {again}, the first {items}")
 
     shutil.rmtree(work)

@@ -37,18 +37,18 @@ def road(s):
     lease = "G04806"
     area, block = s.sqlite(f"SELECT areacode, lbnum FROM GULF_MEXICO_LEH WHERE lenum = '{lease}'")[0]
     s.check((area, block) == ("17709", "25"), f"the demo database holds {lease} in {area} {block}")
-    fill(s, page, "MMS code/Block", "EI")
-    fill(s, page, "MMS code/Block", block, 1)
-    fill(s, page, "Lease Status", "")
-    fill(s, page, "Lease Number", lease)
+    tambrin.fill(s, page, "MMS code/Block", "EI")
+    tambrin.fill(s, page, "MMS code/Block", block, 1)
+    tambrin.fill(s, page, "Lease Status", "")
+    tambrin.fill(s, page, "Lease Number", lease)
     magenta = choose_colour(s, zv, page, "3")
     lease_map = run(s, zv, page, answer="Yes")
     wait_until(lambda: host.has_state("active"), "the Color Lease Map in front after Yes", session=s)
 
     # a second post into the open map: EI, TERMINATED, yellow
-    fill(s, page, "MMS code/Block", "", 1)
-    fill(s, page, "Lease Status", "TERMINATED")
-    fill(s, page, "Lease Number", "")
+    tambrin.fill(s, page, "MMS code/Block", "", 1)
+    tambrin.fill(s, page, "Lease Status", "TERMINATED")
+    tambrin.fill(s, page, "Lease Number", "")
     yellow = choose_colour(s, zv, page, "4")
     run(s, zv, page, shown=lease_map, answer="No")
     terminated = s.sqlite("SELECT lenum, plotflg, areacode FROM GULF_MEXICO_LEH WHERE stat = 'TERMINATED' AND "
@@ -111,24 +111,6 @@ def road(s):
                                                  session=s))
     column = [" ".join(h.split()) for h in header].index("Lease Number")
     s.check([r[column] for r in rows] == [lease], f"the report of the click lists {[r[column] for r in rows]}")
-
-
-def field(page, label, index=0):
-    """The text box of a row of the Detail Selection, by its label."""
-    mark = page.find("label", label)
-    y = mark.extents[1] + mark.extents[3] / 2
-    boxes = sorted((w for w in page.find_all("text") if abs(w.extents[1] + w.extents[3] / 2 - y) < 12
-                    and w.extents[0] > mark.extents[0]), key=lambda w: w.extents[0])
-    return boxes[index]
-
-
-def fill(s, page, label, text, index=0):
-    """Types `text` into a row's box in place of what it holds."""
-    box = field(page, label, index)
-    box.type(text)
-    if not text:
-        s.key("BackSpace")
-    wait_until(lambda: box.text == text, f"{label} reading {text!r}", session=s)
 
 
 def swatch_colour(s, page, label):

@@ -6,10 +6,17 @@ module windows' own Window menus open the other modules; the report viewer
 shows the pages of a report server (a small HTTP server of the test's own on
 127.0.0.1, judged by its request log) and a report link opens its parameter
 form, whose OK requests the report; the colour-fill lease map's Run opens
-the lease-map window on the demo database.  Any message box fails the road."""
+the lease-map window on the demo database.  Without a report server the
+report viewer's page is not blank and Refresh, the formats and View >
+Workspace say that no server is set and where to set it.  A Window pick of
+a module that is open brings its window to the front (maximised, no second
+copy), and the host's title names the window in front; a 3-D build with the
+2-D map open leaves the 3-D window in front.  Any message box fails the
+road."""
 
 import http.server
 import os
+import re
 import subprocess
 import threading
 import urllib.parse
@@ -74,6 +81,7 @@ def road(s):
     zv, host = tambrin.start_host(s)
     offered = [i.name for i in zv._menu_items(tambrin.host_menu_bar(host).find("menu item", "Window"))]
     s.check(offered == MODULES, f"the Window menu offers {offered}")
+    windows = {}
     for module in MODULES:
         children = len(tambrin.document_windows(host))
         tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), module)
@@ -81,6 +89,11 @@ def road(s):
         s.check(zv.running(), f"the host ended opening {module}: {zv.output()[-600:]}")
         s.check(opened, f"{module} opened no window in the host")
         print(f"{module}: {opened}")
+        windows[module] = tambrin.module_window(s, zv, host, children)
+        if module == "GOM Reports":
+            no_server(s, zv, windows[module])
+    window_picks(s, zv, host, windows)
+    build_3d_beside_the_map(s, zv, host, windows)
     harness.end(zv.proc)
 
     # every module at start
@@ -130,6 +143,12 @@ def report_server(s, zv, reports):
     zv.menu("Settings", "Server...", window=reports)
     dialog = zv.new_dialog(before)
     dialog.find("text").type(f"127.0.0.1:{server.server_address[1]}")
+    # for this user only: the all-users file is the build folder's, which
+    # every later road would read
+    shared = dialog.find("check box", "Save to all users")
+    if shared.checked:
+        shared.click()
+        wait_until(lambda: not shared.checked or None, "Save to all users unticked", session=s)
     dialog.find("push button", "OK").click()
     wait_until(lambda: server.hits("/rpt/menu") and server.hits("/rpt/blank"), "the server's start page and frames",
                session=s)
@@ -155,6 +174,90 @@ def report_server(s, zv, reports):
     s.check(query.get("report") == ["sum.jsp"] and f"`{sale}`" in "".join(query.get("p_snam", [])),
             f"the report of sale {sale} requested without it: {request[-1]}")
     server.shutdown()
+
+
+NO_SERVER = r"^No report server is set: Settings > Server\.\.\.$"
+
+
+def no_server(s, zv, reports):
+    """The report viewer without a report server: a page that is not blank,
+    and each of Refresh, HTML Format, PDF Format and View > Workspace says
+    that no server is set and where to set it."""
+    x, y, w, h = reports.find("filler").extents
+    def page_written():
+        image = s.screenshot().convert("L")
+        dark = sum(1 for i in range(x + 5, x + w // 2, 2) for j in range(y + 5, y + 80, 2)
+                   if image.getpixel((i, j)) < 100)
+        return dark > 50 or None
+    wait_until(page_written, "the viewer's page saying that no server is set", session=s)
+    for role, name in [("push button", "Refresh"), ("check box", "HTML Format"), ("check box", "PDF Format")]:
+        said = s.expect(NO_SERVER)
+        reports.find(role, name).click()
+        s.answer_box(said.wait(), "OK")
+    said = s.expect(NO_SERVER)
+    zv.menu("View", "Workspace", window=reports)
+    s.answer_box(said.wait(), "OK")
+
+
+def front_window(host, window):
+    """Whether `window` fills the workspace, maximised in front."""
+    area = next(w for w in host.children if w.role == "layered pane")
+    return window.extents == area.extents
+
+
+def host_title(window):
+    """The host's title with `window` in front: "ZV - [its caption]"."""
+    caption = window.name.strip()
+    return f"ZV - [{caption}]" if caption else "ZV"
+
+
+def window_picks(s, zv, host, windows):
+    """A pick of each open module in the host's Window menu: its window in
+    front, no new one, the host's title naming it."""
+    count = len(tambrin.document_windows(host))
+    for module in MODULES:
+        window = windows[module]
+        tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), module)
+        title = host_title(window)
+        wait_until(lambda: host.name == title and front_window(host, window) or None,
+                   f"{module} in front and the title {title!r} (it is {host.name!r})", session=s)
+        s.check(len(tambrin.document_windows(host)) == count,
+                f"the Window menu's {module} opened a second window: {tambrin.document_windows(host)}")
+
+
+def build_3d_beside_the_map(s, zv, host, windows):
+    """A 3-D build of Eugene Island 25 in a 3-D map opened after the 2-D map
+    (closed and opened again): the 3-D window stays in front with its map's
+    name in the host's title; the module's own Window menu brings the map
+    forward and the host's takes the 3-D map back."""
+    count = len(tambrin.document_windows(host))
+    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "3D Map")
+    wait_until(lambda: front_window(host, windows["3D Map"]) or None, "the first 3-D map in front", session=s)
+    zv.menu("File", "Close", window=windows["3D Map"])
+    wait_until(lambda: len(tambrin.document_windows(host)) == count - 1 or None, "the 3-D map closed", session=s)
+    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "3D Map")
+    map3d = wait_until(lambda: tambrin.module_window(s, zv, host, count - 1), "a 3-D map again", session=s)
+    wait_until(lambda: front_window(host, map3d) or None, "the 3-D map in front", session=s)
+    bar = map3d.find("tool bar", "Area/Block")
+    area_box, block_box = bar.find_all("text")[:2]
+    area_box.type("17709")
+    block_box.type("25")
+    wait_until(lambda: area_box.text == "17709" and block_box.text == "25", "the area and block typed", session=s)
+    bar.find("push button", "").click()  # Run, the green arrow
+    angles = map3d.find("label", re.compile(r"^Angle \(Degree\) x -70\.0 "), timeout=180)
+    print("the 3-D view:", angles.name)
+    wait_until(lambda: not any(w.role == "dialog" for w in zv.windows()) and host.has_state("active") or None,
+               "the build's progress box gone and the host active again", session=s)
+    s.check(harness.within(lambda: host.name == "ZV - [EI25]" and front_window(host, map3d), 5, session=s)
+            is not None, f"after its build the 3-D map is not in front: the title is {host.name!r}")
+    map2d = windows["Map"]
+    tambrin.open_from_window_menu(s, zv, map3d.find("menu bar"), "Map")
+    wait_until(lambda: front_window(host, map2d) and host.name == host_title(map2d) or None,
+               "the 2-D map in front from the 3-D map's Window menu", session=s)
+    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "3D Map")
+    wait_until(lambda: front_window(host, map3d) and host.name == "ZV - [EI25]" or None,
+               "the built 3-D map in front again", session=s)
+    s.check(len(tambrin.document_windows(host)) == count, "a Window pick opened another window")
 
 
 def module_opened(s, zv, host, before):

@@ -6,10 +6,12 @@
 #include "kvmsgbox.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,9 @@ namespace {
 
 constexpr double kFeetPerMetre = 3.28083333;
 constexpr double kInchesPerTenthMillimetre = 0.00394;
+
+// The print dialog's own name of its PDF file printer.
+const char* const kPdfPrinter = "Print to File (PDF)";
 
 const char* const kMapFeet[] = {"1000", "2000", "4000", "8000", "16000", "32000", "64000"};
 const char* const kMapMetres[] = {"12500", "25000", "50000", "100000", "200000", "400000", "800000"};
@@ -103,7 +108,7 @@ CKvGuiPrintControl::CKvGuiPrintControl(QPrinter* printer, QWidget* parent)
     , m_pPrinter(printer)
 {
     if (printer)
-        m_strDeviceName = printer->printerName().toStdString();
+        m_strDeviceName = S_PrinterName(printer);
     Connect(IDC_MAP_SCALE, Notify::Changed, [this] {
         SetScale(std::atoi(GetDlgItemText(IDC_MAP_SCALE).c_str()));
         RefreshMapWidthHeight();
@@ -359,13 +364,44 @@ void CKvGuiPrintControl::SetScaleToFit(float)
     SetPrintPageSize(static_cast<float>(pw), static_cast<float>(ph));
 }
 
+std::string CKvGuiPrintControl::S_PrinterName(const QPrinter* printer)
+{
+    if (!printer)
+        return std::string();
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        return kPdfPrinter;
+    return printer->printerName().toStdString();
+}
+
+void CKvGuiPrintControl::S_PrepareSetupDialog(QPrintDialog& dialog)
+{
+    // The set-up dialog keeps "Print to File": here the PDF printer is the
+    // file printer, and without it a desktop with no print server offers no
+    // printer at all.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setWindowTitle("Print Setup");
+    // Its button sets the printer up; it prints nothing.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText("OK");
+}
+
+bool CKvGuiPrintControl::S_RunPrinterSetup(QPrinter* printer, QWidget* parent)
+{
+    if (!printer)
+        return false;
+    QPrintDialog setup(printer, parent);
+    S_PrepareSetupDialog(setup);
+    return setup.exec() == QDialog::Accepted;
+}
+
 void CKvGuiPrintControl::ShowPrinterConfiguration()
 {
     if (!m_pPrinter) {
         KvShowMessage("Unable to communicate with the printer", "", KV_MB_OK);
         return;
     }
-    m_strDeviceName = m_pPrinter->printerName().toStdString();
+    m_strDeviceName = S_PrinterName(m_pPrinter);
     const QPageLayout layout = m_pPrinter->pageLayout();
     m_strFormName = layout.pageSize().name().toStdString();
     m_bPrinterLandscape = layout.orientation() == QPageLayout::Landscape;
@@ -404,11 +440,7 @@ void CKvGuiPrintControl::OnPrintOrientation(bool landscape)
 
 void CKvGuiPrintControl::OnChangePrinter()
 {
-    if (!m_pPrinter)
-        return;
-    QPrintDialog setup(m_pPrinter, this);
-    setup.setOptions(QAbstractPrintDialog::PrintDialogOptions());
-    if (setup.exec() != QDialog::Accepted)
+    if (!S_RunPrinterSetup(m_pPrinter, this))
         return;
     m_bPrinterSetup = true;
     ShowPrinterConfiguration();

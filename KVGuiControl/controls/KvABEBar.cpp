@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -93,6 +94,8 @@ int CKvABEBar::Create(QWidget* parent, const DialogResource& resource)
     m_cAreaCombo.SubclassDlgItem(IDC_AREA, controls);
     m_cBlkCombo.SubclassDlgItem(IDC_BLOCK, controls);
     m_cAreaCombo.SetBlkCombo(&m_cBlkCombo);
+    // Tab goes from the area to the block, as the bar reads
+    QWidget::setTabOrder(&m_cAreaCombo, &m_cBlkCombo);
 
     auto* layers = controls->Item<QComboBox>(IDC_LAYER);
     for (const char* entry : kLayerEntries)
@@ -111,9 +114,11 @@ int CKvABEBar::Create(QWidget* parent, const DialogResource& resource)
     connect(&m_cAreaCombo, &CComboBoxExx::dropDown, this, [this] { FillIfPending(); });
     // a key fills the list before the combo completes from it
     m_cAreaCombo.installEventFilter(this);
+    if (m_cAreaCombo.lineEdit())
+        m_cAreaCombo.lineEdit()->installEventFilter(this);
     connect(m_cAreaCombo.lineEdit(), &QLineEdit::textEdited, this, [this] {
         FillIfPending();
-        m_cAreaCombo.V_SelChanged(true);
+        m_cAreaCombo.TakeTyped();
     });
     controls->OnCommand(IDC_RUN, [this] { OnABERun(); });
     controls->Connect(IDC_LAYER, Notify::SelChange, [this] { OnSelchangeComboLayer(); });
@@ -127,8 +132,20 @@ int CKvABEBar::Create(QWidget* parent, const DialogResource& resource)
 
 bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_cAreaCombo && event->type() == QEvent::KeyPress)
+    const bool area = watched == &m_cAreaCombo || (watched && watched == m_cAreaCombo.lineEdit());
+    if (area && event->type() == QEvent::KeyPress) {
         FillIfPending();
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab) {
+            // Tab takes the area typed before the focus moves on, so that
+            // the block box it enables is the next stop; when taking it
+            // put the focus into the block box already, the Tab is spent.
+            m_cAreaCombo.V_SelChanged(true);
+            UpdateCommandUI();
+            if (m_cBlkCombo.hasFocus())
+                return true;
+        }
+    }
     return QToolBar::eventFilter(watched, event);
 }
 

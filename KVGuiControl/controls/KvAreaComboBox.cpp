@@ -7,6 +7,7 @@
 #include "KvDbUtil.h"
 #include "KvException.h"
 #include "KvLog.h"
+#include "ora_ident.h"
 
 #include <QLineEdit>
 
@@ -131,27 +132,46 @@ void CKvAreaComboBox::V_SelChanged(bool force)
     if (switched >= 0) {
         m_nMode = switched;
         V_InitializeCombo();
-    } else if (!text.empty() && m_pBlkCombo) {
+    } else if (!text.empty() && m_pBlkCombo && !m_pBlkCombo->Lists(text, m_nMode)) {
+        // The list of the area shown already is kept, and so is the block
+        // typed in it: leaving the area box unchanged emptied it.
         m_pBlkCombo->SetMode(m_nMode);
         m_pBlkCombo->SetArea(text);
         m_pBlkCombo->V_InitializeCombo();
     }
     if (m_pBlkCombo) {
         m_pBlkCombo->setEnabled(true);
-        if (EnableBlkCombo() && m_pBlkCombo->GetWindowText().empty())
+        // The focus moves on to the block box when the area is taken in the
+        // area box (Enter, Tab, a choice from the list), not while it is
+        // typed, nor when the focus left the box for another place: a jump
+        // in the middle of the typing sent the next keys elsewhere.
+        const bool focused = hasFocus() || (lineEdit() && lineEdit()->hasFocus());
+        if (force && !m_bTyping && focused && EnableBlkCombo() && m_pBlkCombo->GetWindowText().empty())
             m_pBlkCombo->setFocus();
     }
 }
 
+void CKvAreaComboBox::TakeTyped()
+{
+    m_bTyping = true;
+    V_SelChanged(true);
+    m_bTyping = false;
+}
+
 int CKvAreaComboBox::ModeNaming(const std::string& text)
 {
-    if (AreaTable().empty())
+    return S_ModeNaming(AreaTable(), text);
+}
+
+int CKvAreaComboBox::S_ModeNaming(const std::string& areaTable, const std::string& text)
+{
+    if (!kvora::IsPlainIdentifier(areaTable, true))
         return -1;
     std::string upper = text;
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const std::string value = Literal(upper);
-    const std::string sql = "select stcode, upper(areaname), upper(area_abbr) from " + m_strAreaTable +
+    const std::string sql = "select stcode, upper(areaname), upper(area_abbr) from " + areaTable +
                             " where stcode = " + value + " or upper(areaname) = " + value +
                             " or upper(area_abbr) = " + value;
     // Most telling first: a code, then a name, then an abbreviation.

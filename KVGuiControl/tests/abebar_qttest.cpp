@@ -7,7 +7,9 @@
 #include "guictl_db.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 
@@ -306,4 +308,86 @@ TEST_F(AbeBar, TheZVBarsAreaAndBlockAreReadAsTheBuildTakesThem)
     code = "before";
     zv->ReadAreaBlock(code, number, ext);
     EXPECT_EQ(code, "before");
+}
+
+namespace {
+
+// The bar on the screen, its window active, the area box focused.
+void ShowFocused(Frame& frame, CKvABEBar* bar)
+{
+    frame.show();
+    // windows of earlier tests of the program may still be up
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &frame && other->isVisible())
+            other->hide();
+    frame.activateWindow();
+    QApplication::setActiveWindow(&frame);
+    QCoreApplication::processEvents();
+    bar->GetAreaCombo()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame.isActiveWindow());
+}
+
+// A key as the user presses it: to the widget that has the focus.
+void Press(int key)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
+    QCoreApplication::processEvents();
+}
+
+bool Focused(QComboBox* combo)
+{
+    return combo->hasFocus() || (combo->lineEdit() && combo->lineEdit()->hasFocus());
+}
+
+} // namespace
+
+TEST_F(AbeBar, TabTakesTheTypedAreaAndStopsInTheBlockBox)
+{
+    ShowFocused(frame, bar);
+    dlgtest::Type(bar->GetAreaCombo(), "17708");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Focused(bar->GetAreaCombo())) << "the typing stays in the area box";
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Focused(bar->GetBlkCombo())) << "Tab goes to the block box";
+    EXPECT_TRUE(bar->GetBlkCombo()->isEnabled());
+    EXPECT_EQ(bar->GetAreacode(false), "17708");
+    EXPECT_EQ(bar->GetBlkCombo()->count(), 2) << "ALL and 200, the area's blocks";
+
+    // back into the area box and out again with the area unchanged: the
+    // block typed stays
+    dlgtest::Type(bar->GetBlkCombo(), "200");
+    bar->GetAreaCombo()->setFocus();
+    QCoreApplication::processEvents();
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Focused(bar->GetBlkCombo()));
+    EXPECT_EQ(bar->GetBlk(false), "200");
+    Update();
+    EXPECT_TRUE(Enabled(CKvABEBar::IDC_RUN));
+}
+
+// The area's list, open on the desktop, takes the focus from the area box;
+// the area unchanged, its blocks and the block typed stay.
+TEST_F(AbeBar, LeavingTheAreaBoxUnchangedKeepsTheBlock)
+{
+    ShowFocused(frame, bar);
+    bar->SetArea("17708");
+    bar->SetBlkExt("200");
+    QCoreApplication::processEvents();
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MouseFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(bar->GetAreaCombo(), &out);
+        EXPECT_EQ(bar->GetArea(), "SM");
+        EXPECT_EQ(bar->GetBlk(false), "200") << reason;
+        EXPECT_EQ(bar->GetBlkCombo()->count(), 2);
+    }
+    // a new area empties it, as its blocks are others
+    bar->SetArea("17707");
+    EXPECT_EQ(bar->GetBlk(false), "");
+    EXPECT_EQ(bar->GetBlkCombo()->count(), 8) << "ALL and the seven blocks of the four areas of EI";
 }

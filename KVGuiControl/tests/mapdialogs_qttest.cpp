@@ -3,7 +3,8 @@
 // and its revert per control; the quick and custom builders' name, margin,
 // corner and sign checks and the custom builder's projection list; sizes of
 // a scale 0 refused; a metre map fitted to 1 : N; the distance text; the
-// snap range; the attribute dialogs used modeless.
+// snap range; the attribute dialogs used modeless; the printer the print
+// settings and the printer set-up name.
 #include "dialogs_support.h"
 #include "guictl_db.h"
 
@@ -16,8 +17,13 @@
 #include "KvNewLineCtrlDlg.h"
 #include "KvNewTextDlg.h"
 #include "kvmessagebox.h"
+#include "kvmodalscript.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <QComboBox>
@@ -536,6 +542,57 @@ TEST(AttributeDialogsModeless, PolylineWaitModeIsTheStateOfOk)
     EXPECT_TRUE(dlg.GetOptionFlag().m_bWaitMode);
     dlg.Done();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// The PDF file printer, the only one of a desktop without a print server,
+// is named as the print dialog names it: in the print settings and in the
+// set-up dialog of "Change Printer ...", whose button is OK, not Print.
+TEST(PrinterNames, ThePdfPrinterIsNamedInTheSettingsAndTheSetUp)
+{
+    EXPECT_EQ(CKvGuiPrintControl::S_PrinterName(nullptr), "");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::temp().filePath("printer-names.pdf"));
+    EXPECT_EQ(CKvGuiPrintControl::S_PrinterName(&printer), "Print to File (PDF)");
+
+    QPrintDialog setup(&printer);
+    CKvGuiPrintControl::S_PrepareSetupDialog(setup);
+    setup.show();
+    QCoreApplication::processEvents();
+    auto* buttons = setup.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), "OK");
+    std::vector<QString> printers;
+    for (auto* combo : setup.findChildren<QComboBox*>())
+        if (combo->findText("Print to File (PDF)") >= 0)
+            printers.push_back(combo->currentText());
+    EXPECT_EQ(printers, std::vector<QString>{"Print to File (PDF)"}) << "the printer chosen is the PDF printer";
+    setup.hide();
+
+    MessageCapture quiet;
+    CKvGuiPrintControl control(&printer);
+    control.SetUnit(0);
+    CMinMax2Dd_t box;
+    box.m_dMaxX = 60000;
+    box.m_dMaxY = 40000;
+    control.SetBounds(box);
+    int setups = 0;
+    std::string before, after;
+    EXPECT_EQ(dlgtest::Run<CKvGuiPrintControl>(control, [&](CKvGuiPrintControl& d) {
+                  before = d.GetDlgItemText(CKvGuiPrintControl::IDC_PRINTER);
+                  ModalScript<QPrintDialog> ok(nullptr, [&](QPrintDialog& dialog) {
+                      ++setups;
+                      dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                  });
+                  d.SendCommand(CKvGuiPrintControl::IDC_CHANGE_PRINTER);
+                  after = d.GetDlgItemText(CKvGuiPrintControl::IDC_PRINTER);
+                  d.SendCommand(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(before, "Print to File (PDF)");
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(after, "Print to File (PDF)");
+    EXPECT_TRUE(control.IsPrinterSetup());
 }
 
 } // namespace

@@ -317,5 +317,6 @@ TEST_F(NeighborDemo, DatabaseErrorsAndUnusableNamesEndTheSearch)
     EXPECT_NE(boxes.Texts()[0].find("ORA-00942"), std::string::npos) << boxes.Texts()[0];
     EXPECT_TRUE(relation.empty());
     EXPECT_EQ(selection.second, std::vector<std::string>({"2-L"}));
+    CKvDbDatasetSet::S_SetGlobalDataset(""); // the default again, for the tests after this one
     CKvDbDatasetSet::Clear();
 }

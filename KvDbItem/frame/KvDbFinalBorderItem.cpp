@@ -10,6 +10,8 @@
 #include "KvSettingKeys.h"
 #include "KvUtilGeo.h"
 
+#include <utility>
+
 using kvframe::Group;
 
 namespace {
@@ -91,6 +93,12 @@ void CKvDbFinalBorderItem::V_AddToMap(CKvDataPara* para)
         settings->SetDouble(border.Key(KVS_MAP_CENTER_X), centre.GetX());
         settings->SetDouble(border.Key(KVS_MAP_CENTER_Y), centre.GetY());
     }
+    AddElements(para);
+    HandSheetToMap(para);
+}
+
+void CKvDbFinalBorderItem::AddElements(CKvDataPara* para)
+{
     AddTrimLine(para);
     AddBorderLine(para);
     AddProjText(para);
@@ -102,7 +110,11 @@ void CKvDbFinalBorderItem::V_AddToMap(CKvDataPara* para)
         AddTitleBlockTemplate(para);
     AddLegend(para);
     AddGraphicFile(para);
+}
 
+void CKvDbFinalBorderItem::HandSheetToMap(CKvDataPara* para)
+{
+    const CKvDispPoint centre = GetOffsetPtLoc(para, KVS_CENTER_MAP, 0.0, 0.0);
     CKvDispPoint lowerLeft, upperRight;
     GetBorderBoundary(para, lowerLeft, upperRight);
     const double angle = para->GetMapBounds()->GetMapCenterAngle();
@@ -187,8 +199,13 @@ CKvDispPoint CKvDbFinalBorderItem::GetOffsetPtLoc(CKvDataPara* para, const std::
             east = ConvertToXY(para, line.Dbl(KVS_OFFSET_EAST, 0.5));
             west = ConvertToXY(para, line.Dbl(KVS_OFFSET_WEST, 0.5));
         }
-        ll = Point(ll.GetX() - west, ll.GetY() - south);
-        ur = Point(ur.GetX() + east, ur.GetY() + north);
+        if (m_dTextAreaGrowth != 0.0) {
+            const std::string side = TextAreaSide(para);
+            (side == KVS_BOTTOM_MAP ? south : side == KVS_TOP_MAP ? north : side == KVS_LEFT_MAP ? west : east) +=
+                m_dTextAreaGrowth;
+        }
+        ll = Point(ll.GetX() - west + m_dAnchorInset, ll.GetY() - south + m_dAnchorInset);
+        ur = Point(ur.GetX() + east - m_dAnchorInset, ur.GetY() + north - m_dAnchorInset);
     }
 
     CKvDispPoint p;
@@ -218,7 +235,7 @@ CKvDispPoint CKvDbFinalBorderItem::GetOffsetPtLoc(CKvDataPara* para, const std::
                      (bounds->GetLonMin() + bounds->GetLonMax()) * 0.5, &x, &y, bounds->GetPrimeProj());
         p = Point(x, y);
     }
-    return Point(p.GetX() + ConvertToXY(para, dx), p.GetY() + ConvertToXY(para, dy));
+    return Point(p.GetX() + Paper(para, dx), p.GetY() + Paper(para, dy));
 }
 
 void CKvDbFinalBorderItem::RotateAboutCenter(CKvDataPara* para, CKvDisplayItem* item)
@@ -226,13 +243,53 @@ void CKvDbFinalBorderItem::RotateAboutCenter(CKvDataPara* para, CKvDisplayItem* 
     item->V_Rotate(GetOffsetPtLoc(para, KVS_CENTER_MAP, 0.0, 0.0), para->GetMapBounds()->GetMapCenterAngle());
 }
 
+void CKvDbFinalBorderItem::Place(CKvDataPara* para, CKvDisplayItem* item, int culture, const std::string& anchor)
+{
+    RotateAboutCenter(para, item);
+    if (m_pMeasured) {
+        m_pMeasured->push_back({std::unique_ptr<CKvDisplayItem>(item), culture, anchor});
+        return;
+    }
+    AddDispItem(para, item, static_cast<KVCulture>(culture), false);
+}
+
+double CKvDbFinalBorderItem::Paper(CKvDataPara* para, double inches)
+{
+    return ConvertToXY(para, inches) * m_dGrowth;
+}
+
+std::string CKvDbFinalBorderItem::TextAreaSide(CKvDataPara* para)
+{
+    const Group line = Group::Post(para).Under(KVS_BORDER_DETAIL).Under(KVS_BORDER_LINE);
+    if (line.Bool(KVS_OFFSET_EQ, true)) {
+        const std::string side = line.Str(KVS_TEXT_AREA_POS, KVS_BOTTOM_MAP);
+        return side == KVS_BOTTOM_MAP || side == KVS_TOP_MAP || side == KVS_LEFT_MAP ? side : KVS_RIGHT_MAP;
+    }
+    // four distances: the widest side holds the texts
+    const std::pair<double, const std::string*> sides[] = {
+        {line.Dbl(KVS_OFFSET_SOUTH, 5.0), &KVS_BOTTOM_MAP},
+        {line.Dbl(KVS_OFFSET_NORTH, 0.5), &KVS_TOP_MAP},
+        {line.Dbl(KVS_OFFSET_WEST, 0.5), &KVS_LEFT_MAP},
+        {line.Dbl(KVS_OFFSET_EAST, 0.5), &KVS_RIGHT_MAP},
+    };
+    const auto* widest = &sides[0];
+    for (const auto& side : sides)
+        if (side.first > widest->first)
+            widest = &side;
+    return *widest->second;
+}
+
 // --- Border and trim lines -------------------------------------------------
 
 std::vector<CKvDispPoint> CKvDbFinalBorderItem::BorderCorners(CKvDataPara* para)
 {
-    return {GetOffsetPtLoc(para, KVS_LOWER_LEFT_BORDER, 0.0, 0.0), GetOffsetPtLoc(para, KVS_UPPER_LEFT_BORDER, 0.0, 0.0),
-            GetOffsetPtLoc(para, KVS_UPPER_RIGHT_BORDER, 0.0, 0.0),
-            GetOffsetPtLoc(para, KVS_LOWER_RIGHT_BORDER, 0.0, 0.0)};
+    // the line itself, not the inner edge the elements are placed from
+    const double inset = std::exchange(m_dAnchorInset, 0.0);
+    std::vector<CKvDispPoint> corners = {
+        GetOffsetPtLoc(para, KVS_LOWER_LEFT_BORDER, 0.0, 0.0), GetOffsetPtLoc(para, KVS_UPPER_LEFT_BORDER, 0.0, 0.0),
+        GetOffsetPtLoc(para, KVS_UPPER_RIGHT_BORDER, 0.0, 0.0), GetOffsetPtLoc(para, KVS_LOWER_RIGHT_BORDER, 0.0, 0.0)};
+    m_dAnchorInset = inset;
+    return corners;
 }
 
 void CKvDbFinalBorderItem::AddTrimLine(CKvDataPara* para)
@@ -259,8 +316,7 @@ void CKvDbFinalBorderItem::AddTrimLine(CKvDataPara* para)
                Point(c[2].GetX() + east, c[2].GetY() + north), Point(c[3].GetX() + east, c[3].GetY() - south)),
         colour, width, type);
     line->SetID(V_GetItemId());
-    RotateAboutCenter(para, line);
-    AddDispItem(para, line, C_CULT_FB_TRIMLINE_TEXT, false);
+    Place(para, line, C_CULT_FB_TRIMLINE_TEXT, std::string());
 }
 
 void CKvDbFinalBorderItem::AddBorderLine(CKvDataPara* para)
@@ -274,8 +330,7 @@ void CKvDbFinalBorderItem::AddBorderLine(CKvDataPara* para)
     const std::vector<CKvDispPoint> c = BorderCorners(para);
     CKvDispPolyLine* line = kvframe::NewLine(Closed(c[0], c[1], c[2], c[3]), colour, width, type);
     line->SetID(V_GetItemId());
-    RotateAboutCenter(para, line);
-    AddDispItem(para, line, C_CULT_FB_BDRLINE_TEXT, false);
+    Place(para, line, C_CULT_FB_BDRLINE_TEXT, std::string());
 }
 
 // --- Border boundary -------------------------------------------------------
@@ -345,8 +400,8 @@ void CKvDbFinalBorderItem::GetTrueBoundary(CKvDataPara* para, std::vector<CKvDis
         if (!element.On())
             continue;
         CKvDispPoint p = GetOffsetPtLoc(para, element.Str(KVS_OFFSET_FROM), 0.0, 0.0);
-        p = Point(p.GetX() + ConvertToXY(para, element.Dbl(KVS_XOFFSET, 0.0)),
-                  p.GetY() + ConvertToXY(para, element.Dbl(KVS_YOFFSET, 0.0)));
+        p = Point(p.GetX() + Paper(para, element.Dbl(KVS_XOFFSET, 0.0)),
+                  p.GetY() + Paper(para, element.Dbl(KVS_YOFFSET, 0.0)));
         if (p.GetX() < ll.GetX()) {
             ll.SetX(2.0 * p.GetX() - ll.GetX());
             ul.SetX(2.0 * p.GetX() - ul.GetX());

@@ -74,8 +74,8 @@ void CKvDbFinalBorderItem::GetLegendBoundaryBox(std::vector<CKvDispPoint>& box, 
     const double height = legend.Dbl(KVS_LEGEND_TEXT_HT, 0.05);
     int columns = 0, rows = 0;
     GridSize(ShownEntries(legend), ConstrainSize(legend), legend.Bool(KVS_CONSTRAIN_ROW, true), columns, rows);
-    const double h = ConvertToXY(para, rows * height * 2.0);
-    const double width = ConvertToXY(para, columns * GetLegendWidth(para, legendPrefix));
+    const double h = Paper(para, rows * height * 2.0);
+    const double width = Paper(para, columns * GetLegendWidth(para, legendPrefix));
     const double x = corner.GetX(), y = corner.GetY();
     for (const CKvDispPoint& p : {corner, CKvDispPoint(x, y - h, 0.0, true), CKvDispPoint(x + width, y - h, 0.0, true),
                                   CKvDispPoint(x + width, y, 0.0, true), corner})
@@ -108,7 +108,7 @@ void CKvDbFinalBorderItem::AddLegend(CKvDataPara* para)
         const CKvDispPoint o = GetOffsetPtLoc(para, legend.Str(KVS_OFFSET_FROM), legend.Dbl(KVS_XOFFSET, 0.0),
                                               legend.Dbl(KVS_YOFFSET, 0.0));
         const double w = GetLegendWidth(para, legend.Prefix());
-        auto c = [&](double inches) { return ConvertToXY(para, inches); };
+        auto c = [&](double inches) { return Paper(para, inches); };
 
         CKvDispGroup* group = kvframe::NewGroup(o, KVS_LEGEND_DETAIL + std::to_string(position));
         std::vector<CKvDispPoint> box;
@@ -194,7 +194,6 @@ void CKvDbFinalBorderItem::AddLegend(CKvDataPara* para)
             else
                 p.SetX(p.GetX() + c(w));
         }
-        RotateAboutCenter(para, group);
-        AddDispItem(para, group, C_CULT_FB_LEGEND_TEXT, false);
+        Place(para, group, C_CULT_FB_LEGEND_TEXT, legend.Str(KVS_OFFSET_FROM));
     }
 }

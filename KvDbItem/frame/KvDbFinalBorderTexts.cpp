@@ -12,6 +12,8 @@
 #include "KvSettingKeys.h"
 #include "KvUtilLLdrv.h"
 
+#include <cmath>
+
 using kvframe::Group;
 
 namespace {
@@ -52,6 +54,20 @@ TextStyle ReadTextStyle(const Group& group)
     style.colour = group.Int(KVS_TD_TEXT_COLOR, 8);
     style.width = group.Int(KVS_TD_TEXT_WIDTH, 0);
     return style;
+}
+
+// The largest round length (1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power
+// of ten) not above the length.
+double RoundStep(double length)
+{
+    if (!(length > 0.0))
+        return length;
+    const double power = std::pow(10.0, std::floor(std::log10(length)));
+    double step = power;
+    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0})
+        if (m * power <= length * (1.0 + 1e-12))
+            step = m * power;
+    return step;
 }
 
 // 101 to 4999: zones of a region ("02") or, ending in 99, Mercator.
@@ -121,14 +137,13 @@ void CKvDbFinalBorderItem::AddProjText(CKvDataPara* para)
     CKvDispGroup* block = kvframe::NewGroup(origin, KVS_PROJ_TEXT_DETAIL);
     double y = origin.GetY();
     for (const Line& line : lines) {
-        y -= ConvertToXY(para, line.spacing);
+        y -= Paper(para, line.spacing);
         CKvDispText* text = kvframe::NewText(line.text, CKvDispPoint(origin.GetX(), y, 0.0, true), style.horz,
-                                             style.vert, ConvertToXY(para, line.height), style.colour, style.width);
+                                             style.vert, Paper(para, line.height), style.colour, style.width);
         text->SetID(V_GetItemId());
         block->AddPrimitive(C_CULT_FB_PROJ_TEXT, text);
     }
-    RotateAboutCenter(para, block);
-    AddDispItem(para, block, C_CULT_FB_PROJ_TEXT, false);
+    Place(para, block, C_CULT_FB_PROJ_TEXT, group.Str(KVS_OFFSET_FROM, KVS_LOWER_LEFT_BORDER));
 }
 
 // --- Scale -----------------------------------------------------------------
@@ -159,24 +174,51 @@ void CKvDbFinalBorderItem::AddFootScaleText(CKvDataPara* para)
 {
     const int scale = para->GetMapBounds()->GetScale();
     std::vector<std::pair<double, std::string>> ticks;
-    for (int i = 0; i < 5; ++i)
-        ticks.emplace_back(i - 2.0, kvitem::Format("%d", i * scale));
-    AddScaleElement(para, ConvertToXY(para, 1.0) * kSymbolPerInch, ticks,
-                    kvitem::Format("SCALE : 1\" = %d'", scale));
+    double barScale = Paper(para, 1.0) * kSymbolPerInch;
+    if (m_dGrowth == 1.0) {
+        for (int i = 0; i < 5; ++i)
+            ticks.emplace_back(Paper(para, i - 2.0), kvitem::Format("%d", i * scale));
+    } else {
+        // Grown on a print, the ticks stand a round number of feet apart
+        // rather than an inch of the map scale, so that the bar reads true.
+        const double step = RoundStep(Paper(para, 1.0));
+        for (int i = 0; i < 5; ++i)
+            ticks.emplace_back((i - 2.0) * step, kvitem::Format("%.0f", i * step));
+        barScale = step * kSymbolPerInch;
+    }
+    // a print states the scale of its page, not the map's
+    AddScaleElement(para, barScale, ticks, kvitem::Format("SCALE : 1\" = %d'", StatedScale(para)));
 }
 
 void CKvDbFinalBorderItem::AddMeterScaleText(CKvDataPara* para)
 {
     const int scale = para->GetMapBounds()->GetScale();
     // Ticks every 2 cm of paper, labelled with the ground length in km.
-    std::vector<std::pair<double, std::string>> ticks = {{-2.0 * kInchesPerTwoCentimetres, "0"}};
-    for (int i = 1; i < 5; ++i) {
-        std::string km = kvitem::Format("%3f", 2.0 * i * scale * 0.00001);
-        TrimScaleText(km);
-        ticks.emplace_back((i - 2.0) * kInchesPerTwoCentimetres, km + "KM");
+    std::vector<std::pair<double, std::string>> ticks = {{Paper(para, -2.0 * kInchesPerTwoCentimetres), "0"}};
+    double barScale = Paper(para, kInchesPerCentimetre) * kSymbolPerCentimetre;
+    if (m_dGrowth == 1.0) {
+        for (int i = 1; i < 5; ++i) {
+            std::string km = kvitem::Format("%3f", 2.0 * i * scale * 0.00001);
+            TrimScaleText(km);
+            ticks.emplace_back(Paper(para, (i - 2.0) * kInchesPerTwoCentimetres), km + "KM");
+        }
+    } else {
+        // grown on a print: ticks a round number of metres apart (as above)
+        const double step = RoundStep(Paper(para, kInchesPerTwoCentimetres));
+        ticks = {{-2.0 * step, "0"}};
+        for (int i = 1; i < 5; ++i) {
+            std::string km = kvitem::Format("%3f", i * step * 0.001);
+            TrimScaleText(km);
+            ticks.emplace_back((i - 2.0) * step, km + "KM");
+        }
+        barScale = step * kSymbolPerInch;
     }
-    AddScaleElement(para, ConvertToXY(para, kInchesPerCentimetre) * kSymbolPerCentimetre, ticks,
-                    "SCALE : 1 : " + kvframe::GroupThousands(scale));
+    AddScaleElement(para, barScale, ticks, "SCALE : 1 : " + kvframe::GroupThousands(StatedScale(para)));
+}
+
+int CKvDbFinalBorderItem::StatedScale(CKvDataPara* para) const
+{
+    return m_nPrintScale > 0 ? m_nPrintScale : para->GetMapBounds()->GetScale();
 }
 
 void CKvDbFinalBorderItem::AddScaleElement(CKvDataPara* para, double barScale,
@@ -196,8 +238,8 @@ void CKvDbFinalBorderItem::AddScaleElement(CKvDataPara* para, double barScale,
     bar->SetLineWidth(static_cast<unsigned char>(group.Int(KVS_TD_LINE_WIDTH, 0)), 0);
     element->AddPrimitive(C_CULT_FB_SCALE_TEXT, bar);
     auto addText = [&](const std::string& label, double dx, double dy) {
-        const CKvDispPoint at(p.GetX() + ConvertToXY(para, dx), p.GetY() + ConvertToXY(para, dy), 0.0, true);
-        CKvDispText* text = kvframe::NewText(label, at, style.horz, style.vert, ConvertToXY(para, style.height),
+        const CKvDispPoint at(p.GetX() + dx, p.GetY() + Paper(para, dy), 0.0, true);
+        CKvDispText* text = kvframe::NewText(label, at, style.horz, style.vert, Paper(para, style.height),
                                              style.colour, style.width);
         text->SetID(V_GetItemId());
         element->AddPrimitive(C_CULT_FB_SCALE_TEXT, text);
@@ -205,8 +247,7 @@ void CKvDbFinalBorderItem::AddScaleElement(CKvDataPara* para, double barScale,
     for (const auto& [dx, label] : ticks)
         addText(label, dx, 0.3);
     addText(statement, 0.0, 0.3 + 2.0 * style.height);
-    RotateAboutCenter(para, element);
-    AddDispItem(para, element, C_CULT_FB_SCALE_TEXT, false);
+    Place(para, element, C_CULT_FB_SCALE_TEXT, group.Str(KVS_OFFSET_FROM, KVS_BOTTOM_MAP));
 }
 
 // --- North arrow -----------------------------------------------------------
@@ -222,7 +263,7 @@ void CKvDbFinalBorderItem::AddNorthArrow(CKvDataPara* para)
     const int fillColour = group.Int(KVS_TD_FILL_COLOR, 0);
     const int width = group.Int(KVS_TD_LINE_WIDTH, 0);
     const int type = group.Int(KVS_TD_LINE_TYPE, 0);
-    const double scale = ConvertToXY(para, group.Dbl(KVS_SCALE_FACTOR, 0.7)) * kSymbolPerInch;
+    const double scale = Paper(para, group.Dbl(KVS_SCALE_FACTOR, 0.7)) * kSymbolPerInch;
     const double gap = group.Dbl(KVS_GAP_TO_TAIL, 1.0);
 
     CKvDispGroup* arrow = kvframe::NewGroup(p, KVS_NORTH_ARROW_DETAIL);
@@ -235,8 +276,7 @@ void CKvDbFinalBorderItem::AddNorthArrow(CKvDataPara* para)
         symbol->SetLineWidth(static_cast<unsigned char>(width), 0);
         symbol->SetLineType(type, 0);
         arrow->AddPrimitive(C_CULT_FB_NORTHARW_TEXT, symbol);
-        p.SetY(p.GetY() - ConvertToXY(para, gap)); // the tail stands below the head
+        p.SetY(p.GetY() - Paper(para, gap)); // the tail stands below the head
     }
-    RotateAboutCenter(para, arrow);
-    AddDispItem(para, arrow, C_CULT_FB_NORTHARW_TEXT, false);
+    Place(para, arrow, C_CULT_FB_NORTHARW_TEXT, group.Str(KVS_OFFSET_FROM, KVS_BOTTOM_MAP));
 }

@@ -103,7 +103,7 @@ void CKvDbFinalBorderItem::AddTitleBlock(CKvDataPara* para)
     for (const Present& line : lines)
         h += line.space + line.height;
     const double r = 2.0 * bf + bt;
-    auto c = [&](double inches) { return ConvertToXY(para, inches); };
+    auto c = [&](double inches) { return Paper(para, inches); };
     auto at = [&](double dx, double dy) { return CKvDispPoint(x0 + dx, y0 + dy, 0.0, true); };
 
     CKvDispGroup* block = kvframe::NewGroup(p0, KVS_TITLE_BLOCK_DETAIL);
@@ -140,8 +140,7 @@ void CKvDbFinalBorderItem::AddTitleBlock(CKvDataPara* para)
         addText(kBottomFields[i].first, x, y0 + c(3.0 * bf + 1.5 * bt), c(bt));
         addText(values[i], x, y0 + c(bf + 0.5 * bt), c(bt));
     }
-    RotateAboutCenter(para, block);
-    AddDispItem(para, block, C_CULT_FB_TITLEBLK_TEXT, false);
+    Place(para, block, C_CULT_FB_TITLEBLK_TEXT, g.Str(KVS_OFFSET_FROM));
 }
 
 // --- Template title block --------------------------------------------------
@@ -152,12 +151,12 @@ void CKvDbFinalBorderItem::GetExternalTBProp(CKvDisplayItem* text, int position,
     if (position < 0 || position >= kTemplateTexts || !para)
         return;
     const Group g = Group::Post(para).Under(KVS_TITLE_BLOCK_DETAIL);
-    const double s = ConvertToXY(para, g.Dbl(KVS_SCALE_FACTOR, 0.0)) * kSymbolPerInch;
+    const double s = Paper(para, g.Dbl(KVS_SCALE_FACTOR, 0.0)) * kSymbolPerInch;
     const std::string nn = TwoDigits(position + 1);
     label = g.Str("TB_TEXT" + nn, label);
     const double wanted = g.Dbl("TEXT" + nn + "_TS", 0.0);
     if (wanted > 0.0)
-        height = ConvertToXY(para, wanted);
+        height = Paper(para, wanted);
     else if (const auto* own = dynamic_cast<const CKvDispText*>(text))
         height = own->GetVertHeight() * s;
 }
@@ -183,7 +182,7 @@ void CKvDbFinalBorderItem::AddTitleBlockTemplate(CKvDataPara* para)
 
     const int textColour = g.Int(KVS_TD_TEXT_COLOR, 0);
     const int lineColour = g.Int(KVS_TD_LINE_COLOR, 0);
-    const double s = ConvertToXY(para, g.Dbl(KVS_SCALE_FACTOR, 0.0)) * kSymbolPerInch;
+    const double s = Paper(para, g.Dbl(KVS_SCALE_FACTOR, 0.0)) * kSymbolPerInch;
     const bool ownColours = g.Bool(KVS_TD_USE_ORIGINAL_COLOR, false);
     const CKvDispPoint p0 = GetOffsetPtLoc(para, g.Str(KVS_OFFSET_FROM), g.Dbl(KVS_XOFFSET, 0.0),
                                            g.Dbl(KVS_YOFFSET, 0.0));
@@ -223,8 +222,7 @@ void CKvDbFinalBorderItem::AddTitleBlockTemplate(CKvDataPara* para)
         }
         ++position;
     }
-    RotateAboutCenter(para, block);
-    AddDispItem(para, block, C_CULT_FB_TITLEBLK_TEXT, false);
+    Place(para, block, C_CULT_FB_TITLEBLK_TEXT, g.Str(KVS_OFFSET_FROM));
 }
 
 // --- Graphic files ---------------------------------------------------------
@@ -245,12 +243,11 @@ void CKvDbFinalBorderItem::AddGraphicFile(CKvDataPara* para)
             GetOffsetPtLoc(para, e.Str(KVS_OFFSET_FROM), e.Dbl(KVS_XOFFSET, 0.0), e.Dbl(KVS_YOFFSET, 0.0));
         auto* symbol = new CKvDispSymbols(p, SymbolNumber(entry));
         symbol->SetID(KVS_GRAPH_FILE_DETAIL + entry);
-        symbol->SetScale(ConvertToXY(para, factor) * kSymbolPerInch);
+        symbol->SetScale(Paper(para, factor) * kSymbolPerInch);
         symbol->SetUseOrigColor(ownColours);
         symbol->SetColor(lineColour, 0);
         symbol->SetTextColor(textColour, 0);
         symbol->SetFillColor(fillColour, 0);
-        RotateAboutCenter(para, symbol);
-        AddDispItem(para, symbol, C_CULT_FB_GRAFILE_TEXT, false);
+        Place(para, symbol, C_CULT_FB_GRAFILE_TEXT, e.Str(KVS_OFFSET_FROM));
     }
 }

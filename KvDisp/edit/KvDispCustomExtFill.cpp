@@ -117,12 +117,20 @@ void CKvDispCustomExt::V_ColorFillPolygon(bool direct, CKvDisplayItem* item)
         AddColorFillPolygon(item);
     } else {
         const KvDispItemList selection = m_listItems;
+        int blocks = 0;
         for (CKvDisplayItem* selected : selection) {
             if (selected->GetCultureID() != C_CULT_LB_TEXT)
                 continue;
             ReadLeaseBlockOutline(selected->GetID());
             AddColorFillPolygon(selected);
+            ++blocks;
         }
+        // Only lease blocks are filled, by their numbers: a fill of other
+        // items was skipped without a word.
+        if (blocks == 0)
+            CKvLog::Output("Color Fill fills lease blocks: click the numbers of the blocks to fill, then the right "
+                           "mouse button.",
+                           KVLOG_SYSTEM, false);
     }
     ClearBuffer();
 }

@@ -352,7 +352,9 @@ bool CKvDispDXF::Keeps(bool inside) const
 void CKvDispDXF::DrawText(CKvDispText& text)
 {
     m_nRecordCode = REC_TEXT;
-    if (!m_pFile || text.GetLabel().empty() || !Keeps(ClipText(text)))
+    // A text of no height (a label that did not fit its outline) is drawn as
+    // nothing on the map; in a DXF file a height of 0 is the style's height.
+    if (!m_pFile || text.GetLabel().empty() || text.GetVertHeight() <= 0.0f || !Keeps(ClipText(text)))
         return;
     Entity label;
     label.kind = Entity::TEXT;

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 #include <QSvgGenerator>
 
@@ -100,7 +101,20 @@ void CKvDispMetaFile::S_SetHiEnglish(QPainter* painter)
 
 QPainter* CKvDispMetaFile::DrawingDC() const
 {
+    if (m_bMeasuring)
+        return nullptr;
     return m_nPrinting ? m_pOutputDC : m_pMetaDC;
+}
+
+QPaintDevice* CKvDispMetaFile::RefDevice() const
+{
+    return m_pRefDC ? m_pRefDC->device() : m_pMeasureDevice;
+}
+
+void CKvDispMetaFile::Measure(double x, double y, double reach)
+{
+    m_Measured.Add(x - reach, y - reach);
+    m_Measured.Add(x + reach, y + reach);
 }
 
 // ---------------------------------------------------------------------------
@@ -201,6 +215,53 @@ void CKvDispMetaFile::Print(double x0, double y0, double x1, double y1, QPainter
     }
     OpenEMF(x0, y1, x1, y0, 0.0, 0.0, 0.0, 0.0, name + ".wmf", printer, true, true);
     m_bFileFlag1 = fileFlag;
+}
+
+void CKvDispMetaFile::BeginMeasure(double x0, double y0, double x1, double y1, QPaintDevice* device)
+{
+    m_bMeasuring = true;
+    m_nPrinting = 1;
+    m_nSaving = 0;
+    m_pMeasureDevice = device;
+    m_pOutputDevice = device;
+    OpenEMF(x0, y1, x1, y0, 0.0, 0.0, 0.0, 0.0, std::string(), nullptr, true, true);
+    m_Measured = T_KV_PAGE_BOX();
+    m_nSmallestCell = 0;
+}
+
+T_KV_PAGE_BOX CKvDispMetaFile::TakeMeasure(double& smallestCell)
+{
+    T_KV_PAGE_BOX box = m_Measured;
+    if (box.valid) {
+        box.left /= PRINT_UNITS;
+        box.right /= PRINT_UNITS;
+        box.bottom /= PRINT_UNITS;
+        box.top /= PRINT_UNITS;
+    }
+    smallestCell = static_cast<double>(m_nSmallestCell) / PRINT_UNITS;
+    m_Measured = T_KV_PAGE_BOX();
+    m_nSmallestCell = 0;
+    return box;
+}
+
+void CKvDispMetaFile::SetClipOutline(const std::vector<CKvDispPoint>& outline)
+{
+    if (m_bMeasuring || !m_nPrinting || !m_pOutputDC || !m_pOutputDC->isActive())
+        return;
+    if (outline.size() < 3) {
+        m_pOutputDC->setClipping(false);
+        return;
+    }
+    QPolygonF polygon;
+    for (const CKvDispPoint& p : outline) {
+        float x = 0.0f, y = 0.0f;
+        GetWinPos(p.GetX(), p.GetY(), &x, &y, false);
+        polygon << QPointF(x, y);
+    }
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    m_pOutputDC->setClipPath(path);
 }
 
 bool CKvDispMetaFile::SaveEMF(double x0, double y0, double x1, double y1, double a, double b, double c, double d,
@@ -363,6 +424,8 @@ void CKvDispMetaFile::Quit()
     }
     m_nPrinting = 0;
     m_nSaving = 0;
+    m_bMeasuring = false;
+    m_pMeasureDevice = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -370,15 +433,18 @@ void CKvDispMetaFile::Quit()
 
 void CKvDispMetaFile::DrawCircle(CKvDispCircle& circle)
 {
-    CKvDisplayContext::DrawCircle(circle);
+    if (!LeftOut())
+        CKvDisplayContext::DrawCircle(circle);
 }
 
 void CKvDispMetaFile::DrawArc(CKvDispArc& arc)
 {
-    CKvDisplayContext::DrawArc(arc);
+    if (!LeftOut())
+        CKvDisplayContext::DrawArc(arc);
 }
 
 void CKvDispMetaFile::DrawSymbol(CKvDispSymbols& symbol)
 {
-    CKvDisplayContext::DrawSymbol(symbol);
+    if (!LeftOut())
+        CKvDisplayContext::DrawSymbol(symbol);
 }

@@ -125,6 +125,8 @@ void CKvDispMetaFile::DrawSquare(CKvDispSquare&)
 
 void CKvDispMetaFile::DrawPolyLine(CKvDispPolyLine& polyline)
 {
+    if (LeftOut())
+        return;
     const std::vector<CKvDispPoint>& vertices = polyline.GetVertices();
     const size_t n = vertices.size();
     if (n < 2) {
@@ -188,6 +190,9 @@ void CKvDispMetaFile::PolyLine()
         for (const QPoint& p : m_vecRun)
             chain << p;
     }
+    if (m_bMeasuring)
+        for (const QPoint& p : chain)
+            Measure(p.x(), p.y(), m_nPenWidth / 2.0);
     if (dc && chain.size() >= 2)
         dc->drawPolyline(chain);
     m_vecRun.clear();
@@ -198,6 +203,8 @@ void CKvDispMetaFile::PolyLine()
 
 void CKvDispMetaFile::DrawPolygon(CKvDispPolygon& polygon)
 {
+    if (LeftOut())
+        return;
     const std::vector<CKvDispPoint>& vertices = polygon.GetVertices();
     if (vertices.empty()) {
         CKvLog::Output("Vertice = 0 ", KVLOG_DEBUG, false);
@@ -218,6 +225,9 @@ void CKvDispMetaFile::DrawPolygon(CKvDispPolygon& polygon)
         points << QPoint(static_cast<int>(x), static_cast<int>(y));
     }
     SetPenSpec();
+    if (m_bMeasuring)
+        for (const QPoint& p : points)
+            Measure(p.x(), p.y(), m_nPenWidth / 2.0);
     if (QPainter* dc = DrawingDC()) {
         const QBrush previous = dc->brush();
         dc->setBrush(QBrush(m_PenColor));

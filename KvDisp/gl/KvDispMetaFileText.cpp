@@ -86,7 +86,7 @@ CKvDispPoint CKvDispMetaFile::GetTextPostion(CKvDispText& text)
 
 void CKvDispMetaFile::DrawText(CKvDispText& text)
 {
-    if (!text.GetPoint().GetDown())
+    if (LeftOut() || !text.GetPoint().GetDown())
         return;
     const double degree = text.GetDegree();
     text.SetDegree(degree - m_dSkewAngle);
@@ -129,7 +129,7 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
         h *= m_dSymScale;
     if (m_dLastTextHeight < 0.0 || h != m_dLastTextHeight) {
         const int inches = static_cast<int>(h / m_nScale);
-        m_dHeightRatio = GetTMHeightRatio(m_pRefDC ? m_pRefDC->device() : nullptr, m_strFontName, inches * 600);
+        m_dHeightRatio = GetTMHeightRatio(RefDevice(), m_strFontName, inches * 600);
         m_dLastTextHeight = h;
     }
     int cellHeight = static_cast<int>(h * PRINT_UNITS / m_dHeightRatio / m_nScale);
@@ -168,6 +168,17 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
     default: break;                          // its baseline
     }
 
+    if (m_bMeasuring) {
+        // the cell's corners as the painter below places them
+        const double a = text.GetDegree() / kDegreesPerRadian;
+        const double c = std::cos(a), s = std::sin(a);
+        const double width = metrics.horizontalAdvance(written);
+        for (double u : {x, x + width})
+            for (double v : {y - metrics.ascent(), y + metrics.descent()})
+                Measure(at.x() + u * c + v * s, at.y() + u * s - v * c, 0.0);
+        if (m_nSmallestCell == 0 || cellHeight < m_nSmallestCell)
+            m_nSmallestCell = cellHeight;
+    }
     m_nPenStyle = 0;
     SetPenSpec();
     if (QPainter* dc = DrawingDC()) {

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 using disptest::LogCapture;
 using disptest::TempInstall;
@@ -540,5 +541,124 @@ TEST_F(MetaFile, TurnedLabelRunsCounterClockwiseLikeTheScreen)
         }
     EXPECT_GT(above, 50) << "a label turned by 90 degrees reads upward from its anchor";
     EXPECT_EQ(below, 0);
+    context.Quit();
+}
+
+// ---------------------------------------------------------------------
+// Measuring a page, leaving a layer out, clipping.
+// ---------------------------------------------------------------------
+
+// What a measure finds is where the print puts it: the label's box and the
+// line's ends against pdftotext's word box of the printed page (points from
+// the paper's top-left corner), a page of 20,000 map units at 2000 to the
+// inch.
+TEST_F(MetaFile, AMeasureFindsWherePrintingPutsTheText)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    CKvDispText label;
+    label.SetLabel("MEASURED");
+    label.SetPoint(P(6000, 7000));
+    label.SetVertHeight(300.0f);
+    label.SetHorzJustify('c');
+    label.SetVertJustify('o');
+    label.SetColor(6, 0);
+    CKvDispPolyLine line({P(2000, 2000), P(12000, 2000)});
+
+    const auto pdf = install.root / "measured.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setFullPage(true);
+    auto begin = [](CKvDispMetaFile& context) {
+        context.SetTrueTypeFont(true);
+        context.SetScale(2000);
+        context.SetFontIndex(1);
+        context.SetMinimalFontSize(0);
+        context.SetIsOpenGL(false);
+    };
+    CKvDispMetaFile measurer(std::string("measure"));
+    begin(measurer);
+    measurer.BeginMeasure(0, 0, 20000, 10000, &printer);
+    double cell = 0.0;
+    EXPECT_FALSE(measurer.TakeMeasure(cell).valid) << "nothing drawn, nothing measured";
+    measurer.DrawDispItem(&label);
+    const T_KV_PAGE_BOX text = measurer.TakeMeasure(cell);
+    measurer.DrawDispItem(&line);
+    double none = 1.0;
+    const T_KV_PAGE_BOX drawn = measurer.TakeMeasure(none);
+    measurer.Quit();
+    ASSERT_TRUE(text.valid);
+    ASSERT_TRUE(drawn.valid);
+    EXPECT_EQ(none, 0.0) << "a line has no text cell";
+    // the line from 1 to 6 inches, 4 inches below the top, half a pen wide
+    EXPECT_NEAR(drawn.left, 1.0, 0.01);
+    EXPECT_NEAR(drawn.right, 6.0, 0.01);
+    EXPECT_NEAR((drawn.top + drawn.bottom) / 2.0, -4.0, 1e-3);
+
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    CKvDispMetaFile context(std::string("printed"));
+    begin(context);
+    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+    context.DrawDispItem(&label);
+    context.EndPrint();
+    context.Quit();
+    painter.end();
+    EXPECT_NEAR(cell, context.GetLastFontHeight() / 1000.0, 1e-9) << "the cell the print gave the text";
+
+    const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    std::smatch box;
+    ASSERT_TRUE(std::regex_search(words, box,
+                                  std::regex(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">MEASURED<)re")))
+        << words;
+    const double points = 72.0;
+    EXPECT_NEAR(std::stod(box[1]), text.left * points, 1.0);
+    EXPECT_NEAR(std::stod(box[3]), text.right * points, 1.0);
+    // the font's cell: pdftotext's ascent and descent come from the font file
+    EXPECT_NEAR(std::stod(box[2]), -text.top * points, 1.5);
+    EXPECT_NEAR(std::stod(box[4]), -text.bottom * points, 1.5);
+}
+
+// A left-out layer prints nothing; a clip outline keeps the drawing within
+// it until it is taken away.
+TEST_F(MetaFile, ALeftOutLayerAndAClipOutlineKeepDrawingOff)
+{
+    QImage page(200, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    CKvDispMetaFile context(std::string("clipped"));
+    context.SetScale(100);
+    context.SetIsOpenGL(false);
+    // 2 x 1 inches of map at 100 units an inch, 100 dots an inch
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    context.Print(0, 0, 200, 100, &painter, "clipped", true, false);
+    auto inked = [&](int x0, int x1, int y) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            n += page.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    };
+    CKvDispPolyLine top({P(0, 80), P(200, 80)});
+    CKvDispPolyLine bottom({P(0, 20), P(200, 20)});
+    top.SetColor(5, 0);
+    bottom.SetColor(5, 0);
+
+    int layer = L_FINAL_BORDER;
+    context.WriteTagInfo(1, &layer);
+    context.SetLeftOutLayer(L_FINAL_BORDER);
+    context.DrawDispItem(&top);
+    EXPECT_EQ(inked(0, 200, 20), 0) << "the left-out layer draws nothing";
+    layer = L_LEASE_BLOCKS;
+    context.WriteTagInfo(1, &layer);
+    context.SetClipOutline({P(0, 0), P(100, 0), P(100, 100), P(0, 100), P(0, 0)});
+    context.DrawDispItem(&top);
+    EXPECT_GT(inked(0, 95, 20), 80) << "inside the outline";
+    EXPECT_EQ(inked(105, 200, 20), 0) << "beyond it";
+    context.SetClipOutline({});
+    context.DrawDispItem(&bottom);
+    EXPECT_GT(inked(105, 200, 80), 80) << "no clip once it is taken away";
+    context.EndPrint();
     context.Quit();
 }

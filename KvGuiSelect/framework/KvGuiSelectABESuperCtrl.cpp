@@ -1,6 +1,7 @@
 // The area, block and extension super-control.
 #include "KvGuiSelectABESuperCtrl.h"
 
+#include "KvAreaComboBox.h"
 #include "KvComboBoxExx.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
@@ -328,8 +329,38 @@ void CKvGuiSelectABESuperCtrl::OnEditchangeArenamCombo()
     OnSelchangeArenamCombo(false);
 }
 
+bool CKvGuiSelectABESuperCtrl::TakeTypedArea()
+{
+    if (!m_pAreaCombo || !m_pBlockCombo)
+        return false;
+    const std::string text = TrimBlanks(m_pAreaCombo->GetWindowText());
+    Mode mode = MODE_MMS_CODE;
+    if (text.empty() || text == LIST_TEXT || ModeOfEntry(text, mode) || m_pAreaCombo->FindStringExact(-1, text) >= 0)
+        return false;
+    switch (CKvAreaComboBox::S_ModeNaming(m_strAreaTable, text)) {
+    case CKvAreaComboBox::MODE_AREA_CODE: mode = MODE_AREA_CODE; break;
+    case CKvAreaComboBox::MODE_AREA_NAME: mode = MODE_AREA_NAME; break;
+    case CKvAreaComboBox::MODE_MMS_CODE: mode = MODE_MMS_CODE; break;
+    default: return false;
+    }
+    if (V_AreaOptionOf(mode) == m_strAreaOption)
+        return false;
+    // as the block dialog's area combo takes a code, a name or an MMS code
+    const std::string block = m_pBlockCombo->GetWindowText();
+    SetComboText(m_pAreaCombo, mode == MODE_AREA_NAME   ? AREA_NAME_ENTRY
+                               : mode == MODE_AREA_CODE ? AREA_CODE_ENTRY
+                                                        : MMS_CODE_ENTRY);
+    OnSelchangeArenamCombo(true);
+    const int found = m_pAreaCombo->FindStringExact(-1, text);
+    SetComboText(m_pAreaCombo, found >= 0 ? m_pAreaCombo->itemText(found).toStdString() : text);
+    SwitchModeOrListBlocks(true, false);
+    SetComboText(m_pBlockCombo, block);
+    return true;
+}
+
 void CKvGuiSelectABESuperCtrl::OnKillfocusArenamCombo()
 {
+    TakeTypedArea();
     if (m_pAreaCombo && m_pBlockCombo && m_pAreaCombo->GetWindowText() == LIST_TEXT)
         m_pBlockCombo->setEnabled(false);
 }
@@ -434,6 +465,7 @@ void CKvGuiSelectABESuperCtrl::OnListButton()
 
 bool CKvGuiSelectABESuperCtrl::OnOK()
 {
+    TakeTypedArea();
     const std::string area = TrimBlanks(m_pAreaCombo ? m_pAreaCombo->GetWindowText() : std::string());
     const std::string block = TrimBlanks(m_pBlockCombo ? m_pBlockCombo->GetWindowText() : std::string());
     CKvSettings* s = Settings();

@@ -208,6 +208,61 @@ TEST_F(SelectAbe, TypingAnAreaMovesOnToItsBlocks)
     EXPECT_EQ(UserSet(), Saved("VERMILION BAY", "100-BAY", "areaname"));
 }
 
+// An area typed as another mode names it: the mode turns to that naming,
+// as in the block dialog's area combo, on leaving the area combo or at OK.
+struct NamingCase
+{
+    const char* name;
+    const char* mode; // the mode chosen first ("" leaves the MMS-code mode)
+    const char* typed;
+    const char* block; // typed in the block combo before OK ("": none)
+    bool leave;        // the focus leaves the area combo before OK
+    const char* label;
+    const char* area; // the area combo afterwards
+    Strings blocks;   // the block combo's list afterwards, in any order
+    std::string saved;
+};
+
+TEST_F(SelectAbe, AnAreaTypedAsAnotherModeNamesItTurnsTheMode)
+{
+    const std::vector<NamingCase> cases = {
+        {"a code in the MMS-code mode", "", "17707", "", true, "Areacode/Block", "17707", {"100", "100A", "101"},
+         Saved("17707", "", "stcode")},
+        {"a code with a block, OK at once", "", "17707", "101", false, "Areacode/Block", "17707",
+         {"100", "100A", "101"}, Saved("17707", "101", "stcode")},
+        {"an MMS code in the area-code mode", " -AREA CODE-", "sm", "", true, "MMS code/Block", "SM", {"200"},
+         Saved("SM", "", "area_abbr")},
+        {"a name in the MMS-code mode", "", "vermilion bay", "", true, "Areaname/Block", "VERMILION BAY",
+         {"100-BAY"}, Saved("VERMILION BAY", "", "areaname")},
+        {"no area of any mode keeps the mode and the text", "", "XX9", "", true, "MMS code/Block", "XX9", {},
+         Saved("XX9", "", "area_abbr")},
+    };
+    for (const NamingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        dlg.show();
+        dlg.activateWindow();
+        if (*c.mode)
+            Choose(dlg, IDC_ABE_AREA, c.mode);
+        QApplication::processEvents();
+        dlgtest::Type(Combo(dlg, IDC_ABE_AREA), c.typed);
+        QApplication::processEvents();
+        if (c.leave) {
+            Combo(dlg, IDC_OTHER)->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), c.label);
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_AREA), c.area);
+            EXPECT_EQ(Sorted(Entries(Combo(dlg, IDC_ABE_BLOCK))), Sorted(c.blocks));
+        }
+        if (*c.block)
+            Combo(dlg, IDC_ABE_BLOCK)->setEditText(c.block);
+        dlg.SendCommand(kvui::IDOK);
+        EXPECT_EQ(UserSet(), c.saved);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+}
+
 struct OkCase
 {
     const char* name;

@@ -3,6 +3,8 @@
 // rebuild test over the legend and graphic-file settings.
 #include "KvFinalBorderLayer.h"
 
+#include "KvDataPara.h"
+#include "KvDbFinalBorderItem.h"
 #include "KvDbMapFrameSets.h"
 #include "KvDispMap.h"
 #include "KvDispPoint.h"
@@ -122,4 +124,39 @@ bool CKvFinalBorderLayer::IsPostRebuildChanged(std::string post)
 bool CKvFinalBorderLayer::Refresh(std::string, std::string)
 {
     return true;
+}
+
+bool CKvFinalBorderLayer::LayOutForPrint(CKvDispMap& target, CKvMapBounds* bounds, const T_KV_FRAME_PAGE& page,
+                                         std::vector<CKvDispPoint>& border)
+{
+    if (!m_pDispMap || !m_pSettings || !bounds || !IsSwitchedOn() || !m_pDispMap->FinalBorderIsOn())
+        return false;
+    std::vector<int> posts;
+    m_pDispMap->GetPostList(L_FINAL_BORDER, posts);
+    target.SetMapBoundPtr(bounds);
+    border.clear();
+    bool laidOut = false;
+    for (int post : posts) {
+        const std::string postKey = "Post#" + std::to_string(post);
+        if (!IsPostOn(m_pSettings, postKey))
+            continue;
+        CKvDataPara para;
+        para.SetStrPost(postKey);
+        para.SetStrUSet("USET#0");
+        para.SetPost(post);
+        para.SetUSet(0);
+        para.SetSettings(m_pSettings);
+        para.SetMapBounds(bounds);
+        para.SetDispMap(&target);
+        CKvDbFinalBorderItem frame;
+        frame.SetItemID(frame.V_GetItemId());
+        frame.SetProjectInfo(m_pProjInfo);
+        frame.LayOutForPrint(&para, page);
+        if (!laidOut)
+            border = frame.GetPrintBorder();
+        laidOut = true;
+    }
+    if (laidOut)
+        target.SetFinalBorderOn(true);
+    return laidOut;
 }

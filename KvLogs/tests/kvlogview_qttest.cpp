@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QApplication>
@@ -152,6 +153,22 @@ TEST_F(LogViewTest, CopyNeedsASelectionAndCopiesSelectedLines)
     EXPECT_EQ(clip, "beta\r\n");
     EXPECT_EQ(view.ListBox()->count(), 0);
     EXPECT_EQ(capture.Count(), 1u);
+}
+
+TEST_F(LogViewTest, TheCopyKeyCopiesEverySelectedLine)
+{
+    CKvLogView view;
+    for (const char* s : {"alpha", "beta", "gamma", "delta"})
+        view.Output(s);
+    for (int row : {1, 2, 3})
+        view.ListBox()->item(row)->setSelected(true);
+    view.ListBox()->setCurrentRow(3, QItemSelectionModel::NoUpdate);
+    kvui::SetClipboardText("untouched");
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+    QCoreApplication::sendEvent(view.ListBox(), &copy);
+    std::string clip;
+    kvui::GetClipboardText(clip);
+    EXPECT_EQ(clip, "beta\r\ngamma\r\ndelta\r\n");
 }
 
 TEST_F(LogViewTest, EachFailedClipboardStepHasItsMessage)

@@ -51,12 +51,41 @@ std::string DownloadPage()
     return Endpoint("DOWNLOAD_PAGE", "https://www.korvane.com/download");
 }
 
-// The desktop opener answers true as soon as it has started its helper,
-// whether or not the file is there, so a missing file is caught first.
-bool OpenHomeFile(const std::string& path)
+bool IsFile(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(kvfs::NativePath(path), error) && CKvTempDoc::S_ShellOpen(path);
+    return std::filesystem::is_regular_file(kvfs::NativePath(path), error);
+}
+
+// A file of the home folder with the desktop; a missing file says failure,
+// a file the desktop has no program for says so and where the file is.
+void OpenHomeFile(const std::string& path, const char* failure)
+{
+    if (!IsFile(path)) {
+        KvShowMessage(failure, "", KV_MB_OK);
+        return;
+    }
+    if (CKvTempDoc::S_ShellOpen(path))
+        return;
+    const std::string native = kvfs::NativePath(path);
+    const std::string text = std::string(failure) + "\nNo program on this desktop opens files of the type " +
+                             kvui::DesktopType(native) + ": open " + native + " with one that does.";
+    KvShowMessage(text.c_str(), "", KV_MB_OK);
+}
+
+// An address of a setting with the desktop; when nothing takes it, what
+// the command would have started and the setting that names the address
+// (said here, unlike the Windows shell's failures: a Linux desktop often
+// has no program for mail or pages, and the command would do nothing).
+void OpenAddress(const std::string& target, const std::string& command, const std::string& what,
+                 const char* setting)
+{
+    if (CKvTempDoc::S_ShellOpen(target))
+        return;
+    const std::string text = command + " opens " + what + ", and no program on this desktop takes " +
+                             kvui::DesktopType(target) + " addresses. The address is the setting " + setting +
+                             " of " + CKvUtRegistry::S_GetHomePath() + ".";
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
 }
 
 std::string ErrorReportAddress()
@@ -121,26 +150,29 @@ void CKvTempDoc::OnSettingsFullmapdisplaymode()
     GetGlobalSettings()->SetBoolean(KVS_FULL_MAP_DISP_MODE, !mode);
 }
 
-void CKvTempDoc::HelpContents(bool gis)
+// The help is the user's guide as an HTML page (no Windows help viewer
+// here), one for both editions: the GIS edition has no guide of its own.
+void CKvTempDoc::HelpContents(bool /*gis*/)
 {
-    if (!OpenHomeFile(HomeFolder() + "\\Help\\" + (gis ? "TamGIS.chm" : "tambrpchlp.chm")))
-        KvShowMessage("The help content file can not be opened.", "", KV_MB_OK);
+    OpenHomeFile(HomeFolder() + "\\Help\\tambrpchlp.html", "The help content file can not be opened.");
 }
 
+// The release notes are an HTML page, which any desktop's browser opens.
 void CKvTempDoc::HelpReleaseNotes()
 {
-    if (!OpenHomeFile(HomeFolder() + "\\App\\ReleaseNotes.doc"))
-        KvShowMessage("Unable to open the Release Notes file.", "", KV_MB_OK);
+    OpenHomeFile(HomeFolder() + "\\App\\ReleaseNotes.html", "Unable to open the Release Notes file.");
 }
 
 void CKvTempDoc::HelpFeedback()
 {
-    S_ShellOpen("mailto:" + FeedbackAddress());
+    const std::string address = FeedbackAddress();
+    OpenAddress("mailto:" + address, "Send Feedback", "a new e-mail to " + address, "FEEDBACK_ADDRESS");
 }
 
 void CKvTempDoc::HelpDownload()
 {
-    S_ShellOpen(DownloadPage());
+    const std::string page = DownloadPage();
+    OpenAddress(page, "Download Latest", "the page " + page, "DOWNLOAD_PAGE");
 }
 
 void CKvTempDoc::HelpReportError()

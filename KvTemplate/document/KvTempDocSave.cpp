@@ -127,7 +127,30 @@ private:
     std::string m_strError;
 };
 
+// One spelling of a file's path, whatever separators, "." or ".." steps and
+// links the folder was given with.
+std::string SamePath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path native(kvfs::NativePath(path));
+    const std::filesystem::path real = std::filesystem::weakly_canonical(native, error);
+    return (error ? native.lexically_normal() : real).string();
+}
+
 } // namespace
+
+// Every map this window wrote or opened is its own, not only the last: a
+// map saved under another name, or through another spelling of its folder,
+// was asked about again when it was saved once more.
+void CKvTempDoc::SetSavedMapFile(const std::string& path)
+{
+    m_savedMapFiles.insert(SamePath(path));
+}
+
+bool CKvTempDoc::IsSavedMapFile(const std::string& path) const
+{
+    return m_savedMapFiles.count(SamePath(path)) > 0;
+}
 
 bool CKvTempDoc::TurnOffMapAutoData()
 {
@@ -177,14 +200,14 @@ void CKvTempDoc::SaveMap()
     const std::string mapFile = folder + name + ".map";
     // A saved map of the same name that this document did not write is
     // replaced only when the user says so.
-    if (mapFile != m_strSavedMapFile && (Exists(mapFile) || Exists(folder + name + ".mpi"))) {
+    if (!IsSavedMapFile(mapFile) && (Exists(mapFile) || Exists(folder + name + ".mpi"))) {
         const std::string question = "A map named \"" + name + "\" is already saved in " + folder +
                                      ".\nDo you want to replace it?";
         if (KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
             return;
     }
     if (SaveMapFiles(folder, name, mapFile)) {
-        m_strSavedMapFile = mapFile;
+        SetSavedMapFile(mapFile);
         m_bMapChanged = false;
         UpdateTitleName();
     }

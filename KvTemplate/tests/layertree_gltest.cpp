@@ -95,6 +95,8 @@ TEST_F(LayerTree, TheContextMenuOffersWhatTheLayerAndTheMapAllow)
     tree->OnRclick(pipelines);
     EXPECT_EQ(tree->GetLastMenuEnabled(), (std::vector<int>{T::ID_TESTING_OFF, T::ID_TESTING_CONFIG, T::ID_TESTING_SAVE,
                                                             T::ID_TESTING_LOAD, T::ID_TESTING_REBUILD}));
+    // Save... and Load..., which have no command, are shown greyed
+    EXPECT_EQ(tree->offered, (std::vector<int>{T::ID_TESTING_OFF, T::ID_TESTING_CONFIG, T::ID_TESTING_REBUILD}));
 }
 
 TEST_F(LayerTree, ColoursAndCountsComeFromTheFirstGroupsOwnLayers)

@@ -154,18 +154,24 @@ public:
 };
 
 // The layer tree with its context menu answered by the test (no command
-// unless `command` is set); the menus shown are counted.
+// unless `command` is set); the menus shown are counted, the commands the
+// last one offered enabled are kept.
 class RecordingTree : public CKvTempTreeView
 {
 public:
     using CKvTempTreeView::CKvTempTreeView;
-    int TrackMenu(QMenu&, QPoint) override
+    int TrackMenu(QMenu& menu, QPoint) override
     {
         ++menus;
+        offered.clear();
+        for (QAction* action : menu.actions())
+            if (action->isEnabled())
+                offered.push_back(action->data().toInt());
         return command;
     }
     int menus = 0;
     int command = 0;
+    std::vector<int> offered;
 };
 
 // The document as the map program arranges its views: the layer tree

@@ -336,7 +336,7 @@ TEST_F(Navigation, AClickOnARegionLabelBringsUpItsAreaTemplate)
 
 TEST_F(Navigation, TheOpenGLWindowIsSetUpFromTheGlobalSettings)
 {
-    EXPECT_EQ(log->Count("PFD_SUPPORT_OPENGL deteced."), 1u) << "logged once, when the window was made";
+    EXPECT_EQ(log->Count("PFD_SUPPORT_OPENGL detected."), 1u) << "logged once, when the window was made";
     EXPECT_TRUE(view->IsGLCreated());
     EXPECT_TRUE(doc->GetDispMap()->GetMemManage()) << "no MEMORY_MANAGEMENT key: on";
     int font = -1, layers = 0, zero = 0;

@@ -272,7 +272,7 @@ TEST_F(TemplateDocument, HelpCommandsOpenTheirFilesAndAddresses)
         return answer;
     });
     const std::string home = install.home.string();
-    for (const char* file : {"Help/TamGIS.chm", "Help/tambrpchlp.chm", "App/ReleaseNotes.doc"}) {
+    for (const char* file : {"Help/tambrpchlp.html", "App/ReleaseNotes.html"}) {
         fs::create_directories((install.home / file).parent_path());
         std::ofstream(install.home / file) << "x";
     }
@@ -283,15 +283,30 @@ TEST_F(TemplateDocument, HelpCommandsOpenTheirFilesAndAddresses)
     doc->HelpDownload();
     kvreg::SetValue(disptest::TempInstall::KEY, "FEEDBACK_ADDRESS", "maps@example.org");
     doc->HelpFeedback();
-    EXPECT_EQ(opened, (std::vector<std::string>{home + "\\Help\\TamGIS.chm", home + "\\Help\\tambrpchlp.chm",
-                                                home + "\\App\\ReleaseNotes.doc", "mailto:support@korvane.com",
+    EXPECT_EQ(opened, (std::vector<std::string>{home + "\\Help\\tambrpchlp.html", home + "\\Help\\tambrpchlp.html",
+                                                home + "\\App\\ReleaseNotes.html", "mailto:support@korvane.com",
                                                 "https://www.korvane.com/download", "mailto:maps@example.org"}));
     EXPECT_TRUE(boxes.Texts().empty());
+
+    // nothing on the desktop takes them: each says what it would open and
+    // where the file or the setting is
     answer = false;
+    kvreg::SetValue(disptest::TempInstall::KEY, "DOWNLOAD_PAGE", "https://maps.example.org/latest");
     doc->HelpContents(false);
     doc->HelpReleaseNotes();
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The help content file can not be opened.",
-                                                       "Unable to open the Release Notes file."}));
+    doc->HelpFeedback();
+    doc->HelpDownload();
+    const std::string key = disptest::TempInstall::KEY;
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{
+                  "The help content file can not be opened.\nNo program on this desktop opens files of the type "
+                  "text/html: open " + (install.home / "Help" / "tambrpchlp.html").string() + " with one that does.",
+                  "Unable to open the Release Notes file.\nNo program on this desktop opens files of the type "
+                  "text/html: open " + (install.home / "App" / "ReleaseNotes.html").string() + " with one that does.",
+                  "Send Feedback opens a new e-mail to maps@example.org, and no program on this desktop takes "
+                  "x-scheme-handler/mailto addresses. The address is the setting FEEDBACK_ADDRESS of " + key + ".",
+                  "Download Latest opens the page https://maps.example.org/latest, and no program on this desktop "
+                  "takes x-scheme-handler/https addresses. The address is the setting DOWNLOAD_PAGE of " + key + "."}));
 }
 
 TEST_F(TemplateDocument, MissingHelpFilesAreReportedAndNothingIsOpened)
@@ -301,7 +316,7 @@ TEST_F(TemplateDocument, MissingHelpFilesAreReportedAndNothingIsOpened)
         opened.push_back(target);
         return true; // the desktop opener answers true whether or not the file is there
     });
-    fs::create_directories(install.home / "Help" / "tambrpchlp.chm"); // a folder of the file's name is no file
+    fs::create_directories(install.home / "Help" / "tambrpchlp.html"); // a folder of the file's name is no file
     doc->HelpContents(false);
     doc->HelpContents(true);
     doc->HelpReleaseNotes();
@@ -309,6 +324,25 @@ TEST_F(TemplateDocument, MissingHelpFilesAreReportedAndNothingIsOpened)
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The help content file can not be opened.",
                                                        "The help content file can not be opened.",
                                                        "Unable to open the Release Notes file."}));
+}
+
+// The home folder the build makes holds the guide, with the pictures it
+// shows, and the release notes.
+TEST(HomeFolder, ShipsTheGuideAndTheReleaseNotes)
+{
+    const fs::path home = std::getenv("TAMBRIN_BINARY_DIR");
+    std::ifstream page(home / "Help" / "tambrpchlp.html");
+    const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<h2>The first map</h2>"), std::string::npos);
+    std::size_t pictures = 0;
+    for (std::size_t at = html.find("<img src=\""); at != std::string::npos; at = html.find("<img src=\"", at + 1)) {
+        const std::size_t from = at + 10;
+        const std::string name = html.substr(from, html.find('"', from) - from);
+        EXPECT_TRUE(fs::is_regular_file(home / "Help" / name)) << name;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 2u);
+    EXPECT_TRUE(fs::is_regular_file(home / "App" / "ReleaseNotes.html"));
 }
 
 TEST_F(TemplateDocument, ExpandedBoundsKeepTheBoxAndWidenTheViewPort)

@@ -52,7 +52,8 @@ CKvDispView::CKvDispView(QWidget* parent)
     m_pGL = new CKvDispGL();
     m_pCustom = new CKvDispCustomExt();
     m_pGLWidget = new CKvGLWidget();
-    m_pGLWidget->setFocusPolicy(Qt::StrongFocus);
+    // a click gives the map the keys; Tab passes it by, as it shows no focus
+    m_pGLWidget->setFocusPolicy(Qt::ClickFocus);
     m_pGLWidget->setMouseTracking(true);
     m_pGLWidget->installEventFilter(this);
     SetClientWidget(m_pGLWidget);
@@ -134,14 +135,15 @@ void CKvDispView::CreateGLContext()
     m_pGL->Resize(0, 0, m_pGLWidget->GetWidth(), m_pGLWidget->GetHeight());
 
     // The pixel format actually in use.  Qt's windows are true colour: no
-    // palette is needed or built.
+    // palette is needed or built.  ("detected": the lines' old misspelling
+    // mended.)
     m_pGL->Start();
     const char* renderer = nullptr;
     if (QOpenGLContext* context = QOpenGLContext::currentContext())
         renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
     if (IsSoftwareRenderer(renderer))
-        CKvLog::Output("PFD_GENERIC_FORMAT deteced.", KVLOG_SYSTEM);
-    CKvLog::Output("PFD_SUPPORT_OPENGL deteced.", KVLOG_SYSTEM);
+        CKvLog::Output("PFD_GENERIC_FORMAT detected.", KVLOG_SYSTEM);
+    CKvLog::Output("PFD_SUPPORT_OPENGL detected.", KVLOG_SYSTEM);
     m_pGL->SetFontIndex(0);
     if (m_pMap) {
         m_pCustom->SetMapRef(m_pMap);
@@ -199,8 +201,10 @@ void CKvDispView::RedrawAll()
 void CKvDispView::OnSize(int width, int height)
 {
     m_pGL->Resize(0, 0, width, height);
-    // the start-up map is fitted again at each resize until it is moved (a
-    // window manager sizes the maximised window only after it is shown)
+    // A map shown whole is fitted again at each resize until it is zoomed or
+    // scrolled, rather than keeping its scale and lower-left corner, which
+    // cut it off on one side and left the other side of the view empty (a
+    // window manager also sizes the maximised window only after it is shown).
     if (m_bFitOnResize && m_nZoomIndex == 0)
         FitMapIntoView();
     else

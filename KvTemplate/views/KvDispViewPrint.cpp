@@ -6,9 +6,12 @@
 #include "KvDispDoc.h"
 #include "KvDispGL.h"
 #include "KvDispMap.h"
+#include "KvDbFinalBorderItem.h"
 #include "KvDispMetaFile.h"
+#include "KvFinalBorderLayer.h"
 #include "KvGuiPrintControl.h"
 #include "KvGuiSizingDlg.h"
+#include "KvLayerMgr.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
 #include "KvUtRegistry.h"
@@ -23,6 +26,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -159,7 +163,7 @@ void CKvDispView::OnBeginPrinting(QPrinter* printer)
     m_pMap->SetContext(m_pMetaFile);
 }
 
-void CKvDispView::OnPrint(QPainter* painter, QPrinter*, bool preview)
+void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
 {
     if ((m_bPrinted && !preview) || !m_pMetaFile || !m_pMap)
         return;
@@ -175,21 +179,104 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter*, bool preview)
     const double skew = bounds.GetMapCenterAngle();
     CKvDispPoint lowerLeft, upperRight;
     GetMapBoundForPlot(lowerLeft, upperRight);
-    m_pMetaFile->SetTrueTypeFont(m_bTrueType);
     // The plot scale of a feet map is feet to the inch; a metre map's is
     // 1 : N, that is N x 0.0254 metres to the inch.
-    m_pMetaFile->SetScale(bounds.GetFeet() ? m_nPlotScale : m_nPlotScale * 0.0254);
+    const double unitsPerInch = bounds.GetFeet() ? m_nPlotScale : m_nPlotScale * 0.0254;
+
+    // The map's frame, laid out again for this page.
+    CKvDispMap frame(nullptr);
+    std::vector<CKvDispPoint> border;
+    const bool framed = LayOutFrameForPrint(frame, printer, unitsPerInch, skew, border);
+    if (framed)
+        frame.GetMapBoundTemp(lowerLeft, upperRight);
+
+    // The sheet is centred on the page's printable area, where the page
+    // would put its top-left corner at the area's: a sheet narrower than
+    // the page does not leave the page's rest all to one side.
+    const QRectF area = printer ? printer->pageLayout().paintRect(QPageLayout::Inch) : QRectF();
+    if (area.width() > 0.0 && area.height() > 0.0 && unitsPerInch > 0.0) {
+        const double cx = (lowerLeft.GetX() + upperRight.GetX()) / 2.0;
+        const double cy = (lowerLeft.GetY() + upperRight.GetY()) / 2.0;
+        const double halfWidth = area.width() / 2.0 * unitsPerInch, halfHeight = area.height() / 2.0 * unitsPerInch;
+        lowerLeft = CKvDispPoint(cx - halfWidth, cy - halfHeight, 0.0, true);
+        upperRight = CKvDispPoint(cx + halfWidth, cy + halfHeight, 0.0, true);
+    }
+
+    m_pMetaFile->SetTrueTypeFont(m_bTrueType);
+    m_pMetaFile->SetScale(unitsPerInch);
     m_pMetaFile->SetSkewAngle(skew);
     m_pMetaFile->SetBlackWhiteMode(m_bBlackWhite);
     m_pMetaFile->SetFontIndex(1);
     m_pMetaFile->Print(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), painter,
                        kvfs::NativePath(base), true, m_nZoomIndex != 0);
     m_pMetaFile->SetIsOpenGL(false);
+    if (framed) {
+        // The map is clipped to the printed border (not only a zoomed one):
+        // its texts raised to the minimal size stay inside the frame.
+        m_pMetaFile->SetClipOutline(border);
+        m_pMetaFile->SetLeftOutLayer(L_FINAL_BORDER);
+    }
     m_pMap->SetContext(m_pMetaFile);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    if (framed) {
+        m_pMetaFile->SetLeftOutLayer(-1);
+        m_pMetaFile->SetClipOutline({});
+        // The frame's texts are not raised one by one: its layout for the
+        // page grew its elements whole, so their texts keep their layout.
+        m_pMetaFile->SetMinimalFontSize(0);
+        frame.SetContext(m_pMetaFile);
+        frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+        frame.SetContext(nullptr);
+        m_pMetaFile->SetMinimalFontSize(m_nMinimalFontSize);
+    }
     m_pMetaFile->EndPrint();
     m_bPrinted = true;
     m_pMetaFile->SetSkewAngle(0.0);
+}
+
+bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
+                                      std::vector<CKvDispPoint>& border)
+{
+    CKvDispDoc* doc = GetDispDocument();
+    CKvLayerMgr* layers = doc ? doc->GetLayerManager() : nullptr;
+    auto* finalBorder = layers ? dynamic_cast<CKvFinalBorderLayer*>(layers->GetLayer(L_FINAL_BORDER)) : nullptr;
+    if (!finalBorder || !m_bFullMap || TemplatesShown(doc->GetState()) || !m_pMap->FinalBorderIsOn() ||
+        unitsPerInch <= 0.0)
+        return false;
+
+    // Where the frame's parts land on this page: a second print context
+    // opened on the page with the same scale and turn, drawing nothing.
+    CKvDispMetaFile measurer(std::string{});
+    measurer.SetTrueTypeFont(m_bTrueType);
+    measurer.SetScale(unitsPerInch);
+    measurer.SetSkewAngle(skew);
+    measurer.SetFontIndex(1);
+    measurer.SetMinimalFontSize(0);
+    measurer.SetIsOpenGL(false);
+    CKvDispPoint lowerLeft, upperRight;
+    GetMapBoundForPlot(lowerLeft, upperRight);
+    measurer.BeginMeasure(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), printer);
+    const int layer = L_FINAL_BORDER;
+    measurer.WriteTagInfo(1, &layer);
+
+    T_KV_FRAME_PAGE page;
+    page.printScale = m_nPlotScale;
+    page.unitsPerInch = unitsPerInch;
+    // the minimal font size is tenths of an inch of a text's cell
+    page.minimalCell = m_bTrueType ? m_nMinimalFontSize * 10.0 / CKvDispMetaFile::PRINT_UNITS : 0.0;
+    QRectF area = printer ? printer->pageLayout().paintRect(QPageLayout::Inch) : QRectF();
+    const QSizeF paper = printer ? printer->pageLayout().fullRect(QPageLayout::Inch).size() : QSizeF();
+    // the room the print settings fitted the sheet into
+    page.width = std::min(area.width(), paper.width() - CKvGuiPrintControl::m_fMargin);
+    page.height = std::min(area.height(), paper.height() - CKvGuiPrintControl::m_fMargin);
+    page.lineUnit = static_cast<double>(measurer.GetLineWidthUnit()) / CKvDispMetaFile::PRINT_UNITS;
+    page.measure = [&measurer](CKvDisplayItem& item, double& cell) {
+        item.Draw(&measurer);
+        return measurer.TakeMeasure(cell);
+    };
+    const bool laidOut = finalBorder->LayOutForPrint(frame, doc->GetMapBoundPtr(), page, border);
+    measurer.Quit();
+    return laidOut;
 }
 
 void CKvDispView::OnEndPrinting(bool preview)
@@ -254,9 +341,7 @@ void CKvDispView::OnFilePrintSetup()
 {
     // Qt's printer keeps the device and its names: the chosen printer is the
     // view's printer from now on.
-    QPrintDialog dialog(GetPrinter(), this);
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
-    dialog.exec();
+    CKvGuiPrintControl::S_RunPrinterSetup(GetPrinter(), this);
 }
 
 bool CKvDispView::GetPrinterDevice(char*, void** mode, void** names)

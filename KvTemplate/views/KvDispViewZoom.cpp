@@ -86,6 +86,7 @@ bool CKvDispView::FitMapIntoView()
     CKvDispPoint fittedLowerLeft, fittedUpperRight;
     m_dScale = CKvDispUtil::S_FitMapIntoView(client, lowerLeft, upperRight, fittedLowerLeft, fittedUpperRight);
     if (m_nZoomIndex == 0) {
+        m_bFitOnResize = true;
         m_pMap->SetViewPort(fittedLowerLeft, fittedUpperRight);
         m_ptMapMin = fittedLowerLeft;
         m_ptMapMax = fittedUpperRight;
@@ -106,6 +107,8 @@ void CKvDispView::OnZoominButton()
     CKvLog::Output("Hold the left mouse button to select an area to zoom, or click once to Auto-Zoom.", KVLOG_HELP);
 }
 
+// The map program's "Zoom Area" is this step into the middle of the view;
+// the box dragged after Zoom In is the zoom to an area (the README says so).
 void CKvDispView::OnZoomPercentButton()
 {
     ZoomInByPercentage(20);

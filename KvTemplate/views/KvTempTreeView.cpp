@@ -423,7 +423,11 @@ void CKvTempTreeView::OnRclick(QTreeWidgetItem* item)
     for (const auto& c : commands) {
         QAction* action = testing->addAction(c.text);
         action->setData(c.id);
-        action->setEnabled(std::find(m_vMenuEnabled.begin(), m_vMenuEnabled.end(), c.id) != m_vMenuEnabled.end());
+        // Save... and Load... have no command in this program: greyed, as a
+        // menu command without a handler is, rather than doing nothing.
+        const bool handled = c.id != ID_TESTING_SAVE && c.id != ID_TESTING_LOAD;
+        action->setEnabled(handled &&
+                           std::find(m_vMenuEnabled.begin(), m_vMenuEnabled.end(), c.id) != m_vMenuEnabled.end());
     }
     switch (TrackMenu(*testing, m_ptMenu)) {
     case ID_TESTING_ON: OnTestingOn(); break;

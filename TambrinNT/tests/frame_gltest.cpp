@@ -260,8 +260,9 @@ TEST_F(FrameRules, AboutShowsWhenTheLeaseDataWereLoaded)
         << text;
 }
 
-// Help, as the menu gives it: the help file and the release notes, which
-// this installation does not ship, say so; About shows its window.
+// Help, as the menu gives it: the help file, which this test's home folder
+// lacks, and the release notes, which nothing on the desktop opens, say so;
+// About shows its window.
 TEST_F(FrameRules, EachHelpCommandShowsAWindowOrSaysWhy)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
@@ -277,10 +278,18 @@ TEST_F(FrameRules, EachHelpCommandShowsAWindowOrSaysWhy)
         ADD_FAILURE() << "no Help item " << text;
         return nullptr;
     };
+    // a desktop without a program for pages
+    CKvTempDoc::S_SetShellOpen([](const std::string&) { return false; });
     item("&Contents")->trigger();
     item("&Release Notes")->trigger();
-    EXPECT_EQ(m_boxes->Texts(), (std::vector<std::string>{"The help content file can not be opened.",
-                                                           "Unable to open the Release Notes file."}));
+    CKvTempDoc::S_SetShellOpen(nullptr);
+    const std::vector<std::string> said = m_boxes->Texts();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "The help content file can not be opened.") << "the test's home has no guide";
+    const std::string notes = "Unable to open the Release Notes file.\nNo program on this desktop opens files of the "
+                              "type text/html: open ";
+    EXPECT_EQ(said[1].substr(0, notes.size()), notes);
+    EXPECT_NE(said[1].find("/App/ReleaseNotes.html with one that does."), std::string::npos) << said[1];
     bool shown = false;
     OnModal<CTambrinPCAboutDlg>([&](CTambrinPCAboutDlg& dlg) {
         shown = dlg.isVisible();

@@ -128,6 +128,29 @@ TEST_F(MapBuild, TheReplaceQuestionAndTheRecentFilesNameTheFolderNatively)
                                                          saved.string() + "/.\nDo you want to replace it?"});
 }
 
+// A map this window wrote is its own also after it saved another one, and
+// whatever spelling its folder was given: built again, it is replaced
+// without a question.
+TEST_F(MapBuild, AMapThisWindowWroteIsReplacedWithoutAQuestion)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    const fs::path saved = UserWork() / "Savefiles";
+    ASSERT_TRUE(fs::exists(saved / (name + ".map")));
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        dlg.SetResult({(saved / "." / "another map").string()}, 1);
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(fs::exists(saved / "another map.map"));
+    m_boxes->Clear();
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), name);
+    EXPECT_EQ(m_boxes->Count(), 0u) << (m_boxes->Texts().empty() ? "" : m_boxes->Texts().front());
+    EXPECT_FALSE(Doc()->IsMapChanged()) << "saved";
+}
+
 TEST_F(MapBuild, CommandStatesAskedAtEveryPumpOfTheBuildLeaveItWhole)
 {
     // The build takes in events while it queries: the idle update of the

@@ -98,17 +98,24 @@ int CurrentYear()
     return local.tm_year + 1900;
 }
 
-// Lines that are no records (text, control bytes) are passed over and
-// noted for the unprocessed-record log; blank lines and the offset records
-// of no well are passed over alone.
+// Lines that are no records (text, control bytes) and the offset records
+// of no well are passed over and noted for the unprocessed-record log;
+// blank lines are passed over alone.
 TEST(HalvikReader, PassesOverRecordsBeforeTheHeaderAndEndsWithMinusOne)
 {
-    const Reading none = ReadAll({"4 offset before anything", "X other", "", "\x01\x02 binary"});
+    const Reading none =
+        ReadAll({"4 offset before anything", "X other", "", "\x01\x02 binary", "4ZZZZZZZZZZZZZS short"});
     EXPECT_EQ(none.statuses, (std::vector<int>{-1}));
-    ASSERT_EQ(none.notes[0].rejected.size(), 2u);
-    EXPECT_EQ(none.notes[0].rejected[0].record, "X other");
-    EXPECT_EQ(none.notes[0].rejected[0].reason, "column 1 holds no record kind (1 to 4)");
-    EXPECT_EQ(none.notes[0].rejected[1].reason, "control byte   1 in column   1");
+    ASSERT_EQ(none.notes[0].rejected.size(), 4u);
+    EXPECT_EQ(none.notes[0].rejected[0].record, "4 offset before anything");
+    EXPECT_EQ(none.notes[0].rejected[0].reason, "an offset record (4) before the first header record (1 to 3)");
+    EXPECT_EQ(none.notes[0].rejected[1].record, "X other");
+    EXPECT_EQ(none.notes[0].rejected[1].reason, "column 1 holds no record kind (1 to 4)");
+    EXPECT_EQ(none.notes[0].rejected[2].reason, "control byte   1 in column   1");
+    EXPECT_EQ(none.notes[0].rejected[3].record, "4ZZZZZZZZZZZZZS short");
+    // Offset records alone do not make a file a Halvik file.
+    for (const auto& r : none.notes[0].rejected)
+        EXPECT_FALSE(r.ofFormat) << r.record;
 
     Rec second = Header("177054000100");
     second.At(1, "3");
@@ -400,9 +407,13 @@ TEST(HalvikReader, RecordsThatAreNoHalvikRecordsArePassedOverAndNoted)
         const Reading r = ReadAll({c.record, "4177194000100S 1200FNL  3300FEL", Header("177054000100").text});
         ASSERT_EQ(r.statuses, (std::vector<int>{0, -1})) << c.name;
         EXPECT_EQ(T(r.wells[0].apinum.View()), "177054000100") << c.name;
-        ASSERT_EQ(r.notes[0].rejected.size(), 1u) << c.name;
+        ASSERT_EQ(r.notes[0].rejected.size(), 2u) << c.name;
         EXPECT_EQ(r.notes[0].rejected[0].reason, c.reason) << c.name;
         EXPECT_EQ(r.notes[0].rejected[0].record.substr(0, 13), c.record.substr(0, 13)) << c.name;
+        // its offsets, of no well now, with it
+        EXPECT_EQ(r.notes[0].rejected[1].record, "4177194000100S 1200FNL  3300FEL") << c.name;
+        EXPECT_EQ(r.notes[0].rejected[1].reason, "an offset record (4) of a header record that was not loaded")
+            << c.name;
         EXPECT_TRUE(r.notes[1].rejected.empty()) << c.name;
     }
     // A header without coordinates that goes on behind them is a well.

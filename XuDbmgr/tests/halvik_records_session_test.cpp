@@ -4,6 +4,7 @@
 // The tables are checked after each load.
 #include "xudbmgr_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace xutest {
@@ -54,16 +55,31 @@ protected:
     // false), loaded into a new dataset.
     Session Load(const std::string& dataset, const std::vector<std::string>& lines, bool lastEnd = true)
     {
-        const std::string file = this->m_folder + "/" + dataset + ".dat";
-        {
-            std::ofstream out(file, std::ios::binary);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                out << lines[i] << (i + 1 < lines.size() || lastEnd ? "\n" : "");
-        }
+        const std::string file = WriteFile(dataset, lines, lastEnd);
         std::vector<std::string> a = this->Logon();
         for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
         return this->Run(a);
+    }
+
+    // The same into the dataset's tables, there already: no drop, no source
+    // code checks.
+    Session LoadAgain(const std::string& dataset, const std::vector<std::string>& lines)
+    {
+        const std::string file = WriteFile(dataset, lines, true);
+        std::vector<std::string> a = this->Logon();
+        for (const char* s : {"2", "1", dataset.c_str(), "", file.c_str(), "", "", "", "", "n"})
+            a.push_back(s);
+        return this->Run(a);
+    }
+
+    std::string WriteFile(const std::string& dataset, const std::vector<std::string>& lines, bool lastEnd)
+    {
+        const std::string file = this->m_folder + "/" + dataset + ".dat";
+        std::ofstream out(file, std::ios::binary);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            out << lines[i] << (i + 1 < lines.size() || lastEnd ? "\n" : "");
+        return file;
     }
 
     // Names in Windows-1252 are stored as UTF-8; a byte above 127 in the
@@ -177,7 +193,10 @@ TEST_F(HalvikRecords, RecordsWithControlBytesAreNoWellsAndGoToTheUnprocessedLog)
     EXPECT_TRUE(Contains(unprocessed, "control byte   0 in column  51")) << unprocessed;
     EXPECT_TRUE(Contains(unprocessed, "1177054000101 Bell?Energy")) << unprocessed;
     EXPECT_EQ(Occurrences(WellLog("error", "bin"), " Record not loaded (no Halvik record: control byte "), 4);
-    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 4))) << s.output;
+    // and the offsets of the refused bell header, which no well takes
+    EXPECT_EQ(Occurrences(unprocessed, "an offset record (4) of a header record that was not loaded"), 1)
+        << unprocessed;
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 5))) << s.output;
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
 }
 
@@ -199,6 +218,60 @@ TEST_F(HalvikRecords, GarbageAndTextLinesAreNoWellsAndGoToTheUnprocessedLog)
     EXPECT_FALSE(Contains(WellLog("error", "junk"), "INTERNAL read ERROR"));
     EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 3))) << s.output;
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
+}
+
+// Offset records that no well takes (before the first header, behind a
+// header that is not loaded) are lines not loaded: each goes to the
+// unprocessed log with a line in the error log, and counts.
+TEST_F(HalvikRecords, OffsetRecordsOfNoWellGoToTheUnprocessedLog)
+{
+    Rec bell = RecordsHeader("177054000102", std::string("Bell") + '\x07' + "Energy");
+    const Session s = Load("LONE", {"4ZZZZZZZZZZZZZS short", RecordsHeader("177054000101").text, bell.text,
+                                    Offsets("177054000102").text, RecordsHeader("177054000103").text});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Query("select well_id from LONE_WELL_HDR order by 1"), (Rows{{"177054000101"}, {"177054000103"}}));
+    // The offsets of the refused header joined no other well.
+    EXPECT_EQ(Value("select count(*) from LONE_WELL_OFFSHORE where surf_ns_offset <> 0"), "0");
+    const std::string unprocessed = WellLog("unprocessed", "lone");
+    EXPECT_TRUE(Contains(unprocessed, "This record was not loaded: no Halvik record: an offset record (4) before the "
+                                      "first header record (1 to 3)\n" +
+                                          std::string(79, '=') + "\n4ZZZZZZZZZZZZZS short\n"))
+        << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "This record was not loaded: no Halvik record: an offset record (4) of a header "
+                                      "record that was not loaded\n" +
+                                          std::string(79, '=') + "\n4177054000102S 1200FNL  3300FEL\n"))
+        << unprocessed;
+    const std::string log = WellLog("error", "lone");
+    EXPECT_EQ(Occurrences(log, " Record not loaded (no Halvik record: "), 3) << log;
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 3))) << s.output;
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 2)));
+}
+
+// Each load writes its error and unprocessed logs anew: a load without an
+// error leaves both empty, whatever an earlier load wrote.
+TEST_F(HalvikRecords, EachLoadStartsItsLogsAfresh)
+{
+    const Rec bell = RecordsHeader("177054000102", std::string("Bell") + '\x07' + "Energy");
+    const Session first = Load("AGAIN", {RecordsHeader("177054000101").text, bell.text, "A line of text"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_TRUE(Contains(first.output, Counter(" Number of ERRORS  in  Logfile         = ", 2))) << first.output;
+    ASSERT_EQ(Occurrences(WellLog("error", "again"), " Record not loaded ("), 2);
+    ASSERT_EQ(Occurrences(WellLog("unprocessed", "again"), "This record was not loaded: "), 2);
+
+    const Session clean = LoadAgain("AGAIN", {RecordsHeader("177054000101").text, RecordsHeader("177054000103").text});
+    ASSERT_EQ(clean.exitCode, 0) << clean.output;
+    EXPECT_TRUE(Contains(clean.output, Counter(" Number of ERRORS  in  Logfile         = ", 0))) << clean.output;
+    EXPECT_TRUE(Contains(clean.output, Counter(" Number of Well Records  updated       = ", 1))) << clean.output;
+    for (const char* kind : {"error", "unprocessed"})
+        EXPECT_EQ(std::filesystem::file_size(m_folder + "/" + kind + "_again_wel.log"), 0u) << kind;
+
+    // A load with errors of its own: its lines alone.
+    const Session third = LoadAgain("AGAIN", {"Another line of text", RecordsHeader("177054000103").text});
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    const std::string unprocessed = WellLog("unprocessed", "again");
+    EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: "), 1) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "Another line of text")) << unprocessed;
+    EXPECT_EQ(Occurrences(WellLog("error", "again"), " Record not loaded ("), 1);
 }
 
 TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)

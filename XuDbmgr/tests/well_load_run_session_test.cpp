@@ -129,6 +129,70 @@ TEST_F(WellLoadRun, CtrlCEndsTheLoadAfterAWholeWellAndSaysWhatWasCommitted)
     EXPECT_EQ(Count("INT_WELL_OFFSHORE"), n);
     EXPECT_EQ(Value("select well_id from INT_WELL_HDR where refnum = (select max(refnum) from INT_WELL_HDR)"),
               m[2].str());
+    // The indexes come at the end of a load: said, and made by the next one.
+    EXPECT_TRUE(Contains(s.output, " *** Indexes not made: INT_WELL_LOC_IDX1, INT_WELL_LOC_IDX2, INT_WELL_OFFSHORE_IDX1, "
+                                   "INT_WELL_OFFSHORE_IDX2: the next load of INT makes them ***"))
+        << s.output;
+    EXPECT_EQ(Value("select count(*) from user_indexes where index_name like 'INT%'"), "0");
+    const Session next = Run(AnyLoad("INT", DataFile("halvik_wells.dat")));
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(Query("select index_name, table_name from user_indexes where index_name like 'INT%' order by 1"),
+              (Rows{{"INT_WELL_LOC_IDX1", "INT_WELL_LOC"},
+                    {"INT_WELL_LOC_IDX2", "INT_WELL_LOC"},
+                    {"INT_WELL_OFFSHORE_IDX1", "INT_WELL_OFFSHORE"},
+                    {"INT_WELL_OFFSHORE_IDX2", "INT_WELL_OFFSHORE"}}));
+}
+
+// On a server, Ctrl-C while the indexes are made: the index being made
+// (held up by a lock another session has on its table) is finished, no
+// other is begun, and what was made and what was not is said; the next
+// load makes the rest.
+TEST_F(ServerWellLoadRun, CtrlCWhileTheIndexesAreMadeFinishesTheOneBeingMade)
+{
+    // The tables of IXB without indexes: made by a pass of a format without
+    // a reader.
+    std::vector<std::string> tables = Logon();
+    tables.insert(tables.end(), {"2", "6", "IXB", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
+    ASSERT_EQ(Run(tables).exitCode, 0);
+    ServerAdmin admin(m_serverDatabase);
+    const std::string offshore = "'\"TAMBRIN\".\"IXB_WELL_OFFSHORE\"'::regclass";
+    // Rows may be written into the table; an index cannot be made on it.
+    admin.Exec("BEGIN");
+    admin.Exec("LOCK TABLE \"TAMBRIN\".\"IXB_WELL_OFFSHORE\" IN ROW EXCLUSIVE MODE");
+    const int pid = Start(AnyLoad("IXB", DataFile("halvik_wells.dat")));
+    ASSERT_TRUE(WaitForOutput(pid, " Please wait ... Creating indexes", 120));
+    ServerAdmin watcher(m_serverDatabase);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (watcher.Value("SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = " + offshore) == "0" &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(watcher.Value("SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = " + offshore), "1");
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    admin.Exec("ROLLBACK");
+    const Session s = Finish(pid);
+    EXPECT_EQ(s.exitCode, 130) << s.output;
+    EXPECT_TRUE(Contains(s.output, " was interrupted while its indexes were made: all of its wells are committed ***"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** Indexes made: IXB_WELL_LOC_IDX1, IXB_WELL_LOC_IDX2, IXB_WELL_OFFSHORE_IDX1 ***"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** Indexes not made: IXB_WELL_OFFSHORE_IDX2: the next load of IXB makes them ***"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " Number of Well Records  added         = " +
+                                       std::string(10 - std::to_string(SampleWells()).size(), ' ') +
+                                       std::to_string(SampleWells())))
+        << s.output;
+    const std::string indexes = "SELECT indexname FROM pg_indexes WHERE schemaname = 'TAMBRIN' AND indexname LIKE "
+                                "'IXB%IDX%' ORDER BY 1";
+    EXPECT_EQ(admin.Query(indexes), (Rows{{"IXB_WELL_LOC_IDX1"}, {"IXB_WELL_LOC_IDX2"}, {"IXB_WELL_OFFSHORE_IDX1"}}));
+    EXPECT_EQ(admin.Value("SELECT count(*) FROM \"TAMBRIN\".\"IXB_WELL_HDR\""), std::to_string(SampleWells()));
+
+    const Session next = Run(AnyLoad("IXB", DataFile("halvik_wells.dat")));
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_TRUE(Contains(next.output, " Created index IXB_well_offshore_idx2")) << next.output;
+    EXPECT_EQ(admin.Query(indexes), (Rows{{"IXB_WELL_LOC_IDX1"},
+                                          {"IXB_WELL_LOC_IDX2"},
+                                          {"IXB_WELL_OFFSHORE_IDX1"},
+                                          {"IXB_WELL_OFFSHORE_IDX2"}}));
 }
 
 TEST_F(WellLoadRun, ALoaderWaitsForAnotherOneWithinItsTimeLimit)

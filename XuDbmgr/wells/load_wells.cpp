@@ -627,6 +627,19 @@ bool ExceptionFile(Pass& p, Next& next)
     return true;
 }
 
+// Each load writes its logs anew: what an earlier load wrote goes at the
+// start of this one, also when this one writes nothing.
+void StartLogsAfresh(const Pass& p)
+{
+    for (const std::string& file : {p.logFile, p.excFile}) {
+        std::error_code ec;
+        std::filesystem::resize_file(file, 0, ec);
+        if (ec)
+            Msg(" *** " + file + " could not be emptied (" + ec.message() + "): it may still hold lines of an earlier "
+                "load ***");
+    }
+}
+
 int Today()
 {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, status = 0;
@@ -704,8 +717,55 @@ bool OwnsIndexedTables(const Pass& p, const std::vector<const IndexDef*>& missin
     return true;
 }
 
-// The index set of the well tables; false after a database error.
-bool IndexSet(Pass& p)
+// The index name as the dictionary holds it.
+std::string IndexName(const Pass& p, const IndexDef& d)
+{
+    return detail::Upper(p.dataset + d.suffix);
+}
+
+// The indexes of the index set that the tables lack; false after a failed
+// query.
+bool MissingIndexes(const Pass& p, std::vector<const IndexDef*>& missing)
+{
+    missing.clear();
+    const bool withDirectional = p.directional != 0 && (p.dirWells > 0 || p.counters.directional > 0);
+    for (const IndexDef& d : kIndexes) {
+        if (d.directional && !withDirectional)
+            continue;
+        int found = 0, status = 0;
+        IndexQuery(p, p.dataset + d.suffix, found, status);
+        if (status != 0)
+            return false;
+        if (!found)
+            missing.push_back(&d);
+    }
+    return true;
+}
+
+std::string NameList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& n : names)
+        list += (list.empty() ? "" : ", ") + n;
+    return list.empty() ? std::string("none") : list;
+}
+
+// The line that names indexes not made, and who makes them.
+void SayNotMade(const Pass& p, const std::vector<std::string>& names, bool owned)
+{
+    Msg(" *** Indexes not made: " + NameList(names) + ": " +
+        (owned ? "the next load of " + p.dataset + " makes them" : "they are left to " + p.owner) + " ***");
+}
+
+// What the index set made and what it left when Ctrl-C stopped it.
+struct IndexOutcome
+{
+    std::vector<std::string> made, left;
+};
+
+// The index set of the well tables; false after a database error.  Ctrl-C
+// lets the index being made finish, and no other is begun.
+bool IndexSet(Pass& p, IndexOutcome& outcome)
 {
     if (Text(p.tablespace).empty()) {
         detail::TextVar<30> ts;
@@ -720,21 +780,11 @@ bool IndexSet(Pass& p)
         Sql().Close("XU_DEFTS_C");
         p.tablespace = ts.Value();
     }
-    const bool withDirectional = p.directional != 0 && (p.dirWells > 0 || p.counters.directional > 0);
     std::vector<const IndexDef*> missing;
-    for (const IndexDef& d : kIndexes) {
-        if (d.directional && !withDirectional)
-            continue;
-        const std::string name = p.dataset + d.suffix;
-        int found = 0, status = 0;
-        IndexQuery(p, name, found, status);
-        if (status != 0) {
-            detail::OracleErrorReport(true);
-            Sql().Rollback();
-            return false;
-        }
-        if (!found)
-            missing.push_back(&d);
+    if (!MissingIndexes(p, missing)) {
+        detail::OracleErrorReport(true);
+        Sql().Rollback();
+        return false;
     }
     const std::string tablespace = Text(p.tablespace).empty() ? std::string("PROD_INDEXES") : Text(p.tablespace);
     if (missing.empty() || !detail::IndexTablespaceUsable(tablespace))
@@ -745,6 +795,10 @@ bool IndexSet(Pass& p)
     }
     Msg(" Please wait ... Creating indexes");
     for (const IndexDef* d : missing) {
+        if (Interrupted()) {
+            outcome.left.push_back(IndexName(p, *d));
+            continue;
+        }
         const std::string name = p.dataset + d->suffix;
         Sql().ExecuteImmediate("create index " + p.owner + "." + name + " on " + IndexTable(p, *d) + "(" + d->columns +
                                ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
@@ -753,6 +807,7 @@ bool IndexSet(Pass& p)
         if (detail::SqlFailed())
             SqlErrorExit(p);
         Msg(" Created index " + name);
+        outcome.made.push_back(IndexName(p, *d));
     }
     Sql().Commit();
     return true;
@@ -775,13 +830,32 @@ void ShowCounters(const Counters& c)
         Msg(detail::Formatted(format, value, xforc::kNul));
 }
 
+// Ctrl-C at the end of the load: every well is committed by now; what the
+// index set made and left is said, and the program ends.
+[[noreturn]] void StopAtEndOfLoad(Pass& p, const IndexOutcome& outcome)
+{
+    SetLoadFailed();
+    const bool building = !outcome.made.empty() || !outcome.left.empty();
+    Msg(" *** The load" + (p.inFile.empty() ? std::string() : " of " + p.inFile) + " was interrupted " +
+        (building ? "while its indexes were made" : "at its end") + ": all of its wells are committed ***");
+    if (!outcome.made.empty())
+        Msg(" *** Indexes made: " + NameList(outcome.made) + " ***");
+    if (!outcome.left.empty())
+        SayNotMade(p, outcome.left, true);
+    xforc::CloseAll();
+    throw xforc::StopRequest(130);
+}
+
 // Step 16.
 void EndOfLoad(Pass& p)
 {
     CommitProgress(p);
-    if (!IndexSet(p))
+    IndexOutcome outcome;
+    if (!IndexSet(p, outcome))
         return;
     ShowCounters(p.counters);
+    if (Interrupted())
+        StopAtEndOfLoad(p, outcome);
 }
 
 // One pass, steps 1 to 16; the caller runs step 17.
@@ -856,8 +930,10 @@ Next RunPass(Pass& p)
     if (!ExceptionFile(p, next))
         return next;
     p.today = Today();
+    StartLogsAfresh(p);
     Msg(" --- Beginning Load of Well Data ---");
     FillTableBlock(p);
+    const InterruptGuard interrupts;
     switch (LoadLoop(p)) {
     case LoopEnd::EndOfInput:
         EndOfLoad(p);
@@ -875,6 +951,22 @@ Next RunPass(Pass& p)
 }
 
 } // namespace
+
+void SayIndexesNotMade(Pass& p)
+{
+    std::vector<const IndexDef*> missing;
+    if (!MissingIndexes(p, missing)) {
+        Msg(" *** The indexes of the well tables are made at the end of a load: the next load of " + p.dataset +
+            " makes those missing ***");
+        return;
+    }
+    if (missing.empty())
+        return;
+    std::vector<std::string> names;
+    for (const IndexDef* d : missing)
+        names.push_back(IndexName(p, *d));
+    SayNotMade(p, names, OwnsIndexedTables(p, missing));
+}
 
 } // namespace xudbmgr::wells
 

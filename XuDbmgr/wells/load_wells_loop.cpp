@@ -395,35 +395,13 @@ namespace {
 
 LoopState g_state; // of the running load, for the failure reports
 
-// Set by the first Ctrl-C of a load; a second one ends the program at once
-// (the database undoes the open work).
+// Set by the first Ctrl-C of a load.
 volatile std::sig_atomic_t g_interrupted = 0;
 
 extern "C" void OnInterrupt(int)
 {
     g_interrupted = 1;
 }
-
-// Ctrl-C handled by the loop while it lives.
-class InterruptGuard
-{
-public:
-    InterruptGuard()
-    {
-        g_interrupted = 0;
-        struct sigaction a = {};
-        a.sa_handler = OnInterrupt;
-        a.sa_flags = SA_RESETHAND | SA_RESTART;
-        sigemptyset(&a.sa_mask);
-        sigaction(SIGINT, &a, &m_saved);
-    }
-    ~InterruptGuard() { sigaction(SIGINT, &m_saved, nullptr); }
-    InterruptGuard(const InterruptGuard&) = delete;
-    InterruptGuard& operator=(const InterruptGuard&) = delete;
-
-private:
-    struct sigaction m_saved = {};
-};
 
 // What the tables hold of the file after the load stopped on `event`.
 void SayCommitted(const Pass& p, const char* event)
@@ -445,11 +423,32 @@ void SayCommitted(const Pass& p, const char* event)
     Msg(" *** The load" + (p.inFile.empty() ? std::string() : " of " + p.inFile) +
         " was interrupted: it stopped after the last well it had begun ***");
     SayCommitted(p, "interruption");
+    SayIndexesNotMade(p);
     xforc::CloseAll();
     throw xforc::StopRequest(130);
 }
 
 } // namespace
+
+InterruptGuard::InterruptGuard()
+{
+    g_interrupted = 0;
+    struct sigaction a = {};
+    a.sa_handler = OnInterrupt;
+    a.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&a.sa_mask);
+    sigaction(SIGINT, &a, &m_saved);
+}
+
+InterruptGuard::~InterruptGuard()
+{
+    sigaction(SIGINT, &m_saved, nullptr);
+}
+
+bool Interrupted()
+{
+    return g_interrupted != 0;
+}
 
 void CommitProgress(Pass& p)
 {
@@ -498,10 +497,9 @@ LoopEnd LoadLoop(Pass& p)
         ReportLoadFailure(p, "the well tables are not ready");
         return LoopEnd::Failed;
     }
-    const InterruptGuard interrupts;
     char record[kRecordLength + 1] = {};
     for (;;) {
-        if (g_interrupted)
+        if (Interrupted())
             StopOnInterrupt(p);
         int status = 0;
         ReadWell(p, record, status);

@@ -8,6 +8,8 @@
 #include "kvfs.h"
 #include "ora_lock.h"
 
+#include <signal.h>
+
 #include <string>
 #include <vector>
 
@@ -127,9 +129,32 @@ enum class LoopEnd
 // into the directional header and station tables (PI input).
 XUDBMGR_API void DirectionalRows(Pass& p);
 
+// Ctrl-C while it lives (the record loop and the end of the load): the
+// first one is noted, and the load stops at the next point where the tables
+// are whole; a second one ends the program at once (the database undoes
+// the open work).
+class InterruptGuard
+{
+public:
+    InterruptGuard();
+    ~InterruptGuard();
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+private:
+    struct sigaction m_saved = {};
+};
+
+// Whether Ctrl-C was pressed since the guard was installed.
+bool Interrupted();
+
 // The record loop.  Ctrl-C during it ends the program once the well being
 // written is complete, with what was committed said.
 LoopEnd LoadLoop(Pass& p);
+
+// After an interrupted load: the dataset's indexes that the end of the load
+// would have made, named, with who makes them.
+void SayIndexesNotMade(Pass& p);
 
 // Commits and remembers what is committed.
 void CommitProgress(Pass& p);

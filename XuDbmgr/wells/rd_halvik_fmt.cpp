@@ -548,6 +548,18 @@ bool NotHalvik(const Record& rec)
     return readers::Reject(rec.View(), std::move(reason));
 }
 
+// An offset record outside a well: before the first header of the file, or
+// behind a header that was not loaded.  The format passes it over unseen;
+// it is noted, so that every line not loaded is in the unprocessed log.
+void LoneOffsets(const Record& rec, bool behindRejected)
+{
+    std::string reason = readers::Unsound(rec.View(), 0, "");
+    if (reason.empty())
+        reason = behindRejected ? "an offset record (4) of a header record that was not loaded"
+                                : "an offset record (4) before the first header record (1 to 3)";
+    readers::Reject(rec.View(), std::move(reason), behindRejected);
+}
+
 // A line whose first column holds no record kind: noted unless it is blank.
 void NoRecord(const Record& rec)
 {
@@ -569,7 +581,8 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     readers::LastReaderNotes() = readers::ReaderNotes();
     Work w;
     Record rec;
-    // The header record: records before it are passed over.
+    // The header record: records before it are passed over, and noted.
+    bool behindRejected = false;
     for (;;) {
         const xforc::IoStatus s = ReadRecord(*unit, rec);
         if (s.IsError()) {
@@ -582,13 +595,14 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
             return;
         }
         const char kind = rec.At(1);
-        // offset records of a well passed over are passed over with it
         if (kind == '4')
-            continue;
-        if (kind != '1' && kind != '2' && kind != '3')
+            LoneOffsets(rec, behindRejected);
+        else if (kind != '1' && kind != '2' && kind != '3')
             NoRecord(rec);
         else if (!NotHalvik(rec))
             break;
+        else
+            behindRejected = true;
     }
     DecodeHeader(rec, w);
     // The records of the well, up to the next header or the end.

@@ -1,10 +1,11 @@
 // The ZV host with a module of the tests: loading, opening frames, the run
 // messages answered by the frame of the right type, the frame messages
-// recorded, and the login split.
+// recorded, the Window menu and the title, and the login split.
 #include "KvWindowMessage.h"
 #include "ZVHostWindow.h"
 #include "kvtestapp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,6 +119,42 @@ TEST_F(ZVHostTest, RecordsActivationAndClosing)
         closed = closed || m.message == ZV_MSG_FRAME_CLOSE;
     EXPECT_TRUE(closed);
     EXPECT_EQ(host->Frames(), std::vector<QMainWindow*>{a});
+}
+
+// The host's Window menu brings an open type's frame to the front (a new
+// one only for a type not open), and the title names the active frame.
+TEST_F(ZVHostTest, WindowMenuBringsAnOpenTypeToTheFrontAndTheTitleFollows)
+{
+    auto pick = [this](const char* title) {
+        for (QAction* action : host->findChildren<QAction*>())
+            if (action->text() == title)
+                action->trigger();
+        HostSettle();
+    };
+    EXPECT_EQ(host->windowTitle(), "ZV");
+    pick("Test 3D");
+    ASSERT_EQ(host->Frames().size(), 1u);
+    QMainWindow* frame3d = host->Frames().front();
+    frame3d->setWindowTitle("EI25 ");
+    HostSettle();
+    EXPECT_EQ(host->windowTitle(), "ZV - [EI25]");
+    pick("Test 2D");
+    ASSERT_EQ(host->Frames().size(), 2u);
+    QMainWindow* frame2d = host->Frames().back();
+    frame2d->setWindowTitle("Untitled");
+    HostSettle();
+    EXPECT_EQ(host->windowTitle(), "ZV - [Untitled]");
+    pick("Test 3D");
+    EXPECT_EQ(host->Frames(), (std::vector<QMainWindow*>{frame3d, frame2d}));
+    EXPECT_EQ(host->ActiveFrame(), frame3d);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(frame3d->parentWidget())->isMaximized());
+    EXPECT_EQ(host->windowTitle(), "ZV - [EI25]");
+    // a title written over the host's (as the maximised window writes one)
+    host->setWindowTitle("EI25 - [Untitled]");
+    EXPECT_EQ(host->windowTitle(), "ZV - [EI25]");
+    qobject_cast<QMdiSubWindow*>(frame3d->parentWidget())->close();
+    HostSettle();
+    EXPECT_EQ(host->windowTitle(), "ZV - [Untitled]");
 }
 
 TEST(ZVHostLogin, SplitsAtTheFirstSlashAndTheLastAt)

@@ -732,4 +732,34 @@ TEST_F(ZVMapHost, SaveAsDxfClipsTheLabelsToTheMap)
     EXPECT_GT(notes, 0);
 }
 
+// Save As DXF of Eugene Island 25 with the blocks round it, as ogrinfo
+// reads it: the block numbers are those of the map's nine blocks, each once
+// and of a height; the neighbours' blocks, whose strips in the map's margin
+// get their numbers at no height (so the map draws none), bring none, where
+// a DXF reader would draw them at its own height over the map's numbers.
+TEST_F(ZVMapHost, SaveAsDxfHoldsTheBlockNumbersTheMapDraws)
+{
+    if (!exporttest::HaveProgram("ogrinfo"))
+        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    frame->SetComboWidthHeight(3, 3);
+    ChooseBlock(kZVMapArea, "25");
+    PressMap();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString typed = AnswerSaveAs(folder.path() + "/EI25.dxf", 3);
+    frame->RunCommand(CZVMapDoc::ID_FILE_SAVE_AS);
+    ASSERT_TRUE(std::filesystem::exists(typed.toStdString()));
+    std::vector<std::string> numbers;
+    for (const auto& f : exporttest::OgrFeatures(typed.toStdString())) {
+        if (!f.count("Text") || f.at("Layer") != "LB_TEXT")
+            continue;
+        numbers.push_back(f.at("Text"));
+        // the style's size: LABEL(f:"txt",t:"25",s:...): ogrinfo gives none for no height
+        const std::string style = f.count("Style") ? f.at("Style") : std::string();
+        EXPECT_NE(style.find(",s:"), std::string::npos) << f.at("Text") << " " << style;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"17", "18", "19", "24", "25", "26", "33", "34", "35"}));
+}
+
 } // namespace

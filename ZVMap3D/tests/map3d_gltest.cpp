@@ -567,9 +567,10 @@ TEST_F(Map3DHost, TheCopyIsNinetySevenPercentOfTheWindow)
 }
 
 // ffprobe's key=value lines of one stream of a file.
-// Zoom In takes a drag as well as two clicks (the view picks Unix style);
-// Zoom Out returns to the whole map, and one given while a rectangle waits
-// for its second click gives the rectangle up.
+// Zoom In takes a drag as well as two clicks (the view picks Unix style),
+// which the status bar says while it waits; Zoom Out returns to the whole
+// map, and one given while a rectangle waits for its second click gives the
+// rectangle up.
 TEST_F(Map3DHost, ZoomInTakesADragOrTwoClicksAndZoomOutGoesBack)
 {
     BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
@@ -584,14 +585,18 @@ TEST_F(Map3DHost, ZoomInTakesADragOrTwoClicksAndZoomOutGoesBack)
         {"two clicks",
          [&] {
              frame->RunCommand(CZV3DView::ID_ZOOM_IN);
+             EXPECT_EQ(frame->statusBar()->currentMessage(), CZV3DView::ZOOM_IN_TEXT);
              Click(from);
              Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::NoButton);
+             Settle();
+             EXPECT_EQ(frame->statusBar()->currentMessage(), CZV3DView::ZOOM_IN_TEXT);
              Click(to);
              Settle();
          }},
     };
     for (const auto& c : cases) {
         c.gesture();
+        EXPECT_EQ(frame->statusBar()->currentMessage(), "Ready") << c.name;
         EXPECT_EQ(view->GetZoomIndex(), 1) << c.name;
         const QRectF zoomed = ViewPort();
         EXPECT_LT(zoomed.width(), whole.width() / 3) << c.name;

@@ -15,6 +15,7 @@
 #include "ZVReportsRules.h"
 #include "ZVReportsView.h"
 #include "httpfixture.h"
+#include "kvmessagebox.h"
 #include "kvmodalscript.h"
 #include "kvtestwait.h"
 #include "kvtestprocess.h"
@@ -337,11 +338,32 @@ protected:
     {
         reportstest::BrowserApplication();
         paratest::ParaDb::SetUp();
+        m_keptServer = CKvGenericReportBuilder::S_GetServerName();
     }
+    void TearDown() override
+    {
+        CKvGenericReportBuilder::S_SetServerName(m_keptServer);
+        paratest::ParaDb::TearDown();
+    }
+    // The text the viewer's page shows, once it has loaded some.
+    static std::string PageText(CZVReportsView* view)
+    {
+        std::string text;
+        WaitUntil([&] {
+            auto answer = std::make_shared<std::optional<QString>>();
+            view->page()->toPlainText([answer](const QString& t) { *answer = t; });
+            WaitUntil([&] { return answer->has_value(); });
+            text = answer->value_or(QString()).toStdString();
+            return !text.empty();
+        });
+        return text;
+    }
+    std::string m_keptServer;
 };
 
 TEST_F(ReportsModule, HostOpensTheViewerFrame)
 {
+    CKvGenericReportBuilder::S_SetServerName("127.0.0.1:1");
     CZVHostWindow host;
     std::string error;
     ASSERT_TRUE(host.LoadModule(ZVREPORTS_MODULE, error)) << error;
@@ -367,6 +389,39 @@ TEST_F(ReportsModule, HostOpensTheViewerFrame)
         return false;
     }));
     // the frames go before the host (its destructor leaves a closed one to the MDI area)
+    host.MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Without a report server the page says that none is set and where to set
+// it, and so do Refresh, the formats and the workspace commands, which then
+// do nothing else (no format change, no command to the host).
+TEST_F(ReportsModule, WithoutAServerThePageAndTheCommandsSaySo)
+{
+    CKvGenericReportBuilder::S_SetServerName(CKvGenericReportBuilder::NO_SERVER_NAME);
+    CZVHostWindow host;
+    std::string error;
+    ASSERT_TRUE(host.LoadModule(ZVREPORTS_MODULE, error)) << error;
+    host.show();
+    auto* reports = dynamic_cast<CZVReportsFrame*>(host.OpenDocument("ZVReports"));
+    ASSERT_NE(reports, nullptr);
+    const std::string note = "No report server is set: Settings > Server...";
+    EXPECT_NE(PageText(reports->GetView()).find(note), std::string::npos) << PageText(reports->GetView());
+    kvui::MessageCapture boxes;
+    for (int id : {36701, 36709, 36702, 36205, 36208}) {
+        SCOPED_TRACE(id);
+        boxes.Clear();
+        reports->SendCommand(id);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{note});
+    }
+    EXPECT_FALSE(reports->GetView()->IsPdfMode());
+    EXPECT_TRUE(reports->GetView()->GetLastReportUrl().empty());
+    // with a server named, PDF Format takes the format again
+    CKvGenericReportBuilder::S_SetServerName("127.0.0.1:1");
+    boxes.Clear();
+    reports->SendCommand(36702);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(reports->GetView()->IsPdfMode());
     host.MdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

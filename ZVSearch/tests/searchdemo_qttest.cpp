@@ -193,6 +193,64 @@ TEST_F(SearchDemo, EachPagesCriterionNarrowsItsListReport)
     }
 }
 
+// An area code typed on the Leases page while the area row names MMS codes
+// is taken as the code it is: the row turns to area codes and Run lists the
+// leases of the code and block.
+TEST_F(SearchDemo, AnAreaCodeTypedInTheMmsCodeRowSelectsItsLeases)
+{
+    CZVSearchView* view = m_frame->GetFieldView();
+    ASSERT_EQ(view->GetLayerID(), L_LEASES);
+    CKvGuiSelectDlg* dlg = view->GetSelectDlg();
+    view->GetReportBuilder()->V_SetSelectedFormat("List Report");
+    view->OnButtonClear();
+    ASSERT_EQ(dlg->GetDlgItemText(CKvGuiLeaseSelectsDlg::IDC_ABE_LABEL), "MMS code/Block");
+    TypeInto(dlg->Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_AREA), "17709");
+    TypeInto(dlg->Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_BLOCK), "4");
+    EXPECT_EQ(dlg->GetDlgItemText(CKvGuiLeaseSelectsDlg::IDC_ABE_LABEL), "Areacode/Block");
+    m_reports.Clear();
+    view->OnButtonRun();
+    EXPECT_TRUE(m_capture.Texts().empty()) << m_capture.Texts().front();
+    ASSERT_EQ(m_reports.lists.size(), 1u);
+    const std::string d = "TAMBRIN.GULF_MEXICO";
+    const int expected = Count("select count(*) from " + d + "_LEH where areacode = '17709' and lbnum || lbext = '4'");
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(Count("select count(*) from " + d + "_LEH where " + m_reports.lists.front().clause), expected)
+        << m_reports.lists.front().clause;
+}
+
+// Criteria that select nothing are said so, and no empty report opens: a
+// plain clause (Leases, Wells) and ids in the temporary table (Pipelines).
+TEST_F(SearchDemo, CriteriaThatSelectNothingSaySo)
+{
+    const std::string d = "TAMBRIN.GULF_MEXICO";
+    struct Case
+    {
+        E_Layer layer;
+        Enter enter;
+        std::string handCount; // the same question, hand-written: none
+    };
+    const Case cases[] = {
+        {L_LEASES, AreaCode("17709", "9999"),
+         "select count(*) from " + d + "_LEH where areacode = '17709' and lbnum || lbext = '9999'"},
+        {L_WELLS, Typed("WELL_TYPE", "NOSUCH"), "select count(*) from " + d + "_WELL_HDR where well_type = 'NOSUCH'"},
+        {L_PIPELINES, Typed("PIPE_STATUS", "NOSUCH"), "select count(*) from " + d + "_PLI where nstatus = 'NOSUCH'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handCount);
+        EXPECT_EQ(Count(c.handCount), 0);
+        m_frame->SwitchToView(static_cast<unsigned>(m_frame->GetIndexFromLayer(c.layer)));
+        CZVSearchView* view = m_frame->GetFieldView();
+        view->GetReportBuilder()->V_SetSelectedFormat("List Report");
+        view->OnButtonClear();
+        c.enter(*view->GetSelectDlg());
+        m_reports.Clear();
+        m_capture.Clear();
+        view->OnButtonRun();
+        EXPECT_EQ(m_capture.Texts(), std::vector<std::string>{"No record matches the selection criteria."});
+        EXPECT_TRUE(m_reports.lists.empty());
+    }
+}
+
 // The first page's area list: the areas a search of the area dialog finds,
 // added whole, select the leases that lie in them.
 TEST_F(SearchDemo, AreaDialogSearchOnTheFirstPage)

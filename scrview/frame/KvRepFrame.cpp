@@ -20,7 +20,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QLayout>
 #include <QSplitter>
+
+#include <algorithm>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -299,6 +302,15 @@ void CKvRepFrame::ActivateFrame(int showCode)
         hide();
     else
         showNormal();
+    // The master grid's pane opens 200 high, the tabs take the rest (the
+    // splitter alone gave the master grid nearly all of it).
+    if (m_pSplitter && layout()) {
+        layout()->activate();
+        const int height = m_pSplitter->height();
+        const int master = std::min(200, height / 2);
+        if (height > 0)
+            m_pSplitter->setSizes({master, height - master - m_pSplitter->handleWidth()});
+    }
 }
 
 void CKvRepFrame::SavePlacement()
