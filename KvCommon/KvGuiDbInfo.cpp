@@ -60,9 +60,11 @@ CKvGuiDbInfo::~CKvGuiDbInfo() = default;
 
 bool CKvGuiDbInfo::OnInitDialog()
 {
+    // The login the process has, else the saved one; settling it here would
+    // ask again, in a dialog of its own, when only the process has one.
     if (CKvMisc::GetConnectStringFromFile()) {
         std::string user, password, service;
-        CKvMisc::GetParsedConnectString(user, password, service, true);
+        CKvMisc::GetLogin(user, password, service);
         SetDlgItemText(IDC_USER, user);
         SetDlgItemText(IDC_PASSWORD, password);
         QComboBox* alias = Item<QComboBox>(IDC_ALIAS);

@@ -133,6 +133,13 @@ void CKvMisc::SetConnectString(const std::string& user, const std::string& passw
     m_bConnection = true;
 }
 
+void CKvMisc::GetLogin(std::string& user, std::string& password, std::string& service)
+{
+    user = m_strUID;
+    password = m_strPWD;
+    service = m_strServer;
+}
+
 void CKvMisc::HoldLogin(const std::string& user, const std::string& password, const std::string& service)
 {
     SetConnectString(user, password, service);

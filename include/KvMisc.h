@@ -34,6 +34,8 @@ public:
     static void GetParsedConnectString(std::string& user, std::string& password, std::string& service,
                                        bool useSaved);
     static void SetConnectString(const std::string& user, const std::string& password, const std::string& service);
+    // The login's three parts as they stand, without settling it.
+    static void GetLogin(std::string& user, std::string& password, std::string& service);
     // The login a host program holds for the libraries it loads: it becomes
     // the process login, and GetParsedConnectString with `useSaved` hands
     // out the process login instead of reading a file or asking.

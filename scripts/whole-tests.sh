@@ -5,8 +5,7 @@
 # come from tests/programs.tsv of the build folder; they run side by side,
 # as many at once as the cores and the free memory allow.  Each program's
 # output goes to whole-tests/<program>.log; the failed ones are named with
-# their failed tests.  scripts/whole-tests.lean names the tests still left
-# out of a program's whole run, and why.
+# their failed tests.
 #   scripts/whole-tests.sh [BUILD_FOLDER] [PROGRAM_NAME_REGEX]
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd) || exit 2
@@ -24,21 +23,16 @@ run_one() {  # $1: a line of programs.tsv
   IFS=$'\t' read -r -a words <<<"$1"
   local program=${words[0]} dir=${words[1]} name log start status
   name=$(basename "$program")
-  local -a filter=()
-  local out
-  out=$(awk -v p="$name" '$1 == p {print $2}' "$lean")
-  [ -n "$out" ] && filter=("--gtest_filter=-$out")
   log=$logs/$name.log
   start=$SECONDS
   (cd "$dir" && /usr/bin/time -f %M -o "$log.rss" \
-     timeout -k 10 "${TAMBRIN_WHOLE_TEST_TIMEOUT:-900}" "${words[@]:2}" "$program" "${filter[@]}") >"$log" 2>&1
+     timeout -k 10 "${TAMBRIN_WHOLE_TEST_TIMEOUT:-900}" "${words[@]:2}" "$program") >"$log" 2>&1
   status=$?
   echo "$status $((SECONDS - start)) $name $(( $(tail -n 1 "$log.rss") / 1024 ))" >>"$logs/status"
   rm -f "$log.rss"
 }
 export -f run_one
-lean=$(cd "$(dirname "$0")" && pwd)/whole-tests.lean
-export logs lean
+export logs
 
 start=$SECONDS
 grep -v '^$' "$list" | while IFS= read -r line; do
@@ -56,8 +50,6 @@ while read -r status seconds name _; do
   [ "$status" -eq 124 ] && echo "   timed out"
   grep -q '^\[  FAILED  \]' "$logs/$name.log" || tail -n 20 "$logs/$name.log" | sed 's/^/   | /'
 done < <(sort -k3 "$logs/status")
-left=$(grep -v '^#' "$lean" | awk 'NF {n += split($2, t, ":")} END {print n + 0}')
-echo "== whole test programs ($build): $(wc -l <"$logs/status") run, $failed failed, $jobs at once;" \
-  "$left test patterns left out ($lean); slowest:"
+echo "== whole test programs ($build): $(wc -l <"$logs/status") run, $failed failed, $jobs at once; slowest:"
 sort -k2 -rn "$logs/status" | head -n 5 | awk '{printf "   %5d s  %6d MB  %s\n", $2, $4, $3}'
 [ $failed -eq 0 ]

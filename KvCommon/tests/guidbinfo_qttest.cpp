@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace kvtest;
 
@@ -122,6 +123,31 @@ TEST_F(DbInfoTest, OpensWithTheSavedLoginAndSavesAtOk)
     std::string u, p, s;
     CKvMisc::GetParsedConnectString(u, p, s, true); // read back from the file
     EXPECT_EQ(u, "adams");
+}
+
+// A host given a login on its command line and none saved: the dialog opens
+// once, with that login.
+TEST_F(DbInfoTest, OpensOnceWithTheProcessLoginWhenNoneIsSaved)
+{
+    if (!kvtest::InOwnProcess()) // the process login is settled once
+        return;
+    CKvMisc::SetConnectString("scott", "", "DEMO");
+    CKvGuiDbInfo dlg;
+    std::vector<std::string> seen; // the fields of each login dialog shown, each then OK
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        auto* d = dynamic_cast<CKvGuiDbInfo*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        seen.push_back(d->GetDlgItemText(1321) + "/" + d->GetDlgItemText(1322) + "@" + d->GetDlgItemText(1041));
+        d->Item<QPushButton>(1)->click();
+    });
+    poll.start(5);
+    EXPECT_EQ(dlg.DoModal(), kvui::IDOK);
+    poll.stop();
+    EXPECT_EQ(seen, std::vector<std::string>{"scott/@DEMO"});
+    EXPECT_EQ(CKvMisc::GetConnectString(), "scott/@DEMO");
+    EXPECT_TRUE(fs::exists(UserFile()));
 }
 
 TEST_F(DbInfoTest, OkWithEmptyFieldsStoresAnEmptyLoginForAllUsersWhenTicked)

@@ -47,8 +47,9 @@ bool Execute(const std::vector<std::string>& statements, std::string& error);
 Rows Query(const std::string& sql);
 // The login user's work folder.
 fs::path WorkFolder();
-// The log file written since the program started.
+// The log file written since the program started, and its path.
 std::string WholeLog();
+fs::path LogFile();
 
 // A progress window that records what the data sets do with it; Cancel is
 // pressed once `cancelAfter` polls answered "go on" (never when negative).

@@ -74,6 +74,11 @@ std::string WholeLog()
     return testdb::WholeLog(Install());
 }
 
+fs::path LogFile()
+{
+    return testdb::LogFile(Install());
+}
+
 int RecordingProgress::CheckCancelButton()
 {
     if (cancelAfter < 0)

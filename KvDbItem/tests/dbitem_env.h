@@ -112,7 +112,13 @@ struct Drawn
 class TestMap
 {
 public:
+    // A map of its own: no lease labels registered for it (the lease
+    // registers of CKvDataPara and the OCS operators of the lease items
+    // are empty while it lives and after).
     TestMap();
+    ~TestMap();
+    TestMap(const TestMap&) = delete;
+    TestMap& operator=(const TestMap&) = delete;
     void SetClipBox(double xMin, double yMin, double xMax, double yMax);
     // Every primitive of the layer's post and user set, culture by culture.
     std::vector<Drawn> Draw(E_Layer layer = L_WELLS);

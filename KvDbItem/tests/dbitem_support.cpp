@@ -2,6 +2,7 @@
 #include "dbitem_env.h"
 
 #include "KvDbInfo.h"
+#include "KvDbLeaseItem.h"
 #include "KvDispSymbols.h"
 #include "KvDispText.h"
 #include "KvLog.h"
@@ -327,8 +328,20 @@ size_t LogMark::Count(const std::string& line) const
     return n;
 }
 
+namespace {
+
+void ClearLeaseRegisters()
+{
+    CKvDataPara::LeOCSNameSet.clear();
+    CKvDataPara::LeOpCodeSet.clear();
+    CKvDbLeaseItem::S_ClearOCSOperMap();
+}
+
+} // namespace
+
 TestMap::TestMap()
 {
+    ClearLeaseRegisters();
     map.SetUseWaitCursor(false);
     bounds.SetFeet(true);
     bounds.SetScale(24000);
@@ -341,6 +354,11 @@ TestMap::TestMap()
     para.SetStrPost("Post#1");
     para.SetStrUSet("USET#0");
     SetClipBox(-1e9, -1e9, 1e9, 1e9);
+}
+
+TestMap::~TestMap()
+{
+    ClearLeaseRegisters();
 }
 
 void TestMap::SetClipBox(double xMin, double yMin, double xMax, double yMax)

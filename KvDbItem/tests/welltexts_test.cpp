@@ -202,9 +202,9 @@ TEST(WellTexts, AGroupStarsItsNumberAndPostsTheOddOneAtItsBottom)
 
 TEST(WellTexts, NumbersThatLeasesShowAreNotRepeated)
 {
+    TextMap m({"OCS_NUMBER", "OPERATOR_NAME"});
     CKvDataPara::LeOCSNameSet = {"G01000"};
     CKvDataPara::LeOpCodeSet = {200};
-    TextMap m({"OCS_NUMBER", "OPERATOR_NAME"});
     std::vector<std::unique_ptr<CKvDbWellItem>> wells;
     wells.push_back(MakeWell({"177074000100", kSurface, kBottom, "OIL", "G01000", "100"}));
     wells.push_back(MakeWell({"177074000200", kBottom, kBottom, "OIL", "G05000", "200"}));
@@ -215,6 +215,4 @@ TEST(WellTexts, NumbersThatLeasesShowAreNotRepeated)
             labels.push_back(d.record.label);
     std::sort(labels.begin(), labels.end());
     EXPECT_EQ(labels, (Labels{"G05000", "SHELL"}));
-    CKvDataPara::LeOCSNameSet.clear();
-    CKvDataPara::LeOpCodeSet.clear();
 }

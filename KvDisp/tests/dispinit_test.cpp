@@ -3,6 +3,7 @@
 // anything else stay.
 #include "KvDisp.h"
 #include "dispmap_testutil.h"
+#include "kvtestprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ pid_t EndedProcess()
 
 TEST(InitDispDll, RemovesTheSwapFoldersOfEndedSessionsOfThisHost)
 {
+    if (!kvtest::InOwnProcess()) // the swap folders are swept once per process
+        return;
     disptest::TempInstall install;
     const fs::path folder = install.UserWork() / "DispDefault";
     const std::string prefix = "s" + Host() + "-";

@@ -11,6 +11,7 @@
 #include "KvMapBounds.h"
 #include "disp_testenv.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 #include "recording_context.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,8 @@ Extent SymbolExtent(int number)
 
 TEST_F(ShippedSymbols, TheStandardFilesLoadWithoutAMessage)
 {
+    if (!kvtest::InOwnProcess()) // the symbol files are loaded once per process
+        return;
     EXPECT_TRUE(s_messages.empty()) << s_messages.front();
     const std::list<int>& loaded = CKvDispSymbols::S_GetSymbolNumList();
     for (int number : NumbersTheSystemDraws())
@@ -124,6 +127,8 @@ TEST_F(ShippedSymbols, TheStandardFilesLoadWithoutAMessage)
 
 TEST_F(ShippedSymbols, EachFileWritesBackByteForByte)
 {
+    if (!kvtest::InOwnProcess()) // the symbol files are loaded once per process
+        return;
     for (const char* name : kSystemFiles) {
         const fs::path shipped = SourceHome() / "template" / name;
         std::vector<std::string> numbers;
@@ -156,6 +161,8 @@ TEST(ShippedWellSymbols, HoldOnlyRecordsTheLeaseMapWindowReads)
 
 TEST_F(ShippedSymbols, WellTypesOfTheMapAndTheDemoDataHaveSymbols)
 {
+    if (!kvtest::InOwnProcess()) // the symbol files are loaded once per process
+        return;
     const std::list<int>& loaded = CKvDispSymbols::S_GetSymbolNumList();
     const std::set<int> defined(loaded.begin(), loaded.end());
     const std::vector<int> wellNumbers = HeaderNumbers(SourceHome() / "template" / "welsym.tab");
@@ -178,6 +185,8 @@ TEST_F(ShippedSymbols, WellTypesOfTheMapAndTheDemoDataHaveSymbols)
 
 TEST_F(ShippedSymbols, SymbolsKeepToTheirCells)
 {
+    if (!kvtest::InOwnProcess()) // the symbol files are loaded once per process
+        return;
     struct Range
     {
         int first, last;

@@ -46,6 +46,7 @@ CKvDbDirectionalItem* AddSurvey(CKvDbWellItem& well, int index, const std::vecto
                                 const std::vector<double>& md, const std::vector<double>& tvd);
 
 // A table of the installation's "Template" folder; Remove takes it away.
+// What the folder held before goes back at the end of the test.
 void WriteTemplate(const std::string& name, const std::string& text);
 void RemoveTemplate(const std::string& name);
 
@@ -68,6 +69,7 @@ class ConvTest : public ShapeTest
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // The converter gets the fixture's settings, bounds, export name "Gulf"
     // and folder, and becomes the one Open, Convert and Close drive.

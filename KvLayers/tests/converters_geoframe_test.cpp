@@ -41,11 +41,6 @@ protected:
         WriteTemplate("symmap.tab", kSymbols);
         Use(m_converter);
     }
-    void TearDown() override
-    {
-        RemoveTemplate("symmap.tab");
-        ConvTest::TearDown();
-    }
     CKvGfConverter m_converter;
 };
 

@@ -22,11 +22,6 @@ protected:
         WriteTemplate("symmap.tab", "GAS                          20\r\n");
         Use(m_converter);
     }
-    void TearDown() override
-    {
-        RemoveTemplate("symmap.tab");
-        ConvTest::TearDown();
-    }
     // The record of one well through a fresh converter.
     std::string Record(CKvDbWellItem& well, bool substitute = false, const std::string& text = "")
     {

@@ -34,11 +34,6 @@ protected:
         WriteTemplate("landmarkwelltype.tab", kTypes);
         Use(m_converter);
     }
-    void TearDown() override
-    {
-        RemoveTemplate("landmarkwelltype.tab");
-        ConvTest::TearDown();
-    }
     std::vector<std::string> File(const std::string& name)
     {
         bool crlf = false;

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace convtest
@@ -138,14 +140,48 @@ fs::path TemplateFolder()
 
 } // namespace
 
+namespace
+{
+
+// The tables the test changed, with what they held before (none: missing).
+std::map<std::string, std::optional<std::string>> g_changedTemplates;
+
+void KeepTemplate(const std::string& name)
+{
+    if (g_changedTemplates.count(name))
+        return;
+    std::optional<std::string> before;
+    if (std::ifstream in{TemplateFolder() / name, std::ios::binary}) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        before = text.str();
+    }
+    g_changedTemplates.emplace(name, std::move(before));
+}
+
+void RestoreTemplates()
+{
+    for (const auto& [name, before] : g_changedTemplates) {
+        if (before)
+            std::ofstream(TemplateFolder() / name, std::ios::binary) << *before;
+        else
+            fs::remove(TemplateFolder() / name);
+    }
+    g_changedTemplates.clear();
+}
+
+} // namespace
+
 void WriteTemplate(const std::string& name, const std::string& text)
 {
+    KeepTemplate(name);
     fs::create_directories(TemplateFolder());
     std::ofstream(TemplateFolder() / name, std::ios::binary) << text;
 }
 
 void RemoveTemplate(const std::string& name)
 {
+    KeepTemplate(name);
     fs::remove(TemplateFolder() / name);
 }
 
@@ -174,6 +210,12 @@ void ConvTest::SetUp()
     for (const auto& entry : fs::directory_iterator(WorkFolder() / "Temp", ignored))
         if (entry.path().extension() == ".ptm" || entry.path().extension() == ".ctm")
             fs::remove(entry.path());
+}
+
+void ConvTest::TearDown()
+{
+    RestoreTemplates();
+    ShapeTest::TearDown();
 }
 
 void ConvTest::Use(CKvConverter& converter)

@@ -72,6 +72,15 @@ protected:
     {
         kvui::TestApplication();
         ASSERT_TRUE(s_built) << "the demo database was not built: " << s_error;
+        m_saved = {kvreg::File(),
+                   CKvUtRegistry::S_GetHomePath(),
+                   CKvUtRegistry::S_GetWorkPath(),
+                   CKvUtRegistry::S_GetHomeKey(),
+                   CKvUtRegistry::S_GetWorkKey(),
+                   CKvDbInfo::GetUsername(),
+                   CKvDbInfo::GetPassword(),
+                   CKvDbInfo::GetConnectType()};
+        m_restore = true;
         kvreg::SetFile((s_root / "registry.ini").string());
         kvreg::SetValue(kKey, "HOME_DIR", (s_root / "home").string());
         kvreg::SetValue(kKey, "WORK_DIR", (s_root / "work").string());
@@ -81,6 +90,20 @@ protected:
         CKvUtRegistry::S_SetWorkKey("WORK_DIR");
         CKvUtRegistry::S_SetPathOnLLdrv();
         CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+        CKvDbDatasetSet::Clear();
+    }
+
+    // The registry, folders and logon go back to what the program had.
+    void TearDown() override
+    {
+        if (!m_restore)
+            return;
+        kvreg::SetFile(m_saved.registry);
+        CKvUtRegistry::S_SetHomePath(m_saved.homePath);
+        CKvUtRegistry::S_SetWorkPath(m_saved.workPath);
+        CKvUtRegistry::S_SetHomeKey(m_saved.homeKey);
+        CKvUtRegistry::S_SetWorkKey(m_saved.workKey);
+        CKvDbInfo(m_saved.user, m_saved.password, m_saved.service);
         CKvDbDatasetSet::Clear();
     }
 
@@ -134,6 +157,13 @@ protected:
         CKvDispMap map;
         CKvLayerMgr manager;
     };
+
+    struct Saved
+    {
+        std::string registry, homePath, workPath, homeKey, workKey, user, password, service;
+    };
+    Saved m_saved;
+    bool m_restore = false;
 
     static fs::path s_root;
     static bool s_built;

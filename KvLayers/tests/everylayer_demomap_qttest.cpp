@@ -40,10 +40,10 @@ protected:
     {
         kvui::TestApplication();
         LayerTest::SetUp();
-        static std::string error;
-        static const bool built = BuildDemoService(200, 400, error);
-        ASSERT_TRUE(built) << "the demo database was not built: " << error;
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+        std::string error;
+        const std::string service = DemoService(200, 400, error);
+        ASSERT_FALSE(service.empty()) << "the demo database was not built: " << error;
+        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, service);
         CKvDbDatasetSet::Clear();
         // The Gulf from Texas to Alabama, with the coast, clipped as the map
         // document clips a map bounded by latitude and longitude.

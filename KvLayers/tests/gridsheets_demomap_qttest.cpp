@@ -59,11 +59,9 @@ protected:
     {
         kvui::TestApplication();
         LayerTest::SetUp();
-        static std::string error;
-        // enough blocks for water several hundred feet deep
-        static const bool built = BuildDemoService(20, 1000, error);
-        // Louisiana and Texas with their coast and shelf
-        OpenDemoMap(built, error, 26.5, 30.5, -96.0, -89.0);
+        // enough blocks for water several hundred feet deep; Louisiana and
+        // Texas with their coast and shelf
+        OpenDemoMap(20, 1000, 26.5, 30.5, -96.0, -89.0);
     }
 
     // The polylines a draw of the layer gives in one culture.

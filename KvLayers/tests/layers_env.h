@@ -79,6 +79,8 @@ public:
 class LayerTest : public DataSetTest
 {
 protected:
+    // The data set's set-up, the standard symbols loaded, and no lease
+    // labels registered.
     void SetUp() override;
 
     // The log lines written since the test began (the blank separator lines

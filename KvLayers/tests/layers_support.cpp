@@ -1,6 +1,8 @@
 // The layer library's test environment (see layers_env.h).
 #include "layers_env.h"
 
+#include "KvDataPara.h"
+#include "KvDbLeaseItem.h"
 #include "KvDispGroup.h"
 #include "KvDispPolyLine.h"
 #include "KvDispSymbols.h"
@@ -117,6 +119,11 @@ void LayerTest::SetUp()
 {
     DataSetTest::SetUp();
     LoadSymbols();
+    // No lease labels yet: the registers the lease layer fills for the wells
+    // and the lease items' OCS operators start empty.
+    CKvDataPara::LeOCSNameSet.clear();
+    CKvDataPara::LeOpCodeSet.clear();
+    CKvDbLeaseItem::S_ClearOCSOperMap();
 }
 
 std::vector<std::string> LayerTest::LogLines() const

@@ -95,7 +95,9 @@ std::string OperatorTable(const std::string& name);
 std::vector<std::string> FilesIn(const fs::path& folder);
 
 // While it lives, files of this process may not grow past the size (a
-// write error at the limit); SIGXFSZ is ignored meanwhile.
+// write error at the limit); SIGXFSZ is ignored meanwhile.  The log, which
+// the earlier tests of the program may have grown past the size, starts a
+// file of its own meanwhile, added to its end afterwards.
 class FileSizeLimit
 {
 public:
@@ -107,6 +109,7 @@ public:
 private:
     unsigned long m_saved[2];
     void (*m_previous)(int);
+    fs::path m_log, m_before; // the log and, while the limit holds, its lines so far
 };
 
 class ShapeTest : public LayerTest

@@ -159,7 +159,16 @@ std::vector<std::string> FilesIn(const fs::path& folder)
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long bytes)
+    : m_log(LogFile())
 {
+    std::error_code error;
+    if (!m_log.empty() && fs::exists(m_log, error)) {
+        m_before = m_log;
+        m_before += ".before";
+        fs::rename(m_log, m_before, error);
+        if (error)
+            m_before.clear();
+    }
     struct rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     m_saved[0] = limit.rlim_cur;
@@ -176,6 +185,18 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_max = m_saved[1];
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, m_previous);
+    if (m_before.empty())
+        return;
+    std::string recent;
+    {
+        std::ifstream in(m_log, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        recent = text.str();
+    }
+    std::error_code error;
+    fs::rename(m_before, m_log, error);
+    std::ofstream(m_log, std::ios::binary | std::ios::app) << recent;
 }
 
 // --- the fixture ---------------------------------------------------------------

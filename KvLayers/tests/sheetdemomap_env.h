@@ -28,13 +28,14 @@ namespace layertest
 class SheetDemoMapTest : public LayerTest
 {
 protected:
-    // The demo service the caller built once (`built`, else `error`) opened,
-    // and the map over the box at 1:500000.
-    void OpenDemoMap(bool built, const std::string& error, double latMin, double latMax, double lonMin,
-                     double lonMax)
+    // The demo service of the size (DemoService) opened, and the map over
+    // the box at 1:500000.
+    void OpenDemoMap(int wells, int blocks, double latMin, double latMax, double lonMin, double lonMax)
     {
-        ASSERT_TRUE(built) << "the demo database was not built: " << error;
-        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+        std::string error;
+        const std::string service = DemoService(wells, blocks, error);
+        ASSERT_FALSE(service.empty()) << "the demo database was not built: " << error;
+        CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, service);
         CKvDbDatasetSet::Clear();
         m_bounds.SetLatMin(latMin);
         m_bounds.SetLatMax(latMax);
@@ -45,14 +46,12 @@ protected:
     }
 
     // A test's set-up on the small demo service (20 wells, 100 blocks),
-    // built once per process, with the map over the box.
+    // with the map over the box.
     void OpenSmallDemoMap(double latMin, double latMax, double lonMin, double lonMax)
     {
         kvui::TestApplication();
         LayerTest::SetUp();
-        static std::string error;
-        static const bool built = BuildDemoService(20, 100, error);
-        OpenDemoMap(built, error, latMin, latMax, lonMin, lonMax);
+        OpenDemoMap(20, 100, latMin, latMax, lonMin, lonMax);
     }
 
     // The layer on, built, and the map live.

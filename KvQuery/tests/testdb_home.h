@@ -39,6 +39,8 @@ namespace testdb {
 namespace fs = std::filesystem;
 
 inline const char* const kRegistryKey = "SOFTWARE\\KORVANE\\TAMBRIN";
+// Every log kind on, to the file.
+inline const char* const kLogOptions = "1111 0 500 90 1 REPLACE";
 
 struct Installation
 {
@@ -106,6 +108,29 @@ inline std::string Lower(std::string text)
     return text;
 }
 
+// Makes the installation the process's own again, as an earlier test of the
+// program may have pointed it elsewhere: the registry file and the home and
+// work values, the Oracle home, the logon TAMBRIN/tambrin@TEST, no datasets
+// read yet, and the log file (once made) with every kind on.
+inline void Activate(const Installation& in, const Layout& layout)
+{
+    kvreg::SetFile((in.root / "registry.ini").string());
+    CKvUtRegistry::S_SetHomePath(kRegistryKey);
+    CKvUtRegistry::S_SetWorkPath(kRegistryKey);
+    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    if (layout.geodesy)
+        CKvUtRegistry::S_SetPathOnLLdrv();
+    kvora::SetOracleHome((in.home / "oracle").string());
+    CKvDbInfo info("TAMBRIN", "tambrin", "TEST");
+    info.Set11gDB(false);
+    CKvDbDatasetSet::Clear();
+    if (in.log) {
+        CKvLog::AttachLogFile(in.log.get());
+        CKvLog::SetConfigParams(kLogOptions);
+    }
+}
+
 inline bool BuildInstallation(Installation& in, const Layout& layout)
 {
     std::string pattern = (fs::temp_directory_path() / (std::string(layout.folder) + "XXXXXX")).string();
@@ -128,26 +153,15 @@ inline bool BuildInstallation(Installation& in, const Layout& layout)
     kvreg::SetFile((in.root / "registry.ini").string());
     kvreg::SetValue(kRegistryKey, "HOME_DIR", in.home.string());
     kvreg::SetValue(kRegistryKey, "WORK_DIR", in.work.string());
-    CKvUtRegistry::S_SetHomePath(kRegistryKey);
-    CKvUtRegistry::S_SetWorkPath(kRegistryKey);
-    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-    if (layout.geodesy)
-        CKvUtRegistry::S_SetPathOnLLdrv();
-
-    kvora::SetOracleHome((in.home / "oracle").string());
+    Activate(in, layout);
     if (!kvora::CreateService("TEST", "test", in.error) || !kvora::CreateUser("TEST", "TAMBRIN", "tambrin", in.error))
         return false;
     for (const auto& [user, password] : layout.users) {
         if (!kvora::CreateUser("TEST", user, password, in.error))
             return false;
     }
-    CKvDbInfo info("TAMBRIN", "tambrin", "TEST");
-    info.Set11gDB(false);
-    CKvDbDatasetSet::Clear();
-
     in.log = std::make_unique<CKvLogFile>(layout.logName);
-    CKvLog::SetConfigParams("1111 0 500 90 1 REPLACE");
+    CKvLog::SetConfigParams(kLogOptions);
     return true;
 }
 
@@ -241,10 +255,16 @@ inline fs::path WorkFolder(const Installation& in)
     return in.work / user;
 }
 
+// The log file's path ("" before it is made).
+inline fs::path LogFile(const Installation& in)
+{
+    return in.log ? fs::path(kvfs::NativePath(in.log->GetFileName())) : fs::path();
+}
+
 // The log file written since the program started.
 inline std::string WholeLog(const Installation& in)
 {
-    return in.log ? ReadAll(kvfs::NativePath(in.log->GetFileName())) : std::string();
+    return in.log ? ReadAll(LogFile(in)) : std::string();
 }
 
 // The log from `start` on (all of it when it is shorter).
@@ -269,13 +289,14 @@ inline std::vector<std::string> Statements(const std::string& log, const std::st
     return found;
 }
 
-// The set-up of each test: the database built, and the temporary id and
-// selection tables empty.
+// The set-up of each test: the database built, the installation active,
+// and the temporary id and selection tables empty.
 inline void PrepareTest(Installation& in, const Layout& layout, const std::vector<Dataset>& datasets,
                         const std::function<bool(std::string&)>& fill)
 {
     std::string error;
     ASSERT_TRUE(EnsureDatabase(in, layout, datasets, fill, error)) << "the test database was not built: " << error;
+    Activate(in, layout);
     ASSERT_TRUE(Execute({"delete from TAMBRIN.TAM2000_RPT_REFNUMS", "delete from TAMBRIN.TAM2000_TMP_ABE"}, error))
         << error;
 }

@@ -6,6 +6,7 @@
 
 #include "KvException.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ public:
 
 TEST(Guard, AnEscapedDatabaseErrorIsShownAndEndsTheLoop)
 {
+    if (!kvtest::InOwnProcess()) // a process makes its application object once
+        return;
     static int argc = 1;
     static char name[] = "tambrin-guard-test";
     static char* argv[] = {name, nullptr};

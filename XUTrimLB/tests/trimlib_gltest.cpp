@@ -7,7 +7,9 @@
 #include "editor_env.h"
 #include "mapdemo_support.h"
 
+#include "kvesql.h"
 #include "kvregistry.h"
+#include "kvschema.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +307,28 @@ TEST_P(TrimDemo, ProspectListsAndModes)
 // on the reference number refuses the second row) leaves the old row.
 TEST_P(TrimDemo, FailedWritesLeaveTheTables)
 {
+    // The tables go back to the schema's at the end, without the indexes,
+    // for the tests after this one.
+    struct Remake
+    {
+        ~Remake()
+        {
+            for (const char* table : {"TEMP_PROSPECT", "TEMP_LEHLEL"})
+                EXPECT_EQ(mapdemo::Execute(std::string("drop table TAMBRIN.") + table), "");
+            try {
+                kvora::esql::Context ctx;
+                ctx.Connect("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
+                kvschema::Outcome outcome;
+                std::string error;
+                EXPECT_TRUE(kvschema::CreateTables(ctx, *kvschema::FindScript("fixed"), "TAMBRIN", "",
+                                                   {"TEMP_PROSPECT", "TEMP_LEHLEL"}, outcome, error))
+                    << error;
+                ctx.Commit(true);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    } remake;
     for (const char* table : {"TEMP_PROSPECT", "TEMP_LEHLEL"}) {
         ASSERT_EQ(mapdemo::Execute(std::string("insert into TAMBRIN.") + table + " values (1, 1, 1.5, 2.5)"), "");
         ASSERT_EQ(mapdemo::Execute(std::string("create unique index TAMBRIN.") + table + "_ONE on TAMBRIN." + table +

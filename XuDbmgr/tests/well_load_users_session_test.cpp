@@ -75,12 +75,19 @@ protected:
         return a;
     }
 
+    // The test server's port ("": libpq's default).
+    static std::string Port()
+    {
+        const char* port = std::getenv("TAMBRIN_PG_PORT");
+        return port ? port : "";
+    }
+
     // The administrator's statement on the demo database.
     void Admin(const std::string& sql)
     {
         kvora::ServiceLocation at;
         at.host = std::getenv("TAMBRIN_PG_HOST");
-        at.port = std::getenv("TAMBRIN_PG_PORT") ? std::getenv("TAMBRIN_PG_PORT") : "";
+        at.port = Port();
         at.database = m_serverDatabase;
         kvora::Error error;
         auto admin = kvora::pg::Connection::Open(at, "", "", error);
@@ -255,14 +262,12 @@ TEST_F(WellLoadUsers, AServiceWithoutTheOwnerSaysSo)
         ~Drop()
         {
             std::string ignored;
-            kvora::DropServerDatabase(std::getenv("TAMBRIN_PG_HOST"), std::getenv("TAMBRIN_PG_PORT"), database,
-                                      ignored);
+            kvora::DropServerDatabase(std::getenv("TAMBRIN_PG_HOST"), Port(), database, ignored);
         }
     } drop{database};
     std::string message;
     kvora::SetOracleHome(m_oracleHome);
-    ASSERT_TRUE(kvora::CreateServerService("OFFICE", std::getenv("TAMBRIN_PG_HOST"), std::getenv("TAMBRIN_PG_PORT"),
-                                           database, message))
+    ASSERT_TRUE(kvora::CreateServerService("OFFICE", std::getenv("TAMBRIN_PG_HOST"), Port(), database, message))
         << message;
     ASSERT_TRUE(kvora::CreateUser("OFFICE", m_user, "loader", message)) << message;
     const Session s = Run(As(m_user, "loader", {"2", "1", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "",

@@ -1,7 +1,8 @@
 // Where a recording of the 3-D view puts its film, in the ZV host on the
-// demo database: a map title holding path separators still names one file
-// in the AVI folder, and no recording, whether it ends well, is stopped or
-// fails, moves the process's current folder.
+// demo database: the work folder's AVI folder at first, a map title holding
+// path separators still names one file in the AVI folder, and no
+// recording, whether it ends well, is stopped or fails, moves the
+// process's current folder.
 #include "map3d_env.h"
 
 #include "ZV3DAVISheet.h"
@@ -9,6 +10,7 @@
 #include "KvSettings.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
+#include "kvtestprocess.h"
 #include "ora_cursor.h"
 #include "ora_session.h"
 
@@ -40,12 +42,6 @@ void SetAreaAbbreviation(const std::string& abbreviation)
 class Map3DAviFiles : public map3dtest::BuiltMap3D
 {
 protected:
-    void BeforeBuild() override
-    {
-        abbreviation = Query("select area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 where stcode = '17709'").at(0).at(0);
-        // Before the first area lookup of the process, which keeps the names.
-        SetAreaAbbreviation(kSlashedArea);
-    }
     void SetUp() override
     {
         map3dtest::BuiltMap3D::SetUp();
@@ -66,8 +62,6 @@ protected:
         if (!start.empty())
             fs::current_path(start);
         map3dtest::BuiltMap3D::TearDown();
-        if (!abbreviation.empty())
-            SetAreaAbbreviation(abbreviation);
     }
     // Ticks until the recording ends (a stop after `stopAfter` ticks).
     void Record(int stopAfter = -1)
@@ -90,13 +84,44 @@ protected:
         return names;
     }
 
-    std::string abbreviation, title, films, defaultFolder;
+    std::string title, films, defaultFolder;
     fs::path start;
     QTemporaryDir films_dir, elsewhere;
 };
 
-TEST_F(Map3DAviFiles, SeparatorsInTheTitleBecomeUnderscoresOfOneFileInTheFolder)
+// With the slashed abbreviation, set before the first area lookup of the
+// process: the area names are read once per process, so the test runs in a
+// process of its own.
+class Map3DAviSlashedTitle : public Map3DAviFiles
 {
+protected:
+    void SetUp() override
+    {
+        if (!kvtest::InOwnProcess())
+            return;
+        here = true;
+        Map3DAviFiles::SetUp();
+    }
+    void BeforeBuild() override
+    {
+        abbreviation = Query("select area_abbr from TAMBRIN.GULF_MEXICO_CONNAM2 where stcode = '17709'").at(0).at(0);
+        SetAreaAbbreviation(kSlashedArea);
+    }
+    void TearDown() override
+    {
+        Map3DAviFiles::TearDown();
+        if (!abbreviation.empty())
+            SetAreaAbbreviation(abbreviation);
+    }
+
+    bool here = false; // the test runs in this process
+    std::string abbreviation;
+};
+
+TEST_F(Map3DAviSlashedTitle, SeparatorsInTheTitleBecomeUnderscoresOfOneFileInTheFolder)
+{
+    if (!here)
+        return;
     ASSERT_EQ(title.rfind(kSlashedArea, 0), 0u) << title;
     Record();
     EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."});

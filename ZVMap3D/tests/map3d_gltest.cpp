@@ -20,7 +20,11 @@
 #include "KvMapBounds.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "kvesql.h"
 #include "kvkeys.h"
+#include "kvschema.h"
+#include "ora_cursor.h"
+#include "ora_session.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -215,6 +219,118 @@ TEST_F(Map3DHost, TheBarsRunGoesThroughTheHostToTheActiveFrame)
     EXPECT_TRUE(doc->GetZV3DReadyFlag());
 }
 
+// Drops a well table of GULF_MEXICO; when it goes, the table is made again
+// from the schema, with the rows it held, for the tests after this one.
+class GoneWellTable
+{
+public:
+    explicit GoneWellTable(std::string table)
+        : m_table(std::move(table))
+    {
+        const auto session = Logon();
+        if (!session)
+            return;
+        try {
+            kvora::Cursor select(*session);
+            select.Parse("select * from TAMBRIN." + m_table);
+            select.Execute();
+            while (select.Fetch()) {
+                std::vector<Value> row;
+                for (int c = 0; c < select.ColumnCount(); ++c) {
+                    Value v;
+                    v.type = select.ValueType(c);
+                    if (v.type == SQLITE_INTEGER)
+                        v.integer = select.Integer(c);
+                    else if (v.type == SQLITE_FLOAT)
+                        v.real = select.Double(c);
+                    else if (v.type != SQLITE_NULL)
+                        v.text = select.Bytes(c);
+                    row.push_back(std::move(v));
+                }
+                m_rows.push_back(std::move(row));
+            }
+            kvora::Cursor drop(*session);
+            drop.Parse("drop table TAMBRIN." + m_table);
+            drop.Execute();
+            m_dropped = true;
+        } catch (const kvora::OraException& e) {
+            ADD_FAILURE() << m_table << ": " << e.what();
+        }
+    }
+    ~GoneWellTable()
+    {
+        if (!m_dropped)
+            return;
+        try {
+            kvora::esql::Context ctx;
+            ctx.Connect("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
+            kvschema::Outcome outcome;
+            std::string error;
+            EXPECT_TRUE(kvschema::CreateTables(ctx, *kvschema::FindScript("wells"), "TAMBRIN", "GULF_MEXICO",
+                                               {m_table}, outcome, error))
+                << error;
+            ctx.Commit(true);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << m_table << ": " << e.what();
+            return;
+        }
+        const auto session = Logon();
+        if (!session || m_rows.empty())
+            return;
+        std::string insert = "insert into TAMBRIN." + m_table + " values (";
+        for (std::size_t c = 0; c < m_rows[0].size(); ++c)
+            insert += (c ? ", :" : ":") + std::to_string(c + 1);
+        try {
+            kvora::Cursor cursor(*session);
+            cursor.Parse(insert + ")");
+            long long done = 0;
+            cursor.ExecuteRows(static_cast<int>(m_rows.size()), [&](int r) {
+                for (std::size_t c = 0; c < m_rows[r].size(); ++c) {
+                    const Value& v = m_rows[r][c];
+                    const int at = static_cast<int>(c) + 1;
+                    if (v.type == SQLITE_INTEGER)
+                        cursor.BindInteger(at, v.integer);
+                    else if (v.type == SQLITE_FLOAT)
+                        cursor.BindDouble(at, v.real);
+                    else if (v.type == SQLITE_NULL)
+                        cursor.BindNull(at);
+                    else
+                        cursor.BindText(at, v.text);
+                }
+            }, done);
+            kvora::Error committed;
+            EXPECT_TRUE(session->Commit(committed)) << committed.text;
+        } catch (const kvora::OraException& e) {
+            ADD_FAILURE() << m_table << ": " << e.what();
+        }
+    }
+    GoneWellTable(const GoneWellTable&) = delete;
+    GoneWellTable& operator=(const GoneWellTable&) = delete;
+
+    bool Dropped() const { return m_dropped; }
+
+private:
+    struct Value
+    {
+        int type = SQLITE_NULL;
+        long long integer = 0;
+        double real = 0;
+        std::string text;
+    };
+    static std::unique_ptr<kvora::Session> Logon()
+    {
+        kvora::Error error;
+        auto session = kvora::Session::Logon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO", error);
+        if (!session)
+            ADD_FAILURE() << error.text;
+        return session;
+    }
+
+    std::string m_table;
+    std::vector<std::vector<Value>> m_rows;
+    bool m_dropped = false;
+};
+
 TEST_F(Map3DHost, TheWellQuestionComesOnceAndAFailedRefreshIsNoBuiltMap)
 {
     doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", false);
@@ -228,12 +344,8 @@ TEST_F(Map3DHost, TheWellQuestionComesOnceAndAFailedRefreshIsNoBuiltMap)
     // A layer whose table is gone fails its refresh: the build is cancelled
     // and the block does not count as built.
     doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", true);
-    {
-        CKvDbAbsDataMgr sql;
-        sql.Connect();
-        ASSERT_TRUE(sql.ExecuteDDL("drop table TAMBRIN.GULF_MEXICO_WELL_LOC"));
-        sql.Disconnect();
-    }
+    const GoneWellTable gone("GULF_MEXICO_WELL_LOC");
+    ASSERT_TRUE(gone.Dropped());
     boxes->Clear();
     BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
     EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);

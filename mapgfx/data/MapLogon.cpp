@@ -128,6 +128,13 @@ int OraLogon(const char* user, const char* password, const char* database)
     return 1;
 }
 
+int OraLoggedOn()
+{
+    auto& ctx = DefaultContext();
+    return ctx.IsConnected() && ctx.session() == g_logonSession &&
+           g_logonTexts == LogonTexts(g_user, g_password, g_database);
+}
+
 int OraLogoff()
 {
     auto& ctx = DefaultContext();
@@ -157,8 +164,7 @@ int OraCheckTableAccess(char* table, int report)
     auto& ctx = DefaultContext();
     // The connection OraLogon opened on these texts is used as it is rather
     // than logged on again: a new logon per check costs each load a session.
-    if (!ctx.IsConnected() || ctx.session() != g_logonSession ||
-        g_logonTexts != LogonTexts(g_user, g_password, g_database))
+    if (!OraLoggedOn())
         OraLogon(g_user, g_password, g_database);
     ctx.Prepare("S_ACCESS", "SELECT object_name from all_objects where owner|| '.' ||object_name = upper(:c) "
                             "and object_type in ('TABLE', 'VIEW', 'SYNONYM', 'SNAPSHOT')");

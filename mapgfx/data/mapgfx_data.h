@@ -32,6 +32,9 @@ void grpWarning(const std::string& text);
 int OraLogon(const char* user, const char* password, const char* database);
 // Commit and release: 1, or 0 after showing the error.
 int OraLogoff();
+// 1 while the connection OraLogon opened is open, on the logon texts set
+// now; else 0 (never logged on, logged off, or other texts).
+int OraLoggedOn();
 // After a failed embedded statement: its Oracle text (at most 1,000
 // characters), then `extra` when not null; nothing when the last one worked.
 void OraReportError(const char* extra);

@@ -1,6 +1,8 @@
 // The multi-post lease map on a display: three posts of lease queries on
 // the demo database, their legend, posts up to the limit, the eleventh
-// refused, and a new map after the window closed.
+// refused, a new map after the window closed, and the lease map after the
+// posts.
+#include "layers_support.h"
 #include "mapdemo_support.h"
 #include "mapgfx_multipost.h"
 #include "mapgfx_draw.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <functional>
 #include <set>
 
@@ -120,6 +123,40 @@ TEST_P(UiMultiPostGL, PostsLegendAndTheLimit)
     EXPECT_TRUE(limitShown);
     EXPECT_EQ(grpPostCount(), 0) << "closing the window ends the map";
     EXPECT_EQ(grpPostRegistry().Size(), 0);
+}
+
+// The posts log off at their end: a lease map after them logs on again for
+// its load and shows its blocks as the one before them did.
+TEST_P(UiMultiPostGL, ALeaseMapAfterThePostsLoadsItsBlocks)
+{
+    ASSERT_GE(leases.size(), 2u);
+    using Export = const char* (*)(const char*, const char*, const char*, int, const char*, const char*);
+    const auto run = reinterpret_cast<Export>(dlsym(RTLD_DEFAULT, "mapgfx"));
+    ASSERT_NE(run, nullptr);
+    // The block map of Eugene Island 50: whether it became a data map, and
+    // its blocks.
+    const auto leaseMap = [run] {
+        bool data = false;
+        int blocks = -1;
+        WinWhenShown([&data, &blocks] {
+            layertest::OnlyLeaseBlocksOn();
+            grpPickedBlocks().count = 0;
+            grpAppendPick("17709", "50");
+            grpSendCommand(40008);
+            grpFinishSelection();
+            data = grpIsDataMap();
+            blocks = grpBlockList()->count;
+        });
+        run("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", kMapModeQuick, "20260101", "TAMBRIN");
+        return std::make_pair(data, blocks);
+    };
+    const auto before = leaseMap();
+    ASSERT_TRUE(before.first);
+    ASSERT_GT(before.second, 0);
+    UiPostWhenIdle([] { grpMainWindow()->close(); });
+    Post({leases[0], leases[1]}, 5, "A post");
+    EXPECT_EQ(grpPostCount(), 0);
+    EXPECT_EQ(leaseMap(), before);
 }
 
 // Runs `action` from inside a running post (its Cancel poll pumps events).

@@ -46,9 +46,6 @@ std::vector<RegisteredStep*> StepsInOrder()
     return ordered;
 }
 
-bool g_mapLogon = false;
-bool g_layerLogon = false;
-
 // The status dialog (dialog 118).
 class StatusDialog : public QDialog
 {
@@ -339,12 +336,10 @@ int grpLoadMap(int useZone, int zone)
     grpState().shownAreas = 0;
     grpShowStatus();
     grpSetStatus("Connecting To Database ...");
-    if (!g_mapLogon) {
-        if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase())) {
-            grpCloseStatus();
-            return 0;
-        }
-        g_mapLogon = true;
+    // A post or another window may have logged off since the last load.
+    if (!OraLoggedOn() && !OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase())) {
+        grpCloseStatus();
+        return 0;
     }
     double lat = 0, lon = 0, h = 0, w = 0;
     if (!grpPickedBlocksExtent(&lat, &lon, &h, &w))
@@ -411,10 +406,8 @@ int grpLoadMap(int useZone, int zone)
 
 int grpLoadLayers()
 {
-    if (!g_layerLogon) {
-        if (OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()))
-            g_layerLogon = true;
-    }
+    if (!OraLoggedOn())
+        OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase());
     grpApplyLayerSwitches();
     g_lastProgressDraw.start();
     GrpDrawRecord& d = grpDrawRecord();
@@ -464,14 +457,6 @@ int grpReloadMap(int useZone, int zone)
     grpLoadMap(useZone, zone);
     grpRefresh();
     return 1;
-}
-
-void grpResetLogonFlags(bool map, bool layers)
-{
-    if (map)
-        g_mapLogon = false;
-    if (layers)
-        g_layerLogon = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -137,8 +137,6 @@ void grpOnReloadRequest();
 
 // The status dialog while it is shown, else null.
 QWidget* grpStatusDialog();
-// Forgets the logons of the map and layer loads (a new logon follows).
-void grpResetLogonFlags(bool map, bool layers);
 
 // Map size, menus and bars.
 void grpMapSizeCommand();
