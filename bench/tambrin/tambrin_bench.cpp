@@ -190,7 +190,7 @@ void BM_Redraw(benchmark::State& state)
     state.counters["vertices"] = static_cast<double>(program.Vertices());
 }
 
-BENCHMARK(BM_BuildAndSql)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_BuildAndSql)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
 
 } // namespace
