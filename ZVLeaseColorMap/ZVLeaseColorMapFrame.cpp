@@ -233,6 +233,11 @@ void CZVLeaseColorMapFrame::UpdateCommandUI()
     for (const auto& [id, handler] : handlers)
         if (QAction* action = FindAction(id))
             (m_pView->*handler)(action);
+    // The caption follows the document's title, which the map's settings
+    // name only once the view has loaded them.
+    const QString title = QString::fromStdString(m_pDoc->GetTitle());
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void CZVLeaseColorMapFrame::ActivateFrame(int showCommand)

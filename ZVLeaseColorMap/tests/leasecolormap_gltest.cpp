@@ -120,6 +120,9 @@ TEST_F(LeaseColorHost, ShowsThePreparedMapWithItsBlocksAndLeasesAsTheDatabaseHol
     EXPECT_EQ(doc->GetMapBoundPtr()->GetPrimeProj(), CZVLeaseColorMapDoc::kProjection);
     EXPECT_TRUE(doc->GetLayerManager()->GetActiveMap());
     EXPECT_EQ(doc->GetTitle(), CZVLeaseColorMapDoc::kMapName);
+    // The window is captioned with the map's name, and the host's title names it.
+    EXPECT_EQ(frame->windowTitle().toStdString(), CZVLeaseColorMapDoc::kMapName);
+    EXPECT_EQ(host->windowTitle().toStdString(), std::string("ZV - [") + CZVLeaseColorMapDoc::kMapName + "]");
     // Every lease block of the region is on the map, and only the offshore
     // layers are.
     const Rows blocks = Query("select count(*) from TAMBRIN.GULF_MEXICO_LBI");
