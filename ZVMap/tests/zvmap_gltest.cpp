@@ -27,6 +27,7 @@
 #include "KvSettingsManager.h"
 #include "KvWindowMessage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -763,3 +764,35 @@ TEST_F(ZVMapHost, SaveAsDxfHoldsTheBlockNumbersTheMapDraws)
 }
 
 } // namespace
+
+// The area box left with its area unchanged, by the focus going elsewhere or
+// its list opened and closed again, keeps the block list and the block.
+TEST_F(ZVMapHost, LeavingTheAreaBoxUnchangedKeepsTheBlock)
+{
+    QApplication::setActiveWindow(host.get());
+    bar->GetAreaCombo()->setFocus();
+    ChooseBlock(kZVMapArea, kZVMapBlock);
+    Settle();
+    const std::string area = bar->GetArea();
+    const std::string block = bar->GetBlk(false);
+    const int blocks = bar->GetBlkCombo()->count();
+    ASSERT_FALSE(block.empty());
+    ASSERT_GT(blocks, 1);
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MouseFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(bar->GetAreaCombo(), &out);
+        Settle();
+        EXPECT_EQ(bar->GetArea(), area) << reason;
+        EXPECT_EQ(bar->GetBlk(false), block) << reason;
+        EXPECT_EQ(bar->GetBlkCombo()->count(), blocks) << reason;
+    }
+    QComboBox* areaBox = bar->GetAreaCombo();
+    areaBox->showPopup();
+    Settle();
+    areaBox->hidePopup();
+    Settle();
+    EXPECT_EQ(bar->GetArea(), area);
+    EXPECT_EQ(bar->GetBlk(false), block) << "after the list opened and closed";
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(Button(CKvABESkinBar::IDC_MAP_BUTTON)->isEnabled());
+}
