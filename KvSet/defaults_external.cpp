@@ -39,7 +39,9 @@ void WriteShapeItems(const CKvDefaultsPath& post)
     post.Dbl(KVS_ES_TEXT_DISTANCE, 5.0);
     post.Int(KVS_ES_POINT_COLOR, 8);
     post.Int(KVS_ES_POINT_TYPE, 5);
-    post.Dbl(KVS_ES_POINT_SIZE, 0.0);
+    // 0.1, the size the item draws without the key, not 0.0: a point of size 0
+    // is a dot of a pixel or two, no symbol.
+    post.Dbl(KVS_ES_POINT_SIZE, 0.1);
 }
 
 KvChangeLists DrawingChangeLists()

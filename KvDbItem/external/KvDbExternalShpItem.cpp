@@ -5,6 +5,7 @@
 #include "KvDispSymbols.h"
 #include "KvDispText.h"
 #include "KvItemSettings_p.h"
+#include "KvLayerInfo.h"
 #include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvSettingKeys.h"
@@ -207,6 +208,10 @@ void CKvDbExternalShpItem::V_AddToMap(CKvDataPara* para)
     GetDbFieldName(para);
     int records = 0, type = 0;
     SHPGetInfo(shapes, &records, &type, nullptr, nullptr);
+    // The count of the layer's items, as the layers read from the database log theirs.
+    CKvLog::Output(CKvLayerInfo::GetLayerTitle(L_SHAPE) + " - Retrieving " + std::to_string(records) + " Record(s) of " +
+                       std::filesystem::path(kvfs::NativePath(m_strShapePath)).filename().string(),
+                   KVLOG_SYSTEM, false);
     const bool clip = ReadBool(para, PostKey(para, KVS_CLIP_ALL), true);
     for (int r = 0; r < records; ++r) {
         m_nCurrentRecord = r;

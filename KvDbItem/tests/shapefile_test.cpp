@@ -7,6 +7,7 @@
 #include "culture_testutil.h"
 
 #include "KvDbExternalShpItem.h"
+#include "KvSettingsManager.h"
 #include "kvmessagebox.h"
 
 #include <shapefil.h>
@@ -582,4 +583,63 @@ TEST(Shapefile, APolygonWithoutVerticesGetsNoTexts)
     EXPECT_EQ(type, 3);
     EXPECT_TRUE(m.Of(C_CULT_ES_POLYGON_TEXT1, "", L_SHAPE).empty());
     EXPECT_TRUE(m.Of(C_CULT_ES_POLYGON_TEXT2, "", L_SHAPE).empty());
+}
+
+namespace {
+
+// Runs a program of the test's outside tools; its exit status.
+int RunProgram(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    return status;
+}
+
+} // namespace
+
+// The file as the user brings it in: a post with the defaults of a new post
+// and the imported file, points made by GDAL's ogr2ogr. Each point draws its
+// symbol at a size to be seen and its name below it.
+TEST(Shapefile, ANewPostDrawsSymbolsAndNamesOfGdalPoints)
+{
+    const fs::path source = Folder() / "gdal_points.geojson";
+    std::ofstream(source) << R"({"type": "FeatureCollection", "features": [)"
+                          << R"({"type": "Feature", "properties": {"NAME": "ALPHA"}, "geometry": {"type": "Point", "coordinates": [-91.2, 28.9]}},)"
+                          << R"({"type": "Feature", "properties": {"NAME": "BETA"}, "geometry": {"type": "Point", "coordinates": [-91.05, 29.1]}}]})";
+    const std::string path = (Folder() / "gdal_points.shp").string();
+    fs::remove(path);
+    ASSERT_EQ(RunProgram({"ogr2ogr", "-f", "ESRI Shapefile", path, source.string()}), 0)
+        << "ogr2ogr (Debian gdal-bin) did not run";
+    const std::vector<Feature> ogr = OgrInfo(path);
+    ASSERT_EQ(ogr.size(), 2u);
+
+    TestMap m; // 1:24000
+    CKvSettingsManager manager;
+    manager.InitializePost(L_SHAPE, &m.settings, "Post#1");
+    CKvSettingsManager::SetImportedFile(&m.settings, "Post#1", path, "SHP");
+    std::string imported;
+    ASSERT_TRUE(m.settings.GetString(m.USetKey("IMPORTED_FILES"), imported));
+    Build(m, imported);
+    const std::vector<Drawn> symbols = m.Of(C_CULT_ES_POINT, "symbol", L_SHAPE);
+    const std::vector<Drawn> texts = m.Of(C_CULT_ES_POINT_TEXT, "text", L_SHAPE);
+    ASSERT_EQ(symbols.size(), 2u);
+    ASSERT_EQ(texts.size(), 2u);
+    for (size_t r = 0; r < ogr.size(); ++r) {
+        const auto& [lon, lat] = ogr[r].rings.at(0).at(0);
+        const CKvDispPoint at = OnMap(lon, lat);
+        const Drawn& symbol = symbols[0].record.id == std::to_string(r) ? symbols[0] : symbols[1];
+        EXPECT_NEAR(symbol.record.points[0].GetX(), at.GetX(), 1e-6);
+        EXPECT_NEAR(symbol.record.points[0].GetY(), at.GetY(), 1e-6);
+        // a tenth of an inch of paper, as a symbol unscaled is 200 units
+        EXPECT_NEAR(symbol.record.height, 24000 * 0.1 * 0.005, 1e-9);
+        const Drawn name = culturetest::TextOf(texts, ogr[r].attributes.at("NAME"));
+        EXPECT_NEAR(name.record.points[0].GetX(), at.GetX(), 1e-6);
+        EXPECT_LT(name.record.points[0].GetY(), at.GetY() - 24000 * 0.1 * 0.5) << "below the symbol";
+    }
 }

@@ -181,7 +181,7 @@ const std::vector<Item> kShapePost = {
     Dbl("ES_TEXT_DISTANCE", 5.0),
     Int("ES_POINT_COLOR", 8),
     Int("ES_POINT_TYPE", 5),
-    Dbl("ES_POINT_SIZE", 0.0),
+    Dbl("ES_POINT_SIZE", 0.1),
 };
 
 const std::vector<Item> kShapeLists = {
