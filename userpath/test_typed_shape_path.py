@@ -4,9 +4,13 @@ line made by ogr2ogr across the first map, its path typed into the Shape
 layer's Configure... "Shape File" box, OK, the layer On and Map >
 Rebuild...; the screen along the line (its ends taken to the map's X/Y by
 PROJ) was the map's black before and is drawn after.  A path to no file is
-said, naming the box, and the box keeps what it had."""
+said, naming the box, and the box keeps what it had.  Then a file of named
+points (ogr2ogr; their places as ogrinfo reads them) typed in the same box:
+the log counts its records, and each point is drawn as a symbol with its
+name below it, where the map was black."""
 
 import os
+import re
 import subprocess
 
 import harness
@@ -15,6 +19,8 @@ import tambrin
 # The line's ends, longitude/latitude (a shapefile without a projection
 # holds them so).
 ENDS = [(-91.30, 28.95), (-90.95, 29.25)]
+# Named points away from the line.
+POINTS = [("ALPHA", -91.25, 29.15), ("BETA", -91.0, 28.97)]
 
 
 def road(s):
@@ -31,6 +37,7 @@ def road(s):
 
     probes = line_probes(corners["projection"])
     before = sample(s, frame, probes)
+    blank = s.screenshot().convert("RGB")
 
     tree = frame.find("tree")
     tree.find("table cell", "External Data", within_tables=True).click()
@@ -65,6 +72,55 @@ def road(s):
         print(f"{len(changed)} of the {black} black points along the line are drawn")
         return black >= 20 and len(changed) >= 0.8 * black
     harness.wait_until(drawn, "the typed shapefile's line drawn", session=s, interval=1)
+
+    # named points: their count in the log, each a symbol with its name below
+    source = os.path.join(folder, "named.geojson")
+    with open(source, "w") as f:
+        f.write('{"type": "FeatureCollection", "features": [%s]}' % ", ".join(
+            '{"type": "Feature", "properties": {"NAME": "%s"}, "geometry": {"type": "Point", "coordinates": [%s, %s]}}'
+            % p for p in POINTS))
+    named = os.path.join(folder, "named.shp")
+    subprocess.run(["ogr2ogr", "-f", "ESRI Shapefile", named, source], check=True, capture_output=True)
+    places = ogr_points(named)
+    s.check(sorted(places) == sorted((n, lon, lat) for n, lon, lat in POINTS), f"ogrinfo reads {places}")
+    sheet = shape_sheet(s, tnt, frame)
+    sheet.find("text", "Shape File").type(named)
+    sheet.find("push button", "OK").click()
+    tnt.window_closed("Shape")
+    start = tambrin.rebuild_map(s, tnt, frame, "Concessions")
+    tambrin.wait_log(s, frame, r"^Shape - Retrieving 2 Record\(s\) of named\.shp", after=start)
+
+    view = tambrin.MapView(s, frame)
+    xy = tambrin.to_xy_all([(lat, lon) for _, lon, lat in places], corners["projection"])
+
+    def counts():
+        s.xdotool("mousemove", "--sync", "1", str(view.top + view.height + 150))
+        image = s.screenshot().convert("RGB")
+        out = []
+        for (name, _, _), (x, y) in zip(places, xy):
+            px, py = view.screen(x, y)
+            symbol = newly_drawn(blank, image, px - 6, py - 6, px + 6, py + 6)
+            label = newly_drawn(blank, image, px - 40, py + 4, px + 40, py + 40)
+            print(f"{name}: {symbol} pixels of its symbol, {label} below it")
+            out.append((symbol, label))
+        return out
+    # a symbol, not the dot of a pixel or two
+    harness.wait_until(lambda: all(symbol >= 6 for symbol, _ in counts()), "the points drawn as symbols", session=s,
+                       interval=1)
+    s.check(all(label >= 15 for _, label in counts()), "no name drawn below the points", fault="point_names")
+
+def ogr_points(shp):
+    """(NAME, longitude, latitude) of each point, as ogrinfo reads them."""
+    out = subprocess.run(["ogrinfo", "-al", "-q", shp], check=True, capture_output=True, text=True).stdout
+    names = re.findall(r"NAME \(String\) = (\S+)", out)
+    coords = re.findall(r"POINT \((\S+) (\S+)\)", out)
+    return [(n, float(x), float(y)) for n, (x, y) in zip(names, coords)]
+
+
+def newly_drawn(before, after, left, top, right, bottom):
+    """Pixels of the box that were the map's black and are drawn now."""
+    return sum(1 for x in range(left, right + 1) for y in range(top, bottom + 1)
+               if before.getpixel((x, y)) == (0, 0, 0) and after.getpixel((x, y)) != (0, 0, 0))
 
 
 def shape_sheet(s, tnt, frame):
