@@ -26,7 +26,9 @@
 #include "ora_cursor.h"
 #include "ora_session.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -914,3 +916,34 @@ TEST_F(Map3DRecording, TheFilmShowsTheZoomedViewUprightAndTheScreenFollows)
 }
 
 } // namespace
+
+// The 3-D bar's area box left with its area unchanged, by the focus going
+// elsewhere or its list opened and closed, keeps the block list and the block.
+TEST_F(Map3DHost, LeavingTheAreaBoxUnchangedKeepsTheBlock)
+{
+    CKvABEBar* bar = frame->GetABEBar();
+    ASSERT_TRUE(bar);
+    QApplication::setActiveWindow(host.get());
+    bar->GetAreaCombo()->setFocus();
+    bar->SetArea("17709");
+    bar->SetBlkExt("20");
+    Settle();
+    const std::string area = bar->GetArea();
+    const int blocks = bar->GetBlkCombo()->count();
+    ASSERT_EQ(bar->GetBlk(false), "20");
+    ASSERT_GT(blocks, 1);
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MouseFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(bar->GetAreaCombo(), &out);
+        Settle();
+        EXPECT_EQ(bar->GetArea(), area) << reason;
+        EXPECT_EQ(bar->GetBlk(false), "20") << reason;
+        EXPECT_EQ(bar->GetBlkCombo()->count(), blocks) << reason;
+    }
+    QComboBox* areaBox = bar->GetAreaCombo();
+    areaBox->showPopup();
+    Settle();
+    areaBox->hidePopup();
+    Settle();
+    EXPECT_EQ(bar->GetBlk(false), "20") << "after the list opened and closed";
+}
