@@ -6,8 +6,9 @@ Rebuild...; the screen along the line (its ends taken to the map's X/Y by
 PROJ) was the map's black before and is drawn after.  A path to no file is
 said, naming the box, and the box keeps what it had.  Then a file of named
 points (ogr2ogr; their places as ogrinfo reads them) typed in the same box:
-the log counts its records, and each point is drawn as a symbol with its
-name below it, where the map was black."""
+the log counts its records, and each point is drawn as a symbol where the
+map was black; the point page shows the symbol's size, and with the names
+made higher there, each name is drawn below its point."""
 
 import os
 import re
@@ -107,7 +108,19 @@ def road(s):
     # a symbol, not the dot of a pixel or two
     harness.wait_until(lambda: all(symbol >= 6 for symbol, _ in counts()), "the points drawn as symbols", session=s,
                        interval=1)
-    s.check(all(label >= 15 for _, label in counts()), "no name drawn below the points", fault="point_names")
+
+    # the names, a tenth of an inch of paper at first, a few screen pixels
+    # over the whole map: made half an inch high on the point page
+    sheet = shape_sheet(s, tnt, frame)
+    sheet.find("page tab", "Shape Point").click()
+    size = sheet.find("text", "Size (In.):")
+    s.check(float(size.text) == 0.1, f"the point page shows the symbol size {size.text!r}, not 0.1")
+    sheet.find("text", "Height (In.):").type("0.5")
+    sheet.find("push button", "OK").click()
+    tnt.window_closed("Shape")
+    tambrin.rebuild_map(s, tnt, frame, "Concessions")
+    harness.wait_until(lambda: all(symbol >= 6 and label >= 15 for symbol, label in counts()),
+                       "the points' names drawn below them", session=s, interval=1)
 
 def ogr_points(shp):
     """(NAME, longitude, latitude) of each point, as ogrinfo reads them."""
