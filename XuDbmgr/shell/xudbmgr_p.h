@@ -167,7 +167,8 @@ private:
     void Keep(std::string_view utf8)
     {
         const std::size_t n = utf8.size() <= W ? utf8.size() : kvora::Utf8PrefixLength(utf8, W);
-        std::memcpy(buf.data(), utf8.data(), n);
+        if (n != 0) // an empty view may have no data at all
+            std::memcpy(buf.data(), utf8.data(), n);
         buf[n] = '\0';
         ind = 0;
     }
