@@ -11,7 +11,21 @@
 bool T_KV_GL_PEN::operator==(const T_KV_GL_PEN& other) const
 {
     return std::equal(std::begin(color), std::end(color), std::begin(other.color)) && width == other.width &&
-           stipple == other.stipple && blend == other.blend;
+           stipple == other.stipple && blend == other.blend && smooth == other.smooth;
+}
+
+void CKvGLSmoothStrokes(bool on)
+{
+    if (on) {
+        glEnable(GL_LINE_SMOOTH);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+        // the coverage must not reach the window's alpha, which the window
+        // system would compose the map with
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    } else {
+        glDisable(GL_LINE_SMOOTH);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -132,6 +146,7 @@ void CKvGLArrayPass::End()
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_LINE_STIPPLE);
     glDisable(GL_BLEND);
+    CKvGLSmoothStrokes(false);
     glColor4fv(m_last.color);
     glLineWidth(m_last.width);
 }
@@ -160,6 +175,8 @@ void CKvGLArrayPass::Apply(const T_KV_GL_PEN& pen)
             glDisable(GL_BLEND);
         }
     }
+    if (fresh || pen.smooth != current.smooth)
+        CKvGLSmoothStrokes(pen.smooth);
     m_current = pen;
     m_bFresh = false;
 }

@@ -18,6 +18,7 @@ struct T_KV_GL_PEN
     GLfloat width = 1.0f;
     GLushort stipple = 0xFFFF; // solid: stippling off
     bool blend = false;        // alpha blending of fills
+    bool smooth = false;       // smooth-line rasterizing (the strokes of texts)
 
     bool operator==(const T_KV_GL_PEN& other) const;
     bool operator!=(const T_KV_GL_PEN& other) const { return !(*this == other); }
@@ -25,10 +26,17 @@ struct T_KV_GL_PEN
 
 class CKvGLGeometry;
 
+// Strokes drawn by the smooth-line rasterizer without blending: every pixel
+// a stroke touches takes its colour, so that the short strokes of a small
+// text (the flag of a 1, the ends of a W) do not drop out and leave glyphs
+// that read as turned over.  Off restores the plain rasterizer.
+void CKvGLSmoothStrokes(bool on);
+
 // The OpenGL state of a sequence of recorded runs drawn one after the
 // other: vertex arrays on and the pen of the last primitive drawn, so that
-// a run sets only what changes.  End (or going) leaves stippling and
-// blending off and the colour and width as the last run's items left them.
+// a run sets only what changes.  End (or going) leaves stippling, blending
+// and line smoothing off and the colour and width as the last run's items
+// left them.
 class CKvGLArrayPass
 {
 public:
@@ -117,6 +125,7 @@ public:
     void LineWidth(GLfloat width) { m_pen.width = width; }
     void Stipple(GLushort pattern) { m_pen.stipple = pattern; }
     void Blend(bool on) { m_pen.blend = on; }
+    void Smooth(bool on) { m_pen.smooth = on; }
 
     void Begin(GLenum mode);
     void Vertex(double x, double y);

@@ -159,8 +159,10 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
     m_dStrokeScaleY = u;
     m_dStrokeScaleZ = 1.0;
 
+    // smooth strokes: a small text keeps its short strokes
     if (CKvGLRecorder* recorder = Recorder()) {
         // the glyphs' strokes, placed as the matrix calls below place them
+        recorder->Smooth(true);
         recorder->Push();
         recorder->Translate(static_cast<float>(anchor.GetX()), static_cast<float>(anchor.GetY()));
         recorder->Rotate(static_cast<float>(text.GetDegree()));
@@ -173,8 +175,10 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
             recorder->Translate(kStrokeCell, 0.0);
         }
         recorder->Pop();
+        recorder->Smooth(false);
         return;
     }
+    CKvGLSmoothStrokes(true);
     glPushMatrix();
     glTranslated(anchor.GetX(), anchor.GetY(), 0.0);
     glRotated(text.GetDegree(), 0.0, 0.0, 1.0);
@@ -190,6 +194,7 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
         glTranslatef(static_cast<float>(kStrokeCell), 0.0f, 0.0f);
     }
     glPopMatrix();
+    CKvGLSmoothStrokes(false);
 }
 
 void CKvDispGL::V_GLTrueTypeText(CKvDispText& text)

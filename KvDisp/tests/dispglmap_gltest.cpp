@@ -2,7 +2,7 @@
 // compiled into lists and replayed, picks through the map's pick context,
 // the map drawn off screen and written as a 24-bit bitmap file (read back
 // with Qt's own bitmap reader), and the preview dialog on its window or on
-// a frame control.
+// a frame control; small stroke digits drawn whole.
 #include "KvDispArc.h"
 #include "KvDispCircle.h"
 #include "KvDispGLWidget.h"
@@ -22,6 +22,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <filesystem>
 
 using gltest::GLCanvas;
@@ -538,4 +539,46 @@ TEST(DispGLDialog, WithoutAFileTheBitmapGoesToTheOutputFolder)
     const auto expected = gltest::GLEnvironment::Install().UserWork() / "output" / "temp.bmp";
     EXPECT_TRUE(std::filesystem::exists(expected)) << expected;
     EXPECT_EQ(kvfs::NativePath(CKvGuiGLDlg::DefaultBitmapPath()), expected.string());
+}
+
+// A small "1" of the map's stroke font (a stem, a foot and a short flag at
+// its top left) keeps its flag at every height and pixel phase a zoomed
+// map gives it: without it the digit reads as turned over, as the
+// longitude labels below a map frame did.
+TEST(DispGLMapText, SmallDigitsKeepTheirShortStrokes)
+{
+    for (double height : {6.0, 7.0, 8.0, 9.0, 10.0}) {
+        for (double phase : {0.0, 0.25, 0.5, 0.75}) {
+            SCOPED_TRACE(testing::Message() << "height " << height << ", phase " << phase);
+            GLCanvas<> canvas(40, 40);
+            ASSERT_TRUE(canvas.Ok());
+            CKvDispMap map(nullptr);
+            map.SetDispFilePath("DispGLTest");
+            map.SetViewPort(P(0, 0), P(40, 40));
+            map.SetUseWaitCursor(false);
+            map.SetContext(&canvas.Gl());
+            auto* label = new CKvDispText();
+            label->SetLabel("1");
+            label->SetPoint(P(15 + phase, 15 + phase));
+            label->SetVertHeight(static_cast<float>(height));
+            label->SetHorzJustify('l');
+            label->SetVertJustify('a');
+            label->SetColor(7, 0);
+            map.AddItem(label, L_TICK_MARKS, 0, 0, C_CULT_TICK_LL_LON_ANNO, false);
+            map.Draw(L_ALL_LAYERS, 99, 99, kAllCultures, false);
+            map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+            const QImage image = canvas.Image();
+            ASSERT_FALSE(image.isNull());
+            // font units of height / 6 from the anchor (baseline on it): the
+            // flag ends at (1, 5), the stem stands at x 2 from 0 to 6
+            const double u = height / 6.0;
+            auto lit = [&](double fx, double fy) {
+                const int px = static_cast<int>(std::floor(15 + phase + fx * u));
+                const int py = static_cast<int>(std::floor(15 + phase + fy * u));
+                return !IsBackground(gltest::PixelAt(image, px, py));
+            };
+            EXPECT_TRUE(lit(2.0, 3.0)) << "the stem";
+            EXPECT_TRUE(lit(1.0, 5.0)) << "the end of the flag at the top left of the stem";
+        }
+    }
 }

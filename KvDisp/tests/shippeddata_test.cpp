@@ -2,7 +2,7 @@
 // folder: they load without a message, hold every symbol number the system
 // draws, write back byte for byte, keep their symbols in their cells, and
 // the templates read to their end with a view port around their drawing
-// and labels that lead to templates that exist.
+// and their labels' letters, and labels that lead to templates that exist.
 #include "KvDispMapScale.h"
 #include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
@@ -263,6 +263,10 @@ protected:
         ASSERT_GE(map.scales, 1) << name << " has no header";
         ASSERT_FALSE(map.items.empty()) << name;
         for (const auto& item : map.items) {
+            if (const auto* text = dynamic_cast<const CKvDispText*>(item.get())) {
+                ExpectTextInside(*text, ll, ur, name);
+                continue;
+            }
             const auto* line = dynamic_cast<const CKvDispPolyLine*>(item.get());
             if (!line)
                 continue;
@@ -279,6 +283,32 @@ protected:
                 EXPECT_LT(std::hypot(v.front().GetX() - v.back().GetX(), v.front().GetY() - v.back().GetY()), 1.0)
                     << name << ": an outline from " << v.front().GetX() << " " << v.front().GetY()
                     << " does not close";
+            }
+        }
+    }
+    // The box of a label's capitals in the stroke font (cells of 6 units,
+    // capitals from 2 to 8 above the cell's foot, the height 6 units),
+    // turned with the label, lies inside the view port the template opens
+    // with, so that a fitted template shows its labels whole.
+    static void ExpectTextInside(const CKvDispText& text, const CKvDispPoint& ll, const CKvDispPoint& ur,
+                                 const std::string& name)
+    {
+        const std::string label = text.GetLabel();
+        if (label.empty())
+            return;
+        const double u = text.GetVertHeight() / 6.0, n = static_cast<double>(label.size());
+        const char h = text.GetHorzJustify(), v = text.GetVertJustify();
+        const double x0 = h == 'c' ? (2.0 - 6.0 * n) / 2.0 : h == 'r' ? 2.0 - 6.0 * n : 0.0;
+        const double y0 = v == 'a' ? -2.0 : v == 'b' ? -8.0 : v == 'o' ? -5.0 : 0.0;
+        const double a = text.GetDegree() * M_PI / 180.0;
+        for (double cx : {x0, x0 + 6.0 * n - 2.0}) {
+            for (double cy : {y0 + 2.0, y0 + 8.0}) {
+                const double x = text.GetPoint().GetX() + u * (cx * std::cos(a) - cy * std::sin(a));
+                const double y = text.GetPoint().GetY() + u * (cx * std::sin(a) + cy * std::cos(a));
+                EXPECT_TRUE(x >= ll.GetX() && x <= ur.GetX() && y >= ll.GetY() && y <= ur.GetY())
+                    << name << ": the label \"" << label << "\" reaches (" << x << ", " << y
+                    << ") outside the view port " << ll.GetX() << " " << ll.GetY() << " to " << ur.GetX() << " "
+                    << ur.GetY();
             }
         }
     }
