@@ -42,6 +42,7 @@ void WriteTextLocations(const CKvDefaultsPath& post, const std::vector<KvPostedT
     post.Bool(KVS_SCALE_TEXT, true);
     post.Bool(KVS_APPLY_CUSTOM_OFFSET, true);
     for (const CKvDefaultsPath& text : KvSetWriteChosenTexts(post, KVS_CHOSEN_LIST_ITEMS, chosen)) {
+        // The text pages' own defaults, small and grey: the user raises them on the Text Locations page.
         text.Int(KVS_TEXT_COLOR, 8);
         text.Int(KVS_TEXT_WEIGHT, 0);
         text.Dbl(KVS_TEXT_HEIGHT, 0.025);
