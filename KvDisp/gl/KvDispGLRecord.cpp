@@ -11,7 +11,7 @@
 bool T_KV_GL_PEN::operator==(const T_KV_GL_PEN& other) const
 {
     return std::equal(std::begin(color), std::end(color), std::begin(other.color)) && width == other.width &&
-           stipple == other.stipple && blend == other.blend && smooth == other.smooth;
+           stipple == other.stipple && blend == other.blend && text == other.text;
 }
 
 void CKvGLSmoothStrokes(bool on)
@@ -26,6 +26,25 @@ void CKvGLSmoothStrokes(bool on)
         glDisable(GL_LINE_SMOOTH);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
+}
+
+double CKvGLPixelsPerUnit()
+{
+    GLdouble model[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // (0, 1) through both matrices, then to window pixels
+    const double ex = model[4], ey = model[5];
+    const double cx = projection[0] * ex + projection[4] * ey;
+    const double cy = projection[1] * ex + projection[5] * ey;
+    return std::hypot(cx * viewport[2] / 2.0, cy * viewport[3] / 2.0);
+}
+
+bool CKvGLSmoothText(double pixels)
+{
+    return pixels >= 3.0 && pixels < 12.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -136,6 +155,7 @@ void CKvGLArrayPass::Use(const GLfloat* vertices, const T_KV_GL_PEN& last)
     }
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     m_last = last;
+    m_dPixelsPerUnit = -1.0; // read when a text's strokes need it
 }
 
 void CKvGLArrayPass::End()
@@ -146,7 +166,9 @@ void CKvGLArrayPass::End()
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_LINE_STIPPLE);
     glDisable(GL_BLEND);
-    CKvGLSmoothStrokes(false);
+    if (m_bSmooth)
+        CKvGLSmoothStrokes(false);
+    m_bSmooth = false;
     glColor4fv(m_last.color);
     glLineWidth(m_last.width);
 }
@@ -175,8 +197,15 @@ void CKvGLArrayPass::Apply(const T_KV_GL_PEN& pen)
             glDisable(GL_BLEND);
         }
     }
-    if (fresh || pen.smooth != current.smooth)
-        CKvGLSmoothStrokes(pen.smooth);
+    bool smooth = false;
+    if (pen.text > 0.0f) {
+        if (m_dPixelsPerUnit < 0.0)
+            m_dPixelsPerUnit = CKvGLPixelsPerUnit();
+        smooth = CKvGLSmoothText(pen.text * m_dPixelsPerUnit);
+    }
+    if (smooth != m_bSmooth)
+        CKvGLSmoothStrokes(smooth);
+    m_bSmooth = smooth;
     m_current = pen;
     m_bFresh = false;
 }

@@ -18,7 +18,7 @@ struct T_KV_GL_PEN
     GLfloat width = 1.0f;
     GLushort stipple = 0xFFFF; // solid: stippling off
     bool blend = false;        // alpha blending of fills
-    bool smooth = false;       // smooth-line rasterizing (the strokes of texts)
+    GLfloat text = 0.0f;       // the height of the text these strokes draw, 0 for none
 
     bool operator==(const T_KV_GL_PEN& other) const;
     bool operator!=(const T_KV_GL_PEN& other) const { return !(*this == other); }
@@ -31,6 +31,13 @@ class CKvGLGeometry;
 // text (the flag of a 1, the ends of a W) do not drop out and leave glyphs
 // that read as turned over.  Off restores the plain rasterizer.
 void CKvGLSmoothStrokes(bool on);
+// The screen pixels a unit upwards of the current transform spans.
+double CKvGLPixelsPerUnit();
+// Whether a text `pixels` high on the screen is drawn with smooth strokes:
+// the sizes at which the plain rasterizer drops short strokes.  Smaller
+// texts cannot be read either way, larger ones keep their strokes, and
+// smooth lines cost the software rasterizer much of a redraw.
+bool CKvGLSmoothText(double pixels);
 
 // The OpenGL state of a sequence of recorded runs drawn one after the
 // other: vertex arrays on and the pen of the last primitive drawn, so that
@@ -54,6 +61,8 @@ public:
 private:
     bool m_bOpen = false;
     bool m_bFresh = true; // no pen set yet
+    bool m_bSmooth = false;
+    double m_dPixelsPerUnit = 0.0; // of the run's transform, read at Use
     T_KV_GL_PEN m_current;
     T_KV_GL_PEN m_last;
 };
@@ -125,7 +134,8 @@ public:
     void LineWidth(GLfloat width) { m_pen.width = width; }
     void Stipple(GLushort pattern) { m_pen.stipple = pattern; }
     void Blend(bool on) { m_pen.blend = on; }
-    void Smooth(bool on) { m_pen.smooth = on; }
+    // The strokes that follow draw a text `height` high; 0: no text.
+    void Text(GLfloat height) { m_pen.text = height; }
 
     void Begin(GLenum mode);
     void Vertex(double x, double y);

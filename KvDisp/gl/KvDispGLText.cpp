@@ -162,7 +162,7 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
     // smooth strokes: a small text keeps its short strokes
     if (CKvGLRecorder* recorder = Recorder()) {
         // the glyphs' strokes, placed as the matrix calls below place them
-        recorder->Smooth(true);
+        recorder->Text(static_cast<GLfloat>(h));
         recorder->Push();
         recorder->Translate(static_cast<float>(anchor.GetX()), static_cast<float>(anchor.GetY()));
         recorder->Rotate(static_cast<float>(text.GetDegree()));
@@ -175,10 +175,12 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
             recorder->Translate(kStrokeCell, 0.0);
         }
         recorder->Pop();
-        recorder->Smooth(false);
+        recorder->Text(0.0f);
         return;
     }
-    CKvGLSmoothStrokes(true);
+    const bool smooth = CKvGLSmoothText(h * CKvGLPixelsPerUnit());
+    if (smooth)
+        CKvGLSmoothStrokes(true);
     glPushMatrix();
     glTranslated(anchor.GetX(), anchor.GetY(), 0.0);
     glRotated(text.GetDegree(), 0.0, 0.0, 1.0);
@@ -194,7 +196,8 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
         glTranslatef(static_cast<float>(kStrokeCell), 0.0f, 0.0f);
     }
     glPopMatrix();
-    CKvGLSmoothStrokes(false);
+    if (smooth)
+        CKvGLSmoothStrokes(false);
 }
 
 void CKvDispGL::V_GLTrueTypeText(CKvDispText& text)
