@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -37,17 +38,22 @@ struct Drawn
 {
     int pixels = 0;
     int rows = 0;
+    int columns = 0;
 };
 
 Drawn Measure(const QImage& image)
 {
     Drawn drawn;
-    int top = -1, bottom = -1;
+    int top = -1, bottom = -1, left = image.width(), right = -1;
     for (int y = 0; y < image.height(); ++y) {
         int inRow = 0;
         for (int x = 0; x < image.width(); ++x) {
             const QColor c(image.pixel(x, y));
-            inRow += c.red() || c.green() || c.blue();
+            if (c.red() || c.green() || c.blue()) {
+                ++inRow;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
         }
         drawn.pixels += inRow;
         if (inRow) {
@@ -56,6 +62,7 @@ Drawn Measure(const QImage& image)
         }
     }
     drawn.rows = top < 0 ? 0 : bottom - top + 1;
+    drawn.columns = right < 0 ? 0 : right - left + 1;
     return drawn;
 }
 
@@ -117,9 +124,10 @@ TEST_F(LeasePreview, TheSampleLeasesTextIsDrawnInTheFrameAndALargerScaleDrawsItL
     ASSERT_TRUE(WaitUntilDrawn([&] { return page->GetBuiltScale() == 8000; }));
     QCoreApplication::processEvents();
     const Drawn at8000 = Picture();
-    // twice as high on the paper: about twice the rows and more ink
+    // twice as high on the paper: about twice the rows, and wider (not more
+    // ink: a small text's strokes are drawn smooth, which takes more pixels)
     EXPECT_GT(at8000.rows, at4000.rows * 3 / 2) << at4000.rows << " -> " << at8000.rows;
-    EXPECT_GT(at8000.pixels, at4000.pixels);
+    EXPECT_GT(at8000.columns, at4000.columns) << at4000.columns << " -> " << at8000.columns;
 
     // a repaint draws the map again, the sample stays as built
     const int rebuilds = page->GetRebuildCount();

@@ -36,7 +36,19 @@ inline void WinWhenShown(std::function<void()> script)
         while (t.elapsed() < kvui::kTestPatienceMs &&
                !(grpGLWidget() && grpGLWidget()->context() && grpGLWidget()->isVisible()))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        WinSpin(100);
+        // and once its size has settled: a late resize changes the scale
+        // the scripts' pixels are worked out with
+        QSize size = grpGLWidget() ? grpGLWidget()->size() : QSize();
+        QElapsedTimer still;
+        still.start();
+        while (t.elapsed() < kvui::kTestPatienceMs && still.elapsed() < 300) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QSize now = grpGLWidget() ? grpGLWidget()->size() : QSize();
+            if (now != size) {
+                size = now;
+                still.restart();
+            }
+        }
         script();
         // A script stopped by a failed assertion still ends the run.
         if (CMapWindow* w = grpWindow())
