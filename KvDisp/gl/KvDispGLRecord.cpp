@@ -44,7 +44,7 @@ double CKvGLPixelsPerUnit()
 
 bool CKvGLSmoothText(double pixels)
 {
-    return pixels >= 3.0 && pixels < 12.0;
+    return pixels >= 1.0 && pixels < 12.0;
 }
 
 // ---------------------------------------------------------------------------

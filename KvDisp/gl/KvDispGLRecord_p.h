@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -34,9 +35,10 @@ void CKvGLSmoothStrokes(bool on);
 // The screen pixels a unit upwards of the current transform spans.
 double CKvGLPixelsPerUnit();
 // Whether a text `pixels` high on the screen is drawn with smooth strokes:
-// the sizes at which the plain rasterizer drops short strokes.  Smaller
-// texts cannot be read either way, larger ones keep their strokes, and
-// smooth lines cost the software rasterizer much of a redraw.
+// the sizes at which the plain rasterizer drops short strokes (a symbol's
+// strokes too).  Texts under a pixel show nothing either way, larger ones
+// keep their strokes, and smooth lines cost the software rasterizer much
+// of a redraw.
 bool CKvGLSmoothText(double pixels);
 
 // The OpenGL state of a sequence of recorded runs drawn one after the
@@ -134,8 +136,9 @@ public:
     void LineWidth(GLfloat width) { m_pen.width = width; }
     void Stipple(GLushort pattern) { m_pen.stipple = pattern; }
     void Blend(bool on) { m_pen.blend = on; }
-    // The strokes that follow draw a text `height` high; 0: no text.
-    void Text(GLfloat height) { m_pen.text = height; }
+    // The strokes that follow draw a text `height` high in the units of the
+    // transform in force (a symbol's, say); 0: no text.
+    void Text(double height) { m_pen.text = static_cast<GLfloat>(height * std::hypot(m_transform.c, m_transform.d)); }
 
     void Begin(GLenum mode);
     void Vertex(double x, double y);

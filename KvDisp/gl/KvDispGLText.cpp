@@ -162,7 +162,7 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
     // smooth strokes: a small text keeps its short strokes
     if (CKvGLRecorder* recorder = Recorder()) {
         // the glyphs' strokes, placed as the matrix calls below place them
-        recorder->Text(static_cast<GLfloat>(h));
+        recorder->Text(h);
         recorder->Push();
         recorder->Translate(static_cast<float>(anchor.GetX()), static_cast<float>(anchor.GetY()));
         recorder->Rotate(static_cast<float>(text.GetDegree()));
@@ -175,7 +175,7 @@ void CKvDispGL::V_GLStrokeText(CKvDispText& text)
             recorder->Translate(kStrokeCell, 0.0);
         }
         recorder->Pop();
-        recorder->Text(0.0f);
+        recorder->Text(0.0);
         return;
     }
     const bool smooth = CKvGLSmoothText(h * CKvGLPixelsPerUnit());
