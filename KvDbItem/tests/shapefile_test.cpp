@@ -92,22 +92,30 @@ struct Feature
     std::vector<std::vector<std::pair<double, double>>> rings;
 };
 
-std::vector<Feature> OgrInfo(const std::string& shapefile)
+// Runs a program of the test's outside tools, its output into `out` when
+// one is named; its exit status.
+int RunProgram(std::vector<std::string> args, const std::string& out = {})
 {
-    const std::string out = (Folder() / "ogrinfo.txt").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> args = {"ogrinfo", "-al", "-q", shapefile};
+    if (!out.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     int status = -1;
-    if (posix_spawnp(&pid, "ogrinfo", &actions, nullptr, argv.data(), environ) == 0)
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
         waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+std::vector<Feature> OgrInfo(const std::string& shapefile)
+{
+    const std::string out = (Folder() / "ogrinfo.txt").string();
+    const int status = RunProgram({"ogrinfo", "-al", "-q", shapefile}, out);
     EXPECT_EQ(status, 0) << "ogrinfo (Debian gdal-bin) did not run";
     std::vector<Feature> features;
     std::istringstream in(itemtest::ReadAll(out));
@@ -584,24 +592,6 @@ TEST(Shapefile, APolygonWithoutVerticesGetsNoTexts)
     EXPECT_TRUE(m.Of(C_CULT_ES_POLYGON_TEXT1, "", L_SHAPE).empty());
     EXPECT_TRUE(m.Of(C_CULT_ES_POLYGON_TEXT2, "", L_SHAPE).empty());
 }
-
-namespace {
-
-// Runs a program of the test's outside tools; its exit status.
-int RunProgram(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    return status;
-}
-
-} // namespace
 
 // The file as the user brings it in: a post with the defaults of a new post
 // and the imported file, points made by GDAL's ogr2ogr. Each point draws its
