@@ -63,8 +63,14 @@ function(tambrin_test)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   if(SANITIZE)
+    # intercept_tls_get_addr=0: GCC 12's runtime takes a thread's dynamic
+    # TLS block that malloc happens to place 16 bytes into a page for one
+    # with a pre-2.25 glibc header and reads the two words before it as a
+    # range; the leak checker's tracer then dies on it ("Tracer caught signal
+    # 11") in every run that places the block so.  Off, the blocks are still
+    # reached through the thread's DTV, and leaks are still found.
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
-                    "ASAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/asan.supp")
+                    "ASAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/asan.supp:intercept_tls_get_addr=0")
   endif()
   # The variables reach the test through env(1): gtest_discover_tests in
   # PRE_TEST mode splits a list-valued ENVIRONMENT property and keeps only

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs one test of the sanitizer build.  The leak checker's own tracer now
-# and then crashes while it stops the threads of a finished test ("Tracer
-# caught signal 11"), whatever the test did; and under load a library Qt
+# Runs one test of the sanitizer build.  The leak checker's own tracer can
+# crash while it stops the threads of a finished test ("Tracer caught signal
+# 11"; its known cause is off, see ASAN_OPTIONS in cmake/Tambrin.cmake),
+# whatever the test did; and under load a library Qt
 # unloads at exit can leave a leak report that no second run shows.  A test
 # that passed and failed only so is run again, at most twice; a leak that
 # is there every time still fails it.  Any other failure stands.
