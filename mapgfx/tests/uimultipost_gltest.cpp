@@ -95,7 +95,7 @@ protected:
 TEST_P(UiMultiPostGL, PostsLegendAndTheLimit)
 {
     ASSERT_GE(leases.size(), 6u);
-    int afterThree = -1, legendTexts = -1, afterTen = -1;
+    int afterThree = -1, legendTexts = -1, afterTen = -1, legendTextsTen = -1, frames = -1;
     std::vector<int> counts;
     bool limitShown = false;
     UiPostWhenIdle([&] {
@@ -109,6 +109,10 @@ TEST_P(UiMultiPostGL, PostsLegendAndTheLimit)
         for (int i = 3; i < 10; ++i)
             Post({leases[i % 6]}, i % 7, "More");
         afterTen = grpPostCount();
+        legendTextsTen = UiPostTexts(1020);
+        frames = 0;
+        for (const GrpPrimitive* p = grpDisplayList(1019)->head; p; p = p->next)
+            ++frames;
         boxes.Clear();
         Post({leases[0]}, 1, "Eleventh");
         for (const std::string& t : boxes.Texts())
@@ -120,6 +124,8 @@ TEST_P(UiMultiPostGL, PostsLegendAndTheLimit)
     EXPECT_EQ(counts, (std::vector<int>{2, 2, 3}));
     EXPECT_EQ(legendTexts, 4) << "the title and three entries";
     EXPECT_EQ(afterTen, 10);
+    EXPECT_EQ(legendTextsTen, 11) << "the title and every post";
+    EXPECT_EQ(frames, 0) << "no frame blanks the map under the legend";
     EXPECT_TRUE(limitShown);
     EXPECT_EQ(grpPostCount(), 0) << "closing the window ends the map";
     EXPECT_EQ(grpPostRegistry().Size(), 0);
@@ -171,13 +177,15 @@ void UiPostDuringPost(std::function<void()> action)
     });
 }
 
-TEST_P(UiMultiPostGL, ACallDuringAPostRunsAfterIt)
+// A call while a post runs (or asks its question) is refused: run after
+// it, it was a repeat of the post the user had just made.
+TEST_P(UiMultiPostGL, ACallDuringAPostIsRefused)
 {
     ASSERT_GE(leases.size(), 3u);
     int countInside = -1, countAfter = -1;
     UiPostDuringPost([&] {
-        Post({leases[2]}, 2, "Queued");
-        countInside = grpPostCount(); // not yet: the running post comes first
+        Post({leases[2]}, 2, "Refused");
+        countInside = grpPostCount();
     });
     UiPostWhenIdle([&] {
         countAfter = grpPostCount();
@@ -185,7 +193,7 @@ TEST_P(UiMultiPostGL, ACallDuringAPostRunsAfterIt)
     });
     Post({leases[0], leases[1]}, 5, "First post");
     EXPECT_EQ(countInside, 0);
-    EXPECT_EQ(countAfter, 2);
+    EXPECT_EQ(countAfter, 1);
 }
 
 // Runs `action` once no post is running any more.
@@ -293,7 +301,7 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
 {
     ASSERT_GE(leases.size(), 2u);
     int filled = 0, samples = 0;
-    QRgb swatch = 0, outside = 0;
+    QRgb swatch = 0, outside = 0, inside = 0;
     UiPostWhenIdle([&] {
         // Zoomed to a tenth of the world's width around the first lease.
         const GrpPrimitive* fill = grpDisplayList(51)->head;
@@ -323,6 +331,7 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
         for (double fx : {0.12, 0.88})
             for (double fy : {0.12, 0.88}) {
                 const QRgb c = at(x0 + fx * (x1 - x0), y0 + fy * (y1 - y0));
+                inside = c;
                 ++samples;
                 filled += qRed(c) > 60 && qRed(c) > 3 * qGreen(c) && qRed(c) > 3 * qBlue(c);
             }
@@ -338,8 +347,11 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
     Post({leases[0], leases[1]}, 5, "Red post");
     EXPECT_GE(filled, samples - 1) << filled << " of " << samples << " points inside the lease are red";
     EXPECT_LT(qRed(outside), 30) << "the fill stays inside its lease";
-    EXPECT_GT(qRed(swatch), 120) << "the legend's swatch of the post";
-    EXPECT_LT(qGreen(swatch), 70);
+    // the legend's swatch in the colour the lease is drawn in (both posted
+    // leases are of one intensity)
+    EXPECT_GT(qRed(swatch), 60) << "the legend's swatch of the post";
+    EXPECT_NEAR(qRed(swatch), qRed(inside), 6);
+    EXPECT_LT(qGreen(swatch), 30);
 }
 
 // The never-leased blocks this program wrote for the post (report id L2

@@ -160,7 +160,15 @@ TEST(UiMultiPost, LegendPlacesInTheView)
     ASSERT_TRUE(getLegendPosition(99, &x, &y));
     EXPECT_DOUBLE_EQ(x - ulx, 42000.0);
     EXPECT_DOUBLE_EQ(y - uly, -1125.0);
-    EXPECT_FALSE(getLegendPosition(9, &x, &y)) << "nine entry places";
+    // The seventh to tenth below the map, none lower than the second row
+    // would reach into it (the region's drawing starts 12% in from the top
+    // and the bottom).
+    ASSERT_TRUE(getLegendPosition(6, &x, &y));
+    EXPECT_DOUBLE_EQ(y - uly, -68250.0);
+    ASSERT_TRUE(getLegendPosition(9, &x, &y)) << "ten entry places";
+    EXPECT_DOUBLE_EQ(x - ulx, 5000.0);
+    EXPECT_DOUBLE_EQ(y - uly, -71250.0);
+    EXPECT_FALSE(getLegendPosition(10, &x, &y));
     EXPECT_EQ(x, 0.0);
 }
 

@@ -24,7 +24,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
 
@@ -58,8 +57,7 @@ struct MultiPostState
     std::string blockLabel;
     bool esqlConnected = false;
     std::map<std::string, std::string> areaNames;
-    std::deque<PendingPost> waiting; // calls that came during a post
-    QPointer<QWidget> caller;        // the active window of the last call
+    QPointer<QWidget> caller; // the active window of the last call
 };
 
 MultiPostState g_mp;
@@ -291,6 +289,7 @@ void PostFullNblBlocks(CKvDbAbsDataMgr& points, int* drawn)
                 lease.pickId = pickId;
                 grpDrawLease(&lease);
                 MarkItem(pickId);
+                g_registry.MarkDrawn(g_mp.postCount, false);
                 ++g_mp.drawnItems;
                 ++*drawn;
             }
@@ -327,23 +326,27 @@ void RunPost()
     } catch (const CKvException&) {
         n = -1;
     }
+    // The question comes once the status box is gone: it stood open over
+    // the finished query.  Yes brings the report window (or the caller)
+    // forward, No the map.
     const auto ask = [] {
+        QWidget* front = grpMainWindow();
         if (KvShowMessage("Do you want to go back to lease select GUI to add next qualifier?", "Info",
-                          KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
-            return;
-        QWidget* back = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowTitle().left(100).contains("Tambrin Report - ")) {
-                back = top;
-                break;
-            }
-        // No report window of that title: the window the post came from (the
-        // ZV host's selection) is the one to go back to.
-        if (!back)
-            back = g_mp.caller;
-        if (back) {
-            back->raise();
-            back->activateWindow();
+                          KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES) {
+            front = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowTitle().left(100).contains("Tambrin Report - ")) {
+                    front = top;
+                    break;
+                }
+            // No report window of that title: the window the post came from
+            // (the ZV host's selection) is the one to go back to.
+            if (!front)
+                front = g_mp.caller;
+        }
+        if (front) {
+            front->raise();
+            front->activateWindow();
         }
     };
     if (n < 0) {
@@ -378,7 +381,7 @@ void RunPost()
                 continue;
             }
             grpDrawRecord().dim = 0;
-            PostLeaseText(mgr, r, std::atoi(flag.c_str()), pickId);
+            g_registry.MarkDrawn(g_mp.postCount, PostLeaseText(mgr, r, std::atoi(flag.c_str()), pickId));
             MarkItem(pickId);
             ++g_mp.drawnItems;
             ++drawn;
@@ -413,8 +416,8 @@ void RunPost()
         OraLogoff();
         g_mp.esqlConnected = false;
     }
-    ask();
     grpCloseStatus();
+    ask();
 }
 
 void Accept(PendingPost post)
@@ -489,7 +492,7 @@ void PostRegistry::Add(int post, const std::string& key)
 void PostRegistry::Forget(int post)
 {
     if (post >= 0 && post < Size())
-        m_records[post].keys.clear();
+        m_records[post] = PostRecord();
 }
 
 void PostRegistry::Set(int post, int colour, const std::string& title, int count)
@@ -501,6 +504,15 @@ void PostRegistry::Set(int post, int colour, const std::string& title, int count
     m_records[post].colour = colour;
     m_records[post].title = title;
     m_records[post].count = count;
+}
+
+void PostRegistry::MarkDrawn(int post, bool inactive)
+{
+    if (post < 0)
+        return;
+    while (post >= Size())
+        m_records.emplace_back();
+    (inactive ? m_records[post].inactive : m_records[post].active) = true;
 }
 
 const PostRecord* PostRegistry::Get(int post) const
@@ -565,18 +577,6 @@ void multiPostLeases()
 {
     g_mp.running = true;
     RunPost();
-    // Calls that came while the post ran follow it, one after the other.
-    while (!g_mp.waiting.empty() && g_mp.mapOpen) {
-        PendingPost next = std::move(g_mp.waiting.front());
-        g_mp.waiting.pop_front();
-        if (g_mp.postCount >= 10) {
-            WarningBox("Post Limit Exceeded.\nPlease close current map to continue posting.");
-            continue;
-        }
-        Accept(std::move(next));
-        grpShowStatus();
-        RunPost();
-    }
     g_mp.running = false;
 }
 
@@ -591,7 +591,6 @@ void endMultiPostMap()
     g_mp.drawnItems = 0;
     grpResetPickRange(kPickLease);
     g_mp.postCount = 0;
-    g_mp.waiting.clear();
     clearLeaseBlocks();
 }
 
@@ -652,15 +651,20 @@ extern "C" void DoMultiPostLeaseMap(const char* user, const char* password, cons
         return;
     }
     if (g_mp.running) {
-        // A call during a running post waits for it.
-        g_mp.waiting.push_back(std::move(post));
+        // A call while a post runs or asks its question is refused, as the
+        // windows refuse input then: it ran after the post, as a repeat.
         return;
     }
-    if (g_mp.postCount >= 10) {
+    if (g_mp.postCount >= kPostLimit) {
         WarningBox("Post Limit Exceeded.\nPlease close current map to continue posting.");
         return;
     }
     Accept(std::move(post));
+    // The map comes forward for the post, over the window it came from.
+    if (QWidget* map = grpMainWindow()) {
+        map->raise();
+        map->activateWindow();
+    }
     grpShowStatus();
     multiPostLeases();
 }

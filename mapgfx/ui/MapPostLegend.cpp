@@ -35,37 +35,40 @@ void ViewExtent(int level, double* dx, double* dy)
     *dy = static_cast<double>(ur.y) - ll.y;
 }
 
-void Square(double x, double y, double width, double height, int fillMode, bool outline)
+// A rectangle filled in `fillMode` (1 translucent), or with fill mode 0 its
+// outline.
+void Square(double x, double y, double width, double height, int fillMode)
 {
     GrpDrawRecord& r = grpDrawRecord();
     const double xs[5] = {x, x + width, x + width, x, x};
     const double ys[5] = {y, y, y + height, y + height, y};
     r.fillMode = static_cast<unsigned char>(fillMode);
-    for (int pass = 0; pass < (outline ? 2 : 1); ++pass) {
-        if (pass == 1)
-            r.fillMode = 0;
-        for (int i = 0; i < 5; ++i) {
-            r.code = i == 0 ? (pass == 0 ? 7 : 13) : (pass == 0 ? 8 : 14);
-            r.x1 = static_cast<float>(xs[i]);
-            r.y1 = static_cast<float>(ys[i]);
-            grpAddDrawRecord();
-        }
+    for (int i = 0; i < 5; ++i) {
+        r.code = i == 0 ? (fillMode ? 7 : 13) : (fillMode ? 8 : 14);
+        r.x1 = static_cast<float>(xs[i]);
+        r.y1 = static_cast<float>(ys[i]);
+        grpAddDrawRecord();
     }
 }
 
-void Frame(double x, double y, double dx, double dy)
+// The swatch of a post: the fill in the intensities its leases were drawn
+// in (the left half active, the right half inactive when it drew both),
+// outlined in the post's colour.
+void Swatch(const PostRecord& post, double x, double y, double dx, double dy)
 {
     GrpDrawRecord& r = grpDrawRecord();
-    r.list = 1019;
-    r.colour = 0;
-    Square(x - 0.03 * dx, y - 0.0225 * dy, 0.33 * dx, 0.0325 * dy, 2, true);
-}
-
-void Swatch(short colour, double x, double y, double dx, double dy)
-{
-    GrpDrawRecord& r = grpDrawRecord();
-    r.colour = colour;
-    Square(x - 0.022 * dx, y - 0.017 * dy, 0.0165 * dx, 0.0165 * dx, 1, true);
+    r.list = 1020;
+    r.colour = static_cast<short>(post.colour);
+    const double left = x - 0.022 * dx, bottom = y - 0.017 * dy, side = 0.0165 * dx;
+    const bool both = post.active && post.inactive;
+    if (both || !post.inactive)
+        Square(left, bottom, both ? side / 2 : side, side, 1);
+    if (post.inactive) {
+        r.dim = 1;
+        Square(both ? left + side / 2 : left, bottom, both ? side / 2 : side, side, 1);
+        r.dim = 0;
+    }
+    Square(left, bottom, side, side, 0);
 }
 
 void Text(double x, double y, const std::string& text)
@@ -89,8 +92,12 @@ bool getLegendPosition(int slot, double* x, double* y)
     if (slot == 99) {
         fx = 0.42;
         fy = 0.015;
-    } else if (slot >= 0 && slot <= 8) {
-        const double rows[3] = {0.06, 0.1, 0.16}, columns[3] = {0.05, 0.38, 0.71};
+    } else if (slot >= 0 && slot < kPostLimit) {
+        // Ten places in rows of three, in the bands above and below the
+        // region map that the whole view leaves free: a third row under the
+        // second (at 0.16) lay over the top of the map, and there was no
+        // place for the tenth post.
+        const double rows[4] = {0.06, 0.1, 0.91, 0.95}, columns[3] = {0.05, 0.38, 0.71};
         fy = rows[slot / 3];
         fx = columns[slot % 3];
     } else {
@@ -115,28 +122,25 @@ void drawPostLegend()
     r.horizontal = 'l';
     r.vertical = 'b';
     r.textHeight = static_cast<float>(0.011 * dy);
-    r.background = 0;
+    // No opaque frames behind the entries (list 1019 stays empty): they
+    // blanked the map under them.  The texts take the background's
+    // contrasting colour instead, as the swatches do.
+    r.background = 1;
     double x = 0, y = 0;
     getLegendPosition(99, &x, &y);
-    Frame(x, y, dx, dy);
     r.lineWidth = 2;
     Text(x, y, "TAMBRIN REPORT LEASE MAP");
     r.lineWidth = 1;
     const PostRegistry& posts = grpPostRegistry();
     for (int i = 0; i < posts.Size(); ++i) {
         const PostRecord* p = posts.Get(i);
-        getLegendPosition(i, &x, &y);
-        if (x == 0 || y == 0)
+        if (!getLegendPosition(i, &x, &y))
             continue;
-        r.background = 0;
-        Frame(x, y, dx, dy);
         Text(x, y, p->title + "(" + std::to_string(p->count) + ")");
-        r.background = 1;
-        Swatch(static_cast<short>(p->colour), x, y, dx, dy);
+        Swatch(*p, x, y, dx, dy);
     }
     r.code = 20;
     grpAddDrawRecord();
-    r.background = 1;
 }
 
 void clearLeaseBlocks()

@@ -15,12 +15,19 @@ namespace mapgfx {
 // quoted names and comments are skipped when looking for a second one.
 bool IsSingleSelect(const std::string& sql);
 
+// The posts one map takes.
+constexpr int kPostLimit = 10;
+
 struct PostRecord
 {
     int colour = 0;
     int count = 0;
     std::string title;
     std::set<std::string> keys;
+    // The intensities its leases were drawn in: active ones at the fill's,
+    // inactive ones at half of it.
+    bool active = false;
+    bool inactive = false;
 };
 
 class PostRegistry
@@ -31,6 +38,8 @@ public:
     // Takes the keys of `post` out again.
     void Forget(int post);
     void Set(int post, int colour, const std::string& title, int count);
+    // Notes that `post` drew a lease of that intensity.
+    void MarkDrawn(int post, bool inactive);
     const PostRecord* Get(int post) const;
     int Size() const { return static_cast<int>(m_records.size()); }
     void Clear() { m_records.clear(); }
