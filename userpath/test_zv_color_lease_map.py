@@ -68,7 +68,7 @@ def road(s):
     drawn = Calibration(s, zv, lease_map, view)
     box = drawn.pixel_box(block_outline(s, area, "24") + outline +
                           [p for n in island for p in lease_outline(s, n)], margin=5)
-    lease_map.find("push button", "Zoom In").click()
+    lease_map.find("check box", "Zoom In").click()
     before = picture(s, view)
     drag(s, box)
     settled(s, zv, view, before)

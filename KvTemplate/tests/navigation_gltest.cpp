@@ -101,7 +101,17 @@ TEST_F(Navigation, AClickZoomsToHalfTheViewPortAroundItInsideTheMap)
 
 TEST_F(Navigation, ADragZoomsToItsRectangleAndAFlatDragCountsAsAClick)
 {
+    // Zoom In shows itself checked from its press to the zoom made
+    QAction zoomIn(nullptr);
+    view->OnUpdateZoomin(&zoomIn);
+    EXPECT_FALSE(zoomIn.isChecked());
+    view->OnZoominButton();
+    view->OnUpdateZoomin(&zoomIn);
+    EXPECT_TRUE(zoomIn.isCheckable());
+    EXPECT_TRUE(zoomIn.isChecked());
     ZoomDrag({100, 100}, {300, 200}); // (5, 15) to (15, 10)
+    view->OnUpdateZoomin(&zoomIn);
+    EXPECT_FALSE(zoomIn.isChecked());
     ExpectView(5, 10, 15, 15);
     EXPECT_DOUBLE_EQ(view->GetScale(), 0.0125);
 

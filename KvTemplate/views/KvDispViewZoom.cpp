@@ -116,8 +116,12 @@ void CKvDispView::OnZoomPercentButton()
 
 void CKvDispView::OnUpdateZoomin(QAction* ui)
 {
-    if (ui)
-        ui->setEnabled(IsZoomInEnabled());
+    if (!ui)
+        return;
+    ui->setEnabled(IsZoomInEnabled());
+    // Zoom In is a mode until its zoom is made: checked as Pan is.
+    ui->setCheckable(true);
+    ui->setChecked(m_bZoomIn);
 }
 
 void CKvDispView::OnUpdateZoomPercent(QAction* ui)

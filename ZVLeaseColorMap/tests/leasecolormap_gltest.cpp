@@ -231,8 +231,9 @@ TEST_F(LeaseColorHost, ActivationShowsTheFrameMaximisedAndTheReloadsKeepTheMap)
     EXPECT_FALSE(frame->RunCommand(CZVLeaseColorMapFrame::ID_FILE_PRINT)) << "the host's";
 }
 
-// The tool buttons show the view's state: only Pan stays pressed, while
-// the view pans; and the scroll bars follow a pan as they follow a zoom.
+// The tool buttons show the view's state: Zoom in stays pressed until a
+// zoom is made, Pan while the view pans; and the scroll bars follow a pan
+// as they follow a zoom.
 TEST_F(LeaseColorHost, TheToolButtonsShowTheViewsStateAndTheBarsFollowAPan)
 {
     using F = CZVLeaseColorMapFrame;
@@ -243,10 +244,14 @@ TEST_F(LeaseColorHost, TheToolButtonsShowTheViewsStateAndTheBarsFollowAPan)
                 ids.push_back(id);
         return ids;
     };
-    for (int id : {F::ID_ZOOM_AREA, F::ID_ZOOM_PERCENT, F::ID_UNZOOM, F::ID_ZOOM_PERCENT}) {
+    const std::pair<int, std::vector<int>> steps[] = {{F::ID_ZOOM_AREA, {F::ID_ZOOM_AREA}},
+                                                      {F::ID_ZOOM_PERCENT, {}},
+                                                      {F::ID_UNZOOM, {}},
+                                                      {F::ID_ZOOM_PERCENT, {}}};
+    for (const auto& [id, shown] : steps) {
         frame->FindAction(id)->trigger();
         Settle();
-        EXPECT_EQ(pressed(), std::vector<int>{}) << id;
+        EXPECT_EQ(pressed(), shown) << id;
     }
     ASSERT_GT(view->GetZoomIndex(), 0);
     QScrollBar* bar = nullptr;

@@ -215,11 +215,19 @@ TEST_P(MapWindowGL, ZoomAndPanByMouse)
         grpSendCommand(40007);
         EXPECT_FALSE(grpWindow()->Command(40004)->isEnabled());
 
-        grpSendCommand(40003);
+        // Zoom In by its button, which shows the mode on until the zoom
+        CMapWindow* window = grpWindow();
+        const auto checked = [window](int command, int button) {
+            return window->Command(command)->isChecked() && window->Button(button)->isChecked();
+        };
+        window->Button(35707)->trigger();
+        EXPECT_TRUE(checked(40003, 35707));
         const QPoint p1(100, 100), p2(300, 220);
         WinClick(p1);
         WinMouse(QEvent::MouseMove, Qt::NoButton, QPoint(200, 160));
+        EXPECT_TRUE(checked(40003, 35707));
         WinClick(p2);
+        EXPECT_FALSE(window->Command(40003)->isChecked() || window->Button(35707)->isChecked());
         ASSERT_EQ(grpZoomLevel(), 1);
         // Box x 100..315, map y (H*scale-220)..(H*scale-100)+14, made 4:3.
         const double mh = H * scale;
@@ -240,10 +248,13 @@ TEST_P(MapWindowGL, ZoomAndPanByMouse)
         EXPECT_TRUE(grpWindow()->HScroll()->isEnabled());
 
         // Pan 50 pixels right and 20 down: the extent moves left and up.
-        grpSendCommand(40007);
+        window->Command(40007)->trigger();
+        EXPECT_TRUE(checked(40007, 35709));
+        EXPECT_FALSE(window->Button(35707)->isChecked());
         WinClick(QPoint(200, 200));
         WinMouse(QEvent::MouseMove, Qt::NoButton, QPoint(230, 210));
         WinClick(QPoint(250, 220));
+        EXPECT_FALSE(window->Command(40007)->isChecked() || window->Button(35709)->isChecked());
         const MapExtent p = grpCurrentExtent();
         const double X = e.xmax - e.xmin, Y = e.ymax - e.ymin;
         EXPECT_NEAR(p.xmin, e.xmin - X * 50 / sw, 1.0);

@@ -49,6 +49,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -438,7 +439,7 @@ QAction* CMapWindow::AddCommand(QMenu* menu, int id, const char* text, bool chec
 {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setCheckable(checkable);
-    connect(action, &QAction::triggered, this, [id] { grpOnCommand(id); });
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     m_commands[id] = action;
     return action;
 }
@@ -464,9 +465,9 @@ void CMapWindow::BuildMenus()
     AddCommand(view, 40001, "&Western and Central Gulf");
     AddCommand(view, 40005, "&Eastern Gulf");
     view->addSeparator();
-    AddCommand(view, 40003, " Zoom &In");
+    AddCommand(view, 40003, " Zoom &In", true);
     AddCommand(view, 40004, " Zoom &Out");
-    AddCommand(view, 40007, " &Pan");
+    AddCommand(view, 40007, " &Pan", true);
     if (!block) {
         AddCommand(view, 40150, "&Clear");
         AddCommand(view, 35715, "&3D View");
@@ -540,10 +541,21 @@ void CMapWindow::BuildToolbar()
         }
         QAction* action = m_toolbar->addAction(ToolIcon(def.tip), def.tip);
         action->setToolTip(def.tip);
+        // Zoom In and Pan are modes: their buttons show it while one is on.
+        action->setCheckable(def.command == 40003 || def.command == 40007);
         const int command = def.command;
-        connect(action, &QAction::triggered, this, [command] { grpOnCommand(command); });
+        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
         m_buttons[def.button] = action;
     }
+}
+
+void CMapWindow::RunCommand(int id)
+{
+    // a command may close the window
+    const QPointer<CMapWindow> window(this);
+    grpOnCommand(id);
+    if (window)
+        window->UpdateCommandStates();
 }
 
 QAction* CMapWindow::Command(int id) const
@@ -647,6 +659,13 @@ void CMapWindow::UpdateCommandStates()
     const bool threeD = GethWndBlock() && GethWndBlock()[0] && m_quickBar;
     EnableCommand(35715, threeD);
     EnableButton(35714, threeD);
+    // The tool in force: zoom (1) or pan (2) until its second click.
+    const int tool = grpState().tool;
+    for (const auto& [command, button, on] : {std::tuple{40003, 35707, tool == 1}, std::tuple{40007, 35709, tool == 2}}) {
+        CheckCommand(command, on);
+        if (QAction* a = Button(button))
+            a->setChecked(on);
+    }
 }
 
 bool CMapWindow::event(QEvent* e)
@@ -758,6 +777,7 @@ bool CMapWindow::eventFilter(QObject* watched, QEvent* e)
             } else if (me->button() == Qt::RightButton) {
                 grpOnRButtonDown(p.x(), p.y());
             }
+            UpdateCommandStates();
             return true;
         }
         case QEvent::MouseButtonRelease: {
@@ -766,6 +786,7 @@ bool CMapWindow::eventFilter(QObject* watched, QEvent* e)
                 m_bandPressed = false;
                 const QPoint p = me->position().toPoint();
                 grpOnLButtonUp(p.x(), p.y());
+                UpdateCommandStates();
             }
             return true;
         }

@@ -60,6 +60,8 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void UpdateCommandStates();
+    // Runs a command of a menu or a button, then updates the states.
+    void RunCommand(int id);
     QAction* AddCommand(QMenu* menu, int id, const char* text, bool checkable = false);
 
     int m_mode;
