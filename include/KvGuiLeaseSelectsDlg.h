@@ -109,6 +109,8 @@ private:
     // Shows or hides the presentation controls.
     void ShowPresentation(bool show);
     void SetButtonValue(CKvGuiBasicColorButton* button, int value);
+    // The criteria, the child dialogs' and the presentation emptied.
+    void ClearCriteria();
     // Before "Open Block Report" clears them: the criteria and the
     // presentation; on leaving it: back into the settings and the controls.
     void StashCriteria();

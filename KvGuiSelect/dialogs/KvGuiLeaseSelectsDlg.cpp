@@ -37,6 +37,9 @@ const char* const kTitle = "Detail Selection - Leases";
 const char* const kDescription = "DESCRIPTION";
 const char* const kColor = "COLOR";
 const char* const kColorText = "COLOR_TEXT";
+// The colours the two buttons start with.
+constexpr int kStartFill = 3;
+constexpr int kStartText = 4;
 
 const char* const kActiveStatuses[] = {"SUSPENS OF PROD", "UNIT",         "PRODUCING",   "DIR SUS OF OPER",
                                        "EXTENDED TERM-OP", "OPERATIONS",  "PRELIMINARY", "PRIMARY DSO",
@@ -172,8 +175,8 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
     } else {
         ShowItem(IDC_DESCRIPTION, true);
         EnableItem(IDC_DESCRIPTION, true);
-        for (auto [id, button, value] : {std::tuple{IDC_COLOR, &m_pFillButton, 3},
-                                         std::tuple{IDC_TEXT_COLOR, &m_pTextButton, 4}}) {
+        for (auto [id, button, value] : {std::tuple{IDC_COLOR, &m_pFillButton, kStartFill},
+                                         std::tuple{IDC_TEXT_COLOR, &m_pTextButton, kStartText}}) {
             auto* b = new CKvGuiBasicColorButton;
             b->SetDlgType(DLG_BASIC_COLOR);
             b->SetEventType(EVT_POPUP);
@@ -286,14 +289,28 @@ void CKvGuiLeaseSelectsDlg::V_SaveData()
 
 void CKvGuiLeaseSelectsDlg::V_ClearData()
 {
+    ClearCriteria();
+    // Clear takes a new qualifier set back to how it started: with the
+    // active statuses (emptied, Run took every status, inactive ones too).
+    if (m_bNewQual && m_pStatus) {
+        for (const char* status : kActiveStatuses)
+            m_pStatus->AddStringToVector(m_pStatus->GetComboBox(), status);
+        m_pStatus->UpdateSelRej();
+    }
+}
+
+void CKvGuiLeaseSelectsDlg::ClearCriteria()
+{
     if (!m_bStandAlone) {
         CKvSettings* s = GetSettingsPtr();
         if (s)
             s->Delete(kColor);
-        SetButtonValue(m_pFillButton, 3);
+        SetButtonValue(m_pFillButton, kStartFill);
         if (s)
             s->Delete(kColorText);
-        SetButtonValue(m_pTextButton, 3);
+        // The text colour goes back to its own start, not to the fill's:
+        // text in the fill's colour did not show on the leases.
+        SetButtonValue(m_pTextButton, kStartText);
         SetDlgItemText(IDC_DESCRIPTION, "");
         if (s)
             s->Delete(kDescription);
@@ -373,7 +390,7 @@ void CKvGuiLeaseSelectsDlg::RestoreCriteria()
     m_pStash->PutBack(*this, {std::begin(kOpenBlockCriteria), std::end(kOpenBlockCriteria)}, m_pStatus);
     if (!m_bStandAlone) {
         std::string description;
-        int color = 3, text = 3;
+        int color = kStartFill, text = kStartText;
         s->GetString(kDescription, description);
         s->GetInteger(kColor, color);
         s->GetInteger(kColorText, text);
@@ -409,7 +426,7 @@ bool CKvGuiLeaseSelectsDlg::V_UpdateSelDlg(std::string name)
 void CKvGuiLeaseSelectsDlg::V_DisableConfiguration(std::string name)
 {
     if (name == OPEN_BLOCK_REPORT) {
-        V_ClearData();
+        ClearCriteria();
         if (m_pStatus) {
             for (const char* status : kInactiveStatuses)
                 m_pStatus->AddStringToVector(m_pStatus->GetComboBox(), status);

@@ -198,6 +198,22 @@ TEST_F(LeaseSelects, NewQualifierStartsWithTheActiveStatuses)
         std::vector<std::string> stored;
         EXPECT_TRUE(settings.GetVecString(kLeaseP + "LEASE_STATUS", stored));
         EXPECT_EQ(stored, active);
+        // Clear, with the statuses emptied, puts them back (each once)
+        dlg->SetDlgItemText(L::IDC_STATUS, "");
+        dlg->V_ClearData();
+        EXPECT_EQ(dlg->GetDlgItemText(L::IDC_STATUS), "<LIST>");
+        EXPECT_TRUE(dlg->IsDlgButtonChecked(L::IDC_STATUS_SELECT));
+        EXPECT_EQ(dlg->GetStatusCtrl()->GetVecItems(), active);
+        dlg->V_SaveData();
+        stored.clear();
+        EXPECT_TRUE(settings.GetVecString(kLeaseP + "LEASE_STATUS", stored));
+        EXPECT_EQ(stored, active);
+    }
+    // an existing set's Clear empties them
+    {
+        auto old = Open(true, false);
+        old->V_ClearData();
+        EXPECT_EQ(old->GetDlgItemText(L::IDC_STATUS), "");
     }
     // a set that holds statuses keeps them
     auto dlg = Open(true, true);
@@ -333,7 +349,7 @@ TEST_F(LeaseSelects, PresentationIsKeptEmbeddedOnly)
     EXPECT_TRUE(settings.GetInteger("COLOR", color));
     EXPECT_TRUE(settings.GetInteger("COLOR_TEXT", text));
     EXPECT_EQ(color, 3);
-    EXPECT_EQ(text, 3);
+    EXPECT_EQ(text, 4) << "the text colour as it started, not the fill's";
     EXPECT_EQ(Get("DESCRIPTION"), "");
 }
 

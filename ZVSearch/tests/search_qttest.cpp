@@ -272,9 +272,12 @@ TEST_F(SearchWorkspace, NothingFilledGuards)
 {
     CZVSearchFrame& f = Open();
     CZVSearchView* leases = f.GetFieldView();
-    // a new lease qualifier set starts with the active statuses in force
+    // a new lease qualifier set starts with the active statuses in force,
+    // and Clear takes it back there
     EXPECT_TRUE(leases->GetSelectDlg()->V_IsAnyQualifierFilled());
     leases->OnButtonClear();
+    EXPECT_TRUE(leases->GetSelectDlg()->V_IsAnyQualifierFilled());
+    leases->GetSelectDlg()->SetDlgItemText(CKvGuiLeaseSelectsDlg::IDC_STATUS, "");
     leases->GetReportBuilder()->V_SetSelectedFormat("Lease Header Report");
     leases->OnButtonRun();
     EXPECT_FALSE(leases->LastRunReported());

@@ -69,6 +69,15 @@ Enter Typed(const std::string& key, const std::string& text)
     };
 }
 
+// Clear, and on the Leases page the active statuses it puts back emptied
+// too: the page without a criterion.
+void ClearEverything(CZVSearchView& view)
+{
+    view.OnButtonClear();
+    if (view.GetLayerID() == L_LEASES)
+        view.GetSelectDlg()->SetDlgItemText(CKvGuiLeaseSelectsDlg::IDC_STATUS, "");
+}
+
 // The area code mode chosen in the lease dialog's area combo, then an area
 // code typed, and a block unless it is the whole area ("").
 Enter AreaCode(const std::string& area, const std::string& block)
@@ -177,7 +186,7 @@ TEST_F(SearchDemo, EachPagesCriterionNarrowsItsListReport)
         CKvGuiSelectDlg* dlg = view->GetSelectDlg();
         ASSERT_NE(dlg, nullptr);
         view->GetReportBuilder()->V_SetSelectedFormat("List Report");
-        view->OnButtonClear();
+        ClearEverything(*view);
         c.enter(*dlg);
         m_reports.Clear();
         m_capture.Clear();
@@ -202,7 +211,7 @@ TEST_F(SearchDemo, AnAreaCodeTypedInTheMmsCodeRowSelectsItsLeases)
     ASSERT_EQ(view->GetLayerID(), L_LEASES);
     CKvGuiSelectDlg* dlg = view->GetSelectDlg();
     view->GetReportBuilder()->V_SetSelectedFormat("List Report");
-    view->OnButtonClear();
+    ClearEverything(*view);
     ASSERT_EQ(dlg->GetDlgItemText(CKvGuiLeaseSelectsDlg::IDC_ABE_LABEL), "MMS code/Block");
     TypeInto(dlg->Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_AREA), "17709");
     TypeInto(dlg->Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_BLOCK), "4");
@@ -241,7 +250,7 @@ TEST_F(SearchDemo, CriteriaThatSelectNothingSaySo)
         m_frame->SwitchToView(static_cast<unsigned>(m_frame->GetIndexFromLayer(c.layer)));
         CZVSearchView* view = m_frame->GetFieldView();
         view->GetReportBuilder()->V_SetSelectedFormat("List Report");
-        view->OnButtonClear();
+        ClearEverything(*view);
         c.enter(*view->GetSelectDlg());
         m_reports.Clear();
         m_capture.Clear();
@@ -258,7 +267,7 @@ TEST_F(SearchDemo, AreaDialogSearchOnTheFirstPage)
     CZVSearchView* view = m_frame->GetFieldView();
     ASSERT_EQ(view->GetLayerID(), L_LEASES);
     CKvGuiSelectDlg* dlg = view->GetSelectDlg();
-    view->OnButtonClear();
+    ClearEverything(*view);
     auto* areas = dlg->Item<QComboBox>(CKvGuiLeaseSelectsDlg::IDC_AREA);
     ASSERT_NE(areas, nullptr);
     const int mode = areas->findText(" -AREA NAME-");
