@@ -17,6 +17,7 @@
 #include "KvGuiSelectSuperCtrl.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,13 @@ protected:
     static std::string DialogColumn(const std::string& areaOption);
     void SetComboText(CComboBoxExx* combo, const std::string& text);
     void ResetCombo(CComboBoxExx* combo);
+    // The block text is held before an edit or a choice of the area empties
+    // it; it comes back once the area is taken again and names the same
+    // area (17709 typed again as EUGENE ISLAND or EI), not for another area.
+    void HoldBlock();
+    void PutHeldBlockBack(const std::string& area);
+    // The area codes an area text of `areaOption` names.
+    std::set<std::string> AreaCodesOf(const std::string& area, const std::string& areaOption) const;
 
     std::string m_strOwner;
     int m_nAreaComboId = 0;
@@ -115,6 +123,11 @@ protected:
     // the list changes the edit text first, then reports the selection).
     std::string m_strHandledChoice;
     bool m_bChoiceHandled = false;
+    // The area whose blocks the block combo lists, with its area option, and
+    // the block held for it.
+    std::string m_strListedArea;
+    std::string m_strListedOption;
+    std::string m_strHeldBlock;
 };
 
 // The well dialog's area/block criterion with its check box "Only display

@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 using kvselect::TrimBlanks;
 
 namespace {
@@ -243,8 +245,57 @@ void CKvGuiSelectABESuperCtrl::SwitchModeOrListBlocks(bool fromEdit, bool focusT
     m_strBlockQuery = V_BuildBlockQuery(text);
     AddListToCombo(m_nBlockComboId, false);
     SetComboText(m_pBlockCombo, blockText);
+    if (blockText.empty())
+        PutHeldBlockBack(text);
+    m_strListedArea = text;
+    m_strListedOption = m_strAreaOption;
+    m_strHeldBlock.clear();
     if (focusToBlocks)
         SetFocusToBextCombo();
+}
+
+void CKvGuiSelectABESuperCtrl::HoldBlock()
+{
+    const std::string block = m_pBlockCombo ? TrimBlanks(m_pBlockCombo->GetWindowText()) : std::string();
+    if (!block.empty() && block != LIST_TEXT && !m_strListedArea.empty())
+        m_strHeldBlock = block;
+}
+
+void CKvGuiSelectABESuperCtrl::PutHeldBlockBack(const std::string& area)
+{
+    // Departs from emptying the block with every edit of the area: the
+    // block is kept when only the area's naming changed.
+    if (m_strHeldBlock.empty() || !m_pBlockCombo)
+        return;
+    const std::set<std::string> held = AreaCodesOf(m_strListedArea, m_strListedOption);
+    const std::set<std::string> now = AreaCodesOf(area, m_strAreaOption);
+    if (!held.empty() && std::includes(now.begin(), now.end(), held.begin(), held.end()))
+        SetComboText(m_pBlockCombo, m_strHeldBlock);
+}
+
+std::set<std::string> CKvGuiSelectABESuperCtrl::AreaCodesOf(const std::string& area,
+                                                            const std::string& areaOption) const
+{
+    const std::string column = DialogColumn(areaOption);
+    if (!kvora::IsPlainIdentifier(m_strAreaTable, true) ||
+        (column != "areaname" && column != "stcode" && column != "area_abbr"))
+        return {};
+    std::set<std::string> codes;
+    CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+    try {
+        mgr.Connect();
+        mgr.Select("select stcode from " + m_strAreaTable + " where " + column + " = " + kvora::QuoteLiteral(area));
+        for (int r = 0; r < mgr.NumberOfRows(); ++r)
+            codes.insert(mgr.GetItem(r, 0));
+        mgr.FreeData();
+        mgr.Disconnect();
+    } catch (const CKvException&) {
+        // not known: no block is put back
+        codes.clear();
+        if (mgr.IsConnected())
+            mgr.Disconnect();
+    }
+    return codes;
 }
 
 void CKvGuiSelectABESuperCtrl::AddListToCombo(int controlId, bool areaList)
@@ -318,6 +369,7 @@ void CKvGuiSelectABESuperCtrl::OnEditchangeArenamCombo()
     m_vecBlocks.clear();
     if (!m_pBlockCombo)
         return;
+    HoldBlock();
     m_pBlockCombo->setEnabled(true);
     ResetCombo(m_pBlockCombo);
     if (!SetFocusToBextCombo())
@@ -354,7 +406,8 @@ bool CKvGuiSelectABESuperCtrl::TakeTypedArea()
     const int found = m_pAreaCombo->FindStringExact(-1, text);
     SetComboText(m_pAreaCombo, found >= 0 ? m_pAreaCombo->itemText(found).toStdString() : text);
     SwitchModeOrListBlocks(true, false);
-    SetComboText(m_pBlockCombo, block);
+    if (!block.empty())
+        SetComboText(m_pBlockCombo, block);
     return true;
 }
 
@@ -382,6 +435,7 @@ bool CKvGuiSelectABESuperCtrl::ExecuteCommand(int id, int code)
                                                                   m_strHandledChoice);
             m_bChoiceHandled = false;
             if (!taken) {
+                HoldBlock();
                 ResetCombo(m_pBlockCombo);
                 OnSelchangeArenamCombo(false);
             }
@@ -496,6 +550,8 @@ void CKvGuiSelectABESuperCtrl::OnClear()
         m_pBlockCombo->setEnabled(false);
     m_vecAreas.clear();
     m_vecBlocks.clear();
+    m_strListedArea.clear();
+    m_strHeldBlock.clear();
     CKvGuiSelectSuperCtrl::OnClear();
 }
 

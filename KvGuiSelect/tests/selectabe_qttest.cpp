@@ -263,6 +263,53 @@ TEST_F(SelectAbe, AnAreaTypedAsAnotherModeNamesItTurnsTheMode)
     }
 }
 
+// An area with its block typed again in another naming of the same area
+// keeps the block (17709 and 25 typed again as EUGENE ISLAND or EI ran the
+// whole area); another area empties it.
+TEST_F(SelectAbe, TheBlockStaysWhenTheAreaIsNamedAgain)
+{
+    struct Case
+    {
+        const char* name;
+        const char* retyped;
+        bool leave;
+        const char* label;
+        const char* block; // the block combo afterwards
+        std::string saved;
+    };
+    const std::vector<Case> cases = {
+        {"its name", "EUGENE ISLAND", true, "Areaname/Block", "101", Saved("EUGENE ISLAND", "101", "areaname")},
+        {"its MMS code", "ei", true, "MMS code/Block", "101", Saved("EI", "101", "area_abbr")},
+        {"its name, OK at once", "EUGENE ISLAND", false, "", "", Saved("EUGENE ISLAND", "101", "areaname")},
+        {"its code again", "17707", true, "Areacode/Block", "101", Saved("17707", "101", "stcode")},
+        {"another area", "17708", true, "Areacode/Block", "", Saved("17708", "", "stcode")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        dlg.show();
+        dlg.activateWindow();
+        Choose(dlg, IDC_ABE_AREA, " -AREA CODE-");
+        QApplication::processEvents();
+        dlgtest::Type(Combo(dlg, IDC_ABE_AREA), "17707");
+        Choose(dlg, IDC_ABE_BLOCK, "101");
+        QApplication::processEvents();
+        Combo(dlg, IDC_ABE_AREA)->lineEdit()->selectAll();
+        dlgtest::Type(Combo(dlg, IDC_ABE_AREA), c.retyped);
+        QApplication::processEvents();
+        if (c.leave) {
+            Combo(dlg, IDC_OTHER)->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), c.label);
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_BLOCK), c.block);
+        }
+        dlg.SendCommand(kvui::IDOK);
+        EXPECT_EQ(UserSet(), c.saved);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+}
+
 struct OkCase
 {
     const char* name;
