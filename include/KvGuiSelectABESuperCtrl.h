@@ -96,8 +96,9 @@ protected:
     void SetComboText(CComboBoxExx* combo, const std::string& text);
     void ResetCombo(CComboBoxExx* combo);
     // The block text is held before an edit or a choice of the area empties
-    // it; it comes back once the area is taken again and names the same
-    // area (17709 typed again as EUGENE ISLAND or EI), not for another area.
+    // it; it comes back once the area is taken again in another naming of
+    // the same area (17709 typed again as EUGENE ISLAND or EI) that has the
+    // block, not for another area.
     void HoldBlock();
     void PutHeldBlockBack(const std::string& area);
     // The area codes an area text of `areaOption` names.

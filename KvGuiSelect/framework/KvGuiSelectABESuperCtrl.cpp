@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 using kvselect::TrimBlanks;
 
@@ -264,12 +265,15 @@ void CKvGuiSelectABESuperCtrl::HoldBlock()
 void CKvGuiSelectABESuperCtrl::PutHeldBlockBack(const std::string& area)
 {
     // Departs from emptying the block with every edit of the area: the
-    // block is kept when only the area's naming changed.
-    if (m_strHeldBlock.empty() || !m_pBlockCombo)
+    // block is kept when the area is named again another way (a naming of
+    // it or of it with its additions) and still has that block.
+    if (m_strHeldBlock.empty() || !m_pBlockCombo || m_pBlockCombo->FindStringExact(-1, m_strHeldBlock) < 0)
         return;
     const std::set<std::string> held = AreaCodesOf(m_strListedArea, m_strListedOption);
     const std::set<std::string> now = AreaCodesOf(area, m_strAreaOption);
-    if (!held.empty() && std::includes(now.begin(), now.end(), held.begin(), held.end()))
+    std::vector<std::string> shared;
+    std::set_intersection(held.begin(), held.end(), now.begin(), now.end(), std::back_inserter(shared));
+    if (!shared.empty())
         SetComboText(m_pBlockCombo, m_strHeldBlock);
 }
 

@@ -265,24 +265,36 @@ TEST_F(SelectAbe, AnAreaTypedAsAnotherModeNamesItTurnsTheMode)
 
 // An area with its block typed again in another naming of the same area
 // keeps the block (17709 and 25 typed again as EUGENE ISLAND or EI ran the
-// whole area); another area empties it.
+// whole area); another area, or one without that block, empties it.
 TEST_F(SelectAbe, TheBlockStaysWhenTheAreaIsNamedAgain)
 {
     struct Case
     {
         const char* name;
+        const char* mode; // the mode entry of the first area ("": the MMS-code mode it opens in)
+        const char* area;
+        const char* block;
         const char* retyped;
         bool leave;
         const char* label;
-        const char* block; // the block combo afterwards
+        const char* kept; // the block combo afterwards
         std::string saved;
     };
     const std::vector<Case> cases = {
-        {"its name", "EUGENE ISLAND", true, "Areaname/Block", "101", Saved("EUGENE ISLAND", "101", "areaname")},
-        {"its MMS code", "ei", true, "MMS code/Block", "101", Saved("EI", "101", "area_abbr")},
-        {"its name, OK at once", "EUGENE ISLAND", false, "", "", Saved("EUGENE ISLAND", "101", "areaname")},
-        {"its code again", "17707", true, "Areacode/Block", "101", Saved("17707", "101", "stcode")},
-        {"another area", "17708", true, "Areacode/Block", "", Saved("17708", "", "stcode")},
+        {"its name", " -AREA CODE-", "17707", "101", "EUGENE ISLAND", true, "Areaname/Block", "101",
+         Saved("EUGENE ISLAND", "101", "areaname")},
+        {"its MMS code", " -AREA CODE-", "17707", "101", "ei", true, "MMS code/Block", "101",
+         Saved("EI", "101", "area_abbr")},
+        {"its name, OK at once", " -AREA CODE-", "17707", "101", "EUGENE ISLAND", false, "", "",
+         Saved("EUGENE ISLAND", "101", "areaname")},
+        {"its code again", " -AREA CODE-", "17707", "101", "17707", true, "Areacode/Block", "101",
+         Saved("17707", "101", "stcode")},
+        {"one of the areas of an MMS code", "", "EI", "101", "17707", true, "Areacode/Block", "101",
+         Saved("17707", "101", "stcode")},
+        {"another area", " -AREA CODE-", "17707", "101", "17708", true, "Areacode/Block", "",
+         Saved("17708", "", "stcode")},
+        {"an area of the same MMS code without the block", "", "EI", "12-L", "17707", true,
+         "Areacode/Block", "", Saved("17707", "", "stcode")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,10 +302,11 @@ TEST_F(SelectAbe, TheBlockStaysWhenTheAreaIsNamedAgain)
         ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
         dlg.show();
         dlg.activateWindow();
-        Choose(dlg, IDC_ABE_AREA, " -AREA CODE-");
+        if (*c.mode)
+            Choose(dlg, IDC_ABE_AREA, c.mode);
         QApplication::processEvents();
-        dlgtest::Type(Combo(dlg, IDC_ABE_AREA), "17707");
-        Choose(dlg, IDC_ABE_BLOCK, "101");
+        dlgtest::Type(Combo(dlg, IDC_ABE_AREA), c.area);
+        Choose(dlg, IDC_ABE_BLOCK, c.block);
         QApplication::processEvents();
         Combo(dlg, IDC_ABE_AREA)->lineEdit()->selectAll();
         dlgtest::Type(Combo(dlg, IDC_ABE_AREA), c.retyped);
@@ -302,7 +315,7 @@ TEST_F(SelectAbe, TheBlockStaysWhenTheAreaIsNamedAgain)
             Combo(dlg, IDC_OTHER)->setFocus();
             QApplication::processEvents();
             EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_LABEL), c.label);
-            EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_BLOCK), c.block);
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_ABE_BLOCK), c.kept);
         }
         dlg.SendCommand(kvui::IDOK);
         EXPECT_EQ(UserSet(), c.saved);
