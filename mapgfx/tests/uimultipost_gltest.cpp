@@ -354,6 +354,36 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
     EXPECT_LT(qGreen(swatch), 30);
 }
 
+// A post of an active and an inactive lease: its swatch is the fill of
+// each, side by side, in the intensities the leases are drawn in.
+TEST_P(UiMultiPostGL, TheSwatchOfAPostOfBothKindsShowsBothIntensities)
+{
+    const auto first = [](const char* statuses) {
+        const mapdemo::Rows rows = mapdemo::Query(
+            std::string("select min(lenum) from TAMBRIN.GULF_MEXICO_LEH where leflag < 4 and lenum is not null "
+                        "and stat ") + statuses);
+        return rows.empty() ? std::string() : rows[0][0];
+    };
+    const std::string inactive = first("= 'TERMINATED'"), active = first("= 'PRODUCING'");
+    ASSERT_FALSE(inactive.empty() || active.empty());
+    std::vector<int> reds;
+    UiPostWhenIdle([&] {
+        const QImage image = grpGLWidget()->grabFramebuffer();
+        const double ratio = image.width() / static_cast<double>(grpGLWidget()->width());
+        for (const GrpPrimitive* p = grpDisplayList(1020)->head; p; p = p->next)
+            if (p->type == kPrimPolygon && p->fillMode == 1) {
+                const GrpPolyGeom* sq = grpPolyOf(p);
+                const QPoint at = WinPixel((sq->points[0] + sq->points[4]) / 2, (sq->points[1] + sq->points[5]) / 2);
+                reds.push_back(qRed(image.pixel(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio))));
+            }
+        grpMainWindow()->close();
+    });
+    Post({active, inactive}, 5, "Both");
+    ASSERT_EQ(reds.size(), 2u) << "two halves";
+    EXPECT_NEAR(reds[0], 191, 3) << "three quarters of red, as an active lease over the black sea";
+    EXPECT_NEAR(reds[1], 96, 3) << "half that, as an inactive one";
+}
+
 // The never-leased blocks this program wrote for the post (report id L2
 // under its session's id) are posted after the leases; another session's
 // rows are not.
