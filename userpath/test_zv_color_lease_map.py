@@ -5,12 +5,22 @@ Number typed, as a lease of a block's history is drawn only then), in
 magenta, is posted on the lease-map window; Yes to its question brings the
 Color Lease Map back, whose second Run, Eugene Island with the status
 TERMINATED in yellow, adds to the same map the leases of that status that
-are current in their blocks (plot flag Y), not the others.  The window fits
-the screen; a drag of Zoom In zooms to the dragged box.  The pixels of the
-window are read at the leases' outlines, which sqlite3 gives in latitude
-and longitude and PROJ turns into the map's UTM 15 feet; the window's
-pixels are tied to those feet by two clicks of Tools > Check Coordinate....
-A click on the posted lease picks it: its Lease History Report lists it."""
+are current in their blocks (plot flag Y), not the others.  Eight more
+posts of single deep-water leases fill the map's ten posts.  Each question
+comes with the status box gone and the map in front of the form; Run while
+it is open posts nothing.  The legend lists the ten posts, each swatch in
+the colour its lease is drawn in (three quarters of the colour picked for
+an active lease, half that for an inactive one, by its status in sqlite3),
+above and below the region map: no pixel of the map there changes from
+the first post to the tenth.  After No the map is in front.  The window
+fits the screen; a drag of Zoom In (checked until the zoom is made) zooms
+to the dragged box.  The pixels of the window are read at the leases'
+outlines, which sqlite3 gives in latitude and longitude and PROJ turns
+into the map's UTM 15 feet; the window's pixels are tied to those feet by
+two clicks of Tools > Check Coordinate....  A click on the posted lease
+picks it: its Lease History Report lists it.  Clear takes the Color Lease
+Map back to its start: the active statuses in Lease Status and the colours
+it opened with."""
 
 import math
 import re
@@ -31,6 +41,7 @@ def road(s):
     tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "Color Lease Map")
     page = wait_until(lambda: tambrin.module_window(s, zv, host, before), "the Color Lease Map window", session=s)
     page.find("label", "Detail Selection - Leases")
+    start = {label: swatch_colour(s, page, label)[0] for label in ("Color:", "Text Color:")}
 
     # EI / 25 and its lease G04806, all statuses, in magenta; Yes to the
     # question after the post takes the user back to the Color Lease Map
@@ -42,24 +53,54 @@ def road(s):
     tambrin.fill(s, page, "Lease Status", "")
     tambrin.fill(s, page, "Lease Number", lease)
     magenta = choose_colour(s, zv, page, "3")
-    lease_map = run(s, zv, page, answer="Yes")
+    first = {}
+    lease_map = run(s, zv, page, answer="Yes", at_question=lambda m: first.update(picture=picture(s, gl_area(m))))
     wait_until(lambda: host.has_state("active"), "the Color Lease Map in front after Yes", session=s)
+    posts = [(magenta, [lease])]
 
     # a second post into the open map: EI, TERMINATED, yellow
     tambrin.fill(s, page, "MMS code/Block", "", 1)
     tambrin.fill(s, page, "Lease Status", "TERMINATED")
     tambrin.fill(s, page, "Lease Number", "")
     yellow = choose_colour(s, zv, page, "4")
-    run(s, zv, page, shown=lease_map, answer="No")
+    run(s, zv, page, shown=lease_map, answer="Yes")
     terminated = s.sqlite("SELECT lenum, plotflg, areacode FROM GULF_MEXICO_LEH WHERE stat = 'TERMINATED' AND "
                           "areacode IN (SELECT stcode FROM UQI_AREA_ABBR WHERE abbr = 'EI') ORDER BY lenum")
     current = [n for n, plot, _ in terminated if plot == "Y"]
     history = [n for n, plot, _ in terminated if plot != "Y"]
     island = [n for n, _, code in terminated if code == area]
     s.check(current and history, f"the demo database's terminated EI leases: {terminated}")
+    posts.append((yellow, current))
 
-    # the lease-map window, brought to the front, fits the screen
-    to_front(s, tambrin.MAP_TITLE, lease_map)
+    # eight posts of one deep-water lease each, active and inactive in
+    # turn, in red and then in green (colours the picker and the map's
+    # palette share)
+    tambrin.fill(s, page, "MMS code/Block", "")
+    tambrin.fill(s, page, "Lease Status", "")
+    areas = ["60804", "60807", "60811", "60808", "60812", "60805", "60818", "60804"]
+    labels = ["6", "", "", "", "7", "", "", ""]  # "": the colour of the post before
+    shown = {}
+    for i, (code, label) in enumerate(zip(areas, labels)):
+        closed = ", ".join(f"'{c}'" for c in CLOSED)
+        posted = ", ".join(f"'{n}'" for _, numbers in posts for n in numbers)
+        (number,), = s.sqlite(
+            f"SELECT min(lenum) FROM GULF_MEXICO_LEH h WHERE areacode = '{code}' AND lenum IS NOT NULL AND "
+            f"leflag < 4 AND lbext IS NULL AND stat {'IN' if i % 2 else 'NOT IN'} ({closed}) AND "
+            f"stat NOT IN ('NBL', 'NO INFO', 'DEFERRED') AND lenum NOT IN ({posted}) AND "
+            "(SELECT count(*) FROM GULF_MEXICO_LEH x WHERE x.lenum = h.lenum) = 1")
+        s.check(number, f"the demo database has no lease of {code} to post")
+        tambrin.fill(s, page, "Lease Number", number)
+        if label:
+            colour = choose_colour(s, zv, page, label)
+        last = i == len(areas) - 1
+        run(s, zv, page, shown=lease_map, answer="No" if last else "Yes",
+            at_question=(lambda m: at_last_question(s, zv, page, m, shown)) if last else None)
+        posts.append((colour, [number]))
+    check_legend(s, first["picture"], shown["picture"], posts)
+    print("posts:", [(c, ns[:3]) for c, ns in posts])
+
+    # after No the map is in front; it fits the screen
+    wait_until(lambda: stacked_above(s, tambrin.MAP_TITLE, host.name), "the map in front after No", session=s)
     tambrin.check_fits_screen(s, tambrin.MAP_TITLE)
     view = tambrin.map_area(lease_map)
     outline = lease_outline(s, lease)
@@ -68,10 +109,13 @@ def road(s):
     drawn = Calibration(s, zv, lease_map, view)
     box = drawn.pixel_box(block_outline(s, area, "24") + outline +
                           [p for n in island for p in lease_outline(s, n)], margin=5)
-    lease_map.find("check box", "Zoom In").click()
+    zoom_in = lease_map.find("check box", "Zoom In")
+    zoom_in.click()
+    wait_until(lambda: zoom_in.checked, "Zoom In checked while its zoom is to be made", session=s)
     before = picture(s, view)
     drag(s, box)
     settled(s, zv, view, before)
+    s.check(not zoom_in.checked, "Zoom In stays checked after its zoom")
     now = Calibration(s, zv, lease_map, view)
     # the box, 15 pixels wider and 14 taller upwards, made 4:3, fills the map
     width = max(box[2] - box[0] + 15, (box[3] - box[1] + 14) * 4 / 3)
@@ -112,6 +156,19 @@ def road(s):
     column = [" ".join(h.split()) for h in header].index("Lease Number")
     s.check([r[column] for r in rows] == [lease], f"the report of the click lists {[r[column] for r in rows]}")
 
+    # Clear on the Color Lease Map: the active statuses and the colours it
+    # started with
+    zv.menu("File", "Close", window=report)
+    # the map covers the host: it comes to the front as from the desktop's
+    # window list
+    s.xdotool("search", "--name", f"^{re.escape(zv.main_window().name)}$", "windowactivate", "--sync")
+    wait_until(lambda: host.has_state("active"), "the Color Lease Map in front", session=s)
+    page.find("push button", "Clear").click()
+    status = tambrin.field(page, "Lease Status")
+    wait_until(lambda: status.text == "<LIST>", "Lease Status back to the active statuses", session=s)
+    for label, colour in start.items():
+        wait_until(lambda: swatch_colour(s, page, label)[0] == colour, f"{label} back to {colour}", session=s)
+
 
 def swatch_colour(s, page, label):
     """The colour the swatch button beside `label` shows."""
@@ -142,15 +199,128 @@ def choose_colour(s, zv, page, number):
                       f"the swatch in the colour {offered} chosen", session=s)
 
 
-def run(s, zv, page, shown=None, answer="No"):
+# The inactive statuses, which the map draws at half intensity.
+CLOSED = ["TERMINATED", "RELINQUISHED OR CANCELLED", "REJECTED", "CONSOLIDATED", "FORFEITED", "EXPIRED",
+          "NOT ISSUED"]
+
+
+def run(s, zv, page, shown=None, answer="No", at_question=None):
     """Report > Run...: the post on the lease-map window, ended by its
-    question, answered `answer`."""
+    question, which comes with the status box gone and the map in front of
+    the form; `at_question` (the map's window) runs then, and the question
+    is answered `answer`."""
     posted = s.expect(r"^Do you want to go back to lease select GUI to add next qualifier\?", caption="^Info$")
     zv.menu("Report", "Run...", window=page)
     lease_map = shown or zv.window(tambrin.MAP_TITLE, timeout=120)
-    s.answer_box(posted.wait(timeout=300), answer)
-    zv.window_closed("Mapgfx", timeout=60)
+    box = posted.wait(timeout=300)
+    wait_until(lambda: not any(w.name == "Mapgfx" and w.showing for w in zv.windows()),
+               "the status box closed under the question", session=s)
+    wait_until(lambda: stacked_above(s, tambrin.MAP_TITLE, zv.main_window().name), "the map in front of the form",
+               session=s)
+    if at_question:
+        at_question(lease_map)
+    s.answer_box(box, answer)
     return lease_map
+
+
+def at_last_question(s, zv, page, lease_map, shown):
+    """At the tenth post's question: the map's picture; Run pressed on the
+    form brought up over the map, which the question does not let through
+    (a second post would be a box the road does not expect)."""
+    shown["picture"] = picture(s, gl_area(lease_map))
+    s.xdotool("search", "--name", f"^{re.escape(zv.main_window().name)}$", "windowraise")
+    page.find("push button", "Run").click()
+    s.xdotool("search", "--name", "^Info$", "windowraise")
+
+
+def stacked_above(s, upper, lower):
+    """Whether the window titled `upper` is above the one titled `lower`."""
+    order = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=s.env, capture_output=True,
+                           text=True).stdout
+    stack = [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", order)]
+
+    def place(title):
+        ids = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"], env=s.env,
+                             capture_output=True, text=True).stdout.split()
+        return max((stack.index(int(i)) for i in ids if int(i) in stack), default=-1)
+    return place(upper) > place(lower) >= 0
+
+
+def gl_area(lease_map):
+    """The map's drawing inside its scroll bars."""
+    return next(c for c in tambrin.map_area(lease_map).children if c.role == "filler")
+
+
+def check_legend(s, first, tenth, posts):
+    """The legend of the ten posts in the map's pictures at the first and
+    the tenth question: in the bands above and below the region map a
+    swatch for each post, in post order, in the colour its leases are
+    drawn in, with its text beside it; the map's own pixels there (its
+    coast and borders) as they were at the first post."""
+    width, height = tenth.size
+    bands = [(0, round(0.2 * height)), (round(0.85 * height), height)]
+    before, after = first.load(), tenth.load()
+    changed = [(x, y) for top, bottom in bands for y in range(top, bottom) for x in range(width)
+               if max(before[x, y]) > 40 and max(abs(a - b) for a, b in zip(before[x, y], after[x, y])) > 8]
+    drawn = sum(1 for y in range(round(0.12 * height), bands[0][1]) for x in range(width) if max(before[x, y]) > 40)
+    s.check(drawn > 200, f"the top of the region map shows {drawn} pixels only")
+    s.check(not changed, f"{len(changed)} pixels of the map under the legend changed, first {changed[:5]}")
+    # the colours the posts' leases are drawn in: three quarters of the
+    # colour over the black sea, half that when the lease is inactive
+    wanted = []
+    for colour, numbers in posts:
+        statuses = {st for (st,) in s.sqlite("SELECT DISTINCT stat FROM GULF_MEXICO_LEH WHERE lenum IN (" +
+                                            ", ".join(f"'{n}'" for n in numbers) + ")")}
+        shades = sorted({0.375 if st in CLOSED else 0.75 for st in statuses}, reverse=True)
+        wanted.append([tuple(round(v * f) for v in colour) for f in shades])
+    found = swatches(tenth, bands, {c for shades in wanted for c in shades})
+    print("legend swatches:", [(x, y, c) for x, y, c, _ in found])
+    s.check([c for _, _, c, _ in found] == [c for shades in wanted for c in shades],
+            f"the legend's swatches {[c for _, _, c, _ in found]}, the posts drawn in {wanted}")
+    for x, y, colour, box in found:
+        text = sum(1 for tx in range(box[2] + 3, min(width, box[2] + 60)) for ty in range(box[1] - 4, box[3] + 4)
+                   if max(after[tx, ty]) > 100)
+        s.check(text > 5, f"no text beside the legend's swatch at {x},{y}")
+
+
+def swatches(image, bands, colours):
+    """The squares of the given colours in the bands, in reading order: x, y
+    of their middle, the colour and their box (a swatch of two shades gives
+    two squares side by side)."""
+    width, pixels = image.width, image.load()
+    seen, found = set(), []
+    for top, bottom in bands:
+        for y in range(top, bottom):
+            for x in range(width):
+                colour = pixels[x, y]
+                if (x, y) in seen or (near := next((c for c in colours if close(colour, c)), None)) is None:
+                    continue
+                todo, cells = [(x, y)], []
+                seen.add((x, y))
+                while todo:
+                    px, py = todo.pop()
+                    cells.append((px, py))
+                    for nx, ny in ((px + 1, py), (px - 1, py), (px, py + 1), (px, py - 1)):
+                        if top <= ny < bottom and 0 <= nx < width and (nx, ny) not in seen and \
+                                close(pixels[nx, ny], near):
+                            seen.add((nx, ny))
+                            todo.append((nx, ny))
+                if len(cells) >= 20:
+                    xs, ys = [c[0] for c in cells], [c[1] for c in cells]
+                    found.append(((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, near,
+                                  (min(xs), min(ys), max(xs), max(ys))))
+    rows = sorted(found, key=lambda f: f[1])
+    lines = []
+    for f in rows:  # swatches of one row lie within a few pixels
+        if lines and abs(lines[-1][0][1] - f[1]) < 6:
+            lines[-1].append(f)
+        else:
+            lines.append([f])
+    return [f for line in lines for f in sorted(line, key=lambda f: f[0])]
+
+
+def close(a, b):
+    return max(abs(x - y) for x, y in zip(a, b)) <= 4
 
 
 def to_front(s, title, window):

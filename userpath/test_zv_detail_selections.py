@@ -5,7 +5,11 @@ as ./run.sh ZVHost starts it: on the Leases page an area typed as its code
 code (the row turns to "Areacode/Block"), and Run (List Report, Lease Status
 emptied) lists the block's leases as sqlite3 has them; criteria that select
 nothing (a block the area lacks, which sqlite3 confirms) say "No record
-matches the selection criteria." and open no report window.  On the Wells
+matches the selection criteria." and open no report window.  The area
+typed again by its name (EUGENE ISLAND) and by its MMS code (EI) turns
+the row to that naming and keeps the block: Run lists the block's leases
+again.  List... opens the block dialog, whose Search... with nothing in
+Find lists every area of the row's naming that sqlite3 holds.  On the Wells
 page the GAS wells' List Report lists those with an offshore location,
 which sqlite3 counts: the onshore Texas well among the GAS wells is not in
 it, as the README says."""
@@ -50,6 +54,43 @@ def road(s):
     print(f"{AREA} {BLOCK}: {listed}")
     zv.menu("File", "Close", window=report)
     zv.window_closed(LEASE_REPORT)
+
+    # the area typed again in the other namings of Eugene Island: the block
+    # stays, and Run lists the leases of block 25 of the areas it names
+    for typed, label, naming in (("EUGENE ISLAND", "Areaname/Block", "areaname"), ("EI", "MMS code/Block", "area_abbr")):
+        area_box.type(typed)
+        s.key("Tab")  # on to the block box
+        search.find("label", label)
+        wait_until(lambda: block_box.text == BLOCK, f"block {BLOCK} kept beside {typed}", session=s)
+        search.find("push button", "Run").click()
+        report = zv.window(LEASE_REPORT, timeout=120)
+        header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the leases' grid",
+                                                     session=s))
+        listed = sorted(r[column] for r in rows)
+        named = sorted(n for (n,) in s.sqlite(
+            "SELECT lenum FROM GULF_MEXICO_LEH WHERE lenum IS NOT NULL AND areacode IN (SELECT stcode FROM "
+            f"GULF_MEXICO_CONNAM2 WHERE {naming} = '{typed}') AND lbnum || COALESCE(lbext, '') = '{BLOCK}'"))
+        s.check(listed == named == expected, f"{typed} {BLOCK}: Run listed {listed}, the database holds {named}")
+        print(f"{typed} {BLOCK}: {listed}")
+        zv.menu("File", "Close", window=report)
+        zv.window_closed(LEASE_REPORT)
+
+    # List...: Search... with an empty Find lists the MMS codes
+    windows = zv.windows()
+    min(search.find_all("push button", "List..."), key=lambda w: w.extents[1]).click()
+    blocks = zv.new_dialog(windows)
+    s.check(blocks.name == "Area Block/Extension Selection Dialog", f"List... opened {blocks.name!r}")
+    blocks.find("push button", "Search...").click()
+    available = min(blocks.find_all("list"), key=lambda w: w.extents[0])
+    codes = sorted(n for (n,) in s.sqlite("SELECT DISTINCT area_abbr FROM GULF_MEXICO_CONNAM2 "
+                                          "WHERE area_abbr IS NOT NULL"))
+    wait_until(lambda: sorted(i.name for i in available.children) == codes,
+               f"the block dialog's areas {codes}", session=s)
+    blocks.find("push button", "Cancel").click()
+    zv.window_closed(blocks.name)
+    area_box.type(AREA)
+    s.key("Tab")
+    search.find("label", "Areacode/Block")
 
     # a block the area lacks: said so, no report window
     s.check(s.scalar(f"SELECT count(*) FROM GULF_MEXICO_LEH WHERE areacode = '{AREA}' AND lbnum = {NO_BLOCK}") == 0,
