@@ -8,7 +8,8 @@ its query takes, as sqlite3 and PROJ give them: those with a point of their
 outline, or a corner of their block, in the map's bounds widened by one
 arc-second, a lease of a block that only touches the map's edge among them.
 The Gulf Of Mexico Lease Color Map's window is captioned with its map's
-name, which the host's title shows."""
+name, which the host's title shows; its Zoom in button shows checked from
+its press to the click on the map that zooms."""
 
 import os
 import re
@@ -72,6 +73,12 @@ def road(s):
                f"the lease colour map's caption Gulf_Of_Mexico (it is {window.name!r})", session=s)
     wait_until(lambda: host.name == "ZV - [Gulf_Of_Mexico]" or None,
                f"the host's title naming the lease colour map (it is {host.name!r})", session=s)
+    zoom = window.find("tool bar", "Toolbar").find("check box", "Zoom in")
+    zoom.click()
+    wait_until(lambda: zoom.checked, "Zoom in checked until the map is clicked", session=s)
+    x, y, w, h = window.extents
+    s.click(x + w * 6 // 10, y + h // 2)  # on the map, right of the layer tree
+    wait_until(lambda: not zoom.checked, "Zoom in no longer checked after its zoom", session=s)
 
 
 def map_leases(s, zv, window, bar):
