@@ -652,7 +652,7 @@ extern "C" void DoMultiPostLeaseMap(const char* user, const char* password, cons
     }
     if (g_mp.running) {
         // A call while a post runs or asks its question is refused, as the
-        // windows refuse input then: it ran after the post, as a repeat.
+        // windows take no input then (run after the post, it repeated it).
         return;
     }
     if (g_mp.postCount >= kPostLimit) {

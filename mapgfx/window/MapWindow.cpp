@@ -661,7 +661,8 @@ void CMapWindow::UpdateCommandStates()
     EnableButton(35714, threeD);
     // The tool in force: zoom (1) or pan (2) until its second click.
     const int tool = grpState().tool;
-    for (const auto& [command, button, on] : {std::tuple{40003, 35707, tool == 1}, std::tuple{40007, 35709, tool == 2}}) {
+    for (const auto& [command, button, on] :
+         {std::tuple{40003, 35707, tool == 1}, std::tuple{40007, 35709, tool == 2}}) {
         CheckCommand(command, on);
         if (QAction* a = Button(button))
             a->setChecked(on);
