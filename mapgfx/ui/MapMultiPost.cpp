@@ -326,9 +326,9 @@ void RunPost()
     } catch (const CKvException&) {
         n = -1;
     }
-    // The question comes once the status box is gone: it stood open over
-    // the finished query.  Yes brings the report window (or the caller)
-    // forward, No the map.
+    // The boxes after the query come once the status box is gone: it stood
+    // open over the finished query.  Yes to the question brings the report
+    // window (or the caller) forward, No the map.
     const auto ask = [] {
         QWidget* front = grpMainWindow();
         if (KvShowMessage("Do you want to go back to lease select GUI to add next qualifier?", "Info",
@@ -350,8 +350,8 @@ void RunPost()
         }
     };
     if (n < 0) {
-        WarningBox(kBadQuery);
         grpCloseStatus();
+        WarningBox(kBadQuery);
         ask();
         return;
     }
@@ -403,6 +403,7 @@ void RunPost()
     if (g_mp.post.includeNbl)
         PostFullNblBlocks(points, &drawn);
     UnmarkItems(firstItem);
+    grpCloseStatus();
     if (drawn == 0) {
         WarningBox("No Leases Found.");
     } else {
@@ -416,7 +417,6 @@ void RunPost()
         OraLogoff();
         g_mp.esqlConnected = false;
     }
-    grpCloseStatus();
     ask();
 }
 
