@@ -262,6 +262,52 @@ TEST_F(ReportRoads, SortKeepsTheHighlightAndTheDetailsOnOneRecord)
         EXPECT_EQ(detail->FindCellText("API Number", r), first) << r;
 }
 
+// Sort Ascending and Sort Descending with a cell clicked order the rows by
+// that cell's column (its values against the database's), say the order
+// applied in the status bar, and keep the row clicked on its well, also in
+// select-all mode.
+TEST_F(ReportRoads, SortTakesTheColumnOfTheCellClickedAndSaysItsOrder)
+{
+    const std::vector<std::string> ids = Wells("1=1", 8);
+    ASSERT_GE(ids.size(), 4u);
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = m_master;
+    const int column = GridColumnOf(*master, "Measured Depth");
+    ASSERT_GE(column, 0);
+    QTableView* grid = master->Grid();
+    const QRect cell = grid->visualRect(grid->model()->index(1, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    const std::string well = master->FindCellText("Well ID", 1);
+    std::vector<long> depths;
+    for (const auto& r : Query("select nvl(h.mdepth, -1) from TAMBRIN.GULF_MEXICO_WELL_HDR h, "
+                               "TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o, TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = "
+                               "o.refnum and h.refnum = l.refnum and h.well_id in (" + welltest::Quoted(ids) +
+                               ") order by 1"))
+        depths.push_back(static_cast<long>(std::stod(r[0])));
+    auto shown = [&] {
+        std::vector<long> out;
+        for (int r = 0; r < master->GetRowCount(); ++r) {
+            const std::string text = master->CellText(r, column);
+            out.push_back(text.empty() ? -1 : std::stol(text));
+        }
+        return out;
+    };
+    auto current = [&] { return master->FindCellText("Well ID", grid->selectionModel()->currentIndex().row()); };
+
+    frame->Action(ID_REP_SORT_ASCENDING)->trigger();
+    EXPECT_EQ(shown(), depths);
+    EXPECT_NE(frame->GetStatusText().find("Sorting: Measured Depth(A)"), std::string::npos) << frame->GetStatusText();
+    EXPECT_EQ(current(), well);
+
+    frame->Action(ID_EDIT_SELECT_ALL)->trigger();
+    frame->Action(ID_REP_SORT_DESCENDING)->trigger();
+    EXPECT_EQ(shown(), std::vector<long>(depths.rbegin(), depths.rend()));
+    EXPECT_NE(frame->GetStatusText().find("Sorting: Measured Depth(D)"), std::string::npos) << frame->GetStatusText();
+    EXPECT_EQ(current(), well) << "the highlight stays on its well after Select All";
+    EXPECT_EQ(master->GetSelectedCount(), master->GetRowCount()) << "every row still selected";
+}
+
 TEST_P(ReportRoadsBackends, TheDetailTabShownAtTheStartFillsOnItsFirstClick)
 {
     const std::vector<std::string> ids = PressureWells(2);
