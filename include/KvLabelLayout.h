@@ -62,4 +62,6 @@ public:
 
     // The rank of a layer's labels: lower ranks are placed first.
     static int S_Rank(int layer);
+    // The first `most` labels quoted, and how many more: "A", "B / C" and 3 more.
+    static std::string S_Named(const std::vector<std::string>& labels, size_t most);
 };

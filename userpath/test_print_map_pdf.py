@@ -27,7 +27,6 @@ agree with it; the sheet is centred on the page and fills its room (the
 page less an inch each way) across or down.  Then once more with Landscape
 chosen: one landscape page whose title block pdftotext reads whole."""
 
-import math
 import os
 import re
 import subprocess
@@ -91,39 +90,10 @@ def print_map(s, tnt, pdf, landscape=False):
     return pages, w, h, asked
 
 
-def character_sizes(pdf):
-    """Each printed character and its size in points (the font size times
-    the scale of the text matrix along the glyphs' upright), by pdfminer."""
-    from pdfminer.converter import PDFLayoutAnalyzer
-    from pdfminer.pdfinterp import PDFPageInterpreter, PDFResourceManager
-    from pdfminer.pdfpage import PDFPage
-
-    class Sizes(PDFLayoutAnalyzer):
-        def __init__(self, resources):
-            super().__init__(resources)
-            self.found = []
-
-        def render_char(self, matrix, font, fontsize, scaling, rise, cid, ncs, graphicstate):
-            try:
-                character = font.to_unichr(cid)
-            except Exception:  # a glyph without a Unicode name
-                character = f"#{cid}"
-            self.found.append((character, fontsize * math.hypot(matrix[2], matrix[3])))
-            return super().render_char(matrix, font, fontsize, scaling, rise, cid, ncs, graphicstate)
-
-    resources = PDFResourceManager()
-    device = Sizes(resources)
-    interpreter = PDFPageInterpreter(resources, device)
-    with open(pdf, "rb") as f:
-        for page in PDFPage.get_pages(f):
-            interpreter.process_page(page)
-    return device.found
-
-
 def check_readable_page(s, pdf, w, h, what):
     """No character below the minimal size, no two words over one another,
     none off the page."""
-    sizes = character_sizes(pdf)
+    sizes = tambrin.pdf_character_sizes(pdf)
     s.check(sizes, f"{what}: pdfminer finds no text on the page")
     small = sorted({(c, round(size, 2)) for c, size in sizes if size < MINIMAL_POINTS - 0.01})
     s.check(not small, f"{what}: characters printed below {MINIMAL_POINTS} points: {small[:12]}")

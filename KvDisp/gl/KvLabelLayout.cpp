@@ -232,6 +232,17 @@ int CKvLabelLayout::S_Rank(int layer)
     }
 }
 
+std::string CKvLabelLayout::S_Named(const std::vector<std::string>& labels, size_t most)
+{
+    const size_t named = std::min(labels.size(), most);
+    std::string text;
+    for (size_t i = 0; i < named; ++i)
+        text += (i ? ", \"" : "\"") + labels[i] + "\"";
+    if (named < labels.size())
+        text += " and " + std::to_string(labels.size() - named) + " more";
+    return text;
+}
+
 T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& texts, double minimalEm,
                                            const std::vector<Point>& area, const std::vector<Point>& frame,
                                            double gap)

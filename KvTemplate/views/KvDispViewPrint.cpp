@@ -313,17 +313,12 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout)
     if (layout.leftOut.empty() && !smallFrame)
         return true;
     std::string text;
-    if (!layout.leftOut.empty()) {
-        const size_t named = std::min<size_t>(layout.leftOut.size(), kLabelsNamed);
+    if (!layout.leftOut.empty())
         text = std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
                " labels have no room at this print scale with the Minimal Font Size " +
-               std::to_string(m_nMinimalFontSize) + " and are left out of the print: ";
-        for (size_t i = 0; i < named; ++i)
-            text += (i ? ", \"" : "\"") + layout.leftOut[i] + "\"";
-        if (named < layout.leftOut.size())
-            text += " and " + std::to_string(layout.leftOut.size() - named) + " more";
-        text += ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
-    }
+               std::to_string(m_nMinimalFontSize) + " and are left out of the print: " +
+               CKvLabelLayout::S_Named(layout.leftOut, kLabelsNamed) +
+               ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
     if (smallFrame) {
         char size[32];
         std::snprintf(size, sizeof size, "%.1f", smallest);
