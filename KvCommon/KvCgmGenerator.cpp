@@ -692,6 +692,35 @@ void CKvCgmGenerator::CgmArcCentreClose(double cx, double cy, double sx, double 
     Word(close);
 }
 
+void CKvCgmGenerator::CapPoint(const T_KV_CGM_TEXT& text, double& x, double& y) const
+{
+    // Every text is centred on its cap line, the point moved there from the
+    // map's anchor (up from the baseline, or the caps' middle for 'o', their
+    // top for 'b'; along by half the text's width for 'l' and 'r') rather
+    // than aligned by the letters at the anchor: LibreOffice centres every
+    // text on its point, hangs it from there and misplaces half.
+    const double k = kMmPerInch / m_fMetricScale; // VDC units an inch
+    const double height = text.height * k;
+    const std::string characters = CodePageText(text.text).substr(0, 254);
+    const double written = height > 0.7 ? 0.7 : height;
+    const double rise = text.vert == 'b' ? 0.0 : text.vert == 'o' ? written / 2.0 : written;
+    const double along = text.horz == 'c' ? 0.0 : text.horz == 'r' ? -TextWidth(characters, written) / 2.0
+                                                                   : TextWidth(characters, written) / 2.0;
+    const double a = text.angle * kPi / 180.0;
+    x = text.x + (std::cos(a) * along - std::sin(a) * rise) / k;
+    y = text.y + (std::sin(a) * along + std::cos(a) * rise) / k;
+}
+
+double CKvCgmGenerator::S_EmWidth(const std::string& text)
+{
+    return TextWidth(CodePageText(text), kCapUnits / 2048.0);
+}
+
+double CKvCgmGenerator::ExtentWidth() const
+{
+    return (m_dVdcW + 2.0 * m_dVdcX0) * m_fMetricScale / kMmPerInch;
+}
+
 void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
 {
     const double height = text.height * kMmPerInch / m_fMetricScale;
@@ -708,19 +737,12 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
         Fixed(std::cos(a) * k);
         Fixed(std::sin(a) * k);
     }
-    // Every text is centred on its cap line, the point moved there from the
-    // map's anchor (up from the baseline, or the caps' middle for 'o', their
-    // top for 'b'; along by half the text's width for 'l' and 'r') rather
-    // than aligned by the letters at the anchor: LibreOffice centres every
-    // text on its point, hangs it from there and misplaces half.
     const std::string characters = CodePageText(text.text).substr(0, 254);
     const double written = height > 0.7 ? 0.7 : height;
-    const double rise = text.vert == 'b' ? 0.0 : text.vert == 'o' ? written / 2.0 : written;
-    const double along = text.horz == 'c' ? 0.0 : text.horz == 'r' ? -TextWidth(characters, written) / 2.0
-                                                                   : TextWidth(characters, written) / 2.0;
-    const double a = text.angle * kPi / 180.0;
-    const double capX = text.x * kMmPerInch / m_fMetricScale + m_dVdcX0 + std::cos(a) * along - std::sin(a) * rise;
-    const double capY = text.y * kMmPerInch / m_fMetricScale + m_dVdcY0 + std::sin(a) * along + std::cos(a) * rise;
+    double x = 0.0, y = 0.0;
+    CapPoint(text, x, y);
+    const double capX = x * kMmPerInch / m_fMetricScale + m_dVdcX0;
+    const double capY = y * kMmPerInch / m_fMetricScale + m_dVdcY0;
     Header(kAttribute, 18, 12); // TEXT ALIGNMENT
     Word(kCentre);
     Word(kCapLine);

@@ -33,6 +33,15 @@ function(tambrin_stage_home)
     string(REGEX REPLACE ".*!\\[[^]]*\\]\\(([^)]+)\\).*" "\\1" path "${line}")
     list(APPEND shown ${CMAKE_SOURCE_DIR}/${path})
   endforeach()
+  # the checkout's pages the guide links to, which go into the Help folder too
+  file(STRINGS ${CMAKE_SOURCE_DIR}/README.md linked REGEX "\\]\\([^):#]+[.]md")
+  foreach(line IN LISTS linked)
+    string(REGEX MATCHALL "\\]\\([^):#]+[.]md" pages "${line}")
+    foreach(page IN LISTS pages)
+      string(SUBSTRING "${page}" 2 -1 path)
+      list(APPEND shown ${CMAKE_SOURCE_DIR}/${path})
+    endforeach()
+  endforeach()
   add_custom_command(OUTPUT ${guide}
     COMMAND ${CMAKE_COMMAND} -DCMARK=${TAMBRIN_CMARK} -DSRC=${CMAKE_SOURCE_DIR}/README.md -DDST=${guide}
             -P ${CMAKE_SOURCE_DIR}/cmake/HelpGuide.cmake

@@ -113,6 +113,22 @@ public:
     void CgmArcCentreClose(double cx, double cy, double sx, double sy, double ex, double ey, double radius,
                            int close);
     void CgmText(const T_KV_CGM_TEXT& text);
+    // As LibreOffice draws a TEXT: its em is this many times the text's
+    // height, its letters hang below the point the text is written at (its
+    // cap line's middle), from the capitals' tops 0.3 em below it to the
+    // descenders' feet 1.17 em below, and it is as wide as the font list's
+    // Times New Roman sets it (S_EmWidth ems).
+    static constexpr double LIBREOFFICE_EM_PER_HEIGHT = 1.665;
+    static constexpr double LIBREOFFICE_BOX_TOP = -0.295;
+    static constexpr double LIBREOFFICE_BOX_BOTTOM = -1.166;
+    // The point CgmText writes a text at (its cap line's middle), inches on
+    // the picture; a text of 'c' and 'b' is written at its own point.
+    void CapPoint(const T_KV_CGM_TEXT& text, double& x, double& y) const;
+    // The width of a Latin-1 text set in Times New Roman, ems.
+    static double S_EmWidth(const std::string& text);
+    // The extent's width (the picture with its margins, at least 16:9),
+    // inches: what LibreOffice fits across its page.
+    double ExtentWidth() const;
     // The stroke-font points of a text at (x, y) (inches, angle in degrees);
     // writes nothing but the interior style 4 (empty).
     std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,

@@ -13,15 +13,22 @@
 // circles and TrueType texts are written when their centre or anchor lies
 // on the picture; stroke texts, arcs, symbols and groups take the base's
 // reductions.  A zoomed map also clips texts and symbols to the extent.
-// What LibreOffice cannot read is not written: a text turned on the paper
-// is drawn in the stroke font, a line of more points than one element
-// takes is written as several, and such an outline's fill is cut in
-// pieces, its edge drawn as lines.
+// TrueType texts are written last, laid out for the page LibreOffice draws
+// the picture on (CKvLabelLayout): none smaller than READABLE_POINTS there,
+// a label's lines grown together, none over another, the data's labels
+// inside the neat line (SetNeatLine), a label with no room near its place
+// left out.  What LibreOffice cannot read is not written: a text turned on
+// the paper is written level about its middle (LibreOffice refuses a
+// turned TEXT) and in the stroke font without TrueType, a line of more
+// points than one element takes is written as several, and such an
+// outline's fill is cut in pieces, its edge drawn as lines.
 #pragma once
 
 #include "KvCgmGenerator.h"
 #include "KvClipWindow.h"
+#include "KvDispPoint.h"
 #include "KvDisplayContext.h"
+#include "KvLabelLayout.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +39,8 @@ public:
     // Colour index of the inactive items' grey and of the paper's black.
     static constexpr int GREY_COLOUR = 8;
     static constexpr int UNITS_PER_INCH = 1000; // clipping grid
+    // The smallest em of a text on LibreOffice's 16:9 page, points.
+    static constexpr double READABLE_POINTS = 3.0;
 
     CKvDispCGM();
     ~CKvDispCGM() override;
@@ -43,9 +52,17 @@ public:
     // before; false, with nothing written, when the file cannot be created.
     bool OpenCGMFile(float minX, float minY, float maxX, float maxY, const std::string& path,
                      const std::string& title, bool trueType, bool colour, bool landscape, bool zoomed, int unit);
-    // Ends the picture; false, with no file left at the path, when any
-    // write failed.  Error() names the cause.
+    // The map's neat line (map units), which the labels of its data keep
+    // inside; none: the picture alone.
+    void SetNeatLine(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight);
+    // The texts drawn so far laid out for the page: the labels on it and
+    // those left out.
+    const T_KV_LABEL_LAYOUT& LayOutTexts();
+    // Writes the texts laid out, ends the picture; false, with no file left
+    // at the path, when any write failed.  Error() names the cause.
     bool CloseCGMFile();
+    // The labels of the last picture closed: on it, and left out.
+    const T_KV_LABEL_LAYOUT& GetLabelLayout() const { return m_Layout; }
     const std::string& Error() const { return m_strError; }
 
     // Picture size in inches, after any turn.
@@ -71,6 +88,8 @@ private:
     double Width(const CKvDisplayItem& item) const;
     void WriteRun(std::vector<double>& xs, std::vector<double>& ys);
     int Grid(double inches) const;
+    // Lays out the texts drawn and writes them.
+    void WriteTexts();
 
     CKvCgmGenerator m_Cgm;
     ClipWindow m_Window{0, 0, 0, 0};
@@ -84,4 +103,9 @@ private:
     double m_dInchesPerUnit = 0.0; // paper inches of one map unit
     double m_dPictureW = 0.0;
     double m_dPictureH = 0.0;
+    std::vector<CKvDispPoint> m_vecNeatLine;   // map units
+    std::vector<T_KV_CGM_TEXT> m_vecTexts;     // the TrueType texts drawn, written last
+    std::vector<T_KV_LABEL_TEXT> m_vecLabels;  // the same for the layout, thousandths of an inch
+    T_KV_LABEL_LAYOUT m_Layout;
+    bool m_bLaidOut = false;                   // m_Layout is of the texts drawn
 };

@@ -23,9 +23,11 @@
 #pragma once
 
 #include "KvDisplayContext.h"
+#include "KvLabelLayout.h"
 #include "KvPageBox.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -97,6 +99,21 @@ public:
     // invalid box when nothing was drawn.
     T_KV_PAGE_BOX TakeMeasure(double& smallestCell);
     bool IsMeasuring() const { return m_bMeasuring; }
+    // While measuring, every TrueType text drawn (not inside a symbol) is
+    // appended to `texts` as drawn at its own size, marked `fixed`; null:
+    // none is kept.
+    void RecordTexts(std::vector<T_KV_LABEL_TEXT>* texts, bool fixed);
+    // While printing, the n-th TrueType text drawn (not inside a symbol)
+    // since this call takes the n-th place of `layout` (made from the texts
+    // a measure recorded on the same page); null: the texts as they are.
+    void SetLabelLayout(const T_KV_LABEL_LAYOUT* layout);
+    // A map point on the page, logical units.
+    CKvLabelLayout::Point PagePoint(const CKvDispPoint& point);
+    // The em of a font size (points), logical units.
+    static double S_EmOfPoints(double points);
+    // The cell height of a text of a font size (points) in the face in use,
+    // logical units.
+    double CellOfPoints(double points) const;
     // Items of the layer are drawn as nothing; -1 (at start) leaves none out.
     void SetLeftOutLayer(int layer) { m_nLeftOutLayer = layer; }
     // The outline (map units) that the page's drawing is clipped to while
@@ -109,6 +126,7 @@ public:
     void Quit();
 
     void SetTrueTypeFont(bool trueType);
+    // The smallest em of a TrueType text, points.
     void SetMinimalFontSize(int size) { m_nMinimalFontSize = size; }
     void SetBlackWhiteMode(bool on) { m_bBlackWhite = on; }
 
@@ -163,6 +181,8 @@ protected:
     void ComputeDisplayRatio(double w, double h, const QRect& rect);
     void PolyLine();
     void DrawTextStandard(CKvDispText& text);
+    // The face of SetFontIndex as the texts are drawn in it.
+    QFont DrawnFont() const;
     void DrawTextStrokeFont(CKvDispText& text);
     bool SetPenSpec();
     bool RestorePen();
@@ -184,7 +204,7 @@ private:
     std::string m_strFontName;           // TrueType face of SetFontIndex
     int m_nLineWidthUnit = MIN_LINE_UNIT; // one device pixel, logical units
     double m_dLastTextHeight = -1.0;     // height of the last height ratio (none yet)
-    int m_nMinimalFontSize = 10;         // font heights at least ten times this
+    int m_nMinimalFontSize = 10;         // smallest em of a TrueType text, points
     int m_nSaving = 0;
     int m_nConverted = 0;
     int m_nPrinting = 0;
@@ -216,4 +236,8 @@ private:
     T_KV_PAGE_BOX m_Measured;            // logical units
     int m_nSmallestCell = 0;             // logical units, 0: no text measured
     int m_nLeftOutLayer = -1;
+    std::vector<T_KV_LABEL_TEXT>* m_pRecorded = nullptr; // RecordTexts
+    bool m_bRecordFixed = false;
+    const T_KV_LABEL_LAYOUT* m_pLabelLayout = nullptr;   // SetLabelLayout
+    size_t m_nTextIndex = 0;             // texts drawn since RecordTexts or SetLabelLayout
 };

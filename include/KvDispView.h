@@ -22,6 +22,7 @@
 #include "KvDispCustom.h"
 #include "KvDispPoint.h"
 #include "KvDispTypes.h"
+#include "KvLabelLayout.h"
 #include "KvLayerInfo.h"
 #include "KvScrollView.h"
 #include "KvUtilGeo.h"
@@ -210,6 +211,25 @@ public:
     // with the outline of its border line; false when the print has none.
     bool LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
                              std::vector<CKvDispPoint>& border);
+    // The page a print draws: the corners of its drawing (map units),
+    // centred on the printer's page, its units an inch and turn, and
+    // whether the frame was laid out again for it (into the caller's map),
+    // with the outline the map is clipped to.
+    struct PrintSheet
+    {
+        CKvDispPoint lowerLeft, upperRight;
+        double unitsPerInch = 0.0;
+        double skew = 0.0;
+        bool framed = false;
+        std::vector<CKvDispPoint> border;
+    };
+    PrintSheet LayOutSheetForPrint(CKvDispMap& frame, QPrinter* printer);
+    // The map's texts laid out for the sheet: none below the minimal font
+    // size, none over another or past the sheet (see CKvLabelLayout).
+    T_KV_LABEL_LAYOUT LayOutLabelsForPrint(CKvDispMap& frame, QPrinter* printer, const PrintSheet& sheet);
+    // Says what the layout leaves out or keeps small, and asks whether to
+    // print all the same; true to print.
+    bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout);
     void OnEndPrinting(bool preview);
     void OnEndPrintPreview();
     // The printer the print steps use (the view's own by default).
@@ -328,6 +348,8 @@ protected:
     float m_fPlotPageWidth = 0.0f;
     float m_fPlotPageHeight = 0.0f;
     bool m_bPrintDirect = false;         // this job asks no print dialog
+    T_KV_LABEL_LAYOUT m_LabelLayout;     // the map's texts on the page of this job
+    bool m_bLabelsLaidOut = false;       // m_LabelLayout is this job's
     std::string m_strMapFileError;       // why the last map file save failed
 
 private:

@@ -23,6 +23,8 @@ tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-de
        postgresql)
 # Report clauses parsed as Oracle SQL, workbooks read back, SVG output rendered.
 tests+=(python3-sqlglot python3-openpyxl librsvg2-bin)
+# The font size of every character of a printed page.
+tests+=(python3-pdfminer)
 # AVI files read back, and the wave files laid under them made.
 tests+=(ffmpeg sox)
 # The user-path tests: a window manager, input events, the clipboard, a

@@ -346,6 +346,28 @@ void LoadReports(Workbook& book, const std::string& out)
         kvui::ShowMessage("Error reading " + path + ". --" + error);
 }
 
+// The files the report window wrote for this run (the list, and each
+// listed report's header and data) are its working files: gone once the
+// workbook is made, or could not be.  A listed name that is no plain file
+// name removes nothing.
+void RemoveExchangeFiles(const std::string& out)
+{
+    const std::string list = out + "/temfile.txt";
+    std::string bytes;
+    if (!kvfs::ReadFile(list, bytes))
+        return;
+    std::vector<std::string> names;
+    std::string error;
+    ParseList(bytes, names, error);
+    for (const std::string& name : names) {
+        if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+            continue;
+        ::unlink((out + "/" + name + ".hdr").c_str());
+        ::unlink((out + "/" + name + ".txt").c_str());
+    }
+    ::unlink(list.c_str());
+}
+
 // The workbook's place: a name no earlier run took, moved in without
 // replacing anything.
 std::string Publish(const std::string& temp, const std::string& out, const std::string& stamp, std::string& error)
@@ -390,11 +412,13 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
         Workbook book;
         if (!book.Create(temp, out, error)) {
             ::unlink(temp.c_str());
+            RemoveExchangeFiles(out);
             kvui::ShowMessage("Error in loading Excel. --" + error);
             return "";
         }
         LoadReports(book, out);
         const lxw_error closed = book.Close();
+        RemoveExchangeFiles(out);
         if (closed != LXW_NO_ERROR) {
             ::unlink(temp.c_str());
             kvui::ShowMessage(std::string("Error in loading Excel. --") + lxw_strerror(closed));

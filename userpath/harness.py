@@ -574,6 +574,12 @@ class Session:
         self.check_boxes()
         return e
 
+    def forget(self, expectation):
+        """Takes back an expectation whose box did not come (a box that may
+        or may not be shown)."""
+        if expectation in self._expected:
+            self._expected.remove(expectation)
+
     def check_boxes(self):
         """Fails on a box that no expectation lets come."""
         self.read_journal()

@@ -1,6 +1,7 @@
 """Steps of the map program TambrinNT and the ZV host that several roads
 share."""
 
+import math
 import os
 import re
 import struct
@@ -704,3 +705,32 @@ def map_layer_counts(path):
         if entry["layer"] != 999:
             counts[entry["layer"]] = counts.get(entry["layer"], 0) + 1
     return counts
+
+
+def pdf_character_sizes(pdf):
+    """Each printed character and its size in points (the font size times
+    the scale of the text matrix along the glyphs' upright), by pdfminer."""
+    from pdfminer.converter import PDFLayoutAnalyzer
+    from pdfminer.pdfinterp import PDFPageInterpreter, PDFResourceManager
+    from pdfminer.pdfpage import PDFPage
+
+    class Sizes(PDFLayoutAnalyzer):
+        def __init__(self, resources):
+            super().__init__(resources)
+            self.found = []
+
+        def render_char(self, matrix, font, fontsize, scaling, rise, cid, ncs, graphicstate):
+            try:
+                character = font.to_unichr(cid)
+            except Exception:  # a glyph without a Unicode name
+                character = f"#{cid}"
+            self.found.append((character, fontsize * math.hypot(matrix[2], matrix[3])))
+            return super().render_char(matrix, font, fontsize, scaling, rise, cid, ncs, graphicstate)
+
+    resources = PDFResourceManager()
+    device = Sizes(resources)
+    interpreter = PDFPageInterpreter(resources, device)
+    with open(pdf, "rb") as f:
+        for page in PDFPage.get_pages(f):
+            interpreter.process_page(page)
+    return device.found

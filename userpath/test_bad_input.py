@@ -2,7 +2,9 @@
 """Bad input as a careless user types it, each said in a message that names
 the box and what it takes (read from the message-box journal), with nothing
 built or kept from it: on the area/block bar of the Gulf of Mexico template
-a table of areas, blocks and Enter or Run; in the Quick Offshore Map Builder
+a table of areas, blocks and Enter or Run, then Enter in Blk/Ext with a good
+area and block (the builder opens, OK builds the map) and, on the built map,
+with the area ZZZ (said, nothing built); in the Quick Offshore Map Builder
 a name longer than the map's files can hold (its corner boxes shown
 read-only, in the dialog's face, not as the editable name box); on the
 Leases sheet's Text Options a special-lease text height of 0 and one above
@@ -11,6 +13,7 @@ its range, each leaving the box with the height it had."""
 import re
 
 import harness
+import tambrin
 from harness import wait_until
 
 TAKES = "an area code, an area name or an MMS code that its list holds."
@@ -58,6 +61,35 @@ def road(s):
 
     builder_checks(s, tnt, area_box, block_box, run)
     leases_height_checks(s, tnt, frame)
+    enter_checks(s, tnt, frame, area_box, block_box)
+
+
+def retype(s, box, text):
+    box.click()
+    s.key("ctrl+a", "BackSpace")
+    s.type(text)
+    wait_until(lambda: box.text == text, f"{text!r} typed", session=s)
+
+
+def enter_checks(s, tnt, frame, area_box, block_box):
+    """Enter takes what the boxes hold: a good area and block build the map,
+    a bad area on the built map is said."""
+    retype(s, area_box, "17709")
+    retype(s, block_box, "ALL")
+    s.key("Return")
+    builder = tnt.window("Quick Offshore Map Builder")
+    start = len(tambrin.log_lines(frame))
+    builder.find("push button", "OK").click()
+    tnt.window_closed("Quick Offshore Map Builder")
+    tambrin.wait_log(s, frame, r"^Ending Map Build", after=start)
+    print("17709 ALL, Enter in Blk/Ext: built")
+
+    retype(s, area_box, "ZZZ")
+    said = s.expect(r'^There is no area "ZZZ": the Area box takes ' + re.escape(TAKES) + "$")
+    s.key("Return")
+    s.answer_box(said.wait(), "OK")
+    s.check(not any(w.name.startswith("Quick O") for w in tnt.windows()), "ZZZ, Enter: the builder opened")
+    print("ZZZ, Enter on the built map: said")
 
 
 def builder_checks(s, tnt, area_box, block_box, run):

@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
-"""The first map printed to a PDF file with its final border: the Final
-Border layer On (the tree's popup); File > Print Setup... names the PDF
-printer and sets it up with OK; File > Print..., the "Print / Preview
-Dialog" as it opens (its default Minimal Font Size of 10), OK, then "Print
-to File (PDF)" with an output file in the print dialog; then once more with
-Landscape chosen.
+"""The map printed to a PDF file at the print settings as they open (A4,
+the scale they fit, Minimal Font Size 10): File > Print Setup... names the
+PDF printer and sets it up with OK; File > Print..., the "Print / Preview
+Dialog" as it opens, OK, then "Print to File (PDF)" with an output file in
+the print dialog.
 
-Checked outside the program, on the first page: pdftotext reads the title
+At the defaults, on a table of maps (the README's first map, Eugene Island
+17709 ALL, and SHIP SHOAL ALL and VERMILION 24): no character is printed
+smaller than 10 points (its font size times the text matrix's scale, read
+by pdfminer), no two of pdftotext's word boxes lie over one another, and
+none runs off the page; where the map's labels do not all fit, the print
+says so before the PDF is written (the labels it names are left out) and
+prints on Yes.
+
+With the final border (the Final Border layer On through the tree's popup)
+on the first map, checked on the first page: pdftotext reads the title
 block's texts whole and in their order (the projection parameters of the
 map's zone and the date, area, state and map number row with today's
 date); the text lines of the title block and of the projection and scale
@@ -16,8 +24,8 @@ and no line of the frame runs through one, and nothing is drawn outside
 the sheet (the page rendered by pdftoppm); the scale statement names the scale the map is printed at,
 measured on the page from the map's grid labels, and the bar's labels
 agree with it; the sheet is centred on the page and fills its room (the
-page less an inch each way) across or down.  The landscape print is one
-landscape page whose title block pdftotext reads whole."""
+page less an inch each way) across or down.  Then once more with Landscape
+chosen: one landscape page whose title block pdftotext reads whole."""
 
 import os
 import re
@@ -34,9 +42,20 @@ POINTS = 72.0
 DPI = 144  # the rendering of the page: two pixels a point
 
 
+# The maps printed at the defaults: area and block on the bar.
+MAPS = [("17709", "ALL"), ("SHIP SHOAL", "ALL"), ("VERMILION", "24")]
+MINIMAL_POINTS = 10
+# What the print says before printing when the map's labels do not all fit,
+# or the frame's texts stay smaller than the minimal size.
+NO_ROOM = (r"^(\d+) of the map's \d+ labels have no room at this print scale with the Minimal Font Size 10 and "
+           r"are left out of the print: (.*)|^The frame's smallest texts are printed at")
+
+
 def print_map(s, tnt, pdf, landscape=False):
     """File > Print... with the print settings as they open (Landscape
-    chosen when asked) into the PDF file; pdfinfo's report of it."""
+    chosen when asked) into the PDF file, Yes to the print's question when
+    it asks one before the file is written; pdfinfo's report of it and the
+    question (None when there was none)."""
     windows = tnt.windows()
     tnt.menu("File", "Print...")
     plot = tnt.new_dialog(windows)
@@ -49,16 +68,43 @@ def print_map(s, tnt, pdf, landscape=False):
     name = printer.find("combo box").name  # the printer, the only one here
     s.check(name == "Print to File (PDF)", f"the print dialog offers {name!r}, not Print to File (PDF)")
     printer.find("text", "Output file:").type(pdf)
+    question = s.expect(NO_ROOM)
     printer.find("push button", "Print").click()
     tnt.window_closed("Print")
 
     def written():  # a PDF that pdfinfo reads whole
         r = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True)
         return r.stdout if r.returncode == 0 else None
+    asked = None
+    if wait_until(lambda: question.box or written(), "the PDF file of the print or its question", session=s) \
+            and question.box:
+        s.check(not os.path.exists(pdf), "the print asks about the labels after it wrote the file")
+        asked = question.box["text"]
+        print("the print asks:", asked.replace("\n", " "))
+        s.answer_box(question.wait(), "Yes")
+    else:
+        s.forget(question)
     info = wait_until(written, "the PDF file of the print", session=s)
     pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
     w, h = map(float, re.search(r"^Page size:\s+([\d.]+) x ([\d.]+)", info, re.M).groups())
-    return pages, w, h
+    return pages, w, h, asked
+
+
+def check_readable_page(s, pdf, w, h, what):
+    """No character below the minimal size, no two words over one another,
+    none off the page."""
+    sizes = tambrin.pdf_character_sizes(pdf)
+    s.check(sizes, f"{what}: pdfminer finds no text on the page")
+    small = sorted({(c, round(size, 2)) for c, size in sizes if size < MINIMAL_POINTS - 0.01})
+    s.check(not small, f"{what}: characters printed below {MINIMAL_POINTS} points: {small[:12]}")
+    words = word_boxes(pdf)
+    over = [(a, b) for i, (a, box_a) in enumerate(words) for b, box_b in words[i + 1:] if overlap(box_a, box_b)]
+    s.check(not over, f"{what}: {len(over)} pairs of words printed over one another: {over[:12]}")
+    off = [t for t, box in words if not inside(box, (0, 0, w, h), 0.0)]
+    s.check(not off, f"{what}: words off the {w} x {h} page: {off[:12]}")
+    print(f"{what}: {len(words)} words, {len(sizes)} characters of {min(size for _, size in sizes):.2f} points "
+          f"or more, none over another")
+    return words
 
 
 def check_title_block_text(s, pdf):
@@ -72,6 +118,13 @@ def check_title_block_text(s, pdf):
     missing = [want for want, i in zip(wanted, found) if i is None]
     s.check(not missing, f"pdftotext does not read {missing} whole in the printed map")
     s.check(found == sorted(found), f"the title block's texts come in the order {found}")
+
+
+def word_boxes(pdf):
+    """pdftotext's words: (text, (x0, y0, x1, y1) in points, y down)."""
+    html = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True, check=True).stdout
+    return [(t, (float(a), float(b), float(c), float(d))) for a, b, c, d, t in re.findall(
+        r'<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>', html)]
 
 
 def text_lines(pdf):
@@ -195,7 +248,9 @@ def check_default_page(s, pdf, w, h):
     s.check(len(ticks) == 5, f"the scale bar has the labels {[t for _, t in ticks]}")
     date = line(r"DATE")
     headings = [(t, b) for t, b in lines if t in ("DATE", "AREA", "STATE/NATION", "MAP NUMBER")]
-    values = [(t, b) for t, b in lines if t in (time.strftime("%m-%d-%Y"), "GULF MEXICO", "U.S.A.", "001")]
+    # the values in the row below the headings (a well of the map may be 001 too)
+    values = [(t, b) for t, b in lines if t in (time.strftime("%m-%d-%Y"), "GULF MEXICO", "U.S.A.", "001")
+              and b[1] >= date[1][3] - 0.5 and b[1] <= date[1][3] + 2 * (date[1][3] - date[1][1])]
     s.check(len(headings) == 4 and len(values) == 4, f"the title block's rows: {headings} {values}")
     page = Page(pdf, s.root)
     # the title block's box: the lines left of its first cell (DATE) and
@@ -255,14 +310,28 @@ def check_default_page(s, pdf, w, h):
             f"the sheet is not centred on the page: margins {margins}")
 
 
+def check_at_defaults(s, tnt, area, block, first):
+    """The map of an area and block printed at the defaults and read."""
+    if not first:
+        tambrin.build_first_map(s, tnt, area, block)
+    pdf = os.path.join(s.root, f"{area}_{block}.pdf".replace(" ", "_"))
+    pages, w, h, asked = print_map(s, tnt, pdf)
+    s.check(pages == 1, f"{area} {block}: the PDF has {pages} pages, not one")
+    words = check_readable_page(s, pdf, w, h, f"{area} {block}")
+    said = re.match(NO_ROOM, asked or "")
+    if said and said.group(1):
+        # the leases named (by their lines) are left out of the page
+        named = re.findall(r'"([^"]+)"', said.group(2))
+        leases = [line for label in named for line in label.split(" / ") if re.fullmatch(r"G\d{5}", line)]
+        printed = {t for t, _ in words}
+        s.check(not [n for n in leases if n in printed], f"{area} {block}: the leases {leases} said to be left out "
+                f"are printed")
+        print(f"{area} {block}: {said.group(1)} labels left out, among them {named}")
+
+
 def road(s):
     tnt = s.start_tambrin()
     frame, corners, start = tambrin.build_first_map(s, tnt)
-    frame.find("tree").find("table cell", "Final Border", within_tables=True).click(button=3)
-    after = len(tambrin.log_lines(frame))
-    s.key("Down", "Return")  # the popup's On
-    tambrin.wait_log(s, frame, r"^Finish Building \(realizing\) process", after=after)
-
     windows = tnt.windows()
     tnt.menu("File", "Print Setup...")
     setup = tnt.new_dialog(windows)
@@ -272,14 +341,23 @@ def road(s):
     setup.find("push button", "OK").click()
     tnt.window_closed("Print Setup")
 
+    for i, (area, block) in enumerate(MAPS):
+        check_at_defaults(s, tnt, area, block, i == 0)
+
+    tambrin.build_first_map(s, tnt)
+    frame.find("tree").find("table cell", "Final Border", within_tables=True).click(button=3)
+    after = len(tambrin.log_lines(frame))
+    s.key("Down", "Return")  # the popup's On
+    tambrin.wait_log(s, frame, r"^Finish Building \(realizing\) process", after=after)
+
     pdf = os.path.join(s.root, "map.pdf")
-    pages, w, h = print_map(s, tnt, pdf)
+    pages, w, h, _ = print_map(s, tnt, pdf)
     s.check(pages == 1, f"the PDF has {pages} pages, not one")
     check_title_block_text(s, pdf)
     check_default_page(s, pdf, w, h)
 
     landscape = os.path.join(s.root, "landscape.pdf")
-    pages, w, h = print_map(s, tnt, landscape, landscape=True)
+    pages, w, h, _ = print_map(s, tnt, landscape, landscape=True)
     s.check(pages == 1 and w > h, f"the PDF has {pages} pages of {w} x {h} points, not one landscape page")
     check_title_block_text(s, landscape)
 

@@ -7,10 +7,15 @@ The CGM is converted to PDF by LibreOffice and pdftotext -bbox reads what it
 drew: every block number of Eugene Island (sqlite3) on the page and in
 place (the numbers against their blocks' corners by PROJ: one scale across
 and down, each number where that scale puts it), the lease numbers inside
-their blocks, no two words on top of each other, and the user's text where
-it was clicked.  Save As after it offers the map type and writes the map
+their blocks, every pipeline label and the well label of the map (its saved
+.map file, read item by item), the well's and every lease's label inside the
+map's frame (its corners in the builder, by that scale), no character
+smaller than 3 points (pdfminer), no two words on top of each other, and
+the user's text where it was clicked.  Save As after it offers the map type and writes the map
 and its settings (.map and .mpi), no picture."""
 
+import collections
+import glob
 import html
 import os
 import re
@@ -71,6 +76,27 @@ def road(s):
         s.check(min(x0, x1) - near < x < max(x0, x1) + near and min(y0, y1) - near < y < max(y0, y1) + near,
                 f"the lease number {w[4]} is at {fmt((x, y))}, outside its block {leases[w[4]]}")
 
+    # every pipeline label and the well label the map draws, readable, the
+    # labels of the data inside the map's frame
+    labels = map_labels(s)
+    printed = collections.Counter(w[4] for w in words)
+    for layer, what in ((15, "pipeline"), (25, "well")):
+        wanted = collections.Counter(word for text in labels[layer] for word in text.split())
+        wanted.update(n for n in blocks if n in wanted)  # a block of the number too
+        short = {w: n for w, n in wanted.items() if printed[w] < n}
+        s.check(labels[layer] and not short, f"LibreOffice's page lacks the {what} labels' words {short} "
+                f"(the map's {what} labels: {labels[layer]})")
+    fx0, fy0 = page(corners["x"][0], corners["y"][0])
+    fx1, fy1 = page(corners["x"][1], corners["y"][1])
+    frame_box = (min(fx0, fx1) - 1, min(fy0, fy1) - 1, max(fx0, fx1) + 1, max(fy0, fy1) + 1)
+    data_words = {word for layer in (13, 25) for text in labels[layer] for word in text.split()}
+    outside = [w[4] for w in words if w[4] in data_words and not (
+        frame_box[0] <= w[0] and w[2] <= frame_box[2] and frame_box[1] <= w[1] and w[3] <= frame_box[3])]
+    s.check(not outside, f"the lease and well labels' words {outside} lie outside the map's frame {fmt(frame_box[:2])}"
+            f"-{fmt(frame_box[2:])}")
+    small = sorted({(c, round(size, 2)) for c, size in tambrin.pdf_character_sizes(pdf) if size < 2.95})
+    s.check(not small, f"characters smaller than 3 points on LibreOffice's page: {small[:12]}")
+
     covered = on_top_of_each_other(words)
     s.check(not covered, f"words on top of each other on LibreOffice's page: {covered[:8]}")
 
@@ -95,6 +121,18 @@ def road(s):
     wait_until(lambda: all(os.path.isfile(p) and os.path.getsize(p) > 0 for p in saved) and _written(saved[0]),
                f"the map {saved[0]} and its settings", session=s)
     s.check(not os.path.exists(os.path.join(s.cwd, "eugene_copy.cgm")), "Save As wrote a CGM")
+
+
+def map_labels(s):
+    """The texts the saved first map draws, by layer: its visible texts of
+    the pipelines (15), leases (13) and wells (25)."""
+    saved = glob.glob(os.path.join(s.home, "Tambrin", "*", "Savefiles", "EUGENE_ISLAND.map"))
+    s.check(saved, "the first map is not saved in Savefiles")
+    out = {15: [], 13: [], 25: []}
+    for item in tambrin.map_items(saved[0]):
+        if item["kind"] == 16 and item["visible"] and item["label"].strip() and item["layer"] in out:
+            out[item["layer"]].append(item["label"].strip())
+    return out
 
 
 def block_boxes(s, projection):

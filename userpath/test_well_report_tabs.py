@@ -9,7 +9,9 @@ whole feet.  After Ctrl+A a click on another row shows that row's tops.
 Excel File with Directionals and Tops writes a workbook (read by openpyxl)
 whose sheets hold every station and top of the listed wells, well by well;
 afterwards the Tops tab shows the highlighted row's tops, and a click on
-another row that row's."""
+another row that row's.  A cell of the TVD column clicked, Sort Ascending
+and Sort Descending order the rows by that column as sqlite3 orders the
+wells' depths, and the status bar names the column and the order."""
 
 import collections
 import glob
@@ -126,6 +128,33 @@ def road(s):
     last = next(r for r in shown if r not in (row, other) and tops[ids[r]])
     click_cell(tnt, grid, last)
     shows_tops(s, report, grid, ids[last], tops, "after Excel File and a click on it")
+
+    sort_by_clicked_cell(s, tnt, report, grid, wells)
+
+
+def sort_by_clicked_cell(s, tnt, report, grid, wells):
+    """A cell of the TVD column clicked, Report > Sort Ascending, then Sort
+    Descending: the column in sqlite3's order of the wells' depths (cut to
+    whole feet, empty where there is none), the status bar naming it and the
+    order."""
+    title = "True Vertical Depth"
+    header, _ = tambrin.table_rows(grid)
+    column = [h.replace("\n", " ") for h in header].index(title)
+    Widget(tnt, grid.acc.queryTable().getAccessibleAt(shown_rows(report, grid)[1], column)).click()
+    listed = ", ".join(f"'{w}'" for w in wells)
+    depths = [str(int(float(d))) if float(d) >= 0 else "" for (d,) in s.sqlite(
+        f"SELECT coalesce(tvd, -1) FROM GULF_MEXICO_WELL_HDR WHERE well_id IN ({listed}) ORDER BY 1")]
+    status = report.find("status bar")
+    for command, order, letter in (("Sort Ascending", depths, "A"), ("Sort Descending", depths[::-1], "D")):
+        tnt.menu("Report", command, window=report)
+        got = harness.within(lambda: (lambda v: v if v == order else None)(
+            [r[column].strip() for r in tambrin.table_rows(grid)[1]]), 10, session=s)
+        s.check(got, f"{command} with a {title} cell clicked: the column reads "
+                f"{[r[column] for r in tambrin.table_rows(grid)[1]][:12]}..., sqlite3 {order[:12]}...")
+        said = wait_until(lambda: next((w.name for w in status.find_all("label") if "Sorting:" in w.name), None),
+                          "the status bar's sort", session=s)
+        s.check(f"Sorting: {title}({letter})" in said, f"after {command} the status bar says {said!r}")
+        print(f"{command}: {len(order)} rows by {title}, the status bar says {said!r}")
 
 
 def name_datasets(s, tnt, frame):

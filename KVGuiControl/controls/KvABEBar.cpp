@@ -153,11 +153,23 @@ bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
     }
-    // Enter that reaches the bar's controls would click Run; with Run
-    // greyed it did nothing at all.
+    // Enter that reaches the bar's controls runs as Run does (the bar is no
+    // dialog whose default button takes it); with Run greyed it says what
+    // the boxes lack.
     if (watched == m_pControls) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         QWidget* run = m_pControls->GetDlgItem(IDC_RUN);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run && run->isEnabled()) {
+            // What the boxes hold is taken, or said: an area typed that the
+            // lists do not hold is named, whatever the radios (a built map's
+            // bar may have turned to its report while the box was empty).
+            const std::string why = m_cAreaCombo.GetWindowText().empty() ? std::string() : BadInputText();
+            if (!why.empty())
+                ShowMessage(why, "", KV_MB_OK | KV_MB_ICONWARNING);
+            else
+                OnABERun();
+            return true;
+        }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run && !run->isEnabled()) {
             // Enter that takes an area the list holds goes on to the block
             // box (the area combo moves the focus there): no message yet.

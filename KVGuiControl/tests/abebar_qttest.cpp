@@ -174,6 +174,45 @@ TEST_F(AbeBar, RunSendsTheMessageToTheMainWindowWhichReadsTheChoice)
     EXPECT_EQ(run.block, "12");
 }
 
+// Enter in either box runs as Run does once Run is offered: the message
+// goes to the main window, which reads the boxes; an area they do not hold
+// is named instead.
+TEST_F(AbeBar, EnterRunsAsRunDoes)
+{
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    bar->SetArea("42701");
+    bar->GetBlkCombo()->setCurrentIndex(bar->GetBlkCombo()->findText("12-L"));
+    Update();
+    ASSERT_TRUE(Enabled(CKvABEBar::IDC_RUN));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    for (QComboBox* box : {static_cast<QComboBox*>(bar->GetBlkCombo()), static_cast<QComboBox*>(bar->GetAreaCombo())}) {
+        box->setFocus();
+        QCoreApplication::sendEvent(box->lineEdit(), &enter);
+    }
+    ASSERT_EQ(frame.runs.size(), 2u);
+    for (const Frame::Run& run : frame.runs) {
+        EXPECT_EQ(run.message, 1039);
+        EXPECT_EQ(run.area, "EI");
+        EXPECT_EQ(run.block, "12");
+    }
+
+    // Run offered whatever the boxes hold (a host's rule, a built map's):
+    // an area the lists do not hold is named, nothing runs
+    CKvAreaComboBox* areas = bar->GetAreaCombo();
+    areas->setCurrentIndex(-1);
+    areas->setEditText("ZZZ");
+    areas->V_SelChanged(true);
+    Update();
+    controls->Item<QAbstractButton>(CKvABEBar::IDC_RUN)->setEnabled(true);
+    kvui::MessageCapture boxes;
+    areas->setFocus();
+    QCoreApplication::sendEvent(areas->lineEdit(), &enter);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"There is no area \"ZZZ\": the Area box takes an area code, an "
+                                                      "area name or an MMS code that its list holds."});
+    EXPECT_EQ(frame.runs.size(), 2u);
+}
+
 // Each box that keeps the bar from running is named with what it holds and
 // what it takes; Enter while Run is greyed says it instead of nothing.
 TEST_F(AbeBar, BadInputIsNamedByItsBoxAndEnterWithRunGreyedSaysIt)

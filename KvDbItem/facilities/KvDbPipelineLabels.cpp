@@ -82,7 +82,10 @@ void CKvDbPipelineItem::PostSegmentLabels(CKvDataPara* para, CKvDispPolyLine* li
     if (n < 2) // a single vertex has no segment to follow
         return;
     const size_t m = n == 2 ? 0 : n / 2;
+    // The labels start at the vertex, drawn: a pen-up first vertex (a line of
+    // two) would leave them out of the print and the CGM.
     CKvDispPoint anchor = v[m];
+    anchor.SetDown(true);
     const double angle = SlopeAngle(v[m + 1].GetX() - v[m].GetX(), v[m + 1].GetY() - v[m].GetY());
     const double room = CKvUtilGeo::GetDistance(v[m], v[n - 1]);
     const bool combine = ReadBool(para, PostKey(para, KVS_COMBINE_TEXT), false);

@@ -224,6 +224,16 @@ TEST(PipelineItem, SegmentLabelsFollowTheMiddleSegment)
     EXPECT_EQ(combined[0].record.label, "8765 SHELL 12");
     EXPECT_NEAR(combined[0].record.points[0].GetX(), 2000000, 1e-3); // two vertices: from the first
     EXPECT_TRUE(c.Of(C_CULT_PIPE_OP_TEXT, "", L_PIPELINES).empty());
+
+    // A line of two whose first vertex lifts the pen, as a line's first
+    // does: the label at it is drawn (a print and a CGM draw no text whose
+    // point lifts the pen).
+    UnitMap u;
+    u.settings.SetVecString(u.Key("CHOSEN_LIST_ITEMS"), {"SEGMENT_NUMBER"});
+    Pipeline({{2000000, 0, 0, false}, {2000100, 0, 0, true}})->BuildItem(&u.para);
+    const std::vector<Drawn> lifted = u.Of(C_CULT_PIPE_SEGNUM_TEXT, "text", L_PIPELINES);
+    ASSERT_EQ(lifted.size(), 1u);
+    EXPECT_TRUE(lifted[0].record.points[0].GetDown());
 }
 
 TEST(PipelineItem, CheckFitShrinksTheRowToTheRoomLeft)

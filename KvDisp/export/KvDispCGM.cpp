@@ -24,6 +24,11 @@ constexpr double kWidthPerPixel = 3.0;
 constexpr size_t kElementPoints = CKvCgmGenerator::PARTITION_POINTS;
 // Texts turned less than this on the paper are written level.
 constexpr double kLevelDegrees = 1e-6;
+// The smallest em of a text on LibreOffice's page (inches: LibreOffice
+// sets small texts in steps, up to a sixth smaller than their height
+// says), and the room kept between two texts on the picture (inches).
+constexpr double kReadableEm = CKvDispCGM::READABLE_POINTS * 1.25 / 72.0;
+constexpr double kLabelGap = 0.01;
 
 struct PaperPoint
 {
@@ -142,14 +147,25 @@ bool CKvDispCGM::OpenCGMFile(float minX, float minY, float maxX, float maxY, con
         return false;
     }
     m_nLineType = 1;
+    m_vecTexts.clear();
+    m_vecLabels.clear();
+    m_Layout = T_KV_LABEL_LAYOUT();
+    m_bLaidOut = false;
     m_bOpen = true;
     return true;
+}
+
+void CKvDispCGM::SetNeatLine(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight)
+{
+    m_vecNeatLine = {lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true), upperRight,
+                     CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)};
 }
 
 bool CKvDispCGM::CloseCGMFile()
 {
     if (!m_bOpen)
         return false;
+    WriteTexts();
     m_bOpen = false;
     if (m_Cgm.CgmEndFile())
         return true;
@@ -378,28 +394,91 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     m_nRecordCode = REC_TEXT;
     if (!m_bOpen || text.GetLabel().empty() || !ClipText(text))
         return;
-    const double angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
-    // A turned text is written in the stroke font: LibreOffice refuses a
-    // TEXT element under any character orientation but the level one.
-    const double turn = std::remainder(angle, 360.0);
-    if (!m_bTrueType || std::abs(turn) > kLevelDegrees) {
+    if (!m_bTrueType) {
         DrawStrokeFontText(text);
         return;
     }
+    const double angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
+    const bool turned = std::abs(std::remainder(angle, 360.0)) > kLevelDegrees;
+    // a turned text is written level about its middle, a level one at its
+    // anchor (on the picture, either)
     double px = 0.0, py = 0.0;
-    ToPaper(text.GetPoint().GetX(), text.GetPoint().GetY(), px, py);
+    const CKvDispPoint at = turned ? text.GetJustCenter() : text.GetPoint();
+    ToPaper(at.GetX(), at.GetY(), px, py);
     const int gx = Grid(px), gy = Grid(py);
     if (gx < m_Window.left || gx > m_Window.right || gy < m_Window.bottom || gy > m_Window.top)
         return;
     T_KV_CGM_TEXT record;
     record.text = text.GetLabel();
     record.font = 0;
-    record.horz = text.GetHorzJustify();
-    record.vert = text.GetVertJustify();
+    record.horz = turned ? 'c' : text.GetHorzJustify();
+    record.vert = turned ? 'o' : text.GetVertJustify();
     record.angle = 0.0;
     record.x = px;
     record.y = py;
     record.height = text.GetVertHeight() * m_dSymScale * m_dInchesPerUnit;
     record.colour = Colour(text);
-    m_Cgm.CgmText(record);
+    if (!(record.height > 0.0))
+        return;
+    // where LibreOffice puts it: hanging from its cap point
+    double cx = 0.0, cy = 0.0;
+    m_Cgm.CapPoint(record, cx, cy);
+    const double em = record.height * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+    T_KV_LABEL_TEXT label;
+    label.label = record.text;
+    label.id = m_bSymbolExpansion ? std::string() : text.GetID();
+    label.layer = m_eLayer;
+    label.x = cx * UNITS_PER_INCH;
+    label.y = cy * UNITS_PER_INCH;
+    label.em = em * UNITS_PER_INCH;
+    label.left = -CKvCgmGenerator::S_EmWidth(record.text) / 2.0;
+    label.right = -label.left;
+    label.bottom = CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM;
+    label.top = CKvCgmGenerator::LIBREOFFICE_BOX_TOP;
+    // the frame's texts keep the frame's layout
+    label.fixed = m_eLayer == L_FINAL_BORDER;
+    m_vecTexts.push_back(record);
+    m_vecLabels.push_back(label);
+    m_bLaidOut = false;
+}
+
+const T_KV_LABEL_LAYOUT& CKvDispCGM::LayOutTexts()
+{
+    if (m_bLaidOut)
+        return m_Layout;
+    // LibreOffice draws the extent across its page, 28 cm wide
+    const double page = 28.0 / 2.54;
+    const double extent = m_Cgm.ExtentWidth();
+    const double minimalEm = extent > 0.0 ? kReadableEm * extent / page * UNITS_PER_INCH : 0.0;
+    std::vector<CKvLabelLayout::Point> picture = {
+        {0.0, 0.0}, {m_dPictureW * UNITS_PER_INCH, 0.0}, {m_dPictureW * UNITS_PER_INCH, m_dPictureH * UNITS_PER_INCH},
+        {0.0, m_dPictureH * UNITS_PER_INCH}};
+    std::vector<CKvLabelLayout::Point> neatLine;
+    for (const CKvDispPoint& p : m_vecNeatLine) {
+        double x = 0.0, y = 0.0;
+        ToPaper(p.GetX(), p.GetY(), x, y);
+        neatLine.emplace_back(x * UNITS_PER_INCH, y * UNITS_PER_INCH);
+    }
+    m_Layout = CKvLabelLayout::S_LayOut(m_vecLabels, minimalEm, picture, neatLine, kLabelGap * UNITS_PER_INCH);
+    m_bLaidOut = true;
+    return m_Layout;
+}
+
+void CKvDispCGM::WriteTexts()
+{
+    LayOutTexts();
+    for (size_t i = 0; i < m_vecTexts.size(); ++i) {
+        const T_KV_LABEL_PLACE& place = m_Layout.places[i];
+        if (!place.drawn)
+            continue;
+        T_KV_CGM_TEXT record = m_vecTexts[i];
+        record.x = place.x / UNITS_PER_INCH;
+        record.y = place.y / UNITS_PER_INCH;
+        record.horz = 'c';
+        record.vert = 'b';
+        record.height = place.em / UNITS_PER_INCH / CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+        m_Cgm.CgmText(record);
+    }
+    m_vecTexts.clear();
+    m_vecLabels.clear();
 }

@@ -117,9 +117,59 @@ double CKvDispMetaFile::GetTMHeightRatio(QPaintDevice* device, const std::string
     return (em - metrics.leading() - metrics.descent()) / height;
 }
 
+QFont CKvDispMetaFile::DrawnFont() const
+{
+    QFont font = FaceFont(m_strFontName);
+    font.setWeight(QFont::Thin);
+    return font;
+}
+
+double CKvDispMetaFile::S_EmOfPoints(double points)
+{
+    return points * PRINT_UNITS / kPointsPerInch;
+}
+
+double CKvDispMetaFile::CellOfPoints(double points) const
+{
+    QFont font = DrawnFont();
+    font.setPixelSize(kMeasureSize);
+    const QFontMetricsF measure(font);
+    return S_EmOfPoints(points) * (measure.ascent() + measure.descent()) / kMeasureSize;
+}
+
+void CKvDispMetaFile::RecordTexts(std::vector<T_KV_LABEL_TEXT>* texts, bool fixed)
+{
+    m_pRecorded = texts;
+    m_bRecordFixed = fixed;
+    m_nTextIndex = 0;
+}
+
+void CKvDispMetaFile::SetLabelLayout(const T_KV_LABEL_LAYOUT* layout)
+{
+    m_pLabelLayout = layout;
+    m_nTextIndex = 0;
+}
+
+CKvLabelLayout::Point CKvDispMetaFile::PagePoint(const CKvDispPoint& point)
+{
+    float x = 0.0f, y = 0.0f;
+    GetWinPos(point.GetX(), point.GetY(), &x, &y, false);
+    return {x, y};
+}
+
 void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
 {
     const std::string label = EditLabel(text.GetLabel());
+    // a text of the map (not of a symbol) may have its place in the layout
+    const T_KV_LABEL_PLACE* place = nullptr;
+    if (!m_bSymbolExpansion) {
+        const size_t index = m_nTextIndex++;
+        if (m_pLabelLayout && index < m_pLabelLayout->places.size() &&
+            m_pLabelLayout->places[index].label == label)
+            place = &m_pLabelLayout->places[index];
+    }
+    if (place && !place->drawn)
+        return;
     SetPrintLineWidth(static_cast<char>(text.GetLineWidth()));
     SetPrintLineMode(0);
     SetPenColor(&text);
@@ -132,18 +182,8 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
         m_dHeightRatio = GetTMHeightRatio(RefDevice(), m_strFontName, inches * 600);
         m_dLastTextHeight = h;
     }
-    int cellHeight = static_cast<int>(h * PRINT_UNITS / m_dHeightRatio / m_nScale);
-    cellHeight = std::max(cellHeight, m_nMinimalFontSize * 10);
-    m_nLastFontHeight = cellHeight;
-
-    const CKvDispPoint position = GetTextPostion(text);
-    float px = 0.0f, py = 0.0f;
-    GetWinPos(text.GetPoint().GetX(), position.GetY(), &px, &py, false);
-    const QPointF at(static_cast<int>(px), static_cast<int>(py));
-
-    // the face's em for that cell height (ascent and descent make the cell)
-    QFont font = FaceFont(m_strFontName);
-    font.setWeight(QFont::Thin);
+    // the face's cell (ascent and descent) for an em
+    QFont font = DrawnFont();
     font.setPixelSize(kMeasureSize);
     const QFontMetricsF measure(font);
     const double cell = measure.ascent() + measure.descent();
@@ -151,8 +191,26 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
         ShowError("CreateFont", ("The face " + m_strFontName + " cannot be made.").c_str());
         return;
     }
-    font.setPixelSize(std::max(1, static_cast<int>(cellHeight * kMeasureSize / cell)));
+    // The minimal font size is the face's em in points (the size the print
+    // settings name), not ten logical units of its cell a point.
+    int cellHeight = static_cast<int>(h * PRINT_UNITS / m_dHeightRatio / m_nScale);
+    if (m_nMinimalFontSize > 0)
+        cellHeight = std::max(cellHeight,
+                              static_cast<int>(std::ceil(S_EmOfPoints(m_nMinimalFontSize) * cell / kMeasureSize)));
+
+    const CKvDispPoint position = GetTextPostion(text);
+    float px = 0.0f, py = 0.0f;
+    GetWinPos(text.GetPoint().GetX(), position.GetY(), &px, &py, false);
+    QPointF at(static_cast<int>(px), static_cast<int>(py));
+
+    int em = std::max(1, static_cast<int>(cellHeight * kMeasureSize / cell));
+    if (place) {
+        at = QPointF(place->x, place->y);
+        em = std::max(1, static_cast<int>(std::lround(place->em)));
+    }
+    font.setPixelSize(em);
     const QFontMetricsF metrics(font);
+    m_nLastFontHeight = place ? static_cast<int>(metrics.ascent() + metrics.descent()) : cellHeight;
     const QString written = QString::fromLatin1(label.data(), static_cast<int>(label.size()));
 
     double x = 0.0;
@@ -178,6 +236,22 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
                 Measure(at.x() + u * c + v * s, at.y() + u * s - v * c, 0.0);
         if (m_nSmallestCell == 0 || cellHeight < m_nSmallestCell)
             m_nSmallestCell = cellHeight;
+        if (m_pRecorded && !m_bSymbolExpansion) {
+            T_KV_LABEL_TEXT recorded;
+            recorded.label = label;
+            recorded.id = text.GetID();
+            recorded.layer = m_eLayer;
+            recorded.x = at.x();
+            recorded.y = at.y();
+            recorded.degree = text.GetDegree();
+            recorded.em = em;
+            recorded.left = x / em;
+            recorded.right = (x + width) / em;
+            recorded.bottom = -(y + metrics.descent()) / em;
+            recorded.top = (metrics.ascent() - y) / em;
+            recorded.fixed = m_bRecordFixed;
+            m_pRecorded->push_back(recorded);
+        }
     }
     m_nPenStyle = 0;
     SetPenSpec();

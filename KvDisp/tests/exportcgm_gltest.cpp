@@ -148,7 +148,7 @@ TEST(CgmPicture, LibreOfficeDrawsTheMapAsTheScreenDoes)
 }
 
 // A line and a filled outline of 10,000 points each, and a level and a
-// turned text in TrueType: LibreOffice reads the file.
+// turned text in TrueType: LibreOffice reads the file, both texts as texts.
 TEST(CgmPicture, LibreOfficeReadsLongPointListsAndTurnedTexts)
 {
     if (!cgmtest::HaveLibreOffice())
@@ -195,5 +195,5 @@ TEST(CgmPicture, LibreOfficeReadsLongPointListsAndTurnedTexts)
     std::string drawn;
     ASSERT_TRUE(kvfs::ReadFile(svg.string(), drawn));
     EXPECT_NE(drawn.find("LEVEL"), std::string::npos) << "the level text is a text";
-    EXPECT_EQ(drawn.find("TURNED"), std::string::npos) << "the turned one is strokes";
+    EXPECT_NE(drawn.find("TURNED"), std::string::npos) << "the turned one is a text, written level";
 }

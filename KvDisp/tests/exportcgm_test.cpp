@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -119,10 +120,10 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     EXPECT_EQ(picture.Str(0), "myTitle");
     EXPECT_FLOAT_EQ(Of(all, 2, 1).front()->Float(2), 304.8f);
 
-    // Lines: the pipeline, the outline (an open polygon), the line of
-    // symbol 27, and the strokes of the turned texts.
+    // Lines: the pipeline, the outline (an open polygon) and the line of
+    // symbol 27 (the turned texts are texts).
     const std::vector<const Element*> lines = Of(all, 4, 1);
-    ASSERT_GT(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
     const Element* pipe = nullptr;
     for (const Element* e : lines)
         if (e->params.size() == 3 * 8 && std::abs(paper.X(*e, 0) - 1) < 0.002)
@@ -149,26 +150,40 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_NEAR(paper.Length(*circles[0], 8) + paper.Length(*circles[1], 8), 0.4 + 0.12, 0.002);
 
-    // Texts: the level one, 0.25 inch high at (3, 1), left aligned on its
-    // baseline, written centred on its cap line (the middle of "BLOCK 7",
-    // 8477 units of Times New Roman to caps of 1341, 0.25 inch up); the
-    // lease number turned 30 degrees and the symbol's letter turned with
-    // its symbol are strokes, so no orientation is written.
+    // Texts, written last: the level one, 0.25 inch high at (3, 1), left
+    // aligned on its baseline, written centred on its cap line (the middle
+    // of "BLOCK 7", 8477 units of Times New Roman to caps of 1341, 0.25 inch
+    // up); the lease number turned 30 degrees and the symbol's letter
+    // turned with its symbol are written level (LibreOffice refuses a
+    // turned text), the number about its middle (7, 5), its caps' middle
+    // there as a level text's centred on its point; no orientation is
+    // written.
     const std::vector<const Element*> texts = Of(all, 4, 4);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->Str(10), "BLOCK 7");
-    EXPECT_NEAR(paper.X(*texts[0], 0), 3.0 + 8477.0 / 1341.0 * 0.25 / 2.0, 0.002);
-    EXPECT_NEAR(paper.Y(*texts[0], 4), 1.25, 0.002);
+    ASSERT_EQ(texts.size(), 3u);
+    const auto text = [&](const std::string& label) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](const Element* e) { return e->Str(10) == label; });
+        return it == texts.end() ? nullptr : *it;
+    };
+    const Element* block = text("BLOCK 7");
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(paper.X(*block, 0), 3.0 + 8477.0 / 1341.0 * 0.25 / 2.0, 0.002);
+    EXPECT_NEAR(paper.Y(*block, 4), 1.25, 0.002);
+    const Element* number = text("OCS-G 1234");
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR(paper.X(*number, 0), 7.0, 0.002);
+    EXPECT_NEAR(paper.Y(*number, 4), 5.0 + 0.3 / 2.0, 0.002);
     EXPECT_TRUE(Of(all, 5, 16).empty()) << "no CHARACTER ORIENTATION";
-    const std::vector<const Element*> heights = Of(all, 5, 15);
-    ASSERT_EQ(heights.size(), 1u);
-    EXPECT_NEAR(paper.Length(*heights[0], 0), 0.25, 0.001);
+    std::vector<double> heights;
+    for (const Element* e : Of(all, 5, 15))
+        heights.push_back(std::round(paper.Length(*e, 0) * 1000.0) / 1000.0);
+    EXPECT_NE(std::find(heights.begin(), heights.end(), 0.25), heights.end());
+    EXPECT_NE(std::find(heights.begin(), heights.end(), 0.3), heights.end());
     const Element& alignment = *Of(all, 5, 18).front();
     EXPECT_EQ(alignment.Int16(0), 2);
     EXPECT_EQ(alignment.Int16(2), 2);
 
-    // Colours: the pipeline red (5), the lease green (6), the lease number's
-    // strokes blue (4), the level text 3.
+    // Colours: the pipeline red (5), the lease green (6), the lease number
+    // blue (4), the level text and the symbol's letter 3.
     std::vector<int> lineColours, fillColours, textColours;
     for (const Element* e : Of(all, 5, 4))
         lineColours.push_back(e->Byte(0));
@@ -176,10 +191,60 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
         fillColours.push_back(e->Byte(0));
     for (const Element* e : Of(all, 5, 14))
         textColours.push_back(e->Byte(0));
-    for (int colour : {5, 4})
-        EXPECT_NE(std::find(lineColours.begin(), lineColours.end(), colour), lineColours.end()) << colour;
+    EXPECT_NE(std::find(lineColours.begin(), lineColours.end(), 5), lineColours.end());
     EXPECT_NE(std::find(fillColours.begin(), fillColours.end(), 6), fillColours.end());
-    EXPECT_EQ(textColours, std::vector<int>{3});
+    std::sort(textColours.begin(), textColours.end());
+    textColours.erase(std::unique(textColours.begin(), textColours.end()), textColours.end());
+    EXPECT_EQ(textColours, (std::vector<int>{3, 4}));
+}
+
+// Texts laid out for LibreOffice's page (the 16:9 extent across its 28 cm):
+// a well's lines too small to read there grown to the readable size
+// together, and a lease's label hanging past the neat line brought inside
+// it, as LibreOffice hangs a text from the point it is written at.
+TEST_F(CgmExport, TextsAreLaidOutReadableInsideTheNeatLine)
+{
+    auto add = [&](const char* label, const char* id, E_Layer layer, double x, double y, float height) {
+        auto* text = new CKvDispText;
+        text->SetLabel(label);
+        text->SetID(id);
+        text->SetPoint(CKvDispPoint(x, y, 0, true));
+        text->SetVertHeight(height);
+        small.map.AddItem(text, layer, 0, 0, C_CULT_LEASE_NUM_TEXT, false);
+    };
+    add("SIGSBEE", "W1", L_WELLS, 9000, 1500, 20.0f); // 0.02 inch
+    add("001", "W1", L_WELLS, 9000, 1470, 20.0f);
+    add("G06071", "G06071", L_LEASES, 4000, 1000, 150.0f); // its letters below y 1000
+    CKvDispCGM cgm;
+    cgm.SetNeatLine(CKvDispPoint(0, 1000, 0, true), CKvDispPoint(12000, 8000, 0, true));
+    ASSERT_TRUE(Write(cgm)) << cgm.Error();
+    EXPECT_TRUE(cgm.GetLabelLayout().leftOut.empty());
+    const std::vector<Element> all = Elements();
+    const Paper paper = PaperOf(all, cgm);
+    // each TEXT with the CHARACTER HEIGHT in force before it
+    double height = 0.0;
+    std::map<std::string, std::pair<double, double>> written; // height, y
+    for (const Element& e : all) {
+        if (e.cls == 5 && e.id == 15)
+            height = paper.Length(e, 0);
+        if (e.cls == 4 && e.id == 4)
+            written[e.Str(10)] = {height, paper.Y(e, 4)};
+    }
+    const double page = 28.0 / 2.54 / (1.04 * 8.0 * 16.0 / 9.0); // LibreOffice's page inches an inch
+    const double points = 72.0 * page * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+    for (const char* well : {"SIGSBEE", "001"}) {
+        ASSERT_TRUE(written.count(well)) << well;
+        EXPECT_GE(written[well].first * points, CKvDispCGM::READABLE_POINTS) << well << ": readable";
+    }
+    EXPECT_GT(written["SIGSBEE"].second, written["001"].second) << "the lines in their order";
+    EXPECT_GE(written["SIGSBEE"].second - written["001"].second,
+              written["SIGSBEE"].first * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT *
+                  (CKvCgmGenerator::LIBREOFFICE_BOX_TOP - CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM))
+        << "apart";
+    ASSERT_TRUE(written.count("G06071"));
+    const double em = written["G06071"].first * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+    EXPECT_GE(written["G06071"].second + CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM * em, 1.0 - 1e-3)
+        << "its letters above the neat line's foot";
 }
 
 // Point lists longer than one element takes: a line of 10,000 points is
@@ -361,8 +426,8 @@ TEST_F(CgmExport, APictureAskedInTheOtherOrientationIsTurned)
                         std::abs(paper.Y(*e, 4) - 1.0) < 0.002 && std::abs(paper.X(*e, 8) - 6.0) < 0.002 &&
                         std::abs(paper.Y(*e, 12) - 5.0) < 0.002);
     EXPECT_TRUE(pipe);
-    // Texts turn with the picture, so they are strokes.
-    EXPECT_TRUE(Of(all, 4, 4).empty());
+    // Texts turn with the picture: they are written level.
+    EXPECT_FALSE(Of(all, 4, 4).empty());
     EXPECT_TRUE(Of(all, 5, 16).empty());
 }
 

@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 
@@ -336,7 +339,11 @@ TEST_F(MetaFile, FontNamesAndMinimalSize)
     tiny.SetPoint(P(50, 50));
     tiny.SetVertHeight(0.5f);
     context.DrawDispItem(&tiny);
-    EXPECT_EQ(context.GetLastFontHeight(), 100);
+    // the minimal font size is the face's em in points: 10 points are
+    // 138.9 thousandths of an inch, the cell (ascent and descent) more
+    EXPECT_NEAR(CKvDispMetaFile::S_EmOfPoints(10), 1000.0 * 10 / 72, 1e-9);
+    EXPECT_GT(context.CellOfPoints(10), CKvDispMetaFile::S_EmOfPoints(10));
+    EXPECT_EQ(context.GetLastFontHeight(), static_cast<int>(std::ceil(context.CellOfPoints(10))));
     CKvDispText large;
     large.SetLabel("X");
     large.SetPoint(P(50, 50));
@@ -548,6 +555,28 @@ TEST_F(MetaFile, TurnedLabelRunsCounterClockwiseLikeTheScreen)
 // Measuring a page, leaving a layer out, clipping.
 // ---------------------------------------------------------------------
 
+namespace {
+
+// A printer writing a full-page PDF file, and a print context for its
+// page of TrueType text at 2000 map units an inch.
+void PdfPage(QPrinter& printer, const std::filesystem::path& pdf)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setFullPage(true);
+}
+
+void BeginPage(CKvDispMetaFile& context)
+{
+    context.SetTrueTypeFont(true);
+    context.SetScale(2000);
+    context.SetFontIndex(1);
+    context.SetMinimalFontSize(0);
+    context.SetIsOpenGL(false);
+}
+
+} // namespace
+
 // What a measure finds is where the print puts it: the label's box and the
 // line's ends against pdftotext's word box of the printed page (points from
 // the paper's top-left corner), a page of 20,000 map units at 2000 to the
@@ -567,18 +596,9 @@ TEST_F(MetaFile, AMeasureFindsWherePrintingPutsTheText)
 
     const auto pdf = install.root / "measured.pdf";
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    printer.setFullPage(true);
-    auto begin = [](CKvDispMetaFile& context) {
-        context.SetTrueTypeFont(true);
-        context.SetScale(2000);
-        context.SetFontIndex(1);
-        context.SetMinimalFontSize(0);
-        context.SetIsOpenGL(false);
-    };
+    PdfPage(printer, pdf);
     CKvDispMetaFile measurer(std::string("measure"));
-    begin(measurer);
+    BeginPage(measurer);
     measurer.BeginMeasure(0, 0, 20000, 10000, &printer);
     double cell = 0.0;
     EXPECT_FALSE(measurer.TakeMeasure(cell).valid) << "nothing drawn, nothing measured";
@@ -599,7 +619,7 @@ TEST_F(MetaFile, AMeasureFindsWherePrintingPutsTheText)
     QPainter painter;
     ASSERT_TRUE(painter.begin(&printer));
     CKvDispMetaFile context(std::string("printed"));
-    begin(context);
+    BeginPage(context);
     context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
     context.DrawDispItem(&label);
     context.EndPrint();
@@ -618,6 +638,85 @@ TEST_F(MetaFile, AMeasureFindsWherePrintingPutsTheText)
     // the font's cell: pdftotext's ascent and descent come from the font file
     EXPECT_NEAR(std::stod(box[2]), -text.top * points, 1.5);
     EXPECT_NEAR(std::stod(box[4]), -text.bottom * points, 1.5);
+}
+
+// The texts a measure records, laid out for a page at 10 points, print
+// where the layout puts them: two labels too small to read, one on the
+// other once grown, both at 10 points and apart (pdftotext's word boxes,
+// whose height is the face's cell: ascent and descent, 1.107 em for
+// Liberation Serif), and a label at the page's edge that has no room left
+// out; a text the layout does not know (drawn after its texts) prints as
+// it says, raised to the minimal size.
+TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    auto text = [](const char* label, double x, double y, char horz) {
+        auto t = std::make_unique<CKvDispText>();
+        t->SetLabel(label);
+        t->SetID(label);
+        t->SetPoint(P(x, y));
+        t->SetVertHeight(40.0f); // 0.02 inch at 2000 to the inch
+        t->SetHorzJustify(horz);
+        t->SetVertJustify('a');
+        return t;
+    };
+    std::vector<std::unique_ptr<CKvDispText>> texts;
+    texts.push_back(text("NORTH", 6000, 7000, 'c'));
+    texts.push_back(text("SOUTH", 6000, 6950, 'c'));
+    texts.push_back(text("EDGE", 19900, 5000, 'l'));
+
+    const auto pdf = install.root / "laidout.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPage(printer, pdf);
+    CKvDispMetaFile measurer(std::string("measure"));
+    BeginPage(measurer);
+    measurer.BeginMeasure(0, 0, 20000, 10000, &printer);
+    std::vector<T_KV_LABEL_TEXT> recorded;
+    measurer.RecordTexts(&recorded, false);
+    for (auto& t : texts)
+        measurer.DrawDispItem(t.get());
+    measurer.RecordTexts(nullptr, false);
+    const double left = measurer.GetFrameLeft(), right = measurer.GetFrameRight();
+    const double top = measurer.GetFrameTop(), bottom = measurer.GetFrameBottom();
+    measurer.Quit();
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded[0].label, "NORTH");
+    EXPECT_NEAR(recorded[0].em, 40.0 / 2000 * 1000 / 0.66, 8.0) << "its own em, about 1.5 times its height";
+    const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(
+        recorded, CKvDispMetaFile::S_EmOfPoints(10), {{left, top}, {right, top}, {right, bottom}, {left, bottom}}, {},
+        20.0);
+    EXPECT_EQ(layout.labels.size(), 3u);
+    EXPECT_EQ(layout.leftOut, std::vector<std::string>{"EDGE"});
+
+    auto changed = text("OTHER", 3000, 3000, 'c');
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    CKvDispMetaFile context(std::string("printed"));
+    BeginPage(context);
+    context.SetMinimalFontSize(10);
+    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+    context.SetLabelLayout(&layout);
+    for (auto& t : texts)
+        context.DrawDispItem(t.get());
+    context.DrawDispItem(changed.get());
+    context.SetLabelLayout(nullptr);
+    context.EndPrint();
+    context.Quit();
+    painter.end();
+
+    const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    std::map<std::string, std::array<double, 4>> boxes;
+    const std::regex word(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\w+)<)re");
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
+        boxes[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
+    ASSERT_TRUE(boxes.count("NORTH") && boxes.count("SOUTH") && boxes.count("OTHER")) << words;
+    EXPECT_FALSE(boxes.count("EDGE")) << "left out";
+    for (const char* w : {"NORTH", "SOUTH", "OTHER"})
+        EXPECT_NEAR(boxes[w][3] - boxes[w][1], 10 * 1.107, 0.3) << w << ": a 10-point em";
+    const auto& n = boxes["NORTH"];
+    const auto& s = boxes["SOUTH"];
+    EXPECT_TRUE(n[3] <= s[1] || s[3] <= n[1] || n[2] <= s[0] || s[2] <= n[0]) << "NORTH and SOUTH apart";
 }
 
 // A left-out layer prints nothing; a clip outline keeps the drawing within

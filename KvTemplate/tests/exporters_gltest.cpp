@@ -331,27 +331,29 @@ TEST_F(DemoExporters, TheTemplateReadsBackEveryDrawnItem)
 TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
 {
     // The level texts the picture of the map bound shows, in the file's
-    // Latin-1 (the demo's labels are ASCII and degree marks); the turned
-    // ones are drawn in the stroke font.
+    // Latin-1 (the demo's labels are ASCII and degree marks), are written
+    // but for those of the labels the layout leaves out for want of room;
+    // the turned ones are written level.
     Tally tally(CKvDisplayContext::CTX_CGM, true);
     Count(tally);
     CKvDispMap* map = doc.GetDispMap();
     CKvDispPoint lowerLeft, upperRight;
     map->GetMapBound(lowerLeft, upperRight);
-    std::multiset<std::string> shown;
+    std::multiset<std::string> shown, turnedLabels;
     size_t turned = 0;
     for (size_t i = 0; i < tally.labels.size(); ++i) {
         const auto& [at, label] = tally.labels[i];
         if (tally.heights[i] <= 0.0 || at.GetX() < lowerLeft.GetX() || at.GetX() > upperRight.GetX() ||
             at.GetY() < lowerLeft.GetY() || at.GetY() > upperRight.GetY())
             continue;
-        if (std::remainder(tally.degrees[i], 360.0) != 0.0) {
-            ++turned;
-            continue;
-        }
         std::string text = label;
         for (char& c : text)
             c = c == '\t' ? '\xB0' : static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        if (std::remainder(tally.degrees[i], 360.0) != 0.0) {
+            ++turned;
+            turnedLabels.insert(text);
+            continue;
+        }
         shown.insert(text);
     }
     ASSERT_GT(shown.size(), 100u);
@@ -405,14 +407,27 @@ TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
         EXPECT_EQ(kinds[std::make_pair(0, id)], 1) << "one picture: delimiter " << id;
     EXPECT_GT(kinds[std::make_pair(4, 1)], 1000) << "polylines";
     EXPECT_GT(kinds[std::make_pair(4, 7)], 10) << "filled polygons";
-    EXPECT_EQ(written, shown);
-    // No TEXT under a turned CHARACTER ORIENTATION: its base vector is
-    // level (y 0, x positive).
-    for (const cgmtest::Element& e : all)
-        if (e.cls == 5 && e.id == 16) {
-            EXPECT_EQ(e.Raw32(12), 0) << "at byte " << e.offset;
-            EXPECT_GT(e.Raw32(8), 0) << "at byte " << e.offset;
+    std::multiset<std::string> leftOut;
+    for (const std::string& label : cgm.GetLabelLayout().leftOut)
+        for (size_t from = 0;;) {
+            const size_t to = label.find(" / ", from);
+            leftOut.insert(label.substr(from, to - from));
+            if (to == std::string::npos)
+                break;
+            from = to + 3;
         }
+    std::multiset<std::string> missing, turnedWritten;
+    std::set_difference(shown.begin(), shown.end(), written.begin(), written.end(),
+                        std::inserter(missing, missing.end()));
+    std::set_difference(written.begin(), written.end(), shown.begin(), shown.end(),
+                        std::inserter(turnedWritten, turnedWritten.end()));
+    // (the whole region at 1 : 500,000: few labels have room at a readable size)
+    EXPECT_TRUE(std::includes(leftOut.begin(), leftOut.end(), missing.begin(), missing.end()))
+        << missing.size() << " level texts neither written nor said to be left out";
+    EXPECT_LT(missing.size(), shown.size()) << "some level texts have room";
+    EXPECT_TRUE(std::includes(turnedLabels.begin(), turnedLabels.end(), turnedWritten.begin(), turnedWritten.end()))
+        << "a text written is one of the map's";
+    EXPECT_EQ(kinds[std::make_pair(5, 16)], 0) << "no CHARACTER ORIENTATION: every text is level";
 }
 
 TEST_F(DemoExporters, TheLandmarkOverlayReadsBackEveryOutlineWritten)

@@ -336,10 +336,10 @@ TEST_F(BuiltMap, TheMapExportWritesTheSettingsBesideAndTheMapInsideTheFolder)
     EXPECT_TRUE(doc->IsMapChanged());
 }
 
-// A map of 60,000 x 60,000 feet with three labels; a feet scale is feet to
-// the inch: at 16,000 the 48,000 feet between the first two labels are 3
-// inches (216 points) on paper, the 24,000 feet up to the third 1.5 inches
-// (108 points).
+// A map of 68,000 x 60,000 feet with three labels well inside its neat
+// line; a feet scale is feet to the inch: at 16,000 the 48,000 feet between
+// the first two labels are 3 inches (216 points) on paper, the 24,000 feet
+// up to the third 1.5 inches (108 points).
 class Printing : public BuiltMap
 {
 protected:
@@ -352,7 +352,7 @@ protected:
         CKvMapBounds& bounds = doc->GetBounds();
         bounds.SetFeet(true);
         bounds.SetScale(16000);
-        UseMapBounds(0, 0, 60000, 60000);
+        UseMapBounds(-4000, 0, 64000, 60000);
         Text("MARKA1", P(4000, 20000), 2000.0f);
         Text("MARKA2", P(52000, 20000), 2000.0f);
         Text("MARKA3", P(4000, 44000), 2000.0f);

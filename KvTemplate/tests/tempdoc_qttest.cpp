@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -327,13 +328,35 @@ TEST_F(TemplateDocument, MissingHelpFilesAreReportedAndNothingIsOpened)
 }
 
 // The home folder the build makes holds the guide, with the pictures it
-// shows, and the release notes.
+// shows and the pages it links to, all inside its Help folder (so that the
+// guide holds where the home folder is installed), and the release notes.
 TEST(HomeFolder, ShipsTheGuideAndTheReleaseNotes)
 {
     const fs::path home = std::getenv("TAMBRIN_BINARY_DIR");
     std::ifstream page(home / "Help" / "tambrpchlp.html");
     const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
     EXPECT_NE(html.find("<h2>The first map</h2>"), std::string::npos);
+    std::vector<fs::path> pages = {home / "Help" / "tambrpchlp.html"};
+    std::size_t linked = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::ifstream in(pages[p]);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t at = text.find("<a href=\""); at != std::string::npos; at = text.find("<a href=\"", at + 1)) {
+            const std::size_t from = at + 9;
+            std::string target = text.substr(from, text.find('"', from) - from);
+            if (target.empty() || target[0] == '#' || target.rfind("http", 0) == 0 || target.rfind("mailto:", 0) == 0)
+                continue;
+            target = target.substr(0, target.find('#'));
+            SCOPED_TRACE(pages[p].filename().string() + " links to " + target);
+            EXPECT_EQ(target.find_first_of(":/\\"), std::string::npos) << "a file beside the page, by its name";
+            EXPECT_TRUE(fs::is_regular_file(home / "Help" / target));
+            ++linked;
+            if (target.size() > 5 && target.substr(target.size() - 5) == ".html" &&
+                std::find(pages.begin(), pages.end(), home / "Help" / target) == pages.end())
+                pages.push_back(home / "Help" / target);
+        }
+    }
+    EXPECT_GE(linked, 1u) << "the guide links to the architecture page";
     std::size_t pictures = 0;
     for (std::size_t at = html.find("<img src=\""); at != std::string::npos; at = html.find("<img src=\"", at + 1)) {
         const std::size_t from = at + 10;

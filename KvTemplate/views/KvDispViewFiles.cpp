@@ -13,6 +13,7 @@
 #include "KvDispMetaFile.h"
 #include "KvGuiSizingDlg.h"
 #include <algorithm>
+#include <cstdio>
 #include "KvLog.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -82,6 +83,9 @@ void CKvDispView::BuildCGM(int state, const std::string& path, const std::string
     cgm.SetDarkInGray(dialog.GetGrayMode());
     cgm.SetSkewAngle(skew);
     cgm.SetFontIndex(1);
+    CKvDispPoint neatLow, neatHigh;
+    if (m_pMap->GetMapBound(neatLow, neatHigh))
+        cgm.SetNeatLine(neatLow, neatHigh);
     const std::string native = kvfs::NativePath(file);
     bool written = cgm.OpenCGMFile(static_cast<float>(lowerLeft.GetX()), static_cast<float>(lowerLeft.GetY()),
                                    static_cast<float>(upperRight.GetX()), static_cast<float>(upperRight.GetY()),
@@ -90,8 +94,22 @@ void CKvDispView::BuildCGM(int state, const std::string& path, const std::string
     if (written) {
         m_pMap->SetContext(&cgm);
         m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
-        written = cgm.CloseCGMFile();
         m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+        // the labels the page has no room for are said before the file is
+        // written; No writes nothing
+        const T_KV_LABEL_LAYOUT& layout = cgm.LayOutTexts();
+        if (!layout.leftOut.empty()) {
+            char points[16];
+            std::snprintf(points, sizeof points, "%g", CKvDispCGM::READABLE_POINTS);
+            const std::string text =
+                std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
+                " labels have no room at this scale on the CGM's page, in texts of " + points +
+                " points or more, and are left out of it: " + CKvLabelLayout::S_Named(layout.leftOut, 5) +
+                ". A scale of fewer feet to the inch keeps more of them.\n\nWrite the CGM without them?";
+            if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
+                return; // the file is left unwritten
+        }
+        written = cgm.CloseCGMFile();
     }
     // A file that could not be written is said so, and none is left.
     if (!written) {

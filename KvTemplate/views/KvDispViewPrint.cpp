@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -46,6 +47,22 @@ CMinMax2Dd_t Extent(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRigh
 bool TemplatesShown(int state)
 {
     return state == CKvDispDoc::STATE_REGION_TEMPLATE || state == CKvDispDoc::STATE_AREA_TEMPLATES;
+}
+
+constexpr double kPointsPerInch = 72.0;
+// The room kept between two printed texts, logical units.
+constexpr double kLabelGap = 20.0;
+// The labels left out that the print's question names.
+constexpr size_t kLabelsNamed = 5;
+
+// A print context set up for a page of the sheet's scale and turn.
+void SetUpPrintPage(CKvDispMetaFile& context, bool trueType, const CKvDispView::PrintSheet& sheet)
+{
+    context.SetTrueTypeFont(trueType);
+    context.SetScale(sheet.unitsPerInch);
+    context.SetSkewAngle(sheet.skew);
+    context.SetFontIndex(1);
+    context.SetIsOpenGL(false);
 }
 
 } // namespace
@@ -175,50 +192,29 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
     }
     CKvDispDoc* doc = GetDispDocument();
     const std::string base = folder + "\\" + (doc ? doc->GetSettingsMgr()->GetMapName() : std::string());
-    CKvMapBounds bounds = doc ? *doc->GetMapBoundPtr() : CKvMapBounds();
-    const double skew = bounds.GetMapCenterAngle();
-    CKvDispPoint lowerLeft, upperRight;
-    GetMapBoundForPlot(lowerLeft, upperRight);
-    // The plot scale of a feet map is feet to the inch; a metre map's is
-    // 1 : N, that is N x 0.0254 metres to the inch.
-    const double unitsPerInch = bounds.GetFeet() ? m_nPlotScale : m_nPlotScale * 0.0254;
 
-    // The map's frame, laid out again for this page.
+    // The map's frame, laid out again for this page, and the map's texts.
     CKvDispMap frame(nullptr);
-    std::vector<CKvDispPoint> border;
-    const bool framed = LayOutFrameForPrint(frame, printer, unitsPerInch, skew, border);
-    if (framed)
-        frame.GetMapBoundTemp(lowerLeft, upperRight);
+    const PrintSheet sheet = LayOutSheetForPrint(frame, printer);
+    if (!m_bLabelsLaidOut || preview)
+        m_LabelLayout = LayOutLabelsForPrint(frame, printer, sheet);
+    m_bLabelsLaidOut = false;
 
-    // The sheet is centred on the page's printable area, where the page
-    // would put its top-left corner at the area's: a sheet narrower than
-    // the page does not leave the page's rest all to one side.
-    const QRectF area = printer ? printer->pageLayout().paintRect(QPageLayout::Inch) : QRectF();
-    if (area.width() > 0.0 && area.height() > 0.0 && unitsPerInch > 0.0) {
-        const double cx = (lowerLeft.GetX() + upperRight.GetX()) / 2.0;
-        const double cy = (lowerLeft.GetY() + upperRight.GetY()) / 2.0;
-        const double halfWidth = area.width() / 2.0 * unitsPerInch, halfHeight = area.height() / 2.0 * unitsPerInch;
-        lowerLeft = CKvDispPoint(cx - halfWidth, cy - halfHeight, 0.0, true);
-        upperRight = CKvDispPoint(cx + halfWidth, cy + halfHeight, 0.0, true);
-    }
-
-    m_pMetaFile->SetTrueTypeFont(m_bTrueType);
-    m_pMetaFile->SetScale(unitsPerInch);
-    m_pMetaFile->SetSkewAngle(skew);
+    SetUpPrintPage(*m_pMetaFile, m_bTrueType, sheet);
     m_pMetaFile->SetBlackWhiteMode(m_bBlackWhite);
-    m_pMetaFile->SetFontIndex(1);
-    m_pMetaFile->Print(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), painter,
-                       kvfs::NativePath(base), true, m_nZoomIndex != 0);
-    m_pMetaFile->SetIsOpenGL(false);
-    if (framed) {
+    m_pMetaFile->Print(sheet.lowerLeft.GetX(), sheet.lowerLeft.GetY(), sheet.upperRight.GetX(),
+                       sheet.upperRight.GetY(), painter, kvfs::NativePath(base), true, m_nZoomIndex != 0);
+    if (sheet.framed) {
         // The map is clipped to the printed border (not only a zoomed one):
         // its texts raised to the minimal size stay inside the frame.
-        m_pMetaFile->SetClipOutline(border);
+        m_pMetaFile->SetClipOutline(sheet.border);
         m_pMetaFile->SetLeftOutLayer(L_FINAL_BORDER);
     }
+    m_pMetaFile->SetLabelLayout(&m_LabelLayout);
     m_pMap->SetContext(m_pMetaFile);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
-    if (framed) {
+    m_pMetaFile->SetLabelLayout(nullptr);
+    if (sheet.framed) {
         m_pMetaFile->SetLeftOutLayer(-1);
         m_pMetaFile->SetClipOutline({});
         // The frame's texts are not raised one by one: its layout for the
@@ -234,6 +230,105 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
     m_pMetaFile->SetSkewAngle(0.0);
 }
 
+CKvDispView::PrintSheet CKvDispView::LayOutSheetForPrint(CKvDispMap& frame, QPrinter* printer)
+{
+    PrintSheet sheet;
+    CKvDispDoc* doc = GetDispDocument();
+    CKvMapBounds bounds = doc ? *doc->GetMapBoundPtr() : CKvMapBounds();
+    sheet.skew = bounds.GetMapCenterAngle();
+    GetMapBoundForPlot(sheet.lowerLeft, sheet.upperRight);
+    // The plot scale of a feet map is feet to the inch; a metre map's is
+    // 1 : N, that is N x 0.0254 metres to the inch.
+    sheet.unitsPerInch = bounds.GetFeet() ? m_nPlotScale : m_nPlotScale * 0.0254;
+    sheet.framed = LayOutFrameForPrint(frame, printer, sheet.unitsPerInch, sheet.skew, sheet.border);
+    if (sheet.framed)
+        frame.GetMapBoundTemp(sheet.lowerLeft, sheet.upperRight);
+
+    // The sheet is centred on the page's printable area, where the page
+    // would put its top-left corner at the area's: a sheet narrower than
+    // the page does not leave the page's rest all to one side.
+    const QRectF area = printer ? printer->pageLayout().paintRect(QPageLayout::Inch) : QRectF();
+    if (area.width() > 0.0 && area.height() > 0.0 && sheet.unitsPerInch > 0.0) {
+        const double cx = (sheet.lowerLeft.GetX() + sheet.upperRight.GetX()) / 2.0;
+        const double cy = (sheet.lowerLeft.GetY() + sheet.upperRight.GetY()) / 2.0;
+        const double halfWidth = area.width() / 2.0 * sheet.unitsPerInch;
+        const double halfHeight = area.height() / 2.0 * sheet.unitsPerInch;
+        sheet.lowerLeft = CKvDispPoint(cx - halfWidth, cy - halfHeight, 0.0, true);
+        sheet.upperRight = CKvDispPoint(cx + halfWidth, cy + halfHeight, 0.0, true);
+    }
+    return sheet;
+}
+
+T_KV_LABEL_LAYOUT CKvDispView::LayOutLabelsForPrint(CKvDispMap& frame, QPrinter* printer, const PrintSheet& sheet)
+{
+    if (!m_bTrueType || !m_pMap || sheet.unitsPerInch <= 0.0)
+        return T_KV_LABEL_LAYOUT();
+    // The texts as the page would draw them at their own sizes: a print
+    // context opened on the page as the print opens it, drawing nothing.
+    CKvDispMetaFile measurer(std::string{});
+    SetUpPrintPage(measurer, true, sheet);
+    measurer.SetMinimalFontSize(0);
+    measurer.BeginMeasure(sheet.lowerLeft.GetX(), sheet.lowerLeft.GetY(), sheet.upperRight.GetX(),
+                          sheet.upperRight.GetY(), printer);
+    std::vector<T_KV_LABEL_TEXT> texts;
+    measurer.RecordTexts(&texts, false);
+    if (sheet.framed)
+        measurer.SetLeftOutLayer(L_FINAL_BORDER);
+    const CKvDisplayContext* shown = m_pMap->GetContext();
+    m_pMap->SetContext(&measurer);
+    m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    m_pMap->SetContext(const_cast<CKvDisplayContext*>(shown));
+    // the map's texts stay inside the frame's border, or on the page
+    std::vector<CKvLabelLayout::Point> area;
+    if (sheet.framed) {
+        measurer.SetLeftOutLayer(-1);
+        measurer.RecordTexts(&texts, true);
+        frame.SetContext(&measurer);
+        frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+        frame.SetContext(nullptr);
+        for (const CKvDispPoint& p : sheet.border)
+            area.push_back(measurer.PagePoint(p));
+    } else {
+        const double left = measurer.GetFrameLeft(), right = measurer.GetFrameRight();
+        const double top = measurer.GetFrameTop(), bottom = measurer.GetFrameBottom();
+        area = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    }
+    // the labels of the map's data inside its neat line
+    CKvDispPoint lowerLeft, upperRight;
+    std::vector<CKvLabelLayout::Point> neatLine;
+    if (m_pMap->GetMapBound(lowerLeft, upperRight))
+        for (const CKvDispPoint& p : {lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true),
+                                      upperRight, CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)})
+            neatLine.push_back(measurer.PagePoint(p));
+    measurer.RecordTexts(nullptr, false);
+    measurer.Quit();
+    return CKvLabelLayout::S_LayOut(texts, CKvDispMetaFile::S_EmOfPoints(m_nMinimalFontSize), area, neatLine,
+                                     kLabelGap);
+}
+
+bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout)
+{
+    const double smallest = layout.smallestFixedEm * kPointsPerInch / CKvDispMetaFile::PRINT_UNITS;
+    const bool smallFrame = layout.smallestFixedEm > 0.0 && smallest < m_nMinimalFontSize - 0.05;
+    if (layout.leftOut.empty() && !smallFrame)
+        return true;
+    std::string text;
+    if (!layout.leftOut.empty())
+        text = std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
+               " labels have no room at this print scale with the Minimal Font Size " +
+               std::to_string(m_nMinimalFontSize) + " and are left out of the print: " +
+               CKvLabelLayout::S_Named(layout.leftOut, kLabelsNamed) +
+               ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
+    if (smallFrame) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%.1f", smallest);
+        text += std::string(text.empty() ? "" : "\n\n") + "The frame's smallest texts are printed at " + size +
+                " points: the page has no room to grow them to " + std::to_string(m_nMinimalFontSize) + ".";
+    }
+    text += "\n\nPrint the map all the same?";
+    return KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
+}
+
 bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
                                       std::vector<CKvDispPoint>& border)
 {
@@ -247,34 +342,34 @@ bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, doub
     // Where the frame's parts land on this page: a second print context
     // opened on the page with the same scale and turn, drawing nothing.
     CKvDispMetaFile measurer(std::string{});
-    measurer.SetTrueTypeFont(m_bTrueType);
-    measurer.SetScale(unitsPerInch);
-    measurer.SetSkewAngle(skew);
-    measurer.SetFontIndex(1);
+    PrintSheet page;
+    page.unitsPerInch = unitsPerInch;
+    page.skew = skew;
+    SetUpPrintPage(measurer, m_bTrueType, page);
     measurer.SetMinimalFontSize(0);
-    measurer.SetIsOpenGL(false);
     CKvDispPoint lowerLeft, upperRight;
     GetMapBoundForPlot(lowerLeft, upperRight);
     measurer.BeginMeasure(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), printer);
     const int layer = L_FINAL_BORDER;
     measurer.WriteTagInfo(1, &layer);
 
-    T_KV_FRAME_PAGE page;
-    page.printScale = m_nPlotScale;
-    page.unitsPerInch = unitsPerInch;
-    // the minimal font size is tenths of an inch of a text's cell
-    page.minimalCell = m_bTrueType ? m_nMinimalFontSize * 10.0 / CKvDispMetaFile::PRINT_UNITS : 0.0;
+    T_KV_FRAME_PAGE framePage;
+    framePage.printScale = m_nPlotScale;
+    framePage.unitsPerInch = unitsPerInch;
+    // the cell of a text whose em is the minimal font size
+    framePage.minimalCell =
+        m_bTrueType ? measurer.CellOfPoints(m_nMinimalFontSize) / CKvDispMetaFile::PRINT_UNITS : 0.0;
     QRectF area = printer ? printer->pageLayout().paintRect(QPageLayout::Inch) : QRectF();
     const QSizeF paper = printer ? printer->pageLayout().fullRect(QPageLayout::Inch).size() : QSizeF();
     // the room the print settings fitted the sheet into
-    page.width = std::min(area.width(), paper.width() - CKvGuiPrintControl::m_fMargin);
-    page.height = std::min(area.height(), paper.height() - CKvGuiPrintControl::m_fMargin);
-    page.lineUnit = static_cast<double>(measurer.GetLineWidthUnit()) / CKvDispMetaFile::PRINT_UNITS;
-    page.measure = [&measurer](CKvDisplayItem& item, double& cell) {
+    framePage.width = std::min(area.width(), paper.width() - CKvGuiPrintControl::m_fMargin);
+    framePage.height = std::min(area.height(), paper.height() - CKvGuiPrintControl::m_fMargin);
+    framePage.lineUnit = static_cast<double>(measurer.GetLineWidthUnit()) / CKvDispMetaFile::PRINT_UNITS;
+    framePage.measure = [&measurer](CKvDisplayItem& item, double& cell) {
         item.Draw(&measurer);
         return measurer.TakeMeasure(cell);
     };
-    const bool laidOut = finalBorder->LayOutForPrint(frame, doc->GetMapBoundPtr(), page, border);
+    const bool laidOut = finalBorder->LayOutForPrint(frame, doc->GetMapBoundPtr(), framePage, border);
     measurer.Quit();
     return laidOut;
 }
@@ -308,11 +403,21 @@ void CKvDispView::OnFilePrint(bool direct)
         return;
     QPrinter* printer = GetPrinter();
     OnBeginPrinting(printer);
+    // What the page can hold is said before the job begins.
+    CKvDispMap frame(nullptr);
+    m_LabelLayout = LayOutLabelsForPrint(frame, printer, LayOutSheetForPrint(frame, printer));
+    m_bLabelsLaidOut = true;
+    if (!ConfirmLabelLayout(m_LabelLayout)) {
+        m_bLabelsLaidOut = false;
+        OnEndPrinting(false);
+        return;
+    }
     QPainter painter;
     if (painter.begin(printer)) {
         OnPrint(&painter, printer, false);
         painter.end();
     }
+    m_bLabelsLaidOut = false;
     OnEndPrinting(false);
 }
 

@@ -137,13 +137,14 @@ bool CKvRepFrame::ProcessChosenReports(const std::vector<unsigned char>& flags, 
 bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags)
 {
     std::string keys;
-    int count = 0;
+    std::vector<std::string> names;
     for (int n = 0; n < m_pDoc->GetReportCount() && n < static_cast<int>(flags.size()); ++n) {
         if (flags[static_cast<std::size_t>(n)] != 1)
             continue;
-        keys += m_pDoc->GetReport(n)->GetReportKey() + "\r\n";
-        ++count;
+        names.push_back(m_pDoc->GetReport(n)->GetReportKey());
+        keys += names.back() + "\r\n";
     }
+    const int count = static_cast<int>(names.size());
     const std::string work = WorkFolder();
     if (work.empty()) {
         kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
@@ -162,8 +163,15 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
     const std::string program =
         kvfs::NativePath(kvfs::JoinPath(home == CKvUtRegistry::NO_VALUE ? std::string() : home, "App/scrviewExcl"));
-    // the loader is started with its arguments as a list, never through a shell
-    if (!std::filesystem::is_regular_file(program) || !tambrin::StartProgram({program, work}, std::string()))
+    // the loader is started with its arguments as a list, never through a
+    // shell; it removes the files it reads, and they go here when it cannot
+    // be started
+    if (!std::filesystem::is_regular_file(program) || !tambrin::StartProgram({program, work}, std::string())) {
+        for (const std::string& name : names)
+            for (const char* kind : {".hdr", ".txt"})
+                std::filesystem::remove(folder + "/" + name + kind, ec);
+        std::filesystem::remove(list, ec);
         kvui::ShowMessage("Can't start " + program + ".");
+    }
     return true;
 }

@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QPrinter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -262,6 +263,89 @@ TEST_F(ReportRoads, SortKeepsTheHighlightAndTheDetailsOnOneRecord)
         EXPECT_EQ(detail->FindCellText("API Number", r), first) << r;
 }
 
+// Sort Ascending and Sort Descending with a cell clicked order the rows by
+// that cell's column (its values against the database's), say the order
+// applied in the status bar, and keep the row clicked on its well, also in
+// select-all mode.
+TEST_F(ReportRoads, SortTakesTheColumnOfTheCellClickedAndSaysItsOrder)
+{
+    const std::vector<std::string> ids = Wells("1=1", 8);
+    ASSERT_GE(ids.size(), 4u);
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    CKvRepViewMx* master = m_master;
+    const int column = GridColumnOf(*master, "Measured Depth");
+    ASSERT_GE(column, 0);
+    QTableView* grid = master->Grid();
+    const QRect cell = grid->visualRect(grid->model()->index(1, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    const std::string well = master->FindCellText("Well ID", 1);
+    std::vector<long> depths;
+    for (const auto& r : Query("select nvl(h.mdepth, -1) from TAMBRIN.GULF_MEXICO_WELL_HDR h, "
+                               "TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o, TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = "
+                               "o.refnum and h.refnum = l.refnum and h.well_id in (" + welltest::Quoted(ids) +
+                               ") order by 1"))
+        depths.push_back(static_cast<long>(std::stod(r[0])));
+    auto shown = [&] {
+        std::vector<long> out;
+        for (int r = 0; r < master->GetRowCount(); ++r) {
+            const std::string text = master->CellText(r, column);
+            out.push_back(text.empty() ? -1 : std::stol(text));
+        }
+        return out;
+    };
+    auto current = [&] { return master->FindCellText("Well ID", grid->selectionModel()->currentIndex().row()); };
+
+    frame->Action(ID_REP_SORT_ASCENDING)->trigger();
+    EXPECT_EQ(shown(), depths);
+    EXPECT_NE(frame->GetStatusText().find("Sorting: Measured Depth(A)"), std::string::npos) << frame->GetStatusText();
+    EXPECT_EQ(current(), well);
+
+    frame->Action(ID_EDIT_SELECT_ALL)->trigger();
+    frame->Action(ID_REP_SORT_DESCENDING)->trigger();
+    EXPECT_EQ(shown(), std::vector<long>(depths.rbegin(), depths.rend()));
+    EXPECT_NE(frame->GetStatusText().find("Sorting: Measured Depth(D)"), std::string::npos) << frame->GetStatusText();
+    EXPECT_EQ(current(), well) << "the highlight stays on its well after Select All";
+    EXPECT_EQ(master->GetSelectedCount(), master->GetRowCount()) << "every row still selected";
+}
+
+// The Directionals tab of wells surveyed below 10,000 feet shows every cell
+// whole at the columns' first widths: the widest text of each column, in
+// the grid's font, within its width less the cell's margins.
+TEST_F(ReportRoads, TheDirectionalsShowTheirDepthsWholeAtTheirFirstWidths)
+{
+    std::vector<std::string> ids;
+    for (const auto& r : Query("select distinct h.well_id from TAMBRIN.GULF_MEXICO_WDIR_HDR h, "
+                               "TAMBRIN.GULF_MEXICO_WDIR_SURV v where v.refnum = h.refnum and v.tvd >= 10000 order by 1"))
+        if (ids.size() < 2)
+            ids.push_back(r[0]);
+    ASSERT_FALSE(ids.empty()) << "no deep survey in the demo database";
+    CKvRepFrame* frame = OpenWindow(ids);
+    ASSERT_NE(frame, nullptr);
+    const int tab = TabOf(*frame->GetDocument()->GetDataSet(), "wdir");
+    ASSERT_GT(tab, 0);
+    ClickRow(*m_master, 0);
+    ClickTab(*frame, tab - 1);
+    CKvRepView* surveys = frame->GetDocument()->GetView(tab);
+    ASSERT_NE(surveys, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return surveys->GetRowCount() > 0; })) << "the Directionals of " << ids[0];
+    QTableView* grid = surveys->Grid();
+    const QFontMetrics metrics(grid->font());
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int c = 0; c < surveys->GetShownColumnCount(); ++c) {
+        int widest = 0;
+        std::string text;
+        for (int r = 0; r < surveys->GetRowCount(); ++r) {
+            const int w = metrics.horizontalAdvance(QString::fromStdString(surveys->CellText(r, c)));
+            if (w > widest) {
+                widest = w;
+                text = surveys->CellText(r, c);
+            }
+        }
+        EXPECT_LE(widest + margins, grid->columnWidth(c)) << "column " << c << ": " << text;
+    }
+}
+
 TEST_P(ReportRoadsBackends, TheDetailTabShownAtTheStartFillsOnItsFirstClick)
 {
     const std::vector<std::string> ids = PressureWells(2);
@@ -392,6 +476,11 @@ TEST_F(ReportRoads, SaveAsWritesTheGridClickedLast)
     for (std::string line; std::getline(in, line);)
         ++lines;
     EXPECT_EQ(lines, PressureRows({second}) + 1);
+
+    // a name typed without its extension takes the filter's, as it spells it
+    SaveAs((folder / "tops_report").string());
+    EXPECT_TRUE(fs::is_regular_file(folder / "tops_report.txt"));
+    EXPECT_FALSE(fs::exists(folder / "tops_report.TXT"));
     fs::remove_all(folder);
 }
 

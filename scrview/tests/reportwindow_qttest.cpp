@@ -389,6 +389,21 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
         EXPECT_NE(sheet.find("s:" + ids[0]), std::string::npos) << sheet;
         EXPECT_NE(sheet.find("s:" + ids[1]), std::string::npos) << sheet;
         std::filesystem::remove(loaded);
+        for (const char* working : {"/temfile.txt", "/well.hdr", "/well.txt"})
+            EXPECT_FALSE(std::filesystem::exists(out + working)) << working << ": a working file left";
+    }
+
+    // a loader that cannot be started is said, and its files go
+    ASSERT_TRUE(master->WriteExportFiles(&rows, true));
+    {
+        tambrin::SetProgramStarter([](const std::vector<std::string>&, const std::string&) { return false; });
+        kvui::MessageCapture capture;
+        EXPECT_TRUE(frame->StartSpreadsheetLoader({1}));
+        tambrin::SetProgramStarter(nullptr);
+        ASSERT_EQ(capture.Texts().size(), 1u);
+        EXPECT_EQ(capture.Texts()[0].rfind("Can't start ", 0), 0u) << capture.Texts()[0];
+        for (const char* working : {"/temfile.txt", "/well.hdr", "/well.txt"})
+            EXPECT_FALSE(std::filesystem::exists(out + working)) << working << ": a working file left";
     }
 
     // the workbook read back by xlsx2csv holds the same rows as the text

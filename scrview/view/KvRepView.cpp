@@ -74,8 +74,14 @@ CKvRepView::CKvRepView(CKvRepDoc* doc, CKvRepFrame* frame, QWidget* parent)
             }
         }
     });
+    // A cell the user clicks names the column the sort and format commands
+    // take, as a header does (not a cell made current by a selection in code).
     connect(m_pGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { OnRowColChange(); });
+            [this](const QModelIndex& current, const QModelIndex&) {
+                if (current.isValid() && !m_bSkipRowChange)
+                    m_nCurCol = current.column();
+                OnRowColChange();
+            });
     connect(m_pGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { OnDoubleClick(); });
     connect(m_pGrid, &QAbstractItemView::entered, this,
             [this](const QModelIndex&) { SetStatusText(RecordStatusText()); });

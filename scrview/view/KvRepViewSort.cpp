@@ -86,6 +86,8 @@ void CKvRepView::SortAscendingOrDescending(bool ascending)
     SetColumnFlag(m_nCurCol, KV_COLFLAG_SORT, 1);
     SetColumnFlag(m_nCurCol, KV_COLFLAG_ASCENDING, ascending ? 1 : 0);
     V_SortRows();
+    // the order applied, at once rather than at the next pointer move
+    SetStatusText(RecordStatusText());
 }
 
 void CKvRepView::SortMultiple()
@@ -120,6 +122,7 @@ void CKvRepView::SortMultiple()
         SetColumnFlag(b, KV_COLFLAG_ASCENDING, ascending[static_cast<std::size_t>(b)] ? 1 : 0);
     }
     V_SortRows();
+    SetStatusText(RecordStatusText());
 }
 
 void CKvRepView::V_SortRows()
@@ -174,13 +177,13 @@ void CKvRepView::V_SortRows()
 CKvRepView::SelectionMemo CKvRepView::RememberSelection() const
 {
     SelectionMemo memo;
-    if (m_bSelectAll)
-        return memo;
     const QModelIndex current = Grid()->selectionModel()->currentIndex();
     if (current.isValid() && current.row() < GetRowCount()) {
         memo.current = m_vecOrder[static_cast<std::size_t>(current.row())];
         memo.column = current.column();
     }
+    if (m_bSelectAll)
+        return memo; // every row stays selected
     for (int row : GetSelectedRows())
         if (row >= 0 && row < GetRowCount())
             memo.selected.push_back(m_vecOrder[static_cast<std::size_t>(row)]);
@@ -189,11 +192,25 @@ CKvRepView::SelectionMemo CKvRepView::RememberSelection() const
 
 void CKvRepView::RestoreSelection(const SelectionMemo& memo)
 {
-    if (m_bSelectAll || (memo.current < 0 && memo.selected.empty()))
+    if (memo.current < 0 && memo.selected.empty())
         return;
     std::vector<int> rowOf(m_vecRows.size(), -1);
     for (std::size_t r = 0; r < m_vecOrder.size(); ++r)
         rowOf[static_cast<std::size_t>(m_vecOrder[r])] = static_cast<int>(r);
+    if (m_bSelectAll) {
+        // all rows stay selected, the current one on its record (moving it
+        // would end select-all mode: it is set again)
+        if (memo.current < 0)
+            return;
+        const QModelIndex current = m_pModel->index(rowOf[static_cast<std::size_t>(memo.current)], memo.column);
+        m_bSkipRowChange = true;
+        Grid()->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        m_bSkipRowChange = false;
+        m_bSelectAll = true;
+        m_pModel->RedisplayColumn(0);
+        Grid()->scrollTo(current);
+        return;
+    }
     std::vector<int> rows;
     for (int record : memo.selected)
         rows.push_back(rowOf[static_cast<std::size_t>(record)]);

@@ -177,6 +177,11 @@ TEST(ScrviewExclWorkbook, SheetsCellsAndWidthsAsTheReportsGive)
     ASSERT_FALSE(run.path.empty());
     EXPECT_EQ(fs::path(run.path).filename(), "Reports_20261219_120000.xlsx");
     EXPECT_EQ(run.opened, std::vector<std::string>{run.path});
+    // the working files are gone: the workbook alone is left
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.Out()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{fs::path(run.path).filename().string()});
     const QJsonObject book = XlRead(run.path);
     // the whole title line, comma and all
     EXPECT_EQ(XlSheetNames(book), (QStringList{"Wells, List Report", "Lease Production"}));
@@ -394,8 +399,10 @@ TEST(ScrviewExclWorkbook, PublishedWhereNoReplaceRenameIsRefused)
         return -1;
     });
     XlFolder folder;
-    folder.Reports({{"a", "First", {0}, {{"X"}, {"1"}}}});
+    const XlReport report{"a", "First", {0}, {{"X"}, {"1"}}};
+    folder.Reports({report});
     const XlRun first = XlLoad(folder.Arg());
+    folder.Reports({report}); // a second export writes its files again
     const XlRun second = XlLoad(folder.Arg());
     kvfs::SetNoReplaceRename(nullptr);
     EXPECT_TRUE(first.messages.empty()) << first.messages.front();

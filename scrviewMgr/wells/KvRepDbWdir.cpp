@@ -22,7 +22,8 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 const std::vector<KvRepColumn> kWdir = {
     {"Well Number", 0, "HDR.WELL_ID", "' '", KV_COL_TEXT, F(wellNumber), 100, 1},
     {"Measured Depth", 1, "SURV.MDEPTH", "-1", KV_COL_INT, F(mdepth), 50, 2},
-    {"True Vertical Depth", 2, "round(SURV.TVD,2)", "-1", KV_COL_DOUBLE2, F(tvd), 50, 3},
+    // 75 rather than 50 wide: two decimals of a depth of five figures fit
+    {"True Vertical Depth", 2, "round(SURV.TVD,2)", "-1", KV_COL_DOUBLE2, F(tvd), 75, 3},
     {"Inclination Angle", 3, "round(SURV.INC_ANG, 2)", "-1", KV_COL_DOUBLE2, F(incAng), 100, 4},
     {"Azimuth (Original)", 4, "SURV.AZIMUTH", "-1", KV_COL_DOUBLE2, F(azimuth), 100, 0},
     {"X Offset", 5, "SURV.XOFFSET", "-1", KV_COL_DOUBLE2, F(xOffset), 150, 5},
