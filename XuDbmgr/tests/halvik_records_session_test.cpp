@@ -57,7 +57,7 @@ protected:
     {
         const std::string file = WriteFile(dataset, lines, lastEnd);
         std::vector<std::string> a = this->Logon();
-        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
         return this->Run(a);
     }

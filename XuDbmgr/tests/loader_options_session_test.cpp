@@ -29,7 +29,7 @@ protected:
     // The sample file into a new dataset HLV.
     void LoadSample()
     {
-        const Session s = Answers({"2", "1", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "n"});
+        const Session s = Answers({"2", "1", "HLV", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "n"});
         ASSERT_EQ(s.exitCode, 0) << s.output;
     }
 };
@@ -57,11 +57,11 @@ TEST_F(LoaderOptions, FormatsWithoutAReaderSaySoOrAskTheMenuAgain)
     // A number of no format goes through the dataset and the tables' questions,
     // then the format menu comes again; 24 stops.  No file was opened, so no
     // table was made.
-    s = Answers({"2", "0", "HLV", "", "", "", "", "", "24"});
+    s = Answers({"2", "0", "HLV", "", "", "", "", "24"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_EQ(Occurrences(s.output, " *** Available Input Format Options ***"), 2);
     EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
-    EXPECT_TRUE(Contains(s.output, "  Enter your access mode : [ 2 ] "));
+    EXPECT_TRUE(Contains(s.output, "  Enter your access mode : [ 1 ] "));
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");
     EXPECT_TRUE(Contains(s.output, "[Stop]"));
 }
@@ -71,7 +71,7 @@ TEST_F(LoaderOptions, AnInputFileThatIsNotThereIsAskedAgainOrGivenUp)
     // Relative names are taken from the folder the program runs in.
     const std::string copy = "wells copy.dat";
     std::filesystem::copy_file(DataFile("halvik_wells.dat"), m_folder + "/" + copy);
-    const Session found = Answers({"2", "1", "HLV", "", "", "", "", "", "missing.dat", "nor this.dat", copy, "", "",
+    const Session found = Answers({"2", "1", "HLV", "", "", "", "", "missing.dat", "nor this.dat", copy, "", "",
                                    "n"});
     ASSERT_EQ(found.exitCode, 0) << found.output;
     EXPECT_EQ(Occurrences(found.output, " Cannot find your file.  Re-enter your file name."), 2);
@@ -83,21 +83,21 @@ TEST_F(LoaderOptions, AnInputFileThatIsNotThereIsAskedAgainOrGivenUp)
 
     // Given up: the dataset's tables, asked for before the file, were never
     // made; asked again, they are still to be made.
-    const Session s = Answers({"2", "1", "NONE", "", "", "", "", "", m_folder + "/missing.dat", "", "n"});
+    const Session s = Answers({"2", "1", "NONE", "", "", "", "", m_folder + "/missing.dat", "", "n"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, " Cannot find your file.  Re-enter your file name."));
     EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
     EXPECT_FALSE(Contains(s.output, " --- Beginning Load of Well Data ---"));
     EXPECT_FALSE(Contains(s.output, " Table NONE_WELL_HDR created"));
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'NONE%'"), "0");
-    const Session again = Answers({"2", "1", "NONE", "", "", "", "", "", copy, "", "", "n"});
+    const Session again = Answers({"2", "1", "NONE", "", "", "", "", copy, "", "", "n"});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_FALSE(Contains(again.output, " *** WELL_HDR table : NONE_WELL_HDR   exists ***"));
     // the questions where they were, the tables made once the file opened
     const std::size_t file = again.output.find(" Please enter your HALVIK format well file : ");
     ASSERT_NE(file, std::string::npos);
     for (const char* question : {" Would you like to create WELL databases at this time ? ",
-                                 " Grant access on the new tables to other users ? ", "  Enter your access mode : "})
+                                 "  Enter your access mode : "})
         EXPECT_LT(again.output.find(question), file) << question;
     for (const char* made : {" Table NONE_WELL_HDR created", " >>>> Table NONE_OPERATORS created"})
         EXPECT_GT(again.output.find(made), file) << made;
@@ -163,7 +163,7 @@ TEST_F(LoaderOptions, TheDirectionalTablesCanBeDroppedAndMadeAnew)
 TEST_F(LoaderOptions, AWellLoadAfterADirectionalLoad)
 {
     const Session s = Answers({"4", "1", "1", "", "", "DIRT", "", "", DataFile("mms_survey.dat"), "n", "", "2", "1",
-                               "HLV", "", "", "", "", "", DataFile("halvik_onshore.dat"), "", "", "n"});
+                               "HLV", "", "", "", "", DataFile("halvik_onshore.dat"), "", "", "n"});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Count("DIRT_WDIR_HDR"), 1);
     EXPECT_EQ(Count("HLV_WELL_HDR"), 1);

@@ -84,7 +84,7 @@ protected:
     Session FirstLoad(const std::string& file, const char* option = "", const char* history = "")
     {
         std::vector<std::string> a = Logon();
-        for (const char* s : {"1", "2", "", "", "", "", option})
+        for (const char* s : {"1", "2", "", "", "", option})
             a.push_back(s);
         a.push_back(file);
         for (const char* s : {history, "", "", "", "", "", "", ""})

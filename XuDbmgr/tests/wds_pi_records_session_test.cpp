@@ -90,7 +90,7 @@ protected:
         std::vector<std::string> a = Logon();
         for (const std::string& s :
              {std::string("2"), std::string("2"), dataset, std::string(), std::string(), std::string(), std::string(),
-              std::string(), Write(dataset, records, lastEnd), std::string(), std::string(), std::string("n")})
+              Write(dataset, records, lastEnd), std::string(), std::string(), std::string("n")})
             a.push_back(s);
         return Run(a);
     }
@@ -99,9 +99,8 @@ protected:
     {
         std::vector<std::string> a = Logon();
         for (const std::string& s : {std::string("2"), std::string("3"), std::string("y"), dataset, std::string(),
-                                     std::string(), std::string(), std::string(), std::string(), std::string(),
-                                     Write(dataset, records, lastEnd), std::string(), std::string(), std::string(),
-                                     std::string("n")})
+                                     std::string(), std::string(), std::string(), Write(dataset, records, lastEnd),
+                                     std::string(), std::string(), std::string(), std::string("n")})
             a.push_back(s);
         return Run(a);
     }

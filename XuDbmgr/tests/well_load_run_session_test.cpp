@@ -57,7 +57,7 @@ protected:
     std::vector<std::string> NewLoad(const std::string& dataset, const std::string& file)
     {
         std::vector<std::string> a = Base::Logon();
-        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
         return a;
     }
@@ -68,7 +68,7 @@ protected:
     std::vector<std::string> AnyLoad(const std::string& dataset, const std::string& file)
     {
         std::vector<std::string> a = Base::Logon();
-        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "", "", "n"})
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", file.c_str(), "", "", "", "", "n"})
             a.push_back(s);
         return a;
     }
@@ -152,7 +152,7 @@ TEST_F(ServerWellLoadRun, CtrlCWhileTheIndexesAreMadeFinishesTheOneBeingMade)
     // The tables of IXB without indexes: made by a pass of a format without
     // a reader.
     std::vector<std::string> tables = Logon();
-    tables.insert(tables.end(), {"2", "6", "IXB", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
+    tables.insert(tables.end(), {"2", "6", "IXB", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
     ASSERT_EQ(Run(tables).exitCode, 0);
     ServerAdmin admin(m_serverDatabase);
     const std::string offshore = "'\"TAMBRIN\".\"IXB_WELL_OFFSHORE\"'::regclass";
@@ -451,7 +451,7 @@ TEST_F(WellLoadRun, ATypedExceptionFileIsOverwrittenOnlyWhenTheUserSaysSo)
         out << "1177054999999 Bell" << '\x07' << std::string(260, '1') << "\n";
     }
     std::vector<std::string> a = Logon();
-    for (const char* s : {"2", "1", "EXC", "", "", "", "", ""})
+    for (const char* s : {"2", "1", "EXC", "", "", "", ""})
         a.push_back(s);
     a.push_back(file);
     // No keeps the file and asks for a name again; an empty file is no
@@ -483,7 +483,7 @@ TEST_F(WellLoadRun, ATypedExceptionFileIsOverwrittenOnlyWhenTheUserSaysSo)
 TEST_F(WellLoadRun, AFormatWithoutAReaderEndsThePassWithoutLoading)
 {
     std::vector<std::string> a = Logon();
-    for (const char* s : {"2", "6", "INTERA", "", "", "", "", ""})
+    for (const char* s : {"2", "6", "INTERA", "", "", "", ""})
         a.push_back(s);
     a.push_back(DataFile("halvik_wells.dat"));
     for (const char* s : {"", "", "", "n"})
@@ -523,7 +523,7 @@ TEST_F(WellLoadRun, TheAlaskaAndPubbhtFormatsAskTheirFilesAndReadNothing)
     };
     for (const Case& c : cases) {
         std::vector<std::string> a = Logon();
-        for (const char* x : {"2", c.format, c.dataset, "", "", "", "", ""})
+        for (const char* x : {"2", c.format, c.dataset, "", "", "", ""})
             a.push_back(x);
         a.insert(a.end(), c.files.begin(), c.files.end());
         for (const char* x : {"", "", "", "n"})
@@ -545,7 +545,7 @@ TEST_F(WellLoadRun, ADefaultTablespaceThatIsNoNameBuildsNoIndex)
     // The tables of HLV without their indexes: made by a pass of a format
     // without a reader.
     std::vector<std::string> tables = Logon();
-    tables.insert(tables.end(), {"2", "6", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
+    tables.insert(tables.end(), {"2", "6", "HLV", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
     ASSERT_EQ(Run(tables).exitCode, 0);
     Sqlite("system.db", "UPDATE main._ora_users SET default_tablespace = 'USERS STORAGE (INITIAL 1)' WHERE username "
                         "= 'TAMBRIN'");

@@ -107,8 +107,17 @@ bool SelectInt(Pass& p, const std::string& sql, int& value)
     return true;
 }
 
+bool SkipsOperators(const std::string& dataset)
+{
+    return dataset == "GULF_MEXICO" || dataset == "SCOUT" || dataset == "SCOUTCHECK";
+}
+
 void CreateWellTables(Pass& p)
 {
+    // A pass that makes the operator table asks the access mode there: the
+    // well tables made before it wait for its grants.
+    int status = 0;
+    p.access.askedLater = !SkipsOperators(p.dataset) && !Object(p.dataset + "_OPERATORS", status) && status == 0;
     int flags[6] = {1, 0, 0, 0, 0, 0};
     char tablespace[31];
     std::fill(std::begin(tablespace), std::end(tablespace), ' ');
@@ -190,7 +199,7 @@ bool FileName(Pass& p)
 // Step 10: the operator table.
 bool OperatorTable(Pass& p)
 {
-    if (p.dataset == "GULF_MEXICO" || p.dataset == "SCOUT" || p.dataset == "SCOUTCHECK") {
+    if (SkipsOperators(p.dataset)) {
         // The shared table rather than "NONE": the well write finds its operators there.
         p.operators = "GULF_MEXICO_OPERATORS";
         return true;
@@ -204,7 +213,7 @@ bool OperatorTable(Pass& p)
         char tablespace[31];
         std::fill(std::begin(tablespace), std::end(tablespace) - 1, ' ');
         tablespace[30] = '\0';
-        // cre_optable, with the access the well tables' dialogue may have asked
+        // cre_optable, with the access of the pass's well tables
         const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(p.access);
         xucommon::CreateOperatorTable(p.dataset.c_str(), answers, p.access, tablespace, &tlen, &p.tableStatus);
         // The index tablespace the builder asks for serves the index set too.

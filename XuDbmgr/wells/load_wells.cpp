@@ -201,7 +201,6 @@ bool WellTables(Pass& p)
             xforc::Stop();
         }
         p.makeWell = true;
-        xucommon::AskWellTableAccess(p.access);
         return true;
     }
     if (p.tableStatus != 0) {
@@ -293,7 +292,6 @@ bool DirectionalTables(Pass& p)
     }
     if (!found) {
         p.makeDirectional = true;
-        xucommon::AskWellTableAccess(p.access);
         p.dirRefnum = 0;
         p.dirRows = 0;
     }
@@ -905,6 +903,10 @@ Next RunPass(Pass& p)
         return Next::EndOfPass;
     if (p.directional && !DirectionalTables(p))
         return Next::EndOfPass;
+    // The access mode comes with the operator table; new tables of a pass
+    // that makes no operator table have it asked here.
+    if (p.makeWell || p.makeDirectional)
+        xucommon::AskTableAccess(p.access);
     if (!p.makeWell)
         SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.hdr, p.hdrMaxRefnum, p.hdrRows);
     if (p.directional && p.dirCheckArmed) {
