@@ -158,6 +158,22 @@ TEST_F(LoaderOptions, TheDirectionalTablesCanBeDroppedAndMadeAnew)
     EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
 }
 
+// A folder typed at the file question: the error number, then a line that
+// names it and says it is a folder; the pass ends without a table made.
+TEST_F(LoaderOptions, AFolderAtTheFileQuestionIsSaidToBeOne)
+{
+    const std::string folder = m_folder + "/wells";
+    std::filesystem::create_directory(folder);
+    const Session s = Answers({"2", "1", "DIR", "", "", "", "", folder, "n"});
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " --- FATAL ERROR opening the ascii input file ---\n        Please report error "
+                                   "number --->   106\n *** " + folder + " is a folder, not a file ***\n"
+                                   " Return to main menu ? "))
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, "Cannot find your file")) << s.output;
+    EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'DIR%'"), "0");
+}
+
 // The directional loader ends the connection when it returns to the menu:
 // the next loader still works on the database.
 TEST_F(LoaderOptions, AWellLoadAfterADirectionalLoad)

@@ -121,6 +121,7 @@ bool Loader::Units()
         } else {
             Msg(" --- FATAL ERROR opening the logfile file ---");
             Msg(detail::Formatted("(a,i5)", "        Please report error number ---> ", s.code));
+            Msg(" *** " + xforc::OpenFailureText(kLogFile, s) + " ***");
         }
         return false;
     }

@@ -205,6 +205,7 @@ bool Load::OpenInput()
         if (!s.IsOk()) {
             Msg("   *** ERROR Opening ASCII File ***");
             Msg(detail::Formatted("(a,i5)", " Please report error number ---> ", s.code));
+            Msg(" *** " + xforc::OpenFailureText(m_file, s) + " ***");
             SetLoadFailed();
             return false;
         }

@@ -242,6 +242,8 @@ bool InputFiles(Pass& p)
             Msg(detail::Formatted("(1x,50('-'),'\\n',1x,' **** Error opening input file ****','\\n',1x,a,'\\n',1x,"
                                   "' ** Error = ',i6,'\\n',1x,50('-'),a)",
                                   name, s.code, xforc::kNul));
+            if (s.code != xforc::kIoFileNotFound)
+                Msg(" *** " + xforc::OpenFailureText(name, s) + " ***");
             if (std::string_view(ext) == ".shp")
                 shp = false;
         }
@@ -541,6 +543,7 @@ End RunPass(Pass& p)
                               "disk space ... Disk may be full... ','\\n',' ***  Or... check on permission to open "
                               "file ...',a)",
                               s.code, xforc::kNul));
+        Msg(" *** " + xforc::OpenFailureText(logName, s) + " ***");
         return Finish(p);
     }
     p.today = Today();

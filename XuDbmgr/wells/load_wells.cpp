@@ -301,15 +301,18 @@ bool DirectionalTables(Pass& p)
 }
 
 // Steps 10 and 11: the input file and the error log; false when the
-// operator gives up.
-Next OpenError(int code)
+// operator gives up.  After the error number a line names the file and
+// what kept it from opening (a folder, the system's reason).
+Next OpenError(const std::string& file, const xforc::IoStatus& s)
 {
-    if (code == xforc::kIoFileNotFound)
+    if (s.code == xforc::kIoFileNotFound) {
         Msg(" Cannot find your file.  Re-enter your file name.");
-    else
+    } else {
         Msg(detail::Formatted("(' --- FATAL ERROR opening the ascii input file ---','\\n','        Please report error "
                               "number ---> ',i5)",
-                              code));
+                              s.code));
+        Msg(" *** " + xforc::OpenFailureText(file, s) + " ***");
+    }
     return AskWord(" Return to main menu ? ", 0) == 0 ? Next::EndOfPass : Next::NewPass;
 }
 
@@ -335,7 +338,7 @@ bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
         if (!s.IsError())
             return true;
         if (s.code != xforc::kIoFileNotFound) {
-            next = OpenError(s.code);
+            next = OpenError(file, s);
             return false;
         }
         // The message asks for the name again, so the loader does that
@@ -501,7 +504,7 @@ bool OpenErrorLog(Pass& p, Next& next)
         return false;
     const xforc::IoStatus s = xforc::Open(p.logUnit, log, "UNKNOWN");
     if (s.IsError()) {
-        next = OpenError(s.code);
+        next = OpenError(log, s);
         return false;
     }
     return true;
@@ -619,7 +622,7 @@ bool ExceptionFile(Pass& p, Next& next)
     }
     const xforc::IoStatus s = xforc::Open(p.excUnit, file, "UNKNOWN");
     if (s.IsError()) {
-        next = OpenError(s.code);
+        next = OpenError(file, s);
         return false;
     }
     return true;
