@@ -283,7 +283,7 @@ void SkipUnconverted(Load& l)
 void ProcessWell(Load& l)
 {
     WellRecord& w = welldata;
-    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors))
+    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors, l.inUnit))
         return;
     w.entdate = l.today;
     w.revdate = l.today;
