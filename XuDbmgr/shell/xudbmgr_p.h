@@ -249,5 +249,7 @@ struct DatasetPrompt
 
 // Asks until a dataset name of letters, digits and underscores is given.
 std::string AskDataset(const DatasetPrompt& p);
+// The line that says a typed name is no dataset name, and what one is.
+void SayNoDatasetName(const std::string& name);
 
 } // namespace xudbmgr::detail

@@ -36,11 +36,17 @@ protected:
 
 TEST_F(LoaderOptions, TheDatasetPromptWantsAPlainNameOfTwelveCharacters)
 {
-    const Session s = Answers({"2", "1", "", "ABCDEFGHIJKLM", "A-B", "hlv", "n"});
+    const Session s = Answers({"2", "1", "", "ABCDEFGHIJKLM", "A-B", "MY SET", "1SET", "hlv", "n"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE dataset  ---"), 1);
     EXPECT_EQ(Occurrences(s.output, "--- DATASET name longer than 12 characters ---"), 1);
-    EXPECT_EQ(Occurrences(s.output, "--- try again                              ---"), 2);
+    EXPECT_EQ(Occurrences(s.output, "--- try again                              ---"), 4);
+    // A name of other characters is said to be none, with the rule.
+    for (const char* name : {"A-B", "MY SET", "1SET"})
+        EXPECT_TRUE(Contains(s.output, "--- try again                              ---\n *** " + std::string(name) +
+                                           " is no dataset name: use a letter, then letters, digits or _ (at most "
+                                           "12) ***\n"))
+            << name << "\n" << s.output;
     // The name in upper case names the tables; "n" declines their creation.
     EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");

@@ -280,6 +280,9 @@ TEST_F(OosaLoad, TheDatasetCannotBeScout)
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_EQ(Occurrences(s.output, " Your Scout Check should not be SCOUT . . ."), 1);
     EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE Scout Check dataset  ---"), 1);
+    EXPECT_TRUE(Contains(s.output, " *** A-B is no dataset name: use a letter, then letters, digits or _ (at most 12) "
+                                   "***\n"))
+        << s.output;
     EXPECT_TRUE(Contains(s.output, " Would you like to create Well info/ history databases at this time ? "));
     EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'OOSA2%'"), "0");
 }
