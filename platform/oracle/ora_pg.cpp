@@ -1,6 +1,7 @@
 // The PostgreSQL back end's connection (see ora_pg_p.h).
 #include "ora_pg_p.h"
 
+#include "ora_admin.h"
 #include "ora_errors.h"
 #include "ora_ident.h"
 #include "ora_values.h"
@@ -48,8 +49,15 @@ std::string QuotedInMessage(const std::string& message)
 std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::string_view user,
                                              std::string_view password, Error& error)
 {
-    std::vector<std::string> keys{"dbname", "application_name", "client_encoding", "connect_timeout"};
-    std::vector<std::string> values{at.database, "tambrin", "UTF8", "30"};
+    // Keepalives both ways over TCP, so that a machine that vanishes is
+    // taken for gone within about two minutes: the server then ends its
+    // session, which lets go of the locks it held (a loader's writers'
+    // lock), and the program here hears that its server is gone.
+    std::vector<std::string> keys{"dbname",          "application_name", "client_encoding",     "connect_timeout",
+                                  "keepalives",      "keepalives_idle",  "keepalives_interval", "keepalives_count",
+                                  "options"};
+    std::vector<std::string> values{at.database, "tambrin", "UTF8", "30", "1", "60", "10", "6",
+                                    "-c tcp_keepalives_idle=60 -c tcp_keepalives_interval=10 -c tcp_keepalives_count=6"};
     if (!at.host.empty()) {
         keys.emplace_back("host");
         values.push_back(at.host);
@@ -79,8 +87,11 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
             message.find("no password supplied") != std::string::npos ||
             message.find("role \"") != std::string::npos)
             error = MakeError(1017);
-        else if (message.find("database \"") != std::string::npos)
+        else if (message.find("database \"") != std::string::npos) {
+            // Oracle's words alone do not say that the server answered.
             error = MakeError(1034);
+            error.text += ": " + NoDatabaseText(at.host, at.port, at.database);
+        }
         else
             error = MakeError(12541);
         return nullptr;
