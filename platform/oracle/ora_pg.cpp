@@ -46,6 +46,26 @@ std::string QuotedInMessage(const std::string& message)
 
 } // namespace
 
+} // namespace kvora::pg
+
+namespace kvora {
+
+// Here rather than with the administration: the connection says it too.
+std::string ServerAddressText(std::string_view host, std::string_view port)
+{
+    return (host.empty() ? std::string("libpq's default host") : std::string(host)) +
+           (port.empty() ? std::string() : " port " + std::string(port));
+}
+
+std::string NoDatabaseText(std::string_view host, std::string_view port, std::string_view database)
+{
+    return "the server at " + ServerAddressText(host, port) + " answers but has no database " + std::string(database);
+}
+
+} // namespace kvora
+
+namespace kvora::pg {
+
 std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::string_view user,
                                              std::string_view password, Error& error)
 {
