@@ -327,6 +327,9 @@ void Start(Load& l)
     c.operatorsTable = l.dataset + "_OPERATORS";
     wellcomp.source_marker = "SCOUT";
     Names(l);
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(l.owner, l.dataset))
+        StopNow();
     Tables(l);
     l.loadOption = hist::LoadOption("OOSA", " Enter your load option : [2]  ", 2, true);
     if (l.loadOption == kQuit)

@@ -160,6 +160,10 @@ void Start(Load& l)
     l.owner = hist::TableOwner();
     c.owner = l.owner;
     c.region = l.check.name;
+    // No other loader writes the tables of either dataset while this one
+    // does.
+    if (!detail::LockDatasetTables(l.owner, l.check.name) || !detail::LockDatasetTables(l.owner, l.main.name))
+        StopNow();
     Tables(l);
     l.loadOption = hist::LoadOption("SCOUT", " Enter your load option :  ", 0, false);
     if (l.loadOption == kQuit)

@@ -10,8 +10,6 @@
 #include "XuParsingRows.h"
 #include "kvschema.h"
 
-#include <algorithm>
-
 namespace xudbmgr::scout {
 
 namespace {
@@ -125,9 +123,10 @@ bool CreateTable(Load& l, const std::string& name, const char* columns)
 }
 
 // The tables of the parsing library that the casing and completion detail
-// goes to, as the schema scripts make them, in the library's schema, with
-// the grants of the load's access mode.
-bool CreateDetail(Load& l)
+// goes to, as the schema scripts make them, in the library's schema.  They
+// are the library's, shared by every loader: they keep the grants its
+// scripts give, whatever the load's access mode.
+bool CreateDetail()
 {
     const struct
     {
@@ -137,21 +136,12 @@ bool CreateDetail(Load& l)
     } scripts[] = {{"scout", "SCOUT", {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"}},
                    {"fixed", "", {"TEMP_CASING", "TEMP_COMPLETION"}}};
     for (const auto& p : scripts) {
-        bool missing = false;
-        for (const std::string& table : p.tables)
-            missing = missing || !OwnerHolds(std::string(xuparsing::kTablesOwner) + "." + table);
-        if (missing)
-            xucommon::AskTableAccess(l.access);
         kvschema::Outcome outcome;
         std::string error;
         const bool made = kvschema::CreateTables(Sql(), *kvschema::FindScript(p.script), xuparsing::kTablesOwner,
                                                  p.dataset, p.tables, outcome, error);
-        for (const std::string& name : outcome.created) {
-            const std::string table = name.substr(name.find('.') + 1);
-            if (std::find(p.tables.begin(), p.tables.end(), table) != p.tables.end() && !Grant(l, name))
-                return false;
-            Msg(" Table " + table + " created");
-        }
+        for (const std::string& name : outcome.created)
+            Msg(" Table " + name.substr(name.find('.') + 1) + " created");
         if (!made) {
             detail::OracleMessageLine();
             return false;
@@ -170,7 +160,7 @@ bool Create(Load& l, const Dataset& d, bool main)
     xucommon::NewWellTables(d.name.c_str(), tablespace, flags, l.access, &status);
     if (status != 0 || !CreateTable(l, d.wei, kWeiColumns) || !CreateTable(l, d.weh, kWehColumns))
         return false;
-    return !main || CreateDetail(l);
+    return !main || CreateDetail();
 }
 
 bool Count(const std::string& sql, int& value)

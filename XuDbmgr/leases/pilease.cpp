@@ -339,7 +339,8 @@ extern "C" void ld_pilease(void)
     r.dataset = xudbmgr::lease::AskDatasetName(" Enter ORACLE DATASET : [ LOU_STATE ] ", "LOU_STATE",
                                                " --- MUST enter ORACLE DATASET ---");
     r.owner = xudbmgr::lease::OwnerPrefix();
-    if (r.owner.empty())
+    // No other loader writes the dataset's tables while this one does.
+    if (r.owner.empty() || !xudbmgr::detail::LockDatasetTables(r.owner, r.dataset))
         xudbmgr::lease::FailStop();
     InputFile(r, units);
     Prefix(r);

@@ -120,6 +120,9 @@ void NameTables(Load& load, std::initializer_list<const char*> suffixes)
         Msg(" *** The user name " + load.owner + " cannot name the owner of the tables ***");
         Fail(load, "no owner for the tables");
     }
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(load.owner, load.dataset))
+        Fail(load, "another loader writes the tables of " + load.dataset);
     load.tables.clear();
     for (const char* s : suffixes) {
         Table t;

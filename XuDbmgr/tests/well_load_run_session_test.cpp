@@ -48,6 +48,28 @@ private:
     int m_fd;
 };
 
+// The name of this machine, as a lock's holder gives it.
+std::string Machine()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// The waiting line names the holder of the lock of `scope`: its user, this
+// machine and when it took the lock.
+void ExpectHolderSaid(const std::string& output, const std::string& scope, const std::string& seconds)
+{
+    const std::string head = " *** The tables of " + scope + " are in use by another loader (TAMBRIN on " + Machine() +
+                             " since ";
+    const std::size_t at = output.find(head);
+    ASSERT_NE(at, std::string::npos) << output;
+    const std::string since = output.substr(at + head.size(), 19);
+    EXPECT_TRUE(std::regex_match(since, std::regex("20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"))) << since;
+    const std::string tail = "): waiting for it, at most " + seconds + " seconds ***\n";
+    EXPECT_EQ(output.substr(at + head.size() + 19, tail.size()), tail) << output;
+}
+
 // On the demo database in a folder, or on the test server.
 template <class Base>
 class WellLoads : public Base
@@ -211,6 +233,14 @@ TEST_F(WellLoadRun, ALoaderWaitsForAnotherOneWithinItsTimeLimit)
         EXPECT_FALSE(Contains(s.output, "ORA-00054"));
         EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'WAIT%'"), "0");
     }
+    {
+        // A loader's lock says who holds it, where and since when.
+        kvora::WritersLock held;
+        ASSERT_EQ(held.Lock(*m_session, "TAMBRIN", "WAIT"), kvora::WritersLock::Result::Held);
+        const Session s = Run(NewLoad("WAIT", DataFile("halvik_wells.dat")));
+        EXPECT_NE(s.exitCode, 0);
+        ExpectHolderSaid(s.output, "TAMBRIN", "     1");
+    }
     // Let go while it waits: the load goes on.
     SetWait(120);
     HeldLock other(tablesLock);
@@ -324,9 +354,7 @@ TEST_F(ServerWellLoadRun, ALoaderWaitsForTheServersLockWithinItsTimeLimit)
     ASSERT_EQ(other.Lock(*m_session, "TAMBRIN", "WAIT"), kvora::WritersLock::Result::Held);
     const Session s = Run(NewLoad("WAIT", DataFile("halvik_wells.dat")));
     EXPECT_NE(s.exitCode, 0);
-    EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN.WAIT are in use by another loader: waiting for it, "
-                                   "at most      1 seconds ***"))
-        << s.output;
+    ExpectHolderSaid(s.output, "TAMBRIN.WAIT", "     1");
     EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN.WAIT are still in use by another loader after      1 "
                                    "seconds: this load did not start ***"));
     EXPECT_EQ(ServerAdmin(m_serverDatabase).Value("SELECT count(*) FROM pg_class WHERE relname LIKE 'WAIT%'"), "0");
@@ -351,8 +379,8 @@ TEST_F(ServerWellLoadRun, TwoLoadersOnTwoMachinesIntoOneDatasetWaitForEachOther)
     ASSERT_EQ(held.Lock(*m_session, "TAMBRIN", "SAME"), kvora::WritersLock::Result::Held);
     const int first = Start(AnyLoad("SAME", file), "console", machines[0]);
     const int second = Start(AnyLoad("SAME", file), "console", machines[1]);
-    const std::string waiting = " *** The tables of TAMBRIN.SAME are in use by another loader: waiting for it, at most"
-                                "    300 seconds ***";
+    const std::string waiting = " *** The tables of TAMBRIN.SAME are in use by another loader (TAMBRIN on " +
+                                Machine() + " since ";
     ASSERT_TRUE(WaitForOutput(first, waiting, 60, "console", machines[0]));
     ASSERT_TRUE(WaitForOutput(second, waiting, 60, "console", machines[1]));
     held.Unlock();

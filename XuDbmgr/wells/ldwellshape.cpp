@@ -512,6 +512,9 @@ End RunPass(Pass& p)
         SetLoadFailed();
         StopNow();
     }
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(p.user, p.dataset))
+        StopNow();
     const std::string owner = p.user + ".";
     p.hdr = owner + p.dataset + "_WELL_HDR";
     p.loc = owner + p.dataset + "_WELL_LOC";
