@@ -111,6 +111,13 @@ TEST_P(ServerOnly, TheServerChecksTheLogon)
     EXPECT_EQ(error.code, 1034);
     EXPECT_EQ(error.text, "ORA-01034: ORACLE not available: the server at " + host + " port " + port +
                               " answers but has no database " + missing);
+    // the same words through the OCI calls the map program logs on with
+    Lda_Def lda;
+    unsigned char hda[512] = {};
+    EXPECT_EQ(orlon(&lda, hda, "scott@EMPTY", -1, "tiger", -1, 0), 1034);
+    char message[512];
+    oerhms(&lda, lda.rc, message, sizeof message);
+    EXPECT_EQ(std::string(message), error.text + "\n");
 }
 
 // Keepalives both ways on every connection: a machine that vanishes is
@@ -140,7 +147,7 @@ TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)
     Exec("create table t (n number)");
     Lda_Def lda{};
     Cda_Def cda{};
-    unsigned char hda[256] = {};
+    unsigned char hda[512] = {};
     ASSERT_EQ(orlon(&lda, hda, "tambrin@TEST", -1, "tambrin", -1, 0), 0);
     ASSERT_EQ(oopen(&cda, &lda, nullptr, -1, -1, nullptr, -1), 0);
     esql::Context ctx;
