@@ -1,8 +1,9 @@
 // Loaders of different kinds on one dataset, and the access they give the
 // tables they make: the OOSA and Scout loaders wait for a well loader that
 // writes their dataset (on the test server, from two machines), a Scout
-// load gives every table it makes what the access mode says, and an answer
-// file of the table dialogues' questions alone keeps step.
+// load gives every table it makes what the access mode says, an answer
+// file of the table dialogues' questions alone keeps step, and a service
+// whose database the server lacks says so at the logon.
 #include "xudbmgr_fixture.h"
 
 #include "demo_database.h"
@@ -236,6 +237,65 @@ TEST_F(ServerLoaders, AServiceWithoutItsDatabaseSaysTheServerAnswers)
                                        " answers but has no database " + missing))
         << s.output;
     EXPECT_TRUE(Contains(s.output, " Login Error : Unable to connect to ORACLE")) << s.output;
+}
+
+// The answers an answer file gives the questions of the table dialogues
+// alone (no question of users), with Enter at the access mode: each answer
+// meets its question, in the order they come, and the load completes;
+// Enter takes mode 1, which names nobody, and says so.
+TEST_F(DemoDatabase, AnAnswerFileOfTheTableDialoguesKeepsStep)
+{
+    struct Case
+    {
+        const char* loader;
+        std::vector<std::string> answers;
+        std::vector<std::string> questions; // in the order they come
+        std::string table;                  // its wells, all loaded
+        long wells;
+    };
+    const std::string halvik = DataFile("halvik_wells.dat"), oosa = DataFile("oosa_wells.dat");
+    const Case cases[] = {
+        {"well",
+         {"2", "1", "HLV", "", "", "", "", halvik, "", "", "n"},
+         {" Enter ORACLE DATASET : ", " Would you like to create WELL databases at this time ?  [ Yes ] ",
+          " Operator Table HLV_OPERATORS is NOT found", "  Enter your access mode : [ 1 ] ",
+          "  Enter TABLESPACE name for TABLES  : [ PROD_DATA ] ",
+          "  Enter TABLESPACE name for INDEXES  : [ PROD_INDEXES ] ", " Please enter your HALVIK format well file : ",
+          " Enter source code for input data : [ from input file ] ", " Enter well exception file : [ default ] ",
+          " --- Beginning Load of Well Data ---", " Return to main menu  ? "},
+         "HLV_WELL_HDR", 297},
+        // (the demo holds OOSA's history header: its drop is offered)
+        {"OOSA",
+         {"1", "2", "", "", "", "", "", oosa, "", "", "", "", "", "", ""},
+         {" Enter OOSA DATASET : [ OOSA ] ", " Would you like to drop these drilling history tables ?  [ No ] ",
+          " Would you like to create Well info/ history databases at this time ?  [ Yes ] ",
+          " Enter your load option : [2]  ", " Enter your input data file name ",
+          " Do you want to load well drilling history ?  [ Yes ] ", " Enter Your Option : [2]  ",
+          " Operator Table OOSA_OPERATORS is NOT found", "  Enter your access mode : [ 1 ] ",
+          "  Enter TABLESPACE name for TABLES  : [ PROD_DATA ] ",
+          "  Enter TABLESPACE name for INDEXES  : [ PROD_INDEXES ] ", " Enter well exception file : [  ",
+          " --- Beginning Load of Well Data ---"},
+         "OOSA_WELL_HDR", 40},
+    };
+    const std::string nobody = " *** Access mode 1 - Shared names nobody: the new tables are granted to no other "
+                               "user (to name them, answer 1 and their names) ***\n";
+    for (const Case& c : cases) {
+        std::vector<std::string> a = Logon();
+        a.insert(a.end(), c.answers.begin(), c.answers.end());
+        const Session s = Run(a);
+        ASSERT_EQ(s.exitCode, 0) << c.loader << "\n" << s.output;
+        std::size_t at = 0;
+        for (const std::string& q : c.questions) {
+            const std::size_t next = s.output.find(q, at);
+            ASSERT_NE(next, std::string::npos) << c.loader << ": " << q << "\n" << s.output.substr(at);
+            at = next + q.size();
+        }
+        EXPECT_EQ(Occurrences(s.output, "Enter your access mode"), 1) << c.loader;
+        EXPECT_EQ(Occurrences(s.output, nobody), 1) << c.loader << "\n" << s.output;
+        for (const char* astray : {"There is NO default value", "Invalid Answer", "Enter a user", "Grant access"})
+            EXPECT_FALSE(Contains(s.output, astray)) << c.loader << ": " << astray;
+        EXPECT_EQ(Count(c.table), c.wells) << c.loader;
+    }
 }
 
 } // namespace
