@@ -61,11 +61,15 @@ Attempt Refuse(const Request& r, int status)
     return r.retry ? Attempt{false, 0} : Attempt{true, status};
 }
 
-Attempt OpenFailure(const Request& r, int code)
+// `path` and the open's status, when the open was tried: a system error
+// gets a line with the system's reason.
+Attempt OpenFailure(const Request& r, int code, const std::string& path = {}, const xforc::IoStatus* s = nullptr)
 {
     Line(" *** File Error code = " + RightAligned(code, 6) + " ***");
     if (code == xforc::kIoFileNotFound)
         Line(" ** Error : File not found **");
+    else if (s && s->osError != 0)
+        Line(" *** " + xforc::OpenFailureText(path, *s) + " ***");
     return Refuse(r, -code);
 }
 
@@ -106,7 +110,7 @@ Attempt TryFile(const Request& r, const std::string& path, int* notfound)
     const xforc::IoStatus s = xforc::Open(r.unit, path, StatusWord(r.kind), FormWord(r.kind, r.form));
     if (s.IsOk())
         return {true, 0};
-    return OpenFailure(r, s.code > 0 ? s.code : xforc::kIoSystem);
+    return OpenFailure(r, s.code > 0 ? s.code : xforc::kIoSystem, path, &s);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // cre_optable: makes sure the dataset's operator table exists, after the
 // access-mode and tablespace dialogue.  Access goes only to the users the
-// operator names, as the access mode says; the default mode gives none.
+// operator names with the access mode, as it says.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
@@ -75,9 +75,8 @@ int CreateTable(const xucommon::NewTableAccess& access, const std::string& fullN
     ctx.ExecuteImmediate(CreateStatement(fullName, shortName, ts));
     if (ctx.sqlca().sqlcode < 0)
         return Failure(ctx);
-    const char* privileges = AccessPrivileges(access.mode);
-    if (privileges && !access.grantees.empty()) {
-        ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + fullName + " TO " + access.grantees);
+    if (const std::string grant = xucommon::GrantStatement(access, fullName); !grant.empty()) {
+        ctx.ExecuteImmediate(grant);
         if (ctx.sqlca().sqlcode < 0)
             return Failure(ctx);
     }
@@ -96,9 +95,8 @@ bool PrefixOk(const char* prefix, std::string& name, int* status)
     return false;
 }
 
-// The table when it is missing (the users asked first, unless they were),
-// then the commit.
-void MakeTable(const std::string& name, xucommon::NewTableAccess access, const Tablespaces& ts, int* status)
+// The table when it is missing, then the commit.
+void MakeTable(const std::string& name, const xucommon::NewTableAccess& access, const Tablespaces& ts, int* status)
 {
     const std::string shortName = Upper(name + "_OPERATORS");
     const std::string fullName = std::string(kOwner) + "." + shortName;
@@ -108,7 +106,6 @@ void MakeTable(const std::string& name, xucommon::NewTableAccess access, const T
     if (*status != 0)
         return;
     if (!exists) {
-        AskOperatorTableGrantees(access);
         *status = CreateTable(access, fullName, shortName, ts);
         if (*status != 0)
             return;
@@ -126,7 +123,7 @@ extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtb
     if (!PrefixOk(prefix, name, status))
         return;
     xucommon::NewTableAccess access;
-    AskOperatorTableAccess(access);
+    xucommon::AskTableAccess(access);
     const Tablespaces ts = AskTablespaces();
     AssignField(idxtbsp, Width(ilen), ts.indexes);
     MakeTable(name, access, ts, status);
@@ -136,13 +133,12 @@ namespace xucommon {
 
 OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access)
 {
-    AskOperatorTableAccess(access);
+    AskTableAccess(access);
     const Tablespaces ts = AskTablespaces();
-    AskOperatorTableGrantees(access);
     return {ts.tables, ts.indexes};
 }
 
-void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, const NewTableAccess& access,
+void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, NewTableAccess& access,
                          char* idxtbsp, const int* ilen, int* status)
 {
     std::string name;
@@ -150,6 +146,8 @@ void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers
         return;
     AssignField(idxtbsp, Width(ilen), answers.indexes);
     MakeTable(name, access, {answers.tables, answers.indexes}, status);
+    if (*status == 0)
+        *status = GrantWaiting(access);
 }
 
 } // namespace xucommon

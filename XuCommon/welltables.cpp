@@ -66,7 +66,7 @@ std::string CreateStatement(const FamilyDef& family, const TableDef& table, cons
 }
 
 // One run of the builder: the access is asked at the first creation,
-// unless the load asked it before.
+// unless the load asked it before or asks it later.
 class Builder
 {
 public:
@@ -102,17 +102,18 @@ public:
 private:
     int Create(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master)
     {
-        xucommon::AskWellTableAccess(m_access);
+        if (!m_access.askedLater)
+            xucommon::AskTableAccess(m_access);
         Context& ctx = kvora::esql::DefaultContext();
         ctx.ExecuteImmediate(CreateStatement(family, table, names, master));
         if (const int rc = Check(ctx); rc != 0)
             return rc;
         // Not every right to PUBLIC: on a shared server the users named get
         // what the load's access mode says, like the operator table.
-        const char* privileges = AccessPrivileges(m_access.mode);
-        if (privileges && !m_access.grantees.empty()) {
-            ctx.ExecuteImmediate("GRANT " + std::string(privileges) + " ON " + names.fullName + " TO " +
-                                 m_access.grantees);
+        if (!m_access.asked) {
+            m_access.waiting.push_back(names.fullName);
+        } else if (const std::string grant = xucommon::GrantStatement(m_access, names.fullName); !grant.empty()) {
+            ctx.ExecuteImmediate(grant);
             if (const int rc = Check(ctx); rc != 0)
                 return rc;
         }

@@ -11,10 +11,6 @@ namespace kvora::esql {
 class Context;
 }
 
-namespace xucommon {
-struct NewTableAccess;
-}
-
 namespace xucommon::detail {
 
 // ---- console (console.cpp)
@@ -66,16 +62,5 @@ std::string HomeFile(std::string_view relative);
 void OracleErrorReport(const kvora::esql::Context& ctx, std::string_view routine, bool blankLine);
 // A dataset prefix: a letter, then letters, digits or "_", 1 to 12 in all.
 bool IsDatasetPrefix(std::string_view prefix);
-
-// ---- grants (grants.cpp)
-
-// The privileges an access mode grants ("select, delete, update,
-// insert" or "select"), nullptr for a mode that grants nothing.
-const char* AccessPrivileges(int mode);
-// The operator table's part of the access dialogue: the access mode
-// (unless asked already), and after the tablespaces the users (unless
-// asked already; only when the mode grants them something).
-void AskOperatorTableAccess(xucommon::NewTableAccess& access);
-void AskOperatorTableGrantees(xucommon::NewTableAccess& access);
 
 } // namespace xucommon::detail

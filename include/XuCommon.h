@@ -327,41 +327,56 @@ XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out);
 // cre_optable and the other dataset tables of the loaders).
 inline constexpr const char* kTableOwner = "TAMBRIN";
 
-// The access that the table builders give the tables they make, asked at
-// most once in a load, by whichever builder comes first: the users named
-// (at " Grant access on the new tables to other users ?", or after the
-// access mode in the operator table's dialogue) and the access mode, which
-// says what they get on every new table: 1 - Shared select, insert, update
-// and delete, 3 - Read Only select, 2 - Private (the default) or any other
-// answer nothing.
+// The access that the tables a load makes give other users: the access
+// mode and the users it names, asked at most once in a load, by whichever
+// dialogue comes first.  1 - Shared gives the users named select, insert,
+// update and delete, 3 - Read Only select, 2 - Private (and any other
+// number) nothing; the users follow the mode on the answer's line
+// ("1 ALICE BOB"), and Enter takes mode 1 without users.
 struct NewTableAccess
 {
-    bool granteesAsked = false;
-    std::string grantees; // "A, B"; "" for none
-    bool modeAsked = false;
+    bool asked = false;
     int mode = 0;
+    std::string grantees; // "A, B"; "" for none
+    // Set by a loader whose access-mode question comes after it has made
+    // some of its tables (with the operator table): the builders keep the
+    // tables they make before it, granted when it is answered
+    // (GrantWaiting).
+    bool askedLater = false;
+    std::vector<std::string> waiting;
 };
-// The well tables' questions: the grantee question (unless asked), then
-// the access mode when users were named (unless asked).
-XUCOMMON_API void AskWellTableAccess(NewTableAccess& access);
-// cora_new_welltb with the access of the load (its questions asked at the
-// first table made, unless asked before).
+// How the access-mode dialogue is laid out: as the well and operator table
+// builders show it, or as the lease, sale, land and shape loaders do.
+enum class AccessDialogue { Tables, Leases };
+// The access-mode menu and question, unless this load asked them: the
+// mode and the users named on the answer's line, each a plain identifier
+// (a bad name asks again); what the answer grants nobody is said.
+XUCOMMON_API void AskTableAccess(NewTableAccess& access, AccessDialogue layout = AccessDialogue::Tables);
+// The GRANT of a new table by the access mode ("" when it gives nothing
+// to anyone).
+XUCOMMON_API std::string GrantStatement(const NewTableAccess& access, const std::string& table);
+// The grants of the tables made before the access mode was answered, each
+// executed; 0, or the Oracle code of the grant that failed (after its
+// error report and a rollback).  The list is emptied.
+XUCOMMON_API int GrantWaiting(NewTableAccess& access);
+// cora_new_welltb with the access of the load: the access-mode question
+// at its first new table, unless the load asked it or asks it later.
 XUCOMMON_API int NewWellTables(const char* prefix, char* tbsp, const int* flags, NewTableAccess& access,
                                int* status);
 
 // cre_optable's questions, for a loader that makes nothing until its input
-// has opened: the access mode (unless asked), the tablespaces (a failed
-// tablespace dialogue stops the program as it does there) and, when the
-// mode grants, the users (unless asked).
+// has opened: the access mode (unless asked) and the tablespaces (a failed
+// tablespace dialogue stops the program as it does there).
 struct OperatorTableAnswers
 {
     std::string tables, indexes; // tablespaces
 };
 XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access);
 // cre_optable with its questions answered beforehand; the indexes'
-// tablespace is written to idxtbsp.
+// tablespace is written to idxtbsp.  The tables the load made before the
+// access mode was answered get their grants too.
 XUCOMMON_API void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers,
-                                      const NewTableAccess& access, char* idxtbsp, const int* ilen, int* status);
+                                      NewTableAccess& access, char* idxtbsp, const int* ilen, int* status);
 
 // Exit code of the quit at the end of the input (an operator's quit).
 inline constexpr int kEndOfInputExitCode = 0;

@@ -76,8 +76,7 @@ def well_load_start(dataset):
 # The questions of a new dataset up to the access mode.
 NEW_DATASET = [
     (r"Would you like to create WELL databases at this time \? *\[ *Yes *\]", ""),
-    (r"Grant access on the new tables to other users \? *\[ *No *\]", ""),
-    (r"Enter your access mode : \[ *2 *\]", ""),
+    (r"Enter your access mode : \[ *1 *\]", ""),
 ]
 
 

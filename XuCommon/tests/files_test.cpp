@@ -224,6 +224,7 @@ TEST(GetFil, NotFoundErrorOfTheRunTimeIsReported)
     const OpenResult r = GetFil("", dir, 1, 45, 0, 5, 2);
     EXPECT_LT(r.status, 0);
     EXPECT_NE(r.output.find(" *** File Error code = "), std::string::npos);
+    EXPECT_NE(r.output.find(" *** " + dir + " is a folder, not a file ***\n"), std::string::npos) << r.output;
 }
 
 TEST(Inq, ExistenceOpenStateAndFullName)

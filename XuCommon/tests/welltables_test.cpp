@@ -63,7 +63,16 @@ protected:
     std::vector<std::string> m_grants;
 };
 
-const std::string kNoGrant = " Grant access on the new tables to other users ? [ No ] ";
+const std::string kModes = " ---- Database Access Modes ----\n\n"
+                           " 1 - Shared:  Select, Insert, Update, Delete to the users you name\n"
+                           " 2 - Private:  No access to other users\n"
+                           " 3 - Read Only:  Select only access to the users you name\n"
+                           "     (name the users after the mode: 1 ALICE BOB)\n\n"
+                           "  Enter your access mode : [ 1 ] ";
+// What Enter at the question says.
+const std::string kNobody = " *** Access mode 1 - Shared names nobody: the new tables are granted to no other user "
+                            "(to name them, answer 1 and their names) ***\n";
+const std::string kNoGrant = kModes + kNobody;
 
 TEST_F(WellTables, NoFamilyAsksAndCreatesNothing)
 {
@@ -158,25 +167,33 @@ TEST_F(WellTables, OnlyTheMissingTableIsCreatedAgain)
     EXPECT_EQ(Column("select count(*) from demo1_well_loc"), std::vector<std::string>{"0"});
 }
 
-// The users named get what the access mode asked after them says; a mode
-// that gives them nothing says so.
+// The users named after the access mode get what it says; an answer that
+// gives them or the mode nothing says so.
 TEST_F(WellTables, GrantsGoOnlyToTheNamedUsersAsTheAccessModeSays)
 {
-    const std::string modes = "  Enter your access mode : [ 2 ] ";
-    const std::string nothing = " *** Access mode 2 - Private grants the new tables to no other user: the users "
-                                "named (SCOTT) get no access to them (1 - Shared lets them load the tables, 3 - Read "
-                                "Only read them) ***\n";
+    const std::string privateMode = " *** Access mode 2 - Private grants the new tables to no other user: the users "
+                                    "named (SCOTT) get no access to them (1 - Shared lets them load the tables, 3 - "
+                                    "Read Only read them) ***\n";
+    const std::string noMode = " *** That is no access mode (1, 2 or 3): the new tables are granted to no other user "
+                               "***\n";
+    const std::string readOnlyNobody = " *** Access mode 3 - Read Only names nobody: the new tables are granted to no "
+                                       "other user (to name them, answer 3 and their names) ***\n";
     struct Case
     {
         const char* input;
-        bool grants, modeAsked, saysNothing;
+        bool grants;
+        std::string says; // "" for nothing
     };
     const Case cases[] = {
-        {"y\nscott\nbad name;\n\n1\n", true, true, false},
-        {"y\nscott\n\n3\n", true, true, false},
-        {"y\nscott\n\n\n", false, true, true},
-        {"y\nscott\n\n7\n", false, true, false},
-        {"\n", false, false, false},
+        {"1 scott\n", true, ""},
+        {"3, scott\n", true, ""},
+        {"1 scott bad-name;\n1 scott scott\n", true,
+         "\a *** Not a valid user name: bad-name; (use a letter, then letters, digits or _) ***\n"},
+        {"2 scott\n", false, privateMode},
+        {"7 scott,adams\n", false, noMode},
+        {"\n", false, kNobody},
+        {"3\n", false, readOnlyNobody},
+        {"scott\n", false, noMode},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -187,15 +204,15 @@ TEST_F(WellTables, GrantsGoOnlyToTheNamedUsersAsTheAccessModeSays)
         const std::string upper = "TAMBRIN.DEMO" + std::to_string(n);
         const std::vector<std::string> granted = {upper + "_WVEL_CNTL", upper + "_WVEL_DATA"};
         EXPECT_EQ(m_grants, c.grants ? granted : std::vector<std::string>()) << c.input;
-        EXPECT_EQ(r.output.find(modes) != std::string::npos, c.modeAsked) << c.input << r.output;
-        EXPECT_EQ(r.output.find(nothing) != std::string::npos, c.saysNothing) << c.input << r.output;
+        // the dialogue once, before the first table made
+        EXPECT_EQ(r.output.rfind(kModes, 0), 0u) << c.input << r.output;
+        EXPECT_EQ(r.output.find(kModes, 1), std::string::npos) << c.input << r.output;
+        if (!c.says.empty())
+            EXPECT_NE(r.output.find(c.says), std::string::npos) << c.input << r.output;
+        else
+            EXPECT_EQ(r.output.find(" *** "), std::string::npos) << c.input << r.output;
         EXPECT_EQ(r.output.find(" Table "), std::string::npos) << r.output;
     }
-    // the mode asked after the users; a bad name asked again
-    const Run r = Build("demo9", {0, 0, 0, 0, 0, 1}, "y\nscott\nbad name;\n\n1\n");
-    EXPECT_LT(r.output.find("Enter a user to grant access to"), r.output.find(modes));
-    EXPECT_NE(r.output.find("\a *** Not a valid user name: use a letter, then letters, digits or _ ***\n"),
-              std::string::npos);
 }
 
 TEST_F(WellTables, BadPrefixesRunNothing)
@@ -247,19 +264,16 @@ protected:
     }
 };
 
-const std::string kModes = " ---- Database Access Modes ----\n\n"
-                           " 1 - Shared:  Select, Insert, Update, Delete to the users you name\n"
-                           " 2 - Private:  No access to other users\n"
-                           " 3 - Read Only:  Select only access to the users you name\n\n"
-                           "  Enter your access mode : [ 2 ] ";
 const std::string kTablespaces = "  Enter TABLESPACE name for TABLES  : [ PROD_DATA ] "
                                  "  Enter TABLESPACE name for INDEXES  : [ PROD_INDEXES ] ";
 
+// Enter at every question: mode 1, which names nobody, so no grant, and the
+// default tablespaces; one answer a question, as the dialogue goes.
 TEST_F(OperatorTable, DefaultModeCreatesWithoutGrant)
 {
     const OpRun r = Create("demo1", "\n\n\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, kModes + kTablespaces + "\n >>>> Table DEMO1_OPERATORS created\n");
+    EXPECT_EQ(r.output, kModes + kNobody + kTablespaces + "\n >>>> Table DEMO1_OPERATORS created\n");
     EXPECT_EQ(r.indexes, "PROD_INDEXES" + std::string(18, ' '));
     EXPECT_TRUE(m_grants.empty());
     EXPECT_EQ(Column("select column_name from user_tab_columns where table_name = 'DEMO1_OPERATORS'"),
@@ -274,7 +288,7 @@ TEST_F(OperatorTable, DefaultModeCreatesWithoutGrant)
     ctx.Rollback();
 
     // The table exists now: the questions come, nothing is created.
-    const OpRun again = Create("demo1", "1\n\n\n");
+    const OpRun again = Create("demo1", "1 scott\n\n\n");
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.output, kModes + kTablespaces);
     EXPECT_TRUE(m_grants.empty());
@@ -282,16 +296,18 @@ TEST_F(OperatorTable, DefaultModeCreatesWithoutGrant)
 
 TEST_F(OperatorTable, SharedAndReadOnlyModesGrantToNamedUsers)
 {
-    OpRun r = Create("demo1", "1\nops_data\n\nscott\n\n");
+    OpRun r = Create("demo1", "1 scott\nops_data\n\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.indexes, "OPS_INDEXES" + std::string(19, ' '));
     EXPECT_EQ(m_grants, std::vector<std::string>{"TAMBRIN.DEMO1_OPERATORS"});
-    EXPECT_NE(r.output.find("  Enter a user to grant access to : [ No more entries ] "), std::string::npos);
+    EXPECT_EQ(r.output, kModes + "  Enter TABLESPACE name for TABLES  : [ PROD_DATA ] "
+                                 "  Enter TABLESPACE name for INDEXES  : [ OPS_INDEXES ] \n"
+                                 " >>>> Table DEMO1_OPERATORS created\n");
 
     m_grants.clear();
-    r = Create("demo2", "3\n\n\n\n");
+    r = Create("demo2", "3 scott adams\n\n\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(m_grants.empty());
+    EXPECT_EQ(m_grants, std::vector<std::string>{"TAMBRIN.DEMO2_OPERATORS"});
 
     for (const char* answer : {"7\n", "abc\n"}) {
         m_grants.clear();

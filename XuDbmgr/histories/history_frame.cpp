@@ -225,6 +225,7 @@ void OpenInput(int unit, const char* prompt, std::string& file)
         }
         Msg(" --- FATAL ERROR opening the ascii input file ---");
         Msg(detail::Formatted("('        Please report error number ---> ',i5)", s.code));
+        Msg(" *** " + xforc::OpenFailureText(file, s) + " ***");
         SetLoadFailed();
         AskWord(" Continue ? ", 1);
         StopNow();
@@ -246,7 +247,7 @@ void OpenLoadFiles(const std::string& ds, const std::vector<std::pair<int, std::
     for (const auto& [unit, name] : files) {
         const xforc::IoStatus s = xforc::Open(unit, name, "UNKNOWN");
         if (s.IsError()) {
-            Msg(" *** Cannot open " + name + " : " + xforc::ErrorText(s.code) + " ***");
+            Msg(" *** " + xforc::OpenFailureText(name, s) + " ***");
             SetLoadFailed();
             StopNow();
         }

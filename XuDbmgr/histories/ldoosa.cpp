@@ -192,8 +192,12 @@ void Tables(Load& l)
     if (missing || dropped) {
         if (missing && AskWord(" Would you like to create Well info/ history databases at this time ? ", 1) == 0)
             StopNow();
-        if (missing)
+        if (missing) {
+            // A load that makes the operator table asks the access mode
+            // there: the tables made before it wait for its grants.
+            l.access.askedLater = Exists(l.ops) != 1;
             CreateTables(l);
+        }
     }
     if (!hist::MaxRefnum(l.weh.hdr, l.histRefnum) ||
         !Select1("select count(distinct well_id) from " + l.weh.hdr, l.histWells) ||
@@ -241,7 +245,7 @@ void OperatorTable(Load& l)
         const int tlen = 30;
         char tablespace[31] = {};
         int status = 0;
-        // cre_optable, with the access the well tables' dialogue may have asked
+        // cre_optable, with the access of the load's well tables
         const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(l.access);
         xucommon::CreateOperatorTable(l.dataset.c_str(), answers, l.access, tablespace, &tlen, &status);
         if (Exists(l.ops) != 1) {
@@ -323,6 +327,9 @@ void Start(Load& l)
     c.operatorsTable = l.dataset + "_OPERATORS";
     wellcomp.source_marker = "SCOUT";
     Names(l);
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(l.owner, l.dataset))
+        StopNow();
     Tables(l);
     l.loadOption = hist::LoadOption("OOSA", " Enter your load option : [2]  ", 2, true);
     if (l.loadOption == kQuit)

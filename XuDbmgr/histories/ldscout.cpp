@@ -160,6 +160,10 @@ void Start(Load& l)
     l.owner = hist::TableOwner();
     c.owner = l.owner;
     c.region = l.check.name;
+    // No other loader writes the tables of either dataset while this one
+    // does.
+    if (!detail::LockDatasetTables(l.owner, l.check.name) || !detail::LockDatasetTables(l.owner, l.main.name))
+        StopNow();
     Tables(l);
     l.loadOption = hist::LoadOption("SCOUT", " Enter your load option :  ", 0, false);
     if (l.loadOption == kQuit)
@@ -283,7 +287,7 @@ void SkipUnconverted(Load& l)
 void ProcessWell(Load& l)
 {
     WellRecord& w = welldata;
-    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors))
+    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors, l.inUnit))
         return;
     w.entdate = l.today;
     w.revdate = l.today;

@@ -214,7 +214,7 @@ bool ProcessWell(Load& l)
 {
     WellRecord& w = welldata;
     const hist::Control& c = hist::ReaderControl();
-    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors))
+    if (readers::RefusedWell(l.excUnit, l.logUnit, w, l.n.errors, l.inUnit))
         return true;
     w.entdate = l.today;
     w.revdate = l.today;

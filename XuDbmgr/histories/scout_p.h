@@ -6,6 +6,7 @@
 // well information (scout_wellinfo.cpp).
 #pragma once
 
+#include "XuCommon.h"
 #include "wellhist_p.h"
 
 #include <string>
@@ -96,6 +97,7 @@ struct Load
     int committed = 0;
     std::string lastCommitted;
     bool failed = false;
+    xucommon::NewTableAccess access; // of the tables the load makes, asked once
 };
 
 // Lines of the loading log; Both also on the console.

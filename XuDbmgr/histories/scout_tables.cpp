@@ -91,22 +91,41 @@ bool OwnerHolds(const std::string& qualified)
     return !detail::SqlFailed() && found > 0;
 }
 
-bool CreateTable(const std::string& name, const char* columns)
+// The grant of a table the load made, as its access mode says; false after
+// a failure (said).
+bool Grant(Load& l, const std::string& table)
+{
+    const std::string grant = xucommon::GrantStatement(l.access, table);
+    if (grant.empty())
+        return true;
+    Sql().ExecuteImmediate(grant);
+    if (!detail::SqlFailed())
+        return true;
+    detail::OracleMessageLine();
+    return false;
+}
+
+bool CreateTable(Load& l, const std::string& name, const char* columns)
 {
     // Checked in the owner's schema: the name alone may be another owner's.
     if (OwnerHolds(name))
         return true;
+    xucommon::AskTableAccess(l.access);
     Sql().ExecuteImmediate("CREATE TABLE " + name + " " + columns);
     if (detail::SqlFailed()) {
         detail::OracleMessageLine();
         return false;
     }
+    if (!Grant(l, name))
+        return false;
     Msg(" Table " + name.substr(name.find('.') + 1) + " created");
     return true;
 }
 
 // The tables of the parsing library that the casing and completion detail
-// goes to, as the schema scripts make them, in the library's schema.
+// goes to, as the schema scripts make them, in the library's schema.  They
+// are the library's, shared by every loader: they keep the grants its
+// scripts give, whatever the load's access mode.
 bool CreateDetail()
 {
     const struct
@@ -131,15 +150,15 @@ bool CreateDetail()
     return true;
 }
 
-// The missing tables of a dataset; false when one could not be made.
-bool Create(const Dataset& d, bool main)
+// The missing tables of a dataset, with the load's access; false when one
+// could not be made.
+bool Create(Load& l, const Dataset& d, bool main)
 {
     int flags[6] = {1, 0, 0, 1, 0, 0};
     char tablespace[31] = {};
-    const int plen = static_cast<int>(d.name.size()), tlen = 30;
     int status = 0;
-    cora_new_welltb(d.name.c_str(), &plen, tablespace, &tlen, flags, &status);
-    if (status != 0 || !CreateTable(d.wei, kWeiColumns) || !CreateTable(d.weh, kWehColumns))
+    xucommon::NewWellTables(d.name.c_str(), tablespace, flags, l.access, &status);
+    if (status != 0 || !CreateTable(l, d.wei, kWeiColumns) || !CreateTable(l, d.weh, kWehColumns))
         return false;
     return !main || CreateDetail();
 }
@@ -188,7 +207,7 @@ void Tables(Load& l)
             xforc::CloseAll();
             xforc::Stop();
         }
-        if (!Create(l.check, false) || !Create(l.main, true)) {
+        if (!Create(l, l.check, false) || !Create(l, l.main, true)) {
             Msg(" *** The tables of " + ds + " and SCOUT could not be created ***");
             SetLoadFailed();
             xforc::CloseAll();

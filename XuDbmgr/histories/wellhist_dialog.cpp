@@ -28,6 +28,8 @@ std::string AskCheckDataset(const std::string& prompt, const std::string& defaul
         if (name.empty() || name.size() > kMaxDataset || !kvora::IsPlainIdentifier(name) ||
             name.find_first_of("$#") != std::string::npos) {
             Msg(" --- MUST enter ORACLE Scout Check dataset  ---");
+            if (!name.empty())
+                detail::SayNoDatasetName(name);
             continue;
         }
         if (name == "SCOUT") {

@@ -1,8 +1,6 @@
 // The table dialogue shared by the lease, sale and land loaders: names,
-// existence, the access-mode menu with the users a table is granted to,
-// tablespaces, grants, the SQL-error path and the host arrays of the batch
-// copies.  New tables are granted only to the users the operator names:
-// the default access mode grants nothing.
+// existence, the access-mode dialogue, tablespaces, grants, the SQL-error
+// path and the host arrays of the batch copies.
 #include "lease_dialog_p.h"
 
 #include "XuCommon.h"
@@ -20,50 +18,6 @@ using detail::Msg;
 constexpr std::size_t kOwnerChars = 10;
 constexpr std::size_t kMaxIdentifier = 30;
 constexpr std::size_t kTablespaceWidth = 30;
-constexpr int kMaxGrantees = 20;
-constexpr std::size_t kUserField = 30;
-
-Access AccessOf(int answer)
-{
-    switch (answer) {
-    case 1: return Access::Shared;
-    case 2: return Access::Private;
-    case 3: return Access::ReadOnly;
-    default: return Access::None;
-    }
-}
-
-// One user name, or an empty text when the operator names no more.
-std::string AskOneUser()
-{
-    for (;;) {
-        xforc::Char<kUserField> answer;
-        const int typed = detail::AskText("  Enter a user to grant access to : [ No more entries ] ", answer.F(), " ",
-                                          true);
-        if (typed == 0)
-            return {};
-        const std::string name = detail::Upper(detail::Trim(answer.View()));
-        if (kvora::IsPlainIdentifier(name))
-            return name;
-        Msg(" *** Not a valid user name: use a letter, then letters, digits or _ ***", 1);
-    }
-}
-
-std::string AskGrantees()
-{
-    std::vector<std::string> users;
-    while (static_cast<int>(users.size()) < kMaxGrantees) {
-        const std::string user = AskOneUser();
-        if (user.empty())
-            break;
-        if (std::find(users.begin(), users.end(), user) == users.end())
-            users.push_back(user);
-    }
-    std::string list;
-    for (const std::string& u : users)
-        list += (list.empty() ? "" : ", ") + u;
-    return list;
-}
 
 } // namespace
 
@@ -114,25 +68,10 @@ bool TableExists(const std::string& name, bool& exists)
     return true;
 }
 
-void AskAccess(Creation& c)
-{
-    // Mode 1 grants to the users named, not to PUBLIC, and the default is 2:
-    // every account could otherwise change or delete the loaded data.
-    for (const char* line : {" ", "---- Database Access Modes ----", " ",
-                             " 1 - Shared:  Select, Insert, Update, Delete to the users you name",
-                             " 2 - Private:  No access to other users",
-                             " 3 - Read Only:  Select only access to the users you name", " "})
-        Msg(line);
-    c.access = AccessOf(detail::AskInt(" Enter your access mode : [ 2 ] ", 2, true));
-    c.grantees.clear();
-    if (c.access == Access::Shared || c.access == Access::ReadOnly)
-        c.grantees = AskGrantees();
-}
-
 Creation AskCreation(const std::string& owner)
 {
     Creation c;
-    AskAccess(c);
+    xucommon::AskTableAccess(c.access, xucommon::AccessDialogue::Leases);
     xforc::Char<kTablespaceWidth> deflt, tables, indexes;
     const int width = static_cast<int>(kTablespaceWidth);
     const int ulen = static_cast<int>(owner.size());
@@ -151,16 +90,10 @@ Creation AskCreation(const std::string& owner)
 
 bool Grant(const Creation& c, const std::string& table)
 {
-    if (c.grantees.empty())
+    const std::string grant = xucommon::GrantStatement(c.access, table);
+    if (grant.empty())
         return true;
-    const char* privileges = nullptr;
-    if (c.access == Access::Shared)
-        privileges = "SELECT,DELETE,UPDATE,INSERT";
-    else if (c.access == Access::ReadOnly)
-        privileges = "SELECT";
-    else
-        return true;
-    detail::Sql().ExecuteImmediate(std::string("GRANT ") + privileges + " ON " + table + " TO " + c.grantees);
+    detail::Sql().ExecuteImmediate(grant);
     return !detail::SqlFailed();
 }
 

@@ -11,6 +11,7 @@
 // be built) says that the rows were committed.
 #pragma once
 
+#include "XuCommon.h"
 #include "xudbmgr_p.h"
 
 #include <functional>
@@ -43,22 +44,17 @@ bool TableExists(const std::string& name, bool& exists);
 
 // ---- creation dialogue
 
-enum class Access { None, Shared, Private, ReadOnly };
-
 struct Creation
 {
-    Access access = Access::Private;
-    std::string grantees;       // "A, B": the users named for a shared or read-only table
-    std::string tables;         // tablespace of tables
-    std::string indexes;        // tablespace of indexes
+    xucommon::NewTableAccess access; // the access mode and the users it names
+    std::string tables;              // tablespace of tables
+    std::string indexes;             // tablespace of indexes
 };
 
-// The access-mode menu, the users a shared or read-only table is granted to,
-// and the two tablespaces (get_tbsp for the owner).  A failing tablespace
-// query ends the program as a failed load.
+// The access-mode dialogue (the mode and the users a shared or read-only
+// table is granted to) and the two tablespaces (get_tbsp for the owner).
+// A failing tablespace query ends the program as a failed load.
 Creation AskCreation(const std::string& owner);
-// The access-mode menu and grantees alone.
-void AskAccess(Creation& c);
 // The grant of a new table by its access mode; false after a database
 // error (not yet reported).
 bool Grant(const Creation& c, const std::string& table);

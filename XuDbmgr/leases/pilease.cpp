@@ -35,12 +35,16 @@ constexpr int kMaxProtected = 25;
     xforc::Stop();
 }
 
-// A file that cannot be opened or read: the message, the end of the run.
-[[noreturn]] void FileFailure(const char* what, const std::string& file, int code)
+// A file that cannot be opened or read: the message (after a failed open,
+// with the line that says why), the end of the run.
+[[noreturn]] void FileFailure(const char* what, const std::string& file, int code,
+                              const xforc::IoStatus* open = nullptr)
 {
     Msg(detail::Formatted(std::string("(' --- FATAL ERROR ") + what +
                               " ',a,' --- ',' Please report error number ---> ',i5,a)",
                           file, code, xforc::kNul));
+    if (open)
+        Msg(" *** " + xforc::OpenFailureText(file, *open) + " ***");
     Sql().Rollback();
     lease::RolledBackLine();
     lease::FailStop(); // a failed load exits non-zero, not 0
@@ -85,7 +89,7 @@ void InputFile(Run& r, lease::Units& units)
     const xforc::IoStatus s = r.inputUnit == 0 ? xforc::IoStatus::Error(xforc::kIoBadUnit)
                                                : xforc::Open(r.inputUnit, r.inputFile, "OLD", "FORMATTED");
     if (!s.IsOk())
-        FileFailure("Opening", r.inputFile, s.code);
+        FileFailure("Opening", r.inputFile, s.code, &s);
 }
 
 void Prefix(Run& r)
@@ -335,7 +339,8 @@ extern "C" void ld_pilease(void)
     r.dataset = xudbmgr::lease::AskDatasetName(" Enter ORACLE DATASET : [ LOU_STATE ] ", "LOU_STATE",
                                                " --- MUST enter ORACLE DATASET ---");
     r.owner = xudbmgr::lease::OwnerPrefix();
-    if (r.owner.empty())
+    // No other loader writes the dataset's tables while this one does.
+    if (r.owner.empty() || !xudbmgr::detail::LockDatasetTables(r.owner, r.dataset))
         xudbmgr::lease::FailStop();
     InputFile(r, units);
     Prefix(r);

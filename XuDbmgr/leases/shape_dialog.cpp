@@ -1,6 +1,6 @@
 // The console dialogue of the shape loaders: the opening question, the
-// dataset, the owner and table names, the access modes with the users to
-// grant to, the tablespaces, and the input files with their coordinate
+// dataset, the owner and table names, the access mode with the users it
+// names, the tablespaces, and the input files with their coordinate
 // questions.
 #include "shape_loader.h"
 
@@ -14,32 +14,6 @@ namespace {
 constexpr std::size_t kDatasetWidth = 12;
 constexpr std::size_t kOwnerWidth = 10;
 constexpr std::size_t kTablespaceWidth = 30;
-constexpr int kMaxGrantees = 20;
-constexpr int kDefaultAccess = 2;
-
-// The users the operator names for the grants, each a plain identifier.
-std::string AskGrantees()
-{
-    std::vector<std::string> users;
-    while (static_cast<int>(users.size()) < kMaxGrantees) {
-        xforc::Char<31> answer;
-        const int typed = detail::AskText("  Enter a user to grant access to : [ No more entries ] ", answer.F(), " ",
-                                          true);
-        const std::string name = detail::Upper(detail::Text(answer.View()));
-        if (typed == 0 || name.empty())
-            break;
-        if (!kvora::IsPlainIdentifier(name)) {
-            Msg(" *** Not a valid user name: use a letter, then letters, digits or _ ***", 1);
-            continue;
-        }
-        if (std::find(users.begin(), users.end(), name) == users.end())
-            users.push_back(name);
-    }
-    std::string list;
-    for (const std::string& u : users)
-        list += (list.empty() ? "" : ", ") + u;
-    return list;
-}
 
 std::string Field(const char* data)
 {
@@ -146,6 +120,9 @@ void NameTables(Load& load, std::initializer_list<const char*> suffixes)
         Msg(" *** The user name " + load.owner + " cannot name the owner of the tables ***");
         Fail(load, "no owner for the tables");
     }
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(load.owner, load.dataset))
+        Fail(load, "another loader writes the tables of " + load.dataset);
     load.tables.clear();
     for (const char* s : suffixes) {
         Table t;
@@ -157,15 +134,8 @@ void NameTables(Load& load, std::initializer_list<const char*> suffixes)
 
 void AccessAndTablespaces(Load& load)
 {
-    // Grants go to the users the operator names, never to PUBLIC, and the
-    // default mode is private.
-    for (const char* line : {" ", "---- Database Access Modes ----", " ",
-                             " 1 - Shared:  Select, Insert, Update, Delete to the users you name",
-                             " 2 - Private:  No access to other users",
-                             " 3 - Read Only:  Select only access to the users you name", " "})
-        Msg(line);
-    load.access = detail::AskInt(" Enter your access mode : [ 2 ] ", kDefaultAccess, true);
-    load.grantees = load.access == 1 || load.access == 3 ? AskGrantees() : std::string();
+    load.access = xucommon::NewTableAccess();
+    xucommon::AskTableAccess(load.access, xucommon::AccessDialogue::Leases);
 
     char deflt[kTablespaceWidth + 1] = {}, tables[kTablespaceWidth + 1] = {}, indexes[kTablespaceWidth + 1] = {};
     const int width = static_cast<int>(kTablespaceWidth);

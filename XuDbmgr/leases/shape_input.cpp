@@ -99,6 +99,7 @@ void OpenLog(Load& load, std::string_view ending, std::string_view loadingLine, 
             Msg(" ***  Please check for disk space ... Disk may be full... ");
             Msg(" ***  Or... check on permission to open file ...");
         }
+        Msg(" *** " + xforc::OpenFailureText(file, s) + " ***");
         // A log that does not open fails the load instead of completing it.
         Fail(load, "the log file " + file + " cannot be opened");
     }

@@ -12,6 +12,7 @@
 // to their menu, the run is marked as failed).
 #pragma once
 
+#include "XuCommon.h"
 #include "shape_file.h"
 #include "xudbmgr_p.h"
 
@@ -69,8 +70,7 @@ public:
     std::string dataset;         // upper case, at most 12 characters
     std::string owner;           // first 10 characters of the logon user
     std::vector<Table> tables;   // in the loader's order
-    int access = 2;              // 1 shared, 2 private, 3 read only
-    std::string grantees;        // "A, B"; empty for none
+    xucommon::NewTableAccess access; // the access mode and the users it names
     std::string defaultTs;       // the user's default tablespace (S5)
     std::string ts;              // tables
     std::string indexTs;         // the INDEXES answer

@@ -31,12 +31,8 @@ std::string DictionaryTablespace(Load& load)
 
 void Grant(Load& load, const Table& table)
 {
-    if (load.grantees.empty())
-        return;
-    if (load.access == 1)
-        Exec(load, "GRANT SELECT,DELETE,UPDATE,INSERT ON " + table.name + " TO " + load.grantees);
-    else if (load.access == 3)
-        Exec(load, "GRANT SELECT ON " + table.name + " TO " + load.grantees);
+    if (const std::string grant = xucommon::GrantStatement(load.access, table.name); !grant.empty())
+        Exec(load, grant);
 }
 
 } // namespace

@@ -245,7 +245,8 @@ extern "C" void loadhalvik(void)
     r.dataset = xudbmgr::lease::AskDatasetName(" Enter ORACLE DATASET : [ " + current + " ] ", current,
                                                " --- MUST enter ORACLE DATASET ---");
     r.owner = xudbmgr::lease::OwnerPrefix();
-    if (r.owner.empty())
+    // No other loader writes the dataset's tables while this one does.
+    if (r.owner.empty() || !xudbmgr::detail::LockDatasetTables(r.owner, r.dataset))
         xudbmgr::lease::FailStop();
     if (!TableStep(r)) {
         SqlErrorHandler(r);

@@ -56,9 +56,10 @@ std::optional<int> StartAppend(const char* title, const char* saleEmptyMessage, 
     t.datasets = AskAppendDatasets(saleEmptyMessage, blankAfterMessage);
     Msg(" ");
     t.owner = lease::OwnerPrefix();
-    if (t.owner.empty())
-        return Refused();
     const AppendDatasets& d = t.datasets;
+    // No other loader writes the target's tables while this one does.
+    if (t.owner.empty() || !detail::LockDatasetTables(t.owner, d.target))
+        return Refused();
     t.targetFirst = lease::Qualified(t.owner, d.target, first);
     t.targetSecond = lease::Qualified(t.owner, d.target, second);
     t.saleFirst = lease::Qualified(t.owner, d.sale, first);

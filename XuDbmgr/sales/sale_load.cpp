@@ -251,7 +251,8 @@ int SaleLoad::Run()
     if (m_texts.blankAfterDataset)
         Msg(" ");
     m_owner = lease::OwnerPrefix();
-    if (m_owner.empty()) {
+    // No other loader writes the dataset's tables while this one does.
+    if (m_owner.empty() || !detail::LockDatasetTables(m_owner, m_ds)) {
         SetLoadFailed();
         return 1;
     }

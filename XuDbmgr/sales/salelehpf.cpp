@@ -275,7 +275,8 @@ int SetPlotFlags(const Parameters& p)
                                                       " --- MUST enter existing Oracle Dataset ---", true);
     Msg(" ");
     const std::string owner = lease::OwnerPrefix();
-    if (owner.empty())
+    // No other loader writes the lease dataset's tables while this one does.
+    if (owner.empty() || !detail::LockDatasetTables(owner, leaseDs))
         return Refused();
     const std::string leaseTable = lease::Qualified(owner, leaseDs, "_LEH");
     const std::string saleTable = lease::Qualified(owner, saleDs, "_LEH");

@@ -27,6 +27,11 @@ bool IsDatasetName(std::string_view name)
 
 } // namespace
 
+void SayNoDatasetName(const std::string& name)
+{
+    Msg(" *** " + name + " is no dataset name: use a letter, then letters, digits or _ (at most 12) ***");
+}
+
 std::string AskDataset(const DatasetPrompt& p)
 {
     for (;;) {
@@ -48,6 +53,8 @@ std::string AskDataset(const DatasetPrompt& p)
         }
         if (!IsDatasetName(name) || name.size() > kMaxDataset) {
             Msg("--- try again                              ---");
+            // The line above alone does not say what is wrong.
+            SayNoDatasetName(name);
             continue;
         }
         if (p.writeBack) {

@@ -70,6 +70,11 @@ void RunLoader(std::string_view name, int argument)
             SetLoadFailed();
             return;
         }
+        // The dataset locks the loader took go when it returns or stops.
+        struct Release
+        {
+            ~Release() { ReleaseDatasetTables(); }
+        } release;
         if (e.run)
             e.run();
         else

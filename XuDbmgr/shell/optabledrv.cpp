@@ -74,6 +74,9 @@ void Pass()
     const std::string dataset = detail::AskDataset(prompt);
     if (WithoutOperatorTable(dataset))
         return;
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(detail::Upper(detail::Trim(logon.user.Terminated())), dataset))
+        return;
     const std::string table = (dataset + "_OPERATORS").substr(0, kMaxTableName);
     const int nlen = static_cast<int>(table.size());
     int exists = 0, status = 0;

@@ -6,6 +6,7 @@
 
 #include "XuDbmgr.h"
 #include "kvesql.h"
+#include "ora_lock.h"
 #include "ora_text.h"
 #include "xforc.h"
 
@@ -15,6 +16,10 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+namespace kvfs {
+class FileLock;
+}
 
 namespace xudbmgr::detail {
 
@@ -247,7 +252,45 @@ struct DatasetPrompt
     bool writeBack = true;       // into logon.dataset and shared.datasetPrefix
 };
 
+// ---- loaders waiting for each other (writers_wait.cpp)
+
+// Takes the lock of a log file that one loader at a time writes, waiting
+// at most LOADER_WAIT seconds while another one holds it; false (said)
+// when the time passes or it cannot be taken.  `what` names the file in
+// the lines: "The error log X is".
+bool WaitForFileLock(kvfs::FileLock& lock, const std::string& path, const std::string& what);
+
+// The writers' lock of a dataset's tables for a loader, let go when it goes
+// out of scope (or with the connection that held it).
+class XUDBMGR_API DatasetLock
+{
+public:
+    DatasetLock() = default;
+    ~DatasetLock();
+    DatasetLock(const DatasetLock&) = delete;
+    DatasetLock& operator=(const DatasetLock&) = delete;
+
+    // Waits at most LOADER_WAIT seconds while another loader writes the
+    // tables of `owner`'s `dataset`, saying so with who holds them, where
+    // and since when; false (said) when the time passes or the lock cannot
+    // be taken.
+    bool Take(const std::string& owner, const std::string& dataset);
+    void Release();
+
+private:
+    kvora::WritersLock m_lock;
+    kvora::Session* m_session = nullptr;
+};
+
+// DatasetLock::Take for the loader that runs, unless it holds the lock
+// already; the locks are let go when the loader returns to the menu or the
+// program stops (RunLoader).
+bool LockDatasetTables(const std::string& owner, const std::string& dataset);
+void ReleaseDatasetTables();
+
 // Asks until a dataset name of letters, digits and underscores is given.
 std::string AskDataset(const DatasetPrompt& p);
+// The line that says a typed name is no dataset name, and what one is.
+void SayNoDatasetName(const std::string& name);
 
 } // namespace xudbmgr::detail

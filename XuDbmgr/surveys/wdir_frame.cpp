@@ -62,6 +62,9 @@ bool TableNames(const std::string& ds, Tables& t)
 
 bool OfferTables(const std::string& ds, const Tables& t, int& creationStatus, int& nextRefnum)
 {
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(detail::Upper(detail::Trim(logon.user.Terminated())), ds))
+        FailStop(false);
     const std::string tested = detail::Lower(ds) + "_wdir_hdr";
     const int nlen = static_cast<int>(tested.size());
     int exists = 0, status = 0;

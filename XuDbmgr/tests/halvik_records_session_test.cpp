@@ -57,7 +57,7 @@ protected:
     {
         const std::string file = WriteFile(dataset, lines, lastEnd);
         std::vector<std::string> a = this->Logon();
-        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
         return this->Run(a);
     }
@@ -285,6 +285,79 @@ TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)
     EXPECT_TRUE(Contains(WellLog("unprocessed", "cut"), "the record ends before its surface position"));
     EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1)));
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Zeroed Lat/Long Wells       = ", 0)));
+}
+
+// A file cut inside a well (an offset record without its TVD and line end,
+// as a file still being written ends): that well is not stored as if it
+// were whole, and is said in the error log and the unprocessed log; the
+// wells before it load.
+TEST_F(HalvikRecords, AWellCutByTheEndOfTheFileIsNotStoredAsWhole)
+{
+    const Rec cut = Offsets("177054000102");
+    const Session s = Load("CUTW", {RecordsHeader("177054000101").text, Offsets("177054000101").text,
+                                    RecordsHeader("177054000102").text, cut.text.substr(0, 28)},
+                           false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Query("select well_id from CUTW_WELL_HDR order by 1"), (Rows{{"177054000101"}}));
+    const std::string why = "its records run to the end of the file, whose last line has no line end: the file may "
+                            "be cut inside this well";
+    const std::string unprocessed = WellLog("unprocessed", "cutw");
+    EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: " + why), 1) << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "177054000102")) << unprocessed;
+    EXPECT_EQ(Occurrences(WellLog("error", "cutw"), " Record not loaded (" + why + ")"), 1);
+    EXPECT_TRUE(Contains(s.output, " *** The well of API Number 177054000102 was not loaded: " + why + " ***\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1)));
+    EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
+
+    // The same file ended: both wells load, the second with the offsets it has.
+    const Session whole = LoadAgain("CUTW", {RecordsHeader("177054000101").text, Offsets("177054000101").text,
+                                             RecordsHeader("177054000102").text, cut.text.substr(0, 28)});
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    EXPECT_EQ(Query("select well_id from CUTW_WELL_HDR order by 1"), (Rows{{"177054000101"}, {"177054000102"}}));
+    EXPECT_TRUE(Contains(whole.output, Counter(" Number of ERRORS  in  Logfile         = ", 0))) << whole.output;
+}
+
+// A byte-order mark before the first record, as editors save UTF-8: every
+// well loads as from the file without it, and no line is refused.
+TEST_F(HalvikRecords, AByteOrderMarkBeforeTheFirstRecordIsPassedOver)
+{
+    struct Case
+    {
+        const char* format;
+        const char* sample;
+    };
+    for (const Case& c : {Case{"1", "halvik_wells.dat"}, Case{"2", "dwights_wells.dat"}}) {
+        const std::string plain = DataFile(c.sample);
+        const std::string marked = m_folder + "/bom_" + c.sample;
+        {
+            std::ifstream in(plain, std::ios::binary);
+            std::ofstream out(marked, std::ios::binary);
+            out << "\xEF\xBB\xBF" << in.rdbuf();
+        }
+        std::vector<Session> runs;
+        for (const std::string& ds : {std::string("PLAIN") + c.format, std::string("BOM") + c.format}) {
+            std::vector<std::string> a = Logon();
+            for (const std::string& x : {std::string("2"), std::string(c.format), ds, std::string(), std::string(),
+                                         std::string(), std::string(), ds[0] == 'B' ? marked : plain, std::string(),
+                                         std::string(), std::string("n")})
+                a.push_back(x);
+            runs.push_back(Run(a));
+            ASSERT_EQ(runs.back().exitCode, 0) << runs.back().output;
+        }
+        const std::string tail = std::string("_WELL_HDR");
+        EXPECT_GT(Count(std::string("PLAIN") + c.format + tail), 0) << c.sample;
+        EXPECT_EQ(Query(std::string("select well_id, operator_code, mdepth from BOM") + c.format + tail + " order by 1"),
+                  Query(std::string("select well_id, operator_code, mdepth from PLAIN") + c.format + tail +
+                        " order by 1"))
+            << c.sample;
+        const std::size_t errors = runs[0].output.find(" Number of ERRORS  in  Logfile ");
+        ASSERT_NE(errors, std::string::npos);
+        EXPECT_TRUE(Contains(runs[1].output, runs[0].output.substr(errors, 53))) << runs[1].output;
+        EXPECT_EQ(WellLog("unprocessed", std::string("bom") + c.format),
+                  WellLog("unprocessed", std::string("plain") + c.format))
+            << c.sample;
+    }
 }
 
 TEST_F(HalvikRecords, AFileWithoutHalvikRecordsSaysSo)

@@ -73,7 +73,7 @@ protected:
     Session FirstLoad(const std::string& file, const std::string& dataset = "HLV")
     {
         std::vector<std::string> a = Logon();
-        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
         return Run(a);
     }

@@ -20,7 +20,7 @@ protected:
     void PrepareDataset(int limit)
     {
         std::vector<std::string> a = Logon();
-        for (const char* s : {"2", "1", "HLV", "", "", "", "", ""})
+        for (const char* s : {"2", "1", "HLV", "", "", "", ""})
             a.push_back(s);
         a.push_back(DataFile("halvik_onshore.dat"));
         for (const char* s : {"", "", "n"})

@@ -29,18 +29,24 @@ protected:
     // The sample file into a new dataset HLV.
     void LoadSample()
     {
-        const Session s = Answers({"2", "1", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "n"});
+        const Session s = Answers({"2", "1", "HLV", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "n"});
         ASSERT_EQ(s.exitCode, 0) << s.output;
     }
 };
 
 TEST_F(LoaderOptions, TheDatasetPromptWantsAPlainNameOfTwelveCharacters)
 {
-    const Session s = Answers({"2", "1", "", "ABCDEFGHIJKLM", "A-B", "hlv", "n"});
+    const Session s = Answers({"2", "1", "", "ABCDEFGHIJKLM", "A-B", "MY SET", "1SET", "hlv", "n"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE dataset  ---"), 1);
     EXPECT_EQ(Occurrences(s.output, "--- DATASET name longer than 12 characters ---"), 1);
-    EXPECT_EQ(Occurrences(s.output, "--- try again                              ---"), 2);
+    EXPECT_EQ(Occurrences(s.output, "--- try again                              ---"), 4);
+    // A name of other characters is said to be none, with the rule.
+    for (const char* name : {"A-B", "MY SET", "1SET"})
+        EXPECT_TRUE(Contains(s.output, "--- try again                              ---\n *** " + std::string(name) +
+                                           " is no dataset name: use a letter, then letters, digits or _ (at most "
+                                           "12) ***\n"))
+            << name << "\n" << s.output;
     // The name in upper case names the tables; "n" declines their creation.
     EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");
@@ -57,11 +63,11 @@ TEST_F(LoaderOptions, FormatsWithoutAReaderSaySoOrAskTheMenuAgain)
     // A number of no format goes through the dataset and the tables' questions,
     // then the format menu comes again; 24 stops.  No file was opened, so no
     // table was made.
-    s = Answers({"2", "0", "HLV", "", "", "", "", "", "24"});
+    s = Answers({"2", "0", "HLV", "", "", "", "", "24"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_EQ(Occurrences(s.output, " *** Available Input Format Options ***"), 2);
     EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
-    EXPECT_TRUE(Contains(s.output, "  Enter your access mode : [ 2 ] "));
+    EXPECT_TRUE(Contains(s.output, "  Enter your access mode : [ 1 ] "));
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");
     EXPECT_TRUE(Contains(s.output, "[Stop]"));
 }
@@ -71,7 +77,7 @@ TEST_F(LoaderOptions, AnInputFileThatIsNotThereIsAskedAgainOrGivenUp)
     // Relative names are taken from the folder the program runs in.
     const std::string copy = "wells copy.dat";
     std::filesystem::copy_file(DataFile("halvik_wells.dat"), m_folder + "/" + copy);
-    const Session found = Answers({"2", "1", "HLV", "", "", "", "", "", "missing.dat", "nor this.dat", copy, "", "",
+    const Session found = Answers({"2", "1", "HLV", "", "", "", "", "missing.dat", "nor this.dat", copy, "", "",
                                    "n"});
     ASSERT_EQ(found.exitCode, 0) << found.output;
     EXPECT_EQ(Occurrences(found.output, " Cannot find your file.  Re-enter your file name."), 2);
@@ -83,21 +89,21 @@ TEST_F(LoaderOptions, AnInputFileThatIsNotThereIsAskedAgainOrGivenUp)
 
     // Given up: the dataset's tables, asked for before the file, were never
     // made; asked again, they are still to be made.
-    const Session s = Answers({"2", "1", "NONE", "", "", "", "", "", m_folder + "/missing.dat", "", "n"});
+    const Session s = Answers({"2", "1", "NONE", "", "", "", "", m_folder + "/missing.dat", "", "n"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, " Cannot find your file.  Re-enter your file name."));
     EXPECT_TRUE(Contains(s.output, " Return to main menu  ? "));
     EXPECT_FALSE(Contains(s.output, " --- Beginning Load of Well Data ---"));
     EXPECT_FALSE(Contains(s.output, " Table NONE_WELL_HDR created"));
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'NONE%'"), "0");
-    const Session again = Answers({"2", "1", "NONE", "", "", "", "", "", copy, "", "", "n"});
+    const Session again = Answers({"2", "1", "NONE", "", "", "", "", copy, "", "", "n"});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_FALSE(Contains(again.output, " *** WELL_HDR table : NONE_WELL_HDR   exists ***"));
     // the questions where they were, the tables made once the file opened
     const std::size_t file = again.output.find(" Please enter your HALVIK format well file : ");
     ASSERT_NE(file, std::string::npos);
     for (const char* question : {" Would you like to create WELL databases at this time ? ",
-                                 " Grant access on the new tables to other users ? ", "  Enter your access mode : "})
+                                 "  Enter your access mode : "})
         EXPECT_LT(again.output.find(question), file) << question;
     for (const char* made : {" Table NONE_WELL_HDR created", " >>>> Table NONE_OPERATORS created"})
         EXPECT_GT(again.output.find(made), file) << made;
@@ -158,12 +164,28 @@ TEST_F(LoaderOptions, TheDirectionalTablesCanBeDroppedAndMadeAnew)
     EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
 }
 
+// A folder typed at the file question: the error number, then a line that
+// names it and says it is a folder; the pass ends without a table made.
+TEST_F(LoaderOptions, AFolderAtTheFileQuestionIsSaidToBeOne)
+{
+    const std::string folder = m_folder + "/wells";
+    std::filesystem::create_directory(folder);
+    const Session s = Answers({"2", "1", "DIR", "", "", "", "", folder, "n"});
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " --- FATAL ERROR opening the ascii input file ---\n        Please report error "
+                                   "number --->   106\n *** " + folder + " is a folder, not a file ***\n"
+                                   " Return to main menu ? "))
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, "Cannot find your file")) << s.output;
+    EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'DIR%'"), "0");
+}
+
 // The directional loader ends the connection when it returns to the menu:
 // the next loader still works on the database.
 TEST_F(LoaderOptions, AWellLoadAfterADirectionalLoad)
 {
     const Session s = Answers({"4", "1", "1", "", "", "DIRT", "", "", DataFile("mms_survey.dat"), "n", "", "2", "1",
-                               "HLV", "", "", "", "", "", DataFile("halvik_onshore.dat"), "", "", "n"});
+                               "HLV", "", "", "", "", DataFile("halvik_onshore.dat"), "", "", "n"});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Count("DIRT_WDIR_HDR"), 1);
     EXPECT_EQ(Count("HLV_WELL_HDR"), 1);

@@ -11,6 +11,7 @@
 #include "ora_session.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -84,7 +85,7 @@ protected:
     Session FirstLoad(const std::string& file, const char* option = "", const char* history = "")
     {
         std::vector<std::string> a = Logon();
-        for (const char* s : {"1", "2", "", "", "", "", option})
+        for (const char* s : {"1", "2", "", "", "", option})
             a.push_back(s);
         a.push_back(file);
         for (const char* s : {history, "", "", "", "", "", "", ""})
@@ -279,8 +280,41 @@ TEST_F(OosaLoad, TheDatasetCannotBeScout)
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_EQ(Occurrences(s.output, " Your Scout Check should not be SCOUT . . ."), 1);
     EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE Scout Check dataset  ---"), 1);
+    EXPECT_TRUE(Contains(s.output, " *** A-B is no dataset name: use a letter, then letters, digits or _ (at most 12) "
+                                   "***\n"))
+        << s.output;
     EXPECT_TRUE(Contains(s.output, " Would you like to create Well info/ history databases at this time ? "));
     EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'OOSA2%'"), "0");
+}
+
+// A file cut inside its last well (a history line without its end and
+// its line end): that well is refused, with its histories, into the
+// unprocessed log; the others load.
+TEST_F(OosaLoad, AWellCutByTheEndOfTheFileIsRefused)
+{
+    // The file without its two deletion lines, cut inside the last well's
+    // last line.
+    std::vector<std::string> lines = FileLines(DataFile("oosa_wells.dat"));
+    ASSERT_TRUE(Contains(lines.back(), "WELL REMOVED FROM THE REPORTS"));
+    lines.resize(lines.size() - 2);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    text.resize(text.size() - 20);
+    const std::string file = m_folder + "/oosa_cut.dat";
+    std::ofstream(file, std::ios::binary) << text;
+    const Session s = FirstLoad(file);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("OOSA_WELL_HDR"), 39);
+    EXPECT_EQ(Count("OOSA_WEH_HDR"), 39);
+    const std::string why = "its records run to the end of the file, whose last line has no line end: the file may "
+                            "be cut inside this well";
+    EXPECT_TRUE(Contains(s.output, " was not loaded: " + why + " ***\n")) << s.output;
+    const std::size_t at = s.output.find(" *** The well of API Number ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string api = s.output.substr(at + 28, s.output.find(' ', at + 28) - at - 28);
+    EXPECT_EQ(Value("select count(*) from OOSA_WELL_HDR where well_id = '" + api + "'"), "0");
+    ExpectRefusedWell(m_folder + "/unprocessed_oosa_wel.log", Log(), api, why);
 }
 
 // A well whose status holds a byte above 127 (a damaged or Windows-1252

@@ -604,10 +604,11 @@ TEST_F(SaleLoad, AccessModesGrantOnlyToTheUsersNamed)
         std::vector<std::string> access; // the answers of the access dialogue
         bool grants;
     } cases[] = {
-        {"acc1", "ACC1", {"1", "scott", ""}, true},
+        {"acc1", "ACC1", {"1 scott"}, true},
         {"acc2", "ACC2", {"2"}, false},
-        {"acc3", "ACC3", {"3", ""}, false},
+        {"acc3", "ACC3", {"3"}, false},
         {"acc7", "ACC7", {"7"}, false},
+        {"acc9", "ACC9", {"3 scott"}, true},
     };
     for (const auto& c : cases) {
         std::vector<std::string> a = Start();
@@ -620,7 +621,7 @@ TEST_F(SaleLoad, AccessModesGrantOnlyToTheUsersNamed)
         ASSERT_EQ(s.exitCode, 0) << s.output;
         const std::string upper = c.tables;
         EXPECT_EQ(Count(upper + "_BHI"), 6) << c.dataset;
-        EXPECT_EQ(Contains(s.output, "Enter a user to grant access to"), c.access.size() > 1) << c.dataset;
+        EXPECT_TRUE(Contains(s.output, " Enter your access mode : [ 1 ] ")) << c.dataset;
         for (const char* suffix : {"_BHI", "_BHV"})
             EXPECT_EQ(Contains(s.output, "grant on TAMBRIN." + upper + suffix + " accepted"), c.grants)
                 << c.dataset << s.output;

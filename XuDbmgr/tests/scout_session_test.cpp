@@ -125,7 +125,7 @@ protected:
     Session FirstLoad(const std::string& file, bool checkRun = false)
     {
         std::vector<std::string> a = Logon();
-        for (const char* s : {"1", "1", "", "", "", "", "", checkRun ? "1" : "2"})
+        for (const char* s : {"1", "1", "", "", "", "", checkRun ? "1" : "2"})
             a.push_back(s);
         a.push_back(file);
         a.push_back(""); // the phony API counter

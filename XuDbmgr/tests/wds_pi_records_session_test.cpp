@@ -90,7 +90,7 @@ protected:
         std::vector<std::string> a = Logon();
         for (const std::string& s :
              {std::string("2"), std::string("2"), dataset, std::string(), std::string(), std::string(), std::string(),
-              std::string(), Write(dataset, records, lastEnd), std::string(), std::string(), std::string("n")})
+              Write(dataset, records, lastEnd), std::string(), std::string(), std::string("n")})
             a.push_back(s);
         return Run(a);
     }
@@ -99,9 +99,8 @@ protected:
     {
         std::vector<std::string> a = Logon();
         for (const std::string& s : {std::string("2"), std::string("3"), std::string("y"), dataset, std::string(),
-                                     std::string(), std::string(), std::string(), std::string(), std::string(),
-                                     Write(dataset, records, lastEnd), std::string(), std::string(), std::string(),
-                                     std::string("n")})
+                                     std::string(), std::string(), std::string(), Write(dataset, records, lastEnd),
+                                     std::string(), std::string(), std::string(), std::string("n")})
             a.push_back(s);
         return Run(a);
     }
@@ -332,6 +331,9 @@ TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
     EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 3))) << s.output;
 }
 
+// A file cut inside its last record, without its line end: the record is
+// refused, and so is a well whose records run to that end (it may have had
+// more); the wells before it load.
 TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
 {
     const std::vector<PiRec> soundWds = WdsRecords("177054000101"), soundPi = PiWell("177054000101");
@@ -345,17 +347,17 @@ TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
         std::size_t cutAt;  // columns the last record keeps
         const char* reason;
         Rows wells;         // well, surface and bottom longitude
+        const char* cutWell; // the well refused with the cut record, or ""
     } cases[] = {
         {"WCUT10", false, Join({soundWds, {WdsRecords("177054000102")[0]}}), 18, "its API number",
-         {{"177054000101", "-89.641634", "-89.641634"}}},
+         {{"177054000101", "-89.641634", "-89.641634"}}, ""},
         {"WCUT18", false, Join({soundWds, noCoordinates, {WdsRecords("177054000102")[1]}}), 190,
-         "its latitude and longitude",
-         {{"177054000101", "-89.641634", "-89.641634"}, {"177054000102", "0", "0"}}},
+         "its latitude and longitude", {{"177054000101", "-89.641634", "-89.641634"}}, "177054000102"},
         {"PCUTA", true, Join({soundPi, {PiWell("177054000102")[0]}}), 30, "its surface latitude and longitude",
-         {{"177054000101", "-89.64163", "-89.64163"}}},
+         {{"177054000101", "-89.64163", "-89.64163"}}, ""},
         {"PCUTDA", true, Join({{soundPi[0], Card("DA").At(3, "28.98850 89.63830").At(22, "WD7")},
                                {Card("DA").At(3, "28.98850 89.63830")}}),
-         15, "its bottom-hole latitude and longitude", {{"177054000101", "-89.64163", "-89.6383"}}},
+         15, "its bottom-hole latitude and longitude", {}, "177054000101"},
     };
     for (const auto& c : cases) {
         std::vector<PiRec> records = c.records;
@@ -367,8 +369,19 @@ TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
                         "_WELL_LOC l where l.refnum = h.refnum order by 1"),
                   c.wells)
             << ds;
-        EXPECT_TRUE(Contains(WellLog("unprocessed", ds), std::string("the record ends before ") + c.reason)) << ds;
-        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 1))) << ds << "\n" << s.output;
+        const std::string unprocessed = WellLog("unprocessed", ds);
+        EXPECT_TRUE(Contains(unprocessed, std::string("the record ends before ") + c.reason)) << ds;
+        const std::string cut = "its records run to the end of the file, whose last line has no line end: the file "
+                                "may be cut inside this well";
+        const bool refused = *c.cutWell != 0;
+        EXPECT_EQ(Contains(unprocessed, "This record was not loaded: " + cut), refused) << ds << "\n" << unprocessed;
+        EXPECT_EQ(Contains(WellLog("error", ds), " Record not loaded (" + cut + ")"), refused) << ds;
+        if (refused) {
+            EXPECT_TRUE(Contains(s.output, std::string(" *** The well of API Number ") + c.cutWell +
+                                               " was not loaded: " + cut + " ***\n"))
+                << ds << "\n" << s.output;
+        }
+        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, refused ? 2 : 1))) << ds << "\n" << s.output;
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     {
         DemoDatabase::SetUp();
         std::vector<std::string> a = Logon();
-        for (const char* s : {"2", "1", "HLV", "", "", "", "", ""})
+        for (const char* s : {"2", "1", "HLV", "", "", "", ""})
             a.push_back(s);
         a.push_back(DataFile("halvik_wells.dat"));
         for (const char* s : {"", "", "n"})

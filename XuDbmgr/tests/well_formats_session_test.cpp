@@ -43,12 +43,12 @@ protected:
     // The well loader with format `typed` into a new dataset.
     Session Load(const char* typed, const std::string& dataset, const std::string& file)
     {
-        return Answers({"2", typed, dataset, "", "", "", "", "", file, "", "", "n"});
+        return Answers({"2", typed, dataset, "", "", "", "", file, "", "", "n"});
     }
     // The PI format with its directional surveys into a new dataset.
     Session LoadPi(const std::string& dataset, const std::string& file)
     {
-        return Answers({"2", "3", "y", dataset, "", "", "", "", "", "", file, "", "", "", "n"});
+        return Answers({"2", "3", "y", dataset, "", "", "", "", file, "", "", "", "n"});
     }
 };
 
@@ -180,7 +180,7 @@ TEST_F(WellFormats, PiCardsThatDoNotReadCountAsZero)
 TEST_F(WellFormats, TheWellShapefileLoadsSurfaceAndBottomRecords)
 {
     const std::string base = DataFile("wellshape");
-    const Session load = Answers({"8", "6", "WSH", "", "", base, "", "", "", "", "n"});
+    const Session load = Answers({"8", "6", "WSH", "", base, "", "", "", "", "n"});
     ASSERT_EQ(load.exitCode, 0) << load.output;
     EXPECT_TRUE(Contains(load.output, " Number of NEW Location wells         =          4"));
     EXPECT_TRUE(Contains(load.output, " Number of updated Wells              =          1"));
@@ -228,7 +228,7 @@ TEST_F(WellFormats, AWellShapeDatasetWithoutOperatorTableUsesTheSharedOne)
 TEST_F(WellFormats, AShapefileThatCannotBeOpenedFailsTheLoad)
 {
     // No shapefile at all: reported, nothing loaded, a failed load.
-    Session s = Answers({"8", "6", "WSH", "", "", m_folder + "/missing", "", "", "", "", "n"});
+    Session s = Answers({"8", "6", "WSH", "", m_folder + "/missing", "", "", "", "", "n"});
     EXPECT_EQ(s.exitCode, 1) << s.output;
     EXPECT_TRUE(Contains(s.output, " **** Error opening input file ****"));
     EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));

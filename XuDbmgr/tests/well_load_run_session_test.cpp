@@ -48,6 +48,28 @@ private:
     int m_fd;
 };
 
+// The name of this machine, as a lock's holder gives it.
+std::string Machine()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// The waiting line names the holder of the lock of `scope`: its user, this
+// machine and when it took the lock.
+void ExpectHolderSaid(const std::string& output, const std::string& scope, const std::string& seconds)
+{
+    const std::string head = " *** The tables of " + scope + " are in use by another loader (TAMBRIN on " + Machine() +
+                             " since ";
+    const std::size_t at = output.find(head);
+    ASSERT_NE(at, std::string::npos) << output;
+    const std::string since = output.substr(at + head.size(), 19);
+    EXPECT_TRUE(std::regex_match(since, std::regex("20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"))) << since;
+    const std::string tail = "): waiting for it, at most " + seconds + " seconds ***\n";
+    EXPECT_EQ(output.substr(at + head.size() + 19, tail.size()), tail) << output;
+}
+
 // On the demo database in a folder, or on the test server.
 template <class Base>
 class WellLoads : public Base
@@ -57,7 +79,7 @@ protected:
     std::vector<std::string> NewLoad(const std::string& dataset, const std::string& file)
     {
         std::vector<std::string> a = Base::Logon();
-        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "n"})
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", file.c_str(), "", "", "n"})
             a.push_back(s);
         return a;
     }
@@ -68,7 +90,7 @@ protected:
     std::vector<std::string> AnyLoad(const std::string& dataset, const std::string& file)
     {
         std::vector<std::string> a = Base::Logon();
-        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", "", file.c_str(), "", "", "", "", "n"})
+        for (const char* s : {"2", "1", dataset.c_str(), "", "", "", "", file.c_str(), "", "", "", "", "n"})
             a.push_back(s);
         return a;
     }
@@ -152,7 +174,7 @@ TEST_F(ServerWellLoadRun, CtrlCWhileTheIndexesAreMadeFinishesTheOneBeingMade)
     // The tables of IXB without indexes: made by a pass of a format without
     // a reader.
     std::vector<std::string> tables = Logon();
-    tables.insert(tables.end(), {"2", "6", "IXB", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
+    tables.insert(tables.end(), {"2", "6", "IXB", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
     ASSERT_EQ(Run(tables).exitCode, 0);
     ServerAdmin admin(m_serverDatabase);
     const std::string offshore = "'\"TAMBRIN\".\"IXB_WELL_OFFSHORE\"'::regclass";
@@ -210,6 +232,14 @@ TEST_F(WellLoadRun, ALoaderWaitsForAnotherOneWithinItsTimeLimit)
                                        "seconds: this load did not start ***"));
         EXPECT_FALSE(Contains(s.output, "ORA-00054"));
         EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'WAIT%'"), "0");
+    }
+    {
+        // A loader's lock says who holds it, where and since when.
+        kvora::WritersLock held;
+        ASSERT_EQ(held.Lock(*m_session, "TAMBRIN", "WAIT"), kvora::WritersLock::Result::Held);
+        const Session s = Run(NewLoad("WAIT", DataFile("halvik_wells.dat")));
+        EXPECT_NE(s.exitCode, 0);
+        ExpectHolderSaid(s.output, "TAMBRIN", "     1");
     }
     // Let go while it waits: the load goes on.
     SetWait(120);
@@ -324,9 +354,7 @@ TEST_F(ServerWellLoadRun, ALoaderWaitsForTheServersLockWithinItsTimeLimit)
     ASSERT_EQ(other.Lock(*m_session, "TAMBRIN", "WAIT"), kvora::WritersLock::Result::Held);
     const Session s = Run(NewLoad("WAIT", DataFile("halvik_wells.dat")));
     EXPECT_NE(s.exitCode, 0);
-    EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN.WAIT are in use by another loader: waiting for it, "
-                                   "at most      1 seconds ***"))
-        << s.output;
+    ExpectHolderSaid(s.output, "TAMBRIN.WAIT", "     1");
     EXPECT_TRUE(Contains(s.output, " *** The tables of TAMBRIN.WAIT are still in use by another loader after      1 "
                                    "seconds: this load did not start ***"));
     EXPECT_EQ(ServerAdmin(m_serverDatabase).Value("SELECT count(*) FROM pg_class WHERE relname LIKE 'WAIT%'"), "0");
@@ -351,8 +379,8 @@ TEST_F(ServerWellLoadRun, TwoLoadersOnTwoMachinesIntoOneDatasetWaitForEachOther)
     ASSERT_EQ(held.Lock(*m_session, "TAMBRIN", "SAME"), kvora::WritersLock::Result::Held);
     const int first = Start(AnyLoad("SAME", file), "console", machines[0]);
     const int second = Start(AnyLoad("SAME", file), "console", machines[1]);
-    const std::string waiting = " *** The tables of TAMBRIN.SAME are in use by another loader: waiting for it, at most"
-                                "    300 seconds ***";
+    const std::string waiting = " *** The tables of TAMBRIN.SAME are in use by another loader (TAMBRIN on " +
+                                Machine() + " since ";
     ASSERT_TRUE(WaitForOutput(first, waiting, 60, "console", machines[0]));
     ASSERT_TRUE(WaitForOutput(second, waiting, 60, "console", machines[1]));
     held.Unlock();
@@ -451,7 +479,7 @@ TEST_F(WellLoadRun, ATypedExceptionFileIsOverwrittenOnlyWhenTheUserSaysSo)
         out << "1177054999999 Bell" << '\x07' << std::string(260, '1') << "\n";
     }
     std::vector<std::string> a = Logon();
-    for (const char* s : {"2", "1", "EXC", "", "", "", "", ""})
+    for (const char* s : {"2", "1", "EXC", "", "", "", ""})
         a.push_back(s);
     a.push_back(file);
     // No keeps the file and asks for a name again; an empty file is no
@@ -483,7 +511,7 @@ TEST_F(WellLoadRun, ATypedExceptionFileIsOverwrittenOnlyWhenTheUserSaysSo)
 TEST_F(WellLoadRun, AFormatWithoutAReaderEndsThePassWithoutLoading)
 {
     std::vector<std::string> a = Logon();
-    for (const char* s : {"2", "6", "INTERA", "", "", "", "", ""})
+    for (const char* s : {"2", "6", "INTERA", "", "", "", ""})
         a.push_back(s);
     a.push_back(DataFile("halvik_wells.dat"));
     for (const char* s : {"", "", "", "n"})
@@ -523,7 +551,7 @@ TEST_F(WellLoadRun, TheAlaskaAndPubbhtFormatsAskTheirFilesAndReadNothing)
     };
     for (const Case& c : cases) {
         std::vector<std::string> a = Logon();
-        for (const char* x : {"2", c.format, c.dataset, "", "", "", "", ""})
+        for (const char* x : {"2", c.format, c.dataset, "", "", "", ""})
             a.push_back(x);
         a.insert(a.end(), c.files.begin(), c.files.end());
         for (const char* x : {"", "", "", "n"})
@@ -545,7 +573,7 @@ TEST_F(WellLoadRun, ADefaultTablespaceThatIsNoNameBuildsNoIndex)
     // The tables of HLV without their indexes: made by a pass of a format
     // without a reader.
     std::vector<std::string> tables = Logon();
-    tables.insert(tables.end(), {"2", "6", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
+    tables.insert(tables.end(), {"2", "6", "HLV", "", "", "", "", DataFile("halvik_wells.dat"), "", "", "", "n"});
     ASSERT_EQ(Run(tables).exitCode, 0);
     Sqlite("system.db", "UPDATE main._ora_users SET default_tablespace = 'USERS STORAGE (INITIAL 1)' WHERE username "
                         "= 'TAMBRIN'");

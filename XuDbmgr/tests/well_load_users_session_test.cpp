@@ -108,7 +108,7 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
 {
     const std::string file = DataFile("halvik_wells.dat");
     // a new dataset: the tables would be made in TAMBRIN's schema
-    Session s = Run(As(m_user, "loader", {"2", "1", "NEWDS", "", "", "", "", "", file, "", "", "n"}));
+    Session s = Run(As(m_user, "loader", {"2", "1", "NEWDS", "", "", "", "", file, "", "", "n"}));
     ExpectRefused(s, m_user, "NEWDS",
                   {"no right to create tables in the schema of TAMBRIN (for NEWDS_WELL_HDR, NEWDS_WELL_LOC,"});
     EXPECT_TRUE(Contains(s.output, "NEWDS_OPERATORS); the database administrator grants it: GRANT USAGE, CREATE ON "
@@ -117,7 +117,7 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
     EXPECT_EQ(Objects("NEWDS"), "0");
 
     // TAMBRIN's dataset, granted to nobody
-    ASSERT_EQ(Run(As("", demodb::kDefaultTambrinPassword, {"2", "1", "HLV", "", "", "", "", "", file, "", "", "n"}))
+    ASSERT_EQ(Run(As("", demodb::kDefaultTambrinPassword, {"2", "1", "HLV", "", "", "", "", file, "", "", "n"}))
                   .exitCode,
               0);
     const std::string wells = Value("select count(*) from HLV_WELL_HDR");
@@ -149,7 +149,7 @@ TEST_F(WellLoadUsers, WithTheRightsTheLoadWritesTheOwnersTables)
     const std::string file = DataFile("halvik_wells.dat");
     // TAMBRIN makes the dataset and grants its tables to the loader
     const Session first = Run(As("", demodb::kDefaultTambrinPassword,
-                                 {"2", "1", "HLV", "", "y", m_user, "", "1", "", "", file, "", "", "n"}));
+                                 {"2", "1", "HLV", "", "1 " + m_user, "", "", file, "", "", "n"}));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string wells = Value("select count(*) from HLV_WELL_HDR");
     ASSERT_NE(wells, "0");
@@ -171,7 +171,7 @@ TEST_F(WellLoadUsers, WithTheRightsTheLoadWritesTheOwnersTables)
     // there; the loader grants it to TAMBRIN (on the server the tables are
     // their maker's)
     Admin("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"");
-    s = Run(As(m_user, "loader", {"2", "1", "NEWDS", "", "y", "TAMBRIN", "", "1", "", "", file, "", "", "n"}));
+    s = Run(As(m_user, "loader", {"2", "1", "NEWDS", "", "1 TAMBRIN", "", "", file, "", "", "n"}));
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " Table NEWDS_WELL_HDR created"));
     EXPECT_EQ(Value("select owner from all_tables where table_name = 'NEWDS_WELL_HDR'"), "TAMBRIN");
@@ -180,7 +180,7 @@ TEST_F(WellLoadUsers, WithTheRightsTheLoadWritesTheOwnersTables)
 
 // A user makes datasets in TAMBRIN's schema, naming TAMBRIN for each access
 // mode: the server's privileges on every table of the dataset are what the
-// mode's name says, the dialogue asks the users and the mode once, and a
+// mode's name says, the dialogue asks the mode and its users once, and a
 // load by TAMBRIN goes as the mode allows, or is refused with the real
 // owner, the grant that is missing and the mode that gives it.
 TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
@@ -198,12 +198,10 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
         const std::string ds = std::string("AM") + c.mode;
         // the PI format with its directional surveys: every table family
         const Session made = Run(As(m_user, "loader",
-                                    {"2", "3", "y", ds, "", "y", "TAMBRIN", "", c.mode, "", "",
+                                    {"2", "3", "y", ds, "", std::string(c.mode) + " TAMBRIN", "", "",
                                      DataFile("pi297_wells.dat"), "", "", "", "n"}));
         ASSERT_EQ(made.exitCode, 0) << made.output;
-        EXPECT_EQ(Occurrences(made.output, " Grant access on the new tables to other users ?"), 1) << c.mode;
-        EXPECT_EQ(Occurrences(made.output, "Enter a user to grant access to"), 2) << c.mode;
-        EXPECT_EQ(Occurrences(made.output, "  Enter your access mode : [ 2 ] "), 1) << c.mode;
+        EXPECT_EQ(Occurrences(made.output, "  Enter your access mode : [ 1 ] "), 1) << c.mode;
         EXPECT_EQ(Contains(made.output, " *** Access mode 2 - Private grants the new tables to no other user: the "
                                         "users named (TAMBRIN) get no access to them (1 - Shared lets them load the "
                                         "tables, 3 - Read Only read them) ***\n"),
@@ -270,7 +268,7 @@ TEST_F(WellLoadUsers, AServiceWithoutTheOwnerSaysSo)
     ASSERT_TRUE(kvora::CreateServerService("OFFICE", std::getenv("TAMBRIN_PG_HOST"), Port(), database, message))
         << message;
     ASSERT_TRUE(kvora::CreateUser("OFFICE", m_user, "loader", message)) << message;
-    const Session s = Run(As(m_user, "loader", {"2", "1", "HLV", "", "", "", "", "", DataFile("halvik_wells.dat"), "",
+    const Session s = Run(As(m_user, "loader", {"2", "1", "HLV", "", "", "", "", DataFile("halvik_wells.dat"), "",
                                                 "", "n"},
                              "OFFICE"));
     ExpectRefused(s, m_user, "HLV",

@@ -86,6 +86,9 @@ bool Loader::Names()
         Msg(" *** The dataset " + m_ds + " of user " + user + " cannot name the velocity tables ***", 1);
         return false;
     }
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(detail::Upper(user), m_ds))
+        return false;
     m_cntl = m_ds + "_WVEL_CNTL";
     m_data = m_ds + "_WVEL_DATA";
     m_qualified = user + "." + detail::Lower(m_ds) + "_wvel_cntl";
@@ -121,6 +124,7 @@ bool Loader::Units()
         } else {
             Msg(" --- FATAL ERROR opening the logfile file ---");
             Msg(detail::Formatted("(a,i5)", "        Please report error number ---> ", s.code));
+            Msg(" *** " + xforc::OpenFailureText(kLogFile, s) + " ***");
         }
         return false;
     }

@@ -205,6 +205,7 @@ bool Load::OpenInput()
         if (!s.IsOk()) {
             Msg("   *** ERROR Opening ASCII File ***");
             Msg(detail::Formatted("(a,i5)", " Please report error number ---> ", s.code));
+            Msg(" *** " + xforc::OpenFailureText(m_file, s) + " ***");
             SetLoadFailed();
             return false;
         }
@@ -381,6 +382,9 @@ void Load::Run()
         SetLoadFailed();
         return;
     }
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(detail::Upper(detail::Trim(logon.user.Terminated())), ds))
+        return;
     int status = 0;
     const int group = 0;
     getlun(&m_units.input, &group, &status);

@@ -107,8 +107,17 @@ bool SelectInt(Pass& p, const std::string& sql, int& value)
     return true;
 }
 
+bool SkipsOperators(const std::string& dataset)
+{
+    return dataset == "GULF_MEXICO" || dataset == "SCOUT" || dataset == "SCOUTCHECK";
+}
+
 void CreateWellTables(Pass& p)
 {
+    // A pass that makes the operator table asks the access mode there: the
+    // well tables made before it wait for its grants.
+    int status = 0;
+    p.access.askedLater = !SkipsOperators(p.dataset) && !Object(p.dataset + "_OPERATORS", status) && status == 0;
     int flags[6] = {1, 0, 0, 0, 0, 0};
     char tablespace[31];
     std::fill(std::begin(tablespace), std::end(tablespace), ' ');
@@ -190,7 +199,7 @@ bool FileName(Pass& p)
 // Step 10: the operator table.
 bool OperatorTable(Pass& p)
 {
-    if (p.dataset == "GULF_MEXICO" || p.dataset == "SCOUT" || p.dataset == "SCOUTCHECK") {
+    if (SkipsOperators(p.dataset)) {
         // The shared table rather than "NONE": the well write finds its operators there.
         p.operators = "GULF_MEXICO_OPERATORS";
         return true;
@@ -204,7 +213,7 @@ bool OperatorTable(Pass& p)
         char tablespace[31];
         std::fill(std::begin(tablespace), std::end(tablespace) - 1, ' ');
         tablespace[30] = '\0';
-        // cre_optable, with the access the well tables' dialogue may have asked
+        // cre_optable, with the access of the pass's well tables
         const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(p.access);
         xucommon::CreateOperatorTable(p.dataset.c_str(), answers, p.access, tablespace, &tlen, &p.tableStatus);
         // The index tablespace the builder asks for serves the index set too.
@@ -233,6 +242,8 @@ bool InputFiles(Pass& p)
             Msg(detail::Formatted("(1x,50('-'),'\\n',1x,' **** Error opening input file ****','\\n',1x,a,'\\n',1x,"
                                   "' ** Error = ',i6,'\\n',1x,50('-'),a)",
                                   name, s.code, xforc::kNul));
+            if (s.code != xforc::kIoFileNotFound)
+                Msg(" *** " + xforc::OpenFailureText(name, s) + " ***");
             if (std::string_view(ext) == ".shp")
                 shp = false;
         }
@@ -501,6 +512,9 @@ End RunPass(Pass& p)
         SetLoadFailed();
         StopNow();
     }
+    // No other loader writes the dataset's tables while this one does.
+    if (!detail::LockDatasetTables(p.user, p.dataset))
+        StopNow();
     const std::string owner = p.user + ".";
     p.hdr = owner + p.dataset + "_WELL_HDR";
     p.loc = owner + p.dataset + "_WELL_LOC";
@@ -532,6 +546,7 @@ End RunPass(Pass& p)
                               "disk space ... Disk may be full... ','\\n',' ***  Or... check on permission to open "
                               "file ...',a)",
                               s.code, xforc::kNul));
+        Msg(" *** " + xforc::OpenFailureText(logName, s) + " ***");
         return Finish(p);
     }
     p.today = Today();

@@ -5,16 +5,13 @@
 #include "load_wells_p.h"
 
 #include "XuCommon.h"
-#include "kvregistry.h"
 #include "ora_catalog.h"
 #include "ora_ident.h"
 #include "ora_session.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 namespace xudbmgr::wells {
 
@@ -201,7 +198,6 @@ bool WellTables(Pass& p)
             xforc::Stop();
         }
         p.makeWell = true;
-        xucommon::AskWellTableAccess(p.access);
         return true;
     }
     if (p.tableStatus != 0) {
@@ -293,7 +289,6 @@ bool DirectionalTables(Pass& p)
     }
     if (!found) {
         p.makeDirectional = true;
-        xucommon::AskWellTableAccess(p.access);
         p.dirRefnum = 0;
         p.dirRows = 0;
     }
@@ -303,15 +298,18 @@ bool DirectionalTables(Pass& p)
 }
 
 // Steps 10 and 11: the input file and the error log; false when the
-// operator gives up.
-Next OpenError(int code)
+// operator gives up.  After the error number a line names the file and
+// what kept it from opening (a folder, the system's reason).
+Next OpenError(const std::string& file, const xforc::IoStatus& s)
 {
-    if (code == xforc::kIoFileNotFound)
+    if (s.code == xforc::kIoFileNotFound) {
         Msg(" Cannot find your file.  Re-enter your file name.");
-    else
+    } else {
         Msg(detail::Formatted("(' --- FATAL ERROR opening the ascii input file ---','\\n','        Please report error "
                               "number ---> ',i5)",
-                              code));
+                              s.code));
+        Msg(" *** " + xforc::OpenFailureText(file, s) + " ***");
+    }
     return AskWord(" Return to main menu ? ", 0) == 0 ? Next::EndOfPass : Next::NewPass;
 }
 
@@ -337,7 +335,7 @@ bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
         if (!s.IsError())
             return true;
         if (s.code != xforc::kIoFileNotFound) {
-            next = OpenError(s.code);
+            next = OpenError(file, s);
             return false;
         }
         // The message asks for the name again, so the loader does that
@@ -429,81 +427,16 @@ bool FilePrompts(Pass& p, Next& next)
     return true;
 }
 
-// Seconds a loader waits for another one that writes the same tables or
-// logs: the registry's LOADER_WAIT of the product key, else ten minutes.
-int WaitLimit()
-{
-    std::string text;
-    if (kvreg::GetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", text)) {
-        char* end = nullptr;
-        const long seconds = std::strtol(text.c_str(), &end, 10);
-        if (end != text.c_str() && *end == '\0' && seconds >= 0 && seconds <= 86400)
-            return static_cast<int>(seconds);
-    }
-    return 600;
-}
-
-// Takes a lock through `attempt` (which tries it once, giving Held, Busy
-// or Failed with the error), waiting while another loader holds it: a line
-// says so and how long the wait may last.  False (said plainly) when the
-// time passes or the lock cannot be taken.
-template <class Attempt>
-bool WaitForLock(Attempt attempt, const std::string& what)
-{
-    std::string error;
-    auto r = attempt(&error);
-    using Result = decltype(r);
-    if (r == Result::Busy) {
-        const int limit = WaitLimit();
-        Msg(detail::Formatted("(' *** ',a,' in use by another loader: waiting for it, at most ',i6,' seconds ***')",
-                              what, limit));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
-        while (r == Result::Busy && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            r = attempt(&error);
-        }
-        if (r == Result::Held)
-            Msg(" *** The other loader is done: the load goes on ***");
-        else if (r == Result::Busy)
-            Msg(detail::Formatted(
-                "(' *** ',a,' still in use by another loader after ',i6,' seconds: this load did not start ***')",
-                what, limit));
-    }
-    if (r == Result::Failed)
-        Msg(" *** " + error + " ***");
-    if (r != Result::Held)
-        SetLoadFailed();
-    return r == Result::Held;
-}
-
-// A lock file of the loader's folder.
-bool WaitForLock(kvfs::FileLock& lock, const std::string& path, const std::string& what)
-{
-    return WaitForLock([&](std::string* error) { return lock.Lock(path, false, error); }, what);
-}
-
-// No other loader writes the dataset's tables while this pass does, on
-// this machine or another one that uses the service.
-bool LockTables(Pass& p)
-{
-    kvora::Session* session = Sql().session();
-    if (!session)
-        return true; // no connection: the first statement reports it
-    return WaitForLock(
-        [&](std::string* error) { return p.tablesLock.Lock(*session, p.owner, p.dataset, error); },
-        "The tables of " + kvora::WritersLock::Scope(*session, p.owner, p.dataset) + " are");
-}
-
 // The error log; false with the way on when it cannot be opened.
 bool OpenErrorLog(Pass& p, Next& next)
 {
     const std::string log = "error_" + detail::Lower(p.dataset) + "_wel.log";
     p.logFile = log;
-    if (!WaitForLock(p.logLock, log, "The error log " + log + " is"))
+    if (!detail::WaitForFileLock(p.logLock, log, "The error log " + log + " is"))
         return false;
     const xforc::IoStatus s = xforc::Open(p.logUnit, log, "UNKNOWN");
     if (s.IsError()) {
-        next = OpenError(s.code);
+        next = OpenError(log, s);
         return false;
     }
     return true;
@@ -610,7 +543,7 @@ bool ExceptionFile(Pass& p, Next& next)
             break;
     }
     p.excFile = file;
-    if (!WaitForLock(p.excLock, file, "The exception file " + file + " is"))
+    if (!detail::WaitForFileLock(p.excLock, file, "The exception file " + file + " is"))
         return false;
     int status = 0;
     const int group = 0;
@@ -621,7 +554,7 @@ bool ExceptionFile(Pass& p, Next& next)
     }
     const xforc::IoStatus s = xforc::Open(p.excUnit, file, "UNKNOWN");
     if (s.IsError()) {
-        next = OpenError(s.code);
+        next = OpenError(file, s);
         return false;
     }
     return true;
@@ -892,7 +825,9 @@ Next RunPass(Pass& p)
         xforc::Stop();
     }
     TableNames(p);
-    if (!LockTables(p))
+    // No other loader writes the dataset's tables while this pass does, on
+    // this machine or another one that uses the service.
+    if (!p.tablesLock.Take(p.owner, p.dataset))
         return Next::EndOfPass;
     // Checked again with the lock held: a loader waited for may have made
     // the dataset's tables, as their owner.
@@ -905,6 +840,10 @@ Next RunPass(Pass& p)
         return Next::EndOfPass;
     if (p.directional && !DirectionalTables(p))
         return Next::EndOfPass;
+    // The access mode comes with the operator table; new tables of a pass
+    // that makes no operator table have it asked here.
+    if (p.makeWell || p.makeDirectional)
+        xucommon::AskTableAccess(p.access);
     if (!p.makeWell)
         SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.hdr, p.hdrMaxRefnum, p.hdrRows);
     if (p.directional && p.dirCheckArmed) {
@@ -985,7 +924,7 @@ extern "C" void load_wells(void)
         for (int& unit : p.alaskaUnits)
             freelun(&unit);
         xforc::CloseAll();
-        p.tablesLock.Unlock();
+        p.tablesLock.Release();
         p.logLock.Unlock();
         p.excLock.Unlock();
         if (next == Next::NewPass)

@@ -129,6 +129,21 @@ void LogReaderNotes(Pass& p, int status)
     }
 }
 
+// A file that grew after its end was read: what it holds beyond was not
+// read, said on the console and in the error log as one error.
+void SayGrown(Pass& p)
+{
+    const long long grown = xforc::InquireUnit(p.inUnit).grownSinceEnd;
+    if (grown <= 0)
+        return;
+    const std::string text = " *** The file " + p.inFile + " grew by " + std::to_string(grown) +
+                             " bytes while it was read (another program writes it still): they were not loaded; load "
+                             "the file again once it is complete ***";
+    Msg(text);
+    xforc::Write(p.logUnit, "(a)", text);
+    ++p.counters.errors;
+}
+
 void LogBlankApi(Pass& p, const WellRecord& w)
 {
     xforc::Write(p.logUnit, kFormat55, w.apinum, w.surfscc, static_cast<int>(w.bottblk), w.bottext, w.coname, w.type,
@@ -507,6 +522,7 @@ LoopEnd LoadLoop(Pass& p)
         if (p.format == kPi297)
             ++p.dirRefnum;
         if (status == -1) {
+            SayGrown(p);
             // A file without one record of its format is a failed load, not an empty one.
             if (p.recordsRead > 0 || p.recordsRejected > 0)
                 return LoopEnd::EndOfInput;
@@ -524,6 +540,10 @@ LoopEnd LoadLoop(Pass& p)
         ++p.recordsRead;
         WellRecord& w = welldata;
         if (const std::string why = readers::UnsoundWell(w); !why.empty()) {
+            RejectRecord(p, readers::RefusedWellLine(w), why);
+            continue;
+        }
+        if (const std::string why = readers::CutWell(p.inUnit, w); !why.empty()) {
             RejectRecord(p, readers::RefusedWellLine(w), why);
             continue;
         }

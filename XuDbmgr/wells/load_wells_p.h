@@ -102,7 +102,7 @@ struct Pass
 
     // Held for the pass: the writers' lock of the dataset's tables, and the
     // two logs, so that no other loader writes them at the same time.
-    kvora::WritersLock tablesLock;
+    detail::DatasetLock tablesLock;
     kvfs::FileLock logLock, excLock;
 };
 

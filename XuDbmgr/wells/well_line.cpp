@@ -140,9 +140,29 @@ std::string RefusedWellLine(const WellRecord& w)
            detail::Text(w.wellnum.View()) + " | " + detail::Text(w.leasename.View());
 }
 
-bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors)
+std::string CutWell(int inUnit, const WellRecord& w)
 {
-    const std::string why = UnsoundWell(w);
+    const xforc::Inquiry q = xforc::InquireUnit(inUnit);
+    std::string why;
+    if (!q.endMet)
+        return why;
+    if (q.grownSinceEnd > 0)
+        why = "its records run to the end of the file, which grew while it was read: the well may have more records "
+              "after it";
+    else if (q.lastLineUnterminated)
+        why = "its records run to the end of the file, whose last line has no line end: the file may be cut inside "
+              "this well";
+    if (!why.empty())
+        detail::Msg(" *** The well of API Number " + detail::Trim(w.apinum.View()) + " was not loaded: " + why +
+                    " ***");
+    return why;
+}
+
+bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int inUnit)
+{
+    std::string why = UnsoundWell(w);
+    if (why.empty() && inUnit > 0)
+        why = CutWell(inUnit, w);
     if (why.empty())
         return false;
     WriteUnprocessed(excUnit, RefusedWellLine(w), why);

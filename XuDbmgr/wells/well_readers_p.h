@@ -80,10 +80,17 @@ void WriteUnprocessed(int excUnit, std::string record, const std::string& reason
 // The line of a refused well in the unprocessed log: its API number,
 // operator, well number and lease name.
 std::string RefusedWellLine(const WellRecord& w);
-// A well that UnsoundWell refuses: into the unprocessed log `excUnit`, a
-// line in the error log `logUnit` (none when 0) and one error more; false,
-// doing nothing, for a sound well.
-bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors);
+// Why the well just read from `inUnit` may lack records, said on the
+// console: its records ran to the end of the file, and that end is no end
+// of the file's (the last line has no line end, or the file grew since it
+// was met: another program writes it still).  Empty for a well that is
+// whole.
+std::string CutWell(int inUnit, const WellRecord& w);
+// A well that UnsoundWell refuses, or one read from `inUnit` that CutWell
+// finds cut: into the unprocessed log `excUnit`, a line in the error log
+// `logUnit` (none when 0) and one error more; false, doing nothing, for a
+// sound well.
+bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int inUnit);
 
 // Why a record is no record of its format: it holds a control byte, or its
 // text ends before column `needed` (0: none), the last column of `what`.

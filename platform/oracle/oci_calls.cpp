@@ -61,6 +61,11 @@ OciLogon* LogonOf(Lda_Def* lda)
     return lda ? static_cast<OciLogon*>(lda->state) : nullptr;
 }
 
+// The error of the last logon of the thread that failed, and its logon
+// area, which has no logon to keep it.
+thread_local Error g_logonError;
+thread_local const Lda_Def* g_logonErrorLda = nullptr;
+
 OciCursor* CursorOf(Cda_Def* cda)
 {
     return cda ? static_cast<OciCursor*>(cda->state) : nullptr;
@@ -364,6 +369,8 @@ int orlon(Lda_Def* lda, unsigned char*, const char* uid, int uidl, const char* p
     if (!session) {
         lda->rc = error.code;
         lda->state = nullptr;
+        g_logonError = error;
+        g_logonErrorLda = lda;
         return error.code;
     }
     auto* logon = new OciLogon;
@@ -621,6 +628,10 @@ int oerhms(Lda_Def* lda, int rcode, char* buf, int bufsiz)
         return 0;
     OciLogon* logon = LogonOf(lda);
     std::string text = (logon && logon->last.code == rcode) ? logon->last.text : MakeError(rcode).text;
+    // A failed logon's words say more than its number (which server, which
+    // folder).
+    if (!logon && lda == g_logonErrorLda && g_logonError.code == rcode)
+        text = g_logonError.text;
     text += '\n';
     const std::size_t n = std::min(text.size(), static_cast<std::size_t>(bufsiz - 1));
     std::memcpy(buf, text.data(), n);

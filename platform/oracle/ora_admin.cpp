@@ -504,12 +504,6 @@ bool DropServerDatabase(std::string_view host, std::string_view port, std::strin
     return true;
 }
 
-std::string ServerAddressText(std::string_view host, std::string_view port)
-{
-    return (host.empty() ? std::string("libpq's default host") : std::string(host)) +
-           (port.empty() ? std::string() : " port " + std::string(port));
-}
-
 ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::string_view database,
                          std::string& detail)
 {

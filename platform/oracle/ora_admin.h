@@ -37,6 +37,9 @@ enum class ServerAnswer { HasDatabase, NoDatabase, LoginRefused, NoServer };
 // A server's address as messages name it: "<host> port <port>", with
 // libpq's default host called so and a default port left out.
 std::string ServerAddressText(std::string_view host, std::string_view port);
+// What a server that answers without the database says of it: "the
+// server at <address> answers but has no database <database>".
+std::string NoDatabaseText(std::string_view host, std::string_view port, std::string_view database);
 ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::string_view database,
                          std::string& detail);
 

@@ -4,16 +4,14 @@
 // schema file as a whole, so it covers every dataset of the owner); on a
 // server it is an advisory lock of the service's database keyed by the
 // owner and the dataset, held by the session's connection (its end lets
-// go of it too).
+// go of it too).  A process may take the lock of a scope it holds already
+// (a loader that writes two datasets of one owner).  Its holder leaves
+// who, where and since when it took it for the others to read: in the lock
+// file, or in its session's application name on the server.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
-
-namespace kvfs {
-class FileLock;
-}
 
 namespace kvora {
 
@@ -31,17 +29,24 @@ public:
 
     // Takes the lock without waiting: Busy while another session holds it,
     // Failed (with `error`) when it cannot be taken.  The session must
-    // outlive the lock while it is held.
+    // outlive the lock while it is held, or Forget() be called once it is
+    // gone.
     Result Lock(Session& session, std::string_view owner, std::string_view dataset, std::string* error = nullptr);
     void Unlock();
+    // After the session ended (which let go of a server's lock): drops the
+    // lock without a word to the session.
+    void Forget();
     bool Held() const;
 
     // What the lock of the session's service covers, for messages:
     // "OWNER" in a folder, "OWNER.DATASET" on a server.
     static std::string Scope(const Session& session, std::string_view owner, std::string_view dataset);
+    // Who holds the lock, for a message while it is busy: "USER on MACHINE
+    // since YYYY-MM-DD HH:MM:SS", or what of it is known ("" for nothing).
+    static std::string Holder(Session& session, std::string_view owner, std::string_view dataset);
 
 private:
-    std::unique_ptr<kvfs::FileLock> m_file;
+    std::string m_path;          // the lock file held, in a folder
     Session* m_server = nullptr; // the session holding the advisory lock
     std::string m_key;           // its second key, as text
 };

@@ -1,6 +1,7 @@
 // The PostgreSQL back end's connection (see ora_pg_p.h).
 #include "ora_pg_p.h"
 
+#include "ora_admin.h"
 #include "ora_errors.h"
 #include "ora_ident.h"
 #include "ora_values.h"
@@ -45,11 +46,38 @@ std::string QuotedInMessage(const std::string& message)
 
 } // namespace
 
+} // namespace kvora::pg
+
+namespace kvora {
+
+// Here rather than with the administration: the connection says it too.
+std::string ServerAddressText(std::string_view host, std::string_view port)
+{
+    return (host.empty() ? std::string("libpq's default host") : std::string(host)) +
+           (port.empty() ? std::string() : " port " + std::string(port));
+}
+
+std::string NoDatabaseText(std::string_view host, std::string_view port, std::string_view database)
+{
+    return "the server at " + ServerAddressText(host, port) + " answers but has no database " + std::string(database);
+}
+
+} // namespace kvora
+
+namespace kvora::pg {
+
 std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::string_view user,
                                              std::string_view password, Error& error)
 {
-    std::vector<std::string> keys{"dbname", "application_name", "client_encoding", "connect_timeout"};
-    std::vector<std::string> values{at.database, "tambrin", "UTF8", "30"};
+    // Keepalives both ways over TCP, so that a machine that vanishes is
+    // taken for gone within about two minutes: the server then ends its
+    // session, which lets go of the locks it held (a loader's writers'
+    // lock), and the program here hears that its server is gone.
+    std::vector<std::string> keys{"dbname",          "application_name", "client_encoding",     "connect_timeout",
+                                  "keepalives",      "keepalives_idle",  "keepalives_interval", "keepalives_count",
+                                  "options"};
+    std::vector<std::string> values{at.database, "tambrin", "UTF8", "30", "1", "60", "10", "6",
+                                    "-c tcp_keepalives_idle=60 -c tcp_keepalives_interval=10 -c tcp_keepalives_count=6"};
     if (!at.host.empty()) {
         keys.emplace_back("host");
         values.push_back(at.host);
@@ -79,8 +107,11 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
             message.find("no password supplied") != std::string::npos ||
             message.find("role \"") != std::string::npos)
             error = MakeError(1017);
-        else if (message.find("database \"") != std::string::npos)
+        else if (message.find("database \"") != std::string::npos) {
+            // Oracle's words alone do not say that the server answered.
             error = MakeError(1034);
+            error.text += ": " + NoDatabaseText(at.host, at.port, at.database);
+        }
         else
             error = MakeError(12541);
         return nullptr;

@@ -213,8 +213,13 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
         return OpenServer(location, password, error);
     m_folder = location.folder;
     const std::string system = SystemDatabasePath(m_folder);
-    if (!FileExists(system) ||
-        OpenSqlite(system, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX) != SQLITE_OK) {
+    if (!FileExists(system)) {
+        // Oracle's words alone do not say where the database was looked for.
+        error = MakeError(1034);
+        error.text += ": the service's folder " + m_folder + " holds no database";
+        return false;
+    }
+    if (OpenSqlite(system, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX) != SQLITE_OK) {
         error = MakeError(1034);
         return false;
     }

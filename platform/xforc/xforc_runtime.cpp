@@ -250,12 +250,12 @@ IoStatus Runtime::Open(int unit, const OpenSpec& spec)
     if (scratch) {
         f = OpenScratch();
         if (!f)
-            return Record(unit, IoStatus::Error(kIoSystem));
+            return Record(unit, IoStatus::System(errno));
     } else {
         struct stat st;
         const bool exists = ::stat(full.c_str(), &st) == 0;
         if (exists && S_ISDIR(st.st_mode))
-            return Record(unit, IoStatus::Error(kIoSystem));
+            return Record(unit, IoStatus::System(EISDIR));
         if (w.status == Words::Old && !exists)
             return Record(unit, IoStatus::Error(kIoFileNotFound));
         if (w.status == Words::New && exists)
@@ -272,7 +272,7 @@ IoStatus Runtime::Open(int unit, const OpenSpec& spec)
             }
         }
         if (!f)
-            return Record(unit, IoStatus::Error(errno == ENOENT ? kIoFileNotFound : kIoSystem));
+            return Record(unit, errno == ENOENT ? IoStatus::Error(kIoFileNotFound) : IoStatus::System(errno));
     }
     m_units[unit] = std::make_unique<Unit>(f, true, name, full, w.access, w.form, w.action, spec.recl, scratch);
     return Record(unit, IoStatus::Ok());
@@ -361,6 +361,9 @@ Inquiry Runtime::InquireUnit(int unit) const
         q.direct = u->GetAccess() == Access::Direct;
         q.formatted = u->GetForm() == Form::Formatted;
         q.recl = u->Recl();
+        q.endMet = u->EndMet();
+        q.lastLineUnterminated = u->LastLineUnterminated();
+        q.grownSinceEnd = u->GrownSinceEnd();
     }
     return q;
 }

@@ -76,6 +76,13 @@ struct Inquiry
     bool direct = false;
     bool formatted = true;
     long recl = 0;
+    // By unit, since the open or the last rewind: whether a read has met
+    // the end of the file, whether the last line read had no line break,
+    // and the bytes the file has grown by since that end was met (another
+    // program writes it still).
+    bool endMet = false;
+    bool lastLineUnterminated = false;
+    long long grownSinceEnd = 0;
 };
 
 // Thrown by Stop() once the units are closed and "[Stop]" is written; the

@@ -1,6 +1,9 @@
 // Texts of the run time's error numbers.
 #include "xforc_status.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace xforc {
 
 const char* ErrorText(int code)
@@ -28,6 +31,16 @@ const char* ErrorText(int code)
     case kIoFileNotFound: return "file not found";
     default: return "unknown error";
     }
+}
+
+std::string OpenFailureText(std::string_view file, const IoStatus& status)
+{
+    const std::string name(file);
+    if (status.osError == EISDIR)
+        return name + " is a folder, not a file";
+    if (status.osError != 0)
+        return name + " could not be opened: " + std::strerror(status.osError);
+    return name + " could not be opened: " + ErrorText(status.code);
 }
 
 } // namespace xforc

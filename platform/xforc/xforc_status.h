@@ -3,6 +3,9 @@
 // texts.  Number 118 (file not found) is the one callers test by value.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace xforc {
 
 // Error numbers.  0 is success, -1 the end of a file (not an error), every
@@ -37,10 +40,12 @@ struct IoStatus
     int code = kIoOk;
     bool error = false;
     bool end = false;
+    int osError = 0; // the system's errno behind kIoSystem, 0 when none is known
 
     static IoStatus Ok() { return {}; }
     static IoStatus End() { return {kIoEnd, false, true}; }
     static IoStatus Error(int errorCode) { return {errorCode, true, false}; }
+    static IoStatus System(int errnoValue) { return {kIoSystem, true, false, errnoValue}; }
 
     bool IsOk() const { return code == kIoOk && !error && !end; }
     bool IsError() const { return error; }
@@ -50,5 +55,10 @@ struct IoStatus
 // Short English text of an error number ("file not found"); "unknown error"
 // for numbers this run time does not use.
 const char* ErrorText(int code);
+
+// Why the open of `file` failed, for the user: "<file> is a folder, not a
+// file", "<file> could not be opened: <the system's reason>", or the error
+// number's text.
+std::string OpenFailureText(std::string_view file, const IoStatus& status);
 
 } // namespace xforc

@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <string_view>
 
 static_assert(std::endian::native == std::endian::little, "record length marks are written in host order");
 
@@ -18,6 +22,9 @@ namespace {
 
 // Bytes read backwards at a time when looking for the start of a line.
 constexpr long long kScanChunk = 4096;
+
+// The UTF-8 byte-order mark some editors put at the start of a text file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -45,6 +52,7 @@ bool Unit::Settle()
         return true;
     const off_t back = static_cast<off_t>(m_lineAgain);
     m_lineAgain = 0;
+    m_atStart = m_lineFirst;
     return fseeko(m_file, -back, SEEK_CUR) == 0;
 }
 
@@ -60,6 +68,8 @@ bool Unit::Prepare(Op op)
         if (!TruncateHere())
             return false;
     }
+    if (op == Op::Write)
+        m_atStart = false;
     m_last = op;
     return true;
 }
@@ -86,6 +96,8 @@ IoStatus Unit::ReadLine(std::string& record)
     } else {
         if (!Prepare(Op::Read))
             return IoStatus::Error(kIoSystem);
+        m_lineFirst = m_atStart;
+        m_atStart = false;
         n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
     }
     if (n < 0) {
@@ -95,16 +107,25 @@ IoStatus Unit::ReadLine(std::string& record)
         }
         std::clearerr(m_file);
         m_atEnd = true;
+        if (m_owns) {
+            m_endMet = true;
+            const off_t at = ftello(m_file);
+            m_endSize = at < 0 ? 0 : static_cast<long long>(at);
+        }
         return IoStatus::End();
     }
     std::size_t len = static_cast<std::size_t>(n);
     m_lineRead = len;
-    if (len > 0 && m_lineBuffer[len - 1] == '\n')
+    m_unterminated = len == 0 || m_lineBuffer[len - 1] != '\n';
+    if (!m_unterminated)
         --len;
     // Vendor files written on Windows end their lines with CR LF.
     if (len > 0 && m_lineBuffer[len - 1] == '\r')
         --len;
-    record.assign(m_lineBuffer, len);
+    std::size_t from = 0;
+    if (m_lineFirst && std::string_view(m_lineBuffer, len).starts_with(kByteOrderMark))
+        from = kByteOrderMark.size();
+    record.assign(m_lineBuffer + from, len - from);
     return IoStatus::Ok();
 }
 
@@ -254,6 +275,7 @@ IoStatus Unit::BackspaceLine(long long pos)
     }
     if (fseeko(m_file, static_cast<off_t>(start), SEEK_SET) != 0)
         return IoStatus::Error(kIoSystem);
+    m_atStart = start == 0;
     return IoStatus::Ok();
 }
 
@@ -279,8 +301,19 @@ IoStatus Unit::Rewind()
         return IoStatus::Error(kIoSystem);
     std::clearerr(m_file);
     m_atEnd = false;
+    m_endMet = false;
+    m_unterminated = false;
+    m_atStart = true;
     m_last = Op::None;
     return IoStatus::Ok();
+}
+
+long long Unit::GrownSinceEnd() const
+{
+    struct stat st;
+    if (!m_endMet || !m_file || ::fstat(fileno(m_file), &st) != 0)
+        return 0;
+    return std::max(0LL, static_cast<long long>(st.st_size) - m_endSize);
 }
 
 IoStatus Unit::Close(bool remove)

@@ -39,7 +39,8 @@ public:
     bool IsStandardStream() const { return !m_owns; }
 
     // Formatted sequential: one line, without its line break (and without a
-    // carriage return before it).
+    // carriage return before it).  A UTF-8 byte-order mark at the start of
+    // the file is no part of its first line.
     IoStatus ReadLine(std::string& record);
     IoStatus WriteLine(std::string_view record);
 
@@ -54,6 +55,13 @@ public:
 
     IoStatus Backspace();
     IoStatus Rewind();
+
+    // Since the file was opened or rewound: whether a line read met its
+    // end, whether the last line read had no line break, and how many bytes
+    // the file has grown by since a read met its end (it is being written).
+    bool EndMet() const { return m_endMet; }
+    bool LastLineUnterminated() const { return m_unterminated; }
+    long long GrownSinceEnd() const;
 
     // Flushes and closes; removes the file when asked (or for a scratch
     // file, whose name is already gone).
@@ -84,6 +92,11 @@ private:
     long m_recl;
     bool m_scratch;
     bool m_atEnd = false; // a read met the end of the file
+    bool m_endMet = false;  // ... at some time since the open or rewind
+    long long m_endSize = 0; // the file's size then
+    bool m_unterminated = false;
+    bool m_atStart = true; // the next line read is the file's first
+    bool m_lineFirst = false; // the line just read (or to be read again) is the first
     Op m_last = Op::None;
     char* m_lineBuffer = nullptr; // getline's buffer, kept between reads
     std::size_t m_lineCapacity = 0;

@@ -77,8 +77,7 @@ std::string Answer(const std::string& host, const std::string& port, const std::
     case kvora::ServerAnswer::HasDatabase:
         return "the server at " + at + " answers and has the database " + database;
     case kvora::ServerAnswer::NoDatabase:
-        return "the server at " + at + " answers but has no database " + database +
-               ": the service cannot be used until it is made";
+        return kvora::NoDatabaseText(host, port, database) + ": the service cannot be used until it is made";
     case kvora::ServerAnswer::LoginRefused:
         return "the server at " + at + " answers but refuses the administrator's login (" + detail +
                "), so whether it has the database " + database + " is not known";

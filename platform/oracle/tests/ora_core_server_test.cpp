@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,6 +100,46 @@ TEST_P(ServerOnly, TheServerChecksTheLogon)
     ASSERT_TRUE(kvfs::WriteFileAtomic(ServicesFilePath(), text));
     EXPECT_EQ(Session::Logon("SCOTT", "tiger", "GONE", error), nullptr);
     EXPECT_EQ(error.code, 12541);
+    // a server that answers without the service's database says so
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string missing = "no_such_db_" + std::to_string(getpid());
+    text += "EMPTY.WORLD = (DESCRIPTION = (ADDRESS = (HOST = " + host + ")(PORT = " + port +
+            "))(CONNECT_DATA = (DATABASE = " + missing + ")))\n";
+    ASSERT_TRUE(kvfs::WriteFileAtomic(ServicesFilePath(), text));
+    EXPECT_EQ(Session::Logon("SCOTT", "tiger", "EMPTY", error), nullptr);
+    EXPECT_EQ(error.code, 1034);
+    EXPECT_EQ(error.text, "ORA-01034: ORACLE not available: the server at " + host + " port " + port +
+                              " answers but has no database " + missing);
+    // the same words through the OCI calls the map program logs on with
+    Lda_Def lda;
+    unsigned char hda[512] = {};
+    EXPECT_EQ(orlon(&lda, hda, "scott@EMPTY", -1, "tiger", -1, 0), 1034);
+    char message[512];
+    oerhms(&lda, lda.rc, message, sizeof message);
+    EXPECT_EQ(std::string(message), error.text + "\n");
+}
+
+// Keepalives both ways on every connection: a machine that vanishes is
+// taken for gone within minutes, and its session's locks go with it.
+TEST_P(ServerOnly, AConnectionKeepsItselfAliveBothWays)
+{
+    Error error;
+    const std::unique_ptr<Session> s = Session::Logon("SCOTT", "tiger", "TEST", error);
+    ASSERT_NE(s, nullptr) << error.text;
+    std::map<std::string, std::string> settings;
+    PQconninfoOption* options = PQconninfo(s->Server()->get());
+    for (PQconninfoOption* o = options; o && o->keyword; ++o)
+        if (o->val)
+            settings[o->keyword] = o->val;
+    PQconninfoFree(options);
+    EXPECT_EQ(settings["keepalives"], "1");
+    EXPECT_EQ(settings["keepalives_idle"], "60");
+    EXPECT_EQ(settings["keepalives_interval"], "10");
+    EXPECT_EQ(settings["keepalives_count"], "6");
+    // the server's side, which ends the session of a client that is gone
+    for (const char* name : {"tcp_keepalives_idle=60", "tcp_keepalives_interval=10", "tcp_keepalives_count=6"})
+        EXPECT_NE(settings["options"].find(std::string("-c ") + name), std::string::npos) << settings["options"];
 }
 
 TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)
@@ -105,7 +147,7 @@ TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)
     Exec("create table t (n number)");
     Lda_Def lda{};
     Cda_Def cda{};
-    unsigned char hda[256] = {};
+    unsigned char hda[512] = {};
     ASSERT_EQ(orlon(&lda, hda, "tambrin@TEST", -1, "tambrin", -1, 0), 0);
     ASSERT_EQ(oopen(&cda, &lda, nullptr, -1, -1, nullptr, -1), 0);
     esql::Context ctx;

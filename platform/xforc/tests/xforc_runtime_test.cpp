@@ -149,7 +149,9 @@ TEST_F(XforcRuntime, OpenStatusErrorsHaveTheirNumbers)
     Put(Path("there.dat"), "x\n");
     EXPECT_EQ(Open(40, Path("there.dat"), "NEW").code, xforc::kIoFileExists);
     EXPECT_EQ(Open(40, Path("there.dat"), "SOMETIMES").code, xforc::kIoBadSpecifier);
-    EXPECT_EQ(Open(40, m_dir.string(), "OLD").code, xforc::kIoSystem); // a folder
+    const IoStatus folder = Open(40, m_dir.string(), "OLD");
+    EXPECT_EQ(folder.code, xforc::kIoSystem);
+    EXPECT_EQ(xforc::OpenFailureText("wells", folder), "wells is a folder, not a file");
     EXPECT_EQ(Open(-3, Path("there.dat")).code, xforc::kIoBadUnit);
 
     OpenSpec direct;
@@ -310,6 +312,69 @@ TEST_F(XforcRuntime, BackspaceAfterAReadThenAnyStep)
         EXPECT_EQ(reads, c.reads) << c.steps;
         EXPECT_EQ(Contents(Path("lines.dat")), c.contents) << c.steps;
     }
+}
+
+// A byte-order mark before the first line is no part of it, whichever way
+// the line is read, also again after a backspace or a rewind; one further
+// on is data.
+TEST_F(XforcRuntime, AByteOrderMarkAtTheStartIsPassedOver)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    Put(Path("bom.dat"), bom + "1 first\r\n" + bom + "second\n");
+    ASSERT_TRUE(Open(40, Path("bom.dat"), "OLD").IsOk());
+    std::string line;
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    EXPECT_EQ(line, "1 first");
+    ASSERT_TRUE(m_rt->Backspace(40).IsOk());
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    EXPECT_EQ(line, "1 first");
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    EXPECT_EQ(line, bom + "second");
+    ASSERT_TRUE(m_rt->Backspace(40).IsOk());
+    ASSERT_TRUE(m_rt->Backspace(40).IsOk());
+    int n = 0;
+    Char<5> word;
+    ASSERT_TRUE(m_rt->Read(40, "*", n).IsOk());
+    EXPECT_EQ(n, 1);
+    ASSERT_TRUE(m_rt->Rewind(40).IsOk());
+    ASSERT_TRUE(m_rt->Read(40, "(2x,a)", word).IsOk());
+    EXPECT_EQ(word.View(), "first");
+}
+
+// What the unit knows of the end of a file another program may still be
+// writing: that a read met it, whether the last line was ended, and how
+// much the file grew since.
+TEST_F(XforcRuntime, TheEndOfAFileThatGrowsWhileItIsRead)
+{
+    Put(Path("growing.dat"), "one\ntw");
+    ASSERT_TRUE(Open(40, Path("growing.dat"), "OLD").IsOk());
+    std::string line;
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    xforc::Inquiry q = m_rt->InquireUnit(40);
+    EXPECT_FALSE(q.endMet);
+    EXPECT_FALSE(q.lastLineUnterminated);
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    EXPECT_EQ(line, "tw");
+    EXPECT_TRUE(m_rt->ReadRecord(40, line).IsEnd());
+    q = m_rt->InquireUnit(40);
+    EXPECT_TRUE(q.endMet);
+    EXPECT_TRUE(q.lastLineUnterminated);
+    EXPECT_EQ(q.grownSinceEnd, 0);
+    std::ofstream(Path("growing.dat"), std::ios::binary | std::ios::app) << "o\nthree\n";
+    EXPECT_EQ(m_rt->InquireUnit(40).grownSinceEnd, 8);
+    // a backspace at the end leaves what was met
+    ASSERT_TRUE(m_rt->Backspace(40).IsOk());
+    EXPECT_TRUE(m_rt->InquireUnit(40).endMet);
+    ASSERT_TRUE(m_rt->Rewind(40).IsOk());
+    q = m_rt->InquireUnit(40);
+    EXPECT_FALSE(q.endMet);
+    EXPECT_EQ(q.grownSinceEnd, 0);
+    for (const char* expected : {"one", "two", "three"}) {
+        ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_TRUE(m_rt->ReadRecord(40, line).IsEnd());
+    EXPECT_FALSE(m_rt->InquireUnit(40).lastLineUnterminated);
 }
 
 TEST_F(XforcRuntime, BackspaceOverLongLines)

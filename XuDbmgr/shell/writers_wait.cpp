@@ -1,0 +1,145 @@
+// How loaders wait for each other: for the writers' lock of a dataset's
+// tables and for the lock of a log file, at most LOADER_WAIT seconds, with
+// a line that says for what, held by whom, and how long the wait may last.
+#include "xudbmgr_p.h"
+
+#include "kvfs.h"
+#include "kvregistry.h"
+#include "ora_session.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace xudbmgr::detail {
+
+namespace {
+
+// Seconds a loader waits for another one that writes the same tables or
+// logs: the registry's LOADER_WAIT of the product key, else ten minutes.
+int WaitLimit()
+{
+    std::string text;
+    if (kvreg::GetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", text)) {
+        char* end = nullptr;
+        const long seconds = std::strtol(text.c_str(), &end, 10);
+        if (end != text.c_str() && *end == '\0' && seconds >= 0 && seconds <= 86400)
+            return static_cast<int>(seconds);
+    }
+    return 600;
+}
+
+// Takes a lock through `attempt` (which tries it once, giving Held, Busy
+// or Failed with the error), waiting while another loader holds it: a line
+// says so, who holds it (`holder`, "" when not known) and how long the
+// wait may last.  False (said plainly) when the time passes or the lock
+// cannot be taken.
+template <class Attempt>
+bool WaitForLock(Attempt attempt, const std::string& what, const std::function<std::string()>& holder)
+{
+    std::string error;
+    auto r = attempt(&error);
+    using Result = decltype(r);
+    if (r == Result::Busy) {
+        const int limit = WaitLimit();
+        const std::string who = holder ? holder() : std::string();
+        Msg(Formatted("(' *** ',a,' in use by another loader',a,': waiting for it, at most ',i6,' seconds ***')",
+                      what, who.empty() ? std::string() : " (" + who + ")", limit));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
+        while (r == Result::Busy && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            r = attempt(&error);
+        }
+        if (r == Result::Held)
+            Msg(" *** The other loader is done: the load goes on ***");
+        else if (r == Result::Busy)
+            Msg(Formatted(
+                "(' *** ',a,' still in use by another loader after ',i6,' seconds: this load did not start ***')",
+                what, limit));
+    }
+    if (r == Result::Failed)
+        Msg(" *** " + error + " ***");
+    if (r != Result::Held)
+        SetLoadFailed();
+    return r == Result::Held;
+}
+
+} // namespace
+
+bool WaitForFileLock(kvfs::FileLock& lock, const std::string& path, const std::string& what)
+{
+    return WaitForLock([&](std::string* error) { return lock.Lock(path, false, error); }, what, {});
+}
+
+DatasetLock::~DatasetLock()
+{
+    Release();
+}
+
+bool DatasetLock::Take(const std::string& owner, const std::string& dataset)
+{
+    Release();
+    kvora::Session* session = Sql().session();
+    if (!session)
+        return true; // no connection: the first statement reports it
+    const bool held = WaitForLock(
+        [&](std::string* error) { return m_lock.Lock(*session, owner, dataset, error); },
+        "The tables of " + kvora::WritersLock::Scope(*session, owner, dataset) + " are",
+        [&] { return kvora::WritersLock::Holder(*session, owner, dataset); });
+    if (held)
+        m_session = session;
+    return held;
+}
+
+void DatasetLock::Release()
+{
+    // A loader may have ended its connection (COMMIT WORK RELEASE), which
+    // let go of a server's lock with it.
+    if (m_session && Sql().session() == m_session)
+        m_lock.Unlock();
+    else
+        m_lock.Forget();
+    m_session = nullptr;
+}
+
+namespace {
+
+struct HeldLock
+{
+    std::string owner, dataset;
+    DatasetLock lock;
+};
+
+// Never destroyed: at the program's exit the system lets go of what is
+// still held, after the connection it was held on is gone.
+std::vector<std::unique_ptr<HeldLock>>& HeldLocks()
+{
+    static auto* held = new std::vector<std::unique_ptr<HeldLock>>;
+    return *held;
+}
+
+} // namespace
+
+bool LockDatasetTables(const std::string& owner, const std::string& dataset)
+{
+    for (const auto& h : HeldLocks())
+        if (h->owner == owner && h->dataset == dataset)
+            return true;
+    auto h = std::make_unique<HeldLock>();
+    h->owner = owner;
+    h->dataset = dataset;
+    if (!h->lock.Take(owner, dataset))
+        return false;
+    HeldLocks().push_back(std::move(h));
+    return true;
+}
+
+void ReleaseDatasetTables()
+{
+    HeldLocks().clear();
+}
+
+} // namespace xudbmgr::detail
