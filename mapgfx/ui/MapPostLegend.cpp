@@ -184,10 +184,9 @@ void getLeaseBlocks(int force)
                 bounds.maxLon = lonMax;
                 grpSetMapBounds(bounds);
                 grpSetMapZone(115);
-                if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase())) {
-                    grpCloseStatus();
+                // no status is shown yet: one shown by the caller stays
+                if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()))
                     return;
-                }
                 connected = true;
                 grpEnableStatusCancel(0);
                 grpShowStatus();
