@@ -475,6 +475,13 @@ def window_frame(s, title):
     return x - left, y - top, x + w + right, y + h + bottom
 
 
+def close_by_x(s, title):
+    """A click on the close button at the right end of the title bar of the
+    window titled `title` (a click on what covers it when it is hidden)."""
+    _, top, right, _ = window_frame(s, title)
+    s.click(right - 12, top + 10)
+
+
 def check_fits_screen(s, title):
     """The window titled `title`, frame and all, lies on the screen, and
     takes its height or its width."""

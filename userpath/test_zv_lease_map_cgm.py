@@ -2,9 +2,10 @@
 """The lease-map window's CGM, from the ZV host's Detail Selections: MMS
 code/Block List... > Select from Map, a click on Eugene Island, then File >
 Save Map As CGM... saved in the dialog's Stroke Font and again in True Type
-Font, and the dialog closed with its title-bar X.  The window takes input
-again: its View menu opens, and a click on a block's number picks the block
-into the block dialog.  LibreOffice converts both files to PDF: in True
+Font, and the dialog closed with its title-bar X; its converters (Tools)
+open above it and close by their X too.  The window takes input again: its
+View menu opens, and a click on a block's number picks the block into the
+block dialog.  LibreOffice converts both files to PDF: in True
 Type Font pdftotext finds the area's title and every block number of
 Eugene Island (sqlite3), north up (one scale across and down against the
 block numbers' places on the area's template); in both fonts each number's
@@ -43,9 +44,17 @@ def road(s):
     for font in FONTS:
         dialog.find("check box", font).click()
         tambrin.save_in_cgm_dialog(s, zv, dialog, paths[font])
-    left, top, right, _ = tambrin.window_frame(s, "CGM")
-    s.click(right - 12, top + 10)  # the title bar's close button, at its right end
+    tambrin.close_by_x(s, "CGM")
     zv.window_closed("CGM")
+
+    # the window's converters open above it (which is modal over the block
+    # dialog) and close by their X too
+    for item, title in [("LatLon and XY Converter...", "LatLon and XY Converter"),
+                        ("NAD27 and NAD83  Converter...", "Nad27 and Nad83 Converter")]:
+        zv.menu("Tools", item, window=lease_map)
+        zv.window(title)
+        tambrin.close_by_x(s, title)
+        zv.window_closed(title)
 
     # input again: a menu opens, and a block is picked
     view_menu = lease_map.find("menu bar").find("menu item", "View")

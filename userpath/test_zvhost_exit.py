@@ -56,8 +56,7 @@ def road(s):
 
     # the host's close box
     activate(s, host.name)
-    left, top, right, _ = tambrin.window_frame(s, host.name)
-    s.click(right - 12, top + 10)
+    tambrin.close_by_x(s, host.name)
     closed = time.monotonic()
     try:
         zv.proc.wait(timeout=5)
