@@ -10,7 +10,7 @@
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
 #include "kvbrowserengine.h"
-#include "kvmsgbox.h"
+#include "kvmessagebox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
                                                                      : "No module " + arguments[i + 1] + " to open.") +
                                  "\nThe modules are: " + host.DocTypeList().toStdString() + ".";
         std::cerr << "ZVHost: " << text << "\n";
-        KvShowMessage(text.c_str(), "ZV", KV_MB_OK | KV_MB_ICONWARNING);
+        kvui::ShowMessage(text, "ZV", KV_MB_OK | KV_MB_ICONWARNING);
     }
     return qt.exec();
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The ZV host closed with its close box while every module is open (3D
-Map, Map, GOM Reports, Detail Selections, Color Lease Map), the Color
-Lease Map's post shown on the lease-map window and the 3-D map recording a
-film (File > Create AVI File..., a turn in steps of 1 degree, the
-wizard's Next, Next, Finish): the
+"""The ZV host started with --open of a name that is no module's says so
+in the window, with the module names.  It is closed with its close box
+while every module is open (3D Map, Map, GOM Reports, Detail Selections,
+Color Lease Map; the Window menu checks them, and Color Lease Map is
+captioned apart from Detail Selections), the Color Lease Map's post shown
+on the lease-map window and the 3-D map recording a film (File > Create AVI
+File..., a turn in steps of 1 degree, the wizard's Next, Next, Finish): the
 process is gone within 5 seconds, and the film is finished or removed
 whole: no part-written file is left in the work folder's 3DAVI folder, and
 a film there is one ffprobe reads, with frames."""
@@ -22,8 +24,21 @@ MODULES = ["3D Map", "Map", "GOM Reports", "Detail Selections", "Color Lease Map
 
 
 def road(s):
-    zv, host = tambrin.start_host(s)
+    # a name that is no module's is said in the window, with the names
+    unknown = s.expect(r"^No module NoSuchModule to open\.\nThe modules are: .*\bZVMap3D \(3D Map\).*"
+                       r"\bZVLeaseMap \(Color Lease Map\)")
+    zv, host = tambrin.start_host(s, "--open", "NoSuchModule")
+    s.answer_box(unknown.wait(), "OK")
     windows = {module: tambrin.open_module(s, zv, host, module) for module in MODULES}
+    s.check(windows["Color Lease Map"].name != windows["Detail Selections"].name,
+            f"Color Lease Map and Detail Selections are both captioned {windows['Detail Selections'].name!r}")
+    # the Window menu checks the open modules, and only those
+    menu = tambrin.host_menu_bar(host).find("menu item", "Window")
+    menu.click()
+    items = wait_until(lambda: [i for i in zv._menu_items(menu) if i.showing], "the Window menu open", session=s)
+    checked = sorted(i.name.replace("&", "") for i in items if i.checked)
+    s.key("Escape")
+    s.check(checked == sorted(MODULES), f"the Window menu checks {checked}, the open modules are {MODULES}")
 
     # the Color Lease Map's post of Eugene Island on the lease-map window
     page = windows["Color Lease Map"]
