@@ -184,9 +184,10 @@ void getLeaseBlocks(int force)
                 bounds.maxLon = lonMax;
                 grpSetMapBounds(bounds);
                 grpSetMapZone(115);
-                // no status is shown yet: one shown by the caller stays
-                if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase()))
+                if (!OraLogon(grpGetUser(), grpGetPassword(), grpGetDatabase())) {
+                    grpCloseStatus();
                     return;
+                }
                 connected = true;
                 grpEnableStatusCancel(0);
                 grpShowStatus();
