@@ -114,10 +114,6 @@ public:
     void CgmArcCentreClose(double cx, double cy, double sx, double sy, double ex, double ey, double radius,
                            int close);
     void CgmText(const T_KV_CGM_TEXT& text);
-    // Whether a TEXT element at `angle` degrees is level: LibreOffice
-    // refuses a file with a TEXT at any other character orientation, so a
-    // turned text is written as stroke text instead.
-    static bool IsLevelText(double angle) { return std::abs(std::remainder(angle, 360.0)) <= 1e-6; }
     // The stroke-font points of a text at (x, y) (inches, angle in degrees);
     // writes nothing but the interior style 4 (empty).
     std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,
@@ -126,6 +122,10 @@ public:
     // text to text.
     void CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
                        std::vector<T_KV_CGM_STROKE_POINT>& points);
+    // Whether a TEXT element at `angle` degrees is level: LibreOffice
+    // refuses a file with a TEXT at any other character orientation, so a
+    // turned text is written as stroke text instead.
+    static bool IsLevelText(double angle) { return std::abs(std::remainder(angle, 360.0)) <= 1e-6; }
 
     // Low-level writer: count above 1 writes the bytes as they are; count 1
     // writes the `size` low bytes of the 32-bit value `data` points to,
