@@ -73,7 +73,9 @@ void KeepAboveCaller(QWidget* readOut)
         readOut->windowHandle()->setTransientParent(caller->windowHandle());
 }
 
-// A converter is made on first use and shown, not reset, every time.
+// A converter is made on first use and shown, not reset, every time, above
+// the window it is opened from: a modal caller (the lease map over a block
+// dialog) would otherwise cover it and refuse it input.
 template <class T> void ShowConverter(QPointer<T>& dialog)
 {
     if (!HasWidgets())
@@ -82,6 +84,7 @@ template <class T> void ShowConverter(QPointer<T>& dialog)
         dialog = new T(nullptr);
         HookCleanUp();
     }
+    KeepAboveCaller(dialog);
     dialog->Create();
 }
 

@@ -3,12 +3,15 @@
 #include "KvWindowMessage.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLibrary>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -42,6 +45,8 @@ CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("E&xit", this, &QWidget::close);
     m_pWindowMenu = menuBar()->addMenu("&Window");
+    // the types with a window open are checked
+    connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CZVHostWindow::MarkOpenTypes);
     resize(1200, 800);
 }
 
@@ -114,7 +119,53 @@ void CZVHostWindow::AddTypeToMenu(const ZVDocTypeInfo* type)
 {
     const QString title = QString::fromUtf8(type->title ? type->title : type->name);
     const std::string name = type->name;
-    m_pWindowMenu->addAction(title, this, [this, name] { ShowDocument(name); });
+    QAction* action = m_pWindowMenu->addAction(title, this, [this, name] { ShowDocument(name); });
+    action->setCheckable(true);
+    action->setData(QString::fromStdString(name));
+}
+
+void CZVHostWindow::MarkOpenTypes()
+{
+    for (QAction* action : m_pWindowMenu->actions()) {
+        const ZVDocTypeInfo* type = FindDocType(action->data().toString().toStdString());
+        action->setChecked(type && std::any_of(m_vFrames.begin(), m_vFrames.end(),
+                                                [type](const Frame& f) { return f.type == type; }));
+    }
+}
+
+QString CZVHostWindow::DocTypeList() const
+{
+    QStringList names;
+    for (const ZVDocTypeInfo* type : m_vTypes)
+        names << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(type->name),
+                                               QString::fromUtf8(type->title ? type->title : type->name));
+    return names.isEmpty() ? QStringLiteral("none is loaded") : names.join(", ");
+}
+
+void CZVHostWindow::closeEvent(QCloseEvent* event)
+{
+    // The module windows go first, each with its own questions; one that
+    // stays keeps the host open.
+    m_pMdi->closeAllSubWindows();
+    bool refused = !m_pMdi->subWindowList().isEmpty();
+    // Then the windows the modules opened outside the host (the lease map,
+    // report windows), which would otherwise keep the process alive hidden
+    // behind nothing.
+    QList<QPointer<QWidget>> tops;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != this && top->isVisible())
+            tops.append(top);
+    for (const QPointer<QWidget>& top : tops)
+        if (!refused && top && top->isVisible() && !top->close())
+            refused = top && top->isVisible();
+    if (refused) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // A module window may run an event loop of its own (the lease map
+    // waits for its window to close): quitting ends them all.
+    QCoreApplication::quit();
 }
 
 const ZVDocTypeInfo* CZVHostWindow::FindDocType(const std::string& name) const

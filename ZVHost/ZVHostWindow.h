@@ -77,12 +77,18 @@ public:
     // "ZV", and the active module window's title in brackets.
     QString HostTitle() const;
 
+    // The document types as "name (title)", for a message.
+    QString DocTypeList() const;
+
     // The names of the module libraries the host looks for.
     static const std::vector<std::string>& KnownModules();
 
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Closes the module windows and every other window of the process,
+    // then ends it; ignored when a window refuses to close.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Answers a run message: the Run member of the active frame when its
@@ -90,6 +96,8 @@ private:
     // last.
     std::intptr_t OnRunMessage(int message);
     void AddTypeToMenu(const ZVDocTypeInfo* type);
+    // Checks the Window menu's types that have a window open.
+    void MarkOpenTypes();
     void UpdateTitle();
     // The focus back into the active module window when the host's window
     // becomes active again with its focus lost or elsewhere.

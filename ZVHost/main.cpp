@@ -10,6 +10,7 @@
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
 #include "kvbrowserengine.h"
+#include "kvmessagebox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,8 +78,16 @@ int main(int argc, char** argv)
     for (const std::string& error : errors)
         std::cerr << "ZVHost: " << error << "\n";
     host.show();
-    for (size_t i = 0; i + 1 < arguments.size(); ++i)
-        if (arguments[i] == "--open" && !host.OpenDocument(arguments[i + 1]))
-            std::cerr << "ZVHost: no document type " << arguments[i + 1] << "\n";
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] != "--open" || host.OpenDocument(arguments[i + 1]))
+            continue;
+        // said in the window too: a host started from a menu has no terminal
+        const std::string text = (host.FindDocType(arguments[i + 1]) ? "The module window " + arguments[i + 1] +
+                                                                           " could not be opened."
+                                                                     : "No module " + arguments[i + 1] + " to open.") +
+                                 "\nThe modules are: " + host.DocTypeList().toStdString() + ".";
+        std::cerr << "ZVHost: " << text << "\n";
+        kvui::ShowMessage(text, "ZV", KV_MB_OK | KV_MB_ICONWARNING);
+    }
     return qt.exec();
 }

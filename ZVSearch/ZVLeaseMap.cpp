@@ -21,6 +21,8 @@ CZVLeaseMapDoc::~CZVLeaseMapDoc() = default;
 CZVLeaseMapFrame::CZVLeaseMapFrame(IZVHost* host, QWidget* parent)
     : CZVSearchFrame(host, std::make_unique<CZVLeaseMapDoc>(), {L_LEASES}, 1, parent)
 {
+    // its own caption: the search workspace's Leases page has the same page
+    setWindowTitle("Color Lease Map");
 }
 
 CZVLeaseMapFrame::~CZVLeaseMapFrame() = default;

@@ -33,6 +33,7 @@
 // write has succeeded.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -137,6 +138,10 @@ public:
     // text to text.
     void CgmStrokeText(double x, double y, double angle, double height, std::string_view text,
                        std::vector<T_KV_CGM_STROKE_POINT>& points);
+    // Whether a TEXT element at `angle` degrees is level: LibreOffice
+    // refuses a file with a TEXT at any other character orientation, so a
+    // turned text is written as stroke text instead.
+    static bool IsLevelText(double angle) { return std::abs(std::remainder(angle, 360.0)) <= 1e-6; }
 
     // Low-level writer: count above 1 writes the bytes as they are; count 1
     // writes the `size` low bytes of the 32-bit value `data` points to,

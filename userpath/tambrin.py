@@ -397,6 +397,14 @@ def open_from_window_menu(s, zv, bar, module):
     item.click()
 
 
+def open_module(s, zv, host, module):
+    """The host's Window menu's `module`: the window it opens in the
+    workspace."""
+    before = len(document_windows(host))
+    open_from_window_menu(s, zv, host_menu_bar(host), module)
+    return wait_until(lambda: module_window(s, zv, host, before), f"the {module} window", session=s)
+
+
 def document_windows(host):
     """The module windows in the host's workspace (its layered pane)."""
     area = next((w for w in host.children if w.role == "layered pane"), None)
@@ -468,6 +476,13 @@ def window_frame(s, title):
     return x - left, y - top, x + w + right, y + h + bottom
 
 
+def close_by_x(s, title):
+    """A click on the close button at the right end of the title bar of the
+    window titled `title` (a click on what covers it when it is hidden)."""
+    _, top, right, _ = window_frame(s, title)
+    s.click(right - 12, top + 10)
+
+
 def check_fits_screen(s, title):
     """The window titled `title`, frame and all, lies on the screen, and
     takes its height or its width."""
@@ -482,11 +497,26 @@ def check_fits_screen(s, title):
 def save_map_cgm(s, app, lease_map, path):
     """File > Save Map As CGM... of the lease-map window, its texts as text
     (True Type Font), into `path`."""
+    dialog = open_cgm_dialog(s, app, lease_map)
+    dialog.find("check box", "True Type Font").click()
+    save_in_cgm_dialog(s, app, dialog, path)
+    dialog.find("push button", "Close").click()
+    app.window_closed("CGM")
+
+
+def open_cgm_dialog(s, app, lease_map):
+    """File > Save Map As CGM... of the lease-map window: its dialog."""
     before = app.windows()
     app.menu("File", "Save Map As CGM...", window=lease_map)
     dialog = app.new_dialog(before)
     s.check(dialog.name == "CGM", f"Save Map As CGM... opened {dialog.name!r}")
-    dialog.find("check box", "True Type Font").click()
+    return dialog
+
+
+def save_in_cgm_dialog(s, app, dialog, path):
+    """Save in the CGM dialog: the question whether the map fits the paper
+    answered Yes when it comes, `path` typed in the file chooser, the
+    success box answered."""
     strip = s.expect(r"^Map won't fit on one strip of plotter paper")
     before = app.windows()
     dialog.find("push button", "Save").click()
@@ -500,8 +530,19 @@ def save_map_cgm(s, app, lease_map, path):
     chooser.find("text", "File name:").type(path)
     s.key("Return")
     s.answer_box(saved.wait(), "OK")
-    dialog.find("push button", "Close").click()
-    app.window_closed("CGM")
+
+
+def select_from_map(app, detail):
+    """MMS code/Block List... of the Detail Selection - Leases in `detail`,
+    then Select from Map: the block dialog, its list of the selected blocks
+    and the lease-map window."""
+    mms = min(detail.find_all("push button", "List..."), key=lambda w: w.extents[1])  # MMS code/Block
+    windows = app.windows()
+    mms.click()
+    blocks = app.new_dialog(windows)
+    selected = blocks.find("tree")
+    blocks.find("push button", "Select from Map").click()
+    return blocks, selected, app.window(MAP_TITLE)
 
 
 def pick_from_map(s, app, detail, cgm=None):
@@ -513,13 +554,7 @@ def pick_from_map(s, app, detail, cgm=None):
     template, then on the number of a block of it, and the block dialog,
     still there, lists that block by the area's abbreviation, as the demo
     database holds it."""
-    mms = min(detail.find_all("push button", "List..."), key=lambda w: w.extents[1])  # MMS code/Block
-    windows = app.windows()
-    mms.click()
-    blocks = app.new_dialog(windows)
-    selected = blocks.find("tree")
-    blocks.find("push button", "Select from Map").click()
-    lease_map = app.window(MAP_TITLE)
+    blocks, selected, lease_map = select_from_map(app, detail)
     check_fits_screen(s, MAP_TITLE)
 
     # the window takes input while the block dialog is up: its menus open

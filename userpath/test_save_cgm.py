@@ -238,4 +238,5 @@ def fmt(p):
     return f"({p[0]:.1f}, {p[1]:.1f})"
 
 
-harness.run(road)
+if __name__ == "__main__":  # the ZV roads take its LibreOffice and pdftotext steps
+    harness.run(road)

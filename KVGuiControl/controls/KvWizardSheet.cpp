@@ -75,7 +75,8 @@ void CKvWizardSheet::SetWizardButtons(unsigned flags)
 {
     m_nButtons = flags;
     m_pBack->setEnabled(flags & PSWIZB_BACK);
-    m_pNext->setEnabled(flags & PSWIZB_NEXT);
+    // Finish takes Next's place, as a wizard's last page has no page after it.
+    m_pNext->setEnabled((flags & PSWIZB_NEXT) && !(flags & PSWIZB_FINISH));
     m_pFinish->setEnabled(flags & PSWIZB_FINISH);
 }
 

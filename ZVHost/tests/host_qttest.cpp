@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -155,6 +157,75 @@ TEST_F(ZVHostTest, WindowMenuBringsAnOpenTypeToTheFrontAndTheTitleFollows)
     qobject_cast<QMdiSubWindow*>(frame3d->parentWidget())->close();
     HostSettle();
     EXPECT_EQ(host->windowTitle(), "ZV - [Untitled]");
+}
+
+// The Window menu checks the types that have a window open, as it opens.
+TEST_F(ZVHostTest, WindowMenuChecksTheOpenTypes)
+{
+    QMenu* menu = nullptr;
+    for (QMenu* m : host->findChildren<QMenu*>())
+        if (m->title() == "&Window")
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    auto checked = [menu] {
+        emit menu->aboutToShow();
+        std::vector<std::string> texts;
+        for (QAction* action : menu->actions())
+            if (action->isChecked())
+                texts.push_back(action->text().toStdString());
+        return texts;
+    };
+    EXPECT_TRUE(checked().empty());
+    QMainWindow* frame = host->OpenDocument("ZVTest");
+    HostSettle();
+    EXPECT_EQ(checked(), std::vector<std::string>{"Test 3D"});
+    // a pick of an open type leaves it checked, not toggled off
+    for (QAction* action : menu->actions())
+        if (action->text() == "Test 3D")
+            action->trigger();
+    HostSettle();
+    EXPECT_EQ(checked(), std::vector<std::string>{"Test 3D"});
+    qobject_cast<QMdiSubWindow*>(frame->parentWidget())->close();
+    HostSettle();
+    EXPECT_TRUE(checked().empty());
+    EXPECT_EQ(host->DocTypeList(), "ZVTest (Test 3D), ZVTest2D (Test 2D)");
+}
+
+// A window that may refuse to close, as one asking about unsaved work.
+class Refusing : public QWidget
+{
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuse)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+
+// Closing the host closes its module windows and the other windows of the
+// process (a module's own top-level window would keep it running); a
+// window that refuses keeps the host open.
+TEST_F(ZVHostTest, ClosingTheHostClosesEveryWindowUnlessOneRefuses)
+{
+    host->OpenDocument("ZVTest");
+    host->OpenDocument("ZVTest2D");
+    Refusing outside;
+    outside.show();
+    HostSettle();
+    EXPECT_FALSE(host->close());
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_TRUE(outside.isVisible());
+    outside.refuse = false;
+    EXPECT_TRUE(host->close());
+    HostSettle();
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_FALSE(outside.isVisible());
+    EXPECT_TRUE(host->Frames().empty());
 }
 
 TEST(ZVHostLogin, SplitsAtTheFirstSlashAndTheLastAt)

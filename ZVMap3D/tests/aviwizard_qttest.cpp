@@ -8,6 +8,7 @@
 #include "kvtestapp.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,12 @@ TEST_F(AviWizard, StoredValuesSelectTheirEntriesAndNextStoresTheEntrysValue)
         ASSERT_TRUE(wizard.Next());
         EXPECT_EQ(wizard.GetWizardButtons(), unsigned(CKvWizardSheet::PSWIZB_BACK | CKvWizardSheet::PSWIZB_NEXT |
                                                       CKvWizardSheet::PSWIZB_FINISH));
+        // on the last page Finish is offered, not a Next that does nothing
+        for (QPushButton* button : wizard.findChildren<QPushButton*>()) {
+            if (button->text() == "&Next >" || button->text() == "Finish") {
+                EXPECT_EQ(button->isEnabled(), button->text() == "Finish") << button->text().toStdString();
+            }
+        }
         wizard.Finish();
         EXPECT_EQ(wizard.GetResult(), CKvWizardSheet::ID_WIZFINISH);
         EXPECT_EQ(Stored("AVI_ROTATE_ANGLE"), c.storedAngle) << c.angle;

@@ -257,6 +257,25 @@ TEST_P(MapLoadSequence, OnlyTheStatusDialogTakesInputDuringALoad)
     grpCloseStatus();
     press(&probe, QEvent::MouseButtonPress);
     EXPECT_EQ(probe.presses, 1);
+
+    // A status shown twice and closed once, its dialog gone with the
+    // window it belonged to: nothing is held back, and the window's end
+    // closes it whole.
+    grpShowStatus();
+    grpShowStatus();
+    grpCloseStatus();
+    delete grpStatusDialog();
+    press(&probe, QEvent::MouseButtonPress);
+    EXPECT_EQ(probe.presses, 2);
+    grpEndStatus();
+    EXPECT_EQ(grpStatusDialog(), nullptr);
+    grpShowStatus();
+    ASSERT_NE(grpStatusDialog(), nullptr) << "the next show shows it again";
+    press(&probe, QEvent::MouseButtonPress);
+    EXPECT_EQ(probe.presses, 2);
+    grpCloseStatus();
+    press(&probe, QEvent::MouseButtonPress);
+    EXPECT_EQ(probe.presses, 3);
 }
 
 // One picked block and a 3 x 3 map: the bounds are three blocks around

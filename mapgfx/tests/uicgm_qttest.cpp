@@ -8,6 +8,7 @@
 #include "mapgfx_window.h"
 #include "cgm_decoder.h"
 #include "cgm_libreoffice.h"
+#include "KvCgmGenerator.h"
 
 #include "kvdialog.h"
 #include "kvmessagebox.h"
@@ -152,12 +153,26 @@ TEST_F(UiCgm, PolylinesAndColoursReadBack)
     EXPECT_EQ(lines[1].colour, 5);
     EXPECT_EQ(lines[1].points, 3);
     EXPECT_EQ(lines[2].points, 2);
-    EXPECT_EQ(lines[3].colour, 0) << "colour 7 as 0";
+    // Colour 0 is black ink, at an entry of its own: readers paint the page
+    // with entry 0, which is white paper.
+    const int ink = CKvCgmGenerator::TABLE_COLOURS - 1;
+    EXPECT_EQ(lines[0].colour, ink) << "the border";
+    EXPECT_EQ(lines[3].colour, ink) << "colour 7 as 0, in black ink";
     EXPECT_EQ(lines[4].colour, 2 + 128) << "dashed, dark in grey";
+    const auto table = std::find_if(elements.begin(), elements.end(),
+                                    [](const cgmtest::Element& e) { return e.cls == 5 && e.id == 34; });
+    ASSERT_NE(table, elements.end());
+    const auto rgb = [&table](int index) {
+        return std::vector<int>{table->Byte(1 + 3 * index), table->Byte(2 + 3 * index), table->Byte(3 + 3 * index)};
+    };
+    EXPECT_EQ(rgb(0), (std::vector<int>{255, 255, 255})) << "the paper";
+    EXPECT_EQ(rgb(ink), (std::vector<int>{0, 0, 0})) << "the ink";
+    EXPECT_EQ(rgb(5), (std::vector<int>{255, 0, 0})) << "the map's colours";
+    EXPECT_EQ(rgb(130), (std::vector<int>{128, 128, 128})) << "the greys";
 
     const auto bw = UiCgmPolylines(cgmtest::Decode(UiCgmRead(grey)));
     ASSERT_EQ(bw.size(), 5u);
-    EXPECT_EQ(bw[1].colour, 0) << "black and white";
+    EXPECT_EQ(bw[1].colour, ink) << "black and white";
     EXPECT_EQ(bw[4].colour, 128);
 }
 
@@ -289,15 +304,19 @@ TEST_F(UiCgm, ScaleFitsThePaperWidth)
     const CgmPaper at1000 = grpCgmExtent(settings, 0);
     if (std::abs(at1000.width - 100) > 1e-3 || std::abs(at1000.height - 75) > 1e-3)
         GTEST_SKIP() << "the level-0 view is not the whole map here";
+    // Landscape first: this map, wider than high, is never turned; where no
+    // scale fits, the orientation stays as it was.
     struct Case
     {
         int paper;
+        int before;
         int scale;
         int portrait;
     };
-    for (const Case& c : {Case{36, 4000, 1}, Case{60, 2000, 1}, Case{40, 2000, 0}, Case{3, 16000, 0}}) {
+    for (const Case& c : {Case{36, 1, 4000, 0}, Case{60, 1, 2000, 0}, Case{40, 0, 2000, 0}, Case{3, 0, 16000, 0},
+                          Case{3, 1, 16000, 1}}) {
         settings.value[1] = c.paper;
-        settings.value[7] = 0;
+        settings.value[7] = c.before;
         grpFitCgmScale(settings, 0);
         EXPECT_EQ(settings.value[0], c.scale) << c.paper;
         EXPECT_EQ(settings.value[7], c.portrait) << c.paper;
@@ -327,11 +346,11 @@ TEST_F(UiCgm, TheDialogOpensOnTheScaleThatFits)
     grpShowCgmDialog(nullptr);
     GuiRecords().cgm = kept;
     ASSERT_EQ(script.Runs(), 1);
-    // 100 x 75 inches at 1000 feet an inch: 25 x 18.75 at 4000, portrait.
+    // 100 x 75 inches at 1000 feet an inch: 25 x 18.75 at 4000, landscape.
     EXPECT_EQ(scale, "4000");
-    EXPECT_TRUE(portrait);
-    EXPECT_EQ(width, "18.8");
-    EXPECT_EQ(height, "25.0");
+    EXPECT_FALSE(portrait);
+    EXPECT_EQ(width, "25.0");
+    EXPECT_EQ(height, "18.8");
 }
 
 TEST_F(UiCgm, DefaultNames)

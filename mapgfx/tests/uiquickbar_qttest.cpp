@@ -119,6 +119,23 @@ TEST_P(UiQuickBar, AreaCodeTypedThenBlockChosen)
     EXPECT_TRUE(GoOn());
 }
 
+// Every control of the bar is shown in its own place: "Detail Selections"
+// beside "Exit", within the bar, clear of the others.
+TEST_P(UiQuickBar, DetailSelectionsIsShownBesideExit)
+{
+    bar->adjustSize();
+    QWidget* button = bar->GetDlgItem(qb::DetailSelections);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+    const QRect place = button->geometry();
+    EXPECT_GT(place.width(), button->fontMetrics().horizontalAdvance("Detail Selections"));
+    EXPECT_TRUE(bar->rect().contains(place)) << "inside the bar";
+    EXPECT_GT(place.left(), bar->GetDlgItem(qb::Exit)->geometry().right());
+    for (int id : {qb::Area, qb::Code, qb::Block, qb::Tab, qb::Details, qb::Go, qb::Exit})
+        EXPECT_FALSE(bar->GetDlgItem(id)->geometry().intersects(place)) << id;
+}
+
 TEST_P(UiQuickBar, OutsideProgramsStartWithArgumentLists)
 {
     std::vector<std::vector<std::string>> started;

@@ -43,6 +43,21 @@ namespace {
 bool g_darkInGray = true;
 bool g_strokeFont = true;
 
+// Readers paint the page with the colour table's entry 0 (LibreOffice
+// does): it is white paper here, and what the map writes in colour 0 (its
+// black, and its white, which is black on paper) goes in black ink at an
+// entry of its own past the greys of "Display Dark Colors in Gray".
+constexpr int kPaperIndex = 0;
+constexpr int kGreyIndex = 128;
+constexpr int kBlackInk = CKvCgmGenerator::TABLE_COLOURS - 1;
+
+int Ink(int index)
+{
+    if (index == kPaperIndex)
+        return kBlackInk;
+    return index >= kBlackInk ? kGreyIndex : index;
+}
+
 // What one write puts every primitive on paper with, the same for each of
 // its parts.
 struct WriterSetup
@@ -148,6 +163,7 @@ struct Writer : WriterSetup
             b += 128;
         if (listFlag && s->value[6] == 1 && (p->type == kPrimPolyline || p->type == kPrimText) && c == 3)
             b = 4;
+        b = Ink(b);
         switch (p->type) {
         case kPrimPolyline: {
             const GrpPolyGeom* g = grpPolyOf(p);
@@ -235,7 +251,9 @@ struct Writer : WriterSetup
         if (listFlag && reportMap)
             height /= 2;
         const double angle = t->angle + (s->value[7] == 1 ? 90 : 0);
-        if (g_strokeFont) {
+        // A turned text is stroked in either font: readers refuse a TEXT
+        // element at any orientation but the level one.
+        if (g_strokeFont || !CKvCgmGenerator::IsLevelText(angle)) {
             gen.CgmSetLineWidth(p->lineWidth);
             gen.CgmSetLineColour(b);
             double px = 0, py = 0;
@@ -535,12 +553,15 @@ void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag)
     for (int scale : {1000, 2000, 4000, 8000, 16000}) {
         settings.value[0] = scale;
         const CgmPaper p = grpCgmExtent(settings, zoomFlag);
-        if (p.width <= settings.value[1]) {
-            settings.value[7] = 1;
-            return;
-        }
+        // Landscape is tried before portrait, which turns the map on the
+        // paper: a map that fits either way is written north up, as readers
+        // show it on the screen.
         if (p.height <= settings.value[1]) {
             settings.value[7] = 0;
+            return;
+        }
+        if (p.width <= settings.value[1]) {
+            settings.value[7] = 1;
             return;
         }
     }
@@ -614,21 +635,25 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
     w->cosine = std::cos(w->transform.angle);
     w->sine = std::sin(w->transform.angle);
     w->reportMap = grpEntryKind() == kMapEntryLeaseBlk;
-    float red[128], green[128], blue[128];
-    for (int i = 0; i < 128; ++i) {
-        const GrpRgb& c = grpPaletteEntry(i);
+    float red[CKvCgmGenerator::TABLE_COLOURS], green[CKvCgmGenerator::TABLE_COLOURS],
+        blue[CKvCgmGenerator::TABLE_COLOURS];
+    for (int i = 0; i < CKvCgmGenerator::TABLE_COLOURS; ++i) {
+        const GrpRgb c = i == kPaperIndex ? GrpRgb{1, 1, 1}
+                         : i == kBlackInk ? GrpRgb{0, 0, 0}
+                         : i < kGreyIndex ? grpPaletteEntry(i)
+                                          : GrpRgb{0.5, 0.5, 0.5};
         red[i] = static_cast<float>(c.r);
         green[i] = static_cast<float>(c.g);
         blue[i] = static_cast<float>(c.b);
     }
     const bool portrait = settings.value[7] == 1;
     const double pw = portrait ? w->paper.height : w->paper.width, ph = portrait ? w->paper.width : w->paper.height;
-    if (!w->gen.CgmBeginFile(pw, ph, path, "tambrin_CGM", red, green, blue, 128)) {
+    if (!w->gen.CgmBeginFile(pw, ph, path, "tambrin_CGM", red, green, blue, CKvCgmGenerator::TABLE_COLOURS)) {
         error = w->gen.Error();
         return false;
     }
     w->gen.CgmSetLineWidth(4);
-    w->gen.CgmSetLineColour(0);
+    w->gen.CgmSetLineColour(Ink(0));
     const double bx[5] = {0.01, pw - 0.01, pw - 0.01, 0.01, 0.01}, by[5] = {0.01, 0.01, ph - 0.01, ph - 0.01, 0.01};
     w->gen.CgmPolyline(5, bx, by);
     WriteShownLists(*w);

@@ -32,7 +32,7 @@ namespace {
 const DialogResource& Resource()
 {
     static const DialogResource r{
-        qb::Dialog, "", "Arial", 8, 420, 22, 0,
+        qb::Dialog, "", "Arial", 8, 494, 22, 0,
         {
             {qb::Area, Kind::ComboBox, "", 2, 4, 110, 120, st::DropList | st::Sort | st::VScroll},
             {qb::Code, Kind::ComboBox, "", 116, 4, 30, 120, st::DropDown | st::VScroll | st::UpperCase},
@@ -41,7 +41,7 @@ const DialogResource& Resource()
             {qb::Details, Kind::ComboBox, "", 322, 4, 50, 80, st::DropList | st::Hidden},
             {qb::Go, Kind::Button, "Go", 375, 3, 20, 14, st::Disabled},
             {qb::Exit, Kind::Button, "Exit", 398, 3, 20, 14, 0},
-            {qb::DetailSelections, Kind::Button, "Detail Selections", 322, 3, 0, 0, st::Hidden},
+            {qb::DetailSelections, Kind::Button, "Detail Selections", 422, 3, 70, 14, 0},
         }};
     return r;
 }

@@ -99,8 +99,10 @@ public:
         default:
             return false;
         }
-        // a window hands its input on to its widgets, which are judged then
-        if (watched->isWindowType())
+        // a window hands its input on to its widgets, which are judged then;
+        // without the dialog on the screen nothing is held back, so that a
+        // status left open by a window that went cannot take all input
+        if (watched->isWindowType() || !g_status || !g_status->isVisible())
             return false;
         // a box shown over the load (a warning, a question) is answered too
         QWidget* modal = QApplication::activeModalWidget();
@@ -256,6 +258,15 @@ int grpStatusCancelled()
 {
     PumpStatus();
     return grpState().statusCancelled ? 1 : 0;
+}
+
+void grpEndStatus()
+{
+    MapWindowState& s = grpState();
+    if (s.statusCount > 0) {
+        s.statusCount = 1;
+        grpCloseStatus();
+    }
 }
 
 void grpCloseStatus()

@@ -1395,6 +1395,8 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     if (g_window)
         loop.exec();
     g_running = false;
+    // A status the window's work left open goes with the window.
+    grpEndStatus();
 
     grpSplitBlocks();
     grpBuildResultText();

@@ -147,6 +147,9 @@ void grpSetStatus(const char* text);
 // Pumps the dialog's events; true once Cancel was pressed.
 int grpStatusCancelled();
 void grpCloseStatus();
+// Closes the dialog however often it was shown: the window it belongs to
+// has gone.
+void grpEndStatus();
 // Cancel-enabled flag (on at start), read when the dialog is created.
 void grpEnableStatusCancel(int enable);
 
