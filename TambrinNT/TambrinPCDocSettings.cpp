@@ -124,8 +124,15 @@ void CTambrinPCDoc::ApplyMapSettingFile(const std::string& folder, const std::st
         return;
     layers->SetActiveMap(true);
     if (kvui::ShowMessage("Apply settings now?", "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES) {
+        // Applied settings change the map, as a rebuild does; applying that
+        // fails leaves the drawing before it, the new settings waiting as
+        // after No.
+        MapKeeper kept(*this);
         GetDispMap()->Clear(true);
-        layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+        const bool failed = layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+        kept.End(!failed);
+        if (!failed)
+            MapChanged(true);
     }
 }
 

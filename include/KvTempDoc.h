@@ -18,6 +18,7 @@
 #include "KvLayerInfo.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,6 +117,32 @@ public:
     // needs no confirmation.  Hosts that open or save a map set it.
     void SetSavedMapFile(const std::string& path);
     bool IsSavedMapFile(const std::string& path) const;
+
+    // A build that may fail keeps the map it replaces (KvTempDocKeep.cpp).
+    // Made before the build touches the map, it keeps the map's settings,
+    // name, folder, bounds, document state and changed flag, and through
+    // the layer manager the drawing and the layers' items
+    // (CKvLayerMgr::BeginKeep).  End(true) keeps the build; End(false), and
+    // a keeper destroyed unended, puts the map before the build back whole
+    // and draws it again.  Keepers nest: the outermost acts, and puts the
+    // map back when any of them ended with false.
+    class MapKeeper
+    {
+    public:
+        explicit MapKeeper(CKvTempDoc& doc);
+        MapKeeper(const MapKeeper&) = delete;
+        MapKeeper& operator=(const MapKeeper&) = delete;
+        ~MapKeeper();
+        void End(bool built);
+
+    private:
+        struct Kept;
+        void PutBack();
+
+        CKvTempDoc& m_doc;
+        bool m_bEnded = false;
+        std::unique_ptr<Kept> m_pKept; // the outermost keeper's
+    };
 
     // --- export, import, outside exporter --------------------
     bool Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings);
@@ -229,6 +256,8 @@ protected:
     std::string m_strAlaskaPickZone;
     bool m_bCustomLayerOn = false;
     std::set<std::string> m_savedMapFiles; // the files of SetSavedMapFile, as one spelling each
+    int m_nMapKeepers = 0;        // MapKeeper objects not yet ended
+    bool m_bMapKeepFailed = false; // one of them ended with false
     std::string m_strExportFolder;  // the export wizard's folder, for the writers
     bool m_bDxfCutsLabels = false;  // BuildDXF leaves out texts and symbols beyond the map's frame
 
