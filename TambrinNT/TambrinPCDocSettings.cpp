@@ -78,6 +78,13 @@ void CTambrinPCDoc::OnLoadSettings()
     dialog.SetTitle("Open TambrinPC File");
     if (dialog.DoModal() != kvui::IDOK)
         return;
+    // The settings replace those of the map shown, which "Apply settings
+    // now?" then clears and queries again: a changed map is offered for
+    // saving first, as it is.
+    if (GetLayerManager()->GetActiveMap() &&
+        !AskToSave("Trying to load map settings", "Ensure that the current map is saved",
+                   "Cancel loading the map settings", false))
+        return;
     const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (cursor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -41,6 +41,7 @@ void CKvTempDoc::SetUpMap(CKvMapBounds& bounds, bool xyBounded, const std::strin
     SetState(STATE_MAP_BUILT);
     // The new map starts unchanged: only its completed build marks it.
     MapChanged(false);
+    m_bMapEdited = false;
     if (resetOffsets) {
         map->ResetOffsetItems(L_ALL_LAYERS);
         map->ResetOffsetSeqs(L_ALL_LAYERS);
@@ -93,7 +94,8 @@ void CKvTempDoc::EndBuild()
         GetGlobalSettings()->GetBoolean(UserKey(KVS_MAP_AUTO_DATA), autoData);
     if (!autoData) {
         Log("The Automatically Add Data option is off.");
-        SaveMap();
+        if (ConfirmReplaceEditedMap())
+            SaveMap();
     }
 }
 

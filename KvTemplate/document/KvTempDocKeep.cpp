@@ -23,7 +23,7 @@ struct CKvTempDoc::MapKeeper::Kept
     CKvMapBounds bounds;
     bool xyBounded = false;
     int state = 0;
-    bool changed = false;
+    bool changed = false, edited = false;
     bool active = false;
     std::string dataset, regionDataset;
 };
@@ -44,6 +44,7 @@ CKvTempDoc::MapKeeper::MapKeeper(CKvTempDoc& doc) : m_doc(doc)
         kept.xyBounded = manager->GetXYBounded();
         kept.state = doc.GetState();
         kept.changed = doc.m_bMapChanged;
+        kept.edited = doc.m_bMapEdited;
         kept.active = doc.GetLayerManager()->GetActiveMap();
         kept.dataset = CKvDbDatasetSet::S_GetGlobalDataset();
         kept.regionDataset = m_strCurrentTemplate;
@@ -108,6 +109,7 @@ void CKvTempDoc::MapKeeper::PutBack()
 
     m_doc.SetState(kept.state);
     m_doc.m_bMapChanged = kept.changed;
+    m_doc.m_bMapEdited = kept.edited;
     m_doc.UpdateTitleName();
     if (view) {
         view->ResetZoom();

@@ -5,6 +5,8 @@
 #include "tambrin_testenv.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvDispMap.h"
+#include "KvDispText.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvSettings.h"
@@ -244,5 +246,56 @@ TEST_F(BuildState, EveryFailedBuildLeavesTheMapBeforeIt)
         EXPECT_EQ(Doc()->GetSettingsManager()->GetMapBounds().GetLatMin(), latMin);
         EXPECT_EQ(Doc()->IsMapChanged(), road.changed);
         EXPECT_EQ(FileContents(Saved()), saved);
+    }
+}
+
+// Run on the same area: a map saved with drawing of the user's is not
+// replaced by the build's save unasked; a map as a build saved it is, as
+// before.
+TEST_F(BuildState, ARunOnTheSameAreaAsksBeforeItReplacesTheUsersDrawing)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const std::map<std::string, std::string> built = FileContents(Saved());
+    const std::string map = Doc()->GetSettingsManager()->GetMapName() + ".map";
+    auto runAgain = [&] {
+        OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+        Frame()->OnABERun();
+    };
+    // the map as built: rebuilt and saved over, without a question
+    m_boxes->Clear();
+    runAgain();
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+    EXPECT_FALSE(Doc()->IsMapChanged());
+
+    // a text of the user's, saved with the map
+    auto* text = new CKvDispText;
+    text->SetLabel("MINE");
+    text->SetPoint(CKvDispPoint(Doc()->GetMapBoundPtr()->GetXMin(), Doc()->GetMapBoundPtr()->GetYMin(), 0, true));
+    Doc()->GetDispMap()->AddItem(text, L_CUSTOM, 0, 0, C_CULT_CUSTOM_TEXT, false);
+    Doc()->V_OnMapEdited(); // as the editor says it
+    m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
+    Frame()->OnCommand(ID_SAVE_MAP);
+    ASSERT_FALSE(Doc()->IsMapChanged());
+    const std::map<std::string, std::string> edited = FileContents(Saved());
+    ASSERT_NE(edited.at(map), built.at(map));
+    const char* const question = "holds drawing of your own (texts, lines, moved labels) that the map just built "
+                                 "does not.\nDo you want to replace it?";
+    for (const int answer : {KV_IDNO, KV_IDYES}) {
+        m_boxes->Clear();
+        m_boxes->Answer(answer);
+        runAgain();
+        const std::vector<std::string> boxes = m_boxes->Texts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(question), std::string::npos) << boxes[0];
+        EXPECT_FALSE(Doc()->IsMapEdited());
+        EXPECT_EQ(Doc()->IsMapChanged(), answer == KV_IDNO) << "the new map is saved only on Yes";
+        if (answer == KV_IDNO)
+            EXPECT_EQ(FileContents(Saved()), edited);
+        else
+            EXPECT_EQ(FileContents(Saved()).at(map), built.at(map));
+        // the new map not saved is offered for saving before the next run
+        if (answer == KV_IDNO)
+            Doc()->MapChanged(false);
     }
 }
