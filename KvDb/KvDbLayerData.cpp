@@ -62,6 +62,15 @@ bool CKvDbPostData::IsItemIDFound(int uset, const std::string& id, CKvSettings* 
     return false;
 }
 
+std::vector<int> CKvDbPostData::USets() const
+{
+    std::vector<int> numbers;
+    for (const auto& [number, record] : m_usets)
+        if (record)
+            numbers.push_back(number);
+    return numbers;
+}
+
 std::unique_ptr<CKvDbUSetData> CKvDbPostData::Take(int uset)
 {
     const auto it = m_usets.find(uset);
@@ -210,6 +219,40 @@ void CKvDbLayerData::PutBackUSet(int post, int uset, std::unique_ptr<CKvDbUSetDa
     if (!record->SetAside(false))
         return; // the old files stay aside and go with the record
     slot->Put(uset, std::move(record));
+}
+
+void CKvDbLayerData::BeginKeep()
+{
+    m_bKeeping = true;
+    m_setPresent.clear();
+    m_mapKept.clear();
+    for (const auto& [number, p] : m_posts)
+        for (int uset : p->USets())
+            m_setPresent.insert({number, uset});
+}
+
+void CKvDbLayerData::Release(int post, int uset, std::unique_ptr<CKvDbUSetData> record)
+{
+    const std::pair<int, int> key(post, uset);
+    if (record && m_bKeeping && m_setPresent.count(key) && !m_mapKept.count(key))
+        m_mapKept[key] = std::move(record);
+}
+
+void CKvDbLayerData::EndKeep(bool keepNew)
+{
+    if (!m_bKeeping)
+        return;
+    m_bKeeping = false;
+    std::map<std::pair<int, int>, std::unique_ptr<CKvDbUSetData>> kept = std::move(m_mapKept);
+    m_mapKept.clear();
+    if (keepNew)
+        return;
+    for (const auto& [number, p] : m_posts)
+        for (int uset : p->USets())
+            if (!m_setPresent.count({number, uset}))
+                p->Delete(uset);
+    for (auto& [key, record] : kept)
+        PutBackUSet(key.first, key.second, std::move(record));
 }
 
 void CKvDbLayerData::DeletePost(int post)

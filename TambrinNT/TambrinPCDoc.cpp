@@ -171,6 +171,7 @@ void CTambrinPCDoc::OnRebuildMap()
 {
     if (kvui::ShowMessage("Are you sure you would like to rebuild this map?", "", KV_MB_YESNO) != KV_IDYES)
         return;
+    MapKeeper kept(*this);
     ExpandMapBound(GetDispMap(), 0.1);
     // Fitted before the requery: a final border the requery builds around
     // the map is reached by zooming out or by the scroll bars.
@@ -179,12 +180,12 @@ void CTambrinPCDoc::OnRebuildMap()
         view->FitMapIntoView();
     }
     GetDispMap()->ResetOffsetSeqs(L_ALL_LAYERS);
-    // A failed rebuild was said in a box by the layer that failed, whose
-    // user set is left empty: the views show that at once.  What it did not
-    // draw is no change to save: the flag is set only by a completed one.
-    if (GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, false, true, false))
-        UpdateAllViews(nullptr);
-    else
+    // A failed rebuild was said in a box by the layer that failed, and
+    // leaves the map before it, whole and drawn again; it is no change to
+    // save: the flag is set only by a completed one.
+    const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+    kept.End(!failed);
+    if (!failed)
         MapChanged(true);
 }
 

@@ -132,6 +132,7 @@ void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string
 {
     CKvLayerMgr* layers = GetLayerManager();
     layers->Reset(L_ALL_LAYERS, CKvLayerMgr::LM_RESET_CLEAR);
+    m_bMapEdited = false;
     CKvSettingsManager* settings = GetSettingsMgr();
     settings->SetPathName(folder);
     settings->SetMapName(loadName);

@@ -78,6 +78,13 @@ void CTambrinPCDoc::OnLoadSettings()
     dialog.SetTitle("Open TambrinPC File");
     if (dialog.DoModal() != kvui::IDOK)
         return;
+    // The settings replace those of the map shown, which "Apply settings
+    // now?" then clears and queries again: a changed map is offered for
+    // saving first, as it is.
+    if (GetLayerManager()->GetActiveMap() &&
+        !AskToSave("Trying to load map settings", "Ensure that the current map is saved",
+                   "Cancel loading the map settings", false))
+        return;
     const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (cursor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -124,8 +131,15 @@ void CTambrinPCDoc::ApplyMapSettingFile(const std::string& folder, const std::st
         return;
     layers->SetActiveMap(true);
     if (kvui::ShowMessage("Apply settings now?", "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES) {
+        // Applied settings change the map, as a rebuild does; applying that
+        // fails leaves the drawing before it, the new settings waiting as
+        // after No.
+        MapKeeper kept(*this);
         GetDispMap()->Clear(true);
-        layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+        const bool failed = layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+        kept.End(!failed);
+        if (!failed)
+            MapChanged(true);
     }
 }
 

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ public:
     std::unique_ptr<CKvDbUSetData> Take(int uset);
     void Put(int uset, std::unique_ptr<CKvDbUSetData> record);
     int GetSize() const { return static_cast<int>(m_usets.size()); }
+    // The numbers of the user sets that have a record.
+    std::vector<int> USets() const;
     // Closes the files of one user set, or of all for 99.
     void Hibernate(int uset);
     void SetNewQueryFlag(bool on) { m_bNewQuery = on; }
@@ -175,6 +178,16 @@ public:
     // user set holds then.  Destroying a record taken out deletes its files.
     std::unique_ptr<CKvDbUSetData> TakeUSet(int post, int uset);
     void PutBackUSet(int post, int uset, std::unique_ptr<CKvDbUSetData> record);
+    // A build that may fail keeps the items it replaces (CKvLayerMgr::
+    // BeginKeep).  Release takes a record a query took out and no longer
+    // needs: while keeping, the first one of a user set the store had at
+    // BeginKeep waits aside, files and all; any other is destroyed.
+    // EndKeep(false) puts every record that waited back in place of the
+    // user set's new one and deletes the user sets the build made;
+    // EndKeep(true) destroys what waited.
+    void BeginKeep();
+    void Release(int post, int uset, std::unique_ptr<CKvDbUSetData> record);
+    void EndKeep(bool keepNew);
     // The folder of the layer data files (created, one level), with a
     // trailing separator: the work folder's "Temp", or "Data" and the project
     // folder for a ZV project.  False with a message when there is none.
@@ -190,6 +203,9 @@ private:
 
     bool m_bPrioritized = false;
     std::map<int, std::unique_ptr<CKvDbPostData>> m_posts;
+    bool m_bKeeping = false;
+    std::set<std::pair<int, int>> m_setPresent; // post and user set at BeginKeep
+    std::map<std::pair<int, int>, std::unique_ptr<CKvDbUSetData>> m_mapKept;
     E_Layer m_eLayer = L_NO_LAYER;
     bool m_bNewQuery = false;
     CKvProjectInfo* m_pProjInfo = nullptr;

@@ -68,6 +68,10 @@ public:
     // Frees the items in memory, deletes the items' display lists on the
     // owner context and empties the offset and secondary indexes.
     void RemoveAll();
+    // Deletes the items' display lists on the owner context and nothing
+    // else: a list kept aside while a build replaces it (CKvDispMap::
+    // BeginKeep) leaves their numbers, its pick ids, to the new items.
+    void DropDisplayLists();
     // Deletes the items still in memory.
     bool FreeItems();
 

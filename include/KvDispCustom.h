@@ -25,6 +25,7 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -144,6 +145,13 @@ public:
     virtual void V_PushSelection(KVEventMode mode);
     virtual double CalculateAngle(QPoint first, QPoint second) const;
 
+    // Called after each change the editor makes to the map: an item drawn,
+    // moved, rotated, erased or brought back by Undo, a colour fill, a
+    // property or a text replaced, drawn items cleared.  The map view tells
+    // its document.
+    using EditHook = std::function<void()>;
+    void SetEditHook(EditHook hook) { m_fnEdited = std::move(hook); }
+
     // A copy of the selection buffer (the buffer keeps the items).
     KvDispItemList GetPickedItemList() const { return m_listItems; }
     // The cursor file "<home>\App\<name>"; null when it cannot be loaded.
@@ -180,6 +188,10 @@ protected:
     void RenderGL() const;
     void RedrawMap() const;
     void InvalidateParent() const;
+    // The edit hook, after a change of the map.
+    void MarkEdited() const;
+    // MarkEdited when the update record moves the selection somewhere.
+    void MarkMoved() const;
 
     QWidget* m_pParent = nullptr;        // not owned
     CKvDispMap* m_pMap = nullptr;        // not owned
@@ -220,6 +232,7 @@ protected:
     bool m_bUnixStylePick = false;
     std::vector<int> m_vecWellLabelCultures;
     std::vector<int> m_vecPlansLabelCultures;
+    EditHook m_fnEdited;
 
 private:
     void SelectRelatedLabels(QPoint point, CKvDisplayItem* item);

@@ -47,6 +47,10 @@ public:
     virtual bool V_InitializeGlobalSettings();
     // The document's first view when it is a map view, else null.
     virtual CKvDispView* V_GetMapView();
+    // The user changed the drawn map with the map editor (an item drawn,
+    // moved, rotated, erased or brought back, a colour fill, a property or
+    // a text replaced); the map views say so.  The base does nothing.
+    virtual void V_OnMapEdited() {}
 
     CKvSettingsManager* GetSettingsMgr() const { return m_pSettingsMgr; }
     CKvLayerMgr* GetLayerManager() const { return m_pLayerMgr; }

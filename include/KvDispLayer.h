@@ -20,6 +20,7 @@ class CKvDispMapClipper;
 class CKvDispMemCtrl;
 class CKvDispMemCtrlExt;
 class CKvDispPost;
+class CKvDispUSet;
 
 class CKvDispLayer
 {
@@ -38,7 +39,13 @@ public:
 
     bool AddItem(int post, int userSet, KVCulture culture, CKvDisplayItem* item, CKvDispMapClipper* clipper,
                  bool clip);
+    // While the map keeps what a build replaces (CKvDispMap::BeginKeep), the
+    // user sets a deletion of every culture takes off go to the map's keep.
     void Delete(int post, int userSet, int culture);
+    // A user set taken out whole (null when absent), the caller owning it;
+    // PutUSet puts one in, making its post when needed.
+    CKvDispUSet* TakeUSet(int post, int userSet);
+    void PutUSet(int post, int userSet, CKvDispUSet* uset);
 
     void SetColor(KVColor color, int post, int userSet, int culture);
     void SetLineType(unsigned char type, int post, int userSet, int culture);
@@ -73,6 +80,11 @@ private:
     bool GetSubLayerList(std::vector<int>& cultures) const;
     void InitializeMemCtrl();
     void DeletePost(int post);
+    // The post, made (with the layer's context and map) when it is absent.
+    CKvDispPost* MakePost(int post);
+    // Delete's part while the map keeps: the user sets to the keep, the
+    // posts they leave empty removed.
+    void KeepUSets(int post, int userSet);
     void DrawPost(CKvDisplayContext* context, int postNumber, CKvDispPost* post, int userSet, int culture,
                   bool redraw);
 

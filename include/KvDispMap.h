@@ -39,9 +39,11 @@ class CKvDispOrder;
 class CKvMapBounds;
 class CKvSettingsManager;
 
+class CKvDispUSet;
 namespace kvdisp {
 class SwapFolder;
 class OffsetTable;
+struct MapKeep;
 } // namespace kvdisp
 
 // The template reader fills the map through CKvDispTemplateTarget.
@@ -139,6 +141,25 @@ public:
     bool Clear(E_Layer layer);
     bool Clear(E_Layer layer, int post, int userSet);
 
+    // A build that may fail keeps the map it replaces (KvDispMapKeep.cpp).
+    // From BeginKeep on, the user sets that a clear or a deletion of every
+    // culture takes off wait aside whole, with the pick ids, label offsets,
+    // bounds, view port and external symbols the map had.  EndKeep(true)
+    // keeps what the build made and drops what waited; EndKeep(false) puts
+    // the map back as it was at BeginKeep, in place of every user set the
+    // build made or replaced, and draws it anew into the installed context.
+    // Keeps nest: only the outermost EndKeep acts, and it puts the map back
+    // when any of them ended with false.  A deletion of one culture, an
+    // item's update and an attribute change are not kept.
+    void BeginKeep();
+    void EndKeep(bool keepNew);
+    bool IsKeeping() const { return m_pKeep != nullptr; }
+    // For the display layers: a user set taken off while keeping.  The keep
+    // holds the first one taken of a user set the map had at BeginKeep (its
+    // display lists dropped, their numbers free for new items); any other is
+    // deleted.
+    void KeepUSet(E_Layer layer, int post, int userSet, CKvDispUSet* uset);
+
     // Bounds and view.
     bool SetMapBound(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight);
     bool GetMapBound(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight) const;
@@ -189,6 +210,9 @@ private:
     bool DrawLayer(E_Layer layer, int post, int userSet, bool redraw, bool firstPass, bool openGL, int pass);
     void DrawSelection(E_Layer layer, int post, int userSet, KVCulture culture, bool redraw);
     bool DoUpdateItem(CKvDisplayItem* item, CKvDispCult* cult, int post);
+    // Clear's part while keeping: the map's external symbols to the keep
+    // the first time, the build's deleted after.
+    void KeepExternalSymbols();
     void RecordDecorationMove(CKvDisplayItem* item, const CKvDispPoint& oldCentre, int post);
     void PopulatePickedList(std::vector<CKvDispPickedItem*>& picked);
     CKvDispLayer* GetLayer(E_Layer layer) const { return GetDispLayer(layer); }
@@ -224,4 +248,5 @@ private:
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
     const CKvDisplayContext* m_pParaContext = nullptr; // context last handed to every layer
     bool m_bParaStale = true;                  // a layer has not received it yet
+    std::unique_ptr<kvdisp::MapKeep> m_pKeep;  // what a build replaced, while keeping
 };

@@ -37,6 +37,11 @@ public:
     void Delete(int userSet, int culture);
     void DeleteUSet(int userSet);
     void RemoveAll();
+    // The user set taken out of the table whole (null when absent); the
+    // caller owns it.  PutUSet puts one in, deleting the user set it
+    // replaces.
+    CKvDispUSet* TakeUSet(int userSet);
+    void PutUSet(int userSet, CKvDispUSet* uset);
     bool GetUSetList(std::vector<int>& userSets) const;
     bool GetCultureList(int userSet, std::vector<int>& cultures);
     KvDispItemList* GetDispList(int userSet, int culture);

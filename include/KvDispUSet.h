@@ -41,6 +41,8 @@ public:
     // The culture is used as given (not unpacked); 0.
     int SetVisibility(int culture, bool visible);
     void RemoveAll();
+    // The display lists of every culture list (CKvDispCult::DropDisplayLists).
+    void DropDisplayLists();
     void DeleteCulture(int culture);
     bool GetCultureList(std::vector<int>& cultures) const;
     KvDispItemList* GetDispList(int culture);

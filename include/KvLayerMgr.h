@@ -107,6 +107,15 @@ public:
     bool ShowLayerDlg(E_Layer layer, CKvProjectInfo* info);
     bool ShowLayerDlgGIS(E_Layer layer);
 
+    // A build that may fail keeps the map it replaces: the display map's
+    // user sets (CKvDispMap::BeginKeep), the layers' queried items and the
+    // incomplete layers.  EndKeep(false) puts all of it back, draws the map
+    // again and updates the views; EndKeep(true) drops what waited.  Keeps
+    // nest: the outermost acts, and puts the map back when any ended with
+    // false.  Every refresh keeps the map from its first query on.
+    void BeginKeep();
+    void EndKeep(bool keepNew);
+
     // All layers.
     bool ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acceptEmpty);
     void Reset(E_Layer layer, E_LMRESET mode);
@@ -166,6 +175,9 @@ private:
     CKvProjectInfo* m_pProjInfo = nullptr;          // not owned
     kvlayers::ManagerProgress* m_pQueryProgress = nullptr; // ExecuteQuery's, which Refresh uses
     std::set<E_Layer> m_setIncomplete;              // see GetIncompleteLayers
+    int m_nKeepDepth = 0;                           // BeginKeep calls not yet ended
+    bool m_bKeepFailed = false;                     // one of them ended with false
+    std::set<E_Layer> m_setIncompleteKept;          // m_setIncomplete at the outermost BeginKeep
 };
 
 // Initialises the layer library for a host that loads it (the external map

@@ -18,6 +18,7 @@
 #include "KvLayerInfo.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     virtual CKvTempTreeView* V_GetTreeView();
     virtual bool V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings);
     virtual void V_OnSettingsConnection() {}
+    // An edit of the drawn map: the map counts as changed, and as holding
+    // drawing of the user's that a new build of it would not bring back.
+    void V_OnMapEdited() override;
     // Before a build replaces the current map: false when the user keeps
     // it (the build does not start).  The base asks nothing.
     virtual bool V_AskToReplaceMap() { return true; }
@@ -112,10 +116,43 @@ public:
     // Asks before a map with incompletely loaded layers is saved, naming
     // them; true when there are none or the user agrees.
     bool ConfirmIncompleteSave();
+    // Before the save that ends a build: asks when the map saved under the
+    // name held edits of the user's when this document saved it (a new build
+    // of the same area brings them not back); true to save.
+    bool ConfirmReplaceEditedMap();
     // A map file this document saved or opened: saving under its name again
     // needs no confirmation.  Hosts that open or save a map set it.
     void SetSavedMapFile(const std::string& path);
     bool IsSavedMapFile(const std::string& path) const;
+    // Whether the map holds edits of the user's since it was built, opened
+    // or shown (V_OnMapEdited).
+    bool IsMapEdited() const { return m_bMapEdited; }
+
+    // A build that may fail keeps the map it replaces (KvTempDocKeep.cpp).
+    // Made before the build touches the map, it keeps the map's settings,
+    // name, folder, bounds, document state and changed flags, and through
+    // the layer manager the drawing and the layers' items
+    // (CKvLayerMgr::BeginKeep).  End(true) keeps the build; End(false), and
+    // a keeper destroyed unended, puts the map before the build back whole
+    // and draws it again.  Keepers nest: the outermost acts, and puts the
+    // map back when any of them ended with false.
+    class MapKeeper
+    {
+    public:
+        explicit MapKeeper(CKvTempDoc& doc);
+        MapKeeper(const MapKeeper&) = delete;
+        MapKeeper& operator=(const MapKeeper&) = delete;
+        ~MapKeeper();
+        void End(bool built);
+
+    private:
+        struct Kept;
+        void PutBack();
+
+        CKvTempDoc& m_doc;
+        bool m_bEnded = false;
+        std::unique_ptr<Kept> m_pKept; // the outermost keeper's
+    };
 
     // --- export, import, outside exporter --------------------
     bool Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings);
@@ -229,6 +266,13 @@ protected:
     std::string m_strAlaskaPickZone;
     bool m_bCustomLayerOn = false;
     std::set<std::string> m_savedMapFiles; // the files of SetSavedMapFile, as one spelling each
+    bool m_bMapEdited = false;             // see IsMapEdited
+    // Saved map files that held edits of the user's when this document wrote
+    // them, as one spelling each: the save after a new build of the map asks
+    // before it replaces one.
+    std::set<std::string> m_editedMapFiles;
+    int m_nMapKeepers = 0;        // MapKeeper objects not yet ended
+    bool m_bMapKeepFailed = false; // one of them ended with false
     std::string m_strExportFolder;  // the export wizard's folder, for the writers
     bool m_bDxfCutsLabels = false;  // BuildDXF leaves out texts and symbols beyond the map's frame
 

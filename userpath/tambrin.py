@@ -289,6 +289,11 @@ class MapView:
         self.left, self.top, self.width, self.height = view.extents
         self._calibrate()
 
+    def picture(self):
+        """What the map area shows now (its scroll bars left out)."""
+        return self.s.screenshot().convert("RGB").crop((self.left, self.top, self.left + self.width - 16,
+                                                        self.top + self.height - 16))
+
     def pointer_xy(self, px, py):
         """The map X/Y the status bar shows with the pointer at (px, py)."""
         before = self._status_xy()

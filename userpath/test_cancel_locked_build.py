@@ -7,7 +7,8 @@ TAMBRIN@OFFICE (its title names them), the README's first map with the
 lease-block table locked by a transaction of the test (psql).  The Progress
 window is painted while the build's query waits (pg_stat_activity shows it
 waiting on the lock); Cancel in it ends the wait at once, with the lock
-still held, and the log says that the build was cancelled."""
+still held, and the log says that the build was cancelled; the template
+shown before the build is drawn again, as it was."""
 
 import os
 import re
@@ -90,6 +91,8 @@ def road(s):
     area_box.type("17709")
     block_box.type("ALL")
     wait_until(lambda: area_box.text == "17709" and block_box.text == "ALL", "the area and block typed", session=s)
+    view = tambrin.MapView(s, frame)
+    template = view.picture()
     bar.find("push button", "").click()  # Run
     builder = tnt.window("Quick Offshore Map Builder")
     start = len(tambrin.log_lines(frame))
@@ -116,13 +119,17 @@ def road(s):
         tnt.window_closed("Progress", timeout=CANCELLED_WITHIN)
         lines = tambrin.log_lines(frame)[start:]
         s.check(not any(re.match(r"^Ending Map Build", line) for line in lines), "the build says it ended")
-        # the program is there for the user again
+        # the program is there for the user again, with the template it showed
         wait_until(lambda: area_box.enabled, "the main window to take input again", timeout=CANCELLED_WITHIN,
                    session=s)
+        tambrin.wait_log(s, frame, r"^The build did not complete: the map shown before it is back", after=start)
+        shown = harness.within(lambda: view.picture() == template or None, 20, session=s)
+        s.check(shown, "the map area does not show the template it showed before the build")
     finally:
         lock.release()
         harness.end(tnt.proc)
         psql("-c", f'DROP DATABASE IF EXISTS "{DATABASE}" WITH (FORCE)', database="postgres")
+
 
 
 if __name__ == "__main__":

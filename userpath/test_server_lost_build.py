@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The database on a PostgreSQL server of the test's own (the demo data
-built there as the service DEMO): the first map, Water Depth turned on,
-then Map > Rebuild... while the test holds a lock on the data's tables, so
-that the rebuild's query waits; the server is stopped under it.  The failed
-layer is said; then File > the map itself from the recent maps: "Would you
-like to save the current map?" answered Yes, and the question that follows
-names the layers the map would be saved without; No there keeps the saved
-map: every file of the Savefiles folder keeps its SHA-256, and the program
-goes on."""
+built there as the service DEMO): the first map, Water Depth turned on and
+the map saved with File > Save Map, then Map > Rebuild... while the test
+holds a lock on the data's tables, so that the rebuild's query waits; the
+server is stopped under it.  The failed layer is said, and the map before
+the rebuild is drawn again (the map area's picture is the one before the
+rebuild), whole.  File > Save Map then writes that map: every file of the
+Savefiles folder keeps its SHA-256, and the saved map holds the items of
+every layer it held before (counted in the .map file read outside the
+program); the program goes on."""
 
 import os
 import re
@@ -45,8 +46,12 @@ def walk(s, server):
     frame, corners, start = tambrin.build_first_map(s, tnt)
     path = tambrin.saved_map(s, frame, start)
     folder = os.path.dirname(path)
-    before = tambrin.checksums(folder)
     tambrin.turn_layer_on(s, tnt, frame.find("tree"), "Offshore Layers", "Water Depth")
+    save_map(s, tnt, frame, path)
+    before = tambrin.checksums(folder)
+    counts = tambrin.map_layer_counts(path)
+    view = tambrin.MapView(s, frame)
+    drawn = view.picture()
     # the latest-version check a while after the start reads the server too:
     # it has read it before the server goes
     wait_until(lambda: psql(server, "SELECT coalesce(sum(seq_scan + coalesce(idx_scan, 0)), 0) "
@@ -62,6 +67,7 @@ def walk(s, server):
     holder.stdin.flush()
     wait_until(lambda: "locked" in holder.stdout.readline(), "the tables locked", session=s)
 
+    lines = len(tambrin.log_lines(frame))
     failed = s.expect(r"^The layer .* could not be loaded completely\.")
     rebuild = s.expect(r"^Are you sure you would like to rebuild this map\?")
     tnt.menu("Map", "Rebuild...")
@@ -82,22 +88,44 @@ def walk(s, server):
     s.answer_box(said, "OK")
     s.check_running(tnt)
 
-    # the saved map from the recent maps: the save question, Yes; the layers named; No
-    lines = len(tambrin.log_lines(frame))
-    question = s.expect(r"^Would you like to save the current map\?$")
-    layers = s.expect(r"^These layers could not be loaded completely: ")
-    tnt.menu("File", f"1 {path}")
-    s.answer_box(question.wait(), "Yes")
-    named = layers.wait()
-    print(f"asked: {named['text']!r}")
-    layer = re.search(r"^The layer (.*) could not be loaded completely", said["text"]).group(1)
-    s.check(re.search(r"completely: [^\n]*\b" + re.escape(layer) + r"\b", named["text"]) is not None,
-            f"the question does not name {layer}: {named['text']!r}")
-    s.answer_box(named, "No")
-    tambrin.wait_log(s, frame, r"^Cancel opening the map", after=lines)
+    # the map before the rebuild, drawn again
+    tambrin.wait_log(s, frame, r"^The build did not complete: the map shown before it is back", after=lines)
+    again = harness.within(lambda: (lambda d: [d] if d < 0.002 else None)(difference(drawn, view.picture())), 20,
+                           session=s)
+    s.check(again is not None, f"the map area is not drawn as before the rebuild: "
+                               f"{difference(drawn, view.picture()):.1%} of it differs")
+
+    # Save writes that map, whole
+    save_map(s, tnt, frame, path)
     after = tambrin.checksums(folder)
     s.check(after == before, f"the files of {folder} changed: {sorted(set(after.items()) ^ set(before.items()))}")
+    saved = tambrin.map_layer_counts(path)
+    s.check(saved == counts, f"the saved map holds {saved} items by layer, before the rebuild {counts}")
     s.check_running(tnt)
+
+
+def save_map(s, tnt, frame, path):
+    """File > Save Map, "Map name already exists! Overwrite it?" answered
+    Yes where it comes, until the log says the map was saved."""
+    lines = len(tambrin.log_lines(frame))
+    overwrite = s.expect(r"^Map name already exists! Overwrite it\?$")
+    tnt.menu("File", "Save Map")
+    line = re.compile(re.escape(f"Saving map to - {path} - is completed successfully."))
+    wait_until(lambda: overwrite.box or any(line.match(l) for l in tambrin.log_lines(frame)[lines:]),
+               "the map saved", session=s)
+    if overwrite.box:
+        s.answer_box(overwrite.wait(), "Yes")
+    else:
+        s._expected.remove(overwrite)
+    tambrin.wait_log(s, frame, line.pattern, after=lines)
+
+
+
+def difference(a, b):
+    """The share of the pixels that differ."""
+    from PIL import ImageChops
+    diff = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v else 0)
+    return diff.histogram()[255] / (a.width * a.height)
 
 
 def psql(server, sql):

@@ -400,6 +400,37 @@ TEST_F(ItemStore, AUserSetTakenOutComesBackWithItsOldItems)
     EXPECT_EQ(store.TakeUSet(2, 0), nullptr);
 }
 
+// A build that keeps what it replaces: the records its queries took out
+// wait, files and all; a failed build puts them back and drops the user
+// sets it made, a completed one drops what waited.
+TEST_F(ItemStore, RecordsReleasedWhileKeepingComeBackWhenTheBuildFails)
+{
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed ? "completed" : "failed");
+        CKvDbLayerData store(L_APDS);
+        ASSERT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+        ASSERT_TRUE(store.AddItem(1, 1, Permit("B"), &m_settings));
+        store.BeginKeep();
+        // user set 0 queried again, user set 1 not, user set 2 new
+        store.Release(1, 0, store.TakeUSet(1, 0));
+        ASSERT_TRUE(store.AddItem(1, 0, Permit("NEW"), &m_settings));
+        ASSERT_TRUE(store.AddItem(1, 2, Permit("C"), &m_settings));
+        store.EndKeep(completed);
+        EXPECT_EQ(Ids(ReadBack(store, 1, 0)), std::vector<std::string>{completed ? "NEW" : "A"});
+        EXPECT_EQ(Ids(ReadBack(store, 1, 1)), std::vector<std::string>{"B"});
+        EXPECT_EQ(store.GetHasData(1, 2), completed);
+        for (const auto& entry : fs::directory_iterator(WorkFolder() / "Temp"))
+            EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
+        store.DeleteAll();
+    }
+    // not keeping, a released record goes at once
+    CKvDbLayerData store(L_APDS);
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+    store.Release(1, 0, store.TakeUSet(1, 0));
+    EXPECT_FALSE(store.GetHasData(1, 0));
+    EXPECT_FALSE(fs::exists(WorkFolder() / "Temp" / "WAPost#1USET#0~.dat"));
+}
+
 TEST_F(ItemStore, WellsTakenOutKeepTheirSubItemFiles)
 {
     UseLayer(L_WELLS);

@@ -165,6 +165,18 @@ void CKvDispCustom::InvalidateParent() const
         m_pParent->update();
 }
 
+void CKvDispCustom::MarkEdited() const
+{
+    if (m_fnEdited)
+        m_fnEdited();
+}
+
+void CKvDispCustom::MarkMoved() const
+{
+    if (!m_listItems.empty() && (m_Update.m_dX != 0.0 || m_Update.m_dY != 0.0))
+        MarkEdited();
+}
+
 void CKvDispCustom::ShowCursor(ECursor index)
 {
     if (!m_pParent)

@@ -53,6 +53,7 @@ void CKvDispCustom::V_DoErase()
     for (CKvDisplayItem* item : m_listItems)
         DoErase(item);
     InvalidateParent();
+    MarkEdited();
     m_bEditApplied = true;
     m_listItems.clear(); // the erase list owns them now
     m_vecMoveHistory.clear();
@@ -77,6 +78,8 @@ void CKvDispCustom::V_UnDoErase()
         UpdateItem(item);
         m_listItems.push_back(item);
     }
+    if (!m_listItems.empty())
+        MarkEdited();
     ClearBuffer();
     m_bEditApplied = false;
     m_bRotated = false;
@@ -128,6 +131,7 @@ void CKvDispCustom::V_DoMoveOnKeyDown()
     m_Update.m_cCode = m_bFinalizing ? 'f' : 'm';
     for (CKvDisplayItem* item : m_listItems)
         item->Update(&m_Update);
+    MarkMoved();
     if (m_bTransformDrag)
         V_OnPaint(true);
 }
@@ -159,6 +163,7 @@ void CKvDispCustom::V_DoRotate()
         if (item->GetDispType() == KV_DISP_TEXT) {
             m_Update.m_ptRef = index < m_vecCenterPts.size() ? m_vecCenterPts[index] : item->GetCenterPt();
             item->Update(&m_Update);
+            MarkEdited();
         } else {
             Log("can't rotate this object", 101);
         }

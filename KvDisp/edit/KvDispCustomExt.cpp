@@ -108,6 +108,8 @@ bool CKvDispCustomExt::_AddItem(CKvDisplayItem* item, E_Layer layer, int post, i
     item->SetCultureID(culture);
     const bool result = m_pMap->AddItem(item, layer, post, uset, culture, flag);
     m_pMap->CloseFiles(L_CUSTOM, post, uset);
+    if (result)
+        MarkEdited();
     return result;
 }
 

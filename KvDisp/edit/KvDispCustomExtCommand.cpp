@@ -301,6 +301,8 @@ void CKvDispCustomExt::V_UnDoErase()
         UpdateItem(item);
         m_listItems.push_back(item);
     }
+    if (!m_listItems.empty())
+        MarkEdited();
     ClearBuffer();
     m_bEditApplied = false;
     m_bRotated = false;
@@ -523,6 +525,7 @@ void CKvDispCustomExt::MoveNudge(double dx, double dy)
     m_Update.m_cCode = m_bFinalizing ? 'f' : 'm';
     for (CKvDisplayItem* item : m_listItems)
         item->Update(&m_Update);
+    MarkMoved();
     if (m_bTransformDrag)
         V_OnPaint(true);
     m_ptStartMap = m_ptEndMap;

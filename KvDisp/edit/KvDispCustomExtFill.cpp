@@ -178,6 +178,8 @@ void CKvDispCustomExt::V_ClearColorFill()
         custom->Delete(kAll, kAll, C_CULT_CUSTOM_FILLRECT_TEXT);
     if (CustomObjectCount(*m_pMap) <= 0)
         custom->Delete(kAll, kAll, kAllCultures);
+    if (m_bClearTexts || m_bClearPolygons || m_bClearColorFills)
+        MarkEdited();
     m_pMap->Redraw(kAllLayers, kAll, kAll, kAllCultures);
     V_DoFinalize(EM_CLEAR_CUSTOM, true);
     m_eCurMode = EM_IDLE;
@@ -258,6 +260,8 @@ void CKvDispCustomExt::ModifyTextProperty(CKvDisplayItem* item)
     m_pMap->CloseFiles(layer, post, uset);
     if (!deleted || !added)
         CKvLog::Output("Error! Can't modify the Item!", 101, false);
+    if (deleted || added)
+        MarkEdited();
     if (added)
         copy->Update(&m_Update);
     V_OnPaint(true);
@@ -333,6 +337,7 @@ void CKvDispCustomExt::ModifyPolylineProperty(CKvDisplayItem* item)
             line->SetVertices(m_vecVertices);
         m_Update.m_cCode = 'f';
         UpdateItem(line);
+        MarkEdited();
         line->Update(&m_Update);
         V_OnPaint(true);
     } else {
@@ -376,7 +381,8 @@ void CKvDispCustomExt::V_DoSearchReplace()
         auto* previous = const_cast<CKvDisplayContext*>(m_pMap->GetContext());
         m_pMap->SetContext(&modify);
         m_pMap->Draw(kAllLayers, kAll, kAll, kAllCultures, false);
-        modify.DoModifyItems();
+        if (modify.DoModifyItems() > 0)
+            MarkEdited();
         m_pMap->SetContext(m_pGL ? m_pGL : previous);
         m_pMap->Draw(kAllLayers, kAll, kAll, kAllCultures, false);
         StartGL();

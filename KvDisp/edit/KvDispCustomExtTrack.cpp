@@ -118,6 +118,7 @@ void CKvDispCustomExt::V_DoMoveOnKeyDown()
     m_Update.m_dY = m_ptEndMap.GetY() - m_ptStartMap.GetY();
     for (CKvDisplayItem* item : m_listItems)
         item->Update(&m_Update);
+    MarkMoved();
     if (m_bTransformDrag || m_bMButtonDown)
         V_OnPaint(true);
 }

@@ -145,6 +145,27 @@ void CKvSymbolTable::Remove(int number)
         m_listNumbers.erase(it);
 }
 
+CKvSymbolTable::Entry CKvSymbolTable::Take(int number)
+{
+    Entry entry;
+    entry.number = number;
+    if (auto it = m_mapDefinitions.find(number); it != m_mapDefinitions.end())
+        entry.members = std::move(it->second);
+    if (auto it = m_mapVariableTexts.find(number); it != m_mapVariableTexts.end())
+        entry.variableTexts = std::move(it->second);
+    if (auto it = m_mapDescriptions.find(number); it != m_mapDescriptions.end())
+        entry.description = std::make_unique<std::string>(it->second);
+    Remove(number);
+    return entry;
+}
+
+void CKvSymbolTable::Put(Entry entry)
+{
+    Remove(entry.number);
+    if (entry.members)
+        Store(entry.number, std::move(entry.members), std::move(entry.variableTexts), entry.description.get());
+}
+
 std::vector<std::string>& KvLoadedSymbolFiles()
 {
     static std::vector<std::string> files;

@@ -37,6 +37,18 @@ public:
     void Store(int number, KvOwnedItemList members, KvOwnedItemList variableTexts, const std::string* description);
     // Forgets everything of the number; an undefined number changes nothing.
     void Remove(int number);
+    // Everything the table holds of one number, taken out and put back whole.
+    struct Entry
+    {
+        int number = 0;
+        KvOwnedItemList members;
+        KvOwnedItemList variableTexts;
+        std::unique_ptr<std::string> description;
+    };
+    // The number's entry taken out of the table (empty members when undefined).
+    Entry Take(int number);
+    // Puts an entry back in place of what the table holds of its number.
+    void Put(Entry entry);
     std::list<int>& Numbers() { return m_listNumbers; }
 
 private:

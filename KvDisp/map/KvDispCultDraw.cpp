@@ -182,6 +182,11 @@ void CKvDispCult::DrawItem(CKvDisplayContext* const context, CKvDisplayItem* ite
     context->DrawDispItem(item);
 }
 
+void CKvDispCult::DropDisplayLists()
+{
+    ClearDispList();
+}
+
 void CKvDispCult::ClearDispList()
 {
     CKvDispListContext* lists = ListContext(OwnerContext());

@@ -4,6 +4,7 @@
 #include "KvDispLayer.h"
 
 #include "KvDispCult.h"
+#include "KvDispMap.h"
 #include "KvDispMemCtrl.h"
 #include "KvDispPost.h"
 #include "KvDispUSet.h"
@@ -94,6 +95,11 @@ void CKvDispLayer::SetPara(CKvDispFileParam& param, void* context)
 bool CKvDispLayer::AddItem(int post, int userSet, KVCulture culture, CKvDisplayItem* item,
                            CKvDispMapClipper* clipper, bool clip)
 {
+    return MakePost(post)->AddItem(userSet, culture, item, clipper, clip);
+}
+
+CKvDispPost* CKvDispLayer::MakePost(int post)
+{
     CKvDispPost*& target = m_mapPosts[post];
     if (!target) {
         target = new CKvDispPost(m_eLayer, post);
@@ -101,11 +107,16 @@ bool CKvDispLayer::AddItem(int post, int userSet, KVCulture culture, CKvDisplayI
         target->SetPara(param, m_pPara);
     }
     target->SetMapPtr(m_pMap);
-    return target->AddItem(userSet, culture, item, clipper, clip);
+    return target;
 }
 
 void CKvDispLayer::Delete(int post, int userSet, int culture)
 {
+    // A build replaces whole user sets: one culture goes as ever.
+    if (culture == kAllCultures && m_pMap && m_pMap->IsKeeping()) {
+        KeepUSets(post, userSet);
+        return;
+    }
     if (post == kAll && userSet == kAll) {
         if (culture == kAllCultures) {
             for (auto& entry : m_mapPosts) {
@@ -134,6 +145,39 @@ void CKvDispLayer::Delete(int post, int userSet, int culture)
     }
     if (CKvDispPost* target = GetPost(post))
         target->Delete(userSet, culture);
+}
+
+void CKvDispLayer::KeepUSets(int post, int userSet)
+{
+    if (post == kAll && userSet != kAll)
+        return;
+    std::vector<int> posts;
+    if (post == kAll)
+        GetPostList(posts);
+    else if (GetPost(post))
+        posts.push_back(post);
+    for (int number : posts) {
+        std::vector<int> userSets;
+        if (userSet == kAll)
+            userSets = GetUSetList(number);
+        else
+            userSets.push_back(userSet);
+        for (int set : userSets)
+            m_pMap->KeepUSet(m_eLayer, number, set, TakeUSet(number, set));
+        if (userSet == kAll)
+            DeletePost(number);
+    }
+}
+
+CKvDispUSet* CKvDispLayer::TakeUSet(int post, int userSet)
+{
+    CKvDispPost* target = GetPost(post);
+    return target ? target->TakeUSet(userSet) : nullptr;
+}
+
+void CKvDispLayer::PutUSet(int post, int userSet, CKvDispUSet* uset)
+{
+    MakePost(post)->PutUSet(userSet, uset);
 }
 
 void CKvDispLayer::DeletePost(int post)

@@ -6,6 +6,7 @@
 #include "KvDispCult.h"
 #include "KvDispLayer.h"
 #include "KvDispMapClipper.h"
+#include "KvDispMapKeep_p.h"
 #include "KvDispOffsetTable_p.h"
 #include "KvDispOrder.h"
 #include "KvDispPost.h"
@@ -25,6 +26,7 @@ CKvDispMap::CKvDispMap(CKvSettingsManager* settings)
 
 CKvDispMap::~CKvDispMap()
 {
+    m_pKeep.reset();
     for (auto& entry : m_mapLayers)
         delete entry.second;
     m_mapLayers.clear();

@@ -185,7 +185,10 @@ bool CKvDispMap::Clear(bool resetOffsets)
     }
     m_mapLayers.clear();
     m_itLayer = m_mapLayers.end();
-    CKvDispSymbols::S_DeleteExternalSymbols();
+    if (m_pKeep)
+        KeepExternalSymbols();
+    else
+        CKvDispSymbols::S_DeleteExternalSymbols();
     if (resetOffsets)
         m_pOffsets->Clear();
     return true;

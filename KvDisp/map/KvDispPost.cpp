@@ -88,6 +88,29 @@ void CKvDispPost::DeleteUSet(int userSet)
     m_mapUSets.erase(found);
 }
 
+CKvDispUSet* CKvDispPost::TakeUSet(int userSet)
+{
+    auto found = m_mapUSets.find(userSet);
+    if (found == m_mapUSets.end())
+        return nullptr;
+    CKvDispUSet* uset = found->second;
+    if (m_itCursor == found)
+        ++m_itCursor;
+    m_mapUSets.erase(found);
+    return uset;
+}
+
+void CKvDispPost::PutUSet(int userSet, CKvDispUSet* uset)
+{
+    DeleteUSet(userSet);
+    if (!uset)
+        return;
+    CKvDispFileParam param;
+    uset->SetPara(param, m_pPara);
+    uset->SetMapPtr(m_pMap);
+    m_mapUSets[userSet] = uset;
+}
+
 void CKvDispPost::RemoveAll()
 {
     for (auto& entry : m_mapUSets) {

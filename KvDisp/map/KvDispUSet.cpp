@@ -139,6 +139,13 @@ void CKvDispUSet::RemoveAll()
     m_itCursor = m_mapCultures.end();
 }
 
+void CKvDispUSet::DropDisplayLists()
+{
+    for (auto& entry : m_mapCultures)
+        if (entry.second)
+            entry.second->DropDisplayLists();
+}
+
 void CKvDispUSet::DeleteCulture(int culture)
 {
     auto found = m_mapCultures.find(culture);

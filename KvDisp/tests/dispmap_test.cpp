@@ -7,6 +7,8 @@
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
 #include "KvDispOrder.h"
+#include "KvDispSymbols.h"
+#include "KvDispText.h"
 #include "KvMapBounds.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using disptest::TempInstall;
@@ -448,4 +451,114 @@ TEST_F(DisplayMap, ClearOfOneLayerOrOneUserSet)
     map.SetContext(&context);
     map.Draw(kAll, 99, 99, kEvery, false);
     EXPECT_TRUE(context.Of("text").empty());
+}
+
+// A build kept from BeginKeep to EndKeep: the whole map cleared and drawn
+// anew, or user sets replaced and added while others stay, each ended
+// with the build's map kept or with the map before it put back.
+TEST_F(DisplayMap, AKeptMapComesBackWholeWhenItsBuildFailsAndGoesWhenItCompletes)
+{
+    struct Case
+    {
+        const char* what;
+        bool wholeClear; // a new map (Clear(true)), else a rebuild of one user set
+        bool nested;     // an inner keep ends too, with the build's result
+        bool completed;
+        std::string drawn; // the texts drawn after EndKeep, in draw order
+    };
+    const Case cases[] = {
+        {"a new map that fails", true, false, false, "28:field a 28:field b 25:well"},
+        {"a new map that completes", true, false, true, "13:lease 28:new field"},
+        {"a rebuild that fails", false, false, false, "28:field a 28:field b 25:well"},
+        {"a rebuild that fails inside a build that completes", false, true, false,
+         "28:field a 28:field b 25:well"},
+        {"a rebuild that completes", false, true, true, "28:new field 28:field b 28:added 25:well"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKvDispMap built{nullptr};
+        built.SetUseWaitCursor(false);
+        maptest::CKvListRecordingContext lists;
+        built.SetContext(&lists);
+        auto add = [&built](E_Layer layer, int post, int uset, int culture, const std::string& label) {
+            auto* text = maptest::Text(label, 1, 1);
+            built.AddItem(text, layer, post, uset, static_cast<KVCulture>(culture), false);
+            return text->GetPickID();
+        };
+        const unsigned fieldA = add(L_FIELDS, 0, 0, C_CULT_FIELD_TEXT, "field a");
+        add(L_FIELDS, 0, 1, C_CULT_FIELD_TEXT, "field b");
+        const unsigned well = add(L_WELLS, 1, 0, C_CULT_WELLNUM_TEXT, "well");
+        built.SetOffsetPoint("LABEL 1", CKvDispPoint(3, 4, 0, true));
+        built.SetOffsetPoint("LABEL 2", CKvDispPoint(5, 6, 0, true));
+        built.SetMapBound(CKvDispPoint(0, 0, 0, true), CKvDispPoint(100, 50, 0, true));
+        built.SetViewPort(CKvDispPoint(-10, -5, 0, true), CKvDispPoint(110, 55, 0, true));
+        built.Draw(kAll, 99, 99, kEvery, false);
+        const std::vector<std::string> offsets = {"LABEL 1", "LABEL 2"};
+
+        built.BeginKeep();
+        if (c.nested)
+            built.BeginKeep();
+        lists.records.clear();
+        if (c.wholeClear) {
+            built.Clear(true);
+            add(L_FIELDS, 0, 0, C_CULT_FIELD_TEXT, "new field"); // the swap file of "field a"'s name
+            add(L_LEASES, 0, 0, C_CULT_LEASE_OPNAME_TEXT, "lease");
+            built.SetMapBound(CKvDispPoint(7, 7, 0, true), CKvDispPoint(9, 9, 0, true));
+        } else {
+            built.GetDispLayer(L_FIELDS)->Delete(0, 0, 900);
+            add(L_FIELDS, 0, 0, C_CULT_FIELD_TEXT, "new field");
+            add(L_FIELDS, 0, 5, C_CULT_FIELD_TEXT, "added");
+        }
+        // the lists of what was taken off are dropped at once
+        const std::vector<int> dropped = lists.Values("deletelist");
+        EXPECT_EQ(std::count(dropped.begin(), dropped.end(), static_cast<int>(fieldA)), 1);
+        if (c.nested)
+            built.EndKeep(c.completed);
+        built.EndKeep(c.completed || c.nested);
+        EXPECT_FALSE(built.IsKeeping());
+
+        lists.records.clear();
+        built.Draw(kAll, 99, 99, kEvery, false);
+        EXPECT_EQ(Drawn(lists), c.drawn);
+        if (c.completed)
+            continue;
+        // the items come back with their pick ids, read from their own files
+        std::unique_ptr<CKvDisplayItem> a(built.GetItem(L_FIELDS, 0, 0, C_CULT_FIELD_TEXT, fieldA));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(static_cast<CKvDispText*>(a.get())->GetLabel(), "field a");
+        std::unique_ptr<CKvDisplayItem> w(built.GetItem(L_WELLS, 1, 0, C_CULT_WELLNUM_TEXT, well));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(built.GetUSetList(L_FIELDS, 0), std::vector<int>({0, 1}));
+        EXPECT_EQ(built.GetLayerList(), std::vector<int>({L_WELLS, L_FIELDS}));
+        for (const std::string& id : offsets)
+            EXPECT_TRUE(built.IsOffsetIDExisted(id)) << id;
+        CKvDispPoint lowerLeft, upperRight;
+        built.GetMapBound(lowerLeft, upperRight);
+        EXPECT_EQ(upperRight.GetX(), 100);
+        built.GetViewPort(lowerLeft, upperRight);
+        EXPECT_EQ(lowerLeft.GetX(), -10);
+        // the pick ids go on from where the map had them
+        EXPECT_EQ(add(L_WELLS, 1, 0, C_CULT_WELLNUM_TEXT, "later"), well + 1);
+    }
+}
+
+// The external symbols of a map go with a clear while it is kept, and come
+// back with the map.
+TEST_F(DisplayMap, AKeptMapKeepsItsExternalSymbols)
+{
+    auto* members = new KvDispItemList{maptest::Line({{0, 0}, {1, 1}})};
+    CKvDispSymbols::S_AddExternalSymbols(members, CKvDispSymbols::FIRST_EXTERNAL + 1);
+    map.BeginKeep();
+    map.Clear(true);
+    EXPECT_EQ(CKvDispSymbols::S_GetItemList(CKvDispSymbols::FIRST_EXTERNAL + 1), nullptr);
+    CKvDispSymbols::S_AddExternalSymbols(new KvDispItemList{maptest::Line({{0, 0}, {2, 2}})},
+                                         CKvDispSymbols::FIRST_EXTERNAL + 2);
+    map.EndKeep(false);
+    EXPECT_EQ(CKvDispSymbols::S_GetItemList(CKvDispSymbols::FIRST_EXTERNAL + 1), members);
+    EXPECT_EQ(CKvDispSymbols::S_GetItemList(CKvDispSymbols::FIRST_EXTERNAL + 2), nullptr);
+
+    map.BeginKeep();
+    map.Clear(true);
+    map.EndKeep(true);
+    EXPECT_EQ(CKvDispSymbols::S_GetItemList(CKvDispSymbols::FIRST_EXTERNAL + 1), nullptr);
 }

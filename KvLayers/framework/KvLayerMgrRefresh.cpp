@@ -6,8 +6,10 @@
 #include "KvDb.h"
 #include "KvDbConnectionScope.h"
 #include "KvDbDatasetSet.h"
+#include "KvDbLayerData.h"
 #include "KvDbLeaseItem.h"
 #include "KvDbUtil.h"
+#include "KvDispMap.h"
 #include "KvManagerProgress_p.h"
 #include "KvUvException.h"
 #include "kvmessagebox.h"
@@ -23,7 +25,51 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kViewUpdateInterval{1000};
 
+// A refresh's keep of the map it replaces, ended with the refresh's result
+// (an exception out of it ends it as failed).
+struct Keep
+{
+    explicit Keep(CKvLayerMgr& manager) : manager(manager) { manager.BeginKeep(); }
+    Keep(const Keep&) = delete;
+    Keep& operator=(const Keep&) = delete;
+    ~Keep() { manager.EndKeep(!failed); }
+
+    CKvLayerMgr& manager;
+    bool failed = true;
+};
+
 } // namespace
+
+void CKvLayerMgr::BeginKeep()
+{
+    if (m_nKeepDepth++ > 0)
+        return;
+    m_bKeepFailed = false;
+    m_setIncompleteKept = m_setIncomplete;
+    if (m_pDispMap)
+        m_pDispMap->BeginKeep();
+    for (auto& [layer, data] : m_mapLayerData)
+        if (data)
+            data->BeginKeep();
+}
+
+void CKvLayerMgr::EndKeep(bool keepNew)
+{
+    if (m_nKeepDepth == 0)
+        return;
+    m_bKeepFailed = m_bKeepFailed || !keepNew;
+    if (--m_nKeepDepth > 0)
+        return;
+    for (auto& [layer, data] : m_mapLayerData)
+        if (data)
+            data->EndKeep(!m_bKeepFailed);
+    if (m_pDispMap)
+        m_pDispMap->EndKeep(!m_bKeepFailed);
+    if (!m_bKeepFailed)
+        return;
+    m_setIncomplete = m_setIncompleteKept;
+    UpdateViews();
+}
 
 bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
 {
@@ -57,6 +103,8 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         if (total <= 0)
             return kRefreshDone;
         progress.Create(total);
+        // What the layers replace waits until they all completed.
+        Keep keep(*this);
         // Each view update repaints the whole map built so far: between the
         // layers the views show the build at most once per interval.
         Clock::time_point shown = Clock::now();
@@ -77,6 +125,7 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
                 shown = Clock::now();
             }
         }
+        keep.failed = false;
         UpdateViews();
         return kRefreshDone;
     }
@@ -86,7 +135,8 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         return kRefreshDone;
     const int count = prepare(object);
     progress.Create(count);
-    const bool failed = run(object);
+    Keep keep(*this);
+    const bool failed = keep.failed = run(object);
     if (failed)
         m_setIncomplete.insert(layer);
     else

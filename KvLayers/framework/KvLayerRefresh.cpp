@@ -127,7 +127,9 @@ bool CKvLayer::RequeryUsets(std::string post, std::string uset, CKvDbProgress* p
     // items are in.  A cancelled query leaves the user set as it was (the
     // user chose to stop); a failed one leaves it empty, as the refresh
     // cycle has it, so that the map no longer shows as current what it
-    // could not read again.
+    // could not read again.  The refresh keeps the map it replaces
+    // (CKvLayerMgr::BeginKeep) and puts it back whole when it fails: the
+    // old items go to that keep, not away.
     std::unique_ptr<CKvDbUSetData> old;
     if (m_pLayerData) {
         old = m_pLayerData->TakeUSet(p, u);
@@ -137,17 +139,20 @@ bool CKvLayer::RequeryUsets(std::string post, std::string uset, CKvDbProgress* p
     const QueryEnd end = QueryUset(p, u, progress, bounds);
     if (end != QueryEnd::Done) {
         if (m_pLayerData) {
-            if (old && end == QueryEnd::Cancelled)
+            if (old && end == QueryEnd::Cancelled) {
                 m_pLayerData->PutBackUSet(p, u, std::move(old));
-            else
+            } else {
                 m_pLayerData->DeleteUSet(p, u);
+                m_pLayerData->Release(p, u, std::move(old));
+            }
         }
         CKvDispLayer* display = GetDispLayer();
         if (end == QueryEnd::Failed && display)
             display->Delete(p, u, C_CULT_ALL_TEXT);
         return false;
     }
-    old.reset();
+    if (m_pLayerData)
+        m_pLayerData->Release(p, u, std::move(old));
     if (CKvDispLayer* display = GetDispLayer())
         display->Delete(p, u, C_CULT_ALL_TEXT);
 

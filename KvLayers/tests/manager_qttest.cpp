@@ -157,15 +157,27 @@ TEST_F(Manager, RefreshResults)
     EXPECT_EQ(m_mgr.Refresh(L_ALL_LAYERS, true, false), CKvLayerMgr::kRefreshDone);
     m_mgr.SetLayerOn(L_APDS, true);
 
-    // A requery that fails ends the refresh with the failure.
+    // A requery that fails ends the refresh with the failure, and puts the
+    // map it replaced back: the old permits, drawn and stored, and the
+    // layer counts as complete as it was; its changed settings still wait
+    // for a query.
     Permits().SetString(kKey + "\\DATASET", "NO_SUCH");
     m_mgr.EstablishRefresh(L_APDS);
+    m_map.Forget();
     EXPECT_EQ(m_mgr.Refresh(L_ALL_LAYERS, true, false), CKvLayerMgr::kRefreshFailed);
-    // The old permits are not shown as current: the user set is left empty,
-    // still to be queried.
-    EXPECT_EQ(Symbols(), 0);
-    EXPECT_FALSE(m_mgr.IsLayerHasData(L_APDS));
+    EXPECT_EQ(Symbols(), 2);
+    EXPECT_EQ(m_map.Drawn(L_APDS, "symbol", 1, 0, C_CULT_APD_SYMBOL).size(), 2u) << "drawn again";
+    EXPECT_TRUE(m_mgr.IsLayerHasData(L_APDS));
+    EXPECT_TRUE(m_mgr.GetIncompleteLayers().empty());
     EXPECT_EQ(m_mgr.GetLayer(L_APDS)->GetUsetLevel("Post#1", "USET#0"), KV_REFRESH_REQUERY);
+    // a build of the document's that completes keeps what it made
+    Permits().SetString(kKey + "\\DATASET", kDataset);
+    m_mgr.BeginKeep();
+    m_map.map.Clear(true);
+    EXPECT_EQ(m_mgr.ExecuteQuery(L_ALL_LAYERS, false, true, false), CKvLayerMgr::kRefreshDone);
+    m_mgr.EndKeep(true);
+    EXPECT_EQ(Symbols(), 2);
+    EXPECT_TRUE(m_mgr.IsLayerHasData(L_APDS));
 }
 
 TEST_F(Manager, ResetDropsDataAndClearsTheMapUnlessAskedToKeepIt)

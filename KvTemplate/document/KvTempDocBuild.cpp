@@ -41,6 +41,7 @@ void CKvTempDoc::SetUpMap(CKvMapBounds& bounds, bool xyBounded, const std::strin
     SetState(STATE_MAP_BUILT);
     // The new map starts unchanged: only its completed build marks it.
     MapChanged(false);
+    m_bMapEdited = false;
     if (resetOffsets) {
         map->ResetOffsetItems(L_ALL_LAYERS);
         map->ResetOffsetSeqs(L_ALL_LAYERS);
@@ -93,7 +94,8 @@ void CKvTempDoc::EndBuild()
         GetGlobalSettings()->GetBoolean(UserKey(KVS_MAP_AUTO_DATA), autoData);
     if (!autoData) {
         Log("The Automatically Add Data option is off.");
-        SaveMap();
+        if (ConfirmReplaceEditedMap())
+            SaveMap();
     }
 }
 
@@ -132,6 +134,7 @@ CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
     dialog.GetOwnerDataset(LeaseBlockPrefix());
     if (!RunQuickBuilder(dialog))
         return KV_NO_BUILD;
+    MapKeeper kept(*this);
     SetUpMap(dialog.GetBounds(), dialog.IsXYBounded(), dialog.GetMapName(), dialog.GetProjection(),
              dialog.GetScale(), false, false);
     Log("Pick By Window: ");
@@ -145,14 +148,16 @@ CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
 
     const bool failed = QueryPickedMap();
     dialog.SetMode(1, 0, 0);
+    // A build that failed or was cancelled leaves the map before it, whole,
+    // where the build was left half drawn: nothing of it is kept.
+    kept.End(!failed);
+    if (failed)
+        return KV_BUILD_CANCELLED;
     UpdateAllViews(nullptr, HINT_MAP_BUILT);
-    // What a failed or cancelled build did not draw is no change to save.
-    MapChanged(!failed);
+    MapChanged(true);
     if (CKvDispView* view = V_GetMapView())
         view->FitMapIntoView();
     WriteTickMarkZone();
-    if (failed)
-        return KV_BUILD_CANCELLED;
     EndBuild();
     return KV_MAP_BUILT;
 }
@@ -176,16 +181,20 @@ bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
     if (!RunQuickBuilder(dialog))
         return false;
     Log("Beginning Map Build", true);
+    MapKeeper kept(*this);
     SetUpMap(dialog.GetBounds(), dialog.IsXYBounded(), dialog.GetMapName(), dialog.GetProjection(),
              dialog.GetScale(), true, true);
 
     const bool failed = QueryPickedMap();
     dialog.SetMode(1, 0, 0);
-    // What a failed or cancelled build did not draw is no change to save.
-    MapChanged(!failed);
-    if (CKvDispView* view = V_GetMapView())
-        view->FitMapIntoView();
-    WriteTickMarkZone();
+    // A build that failed or was cancelled leaves the map before it, whole.
+    kept.End(!failed);
+    if (!failed) {
+        MapChanged(true);
+        if (CKvDispView* view = V_GetMapView())
+            view->FitMapIntoView();
+        WriteTickMarkZone();
+    }
     Log("Map Name: " + dialog.GetMapName() + "\n");
     Log(MapType(GetSettingsMgr()->GetXYBounded()) + "\n");
     Log("Map Scale: " + std::to_string(dialog.GetScale()));
@@ -214,6 +223,7 @@ bool CKvTempDoc::InspectCustom()
     if (dialog.DoModal() != kvui::IDOK)
         return true;
     CKvMapBounds bounds = dialog.GetBounds();
+    MapKeeper kept(*this);
     m_bPickOne = m_bPickMult = m_bPickWin = false;
     bounds.SetPickOneFlag(false);
     bounds.SetPickMultFlag(false);
@@ -242,13 +252,14 @@ bool CKvTempDoc::InspectCustom()
 
     TurnOffMapAutoData();
     const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, true, true, false);
-    // What a failed or cancelled build did not draw is no change to save.
-    MapChanged(!failed);
+    // A build that failed or was cancelled leaves the map before it, whole.
+    kept.End(!failed);
+    if (failed)
+        return false;
+    MapChanged(true);
     UpdateAllViews(nullptr, HINT_MAP_BUILT);
     if (CKvDispView* view = V_GetMapView())
         view->FitMapIntoView();
-    if (failed)
-        return false;
     EndBuild();
     return true;
 }

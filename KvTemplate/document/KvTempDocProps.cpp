@@ -71,6 +71,8 @@ bool CKvTempDoc::OnUpdateMapProperties(bool external)
     if (!dialog.GetTermination())
         return false;
 
+    // An update that fails leaves the map before it, whole.
+    MapKeeper kept(*this);
     CKvMapBounds& result = dialog.GetBounds();
     CKvDispMap* map = GetDispMap();
     bool rebuild = false, requery = false;
@@ -118,6 +120,7 @@ bool CKvTempDoc::OnUpdateMapProperties(bool external)
         }
         Log("Cancel Modifying Map Properties");
         m_bPickWin = false;
+        kept.End(true);
         return renamed;
     }
 
@@ -188,6 +191,7 @@ bool CKvTempDoc::OnUpdateMapProperties(bool external)
     }
     GetSettingsMgr()->SetMapName(dialog.GetMapName());
     UpdateTitleName();
+    kept.End(!failed);
     if (failed) {
         Log("Cancelled Map Properties Update", true);
         m_bPickWin = false;
@@ -211,10 +215,14 @@ bool CKvTempDoc::OnMapReSize()
         return false;
     }
     if (scale != stored) {
+        // a resize that fails leaves the map before it, whole
+        MapKeeper kept(*this);
         GetSettingsMgr()->GetMapBounds().SetScale(scale);
         GetDispMap()->Clear(true);
         GetLayerManager()->SetRefreshLevel(KV_REFRESH_REBUILD);
-        if (GetLayerManager()->Refresh(L_ALL_LAYERS, true, false)) {
+        const bool failed = GetLayerManager()->Refresh(L_ALL_LAYERS, true, false);
+        kept.End(!failed);
+        if (failed) {
             Log("Cancelled Map Size Update", true);
             m_bPickWin = false;
             return false;

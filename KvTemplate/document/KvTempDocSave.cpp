@@ -8,6 +8,7 @@
 #include "KvException.h"
 #include "KvUvException.h"
 #include "KvLayerMgr.h"
+#include "KvLog.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -152,6 +153,31 @@ bool CKvTempDoc::IsSavedMapFile(const std::string& path) const
     return m_savedMapFiles.count(SamePath(path)) > 0;
 }
 
+void CKvTempDoc::V_OnMapEdited()
+{
+    MapChanged(true);
+    m_bMapEdited = true;
+}
+
+bool CKvTempDoc::ConfirmReplaceEditedMap()
+{
+    CKvSettingsManager* settings = GetSettingsMgr();
+    if (settings->GetMapName().empty() || settings->GetMapName() == kDefaultMapName)
+        return true;
+    const std::string name = CKvSettingsManager::SavedMapName(settings->GetMapName());
+    const std::string mapFile = settings->GetPathName() + name + ".map";
+    if (!m_editedMapFiles.count(SamePath(mapFile)) || !Exists(mapFile))
+        return true;
+    const std::string question = "The map \"" + name + "\" saved in " + settings->GetPathName() +
+                                 " holds drawing of your own (texts, lines, moved labels) that the map just "
+                                 "built does not.\nDo you want to replace it?";
+    if (KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION | KV_MB_DEFBUTTON2) == KV_IDYES)
+        return true;
+    CKvLog::Output("The map just built was not saved: the map saved before under its name is kept.", KVLOG_SYSTEM,
+                   false);
+    return false;
+}
+
 bool CKvTempDoc::TurnOffMapAutoData()
 {
     bool autoData = true;
@@ -284,6 +310,12 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
     if (saved) {
         // without a view only the settings are saved, and the map stays changed
         files.Drop();
+        if (view) {
+            if (m_bMapEdited)
+                m_editedMapFiles.insert(SamePath(mapFile));
+            else
+                m_editedMapFiles.erase(SamePath(mapFile));
+        }
         return view != nullptr;
     }
     // Whole or not at all: the map's files go back to what they were (a

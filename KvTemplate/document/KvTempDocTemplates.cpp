@@ -124,6 +124,7 @@ bool CKvTempDoc::LoadTemplate(std::string name)
     try {
         SetCursor(Qt::WaitCursor);
         map->Clear(true);
+        m_bMapEdited = false;
         m_strAlaskaPickZone.clear();
         bounds->SetAlaskaPickTempZone(m_strAlaskaPickZone);
         map->LoadTemplate(name);

@@ -51,6 +51,11 @@ CKvDispView::CKvDispView(QWidget* parent)
     ResetZoom();
     m_pGL = new CKvDispGL();
     m_pCustom = new CKvDispCustomExt();
+    // an edit of the drawing changes the document's map
+    m_pCustom->SetEditHook([this] {
+        if (CKvDispDoc* doc = GetDispDocument())
+            doc->V_OnMapEdited();
+    });
     m_pGLWidget = new CKvGLWidget();
     // a click gives the map the keys; Tab passes it by, as it shows no focus
     m_pGLWidget->setFocusPolicy(Qt::ClickFocus);

@@ -480,10 +480,14 @@ void CKvTempTreeView::OnTestingRebuild()
         return;
     if (KvShowMessage("Are you sure you would like to rebuild this layer?", "", KV_MB_YESNO) != KV_IDYES)
         return;
+    // A rebuild that failed or was cancelled leaves the map before it, whole,
+    // and the flag as it was: it is no change to save.
+    CKvTempDoc::MapKeeper kept(*doc);
     doc->GetDispMap()->ResetOffsetSeqs(L_ALL_LAYERS);
-    // A rebuild that failed or was cancelled leaves the flag as it was: what
-    // it did not draw is no change to save.
-    if (!doc->GetLayerManager()->ExecuteQuery(CKvLayerInfo::GetLayerEnum(m_strSelectedItem), true, true, false))
+    const bool failed =
+        doc->GetLayerManager()->ExecuteQuery(CKvLayerInfo::GetLayerEnum(m_strSelectedItem), true, true, false);
+    kept.End(!failed);
+    if (!failed)
         doc->MapChanged(true);
 }
 

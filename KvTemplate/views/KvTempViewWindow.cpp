@@ -260,13 +260,17 @@ bool CKvTempView::PickWinOnLButtonUp(unsigned, QPoint point)
         outline = BuildLatLonBounds(bounds);
         DrawBand(outline, -1, false);
     }
+    // The bounds overwritten here come back when no build starts, and with
+    // the map before it when a build fails.
     const CKvMapBounds previous = *doc->GetMapBoundPtr();
+    CKvTempDoc::MapKeeper kept(*doc);
     doc->SetBounds(bounds);
     const CKvTempDoc::KV_RETURN_TYPE result = doc->InspectWindow();
     if (result == CKvTempDoc::KV_NO_BUILD) {
         CKvMapBounds restore = previous;
         doc->SetBounds(restore);
     }
+    kept.End(result != CKvTempDoc::KV_BUILD_CANCELLED);
     if (result != CKvTempDoc::KV_MAP_BUILT)
         DrawBand(outline, kNoBuildColor, false);
     return true;

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 using namespace tambrintest;
 
@@ -423,4 +424,82 @@ TEST_F(Editing, EraseIsUndoneFromTheEditBar)
     EXPECT_TRUE(lines[0]->GetVisibility());
     EXPECT_EQ(Changed(Picture()), drawn);
     EXPECT_FALSE(Offered(kUndo));
+}
+
+// Every edit of the drawing is a change of the map, which the save question
+// then offers to save; choosing items, a dialog cancelled and a polyline
+// not yet ended change nothing.
+TEST_F(Editing, EveryEditMarksTheMapChanged)
+{
+    const QPoint at(400, 250), from(420, 260), to(520, 310);
+    const QPoint firstStep = from + (to - from) / 10;
+    const QPoint moved = at + (to - firstStep);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> walk;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"a text placed", [&] { PlaceText(at, "EI 17709"); }, true},
+        {"the text chosen for a move",
+         [&] {
+             Press(kMove);
+             Click(at);
+             Click(at, Qt::RightButton);
+         },
+         false},
+        {"the text moved", [&] { Drag(from, to); }, true},
+        {"the text chosen and rotated",
+         [&] {
+             Press(kRotate);
+             Click(moved);
+             Click(moved, Qt::RightButton);
+             Drag(moved, moved - QPoint(0, 80));
+         },
+         true},
+        {"its Text Property cancelled",
+         [&] {
+             Press(kModify);
+             Click(moved);
+             kvui::ModalScript<CKvNewTextDlg> cancel(nullptr,
+                                                     [](CKvNewTextDlg& dlg) { dlg.SendCommand(kvui::IDCANCEL); });
+             Click(moved, Qt::RightButton);
+         },
+         false},
+        {"its text replaced, Modify still on",
+         [&] {
+             Click(moved);
+             kvui::ModalScript<CKvNewTextDlg> changed(nullptr, [](CKvNewTextDlg& dlg) {
+                 dlg.Item<QLineEdit>(CKvNewTextDlg::IDC_TEXT)->setText("EUGENE ISLAND");
+                 dlg.SendCommand(kvui::IDOK);
+             });
+             Click(moved, Qt::RightButton);
+         },
+         true},
+        {"a polyline begun", [&] {
+             StartPolyline();
+             Click(QPoint(300, 200));
+             Click(QPoint(500, 420));
+         },
+         false},
+        {"the polyline ended", [&] { Click(QPoint(500, 420), Qt::RightButton); }, true},
+        {"the polyline erased",
+         [&] {
+             Press(kErase);
+             Click(QPoint(400, 310));
+             Click(QPoint(400, 310), Qt::RightButton);
+         },
+         true},
+        {"the erasure undone", [&] { Press(kUndo); }, true},
+    };
+    for (const Step& step : steps) {
+        Doc()->MapChanged(false);
+        step.walk();
+        EXPECT_EQ(Doc()->IsMapChanged(), step.changes) << step.what;
+        EXPECT_EQ(Doc()->IsMapEdited(), true) << step.what;
+    }
+    ASSERT_EQ(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).size(), 1u);
+    EXPECT_TRUE(Drawn(C_CULT_CUSTOM_POLYGON_TEXT)[0]->GetVisibility()) << "the polyline is back";
+    EXPECT_EQ(m_boxes->Count(), 0u) << (m_boxes->Count() ? m_boxes->Texts()[0] : "");
 }

@@ -13,6 +13,7 @@
 #include "TambrinPCIds.h"
 #include "ora_admin.h"
 #include "ora_home.h"
+#include "kvfs.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -111,9 +112,9 @@ protected:
 } // namespace
 
 // The server stops under a built map.  Map > Rebuild says the error once,
-// in a box, and the layer it could not read again is left empty, still to
-// be queried, while the map is not marked changed by it; Run says it once
-// too, and runs nothing.
+// in a box, and the map before the rebuild comes back whole, drawn again,
+// and not changed by it: Save writes that map, byte for byte the one saved
+// before.  Run says the error once too, and runs nothing.
 TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
@@ -128,8 +129,11 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     }
     const std::map<int, int> built = BuildFirstBlockMap();
     ASSERT_TRUE(built.count(L_LEASES)) << "no leases drawn";
+    m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
     Frame()->OnCommand(ID_SAVE_MAP);
     ASSERT_FALSE(Doc()->IsMapChanged());
+    const fs::path folder = kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName());
+    const std::map<std::string, std::string> saved = FileContents(folder);
     m_boxes->Clear();
     StopServer();
 
@@ -140,25 +144,21 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     EXPECT_EQ(boxes[0], "Are you sure you would like to rebuild this map?");
     EXPECT_EQ(boxes[1], "The layer Leases could not be loaded completely.\n\nORA-12541: TNS:no listener\n\n"
                         "Further failures of this map build are written to the log.");
-    // the leases it could not read are no longer shown as current, and a
-    // later refresh queries them again
-    const std::map<int, int> after = DrawnCounts();
-    EXPECT_EQ(after.count(L_LEASES), 0u);
-    CKvLayer* leases = Doc()->GetLayerManager()->GetLayer(L_LEASES);
-    ASSERT_NE(leases, nullptr);
-    EXPECT_EQ(leases->GetUsetLevel("Post#1", "USET#0"), KV_REFRESH_REQUERY);
-    // what the rebuild did not draw is no change to save, and the layers
-    // it left are named before the map is saved
+    // the map before it, whole, and no change to save
+    EXPECT_EQ(DrawnCounts(), built);
     EXPECT_FALSE(Doc()->IsMapChanged());
-    const std::vector<std::string> incomplete = Doc()->GetLayerManager()->GetIncompleteLayers();
-    ASSERT_FALSE(incomplete.empty());
-    EXPECT_EQ(incomplete.front(), "Leases");
+    EXPECT_TRUE(Doc()->GetLayerManager()->GetIncompleteLayers().empty());
     const std::vector<std::string> log = LogLines();
     for (const char* line : {"Leases (Post#1\\USET#0) could not be loaded completely: ORA-12541: TNS:no listener",
                              "REFRESH PROCESS FAILED/CANCELLED"})
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; }),
                   1)
             << line;
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDYES);
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Map name already exists! Overwrite it?"});
+    EXPECT_EQ(FileContents(folder), saved);
 
     // Run on the region template: one box, no builder, no map
     m_boxes->Clear();

@@ -118,6 +118,49 @@ TEST_F(SettingsFiles, ABuiltMapIsAskedToApplyThemNow)
     EXPECT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASES), 0);
 }
 
+// Settings loaded into a changed map: the save question first, whose Cancel
+// loads nothing.  An apply that fails leaves the drawing before it, whole,
+// with the map still changed; the loaded settings wait, as after No.
+TEST_F(SettingsFiles, AChangedMapIsOfferedForSavingAndAFailedApplyKeepsTheDrawing)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CKvSettings* wells = Doc()->GetSettingsManager()->GetLayerSettings(L_WELLS);
+    const std::string dataset = "Post#1\\USET#1\\DATASET";
+    wells->SetString(dataset, "NOSUCH");
+    const fs::path file = SaveSettingsAs("nowells");
+    wells->SetString(dataset, "GULF_MEXICO");
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    Frame()->OnAreaBlock("17709#1");
+    OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    Frame()->OnABERun();
+    const std::map<int, int> built = DrawnCounts();
+    ASSERT_GT(built.count(L_WELLS), 0u);
+    Doc()->MapChanged(true);
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDCANCEL);
+    OnModal<CKvImportFromDlg>([](CKvImportFromDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    OpenSettings(file);
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Would you like to save the current map?"});
+    std::string now;
+    wells->GetString(dataset, now);
+    EXPECT_EQ(now, "GULF_MEXICO") << "nothing loaded";
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDNO);  // not saved
+    m_boxes->Answer(KV_IDYES); // applied now
+    OnModal<CKvImportFromDlg>([](CKvImportFromDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    OpenSettings(file);
+    const std::vector<std::string> asked = m_boxes->Texts();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[1], "Apply settings now?");
+    EXPECT_EQ(asked[2].rfind("The layer Wells could not be loaded completely.", 0), 0u) << asked[2];
+    EXPECT_EQ(DrawnCounts(), built);
+    EXPECT_TRUE(Doc()->IsMapChanged());
+    wells->GetString(dataset, now);
+    EXPECT_EQ(now, "NOSUCH");
+}
+
 TEST_F(SettingsFiles, UserDefaultsLoadOnlyWhenSaved)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
