@@ -53,7 +53,12 @@ std::string CTambrinPC3SplitterFrame::S_Title()
 
 void CTambrinPC3SplitterFrame::UpdateTitle()
 {
-    const QString title = QString::fromStdString(S_Title());
+    // The framework adds the document's title: the name of the map shown,
+    // once there is one (two windows on one home say which map each holds).
+    std::string text = S_Title();
+    if (m_pDoc && m_pDoc->GetState() == CKvDispDoc::STATE_MAP_BUILT && !m_pDoc->GetTitle().empty())
+        text += " - " + m_pDoc->GetTitle();
+    const QString title = QString::fromStdString(text);
     if (windowTitle() != title)
         setWindowTitle(title);
 }

@@ -90,17 +90,16 @@ TEST_F(BuildState, AFailedBuildDoesNotReplaceTheSavedMapUnasked)
     EXPECT_LT(partial.size(), built.size());
     const std::map<std::string, std::string> before = FileContents(Saved());
     m_boxes->Clear();
-    m_boxes->Answer(KV_IDYES); // save it
-    m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
+    m_boxes->Answer(KV_IDYES); // save it (the map this window built and saved: no "Overwrite it?")
     m_boxes->Answer(KV_IDNO);  // not without the layers named
     Frame()->OnCommand(ID_REGION_GULF_MEXICO);
     const std::vector<std::string> asked = m_boxes->Texts();
-    ASSERT_EQ(asked.size(), 3u);
+    ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], kSaveQuestion);
     std::string names;
     for (const std::string& title : Doc()->GetLayerManager()->GetIncompleteLayers())
         names += (names.empty() ? "" : ", ") + title;
-    EXPECT_EQ(asked[2], "These layers could not be loaded completely: " + names +
+    EXPECT_EQ(asked[1], "These layers could not be loaded completely: " + names +
                             ".\nThe map would be saved without what they did not draw, in place of the map saved "
                             "before.\nDo you want to save it all the same?");
     EXPECT_EQ(names.rfind("Wells, ", 0), 0u) << names;
@@ -112,9 +111,8 @@ TEST_F(BuildState, AFailedBuildDoesNotReplaceTheSavedMapUnasked)
     // Save Map asks the same; Yes replaces the saved map
     m_boxes->Clear();
     m_boxes->Answer(KV_IDYES);
-    m_boxes->Answer(KV_IDYES);
     Frame()->OnCommand(ID_SAVE_MAP);
-    EXPECT_EQ(m_boxes->Count(), 2u);
+    EXPECT_EQ(m_boxes->Count(), 1u);
     EXPECT_FALSE(Doc()->IsMapChanged());
     EXPECT_NE(FileContents(Saved()), before);
 }

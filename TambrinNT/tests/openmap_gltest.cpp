@@ -194,8 +194,9 @@ TEST_F(OpenMap, AnOlderMapIsConvertedOnlyWhenTheUserSaysSo)
 }
 
 // A settings file of random words beside a good map, and one damaged inside
-// a layer's block: the file and the line are said, the map opens with its
-// drawing, and the settings file is not written over.
+// a layer's block: the file and the line are said with the question whether
+// to open the map with default settings; No keeps what is shown, Yes opens
+// the map with its drawing, and the settings file is not written over.
 TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
@@ -220,16 +221,30 @@ TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
         {"random words", "these words are no settings\nat all\n",
          "Error reading settings file! The map bounds could not be read.\n" + settings.string() + ", line 2"},
         {"a damaged layer block", damaged,
-         "\n Error reading settings file! Undefined type found!\n" + settings.string() + ", line " +
+         "Error reading settings file! Undefined type found!\n" + settings.string() + ", line " +
              std::to_string(damagedLine)},
     };
+    const std::string asked = "The settings of the map " + map.string() + " cannot be read:\n";
     for (const Case& c : cases) {
         Write(settings, c.text);
         Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        const std::map<int, int> shown = DrawnCounts();
+        // No (the default) keeps the template shown
         m_boxes->Clear();
         OpenRecent(map);
         ASSERT_EQ(m_boxes->Count(), 1u) << c.what;
-        EXPECT_EQ(m_boxes->Texts()[0].rfind(c.said, 0), 0u) << c.what << ": " << m_boxes->Texts()[0];
+        EXPECT_EQ(m_boxes->Texts()[0].rfind(asked + c.said, 0), 0u) << c.what << ": " << m_boxes->Texts()[0];
+        EXPECT_NE(m_boxes->Texts()[0].find("\nDo you want to open the map with default settings? (No keeps the map "
+                                           "shown as it is.)"),
+                  std::string::npos)
+            << m_boxes->Texts()[0];
+        EXPECT_EQ(DrawnCounts(), shown) << c.what;
+        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE) << c.what;
+        // Yes opens it with default settings, and nothing more is said
+        m_boxes->Clear();
+        m_boxes->Answer(KV_IDYES);
+        OpenRecent(map);
+        EXPECT_EQ(m_boxes->Count(), 1u) << c.what;
         EXPECT_EQ(DrawnCounts(), built) << c.what;
         EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT) << c.what;
         std::string after;

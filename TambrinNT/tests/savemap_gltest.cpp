@@ -73,15 +73,21 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
     const std::map<int, int> drawn = DrawnCounts();
     ChangeTheMap(2);
 
-    // the disk is full before the settings file is whole
+    // the disk is full before the settings file is whole (the map this
+    // window saved: no "Overwrite it?")
     {
         const std::map<std::string, std::string> before = FileContents(Saved());
         kvtest::FileSizeLimit full(std::min(SizeOf(mpi), SizeOf(map)) / 2);
         ASSERT_TRUE(full.Ok());
         Frame()->OnCommand(ID_SAVE_MAP);
-        ASSERT_EQ(m_boxes->Count(), 2u);
-        EXPECT_EQ(m_boxes->Texts()[0], "Map name already exists! Overwrite it?");
-        EXPECT_EQ(m_boxes->Texts()[1], "Can't write to settings file " + mpi.string());
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        EXPECT_EQ(m_boxes->Texts()[0], "The map could not be saved to " + map.string() +
+                                           ": Can't write to settings file " + mpi.string() +
+                                           ": File too large.\nThe files saved before are kept.");
+        const std::vector<std::string> log = LogLines();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find("The map could not be saved to " + map.string() + ": ") != std::string::npos;
+        })) << "the failure is in the log too";
         EXPECT_EQ(FileContents(Saved()), before);
         EXPECT_TRUE(Doc()->IsMapChanged());
 
@@ -97,16 +103,16 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
     }
 
     // the label offsets cannot replace theirs (a folder of that name), after
-    // the settings and the drawing were written: both are put back
+    // the settings and the drawing were written: nothing is replaced
     {
         fs::remove(off);
         fs::create_directories(off / "in the way");
         const std::map<std::string, std::string> before = FileContents(Saved());
         m_boxes->Clear();
         Frame()->OnCommand(ID_SAVE_MAP);
-        ASSERT_EQ(m_boxes->Count(), 2u);
-        EXPECT_EQ(m_boxes->Texts()[1], "The map could not be saved to " + map.string() +
-                                           ": its label offsets could not be written.\nThe files saved before are kept.");
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        EXPECT_EQ(m_boxes->Texts()[0], "The map could not be saved to " + map.string() + ": " + off.string() +
+                                           " is a folder.\nThe files saved before are kept.");
         EXPECT_EQ(FileContents(Saved()), before);
         EXPECT_TRUE(Doc()->IsMapChanged());
         fs::remove_all(off);
@@ -119,9 +125,9 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
         ASSERT_TRUE(full.Ok());
         m_boxes->Clear();
         Frame()->OnCommand(ID_SAVE_MAP);
-        ASSERT_EQ(m_boxes->Count(), 2u);
-        EXPECT_EQ(m_boxes->Texts()[1].rfind("The map could not be saved to " + map.string() + ": ", 0), 0u)
-            << m_boxes->Texts()[1];
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        EXPECT_EQ(m_boxes->Texts()[0].rfind("The map could not be saved to " + map.string() + ": ", 0), 0u)
+            << m_boxes->Texts()[0];
         EXPECT_EQ(FileContents(Saved()), before);
         EXPECT_TRUE(Doc()->IsMapChanged());
     }
@@ -130,7 +136,7 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
     const std::map<std::string, std::string> before = FileContents(Saved());
     m_boxes->Clear();
     Frame()->OnCommand(ID_SAVE_MAP);
-    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Map name already exists! Overwrite it?"});
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
     EXPECT_FALSE(Doc()->IsMapChanged());
     const std::map<std::string, std::string> after = FileContents(Saved());
     std::vector<std::string> names;
