@@ -58,21 +58,7 @@ protected:
     fs::path SavedMap() const { return Saved() / (Doc()->GetSettingsManager()->GetMapName() + ".map"); }
 
     // File > Open of `path` through the open dialog.
-    void OpenThroughDialog(const fs::path& path)
-    {
-        CTambrinPCFileDlg::S_SetScript([path](CTambrinPCFileDlg& dlg) {
-            dlg.SetResult({path.string()}, 1);
-            return kvui::IDOK;
-        });
-        Frame()->OnCommand(ID_FILE_OPEN);
-        CTambrinPCFileDlg::S_SetScript(nullptr);
-    }
-    // The first entry of File's recent maps, made `path`.
-    void OpenRecent(const fs::path& path)
-    {
-        CTambrinPCRecentFiles::Instance().Add(path.string());
-        Frame()->OnCommand(ID_FILE_MRU_FIRST);
-    }
+    void OpenThroughDialog(const fs::path& path) { CommandWithFile(ID_FILE_OPEN, path); }
 
     // The layer kinds a map of this program holds: every layer with a layer
     // object and settings (the region template is no layer of a map).

@@ -16,7 +16,6 @@
 #include "TambrinPCFileDlg.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
-#include "TambrinPCRecentFiles.h"
 #include "filesize_limit.h"
 #include "kvfs.h"
 
@@ -64,21 +63,7 @@ protected:
         Doc()->MapChanged(true);
     }
     // Save As through its dialog, answered with `path` and the map filter.
-    void SaveAs(const fs::path& path)
-    {
-        CTambrinPCFileDlg::S_SetScript([path](CTambrinPCFileDlg& dlg) {
-            dlg.SetResult({path.string()}, 1);
-            return kvui::IDOK;
-        });
-        Frame()->OnCommand(ID_FILE_SAVE_AS);
-        CTambrinPCFileDlg::S_SetScript(nullptr);
-    }
-    // The first entry of File's recent maps, made `path`.
-    void OpenRecent(const fs::path& path)
-    {
-        CTambrinPCRecentFiles::Instance().Add(path.string());
-        Frame()->OnCommand(ID_FILE_MRU_FIRST);
-    }
+    void SaveAs(const fs::path& path) { CommandWithFile(ID_FILE_SAVE_AS, path); }
 };
 
 } // namespace
