@@ -133,7 +133,8 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
     const bool saved = written.Write(out.str()) && (m_pFileSet ? m_pFileSet->Take(written) : written.Commit());
     if (!saved) {
         error = m_pFileSet && written.Error().empty() ? m_pFileSet->Error() : written.Error();
-        KvSetShowMessage("Can't write to settings file " + kvfs::NativePath(file) + (error.empty() ? "" : ": " + error));
+        KvSetShowMessage("Can't write to settings file " + kvfs::NativePath(file) +
+                         (error.empty() ? "" : ": " + error));
         return false;
     }
     return true;

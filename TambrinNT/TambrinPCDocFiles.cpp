@@ -32,6 +32,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace tambrin;
 
@@ -137,14 +138,14 @@ void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string
     CKvSettingsManager* settings = GetSettingsMgr();
     settings->SetPathName(folder);
     settings->SetMapName(loadName);
+    // the user was told what the file could not give, and agreed
+    std::optional<CKvSettingsManager::QuietMessages> quiet;
     if (defaults) {
-        // the user was told what the file could not give, and agreed
         settings->ResetDefaults(static_cast<E_Layer>(L_ALL_LAYERS));
-        CKvSettingsManager::QuietMessages quiet;
-        m_bSettingsLoaded = settings->LoadMap(true);
-    } else {
-        m_bSettingsLoaded = settings->LoadMap(true);
+        quiet.emplace();
     }
+    m_bSettingsLoaded = settings->LoadMap(true);
+    quiet.reset();
     CKvMapBounds& bounds = settings->GetMapBounds();
     CKvUtilLLdrv::SetRectLat(bounds.GetRectifyingLat());
     CKvUtilLLdrv::SetRectLon(bounds.GetRectifyingLon());
@@ -365,7 +366,8 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
     // The replace question about what the save writes: the dialog's own
     // looked at the name as typed, and missed a saved map of the same name
     // in other letter case, which the save then wrote over.
-    dialog.SetReplaceQuestion([this](const std::string& chosen, int index) { return ConfirmSaveAsReplace(chosen, index); });
+    dialog.SetReplaceQuestion(
+        [this](const std::string& chosen, int index) { return ConfirmSaveAsReplace(chosen, index); });
     dialog.SetFilterIndex(filter);
     dialog.SetInitialFolder(filter == 3 ? start : DialogFolder(start));
     dialog.SetTitle(SAVE_TITLE);

@@ -58,8 +58,8 @@ public:
                 return;
             }
             const QStringList chosen = selectedFiles();
-            if (m_replace && !typed.empty() && !chosen.isEmpty() &&
-                !m_replace(chosen.front().toStdString(), static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1))
+            const int filter = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
+            if (m_replace && !typed.empty() && !chosen.isEmpty() && !m_replace(chosen.front().toStdString(), filter))
                 return;
         }
         QFileDialog::accept();

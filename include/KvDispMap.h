@@ -162,8 +162,9 @@ public:
     int LoadOffsetItems();
     const std::string& GetOffsetFileError() const { return m_strOffsetError; }
     // The number of offsets written, 0 when none is stored (the file is then
-    // left alone, or, in a file set, left out of it), -1 when the file
-    // cannot be written.
+    // left alone; in a file set, which removes what nobody wrote, it goes,
+    // so that no offsets of an earlier save stay beside the map), -1 when
+    // the file cannot be written.
     int SaveOffsetItems();
     // While a set is given, the map file and the offset file a save writes
     // are among the files its caller saves together (and commits); null:

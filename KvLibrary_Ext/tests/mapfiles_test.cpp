@@ -195,17 +195,17 @@ TEST_F(GisMapFiles, ADamagedOlderMapFileIsLeftAsItIs)
     bytes.resize(bytes.size() - 20);
     WriteAll(path, bytes);
 
-    HostRun run = Install().Host({{"void", "KVLib_LoadTambrinMap"}, {"void", "KVLib_LoadTambrinMap"}, {"pair", "path", "-"}},
-                                 HostOptions{{}, {"file=" + good.string(), "file=" + path.string()}, false});
+    HostRun run =
+        Install().Host({{"void", "KVLib_LoadTambrinMap"}, {"void", "KVLib_LoadTambrinMap"}, {"pair", "path", "-"}},
+                       HostOptions{{}, {"file=" + good.string(), "file=" + path.string()}, false});
     ASSERT_TRUE(run.Done()) << run.output;
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.Value("TEXT"), good.string());
     EXPECT_EQ(ReadAll(path), bytes);
     EXPECT_EQ(Count(Install().LogEntries(), "Saving map to - "), 0);
     ASSERT_EQ(run.Texts().size(), 1u) << run.output;
-    EXPECT_EQ(run.Texts()[0].rfind("The map " + path.string() + " could not be opened: it ends inside the record at byte ", 0),
-              0u)
-        << run.Texts()[0];
+    const std::string said = "The map " + path.string() + " could not be opened: it ends inside the record at byte ";
+    EXPECT_EQ(run.Texts()[0].rfind(said, 0), 0u) << run.Texts()[0];
 }
 
 TEST_F(GisMapFiles, ADxfDrawingIsReadAndOneThatGivesNothingIsSaidSo)

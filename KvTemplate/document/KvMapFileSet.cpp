@@ -30,7 +30,8 @@ CKvMapFileSet::CKvMapFileSet(const std::string& mapPath, CKvDispMap* map, CKvSet
     , m_pSettings(settings)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapPath);
-    m_pSet = std::make_unique<kvfs::FileSet>(files.journal, MembersOf(files, settings != nullptr, map != nullptr, withOffsets));
+    m_pSet = std::make_unique<kvfs::FileSet>(files.journal,
+                                             MembersOf(files, settings != nullptr, map != nullptr, withOffsets));
     if (m_pMap)
         m_pMap->SetFileSet(m_pSet.get());
     if (m_pSettings)

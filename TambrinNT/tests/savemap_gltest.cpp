@@ -287,7 +287,8 @@ TEST_F(SaveMap, SaveAsOfANameInOtherLetterCaseAsksBeforeItReplacesTheMap)
     std::vector<std::string> names;
     for (const auto& [file, bytes] : after)
         names.push_back(file);
-    EXPECT_EQ(names, (std::vector<std::string>{name + ".map", name + ".mpi"})) << "no file of the small name, no offsets";
+    EXPECT_EQ(names, (std::vector<std::string>{name + ".map", name + ".mpi"}))
+        << "no file of the small name, no offsets";
     EXPECT_NE(after.at(name + ".mpi"), before.at(name + ".mpi"));
     EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - TAMBRIN@DEMO - " + name) << "the map shown is named";
 }
@@ -383,7 +384,8 @@ TEST_F(SaveMap, AFailedSaveAsLeavesTheMapWhereItWasSaved)
     fs::permissions(Work() / "read-only", fs::perms::owner_all);
     ASSERT_EQ(m_boxes->Count(), 1u);
     const std::string said = m_boxes->Texts()[0];
-    EXPECT_EQ(said.rfind("The map could not be saved to " + (blocked / "Elsewhere.map").string() + ": ", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("The map could not be saved to " + (blocked / "Elsewhere.map").string() + ": ", 0), 0u)
+        << said;
     EXPECT_NE(said.find(".\nNothing was written."), std::string::npos) << said;
     EXPECT_TRUE(Logged(LogLines(), "The map could not be saved to " + (blocked / "Elsewhere.map").string()));
     EXPECT_FALSE(fs::exists(blocked / "Elsewhere.mpi"));

@@ -230,8 +230,10 @@ bool Finish(const std::string& journal, const std::vector<std::string>& members,
     }
     std::string reason;
     for (const Entry& entry : entries) {
-        const bool done = entry.temp.empty() ? ::unlink(entry.path.c_str()) == 0 || errno == ENOENT
-                                             : !Exists(entry.temp) || ::rename(entry.temp.c_str(), entry.path.c_str()) == 0;
+        // a temporary that is gone was renamed before the stop
+        const bool done = entry.temp.empty()
+                              ? ::unlink(entry.path.c_str()) == 0 || errno == ENOENT
+                              : !Exists(entry.temp) || ::rename(entry.temp.c_str(), entry.path.c_str()) == 0;
         if (!done && reason.empty())
             reason = entry.path + ": " + std::strerror(errno);
     }
