@@ -10,10 +10,12 @@
 #include "KvDispFileIO.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
+#include "KvDispView.h"
 #include "KvDocView.h"
 #include "KvLayerMgr.h"
 #include "KvLibrary_App.h"
 #include "KvLog.h"
+#include "KvMapFileSet.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsFileDlg.h"
@@ -197,6 +199,12 @@ std::string CKvLibrary_Doc::OpenMapFile()
     if (extension == "DXF") {
         LoadDxfFile(full, folder, base, wasActive);
     } else if (extension == "MAP") {
+        // a file that cannot be read whole opens nothing: the map, its
+        // settings and the file stay as they are (as in the map program)
+        if (!CKvMapFileSet::S_CheckToOpen(full)) {
+            layers->SetSilenceMode(false);
+            return std::string();
+        }
         layers->Reset(L_ALL_LAYERS, CKvLayerMgr::LM_RESET_CLEAR);
         SetMapFolder(folder);
         settings->SetMapName(base);
@@ -306,16 +314,19 @@ bool CKvLibrary_Doc::OpenBinaryMapFile(const std::string& path)
 {
     m_bLoadedMapFile = false;
     CKvDispMap* map = GetDispMap();
-    // An older file is rewritten in the current version once, and only
-    // after it was read in full; then it is read again.
+    // An older file is rewritten in the current version once, after the
+    // user agreed, and only after it was read in full; then it is read
+    // again.
     for (int pass = 0; pass < 2; ++pass) {
         map->Clear(true);
         map->SetOffsetFileName(path);
         map->LoadOffsetItems();
         CKvDispFileIO file(map);
-        if (!file.LoadFile(path))
+        if (!file.LoadFile(path)) {
+            map->Clear(true); // nothing of a file read in part is kept
             return false;
-        if (file.IsLatestVersion()) {
+        }
+        if (file.IsLatestVersion() || (pass == 0 && !CKvDispView::S_AskToConvert(path))) {
             SetState(STATE_MAP_BUILT);
             m_bLoadedMapFile = pass == 0;
             return m_bLoadedMapFile;
@@ -329,6 +340,10 @@ bool CKvLibrary_Doc::OpenBinaryMapFile(const std::string& path)
 bool CKvLibrary_Doc::SaveBinaryMapFile(const std::string& path, bool r5)
 {
     CKvDispMap* map = GetDispMap();
+    // the drawing and its label offsets as one set
+    CKvMapFileSet set(path, map, nullptr);
+    if (!set.Open())
+        return false;
     CKvDispFileIO file(map);
     file.SaveR5Map(r5);
     if (r5)
@@ -341,9 +356,10 @@ bool CKvLibrary_Doc::SaveBinaryMapFile(const std::string& path, bool r5)
     // A file that could not be written is no saved map.
     if (!file.CloseFile())
         return false;
-    LogSaved(path);
     map->SetOffsetFileName(path);
-    map->SaveOffsetItems();
+    if (map->SaveOffsetItems() < 0 || !set.Commit())
+        return false;
+    LogSaved(path);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // through a temporary that is renamed into place.
 #include "KvSettings.h"
 #include "KvSetItemVec_p.h"
+#include "KvSettingsManager_p.h"
 #include "KvSettingsReader_p.h"
 
 #include "KvColor.h"
@@ -183,8 +184,7 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
         return false;
     std::ifstream in(kvfs::NativePath(file));
     if (!in) {
-        std::string text = "Can't open settings file " + file + ".\nSettings not read.";
-        KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+        KvSetShowMessage("Can't open settings file " + file + ".\nSettings not read.");
         return false;
     }
     return ReadBlock(in, dataset, initialVersion, kvfs::NativePath(file));

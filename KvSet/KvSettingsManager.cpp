@@ -91,6 +91,11 @@ CKvSettingsManager::CKvSettingsManager(bool populate, CKvProjectInfo* info, std:
     m_itLayer = m_mapLayers.end();
 }
 
+CKvSettingsManager::CKvSettingsManager(Scratch)
+{
+    m_itLayer = m_mapLayers.end();
+}
+
 CKvSettingsManager::~CKvSettingsManager() = default;
 
 void CKvSettingsManager::PopulateMap()

@@ -44,8 +44,39 @@ std::string Underscored(std::string title)
 
 } // namespace
 
+namespace {
+
+thread_local CKvSettingsManager::QuietMessages* t_pQuiet = nullptr;
+
+} // namespace
+
+CKvSettingsManager::QuietMessages::QuietMessages()
+    : m_pOuter(t_pQuiet)
+{
+    t_pQuiet = this;
+}
+
+CKvSettingsManager::QuietMessages::~QuietMessages()
+{
+    t_pQuiet = m_pOuter;
+}
+
+std::string CKvSettingsManager::QuietMessages::First() const
+{
+    if (m_texts.empty())
+        return std::string();
+    const std::string& text = m_texts.front();
+    const size_t start = text.find_first_not_of(" \n");
+    const size_t end = text.find_last_not_of(" \n");
+    return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
+}
+
 void KvSetShowMessage(const std::string& text)
 {
+    if (t_pQuiet) {
+        t_pQuiet->Add(text);
+        return;
+    }
     KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
 }
 
@@ -97,11 +128,32 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
         out << "$ LAYER " << Underscored(store->GetLayerString()) << '\n';
         store->WriteSettingsFile(out, forVersion5);
     }
-    if (!kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
-        KvSetShowMessage("Can't write to settings file " + kvfs::NativePath(file));
+    std::string error;
+    kvfs::AtomicFile written(kvfs::NativePath(file));
+    const bool saved = written.Write(out.str()) && (m_pFileSet ? m_pFileSet->Take(written) : written.Commit());
+    if (!saved) {
+        error = m_pFileSet && written.Error().empty() ? m_pFileSet->Error() : written.Error();
+        KvSetShowMessage("Can't write to settings file " + kvfs::NativePath(file) +
+                         (error.empty() ? "" : ": " + error));
         return false;
     }
     return true;
+}
+
+bool CKvSettingsManager::S_CheckMapFile(const std::string& path, std::string& error)
+{
+    QuietMessages quiet;
+    CKvSettingsManager scratch{Scratch{}};
+    const std::string native = kvfs::NativePath(path);
+    const size_t slash = native.rfind('/');
+    const std::string file = slash == std::string::npos ? native : native.substr(slash + 1);
+    scratch.m_strPathName = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+    scratch.SetMapName(file.size() > 4 ? file.substr(0, file.size() - 4) : file);
+    const bool read = scratch.ReadNewSettings();
+    error = quiet.First();
+    if (!read && error.empty())
+        error = "Can't read the settings file " + native;
+    return error.empty();
 }
 
 bool CKvSettingsManager::ReadNewSettings()

@@ -3,6 +3,7 @@
 // "7" the typed items; any other character skips the two tokens).
 #include "KvSettingsReader_p.h"
 #include "KvSetItemVec_p.h"
+#include "KvSettingsManager_p.h"
 
 #include "KvColor.h"
 #include "kvmsgbox.h"
@@ -107,7 +108,7 @@ void CKvSettingsReader::Fail()
         text += "\n" + m_strSource + ", line " + std::to_string(LineOf(m_in, m_itemStart)) +
                 (atEnd ? ": the file ends before \"END_OF_FILE\"" : "");
     }
-    KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+    KvSetShowMessage(text);
     if (auto* file = dynamic_cast<std::ifstream*>(&m_in))
         file->close();
     m_in.setstate(std::ios::failbit);

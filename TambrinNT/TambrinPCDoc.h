@@ -116,14 +116,24 @@ protected:
 private:
     // The steps of opening a map's settings shared by the open commands:
     // the setting file of `loadName` is read, the map is named `name`.
-    void LoadMapSettings(const std::string& folder, const std::string& name, const std::string& loadName);
+    // With `defaults` (a settings file the user agreed to open though it
+    // cannot be read) the layers start from their defaults and what the
+    // file could not give is not said again.
+    void LoadMapSettings(const std::string& folder, const std::string& name, const std::string& loadName,
+                         bool defaults = false);
     void ApplyMapSettingFile(const std::string& folder, const std::string& name, bool checkFirst);
     // False when the user cancelled the save question.
     bool RunRegionTemplate(void (CKvTempDoc::*show)(), const char* trying, const char* cancel);
     void OpenDxf(const std::string& path, const std::string& folder, const std::string& name, bool wasActive);
-    // Reads a map file through before it replaces anything: false, after
-    // saying which file and what could not be read, when it is not whole.
-    bool CheckMapFile(const std::string& path);
+    // Reads a map's files through before they replace anything: the set of
+    // its files made whole and the map file checked (CKvMapFileSet), then
+    // its settings file, which, when it cannot be read, is said, and opened
+    // with default settings (`defaults`) only when the user says so.  False
+    // when nothing is to be opened.
+    bool CheckMapFile(const std::string& path, bool& defaults);
+    // The replace question of Save As about the files a chosen name ends on
+    // after the name's handling; true when there are none or Yes.
+    bool ConfirmSaveAsReplace(const std::string& chosen, int filter);
     void ApplySettingsToTree();
     void FrameworkSave();
     bool OnUpdateState(int id, QAction* action);

@@ -13,6 +13,7 @@
 #include "KvDispView.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
+#include "KvMapFileSet.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
 #include "KvUtilLLdrv.h"
@@ -31,6 +32,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace tambrin;
 
@@ -128,7 +130,8 @@ bool CTambrinPCDoc::DeleteToRecycleBin(const std::string& path, bool forGood)
     return fs::remove(kvfs::NativePath(path), error);
 }
 
-void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string& name, const std::string& loadName)
+void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string& name, const std::string& loadName,
+                                    bool defaults)
 {
     CKvLayerMgr* layers = GetLayerManager();
     layers->Reset(L_ALL_LAYERS, CKvLayerMgr::LM_RESET_CLEAR);
@@ -136,7 +139,14 @@ void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string
     CKvSettingsManager* settings = GetSettingsMgr();
     settings->SetPathName(folder);
     settings->SetMapName(loadName);
+    // the user was told what the file could not give, and agreed
+    std::optional<CKvSettingsManager::QuietMessages> quiet;
+    if (defaults) {
+        settings->ResetDefaults(static_cast<E_Layer>(L_ALL_LAYERS));
+        quiet.emplace();
+    }
     m_bSettingsLoaded = settings->LoadMap(true);
+    quiet.reset();
     CKvMapBounds& bounds = settings->GetMapBounds();
     CKvUtilLLdrv::SetRectLat(bounds.GetRectifyingLat());
     CKvUtilLLdrv::SetRectLon(bounds.GetRectifyingLon());
@@ -180,13 +190,16 @@ void CTambrinPCDoc::OnOpenMap()
     const std::string extension = Upper(dialog.GetFileExt());
     const std::string name = MapNameOf(file);
     if (extension == "MAP") {
-        if (!CheckMapFile(path))
+        bool defaults = false;
+        if (!CheckMapFile(path, defaults))
             return;
-        LoadMapSettings(folder, name, name);
-        if (CKvDispView* view = V_GetMapView())
-            view->LoadMapFromFile(path);
-        SetSavedMapFile(path);
-        CTambrinPCRecentFiles::Instance().Add(path);
+        LoadMapSettings(folder, name, name, defaults);
+        CKvDispView* view = V_GetMapView();
+        // a map that could not be read does not go to the top of the list
+        if (!view || view->ReadMapFile(path) != CKvDispView::MapRead::Failed) {
+            NoteMapFile(path, false);
+            CTambrinPCRecentFiles::Instance().Add(path);
+        }
     } else if (extension == "MPI") {
         ApplyMapSettingFile(folder, name, true);
     } else if (extension == "DXF") {
@@ -214,17 +227,27 @@ void CTambrinPCDoc::OpenDxf(const std::string& path, const std::string& folder, 
     CTambrinPCRecentFiles::Instance().Add(path);
 }
 
-bool CTambrinPCDoc::CheckMapFile(const std::string& path)
+bool CTambrinPCDoc::CheckMapFile(const std::string& path, bool& defaults)
 {
-    int version = 0;
+    defaults = false;
+    if (!CKvMapFileSet::S_CheckToOpen(path))
+        return false;
     std::string error;
-    if (CKvDispFileIO::S_CheckFile(path, version, error))
+    const std::string settings = CKvDispFileIO::S_SetFiles(path).mpi;
+    if (CKvSettingsManager::S_CheckMapFile(settings, error))
         return true;
-    const std::string text = "The map " + kvfs::NativePath(path) + " could not be opened: " + error +
-                             ".\nThe map shown and the file are left as they are.";
-    CKvLog::Output(text, KVLOG_SYSTEM, true);
-    kvui::ShowMessage(text, "", KV_MB_OK | KV_MB_ICONWARNING);
-    return false;
+    // The map would replace the one shown with settings it does not have:
+    // asked first, and No keeps the map shown.
+    const std::string question = "The settings of the map " + kvfs::NativePath(path) + " cannot be read:\n" + error +
+                                 "\nDo you want to open the map with default settings? (No keeps the map shown as "
+                                 "it is.)";
+    CKvLog::Output(question, KVLOG_SYSTEM, true);
+    if (kvui::ShowMessage(question, "", KV_MB_YESNO | KV_MB_ICONWARNING | KV_MB_DEFBUTTON2) != KV_IDYES) {
+        CKvLog::Output("Cancel opening the map", KVLOG_SYSTEM, false);
+        return false;
+    }
+    defaults = true;
+    return true;
 }
 
 bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
@@ -235,7 +258,8 @@ bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
         return false;
     // A file that cannot be read whole opens nothing: the map shown, its
     // settings and the file stay as they are.
-    if (!CheckMapFile(path))
+    bool defaults = false;
+    if (!CheckMapFile(path, defaults))
         return false;
     if (!CKvTempDoc::OnOpenDocument(path))
         return false;
@@ -246,11 +270,13 @@ bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
         CommonFrameWork frame;
         std::string folder, file;
         SplitPath(path, folder, file);
-        LoadMapSettings(folder, MapNameOf(file), MapNameOf(file));
+        LoadMapSettings(folder, MapNameOf(file), MapNameOf(file), defaults);
     }
     if (CKvDispView* view = V_GetMapView())
         read = view->ReadMapFile(path);
-    SetSavedMapFile(path);
+    // the converted file was written with the user's leave: it is this
+    // window's, and the save after it asks nothing
+    NoteMapFile(path, read == CKvDispView::MapRead::Converted);
     if (read == CKvDispView::MapRead::Converted && !m_bReopening) {
         // the view rewrote a map file of an older version (the user agreed):
         // save and open it once more (once: a file that still does not load
@@ -270,11 +296,13 @@ bool CTambrinPCDoc::OnOpenRecentFile(int id)
 {
     CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
     const std::string path = recent.Get(id - ID_FILE_MRU_FIRST);
-    recent.Remove(id - ID_FILE_MRU_FIRST);
     if (!path.empty() && FileExists(path)) {
-        recent.Add(path);
-        OnOpenDocument(path);
+        // a map that failed to open (or whose opening was cancelled) keeps
+        // its place on the list instead of going to the top
+        if (OnOpenDocument(path))
+            recent.Add(path);
     } else {
+        recent.Remove(id - ID_FILE_MRU_FIRST);
         kvui::ShowMessage("Can't open this file - " + kvfs::NativePath(path));
     }
     return true;
@@ -287,15 +315,11 @@ void CTambrinPCDoc::OnSaveMap()
     const std::string folder = settings->GetPathName();
     if (!name.empty() && name != DEFAULT_MAP_NAME) {
         const std::string mapFile = folder + name + ".map";
-        bool save = true;
-        if (FileExists(mapFile)) {
-            save = kvui::ShowMessage("Map name already exists! Overwrite it?", "", KV_MB_YESNO | KV_MB_ICONQUESTION) ==
-                   KV_IDYES;
-            if (save)
-                SetSavedMapFile(mapFile); // the user has just said so: no second question
-        }
-        if (save) {
-            SaveMap();
+        // The map this window wrote, and nobody since, is saved again
+        // without the question (README, "The first map").
+        const bool asked = !IsOwnMapFile(mapFile) && FileExists(mapFile);
+        if (!asked || ConfirmReplace("Map name already exists! Overwrite it?", mapFile)) {
+            SaveMap(asked); // the user has just said so: no second question
             return;
         }
     }
@@ -340,6 +364,11 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
                              CTambrinPCFileDlg::OFN_OVERWRITEPROMPT | CTambrinPCFileDlg::OFN_HIDEREADONLY |
                                  CTambrinPCFileDlg::OFN_PATHMUSTEXIST,
                              SAVE_FILTER, MainWindowOf(this));
+    // The replace question about what the save writes: the dialog's own
+    // looked at the name as typed, and missed a saved map of the same name
+    // in other letter case, which the save then wrote over.
+    dialog.SetReplaceQuestion(
+        [this](const std::string& chosen, int index) { return ConfirmSaveAsReplace(chosen, index); });
     dialog.SetFilterIndex(filter);
     dialog.SetInitialFolder(filter == 3 ? start : DialogFolder(start));
     dialog.SetTitle(SAVE_TITLE);
@@ -356,6 +385,7 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
     std::string folder, file;
     SplitPath(path, folder, file);
     const std::string corrected = CorrectedName(file, extension);
+    const std::string previousFolder = settings->GetPathName();
     if (folder != start) {
         if (chosen == 2)
             settings->SetCGMPathName(folder);
@@ -374,16 +404,48 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
         if (!ExportJieFile(folder + name))
             kvui::ShowMessage(m_strWriterError, "", KV_MB_OK);
     } else {
-        const std::string name = corrected.substr(0, corrected.size() - extension.size() - 1);
-        // the drawing goes beside its settings under the corrected name; the
-        // three files are written whole or not at all
-        const std::string mapFile = folder + corrected;
+        // the drawing goes beside its settings under the corrected name, as
+        // the saved map the name ends on spells it; the three files are
+        // written whole or not at all
+        const std::string mapFile = CKvDispFileIO::S_SetFiles(folder + corrected).map;
+        const std::string spelled = fs::path(mapFile).filename().string();
+        const std::string name = spelled.substr(0, spelled.size() - extension.size() - 1);
         if (SaveMapFiles(folder, name, mapFile)) {
-            SetSavedMapFile(mapFile);
+            NoteMapFile(mapFile, true);
             MapChanged(false);
+        } else {
+            // a save that failed leaves the map where it was saved before
+            settings->SetPathName(previousFolder);
         }
         UpdateTitleName();
     }
+}
+
+bool CTambrinPCDoc::ConfirmSaveAsReplace(const std::string& chosen, int filter)
+{
+    const char* const extensions[] = {"map", "map", "cgm", "jie"};
+    const std::string extension = filter >= 1 && filter <= 3 ? extensions[filter] : "map";
+    std::string folder, file;
+    SplitPath(chosen, folder, file);
+    std::string corrected = CorrectedName(file, extension);
+    if (filter == 3)
+        std::replace(corrected.begin(), corrected.end(), ' ', '_');
+    // the files as the save names them: a name matches a saved file in
+    // other letter case, as every path of the program does
+    const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(folder + corrected);
+    std::vector<std::string> targets = {files.map};
+    if (filter != 2 && filter != 3)
+        targets.push_back(files.mpi);
+    std::vector<std::string> existing;
+    for (const std::string& target : targets)
+        if (FileExists(target))
+            existing.push_back(fs::path(target).filename().string());
+    if (existing.empty())
+        return true;
+    const bool both = existing.size() > 1;
+    const std::string question = existing[0] + (both ? " and " + existing[1] + " already exist" : " already exists") +
+                                 ".\nDo you want to replace " + (both ? "them?" : "it?");
+    return ConfirmReplace(question, files.map);
 }
 
 void CTambrinPCDoc::OnDeleteMaps()
@@ -407,10 +469,20 @@ void CTambrinPCDoc::OnDeleteMaps()
     if (dialog.DoModal() != kvui::IDOK)
         return;
     const std::vector<std::string>& paths = dialog.GetPathNames();
-    // The files go to the trash, and only after the user confirmed.
+    // The files go to the trash, and only after the user confirmed; the map
+    // open in this window is named as such.
+    CKvSettingsManager* settings = GetSettingsMgr();
+    const std::string open = kvfs::NativePath(settings->GetPathName() + settings->GetMapName() + ".map");
+    bool openDeleted = false;
     std::string list;
-    for (const std::string& path : paths)
-        list += "\n" + path;
+    for (const std::string& path : paths) {
+        std::error_code error;
+        const bool isOpen = GetState() == STATE_MAP_BUILT && fs::equivalent(kvfs::NativePath(path), open, error);
+        openDeleted = openDeleted || isOpen;
+        list += "\n" + path + (isOpen ? " (the map open in this window: it stays on the screen, and is no longer "
+                                        "saved)"
+                                      : "");
+    }
     if (kvui::ShowMessage("Move these maps (with their .mpi and .off files) to the trash?" + list, DELETE_TITLE,
                           KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
         return;
@@ -418,7 +490,14 @@ void CTambrinPCDoc::OnDeleteMaps()
     for (const std::string& path : paths) {
         const size_t dot = path.rfind('.');
         const std::string base = dot == std::string::npos ? path : path.substr(0, dot);
+        // a stopped save of the map is finished first: nothing of it stays behind
+        const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(base + ".map");
+        kvfs::FileSet::Recover(files.journal, files.Members(), nullptr);
         for (const char* extension : {".map", ".mpi", ".off"})
             DeleteToRecycleBin(base + extension, false);
     }
+    // the map shown is saved nowhere now: its save question comes before
+    // anything replaces it
+    if (openDeleted)
+        MapChanged(true);
 }

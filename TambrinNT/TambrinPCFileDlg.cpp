@@ -38,9 +38,11 @@ QString PatternExtension(const QString& patterns)
 class SaveFileDialog : public QFileDialog
 {
 public:
-    SaveFileDialog(QWidget* parent, const QString& caption, const QString& folder, bool pathMustExist)
+    SaveFileDialog(QWidget* parent, const QString& caption, const QString& folder, bool pathMustExist,
+                   const CTambrinPCFileDlg::ReplaceQuestion& replace)
         : QFileDialog(parent, caption, folder)
         , m_bPathMustExist(pathMustExist)
+        , m_replace(replace)
     {
     }
 
@@ -55,12 +57,17 @@ public:
                 kvui::ShowMessage(refused, windowTitle().toStdString(), KV_MB_OK | KV_MB_ICONWARNING);
                 return;
             }
+            const QStringList chosen = selectedFiles();
+            const int filter = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
+            if (m_replace && !typed.empty() && !chosen.isEmpty() && !m_replace(chosen.front().toStdString(), filter))
+                return;
         }
         QFileDialog::accept();
     }
 
 private:
     bool m_bPathMustExist;
+    const CTambrinPCFileDlg::ReplaceQuestion& m_replace;
 };
 
 } // namespace
@@ -160,9 +167,10 @@ int CTambrinPCFileDlg::DoModal()
         // a scripted answer meets the checks of the dialog's OK button
         const std::string refused =
             m_bOpen ? std::string() : S_RefusedName(GetPathName(), std::string(), m_nFlags & OFN_PATHMUSTEXIST);
-        if (refused.empty())
+        if (!refused.empty())
+            kvui::ShowMessage(refused, m_strTitle, KV_MB_OK | KV_MB_ICONWARNING);
+        else if (m_bOpen || !m_replaceQuestion || m_replaceQuestion(GetPathName(), m_nFilterIndex))
             return kvui::IDOK;
-        kvui::ShowMessage(refused, m_strTitle, KV_MB_OK | KV_MB_ICONWARNING);
         m_vecPaths.clear();
         return kvui::IDCANCEL;
     }
@@ -176,13 +184,13 @@ int CTambrinPCFileDlg::RunQtDialog()
     SaveFileDialog dialog(m_pParent, QString::fromStdString(m_strTitle),
                           QString::fromStdString(m_strInitialFolder.empty() ? std::string()
                                                                             : kvfs::NativePath(m_strInitialFolder)),
-                          (m_nFlags & OFN_PATHMUSTEXIST) != 0);
+                          (m_nFlags & OFN_PATHMUSTEXIST) != 0, m_replaceQuestion);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (m_bOpen)
         dialog.setFileMode((m_nFlags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     else
         dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_nFlags & OFN_OVERWRITEPROMPT));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_nFlags & OFN_OVERWRITEPROMPT) || m_replaceQuestion);
     if (!m_strDefaultExt.empty())
         dialog.setDefaultSuffix(QString::fromStdString(m_strDefaultExt));
     if (!m_strAcceptLabel.empty())

@@ -38,6 +38,12 @@ public:
     // The map name as the starting file name when the field can hold it
     // (255 characters), else a message and no name.
     void SetMapName(const std::string& name);
+    // A save dialog's question before the chosen file is replaced, in place
+    // of the dialog's own (with the overwrite prompt): asked on OK with the
+    // chosen path and filter index (from 1); false keeps the dialog open
+    // (a scripted one then counts as cancelled).
+    using ReplaceQuestion = std::function<bool(const std::string& path, int filterIndex)>;
+    void SetReplaceQuestion(ReplaceQuestion question) { m_replaceQuestion = std::move(question); }
 
     // IDOK (1) or IDCANCEL (2).
     int DoModal();
@@ -90,4 +96,5 @@ private:
     std::string m_strAcceptLabel;
     int m_nFilterIndex = 1;
     std::vector<std::string> m_vecPaths;
+    ReplaceQuestion m_replaceQuestion;
 };

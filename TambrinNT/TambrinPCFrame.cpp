@@ -53,7 +53,14 @@ std::string CTambrinPC3SplitterFrame::S_Title()
 
 void CTambrinPC3SplitterFrame::UpdateTitle()
 {
-    const QString title = QString::fromStdString(S_Title());
+    // The framework adds the document's title: here the name of the map
+    // shown, once there is one (two windows on one home say which map each
+    // holds), and not the title a map file keeps from where it was saved.
+    std::string text = S_Title();
+    const std::string name = m_pDoc ? m_pDoc->GetSettingsManager()->GetMapName() : std::string();
+    if (m_pDoc && m_pDoc->GetState() == CKvDispDoc::STATE_MAP_BUILT && !name.empty())
+        text += " - " + name;
+    const QString title = QString::fromStdString(text);
     if (windowTitle() != title)
         setWindowTitle(title);
 }

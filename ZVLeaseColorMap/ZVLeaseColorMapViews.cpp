@@ -4,6 +4,7 @@
 #include "KvDispMap.h"
 #include "KvDispUtil.h"
 #include "KvLayerMgr.h"
+#include "KvMapFileSet.h"
 #include "KvUtilGeo.h"
 #include "ZVLeaseColorMapDoc.h"
 #include "ZVLeaseColorMapFrame.h"
@@ -129,9 +130,13 @@ void CZVLeaseColorMapView::OnDraw()
 void CZVLeaseColorMapView::ShowGOMLeaseColorMap()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // the file checked whole first, as the map program does: a damaged one
+    // is said and nothing of it drawn
+    const bool whole = CKvMapFileSet::S_CheckToOpen(CZVLeaseColorMapDoc::S_MapFile());
     if (CKvDispMap* map = GetMap())
         map->Clear(true);
-    LoadMapFromFile(CZVLeaseColorMapDoc::S_MapFile());
+    if (whole)
+        LoadMapFromFile(CZVLeaseColorMapDoc::S_MapFile());
     m_nZoomIndex = 0;
     if (CZVLeaseColorMapFrame* frame = LeaseColorFrameOf(this))
         frame->SetActiveView(this, true);

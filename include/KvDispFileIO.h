@@ -38,6 +38,7 @@ class CKvDisplayItem;
 
 namespace kvfs {
 class AtomicFile;
+class FileSet;
 }
 
 namespace kvmapfile {
@@ -70,8 +71,9 @@ public:
     // false, after the message "Problem opening the file\n", when it
     // cannot be created.
     bool OpenFile(std::string path);
-    // Finishes the file (a save replaces the target only now); false when
-    // it could not be written.
+    // Finishes the file (a save replaces the target only now, or, while the
+    // map has a file set, hands it to the set); false when it could not be
+    // written.
     bool CloseFile();
     // OpenFile, the whole map drawn into this context, CloseFile; the map's
     // context is given back afterwards.  False when the file was not written.
@@ -86,6 +88,15 @@ public:
     // its header gives; `error` says what could not be read.  Nothing is
     // shown.
     static bool S_CheckFile(const std::string& path, int& version, std::string& error);
+    // The files saved together with a map file ("NAME.map", the path given):
+    // its settings "NAME.mpi" and label offsets "NAME.off", and the journal
+    // "NAME.set" of their saves (kvfs::FileSet); native paths.
+    struct SetFiles
+    {
+        std::string map, mpi, off, journal;
+        std::vector<std::string> Members() const { return {mpi, map, off}; }
+    };
+    static SetFiles S_SetFiles(const std::string& mapPath);
     // Why the last save could not be finished (empty when it was).
     const std::string& Error() const { return m_strError; }
     // The version read is above 51004.

@@ -46,6 +46,10 @@ class OffsetTable;
 struct MapKeep;
 } // namespace kvdisp
 
+namespace kvfs {
+class FileSet;
+}
+
 // The template reader fills the map through CKvDispTemplateTarget.
 class CKvDispMap : public CKvDispTemplateTarget
 {
@@ -172,11 +176,22 @@ public:
     void GetViewPort(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight) const;
     void ConvertXY(RECT client, int x, int y, double& mapX, double& mapY, int unused) const;
 
-    // Label offsets.
+    // Label offsets.  The number of offsets read; a file that cannot be read
+    // whole (a header that is not the offset file's, an entry cut short or
+    // not a name and two numbers) keeps the entries read before the damage,
+    // and GetOffsetFileError says what could not be read.
     int LoadOffsetItems();
+    const std::string& GetOffsetFileError() const { return m_strOffsetError; }
     // The number of offsets written, 0 when none is stored (the file is then
-    // left alone), -1 when the file cannot be written.
+    // left alone; in a file set, which removes what nobody wrote, it goes,
+    // so that no offsets of an earlier save stay beside the map), -1 when
+    // the file cannot be written.
     int SaveOffsetItems();
+    // While a set is given, the map file and the offset file a save writes
+    // are among the files its caller saves together (and commits); null:
+    // each is written on its own.
+    void SetFileSet(kvfs::FileSet* set) { m_pFileSet = set; }
+    kvfs::FileSet* GetFileSet() const { return m_pFileSet; }
     void ResetOffsetItems(E_Layer layer);
     void ResetOffsetSeqs(E_Layer layer);
     void SetOffsetPoint(const std::string& id, const CKvDispPoint& point);
@@ -245,6 +260,8 @@ private:
     std::unique_ptr<kvdisp::OffsetTable> m_pOffsets; // label offsets, owned points
     bool m_bUseWaitCursor = true;
     std::string m_strOffsetFileName;
+    std::string m_strOffsetError;              // what the last load could not read
+    kvfs::FileSet* m_pFileSet = nullptr;       // not owned; see SetFileSet
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
     const CKvDisplayContext* m_pParaContext = nullptr; // context last handed to every layer
     bool m_bParaStale = true;                  // a layer has not received it yet

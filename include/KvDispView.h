@@ -248,8 +248,15 @@ public:
     void BuildEMF(const std::string& path);
     // False, with the reason in GetMapFileError, when the map file or its
     // label offsets could not be written.
+    // Outside a caller's file set (CKvMapFileSet) the drawing and its label
+    // offsets are saved as one set, and the save is logged.
     bool SaveMapToFile(const std::string& path, bool r5);
     const std::string& GetMapFileError() const { return m_strMapFileError; }
+    // A map saved at `path`: on the recent-file list, and said in the log.
+    static void S_MapSaved(const std::string& path);
+    // The question before a map file of an older version is rewritten in
+    // the current one (No is the default); true for Yes.
+    static bool S_AskToConvert(const std::string& path);
     // What reading a map file came to: shown as it is in the current
     // layout, converted from an older one (and shown), or not read.
     enum class MapRead { Current, Converted, Failed };
@@ -353,6 +360,8 @@ protected:
     std::string m_strMapFileError;       // why the last map file save failed
 
 private:
+    // The drawing and its label offsets into the map's file set.
+    bool WriteMapFile(const std::string& path, bool r5);
     CKvGLWidget* m_pGLWidget = nullptr;  // the drawing window (the client)
     kvtemplate::ViewOverlay* m_pOverlay = nullptr; // rubber bands over it, a child of it
     bool m_bGLCreated = false;

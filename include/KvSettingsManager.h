@@ -29,6 +29,10 @@ class CKvProjectInfo;
 class CKvSettings;
 struct KvChangeLists;
 
+namespace kvfs {
+class FileSet;
+}
+
 class CKvSettingsManager
 {
 public:
@@ -88,6 +92,33 @@ public:
     bool SaveMapAs(const std::string& folder, const std::string& name, bool mapFile, bool forVersion5);
     bool ReadNewSettings();
     bool SaveNewSettings(bool forVersion5);
+    // While a set is given, the map file SaveNewSettings writes is one of
+    // the files its caller saves together (and commits); null: written on
+    // its own.
+    void SetFileSet(kvfs::FileSet* set) { m_pFileSet = set; }
+    // Reads the map file `path` (".mpi") without changing any manager:
+    // false, with what could not be read (the file and the line), when it
+    // cannot be read whole.
+    static bool S_CheckMapFile(const std::string& path, std::string& error);
+
+    // While one lives on a thread, the messages the settings would show on
+    // that thread are kept in it instead, in order.
+    class QuietMessages
+    {
+    public:
+        QuietMessages();
+        ~QuietMessages();
+        QuietMessages(const QuietMessages&) = delete;
+        QuietMessages& operator=(const QuietMessages&) = delete;
+        const std::vector<std::string>& Texts() const { return m_texts; }
+        // The first text without the blanks around it; empty: none.
+        std::string First() const;
+        void Add(const std::string& text) { m_texts.push_back(text); }
+
+    private:
+        QuietMessages* m_pOuter;
+        std::vector<std::string> m_texts;
+    };
 
     // Layer defaults: every layer for 99 or 100.
     void ResetDefaults(E_Layer layer);
@@ -117,6 +148,12 @@ public:
     static std::string InvalidMapNameText(const std::string& name);
 
 private:
+    // A manager without stores or folder, that reads a file to check it.
+    struct Scratch
+    {
+    };
+    explicit CKvSettingsManager(Scratch);
+
     bool ReadBounds();
     bool WriteBounds();
     bool ReadNewBounds(std::istream& in);
@@ -217,4 +254,5 @@ private:
     CKvProjectInfo* m_pProjectInfo = nullptr;  // not owned; may be null
     std::string m_strInstallKind;              // compared with "FULL"
     bool m_bIGIS = false;                      // serves the GIS host
+    kvfs::FileSet* m_pFileSet = nullptr;       // not owned; see SetFileSet
 };

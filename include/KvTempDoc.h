@@ -18,6 +18,7 @@
 #include "KvLayerInfo.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -105,13 +106,17 @@ public:
 
     // --- map save and automatic layers ----------------------------------
     bool TurnOffMapAutoData();
-    void SaveMap();
+    // Saves the map under its name; a saved map of that name that this
+    // document did not write (or that was written since) is replaced only
+    // after a question, unless the caller has asked it (`replaceAgreed`).
+    void SaveMap(bool replaceAgreed = false);
     // Writes the map's settings (folder + name + ".mpi"), its drawing
-    // (`mapFile`) and its label offsets, whole or not at all: when one of
-    // them cannot be written, the files saved before are put back and the
-    // user is told.  A map folder that is missing is made again first, and
-    // a map whose layers could not all be loaded is saved only when the
-    // user agrees.  True when all was written.
+    // (`mapFile`) and its label offsets as one set (CKvMapFileSet), whole or
+    // not at all: when one of them cannot be written, the files saved
+    // before stay as they were and the user is told (the log too).  A map
+    // folder that is missing is made again first, and a map whose layers
+    // could not all be loaded is saved only when the user agrees.  True
+    // when all was written.
     bool SaveMapFiles(const std::string& folder, const std::string& name, const std::string& mapFile);
     // Asks before a map with incompletely loaded layers is saved, naming
     // them; true when there are none or the user agrees.
@@ -120,10 +125,6 @@ public:
     // name held edits of the user's when this document saved it (a new build
     // of the same area brings them not back); true to save.
     bool ConfirmReplaceEditedMap();
-    // A map file this document saved or opened: saving under its name again
-    // needs no confirmation.  Hosts that open or save a map set it.
-    void SetSavedMapFile(const std::string& path);
-    bool IsSavedMapFile(const std::string& path) const;
     // Whether the map holds edits of the user's since it was built, opened
     // or shown (V_OnMapEdited).
     bool IsMapEdited() const { return m_bMapEdited; }
@@ -153,6 +154,16 @@ public:
         bool m_bEnded = false;
         std::unique_ptr<Kept> m_pKept; // the outermost keeper's
     };
+    // A map file this document wrote (`written`) or opened, with how its
+    // files stood then.  Hosts that open or save a map note it.
+    void NoteMapFile(const std::string& path, bool written);
+    // This document wrote the map file, and nobody wrote its files since:
+    // saving under its name again needs no question.
+    bool IsOwnMapFile(const std::string& path) const;
+    // Asks `question` (Yes and No) before the saved map `path` is replaced,
+    // saying when another window or program wrote its files after this
+    // document opened or saved them; a No is logged.  True for Yes.
+    bool ConfirmReplace(const std::string& question, const std::string& path) const;
 
     // --- export, import, outside exporter --------------------
     bool Export(bool readSaved, bool notPC, std::string dxfName, CKvSettings* expSettings);
@@ -265,7 +276,6 @@ protected:
     bool m_bPickMultFirstPick = true;
     std::string m_strAlaskaPickZone;
     bool m_bCustomLayerOn = false;
-    std::set<std::string> m_savedMapFiles; // the files of SetSavedMapFile, as one spelling each
     bool m_bMapEdited = false;             // see IsMapEdited
     // Saved map files that held edits of the user's when this document wrote
     // them, as one spelling each: the save after a new build of the map asks
@@ -273,6 +283,12 @@ protected:
     std::set<std::string> m_editedMapFiles;
     int m_nMapKeepers = 0;        // MapKeeper objects not yet ended
     bool m_bMapKeepFailed = false; // one of them ended with false
+    struct NotedMapFile
+    {
+        bool written;      // by this document, else opened
+        std::string stamp; // how its files stood then
+    };
+    std::map<std::string, NotedMapFile> m_notedMapFiles; // by NoteMapFile, one spelling of each path
     std::string m_strExportFolder;  // the export wizard's folder, for the writers
     bool m_bDxfCutsLabels = false;  // BuildDXF leaves out texts and symbols beyond the map's frame
 

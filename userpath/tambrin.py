@@ -193,8 +193,8 @@ def map_items(path):
     """The items of a saved map file (the binary .map the map program
     writes), in file order: dicts of layer, post, uset, culture, kind
     (11 polyline, 12 polygon, 13 circle, 14 arc, 15 symbol, 16 text,
-    18 group), id, visible, and points (lines and polygons) or label
-    (texts).  A group's members follow it as items of their own."""
+    18 group), id, visible, and points (lines and polygons) or label and
+    point (texts).  A group's members follow it as items of their own."""
     with open(path, "rb") as f:
         data = f.read()
     at = 0
@@ -246,7 +246,7 @@ def map_items(path):
             if kind == 15 and version == 51003:
                 record()
         elif kind == 16:
-            record()
+            entry["point"] = struct.unpack_from("<dd", record(), 16)
             text()
             entry["label"] = text()
             if version > 51004:
@@ -324,6 +324,63 @@ class MapView:
     def screen_of_lat_lon(self, lat, lon, projection):
         x, y = to_xy(lat, lon, projection)
         return self.screen(x, y)
+
+
+def file_dialog(s, app, item, path, menu="File"):
+    """The file dialog of a menu item (File > Open..., Save As...) with a
+    path typed in its name field and Return pressed: the dialog."""
+    windows = app.windows()
+    app.menu(menu, item)
+    chooser = app.new_dialog(windows)
+    chooser.find("text", "File name:").type(path)
+    s.key("Return")
+    return chooser
+
+
+def open_map(s, app, path):
+    """File > Open... of a map file, its dialog closed."""
+    chooser = file_dialog(s, app, "Open...", path)
+    app.window_closed(chooser.name)
+
+
+def block_corners(s, view, projection, block, area="17709"):
+    """The screen pixels of a lease block's north-west and south-east
+    corners, from its outline in the demo database."""
+    lat0, lat1, lon0, lon1 = map(float, s.sqlite(
+        "SELECT min(v.lat), max(v.lat), min(v.lon), max(v.lon) FROM GULF_MEXICO_LBV v, GULF_MEXICO_LBI i "
+        f"WHERE v.refnum = i.refnum AND i.areacode = '{area}' AND i.lbnum = '{block}'")[0])
+    return view.screen_of_lat_lon(lat1, lon0, projection), view.screen_of_lat_lon(lat0, lon1, projection)
+
+
+def edit_tool(s, frame, tip):
+    """A tool of the edit tool bar chosen, once the bar enables it."""
+    bar = next(t for t in frame.find_all("tool bar") if t.name == "Edit")
+    button = bar.find("check box", description=tip)
+    wait_until(lambda: button.enabled, f"the {tip} tool enabled", session=s)
+    button.click()
+
+
+def drag(s, start, by):
+    """A drag with the left button from `start` by `by` pixels, in ten steps."""
+    # no --sync: a move to where the pointer is already waits long for a
+    # motion that never comes
+    s.xdotool("mousemove", str(start[0]), str(start[1]))
+    s.xdotool("mousedown", "1")
+    for i in range(1, 11):
+        s.xdotool("mousemove", "--sync", str(start[0] + by[0] * i // 10), str(start[1] + by[1] * i // 10))
+    s.xdotool("mouseup", "1")
+
+
+def move_block_number(s, frame, view, projection, block, by=(40, 30)):
+    """A lease block's number moved by a drag with the edit tool bar's Move:
+    a click on it, a right-click, the drag (the number sits in the block's
+    north-east corner)."""
+    nw, se = block_corners(s, view, projection, block)
+    number = (se[0] - 6, nw[1] + 3)
+    edit_tool(s, frame, "Move")
+    s.click(*number)
+    s.xdotool("click", "3")  # where the pointer is
+    drag(s, number, by)
 
 
 def to_xy(lat, lon, projection):

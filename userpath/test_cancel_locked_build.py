@@ -80,7 +80,8 @@ def road(s):
     s.check(login.find("text").text == "TAMBRIN", "the login does not offer TAMBRIN")
     login.find("password text").type("tambrin")
     login.find("push button", "OK").click()
-    title = "TAMBRIN PC - TAMBRIN@OFFICE"
+    # the title names the map shown after them, once there is one
+    title = re.compile(r"^TAMBRIN PC - TAMBRIN@OFFICE( - |$)")
     tnt.main_title = title
     frame = tnt.window(title)
     wait_until(lambda: frame.find_now("list") is not None, "the log view", session=s)

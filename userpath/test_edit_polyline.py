@@ -43,12 +43,8 @@ def road(s):
     area = (view.left, view.top, view.left + view.width - 16, view.top + view.height - 16)
     feet = 1.5 / abs(view.sx)  # a pixel and a half
 
-    bar = next(t for t in frame.find_all("tool bar") if t.name == "Edit")
-
     def tool(tip):  # a tool the bar has not enabled yet takes no click
-        button = bar.find("check box", description=tip)
-        wait_until(lambda: button.enabled, f"the {tip} tool enabled", session=s)
-        button.click()
+        tambrin.edit_tool(s, frame, tip)
 
     def drawn():  # the box of what the view shows over the map alone
         return ImageChops.difference(plain.crop(area), s.screenshot().convert("RGB").crop(area)).getbbox()
@@ -89,11 +85,7 @@ def road(s):
     tool("Move")
     s.click(*middle)
     s.click(*middle, button=3)
-    s.xdotool("mousemove", "--sync", str(middle[0]), str(middle[1]))
-    s.xdotool("mousedown", "1")
-    for i in range(1, 11):
-        s.xdotool("mousemove", "--sync", str(middle[0] + DRAG[0] * i // 10), str(middle[1] + DRAG[1] * i // 10))
-    s.xdotool("mouseup", "1")
+    tambrin.drag(s, middle, DRAG)
     # the base point is where the drag's first step is, as the editor takes it
     shift = (DRAG[0] - DRAG[0] // 10, DRAG[1] - DRAG[1] // 10)
     moved = tuple(a + shift[i % 2] for i, a in enumerate(line))
@@ -112,11 +104,7 @@ def road(s):
     s.check(back, f"after Undo the view shows {drawn()}, not the polyline at {after}")
 
     # a map item, block 41's number: erased and back
-    lat0, lat1, lon0, lon1 = map(float, s.sqlite(
-        "SELECT min(v.lat), max(v.lat), min(v.lon), max(v.lon) FROM GULF_MEXICO_LBV v, GULF_MEXICO_LBI i "
-        "WHERE v.refnum = i.refnum AND i.areacode = '17709' AND i.lbnum = '41'")[0])
-    nw = view.screen_of_lat_lon(lat1, lon0, projection)
-    se = view.screen_of_lat_lon(lat0, lon1, projection)
+    nw, se = tambrin.block_corners(s, view, projection, "41")
     number = (se[0] - 6, nw[1] + 3)  # the number sits in the block's north-east corner
     plain = s.screenshot().convert("RGB")  # the map with the polyline back; Erase is on again
     s.click(*number)

@@ -66,13 +66,25 @@ bool CKvDispFileIO::OpenFile(std::string path)
     return true;
 }
 
+CKvDispFileIO::SetFiles CKvDispFileIO::S_SetFiles(const std::string& mapPath)
+{
+    const std::string native = kvfs::NativePath(mapPath);
+    const size_t slash = native.rfind('/'), dot = native.rfind('.');
+    const std::string stem = dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                                 ? native
+                                 : native.substr(0, dot);
+    return {native, kvfs::NativePath(stem + ".mpi"), kvfs::NativePath(stem + ".off"),
+            kvfs::NativePath(stem + ".set")};
+}
+
 bool CKvDispFileIO::CloseFile()
 {
     if (m_pOut) {
         // a stream that failed on the way is not committed
-        const bool written = m_pOut->Commit();
+        kvfs::FileSet* set = m_pMap ? m_pMap->GetFileSet() : nullptr;
+        const bool written = set ? set->Take(*m_pOut) : m_pOut->Commit();
         if (!written)
-            m_strError = m_pOut->Error();
+            m_strError = set && m_pOut->Error().empty() ? set->Error() : m_pOut->Error();
         m_pOut.reset();
         m_pFile = nullptr;
         return written;

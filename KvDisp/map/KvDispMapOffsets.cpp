@@ -23,6 +23,8 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,20 +45,72 @@ void CKvDispMap::SetOffsetFileName(const std::string& mapFileName)
     m_strOffsetFileName = base + "off";
 }
 
+namespace {
+
+// The words of a text with the line each starts on.
+std::vector<std::pair<std::string, int>> WordsOf(const std::string& text)
+{
+    std::vector<std::pair<std::string, int>> words;
+    int line = 1;
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (std::isspace(c)) {
+            line += c == '\n';
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
+            ++end;
+        words.emplace_back(text.substr(at, end - at), line);
+        at = end;
+    }
+    return words;
+}
+
+bool IsNumber(const std::string& word, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return !word.empty() && end == word.c_str() + word.size();
+}
+
+} // namespace
+
 int CKvDispMap::LoadOffsetItems()
 {
     ResetOffsetItems(static_cast<E_Layer>(DISP_SELECT_ALL));
-    std::ifstream in(kvfs::NativePath(m_strOffsetFileName), std::ios::binary);
-    if (!in)
+    m_strOffsetError.clear();
+    std::string text;
+    if (!kvfs::ReadFile(kvfs::NativePath(m_strOffsetFileName), text))
         return 0;
-    std::string word;
-    for (int i = 0; i < 4; ++i)
-        in >> word;
-    std::string id, x, y;
-    // A triple counts when all three words were read, also when the file
-    // ends right after the last one.
-    while (in >> id >> x >> y)
-        SetOffsetPoint(id, CKvDispPoint(std::atof(x.c_str()), std::atof(y.c_str()), 0.0, true));
+    // Damage is said (the moved labels would go back to their first places
+    // on the next rebuild without a word), and what was read before it kept.
+    const std::vector<std::pair<std::string, int>> words = WordsOf(text);
+    const char* const header[] = {"CULTURE", "NAME", "X", "Y"};
+    for (size_t i = 0; i < 4; ++i) {
+        if (i == words.size()) {
+            m_strOffsetError = words.empty() ? "it is empty" : "its header is cut short";
+            return 0;
+        }
+        if (words[i].first != header[i]) {
+            m_strOffsetError = "it is no label offset file: it does not start with \"CULTURE NAME X Y\"";
+            return 0;
+        }
+    }
+    for (size_t i = 4; i < words.size(); i += 3) {
+        const std::string where = "line " + std::to_string(words[i].second);
+        double x = 0.0, y = 0.0;
+        if (i + 2 >= words.size()) {
+            m_strOffsetError = "it ends inside the entry of " + where;
+            break;
+        }
+        if (!IsNumber(words[i + 1].first, x) || !IsNumber(words[i + 2].first, y)) {
+            m_strOffsetError = "the entry of " + where + " is not a label's name and two numbers";
+            break;
+        }
+        SetOffsetPoint(words[i].first, CKvDispPoint(x, y, 0.0, true));
+    }
     return static_cast<int>(m_pOffsets->Size());
 }
 
@@ -74,8 +128,10 @@ int CKvDispMap::SaveOffsetItems()
         out << AsWord(id) << "  " << point.GetX() << "  " << point.GetY() << "  " << "\r\n";
         ++count;
     });
-    std::string error;
-    if (!kvfs::WriteFileAtomic(kvfs::NativePath(m_strOffsetFileName), out.str(), &error)) {
+    kvfs::AtomicFile file(kvfs::NativePath(m_strOffsetFileName));
+    const bool written = file.Write(out.str()) && (m_pFileSet ? m_pFileSet->Take(file) : file.Commit());
+    if (!written) {
+        const std::string error = m_pFileSet && file.Error().empty() ? m_pFileSet->Error() : file.Error();
         CKvLog::Output("Could not write the label offset file " + kvfs::NativePath(m_strOffsetFileName) + ": " + error,
                        KVLOG_SYSTEM, true);
         return -1;

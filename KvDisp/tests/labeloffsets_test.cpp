@@ -68,6 +68,8 @@ TEST_F(LabelOffsets, SavedOffsetsLoadBack)
     EXPECT_TRUE(other.IsOffsetIDExisted("e12+WC-45"));
 }
 
+// Whole files load every entry; a damaged one keeps the entries before the
+// damage and says what could not be read.
 TEST_F(LabelOffsets, LastEntryLoadsWhateverEndsTheFile)
 {
     const struct
@@ -75,20 +77,28 @@ TEST_F(LabelOffsets, LastEntryLoadsWhateverEndsTheFile)
         const char* what;
         std::string text;
         int count;
+        std::string damage; // empty: the file is whole
     } cases[] = {
-        {"trailing separators", kHeader + "a  1  2  \r\nb  3  4  \r\n", 2},
-        {"no separator after the last value", kHeader + "a  1  2  \r\nb  3  4", 2},
-        {"line feeds only", "CULTURE NAME X Y\na 1 2\nb 3 4", 2},
-        {"an incomplete last triple", kHeader + "a  1  2  \r\nb  3", 1},
-        {"only the header", kHeader, 0},
-        {"less than a header", "CULTURE NAME", 0},
-        {"empty", "", 0},
+        {"trailing separators", kHeader + "a  1  2  \r\nb  3  4  \r\n", 2, ""},
+        {"no separator after the last value", kHeader + "a  1  2  \r\nb  3  4", 2, ""},
+        {"line feeds only", "CULTURE NAME X Y\na 1 2\nb 3 4", 2, ""},
+        {"an incomplete last triple", kHeader + "a  1  2  \r\nb  3", 1, "it ends inside the entry of line 3"},
+        {"only the header", kHeader, 0, ""},
+        {"less than a header", "CULTURE NAME", 0, "its header is cut short"},
+        {"empty", "", 0, "it is empty"},
+        {"no number", kHeader + "a  1  2  \r\nb  3  four  \r\nc  5  6\r\n", 1,
+         "the entry of line 3 is not a label's name and two numbers"},
+        {"another header", "LABEL NAME X Y\na 1 2\n", 0,
+         "it is no label offset file: it does not start with \"CULTURE NAME X Y\""},
+        {"bytes of no text", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0,
+         "it is no label offset file: it does not start with \"CULTURE NAME X Y\""},
     };
     for (const auto& c : cases) {
         WriteAll(OffsetFile(), c.text);
         map.SetOffsetPoint("stale", CKvDispPoint(1, 1, 0, true));
         EXPECT_EQ(map.LoadOffsetItems(), c.count) << c.what;
         EXPECT_FALSE(map.IsOffsetIDExisted("stale")) << c.what;
+        EXPECT_EQ(map.GetOffsetFileError(), c.damage) << c.what;
     }
     CKvDispPoint b;
     WriteAll(OffsetFile(), kHeader + "a  1  2  \r\nb  3.5  -4e2");

@@ -137,16 +137,36 @@ void AddEveryKind(CKvDispMap& map, KVColor colour)
 
 } // namespace
 
+// A map of one line of two vertices, and one of a line longer than two runs
+// of the point writer (its vertices all different, so that a run written
+// from the wrong vertices shows).
 TEST_F(MapFile, SmallMapIsWrittenByteForByte)
 {
-    auto* line = maptest::Line({{0, 0}, {10, 0}}, 4);
-    line->SetID("LINE");
-    map.AddItem(line, L_KV_DRAWING, 2, 3, static_cast<KVCulture>(750), false);
-    const std::string path = Path("one line.map");
-    ASSERT_TRUE(Save(path));
-    const std::string golden = FromHex(ReadAll(disptest::TestData("map_one_line.hex")));
-    ASSERT_GT(golden.size(), 112u);
-    EXPECT_EQ(ReadAll(path), golden.substr(0, 112) + maptest::StringRecord(path) + golden.substr(112));
+    std::vector<CKvDispPoint> long_line;
+    for (int i = 0; i < 130; ++i)
+        long_line.emplace_back(i * 0.5, 1000 - i * i / 4.0, i, i == 0 || i % 10 != 0);
+    const struct
+    {
+        const char* golden;
+        std::vector<CKvDispPoint> vertices;
+    } cases[] = {
+        {"map_one_line.hex", {CKvDispPoint(0, 0, 0, true), CKvDispPoint(10, 0, 0, true)}},
+        {"map_long_line.hex", long_line},
+    };
+    for (const auto& c : cases) {
+        map.Clear(true);
+        auto* line = maptest::Line({}, 4);
+        for (const CKvDispPoint& vertex : c.vertices)
+            line->AddPoint(vertex);
+        line->SetID("LINE");
+        map.AddItem(line, L_KV_DRAWING, 2, 3, static_cast<KVCulture>(750), false);
+        const std::string path = Path("one line.map");
+        ASSERT_TRUE(Save(path)) << c.golden;
+        const std::string golden = FromHex(ReadAll(disptest::TestData(c.golden)));
+        ASSERT_GT(golden.size(), 112u) << c.golden;
+        EXPECT_EQ(ReadAll(path), golden.substr(0, 112) + maptest::StringRecord(path) + golden.substr(112))
+            << c.golden;
+    }
     EXPECT_TRUE(boxes.Texts().empty());
 }
 

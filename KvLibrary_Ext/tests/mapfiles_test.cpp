@@ -7,6 +7,7 @@
 #include "KvDispFileIO.h"
 #include "KvDispMap.h"
 #include "KvDispPolyLine.h"
+#include "kvmsgbox.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ protected:
     }
     // Opens a file through the host's map command (its file dialog
     // answered with the path), then asks for the current map path.
-    HostRun OpenMap(const fs::path& path)
+    HostRun OpenMap(const fs::path& path, std::vector<int> answers = {})
     {
         return Install().Host({{"void", "KVLib_LoadTambrinMap"}, {"pair", "path", "-"}},
-                              HostOptions{{}, {"file=" + path.string()}, false});
+                              HostOptions{std::move(answers), {"file=" + path.string()}, false});
     }
     static long Count(const std::vector<std::string>& lines, const std::string& prefix)
     {
@@ -148,11 +149,23 @@ TEST_F(GisMapFiles, AnOlderMapFileIsConvertedOnceAfterAFullRead)
     WriteAll(offsets, "CULTURE NAME                            X              Y              \r\n"
                       "EI20_LABEL  5.5  6.25  \r\n");
     const std::string before = ReadAll(path);
+    const std::vector<std::string> asked = {"The map file " + path.string() +
+                                            " was saved by an older version.\nDo you want to convert it to the "
+                                            "current version? (No opens it as it is and leaves the file unchanged.)"};
 
-    HostRun first = OpenMap(path);
+    // asked first: No (the default) opens it as it is
+    HostRun unchanged = OpenMap(path);
+    ASSERT_TRUE(unchanged.Done()) << unchanged.output;
+    EXPECT_EQ(unchanged.Value("TEXT"), path.string());
+    EXPECT_EQ(unchanged.Texts(), asked);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(Count(Install().LogEntries(), "Saving map to - "), 0);
+
+    Install().CleanWork();
+    HostRun first = OpenMap(path, {KV_IDYES});
     ASSERT_TRUE(first.Done()) << first.output;
     EXPECT_EQ(first.Value("TEXT"), path.string());
-    EXPECT_TRUE(first.boxes.empty()) << first.output;
+    EXPECT_EQ(first.Texts(), asked);
     const std::string converted = ReadAll(path);
     EXPECT_NE(converted, before);
     EXPECT_EQ(Count(Install().LogEntries(), "Saving map to - "), 1);
@@ -168,22 +181,31 @@ TEST_F(GisMapFiles, AnOlderMapFileIsConvertedOnceAfterAFullRead)
     EXPECT_TRUE(second.boxes.empty()) << second.output;
 }
 
+// A damaged file is read through before anything is replaced: the map
+// opened before stays the current one, and the file is not written.
 TEST_F(GisMapFiles, ADamagedOlderMapFileIsLeftAsItIs)
 {
-    const fs::path path = Install().root / "maps" / "cut.map";
+    const fs::path path = Install().root / "maps" / "cut.map", good = Install().root / "maps" / "good.map";
     fs::create_directories(path.parent_path());
     WriteMapFile(path, 5000);
+    WriteMapFile(good, 0);
     SettingsBeside(path);
+    SettingsBeside(good);
     std::string bytes = ReadAll(path);
     bytes.resize(bytes.size() - 20);
     WriteAll(path, bytes);
 
-    HostRun run = OpenMap(path);
+    HostRun run =
+        Install().Host({{"void", "KVLib_LoadTambrinMap"}, {"void", "KVLib_LoadTambrinMap"}, {"pair", "path", "-"}},
+                       HostOptions{{}, {"file=" + good.string(), "file=" + path.string()}, false});
     ASSERT_TRUE(run.Done()) << run.output;
     EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.Value("TEXT"), good.string());
     EXPECT_EQ(ReadAll(path), bytes);
     EXPECT_EQ(Count(Install().LogEntries(), "Saving map to - "), 0);
-    EXPECT_EQ(run.Texts(), std::vector<std::string>{"Failed to load the file.\nFile may be corrupted."});
+    ASSERT_EQ(run.Texts().size(), 1u) << run.output;
+    const std::string said = "The map " + path.string() + " could not be opened: it ends inside the record at byte ";
+    EXPECT_EQ(run.Texts()[0].rfind(said, 0), 0u) << run.Texts()[0];
 }
 
 TEST_F(GisMapFiles, ADxfDrawingIsReadAndOneThatGivesNothingIsSaidSo)

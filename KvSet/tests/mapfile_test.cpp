@@ -292,6 +292,46 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
     EXPECT_EQ(IntOf(m.GetLayerSettings(L_WELLS), "Post#1\\MARK"), -1);
 }
 
+// The check before an open: a whole file passes; damaged bounds, a damaged
+// layer block, random bytes and a missing file fail with what the load
+// would say, and nothing is shown.
+TEST_F(MapFile, TheCheckReadsTheFileThroughAndShowsNothing)
+{
+    CKvSettingsManager saved(true);
+    SetBounds(saved.GetMapBounds());
+    ASSERT_TRUE(saved.SaveMapAs(m_savefiles, "Checked", true, false));
+    const std::string file = kvfs::NativePath(m_savefiles + "/Checked.mpi");
+    const std::string good = ReadText(file);
+    std::string bounds = good;
+    bounds.replace(bounds.find("MAX_X "), 6, "MAX_X x");
+    const std::string block = good.substr(0, good.find("END_OF_FILE")); // cut inside the first layer's block
+    std::string noise(3000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::string said; // the start of the error; empty: the file is whole
+    } cases[] = {
+        {"whole", good, ""},
+        {"bounds", bounds, "Error reading settings file! The map bounds could not be read.\n" + file + ", line "},
+        {"a layer's block cut short", block, "Error reading settings file! Undefined type found!\n" + file + ", line "},
+        {"random bytes", noise, "Error reading settings file!"},
+    };
+    for (const auto& c : cases) {
+        WriteText(file, c.text);
+        std::string error;
+        EXPECT_EQ(CKvSettingsManager::S_CheckMapFile(file, error), c.said.empty()) << c.what;
+        EXPECT_EQ(error.rfind(c.said, 0), 0u) << c.what << ": " << error;
+        EXPECT_EQ(error.empty(), c.said.empty()) << c.what << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(CKvSettingsManager::S_CheckMapFile(m_savefiles + "/Missing.mpi", error));
+    EXPECT_EQ(error, "Can't read the settings file " + kvfs::NativePath(m_savefiles + "/Missing.mpi"));
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
 TEST_F(MapFile, OlderFormIsConvertedOnOpen)
 {
     CKvSettingsManager old(true);
@@ -371,8 +411,11 @@ TEST_F(MapFile, Failures)
     m.SetPathName(m_folder.File("a/b/c"));
     EXPECT_FALSE(m.SaveNewSettings(false));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0],
-              "Can't write to settings file " + kvfs::NativePath(m_folder.File("a/b/c") + "\\Nowhere.mpi"));
+    // the file, and why it could not be written
+    const std::string file = kvfs::NativePath(m_folder.File("a/b/c") + "\\Nowhere.mpi");
+    EXPECT_EQ(Messages()[0].rfind("Can't write to settings file " + file + ": cannot create " + file + ".tmp", 0), 0u)
+        << Messages()[0];
+    EXPECT_NE(Messages()[0].find(": No such file or directory"), std::string::npos) << Messages()[0];
 
     kvsettest::ClearMessages();
     EXPECT_FALSE(m.SaveMap(false, false));

@@ -3,12 +3,14 @@
 // the layer colours copied into the culture colour keys.
 #include "KvTempDoc.h"
 
+#include "KvDispFileIO.h"
 #include "KvDispMap.h"
 #include "KvDispView.h"
 #include "KvException.h"
 #include "KvUvException.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
+#include "KvMapFileSet.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -18,11 +20,12 @@
 
 #include <QTreeWidgetItem>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,99 +38,6 @@ bool Exists(const std::string& path)
     return std::filesystem::exists(kvfs::NativePath(path), error);
 }
 
-// The files of one map save: what each held before is kept aside (a hard
-// link, or a copy where the file system has none) until the save is done,
-// and put back when it fails; a file the save made anew is removed then.
-class MapFileSet
-{
-public:
-    explicit MapFileSet(const std::vector<std::string>& files)
-    {
-        for (const std::string& file : files)
-            m_files.push_back({kvfs::NativePath(file), std::string(), false});
-    }
-    MapFileSet(const MapFileSet&) = delete;
-    MapFileSet& operator=(const MapFileSet&) = delete;
-    ~MapFileSet() { Drop(); }
-
-    // False when a file there could not be kept aside (nothing is changed).
-    bool Keep()
-    {
-        namespace fs = std::filesystem;
-        for (File& file : m_files) {
-            std::error_code error;
-            const fs::file_status status = fs::symlink_status(file.path, error);
-            file.existed = fs::exists(status);
-            // what is no file (a folder in the way) is left to the save to fail on
-            if (!fs::is_regular_file(status) && !fs::is_symlink(status))
-                continue;
-            file.kept = UnusedName(file.path + ".kept");
-            fs::create_hard_link(file.path, file.kept, error);
-            if (error) {
-                error.clear();
-                fs::copy_file(file.path, file.kept, error);
-            }
-            if (error) {
-                m_strError = file.path + " cannot be kept aside: " + error.message();
-                file.kept.clear();
-                Drop();
-                return false;
-            }
-        }
-        return true;
-    }
-    void PutBack()
-    {
-        namespace fs = std::filesystem;
-        for (File& file : m_files) {
-            std::error_code error;
-            if (!file.kept.empty()) {
-                // a file the save did not replace is still the one kept
-                // (renaming a link onto its own file does nothing)
-                if (fs::equivalent(file.kept, file.path, error))
-                    fs::remove(file.kept, error);
-                else
-                    fs::rename(file.kept, file.path, error);
-                if (!error)
-                    file.kept.clear();
-            } else if (!file.existed && fs::is_regular_file(fs::symlink_status(file.path, error))) {
-                fs::remove(file.path, error);
-            }
-        }
-    }
-    // The save is done: what was kept aside goes.
-    void Drop()
-    {
-        for (File& file : m_files) {
-            std::error_code error;
-            if (!file.kept.empty())
-                std::filesystem::remove(file.kept, error);
-            file.kept.clear();
-        }
-    }
-    const std::string& Error() const { return m_strError; }
-
-private:
-    struct File
-    {
-        std::string path;
-        std::string kept; // where the file's old content waits; empty: none
-        bool existed;     // something was there before the save
-    };
-    static std::string UnusedName(const std::string& stem)
-    {
-        std::error_code error;
-        for (int n = 0;; ++n) {
-            const std::string name = stem + std::to_string(::getpid()) + "-" + std::to_string(n) + "~";
-            if (!std::filesystem::exists(std::filesystem::symlink_status(name, error)))
-                return name;
-        }
-    }
-
-    std::vector<File> m_files;
-    std::string m_strError;
-};
-
 // One spelling of a file's path, whatever separators, "." or ".." steps and
 // links the folder was given with.
 std::string SamePath(const std::string& path)
@@ -138,19 +48,67 @@ std::string SamePath(const std::string& path)
     return (error ? native.lexically_normal() : real).string();
 }
 
-} // namespace
-
-// Every map this window wrote or opened is its own, not only the last: a
-// map saved under another name, or through another spelling of its folder,
-// was asked about again when it was saved once more.
-void CKvTempDoc::SetSavedMapFile(const std::string& path)
+// How a map's drawing and settings stand: each file's device, inode, size
+// and time of its last change ("-" for one that is not there).
+std::string StampOf(const std::string& mapFile)
 {
-    m_savedMapFiles.insert(SamePath(path));
+    const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
+    std::string stamp;
+    for (const std::string& file : {files.map, files.mpi}) {
+        struct stat st;
+        if (::stat(file.c_str(), &st) != 0)
+            stamp += "-;";
+        else
+            stamp += std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) +
+                     ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ";";
+    }
+    return stamp;
 }
 
-bool CKvTempDoc::IsSavedMapFile(const std::string& path) const
+// The time the drawing or the settings were last written, the later one.
+std::string LastWritten(const std::string& mapFile)
 {
-    return m_savedMapFiles.count(SamePath(path)) > 0;
+    const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
+    time_t last = 0;
+    for (const std::string& file : {files.map, files.mpi}) {
+        struct stat st;
+        if (::stat(file.c_str(), &st) == 0 && st.st_mtime > last)
+            last = st.st_mtime;
+    }
+    std::tm local{};
+    ::localtime_r(&last, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+} // namespace
+
+// Every map this window wrote or opened is noted, not only the last: a
+// map saved under another name, or through another spelling of its folder,
+// was asked about again when it was saved once more.
+void CKvTempDoc::NoteMapFile(const std::string& path, bool written)
+{
+    m_notedMapFiles[SamePath(path)] = {written, StampOf(path)};
+}
+
+bool CKvTempDoc::IsOwnMapFile(const std::string& path) const
+{
+    const auto noted = m_notedMapFiles.find(SamePath(path));
+    return noted != m_notedMapFiles.end() && noted->second.written && noted->second.stamp == StampOf(path);
+}
+
+bool CKvTempDoc::ConfirmReplace(const std::string& question, const std::string& path) const
+{
+    std::string text = question;
+    const auto noted = m_notedMapFiles.find(SamePath(path));
+    if (noted != m_notedMapFiles.end() && noted->second.stamp != StampOf(path))
+        text += "\nAnother window or program wrote this map's files at " + LastWritten(path) + ", after this window " +
+                (noted->second.written ? "saved" : "opened") + " it.";
+    if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES)
+        return true;
+    CKvLog::Output("The saved map " + kvfs::NativePath(path) + " was not replaced.", KVLOG_SYSTEM, false);
+    return false;
 }
 
 void CKvTempDoc::V_OnMapEdited()
@@ -210,7 +168,7 @@ bool CKvTempDoc::TurnOffMapAutoData()
     return false;
 }
 
-void CKvTempDoc::SaveMap()
+void CKvTempDoc::SaveMap(bool replaceAgreed)
 {
     CKvSettingsManager* settings = GetSettingsMgr();
     if (settings->GetMapName().empty() || settings->GetMapName() == kDefaultMapName)
@@ -224,16 +182,17 @@ void CKvTempDoc::SaveMap()
         return;
     }
     const std::string mapFile = folder + name + ".map";
-    // A saved map of the same name that this document did not write is
-    // replaced only when the user says so.
-    if (!IsSavedMapFile(mapFile) && (Exists(mapFile) || Exists(folder + name + ".mpi"))) {
+    // A saved map of the same name that this document did not write (one it
+    // opened, too: a build of its area would replace it) is replaced only
+    // when the user says so.
+    if (!replaceAgreed && !IsOwnMapFile(mapFile) && (Exists(mapFile) || Exists(folder + name + ".mpi"))) {
         const std::string question = "A map named \"" + name + "\" is already saved in " + folder +
                                      ".\nDo you want to replace it?";
-        if (KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
+        if (!ConfirmReplace(question, mapFile))
             return;
     }
     if (SaveMapFiles(folder, name, mapFile)) {
-        SetSavedMapFile(mapFile);
+        NoteMapFile(mapFile, true);
         m_bMapChanged = false;
         UpdateTitleName();
     }
@@ -262,72 +221,86 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
     // program runs) is made again; one that cannot be made is said.
     std::error_code error;
     const std::string native = kvfs::NativePath(folder);
+    const std::string target = kvfs::NativePath(mapFile);
+    const auto said = [&](const std::string& text) {
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    };
     if (!native.empty() && !std::filesystem::is_directory(native, error)) {
         std::filesystem::create_directories(native, error);
         if (!std::filesystem::is_directory(native)) {
-            KvShowMessage(("The folder " + native + " is missing and could not be made again" +
-                           (error ? ": " + error.message() : std::string()) + ".\nThe map was not saved.")
-                              .c_str(),
-                          "", KV_MB_OK | KV_MB_ICONWARNING);
+            said("The folder " + native + " is missing and could not be made again" +
+                 (error ? ": " + error.message() : std::string()) + ".\nThe map was not saved.");
             return false;
         }
     }
     const std::string previousFolder = settings->GetPathName(), previousName = settings->GetMapName();
-    const std::string base = mapFile.size() > 4 ? mapFile.substr(0, mapFile.size() - 4) : mapFile;
-    MapFileSet files({folder + name + ".mpi", mapFile, base + ".off"});
-    if (!files.Keep()) {
-        KvShowMessage(("The map could not be saved to " + kvfs::NativePath(mapFile) + ": " + files.Error() +
-                       ".\nThe files saved before are kept.")
-                          .c_str(),
-                      "", KV_MB_OK | KV_MB_ICONWARNING);
-        return false;
-    }
+    const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
+    const bool existed = Exists(files.map) || Exists(files.mpi) || Exists(files.off);
     // The drawing is read back from the display lists' swap files, in the
     // work folder too: ones removed with it leave the drawing unreadable.
     const bool listsLost = GetDispMap()->RemakeSwapFolder();
-    bool saved = false;
-    std::string reason;
     CKvDispView* view = V_GetMapView();
-    try {
-        saved = settings->SaveMapAs(folder, name, true, false);
-        if (saved && view) {
-            saved = view->SaveMapToFile(mapFile, false);
-            reason = view->GetMapFileError();
+    bool saved = false, partly = false;
+    std::string reason;
+    {
+        // Whole or not at all: the files are written beside the saved ones
+        // and replace them together once all are written; on any failure
+        // what was written goes and the saved files stay.
+        CKvMapFileSet set(mapFile, view ? GetDispMap() : nullptr, settings);
+        CKvSettingsManager::QuietMessages quiet;
+        try {
+            saved = set.Open() && settings->SaveMapAs(folder, name, true, false);
+            if (!saved)
+                reason = quiet.First().empty() ? set.Error() : quiet.First();
+            if (saved && view) {
+                saved = view->SaveMapToFile(mapFile, false);
+                reason = view->GetMapFileError();
+            }
+            if (saved) {
+                saved = set.Commit();
+                reason = set.Error();
+                partly = set.Partly();
+            }
+        } catch (const CKvUvException& e) {
+            saved = false;
+            reason = e.GetErrorMessage(false, false);
+        } catch (const CKvException& e) {
+            saved = false;
+            reason = e.GetErrorMessage(false, false);
+        } catch (const std::exception& e) {
+            saved = false;
+            reason = e.what();
+        } catch (...) {
+            saved = false;
+            reason = "an unexpected error";
         }
-    } catch (const CKvUvException& e) {
-        saved = false;
-        reason = e.GetErrorMessage(false, false);
-    } catch (const CKvException& e) {
-        saved = false;
-        reason = e.GetErrorMessage(false, false);
     }
-    if (!reason.empty() && reason.back() == '.')
-        reason.pop_back();
-    if (listsLost && !saved)
-        reason += (reason.empty() ? "" : ".\n") + std::string("The map's display files in the work folder were "
-                                                               "removed while the program ran: rebuild the map "
-                                                               "(Map > Rebuild...) and save it again");
     if (saved) {
-        // without a view only the settings are saved, and the map stays changed
-        files.Drop();
         if (view) {
+            CKvDispView::S_MapSaved(mapFile);
             if (m_bMapEdited)
                 m_editedMapFiles.insert(SamePath(mapFile));
             else
                 m_editedMapFiles.erase(SamePath(mapFile));
         }
+        // without a view only the settings are saved, and the map stays changed
         return view != nullptr;
     }
-    // Whole or not at all: the map's files go back to what they were (a
-    // settings file that could not be written is said by the manager).
-    files.PutBack();
     settings->SetPathName(previousFolder);
     settings->SetMapName(previousName);
-    if (view && !reason.empty())
-        KvShowMessage(("The map could not be saved to " + kvfs::NativePath(mapFile) + ": " + reason +
-                       ".\nThe files saved before are kept.")
-                          .c_str(),
-                      "", KV_MB_OK | KV_MB_ICONWARNING);
+    if (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
+    if (listsLost)
+        reason += (reason.empty() ? "" : ".\n") + std::string("The map's display files in the work folder were "
+                                                               "removed while the program ran: rebuild the map "
+                                                               "(Map > Rebuild...) and save it again");
+    if (partly)
+        said("The map could not be saved whole to " + target + ": " + reason +
+             ".\nIts files are finished when the map is opened or saved again.");
+    else
+        said("The map could not be saved to " + target + ": " + reason + "." +
+             (existed ? "\nThe files saved before are kept." : "\nNothing was written."));
     return false;
 }
 

@@ -14,7 +14,9 @@
 #include "KvGuiSizingDlg.h"
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include "KvLog.h"
+#include "KvMapFileSet.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -43,6 +45,21 @@ void LogSaved(const std::string& path)
 }
 
 } // namespace
+
+bool CKvDispView::S_AskToConvert(const std::string& path)
+{
+    const std::string question = "The map file " + kvfs::NativePath(path) +
+                                 " was saved by an older version.\nDo you want to convert it to the "
+                                 "current version? (No opens it as it is and leaves the file unchanged.)";
+    const unsigned buttons = KV_MB_YESNO | KV_MB_ICONQUESTION | KV_MB_DEFBUTTON2;
+    return KvShowMessage(question.c_str(), "", buttons) == KV_IDYES;
+}
+
+void CKvDispView::S_MapSaved(const std::string& path)
+{
+    CDocument::S_AddToRecentFileList(path);
+    LogSaved(path);
+}
 
 void CKvDispView::BuildCGM(int state, const std::string& path, const std::string& fileName)
 {
@@ -164,6 +181,30 @@ bool CKvDispView::SaveMapToFile(const std::string& path, bool r5)
     m_strMapFileError.clear();
     if (!m_pMap)
         return false;
+    // A save of its own writes the drawing and its label offsets as one set;
+    // in a caller's set the caller commits and says the save.
+    std::optional<CKvMapFileSet> own;
+    if (!m_pMap->GetFileSet()) {
+        own.emplace(path, m_pMap, nullptr);
+        if (!own->Open()) {
+            m_strMapFileError = own->Error();
+            return false;
+        }
+    }
+    if (!WriteMapFile(path, r5))
+        return false;
+    if (!own)
+        return true;
+    if (!own->Commit()) {
+        m_strMapFileError = own->Error();
+        return false;
+    }
+    S_MapSaved(path);
+    return true;
+}
+
+bool CKvDispView::WriteMapFile(const std::string& path, bool r5)
+{
     CKvDispFileIO file(m_pMap);
     file.SaveR5Map(r5);
     if (r5)
@@ -181,12 +222,10 @@ bool CKvDispView::SaveMapToFile(const std::string& path, bool r5)
         m_strMapFileError = file.Error();
         return false;
     }
-    CDocument::S_AddToRecentFileList(path);
-    LogSaved(path);
     m_pMap->SetOffsetFileName(path);
-    // Label offsets that could not be written make the save fail too (the
-    // caller puts the map's files back), where they were passed over.
-    if (m_pMap->SaveOffsetItems() < 0) {
+    // Label offsets that could not be written make the save fail too, where
+    // they were passed over; a set without them leaves their file as it is.
+    if (m_pMap->GetFileSet()->Holds(kvfs::NativePath(m_pMap->GetOffsetFileName())) && m_pMap->SaveOffsetItems() < 0) {
         m_strMapFileError = "its label offsets could not be written";
         return false;
     }
@@ -211,21 +250,35 @@ CKvDispView::MapRead CKvDispView::ReadMapFile(const std::string& path)
         m_pMap->Clear(true);
         m_pMap->SetOffsetFileName(path);
         m_pMap->LoadOffsetItems();
+        // Damaged offsets are said (a rebuild would put the moved labels back
+        // without a word), and their file is kept as it is.
+        const std::string offsetError = m_pMap->GetOffsetFileError();
+        if (pass == 0 && !offsetError.empty()) {
+            const std::string text = "The label offset file " + kvfs::NativePath(m_pMap->GetOffsetFileName()) +
+                                     " cannot be read: " + offsetError +
+                                     ".\nThe map opens as it was saved; labels moved before are drawn at their "
+                                     "first places when the map is rebuilt. The file is left as it is.";
+            CKvLog::Output(text, KVLOG_SYSTEM, true);
+            KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+        }
         CKvDispFileIO file(m_pMap);
         file.SetParent(&title);
         if (!file.LoadFile(path))
             return MapRead::Failed;
         bool show = file.IsLatestVersion();
         if (!show && pass == 0) {
-            const std::string question = "The map file " + kvfs::NativePath(path) +
-                                         " was saved by an older version.\nDo you want to convert it to the "
-                                         "current version? (No opens it as it is and leaves the file unchanged.)";
-            const unsigned buttons = KV_MB_YESNO | KV_MB_ICONQUESTION | KV_MB_DEFBUTTON2;
-            show = KvShowMessage(question.c_str(), "", buttons) != KV_IDYES;
+            show = !S_AskToConvert(path);
             if (!show) {
-                converted = SaveMapToFile(path, false);
-                if (converted)
+                // the drawing and its offsets as one set; damaged offsets stay out of it
+                CKvMapFileSet set(path, m_pMap, nullptr, offsetError.empty());
+                m_strMapFileError.clear();
+                converted = set.Open() && WriteMapFile(path, false) && set.Commit();
+                if (!converted && m_strMapFileError.empty())
+                    m_strMapFileError = set.Error();
+                if (converted) {
+                    S_MapSaved(path);
                     continue;
+                }
                 KvShowMessage(("The map file " + kvfs::NativePath(path) +
                                " could not be converted to the current layout: " + m_strMapFileError +
                                ".\nIt is opened as it is.")

@@ -115,9 +115,8 @@ TEST_F(BuildState, AFailedRebuildLeavesTheMapBeforeItWhole)
     EXPECT_TRUE(Doc()->IsMapChanged());
     EXPECT_EQ(DrawnCounts(), built);
     m_boxes->Clear();
-    m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
     Frame()->OnCommand(ID_SAVE_MAP);
-    EXPECT_EQ(m_boxes->Count(), 1u) << "no question on layers missing";
+    EXPECT_EQ(m_boxes->Count(), 0u) << "the map this window saved, whole again: no question";
     EXPECT_FALSE(Doc()->IsMapChanged());
     EXPECT_EQ(FileContents(Saved()).at(map), before.at(map));
 }

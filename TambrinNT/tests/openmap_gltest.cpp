@@ -1,9 +1,12 @@
 // Opening saved maps through File > Open and the recent-file list: a
 // damaged map file opens nothing and leaves the file and the map shown as
 // they were, an older file is converted only after the question, a
-// settings file that cannot be read is said with its line while the map
-// opens, and a map holding every layer kind (built with a block typed
-// without digits) comes back with every layer's items and state.
+// settings file that cannot be read is said with its line and asked about,
+// a damaged label offset file is said and kept, a save stopped half way is
+// finished and what killed saves left is cleared, a map that failed to open
+// keeps its place on the recent list, Delete Maps names the map open, and
+// a map holding every layer kind (built with a block typed without digits)
+// comes back with every layer's items and state.
 #include "tambrin_testenv.h"
 
 #include "KvABEBar.h"
@@ -55,21 +58,7 @@ protected:
     fs::path SavedMap() const { return Saved() / (Doc()->GetSettingsManager()->GetMapName() + ".map"); }
 
     // File > Open of `path` through the open dialog.
-    void OpenThroughDialog(const fs::path& path)
-    {
-        CTambrinPCFileDlg::S_SetScript([path](CTambrinPCFileDlg& dlg) {
-            dlg.SetResult({path.string()}, 1);
-            return kvui::IDOK;
-        });
-        Frame()->OnCommand(ID_FILE_OPEN);
-        CTambrinPCFileDlg::S_SetScript(nullptr);
-    }
-    // The first entry of File's recent maps, made `path`.
-    void OpenRecent(const fs::path& path)
-    {
-        CTambrinPCRecentFiles::Instance().Add(path.string());
-        Frame()->OnCommand(ID_FILE_MRU_FIRST);
-    }
+    void OpenThroughDialog(const fs::path& path) { CommandWithFile(ID_FILE_OPEN, path); }
 
     // The layer kinds a map of this program holds: every layer with a layer
     // object and settings (the region template is no layer of a map).
@@ -194,8 +183,9 @@ TEST_F(OpenMap, AnOlderMapIsConvertedOnlyWhenTheUserSaysSo)
 }
 
 // A settings file of random words beside a good map, and one damaged inside
-// a layer's block: the file and the line are said, the map opens with its
-// drawing, and the settings file is not written over.
+// a layer's block: the file and the line are said with the question whether
+// to open the map with default settings; No keeps what is shown, Yes opens
+// the map with its drawing, and the settings file is not written over.
 TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
@@ -220,16 +210,30 @@ TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
         {"random words", "these words are no settings\nat all\n",
          "Error reading settings file! The map bounds could not be read.\n" + settings.string() + ", line 2"},
         {"a damaged layer block", damaged,
-         "\n Error reading settings file! Undefined type found!\n" + settings.string() + ", line " +
+         "Error reading settings file! Undefined type found!\n" + settings.string() + ", line " +
              std::to_string(damagedLine)},
     };
+    const std::string asked = "The settings of the map " + map.string() + " cannot be read:\n";
     for (const Case& c : cases) {
         Write(settings, c.text);
         Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        const std::map<int, int> shown = DrawnCounts();
+        // No (the default) keeps the template shown
         m_boxes->Clear();
         OpenRecent(map);
         ASSERT_EQ(m_boxes->Count(), 1u) << c.what;
-        EXPECT_EQ(m_boxes->Texts()[0].rfind(c.said, 0), 0u) << c.what << ": " << m_boxes->Texts()[0];
+        EXPECT_EQ(m_boxes->Texts()[0].rfind(asked + c.said, 0), 0u) << c.what << ": " << m_boxes->Texts()[0];
+        EXPECT_NE(m_boxes->Texts()[0].find("\nDo you want to open the map with default settings? (No keeps the map "
+                                           "shown as it is.)"),
+                  std::string::npos)
+            << m_boxes->Texts()[0];
+        EXPECT_EQ(DrawnCounts(), shown) << c.what;
+        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE) << c.what;
+        // Yes opens it with default settings, and nothing more is said
+        m_boxes->Clear();
+        m_boxes->Answer(KV_IDYES);
+        OpenRecent(map);
+        EXPECT_EQ(m_boxes->Count(), 1u) << c.what;
         EXPECT_EQ(DrawnCounts(), built) << c.what;
         EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT) << c.what;
         std::string after;
@@ -304,4 +308,111 @@ TEST_F(OpenMap, EveryLayerKindComesBackWithTheItemsItWasSavedWith)
     std::string again;
     ASSERT_TRUE(kvfs::ReadFile(file.string(), again));
     EXPECT_EQ(again.size(), written.size());
+}
+
+// A label offset file of no offsets beside a good map: the open says it
+// (the log too), the map opens, and the file is kept as it is.
+TEST_F(OpenMap, ADamagedLabelOffsetFileIsSaidAndKept)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path map = SavedMap(), off = fs::path(map).replace_extension(".off");
+    const std::string garbage(512, '\x7f');
+    Write(off, garbage);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    m_boxes->Clear();
+    OpenRecent(map);
+    const std::string said = "The label offset file " + off.string() +
+                             " cannot be read: it is no label offset file: it does not start with \"CULTURE NAME X "
+                             "Y\".\nThe map opens as it was saved; labels moved before are drawn at their first "
+                             "places when the map is rebuilt. The file is left as it is.";
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{said});
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    std::string kept;
+    ASSERT_TRUE(kvfs::ReadFile(off.string(), kept));
+    EXPECT_EQ(kept, garbage);
+    const std::vector<std::string> log = LogLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+        return line.find("The label offset file " + off.string() + " cannot be read") != std::string::npos;
+    }));
+}
+
+// A save stopped after its journal was written (its drawing not yet in
+// place) beside copies a killed save of an earlier version kept: the open
+// puts the stopped save's drawing in place, says so in the log, and leaves
+// nothing else beside the map.
+TEST_F(OpenMap, AStoppedSaveIsFinishedAndTheLeftoversOfKilledSavesGo)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path map = SavedMap();
+    const std::string stem = fs::path(map).replace_extension().string();
+    std::string drawing;
+    ASSERT_TRUE(kvfs::ReadFile(map.string(), drawing));
+    const std::map<std::string, std::string> saved = FileContents(Saved());
+    // the map file replaced by a file of the same bytes, still in its temporary
+    fs::rename(map, stem + ".map.tmpAbCdEf");
+    Write(stem + ".map", "the drawing of the save before");
+    Write(stem + ".set", "TAMBRIN FILE SET 1\nput\n" + stem + ".map.tmpAbCdEf\n" + map.string() + "\nend\n");
+    Write(stem + ".mpi.kept4242-0~", "kept aside by an earlier version");
+    Write(stem + ".off.tmpZZZZZZ", "a temporary of a killed save");
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    m_boxes->Clear();
+    OpenRecent(map);
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_EQ(FileContents(Saved()), saved);
+    const std::vector<std::string> log = LogLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+        return line.find("The map " + map.string() + ": a save of ") != std::string::npos &&
+               line.find("that stopped half way was finished.") != std::string::npos;
+    }));
+}
+
+// A recent map that cannot be opened keeps its place on the list; one that
+// opens goes to the top.
+TEST_F(OpenMap, AMapThatFailedToOpenKeepsItsPlaceOnTheRecentList)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path good = SavedMap(), damaged = Saved() / "Damaged.map";
+    Write(damaged, "no map");
+    CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
+    recent.Clear();
+    recent.Add(damaged.string());
+    recent.Add(good.string());
+    const std::vector<std::string> listed = recent.Paths();
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_FILE_MRU_FIRST + 1);
+    EXPECT_EQ(m_boxes->Count(), 1u);
+    EXPECT_EQ(recent.Paths(), listed);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    Frame()->OnCommand(ID_FILE_MRU_FIRST);
+    EXPECT_EQ(recent.Paths(), listed);
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+}
+
+// Delete Maps of the map open in this window: the question names it as the
+// map open; Yes moves its files to the trash, and the map shown counts as
+// changed, so that the save question comes before it is replaced.
+TEST_F(OpenMap, DeleteMapsNamesTheMapOpen)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path map = SavedMap();
+    ASSERT_FALSE(Doc()->IsMapChanged());
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+        dlg.SetResult({map.string()}, 1);
+        return kvui::IDOK;
+    });
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDYES);
+    Frame()->OnCommand(ID_DELETE_MAPS);
+    ASSERT_EQ(m_boxes->Count(), 1u);
+    EXPECT_EQ(m_boxes->Texts()[0], "Move these maps (with their .mpi and .off files) to the trash?\n" + map.string() +
+                                       " (the map open in this window: it stays on the screen, and is no longer "
+                                       "saved)");
+    EXPECT_FALSE(fs::exists(map));
+    EXPECT_TRUE(fs::exists(Trash() / map.filename()));
+    EXPECT_TRUE(Doc()->IsMapChanged());
 }

@@ -2,9 +2,13 @@
 // be replaced) keeps every file saved before and the map's changes, and
 // says so; the work folder removed while the program runs is made again
 // before a save and the Save As dialog starts in it; Save As refuses names
-// a file cannot have.
+// a file cannot have; the replace questions (a name in other letter case,
+// a map another program wrote since, a map opened and built again) and
+// their No; a Save As that failed leaves the map where it was saved; links
+// written where they point; cleared label offsets leave no offset file.
 #include "tambrin_testenv.h"
 
+#include "KvDispFileIO.h"
 #include "KvDispMap.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -16,11 +20,19 @@
 #include "kvfs.h"
 
 #include <algorithm>
+#include <cctype>
+#include <unistd.h>
 
 using namespace tambrintest;
 using namespace tambrin;
 
 namespace {
+
+bool Logged(const std::vector<std::string>& log, const std::string& text)
+{
+    return std::any_of(log.begin(), log.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
 
 size_t SizeOf(const fs::path& file)
 {
@@ -50,6 +62,8 @@ protected:
         Doc()->GetDispMap()->SetOffsetPoint("LABEL-0", CKvDispPoint(0, n, 0.0, true));
         Doc()->MapChanged(true);
     }
+    // Save As through its dialog, answered with `path` and the map filter.
+    void SaveAs(const fs::path& path) { CommandWithFile(ID_FILE_SAVE_AS, path); }
 };
 
 } // namespace
@@ -73,15 +87,21 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
     const std::map<int, int> drawn = DrawnCounts();
     ChangeTheMap(2);
 
-    // the disk is full before the settings file is whole
+    // the disk is full before the settings file is whole (the map this
+    // window saved: no "Overwrite it?")
     {
         const std::map<std::string, std::string> before = FileContents(Saved());
         kvtest::FileSizeLimit full(std::min(SizeOf(mpi), SizeOf(map)) / 2);
         ASSERT_TRUE(full.Ok());
         Frame()->OnCommand(ID_SAVE_MAP);
-        ASSERT_EQ(m_boxes->Count(), 2u);
-        EXPECT_EQ(m_boxes->Texts()[0], "Map name already exists! Overwrite it?");
-        EXPECT_EQ(m_boxes->Texts()[1], "Can't write to settings file " + mpi.string());
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        EXPECT_EQ(m_boxes->Texts()[0], "The map could not be saved to " + map.string() +
+                                           ": Can't write to settings file " + mpi.string() +
+                                           ": File too large.\nThe files saved before are kept.");
+        const std::vector<std::string> log = LogLines();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find("The map could not be saved to " + map.string() + ": ") != std::string::npos;
+        })) << "the failure is in the log too";
         EXPECT_EQ(FileContents(Saved()), before);
         EXPECT_TRUE(Doc()->IsMapChanged());
 
@@ -97,16 +117,16 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
     }
 
     // the label offsets cannot replace theirs (a folder of that name), after
-    // the settings and the drawing were written: both are put back
+    // the settings and the drawing were written: nothing is replaced
     {
         fs::remove(off);
         fs::create_directories(off / "in the way");
         const std::map<std::string, std::string> before = FileContents(Saved());
         m_boxes->Clear();
         Frame()->OnCommand(ID_SAVE_MAP);
-        ASSERT_EQ(m_boxes->Count(), 2u);
-        EXPECT_EQ(m_boxes->Texts()[1], "The map could not be saved to " + map.string() +
-                                           ": its label offsets could not be written.\nThe files saved before are kept.");
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        EXPECT_EQ(m_boxes->Texts()[0], "The map could not be saved to " + map.string() + ": " + off.string() +
+                                           " is a folder.\nThe files saved before are kept.");
         EXPECT_EQ(FileContents(Saved()), before);
         EXPECT_TRUE(Doc()->IsMapChanged());
         fs::remove_all(off);
@@ -119,9 +139,9 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
         ASSERT_TRUE(full.Ok());
         m_boxes->Clear();
         Frame()->OnCommand(ID_SAVE_MAP);
-        ASSERT_EQ(m_boxes->Count(), 2u);
-        EXPECT_EQ(m_boxes->Texts()[1].rfind("The map could not be saved to " + map.string() + ": ", 0), 0u)
-            << m_boxes->Texts()[1];
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        EXPECT_EQ(m_boxes->Texts()[0].rfind("The map could not be saved to " + map.string() + ": ", 0), 0u)
+            << m_boxes->Texts()[0];
         EXPECT_EQ(FileContents(Saved()), before);
         EXPECT_TRUE(Doc()->IsMapChanged());
     }
@@ -130,7 +150,7 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
     const std::map<std::string, std::string> before = FileContents(Saved());
     m_boxes->Clear();
     Frame()->OnCommand(ID_SAVE_MAP);
-    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Map name already exists! Overwrite it?"});
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
     EXPECT_FALSE(Doc()->IsMapChanged());
     const std::map<std::string, std::string> after = FileContents(Saved());
     std::vector<std::string> names;
@@ -222,4 +242,208 @@ TEST_F(SaveMap, SaveAsRefusesNamesAFileCannotHave)
     // a name the dialog takes
     EXPECT_EQ(CTambrinPCFileDlg::S_RefusedName("good name", saved.string(), true), "");
     EXPECT_EQ(CTambrinPCFileDlg::S_RefusedName((saved / "good").string(), "", true), "");
+}
+
+// Save As with the saved map's name in small letters: the name ends on the
+// saved map's files, so the question comes first.  No changes nothing (and
+// is logged), Yes writes the saved map's files under their own spelling,
+// with no label offset file left of the map saved before.
+TEST_F(SaveMap, SaveAsOfANameInOtherLetterCaseAsksBeforeItReplacesTheMap)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - TAMBRIN@DEMO") << "no map shown yet";
+    BuildFirstBlockMap();
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    ChangeTheMap(1);
+    Frame()->OnCommand(ID_SAVE_MAP);
+    ASSERT_TRUE(fs::exists(SavedFile(".off")));
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    ASSERT_NE(lower, name);
+    const fs::path typed = Saved() / (lower + ".map");
+    const std::map<std::string, std::string> before = FileContents(Saved());
+    const std::vector<std::string> asked = {name + ".map and " + name +
+                                            ".mpi already exist.\nDo you want to replace them?"};
+    // the offsets cleared before the save (the map saved then has none), and a setting changed
+    Doc()->GetDispMap()->ResetOffsetItems(L_ALL_LAYERS);
+    Doc()->GetSettingsManager()->GetLayerSettings(L_WELLS)->SetInteger("Post#1\\MARK", 99);
+    Doc()->MapChanged(true);
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDNO);
+    SaveAs(typed);
+    EXPECT_EQ(m_boxes->Texts(), asked);
+    EXPECT_EQ(FileContents(Saved()), before);
+    EXPECT_TRUE(Doc()->IsMapChanged());
+    EXPECT_TRUE(Logged(LogLines(), (Saved() / (name + ".map")).string() + " was not replaced."));
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDYES);
+    SaveAs(typed);
+    EXPECT_EQ(m_boxes->Texts(), asked);
+    EXPECT_FALSE(Doc()->IsMapChanged());
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), name);
+    const std::map<std::string, std::string> after = FileContents(Saved());
+    std::vector<std::string> names;
+    for (const auto& [file, bytes] : after)
+        names.push_back(file);
+    EXPECT_EQ(names, (std::vector<std::string>{name + ".map", name + ".mpi"}))
+        << "no file of the small name, no offsets";
+    EXPECT_NE(after.at(name + ".mpi"), before.at(name + ".mpi"));
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "TAMBRIN PC - TAMBRIN@DEMO - " + name) << "the map shown is named";
+}
+
+// The map this window built and saved is saved again without a question;
+// once another program has written its files, Save Map asks and says so,
+// and No is logged (and opens Save As, as ever).
+TEST_F(SaveMap, SaveMapAsksOnlyAboutAMapAnotherProgramWroteSince)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    ChangeTheMap(4);
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+    EXPECT_FALSE(Doc()->IsMapChanged());
+
+    // another window saves the map: its drawing written anew
+    const fs::path map = SavedFile(".map"), other = Saved() / "other.tmp";
+    fs::copy_file(map, other);
+    fs::rename(other, map);
+    const std::map<std::string, std::string> before = FileContents(Saved());
+    ChangeTheMap(5);
+    bool dialog = false;
+    CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg&) {
+        dialog = true;
+        return kvui::IDCANCEL;
+    });
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDNO);
+    Frame()->OnCommand(ID_SAVE_MAP);
+    ASSERT_EQ(m_boxes->Count(), 1u);
+    const std::string said = m_boxes->Texts()[0];
+    EXPECT_EQ(said.rfind("Map name already exists! Overwrite it?\nAnother window or program wrote this map's files at ",
+                         0),
+              0u)
+        << said;
+    EXPECT_NE(said.find(", after this window saved it."), std::string::npos) << said;
+    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(Logged(LogLines(), map.string() + " was not replaced."));
+    EXPECT_EQ(FileContents(Saved()), before);
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDYES);
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_EQ(m_boxes->Count(), 1u);
+    EXPECT_FALSE(Doc()->IsMapChanged());
+    ChangeTheMap(6);
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+}
+
+// A saved map opened in this window, then its area built again: the save
+// after the build asks before it replaces the map opened; No keeps it.
+TEST_F(SaveMap, TheSaveAfterABuildAsksBeforeItReplacesAMapOpened)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    const fs::path map = SavedFile(".map");
+    OpenRecent(map);
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    const std::map<std::string, std::string> before = FileContents(Saved());
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDNO);
+    BuildFirstBlockMap();
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"A map named \"" + name + "\" is already saved in " +
+                                                         Doc()->GetSettingsManager()->GetPathName() +
+                                                         ".\nDo you want to replace it?"});
+    EXPECT_EQ(FileContents(Saved()), before);
+    EXPECT_TRUE(Logged(LogLines(), map.string() + " was not replaced."));
+}
+
+// Save As into a folder that cannot be written: the map is not saved (it
+// says so, and the log too), nothing is written there, and the next Save
+// Map writes where the map was saved before, without a question.
+TEST_F(SaveMap, AFailedSaveAsLeavesTheMapWhereItWasSaved)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path folder = Saved();
+    const std::map<std::string, std::string> before = FileContents(folder);
+    ChangeTheMap(7);
+    // permissions do not stop root: the process file system takes no files
+    fs::path blocked = Work() / "read-only";
+    fs::create_directories(blocked);
+    fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(blocked.c_str(), W_OK) == 0)
+        blocked = "/proc";
+    m_boxes->Clear();
+    SaveAs(blocked / "Elsewhere.map");
+    fs::permissions(Work() / "read-only", fs::perms::owner_all);
+    ASSERT_EQ(m_boxes->Count(), 1u);
+    const std::string said = m_boxes->Texts()[0];
+    EXPECT_EQ(said.rfind("The map could not be saved to " + (blocked / "Elsewhere.map").string() + ": ", 0), 0u)
+        << said;
+    EXPECT_NE(said.find(".\nNothing was written."), std::string::npos) << said;
+    EXPECT_TRUE(Logged(LogLines(), "The map could not be saved to " + (blocked / "Elsewhere.map").string()));
+    EXPECT_FALSE(fs::exists(blocked / "Elsewhere.mpi"));
+    EXPECT_EQ(Saved(), folder);
+    EXPECT_TRUE(Doc()->IsMapChanged());
+
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+    EXPECT_FALSE(Doc()->IsMapChanged());
+    EXPECT_NE(FileContents(folder), before);
+}
+
+// A map whose drawing and settings are links into another folder: a save
+// writes the files the links name, and the links stay.
+TEST_F(SaveMap, ASaveOfALinkedMapWritesTheFilesTheLinksName)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    const fs::path folder = Saved(), real = Work() / "real maps";
+    fs::create_directories(real);
+    for (const char* extension : {".map", ".mpi"}) {
+        fs::rename(folder / (name + extension), real / (name + extension));
+        fs::create_symlink(real / (name + extension), folder / (std::string("LINKED") + extension));
+    }
+    OpenRecent(folder / "LINKED.map");
+    ASSERT_EQ(Doc()->GetSettingsManager()->GetMapName(), "LINKED");
+    const std::map<std::string, std::string> before = FileContents(real);
+    ChangeTheMap(8);
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDYES);
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Map name already exists! Overwrite it?"});
+    for (const char* extension : {".map", ".mpi"}) {
+        EXPECT_TRUE(fs::is_symlink(folder / (std::string("LINKED") + extension))) << extension;
+        EXPECT_NE(FileContents(real).at(name + extension), before.at(name + extension)) << extension;
+    }
+    int version = 0;
+    std::string error;
+    EXPECT_TRUE(CKvDispFileIO::S_CheckFile((real / (name + ".map")).string(), version, error)) << error;
+}
+
+// Offsets saved with the map, then cleared and the map saved again: no
+// offset file is left, and the map opened again has no offsets.
+TEST_F(SaveMap, ClearedLabelOffsetsLeaveNoOffsetFile)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    ChangeTheMap(9);
+    Frame()->OnCommand(ID_SAVE_MAP);
+    const fs::path map = SavedFile(".map"), off = SavedFile(".off");
+    ASSERT_TRUE(fs::exists(off));
+    Doc()->GetDispMap()->ResetOffsetItems(L_ALL_LAYERS);
+    Doc()->MapChanged(true);
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_FALSE(fs::exists(off));
+    OpenRecent(map);
+    EXPECT_FALSE(Doc()->GetDispMap()->IsOffsetIDExisted("LABEL-9"));
+    EXPECT_FALSE(Doc()->GetDispMap()->IsOffsetIDExisted("LABEL-0"));
 }

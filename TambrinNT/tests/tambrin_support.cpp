@@ -14,6 +14,7 @@
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
 #include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
 #include "TambrinPCRecentFiles.h"
@@ -154,6 +155,22 @@ std::map<int, int> TambrinApp::BuildFirstBlockMap()
     OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
     Frame()->OnABERun();
     return DrawnCounts();
+}
+
+void TambrinApp::CommandWithFile(int command, const fs::path& path)
+{
+    CTambrinPCFileDlg::S_SetScript([path](CTambrinPCFileDlg& dlg) {
+        dlg.SetResult({path.string()}, 1);
+        return kvui::IDOK;
+    });
+    Frame()->OnCommand(command);
+    CTambrinPCFileDlg::S_SetScript(nullptr);
+}
+
+void TambrinApp::OpenRecent(const fs::path& path)
+{
+    CTambrinPCRecentFiles::Instance().Add(path.string());
+    Frame()->OnCommand(tambrin::ID_FILE_MRU_FIRST);
 }
 
 std::map<int, int> TambrinApp::DrawnCounts() const

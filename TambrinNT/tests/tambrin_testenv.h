@@ -66,6 +66,11 @@ protected:
     // OK in the map builder); the layers with items and their counts.
     std::map<int, int> BuildFirstBlockMap();
     std::map<int, int> DrawnCounts() const;
+    // A command whose file dialog is answered with `path` and the first
+    // filter (File > Open, Save As...).
+    void CommandWithFile(int command, const fs::path& path);
+    // The first entry of File's recent maps, made `path`, chosen.
+    void OpenRecent(const fs::path& path);
     // Lines of the log file written so far.
     std::vector<std::string> LogLines() const;
     // Every file of a folder (not of its sub-folders) with its size and a

@@ -1,4 +1,5 @@
 #include "kvfs.h"
+#include "kvfs_p.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -40,8 +41,8 @@ bool FindNoCase(const std::string& folder, const std::string& name, std::string&
     return ok;
 }
 
-// Syncs the folder that holds `path`, so that a rename in it is on disk.
-// File systems that cannot sync folders count as synced.
+} // namespace
+
 bool SyncFolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -55,8 +56,6 @@ bool SyncFolderOf(const std::string& path)
     errno = saved;
     return ok;
 }
-
-} // namespace
 
 std::string NativePath(std::string_view path)
 {
@@ -191,16 +190,46 @@ bool CutAtPosition(FILE* file)
     return end >= 0 && ::ftruncate(::fileno(file), end) == 0;
 }
 
-AtomicFile::AtomicFile(std::string target, bool binary)
-    : m_target(std::move(target))
+std::string LinkTarget(const std::string& path, std::string* error)
 {
+    namespace fs = std::filesystem;
+    fs::path current(path);
+    // as many links as the system follows in one path
+    for (int links = 0; links < 40; ++links) {
+        std::error_code failed;
+        if (!fs::is_symlink(fs::symlink_status(current, failed)))
+            return current.string();
+        const fs::path pointed = fs::read_symlink(current, failed);
+        if (failed) {
+            if (error)
+                *error = "the link " + current.string() + " cannot be read: " + failed.message();
+            return std::string();
+        }
+        current = pointed.is_absolute() ? pointed : (current.parent_path() / pointed).lexically_normal();
+    }
+    if (error)
+        *error = path + " is a link that leads to itself";
+    return std::string();
+}
+
+AtomicFile::AtomicFile(std::string target, bool binary)
+{
+    // A link is written where it points: renaming the temporary over the
+    // link would put a plain file in its place and leave its file as it was.
+    m_target = LinkTarget(target, &m_error);
+    if (m_target.empty())
+        return;
     m_temp = m_target + ".tmpXXXXXX";
     int fd = ::mkstemp(m_temp.data());
     if (fd < 0) {
         m_error = "cannot create " + m_temp + ": " + std::strerror(errno);
+        if (m_target != target)
+            m_error += " (" + target + " is a link to " + m_target + ")";
         m_temp.clear();
         return;
     }
+    // a fresh file: nobody else holds its lock
+    ::flock(fd, LOCK_EX | LOCK_NB);
     // Keep the permissions of an existing target.
     struct stat st;
     if (::stat(m_target.c_str(), &st) == 0)
@@ -255,6 +284,34 @@ bool AtomicFile::Commit(Keeping keeping)
         ok = false;
     }
     return ok;
+}
+
+std::string AtomicFile::Finish(int& fd)
+{
+    fd = -1;
+    if (!m_file)
+        return std::string();
+    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+    if (!ok && m_error.empty())
+        m_error = std::strerror(errno);
+    // the copy keeps the temporary's lock after the stream is closed
+    if (ok && (fd = ::fcntl(::fileno(m_file), F_DUPFD_CLOEXEC, 0)) < 0) {
+        m_error = std::strerror(errno);
+        ok = false;
+    }
+    ok = (std::fclose(m_file) == 0) && ok;
+    m_file = nullptr;
+    if (!ok) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+        return std::string();
+    }
+    std::string temp;
+    temp.swap(m_temp);
+    return temp;
 }
 
 void AtomicFile::Abort()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvfs {
 
@@ -50,9 +51,19 @@ FILE* OpenToRewrite(const std::string& path);
 // nothing of an earlier content lies past what was written; true on success.
 bool CutAtPosition(FILE* file);
 
+// The file a path names: a symbolic link (and a link it points at, in turn)
+// followed to the file it points at, whether that exists or not; the path
+// itself when it is no link.  Empty, with `error`, for links in a loop.
+std::string LinkTarget(const std::string& path, std::string* error = nullptr);
+
+class FileSet;
+
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
 // renamed over the target by Commit().  Destroying the writer without a
 // successful Commit() removes the temporary and leaves the target untouched.
+// A target that is a symbolic link is written where the link points, and
+// the link stays.  The temporary is locked (flock) while it is written, so
+// that FileSet's clean-up of a killed save never takes it.
 // How a committed file is kept: Durable syncs the file and its folder, so
 // that it outlives a crash of the machine; Transient only renames it into
 // place, for files rewritten at every use that mean nothing after the
@@ -76,8 +87,16 @@ public:
     bool Commit(Keeping keeping = Keeping::Durable);
     void Abort();
     const std::string& Error() const { return m_error; }
+    // The file written: the target, or where its link points.
+    const std::string& Target() const { return m_target; }
 
 private:
+    friend class FileSet;
+    // Flushes, syncs and closes the temporary, which stays; its name, or
+    // empty (with the error) on a write error met on the way.  `fd` keeps
+    // the temporary open, and locked, until the caller closes it.
+    std::string Finish(int& fd);
+
     std::string m_target;
     std::string m_temp;
     FILE* m_file = nullptr;
@@ -108,6 +127,79 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// Files replaced together, such as a map's drawing, settings and label
+// offsets.  Each member is written through an AtomicFile that the set takes
+// (Take) in place of its Commit; Commit() of the set then replaces them all:
+//   1. the members' temporaries are whole and synced (Take);
+//   2. the journal is written, through a temporary of its own: from here on
+//      the save counts as made;
+//   3. each temporary is renamed over its member, a member that was not
+//      written is removed, and the folders are synced;
+//   4. the journal is removed.
+// Recover() finishes a save that stopped after step 2 (it renames the
+// temporaries the journal names that are still there) and removes what a
+// save that stopped before it left: after a crash at any moment the members
+// are all as the last save before made them, or all as the stopped one
+// did.  Where a stopped save cannot be finished (its folder read-only since,
+// say), Recover() says which member is of which save.
+// From Open() to its end a set holds an exclusive lock (flock) on the
+// journal's folder, and Recover() takes it too: two processes never save or
+// recover one set at once.  Members are named by path; one that is a
+// symbolic link is written where the link points.
+class FileSet
+{
+public:
+    FileSet(std::string journal, const std::vector<std::string>& members);
+    // Without a Commit() the temporaries taken go and the members stay.
+    ~FileSet();
+    FileSet(const FileSet&) = delete;
+    FileSet& operator=(const FileSet&) = delete;
+
+    // Locks the set and recovers it (a stopped save it cannot finish is
+    // replaced by this one's); false (Error()) when it cannot be locked.
+    bool Open();
+    // Finishes `file` as the new content of its member; false, with
+    // Error(), when it is no member or its writing failed.
+    bool Take(AtomicFile& file);
+    bool Holds(const std::string& path) const;
+    // Replaces the members (above); false with Error() when nothing was
+    // replaced, or, after step 2, when the save could not be finished (the
+    // next Recover() finishes it).
+    bool Commit();
+    // True when Commit() failed after step 2: some members are new.
+    bool Partly() const { return m_bPartly; }
+    const std::string& Error() const { return m_error; }
+
+    // Makes the set whole (above) under the set's lock.  False when a
+    // stopped save cannot be finished, `error` then naming each member as
+    // the one saved before or the one of the stopped save; `finished` says
+    // when a stopped save was finished.
+    static bool Recover(const std::string& journal, const std::vector<std::string>& members, std::string* error,
+                        std::string* finished = nullptr);
+
+    // Test seam: called at each step of Commit() from the journal on (0:
+    // the temporaries are whole, 1: the journal is written, 2 and on: each
+    // member replaced or removed, then the folders synced, last: the journal
+    // removed); null: none.
+    using Step = void (*)(int step);
+    static void SetStepHook(Step hook);
+
+private:
+    struct Member
+    {
+        std::string path;   // the file written: the member's path, or where its link points
+        std::string temp;   // its new content, once taken
+        int fd = -1;        // the temporary, open and locked
+    };
+    void Discard();
+
+    std::string m_journal;
+    std::vector<Member> m_members;
+    int m_nLock = -1;
+    bool m_bPartly = false;
+    std::string m_error;
 };
 
 // One-shot form of AtomicFile.

@@ -1,0 +1,205 @@
+// A map's drawing, settings and label offsets saved as one set by the map
+// save's writers, in a child process killed (kill -9) at every step of the
+// commit and at moments spread over the writing: the next open finds the
+// whole old map or the whole new one (its drawing's bounds those of its own
+// settings, its label offsets its own), and nothing of the killed save
+// beside it.
+#include "KvDispFileIO.h"
+#include "KvDispMap.h"
+#include "KvDispPolyLine.h"
+#include "KvMapFileSet.h"
+#include "KvSettingsManager.h"
+#include "disp_testenv.h"
+#include "kvfs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One of the two maps: its corners, and the label offset it keeps (none
+// for the second).
+struct Version
+{
+    double left, bottom, right, top;
+    std::string offset;
+};
+
+const Version kOld = {1000, 2000, 31000, 22000, "e222+API-OLD"};
+const Version kNew = {-5000, 100, 45000, 40100, ""};
+
+class MapFileSet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = m_install.root / "maps";
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { kvfs::FileSet::SetStepHook(nullptr); }
+
+    std::string MapPath() const { return (m_folder / "North.map").string(); }
+
+    // Saves `version` as the map save does: the set handed to the writers of
+    // the settings, the drawing and the label offsets, then committed.  Some
+    // thousand lines make a drawing of about a megabyte.
+    bool Save(const Version& version, int pipe = -1, std::chrono::steady_clock::duration* took = nullptr) const
+    {
+        CKvSettingsManager settings(true);
+        CKvMapBounds& bounds = settings.GetMapBounds();
+        bounds.SetXMin(version.left);
+        bounds.SetYMin(version.bottom);
+        bounds.SetXMax(version.right);
+        bounds.SetYMax(version.top);
+        CKvDispMap map(nullptr);
+        map.SetUseWaitCursor(false);
+        map.SetMapBound(CKvDispPoint(version.left, version.bottom, 0, true),
+                        CKvDispPoint(version.right, version.top, 0, true));
+        for (int i = 0; i < 2500; ++i) {
+            auto* line = new CKvDispPolyLine;
+            for (int k = 0; k < 12; ++k)
+                line->AddPoint(CKvDispPoint(version.left + i, version.bottom + k, 0.0, true));
+            map.AddItem(line, L_KV_DRAWING, 0, 0, static_cast<KVCulture>(750), false);
+        }
+        if (!version.offset.empty())
+            map.SetOffsetPoint(version.offset, CKvDispPoint(12.5, -3, 0, true));
+        const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(MapPath());
+        kvfs::FileSet set(files.journal, files.Members());
+        if (!set.Open())
+            return false;
+        settings.SetFileSet(&set);
+        map.SetFileSet(&set);
+        if (pipe >= 0 && ::write(pipe, "s", 1) != 1)
+            return false;
+        const auto start = std::chrono::steady_clock::now();
+        CKvDispFileIO drawing(&map);
+        map.SetOffsetFileName(MapPath());
+        const bool saved = settings.SaveMapAs(m_folder.string() + "/", "North", true, false) &&
+                           drawing.SaveFile(MapPath()) && map.SaveOffsetItems() >= 0 && set.Commit();
+        if (took)
+            *took = std::chrono::steady_clock::now() - start;
+        return saved;
+    }
+
+    // The map as an open finds it: the set made whole and checked, then its
+    // drawing's corners, its settings' bounds and its label offsets.
+    ::testing::AssertionResult OpensWhole(const std::string& moment) const
+    {
+        if (!CKvMapFileSet::S_CheckToOpen(MapPath()))
+            return ::testing::AssertionFailure() << moment << ": the map does not open";
+        CKvDispMap drawing(nullptr);
+        drawing.SetUseWaitCursor(false);
+        CKvDispFileIO file(&drawing);
+        if (!file.LoadFile(MapPath()))
+            return ::testing::AssertionFailure() << moment << ": the drawing cannot be read";
+        CKvDispPoint lowerLeft, upperRight;
+        drawing.GetMapBound(lowerLeft, upperRight);
+        CKvSettingsManager settings(true);
+        settings.SetPathName(m_folder.string() + "/");
+        settings.SetMapName("North");
+        if (!settings.LoadMap(true))
+            return ::testing::AssertionFailure() << moment << ": the settings cannot be read";
+        const CKvMapBounds& bounds = settings.GetMapBounds();
+        drawing.SetOffsetFileName(MapPath());
+        const int offsets = drawing.LoadOffsetItems();
+        for (const Version* version : {&kOld, &kNew}) {
+            const bool drawn = lowerLeft.GetX() == version->left && upperRight.GetY() == version->top;
+            const bool set = bounds.GetXMin() == version->left && bounds.GetYMax() == version->top;
+            if (drawn != set)
+                return ::testing::AssertionFailure() << moment << ": the drawing and the settings are of two saves";
+            if (!drawn)
+                continue;
+            if (offsets != (version->offset.empty() ? 0 : 1) ||
+                (!version->offset.empty() && !drawing.IsOffsetIDExisted(version->offset)))
+                return ::testing::AssertionFailure() << moment << ": the label offsets are of another save";
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(m_folder))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            const std::vector<std::string> expected =
+                version->offset.empty() ? std::vector<std::string>{"North.map", "North.mpi"}
+                                        : std::vector<std::string>{"North.map", "North.mpi", "North.off"};
+            if (names != expected)
+                return ::testing::AssertionFailure()
+                       << moment << ": the killed save left " << ::testing::PrintToString(names);
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << moment << ": the map is of neither save";
+    }
+
+    // The old map saved, then the new one saved by a child that `kill`
+    // kills once it has started writing (or that kills itself at `step`).
+    void SaveKilled(const std::function<void(pid_t)>& kill, int step) const
+    {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        ASSERT_TRUE(Save(kOld));
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ends[0]);
+            static int stopAt;
+            stopAt = step;
+            if (step >= 0)
+                kvfs::FileSet::SetStepHook([](int at) {
+                    if (at == stopAt)
+                        ::raise(SIGKILL);
+                });
+            Save(kNew, ends[1]);
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        char started = 0;
+        if (::read(ends[0], &started, 1) == 1)
+            kill(child);
+        ::close(ends[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+
+    disptest::TempInstall m_install;
+    kvui::MessageCapture m_boxes;
+    fs::path m_folder;
+};
+
+} // namespace
+
+TEST_F(MapFileSet, AKillAtAnyMomentOfASaveLeavesOneWholeMap)
+{
+    // how long the writing of the new map takes, to spread the kills over it
+    ASSERT_TRUE(Save(kOld));
+    std::chrono::steady_clock::duration took{};
+    ASSERT_TRUE(Save(kNew, -1, &took));
+    ASSERT_TRUE(OpensWhole("a save not killed"));
+
+    // at every step of the commit
+    for (int step = 0; step <= 6; ++step) {
+        SaveKilled([](pid_t) {}, step);
+        EXPECT_TRUE(OpensWhole("killed at step " + std::to_string(step)));
+    }
+    // at moments spread over the whole save, from its start
+    constexpr int kMoments = 24;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        const auto delay = took * moment / (kMoments - 4);
+        SaveKilled(
+            [&](pid_t child) {
+                std::this_thread::sleep_for(delay);
+                ::kill(child, SIGKILL);
+            },
+            -1);
+        EXPECT_TRUE(OpensWhole("killed " + std::to_string(std::chrono::duration<double, std::milli>(delay).count()) +
+                               " ms into the save"));
+    }
+    EXPECT_TRUE(m_boxes.Texts().empty()) << m_boxes.Texts().front();
+}
