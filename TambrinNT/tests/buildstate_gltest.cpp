@@ -273,8 +273,7 @@ TEST_F(BuildState, ARunOnTheSameAreaAsksBeforeItReplacesTheUsersDrawing)
     text->SetPoint(CKvDispPoint(Doc()->GetMapBoundPtr()->GetXMin(), Doc()->GetMapBoundPtr()->GetYMin(), 0, true));
     Doc()->GetDispMap()->AddItem(text, L_CUSTOM, 0, 0, C_CULT_CUSTOM_TEXT, false);
     Doc()->V_OnMapEdited(); // as the editor says it
-    m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
-    Frame()->OnCommand(ID_SAVE_MAP);
+    Frame()->OnCommand(ID_SAVE_MAP); // the map this window saved: no "Overwrite it?"
     ASSERT_FALSE(Doc()->IsMapChanged());
     const std::map<std::string, std::string> edited = FileContents(Saved());
     ASSERT_NE(edited.at(map), built.at(map));

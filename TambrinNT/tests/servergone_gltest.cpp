@@ -129,8 +129,7 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     }
     const std::map<int, int> built = BuildFirstBlockMap();
     ASSERT_TRUE(built.count(L_LEASES)) << "no leases drawn";
-    m_boxes->Answer(KV_IDYES); // "Map name already exists! Overwrite it?"
-    Frame()->OnCommand(ID_SAVE_MAP);
+    Frame()->OnCommand(ID_SAVE_MAP); // the map this window built and saved: no "Overwrite it?"
     ASSERT_FALSE(Doc()->IsMapChanged());
     const fs::path folder = kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName());
     const std::map<std::string, std::string> saved = FileContents(folder);
@@ -155,9 +154,8 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
                   1)
             << line;
     m_boxes->Clear();
-    m_boxes->Answer(KV_IDYES);
-    Frame()->OnCommand(ID_SAVE_MAP);
-    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Map name already exists! Overwrite it?"});
+    Frame()->OnCommand(ID_SAVE_MAP); // the map this window saved: no "Overwrite it?"
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{});
     EXPECT_EQ(FileContents(folder), saved);
 
     // Run on the region template: one box, no builder, no map
