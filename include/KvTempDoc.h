@@ -123,8 +123,9 @@ public:
     bool ConfirmIncompleteSave();
     // Before the save that ends a build: asks when the map saved under the
     // name held edits of the user's when this document saved it (a new build
-    // of the same area brings them not back); true to save.
-    bool ConfirmReplaceEditedMap();
+    // of the same area brings them not back); true to save.  `asked`: the
+    // question came, so no other replace question is needed.
+    bool ConfirmReplaceEditedMap(bool& asked);
     // Whether the map holds edits of the user's since it was built, opened
     // or shown (V_OnMapEdited).
     bool IsMapEdited() const { return m_bMapEdited; }

@@ -74,6 +74,7 @@ class Walk:
         self.folder = os.path.dirname(self.path)
         self.base = os.path.splitext(os.path.basename(self.path))[0]
         self.shown, self.changed = True, False
+        self.opened = False  # the map shown was opened, not written, by this window
         self.drawing_saved = False  # the map's file holds drawing of the user's
         self.rebuilt = False  # the road built the map again and saved it, without the drawing
         lat0, lat1, lon0, lon1 = map(float, s.sqlite(
@@ -187,8 +188,10 @@ class Walk:
         asked = s.expect(QUESTION)
         windows = self.tnt.windows()
         r.start()
-        # Save Map's overwrite question, where it comes after Yes
-        overwrite = s.expect(r"^Map name already exists! Overwrite it\?$") if answer == "Yes" else None
+        # the save's replace question (Save Map's, or the one of a save on
+        # opening a recent map), where it comes after Yes
+        overwrite = s.expect(r'^(Map name already exists! Overwrite it\?|A map named ".*" is already saved in .*\n'
+                             r'Do you want to replace it\?)$') if answer == "Yes" else None
         s.answer_box(asked.wait(), answer)
         what = f"{r.name}, {answer}"
         if answer == "Cancel":
@@ -198,7 +201,7 @@ class Walk:
             return
         if answer == "Yes":
             self.saved(start, overwrite)
-            self.drawing_saved = True
+            self.drawing_saved, self.opened = True, False
         self.rebuilt = False
         r.go_on(what)
         after = tambrin.checksums(self.folder) if os.path.isdir(self.folder) else {}
@@ -259,9 +262,14 @@ class Walk:
 
     def build_again(self, what):
         if not self.drawing_saved:  # the map as the build saved it: built and saved again
+            # the save asks before it replaces a map this window opened
+            replace = self.s.expect(r'^A map named "' + self.base + r'" is already saved in .*\n'
+                                    r'Do you want to replace it\?$') if self.opened else None
             start = self.build()
+            if replace:
+                self.s.answer_box(replace.wait(), "Yes")
             tambrin.wait_log(self.s, self.frame, r"^Saving map to - .* - is completed successfully", after=start)
-            self.shown, self.changed, self.rebuilt = True, False, True
+            self.shown, self.changed, self.rebuilt, self.opened = True, False, True, False
             return
         # the build's save asks before it replaces the map saved with drawing
         asked = self.s.expect(r"holds drawing of your own .*\nDo you want to replace it\?$")
@@ -296,7 +304,7 @@ class Walk:
     def map_opened(self, what):
         wait_until(lambda: not any(w.role in ("dialog", "file chooser") for w in self.tnt.windows())
                    and self.edit_tools(True), f"{what}: the map opened", session=self.s)
-        self.shown, self.changed = True, False
+        self.shown, self.changed, self.opened = True, False, True
 
     def exited(self, what):
         proc = self.tnt.proc

@@ -40,7 +40,10 @@ def road(s):
     s.check(number_at(path) != first, f"the saved number stays at {first}")
 
     # built again: the labels at their first places, and no offsets saved
+    # once the question on the drawing saved before is answered Yes
+    replace = s.expect(r"holds drawing of your own .*\nDo you want to replace it\?$")
     frame, _, start = tambrin.build_first_map(s, tnt)
+    s.answer_box(replace.wait(), "Yes")
     s.check(tambrin.saved_map(s, frame, start) == path, "the map built again was saved elsewhere")
     s.check(not os.path.exists(offsets), "the label offset file of the save before is left beside the map")
     s.check(number_at(path) == first, f"the number built again is saved at {number_at(path)}, not {first}")

@@ -94,8 +94,9 @@ void CKvTempDoc::EndBuild()
         GetGlobalSettings()->GetBoolean(UserKey(KVS_MAP_AUTO_DATA), autoData);
     if (!autoData) {
         Log("The Automatically Add Data option is off.");
-        if (ConfirmReplaceEditedMap())
-            SaveMap();
+        bool asked = false;
+        if (ConfirmReplaceEditedMap(asked))
+            SaveMap(asked);
     }
 }
 

@@ -117,8 +117,9 @@ void CKvTempDoc::V_OnMapEdited()
     m_bMapEdited = true;
 }
 
-bool CKvTempDoc::ConfirmReplaceEditedMap()
+bool CKvTempDoc::ConfirmReplaceEditedMap(bool& asked)
 {
+    asked = false;
     CKvSettingsManager* settings = GetSettingsMgr();
     if (settings->GetMapName().empty() || settings->GetMapName() == kDefaultMapName)
         return true;
@@ -129,6 +130,7 @@ bool CKvTempDoc::ConfirmReplaceEditedMap()
     const std::string question = "The map \"" + name + "\" saved in " + settings->GetPathName() +
                                  " holds drawing of your own (texts, lines, moved labels) that the map just "
                                  "built does not.\nDo you want to replace it?";
+    asked = true;
     if (KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION | KV_MB_DEFBUTTON2) == KV_IDYES)
         return true;
     CKvLog::Output("The map just built was not saved: the map saved before under its name is kept.", KVLOG_SYSTEM,
