@@ -1,19 +1,55 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test.
 # Arguments go to the configure step; $TAMBRIN_BUILD_DIR names another build
-# folder than build/.
-set -euo pipefail
+# folder than build/.  Each phase says when it starts and ends and how long
+# it took, and the run ends with all of them; a phase that fails does not
+# stop the later ones.  The tests keep to folders of their own: the run
+# fails when the user's own settings (~/.config/Tambrin) or work folder
+# (~/Tambrin) changed while it ran.
+set -uo pipefail
 cd "$(dirname "$0")"
-./scripts/deps.sh test
-./scripts/build.sh "$@"
+src=$PWD
+build=${TAMBRIN_BUILD_DIR:-build}
 
+status=0
+phases=()
+phase_name='' phase_start=0
+begin() {  # $1: phase
+  phase_name=$1
+  phase_start=$SECONDS
+  echo "== $1 phase ($build) started at $(date +%T)"
+}
+end() {  # $1: the phase's exit status
+  local took=$((SECONDS - phase_start)) how=passed
+  [ "$1" -eq 0 ] || { how="failed (exit $1)"; status=1; }
+  echo "== $phase_name phase ($build): $how in $took s"
+  phases+=("$(printf '%-9s %5d s  %s' "$phase_name" "$took" "$how")")
+}
+summary() {
+  echo "== phases of the run ($build):"
+  printf '   %s\n' "${phases[@]}"
+}
 cleanup=()
 trap 'for c in "${cleanup[@]}"; do eval "$c"; done' EXIT
+
+home_before=$("$src/scripts/home-state.sh")
+
+begin deps
+./scripts/deps.sh test
+end $?
+begin build
+./scripts/build.sh "$@"
+end $?
+if [ $status -ne 0 ]; then
+  summary
+  exit 1
+fi
 
 # A throwaway PostgreSQL server for the tests of the server back end, unless
 # one is named already.
 if [ -z "${TAMBRIN_PG_HOST:-}" ]; then
-  eval "$(./scripts/pg-test-server.sh start)"
+  pg=$(./scripts/pg-test-server.sh start) || { echo "== the PostgreSQL test server did not start"; summary; exit 1; }
+  eval "$pg"
   cleanup+=("'$PWD/scripts/pg-test-server.sh' stop '$TAMBRIN_PG_HOST'")
 fi
 
@@ -31,13 +67,13 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$display"
 fi
 
-src=$PWD
-cd "${TAMBRIN_BUILD_DIR:-build}"
+cd "$build" || exit 1
 # The phases $TAMBRIN_PHASES names (.ci/run names them) must run: one that
 # does not fails the run.  Each phase says when it is skipped, and why.
 required=" ${TAMBRIN_PHASES:-} "
 skipped() {  # $1: phase, $2: why
   echo "== $1 phase skipped: $2"
+  phases+=("$(printf '%-9s %5s    skipped: %s' "$1" - "$2")")
   if [[ $required == *" $1 "* ]]; then
     echo "== $1 phase was asked for (TAMBRIN_PHASES): failing the run"
     status=1
@@ -51,17 +87,17 @@ jobs=$("$src/scripts/jobs.sh" $((sanitize ? 1500 : 700)))
 # The survey library appends a line per computed interval to its log in the
 # home folder, which is the build folder here: each run starts it afresh.
 rm -f system/dirsurv.log
-start=$SECONDS
-status=0
-ctest --output-on-failure -j"$jobs" --timeout 900 -LE userpath || status=$?
-echo "== tests ($PWD): $((SECONDS - start)) s"
-# Each test program once more, whole: no test may lean on what another left.
+begin tests
+ctest --output-on-failure -j"$jobs" --timeout 900 -LE userpath
+end $?
+# Each test program once more, whole and in shuffled order: no test may
+# lean on what another left.
 if [ $sanitize -eq 1 ]; then
   skipped whole "the sanitizer build runs each test in a process of its own only"
 else
-  start=$SECONDS
-  "$src/scripts/whole-tests.sh" . || status=1
-  echo "== whole test programs ($PWD): $((SECONDS - start)) s"
+  begin whole
+  "$src/scripts/whole-tests.sh" .
+  end $?
 fi
 # The user-path tests (userpath/): the programs driven on desktops of their
 # own, after the others so that they do not share the machine with them.
@@ -74,8 +110,20 @@ if [ $sanitize -eq 1 ]; then
 elif [ "$userpath" -eq 0 ]; then
   skipped userpath "no test has the label userpath (see the configure output)"
 else
-  start=$SECONDS
-  ctest --output-on-failure -j"$(nproc)" -L userpath || status=$?
-  echo "== user-path tests ($PWD): $userpath in $((SECONDS - start)) s"
+  begin userpath
+  ctest --output-on-failure -j"$(nproc)" -L userpath
+  end $?
 fi
+
+begin home
+home_after=$("$src/scripts/home-state.sh")
+if [ "$home_before" = "$home_after" ]; then
+  echo "== the user's settings and work folder are as they were"
+  end 0
+else
+  echo "== the run changed the user's settings or work folder (- before, + after):"
+  diff -u <(echo "$home_before") <(echo "$home_after") | grep '^[-+]/' | sed 's/^/   /'
+  end 1
+fi
+summary
 exit $status

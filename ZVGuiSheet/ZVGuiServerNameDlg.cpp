@@ -142,8 +142,12 @@ bool CZVGuiServerNameDlg::CanWriteSharedSettings()
         return false;
     const std::string settings = kvfs::NativePath(home + "\\SETTINGS");
     std::error_code ec;
-    if (fs::is_directory(settings, ec))
+    const fs::file_status status = fs::status(settings, ec);
+    if (fs::is_directory(status))
         return ::access(settings.c_str(), W_OK) == 0;
+    // a file where the folder belongs: the shared file cannot be saved
+    if (fs::exists(status))
+        return false;
     return ::access(kvfs::NativePath(home).c_str(), W_OK) == 0;
 }
 

@@ -60,7 +60,8 @@ function(tambrin_test)
   add_executable(${T_NAME} ${T_SOURCES})
   # Tests declare no Qt objects of their own: no moc step per program.
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC OFF)
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The main gives each test process folders of its own (testing/).
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock tambrin_test_main)
   target_include_directories(${T_NAME} PRIVATE ${TAMBRIN_INCLUDE_DIR})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(${T_NAME} tambrin_home)
@@ -148,6 +149,7 @@ function(tambrin_fuzz)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   else()
     target_sources(${F_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_link_libraries(${F_NAME} PRIVATE tambrin_test_folders)
     add_test(NAME fuzz_replay.${F_NAME}
       COMMAND ${F_NAME} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${F_NAME})
     set_tests_properties(fuzz_replay.${F_NAME} PROPERTIES

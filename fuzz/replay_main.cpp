@@ -1,5 +1,7 @@
 // Replays fuzz inputs through LLVMFuzzerTestOneInput without libFuzzer, so
 // that every kept input runs as a regression test in the normal build.
+#include "test_folders.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
+    // the inputs' paths are taken before the working folder changes
+    std::vector<fs::path> given;
+    for (int i = 1; i < argc; ++i)
+        given.push_back(fs::absolute(argv[i]));
+    if (!tambrintest::UseOwnFolders(argc, argv))
+        return 1;
     std::vector<fs::path> files;
-    for (int i = 1; i < argc; ++i) {
-        fs::path p(argv[i]);
+    for (const fs::path& p : given) {
         if (fs::is_directory(p)) {
             for (const auto& e : fs::recursive_directory_iterator(p))
                 if (e.is_regular_file())

@@ -36,7 +36,7 @@ ln -s "$build/bin" "$work/checkout/build/bin"
 # The programs' registry and the user's files are the run's own; the demo
 # passwords are the documented defaults (the roles are the whole server's).
 export TAMBRIN_REGISTRY="$work/registry.ini" HOME="$work/home"
-unset TAMBRIN_DEMO_PASSWORD TAMBRIN_DEMO_OWNER_PASSWORD TAMBRIN_USER_REGISTRY
+unset TAMBRIN_DEMO_PASSWORD TAMBRIN_DEMO_OWNER_PASSWORD TAMBRIN_USER_REGISTRY XDG_CONFIG_HOME
 alice_password=alice-readme-pw
 
 commands=()

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Runs each test program of a build once with no filter, every test case in
-# one process, as CTest's one-test-a-process run does not: a test that leans
-# on what an earlier one left fails here.  The programs and their launchers
+# one process and in shuffled order, as CTest's one-test-a-process run does
+# not: a test that leans on what an earlier one left, or on running before
+# or after another, fails here.  The order comes from a seed, printed first:
+# --seed N (or $TAMBRIN_TEST_SEED) runs the programs in the same order
+# again, else a random one is taken.  The programs and their launchers
 # come from tests/programs.tsv of the build folder; they run side by side,
 # as many at once as the cores and the free memory allow.  Each program's
 # output goes to whole-tests/<program>.log; the failed ones are named with
 # their failed tests.
-#   scripts/whole-tests.sh [BUILD_FOLDER] [PROGRAM_NAME_REGEX]
+#   scripts/whole-tests.sh [--seed N] [BUILD_FOLDER] [PROGRAM_NAME_REGEX]
 set -uo pipefail
+seed=${TAMBRIN_TEST_SEED:-}
+if [ "${1:-}" = --seed ]; then
+  seed=${2:?--seed N}
+  shift 2
+fi
+# GoogleTest's seeds are 1 to 99999 (0 takes the time)
+[ -n "$seed" ] || seed=$((RANDOM % 99999 + 1))
+[[ $seed =~ ^[0-9]+$ ]] && [ "$seed" -ge 1 ] && [ "$seed" -le 99999 ] ||
+  { echo "the seed is a number from 1 to 99999, not $seed" >&2; exit 2; }
 build=$(cd "${1:-build}" && pwd) || exit 2
 only=${2:-}
 list=$build/tests/programs.tsv
@@ -26,14 +38,16 @@ run_one() {  # $1: a line of programs.tsv
   log=$logs/$name.log
   start=$SECONDS
   (cd "$dir" && /usr/bin/time -f %M -o "$log.rss" \
-     timeout -k 10 "${TAMBRIN_WHOLE_TEST_TIMEOUT:-900}" "${words[@]:2}" "$program") >"$log" 2>&1
+     timeout -k 10 "${TAMBRIN_WHOLE_TEST_TIMEOUT:-900}" "${words[@]:2}" "$program" \
+       --gtest_shuffle --gtest_random_seed="$seed") >"$log" 2>&1
   status=$?
   echo "$status $((SECONDS - start)) $name $(( $(tail -n 1 "$log.rss") / 1024 ))" >>"$logs/status"
   rm -f "$log.rss"
 }
 export -f run_one
-export logs
+export logs seed
 
+echo "== whole test programs in shuffled order, seed $seed (again: $0 --seed $seed $build${only:+ '$only'})"
 start=$SECONDS
 grep -v '^$' "$list" | while IFS= read -r line; do
   name=$(basename "${line%%$'\t'*}")
@@ -50,6 +64,6 @@ while read -r status seconds name _; do
   [ "$status" -eq 124 ] && echo "   timed out"
   grep -q '^\[  FAILED  \]' "$logs/$name.log" || tail -n 20 "$logs/$name.log" | sed 's/^/   | /'
 done < <(sort -k3 "$logs/status")
-echo "== whole test programs ($build): $(wc -l <"$logs/status") run, $failed failed, $jobs at once; slowest:"
+echo "== whole test programs ($build): $(wc -l <"$logs/status") run, $failed failed, $jobs at once, seed $seed; slowest:"
 sort -k2 -rn "$logs/status" | head -n 5 | awk '{printf "   %5d s  %6d MB  %s\n", $2, $4, $3}'
 [ $failed -eq 0 ]

@@ -6,6 +6,7 @@
 #include "dialogs_support.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
+#include "kvtestwait.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -241,8 +242,7 @@ TEST_F(Pickers, EnterInTheFolderEditBrowsesAndOnlyOpenEndsThePicker)
             return;
         }
         // Data, empty, zeta
-        for (int i = 0; i < 400 && list->model()->rowCount(list->rootIndex()) < 3; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        kvui::WaitUntil([&] { return list->model()->rowCount(list->rootIndex()) >= 3; });
         EXPECT_EQ(list->model()->rowCount(list->rootIndex()), 3);
         for (const Step& s : steps) {
             edit->setText(s.typed);

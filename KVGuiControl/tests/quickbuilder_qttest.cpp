@@ -6,6 +6,7 @@
 #include "dialogs_support.h"
 #include "guictl_db.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,9 @@ protected:
 
 TEST_P(QuickBuilderPicks, AnUnknownPickIsReportedOnceAndLeftOutOfTheBounds)
 {
+    // the area tables are read once per process, and this one has an area more
+    if (!kvtest::InOwnProcess())
+        return;
     const struct Case
     {
         std::vector<std::string> picks, known;
@@ -105,6 +109,9 @@ TEST_P(QuickBuilderPicks, AnUnknownPickIsReportedOnceAndLeftOutOfTheBounds)
 
 TEST_P(QuickBuilderPicks, WithNoKnownPickTheBuilderClosesWithoutAMap)
 {
+    // the area tables are read once per process, and this one has an area more
+    if (!kvtest::InOwnProcess())
+        return;
     for (const std::vector<std::string>& picks :
          {std::vector<std::string>{"17710#ALL"}, std::vector<std::string>{"17710#7", "17799#1"}}) {
         SCOPED_TRACE(picks.front());

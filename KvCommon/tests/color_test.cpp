@@ -5,6 +5,7 @@
 #include "KvColor.h"
 #include "geo_testenv.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 
 #include <dxflib/dl_codes.h>
 #include <gtest/gtest.h>
@@ -50,9 +51,11 @@ std::string Rows(int count, const char* values)
 
 } // namespace
 
-// Runs before anything is loaded in the process.
+// Before anything is loaded in the process.
 TEST(CKvColor, BuiltInTablesBeforeLoading)
 {
+    if (!kvtest::InOwnProcess()) // the tables are loaded once per process
+        return;
     EXPECT_EQ(Screen(5), (Rgb{255, 0, 0}));
     EXPECT_EQ(Screen(1), (Rgb{14, 143, 219}));
     EXPECT_EQ(Screen(39), (Rgb{74, 67, 58}));
@@ -84,6 +87,8 @@ TEST(CKvColor, BuiltInTablesBeforeLoading)
 
 TEST(CKvColor, ShippedPaletteAndCrossIndexes)
 {
+    if (!kvtest::InOwnProcess()) // the tables are loaded once per process
+        return;
     // A conversion before loading must not stick once the palette is loaded.
     EXPECT_EQ(CKvColor::Convert256To40(0), 39);
     ASSERT_TRUE(CKvColor::LoadFile(ShippedTab()));

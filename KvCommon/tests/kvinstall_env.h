@@ -51,7 +51,35 @@ inline void SetProductKeys(const std::string& path, const std::string& homeKey, 
     CKvUtRegistry::S_SetWorkKey(workKey);
 }
 
-class TempInstall
+// The registry files of both roots and the product's registry paths as
+// they were when it was made, given back when it goes: an installation
+// made inside another (a test's inside a test environment's) leaves the
+// outer one in place, not an empty one.
+class RegistryKeeper
+{
+public:
+    RegistryKeeper() = default;
+    ~RegistryKeeper()
+    {
+        kvreg::SetFile(m_files[0]);
+        kvreg::SetFile(kvreg::Root::CurrentUser, m_files[1]);
+        CKvUtRegistry::S_SetHomePath(m_keys[0]);
+        CKvUtRegistry::S_SetWorkPath(m_keys[1]);
+        CKvUtRegistry::S_SetHomeKey(m_keys[2]);
+        CKvUtRegistry::S_SetWorkKey(m_keys[3]);
+    }
+    RegistryKeeper(const RegistryKeeper&) = delete;
+    RegistryKeeper& operator=(const RegistryKeeper&) = delete;
+
+private:
+    std::string m_files[2] = {kvreg::File(kvreg::Root::LocalMachine), kvreg::File(kvreg::Root::CurrentUser)};
+    std::string m_keys[4] = {CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetWorkPath(),
+                             CKvUtRegistry::S_GetHomeKey(), CKvUtRegistry::S_GetWorkKey()};
+};
+
+// While it lives, the registry files and the product's registry paths are
+// its own (see RegistryKeeper).
+class TempInstall : RegistryKeeper
 {
 public:
     TempInstall()
@@ -72,13 +100,7 @@ public:
         kvreg::SetValue(KEY, "WORK_DIR", work.string());
         SetProductKeys(KEY, "HOME_DIR", "WORK_DIR");
     }
-    ~TempInstall()
-    {
-        kvreg::SetFile("");
-        kvreg::SetFile(kvreg::Root::CurrentUser, "");
-        SetProductKeys("", "", "");
-        fs::remove_all(root);
-    }
+    ~TempInstall() { fs::remove_all(root); }
     TempInstall(const TempInstall&) = delete;
     TempInstall& operator=(const TempInstall&) = delete;
 

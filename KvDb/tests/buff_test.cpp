@@ -182,6 +182,7 @@ TEST_F(BoundsCache, AHeaderThatCannotBeWrittenIsShown)
         fs::create_directory(Folder() / "CertifyFile.hdr"); // a folder is in the way
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot open Certify File to write."});
+    fs::remove(Folder() / "CertifyFile.hdr"); // the later tests write the header again
 }
 
 TEST_F(BoundsCache, ClearingRemovesOnlyTheCachesOwnFiles)

@@ -69,6 +69,7 @@ protected:
         CKvUtRegistry::S_SetHomeKey("HOME_DIR");
         CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
         CKvDbDatasetSet::Clear();
+        CKvDbUtil reset; // empties the operator and status caches
     }
 
     void TearDown() override

@@ -59,15 +59,30 @@ inline void WriteDefaults(TestMap& m, E_Layer layer)
     manager.InitializePost(layer, &m.settings, "Post#1");
 }
 
-// Copies a file of the source tree's home folder into the test's home.
-inline void InstallHomeFile(const std::string& relative)
+// A file of the source tree's home folder copied into the test's home
+// while the object lives (the home is the whole program's).
+class HomeFile
 {
-    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
-    const std::filesystem::path from = std::filesystem::path(source ? source : ".") / "home" / relative;
-    const std::filesystem::path to = itemtest::Root() / "home" / relative;
-    std::filesystem::create_directories(to.parent_path());
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-}
+public:
+    explicit HomeFile(const std::string& relative)
+        : m_path(itemtest::Root() / "home" / relative)
+    {
+        const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+        const std::filesystem::path from = std::filesystem::path(source ? source : ".") / "home" / relative;
+        std::filesystem::create_directories(m_path.parent_path());
+        std::filesystem::copy_file(from, m_path, std::filesystem::copy_options::overwrite_existing);
+    }
+    ~HomeFile()
+    {
+        std::error_code ec;
+        std::filesystem::remove(m_path, ec);
+    }
+    HomeFile(const HomeFile&) = delete;
+    HomeFile& operator=(const HomeFile&) = delete;
+
+private:
+    std::filesystem::path m_path;
+};
 
 // The frame map of the frame tests: zone 3 (feet, or metres when asked),
 // grid X 1,800,000 to 1,900,000 and Y 100,000 to 160,000, 2000 map units

@@ -196,7 +196,9 @@ TEST(FramePrint, ElementsGrowTogetherTowardTheSmallestCellAndKeepClear)
     ExpectLaidOut(f, page);
     double smallest = 0.0;
     Elements(f.m, page.unitsPerInch, &smallest);
-    EXPECT_NEAR(smallest, 0.1 * kCellPerHeight * 2000 / 13654.0 * growth, 1e-9);
+    // a text keeps its height as a float
+    const double cell = 0.1 * kCellPerHeight * 2000 / 13654.0 * growth;
+    EXPECT_NEAR(smallest, cell, cell * 2e-7);
     EXPECT_EQ(Statement(f.m), "SCALE : 1\" = 13654'");
 }
 

@@ -30,11 +30,10 @@ public:
 
 struct FrameTextMap : frametest::FrameMap<TextFrame>
 {
-    explicit FrameTextMap(bool feet = true, int scale = 2000) : frametest::FrameMap<TextFrame>(feet, scale)
-    {
-        frametest::InstallHomeFile("template/constants.dat");
-    }
+    explicit FrameTextMap(bool feet = true, int scale = 2000) : frametest::FrameMap<TextFrame>(feet, scale) {}
     std::vector<Drawn> Texts(int culture) { return OfKind(Members(m, culture, L_FINAL_BORDER), "text"); }
+
+    frametest::HomeFile constants{"template/constants.dat"};
 };
 
 std::vector<std::string> LabelsOf(const std::vector<Drawn>& texts)

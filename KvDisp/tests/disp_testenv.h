@@ -8,6 +8,7 @@
 #include "KvLogFile.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
+#include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvregistry.h"
 
@@ -68,7 +69,7 @@ inline fs::path SourceHome()
 
 // An installation in a temporary folder: home and work folders named in a
 // registry file of its own, with the map program's key and value names.
-class TempInstall
+class TempInstall : kvtest::RegistryKeeper
 {
 public:
     explicit TempInstall(const std::string& tag = "")
@@ -91,10 +92,6 @@ public:
     }
     ~TempInstall()
     {
-        kvreg::SetFile("");
-        for (auto set : {CKvUtRegistry::S_SetHomePath, CKvUtRegistry::S_SetWorkPath, CKvUtRegistry::S_SetHomeKey,
-                         CKvUtRegistry::S_SetWorkKey})
-            set("");
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }

@@ -5,6 +5,7 @@
 
 #include "KvSettings.h"
 #include "KvTambrinWellConverter.h"
+#include "kvtestprocess.h"
 
 #include <functional>
 
@@ -108,6 +109,8 @@ TEST_F(Listing, TheElevationAndItsSubstitute)
 
 TEST_F(Listing, FieldsCutAndFieldsThatOverflow)
 {
+    if (!kvtest::InOwnProcess()) // the area tables are read once per process
+        return;
     const struct
     {
         const char* name;

@@ -1,6 +1,7 @@
 // The converters' test environment (converters_env.h).
 #include "converters_env.h"
 
+#include "KvDbUtil.h"
 #include "KvSettings.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
@@ -191,18 +192,20 @@ void ConvTest::SetUp()
     ShapeTest::SetUp();
     std::string error;
     ASSERT_TRUE(AddOperators(error)) << error;
-    // Operators whose names are 14 and 15 characters long; the names are
-    // read once per program, so before any test looks one up.
+    // Operators whose names are 14 and 15 characters long, read again from
+    // the table (the operator cache emptied), and an area whose
+    // abbreviation has one character (the area caches are read once per
+    // process: the test that looks it up runs in a process of its own).
     ASSERT_TRUE(Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code in (902, 903)",
                          "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) "
                          "values (902, 'FOURTEEN LETTE', 'FOURTEEN LETTE', 'FOURTEEN LETTE', 'FL')",
                          "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) "
                          "values (903, 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FIFTEEN LETTERS', 'FT')",
-                         // An area whose abbreviation has one character.
                          "delete from TAMBRIN.GULF_MEXICO_CONNAM2 where stcode = '17799'",
                          "insert into TAMBRIN.GULF_MEXICO_CONNAM2 values ('17799', 'SHORT ABBREVIATION', 'S', 3)"},
                         error))
         << error;
+    CKvDbUtil reset; // empties the operator and status caches
     Layer(L_WELLS).SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
     Layer(L_APDS);
     Layer(L_2D_SHOTPOINTS);

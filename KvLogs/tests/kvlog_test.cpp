@@ -4,6 +4,7 @@
 #include "KvLog.h"
 #include "KvLogFile.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 
 #include <cstdio>
 
@@ -53,8 +54,11 @@ TEST(CKvLog, TimeStampHasTwoDigitTimesAndAPlainDate)
     }
 }
 
+// In a process that has not read the options yet.
 TEST(CKvLog, OptionsFileRoundTrip)
 {
+    if (!kvtest::InOwnProcess()) // the options are kept for the process
+        return;
     TempWork work;
     std::string options;
     EXPECT_FALSE(CKvLog::GetConfigParams(options)); // no file yet

@@ -248,7 +248,11 @@ inline const char* const kInstallKey = "SOFTWARE\\KORVANE\\TAMBRIN";
 class DefaultsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { kvsettest::UseWorkFolder(m_folder); }
+    void SetUp() override
+    {
+        kvsettest::UseWorkFolder(m_folder);
+        kvsettest::ClearMessages();
+    }
 
     // A populated manager; gis: the project information says GIS (none
     // without); install: the installation option in the registry (none

@@ -50,7 +50,7 @@ TEST_F(DefaultsRoundTrip, EveryLayerSurvivesItsSettingsFile)
             EXPECT_EQ(read.GetSettingsCount(), defaults.GetSettingsCount() - CountChangeLists(defaults));
             EXPECT_EQ(CountChangeLists(read), 0);
         }
-        EXPECT_TRUE(kvsettest::Messages().empty());
+        EXPECT_TRUE(kvsettest::Messages().empty()) << kvsettest::Messages().front();
     }
 }
 
@@ -134,5 +134,5 @@ TEST_F(DefaultsRoundTrip, AdjustingDefaultsToDefaultsAddsNothing)
     ASSERT_TRUE(wells.Delete("Post#1\\OPERATOR_NAME\\STANDARD_OPABBR"));
     EXPECT_TRUE(m->AdjustLayerSetting(folder, L_WELLS));
     EXPECT_TRUE(Has(wells, "", Bool("Post#1\\OPERATOR_NAME\\STANDARD_OPABBR", true)));
-    EXPECT_TRUE(kvsettest::Messages().empty());
+    EXPECT_TRUE(kvsettest::Messages().empty()) << kvsettest::Messages().front();
 }

@@ -10,6 +10,7 @@
 
 #include "KvDispFileIO.h"
 #include "KvDispMap.h"
+#include "KvDispPolyLine.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "TambrinPCDoc.h"
@@ -70,10 +71,10 @@ protected:
 
 // The settings file cannot be written (the disk full before it), the label
 // offsets cannot replace theirs after the settings and the drawing were
-// written, and, where the drawing is the larger file, the drawing cannot
-// be written after the settings: each time every saved file keeps its
-// bytes, nothing is left beside them, the map stays changed, and the user
-// is told.  The save question answered Yes then keeps the map too.
+// written, and the drawing, made the larger file, cannot be written after
+// the settings: each time every saved file keeps its bytes, nothing is left
+// beside them, the map stays changed, and the user is told.  The save
+// question answered Yes then keeps the map too.
 TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
@@ -132,8 +133,17 @@ TEST_F(SaveMap, ASaveThatFailsHalfWayKeepsTheSavedFiles)
         fs::remove_all(off);
     }
 
-    // the drawing cannot be written after the settings were
-    if (SizeOf(mpi) + 4096 < SizeOf(map)) {
+    // the drawing cannot be written after the settings were: a line of many
+    // vertices makes it the larger file (the demo map's is not), so that the
+    // disk fills up in it
+    {
+        std::vector<CKvDispPoint> vertices;
+        for (int i = 0; i < 5000; ++i)
+            vertices.emplace_back(1900000.0 + i, 100000.0 + (i % 2), 0.0, true);
+        const E_Layer layer = static_cast<E_Layer>(drawn.begin()->first);
+        ASSERT_TRUE(Doc()->GetDispMap()->AddItem(new CKvDispPolyLine(vertices), layer, 1, 0,
+                                                 static_cast<KVCulture>(0), false));
+        Doc()->MapChanged(true);
         const std::map<std::string, std::string> before = FileContents(Saved());
         kvtest::FileSizeLimit full(SizeOf(mpi) + 4096);
         ASSERT_TRUE(full.Ok());

@@ -241,6 +241,24 @@ TEST_P(TrimDemo, TheVisibleProspectDialogDrawsTheBlocksAndWritesTheBoundary)
     }
 }
 
+// Tables of a schema script made again in the demo database, as the
+// script makes them.
+void MakeTables(const char* script, const char* dataset, const std::vector<std::string>& tables)
+{
+    try {
+        kvora::esql::Context ctx;
+        ctx.Connect("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
+        kvschema::Outcome outcome;
+        std::string error;
+        EXPECT_TRUE(kvschema::CreateTables(ctx, *kvschema::FindScript(script), "TAMBRIN", dataset, tables, outcome,
+                                           error))
+            << error;
+        ctx.Commit(true);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+}
+
 TEST_P(TrimDemo, ProspectListsAndModes)
 {
     ASSERT_EQ(mapdemo::Execute("insert into TAMBRIN.TEMP_PROSPECT values (1, 1, 1.5, 2.5)"), "");
@@ -293,7 +311,26 @@ TEST_P(TrimDemo, ProspectListsAndModes)
         EXPECT_EQ(Rows("TEMP_PROSPECT", 1).size(), 4u);
     }
 
-    // A missing table is a message; the host goes on.
+    // A missing table is a message; the host goes on.  The table comes back
+    // with its rows for the tests after this one.
+    const std::string columns = " (REFNUM NUMBER NOT NULL, AREACODE VARCHAR2(6), BLOCK_NUMBER NUMBER, "
+                                "BLOCK_EXT VARCHAR2(3), LEASE_NUMBER VARCHAR2(10), OPERATOR_CODE NUMBER, "
+                                "FIELD_NAME VARCHAR2(30), WATER_DEPTH NUMBER, SOURCE VARCHAR2(15))";
+    ASSERT_EQ(mapdemo::Execute("create table TAMBRIN.PROSPECT_BLOCKS_KEPT" + columns), "");
+    ASSERT_EQ(mapdemo::Execute("insert into TAMBRIN.PROSPECT_BLOCKS_KEPT select * from "
+                               "TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS"),
+              "");
+    struct Remake
+    {
+        ~Remake()
+        {
+            MakeTables("prospects", "GULF_MEXICO", {"GULF_MEXICO_PROSPECT_BLOCKS"});
+            EXPECT_EQ(mapdemo::Execute("insert into TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS select * from "
+                                       "TAMBRIN.PROSPECT_BLOCKS_KEPT"),
+                      "");
+            EXPECT_EQ(mapdemo::Execute("drop table TAMBRIN.PROSPECT_BLOCKS_KEPT"), "");
+        }
+    } remake;
     ASSERT_EQ(mapdemo::Execute("drop table TAMBRIN.GULF_MEXICO_PROSPECT_BLOCKS"), "");
     const edtest::EditorRun dropped = Run({Prospect(1, "1 2 3", 3), Prospect(1, "1 2", 25)});
     EXPECT_EQ(dropped.values.at("MESSAGE"), "");
@@ -315,18 +352,7 @@ TEST_P(TrimDemo, FailedWritesLeaveTheTables)
         {
             for (const char* table : {"TEMP_PROSPECT", "TEMP_LEHLEL"})
                 EXPECT_EQ(mapdemo::Execute(std::string("drop table TAMBRIN.") + table), "");
-            try {
-                kvora::esql::Context ctx;
-                ctx.Connect("TAMBRIN", mapdemo::PasswordOf("TAMBRIN"), "DEMO");
-                kvschema::Outcome outcome;
-                std::string error;
-                EXPECT_TRUE(kvschema::CreateTables(ctx, *kvschema::FindScript("fixed"), "TAMBRIN", "",
-                                                   {"TEMP_PROSPECT", "TEMP_LEHLEL"}, outcome, error))
-                    << error;
-                ctx.Commit(true);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
+            MakeTables("fixed", "", {"TEMP_PROSPECT", "TEMP_LEHLEL"});
         }
     } remake;
     for (const char* table : {"TEMP_PROSPECT", "TEMP_LEHLEL"}) {

@@ -3,6 +3,7 @@
 // meridian convergence) and the magnetic declination (against an
 // independent IGRF evaluation).
 #include "XuConverge.h"
+#include "kvtestprocess.h"
 #include "xu_test_support.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,11 @@ TEST(GetKvZone, FirstMenuSelections)
     EXPECT_NE(out.find("          8.  EXIT\n Enter Selection : [ 1] \n"), std::string::npos);
 }
 
-// Runs before any section has been chosen in this process.
+// Before any section has been chosen in the process.
 TEST(GetKvZone, SecondMenuBeforeAnySectionShowsHeadingsOnly)
 {
+    if (!kvtest::InOwnProcess()) // the last section is kept for the process
+        return;
     const Zone z = Menu("7\n9\n100\n");
     EXPECT_EQ(z.zone, 100);
     EXPECT_NE(z.output.find(" ** TAMBRIN Help **\n Enter Projection Zone code :  "), std::string::npos) << z.output;

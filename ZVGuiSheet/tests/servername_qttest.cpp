@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <fstream>
+#include <functional>
+
 #include <unistd.h>
 
 using namespace kvui;
@@ -127,16 +130,40 @@ TEST_F(ServerDlg, ALogonNeverGoesToTheSharedFile)
 
 TEST_F(ServerDlg, WithoutWriteAccessTheSharedChoiceIsOff)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any folder";
-    kvtest::fs::create_directories(install.home / "SETTINGS");
-    kvtest::fs::permissions(install.home / "SETTINGS", kvtest::fs::perms::owner_read | kvtest::fs::perms::owner_exec);
-    bool enabled = true;
-    EXPECT_EQ(Run("reports.mine", true, &enabled), IDOK);
-    kvtest::fs::permissions(install.home / "SETTINGS", kvtest::fs::perms::owner_all);
-    EXPECT_FALSE(enabled);
-    EXPECT_EQ(NameIn(install.UserWork()), "reports.mine");
-    EXPECT_EQ(NameIn(install.home), "<no file>");
+    namespace fs = kvtest::fs;
+    const fs::path settings = install.home / "SETTINGS";
+    const struct
+    {
+        const char* what;
+        std::function<void()> block, unblock;
+        bool forRoot; // root writes into read-only folders
+    } cases[] = {
+        {"a file where the settings folder belongs",
+         [&] { std::ofstream(settings) << "not a folder"; }, [&] { fs::remove(settings); }, true},
+        {"a read-only settings folder",
+         [&] {
+             fs::create_directories(settings);
+             fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [&] {
+             fs::permissions(settings, fs::perms::owner_all);
+             fs::remove_all(settings);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        if (!c.forRoot && ::geteuid() == 0)
+            continue;
+        SCOPED_TRACE(c.what);
+        c.block();
+        bool enabled = true;
+        EXPECT_EQ(Run("reports.mine", true, &enabled), IDOK);
+        EXPECT_FALSE(enabled);
+        EXPECT_EQ(NameIn(install.UserWork()), "reports.mine");
+        EXPECT_EQ(NameIn(install.home), "<no file>");
+        c.unblock();
+        fs::remove_all(install.UserWork() / "SETTINGS");
+    }
 }
 
 TEST_F(ServerDlg, AddressOfAReportPath)

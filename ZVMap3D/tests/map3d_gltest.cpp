@@ -509,6 +509,9 @@ TEST_F(Map3DHost, CommandsMoveTheCubeAndSetThePositions)
     frame->RunCommand(CZV3DView::ID_ROTATE_TEXT);
     EXPECT_EQ(doc->GetUserBool("DYN_ROT_TEXT", text), !text);
     EXPECT_EQ(view->GetGL3D()->GetDynRotTextFlag(), !text);
+    // and back, as the tests after this one find it
+    frame->RunCommand(CZV3DView::ID_ROTATE_TEXT);
+    EXPECT_EQ(doc->GetUserBool("DYN_ROT_TEXT", !text), text);
 }
 
 TEST_F(Map3DHost, ThePrintedPageIsCentredWithTheTitleOnWhite)

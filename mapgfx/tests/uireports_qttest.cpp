@@ -70,6 +70,8 @@ protected:
     void SetUp() override
     {
         kvui::TestApplication();
+        // the records as a process starts with them: no dataset a test before chose
+        std::memset(&GuiRecords(), 0, sizeof(GuiSettingsRecords));
         GuiSetDefaultSettings();
         GuiResetDatasetSelection();
         kvrpt::SetRecorder(&recorder);

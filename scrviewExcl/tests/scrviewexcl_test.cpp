@@ -35,7 +35,8 @@ struct XlReport
     std::vector<std::vector<std::string>> rows; // captions first
 };
 
-// The files of 33.102's writer: header, data, list.
+// The files the report window's spreadsheet export writes: a header and a
+// data file per report, and the list of the reports.
 class XlFolder
 {
 public:

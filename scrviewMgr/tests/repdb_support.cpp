@@ -110,6 +110,19 @@ public:
 
 [[maybe_unused]] ::testing::Environment* const g_cleanUp = ::testing::AddGlobalTestEnvironment(new CleanUp);
 
+// The registry files, the product's registry keys and the Oracle home of
+// the installation.
+void PointAt(const Installation& in)
+{
+    kvreg::SetFile((in.root / "registry.ini").string());
+    kvreg::SetFile(kvreg::Root::CurrentUser, (in.root / "user-registry.ini").string());
+    CKvUtRegistry::S_SetHomePath(kRegistryKey);
+    CKvUtRegistry::S_SetWorkPath(kRegistryKey);
+    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    kvora::SetOracleHome((in.root / "home" / "oracle").string());
+}
+
 bool MakeInstallation(Installation& in, std::string& error)
 {
     if (!in.root.empty())
@@ -122,15 +135,9 @@ bool MakeInstallation(Installation& in, std::string& error)
     in.root = pattern;
     fs::create_directories(in.root / "work");
     fs::create_directories(in.root / "home" / "oracle");
-    kvreg::SetFile((in.root / "registry.ini").string());
-    kvreg::SetFile(kvreg::Root::CurrentUser, (in.root / "user-registry.ini").string());
+    PointAt(in);
     kvreg::SetValue(kRegistryKey, "HOME_DIR", (in.root / "home").string());
     kvreg::SetValue(kRegistryKey, "WORK_DIR", (in.root / "work").string());
-    CKvUtRegistry::S_SetHomePath(kRegistryKey);
-    CKvUtRegistry::S_SetWorkPath(kRegistryKey);
-    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-    kvora::SetOracleHome((in.root / "home" / "oracle").string());
     in.log = std::make_unique<CKvLogFile>("repdbtest");
     CKvLog::SetConfigParams("1111 0 500 90 1 REPLACE");
     return true;
@@ -344,9 +351,9 @@ void RepDbTest::SetUp()
         in.built[i] = MakeInstallation(in, in.error[i]) && BuildService(in, backend, in.error[i]);
     }
     ASSERT_TRUE(in.built[i]) << "the test database was not built: " << in.error[i];
-    // a test without the database may have pointed the registry elsewhere
-    kvreg::SetFile((in.root / "registry.ini").string());
-    kvreg::SetFile(kvreg::Root::CurrentUser, (in.root / "user-registry.ini").string());
+    // a test without the database may have pointed the registry, the
+    // product's keys or the Oracle home elsewhere
+    PointAt(in);
     CKvDbInfo info("TAMBRIN", "tambrin", ServiceOf(backend));
     info.Set11gDB(false);
     CKvDbDatasetSet::Clear();

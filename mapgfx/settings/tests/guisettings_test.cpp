@@ -1,15 +1,19 @@
 // The lease-map settings file, the dataset list and the dataset strings.
 #include "mapgfx_settings.h"
 
+#include "filesize_limit.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -227,17 +231,39 @@ TEST_F(GuiSettingsFile, FailedWriteReportsAndKeepsTheOldFile)
     ASSERT_EQ(GuiLoadSettings(3), 1);
     ASSERT_EQ(GuiSaveSettingsToFile(0), 1);
     const std::string before = kvtest::ReadAll(settings / "SCOTT.ini");
-    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_exec);
-    GuiRecords().cgm.value[0] = 5;
-    boxes.Clear();
-    const int result = GuiSaveSettingsToFile(0);
-    fs::permissions(settings, fs::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    EXPECT_EQ(result, 0);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Texts()[0].rfind("Error in writting settings file ", 0), 0u);
-    EXPECT_EQ(kvtest::ReadAll(settings / "SCOTT.ini"), before);
+    const struct
+    {
+        const char* what;
+        bool forRoot; // root writes into read-only folders
+        std::function<int()> save;
+    } cases[] = {
+        {"the disk full half way", true,
+         [&] {
+             const kvtest::FileSizeLimit full(before.size() / 2);
+             EXPECT_TRUE(full.Ok());
+             return GuiSaveSettingsToFile(0);
+         }},
+        {"a read-only folder", false,
+         [&] {
+             fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_exec);
+             const int result = GuiSaveSettingsToFile(0);
+             fs::permissions(settings, fs::perms::owner_all);
+             return result;
+         }},
+    };
+    for (const auto& c : cases) {
+        if (!c.forRoot && ::geteuid() == 0)
+            continue;
+        SCOPED_TRACE(c.what);
+        GuiRecords().cgm.value[0] = 5;
+        boxes.Clear();
+        EXPECT_EQ(c.save(), 0);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].rfind("Error in writting settings file ", 0), 0u);
+        EXPECT_EQ(kvtest::ReadAll(settings / "SCOTT.ini"), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(settings), fs::directory_iterator()), 1)
+            << "no temporary stays behind";
+    }
 }
 
 TEST_F(GuiSettingsFile, UnwritablePlacesFailTheSave)

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +23,36 @@ std::string ReadAll(const fs::path& p)
     ss << in.rdbuf();
     return ss.str();
 }
+
+// The variables that choose the default files, given back as they were.
+class DefaultFileVariables
+{
+public:
+    DefaultFileVariables()
+    {
+        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+            const char* value = std::getenv(kNames[i]);
+            m_set[i] = value != nullptr;
+            m_values[i] = value ? value : "";
+        }
+    }
+    ~DefaultFileVariables()
+    {
+        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+            if (m_set[i])
+                ::setenv(kNames[i], m_values[i].c_str(), 1);
+            else
+                ::unsetenv(kNames[i]);
+        }
+    }
+    DefaultFileVariables(const DefaultFileVariables&) = delete;
+    DefaultFileVariables& operator=(const DefaultFileVariables&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"TAMBRIN_REGISTRY", "TAMBRIN_USER_REGISTRY", "XDG_CONFIG_HOME", "HOME"};
+    bool m_set[std::size(kNames)] = {};
+    std::string m_values[std::size(kNames)];
+};
 
 class RegistryTest : public ::testing::Test
 {
@@ -246,8 +279,7 @@ TEST_F(RegistryTest, CInterfaceCutsAndReportsMissingValues)
 
 TEST(RegistryDefaultFile, FollowsTheEnvironment)
 {
-    const char* saved = std::getenv("TAMBRIN_REGISTRY");
-    const std::string keep = saved ? saved : "";
+    const DefaultFileVariables kept;
     ::setenv("TAMBRIN_REGISTRY", "/tmp/x/reg.ini", 1);
     EXPECT_EQ(kvreg::DefaultFile(), "/tmp/x/reg.ini");
     ::unsetenv("TAMBRIN_REGISTRY");
@@ -256,8 +288,6 @@ TEST(RegistryDefaultFile, FollowsTheEnvironment)
     ::setenv("XDG_CONFIG_HOME", "relative", 1); // not absolute: ignored
     ::setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(kvreg::DefaultFile(), "/home/someone/.config/Tambrin/registry.ini");
-    if (saved)
-        ::setenv("TAMBRIN_REGISTRY", keep.c_str(), 1);
 }
 
 TEST_F(RegistryTest, CurrentUserKeysKeepTextAndNumberValuesInTheirOwnFile)
@@ -312,15 +342,12 @@ TEST_F(RegistryTest, CurrentUserKeysKeepTextAndNumberValuesInTheirOwnFile)
 
 TEST(RegistryDefaultFile, CurrentUserHasItsOwnFile)
 {
-    const char* saved = std::getenv("TAMBRIN_USER_REGISTRY");
-    const std::string keep = saved ? saved : "";
+    const DefaultFileVariables kept;
     ::setenv("TAMBRIN_USER_REGISTRY", "/tmp/x/user.ini", 1);
     EXPECT_EQ(kvreg::DefaultFile(kvreg::Root::CurrentUser), "/tmp/x/user.ini");
     ::unsetenv("TAMBRIN_USER_REGISTRY");
     ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
     EXPECT_EQ(kvreg::DefaultFile(kvreg::Root::CurrentUser), "/cfg/Tambrin/user-registry.ini");
-    if (saved)
-        ::setenv("TAMBRIN_USER_REGISTRY", keep.c_str(), 1);
 }
 
 TEST_F(RegistryTest, SetValuesWritesABatchOfTextsAndNumbersAtOnce)

@@ -1,0 +1,96 @@
+// Each test process's own folders (see test_folders.h).
+#include "test_folders.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tambrintest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string g_root;
+pid_t g_owner = 0;
+
+// At exit, in the process that made the folder only: a forked child that
+// exits leaves it to its parent.
+void RemoveRoot()
+{
+    if (g_root.empty() || ::getpid() != g_owner)
+        return;
+    std::error_code ec;
+    fs::remove_all(g_root, ec);
+}
+
+bool Fail(const std::string& what)
+{
+    std::fprintf(stderr, "test folders: %s: %s\n", what.c_str(), std::strerror(errno));
+    return false;
+}
+
+} // namespace
+
+bool UseOwnFolders(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).rfind("--gtest_internal_run_death_test", 0) == 0) {
+            // GoogleTest starts the child in the folder the parent started in
+            const char* parent = std::getenv("TAMBRIN_TEST_FOLDER");
+            if (parent && *parent && ::chdir((fs::path(parent) / "work").c_str()) != 0)
+                return Fail(std::string("cannot work in ") + parent + "/work");
+            return true;
+        }
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    std::string pattern = ((ec ? fs::path("/tmp") : temp) / "tambrin-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return Fail("cannot make a folder like " + pattern);
+    g_root = pattern;
+    g_owner = ::getpid();
+    std::atexit(RemoveRoot);
+    const fs::path root = g_root;
+    const fs::path home = root / "home";
+    const struct
+    {
+        const char* variable;
+        fs::path folder;
+    } folders[] = {
+        {"HOME", home},
+        {"XDG_CONFIG_HOME", home / ".config"},
+        {"XDG_DATA_HOME", home / ".local" / "share"},
+        {"XDG_CACHE_HOME", home / ".cache"},
+        {"XDG_RUNTIME_DIR", root / "run"},
+    };
+    for (const auto& f : folders) {
+        fs::create_directories(f.folder, ec);
+        if (ec) {
+            errno = ec.value();
+            return Fail("cannot make " + f.folder.string());
+        }
+        ::setenv(f.variable, f.folder.c_str(), 1);
+    }
+    // the runtime folder is the user's own, as its users check
+    ::chmod((root / "run").c_str(), 0700);
+    ::setenv("TAMBRIN_REGISTRY", (root / "registry.ini").c_str(), 1);
+    ::setenv("TAMBRIN_USER_REGISTRY", (root / "user-registry.ini").c_str(), 1);
+    ::setenv("TAMBRIN_TEST_FOLDER", root.c_str(), 1);
+    const fs::path work = root / "work";
+    fs::create_directories(work, ec);
+    if (ec)
+        errno = ec.value();
+    if (ec || ::chdir(work.c_str()) != 0)
+        return Fail("cannot work in " + work.string());
+    return true;
+}
+
+} // namespace tambrintest
