@@ -23,7 +23,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -184,6 +183,10 @@ bool CKvLibrary_Doc::V_InspectPicked(std::vector<std::string>& picks, bool pickO
             SetPickOneMode();
             return false;
         }
+    }
+    // A build that fails or is cancelled leaves the map before it, whole.
+    MapKeeper kept(*this);
+    if (showDialog) {
         PrepareNewMap(true);
         SetPrimeProj(dialog->GetProjection());
         CKvLayerMgr* layers = GetLayerManager();
@@ -212,6 +215,7 @@ bool CKvLibrary_Doc::V_InspectPicked(std::vector<std::string>& picks, bool pickO
         Log("Cancelled Map Build", true);
         return false;
     }
+    kept.End(true);
     std::string folder = settings->GetPathName();
     if (!folder.empty() && folder.back() == '\\')
         folder.pop_back();
@@ -243,8 +247,11 @@ int CKvLibrary_Doc::InspectByWindow(double x1, double y1, double x2, double y2, 
     StartBuild();
     const std::string prefix = LeaseBlockPrefix();
     const CKvMapBounds saved = GetSettingsMgr()->GetMapBounds();
+    // A build that fails or is cancelled leaves the map before it, whole.
+    MapKeeper kept(*this);
     if (projection == 0) {
         KvShowMessage("Error in pick by window! Projection is 0!!", nullptr, KV_MB_OK);
+        kept.End(true);
         return KV_NO_BUILD;
     }
     double lat1 = y1, lon1 = x1, lat2 = y2, lon2 = x2;
@@ -266,6 +273,7 @@ int CKvLibrary_Doc::InspectByWindow(double x1, double y1, double x2, double y2, 
         // Cancel leaves the document as it was, not with the window's bounds.
         CKvMapBounds previous = saved;
         SetBounds(previous);
+        kept.End(true);
         return KV_NO_BUILD;
     }
     PrepareNewMap(true);
@@ -278,10 +286,9 @@ int CKvLibrary_Doc::InspectByWindow(double x1, double y1, double x2, double y2, 
     GetLayerManager()->SetSilenceMode(true);
     if (!RunQuery(L_ALL_LAYERS, true, false)) {
         Log("Cancelled Map Build", true);
-        CKvMapBounds previous = saved;
-        SetBounds(previous);
         return KV_BUILD_CANCELLED;
     }
+    kept.End(true);
     FinishBuild();
     LogEnd();
     GetSettingsMgr()->SaveMap(true, false);
@@ -297,6 +304,9 @@ bool CKvLibrary_Doc::InspectCustomMap()
     CKvGuiCustomDlg dialog(nullptr);
     if (dialog.DoModal() != kvui::IDOK)
         return false;
+    // A build that fails or is cancelled leaves the map before it, whole,
+    // with the layers' datasets and the region before a switch below.
+    MapKeeper kept(*this);
     PrepareNewMap(true);
     CKvMapBounds bounds = dialog.GetBounds();
     bounds.SetPickOneFlag(false);
@@ -326,9 +336,6 @@ bool CKvLibrary_Doc::InspectCustomMap()
     Log("Map Projection: " + std::to_string(bounds.GetPrimeProj()));
     LogBounds(settings->GetMapBounds(), "");
 
-    // The region switch is undone when the queries do not complete.
-    const std::string globalBefore = CKvDbDatasetSet::S_GetGlobalDataset();
-    std::vector<std::tuple<E_Layer, std::string, std::string>> switched;
     const CKvMapBounds& built = settings->GetMapBounds();
     const int zone = UtmZone(built.GetLonMin(), built.GetLonMax());
     std::string from, to;
@@ -353,10 +360,8 @@ bool CKvLibrary_Doc::InspectCustomMap()
                 for (const std::string& uset : usets) {
                     const std::string key = post + "\\" + uset + "\\" + KVS_DATASET;
                     std::string value;
-                    if (layerSettings->GetString(key, value) && value == from) {
+                    if (layerSettings->GetString(key, value) && value == from)
                         layerSettings->SetString(key, to);
-                        switched.emplace_back(layer, key, from);
-                    }
                 }
             }
         }
@@ -364,15 +369,9 @@ bool CKvLibrary_Doc::InspectCustomMap()
 
     TurnOffMapAutoData();
     GetLayerManager()->SetSilenceMode(true);
-    if (!RunQuery(L_ALL_LAYERS, true, false)) {
-        if (!to.empty()) {
-            CKvDbDatasetSet::S_SetGlobalDataset(globalBefore);
-            for (const auto& [layer, key, value] : switched)
-                if (CKvSettings* layerSettings = settings->GetLayerSettings(layer))
-                    layerSettings->SetString(key, value);
-        }
+    if (!RunQuery(L_ALL_LAYERS, true, false))
         return false;
-    }
+    kept.End(true);
     MapChanged(true);
     settings->SaveMap(true, false);
     ExportMap(L_ALL_LAYERS);

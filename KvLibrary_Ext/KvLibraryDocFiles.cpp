@@ -301,11 +301,15 @@ bool CKvLibrary_Doc::TakeMapSettings(const std::string& folder, const std::strin
     layers->SetActiveMap(true);
     if (KvShowMessage("Apply settings now?", nullptr, KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
         return loaded;
+    // Applying that fails leaves the drawing before it, the new settings
+    // waiting as after No.
+    MapKeeper kept(*this);
     GetDispMap()->Clear(true);
     if (forHost)
         SaveSettingsForExternalMap(std::string(), true);
-    layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
-    if (forHost)
+    const bool failed = layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+    kept.End(!failed);
+    if (forHost && !failed)
         ExportMap(L_ALL_LAYERS);
     return loaded;
 }

@@ -320,6 +320,38 @@ TEST_F(GisBuilds, ACustomMapWhoseQueriesFailKeepsTheLayersDatasets)
     EXPECT_NE(settings.find("USET#0\\DATASET GULF_MEXICO"), std::string::npos);
 }
 
+// EI 20 built, then a custom map whose queries fail: the map the library
+// holds afterwards is EI 20's, so the map settings saved then are EI 20's.
+TEST_F(GisBuilds, AFailedBuildLeavesTheMapBeforeIt)
+{
+    auto commands = LayersOn();
+    commands.push_back({"bool", "KVLib_LayerOn", "13", "1"});
+    commands.push_back({"inspect", "17709#20", "0"});
+    commands.push_back({"bool", "KVLib_Inspect_Custom", "0"});
+    commands.push_back({"text", "KVLib_SaveSettingsForExternalMap", "after"});
+    HostOptions options;
+    options.actions = {"1",       "2100",    "1247=60",  "1248=0",   "1241=-148", "1242=30",
+                       "1226=60", "1231=30", "1244=-147", "1245=30", "1238=ALASKA1", "1"};
+    HostRun run = Install().Host(commands, options);
+    ASSERT_TRUE(run.Done()) << run.output;
+    ASSERT_EQ(run.Value("INSPECT"), "1") << run.output;
+    EXPECT_EQ(run.Value("KVLib_Inspect_Custom"), "0");
+    const std::vector<std::string> log = Install().LogEntries();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.rfind("The build did not complete: the map shown before it is back", 0) ==
+                                       0;
+                            }),
+              1);
+    const MapBox built = Install().SavedBox("EI20");
+    const MapBox after = Install().SavedBox("after");
+    EXPECT_NE(built.latMin, 0.0);
+    EXPECT_EQ(after.latMin, built.latMin);
+    EXPECT_EQ(after.latMax, built.latMax);
+    EXPECT_EQ(after.lonMin, built.lonMin);
+    EXPECT_EQ(after.lonMax, built.lonMax);
+}
+
 TEST_F(GisBuilds, TheHostsOwnMapGetsAProjectionAndTheBuildersScale)
 {
     // Boxes outside every lease block: the projection comes from the UTM
