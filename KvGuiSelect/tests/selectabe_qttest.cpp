@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -86,6 +87,20 @@ public:
         Strings list;
         settings.GetVecString(K + key, list);
         return list;
+    }
+    // A new dialog of the criterion, shown and active, in the area mode
+    // `mode` ("": the MMS-code mode it opens in), with `area` typed.
+    std::unique_ptr<ResourceDlg> OpenTyping(const char* mode, const char* area)
+    {
+        Reset();
+        auto dlg = std::make_unique<ResourceDlg>(&settings, AbeTemplate(), MakeAbe);
+        dlg->show();
+        dlg->activateWindow();
+        if (*mode)
+            Choose(*dlg, IDC_ABE_AREA, mode);
+        QApplication::processEvents();
+        dlgtest::Type(Combo(*dlg, IDC_ABE_AREA), area);
+        return dlg;
     }
     kvui::MessageCapture boxes;
 };
@@ -239,14 +254,8 @@ TEST_F(SelectAbe, AnAreaTypedAsAnotherModeNamesItTurnsTheMode)
     };
     for (const NamingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
-        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
-        dlg.show();
-        dlg.activateWindow();
-        if (*c.mode)
-            Choose(dlg, IDC_ABE_AREA, c.mode);
-        QApplication::processEvents();
-        dlgtest::Type(Combo(dlg, IDC_ABE_AREA), c.typed);
+        const auto opened = OpenTyping(c.mode, c.typed);
+        ResourceDlg& dlg = *opened;
         QApplication::processEvents();
         if (c.leave) {
             Combo(dlg, IDC_OTHER)->setFocus();
@@ -298,14 +307,8 @@ TEST_F(SelectAbe, TheBlockStaysWhenTheAreaIsNamedAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
-        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
-        dlg.show();
-        dlg.activateWindow();
-        if (*c.mode)
-            Choose(dlg, IDC_ABE_AREA, c.mode);
-        QApplication::processEvents();
-        dlgtest::Type(Combo(dlg, IDC_ABE_AREA), c.area);
+        const auto opened = OpenTyping(c.mode, c.area);
+        ResourceDlg& dlg = *opened;
         Choose(dlg, IDC_ABE_BLOCK, c.block);
         QApplication::processEvents();
         Combo(dlg, IDC_ABE_AREA)->lineEdit()->selectAll();
