@@ -526,6 +526,21 @@ class Session:
     def key(self, *keys):
         self.xdotool("key", "--delay", "40", *keys)
 
+    def settle(self):
+        """Returns once each running program has answered two accessibility
+        calls, which its event loop takes after the input sent before them:
+        a program that falls behind takes the motions queued for it as one,
+        so a drag whose steps count waits here after each step."""
+        for app in self.apps:
+            if app._acc is None or not app.running():
+                continue
+            for _ in range(2):
+                try:
+                    for window in app.windows()[:1]:
+                        window.extents
+                except Exception:  # a window closing meanwhile
+                    pass
+
     def type(self, text):
         self.xdotool("type", "--delay", "15", text)
 

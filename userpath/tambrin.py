@@ -366,8 +366,10 @@ def drag(s, start, by):
     # motion that never comes
     s.xdotool("mousemove", str(start[0]), str(start[1]))
     s.xdotool("mousedown", "1")
+    s.settle()
     for i in range(1, 11):
         s.xdotool("mousemove", "--sync", str(start[0] + by[0] * i // 10), str(start[1] + by[1] * i // 10))
+        s.settle()  # one motion event a step: the editor takes its base point at the first
     s.xdotool("mouseup", "1")
 
 
