@@ -63,11 +63,15 @@ TEST_P(ProgressWait, CancelEndsAStatementThatWaitsForALock)
     dlg.Create(nullptr);
     EXPECT_GE(painted.paints, 1) << "painted before Create returns";
 
+    // Cancel at the fifth tick of a timer started just before the
+    // statement: only the wait's event processing can run it, however
+    // slowly a loaded machine gives the ticks.
     int ticks = 0;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-    tick.start(20);
-    QTimer::singleShot(300, &dlg, [&dlg] { dlgtest::Click(dlg, kvui::IDCANCEL); });
+    QObject::connect(&tick, &QTimer::timeout, [&ticks, &dlg] {
+        if (++ticks == 5)
+            dlgtest::Click(dlg, kvui::IDCANCEL);
+    });
 
     CKvDbInfo("TAMBRIN", "tambrin", "TEST");
     CKvDbAbsDataMgr db;
@@ -75,6 +79,7 @@ TEST_P(ProgressWait, CancelEndsAStatementThatWaitsForALock)
     std::string message;
     QElapsedTimer clock;
     clock.start();
+    tick.start(20);
     try {
         db.Update("update TAMBRIN.lockme set n = 3");
     } catch (const CKvException& e) {

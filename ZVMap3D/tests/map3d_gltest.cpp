@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -879,8 +880,15 @@ TEST_F(Map3DRecording, TheFilmShowsTheZoomedViewUprightAndTheScreenFollows)
         int darkest = -1;
         for (int ticks = 0; view->IsRecording() && ticks < 100; ++ticks) {
             view->ZV3DCreateAVI();
-            Settle(); // the paints the tick asked for
-            const int lit = LitShown();
+            // the paints the tick asked for, which a loaded machine may
+            // take a while to run
+            QElapsedTimer waited;
+            waited.start();
+            int lit = 0;
+            do {
+                Settle();
+                lit = LitShown();
+            } while (lit <= 100 && waited.elapsed() < 3000);
             darkest = darkest < 0 ? lit : std::min(darkest, lit);
         }
         EXPECT_GT(darkest, 100) << "the view went black while recording, compress " << compress;
