@@ -513,15 +513,22 @@ class Session:
         self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", *(["--repeat", "2", "--delay", "80"] if double else []), str(button))
 
+    def x_window(self, title, timeout=None):
+        """The X window id of the window titled `title` once it is mapped
+        (a program shows a window to the accessibility bus before the X
+        server maps it: a loaded machine leaves time between the two)."""
+        def look():
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                                 env=self.env, capture_output=True, text=True).stdout.split()
+            return ids[-1] if ids else None
+        return wait_until(look, f"the window {title!r} on the screen", timeout, session=self)
+
     def resize_window(self, title, width, height, x=0, y=0):
         """Moves and resizes the window titled `title`, as a user does with
         its frame."""
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
-                             env=self.env, capture_output=True, text=True).stdout.split()
-        if not ids:
-            raise Failure(f"no window {title!r} on the screen")
-        self.xdotool("windowmove", "--sync", ids[-1], str(x), str(y))
-        self.xdotool("windowsize", "--sync", ids[-1], str(width), str(height))
+        window = self.x_window(title)
+        self.xdotool("windowmove", "--sync", window, str(x), str(y))
+        self.xdotool("windowsize", "--sync", window, str(width), str(height))
 
     def key(self, *keys):
         self.xdotool("key", "--delay", "40", *keys)

@@ -524,16 +524,13 @@ def menu_texts(app, bar, name):
 def window_frame(s, title):
     """The box (left, top, right, bottom) of the window titled `title` with
     its window manager's frame, from the X server (xwininfo, xprop)."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
-                         env=s.env, capture_output=True, text=True).stdout.split()
-    if not ids:
-        raise Failure(f"no window {title!r} on the screen")
-    info = subprocess.run(["xwininfo", "-id", ids[-1]], env=s.env, capture_output=True, text=True,
+    window = s.x_window(title)
+    info = subprocess.run(["xwininfo", "-id", window], env=s.env, capture_output=True, text=True,
                           check=True).stdout
     field = {k.strip(): v.strip() for k, v in (line.split(":", 1) for line in info.splitlines() if ":" in line)}
     x, y = int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"])
     w, h = int(field["Width"]), int(field["Height"])
-    extents = subprocess.run(["xprop", "-id", ids[-1], "_NET_FRAME_EXTENTS"], env=s.env, capture_output=True,
+    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=s.env, capture_output=True,
                              text=True).stdout
     m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
     left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)

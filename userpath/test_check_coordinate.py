@@ -153,10 +153,7 @@ def dms(dialog, degree_box):
 
 def close_window(s, title):
     """Escape on the window titled `title`, brought to the front."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"], env=s.env,
-                         capture_output=True, text=True).stdout.split()
-    s.check(ids, f"no window {title!r} on the screen")
-    s.xdotool("windowactivate", "--sync", ids[-1])
+    s.xdotool("windowactivate", "--sync", s.x_window(title))
     s.key("Escape")
 
 

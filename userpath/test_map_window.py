@@ -9,7 +9,6 @@ takes three quarters of its width or height); a well picked opens its "Wells" re
 grid under the master grid, several rows high; with that window minimised,
 File > Exit ends the program."""
 
-import subprocess
 
 import harness
 import tambrin
@@ -126,10 +125,7 @@ def road(s):
             f"the tabs' grid {detail.extents} is not under the master grid {master.extents}")
 
     # Exit with the report window minimised ends the program
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Wells$"], env=s.env,
-                         capture_output=True, text=True).stdout.split()
-    s.check(ids, "no Wells window on the screen")
-    s.xdotool("windowminimize", "--sync", ids[-1])
+    s.xdotool("windowminimize", "--sync", s.x_window("Wells"))
     tnt.menu("File", "Exit")
     ended = harness.within(lambda: not tnt.running(), 30, session=s)
     s.check(ended, "File > Exit with the report window minimised leaves the program running")

@@ -12,7 +12,6 @@ a film there is one ffprobe reads, with frames."""
 
 import glob
 import os
-import re
 import subprocess
 import time
 
@@ -93,10 +92,7 @@ def road(s):
 
 def activate(s, title):
     """The window titled `title` brought to the front by the window manager."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"], env=s.env,
-                         capture_output=True, text=True).stdout.split()
-    s.check(ids, f"no window {title!r} on the screen")
-    s.xdotool("windowactivate", "--sync", ids[-1])
+    s.xdotool("windowactivate", "--sync", s.x_window(title))
 
 
 def work_folder(s):
