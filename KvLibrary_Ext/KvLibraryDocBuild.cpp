@@ -247,13 +247,12 @@ int CKvLibrary_Doc::InspectByWindow(double x1, double y1, double x2, double y2, 
     StartBuild();
     const std::string prefix = LeaseBlockPrefix();
     const CKvMapBounds saved = GetSettingsMgr()->GetMapBounds();
-    // A build that fails or is cancelled leaves the map before it, whole.
-    MapKeeper kept(*this);
     if (projection == 0) {
         KvShowMessage("Error in pick by window! Projection is 0!!", nullptr, KV_MB_OK);
-        kept.End(true);
         return KV_NO_BUILD;
     }
+    // A build that fails or is cancelled leaves the map before it, whole.
+    MapKeeper kept(*this);
     double lat1 = y1, lon1 = x1, lat2 = y2, lon2 = x2;
     if (!latLon) {
         CKvUtilLLdrv::XYdrv(x1, y1, &lat1, &lon1, projection, 0, 1, 100.0f, 0.0f, 0.0f);

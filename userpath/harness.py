@@ -530,6 +530,10 @@ class Session:
         self.xdotool("windowmove", "--sync", window, str(x), str(y))
         self.xdotool("windowsize", "--sync", window, str(width), str(height))
 
+    def activate(self, title):
+        """The window titled `title` brought to the front by the window manager."""
+        self.xdotool("windowactivate", "--sync", self.x_window(title))
+
     def key(self, *keys):
         self.xdotool("key", "--delay", "40", *keys)
 

@@ -153,7 +153,7 @@ def dms(dialog, degree_box):
 
 def close_window(s, title):
     """Escape on the window titled `title`, brought to the front."""
-    s.xdotool("windowactivate", "--sync", s.x_window(title))
+    s.activate(title)
     s.key("Escape")
 
 

@@ -9,7 +9,6 @@ takes three quarters of its width or height); a well picked opens its "Wells" re
 grid under the master grid, several rows high; with that window minimised,
 File > Exit ends the program."""
 
-
 import harness
 import tambrin
 from harness import Failure, wait_until

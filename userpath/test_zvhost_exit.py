@@ -49,7 +49,7 @@ def road(s):
     zv.window_closed("Mapgfx", timeout=60)
 
     # the host in front again, the 3-D map recording a film
-    activate(s, host.name)
+    s.activate(host.name)
     tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "3D Map")
     before = zv.windows()
     zv.menu("File", "Create AVI File...", window=windows["3D Map"])
@@ -69,7 +69,7 @@ def road(s):
     wait_until(lambda: films(".part"), "the film being written", session=s)
 
     # the host's close box
-    activate(s, host.name)
+    s.activate(host.name)
     tambrin.close_by_x(s, host.name)
     closed = time.monotonic()
     try:
@@ -88,11 +88,6 @@ def road(s):
         s.check(probe.returncode == 0 and frames.isdigit() and int(frames) > 0,
                 f"the film {film} is not whole: {probe.stderr.strip()[-300:]}")
         print(f"the film {os.path.basename(film)}: {frames} frames")
-
-
-def activate(s, title):
-    """The window titled `title` brought to the front by the window manager."""
-    s.xdotool("windowactivate", "--sync", s.x_window(title))
 
 
 def work_folder(s):
