@@ -721,6 +721,16 @@ double CKvCgmGenerator::ExtentWidth() const
     return (m_dVdcW + 2.0 * m_dVdcX0) * m_fMetricScale / kMmPerInch;
 }
 
+double CKvCgmGenerator::ExtentMarginAcross() const
+{
+    return m_dVdcX0 * m_fMetricScale / kMmPerInch;
+}
+
+double CKvCgmGenerator::ExtentMarginDown() const
+{
+    return m_dVdcY0 * m_fMetricScale / kMmPerInch;
+}
+
 void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
 {
     const double height = text.height * kMmPerInch / m_fMetricScale;

@@ -82,6 +82,15 @@ std::string ToCp1252(std::string_view text, char missing)
     return out;
 }
 
+std::string ToLatin1(std::string_view text, char missing)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : Characters(text))
+        out.push_back(c > 0xFF ? missing : static_cast<char>(c));
+    return out;
+}
+
 std::string Utf8Prefix(const std::string& text, size_t bytes)
 {
     return text.substr(0, kvora::Utf8PrefixLength(text, bytes));

@@ -179,3 +179,14 @@ void CKvMapBounds::ResetABEVec()
     m_vecPickBlock.clear();
     m_vecPickExt.clear();
 }
+
+std::vector<std::pair<std::string, std::string>> CKvMapBounds::GetPickedBlocks() const
+{
+    // a pick of one block keeps no block for ALL; several picks pair up
+    std::vector<std::pair<std::string, std::string>> picked;
+    for (size_t i = 0; i < m_vecPickArea.size(); ++i) {
+        const std::string block = i < m_vecPickBlock.size() ? m_vecPickBlock[i] : std::string();
+        picked.emplace_back(m_vecPickArea[i], block == "ALL" ? std::string() : block);
+    }
+    return picked;
+}

@@ -130,6 +130,10 @@ public:
     // The extent's width (the picture with its margins, at least 16:9),
     // inches: what LibreOffice fits across its page.
     double ExtentWidth() const;
+    // The extent's margins beside the picture and above and below it,
+    // inches.
+    double ExtentMarginAcross() const;
+    double ExtentMarginDown() const;
     // The stroke-font points of a text at (x, y) (inches, angle in degrees);
     // writes nothing but the interior style 4 (empty).
     std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,

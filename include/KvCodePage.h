@@ -19,6 +19,9 @@ int Cp1252Byte(char32_t c);
 // The text in Windows-1252, `missing` for each character it has no byte for.
 std::string ToCp1252(std::string_view text, char missing = '?');
 
+// The text in ISO 8859-1 (Latin-1), `missing` for each character beyond it.
+std::string ToLatin1(std::string_view text, char missing = '?');
+
 // The longest start of a UTF-8 text of at most `bytes` bytes that cuts no
 // character.
 std::string Utf8Prefix(const std::string& text, size_t bytes);

@@ -14,10 +14,11 @@
 // on the picture; stroke texts, arcs, symbols and groups take the base's
 // reductions.  A zoomed map also clips texts and symbols to the extent.
 // TrueType texts are written last, laid out for the page LibreOffice draws
-// the picture on (CKvLabelLayout): none smaller than READABLE_POINTS there,
-// a label's lines grown together, none over another, the data's labels
-// inside the neat line (SetNeatLine), a label with no room near its place
-// left out.  What LibreOffice cannot read is not written: a text turned on
+// the picture on (CKvLabelLayout, as the print lays them out): none smaller
+// than READABLE_POINTS there, a label's lines grown together, none over
+// another, over a symbol or over the lines labels keep off, the data's
+// labels inside the neat line (SetNeatLine), a label with no room near its
+// place left out.  What LibreOffice cannot read is not written: a text turned on
 // the paper is written level about its middle (LibreOffice refuses a
 // turned TEXT) and in the stroke font without TrueType, a line of more
 // points than one element takes is written as several, and such an
@@ -55,6 +56,8 @@ public:
     // The map's neat line (map units), which the labels of its data keep
     // inside; none: the picture alone.
     void SetNeatLine(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight);
+    // The areas and blocks the map was asked for (CKvLabelLayout).
+    void SetAskedBlocks(std::vector<std::pair<std::string, std::string>> blocks) { m_vecAsked = std::move(blocks); }
     // The texts drawn so far laid out for the page: the labels on it and
     // those left out.
     const T_KV_LABEL_LAYOUT& LayOutTexts();
@@ -90,6 +93,8 @@ private:
     int Grid(double inches) const;
     // Lays out the texts drawn and writes them.
     void WriteTexts();
+    // A line of an item drawn (map units) for the layout.
+    void AddLine(const std::vector<CKvDispPoint>& vertices, const std::string& id, bool closed);
 
     CKvCgmGenerator m_Cgm;
     ClipWindow m_Window{0, 0, 0, 0};
@@ -104,8 +109,10 @@ private:
     double m_dPictureW = 0.0;
     double m_dPictureH = 0.0;
     std::vector<CKvDispPoint> m_vecNeatLine;   // map units
+    std::vector<std::pair<std::string, std::string>> m_vecAsked;
     std::vector<T_KV_CGM_TEXT> m_vecTexts;     // the TrueType texts drawn, written last
-    std::vector<T_KV_LABEL_TEXT> m_vecLabels;  // the same for the layout, thousandths of an inch
+    std::vector<size_t> m_vecPlaces;           // the place of each in the layout; NO_PLACE: a symbol's
+    CKvLabelLayout m_Labels;                   // what is drawn, for the layout, thousandths of an inch
     T_KV_LABEL_LAYOUT m_Layout;
     bool m_bLaidOut = false;                   // m_Layout is of the texts drawn
 };

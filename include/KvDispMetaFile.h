@@ -38,6 +38,7 @@
 class QPaintDevice;
 class QPainter;
 class QPicture;
+class QPolygon;
 
 // A square primitive.  No display item makes one; the print context only
 // logs it.
@@ -99,13 +100,14 @@ public:
     // invalid box when nothing was drawn.
     T_KV_PAGE_BOX TakeMeasure(double& smallestCell);
     bool IsMeasuring() const { return m_bMeasuring; }
-    // While measuring, every TrueType text drawn (not inside a symbol) is
-    // appended to `texts` as drawn at its own size, marked `fixed`; null:
-    // none is kept.
-    void RecordTexts(std::vector<T_KV_LABEL_TEXT>* texts, bool fixed);
-    // While printing, the n-th TrueType text drawn (not inside a symbol)
-    // since this call takes the n-th place of `layout` (made from the texts
-    // a measure recorded on the same page); null: the texts as they are.
+    // While measuring, what is drawn goes to `labels` as the page draws
+    // it: every TrueType text at its own size (marked `fixed`), the lines
+    // and the symbols; null: nothing is kept.
+    void RecordLabels(CKvLabelLayout* labels, bool fixed);
+    // While printing or saving, the n-th TrueType text drawn (not inside a
+    // symbol) since this call takes the n-th place of `layout` (made from
+    // what a measure recorded on the same page); null: the texts as they
+    // are.
     void SetLabelLayout(const T_KV_LABEL_LAYOUT* layout);
     // A map point on the page, logical units.
     CKvLabelLayout::Point PagePoint(const CKvDispPoint& point);
@@ -194,6 +196,9 @@ protected:
     // Grows the measured box by a device point (logical units) and a reach
     // around it.
     void Measure(double x, double y, double reach);
+    // Grows it by the points of a line drawn (closed: an outline), which
+    // goes to the labels recorded.
+    void Measure(const QPolygon& points, bool closed);
     // True for an item of the left-out layer.
     bool LeftOut() const { return m_nLeftOutLayer >= 0 && m_eLayer == m_nLeftOutLayer; }
     void ShowError(const char* caption, const char* text) const;
@@ -236,7 +241,8 @@ private:
     T_KV_PAGE_BOX m_Measured;            // logical units
     int m_nSmallestCell = 0;             // logical units, 0: no text measured
     int m_nLeftOutLayer = -1;
-    std::vector<T_KV_LABEL_TEXT>* m_pRecorded = nullptr; // RecordTexts
+    CKvLabelLayout* m_pRecorded = nullptr; // RecordLabels
+    std::string m_strDrawnId;              // of the line being drawn
     bool m_bRecordFixed = false;
     const T_KV_LABEL_LAYOUT* m_pLabelLayout = nullptr;   // SetLabelLayout
     size_t m_nTextIndex = 0;             // texts drawn since RecordTexts or SetLabelLayout

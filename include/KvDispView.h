@@ -212,16 +212,20 @@ public:
     bool LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
                              std::vector<CKvDispPoint>& border);
     // The page a print draws: the corners of its drawing (map units),
-    // centred on the printer's page, its units an inch and turn, and
-    // whether the frame was laid out again for it (into the caller's map),
-    // with the outline the map is clipped to.
+    // centred on the printer's page, its units an inch and turn, the
+    // corners of the plot extent (the map printed), and whether the frame
+    // was laid out again for it (into the caller's map), with the outline
+    // the map is clipped to, or else whether the map is clipped to the
+    // plot extent (a zoomed view).
     struct PrintSheet
     {
         CKvDispPoint lowerLeft, upperRight;
         double unitsPerInch = 0.0;
         double skew = 0.0;
+        std::vector<CKvDispPoint> extent;
         bool framed = false;
         std::vector<CKvDispPoint> border;
+        bool clipped = false;
     };
     PrintSheet LayOutSheetForPrint(CKvDispMap& frame, QPrinter* printer);
     // The map's texts laid out for the sheet: none below the minimal font

@@ -1,12 +1,23 @@
 // CKvLabelLayout: the map's texts laid out for a page on which every text
-// is at least a given size.  The texts of one item that lie together (the
-// lines of a lease or a well label) form a label that grows as a whole, its
-// lines apart as they were; a label that would lie over another, or reach
-// out of the page's drawn area, moves a little, and is left out when no
-// place near its own is free.  Labels are placed by rank (the grid's
-// annotation, block numbers, wells, leases, the other data, base-map names),
-// then in the order drawn; fixed texts (the frame's) stay as they are and
-// the labels keep off them.
+// is at least a given size.  The outputs that draw the map on a page (the
+// print, the CGM, the saved picture) hand it what they draw, in the order
+// drawn, in the page's units: the texts, the lines and the symbols; it
+// decides which texts are the map's labels and where each goes.
+//
+// The texts of one item that lie together (the lines of a lease or a well
+// label) form a label that grows as a whole, its lines apart as they were;
+// a lone text grows about its anchor.  A label that would lie over another,
+// over a symbol or over a line labels keep off (the neat line, the ticks,
+// the wells' paths, the frame's lines), or reach out of the page's drawn
+// area, moves a little, and is left out when no place near its own is free.
+// The labels of the map's data keep inside its neat line; the grid's
+// annotation keeps on the side of it where it stands, clear of it.  Labels
+// are placed by rank (the grid's annotation; the block numbers, wells,
+// leases and other data of the map's own area, inside its neat line; then
+// those of the ring around it; base-map names last), then in the order
+// drawn; fixed texts (the frame's) stay as they are and the labels keep off
+// them.  A text is on the map when its anchor lies inside the map's extent
+// on the page; the others are neither drawn nor counted.
 #pragma once
 
 #include <string>
@@ -16,10 +27,11 @@
 // One text as a page draws it, in the page's units (x right, y up).
 struct T_KV_LABEL_TEXT
 {
-    std::string label;       // as drawn
+    std::string label;       // as shown (UTF-8)
     std::string id;          // the id of the item it labels; empty: none
     int layer = 0;           // E_Layer of the item
     double x = 0.0, y = 0.0; // the point it is drawn from
+    double ax = 0.0, ay = 0.0; // its anchor (the point it is justified about)
     double degree = 0.0;     // counter-clockwise
     double em = 0.0;         // its face's em
     // its box about the point along its own axes (u along the baseline, v
@@ -39,8 +51,8 @@ struct T_KV_LABEL_PLACE
 
 struct T_KV_LABEL_LAYOUT
 {
-    std::vector<T_KV_LABEL_PLACE> places; // one a text, in the order given
-    std::vector<std::string> labels;      // each label on the page: its lines, top down, joined by " / "
+    std::vector<T_KV_LABEL_PLACE> places; // one a text given, in the order given
+    std::vector<std::string> labels;      // each label on the map: its lines, top down, joined by " / "
     std::vector<std::string> leftOut;     // those of the labels left out
     double smallestFixedEm = 0.0;         // of the fixed texts on the page; 0: none
 };
@@ -49,19 +61,92 @@ class CKvLabelLayout
 {
 public:
     using Point = std::pair<double, double>;
+    using Polygon = std::vector<Point>;
+    // What AddText answers for a text that is part of a symbol.
+    static constexpr size_t NO_PLACE = static_cast<size_t>(-1);
 
-    // Lays out `texts` with ems of at least `minimalEm` (0: as they are)
-    // inside the polygon `area`, `gap` apart; the labels of the map's data
-    // (all but the grid's annotation) inside the polygon `frame` as well
-    // (the map's neat line; empty: the area alone).  A text whose box's
-    // middle lies outside its polygons is not on the page: not drawn, not
-    // counted.
-    static T_KV_LABEL_LAYOUT S_LayOut(const std::vector<T_KV_LABEL_TEXT>& texts, double minimalEm,
-                                      const std::vector<Point>& area, const std::vector<Point>& frame,
-                                      double gap);
+    // The map's extent on the page: a text whose anchor lies outside it is
+    // not on the map.  None: a text whose box's middle lies outside the
+    // drawn area is not.
+    void SetExtent(Polygon extent) { m_Extent = std::move(extent); }
+    // A polygon every text placed stays inside (the page, the printed
+    // border); a text must lie inside all of them.
+    void AddArea(Polygon area) { m_vecAreas.push_back(std::move(area)); }
+    // The map's neat line; none: no frame.
+    void SetNeatLine(Polygon neatLine);
+    // The room kept between a label and anything else, page units.
+    void SetGap(double gap) { m_dGap = gap; }
 
-    // The rank of a layer's labels: lower ranks are placed first.
-    static int S_Rank(int layer);
+    // A text drawn: its place's index in the layout; a text drawn while a
+    // symbol is (BeginSymbol) is part of the symbol, NO_PLACE.
+    size_t AddText(const T_KV_LABEL_TEXT& text);
+    // A line drawn by the item `id` of the layer and culture: kept when
+    // labels keep off such lines, a lease block's as its outline.  Drawn
+    // while a symbol is, it is the symbol's.
+    void AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points);
+    // The areas and blocks the map was asked for (an empty block: all of
+    // the area's).  The map's own area is theirs and that of every block
+    // drawn whole inside the neat line; the blocks drawn cut by it are the
+    // ring around it.  A label of the map's own area is a block number of
+    // it, or one whose anchor lies in it (with no block drawn: inside the
+    // neat line).
+    void SetAskedBlocks(std::vector<std::pair<std::string, std::string>> blocks)
+    {
+        m_vecAsked = std::move(blocks);
+    }
+    // A point drawn `reach` about (x, y): grows the symbol being drawn.
+    void AddToSymbol(double x, double y, double reach);
+    // What is drawn between the two is one symbol, which labels keep off.
+    void BeginSymbol();
+    void EndSymbol();
+    bool InSymbol() const { return m_bInSymbol; }
+
+    // The texts given laid out with ems of at least `minimalEm` (0: as
+    // they are).
+    T_KV_LABEL_LAYOUT LayOut(double minimalEm) const;
+
+    const std::vector<T_KV_LABEL_TEXT>& Texts() const { return m_vecTexts; }
+
+    // How labels keep off the lines of a layer and culture: not at all,
+    // where they can (the grid's crosses across the map), always.
+    enum EKeepOff { KEEP_ON, KEEP_OFF_WHERE_ROOM, KEEP_OFF };
+    static EKeepOff S_KeepsOff(int layer, int culture);
+    // The rank of a layer's labels, of the map's own area or of the ring
+    // around it: lower ranks are placed first.
+    static int S_Rank(int layer, bool own);
     // The first `most` labels quoted, and how many more: "A", "B / C" and 3 more.
     static std::string S_Named(const std::vector<std::string>& labels, size_t most);
+    // A map text as shown: the first tab (not leading) becomes the degree
+    // sign, the first line feed (not leading) goes.  UTF-8.
+    static std::string S_ShownText(std::string label);
+    // A map text as a page writes it: trailing blanks, then trailing line
+    // feeds, then leading blanks gone, and then as shown.
+    static std::string S_PageText(std::string label);
+
+private:
+    // Whether a lease block (by its id) was asked for.
+    bool Asked(const std::string& id) const;
+
+    struct Segment
+    {
+        double x0, y0, x1, y1;
+    };
+    struct Rect
+    {
+        double left, bottom, right, top;
+    };
+
+    Polygon m_Extent;
+    std::vector<Polygon> m_vecAreas;
+    Polygon m_NeatLine;
+    double m_dGap = 0.0;
+    std::vector<T_KV_LABEL_TEXT> m_vecTexts;
+    std::vector<Segment> m_vecLines;      // kept off
+    std::vector<Segment> m_vecCrossings;  // kept off where there is room
+    std::vector<std::pair<std::string, Polygon>> m_vecBlocks; // the lease blocks' outlines by id
+    std::vector<std::pair<std::string, std::string>> m_vecAsked;
+    std::vector<Rect> m_vecSymbols;
+    bool m_bInSymbol = false;
+    bool m_bSymbolDrawn = false; // something of the symbol being drawn
+    Rect m_Symbol{};
 };

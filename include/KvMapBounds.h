@@ -8,6 +8,7 @@
 #include "KvDispPoint.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Kind of template a map was built from.
@@ -147,6 +148,8 @@ public:
     std::vector<std::string> GetPickArea() const { return m_vecPickArea; }
     std::vector<std::string> GetPickBlock() const { return m_vecPickBlock; }
     std::vector<std::string> GetPickExt() const { return m_vecPickExt; }
+    // The picked areas, each with its picked block (empty: all the area's).
+    std::vector<std::pair<std::string, std::string>> GetPickedBlocks() const;
     // Empties the three picked lists only.
     void ResetABEVec();
 

@@ -26,9 +26,12 @@ constexpr size_t kElementPoints = CKvCgmGenerator::PARTITION_POINTS;
 constexpr double kLevelDegrees = 1e-6;
 // The smallest em of a text on LibreOffice's page (inches: LibreOffice
 // sets small texts in steps, up to a sixth smaller than their height
-// says), and the room kept between two texts on the picture (inches).
+// says), and the room kept between a text and the rest on the picture, at
+// least (inches) and of the smallest em: LibreOffice sets a text up to a
+// fifth of its em lower and larger than its box says.
 constexpr double kReadableEm = CKvDispCGM::READABLE_POINTS * 1.25 / 72.0;
 constexpr double kLabelGap = 0.01;
+constexpr double kLabelGapEms = 0.35;
 
 struct PaperPoint
 {
@@ -148,7 +151,8 @@ bool CKvDispCGM::OpenCGMFile(float minX, float minY, float maxX, float maxY, con
     }
     m_nLineType = 1;
     m_vecTexts.clear();
-    m_vecLabels.clear();
+    m_vecPlaces.clear();
+    m_Labels = CKvLabelLayout();
     m_Layout = T_KV_LABEL_LAYOUT();
     m_bLaidOut = false;
     m_bOpen = true;
@@ -243,6 +247,7 @@ void CKvDispCGM::DrawPolyLine(CKvDispPolyLine& polyline)
     const std::vector<CKvDispPoint>& vertices = polyline.GetVertices();
     if (vertices.size() < 2)
         return;
+    AddLine(vertices, polyline.GetID(), false);
     SetLineType(polyline.GetLineType());
     m_Cgm.CgmSetLineWidth(Width(polyline));
     m_Cgm.CgmSetLineType(m_nLineType);
@@ -295,6 +300,7 @@ void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
     const std::vector<CKvDispPoint>& vertices = polygon.GetVertices();
     if (vertices.size() < 3)
         return;
+    AddLine(vertices, polygon.GetID(), true);
     const int colour = Colour(polygon);
     m_Cgm.CgmSetInteriorStyle(1);
     m_Cgm.CgmSetFillColour(colour);
@@ -369,13 +375,16 @@ void CKvDispCGM::DrawCircle(CKvDispCircle& circle)
     const int gx = Grid(cx), gy = Grid(cy);
     if (gx < m_Window.left || gx > m_Window.right || gy < m_Window.bottom || gy > m_Window.top)
         return;
+    const double radius = circle.GetRadius() * m_dSymScale * m_dInchesPerUnit;
+    if (m_bTrueType)
+        m_Labels.AddToSymbol(cx * UNITS_PER_INCH, cy * UNITS_PER_INCH, radius * UNITS_PER_INCH);
     const int colour = Colour(circle);
     m_Cgm.CgmSetEdgeWidth(Width(circle));
     m_Cgm.CgmSetEdgeVisibility(true);
     m_Cgm.CgmSetInteriorStyle(circle.GetFill() ? 1 : 0);
     m_Cgm.CgmSetFillColour(colour);
     m_Cgm.CgmSetEdgeColour(colour);
-    m_Cgm.CgmCircle(cx, cy, circle.GetRadius() * m_dSymScale * m_dInchesPerUnit);
+    m_Cgm.CgmCircle(cx, cy, radius);
 }
 
 void CKvDispCGM::DrawArc(CKvDispArc& arc)
@@ -386,7 +395,32 @@ void CKvDispCGM::DrawArc(CKvDispArc& arc)
 
 void CKvDispCGM::DrawSymbol(CKvDispSymbols& symbol)
 {
+    // the layout keeps the symbol whole, its lines and texts with it
+    m_Labels.BeginSymbol();
     CKvDisplayContext::DrawSymbol(symbol);
+    m_Labels.EndSymbol();
+}
+
+void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const std::string& id, bool closed)
+{
+    // only the texts of a TrueType picture are laid out
+    if (!m_bTrueType)
+        return;
+    std::vector<CKvLabelLayout::Point> line;
+    line.reserve(vertices.size() + 1);
+    for (const CKvDispPoint& v : vertices) {
+        double px = 0.0, py = 0.0;
+        ToPaper(v.GetX(), v.GetY(), px, py);
+        // a pen-up vertex starts a new line
+        if (!v.GetDown() && !line.empty()) {
+            m_Labels.AddLine(m_eLayer, m_eCulture, id, line);
+            line.clear();
+        }
+        line.emplace_back(px * UNITS_PER_INCH, py * UNITS_PER_INCH);
+    }
+    if (closed && !line.empty())
+        line.push_back(line.front());
+    m_Labels.AddLine(m_eLayer, m_eCulture, id, line);
 }
 
 void CKvDispCGM::DrawText(CKvDispText& text)
@@ -401,15 +435,14 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     const double angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
     const bool turned = std::abs(std::remainder(angle, 360.0)) > kLevelDegrees;
     // a turned text is written level about its middle, a level one at its
-    // anchor (on the picture, either)
+    // anchor (on the picture, either); the layout says which are on it
     double px = 0.0, py = 0.0;
     const CKvDispPoint at = turned ? text.GetJustCenter() : text.GetPoint();
     ToPaper(at.GetX(), at.GetY(), px, py);
-    const int gx = Grid(px), gy = Grid(py);
-    if (gx < m_Window.left || gx > m_Window.right || gy < m_Window.bottom || gy > m_Window.top)
-        return;
+    double ax = 0.0, ay = 0.0;
+    ToPaper(text.GetPoint().GetX(), text.GetPoint().GetY(), ax, ay);
     T_KV_CGM_TEXT record;
-    record.text = text.GetLabel();
+    record.text = CKvLabelLayout::S_PageText(text.GetLabel());
     record.font = 0;
     record.horz = turned ? 'c' : text.GetHorzJustify();
     record.vert = turned ? 'o' : text.GetVertJustify();
@@ -430,6 +463,8 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     label.layer = m_eLayer;
     label.x = cx * UNITS_PER_INCH;
     label.y = cy * UNITS_PER_INCH;
+    label.ax = ax * UNITS_PER_INCH;
+    label.ay = ay * UNITS_PER_INCH;
     label.em = em * UNITS_PER_INCH;
     label.left = -CKvCgmGenerator::S_EmWidth(record.text) / 2.0;
     label.right = -label.left;
@@ -438,7 +473,7 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     // the frame's texts keep the frame's layout
     label.fixed = m_eLayer == L_FINAL_BORDER;
     m_vecTexts.push_back(record);
-    m_vecLabels.push_back(label);
+    m_vecPlaces.push_back(m_Labels.AddText(label));
     m_bLaidOut = false;
 }
 
@@ -450,16 +485,28 @@ const T_KV_LABEL_LAYOUT& CKvDispCGM::LayOutTexts()
     const double page = 28.0 / 2.54;
     const double extent = m_Cgm.ExtentWidth();
     const double minimalEm = extent > 0.0 ? kReadableEm * extent / page * UNITS_PER_INCH : 0.0;
-    std::vector<CKvLabelLayout::Point> picture = {
+    // the picture is the map's extent
+    const CKvLabelLayout::Polygon picture = {
         {0.0, 0.0}, {m_dPictureW * UNITS_PER_INCH, 0.0}, {m_dPictureW * UNITS_PER_INCH, m_dPictureH * UNITS_PER_INCH},
         {0.0, m_dPictureH * UNITS_PER_INCH}};
-    std::vector<CKvLabelLayout::Point> neatLine;
+    CKvLabelLayout::Polygon neatLine;
     for (const CKvDispPoint& p : m_vecNeatLine) {
         double x = 0.0, y = 0.0;
         ToPaper(p.GetX(), p.GetY(), x, y);
         neatLine.emplace_back(x * UNITS_PER_INCH, y * UNITS_PER_INCH);
     }
-    m_Layout = CKvLabelLayout::S_LayOut(m_vecLabels, minimalEm, picture, neatLine, kLabelGap * UNITS_PER_INCH);
+    // the texts may reach into the extent's margins about the picture
+    const double across = m_Cgm.ExtentMarginAcross() * UNITS_PER_INCH, down = m_Cgm.ExtentMarginDown() * UNITS_PER_INCH;
+    const double w = m_dPictureW * UNITS_PER_INCH, h = m_dPictureH * UNITS_PER_INCH;
+    const CKvLabelLayout::Polygon drawn = {
+        {-across, -down}, {w + across, -down}, {w + across, h + down}, {-across, h + down}};
+    CKvLabelLayout labels = m_Labels;
+    labels.SetExtent(picture);
+    labels.AddArea(drawn);
+    labels.SetNeatLine(neatLine);
+    labels.SetAskedBlocks(m_vecAsked);
+    labels.SetGap(std::max(kLabelGap * UNITS_PER_INCH, kLabelGapEms * minimalEm));
+    m_Layout = labels.LayOut(minimalEm);
     m_bLaidOut = true;
     return m_Layout;
 }
@@ -468,10 +515,17 @@ void CKvDispCGM::WriteTexts()
 {
     LayOutTexts();
     for (size_t i = 0; i < m_vecTexts.size(); ++i) {
-        const T_KV_LABEL_PLACE& place = m_Layout.places[i];
+        T_KV_CGM_TEXT record = m_vecTexts[i];
+        // a symbol's text is written as the symbol has it
+        if (m_vecPlaces[i] == CKvLabelLayout::NO_PLACE) {
+            const int gx = Grid(record.x), gy = Grid(record.y);
+            if (gx >= m_Window.left && gx <= m_Window.right && gy >= m_Window.bottom && gy <= m_Window.top)
+                m_Cgm.CgmText(record);
+            continue;
+        }
+        const T_KV_LABEL_PLACE& place = m_Layout.places[m_vecPlaces[i]];
         if (!place.drawn)
             continue;
-        T_KV_CGM_TEXT record = m_vecTexts[i];
         record.x = place.x / UNITS_PER_INCH;
         record.y = place.y / UNITS_PER_INCH;
         record.horz = 'c';
@@ -480,5 +534,6 @@ void CKvDispCGM::WriteTexts()
         m_Cgm.CgmText(record);
     }
     m_vecTexts.clear();
-    m_vecLabels.clear();
+    m_vecPlaces.clear();
+    m_Labels = CKvLabelLayout();
 }

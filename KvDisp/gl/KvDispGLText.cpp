@@ -4,10 +4,12 @@
 // into whatever list is being compiled, so texts replay with the map.
 #include "KvDispGL.h"
 
+#include "KvCodePage.h"
 #include "KvDispGLDevice.h"
 #include "KvDispGLRecord_p.h"
 #include "KvDispText.h"
 #include "KvGLOutlineFont.h"
+#include "KvLabelLayout.h"
 #include "kvmsgbox.h"
 
 #include <GL/gl.h>
@@ -18,7 +20,6 @@ namespace {
 
 constexpr double kStrokeCell = 6.0;    // font units a character advances
 constexpr double kPointsPerInch = 72.0;
-constexpr unsigned char kDegreeSign = 0xB0;
 
 // Outline style of a text's line width.
 int OutlineStyle(unsigned char lineWidth)
@@ -31,17 +32,10 @@ int OutlineStyle(unsigned char lineWidth)
     }
 }
 
-// The first tab (not leading) becomes the degree sign, then the first line
-// feed (not leading) goes.
-std::string EditTrueTypeLabel(std::string label)
+// The text as shown, in the outline font's codes (Latin-1).
+std::string EditTrueTypeLabel(const std::string& label)
 {
-    const size_t tab = label.find('\t');
-    if (tab != std::string::npos && tab != 0)
-        label[tab] = static_cast<char>(kDegreeSign);
-    const size_t feed = label.find('\n');
-    if (feed != std::string::npos && feed != 0)
-        label.erase(feed, 1);
-    return label;
+    return kvcp::ToLatin1(CKvLabelLayout::S_ShownText(label));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
+#include <QPolygon>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -115,6 +116,20 @@ void CKvDispMetaFile::Measure(double x, double y, double reach)
 {
     m_Measured.Add(x - reach, y - reach);
     m_Measured.Add(x + reach, y + reach);
+}
+
+void CKvDispMetaFile::Measure(const QPolygon& points, bool closed)
+{
+    const double reach = m_nPenWidth / 2.0;
+    std::vector<CKvLabelLayout::Point> line;
+    for (const QPoint& p : points) {
+        Measure(p.x(), p.y(), reach);
+        line.emplace_back(p.x(), p.y());
+    }
+    if (closed && !line.empty())
+        line.push_back(line.front());
+    if (m_pRecorded)
+        m_pRecorded->AddLine(m_eLayer, m_eCulture, m_strDrawnId, line);
 }
 
 // ---------------------------------------------------------------------------
@@ -445,6 +460,12 @@ void CKvDispMetaFile::DrawArc(CKvDispArc& arc)
 
 void CKvDispMetaFile::DrawSymbol(CKvDispSymbols& symbol)
 {
-    if (!LeftOut())
-        CKvDisplayContext::DrawSymbol(symbol);
+    if (LeftOut())
+        return;
+    // a measure keeps the symbol whole, its lines and texts with it
+    if (m_bMeasuring && m_pRecorded)
+        m_pRecorded->BeginSymbol();
+    CKvDisplayContext::DrawSymbol(symbol);
+    if (m_bMeasuring && m_pRecorded)
+        m_pRecorded->EndSymbol();
 }

@@ -134,6 +134,7 @@ void CKvDispMetaFile::DrawPolyLine(CKvDispPolyLine& polyline)
         return;
     }
     m_bSmooth = polyline.GetSmooth();
+    m_strDrawnId = polyline.GetID();
     SetPrintLineWidth(static_cast<char>(polyline.GetLineWidth()));
     SetPrintLineMode(0);
     SetPenColor(&polyline);
@@ -191,8 +192,7 @@ void CKvDispMetaFile::PolyLine()
             chain << p;
     }
     if (m_bMeasuring)
-        for (const QPoint& p : chain)
-            Measure(p.x(), p.y(), m_nPenWidth / 2.0);
+        Measure(chain, false);
     if (dc && chain.size() >= 2)
         dc->drawPolyline(chain);
     m_vecRun.clear();
@@ -217,6 +217,7 @@ void CKvDispMetaFile::DrawPolygon(CKvDispPolygon& polygon)
     SetPenColor(&polygon);
     SetPrintLineWidth(static_cast<char>(polygon.GetLineWidth()));
     SetPrintLineMode(0);
+    m_strDrawnId = polygon.GetID();
     m_vecRun.clear();
     QPolygon points;
     for (const CKvDispPoint& p : vertices) {
@@ -226,8 +227,7 @@ void CKvDispMetaFile::DrawPolygon(CKvDispPolygon& polygon)
     }
     SetPenSpec();
     if (m_bMeasuring)
-        for (const QPoint& p : points)
-            Measure(p.x(), p.y(), m_nPenWidth / 2.0);
+        Measure(points, true);
     if (QPainter* dc = DrawingDC()) {
         const QBrush previous = dc->brush();
         dc->setBrush(QBrush(m_PenColor));

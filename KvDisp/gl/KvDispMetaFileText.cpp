@@ -4,6 +4,7 @@
 // measured once for each text height through the face's metrics.
 #include "KvDispMetaFile.h"
 
+#include "KvCodePage.h"
 #include "KvDispGLFontMap_p.h"
 #include "KvDispText.h"
 
@@ -18,29 +19,15 @@
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29578;
-constexpr char kDegreeSign = static_cast<char>(0xB0);
 // Points an inch, and the size of the font that measures a face's cell.
 constexpr double kPointsPerInch = 72.0;
 constexpr int kMeasureSize = 1000;
 
-// Trailing blanks, then trailing line feeds, then leading blanks go; the
-// first tab (not leading) becomes the degree sign; the first line feed (not
-// leading) goes.
-std::string EditLabel(std::string label)
+// The characters of a text as the painter writes them.
+QString Written(const std::string& label)
 {
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    while (!label.empty() && label.back() == '\n')
-        label.pop_back();
-    const size_t first = label.find_first_not_of(' ');
-    label.erase(0, first == std::string::npos ? label.size() : first);
-    const size_t tab = label.find('\t');
-    if (tab != std::string::npos && tab != 0)
-        label[tab] = kDegreeSign;
-    const size_t feed = label.find('\n');
-    if (feed != std::string::npos && feed != 0)
-        label.erase(feed, 1);
-    return label;
+    const std::u32string characters = kvcp::Characters(label);
+    return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
 
 QFont FaceFont(const std::string& face)
@@ -137,9 +124,9 @@ double CKvDispMetaFile::CellOfPoints(double points) const
     return S_EmOfPoints(points) * (measure.ascent() + measure.descent()) / kMeasureSize;
 }
 
-void CKvDispMetaFile::RecordTexts(std::vector<T_KV_LABEL_TEXT>* texts, bool fixed)
+void CKvDispMetaFile::RecordLabels(CKvLabelLayout* labels, bool fixed)
 {
-    m_pRecorded = texts;
+    m_pRecorded = labels;
     m_bRecordFixed = fixed;
     m_nTextIndex = 0;
 }
@@ -159,7 +146,7 @@ CKvLabelLayout::Point CKvDispMetaFile::PagePoint(const CKvDispPoint& point)
 
 void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
 {
-    const std::string label = EditLabel(text.GetLabel());
+    const std::string label = CKvLabelLayout::S_PageText(text.GetLabel());
     // a text of the map (not of a symbol) may have its place in the layout
     const T_KV_LABEL_PLACE* place = nullptr;
     if (!m_bSymbolExpansion) {
@@ -211,7 +198,7 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
     font.setPixelSize(em);
     const QFontMetricsF metrics(font);
     m_nLastFontHeight = place ? static_cast<int>(metrics.ascent() + metrics.descent()) : cellHeight;
-    const QString written = QString::fromLatin1(label.data(), static_cast<int>(label.size()));
+    const QString written = Written(label);
 
     double x = 0.0;
     switch (text.GetHorzJustify()) {
@@ -236,13 +223,17 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
                 Measure(at.x() + u * c + v * s, at.y() + u * s - v * c, 0.0);
         if (m_nSmallestCell == 0 || cellHeight < m_nSmallestCell)
             m_nSmallestCell = cellHeight;
-        if (m_pRecorded && !m_bSymbolExpansion) {
+        if (m_pRecorded) {
+            // a symbol's text is part of the symbol
             T_KV_LABEL_TEXT recorded;
             recorded.label = label;
             recorded.id = text.GetID();
             recorded.layer = m_eLayer;
             recorded.x = at.x();
             recorded.y = at.y();
+            const CKvLabelLayout::Point anchor = PagePoint(text.GetPoint());
+            recorded.ax = anchor.first;
+            recorded.ay = anchor.second;
             recorded.degree = text.GetDegree();
             recorded.em = em;
             recorded.left = x / em;
@@ -250,7 +241,7 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
             recorded.bottom = -(y + metrics.descent()) / em;
             recorded.top = (metrics.ascent() - y) / em;
             recorded.fixed = m_bRecordFixed;
-            m_pRecorded->push_back(recorded);
+            m_pRecorded->AddText(recorded);
         }
     }
     m_nPenStyle = 0;

@@ -1,5 +1,6 @@
 // CKvLabelLayout: labels grown to a smallest size and placed apart on a
-// page, greedily by rank, each at the free place nearest its own.
+// page, greedily by rank, each at the free place nearest its own, off the
+// symbols and the lines labels keep off.
 #include "KvLabelLayout.h"
 
 #include "KvLayerInfo.h"
@@ -23,6 +24,14 @@ constexpr double kStepDown = 0.5;
 constexpr int kStepsDown = 3;
 constexpr double kStepAcross = 0.25;
 constexpr int kStepsAcross = 2;
+// How many half ems the grid's annotation may go out from the neat line
+// beyond its own place.
+constexpr int kStepsOut = 8;
+// The degree sign, UTF-8.
+constexpr const char* kDegreeSign = "\xC2\xB0";
+
+using Point = CKvLabelLayout::Point;
+using Polygon = CKvLabelLayout::Polygon;
 
 struct Box
 {
@@ -41,6 +50,9 @@ struct Box
         Add(b.left, b.bottom);
         Add(b.right, b.top);
     }
+    bool Valid() const { return left <= right && bottom <= top; }
+    double MidX() const { return (left + right) / 2.0; }
+    double MidY() const { return (bottom + top) / 2.0; }
     Box Moved(double dx, double dy) const { return {left + dx, bottom + dy, right + dx, top + dy}; }
 };
 
@@ -52,6 +64,14 @@ Box BoxOf(const T_KV_LABEL_TEXT& t, double x, double y, double em)
     for (double u : {t.left, t.right})
         for (double v : {t.bottom, t.top})
             box.Add(x + em * (u * c - v * s), y + em * (u * s + v * c));
+    return box;
+}
+
+Box BoxOf(const Polygon& polygon)
+{
+    Box box;
+    for (const auto& [x, y] : polygon)
+        box.Add(x, y);
     return box;
 }
 
@@ -67,7 +87,7 @@ bool Near(const Box& a, const Box& b, double reach)
     return across <= reach && down <= reach;
 }
 
-bool Inside(const std::vector<CKvLabelLayout::Point>& polygon, double x, double y)
+bool Inside(const Polygon& polygon, double x, double y)
 {
     if (polygon.size() < 3)
         return true;
@@ -81,45 +101,96 @@ bool Inside(const std::vector<CKvLabelLayout::Point>& polygon, double x, double 
     return in;
 }
 
-bool BoxInside(const std::vector<CKvLabelLayout::Point>& polygon, const Box& b)
+bool BoxInside(const Polygon& polygon, const Box& b)
 {
     return Inside(polygon, b.left, b.bottom) && Inside(polygon, b.left, b.top) && Inside(polygon, b.right, b.bottom) &&
            Inside(polygon, b.right, b.top);
 }
 
-// The boxes placed so far, filed by the cells of a grid they cover.
+// Whether the segment from (x0, y0) to (x1, y1) runs into the box (not
+// along its edge).
+bool SegmentMeets(double x0, double y0, double x1, double y1, const Box& b)
+{
+    if (std::max(x0, x1) <= b.left || std::min(x0, x1) >= b.right || std::max(y0, y1) <= b.bottom ||
+        std::min(y0, y1) >= b.top)
+        return false;
+    // the box's corners all on one side of the segment's line: apart
+    const double dx = x1 - x0, dy = y1 - y0;
+    int above = 0, below = 0;
+    for (double x : {b.left, b.right})
+        for (double y : {b.bottom, b.top}) {
+            const double side = dx * (y - y0) - dy * (x - x0);
+            above += side > 0.0;
+            below += side < 0.0;
+        }
+    return above < 4 && below < 4;
+}
+
+// Things placed on the page, filed by the cells of a grid their boxes
+// cover: boxes, or segments (a segment's box and the segment itself).
 class Placed
 {
 public:
     explicit Placed(double cell) : m_dCell(cell > 0.0 ? cell : 1.0) {}
 
-    void Add(const Box& box)
+    void Add(const Box& box) { File(box, box, false); }
+    void AddSegment(double x0, double y0, double x1, double y1)
     {
-        const int index = static_cast<int>(m_vecBoxes.size());
-        m_vecBoxes.push_back(box);
-        ForCells(box, 0.0, [&](long long key) {
-            m_mapCells[key].push_back(index);
-            return false;
-        });
+        // filed in the cells along it, piece by piece a cell long
+        const int index = static_cast<int>(m_vecEntries.size());
+        m_vecEntries.push_back({{x0, y0, x1, y1}, true});
+        const int pieces = static_cast<int>(std::min(1e6, std::ceil(std::hypot(x1 - x0, y1 - y0) / m_dCell))) + 1;
+        long long last = std::numeric_limits<long long>::min();
+        for (int i = 0; i < pieces; ++i) {
+            Box piece;
+            piece.Add(x0 + (x1 - x0) * i / pieces, y0 + (y1 - y0) * i / pieces);
+            piece.Add(x0 + (x1 - x0) * (i + 1) / pieces, y0 + (y1 - y0) * (i + 1) / pieces);
+            ForCells(piece, [&](long long key) {
+                std::vector<int>& filed = m_mapCells[key];
+                if (key != last && (filed.empty() || filed.back() != index))
+                    filed.push_back(index);
+                last = key;
+                return false;
+            });
+        }
     }
     bool Hits(const Box& box, double gap) const
     {
-        return ForCells(box, gap, [&](long long key) {
+        const Box grown{box.left - gap, box.bottom - gap, box.right + gap, box.top + gap};
+        return ForCells(grown, [&](long long key) {
             const auto it = m_mapCells.find(key);
             if (it == m_mapCells.end())
                 return false;
-            for (int i : it->second)
-                if (Overlap(box, m_vecBoxes[static_cast<size_t>(i)], gap))
+            for (int i : it->second) {
+                const Entry& e = m_vecEntries[static_cast<size_t>(i)];
+                if (e.segment ? SegmentMeets(e.shape.left, e.shape.bottom, e.shape.right, e.shape.top, grown)
+                              : Overlap(box, e.shape, gap))
                     return true;
+            }
             return false;
         });
     }
 
 private:
-    template <typename F> bool ForCells(const Box& box, double gap, F f) const
+    struct Entry
     {
-        const long long x0 = Cell(box.left - gap), x1 = Cell(box.right + gap);
-        const long long y0 = Cell(box.bottom - gap), y1 = Cell(box.top + gap);
+        Box shape; // a box, or a segment's ends (left, bottom) and (right, top)
+        bool segment;
+    };
+
+    void File(const Box& box, const Box& shape, bool segment)
+    {
+        const int index = static_cast<int>(m_vecEntries.size());
+        m_vecEntries.push_back({shape, segment});
+        ForCells(box, [&](long long key) {
+            m_mapCells[key].push_back(index);
+            return false;
+        });
+    }
+    template <typename F> bool ForCells(const Box& box, F f) const
+    {
+        const long long x0 = Cell(box.left), x1 = Cell(box.right);
+        const long long y0 = Cell(box.bottom), y1 = Cell(box.top);
         for (long long x = x0; x <= x1; ++x)
             for (long long y = y0; y <= y1; ++y)
                 if (f(x * 4000003LL + y))
@@ -129,7 +200,7 @@ private:
     long long Cell(double v) const { return static_cast<long long>(std::floor(v / m_dCell)); }
 
     double m_dCell;
-    std::vector<Box> m_vecBoxes;
+    std::vector<Entry> m_vecEntries;
     std::unordered_map<long long, std::vector<int>> m_mapCells;
 };
 
@@ -141,12 +212,13 @@ int Find(std::vector<int>& parent, int i)
 }
 
 // The moves tried for a label `width` wide whose largest em is `em`,
-// nearest first (down and up before across at one distance).
-std::vector<CKvLabelLayout::Point> Moves(double width, double em)
+// nearest first (down and up before across at one distance), about the
+// offset (dx, dy).
+std::vector<Point> Moves(double width, double em, double dx = 0.0, double dy = 0.0)
 {
     const double across = std::clamp(kStepAcross * width, 0.5 * em, 2.0 * em);
     const double down = kStepDown * em;
-    std::vector<CKvLabelLayout::Point> moves;
+    std::vector<Point> moves;
     for (int i = -kStepsAcross; i <= kStepsAcross; ++i)
         for (int j = -kStepsDown; j <= kStepsDown; ++j)
             moves.emplace_back(i * across, j * down);
@@ -156,6 +228,10 @@ std::vector<CKvLabelLayout::Point> Moves(double width, double em)
             return da < db;
         return std::abs(a.first) < std::abs(b.first);
     });
+    for (auto& [x, y] : moves) {
+        x += dx;
+        y += dy;
+    }
     return moves;
 }
 
@@ -175,23 +251,9 @@ std::string Lines(const std::vector<T_KV_LABEL_TEXT>& texts, std::vector<int> me
     return text;
 }
 
-bool HasItemId(const std::string& id)
-{
-    return !id.empty() && id != "UNDEFINED";
-}
-
-} // namespace
-
-int CKvLabelLayout::S_Rank(int layer)
+bool IsWellLayer(int layer)
 {
     switch (layer) {
-    case L_CUSTOM:
-    case L_KV_DRAWING:
-        return 0; // the user's own texts
-    case L_TICK_MARKS:
-        return 1;
-    case L_LEASE_BLOCKS:
-        return 2;
     case L_WELLS:
     case L_WELL_TESTS:
     case L_WELL_DIRECTIONALS:
@@ -200,9 +262,160 @@ int CKvLabelLayout::S_Rank(int layer)
     case L_WELL_VELOCITIES:
     case L_WELL_TOPS:
     case L_WELL_LOGS:
-    case L_PLATFORMS:
     case L_APDS:
-        return 3;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HasItemId(const std::string& id)
+{
+    return !id.empty() && id != "UNDEFINED";
+}
+
+// The part of the largest block's area drawn that makes a block drawn
+// whole rather than cut by the neat line.
+constexpr double kWholeBlock = 0.25;
+
+double Area(const Polygon& polygon)
+{
+    double area = 0.0;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        area += polygon[j].first * polygon[i].second - polygon[i].first * polygon[j].second;
+    return std::abs(area) / 2.0;
+}
+
+// The move that takes `outline` inside `frame` (its bounds), `gap` from
+// its edges, or out of it on the side where `side` (the label as drawn)
+// lies, as far from it as that stood where `room` (the bounds of the
+// drawn area) has room, and `gap` at least.
+Point ToItsSide(const Box& outline, const Box& side, const Box& frame, const Box& room, bool in, double gap)
+{
+    const double cx = side.MidX(), cy = side.MidY();
+    if (in)
+        return {std::max(0.0, frame.left + gap - outline.left) - std::max(0.0, outline.right - (frame.right - gap)),
+                std::max(0.0, frame.bottom + gap - outline.bottom) - std::max(0.0, outline.top - (frame.top - gap))};
+    // along one axis: the move that takes [low, high] below `edge` (or
+    // above it), `stood` from it where there is room before `limit`
+    auto away = [gap](double low, double high, double edge, double stood, double limit, bool below) {
+        const double clear = std::max(gap, stood);
+        // the moves that keep it `gap` off the edge and inside the room
+        const double least = below ? limit - low : edge + gap - low;
+        const double most = below ? edge - gap - high : limit - high;
+        const double wanted = below ? edge - clear - high : edge + clear - low;
+        if (least > most)
+            return below ? most : least; // clear of the edge, past the room
+        return std::clamp(wanted, least, most);
+    };
+    double dx = 0.0, dy = 0.0;
+    if (cy < frame.bottom)
+        dy = away(outline.bottom, outline.top, frame.bottom, frame.bottom - side.top, room.bottom, true);
+    else if (cy > frame.top)
+        dy = away(outline.bottom, outline.top, frame.top, side.bottom - frame.top, room.top, false);
+    if (cx < frame.left)
+        dx = away(outline.left, outline.right, frame.left, frame.left - side.right, room.left, true);
+    else if (cx > frame.right)
+        dx = away(outline.left, outline.right, frame.right, side.left - frame.right, room.right, false);
+    return {dx, dy};
+}
+
+} // namespace
+
+void CKvLabelLayout::SetNeatLine(Polygon neatLine)
+{
+    m_NeatLine = std::move(neatLine);
+}
+
+size_t CKvLabelLayout::AddText(const T_KV_LABEL_TEXT& text)
+{
+    if (m_bInSymbol) {
+        const Box box = ::BoxOf(text, text.x, text.y, text.em);
+        AddToSymbol(box.left, box.bottom, 0.0);
+        AddToSymbol(box.right, box.top, 0.0);
+        return NO_PLACE;
+    }
+    m_vecTexts.push_back(text);
+    return m_vecTexts.size() - 1;
+}
+
+void CKvLabelLayout::AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points)
+{
+    if (m_bInSymbol) {
+        for (const auto& [x, y] : points)
+            AddToSymbol(x, y, 0.0);
+        return;
+    }
+    if (layer == L_LEASE_BLOCKS && points.size() >= 3 && HasItemId(id))
+        m_vecBlocks.emplace_back(id, points);
+    const EKeepOff keep = S_KeepsOff(layer, culture);
+    if (keep == KEEP_ON)
+        return;
+    std::vector<Segment>& lines = keep == KEEP_OFF ? m_vecLines : m_vecCrossings;
+    for (size_t i = 1; i < points.size(); ++i)
+        lines.push_back({points[i - 1].first, points[i - 1].second, points[i].first, points[i].second});
+}
+
+bool CKvLabelLayout::Asked(const std::string& id) const
+{
+    // a lease block's id: area code, block number and extension, by "#"
+    const size_t first = id.find('#');
+    const size_t second = first == std::string::npos ? std::string::npos : id.find('#', first + 1);
+    if (second == std::string::npos)
+        return false;
+    const std::string area = id.substr(0, first), block = id.substr(first + 1, second - first - 1);
+    return std::any_of(m_vecAsked.begin(), m_vecAsked.end(), [&](const auto& asked) {
+        return asked.first == area && (asked.second.empty() || asked.second == "ALL" || asked.second == block);
+    });
+}
+
+void CKvLabelLayout::AddToSymbol(double x, double y, double reach)
+{
+    if (!m_bInSymbol)
+        return;
+    if (!m_bSymbolDrawn)
+        m_Symbol = Rect{x - reach, y - reach, x + reach, y + reach};
+    m_Symbol = Rect{std::min(m_Symbol.left, x - reach), std::min(m_Symbol.bottom, y - reach),
+                std::max(m_Symbol.right, x + reach), std::max(m_Symbol.top, y + reach)};
+    m_bSymbolDrawn = true;
+}
+
+void CKvLabelLayout::BeginSymbol()
+{
+    m_bInSymbol = true;
+    m_bSymbolDrawn = false;
+}
+
+void CKvLabelLayout::EndSymbol()
+{
+    if (m_bInSymbol && m_bSymbolDrawn)
+        m_vecSymbols.push_back(m_Symbol);
+    m_bInSymbol = false;
+    m_bSymbolDrawn = false;
+}
+
+CKvLabelLayout::EKeepOff CKvLabelLayout::S_KeepsOff(int layer, int culture)
+{
+    if (layer == L_TICK_MARKS)
+        return culture == C_CULT_TICK_XY_CENTER || culture == C_CULT_TICK_LL_CENTER ? KEEP_OFF_WHERE_ROOM : KEEP_OFF;
+    // the frame's lines, and the wells' (their paths, the lines to their labels)
+    return layer == L_FINAL_BORDER || IsWellLayer(layer) ? KEEP_OFF : KEEP_ON;
+}
+
+int CKvLabelLayout::S_Rank(int layer, bool own)
+{
+    // the data of the ring around the map's area after all of its own
+    constexpr int kRing = 4;
+    switch (layer) {
+    case L_CUSTOM:
+    case L_KV_DRAWING:
+        return 0; // the user's own texts
+    case L_TICK_MARKS:
+        return 1;
+    case L_LEASE_BLOCKS:
+        return own ? 2 : 2 + kRing;
+    case L_PLATFORMS:
+        return own ? 3 : 3 + kRing;
     case L_LEASES:
     case L_LESSEES:
     case L_LEASE_LR:
@@ -212,7 +425,7 @@ int CKvLabelLayout::S_Rank(int layer)
     case L_BIDS:
     case L_UNITS:
     case L_LEASE_TERM:
-        return 4;
+        return own ? 4 : 4 + kRing;
     case L_CONCESSIONS:
     case L_TEMPLATE:
     case L_3MILE_LINES:
@@ -226,9 +439,11 @@ int CKvLabelLayout::S_Rank(int layer)
     case L_SURVEY_ABSTRACT:
     case L_LAND_CULTURE:
     case L_PLANNING_AREA:
-        return 6; // base-map names
+        return 2 + 2 * kRing; // base-map names
     default:
-        return 5;
+        if (IsWellLayer(layer))
+            return own ? 3 : 3 + kRing;
+        return own ? 5 : 5 + kRing;
     }
 }
 
@@ -243,17 +458,59 @@ std::string CKvLabelLayout::S_Named(const std::vector<std::string>& labels, size
     return text;
 }
 
-T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& texts, double minimalEm,
-                                           const std::vector<Point>& area, const std::vector<Point>& frame,
-                                           double gap)
+std::string CKvLabelLayout::S_ShownText(std::string label)
 {
-    // the grid's annotation lies outside the map's neat line
-    auto framed = [&](const T_KV_LABEL_TEXT& t) { return !t.fixed && t.layer != L_TICK_MARKS && frame.size() >= 3; };
-    auto inside = [&](const T_KV_LABEL_TEXT& t, const Box& b) {
-        return BoxInside(area, b) && (!framed(t) || BoxInside(frame, b));
+    const size_t tab = label.find('\t');
+    if (tab != std::string::npos && tab != 0)
+        label.replace(tab, 1, kDegreeSign);
+    const size_t feed = label.find('\n');
+    if (feed != std::string::npos && feed != 0)
+        label.erase(feed, 1);
+    return label;
+}
+
+std::string CKvLabelLayout::S_PageText(std::string label)
+{
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    while (!label.empty() && label.back() == '\n')
+        label.pop_back();
+    const size_t first = label.find_first_not_of(' ');
+    label.erase(0, first == std::string::npos ? label.size() : first);
+    return S_ShownText(label);
+}
+
+T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
+{
+    const std::vector<T_KV_LABEL_TEXT>& texts = m_vecTexts;
+    const double gap = m_dGap;
+    const bool hasFrame = m_NeatLine.size() >= 3;
+    const Box frameBox = hasFrame ? ::BoxOf(m_NeatLine) : Box();
+    // the bounds of the part of the page the areas leave
+    Box roomBox{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const Polygon& a : m_vecAreas) {
+        const Box b = ::BoxOf(a);
+        roomBox = {std::max(roomBox.left, b.left), std::max(roomBox.bottom, b.bottom), std::min(roomBox.right, b.right),
+                   std::min(roomBox.top, b.top)};
+    }
+    // the labels of the map's data lie inside the neat line; the grid's
+    // annotation lies on the side of it where it stands
+    auto framed = [&](const T_KV_LABEL_TEXT& t) { return !t.fixed && t.layer != L_TICK_MARKS && hasFrame; };
+    auto onItsSide = [&](const T_KV_LABEL_TEXT& t, const Box& native, const Box& b) {
+        if (!hasFrame || t.fixed)
+            return true;
+        if (framed(t) || Inside(m_NeatLine, native.MidX(), native.MidY()))
+            return BoxInside(m_NeatLine, b);
+        return !Inside(m_NeatLine, b.MidX(), b.MidY());
+    };
+    auto inArea = [&](const Box& b) {
+        return std::all_of(m_vecAreas.begin(), m_vecAreas.end(), [&](const Polygon& a) { return BoxInside(a, b); });
     };
     const size_t n = texts.size();
     T_KV_LABEL_LAYOUT layout;
+    if (n == 0)
+        return layout;
     layout.places.resize(n);
     std::vector<Box> native(n);
     std::vector<bool> onPage(n);
@@ -261,14 +518,22 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& t
     for (size_t i = 0; i < n; ++i) {
         const T_KV_LABEL_TEXT& t = texts[i];
         layout.places[i] = {t.label, true, t.x, t.y, t.em};
-        native[i] = BoxOf(t, t.x, t.y, t.em);
-        onPage[i] = t.em > 0.0 &&
-                    Inside(area, (native[i].left + native[i].right) / 2.0, (native[i].bottom + native[i].top) / 2.0);
+        native[i] = ::BoxOf(t, t.x, t.y, t.em);
+        const Box& b = native[i];
+        if (t.em <= 0.0 || t.label.empty())
+            onPage[i] = false;
+        else if (m_Extent.size() >= 3)
+            onPage[i] = Inside(m_Extent, t.ax, t.ay);
+        else
+            onPage[i] = std::all_of(m_vecAreas.begin(), m_vecAreas.end(),
+                                    [&](const Polygon& a) { return Inside(a, b.MidX(), b.MidY()); });
         if (!onPage[i])
             layout.places[i].drawn = false;
         largest = std::max(largest, std::max(t.em, minimalEm));
     }
 
+    if (!(largest > 0.0))
+        return layout; // no text with a size
     Placed placed(4.0 * largest);
     for (size_t i = 0; i < n; ++i) {
         if (!texts[i].fixed || !onPage[i])
@@ -277,6 +542,15 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& t
         if (layout.smallestFixedEm == 0.0 || texts[i].em < layout.smallestFixedEm)
             layout.smallestFixedEm = texts[i].em;
     }
+    for (const auto& s : m_vecSymbols)
+        placed.Add({s.left, s.bottom, s.right, s.top});
+    for (const Segment& s : m_vecLines)
+        placed.AddSegment(s.x0, s.y0, s.x1, s.y1);
+    Placed crossings(4.0 * largest);
+    for (const Segment& s : m_vecCrossings)
+        crossings.AddSegment(s.x0, s.y0, s.x1, s.y1);
+    for (size_t i = 0, j = m_NeatLine.size() - 1; hasFrame && i < m_NeatLine.size(); j = i++)
+        placed.AddSegment(m_NeatLine[j].first, m_NeatLine[j].second, m_NeatLine[i].first, m_NeatLine[i].second);
 
     // the labels: texts of one item lying together
     std::vector<int> parent(n);
@@ -299,16 +573,40 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& t
     std::vector<std::vector<int>> labels;
     for (auto& [root, members] : byRoot)
         labels.push_back(std::move(members));
+    // the map's own area: its blocks asked for, and those drawn (inside
+    // the neat line, which cuts the drawing) with a good part of a block's
+    // area; the others are the ring's, cut by the neat line
+    std::map<std::string, double> drawnArea;
+    double largestBlock = 0.0;
+    for (const auto& [id, outline] : m_vecBlocks)
+        largestBlock = std::max(largestBlock, drawnArea[id] = std::max(drawnArea[id], Area(outline)));
+    std::map<std::string, bool> ownBlocks;
+    for (const auto& [id, area] : drawnArea)
+        ownBlocks[id] = Asked(id) || area >= kWholeBlock * largestBlock;
+    auto ownLabel = [&](const T_KV_LABEL_TEXT& t) {
+        if (m_vecBlocks.empty())
+            return !hasFrame || Inside(m_NeatLine, t.ax, t.ay);
+        // a block number of a block not drawn is the ring's, unless asked for
+        if (t.layer == L_LEASE_BLOCKS)
+            return ownBlocks.count(t.id) ? ownBlocks[t.id] : Asked(t.id);
+        return std::any_of(m_vecBlocks.begin(), m_vecBlocks.end(), [&](const auto& block) {
+            return ownBlocks[block.first] && Inside(block.second, t.ax, t.ay);
+        });
+    };
+    auto rank = [&](const std::vector<int>& members) {
+        const T_KV_LABEL_TEXT& t = texts[static_cast<size_t>(members.front())];
+        return S_Rank(t.layer, ownLabel(t));
+    };
     std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
-        const int ra = S_Rank(texts[static_cast<size_t>(a.front())].layer);
-        const int rb = S_Rank(texts[static_cast<size_t>(b.front())].layer);
+        const int ra = rank(a), rb = rank(b);
         return ra != rb ? ra < rb : a.front() < b.front();
     });
 
     for (const std::vector<int>& members : labels) {
         const T_KV_LABEL_TEXT& first = texts[static_cast<size_t>(members.front())];
         // grown together: each text to the smallest size at least, the
-        // lines' places apart by the most any of them grew
+        // lines' places apart by the most any of them grew, about the
+        // label's middle (a lone text about its anchor)
         double growth = 1.0, em = 0.0;
         Box whole;
         for (int m : members) {
@@ -316,8 +614,8 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& t
             growth = std::max(growth, std::max(t.em, minimalEm) / t.em);
             whole.Add(native[static_cast<size_t>(m)]);
         }
-        const double cx = members.size() == 1 ? first.x : (whole.left + whole.right) / 2.0;
-        const double cy = members.size() == 1 ? first.y : (whole.bottom + whole.top) / 2.0;
+        const double cx = members.size() == 1 ? first.ax : whole.MidX();
+        const double cy = members.size() == 1 ? first.ay : whole.MidY();
         std::vector<Box> grown;
         Box outline;
         for (int m : members) {
@@ -327,7 +625,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& t
             place.y = cy + growth * (t.y - cy);
             place.em = std::max(t.em, minimalEm);
             em = std::max(em, place.em);
-            grown.push_back(BoxOf(t, place.x, place.y, place.em));
+            grown.push_back(::BoxOf(t, place.x, place.y, place.em));
             outline.Add(grown.back());
         }
         bool apart = true;
@@ -335,30 +633,49 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& t
             for (size_t b = a + 1; b < grown.size() && apart; ++b)
                 apart = !Overlap(grown[a], grown[b], 0.0);
         // the moves about its own place, then about the place nearest it
-        // inside the neat line (a label reaching past it)
+        // on its side of the neat line (a label reaching past it); the
+        // grid's annotation first on its side, as far from the line as it
+        // stood
         std::vector<Point> moves;
         if (apart) {
-            moves = Moves(outline.right - outline.left, em);
-            if (framed(first)) {
-                Box bounds;
-                for (const auto& [x, y] : frame)
-                    bounds.Add(x, y);
-                const double dx = std::max(0.0, bounds.left - outline.left) - std::max(0.0, outline.right - bounds.right);
-                const double dy = std::max(0.0, bounds.bottom - outline.bottom) - std::max(0.0, outline.top - bounds.top);
-                if (dx != 0.0 || dy != 0.0)
-                    for (const auto& [mx, my] : Moves(outline.right - outline.left, em))
-                        moves.emplace_back(dx + mx, dy + my);
+            const double width = outline.right - outline.left;
+            const bool grid = first.layer == L_TICK_MARKS;
+            const bool in = !grid || Inside(m_NeatLine, whole.MidX(), whole.MidY());
+            const auto [dx, dy] = hasFrame ? ToItsSide(outline, whole, frameBox, roomBox, in, gap) : Point{0.0, 0.0};
+            if (grid && (dx != 0.0 || dy != 0.0))
+                moves = Moves(width, em, dx, dy);
+            for (const Point& m : Moves(width, em))
+                moves.push_back(m);
+            if (!grid && (dx != 0.0 || dy != 0.0))
+                for (const Point& m : Moves(width, em, dx, dy))
+                    moves.push_back(m);
+            // the grid's annotation outside the neat line may go further
+            // out, where the frame has room for its next row
+            if (grid && hasFrame && !in) {
+                const double ox = whole.MidX() > frameBox.right ? 1.0 : whole.MidX() < frameBox.left ? -1.0 : 0.0;
+                const double oy = whole.MidY() > frameBox.top ? 1.0 : whole.MidY() < frameBox.bottom ? -1.0 : 0.0;
+                for (int k = 1; k <= kStepsOut; ++k)
+                    moves.emplace_back(dx + ox * k * kStepDown * em, dy + oy * k * kStepDown * em);
             }
         }
-        bool done = false;
-        for (const auto& [dx, dy] : moves) {
-            bool free = true;
-            for (size_t k = 0; k < members.size() && free; ++k) {
+        // the nearest free place off the crossings where there is one,
+        // else on them
+        auto free = [&](double dx, double dy, bool offCrossings) {
+            for (size_t k = 0; k < members.size(); ++k) {
+                const size_t m = static_cast<size_t>(members[k]);
                 const Box moved = grown[k].Moved(dx, dy);
-                free = inside(texts[static_cast<size_t>(members[k])], moved) && !placed.Hits(moved, gap);
+                if (!inArea(moved) || !onItsSide(texts[m], native[m], moved) || placed.Hits(moved, gap) ||
+                    (offCrossings && crossings.Hits(moved, gap)))
+                    return false;
             }
-            if (!free)
-                continue;
+            return true;
+        };
+        auto chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return free(m.first, m.second, true); });
+        if (chosen == moves.end())
+            chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return free(m.first, m.second, false); });
+        bool done = false;
+        if (chosen != moves.end()) {
+            const auto [dx, dy] = *chosen;
             for (size_t k = 0; k < members.size(); ++k) {
                 T_KV_LABEL_PLACE& place = layout.places[static_cast<size_t>(members[k])];
                 place.x += dx;
@@ -366,7 +683,6 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::S_LayOut(const std::vector<T_KV_LABEL_TEXT>& t
                 placed.Add(grown[k].Moved(dx, dy));
             }
             done = true;
-            break;
         }
         layout.labels.push_back(Lines(texts, members, native));
         if (done)

@@ -15,7 +15,7 @@ namespace {
 using Point = CKvLabelLayout::Point;
 
 // A level text whose box is 0.6 em a character wide from its point, from
-// 0.2 em below the point to 0.9 em above it.
+// 0.2 em below the point to 0.9 em above it; anchored at the point.
 T_KV_LABEL_TEXT Text(const std::string& label, const std::string& id, int layer, double x, double y, double em)
 {
     T_KV_LABEL_TEXT t;
@@ -24,6 +24,8 @@ T_KV_LABEL_TEXT Text(const std::string& label, const std::string& id, int layer,
     t.layer = layer;
     t.x = x;
     t.y = y;
+    t.ax = x;
+    t.ay = y;
     t.em = em;
     t.left = 0.0;
     t.right = 0.6 * static_cast<double>(label.size());
@@ -63,6 +65,19 @@ int Overlaps(const std::vector<T_KV_LABEL_TEXT>& texts, const T_KV_LABEL_LAYOUT&
 
 const std::vector<Point> kPage = Rect(0, -10000, 10000, 0);
 
+// The texts laid out on a page (and inside a neat line), `gap` apart.
+T_KV_LABEL_LAYOUT LayOut(const std::vector<T_KV_LABEL_TEXT>& texts, double minimalEm, const std::vector<Point>& page,
+                         const std::vector<Point>& neatLine, double gap)
+{
+    CKvLabelLayout labels;
+    for (const T_KV_LABEL_TEXT& t : texts)
+        labels.AddText(t);
+    labels.AddArea(page);
+    labels.SetNeatLine(neatLine);
+    labels.SetGap(gap);
+    return labels.LayOut(minimalEm);
+}
+
 } // namespace
 
 TEST(LabelLayout, TheLinesOfALabelGrowTogetherAboutItsMiddle)
@@ -70,7 +85,7 @@ TEST(LabelLayout, TheLinesOfALabelGrowTogetherAboutItsMiddle)
     const std::vector<T_KV_LABEL_TEXT> texts = {Text("G01410", "LE1", L_LEASES, 5000, -5000, 20),
                                                 Text("SIGSBEE", "LE1", L_LEASES, 5000, -5030, 20),
                                                 Text("TERM", "LE1", L_LEASES, 5000, -5060, 20)};
-    const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(texts, 100, kPage, {}, 20);
+    const T_KV_LABEL_LAYOUT layout = LayOut(texts, 100, kPage, {}, 20);
     ASSERT_EQ(layout.labels, std::vector<std::string>{"G01410 / SIGSBEE / TERM"});
     EXPECT_TRUE(layout.leftOut.empty());
     for (const T_KV_LABEL_PLACE& p : layout.places) {
@@ -107,7 +122,7 @@ TEST(LabelLayout, LabelsKeepApartByRankThenInTheOrderDrawn)
          0},
     };
     for (const Case& c : cases) {
-        const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(c.texts, 100, kPage, {}, 20);
+        const T_KV_LABEL_LAYOUT layout = LayOut(c.texts, 100, kPage, {}, 20);
         EXPECT_TRUE(layout.leftOut.empty()) << c.what;
         EXPECT_EQ(Overlaps(c.texts, layout, 20), 0) << c.what;
         EXPECT_DOUBLE_EQ(layout.places[c.stays].x, c.texts[c.stays].x) << c.what;
@@ -130,7 +145,7 @@ TEST(LabelLayout, ALabelWithNoRoomNearItsPlaceIsLeftOutAndNamed)
                              -2000 - (i / 3) * 130, 100));
     texts.push_back(Text("SABINE", "W", L_WELLS, 3000, -2130, 20));
     texts.push_back(Text("001", "W", L_WELLS, 3000, -2160, 20));
-    const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(texts, 100, kPage, {}, 20);
+    const T_KV_LABEL_LAYOUT layout = LayOut(texts, 100, kPage, {}, 20);
     EXPECT_EQ(layout.labels.size(), 10u);
     EXPECT_EQ(layout.leftOut, std::vector<std::string>{"SABINE / 001"});
     EXPECT_FALSE(layout.places[9].drawn);
@@ -143,7 +158,7 @@ TEST(LabelLayout, FixedTextsStayAndTheOthersKeepOffThem)
     std::vector<T_KV_LABEL_TEXT> texts = {Text("PROJECTION", "", L_FINAL_BORDER, 1000, -9000, 60),
                                           Text("55", "LB55", L_LEASE_BLOCKS, 1000, -9000, 20)};
     texts[0].fixed = true;
-    const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(texts, 100, kPage, {}, 20);
+    const T_KV_LABEL_LAYOUT layout = LayOut(texts, 100, kPage, {}, 20);
     EXPECT_DOUBLE_EQ(layout.places[0].em, 60) << "not raised";
     EXPECT_DOUBLE_EQ(layout.places[0].x, 1000);
     EXPECT_DOUBLE_EQ(layout.places[0].y, -9000);
@@ -160,21 +175,231 @@ TEST(LabelLayout, TheNeatLineHoldsTheDataLabelsAndThePageAllTexts)
         Text("2,080,000", "TK", L_TICK_MARKS, 5000, -9300, 40), // the grid's annotation below it
         Text("FAR", "LE2", L_LEASES, 20000, -5000, 40),         // off the page
     };
-    const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(texts, 100, kPage, neatLine, 20);
+    const T_KV_LABEL_LAYOUT layout = LayOut(texts, 100, kPage, neatLine, 20);
     EXPECT_EQ(layout.labels.size(), 2u) << "the text off the page is none of the page's labels";
     EXPECT_TRUE(layout.leftOut.empty());
     EXPECT_FALSE(layout.places[2].drawn);
     const Box lease = Drawn(texts[0], layout.places[0]);
-    EXPECT_GE(lease.bottom, -9000) << "the lease's label comes inside the neat line";
-    EXPECT_DOUBLE_EQ(layout.places[1].y, -9300) << "the annotation stays below it";
+    EXPECT_GE(lease.bottom, -9000 + 20) << "the lease's label comes inside the neat line, clear of it";
+    const Box grid = Drawn(texts[1], layout.places[1]);
+    EXPECT_LE(grid.top, -9000 - (9000 - 9300 + 0.9 * 40)) << "the annotation stays below it, as far as it stood";
+    EXPECT_DOUBLE_EQ(layout.places[1].x, 5000);
     EXPECT_EQ(Overlaps(texts, layout, 20), 0);
+}
+
+// The grid's annotation grown about its anchor toward the neat line moves
+// off it, out on the side where it stands, as far from it as it stood: the
+// bottom edge's numbers (centred below it) and the right edge's (turned,
+// their middle beside it), and one placed inside the line stays inside.
+TEST(LabelLayout, TheGridsAnnotationStandsClearOfTheNeatLineOnItsSide)
+{
+    const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
+    struct Case
+    {
+        const char* what;
+        T_KV_LABEL_TEXT text;
+    };
+    auto turned = [](T_KV_LABEL_TEXT t) {
+        t.degree = 90.0;
+        return t;
+    };
+    auto anchored = [](T_KV_LABEL_TEXT t, double ax, double ay) {
+        t.ax = ax;
+        t.ay = ay;
+        return t;
+    };
+    const Case cases[] = {
+        // the baseline 14 below the line, its middle at 35 below
+        {"below the foot", anchored(Text("2,080,000", "TK1", L_TICK_MARKS, 5000, -9014 - 21, 30), 5000, -9014)},
+        // turned: its baseline's side beside the line, its middle 20 out
+        {"right of the side", anchored(turned(Text("160,000", "TK2", L_TICK_MARKS, 9020 + 21, -5000, 30)), 9020, -5000)},
+        {"left of the side", anchored(turned(Text("29 N", "TK3", L_TICK_MARKS, 1000 - 30, -5000, 30)), 980, -5000)},
+        {"inside the top", anchored(Text("80,000", "TK4", L_TICK_MARKS, 5000, -1000 - 40, 30), 5000, -1025)},
+    };
+    for (const Case& c : cases) {
+        const T_KV_LABEL_LAYOUT layout = LayOut({c.text}, 100, kPage, neatLine, 10);
+        ASSERT_TRUE(layout.leftOut.empty()) << c.what;
+        const T_KV_LABEL_PLACE& p = layout.places[0];
+        EXPECT_DOUBLE_EQ(p.em, 100) << c.what;
+        // the box of the turned text: u along +y, v along -x
+        const double a = c.text.degree * 3.14159265358979323846 / 180.0;
+        double left = 1e18, right = -1e18, bottom = 1e18, top = -1e18;
+        for (double u : {c.text.left, c.text.right})
+            for (double v : {c.text.bottom, c.text.top}) {
+                const double x = p.x + p.em * (u * std::cos(a) - v * std::sin(a));
+                const double y = p.y + p.em * (u * std::sin(a) + v * std::cos(a));
+                left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        const bool crosses = (left < 1000 && right > 1000 && top > -9000 && bottom < -1000) ||
+                             (left < 9000 && right > 9000 && top > -9000 && bottom < -1000) ||
+                             (bottom < -9000 && top > -9000 && right > 1000 && left < 9000) ||
+                             (bottom < -1000 && top > -1000 && right > 1000 && left < 9000);
+        EXPECT_FALSE(crosses) << c.what << ": [" << left << ", " << bottom << ", " << right << ", " << top << "]";
+        const double clear = std::min({std::abs(left - 1000), std::abs(right - 1000), std::abs(left - 9000),
+                                       std::abs(right - 9000), std::abs(top + 9000), std::abs(bottom + 9000),
+                                       std::abs(top + 1000), std::abs(bottom + 1000)});
+        EXPECT_GE(clear, 10 - 1e-9) << c.what << ": the gap from the line at least";
+        const bool inside = left >= 1000 && right <= 9000 && bottom >= -9000 && top <= -1000;
+        EXPECT_EQ(inside, std::string(c.what) == "inside the top") << c.what;
+    }
+}
+
+// Labels keep off the lines they keep off (the ticks and the neat line,
+// the wells' paths, the frame's lines), not off the others (a lease's
+// outline), and off symbols; what a symbol draws, its text too, is no
+// label.
+TEST(LabelLayout, LabelsKeepOffTicksPathsAndSymbolsNotOffOtherLines)
+{
+    struct Case
+    {
+        const char* what;
+        int lineLayer; // a line through the label's place; 0: a symbol there
+        int culture;
+        bool keepsOff;
+    };
+    const Box line{5060, -5200, 5060, -4800}, symbol{5040, -5010, 5080, -4982};
+    const Case cases[] = {
+        {"an edge tick", L_TICK_MARKS, C_CULT_TICK_XY_EDGE, true},
+        {"the bounds line", L_TICK_MARKS, C_CULT_TICK_BOUNDS, true},
+        {"a grid cross", L_TICK_MARKS, C_CULT_TICK_XY_CENTER, true},
+        {"a well's path", L_WELL_DIRECTIONALS, 0, true},
+        {"a well's line", L_WELLS, 0, true},
+        {"a line of the frame", L_FINAL_BORDER, 0, true},
+        {"a lease's outline", L_LEASES, 0, false},
+        {"a pipeline", L_PIPELINES, 0, false},
+        {"a symbol", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        const T_KV_LABEL_TEXT block = Text("24", "LB24", L_LEASE_BLOCKS, 5000, -5000, 100);
+        if (c.lineLayer != 0) {
+            labels.AddLine(c.lineLayer, c.culture, "", {{5060, -5200}, {5060, -4800}});
+        } else {
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", {{5040, -5010}, {5080, -4990}});
+            EXPECT_EQ(labels.AddText(Text("A", "W1", L_WELLS, 5050, -5000, 20)), CKvLabelLayout::NO_PLACE);
+            labels.EndSymbol();
+        }
+        EXPECT_EQ(labels.AddText(block), 0u) << c.what;
+        labels.AddArea(kPage);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        ASSERT_EQ(layout.places.size(), 1u) << c.what;
+        EXPECT_EQ(layout.labels, std::vector<std::string>{"24"}) << c.what << ": the symbol's text is no label";
+        const Box b = Drawn(block, layout.places[0]);
+        const Box& o = c.lineLayer != 0 ? line : symbol;
+        const bool on = b.left < o.right + 10 && b.right > o.left - 10 && b.bottom < o.top + 10 && b.top > o.bottom - 10;
+        EXPECT_EQ(!on, c.keepsOff) << c.what;
+        EXPECT_EQ(layout.places[0].x == 5000 && layout.places[0].y == -5000, !c.keepsOff) << c.what;
+    }
+}
+
+// The grid's crosses across the map are kept off where there is room near
+// the label's place, and the label lies on one where there is none; a
+// tick is kept off always.
+TEST(LabelLayout, TheGridsCrossesAreKeptOffWhereThereIsRoom)
+{
+    for (const int culture : {C_CULT_TICK_XY_CENTER, C_CULT_TICK_LL_CENTER, C_CULT_TICK_XY_EDGE}) {
+        CKvLabelLayout labels;
+        const T_KV_LABEL_TEXT block = Text("24", "LB24", L_LEASE_BLOCKS, 5000, -5000, 100);
+        labels.AddText(block);
+        labels.AddLine(L_TICK_MARKS, culture, "", {{5040, -5000}, {5080, -5000}, {5060, -5000}, {5060, -5020}, {5060, -4980}});
+        labels.AddArea(Rect(4990, -5030, 5130, -4900)); // no room but its own place
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        const bool centre = culture != C_CULT_TICK_XY_EDGE;
+        EXPECT_EQ(layout.places[0].drawn, centre) << culture;
+        EXPECT_EQ(layout.leftOut.empty(), centre) << culture;
+        if (centre) {
+            EXPECT_DOUBLE_EQ(layout.places[0].x, 5000) << culture;
+            EXPECT_DOUBLE_EQ(layout.places[0].y, -5000) << culture;
+        }
+    }
+}
+
+// When labels compete, the map's own (their anchors inside the neat line)
+// take their places before the ring's around it, whichever comes first,
+// also a well label of the map's own before a block number of the ring.
+TEST(LabelLayout, TheMapsOwnLabelsGoBeforeTheRingsAroundIt)
+{
+    const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
+    // the ring's label drawn at the neat line's corner from outside it
+    auto ring = [](T_KV_LABEL_TEXT t) {
+        t.ax = 9100;
+        t.ay = -900;
+        return t;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<T_KV_LABEL_TEXT> texts; // the ring's first
+    };
+    const Case cases[] = {
+        {"two block numbers", {ring(Text("15", "B15", L_LEASE_BLOCKS, 8800, -1200, 100)),
+                               Text("14", "B14", L_LEASE_BLOCKS, 8800, -1200, 100)}},
+        {"a block number and a well", {ring(Text("5", "B5", L_LEASE_BLOCKS, 8800, -1200, 100)),
+                                       Text("A001", "W", L_WELLS, 8700, -1200, 100)}},
+    };
+    for (const Case& c : cases) {
+        // the corner holds one of them: the label placed first
+        std::vector<T_KV_LABEL_TEXT> texts = c.texts;
+        const T_KV_LABEL_LAYOUT layout = LayOut(texts, 100, Rect(8700, -1280, 8950, -1050), neatLine, 20);
+        ASSERT_EQ(layout.labels.size(), 2u) << c.what;
+        EXPECT_TRUE(layout.places[1].drawn) << c.what << ": the map's own";
+        EXPECT_FALSE(layout.places[0].drawn) << c.what << ": the ring's";
+        EXPECT_EQ(layout.leftOut, std::vector<std::string>{texts[0].label}) << c.what;
+    }
+}
+
+// A text is on the map when its anchor lies inside the map's extent: one
+// whose anchor lies outside is neither drawn nor counted, whatever its box.
+TEST(LabelLayout, ATextIsOnTheMapWhenItsAnchorLiesInTheExtent)
+{
+    CKvLabelLayout labels;
+    T_KV_LABEL_TEXT in = Text("IN", "A", L_WELLS, 1990, -5000, 100);     // its box mostly outside
+    T_KV_LABEL_TEXT out = Text("OUT", "B", L_WELLS, 1900, -6000, 100);  // its box mostly inside
+    out.ax = 1990 - 100;
+    in.ax = 2010;
+    labels.AddText(in);
+    labels.AddText(out);
+    labels.AddText(Text(" ", "C", L_WELLS, 5000, -5000, 100));
+    labels.AddText(Text("", "D", L_WELLS, 5000, -4000, 100));
+    labels.SetExtent(Rect(2000, -9000, 9000, -1000));
+    labels.AddArea(kPage);
+    const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+    EXPECT_EQ(layout.labels, (std::vector<std::string>{"IN", " "}));
+    EXPECT_TRUE(layout.places[0].drawn);
+    EXPECT_FALSE(layout.places[1].drawn);
+    EXPECT_FALSE(layout.places[3].drawn) << "an empty text is none";
+}
+
+// The map's texts as shown and as a page writes them: the degree mark (a
+// tab) as the degree sign in UTF-8, the first line feed gone; a page's
+// text without its outer blanks.
+TEST(LabelLayout, TheDegreeMarkIsShownAsTheDegreeSign)
+{
+    struct Case
+    {
+        std::string label, shown, page;
+    };
+    const Case cases[] = {
+        {"29\t25'N", "29\u00B025'N", "29\u00B025'N"},
+        {"\t12", "\t12", "\t12"},
+        {"91\t20'W\t", "91\u00B020'W\t", "91\u00B020'W\t"},
+        {"  28\t50'N  \n", "  28\u00B050'N  ", "28\u00B050'N  "}, // blanks, then line feeds, at the end
+        {"A\nB\nC", "AB\nC", "AB\nC"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CKvLabelLayout::S_ShownText(c.label), c.shown) << c.label;
+        EXPECT_EQ(CKvLabelLayout::S_PageText(c.label), c.page) << c.label;
+    }
 }
 
 TEST(LabelLayout, TextsAsLargeAsTheSmallestSizeStayAsTheyAre)
 {
     const std::vector<T_KV_LABEL_TEXT> texts = {Text("EUGENE", "C", L_CONCESSIONS, 2000, -2000, 150),
                                                 Text("ISLAND", "C", L_CONCESSIONS, 2000, -2200, 150)};
-    const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(texts, 100, kPage, {}, 20);
+    const T_KV_LABEL_LAYOUT layout = LayOut(texts, 100, kPage, {}, 20);
     for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_DOUBLE_EQ(layout.places[i].x, texts[i].x);
         EXPECT_DOUBLE_EQ(layout.places[i].y, texts[i].y);

@@ -672,20 +672,21 @@ TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
     CKvDispMetaFile measurer(std::string("measure"));
     BeginPage(measurer);
     measurer.BeginMeasure(0, 0, 20000, 10000, &printer);
-    std::vector<T_KV_LABEL_TEXT> recorded;
-    measurer.RecordTexts(&recorded, false);
+    CKvLabelLayout labels;
+    measurer.RecordLabels(&labels, false);
     for (auto& t : texts)
         measurer.DrawDispItem(t.get());
-    measurer.RecordTexts(nullptr, false);
+    measurer.RecordLabels(nullptr, false);
     const double left = measurer.GetFrameLeft(), right = measurer.GetFrameRight();
     const double top = measurer.GetFrameTop(), bottom = measurer.GetFrameBottom();
     measurer.Quit();
+    const std::vector<T_KV_LABEL_TEXT>& recorded = labels.Texts();
     ASSERT_EQ(recorded.size(), 3u);
     EXPECT_EQ(recorded[0].label, "NORTH");
     EXPECT_NEAR(recorded[0].em, 40.0 / 2000 * 1000 / 0.66, 8.0) << "its own em, about 1.5 times its height";
-    const T_KV_LABEL_LAYOUT layout = CKvLabelLayout::S_LayOut(
-        recorded, CKvDispMetaFile::S_EmOfPoints(10), {{left, top}, {right, top}, {right, bottom}, {left, bottom}}, {},
-        20.0);
+    labels.AddArea({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+    labels.SetGap(20.0);
+    const T_KV_LABEL_LAYOUT layout = labels.LayOut(CKvDispMetaFile::S_EmOfPoints(10));
     EXPECT_EQ(layout.labels.size(), 3u);
     EXPECT_EQ(layout.leftOut, std::vector<std::string>{"EDGE"});
 

@@ -2,7 +2,8 @@
 // "tickmarkBoundary" (a latitude/longitude frame densified to 201 points);
 // the ticks go to twelve point files by kind, grid ticks with their grid
 // X and Y, the others with their latitude and longitude as degrees,
-// minutes and seconds, the degree sign byte 0xB0 of code page 1252.
+// minutes and seconds with the degree sign (the tables write it in code
+// page 1252, byte 0xB0).
 #include "KvShpConverter.h"
 
 #include "KvDataPara.h"
@@ -40,7 +41,7 @@ std::string DegreeSigns(std::string text)
 {
     std::string out;
     for (char c : text)
-        out += c == '\t' ? std::string("\xB0") : std::string(1, c);
+        out += c == '\t' ? std::string("\xC2\xB0") : std::string(1, c);
     return out;
 }
 

@@ -9,6 +9,7 @@
 // outline of the Landmark file with its name.
 #include "mapview_env.h"
 
+#include "KvCodePage.h"
 #include "KvColor.h"
 #include "KvDispArc.h"
 #include "KvDispCGM.h"
@@ -19,6 +20,7 @@
 #include "KvDispSymbols.h"
 #include "KvDispTemplateReader.h"
 #include "KvDispText.h"
+#include "KvLabelLayout.h"
 #include "KvLayerMgr.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
@@ -346,9 +348,13 @@ TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
         if (tally.heights[i] <= 0.0 || at.GetX() < lowerLeft.GetX() || at.GetX() > upperRight.GetX() ||
             at.GetY() < lowerLeft.GetY() || at.GetY() > upperRight.GetY())
             continue;
-        std::string text = label;
+        // as a page writes it (the degree sign for the first tab), in Latin-1,
+        // the other control codes as blanks
+        std::string text = kvcp::ToLatin1(CKvLabelLayout::S_PageText(label));
         for (char& c : text)
-            c = c == '\t' ? '\xB0' : static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+            c = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        if (text.empty())
+            continue;
         if (std::remainder(tally.degrees[i], 360.0) != 0.0) {
             ++turned;
             turnedLabels.insert(text);
@@ -411,7 +417,7 @@ TEST_F(DemoExporters, TheCgmHoldsStandardElementsAndEveryTextOnItsPicture)
     for (const std::string& label : cgm.GetLabelLayout().leftOut)
         for (size_t from = 0;;) {
             const size_t to = label.find(" / ", from);
-            leftOut.insert(label.substr(from, to - from));
+            leftOut.insert(kvcp::ToLatin1(label.substr(from, to - from)));
             if (to == std::string::npos)
                 break;
             from = to + 3;

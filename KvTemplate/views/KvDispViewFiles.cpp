@@ -103,6 +103,7 @@ void CKvDispView::BuildCGM(int state, const std::string& path, const std::string
     CKvDispPoint neatLow, neatHigh;
     if (m_pMap->GetMapBound(neatLow, neatHigh))
         cgm.SetNeatLine(neatLow, neatHigh);
+    cgm.SetAskedBlocks(bounds.GetPickedBlocks());
     const std::string native = kvfs::NativePath(file);
     bool written = cgm.OpenCGMFile(static_cast<float>(lowerLeft.GetX()), static_cast<float>(lowerLeft.GetY()),
                                    static_cast<float>(upperRight.GetX()), static_cast<float>(upperRight.GetY()),

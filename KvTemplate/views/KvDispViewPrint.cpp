@@ -209,11 +209,16 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
         // its texts raised to the minimal size stay inside the frame.
         m_pMetaFile->SetClipOutline(sheet.border);
         m_pMetaFile->SetLeftOutLayer(L_FINAL_BORDER);
+    } else if (sheet.clipped) {
+        // a zoomed view prints the view and nothing of the map beyond it
+        m_pMetaFile->SetClipOutline(sheet.extent);
     }
     m_pMetaFile->SetLabelLayout(&m_LabelLayout);
     m_pMap->SetContext(m_pMetaFile);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
     m_pMetaFile->SetLabelLayout(nullptr);
+    if (sheet.clipped)
+        m_pMetaFile->SetClipOutline({});
     if (sheet.framed) {
         m_pMetaFile->SetLeftOutLayer(-1);
         m_pMetaFile->SetClipOutline({});
@@ -237,12 +242,20 @@ CKvDispView::PrintSheet CKvDispView::LayOutSheetForPrint(CKvDispMap& frame, QPri
     CKvMapBounds bounds = doc ? *doc->GetMapBoundPtr() : CKvMapBounds();
     sheet.skew = bounds.GetMapCenterAngle();
     GetMapBoundForPlot(sheet.lowerLeft, sheet.upperRight);
+    const double x0 = sheet.lowerLeft.GetX(), y0 = sheet.lowerLeft.GetY();
+    const double x1 = sheet.upperRight.GetX(), y1 = sheet.upperRight.GetY();
+    sheet.extent = {CKvDispPoint(x0, y0, 0.0, true), CKvDispPoint(x0, y1, 0.0, true), CKvDispPoint(x1, y1, 0.0, true),
+                    CKvDispPoint(x1, y0, 0.0, true)};
     // The plot scale of a feet map is feet to the inch; a metre map's is
     // 1 : N, that is N x 0.0254 metres to the inch.
     sheet.unitsPerInch = bounds.GetFeet() ? m_nPlotScale : m_nPlotScale * 0.0254;
     sheet.framed = LayOutFrameForPrint(frame, printer, sheet.unitsPerInch, sheet.skew, sheet.border);
-    if (sheet.framed)
+    if (sheet.framed) {
         frame.GetMapBoundTemp(sheet.lowerLeft, sheet.upperRight);
+        sheet.extent = sheet.border; // the frame holds the map's margins
+    }
+    CKvDispDoc* shown = GetDispDocument();
+    sheet.clipped = !sheet.framed && !m_bFullMap && !(shown && TemplatesShown(shown->GetState()));
 
     // The sheet is centred on the page's printable area, where the page
     // would put its top-left corner at the area's: a sheet narrower than
@@ -270,40 +283,48 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutLabelsForPrint(CKvDispMap& frame, QPrinter*
     measurer.SetMinimalFontSize(0);
     measurer.BeginMeasure(sheet.lowerLeft.GetX(), sheet.lowerLeft.GetY(), sheet.upperRight.GetX(),
                           sheet.upperRight.GetY(), printer);
-    std::vector<T_KV_LABEL_TEXT> texts;
-    measurer.RecordTexts(&texts, false);
+    CKvLabelLayout labels;
+    measurer.RecordLabels(&labels, false);
     if (sheet.framed)
         measurer.SetLeftOutLayer(L_FINAL_BORDER);
     const CKvDisplayContext* shown = m_pMap->GetContext();
     m_pMap->SetContext(&measurer);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
     m_pMap->SetContext(const_cast<CKvDisplayContext*>(shown));
-    // the map's texts stay inside the frame's border, or on the page
-    std::vector<CKvLabelLayout::Point> area;
+    auto onPage = [&measurer](const std::vector<CKvDispPoint>& outline) {
+        CKvLabelLayout::Polygon polygon;
+        for (const CKvDispPoint& p : outline)
+            polygon.push_back(measurer.PagePoint(p));
+        return polygon;
+    };
+    // the map's texts stay inside the frame's border, or on the page, and
+    // inside the view a zoomed print clips the map to
     if (sheet.framed) {
         measurer.SetLeftOutLayer(-1);
-        measurer.RecordTexts(&texts, true);
+        measurer.RecordLabels(&labels, true);
         frame.SetContext(&measurer);
         frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
         frame.SetContext(nullptr);
-        for (const CKvDispPoint& p : sheet.border)
-            area.push_back(measurer.PagePoint(p));
+        labels.AddArea(onPage(sheet.border));
     } else {
         const double left = measurer.GetFrameLeft(), right = measurer.GetFrameRight();
         const double top = measurer.GetFrameTop(), bottom = measurer.GetFrameBottom();
-        area = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        labels.AddArea({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
     }
+    labels.SetExtent(onPage(sheet.extent));
+    if (sheet.clipped)
+        labels.AddArea(onPage(sheet.extent));
     // the labels of the map's data inside its neat line
     CKvDispPoint lowerLeft, upperRight;
-    std::vector<CKvLabelLayout::Point> neatLine;
     if (m_pMap->GetMapBound(lowerLeft, upperRight))
-        for (const CKvDispPoint& p : {lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true),
-                                      upperRight, CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)})
-            neatLine.push_back(measurer.PagePoint(p));
-    measurer.RecordTexts(nullptr, false);
+        labels.SetNeatLine(onPage({lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true),
+                                   upperRight, CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)}));
+    if (CKvDispDoc* doc = GetDispDocument())
+        labels.SetAskedBlocks(doc->GetMapBoundPtr()->GetPickedBlocks());
+    labels.SetGap(kLabelGap);
+    measurer.RecordLabels(nullptr, false);
     measurer.Quit();
-    return CKvLabelLayout::S_LayOut(texts, CKvDispMetaFile::S_EmOfPoints(m_nMinimalFontSize), area, neatLine,
-                                     kLabelGap);
+    return labels.LayOut(CKvDispMetaFile::S_EmOfPoints(m_nMinimalFontSize));
 }
 
 bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout)

@@ -58,11 +58,46 @@ QMessageBox::Icon Icon(unsigned type)
     }
 }
 
+// A box's text, UTF-8, with a byte that is not part of UTF-8 taken as the
+// Latin-1 character it codes, as the box's journal writes it.
+QString Shown(const char* text)
+{
+    QString shown;
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    while (*s) {
+        size_t n = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (s[0] < 0x80)
+            n = 1, c = s[0];
+        else if ((s[0] & 0xE0) == 0xC0)
+            n = 2, c = s[0] & 0x1F, least = 0x80;
+        else if ((s[0] & 0xF0) == 0xE0)
+            n = 3, c = s[0] & 0x0F, least = 0x800;
+        else if ((s[0] & 0xF8) == 0xF0)
+            n = 4, c = s[0] & 0x07, least = 0x10000;
+        for (size_t i = 1; i < n; ++i) {
+            if ((s[i] & 0xC0) != 0x80) {
+                n = 0;
+                break;
+            }
+            c = (c << 6) | (s[i] & 0x3F);
+        }
+        if (n == 0 || c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            n = 1;
+            c = s[0];
+        }
+        shown += QString::fromUcs4(&c, 1);
+        s += n;
+    }
+    return shown;
+}
+
 int ShowQt(const char* text, const char* caption, unsigned type)
 {
     // without a caption the box is titled with the program's name, as on Windows
-    QString title = *caption ? QString::fromUtf8(caption) : QGuiApplication::applicationDisplayName();
-    QMessageBox box(Icon(type), title, QString::fromUtf8(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QString title = *caption ? Shown(caption) : QGuiApplication::applicationDisplayName();
+    QMessageBox box(Icon(type), title, Shown(text), QMessageBox::NoButton, QApplication::activeWindow());
     std::vector<ButtonRow> rows = Buttons(type);
     QMessageBox::StandardButtons set;
     for (const ButtonRow& s : rows)

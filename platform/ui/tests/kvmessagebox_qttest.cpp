@@ -103,6 +103,31 @@ TEST(MessageBoxHook, ShowsAQtBoxAndMapsTheClickedButton)
     }
 }
 
+// A box shows its text as its journal writes it: UTF-8 as it is, a byte
+// that is no part of UTF-8 as the Latin-1 character it codes, never a
+// replacement character.
+TEST(MessageBoxHook, ABoxShowsItsTextInOneEncodingWithItsJournal)
+{
+    BoxApp();
+    struct Case
+    {
+        const char* text;
+        QString shown;
+    } cases[] = {
+        {"29\xC2\xB0" "25'N", QString::fromUtf8("29\u00B025'N")},
+        {"29\xB0" "25'N", QString::fromUtf8("29\u00B025'N")},
+        {"Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x97\xba", QString::fromUtf8("Caf\u00e9 \u20ac \U0001F5FA")},
+        {"Caf\xe9 \xc3 \xed\xa0\x80", QString::fromUtf8("Caf\u00e9 \u00c3 \u00ed\u00a0\u0080")},
+    };
+    for (const Case& c : cases) {
+        QString seen;
+        ClickWhenShown(QMessageBox::Ok, &seen);
+        EXPECT_EQ(KvShowMessage(c.text, "Print", KV_MB_OK), KV_IDOK);
+        EXPECT_EQ(seen, "Print|" + c.shown) << c.text;
+        EXPECT_FALSE(seen.contains(QChar(0xFFFD))) << c.text;
+    }
+}
+
 TEST(MessageBoxHook, AWorkerThreadsRouteTakesItsBoxesAndEndsWithIt)
 {
     App();
