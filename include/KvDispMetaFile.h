@@ -93,8 +93,9 @@ public:
     bool SaveEMF(double x0, double y0, double x1, double y1, double, double, double, double, std::string fileName,
                  QPainter* dc, bool fileFlag, bool, bool clipToBorder);
     // Opens a page with the corners of Print for measuring: the device's
-    // fonts size the text and nothing is drawn (see TakeMeasure).
-    void BeginMeasure(double x0, double y0, double x1, double y1, QPaintDevice* device);
+    // fonts size the text (null: the screen's) and nothing is drawn (see
+    // TakeMeasure); `saving`: in the logical units of a saved picture.
+    void BeginMeasure(double x0, double y0, double x1, double y1, QPaintDevice* device, bool saving);
     // The box of what was drawn since BeginMeasure or the last call, and the
     // smallest cell of a TrueType text among it in inches (0 when none); an
     // invalid box when nothing was drawn.

@@ -231,9 +231,13 @@ public:
     // The map's texts laid out for the sheet: none below the minimal font
     // size, none over another or past the sheet (see CKvLabelLayout).
     T_KV_LABEL_LAYOUT LayOutLabelsForPrint(CKvDispMap& frame, QPrinter* printer, const PrintSheet& sheet);
+    // The map's texts as `measurer` (a measure opened on the sheet's page)
+    // draws them, with those of the laid out frame when there is one, laid
+    // out at the minimal font size; the measure is closed.
+    T_KV_LABEL_LAYOUT LayOutMeasuredLabels(CKvDispMetaFile& measurer, const PrintSheet& sheet, CKvDispMap* frame);
     // Says what the layout leaves out or keeps small, and asks whether to
-    // print all the same; true to print.
-    bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout);
+    // print (or save the picture of the page) all the same; true to go on.
+    bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture = false);
     void OnEndPrinting(bool preview);
     void OnEndPrintPreview();
     // The printer the print steps use (the view's own by default).

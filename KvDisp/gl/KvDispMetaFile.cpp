@@ -232,11 +232,11 @@ void CKvDispMetaFile::Print(double x0, double y0, double x1, double y1, QPainter
     m_bFileFlag1 = fileFlag;
 }
 
-void CKvDispMetaFile::BeginMeasure(double x0, double y0, double x1, double y1, QPaintDevice* device)
+void CKvDispMetaFile::BeginMeasure(double x0, double y0, double x1, double y1, QPaintDevice* device, bool saving)
 {
     m_bMeasuring = true;
-    m_nPrinting = 1;
-    m_nSaving = 0;
+    m_nPrinting = 1; // no picture is recorded
+    m_nSaving = saving ? 1 : 0;
     m_pMeasureDevice = device;
     m_pOutputDevice = device;
     OpenEMF(x0, y1, x1, y0, 0.0, 0.0, 0.0, 0.0, std::string(), nullptr, true, true);

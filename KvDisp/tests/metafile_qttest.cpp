@@ -599,7 +599,7 @@ TEST_F(MetaFile, AMeasureFindsWherePrintingPutsTheText)
     PdfPage(printer, pdf);
     CKvDispMetaFile measurer(std::string("measure"));
     BeginPage(measurer);
-    measurer.BeginMeasure(0, 0, 20000, 10000, &printer);
+    measurer.BeginMeasure(0, 0, 20000, 10000, &printer, false);
     double cell = 0.0;
     EXPECT_FALSE(measurer.TakeMeasure(cell).valid) << "nothing drawn, nothing measured";
     measurer.DrawDispItem(&label);
@@ -671,7 +671,7 @@ TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
     PdfPage(printer, pdf);
     CKvDispMetaFile measurer(std::string("measure"));
     BeginPage(measurer);
-    measurer.BeginMeasure(0, 0, 20000, 10000, &printer);
+    measurer.BeginMeasure(0, 0, 20000, 10000, &printer, false);
     CKvLabelLayout labels;
     measurer.RecordLabels(&labels, false);
     for (auto& t : texts)

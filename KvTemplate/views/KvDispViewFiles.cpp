@@ -163,12 +163,34 @@ void CKvDispView::BuildEMF(const std::string& path)
     picture->SetScale(scale);
     picture->SetTrueTypeFont(trueType);
     picture->SetMinimalFontSize(m_nMinimalFontSize);
+    // the texts laid out for the picture as for a printed page
+    T_KV_LABEL_LAYOUT layout;
+    if (trueType) {
+        CKvDispMetaFile measurer(std::string{});
+        measurer.SetIsOpenGL(false);
+        measurer.SetFontIndex(1);
+        measurer.SetScale(scale);
+        measurer.SetTrueTypeFont(true);
+        measurer.SetMinimalFontSize(0);
+        measurer.BeginMeasure(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), nullptr, true);
+        PrintSheet sheet;
+        const double x0 = lowerLeft.GetX(), y0 = lowerLeft.GetY(), x1 = upperRight.GetX(), y1 = upperRight.GetY();
+        sheet.extent = {CKvDispPoint(x0, y0, 0.0, true), CKvDispPoint(x0, y1, 0.0, true),
+                        CKvDispPoint(x1, y1, 0.0, true), CKvDispPoint(x1, y0, 0.0, true)};
+        layout = LayOutMeasuredLabels(measurer, sheet, nullptr);
+        if (!ConfirmLabelLayout(layout, true)) {
+            delete picture;
+            return;
+        }
+    }
     const size_t dot = path.find_last_of('.');
     const std::string file = (dot == std::string::npos ? path : path.substr(0, dot)) + ".emf";
     picture->SaveEMF(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), 0.0, 0.0, right,
                      bottom, file, nullptr, colour, trueType, m_nZoomIndex != 0);
+    picture->SetLabelLayout(&layout);
     m_pMap->SetContext(picture);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    picture->SetLabelLayout(nullptr);
     const bool written = picture->CloseEMF();
     picture->Quit();
     delete picture;

@@ -282,10 +282,16 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutLabelsForPrint(CKvDispMap& frame, QPrinter*
     SetUpPrintPage(measurer, true, sheet);
     measurer.SetMinimalFontSize(0);
     measurer.BeginMeasure(sheet.lowerLeft.GetX(), sheet.lowerLeft.GetY(), sheet.upperRight.GetX(),
-                          sheet.upperRight.GetY(), printer);
+                          sheet.upperRight.GetY(), printer, false);
+    return LayOutMeasuredLabels(measurer, sheet, sheet.framed ? &frame : nullptr);
+}
+
+T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, const PrintSheet& sheet,
+                                                    CKvDispMap* frame)
+{
     CKvLabelLayout labels;
     measurer.RecordLabels(&labels, false);
-    if (sheet.framed)
+    if (frame)
         measurer.SetLeftOutLayer(L_FINAL_BORDER);
     const CKvDisplayContext* shown = m_pMap->GetContext();
     m_pMap->SetContext(&measurer);
@@ -299,12 +305,12 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutLabelsForPrint(CKvDispMap& frame, QPrinter*
     };
     // the map's texts stay inside the frame's border, or on the page, and
     // inside the view a zoomed print clips the map to
-    if (sheet.framed) {
+    if (frame) {
         measurer.SetLeftOutLayer(-1);
         measurer.RecordLabels(&labels, true);
-        frame.SetContext(&measurer);
-        frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
-        frame.SetContext(nullptr);
+        frame->SetContext(&measurer);
+        frame->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+        frame->SetContext(nullptr);
         labels.AddArea(onPage(sheet.border));
     } else {
         const double left = measurer.GetFrameLeft(), right = measurer.GetFrameRight();
@@ -327,7 +333,7 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutLabelsForPrint(CKvDispMap& frame, QPrinter*
     return labels.LayOut(CKvDispMetaFile::S_EmOfPoints(m_nMinimalFontSize));
 }
 
-bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout)
+bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture)
 {
     const double smallest = layout.smallestFixedEm * kPointsPerInch / CKvDispMetaFile::PRINT_UNITS;
     const bool smallFrame = layout.smallestFixedEm > 0.0 && smallest < m_nMinimalFontSize - 0.05;
@@ -337,8 +343,8 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout)
     if (!layout.leftOut.empty())
         text = std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
                " labels have no room at this print scale with the Minimal Font Size " +
-               std::to_string(m_nMinimalFontSize) + " and are left out of the print: " +
-               CKvLabelLayout::S_Named(layout.leftOut, kLabelsNamed) +
+               std::to_string(m_nMinimalFontSize) + " and are left out of the " + (picture ? "picture" : "print") +
+               ": " + CKvLabelLayout::S_Named(layout.leftOut, kLabelsNamed) +
                ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
     if (smallFrame) {
         char size[32];
@@ -346,7 +352,7 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout)
         text += std::string(text.empty() ? "" : "\n\n") + "The frame's smallest texts are printed at " + size +
                 " points: the page has no room to grow them to " + std::to_string(m_nMinimalFontSize) + ".";
     }
-    text += "\n\nPrint the map all the same?";
+    text += picture ? "\n\nSave the picture all the same?" : "\n\nPrint the map all the same?";
     return KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
 }
 
@@ -370,7 +376,7 @@ bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, doub
     measurer.SetMinimalFontSize(0);
     CKvDispPoint lowerLeft, upperRight;
     GetMapBoundForPlot(lowerLeft, upperRight);
-    measurer.BeginMeasure(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), printer);
+    measurer.BeginMeasure(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), printer, false);
     const int layer = L_FINAL_BORDER;
     measurer.WriteTagInfo(1, &layer);
 
