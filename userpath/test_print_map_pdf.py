@@ -362,4 +362,5 @@ def road(s):
     check_title_block_text(s, landscape)
 
 
-harness.run(road)
+if __name__ == "__main__":  # the label roads take its print steps
+    harness.run(road)

@@ -1,0 +1,163 @@
+"""A page of a PDF read back by pdfminer for where its texts stand among its
+lines: the glyphs' boxes, the line segments, the map's neat line (the
+largest rectangle stroked short of the page itself), the ticks on it, and
+the small closed figures (the symbols).  Points from the page's lower left,
+y up, as PDF has them."""
+
+import math
+
+from pdfminer.high_level import extract_pages
+from pdfminer.layout import LTChar, LTCurve, LTFigure, LTLine, LTRect, LTTextContainer
+
+# A rectangle at least this long (points) each way may be the neat line.
+LONG = 100.0
+ON = 1.0  # points: a point this near a line lies on it
+# A closed figure this large across, in the page's usual glyph sizes, is a
+# symbol: smaller ones are dots, larger ones outlines.
+DOT = 0.2
+SYMBOL = 1.5
+
+
+class Glyph:
+    def __init__(self, char):
+        self.text = char.get_text()
+        self.box = char.bbox
+        a, b, c, d, _, _ = char.matrix
+        self.upright = abs(b) < 1e-6 and abs(c) < 1e-6
+        self.size = char.size
+
+    def body(self):
+        """The box of the letter's body, clear of the ascent and descent
+        that its neighbours' lines may touch: across the text's height the
+        middle half."""
+        x0, y0, x1, y1 = self.box
+        if self.upright:
+            h = y1 - y0
+            return (x0 + 0.1 * (x1 - x0), y0 + 0.3 * h, x1 - 0.1 * (x1 - x0), y1 - 0.3 * h)
+        w = x1 - x0
+        return (x0 + 0.3 * w, y0 + 0.1 * (y1 - y0), x1 - 0.3 * w, y1 - 0.1 * (y1 - y0))
+
+
+class Page:
+    def __init__(self, pdf, page_number=0):
+        self.glyphs = []
+        self.words = []  # (text, box) of the text lines' words as pdfminer groups them
+        self.segments = []
+        self.closed = []  # the boxes of closed figures
+        self.rectangles = []  # the boxes of stroked rectangles
+        self.out_and_back = []  # the lines drawn out from a point and back
+        for i, page in enumerate(extract_pages(pdf)):
+            if i != page_number:
+                continue
+            self.width, self.height = page.width, page.height
+            self._walk(page)
+            break
+        self.frame = self._neat_line()
+        # the symbols: closed figures about as large as the glyphs
+        sizes = sorted(g.size for g in self.glyphs)
+        usual = sizes[len(sizes) // 2] if sizes else 0.0
+        self.closed = [b for b in self.closed if DOT * usual <= max(b[2] - b[0], b[3] - b[1]) <= SYMBOL * usual]
+
+    def _walk(self, layout):
+        for item in layout:
+            if isinstance(item, LTChar):
+                if item.get_text().strip():
+                    self.glyphs.append(Glyph(item))
+            elif isinstance(item, LTTextContainer):
+                self._walk(item)
+            elif isinstance(item, LTFigure):
+                self._walk(item)
+            elif isinstance(item, (LTRect, LTLine, LTCurve)):
+                pts = list(item.pts)
+                if isinstance(item, LTRect) and len(pts) < 4:
+                    x0, y0, x1, y1 = item.bbox
+                    pts = [(x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0)]
+                for p, q in zip(pts, pts[1:]):
+                    if p != q:
+                        self.segments.append((p, q))
+                # a tick: from a point on the edge in and back to it
+                if len(pts) >= 3 and math.dist(pts[0], pts[2]) < ON and math.dist(pts[0], pts[1]) >= ON:
+                    self.out_and_back.append((pts[0], pts[1]))
+                x0, y0, x1, y1 = item.bbox
+                closed = len(pts) >= 3 and math.dist(pts[0], pts[-1]) < ON or getattr(item, "fill", False)
+                if closed and getattr(item, "stroke", False) and self._rectangle(pts):
+                    self.rectangles.append(item.bbox)
+                if closed and not self._cross(pts):
+                    self.closed.append(item.bbox)
+            elif hasattr(item, "__iter__"):
+                self._walk(item)
+
+    @staticmethod
+    def _cross(pts):
+        """The grid's cross: five points, a bar across and one up."""
+        return len(pts) == 5 and abs(pts[0][1] - pts[1][1]) < ON and abs(pts[3][0] - pts[4][0]) < ON
+
+    @staticmethod
+    def _rectangle(pts):
+        """Four or five points of a rectangle with level and upright sides."""
+        corners = [p for i, p in enumerate(pts) if i == 0 or math.dist(p, pts[i - 1]) >= ON]
+        if len(corners) > 1 and math.dist(corners[0], corners[-1]) < ON:
+            corners.pop()
+        if len(corners) != 4:
+            return False
+        return all(abs(p[0] - q[0]) < ON or abs(p[1] - q[1]) < ON for p, q in zip(corners, corners[1:] + corners[:1]))
+
+    def _neat_line(self):
+        """The largest rectangle stroked, long on each side and short of the
+        page: (left, bottom, right, top), or None."""
+        page = self.width * self.height
+        found = [b for b in self.rectangles if b[2] - b[0] >= LONG and b[3] - b[1] >= LONG
+                 and (b[2] - b[0]) * (b[3] - b[1]) < 0.95 * page]
+        return max(found, key=lambda b: (b[2] - b[0]) * (b[3] - b[1])) if found else None
+
+    def frame_lines(self):
+        """The neat line's four sides and the ticks on it (drawn from a
+        point on it in and back): segments."""
+        if not self.frame:
+            return []
+        l, b, r, t = self.frame
+        lines = [((l, b), (r, b)), ((r, b), (r, t)), ((r, t), (l, t)), ((l, t), (l, b))]
+        for p, q in self.out_and_back:
+            on_side = ((abs(p[1] - b) < ON or abs(p[1] - t) < ON) and l - ON <= p[0] <= r + ON) or \
+                ((abs(p[0] - l) < ON or abs(p[0] - r) < ON) and b - ON <= p[1] <= t + ON)
+            if on_side:
+                lines.append((p, q))
+        return lines
+
+    def struck(self):
+        """The glyphs a line of the frame or a tick runs through: (text,
+        box, segment)."""
+        found = []
+        lines = self.frame_lines()
+        for g in self.glyphs:
+            body = g.body()
+            for p, q in lines:
+                if segment_meets(p, q, body):
+                    found.append((g.text, g.box, (p, q)))
+                    break
+        return found
+
+    def on_symbols(self):
+        """The glyphs whose body lies on a symbol: (text, box, symbol box)."""
+        found = []
+        for g in self.glyphs:
+            body = g.body()
+            for s in self.closed:
+                if overlap(body, s, 0.2):
+                    found.append((g.text, g.box, s))
+                    break
+        return found
+
+
+def overlap(a, b, by=0.0):
+    return min(a[2], b[2]) - max(a[0], b[0]) > by and min(a[3], b[3]) - max(a[1], b[1]) > by
+
+
+def segment_meets(p, q, box):
+    """Whether the segment from p to q runs into the box."""
+    x0, y0, x1, y1 = box
+    if max(p[0], q[0]) <= x0 or min(p[0], q[0]) >= x1 or max(p[1], q[1]) <= y0 or min(p[1], q[1]) >= y1:
+        return False
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    sides = [dx * (y - p[1]) - dy * (x - p[0]) for x in (x0, x1) for y in (y0, y1)]
+    return not (all(s > 0 for s in sides) or all(s < 0 for s in sides))

@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""The map's labels on the print and in the CGM, read back, for the three
+maps of the README (Eugene Island 17709 ALL, SHIP SHOAL ALL, VERMILION 24)
+and WEST CAMERON ALL, whose platforms crowd their wells: File > Print... to
+a PDF file at the print settings as they open, and File > Save CGM at the
+Map Sizing Dialog's scale, converted to PDF by LibreOffice.  Each page is
+read by pdfminer for its glyphs and lines (userpath/pagereader.py) and by
+pdftotext for its words: no glyph is struck by the neat line or by a tick
+drawn on it, none lies on a symbol, no two words lie on one another, every
+block number of the map's own area is there (the area's blocks in sqlite3,
+or on VERMILION 24 the blocks inside the builder's corners by PROJ), the
+latitudes and longitudes read back with the degree sign, and where the
+print and the CGM both name labels they leave out, they count the map's
+labels alike and no question shows a character it could not read.
+
+Then the Eugene Island map zoomed (Map > Zoom Area) and printed, No to
+"This is a zoomed map. Would you like to process as the full map?": the
+"Print / Preview Dialog" sizes the map in the view's shape, the page shows
+that view and nothing of the map beyond it (pdftoppm: the ink's box has the
+view's shape), the block numbers of the blocks inside the view are printed
+and those wholly outside it are not, and again nothing is struck or on a
+symbol."""
+
+import os
+import re
+import subprocess
+
+from PIL import Image
+
+import harness
+import pagereader
+import tambrin
+import test_print_map_pdf as printing
+from harness import wait_until
+from test_save_cgm import _written, libreoffice_pdf
+
+MAPS = [("17709", "ALL"), ("SHIP SHOAL", "ALL"), ("VERMILION", "24"), ("WEST CAMERON", "ALL")]
+AREA_CODES = {"17709": ["17709"], "SHIP SHOAL": ["17711"], "WEST CAMERON": ["17700"]}
+DPI = 100
+COUNTED = r"(\d+) of the map's (\d+) labels have no room"
+CGM_QUESTION = r"labels have no room at this scale on the CGM's page"
+# A latitude or a longitude as the frame writes it: degrees, the sign,
+# two-digit minutes, the hemisphere.
+DEGREES = re.compile(r"\b\d{1,3}(.)\d\d'[NSEW]\b")
+
+
+def save_cgm(s, tnt, path):
+    """File > Save CGM at the sizing dialog's scale, Yes to the question
+    that names the labels left out when it comes: the question's text or
+    None."""
+    question = s.expect(CGM_QUESTION)
+    before = tnt.windows()
+    tnt.menu("File", "Save CGM")
+    chooser = tnt.new_dialog(before)
+    chooser.find("text", "File name:").type(path)
+    s.key("Return")
+    tnt.window_closed(chooser.name)
+    tnt.window("Map Sizing Dialog").find("push button", "OK").click()
+
+    def written():
+        return os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path)
+    asked = None
+    if wait_until(lambda: question.box or written(), "the CGM or its question", session=s) and question.box:
+        asked = question.box["text"]
+        s.answer_box(question.wait(), "Yes")
+    else:
+        s.forget(question)
+    wait_until(written, f"the file {path}", session=s)
+    return asked
+
+
+def own_blocks(s, area, block, corners):
+    """The block numbers of the map's own area: all of the area's for ALL,
+    else those whose outline lies inside the builder's corners."""
+    if block == "ALL":
+        codes = ",".join(f"'{c}'" for c in AREA_CODES[area])
+        return {n for (n,) in s.sqlite(f"SELECT DISTINCT lbnum FROM GULF_MEXICO_LBI WHERE areacode IN ({codes})")}
+    rows = s.sqlite("SELECT i.lbnum, v.lat, v.lon FROM GULF_MEXICO_LBI i, GULF_MEXICO_LBV v WHERE "
+                    "v.refnum = i.refnum AND i.areacode = '17705'")
+    xys = tambrin.to_xy_all([(float(lat), float(lon)) for _, lat, lon in rows], corners["projection"])
+    (x0, x1), (y0, y1) = sorted(corners["x"]), sorted(corners["y"])
+    inside = {}
+    for (n, _, _), (x, y) in zip(rows, xys):
+        ok = x0 - 1 <= x <= x1 + 1 and y0 - 1 <= y <= y1 + 1
+        inside[n] = inside.get(n, True) and ok
+    found = {n for n, ok in inside.items() if ok}
+    s.check(block in found, f"block {block} lies inside the corners {corners}")
+    return found
+
+
+def check_page(s, pdf, what, own=(), words_of=None):
+    """No glyph struck by the neat line or a tick on it, none on a symbol,
+    no two words on one another, the own block numbers printed, the
+    latitudes and longitudes with the degree sign."""
+    page = pagereader.Page(pdf)
+    s.check(page.frame, f"{what}: no neat line found on the page")
+    struck = page.struck()
+    s.check(not struck, f"{what}: glyphs struck by the neat line or a tick: "
+            f"{[(t, [round(v, 1) for v in b]) for t, b, _ in struck][:12]}")
+    covered = page.on_symbols()
+    s.check(not covered, f"{what}: glyphs on symbols: {[(t, [round(v, 1) for v in b]) for t, b, _ in covered][:12]}")
+    words = (words_of or printing.word_boxes)(pdf)
+    over = [(a, b) for i, (a, box_a) in enumerate(words) for b, box_b in words[i + 1:]
+            if pagereader.overlap(box_a, box_b, 0.2)]
+    s.check(not over, f"{what}: words on one another: {over[:12]}")
+    printed = {t for t, _ in words}
+    missing = sorted(set(own) - printed, key=int)
+    s.check(not missing, f"{what}: the own area's block numbers {missing} are not on the page")
+    text = subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True, check=True).stdout
+    signs = {m.group(1) for m in DEGREES.finditer(text)}
+    s.check(signs <= {"\u00b0"}, f"{what}: latitudes and longitudes read with {signs}, not the degree sign")
+    print(f"{what}: {len(page.glyphs)} glyphs, {len(page.frame_lines()) - 4} ticks, {len(page.closed)} symbols, "
+          f"{len(words)} words, the {len(own)} own block numbers, degree signs {len(DEGREES.findall(text))}")
+    return page, words
+
+
+def cgm_words(pdf):
+    """LibreOffice's words, their boxes from the page's top: as pdftotext
+    reads them, less the ascent and descent that the lines of a label,
+    which LibreOffice sets close, share."""
+    words = []
+    for text, (x0, y0, x1, y1) in printing.word_boxes(pdf):
+        h = y1 - y0
+        words.append((text, (x0, y0 + 0.15 * h, x1, y1 - 0.15 * h)))
+    return words
+
+
+def check_question(s, asked, what):
+    if asked:
+        s.check("\ufffd" not in asked, f"{what}: the question shows a character it cannot read: {asked!r}")
+        for m in DEGREES.finditer(asked):
+            s.check(m.group(1) == "\u00b0", f"{what}: the question writes {m.group(0)!r}")
+
+
+def set_up_printer(tnt):
+    """File > Print Setup..., OK: the PDF file printer."""
+    windows = tnt.windows()
+    tnt.menu("File", "Print Setup...")
+    setup = tnt.new_dialog(windows)
+    setup.find("push button", "OK").click()
+    tnt.window_closed("Print Setup")
+
+
+def map_on_page_and_cgm(s, tnt, area, block, first):
+    frame, corners, _ = tambrin.build_first_map(s, tnt, area, block)
+    if first:
+        set_up_printer(tnt)
+    tag = f"{area}_{block}".replace(" ", "_")
+    own = own_blocks(s, area, block, corners)
+    pdf = os.path.join(s.root, tag + ".pdf")
+    _, _, _, printed = printing.print_map(s, tnt, pdf)
+    check_question(s, printed, f"{area} {block} print")
+    check_page(s, pdf, f"{area} {block} print", own)
+    path = os.path.join(s.cwd, tag + ".cgm")
+    written = save_cgm(s, tnt, path)
+    check_question(s, written, f"{area} {block} CGM")
+    lo = libreoffice_pdf(s, path)
+    s.check(lo is not None, f"LibreOffice cannot open the CGM of {area} {block}")
+    check_page(s, lo, f"{area} {block} CGM", own, cgm_words)
+    counts = [re.search(COUNTED, q) for q in (printed, written) if q]
+    if len(counts) == 2:
+        s.check(counts[0].group(2) == counts[1].group(2),
+                f"{area} {block}: the print counts {counts[0].group(2)} labels, the CGM {counts[1].group(2)}")
+        print(f"{area} {block}: the print and the CGM count {counts[0].group(2)} labels")
+        return 1
+    return 0
+
+
+def zoomed_print(s, tnt):
+    """The first map zoomed and printed as the view (No to the question)."""
+    frame, corners, _ = tambrin.build_first_map(s, tnt)
+    view = tambrin.MapView(s, frame)
+    tnt.menu("Map", "Zoom Area")
+    view = tambrin.MapView(s, frame)  # the zoomed view's transform
+    question = s.expect(r"^This is a zoomed map\. Would you like to process as the full map\?$")
+    windows = tnt.windows()
+    tnt.menu("File", "Print...")
+    s.answer_box(question.wait(), "No")
+    plot = tnt.new_dialog(windows)
+    s.check(plot.name == "Print / Preview Dialog", f"File > Print... opened {plot.name!r}")
+    # the map's size at its scale and at the print scale, in inches
+    (width, printed_w), (height, printed_h) = ([float(w.text) for w in plot.find_all("text", name)][:2]
+                                               for name in ("Width", "Height"))
+    shown_w, shown_h = view.width - 16, view.height - 16  # less the scroll bars
+    aspect = shown_w / shown_h
+    for w, h in ((width, height), (printed_w, printed_h)):
+        s.check(abs(max(w, h) / min(w, h) - max(aspect, 1 / aspect)) < 0.03,
+                f"the dialog sizes the map {w} x {h} in, the view is {shown_w} x {shown_h} pixels")
+    plot.find("push button", "OK").click()
+    printer = tnt.window("Print")
+    pdf = os.path.join(s.root, "zoomed.pdf")
+    printer.find("text", "Output file:").type(pdf)
+    asked = s.expect(printing.NO_ROOM)
+    printer.find("push button", "Print").click()
+    tnt.window_closed("Print")
+
+    def done():
+        return subprocess.run(["pdfinfo", pdf], capture_output=True).returncode == 0
+    if wait_until(lambda: asked.box or done(), "the zoomed print", session=s) and asked.box:
+        check_question(s, asked.box["text"], "the zoomed print")
+        s.answer_box(asked.wait(), "Yes")
+    else:
+        s.forget(asked)
+    wait_until(done, "the zoomed print's PDF", session=s)
+
+    # the page: the view in the middle of it at the printed size, the map
+    # beyond it left off (the ink inside it and reaching its top and foot,
+    # inside the map)
+    stem = os.path.join(s.root, "zoomed")
+    subprocess.run(["pdftoppm", "-gray", "-png", "-singlefile", "-r", str(DPI), pdf, stem], check=True)
+    image = Image.open(stem + ".png").convert("L")
+    ink = image.point(lambda v: 255 if v < 200 else 0).getbbox()
+    cx, cy = image.width / 2, image.height / 2
+    rect = (cx - printed_w * DPI / 2, cy - printed_h * DPI / 2, cx + printed_w * DPI / 2, cy + printed_h * DPI / 2)
+    slack = 0.03 * DPI
+    print(f"the zoomed print's ink {ink}, the view printed at {[round(v) for v in rect]} (pixels)")
+    s.check(rect[0] - slack <= ink[0] and rect[1] - slack <= ink[1] and ink[2] <= rect[2] + slack and
+            ink[3] <= rect[3] + slack, f"the zoomed print inks {ink} beyond the view printed at {rect}")
+    s.check(abs(ink[1] - rect[1]) <= 2 * slack and abs(ink[3] - rect[3]) <= 2 * slack,
+            f"the zoomed print's ink {ink} does not fill the view printed at {rect} top to foot")
+
+    # the blocks inside the view printed, those outside it not
+    rows = s.sqlite("SELECT i.lbnum, v.lat, v.lon FROM GULF_MEXICO_LBI i, GULF_MEXICO_LBV v WHERE "
+                    "v.refnum = i.refnum AND i.areacode = '17709'")
+    pixels = {}
+    for (n, lat, lon) in rows:
+        pixels.setdefault(n, []).append(view.screen_of_lat_lon(float(lat), float(lon), corners["projection"]))
+    x0, y0, x1, y1 = view.left, view.top, view.left + shown_w, view.top + shown_h
+    within = {n for n, ps in pixels.items() if all(x0 <= x <= x1 and y0 <= y <= y1 for x, y in ps)}
+    outside = {n for n, ps in pixels.items() if all(x < x0 or x > x1 for x, _ in ps) or
+               all(y < y0 or y > y1 for _, y in ps)}
+    s.check(within and outside, f"the view holds the blocks {sorted(within, key=int)}, the rest lie outside")
+    _, words = check_page(s, pdf, "the zoomed print", within)
+    beyond = sorted(outside & {t for t, _ in words}, key=int)
+    s.check(not beyond, f"the zoomed print shows the numbers {beyond} of blocks outside the view")
+
+
+def road(s):
+    tnt = s.start_tambrin()
+    compared = sum(map_on_page_and_cgm(s, tnt, area, block, i == 0) for i, (area, block) in enumerate(MAPS))
+    s.check(compared > 0, "no map whose print and CGM both name the labels they leave out")
+    zoomed_print(s, tnt)
+
+
+harness.run(road)
