@@ -5,6 +5,7 @@
 // files that cannot be made or written.
 #include "KvDispCGM.h"
 
+#include "KvDispPolyLine.h"
 #include "KvDispPolygon.h"
 #include "cgm_decoder.h"
 #include "export_env.h"
@@ -88,6 +89,17 @@ protected:
         paper.left = (extents[0]->Fixed(8) - cgm.GetPictureWidth() / paper.side) / 2.0;
         paper.bottom = (extents[0]->Fixed(12) - cgm.GetPictureHeight() / paper.side) / 2.0;
         return paper;
+    }
+
+    // A text of the layer's item on the small map.
+    void AddText(const char* label, const char* id, E_Layer layer, KVCulture culture, double x, double y, float height)
+    {
+        auto* text = new CKvDispText;
+        text->SetLabel(label);
+        text->SetID(id);
+        text->SetPoint(CKvDispPoint(x, y, 0, true));
+        text->SetVertHeight(height);
+        small.map.AddItem(text, layer, 0, 0, culture, false);
     }
 
     disptest::TempInstall install;
@@ -205,12 +217,7 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
 TEST_F(CgmExport, TextsAreLaidOutReadableInsideTheNeatLine)
 {
     auto add = [&](const char* label, const char* id, E_Layer layer, double x, double y, float height) {
-        auto* text = new CKvDispText;
-        text->SetLabel(label);
-        text->SetID(id);
-        text->SetPoint(CKvDispPoint(x, y, 0, true));
-        text->SetVertHeight(height);
-        small.map.AddItem(text, layer, 0, 0, C_CULT_LEASE_NUM_TEXT, false);
+        AddText(label, id, layer, C_CULT_LEASE_NUM_TEXT, x, y, height);
     };
     add("SIGSBEE", "W1", L_WELLS, 9000, 1500, 20.0f); // 0.02 inch
     add("001", "W1", L_WELLS, 9000, 1470, 20.0f);
@@ -245,6 +252,40 @@ TEST_F(CgmExport, TextsAreLaidOutReadableInsideTheNeatLine)
     const double em = written["G06071"].first * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
     EXPECT_GE(written["G06071"].second + CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM * em, 1.0 - 1e-3)
         << "its letters above the neat line's foot";
+}
+
+// The CGM's layout is the print's: its labels are the texts as shown (the
+// degree mark as the degree sign, UTF-8; written in the file's Latin-1),
+// and they keep off the lines labels keep off (a well's path) and not off
+// the others (a pipeline).
+TEST_F(CgmExport, TheLabelsAreShownTextsAndKeepOffTheWellsPaths)
+{
+    auto line = [&](const char* id, E_Layer layer, KVCulture culture, double x) {
+        auto* path = new CKvDispPolyLine({CKvDispPoint(x, 5000, 0, true), CKvDispPoint(x, 7000, 0, true)});
+        path->SetID(id);
+        small.map.AddItem(path, layer, 0, 0, culture, false);
+    };
+    AddText("29\t25'N", "W1", L_WELLS, C_CULT_WELL_BOTTOM, 3000, 6000, 150.0f);
+    line("W1", L_WELLS, C_CULT_WELL_BOTTOM, 3200);
+    AddText("12", "P1", L_PIPELINES, C_CULT_PIPE_TEXT, 10000, 6500, 150.0f);
+    line("P1", L_PIPELINES, C_CULT_PIPE_LINE, 10100);
+    CKvDispCGM cgm;
+    ASSERT_TRUE(Write(cgm)) << cgm.Error();
+    const T_KV_LABEL_LAYOUT& layout = cgm.GetLabelLayout();
+    EXPECT_NE(std::find(layout.labels.begin(), layout.labels.end(), "29\u00B025'N"), layout.labels.end());
+    const std::vector<Element> all = Elements();
+    const Paper paper = PaperOf(all, cgm);
+    std::map<std::string, double> x; // each TEXT's point across, inches
+    for (const Element& e : all)
+        if (e.cls == 4 && e.id == 4)
+            x[e.Str(10)] = paper.X(e, 0);
+    ASSERT_TRUE(x.count("29\xB0" "25'N")) << "written in Latin-1";
+    ASSERT_TRUE(x.count("12"));
+    // at 1000 feet to the inch: the path at 3.2 inches, the pipeline at 10.1
+    const double half = 0.5 * CKvCgmGenerator::S_EmWidth("29\xB0" "25'N") * 0.15 * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+    EXPECT_TRUE(x["29\xB0" "25'N"] + half < 3.2 || x["29\xB0" "25'N"] - half > 3.2)
+        << "the label at " << x["29\xB0" "25'N"] << " keeps off the well's path";
+    EXPECT_NEAR(x["12"], 10.0, 1e-3) << "a pipeline's label stays on its line";
 }
 
 // Point lists longer than one element takes: a line of 10,000 points is

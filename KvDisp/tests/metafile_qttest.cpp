@@ -575,6 +575,46 @@ void BeginPage(CKvDispMetaFile& context)
     context.SetIsOpenGL(false);
 }
 
+// The texts measured on the printer's page of 10 by 5 inches, recorded for
+// the layout, with the page's frame (left, top, right, bottom) when asked.
+void MeasureTexts(const std::vector<std::unique_ptr<CKvDispText>>& texts, QPrinter& printer,
+                  CKvLabelLayout& labels, std::array<double, 4>* frame = nullptr)
+{
+    CKvDispMetaFile measurer(std::string("measure"));
+    BeginPage(measurer);
+    measurer.BeginMeasure(0, 0, 20000, 10000, &printer, false);
+    measurer.RecordLabels(&labels, false);
+    for (const auto& t : texts)
+        measurer.DrawDispItem(t.get());
+    measurer.RecordLabels(nullptr, false);
+    if (frame)
+        *frame = {static_cast<double>(measurer.GetFrameLeft()), static_cast<double>(measurer.GetFrameTop()),
+                  static_cast<double>(measurer.GetFrameRight()), static_cast<double>(measurer.GetFrameBottom())};
+    measurer.Quit();
+}
+
+// The texts printed on that page, where `layout` puts them (null: as they
+// are), raised to `minimalPoints`; false when the page cannot be begun.
+bool PrintTexts(const std::vector<std::unique_ptr<CKvDispText>>& texts, QPrinter& printer,
+                const T_KV_LABEL_LAYOUT* layout, int minimalPoints)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    CKvDispMetaFile context(std::string("printed"));
+    BeginPage(context);
+    context.SetMinimalFontSize(minimalPoints);
+    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+    context.SetLabelLayout(layout);
+    for (const auto& t : texts)
+        context.DrawDispItem(t.get());
+    context.SetLabelLayout(nullptr);
+    context.EndPrint();
+    context.Quit();
+    painter.end();
+    return true;
+}
+
 } // namespace
 
 // What a measure finds is where the print puts it: the label's box and the
@@ -669,17 +709,10 @@ TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
     const auto pdf = install.root / "laidout.pdf";
     QPrinter printer(QPrinter::HighResolution);
     PdfPage(printer, pdf);
-    CKvDispMetaFile measurer(std::string("measure"));
-    BeginPage(measurer);
-    measurer.BeginMeasure(0, 0, 20000, 10000, &printer, false);
     CKvLabelLayout labels;
-    measurer.RecordLabels(&labels, false);
-    for (auto& t : texts)
-        measurer.DrawDispItem(t.get());
-    measurer.RecordLabels(nullptr, false);
-    const double left = measurer.GetFrameLeft(), right = measurer.GetFrameRight();
-    const double top = measurer.GetFrameTop(), bottom = measurer.GetFrameBottom();
-    measurer.Quit();
+    std::array<double, 4> frame{};
+    MeasureTexts(texts, printer, labels, &frame);
+    const auto [left, top, right, bottom] = frame;
     const std::vector<T_KV_LABEL_TEXT>& recorded = labels.Texts();
     ASSERT_EQ(recorded.size(), 3u);
     EXPECT_EQ(recorded[0].label, "NORTH");
@@ -690,21 +723,8 @@ TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
     EXPECT_EQ(layout.labels.size(), 3u);
     EXPECT_EQ(layout.leftOut, std::vector<std::string>{"EDGE"});
 
-    auto changed = text("OTHER", 3000, 3000, 'c');
-    QPainter painter;
-    ASSERT_TRUE(painter.begin(&printer));
-    CKvDispMetaFile context(std::string("printed"));
-    BeginPage(context);
-    context.SetMinimalFontSize(10);
-    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
-    context.SetLabelLayout(&layout);
-    for (auto& t : texts)
-        context.DrawDispItem(t.get());
-    context.DrawDispItem(changed.get());
-    context.SetLabelLayout(nullptr);
-    context.EndPrint();
-    context.Quit();
-    painter.end();
+    texts.push_back(text("OTHER", 3000, 3000, 'c')); // drawn after the texts laid out
+    ASSERT_TRUE(PrintTexts(texts, printer, &layout, 10));
 
     const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
     std::map<std::string, std::array<double, 4>> boxes;
@@ -718,6 +738,43 @@ TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
     const auto& n = boxes["NORTH"];
     const auto& s = boxes["SOUTH"];
     EXPECT_TRUE(n[3] <= s[1] || s[3] <= n[1] || n[2] <= s[0] || s[2] <= n[0]) << "NORTH and SOUTH apart";
+}
+
+// A map text is printed, and recorded for the layout (and so named in a
+// question), as it is shown, in UTF-8: the degree mark (a tab) as the
+// degree sign, a name from the database with its accents.
+TEST_F(MetaFile, TextsArePrintedAndRecordedInUtf8AsShown)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"29\t25'N", "29\u00B025'N"},
+        {"  91\t20'W  ", "91\u00B020'W"},
+        {"\u00C9CUREUIL \u00D1", "\u00C9CUREUIL \u00D1"},
+    };
+    std::vector<std::unique_ptr<CKvDispText>> texts;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto t = std::make_unique<CKvDispText>();
+        t->SetLabel(cases[i].first);
+        t->SetID("T" + std::to_string(i));
+        t->SetPoint(P(4000, 8000 - 2000.0 * static_cast<double>(i)));
+        t->SetVertHeight(200.0f);
+        t->SetHorzJustify('l');
+        texts.push_back(std::move(t));
+    }
+    const auto pdf = install.root / "utf8.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPage(printer, pdf);
+    CKvLabelLayout labels;
+    MeasureTexts(texts, printer, labels);
+    ASSERT_EQ(labels.Texts().size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(labels.Texts()[i].label, cases[i].second) << cases[i].first;
+    ASSERT_TRUE(PrintTexts(texts, printer, nullptr, 0));
+    const std::string read = pdftest::Run("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    for (const auto& [label, shown] : cases)
+        EXPECT_NE(read.find(shown), std::string::npos) << shown << " in " << read;
+    EXPECT_EQ(read.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement character";
 }
 
 // A left-out layer prints nothing; a clip outline keeps the drawing within

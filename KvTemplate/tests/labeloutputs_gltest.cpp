@@ -1,0 +1,176 @@
+// The outputs that lay out the map's labels for a page, through their
+// list: the print (to PDF), the CGM and the picture of the printed page
+// (SVG).  On one crowded map each asks before it writes which labels it
+// leaves out, counts the map's labels alike (the texts whose anchor lies on
+// the map), and leaves out the ring's
+// block numbers before those of the map's own area (the blocks asked for
+// and the blocks drawn whole inside the neat line).
+#include "mapview_env.h"
+
+#include "KvDispPolygon.h"
+#include "KvDispText.h"
+#include "KvGuiPrintControl.h"
+#include "KvGuiSizingDlg.h"
+#include "KvMapBounds.h"
+#include "kvfs.h"
+#include "kvmodalscript.h"
+
+#include <QPageSize>
+#include <QPrinter>
+
+#include <functional>
+#include <regex>
+#include <set>
+
+namespace {
+
+using namespace viewtest;
+
+// The block numbers of the map's own area, and those of the ring around
+// it, all at one place where few of them have room.
+const std::vector<std::string> kOwn = {"24", "25"};
+constexpr int kRing = 22;
+
+// The print settings answered at a print scale of 10,000 feet to the inch.
+void PrintAtTenThousand(kvui::KvDialog& d)
+{
+    static_cast<CKvGuiPrintControl&>(d).SetPrintScale(10000, true);
+    temptest::DialogScript::Press(d, kvui::IDOK);
+}
+
+// One output of the map's labels: what writes it (its dialog answered OK)
+// and the file it writes.
+struct Output
+{
+    const char* what;
+    std::function<void()> write;
+    std::string file;
+};
+
+class LabelOutputs : public BuiltMapView
+{
+protected:
+    void SetUp() override
+    {
+        BuiltMapView::SetUp();
+        if (HasFatalFailure())
+            return;
+        map->Clear(true);
+        CKvMapBounds& bounds = doc->GetBounds();
+        bounds.SetFeet(true);
+        bounds.SetScale(10000);
+        bounds.ResetABEVec();
+        bounds.SetPickArea("17705");
+        bounds.SetPickBlock("24");
+        UseMapBounds(0, 0, 40000, 20000);
+        // block 24 asked for, 25 drawn whole, the ring's not drawn or cut to
+        // a sliver at the neat line
+        Block("17705#24# ", {P(10000, 5000), P(20000, 5000), P(20000, 15000), P(10000, 15000)});
+        Block("17705#25# ", {P(20000, 5000), P(30000, 5000), P(30000, 15000), P(20000, 15000)});
+        Block("17705#4# ", {P(20000, 20000), P(30000, 20000), P(30000, 19999)});
+        for (int i = 0; i < kRing; ++i)
+            Text("R" + std::to_string(i), "17705#" + std::to_string(100 + i) + "# ", P(20000, 10000));
+        for (const std::string& own : kOwn)
+            Text(own, "17705#" + own + "# ", P(20000, 10000));
+        // a text off the map is no label of it
+        Text("FAR", "17705#99# ", P(90000, 10000));
+        Compile();
+        pdf = ViewEnvironment::Install().work / "labels.pdf";
+        fs::remove(pdf);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        view->SetPrinter(&printer);
+    }
+    void Block(const std::string& id, std::vector<CKvDispPoint> outline)
+    {
+        outline.push_back(outline.front());
+        auto* block = new CKvDispPolygon(outline);
+        block->SetID(id);
+        map->AddItem(block, L_LEASE_BLOCKS, 1, 0, C_CULT_LB_BOUND, false);
+    }
+    void Text(const std::string& label, const std::string& id, CKvDispPoint at)
+    {
+        auto* text = new CKvDispText();
+        text->SetLabel(label);
+        text->SetID(id);
+        text->SetPoint(at);
+        text->SetHorzJustify('c');
+        text->SetVertJustify('o');
+        text->SetVertHeight(600.0f);
+        map->AddItem(text, L_LEASE_BLOCKS, 1, 0, C_CULT_LB_TEXT, false);
+    }
+    std::string Work(const std::string& name) const { return (ViewEnvironment::Install().work / name).string(); }
+    // The outputs that lay the labels out, in their list, writing files of
+    // the stem: the print, the CGM and the picture of the printed page.
+    std::vector<Output> Outputs(const std::string& stem);
+
+    QPrinter printer{QPrinter::HighResolution};
+    fs::path pdf;
+};
+
+std::vector<Output> LabelOutputs::Outputs(const std::string& stem)
+{
+    const std::string cgm = stem + ".cgm";
+    return {
+        {"the print",
+         [this] {
+             temptest::DialogScript answer(PrintAtTenThousand, CKvGuiPrintControl::IDD);
+             view->OnFilePrint(true);
+             EXPECT_EQ(answer.Runs(), 1);
+         },
+         pdf.string()},
+        {"the CGM",
+         [this, cgm] {
+             temptest::DialogScript answer([](kvui::KvDialog& d) { temptest::DialogScript::Press(d, kvui::IDOK); },
+                                           CKvGuiSizingDlg::IDD);
+             view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, Work(cgm), cgm);
+             EXPECT_EQ(answer.Runs(), 1);
+         },
+         kvfs::NativePath(Work(cgm))},
+        {"the picture",
+         [this, stem] {
+             temptest::DialogScript answer(PrintAtTenThousand, CKvGuiPrintControl::IDD);
+             view->BuildEMF(Work(stem + ".emf"));
+             EXPECT_EQ(answer.Runs(), 1);
+         },
+         kvfs::NativePath(Work(stem + ".svg"))},
+    };
+}
+
+TEST_F(LabelOutputs, EachOutputCountsTheLabelsAlikeAndKeepsTheMapsOwnFirst)
+{
+    const std::regex counted(R"re(^(\d+) of the map's (\d+) labels have no room at this (print )?scale)re");
+    std::set<std::string> totals;
+    for (const Output& o : Outputs("labels")) {
+        boxes->Clear();
+        o.write();
+        ASSERT_EQ(boxes->Count(), 1u) << o.what << ": the question before the file";
+        const std::string question = boxes->Texts()[0];
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(question, m, counted)) << o.what << ": " << question;
+        totals.insert(m[2]);
+        EXPECT_EQ(std::stoi(m[2]), kRing + static_cast<int>(kOwn.size())) << o.what << ": " << question;
+        EXPECT_GT(std::stoi(m[1]), 0) << o.what;
+        // the ring's numbers named, none of the map's own
+        EXPECT_NE(question.find("\"R"), std::string::npos) << o.what << ": " << question;
+        for (const std::string& own : kOwn)
+            EXPECT_EQ(question.find("\"" + own + "\""), std::string::npos) << o.what << ": " << question;
+        EXPECT_TRUE(fs::exists(o.file)) << o.what << ": written on Yes";
+    }
+    EXPECT_EQ(totals.size(), 1u) << "the outputs count the map's labels alike";
+}
+
+// No to the question writes nothing, in each of them.
+TEST_F(LabelOutputs, NoToTheQuestionWritesNothing)
+{
+    for (const Output& o : Outputs("refused")) {
+        boxes->Clear();
+        boxes->Answer(KV_IDNO);
+        o.write();
+        EXPECT_EQ(boxes->Count(), 1u) << o.what;
+        EXPECT_FALSE(fs::exists(o.file)) << o.what;
+    }
+}
+
+} // namespace
