@@ -154,6 +154,19 @@ public:
             });
         }
     }
+    // Calls f with the index (in the order added) of each box that holds
+    // the point until f answers true.
+    template <typename F> void ForEachAt(double x, double y, F f) const
+    {
+        const auto it = m_mapCells.find(Cell(x) * 4000003LL + Cell(y));
+        if (it == m_mapCells.end())
+            return;
+        for (int i : it->second) {
+            const Box& b = m_vecEntries[static_cast<size_t>(i)].shape;
+            if (x >= b.left && x <= b.right && y >= b.bottom && y <= b.top && f(static_cast<size_t>(i)))
+                return;
+        }
+    }
     bool Hits(const Box& box, double gap) const
     {
         const Box grown{box.left - gap, box.bottom - gap, box.right + gap, box.top + gap};
@@ -583,24 +596,40 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     std::map<std::string, bool> ownBlocks;
     for (const auto& [id, area] : drawnArea)
         ownBlocks[id] = Asked(id) || area >= kWholeBlock * largestBlock;
+    // the own blocks' outlines, filed by their boxes
+    Placed ownAreas(4.0 * largest);
+    std::vector<const Polygon*> ownOutlines;
+    for (const auto& [id, outline] : m_vecBlocks)
+        if (ownBlocks[id]) {
+            ownOutlines.push_back(&outline);
+            ownAreas.Add(::BoxOf(outline));
+        }
     auto ownLabel = [&](const T_KV_LABEL_TEXT& t) {
         if (m_vecBlocks.empty())
             return !hasFrame || Inside(m_NeatLine, t.ax, t.ay);
         // a block number of a block not drawn is the ring's, unless asked for
         if (t.layer == L_LEASE_BLOCKS)
             return ownBlocks.count(t.id) ? ownBlocks[t.id] : Asked(t.id);
-        return std::any_of(m_vecBlocks.begin(), m_vecBlocks.end(), [&](const auto& block) {
-            return ownBlocks[block.first] && Inside(block.second, t.ax, t.ay);
-        });
+        bool own = false;
+        ownAreas.ForEachAt(t.ax, t.ay, [&](size_t i) { return own = Inside(*ownOutlines[i], t.ax, t.ay); });
+        return own;
     };
-    auto rank = [&](const std::vector<int>& members) {
-        const T_KV_LABEL_TEXT& t = texts[static_cast<size_t>(members.front())];
-        return S_Rank(t.layer, ownLabel(t));
-    };
-    std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
-        const int ra = rank(a), rb = rank(b);
-        return ra != rb ? ra < rb : a.front() < b.front();
+    // each label's rank, once
+    std::vector<int> ranks(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const T_KV_LABEL_TEXT& t = texts[static_cast<size_t>(labels[i].front())];
+        ranks[i] = S_Rank(t.layer, ownLabel(t));
+    }
+    std::vector<size_t> order(labels.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return ranks[a] != ranks[b] ? ranks[a] < ranks[b] : labels[a].front() < labels[b].front();
     });
+    std::vector<std::vector<int>> ranked;
+    ranked.reserve(labels.size());
+    for (size_t i : order)
+        ranked.push_back(std::move(labels[i]));
+    labels = std::move(ranked);
 
     for (const std::vector<int>& members : labels) {
         const T_KV_LABEL_TEXT& first = texts[static_cast<size_t>(members.front())];
