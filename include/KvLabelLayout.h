@@ -111,6 +111,9 @@ public:
     // where they can (the grid's crosses across the map), always.
     enum EKeepOff { KEEP_ON, KEEP_OFF_WHERE_ROOM, KEEP_OFF };
     static EKeepOff S_KeepsOff(int layer, int culture);
+    // Whether AddLine keeps a line of the layer and culture drawn outside
+    // a symbol (what it does not keep a page need not hand it).
+    static bool S_KeepsLine(int layer, int culture);
     // The rank of a layer's labels, of the map's own area or of the ring
     // around it: lower ranks are placed first.
     static int S_Rank(int layer, bool own);

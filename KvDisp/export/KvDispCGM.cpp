@@ -404,7 +404,7 @@ void CKvDispCGM::DrawSymbol(CKvDispSymbols& symbol)
 void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const std::string& id, bool closed)
 {
     // only the texts of a TrueType picture are laid out
-    if (!m_bTrueType)
+    if (!m_bTrueType || (!m_Labels.InSymbol() && !CKvLabelLayout::S_KeepsLine(m_eLayer, m_eCulture)))
         return;
     std::vector<CKvLabelLayout::Point> line;
     line.reserve(vertices.size() + 1);

@@ -415,6 +415,11 @@ CKvLabelLayout::EKeepOff CKvLabelLayout::S_KeepsOff(int layer, int culture)
     return layer == L_FINAL_BORDER || IsWellLayer(layer) ? KEEP_OFF : KEEP_ON;
 }
 
+bool CKvLabelLayout::S_KeepsLine(int layer, int culture)
+{
+    return layer == L_LEASE_BLOCKS || S_KeepsOff(layer, culture) != KEEP_ON;
+}
+
 int CKvLabelLayout::S_Rank(int layer, bool own)
 {
     // the data of the ring around the map's area after all of its own
