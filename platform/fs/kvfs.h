@@ -268,6 +268,13 @@ std::string TimeOf(const std::vector<std::string>& paths);
 // file a link leads to; empty when it is not there.  Equal stamps: the file
 // is unchanged.
 std::string StampOf(const std::string& path);
+// Keeps a file the program could not read (its stamp then, StampOf) beside
+// itself as "<name>.damaged" (or "<name>.damaged-2" ...) before it is
+// replaced: true, with the name in `kept`, or with `kept` empty when the
+// file is not there or changed since; false (`error`) when it cannot be kept.
+bool KeepDamaged(const std::string& file, const std::string& stamp, std::string& kept, std::string& error);
+// What a save says of a damaged file it kept.
+std::string DamagedKeptText(const std::string& file, const std::string& kept);
 // A second name `to` for the file `from` (a hard link; a copy on file
 // systems without them), never replacing a file: 0, or the errno (EEXIST
 // when `to` is taken).

@@ -471,6 +471,27 @@ std::string StampOf(const std::string& path)
            std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
+bool KeepDamaged(const std::string& file, const std::string& stamp, std::string& kept, std::string& error)
+{
+    kept.clear();
+    if (stamp.empty() || StampOf(file) != stamp)
+        return true;
+    const std::string aside = DamagedName(file);
+    const int failed = aside.empty() ? EEXIST : Exists(aside) ? 0 : KeepUnderName(file, aside);
+    if (failed != 0) {
+        error = "the damaged file " + file + " cannot be kept beside it: " + std::strerror(failed);
+        return false;
+    }
+    kept = aside;
+    return true;
+}
+
+std::string DamagedKeptText(const std::string& file, const std::string& kept)
+{
+    return "The file " + file + " could not be read when it was opened. This save replaced it, and keeps it as " +
+           kept + ".";
+}
+
 FileSet::FileSet(Names names)
     : m_names(std::move(names))
     , m_journal(Absolute(m_names.journal))
@@ -675,13 +696,13 @@ bool FileSet::Commit()
             return fail(member.path + " is a folder");
     AtStep(0);
     for (const Member& member : m_members) {
-        if (member.damaged.empty() || StampOf(member.path) != member.damaged)
+        std::string kept, error;
+        if (member.damaged.empty())
             continue;
-        const std::string aside = DamagedName(member.path);
-        const int error = aside.empty() ? EEXIST : Exists(aside) ? 0 : KeepUnderName(member.path, aside);
-        if (error != 0)
-            return fail("the damaged file " + member.path + " cannot be kept beside it: " + std::strerror(error));
-        m_kept.emplace_back(member.path, aside);
+        if (!kvfs::KeepDamaged(member.path, member.damaged, kept, error))
+            return fail(error);
+        if (!kept.empty())
+            m_kept.emplace_back(member.path, kept);
     }
     const std::string folder = FolderOf(m_journal);
     const auto relative = [&](const std::string& path) { return fs::path(path).lexically_relative(folder).string(); };
